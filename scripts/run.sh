@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and starts Brevanton2 (embedded Firebird,
+# data under the program folder unless BREVANTON_PASTA_APLICACAO names one).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD_DIR:-$(pwd)/build}
+
+bash scripts/install-deps.sh
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j"$(nproc)" --target Brevanton2
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display found. To run without one: QT_QPA_PLATFORM=offscreen $0" >&2
+    echo "(or start it under a virtual display: xvfb-run $0)" >&2
+    exit 1
+fi
+exec "$BUILD/bin/Brevanton2" "$@"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test, the
+# database tests also against a private Firebird server on 127.0.0.1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+HERE=$(pwd)
+BUILD=${BUILD_DIR:-$HERE/build}
+
+bash scripts/install-deps.sh
+
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j"$(nproc)"
+
+# A private server with a password made for this run only.
+export FB_STATE_DIR=${FB_STATE_DIR:-/tmp/brevanton-fbserver-$$}
+export FB_PORT=${FB_PORT:-3051}
+export FB_SYSDBA_PASSWORD=${FB_SYSDBA_PASSWORD:-$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)}
+server_started=0
+if bash scripts/fb-server.sh start; then
+    server_started=1
+    export BREVANTON_TEST_FB_SERVER="127.0.0.1/$FB_PORT"
+    export BREVANTON_TEST_FB_PASSWORD="$FB_SYSDBA_PASSWORD"
+else
+    echo "Firebird server could not be started: server tests will skip (and fail under CI)" >&2
+fi
+cleanup() { [ "$server_started" = 1 ] && bash scripts/fb-server.sh stop || true; rm -rf "$FB_STATE_DIR"; }
+trap cleanup EXIT
+
+cd "$BUILD"
+ctest -j"$(nproc)" --output-on-failure --timeout 300 "$@"

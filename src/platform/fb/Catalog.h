@@ -1,0 +1,67 @@
+#pragma once
+
+#include "fb/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace fb {
+
+// A column of a table as the system tables describe it.
+struct ColumnInfo {
+    QString name;
+    int position = 0;
+    QString typeName;   // SMALLINT, INTEGER, BIGINT, NUMERIC, DECIMAL, FLOAT, DOUBLE PRECISION,
+                        // DATE, TIME, TIMESTAMP, CHAR, VARCHAR, BLOB, BOOLEAN
+    int fieldType = 0;  // RDB$FIELD_TYPE
+    int subType = 0;
+    int length = 0;     // characters for CHAR/VARCHAR, bytes otherwise
+    int precision = 0;
+    int scale = 0;      // <= 0
+    bool nullable = true;
+    QString domain;     // empty for the engine's own RDB$nnn domains
+    QString defaultSource;
+    QString charset;
+    QString collation;
+    // The column's type as SQL text: "NUMERIC(16,2)", "VARCHAR(60)", ...
+    QString sqlType() const;
+};
+
+struct IndexInfo {
+    QString name;
+    QString table;
+    bool unique = false;
+    QStringList fields;
+};
+
+// Catalogue look-ups; names are compared in upper case, as the engine keeps
+// unquoted identifiers. System objects are left out.
+namespace catalog {
+QStringList TableNames(Database& db);   // tables only, no views
+QStringList ViewNames(Database& db);
+std::vector<ColumnInfo> Columns(Database& db, const QString& table);
+QStringList ColumnNames(Database& db, const QString& table);
+QStringList DomainNames(Database& db);
+QStringList GeneratorNames(Database& db);
+QStringList ProcedureNames(Database& db);
+QStringList TriggerNames(Database& db, const QString& table = {});
+std::vector<IndexInfo> Indices(Database& db, const QString& table = {});
+QStringList PrimaryKey(Database& db, const QString& table);
+QString ProcedureSource(Database& db, const QString& name);
+
+bool TableExists(Database& db, const QString& table);
+bool ViewExists(Database& db, const QString& view);
+bool ColumnExists(Database& db, const QString& table, const QString& column);
+bool DomainExists(Database& db, const QString& domain);
+bool GeneratorExists(Database& db, const QString& generator);
+bool ProcedureExists(Database& db, const QString& procedure);
+bool TriggerExists(Database& db, const QString& trigger);
+bool IndexExists(Database& db, const QString& index);
+
+// The current value of a generator (no increment).
+int64_t GeneratorValue(Database& db, const QString& generator);
+}  // namespace catalog
+
+}  // namespace fb

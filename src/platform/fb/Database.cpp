@@ -1,0 +1,265 @@
+#include "fb/Database.h"
+
+#include "fb/Api.h"
+#include "fb/Query.h"
+#include "text/Cp1252.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Firebird;
+
+namespace fb {
+
+using detail::Status;
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db) : db_(db) { db_.transactions_.push_back(this); }
+
+Transaction::~Transaction() {
+    if (handle_) {
+        try {
+            Rollback();
+        } catch (...) {
+        }
+    }
+    auto& v = db_.transactions_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void Transaction::forget() {
+    if (handle_) handle_->release();
+    handle_ = nullptr;
+}
+
+ITransaction* Transaction::handle() {
+    EnsureStarted();
+    return handle_;
+}
+
+void Transaction::EnsureStarted() {
+    if (!handle_) StartTransaction();
+}
+
+void Transaction::StartTransaction() {
+    if (handle_) throw Error(QStringLiteral("A transação já está ativa"));
+    if (!db_.Connected()) throw Error(QStringLiteral("Banco de dados não conectado: ") + db_.params().databaseName);
+    Status st;
+    try {
+        IXpbBuilder* tpb = detail::util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        tpb->insertTag(&st, isc_tpb_write);
+        tpb->insertTag(&st, isc_tpb_read_committed);
+        tpb->insertTag(&st, isc_tpb_rec_version);
+        tpb->insertTag(&st, isc_tpb_wait);
+        try {
+            handle_ = db_.att_->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        } catch (...) {
+            tpb->dispose();
+            throw;
+        }
+        tpb->dispose();
+    } catch (const FbException& e) {
+        detail::rethrow(e);
+    }
+}
+
+void Transaction::Commit() {
+    if (!handle_) return;
+    Status st;
+    try {
+        handle_->commit(&st);
+        handle_ = nullptr;  // a successful commit releases the object
+    } catch (const FbException& e) {
+        detail::rethrow(e);
+    }
+}
+
+void Transaction::CommitRetaining() {
+    if (!handle_) return;
+    Status st;
+    try {
+        handle_->commitRetaining(&st);
+    } catch (const FbException& e) {
+        detail::rethrow(e);
+    }
+}
+
+void Transaction::Rollback() {
+    if (!handle_) return;
+    Status st;
+    try {
+        handle_->rollback(&st);
+        handle_ = nullptr;
+    } catch (const FbException& e) {
+        forget();
+        detail::rethrow(e);
+    }
+}
+
+void Transaction::RollbackRetaining() {
+    if (!handle_) return;
+    Status st;
+    try {
+        handle_->rollbackRetaining(&st);
+    } catch (const FbException& e) {
+        detail::rethrow(e);
+    }
+}
+
+// ---------------------------------------------------------------- Database
+
+Database::Database() : tx_(std::make_unique<Transaction>(*this)) {}
+
+Database::Database(const ConnectParams& params) : Database() { params_ = params; }
+
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+    }
+    for (Query* q : queries_) q->databaseGone();
+    tx_.reset();
+}
+
+void Database::setParams(const ConnectParams& params) {
+    if (Connected()) throw Error(QStringLiteral("Não é possível trocar os parâmetros de um banco de dados conectado"));
+    params_ = params;
+}
+
+bool Database::IsRemoteName(const QString& name) {
+    // "C:\x" and "C:/x" are drive paths, not servers.
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    if (drive.match(name).hasMatch()) return false;
+    qsizetype colon = name.indexOf(QLatin1Char(':'));
+    if (colon <= 0) return false;
+    QString host = name.left(colon);
+    return !host.contains(QLatin1Char('/')) || host.indexOf(QLatin1Char('/')) > 0;
+}
+
+QString Database::FilePart(const QString& name) {
+    if (!IsRemoteName(name)) return name;
+    return name.mid(name.indexOf(QLatin1Char(':')) + 1);
+}
+
+void Database::Open() { connect(false); }
+
+void Database::Create() { connect(true); }
+
+void Database::connect(bool create) {
+    if (Connected()) return;
+    const QString name = params_.databaseName;
+    if (name.trimmed().isEmpty()) throw Error(QStringLiteral("Nome do banco de dados não informado"));
+    const bool remote = IsRemoteName(name);
+    if (!remote) {
+        QFileInfo fi(name);
+        if (create) {
+            if (fi.exists())
+                throw Error(QStringLiteral("O arquivo de banco de dados já existe: ") + name);
+            if (!QFileInfo(fi.absolutePath()).isDir())
+                throw Error(QStringLiteral("A pasta do banco de dados não existe: ") + fi.absolutePath());
+        } else {
+            if (fi.isDir())
+                throw Error(QStringLiteral("O caminho indicado é uma pasta, não um banco de dados: ") + name,
+                            gds::io_error);
+            if (!fi.exists())
+                throw Error(QStringLiteral("Arquivo de banco de dados não encontrado: ") + name, gds::io_error);
+        }
+    }
+
+    Status st;
+    IXpbBuilder* dpb = nullptr;
+    IProvider* prov = detail::master()->getDispatcher();
+    try {
+        dpb = detail::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        auto str = [&](unsigned char tag, const QString& v) {
+            if (!v.isEmpty()) dpb->insertString(&st, tag, v.toUtf8().constData());
+        };
+        str(isc_dpb_user_name, params_.user);
+        str(isc_dpb_password, params_.password);
+        str(isc_dpb_sql_role_name, params_.role);
+        str(isc_dpb_lc_ctype, params_.connectionCharset);
+        // A local file is served by the embedded engine only: without this
+        // the loopback provider could silently hand it to a running server.
+        dpb->insertString(&st, isc_dpb_config, remote ? "Providers=Remote" : "Providers=Engine12");
+        if (create) {
+            dpb->insertInt(&st, isc_dpb_page_size, params_.pageSize);
+            dpb->insertInt(&st, isc_dpb_sql_dialect, params_.dialect);
+            str(isc_dpb_set_db_charset, params_.defaultCharset);
+        }
+        const QByteArray path = remote ? name.toUtf8() : QFileInfo(name).absoluteFilePath().toLocal8Bit();
+        if (create)
+            att_ = prov->createDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        else
+            att_ = prov->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        dpb->dispose();
+        prov->release();
+    } catch (const FbException& e) {
+        if (dpb) dpb->dispose();
+        prov->release();
+        att_ = nullptr;
+        detail::rethrow(e, {}, QStringLiteral("Banco de dados: ") + name);
+    }
+
+    if (create && !params_.defaultCollation.isEmpty() && !params_.defaultCharset.isEmpty()) {
+        try {
+            ExecuteImmediate(QStringLiteral("ALTER CHARACTER SET %1 SET DEFAULT COLLATION %2")
+                                 .arg(params_.defaultCharset, params_.defaultCollation));
+            tx_->Commit();
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+}
+
+void Database::Close() {
+    if (!att_) return;
+    for (Query* q : queries_) q->releaseStatement();
+    for (Transaction* t : transactions_) {
+        if (t->InTransaction()) {
+            try {
+                t->Rollback();
+            } catch (...) {
+                t->forget();
+            }
+        }
+    }
+    Status st;
+    try {
+        att_->detach(&st);
+        att_ = nullptr;
+    } catch (const FbException& e) {
+        att_->release();
+        att_ = nullptr;
+        detail::rethrow(e, {}, QStringLiteral("Banco de dados: ") + params_.databaseName);
+    }
+}
+
+void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
+    if (!Connected()) throw Error(QStringLiteral("Banco de dados não conectado: ") + params_.databaseName, 0, sql);
+    Transaction& t = tr ? *tr : *tx_;
+    Status st;
+    const QByteArray bytes = text::Cp1252::encode(sql);
+    try {
+        att_->execute(&st, t.handle(), 0, bytes.constData(), unsigned(params_.dialect), nullptr, nullptr, nullptr,
+                      nullptr);
+    } catch (const FbException& e) {
+        detail::rethrow(e, sql);
+    }
+}
+
+QString Database::NetworkProtocol() {
+    Query q(*this);
+    q.SQL() << QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM','NETWORK_PROTOCOL') FROM RDB$DATABASE");
+    q.Open();
+    return q.Fields(0).AsString();
+}
+
+void Database::registerQuery(Query* q) { queries_.push_back(q); }
+
+void Database::unregisterQuery(Query* q) { queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end()); }
+
+}  // namespace fb

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "fb/Error.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+}  // namespace Firebird
+
+namespace fb {
+
+class Database;
+class Query;
+
+struct ConnectParams {
+    // A local file path (embedded engine) or "host:path" / "host/port:path"
+    // (a Firebird server).
+    QString databaseName;
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString role;
+    // Code page of every text that crosses the connection.
+    QString connectionCharset = QStringLiteral("WIN1252");
+    // Used only when the database is created.
+    int pageSize = 4096;
+    int dialect = 3;
+    QString defaultCharset = QStringLiteral("WIN1252");
+    QString defaultCollation;  // e.g. WIN_PTBR; empty keeps the charset's own
+};
+
+// One transaction of a connection: read committed, record version, wait.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void StartTransaction();
+    void Commit();
+    void CommitRetaining();
+    void Rollback();
+    void RollbackRetaining();
+    bool InTransaction() const { return handle_ != nullptr; }
+    // Starts the transaction when it is not running.
+    void EnsureStarted();
+
+    Database& database() const { return db_; }
+    Firebird::ITransaction* handle();
+
+private:
+    friend class Database;
+    void forget();  // the connection went away
+    Database& db_;
+    Firebird::ITransaction* handle_ = nullptr;
+};
+
+// A connection to one database file, with its default transaction.
+class Database {
+public:
+    Database();
+    explicit Database(const ConnectParams& params);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void setParams(const ConnectParams& params);
+    const ConnectParams& params() const { return params_; }
+    ConnectParams& params() { return params_; }
+
+    // Attaches to an existing database. Never creates one: a missing file,
+    // a folder, a file that is not a database, a refused login each raise an
+    // Error whose message names the database.
+    void Open();
+    // Creates the database file (page size, dialect, default charset and
+    // collation from the parameters) and leaves it attached. Raises when the
+    // file already exists.
+    void Create();
+    // Commits nothing: a running default transaction is rolled back unless
+    // committed before. Pending statements are released.
+    void Close();
+    bool Connected() const { return att_ != nullptr; }
+
+    Transaction& DefaultTransaction() { return *tx_; }
+
+    // Runs one statement without parameters or result in the given (or the
+    // default) transaction, starting it when needed.
+    void ExecuteImmediate(const QString& sql, Transaction* tr = nullptr);
+
+    // True when the name addresses a server ("host:path", not "C:\..." nor
+    // a plain local path).
+    static bool IsRemoteName(const QString& name);
+    // The path part of a database name (the local path itself, or what
+    // follows "host:").
+    static QString FilePart(const QString& name);
+    bool IsRemote() const { return IsRemoteName(params_.databaseName); }
+
+    // The network protocol of this attachment as the server reports it
+    // (empty for the embedded engine, "TCPv4" over TCP).
+    QString NetworkProtocol();
+
+    Firebird::IAttachment* attachment() const { return att_; }
+
+private:
+    friend class Query;
+    friend class Transaction;
+    void registerQuery(Query* q);
+    void unregisterQuery(Query* q);
+    void connect(bool create);
+
+    ConnectParams params_;
+    Firebird::IAttachment* att_ = nullptr;
+    // Declared before tx_: the default transaction registers itself here.
+    std::vector<Query*> queries_;
+    std::vector<Transaction*> transactions_;
+    std::unique_ptr<Transaction> tx_;
+};
+
+}  // namespace fb

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace fb {
+
+// The one exception type of the database layer: the server's message, the
+// first GDS code of its status vector (0 when the error did not come from
+// the server), the SQLSTATE and the SQL text that failed (when there was one).
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message, long gdsCode = 0, const QString& sql = {}, const QString& sqlState = {});
+
+    const QString& message() const { return message_; }
+    long gdsCode() const { return gdsCode_; }
+    const QString& sql() const { return sql_; }
+    const QString& sqlState() const { return sqlState_; }
+
+private:
+    QString message_;
+    long gdsCode_;
+    QString sql_;
+    QString sqlState_;
+};
+
+// GDS codes the rest of the program looks at.
+namespace gds {
+constexpr long unique_key_violation = 335544665;
+constexpr long foreign_key = 335544466;
+constexpr long io_error = 335544344;
+constexpr long login = 335544472;
+constexpr long bad_db_format = 335544323;
+constexpr long no_meta_update = 335544351;
+constexpr long dsql_error = 335544569;
+constexpr long lock_conflict = 335544345;
+constexpr long deadlock = 335544336;
+constexpr long network_error = 335544721;
+constexpr long string_truncation = 335544914;
+constexpr long arith_except = 335544321;
+}  // namespace gds
+
+}  // namespace fb

@@ -1,0 +1,928 @@
+#include "fb/Query.h"
+
+#include "fb/Api.h"
+#include "text/Cp1252.h"
+#include "text/ValueText.h"
+
+#include <QRegularExpression>
+
+#include <cstring>
+
+using namespace Firebird;
+
+namespace fb {
+
+using detail::Ref;
+using detail::Status;
+
+namespace {
+
+constexpr unsigned kCharsetNone = 0;
+constexpr unsigned kCharsetOctets = 1;
+constexpr unsigned kCharsetUtf8 = 4;
+
+FieldType mapType(unsigned sqlType, int subType, int scale, unsigned charset) {
+    switch (sqlType) {
+        case SQL_TEXT:
+        case SQL_VARYING:
+            return charset == kCharsetOctets ? FieldType::Bytes : FieldType::String;
+        case SQL_SHORT:
+            return scale < 0 ? FieldType::Numeric : FieldType::Smallint;
+        case SQL_LONG:
+            return scale < 0 ? FieldType::Numeric : FieldType::Integer;
+        case SQL_INT64:
+            return scale < 0 ? FieldType::Numeric : FieldType::BigInt;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            return FieldType::Float;
+        case SQL_TYPE_DATE:
+            return FieldType::Date;
+        case SQL_TYPE_TIME:
+            return FieldType::Time;
+        case SQL_TIMESTAMP:
+            return FieldType::Timestamp;
+        case SQL_BLOB:
+            return subType == 1 ? FieldType::Memo : FieldType::Blob;
+        case SQL_BOOLEAN:
+            return FieldType::Boolean;
+        default:
+            return FieldType::Unknown;
+    }
+}
+
+bool startsWithDdl(const QString& sql) {
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(CREATE|ALTER|RECREATE|DROP|SET\\s+TERM|COMMENT|GRANT|REVOKE|DECLARE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
+QString decodeText(const char* p, qsizetype n, bool utf8) {
+    if (utf8) return QString::fromUtf8(p, n);
+    return text::Cp1252::decode(p, n);
+}
+
+QByteArray encodeText(const QString& s, bool utf8) { return utf8 ? s.toUtf8() : text::Cp1252::encode(s); }
+
+}  // namespace
+
+// Everything tied to one prepared statement.
+struct Query::Stmt {
+    Ref<IStatement> stmt;
+    Ref<IMessageMetadata> inMeta;    // as the statement describes its inputs
+    Ref<IMessageMetadata> outMeta;
+    Ref<IMessageMetadata> boundMeta; // inputs as we send them
+    std::vector<int64_t> boundSignature;
+    std::vector<unsigned char> inBuf, outBuf;
+    unsigned type = 0;
+};
+
+// ---------------------------------------------------------------- Field
+
+const QString& Field::FieldName() const { return Def().name; }
+const FieldDef& Field::Def() const { return q_->defs_.at(size_t(index_)); }
+
+const Value& Field::value() const {
+    static const Value kNull;
+    if (row_ < 0 || index_ < 0) return kNull;
+    return q_->valueAt(row_, index_);
+}
+
+bool Field::IsNull() const { return value().isNull(); }
+QString Field::AsString() const { return value().toString(); }
+int Field::AsInteger() const { return int(value().toInt64()); }
+int64_t Field::AsInt64() const { return value().toInt64(); }
+double Field::AsFloat() const { return value().toDouble(); }
+Decimal Field::AsDecimal() const {
+    int scale = Def().type == FieldType::Numeric ? Def().scale : 0;
+    const Value& v = value();
+    if (auto d = std::get_if<Decimal>(&v.storage())) return *d;
+    if (std::holds_alternative<double>(v.storage())) scale = -4;
+    return v.toDecimal(scale);
+}
+QDate Field::AsDate() const { return value().toDate(); }
+QTime Field::AsTime() const { return value().toTime(); }
+QDateTime Field::AsDateTime() const { return value().toDateTime(); }
+QByteArray Field::AsBytes() const { return value().toBytes(); }
+bool Field::AsBoolean() const { return value().toBool(); }
+
+QVariant Field::AsVariant() const {
+    const Value& v = value();
+    if (v.isNull()) return {};
+    switch (Def().type) {
+        case FieldType::Smallint:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+            return QVariant::fromValue<qlonglong>(v.toInt64());
+        case FieldType::Numeric:
+        case FieldType::Float:
+            return v.toDouble();
+        case FieldType::Date:
+            return v.toDate();
+        case FieldType::Time:
+            return v.toTime();
+        case FieldType::Timestamp:
+            return v.toDateTime();
+        case FieldType::Blob:
+        case FieldType::Bytes:
+            return v.toBytes();
+        case FieldType::Boolean:
+            return v.toBool();
+        default:
+            return v.toString();
+    }
+}
+
+// ---------------------------------------------------------------- Query
+
+Query::Query(Database& db, Transaction* tr, QObject* parent)
+    : QObject(parent), db_(&db), tr_(tr ? tr : &db.DefaultTransaction()) {
+    db_->registerQuery(this);
+}
+
+Query::~Query() {
+    releaseStatement();
+    if (db_) db_->unregisterQuery(this);
+}
+
+void Query::setTransaction(Transaction* tr) {
+    Close();
+    tr_ = tr ? tr : &db_->DefaultTransaction();
+}
+
+QStringList& Query::SQL() {
+    // Callers edit the lines in place; the text is compared at the next run.
+    if (active_) Close();
+    paramsParsed_ = false;
+    stmtDirty_ = true;
+    return sql_;
+}
+
+void Query::setSql(const QString& sql) {
+    Close();
+    sql_ = sql.split(QLatin1Char('\n'));
+    paramsParsed_ = false;
+    stmtDirty_ = true;
+}
+
+void Query::databaseGone() {
+    releaseStatement();
+    db_ = nullptr;
+}
+
+void Query::releaseStatement() {
+    if (stmt_) {
+        // Statements are freed by releasing their last reference; a failure to
+        // free on a closing connection is of no interest.
+        stmt_.reset();
+    }
+    sqlPrepared_.clear();
+}
+
+void Query::parseParams() {
+    // SQL() hands out the lines for editing and marks them dirty; until then
+    // the parsed form stands.
+    if (paramsParsed_) return;
+    const QString src = sqlText();
+    if (sqlParsed_ == src && !sqlParsed_.isEmpty()) {
+        paramsParsed_ = true;
+        return;
+    }
+    std::vector<Param> old = std::move(params_);
+    params_.clear();
+    paramSlots_.clear();
+    QString out;
+    out.reserve(src.size());
+    const bool scan = ParamCheck && !startsWithDdl(src);
+    auto findParam = [&](const QString& name) -> int {
+        for (size_t i = 0; i < params_.size(); ++i)
+            if (!name.isEmpty() && params_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+        return -1;
+    };
+    for (qsizetype i = 0; i < src.size();) {
+        QChar c = src[i];
+        if (!scan) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < src.size()) {
+                if (src[j] == c) {
+                    if (j + 1 < src.size() && src[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += src.mid(i, j - i + 1);
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < src.size() && src[i + 1] == QLatin1Char('-')) {
+            qsizetype j = src.indexOf(QLatin1Char('\n'), i);
+            if (j < 0) j = src.size();
+            out += src.mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('/') && i + 1 < src.size() && src[i + 1] == QLatin1Char('*')) {
+            qsizetype j = src.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? src.size() : j + 2;
+            out += src.mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('?')) {
+            params_.push_back(Param{});
+            paramSlots_.push_back(int(params_.size()) - 1);
+            out += c;
+            ++i;
+        } else if (c == QLatin1Char(':') && i + 1 < src.size() &&
+                   (src[i + 1].isLetter() || src[i + 1] == QLatin1Char('_'))) {
+            qsizetype j = i + 1;
+            while (j < src.size() && (src[j].isLetterOrNumber() || src[j] == QLatin1Char('_') || src[j] == QLatin1Char('$')))
+                ++j;
+            QString name = src.mid(i + 1, j - i - 1);
+            int idx = findParam(name);
+            if (idx < 0) {
+                Param p;
+                p.name = name;
+                params_.push_back(p);
+                idx = int(params_.size()) - 1;
+            }
+            paramSlots_.push_back(idx);
+            out += QLatin1Char('?');
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    // Values already given to parameters of the same name survive a re-parse.
+    for (auto& p : params_)
+        for (auto& o : old)
+            if (!p.name.isEmpty() && p.name.compare(o.name, Qt::CaseInsensitive) == 0) p.value = o.value;
+    sqlForServer_ = out;
+    sqlParsed_ = src;
+    paramsParsed_ = true;
+}
+
+Param& Query::ParamByName(const QString& name) {
+    parseParams();
+    for (auto& p : params_)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0) return p;
+    throw Error(QStringLiteral("Parâmetro não encontrado: ") + name, 0, sqlText());
+}
+
+bool Query::HasParam(const QString& name) {
+    parseParams();
+    for (auto& p : params_)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+Param& Query::Params(int i) {
+    parseParams();
+    if (i < 0 || size_t(i) >= params_.size())
+        throw Error(QStringLiteral("Parâmetro fora da faixa: %1").arg(i), 0, sqlText());
+    return params_[size_t(i)];
+}
+
+int Query::ParamCount() {
+    parseParams();
+    return int(params_.size());
+}
+
+void Query::Prepare() {
+    if (!db_ || !db_->Connected())
+        throw Error(QStringLiteral("Banco de dados não conectado"), 0, sqlText());
+    if (stmt_ && !stmtDirty_) return;
+    const QString text = sqlText();
+    if (stmt_ && sqlPrepared_ == text) {
+        parseParams();
+        stmtDirty_ = false;
+        return;
+    }
+    releaseStatement();
+    parseParams();
+    const bool utf8 = db_->params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+    const QByteArray bytes = encodeText(sqlForServer_, utf8);
+    Status st;
+    auto s = std::make_unique<Stmt>();
+    try {
+        s->stmt.reset(db_->attachment()->prepare(&st, tr_->handle(), unsigned(bytes.size()), bytes.constData(),
+                                                 unsigned(db_->params().dialect),
+                                                 IStatement::PREPARE_PREFETCH_METADATA));
+        s->type = s->stmt->getType(&st);
+        s->inMeta.reset(s->stmt->getInputMetadata(&st));
+        s->outMeta.reset(s->stmt->getOutputMetadata(&st));
+        s->outBuf.resize(s->outMeta->getMessageLength(&st));
+        defs_.clear();
+        const unsigned n = s->outMeta->getCount(&st);
+        for (unsigned i = 0; i < n; ++i) {
+            FieldDef d;
+            d.name = QString::fromUtf8(s->outMeta->getAlias(&st, i));
+            d.relation = QString::fromUtf8(s->outMeta->getRelation(&st, i));
+            d.origin = QString::fromUtf8(s->outMeta->getField(&st, i));
+            d.sqlType = int(s->outMeta->getType(&st, i) & ~1u);
+            d.subType = s->outMeta->getSubType(&st, i);
+            d.scale = s->outMeta->getScale(&st, i);
+            d.charset = int(s->outMeta->getCharSet(&st, i));
+            d.nullable = s->outMeta->isNullable(&st, i);
+            d.type = mapType(unsigned(d.sqlType), d.subType, d.scale, unsigned(d.charset));
+            unsigned len = s->outMeta->getLength(&st, i);
+            if (d.sqlType == SQL_VARYING || d.sqlType == SQL_TEXT)
+                d.size = int((d.charset == kCharsetUtf8) ? len / 4 : len);
+            else
+                d.size = int(len);
+            defs_.push_back(d);
+        }
+    } catch (const FbException& e) {
+        detail::rethrow(e, text);
+    }
+    stmt_ = std::move(s);
+    sqlPrepared_ = text;
+    stmtDirty_ = false;
+}
+
+void Query::bindAndRun(bool wantCursor) {
+    Prepare();
+    Stmt& s = *stmt_;
+    Status st;
+    const bool utf8 = db_->params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+    IAttachment* att = db_->attachment();
+    ITransaction* tra = tr_->handle();
+    try {
+        // ---- inputs
+        const unsigned nIn = s.inMeta->getCount(&st);
+        if (nIn != paramSlots_.size())
+            throw Error(QStringLiteral("Número de parâmetros não confere com o comando"), 0, sqlText());
+        IMessageMetadata* sendMeta = nullptr;
+        std::vector<Value> vals;
+        // Texts typed the Brazilian way ("31/12/2024", "12,5") are read here;
+        // the server would take dd/mm as mm/dd or refuse the comma.
+        auto forTarget = [this](const Value& v, unsigned ttype, int tscale, unsigned pos) -> Value {
+            auto str = std::get_if<QString>(&v.storage());
+            if (!str) return v;
+            const QString t = str->trimmed();
+            auto fail = [&](const QString& what) {
+                return Error(QStringLiteral("'%1' não é %2 (parâmetro %3)").arg(*str, what).arg(pos + 1), 0, sqlText());
+            };
+            switch (ttype) {
+                case SQL_TYPE_DATE:
+                    if (t.isEmpty()) return Value();
+                    try {
+                        return Value(v.toDate());
+                    } catch (const Error&) {
+                        throw fail(QStringLiteral("uma data válida"));
+                    }
+                case SQL_TYPE_TIME:
+                    if (t.isEmpty()) return Value();
+                    try {
+                        return Value(v.toTime());
+                    } catch (const Error&) {
+                        throw fail(QStringLiteral("uma hora válida"));
+                    }
+                case SQL_TIMESTAMP:
+                    if (t.isEmpty()) return Value();
+                    try {
+                        return Value(v.toDateTime());
+                    } catch (const Error&) {
+                        throw fail(QStringLiteral("uma data e hora válida"));
+                    }
+                case SQL_SHORT:
+                case SQL_LONG:
+                case SQL_INT64: {
+                    int64_t scaled = 0;
+                    if (!text::ParseDecimal(t, std::min(tscale, 0), scaled)) throw fail(QStringLiteral("um número válido"));
+                    return Value(Decimal{scaled, std::min(tscale, 0)});
+                }
+                default:
+                    return v;
+            }
+        };
+        if (nIn > 0) {
+            struct Slot {
+                unsigned type, len, charset;
+                int scale;
+                QByteArray bytes;
+            };
+            std::vector<Slot> slotv(nIn);
+            vals.assign(nIn, Value());
+            std::vector<int64_t> sig;
+            sig.reserve(size_t(nIn) * 4);
+            for (unsigned i = 0; i < nIn; ++i) {
+                unsigned ttype = s.inMeta->getType(&st, i) & ~1u;
+                vals[i] = forTarget(params_[size_t(paramSlots_[i])].value, ttype, s.inMeta->getScale(&st, i), i);
+                const Value& v = vals[i];
+                unsigned tlen = s.inMeta->getLength(&st, i);
+                unsigned tcs = s.inMeta->getCharSet(&st, i);
+                Slot& sl = slotv[i];
+                sl = {ttype, tlen, tcs, s.inMeta->getScale(&st, i), {}};
+                const bool targetText = ttype == SQL_TEXT || ttype == SQL_VARYING;
+                if (v.isNull() || ttype == SQL_BLOB) {
+                    if (ttype == SQL_BLOB && !v.isNull()) {
+                        if (auto b = std::get_if<QByteArray>(&v.storage())) sl.bytes = *b;
+                        else sl.bytes = encodeText(v.toString(), utf8);
+                    }
+                } else if (auto str = std::get_if<QString>(&v.storage())) {
+                    sl.bytes = encodeText(*str, utf8);
+                    sl.type = SQL_VARYING;
+                    sl.scale = 0;
+                    sl.len = targetText ? std::max<unsigned>(tlen, unsigned(sl.bytes.size()))
+                                        : std::max<unsigned>(64, unsigned(sl.bytes.size()));
+                    sl.charset = targetText ? tcs : (utf8 ? kCharsetUtf8 : kCharsetNone);
+                } else if (auto i64 = std::get_if<int64_t>(&v.storage())) {
+                    (void)i64;
+                    sl = {SQL_INT64, 8, 0, 0, {}};
+                } else if (auto d = std::get_if<Decimal>(&v.storage())) {
+                    sl = {SQL_INT64, 8, 0, d->scale, {}};
+                } else if (std::holds_alternative<double>(v.storage())) {
+                    sl = {SQL_DOUBLE, 8, 0, 0, {}};
+                } else if (std::holds_alternative<QDate>(v.storage())) {
+                    sl = {SQL_TYPE_DATE, sizeof(ISC_DATE), 0, 0, {}};
+                } else if (std::holds_alternative<QTime>(v.storage())) {
+                    sl = {SQL_TYPE_TIME, sizeof(ISC_TIME), 0, 0, {}};
+                } else if (std::holds_alternative<QDateTime>(v.storage())) {
+                    sl = {SQL_TIMESTAMP, sizeof(ISC_TIMESTAMP), 0, 0, {}};
+                } else if (auto b = std::get_if<QByteArray>(&v.storage())) {
+                    sl.bytes = *b;
+                    sl.type = SQL_VARYING;
+                    sl.len = std::max<unsigned>(tlen, unsigned(b->size()));
+                    sl.charset = kCharsetOctets;
+                    sl.scale = 0;
+                } else if (std::holds_alternative<bool>(v.storage())) {
+                    sl = {SQL_BOOLEAN, 1, 0, 0, {}};
+                }
+                if (sl.type == SQL_VARYING && sl.len > 32765)
+                    throw Error(QStringLiteral("Texto longo demais para o parâmetro %1").arg(i + 1), 0, sqlText());
+                sig.insert(sig.end(), {int64_t(sl.type), int64_t(sl.len), int64_t(sl.charset), int64_t(sl.scale)});
+            }
+            if (!s.boundMeta || s.boundSignature != sig) {
+                Ref<IMetadataBuilder> b(s.inMeta->getBuilder(&st));
+                for (unsigned i = 0; i < nIn; ++i) {
+                    const Slot& sl = slotv[i];
+                    b->setType(&st, i, sl.type | 1u);
+                    if (sl.type != SQL_BLOB) b->setLength(&st, i, sl.len);
+                    if (sl.type == SQL_VARYING || sl.type == SQL_TEXT) b->setCharSet(&st, i, sl.charset);
+                    if (sl.type == SQL_INT64 || sl.type == SQL_LONG || sl.type == SQL_SHORT)
+                        b->setScale(&st, i, sl.scale);
+                }
+                s.boundMeta.reset(b->getMetadata(&st));
+                s.boundSignature = sig;
+                s.inBuf.assign(s.boundMeta->getMessageLength(&st), 0);
+            }
+            sendMeta = s.boundMeta.get();
+            std::fill(s.inBuf.begin(), s.inBuf.end(), 0);
+            for (unsigned i = 0; i < nIn; ++i) {
+                const Value& v = vals[i];
+                const Slot& sl = slotv[i];
+                unsigned char* p = s.inBuf.data() + sendMeta->getOffset(&st, i);
+                int16_t nullFlag = v.isNull() ? -1 : 0;
+                std::memcpy(s.inBuf.data() + sendMeta->getNullOffset(&st, i), &nullFlag, 2);
+                if (v.isNull()) continue;
+                switch (sl.type) {
+                    case SQL_VARYING: {
+                        uint16_t n = uint16_t(sl.bytes.size());
+                        std::memcpy(p, &n, 2);
+                        std::memcpy(p + 2, sl.bytes.constData(), n);
+                        break;
+                    }
+                    case SQL_TEXT: {
+                        std::memset(p, ' ', sl.len);
+                        std::memcpy(p, sl.bytes.constData(), std::min<size_t>(sl.len, size_t(sl.bytes.size())));
+                        break;
+                    }
+                    case SQL_INT64: {
+                        int64_t x = 0;
+                        if (auto d = std::get_if<Decimal>(&v.storage())) x = d->value;
+                        else x = v.toInt64();
+                        std::memcpy(p, &x, 8);
+                        break;
+                    }
+                    case SQL_LONG: {
+                        int32_t x = int32_t(v.toInt64());
+                        std::memcpy(p, &x, 4);
+                        break;
+                    }
+                    case SQL_SHORT: {
+                        int16_t x = int16_t(v.toInt64());
+                        std::memcpy(p, &x, 2);
+                        break;
+                    }
+                    case SQL_DOUBLE: {
+                        double x = v.toDouble();
+                        std::memcpy(p, &x, 8);
+                        break;
+                    }
+                    case SQL_FLOAT: {
+                        float x = float(v.toDouble());
+                        std::memcpy(p, &x, 4);
+                        break;
+                    }
+                    case SQL_TYPE_DATE: {
+                        QDate d = v.toDate();
+                        ISC_DATE x = detail::util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+                        std::memcpy(p, &x, sizeof x);
+                        break;
+                    }
+                    case SQL_TYPE_TIME: {
+                        QTime t = v.toTime();
+                        ISC_TIME x = detail::util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()),
+                                                                unsigned(t.second()), unsigned(t.msec() * 10));
+                        std::memcpy(p, &x, sizeof x);
+                        break;
+                    }
+                    case SQL_TIMESTAMP: {
+                        QDateTime dt = v.toDateTime();
+                        ISC_TIMESTAMP x;
+                        QDate d = dt.date();
+                        QTime t = dt.time();
+                        x.timestamp_date =
+                            detail::util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+                        x.timestamp_time = detail::util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()),
+                                                                      unsigned(t.second()), unsigned(t.msec() * 10));
+                        std::memcpy(p, &x, sizeof x);
+                        break;
+                    }
+                    case SQL_BOOLEAN: {
+                        unsigned char x = v.toBool() ? 1 : 0;
+                        *p = x;
+                        break;
+                    }
+                    case SQL_BLOB: {
+                        ISC_QUAD id{};
+                        Ref<IBlob> blob(att->createBlob(&st, tra, &id, 0, nullptr));
+                        const char* data = sl.bytes.constData();
+                        qsizetype left = sl.bytes.size();
+                        while (left > 0) {
+                            unsigned chunk = unsigned(std::min<qsizetype>(left, 32768));
+                            blob->putSegment(&st, chunk, data);
+                            data += chunk;
+                            left -= chunk;
+                        }
+                        blob->close(&st);
+                        blob.forget();
+                        std::memcpy(p, &id, sizeof id);
+                        break;
+                    }
+                    default:
+                        throw Error(QStringLiteral("Tipo de parâmetro não suportado (%1)").arg(sl.type), 0, sqlText());
+                }
+            }
+        }
+
+        // ---- run
+        rows_.clear();
+        const unsigned nOut = s.outMeta->getCount(&st);
+        auto readRow = [&]() {
+            std::vector<Value> row(nOut);
+            for (unsigned i = 0; i < nOut; ++i) {
+                int16_t isNull;
+                std::memcpy(&isNull, s.outBuf.data() + s.outMeta->getNullOffset(&st, i), 2);
+                if (isNull) continue;
+                const unsigned char* p = s.outBuf.data() + s.outMeta->getOffset(&st, i);
+                const FieldDef& d = defs_[i];
+                switch (unsigned(d.sqlType)) {
+                    case SQL_VARYING: {
+                        uint16_t n;
+                        std::memcpy(&n, p, 2);
+                        if (d.type == FieldType::Bytes)
+                            row[i] = Value(QByteArray(reinterpret_cast<const char*>(p + 2), n));
+                        else
+                            row[i] = Value(decodeText(reinterpret_cast<const char*>(p + 2), n, utf8));
+                        break;
+                    }
+                    case SQL_TEXT: {
+                        unsigned n = s.outMeta->getLength(&st, i);
+                        if (d.type == FieldType::Bytes) {
+                            row[i] = Value(QByteArray(reinterpret_cast<const char*>(p), n));
+                        } else {
+                            while (n > 0 && p[n - 1] == ' ') --n;
+                            row[i] = Value(decodeText(reinterpret_cast<const char*>(p), n, utf8));
+                        }
+                        break;
+                    }
+                    case SQL_SHORT: {
+                        int16_t x;
+                        std::memcpy(&x, p, 2);
+                        row[i] = d.scale < 0 ? Value(Decimal{x, d.scale}) : Value(int64_t(x));
+                        break;
+                    }
+                    case SQL_LONG: {
+                        int32_t x;
+                        std::memcpy(&x, p, 4);
+                        row[i] = d.scale < 0 ? Value(Decimal{x, d.scale}) : Value(int64_t(x));
+                        break;
+                    }
+                    case SQL_INT64: {
+                        int64_t x;
+                        std::memcpy(&x, p, 8);
+                        row[i] = d.scale < 0 ? Value(Decimal{x, d.scale}) : Value(x);
+                        break;
+                    }
+                    case SQL_FLOAT: {
+                        float x;
+                        std::memcpy(&x, p, 4);
+                        row[i] = Value(double(x));
+                        break;
+                    }
+                    case SQL_DOUBLE:
+                    case SQL_D_FLOAT: {
+                        double x;
+                        std::memcpy(&x, p, 8);
+                        row[i] = Value(x);
+                        break;
+                    }
+                    case SQL_TYPE_DATE: {
+                        ISC_DATE x;
+                        std::memcpy(&x, p, sizeof x);
+                        unsigned y, m, dd;
+                        detail::util()->decodeDate(x, &y, &m, &dd);
+                        row[i] = Value(QDate(int(y), int(m), int(dd)));
+                        break;
+                    }
+                    case SQL_TYPE_TIME: {
+                        ISC_TIME x;
+                        std::memcpy(&x, p, sizeof x);
+                        unsigned h, mi, se, fr;
+                        detail::util()->decodeTime(x, &h, &mi, &se, &fr);
+                        row[i] = Value(QTime(int(h), int(mi), int(se), int(fr / 10)));
+                        break;
+                    }
+                    case SQL_TIMESTAMP: {
+                        ISC_TIMESTAMP x;
+                        std::memcpy(&x, p, sizeof x);
+                        unsigned y, m, dd, h, mi, se, fr;
+                        detail::util()->decodeDate(x.timestamp_date, &y, &m, &dd);
+                        detail::util()->decodeTime(x.timestamp_time, &h, &mi, &se, &fr);
+                        row[i] = Value(QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(se), int(fr / 10)),
+                                                 Qt::UTC));
+                        break;
+                    }
+                    case SQL_BOOLEAN:
+                        row[i] = Value(bool(*p));
+                        break;
+                    case SQL_BLOB: {
+                        ISC_QUAD id;
+                        std::memcpy(&id, p, sizeof id);
+                        Ref<IBlob> blob(att->openBlob(&st, tra, &id, 0, nullptr));
+                        QByteArray data;
+                        char chunk[32768];
+                        for (;;) {
+                            unsigned got = 0;
+                            int rc = blob->getSegment(&st, sizeof chunk, chunk, &got);
+                            if (rc == IStatus::RESULT_OK || rc == IStatus::RESULT_SEGMENT) data.append(chunk, got);
+                            else break;
+                        }
+                        blob->close(&st);
+                        blob.forget();
+                        if (d.type == FieldType::Memo) row[i] = Value(decodeText(data.constData(), data.size(), utf8));
+                        else row[i] = Value(data);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+            rows_.push_back(std::move(row));
+        };
+
+        const bool isSelect = s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd;
+        if (isSelect) {
+            if (!wantCursor) {
+                // A SELECT run as a command is opened instead.
+            }
+            Ref<IResultSet> rs(s.stmt->openCursor(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr,
+                                                  s.outMeta.get(), 0));
+            while (rs->fetchNext(&st, s.outBuf.data()) == IStatus::RESULT_OK) readRow();
+            rs->close(&st);
+            rs.forget();
+            rowsAffected_ = 0;
+        } else {
+            s.stmt->execute(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr, nOut ? s.outMeta.get() : nullptr,
+                            nOut ? s.outBuf.data() : nullptr);
+            if (nOut) readRow();
+            rowsAffected_ = int(s.stmt->getAffectedRecords(&st));
+        }
+    } catch (const FbException& e) {
+        detail::rethrow(e, sqlText());
+    }
+}
+
+void Query::Open() {
+    if (active_) Close();
+    bindAndRun(true);
+    if (defs_.empty()) {
+        rows_.clear();
+        throw Error(QStringLiteral("O comando não devolve linhas"), 0, sqlText());
+    }
+    active_ = true;
+    rebuildVisible();
+    emit opened();
+    First();
+}
+
+int Query::ExecSQL() {
+    if (active_) Close();
+    bindAndRun(false);
+    if (!defs_.empty() && !rows_.empty()) {
+        active_ = true;
+        rebuildVisible();
+        emit opened();
+        First();
+    }
+    return rowsAffected_;
+}
+
+void Query::Close() {
+    if (!active_) {
+        rows_.clear();
+        visible_.clear();
+        return;
+    }
+    active_ = false;
+    rows_.clear();
+    visible_.clear();
+    cur_ = -1;
+    eof_ = bof_ = true;
+    emit closed();
+}
+
+void Query::rebuildVisible() {
+    visible_.clear();
+    visible_.reserve(rows_.size());
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (!filtered_ || !filter_ || filter_(*this, i)) visible_.push_back(i);
+}
+
+void Query::moveTo(int idx) {
+    cur_ = idx;
+    emit currentChanged(RecNo());
+}
+
+void Query::First() {
+    bof_ = true;
+    eof_ = visible_.empty();
+    moveTo(visible_.empty() ? -1 : 0);
+}
+
+void Query::Last() {
+    eof_ = true;
+    bof_ = visible_.empty();
+    moveTo(visible_.empty() ? -1 : int(visible_.size()) - 1);
+}
+
+void Query::Next() {
+    if (visible_.empty()) {
+        eof_ = true;
+        return;
+    }
+    if (cur_ + 1 < int(visible_.size())) {
+        bof_ = false;
+        moveTo(cur_ + 1);
+    } else {
+        eof_ = true;
+    }
+}
+
+void Query::Prior() {
+    if (visible_.empty()) {
+        bof_ = true;
+        return;
+    }
+    if (cur_ > 0) {
+        eof_ = false;
+        moveTo(cur_ - 1);
+    } else {
+        bof_ = true;
+    }
+}
+
+void Query::setRecNo(int recNo) {
+    if (recNo < 1 || recNo > int(visible_.size())) return;
+    eof_ = bof_ = false;
+    moveTo(recNo - 1);
+}
+
+int Query::FieldIndex(const QString& name) const {
+    for (size_t i = 0; i < defs_.size(); ++i)
+        if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+Field Query::FieldByName(const QString& name) const {
+    int i = FieldIndex(name);
+    if (i < 0) throw Error(QStringLiteral("Campo não encontrado: ") + name, 0, sqlText());
+    return Field(this, i, currentBufferRow());
+}
+
+Field Query::FindField(const QString& name, bool* found) const {
+    int i = FieldIndex(name);
+    if (found) *found = i >= 0;
+    return Field(this, i, i < 0 ? -1 : currentBufferRow());
+}
+
+Field Query::Fields(int i) const {
+    if (i < 0 || i >= FieldCount()) throw Error(QStringLiteral("Campo fora da faixa: %1").arg(i), 0, sqlText());
+    return Field(this, i, currentBufferRow());
+}
+
+Field Query::FieldAt(int visibleRow, int column) const {
+    return Field(this, column, visible_.at(size_t(visibleRow)));
+}
+
+QStringList Query::FieldNames() const {
+    QStringList out;
+    for (const auto& d : defs_) out << d.name;
+    return out;
+}
+
+const Value& Query::valueAt(int bufferRow, int column) const { return rows_.at(size_t(bufferRow)).at(size_t(column)); }
+
+bool Query::Locate(const QString& fieldNames, const QVariantList& values, int options) {
+    const QStringList names = fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.size() != values.size())
+        throw Error(QStringLiteral("Locate: número de campos e valores não confere"), 0, sqlText());
+    std::vector<int> cols;
+    for (const QString& n : names) {
+        int c = FieldIndex(n.trimmed());
+        if (c < 0) throw Error(QStringLiteral("Campo não encontrado: ") + n, 0, sqlText());
+        cols.push_back(c);
+    }
+    const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int r = 0; r < int(visible_.size()); ++r) {
+        bool all = true;
+        for (size_t k = 0; k < cols.size() && all; ++k) {
+            const Value& v = rows_[size_t(visible_[size_t(r)])][size_t(cols[k])];
+            const QVariant& want = values[qsizetype(k)];
+            if (want.isNull()) {
+                all = v.isNull();
+                continue;
+            }
+            if (v.isNull()) {
+                all = false;
+                continue;
+            }
+            const auto t = want.typeId();
+            if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+                t == QMetaType::UInt || t == QMetaType::ULongLong) {
+                try {
+                    all = v.toDouble() == want.toDouble();
+                } catch (const Error&) {
+                    all = false;
+                }
+            } else if (t == QMetaType::QDate) {
+                try {
+                    all = v.toDate() == want.toDate();
+                } catch (const Error&) {
+                    all = false;
+                }
+            } else {
+                const QString have = v.toString();
+                const QString w = want.toString();
+                all = (options & loPartialKey) ? have.startsWith(w, cs) : have.compare(w, cs) == 0;
+            }
+        }
+        if (all) {
+            eof_ = bof_ = false;
+            moveTo(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+Query::Bookmark Query::GetBookmark() const { return currentBufferRow(); }
+
+bool Query::BookmarkValid(Bookmark b) const { return b >= 0 && b < int(rows_.size()); }
+
+void Query::GotoBookmark(Bookmark b) {
+    for (int r = 0; r < int(visible_.size()); ++r)
+        if (visible_[size_t(r)] == b) {
+            eof_ = bof_ = false;
+            moveTo(r);
+            return;
+        }
+    throw Error(QStringLiteral("Registro marcado não encontrado"));
+}
+
+void Query::setFilter(std::function<bool(const Query&, int)> pred) {
+    filter_ = std::move(pred);
+    if (filtered_ && active_) {
+        rebuildVisible();
+        emit rowsChanged();
+        First();
+    }
+}
+
+void Query::setFiltered(bool on) {
+    if (filtered_ == on) return;
+    filtered_ = on;
+    if (active_) {
+        rebuildVisible();
+        emit rowsChanged();
+        First();
+    }
+}
+
+}  // namespace fb

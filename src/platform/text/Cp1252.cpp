@@ -1,0 +1,76 @@
+#include "text/Cp1252.h"
+
+#include <array>
+
+namespace text {
+namespace {
+
+// 0x80..0x9F; 0 marks the five bytes the code page leaves undefined, which
+// decode as the C1 control of the same value (as Windows does).
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+int Cp1252::byteOf(char32_t ch) {
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return int(ch);
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == 0) {
+            if (ch == char32_t(0x80 + i)) return 0x80 + i;
+        } else if (kHigh[i] == ch) {
+            return 0x80 + i;
+        }
+    }
+    return -1;
+}
+
+QByteArray Cp1252::encode(const QString& s, int* replaced) {
+    QByteArray out;
+    out.reserve(s.size());
+    int bad = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t ch = s.at(i).unicode();
+        if (QChar::isHighSurrogate(ch) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+            ++i;
+        }
+        int b = byteOf(ch);
+        if (b < 0) {
+            out.append('?');
+            ++bad;
+        } else {
+            out.append(char(b));
+        }
+    }
+    if (replaced) *replaced = bad;
+    return out;
+}
+
+QString Cp1252::decode(const char* data, qsizetype size) {
+    QString out;
+    out.resize(size);
+    QChar* dst = out.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        auto b = static_cast<unsigned char>(data[i]);
+        if (b >= 0x80 && b <= 0x9F) {
+            char16_t c = kHigh[b - 0x80];
+            dst[i] = QChar(c ? c : char16_t(b));
+        } else {
+            dst[i] = QChar(char16_t(b));
+        }
+    }
+    return out;
+}
+
+QString Cp1252::decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+
+bool Cp1252::canEncode(const QString& s) {
+    int bad = 0;
+    encode(s, &bad);
+    return bad == 0;
+}
+
+}  // namespace text

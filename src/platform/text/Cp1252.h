@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace text {
+
+// The Windows-1252 code page. Qt 6 has no codec for it, and Latin-1 is not a
+// substitute: bytes 0x80-0x9F hold the euro sign, typographic quotes, dashes
+// and a few letters.
+class Cp1252 {
+public:
+    // Characters that the code page cannot hold become '?'; *replaced (when
+    // given) receives how many were replaced, so that callers taking outside
+    // data can report it.
+    static QByteArray encode(const QString& s, int* replaced = nullptr);
+    static QString decode(const QByteArray& bytes);
+    static QString decode(const char* data, qsizetype size);
+    // True when every character of s has a cp1252 byte.
+    static bool canEncode(const QString& s);
+    // The cp1252 byte of one character, or -1 when it has none.
+    static int byteOf(char32_t ch);
+};
+
+}  // namespace text

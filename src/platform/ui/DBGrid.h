@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/DataSource.h"
+#include "ui/QueryModel.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTableView>
+
+namespace ui {
+
+// A read-only grid over the query of a data source.
+//
+// The grid's current row is the query's current record, both ways: moving
+// in the grid moves the query, and moving the query (Locate, GotoBookmark,
+// Next...) moves the grid.
+//
+// With multi-selection on, the grid also keeps marked rows apart from the
+// current one: a click marks the clicked row alone, Ctrl+click adds or
+// removes one row, Shift+click or Shift+arrow marks a range, and plain
+// keyboard moves clear the marks. SelectedRows gives the marked rows as
+// bookmarks of the query; the current row counts only when it is marked.
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return source_; }
+    fb::Query* DataSet() const { return model_->query(); }
+    QueryModel* queryModel() const { return model_; }
+
+    // Columns: the default ones (one per field, rebuilt at every open) until
+    // the program lays them out itself; see QueryModel.
+    int ColumnCount() const { return model_->ColumnCount(); }
+    GridColumn Column(int i) { return model_->Column(i); }
+    GridColumn AddColumn(const QString& fieldName) { return model_->AddColumn(fieldName); }
+    void ClearColumns() { model_->ClearColumns(); }
+    void RestoreDefaultColumns() { model_->RestoreDefaultColumns(); }
+    // Width a column gets when nobody gave it one: room for the field's
+    // display width in digits, and at least for its title.
+    int DefaultColumnWidth(int column) const;
+
+    // Position of the grid's current column; 0 when there is none.
+    int SelectedIndex() const;
+    void setSelectedIndex(int column);
+
+    void setMultiSelect(bool on);
+    bool MultiSelect() const { return multiSelect_; }
+    // Bookmarks of the marked rows, in row order; always empty without
+    // multi-selection.
+    QList<fb::Query::Bookmark> SelectedRows() const;
+    bool CurrentRowSelected() const;
+    void setCurrentRowSelected(bool selected);
+    void ClearSelectedRows();
+
+signals:
+    // A click on the title of a column (its position).
+    void titleClicked(int column);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+
+private:
+    void followQuery(int row);
+    void applyColumns();
+    void applyColumn(int column);
+    void sectionResized(int column, int oldSize, int newSize);
+    int firstVisibleColumn() const;
+
+    QueryModel* model_;
+    QPointer<DataSource> source_;
+    bool multiSelect_ = false;
+    bool syncing_ = false;
+    bool applying_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,130 @@
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+Dialogs* current = nullptr;
+
+QWidget* owner() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
+    switch (icon) {
+        case Dialogs::Icon::None: return QMessageBox::NoIcon;
+        case Dialogs::Icon::Information: return QMessageBox::Information;
+        case Dialogs::Icon::Warning: return QMessageBox::Warning;
+        case Dialogs::Icon::Error: return QMessageBox::Critical;
+        case Dialogs::Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The labels of Qt's own file dialog in Portuguese.
+void translate(QFileDialog& d, const QString& accept) {
+    d.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+    d.setLabelText(QFileDialog::FileName, QStringLiteral("Nome:"));
+    d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    d.setLabelText(QFileDialog::Accept, accept);
+    d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+}
+
+QStringList runFileDialog(QFileDialog& d) {
+    if (d.exec() != QDialog::Accepted) return {};
+    return d.selectedFiles();
+}
+
+}  // namespace
+
+void QtDialogs::Message(const QString& text, const QString& title, Icon icon) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+bool QtDialogs::Question(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool QtDialogs::InputText(const QString& title, const QString& prompt, QString& value) {
+    QInputDialog d(owner());
+    d.setWindowTitle(title);
+    d.setLabelText(prompt);
+    d.setInputMode(QInputDialog::TextInput);
+    d.setTextValue(value);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (d.exec() != QDialog::Accepted) return false;
+    value = d.textValue();
+    return true;
+}
+
+QString QtDialogs::OpenFile(const QString& title, const QString& folder, const QString& filter) {
+    QFileDialog d(owner(), title, folder, filter);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    translate(d, QStringLiteral("Abrir"));
+    const QStringList files = runFileDialog(d);
+    return files.isEmpty() ? QString() : files.first();
+}
+
+QStringList QtDialogs::OpenFiles(const QString& title, const QString& folder, const QString& filter) {
+    QFileDialog d(owner(), title, folder, filter);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    translate(d, QStringLiteral("Abrir"));
+    return runFileDialog(d);
+}
+
+QString QtDialogs::SaveFile(const QString& title, const QString& folder, const QString& defaultName,
+                            const QString& filter) {
+    QFileDialog d(owner(), title, folder, filter);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    if (!defaultName.isEmpty()) d.selectFile(defaultName);
+    translate(d, QStringLiteral("Salvar"));
+    const QStringList files = runFileDialog(d);
+    return files.isEmpty() ? QString() : files.first();
+}
+
+QString QtDialogs::ChooseFolder(const QString& title, const QString& start) {
+    QFileDialog d(owner(), title, start);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly, true);
+    translate(d, QStringLiteral("Selecionar"));
+    const QStringList folders = runFileDialog(d);
+    return folders.isEmpty() ? QString() : folders.first();
+}
+
+Dialogs& dialogs() {
+    static QtDialogs real;
+    return current ? *current : real;
+}
+
+Dialogs* setDialogs(Dialogs* d) {
+    Dialogs* previous = current;
+    current = d;
+    return previous;
+}
+
+void ShowMessage(const QString& text) {
+    dialogs().Message(text, QApplication::applicationName(), Dialogs::Icon::None);
+}
+
+}  // namespace ui

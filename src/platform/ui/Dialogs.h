@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// Every message box, Yes/No question, text prompt and file or folder chooser
+// of the program goes through the current dialog service, so that a test can
+// put a scripted one in its place and no modal window ever waits for a user
+// who is not there.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+
+    virtual ~Dialogs() = default;
+
+    // A box with the text and one OK button.
+    virtual void Message(const QString& text, const QString& title = QStringLiteral("INFORME"),
+                         Icon icon = Icon::Information) = 0;
+    // A box with the buttons "Sim" and "Não"; true when "Sim" was chosen.
+    virtual bool Question(const QString& text, const QString& title = QStringLiteral("INFORME")) = 0;
+    // A one-line text prompt. value holds the initial text and, when the
+    // user confirms with OK, the typed one; false (value untouched) when
+    // the user cancels.
+    virtual bool InputText(const QString& title, const QString& prompt, QString& value) = 0;
+    // File choosers; an empty result (or list) means the user cancelled.
+    // filter uses Qt's form: "Arquivos XML (*.xml);;Todos (*.*)".
+    virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) = 0;
+    // Asks before overwriting an existing file.
+    virtual QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
+                             const QString& filter) = 0;
+    virtual QString ChooseFolder(const QString& title, const QString& start) = 0;
+};
+
+// The dialogs the user sees: modal boxes owned by the active window, with
+// Portuguese button texts.
+class QtDialogs : public Dialogs {
+public:
+    void Message(const QString& text, const QString& title = QStringLiteral("INFORME"),
+                 Icon icon = Icon::Information) override;
+    bool Question(const QString& text, const QString& title = QStringLiteral("INFORME")) override;
+    bool InputText(const QString& title, const QString& prompt, QString& value) override;
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
+    QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
+                     const QString& filter) override;
+    QString ChooseFolder(const QString& title, const QString& start) override;
+};
+
+// The process-wide current service; a QtDialogs until another is set.
+Dialogs& dialogs();
+// Makes d the current service (nullptr goes back to the QtDialogs) and
+// returns the one it replaces. The caller keeps ownership of d.
+Dialogs* setDialogs(Dialogs* d);
+
+// Makes a service current for the lifetime of the object and puts the
+// previous one back afterwards.
+class DialogsScope {
+public:
+    explicit DialogsScope(Dialogs& d) : previous_(setDialogs(&d)) {}
+    ~DialogsScope() { setDialogs(previous_); }
+    DialogsScope(const DialogsScope&) = delete;
+    DialogsScope& operator=(const DialogsScope&) = delete;
+
+private:
+    Dialogs* previous_;
+};
+
+// The plain message box: the application's name as its title, no icon,
+// one OK button.
+void ShowMessage(const QString& text);
+
+}  // namespace ui

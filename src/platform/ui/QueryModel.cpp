@@ -1,0 +1,254 @@
+#include "ui/QueryModel.h"
+
+#include <QBrush>
+
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+// ---- GridColumn ----------------------------------------------------------
+
+QString GridColumn::FieldName() const { return model_->columnFieldName(index_); }
+void GridColumn::setFieldName(const QString& name) { model_->setColumnFieldName(index_, name); }
+QString GridColumn::Title() const { return model_->columnTitle(index_); }
+void GridColumn::setTitle(const QString& title) { model_->setColumnTitle(index_, title); }
+int GridColumn::Width() const { return model_->columnWidth(index_); }
+void GridColumn::setWidth(int width) { model_->setColumnWidth(index_, width); }
+bool GridColumn::Visible() const { return model_->columnVisible(index_); }
+void GridColumn::setVisible(bool visible) { model_->setColumnVisible(index_, visible); }
+Qt::Alignment GridColumn::Alignment() const { return model_->columnAlignment(index_); }
+void GridColumn::setAlignment(Qt::Alignment alignment) { model_->setColumnAlignment(index_, alignment); }
+QColor GridColumn::Color() const { return model_->columnColor(index_); }
+void GridColumn::setColor(const QColor& color) { model_->setColumnColor(index_, color); }
+
+// ---- QueryModel ----------------------------------------------------------
+
+QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void QueryModel::setQuery(fb::Query* query) {
+    if (query_ == query) return;
+    beginResetModel();
+    if (query_) disconnect(query_, nullptr, this, nullptr);
+    query_ = query;
+    if (query_) {
+        connect(query_, &fb::Query::opened, this, &QueryModel::onOpened);
+        connect(query_, &fb::Query::closed, this, &QueryModel::onClosed);
+        connect(query_, &fb::Query::rowsChanged, this, &QueryModel::onRowsChanged);
+        connect(query_, &fb::Query::currentChanged, this, &QueryModel::onCurrentChanged);
+        connect(query_, &QObject::destroyed, this, &QueryModel::onQueryDestroyed);
+    }
+    if (customized_) {
+        for (ColumnDef& c : columns_) resolve(c);
+    } else {
+        buildDefaultColumns();
+    }
+    endResetModel();
+    emit currentRowChanged(queryOpen() ? query_->RecNo() - 1 : -1);
+}
+
+bool QueryModel::queryOpen() const { return query_ && query_->Active(); }
+
+void QueryModel::resolve(ColumnDef& c) const { c.field = queryOpen() ? query_->FieldIndex(c.fieldName) : -1; }
+
+void QueryModel::buildDefaultColumns() {
+    columns_.clear();
+    if (!queryOpen()) return;
+    for (int i = 0; i < query_->FieldCount(); ++i) {
+        ColumnDef c;
+        c.fieldName = query_->FieldDefs(i).name;
+        c.field = i;
+        columns_.push_back(c);
+    }
+}
+
+void QueryModel::onOpened() {
+    beginResetModel();
+    if (customized_) {
+        for (ColumnDef& c : columns_) resolve(c);
+    } else {
+        buildDefaultColumns();
+    }
+    endResetModel();
+}
+
+void QueryModel::onClosed() {
+    beginResetModel();
+    if (customized_) {
+        for (ColumnDef& c : columns_) c.field = -1;
+    } else {
+        columns_.clear();
+    }
+    endResetModel();
+    emit currentRowChanged(-1);
+}
+
+void QueryModel::onRowsChanged() {
+    beginResetModel();
+    endResetModel();
+}
+
+void QueryModel::onCurrentChanged(int recNo) { emit currentRowChanged(recNo - 1); }
+
+void QueryModel::onQueryDestroyed() {
+    // The QPointer is already null here.
+    onClosed();
+}
+
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !queryOpen()) return 0;
+    return query_->RecordCount();
+}
+
+int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
+
+QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.column() >= ColumnCount()) return {};
+    const ColumnDef& c = def(index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+            if (c.field < 0 || !queryOpen() || index.row() >= query_->RecordCount()) return QString();
+            return query_->FieldAt(index.row(), c.field).AsString();
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(columnAlignment(index.column()) | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (c.color.isValid()) return QBrush(c.color);
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount()) return {};
+    if (role == Qt::DisplayRole) return columnTitle(section);
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    return {};
+}
+
+Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+const QueryModel::ColumnDef& QueryModel::def(int i) const {
+    if (i < 0 || i >= ColumnCount())
+        throw std::out_of_range("coluna " + std::to_string(i) + " fora do limite " + std::to_string(ColumnCount()));
+    return columns_[size_t(i)];
+}
+
+QueryModel::ColumnDef& QueryModel::def(int i) {
+    return const_cast<ColumnDef&>(static_cast<const QueryModel*>(this)->def(i));
+}
+
+GridColumn QueryModel::Column(int i) {
+    def(i);  // checks the position
+    return GridColumn(this, i);
+}
+
+GridColumn QueryModel::AddColumn(const QString& fieldName) {
+    const int at = ColumnCount();
+    beginInsertColumns(QModelIndex(), at, at);
+    ColumnDef c;
+    c.fieldName = fieldName;
+    resolve(c);
+    columns_.push_back(c);
+    customized_ = true;
+    endInsertColumns();
+    return GridColumn(this, at);
+}
+
+void QueryModel::ClearColumns() {
+    beginResetModel();
+    columns_.clear();
+    customized_ = true;
+    endResetModel();
+}
+
+void QueryModel::RestoreDefaultColumns() {
+    beginResetModel();
+    customized_ = false;
+    buildDefaultColumns();
+    endResetModel();
+}
+
+int QueryModel::FieldIndexOf(int column) const { return def(column).field; }
+
+bool QueryModel::IsNumeric(fb::FieldType type) {
+    switch (type) {
+        case fb::FieldType::Smallint:
+        case fb::FieldType::Integer:
+        case fb::FieldType::BigInt:
+        case fb::FieldType::Numeric:
+        case fb::FieldType::Float:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Qt::Alignment QueryModel::DefaultAlignment(fb::FieldType type) {
+    return IsNumeric(type) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+QString QueryModel::columnFieldName(int i) const { return def(i).fieldName; }
+
+QString QueryModel::columnTitle(int i) const {
+    const ColumnDef& c = def(i);
+    return c.title ? *c.title : c.fieldName;
+}
+
+int QueryModel::columnWidth(int i) const { return def(i).width; }
+bool QueryModel::columnVisible(int i) const { return def(i).visible; }
+
+Qt::Alignment QueryModel::columnAlignment(int i) const {
+    const ColumnDef& c = def(i);
+    if (c.alignment) return *c.alignment;
+    if (c.field >= 0 && queryOpen()) return DefaultAlignment(query_->FieldDefs(c.field).type);
+    return Qt::AlignLeft;
+}
+
+QColor QueryModel::columnColor(int i) const { return def(i).color; }
+
+void QueryModel::cellsChanged(int column, const QList<int>& roles) {
+    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column), roles);
+}
+
+void QueryModel::setColumnFieldName(int i, const QString& name) {
+    ColumnDef& c = def(i);
+    c.fieldName = name;
+    resolve(c);
+    emit headerDataChanged(Qt::Horizontal, i, i);
+    cellsChanged(i, {});
+}
+
+void QueryModel::setColumnTitle(int i, const QString& title) {
+    def(i).title = title;
+    emit headerDataChanged(Qt::Horizontal, i, i);
+}
+
+void QueryModel::setColumnWidth(int i, int width) {
+    ColumnDef& c = def(i);
+    if (c.width == width) return;
+    c.width = width;
+    emit columnLayoutChanged(i);
+}
+
+void QueryModel::setColumnVisible(int i, bool visible) {
+    ColumnDef& c = def(i);
+    if (c.visible == visible) return;
+    c.visible = visible;
+    emit columnLayoutChanged(i);
+}
+
+void QueryModel::setColumnAlignment(int i, Qt::Alignment alignment) {
+    def(i).alignment = alignment & Qt::AlignHorizontal_Mask;
+    cellsChanged(i, {Qt::TextAlignmentRole});
+}
+
+void QueryModel::setColumnColor(int i, const QColor& color) {
+    def(i).color = color;
+    cellsChanged(i, {Qt::BackgroundRole});
+}
+
+}  // namespace ui

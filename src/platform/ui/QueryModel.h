@@ -1,0 +1,133 @@
+#pragma once
+
+#include "fb/Query.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+class QueryModel;
+
+// One column of a grid, by position: the field it shows, its title, width,
+// visibility, alignment and colour. A handle: it reads and writes the
+// model, so changes show at once in every view of it.
+class GridColumn {
+public:
+    GridColumn(QueryModel* model, int index) : model_(model), index_(index) {}
+
+    int Index() const { return index_; }
+    QString FieldName() const;
+    void setFieldName(const QString& name);
+    // The field's name until a title is given.
+    QString Title() const;
+    void setTitle(const QString& title);
+    // Pixels; -1 until a grid has given the column its width.
+    int Width() const;
+    void setWidth(int width);
+    bool Visible() const;
+    void setVisible(bool visible);
+    // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter; until one is given,
+    // numbers are right-aligned and everything else left-aligned.
+    Qt::Alignment Alignment() const;
+    void setAlignment(Qt::Alignment alignment);
+    // Background of the column's cells; invalid: the grid's own.
+    QColor Color() const;
+    void setColor(const QColor& color);
+
+private:
+    QueryModel* model_;
+    int index_;
+};
+
+// A table model over a query whose rows are buffered on the client: one row
+// per visible row of the query, cells in their AsString text form.
+//
+// Its columns are either the default ones, one per field of the query in
+// field order and rebuilt at every open, or columns the program laid out
+// (AddColumn, ClearColumns), which stay across opens and find their field by
+// name; a column whose field the query lacks shows empty cells. Hidden
+// columns stay in the model, so a column's position is the same here and in
+// the grid's column list.
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryModel(QObject* parent = nullptr);
+
+    void setQuery(fb::Query* query);
+    fb::Query* query() const { return query_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int ColumnCount() const { return int(columns_.size()); }
+    // Raises std::out_of_range for a position outside the columns.
+    GridColumn Column(int i);
+    GridColumn AddColumn(const QString& fieldName);
+    void ClearColumns();
+    // Goes back to one default column per field.
+    void RestoreDefaultColumns();
+    bool ColumnsCustomized() const { return customized_; }
+    // Index of the query field the column shows; -1 when the query is not
+    // open or lacks the field.
+    int FieldIndexOf(int column) const;
+
+    static Qt::Alignment DefaultAlignment(fb::FieldType type);
+    static bool IsNumeric(fb::FieldType type);
+
+    // Column properties; GridColumn is the usual way to reach them.
+    QString columnFieldName(int i) const;
+    QString columnTitle(int i) const;
+    int columnWidth(int i) const;
+    bool columnVisible(int i) const;
+    Qt::Alignment columnAlignment(int i) const;
+    QColor columnColor(int i) const;
+    void setColumnFieldName(int i, const QString& name);
+    void setColumnTitle(int i, const QString& title);
+    void setColumnWidth(int i, int width);
+    void setColumnVisible(int i, bool visible);
+    void setColumnAlignment(int i, Qt::Alignment alignment);
+    void setColumnColor(int i, const QColor& color);
+
+signals:
+    // Width or visibility of one column changed.
+    void columnLayoutChanged(int column);
+    // The query's current row, from 0; -1 when there is none.
+    void currentRowChanged(int row);
+
+private:
+    struct ColumnDef {
+        QString fieldName;
+        std::optional<QString> title;
+        int width = -1;
+        bool visible = true;
+        std::optional<Qt::Alignment> alignment;
+        QColor color;
+        int field = -1;
+    };
+
+    const ColumnDef& def(int i) const;
+    ColumnDef& def(int i);
+    bool queryOpen() const;
+    void resolve(ColumnDef& c) const;
+    void buildDefaultColumns();
+    void onOpened();
+    void onClosed();
+    void onRowsChanged();
+    void onCurrentChanged(int recNo);
+    void onQueryDestroyed();
+    void cellsChanged(int column, const QList<int>& roles);
+
+    QPointer<fb::Query> query_;
+    std::vector<ColumnDef> columns_;
+    bool customized_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <stdexcept>
+
+namespace ui {
+
+// Raised by ScriptedDialogs when a dialog that needs an answer is shown and
+// the script holds none for it (or holds one for another kind of dialog).
+class UnscriptedDialog : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A dialog service for tests: answers come from a script, in order, and
+// everything shown is recorded. Message boxes need no answer. A question,
+// prompt or chooser whose answer is missing raises UnscriptedDialog, so an
+// unexpected dialog fails the test instead of blocking it or being guessed.
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { Message, Question, Input, OpenFile, OpenFiles, SaveFile, Folder };
+
+    struct Shown {
+        Kind kind;
+        QString title;
+        QString text;         // message, question or prompt
+        Icon icon = Icon::None;
+        QString folder;       // initial folder of a chooser
+        QString defaultName;  // suggested name of a save chooser, initial text of a prompt
+        QString filter;
+        QString answer;       // "Sim"/"Não", the typed text, the chosen path(s) joined by '\n'; empty when cancelled
+    };
+
+    // The script, consumed from the front as dialogs are shown.
+    ScriptedDialogs& answerYes() { return push(Kind::Question, QStringLiteral("Sim")); }
+    ScriptedDialogs& answerNo() { return push(Kind::Question, QStringLiteral("Não")); }
+    ScriptedDialogs& answerQuestion(bool yes) { return yes ? answerYes() : answerNo(); }
+    ScriptedDialogs& answerInput(const QString& text) { return push(Kind::Input, text); }
+    ScriptedDialogs& cancelInput() { return push(Kind::Input, QString(), true); }
+    ScriptedDialogs& answerOpenFile(const QString& path) { return push(Kind::OpenFile, path); }
+    ScriptedDialogs& answerOpenFiles(const QStringList& paths) { return push(Kind::OpenFiles, paths.join('\n')); }
+    ScriptedDialogs& answerSaveFile(const QString& path) { return push(Kind::SaveFile, path); }
+    ScriptedDialogs& answerFolder(const QString& path) { return push(Kind::Folder, path); }
+    // Answers still waiting for their dialog.
+    int pendingAnswers() const { return int(script_.size()); }
+
+    // What was shown, in order.
+    const QList<Shown>& shown() const { return shown_; }
+    QStringList texts(Kind kind) const;
+    QStringList messages() const { return texts(Kind::Message); }
+    QStringList questions() const { return texts(Kind::Question); }
+    // Forgets what was shown and what was scripted.
+    void clear();
+
+    void Message(const QString& text, const QString& title = QStringLiteral("INFORME"),
+                 Icon icon = Icon::Information) override;
+    bool Question(const QString& text, const QString& title = QStringLiteral("INFORME")) override;
+    bool InputText(const QString& title, const QString& prompt, QString& value) override;
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
+    QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
+                     const QString& filter) override;
+    QString ChooseFolder(const QString& title, const QString& start) override;
+
+    static QString kindName(Kind kind);
+
+private:
+    struct Answer {
+        Kind kind;
+        QString value;
+        bool cancelled = false;
+    };
+    ScriptedDialogs& push(Kind kind, const QString& value, bool cancelled = false);
+    // Records the dialog and hands out the answer at the front of the script.
+    Answer take(Shown shown);
+
+    std::deque<Answer> script_;
+    QList<Shown> shown_;
+};
+
+}  // namespace ui

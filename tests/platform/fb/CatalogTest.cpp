@@ -1,0 +1,72 @@
+#include "FbFixture.h"
+#include "fb/Catalog.h"
+#include "fb/Script.h"
+
+namespace cat = fb::catalog;
+
+class Catalogue : public FbBackendTest {};
+FB_BACKENDS(Catalogue);
+
+TEST_P(Catalogue, DescribesTablesColumnsAndObjectsWithoutSystemOnes) {
+    freshDb();
+    fb::Script::Execute(*db, R"SQL(
+CREATE DOMAIN CAMPOVALOR AS NUMERIC(16,2) DEFAULT 0;
+CREATE TABLE AA_TESTE (CODIGO INTEGER NOT NULL, NOME VARCHAR(60) COLLATE WIN_PTBR, VALOR CAMPOVALOR,
+  OBS BLOB SUB_TYPE TEXT, DT DATE DEFAULT CURRENT_DATE, CONSTRAINT PK_AA_TESTE PRIMARY KEY (CODIGO));
+CREATE INDEX IX_AA_TESTE_NOME ON AA_TESTE (NOME);
+CREATE VIEW VW_TESTE AS SELECT CODIGO FROM AA_TESTE;
+CREATE GENERATOR GEN_AA_TESTE;
+SET GENERATOR GEN_AA_TESTE TO 41;
+SET TERM ^ ;
+CREATE PROCEDURE PROC_GEN_AA_TESTE RETURNS (ID INTEGER) AS BEGIN ID = GEN_ID(GEN_AA_TESTE, 1); END^
+CREATE TRIGGER TR_AA_TESTE FOR AA_TESTE BEFORE INSERT AS BEGIN END^
+SET TERM ; ^
+)SQL");
+    EXPECT_EQ(cat::TableNames(*db), QStringList{"AA_TESTE"});
+    EXPECT_EQ(cat::ViewNames(*db), QStringList{"VW_TESTE"});
+    EXPECT_EQ(cat::DomainNames(*db), QStringList{"CAMPOVALOR"});
+    EXPECT_EQ(cat::GeneratorNames(*db), QStringList{"GEN_AA_TESTE"});
+    EXPECT_EQ(cat::ProcedureNames(*db), QStringList{"PROC_GEN_AA_TESTE"});
+    EXPECT_EQ(cat::TriggerNames(*db, "aa_teste"), QStringList{"TR_AA_TESTE"});
+    EXPECT_EQ(cat::PrimaryKey(*db, "AA_TESTE"), QStringList{"CODIGO"});
+    EXPECT_EQ(cat::GeneratorValue(*db, "GEN_AA_TESTE"), 41);
+
+    auto cols = cat::Columns(*db, "AA_TESTE");
+    ASSERT_EQ(cols.size(), 5u);
+    EXPECT_EQ(cols[0].name, "CODIGO");
+    EXPECT_FALSE(cols[0].nullable);
+    EXPECT_EQ(cols[1].sqlType(), "VARCHAR(60)");
+    EXPECT_EQ(cols[1].collation, "WIN_PTBR");
+    EXPECT_EQ(cols[2].sqlType(), "NUMERIC(16,2)");
+    EXPECT_EQ(cols[2].domain, "CAMPOVALOR");
+    EXPECT_EQ(cols[3].sqlType(), "BLOB SUB_TYPE 1");
+    EXPECT_TRUE(cols[4].defaultSource.contains("CURRENT_DATE"));
+
+    bool foundIndex = false;
+    for (const auto& ix : cat::Indices(*db, "AA_TESTE"))
+        if (ix.name == "IX_AA_TESTE_NOME") {
+            foundIndex = true;
+            EXPECT_EQ(ix.fields, QStringList{"NOME"});
+            EXPECT_FALSE(ix.unique);
+        }
+    EXPECT_TRUE(foundIndex);
+
+    struct {
+        bool got;
+        bool want;
+        const char* what;
+    } checks[] = {
+        {cat::TableExists(*db, "aa_teste"), true, "table"},
+        {cat::TableExists(*db, "VW_TESTE"), false, "a view is not a table"},
+        {cat::ViewExists(*db, "VW_TESTE"), true, "view"},
+        {cat::ColumnExists(*db, "AA_TESTE", "valor"), true, "column"},
+        {cat::ColumnExists(*db, "AA_TESTE", "NADA"), false, "missing column"},
+        {cat::DomainExists(*db, "CAMPOVALOR"), true, "domain"},
+        {cat::GeneratorExists(*db, "GEN_NADA"), false, "missing generator"},
+        {cat::ProcedureExists(*db, "PROC_GEN_AA_TESTE"), true, "procedure"},
+        {cat::TriggerExists(*db, "TR_AA_TESTE"), true, "trigger"},
+        {cat::IndexExists(*db, "IX_AA_TESTE_NOME"), true, "index"},
+        {cat::TableExists(*db, "RDB$RELATIONS"), true, "system tables exist but are not listed"},
+    };
+    for (const auto& c : checks) EXPECT_EQ(c.got, c.want) << c.what;
+}
