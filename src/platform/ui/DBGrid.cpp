@@ -193,7 +193,7 @@ QList<fb::Query::Bookmark> DBGrid::SelectedRows() const {
     const int rows = q->RecordCount();
     for (const QModelIndex& i : selectionModel()->selectedRows())
         if (i.row() < rows) out << q->bufferRow(i.row());
-
+    std::sort(out.begin(), out.end());
     return out;
 }
 
