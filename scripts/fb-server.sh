@@ -30,6 +30,9 @@ start)
     if [ -f "$PIDFILE" ] && kill -0 "$(cat "$PIDFILE")" 2>/dev/null; then
         echo "Firebird server already running, pid $(cat "$PIDFILE")"; exit 0
     fi
+    if (exec 3<>/dev/tcp/127.0.0.1/"$PORT") 2>/dev/null; then
+        echo "port $PORT is already in use" >&2; exit 1
+    fi
     rm -rf "$STATE"
     mkdir -p "$ROOT/intl"
     # The character sets must be a real file under a private root.

@@ -13,17 +13,24 @@ cmake --build "$BUILD" -j"$(nproc)"
 
 # A private server with a password made for this run only.
 export FB_STATE_DIR=${FB_STATE_DIR:-/tmp/brevanton-fbserver-$$}
-export FB_PORT=${FB_PORT:-3051}
+# The first free port from 3051 on: a server left running by someone else
+# must not answer in place of ours.
+port_busy() { (exec 3<>/dev/tcp/127.0.0.1/"$1") 2>/dev/null; }
+if [ -z "${FB_PORT:-}" ]; then
+    FB_PORT=3051
+    while port_busy "$FB_PORT"; do FB_PORT=$((FB_PORT + 1)); done
+fi
+export FB_PORT
 export FB_SYSDBA_PASSWORD=${FB_SYSDBA_PASSWORD:-$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)}
 server_started=0
-if bash scripts/fb-server.sh start; then
+if bash "$HERE/scripts/fb-server.sh" start; then
     server_started=1
     export BREVANTON_TEST_FB_SERVER="127.0.0.1/$FB_PORT"
     export BREVANTON_TEST_FB_PASSWORD="$FB_SYSDBA_PASSWORD"
 else
     echo "Firebird server could not be started: server tests will skip (and fail under CI)" >&2
 fi
-cleanup() { [ "$server_started" = 1 ] && bash scripts/fb-server.sh stop || true; rm -rf "$FB_STATE_DIR"; }
+cleanup() { [ "$server_started" = 1 ] && bash "$HERE/scripts/fb-server.sh" stop || true; rm -rf "$FB_STATE_DIR"; }
 trap cleanup EXIT
 
 cd "$BUILD"
