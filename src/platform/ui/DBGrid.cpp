@@ -128,12 +128,27 @@ void DBGrid::followQuery(int row) {
     if (column < model_->ColumnCount() && isColumnHidden(column)) column = firstVisibleColumn();
     const QModelIndex target = model_->index(row, column);
     if (!target.isValid() || target == currentIndex()) return;
+    // Programs walk whole queries with a grid on them; scrolling at every
+    // row would redraw the grid each time, so the grid scrolls once, to
+    // wherever the query stands when control is back in the event loop.
+    const bool autoScrolling = hasAutoScroll();
+    setAutoScroll(false);
     syncing_ = true;
     selectionModel()->setCurrentIndex(target, multiSelect_
                                                   ? QItemSelectionModel::NoUpdate
                                                   : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     syncing_ = false;
-    scrollTo(target);
+    setAutoScroll(autoScrolling);
+    if (!scrollPending_) {
+        scrollPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                scrollPending_ = false;
+                if (currentIndex().isValid()) scrollTo(currentIndex());
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -75,6 +75,7 @@ private:
     bool multiSelect_ = false;
     bool syncing_ = false;
     bool applying_ = false;
+    bool scrollPending_ = false;
 };
 
 }  // namespace ui

@@ -1,0 +1,149 @@
+#include "ui/Dialogs.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <vector>
+
+using ui::ScriptedDialogs;
+using Kind = ui::ScriptedDialogs::Kind;
+
+TEST(ScriptedDialogs, AnswersEachDialogFromTheScriptInOrder) {
+    ScriptedDialogs d;
+    d.answerYes()
+        .answerNo()
+        .answerInput(QStringLiteral("2016"))
+        .cancelInput()
+        .answerOpenFile(QStringLiteral("/dados/nota.xml"))
+        .answerOpenFiles({QStringLiteral("/dados/a.xml"), QStringLiteral("/dados/b.xml")})
+        .answerSaveFile(QStringLiteral("/saida/lista.txt"))
+        .answerFolder(QStringLiteral("/dados/xml"));
+
+    EXPECT_TRUE(d.Question(QStringLiteral("excluir a nota?")));
+    EXPECT_FALSE(d.Question(QStringLiteral("excluir os itens?")));
+
+    QString year = QStringLiteral("2015");
+    EXPECT_TRUE(d.InputText(QStringLiteral("ANO"), QStringLiteral("informe o ano"), year));
+    EXPECT_EQ(year, QStringLiteral("2016"));
+    QString kept = QStringLiteral("2015");
+    EXPECT_FALSE(d.InputText(QStringLiteral("ANO"), QStringLiteral("informe o ano"), kept));
+    EXPECT_EQ(kept, QStringLiteral("2015")) << "a cancelled prompt leaves the value alone";
+
+    EXPECT_EQ(d.OpenFile(QStringLiteral("Abrir"), QStringLiteral("/dados"), QStringLiteral("XML (*.xml)")),
+              QStringLiteral("/dados/nota.xml"));
+    EXPECT_EQ(d.OpenFiles(QStringLiteral("Abrir"), QStringLiteral("/dados"), QString()),
+              QStringList({QStringLiteral("/dados/a.xml"), QStringLiteral("/dados/b.xml")}));
+    EXPECT_EQ(d.SaveFile(QStringLiteral("Salvar"), QStringLiteral("/saida"), QStringLiteral("lista.txt"),
+                         QStringLiteral("Texto (*.txt)")),
+              QStringLiteral("/saida/lista.txt"));
+    EXPECT_EQ(d.ChooseFolder(QStringLiteral("Pasta"), QStringLiteral("/dados")), QStringLiteral("/dados/xml"));
+    EXPECT_EQ(d.pendingAnswers(), 0);
+
+    // Each dialog is recorded with what it showed and what it was answered.
+    ASSERT_EQ(d.shown().size(), 8);
+    EXPECT_EQ(d.questions(), QStringList({QStringLiteral("excluir a nota?"), QStringLiteral("excluir os itens?")}));
+    EXPECT_EQ(d.shown()[0].answer, QStringLiteral("Sim"));
+    EXPECT_EQ(d.shown()[1].answer, QStringLiteral("Não"));
+    EXPECT_EQ(d.shown()[2].defaultName, QStringLiteral("2015")) << "the prompt's initial text";
+    EXPECT_EQ(d.shown()[3].answer, QString()) << "a cancelled prompt";
+    const ScriptedDialogs::Shown& save = d.shown()[6];
+    EXPECT_EQ(save.kind, Kind::SaveFile);
+    EXPECT_EQ(save.folder, QStringLiteral("/saida"));
+    EXPECT_EQ(save.defaultName, QStringLiteral("lista.txt"));
+    EXPECT_EQ(save.filter, QStringLiteral("Texto (*.txt)"));
+}
+
+TEST(ScriptedDialogs, RecordsMessagesWithTitleAndIconWithoutNeedingAnswers) {
+    ScriptedDialogs d;
+    d.answerYes();
+    d.Message(QStringLiteral("operação bem sucedida"));
+    d.Message(QStringLiteral("arquivo não encontrado"), QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+    EXPECT_TRUE(d.Question(QStringLiteral("continua?"))) << "messages do not consume answers";
+    d.Message(QStringLiteral("fim"));
+
+    EXPECT_EQ(d.messages(), QStringList({QStringLiteral("operação bem sucedida"), QStringLiteral("arquivo não encontrado"),
+                                         QStringLiteral("fim")}));
+    ASSERT_EQ(d.shown().size(), 4);
+    EXPECT_EQ(d.shown()[0].title, QStringLiteral("INFORME"));
+    EXPECT_EQ(d.shown()[0].icon, ui::Dialogs::Icon::Information);
+    EXPECT_EQ(d.shown()[1].title, QStringLiteral("ATENCAO"));
+    EXPECT_EQ(d.shown()[1].icon, ui::Dialogs::Icon::Warning);
+    EXPECT_EQ(d.shown()[2].kind, Kind::Question);
+    EXPECT_EQ(d.shown()[2].title, QStringLiteral("INFORME"));
+
+    d.clear();
+    EXPECT_TRUE(d.shown().isEmpty());
+}
+
+TEST(ScriptedDialogs, FailsLoudlyWhenADialogHasNoScriptedAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedDialogs&)> show;
+    };
+    const std::vector<Case> cases = {
+        {"question", [](ScriptedDialogs& d) { d.Question(QStringLiteral("apagar tudo?")); }},
+        {"prompt",
+         [](ScriptedDialogs& d) {
+             QString v;
+             d.InputText(QStringLiteral("ANO"), QStringLiteral("ano"), v);
+         }},
+        {"open", [](ScriptedDialogs& d) { d.OpenFile(QStringLiteral("Abrir"), {}, {}); }},
+        {"open many", [](ScriptedDialogs& d) { d.OpenFiles(QStringLiteral("Abrir"), {}, {}); }},
+        {"save", [](ScriptedDialogs& d) { d.SaveFile(QStringLiteral("Salvar"), {}, {}, {}); }},
+        {"folder", [](ScriptedDialogs& d) { d.ChooseFolder(QStringLiteral("Pasta"), {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs d;
+        EXPECT_THROW(c.show(d), ui::UnscriptedDialog);
+        EXPECT_EQ(d.shown().size(), 1) << "the unanswered dialog is still recorded";
+    }
+
+    ScriptedDialogs d;
+    try {
+        d.Question(QStringLiteral("apagar tudo?"));
+        FAIL() << "no exception";
+    } catch (const ui::UnscriptedDialog& e) {
+        EXPECT_NE(QString::fromStdString(e.what()).indexOf(QStringLiteral("apagar tudo?")), -1)
+            << "the error names the dialog";
+    }
+}
+
+TEST(ScriptedDialogs, RefusesAnAnswerMeantForAnotherKindOfDialog) {
+    ScriptedDialogs d;
+    d.answerSaveFile(QStringLiteral("/saida/a.txt"));
+    EXPECT_THROW(d.Question(QStringLiteral("sobrescrever?")), ui::UnscriptedDialog);
+    EXPECT_EQ(d.pendingAnswers(), 1) << "the mismatched answer stays for its own dialog";
+    EXPECT_THROW(d.OpenFile(QStringLiteral("Abrir"), {}, {}), ui::UnscriptedDialog);
+    EXPECT_EQ(d.SaveFile(QStringLiteral("Salvar"), {}, {}, {}), QStringLiteral("/saida/a.txt"));
+}
+
+TEST(DialogService, RoutesEveryCallToTheCurrentServiceAndRestoresThePreviousOne) {
+    ui::Dialogs* real = &ui::dialogs();
+    ScriptedDialogs outer;
+    ScriptedDialogs inner;
+    {
+        ui::DialogsScope useOuter(outer);
+        EXPECT_EQ(&ui::dialogs(), &outer);
+        {
+            ui::DialogsScope useInner(inner);
+            inner.answerNo();
+            EXPECT_FALSE(ui::dialogs().Question(QStringLiteral("grava?")));
+        }
+        EXPECT_EQ(&ui::dialogs(), &outer);
+        const QString previousName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Brevanton2"));
+        ui::ShowMessage(QStringLiteral("rotina em elaboração"));
+        QCoreApplication::setApplicationName(previousName);
+    }
+    EXPECT_EQ(&ui::dialogs(), real);
+
+    EXPECT_EQ(inner.questions(), QStringList({QStringLiteral("grava?")}));
+    ASSERT_EQ(outer.shown().size(), 1);
+    EXPECT_EQ(outer.shown()[0].text, QStringLiteral("rotina em elaboração"));
+    EXPECT_EQ(outer.shown()[0].title, QStringLiteral("Brevanton2")) << "the plain box carries the program's name";
+    EXPECT_EQ(outer.shown()[0].icon, ui::Dialogs::Icon::None);
+}
