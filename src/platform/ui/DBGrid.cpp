@@ -69,6 +69,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new QueryModel(this
     connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
     connect(model_, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
         for (int i = first; i <= last; ++i) applyColumn(i);
+        resyncCurrent();
     });
     connect(model_, &QueryModel::columnLayoutChanged, this, &DBGrid::applyColumn);
     connect(model_, &QueryModel::currentRowChanged, this, &DBGrid::followQuery);
@@ -98,6 +99,15 @@ int DBGrid::DefaultColumnWidth(int column) const {
 
 void DBGrid::applyColumns() {
     for (int i = 0; i < model_->ColumnCount(); ++i) applyColumn(i);
+    resyncCurrent();
+}
+
+// A reset of the model (new columns, a reopened query) loses the current
+// cell: put it back on the query's current row.
+void DBGrid::resyncCurrent() {
+    if (currentIndex().isValid()) return;
+    const fb::Query* q = DataSet();
+    if (q && q->Active() && q->RecNo() > 0) followQuery(q->RecNo() - 1);
 }
 
 void DBGrid::applyColumn(int column) {

@@ -66,6 +66,7 @@ protected:
 private:
     void followQuery(int row);
     void applyColumns();
+    void resyncCurrent();
     void applyColumn(int column);
     void sectionResized(int column, int oldSize, int newSize);
     int firstVisibleColumn() const;
