@@ -1,6 +1,12 @@
 #include "app/Rotinasfirebird.h"
 
+#include <QTableWidget>
+
+#include "app/RotinasInterno.h"
+#include "app/Rotinasgerais.h"
 #include "fb/Catalog.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
 
 namespace Rotinasfirebird {
 
@@ -50,8 +56,8 @@ bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator) {
     ibsql.ParamCheck = false;
     QStringList& sql = ibsql.SQL();
     sql.clear();
-    sql << QStringLiteral("CREATE PROCEDURE ") + proc << QStringLiteral("RETURNS (") << QStringLiteral("    RT INTEGER)")
-        << QStringLiteral("AS") << QStringLiteral("begin")
+    sql << QStringLiteral("CREATE PROCEDURE ") + proc << QStringLiteral("RETURNS (")
+        << QStringLiteral("    RT INTEGER)") << QStringLiteral("AS") << QStringLiteral("begin")
         << QStringLiteral("  rt = gen_id( \"%1\", 1 );").arg(generator) << QStringLiteral("  suspend;")
         << QStringLiteral("end");
     runAndRestart(ibsql);
@@ -59,14 +65,291 @@ bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator) {
     return true;
 }
 
-int ProximoCodigo(fb::StoredProc& sp, const QString& tabela) {
-    return ProximoCodigoGen(sp, NomeGenerator(tabela));
-}
+int ProximoCodigo(fb::StoredProc& sp, const QString& tabela) { return ProximoCodigoGen(sp, NomeGenerator(tabela)); }
 
 int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator) {
     sp.setStoredProcName(NomeProcedure(generator));
     sp.ExecProc();
     return sp.query().Fields(0).AsInteger();
+}
+
+}  // namespace Rotinasfirebird
+
+// ---------------------------------------------------------------------------
+// Generators of tables loaded with keys of their own, and dropping a table
+// with its key objects.
+
+namespace Rotinasfirebird {
+
+int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n) {
+    ibsql.Close();
+    ibsql.setSql(QStringLiteral("SET GENERATOR ") + NomeGenerator(tabela) + QStringLiteral(" TO ") +
+                 QString::number(n));
+    ibsql.ExecSQL();
+    ibsql.transaction().CommitRetaining();
+    return n;
+}
+
+int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela) {
+    query.Close();
+    query.setSql(QStringLiteral("select max(CODIGO) FROM ") + tabela);
+    query.Open();
+    const int m = query.IsEmpty() ? 0 : query.Fields(0).AsInteger();
+    return AcertaGenerator(ibsql, tabela, m);
+}
+
+void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela) {
+    const QString proc = NomeProcedureGenerator(tabela);
+    const QString gen = NomeGenerator(tabela);
+    auto run = [&ibsql](const QString& sql) {
+        ibsql.Close();
+        ibsql.setSql(sql);
+        ibsql.ExecSQL();
+    };
+    if (ExisteProcedure(ibsql, proc)) run(QStringLiteral("DROP PROCEDURE ") + proc);
+    if (ExisteGenerator(ibsql, gen)) run(QStringLiteral("DROP GENERATOR ") + gen);
+    if (ExisteTabela(ibsql, tabela)) run(QStringLiteral("DROP TABLE ") + tabela);
+    ibsql.Close();
+}
+
+// ---------------------------------------------------------------------------
+// Catalogue look-ups. The names travel as parameters, never inside the text.
+
+namespace {
+
+// The parameters are cast to a text as long as the longest name the
+// catalogue keeps, so that any other text simply finds nothing.
+constexpr int kMaiorNome = 63;
+
+// Gives the statement its lines and parameters, opens it and answers whether
+// it found a row; the statement is closed before and after.
+bool temLinha(fb::Query& q, const QStringList& linhas, const QStringList& valores) {
+    q.Close();
+    q.SQL().clear();
+    for (const QString& v : valores)
+        if (v.size() > kMaiorNome) return false;
+    q.ParamCheck = true;
+    q.SQL() = linhas;
+    for (int i = 0; i < valores.size(); ++i) q.Params(i).setAsString(valores.at(i));
+    q.Open();
+    const bool achou = !q.IsEmpty();
+    q.Close();
+    return achou;
+}
+
+// A name too long for the catalogue becomes the empty text, which no object
+// has: the look-up then finds nothing instead of failing on the length.
+QString nomeDeCatalogo(const QString& nome) { return nome.size() > kMaiorNome ? QString() : nome; }
+
+bool existe(fb::Query& q, const QString& sql, const QString& nome) { return temLinha(q, {sql}, {nome}); }
+
+}  // namespace
+
+bool ExisteTabela(fb::Query& ibsql, const QString& tabela) {
+    return existe(
+        ibsql,
+        QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(63))"),
+        tabela);
+}
+
+bool ExisteGenerator(fb::Query& ibsql, const QString& nome) {
+    return existe(
+        ibsql,
+        QStringLiteral(
+            "SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = CAST(? AS VARCHAR(63))"),
+        nome);
+}
+
+bool ExisteProcedure(fb::Query& ibsql, const QString& nome) {
+    return existe(
+        ibsql,
+        QStringLiteral(
+            "SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = CAST(? AS VARCHAR(63))"),
+        nome);
+}
+
+bool ExisteView(fb::Query& ibsql, const QString& nome) {
+    return temLinha(ibsql,
+                    {QStringLiteral("SELECT DISTINCT RDB$VIEW_NAME FROM RDB$VIEW_RELATIONS"),
+                     QStringLiteral("WHERE RDB$VIEW_NAME = CAST(? AS VARCHAR(63))")},
+                    {nome});
+}
+
+bool ExisteTrigger(fb::Query& ibsql, const QString& nome) {
+    return existe(ibsql, QStringLiteral("SELECT * FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = CAST(? AS VARCHAR(63))"),
+                  nome);
+}
+
+bool ExisteDomain(fb::Query& ibsql, const QString& nome) {
+    return existe(ibsql,
+                  QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME = CAST(? AS VARCHAR(63))"),
+                  nome);
+}
+
+namespace {
+const QStringList& linhasExisteCampo() {
+    static const QStringList l{QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS"),
+                               QStringLiteral(" WHERE RDB$RELATION_NAME = CAST(? AS VARCHAR(63))"),
+                               QStringLiteral(" AND RDB$FIELD_NAME = CAST(? AS VARCHAR(63))")};
+    return l;
+}
+}  // namespace
+
+bool ExisteCampoIbSql(fb::Query& ibsql, const QString& tabela, const QString& campo) {
+    return temLinha(ibsql, linhasExisteCampo(), {tabela, campo});
+}
+
+bool ExisteCampo(fb::Query& query, const QString& tabela, const QString& campo) {
+    return temLinha(query, linhasExisteCampo(), {tabela, campo});
+}
+
+bool CampoNotNull(fb::Query& query, const QString& tabela, const QString& campo) {
+    query.Close();
+    query.SQL().clear();
+    query.ParamCheck = true;
+    query.SQL() << QStringLiteral("SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS")
+                << QStringLiteral(
+                       "WHERE RDB$FIELD_NAME = CAST(? AS VARCHAR(63)) AND RDB$RELATION_NAME = CAST(? AS VARCHAR(63))");
+    query.Params(0).setAsString(nomeDeCatalogo(campo));
+    query.Params(1).setAsString(nomeDeCatalogo(tabela));
+    query.Open();
+    const bool notNull = !query.IsEmpty() && !query.Fields(0).IsNull();
+    query.Close();
+    query.SQL().clear();
+    return notNull;
+}
+
+bool AbreEstruturaTabela(fb::Query& query, const QString& tabela, const QString& campo) {
+    query.Close();
+    query.SQL().clear();
+    query.ParamCheck = true;
+    query.SQL() << QStringLiteral("SELECT ") << QStringLiteral("A.RDB$RELATION_NAME, ")
+                << QStringLiteral("A.RDB$FIELD_NAME, ") << QStringLiteral("C.RDB$TYPE_NAME, ")
+                << QStringLiteral("B.RDB$FIELD_PRECISION, ") << QStringLiteral("B.RDB$FIELD_SCALE, ")
+                << QStringLiteral("A.RDB$FIELD_SOURCE,") << QStringLiteral("C.RDB$TYPE, ")
+                << QStringLiteral("A.RDB$FIELD_POSITION, ") << QStringLiteral("A.RDB$UPDATE_FLAG, ")
+                << QStringLiteral("A.RDB$FIELD_ID, ") << QStringLiteral("A.RDB$SYSTEM_FLAG, ")
+                << QStringLiteral("A.RDB$NULL_FLAG,") << QStringLiteral("B.RDB$FIELD_LENGTH, ")
+                << QStringLiteral("B.RDB$FIELD_TYPE, ") << QStringLiteral("B.RDB$FIELD_SUB_TYPE, ")
+                << QStringLiteral("B.RDB$CHARACTER_LENGTH,  ") << QStringLiteral("B.RDB$CHARACTER_SET_ID,")
+                << QStringLiteral("C.RDB$SYSTEM_FLAG,") << QStringLiteral("D.RDB$FIELD_NAME, ")
+                << QStringLiteral("D.RDB$TYPE, ") << QStringLiteral("D.RDB$TYPE_NAME, ")
+                << QStringLiteral("D.RDB$SYSTEM_FLAG") << QStringLiteral("FROM RDB$RELATION_FIELDS A")
+                << QStringLiteral("LEFT OUTER JOIN RDB$FIELDS B")
+                << QStringLiteral("ON( B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE )")
+                << QStringLiteral("LEFT OUTER JOIN RDB$TYPES C")
+                << QStringLiteral("ON( C.RDB$TYPE = B.RDB$FIELD_TYPE AND C.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' )")
+                << QStringLiteral("LEFT OUTER JOIN RDB$TYPES D")
+                << QStringLiteral("ON( D.RDB$TYPE = B.RDB$FIELD_SUB_TYPE AND D.RDB$FIELD_NAME = 'RDB$FIELD_SUB_TYPE' )")
+                << QStringLiteral("WHERE A.RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
+                << QStringLiteral(" AND a.RDB$FIELD_NAME = CAST(:CAMPO AS VARCHAR(63))");
+    query.ParamByName(QStringLiteral("TABELA")).setAsString(nomeDeCatalogo(tabela));
+    query.ParamByName(QStringLiteral("CAMPO")).setAsString(nomeDeCatalogo(campo));
+    query.Open();
+    if (query.IsEmpty()) {
+        query.Close();
+        return false;
+    }
+    return true;
+}
+
+void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWidget* grade) {
+    query.Close();
+    query.SQL().clear();
+    query.ParamCheck = true;
+    query.SQL()
+        << QStringLiteral("SELECT RDB$RELATION_FIELDS.RDB$FIELD_NAME,") << QStringLiteral("RDB$TYPES.RDB$TYPE_NAME,")
+        << QStringLiteral("RDB$FIELDS.RDB$FIELD_LENGTH,") << QStringLiteral("RDB$RELATION_FIELDS.RDB$FIELD_POSITION,")
+        << QStringLiteral("RDB$FIELDS.RDB$FIELD_TYPE,") << QStringLiteral("RDB$RELATION_FIELDS.RDB$RELATION_NAME")
+        << QStringLiteral("FROM RDB$RELATION_FIELDS") << QStringLiteral("LEFT OUTER JOIN RDB$FIELDS")
+        << QStringLiteral("ON( RDB$FIELDS.RDB$FIELD_NAME = RDB$RELATION_FIELDS.RDB$FIELD_SOURCE )")
+        << QStringLiteral("LEFT OUTER JOIN RDB$TYPES")
+        << QStringLiteral("ON (RDB$TYPES.RDB$TYPE = RDB$FIELDS.RDB$FIELD_TYPE)")
+        << QStringLiteral(
+               "WHERE RDB$TYPES.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' AND RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
+        << QStringLiteral("ORDER BY RDB$FIELD_POSITION");
+    query.ParamByName(QStringLiteral("TABELA")).setAsString(nomeDeCatalogo(tabela));
+    query.Open();
+
+    grade->clear();
+    grade->setColumnCount(5);
+    grade->setRowCount(2);
+    const int larguras[5] = {200, 80, 40, 40, 40};
+    for (int c = 0; c < 5; ++c) grade->setColumnWidth(c, larguras[c]);
+    auto poe = [grade](int linha, int coluna, const QString& texto) {
+        grade->setItem(linha, coluna, new QTableWidgetItem(texto));
+    };
+    const QStringList titulos{QStringLiteral("NOME"), QStringLiteral("TIPO"), QStringLiteral("TAMANHO"),
+                              QStringLiteral("POSICAO"), QStringLiteral("CODTIPO")};
+    for (int c = 0; c < 5; ++c) poe(0, c, titulos.at(c));
+    int linha = 1;
+    for (query.First(); !query.Eof(); query.Next(), ++linha) {
+        if (linha >= grade->rowCount()) grade->setRowCount(linha + 1);
+        poe(linha, 0, query.Fields(0).AsString().trimmed());
+        poe(linha, 1, query.Fields(1).AsString().trimmed());
+        poe(linha, 2, query.Fields(2).AsString());
+        poe(linha, 3, query.Fields(3).AsString());
+        poe(linha, 4, query.Fields(4).AsString());
+    }
+    query.Close();
+}
+
+void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos) {
+    if (comandos.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("texto de comando vazio"));
+        return;
+    }
+    try {
+        for (const QString& linha : comandos) {
+            ibsql.Close();
+            ibsql.setSql(linha);
+            ibsql.ExecSQL();
+        }
+        ibsql.Close();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("erro em TFrMontaSql::ExecutaComandoEmLote( TStrings *sstt ): ") +
+                        Rotinasgerais::interno::TextoExcecao(e));
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("comando executado com sucesso"));
+}
+
+QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista) {
+    try {
+        lista.clear();
+        fb::Query* q = grade->DataSet();
+        for (fb::Query::Bookmark b : grade->SelectedRows()) {
+            q->GotoBookmark(b);
+            lista << q->FieldByName(campo).AsString();
+        }
+        return JuntaListaVirgula(lista);
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::MontaFiltroLinhasGrid\n\n") +
+                                  Rotinasgerais::interno::TextoExcecao(e));
+    }
+}
+
+QString FiltroLinhasGrid(ui::DBGrid* grade, const QString& campo) {
+    QStringList lista;
+    return MontaFiltroLinhasGrid(grade, campo, lista);
+}
+
+QString JuntaListaVirgula(const QStringList& lista) { return lista.join(QStringLiteral(", ")); }
+
+bool ServidorLocal(const QString& servidor) {
+    return servidor.isEmpty() || servidor.compare(QStringLiteral("LOCALHOST"), Qt::CaseInsensitive) == 0 ||
+           servidor == EnderecoLocal();
+}
+
+QString EnderecoLocal() { return QStringLiteral("127.0.0.1"); }
+
+QString IntComZeros(int64_t n, int largura) {
+    QString digitos = QString::number(n);
+    const bool negativo = digitos.startsWith(QLatin1Char('-'));
+    if (negativo) digitos.remove(0, 1);
+    const int minimo = negativo ? largura - 1 : largura;
+    if (digitos.size() < minimo) digitos = QString(minimo - digitos.size(), QLatin1Char('0')) + digitos;
+    return negativo ? QStringLiteral("-") + digitos : digitos;
 }
 
 }  // namespace Rotinasfirebird

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 
-#include <QString>
+class QTableWidget;
+namespace ui {
+class DBGrid;
+}
 
 // Firebird routines shared by every data module: key generators and their
 // procedures, catalogue look-ups, batches of statements.
@@ -24,5 +30,49 @@ bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator);
 // The next key of a table, from its key procedure.
 int ProximoCodigo(fb::StoredProc& sp, const QString& tabela);
 int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator);
+
+// Sets the generator of a table to n (the next key is n + 1) and commits
+// retaining; returns n.
+int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n);
+// Sets the generator of a table to its largest CODIGO (0 when empty), read
+// through query, which is left open; returns that value.
+int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela);
+// Drops the key procedure, the generator and the table, each only when it
+// exists. Commits nothing.
+void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela);
+
+// Catalogue look-ups. Names are passed as parameters of the statement, in
+// capital letters as the catalogue keeps them.
+bool ExisteTabela(fb::Query& ibsql, const QString& tabela);
+bool ExisteGenerator(fb::Query& ibsql, const QString& nome);
+bool ExisteProcedure(fb::Query& ibsql, const QString& nome);
+bool ExisteView(fb::Query& ibsql, const QString& nome);
+bool ExisteTrigger(fb::Query& ibsql, const QString& nome);
+bool ExisteDomain(fb::Query& ibsql, const QString& nome);
+bool ExisteCampoIbSql(fb::Query& ibsql, const QString& tabela, const QString& campo);
+bool ExisteCampo(fb::Query& query, const QString& tabela, const QString& campo);
+// True when the field was declared NOT NULL; false for a missing field.
+bool CampoNotNull(fb::Query& query, const QString& tabela, const QString& campo);
+// Opens the structure of one field; true (query left open on its row) when
+// the field exists.
+bool AbreEstruturaTabela(fb::Query& query, const QString& tabela, const QString& campo);
+// Lists the fields of a table in a string grid: header row NOME, TIPO,
+// TAMANHO, POSICAO, CODTIPO, then one row per field.
+void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWidget* grade);
+
+// Runs each line as one statement; stops at the first failure. Reports by
+// message box, raises nothing.
+void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
+
+// The field's values of the grid's selected rows joined by ", ".
+QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista);
+QString FiltroLinhasGrid(ui::DBGrid* grade, const QString& campo);
+QString JuntaListaVirgula(const QStringList& lista);
+
+bool ServidorLocal(const QString& servidor);
+QString EnderecoLocal();
+// Decimal text of n with zeros in front up to the width; a negative number
+// keeps its sign in front of the zeros (-5 with width 3 gives -05).
+QString IntComZeros(int64_t n, int largura);
 
 }  // namespace Rotinasfirebird

@@ -1,12 +1,207 @@
 #pragma once
 
+// General routines that every window and data module shares: SQL literals,
+// text and number forms, dates, folders and files, questions, grid columns
+// and the exports of datasets and grids. All free functions without state,
+// except the file opener of the exports, which tests replace.
+
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+#include "app/Rotinasfirebird.h"
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QTableWidget;
+
+namespace fb {
+class Query;
+}
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
 
 namespace Rotinasgerais {
 
-// The program folder: the executable's own folder, unless the environment
-// variable BREVANTON_PASTA_APLICACAO names another one. Settings file, data
-// folders and working folders live under it. Never ends with a separator.
+// The failure these routines raise themselves (a value that cannot become
+// SQL, a grid-column list that does not fit, a month without a year...).
+// what() carries the message as UTF-8; message() gives it back as text.
+class Erro : public std::runtime_error {
+public:
+    explicit Erro(const QString& mensagem);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+using Rotinasfirebird::IntComZeros;
+using Rotinasfirebird::JuntaListaVirgula;
+
+// ---------------------------------------------------------------- SQL literals
+
+// "NULL" for an empty (or blank) value; otherwise the value, untrimmed, with
+// every apostrophe doubled, between apostrophes.
+QString TrataStringFirebird(const QString& valor);
+// "NULL" for an empty value; otherwise the digits and the decimal comma of
+// the text as a numeric literal with a decimal point. Points, blanks,
+// currency signs and the '/' and '-' of formatted codes are dropped; a minus
+// sign in front of the first digit is kept. Raises Erro for a second decimal
+// comma. Text without digits gives "0".
+QString TrataNumeroFirebird(const QString& valor);
+// "NULL" for an empty value or an unfilled mask, the text NULL as it came,
+// otherwise '<mm/dd/yyyy>'. Raises text::ConvertError for a text that is no
+// date.
+QString TrataDataFirebird(const QString& valor);
+QString DataParaSql(const QString& valor);
+// mm/dd/yyyy without apostrophes; empty for an empty value, NULL, #NULL# or
+// an unfilled mask.
+QString DataTextoFirebird(const QString& valor);
+QString SqlTextoSemApostrofo(const QString& valor);
+// A number of an imported line (its '#' marks removed) as a numeric literal:
+// optional sign, digits, thousands points, at most one decimal comma or
+// point. Anything else raises Erro naming the value.
+QString SqlValor(const QString& valor);
+QString SqlDataAccess(const QString& valor);
+QString ConverteDataAccessParaFirebird(const QString& valor);
+QString TrocaApostrofos(const QString& texto);
+QString NumeroPontoDecimal(const QString& texto);
+QString RetiraCerquilha(const QString& texto);
+QString TextoSemCerquilhaOuNull(const QString& texto);
+
+// Trim as the literal routines use it: blanks and control characters at
+// both ends.
+QString Trim(const QString& texto);
+
+// ------------------------------------------------------------ text and numbers
+
+void SeparaTexto(QStringList& lista, const QString& texto, QChar separador);
+QString RetiraOcorrencias(const QString& texto, const QString& alvo);
+QString SoDigitos(const QString& texto);
+QString FormataCnpj(const QString& texto);
+QString FormataCnpj14(const QString& texto);
+// para == QChar() removes every de.
+QString TrocaCaractereValor(const QString& texto, QChar de, QChar para);
+bool TextoMaiusculo(const QString& texto);
+QString CompletaDireita(const QString& texto, int n, QChar c);
+QString CompletaEsquerda(const QString& texto, int n, QChar c);
+
+// Options of an index, combined with '|'.
+enum OpcaoIndice : unsigned {
+    ixPrimary = 1u << 0,
+    ixUnique = 1u << 1,
+    ixDescending = 1u << 2,
+    ixCaseInsensitive = 1u << 3,
+    ixExpression = 1u << 4,
+};
+QString TextoOpcoesIndice(unsigned opcoes);
+
+QString Str(int64_t n);
+QString RepeteCaractere(QChar c, int n);
+QString EsquerdaTexto(const QString& texto, int n);
+QString RetiraAspas(const QString& texto);
+
+QString FormataValor(double valor);
+double ArredondaDuasCasas(double valor);
+double ArredondaCasas(double valor, int casas);
+QString TextoValorTruncado(double valor, int casas);
+
+// ---------------------------------------------------------------------- dates
+
+int DiaDaData(const QString& data);
+int MesDaData(const QString& data);
+// The year of a date text. A text that is no date has no year: Erro with
+// "erro função Year( <text> )" and the conversion error's text.
+int AnoDaData(const QString& data);
+QString NomeMes(int mes);
+bool AnoBissexto(int ano);
+int DiasNoMesAno(int mes, int ano);
+// Days of a month that needs no year; February has none without its year and
+// raises Erro (DiasNoMesAno knows it).
+int DiasNoMes(int mes);
+QString TextoPrimeiroDiaMes(int mes, int ano);
+QString TextoUltimoDiaMes(int mes, int ano);
+QString TextoUltimoDiaMesData(const QString& data);
+QString TextoDiaAnterior(const QString& data);
+// The same day of the month before, or that month's last day when it is
+// shorter (31/03/2010 gives 28/02/2010).
+QString TextoMesAnterior(const QString& data);
+QString TextoDataPorExtenso(const QString& data);
+QString DataAtualTexto();
+QString HoraAtualTexto();
+int ComparaDatas(const QString& a, const QString& b);
+bool DataVazia(const QString& texto);
+
+bool SoDigitosEdit(QLineEdit* edit);
+bool MesValidoEdit(QLineEdit* edit);
+bool AnoValidoIntervaloEdit(QLineEdit* edit, int anoMinimo, int anoMaximo);
+bool AnoValidoEdit(QLineEdit* edit);
+// First year AnoValidoEdit accepts.
+constexpr int PrimeiroAnoValido = 2010;
+
+// ------------------------------------------- files, folders, dialogs, columns
+
+bool Pergunta(const QString& texto);
+void Aviso(const QString& texto);
+
 QString DiretorioAplicacao();
+QString NomeExecutavel();
+QString CaminhoExecutavelSemExtensao();
+QString TextoVersao();
+
+bool ExisteDiretorio(const QString& caminho);
+bool ExisteArquivo(const QString& caminho);
+bool CriaDiretorio(const QString& caminho);
+int ListaArquivos(const QString& mascara, const QString& pasta, QStringList& lista);
+int ListaArquivosMascara(const QString& mascara, const QString& pasta, QStringList& lista);
+int ContaArquivos(const QString& mascara, const QString& pasta);
+void ListaSubdiretorios(const QString& pasta, QStringList& lista, int profundidade);
+
+// Last-write date and time of a file in the packed directory-entry form.
+class InfArquivo {
+public:
+    explicit InfArquivo(const QString& caminho);
+    bool Existe = false;
+    uint16_t Data = 0;  // day bits 0-4, month bits 5-8, year-1980 bits 9-15
+    uint16_t Hora = 0;  // seconds/2 bits 0-4, minutes bits 5-10, hours bits 11-15
+    bool Carregado = false;
+    QString Nome;
+    QString TextoData() const;  // dd/mm/yyyy, "00/00/0000" when missing
+    QString TextoHora() const;  // hh:mm:ss, "00:00:00" when missing
+};
+
+void LimitaLarguraColsDBGrid(ui::DBGrid* grade, int larguraMaxima);
+void LimitaTamanhosColsDBGrid(const QStringList& lista, ui::DBGrid* grade);
+void ObtemTamanhosColsDBGrid(QStringList& lista, ui::DBGrid* grade);
+void EscondeAbas(ui::PageControl* paginas);
+void PreencheComboCampos(QComboBox* combo, const fb::Query& dataset);
+
+// -------------------------------------------------------------------- exports
+
+QString PastaExportaTxt();
+QString PastaExportaHtml();
+QString PastaExportaExcel();
+QString PastaTmp();
+
+void ExportaDataSetTxt(const QString& arquivo, fb::Query& dataset, bool semPergunta);
+void ExportaDataSetTxtProgresso(const QString& arquivo, fb::Query& dataset, QProgressBar* barra);
+void ExportaCsv(const QString& arquivo, fb::Query& dataset, bool semPergunta);
+void ExportaCsvDelimitado(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QString& separador);
+void ExportaCsvComCabecalho(const QString& arquivo, fb::Query& dataset, const QStringList& titulos, bool semPergunta);
+void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta);
+// Every cell of a string grid (row 0 included), after the title lines.
+void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos);
+void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo);
+void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
+                        QProgressBar* barra);
+
+// Hands an exported file to the desktop's program for it. The default opens
+// it with QDesktopServices; tests put a recorder in its place. Returns the
+// opener it replaces; an empty function restores the default.
+using AbridorArquivo = std::function<void(const QString& caminho)>;
+AbridorArquivo DefineAbridorArquivo(AbridorArquivo abridor);
+void AbreArquivo(const QString& caminho);
 
 }  // namespace Rotinasgerais

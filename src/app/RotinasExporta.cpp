@@ -1,0 +1,305 @@
+// Exports of datasets and string grids to text, CSV and HTML files, and the
+// export folders under the program folder.
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "app/RotinasInterno.h"
+#include "app/Rotinasgerais.h"
+#include "fb/Query.h"
+#include "text/BrFormat.h"
+#include "text/Cp1252.h"
+#include "ui/Dialogs.h"
+
+namespace Rotinasgerais {
+
+// ================================================================ the opener
+
+namespace {
+AbridorArquivo& abridorAtual() {
+    static AbridorArquivo abridor;
+    return abridor;
+}
+}  // namespace
+
+AbridorArquivo DefineAbridorArquivo(AbridorArquivo abridor) {
+    AbridorArquivo anterior = std::move(abridorAtual());
+    abridorAtual() = std::move(abridor);
+    return anterior;
+}
+
+void AbreArquivo(const QString& caminho) {
+    if (abridorAtual())
+        abridorAtual()(caminho);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+// =================================================================== folders
+
+namespace {
+QString pasta(const QString& nome, bool comoArquivo) {
+    const QString caminho = DiretorioAplicacao() + QDir::separator() + nome;
+    const bool existe = comoArquivo ? ExisteArquivo(caminho) : ExisteDiretorio(caminho);
+    if (!existe) CriaDiretorio(caminho);
+    return caminho;
+}
+}  // namespace
+
+QString PastaExportaTxt() { return pasta(QStringLiteral("ExportaTxt"), false); }
+QString PastaExportaHtml() { return pasta(QStringLiteral("ExportaHtml"), false); }
+QString PastaExportaExcel() { return pasta(QStringLiteral("ExportaEXCEL"), true); }
+QString PastaTmp() { return pasta(QStringLiteral("tmp"), false); }
+
+// ============================================================ the text files
+
+namespace {
+
+// A text file in the Windows code page, lines ended by CR LF.
+class ArquivoTexto {
+public:
+    explicit ArquivoTexto(const QString& caminho) : f_(caminho) {}
+    bool cria() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    void linha(const QString& t) { escreve(t + QStringLiteral("\r\n")); }
+    void escreve(const QString& t) {
+        const QByteArray b = text::Cp1252::encode(t);
+        if (f_.write(b) != b.size())
+            throw Erro(QStringLiteral("falha ao gravar ") + f_.fileName() + QStringLiteral(": ") + f_.errorString());
+    }
+    void fecha() { f_.close(); }
+
+private:
+    QFile f_;
+};
+
+QString entreAspas(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
+
+// A CSV value between quotes, its own quotes doubled, so that a separator,
+// quote or line break inside it stays in its cell.
+QString campoCsv(const QString& v) {
+    QString r = v;
+    r.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return entreAspas(r);
+}
+
+// A CSV value without quotes unless it holds the separator, a quote or a
+// line break.
+QString campoCsvSemAspas(const QString& v, const QString& separador) {
+    if (v.contains(separador) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\r')) ||
+        v.contains(QLatin1Char('\n')))
+        return campoCsv(v);
+    return v;
+}
+
+enum class Forma { TextoComAspas, Csv, CsvSemAspas };
+
+struct Exportacao {
+    Forma forma = Forma::TextoComAspas;
+    QString separador = QStringLiteral(";");
+    const QStringList* titulos = nullptr;
+    QProgressBar* barra = nullptr;
+    bool mensagemSeVazio = true;
+    bool pergunta = true;
+};
+
+void perguntaSeAbre(const QString& arquivo) {
+    if (Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"))) AbreArquivo(arquivo);
+}
+
+void exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
+    ArquivoTexto f(arquivo);
+    if (!f.cria()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        return;
+    }
+    if (ex.titulos)
+        for (const QString& t : *ex.titulos) f.linha(campoCsv(t));
+    if (ex.barra) ex.barra->setValue(0);
+    ds.First();
+    if (ds.Eof()) {
+        f.fecha();
+        if (ex.mensagemSeVazio) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
+        return;
+    }
+    const int n = ds.FieldCount();
+    QStringList itens;
+    for (int i = 0; i < n; ++i)
+        itens << (ex.forma == Forma::TextoComAspas ? entreAspas(ds.FieldDefs(i).name) : ds.FieldDefs(i).name);
+    f.linha(itens.join(ex.separador));
+    for (; !ds.Eof(); ds.Next()) {
+        itens.clear();
+        for (int i = 0; i < n; ++i) {
+            const QString v = ds.Fields(i).AsString();
+            switch (ex.forma) {
+                case Forma::TextoComAspas:
+                    itens << entreAspas(v);
+                    break;
+                case Forma::Csv:
+                    itens << campoCsv(v);
+                    break;
+                case Forma::CsvSemAspas:
+                    itens << campoCsvSemAspas(v, ex.separador);
+                    break;
+            }
+        }
+        f.linha(itens.join(ex.separador));
+        if (ex.barra) ex.barra->setValue(ex.barra->value() + 1);
+    }
+    f.fecha();
+    if (ex.pergunta) perguntaSeAbre(arquivo);
+}
+
+}  // namespace
+
+void ExportaDataSetTxt(const QString& arquivo, fb::Query& dataset, bool semPergunta) {
+    Exportacao ex;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaDataSetTxtProgresso(const QString& arquivo, fb::Query& dataset, QProgressBar* barra) {
+    Exportacao ex;
+    ex.barra = barra;
+    ex.pergunta = false;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaCsv(const QString& arquivo, fb::Query& dataset, bool semPergunta) {
+    ExportaCsvDelimitado(arquivo, dataset, semPergunta, QStringLiteral(";"));
+}
+
+void ExportaCsvDelimitado(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QString& separador) {
+    Exportacao ex;
+    ex.forma = Forma::Csv;
+    ex.separador = separador;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaCsvComCabecalho(const QString& arquivo, fb::Query& dataset, const QStringList& titulos, bool semPergunta) {
+    Exportacao ex;
+    ex.forma = Forma::Csv;
+    ex.titulos = &titulos;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta) {
+    Exportacao ex;
+    ex.forma = Forma::CsvSemAspas;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos) {
+    ArquivoTexto f(arquivo);
+    if (!f.cria()) {
+        ui::ShowMessage(QStringLiteral("Arquivo ") + arquivo +
+                        QStringLiteral(" não pode ser aberto em ExportaExcelStringGrid( ... )"));
+        return;
+    }
+    try {
+        for (const QString& t : titulos) f.linha(t);
+        for (int l = 0; l < grade->rowCount(); ++l) {
+            QStringList celulas;
+            for (int c = 0; c < grade->columnCount(); ++c) {
+                const QTableWidgetItem* item = grade->item(l, c);
+                celulas << (item ? item->text() : QString());
+            }
+            f.linha(celulas.join(QLatin1Char(';')));
+        }
+        f.fecha();
+    } catch (const std::exception& e) {
+        throw Erro(QStringLiteral("ERRO ROTINA ExportaExcelStringGrid: ") + interno::TextoExcecao(e));
+    }
+    if (Pergunta(QStringLiteral("Exportada para ") + arquivo)) AbreArquivo(arquivo);
+}
+
+// ==================================================================== HTML
+
+namespace {
+
+QString html(const QString& t) {
+    QString r;
+    r.reserve(t.size());
+    for (QChar c : t) {
+        switch (c.unicode()) {
+            case '&':
+                r += QStringLiteral("&amp;");
+                break;
+            case '<':
+                r += QStringLiteral("&lt;");
+                break;
+            case '>':
+                r += QStringLiteral("&gt;");
+                break;
+            default:
+                r += c;
+        }
+    }
+    return r;
+}
+
+QString celula(const fb::Field& campo) {
+    const fb::FieldType tipo = campo.DataType();
+    const bool valor = tipo == fb::FieldType::Float || tipo == fb::FieldType::Numeric;
+    const QString abre = valor ? QStringLiteral("    <td align='right'>") : QStringLiteral("    <td>");
+    if (campo.IsNull() || campo.AsString().isEmpty()) return abre + QStringLiteral("&nbsp;</td>");
+    QString texto;
+    if (tipo == fb::FieldType::Numeric) {
+        const fb::Decimal d = campo.AsDecimal();
+        texto = text::FormatFloat(QStringLiteral("#,###,###,###,##0.00"), d.value, d.scale);
+    } else if (tipo == fb::FieldType::Float) {
+        texto = FormataValor(campo.AsFloat());
+    } else {
+        texto = html(campo.AsString());
+    }
+    return abre + texto + QStringLiteral("</td>");
+}
+
+}  // namespace
+
+void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo) {
+    EscreveHtmlDataSet(arquivo, dataset, titulo, subtitulo, nullptr);
+}
+
+void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
+                        QProgressBar* barra) {
+    ArquivoTexto f(arquivo);
+    if (!f.cria()) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+        return;
+    }
+    f.linha(QStringLiteral("<html>"));
+    f.linha(QStringLiteral("<head>"));
+    f.linha(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
+    f.linha(QStringLiteral("<title>") + html(titulo) + QStringLiteral("</title>"));
+    f.linha(QStringLiteral("</head>"));
+    f.escreve(QStringLiteral("<h4 align=\"center\">") + html(subtitulo) + QStringLiteral("</h4>"));
+    f.linha(QStringLiteral("<table border bordercolor=\"red\">"));
+    if (barra) barra->setValue(0);
+    dataset.First();
+    if (dataset.Eof()) {
+        f.fecha();
+        return;
+    }
+    const int n = dataset.FieldCount();
+    f.linha(QStringLiteral("  <tr>"));
+    for (int i = 0; i < n; ++i)
+        f.linha(QStringLiteral("    <th>") + html(dataset.FieldDefs(i).name) + QStringLiteral("</th>"));
+    f.linha(QStringLiteral("  </tr>"));
+    for (; !dataset.Eof(); dataset.Next()) {
+        if (barra) barra->setValue(barra->value() + 1);
+        f.linha(QStringLiteral("  <tr>"));
+        for (int i = 0; i < n; ++i) f.linha(celula(dataset.Fields(i)));
+        f.linha(QStringLiteral("  </tr>"));
+    }
+    f.fecha();
+    perguntaSeAbre(arquivo);
+}
+
+}  // namespace Rotinasgerais

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTableWidget;
+namespace ui {
+class PageControl;
+}
+
+// The window that shows a failure with the SQL text that caused it (as
+// numbered lines), or a message with a detail text; what it shows can be
+// saved to a text file.
+class TFrMensBrevanton2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrMensBrevanton2(QWidget* parent = nullptr);
+
+    // Message above the list as numbered lines (page TabSheet2), shown modally.
+    void Execute(const QString& mensagem, const QStringList& lista);
+    // Message alone (page TabSheet1, empty detail), shown modally.
+    void MostraMensagem(const QString& mensagem);
+    // Message and detail text (page TabSheet1), shown modally.
+    void MostraMensagemDetalhe(const QString& mensagem, const QString& detalhe);
+
+    // What the entries above put in the window, without showing it.
+    void PreparaExecute(const QString& mensagem, const QStringList& lista);
+    void PreparaMensagem(const QString& mensagem);
+    void PreparaMensagemDetalhe(const QString& mensagem, const QString& detalhe);
+
+    void BitBtn1Click();
+    // "Salvar": asks for a file name (its extension becomes .txt) and writes
+    // the message, a separator and the numbered lines or the detail text.
+    void Button1Click();
+    void FormKeyPress(QChar key);
+
+    // ---- failure reports of the data modules --------------------------------
+    // A report: the text and the SQL lines (Execute), or a detail text.
+    using Relator = std::function<void(const QString& mensagem, const QStringList& linhas, const QString& detalhe)>;
+    // Puts another receiver of reports in place (tests record them); an empty
+    // one goes back to showing the window. Returns the receiver it replaces.
+    static Relator DefineRelator(Relator relator);
+    // Shows the report in the one window (created on first use), or hands it
+    // to the receiver put in place.
+    static void Relata(const QString& mensagem, const QStringList& linhas);
+    static void RelataDetalhe(const QString& mensagem, const QString& detalhe);
+
+    QFrame* Panel2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The one instance of the program (created at start-up, or by the first report).
+extern TFrMensBrevanton2* FrMensBrevanton2;

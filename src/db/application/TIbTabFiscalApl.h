@@ -1,0 +1,97 @@
+#pragma once
+
+#include "db/schema/SchemaBuilder.h"
+#include "db/schema/TableDef.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// Schema of the application database: opens the file given by the settings,
+// creates it when it is missing, and creates every domain and table that the
+// database lacks. Tables are created from their definitions
+// (aplschema::TabelasRegistro and aplschema::TabelasImportacao) by one
+// generic creator, CriaTabela(k), k being the index in TabEsperadas.
+class TIbTabFiscalApl {
+public:
+    TIbTabFiscalApl();
+    ~TIbTabFiscalApl();
+    TIbTabFiscalApl(const TIbTabFiscalApl&) = delete;
+    TIbTabFiscalApl& operator=(const TIbTabFiscalApl&) = delete;
+
+    void AtribuiDb(fb::Database* d);
+    void AtribuiTr(fb::Transaction* t);
+    void AtribuiHost(const QString& h) { host = h; }
+    void AtribuiUsuarioNome(const QString& u) { user = u; }
+    void AtribuiUsuarioSenha(const QString& p) { pass = p; }
+    void AtribuiDirBancoDeDados(const QString& d) { DirDb = d; }
+    void AtribuiNomeBancoDeDados(const QString& n) { NomeTabDb = n; }
+
+    static bool IndicaLocalHost(const QString& h);
+    bool LocalHost() const;
+
+    // The folder (created when missing), the file name, the full path and
+    // the name to connect by ("host:path" for a server).
+    QString DiretorioBancoDeDados();
+    QString NomeArquivoBancoDeDados();
+    QString NomeBancoDeDadosSemHost();
+    QString NomeBancoDeDados();
+
+    void EnviaComandoDb(const QString& sql);
+    void AtualizaBancoDeDados();
+
+    bool ExisteDomain(const QString& nome);
+    void VerificaDomains();
+    void InicializaBancoDeDados();
+
+    // Connects db to the database file. A file that is verifiably missing
+    // is created with every domain and table ("banco de dados ... criado"
+    // is shown); on an existing file the missing domains and tables are
+    // created. Any other failure (a refused login, a stopped server, a
+    // folder or a file that is not a database) is raised with the database
+    // name and nothing is created.
+    void AbreBancoDeDados();
+    void CriaBancoDeDados();
+    void CriaTabelas();
+    bool VerificaTabelas();
+
+    // Creates table k of TabEsperadas from its definition. A name without a
+    // definition raises.
+    void CriaTabela(int k);
+
+    // The definition of a table of the application database, or nullptr.
+    static const schema::TableDef* DefinicaoTabela(const QString& nome);
+    // The domains, with the texts sent on an existing database and on a new one.
+    static const std::vector<schema::DomainDef>& DomainsVerifica();
+    static const std::vector<schema::DomainDef>& DomainsInicializa();
+
+    // Names of the tables found by the last VerificaTabelas.
+    QStringList TabEncontradas;
+    // The 330 expected tables in creation order; index k is table k.
+    QStringList TabEsperadas;
+    // Set when this open created the database file.
+    bool criaTabelas = false;
+
+private:
+    // True when a failed attach means that the database file does not exist.
+    bool ArquivoInexistente(const QString& nome, const fb::Error* erro) const;
+    // Commits, closes and opens db again and starts tr.
+    void Reconecta();
+
+    fb::Database* db = nullptr;
+    fb::Transaction* tr = nullptr;
+    std::unique_ptr<fb::Query> ibsql;
+    std::unique_ptr<fb::Query> qr;
+    QString host;
+    QString user = QStringLiteral("SYSDBA");
+    QString pass;
+    QString NomeTabDb;
+    QString DirDb;
+};
+
+// The program's one schema builder of the application database.
+TIbTabFiscalApl& IbTabFiscalApl();

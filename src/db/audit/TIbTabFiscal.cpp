@@ -1,0 +1,264 @@
+#include "db/audit/TIbTabFiscal.h"
+
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "db/audit/AudTabelas.h"
+#include "fb/Catalog.h"
+#include "records/Geralbrevanton_4.h"
+#include "ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const char* const kTabelasEsperadas[] = {
+    // 0-14
+    "AA000_TPDOC_GRUPO", "AA001_TPDOC_SUBGR", "AA002_TPDOC_ITEM", "AA003_CONFIG", "AA021_AGENTE_ARREC_QZ",
+    "AA_009CAD_UF", "AA_010CAD_MUNIC", "AA_011DISTA_UF", "AA_012DISTA_MUNIC", "AA_018DISTA_MUN_ALFA",
+    "AA_013ITINERARIOS", "AA_014_DEPEND", "AA_INTIMA_DOC01_GRUPO", "AA_INTIMA_DOC02_SUBGR",
+    "AA_INTIMA_DOC03_ITEM",
+    // 15-59
+    "AUD000_DAE", "AUD001_DAE_NOTA", "AUD005_GNRE", "AUD006_GNRE_NOTA", "AUD010_CXPAGTO", "AUD011_CXRECTO",
+    "AUD015_VENDASMENSAIS", "AUD016_LIM_MENS_ANT", "AUD020_ESTQCAD", "AUD021_ESTQITENS",
+    "AUD022_ESTQITENS_TMP", "AUD030_APUICMS", "AUD031_APUICMS_CAT", "AUD040_FORMASPGTOS", "AUD041_FORMASRCTOS",
+    "AUD046_IT_ANTECIPAR", "AUD047_IT_ANTECIPAR2", "AUD050_ECF_CAD", "AUD051_ECF_CUPONS",
+    "AUD052_ECF_CUPONS_PROD", "AUD060_AI_NF", "AUD061_AI_NF_DEMONS", "AUD064_DN_EXP", "AUD065_DN_EXP_DEMONS",
+    "AUD067_REDU_ANTPARC", "AUD070_MONTA_PROF", "AUD071_MATPR_PROF", "AUD080_AIDF_CAD", "AUD081_AIDF_DOC",
+    "AUD086_PROD_CONV_UNID", "AUD090_CADRECEITAS_QZ", "AUD101_ANTDAE", "AUD102_ANTDAE_NOTAS", "AUD105_ANTGNRE",
+    "AUD106_ANTGNRE_NOTAS", "AUD110_AP_OUTROSABAT", "AUD114_AT_OUTROSABAT", "AUD120_AI_NF",
+    "AUD121_AI_NF_ANTPARC", "AUD122_AI_NF_ANTTOT", "AUD125_DE", "AUD126_DE_ANTPARC", "AUD127_DE_ANTTOT",
+    "AUD130_CAD_AT_RET", "AUD990_TMP_PASSAXML",
+    // 60-66
+    "NCM_1_VIGENCIA", "NCM_2_SECAO", "NCM_3_CAPITULO", "NCM_4_POSICAO", "NCM_5_SUBPOSICAO_1",
+    "NCM_6_SUBPOSICAO_2", "NCM_7_ITEM",
+    // 67-96
+    "AUD_01_EMPRESA", "AUD_02_ESTAB", "AUD_03_PERIODO", "AUD_04_EMIT_DESTIN", "AUD_05_EMIT_DEST_TIPO",
+    "AUD_100MVA_VIGENCIA", "AUD_101MVA_GR", "AUD_102MVA_SUBGR", "AUD_103MVA_ITENS", "AUD_103MVA_SUBITENS",
+    "AUD_1031MVA_IT_NCM", "AUD_1032MVA_IT_CEST", "AUD_106MVA_CONJUNTO", "AUD_110PROD_GR", "AUD_111PROD_SUBGR",
+    "AUD_112PROD_SUBSUBGR", "AUD_120_DISTA", "AUD_11_CADPROD", "AUD_11_CADPRODTRIB", "AUD_12_VINC_PROD",
+    "AUD_13_CADIMPTEF", "AUD_13_TEF", "AUD_14_CAD_CFOP", "AUD_15_CONVERTE_CFOP", "AUD_150_VENDAS_MES",
+    "AUD_151_COMPRAS_MES", "AUD_ECF150_CAD", "AUD_ECF151_LEITZ", "AUD_ECF152_PGTO", "AUD_ECF153_ICMS",
+    // 97-119
+    "AUD_ENT000_NOTAS", "AUD_ENT001_ITENS", "AUD_ENT002_ITENS_2", "AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL",
+    "AUD_ENT005_PARCEL_PG", "AUD_ENT006_PARCEL_AC", "AUD_ENT007_PARCEL_DS", "AUD_ENT008_PARCEL_FP",
+    "AUD_ENT010_FATDADOS", "AUD_ENT011_FATDOCTOS", "AUD_ENT012_FATDP", "AUD_ENT013_FATDP_PG",
+    "AUD_ENT014_FATDP_AC", "AUD_ENT015_FATDP_DS", "AUD_ENT016_FATDP_FP", "AUD_ENT100_AGRU_NCM",
+    "AUD_ENT105_AGRU_NCM2", "AUD_ENT106_PASSOU_MVA", "AUD_SAI000_NOTAS", "AUD_SAI001_ITENS",
+    "AUD_SAI003_RCTOS", "AUD_SAI004_PARCEL",
+    // 120-181
+    "ZUF000_AUTOSINFRACAO", "ZUF100_SERVIDORES", "ZUF_AIDF", "ZUF_AIDF_DOC", "ZUF_AIDF_DOC_HIST",
+    "ZUF_AIDF_HIST", "ZUF_ARREC_CONTRIB_PGM", "ZUF_ARR_P_INSP_SUBSEG", "ZUF_CADIMPORTA", "ZUF_CONTADOR",
+    "ZUF_CONTADOR_EMP", "ZUF_CONTRIB_GR_REC", "ZUF_CONTRIB_INSCRITO", "ZUF_CONTRIB_REC", "ZUF_DAE",
+    "ZUF_DAE_HISTORICO", "ZUF_ECF_ATEST_INTERV", "ZUF_ECF_CLASSE_EQUIP", "ZUF_ECF_CONTRIB_EQUIP",
+    "ZUF_ECF_EQUIP", "ZUF_ECF_MARCA_EQUIP", "ZUF_ECF_MODELO_EQUIP", "ZUF_ECF_VER_TIPO_EQUIP",
+    "ZUF_EDITALCONTRIB", "ZUF_ICMS_ANTECIP", "ZUF_ICMS_NORMAL", "ZUF_RESPONSAVEL", "ZUF_RESP_OUTRASEMP",
+    "OS_ACAOFISCAL_SUBTIPO", "OS_ATIVIDADE_ECONOMICA", "OS_AUDITOR_1", "OS_AUDITOR_2", "OS_BAIRROS",
+    "OS_CADIMPORTA", "OS_CONDICAO_CONTRIB", "OS_CONTRIB_INSCRITO_1", "OS_CONTRIB_INSCRITO_2", "OS_CONTRIB_OS",
+    "OS_CONTRIB_OS_ROT_SUGERIDO", "OS_FERIADOS", "OS_GRUPO_CALCULO", "OS_INFRACAO_01_GRUPO",
+    "OS_INFRACAO_02_SUBGRUPO", "OS_INFRACAO_03_ITEM", "OS_INTIMA_CAD", "OS_INTIMA_ITENS",
+    "OS_JUSTIFICA_ROTEIRO", "OS_LOCALIZACAO_GRUPOS", "OS_LOCALIZACAO_ITENS", "OS_MUNICIPIOS",
+    "OS_ORDEM_DE_SERVICO_1", "OS_ORDEM_DE_SERVICO_2", "OS_ROTEIRO_CARGOS", "OS_ROTEIRO_GRUPO_AUD",
+    "OS_ROTEIRO_ITEM_AUD", "OS_SEGMENTO_ECONOMICO", "OS_SERVIDOR_1", "OS_SUGESTAO_FISCAL",
+    "OS_TIPO_ACAO_FISCAL", "OS_UF", "OS_UNIDADE", "OS_UNIDADESERVICO",
+    // 182-197
+    "PARAMETROS", "VIST_AUTORIDADES", "VIST_CAD_ANEXOS", "VIST_CONTRIB", "VIST_INTIMA_CAD",
+    "VIST_INTIMA_ITENS", "VIST_OS_CAD", "VIST_OS_CONTRIB", "VIST_PARECERES_PADRAO", "VIST_PARECER_ANEXOS",
+    "VIST_PARECER_TIPO", "VIST_PROC_CAD", "VIST_PROC_CATEG", "VIST_PROC_FORMATOS", "VIST_PROC_TIPOS",
+    "VIST_SERVIDOR",
+};
+
+// A sample name of the audit-file form, used when no file name was given.
+const char* const kCnpjAmostra = "11222333000181";
+const char* const kAnoAmostra = "2012";
+
+}  // namespace
+
+TIbTabFiscal::TIbTabFiscal() {
+    for (const char* nome : kTabelasEsperadas) TabEsperadas << QString::fromLatin1(nome);
+}
+
+TIbTabFiscal::~TIbTabFiscal() = default;
+
+void TIbTabFiscal::AtribuiDb(fb::Database* d) {
+    db = d;
+    ibsql.reset();
+    qr.reset();
+    if (db) {
+        ibsql = std::make_unique<fb::Query>(*db, tr && &tr->database() == db ? tr : nullptr);
+        qr = std::make_unique<fb::Query>(*db, tr && &tr->database() == db ? tr : nullptr);
+    }
+}
+
+void TIbTabFiscal::AtribuiTr(fb::Transaction* t) {
+    tr = t;
+    if (tr && ibsql && &tr->database() == db) {
+        ibsql->setTransaction(tr);
+        qr->setTransaction(tr);
+    }
+}
+
+bool TIbTabFiscal::IndicaLocalHost(const QString& h) {
+    return h.toUpper() == QLatin1String("LOCALHOST") || h.isEmpty() || h == QLatin1String("127.0.0.1");
+}
+
+bool TIbTabFiscal::LocalHost() const { return IndicaLocalHost(host); }
+
+QString TIbTabFiscal::DiretorioBancoDeDados() {
+    if (DirDb.isEmpty()) DirDb = MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Dados"));
+    if (!QFileInfo::exists(DirDb)) QDir().mkpath(DirDb);
+    return DirDb;
+}
+
+QString TIbTabFiscal::NomeArquivoBancoDeDados() {
+    if (NomeTabDb.isEmpty())
+        NomeTabDb = NomeArquivoAud(QString::fromLatin1(kCnpjAmostra), QString::fromLatin1(kAnoAmostra));
+    return NomeTabDb;
+}
+
+QString TIbTabFiscal::NomeBancoDeDadosSemHost() {
+    return LocalizaCaminho(DiretorioBancoDeDados(), NomeArquivoBancoDeDados());
+}
+
+QString TIbTabFiscal::NomeBancoDeDados() {
+    if (LocalHost()) return NomeBancoDeDadosSemHost();
+    return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
+}
+
+void TIbTabFiscal::EnviaComandoDb(const QString& sql) {
+    ibsql->Close();
+    ibsql->ParamCheck = false;
+    ibsql->SQL().clear();
+    ibsql->SQL() << sql;
+    ibsql->ExecSQL();
+    ibsql->Close();
+    AtualizaBancoDeDados();
+}
+
+void TIbTabFiscal::AtualizaBancoDeDados() {
+    if (tr && tr->InTransaction()) tr->CommitRetaining();
+}
+
+bool TIbTabFiscal::ExisteDomain(const QString& nome) {
+    qr->Close();
+    qr->setSql(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :NOME"));
+    qr->ParamByName(QStringLiteral("NOME")).setAsString(nome);
+    qr->Open();
+    const bool existe = !qr->Eof();
+    qr->Close();
+    return existe;
+}
+
+void TIbTabFiscal::VerificaDomains() {
+    for (const schema::DomainDef& d : audschema::DomainsVerifica())
+        if (!ExisteDomain(QString::fromLatin1(d.name))) EnviaComandoDb(QString::fromLatin1(d.sql));
+}
+
+void TIbTabFiscal::InicializaBancoDeDados() {
+    schema::SchemaBuilder(*db, *tr).CreateDomains(audschema::DomainsInicializa(), false);
+}
+
+fb::ConnectParams TIbTabFiscal::Parametros() {
+    fb::ConnectParams p;
+    p.databaseName = NomeBancoDeDados();
+    p.user = user;
+    p.password = pass;
+    p.pageSize = 4096;
+    p.dialect = 3;
+    p.defaultCharset = QStringLiteral("WIN1252");
+    p.defaultCollation = QStringLiteral("WIN_PTBR");
+    return p;
+}
+
+bool TIbTabFiscal::ArquivoInexistente(const fb::Error& erro) {
+    if (LocalHost()) return !QFileInfo::exists(NomeBancoDeDadosSemHost());
+    // On a server only its answer tells: an I/O error opening a file that
+    // the system cannot find.
+    if (erro.gdsCode() != fb::gds::io_error) return false;
+    const QString m = erro.message();
+    return m.contains(QLatin1String("open"), Qt::CaseInsensitive) &&
+           (m.contains(QLatin1String("No such file"), Qt::CaseInsensitive) ||
+            m.contains(QLatin1String("cannot find"), Qt::CaseInsensitive));
+}
+
+void TIbTabFiscal::AbreBancoDeDados() {
+    if (!db) throw fb::Error(QStringLiteral("Objeto db está nulo"));
+    if (!tr) throw fb::Error(QStringLiteral("Objeto tr está nulo"));
+    criouBanco = false;
+
+    db->Close();
+    db->setParams(Parametros());
+    try {
+        db->Open();
+    } catch (const fb::Error& e) {
+        if (!ArquivoInexistente(e)) throw;
+        CriaBancoDeDados();
+        CriaTabelas();
+        criouBanco = true;
+        ui::ShowMessage(QStringLiteral("banco de dados ") + NomeBancoDeDados() + QStringLiteral(" criado"));
+        return;
+    }
+    if (!tr->InTransaction()) tr->StartTransaction();
+    VerificaTabelas();
+}
+
+void TIbTabFiscal::CriaBancoDeDados() {
+    db->Close();
+    db->setParams(Parametros());
+    db->Create();
+    if (!tr->InTransaction()) tr->StartTransaction();
+}
+
+bool TIbTabFiscal::VerificaTabelas() {
+    VerificaDomains();
+    TabEncontradas = fb::catalog::TableNames(*db);
+    QSet<QString> encontradas;
+    for (const QString& t : TabEncontradas) encontradas.insert(t.toUpper());
+    for (int k = 0; k < TabEsperadas.size(); ++k)
+        if (!encontradas.contains(TabEsperadas[k].toUpper())) CriaTabela(k);
+    return true;
+}
+
+void TIbTabFiscal::CriaTabelas() {
+    InicializaBancoDeDados();
+    for (int k = 0; k < TabEsperadas.size(); ++k) CriaTabela(k);
+}
+
+void TIbTabFiscal::CriaTabela(int ix) {
+    const auto& defs = audschema::Tabelas();
+    if (ix < 0 || ix >= TabEsperadas.size() || size_t(ix) >= defs.size() ||
+        TabEsperadas[ix].compare(QLatin1String(defs[size_t(ix)].name), Qt::CaseInsensitive) != 0)
+        throw fb::Error(QStringLiteral("erro rotina TIbTabFiscal::CriaTabela: tabela sem definição no índice %1").arg(ix));
+    const schema::TableDef& def = defs[size_t(ix)];
+    const QString nome = QString::fromLatin1(def.name);
+    schema::SchemaBuilder builder(*db, *tr);
+
+    if (nome == QLatin1String("AA_018DISTA_MUN_ALFA")) {
+        try {
+            builder.CreateTable(def);
+        } catch (const fb::Error& e) {
+            const QString texto = QStringLiteral("erro rotina TIbTabFiscal::CriaTabelaAA_018DISTA_MUN_ALFA: ") + e.message();
+            QStringList linhas = schema::CreateTableLines(def);
+            if (!e.sql().isEmpty() && e.sql() != linhas.join(QLatin1Char('\n'))) linhas = e.sql().split(QLatin1Char('\n'));
+            QString mensagem = texto;
+            for (int i = 0; i < linhas.size(); ++i) mensagem += QStringLiteral("\n%1: %2").arg(i + 1).arg(linhas[i]);
+            ui::dialogs().Message(mensagem, QStringLiteral("INFORME"), ui::Dialogs::Icon::Error);
+            throw fb::Error(texto, e.gdsCode(), e.sql(), e.sqlState());
+        }
+        return;
+    }
+
+    builder.CreateTable(def);
+
+    if (nome == QLatin1String("AA_014_DEPEND")) {
+        // New keys of the dependency table start after 3.
+        EnviaComandoDb(QStringLiteral("set generator ") + Rotinasfirebird::NomeGenerator(nome) + QStringLiteral(" to 3"));
+        builder.Commit();
+    }
+}
+
+TIbTabFiscal& IbTabFiscal() {
+    static TIbTabFiscal instancia;
+    return instancia;
+}

@@ -1,0 +1,159 @@
+#include "db/schema/SchemaBuilder.h"
+
+#include "app/Rotinasfirebird.h"
+#include "fb/Catalog.h"
+#include "fb/Query.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <firebird/Interface.h>
+
+namespace schema {
+
+QString ColumnText(const ColumnDef& c) {
+    QString type = QString::fromLatin1(c.type).trimmed();
+    if (c.notNull) {
+        static const QRegularExpression collate(QStringLiteral("\\s+COLLATE\\s"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = collate.match(type);
+        if (m.hasMatch())
+            type.insert(m.capturedStart(), QStringLiteral(" NOT NULL"));
+        else
+            type += QStringLiteral(" NOT NULL");
+    }
+    return QString::fromLatin1(c.name) + QLatin1Char(' ') + type;
+}
+
+QStringList CreateTableLines(const TableDef& t) {
+    QStringList lines;
+    lines << QStringLiteral("CREATE TABLE ") + QString::fromLatin1(t.name) << QStringLiteral("(");
+    for (size_t i = 0; i < t.columns.size(); ++i)
+        lines << ColumnText(t.columns[i]) + (i + 1 < t.columns.size() ? QStringLiteral(",") : QString());
+    lines << QStringLiteral(");");
+    return lines;
+}
+
+QString PrimaryKeyText(const TableDef& t) {
+    if (t.primaryKey.empty()) return {};
+    QStringList cols;
+    for (const char* c : t.primaryKey) cols << QString::fromLatin1(c);
+    return QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY ( %2 )").arg(QString::fromLatin1(t.name), cols.join(QStringLiteral(", ")));
+}
+
+const TableDef* FindTable(std::initializer_list<const std::vector<TableDef>*> lists, const QString& name) {
+    const QString wanted = name.trimmed().toUpper();
+    for (const auto* list : lists) {
+        if (!list) continue;
+        for (const TableDef& t : *list)
+            if (QString::fromLatin1(t.name).toUpper() == wanted) return &t;
+    }
+    return nullptr;
+}
+
+void SetForcedWrites(const fb::ConnectParams& params, bool on) {
+    using namespace Firebird;
+    IMaster* master = fb_get_master_interface();
+    ThrowStatusWrapper st(master->getStatus());
+    IProvider* prov = master->getDispatcher();
+    IXpbBuilder* dpb = nullptr;
+    IAttachment* att = nullptr;
+    const QString& name = params.databaseName;
+    const bool remote = fb::Database::IsRemoteName(name);
+    try {
+        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        if (!params.user.isEmpty()) dpb->insertString(&st, isc_dpb_user_name, params.user.toUtf8().constData());
+        if (!params.password.isEmpty()) dpb->insertString(&st, isc_dpb_password, params.password.toUtf8().constData());
+        dpb->insertString(&st, isc_dpb_config, remote ? "Providers=Remote" : "Providers=Engine12");
+        dpb->insertInt(&st, isc_dpb_force_write, on ? 1 : 0);
+        const QByteArray path = remote ? name.toUtf8() : QFileInfo(name).absoluteFilePath().toLocal8Bit();
+        att = prov->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        att->detach(&st);
+        att = nullptr;
+    } catch (const FbException& e) {
+        char buf[2048];
+        master->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());
+        if (att) att->release();
+        if (dpb) dpb->dispose();
+        prov->release();
+        st.dispose();
+        throw fb::Error(QString::fromLocal8Bit(buf) + QStringLiteral("\nBanco de dados: ") + name,
+                        long(e.getStatus()->getErrors()[1]));
+    }
+    if (dpb) dpb->dispose();
+    prov->release();
+    st.dispose();
+}
+
+SchemaBuilder::SchemaBuilder(fb::Database& db, fb::Transaction& tr) : db_(db), tr_(tr) {}
+
+void SchemaBuilder::Commit() {
+    tr_.Commit();
+    tr_.StartTransaction();
+}
+
+void SchemaBuilder::CreateTable(const TableDef& t) {
+    fb::Query ibsql(db_, &tr_);
+    ibsql.ParamCheck = false;
+    tr_.EnsureStarted();
+
+    ibsql.SQL() = CreateTableLines(t);
+    ibsql.ExecSQL();
+    ibsql.Close();
+    Commit();
+
+    const QString pk = PrimaryKeyText(t);
+    if (!pk.isEmpty()) {
+        ibsql.SQL().clear();
+        ibsql.SQL() << pk;
+        ibsql.ExecSQL();
+        ibsql.Close();
+        Commit();
+    }
+
+    if (t.generator) {
+        // Commits after each of its statements and leaves the transaction
+        // running again.
+        Rotinasfirebird::CriaGenerator_Procedure2(ibsql, QString::fromLatin1(t.name));
+    }
+}
+
+QStringList SchemaBuilder::CreateDomains(const std::vector<DomainDef>& domains, bool onlyMissing) {
+    QStringList created;
+    tr_.EnsureStarted();
+    for (const DomainDef& d : domains) {
+        const QString name = QString::fromLatin1(d.name);
+        if (onlyMissing && fb::catalog::DomainExists(db_, name)) continue;
+        fb::Query ibsql(db_, &tr_);
+        ibsql.ParamCheck = false;
+        ibsql.SQL() << QString::fromLatin1(d.sql);
+        ibsql.ExecSQL();
+        ibsql.Close();
+        Commit();
+        created << name;
+    }
+    return created;
+}
+
+QStringList SchemaBuilder::CreateMissingTables(const QStringList& expected, const Lookup& lookup) {
+    tr_.EnsureStarted();
+    QSet<QString> found;
+    for (const QString& n : fb::catalog::TableNames(db_)) found.insert(n.toUpper());
+
+    std::vector<const TableDef*> todo;
+    for (const QString& name : expected) {
+        if (found.contains(name.toUpper())) continue;
+        const TableDef* def = lookup(name);
+        if (!def) throw fb::Error(QStringLiteral("Tabela sem definição: ") + name);
+        todo.push_back(def);
+    }
+    QStringList created;
+    for (const TableDef* def : todo) {
+        CreateTable(*def);
+        created << QString::fromLatin1(def->name);
+    }
+    return created;
+}
+
+}  // namespace schema

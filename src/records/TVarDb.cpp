@@ -1,0 +1,66 @@
+#include "records/TVarDb.h"
+
+#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton_4.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString& senhaAdministrador() {
+    static QString s;
+    return s;
+}
+bool cincoPreenchidos(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e) {
+    return !a.isEmpty() && !b.isEmpty() && !c.isEmpty() && !d.isEmpty() && !e.isEmpty();
+}
+}  // namespace
+
+TVarDbEmp VarDbEmp;
+TVarDbImpEcf VarDbImpEcf;
+TVarDbMontaSql VarDbMontaSql;
+
+QString SenhaAdministradorDb() { return senhaAdministrador(); }
+void DefineSenhaAdministradorDb(const QString& senha) { senhaAdministrador() = senha; }
+
+void TVarDbEmp::Limpa() {
+    ok = false;
+    // Before the application object exists (the global record, built when the
+    // program loads) there is no program folder to name yet; the main window
+    // clears the record again once it has set the folder rules.
+    diretorio = QCoreApplication::instance() ? PastaDados2(false) : QString();
+    arquivo.clear();
+    servidor = QStringLiteral("LOCALHOST");
+    usuario = QStringLiteral("SYSDBA");
+    senha = SenhaAdministradorDb();
+}
+
+QString TVarDbEmp::PathCompleto() const { return MontaCaminho(diretorio, arquivo); }
+
+void TVarDbImpEcf::Limpa() {
+    ok = false;
+    for (QString* s : {&diretorio, &arquivo, &servidor, &usuario, &senha, &cnpj, &ano, &titulo}) s->clear();
+}
+
+bool TVarDbImpEcf::Pronta() {
+    ok = cincoPreenchidos(diretorio, arquivo, servidor, usuario, senha);
+    return ok;
+}
+
+QString TVarDbImpEcf::PathCompleto() const { return MontaCaminho(diretorio, arquivo); }
+
+void TVarDbMontaSql::Limpa() {
+    ok = false;
+    for (QString* s : {&diretorio, &arquivo, &servidor, &usuario, &senha, &titulo}) s->clear();
+}
+
+bool TVarDbMontaSql::Pronta() {
+    ok = cincoPreenchidos(diretorio, arquivo, servidor, usuario, senha);
+    return ok;
+}
+
+QString TVarDbMontaSql::PathCompleto() const { return MontaCaminho(diretorio, arquivo); }
+
+QString TVarDbMontaSql::Titulo() {
+    if (titulo.isEmpty()) titulo = Rotinasgerais::TextoVersao();
+    return titulo;
+}

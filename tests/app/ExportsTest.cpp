@@ -1,0 +1,223 @@
+// Exports of datasets and string grids, checked byte for byte against small
+// golden files (Windows code page, CR LF), and the questions around them.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QTableWidget>
+
+#include "TestSupport.h"
+#include "app/Rotinasgerais.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "ui/ScriptedDialogs.h"
+
+using namespace Rotinasgerais;
+
+namespace {
+
+QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return "<arquivo ausente: " + caminho.toUtf8() + ">";
+    return f.readAll();
+}
+
+QByteArray golden(const QString& nome) { return conteudo(testsupport::fixturePath("exports/" + nome)); }
+
+// Records the files handed to the desktop instead of opening them.
+class Abridor {
+public:
+    Abridor() {
+        anterior_ = DefineAbridorArquivo([this](const QString& c) { abertos << c; });
+    }
+    ~Abridor() { DefineAbridorArquivo(anterior_); }
+    QStringList abertos;
+
+private:
+    AbridorArquivo anterior_;
+};
+
+class Exports : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fb::ConnectParams p;
+        p.databaseName = tmp.file("exporta.fdb");
+        db = std::make_unique<fb::Database>(p);
+        db->Create();
+        exec(
+            "CREATE TABLE CLI (CODIGO INTEGER NOT NULL, NOME VARCHAR(60), VALOR NUMERIC(16,2), "
+            "PRECO DOUBLE PRECISION, DATA DATE)");
+        exec("INSERT INTO CLI VALUES (1, 'Ana', 1234.50, 0.1, '2005-03-15')");
+        exec(QString::fromUtf8("INSERT INTO CLI VALUES (2, 'Rui; \"o <chefe> & cia\" Ávila', NULL, NULL, NULL)"));
+        exec(QString::fromUtf8("INSERT INTO CLI VALUES (3, 'São João', -7, 2.5, '2008-02-29')"));
+        q = std::make_unique<fb::Query>(*db);
+        q->setSql("SELECT CODIGO, NOME, VALOR, PRECO, DATA FROM CLI ORDER BY CODIGO");
+        q->Open();
+        vazio = std::make_unique<fb::Query>(*db);
+        vazio->setSql("SELECT CODIGO, NOME FROM CLI WHERE CODIGO < 0");
+        vazio->Open();
+    }
+    void exec(const QString& sql) {
+        db->ExecuteImmediate(sql);
+        db->DefaultTransaction().CommitRetaining();
+    }
+    testsupport::TempFolder tmp;
+    std::unique_ptr<fb::Database> db;
+    std::unique_ptr<fb::Query> q, vazio;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    Abridor abridor;
+};
+
+}  // namespace
+
+TEST_F(Exports, EachFormMatchesItsGoldenFile) {
+    const QStringList titulos{QString::fromUtf8("RELATÓRIO DE CLIENTES"), "Empresa \"A\""};
+    struct Caso {
+        const char* golden;
+        std::function<void(const QString&)> exporta;
+    };
+    const Caso casos[] = {
+        {"dataset.txt", [&](const QString& a) { ExportaDataSetTxt(a, *q, true); }},
+        {"dataset.txt", [&](const QString& a) { ExportaDataSetTxtProgresso(a, *q, nullptr); }},
+        {"dataset.csv", [&](const QString& a) { ExportaCsv(a, *q, true); }},
+        {"dataset_tab.csv", [&](const QString& a) { ExportaCsvDelimitado(a, *q, true, "\t"); }},
+        {"dataset_titulos.csv", [&](const QString& a) { ExportaCsvComCabecalho(a, *q, titulos, true); }},
+        {"dataset_sem_aspas.csv", [&](const QString& a) { ExportaCsvSemAspas(a, *q, true); }},
+    };
+    for (const Caso& c : casos) {
+        const QString arquivo = tmp.file(QString("saida-") + c.golden);
+        c.exporta(arquivo);
+        EXPECT_EQ(conteudo(arquivo), golden(c.golden)) << c.golden;
+        EXPECT_TRUE(q->Eof()) << c.golden;
+    }
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+    EXPECT_TRUE(abridor.abertos.isEmpty());
+}
+
+TEST_F(Exports, HtmlPageEscapesTextDeclaresItsCharsetAndFormatsValues) {
+    const QString arquivo = tmp.file("pagina.html");
+    dialogos.answerNo();
+    ExportaHtml(arquivo, *q, "Clientes <teste> & cia", QString::fromUtf8("Exercício 2005"));
+    EXPECT_EQ(conteudo(arquivo), golden("dataset.html"));
+    EXPECT_EQ(dialogos.questions(), QStringList{"exportado para " + arquivo + QString::fromUtf8(". Quer vê-lo?")});
+    EXPECT_TRUE(abridor.abertos.isEmpty());
+
+    // An empty dataset: the page head up to the table, and no question.
+    dialogos.clear();
+    QProgressBar barra;
+    barra.setValue(5);
+    EscreveHtmlDataSet(arquivo, *vazio, "T", "S", &barra);
+    const QByteArray esperado =
+        "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+        "<title>T</title>\r\n</head>\r\n<h4 align=\"center\">S</h4><table border bordercolor=\"red\">\r\n";
+    EXPECT_EQ(conteudo(arquivo), esperado);
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+    EXPECT_EQ(barra.value(), 0);
+}
+
+TEST_F(Exports, OpenQuestionOpensTheFileOnlyOnYes) {
+    const QString arquivo = tmp.file("clientes.txt");
+    dialogos.answerYes();
+    ExportaDataSetTxt(arquivo, *q, false);
+    EXPECT_EQ(dialogos.questions(), QStringList{"exportado para " + arquivo + QString::fromUtf8(". Quer vê-lo?")});
+    EXPECT_EQ(dialogos.shown().at(0).title, "INFORME");
+    EXPECT_EQ(abridor.abertos, QStringList{arquivo});
+
+    dialogos.answerNo();
+    ExportaCsv(arquivo, *q, false);
+    EXPECT_EQ(abridor.abertos, QStringList{arquivo});
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+TEST_F(Exports, EmptyDatasetSaysSoUnlessToldNotToAsk) {
+    const QString arquivo = tmp.file("vazio.csv");
+    ExportaCsv(arquivo, *vazio, false);
+    EXPECT_EQ(dialogos.messages(), QStringList{"nenhum registro encontrado na DataSet"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(conteudo(arquivo), QByteArray());
+
+    dialogos.clear();
+    ExportaCsvComCabecalho(arquivo, *vazio, {"Titulo"}, true);
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+    EXPECT_EQ(conteudo(arquivo), QByteArray("\"Titulo\"\r\n"));
+
+    // The progress form always says it.
+    QProgressBar barra;
+    ExportaDataSetTxtProgresso(arquivo, *vazio, &barra);
+    EXPECT_EQ(dialogos.messages(), QStringList{"nenhum registro encontrado na DataSet"});
+}
+
+TEST_F(Exports, ProgressBarCountsTheRows) {
+    QProgressBar barra;
+    barra.setRange(0, 10);
+    barra.setValue(7);
+    ExportaDataSetTxtProgresso(tmp.file("p.txt"), *q, &barra);
+    EXPECT_EQ(barra.value(), 3);
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+}
+
+TEST_F(Exports, CsvKeepsLineBreaksInsideTheirCell) {
+    fb::Query t(*db);
+    t.setSql("SELECT 'a' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'b' AS T, 'c' AS U FROM RDB$DATABASE");
+    t.Open();
+    const QString arquivo = tmp.file("quebra.csv");
+    ExportaCsvSemAspas(arquivo, t, true);
+    EXPECT_EQ(conteudo(arquivo), QByteArray("T;U\r\n\"a\r\nb\";c\r\n"));
+    ExportaCsv(arquivo, t, true);
+    EXPECT_EQ(conteudo(arquivo), QByteArray("T;U\r\n\"a\r\nb\";\"c\"\r\n"));
+}
+
+TEST_F(Exports, FileThatCannotBeCreatedIsReportedAndNothingRaised) {
+    const QString arquivo = tmp.file("nao/existe/x.txt");
+    ExportaDataSetTxt(arquivo, *q, false);
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{QString::fromUtf8("arquivo ") + arquivo + QString::fromUtf8(" não pode ser criado")});
+    dialogos.clear();
+    QTableWidget grade(1, 1);
+    ExportaExcelStringGrid(&grade, arquivo, {});
+    EXPECT_EQ(
+        dialogos.messages(),
+        QStringList{"Arquivo " + arquivo + QString::fromUtf8(" não pode ser aberto em ExportaExcelStringGrid( ... )")});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+}
+
+TEST_F(Exports, StringGridGoesOutWithTitlesAndEveryRow) {
+    QTableWidget grade(3, 2);
+    const char* celulas[3][2] = {{"CODIGO", "NOME"}, {"1", "Ana; \"x\""}, {"2", "Ávila <&>"}};
+    for (int l = 0; l < 3; ++l)
+        for (int c = 0; c < 2; ++c) grade.setItem(l, c, new QTableWidgetItem(QString::fromUtf8(celulas[l][c])));
+    const QString arquivo = tmp.file("grade.txt");
+    dialogos.answerYes();
+    ExportaExcelStringGrid(&grade, arquivo, {QString::fromUtf8("Título")});
+    EXPECT_EQ(conteudo(arquivo), golden("grade.txt"));
+    EXPECT_EQ(dialogos.questions(), QStringList{"Exportada para " + arquivo + "?"});
+    EXPECT_EQ(abridor.abertos, QStringList{arquivo});
+}
+
+TEST(ExportFolders, AreCreatedUnderTheProgramFolderOnce) {
+    const QString cwd = QDir::currentPath();
+    testsupport::ProgramFolder programa;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    const QString raiz = DiretorioAplicacao();
+    struct Caso {
+        QString (*rotina)();
+        const char* nome;
+    };
+    const Caso casos[] = {{PastaExportaTxt, "ExportaTxt"},
+                          {PastaExportaHtml, "ExportaHtml"},
+                          {PastaExportaExcel, "ExportaEXCEL"},
+                          {PastaTmp, "tmp"}};
+    for (const Caso& c : casos) {
+        const QString esperado = QDir::toNativeSeparators(raiz + "/" + c.nome);
+        EXPECT_FALSE(QFileInfo::exists(esperado));
+        EXPECT_EQ(c.rotina(), esperado);
+        EXPECT_TRUE(QFileInfo(esperado).isDir()) << c.nome;
+        EXPECT_EQ(c.rotina(), esperado);  // found, not created again
+    }
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+    QDir::setCurrent(cwd);
+}

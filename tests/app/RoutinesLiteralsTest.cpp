@@ -1,0 +1,144 @@
+// SQL literals: the texts that every INSERT, UPDATE and WHERE of the program
+// is built from. Each table lists value -> literal.
+
+#include <gtest/gtest.h>
+
+#include "app/Rotinasgerais.h"
+#include "text/BrFormat.h"
+
+using namespace Rotinasgerais;
+
+namespace {
+struct Caso {
+    const char* valor;
+    const char* literal;
+};
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TEST(SqlLiterals, TextValuesAreQuotedWithApostrophesDoubledAndBlanksKept) {
+    const Caso casos[] = {
+        {"", "NULL"},
+        {"   ", "NULL"},
+        {"\t \r\n", "NULL"},
+        {" ABC ", "' ABC '"},
+        {"PAU D'ARCO", "'PAU D''ARCO'"},
+        {"''", "''''''"},
+        {"JOSÉ; \"X\"", "'JOSÉ; \"X\"'"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(TrataStringFirebird(u(c.valor)), u(c.literal)) << c.valor;
+}
+
+TEST(SqlLiterals, NumberTextsKeepDigitsDecimalCommaAndALeadingMinus) {
+    const Caso casos[] = {
+        {"", "NULL"},
+        {"   ", "NULL"},
+        {"1.234,56", "1234.56"},
+        {"-5,00", "-5.00"},
+        {"  -1.234,5 ", "-1234.5"},
+        {"R$ 10", "10"},
+        {"R$ -10,50", "-10.50"},
+        {"abc", "0"},
+        {"-", "0"},
+        {"12.345.678/0001-95", "12345678000195"},  // a CNPJ typed with its marks
+        {"123.456.789-09", "12345678909"},         // a CPF: the hyphen after digits is no sign
+        {"8471.30-12", "84713012"},
+        {"0,5", "0.5"},
+        {"7", "7"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(TrataNumeroFirebird(u(c.valor)), u(c.literal)) << c.valor;
+}
+
+TEST(SqlLiterals, ASecondDecimalCommaIsRefusedNamingTheValue) {
+    for (const char* v : {"1,2,3", "1,,2", "-0,5,0"}) {
+        try {
+            TrataNumeroFirebird(u(v));
+            ADD_FAILURE() << v << " was accepted";
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.message().contains(u(v))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(SqlLiterals, DatesGoMonthFirstBetweenApostrophes) {
+    const Caso casos[] = {
+        {"15/03/2005", "'03/15/2005'"},
+        {"15/3/2005", "'03/15/2005'"},
+        {"01/02/2005 10:30:00", "'02/01/2005'"},
+        {"29/02/2008", "'02/29/2008'"},
+        {"", "NULL"},
+        {"  ", "NULL"},
+        {"  /  /    ", "NULL"},
+        {"__/__/____", "NULL"},
+        {"NULL", "NULL"},
+        {" NULL ", " NULL "},  // the keyword passes as it came
+    };
+    for (const Caso& c : casos) EXPECT_EQ(TrataDataFirebird(u(c.valor)), u(c.literal)) << c.valor;
+    for (const char* v : {"31/02/2005", "32/01/2005", "15/13/2005", "abc", "15/03/2005 25:00"})
+        EXPECT_THROW(TrataDataFirebird(u(v)), text::ConvertError) << v;
+}
+
+TEST(SqlLiterals, DateTextWithoutApostrophes) {
+    const Caso casos[] = {
+        {"", ""},
+        {"null", ""},
+        {"#null#", ""},
+        {"#NULL#", ""},
+        {"  /  /  ", ""},
+        {"01/02/2005 10:30:00", "02/01/2005"},
+        {"5/6/2010", "06/05/2010"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(DataTextoFirebird(u(c.valor)), u(c.literal)) << c.valor;
+        EXPECT_EQ(DataParaSql(u(c.valor)), u(c.literal)) << c.valor;
+    }
+}
+
+TEST(SqlLiterals, ImportedNumbersBecomeLiteralsOrAreRefused) {
+    const Caso aceitos[] = {
+        {"#12,5#", "12.5"},      {"-3,1", "-3.1"}, {"##", "NULL"},           {"", "NULL"}, {"  #  ", "NULL"},
+        {"1.234,56", "1234.56"}, {"12.5", "12.5"}, {"1.234.567", "1234567"}, {"+7", "+7"}, {"0", "0"},
+        {",5", "0.5"},           {"NULL", "NULL"},
+    };
+    for (const Caso& c : aceitos) EXPECT_EQ(SqlValor(u(c.valor)), u(c.literal)) << c.valor;
+
+    for (const char* v : {"1,2,3", "12a", "1 234", "1); DELETE FROM AUD001; --", "1.23.4", "1.2345,6", "-", "'5'",
+                          "1,2.3", "12.34.56,7,8"}) {
+        try {
+            const QString r = SqlValor(u(v));
+            ADD_FAILURE() << v << " gave " << r.toStdString();
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.message().contains(u(v))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(SqlLiterals, ImportedTextsAndAccessDates) {
+    EXPECT_EQ(SqlTextoSemApostrofo("CAIXA D'AGUA"), "'CAIXA D AGUA'");
+    EXPECT_EQ(SqlTextoSemApostrofo(" #AB#C "), "'ABC'");
+    EXPECT_EQ(SqlTextoSemApostrofo("###"), "NULL");
+
+    EXPECT_EQ(SqlDataAccess("#2005-03-15#"), "'03/15/2005'");
+    EXPECT_EQ(SqlDataAccess(""), "NULL");
+    EXPECT_EQ(ConverteDataAccessParaFirebird("2005-3-5"), "3/5/2005");
+    EXPECT_EQ(ConverteDataAccessParaFirebird("NULL"), "");
+    for (const char* v : {"2005-03", "2005", "2005-03-15'; DROP TABLE X; --"}) {
+        try {
+            SqlDataAccess(u(v));
+            ADD_FAILURE() << v << " was accepted";
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.message().contains(u("formato de data ") + u(v).remove('#'))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(SqlLiterals, SmallPieces) {
+    EXPECT_EQ(NumeroPontoDecimal(""), "0");
+    EXPECT_EQ(NumeroPontoDecimal("3,50"), "3.50");
+    EXPECT_EQ(NumeroPontoDecimal("1,2,3"), "1.2,3");
+    EXPECT_EQ(TrocaApostrofos("a'b'c"), "a b c");
+    EXPECT_EQ(RetiraCerquilha("#a#b#"), "ab");
+    EXPECT_EQ(TextoSemCerquilhaOuNull(" # "), "NULL");
+    EXPECT_EQ(TextoSemCerquilhaOuNull(" #x# "), "x");
+}

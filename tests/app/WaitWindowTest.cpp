@@ -1,0 +1,51 @@
+#include "app/TFrAguarde.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTest>
+
+TEST(WaitWindow, ShowStartsAfreshWithOneLineAndAnEmptyBar) {
+    TFrAguarde w;
+    w.MostraProgresso("importando", 10);
+    w.Posiciona(7);
+    w.AcrescentaMensagem("linha antiga");
+    w.hide();
+
+    w.Mostra("Abrindo banco de dados");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Processando Informações"));
+    EXPECT_EQ(w.Memo1->toPlainText(), "Abrindo banco de dados");
+    EXPECT_EQ(w.ProgressBar1->value(), 0);
+    EXPECT_EQ(w.ProgressBar1->maximum(), 100);
+    EXPECT_EQ(w.Label1->text(), "AGUARDE UM MOMENTO, POR FAVOR ...");
+}
+
+TEST(WaitWindow, ProgressFillsTheBarAndNeverPassesItsLimits) {
+    TFrAguarde w;
+    w.MostraProgresso("processando notas", 250);
+    EXPECT_EQ(w.Memo1->toPlainText(), "processando notas");
+    for (int i = 0; i < 250; ++i) w.Incrementa();
+    EXPECT_EQ(w.ProgressBar1->value(), 250);
+    w.Incrementa();
+    EXPECT_EQ(w.ProgressBar1->value(), 250);
+    w.Posiciona(1000);
+    EXPECT_EQ(w.ProgressBar1->value(), 250);
+    w.DefineMaximo(40);
+    EXPECT_EQ(w.ProgressBar1->value(), 0);
+    EXPECT_EQ(w.ProgressBar1->maximum(), 40);
+}
+
+TEST(WaitWindow, EscHidesItAndLaterLinesDoNotShowItAgain) {
+    TFrAguarde w;
+    w.Mostra("importando arquivo 1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    w.AcrescentaMensagem("importando arquivo 2");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.Memo1->toPlainText(), "importando arquivo 1\nimportando arquivo 2");
+}

@@ -1,0 +1,8 @@
+brevanton_test(routines_tests LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RoutinesLiteralsTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RoutinesTextTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RoutinesDatesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RoutinesFirebirdTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/RoutinesFilesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ExportsTest.cpp
+  LIBS brevanton_core)

@@ -1,0 +1,189 @@
+#include "ExpectedSchema.h"
+#include "TestSupport.h"
+#include "db/schema/SchemaBuilder.h"
+#include "fb/Catalog.h"
+#include "fb/Query.h"
+#include "fb/StoredProc.h"
+#include "app/Rotinasfirebird.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using schema::C;
+using schema::NN;
+using schema::TableDef;
+
+fb::ConnectParams Params(const QString& file) {
+    fb::ConnectParams p;
+    p.databaseName = file;
+    p.password = QStringLiteral("masterkey");
+    return p;
+}
+
+class SchemaBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = std::make_unique<fb::Database>(Params(tmp.file("s.fdb")));
+        db->Create();
+        db->DefaultTransaction().StartTransaction();
+    }
+    // A connection of its own: sees only what was committed.
+    std::unique_ptr<fb::Database> Outra() {
+        auto d = std::make_unique<fb::Database>(Params(tmp.file("s.fdb")));
+        d->Open();
+        return d;
+    }
+    testsupport::TempFolder tmp;
+    std::unique_ptr<fb::Database> db;
+};
+
+const TableDef kMunic{"T_MUNIC",
+                      {NN("CODIGO", "INTEGER"), C("NOME", "VARCHAR(200) COLLATE WIN_PTBR"), C("UF", "VARCHAR(2)")},
+                      {"CODIGO"},
+                      true};
+const TableDef kDist{"T_DIST",
+                     {NN("ORIGEM", "VARCHAR(2)"), NN("DESTINO", "VARCHAR(2)"), NN("HORAS", "INTEGER")},
+                     {"ORIGEM", "DESTINO"},
+                     false};
+const TableDef kLivre{"T_LIVRE", {C("TEXTO", "VARCHAR(20)"), C("FLAG", "CHAR(1) DEFAULT 'S'")}, {}, false};
+
+TEST(SchemaText, ColumnLinesPutNotNullWhereTheEngineExpectsIt) {
+    struct Caso {
+        schema::ColumnDef c;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {NN("CODIGO", "INTEGER"), "CODIGO INTEGER NOT NULL"},
+        {C("CONTROLE", "INTEGER"), "CONTROLE INTEGER"},
+        {NN("NOME", "VARCHAR(200) COLLATE WIN_PTBR"), "NOME VARCHAR(200) NOT NULL COLLATE WIN_PTBR"},
+        {NN("D", "VARCHAR(1000) CHARACTER SET ISO8859_1 COLLATE PT_BR"),
+         "D VARCHAR(1000) CHARACTER SET ISO8859_1 NOT NULL COLLATE PT_BR"},
+        {NN("R", "CHAR(1) DEFAULT 'S'"), "R CHAR(1) DEFAULT 'S' NOT NULL"},
+        {NN("V", "CAMPOVALOR"), "V CAMPOVALOR NOT NULL"},
+        {C("CONTROLE", "INTEGER default 1"), "CONTROLE INTEGER default 1"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(schema::ColumnText(c.c), QString::fromLatin1(c.texto));
+
+    EXPECT_EQ(schema::CreateTableLines(kDist),
+              (QStringList{"CREATE TABLE T_DIST", "(", "ORIGEM VARCHAR(2) NOT NULL,", "DESTINO VARCHAR(2) NOT NULL,",
+                           "HORAS INTEGER NOT NULL", ");"}));
+    EXPECT_EQ(schema::PrimaryKeyText(kDist), "ALTER TABLE T_DIST ADD PRIMARY KEY ( ORIGEM, DESTINO )");
+    EXPECT_EQ(schema::PrimaryKeyText(kMunic), "ALTER TABLE T_MUNIC ADD PRIMARY KEY ( CODIGO )");
+    EXPECT_TRUE(schema::PrimaryKeyText(kLivre).isEmpty());
+}
+
+TEST_F(SchemaBuilderTest, EachTableIsCommittedWithItsKeyAndGenerator) {
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    for (const TableDef* t : {&kMunic, &kDist, &kLivre}) b.CreateTable(*t);
+    EXPECT_TRUE(db->DefaultTransaction().InTransaction());
+
+    // Another connection sees every table, key and generator although the
+    // builder's transaction was not committed by the caller.
+    auto outra = Outra();
+    QMap<QString, expectedschema::Table> esperado;
+    esperado.insert("T_MUNIC", {"T_MUNIC", "CODIGO", true,
+                                {"CODIGO INTEGER NOTNULL", "NOME VARCHAR(200) NULL COLLATE=WIN_PTBR", "UF VARCHAR(2) NULL"}});
+    esperado.insert("T_DIST", {"T_DIST", "ORIGEM,DESTINO", false,
+                               {"ORIGEM VARCHAR(2) NOTNULL", "DESTINO VARCHAR(2) NOTNULL", "HORAS INTEGER NOTNULL"}});
+    esperado.insert("T_LIVRE", {"T_LIVRE", "-", false, {"TEXTO VARCHAR(20) NULL", "FLAG CHAR(1) NULL DEFAULT='S'"}});
+    const QStringList diffs = expectedschema::Compare(*outra, esperado);
+    EXPECT_TRUE(diffs.isEmpty()) << diffs.join('\n').toStdString();
+
+    // The key procedure hands out 1, 2, ...
+    fb::StoredProc sp(*outra);
+    EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 1);
+    EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 2);
+}
+
+TEST_F(SchemaBuilderTest, TableDroppedAloneIsCreatedAgainKeepingItsGenerator) {
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    b.CreateTable(kMunic);
+    fb::StoredProc sp(*db);
+    for (int i = 0; i < 3; ++i) Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC");
+    db->ExecuteImmediate("DROP TABLE T_MUNIC");
+    b.Commit();
+    ASSERT_TRUE(fb::catalog::GeneratorExists(*db, "GEN_T_MUNIC"));
+
+    b.CreateTable(kMunic);
+    EXPECT_TRUE(fb::catalog::TableExists(*db, "T_MUNIC"));
+    EXPECT_EQ(fb::catalog::PrimaryKey(*db, "T_MUNIC"), QStringList{"CODIGO"});
+    // Keys already handed out are not handed out again.
+    EXPECT_EQ(Rotinasfirebird::ProximoCodigo(sp, "T_MUNIC"), 4);
+}
+
+TEST_F(SchemaBuilderTest, MissingTablesAreCreatedInListOrderAndOthersKeepTheirRows) {
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    b.CreateTable(kDist);
+    db->ExecuteImmediate("INSERT INTO T_DIST VALUES ('PE', 'QZ', 36)");
+    b.Commit();
+
+    const std::vector<TableDef> defs = {kMunic, kDist, kLivre};
+    auto lookup = [&defs](const QString& n) { return schema::FindTable({&defs}, n); };
+    const QStringList criadas = b.CreateMissingTables({"T_LIVRE", "T_DIST", "t_munic"}, lookup);
+    EXPECT_EQ(criadas, (QStringList{"T_LIVRE", "T_MUNIC"}));
+    fb::Query q(*db);
+    q.setSql("SELECT HORAS FROM T_DIST");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 36);
+    q.Close();
+
+    // Nothing more to do the second time.
+    EXPECT_TRUE(b.CreateMissingTables({"T_LIVRE", "T_DIST", "T_MUNIC"}, lookup).isEmpty());
+}
+
+TEST_F(SchemaBuilderTest, NameWithoutDefinitionFailsBeforeAnythingIsCreated) {
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    const std::vector<TableDef> defs = {kMunic};
+    try {
+        b.CreateMissingTables({"T_MUNIC", "T_SEM_DEFINICAO"}, [&defs](const QString& n) { return schema::FindTable({&defs}, n); });
+        ADD_FAILURE() << "no error";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.message().contains("T_SEM_DEFINICAO")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(fb::catalog::TableNames(*db).isEmpty());
+}
+
+TEST_F(SchemaBuilderTest, OnlyMissingDomainsAreCreatedAndCommitted) {
+    const std::vector<schema::DomainDef> domains = {{"DVALOR", "CREATE DOMAIN DVALOR AS NUMERIC( 16, 2 );"},
+                                                    {"DTAXA", "CREATE DOMAIN DTAXA AS NUMERIC(8,4)"}};
+    db->ExecuteImmediate("CREATE DOMAIN DTAXA AS NUMERIC(8,4)");
+    db->DefaultTransaction().Commit();
+    schema::SchemaBuilder b(*db, db->DefaultTransaction());
+    EXPECT_EQ(b.CreateDomains(domains), QStringList{"DVALOR"});
+    auto outra = Outra();
+    EXPECT_EQ(fb::catalog::DomainNames(*outra), (QStringList{"DTAXA", "DVALOR"}));
+    // Asked to create all, an existing domain is refused by the server.
+    EXPECT_THROW(b.CreateDomains(domains, false), fb::Error);
+}
+
+TEST_F(SchemaBuilderTest, ForcedWritesCanBeSwitchedOffAndOnAgain) {
+    // Connections opened afterwards work in the mode set.
+    auto modo = [this]() {
+        auto outra = Outra();
+        fb::Query q(*outra);
+        q.setSql("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    EXPECT_EQ(modo(), 1);
+    schema::SetForcedWrites(db->params(), false);
+    EXPECT_EQ(modo(), 0);
+    schema::SetForcedWrites(db->params(), true);
+    EXPECT_EQ(modo(), 1);
+}
+
+TEST(ExpectedSchemaFiles, MalformedLinesAreRejected) {
+    testsupport::TempFolder tmp;
+    QFile f(tmp.file("x.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CODIGO INTEGER NOTNULL\n");
+    f.close();
+    EXPECT_THROW(expectedschema::Read({tmp.file("x.txt")}), std::runtime_error);
+}
+
+}  // namespace
