@@ -1,7 +1,9 @@
 #include "app/Geralbrevanton.h"
 
+#include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "fb/Query.h"
+#include "ini/IniFile.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "text/BrFormat.h"
@@ -55,6 +57,17 @@ void GravaSaldo(const QString& nome, double valor) {
 QString DirPreencheTabelas() { return MontaCaminho(DiretorioAplicacao(), QStringLiteral("PreencheTabelas")); }
 
 QString VersaoAplicacao() { return QStringLiteral("2.0009"); }
+
+void GravaIniExercIniZufEmp(ini::IniFile& ini, const QString& texto) {
+    ini.WriteString(QStringLiteral("IMPORTA_EMP_ZUF"), QStringLiteral("EXERC_INI"), texto);
+}
+
+void GravaIniExercFimZufEmp(ini::IniFile& ini, const QString& texto) {
+    ini.WriteString(QStringLiteral("IMPORTA_EMP_ZUF"), QStringLiteral("EXERC_FIM"), texto);
+}
+
+void GravaIniExercIniZufEmp(const QString& texto) { GravaIniExercIniZufEmp(*IniAplicacao, texto); }
+void GravaIniExercFimZufEmp(const QString& texto) { GravaIniExercFimZufEmp(*IniAplicacao, texto); }
 
 double SaldoInicialCaixa() { return LeSaldo(QStringLiteral("SDO_INICIAL_CAIXA")); }
 void GravaSaldoInicialCaixa(double valor) { GravaSaldo(QStringLiteral("SDO_INICIAL_CAIXA"), valor); }

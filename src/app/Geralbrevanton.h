@@ -16,6 +16,10 @@
 class QComboBox;
 class QTableWidget;
 
+namespace ini {
+class IniFile;
+}
+
 namespace fb {
 class Query;
 }
@@ -390,6 +394,13 @@ extern const QString SeparadorCampos;
 
 // "2.0009"
 QString VersaoAplicacao();
+// [IMPORTA_EMP_ZUF] EXERC_INI / EXERC_FIM of the given settings file (the
+// program passes its one settings object).
+void GravaIniExercIniZufEmp(ini::IniFile& ini, const QString& texto);
+void GravaIniExercFimZufEmp(ini::IniFile& ini, const QString& texto);
+// The same on the program's settings object IniAplicacao.
+void GravaIniExercIniZufEmp(const QString& texto);
+void GravaIniExercFimZufEmp(const QString& texto);
 // Opening cash balance and opening ICMS credit balance of the audit: group 4
 // of ParametrosEmp, decimal comma; 0 when empty. A stored value that is no
 // number raises text::ConvertError. The setters change the list in memory

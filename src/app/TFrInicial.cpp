@@ -1,5 +1,7 @@
 #include "app/TFrInicial.h"
 
+#include "app/IniAplicacao.h"
+
 #include <QLabel>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -7,6 +9,10 @@
 TFrInicial* FrInicial = nullptr;
 
 TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
+    if (!IniAplicacao) {
+        IniAplicacao = new ini::IniFile(NomeArquivoIniAplicacao());
+        donoIni_ = true;
+    }
     setObjectName(QStringLiteral("FrInicial"));
     setWindowTitle(QStringLiteral("Brevanton2"));
     auto* central = new QWidget(this);
@@ -23,6 +29,10 @@ TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
 
 TFrInicial::~TFrInicial() {
     if (FrInicial == this) FrInicial = nullptr;
+    if (donoIni_) {
+        delete IniAplicacao;
+        IniAplicacao = nullptr;
+    }
 }
 
 QStatusBar* TFrInicial::StatusBar1() const { return statusBar(); }

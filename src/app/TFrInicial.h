@@ -16,6 +16,7 @@ public:
 
 private:
     QLabel* statusText_ = nullptr;
+    bool donoIni_ = false;
 };
 
 // The one main window of the program.

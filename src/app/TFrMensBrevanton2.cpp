@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -46,9 +47,12 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     Button1 = new QPushButton(QStringLiteral("Salvar"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
+    auto* rotuloMensagem = new QLabel(QStringLiteral("Mensa&gem (abaixo)"), Panel2);
+    rotuloMensagem->setObjectName(QStringLiteral("LabelMemo1"));
     barra->addWidget(BitBtn1);
     barra->addWidget(Button1);
     barra->addStretch();
+    barra->addWidget(rotuloMensagem);
     layout->addWidget(Panel2);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
@@ -57,6 +61,7 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     Memo1 = new QPlainTextEdit(Splitter1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rotuloMensagem->setBuddy(Memo1);
 
     PageControl1 = new ui::PageControl(Splitter1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -68,8 +73,15 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(25);
     Panel1->setAutoFillBackground(true);
+    auto* lp1 = new QHBoxLayout(Panel1);
+    lp1->setContentsMargins(4, 0, 4, 0);
+    auto* rotuloDetalhe = new QLabel(QStringLiteral("&Detalhe"), Panel1);
+    rotuloDetalhe->setObjectName(QStringLiteral("LabelMemo2"));
+    lp1->addWidget(rotuloDetalhe);
+    lp1->addStretch();
     Memo2 = new QPlainTextEdit(TabSheet1);
     Memo2->setObjectName(QStringLiteral("Memo2"));
+    rotuloDetalhe->setBuddy(Memo2);
     l1->addWidget(Panel1);
     l1->addWidget(Memo2);
     TabSheet2 = new QWidget;
@@ -82,6 +94,10 @@ TFrMensBrevanton2::TFrMensBrevanton2(QWidget* parent) : QDialog(parent) {
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->hide();
+    auto* rotuloLinhas = new QLabel(QStringLiteral("&Linhas do comando"), TabSheet2);
+    rotuloLinhas->setObjectName(QStringLiteral("LabelStringGrid1"));
+    rotuloLinhas->setBuddy(StringGrid1);
+    l2->addWidget(rotuloLinhas);
     l2->addWidget(StringGrid1);
     PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
     PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));

@@ -4,10 +4,6 @@
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 
-#if __has_include("db/query/Tdmarquivosapl.h")
-#include "db/query/Tdmarquivosapl.h"
-#define BREVANTON_TEM_DMARQUIVOSAPL 1
-#endif
 
 #include <QEvent>
 #include <QFrame>
@@ -19,6 +15,7 @@
 #include <QVBoxLayout>
 
 TFrSelExercicio* FrSelExercicio = nullptr;
+std::function<void(QString& servidor, QString& nome)> TFrSelExercicio::InformaBancoApl;
 
 TFrSelExercicio::TFrSelExercicio(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrSelExercicio"));
@@ -83,12 +80,12 @@ void TFrSelExercicio::FormShow() {
     setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(Rotinasgerais::NomeExecutavel() + QStringLiteral(" - ") + Rotinasgerais::TextoVersao());
     Label1->setText(servico.TextoServico());
-#ifdef BREVANTON_TEM_DMARQUIVOSAPL
-    if (dmarquivosapl) {
-        StatusPanel0->setText(dmarquivosapl->ServidorBancoApl());
-        StatusPanel1->setText(dmarquivosapl->NomeBancoApl());
+    if (InformaBancoApl) {
+        QString servidor, nome;
+        InformaBancoApl(servidor, nome);
+        StatusPanel0->setText(servidor);
+        StatusPanel1->setText(nome);
     }
-#endif
 }
 
 void TFrSelExercicio::FormKeyPress(QChar key) {

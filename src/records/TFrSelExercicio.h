@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -22,6 +24,10 @@ public:
     void FormKeyPress(QChar key);
     void DBGrid1DblClick();
     void BitBtn1Click();
+
+    // Server and database name of the application database for the status
+    // bar; set by the application query module when it is created.
+    static std::function<void(QString& servidor, QString& nome)> InformaBancoApl;
 
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanel0 = nullptr;

@@ -1,7 +1,7 @@
 #include "records/Tdmdbemp_2.h"
 
 #include "app/Geralbrevanton.h"
-#include "app/RotinasInterno.h"
+#include "fb/Error.h"
 #include "app/TFrMensBrevanton2.h"
 #include "fb/Catalog.h"
 #include "records/Geralbrevanton_4.h"
@@ -10,6 +10,14 @@
 #include <stdexcept>
 
 Tdmdbemp_2* dmdbemp_2 = nullptr;
+
+namespace {
+// The text of a caught failure: the server's message for a database error.
+QString textoDe(const std::exception& e) {
+    if (auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    return QString::fromUtf8(e.what());
+}
+}  // namespace
 
 namespace {
 
@@ -92,7 +100,7 @@ void Tdmdbemp_2::EnviaComandoDb(const QStringList& linhas) {
         CommitRetaining();
         ibsql->Close();
     } catch (const std::exception& e) {
-        relataERaise(QStringLiteral("ERRO ROTINA Tdmdbemp_2::EnviaComandoDb: ") + Rotinasgerais::interno::TextoExcecao(e),
+        relataERaise(QStringLiteral("ERRO ROTINA Tdmdbemp_2::EnviaComandoDb: ") + textoDe(e),
                      linhas);
     }
 }
@@ -166,7 +174,7 @@ ui::DataSource* Tdmdbemp_2::consultaTabela(const QString& tabela, const QString&
     } catch (const std::exception& e) {
         const QStringList linhas = q->SQL();
         q->Close();
-        relataERaise(rotulo + Rotinasgerais::interno::TextoExcecao(e), linhas);
+        relataERaise(rotulo + textoDe(e), linhas);
     }
     return ds;
 }
@@ -233,7 +241,7 @@ ui::DataSource* Tdmdbemp_2::AudCsItensEntEmp(const QString& ordem) {
     } catch (const std::exception& e) {
         const QStringList linhas = q->SQL();
         q->Close();
-        relataERaise(QStringLiteral("erro rotina Tdmdbemp_2::AudCsItensEntEmp: ") + Rotinasgerais::interno::TextoExcecao(e),
+        relataERaise(QStringLiteral("erro rotina Tdmdbemp_2::AudCsItensEntEmp: ") + textoDe(e),
                      linhas);
     }
     return ds;

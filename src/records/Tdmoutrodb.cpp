@@ -1,6 +1,6 @@
 #include "records/Tdmoutrodb.h"
 
-#include "app/RotinasInterno.h"
+#include "fb/Error.h"
 #include "app/Rotinasfirebird.h"
 #include "records/Geralbrevanton_4.h"
 
@@ -9,6 +9,14 @@
 #include <stdexcept>
 
 Tdmoutrodb* dmoutrodb = nullptr;
+
+namespace {
+// The text of a caught failure: the server's message for a database error.
+QString textoDe(const std::exception& e) {
+    if (auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    return QString::fromUtf8(e.what());
+}
+}  // namespace
 
 Tdmoutrodb::Tdmoutrodb()
     : tr(db.DefaultTransaction()),
@@ -43,7 +51,7 @@ bool Tdmoutrodb::AbreBancoDeDados(const TParamDb& param) {
         tr.StartTransaction();
     } catch (const std::exception& e) {
         throw std::runtime_error(
-            (QStringLiteral("ERRO ROTINA Tdmdb::AbreBancoDeDados: \n") + Rotinasgerais::interno::TextoExcecao(e))
+            (QStringLiteral("ERRO ROTINA Tdmdb::AbreBancoDeDados: \n") + textoDe(e))
                 .toStdString());
     }
     return db.Connected();

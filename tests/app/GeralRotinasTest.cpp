@@ -3,6 +3,7 @@
 #include "app/Rotinasgerais.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "ini/IniFile.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
@@ -146,6 +147,24 @@ TEST(GeralTexts, CfopConversionLookup) {
     EXPECT_EQ(CfopConvertido("510"), "");
     EXPECT_EQ(CfopConvertido("9999"), "");
     ListaConverteCfop = nullptr;
+}
+
+TEST(GeralSettings, ZufImportYearsAreWrittenAtOnce) {
+    testsupport::TempFolder tmp;
+    const QString arq = tmp.file("Brevanton2.cfg");
+    {
+        QFile f(arq);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[EMPRESA]\r\ncodigo=7\r\n");
+    }
+    ini::IniFile ini(arq);
+    GravaIniExercIniZufEmp(ini, "2013");
+    GravaIniExercFimZufEmp(ini, "2015");
+    GravaIniExercIniZufEmp(ini, "2014");
+    const ini::IniFile outro(arq);  // what another reader of the file sees
+    EXPECT_EQ(outro.ReadString("IMPORTA_EMP_ZUF", "EXERC_INI", ""), "2014");
+    EXPECT_EQ(outro.ReadString("IMPORTA_EMP_ZUF", "EXERC_FIM", ""), "2015");
+    EXPECT_EQ(outro.ReadString("EMPRESA", "codigo", ""), "7");
 }
 
 TEST(GeralParameters, OpeningBalancesLiveInGroupFourOfTheAuditParameters) {

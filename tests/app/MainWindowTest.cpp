@@ -1,10 +1,13 @@
 #include "TestSupport.h"
+#include "app/Geralbrevanton.h"
+#include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicial.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QTest>
 
@@ -32,4 +35,19 @@ TEST(ProgramFolder, IsTheExecutablesFolderUnlessTheEnvironmentNamesAnother) {
     }
     EXPECT_EQ(Rotinasgerais::DiretorioAplicacao(),
               QDir::toNativeSeparators(QDir::cleanPath(QCoreApplication::applicationDirPath())));
+}
+
+TEST(MainWindow, OwnsTheSettingsFileBesideTheProgramWhileItLives) {
+    testsupport::ProgramFolder folder;
+    {
+        TFrInicial w;
+        ASSERT_NE(IniAplicacao, nullptr);
+        EXPECT_EQ(QDir::cleanPath(IniAplicacao->FileName()),
+                  QDir::cleanPath(folder.path() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+                                  ".cfg"));
+        Geralbrevanton::GravaIniExercIniZufEmp("2019");
+        ini::IniFile again(NomeArquivoIniAplicacao());
+        EXPECT_EQ(again.ReadString("IMPORTA_EMP_ZUF", "EXERC_INI", ""), "2019");
+    }
+    EXPECT_EQ(IniAplicacao, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
+#include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTableWidget>
 
 namespace {
 
@@ -261,4 +263,146 @@ TEST_F(DataLocation, RestoreReportsAnIncompleteSelectionOrAMissingDrive) {
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "ERRO EM TInfServico::RestauraIniServico: objeto INI não inicializado");
     }
+}
+
+// ------------------------------------------------------ remembered folders
+
+
+TEST(RememberedFolders, StoredWithoutTrailingSeparatorAndDefaultToTheExcelFolder) {
+    testsupport::ProgramFolder programa;
+    testsupport::TempFolder tmp;
+    ini::IniFile ini(tmp.file("Brevanton2.cfg"));
+    const QString excel = QDir::toNativeSeparators(programa.path() + "/ExportaEXCEL");
+    using Leitor = QString (*)(ini::IniFile&);
+    for (Leitor ler : {Leitor(LeDirSalvaNcm), Leitor(LeDirObtemNcm), Leitor(LeDirObtemMvaEmp), Leitor(LeDirSalvaMvaEmp),
+                       Leitor(LeDirObtemMva), Leitor(LeDirExportaMvaApl), Leitor(LeDirObtemConjMva)})
+        EXPECT_EQ(QDir::toNativeSeparators(ler(ini)), excel);
+    EXPECT_TRUE(QFileInfo(excel).isDir());
+
+    GravaDirSalvaNcm(ini, "C:\\Dados\\");
+    EXPECT_EQ(LeDirSalvaNcm(ini), "C:\\Dados");
+    GravaDirObtemNcm(ini, "/home/auditor/ncm/");
+    EXPECT_EQ(LeDirObtemNcm(ini), "/home/auditor/ncm");
+    EXPECT_EQ(LeDirSalvaMvaEmp(ini), LeDirObtemMvaEmp(ini)) << "other keys keep their default";
+
+    // Export and import of the application MVA registers share one folder.
+    GravaDirExportaMvaApl(ini, "/exportado/");
+    EXPECT_EQ(LeDirObtemMva(ini), "/exportado");
+    GravaDirObtemMva(ini, "/importado");
+    EXPECT_EQ(LeDirExportaMvaApl(ini), "/importado");
+
+    TConfigApl cores;
+    cores.Limpa();
+    GravaIniConfigApl(ini, cores);
+    EXPECT_EQ(ini.ReadString("CONFIG_APL", "COR_TELA_ANT_TOTAL", ""), "65535");
+    EXPECT_EQ(ini.ReadString("CONFIG_APL", "COR_TELA_ANT_PARCIAL", ""), "65280");
+}
+
+// ------------------------------------------- company, establishment, exercise
+
+TEST(AuditRecords, LoadFromRowsAndDescribeThemselves) {
+    testsupport::TempFolder tmp;
+    fb::ConnectParams p;
+    p.databaseName = tmp.file("apl.fdb");
+    p.password = "masterkey";
+    fb::Database db(p);
+    db.Create();
+    db.ExecuteImmediate("CREATE TABLE AUD_02_ESTAB (CODIGO BIGINT, CODEMPRESA BIGINT, NOME VARCHAR(100), CNPJ "
+                        "VARCHAR(14), INSCRICAO VARCHAR(20), END_LOGRAD_TIPO VARCHAR(10), END_LOGRAD_NOME VARCHAR(60), "
+                        "END_NUMERO VARCHAR(10), END_COMPLEM VARCHAR(30), END_BAIRRO VARCHAR(30), END_DISTRITO "
+                        "VARCHAR(30), END_MUNICIPIO VARCHAR(30), END_CEP VARCHAR(8), END_UF VARCHAR(2))");
+    db.ExecuteImmediate("CREATE TABLE AUD_03_PERIODO (CODIGO BIGINT, CODESTAB BIGINT, DESCRICAO VARCHAR(1000), "
+                        "DATA_INICIO DATE, DATA_FINAL DATE)");
+    db.ExecuteImmediate("CREATE TABLE AUD_01_EMPRESA (codigo VARCHAR(14), nome VARCHAR(60), fantasia VARCHAR(60), "
+                        "inscricao VARCHAR(20), cnpj VARCHAR(14))");
+    db.DefaultTransaction().CommitRetaining();
+    db.ExecuteImmediate("INSERT INTO AUD_02_ESTAB VALUES (7, 3, 'LOJA DA PRAÇA', '01234567000199', '123456789', '', "
+                        "'RUA A', '10', '', 'CENTRO', 'D1', '', '40000000', 'QZ')");
+    db.ExecuteImmediate("INSERT INTO AUD_03_PERIODO VALUES (5, 7, 'EXERCÍCIO', '2009-03-05', '2009-12-31')");
+    db.ExecuteImmediate("INSERT INTO AUD_01_EMPRESA VALUES ('3', 'ACME', 'ACME FANT', '99', '01234567000199')");
+    db.DefaultTransaction().CommitRetaining();
+
+    fb::Query q(db);
+    q.setSql("SELECT * FROM AUD_02_ESTAB");
+    q.Open();
+    TInfServico s;
+    s.CarregaEstab(q);
+    EXPECT_TRUE(s.Estab.Valido());
+    EXPECT_EQ(s.Estab.LOGRADOURO, ", RUA A");
+    EXPECT_EQ(s.Estab.nome, "LOJA DA PRAÇA");
+    EXPECT_EQ(s.Estab.cnpj, "01234567000199");
+    EXPECT_EQ(s.Estab.INSCRICAOESTADUAL, "123456789");
+    EXPECT_EQ(s.TextoEnderecoEstab(), ", RUA A, 10, CENTRO") << "no municipality: no state either";
+    s.Estab.MUNICIPIO = "M";
+    EXPECT_EQ(s.TextoEnderecoEstab(), ", RUA A, 10, CENTRO, M - QZ");
+    TInfEstab copia;
+    copia = s.Estab;
+    EXPECT_EQ(copia.cnpj, copia.CNPJ);
+
+    q.setSql("SELECT * FROM AUD_03_PERIODO");
+    q.Open();
+    EXPECT_FALSE(s.CarregaExercicio(q)) << "the company is not loaded yet";
+    EXPECT_EQ(s.Exerc.StringAno(), "2009");
+    EXPECT_EQ(s.Exerc.StringMes(), "03");
+    EXPECT_EQ(s.Exerc.Ano(), 2009);
+    EXPECT_EQ(s.Exerc.vDataInicio, "05/03/2009");
+    EXPECT_EQ(s.Exerc.CODIGO, 5);
+
+    q.setSql("SELECT * FROM AUD_01_EMPRESA");
+    q.Open();
+    EXPECT_TRUE(s.CarregaEmpresaPorCnpj(q));
+    EXPECT_EQ(s.Empresa.codigo, "01234567000199");
+    EXPECT_TRUE(s.ServicoValido());
+
+    q.setSql("SELECT CODIGO FROM AUD_03_PERIODO");
+    q.Open();
+    TInfExerc e;
+    try {
+        e.CarregaDados(q);
+        FAIL() << "no exception";
+    } catch (const std::exception& x) {
+        EXPECT_TRUE(QString::fromUtf8(x.what()).startsWith("ERRO ROTINA TInfExerc::CarregaDados: ")) << x.what();
+    }
+    EXPECT_FALSE(e.Ok());
+    db.Close();
+
+    QStringList l;
+    e.Descreve(l);
+    ASSERT_EQ(l.size(), 10);
+    EXPECT_EQ(l.first(), "vDataInicio          = ");
+    EXPECT_EQ(l.last(), "CONTROLE             = 0");
+    EXPECT_TRUE(e.DescreveEmLinha().startsWith("\"vDataInicio          = \",\"vDataFim"));
+    try {
+        e.DataFim();
+        FAIL() << "no exception";
+    } catch (const std::exception& x) {
+        EXPECT_STREQ(x.what(), "erro rotina TInfExerc::StringAno --> DATAFIM () está vazia");
+    }
+}
+
+TEST_F(DataLocation, GridsShowTheServiceAndTheGlobalYears) {
+    servico.AtribuiPeriodoAnos("2009");
+    TInfServico privado = servicoDe("11222333444455", "01/01/2010");
+    privado.AtribuiPeriodoAnos("2010, 2011");
+    privado.Empresa.codigo = "11222333444455";
+    privado.OrdServ1.ok = true;
+    privado.OrdServ1.NUMERO = 42;
+    privado.OrdServ1.DATA = "02/01/2010";
+    privado.OrdServ1.PERIODO_INI = "01/01/2010";
+    privado.OrdServ1.PERIODO_FIM = "31/12/2010";
+    QTableWidget g;
+    privado.MostraEmGrade(&g);
+    EXPECT_EQ(g.rowCount(), 14);
+    EXPECT_EQ(g.item(2, 1)->text(), "2010, 2011");
+    EXPECT_EQ(g.item(10, 0)->text(), "Períodos Anos");
+    EXPECT_EQ(g.item(10, 1)->text(), "2009");
+    EXPECT_EQ(g.item(11, 1)->text(), "42 de 02/01/2010 periodo 01/01/2010 a 31/12/2010");
+    EXPECT_EQ(g.item(12, 1)->text(), "");
+
+    privado.MostraResumoEmGrade(&g);
+    EXPECT_EQ(g.rowCount(), 14);
+    EXPECT_EQ(g.item(0, 1)->text(), "11.222.333/4444-55");
+    EXPECT_EQ(g.item(3, 1)->text(), privado.NomeBancoDadosEmpresa());
+    EXPECT_EQ(g.item(6, 1)->text(), "2010");
+    servico.Limpa();
 }

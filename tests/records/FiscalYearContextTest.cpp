@@ -54,12 +54,19 @@ TEST_F(FiscalYearWindow, DoubleClickOnARowPicksItAsTheCurrentRow) {
         q.Open();
         ui::DataSource ds(&q);
 
+        TFrSelExercicio::InformaBancoApl = [](QString& servidor, QString& nome) {
+            servidor = "LOCALHOST";
+            nome = "/dados/BREVANTON2.GDB";
+        };
         TFrSelExercicio janela;
         janela.DBGrid1->setDataSource(&ds);
         janela.open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
         EXPECT_EQ(janela.Label1->text(), servico.TextoServico());
         EXPECT_TRUE(janela.windowTitle().contains(" - "));
+        EXPECT_EQ(janela.StatusPanel0->text(), "LOCALHOST");
+        EXPECT_EQ(janela.StatusPanel1->text(), "/dados/BREVANTON2.GDB");
+        TFrSelExercicio::InformaBancoApl = nullptr;
         EXPECT_EQ(janela.BitBtn1->text(), "&Retornar");
 
         QWidget* vp = janela.DBGrid1->viewport();

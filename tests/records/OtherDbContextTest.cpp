@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -273,4 +275,21 @@ TEST(MessageWindow, NumbersTheLinesAndSavesThemAsText) {
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(text::Cp1252::decode(g.readAll()),
               "OPERAÇÃO CONCLUÍDA\r\n\r\n\r\n" + QString(35, '-') + "\r\n\r\ndetalhe editado\r\n");
+}
+
+TEST(MessageWindow, EmptyListShowsOneEmptyRowAndEscapeCloses) {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    TFrMensBrevanton2 janela;
+    janela.PreparaExecute("nada", {});
+    EXPECT_EQ(janela.StringGrid1->rowCount(), 1);
+    EXPECT_EQ(janela.StringGrid1->item(0, 0), nullptr);
+    EXPECT_EQ(janela.Memo1->toPlainText(), "nada");
+    janela.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.Memo1->setFocus();
+    QTest::keyClick(janela.Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(janela.result(), QDialog::Rejected);
+    EXPECT_EQ(janela.BitBtn1->text(), "Fecha&r");
 }

@@ -261,3 +261,37 @@ TEST_F(ParametrosDb, EmptySelectionDoesNotEmptyTheGroups) {
     EXPECT_TRUE(s.GravaParametrosEmp(cmd));
     EXPECT_EQ(tabela(), antes);
 }
+
+TEST_F(ParametrosDb, ClosingSequenceKeepsAParameterWrittenDuringTheSession) {
+    insere(*a, 1, "VERSAO_APL", "1.0.1");
+    insere(*a, 1, "DataIniAPDataEmissao", "01/01/2016");
+    insere(*a, 2, "VERSAO_EMP", "1.0.0");
+
+    // Entry: the current service and the application list both load the table.
+    TInfServico s;
+    auto ds = abre(*a, "SELECT * FROM PARAMETROS ORDER BY GRUPO, NOME");
+    s.CarregaParametrosApl(*ds);
+    ds->Close();
+    auto ds2 = abre(*a, "SELECT * FROM PARAMETROS WHERE GRUPO = 2 ORDER BY NOME");
+    s.CarregaParametrosEmp(*ds2);
+    TListaParamBrevanton parametrosApl;
+    fb::Query cmd(*a);
+    parametrosApl.CarregaDaTabela(cmd);
+
+    // During the session a query routine writes its parameter with its own statement.
+    fb::Query q(*a);
+    q.setSql("UPDATE PARAMETROS SET VALOR = '01/01/2022' WHERE GRUPO = 1 AND NOME = 'DataIniAPDataEmissao'");
+    q.ExecSQL();
+    a->DefaultTransaction().CommitRetaining();
+    parametrosApl.AtribuiValor("4", "COR_TELA_ANT_PARCIAL", "65280");
+
+    // Closing the main window: groups 2 and 1 of the service, then the list.
+    s.GravaParametrosEmp(cmd);
+    s.GravaParametrosApl(cmd);
+    parametrosApl.GravaNaTabela(cmd);
+
+    const std::vector<Linha> esperado = {
+        {1, "DataIniAPDataEmissao", "01/01/2022", false}, {1, "VERSAO_APL", "1.0.1", false},
+        {2, "VERSAO_EMP", "1.0.0", false},                {4, "COR_TELA_ANT_PARCIAL", "65280", false}};
+    EXPECT_EQ(tabela(), esperado);
+}

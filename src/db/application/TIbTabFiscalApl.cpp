@@ -108,7 +108,8 @@ TIbTabFiscalApl::TIbTabFiscalApl() {
 TIbTabFiscalApl::~TIbTabFiscalApl() = default;
 
 void TIbTabFiscalApl::AtribuiDb(fb::Database* d) {
-    if (db == d && ibsql) return;
+    // Always bound anew: a database object at the address of a freed one is
+    // another connection.
     db = d;
     ibsql.reset();
     qr.reset();

@@ -2,6 +2,7 @@
 
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrMensBrevanton2.h"
 #include "db/audit/AudTabelas.h"
 #include "fb/Catalog.h"
 #include "records/Geralbrevanton_4.h"
@@ -239,11 +240,10 @@ void TIbTabFiscal::CriaTabela(int ix) {
             builder.CreateTable(def);
         } catch (const fb::Error& e) {
             const QString texto = QStringLiteral("erro rotina TIbTabFiscal::CriaTabelaAA_018DISTA_MUN_ALFA: ") + e.message();
-            QStringList linhas = schema::CreateTableLines(def);
-            if (!e.sql().isEmpty() && e.sql() != linhas.join(QLatin1Char('\n'))) linhas = e.sql().split(QLatin1Char('\n'));
-            QString mensagem = texto;
-            for (int i = 0; i < linhas.size(); ++i) mensagem += QStringLiteral("\n%1: %2").arg(i + 1).arg(linhas[i]);
-            ui::dialogs().Message(mensagem, QStringLiteral("INFORME"), ui::Dialogs::Icon::Error);
+            // The lines of the statement that failed.
+            const QStringList linhas =
+                e.sql().isEmpty() ? schema::CreateTableLines(def) : e.sql().split(QLatin1Char('\n'));
+            TFrMensBrevanton2::Relata(texto, linhas);
             throw fb::Error(texto, e.gdsCode(), e.sql(), e.sqlState());
         }
         return;

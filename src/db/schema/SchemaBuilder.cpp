@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <firebird/Interface.h>
 
 namespace schema {
 
@@ -53,37 +52,11 @@ const TableDef* FindTable(std::initializer_list<const std::vector<TableDef>*> li
 }
 
 void SetForcedWrites(const fb::ConnectParams& params, bool on) {
-    using namespace Firebird;
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* prov = master->getDispatcher();
-    IXpbBuilder* dpb = nullptr;
-    IAttachment* att = nullptr;
-    const QString& name = params.databaseName;
-    const bool remote = fb::Database::IsRemoteName(name);
-    try {
-        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        if (!params.user.isEmpty()) dpb->insertString(&st, isc_dpb_user_name, params.user.toUtf8().constData());
-        if (!params.password.isEmpty()) dpb->insertString(&st, isc_dpb_password, params.password.toUtf8().constData());
-        dpb->insertString(&st, isc_dpb_config, remote ? "Providers=Remote" : "Providers=Engine12");
-        dpb->insertInt(&st, isc_dpb_force_write, on ? 1 : 0);
-        const QByteArray path = remote ? name.toUtf8() : QFileInfo(name).absoluteFilePath().toLocal8Bit();
-        att = prov->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        att->detach(&st);
-        att = nullptr;
-    } catch (const FbException& e) {
-        char buf[2048];
-        master->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());
-        if (att) att->release();
-        if (dpb) dpb->dispose();
-        prov->release();
-        st.dispose();
-        throw fb::Error(QString::fromLocal8Bit(buf) + QStringLiteral("\nBanco de dados: ") + name,
-                        long(e.getStatus()->getErrors()[1]));
-    }
-    if (dpb) dpb->dispose();
-    prov->release();
-    st.dispose();
+    fb::ConnectParams p = params;
+    p.forcedWrites = on ? 1 : 0;
+    fb::Database d(p);
+    d.Open();
+    d.Close();
 }
 
 SchemaBuilder::SchemaBuilder(fb::Database& db, fb::Transaction& tr) : db_(db), tr_(tr) {}

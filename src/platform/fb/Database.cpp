@@ -184,6 +184,7 @@ void Database::connect(bool create) {
         // A local file is served by the embedded engine only: without this
         // the loopback provider could silently hand it to a running server.
         dpb->insertString(&st, isc_dpb_config, remote ? "Providers=Remote" : "Providers=Engine12");
+        if (params_.forcedWrites >= 0) dpb->insertInt(&st, isc_dpb_force_write, params_.forcedWrites ? 1 : 0);
         if (create) {
             dpb->insertInt(&st, isc_dpb_page_size, params_.pageSize);
             dpb->insertInt(&st, isc_dpb_sql_dialect, params_.dialect);

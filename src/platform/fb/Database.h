@@ -32,6 +32,9 @@ struct ConnectParams {
     int dialect = 3;
     QString defaultCharset = QStringLiteral("WIN1252");
     QString defaultCollation;  // e.g. WIN_PTBR; empty keeps the charset's own
+    // Applied to the file when attaching: -1 leaves it as it is, 0 turns
+    // forced writes off, 1 turns them on.
+    int forcedWrites = -1;
 };
 
 // One transaction of a connection: read committed, record version, wait.

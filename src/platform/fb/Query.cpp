@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Firebird;
@@ -336,6 +337,7 @@ void Query::Prepare() {
                 d.size = int(len);
             defs_.push_back(d);
         }
+        statementFields_ = defs_.size();
     } catch (const FbException& e) {
         detail::rethrow(e, text);
     }
@@ -573,6 +575,9 @@ void Query::bindAndRun(bool wantCursor) {
 
         // ---- run
         rows_.clear();
+        removed_.clear();
+        // Fields a dataset added to the previous open are not the statement's.
+        if (defs_.size() > statementFields_) defs_.resize(statementFields_);
         const unsigned nOut = s.outMeta->getCount(&st);
         auto readRow = [&]() {
             std::vector<Value> row(nOut);
@@ -716,6 +721,7 @@ void Query::Open() {
         rows_.clear();
         throw Error(QStringLiteral("O comando não devolve linhas"), 0, sqlText());
     }
+    rowsFetched();
     active_ = true;
     rebuildVisible();
     emit opened();
@@ -742,6 +748,7 @@ void Query::Close() {
     }
     active_ = false;
     rows_.clear();
+    removed_.clear();
     visible_.clear();
     cur_ = -1;
     eof_ = bof_ = true;
@@ -751,8 +758,55 @@ void Query::Close() {
 void Query::rebuildVisible() {
     visible_.clear();
     visible_.reserve(rows_.size());
-    for (int i = 0; i < int(rows_.size()); ++i)
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        if (size_t(i) < removed_.size() && removed_[size_t(i)]) continue;
         if (!filtered_ || !filter_ || filter_(*this, i)) visible_.push_back(i);
+    }
+}
+
+int Query::addBufferField(const FieldDef& def) {
+    defs_.push_back(def);
+    for (auto& r : rows_) r.resize(defs_.size());
+    return int(defs_.size()) - 1;
+}
+
+void Query::setBufferValue(int bufferRow, int column, const Value& value) {
+    rows_.at(size_t(bufferRow)).at(size_t(column)) = value;
+}
+
+void Query::replaceBufferRow(int bufferRow, std::vector<Value> values) {
+    values.resize(defs_.size());
+    rows_.at(size_t(bufferRow)) = std::move(values);
+}
+
+int Query::appendBufferRow(std::vector<Value> values) {
+    values.resize(defs_.size());
+    rows_.push_back(std::move(values));
+    const int row = int(rows_.size()) - 1;
+    visible_.push_back(row);
+    eof_ = bof_ = false;
+    moveTo(int(visible_.size()) - 1);
+    return row;
+}
+
+void Query::removeBufferRow(int bufferRow) {
+    if (bufferRow < 0 || bufferRow >= int(rows_.size())) return;
+    if (removed_.size() < rows_.size()) removed_.resize(rows_.size(), false);
+    removed_[size_t(bufferRow)] = true;
+    auto it = std::find(visible_.begin(), visible_.end(), bufferRow);
+    if (it == visible_.end()) return;
+    const int at = int(it - visible_.begin());
+    const bool wasCurrent = at == cur_;
+    visible_.erase(it);
+    if (visible_.empty()) {
+        eof_ = bof_ = true;
+        moveTo(-1);
+    } else if (wasCurrent) {
+        eof_ = bof_ = false;
+        moveTo(std::min(at, int(visible_.size()) - 1));
+    } else if (at < cur_) {
+        moveTo(cur_ - 1);
+    }
 }
 
 void Query::moveTo(int idx) {
@@ -894,7 +948,9 @@ bool Query::Locate(const QString& fieldNames, const QVariantList& values, int op
 
 Query::Bookmark Query::GetBookmark() const { return currentBufferRow(); }
 
-bool Query::BookmarkValid(Bookmark b) const { return b >= 0 && b < int(rows_.size()); }
+bool Query::BookmarkValid(Bookmark b) const {
+    return b >= 0 && b < int(rows_.size()) && !(size_t(b) < removed_.size() && removed_[size_t(b)]);
+}
 
 void Query::GotoBookmark(Bookmark b) {
     for (int r = 0; r < int(visible_.size()); ++r)

@@ -168,6 +168,27 @@ public:
     const Value& valueAt(int bufferRow, int column) const;
     int currentBufferRow() const { return cur_ < 0 ? -1 : visible_.at(size_t(cur_)); }
 
+protected:
+    // Called once the rows of an Open are buffered, before the query reports
+    // itself open: a dataset built on the query adds its own fields here.
+    virtual void rowsFetched() {}
+    // Adds a field that no statement column feeds (its values start null in
+    // every buffered row); valid until the next Open. Returns its index.
+    int addBufferField(const FieldDef& def);
+    // Edits of the buffered rows, for datasets that write them back to the
+    // database. They change no database row and emit nothing: the caller
+    // emits rowsChanged once its edit is complete.
+    void setBufferValue(int bufferRow, int column, const Value& value);
+    const std::vector<Value>& bufferRowValues(int bufferRow) const { return rows_.at(size_t(bufferRow)); }
+    void replaceBufferRow(int bufferRow, std::vector<Value> values);
+    // Appends a row (nulls when values is empty) after the visible rows and
+    // makes it current; returns its buffer row.
+    int appendBufferRow(std::vector<Value> values = {});
+    // Drops a row from the visible rows for good (its bookmark stays invalid
+    // for navigation) and makes its visible neighbour current.
+    void removeBufferRow(int bufferRow);
+    int bufferRowCount() const { return int(rows_.size()); }
+
 signals:
     void opened();
     void closed();
@@ -201,6 +222,8 @@ private:
     std::vector<FieldDef> defs_;
     std::vector<std::vector<Value>> rows_;
     std::vector<int> visible_;
+    std::vector<bool> removed_;       // rows dropped by removeBufferRow
+    size_t statementFields_ = 0;      // fields the prepared statement gives
     std::function<bool(const Query&, int)> filter_;
     bool filtered_ = false;
     bool active_ = false;

@@ -1,3 +1,4 @@
+#include "app/TFrMensBrevanton2.h"
 #include "db/audit/AudTabelas.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
@@ -456,19 +457,28 @@ TEST_F(AudSchema, FailureCreatingTheMunicipalityDistanceTableIsShownWithItsComma
         Executa(db, QStringLiteral("CREATE VIEW AA_018DISTA_MUN_ALFA (X) AS SELECT 1 FROM RDB$DATABASE"));
         db.Close();
     }
+    QStringList relatos;
+    QStringList linhas;
+    const auto anterior = TFrMensBrevanton2::DefineRelator(
+        [&](const QString& mensagem, const QStringList& l, const QString&) {
+            relatos << mensagem;
+            linhas = l;
+        });
     Abertura a(minha_.path());
     try {
         a.fiscal.AbreBancoDeDados();
         ADD_FAILURE() << "no failure";
     } catch (const fb::Error& e) {
-        EXPECT_TRUE(e.message().startsWith("erro rotina TIbTabFiscal::CriaTabelaAA_018DISTA_MUN_ALFA: "))
-            << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith("erro rotina TIbTabFiscal::CriaTabelaAA_018DISTA_MUN_ALFA: ")) << e.message();
+        EXPECT_EQ(relatos, QStringList{e.message()});
     }
-    ASSERT_EQ(a.dialogs.messages().size(), 1);
-    const QString m = a.dialogs.messages().first();
-    EXPECT_TRUE(m.startsWith("erro rotina TIbTabFiscal::CriaTabelaAA_018DISTA_MUN_ALFA: "));
-    EXPECT_TRUE(m.contains("1: CREATE TABLE AA_018DISTA_MUN_ALFA")) << m.toStdString();
-    EXPECT_TRUE(m.contains("TEMPO_PERCURSO INTEGER NOT NULL")) << m.toStdString();
+    TFrMensBrevanton2::DefineRelator(anterior);
+    ASSERT_EQ(relatos.size(), 1);
+    EXPECT_TRUE(relatos.first().startsWith("erro rotina TIbTabFiscal::CriaTabelaAA_018DISTA_MUN_ALFA: "));
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.first(), QStringLiteral("CREATE TABLE AA_018DISTA_MUN_ALFA"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("TEMPO_PERCURSO INTEGER NOT NULL"))) << linhas.join(" | ");
+    EXPECT_TRUE(a.dialogs.shown().isEmpty());
 }
 
 TEST(TIbTabFiscalServidor, MissingFileOnAServerIsCreatedAndARefusedLoginCreatesNothing) {

@@ -1,0 +1,90 @@
+#include "db/application/PreencheTabelasApl.h"
+
+#include "app/Rotinasgerais.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace PreencheTabelasApl {
+
+namespace {
+
+FonteCatalogo& Fonte() {
+    static FonteCatalogo fonte;
+    return fonte;
+}
+
+}  // namespace
+
+FonteCatalogo DefineCatalogoRelatorios(FonteCatalogo fonte) {
+    FonteCatalogo anterior = std::move(Fonte());
+    Fonte() = std::move(fonte);
+    return anterior;
+}
+
+std::vector<EntradaRelatorio> CatalogoRelatorios() {
+    if (!Fonte()) return {};
+    return Fonte()();
+}
+
+QStringList ListaCodigosRelatorios() {
+    QStringList codigos;
+    for (const EntradaRelatorio& e : CatalogoRelatorios()) codigos << e.codigo;
+    return codigos;
+}
+
+bool PegaRelatorioPorCodigo(const QString& codigo, EntradaRelatorio& entrada) {
+    for (const EntradaRelatorio& e : CatalogoRelatorios()) {
+        if (e.codigo == codigo) {
+            entrada = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString NumeroArquivoFirebird(const QString& campo) {
+    const QString t = Rotinasgerais::Trim(campo);
+    if (t.isEmpty()) return QStringLiteral("NULL");
+    QString s = t;
+    const qsizetype virgula = s.indexOf(QLatin1Char(','));
+    if (virgula >= 0) {
+        // Points may only separate thousands in front of a decimal comma.
+        if (s.indexOf(QLatin1Char('.'), virgula) >= 0)
+            throw Rotinasgerais::Erro(QStringLiteral("valor numérico inválido: '") + campo + QLatin1Char('\''));
+        s.remove(QLatin1Char('.'));
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
+    if (!numero.match(s).hasMatch())
+        throw Rotinasgerais::Erro(QStringLiteral("valor numérico inválido: '") + campo + QLatin1Char('\''));
+    if (s.startsWith(QLatin1Char('+'))) s.remove(0, 1);
+    return s;
+}
+
+QString NumeroArquivoVirgula(const QString& campo) {
+    if (Rotinasgerais::Trim(campo).isEmpty()) return campo;
+    return NumeroArquivoFirebird(campo).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void SeparaCamposArquivo(QStringList& campos, const QString& linha) {
+    campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+}
+
+QString SemFimDeLinha(const QByteArray& bytes) {
+    qsizetype n = bytes.size();
+    if (n > 0 && bytes.at(n - 1) == '\n') --n;
+    if (n > 0 && bytes.at(n - 1) == '\r') --n;
+    return text::Cp1252::decode(bytes.constData(), n);
+}
+
+bool LeLinhasArquivo(const QString& caminho, QStringList& linhas) {
+    linhas.clear();
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    while (!f.atEnd()) linhas << SemFimDeLinha(f.readLine());
+    return true;
+}
+
+}  // namespace PreencheTabelasApl

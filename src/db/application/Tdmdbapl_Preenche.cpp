@@ -1,0 +1,713 @@
+// Reference fill of the application database: the NCM tree and the MVA
+// tables from their text files, the Simples Nacional and intimation-document
+// seeds, the built-in register rows and the files of the PreencheTabelas
+// folder; the users' planned-report rows; key generators of tables loaded
+// with keys of their own.
+//
+// Every table (or tree of tables tested through its first table) is written
+// in one transaction of its own and committed only when the whole of it is
+// in: a load that fails leaves nothing behind, so the next open finds the
+// table empty and fills it again.
+
+#include "db/application/Tdmdbapl.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/GeralbrevantonInserts.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "fb/Error.h"
+#include "records/Geralbrevanton_4.h"
+#include "seed/Preenchecadaadocgrupo.h"
+#include "seed/Preenchesimplesnacional.h"
+#include "seed/SementesTabelasApl.h"
+#include "ui/Dialogs.h"
+
+#include <QFile>
+
+#include <exception>
+#include <vector>
+
+using namespace Geralbrevanton;
+using PreencheTabelasApl::NumeroArquivoFirebird;
+using Rotinasgerais::TrataStringFirebird;
+
+namespace {
+
+QString Mensagem(const std::exception& e) {
+    if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    return QString::fromUtf8(e.what());
+}
+
+// A text between apostrophes, apostrophes doubled; an empty text stays ''.
+QString Texto(const QString& s) {
+    QString t = s;
+    return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// A statement as the engine takes it: without the closing semicolon that the
+// INSERT builders put after it.
+QString SemTerminador(QString sql) {
+    while (!sql.isEmpty() && (sql.endsWith(QLatin1Char(';')) || sql.back().isSpace())) sql.chop(1);
+    return sql;
+}
+
+// One unit of work of the fill: a transaction of its own on the module's
+// database, rolled back unless Confirma is reached.
+class Carga : public Preenchecadaadocgrupo::Destino {
+public:
+    explicit Carga(Tdmdbapl& m) : m_(m), tr_(m.db), cmd_(m.db, &tr_), q_(m.db, &tr_) {
+        // The statements carry their values as literals.
+        cmd_.ParamCheck = false;
+        tr_.StartTransaction();
+    }
+    Carga(const Carga&) = delete;
+    Carga& operator=(const Carga&) = delete;
+
+    // One statement; a failure passes as it is.
+    void Comando(const QString& sql) {
+        cmd_.Close();
+        cmd_.setSql(SemTerminador(sql));
+        cmd_.ExecSQL();
+        cmd_.Close();
+    }
+    // One statement given as lines; a failure is reported with the numbered
+    // lines, as the module's command routine does, and raised with that text.
+    void ComandoDb(const QStringList& linhas) {
+        try {
+            Comando(linhas.join(QLatin1Char('\n')));
+        } catch (const std::exception& e) {
+            const QString msg = QStringLiteral("ERRO ROTINA Tdmdbapl::EnviaComandoDb: ") + Mensagem(e);
+            if (m_.RelataErroSql) m_.RelataErroSql(msg, linhas);
+            throw Rotinasgerais::Erro(msg);
+        }
+    }
+    fb::Query& Consulta() { return q_; }
+    void Confirma() { tr_.Commit(); }
+
+    int ProximoCodigo(const QString& tabela) override { return m_.ProximoCodigo(tabela); }
+    void EnviaComandoDb(const QString& sql) override { ComandoDb(QStringList{sql}); }
+
+private:
+    Tdmdbapl& m_;
+    fb::Transaction tr_;
+    fb::Query cmd_;
+    fb::Query q_;
+};
+
+// True when the table holds no row (only its first row is read).
+bool TabelaVazia(fb::Query& q, const QString& tabela) {
+    q.Close();
+    q.setSql(QStringLiteral("SELECT FIRST 1 * FROM ") + tabela);
+    q.Open();
+    q.First();
+    const bool vazia = q.Eof();
+    q.Close();
+    return vazia;
+}
+
+// Steps from the servants on report the table they were filling.
+template <typename F>
+void Passo(const QString& tabela, F&& corpo) {
+    try {
+        corpo();
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: ") + tabela +
+                                  QStringLiteral(" - ") + Mensagem(e));
+    }
+}
+
+// The lines of a file of the fill folder; empty when the file is missing.
+QStringList LinhasArquivoPreenche(const QString& nome) {
+    QStringList linhas;
+    const QString caminho = LocalizaCaminho(DirPreencheTabelas(), nome);
+    if (Rotinasgerais::ExisteArquivo(caminho)) PreencheTabelasApl::LeLinhasArquivo(caminho, linhas);
+    return linhas;
+}
+
+// The lines of the file when it has any, else the built-in descriptions:
+// one row each, CODIGO the table's next key.
+void PreencheDescricoes(Tdmdbapl& m, const QString& tabela, const QString& arquivo, const QStringList& internas) {
+    QStringList linhas = LinhasArquivoPreenche(arquivo);
+    if (linhas.isEmpty()) linhas = internas;
+    Carga carga(m);
+    for (const QString& descricao : linhas) {
+        const int codigo = m.ProximoCodigo(tabela);
+        carga.Comando(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
+                      QString::number(codigo) + QStringLiteral(", ") + Texto(descricao) + QStringLiteral(" )"));
+    }
+    carga.Confirma();
+}
+
+const QString SeparadorArquivo = QStringLiteral("||");
+
+// The planned-report row of one user and one catalogue entry, built into
+// colunas (the statement head) and valores, then joined in colunas.
+void MontaInsertRelatorioPrevisto(int codigo, const QString& codUsuario,
+                                  const PreencheTabelasApl::EntradaRelatorio& entrada, QStringList& colunas,
+                                  QStringList& valores) {
+    colunas.clear();
+    valores.clear();
+    colunas << QStringLiteral("INSERT INTO ") + AA004_01USUAR_ASSPAD << QStringLiteral("(") << QStringLiteral("CODIGO,")
+            << QStringLiteral("CODUSUARIO,") << QStringLiteral("N_ORDEM,") << QStringLiteral("PREFIXO,")
+            << QStringLiteral("RELATORIO,") << QStringLiteral("PATH_ASSINA,") << QStringLiteral("LARGURA_ASSINA,")
+            << QStringLiteral("ALTURA_ASSINA,") << QStringLiteral("POS_TOPO_ASSINA,")
+            << QStringLiteral("POS_ESQ_ASSINA,") << QStringLiteral("STRETCH_ASSINA") << QStringLiteral(")");
+    valores << QStringLiteral("VALUES (") << Rotinasgerais::Str(codigo) + QStringLiteral(",")
+            << Rotinasgerais::TrataNumeroFirebird(codUsuario) + QStringLiteral(",")
+            << Rotinasgerais::TrataNumeroFirebird(QString::number(entrada.numero)) + QStringLiteral(",")
+            << TrataStringFirebird(entrada.codigo) + QStringLiteral(",")
+            << TrataStringFirebird(entrada.titulo) + QStringLiteral(",") << QStringLiteral("NULL,")
+            << QString::number(SementesTabelasApl::LarguraAssina) + QStringLiteral(",")
+            << QString::number(SementesTabelasApl::AlturaAssina) + QStringLiteral(",")
+            << QString::number(SementesTabelasApl::PosTopoAssina) + QStringLiteral(",")
+            << QString::number(SementesTabelasApl::PosEsqAssina) + QStringLiteral(",")
+            << QString::number(SementesTabelasApl::StretchAssina) << QStringLiteral(")");
+    colunas << valores;
+}
+
+[[noreturn]] void RelatorioNaoLocalizado(const QString& codRelatorio) {
+    throw Rotinasgerais::Erro(
+        QStringLiteral("ERRO ROTINA Tdmdbapl::InsereRelatorioPrevisto( AnsiString, AnsiString ): PrefixoRelat (") +
+        codRelatorio + QStringLiteral(") não localizado"));
+}
+
+// The planned-report rows that the user lacks, written in the load's own
+// transaction (so that they are checked against the rows it wrote).
+void InsereRelatoriosPrevistosCarga(Tdmdbapl& m, Carga& carga, const QString& codUsuario) {
+    fb::Query& q = carga.Consulta();
+    for (const QString& codRelatorio : PreencheTabelasApl::ListaCodigosRelatorios()) {
+        q.Close();
+        q.setSql(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + AA004_01USUAR_ASSPAD +
+                 QStringLiteral(" WHERE CODUSUARIO = :CODUSUARIO AND PREFIXO = :PREFIXO"));
+        q.ParamByName(QStringLiteral("CODUSUARIO")).setAsInteger(codUsuario.toLongLong());
+        q.ParamByName(QStringLiteral("PREFIXO")).setAsString(codRelatorio);
+        q.Open();
+        const bool existe = !q.IsEmpty();
+        q.Close();
+        if (existe) continue;
+        PreencheTabelasApl::EntradaRelatorio entrada;
+        if (!PreencheTabelasApl::PegaRelatorioPorCodigo(codRelatorio, entrada)) RelatorioNaoLocalizado(codRelatorio);
+        MontaInsertRelatorioPrevisto(m.ProximoCodigo(AA004_01USUAR_ASSPAD), codUsuario, entrada, m.ListaSql,
+                                     m.ListaAux);
+        carga.ComandoDb(m.ListaSql);
+    }
+}
+
+// The eight integer-keyed tables of the NCM tree.
+const QStringList& TabelasNcm() {
+    static const QStringList t{AA0120NCM_SECOES,     AA0121NCM_CAPITULOS,  AA0122NCM_POSICOES, AA0123NCM_SUBPOSICOES,
+                               AA0123NCM_SUBPOSIC_5, AA0123NCM_SUBPOSIC_6, AA0124NCM_ITENS,    AA0125NCM_SUBITENS};
+    return t;
+}
+
+// One record type of the MVA tables file: its table and its fields in order.
+enum class Conversao { Numero, Texto, Data };
+struct CampoMva {
+    const char* coluna;
+    Conversao conversao;
+};
+struct RegistroMva {
+    const char* tipo;
+    const QString* tabela;
+    std::vector<CampoMva> campos;
+};
+
+const std::vector<RegistroMva>& RegistrosMva() {
+    using enum Conversao;
+    static const std::vector<RegistroMva> r = {
+        {"0001",
+         &AA0140MVA_VIGENCIA,
+         {{"CODIGO", Numero}, {"NORDEM", Numero}, {"DATA_INICIO", Data}, {"DATA_FIM", Data}, {"DESCRICAO", Texto}}},
+        {"0002", &AA0141MVA_GR, {{"CODIGO", Numero}, {"CODVIGENCIA", Numero}, {"DESCRICAO", Texto}}},
+        {"0003", &AA0142MVA_SUBGR, {{"CODIGO", Numero}, {"CODGRUPO", Numero}, {"DESCRICAO", Texto}}},
+        {"0004",
+         &AA0143MVA_ITENS,
+         {{"CODIGO", Numero},
+          {"CODSUBGRUPO", Numero},
+          {"DESCRICAO", Texto},
+          {"ITEM_ANEXO1", Texto},
+          {"NCM_ANEXO1", Texto}}},
+        {"0005",
+         &AA0144MVA_SUBITENS,
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"DESCRICAO", Texto}, {"ITEM_ANEXO1", Texto}, {"MVA", Numero}}},
+        {"0006",
+         &AA0145MVA_IT_NCM,
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"NCM", Texto}, {"ITEM_ANEXO1", Texto}, {"CONTROLE", Numero}}},
+        {"0007",
+         &AA0146MVA_IT_CEST,
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"CEST", Texto}, {"OBS", Texto}, {"CONTROLE", Numero}}},
+        {"0008",
+         &AA0150MVA_SUBIT_REUSO,
+         {{"CODIGO", Numero},
+          {"COD_ITEM", Numero},
+          {"COM_4_PERC", Numero},
+          {"COM_7_PERC", Numero},
+          {"COM_12_PERC", Numero},
+          {"COM_ALIQ_INTERNA", Numero}}},
+    };
+    return r;
+}
+
+const QString& Campo(const QStringList& campos, int i) {
+    if (i < 0 || i >= campos.size())
+        throw Rotinasgerais::Erro(QStringLiteral("registro com menos campos do que o seu tipo lê (campo %1)").arg(i));
+    return campos.at(i);
+}
+
+}  // namespace
+
+// ============================================================ keys, generators
+
+int Tdmdbapl::ProximoCodigo(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc, tabela); }
+
+void Tdmdbapl::AcertaGeneratorTabela(const QString& tabela) {
+    const int n = ObtemMaxCodigoTab(tabela);
+    Rotinasfirebird::AcertaGenerator(ibsql, tabela, n);
+}
+
+void Tdmdbapl::AcertaGeneratorsMva() {
+    for (const QString* t :
+         {&AA0140MVA_VIGENCIA, &AA0141MVA_GR, &AA0142MVA_SUBGR, &AA0143MVA_ITENS, &AA0144MVA_SUBITENS,
+          &AA0145MVA_IT_NCM, &AA0146MVA_IT_CEST, &AA0147MVA_IT_PROTOC, &AA0148MVA_ACORDOS, &AA0149MVA_ACORDOS_SIG,
+          &AA0150MVA_SUBIT_REUSO, &AA0151MVA_SUBIT_REU_2})
+        AcertaGeneratorTabela(*t);
+}
+
+void Tdmdbapl::AcertaGeneratorsNcm() {
+    for (const QString& t : TabelasNcm()) AcertaGeneratorTabela(t);
+    ui::ShowMessage(QStringLiteral("operação bem sucedida"));
+}
+
+// ================================================================ NCM and MVA
+
+void Tdmdbapl::PreencheTabelasNCM() {
+    int fase = 1;
+    const QString caminho = LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), ArqNovoNcmTabelasCompleto);
+    try {
+        fase = 2;
+        fb::Query q(db, &tr);
+        if (!TabelaVazia(q, AA0120NCM_SECOES)) return;
+        fase = 3;
+        if (!Rotinasgerais::ExisteArquivo(caminho))
+            throw Rotinasgerais::Erro(
+                QStringLiteral("arquivo de tabelas NCM não localizado: ") + caminho +
+                QStringLiteral(".\nProvidencie este arquivo para que a aplicação possa funcionar"));
+        fase = 4;
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly)) return;
+        Carga carga(*this);
+        fase = 5;
+        while (!arquivo.atEnd()) {
+            const QString linha = PreencheTabelasApl::SemFimDeLinha(arquivo.readLine());
+            fase = 6;
+            if (linha.isEmpty()) continue;
+            PreencheTabelasApl::SeparaCamposArquivo(ListaAux, linha);
+            fase = 7;
+            const QString tipo = ListaAux.at(0);
+            // Numbers are read as numbers (a decimal point is a decimal point)
+            // and handed to the builders in their decimal-comma form.
+            const std::vector<int> numeros =
+                tipo == QStringLiteral("00001") ? std::vector<int>{1, 4, 5} : std::vector<int>{1, 2};
+            for (int i : numeros)
+                if (i < ListaAux.size()) ListaAux[i] = PreencheTabelasApl::NumeroArquivoVirgula(ListaAux.at(i));
+            if (tipo == QStringLiteral("00001"))
+                MontaInsertNcmSecao(ListaAux, ListaSql);
+            else if (tipo == QStringLiteral("00002"))
+                MontaInsertNcmCapitulo(ListaAux, ListaSql);
+            else if (tipo == QStringLiteral("00003"))
+                MontaInsertNcmPosicao(ListaAux, ListaSql);
+            else if (tipo == QStringLiteral("00004"))
+                MontaInsertNcmSubposicao5(ListaAux, ListaSql);
+            else if (tipo == QStringLiteral("00005"))
+                MontaInsertNcmSubposicao6(ListaAux, ListaSql);
+            else if (tipo == QStringLiteral("00006"))
+                MontaInsertNcmItem(ListaAux, ListaSql);
+            else if (tipo == QStringLiteral("00007"))
+                MontaInsertNcmSubitem(ListaAux, ListaSql);
+            else
+                throw Rotinasgerais::Erro(
+                    QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasNCM (Importa Registros tabelas NCM): "
+                                   "Prefixo de registro (") +
+                    tipo + QStringLiteral(") não esperado"));
+            carga.ComandoDb(ListaSql);
+            fase = 5;
+        }
+        arquivo.close();
+        carga.Confirma();
+        // The tree keeps the file's codes: new rows of the registers continue
+        // after the highest of them.
+        fase = 8;
+        for (const QString& t : TabelasNcm()) AcertaGeneratorTabela(t);
+    } catch (const std::exception& e) {
+        const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM / fase = ") +
+                            QString::number(fase) + QStringLiteral(": ") + Mensagem(e);
+        if (RelataErroSql) RelataErroSql(msg, ListaSql);
+        throw Rotinasgerais::Erro(msg);
+    }
+}
+
+void Tdmdbapl::PreencheTabelasMva() {
+    int fase = 1;
+    const QString caminho = LocalizaCaminho(PastaPreencheTabelas(), ArqAnexoICompleto2);
+    try {
+        fase = 2;
+        fb::Query q(db, &tr);
+        if (!TabelaVazia(q, AA0140MVA_VIGENCIA)) return;
+        fase = 3;
+        if (!Rotinasgerais::ExisteArquivo(caminho))
+            throw Rotinasgerais::Erro(
+                QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva - ARQUIVO NÃO ENCONTRADO: ") + caminho +
+                QStringLiteral("\nProvidencie este arquivo para que a aplicação possa "
+                               "funcionar"));
+        fase = 4;
+        QFile arquivo(caminho);
+        if (arquivo.open(QIODevice::ReadOnly)) {
+            Carga carga(*this);
+            fase = 5;
+            while (!arquivo.atEnd()) {
+                const QString linha = PreencheTabelasApl::SemFimDeLinha(arquivo.readLine());
+                fase = 6;
+                if (linha.isEmpty()) continue;
+                PreencheTabelasApl::SeparaCamposArquivo(ListaAux2, linha);
+                fase = 7;
+                const QString tipo = ListaAux2.at(0);
+                const RegistroMva* registro = nullptr;
+                for (const RegistroMva& r : RegistrosMva())
+                    if (tipo == QLatin1String(r.tipo)) registro = &r;
+                if (!registro)
+                    throw Rotinasgerais::Erro(
+                        QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase") + QString::number(fase) +
+                        QStringLiteral(" (Importa Registros tabelas MVA): Prefixo de registro (") + tipo +
+                        QStringLiteral(") não esperado"));
+                const bool reuso = tipo == QStringLiteral("0008");
+                ListaSql.clear();
+                ListaAux.clear();
+                ListaSql << QStringLiteral("INSERT INTO ") + *registro->tabela << QStringLiteral("(");
+                ListaAux << (reuso ? QStringLiteral("values (") : QStringLiteral("VALUES ("));
+                const int n = int(registro->campos.size());
+                for (int i = 0; i < n; ++i) {
+                    const CampoMva& c = registro->campos[size_t(i)];
+                    const QString& campo = Campo(ListaAux2, i + 1);
+                    QString valor;
+                    switch (c.conversao) {
+                        case Conversao::Numero:
+                            valor = NumeroArquivoFirebird(campo);
+                            break;
+                        case Conversao::Texto:
+                            valor = TrataStringFirebird(campo);
+                            break;
+                        case Conversao::Data:
+                            valor = Rotinasgerais::TrataDataFirebird(campo);
+                            break;
+                    }
+                    const QString virgula = i + 1 < n ? QStringLiteral(",") : QString();
+                    ListaSql << QLatin1String(c.coluna) + virgula;
+                    ListaAux << valor + virgula;
+                }
+                ListaSql << QStringLiteral(")");
+                ListaAux << (reuso ? QStringLiteral(");") : QStringLiteral(")"));
+                ListaSql << ListaAux;
+                carga.ComandoDb(ListaSql);
+                fase = 5;
+            }
+            arquivo.close();
+            carga.Confirma();
+        }
+        fase = 8;
+        AcertaGeneratorsMva();
+    } catch (const std::exception& e) {
+        const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = ") +
+                            QString::number(fase) + QStringLiteral(": ") + Mensagem(e);
+        if (RelataErroSql) RelataErroSql(msg, ListaSql);
+        throw Rotinasgerais::Erro(msg);
+    }
+}
+
+// ========================================================= the other tables
+
+void Tdmdbapl::PreencheUfs() {
+    Carga carga(*this);
+    for (const SementesTabelasApl::Uf& uf : SementesTabelasApl::Ufs())
+        carga.Comando(QStringLiteral("INSERT INTO ") + AA019_CAD_UFSAPL + QStringLiteral(" VALUES ( ") +
+                      Texto(QLatin1String(uf.sigla)) + QStringLiteral(", ") + Texto(QLatin1String(uf.nome)) +
+                      QStringLiteral(", ") + Texto(QLatin1String(uf.capital)) + QStringLiteral(", ") +
+                      QString::number(uf.aliquotaInter) + QStringLiteral(" )"));
+    carga.Confirma();
+}
+
+void Tdmdbapl::PreencheDistancias() {
+    Carga carga(*this);
+    for (const SementesTabelasApl::DistanciaUf& d : SementesTabelasApl::Distancias())
+        carga.Comando(QStringLiteral("INSERT INTO ") + AA_011DISTA_UF + QStringLiteral(" VALUES ( ") +
+                      Texto(QLatin1String(d.siglaOrigem)) + QStringLiteral(", ") +
+                      Texto(SementesTabelasApl::SiglaEstadoSede) + QStringLiteral(", ") +
+                      QString::number(SementesTabelasApl::ItinerarioDistancias) + QStringLiteral(", ") +
+                      QString::number(d.qteHoras) + QStringLiteral(" )"));
+    carga.Confirma();
+}
+
+void Tdmdbapl::PreencheTabelas() {
+    fb::Query q(db, &tr);
+    QStringList linhas;
+
+    AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema NCM"));
+    PreencheTabelasNCM();
+    AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas Sistema MVA´s"));
+    PreencheTabelasMva();
+    AcrescentaMensagemAguarde(QStringLiteral("Preenche outras tabelas"));
+
+    // 1. Title of the opinions.
+    if (TabelaVazia(q, AA020_TITULO_PARECERES)) {
+        Carga carga(*this);
+        carga.Comando(QStringLiteral("INSERT INTO ") + AA020_TITULO_PARECERES +
+                      QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
+                      QString::number(ProximoCodigo(AA020_TITULO_PARECERES)) + QStringLiteral(", ") +
+                      Texto(SementesTabelasApl::TituloParecer()) + QStringLiteral(" )"));
+        carga.Confirma();
+    }
+
+    // 2 to 5. Simples Nacional tables, each with its generator.
+    const struct {
+        const QString* tabela;
+        void (*monta)(QStringList&);
+    } simples[] = {{&AA010_SN_VIGENCIAS, &Preenchesimplesnacional::PreencheSnVigenciasTexto},
+                   {&AA011_SN_VIGTABELAS, &Preenchesimplesnacional::PreencheSnAnexosTexto},
+                   {&AA012_SN_FAIXAS, &Preenchesimplesnacional::PreencheSnFaixasTexto},
+                   {&AA013_SN_ALIQUOTAS, &Preenchesimplesnacional::PreencheSnAliquotasTexto}};
+    for (const auto& s : simples) {
+        if (!TabelaVazia(q, *s.tabela)) continue;
+        s.monta(linhas);
+        Carga carga(*this);
+        for (const QString& sql : linhas) carga.Comando(sql);
+        carga.Confirma();
+    }
+
+    // 6. Document groups of intimations, with their subgroups and items.
+    if (TabelaVazia(q, AA_INTIMA_DOC01_GRUPO)) {
+        Carga carga(*this);
+        Preenchecadaadocgrupo::PreencheCadAaDocGrupo(carga);
+        carga.Confirma();
+    }
+
+    // 7, 8. Federal units and hours of travel.
+    if (TabelaVazia(q, AA019_CAD_UFSAPL)) PreencheUfs();
+    if (TabelaVazia(q, AA_011DISTA_UF)) PreencheDistancias();
+
+    // 9 to 11. Process types, categories and formats.
+    if (TabelaVazia(q, VIST_PROC_TIPOS))
+        PreencheDescricoes(*this, VIST_PROC_TIPOS, ArqTabProcTipo, SementesTabelasApl::ProcTipos());
+    if (TabelaVazia(q, VIST_PROC_CATEG))
+        PreencheDescricoes(*this, VIST_PROC_CATEG, ArqTabProcCateg, SementesTabelasApl::ProcCategorias());
+    if (TabelaVazia(q, VIST_PROC_FORMATOS))
+        PreencheDescricoes(*this, VIST_PROC_FORMATOS, ArqTabProcFormato, SementesTabelasApl::ProcFormatos());
+
+    // 12. Opinion types: description || flag.
+    if (TabelaVazia(q, VIST_PARECER_TIPO)) {
+        std::vector<SementesTabelasApl::ParecerTipo> tipos;
+        const QStringList arquivo = LinhasArquivoPreenche(ArqTabParecerTipo);
+        for (const QString& linha : arquivo) {
+            const qsizetype p = linha.indexOf(SeparadorArquivo);
+            // Without the separator the description is empty and the flag is
+            // the line's second character.
+            tipos.push_back({p < 0 ? QString() : linha.left(p), linha.mid(p < 0 ? 1 : p + 2, 1)});
+        }
+        if (tipos.empty()) tipos = SementesTabelasApl::ParecerTipos();
+        Carga carga(*this);
+        for (const auto& t : tipos)
+            carga.Comando(QStringLiteral("INSERT INTO ") + VIST_PARECER_TIPO +
+                          QStringLiteral(" ( CODIGO, DESCRICAO, DEFERE ) VALUES ( ") +
+                          QString::number(ProximoCodigo(VIST_PARECER_TIPO)) + QStringLiteral(", ") +
+                          Texto(t.descricao) + QStringLiteral(", ") + Texto(t.defere) + QStringLiteral(" )"));
+        carga.Confirma();
+    }
+
+    // 13. Servants: name || post. The table has no key generator; a servant
+    // read from the file is registered under the next number after the
+    // highest registration of the table.
+    if (TabelaVazia(q, VIST_SERVIDOR)) {
+        Passo(VIST_SERVIDOR, [&] {
+            const QStringList arquivo = LinhasArquivoPreenche(ArqTabServidor);
+            Carga carga(*this);
+            auto insere = [&](int cadastro, const QString& nome, const QString& cargo) {
+                carga.Comando(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR +
+                              QStringLiteral(" ( CADASTRO, NOME, CARGO ) VALUES ( ") + QString::number(cadastro) +
+                              QStringLiteral(", ") + Texto(nome) + QStringLiteral(", ") + Texto(cargo) +
+                              QStringLiteral(" )"));
+            };
+            if (arquivo.isEmpty()) {
+                const SementesTabelasApl::Servidor s = SementesTabelasApl::ServidorSede();
+                insere(s.cadastro, s.nome, s.cargo);
+            } else {
+                fb::Query& c = carga.Consulta();
+                c.setSql(QStringLiteral("SELECT MAX(CADASTRO) FROM ") + VIST_SERVIDOR);
+                c.Open();
+                int cadastro = c.Fields(0).AsInteger();
+                c.Close();
+                for (const QString& linha : arquivo) {
+                    const qsizetype p = linha.indexOf(SeparadorArquivo);
+                    insere(++cadastro, p < 0 ? linha : linha.left(p), p < 0 ? QString() : linha.mid(p + 2));
+                }
+            }
+            carga.Confirma();
+        });
+    }
+
+    // 14. Groups of required documents.
+    if (TabelaVazia(q, AA0100_DOC_EXIG_GR)) {
+        Passo(AA0100_DOC_EXIG_GR, [&] {
+            Carga carga(*this);
+            for (const QString& d : SementesTabelasApl::DocExigGrupos())
+                carga.Comando(QStringLiteral("INSERT INTO ") + AA0100_DOC_EXIG_GR +
+                              QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
+                              QString::number(ProximoCodigo(AA0100_DOC_EXIG_GR)) + QStringLiteral(", ") + Texto(d) +
+                              QStringLiteral(" )"));
+            carga.Confirma();
+        });
+    }
+
+    // 15. Required documents: group;description, from the program folder.
+    if (TabelaVazia(q, AA0101_DOC_EXIG_IT)) {
+        Passo(AA0101_DOC_EXIG_IT, [&] {
+            const QString caminho = LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), ArqDocExigItens);
+            if (!Rotinasgerais::ExisteArquivo(caminho)) {
+                ui::ShowMessage(QStringLiteral("arquivo ") + caminho +
+                                QStringLiteral(" não encontrado para preencher os dados"));
+                return;
+            }
+            PreencheTabelasApl::LeLinhasArquivo(caminho, linhas);
+            Carga carga(*this);
+            for (const QString& linha : linhas) {
+                Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(';'));
+                if (ListaAux.isEmpty())
+                    throw Rotinasgerais::Erro(QStringLiteral("erro rotina Tdmdbapl::PreencheTabelas: ") +
+                                              AA0101_DOC_EXIG_IT + QStringLiteral(" - linha vazia no arquivo ") +
+                                              caminho);
+                if (ListaAux.size() < 2)
+                    throw Rotinasgerais::Erro(QStringLiteral("linha sem descrição no arquivo ") + caminho +
+                                              QStringLiteral(": ") + linha);
+                const QString grupo = NumeroArquivoFirebird(ListaAux.at(0));
+                const QString descricao = TrataStringFirebird(ListaAux.at(1));
+                carga.Comando(QStringLiteral("INSERT INTO ") + AA0101_DOC_EXIG_IT +
+                              QStringLiteral(" ( CODIGO, CODIGO_GR, DESCRICAO ) VALUES ( ") +
+                              QString::number(ProximoCodigo(AA0101_DOC_EXIG_IT)) + QStringLiteral(", ") + grupo +
+                              QStringLiteral(", ") + descricao + QStringLiteral(" )"));
+            }
+            carga.Confirma();
+        });
+    }
+
+    // 16. The home office.
+    if (TabelaVazia(q, AA001_CADORGAOS)) {
+        Passo(AA001_CADORGAOS, [&] {
+            const SementesTabelasApl::Orgao o = SementesTabelasApl::OrgaoSede();
+            ListaSql.clear();
+            ListaAux2.clear();
+            ListaSql << QStringLiteral("INSERT INTO ") + AA001_CADORGAOS
+                     << QStringLiteral(
+                            "( CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, REPART_INTIMA, "
+                            "TITULAR_NOME, TITULAR_FUNCAO, CIDADE, UF )");
+            ListaAux2 << QStringLiteral("VALUES (")
+                      << Rotinasgerais::TrataNumeroFirebird(QString::number(ProximoCodigo(AA001_CADORGAOS))) +
+                             QStringLiteral(",")
+                      << TrataStringFirebird(o.quz) + QStringLiteral(",")
+                      << TrataStringFirebird(o.quzAbrev) + QStringLiteral(",")
+                      << TrataStringFirebird(o.murza) + QStringLiteral(",")
+                      << TrataStringFirebird(o.murzaAbrev) + QStringLiteral(",")
+                      << TrataStringFirebird(o.Resumido()) + QStringLiteral(",")
+                      << TrataStringFirebird(o.repartIntima) + QStringLiteral(",")
+                      << TrataStringFirebird(o.titularNome) + QStringLiteral(",")
+                      << TrataStringFirebird(o.titularFuncao) + QStringLiteral(",")
+                      << TrataStringFirebird(o.cidade) + QStringLiteral(",") << TrataStringFirebird(o.uf)
+                      << QStringLiteral(")");
+            ListaSql << ListaAux2;
+            Carga carga(*this);
+            carga.ComandoDb(ListaSql);
+            carga.Confirma();
+        });
+    }
+
+    // 17. The authority.
+    if (TabelaVazia(q, VIST_AUTORIDADES)) {
+        Passo(VIST_AUTORIDADES, [&] {
+            const SementesTabelasApl::Autoridade a = SementesTabelasApl::AutoridadeSede();
+            Carga carga(*this);
+            carga.Comando(QStringLiteral("INSERT INTO ") + VIST_AUTORIDADES +
+                          QStringLiteral(" ( CODIGO, NOME, CADASTRO, SETOR, CARGO ) VALUES ( ") +
+                          QString::number(ProximoCodigo(VIST_AUTORIDADES)) + QStringLiteral(", ") + Texto(a.nome) +
+                          QStringLiteral(", ") + Texto(a.cadastro) + QStringLiteral(", ") + Texto(a.setor) +
+                          QStringLiteral(", ") + Texto(a.cargo) + QStringLiteral(" )"));
+            carga.Confirma();
+        });
+    }
+    CommitRetaining();
+
+    // 18. The three auditors, each with the planned-report rows of the
+    // report catalogue.
+    if (TabelaVazia(q, AA002_CADUSUARIOS)) {
+        Passo(AA002_CADUSUARIOS, [&] {
+            Carga carga(*this);
+            for (const SementesTabelasApl::Usuario& u : SementesTabelasApl::Usuarios()) {
+                const int codigo = ProximoCodigo(AA002_CADUSUARIOS);
+                carga.Comando(QStringLiteral("INSERT INTO ") + AA002_CADUSUARIOS +
+                              QStringLiteral(" ( CODIGO, NOME, FUNCAO, CADASTRO, LARGURA_ASSINA, ALTURA_ASSINA, "
+                                             "POS_TOPO_ASSINA, POS_ESQ_ASSINA ) VALUES ( ") +
+                              QString::number(codigo) + QStringLiteral(", ") + Texto(u.nome) + QStringLiteral(", ") +
+                              Texto(u.funcao) + QStringLiteral(", ") + QString::number(u.cadastro) +
+                              QStringLiteral(", %1, %2, %3, %4 )")
+                                  .arg(SementesTabelasApl::LarguraAssina)
+                                  .arg(SementesTabelasApl::AlturaAssina)
+                                  .arg(SementesTabelasApl::PosTopoAssina)
+                                  .arg(SementesTabelasApl::PosEsqAssina));
+                InsereRelatoriosPrevistosCarga(*this, carga, QString::number(codigo));
+            }
+            carga.Confirma();
+        });
+    }
+    CommitRetaining();
+}
+
+// ====================================================== planned-report rows
+
+void Tdmdbapl::InsereRelatoriosPrevistos(const QString& codUsuario) {
+    for (const QString& codRelatorio : PreencheTabelasApl::ListaCodigosRelatorios())
+        if (!ExisteRelotPreviPrefixo(codUsuario, codRelatorio)) InsereRelatorioPrevisto(codUsuario, codRelatorio);
+}
+
+bool Tdmdbapl::ExisteRelotPreviPrefixo(const QString& codUsuario, const QString& codRelatorio) {
+    ui::DataSource* ds = PegaQueryGenericoVazio();
+    if (!ds || !ds->DataSet())
+        throw Rotinasgerais::Erro(QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
+    fb::Query& q = *ds->DataSet();
+    bool existe = false;
+    try {
+        q.Close();
+        q.setSql(QStringLiteral("SELECT * FROM ") + AA004_01USUAR_ASSPAD +
+                 QStringLiteral(" WHERE CODUSUARIO = :CODUSUARIO AND PREFIXO = :PREFIXO"));
+        bool ok = false;
+        const qlonglong usuario = Rotinasgerais::Trim(codUsuario).toLongLong(&ok);
+        if (!ok)
+            throw Rotinasgerais::Erro(QStringLiteral("código de usuário inválido: '") + codUsuario + QLatin1Char('\''));
+        q.ParamByName(QStringLiteral("CODUSUARIO")).setAsInteger(usuario);
+        q.ParamByName(QStringLiteral("PREFIXO")).setAsString(codRelatorio);
+        q.Open();
+        q.First();
+        existe = !q.Eof();
+    } catch (const std::exception& e) {
+        const QString msg = QStringLiteral("erro rotina Tdmdbapl::ExisteRelotPreviPrefixo: ") + Mensagem(e);
+        const QStringList linhas = q.SQL();
+        FechaQueryGenerico(ds);
+        if (RelataErroSql) RelataErroSql(msg, linhas);
+        throw Rotinasgerais::Erro(msg);
+    }
+    FechaQueryGenerico(ds);
+    return existe;
+}
+
+void Tdmdbapl::InsereRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio) {
+    PreencheTabelasApl::EntradaRelatorio entrada;
+    if (!PreencheTabelasApl::PegaRelatorioPorCodigo(codRelatorio, entrada)) RelatorioNaoLocalizado(codRelatorio);
+    MontaInsertRelatorioPrevisto(ProximoCodigo(AA004_01USUAR_ASSPAD), codUsuario, entrada, ListaSql, ListaAux);
+    EnviaComandoDb(ListaSql);
+}

@@ -1,0 +1,920 @@
+#include "db/query/Tdmarquivosapl.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/application/Tdmdbapl.h"
+#include "fb/Catalog.h"
+#include "fb/Error.h"
+#include "ini/IniFile.h"
+#include "records/TInfServico.h"
+#include "records/TListaParamBrevanton.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QRegularExpression>
+
+#include <utility>
+
+using consulta::ErroConsulta;
+using consulta::InteiroSql;
+using consulta::TextoDoErro;
+using Rotinasgerais::TrataNumeroFirebird;
+using Rotinasgerais::TrataStringFirebird;
+using namespace Geralbrevanton;
+
+Tdmarquivosapl* dmarquivosapl = nullptr;
+
+namespace {
+
+const QString kParametros = QStringLiteral("PARAMETROS");
+
+// Prefix forms of the failure texts.
+QString FormaA(const char* metodo) { return QStringLiteral("ERRO Tdmarquivosapl::") + QLatin1String(metodo) + QLatin1Char('\n'); }
+QString FormaB(const char* metodo) { return QStringLiteral("ERRO ROTINA Tdmarquivosapl::") + QLatin1String(metodo) + QStringLiteral(": "); }
+QString FormaC(const char* metodo) { return QStringLiteral("erro rotina Tdmarquivosapl::") + QLatin1String(metodo) + QStringLiteral(": "); }
+QString FormaCLf(const char* metodo) { return FormaC(metodo) + QLatin1Char('\n'); }
+
+// The address columns of an establishment, in their order.
+const QStringList& ColunasEndereco() {
+    static const QStringList c = {QStringLiteral("END_LOGRAD_TIPO"), QStringLiteral("END_LOGRAD_NOME"),
+                                  QStringLiteral("END_COMPLEM"),     QStringLiteral("END_NUMERO"),
+                                  QStringLiteral("END_BAIRRO"),      QStringLiteral("END_DISTRITO"),
+                                  QStringLiteral("END_MUNICIPIO"),   QStringLiteral("END_CEP"),
+                                  QStringLiteral("END_UF")};
+    return c;
+}
+
+QStringList Endereco(const QString& alias) {
+    QStringList r;
+    for (const QString& c : ColunasEndereco()) r << alias + QLatin1Char('.') + c;
+    return r;
+}
+
+// "SELECT", then one item per line, each but the last ending in a comma.
+void Selecao(QStringList& l, const QStringList& itens) {
+    l << QStringLiteral("SELECT");
+    for (int i = 0; i < itens.size(); ++i) l << itens.at(i) + (i + 1 < itens.size() ? QStringLiteral(",") : QString());
+}
+
+// The default order line, or "ORDER BY " and the caller's column list.
+void Ordem(QStringList& l, const QString& ordem, const QString& padrao) {
+    if (!ordem.isEmpty())
+        l << QStringLiteral("ORDER BY ") + ordem;
+    else if (!padrao.isEmpty())
+        l << padrao;
+}
+
+// The year of a date text for the year texts; a text that is no date is
+// reported in a message box and stands as -1.
+int AnoDoInicio(const QString& data) {
+    try {
+        return Rotinasgerais::AnoDaData(data);
+    } catch (const std::exception& e) {
+        Rotinasgerais::Aviso(TextoDoErro(e));
+        return -1;
+    }
+}
+
+}  // namespace
+
+Tdmarquivosapl::Tdmarquivosapl() = default;
+Tdmarquivosapl::~Tdmarquivosapl() = default;
+
+void Tdmarquivosapl::AtribuiModuloApl(Tdmdbapl* modulo) {
+    modulo_ = modulo;
+    if (modulo)
+        AtribuiDb(&modulo->db, &modulo->tr);
+    else
+        AtribuiDb(nullptr, nullptr);
+}
+
+void Tdmarquivosapl::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
+    if (modulo_ && db != &modulo_->db) modulo_ = nullptr;
+    ibsql_.reset();
+    proc_.reset();
+    db_ = db;
+    tr_ = db ? (tr ? tr : &db->DefaultTransaction()) : nullptr;
+    pool_.AtribuiDb(db_, tr_);
+    if (db_) {
+        ibsql_ = std::make_unique<fb::Query>(*db_, tr_);
+        ibsql_->setObjectName(QStringLiteral("ibsql"));
+        proc_ = std::make_unique<fb::StoredProc>(*db_, tr_);
+    }
+}
+
+fb::Query& Tdmarquivosapl::ibsql() {
+    if (!ibsql_) throw ErroConsulta(QStringLiteral("Tdmarquivosapl: banco de dados da aplicação não atribuído"));
+    return *ibsql_;
+}
+
+fb::StoredProc& Tdmarquivosapl::proc() {
+    if (!proc_) throw ErroConsulta(QStringLiteral("Tdmarquivosapl: banco de dados da aplicação não atribuído"));
+    return *proc_;
+}
+
+// ================================================================ frame
+
+void Tdmarquivosapl::Falha(const QString& texto, Trata trata, const QStringList& linhas) {
+    if (trata == Trata::S) TFrMensBrevanton2::Relata(texto, linhas);
+    throw ErroConsulta(texto);
+}
+
+ui::DataSource* Tdmarquivosapl::Listagem(const QString& prefixo, Trata trata,
+                                         const std::function<void(QStringList&)>& monta) {
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    fb::Query* q = ds->DataSet();
+    try {
+        q->Close();
+        q->SQL().clear();
+        monta(q->SQL());
+        q->Open();
+    } catch (const std::exception& e) {
+        const QStringList linhas = std::as_const(*q).SQL();
+        consulta::QueryPool::FechaQueryGenerico(q);
+        Falha(prefixo + TextoDoErro(e), trata, linhas);
+    }
+    return ds;
+}
+
+void Tdmarquivosapl::Leitura(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta,
+                             const std::function<void(fb::Query&)>& le) {
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    fb::Query* q = ds->DataSet();
+    try {
+        q->Close();
+        q->SQL().clear();
+        monta(q->SQL());
+        q->Open();
+        q->First();
+        le(*q);
+        consulta::QueryPool::FechaQueryGenerico(q);
+    } catch (const std::exception& e) {
+        // A failure leaves no pair busy.
+        const QStringList linhas = std::as_const(*q).SQL();
+        consulta::QueryPool::FechaQueryGenerico(q);
+        Falha(prefixo + TextoDoErro(e), trata, linhas);
+    }
+}
+
+// ============================================================ pool and commands
+
+ui::DataSource* Tdmarquivosapl::AbreTabela(const QString& tabela, const QString& ordem) {
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!nome.match(tabela).hasMatch() ||
+        !(fb::catalog::TableExists(*db_, tabela.toUpper()) || fb::catalog::ViewExists(*db_, tabela.toUpper())))
+        throw ErroConsulta(QStringLiteral("tabela inexistente: ") + tabela);
+    fb::Query* q = ds->DataSet();
+    q->Close();
+    q->SQL().clear();
+    q->SQL() << QStringLiteral("SELECT * FROM ") + tabela;
+    if (!ordem.isEmpty()) q->SQL() << QStringLiteral("order by ") + ordem;
+    q->Open();
+    return ds;
+}
+
+void Tdmarquivosapl::ExecutaComando(const QString& texto) {
+    if (modulo_) {
+        modulo_->EnviaComando(texto);
+        modulo_->CommitRetaining();
+        return;
+    }
+    fb::Query& c = ibsql();
+    c.Close();
+    c.setSql(texto);
+    try {
+        c.ExecSQL();
+        if (tr_->InTransaction()) tr_->CommitRetaining();
+        c.Close();
+    } catch (...) {
+        c.Close();
+        throw;
+    }
+    if (tr_->InTransaction()) tr_->CommitRetaining();
+}
+
+void Tdmarquivosapl::EnviaComandoDb(const QString& sql) {
+    try {
+        ExecutaComando(sql);
+    } catch (const std::exception& e) {
+        const QString texto =
+            QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n") + TextoDoErro(e);
+        TFrMensBrevanton2::RelataDetalhe(texto, sql);
+        throw ErroConsulta(texto);
+    }
+}
+
+void Tdmarquivosapl::EnviaComandoDb(const QStringList& lista) {
+    try {
+        ExecutaComando(lista.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        Falha(QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( TStringList* ): \n") + TextoDoErro(e),
+              Trata::S, lista);
+    }
+}
+
+void Tdmarquivosapl::GravaIni(const QString& secao, const QString& chave, const QString& valor) {
+    if (!ini_) throw ErroConsulta(QStringLiteral("objeto INI não inicializado"));
+    ini_->WriteString(secao, chave, valor);
+}
+
+QString Tdmarquivosapl::LeIni(const QString& secao, const QString& chave, const QString& padrao) {
+    if (!ini_) throw ErroConsulta(QStringLiteral("objeto INI não inicializado"));
+    return ini_->ReadString(secao, chave, padrao);
+}
+
+QString Tdmarquivosapl::NomeBancoApl() const { return db_ ? db_->params().databaseName : QString(); }
+
+QString Tdmarquivosapl::ServidorBancoApl() const {
+    if (modulo_) return modulo_->Servidor();
+    const QString nome = NomeBancoApl();
+    if (!fb::Database::IsRemoteName(nome)) return QString();
+    return nome.left(nome.size() - fb::Database::FilePart(nome).size() - 1);
+}
+
+QString Tdmarquivosapl::NomeArquivoBancoApl() const {
+    if (modulo_) return modulo_->NomeArquivoBancoDeDados();
+    QString caminho = fb::Database::FilePart(NomeBancoApl());
+    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QFileInfo(caminho).fileName();
+}
+
+QString Tdmarquivosapl::PastaDadosApl() const {
+    if (modulo_) return modulo_->PastaBancoDeDados();
+    return QDir::toNativeSeparators(QFileInfo(fb::Database::FilePart(NomeBancoApl())).absolutePath());
+}
+
+// ================================================================ parameters
+
+ui::DataSource* Tdmarquivosapl::CsParametrosApl(const QString& ordem) {
+    return Listagem(QStringLiteral("ERRO ROTINA Tdmarquivosapl::CsParametrosApl\n"), Trata::R, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + kParametros;
+        Ordem(l, ordem, QStringLiteral("ORDER BY GRUPO, NOME"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::CsParametrosEmp() {
+    return Listagem(QStringLiteral("ERRO ROTINA Tdmarquivosapl::CsParametrosEmp\n"), Trata::R, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + kParametros;
+        l << QStringLiteral("WHERE GRUPO = 2");
+    });
+}
+
+QString Tdmarquivosapl::ValorDetermParamApl(int grupo, const QString& nome) {
+    QString valor;
+    Leitura(
+        QStringLiteral("erro rotina dmarquivosapl::ValorDetermParamApl:"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT VALOR FROM ") + kParametros;
+            l << QStringLiteral("WHERE GRUPO = ") + QString::number(grupo) + QStringLiteral(" AND NOME = ") +
+                     TrataStringFirebird(nome);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) valor = q.FieldByName(QStringLiteral("VALOR")).AsString();
+        });
+    return valor;
+}
+
+void Tdmarquivosapl::GravaParametros(int grupo, const QString& nome, const QString& valor) {
+    try {
+        const QString atual = ValorDetermParamApl(grupo, nome);
+        // A row whose value is the empty text is updated too, so that a name
+        // never gets a second row in its group.
+        bool existe = !atual.isEmpty();
+        if (!existe)
+            Leitura(
+                QStringLiteral("erro rotina dmarquivosapl::ValorDetermParamApl:"), Trata::S,
+                [&](QStringList& l) {
+                    l << QStringLiteral("SELECT COUNT(*) FROM ") + kParametros;
+                    l << QStringLiteral("WHERE GRUPO = ") + QString::number(grupo) + QStringLiteral(" AND NOME = ") +
+                             TrataStringFirebird(nome);
+                },
+                [&](fb::Query& q) { existe = q.Fields(0).AsInteger() > 0; });
+        lista1.clear();
+        if (!existe) {
+            lista1 << QStringLiteral("INSERT INTO ") + kParametros + QStringLiteral(" ( GRUPO, NOME, VALOR )");
+            lista1 << QStringLiteral("VALUES (");
+            lista1 << TrataNumeroFirebird(QString::number(grupo)) + QStringLiteral(",");
+            lista1 << TrataStringFirebird(nome) + QStringLiteral(",");
+            lista1 << TrataStringFirebird(valor);
+            lista1 << QStringLiteral(")");
+        } else {
+            lista1 << QStringLiteral("UPDATE ") + kParametros + QStringLiteral(" SET VALOR = ") +
+                          TrataStringFirebird(valor);
+            lista1 << QStringLiteral("WHERE GRUPO = ") + QString::number(grupo) + QStringLiteral(" AND NOME = ") +
+                          TrataStringFirebird(nome);
+        }
+        EnviaComandoDb(lista1.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivosapl::GravaParametros\n") + TextoDoErro(e));
+    }
+}
+
+void Tdmarquivosapl::SalvaParametrosApl() {
+    try {
+        servico.GravaParametrosApl(ibsql());
+        if (gravaParametrosApl_)
+            gravaParametrosApl_();
+        else if (modulo_)
+            modulo_->GravaParametros();
+        else
+            ParametrosApl.GravaNaTabela(ibsql());
+    } catch (const std::exception& e) {
+        throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivosapl::SalvaParametrosApl\n") + TextoDoErro(e));
+    }
+}
+
+void Tdmarquivosapl::SalvaParametrosEmp() {
+    try {
+        servico.GravaParametrosEmp(ibsql());
+    } catch (const std::exception& e) {
+        throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivosapl::SalvaParametrosEmp\n") + TextoDoErro(e));
+    }
+}
+
+// ============================================ users, signatures and registers
+
+ui::DataSource* Tdmarquivosapl::AaCadUsuarios(const QString& ordem) {
+    return Listagem(FormaA("AaCadUsuarios"), Trata::R, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + AA002_CADUSUARIOS;
+        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
+    });
+}
+
+TInfUsuario Tdmarquivosapl::AaObtemDadosCadUsuario(const QString& codUsuario) {
+    TInfUsuario r;
+    Leitura(
+        FormaC("AaObtemDadosCadUsuario"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AA002_CADUSUARIOS;
+            l << QStringLiteral("WHERE CODIGO = ") + InteiroSql(codUsuario);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+bool Tdmarquivosapl::AaUsuarioCadastrado(const QString& codUsuario) {
+    bool achou = false;
+    Leitura(
+        FormaCLf("AaUsuarioCadastrado"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AA002_CADUSUARIOS;
+            l << QStringLiteral("WHERE CODIGO = ") + InteiroSql(codUsuario);
+        },
+        [&](fb::Query& q) { achou = !q.Eof(); });
+    return achou;
+}
+
+TInfUsuarioAssinatura Tdmarquivosapl::AaObtemDadosCadUsuarioAssina(const QString& codUsuario,
+                                                                   const QString& codRelatorio) {
+    TInfUsuarioAssinatura r;
+    Leitura(
+        FormaC("AaObtemDadosCadUsuarioAssina"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AA003_01USUARIOS_ASS;
+            l << QStringLiteral("WHERE CODUSUARIO = ") + InteiroSql(codUsuario) +
+                     QStringLiteral(" AND CODRELATORIO = ") + InteiroSql(codRelatorio);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+namespace {
+void SqlAssinaPadrao(QStringList& l, const QString& codUsuario, const QString& numRelatorio) {
+    l << QStringLiteral("SELECT * FROM ") + AA004_01USUAR_ASSPAD;
+    l << QStringLiteral("WHERE CODUSUARIO = ") + InteiroSql(codUsuario);
+    l << QStringLiteral("AND PREFIXO = ") + TrataStringFirebird(numRelatorio);
+}
+}  // namespace
+
+TInfAssinaPadrao Tdmarquivosapl::ObtemAssinaPadraoRelat(const QString& codUsuario, const QString& numRelatorio) {
+    TInfAssinaPadrao r;
+    Leitura(
+        FormaC("ObtemAssinaPadraoRelat"), Trata::S,
+        [&](QStringList& l) { SqlAssinaPadrao(l, codUsuario, numRelatorio); },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+bool Tdmarquivosapl::ExisteRelotPreviPrefixo(const QString& codUsuario, const QString& numRelatorio) {
+    bool achou = false;
+    Leitura(
+        FormaC("ExisteRelotPreviPrefixo"), Trata::S,
+        [&](QStringList& l) { SqlAssinaPadrao(l, codUsuario, numRelatorio); },
+        [&](fb::Query& q) { achou = !q.Eof(); });
+    return achou;
+}
+
+ui::DataSource* Tdmarquivosapl::AssPadraoUsuarioRels(const QString& codUsuario, const QString& ordem) {
+    return Listagem(FormaC("AssPadraoUsuarioRels"), Trata::S, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + AA004_01USUAR_ASSPAD;
+        l << QStringLiteral("WHERE CODUSUARIO = ") + InteiroSql(codUsuario);
+        Ordem(l, ordem, QStringLiteral("ORDER BY N_ORDEM"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::AssAdicionaisUsuario(const QString& codUsuario, const QString& ordem) {
+    return Listagem(FormaC("AssAdicionaisUsuario"), Trata::S, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + AA003_01USUAR_ASSCAB;
+        l << QStringLiteral("WHERE CODUSUARIO = ") + InteiroSql(codUsuario);
+        Ordem(l, ordem, QStringLiteral("ORDER BY CODIGO"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::AssAdicionaisUsuarioRelats(const QString& codCabecalho, const QString& ordem) {
+    return Listagem(FormaC("AssAdicionaisUsuarioRelats"), Trata::S, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + AA003_02USUAR_ASSDET;
+        l << QStringLiteral("WHERE COD_ASS_CAB = ") + InteiroSql(codCabecalho);
+        Ordem(l, ordem, QStringLiteral("ORDER BY N_ORDEM"));
+    });
+}
+
+bool Tdmarquivosapl::AaOrgaoCadastrado(TInfOrgao orgao) {
+    bool achou = false;
+    Leitura(
+        FormaCLf("AaOrgaoCadastrado"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AA001_CADORGAOS;
+            const std::pair<const char*, const QString*> campos[] = {
+                {"QUZ", &orgao.QUZ},           {"QUZ_ABREV", &orgao.QUZ_ABREV}, {"MURZA", &orgao.MURZA},
+                {"MURZA_ABREV", &orgao.MURZA_ABREV}, {"RESUMIDO", &orgao.RESUMIDO},
+                {"REPART_INTIMA", &orgao.REPART_INTIMA}};
+            bool primeiro = true;
+            for (const auto& [coluna, valor] : campos) {
+                l << (primeiro ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + QStringLiteral("TRIM(UPPER(") +
+                         QLatin1String(coluna) + QStringLiteral(")) = ") +
+                         TrataStringFirebird(valor->trimmed().toUpper());
+                primeiro = false;
+            }
+        },
+        [&](fb::Query& q) { achou = !q.Eof(); });
+    return achou;
+}
+
+TInfCadContrib Tdmarquivosapl::ObtemDadosNovoCadContrib(const QString& cnpj) {
+    TInfCadContrib r;
+    Leitura(
+        FormaC("ObtemDadosNovoCadContrib"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AA000_CADCONTRIB;
+            l << QStringLiteral("WHERE CNPJ = ") + InteiroSql(cnpj);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+ui::DataSource* Tdmarquivosapl::AaContribSemNumeroInscricao(const QString& /*ordem*/) {
+    return Listagem(FormaA("AaContribSemNumeroInscricao"), Trata::R, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + AA000_CADCONTRIB;
+        l << QStringLiteral("WHERE INSCRICAO = 0 OR INSCRICAO IS NULL");
+    });
+}
+
+namespace {
+void SqlAcaoFiscal(QStringList& l, const QString& coluna, const QString& valor) {
+    l << QStringLiteral("SELECT * FROM ") + AA0360_ACOESFISCAIS;
+    l << QStringLiteral("WHERE ") + coluna + QStringLiteral(" = ") + InteiroSql(valor);
+}
+}  // namespace
+
+TInfCadAcoesFiscais Tdmarquivosapl::ObtemDadosAcaoFiscal(const QString& codAcao) {
+    TInfCadAcoesFiscais r;
+    Leitura(
+        FormaC("ObtemDadosAcaoFiscal"), Trata::S,
+        [&](QStringList& l) { SqlAcaoFiscal(l, QStringLiteral("CODIGO"), codAcao); },
+        [&](fb::Query& q) {
+            if (q.Eof()) return;
+            r.CarregaDados(q);
+            r.Contrib = ObtemDadosNovoCadContrib(r.CODCONTRIB);
+        });
+    return r;
+}
+
+TInfCadAcoesFiscais Tdmarquivosapl::ContribTemAcaoFiscal(const QString& cnpj) {
+    TInfCadAcoesFiscais r;
+    Leitura(
+        FormaC("ContribTemAcaoFiscal"), Trata::S,
+        [&](QStringList& l) { SqlAcaoFiscal(l, QStringLiteral("CODCONTRIB"), cnpj); },
+        [&](fb::Query& q) {
+            if (q.Eof()) return;
+            r.CarregaDados(q);
+            r.Contrib = ObtemDadosNovoCadContrib(r.CODCONTRIB);
+        });
+    return r;
+}
+
+TInfCadAiNfTe Tdmarquivosapl::ObtemDadosAiNfTe(const QString& codAiNf) {
+    TInfCadAiNfTe r;
+    Leitura(
+        FormaC("ObtemDadosAiNfTe"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AA0364_ACOESFIS_AI_NF;
+            l << QStringLiteral("WHERE CODIGO = ") + InteiroSql(codAiNf);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+            r.AcaoFiscal = ObtemDadosAcaoFiscal(QString::number(r.COD_ACAOFISCAL));
+        });
+    return r;
+}
+
+void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* imagem) {
+    const TInfAssinaPadrao ass = ObtemAssinaPadraoRelat(UsuarioAtual.CODIGO, numRelatorio);
+    if (!ass.Ok()) throw ErroConsulta(QStringLiteral("OBJETO DE ASSINATURA TInfAssinaPadrao NÃO PRONTO"));
+    // Only the file name counts: signature pictures live in the Imagens folder.
+    QString arquivo = ass.PATH_ASSINA;
+    arquivo = arquivo.mid(std::max(arquivo.lastIndexOf(QLatin1Char('\\')), arquivo.lastIndexOf(QLatin1Char('/'))) + 1);
+    const QString caminho = QDir::toNativeSeparators(QDir(PastaImagens()).filePath(arquivo));
+    if (arquivo.isEmpty() || !Rotinasgerais::ExisteArquivo(caminho))
+        throw ErroConsulta(QStringLiteral("ARQUIVO DE ASSINATURA (") + caminho + QStringLiteral(") NÃO ENCONTRADO"));
+    if (!imagem) return;
+    imagem->setPixmap(QPixmap(caminho));
+    imagem->setScaledContents(ass.STRETCH_ASSINA != 0);
+    imagem->resize(ass.LARGURA_ASSINA, imagem->height());
+    imagem->resize(imagem->width(), ass.ALTURA_ASSINA);
+    imagem->move(imagem->x(), ass.POS_TOPO_ASSINA);
+    imagem->move(ass.POS_ESQ_ASSINA, imagem->y());
+}
+
+int Tdmarquivosapl::MotivoNaoExcluirGenerico(const QString& /*codigo*/) { return 0; }
+
+// ================================= companies, establishments and exercises
+
+ui::DataSource* Tdmarquivosapl::CsExercicioTodos(const QString& ordem) {
+    return Listagem(FormaC("CsExercicioTodos"), Trata::S, [&](QStringList& l) {
+        Selecao(l, QStringList{QStringLiteral("C.CODIGO COD_EM_EMP"), QStringLiteral("C.NOME"),
+                               QStringLiteral("C.FANTASIA"), QStringLiteral("A.DATA_INICIO"),
+                               QStringLiteral("A.DATA_FINAL"), QStringLiteral("A.DESCRICAO"),
+                               QStringLiteral("A.CODIGO"), QStringLiteral("A.CODESTAB"),
+                               QStringLiteral("B.CODIGO COD_EM_ESTAB"), QStringLiteral("B.CODEMPRESA"),
+                               QStringLiteral("B.NOME NOME_ESTAB"), QStringLiteral("B.INSCRICAO"),
+                               QStringLiteral("B.CNPJ")} +
+                       Endereco(QStringLiteral("B")));
+        l << QStringLiteral("FROM ") + AUD_03_PERIODO + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_02_ESTAB + QStringLiteral(" B");
+        l << QStringLiteral("ON B.CODIGO = A.CODESTAB");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_01_EMPRESA + QStringLiteral(" C");
+        l << QStringLiteral("ON C.CODIGO = B.CODEMPRESA");
+        Ordem(l, ordem, QStringLiteral("ORDER BY B.CODEMPRESA, A.DATA_INICIO"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::CsEmpresaEstab(const QString& ordem) {
+    return Listagem(FormaC("CsEmpresaEstab"), Trata::S, [&](QStringList& l) {
+        Selecao(l, QStringList{QStringLiteral("A.CODIGO"), QStringLiteral("B.NOME"),
+                               QStringLiteral("A.NOME NOME_ESTAB"), QStringLiteral("A.CNPJ"), QStringLiteral("B1.OS"),
+                               QStringLiteral("C1.NUMERO OS_NUMERO"), QStringLiteral("C1.DATA OS_EMISSAO"),
+                               QStringLiteral("C2.DATA OS_VIGENCIA"), QStringLiteral("C1.PERIODO_INI OS_INICIO"),
+                               QStringLiteral("C1.PERIODO_FIM OS_TERMINO"), QStringLiteral("A.INSCRICAO")} +
+                       Endereco(QStringLiteral("A")) +
+                       QStringList{QStringLiteral("B.CODIGO COD_EM_EMPRESA"), QStringLiteral("B.FANTASIA"),
+                                   QStringLiteral("B.INSCRICAO INSCRICAO_EM_EMPRESA"), QStringLiteral("A.CODEMPRESA")});
+        l << QStringLiteral("FROM ") + AUD_02_ESTAB + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_01_EMPRESA + QStringLiteral(" B");
+        l << QStringLiteral("ON B.CODIGO = A.CODEMPRESA");
+        l << QStringLiteral("LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" B1");
+        l << QStringLiteral("ON B1.INSCRICAO = A.INSCRICAO");
+        l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_1 + QStringLiteral(" C1");
+        l << QStringLiteral("ON C1.NUMERO = B1.OS AND C1.CODIGOIMP = B1.CODIGOIMP");
+        l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_2 + QStringLiteral(" C2");
+        l << QStringLiteral("ON C2.NUMERO = B1.OS AND C2.CODIGOIMP = B1.CODIGOIMP");
+        Ordem(l, ordem, QStringLiteral("ORDER BY B.NOME"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::CadNovaTabContrib(const QString& ordem) {
+    return Listagem(FormaC("CadNovaTabContrib"), Trata::S, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + AA000_CADCONTRIB;
+        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::CsEmpresaEstabSemNovoCad(const QString& ordem) {
+    return Listagem(FormaC("CsEmpresaEstabSemNovoCad"), Trata::S, [&](QStringList& l) {
+        Selecao(l, QStringList{QStringLiteral("A.CODIGO"), QStringLiteral("B.NOME"),
+                               QStringLiteral("A.NOME NOME_ESTAB"), QStringLiteral("A.CNPJ"),
+                               QStringLiteral("A.INSCRICAO")} +
+                       Endereco(QStringLiteral("A")) +
+                       QStringList{QStringLiteral("B.CODIGO COD_EM_EMPRESA"), QStringLiteral("B.FANTASIA"),
+                                   QStringLiteral("B.INSCRICAO INSCRICAO_EM_EMPRESA"),
+                                   QStringLiteral("C.CNPJ CNPJ_EM_NOVOCAD"), QStringLiteral("A.CODEMPRESA")});
+        l << QStringLiteral("FROM ") + AUD_02_ESTAB + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_01_EMPRESA + QStringLiteral(" B");
+        l << QStringLiteral("ON B.CODIGO = A.CODEMPRESA");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AA000_CADCONTRIB + QStringLiteral(" C");
+        l << QStringLiteral("ON C.CNPJ = A.CNPJ");
+        l << QStringLiteral("WHERE C.CNPJ IS NULL");
+        Ordem(l, ordem, QStringLiteral("ORDER BY B.NOME"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::AudCsPeriodosEstab(const QString& codEstab) {
+    return Listagem(FormaC("AudCsPeriodosEstab"), Trata::S, [&](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + AUD_03_PERIODO;
+        l << QStringLiteral("WHERE CODESTAB = ") + InteiroSql(codEstab);
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::AudCsPeriodosAnos() {
+    return Listagem(FormaC("AudCsPeriodosAnos"), Trata::S, [&](QStringList& l) {
+        l << QStringLiteral("SELECT EXTRACT( YEAR FROM DATA_INICIO ) ANO");
+        l << QStringLiteral("FROM ") + AUD_03_PERIODO;
+        l << QStringLiteral("GROUP BY EXTRACT( YEAR FROM DATA_INICIO )");
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::ListagemModulo(const char* nome, const std::function<void(QStringList&)>& monta) {
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    fb::Query* q = ds->DataSet();
+    try {
+        q->Close();
+        q->SQL().clear();
+        monta(q->SQL());
+        q->Open();
+    } catch (const std::exception& e) {
+        const QString sql = std::as_const(*q).sqlText();
+        consulta::QueryPool::FechaQueryGenerico(q);
+        const QString msg = TextoDoErro(e);
+        TFrMensBrevanton2::RelataDetalhe(QStringLiteral("erro modulo Tdmarquivosapl::") + QLatin1String(nome) +
+                                             QLatin1Char('\n') + sql + QLatin1Char('\n') + msg,
+                                         QString());
+        throw ErroConsulta(msg);
+    }
+    return ds;
+}
+
+ui::DataSource* Tdmarquivosapl::CsExerciciosEstab(const QString& codEstab, const QString& ordem) {
+    return ListagemModulo("CsExerciciosEstab", [&](QStringList& l) {
+        Selecao(l, QStringList{QStringLiteral("B.NOME NOME_ESTAB"), QStringLiteral("A.DESCRICAO"),
+                               QStringLiteral("A.DATA_INICIO"), QStringLiteral("A.DATA_FINAL"),
+                               QStringLiteral("A.CODIGO"), QStringLiteral("B.CNPJ"), QStringLiteral("B.INSCRICAO"),
+                               QStringLiteral("A.CODESTAB")});
+        l << QStringLiteral("FROM ") + AUD_03_PERIODO + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_02_ESTAB + QStringLiteral(" B");
+        l << QStringLiteral("ON B.CODIGO = A.CODESTAB");
+        l << QStringLiteral("WHERE A.CODESTAB = ") + InteiroSql(codEstab);
+        Ordem(l, ordem, QStringLiteral("ORDER BY B.NOME"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::CsAuditEstabEmpresa(const QString& codEmpresa, const QString& ordem) {
+    return ListagemModulo("CsAuditEstabEmpresa", [&](QStringList& l) {
+        Selecao(l, QStringList{QStringLiteral("A.CODIGO"), QStringLiteral("B.NOME NOME_EMPRESA"),
+                               QStringLiteral("A.NOME"), QStringLiteral("A.INSCRICAO"), QStringLiteral("A.CNPJ")} +
+                       Endereco(QStringLiteral("A")) +
+                       QStringList{QStringLiteral("B.FANTASIA"), QStringLiteral("B.INSCRICAO INSC_EMPRESA"),
+                                   QStringLiteral("A.CODEMPRESA"), QStringLiteral("B.CODIGO CODIGO_EM_EMPRESA")});
+        l << QStringLiteral("FROM ") + AUD_02_ESTAB + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_01_EMPRESA + QStringLiteral(" B");
+        l << QStringLiteral("ON B.CODIGO = A.CODEMPRESA");
+        if (!codEmpresa.isEmpty()) l << QStringLiteral("WHERE A.CODEMPRESA = ") + InteiroSql(codEmpresa);
+        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::CsAuditEmpresas(const QString& ordem) {
+    return Listagem(QStringLiteral("erro modulo Tdmarquivosapl::CsAuditEmpresas: "), Trata::S, [&](QStringList& l) {
+        Selecao(l, QStringList{QStringLiteral("A.CODIGO"), QStringLiteral("A.NOME"), QStringLiteral("A.FANTASIA"),
+                               QStringLiteral("A.INSCRICAO"), QStringLiteral("F.NUMERO OS1_NUMERO"),
+                               QStringLiteral("F.DATA OS1_DATA"), QStringLiteral("F.PERIODO_INI OS1_INI"),
+                               QStringLiteral("F.PERIODO_FIM OS1_FIM"), QStringLiteral("F.CODIGOIMP OS1_CODIGOIMP"),
+                               QStringLiteral("G.NUMERO OS2_NUMERO"), QStringLiteral("G.DATA OS2_DATA"),
+                               QStringLiteral("G.PERIODO_INI OS2_INI"), QStringLiteral("G.PERIODO_FIM OS2_FIM"),
+                               QStringLiteral("G.CODIGOIMP OS2_CODIGOIMP")});
+        l << QStringLiteral("FROM ") + AUD_01_EMPRESA + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" E");
+        l << QStringLiteral("ON E.INSCRICAO = A.INSCRICAO");
+        l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_1 + QStringLiteral(" F");
+        l << QStringLiteral("ON F.NUMERO = E.OS");
+        l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_2 + QStringLiteral(" G");
+        l << QStringLiteral("ON G.NUMERO = E.OS");
+        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
+    });
+}
+
+int Tdmarquivosapl::AudPreenchePeriodosAnos(QStringList& lista) {
+    const QString prefixo = FormaC("AudPreenchePeriodosAnos");
+    ui::DataSource* ds = nullptr;
+    int n = 0;
+    try {
+        ds = AudCsPeriodosAnos();
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            lista << q.FieldByName(QStringLiteral("ANO")).AsString();
+            ++n;
+        }
+        FechaQueryGenerico(ds);
+    } catch (const std::exception& e) {
+        QStringList linhas;
+        if (ds) {
+            linhas = std::as_const(*ds->DataSet()).SQL();
+            FechaQueryGenerico(ds);
+        }
+        Falha(prefixo + TextoDoErro(e), Trata::S, linhas);
+    }
+    return n;
+}
+
+QString Tdmarquivosapl::TextoAnos(fb::Query& q) {
+    QString texto;
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (!texto.isEmpty()) texto += QStringLiteral(", ");
+        texto += QString::number(AnoDoInicio(q.FieldByName(QStringLiteral("DATA_INICIO")).AsString()));
+    }
+    return texto;
+}
+
+QString Tdmarquivosapl::StringPeriodoAnos(const QString& codEstab) {
+    ui::DataSource* ds = nullptr;
+    try {
+        ds = AudCsPeriodosEstab(codEstab);
+        const QString texto = TextoAnos(*ds->DataSet());
+        FechaQueryGenerico(ds);
+        return texto;
+    } catch (const std::exception& e) {
+        QStringList linhas;
+        if (ds) {
+            linhas = std::as_const(*ds->DataSet()).SQL();
+            FechaQueryGenerico(ds);
+        }
+        const QString msg = TextoDoErro(e);
+        TFrMensBrevanton2::Relata(FormaB("StringPeriodoAnos") + msg, linhas);
+        throw ErroConsulta(QStringLiteral("erro rotina Tdmarquivosapl::StringPeriodoAnos:") + msg);
+    }
+}
+
+QString Tdmarquivosapl::StringExercFiscalizar(const QString& codEstab) {
+    ui::DataSource* ds = nullptr;
+    try {
+        ds = CsExerciciosEstab(codEstab, QString());
+        const QString texto = TextoAnos(*ds->DataSet());
+        FechaQueryGenerico(ds);
+        return texto;
+    } catch (const std::exception& e) {
+        QStringList linhas;
+        if (ds) {
+            linhas = std::as_const(*ds->DataSet()).SQL();
+            FechaQueryGenerico(ds);
+        }
+        Falha(FormaB("StringExercFiscalizar") + TextoDoErro(e), Trata::S, linhas);
+    }
+}
+
+TInfEstab Tdmarquivosapl::ObtemDadosEmpEstab(const QString& cnpj) {
+    TInfEstab r;
+    Leitura(
+        FormaB("ObtemDadosEmpEstab"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AUD_02_ESTAB;
+            l << QStringLiteral("WHERE CNPJ = ") + InteiroSql(cnpj);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+TInfEmpresa Tdmarquivosapl::ObtemDadosEmp(const QString& codEmpresa) {
+    TInfEmpresa r;
+    Leitura(
+        FormaB("ObtemDadosEmp"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AUD_01_EMPRESA;
+            l << QStringLiteral("WHERE CODIGO = ") + InteiroSql(codEmpresa);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+TInfExerc Tdmarquivosapl::ObtemDadosExercicio(const QString& codExercicio) {
+    TInfExerc r;
+    Leitura(
+        FormaB("ObtemDadosExercicio"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AUD_03_PERIODO;
+            l << QStringLiteral("WHERE CODIGO = ") + InteiroSql(codExercicio);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+int Tdmarquivosapl::ObtemListaExercicios(const QString& codEstab, QList<TInfExerc>& lista) {
+    lista.clear();
+    Leitura(
+        FormaB("ObtemListaExercicios"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AUD_03_PERIODO;
+            l << QStringLiteral("WHERE CODESTAB = ") + InteiroSql(codEstab);
+        },
+        [&](fb::Query& q) {
+            for (; !q.Eof(); q.Next())
+                lista.append(ObtemDadosExercicio(q.FieldByName(QStringLiteral("CODIGO")).AsString()));
+        });
+    return int(lista.size());
+}
+
+TInfEstab_2 Tdmarquivosapl::EstabCompleto(const QString& condicao) {
+    // condicao: "CODIGO = n" or "CNPJ = n", built from a checked number.
+    TInfEstab_2 r;
+    const bool porCnpj = condicao.startsWith(QLatin1String("CNPJ"));
+    Leitura(
+        FormaB(porCnpj ? "ObtemEmpEstab_2_ViaCnpj" : "ObtemDadosEmpEstab_2"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AUD_02_ESTAB;
+            l << QStringLiteral("WHERE ") + condicao;
+        },
+        [&](fb::Query& q) {
+            if (q.Eof()) return;
+            r.CarregaDados(q);
+            // An establishment without a state registration has no service
+            // order to look for.
+            if (!r.INSCRICAOESTADUAL.isEmpty()) {
+                r.OrdServ1 = ObtemOrdemServico(r.INSCRICAOESTADUAL);
+                r.OrdServ2 = ObtemOrdemServico_2(r.INSCRICAOESTADUAL);
+            }
+            r.Empresa = ObtemDadosEmp(r.CODEMPRESA);
+            ObtemListaExercicios(r.CODIGO, r.Exercicios);
+        });
+    return r;
+}
+
+TInfEstab_2 Tdmarquivosapl::ObtemDadosEmpEstab_2(const QString& codEstab) {
+    QString condicao;
+    try {
+        condicao = QStringLiteral("CODIGO = ") + InteiroSql(codEstab);
+    } catch (const std::exception& e) {
+        Falha(FormaB("ObtemDadosEmpEstab_2") + TextoDoErro(e), Trata::S, {});
+    }
+    return EstabCompleto(condicao);
+}
+
+TInfEstab_2 Tdmarquivosapl::ObtemEmpEstab_2_ViaCnpj(const QString& cnpj) {
+    QString condicao;
+    try {
+        condicao = QStringLiteral("CNPJ = ") + InteiroSql(cnpj);
+    } catch (const std::exception& e) {
+        Falha(FormaB("ObtemEmpEstab_2_ViaCnpj") + TextoDoErro(e), Trata::S, {});
+    }
+    return EstabCompleto(condicao);
+}
+
+TInfOrdServ1 Tdmarquivosapl::ObtemOrdemServico(const QString& inscricao) {
+    TInfOrdServ1 r;
+    Leitura(
+        QStringLiteral("erro rotina dmarquivos2::ObtemOrdemServico_1: "), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT ") << QStringLiteral("A.NUMERO,") << QStringLiteral("A.DATA,")
+              << QStringLiteral("A.PERIODO_INI,") << QStringLiteral("A.PERIODO_FIM,") << QStringLiteral("A.CAMPO1,")
+              << QStringLiteral("A.CAMPO2,") << QStringLiteral("A.CODIGOIMP,") << QStringLiteral("B.OS,")
+              << QStringLiteral("B.INSCRICAO,") << QStringLiteral("B.CAMPO1,") << QStringLiteral("B.CAMPO2,")
+              << QStringLiteral("B.CAMPO3,") << QStringLiteral("B.CODIGOIMP")
+              << QStringLiteral("FROM ") + OS_ORDEM_DE_SERVICO_1 + QStringLiteral(" A")
+              << QStringLiteral("LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" B")
+              << QStringLiteral("    ON ( B.OS = A.NUMERO") << QStringLiteral("    AND B.CODIGOIMP = A.CODIGOIMP )")
+              << QStringLiteral("WHERE ( ")
+              << QStringLiteral("    ( B.INSCRICAO = ") + InteiroSql(inscricao) + QStringLiteral(" )")
+              << QStringLiteral(" ) ");
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
+
+TInfOrdServ2 Tdmarquivosapl::ObtemOrdemServico_2(const QString& inscricao) {
+    TInfOrdServ2 r;
+    Leitura(
+        QStringLiteral("erro rotina dmarquivos2::ObtemOrdemServico_2: "), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT ") << QStringLiteral("A.NUMERO,") << QStringLiteral("A.CAMPO1,")
+              << QStringLiteral("A.DATA,") << QStringLiteral("A.PERIODO_INI,") << QStringLiteral("A.PERIODO_FIM,")
+              << QStringLiteral("A.CODIGOIMP,") << QStringLiteral("B.OS,") << QStringLiteral("B.INSCRICAO,")
+              << QStringLiteral("B.CAMPO1,") << QStringLiteral("B.CAMPO2,") << QStringLiteral("B.CAMPO3,")
+              << QStringLiteral("B.CODIGOIMP")
+              << QStringLiteral("FROM ") + OS_ORDEM_DE_SERVICO_2 + QStringLiteral(" A")
+              << QStringLiteral("LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" B")
+              << QStringLiteral("    ON ( B.OS = A.NUMERO") << QStringLiteral("    AND B.CODIGOIMP = A.CODIGOIMP )")
+              << QStringLiteral("WHERE ( ")
+              << QStringLiteral("    ( B.INSCRICAO = ") + InteiroSql(inscricao) + QStringLiteral(" )")
+              << QStringLiteral(" ) ");
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+// The query module of the application database: a pool of 45 generic query
+// and data-source pairs lent to windows, the command routine, the parameter
+// rows of PARAMETROS and the query methods over users, signatures, offices,
+// taxpayers, fiscal actions and the audited companies, establishments and
+// exercises. It owns no connection: every component runs on the connection
+// and the transaction of the application database module, handed over with
+// AtribuiDb.
+//
+// Failures: a method catches the errors of its protected part, builds its
+// text (a prefix naming the method, then the caught message), shows it with
+// the SQL lines in the message window when its form says so
+// (TFrMensBrevanton2::Relata, which tests replace with a recorder) and
+// raises consulta::ErroConsulta with that text. An exhausted pool raises
+// "NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)" at once.
+
+#include "db/query/QueryPool.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/StoredProc.h"
+#include "records/Classe_tinfempestab_2.h"
+#include "records/Geralbrevanton_0.h"
+#include "records/TInfAcoesFiscais.h"
+#include "records/TInfCadContrib.h"
+#include "records/TInfEmpresa.h"
+#include "records/TInfEstab.h"
+#include "records/TInfExerc.h"
+#include "records/TInfOrgao.h"
+#include "records/TInfUsuario.h"
+#include "ui/DataSource.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class Tdmdbapl;
+namespace ui {
+class DBGrid;
+}
+namespace ini {
+class IniFile;
+}
+
+class Tdmarquivosapl {
+public:
+    Tdmarquivosapl();
+    ~Tdmarquivosapl();
+    Tdmarquivosapl(const Tdmarquivosapl&) = delete;
+    Tdmarquivosapl& operator=(const Tdmarquivosapl&) = delete;
+
+    // ------------------------------------------------------------ wiring
+    // The connection and the transaction of the application database
+    // module; builds the pool, ibsql and proc on them.
+    void AtribuiDb(fb::Database* db, fb::Transaction* tr);
+    // The program's settings file (created by the main window).
+    void AtribuiIni(ini::IniFile* arquivo) { ini_ = arquivo; }
+    // The rewrite of the whole PARAMETROS table from the global parameter
+    // list (the application database module's GravaParametros). Without
+    // one, the list is written through this module's ibsql.
+    void DefineGravadorParametrosApl(std::function<void()> gravador) { gravaParametrosApl_ = std::move(gravador); }
+
+    // The same, taken from the application database module itself: its
+    // connection and transaction, its command routine (EnviaComando, then
+    // CommitRetaining), its parameter rewrite (GravaParametros) and its
+    // server, file and folder of the database.
+    void AtribuiModuloApl(Tdmdbapl* modulo);
+
+    fb::Database* db() const { return db_; }
+    fb::Transaction* tr() const { return tr_; }
+    fb::Query& ibsql();
+    fb::StoredProc& proc();
+    consulta::QueryPool& pool() { return pool_; }
+
+    // Working lists; the first is the command list of GravaParametros.
+    QStringList lista1, lista2, lista3, lista4;
+
+    // ------------------------------------------------- pool and commands
+    ui::DataSource* PegaQueryGenericoVazio() { return pool_.PegaQueryGenericoVazio(); }
+    void FechaQueryGenerico(ui::DataSource* ds) { consulta::QueryPool::FechaQueryGenerico(ds); }
+    void FechaQueryGenerico(fb::Query* dataset) { consulta::QueryPool::FechaQueryGenerico(dataset); }
+    void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
+
+    // Every row of one table of the application database; "order by " and
+    // the order when it is not empty. Failures pass on unchanged; a name
+    // that is not a table or view of the database is refused.
+    ui::DataSource* AbreTabela(const QString& tabela, const QString& ordem);
+
+    // Runs one command, commits retaining; on failure shows the text and the
+    // command and raises.
+    void EnviaComandoDb(const QString& sql);
+    // Runs the list's lines joined by line breaks as one command.
+    void EnviaComandoDb(const QStringList& lista);
+
+    void GravaIni(const QString& secao, const QString& chave, const QString& valor);
+    QString LeIni(const QString& secao, const QString& chave, const QString& padrao);
+    // The database name set on the application connection.
+    QString NomeBancoApl() const;
+    // Server (empty: this machine), file name and folder of the application
+    // database, as the application database module gives them; without the
+    // module, as the connection's database name gives them.
+    QString ServidorBancoApl() const;
+    QString NomeArquivoBancoApl() const;
+    QString PastaDadosApl() const;
+
+    // ------------------------------------------------------- parameters
+    ui::DataSource* CsParametrosApl(const QString& ordem);
+    ui::DataSource* CsParametrosEmp();
+    QString ValorDetermParamApl(int grupo, const QString& nome);
+    void GravaParametros(int grupo, const QString& nome, const QString& valor);
+    void SalvaParametrosApl();
+    void SalvaParametrosEmp();
+
+    // ------------------------------------ users, signatures and registers
+    ui::DataSource* AaCadUsuarios(const QString& ordem);
+    TInfUsuario AaObtemDadosCadUsuario(const QString& codUsuario);
+    bool AaUsuarioCadastrado(const QString& codUsuario);
+    TInfUsuarioAssinatura AaObtemDadosCadUsuarioAssina(const QString& codUsuario, const QString& codRelatorio);
+    TInfAssinaPadrao ObtemAssinaPadraoRelat(const QString& codUsuario, const QString& numRelatorio);
+    bool ExisteRelotPreviPrefixo(const QString& codUsuario, const QString& numRelatorio);
+    ui::DataSource* AssPadraoUsuarioRels(const QString& codUsuario, const QString& ordem);
+    ui::DataSource* AssAdicionaisUsuario(const QString& codUsuario, const QString& ordem);
+    ui::DataSource* AssAdicionaisUsuarioRelats(const QString& codCabecalho, const QString& ordem);
+    bool AaOrgaoCadastrado(TInfOrgao orgao);
+    TInfCadContrib ObtemDadosNovoCadContrib(const QString& cnpj);
+    ui::DataSource* AaContribSemNumeroInscricao(const QString& ordem);
+    TInfCadAcoesFiscais ObtemDadosAcaoFiscal(const QString& codAcao);
+    TInfCadAcoesFiscais ContribTemAcaoFiscal(const QString& cnpj);
+    TInfCadAiNfTe ObtemDadosAiNfTe(const QString& codAiNf);
+    // Puts the acting user's default signature for the report into the
+    // picture: file from the Imagens folder, stretch, size and position.
+    void ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* imagem);
+    int MotivoNaoExcluirGenerico(const QString& codigo);
+
+    // ----------------------------- companies, establishments and exercises
+    ui::DataSource* CsExercicioTodos(const QString& ordem);
+    ui::DataSource* CsEmpresaEstab(const QString& ordem);
+    ui::DataSource* CadNovaTabContrib(const QString& ordem);
+    ui::DataSource* CsEmpresaEstabSemNovoCad(const QString& ordem);
+    ui::DataSource* AudCsPeriodosEstab(const QString& codEstab);
+    ui::DataSource* AudCsPeriodosAnos();
+    ui::DataSource* CsExerciciosEstab(const QString& codEstab, const QString& ordem);
+    ui::DataSource* CsAuditEstabEmpresa(const QString& codEmpresa, const QString& ordem);
+    ui::DataSource* CsAuditEmpresas(const QString& ordem);
+    int AudPreenchePeriodosAnos(QStringList& lista);
+    QString StringPeriodoAnos(const QString& codEstab);
+    QString StringExercFiscalizar(const QString& codEstab);
+    TInfEstab ObtemDadosEmpEstab(const QString& cnpj);
+    TInfEmpresa ObtemDadosEmp(const QString& codEmpresa);
+    TInfExerc ObtemDadosExercicio(const QString& codExercicio);
+    int ObtemListaExercicios(const QString& codEstab, QList<TInfExerc>& lista);
+    TInfEstab_2 ObtemDadosEmpEstab_2(const QString& codEstab);
+    TInfEstab_2 ObtemEmpEstab_2_ViaCnpj(const QString& cnpj);
+    // The first service order of each kind that names the state
+    // registration; empty records when none does.
+    TInfOrdServ1 ObtemOrdemServico(const QString& inscricao);
+    TInfOrdServ2 ObtemOrdemServico_2(const QString& inscricao);
+
+private:
+    // How a failure is handed on: raised with the text, or shown with the
+    // SQL lines and then raised.
+    enum class Trata { R, S };
+    // A listing: takes a pair (exhausted pool raised at once), clears its
+    // SQL, lets monta add the lines, opens it. On failure the text is
+    // prefixo + message, handled as trata says.
+    ui::DataSource* Listagem(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta);
+    // A one-pass reader: takes a pair, builds and opens its SQL, hands the
+    // open query to le, then gives the pair back (also on failure).
+    void Leitura(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta,
+                 const std::function<void(fb::Query&)>& le);
+    // A listing whose failure shows one text ("erro modulo Tdmarquivosapl::"
+    // + nome, a line break, the SQL text, a line break, the message) and
+    // raises the message alone.
+    ui::DataSource* ListagemModulo(const char* nome, const std::function<void(QStringList&)>& monta);
+    [[noreturn]] void Falha(const QString& texto, Trata trata, const QStringList& linhas);
+    QString TextoAnos(fb::Query& q);
+    TInfEstab_2 EstabCompleto(const QString& condicao);
+    void ExecutaComando(const QString& texto);
+
+    consulta::QueryPool pool_;
+    fb::Database* db_ = nullptr;
+    fb::Transaction* tr_ = nullptr;
+    std::unique_ptr<fb::Query> ibsql_;
+    std::unique_ptr<fb::StoredProc> proc_;
+    ini::IniFile* ini_ = nullptr;
+    Tdmdbapl* modulo_ = nullptr;
+    std::function<void()> gravaParametrosApl_;
+};
+
+// The program's one instance (created by the program entry after the
+// application database module).
+extern Tdmarquivosapl* dmarquivosapl;

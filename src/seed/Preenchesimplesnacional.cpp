@@ -1,0 +1,163 @@
+#include "seed/Preenchesimplesnacional.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+
+#include <array>
+#include <exception>
+
+namespace Preenchesimplesnacional {
+
+namespace {
+
+using Geralbrevanton::AA010_SN_VIGENCIAS;
+using Geralbrevanton::AA011_SN_VIGTABELAS;
+using Geralbrevanton::AA012_SN_FAIXAS;
+using Geralbrevanton::AA013_SN_ALIQUOTAS;
+
+QString SetGenerator(const QString& tabela, int n) {
+    return QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral(" to ") +
+           QString::number(n);
+}
+
+// Runs the builder and wraps whatever it raises in the routine's own text.
+template <typename F>
+void Monta(const char* rotina, QStringList& lista, F&& corpo) {
+    try {
+        lista.clear();
+        corpo();
+    } catch (const Rotinasgerais::Erro& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + QLatin1String(rotina) + QStringLiteral("\n ") +
+                                  e.message());
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + QLatin1String(rotina) + QStringLiteral("\n ") +
+                                  QString::fromUtf8(e.what()));
+    }
+}
+
+// An amount in cents as SQL: whole amounts without decimals, others with two.
+QString Valor(qint64 centavos) {
+    if (centavos % 100 == 0) return QString::number(centavos / 100);
+    return QString::number(centavos / 100) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(centavos % 100, 2, 10, QLatin1Char('0'));
+}
+
+// A rate in ten-thousandths as SQL: "0" for zero, else "0.0400".
+QString Aliquota(int dezMilesimos) {
+    if (dezMilesimos == 0) return QStringLiteral("0");
+    return QString::number(dezMilesimos / 10000) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(dezMilesimos % 10000, 4, 10, QLatin1Char('0'));
+}
+
+const std::array<const char*, 7> kNomesAliquotas = {"ALIQ_SN",       "ALIQ_IRPJ", "ALIQ_CSLL", "ALIQ_COFINS",
+                                                    "ALIQ_PISPASEP", "ALIQ_CPP",  "ALIQ_ICMS"};
+
+// The seven rates of each band position 1 to 20, in ten-thousandths, in the
+// order of kNomesAliquotas; the first is the sum of the six others.
+const int kAliquotas[20][7] = {
+    {400, 0, 0, 0, 0, 275, 125},       {547, 0, 0, 86, 0, 275, 186},      {684, 27, 31, 95, 23, 275, 233},
+    {754, 35, 35, 104, 25, 299, 256},  {760, 35, 35, 105, 25, 302, 258},  {828, 38, 38, 115, 27, 328, 282},
+    {836, 39, 39, 116, 28, 330, 284},  {845, 39, 39, 117, 28, 335, 287},  {903, 42, 42, 125, 30, 357, 307},
+    {912, 43, 43, 126, 30, 360, 310},  {995, 46, 46, 138, 33, 394, 338},  {1004, 46, 46, 139, 33, 399, 341},
+    {1013, 47, 47, 140, 33, 401, 345}, {1023, 47, 47, 142, 34, 405, 348}, {1032, 48, 48, 143, 34, 408, 351},
+    {1123, 52, 52, 156, 37, 444, 382}, {1132, 52, 52, 157, 37, 449, 385}, {1142, 53, 53, 158, 38, 452, 388},
+    {1151, 53, 53, 160, 38, 456, 391}, {1161, 54, 54, 160, 38, 460, 395},
+};
+
+}  // namespace
+
+void PreencheSnVigenciasTexto(QStringList& lista) {
+    Monta("PreencheSnVigenciasTexto", lista, [&] {
+        const QString ini = QStringLiteral("INSERT INTO ") + AA010_SN_VIGENCIAS +
+                            QStringLiteral(" ( CODIGO, DESCRICAO, DATAINICIO, DATAFIM, LEGISLACAO ) VALUES ( ");
+        lista << ini + QStringLiteral(
+                           "1, 'TABELAS DO SIMPLES NACIONAL', '01/01/2000', '12/31/2011', "
+                           "'RESOLUÇÃO CGSN' )");
+        lista << ini + QStringLiteral(
+                           "2, 'TABELAS DO SIMPLES NACIONAL 2', '01/01/2012', NULL, "
+                           "'RESOLUÇÃO CGSN DE ' )");
+        lista << SetGenerator(AA010_SN_VIGENCIAS, 2);
+    });
+}
+
+void PreencheSnAnexosTexto(QStringList& lista) {
+    Monta("PreencheSnAnexosTexto", lista, [&] {
+        struct Anexo {
+            const char* descricao;
+            const char* obs;
+        };
+        const Anexo anexos[5] = {{"ANEXO I", "EMPRESAS COMERCIAIS"},
+                                 {"ANEXO II", "INDUSTRIA"},
+                                 {"ANEXO III", "EMPRESAS COMERCIAIS"},
+                                 {"ANEXO IV", "EMPRESAS COMERCIAIS"},
+                                 {"ANEXO V", "EMPRESAS COMERCIAIS"}};
+        int codigo = 0;
+        for (int vigencia = 1; vigencia <= 2; ++vigencia) {
+            for (const Anexo& a : anexos) {
+                ++codigo;
+                lista << QStringLiteral("INSERT INTO ") + AA011_SN_VIGTABELAS +
+                             QStringLiteral(" ( CODIGO, COD_VIGENCIA, DESCRICAO, OBS ) VALUES ( %1, %2, '%3', '%4' )")
+                                 .arg(codigo)
+                                 .arg(vigencia)
+                                 .arg(QLatin1String(a.descricao), QLatin1String(a.obs));
+            }
+        }
+        lista << SetGenerator(AA011_SN_VIGTABELAS, codigo);
+    });
+}
+
+void PreencheSnFaixasTexto(QStringList& lista) {
+    Monta("PreencheSnFaixasTexto", lista, [&] {
+        struct Sequencia {
+            int tabela;
+            qint64 passoCentavos;
+            int primeiraFaixa;
+            const char* values;
+        };
+        // ANEXO I of each period from 0, then ANEXO II of the first period
+        // from its second band.
+        const Sequencia sequencias[3] = {
+            {1, 12000000, 1, "VALUES"}, {6, 18000000, 1, "VALUES"}, {2, 12000000, 2, "Values"}};
+        int codigo = 0;
+        for (const Sequencia& s : sequencias) {
+            for (int n = s.primeiraFaixa; n <= 20; ++n) {
+                ++codigo;
+                const qint64 inicial = n == 1 ? 0 : s.passoCentavos * (n - 1) + 1;
+                const qint64 final_ = s.passoCentavos * n;
+                lista << QStringLiteral("INSERT INTO ") + AA012_SN_FAIXAS +
+                             QStringLiteral(" ( CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL ) ") +
+                             QLatin1String(s.values) +
+                             QStringLiteral(" ( %1, %2, %3, %4 )")
+                                 .arg(codigo)
+                                 .arg(s.tabela)
+                                 .arg(Valor(inicial), Valor(final_));
+            }
+        }
+        lista << SetGenerator(AA012_SN_FAIXAS, codigo);
+    });
+}
+
+void PreencheSnAliquotasTexto(QStringList& lista) {
+    Monta("PreencheSnAliquotasTexto", lista, [&] {
+        int ultimo = 0;
+        // Bands 1 to 40 (the two ANEXO I tables) share the rates by position;
+        // two runs of seven codes were skipped when the list was made.
+        for (int faixa = 1; faixa <= 40; ++faixa) {
+            const int posicao = faixa <= 20 ? faixa : faixa - 20;
+            const int salto = faixa <= 19 ? 0 : (faixa <= 24 ? 7 : 14);
+            const int primeiro = 7 * (faixa - 1) + 1 + salto;
+            for (int k = 0; k < 7; ++k) {
+                ultimo = primeiro + k;
+                lista << QStringLiteral("INSERT INTO ") + AA013_SN_ALIQUOTAS +
+                             QStringLiteral(" ( CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA ) VALUES ( %1, %2, '%3', %4 )")
+                                 .arg(ultimo)
+                                 .arg(faixa)
+                                 .arg(QLatin1String(kNomesAliquotas[size_t(k)]), Aliquota(kAliquotas[posicao - 1][k]));
+            }
+        }
+        lista << SetGenerator(AA013_SN_ALIQUOTAS, ultimo);
+    });
+}
+
+}  // namespace Preenchesimplesnacional

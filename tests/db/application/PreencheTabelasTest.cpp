@@ -1,0 +1,684 @@
+#include "TestSupport.h"
+#include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "db/application/TIbTabFiscalApl.h"
+#include "db/application/Tdmdbapl.h"
+#include "fb/Query.h"
+#include "seed/Preenchesimplesnacional.h"
+#include "text/Cp1252.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "{ ";
+    for (const QString& s : l) *os << '"' << s.toStdString() << "\" ";
+    *os << '}';
+}
+
+namespace {
+
+using PreencheTabelasApl::EntradaRelatorio;
+
+// A new application database with every table and nothing in them, built
+// once by the schema builder; each test works on a copy.
+struct Modelo {
+    testsupport::TempFolder pasta;
+    QString arquivo;
+    QString erro;
+    Modelo() {
+        ui::ScriptedDialogs dialogs;
+        ui::DialogsScope scope(dialogs);
+        fb::Database db;
+        TIbTabFiscalApl b;
+        b.AtribuiDb(&db);
+        b.AtribuiTr(&db.DefaultTransaction());
+        b.AtribuiDirBancoDeDados(pasta.path());
+        b.AtribuiNomeBancoDeDados(QStringLiteral("MODELO.GDB"));
+        arquivo = b.NomeBancoDeDadosSemHost();
+        try {
+            b.AbreBancoDeDados();
+            db.DefaultTransaction().Commit();
+            db.Close();
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    }
+};
+
+Modelo& Base() {
+    static Modelo m;
+    return m;
+}
+
+void EscreveCp1252(const QString& caminho, const QStringList& linhas, const QString& fim = QStringLiteral("\r\n")) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QString t;
+    for (const QString& l : linhas) t += l + fim;
+    f.write(text::Cp1252::encode(t));
+}
+
+QStringList LeCp1252(const QString& caminho) {
+    QStringList linhas;
+    PreencheTabelasApl::LeLinhasArquivo(caminho, linhas);
+    return linhas;
+}
+
+// The catalogue of reports that the tests give the fill.
+std::vector<EntradaRelatorio> g_catalogo;
+
+class PreencheTabelasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Base().erro.isEmpty()) << Base().erro.toStdString();
+        scope = std::make_unique<ui::DialogsScope>(dialogs);
+        g_catalogo = {{QStringLiteral("1"), 1, QStringLiteral("(1) ANTECIPAÇÃO - Demonstrativo")},
+                      {QStringLiteral("2"), 2, QStringLiteral("(2) ESTOQUE - Omissões")}};
+        catalogoAnterior = PreencheTabelasApl::DefineCatalogoRelatorios([] { return g_catalogo; });
+        // The shipped seed samples, as the build puts them beside the program.
+        QDir().mkpath(prog.file(QStringLiteral("PreencheTabelas")));
+        for (const char* nome :
+             {"NOVO_NCM_TABELAS_COMPLETO.TXT", "DocExigItens.txt", "PreencheTabelas/ANEXO_I_COMPLETO_2.TXT",
+              "PreencheTabelas/TabProcTipo.txt", "PreencheTabelas/TabProcCateg.txt",
+              "PreencheTabelas/TabProcFormato.txt", "PreencheTabelas/TabParecerTipo.txt"}) {
+            const QString n = QString::fromLatin1(nome);
+            ASSERT_TRUE(QFile::copy(testsupport::binPath(n), prog.file(n))) << nome;
+            QFile::setPermissions(prog.file(n), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QDir().mkpath(prog.file(QStringLiteral("DADOS2")));
+        banco = prog.file(QStringLiteral("DADOS2/BREVANTON2.GDB"));
+        ASSERT_TRUE(QFile::copy(Base().arquivo, banco));
+        QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        CriaModulo();
+    }
+    void TearDown() override {
+        m.reset();
+        PreencheTabelasApl::DefineCatalogoRelatorios(catalogoAnterior);
+        scope.reset();
+    }
+
+    // A module as the program has it, its reports recorded. Like the
+    // program's, it lives through every open and close of the test.
+    void CriaModulo() {
+        m = std::make_unique<Tdmdbapl>();
+        m->MostraErro = [this](const QString& t) { erros << t; };
+        m->EncerraAplicacao = [this] { ++encerramentos; };
+        m->MensagemAguarde = [this](const QString& t) { aguarde << t; };
+        m->RelataErroSql = [this](const QString& t, const QStringList& l) {
+            relatos << t + QStringLiteral(" | ") + l.join(QLatin1Char(' '));
+        };
+        m->RelataErro = [this](const QString& t) { relatos << t; };
+    }
+
+    // Enters as the program does: opens, adapts, fills, loads parameters.
+    void Abre() {
+        erros.clear();
+        relatos.clear();
+        aguarde.clear();
+        encerramentos = 0;
+        dialogs.clear();
+        m->AbreBancoDeDados();
+    }
+
+    int Conta(const QString& tabela) { return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(); }
+    QString Valor(const QString& sql) {
+        fb::Query q(m->db, &m->tr);
+        q.setSql(sql);
+        q.Open();
+        return q.IsEmpty() ? QStringLiteral("<sem linha>") : q.Fields(0).AsString();
+    }
+    QStringList Linhas(const QString& sql) {
+        fb::Query q(m->db, &m->tr);
+        q.setSql(sql);
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << (q.Fields(i).IsNull() ? QStringLiteral("NULL") : q.Fields(i).AsString());
+            r << campos.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    int Generator(const QString& tabela) {
+        return Valor(QStringLiteral("SELECT GEN_ID(GEN_") + tabela + QStringLiteral(", 0) FROM RDB$DATABASE")).toInt();
+    }
+    void Executa(const QString& sql) { m->EnviaComando(sql); }
+    QString Caminho(const QString& rel) { return QDir::toNativeSeparators(prog.file(rel)); }
+
+    // Row counts of every table the fill writes.
+    std::map<QString, int> Contagens() {
+        std::map<QString, int> r;
+        for (const char* t :
+             {"AA0120NCM_SECOES",      "AA0121NCM_CAPITULOS",   "AA0122NCM_POSICOES",    "AA0123NCM_SUBPOSIC_5",
+              "AA0123NCM_SUBPOSIC_6",  "AA0124NCM_ITENS",       "AA0125NCM_SUBITENS",    "AA0140MVA_VIGENCIA",
+              "AA0141MVA_GR",          "AA0142MVA_SUBGR",       "AA0143MVA_ITENS",       "AA0144MVA_SUBITENS",
+              "AA0145MVA_IT_NCM",      "AA0146MVA_IT_CEST",     "AA0150MVA_SUBIT_REUSO", "AA020_TITULO_PARECERES",
+              "AA010_SN_VIGENCIAS",    "AA011_SN_VIGTABELAS",   "AA012_SN_FAIXAS",       "AA013_SN_ALIQUOTAS",
+              "AA_INTIMA_DOC01_GRUPO", "AA_INTIMA_DOC02_SUBGR", "AA_INTIMA_DOC03_ITEM",  "AA019_CAD_UFSAPL",
+              "AA_011DISTA_UF",        "VIST_PROC_TIPOS",       "VIST_PROC_CATEG",       "VIST_PROC_FORMATOS",
+              "VIST_PARECER_TIPO",     "VIST_SERVIDOR",         "AA0100_DOC_EXIG_GR",    "AA0101_DOC_EXIG_IT",
+              "AA001_CADORGAOS",       "VIST_AUTORIDADES",      "AA002_CADUSUARIOS",     "AA004_01USUAR_ASSPAD"})
+            r[QString::fromLatin1(t)] = Conta(QString::fromLatin1(t));
+        return r;
+    }
+    std::map<QString, int> Generators() {
+        std::map<QString, int> r;
+        for (const char* t : {"AA0120NCM_SECOES", "AA0125NCM_SUBITENS", "AA0140MVA_VIGENCIA", "AA0144MVA_SUBITENS",
+                              "AA0151MVA_SUBIT_REU_2", "AA010_SN_VIGENCIAS", "AA013_SN_ALIQUOTAS",
+                              "AA_INTIMA_DOC03_ITEM", "VIST_PROC_TIPOS", "AA002_CADUSUARIOS", "AA004_01USUAR_ASSPAD"})
+            r[QString::fromLatin1(t)] = Generator(QString::fromLatin1(t));
+        return r;
+    }
+
+    testsupport::ProgramFolder prog;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<ui::DialogsScope> scope;
+    PreencheTabelasApl::FonteCatalogo catalogoAnterior;
+    QString banco;
+    std::unique_ptr<Tdmdbapl> m;
+    QStringList erros, relatos, aguarde;
+    int encerramentos = 0;
+};
+
+// ------------------------------------------------------------- first open
+
+TEST_F(PreencheTabelasTest, FirstOpenFillsEveryReferenceTableWithTheGivenRows) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('\n').toStdString();
+    for (const char* linha :
+         {"Preenche Tabelas Sistema NCM", "Preenche Tabelas Sistema MVA´s", "Preenche outras tabelas"})
+        EXPECT_TRUE(aguarde.contains(QString::fromUtf8(linha))) << linha;
+
+    const std::map<QString, int> esperado = {
+        {"AA0120NCM_SECOES", 3},       {"AA0121NCM_CAPITULOS", 4},   {"AA0122NCM_POSICOES", 4},
+        {"AA0123NCM_SUBPOSIC_5", 3},   {"AA0123NCM_SUBPOSIC_6", 3},  {"AA0124NCM_ITENS", 4},
+        {"AA0125NCM_SUBITENS", 4},     {"AA0140MVA_VIGENCIA", 1},    {"AA0141MVA_GR", 2},
+        {"AA0142MVA_SUBGR", 2},        {"AA0143MVA_ITENS", 2},       {"AA0144MVA_SUBITENS", 2},
+        {"AA0145MVA_IT_NCM", 2},       {"AA0146MVA_IT_CEST", 2},     {"AA0150MVA_SUBIT_REUSO", 1},
+        {"AA020_TITULO_PARECERES", 1}, {"AA010_SN_VIGENCIAS", 2},    {"AA011_SN_VIGTABELAS", 10},
+        {"AA012_SN_FAIXAS", 59},       {"AA013_SN_ALIQUOTAS", 280},  {"AA_INTIMA_DOC01_GRUPO", 4},
+        {"AA_INTIMA_DOC02_SUBGR", 11}, {"AA_INTIMA_DOC03_ITEM", 41}, {"AA019_CAD_UFSAPL", 27},
+        {"AA_011DISTA_UF", 26},        {"VIST_PROC_TIPOS", 3},       {"VIST_PROC_CATEG", 2},
+        {"VIST_PROC_FORMATOS", 2},     {"VIST_PARECER_TIPO", 3},     {"VIST_SERVIDOR", 1},
+        {"AA0100_DOC_EXIG_GR", 2},     {"AA0101_DOC_EXIG_IT", 5},    {"AA001_CADORGAOS", 1},
+        {"VIST_AUTORIDADES", 1},       {"AA002_CADUSUARIOS", 3},     {"AA004_01USUAR_ASSPAD", 6},
+    };
+    EXPECT_EQ(Contagens(), esperado);
+
+    // NCM tree: codes and links as the file gives them, texts in the code page.
+    EXPECT_EQ(
+        Linhas(
+            "SELECT CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM FROM AA0120NCM_SECOES WHERE CODIGO = 1"),
+        QStringList{"1|I|ANIMAIS VIVOS E PRODUTOS DO REINO ANIMAL|1|5"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, COD_SECAO, COD_NCM, DESCRICAO FROM AA0121NCM_CAPITULOS WHERE CODIGO = 3"),
+              QStringList{QStringLiteral("3|2|09|Café, chá, mate e especiarias")});
+    EXPECT_EQ(Linhas("SELECT CODIGO, COD_ITEM, COD_NCM, DESCRICAO FROM AA0125NCM_SUBITENS WHERE CODIGO = 4"),
+              QStringList{QStringLiteral("4|4|22011000|Águas minerais e águas gaseificadas")});
+
+    // MVA tree: dates, NULLs and exact decimals.
+    EXPECT_EQ(Linhas("SELECT CODIGO, NORDEM, DATA_INICIO, DATA_FIM FROM AA0140MVA_VIGENCIA"),
+              QStringList{"1|1|01/01/2020|NULL"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, MVA FROM AA0144MVA_SUBITENS ORDER BY CODIGO"), (QStringList{"1|40", "2|58,47"}));
+    EXPECT_EQ(Linhas("SELECT CODIGO, CEST, CONTROLE FROM AA0146MVA_IT_CEST WHERE CODIGO = 1"),
+              QStringList{"1|1709600|NULL"});
+    EXPECT_EQ(
+        Linhas("SELECT COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC, COM_ALIQ_INTERNA FROM AA0150MVA_SUBIT_REUSO"),
+        QStringList{"2|64,98|58,11|48,39|58,47"});
+
+    // Generators of the loaded trees stand at their highest key.
+    EXPECT_EQ(Generator("AA0120NCM_SECOES"), 3);
+    EXPECT_EQ(Generator("AA0124NCM_ITENS"), 4);
+    EXPECT_EQ(Generator("AA0123NCM_SUBPOSICOES"), 0);
+    EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 2);
+    EXPECT_EQ(Generator("AA0150MVA_SUBIT_REUSO"), 1);
+    EXPECT_EQ(Generator("AA0148MVA_ACORDOS"), 0);
+
+    // Simples Nacional.
+    EXPECT_EQ(Generator("AA010_SN_VIGENCIAS"), 2);
+    EXPECT_EQ(Generator("AA011_SN_VIGTABELAS"), 10);
+    EXPECT_EQ(Generator("AA012_SN_FAIXAS"), 59);
+    EXPECT_EQ(Generator("AA013_SN_ALIQUOTAS"), 294);
+    EXPECT_EQ(
+        Linhas("SELECT CODIGO, DESCRICAO, DATAINICIO, DATAFIM, LEGISLACAO FROM AA010_SN_VIGENCIAS ORDER BY CODIGO"),
+        (QStringList{QStringLiteral("1|TABELAS DO SIMPLES NACIONAL|01/01/2000|31/12/2011|RESOLUÇÃO CGSN"),
+                     QStringLiteral("2|TABELAS DO SIMPLES NACIONAL 2|01/01/2012|NULL|RESOLUÇÃO CGSN DE ")}));
+    EXPECT_EQ(Linhas("SELECT CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL FROM AA012_SN_FAIXAS "
+                     "WHERE CODIGO IN (1, 20, 21, 40, 41, 59) ORDER BY CODIGO"),
+              (QStringList{"1|1|0|120000", "20|1|2280000,01|2400000", "21|6|0|180000", "40|6|3420000,01|3600000",
+                           "41|2|120000,01|240000", "59|2|2280000,01|2400000"}));
+    EXPECT_EQ(Linhas("SELECT CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA FROM AA013_SN_ALIQUOTAS "
+                     "WHERE CODIGO IN (1, 7, 133, 141, 183, 294) ORDER BY CODIGO"),
+              (QStringList{"1|1|ALIQ_SN|0,04", "7|1|ALIQ_ICMS|0,0125", "133|19|ALIQ_ICMS|0,0391",
+                           "141|20|ALIQ_SN|0,1161", "183|25|ALIQ_SN|0,076", "294|40|ALIQ_ICMS|0,0395"}));
+    EXPECT_EQ(
+        Valor("SELECT COUNT(*) FROM AA013_SN_ALIQUOTAS WHERE CODIGO BETWEEN 134 AND 140 OR CODIGO BETWEEN 176 AND 182"),
+        "0");
+    // ALIQ_SN is the sum of the six others in every band.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AA013_SN_ALIQUOTAS S WHERE S.DESCRICAO = 'ALIQ_SN' AND S.ALIQUOTA <> "
+                    "(SELECT SUM(O.ALIQUOTA) FROM AA013_SN_ALIQUOTAS O WHERE O.COD_FAIXA = S.COD_FAIXA AND O.DESCRICAO "
+                    "<> 'ALIQ_SN')"),
+              "0");
+
+    // Document tree: depth first, links to the parents' codes, the acute accent kept.
+    EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM AA_INTIMA_DOC01_GRUPO ORDER BY CODIGO"),
+              (QStringList{"1|LIVROS", "2|DOCUMENTOS", QStringLiteral("3|ARQUIVOS MAGNÉTICOS"),
+                           QStringLiteral("4|ANEXOS AO AUTO DE INFRAÇÃO OU NOT.FISCAL")}));
+    EXPECT_EQ(Linhas("SELECT CODIGO_GRUPO, COUNT(*) FROM AA_INTIMA_DOC02_SUBGR GROUP BY CODIGO_GRUPO ORDER BY 1"),
+              (QStringList{"1|3", "2|3", "3|3", "4|2"}));
+    EXPECT_EQ(Linhas("SELECT S.CODIGO, COUNT(I.CODIGO) FROM AA_INTIMA_DOC02_SUBGR S LEFT JOIN AA_INTIMA_DOC03_ITEM I "
+                     "ON I.CODIGO_SUBGRUPO = S.CODIGO GROUP BY S.CODIGO ORDER BY S.CODIGO"),
+              (QStringList{"1|7", "2|4", "3|1", "4|6", "5|2", "6|0", "7|4", "8|4", "9|1", "10|11", "11|1"}));
+    EXPECT_EQ(Valor("SELECT DESCRICAO FROM AA_INTIMA_DOC03_ITEM WHERE CODIGO = 21"),
+              QStringLiteral("Arquivos XML´s das NF-e de Entradas"));
+
+    // Federal units and hours.
+    EXPECT_EQ(Linhas("SELECT SIGLA, NOME, ALIQUOTA_INTER FROM AA019_CAD_UFSAPL WHERE SIGLA IN ('QZ', 'DF', 'SP') ORDER "
+                     "BY SIGLA"),
+              (QStringList{"DF|DISTRITO FEDERAL|12", "QZ|OSTRENA|18", "SP|SAO PAULO|7"}));
+    EXPECT_EQ(Linhas("SELECT ALIQUOTA_INTER, COUNT(*) FROM AA019_CAD_UFSAPL GROUP BY 1 ORDER BY 1"),
+              (QStringList{"7|6", "12|20", "18|1"}));
+    EXPECT_EQ(Valor("SELECT CAPITAL FROM AA019_CAD_UFSAPL WHERE SIGLA = 'DF'"), "BRASILIA");
+    EXPECT_EQ(Linhas("SELECT SIGLA_ORIGEM, QTE_HORAS FROM AA_011DISTA_UF WHERE SIGLA_ORIGEM IN ('QZ', 'AL', 'AC', "
+                     "'TO') ORDER BY 1"),
+              (QStringList{"AL|36", "QZ|24", "TO|60"}));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AA_011DISTA_UF WHERE SIGLA_DESTINO <> 'QZ' OR COD_ITINERARIO <> 1"), "0");
+
+    // Registers.
+    EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM VIST_PROC_TIPOS ORDER BY CODIGO"),
+              (QStringList{QStringLiteral("1|Reinclusão de Inscrição"), QStringLiteral("2|Reativação de Inscrição"),
+                           QStringLiteral("3|Inscrição Estadual")}));
+    EXPECT_EQ(Linhas("SELECT DESCRICAO, DEFERE FROM VIST_PARECER_TIPO ORDER BY CODIGO"),
+              (QStringList{"DEFERIMENTO|S", "INdeferimento|S", "ARQUIVAMENTO|S"}));
+    EXPECT_EQ(Valor("SELECT DESCRICAO FROM AA020_TITULO_PARECERES"), "PARECER OPINATIVO");
+    EXPECT_EQ(Linhas("SELECT CODIGO_GR, DESCRICAO FROM AA0101_DOC_EXIG_IT WHERE CODIGO = 4"),
+              QStringList{QStringLiteral("2|Notas fiscais de aquisição de mercadorias sujeitas à antecipação")});
+    EXPECT_EQ(Linhas("SELECT CODIGO, UF, RESUMIDO FROM AA001_CADORGAOS"),
+              QStringList{"1|QZ|DIRAT-LITORAL / INFAZ PORTO VALDERIM"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, CADASTRO, CARGO FROM VIST_AUTORIDADES"), QStringList{"1|11111|Sra. Inspetora"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, FUNCAO, LARGURA_ASSINA, ALTURA_ASSINA, POS_TOPO_ASSINA, POS_ESQ_ASSINA "
+                     "FROM AA002_CADUSUARIOS ORDER BY CODIGO"),
+              (QStringList{"1|Z.O.Z.|100|45|25|750", "2|Z.O.Z.|100|45|25|750", "3|Z.O.Z.|100|45|25|750"}));
+    // The servant is the first auditor.
+    EXPECT_EQ(
+        Linhas("SELECT S.CADASTRO, S.CARGO FROM VIST_SERVIDOR S JOIN AA002_CADUSUARIOS U ON U.CADASTRO = S.CADASTRO "
+               "AND U.NOME = S.NOME WHERE U.CODIGO = 1"),
+        QStringList{"1234567|Z.O.Z."});
+    // One planned-report row per user and catalogue entry.
+    EXPECT_EQ(Linhas("SELECT CODUSUARIO, N_ORDEM, PREFIXO, RELATORIO, PATH_ASSINA, LARGURA_ASSINA, STRETCH_ASSINA "
+                     "FROM AA004_01USUAR_ASSPAD WHERE CODUSUARIO = 2 ORDER BY CODIGO"),
+              (QStringList{QStringLiteral("2|1|1|(1) ANTECIPAÇÃO - Demonstrativo|NULL|100|0"),
+                           QStringLiteral("2|2|2|(2) ESTOQUE - Omissões|NULL|100|0")}));
+}
+
+TEST_F(PreencheTabelasTest, SecondOpenChangesNothing) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    const auto contagens = Contagens();
+    const auto generators = Generators();
+    m->FechaBancoDeDados();
+
+    // Filled tables are not looked at again: the NCM and MVA files are not
+    // even needed any more.
+    QFile::remove(prog.file(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT")));
+    QFile::remove(prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")));
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(Contagens(), contagens);
+    EXPECT_EQ(Generators(), generators);
+}
+
+// ---------------------------------------------------- missing seed files
+
+TEST_F(PreencheTabelasTest, MissingNcmFileStopsTheOpenAndTheNextOpenWithTheFileFillsEverything) {
+    const QString ncm = prog.file(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT"));
+    ASSERT_TRUE(QFile::rename(ncm, ncm + QStringLiteral(".guardado")));
+    Abre();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros.at(0), QStringLiteral("ERRO ROTINA Tdmdbapl::AbreBancoDeDados: \nERRO rotina "
+                                          "Tdmdbapl::PreencheTabelasNCM / fase = 3: arquivo de tabelas NCM não "
+                                          "localizado: ") +
+                               Caminho(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT")) +
+                               QStringLiteral(".\nProvidencie este arquivo para que a aplicação possa funcionar"));
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_EQ(Conta("AA0120NCM_SECOES"), 0);
+    EXPECT_EQ(Conta("AA0140MVA_VIGENCIA"), 0);
+    EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 0);
+    m->FechaBancoDeDados();
+
+    ASSERT_TRUE(QFile::rename(ncm + QStringLiteral(".guardado"), ncm));
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+    EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 2);
+    EXPECT_EQ(Conta("AA004_01USUAR_ASSPAD"), 6);
+}
+
+TEST_F(PreencheTabelasTest, MissingMvaFileKeepsTheNcmTreeAndTheNextOpenLoadsTheMvaTables) {
+    QDir(prog.file(QStringLiteral("PreencheTabelas"))).removeRecursively();
+    Abre();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.at(0).startsWith(
+        QStringLiteral("ERRO ROTINA Tdmdbapl::AbreBancoDeDados: \nERRO rotina Tdmdbapl::PreencheTabelasMva / fase = 3: "
+                       "ERRO ROTINA Tdmdbapl::PreencheTabelasMva - ARQUIVO NÃO ENCONTRADO: ") +
+        Caminho(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"))))
+        << erros.at(0).toStdString();
+    EXPECT_TRUE(QFileInfo(prog.file(QStringLiteral("PreencheTabelas"))).isDir());
+    EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+    EXPECT_EQ(Conta("AA0141MVA_GR"), 0);
+    m->FechaBancoDeDados();
+
+    ASSERT_TRUE(QFile::copy(testsupport::binPath(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")),
+                            prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"))));
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+    EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 2);
+    EXPECT_EQ(Generator("AA0146MVA_IT_CEST"), 2);
+    // Without the fill files the built-in rows are written.
+    EXPECT_EQ(Conta("VIST_PROC_TIPOS"), 3);
+}
+
+// ------------------------------------------- a load that fails half-way
+
+TEST_F(PreencheTabelasTest, NcmLoadThatFailsHalfWayLeavesTheTreeEmptyForTheNextOpen) {
+    struct Caso {
+        const char* nome;
+        const char* linhaRuim;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"record type outside the list", "00009|1|1|99|X",
+         "fase = 7: ERRO ROTINA Tdmdbapl::PreencheTabelasNCM (Importa Registros tabelas NCM): Prefixo de registro "
+         "(00009) não esperado"},
+        {"key that is already there", "00003|1|1|0102|Repetida", "fase = 7: ERRO ROTINA Tdmdbapl::EnviaComandoDb: "},
+        {"record with fewer fields than its type", "00006|9|1", "fase = 7: "},
+        {"number that is no number", "00007|9|1x|01022199|Outros", "fase = 7: valor numérico inválido: '1x'"},
+    };
+    const QString ncm = prog.file(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT"));
+    const QStringList bom = LeCp1252(ncm);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList ruim = bom;
+        ruim.insert(12, QString::fromUtf8(c.linhaRuim));
+        EscreveCp1252(ncm, ruim);
+        Abre();
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.at(0).contains(QString::fromUtf8(c.mensagem))) << erros.at(0).toStdString();
+        ASSERT_FALSE(relatos.isEmpty());
+        EXPECT_TRUE(relatos.last().startsWith(QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM / fase = 7: ")));
+        for (const char* t : {"AA0120NCM_SECOES", "AA0121NCM_CAPITULOS", "AA0122NCM_POSICOES", "AA0123NCM_SUBPOSIC_5"})
+            EXPECT_EQ(Conta(t), 0) << t;
+        m->FechaBancoDeDados();
+    }
+    EscreveCp1252(ncm, bom);
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Conta("AA0122NCM_POSICOES"), 4);
+    EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+}
+
+TEST_F(PreencheTabelasTest, MvaLoadThatFailsHalfWayLeavesTheTablesEmptyAndItsGeneratorsAlone) {
+    struct Caso {
+        const char* nome;
+        const char* linhaRuim;
+        const char* fimMensagem;
+    };
+    const Caso casos[] = {
+        {"date that does not exist", "0001|2|2|01/01/2015|31/02/2015|DATA IMPOSSÍVEL", nullptr},
+        {"CEST record without its last separator", "0007|3|1|0300400|Sem controle", nullptr},
+        {"record type outside the list", "0009|1|1",
+         "ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = 7: ERRO ROTINA Tdmdbapl::PreencheTabelasMva, fase7 "
+         "(Importa Registros tabelas MVA): Prefixo de registro (0009) não esperado"},
+    };
+    const QString mva = prog.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"));
+    const QStringList bom = LeCp1252(mva);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList ruim = bom;
+        ruim.insert(8, QString::fromUtf8(c.linhaRuim));
+        EscreveCp1252(mva, ruim);
+        Abre();
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.at(0).contains(QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasMva / fase = 7: ")))
+            << erros.at(0).toStdString();
+        if (c.fimMensagem)
+            EXPECT_TRUE(erros.at(0).endsWith(QString::fromUtf8(c.fimMensagem))) << erros.at(0).toStdString();
+        for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0144MVA_SUBITENS", "AA0146MVA_IT_CEST"})
+            EXPECT_EQ(Conta(t), 0) << t;
+        EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 0);
+        // The NCM tree loaded before stays.
+        EXPECT_EQ(Conta("AA0125NCM_SUBITENS"), 4);
+        m->FechaBancoDeDados();
+    }
+
+    EscreveCp1252(mva, bom);
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Conta("AA0144MVA_SUBITENS"), 2);
+    EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 2);
+}
+
+TEST_F(PreencheTabelasTest, DocumentTreeThatFailsHalfWayIsWrittenWholeAtTheNextOpen) {
+    // A subgroup already holding the key that the fifth subgroup will draw.
+    Abre();
+    ASSERT_TRUE(erros.isEmpty());
+    Executa("DELETE FROM AA_INTIMA_DOC03_ITEM");
+    Executa("DELETE FROM AA_INTIMA_DOC02_SUBGR");
+    Executa("DELETE FROM AA_INTIMA_DOC01_GRUPO");
+    Executa("INSERT INTO AA_INTIMA_DOC02_SUBGR (CODIGO, CODIGO_GRUPO, DESCRICAO) VALUES (16, 99, 'BLOQUEIO')");
+    m->FechaBancoDeDados();
+
+    Abre();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(
+        erros.at(0).contains(QStringLiteral("ERRO ROTINA PreencheCadAaDocGrupo\n ERRO ROTINA "
+                                            "PreencheCadAaDocSubGrupo\n ERRO ROTINA Tdmdbapl::EnviaComandoDb: ")))
+        << erros.at(0).toStdString();
+    EXPECT_EQ(Conta("AA_INTIMA_DOC01_GRUPO"), 0);
+    EXPECT_EQ(Conta("AA_INTIMA_DOC02_SUBGR"), 1);
+    EXPECT_EQ(Conta("AA_INTIMA_DOC03_ITEM"), 0);
+    Executa("DELETE FROM AA_INTIMA_DOC02_SUBGR");
+    m->FechaBancoDeDados();
+
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Conta("AA_INTIMA_DOC01_GRUPO"), 4);
+    EXPECT_EQ(Conta("AA_INTIMA_DOC02_SUBGR"), 11);
+    EXPECT_EQ(Conta("AA_INTIMA_DOC03_ITEM"), 41);
+    // Every link points at a row written by the same run.
+    EXPECT_EQ(
+        Valor("SELECT COUNT(*) FROM AA_INTIMA_DOC03_ITEM I WHERE NOT EXISTS (SELECT 1 FROM AA_INTIMA_DOC02_SUBGR S "
+              "WHERE S.CODIGO = I.CODIGO_SUBGRUPO)"),
+        "0");
+}
+
+// ------------------------------------------------------------ fill files
+
+TEST_F(PreencheTabelasTest, FillFilesTakeThePlaceOfTheBuiltInRows) {
+    EscreveCp1252(prog.file("PreencheTabelas/TabProcCateg.txt"),
+                  {QStringLiteral("Processo d'Água"), QStringLiteral("Regime Especial")}, QStringLiteral("\n"));
+    EscreveCp1252(prog.file("PreencheTabelas/TabProcTipo.txt"), {});
+    EscreveCp1252(prog.file("PreencheTabelas/TabParecerTipo.txt"),
+                  {QStringLiteral("DEFERIDO EM PARTE||NAO"), QStringLiteral("SEM SEPARADOR")});
+    EscreveCp1252(prog.file("PreencheTabelas/TabServidor.txt"),
+                  {QStringLiteral("JOSÉ D'ÁVILA||Auditor Fiscal"), QStringLiteral("MARIA SOUZA||Agente Fiscal")});
+    Abre();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM VIST_PROC_CATEG ORDER BY CODIGO"),
+              (QStringList{QStringLiteral("Processo d'Água"), "Regime Especial"}));
+    // A file without lines gives the built-in rows.
+    EXPECT_EQ(Conta("VIST_PROC_TIPOS"), 3);
+    EXPECT_EQ(Linhas("SELECT DESCRICAO, DEFERE FROM VIST_PARECER_TIPO ORDER BY CODIGO"),
+              (QStringList{"DEFERIDO EM PARTE|N", "|E"}));
+    EXPECT_EQ(Linhas("SELECT CADASTRO, NOME, CARGO FROM VIST_SERVIDOR ORDER BY CADASTRO"),
+              (QStringList{QStringLiteral("1|JOSÉ D'ÁVILA|Auditor Fiscal"), "2|MARIA SOUZA|Agente Fiscal"}));
+}
+
+TEST_F(PreencheTabelasTest, RequiredDocumentItemsFileMissingOrBroken) {
+    const QString doc = prog.file(QStringLiteral("DocExigItens.txt"));
+    QFile::remove(doc);
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("arquivo ") + Caminho("DocExigItens.txt") +
+                                              QStringLiteral(" não encontrado para preencher os dados")});
+    EXPECT_EQ(Conta("AA0101_DOC_EXIG_IT"), 0);
+    // The rest of the fill went on.
+    EXPECT_EQ(Conta("AA002_CADUSUARIOS"), 3);
+    m->FechaBancoDeDados();
+
+    // An empty line half-way: nothing of the file stays.
+    EscreveCp1252(doc, {QStringLiteral("1;Livro Caixa"), QString(), QStringLiteral("2;Extratos")});
+    Abre();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(
+        erros.at(0).endsWith(QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelas: AA0101_DOC_EXIG_IT - erro "
+                                            "rotina Tdmdbapl::PreencheTabelas: AA0101_DOC_EXIG_IT - linha vazia "
+                                            "no arquivo ") +
+                             Caminho("DocExigItens.txt")))
+        << erros.at(0).toStdString();
+    EXPECT_EQ(Conta("AA0101_DOC_EXIG_IT"), 0);
+    m->FechaBancoDeDados();
+
+    // Fields after the second are ignored; a trailing ';' makes no field.
+    EscreveCp1252(doc, {QStringLiteral("1;Livro Caixa;ignorado"), QStringLiteral("2;Extratos;")});
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO_GR, DESCRICAO FROM AA0101_DOC_EXIG_IT ORDER BY CODIGO"),
+              (QStringList{"1|Livro Caixa", "2|Extratos"}));
+}
+
+// ---------------------------------------------------- emptied tables
+
+TEST_F(PreencheTabelasTest, EmptiedTablesAreFilledAgainAndTheOthersKeepTheirRows) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty());
+    Executa("DELETE FROM VIST_PROC_TIPOS");
+    Executa("DELETE FROM AA012_SN_FAIXAS");
+    Executa("SET GENERATOR GEN_AA012_SN_FAIXAS TO 70");
+    Executa("UPDATE AA010_SN_VIGENCIAS SET DESCRICAO = 'ALTERADA' WHERE CODIGO = 1");
+    QFile::remove(prog.file("PreencheTabelas/TabProcTipo.txt"));
+    m->FechaBancoDeDados();
+
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    // Keys continue from the generator.
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM VIST_PROC_TIPOS ORDER BY CODIGO"), (QStringList{"4", "5", "6"}));
+    EXPECT_EQ(Conta("AA012_SN_FAIXAS"), 59);
+    EXPECT_EQ(Generator("AA012_SN_FAIXAS"), 59);
+    EXPECT_EQ(Valor("SELECT DESCRICAO FROM AA010_SN_VIGENCIAS WHERE CODIGO = 1"), "ALTERADA");
+}
+
+// ---------------------------------------------------- planned reports
+
+TEST_F(PreencheTabelasTest, PlannedReportsAreAddedOnlyWhereTheUserLacksThem) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty());
+    EXPECT_TRUE(m->ExisteRelotPreviPrefixo("1", "2"));
+    EXPECT_FALSE(m->ExisteRelotPreviPrefixo("1", "3"));
+    m->InsereRelatoriosPrevistos("1");
+    EXPECT_EQ(Conta("AA004_01USUAR_ASSPAD"), 6);
+
+    g_catalogo.push_back({QStringLiteral("3"), 3, QStringLiteral("(3) CAIXA - Pagamentos")});
+    m->InsereRelatoriosPrevistos("1");
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODUSUARIO, PREFIXO FROM AA004_01USUAR_ASSPAD WHERE PREFIXO = '3'"),
+              QStringList{"7|1|3"});
+
+    try {
+        m->InsereRelatorioPrevisto("1", "99");
+        FAIL() << "an unknown report was accepted";
+    } catch (const Rotinasgerais::Erro& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("ERRO ROTINA Tdmdbapl::InsereRelatorioPrevisto( AnsiString, AnsiString ): "
+                                 "PrefixoRelat (99) não localizado"));
+    }
+    EXPECT_THROW(m->ExisteRelotPreviPrefixo("1 OR 1=1", "1"), Rotinasgerais::Erro);
+}
+
+// ------------------------------------------------- generator operations
+
+TEST_F(PreencheTabelasTest, GeneratorGroupsStandAtTheirTablesHighestKey) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty());
+    Executa("SET GENERATOR GEN_AA0124NCM_ITENS TO 0");
+    Executa("SET GENERATOR GEN_AA0146MVA_IT_CEST TO 50");
+    m->AcertaGeneratorsNcm();
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("operação bem sucedida")});
+    m->AcertaGeneratorsMva();
+    EXPECT_EQ(Generator("AA0124NCM_ITENS"), 4);
+    EXPECT_EQ(Generator("AA0146MVA_IT_CEST"), 2);
+    EXPECT_EQ(m->ProximoCodigo("AA0146MVA_IT_CEST"), 3);
+}
+
+// ------------------------------------------------- seed file numbers
+
+TEST(NumeroArquivoFirebird, ReadsNumbersWithEitherDecimalSeparator) {
+    const struct {
+        const char* campo;
+        const char* sql;
+    } casos[] = {{"40,00", "40.00"}, {"40.00", "40.00"}, {"40,5", "40.5"}, {"1.234,5", "1234.5"}, {" 7 ", "7"},
+                 {"-3,25", "-3.25"}, {"", "NULL"},       {"   ", "NULL"},  {"+12", "12"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(PreencheTabelasApl::NumeroArquivoFirebird(QString::fromLatin1(c.campo)), QString::fromLatin1(c.sql))
+            << c.campo;
+    for (const char* ruim : {"abc", "1,2,3", "1.2.3", "1,2.5", "12a", "1 2", "- 5"})
+        EXPECT_THROW(PreencheTabelasApl::NumeroArquivoFirebird(QString::fromLatin1(ruim)), Rotinasgerais::Erro) << ruim;
+}
+
+TEST_F(PreencheTabelasTest, DecimalPointInTheMvaFileIsADecimalPoint) {
+    EscreveCp1252(prog.file("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"),
+                  {QStringLiteral("0001|1||01/01/2020||VIGENCIA"), QStringLiteral("0005|1|1|Subitem|1|40.00"),
+                   QStringLiteral("0005|2|1|Subitem||37,5"), QString(), QStringLiteral("0007|1|1|1709600|Café|"),
+                   QStringLiteral("0008|1|1|12.5|||")});
+    Abre();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, ITEM_ANEXO1, MVA FROM AA0144MVA_SUBITENS ORDER BY CODIGO"),
+              (QStringList{"1|1|40", "2|NULL|37,5"}));
+    EXPECT_EQ(Linhas("SELECT NORDEM FROM AA0140MVA_VIGENCIA"), QStringList{"NULL"});
+    EXPECT_EQ(Linhas("SELECT COM_4_PERC, COM_7_PERC FROM AA0150MVA_SUBIT_REUSO"), QStringList{"12,5|NULL"});
+}
+
+// ------------------------------------------------- Simples Nacional lists
+
+TEST(PreencheSimplesNacional, ListsHoldTheStatementsAndEndWithTheGenerator) {
+    QStringList l{QStringLiteral("linha antiga")};
+    Preenchesimplesnacional::PreencheSnFaixasTexto(l);
+    ASSERT_EQ(l.size(), 60);
+    EXPECT_EQ(l.at(0),
+              "INSERT INTO AA012_SN_FAIXAS ( CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL ) VALUES ( 1, 1, 0, "
+              "120000 )");
+    EXPECT_EQ(l.at(58),
+              "INSERT INTO AA012_SN_FAIXAS ( CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL ) Values ( 59, 2, "
+              "2280000.01, 2400000 )");
+    EXPECT_EQ(l.at(59), "SET GENERATOR GEN_AA012_SN_FAIXAS to 59");
+    Preenchesimplesnacional::PreencheSnAliquotasTexto(l);
+    ASSERT_EQ(l.size(), 281);
+    EXPECT_EQ(
+        l.at(1),
+        "INSERT INTO AA013_SN_ALIQUOTAS ( CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA ) VALUES ( 2, 1, 'ALIQ_IRPJ', 0 )");
+    EXPECT_EQ(l.last(), "SET GENERATOR GEN_AA013_SN_ALIQUOTAS to 294");
+    Preenchesimplesnacional::PreencheSnVigenciasTexto(l);
+    EXPECT_EQ(l.size(), 3);
+    Preenchesimplesnacional::PreencheSnAnexosTexto(l);
+    EXPECT_EQ(l.size(), 11);
+    EXPECT_EQ(l.at(6),
+              "INSERT INTO AA011_SN_VIGTABELAS ( CODIGO, COD_VIGENCIA, DESCRICAO, OBS ) VALUES ( 7, 2, 'ANEXO II', "
+              "'INDUSTRIA' )");
+}
+
+}  // namespace
