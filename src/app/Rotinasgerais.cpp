@@ -8,6 +8,7 @@
 
 #include "app/RotinasInterno.h"
 #include "fb/Query.h"
+#include "fb/Table.h"
 #include "text/BrFormat.h"
 #include "text/ValueText.h"
 #include "ui/DBGrid.h"
@@ -544,6 +545,12 @@ void PreencheComboCampos(QComboBox* combo, const fb::Query& dataset) {
     combo->clear();
     combo->addItems(dataset.FieldNames());
     if (combo->count() > 0) combo->setCurrentIndex(0);
+}
+
+void GravaTabela(fb::Table& tabela, bool manterAberta) {
+    if (!tabela.Active()) return;
+    if (tabela.State() == fb::DataSetState::Insert || tabela.State() == fb::DataSetState::Edit) tabela.Post();
+    if (!manterAberta) tabela.Close();
 }
 
 }  // namespace Rotinasgerais

@@ -20,6 +20,7 @@ class QTableWidget;
 
 namespace fb {
 class Query;
+class Table;
 }
 namespace ui {
 class DBGrid;
@@ -177,6 +178,9 @@ void LimitaTamanhosColsDBGrid(const QStringList& lista, ui::DBGrid* grade);
 void ObtemTamanhosColsDBGrid(QStringList& lista, ui::DBGrid* grade);
 void EscondeAbas(ui::PageControl* paginas);
 void PreencheComboCampos(QComboBox* combo, const fb::Query& dataset);
+// When the table is open: posts a pending insert or edit, then closes it
+// unless manterAberta is set.
+void GravaTabela(fb::Table& tabela, bool manterAberta);
 
 // -------------------------------------------------------------------- exports
 

@@ -1,11 +1,41 @@
 #pragma once
 
+#include "records/TInfOrgao.h"
+#include "records/TInfUsuario.h"
+
 #include <QMainWindow>
+#include <QStringList>
 
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QStatusBar;
+class QTableWidget;
+namespace ui {
+class PageControl;
+}
 
-// The main window of Brevanton2.
+// Settings of [PARAMETROS], read when the main window is first shown and
+// written back by the settings page.
+extern QString DriveBancoDados;     // DRIVE
+extern bool PermiteAtribuirTodos;   // PERM_ATRIB_TODOS
+extern QString VersaoDb;            // VERSAO_DB
+// (DirDadosApp lives in DadosNaPastaAplicacao, records/Geralbrevanton_4.h.)
+
+// Set from the audit page's "Sem títulos nos relatórios" at each AUDITAR:
+// while set the report windows print their heading labels empty.
+extern bool SemTitulosRelatorios;
+
+// The main window of Brevanton2: one page control whose pages (tabs hidden)
+// lead the user from the start page through entering the application, the
+// choice of office and acting user, to the menu page and from there to the
+// audit page, the settings page and the utility pages.
 class TFrInicial : public QMainWindow {
     Q_OBJECT
 public:
@@ -13,10 +43,155 @@ public:
     ~TFrInicial() override;
 
     QStatusBar* StatusBar1() const;
+    // Text of status panel 0 (server) or 1 (path).
+    QString TextoPainelStatus(int painel) const;
+
+    // ---- operations -----------------------------------------------------------
+    void FormShow();
+    void FormKeyPress(QChar key);
+    // Writes back what ENTRAR loaded; never keeps the program from closing.
+    void FormClose();
+    void LimpaBarraStatus();
+    void Label9Click();
+
+    // Settings page and [PARAMETROS].
+    void LeConfiguracoesIni();
+    void MostraConfiguracoes();
+    void ObtemConfiguracoes();
+    void GravaConfiguracoesIni();
+    // [SERVIDOR].
+    void CarregaServidoresIni();
+    void GravaServidorIni();
+    const QStringList& Servidores() const { return servidores_; }
+    QString ServidorSelecionado() const;
+
+    // Start page.
+    void Button21Click();  // ENTRAR
+    void Button41Click();  // salvar NOTAS
+    void ConfigurarClick();
+    void BitBtn8Click();  // &Salva
+    void BitBtn9Click();  // &Desiste
+    // Office page.
+    void Button45Click();  // DEFINIR Órgão
+    void Button47Click();  // CONTINUAR
+    void BitBtn14Click();  // &Retornar
+    // User page.
+    void Button46Click();  // DEFINIR USUÁRIO
+    void Button48Click();  // CONTINUAR
+    void BitBtn12Click();  // &Retornar
+    // Menu page.
+    void BitBtn11Click();  // &Retornar
+    void AuditoriasClick();
+    void ManifestacaoClick();
+    void Button68Click();  // Etiqueta de CD/DVD
+    // Other tables page.
+    void Button95Click();  // Cadastro de Usuários e Definições de Relatórios
+    // Audit page.
+    void Button67Click();  // Passa Resumos
+    // Fills the three groups of value texts and the grid from the current service.
+    void MostraServicoAtual();
+    void LimpaServicoAtual();
+
+    // The page of PageControlTab8 shown now (its object name), or
+    // PageControl1's when another page of it is shown.
+    QString PaginaAtual() const;
+    QString NomeArquivoNotas() const { return arquivoNotas_; }
+
+    // ---- what the office and user pages pick from -------------------------------
+    // The office register as a picker (returns an office that is not Ok when
+    // the user cancels) and the user register as a picker; by default the
+    // pickers of the application register window (FrCadastrosApl). Without
+    // them "DEFINIR Órgão", "DEFINIR USUÁRIO" and the user register of the
+    // other-tables page are disabled.
+    void DefineSeletores(std::function<TInfOrgao()> orgao, std::function<TInfUsuario()> usuario);
+    // Ends the program without the closing steps (answering No to the
+    // version question); in the program, quits the message loop.
+    std::function<void()> EncerraAplicacao;
+    // True once ENTRAR loaded the parameter lists of the current service:
+    // only then does closing write them back.
+    bool ParametrosCarregados() const { return parametrosCarregados_; }
+
+    // ---- controls (the designer's names) ---------------------------------------
+    ui::PageControl* PageControl1 = nullptr;
+    QWidget* TabSheet8 = nullptr;
+    ui::PageControl* PageControlTab8 = nullptr;
+    QWidget *TabSheet8_1 = nullptr, *TabSheet8_2 = nullptr, *TabSheet8_3 = nullptr, *TabSheet8_4 = nullptr,
+            *TabSheet8_5 = nullptr, *TabSheet8_6 = nullptr, *TabSheet8_7 = nullptr, *TabSheet8_8 = nullptr;
+    QLabel* Label9 = nullptr;   // site
+    QLabel* Label31 = nullptr;  // version
+    // Start page.
+    QPlainTextEdit* Memo2 = nullptr;
+    QPushButton *Button21 = nullptr, *Button41 = nullptr, *ButtonConfigurar = nullptr, *ButtonSair = nullptr;
+    // Office page.
+    QTableWidget* StringGrid4 = nullptr;
+    QPushButton *Button45 = nullptr, *Button47 = nullptr, *BitBtn14 = nullptr;
+    // User page.
+    QTableWidget* StringGrid5 = nullptr;
+    QPushButton *Button46 = nullptr, *Button48 = nullptr, *BitBtn12 = nullptr;
+    // Menu page: the office and the user chosen.
+    QLabel *Label7 = nullptr, *Label8 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label18 = nullptr,
+           *Label19 = nullptr, *Label20 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
+    QPushButton *ButtonVistorias = nullptr, *ButtonOrdensServico = nullptr, *ButtonGerencia = nullptr,
+                *ButtonAuditorias = nullptr, *ButtonIntimacoes = nullptr, *ButtonOutrasTabelas = nullptr,
+                *Button18 = nullptr, *ButtonManifestacao = nullptr, *ButtonDespacho = nullptr,
+                *ButtonAcoesFiscais = nullptr, *ButtonConfigApl = nullptr, *Button71 = nullptr,
+                *ButtonMontaSql = nullptr, *Button68 = nullptr, *BitBtn11 = nullptr;
+    // Audit page.
+    QLabel *LabelEmpCodigo = nullptr, *LabelEmpNome = nullptr, *LabelEmpFantasia = nullptr;
+    QLabel *LabelEstCodigo = nullptr, *LabelEstDescricao = nullptr, *LabelEstEndereco = nullptr,
+           *LabelEstCnpj = nullptr, *LabelEstInscricao = nullptr;
+    QLabel *LabelExeCodigo = nullptr, *LabelExeDescricao = nullptr, *LabelExeInicio = nullptr,
+           *LabelExeFim = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QPushButton *Button26 = nullptr, *Button40 = nullptr, *Button27 = nullptr, *Button67 = nullptr,
+                *BitBtn10 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    // Settings page.
+    QLineEdit* Edit2 = nullptr;
+    QCheckBox *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QPushButton *BitBtn8 = nullptr, *BitBtn9 = nullptr;
+    // Other tables page.
+    QList<QPushButton*> LancadoresOutrasTabelas;
+    QPushButton *Button95 = nullptr, *BitBtnRetornarOutras = nullptr;
+    // CD/DVD label page.
+    QLineEdit *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
+    QPushButton *Button69 = nullptr, *Button70 = nullptr, *BitBtn22 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* statusText_ = nullptr;
+    void constroiPaginaInicial();
+    void constroiPaginaOrgao();
+    void constroiPaginaUsuario();
+    void constroiPaginaMenu();
+    void constroiPaginaAuditoria();
+    void constroiPaginaConfiguracoes();
+    void constroiPaginaOutrasTabelas();
+    void constroiPaginaEtiqueta();
+    void mostraPagina(QWidget* pagina, QWidget* foco);
+    // Runs a handler of a button; a failure goes to the standard error box.
+    void protege(const std::function<void()>& handler);
+    void atualizaSeletores();
+    void carregaParametrosServico();
+    void verificaVersao();
+
+    QLabel* painel0_ = nullptr;
+    QLabel* painel1_ = nullptr;
+    QStringList lista1_, lista2_, lista3_;
+    QString arquivoNotas_;
+    QStringList servidores_;
+    int servidorAtual_ = -1;
     bool donoIni_ = false;
+    bool mostrada_ = false;
+    bool parametrosCarregados_ = false;
+    bool encerrarSemGravar_ = false;
+    std::function<TInfOrgao()> selecionaOrgao_;
+    std::function<TInfUsuario()> selecionaUsuario_;
 };
 
 // The one main window of the program.

@@ -1,12 +1,101 @@
+#include "app/IniAplicacao.h"
+#include "app/TFrAguarde.h"
 #include "app/TFrInicial.h"
+#include "app/TFrInicialCorrigeErrosApl.h"
+#include "app/TFrLocalizaColDBGrid.h"
+#include "app/TFrMensBrevanton2.h"
+#include "app/TFrPergunta.h"
+#include "audit/TFrSelServico.h"
+#include "db/application/TdmArqOutrosDbs.h"
+#include "db/application/TdmDllXmlExpEsf2.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "records/TFrSelExercicio.h"
+#include "registers/TFrCadastrosApl.h"
+#include "records/Tdmdbemp_2.h"
+#include "records/Tdmoutrodb.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+void MostraExcecao(const QString& texto) {
+    QMessageBox::critical(FrInicial, QApplication::applicationName(), texto);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevanton2"));
-    TFrInicial w;
-    FrInicial = &w;
-    w.showMaximized();
-    return QApplication::exec();
+    try {
+        // The long-lived windows and data modules, once, in their fixed order;
+        // the main window is the first and so the main form. Its constructor
+        // touches no database: nothing does before ENTRAR.
+        auto frInicial = std::make_unique<TFrInicial>();
+        FrInicial = frInicial.get();
+        auto aplicacao = std::make_unique<Tdmdbapl>();
+        dmdbapl = aplicacao.get();
+        auto cadastrosApl = std::make_unique<TFrCadastrosApl>();
+        FrCadastrosApl = cadastrosApl.get();
+        auto selServico = std::make_unique<TFrSelServico>();
+        FrSelServico = selServico.get();
+        auto arqOutrosDbs = std::make_unique<TdmArqOutrosDbs>(*dmdbapl);
+        dmArqOutrosDbs = arqOutrosDbs.get();
+        auto pergunta = std::make_unique<TFrPergunta>();
+        FrPergunta = pergunta.get();
+        auto dbDllXml2 = std::make_unique<TdmdbDllXml2>();
+        dmdbDllXml2 = dbDllXml2.get();
+        auto dllXmlExpEsf2 = std::make_unique<TdmDllXmlExpEsf2>();
+        dmDllXmlExpEsf2 = dllXmlExpEsf2.get();
+        auto dlgSenhaImpEcf = std::make_unique<TFrDlgSenhaImpEcf>();
+        FrDlgSenhaImpEcf = dlgSenhaImpEcf.get();
+        auto outrodb = std::make_unique<Tdmoutrodb>();
+        dmoutrodb = outrodb.get();
+        auto arquivosApl = std::make_unique<Tdmarquivosapl>();
+        dmarquivosapl = arquivosApl.get();
+        dmarquivosapl->AtribuiModuloApl(dmdbapl);
+        dmarquivosapl->AtribuiIni(IniAplicacao);
+        auto corrigeErrosApl = std::make_unique<TFrCorrigeErrosApl>();
+        FrCorrigeErrosApl = corrigeErrosApl.get();
+        auto aguarde = std::make_unique<TFrAguarde>();
+        FrAguarde = aguarde.get();
+        auto dlgXmlSenha = std::make_unique<TFrDlgXmlSenha>();
+        FrDlgXmlSenha = dlgXmlSenha.get();
+        auto mens = std::make_unique<TFrMensBrevanton2>();
+        FrMensBrevanton2 = mens.get();
+        auto localiza = std::make_unique<TFrLocalizaColDBGrid>();
+        FrLocalizaColDBGrid = localiza.get();
+        auto selExercicio = std::make_unique<TFrSelExercicio>();
+        FrSelExercicio = selExercicio.get();
+        auto dbemp2 = std::make_unique<Tdmdbemp_2>();
+        dmdbemp_2 = dbemp2.get();
+
+        // Only the main window ends the program when it closes (the wait
+        // window, for one, may still be on the screen).
+        for (QWidget* w : std::initializer_list<QWidget*>{FrCadastrosApl, FrSelServico, FrPergunta, FrDlgSenhaImpEcf,
+                                                          FrCorrigeErrosApl, FrAguarde, FrDlgXmlSenha, FrMensBrevanton2,
+                                                          FrLocalizaColDBGrid, FrSelExercicio})
+            w->setAttribute(Qt::WA_QuitOnClose, false);
+        FrInicial->showMaximized();
+        // The program's result is 0 however the loop ended.
+        QApplication::exec();
+
+        // The main window goes first: its close has already written back.
+        aguarde->hide();
+        frInicial.reset();
+        FrInicial = nullptr;
+        dmarquivosapl->AtribuiIni(nullptr);
+        return 0;
+    } catch (const std::exception& e) {
+        MostraExcecao(consulta::TextoDoErro(e));
+    } catch (...) {
+        MostraExcecao(QString());
+    }
+    return 0;
 }

@@ -3,29 +3,94 @@
 #include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicial.h"
+#include "records/Geralbrevanton_4.h"
+#include "text/Cp1252.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 
-TEST(MainWindow, StartsMaximisedWithItsStatusBarAndDrawsSomething) {
+// Text of the source (UTF-8) as a QString.
+static QString U(const char* s) { return QString::fromUtf8(s); }
+// Failures print texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+void Fotografa(QWidget* w, const QString& nome) {
+    const QString pasta = QDir::temp().filePath(QStringLiteral("brevanton_telas"));
+    QDir().mkpath(pasta);
+    ASSERT_TRUE(w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png")));
+}
+
+QByteArray LeArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void EscreveArquivo(const QString& caminho, const QByteArray& dados) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dados);
+}
+
+}  // namespace
+
+TEST(MainWindow, FirstStartWithoutSettingsShowsTheStartPageMaximisedWithHiddenTabs) {
     testsupport::ProgramFolder folder;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope scope(d);
+    ASSERT_FALSE(QFileInfo::exists(NomeArquivoIniAplicacao()));
     TFrInicial w;
+    EXPECT_EQ(w.objectName(), "FrInicial");
+    EXPECT_EQ(w.windowTitle(), "Brevanton2");
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(w.windowTitle(), "Brevanton2");
+    EXPECT_EQ(w.windowTitle(), Rotinasgerais::TextoVersao());
     ASSERT_NE(w.StatusBar1(), nullptr);
     EXPECT_TRUE(w.StatusBar1()->isVisible());
+    EXPECT_EQ(w.TextoPainelStatus(0), "");
+    EXPECT_EQ(w.TextoPainelStatus(1), Rotinasgerais::DiretorioAplicacao());
+    EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
 
-    const QString shot = folder.file("FrInicial.png");
-    ASSERT_TRUE(w.grab().save(shot));
-    QImage img(shot);
-    ASSERT_FALSE(img.isNull());
-    EXPECT_GT(img.width(), 100);
+    EXPECT_EQ(w.PaginaAtual(), "TabSheet8_1");
+    EXPECT_FALSE(w.PageControl1->TabsVisible());
+    EXPECT_FALSE(w.PageControlTab8->TabsVisible());
+    EXPECT_EQ(w.Label31->text(), U("Versão 2.0009"));
+    EXPECT_EQ(w.Button21->text(), "ENTRAR");
+    EXPECT_EQ(w.ButtonConfigurar->text(), "Configurar");
+    EXPECT_EQ(w.ButtonSair->text(), "Sai&r");
+    EXPECT_EQ(w.Button41->text(), "salvar NOTAS");
+    EXPECT_TRUE(w.Memo2->toPlainText().isEmpty());
+    // Settings take their defaults; showing the window writes nothing.
+    EXPECT_EQ(VersaoDb, "2");
+    EXPECT_TRUE(DadosNaPastaAplicacao);
+    EXPECT_FALSE(PermiteAtribuirTodos);
+    EXPECT_EQ(DriveBancoDados, LetraDriveDe(Rotinasgerais::DiretorioAplicacao()) + ":");
+    EXPECT_EQ(w.Servidores(), QStringList({"LOCALHOST"}));
+    EXPECT_FALSE(QFileInfo::exists(NomeArquivoIniAplicacao()));
+    EXPECT_TRUE(d.shown().isEmpty());
+    Fotografa(&w, "1_inicio");
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderUnlessTheEnvironmentNamesAnother) {
@@ -37,11 +102,12 @@ TEST(ProgramFolder, IsTheExecutablesFolderUnlessTheEnvironmentNamesAnother) {
               QDir::toNativeSeparators(QDir::cleanPath(QCoreApplication::applicationDirPath())));
 }
 
-TEST(MainWindow, OwnsTheSettingsFileBesideTheProgramWhileItLives) {
+TEST(MainWindow, OwnsTheSettingsFileAndTheCfopListWhileItLives) {
     testsupport::ProgramFolder folder;
     {
         TFrInicial w;
         ASSERT_NE(IniAplicacao, nullptr);
+        ASSERT_NE(Geralbrevanton::ListaConverteCfop, nullptr);
         EXPECT_EQ(QDir::cleanPath(IniAplicacao->FileName()),
                   QDir::cleanPath(folder.path() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
                                   ".cfg"));
@@ -50,4 +116,222 @@ TEST(MainWindow, OwnsTheSettingsFileBesideTheProgramWhileItLives) {
         EXPECT_EQ(again.ReadString("IMPORTA_EMP_ZUF", "EXERC_INI", ""), "2019");
     }
     EXPECT_EQ(IniAplicacao, nullptr);
+    EXPECT_EQ(Geralbrevanton::ListaConverteCfop, nullptr);
+}
+
+// The settings page shows what the file holds in its own terms and writes the
+// four keys back only on "&Salva".
+TEST(MainWindowSettings, ShowsCancelsAndSavesTheFourKeys) {
+    struct Caso {
+        const char* versao;
+        const char* dirDados;
+        const char* permite;
+        const char* combo;
+        bool dados;
+        const char* versaoSalva;
+        const char* dirDadosSalvo;
+    };
+    const Caso casos[] = {
+        {"3", "1", "0", "2", true, "2", "1"},
+        {"1", "5", "1", "1", true, "1", "1"},
+        {"7", "0", "0", "2", false, "2", "0"},
+        {"x", "abc", "0", "2", true, "2", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.versao);
+        testsupport::ProgramFolder folder;
+        ui::ScriptedDialogs d;
+        ui::DialogsScope scope(d);
+        {
+            ini::IniFile cfg(NomeArquivoIniAplicacao());
+            cfg.WriteString("parametros", "versao_db", c.versao);  // other letter case
+            cfg.WriteString("PARAMETROS", "DirDadosApp", c.dirDados);
+            cfg.WriteString("PARAMETROS", "PERM_ATRIB_TODOS", c.permite);
+            cfg.WriteString("PARAMETROS", "DRIVE", "d:");
+        }
+        TFrInicial w;
+        w.show();
+        EXPECT_EQ(VersaoDb, c.versao);
+        w.ButtonConfigurar->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_6");
+        EXPECT_EQ(w.ComboBox3->currentText(), c.combo);
+        EXPECT_EQ(w.CheckBox2->isChecked(), c.dados);
+        EXPECT_EQ(w.CheckBox3->isChecked(), QString(c.permite) == "1");
+        EXPECT_EQ(w.Edit2->text(), "D:");
+        EXPECT_TRUE(w.Edit2->isReadOnly());
+        EXPECT_EQ(w.CheckBox2->text(), U("Banco de Dados no Diretorio Dados da Aplicação"));
+        EXPECT_EQ(w.CheckBox3->text(), U("Permitir atribuir alíquotas, mva e redução de BC a todos os produtos"));
+        // No password of any kind is offered on this page.
+        for (QLineEdit* e : w.TabSheet8_6->findChildren<QLineEdit*>()) EXPECT_EQ(e->echoMode(), QLineEdit::Normal);
+        if (QString(c.versao) == "3") Fotografa(&w, "6_configuracoes");
+
+        w.BitBtn9->click();  // &Desiste
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_1");
+        EXPECT_EQ(VersaoDb, c.versao);
+        EXPECT_EQ(ini::IniFile(NomeArquivoIniAplicacao()).ReadString("PARAMETROS", "VERSAO_DB", ""), c.versao);
+
+        w.ButtonConfigurar->click();
+        w.BitBtn8->click();  // &Salva
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_1");
+        ini::IniFile cfg(NomeArquivoIniAplicacao());
+        EXPECT_EQ(cfg.ReadString("PARAMETROS", "VERSAO_DB", ""), c.versaoSalva);
+        EXPECT_EQ(cfg.ReadString("PARAMETROS", "DirDadosApp", ""), c.dirDadosSalvo);
+        EXPECT_EQ(cfg.ReadString("PARAMETROS", "PERM_ATRIB_TODOS", ""), c.permite);
+        EXPECT_EQ(cfg.ReadString("PARAMETROS", "DRIVE", ""), "D:");
+        EXPECT_EQ(VersaoDb, c.versaoSalva);
+        EXPECT_TRUE(d.shown().isEmpty());
+    }
+    InicializaPastas();
+}
+
+TEST(MainWindowSettings, ClearingTheDataFolderFlagMovesTheDatabaseUnderTheDefaultDrive) {
+    testsupport::ProgramFolder folder;
+    TFrInicial w;
+    w.show();
+    w.ButtonConfigurar->click();
+    w.CheckBox2->setChecked(false);
+    w.BitBtn8->click();
+    EXPECT_FALSE(DadosNaPastaAplicacao);
+    EXPECT_TRUE(RaizDados().endsWith("BREVANTON-3")) << RaizDados().toStdString();
+    DadosNaPastaAplicacao = true;
+    EXPECT_TRUE(RaizDados().startsWith(QDir::toNativeSeparators(QDir(folder.path()).absolutePath())));
+}
+
+TEST(MainWindowNotes, AreSavedToTheNotesFileAndReadAtTheNextStart) {
+    testsupport::ProgramFolder folder;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope scope(d);
+    const QString arquivo = folder.file("afazer.txt");
+    {
+        TFrInicial w;
+        w.show();
+        EXPECT_EQ(QDir::cleanPath(w.NomeArquivoNotas()), QDir::cleanPath(arquivo));
+        w.Memo2->setPlainText(QStringLiteral("revisar ação fiscal\nconferir €"));
+        w.Button41->click();
+        EXPECT_EQ(d.messages(), QStringList({"ok, notas salvas em " + w.NomeArquivoNotas()}));
+        EXPECT_EQ(LeArquivo(arquivo), text::Cp1252::encode(QStringLiteral("revisar ação fiscal\r\nconferir €\r\n")));
+    }
+    {
+        TFrInicial w;
+        w.show();
+        EXPECT_EQ(w.Memo2->toPlainText(), QStringLiteral("revisar ação fiscal\nconferir €"));
+    }
+}
+
+TEST(MainWindowServers, AreLoadedFromTheSettingsAndTheChosenOneIsRecordedOnce) {
+    struct Caso {
+        QStringList linhas;  // key=value of [SERVIDOR]
+        QStringList servidores;
+        QString escolhido;
+        QString novaChave;  // "" when no key is added
+    };
+    const Caso casos[] = {
+        {{}, {"LOCALHOST"}, "LOCALHOST", "HOST00"},
+        {{"HOST00=srv1", "IXHOST=SRV1"}, {"srv1", "SRV1"}, "srv1", ""},
+        {{"HOST00=a", "HOST01=", "IXHOST=b"}, {"a", "b"}, "b", ""},
+        {{"HOST00=", "HOST01="}, {"LOCALHOST"}, "LOCALHOST", "HOST02"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas.join(",").toStdString());
+        testsupport::ProgramFolder folder;
+        {
+            ini::IniFile cfg(NomeArquivoIniAplicacao());
+            for (const QString& l : c.linhas) cfg.WriteString("SERVIDOR", l.section('=', 0, 0), l.section('=', 1));
+        }
+        TFrInicial w;
+        w.show();
+        EXPECT_EQ(w.Servidores(), c.servidores);
+        EXPECT_EQ(w.ServidorSelecionado(), c.escolhido);
+        const QStringList antes = ini::IniFile(NomeArquivoIniAplicacao()).ReadSection("SERVIDOR");
+        w.GravaServidorIni();
+        w.GravaServidorIni();  // a second ENTRAR adds nothing
+        ini::IniFile cfg(NomeArquivoIniAplicacao());
+        QStringList esperadas = antes;
+        if (!c.novaChave.isEmpty()) esperadas.insert(esperadas.contains("IXHOST") ? esperadas.size() - 1 : esperadas.size(), c.novaChave);
+        if (!esperadas.contains("IXHOST")) esperadas << "IXHOST";
+        EXPECT_EQ(cfg.ReadSection("SERVIDOR"), esperadas);
+        if (!c.novaChave.isEmpty()) EXPECT_EQ(cfg.ReadString("SERVIDOR", c.novaChave, ""), c.escolhido);
+        EXPECT_EQ(cfg.ReadString("SERVIDOR", "IXHOST", ""), c.escolhido);
+    }
+}
+
+TEST(MainWindowLaunchers, WindowsNotYetInTheProgramAreShownDisabled) {
+    testsupport::ProgramFolder folder;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope scope(d);
+    TFrInicial w;
+    w.show();
+    for (QPushButton* b : {w.ButtonVistorias, w.ButtonOrdensServico, w.ButtonGerencia, w.ButtonIntimacoes,
+                           w.ButtonAcoesFiscais, w.ButtonConfigApl, w.Button71, w.ButtonMontaSql, w.Button26, w.Button40,
+                           w.Button27, w.Button69, w.Button70}) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_FALSE(b->text().isEmpty());
+    }
+    for (QPushButton* b : {w.ButtonAuditorias, w.ButtonOutrasTabelas, w.ButtonManifestacao, w.ButtonDespacho, w.Button68,
+                           w.BitBtn11, w.Button67, w.Button18})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    // The pickers of office and user are the registers'.
+    EXPECT_TRUE(w.Button45->isEnabled());
+    EXPECT_TRUE(w.Button46->isEnabled());
+    w.DefineSeletores(nullptr, nullptr);
+    EXPECT_FALSE(w.Button45->isEnabled());
+    EXPECT_FALSE(w.Button46->isEnabled());
+    EXPECT_FALSE(w.Button95->isEnabled());
+    EXPECT_EQ(w.LancadoresOutrasTabelas.size(), 21);
+
+    w.ButtonDespacho->click();
+    w.Button67->click();
+    w.ButtonManifestacao->click();
+    ASSERT_EQ(d.messages().size(), 3);
+    EXPECT_EQ(d.messages()[0], U("rotina em elaboração"));
+    EXPECT_EQ(d.messages()[1], U("rotina em elaboração"));
+    EXPECT_TRUE(d.messages()[2].startsWith(U("vide ações fiscais\n\n\n    - clique em [ver ações fiscais]\n")));
+    EXPECT_TRUE(d.messages()[2].endsWith(U("manifestações sobre a contestação selecionada")));
+}
+
+// Every page shows the captions its users know it by.
+TEST(MainWindowPages, ShowTheirCaptions) {
+    testsupport::ProgramFolder folder;
+    TFrInicial w;
+    auto textos = [](QWidget* pagina) {
+        QStringList t;
+        for (QLabel* l : pagina->findChildren<QLabel*>()) t << l->text();
+        for (QAbstractButton* b : pagina->findChildren<QAbstractButton*>()) t << b->text();
+        for (QGroupBox* g : pagina->findChildren<QGroupBox*>()) t << g->title();
+        return t;
+    };
+    const QList<QPair<QWidget*, QStringList>> casos = {
+        {w.TabSheet8_1, {"ENTRAR", "Configurar", "Sai&r", "salvar NOTAS", U("Bloco de anotações para o programador")}},
+        {w.TabSheet8_2, {U("ÓRGÃO OU REPARTIÇÃO DE TRABALHO"), U("DEFINIR Órgão"), "CONTINUAR", "&Retornar"}},
+        {w.TabSheet8_3, {U("USUÁRIO DO SISTEMA"), U("DEFINIR USUÁRIO"), "CONTINUAR", "&Retornar"}},
+        {w.TabSheet8_4,
+         {U(" dados do usuário selecionado "), U(" dados da repartição selecionada "), "VISTORIAS",
+          U("ORDENS DE SERVIÇOS / Termos Inicio Fiscal."), U("GERENCIA APLICAÇÃO"), "AUDITORIAS",
+          U("INTIMAÇÕES, TERMOS e CAPAS PROC."), U("Outras tabelas gerais da aplicação"),
+          U("AJUSTA BANCO DE DADOS APLICAÇÃO."), U("MANIFESTAÇÃO - CONTESTAÇÕES"), "Despacho em processos",
+          U("AÇÕES FISCAIS"), U("Configurações da Aplicação"), U("Calculos Antecipações - Método Unificado"),
+          "MONTA SQL", U("Etiqueta de CD/DVD - CAPA DE MÍDIA"), "&Retornar"}},
+        {w.TabSheet8_5,
+         {" DADOS DA EMPRESA SELECIONADA ", " DADOS DO ESTABELECIMENTO SELECIONADO", U(" DADOS DO EXERCÍCIO SELECIONADO"),
+          U(" OUTRAS INFORMAÇÕES "), U("DEFINIR empresa / estabelecimento / exercício"), "DEFINIR via OS", "AUDITAR",
+          U("Sem títulos nos relatórios"), "Passa Resumos", "&Retornar", U("INSCRIÇÃO ESTADUAL:"), "DATA FINAL:"}},
+        {w.TabSheet8_6, {U("Drive padrão do Banco de Dados"), "Versao do Banco de Dados", "&Salva", "&Desiste"}},
+        {w.TabSheet8_7,
+         {U("OUTRAS TABELAS E CADASTROS DA APLICAÇÃO"), U("CAD. DE MUNICÍPIOS"), "ZUF",
+          U("Cadastro de Usuários e Definições de Relatórios"), U("Códigos de DARF's"), "&Retornar"}},
+        {w.TabSheet8_8,
+         {" DADOS PARA ETIQUETA DE CD/DVD ", U("ÓRGÃO OU SETOR:"), "LINHA 1:", "LINHA 2:", "LINHA 3:", "IMPRIME ETIQUETA",
+          "IMPRIMIR CAPA", "&Retornar"}},
+    };
+    for (const auto& c : casos) {
+        const QStringList t = textos(c.first);
+        for (const QString& esperado : c.second) EXPECT_TRUE(t.contains(esperado)) << c.first->objectName().toStdString() << ": " << esperado.toStdString();
+    }
+    // Every edit and list a user operates has its caption beside it.
+    for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(e->parentWidget())) continue;
+        bool temRotulo = false;
+        for (QLabel* l : w.findChildren<QLabel*>()) temRotulo = temRotulo || l->buddy() == e;
+        EXPECT_TRUE(temRotulo) << e->objectName().toStdString();
+    }
 }

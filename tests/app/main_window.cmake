@@ -1,3 +1,7 @@
 brevanton_test(app_tests LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/MainWindowReportCatalogueTest.cpp
+  LIBS brevanton_core)
+brevanton_test(main_window_flow_tests LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainWindowFlowTest.cpp
   LIBS brevanton_core)

@@ -4,6 +4,7 @@
 #include "db/application/AplTabelasRegistro.h"
 #include "db/application/AplTabelasImportacao.h"
 #include "fb/Catalog.h"
+#include "records/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
@@ -86,19 +87,6 @@ const char* const kTabelas[] = {
     "ZX022_CANA_FORDIA", "ZX023_CANA_DEDUC", "ZX024_ERR_XMLXX22",
 };
 
-// A name inside a folder, with the native separator; when the folder holds
-// an entry whose name differs only in letter case, that entry is taken.
-QString CaminhoExistente(const QString& pasta, const QString& nome) {
-    QDir dir(pasta);
-    if (!QFileInfo::exists(dir.filePath(nome))) {
-        const QStringList entradas = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& e : entradas) {
-            if (e.compare(nome, Qt::CaseInsensitive) == 0) return QDir::toNativeSeparators(dir.filePath(e));
-        }
-    }
-    return QDir::toNativeSeparators(dir.filePath(nome));
-}
-
 }  // namespace
 
 TIbTabFiscalApl::TIbTabFiscalApl() {
@@ -107,33 +95,8 @@ TIbTabFiscalApl::TIbTabFiscalApl() {
 
 TIbTabFiscalApl::~TIbTabFiscalApl() = default;
 
-void TIbTabFiscalApl::AtribuiDb(fb::Database* d) {
-    // Always bound anew: a database object at the address of a freed one is
-    // another connection.
-    db = d;
-    ibsql.reset();
-    qr.reset();
-    if (!db) return;
-    ibsql = std::make_unique<fb::Query>(*db, tr && &tr->database() == db ? tr : nullptr);
-    qr = std::make_unique<fb::Query>(*db, tr && &tr->database() == db ? tr : nullptr);
-}
-
-void TIbTabFiscalApl::AtribuiTr(fb::Transaction* t) {
-    tr = t;
-    if (tr && ibsql && &tr->database() == db) {
-        ibsql->setTransaction(tr);
-        qr->setTransaction(tr);
-    }
-}
-
-bool TIbTabFiscalApl::IndicaLocalHost(const QString& h) {
-    return h.isEmpty() || h.toUpper() == QLatin1String("LOCALHOST") || h == QLatin1String("127.0.0.1");
-}
-
-bool TIbTabFiscalApl::LocalHost() const { return IndicaLocalHost(host); }
-
 QString TIbTabFiscalApl::DiretorioBancoDeDados() {
-    if (DirDb.isEmpty()) DirDb = CaminhoExistente(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Dados"));
+    if (DirDb.isEmpty()) DirDb = LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Dados"));
     if (!QFileInfo(DirDb).isDir()) QDir().mkpath(DirDb);
     return DirDb;
 }
@@ -146,7 +109,7 @@ QString TIbTabFiscalApl::NomeArquivoBancoDeDados() {
 QString TIbTabFiscalApl::NomeBancoDeDadosSemHost() {
     const QString pasta = DiretorioBancoDeDados();
     const QString nome = NomeArquivoBancoDeDados();
-    if (LocalHost()) return CaminhoExistente(pasta, nome);
+    if (LocalHost()) return LocalizaCaminho(pasta, nome);
     // A path on the server: keep the separator the folder is written with.
     const QChar sep = pasta.contains(QLatin1Char('\\')) && !pasta.contains(QLatin1Char('/')) ? QLatin1Char('\\')
                                                                                               : QLatin1Char('/');
@@ -156,29 +119,6 @@ QString TIbTabFiscalApl::NomeBancoDeDadosSemHost() {
 QString TIbTabFiscalApl::NomeBancoDeDados() {
     const QString caminho = NomeBancoDeDadosSemHost();
     return LocalHost() ? caminho : host + QLatin1Char(':') + caminho;
-}
-
-void TIbTabFiscalApl::EnviaComandoDb(const QString& sql) {
-    ibsql->Close();
-    ibsql->ParamCheck = false;
-    ibsql->SQL().clear();
-    ibsql->SQL() << sql;
-    ibsql->ExecSQL();
-    ibsql->Close();
-    AtualizaBancoDeDados();
-}
-
-void TIbTabFiscalApl::AtualizaBancoDeDados() {
-    if (tr && tr->InTransaction()) tr->CommitRetaining();
-}
-
-bool TIbTabFiscalApl::ExisteDomain(const QString& nome) {
-    qr->Close();
-    qr->SQL().clear();
-    qr->SQL() << QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME = ?");
-    qr->Params(0).setAsString(nome);
-    qr->Open();
-    return !qr->Eof();
 }
 
 const std::vector<schema::DomainDef>& TIbTabFiscalApl::DomainsVerifica() {
@@ -201,12 +141,7 @@ const std::vector<schema::DomainDef>& TIbTabFiscalApl::DomainsInicializa() {
     return d;
 }
 
-void TIbTabFiscalApl::VerificaDomains() {
-    for (const schema::DomainDef& d : DomainsVerifica()) {
-        if (!ExisteDomain(QString::fromLatin1(d.name))) EnviaComandoDb(QString::fromLatin1(d.sql));
-    }
-    qr->Close();
-}
+void TIbTabFiscalApl::VerificaDomains() { TIbTabBase::VerificaDomains(DomainsVerifica()); }
 
 void TIbTabFiscalApl::InicializaBancoDeDados() {
     schema::SchemaBuilder(*db, *tr).CreateDomains(DomainsInicializa(), false);
@@ -251,17 +186,6 @@ bool TIbTabFiscalApl::VerificaTabelas() {
         throw fb::Error(QStringLiteral("Tabelas sem definição: ") + semDefinicao.join(QStringLiteral(", ")));
     for (int k : faltando) CriaTabela(k);
     return true;
-}
-
-bool TIbTabFiscalApl::ArquivoInexistente(const QString& nome, const fb::Error* erro) const {
-    if (!fb::Database::IsRemoteName(nome)) return !QFileInfo::exists(nome) && !QFileInfo(nome).isSymLink();
-    // Only the server knows whether its file exists: its "open" I/O error
-    // with the operating system's "no such file" says so.
-    if (!erro || erro->gdsCode() != fb::gds::io_error) return false;
-    const QString m = erro->message();
-    return m.contains(QLatin1String("\"open\" operation"), Qt::CaseInsensitive) &&
-           (m.contains(QLatin1String("No such file or directory"), Qt::CaseInsensitive) ||
-            m.contains(QLatin1String("cannot find the file"), Qt::CaseInsensitive));
 }
 
 void TIbTabFiscalApl::CriaBancoDeDados() {
@@ -313,7 +237,7 @@ void TIbTabFiscalApl::AbreBancoDeDados() {
     } catch (const fb::Error& e) {
         // Only a file that does not exist is created; any other failure is
         // the real error and must be seen as it is.
-        if (!ArquivoInexistente(nome, &e)) {
+        if (!fb::Database::FileMissing(nome, &e)) {
             const QString msg = e.message().contains(fb::Database::FilePart(nome))
                                     ? e.message()
                                     : e.message() + QStringLiteral("\nBanco de dados: ") + nome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/schema/SchemaBuilder.h"
+#include "db/schema/TIbTabBase.h"
 #include "db/schema/TableDef.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -16,23 +17,10 @@
 // database lacks. Tables are created from their definitions
 // (aplschema::TabelasRegistro and aplschema::TabelasImportacao) by one
 // generic creator, CriaTabela(k), k being the index in TabEsperadas.
-class TIbTabFiscalApl {
+class TIbTabFiscalApl : public TIbTabBase {
 public:
     TIbTabFiscalApl();
-    ~TIbTabFiscalApl();
-    TIbTabFiscalApl(const TIbTabFiscalApl&) = delete;
-    TIbTabFiscalApl& operator=(const TIbTabFiscalApl&) = delete;
-
-    void AtribuiDb(fb::Database* d);
-    void AtribuiTr(fb::Transaction* t);
-    void AtribuiHost(const QString& h) { host = h; }
-    void AtribuiUsuarioNome(const QString& u) { user = u; }
-    void AtribuiUsuarioSenha(const QString& p) { pass = p; }
-    void AtribuiDirBancoDeDados(const QString& d) { DirDb = d; }
-    void AtribuiNomeBancoDeDados(const QString& n) { NomeTabDb = n; }
-
-    static bool IndicaLocalHost(const QString& h);
-    bool LocalHost() const;
+    ~TIbTabFiscalApl() override;
 
     // The folder (created when missing), the file name, the full path and
     // the name to connect by ("host:path" for a server).
@@ -41,10 +29,6 @@ public:
     QString NomeBancoDeDadosSemHost();
     QString NomeBancoDeDados();
 
-    void EnviaComandoDb(const QString& sql);
-    void AtualizaBancoDeDados();
-
-    bool ExisteDomain(const QString& nome);
     void VerificaDomains();
     void InicializaBancoDeDados();
 
@@ -77,20 +61,8 @@ public:
     bool criaTabelas = false;
 
 private:
-    // True when a failed attach means that the database file does not exist.
-    bool ArquivoInexistente(const QString& nome, const fb::Error* erro) const;
     // Commits, closes and opens db again and starts tr.
     void Reconecta();
-
-    fb::Database* db = nullptr;
-    fb::Transaction* tr = nullptr;
-    std::unique_ptr<fb::Query> ibsql;
-    std::unique_ptr<fb::Query> qr;
-    QString host;
-    QString user = QStringLiteral("SYSDBA");
-    QString pass;
-    QString NomeTabDb;
-    QString DirDb;
 };
 
 // The program's one schema builder of the application database.

@@ -17,6 +17,8 @@
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 
+#include <QRegularExpression>
+
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -433,6 +435,10 @@ void Tdmdbapl::TabZufAcrescCpoNumLinha() {
 
 void Tdmdbapl::TabZufAcrescCpoNumLin_2(const QString& tabela) {
     try {
+        // The name goes into the statement: only a plain table name of the catalogue.
+        static const QRegularExpression nomeSimples(QStringLiteral("^[A-Z][A-Z0-9_$]{0,30}$"));
+        if (!nomeSimples.match(tabela).hasMatch() || !ExisteTabela(ibsql, tabela))
+            throw Rotinasgerais::Erro(QStringLiteral("tabela não encontrada no banco de dados"));
         if (!ExisteCampo(qr, tabela, QStringLiteral("NUMLINHA")))
             EnviaComando(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ADD NUMLINHA INTEGER"));
     } catch (const std::exception& e) {

@@ -82,30 +82,6 @@ TIbTabFiscal::TIbTabFiscal() {
 
 TIbTabFiscal::~TIbTabFiscal() = default;
 
-void TIbTabFiscal::AtribuiDb(fb::Database* d) {
-    db = d;
-    ibsql.reset();
-    qr.reset();
-    if (db) {
-        ibsql = std::make_unique<fb::Query>(*db, tr && &tr->database() == db ? tr : nullptr);
-        qr = std::make_unique<fb::Query>(*db, tr && &tr->database() == db ? tr : nullptr);
-    }
-}
-
-void TIbTabFiscal::AtribuiTr(fb::Transaction* t) {
-    tr = t;
-    if (tr && ibsql && &tr->database() == db) {
-        ibsql->setTransaction(tr);
-        qr->setTransaction(tr);
-    }
-}
-
-bool TIbTabFiscal::IndicaLocalHost(const QString& h) {
-    return h.toUpper() == QLatin1String("LOCALHOST") || h.isEmpty() || h == QLatin1String("127.0.0.1");
-}
-
-bool TIbTabFiscal::LocalHost() const { return IndicaLocalHost(host); }
-
 QString TIbTabFiscal::DiretorioBancoDeDados() {
     if (DirDb.isEmpty()) DirDb = MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Dados"));
     if (!QFileInfo::exists(DirDb)) QDir().mkpath(DirDb);
@@ -127,34 +103,7 @@ QString TIbTabFiscal::NomeBancoDeDados() {
     return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
 }
 
-void TIbTabFiscal::EnviaComandoDb(const QString& sql) {
-    ibsql->Close();
-    ibsql->ParamCheck = false;
-    ibsql->SQL().clear();
-    ibsql->SQL() << sql;
-    ibsql->ExecSQL();
-    ibsql->Close();
-    AtualizaBancoDeDados();
-}
-
-void TIbTabFiscal::AtualizaBancoDeDados() {
-    if (tr && tr->InTransaction()) tr->CommitRetaining();
-}
-
-bool TIbTabFiscal::ExisteDomain(const QString& nome) {
-    qr->Close();
-    qr->setSql(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :NOME"));
-    qr->ParamByName(QStringLiteral("NOME")).setAsString(nome);
-    qr->Open();
-    const bool existe = !qr->Eof();
-    qr->Close();
-    return existe;
-}
-
-void TIbTabFiscal::VerificaDomains() {
-    for (const schema::DomainDef& d : audschema::DomainsVerifica())
-        if (!ExisteDomain(QString::fromLatin1(d.name))) EnviaComandoDb(QString::fromLatin1(d.sql));
-}
+void TIbTabFiscal::VerificaDomains() { TIbTabBase::VerificaDomains(audschema::DomainsVerifica()); }
 
 void TIbTabFiscal::InicializaBancoDeDados() {
     schema::SchemaBuilder(*db, *tr).CreateDomains(audschema::DomainsInicializa(), false);
@@ -172,17 +121,6 @@ fb::ConnectParams TIbTabFiscal::Parametros() {
     return p;
 }
 
-bool TIbTabFiscal::ArquivoInexistente(const fb::Error& erro) {
-    if (LocalHost()) return !QFileInfo::exists(NomeBancoDeDadosSemHost());
-    // On a server only its answer tells: an I/O error opening a file that
-    // the system cannot find.
-    if (erro.gdsCode() != fb::gds::io_error) return false;
-    const QString m = erro.message();
-    return m.contains(QLatin1String("open"), Qt::CaseInsensitive) &&
-           (m.contains(QLatin1String("No such file"), Qt::CaseInsensitive) ||
-            m.contains(QLatin1String("cannot find"), Qt::CaseInsensitive));
-}
-
 void TIbTabFiscal::AbreBancoDeDados() {
     if (!db) throw fb::Error(QStringLiteral("Objeto db está nulo"));
     if (!tr) throw fb::Error(QStringLiteral("Objeto tr está nulo"));
@@ -193,7 +131,7 @@ void TIbTabFiscal::AbreBancoDeDados() {
     try {
         db->Open();
     } catch (const fb::Error& e) {
-        if (!ArquivoInexistente(e)) throw;
+        if (!fb::Database::FileMissing(NomeBancoDeDados(), &e)) throw;
         CriaBancoDeDados();
         CriaTabelas();
         criouBanco = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/schema/SchemaBuilder.h"
+#include "db/schema/TIbTabBase.h"
 #include "db/schema/TableDef.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -20,29 +21,10 @@
 //
 // Tables are created from their definitions (audschema::Tabelas) by one
 // generic creator, CriaTabela(k), k being the table's index in TabEsperadas.
-class TIbTabFiscal {
+class TIbTabFiscal : public TIbTabBase {
 public:
     TIbTabFiscal();
-    ~TIbTabFiscal();
-    TIbTabFiscal(const TIbTabFiscal&) = delete;
-    TIbTabFiscal& operator=(const TIbTabFiscal&) = delete;
-
-    // Connection and transaction to work on; neither is owned.
-    void AtribuiDb(fb::Database* d);
-    void AtribuiTr(fb::Transaction* t);
-    void AtribuiHost(const QString& h) { host = h; }
-    void AtribuiUsuarioNome(const QString& u) { user = u; }
-    void AtribuiUsuarioSenha(const QString& p) { pass = p; }
-    void AtribuiDirBancoDeDados(const QString& d) { DirDb = d; }
-    void AtribuiNomeBancoDeDados(const QString& n) { NomeTabDb = n; }
-
-    const QString& Host() const { return host; }
-    const QString& UsuarioNome() const { return user; }
-    const QString& UsuarioSenha() const { return pass; }
-
-    // True for an empty text, "LOCALHOST" in any case, or "127.0.0.1".
-    static bool IndicaLocalHost(const QString& h);
-    bool LocalHost() const;
+    ~TIbTabFiscal() override;
 
     // The folder of the database (the program folder's "Dados" when none
     // was set), created with its parents when missing.
@@ -55,12 +37,6 @@ public:
     // The name to connect by: the path, preceded by "host:" for a server.
     QString NomeBancoDeDados();
 
-    // Runs one statement and commits it with retention.
-    void EnviaComandoDb(const QString& sql);
-    // Commit with retention when the transaction is running.
-    void AtualizaBancoDeDados();
-
-    bool ExisteDomain(const QString& nome);
     // Creates the domains that an open database lacks.
     void VerificaDomains();
     // The domains of a new database.
@@ -94,19 +70,7 @@ public:
 
 private:
     fb::ConnectParams Parametros();
-    // True when a failed attach to the database means that its file does not
-    // exist (and only then).
-    bool ArquivoInexistente(const fb::Error& erro);
 
-    fb::Database* db = nullptr;
-    fb::Transaction* tr = nullptr;
-    std::unique_ptr<fb::Query> ibsql;
-    std::unique_ptr<fb::Query> qr;
-    QString host;
-    QString user = QStringLiteral("SYSDBA");
-    QString pass;
-    QString NomeTabDb;
-    QString DirDb;
     bool criouBanco = false;
 };
 

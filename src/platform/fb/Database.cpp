@@ -144,6 +144,15 @@ QString Database::FilePart(const QString& name) {
     return name.mid(name.indexOf(QLatin1Char(':')) + 1);
 }
 
+bool Database::FileMissing(const QString& name, const Error* attachError) {
+    if (!IsRemoteName(name)) return !QFileInfo::exists(name) && !QFileInfo(name).isSymLink();
+    if (!attachError || attachError->gdsCode() != gds::io_error) return false;
+    const QString m = attachError->message();
+    return m.contains(QLatin1String("\"open\" operation"), Qt::CaseInsensitive) &&
+           (m.contains(QLatin1String("No such file or directory"), Qt::CaseInsensitive) ||
+            m.contains(QLatin1String("cannot find the file"), Qt::CaseInsensitive));
+}
+
 void Database::Open() { connect(false); }
 
 void Database::Create() { connect(true); }

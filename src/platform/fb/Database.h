@@ -102,6 +102,10 @@ public:
     // The path part of a database name (the local path itself, or what
     // follows "host:").
     static QString FilePart(const QString& name);
+    // True when a failed attach to `name` means that its file does not
+    // exist: for a local path, nothing is there; on a server, only its own
+    // answer tells (an I/O error opening a file the system cannot find).
+    static bool FileMissing(const QString& name, const Error* attachError);
     bool IsRemote() const { return IsRemoteName(params_.databaseName); }
 
     // The network protocol of this attachment as the server reports it

@@ -176,8 +176,9 @@ protected:
     // every buffered row); valid until the next Open. Returns its index.
     int addBufferField(const FieldDef& def);
     // Edits of the buffered rows, for datasets that write them back to the
-    // database. They change no database row and emit nothing: the caller
-    // emits rowsChanged once its edit is complete.
+    // database. They change no database row and do not emit rowsChanged (the
+    // caller does once its edit is complete); a move of the current row
+    // emits currentChanged.
     void setBufferValue(int bufferRow, int column, const Value& value);
     const std::vector<Value>& bufferRowValues(int bufferRow) const { return rows_.at(size_t(bufferRow)); }
     void replaceBufferRow(int bufferRow, std::vector<Value> values);

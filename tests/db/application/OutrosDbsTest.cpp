@@ -344,6 +344,19 @@ TEST_F(OutrosDbs, ServiceOrderTaxpayersFollowTheirOrderAndShowTheTaxpayer) {
     EXPECT_EQ(t.FieldByName("CNPJ").AsString(), "12.345.678/0001-99");
     EXPECT_EQ(t.FieldByName("Inscricao").AsString(), "180000019");
 
+    // A grid on the table's data source shows the looked-up columns too.
+    ui::DBGrid grade;
+    grade.setDataSource(&dm->DsTbVistOsContrib);
+    QAbstractItemModel* modelo = grade.queryModel();
+    ASSERT_EQ(modelo->rowCount(), 1);
+    QStringList titulos, celulas;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        titulos << modelo->headerData(c, Qt::Horizontal).toString();
+        celulas << modelo->index(0, c).data().toString();
+    }
+    EXPECT_EQ(titulos, QStringList({"CODIGO_OS", "CODIGO_CONTRIB", "OBS", "Nome", "CNPJ", "Inscricao"}));
+    EXPECT_EQ(celulas.at(3), QString::fromUtf8("Padaria São João"));
+
     dm->TbVistOs.First();
     t.Insert();
     EXPECT_EQ(t.FieldByName("CODIGO_OS").AsInteger(), 1);
@@ -363,6 +376,7 @@ TEST_F(OutrosDbs, ServiceOrderTaxpayersFollowTheirOrderAndShowTheTaxpayer) {
     }
     t.FieldByName("CODIGO_OS").setAsInteger(1);
     t.Post();
+    EXPECT_EQ(modelo->rowCount(), 1);  // the grid follows the order the detail shows
     EXPECT_EQ(t.FieldByName("Nome").AsString(), QString::fromUtf8("Padaria São João"));
     EXPECT_EQ(LinhasCommitadas("SELECT CODIGO_OS FROM VIST_OS_CONTRIB ORDER BY 1"), QStringList({"1", "2"}));
     EXPECT_EQ(dm->TbVistIntimaCad.EditMask("DATA_INTIMA"), "!99/99/00;1;_");

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <memory>
 
 using Geralbrevanton::ParametrosApl;
@@ -325,6 +327,10 @@ TEST_F(DmdbaplTest, NumlinhaFailureStopsAtTheFailingTableWithTwoReports) {
     }
     EXPECT_TRUE(fb::catalog::ColumnExists(m->db, "ZUF_CONTRIB_REC", "NUMLINHA"));
     EXPECT_FALSE(fb::catalog::ColumnExists(m->db, "ZUF_DAE_HISTORICO", "NUMLINHA"));
+    // A name that is no plain table is refused before any statement.
+    relatos.clear();
+    EXPECT_THROW(m->TabZufAcrescCpoNumLin_2("ZUF_AIDF ADD X INTEGER, DROP CODIGO"), Rotinasgerais::Erro);
+    EXPECT_EQ(relatos.size(), 1);
     // Steps after the NUMLINHA list did not run.
     EXPECT_FALSE(fb::catalog::GeneratorExists(m->db, "N_ORDEM_VIST_PROC"));
 }

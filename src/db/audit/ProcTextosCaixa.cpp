@@ -1,0 +1,267 @@
+// Texts of the cash book procedures AUD_CAIXA_M1, AUD_CAIXA_M2, AUD_CAIXA_M3
+// and of the yearly totals of model 3, AUD_VIEW_TOTCAIXA_M3.
+//
+// The rows of every source are gathered by one ordered UNION ALL, run as a
+// statement that the procedure composes: the ECF daily totals and coupons
+// live in tables that only the ECF import adds to the database, so their
+// part joins the statement only when the table exists, and the procedures
+// install on every audit database.
+#include "app/Geralbrevanton.h"
+#include "db/audit/ProcTextosComum.h"
+#include "db/audit/RegistroObjetosAud.h"
+
+using proctextos::Coluna;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The ECF tables (created by the ECF import in the same database file).
+const QString TabEcfDiario = QStringLiteral("A112_REGE12");
+const QString TabEcfCupons = QStringLiteral("A114_REGE14");
+
+// One source: the six gathered columns and the rest of its select, each part
+// a text of SQL.
+struct Ramo {
+    QString data, hist, recebimento, pagamento, origLanc, origReg;
+    QStringList resto;  // FROM, joins, WHERE
+};
+
+QStringList TextoRamo(const Ramo& r) {
+    QStringList l;
+    l << S("SELECT CAST( ") + r.data + S(" AS DATE ),")
+      << S("  CAST( ") + r.hist + S(" AS VARCHAR(1000) ),")
+      << S("  CAST( ") + r.recebimento + S(" AS DECIMAL(16,2) ),")
+      << S("  CAST( ") + r.pagamento + S(" AS DECIMAL(16,2) ),")
+      << S("  ") + r.origLanc + S(",")
+      << S("  CAST( ") + r.origReg + S(" AS BIGINT )");
+    for (const QString& x : r.resto) l << S("  ") + x;
+    return l;
+}
+
+// A CAIXA mark with an empty value counting as "S".
+QString MarcaCaixaVaziaS(const QString& coluna) {
+    return S("UPPER( COALESCE( NULLIF( TRIM( ") + coluna + S(" ), '' ), 'S' ) ) = 'S'");
+}
+
+const QString Nulo = QStringLiteral("NULL");
+
+Ramo RamoEcfDiario() {
+    return {S("A.DATAMOVIM"), S("'VL REF VENDAS ECF N/DATA'"), S("A.VENDABRUDIA / 100"), Nulo, S("1"), S("A.CODIGO"),
+            {S("FROM ") + TabEcfDiario + S(" A")}};
+}
+
+Ramo RamoEcfCupons() {
+    return {S("A.DATAINIEMISSAO"), S("'VL REF VENDAS ECF N/DATA'"), S("A.TOTLIQUIDO / 100"), Nulo, S("1"), S("A.CODIGO"),
+            {S("FROM ") + TabEcfCupons + S(" A")}};
+}
+
+// Entry notes: model 1 those marked for cash at their confirmed entry date,
+// model 2 all at their estimated arrival.
+Ramo RamoNotasEntrada(bool modelo1) {
+    using namespace Geralbrevanton;
+    Ramo r{modelo1 ? S("A.DATAENT_CONFIRM") : S("A.DATAEMISSAO + ( C.TEMPO_PERCURSO / 24 )"),
+           S("'NF ' || A.NUMERO || ' de ' || B.NOME || ' emitida em ' || A.DATAEMISSAO"),
+           Nulo,
+           S("A.VLRTOTNOTA"),
+           S("2"),
+           S("A.CODIGO"),
+           {S("FROM ") + AUD_ENT000_NOTAS + S(" A"),
+            S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" B ON B.CODIGO = A.REMETENTE"),
+            S("LEFT OUTER JOIN ") + AUD_120_DISTA + S(" C ON C.CODIGO = A.CODDISTA")}};
+    if (modelo1) r.resto << S("WHERE ") + MarcaCaixaVaziaS(S("A.CAIXA"));
+    return r;
+}
+
+QString HistNumeros(const char* prefixo, const QString& a) {
+    const QString ini = S("COALESCE( ") + a + S(".NUMEROINI, 0 )");
+    return S("IIF( ") + a + S(".NUMEROFIM IS NULL, '") + S(prefixo) + S("' || ") + ini + S(" || ' desta data', '") +
+           S(prefixo) + S("' || ") + ini + S(" || ' a ' || ") + a + S(".NUMEROFIM || ' desta data' )");
+}
+
+Ramo RamoNotasSaida(bool modelo1) {
+    using namespace Geralbrevanton;
+    Ramo r{S("A.DATAEMISSAO"), HistNumeros("VL VENDAS CFE. NF. ", S("A")), S("A.VLRTOTNOTA"), Nulo, S("3"), S("A.CODIGO"),
+           {S("FROM ") + AUD_SAI000_NOTAS + S(" A")}};
+    if (modelo1) r.resto << S("WHERE ") + MarcaCaixaVaziaS(S("A.CAIXA"));
+    return r;
+}
+
+Ramo RamoPagamentosEntrada() {
+    using namespace Geralbrevanton;
+    return {S("N.DATAENT_CONFIRM"),
+            S("'PG NF ' || COALESCE( N.NUMERO, 0 ) || ', ' || E.NOME || ', de ' || N.DATAEMISSAO"),
+            Nulo,
+            S("P.VALOR"),
+            S("2"),
+            S("P.CODIGO"),
+            {S("FROM ") + AUD_ENT003_PGTOS + S(" P"),
+             S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = P.CODIGONOTA"),
+             S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.REMETENTE"),
+             S("LEFT OUTER JOIN ") + AUD040_FORMASPGTOS + S(" F ON F.CODIGO = CAST( P.CODIGOFORMA AS VARCHAR(10) )"),
+             S("WHERE UPPER( F.CAIXA ) = 'S'")}};
+}
+
+Ramo RamoRecebimentosSaida() {
+    using namespace Geralbrevanton;
+    return {S("N.DATAEMISSAO"),
+            HistNumeros("RC VENDAS CFE. NF. ", S("N")),
+            S("P.VALOR"),
+            Nulo,
+            S("3"),
+            S("P.CODIGO"),
+            {S("FROM ") + AUD_SAI003_RCTOS + S(" P"),
+             S("LEFT OUTER JOIN ") + AUD_SAI000_NOTAS + S(" N ON N.CODIGO = P.CODIGONOTA"),
+             S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.DESTINATARIO"),
+             S("LEFT OUTER JOIN ") + AUD041_FORMASRCTOS + S(" F ON F.CODIGO = CAST( P.CODIGOFORMA AS VARCHAR(10) )"),
+             S("WHERE UPPER( F.CAIXA ) = 'S'")}};
+}
+
+Ramo RamoRecebimentosCaixa() {
+    return {S("A.DATA"), S("A.HIST"), S("A.VALOR"), Nulo, S("4"), S("A.CODIGO"),
+            {S("FROM ") + Geralbrevanton::AUD011_CXRECTO + S(" A")}};
+}
+
+Ramo RamoPagamentosCaixa() {
+    return {S("A.DATA"), S("A.HIST"), Nulo, S("A.VALOR"), S("5"), S("A.CODIGO"),
+            {S("FROM ") + Geralbrevanton::AUD010_CXPAGTO + S(" A")}};
+}
+
+// Only the mark "S" itself (code 83) counts: the database's default
+// collation would take "s" for "S".
+Ramo RamoVendasMensais() {
+    return {S("A.DATA"), S("'VL VENDAS N/MES CFE. NF'"), S("A.VALOR"), Nulo, S("6"), S("A.CODIGO"),
+            {S("FROM ") + Geralbrevanton::AUD015_VENDASMENSAIS + S(" A"), S("WHERE ASCII_VAL( A.CAIXA ) = 83")}};
+}
+
+Ramo RamoParcelasPagas() {
+    using namespace Geralbrevanton;
+    return {S("G.DATAPAGTO"),
+            S("IIF( COALESCE( TRIM( R.NUMERO_DOC ), '' ) = '', 'PG parcela NF ' || N.NUMERO || ' DE ' || E.NOME, "
+              "'PG DP ' || R.NUMERO_DOC || ' DE ' || E.NOME )"),
+            Nulo,
+            S("X.VALOR"),
+            S("7"),
+            S("X.CODIGO"),
+            {S("FROM ") + AUD_ENT008_PARCEL_FP + S(" X"),
+             S("LEFT OUTER JOIN ") + AUD_ENT005_PARCEL_PG + S(" G ON G.CODIGO = X.CODIGOPGTO"),
+             S("LEFT OUTER JOIN ") + AUD_ENT004_PARCEL + S(" R ON R.CODIGO = G.CODIGOPARCEL"),
+             S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = R.CODIGONOTA"),
+             S("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + S(" E ON E.CODIGO = N.REMETENTE"),
+             S("LEFT OUTER JOIN ") + AUD040_FORMASPGTOS + S(" F ON F.CODIGO = CAST( X.CODIGOFORMA AS VARCHAR(10) )"),
+             S("WHERE UPPER( F.CAIXA ) = 'S'")}};
+}
+
+const std::vector<Coluna>& ColunasCaixa() {
+    static const std::vector<Coluna> c = {
+        {"MODELO", "VARCHAR(3)"},     {"ANO", "INTEGER"},
+        {"MES", "INTEGER"},           {"DATA", "DATE"},
+        {"HIST", "VARCHAR(200)"},     {"RECEBIMENTO", "DECIMAL(16,2)"},
+        {"PAGAMENTO", "DECIMAL(16,2)"}, {"SALDO", "DECIMAL(16,2)"},
+        {"ORIG_LANC", "INTEGER"},     {"ORIG_REG", "BIGINT"},
+    };
+    return c;
+}
+
+// Appends to the text the statements that add the lines to VSQL.
+void AcrescentaSql(QStringList& t, const QStringList& linhas, const QString& recuo) {
+    for (const QString& l : linhas)
+        t << recuo + S("VSQL = VSQL || ") + proctextos::LiteralSql(l + QLatin1Char(' ')) + S(";");
+}
+
+void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
+    QStringList& t = p.Comando;
+    QStringList& declaracoes = p.Aux1;
+    QStringList& alvos = p.Aux2;
+    t.clear();
+    declaracoes.clear();
+    alvos.clear();
+    for (const Coluna& c : ColunasCaixa()) {
+        declaracoes << QString::fromLatin1(c.nome) + QLatin1Char(' ') + QString::fromLatin1(c.tipo);
+        alvos << QString::fromLatin1(c.nome);
+    }
+
+    t << QStringLiteral("CREATE OR ALTER PROCEDURE ") + p.Nome;
+    // Every caller is served: with no arguments or with establishment, year
+    // and opening amount. None of them restricts a row.
+    t << S("(") << S("    P_CODESTAB BIGINT = 0,") << S("    P_ANO INTEGER = 0,") << S("    P_SDOANT DECIMAL(16,2) = 0")
+      << S(")");
+    t << S("RETURNS") << S("(");
+    for (int i = 0; i < declaracoes.size(); ++i)
+        t << S("    ") + declaracoes[i] + (i + 1 < declaracoes.size() ? S(",") : QString());
+    t << S(")");
+    t << S("AS") << S("DECLARE VARIABLE VSQL VARCHAR(16000);") << S("DECLARE VARIABLE VHIST VARCHAR(1000);") << S("BEGIN");
+    t << (modelo == 1 ? S("    SALDO = COALESCE( P_SDOANT, 0 );") : S("    SALDO = 0;"));
+    t << S("    VSQL = '';");
+
+    const QString tabEcf = modelo == 3 ? TabEcfCupons : TabEcfDiario;
+    t << S("    IF ( EXISTS( SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + tabEcf + S("' ) ) THEN")
+      << S("    BEGIN");
+    AcrescentaSql(t, TextoRamo(modelo == 3 ? RamoEcfCupons() : RamoEcfDiario()) << S("UNION ALL"), S("        "));
+    t << S("    END");
+
+    std::vector<Ramo> ramos;
+    if (modelo == 3) {
+        ramos = {RamoPagamentosEntrada(), RamoRecebimentosSaida(), RamoRecebimentosCaixa(), RamoPagamentosCaixa(),
+                 RamoVendasMensais(), RamoParcelasPagas()};
+    } else {
+        ramos = {RamoNotasEntrada(modelo == 1), RamoNotasSaida(modelo == 1), RamoRecebimentosCaixa(),
+                 RamoPagamentosCaixa(), RamoVendasMensais()};
+    }
+    QStringList uniao;
+    for (size_t i = 0; i < ramos.size(); ++i) {
+        if (i > 0) uniao << S("UNION ALL");
+        uniao << TextoRamo(ramos[i]);
+    }
+    uniao << S("ORDER BY 1");
+    AcrescentaSql(t, uniao, S("    "));
+
+    t << S("    FOR EXECUTE STATEMENT VSQL")
+      << S("    INTO :DATA, :VHIST, :RECEBIMENTO, :PAGAMENTO, :ORIG_LANC, :ORIG_REG")
+      << S("    DO")
+      << S("    BEGIN")
+      << S("        MODELO = 'M") + QString::number(modelo) + S("';")
+      << S("        ANO = EXTRACT( YEAR FROM DATA );")
+      << S("        MES = EXTRACT( MONTH FROM DATA );")
+      // A history longer than the column is cut, never an aborted select.
+      << S("        HIST = SUBSTRING( VHIST FROM 1 FOR 200 );");
+    if (modelo == 3) {
+        t << S("        SALDO = SALDO + COALESCE( RECEBIMENTO, 0 ) - COALESCE( PAGAMENTO, 0 );");
+    } else {
+        t << S("        IF ( PAGAMENTO IS NULL ) THEN SALDO = SALDO + COALESCE( RECEBIMENTO, 0 );")
+          << S("        ELSE SALDO = SALDO - PAGAMENTO;");
+    }
+    t << S("        SUSPEND;") << S("    END") << S("END");
+    proctextos::SalvaTexto(t, QStringLiteral("AUD_CAIXA.txt"));
+}
+
+}  // namespace
+
+void MontaAudCaixaM1() { MontaCaixa(CmdSqlAudCaixaM1, 1); }
+void MontaAudCaixaM2() { MontaCaixa(CmdSqlAudCaixaM2, 2); }
+void MontaAudCaixaM3() { MontaCaixa(CmdSqlAudCaixaM3, 3); }
+
+void MontaAudViewTotCaixaM3() {
+    TInfCmdSqlProced& p = CmdSqlAudViewTotCaixaM3;
+    QStringList& t = p.Comando;
+    t.clear();
+    t << QStringLiteral("CREATE OR ALTER PROCEDURE ") + p.Nome;
+    // The yearly-totals query passes a text, a date and a number; none of
+    // them restricts a row.
+    t << S("(") << S("    P_TEXTO VARCHAR(1000) = NULL,") << S("    P_DATA DATE = NULL,") << S("    P_NUMERO INTEGER = 0")
+      << S(")");
+    proctextos::AdicionaRetornos(t, {{"MODELO", "VARCHAR(3)"},
+                                     {"ANO", "INTEGER"},
+                                     {"RECEBIMENTO", "DECIMAL(16,2)"},
+                                     {"PAGAMENTO", "DECIMAL(16,2)"}});
+    t << S("AS") << S("BEGIN")
+      << S("    FOR SELECT MODELO, ANO, SUM( COALESCE( RECEBIMENTO, 0 ) ), SUM( COALESCE( PAGAMENTO, 0 ) )")
+      << S("    FROM ") + CmdSqlAudCaixaM3.Nome
+      << S("    GROUP BY MODELO, ANO")
+      << S("    ORDER BY ANO")
+      << S("    INTO :MODELO, :ANO, :RECEBIMENTO, :PAGAMENTO")
+      << S("    DO")
+      << S("        SUSPEND;")
+      << S("END");
+    proctextos::SalvaTexto(t, QStringLiteral("AUD_VIEW_TOTCAIXA_M3.txt"));
+}

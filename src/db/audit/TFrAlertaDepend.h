@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QFrame;
+class Tdmarquivos;
+
+// Tells the auditor that one data dependency of the open audit database is
+// stale and what to do about it: one row of AA_014_DEPEND with its code,
+// state, title, description and solution; the row can be exported as an
+// HTML page.
+class TFrAlertaDepend : public QDialog {
+    Q_OBJECT
+public:
+    // The query module that reads the row (the global dmarquivos when none).
+    explicit TFrAlertaDepend(QWidget* parent = nullptr, Tdmarquivos* modulo = nullptr);
+
+    // Fills the window for dependency codigo and shows it modally.
+    int Execute(int codigo);
+    // What Execute does before the modal show.
+    void Preenche(int codigo);
+
+    void FormKeyPress(QChar key);
+    void BitBtn1Click();
+    // Writes the HTML page of the row on display to the file the user
+    // chooses (folder PastaExportaHtml(), "SincrinismoBrevanton2.html").
+    void Button1Click();
+    // The lines of that page.
+    QStringList LinhasHtml() const;
+
+    QString Codigo;
+    QString Estado;
+
+    QFrame* Panel1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Tdmarquivos* Modulo() const;
+    Tdmarquivos* modulo_;
+};
+
+// The program's one alert window, created by the program with its other
+// windows at start-up.
+extern TFrAlertaDepend* FrAlertaDepend;

@@ -1,0 +1,353 @@
+#include "db/audit/Tdmdbemp.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/GeralbrevantonPastas.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrAguarde.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/audit/TIbTabFiscal.h"
+#include "fb/Catalog.h"
+#include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "fb/Error.h"
+#include "ini/IniFile.h"
+#include "records/Geralbrevanton_4.h"
+#include "records/TInfServico.h"
+#include "text/Cp1252.h"
+#include "ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaObject>
+
+#include <exception>
+
+Tdmdbemp* dmdbemp = nullptr;
+
+Tdmdbemp& Dmdbemp() {
+    if (!dmdbemp) dmdbemp = new Tdmdbemp;
+    return *dmdbemp;
+}
+
+namespace {
+
+QString MensagemDe(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+Tdmdbemp::Tdmdbemp() : tr(db.DefaultTransaction()) {
+    fb::ConnectParams p = db.params();
+    p.databaseName.clear();
+    db.setParams(p);
+    ibsql = std::make_unique<fb::Query>(db, &tr);
+    qr = std::make_unique<fb::Query>(db, &tr);
+    proc = std::make_unique<fb::StoredProc>(db, &tr);
+    RegistroObjetos = [] { return ObjetosVersionados(); };
+    EncerraAplicacao = [] {
+        // Ends the program once control is back in its message loop.
+        if (auto* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    };
+    MensagemAguarde = [](const QString& texto) {
+        if (FrAguarde) FrAguarde->AcrescentaMensagem(texto);
+    };
+    Aviso = [](const QString& texto) { ui::dialogs().Message(texto); };
+}
+
+Tdmdbemp::~Tdmdbemp() {
+    TIbTabFiscal& b = IbTabFiscal();
+    b.AtribuiDb(nullptr);
+    b.AtribuiTr(nullptr);
+    ibsql->Close();
+    qr->Close();
+    try {
+        if (tr.InTransaction()) tr.Rollback();
+        db.Close();
+    } catch (...) {
+    }
+    if (dmdbemp == this) dmdbemp = nullptr;
+}
+
+void Tdmdbemp::acrescentaMensagem(const QString& texto) {
+    if (MensagemAguarde) MensagemAguarde(texto);
+}
+
+void Tdmdbemp::naoExecutada(const QString& etapa) {
+    EtapasNaoExecutadas << etapa;
+    acrescentaMensagem(QStringLiteral("NÃO EXECUTADA: ") + etapa);
+}
+
+// ---- opening -------------------------------------------------------------------
+
+bool Tdmdbemp::AbreBancoDeDados() { return PreparaBancoDeDados(); }
+
+bool Tdmdbemp::ReabreBancoDeDados() {
+    FechaBancoDeDados();
+    return PreparaBancoDeDados();
+}
+
+bool Tdmdbemp::PreparaBancoDeDados() {
+    preparado_ = false;
+    EtapasNaoExecutadas.clear();
+    MensagemFalha.clear();
+    try {
+        ibsql->Close();
+        qr->Close();
+        TIbTabFiscal& b = IbTabFiscal();
+        b.AtribuiDb(&db);
+        b.AtribuiTr(&tr);
+        b.AtribuiHost(Servidor());
+        b.AtribuiDirBancoDeDados(PastaBancoDeDados());
+        b.AtribuiNomeBancoDeDados(NomeArquivoBancoDeDados());
+        b.AtribuiUsuarioNome(Usuario());
+        b.AtribuiUsuarioSenha(Senha());
+
+        // The audit file is created by its own schema builder only; the side
+        // stores then add their tables to it.
+        b.AbreBancoDeDados();
+
+        acrescentaMensagem(QStringLiteral("Prepara Banco De Dados Xml"));
+        PreparaBancoXml();
+        acrescentaMensagem(QStringLiteral("Prepara Banco De Dados Tdm"));
+        PreparaBancoTdm();
+
+        GravaResumo();
+        Textosnomespastas::CriaPastasEmpresa();
+
+        acrescentaMensagem(QStringLiteral("Adapta Banco De Dados da empresa"));
+        AdaptaBancoDeDados();
+
+        acrescentaMensagem(QStringLiteral("Preenche tabelas Banco De Dados da empresa"));
+        PreencheTabelas();
+
+        LeParametros();
+
+        acrescentaMensagem(QStringLiteral("Verifica procedures da empresa"));
+        VerificaProcedures();
+        preparado_ = true;
+        return true;
+    } catch (const std::exception& e) {
+        MensagemFalha = MensagemDe(e);
+        // Whatever the failing step showed stays shown; the half-prepared
+        // database is not left open for the caller to use.
+    }
+    ibsql->Close();
+    qr->Close();
+    try {
+        if (tr.InTransaction()) tr.Rollback();
+        db.Close();
+    } catch (...) {
+    }
+    if (EncerraAplicacao) EncerraAplicacao();
+    return false;
+}
+
+void Tdmdbemp::PreparaBancoXml() {
+    // The NF-e XML store lives in the same file: its schema builder, given
+    // the audit file's location and login, adds the store's missing tables
+    // on a connection of its own, which is closed again. A store that cannot
+    // be prepared is reported and the preparation goes on.
+    TIbTabFiscal& aud = IbTabFiscal();
+    TIbTabDllXmlNfe2& xml = IbTabDllXmlNfe2();
+    fb::Database dbXml;
+    fb::Transaction& trXml = dbXml.DefaultTransaction();
+    xml.AtribuiDb(&dbXml);
+    xml.AtribuiTr(&trXml);
+    xml.AtribuiHost(aud.Host());
+    xml.AtribuiDirBancoDeDados(aud.DiretorioBancoDeDados());
+    xml.AtribuiNomeBancoDeDados(aud.NomeArquivoBancoDeDados());
+    xml.AtribuiUsuarioNome(aud.UsuarioNome());
+    xml.AtribuiUsuarioSenha(aud.UsuarioSenha());
+    try {
+        xml.AbreOuCriaBanco();
+        if (trXml.InTransaction()) trXml.Commit();
+    } catch (const std::exception& e) {
+        try {
+            if (trXml.InTransaction()) trXml.Rollback();
+        } catch (...) {
+        }
+        if (Aviso) Aviso(QStringLiteral("ERRO ao preparar o banco de dados XML: ") + MensagemDe(e));
+        naoExecutada(QStringLiteral("Prepara Banco De Dados Xml (armazém de NF-e XML): ") + MensagemDe(e));
+    }
+    xml.AtribuiDb(nullptr);
+    xml.AtribuiTr(nullptr);
+    try {
+        dbXml.Close();
+    } catch (...) {
+    }
+}
+
+void Tdmdbemp::PreparaBancoTdm() {
+    // The ECF store is not part of this build.
+    naoExecutada(QStringLiteral("Prepara Banco De Dados Tdm (armazém ECF)"));
+}
+
+// ---- where the database is -------------------------------------------------------
+
+QString Tdmdbemp::NomeArquivoBancoDeDados() const { return servico.NomeArquivoBancoDadosEmp(); }
+
+QString Tdmdbemp::PastaBancoDeDados() const { return servico.PastaEmpresa(); }
+
+QString Tdmdbemp::Servidor() const { return servico.Host(); }
+
+QString Tdmdbemp::Usuario() const { return QStringLiteral("SYSDBA"); }
+
+QString Tdmdbemp::Senha() const {
+    ini::IniFile cfg(Rotinasgerais::CaminhoExecutavelSemExtensao() + QStringLiteral(".cfg"));
+    return cfg.ReadString(QStringLiteral("PARAMETROS"), QStringLiteral("SENHA_DB"), QString());
+}
+
+QString Tdmdbemp::NomeCompletoBancoDeDados() const { return IbTabFiscal().NomeBancoDeDados(); }
+
+// ---- summary files ---------------------------------------------------------------------
+
+QStringList Tdmdbemp::MontaResumo() {
+    QStringList l;
+    const QString ie = servico.Estab.INSCRICAOESTADUAL;
+    l << QStringLiteral("CONTRIBUINTE: ") + servico.Empresa.nome << QStringLiteral("CNPJ: ") + servico.Estab.CNPJ
+      << QStringLiteral("INSCRIÇÃO ESTADUAL: ") + ie;
+    if (dmdbapl && dmdbapl->db.Connected()) {
+        const TInfOrdServ1 os1 = dmdbapl->ObtemOrdemServico_1(ie);
+        if (os1.Ok())
+            l << QStringLiteral("NUMERO OS1: ") + QString::number(os1.NUMERO) << QStringLiteral("DATA OS1: ") + os1.DATA
+              << QStringLiteral("PERÍODO OS1: ") + os1.PERIODO_INI + QStringLiteral(" A ") + os1.PERIODO_FIM;
+        const TInfOrdServ2 os2 = dmdbapl->ObtemOrdemServico_2(ie);
+        if (os2.Ok())
+            l << QStringLiteral("NUMERO OS2: ") + QString::number(os2.NUMERO) << QStringLiteral("DATA OS2: ") + os2.DATA
+              << QStringLiteral("PERÍODO OS2: ") + os2.PERIODO_INI + QStringLiteral(" A ") + os2.PERIODO_FIM;
+    }
+    return l;
+}
+
+void Tdmdbemp::GravaResumo() {
+    ListaCmd1 = MontaResumo();
+    QByteArray conteudo;
+    for (const QString& linha : ListaCmd1) conteudo += text::Cp1252::encode(linha) + "\r\n";
+    const QString pastaEmp = servico.PastaEmpresa();
+    const QString nome = servico.Empresa.nome;
+    const QStringList arquivos{
+        MontaCaminho(pastaEmp, QStringLiteral("dados_") + servico.Estab.CNPJ + QStringLiteral(".txt")),
+        MontaCaminho(pastaEmp, nome + QStringLiteral(".txt")),
+        MontaCaminho(servico.DiretorioDadosAplicacao(), servico.CnpjBase() + QStringLiteral("_") + nome + QStringLiteral(".txt")),
+    };
+    for (const QString& arq : arquivos) {
+        QFile f(arq);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
+            throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arq + QStringLiteral(" não pode ser gravado"));
+    }
+}
+
+// ---- parameters --------------------------------------------------------------------------
+
+void Tdmdbemp::LeParametros() {
+    fb::Query q(db, &tr);
+    Geralbrevanton::ParametrosEmp.CarregaDaTabela(q);
+    q.Close();
+    TListaParamBrevanton& lista = Geralbrevanton::ParametrosEmp;
+    // A procedure whose version is not recorded is installed by the check,
+    // so no version of a procedure is assumed here.
+    if (!lista.ExisteNome(servico.NomeParamVersaoApl()))
+        lista.AdicionaItem(QStringLiteral("1"), servico.NomeParamVersaoApl(), servico.VersaoAplPrevista());
+    if (!lista.ExisteNome(servico.NomeParamVersaoEmp()))
+        lista.AdicionaItem(QStringLiteral("2"), servico.NomeParamVersaoEmp(), servico.VersaoEmpPrevista());
+}
+
+void Tdmdbemp::GravaParametros() {
+    // The whole table is rewritten in one transaction of its own: a failure
+    // leaves PARAMETROS as it was. Values pass as parameters; an empty value
+    // is stored as the empty text (the column takes no NULL).
+    fb::Transaction t(db);
+    fb::Query cmd(db, &t);
+    const TListaParamBrevanton& lista = Geralbrevanton::ParametrosEmp;
+    try {
+        t.StartTransaction();
+        cmd.setSql(QStringLiteral("DELETE FROM PARAMETROS"));
+        cmd.ExecSQL();
+        cmd.Close();
+        ListaCmd1.clear();
+        ListaCmd1 << QStringLiteral("INSERT INTO PARAMETROS ( GRUPO, NOME, VALOR )")
+                  << QStringLiteral("VALUES ( :GRUPO, :NOME, :VALOR )");
+        cmd.setSql(ListaCmd1.join(QLatin1Char('\n')));
+        for (int i = 0; i < lista.Quantidade(); ++i) {
+            const TInfParametro& p = lista.Item(i);
+            cmd.ParamByName(QStringLiteral("GRUPO")).setAsString(p.GRUPO);
+            cmd.ParamByName(QStringLiteral("NOME")).setAsString(p.NOME);
+            cmd.ParamByName(QStringLiteral("VALOR")).setAsString(p.VALOR);
+            cmd.ExecSQL();
+        }
+        cmd.Close();
+        t.Commit();
+    } catch (const std::exception& e) {
+        cmd.Close();
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA Tdmdbemp::GravaParametros\n") + MensagemDe(e));
+    }
+}
+
+// ---- commands, transaction, close -----------------------------------------------------------
+
+void Tdmdbemp::ConfirmaTransacao() {
+    if (tr.InTransaction()) tr.CommitRetaining();
+}
+
+void Tdmdbemp::EnviaComandoDb(const QString& texto) {
+    ibsql->Close();
+    ibsql->SQL().clear();
+    ibsql->SQL() << texto;
+    ibsql->ExecSQL();
+    ConfirmaTransacao();
+    ibsql->Close();
+}
+
+void Tdmdbemp::EnviaComandoDb() {
+    try {
+        EnviaComandoDb(ListaCmd1.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("ERRO ROTINA Tdmdbemp::EnviaComandoDb: ") + MensagemDe(e);
+        TFrMensBrevanton2::Relata(texto, ListaCmd1);
+        throw Rotinasgerais::Erro(texto);
+    }
+}
+
+void Tdmdbemp::FechaBancoDeDados() {
+    if (!db.Connected()) {
+        preparado_ = false;
+        return;
+    }
+    // A failure here leaves the database open and prepared.
+    GravaParametros();
+    ConfirmaTransacao();
+    preparado_ = false;
+    ibsql->Close();
+    qr->Close();
+    if (tr.InTransaction()) tr.Rollback();
+    db.Close();
+}
+
+void Tdmdbemp::ListaTabelas(QStringList& lista) {
+    lista.clear();
+    QStringList nomes = fb::catalog::TableNames(db);
+    for (QString& n : nomes) n = n.trimmed();
+    nomes.sort();
+    lista = nomes;
+}
+
+int Tdmdbemp::ProximoCodigo(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(*proc, tabela); }
+
+bool Tdmdbemp::tabelaVazia(fb::Query& q, const QString& tabela) {
+    q.Close();
+    q.setSql(QStringLiteral("SELECT FIRST 1 1 FROM ") + tabela);
+    q.Open();
+    q.First();
+    const bool vazia = q.Eof();
+    q.Close();
+    return vazia;
+}

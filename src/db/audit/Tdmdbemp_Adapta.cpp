@@ -1,0 +1,250 @@
+// Bringing an older audit database forward: a fixed list of steps, each
+// guarded by a test of the catalogue, so that a database that is up to date
+// is left alone and an interrupted run resumes at the next opening.
+
+#include "db/audit/Tdmdbemp.h"
+
+#include "app/Rotinasfirebird.h"
+#include "fb/Query.h"
+
+#include <vector>
+
+namespace {
+
+enum class Acao {
+    Acrescenta,      // add the column (and place it) when it is missing
+    LiberaNulo,      // let a NOT NULL column accept NULL when it is NOT NULL
+    Remove,          // drop the column when it is present
+};
+
+enum class Extra { Nenhum, ChaveGenerator, PreencheUm };
+
+// Position: a number, SemPosicao (stays at the end) or Contador (the
+// running position of the ICMS group of the entry items).
+constexpr int SemPosicao = 0;
+constexpr int Contador = -1;
+
+struct Passo {
+    Acao acao;
+    const char* tabela;
+    const char* coluna;
+    const char* tipo;
+    int posicao;
+    Extra extra = Extra::Nenhum;
+};
+
+const std::vector<Passo>& Passos() {
+    using A = Acao;
+    static const std::vector<Passo> passos{
+        {A::Acrescenta, "AUD_ENT001_ITENS", "DATABASE_ANTEC", "DATE", 10},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PASSOU", "INTEGER", 73},
+        {A::Acrescenta, "AUD_04_EMIT_DESTIN", "IE_ST_QZ", "VARCHAR(60)", 3},
+        {A::Acrescenta, "AUD_ENT105_AGRU_NCM2", "PASSOU", "INTEGER", 10},
+        {A::Acrescenta, "AUD_100MVA_VIGENCIA", "NORDEM", "INTEGER", 2},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "CODIGO_REG_ORIG", "INTEGER", 38},
+        {A::Acrescenta, "AUD_103MVA_ITENS", "NCM_ANEXO1", "VARCHAR(1000)", 5},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "DATAENT_CONFIRM", "DATE", 9},
+        {A::Acrescenta, "AUD_14_CAD_CFOP", "CONTROLE", "INTEGER", 5},
+        {A::Acrescenta, "AUD_11_CADPROD", "TX_CONV_UNID", "DOUBLE PRECISION", 11},
+        {A::Acrescenta, "AUD_11_CADPROD", "CONTROLE", "INTEGER", 12},
+        {A::Acrescenta, "AUD_SAI000_NOTAS", "CAIXA", "VARCHAR(1)", 42},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "CAIXA", "VARCHAR(1)", 42},
+        {A::Acrescenta, "AUD046_IT_ANTECIPAR", "X_NCM_ANTECIPAR", "VARCHAR(20) NOT NULL", 4},
+        {A::Acrescenta, "AUD046_IT_ANTECIPAR", "X_ITEM_ANEXO1", "VARCHAR(20)", 5},
+        {A::Acrescenta, "AUD046_IT_ANTECIPAR", "X_EXCETO", "CHAR(1)", 6},
+        {A::Acrescenta, "AUD046_IT_ANTECIPAR", "X_INICIO_VIGENCIA", "DATE NOT NULL", 7},
+        {A::Acrescenta, "AUD046_IT_ANTECIPAR", "X_FIM_VIGENCIA", "DATE", 8},
+        {A::Acrescenta, "AUD046_IT_ANTECIPAR", "X_CONTROLE", "INTEGER", 9},
+        {A::Acrescenta, "AUD_101MVA_GR", "ITEM_ANEXO1", "VARCHAR(100)", 4},
+        {A::Acrescenta, "AUD_102MVA_SUBGR", "ITEM_ANEXO1", "VARCHAR(100)", 4},
+        {A::Acrescenta, "AUD_103MVA_ITENS", "ITEM_ANEXO1", "VARCHAR(100)", 4},
+        {A::Acrescenta, "AUD_103MVA_SUBITENS", "ITEM_ANEXO1", "VARCHAR(100)", 4},
+        {A::Acrescenta, "AUD_111PROD_SUBGR", "ITEM_ANEXO1", "VARCHAR(100)", 4},
+        {A::Acrescenta, "AUD_112PROD_SUBSUBGR", "ITEM_ANEXO1", "VARCHAR(100)", 4},
+        {A::Acrescenta, "AUD_11_CADPROD", "ESTOQUE", "CHAR(1)", 9},
+        {A::Acrescenta, "AUD_112PROD_SUBSUBGR", "ESTOQUE", "CHAR(1)", SemPosicao},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "ALIQCRED_PRESUM", "CAMPOALIQUOTA", 49},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VLRCRED_PRESUM", "CAMPOVALOR", 50},
+        {A::Acrescenta, "AUD060_AI_NF", "INSCRICAO", "BIGINT NOT NULL", 2},
+        {A::Acrescenta, "AUD064_DN_EXP", "INSCRICAO", "BIGINT NOT NULL", 2},
+        {A::LiberaNulo, "AUD_ENT008_PARCEL_FP", "CODIGOFORMA", "", SemPosicao},
+        {A::Acrescenta, "NCM_2_SECAO", "SIGLA", "VARCHAR(10)", SemPosicao},
+        {A::Acrescenta, "AUD051_ECF_CUPONS", "TDM_CODCUPOM", "INTEGER NOT NULL", 3},
+        {A::Acrescenta, "AUD_SAI000_NOTAS", "NATOP", "VARCHAR(100)", 14},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "NATOP", "VARCHAR(100)", 18},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "IMPXML_CODIGONFE", "BIGINT", 40},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "IMPXML_CODIMPORTA", "INTEGER", 40},
+        {A::Acrescenta, "AUD_SAI000_NOTAS", "IMPXML_CODIGONFE", "BIGINT", 40},
+        {A::Acrescenta, "AUD_SAI000_NOTAS", "IMPXML_CODIMPORTA", "INTEGER", 40},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "TPNF", "CHAR(1)", 4},
+        {A::Acrescenta, "AUD_SAI000_NOTAS", "TPNF", "CHAR(1)", 4},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "ANT_PRED_VLRDEV", "CAMPOALIQUOTA", 40},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "ALIQCRED_ADMITIDA", "CAMPOALIQUOTA", 46},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VLRCRED_ADMITIDO", "CAMPOVALOR", 47},
+        {A::Acrescenta, "AUD_SAI000_NOTAS", "TOTISENTAS", "CAMPOVALOR", 15},
+        {A::Acrescenta, "AUD_SAI000_NOTAS", "TOTOUTRAS", "CAMPOVALOR", 16},
+        {A::Acrescenta, "AUD_ENT004_PARCEL", "NUMERO_DOC", "VARCHAR(30)", 4},
+        {A::Acrescenta, "AUD_SAI001_ITENS", "ISENTAS", "CAMPOVALOR", 22},
+        {A::Acrescenta, "AUD_SAI001_ITENS", "OUTRAS", "CAMPOVALOR", 23},
+        {A::Acrescenta, "AUD_SAI001_ITENS", "COD_PROD_TRIB", "BIGINT NOT NULL", 3},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "ISENTAS", "CAMPOVALOR", 3},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "OUTRAS", "CAMPOVALOR", SemPosicao},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "CFOP_ORIGEM", "VARCHAR(4)", 13},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "ST_PAGO_NA_FONTE", "CHAR(1)", 62},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "SITUACAO_ST_FONTE", "CHAR(2)", 63},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VRET_ADMITIDA", "CAMPOVALOR", 87},
+        {A::Acrescenta, "AUD000_DAE", "CODIGO", "INTEGER NOT NULL", 1, Extra::ChaveGenerator},
+        {A::Acrescenta, "AUD000_DAE", "TOTAL", "DECIMAL(12,2)", 14},
+        {A::Acrescenta, "AUD000_DAE", "ACATADO", "INTEGER", 16},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "DATAENT_PREVISTA", "DATE", 10},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "DATAENT_CONFIRM", "DATE", 11},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "DEFINIDO_ANTEC", "CHAR(1)", 62},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "CODIGONFE", "BIGINT", 3},
+        {A::Acrescenta, "AUD_ENT002_ITENS_2", "CODIGOITEM", "BIGINT NOT NULL", 2},
+        {A::Acrescenta, "AA_014_DEPEND", "SOLUCAO", "VARCHAR(1000) NOT NULL", 4},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "CREDICMS_PERC", "CAMPOALIQUOTA", 27},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "CREDICMS_VLR", "CAMPOVALOR", 28},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "CREDICMS_BC", "CAMPOVALOR", 29},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "CREDICMS_TIPO", "CAMPOVALOR", 28},
+        // Read and written by the entry-note editor and the procedures like
+        // its neighbours; a new database has it right after CREDICMS_TIPO.
+        {A::Acrescenta, "AUD_ENT001_ITENS", "CREDICMS_CST", "CAMPOVALOR", 29},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "COD_PROD_TRIB", "BIGINT", 3},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "EMIT_CNPJ_CPF", "BIGINT NOT NULL", 5},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "EMIT_UF", "VARCHAR(2)", 6},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "EMIT_MUNIC", "VARCHAR(100)", 7},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "DATAEMI", "DATE", 8},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "IDDET", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "MODBC", "VARCHAR(6)", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "ORIG", "VARCHAR(6)", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PICMS", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VBC", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VICMS", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "MODBCST", "VARCHAR(6)", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PICMSST", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PMVAST", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PREDBCST", "CAMPOVALOR", Contador},
+        // An amount, as in a new database and as the entry-note editor writes it.
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VBCST", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VICMSST", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PREDBC", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "MOTDESICMS", "VARCHAR(6)", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VBCSTRET", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VICMSSTRET", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PBCOP", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "UFST", "VARCHAR(2)", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VBCSTDEST", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VICMSSTDEST", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "CSOSN", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "PCREDSN", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "VCREDICMSSN", "CAMPOVALOR", Contador},
+        {A::Acrescenta, "AUD_ENT000_NOTAS", "CODDISTA", "INTEGER", 3},
+        {A::Acrescenta, "ZUF100_SERVIDORES", "CODIGOIMP", "INTEGER", 2},
+        {A::Acrescenta, "AUD_13_TEF", "CODIMPORTA", "INTEGER NOT NULL", 2},
+        {A::Acrescenta, "AUD_13_CADIMPTEF", "ARQUIVO", "VARCHAR(1000)", SemPosicao},
+        {A::Acrescenta, "AUD_101MVA_GR", "CODVIGENCIA", "INTEGER", 2, Extra::PreencheUm},
+        {A::Acrescenta, "AUD_12_VINC_PROD", "COD_MVA", "DOUBLE PRECISION", SemPosicao},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "NAO_ANTECIPAR", "CHAR(1)", SemPosicao},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "DESCRICAO_FORN", "VARCHAR(100)", SemPosicao},
+        {A::Acrescenta, "AUD_ENT001_ITENS", "UNID_FORN", "VARCHAR(100)", SemPosicao},
+        {A::Acrescenta, "OS_CADIMPORTA", "ARQ_VERSAO1", "VARCHAR(30)", SemPosicao},
+        {A::Acrescenta, "OS_CADIMPORTA", "ARQ_VERSAO2", "VARCHAR(30)", SemPosicao},
+        {A::Acrescenta, "OS_CADIMPORTA", "ARQ_DATAHORA", "VARCHAR(30)", SemPosicao},
+        {A::Acrescenta, "OS_CADIMPORTA", "ARQ_QTE", "INTEGER", SemPosicao},
+        {A::Remove, "VIST_INTIMA_CAD", "COD_CONTRIB", "", SemPosicao},
+        {A::Acrescenta, "VIST_INTIMA_CAD", "CODIGO_PROC", "INTEGER", SemPosicao},
+        {A::Acrescenta, "VIST_INTIMA_CAD", "DATA_INTIMA", "DATE", SemPosicao},
+        {A::Acrescenta, "VIST_INTIMA_CAD", "PRAZO", "VARCHAR(200)", SemPosicao},
+        {A::Acrescenta, "VIST_INTIMA_CAD", "CIENCIA_DATA", "DATE", SemPosicao},
+        {A::Acrescenta, "VIST_INTIMA_CAD", "CIENCIA_HORA", "TIME", SemPosicao},
+    };
+    return passos;
+}
+
+// The value that fills a NOT NULL column added to a table that has rows:
+// zero for numbers, the empty text for texts, and for a start-of-validity
+// date a day before any audited period (the row was valid all along).
+QString ValorInicial(const QString& tipo) {
+    if (tipo.startsWith(QLatin1String("VARCHAR")) || tipo.startsWith(QLatin1String("CHAR"))) return QStringLiteral("''");
+    if (tipo.startsWith(QLatin1String("DATE"))) return QStringLiteral("DATE '1900-01-01'");
+    return QStringLiteral("0");
+}
+
+}  // namespace
+
+void Tdmdbemp::AdaptaBancoDeDados() {
+    fb::Query q(db, &tr);
+    // Filling a column and then declaring it NOT NULL (or a key) needs each
+    // change ended by a full commit: a retained transaction keeps the
+    // table's old layout in use, and the engine then checks the old rows.
+    auto commitCompleto = [&] {
+        q.Close();
+        if (tr.InTransaction()) tr.Commit();
+        tr.StartTransaction();
+    };
+    auto comandoComCommit = [&](const QString& sql) {
+        EnviaComandoDb(sql);
+        commitCompleto();
+    };
+    int contador = 62;
+    for (const Passo& p : Passos()) {
+        const QString tabela = QString::fromLatin1(p.tabela);
+        const QString coluna = QString::fromLatin1(p.coluna);
+        if (p.acao == Acao::LiberaNulo) {
+            if (Rotinasfirebird::CampoNotNull(q, tabela, coluna)) {
+                // The engine keeps its catalogue to itself: the flag is
+                // cleared through the column's definition.
+                ListaCmd2.clear();
+                ListaCmd2 << QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + coluna +
+                                 QStringLiteral(" DROP NOT NULL");
+                EnviaComandoDb(ListaCmd2.join(QLatin1Char('\n')));
+            }
+            continue;
+        }
+        if (p.acao == Acao::Remove) {
+            if (Rotinasfirebird::ExisteCampo(q, tabela, coluna))
+                EnviaComandoDb(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" DROP ") + coluna);
+            continue;
+        }
+        if (Rotinasfirebird::ExisteCampo(q, tabela, coluna)) continue;
+
+        QString tipo = QString::fromLatin1(p.tipo);
+        const bool notNull = tipo.endsWith(QLatin1String(" NOT NULL"));
+        const QString tipoBase = notNull ? tipo.left(tipo.size() - 9) : tipo;
+        // A NOT NULL column can only be added at once to an empty table; on a
+        // table with rows it is added nullable, filled, then made NOT NULL.
+        const bool preencher = notNull && !tabelaVazia(q, tabela);
+        EnviaComandoDb(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ADD ") + coluna + QLatin1Char(' ') +
+                       (preencher ? tipoBase : tipo));
+        if (preencher) commitCompleto();
+        int posicao = p.posicao;
+        if (posicao == Contador) posicao = contador++;
+        if (posicao != SemPosicao)
+            EnviaComandoDb(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" alter ") + coluna +
+                           QStringLiteral(" POSITION ") + QString::number(posicao));
+        if (p.extra == Extra::ChaveGenerator) {
+            Rotinasfirebird::CriaGenerator_Procedure2(*ibsql, tabela);
+            if (!tr.InTransaction()) tr.StartTransaction();
+            if (preencher) {
+                // Existing rows receive keys from the table's own generator.
+                comandoComCommit(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna +
+                               QStringLiteral(" = GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
+                               QStringLiteral(", 1)"));
+                comandoComCommit(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + coluna +
+                               QStringLiteral(" SET NOT NULL"));
+            }
+            comandoComCommit(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ADD PRIMARY KEY ( CODIGO )"));
+            continue;
+        }
+        if (preencher) {
+            comandoComCommit(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna + QStringLiteral(" = ") +
+                           ValorInicial(tipoBase));
+            comandoComCommit(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + coluna +
+                             QStringLiteral(" SET NOT NULL"));
+        }
+        if (p.extra == Extra::PreencheUm)
+            comandoComCommit(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna + QStringLiteral(" = 1"));
+    }
+    q.Close();
+    ConfirmaTransacao();
+}

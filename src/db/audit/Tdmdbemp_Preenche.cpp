@@ -1,0 +1,467 @@
+// Default rows of an audit database: each table is filled only while it is
+// empty, so rows the auditor changed, added or deleted are never touched.
+
+#include "db/audit/Tdmdbemp.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "fb/Error.h"
+#include "records/Geralbrevanton_4.h"
+#include "seed/SementesTabelasApl.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Geralbrevanton;
+
+namespace {
+
+QString MensagemDe(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
+    return QString::fromUtf8(e.what());
+}
+
+// Outcomes of the MVA attribution of an entry item.
+const QString AUD_ENT106_PASSOU_MVA = QStringLiteral("AUD_ENT106_PASSOU_MVA");
+
+QString Lit(const QString& s) { return Rotinasgerais::TrataStringFirebird(s); }
+
+// The non-empty lines of a fill-folder file (cp1252); empty when the file is
+// missing.
+QStringList LinhasArquivo(const QString& nome) {
+    const QString caminho = LocalizaCaminho(Geralbrevanton::DirPreencheTabelas(), nome);
+    QStringList linhas;
+    if (!Rotinasgerais::ExisteArquivo(caminho)) return linhas;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser lido"));
+    for (QByteArray l : f.readAll().split('\n')) {
+        if (l.endsWith('\r')) l.chop(1);
+        const QString linha = text::Cp1252::decode(l);
+        if (!linha.trimmed().isEmpty()) linhas << linha;
+    }
+    return linhas;
+}
+
+// Text before and after the first "||"; a line without it is all first part.
+std::pair<QString, QString> Divide(const QString& linha) {
+    const int i = linha.indexOf(QStringLiteral("||"));
+    if (i < 0) return {linha, QString()};
+    return {linha.left(i), linha.mid(i + 2)};
+}
+
+struct MvaTabela {
+    const QString* alvo;
+    const QString* origem;
+    const char* ordem;
+    QStringList colunas;
+};
+
+std::vector<MvaTabela> TabelasMva() {
+    using S = QStringList;
+    return {
+        {&AUD_100MVA_VIGENCIA, &AA0140MVA_VIGENCIA, "DATA_INICIO",
+         S{"CODIGO", "NORDEM", "DATA_INICIO", "DATA_FIM", "DESCRICAO"}},
+        {&AUD_101MVA_GR, &AA0141MVA_GR, "CODIGO", S{"CODIGO", "CODVIGENCIA", "DESCRICAO"}},
+        {&AUD_102MVA_SUBGR, &AA0142MVA_SUBGR, "CODIGO", S{"CODIGO", "CODGRUPO", "DESCRICAO"}},
+        {&AUD_103MVA_ITENS, &AA0143MVA_ITENS, "CODIGO",
+         S{"CODIGO", "CODSUBGRUPO", "DESCRICAO", "ITEM_ANEXO1", "NCM_ANEXO1"}},
+        {&AUD_103MVA_SUBITENS, &AA0144MVA_SUBITENS, "CODIGO", S{"CODIGO", "CODITEM", "DESCRICAO", "ITEM_ANEXO1", "MVA"}},
+        {&AUD_1031MVA_IT_NCM, &AA0145MVA_IT_NCM, "NCM", S{"CODIGO", "CODITEM", "NCM", "ITEM_ANEXO1", "CONTROLE"}},
+        {&AUD_1032MVA_IT_CEST, &AA0146MVA_IT_CEST, "CODIGO", S{"CODIGO", "CODITEM", "CEST", "OBS", "CONTROLE"}},
+    };
+}
+
+}  // namespace
+
+// ---- initial records ---------------------------------------------------------------
+
+void PreencheConfiguracoesTexto(QStringList& l) {
+    l.clear();
+    for (const char* nome : {"SALDO INICIAL DO CAIXA", "SALDO CREDOR INICIAL ICMS"})
+        l << QStringLiteral("INSERT INTO ") + AA003_CONFIG + QStringLiteral(" ( NOME, VALOR, CONTROLE ) VALUES ( '") +
+                 QString::fromLatin1(nome) + QStringLiteral("', '0', 1 )");
+}
+
+void PreencheCatApuIcmsTexto(QStringList& l) {
+    l.clear();
+    struct C {
+        int codigo;
+        const char* descricao;
+        const char* dc;
+    };
+    for (const C& c : {C{2, "Outros Débitos", "D"}, C{3, "Extorno de Créditos", "D"}, C{6, "Outros Créditos", "C"},
+                       C{7, "Extorno de Débitos", "C"}, C{12, "Dedução de Icms a Recolher", "X"}})
+        l << QStringLiteral("INSERT INTO ") + AUD031_APUICMS_CAT + QStringLiteral(" ( CODIGO, DESCRICAO, DC ) VALUES ( ") +
+                 QString::number(c.codigo) + QStringLiteral(", ") + Lit(QString::fromUtf8(c.descricao)) +
+                 QStringLiteral(", '") + QString::fromLatin1(c.dc) + QStringLiteral("' )");
+    l << QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(AUD031_APUICMS_CAT) + QStringLiteral(" to 12");
+}
+
+void PreencheTipoDocGrupoTexto(QStringList& l) {
+    l.clear();
+    l << QStringLiteral("INSERT INTO ") + AA000_TPDOC_GRUPO + QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( 1, 'Documentos' )")
+      << QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(AA000_TPDOC_GRUPO) + QStringLiteral(" to 1");
+}
+
+void PreencheTipoDocSubGrupoTexto(QStringList& l) {
+    l.clear();
+    l << QStringLiteral("INSERT INTO ") + AA001_TPDOC_SUBGR +
+             QStringLiteral(" ( CODIGO, CODIGO_GRUPO, DESCRICAO ) VALUES ( 1, 1, 'Documentos contábeis' )")
+      << QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(AA001_TPDOC_SUBGR) + QStringLiteral(" to 1");
+}
+
+void PreencheTipoDocItemTexto(QStringList& l) {
+    l.clear();
+    l << QStringLiteral("INSERT INTO ") + AA002_TPDOC_ITEM +
+             QStringLiteral(" ( CODIGO, CODIGO_SUBGRUPO, DESCRICAO ) VALUES ( 1, 1, 'Duplicatas' )")
+      << QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(AA002_TPDOC_ITEM) + QStringLiteral(" to 1");
+}
+
+namespace {
+
+void FormasTexto(QStringList& l, const QString& tabela, const QString& conta, const char* primeira) {
+    l.clear();
+    const std::pair<const char*, const char*> formas[] = {{primeira, "N"},
+                                                          {"A vista, em dinheiro", "S"},
+                                                          {"A vista, em cheque, Banco ...", "S"},
+                                                          {"A vista, transferencia bancária, Banco ...", "S"}};
+    int codigo = 0;
+    for (const auto& [descricao, caixa] : formas)
+        l << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CODIGO, DESCRICAO, ") + conta +
+                 QStringLiteral(", CAIXA ) VALUES ( ") + QString::number(++codigo) + QStringLiteral(", ") +
+                 Lit(QString::fromUtf8(descricao)) + QStringLiteral(", NULL, '") + QString::fromLatin1(caixa) +
+                 QStringLiteral("' )");
+    l << QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral(" to 4");
+}
+
+}  // namespace
+
+void PreencheFormasPgtosTexto(QStringList& l) {
+    FormasTexto(l, AUD040_FORMASPGTOS, QStringLiteral("CONTACREDORA"), "Sem pagamento");
+}
+
+void PreencheFormasRctosTexto(QStringList& l) {
+    FormasTexto(l, AUD041_FORMASRCTOS, QStringLiteral("CONTADEVEDORA"), "Sem recebimento");
+}
+
+// ---- the fill ---------------------------------------------------------------------------
+
+void Tdmdbemp::ExecutaLista(const QStringList& comandos) {
+    // The rows of one table go in together or not at all.
+    fb::Transaction t(db);
+    fb::Query cmd(db, &t);
+    cmd.ParamCheck = false;
+    QString atual;
+    try {
+        t.StartTransaction();
+        for (const QString& c : comandos) {
+            atual = c;
+            cmd.Close();
+            cmd.setSql(c);
+            cmd.ExecSQL();
+        }
+        cmd.Close();
+        t.Commit();
+    } catch (const std::exception& e) {
+        cmd.Close();
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        const QString texto = QStringLiteral("ERRO ROTINA Tdmdbemp::ExecutaLista: ") + MensagemDe(e);
+        TFrMensBrevanton2::Relata(texto, QStringList{atual});
+        throw Rotinasgerais::Erro(texto);
+    }
+}
+
+void Tdmdbemp::PreencheTabelas() {
+    fb::Query q(db, &tr);
+    fb::Query cmd(db, &tr);
+    cmd.ParamCheck = false;
+    QStringList lista;
+
+    // 1. Outcomes of the MVA attribution of an entry item.
+    if (tabelaVazia(q, AUD_ENT106_PASSOU_MVA)) {
+        for (const char* d : {"Foi atribuido um codigo de MVA", "Item sem código de MVA",
+                              "Não cabe antecipar embora tenha MVA", "MVA atribuido por ítens do grupo"}) {
+            ListaCmd1.clear();
+            ListaCmd1 << QStringLiteral("INSERT INTO ") + AUD_ENT106_PASSOU_MVA << QStringLiteral("( CODIGO, DESCRICAO )")
+                      << QStringLiteral("VALUES (") << QString::number(ProximoCodigo(AUD_ENT106_PASSOU_MVA)) + QStringLiteral(",")
+                      << Lit(QString::fromUtf8(d)) << QStringLiteral(")");
+            EnviaComandoDb();
+        }
+    }
+
+    // 2. The company's MVA tables.
+    PreencheTabelasMvaEmp();
+
+    // 3. Tables filled from built-in row lists.
+    struct Rotina {
+        const QString* tabela;
+        void (*monta)(QStringList&);
+    };
+    const Rotina rotinas[] = {
+        {&AA003_CONFIG, PreencheConfiguracoesTexto},
+        {&AUD031_APUICMS_CAT, PreencheCatApuIcmsTexto},
+        {&AA000_TPDOC_GRUPO, PreencheTipoDocGrupoTexto},
+        {&AA001_TPDOC_SUBGR, PreencheTipoDocSubGrupoTexto},
+        {&AA002_TPDOC_ITEM, PreencheTipoDocItemTexto},
+        {&AUD040_FORMASPGTOS, PreencheFormasPgtosTexto},
+        {&AUD041_FORMASRCTOS, PreencheFormasRctosTexto},
+        {&AUD_14_CAD_CFOP, PreencheCadCfopTexto},
+        {&AUD_15_CONVERTE_CFOP, PreencheConverteCfopTexto},
+    };
+    for (const Rotina& r : rotinas) {
+        if (!tabelaVazia(q, *r.tabela)) continue;
+        r.monta(lista);
+        if (lista.isEmpty()) {
+            naoExecutada(QStringLiteral("Preenche ") + *r.tabela + QStringLiteral(" (linhas padrão não disponíveis)"));
+            continue;
+        }
+        ExecutaLista(lista);
+    }
+
+    // 4 to 6. States, distances between states, municipalities.
+    if (tabelaVazia(q, AA_009CAD_UF)) PreencheUfs();
+    if (tabelaVazia(q, AA_011DISTA_UF)) PreencheDistancias();
+    if (tabelaVazia(q, AA_010CAD_MUNIC)) PreencheMunicipios();
+
+    // 7. State revenue codes of anticipation.
+    if (tabelaVazia(q, AUD090_CADRECEITAS_QZ)) {
+        const std::pair<int, const char*> receitas[] = {{2183, "ICMS ANTECIPACAO DE DESCREDENCIADOS"},
+                                                        {1145, "ICMS ANTECIPAÇÃO TRIBUTÁRIA"},
+                                                        {1187, "ICMS SUBST TRIBUTARIA  POR OPERAÇÃO CONT INSCR"},
+                                                        {2175, "ICMS - ANTECIPACAO PARCIAL"}};
+        for (const auto& [codigo, descricao] : receitas) {
+            ListaCmd1.clear();
+            ListaCmd1 << QStringLiteral("INSERT INTO ") + AUD090_CADRECEITAS_QZ << QStringLiteral("( CODIGO, DESCRICAO )")
+                      << QStringLiteral("VALUES (") << QString::number(codigo) + QStringLiteral(",")
+                      << Lit(QString::fromUtf8(descricao)) << QStringLiteral(")");
+            EnviaComandoDb();
+        }
+    }
+
+    // 8. Inspection-process registers, from the fill folder or by default.
+    auto executa = [&](const QString& sql) {
+        cmd.Close();
+        cmd.setSql(sql);
+        cmd.ExecSQL();
+    };
+    struct Registro {
+        const QString* tabela;
+        const QString* arquivo;
+        QStringList padrao;
+    };
+    const Registro registros[] = {
+        {&VIST_PROC_TIPOS, &ArqTabProcTipo, {QStringLiteral("Eletronico / DIC"), QStringLiteral("Papel")}},
+        {&VIST_PROC_CATEG, &ArqTabProcCateg,
+         {QStringLiteral("Processo Administrativo Fiscal"), QStringLiteral("Cadastro de Contribuintes")}},
+        {&VIST_PROC_FORMATOS, &ArqTabProcFormato,
+         {QStringLiteral("Processo Administrativo Fiscal"), QStringLiteral("Cadastro de Contribuintes")}},
+    };
+    for (const Registro& r : registros) {
+        if (!tabelaVazia(q, *r.tabela)) continue;
+        QStringList linhas = LinhasArquivo(*r.arquivo);
+        if (linhas.isEmpty()) linhas = r.padrao;
+        for (const QString& d : linhas)
+            executa(QStringLiteral("INSERT INTO ") + *r.tabela + QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( ") +
+                    QString::number(ProximoCodigo(*r.tabela)) + QStringLiteral(", ") + Lit(d) + QStringLiteral(" )"));
+    }
+    if (tabelaVazia(q, VIST_PARECER_TIPO)) {
+        QStringList linhas = LinhasArquivo(ArqTabParecerTipo);
+        if (linhas.isEmpty()) linhas = QStringList{QStringLiteral("DEFERIMENTO||S"), QStringLiteral("INdeferimento||S")};
+        for (const QString& linha : linhas) {
+            const auto [descricao, resto] = Divide(linha);
+            executa(QStringLiteral("INSERT INTO ") + VIST_PARECER_TIPO +
+                    QStringLiteral(" ( CODIGO, DESCRICAO, DEFERE ) VALUES ( ") +
+                    QString::number(ProximoCodigo(VIST_PARECER_TIPO)) + QStringLiteral(", ") + Lit(descricao) +
+                    QStringLiteral(", ") + Lit(resto.left(1)) + QStringLiteral(" )"));
+        }
+    }
+    if (tabelaVazia(q, VIST_SERVIDOR)) {
+        // The table has no key generator: servants read from the file are
+        // numbered 1, 2, ... in file order.
+        const QStringList linhas = LinhasArquivo(ArqTabServidor);
+        if (linhas.isEmpty()) {
+            const auto s = SementesTabelasApl::ServidorSede();
+            executa(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR + QStringLiteral(" ( CADASTRO, NOME, CARGO ) VALUES ( ") +
+                    QString::number(s.cadastro) + QStringLiteral(", ") + Lit(s.nome) + QStringLiteral(", ") +
+                    Lit(s.cargo) + QStringLiteral(" )"));
+        } else {
+            int cadastro = 0;
+            for (const QString& linha : linhas) {
+                const auto [nome, cargo] = Divide(linha);
+                executa(QStringLiteral("INSERT INTO ") + VIST_SERVIDOR +
+                        QStringLiteral(" ( CADASTRO, NOME, CARGO ) VALUES ( ") + QString::number(++cadastro) +
+                        QStringLiteral(", ") + Lit(nome) + QStringLiteral(", ") + Lit(cargo) + QStringLiteral(" )"));
+            }
+        }
+    }
+
+    // 9.
+    cmd.Close();
+    q.Close();
+    ConfirmaTransacao();
+}
+
+void Tdmdbemp::PreencheUfs() {
+    const QString sede = SiglaEstadoSedeAud();
+    auto ufs = SementesTabelasApl::Ufs();
+    std::sort(ufs.begin(), ufs.end(), [](const auto& a, const auto& b) { return qstrcmp(a.sigla, b.sigla) < 0; });
+    static const QStringList sete{"MG", "PR", "RJ", "RS", "SC", "SP"};
+    QStringList lista;
+    for (const auto& u : ufs) {
+        const QString sigla = QString::fromLatin1(u.sigla);
+        const int aliquota = sigla == sede ? 17 : sete.contains(sigla) ? 7 : 12;
+        lista << (QStringLiteral("INSERT INTO ") + AA_009CAD_UF + QStringLiteral(" VALUES ( ") + Lit(sigla) +
+                       QStringLiteral(", ") + Lit(QString::fromUtf8(u.nome)) + QStringLiteral(", ") +
+                       Lit(QString::fromUtf8(u.capital)) + QStringLiteral(", ") + QString::number(aliquota) +
+                       QStringLiteral(" )"));
+    }
+    ExecutaLista(lista);
+}
+
+void Tdmdbemp::PreencheDistancias() {
+    const QString sede = SiglaEstadoSedeAud();
+    auto ufs = SementesTabelasApl::Ufs();
+    std::sort(ufs.begin(), ufs.end(), [](const auto& a, const auto& b) { return qstrcmp(a.sigla, b.sigla) < 0; });
+    QStringList origens{sede};
+    for (const auto& u : ufs) {
+        const QString sigla = QString::fromLatin1(u.sigla);
+        if (sigla != sede && sigla != QLatin1String("AC")) origens << sigla;
+    }
+    QStringList lista;
+    for (const QString& origem : origens) {
+        const int horas = origem == sede ? 24 : origem == QLatin1String("AL") ? 36 : 60;
+        lista << (QStringLiteral("INSERT INTO ") + AA_011DISTA_UF + QStringLiteral(" VALUES ( ") + Lit(origem) +
+                       QStringLiteral(", ") + Lit(sede) + QStringLiteral(", 1, ") + QString::number(horas) +
+                       QStringLiteral(" )"));
+    }
+    ExecutaLista(lista);
+}
+
+void Tdmdbemp::PreencheMunicipios() {
+    QStringList lista;
+    PreencheTabAaMunicTexto(lista);
+    if (lista.isEmpty()) {
+        naoExecutada(QStringLiteral("Preenche ") + AA_010CAD_MUNIC + QStringLiteral(" (linhas padrão não disponíveis)"));
+        return;
+    }
+    ExecutaLista(lista);
+}
+
+// ---- MVA tables from the application database -------------------------------------------
+
+void Tdmdbemp::AtribuiBancoAplicacao(fb::Database* dbApl, fb::Transaction* trApl) {
+    dbApl_ = dbApl;
+    trApl_ = trApl;
+}
+
+bool Tdmdbemp::TabelasMvaEmpVazias() {
+    try {
+        fb::Query q(db, &tr);
+        return tabelaVazia(q, AUD_100MVA_VIGENCIA);
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO Tdmdbemp::TabelasMvaEmpVazias\n") + MensagemDe(e));
+    }
+}
+
+void Tdmdbemp::PreencheTabelasMvaEmp() {
+    try {
+        fb::Database* origem = dbApl_ ? dbApl_ : (dmdbapl ? &dmdbapl->db : nullptr);
+        fb::Transaction* trOrigem = dbApl_ ? trApl_ : (dmdbapl ? &dmdbapl->tr : nullptr);
+        if (!origem || !trOrigem || !origem->Connected()) {
+            naoExecutada(QStringLiteral("Cópia das tabelas de MVA (banco de dados da aplicação não está aberto)"));
+            return;
+        }
+        if (!TabelasMvaEmpVazias()) return;
+        if (!trOrigem->InTransaction()) trOrigem->StartTransaction();
+        fb::Query q(*origem, trOrigem);
+        const bool aplVazia = tabelaVazia(q, AA0140MVA_VIGENCIA);
+        if (aplVazia) {
+            // The audit opens without MVA tables; the auditor is told why.
+            const QString aviso = QStringLiteral("Tabela de MVAs da aplicação está vazia");
+            naoExecutada(QStringLiteral("Cópia das tabelas de MVA: ") + aviso);
+            if (Aviso) Aviso(aviso);
+            return;
+        }
+        ObtemMvasDaAplicacao();
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("ERRO rotina Tdmdbemp::PreencheTabelasMvaEmp / fase = 2: ") + MensagemDe(e);
+        TFrMensBrevanton2::Relata(texto, ListaCmd1);
+        throw Rotinasgerais::Erro(texto);
+    }
+}
+
+void Tdmdbemp::ObtemMvasDaAplicacao() {
+    fb::Database* origem = dbApl_ ? dbApl_ : (dmdbapl ? &dmdbapl->db : nullptr);
+    fb::Transaction* trOrigem = dbApl_ ? trApl_ : (dmdbapl ? &dmdbapl->tr : nullptr);
+    if (!origem || !trOrigem || !origem->Connected())
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA Tdmdbemp::ObtemMvasDaAplicacao: banco de dados da aplicação não está aberto"));
+    if (!trOrigem->InTransaction()) trOrigem->StartTransaction();
+
+    // All seven tables are replaced in one transaction: a failure leaves the
+    // company's tables as they were.
+    fb::Transaction t(db);
+    fb::Query fonte(*origem, trOrigem);
+    fb::Query ins(db, &t);
+    const auto tabelas = TabelasMva();
+    try {
+        t.StartTransaction();
+        for (const MvaTabela& m : tabelas) {
+            ins.Close();
+            ins.setSql(QStringLiteral("DELETE FROM ") + *m.alvo);
+            ins.ExecSQL();
+            fonte.Close();
+            fonte.setSql(QStringLiteral("SELECT * FROM ") + *m.origem + QStringLiteral(" ORDER BY ") +
+                         QString::fromLatin1(m.ordem));
+            fonte.Open();
+            ListaCmd1.clear();
+            ListaCmd1 << QStringLiteral("INSERT INTO ") + *m.alvo << QStringLiteral("(");
+            ListaValores.clear();
+            ListaValores << QStringLiteral("VALUES (");
+            for (int i = 0; i < m.colunas.size(); ++i) {
+                const bool ultima = i == m.colunas.size() - 1;
+                ListaCmd1 << m.colunas[i] + (ultima ? QString() : QStringLiteral(", "));
+                ListaValores << QStringLiteral(":") + m.colunas[i] + (ultima ? QString() : QStringLiteral(","));
+            }
+            ListaCmd1 << QStringLiteral(")");
+            ListaValores << QStringLiteral(")");
+            ListaCmd1 << ListaValores;
+            ins.Close();
+            ins.setSql(ListaCmd1.join(QLatin1Char('\n')));
+            // Values pass as they are, with their own types.
+            for (fonte.First(); !fonte.Eof(); fonte.Next()) {
+                for (const QString& c : m.colunas) ins.ParamByName(c).value = fonte.FieldByName(c).value();
+                ins.ExecSQL();
+            }
+            fonte.Close();
+        }
+        ins.Close();
+        t.Commit();
+    } catch (const std::exception& e) {
+        ins.Close();
+        fonte.Close();
+        try {
+            if (t.InTransaction()) t.Rollback();
+        } catch (...) {
+        }
+        const QString texto = QStringLiteral("ERRO ROTINA Tdmdbemp::ObtemMvasDaAplicacao: ") + MensagemDe(e);
+        TFrMensBrevanton2::Relata(texto, ListaCmd1);
+        throw Rotinasgerais::Erro(texto);
+    }
+    // The keys handed out later follow the copied codes.
+    fb::Query maxq(db, &tr);
+    for (const MvaTabela& m : tabelas) Rotinasfirebird::AcertaGeneratorMaxCodigo(*ibsql, maxq, *m.alvo);
+    maxq.Close();
+    ConfirmaTransacao();
+}

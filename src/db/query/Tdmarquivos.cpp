@@ -1,0 +1,208 @@
+#include "db/query/Tdmarquivos.h"
+
+#include "app/IniAplicacao.h"
+#include "app/Rotinasfirebird.h"
+#include "app/TFrMensBrevanton2.h"
+#include "fb/Catalog.h"
+#include "fb/Error.h"
+#include "ini/IniFile.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+using consulta::ErroConsulta;
+using consulta::InteiroSql;
+using consulta::TextoDoErro;
+
+Tdmarquivos* dmarquivos = nullptr;
+
+namespace {
+
+const QString kDependencias = QStringLiteral("AA_014_DEPEND");
+
+}  // namespace
+
+Tdmarquivos::Tdmarquivos() = default;
+Tdmarquivos::~Tdmarquivos() = default;
+
+void Tdmarquivos::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
+    ibsql_.reset();
+    proc_.reset();
+    db_ = db;
+    tr_ = db ? (tr ? tr : &db->DefaultTransaction()) : nullptr;
+    pool_.AtribuiDb(db_, tr_);
+    if (db_) {
+        ibsql_ = std::make_unique<fb::Query>(*db_, tr_);
+        ibsql_->setObjectName(QStringLiteral("ibsql"));
+        proc_ = std::make_unique<fb::StoredProc>(*db_, tr_);
+    }
+}
+
+fb::Query& Tdmarquivos::ibsql() {
+    if (!ibsql_) throw ErroConsulta(QStringLiteral("Tdmarquivos: banco de dados da auditoria não atribuído"));
+    return *ibsql_;
+}
+
+fb::StoredProc& Tdmarquivos::proc() {
+    if (!proc_) throw ErroConsulta(QStringLiteral("Tdmarquivos: banco de dados da auditoria não atribuído"));
+    return *proc_;
+}
+
+// ================================================================ frame
+
+void Tdmarquivos::Falha(const QString& texto, Trata trata, const QStringList& linhas) {
+    if (trata == Trata::S) TFrMensBrevanton2::Relata(texto, linhas);
+    throw ErroConsulta(texto);
+}
+
+ui::DataSource* Tdmarquivos::Listagem(const QString& prefixo, Trata trata,
+                                      const std::function<void(QStringList&)>& monta) {
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    fb::Query* q = ds->DataSet();
+    try {
+        q->Close();
+        q->SQL().clear();
+        monta(q->SQL());
+        q->Open();
+    } catch (const std::exception& e) {
+        const QStringList linhas = std::as_const(*q).SQL();
+        consulta::QueryPool::FechaQueryGenerico(q);
+        Falha(prefixo + TextoDoErro(e), trata, linhas);
+    }
+    return ds;
+}
+
+// ============================================================ pool and commands
+
+ui::DataSource* Tdmarquivos::AbreTabela(const QString& tabela, const QString& ordem) {
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!nome.match(tabela).hasMatch() ||
+        !(fb::catalog::TableExists(*db_, tabela.toUpper()) || fb::catalog::ViewExists(*db_, tabela.toUpper())))
+        throw ErroConsulta(QStringLiteral("tabela inexistente: ") + tabela);
+    fb::Query* q = ds->DataSet();
+    q->Close();
+    q->SQL().clear();
+    q->SQL() << QStringLiteral("SELECT * FROM ") + tabela;
+    if (!ordem.isEmpty()) q->SQL() << QStringLiteral("order by ") + ordem;
+    q->Open();
+    return ds;
+}
+
+void Tdmarquivos::ExecutaComando(const QString& texto) {
+    if (comando_) {
+        comando_(texto);
+        return;
+    }
+    fb::Query& c = ibsql();
+    c.Close();
+    c.setSql(texto);
+    try {
+        c.ExecSQL();
+        c.Close();
+    } catch (...) {
+        c.Close();
+        throw;
+    }
+    if (tr_->InTransaction()) tr_->CommitRetaining();
+}
+
+void Tdmarquivos::EnviaComandoDb(const QString& sql) { ExecutaComando(sql); }
+
+void Tdmarquivos::EnviaComandoDb(const QStringList& lista) {
+    try {
+        ExecutaComando(lista.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        Falha(QStringLiteral("ERRO ROTINA Tdmarquivos::EnviaComandoDb: \n") + TextoDoErro(e), Trata::S, lista);
+    }
+}
+
+int Tdmarquivos::PegaGenProcedure(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc(), tabela); }
+
+ini::IniFile* Tdmarquivos::Ini() const {
+    ini::IniFile* arquivo = ini_ ? ini_ : IniAplicacao;
+    if (!arquivo) throw ErroConsulta(QStringLiteral("objeto INI não inicializado"));
+    return arquivo;
+}
+
+void Tdmarquivos::GravaIni(const QString& secao, const QString& chave, const QString& valor) {
+    Ini()->WriteString(secao, chave, valor);
+}
+
+QString Tdmarquivos::LeIni(const QString& secao, const QString& chave, const QString& padrao) {
+    return Ini()->ReadString(secao, chave, padrao);
+}
+
+QString Tdmarquivos::NomeBancoDeDados() const { return db_ ? db_->params().databaseName : QString(); }
+
+QString Tdmarquivos::NomeServidor() const {
+    if (servidor_) return servidor_();
+    const QString nome = NomeBancoDeDados();
+    if (!fb::Database::IsRemoteName(nome)) return QStringLiteral("LOCALHOST");
+    return nome.left(nome.size() - fb::Database::FilePart(nome).size() - 1);
+}
+
+// ======================================================== dependency register
+
+void Tdmarquivos::RegistraDependenciaOk(int codigo) {
+    QStringList linhas;
+    try {
+        if (codigo < 1 || codigo > 5)
+            throw ErroConsulta(QStringLiteral("PARAMETRO INCORRETO EM Tdmarquivos::RegistraDependenciaOk: ") +
+                               QString::number(codigo));
+        fb::Query& c = ibsql();
+        c.Close();
+        c.SQL().clear();
+        c.SQL() << QStringLiteral("UPDATE ") + kDependencias << QStringLiteral("SET ESTADO = 1")
+                << QStringLiteral("WHERE CODIGO = ") + QString::number(codigo);
+        linhas = std::as_const(c).SQL();
+        try {
+            c.ExecSQL();
+        } catch (...) {
+            c.Close();
+            throw;
+        }
+        c.Close();
+    } catch (const std::exception& e) {
+        Falha(QStringLiteral("ERRO Tdmarquivos::RegistraDependenciaOk\n") + TextoDoErro(e), Trata::S, linhas);
+    }
+}
+
+int Tdmarquivos::VerificaSeDependenciaOk(int codigo) {
+    const QString prefixo = QStringLiteral("erro rotina Tdmarquivos::VerificaSeDependenciaOk:");
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    fb::Query* q = ds->DataSet();
+    int estado = 0;
+    try {
+        if (codigo < 1 || codigo > 3)
+            throw ErroConsulta(QStringLiteral("PARAMETRO INCORRETO EM Tdmarquivos::VerificaSeDependenciaOk: ") +
+                               QString::number(codigo));
+        q->Close();
+        q->SQL().clear();
+        q->SQL() << QStringLiteral("SELECT * FROM ") + kDependencias
+                 << QStringLiteral("WHERE CODIGO = ") + QString::number(codigo);
+        q->Open();
+        q->First();
+        if (!q->Eof() && !q->FieldByName(QStringLiteral("ESTADO")).IsNull())
+            estado = q->FieldByName(QStringLiteral("ESTADO")).AsInteger();
+        consulta::QueryPool::FechaQueryGenerico(q);
+    } catch (const std::exception& e) {
+        consulta::QueryPool::FechaQueryGenerico(q);
+        Falha(prefixo + TextoDoErro(e), Trata::R, {});
+    }
+    return estado;
+}
+
+ui::DataSource* Tdmarquivos::Aud_Dependencia() {
+    return Listagem(QStringLiteral("ERRO Tdmarquivos::Aud_Dependencia\n"), Trata::S, [](QStringList& l) {
+        l << QStringLiteral("SELECT * FROM ") + kDependencias << QStringLiteral("ORDER BY CODIGO");
+    });
+}
+
+ui::DataSource* Tdmarquivos::Aud_QualDependencia(const QString& codigo) {
+    return Listagem(QStringLiteral("ERRO Tdmarquivos::Aud_QualDependencia\n"), Trata::S, [&codigo](QStringList& l) {
+        const QString n = InteiroSql(codigo);
+        l << QStringLiteral("SELECT * FROM ") + kDependencias << QStringLiteral("WHERE CODIGO = ") + n;
+    });
+}

@@ -1,0 +1,56 @@
+#include "db/schema/TIbTabBase.h"
+
+TIbTabBase::~TIbTabBase() = default;
+
+void TIbTabBase::AtribuiDb(fb::Database* d) {
+    // Always bound anew: a database object at the address of a freed one is
+    // another connection.
+    db = d;
+    ibsql.reset();
+    qr.reset();
+    if (!db) return;
+    fb::Transaction* t = tr && &tr->database() == db ? tr : nullptr;
+    ibsql = std::make_unique<fb::Query>(*db, t);
+    qr = std::make_unique<fb::Query>(*db, t);
+}
+
+void TIbTabBase::AtribuiTr(fb::Transaction* t) {
+    tr = t;
+    if (tr && ibsql && &tr->database() == db) {
+        ibsql->setTransaction(tr);
+        qr->setTransaction(tr);
+    }
+}
+
+bool TIbTabBase::IndicaLocalHost(const QString& h) {
+    return h.isEmpty() || h.toUpper() == QLatin1String("LOCALHOST") || h == QLatin1String("127.0.0.1");
+}
+
+void TIbTabBase::EnviaComandoDb(const QString& sql) {
+    ibsql->Close();
+    ibsql->ParamCheck = false;
+    ibsql->SQL().clear();
+    ibsql->SQL() << sql;
+    ibsql->ExecSQL();
+    ibsql->Close();
+    AtualizaBancoDeDados();
+}
+
+void TIbTabBase::AtualizaBancoDeDados() {
+    if (tr && tr->InTransaction()) tr->CommitRetaining();
+}
+
+bool TIbTabBase::ExisteDomain(const QString& nome) {
+    qr->Close();
+    qr->setSql(QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :NOME"));
+    qr->ParamByName(QStringLiteral("NOME")).setAsString(nome);
+    qr->Open();
+    const bool existe = !qr->Eof();
+    qr->Close();
+    return existe;
+}
+
+void TIbTabBase::VerificaDomains(const std::vector<schema::DomainDef>& domains) {
+    for (const schema::DomainDef& d : domains)
+        if (!ExisteDomain(QString::fromLatin1(d.name))) EnviaComandoDb(QString::fromLatin1(d.sql));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "db/schema/SchemaBuilder.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// What the schema builders of every kind of database share: the connection
+// and transaction they are given, their own command and query on them, the
+// location settings (host, user, password, folder, file name) and the small
+// operations over those.
+class TIbTabBase {
+public:
+    TIbTabBase() = default;
+    virtual ~TIbTabBase();
+    TIbTabBase(const TIbTabBase&) = delete;
+    TIbTabBase& operator=(const TIbTabBase&) = delete;
+
+    // Connection and transaction to work on; neither is owned. The builder's
+    // own command and query are bound to them anew at every call.
+    void AtribuiDb(fb::Database* d);
+    void AtribuiTr(fb::Transaction* t);
+    void AtribuiHost(const QString& h) { host = h; }
+    void AtribuiUsuarioNome(const QString& u) { user = u; }
+    void AtribuiUsuarioSenha(const QString& p) { pass = p; }
+    void AtribuiDirBancoDeDados(const QString& d) { DirDb = d; }
+    void AtribuiNomeBancoDeDados(const QString& n) { NomeTabDb = n; }
+
+    const QString& Host() const { return host; }
+    const QString& UsuarioNome() const { return user; }
+    const QString& UsuarioSenha() const { return pass; }
+
+    // True for an empty text, "LOCALHOST" in any case, or "127.0.0.1".
+    static bool IndicaLocalHost(const QString& h);
+    bool LocalHost() const { return IndicaLocalHost(host); }
+
+    // Runs one statement and commits it with retention.
+    void EnviaComandoDb(const QString& sql);
+    // Commit with retention when the transaction is running.
+    void AtualizaBancoDeDados();
+    bool ExisteDomain(const QString& nome);
+
+protected:
+    // Creates the domains of the list that the open database lacks.
+    void VerificaDomains(const std::vector<schema::DomainDef>& domains);
+
+    fb::Database* db = nullptr;
+    fb::Transaction* tr = nullptr;
+    std::unique_ptr<fb::Query> ibsql;
+    std::unique_ptr<fb::Query> qr;
+    QString host;
+    QString user = QStringLiteral("SYSDBA");
+    QString pass;
+    QString NomeTabDb;
+    QString DirDb;
+};

@@ -1,0 +1,220 @@
+#pragma once
+
+// One page of a register window and the register protocol it follows:
+// a title, a row of buttons ("&Retorna", "&Adiciona", "Altera", "Exclui" and,
+// where the register has it, "Ver"), a grid over the register's table and a
+// hidden edit panel with one caption and one edit per column.
+//
+// The operation buttons set the operation (1 add, 2 alter, 3 delete, 4 view)
+// and fill the panel; the confirm button runs the save: consistency check
+// ("Não passou na consistência"), the question "você está propondo uma " +
+// the operation text + ". Confirma esta operação", the write, the refresh,
+// the panel hidden. The page's dataset is an fb::Table over the register's
+// table: a new row takes its key from the table's key procedure before it
+// is written, and alterations and deletions address the row whose key the
+// panel shows.
+
+#include "fb/Table.h"
+#include "ui/DataSource.h"
+
+#include <QGroupBox>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QGridLayout;
+namespace ui {
+class DBGrid;
+}
+
+namespace registros {
+
+// How the edit panel is opened and what the confirmation names:
+// A and B: the operation label ("INCLUSÃO", "ALTERACÃO", "EXCLUSÃO");
+// C: the confirm button's caption and the panel's header label
+// ("ADICIONA DADOS", "ALTERA DADOS", "EXCLUI DADOS", "CONSULTA DADOS").
+enum class Forma { A, B, C };
+
+// How a column's typed text becomes its value: a text (blank gives NULL,
+// otherwise written untrimmed), a number (blank gives NULL; only a leading
+// minus, the digits and the first decimal comma count; no digit gives 0) or
+// a date dd/mm/yyyy (blank gives NULL).
+enum class Literal { Texto, Numero, Data };
+
+struct Coluna {
+    QString nome;     // column of the table
+    QString rotulo;   // caption beside its edit
+    Literal literal = Literal::Texto;
+    int maximo = 0;   // most characters the edit takes (0: no limit)
+    bool maiusculas = false;
+    bool somenteLeitura = false;  // shown, never typed (changed by the page's own controls)
+};
+
+struct Definicao {
+    QString titulo;       // page title, in capitals
+    QString tabela;       // the register's table
+    QString chave = QStringLiteral("CODIGO");
+    QString rotuloChave = QStringLiteral("CÓDIGO:");
+    QList<Coluna> colunas;  // every column but the key, in the register's order
+    Forma forma = Forma::C;
+    bool comVer = false;         // form C with "Ver"
+    bool confirma = true;        // false: the save writes without a question
+    bool consistencia = true;    // form C checks consistency before adding or altering
+    int larguraMaxima = 300;     // column width limit of the grid (0: none)
+    QString ordemPadrao;         // columns that order the grid, separated by ';'
+    // A double-click confirms the window only when the grid has rows.
+    bool duploCliqueSoComLinhas = true;
+    // After a save the grid keeps the row position (otherwise it shows the
+    // table anew from its first row).
+    bool atualizaMantendoLinha = false;
+
+    QString tituloPainel = QStringLiteral(" EDITA DADOS ");
+    QString rotuloRetorna = QStringLiteral("&Retorna");
+    QString rotuloOk = QStringLiteral("&Salva");
+    QString rotuloDesiste = QStringLiteral("&Desiste");
+    // Form C: the header texts of the four operations (the confirmation
+    // names them) and the confirm button's captions.
+    QStringList cabecalhos{QStringLiteral("ADICIONA DADOS"), QStringLiteral("ALTERA DADOS"),
+                           QStringLiteral("EXCLUI DADOS"), QStringLiteral("CONSULTA DADOS")};
+    QStringList rotulosOk{QStringLiteral("ADICIONA"), QStringLiteral("ALTERA"), QStringLiteral("EXCLUI"),
+                          QStringLiteral("CONSULTA")};
+    // Cancel button's caption per operation; empty entries keep rotuloDesiste.
+    QStringList rotulosDesiste;
+
+    // Object names of the designer's controls.
+    QString nomePagina, nomeGrade, nomePainel;
+    QString nomeRetorna, nomeAdiciona, nomeAltera, nomeExclui, nomeVer, nomeOk, nomeDesiste;
+
+    // Failure texts: the panel's operation error is textoErroPainel + the
+    // value + ") não previsto"; the save's is textoErroOperacao + the value
+    // + ")"; every save failure is raised again as prefixoErroSalva + the
+    // caught message.
+    QString textoErroPainel = QStringLiteral("ERRO FrCadastrosApl::EditaDados_Op: valor do parâmetro operação (");
+    QString textoErroOperacao =
+        QStringLiteral("ERRO ROTINA FrCadastrosApl::XXXXXClick: conteúdo da variável da operação inválida: (");
+    QString prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::XXXXXXXXXX: ");
+};
+
+// A failure of the protocol, carrying its text.
+class ErroCadastro : public std::runtime_error {
+public:
+    explicit ErroCadastro(const QString& texto) : std::runtime_error(texto.toStdString()), texto_(texto) {}
+    const QString& texto() const { return texto_; }
+
+private:
+    QString texto_;
+};
+
+// The text of any caught failure (database, module or protocol).
+QString TextoFalha(const std::exception& e);
+
+// Runs a handler the way the application's default error handler would:
+// a failure is shown in an error box and goes no further.
+void ExecutaTratando(const std::function<void()>& acao);
+
+class CadastroPagina : public QWidget {
+    Q_OBJECT
+public:
+    CadastroPagina(const Definicao& definicao, QWidget* parent = nullptr);
+    ~CadastroPagina() override;
+
+    const Definicao& definicao() const { return def_; }
+
+    // ------------------------------------------------------------ hooks
+    // The connection the page's table runs on, and the key of a new row
+    // (the table's key procedure). Both default to the application query
+    // module's connection and key procedure.
+    std::function<fb::Database*()> BancoDeDados;
+    std::function<fb::Transaction*()> Transacao;
+    std::function<int(const QString& tabela)> ProximoCodigo;
+    // Form C: the register's consistency check before adding or altering.
+    std::function<bool()> Consistencia;
+    // The delete guard: 0 lets the row go, any other number is the reason
+    // it stays.
+    std::function<int(const QString& chave)> MotivoNaoExcluir;
+    // Runs once the panel is filled for an operation, before it is shown.
+    std::function<void(int op)> DepoisDePreencher;
+    // Runs after a written add or alteration, with the row's key, before the
+    // refresh.
+    std::function<void(int op, const QString& chave)> DepoisDeGravar;
+    // Makes the page active in the page controls on its path.
+    std::function<void()> AtivaPagina;
+
+    // -------------------------------------------------------- protocol
+    // Releases the grid's dataset, opens the table in the given order
+    // (empty: the register's default; columns separated by ',' or ';'),
+    // binds the grid, narrows its columns and makes the page active.
+    void PreparaTela(const QString& ordem);
+    // The same, keeping the current row position.
+    void AtualizaTela(const QString& ordem);
+    // Closes the grid's dataset and detaches the grid.
+    void Libera();
+
+    // An operation button: sets the operation (and, in form C, the captions)
+    // and fills the panel.
+    void Operacao(int op);
+    // Fills and shows the panel for the operation held in Op.
+    void EditaDados();
+    // The confirm button. Failures are raised with the register's prefix;
+    // the panel then stays open with what was typed.
+    void Salva();
+    // "&Desiste": hides the panel; nothing is written.
+    void Desiste();
+
+    // The operation in progress (kept between uses).
+    int Op = 0;
+    // The last key written by an add (0 before the first).
+    int UltimoCodigo = 0;
+
+    // ------------------------------------------------------------ widgets
+    QLabel* Titulo = nullptr;
+    QHBoxLayout* BarraBotoes = nullptr;  // registers add their own buttons here
+    QPushButton* BotaoRetorna = nullptr;
+    QPushButton* BotaoAdiciona = nullptr;
+    QPushButton* BotaoAltera = nullptr;
+    QPushButton* BotaoExclui = nullptr;
+    QPushButton* BotaoVer = nullptr;  // form C with "Ver" only
+    QGroupBox* Painel = nullptr;
+    QLabel* RotuloOperacao = nullptr;  // forms A and B: "operação"; form C: the header
+    QLineEdit* EditChave = nullptr;
+    QList<QLineEdit*> Edits;            // one per column, in the definition's order
+    QVBoxLayout* AreaExtra = nullptr;   // registers add their own panel controls here
+    QPushButton* BotaoOk = nullptr;
+    QPushButton* BotaoDesiste = nullptr;
+    ui::DBGrid* Grade = nullptr;
+    ui::DataSource* Fonte = nullptr;
+
+    fb::Table* Tabela() const { return tabela_.get(); }
+    QLineEdit* Edit(const QString& coluna) const;
+    // The key of the grid's current row; empty when there is none.
+    QString ChaveAtual() const;
+    bool GradeVazia() const;
+    // The text the confirmation names.
+    QString TextoOperacao() const;
+
+signals:
+    // "&Retorna" (the window closes as cancelled).
+    void retorna();
+    // A double-click that confirms the window.
+    void escolhe();
+
+private:
+    void monta();
+    void preenchePainel();
+    void gravaCampos(fb::Table& t);
+    void localiza(const QString& chave);
+
+    Definicao def_;
+    std::unique_ptr<fb::Table> tabela_;
+};
+
+}  // namespace registros

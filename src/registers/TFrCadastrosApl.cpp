@@ -1,0 +1,612 @@
+#include "registers/TFrCadastrosApl.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "records/TListaColGrid.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+TFrCadastrosApl* FrCadastrosApl = nullptr;
+
+using registros::CadastroPagina;
+using registros::Coluna;
+using registros::Definicao;
+using registros::Literal;
+
+namespace {
+
+Coluna Texto(const char* nome, const char* rotulo) {
+    return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), Literal::Texto};
+}
+Coluna Numero(const char* nome, const char* rotulo) {
+    return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), Literal::Numero};
+}
+
+Tdmarquivosapl& Modulo() {
+    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
+    return *dmarquivosapl;
+}
+
+QString Caminho(const QString& pasta, const QString& arquivo) { return pasta + QLatin1Char('/') + arquivo; }
+
+}  // namespace
+
+TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrCadastrosApl"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* raiz = new QVBoxLayout(this);
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    raiz->addWidget(PageControl1, 1);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    auto* painel0 = new QLabel(StatusBar1);
+    painel0->setObjectName(QStringLiteral("Painel0"));
+    painel0->setMinimumWidth(200);
+    auto* painel1 = new QLabel(StatusBar1);
+    painel1->setObjectName(QStringLiteral("Painel1"));
+    painel1->setMinimumWidth(1200);
+    StatusBar1->addWidget(painel0);
+    StatusBar1->addWidget(painel1);
+    raiz->addWidget(StatusBar1);
+
+    ListaColGrid = new TListaColGrid;
+    MontaPaginaOrgaos();
+    MontaPaginaUsuarios();
+    PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
+    PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
+
+    MostraModal = [this] { return exec(); };
+}
+
+TFrCadastrosApl::~TFrCadastrosApl() {
+    ListaAux.clear();
+    ListaValores.clear();
+    ListaComando.clear();
+    ListaAux2.clear();
+    delete ListaColGrid;
+}
+
+void TFrCadastrosApl::AdicionaPagina(CadastroPagina* pagina, const QString& aba, const QString& subControle,
+                                     const QString& subAba) {
+    auto* folha = PageControl1->pageByName(aba);
+    if (!folha) {
+        folha = new QWidget;
+        folha->setObjectName(aba);
+        new QVBoxLayout(folha);
+        PageControl1->addPage(folha, aba);
+        Rotinasgerais::EscondeAbas(PageControl1);
+    }
+    ui::PageControl* sub = nullptr;
+    QWidget* destino = folha;
+    if (!subControle.isEmpty()) {
+        sub = folha->findChild<ui::PageControl*>(subControle);
+        if (!sub) {
+            sub = new ui::PageControl(folha);
+            sub->setObjectName(subControle);
+            folha->layout()->addWidget(sub);
+        }
+        auto* subFolha = new QWidget;
+        subFolha->setObjectName(subAba);
+        new QVBoxLayout(subFolha);
+        sub->addPage(subFolha, subAba);
+        Rotinasgerais::EscondeAbas(sub);
+        destino = subFolha;
+    }
+    destino->layout()->addWidget(pagina);
+    QWidget* subFolha = destino;
+    pagina->AtivaPagina = [this, folha, sub, subFolha] {
+        PageControl1->setActivePage(folha);
+        if (sub) sub->setActivePage(subFolha);
+    };
+    connect(pagina, &CadastroPagina::retorna, this, [this] { done(2); });
+    connect(pagina, &CadastroPagina::escolhe, this, [this] { done(1); });
+}
+
+// ---------------------------------------------------------- the window
+
+void TFrCadastrosApl::FormShow() {
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    auto* p0 = StatusBar1->findChild<QLabel*>(QStringLiteral("Painel0"));
+    auto* p1 = StatusBar1->findChild<QLabel*>(QStringLiteral("Painel1"));
+    p0->setText(dmarquivosapl ? dmarquivosapl->ServidorBancoApl() : QString());
+    p1->setText(dmarquivosapl ? dmarquivosapl->NomeBancoApl() : QString());
+}
+
+void TFrCadastrosApl::showEvent(QShowEvent* e) {
+    FormShow();
+    QDialog::showEvent(e);
+}
+
+void TFrCadastrosApl::FormKeyPress(QChar tecla) {
+    if (tecla == QChar(27)) done(2);
+}
+
+void TFrCadastrosApl::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        FormKeyPress(QChar(27));
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+int TFrCadastrosApl::Mostra() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return MostraModal ? MostraModal() : exec();
+}
+
+// ------------------------------------------------------------- pickers
+
+TInfOrgao TFrCadastrosApl::SelecionaOrgao() {
+    TInfOrgao orgao;
+    PreparaTelaOrgaos(QString());
+    try {
+        if (Mostra() == 1 && !PaginaOrgaos->GradeVazia()) orgao.CarregaDados(*PaginaOrgaos->Tabela());
+    } catch (...) {
+        PaginaOrgaos->Libera();
+        throw;
+    }
+    PaginaOrgaos->Libera();
+    return orgao;
+}
+
+TInfUsuario TFrCadastrosApl::SelecionaUsuario() {
+    TInfUsuario usuario;
+    PreparaTelaUsuarios(QString());
+    try {
+        if (Mostra() == 1 && !PaginaUsuarios->GradeVazia()) usuario.CarregaDados(*PaginaUsuarios->Tabela());
+    } catch (...) {
+        PaginaUsuarios->Libera();
+        throw;
+    }
+    PaginaUsuarios->Libera();
+    return usuario;
+}
+
+// ------------------------------------------------------------- offices
+
+void TFrCadastrosApl::MontaPaginaOrgaos() {
+    Definicao d;
+    d.titulo = QStringLiteral("CADASTRO DE ÓRGÃOS");
+    d.tabela = Geralbrevanton::AA001_CADORGAOS;
+    d.colunas = {Texto("QUZ", "QUZ:"),
+                 Texto("QUZ_ABREV", "BREVE TEXTO QUZ:"),
+                 Texto("MURZA", "MURZA:"),
+                 Texto("MURZA_ABREV", "BREVE TEXTO MURZA:"),
+                 Texto("RESUMIDO", "DESCRIÇÃO RESUMIDA DO ÓRGÃO:"),
+                 Texto("REPART_INTIMA", "REPARTIÇÃO PARA INTIMAÇÃO:"),
+                 Texto("TITULAR_NOME", "NOME DO TITULAR:"),
+                 Texto("TITULAR_FUNCAO", "FUNÇÃO DO TITULAR:"),
+                 Texto("CIDADE", "CIDADE:"),
+                 Texto("UF", "UF:")};
+    d.colunas.last().maximo = 2;
+    d.colunas.last().maiusculas = true;
+    d.forma = registros::Forma::C;
+    d.consistencia = false;
+    d.ordemPadrao = QStringLiteral("QUZ;MURZA");
+    d.atualizaMantendoLinha = true;
+    d.tituloPainel = QStringLiteral(" dados do grupo ");
+    d.rotuloRetorna = QStringLiteral("&Retornar");
+    d.nomePagina = QStringLiteral("PaginaOrgaos");
+    d.nomeGrade = QStringLiteral("DBGrid10");
+    d.nomePainel = QStringLiteral("GroupBoxOrgaos");
+    d.nomeRetorna = QStringLiteral("BitBtn68");
+    d.nomeAdiciona = QStringLiteral("Button2");
+    d.nomeAltera = QStringLiteral("Button3");
+    d.nomeExclui = QStringLiteral("Button45");
+    d.nomeOk = QStringLiteral("BitBtn69");
+    d.nomeDesiste = QStringLiteral("BitBtn70");
+    d.textoErroPainel =
+        QStringLiteral("ERRO void __fastcall TFrCadastrosApl::EditaDados_OpOrgao( void ): valor do parâmetro operação (");
+    d.textoErroOperacao =
+        QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn69Click: conteúdo da variável da operação inválida: (");
+    d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn69Click: ");
+    PaginaOrgaos = new CadastroPagina(d);
+    PaginaOrgaos->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
+    DBGrid10 = PaginaOrgaos->Grade;
+
+    struct Extra {
+        const char* nome;
+        const char* rotulo;
+        void (TFrCadastrosApl::*acao)();
+    };
+    const Extra extras[] = {{"Button128", "Repete Registro", &TFrCadastrosApl::Button128Click},
+                            {"Button129", "Preenche Tabela", &TFrCadastrosApl::Button129Click},
+                            {"Button145", "Exporta CSV", &TFrCadastrosApl::Button145Click},
+                            {"Button146", "IMPORTA CSV", &TFrCadastrosApl::Button146Click},
+                            {"Button155", "IMPORTA TXT SEFAZ", &TFrCadastrosApl::Button155Click}};
+    const int antesDoFim = PaginaOrgaos->BarraBotoes->count() - 1;  // before the stretch
+    int pos = antesDoFim;
+    for (const Extra& e : extras) {
+        auto* b = new QPushButton(QString::fromUtf8(e.rotulo), PaginaOrgaos);
+        b->setObjectName(QString::fromLatin1(e.nome));
+        b->setAutoDefault(false);
+        PaginaOrgaos->BarraBotoes->insertWidget(pos++, b);
+        auto acao = e.acao;
+        connect(b, &QPushButton::clicked, this, [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
+    }
+    AdicionaPagina(PaginaOrgaos, QStringLiteral("TabSheet9"), QStringLiteral("PageControlTab9"),
+                   QStringLiteral("TabSheet9_2"));
+}
+
+void TFrCadastrosApl::PreparaTelaOrgaos(const QString& ordem) { PaginaOrgaos->PreparaTela(ordem); }
+void TFrCadastrosApl::AtualizaTelaOrgaos(const QString& ordem) { PaginaOrgaos->AtualizaTela(ordem); }
+
+void TFrCadastrosApl::Button128Click() {
+    if (PaginaOrgaos->GradeVazia()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    TInfOrgao o;
+    o.CarregaDados(*PaginaOrgaos->Tabela());
+    if (!Rotinasgerais::Pergunta(QStringLiteral("REPETE O ÓRGÃO codigo ") + o.CODIGO + QStringLiteral(" - ") + o.QUZ))
+        return;
+    const int codigo = PaginaOrgaos->ProximoCodigo(Geralbrevanton::AA001_CADORGAOS);
+    ListaComando.clear();
+    ListaComando << QStringLiteral("INSERT INTO ") + Geralbrevanton::AA001_CADORGAOS
+                 << QStringLiteral("( CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, REPART_INTIMA,")
+                 << QStringLiteral("  TITULAR_NOME, TITULAR_FUNCAO, CIDADE, UF )")
+                 << QStringLiteral("VALUES (") << QString::number(codigo) + QStringLiteral(",")
+                 << Rotinasgerais::TrataStringFirebird(o.QUZ) + QStringLiteral(",")
+                 << Rotinasgerais::TrataStringFirebird(o.QUZ_ABREV) + QStringLiteral(",")
+                 << Rotinasgerais::TrataStringFirebird(o.MURZA) + QStringLiteral(",")
+                 << Rotinasgerais::TrataStringFirebird(o.MURZA_ABREV) + QStringLiteral(",")
+                 << Rotinasgerais::TrataStringFirebird(o.RESUMIDO) + QStringLiteral(",")
+                 << QStringLiteral("'completar aqui',") << QStringLiteral("'', '', '', '' );");
+    const bool roda = Rotinasgerais::Pergunta(ListaComando.join(QLatin1Char('\n')));
+    if (roda) Modulo().EnviaComandoDb(ListaComando);
+    PreparaTelaOrgaos(QString());
+    if (roda) ui::dialogs().Message(QStringLiteral("registro duplicado"));
+}
+
+// An office of a fill or import line: CODIGO and the six values it carries;
+// the head, town and state are written empty (not NULL), so that the row is
+// accepted where those columns refuse NULL.
+void TFrCadastrosApl::InsereOrgaoParcial(const TInfOrgao& o) {
+    const int codigo = PaginaOrgaos->ProximoCodigo(Geralbrevanton::AA001_CADORGAOS);
+    ListaComando.clear();
+    ListaComando << QStringLiteral("INSERT INTO ") + Geralbrevanton::AA001_CADORGAOS + QStringLiteral("( ")
+                 << QStringLiteral("CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, REPART_INTIMA,")
+                 << QStringLiteral("TITULAR_NOME, TITULAR_FUNCAO, CIDADE, UF")
+                 << QStringLiteral(" ) VALUES ( ")
+                 << QString::number(codigo) + QStringLiteral(", ") + Rotinasgerais::TrataStringFirebird(o.QUZ) +
+                        QStringLiteral(", ") + Rotinasgerais::TrataStringFirebird(o.QUZ_ABREV) + QStringLiteral(", ") +
+                        Rotinasgerais::TrataStringFirebird(o.MURZA) + QStringLiteral(", ") +
+                        Rotinasgerais::TrataStringFirebird(o.MURZA_ABREV) + QStringLiteral(", ") +
+                        Rotinasgerais::TrataStringFirebird(o.RESUMIDO) + QStringLiteral(", ") +
+                        Rotinasgerais::TrataStringFirebird(o.REPART_INTIMA) + QStringLiteral(", '', '', '', ''")
+                 << QStringLiteral(" )");
+    Modulo().EnviaComandoDb(ListaComando);
+}
+
+void TFrCadastrosApl::Button129Click() {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("ORGAOS.txt"), Geralbrevanton::PastaPreencheTabelas(),
+                                                   QStringLiteral("Arquivos texto (*.txt);;Todos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    int lidos = 0, existentes = 0, importados = 0;
+    while (!f.atEnd()) {
+        QByteArray bytes = f.readLine(999 + 2);
+        while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
+        const QString linha = text::Cp1252::decode(bytes.left(999));
+        ++lidos;
+        Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(','));
+        TInfOrgao o;
+        try {
+            o.CarregaDaLista(ListaAux);
+        } catch (const std::out_of_range&) {
+            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(lidos) +
+                                          QStringLiteral(" com campos de menos: ") + linha);
+        }
+        if (Modulo().AaOrgaoCadastrado(o)) {
+            ++existentes;
+            continue;
+        }
+        InsereOrgaoParcial(o);
+        ++importados;
+    }
+    if (importados > 0) PreparaTelaOrgaos(QString());
+    ui::dialogs().Message(QString::number(lidos) + QStringLiteral(" registros lidos\n") + QString::number(existentes) +
+                          QStringLiteral(" registros já existiam no cadastro\n") + QString::number(importados) +
+                          QStringLiteral(" registros importados"));
+}
+
+void TFrCadastrosApl::Button145Click() {
+    if (PaginaOrgaos->GradeVazia() && !(PaginaOrgaos->Tabela() && PaginaOrgaos->Tabela()->Active())) return;
+    const QString arquivo =
+        ui::dialogs().SaveFile(QStringLiteral("Exporta órgãos"), Rotinasgerais::PastaTmp(),
+                               QStringLiteral("ExportaOrgaosBrevanton.csv"), QStringLiteral("Arquivos CSV (*.csv)"));
+    if (arquivo.isEmpty()) return;
+    Rotinasgerais::ExportaCsvSemAspas(arquivo, *PaginaOrgaos->Tabela(), false);
+}
+
+void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt) {
+    const QString arquivo =
+        ui::dialogs().OpenFile(arquivoProposto, Geralbrevanton::DirPreencheTabelas(), QStringLiteral("Todos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    QStringList linhas;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
+    for (int i = 1; i < linhas.size(); ++i) {
+        Rotinasgerais::SeparaTexto(ListaAux, linhas[i], separador);
+        TInfOrgao o;
+        const int minimo = txt ? 5 : 7;
+        if (ListaAux.size() < minimo)
+            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
+                                          QStringLiteral(" com campos de menos: ") + linhas[i]);
+        const int base = txt ? 0 : 1;  // the CSV's first field is the exported key
+        o.QUZ = ListaAux[base];
+        o.QUZ_ABREV = ListaAux[base + 1];
+        o.MURZA = ListaAux[base + 2];
+        o.MURZA_ABREV = ListaAux[base + 3];
+        o.RESUMIDO = ListaAux[base + 4];
+        o.REPART_INTIMA = txt ? ListaAux[4] : ListaAux[6];
+        InsereOrgaoParcial(o);
+    }
+    PreparaTelaOrgaos(QString());
+}
+
+void TFrCadastrosApl::Button146Click() {
+    ImportaOrgaos(QStringLiteral("ExportaOrgaosBrevanton.csv"), QLatin1Char(';'), false);
+}
+
+void TFrCadastrosApl::Button155Click() { ImportaOrgaos(QStringLiteral("orgaos.txt"), QLatin1Char(','), true); }
+
+// --------------------------------------------------------------- users
+
+void TFrCadastrosApl::MontaPaginaUsuarios() {
+    Definicao d;
+    d.titulo = QStringLiteral("CADASTRO DE USUÁRIOS");
+    d.tabela = Geralbrevanton::AA002_CADUSUARIOS;
+    d.rotuloChave = QStringLiteral("CODIGO:");
+    d.colunas = {Texto("NOME", "NOME:"),
+                 Texto("PATH_ASSINA", "ARQUIVO ASSINA:"),
+                 Numero("LARGURA_ASSINA", "LARGURA ASSINA:"),
+                 Numero("ALTURA_ASSINA", "ALTURA ASSINA:"),
+                 Numero("STRETCH_ASSINA", "STRETCH ASSINA:"),
+                 Numero("POS_TOPO_ASSINA", "POSIÇÃO TOPO:"),
+                 Numero("POS_ESQ_ASSINA", "POSIÇÃO ESQUERDA:"),
+                 Texto("FUNCAO", "FUNÇÃO:"),
+                 Texto("CADASTRO", "CADASTRO:")};
+    d.colunas[4].somenteLeitura = true;
+    d.forma = registros::Forma::C;
+    d.comVer = true;
+    d.confirma = false;
+    d.consistencia = false;
+    d.ordemPadrao = QStringLiteral("NOME");
+    d.atualizaMantendoLinha = true;
+    d.tituloPainel = QStringLiteral(" dados do grupo ");
+    d.rotuloRetorna = QStringLiteral("&Retornar");
+    d.cabecalhos = QStringList{QStringLiteral("ADICIONA"), QStringLiteral("ALTERA DADOS"),
+                               QStringLiteral("EXCLUI DADOS"), QStringLiteral("CONSULTA DADOS")};
+    d.rotulosDesiste = QStringList{QStringLiteral("Desiste"), QStringLiteral("Desiste"), QStringLiteral("Desiste"),
+                                   QStringLiteral("Volta")};
+    d.nomePagina = QStringLiteral("PaginaUsuarios");
+    d.nomeGrade = QStringLiteral("DBGrid11");
+    d.nomePainel = QStringLiteral("GroupBoxUsuarios");
+    d.nomeRetorna = QStringLiteral("BitBtn71");
+    d.nomeAdiciona = QStringLiteral("Button64");
+    d.nomeAltera = QStringLiteral("Button65");
+    d.nomeExclui = QStringLiteral("Button66");
+    d.nomeVer = QStringLiteral("Button191");
+    d.nomeOk = QStringLiteral("BitBtn72");
+    d.nomeDesiste = QStringLiteral("BitBtn73");
+    d.textoErroPainel = QStringLiteral(
+        "ERRO void __fastcall TFrCadastrosApl::EditaDados_OpUsuarios( void ): valor do parâmetro operação (");
+    d.textoErroOperacao =
+        QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn72Click: conteúdo da variável da operação inválida: (");
+    d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn72: ");
+    PaginaUsuarios = new CadastroPagina(d);
+    DBGrid11 = PaginaUsuarios->Grade;
+    PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
+
+    // The signature picture and the standard signature's settings.
+    auto* caixaAssina = new QGroupBox(QStringLiteral(" Assinatura "), PaginaUsuarios->Painel);
+    auto* la = new QHBoxLayout(caixaAssina);
+    ImageAssina = new QLabel(caixaAssina);
+    ImageAssina->setObjectName(QStringLiteral("Image1"));
+    ImageAssina->setFixedSize(177, 57);
+    ImageAssina->setFrameShape(QFrame::Box);
+    auto* carrega = new QPushButton(QStringLiteral("Carrega"), caixaAssina);
+    carrega->setObjectName(QStringLiteral("Button52"));
+    auto* apaga = new QPushButton(QStringLiteral("Apaga"), caixaAssina);
+    apaga->setObjectName(QStringLiteral("Button190"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Strech"), caixaAssina);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    la->addWidget(ImageAssina);
+    la->addWidget(carrega);
+    la->addWidget(apaga);
+    la->addWidget(CheckBox1);
+    auto* caixaPadrao = new QGroupBox(QStringLiteral(" Dados da Assinaura Padrão "), PaginaUsuarios->Painel);
+    auto* lp = new QHBoxLayout(caixaPadrao);
+    CheckBox5 = new QCheckBox(QStringLiteral("ATRIBUI STRETCH"), caixaPadrao);
+    CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
+    auto* padrao = new QPushButton(QStringLiteral("Valores Padrão"), caixaPadrao);
+    padrao->setObjectName(QStringLiteral("Button214"));
+    lp->addWidget(CheckBox5);
+    lp->addWidget(padrao);
+    PaginaUsuarios->AreaExtra->addWidget(caixaAssina);
+    PaginaUsuarios->AreaExtra->addWidget(caixaPadrao);
+    for (QPushButton* b : {carrega, apaga, padrao}) b->setAutoDefault(false);
+    connect(carrega, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button52Click(); }); });
+    connect(apaga, &QPushButton::clicked, this, [this] { Button190Click(); });
+    connect(padrao, &QPushButton::clicked, this, [this] { Button214Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
+
+    PaginaUsuarios->DepoisDePreencher = [this](int op) {
+        if (op == 1) {
+            PaginaUsuarios->Edit(QStringLiteral("LARGURA_ASSINA"))->setText(QStringLiteral("80"));
+            PaginaUsuarios->Edit(QStringLiteral("ALTURA_ASSINA"))->setText(QStringLiteral("30"));
+            PaginaUsuarios->Edit(QStringLiteral("POS_TOPO_ASSINA"))->setText(QStringLiteral("3"));
+            PaginaUsuarios->Edit(QStringLiteral("POS_ESQ_ASSINA"))->setText(QStringLiteral("424"));
+            CheckBox5Click();
+            PaginaUsuarios->Edit(QStringLiteral("CADASTRO"))->setFocus();
+        } else {
+            ExibeAssinaturaUsuario();
+        }
+    };
+    PaginaUsuarios->DepoisDeGravar = [this](int, const QString& chave) {
+        GravaFotoAssinaUsuario(chave);
+        InsereRelatoriosPrevistos(chave);
+    };
+    AdicionaPagina(PaginaUsuarios, QStringLiteral("TabSheet16"), QStringLiteral("PageControlTab16"),
+                   QStringLiteral("TabSheet16_1"));
+}
+
+void TFrCadastrosApl::PreparaTelaUsuarios(const QString& ordem) { PaginaUsuarios->PreparaTela(ordem); }
+void TFrCadastrosApl::AtualizaTelaUsuarios(const QString& ordem) { PaginaUsuarios->AtualizaTela(ordem); }
+
+void TFrCadastrosApl::MostraFoto(const QImage& foto) {
+    foto_ = foto;
+    if (foto.isNull()) {
+        ImageAssina->clear();
+        return;
+    }
+    QPixmap p = QPixmap::fromImage(foto);
+    if (CheckBox1->isChecked()) p = p.scaled(ImageAssina->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ImageAssina->setPixmap(p);
+}
+
+void TFrCadastrosApl::ExibeAssinaturaUsuario() {
+    const QString arquivo = PaginaUsuarios->GradeVazia()
+                                ? QString()
+                                : std::as_const(*PaginaUsuarios->Tabela()).FieldByName(QStringLiteral("PATH_ASSINA")).AsString();
+    if (Rotinasgerais::Trim(arquivo).isEmpty()) {
+        MostraFoto(QImage());
+        return;
+    }
+    const QString caminho = Caminho(Geralbrevanton::PastaImagens(), arquivo);
+    QImage foto;
+    if (QFileInfo::exists(caminho) && foto.load(caminho)) {
+        MostraFoto(foto);
+    } else {
+        ui::dialogs().Message(QStringLiteral("arquivo foto não encontrado \n( ") + caminho + QStringLiteral(" )"));
+        MostraFoto(QImage());
+    }
+}
+
+void TFrCadastrosApl::Button52Click() {
+    const QString pasta = Geralbrevanton::PastaImagens();
+    const QString escolhido = ui::dialogs().OpenFile(
+        QStringLiteral("Carrega assinatura"), pasta,
+        QStringLiteral("Imagens (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;Todos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    QImage foto;
+    if (!foto.load(escolhido)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + escolhido + QStringLiteral(" não é uma imagem legível"));
+        return;
+    }
+    MostraFoto(foto);
+    const QString nome = QFileInfo(escolhido).fileName();
+    PaginaUsuarios->Edit(QStringLiteral("PATH_ASSINA"))->setText(nome);
+    const QString destino = Caminho(pasta, nome);
+    if (!QFileInfo::exists(destino)) QFile::copy(escolhido, destino);
+}
+
+void TFrCadastrosApl::Button190Click() {
+    PaginaUsuarios->Edit(QStringLiteral("PATH_ASSINA"))->clear();
+    MostraFoto(QImage());
+}
+
+void TFrCadastrosApl::CheckBox1Click() { MostraFoto(foto_); }
+
+void TFrCadastrosApl::CheckBox5Click() {
+    PaginaUsuarios->Edit(QStringLiteral("STRETCH_ASSINA"))
+        ->setText(CheckBox5->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TFrCadastrosApl::Button214Click() {
+    PaginaUsuarios->Edit(QStringLiteral("LARGURA_ASSINA"))->setText(QStringLiteral("100"));
+    PaginaUsuarios->Edit(QStringLiteral("ALTURA_ASSINA"))->setText(QStringLiteral("45"));
+    PaginaUsuarios->Edit(QStringLiteral("POS_TOPO_ASSINA"))->setText(QStringLiteral("25"));
+    PaginaUsuarios->Edit(QStringLiteral("POS_ESQ_ASSINA"))->setText(QStringLiteral("750"));
+    CheckBox5->setChecked(true);
+    CheckBox5Click();
+}
+
+void TFrCadastrosApl::GravaFotoAssinaUsuario(const QString& codUsuario) {
+    QByteArray bytes;
+    if (!foto_.isNull()) {
+        // A picture of another format is drawn into a bitmap of its own size.
+        QImage bitmap(foto_.size(), QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        QPainter pintor(&bitmap);
+        pintor.drawImage(0, 0, foto_);
+        pintor.end();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        bitmap.save(&buffer, "BMP");
+    }
+    fb::Query& sql = Modulo().ibsql();
+    sql.Close();
+    sql.SQL().clear();
+    sql.SQL() << QStringLiteral("UPDATE ") + Geralbrevanton::AA002_CADUSUARIOS +
+                     QStringLiteral(" SET FOTO_ASSINA = :PFOTO WHERE CODIGO = ") + consulta::InteiroSql(codUsuario);
+    sql.ParamByName(QStringLiteral("PFoto")).setAsBlob(bytes);
+    sql.ExecSQL();
+    sql.transaction().CommitRetaining();
+    sql.SQL().clear();
+}
+
+void TFrCadastrosApl::InsereRelatoriosPrevistos(const QString& codUsuario) {
+    for (const QString& codigo : PreencheTabelasApl::ListaCodigosRelatorios())
+        if (!Modulo().ExisteRelotPreviPrefixo(codUsuario, codigo)) InsereRelatorioPrevisto(codUsuario, codigo);
+}
+
+void TFrCadastrosApl::InsereRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio) {
+    PreencheTabelasApl::EntradaRelatorio relatorio;
+    if (!PreencheTabelasApl::PegaRelatorioPorCodigo(codRelatorio, relatorio))
+        throw registros::ErroCadastro(
+            QStringLiteral("ERRO ROTINA TFrCadastrosApl::InsereRelatorioPrevisto( AnsiString, AnsiString ): PrefixoRelat (") +
+            codRelatorio + QStringLiteral(") não localizado"));
+    const int codigo = PaginaUsuarios->ProximoCodigo(Geralbrevanton::AA004_01USUAR_ASSPAD);
+    const TInfUsuario u = Modulo().AaObtemDadosCadUsuario(codUsuario);
+    using Rotinasgerais::TrataNumeroFirebird;
+    using Rotinasgerais::TrataStringFirebird;
+    ListaComando.clear();
+    ListaComando << QStringLiteral("INSERT INTO ") + Geralbrevanton::AA004_01USUAR_ASSPAD << QStringLiteral("(")
+                 << QStringLiteral("CODIGO,") << QStringLiteral("CODUSUARIO,") << QStringLiteral("N_ORDEM,")
+                 << QStringLiteral("PREFIXO,") << QStringLiteral("RELATORIO,") << QStringLiteral("PATH_ASSINA,")
+                 << QStringLiteral("LARGURA_ASSINA,") << QStringLiteral("ALTURA_ASSINA,")
+                 << QStringLiteral("POS_TOPO_ASSINA,") << QStringLiteral("POS_ESQ_ASSINA,")
+                 << QStringLiteral("STRETCH_ASSINA") << QStringLiteral(")") << QStringLiteral("VALUES (")
+                 << QString::number(codigo) + QStringLiteral(", ")
+                 << TrataNumeroFirebird(codUsuario) + QStringLiteral(", ")
+                 << TrataNumeroFirebird(QString::number(relatorio.numero)) + QStringLiteral(", ")
+                 << TrataStringFirebird(relatorio.codigo) + QStringLiteral(", ")
+                 << TrataStringFirebird(relatorio.titulo) + QStringLiteral(",")
+                 << TrataStringFirebird(u.PATH_ASSINA) + QStringLiteral(",")
+                 << TrataNumeroFirebird(QString::number(u.LARGURA_ASSINA)) + QStringLiteral(",")
+                 << TrataNumeroFirebird(QString::number(u.ALTURA_ASSINA)) + QStringLiteral(",")
+                 << TrataNumeroFirebird(QString::number(u.POS_TOPO_ASSINA)) + QStringLiteral(",")
+                 << TrataNumeroFirebird(QString::number(u.POS_ESQ_ASSINA)) + QStringLiteral(",")
+                 << TrataNumeroFirebird(QString::number(u.STRETCH_ASSINA)) << QStringLiteral(")");
+    Modulo().EnviaComandoDb(ListaComando);
+}

@@ -1,0 +1,605 @@
+// Entering the application through the main window: ENTRAR, the office and
+// user pages, the menu page, "&Retornar", closing and the next start, over a
+// real application database in a temporary program folder.
+
+#include "TestSupport.h"
+#include "app/Geralbrevanton.h"
+#include "app/IniAplicacao.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrAguarde.h"
+#include "app/TFrInicial.h"
+#include "app/TFrInicialCorrigeErrosApl.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "app/TFrMensBrevanton2.h"
+#include "audit/TFrSelServico.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "records/TInfServico.h"
+#include "registers/TFrCadastrosApl.h"
+#include "registers/CadastroPagina.h"
+#include "fb/Table.h"
+#include "reports/TListRelatorios.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <iostream>
+#include <memory>
+
+// Text of the source (UTF-8) as a QString.
+static QString U(const char* s) { return QString::fromUtf8(s); }
+// Failures print texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString Cfg() { return NomeArquivoIniAplicacao(); }
+
+// Screenshots of the pages, kept for a person to look at.
+void Fotografa(QWidget* w, const QString& nome) {
+    const QString pasta = QDir::temp().filePath(QStringLiteral("brevanton_telas"));
+    QDir().mkpath(pasta);
+    ASSERT_TRUE(w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png")));
+}
+
+// A value of a two-column name/value grid.
+QString ValorGrade(QTableWidget* g, const QString& nome) {
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text() == nome) return g->item(r, 1) ? g->item(r, 1)->text() : QString();
+    return QStringLiteral("<sem linha ") + nome + QLatin1Char('>');
+}
+
+// The files the program finds beside itself (seed files of the reference
+// fill), copied into the temporary program folder.
+void CopiaRecursos() {
+    const QString destino = Rotinasgerais::DiretorioAplicacao();
+    for (const QString& rel : {QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT"), QStringLiteral("DocExigItens.txt")})
+        QFile::copy(testsupport::binPath(rel), QDir(destino).filePath(rel));
+    QDir origem(testsupport::binPath(QStringLiteral("PreencheTabelas")));
+    QDir().mkpath(QDir(destino).filePath(QStringLiteral("PreencheTabelas")));
+    for (const QString& f : origem.entryList(QDir::Files))
+        QFile::copy(origem.filePath(f), QDir(destino).filePath(QStringLiteral("PreencheTabelas/") + f));
+}
+
+// One run of the program in the current program folder: the main window and
+// the data modules ENTRAR uses, wired as the program entry wires them.
+struct Programa {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    QStringList relatos;
+    TFrMensBrevanton2::Relator relatorAnterior;
+    int encerramentosModulo = 0;
+    int encerramentosJanela = 0;
+    std::unique_ptr<TFrInicial> janela;
+    std::unique_ptr<Tdmdbapl> apl;
+    std::unique_ptr<Tdmarquivosapl> arq;
+    std::unique_ptr<TFrAguarde> aguarde;
+    std::unique_ptr<TFrSelServico> sel;
+
+    Programa() {
+        CopiaRecursos();
+        servico = TInfServico();
+        OrgaoAtual = TInfOrgao();
+        UsuarioAtual = TInfUsuario();
+        relatorAnterior = TFrMensBrevanton2::DefineRelator(
+            [this](const QString& m, const QStringList&, const QString&) { relatos << m; });
+        janela = std::make_unique<TFrInicial>();
+        FrInicial = janela.get();
+        janela->EncerraAplicacao = [this] { ++encerramentosJanela; };
+        apl = std::make_unique<Tdmdbapl>();
+        dmdbapl = apl.get();
+        apl->EncerraAplicacao = [this] { ++encerramentosModulo; };
+        arq = std::make_unique<Tdmarquivosapl>();
+        dmarquivosapl = arq.get();
+        arq->AtribuiModuloApl(apl.get());
+        arq->AtribuiIni(IniAplicacao);
+        aguarde = std::make_unique<TFrAguarde>();
+        FrAguarde = aguarde.get();
+        sel = std::make_unique<TFrSelServico>();
+        FrSelServico = sel.get();
+        janela->show();
+    }
+    ~Programa() {
+        if (janela->isVisible()) janela->close();
+        FrSelServico = nullptr;
+        sel.reset();
+        FrAguarde = nullptr;
+        aguarde.reset();
+        dmarquivosapl = nullptr;
+        arq.reset();
+        apl.reset();
+        FrInicial = nullptr;
+        janela.reset();
+        TFrMensBrevanton2::DefineRelator(relatorAnterior);
+    }
+
+    QStringList linhasAguarde() const { return aguarde->Memo1->toPlainText().split(QLatin1Char('\n')); }
+    void entra() {
+        janela->Button21->click();
+        ASSERT_TRUE(apl->db.Connected()) << dialogos.messages().join(" | ").toStdString();
+    }
+    // Runs a statement on the application database, committed.
+    void executa(const QString& sql) { apl->EnviaComando(sql); }
+    QString consulta(const QString& sql) {
+        fb::Query q(apl->db, &apl->tr);
+        q.SQL() << sql;
+        q.Open();
+        const QString v = q.Eof() ? QStringLiteral("<nenhuma>") : q.Fields(0).AsString();
+        q.Close();
+        return v;
+    }
+};
+
+// Reads one value from the application database file with a connection of its own.
+QString ValorNoArquivo(const QString& arquivo, const QString& sql) {
+    fb::Database db;
+    fb::ConnectParams p = db.params();
+    p.databaseName = arquivo;
+    p.user = QStringLiteral("SYSDBA");
+    db.setParams(p);
+    db.Open();
+    fb::Query q(db, &db.DefaultTransaction());
+    q.SQL() << sql;
+    q.Open();
+    const QString v = q.Eof() ? QStringLiteral("<nenhuma>") : q.Fields(0).AsString();
+    q.Close();
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+    return v;
+}
+
+void ExecutaNoArquivo(const QString& arquivo, const QString& sql) {
+    fb::Database db;
+    fb::ConnectParams p = db.params();
+    p.databaseName = arquivo;
+    p.user = QStringLiteral("SYSDBA");
+    db.setParams(p);
+    db.Open();
+    db.ExecuteImmediate(sql);
+    db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+const char* kOrgao =
+    "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, TITULAR_FUNCAO, "
+    "REPART_INTIMA, CIDADE, UF) VALUES (7, 'SECRETARIA DA FAZENDA', 'SEFAZ', 'INSPETORIA DE FISCALIZACAO', 'INFIS', "
+    "'INFIS/SEFAZ', 'JOANA D''ARC', 'INSPETORA', 'INFIS - SALA 2', 'PORTO VELHO', 'RO')";
+const char* kUsuario =
+    "INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO, CADASTRO) VALUES (903, 'MARIA AUDITORA', 'AUDITORA FISCAL', "
+    "30099)";
+
+}  // namespace
+
+TEST(MainWindowEntering, FirstStartCreatesTheDatabaseAndLeadsThroughOfficeAndUserToTheMenu) {
+    testsupport::ProgramFolder pasta;
+    ASSERT_FALSE(QFileInfo::exists(Cfg()));
+    QString arquivoDb;
+    {
+        Programa p;
+        TFrInicial& w = *p.janela;
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_1");
+        arquivoDb = p.apl->CaminhoBancoDeDados();
+        ASSERT_FALSE(QFileInfo::exists(arquivoDb));
+
+        p.entra();
+        EXPECT_TRUE(QFileInfo::exists(arquivoDb));
+        // The wait window keeps the steps of ENTRAR, in order; no audit was restored.
+        const QStringList linhas = p.linhasAguarde();
+        const QStringList esperadas = {"PREPARANDO DADOS", "Abrindo Banco De Dados", "adapta banco de dados",
+                                       "Preenche Tabelas", "Banco de dados aberto", "recupera parametros"};
+        // (the module adds lines of its own between them)
+        QStringList minhas;
+        for (const QString& l : linhas)
+            if (esperadas.contains(l)) minhas << l;
+        EXPECT_EQ(minhas, esperadas) << linhas.join(" | ").toStdString();
+        EXPECT_EQ(linhas.first(), "PREPARANDO DADOS");
+        EXPECT_EQ(w.TextoPainelStatus(1), arquivoDb);
+        EXPECT_EQ(ListaRelatorios.Count(), 20);
+        EXPECT_FALSE(w.StringGrid1->isVisibleTo(w.TabSheet8_5));
+        EXPECT_EQ(Geralbrevanton::DataInicioAPEmissao, "01/01/2016");
+        EXPECT_EQ(p.consulta("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'DataIniAPDataEmissao'"),
+                  "01/01/2016");
+        // The server is recorded; no office is written before CONTINUAR.
+        ini::IniFile cfg(Cfg());
+        EXPECT_EQ(cfg.ReadSection("SERVIDOR"), QStringList({"HOST00", "IXHOST"}));
+        EXPECT_EQ(cfg.ReadString("SERVIDOR", "HOST00", ""), "LOCALHOST");
+        EXPECT_EQ(cfg.ReadString("SERVIDOR", "IXHOST", ""), "LOCALHOST");
+        EXPECT_FALSE(cfg.SectionExists("ORGAO"));
+
+        // Office page: its heading and an empty office that cannot be confirmed.
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_2");
+        EXPECT_EQ(w.StringGrid4->rowCount(), 11);
+        EXPECT_EQ(ValorGrade(w.StringGrid4, "QUZ"), "");
+        Fotografa(&w, "2_orgao_vazio");
+        p.dialogos.clear();
+        w.Button47->click();
+        EXPECT_EQ(p.dialogos.messages(), QStringList({U("antes de continuar, defina o órgão ou repartição")}));
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_2");
+
+        // An office of the register, picked; a cancelled pick changes nothing.
+        p.executa(kOrgao);
+        bool cancela = true;
+        w.DefineSeletores(
+            [&] {
+                TInfOrgao o;
+                if (cancela) return o;
+                fb::Query q(p.apl->db, &p.apl->tr);
+                q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 7";
+                q.Open();
+                o.CarregaDados(q);
+                return o;
+            },
+            [&] { return p.arq->AaObtemDadosCadUsuario("903"); });
+        ASSERT_TRUE(w.Button45->isEnabled());
+        w.Button45->click();
+        EXPECT_EQ(ValorGrade(w.StringGrid4, "QUZ"), "");
+        cancela = false;
+        w.Button45->click();
+        EXPECT_EQ(ValorGrade(w.StringGrid4, "QUZ_ABREV"), "SEFAZ");
+        p.dialogos.clear();
+        w.Button47->click();
+        EXPECT_TRUE(p.dialogos.messages().isEmpty()) << p.dialogos.messages().join("|").toStdString();
+        EXPECT_EQ(ini::IniFile(Cfg()).ReadString("ORGAO", "TITULAR_NOME", ""), "JOANA D'ARC");
+
+        // User page: no user yet.
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_3");
+        EXPECT_EQ(ValorGrade(w.StringGrid5, "NOME"), "");
+        w.Button48->click();
+        EXPECT_EQ(p.dialogos.messages().last(), U("antes de continuar, defina o USUÁRIO"));
+        p.executa(kUsuario);
+        w.Button46->click();
+        EXPECT_EQ(ValorGrade(w.StringGrid5, "NOME"), "MARIA AUDITORA");
+        Fotografa(&w, "3_usuario");
+        p.dialogos.clear();
+        w.Button48->click();
+        EXPECT_TRUE(p.dialogos.messages().isEmpty());
+
+        // Menu page: the user's and the office's data.
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_4");
+        EXPECT_EQ(w.Label15->text(), "903");
+        EXPECT_EQ(w.Label16->text(), "MARIA AUDITORA");
+        EXPECT_EQ(w.Label17->text(), "AUDITORA FISCAL");
+        EXPECT_EQ(w.Label11->text(), "SECRETARIA DA FAZENDA");
+        EXPECT_EQ(w.Label12->text(), "SEFAZ");
+        EXPECT_EQ(w.Label18->text(), "INSPETORIA DE FISCALIZACAO");
+        EXPECT_EQ(w.Label19->text(), "INFIS");
+        EXPECT_EQ(w.Label20->text(), "INFIS/SEFAZ");
+        EXPECT_EQ(w.Label7->text(), "SECRETARIA DA FAZENDA");
+        EXPECT_EQ(w.Label8->text(), "INSPETORIA DE FISCALIZACAO");
+        Fotografa(&w, "4_menu");
+        ini::IniFile cfg2(Cfg());
+        EXPECT_EQ(cfg2.ReadString("USUARIO", "CODIGO", ""), "903");
+        EXPECT_EQ(cfg2.ReadString("CADASTRO", "CADASTRO", ""), "30099");
+
+        // The other pages of the menu.
+        w.ButtonAuditorias->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_5");
+        Fotografa(&w, "5_auditoria");
+        w.BitBtn10->click();
+        w.ButtonOutrasTabelas->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_7");
+        Fotografa(&w, "7_outras_tabelas");
+        // The user register of this page only tells that another user is chosen elsewhere.
+        p.dialogos.clear();
+        w.Button95->click();
+        EXPECT_TRUE(p.dialogos.messages().isEmpty());
+        w.DefineSeletores([] { return TInfOrgao(); },
+                          [&] {
+                              TInfUsuario u = p.arq->AaObtemDadosCadUsuario("903");
+                              u.CODIGO = "904";
+                              return u;
+                          });
+        w.Button95->click();
+        EXPECT_EQ(p.dialogos.messages(),
+                  QStringList({U("para selecionar outro usuário, volte para a etapa anterior deste sistema")}));
+        EXPECT_EQ(UsuarioAtual.CODIGO, "903");
+        w.BitBtnRetornarOutras->click();
+        w.Button68->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_8");
+        EXPECT_EQ(w.Edit3->text(), "INFIS");
+        EXPECT_EQ(w.Edit5->text(), "MARIA AUDITORA");
+        EXPECT_EQ(w.Edit6->text(), "AUDITORA FISCAL / CADASTRO 30099");
+        Fotografa(&w, "8_etiqueta");
+        w.BitBtn22->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_4");
+
+        // Back: menu -> user -> office -> start, which closes the database.
+        w.BitBtn11->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_3");
+        w.BitBtn12->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_2");
+        servico.ParamEmp << "MARCA_DO_TESTE=gravada ao fechar";
+        w.BitBtn14->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_1");
+        EXPECT_FALSE(p.apl->db.Connected());
+
+        // Closing writes the parameter lists back and leaves the database closed.
+        p.dialogos.clear();
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(p.dialogos.messages().isEmpty()) << p.dialogos.messages().join("|").toStdString();
+        EXPECT_FALSE(p.apl->db.Connected());
+        EXPECT_EQ(p.encerramentosModulo, 0);
+    }
+    EXPECT_EQ(ValorNoArquivo(arquivoDb, "SELECT VALOR FROM PARAMETROS WHERE GRUPO = 2 AND NOME = 'MARCA_DO_TESTE'"),
+              "gravada ao fechar");
+
+    // The next start restores the office and the user.
+    {
+        Programa p;
+        TFrInicial& w = *p.janela;
+        EXPECT_TRUE(servico.ParamEmp.isEmpty());
+        p.entra();
+        EXPECT_TRUE(servico.ParamEmp.contains("MARCA_DO_TESTE=gravada ao fechar")) << servico.ParamEmp.join("|").toStdString();
+        EXPECT_EQ(ValorGrade(w.StringGrid4, "MURZA_ABREV"), "INFIS");
+        EXPECT_EQ(ini::IniFile(Cfg()).ReadSection("SERVIDOR"), QStringList({"HOST00", "IXHOST"}));
+        w.Button47->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_3");
+        EXPECT_EQ(ValorGrade(w.StringGrid5, "FUNCAO"), "AUDITORA FISCAL");
+        // The register, not the file, gives the user's data.
+        EXPECT_EQ(UsuarioAtual.CADASTRO, "30099");
+        w.Button48->click();
+        EXPECT_EQ(w.PaginaAtual(), "TabSheet8_4");
+        EXPECT_EQ(w.Label16->text(), "MARIA AUDITORA");
+    }
+}
+
+TEST(MainWindowEntering, AUserNoLongerInTheRegisterLeavesTheUserPageEmpty) {
+    testsupport::ProgramFolder pasta;
+    {
+        ini::IniFile cfg(Cfg());
+        TInfOrgao o;
+        o.QUZ = "Q";
+        o.QUZ_ABREV = "QA";
+        o.MURZA = "M";
+        o.MURZA_ABREV = "MA";
+        o.RESUMIDO = "R";
+        o.REPART_INTIMA = "RI";
+        o.SalvaIni(cfg);
+        cfg.WriteString("USUARIO", "CODIGO", "99");
+        cfg.WriteString("USUARIO", "NOME", "FULANO");
+        cfg.WriteString("USUARIO", "FUNCAO", "AUDITOR");
+    }
+    Programa p;
+    TFrInicial& w = *p.janela;
+    p.entra();
+    w.Button47->click();
+    EXPECT_EQ(w.PaginaAtual(), "TabSheet8_3");
+    EXPECT_EQ(ValorGrade(w.StringGrid5, "NOME"), "");
+    p.dialogos.clear();
+    w.Button48->click();
+    EXPECT_EQ(p.dialogos.messages(), QStringList({U("antes de continuar, defina o USUÁRIO")}));
+    EXPECT_EQ(w.PaginaAtual(), "TabSheet8_3");
+}
+
+TEST(MainWindowClosing, BeforeEnteringOpensNoDatabaseAndWritesNothing) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    const QString arquivoDb = p.apl->CaminhoBancoDeDados();
+    // Esc closes the program as "Sair" does.
+    QTest::keyClick(p.janela.get(), Qt::Key_Escape);
+    EXPECT_FALSE(p.janela->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(arquivoDb));
+    EXPECT_FALSE(p.apl->db.Connected());
+    EXPECT_TRUE(p.dialogos.messages().isEmpty());
+}
+
+TEST(MainWindowClosing, AFailedWriteBackIsReportedAndTheProgramClosesAllTheSame) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    p.entra();
+    const QString arquivoDb = p.apl->CaminhoBancoDeDados();
+    p.janela->BitBtn14->click();
+    // PARAMETROS refuses every new row from now on.
+    ExecutaNoArquivo(arquivoDb, "ALTER TABLE PARAMETROS ADD CONSTRAINT CK_BLOQUEIO CHECK (GRUPO < 0)");
+    servico.ParamEmp << "NOVO=1";
+    p.dialogos.clear();
+    p.janela->ButtonSair->click();
+    EXPECT_FALSE(p.janela->isVisible());
+    ASSERT_EQ(p.dialogos.messages().size(), 1);
+    EXPECT_TRUE(p.dialogos.messages().first().startsWith("ERRO ROTINA TFrInicial::FormClose\n"))
+        << p.dialogos.messages().first().toStdString();
+}
+
+TEST(MainWindowEntering, TheVersionQuestionNeitherPretendsAnUpdateNorWritesBackOnNo) {
+    testsupport::ProgramFolder pasta;
+    QString arquivoDb;
+    {
+        Programa p;
+        p.entra();
+        arquivoDb = p.apl->CaminhoBancoDeDados();
+        p.janela->BitBtn14->click();
+        ASSERT_FALSE(p.apl->db.Connected());
+        ExecutaNoArquivo(arquivoDb, "UPDATE PARAMETROS SET VALOR = '0.9' WHERE GRUPO = 1 AND NOME = 'VERSAO_APL'");
+
+        // Yes: the message says no update happened; the stored version stays.
+        p.dialogos.clear();
+        p.dialogos.answerYes();
+        p.janela->Button21->click();
+        ASSERT_EQ(p.dialogos.questions().size(), 1);
+        EXPECT_EQ(p.dialogos.questions().first(),
+                  "versao do banco de dados (0.9) divergente do esperado (1.0.1)\n ATUALIZA O BANCO DE DADOS?");
+        ASSERT_EQ(p.dialogos.messages().size(), 1);
+        EXPECT_TRUE(p.dialogos.messages().first().startsWith("ROTINA A SER IMPLEMENTADA"));
+        EXPECT_TRUE(p.dialogos.messages().first().contains(U("NÃO foi atualizado")));
+        EXPECT_EQ(p.consulta("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'VERSAO_APL'"), "0.9");
+        EXPECT_EQ(p.janela->PaginaAtual(), "TabSheet8_2");
+        p.janela->BitBtn14->click();
+
+        // No: the program ends, and closing writes nothing back.
+        p.dialogos.clear();
+        p.dialogos.answerNo();
+        p.janela->Button21->click();
+        EXPECT_EQ(p.encerramentosJanela, 1);
+        servico.ParamEmp << "NAO_GRAVAR=1";
+        p.janela->close();
+        EXPECT_EQ(p.dialogos.pendingAnswers(), 0);
+    }
+    EXPECT_EQ(ValorNoArquivo(arquivoDb, "SELECT COUNT(*) FROM PARAMETROS WHERE NOME = 'NAO_GRAVAR'"), "0");
+    EXPECT_EQ(ValorNoArquivo(arquivoDb, "SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'VERSAO_APL'"), "0.9");
+}
+
+TEST(MainWindowEntering, RestoresTheLastAuditSelectionOnlyWhenTheRegistersStillHoldIt) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    p.entra();
+    p.executa("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA) VALUES (12345678000199, 'COMERCIO X LTDA', 'X')");
+    p.executa(
+        "INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_MUNICIPIO, END_UF) VALUES "
+        "(5, 12345678000199, 'LOJA CENTRO', 123456789, 12345678000199, 'PORTO VELHO', 'RO')");
+    p.executa(
+        "INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) VALUES "
+        "(9, 5, 'EXERCICIO 2019', '2019-01-01', '2019-12-31')");
+    // A second establishment with an exercise of the same dates.
+    p.executa("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) VALUES "
+              "(10, 6, 'OUTRO', '2019-01-01', '2019-12-31')");
+    {
+        ini::IniFile cfg(Cfg());
+        cfg.WriteString("EMPRESA", "codigo", "12345678000199");
+        cfg.WriteString("ESTABELECIMENTO", "codigo", "5");
+        cfg.WriteString("EXERCICIO", "CODESTAB", "5");
+        cfg.WriteString("EXERCICIO", "DATAINICIO", "01/01/2019");
+        cfg.WriteString("EXERCICIO", "DATAFIM", "31/12/2019");
+        cfg.WriteString("DRIVES", "DRIVE_PADRAO", "C");
+    }
+    TFrInicial& w = *p.janela;
+    w.BitBtn14->click();
+    p.entra();
+    EXPECT_TRUE(p.linhasAguarde().contains("Restaura Objeto Servico")) << p.linhasAguarde().join("|").toStdString();
+    EXPECT_EQ(w.LabelEmpNome->text(), "COMERCIO X LTDA");
+    EXPECT_EQ(w.LabelEstDescricao->text(), "LOJA CENTRO");
+    EXPECT_EQ(w.LabelEstCnpj->text(), Rotinasgerais::FormataCnpj("12345678000199"));
+    EXPECT_EQ(w.LabelExeCodigo->text(), "9");
+    EXPECT_EQ(w.LabelExeDescricao->text(), "EXERCICIO 2019");
+    EXPECT_TRUE(w.StringGrid1->isVisibleTo(w.TabSheet8_5));
+    EXPECT_TRUE(servico.ServicoValido());
+    w.Button47->click();  // no office: stays
+    w.PageControlTab8->setActivePage(w.TabSheet8_5);
+    Fotografa(&w, "5_auditoria_restaurada");
+
+    // A lookup that fails names the restore and its step.
+    w.BitBtn14->click();
+    try {
+        p.sel->RestauraObjetoServico();
+        ADD_FAILURE() << "no error without a database";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+            "ERRO TFrSelServico::RestauraObjetoServico\nERRO TFrSelServico::RestauraEmpresa\n"))
+            << e.what();
+    }
+    p.entra();
+
+    // The exercise is gone: nothing is shown.
+    p.executa("DELETE FROM AUD_03_PERIODO WHERE CODIGO = 9");
+    w.BitBtn14->click();
+    p.entra();
+    EXPECT_FALSE(p.linhasAguarde().contains("Restaura Objeto Servico"));
+    EXPECT_EQ(w.LabelEmpNome->text(), "");
+    EXPECT_FALSE(w.StringGrid1->isVisibleTo(w.TabSheet8_5));
+}
+
+TEST(MainWindowEntering, PicksTheOfficeAndTheUserFromTheApplicationRegisters) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    TFrCadastrosApl cadastros;
+    FrCadastrosApl = &cadastros;
+    TFrInicial& w = *p.janela;
+    p.entra();
+    p.executa(kOrgao);
+    p.executa(kUsuario);
+
+    // Closed without a choice: nothing changes.
+    cadastros.MostraModal = [] { return 0; };
+    w.Button45->click();
+    EXPECT_FALSE(OrgaoAtual.Ok());
+    EXPECT_EQ(ValorGrade(w.StringGrid4, "QUZ"), "");
+
+    cadastros.MostraModal = [&] {
+        EXPECT_TRUE(cadastros.PaginaOrgaos->Tabela()->Locate("CODIGO", 7));
+        return 1;
+    };
+    w.Button45->click();
+    EXPECT_EQ(ValorGrade(w.StringGrid4, "RESUMIDO"), "INFIS/SEFAZ");
+    p.dialogos.clear();
+    w.Button47->click();
+    EXPECT_TRUE(p.dialogos.messages().isEmpty()) << p.dialogos.messages().join("|").toStdString();
+    ASSERT_EQ(w.PaginaAtual(), "TabSheet8_3");
+
+    cadastros.MostraModal = [&] {
+        EXPECT_TRUE(cadastros.PaginaUsuarios->Tabela()->Locate("CODIGO", 903));
+        return 1;
+    };
+    w.Button46->click();
+    EXPECT_EQ(ValorGrade(w.StringGrid5, "NOME"), "MARIA AUDITORA");
+    w.Button48->click();
+    EXPECT_EQ(w.PaginaAtual(), "TabSheet8_4");
+    EXPECT_EQ(w.Label16->text(), "MARIA AUDITORA");
+    EXPECT_EQ(w.Label20->text(), "INFIS/SEFAZ");
+    FrCadastrosApl = nullptr;
+}
+
+TEST(ApplicationRepairs, GiveEveryTaxpayerWithoutRegistrationANumberFromTheKeySequence) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    TFrCorrigeErrosApl janela;
+    FrCorrigeErrosApl = &janela;
+    int mostrada = 0;
+    janela.MostraModal = [&] { ++mostrada; return 0; };
+    p.entra();
+    p.executa("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+              "VALUES (1, 11111111000111, 0, 0, 'SEM NUMERO', NULL)");
+    p.executa("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+              "VALUES (2, 22222222000122, 0, 0, 'ZERO', 0)");
+    p.executa("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+              "VALUES (3, 33333333000133, 0, 0, 'COM NUMERO', 445566)");
+
+    // From the menu page.
+    p.janela->Button18->click();
+    EXPECT_EQ(mostrada, 1);
+    EXPECT_EQ(janela.PageControl1->ActivePage(), janela.TabSheet1);
+    EXPECT_EQ(janela.Button1->text(), U("Contribuintes sem número de inscrição"));
+
+    janela.Button1->click();
+    EXPECT_EQ(janela.PageControl1->ActivePage(), janela.TabSheet2);
+    ASSERT_NE(janela.DBGrid1->dataSource(), nullptr);
+    EXPECT_EQ(janela.DBGrid1->dataSource()->DataSet()->RecordCount(), 2);
+
+    // No: nothing changes.
+    p.dialogos.clear();
+    p.dialogos.answerNo();
+    janela.Button2->click();
+    EXPECT_EQ(p.dialogos.questions(), QStringList({U("CORRIGE CONTRIBUINTES SEM NUMERO DE INSCRIÇÃO?")}));
+    EXPECT_EQ(p.consulta("SELECT COUNT(*) FROM AA000_CADCONTRIB WHERE INSCRICAO = 0 OR INSCRICAO IS NULL"), "2");
+
+    p.dialogos.answerYes();
+    janela.Button2->click();
+    EXPECT_EQ(p.consulta("SELECT COUNT(*) FROM AA000_CADCONTRIB WHERE INSCRICAO = 0 OR INSCRICAO IS NULL"), "0");
+    EXPECT_EQ(p.consulta("SELECT COUNT(DISTINCT INSCRICAO) FROM AA000_CADCONTRIB WHERE CODIGO IN (1, 2)"), "2");
+    EXPECT_EQ(p.consulta("SELECT INSCRICAO FROM AA000_CADCONTRIB WHERE CODIGO = 3"), "445566");
+    // The corrected taxpayers leave the list.
+    EXPECT_EQ(janela.DBGrid1->dataSource()->DataSet()->RecordCount(), 0);
+    EXPECT_TRUE(p.relatos.isEmpty()) << p.relatos.join("|").toStdString();
+
+    janela.BitBtn1->click();
+    EXPECT_EQ(janela.PageControl1->ActivePage(), janela.TabSheet1);
+    EXPECT_EQ(janela.DBGrid1->dataSource(), nullptr);
+    FrCorrigeErrosApl = nullptr;
+}

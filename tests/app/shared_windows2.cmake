@@ -1,0 +1,3 @@
+brevanton_test(shared_windows2_tests LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/MessageWindowsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FolderMonthDialogsTest.cpp
+  LIBS brevanton_core)

@@ -1,0 +1,134 @@
+// The ICMS apportionment procedure installed in a real audit database and run
+// over months whose balances were worked out by hand.
+
+#include "ProcAudBase.h"
+
+#include "db/audit/RegistroObjetosAud.h"
+#include "records/TInfServico.h"
+
+#include <gtest/gtest.h>
+
+using procaud::Exec;
+using procaud::Linha;
+using procaud::Linhas;
+
+namespace {
+
+class ProcApuIcms : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        servico.Exerc.DATAINICIO = QStringLiteral("01/01/2024");
+        TextoProcedAudApuIcms();
+        procaud::Instala(CmdSqlAudApuIcms);
+        procaud::Limpa({"AUD_ENT001_ITENS", "AUD_ENT000_NOTAS", "AUD_SAI001_ITENS", "AUD_SAI000_NOTAS", "AUD030_APUICMS",
+                        "AUD031_APUICMS_CAT", "AA003_CONFIG"});
+        Exec("INSERT INTO AA003_CONFIG (NOME, VALOR) VALUES ('SALDO CREDOR INICIAL ICMS', '100')");
+        Exec("INSERT INTO AUD031_APUICMS_CAT (CODIGO, DESCRICAO, DC) VALUES (1, 'CREDITOS', 'C')");
+        Exec("INSERT INTO AUD031_APUICMS_CAT (CODIGO, DESCRICAO, DC) VALUES (2, 'DEBITOS', 'd')");
+        Exec("INSERT INTO AUD031_APUICMS_CAT (CODIGO, DESCRICAO, DC) VALUES (3, 'DEDUCOES', 'X')");
+        Exec("INSERT INTO AUD031_APUICMS_CAT (CODIGO, DESCRICAO, DC) VALUES (4, 'OUTROS', 'Z')");
+        // Entry notes (by confirmed entry date) and output notes (by emission).
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAENT_CONFIRM) VALUES (1, '2024-01-10')");
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAENT_CONFIRM) VALUES (2, '2024-03-05')");
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO) VALUES (3)");
+        Exec("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VLRCRED_ADMITIDO) VALUES (1, 1, 0, 1, 30)");
+        Exec("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VLRCRED_ADMITIDO) VALUES (2, 1, 0, 1, 20)");
+        Exec("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VLRCRED_ADMITIDO) VALUES (3, 2, 0, 1, 80)");
+        Exec("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VLRCRED_ADMITIDO) VALUES (4, 3, 0, 1, 33)");
+        Exec("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO) VALUES (1, '2024-01-15')");
+        Exec("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO) VALUES (2, '2024-02-20')");
+        Exec("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, ICMS) VALUES (1, 1, 0, 300)");
+        Exec("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, ICMS) VALUES (2, 2, 0, 100)");
+        Exec("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, ICMS) VALUES (3, 99, 0, 44)");
+        // The apportionment book.
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (1, 1, '2024-01-31', 20)");
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (2, 3, '2024-01-31', 200)");
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (3, 3, '2024-02-29', 30)");
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (4, 3, '2024-03-31', 25)");
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (5, 1, '2024-04-30', 5)");
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (6, 2, '2024-04-30', 10)");
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (7, 4, '2024-04-30', 999)");
+        Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (8, NULL, '2024-04-30', 888)");
+    }
+};
+
+struct Mes {
+    const char* ano, *mes, *sdo0, *sdoIni, *creEnt, *debSai, *sdo1, *creApu, *debApu, *sdo2, *redApu, *sdo3;
+};
+
+void Compara(const std::vector<Linha>& linhas, const std::vector<Mes>& esperado) {
+    ASSERT_EQ(linhas.size(), esperado.size());
+    for (size_t i = 0; i < esperado.size(); ++i) {
+        const Mes& m = esperado[i];
+        const Linha& l = linhas[i];
+        SCOPED_TRACE(std::string(m.ano) + "/" + m.mes);
+        EXPECT_EQ(l["ANO"], m.ano);
+        EXPECT_EQ(l["MES"], m.mes);
+        EXPECT_EQ(l["SDO0"], m.sdo0);
+        EXPECT_EQ(l["SDO_INI"], m.sdoIni);
+        EXPECT_EQ(l["CRE_ENT"], m.creEnt);
+        EXPECT_EQ(l["DEB_SAI"], m.debSai);
+        EXPECT_EQ(l["SDO1"], m.sdo1);
+        EXPECT_EQ(l["CRE_APU"], m.creApu);
+        EXPECT_EQ(l["DEB_APU"], m.debApu);
+        EXPECT_EQ(l["SDO2"], m.sdo2);
+        EXPECT_EQ(l["RED_APU"], m.redApu);
+        EXPECT_EQ(l["SDO3"], m.sdo3);
+    }
+}
+
+TEST_F(ProcApuIcms, WalksTheMonthsFromTheOpeningCreditAndReportsUndatedAmountsApart) {
+    const char* N = "<null>";
+    Compara(Linhas("SELECT * FROM AUD_APU_ICMS(0)"),
+            {// 100 + 50 - 300 = -150; + 20 = -130; the deduction of 200 stops at 0.
+             {"2024", "01", "100", "100", "50", "300", "-150", "20", "0", "-130", "200", "0"},
+             // payable is not carried; the deduction of 30 leaves 70 payable.
+             {"2024", "02", "0", "0", "0", "100", "-100", "0", "0", "-100", "30", "-70"},
+             // -70 is not carried; a deduction on a month in credit is ignored.
+             {"2024", "03", "0", "0", "80", "0", "80", "0", "0", "80", "25", "80"},
+             // credit carried; "d" counts as a debit; categories "Z" and none count nowhere.
+             {"2024", "04", "80", "0", "0", "0", "80", "5", "10", "75", "0", "75"},
+             // entry items of a note without confirmed date, output items without note.
+             {N, N, N, "0", "33", "44", N, "0", "0", N, "0", N}});
+}
+
+TEST_F(ProcApuIcms, OpeningCreditCountsOnlyWhenItsMonthComesFirst) {
+    Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (9, 1, '2023-12-31', 10)");
+    const std::vector<Linha> linhas = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
+    Exec("UPDATE AA003_CONFIG SET VALOR = '-50' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
+    Exec("DELETE FROM AUD030_APUICMS WHERE CODIGO = 9");
+    const std::vector<Linha> negativo = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
+    Exec("UPDATE AA003_CONFIG SET VALOR = '100' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
+
+    ASSERT_GE(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0]["ANO"] + linhas[0]["MES"], "202312");
+    EXPECT_EQ(linhas[0]["SDO0"], "0");
+    EXPECT_EQ(linhas[0]["SDO3"], "10");
+    // January shows its opening credit without using it: 10 + 50 - 300 + 20 = -220, + 200 = -20.
+    EXPECT_EQ(linhas[1]["SDO_INI"], "100");
+    EXPECT_EQ(linhas[1]["SDO0"], "10");
+    EXPECT_EQ(linhas[1]["SDO3"], "-20");
+
+    // A negative opening value is brought forward unchanged on the first month.
+    ASSERT_GE(negativo.size(), 1u);
+    EXPECT_EQ(negativo[0]["SDO0"], "-50");
+    EXPECT_EQ(negativo[0]["SDO1"], "-300");
+}
+
+TEST(ProcApuIcmsTexto, CarriesTheFiscalYearStartAndRefusesAnExerciseWithoutIt) {
+    procaud::PastaPrograma();
+    servico.Exerc.DATAINICIO = QStringLiteral("01/07/2023");
+    TextoProcedAudApuIcms();
+    EXPECT_TRUE(CmdSqlAudApuIcms.TextoComando().contains("SELECT '2023' AS ANO, '07' AS MES"));
+
+    servico.Exerc.DATAINICIO.clear();
+    try {
+        TextoProcedAudApuIcms();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("ERRO ROTINA TextoProcedAudApuIcms: erro rotina TInfExerc::StringAno"))
+            << e.what();
+    }
+}
+
+}  // namespace

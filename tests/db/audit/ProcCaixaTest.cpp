@@ -1,0 +1,180 @@
+// The three cash book procedures and the yearly totals of model 3, installed
+// in a real audit database and run over movements whose balances were worked
+// out by hand.
+
+#include "ProcAudBase.h"
+
+#include "db/audit/RegistroObjetosAud.h"
+
+#include <gtest/gtest.h>
+
+using procaud::Exec;
+using procaud::Linha;
+using procaud::Linhas;
+
+namespace {
+
+class ProcCaixa : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        MontaAudCaixaM1();
+        MontaAudCaixaM2();
+        MontaAudCaixaM3();
+        MontaAudViewTotCaixaM3();
+        for (auto* p : {&CmdSqlAudCaixaM1, &CmdSqlAudCaixaM2, &CmdSqlAudCaixaM3, &CmdSqlAudViewTotCaixaM3})
+            procaud::Instala(*p);
+        procaud::Limpa({"AUD_ENT008_PARCEL_FP", "AUD_ENT005_PARCEL_PG", "AUD_ENT004_PARCEL", "AUD_ENT003_PGTOS",
+                        "AUD_SAI003_RCTOS", "AUD_ENT000_NOTAS", "AUD_SAI000_NOTAS", "AUD011_CXRECTO", "AUD010_CXPAGTO",
+                        "AUD015_VENDASMENSAIS", "AUD040_FORMASPGTOS", "AUD041_FORMASRCTOS", "AUD_04_EMIT_DESTIN",
+                        "AUD_120_DISTA"});
+        Exec("INSERT INTO AUD040_FORMASPGTOS (CODIGO, DESCRICAO, CAIXA) VALUES ('1', 'Sem pagamento', 'N')");
+        Exec("INSERT INTO AUD040_FORMASPGTOS (CODIGO, DESCRICAO, CAIXA) VALUES ('2', 'A vista', 'S')");
+        Exec("INSERT INTO AUD041_FORMASRCTOS (CODIGO, DESCRICAO, CAIXA) VALUES ('1', 'Sem recebimento', 'N')");
+        Exec("INSERT INTO AUD041_FORMASRCTOS (CODIGO, DESCRICAO, CAIXA) VALUES ('2', 'A vista', 's')");
+        Exec("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (10, 1, 'FORN A')");
+        Exec("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (20, 2, 'CLIENTE')");
+        Exec("INSERT INTO AUD_120_DISTA VALUES (1, 'SP', 'SANTOS', 'QZ', 'CAPITAL', 1, 30)");
+        // Entry notes: cash mark empty, "N" and "s".
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, CODDISTA, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA) "
+             "VALUES (1, 10, 1, '2024-01-05', '2024-01-08', 100, 300)");
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA, CAIXA) "
+             "VALUES (2, 10, '2024-01-10', '2024-01-10', 101, 50, 'N')");
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, CODDISTA, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA, CAIXA) "
+             "VALUES (3, 99, 1, '2024-02-01', '2024-02-02', 102, 20, 's')");
+        Exec("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DESTINATARIO, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) VALUES (1, 20, '2024-01-03', 10, 1000)");
+        Exec("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DESTINATARIO, DATAEMISSAO, NUMEROINI, NUMEROFIM, VLRTOTNOTA, CAIXA) "
+             "VALUES (2, 20, '2024-01-20', 10, 15, 200, 'N')");
+        Exec("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (1, '2024-01-02', 'APORTE', 500)");
+        Exec("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (1, '2024-01-15', 'ALUGUEL', 150)");
+        Exec("INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (1, '2024-01-31', 400, 'S')");
+        Exec("INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (2, '2024-01-31', 70, 's')");
+        Exec("INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (3, '2024-01-31', 80, NULL)");
+        // Payments and receipts through a cash means and through another.
+        Exec("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 1, 2, 120)");
+        Exec("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 2, 1, 50)");
+        Exec("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 2, 2, 200)");
+        Exec("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 1, 1, 1000)");
+        // Installments of note 1: one without a document number, one with.
+        Exec("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) VALUES (1, 1, 1, 100, '2024-01-25')");
+        Exec("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, NUMERO_DOC, VALOR, VENCIMENTO) VALUES (2, 1, 1, 'DP-7', 30, '2024-01-26')");
+        Exec("INSERT INTO AUD_ENT005_PARCEL_PG (CODIGO, CODIGOPARCEL, CODIGO_TPDOC, VALOR, DATAPAGTO) VALUES (1, 1, 1, 100, '2024-01-25')");
+        Exec("INSERT INTO AUD_ENT005_PARCEL_PG (CODIGO, CODIGOPARCEL, CODIGO_TPDOC, VALOR, DATAPAGTO) VALUES (2, 2, 1, 30, '2024-01-26')");
+        Exec("INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES (1, 1, 2, 60)");
+        Exec("INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES (2, 1, 1, 40)");
+        Exec("INSERT INTO AUD_ENT008_PARCEL_FP (CODIGO, CODIGOPGTO, CODIGOFORMA, VALOR) VALUES (3, 2, 2, 30)");
+    }
+};
+
+struct Mov {
+    const char* data, *hist, *recebimento, *pagamento, *saldo, *origLanc, *origReg;
+};
+
+void Compara(const std::vector<Linha>& linhas, const std::vector<Mov>& esperado, const char* modelo) {
+    ASSERT_EQ(linhas.size(), esperado.size());
+    for (size_t i = 0; i < esperado.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const Linha& l = linhas[i];
+        const Mov& m = esperado[i];
+        EXPECT_EQ(l["MODELO"], modelo);
+        EXPECT_EQ(l["DATA"], m.data);
+        EXPECT_EQ(l["HIST"], m.hist);
+        EXPECT_EQ(l["RECEBIMENTO"], m.recebimento);
+        EXPECT_EQ(l["PAGAMENTO"], m.pagamento);
+        EXPECT_EQ(l["SALDO"], m.saldo);
+        EXPECT_EQ(l["ORIG_LANC"], m.origLanc);
+        EXPECT_EQ(l["ORIG_REG"], m.origReg);
+    }
+}
+
+TEST_F(ProcCaixa, ModelOneCountsCashMarkedNotesAtConfirmedEntryAndStartsFromTheOpeningAmount) {
+    const char* N = "<null>";
+    // Note 2 and output note 2 are marked "N"; monthly sales "s" and empty do not count.
+    Compara(Linhas("SELECT * FROM AUD_CAIXA_M1"),
+            {{"02/01/2024", "APORTE", "500", N, "500", "4", "1"},
+             {"03/01/2024", "VL VENDAS CFE. NF. 10 desta data", "1000", N, "1500", "3", "1"},
+             {"08/01/2024", "NF 100 de FORN A emitida em 2024-01-05", N, "300", "1200", "2", "1"},
+             {"15/01/2024", "ALUGUEL", N, "150", "1050", "5", "1"},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "1450", "6", "1"},
+             // sender not registered: no history, the amount still counts
+             {"02/02/2024", N, N, "20", "1430", "2", "3"}},
+            "M1");
+    const std::vector<Linha> comAbertura = Linhas("SELECT * FROM AUD_CAIXA_M1(1, 2024, 100)");
+    ASSERT_EQ(comAbertura.size(), 6u);
+    EXPECT_EQ(comAbertura.front()["SALDO"], "600");
+    EXPECT_EQ(comAbertura.back()["SALDO"], "1530");
+    EXPECT_EQ(comAbertura.back()["ANO"], "2024");
+    EXPECT_EQ(comAbertura.back()["MES"], "2");
+}
+
+TEST_F(ProcCaixa, ModelTwoCountsEveryNoteAtItsEstimatedArrival) {
+    const char* N = "<null>";
+    // Note 2 has no distance row: no date, so it sorts before every dated row.
+    Compara(Linhas("SELECT * FROM AUD_CAIXA_M2(1, 2024, 0)"),
+            {{N, "NF 101 de FORN A emitida em 2024-01-10", N, "50", "-50", "2", "2"},
+             {"02/01/2024", "APORTE", "500", N, "450", "4", "1"},
+             {"03/01/2024", "VL VENDAS CFE. NF. 10 desta data", "1000", N, "1450", "3", "1"},
+             // 30 hours after 05/01: one day
+             {"06/01/2024", "NF 100 de FORN A emitida em 2024-01-05", N, "300", "1150", "2", "1"},
+             {"15/01/2024", "ALUGUEL", N, "150", "1000", "5", "1"},
+             {"20/01/2024", "VL VENDAS CFE. NF. 10 a 15 desta data", "200", N, "1200", "3", "2"},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "1600", "6", "1"},
+             {"02/02/2024", N, N, "20", "1580", "2", "3"}},
+            "M2");
+    const std::vector<Linha> semArgumentos = Linhas("SELECT ANO, MES FROM AUD_CAIXA_M2");
+    EXPECT_EQ(semArgumentos.front()["ANO"], "<null>");
+    EXPECT_EQ(semArgumentos.front()["MES"], "<null>");
+}
+
+TEST_F(ProcCaixa, ModelThreeCountsPaymentsReceiptsAndInstallmentsThroughCashMeans) {
+    const char* N = "<null>";
+    Compara(Linhas("SELECT * FROM AUD_CAIXA_M3(1, 2024, 0)"),
+            {{"02/01/2024", "APORTE", "500", N, "500", "4", "1"},
+             {"08/01/2024", "PG NF 100, FORN A, de 2024-01-05", N, "120", "380", "2", "1"},
+             {"15/01/2024", "ALUGUEL", N, "150", "230", "5", "1"},
+             {"20/01/2024", "RC VENDAS CFE. NF. 10 a 15 desta data", "200", N, "430", "3", "1"},
+             {"25/01/2024", "PG parcela NF 100 DE FORN A", N, "60", "370", "7", "1"},
+             {"26/01/2024", "PG DP DP-7 DE FORN A", N, "30", "340", "7", "3"},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "740", "6", "1"}},
+            "M3");
+    EXPECT_EQ(Linhas("SELECT * FROM AUD_CAIXA_M3").size(), 7u);
+
+    // The yearly totals that the cash screens read, called as they call them.
+    const std::vector<Linha> totais =
+        Linhas("SELECT MODELO, ANO, SUM(RECEBIMENTO) AS R, SUM(PAGAMENTO) AS P "
+               "FROM AUD_VIEW_TOTCAIXA_M3('QUALQUER', '01/01/2001', 1110) GROUP BY MODELO, ANO");
+    ASSERT_EQ(totais.size(), 1u);
+    EXPECT_EQ(totais[0]["MODELO"], "M3");
+    EXPECT_EQ(totais[0]["ANO"], "2024");
+    EXPECT_EQ(totais[0]["R"], "1100");
+    EXPECT_EQ(totais[0]["P"], "360");
+
+    // Model 3 can be replaced by a later version while the totals use it.
+    EXPECT_NO_THROW(procaud::Instala(CmdSqlAudCaixaM3));
+    EXPECT_EQ(Linhas("SELECT * FROM AUD_VIEW_TOTCAIXA_M3").size(), 1u);
+}
+
+TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut) {
+    // Without the ECF tables the procedures run all the same (the cases
+    // above); once the ECF import has added them, their rows count.
+    Exec("CREATE TABLE A112_REGE12 (CODIGO INTEGER NOT NULL, DATAMOVIM DATE, VENDABRUDIA DECIMAL(15,2))");
+    Exec("INSERT INTO A112_REGE12 VALUES (5, '2024-01-01', 12345)");
+    Exec("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (30, 3, '" + QString(200, QChar('N')) + "')");
+    Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA) "
+         "VALUES (4, 30, '2024-03-01', '2024-03-01', 103, 1)");
+    const std::vector<Linha> m1 = Linhas("SELECT * FROM AUD_CAIXA_M1");
+    Exec("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 4");
+    Exec("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 30");
+    Exec("DROP TABLE A112_REGE12");
+
+    ASSERT_EQ(m1.size(), 8u);
+    EXPECT_EQ(m1.front()["DATA"], "01/01/2024");
+    EXPECT_EQ(m1.front()["HIST"], "VL REF VENDAS ECF N/DATA");
+    EXPECT_EQ(m1.front()["RECEBIMENTO"], "123,45") << "stored in hundredths";
+    EXPECT_EQ(m1.front()["ORIG_LANC"], "1");
+    EXPECT_EQ(m1.front()["ORIG_REG"], "5");
+    EXPECT_EQ(m1.back()["HIST"].size(), 200) << "a history longer than the column is cut";
+    EXPECT_TRUE(m1.back()["HIST"].startsWith("NF 103 de NNN"));
+    EXPECT_EQ(m1.back()["SALDO"], "1552,45");  // 1430 + 123.45 - 1
+}
+
+}  // namespace

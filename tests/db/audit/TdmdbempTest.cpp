@@ -1,0 +1,759 @@
+#include "app/Geralbrevanton.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/application/TIbTabFiscalApl.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "db/audit/TIbTabFiscal.h"
+#include "db/audit/TInfCmdSql.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/schema/SchemaBuilder.h"
+#include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "fb/Catalog.h"
+#include "fb/Database.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+#include "records/Geralbrevanton_4.h"
+#include "records/TInfServico.h"
+#include "text/Cp1252.h"
+#include "ui/ScriptedDialogs.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <ostream>
+
+static std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+static std::ostream& operator<<(std::ostream& os, const QStringList& l) {
+    return os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]";
+}
+static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+static void PrintTo(const QStringList& l, std::ostream* os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
+
+namespace {
+
+using Geralbrevanton::ParametrosEmp;
+
+// ---- a small register of versioned objects for the module's own tests -----
+
+// The program's record of PROC_TESTE_A: version "1", or "2" once the
+// program carries a newer text.
+bool gVersaoNovaA = false;
+TInfCmdSqlProced& ProcA() {
+    static TInfCmdSqlProced v1(QStringLiteral("1"), QStringLiteral("PROC_TESTE_A"));
+    static TInfCmdSqlProced v2(QStringLiteral("2"), QStringLiteral("PROC_TESTE_A"));
+    return gVersaoNovaA ? v2 : v1;
+}
+TInfCmdSqlProced& ProcSemTexto() {
+    static TInfCmdSqlProced p(QStringLiteral("5"), QStringLiteral("PROC_TESTE_SEM_TEXTO"));
+    return p;
+}
+TInfCmdSqlTrigger& TriggerT() {
+    static TInfCmdSqlTrigger t(QStringLiteral("2"), QStringLiteral("AUD_13_TEF"));
+    return t;
+}
+// What PROC_TESTE_A returns in the program's current text.
+int gRetornoA = 10;
+int gMontagensA = 0;
+bool gTextoInvalido = false;
+
+std::vector<ObjetoVersionadoAud> RegistroTeste() {
+    ObjetoVersionadoAud t;
+    t.verificacao = QStringLiteral("VerifTriggerTeste");
+    t.tipo = TipoObjetoAud::Trigger;
+    t.trigger = &TriggerT();
+    t.nomeNaMensagem = TriggerT().NomeParam;
+    t.separador = QStringLiteral(" \n\n ");
+    t.monta = [] {
+        TriggerT().Comando = QStringList{QStringLiteral("CREATE OR ALTER TRIGGER TR_AUD_13_TEF FOR AUD_13_TEF"),
+                                         QStringLiteral("ACTIVE BEFORE INSERT POSITION 0 AS"), QStringLiteral("BEGIN"),
+                                         QStringLiteral("  NEW.TIPO = 'T';"), QStringLiteral("END")};
+    };
+    ObjetoVersionadoAud a;
+    a.verificacao = QStringLiteral("VerifTesteA");
+    a.proced = &ProcA();
+    a.nomeNaMensagem = ProcA().NomeParam;
+    a.separador = QStringLiteral(" \n\n");
+    a.monta = [] {
+        ++gMontagensA;
+        ProcA().Comando = QStringList{QStringLiteral("CREATE OR ALTER PROCEDURE PROC_TESTE_A"),
+                                      QStringLiteral("RETURNS ( RT INTEGER ) AS"), QStringLiteral("BEGIN"),
+                                      gTextoInvalido ? QStringLiteral("  RT = COLUNA_QUE_NAO_EXISTE;")
+                                                     : QStringLiteral("  RT = %1;").arg(gRetornoA),
+                                      QStringLiteral("  SUSPEND;"), QStringLiteral("END")};
+    };
+    ObjetoVersionadoAud s;
+    s.verificacao = QStringLiteral("VerifSemTexto");
+    s.proced = &ProcSemTexto();
+    s.nomeNaMensagem = ProcSemTexto().Nome;
+    return {t, a, s};
+}
+
+// ---- the application database with its MVA tables --------------------------
+
+const char* const kTabelasMvaApl[] = {"AA0140MVA_VIGENCIA", "AA0141MVA_GR",     "AA0142MVA_SUBGR", "AA0143MVA_ITENS",
+                                      "AA0144MVA_SUBITENS", "AA0145MVA_IT_NCM", "AA0146MVA_IT_CEST"};
+
+std::unique_ptr<fb::Database> CriaBancoApl(const QString& arquivo, bool comLinhas, int tabelas = 7) {
+    fb::ConnectParams p;
+    p.databaseName = arquivo;
+    p.forcedWrites = 0;  // a test fixture: no waiting for the disk
+    auto db = std::make_unique<fb::Database>(p);
+    db->Create();
+    fb::Transaction& t = db->DefaultTransaction();
+    t.StartTransaction();
+    schema::SchemaBuilder b(*db, t);
+    for (int i = 0; i < tabelas; ++i) b.CreateTable(*TIbTabFiscalApl::DefinicaoTabela(QString::fromLatin1(kTabelasMvaApl[i])));
+    b.Commit();
+    if (comLinhas) {
+        const char* linhas[] = {
+            "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) VALUES (3, 1, '2019-01-01', NULL, 'Vigência d''água')",
+            "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) VALUES (7, 2, '2018-01-01', '2018-12-31', 'Antiga')",
+            "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (11, 3, 'Grupo')",
+            "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (21, 11, 'Subgrupo')",
+            "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) VALUES (31, 21, 'Item', '1.1', '2203')",
+            "INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) VALUES (41, 31, 'Subitem', '1.1.1', 35.75)",
+            "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE) VALUES (51, 31, '22030000', '1.1', 1)",
+            "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST, OBS, CONTROLE) VALUES (61, 31, '0302100', NULL, 1)",
+        };
+        for (const char* l : linhas) {
+            const QString sql = QString::fromUtf8(l);
+            bool criada = false;
+            for (int i = 0; i < tabelas; ++i)
+                criada |= sql.startsWith(QStringLiteral("INSERT INTO %1 ").arg(QString::fromLatin1(kTabelasMvaApl[i])));
+            if (criada) db->ExecuteImmediate(sql);
+        }
+    }
+    if (t.InTransaction()) t.Commit();
+    return db;
+}
+
+// ---- helpers ------------------------------------------------------------------
+
+QString Escalar(Tdmdbemp& m, const QString& sql) {
+    fb::Query q(m.db, &m.tr);
+    q.setSql(sql);
+    q.Open();
+    q.First();
+    const QString v = q.Eof() ? QStringLiteral("<nenhuma>") : q.Fields(0).AsString();
+    q.Close();
+    return v;
+}
+
+QStringList Coluna(Tdmdbemp& m, const QString& sql) {
+    fb::Query q(m.db, &m.tr);
+    q.setSql(sql);
+    q.Open();
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList campos;
+        for (int i = 0; i < q.FieldCount(); ++i) campos << q.Fields(i).AsString();
+        r << campos.join(QLatin1Char('|'));
+    }
+    q.Close();
+    return r;
+}
+
+int Contagem(Tdmdbemp& m, const QString& tabela) {
+    return Escalar(m, QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
+}
+
+// Sum of the format versions of every table: any ALTER TABLE raises it.
+int FormatosTabelas(Tdmdbemp& m) {
+    return Escalar(m, QStringLiteral("SELECT SUM(RDB$FORMAT) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0")).toInt();
+}
+
+// 1-based position of a column, 0 when missing.
+int Posicao(Tdmdbemp& m, const QString& tabela, const QString& coluna) {
+    const QString v = Escalar(m, QStringLiteral("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE "
+                                                "RDB$RELATION_NAME = '%1' AND RDB$FIELD_NAME = '%2'")
+                                     .arg(tabela, coluna));
+    return v == QLatin1String("<nenhuma>") ? 0 : v.toInt() + 1;
+}
+
+bool NotNull(Tdmdbemp& m, const QString& tabela, const QString& coluna) {
+    return Escalar(m, QStringLiteral("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS WHERE "
+                                     "RDB$RELATION_NAME = '%1' AND RDB$FIELD_NAME = '%2'")
+                          .arg(tabela, coluna)) == QLatin1String("1");
+}
+
+QString LeArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<sem arquivo>");
+    return text::Cp1252::decode(f.readAll());
+}
+
+struct Relatos {
+    QStringList mensagens;
+    QList<QStringList> linhas;
+};
+
+// ---- the suite: one audit database, created and prepared once ---------------
+
+class AuditDatabaseModule : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pasta = new testsupport::ProgramFolder;
+        DadosNaPastaAplicacao = true;
+        dialogos = new ui::ScriptedDialogs;
+        escopo = new ui::DialogsScope(*dialogos);
+        relatos = new Relatos;
+        TFrMensBrevanton2::DefineRelator([](const QString& m, const QStringList& l, const QString&) {
+            relatos->mensagens << m;
+            relatos->linhas << l;
+        });
+        apl = CriaBancoApl(pasta->file(QStringLiteral("APL.GDB")), true).release();
+        apl->DefaultTransaction().StartTransaction();
+
+        servico.Limpa();
+        servico.Empresa.nome = QStringLiteral("COMERCIO ALFA");
+        servico.Estab.CNPJ = QStringLiteral("12345678000195");
+        servico.Estab.INSCRICAOESTADUAL = QStringLiteral("123456789");
+        servico.Exerc.DATAINICIO = QStringLiteral("01/01/2020");
+
+        modulo = NovoModulo();
+        primeiraAbertura = modulo->PreparaBancoDeDados();
+        etapasPrimeira = modulo->EtapasNaoExecutadas;
+        if (primeiraAbertura) {
+            // The tests below change the layout many times: without waiting
+            // for the disk at every commit.
+            const fb::ConnectParams p = modulo->db.params();
+            modulo->FechaBancoDeDados();
+            schema::SetForcedWrites(p, false);
+            modulo->PreparaBancoDeDados();
+        }
+    }
+
+    static void TearDownTestSuite() {
+        delete modulo;
+        modulo = nullptr;
+        apl->DefaultTransaction().Rollback();
+        delete apl;
+        TFrMensBrevanton2::DefineRelator({});
+        delete relatos;
+        delete escopo;
+        delete dialogos;
+        servico.Limpa();
+        delete pasta;
+    }
+
+    static Tdmdbemp* NovoModulo() {
+        auto* m = new Tdmdbemp;
+        m->AtribuiBancoAplicacao(apl, &apl->DefaultTransaction());
+        m->RegistroObjetos = RegistroTeste;
+        m->EncerraAplicacao = [] { ++encerramentos; };
+        m->MensagemAguarde = [](const QString& t) { passos << t; };
+        return m;
+    }
+
+    void SetUp() override {
+        relatos->mensagens.clear();
+        relatos->linhas.clear();
+        encerramentos = 0;
+        gTextoInvalido = false;
+        if (!modulo->BancoPreparado()) ASSERT_TRUE(modulo->PreparaBancoDeDados()) << modulo->MensagemFalha;
+    }
+
+    static Tdmdbemp& M() { return *modulo; }
+
+    static inline testsupport::ProgramFolder* pasta = nullptr;
+    static inline ui::ScriptedDialogs* dialogos = nullptr;
+    static inline ui::DialogsScope* escopo = nullptr;
+    static inline Relatos* relatos = nullptr;
+    static inline fb::Database* apl = nullptr;
+    static inline Tdmdbemp* modulo = nullptr;
+    static inline bool primeiraAbertura = false;
+    static inline QStringList etapasPrimeira;
+    static inline QStringList passos;
+    static inline int encerramentos = 0;
+};
+
+TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummaries) {
+    ASSERT_TRUE(primeiraAbertura);
+    EXPECT_TRUE(M().BancoPreparado());
+    const QString arquivo = M().NomeCompletoBancoDeDados();
+    EXPECT_TRUE(QFileInfo::exists(arquivo)) << arquivo;
+    EXPECT_TRUE(arquivo.endsWith(QStringLiteral("AUD12345678000195_2020.GDB"), Qt::CaseInsensitive)) << arquivo;
+
+    // Steps announced in order.
+    const QStringList esperados{QStringLiteral("Prepara Banco De Dados Xml"), QStringLiteral("Prepara Banco De Dados Tdm"),
+                                QStringLiteral("Adapta Banco De Dados da empresa"),
+                                QStringLiteral("Preenche tabelas Banco De Dados da empresa"),
+                                QStringLiteral("Verifica procedures da empresa")};
+    int de = 0;
+    for (const QString& e : esperados) {
+        const int i = passos.indexOf(e, de);
+        EXPECT_GE(i, de) << e;
+        de = i + 1;
+    }
+
+    // The three summary files hold the same three lines (no service order).
+    const QString pastaEmp = servico.PastaEmpresa();
+    const QString esperado = QStringLiteral("CONTRIBUINTE: COMERCIO ALFA\r\nCNPJ: 12345678000195\r\n"
+                                            "INSCRIÇÃO ESTADUAL: 123456789\r\n");
+    EXPECT_EQ(LeArquivo(MontaCaminho(pastaEmp, QStringLiteral("dados_12345678000195.txt"))), esperado);
+    EXPECT_EQ(LeArquivo(MontaCaminho(pastaEmp, QStringLiteral("COMERCIO ALFA.txt"))), esperado);
+    EXPECT_EQ(LeArquivo(MontaCaminho(servico.DiretorioDadosAplicacao(), QStringLiteral("012345678_COMERCIO ALFA.txt"))),
+              esperado);
+    EXPECT_TRUE(QDir(MontaCaminho(pastaEmp, QStringLiteral("PASTAS"))).exists());
+
+    // The NF-e XML store's tables were added to the same file.
+    for (const QString& t : IbTabDllXmlNfe2().TabEsperadas) EXPECT_TRUE(fb::catalog::TableExists(M().db, t)) << t;
+    QStringList tabelas;
+    M().ListaTabelas(tabelas);
+    EXPECT_TRUE(tabelas.contains(QStringLiteral("PARAMETROS")));
+    for (const QString& t : tabelas) EXPECT_FALSE(t.startsWith(QStringLiteral("RDB$"))) << t;
+}
+
+TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
+    // The side stores, the object without a text and the CFOP register are
+    // reported; nothing that ran is.
+    auto contem = [&](const QString& s) {
+        for (const QString& e : etapasPrimeira)
+            if (e.contains(s)) return true;
+        return false;
+    };
+    EXPECT_FALSE(contem(QStringLiteral("Xml"))) << etapasPrimeira;
+    EXPECT_TRUE(contem(QStringLiteral("Tdm"))) << etapasPrimeira;
+    EXPECT_TRUE(contem(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << etapasPrimeira;
+    EXPECT_FALSE(contem(QStringLiteral("AUD_14_CAD_CFOP"))) << etapasPrimeira;
+    EXPECT_FALSE(contem(QStringLiteral("PROC_TESTE_A"))) << etapasPrimeira;
+    EXPECT_FALSE(contem(QStringLiteral("MVA"))) << etapasPrimeira;
+    for (const QString& e : etapasPrimeira) EXPECT_TRUE(passos.contains(QStringLiteral("NÃO EXECUTADA: ") + e)) << e;
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'PROC_TESTE_SEM_TEXTO'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_PROC_TESTE_SEM_TEXTO")), QString());
+}
+
+TEST_F(AuditDatabaseModule, ANewDatabaseReceivesItsDefaultRows) {
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, DESCRICAO FROM AUD_ENT106_PASSOU_MVA ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("1|Foi atribuido um codigo de MVA"), QStringLiteral("2|Item sem código de MVA"),
+                           QStringLiteral("3|Não cabe antecipar embora tenha MVA"),
+                           QStringLiteral("4|MVA atribuido por ítens do grupo")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT NOME, VALOR, CONTROLE FROM AA003_CONFIG ORDER BY NOME")),
+              (QStringList{QStringLiteral("SALDO CREDOR INICIAL ICMS|0|1"), QStringLiteral("SALDO INICIAL DO CAIXA|0|1")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, DC FROM AUD031_APUICMS_CAT ORDER BY CODIGO")),
+              (QStringList{"2|D", "3|D", "6|C", "7|C", "12|X"}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, DESCRICAO, CONTACREDORA, CAIXA FROM AUD040_FORMASPGTOS ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("1|Sem pagamento||N"), QStringLiteral("2|A vista, em dinheiro||S"),
+                           QStringLiteral("3|A vista, em cheque, Banco ...||S"),
+                           QStringLiteral("4|A vista, transferencia bancária, Banco ...||S")}));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT DESCRICAO FROM AUD041_FORMASRCTOS WHERE CODIGO = '1'")),
+              QStringLiteral("Sem recebimento"));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, DESCRICAO FROM AUD090_CADRECEITAS_QZ ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("1145|ICMS ANTECIPAÇÃO TRIBUTÁRIA"),
+                           QStringLiteral("1187|ICMS SUBST TRIBUTARIA  POR OPERAÇÃO CONT INSCR"),
+                           QStringLiteral("2175|ICMS - ANTECIPACAO PARCIAL"),
+                           QStringLiteral("2183|ICMS ANTECIPACAO DE DESCREDENCIADOS")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DESCRICAO FROM VIST_PROC_TIPOS ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("Eletronico / DIC"), QStringLiteral("Papel")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DESCRICAO, DEFERE FROM VIST_PARECER_TIPO ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("DEFERIMENTO|S"), QStringLiteral("INdeferimento|S")}));
+    EXPECT_EQ(Contagem(M(), QStringLiteral("VIST_SERVIDOR")), 1);
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AUD_15_CONVERTE_CFOP")), 298);
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT TIPO, COUNT(*) FROM AUD_14_CAD_CFOP GROUP BY TIPO ORDER BY TIPO")),
+              (QStringList{"EN|24", "ES|230", "GR|67", "SN|22", "SS|276"}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DESCRICAO, EXPLICACAO IS NULL FROM AUD_14_CAD_CFOP WHERE CODIGO IN (1000, 7949) ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("ENTRADAS OU AQUISIÇÕES DE SERVIÇOS DO ESTADO|True"),
+                           QStringLiteral("Outra saida de mercadoria ou prestacao de servico nao especificado|False")}));
+    // Every pair of the conversion table names detail codes of the register.
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM AUD_15_CONVERTE_CFOP C WHERE NOT EXISTS (SELECT 1 FROM "
+                                          "AUD_14_CAD_CFOP R WHERE R.CODIGO = C.CFOP_ORIGEM AND R.TIPO <> 'GR') OR NOT EXISTS "
+                                          "(SELECT 1 FROM AUD_14_CAD_CFOP R WHERE R.CODIGO = C.CFOP_DESTINO AND R.TIPO <> 'GR')")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT CFOP_DESTINO FROM AUD_15_CONVERTE_CFOP WHERE CFOP_ORIGEM = 5405")),
+              QStringLiteral("1403"));
+    EXPECT_GT(Contagem(M(), QStringLiteral("AA_010CAD_MUNIC")), 0);
+
+    // Keys handed out after the initial rows follow them.
+    EXPECT_EQ(M().ProximoCodigo(QStringLiteral("AUD031_APUICMS_CAT")), 13);
+    EXPECT_EQ(M().ProximoCodigo(QStringLiteral("AUD040_FORMASPGTOS")), 5);
+}
+
+TEST_F(AuditDatabaseModule, StatesAndDistancesFollowTheHomeState) {
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AA_009CAD_UF")), 27);
+    const QStringList ufs = Coluna(M(), QStringLiteral("SELECT SIGLA, ALIQUOTA_INTER FROM AA_009CAD_UF"));
+    for (const QString& linha : ufs) {
+        const QString sigla = linha.section(QLatin1Char('|'), 0, 0);
+        const QString aliq = linha.section(QLatin1Char('|'), 1, 1);
+        const QString esperada = sigla == QLatin1String("QZ") ? QStringLiteral("17")
+                                 : QStringList{"MG", "PR", "RJ", "RS", "SC", "SP"}.contains(sigla) ? QStringLiteral("7")
+                                                                                                     : QStringLiteral("12");
+        EXPECT_EQ(aliq, esperada) << sigla;
+    }
+    const QStringList dist = Coluna(M(), QStringLiteral("SELECT SIGLA_ORIGEM, SIGLA_DESTINO, COD_ITINERARIO, QTE_HORAS FROM AA_011DISTA_UF"));
+    EXPECT_EQ(dist.size(), 26);
+    EXPECT_TRUE(dist.contains(QStringLiteral("QZ|QZ|1|24")));
+    EXPECT_TRUE(dist.contains(QStringLiteral("AL|QZ|1|36")));
+    EXPECT_TRUE(dist.contains(QStringLiteral("SP|QZ|1|60")));
+    for (const QString& d : dist) EXPECT_FALSE(d.startsWith(QStringLiteral("AC|"))) << d;
+}
+
+TEST_F(AuditDatabaseModule, TheCompanyMvaTablesAreCopiedWithTheApplicationCodes) {
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO FROM AUD_100MVA_VIGENCIA ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("3|1|01/01/2019||Vigência d'água"), QStringLiteral("7|2|01/01/2018|31/12/2018|Antiga")}));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT CODVIGENCIA FROM AUD_101MVA_GR WHERE CODIGO = 11")), QStringLiteral("3"));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT NCM_ANEXO1 FROM AUD_103MVA_ITENS WHERE CODIGO = 31")), QStringLiteral("2203"));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT MVA FROM AUD_103MVA_SUBITENS WHERE CODIGO = 41")), QStringLiteral("35,75"));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT NCM FROM AUD_1031MVA_IT_NCM WHERE CODIGO = 51")), QStringLiteral("22030000"));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT CEST FROM AUD_1032MVA_IT_CEST WHERE CODIGO = 61")), QStringLiteral("0302100"));
+    // A validity period added afterwards gets the code after the highest copied.
+    EXPECT_EQ(M().ProximoCodigo(QStringLiteral("AUD_100MVA_VIGENCIA")), 8);
+}
+
+TEST_F(AuditDatabaseModule, VersionedObjectsAreInstalledAndTheirVersionsWrittenOnClose) {
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("10"));
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_PROC_TESTE_A")), QStringLiteral("1"));
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_TR_AUD_13_TEF")), QStringLiteral("2"));
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_APL")), servico.VersaoAplPrevista());
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("2"), QStringLiteral("VERSAO_EMP")), servico.VersaoEmpPrevista());
+    // A procedure whose version is not recorded gets no assumed version.
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_CAL_ANTEC_TOTAL")), QString());
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, ESTADO FROM AA_014_DEPEND ORDER BY CODIGO")),
+              (QStringList{"1|0", "2|0", "3|0", "4|0", "5|0"}));
+
+    M().FechaBancoDeDados();
+    EXPECT_FALSE(M().db.Connected());
+    EXPECT_FALSE(M().BancoPreparado());
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_TRUE(Coluna(M(), QStringLiteral("SELECT GRUPO, NOME, VALOR FROM PARAMETROS"))
+                    .contains(QStringLiteral("1|VERSAO_PROC_TESTE_A|1")));
+}
+
+TEST_F(AuditDatabaseModule, ASecondOpeningChangesNothing) {
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+    // Replace the installed procedure by hand while its version stays recorded.
+    M().EnviaComandoDb(QStringLiteral("CREATE OR ALTER PROCEDURE PROC_TESTE_A RETURNS ( RT INTEGER ) AS BEGIN RT = -1; SUSPEND; END"));
+    const int formatos = FormatosTabelas(M());
+    const QStringList contagens{QString::number(Contagem(M(), QStringLiteral("AUD_ENT106_PASSOU_MVA"))),
+                                QString::number(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA"))),
+                                QString::number(Contagem(M(), QStringLiteral("AA_009CAD_UF"))),
+                                QString::number(Contagem(M(), QStringLiteral("AUD_15_CONVERTE_CFOP")))};
+
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_EQ(FormatosTabelas(M()), formatos);
+    EXPECT_EQ((QStringList{QString::number(Contagem(M(), QStringLiteral("AUD_ENT106_PASSOU_MVA"))),
+                           QString::number(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA"))),
+                           QString::number(Contagem(M(), QStringLiteral("AA_009CAD_UF"))),
+                           QString::number(Contagem(M(), QStringLiteral("AUD_15_CONVERTE_CFOP")))}),
+              contagens);
+    // The hand-made text survives: the current version was not reinstalled.
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("-1"));
+    EXPECT_FALSE(NotNull(M(), QStringLiteral("AUD_ENT008_PARCEL_FP"), QStringLiteral("CODIGOFORMA")));
+}
+
+// Runs one statement on the closed audit file through a connection of its own.
+void AlteraArquivoFechado(const QString& arquivo, const QString& sql) {
+    fb::ConnectParams p;
+    p.databaseName = arquivo;
+    fb::Database d(p);
+    d.Open();
+    d.ExecuteImmediate(sql);
+    d.DefaultTransaction().Commit();
+    d.Close();
+}
+
+TEST_F(AuditDatabaseModule, ARaisedVersionADroppedProcedureOrAMissingVersionReinstall) {
+    struct Caso {
+        const char* nome;
+        const char* sql;  // run on the closed file; empty for none
+        bool versaoNova;
+    };
+    const Caso casos[] = {
+        {"a newer version in the program", "", true},
+        {"the procedure dropped by hand", "DROP PROCEDURE PROC_TESTE_A", false},
+        {"no version recorded", "DELETE FROM PARAMETROS WHERE NOME = 'VERSAO_PROC_TESTE_A'", false},
+        {"the version recorded in another form", "UPDATE PARAMETROS SET VALOR = '0' || VALOR WHERE NOME = 'VERSAO_PROC_TESTE_A'",
+         false},
+    };
+    int retorno = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = M().NomeCompletoBancoDeDados();
+        M().FechaBancoDeDados();  // versions reach PARAMETROS
+        if (*c.sql) AlteraArquivoFechado(arquivo, QString::fromLatin1(c.sql));
+        gVersaoNovaA = c.versaoNova;
+        // The text the program carries now returns another number.
+        gRetornoA = retorno;
+        ASSERT_TRUE(M().PreparaBancoDeDados());
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QString::number(retorno));
+        EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_PROC_TESTE_A")), ProcA().Versao);
+        ++retorno;
+    }
+    // Back to the program's first text for the other tests.
+    gVersaoNovaA = false;
+    gRetornoA = 10;
+    M().FechaBancoDeDados();
+    AlteraArquivoFechado(M().NomeCompletoBancoDeDados(), QStringLiteral("DROP PROCEDURE PROC_TESTE_A"));
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("10"));
+}
+
+TEST_F(AuditDatabaseModule, ARejectedCreationTextEndsThePreparationWithoutAReadyDatabase) {
+    M().EnviaComandoDb(QStringLiteral("DROP PROCEDURE PROC_TESTE_A"));
+    gTextoInvalido = true;
+    M().FechaBancoDeDados();
+    EXPECT_FALSE(M().PreparaBancoDeDados());
+    EXPECT_FALSE(M().BancoPreparado());
+    EXPECT_FALSE(M().db.Connected());
+    EXPECT_EQ(encerramentos, 1);
+    ASSERT_FALSE(relatos->mensagens.isEmpty());
+    EXPECT_TRUE(relatos->mensagens.last().startsWith(QStringLiteral("ERRO ROTINA Tdmdbemp::VerifTesteA - VERSAO_PROC_TESTE_A \n\n")))
+        << relatos->mensagens.last();
+    EXPECT_TRUE(relatos->linhas.last().join(QLatin1Char('\n')).contains(QStringLiteral("COLUNA_QUE_NAO_EXISTE")));
+    // Closing a module that is not connected writes nothing and does not fail.
+    M().FechaBancoDeDados();
+    gTextoInvalido = false;
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("10"));
+}
+
+TEST_F(AuditDatabaseModule, DependencyRowsMissingAreInsertedAloneWithTheirStateLeftAlone) {
+    M().EnviaComandoDb(QStringLiteral("UPDATE AA_014_DEPEND SET ESTADO = 1"));
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AA_014_DEPEND WHERE CODIGO = 3"));
+    M().VerifTabDepende();
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT CODIGO, ESTADO FROM AA_014_DEPEND ORDER BY CODIGO")),
+              (QStringList{"1|1", "2|1", "3|0", "4|1", "5|1"}));
+}
+
+TEST_F(AuditDatabaseModule, ParametersAreRewrittenWholeInOneTransaction) {
+    ParametrosEmp.Limpa();
+    ParametrosEmp.AdicionaItem(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("d'Ávila"));
+    ParametrosEmp.AdicionaItem(QStringLiteral("4"), QStringLiteral("VAZIO"), QString());
+    M().GravaParametros();
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT GRUPO, NOME, VALOR FROM PARAMETROS ORDER BY NOME")),
+              (QStringList{QStringLiteral("4|SDO_INICIAL_CAIXA|d'Ávila"), QStringLiteral("4|VAZIO|")}));
+    M().LeParametros();
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA")), QStringLiteral("d'Ávila"));
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("4"), QStringLiteral("VAZIO")), QString());
+
+    // A row the table refuses (GRUPO must be a number) leaves the table as it was.
+    ParametrosEmp.AdicionaItem(QStringLiteral("X"), QStringLiteral("RUIM"), QStringLiteral("1"));
+    try {
+        M().GravaParametros();
+        ADD_FAILURE() << "a refused row must raise";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ERRO ROTINA Tdmdbemp::GravaParametros\n")));
+    }
+    EXPECT_EQ(Contagem(M(), QStringLiteral("PARAMETROS")), 2);
+
+    ParametrosEmp.Limpa();
+    M().GravaParametros();
+    EXPECT_EQ(Contagem(M(), QStringLiteral("PARAMETROS")), 0);
+    // Back to a full list for the other tests.
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+}
+
+TEST_F(AuditDatabaseModule, TheListFormOfTheCommandReportsItsLinesTheTextFormDoesNot) {
+    EXPECT_THROW(M().EnviaComandoDb(QStringLiteral("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1")), std::exception);
+    EXPECT_TRUE(relatos->mensagens.isEmpty());
+    M().ListaCmd1 = QStringList{QStringLiteral("UPDATE TABELA_QUE_NAO_EXISTE"), QStringLiteral("SET X = 1")};
+    try {
+        M().EnviaComandoDb();
+        ADD_FAILURE();
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ERRO ROTINA Tdmdbemp::EnviaComandoDb: ")));
+    }
+    ASSERT_EQ(relatos->mensagens.size(), 1);
+    EXPECT_EQ(relatos->linhas.first(), M().ListaCmd1);
+    // The transaction goes on.
+    M().EnviaComandoDb(QStringLiteral("UPDATE AA003_CONFIG SET CONTROLE = 1"));
+}
+
+TEST_F(AuditDatabaseModule, EmptiedTablesAreRefilledAtTheNextOpeningAndOnlyThey) {
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD040_FORMASPGTOS"));
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD031_APUICMS_CAT WHERE CODIGO <> 2"));
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD_100MVA_VIGENCIA"));
+    M().EnviaComandoDb(QStringLiteral("UPDATE AUD_101MVA_GR SET DESCRICAO = 'mudado'"));
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AUD040_FORMASPGTOS")), 4);
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AUD031_APUICMS_CAT")), 1);
+    // An emptied validity table makes all seven tables copied again.
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA")), 2);
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT DESCRICAO FROM AUD_101MVA_GR")), QStringLiteral("Grupo"));
+}
+
+TEST_F(AuditDatabaseModule, InspectionRegistersComeFromTheFillFolderWhenItHasLines) {
+    const QString pastaFill = MontaCaminho(pasta->path(), QStringLiteral("PreencheTabelas"));
+    QDir().mkpath(pastaFill);
+    auto grava = [&](const QString& nome, const QByteArray& conteudo) {
+        QFile f(MontaCaminho(pastaFill, nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    };
+    grava(QStringLiteral("TabProcTipo.txt"), "Um\r\nDois\r\nTr\xEAs\r\n");
+    grava(QStringLiteral("TabParecerTipo.txt"), "Parecer d'ajuste||N\r\n");
+    grava(QStringLiteral("TabProcCateg.txt"), "");
+    grava(QStringLiteral("TabServidor.txt"), "JOSE DA SILVA||AUDITOR\r\n");
+    for (const char* t : {"VIST_PROC_TIPOS", "VIST_PARECER_TIPO", "VIST_PROC_CATEG", "VIST_SERVIDOR"})
+        M().EnviaComandoDb(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    M().PreencheTabelas();
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DESCRICAO FROM VIST_PROC_TIPOS ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Três")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DESCRICAO, DEFERE FROM VIST_PARECER_TIPO")),
+              (QStringList{QStringLiteral("Parecer d'ajuste|N")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DESCRICAO FROM VIST_PROC_CATEG ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("Processo Administrativo Fiscal"), QStringLiteral("Cadastro de Contribuintes")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT NOME, CARGO FROM VIST_SERVIDOR")),
+              (QStringList{QStringLiteral("JOSE DA SILVA|AUDITOR")}));
+    QDir(pastaFill).removeRecursively();
+}
+
+// ---- adaptation of an older layout, on a copy of the prepared file ---------------
+
+TEST_F(AuditDatabaseModule, AnOlderLayoutIsBroughtForwardWithFilledTablesKept) {
+    Tdmdbemp& m = M();
+    // An older file: columns missing from tables with rows.
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD060_AI_NF DROP INSCRICAO"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD060_AI_NF (CODIGO) VALUES (1)"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_ENT001_ITENS DROP MODBC"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_ENT001_ITENS DROP VBC"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_101MVA_GR DROP CODVIGENCIA"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE VIST_INTIMA_CAD ADD COD_CONTRIB INTEGER"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_ENT008_PARCEL_FP ALTER CODIGOFORMA SET NOT NULL"));
+    const QString pk = Escalar(m, QStringLiteral("SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS WHERE "
+                                                 "RDB$RELATION_NAME = 'AUD000_DAE' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+                           .trimmed();
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CONSTRAINT ") + pk);
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CODIGO"));
+    m.EnviaComandoDb(QStringLiteral("DROP PROCEDURE PROC_GEN_AUD000_DAE"));
+    m.EnviaComandoDb(QStringLiteral("DROP GENERATOR GEN_AUD000_DAE"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (100, 10)"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (200, 20)"));
+
+    try {
+        m.AdaptaBancoDeDados();
+    } catch (const fb::Error& e) {
+        FAIL() << e.message() << "\n" << e.sql();
+    }
+
+    EXPECT_EQ(Escalar(m, QStringLiteral("SELECT INSCRICAO FROM AUD060_AI_NF WHERE CODIGO = 1")), QStringLiteral("0"));
+    EXPECT_TRUE(NotNull(m, QStringLiteral("AUD060_AI_NF"), QStringLiteral("INSCRICAO")));
+    EXPECT_EQ(Posicao(m, QStringLiteral("AUD060_AI_NF"), QStringLiteral("INSCRICAO")), 2);
+    EXPECT_EQ(Posicao(m, QStringLiteral("AUD_ENT001_ITENS"), QStringLiteral("MODBC")), 62);
+    EXPECT_EQ(Posicao(m, QStringLiteral("AUD_ENT001_ITENS"), QStringLiteral("VBC")), 63);
+    EXPECT_EQ(Coluna(m, QStringLiteral("SELECT DISTINCT CODVIGENCIA FROM AUD_101MVA_GR")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Posicao(m, QStringLiteral("AUD_101MVA_GR"), QStringLiteral("CODVIGENCIA")), 2);
+    EXPECT_EQ(Posicao(m, QStringLiteral("VIST_INTIMA_CAD"), QStringLiteral("COD_CONTRIB")), 0);
+    EXPECT_FALSE(NotNull(m, QStringLiteral("AUD_ENT008_PARCEL_FP"), QStringLiteral("CODIGOFORMA")));
+    // The payment documents got their key back: distinct codes on the old
+    // rows, a primary key, the generator and its procedure after them.
+    EXPECT_EQ(Coluna(m, QStringLiteral("SELECT CODIGO FROM AUD000_DAE ORDER BY CODIGO")), (QStringList{"1", "2"}));
+    EXPECT_EQ(Posicao(m, QStringLiteral("AUD000_DAE"), QStringLiteral("CODIGO")), 1);
+    EXPECT_TRUE(NotNull(m, QStringLiteral("AUD000_DAE"), QStringLiteral("CODIGO")));
+    EXPECT_EQ(fb::catalog::PrimaryKey(m.db, QStringLiteral("AUD000_DAE")), QStringList{QStringLiteral("CODIGO")});
+    EXPECT_EQ(m.ProximoCodigo(QStringLiteral("AUD000_DAE")), 3);
+
+    // Run again: nothing left to do.
+    const int formatos = FormatosTabelas(m);
+    m.AdaptaBancoDeDados();
+    EXPECT_EQ(FormatosTabelas(m), formatos);
+}
+
+TEST_F(AuditDatabaseModule, MissingColumnsOfTheEntryItemsTakeTheirPlaces) {
+    const QStringList icms{"IDDET",      "MODBC",    "ORIG",      "PICMS",       "VBC",     "VICMS",
+                           "MODBCST",    "PICMSST",  "PMVAST",    "PREDBCST",    "VBCST",   "VICMSST",
+                           "PREDBC",     "MOTDESICMS", "VBCSTRET", "VICMSSTRET", "PBCOP",   "UFST",
+                           "VBCSTDEST",  "VICMSSTDEST", "CSOSN",  "PCREDSN",     "VCREDICMSSN"};
+    struct Caso {
+        const char* nome;
+        QStringList removidas;
+        QStringList esperadas;  // COLUMN=position after the run
+    };
+    QStringList todas;
+    for (int i = 0; i < icms.size(); ++i) todas << QStringLiteral("%1=%2").arg(icms[i]).arg(62 + i);
+    const Caso casos[] = {
+        {"the whole ICMS group", icms, todas},
+        {"two columns of the group", {"MODBC", "VBC"}, {"MODBC=62", "VBC=63"}},
+        {"the ICMS credit columns",
+         {"CREDICMS_PERC", "CREDICMS_VLR", "CREDICMS_BC", "CREDICMS_TIPO"},
+         {"CREDICMS_PERC=27", "CREDICMS_TIPO=28", "CREDICMS_VLR=29", "CREDICMS_BC=30"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& col : c.removidas) M().EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_ENT001_ITENS DROP ") + col);
+        M().AdaptaBancoDeDados();
+        for (const QString& e : c.esperadas)
+            EXPECT_EQ(Posicao(M(), QStringLiteral("AUD_ENT001_ITENS"), e.section(QLatin1Char('='), 0, 0)),
+                      e.section(QLatin1Char('='), 1, 1).toInt())
+                << e;
+    }
+}
+
+// ---- the MVA copy and an application without MVA tables --------------------------
+
+TEST_F(AuditDatabaseModule, AFailedMvaCopyLeavesTheCompanyTablesAsTheyWere) {
+    testsupport::TempFolder t;
+    // An application database that lacks the item tables: the copy fails on
+    // the fourth table.
+    std::unique_ptr<fb::Database> incompleta = CriaBancoApl(t.file(QStringLiteral("INCOMPLETA.GDB")), true, 3);
+    incompleta->DefaultTransaction().StartTransaction();
+    M().EnviaComandoDb(QStringLiteral("UPDATE AUD_100MVA_VIGENCIA SET DESCRICAO = 'da empresa'"));
+    M().AtribuiBancoAplicacao(incompleta.get(), &incompleta->DefaultTransaction());
+    EXPECT_THROW(M().ObtemMvasDaAplicacao(), std::exception);
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT DISTINCT DESCRICAO FROM AUD_100MVA_VIGENCIA")),
+              QStringList{QStringLiteral("da empresa")});
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AUD_103MVA_SUBITENS")), 1);
+    EXPECT_FALSE(relatos->mensagens.isEmpty());
+    M().AtribuiBancoAplicacao(apl, &apl->DefaultTransaction());
+    incompleta->DefaultTransaction().Rollback();
+}
+
+TEST_F(AuditDatabaseModule, AnEmptyApplicationMvaTableIsReportedAndTheAuditStillOpens) {
+    testsupport::TempFolder t;
+    std::unique_ptr<fb::Database> vazia = CriaBancoApl(t.file(QStringLiteral("VAZIA.GDB")), false);
+    vazia->DefaultTransaction().StartTransaction();
+    M().EnviaComandoDb(QStringLiteral("DELETE FROM AUD_100MVA_VIGENCIA"));
+    M().AtribuiBancoAplicacao(vazia.get(), &vazia->DefaultTransaction());
+    dialogos->clear();
+    M().FechaBancoDeDados();
+    EXPECT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_TRUE(dialogos->messages().contains(QStringLiteral("Tabela de MVAs da aplicação está vazia"))) << dialogos->messages();
+    bool listada = false;
+    for (const QString& e : M().EtapasNaoExecutadas) listada |= e.contains(QStringLiteral("MVA"));
+    EXPECT_TRUE(listada) << M().EtapasNaoExecutadas;
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA")), 0);
+
+    M().AtribuiBancoAplicacao(apl, &apl->DefaultTransaction());
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA")), 2);
+    vazia->DefaultTransaction().Rollback();
+}
+
+// Last of the suite: the program's procedures read many columns, which the
+// layout tests above drop and add again.
+TEST_F(AuditDatabaseModule, TheProgramsRegisterInstallsEveryObjectItHasATextFor) {
+    M().RegistroObjetos = [] { return ObjetosVersionados(); };
+    M().FechaBancoDeDados();
+    const bool ok = M().PreparaBancoDeDados();
+    EXPECT_TRUE(ok) << M().MensagemFalha;
+    if (ok) {
+        for (const ObjetoVersionadoAud& o : ObjetosVersionados()) {
+            SCOPED_TRACE(o.Nome());
+            const QString catalogo = o.tipo == TipoObjetoAud::Trigger
+                                         ? QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = '%1'")
+                                         : QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1'");
+            if (o.monta) {
+                EXPECT_EQ(Escalar(M(), catalogo.arg(o.Nome())), QStringLiteral("1"));
+                EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), o.NomeParam()), o.Versao());
+            } else {
+                EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), o.NomeParam()), QString());
+                EXPECT_TRUE(M().EtapasNaoExecutadas.join(QLatin1Char('\n')).contains(o.Nome()));
+            }
+        }
+    }
+    M().RegistroObjetos = RegistroTeste;
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+}
+
+}  // namespace

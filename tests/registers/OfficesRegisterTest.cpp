@@ -1,0 +1,229 @@
+// The offices page of the register window and its picker.
+
+#include "RegisterFixture.h"
+
+#include "registers/TFrCadastrosApl.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class OfficesRegister : public RegisterTest {
+protected:
+    void SetUp() override {
+        RegisterTest::SetUp();
+        w = std::make_unique<TFrCadastrosApl>();
+    }
+    void TearDown() override {
+        w.reset();
+        RegisterTest::TearDown();
+    }
+    void Orgao(int codigo, const char* quz, const char* murza) {
+        Sql(QStringLiteral("INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, "
+                           "TITULAR_NOME, TITULAR_FUNCAO, REPART_INTIMA, CIDADE, UF) VALUES (%1, '%2', 'Q', '%3', "
+                           "'M', 'RES', 'TIT', 'CHEFE', 'REPART', 'BELEM', 'PA')")
+                .arg(codigo)
+                .arg(QString::fromUtf8(quz), QString::fromUtf8(murza)));
+    }
+    registros::CadastroPagina& P() { return *w->PaginaOrgaos; }
+    void Escreve(const QString& arquivo, const QStringList& linhas) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
+    }
+    QStringList Quzes() { return Coluna("SELECT QUZ FROM AA001_CADORGAOS ORDER BY CODIGO", "QUZ"); }
+    // Double-clicks the grid's row (0-based) while the window is shown.
+    void DuploClique(ui::DBGrid* grade, int linha) {
+        grade->setCurrentIndex(grade->model()->index(linha, 1));
+        emit grade->doubleClicked(grade->currentIndex());
+    }
+
+    std::unique_ptr<TFrCadastrosApl> w;
+};
+
+TEST_F(OfficesRegister, AddAlterAndDeleteAskWithTheHeaderTextsAndWriteEveryColumn) {
+    w->PreparaTelaOrgaos(QString());
+    EXPECT_EQ(w->PageControl1->ActivePage()->objectName(), "TabSheet9");
+    EXPECT_EQ(w->PageControlTab9->ActivePage()->objectName(), "TabSheet9_2");
+    EXPECT_FALSE(w->PageControl1->TabsVisible());
+
+    w->findChild<QPushButton*>("Button2")->click();
+    EXPECT_EQ(P().BotaoOk->text(), "ADICIONA");
+    const QStringList valores{"QUZ 1", "Q1", "MURZA 1", "M1", "RESUMO", "REPART", "FULANO", "CHEFE", "BELEM", "pa"};
+    for (int i = 0; i < valores.size(); ++i) {
+        if (i == 9) QTest::keyClicks(P().Edits[i], valores[i]);
+        else P().Edits[i]->setText(valores[i]);
+    }
+    EXPECT_EQ(P().Edit("UF")->text(), "PA");  // typed letters become capitals
+    dialogs.answerYes();
+    P().Salva();
+    EXPECT_EQ(dialogs.questions().last(), "você está propondo uma ADICIONA DADOS. Confirma esta operação?");
+    const int codigo = Generator("AA001_CADORGAOS");
+    const QString linha = QStringLiteral("SELECT * FROM AA001_CADORGAOS WHERE CODIGO = %1").arg(codigo);
+    EXPECT_EQ(Valor(linha, "TITULAR_NOME"), "FULANO");
+    EXPECT_EQ(Valor(linha, "REPART_INTIMA"), "REPART");
+    EXPECT_EQ(Valor(linha, "UF"), "PA");
+
+    w->findChild<QPushButton*>("Button3")->click();
+    EXPECT_EQ(P().EditChave->text(), QString::number(codigo));
+    P().Edit("CIDADE")->setText("  ");  // blanks only: NULL, refused by the new layout
+    dialogs.answerYes();
+    const QString erro = TextoDaExcecao([&] { P().Salva(); });
+    EXPECT_TRUE(erro.startsWith("ERRO ROTINA FrCadastrosApl::BitBtn69Click: ")) << erro.toStdString();
+    EXPECT_TRUE(P().Painel->isVisibleTo(w.get()));
+    P().Edit("CIDADE")->setText("ANANINDEUA");
+    dialogs.answerYes();
+    P().Salva();
+    EXPECT_EQ(Valor(linha, "CIDADE"), "ANANINDEUA");
+
+    w->findChild<QPushButton*>("Button45")->click();
+    dialogs.answerYes();
+    P().Salva();
+    EXPECT_EQ(dialogs.questions().last(), "você está propondo uma EXCLUI DADOS. Confirma esta operação?");
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
+}
+
+TEST_F(OfficesRegister, ASaveKeepsTheGridOnTheSameRowPosition) {
+    Orgao(1, "A", "A");
+    Sql("SET GENERATOR GEN_AA001_CADORGAOS TO 3");
+    Orgao(2, "B", "B");
+    Orgao(3, "C", "C");
+    w->PreparaTelaOrgaos(QString());
+    P().Tabela()->setRecNo(2);
+    P().Operacao(2);
+    P().Edit("RESUMIDO")->setText("OUTRO");
+    dialogs.answerYes();
+    P().Salva();
+    EXPECT_EQ(P().Tabela()->RecNo(), 2);
+    EXPECT_EQ(P().ChaveAtual(), "2");
+}
+
+TEST_F(OfficesRegister, PickerReturnsTheDoubleClickedOfficeAndReleasesTheGrid) {
+    Orgao(1, "QUZ B", "MURZA B");
+    Orgao(2, "QUZ A", "MURZA A");
+    QTimer::singleShot(0, w.get(), [&] { DuploClique(w->DBGrid10, 1); });
+    QTimer::singleShot(3000, w.get(), [&] { w->done(2); });  // never waits for a user
+    const TInfOrgao o = w->SelecionaOrgao();
+    EXPECT_TRUE(o.ok);
+    EXPECT_EQ(o.CODIGO, "1");  // ordered by QUZ: the second row is QUZ B
+    EXPECT_EQ(o.MURZA, "MURZA B");
+    EXPECT_EQ(o.CIDADE, "BELEM");
+    EXPECT_EQ(w->DBGrid10->dataSource(), nullptr);
+    EXPECT_FALSE(w->PaginaOrgaos->Tabela()->Active());
+}
+
+TEST_F(OfficesRegister, EscOrAnEmptyGridGivesAnUnloadedOffice) {
+    QTimer::singleShot(0, w.get(), [&] { QTest::keyClick(w.get(), Qt::Key_Escape); });
+    QTimer::singleShot(3000, w.get(), [&] { w->done(3); });
+    EXPECT_FALSE(w->SelecionaOrgao().ok);
+    EXPECT_EQ(w->DBGrid10->dataSource(), nullptr);
+
+    // A double-click on the empty grid leaves the window open.
+    bool abertaDepoisDoClique = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        QTest::mouseDClick(w->DBGrid10->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        emit w->DBGrid10->doubleClicked(QModelIndex());
+        abertaDepoisDoClique = w->isVisible();
+        w->findChild<QPushButton*>("BitBtn68")->click();  // "&Retornar"
+    });
+    EXPECT_FALSE(w->SelecionaOrgao().ok);
+    EXPECT_TRUE(abertaDepoisDoClique);
+    EXPECT_EQ(w->windowTitle().isEmpty(), false);  // the caption is set on showing
+}
+
+TEST_F(OfficesRegister, RepeatAddsAPartialCopyOnlyWhenBothQuestionsAreAnsweredYes) {
+    Orgao(1, "QUZ A", "MURZA A");
+    Sql("SET GENERATOR GEN_AA001_CADORGAOS TO 1");
+    w->PreparaTelaOrgaos(QString());
+    dialogs.answerYes().answerNo();
+    w->Button128Click();
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 1);
+    EXPECT_EQ(dialogs.questions().first().toStdString(), "REPETE O ÓRGÃO codigo 1 - QUZ A?");
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    dialogs.clear();
+    dialogs.answerYes().answerYes();
+    w->Button128Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"registro duplicado"});
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 2);
+    const QString novo = "SELECT * FROM AA001_CADORGAOS WHERE CODIGO <> 1";
+    EXPECT_EQ(Valor(novo, "REPART_INTIMA"), "completar aqui");
+    EXPECT_EQ(Valor(novo, "MURZA"), "MURZA A");
+    EXPECT_EQ(Valor(novo, "TITULAR_NOME"), "");
+    EXPECT_EQ(P().Grade->DataSet()->RecordCount(), 2);
+}
+
+TEST_F(OfficesRegister, FillCountsReadExistingAndImportedLinesIgnoringCaseAndBlanks) {
+    Orgao(1, "QUZ A", "MURZA A");
+    Sql("SET GENERATOR GEN_AA001_CADORGAOS TO 1");
+    Sql("UPDATE AA001_CADORGAOS SET QUZ_ABREV = 'QA', MURZA_ABREV = 'MA', RESUMIDO = 'R', REPART_INTIMA = 'REP'");
+    const QString arquivo = programa->file("ORGAOS.txt");
+    Escreve(arquivo, {" quz a ,qa,MURZA A,ma,r,rep", "QUZ NOVA,QN,MURZA NOVA,MN,RN,REPN,extra",
+                      "quz nova,qn,murza nova,mn,rn,repn"});
+    dialogs.answerOpenFile(arquivo);
+    w->PreparaTelaOrgaos(QString());
+    w->Button129Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"3 registros lidos\n2 registros já existiam no cadastro\n1 registros "
+                                              "importados"});
+    EXPECT_EQ(Quzes(), (QStringList{"QUZ A", "QUZ NOVA"}));
+    EXPECT_EQ(Valor("SELECT * FROM AA001_CADORGAOS WHERE QUZ = 'QUZ NOVA'", "REPART_INTIMA"), "REPN");
+    EXPECT_EQ(P().Grade->DataSet()->RecordCount(), 2);
+
+    // A line with too few fields stops the fill; lines before it stay.
+    Escreve(arquivo, {"QUZ C,QC,MC,MC,RC,RPC", "QUZ D,QD,MD,MD,RD,"});
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo);
+    EXPECT_FALSE(TextoDaExcecao([&] { w->Button129Click(); }).isEmpty());
+    EXPECT_EQ(Quzes(), (QStringList{"QUZ A", "QUZ NOVA", "QUZ C"}));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(OfficesRegister, CsvAndTxtImportsSkipTheHeaderAndAddEveryLine) {
+    const QString csv = programa->file("ExportaOrgaosBrevanton.csv");
+    Escreve(csv, {"CODIGO;QUZ;QUZ_ABREV;MURZA;MURZA_ABREV;RESUMIDO;REPART_INTIMA",
+                  "9;QUZ X;QX;MURZA X;MX;RX;REPX"});
+    for (int vez = 0; vez < 2; ++vez) {
+        dialogs.answerOpenFile(csv).answerYes();
+        w->Button146Click();
+    }
+    EXPECT_EQ(Quzes(), (QStringList{"QUZ X", "QUZ X"}));
+    EXPECT_EQ(Coluna("SELECT REPART_INTIMA FROM AA001_CADORGAOS", "REPART_INTIMA"), (QStringList{"REPX", "REPX"}));
+    EXPECT_EQ(dialogs.questions().first(), "importa dados de " + csv + "?");
+
+    const QString txt = programa->file("orgaos.txt");
+    Escreve(txt, {"cabecalho", "QUZ T,QT,MURZA T,MT,RESUMO T"});
+    dialogs.answerOpenFile(txt).answerYes();
+    w->Button155Click();
+    const QString t = "SELECT * FROM AA001_CADORGAOS WHERE QUZ = 'QUZ T'";
+    EXPECT_EQ(Valor(t, "RESUMIDO"), "RESUMO T");
+    EXPECT_EQ(Valor(t, "REPART_INTIMA"), "RESUMO T");
+
+    dialogs.answerOpenFile(txt).answerNo();  // declined: nothing more
+    w->Button155Click();
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 3);
+}
+
+TEST_F(OfficesRegister, ExportWritesTheGridUnquotedWithAHeaderOfColumnNames) {
+    Orgao(1, "QUZ A", "MURZA A");
+    w->PreparaTelaOrgaos(QString());
+    const QString arquivo = programa->file("saida.csv");
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button145Click();
+    EXPECT_EQ(dialogs.shown().first().defaultName, "ExportaOrgaosBrevanton.csv");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_TRUE(linhas[0].startsWith("CODIGO;QUZ;QUZ_ABREV;MURZA;")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith("1;QUZ A;Q;MURZA A;M;RES;")) << linhas[1].toStdString();
+}
+
+}  // namespace

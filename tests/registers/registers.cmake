@@ -1,0 +1,5 @@
+brevanton_test(registers_tests LABEL registers
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegisterFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/RegisterProtocolTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/OfficesRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/UsersRegisterTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/QueriesThroughModuleTest.cpp
+  LIBS brevanton_core)
