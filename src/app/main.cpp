@@ -1,4 +1,7 @@
 #include "app/IniAplicacao.h"
+#include "app/TFrDlgDiretorio.h"
+#include "app/TFrDlgMesAnoFis2.h"
+#include "app/TFrMensOutros.h"
 #include "app/TFrAguarde.h"
 #include "app/TFrInicial.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
@@ -6,6 +9,8 @@
 #include "app/TFrMensBrevanton2.h"
 #include "app/TFrPergunta.h"
 #include "audit/TFrSelServico.h"
+#include "db/audit/TFrAlertaDepend.h"
+#include "db/query/Tdmarquivos.h"
 #include "db/application/TdmArqOutrosDbs.h"
 #include "db/application/TdmDllXmlExpEsf2.h"
 #include "db/application/Tdmdbapl.h"
@@ -75,12 +80,35 @@ int main(int argc, char** argv) {
         FrSelExercicio = selExercicio.get();
         auto dbemp2 = std::make_unique<Tdmdbemp_2>();
         dmdbemp_2 = dbemp2.get();
+        auto arquivos = std::make_unique<Tdmarquivos>();
+        dmarquivos = arquivos.get();
+        auto alertaDepend = std::make_unique<TFrAlertaDepend>(nullptr, dmarquivos);
+        FrAlertaDepend = alertaDepend.get();
+        auto mensEcf = std::make_unique<TFrMensEcf>();
+        FrMensEcf = mensEcf.get();
+        auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();
+        FrXmlExibeErro2 = xmlExibeErro2.get();
+        auto mensMontaSql = std::make_unique<TFrMensMontaSql>();
+        FrMensMontaSql = mensMontaSql.get();
+        auto libMensagem = std::make_unique<TFrLibMensagem>();
+        FrLibMensagem = libMensagem.get();
+        auto dlgDirSintegra = std::make_unique<TFrDlgDirSintegra>();
+        FrDlgDirSintegra = dlgDirSintegra.get();
+        auto dlgDiretorioImpEcf = std::make_unique<TFrDlgDiretorioImpEcf>();
+        FrDlgDiretorioImpEcf = dlgDiretorioImpEcf.get();
+        auto dlgDiretorio = std::make_unique<TFrDlgDiretorio>();
+        FrDlgDiretorio = dlgDiretorio.get();
+        auto dlgMesAno = std::make_unique<TFrDlgMesAnoFis2>();
+        FrDlgMesAnoFis2 = dlgMesAno.get();
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
         for (QWidget* w : std::initializer_list<QWidget*>{FrCadastrosApl, FrSelServico, FrPergunta, FrDlgSenhaImpEcf,
                                                           FrCorrigeErrosApl, FrAguarde, FrDlgXmlSenha, FrMensBrevanton2,
-                                                          FrLocalizaColDBGrid, FrSelExercicio})
+                                                          FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend,
+                                                          FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,
+                                                          FrDlgDirSintegra, FrDlgDiretorioImpEcf, FrDlgDiretorio,
+                                                          FrDlgMesAnoFis2})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicial->showMaximized();
         // The program's result is 0 however the loop ended.
