@@ -23,55 +23,10 @@ const QString kDependencias = QStringLiteral("AA_014_DEPEND");
 
 }  // namespace
 
-Tdmarquivos::Tdmarquivos() = default;
+Tdmarquivos::Tdmarquivos() : ModuloConsulta(QStringLiteral("Tdmarquivos"), QStringLiteral("da auditoria")) {}
 Tdmarquivos::~Tdmarquivos() = default;
 
-void Tdmarquivos::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
-    ibsql_.reset();
-    proc_.reset();
-    db_ = db;
-    tr_ = db ? (tr ? tr : &db->DefaultTransaction()) : nullptr;
-    pool_.AtribuiDb(db_, tr_);
-    if (db_) {
-        ibsql_ = std::make_unique<fb::Query>(*db_, tr_);
-        ibsql_->setObjectName(QStringLiteral("ibsql"));
-        proc_ = std::make_unique<fb::StoredProc>(*db_, tr_);
-    }
-}
-
-fb::Query& Tdmarquivos::ibsql() {
-    if (!ibsql_) throw ErroConsulta(QStringLiteral("Tdmarquivos: banco de dados da auditoria não atribuído"));
-    return *ibsql_;
-}
-
-fb::StoredProc& Tdmarquivos::proc() {
-    if (!proc_) throw ErroConsulta(QStringLiteral("Tdmarquivos: banco de dados da auditoria não atribuído"));
-    return *proc_;
-}
-
-// ================================================================ frame
-
-void Tdmarquivos::Falha(const QString& texto, Trata trata, const QStringList& linhas) {
-    if (trata == Trata::S) TFrMensBrevanton2::Relata(texto, linhas);
-    throw ErroConsulta(texto);
-}
-
-ui::DataSource* Tdmarquivos::Listagem(const QString& prefixo, Trata trata,
-                                      const std::function<void(QStringList&)>& monta) {
-    ui::DataSource* ds = pool_.PegaQueryLivre();
-    fb::Query* q = ds->DataSet();
-    try {
-        q->Close();
-        q->SQL().clear();
-        monta(q->SQL());
-        q->Open();
-    } catch (const std::exception& e) {
-        const QStringList linhas = std::as_const(*q).SQL();
-        consulta::QueryPool::FechaQueryGenerico(q);
-        Falha(prefixo + TextoDoErro(e), trata, linhas);
-    }
-    return ds;
-}
+void Tdmarquivos::AtribuiDb(fb::Database* db, fb::Transaction* tr) { LigaConexao(db, tr); }
 
 // ============================================================ pool and commands
 

@@ -14,6 +14,7 @@
 // raises consulta::ErroConsulta with that text. An exhausted pool raises
 // "NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)" at once.
 
+#include "db/query/ModuloConsulta.h"
 #include "db/query/QueryPool.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -33,12 +34,10 @@ namespace ini {
 class IniFile;
 }
 
-class Tdmarquivos {
+class Tdmarquivos : public consulta::ModuloConsulta {
 public:
     Tdmarquivos();
-    ~Tdmarquivos();
-    Tdmarquivos(const Tdmarquivos&) = delete;
-    Tdmarquivos& operator=(const Tdmarquivos&) = delete;
+    ~Tdmarquivos() override;
 
     // ------------------------------------------------------------ wiring
     // The connection and the transaction of the audit database module;
@@ -55,19 +54,10 @@ public:
     // connection names a server.
     void DefineServidor(std::function<QString()> servidor) { servidor_ = std::move(servidor); }
 
-    fb::Database* db() const { return db_; }
-    fb::Transaction* tr() const { return tr_; }
-    fb::Query& ibsql();
-    fb::StoredProc& proc();
-    consulta::QueryPool& pool() { return pool_; }
-
     // Working lists; the first is the general command list.
     QStringList lista1, lista2, lista3, lista4;
 
     // ------------------------------------------------- pool and commands
-    ui::DataSource* PegaQueryGenericoVazio() { return pool_.PegaQueryGenericoVazio(); }
-    void FechaQueryGenerico(ui::DataSource* ds) { consulta::QueryPool::FechaQueryGenerico(ds); }
-    void FechaQueryGenerico(fb::Query* dataset) { consulta::QueryPool::FechaQueryGenerico(dataset); }
     void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
 
     // Every row of one table; "order by " and the order when it is not
@@ -109,17 +99,9 @@ public:
     ui::DataSource* Aud_QualDependencia(const QString& codigo);
 
 private:
-    enum class Trata { R, S };
-    ui::DataSource* Listagem(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta);
-    [[noreturn]] void Falha(const QString& texto, Trata trata, const QStringList& linhas);
     void ExecutaComando(const QString& texto);
     ini::IniFile* Ini() const;
 
-    consulta::QueryPool pool_;
-    fb::Database* db_ = nullptr;
-    fb::Transaction* tr_ = nullptr;
-    std::unique_ptr<fb::Query> ibsql_;
-    std::unique_ptr<fb::StoredProc> proc_;
     ini::IniFile* ini_ = nullptr;
     std::function<void(const QString&)> comando_;
     std::function<QString()> servidor_;

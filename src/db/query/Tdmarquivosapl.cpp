@@ -80,7 +80,8 @@ int AnoDoInicio(const QString& data) {
 
 }  // namespace
 
-Tdmarquivosapl::Tdmarquivosapl() = default;
+Tdmarquivosapl::Tdmarquivosapl()
+    : ModuloConsulta(QStringLiteral("Tdmarquivosapl"), QStringLiteral("da aplicação")) {}
 Tdmarquivosapl::~Tdmarquivosapl() = default;
 
 void Tdmarquivosapl::AtribuiModuloApl(Tdmdbapl* modulo) {
@@ -93,50 +94,7 @@ void Tdmarquivosapl::AtribuiModuloApl(Tdmdbapl* modulo) {
 
 void Tdmarquivosapl::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
     if (modulo_ && db != &modulo_->db) modulo_ = nullptr;
-    ibsql_.reset();
-    proc_.reset();
-    db_ = db;
-    tr_ = db ? (tr ? tr : &db->DefaultTransaction()) : nullptr;
-    pool_.AtribuiDb(db_, tr_);
-    if (db_) {
-        ibsql_ = std::make_unique<fb::Query>(*db_, tr_);
-        ibsql_->setObjectName(QStringLiteral("ibsql"));
-        proc_ = std::make_unique<fb::StoredProc>(*db_, tr_);
-    }
-}
-
-fb::Query& Tdmarquivosapl::ibsql() {
-    if (!ibsql_) throw ErroConsulta(QStringLiteral("Tdmarquivosapl: banco de dados da aplicação não atribuído"));
-    return *ibsql_;
-}
-
-fb::StoredProc& Tdmarquivosapl::proc() {
-    if (!proc_) throw ErroConsulta(QStringLiteral("Tdmarquivosapl: banco de dados da aplicação não atribuído"));
-    return *proc_;
-}
-
-// ================================================================ frame
-
-void Tdmarquivosapl::Falha(const QString& texto, Trata trata, const QStringList& linhas) {
-    if (trata == Trata::S) TFrMensBrevanton2::Relata(texto, linhas);
-    throw ErroConsulta(texto);
-}
-
-ui::DataSource* Tdmarquivosapl::Listagem(const QString& prefixo, Trata trata,
-                                         const std::function<void(QStringList&)>& monta) {
-    ui::DataSource* ds = pool_.PegaQueryLivre();
-    fb::Query* q = ds->DataSet();
-    try {
-        q->Close();
-        q->SQL().clear();
-        monta(q->SQL());
-        q->Open();
-    } catch (const std::exception& e) {
-        const QStringList linhas = std::as_const(*q).SQL();
-        consulta::QueryPool::FechaQueryGenerico(q);
-        Falha(prefixo + TextoDoErro(e), trata, linhas);
-    }
-    return ds;
+    LigaConexao(db, tr);
 }
 
 void Tdmarquivosapl::Leitura(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta,

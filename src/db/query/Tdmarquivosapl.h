@@ -15,6 +15,7 @@
 // raises consulta::ErroConsulta with that text. An exhausted pool raises
 // "NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)" at once.
 
+#include "db/query/ModuloConsulta.h"
 #include "db/query/QueryPool.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
@@ -46,12 +47,10 @@ namespace ini {
 class IniFile;
 }
 
-class Tdmarquivosapl {
+class Tdmarquivosapl : public consulta::ModuloConsulta {
 public:
     Tdmarquivosapl();
-    ~Tdmarquivosapl();
-    Tdmarquivosapl(const Tdmarquivosapl&) = delete;
-    Tdmarquivosapl& operator=(const Tdmarquivosapl&) = delete;
+    ~Tdmarquivosapl() override;
 
     // ------------------------------------------------------------ wiring
     // The connection and the transaction of the application database
@@ -70,19 +69,10 @@ public:
     // server, file and folder of the database.
     void AtribuiModuloApl(Tdmdbapl* modulo);
 
-    fb::Database* db() const { return db_; }
-    fb::Transaction* tr() const { return tr_; }
-    fb::Query& ibsql();
-    fb::StoredProc& proc();
-    consulta::QueryPool& pool() { return pool_; }
-
     // Working lists; the first is the command list of GravaParametros.
     QStringList lista1, lista2, lista3, lista4;
 
     // ------------------------------------------------- pool and commands
-    ui::DataSource* PegaQueryGenericoVazio() { return pool_.PegaQueryGenericoVazio(); }
-    void FechaQueryGenerico(ui::DataSource* ds) { consulta::QueryPool::FechaQueryGenerico(ds); }
-    void FechaQueryGenerico(fb::Query* dataset) { consulta::QueryPool::FechaQueryGenerico(dataset); }
     void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
 
     // Every row of one table of the application database; "order by " and
@@ -161,13 +151,6 @@ public:
     TInfOrdServ2 ObtemOrdemServico_2(const QString& inscricao);
 
 private:
-    // How a failure is handed on: raised with the text, or shown with the
-    // SQL lines and then raised.
-    enum class Trata { R, S };
-    // A listing: takes a pair (exhausted pool raised at once), clears its
-    // SQL, lets monta add the lines, opens it. On failure the text is
-    // prefixo + message, handled as trata says.
-    ui::DataSource* Listagem(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta);
     // A one-pass reader: takes a pair, builds and opens its SQL, hands the
     // open query to le, then gives the pair back (also on failure).
     void Leitura(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta,
@@ -176,16 +159,10 @@ private:
     // + nome, a line break, the SQL text, a line break, the message) and
     // raises the message alone.
     ui::DataSource* ListagemModulo(const char* nome, const std::function<void(QStringList&)>& monta);
-    [[noreturn]] void Falha(const QString& texto, Trata trata, const QStringList& linhas);
     QString TextoAnos(fb::Query& q);
     TInfEstab_2 EstabCompleto(const QString& condicao);
     void ExecutaComando(const QString& texto);
 
-    consulta::QueryPool pool_;
-    fb::Database* db_ = nullptr;
-    fb::Transaction* tr_ = nullptr;
-    std::unique_ptr<fb::Query> ibsql_;
-    std::unique_ptr<fb::StoredProc> proc_;
     ini::IniFile* ini_ = nullptr;
     Tdmdbapl* modulo_ = nullptr;
     std::function<void()> gravaParametrosApl_;
