@@ -33,7 +33,7 @@ public:
     bool Ok() const;
     // The comma-separated pieces of one import line: CODIGO "0", then QUZ,
     // QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, REPART_INTIMA from pieces 0-5.
-    // Raises std::out_of_range at the first missing piece.
+    // Raises std::out_of_range at the first missing field.
     bool CarregaDaLista(const QStringList& pecas);
     // Names and values, eleven rows of two columns.
     void MostraNaGrade(QTableWidget* grade) const;
