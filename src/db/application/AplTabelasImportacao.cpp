@@ -1,5 +1,8 @@
 #include "db/application/AplTabelasImportacao.h"
 
+#include "db/schema/SchemaBuilder.h"
+#include "fb/Error.h"
+
 #include <iterator>
 
 namespace aplschema {
@@ -22,6 +25,12 @@ std::vector<schema::TableDef> juntaGrupos() {
 const std::vector<schema::TableDef>& TabelasImportacao() {
     static const std::vector<schema::TableDef> tabelas = juntaGrupos();
     return tabelas;
+}
+
+schema::TableDef TabelaImportacao(const char* nome) {
+    const schema::TableDef* def = schema::FindTable({&TabelasImportacao()}, QString::fromLatin1(nome));
+    if (!def) throw fb::Error(QStringLiteral("Tabela sem definição: ") + QString::fromLatin1(nome));
+    return *def;
 }
 
 }  // namespace aplschema

@@ -20,4 +20,10 @@ std::vector<schema::TableDef> TabelasImportacaoOS();      // OS_*
 std::vector<schema::TableDef> TabelasImportacaoX();       // X000 to X360
 std::vector<schema::TableDef> TabelasImportacaoZX();      // ZX000 to ZX024
 
+// A copy of one of these definitions, for the databases that keep a table
+// in the very same layout (the audit database's company, MVA, ZUF and
+// service-order copies, the NF-e store's reference and detail tables), so
+// that each layout is written once. Raises for an unknown name.
+schema::TableDef TabelaImportacao(const char* nome);
+
 }  // namespace aplschema

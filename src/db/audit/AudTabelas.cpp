@@ -1,6 +1,8 @@
 #include "db/audit/AudTabelas.h"
 
+
 namespace audschema {
+
 
 const std::vector<schema::TableDef>& Tabelas() {
     static const std::vector<schema::TableDef> todas = [] {
