@@ -1,5 +1,7 @@
 #include "records/Classe_tinfempestab_2.h"
 
+#include "records/TInfEstab.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -45,41 +47,50 @@ TInfEstab_2& TInfEstab_2::Copia(const TInfEstab_2& o) {
     return *this;
 }
 
+namespace {
+// The establishment's own columns are those of TInfEstab: it loads them and
+// builds the address; this record takes them over field by field.
+void CopiaCampos(const TInfEstab& de, TInfEstab_2& para) {
+    para.CODIGO = de.CODIGO;
+    para.CODEMPRESA = de.CODEMPRESA;
+    para.NOME = de.NOME;
+    para.CNPJ = de.CNPJ;
+    para.INSCRICAOESTADUAL = de.INSCRICAOESTADUAL;
+    para.INSCRICAOMUNICIPAL = de.INSCRICAOMUNICIPAL;
+    para.nome = de.nome;
+    para.cnpj = de.cnpj;
+    para.LOGRADOURO = de.LOGRADOURO;
+    para.NUMERO = de.NUMERO;
+    para.COMPLEMENTO = de.COMPLEMENTO;
+    para.BAIRRO = de.BAIRRO;
+    para.DISTRITO = de.DISTRITO;
+    para.MUNICIPIO = de.MUNICIPIO;
+    para.CEP = de.CEP;
+    para.UF = de.UF;
+    para.EMAIL = de.EMAIL;
+    para.FAX = de.FAX;
+    para.FONE = de.FONE;
+    para.REFERENCIA = de.REFERENCIA;
+}
+}  // namespace
+
 bool TInfEstab_2::CarregaDados(const fb::Query& q) {
-    auto campo = [&q](const char* coluna) { return q.FieldByName(QString::fromLatin1(coluna)).AsString(); };
+    TInfEstab estab;
+    estab.CarregaDados(q);
+    CopiaCampos(estab, *this);
     ok = true;
-    CODIGO = campo("CODIGO");
-    CODEMPRESA = campo("CODEMPRESA");
-    NOME = campo("NOME");
-    CNPJ = campo("CNPJ");
-    INSCRICAOESTADUAL = campo("INSCRICAO");
-    INSCRICAOMUNICIPAL.clear();
-    nome = NOME;
-    cnpj = CNPJ;
-    LOGRADOURO = campo("END_LOGRAD_TIPO").trimmed() + QStringLiteral(", ") + campo("END_LOGRAD_NOME");
-    NUMERO = campo("END_NUMERO");
-    COMPLEMENTO = campo("END_COMPLEM");
-    BAIRRO = campo("END_BAIRRO");
-    DISTRITO = campo("END_DISTRITO");
-    MUNICIPIO = campo("END_MUNICIPIO");
-    CEP = campo("END_CEP");
-    UF = campo("END_UF");
-    EMAIL.clear();
-    FAX.clear();
-    FONE.clear();
-    REFERENCIA.clear();
     return ok;
 }
 
 QString TInfEstab_2::TextoEndereco() const {
-    QString t = LOGRADOURO.trimmed();
-    for (const QString* s : {&NUMERO, &COMPLEMENTO, &BAIRRO})
-        if (!s->isEmpty()) t += QStringLiteral(", ") + s->trimmed();
-    if (!MUNICIPIO.isEmpty()) {
-        t += QStringLiteral(", ") + MUNICIPIO.trimmed();
-        if (!UF.isEmpty()) t += QStringLiteral(" - ") + UF.trimmed();
-    }
-    return t;
+    TInfEstab estab;
+    estab.LOGRADOURO = LOGRADOURO;
+    estab.NUMERO = NUMERO;
+    estab.COMPLEMENTO = COMPLEMENTO;
+    estab.BAIRRO = BAIRRO;
+    estab.MUNICIPIO = MUNICIPIO;
+    estab.UF = UF;
+    return estab.TextoEndereco();
 }
 
 void TInfEstab_2::Descreve(QStringList& linhas) const {
