@@ -9,7 +9,8 @@ BUILD=${BUILD_DIR:-$HERE/build}
 bash scripts/install-deps.sh
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j"$(nproc)"
+JOBS=${JOBS:-$(nproc)}
+cmake --build "$BUILD" -j"$JOBS"
 
 # A private server with a password made for this run only.
 export FB_STATE_DIR=${FB_STATE_DIR:-/tmp/brevanton-fbserver-$$}
@@ -34,4 +35,4 @@ cleanup() { [ "$server_started" = 1 ] && bash "$HERE/scripts/fb-server.sh" stop 
 trap cleanup EXIT
 
 cd "$BUILD"
-ctest -j"$(nproc)" --output-on-failure --timeout 300 "$@"
+ctest -j"$JOBS" --output-on-failure --timeout 300 "$@"
