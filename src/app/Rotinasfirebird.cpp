@@ -1,6 +1,10 @@
 #include "app/Rotinasfirebird.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
+
+#include <algorithm>
 
 #include "app/RotinasInterno.h"
 #include "app/Rotinasgerais.h"
@@ -312,6 +316,64 @@ void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos) {
         return;
     }
     ui::ShowMessage(QStringLiteral("comando executado com sucesso"));
+}
+
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
+                              const std::function<void(fb::Query&)>& parametros, int porBloco) {
+    if (chaves.isEmpty()) return 0;
+    if (!comando.contains(MarcaChaves))
+        throw Rotinasgerais::Erro(QStringLiteral("AplicaListaChavesEmBlocos: o comando não tem o lugar ") + MarcaChaves +
+                                  QStringLiteral(" da lista de chaves"));
+    porBloco = std::clamp(porBloco, 1, MaximoChavesPorBloco);
+    // A key listed twice is changed once, whichever blocks it falls in.
+    QList<int64_t> unicas;
+    unicas.reserve(chaves.size());
+    QSet<int64_t> vistas;
+    for (int64_t k : chaves)
+        if (!vistas.contains(k)) {
+            vistas.insert(k);
+            unicas << k;
+        }
+    fb::Transaction& tr = ibsql.transaction();
+    fb::Database& db = ibsql.database();
+    static const QString ponto = QStringLiteral("SP_LISTA_CHAVES");
+    db.ExecuteImmediate(QStringLiteral("SAVEPOINT ") + ponto, &tr);
+    int linhas = 0;
+    try {
+        for (qsizetype i = 0; i < unicas.size(); i += porBloco) {
+            QStringList bloco;
+            for (qsizetype j = i; j < std::min(unicas.size(), i + porBloco); ++j) bloco << QString::number(unicas.at(j));
+            ibsql.Close();
+            QString sql = comando;
+            ibsql.setSql(sql.replace(MarcaChaves, bloco.join(QStringLiteral(", "))));
+            if (parametros) parametros(ibsql);
+            linhas += ibsql.ExecSQL();
+        }
+        ibsql.Close();
+    } catch (...) {
+        ibsql.Close();
+        db.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto, &tr);
+        throw;
+    }
+    db.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, &tr);
+    return linhas;
+}
+
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QStringList& chaves,
+                              const std::function<void(fb::Query&)>& parametros, int porBloco) {
+    QList<int64_t> numeros;
+    numeros.reserve(chaves.size());
+    for (const QString& chave : chaves) {
+        const QString t = Rotinasgerais::Trim(chave);
+        static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,18}$"));
+        bool ok = inteiro.match(t).hasMatch();
+        const qlonglong n = ok ? t.toLongLong(&ok) : 0;
+        if (!ok)
+            throw Rotinasgerais::Erro(QStringLiteral("AplicaListaChavesEmBlocos: a chave '") + chave +
+                                      QStringLiteral("' não é um número inteiro"));
+        numeros << n;
+    }
+    return AplicaListaChavesEmBlocos(ibsql, comando, numeros, parametros, porBloco);
 }
 
 QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 
@@ -63,6 +65,27 @@ void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWi
 // Runs each line as one statement; stops at the first failure. Reports by
 // message box, raises nothing.
 void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
+
+// Bulk changes over a list of keys. Firebird refuses an IN list of more than
+// 1,500 values, so the statement runs once per block of at most that many
+// keys, with the block's keys joined by ", " in place of MarcaChaves:
+//   "UPDATE T SET X = :X WHERE CODIGO IN (<CHAVES>)".
+// parametros, when given, fills the statement's own parameters before each
+// block. Everything runs in ibsql's transaction, which is started when needed
+// and never committed here; all blocks or none: a failing block undoes the
+// blocks before it and raises the failure. A key listed twice counts once; no
+// key, nothing runs. Returns the rows the blocks affected.
+inline const QString MarcaChaves = QStringLiteral("<CHAVES>");
+constexpr int MaximoChavesPorBloco = 1500;
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
+                              const std::function<void(fb::Query&)>& parametros = {},
+                              int porBloco = MaximoChavesPorBloco);
+// Keys as texts (a grid's values, see MontaFiltroLinhasGrid): each must be a
+// whole number, blanks at both ends aside; any other text raises
+// Rotinasgerais::Erro naming it before anything runs.
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QStringList& chaves,
+                              const std::function<void(fb::Query&)>& parametros = {},
+                              int porBloco = MaximoChavesPorBloco);
 
 // The field's values of the grid's selected rows joined by ", ".
 QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista);

@@ -231,6 +231,44 @@ QString SqlValor(const QString& valor) {
     return r;
 }
 
+namespace {
+
+Erro valorInvalido(const QString& campo, const QString& texto) {
+    return Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(": '") + texto + QLatin1Char('\''));
+}
+
+}  // namespace
+
+fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto) {
+    const auto recusa = [&]() { return valorInvalido(campo, texto); };
+    const QString t = Trim(texto);
+    QStringView v(t);
+    const bool negativo = v.startsWith(QLatin1Char('-'));
+    if (negativo) v = v.mid(1);
+    QStringView inteiro = v, fracao;
+    const qsizetype virgula = v.indexOf(QLatin1Char(','));
+    if (virgula >= 0) {
+        inteiro = v.first(virgula);
+        fracao = v.mid(virgula + 1);
+        if (!soDigitos(fracao)) throw recusa();
+    }
+    const QString digitos =
+        inteiro.contains(QLatin1Char('.')) ? semPontosDeMilhar(inteiro) : (soDigitos(inteiro) ? inteiro.toString() : QString());
+    if (digitos.isEmpty() || digitos.size() + fracao.size() > 18) throw recusa();
+    int64_t valor = 0;
+    for (QChar c : digitos + fracao.toString()) valor = valor * 10 + (c.unicode() - '0');
+    return fb::Decimal{negativo ? -valor : valor, -int(fracao.size())};
+}
+
+fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto, int casas) {
+    const fb::Decimal d = ValidaValorDigitado(campo, texto);
+    // Places added must not carry the amount past what the scaled integer holds.
+    int64_t limite = INT64_MAX;
+    for (int i = -d.scale; i < casas; ++i) limite /= 10;
+    if (d.value > limite || d.value < -limite) throw valorInvalido(campo, texto);
+    return d.rescaled(-casas);
+}
+
 QString ConverteDataAccessParaFirebird(const QString& valor) {
     if (valor == QStringLiteral("NULL")) return {};
     QStringList partes;

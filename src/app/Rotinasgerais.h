@@ -66,6 +66,17 @@ QString SqlTextoSemApostrofo(const QString& valor);
 // point. Anything else raises Erro naming the value.
 QString SqlValor(const QString& valor);
 QString SqlDataAccess(const QString& valor);
+// An amount a user typed or a file gives as an amount, read exactly:
+// blanks at both ends are ignored; then an optional leading minus, digits
+// (at most 18) with thousands points only between groups of three, and at
+// most one decimal comma followed by digits. "1.234,56" gives 123456 at
+// scale -2; "12.50", "abc", "1,2,3", "+5", "5-" and an empty text are
+// refused with Erro "VALOR INVÁLIDO no campo <campo>: '<texto>'".
+fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto);
+// The same amount at a fixed number of decimal places (the column's), rounded
+// half away from zero: "2,675" with 2 places gives 268 at scale -2.
+fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto, int casas);
+
 QString ConverteDataAccessParaFirebird(const QString& valor);
 QString TrocaApostrofos(const QString& texto);
 QString NumeroPontoDecimal(const QString& texto);

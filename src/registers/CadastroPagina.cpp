@@ -48,21 +48,21 @@ QPushButton* Botao(const QString& nome, const QString& rotulo, QWidget* pai) {
 }
 
 // The value a column's typed text gives: NULL for blank texts, otherwise
-// the text in the form the column's kind asks for.
-void AtribuiCampo(fb::TableField f, const QString& texto, Literal literal) {
+// the text in the form the column's kind asks for. A number must be a whole
+// typed amount; anything else is refused naming the column's caption.
+void AtribuiCampo(fb::TableField f, const QString& texto, const Coluna& coluna) {
     if (Rotinasgerais::Trim(texto).isEmpty()) {
         f.Clear();
         return;
     }
-    switch (literal) {
+    switch (coluna.literal) {
     case Literal::Texto:
         f.setAsString(texto);
         break;
     case Literal::Numero: {
-        // Only a leading minus, the digits and the first decimal comma.
-        QString n = Rotinasgerais::TrataNumeroFirebird(texto);
-        if (n == QStringLiteral("NULL")) f.Clear();
-        else f.setAsString(n.replace(QLatin1Char('.'), QLatin1Char(',')));
+        QString campo = coluna.rotulo.trimmed();
+        if (campo.endsWith(QLatin1Char(':'))) campo.chop(1);
+        f.setAsDecimal(Rotinasgerais::ValidaValorDigitado(campo, texto));
         break;
     }
     case Literal::Data:
@@ -320,7 +320,7 @@ void CadastroPagina::Desiste() { Painel->setVisible(false); }
 
 void CadastroPagina::gravaCampos(fb::Table& t) {
     for (int i = 0; i < def_.colunas.size(); ++i)
-        AtribuiCampo(t.FieldByName(def_.colunas[i].nome), Edits[i]->text(), def_.colunas[i].literal);
+        AtribuiCampo(t.FieldByName(def_.colunas[i].nome), Edits[i]->text(), def_.colunas[i]);
 }
 
 void CadastroPagina::localiza(const QString& chave) {

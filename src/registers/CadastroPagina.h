@@ -45,9 +45,10 @@ namespace registros {
 enum class Forma { A, B, C };
 
 // How a column's typed text becomes its value: a text (blank gives NULL,
-// otherwise written untrimmed), a number (blank gives NULL; only a leading
-// minus, the digits and the first decimal comma count; no digit gives 0) or
-// a date dd/mm/yyyy (blank gives NULL).
+// otherwise written untrimmed), a number (blank gives NULL; otherwise the
+// strict typed-amount check: a leading minus, digits with thousands points in
+// groups of three, one decimal comma; any other text is refused naming the
+// caption) or a date dd/mm/yyyy (blank gives NULL).
 enum class Literal { Texto, Numero, Data };
 
 struct Coluna {

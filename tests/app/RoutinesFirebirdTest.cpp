@@ -243,3 +243,110 @@ TEST(ServerNames, LocalServerAndZeroFilledNumbers) {
     for (const char* s : {"127.0.0.2", "SERVIDOR", " localhost"}) EXPECT_FALSE(ServidorLocal(s)) << s;
     EXPECT_EQ(EnderecoLocal(), "127.0.0.1");
 }
+
+namespace {
+
+// LOTE holds the keys 1..n with VALOR 0, except the keys listed in um, which
+// hold 1; VALOR may not exceed 1, so adding 1 to one of those fails.
+class KeyBlocks : public FirebirdRoutines {
+protected:
+    void SetUp() override {
+        FirebirdRoutines::SetUp();
+        exec("CREATE TABLE LOTE (CODIGO INTEGER NOT NULL PRIMARY KEY, VALOR INTEGER CHECK (VALOR <= 1))");
+    }
+    void fill(int n, std::initializer_list<int> um = {}) {
+        exec(QString("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                     "INSERT INTO LOTE (CODIGO, VALOR) VALUES (:I, 0); I = I + 1; END END")
+                 .arg(n));
+        for (int k : um) exec(QString("UPDATE LOTE SET VALOR = 1 WHERE CODIGO = %1").arg(k));
+    }
+    static QStringList keys(int de, int ate) {
+        QStringList l;
+        for (int k = de; k <= ate; ++k) l << QString::number(k);
+        return l;
+    }
+    // Rows at VALOR 1, as a second connection sees them (committed work only).
+    int committedOnes() {
+        fb::ConnectParams p = db->params();
+        fb::Database outro(p);
+        outro.Open();
+        fb::Query q(outro);
+        q.setSql("SELECT COUNT(*) FROM LOTE WHERE VALOR = 1");
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+    const QString somaUm = "UPDATE LOTE SET VALOR = VALOR + 1 WHERE CODIGO IN (" + MarcaChaves + ")";
+};
+
+}  // namespace
+
+TEST_F(KeyBlocks, ThreeThousandSelectedKeysChangeInTheCallersOneTransaction) {
+    fill(3000);
+    // The server itself refuses one list of that many values.
+    EXPECT_THROW(exec("UPDATE LOTE SET VALOR = 1 WHERE CODIGO IN (" + keys(1, 1501).join(", ") + ")"), fb::Error);
+
+    fb::Transaction& tr = ibsql->transaction();
+    const int linhas = AplicaListaChavesEmBlocos(
+        *ibsql, "UPDATE LOTE SET VALOR = :NOVO WHERE CODIGO IN (" + MarcaChaves + ")", keys(1, 3000),
+        [](fb::Query& q) { q.ParamByName("NOVO").setAsInteger(1); });
+    EXPECT_EQ(linhas, 3000);
+    EXPECT_TRUE(tr.InTransaction());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE WHERE VALOR = 1"), 3000);
+    EXPECT_EQ(committedOnes(), 0) << "the routine committed on its own";
+    tr.Commit();
+    EXPECT_EQ(committedOnes(), 3000);
+}
+
+TEST_F(KeyBlocks, AFailureInTheLastBlockChangesNothing) {
+    fill(3000, {3000});  // the last key of the second block cannot take one more
+    fb::Transaction& tr = ibsql->transaction();
+    exec("UPDATE LOTE SET VALOR = 1 WHERE CODIGO = 7");  // committed before: stays
+    db->ExecuteImmediate("UPDATE LOTE SET VALOR = 1 WHERE CODIGO = 8", &tr);  // the caller's own earlier work
+    EXPECT_THROW(AplicaListaChavesEmBlocos(*ibsql, somaUm, keys(1, 3000)), fb::Error);
+    EXPECT_TRUE(tr.InTransaction());
+    // Inside the transaction the first block is already undone; the caller's
+    // earlier change is kept for the caller to decide.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE WHERE VALOR = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE WHERE VALOR > 1"), 0);
+    tr.Commit();
+    EXPECT_EQ(committedOnes(), 3);
+}
+
+TEST_F(KeyBlocks, BlockBoundariesAndOddLists) {
+    struct Caso {
+        const char* nome;
+        int quantas;
+    };
+    const Caso casos[] = {{"no key runs nothing", 0}, {"one key", 1}, {"exactly one full block", 1500},
+                          {"one key past a block", 1501}};
+    for (const Caso& c : casos) {
+        exec("DELETE FROM LOTE");
+        fill(1501);
+        EXPECT_EQ(AplicaListaChavesEmBlocos(*ibsql, somaUm, keys(1, c.quantas)), c.quantas) << c.nome;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE WHERE VALOR = 1"), c.quantas) << c.nome;
+        ibsql->transaction().Commit();
+    }
+    // Keys in any order, blanks around a grid's text; a key listed twice is
+    // changed once even when the copies fall in different blocks.
+    exec("DELETE FROM LOTE");
+    fill(10);
+    EXPECT_EQ(AplicaListaChavesEmBlocos(*ibsql, somaUm, QStringList{"9", " 2 ", "-4", "9"}, {}, 2), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE WHERE VALOR = 1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE WHERE VALOR = 1 AND CODIGO IN (2, 9)"), 2);
+}
+
+TEST_F(KeyBlocks, KeysThatAreNoWholeNumbersAreRefusedBeforeAnythingRuns) {
+    fill(20);
+    for (const char* ruim : {"abc", "1.5", "", "12; DELETE FROM LOTE", "1 OR 1=1", "+3", "99999999999999999999"}) {
+        try {
+            AplicaListaChavesEmBlocos(*ibsql, somaUm, QStringList{"12", QString::fromUtf8(ruim)});
+            ADD_FAILURE() << "'" << ruim << "' was accepted";
+        } catch (const Rotinasgerais::Erro& e) {
+            EXPECT_TRUE(e.message().contains(QString("'") + QString::fromUtf8(ruim) + "'")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE WHERE VALOR <> 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE"), 20);
+    // A statement without the place of its list is a caller's mistake.
+    EXPECT_THROW(AplicaListaChavesEmBlocos(*ibsql, "UPDATE LOTE SET VALOR = 1", QList<int64_t>{1}), Rotinasgerais::Erro);
+}

@@ -142,3 +142,91 @@ TEST(SqlLiterals, SmallPieces) {
     EXPECT_EQ(TextoSemCerquilhaOuNull(" # "), "NULL");
     EXPECT_EQ(TextoSemCerquilhaOuNull(" #x# "), "x");
 }
+
+TEST(TypedAmounts, ValidAmountsAreReadExactlyAtTheirOwnScale) {
+    struct Valido {
+        const char* texto;
+        int64_t valor;
+        int escala;
+    };
+    const Valido casos[] = {
+        {"0", 0, 0},
+        {"7", 7, 0},
+        {"12,50", 1250, -2},        // cents kept, trailing zero kept
+        {"1.234,56", 123456, -2},   // one thousands point
+        {"1.234.567", 1234567, 0},  // two groups of three
+        {"-5,5", -55, -1},
+        {"-0,01", -1, -2},
+        {"  42,1 ", 421, -1},       // blanks around the number
+        {"007", 7, 0},
+        {"123456789012345678", 123456789012345678, 0},  // 18 digits: the most that fit
+        {"9.999.999.999.999.999,99", 999999999999999999, -2},
+    };
+    for (const Valido& c : casos) {
+        const fb::Decimal d = ValidaValorDigitado(QStringLiteral("VALOR"), u(c.texto));
+        EXPECT_EQ(d.value, c.valor) << c.texto;
+        EXPECT_EQ(d.scale, c.escala) << c.texto;
+    }
+}
+
+TEST(TypedAmounts, AnythingElseIsRefusedNamingTheFieldAndTheText) {
+    const char* recusados[] = {
+        "",            // empty
+        "   ",         // blanks only
+        "abc",         // letters (the literal routine makes them 0)
+        "12a",         // a letter after digits
+        "12.50",       // a point as decimal separator (the literal routine makes it 1250)
+        "1.23",        // a thousands group of two
+        "1.2345",      // a thousands group of four
+        "1234.567",    // a first group of four
+        ".123",        // a point with nothing in front
+        "1..234",      // an empty group
+        "1.234.",      // a point at the end
+        "1,234.5",     // a point after the comma
+        "1,2,3",       // two commas
+        "12,",         // a comma without decimals
+        ",5",          // a comma without units
+        "+5",          // a plus sign
+        "5-",          // a trailing minus
+        "--5",         // two minus signs
+        "-",           // a sign alone
+        "- 5",         // a blank after the sign
+        "1 234",       // a blank inside
+        "R$ 10",       // a currency sign
+        "1234567890123456789",  // 19 digits
+        "1e3",
+    };
+    for (const char* t : recusados) {
+        try {
+            ValidaValorDigitado(u("VALOR DO ICMS"), u(t));
+            ADD_FAILURE() << "'" << t << "' was accepted";
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.message(), u("VALOR INVÁLIDO no campo VALOR DO ICMS: '") + u(t) + u("'")) << t;
+        }
+    }
+}
+
+TEST(TypedAmounts, AtTheColumnsPlacesTheAmountIsRoundedHalfAwayFromZero) {
+    struct Caso2 {
+        const char* texto;
+        int casas;
+        int64_t valor;
+    };
+    const Caso2 casos[] = {
+        {"2,675", 2, 268},    // half a cent up
+        {"-2,675", 2, -268},  // and away from zero below it
+        {"2,674", 2, 267},
+        {"2,5", 0, 3},
+        {"-2,5", 0, -3},
+        {"1.234", 2, 123400},  // places added
+        {"0,005", 2, 1},
+        {"0,004", 2, 0},
+    };
+    for (const Caso2& c : casos) {
+        const fb::Decimal d = ValidaValorDigitado(QStringLiteral("VALOR"), u(c.texto), c.casas);
+        EXPECT_EQ(d.value, c.valor) << c.texto;
+        EXPECT_EQ(d.scale, -c.casas) << c.texto;
+    }
+    // Places that would carry 18 digits past the scaled integer are refused.
+    EXPECT_THROW(ValidaValorDigitado(QStringLiteral("VALOR"), QStringLiteral("999999999999999999"), 2), Erro);
+}

@@ -212,6 +212,23 @@ TEST_F(RegisterProtocol, AFailedAddKeepsThePanelAndTheTypedValuesAndConsumesAKey
     EXPECT_FALSE(p.Tabela()->Editing());
 }
 
+TEST_F(RegisterProtocol, ANumberColumnRefusesTextThatIsNoAmountAndWritesNothing) {
+    CadastroPagina p(Municipios(Forma::B));
+    p.PreparaTela(QString());
+    // Once these became 0, 1250 and 1 without a word.
+    for (const char* sefaz : {"abc", "12.50", "1,2,3"}) {
+        p.Tabela()->setRecNo(1);  // ANANINDEUA, SEFAZ 2
+        p.Operacao(2);
+        p.Edits[2]->setText(sefaz);
+        dialogs.answerYes();
+        EXPECT_EQ(TextoDaExcecao([&] { p.Salva(); }),
+                  QString("ERRO ROTINA FrCadastrosApl::BitBtnX: VALOR INVÁLIDO no campo SEFAZ: '") + sefaz + "'");
+        EXPECT_TRUE(p.Painel->isVisibleTo(&p)) << sefaz;
+        EXPECT_FALSE(p.Tabela()->Editing()) << sefaz;
+    }
+    EXPECT_EQ(Valor("SELECT * FROM AA_010CAD_MUNIC WHERE CODIGO = 2", "COD_SEFAZ"), "2");
+}
+
 TEST_F(RegisterProtocol, OperationCodesOutOfRangeRaiseTheRegistersTexts) {
     CadastroPagina b(Municipios(Forma::B));
     b.PreparaTela(QString());
