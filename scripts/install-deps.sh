@@ -10,7 +10,7 @@ PACKAGES=(
   libfbclient2 firebird3.0-server-core firebird3.0-utils firebird-dev firebird3.0-server
   libpugixml-dev libzint-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils fonts-dejavu-core
+  poppler-utils fonts-dejavu-core fonts-liberation2
 )
 
 SUDO=""

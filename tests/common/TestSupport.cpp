@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace testsupport {
 
@@ -20,6 +22,63 @@ ProgramFolder::~ProgramFolder() {
 }
 
 QString fixturePath(const QString& relative) { return QString(BREVANTON_FIXTURES_DIR) + "/" + relative; }
+QString pagesForReview() {
+    const QString dir = QString(BREVANTON_BUILD_DIR) + "/pages_for_review";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+namespace {
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+QList<QStringList> PdfPages(const QString& pdf) {
+    const QString out = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QList<QStringList> pages;
+    QStringList pieces = out.split(QLatin1Char('\f'));
+    if (!pieces.isEmpty() && pieces.last().trimmed().isEmpty()) pieces.removeLast();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& page : pieces) {
+        QStringList lines;
+        for (QString line : page.split(QLatin1Char('\n'))) {
+            line = line.normalized(QString::NormalizationForm_KC).replace(blanks, QStringLiteral(" ")).trimmed();
+            if (!line.isEmpty()) lines << line;
+        }
+        pages << lines;
+    }
+    return pages;
+}
+
+namespace {
+QString pdfInfo(const QString& pdf, const QString& key) {
+    for (const QString& line : run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+        if (line.startsWith(key + QLatin1Char(':'))) return line.mid(key.size() + 1).trimmed();
+    return QString();
+}
+}  // namespace
+
+int PdfPageCount(const QString& pdf) { return pdfInfo(pdf, QStringLiteral("Pages")).toInt(); }
+QString PdfPageSize(const QString& pdf) {
+    QString s = pdfInfo(pdf, QStringLiteral("Page size"));
+    const int paren = s.indexOf(QLatin1Char('('));
+    return (paren > 0 ? s.left(paren) : s).trimmed();
+}
+
+QString RenderFirstPage(const QString& pdf, const QString& name) {
+    const QString base = pagesForReview() + QLatin1Char('/') + name;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    return base + QStringLiteral(".png");
+}
+
 QString corpusPath(const QString& relative) { return QString(BREVANTON_CORPUS_DIR) + "/" + relative; }
 QString binPath(const QString& relative) { return QString(BREVANTON_BIN_DIR) + "/" + relative; }
 

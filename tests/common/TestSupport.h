@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -35,6 +37,20 @@ private:
 };
 
 QString fixturePath(const QString& relative);
+// Folder of the build where tests leave pictures of printed pages for a
+// person to look at (created when missing).
+QString pagesForReview();
+
+// The text of a PDF as `pdftotext -layout` gives it, one list of lines per
+// page, normalised: NFKC (ligatures apart), runs of blanks as one blank,
+// blanks at both ends and empty lines dropped.
+QList<QStringList> PdfPages(const QString& pdf);
+// Pages and page size ("612 x 1008 pts") as `pdfinfo` reports them.
+int PdfPageCount(const QString& pdf);
+QString PdfPageSize(const QString& pdf);
+// Renders page 1 with `pdftoppm` into pagesForReview()/<name>.png and
+// returns the picture's path (empty on failure).
+QString RenderFirstPage(const QString& pdf, const QString& name);
 QString corpusPath(const QString& relative);
 QString binPath(const QString& relative);
 

@@ -1,0 +1,193 @@
+#include "report/Document.h"
+
+#include <QFile>
+#include <QFont>
+#include <QHash>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace report {
+
+QSizeF PageSetup::size() const {
+    QSizeF s;
+    switch (paper) {
+    case Paper::A4: s = {210.0, 297.0}; break;
+    case Paper::Letter: s = {215.9, 279.4}; break;
+    case Paper::Legal: s = {215.9, 355.6}; break;
+    }
+    return orientation == Orientation::Landscape ? s.transposed() : s;
+}
+
+QRectF PageSetup::content() const {
+    const QSizeF s = size();
+    return QRectF(left, top, s.width() - left - right, s.height() - top - bottom);
+}
+
+namespace {
+
+QPageSize pageSizeOf(Paper p) {
+    switch (p) {
+    case Paper::Letter: return QPageSize(QPageSize::Letter);
+    case Paper::Legal: return QPageSize(QPageSize::Legal);
+    case Paper::A4: break;
+    }
+    return QPageSize(QPageSize::A4);
+}
+
+QPageLayout::Orientation orientationOf(Orientation o) {
+    return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+QFont MakeFont(const FontSpec& spec) {
+    static const bool substitutes = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)substitutes;
+    QFont f(spec.family);
+    f.setPointSizeF(spec.points);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::ForceOutline);
+    return f;
+}
+
+void Document::paintPage(QPainter& painter, int page) const {
+    if (page < 0 || page >= pageCount()) return;
+    const double k = painter.device()->logicalDpiX() / 25.4;
+    auto px = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    QHash<QString, QFont> fonts;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    for (const Item& it : pages[size_t(page)].items) {
+        switch (it.kind) {
+        case Item::Kind::Text: {
+            const QString key = it.font.family + QString::number(it.font.points) + QLatin1Char(it.font.bold ? 'b' : '-') +
+                                QLatin1Char(it.font.italic ? 'i' : '-') + QLatin1Char(it.font.underline ? 'u' : '-');
+            auto f = fonts.find(key);
+            if (f == fonts.end()) f = fonts.insert(key, MakeFont(it.font));
+            painter.setFont(*f);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(it.rect.x() * k, (it.rect.y() + it.ascent) * k), it.text);
+            break;
+        }
+        case Item::Kind::Line:
+            painter.setPen(QPen(Qt::black, it.pen * k));
+            painter.drawLine(QPointF(it.rect.left() * k, it.rect.top() * k),
+                             QPointF(it.rect.right() * k, it.rect.bottom() * k));
+            break;
+        case Item::Kind::Frame:
+            painter.setPen(QPen(Qt::black, it.pen * k));
+            painter.drawRect(px(it.rect));
+            break;
+        case Item::Kind::Ellipse:
+            painter.setPen(QPen(Qt::black, it.pen * k));
+            painter.drawEllipse(px(it.rect));
+            break;
+        case Item::Kind::Image:
+            painter.save();
+            if (!it.clip.isEmpty()) painter.setClipRect(px(it.clip));
+            painter.drawImage(px(it.rect), it.image);
+            painter.restore();
+            break;
+        }
+    }
+    painter.restore();
+}
+
+void Document::paint(QPainter& painter, QPagedPaintDevice& device) const {
+    for (int p = 0; p < pageCount(); ++p) {
+        if (p > 0) device.newPage();
+        paintPage(painter, p);
+    }
+}
+
+bool Document::writePdf(const QString& path) const {
+    QPdfWriter writer(path);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Brevanton2"));
+    writer.setPageSize(pageSizeOf(setup.paper));
+    writer.setPageOrientation(orientationOf(setup.orientation));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(600);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    paint(painter, writer);
+    return painter.end();
+}
+
+bool Document::print(QPrinter& printer) const {
+    printer.setFullPage(true);
+    printer.setPageSize(pageSizeOf(setup.paper));
+    printer.setPageOrientation(orientationOf(setup.orientation));
+    printer.setDocName(title);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    paint(painter, printer);
+    return painter.end();
+}
+
+QStringList Document::pageLines(int page) const {
+    QStringList out;
+    if (page < 0 || page >= pageCount()) return out;
+    // Baselines within half a millimetre make one line.
+    std::map<long, std::vector<const Item*>> lines;
+    for (const Item& it : pages[size_t(page)].items) {
+        if (it.kind != Item::Kind::Text || it.text.isEmpty()) continue;
+        const double base = it.rect.y() + it.ascent;
+        long key = std::lround(base * 2);
+        if (lines.count(key - 1)) key -= 1;
+        else if (lines.count(key + 1)) key += 1;
+        lines[key].push_back(&it);
+    }
+    const double mmPerChar = 2.0;
+    for (auto& [key, items] : lines) {
+        std::sort(items.begin(), items.end(), [](const Item* a, const Item* b) { return a->rect.x() < b->rect.x(); });
+        QString line;
+        for (const Item* it : items) {
+            const int col = int(std::lround(it->rect.x() / mmPerChar));
+            if (!line.isEmpty()) line += QLatin1Char(' ');
+            while (line.size() < col) line += QLatin1Char(' ');
+            line += it->text;
+        }
+        out << line;
+    }
+    return out;
+}
+
+QString Document::plainText() const {
+    QStringList all;
+    for (int p = 0; p < pageCount(); ++p) {
+        if (p > 0) all << QStringLiteral("\f");
+        all << pageLines(p);
+    }
+    return all.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QStringList Document::texts() const {
+    QStringList out;
+    for (const Page& p : pages)
+        for (const Item& it : p.items)
+            if (it.kind == Item::Kind::Text) out << it.text;
+    return out;
+}
+
+bool Document::writeText(const QString& path) const {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(plainText().toUtf8()) >= 0;
+}
+
+}  // namespace report

@@ -1,0 +1,78 @@
+#pragma once
+
+// The result of one generation: pages of positioned texts, pictures and
+// shapes in millimetres from the paper's corner. The same document is painted
+// on a PDF file, a printer or the preview, so all three show the same
+// figures; printing never runs the report again.
+
+#include "report/Layout.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace report {
+
+struct Item {
+    enum class Kind { Text, Line, Frame, Ellipse, Image };
+    Kind kind = Kind::Text;
+    QRectF rect;       // Text: left, top, width of the text, line height; Line: from top-left to bottom-right
+    QString text;
+    FontSpec font;
+    double ascent = 0; // Text: baseline below the top, mm
+    double pen = 0.2;
+    QImage image;
+    QRectF clip;       // Image: area the picture may cover (empty = no clip)
+};
+
+struct Page {
+    std::vector<Item> items;
+};
+
+class Document {
+public:
+    PageSetup setup;
+    QString title;          // the layout's name
+    std::vector<Page> pages;
+    // What did not print as laid out: missing columns, single-line texts
+    // wider than their element. Never silently dropped.
+    QStringList diagnostics;
+    // Where "Salvar PDF" proposes to save, when the caller knows.
+    QString suggestedFolder;
+    QString suggestedFileName;
+
+    int pageCount() const { return int(pages.size()); }
+    // The texts of a page as lines, top to bottom, the texts of one line left
+    // to right separated by blanks in proportion to their distance.
+    QStringList pageLines(int page) const;
+    // Every page's lines; pages separated by a form feed line.
+    QString plainText() const;
+    // Texts of all pages in document order (for checks and searches).
+    QStringList texts() const;
+
+    // Paints page `page` with the painter's device at its own resolution; the
+    // painter's origin must be the paper's corner.
+    void paintPage(QPainter& painter, int page) const;
+    // Paints every page, starting a new device page between them.
+    void paint(QPainter& painter, QPagedPaintDevice& device) const;
+    // Writes the document as a PDF file; false when the file cannot be written.
+    bool writePdf(const QString& path) const;
+    // Sets the printer's paper and orientation and prints every page.
+    bool print(QPrinter& printer) const;
+    // Writes plainText() as UTF-8.
+    bool writeText(const QString& path) const;
+};
+
+// The report fonts: "Arial" is served by Liberation Sans (same metrics), and
+// DejaVu Sans stands in when neither is installed. Hinting is off so that
+// texts measure the same on every device.
+QFont MakeFont(const FontSpec& spec);
+
+}  // namespace report

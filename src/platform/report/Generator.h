@@ -1,0 +1,55 @@
+#pragma once
+
+// One generation of a layout over a row source: the bands are laid out page by
+// page and the totals are summed from the rows' exact values. Everything a
+// report prints, on the preview, a printer or a PDF file, comes from the
+// document this gives.
+
+#include "report/Document.h"
+#include "report/Layout.h"
+#include "report/Rows.h"
+
+#include <QHash>
+
+#include <stdexcept>
+
+namespace report {
+
+// Stops a generation (a value that a total cannot add, a total that the
+// layout does not declare); the message names the column and the row.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a handler or a band condition sees while an element prints.
+class PrintContext {
+public:
+    PrintContext(const Row& row, int page, const QHash<QString, fb::Decimal>& totals)
+        : row_(row), page_(page), totals_(totals) {}
+    // The row being printed; a group footer sees its group's last row, the
+    // summary the last row, a band of a source without rows the empty row.
+    const Row& row() const { return row_; }
+    QString text(const QString& column) const { return row_.text(column); }
+    const fb::Value& value(const QString& column) const { return row_.value(column); }
+    int pageNumber() const { return page_; }
+    // The current value of a declared total; Error when it is not declared.
+    fb::Decimal total(const QString& name) const;
+
+private:
+    const Row& row_;
+    int page_;
+    const QHash<QString, fb::Decimal>& totals_;
+};
+
+// A number a total can add: null and an empty text add nothing (false);
+// whole numbers, exact decimals, floating values and texts in the decimal
+// comma form are numbers; anything else raises Error naming the column and
+// the row.
+bool AmountOf(const fb::Value& v, const QString& column, int row, fb::Decimal& out);
+// a + b without loss, at the finer of the two scales.
+fb::Decimal AddExact(fb::Decimal a, fb::Decimal b);
+
+Document Generate(const Layout& layout, RowSource& source);
+
+}  // namespace report

@@ -1,0 +1,167 @@
+#pragma once
+
+// A banded report layout described in code: paper and margins, the bands
+// (title, page header, column header, nested groups, detail, summary, page
+// footer) and the elements each band prints. Geometry is in millimetres,
+// measured from the top-left corner of the band; fonts are in points.
+// A layout holds no data: a generation binds it to one row source and gives a
+// document of pages (Generator.h).
+
+#include "fb/Value.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace report {
+
+class PrintContext;
+
+enum class Paper { A4, Letter, Legal };
+enum class Orientation { Portrait, Landscape };
+
+struct PageSetup {
+    Paper paper = Paper::A4;
+    Orientation orientation = Orientation::Portrait;
+    double left = 10, top = 10, right = 10, bottom = 10;  // margins, mm
+
+    // Paper size in mm as oriented.
+    QSizeF size() const;
+    // The printable area inside the margins, in mm from the paper's corner.
+    QRectF content() const;
+};
+
+struct FontSpec {
+    QString family = QStringLiteral("Arial");
+    double points = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    FontSpec() = default;
+    FontSpec(double pt, bool b = false) : points(pt), bold(b) {}
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+enum class Align { Left, Center, Right };
+
+// How the value of a bound column or a total becomes text; without one a
+// column prints its own text form and a total its plain decimal text.
+using Formatter = std::function<QString(const fb::Value&)>;
+// Text computed when the element prints (the print handlers of a layout).
+using TextHandler = std::function<QString(const PrintContext&)>;
+// Decides whether a band prints for the current row.
+using BandCondition = std::function<bool(const PrintContext&)>;
+
+// Where a total accumulates and when it starts again from zero.
+enum class Scope {
+    Report,  // the whole run: a page footer showing it gives the running total
+    Page,    // starts at zero on every new page
+    Group,   // starts at zero after the footer of its group level prints
+};
+
+struct TotalDef {
+    QString name;
+    Scope scope = Scope::Report;
+    int level = 0;  // group level for Scope::Group, 0 = outermost
+};
+
+struct Element {
+    enum class Kind {
+        Text,       // fixed caption
+        Field,      // a column of the current row
+        Handler,    // text from a handler
+        RichText,   // HTML (paragraphs, bold, italic, underline, alignment), always wraps and flows
+        Total,      // the value of a named total
+        PageNumber, // text with %1 = page number and %2 = page count
+        PrintDate,  // the date of the generation, dd/mm/yyyy, after the caption
+        Line,       // from the rect's top-left to its bottom-right
+        Frame,      // the rect's border
+        Ellipse,
+        Image,
+    };
+
+    Kind kind = Kind::Text;
+    QString name;        // the element's name, used in diagnostics
+    QRectF rect;         // mm inside the band; the height is one line for texts
+    QString text;        // caption, HTML, page-number template, date prefix
+    QString column;      // Field
+    QString total;       // Total: the total's name
+    QStringList sumInto; // Field: totals that receive the row's value
+    TextHandler handler;
+    Formatter format;
+    FontSpec font;
+    Align align = Align::Left;
+    bool wrap = false;   // text wraps inside the width and the band grows
+    bool visible = true;
+    double pen = 0.2;    // line width in mm for shapes
+    QImage image;
+    bool stretch = false;    // image fills the rect; otherwise natural size at 96 per inch
+    QString imageTag;        // what the image shows, for diagnostics and text
+};
+
+struct Band {
+    double height = 0;  // mm; grows with wrapped text
+    std::vector<Element> elements;
+    bool enabled = false;        // a layout prints only the bands that are enabled
+    bool newPageBefore = false;  // starts on a new page unless the page is still empty
+    bool keepTogether = true;    // moves whole to the next page when it does not fit
+    BandCondition printIf;       // print or not, per row
+
+    Element& add(Element e) {
+        elements.push_back(std::move(e));
+        enabled = true;
+        return elements.back();
+    }
+};
+
+// A group level: it breaks when the key (a column or a function of the row)
+// changes between rows. Its footer prints with the group's last row.
+struct Group {
+    QString column;
+    std::function<QString(const PrintContext&)> key;
+    Band header;
+    Band footer;
+};
+
+struct Layout {
+    QString name;
+    PageSetup page;
+    Band title;         // once, at the top of page 1
+    Band pageHeader;
+    bool pageHeaderOnFirstPage = true;
+    Band columnHeader;  // under the page header on every page
+    std::vector<Group> groups;  // outermost first
+    Band detail;
+    Band summary;       // once, after the last row
+    Band pageFooter;
+    bool pageFooterLastPageOnly = false;
+    std::vector<TotalDef> totals;
+
+    void addTotal(const QString& name, Scope scope, int level = 0) { totals.push_back({name, scope, level}); }
+};
+
+// Element builders: a rect is (left, top, width, height) in mm.
+Element Text(const QString& caption, QRectF rect, FontSpec font = {}, Align align = Align::Left);
+Element Field(const QString& column, QRectF rect, FontSpec font = {}, Align align = Align::Left);
+Element Handler(TextHandler handler, QRectF rect, FontSpec font = {}, Align align = Align::Left);
+Element RichText(const QString& html, QRectF rect, FontSpec font = {});
+Element Total(const QString& total, QRectF rect, FontSpec font = {}, Align align = Align::Right);
+Element PageNumber(const QString& pattern, QRectF rect, FontSpec font = {}, Align align = Align::Right);
+Element PrintDate(const QString& caption, QRectF rect, FontSpec font = {}, Align align = Align::Left);
+Element Line(QPointF from, QPointF to, double pen = 0.2);
+Element Frame(QRectF rect, double pen = 0.2);
+Element Ellipse(QRectF rect, double pen = 0.2);
+Element Image(const QImage& image, QRectF rect, bool stretch, const QString& tag = {});
+
+// Millimetres of a length given in pixels at 96 per inch.
+inline double PixelsToMm(double px) { return px * 25.4 / 96.0; }
+
+}  // namespace report

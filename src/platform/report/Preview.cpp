@@ -1,0 +1,173 @@
+#include "report/Preview.h"
+
+#include "ui/Dialogs.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace report {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The proposed name with ".pdf" replaced by another suffix.
+QString withSuffix(QString name, const QString& suffix) {
+    if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name.chop(4);
+    return name + suffix;
+}
+
+}  // namespace
+
+PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
+    : QDialog(parent), doc_(doc), printer_(new QPrinter(QPrinter::HighResolution)) {
+    setObjectName(QStringLiteral("PreviewDialog"));
+    setWindowTitle(doc.title.isEmpty() ? QStringLiteral("Visualização") : doc.title);
+    setModal(true);
+    printer_->setFullPage(true);
+    printer_->setPageSize(QPageSize(doc.setup.paper == Paper::Letter  ? QPageSize::Letter
+                                    : doc.setup.paper == Paper::Legal ? QPageSize::Legal
+                                                                      : QPageSize::A4));
+    printer_->setPageOrientation(doc.setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+
+    auto* v = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto* first = button(this, QStringLiteral("btnPrimeira"), QStringLiteral("<<"));
+    auto* prev = button(this, QStringLiteral("btnAnterior"), QStringLiteral("<"));
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName(QStringLiteral("lblPagina"));
+    auto* next = button(this, QStringLiteral("btnProxima"), QStringLiteral(">"));
+    auto* last = button(this, QStringLiteral("btnUltima"), QStringLiteral(">>"));
+    auto* zoomIn = button(this, QStringLiteral("btnAmpliar"), QStringLiteral("Ampliar"));
+    auto* zoomOut = button(this, QStringLiteral("btnReduzir"), QStringLiteral("Reduzir"));
+    auto* fitWidth = button(this, QStringLiteral("btnLargura"), QStringLiteral("Largura da página"));
+    auto* fitPage = button(this, QStringLiteral("btnPaginaInteira"), QStringLiteral("Página inteira"));
+    auto* print = button(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
+    auto* pdf = button(this, QStringLiteral("btnSalvarPdf"), QStringLiteral("Salvar PDF"));
+    auto* txt = button(this, QStringLiteral("btnExportarTexto"), QStringLiteral("Exportar texto"));
+    auto* close = button(this, QStringLiteral("btnFechar"), QStringLiteral("Fechar"));
+    for (QWidget* w : std::initializer_list<QWidget*>{first, prev, pageLabel_, next, last, zoomIn, zoomOut, fitWidth,
+                                                      fitPage, print, pdf, txt, close})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    v->addLayout(bar);
+
+    preview_ = new QPrintPreviewWidget(printer_, this);
+    preview_->setObjectName(QStringLiteral("preview"));
+    v->addWidget(preview_, 1);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PreviewDialog::paintPages);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PreviewDialog::updatePageLabel);
+    connect(first, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(1); updatePageLabel(); });
+    connect(prev, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(currentPage() - 1); updatePageLabel(); });
+    connect(next, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(currentPage() + 1); updatePageLabel(); });
+    connect(last, &QPushButton::clicked, preview_, [this] { preview_->setCurrentPage(pageCount()); updatePageLabel(); });
+    connect(zoomIn, &QPushButton::clicked, preview_, [this] { preview_->zoomIn(); });
+    connect(zoomOut, &QPushButton::clicked, preview_, [this] { preview_->zoomOut(); });
+    connect(fitWidth, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitToWidth);
+    connect(fitPage, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitInView);
+    connect(print, &QPushButton::clicked, this, &PreviewDialog::Imprimir);
+    connect(pdf, &QPushButton::clicked, this, &PreviewDialog::SalvarPdf);
+    connect(txt, &QPushButton::clicked, this, &PreviewDialog::ExportarTexto);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    resize(1000, 800);
+    preview_->updatePreview();
+    updatePageLabel();
+}
+
+PreviewDialog::~PreviewDialog() {
+    delete preview_;
+    delete printer_;
+}
+
+int PreviewDialog::pageCount() const { return preview_->pageCount(); }
+int PreviewDialog::currentPage() const { return preview_->currentPage(); }
+
+void PreviewDialog::paintPages(QPrinter* printer) {
+    QPainter painter;
+    if (!painter.begin(printer)) return;
+    doc_.paint(painter, *printer);
+    painter.end();
+}
+
+void PreviewDialog::updatePageLabel() {
+    pageLabel_->setText(QStringLiteral("Página %1 de %2").arg(currentPage()).arg(pageCount()));
+}
+
+void PreviewDialog::Imprimir() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(doc_.title);
+    const bool chosen = chooser_ ? chooser_(printer) : [&] {
+        QPrintDialog dlg(&printer, this);
+        return dlg.exec() == QDialog::Accepted;
+    }();
+    if (!chosen) return;
+    if (!doc_.print(printer)) ui::dialogs().Message(QStringLiteral("Não foi possível imprimir o relatório."));
+}
+
+void PreviewDialog::SalvarPdf() {
+    const QString path = ui::dialogs().SaveFile(QStringLiteral("Salvar PDF"), doc_.suggestedFolder,
+                                                doc_.suggestedFileName.isEmpty() ? doc_.title + QStringLiteral(".pdf")
+                                                                                 : doc_.suggestedFileName,
+                                                QStringLiteral("Arquivos PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!doc_.writePdf(path))
+        ui::dialogs().Message(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(path),
+                              QStringLiteral("INFORME"), ui::Dialogs::Icon::Warning);
+}
+
+void PreviewDialog::ExportarTexto() {
+    const QString base = doc_.suggestedFileName.isEmpty() ? doc_.title : doc_.suggestedFileName;
+    const QString path = ui::dialogs().SaveFile(QStringLiteral("Exportar texto"), doc_.suggestedFolder,
+                                                withSuffix(base, QStringLiteral(".txt")),
+                                                QStringLiteral("Arquivos texto (*.txt)"));
+    if (path.isEmpty()) return;
+    if (!doc_.writeText(path))
+        ui::dialogs().Message(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(path),
+                              QStringLiteral("INFORME"), ui::Dialogs::Icon::Warning);
+}
+
+void QtPreviews::Show(const Document& doc) {
+    PreviewDialog dlg(doc);
+    dlg.exec();
+}
+
+void RecordingPreviews::Show(const Document& doc) {
+    docs_.push_back(doc);
+    QString name = doc.title;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    const QString path = QDir(folder_).filePath(QStringLiteral("%1_%2.pdf").arg(docs_.size()).arg(name));
+    if (doc.writePdf(path)) pdfs_ << path;
+}
+
+namespace {
+QtPreviews& qtPreviews() {
+    static QtPreviews q;
+    return q;
+}
+Previews* current = nullptr;
+}  // namespace
+
+Previews& previews() { return current ? *current : qtPreviews(); }
+
+Previews* setPreviews(Previews* p) {
+    Previews* before = &previews();
+    current = p;
+    return before == &qtPreviews() ? nullptr : before;
+}
+
+}  // namespace report

@@ -1,0 +1,378 @@
+// The report layer without a database: small layouts over list rows, checked
+// against documents worked out by hand. A4 portrait with 10 mm margins has a
+// printable area from 10 to 287 mm down the page.
+
+#include "ReportTestSupport.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+using namespace rt;
+
+namespace {
+
+// Page header 17 mm, page footer 10 mm: the body runs from 27 to 277 mm, so
+// 25 detail bands of 10 mm fit on a page.
+Layout numbered(Scope pageTotalScope = Scope::Page) {
+    Layout l;
+    l.name = QStringLiteral("numerados");
+    l.pageHeader.height = 17;
+    l.pageHeader.add(Text(QStringLiteral("CABEÇALHO"), {0, 0, 100, 5}));
+    l.detail.height = 10;
+    l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+    Element v = Field(QStringLiteral("VALOR"), {30, 0, 40, 5}, {}, Align::Right);
+    v.sumInto = {QStringLiteral("PAG"), QStringLiteral("ACUM")};
+    v.format = moneyFormat();
+    l.detail.add(v);
+    l.pageFooter.height = 10;
+    l.pageFooter.add(Handler([](const PrintContext& c) { return "Soma da página: " + money(c.total("PAG")); },
+                             {0, 0, 80, 5}));
+    l.pageFooter.add(Handler([](const PrintContext& c) { return "Acumulado: " + money(c.total("ACUM")); },
+                             {100, 0, 80, 5}));
+    l.addTotal(QStringLiteral("PAG"), pageTotalScope);
+    l.addTotal(QStringLiteral("ACUM"), Scope::Report);
+    return l;
+}
+
+// Rows 1..n, VALOR = n reais.
+std::unique_ptr<RowSource> numberedRows(int n) {
+    std::vector<std::vector<fb::Value>> rows;
+    for (int i = 1; i <= n; ++i) rows.push_back({N(i), D(i * 100)});
+    return ListSource({QStringLiteral("N"), QStringLiteral("VALOR")}, std::move(rows));
+}
+
+TEST(ReportPages, DetailBreaksToNewPagesAndPageFootersCarryTheirTotals) {
+    Layout l = numbered();
+    auto rows = numberedRows(30);
+    const Document doc = Generate(l, *rows);
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QStringList p1 = pageTexts(doc, 0), p2 = pageTexts(doc, 1);
+    // Rows 1..25 on page 1 (1+..+25 = 325), rows 26..30 on page 2 (140).
+    EXPECT_TRUE(p1.contains("25"));
+    EXPECT_FALSE(p1.contains("26"));
+    EXPECT_TRUE(p2.contains("26"));
+    EXPECT_TRUE(p2.contains("30"));
+    EXPECT_TRUE(p1.contains("Soma da página: 325,00"));
+    EXPECT_TRUE(p1.contains("Acumulado: 325,00"));
+    EXPECT_TRUE(p2.contains("Soma da página: 140,00"));
+    EXPECT_TRUE(p2.contains("Acumulado: 465,00"));
+    // The last row of page 1 sits right above the footer; the page footer at
+    // the bottom of the printable area.
+    EXPECT_NEAR(findText(doc, 0, "25")->rect.top(), 27 + 24 * 10, 0.01);
+    EXPECT_NEAR(findText(doc, 1, "26")->rect.top(), 27, 0.01);
+    EXPECT_NEAR(findText(doc, 0, "Soma da página: 325,00")->rect.top(), 277, 0.01);
+    // Amounts are right-aligned in their element (30..70 mm, plus the margin).
+    EXPECT_NEAR(findText(doc, 0, "1,00")->rect.right(), 80, 0.01);
+}
+
+TEST(ReportPages, HeaderNotOnPageOneAndFooterOnLastPageOnly) {
+    struct Case {
+        const char* name;
+        bool headerOnFirst;
+        bool footerLastOnly;
+        bool header1, header2, footer1, footer2;
+    };
+    const Case cases[] = {
+        {"every page", true, false, true, true, true, true},
+        {"header not on page 1", false, false, false, true, true, true},
+        {"footer on last page only", true, true, true, true, false, true},
+        {"both", false, true, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        Layout l = numbered();
+        l.pageHeaderOnFirstPage = c.headerOnFirst;
+        l.pageFooterLastPageOnly = c.footerLastOnly;
+        auto rows = numberedRows(30);
+        const Document doc = Generate(l, *rows);
+        ASSERT_EQ(doc.pageCount(), 2) << c.name;
+        EXPECT_EQ(pageTexts(doc, 0).contains("CABEÇALHO"), c.header1) << c.name;
+        EXPECT_EQ(pageTexts(doc, 1).contains("CABEÇALHO"), c.header2) << c.name;
+        EXPECT_EQ(!pageTexts(doc, 0).filter(QRegularExpression("^Acumulado: ")).isEmpty(), c.footer1) << c.name;
+        EXPECT_EQ(pageTexts(doc, 1).contains("Acumulado: 465,00"), c.footer2) << c.name;
+    }
+    // Without the header on page 1 the body starts at the margin there.
+    Layout l = numbered();
+    l.pageHeaderOnFirstPage = false;
+    auto rows = numberedRows(3);
+    EXPECT_NEAR(findText(Generate(l, *rows), 0, "1")->rect.top(), 10, 0.01);
+}
+
+TEST(ReportPages, PageNumberAndCountAreFilledAfterTheLastPage) {
+    Layout l = numbered();
+    l.pageHeader.add(PageNumber(QStringLiteral("PÁGINA %1 de %2"), {150, 0, 40, 5}));
+    auto rows = numberedRows(60);  // 25 + 25 + 10
+    const Document doc = Generate(l, *rows);
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_TRUE(pageTexts(doc, 0).contains("PÁGINA 1 de 3"));
+    EXPECT_TRUE(pageTexts(doc, 2).contains("PÁGINA 3 de 3"));
+    // Right-aligned at the element's right edge (150 + 40 + margin 10).
+    EXPECT_NEAR(findText(doc, 1, "PÁGINA 2 de 3")->rect.right(), 200, 0.01);
+}
+
+// Two group levels; a footer prints with its group's last row; a null
+// amount prints empty and adds nothing.
+TEST(ReportGroups, NestedGroupFootersTotalTheirRowsAndSeeTheLastRow) {
+    Layout l;
+    l.name = QStringLiteral("grupos");
+    Group uf;
+    uf.column = QStringLiteral("UF");
+    uf.header.height = 6;
+    uf.header.add(Handler([](const PrintContext& c) { return "UF " + c.text("UF"); }, {0, 0, 60, 5}));
+    uf.footer.height = 6;
+    uf.footer.add(Handler([](const PrintContext& c) { return "Total " + c.text("UF") + ": " + money(c.total("UF")); },
+                          {0, 0, 100, 5}));
+    Group cidade;
+    cidade.column = QStringLiteral("CIDADE");
+    cidade.header.height = 6;
+    cidade.header.add(Handler([](const PrintContext& c) { return "Cidade " + c.text("CIDADE"); }, {0, 0, 60, 5}));
+    cidade.footer.height = 6;
+    cidade.footer.add(Handler(
+        [](const PrintContext& c) { return "Total " + c.text("CIDADE") + ": " + money(c.total("CID")); },
+        {0, 0, 100, 5}));
+    l.groups = {uf, cidade};
+    l.detail.height = 6;
+    l.detail.add(Field(QStringLiteral("CIDADE"), {0, 0, 40, 5}));
+    Element v = Field(QStringLiteral("VALOR"), {50, 0, 30, 5}, {}, Align::Right);
+    v.sumInto = {QStringLiteral("CID"), QStringLiteral("UF"), QStringLiteral("GERAL")};
+    v.format = moneyFormat();
+    l.detail.add(v);
+    l.summary.height = 6;
+    l.summary.add(Handler([](const PrintContext& c) { return "Total geral: " + money(c.total("GERAL")); },
+                          {0, 0, 100, 5}));
+    l.addTotal(QStringLiteral("CID"), Scope::Group, 1);
+    l.addTotal(QStringLiteral("UF"), Scope::Group, 0);
+    l.addTotal(QStringLiteral("GERAL"), Scope::Report);
+
+    auto rows = ListSource({QStringLiteral("UF"), QStringLiteral("CIDADE"), QStringLiteral("VALOR")},
+                           {{S("BA"), S("Salvador"), D(1000)},
+                            {S("BA"), S("Salvador"), D(550)},
+                            {S("BA"), S("Feira"), D(125)},
+                            {S("SE"), S("Aracaju"), Null()},  // prints empty, adds 0
+                            {S("SE"), S("Aracaju"), D(200)}});
+    const Document doc = Generate(l, *rows);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QStringList expected = {
+        "UF BA", "Cidade Salvador", "Salvador", "10,00", "Salvador", "5,50", "Total Salvador: 15,50",
+        "Cidade Feira", "Feira", "1,25", "Total Feira: 1,25", "Total BA: 16,75",
+        "UF SE", "Cidade Aracaju", "Aracaju", "Aracaju", "2,00", "Total Aracaju: 2,00", "Total SE: 2,00",
+        "Total geral: 18,75"};
+    EXPECT_EQ(doc.texts(), expected);
+}
+
+TEST(ReportGroups, GroupHeaderOnANewPageAndBandsKeptTogether) {
+    Layout l;
+    Group g;
+    g.column = QStringLiteral("G");
+    g.header.height = 5;
+    g.header.newPageBefore = true;
+    g.header.add(Handler([](const PrintContext& c) { return "Grupo " + c.text("G"); }, {0, 0, 50, 5}));
+    l.groups = {g};
+    l.detail.height = 100;  // two fit under the header (5 + 200 <= 277), a third does not
+    l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+    auto rows = ListSource({QStringLiteral("G"), QStringLiteral("N")},
+                           {{S("A"), N(1)}, {S("A"), N(2)}, {S("A"), N(3)}, {S("B"), N(4)}});
+    const Document doc = Generate(l, *rows);
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(pageTexts(doc, 0), (QStringList{"Grupo A", "1", "2"}));
+    EXPECT_EQ(pageTexts(doc, 1), (QStringList{"3"}));  // moved whole to the next page
+    EXPECT_NEAR(findText(doc, 1, "3")->rect.top(), 10, 0.01);
+    EXPECT_EQ(pageTexts(doc, 2), (QStringList{"Grupo B", "4"}));  // group B starts a page
+}
+
+TEST(ReportSources, AnEmptySourceStillPrintsHeadersFootersAndSummary) {
+    Layout l = numbered();
+    l.title.height = 8;
+    l.title.add(Text(QStringLiteral("TÍTULO"), {0, 0, 100, 6}));
+    l.columnHeader.height = 6;
+    l.columnHeader.add(Text(QStringLiteral("NÚMERO"), {0, 0, 30, 5}));
+    l.summary.height = 6;
+    l.summary.add(Handler([](const PrintContext& c) { return "Total: " + money(c.total("ACUM")); }, {0, 0, 60, 5}));
+    l.pageFooter.add(PageNumber(QStringLiteral("Página %1 de %2"), {150, 0, 40, 5}));
+    auto none = NoRows();
+    const Document doc = Generate(l, *none);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(pageTexts(doc, 0), (QStringList{"CABEÇALHO", "TÍTULO", "NÚMERO", "Total: 0,00", "Soma da página: 0,00",
+                                              "Acumulado: 0,00", "Página 1 de 1"}));
+    // Title under the header, column header under the title.
+    EXPECT_NEAR(findText(doc, 0, "TÍTULO")->rect.top(), 27, 0.01);
+    EXPECT_NEAR(findText(doc, 0, "NÚMERO")->rect.top(), 35, 0.01);
+    EXPECT_TRUE(doc.diagnostics.isEmpty());
+}
+
+// What a total accepts: every number form exactly, null and an empty text as
+// nothing; anything else stops the generation naming the column and the row.
+TEST(ReportTotals, AmountsAreAddedExactlyOrStopTheReport) {
+    struct Case {
+        const char* name;
+        fb::Value value;
+        QString printed;  // the detail's text ("" = nothing printed)
+        QString total;    // expected total, or the error message
+        bool fails;
+    };
+    const Case cases[] = {
+        {"exact decimal", D(-125), "-1,25", "9,75", false},
+        {"whole number", N(3), "3,00", "14,00", false},
+        {"null", Null(), "", "11,00", false},
+        {"empty text", S(""), "", "11,00", false},
+        {"decimal comma text", S(" 0,005"), "0,01", "11,005", false},
+        {"double", fb::Value(fb::Value::Storage(0.1)), "0,10", "11,10", false},
+        {"text with a point", S("1.50"), "", "VALOR NÃO NUMÉRICO NA COLUNA VALOR, LINHA 2: \"1.50\"", true},
+        {"letters", S("abc"), "", "VALOR NÃO NUMÉRICO NA COLUNA VALOR, LINHA 2: \"abc\"", true},
+        {"date", fb::Value(fb::Value::Storage(QDate(2020, 2, 1))), "",
+         "VALOR NÃO NUMÉRICO NA COLUNA VALOR, LINHA 2: \"01/02/2020\"", true},
+    };
+    for (const Case& c : cases) {
+        Layout l;
+        l.detail.height = 6;
+        Element v = Field(QStringLiteral("VALOR"), {0, 0, 30, 5});
+        v.sumInto = {QStringLiteral("T")};
+        v.format = moneyFormat();
+        l.detail.add(v);
+        l.summary.height = 6;
+        l.summary.add(Handler(
+            [](const PrintContext& c) {
+                const fb::Decimal t = c.total("T");
+                return "Total " + text::FormatFloat(QStringLiteral("#,##0.00#"), t.value, t.scale);
+            },
+            {0, 0, 60, 5}));
+        l.addTotal(QStringLiteral("T"), Scope::Report);
+        // 11,00 before and 0,00 after the row under test.
+        auto rows = ListSource({QStringLiteral("VALOR")}, {{D(1100)}, {c.value}, {D(0)}});
+        if (c.fails) {
+            try {
+                Generate(l, *rows);
+                ADD_FAILURE() << c.name << ": no error";
+            } catch (const Error& e) {
+                EXPECT_EQ(QString::fromStdString(e.what()), c.total) << c.name;
+            }
+            continue;
+        }
+        const Document doc = Generate(l, *rows);
+        QStringList expected = {"11,00"};
+        if (!c.printed.isEmpty()) expected << c.printed;
+        expected << "0,00" << "Total " + c.total;
+        EXPECT_EQ(doc.texts(), expected) << c.name;
+    }
+}
+
+TEST(ReportTotals, ATotalThatTheLayoutDoesNotDeclareStopsTheReport) {
+    Layout l;
+    l.detail.height = 6;
+    Element v = Field(QStringLiteral("VALOR"), {0, 0, 30, 5});
+    v.sumInto = {QStringLiteral("NENHUM")};
+    l.detail.add(v);
+    auto rows = ListSource({QStringLiteral("VALOR")}, {{D(100)}});
+    EXPECT_THROW(Generate(l, *rows), Error);
+}
+
+TEST(ReportText, WrappedTextGrowsItsBandAndASingleLineOverflowIsListed) {
+    Layout l;
+    l.detail.height = 5;
+    // DejaVu Sans Mono advances about 0.603 em: 2.128 mm at 10 points, so
+    // 18 characters fit in 40 mm (38.3) and 19 do not (40.4).
+    FontSpec mono(10);
+    mono.family = QStringLiteral("DejaVu Sans Mono");
+    Element w = Field(QStringLiteral("TEXTO"), {0, 0, 40, 5}, mono);
+    w.wrap = true;
+    l.detail.add(w);
+    Element single = Field(QStringLiteral("CURTO"), {50, 0, 10, 5}, mono);
+    single.name = QStringLiteral("Curto");
+    l.detail.add(single);
+    auto rows = ListSource({QStringLiteral("TEXTO"), QStringLiteral("CURTO")},
+                           {{S("aaaa bbbb cccc dddd eeee ffff"), S("ok")}, {S("gggg"), S("texto comprido")}});
+    const Document doc = Generate(l, *rows);
+    EXPECT_EQ(doc.texts(), (QStringList{"aaaa bbbb cccc", "dddd eeee ffff", "ok", "gggg", "texto comprido"}));
+    const Item* l1 = findText(doc, 0, "aaaa bbbb cccc");
+    const Item* l2 = findText(doc, 0, "dddd eeee ffff");
+    const Item* next = findText(doc, 0, "gggg");
+    const double lh = l1->rect.height();
+    ASSERT_GT(2 * lh, 5.0);  // two lines are taller than the band
+    EXPECT_NEAR(l2->rect.top(), l1->rect.top() + lh, 0.001);
+    EXPECT_NEAR(next->rect.top(), l1->rect.top() + 2 * lh, 0.001);  // the band grew
+    EXPECT_NEAR(l1->rect.width(), 14 * 2.128, 0.05);
+    // The 14-character text (29.7 mm) does not fit in 10 mm: printed whole and listed.
+    EXPECT_NEAR(findText(doc, 0, "texto comprido")->rect.width(), 14 * 2.128, 0.05);
+    EXPECT_EQ(doc.diagnostics, (QStringList{"texto maior que o elemento Curto: \"texto comprido\" (página 1)"}));
+}
+
+TEST(ReportText, RichTextFlowsOverThreePagesLineByLine) {
+    Layout l;
+    l.title.height = 5;
+    QString html = QStringLiteral("<p><b>Parecer</b> do auditor</p>");
+    for (int i = 1; i <= 150; ++i) html += QStringLiteral("<p>Linha %1</p>").arg(i);
+    l.title.add(RichText(html, {0, 0, 190, 5}));
+    l.pageFooter.height = 8;
+    l.pageFooter.add(PageNumber(QStringLiteral("%1/%2"), {0, 0, 20, 5}, {}, Align::Left));
+    auto none = NoRows();
+    const Document doc = Generate(l, *none);
+    ASSERT_EQ(doc.pageCount(), 3);
+    // Every line once, in order, none below the footer's top (279 mm).
+    QStringList lines;
+    for (int p = 0; p < 3; ++p) {
+        for (const Item& it : doc.pages[size_t(p)].items) {
+            if (it.text.contains('/')) continue;
+            lines << it.text;
+            EXPECT_LE(it.rect.bottom(), 279.0 + 0.001) << it.text.toStdString();
+        }
+        EXPECT_TRUE(pageTexts(doc, p).contains(QStringLiteral("%1/3").arg(p + 1)));
+    }
+    QStringList expected = {"Parecer", "do auditor"};
+    for (int i = 1; i <= 150; ++i) expected << QStringLiteral("Linha %1").arg(i);
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(findText(doc, 0, "Parecer")->font.bold);
+    EXPECT_FALSE(findText(doc, 0, "do auditor")->font.bold);
+    // The second page starts at the top margin.
+    EXPECT_NEAR(doc.pages[1].items.front().rect.top(), 10, 0.001);
+}
+
+TEST(ReportElements, ImagesAtTheirPositionShapesAndMissingColumns) {
+    QImage img(96, 48, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    Layout l;
+    l.title.height = 40;
+    l.title.add(Image(img, {20, 5, 50, 30}, false, QStringLiteral("assinatura")));
+    l.title.add(Image(img, {100, 5, 50, 30}, true, QStringLiteral("brasão")));
+    l.title.add(Frame({0, 0, 190, 40}));
+    l.detail.height = 6;
+    l.detail.add(Field(QStringLiteral("COD_MVA"), {0, 0, 30, 5}));
+    l.detail.add(Field(QStringLiteral("NCM"), {40, 0, 30, 5}));
+    auto rows = ListSource({QStringLiteral("NCM")}, {{S("2203")}, {S("2204")}});
+    const Document doc = Generate(l, *rows);
+    std::vector<const Item*> images;
+    for (const Item& it : doc.pages[0].items)
+        if (it.kind == Item::Kind::Image) images.push_back(&it);
+    ASSERT_EQ(images.size(), 2u);
+    // Natural size at 96 per inch: 96 x 48 px = 25.4 x 12.7 mm, clipped to its element.
+    EXPECT_EQ(images[0]->rect, QRectF(30, 15, 25.4, 12.7));
+    EXPECT_EQ(images[0]->clip, QRectF(30, 15, 50, 30));
+    EXPECT_EQ(images[1]->rect, QRectF(110, 15, 50, 30));  // stretched over its element
+    EXPECT_EQ(doc.texts(), (QStringList{"2203", "2204"}));
+    EXPECT_EQ(doc.diagnostics, (QStringList{"coluna ausente: COD_MVA (COD_MVA) imprime vazia"}));
+    // The detail starts under the 40 mm title.
+    EXPECT_NEAR(findText(doc, 0, "2203")->rect.top(), 50, 0.001);
+}
+
+TEST(ReportElements, LegalLandscapeUsesTheWholeWidth) {
+    Layout l;
+    l.page.paper = Paper::Legal;
+    l.page.orientation = Orientation::Landscape;
+    EXPECT_NEAR(l.page.size().width(), 355.6, 0.001);
+    EXPECT_NEAR(l.page.size().height(), 215.9, 0.001);
+    l.pageHeader.height = 6;
+    l.pageHeader.add(PageNumber(QStringLiteral("PÁGINA %1"), {0, 0, 335.6, 5}));
+    l.detail.height = 10;
+    l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+    std::vector<std::vector<fb::Value>> rows;
+    for (int i = 1; i <= 20; ++i) rows.push_back({N(i)});
+    auto src = ListSource({QStringLiteral("N")}, rows);
+    const Document doc = Generate(l, *src);
+    // Body 16..205.9 mm: 18 rows on page 1.
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_TRUE(pageTexts(doc, 0).contains("18"));
+    EXPECT_TRUE(pageTexts(doc, 1).contains("19"));
+    EXPECT_NEAR(findText(doc, 0, "PÁGINA 1")->rect.right(), 345.6, 0.01);
+}
+
+}  // namespace
