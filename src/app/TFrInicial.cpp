@@ -13,6 +13,7 @@
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl.h"
+#include "reports/TFrRelatorios3.h"
 #include "reports/TListRelatorios.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
@@ -615,15 +616,14 @@ void TFrInicial::constroiPaginaEtiqueta() {
     Button69 = Botao(TabSheet8_8, QStringLiteral("Button69"), QStringLiteral("IMPRIME ETIQUETA"));
     Button70 = Botao(TabSheet8_8, QStringLiteral("Button70"), QStringLiteral("IMPRIMIR CAPA"));
     BitBtn22 = Botao(TabSheet8_8, QStringLiteral("BitBtn22"), QStringLiteral("&Retornar"));
-    // The label and cover reports are still to come.
-    Indisponivel(Button69);
-    Indisponivel(Button70);
     b->addWidget(Button69);
     b->addWidget(Button70);
     b->addWidget(BitBtn22);
     b->addStretch(1);
     l->addLayout(b);
     l->addStretch(1);
+    connect(Button69, &QPushButton::clicked, this, [this] { protege([this] { Button69Click(); }); });
+    connect(Button70, &QPushButton::clicked, this, [this] { protege([this] { Button70Click(); }); });
     connect(BitBtn22, &QPushButton::clicked, this, [this] { mostraPagina(TabSheet8_4, ButtonAuditorias); });
 }
 
@@ -1021,6 +1021,27 @@ void TFrInicial::Button68Click() {
     Edit5->setText(UsuarioAtual.NOME);
     Edit6->setText(UsuarioAtual.FUNCAO + QStringLiteral(" / CADASTRO ") + UsuarioAtual.CADASTRO);
     mostraPagina(TabSheet8_8, BitBtn22);
+}
+
+namespace {
+// The four edits of the CD/DVD page as a label record.
+TPaaramEtqCdDvdGener EtiquetaCdDvd(const QLineEdit* orgao, const QLineEdit* l1, const QLineEdit* l2,
+                                   const QLineEdit* l3) {
+    TPaaramEtqCdDvdGener p;
+    p.OrgaoSetor = orgao->text();
+    p.Linha1 = l1->text();
+    p.Linha2 = l2->text();
+    p.Linha3 = l3->text();
+    return p;
+}
+}  // namespace
+
+void TFrInicial::Button69Click() {
+    FrRelatorios3->ImprimeEtiquetaCdDvd(EtiquetaCdDvd(Edit3, Edit4, Edit5, Edit6));
+}
+
+void TFrInicial::Button70Click() {
+    FrRelatorios3->ImprimeCapaCdDvd(EtiquetaCdDvd(Edit3, Edit4, Edit5, Edit6));
 }
 
 void TFrInicial::Button95Click() {

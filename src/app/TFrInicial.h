@@ -84,6 +84,8 @@ public:
     void AuditoriasClick();
     void ManifestacaoClick();
     void Button68Click();  // Etiqueta de CD/DVD
+    void Button69Click();  // IMPRIME ETIQUETA
+    void Button70Click();  // IMPRIMIR CAPA
     // Other tables page.
     void Button95Click();  // Cadastro de Usuários e Definições de Relatórios
     // Audit page.

@@ -18,6 +18,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrCadastrosApl.h"
+#include "reports/TFrRelatorios3.h"
 #include "records/Tdmdbemp_2.h"
 #include "records/Tdmoutrodb.h"
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
         FrLocalizaColDBGrid = localiza.get();
         auto selExercicio = std::make_unique<TFrSelExercicio>();
         FrSelExercicio = selExercicio.get();
+        auto relatorios3 = std::make_unique<TFrRelatorios3>();
+        FrRelatorios3 = relatorios3.get();
         auto dbemp2 = std::make_unique<Tdmdbemp_2>();
         dmdbemp_2 = dbemp2.get();
         auto arquivos = std::make_unique<Tdmarquivos>();

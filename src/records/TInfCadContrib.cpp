@@ -39,3 +39,14 @@ QString TInfCadContrib::TextoEnderecoCompleto() const {
     if (!END_CEP.isEmpty()) t += QStringLiteral(", CEP ") + END_CEP;
     return t;
 }
+
+QString TInfCadContrib::TextoEnderecoAparado() const {
+    QString t = END_LOGRAD_TIPO.trimmed() + QLatin1Char(' ') + END_LOGRAD_NOME.trimmed();
+    for (const QString* campo : {&END_NUMERO, &END_COMPLEM, &END_BAIRRO})
+        if (!campo->isEmpty()) t += QStringLiteral(", ") + campo->trimmed();
+    if (!END_MUNICIPIO.isEmpty()) {
+        t += QStringLiteral(", ") + END_MUNICIPIO.trimmed();
+        if (!END_UF.isEmpty()) t += QStringLiteral(" - ") + END_UF.trimmed();
+    }
+    return t;
+}

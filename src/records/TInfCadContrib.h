@@ -34,6 +34,13 @@ public:
     // TextoEndereco, then ", " municipality, ", " state and ", CEP " postal
     // code, each only when not empty.
     QString TextoEnderecoCompleto() const;
+    // Trimmed street type, a blank, trimmed street name, then ", " and each
+    // of number, complement, district and municipality (trimmed) whose field
+    // is not empty; " - " and the trimmed state only after a municipality.
+    QString TextoEnderecoAparado() const;
+    // The dump lines (cleared first; empty when not loaded); true when the
+    // list holds a line.
+    bool ListaDados(QStringList& linhas) const { return Descreve(linhas); }
 
     static const records::Colunas<TInfCadContrib>& Colunas();
 };

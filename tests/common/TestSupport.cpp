@@ -69,6 +69,35 @@ QString PdfPageSize(const QString& pdf) {
     return (paren > 0 ? s.left(paren) : s).trimmed();
 }
 
+QList<PdfLine> PdfLineBoxes(const QString& pdf, int page) {
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), QStringLiteral("-f"),
+                                                           QString::number(page), QStringLiteral("-l"),
+                                                           QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression lineRe(
+        QStringLiteral("<line xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">(.*?)</line>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression wordRe(QStringLiteral("<word[^>]*>([^<]*)</word>"));
+    const double mm = 25.4 / 72.0;
+    QList<PdfLine> out;
+    for (auto it = lineRe.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QStringList words;
+        for (auto w = wordRe.globalMatch(m.captured(5)); w.hasNext();) words << w.next().captured(1);
+        PdfLine l;
+        l.text = words.join(QLatin1Char(' '))
+                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                     .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                     .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                     .normalized(QString::NormalizationForm_KC);
+        l.left = m.captured(1).toDouble() * mm;
+        l.top = m.captured(2).toDouble() * mm;
+        l.right = m.captured(3).toDouble() * mm;
+        l.bottom = m.captured(4).toDouble() * mm;
+        out << l;
+    }
+    return out;
+}
+
 QString RenderFirstPage(const QString& pdf, const QString& name) {
     const QString base = pagesForReview() + QLatin1Char('/') + name;
     QProcess p;

@@ -48,6 +48,13 @@ QList<QStringList> PdfPages(const QString& pdf);
 // Pages and page size ("612 x 1008 pts") as `pdfinfo` reports them.
 int PdfPageCount(const QString& pdf);
 QString PdfPageSize(const QString& pdf);
+// The text lines of a PDF page as `pdftotext -bbox-layout` places them, with
+// their boxes in millimetres from the paper's top-left corner.
+struct PdfLine {
+    QString text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+QList<PdfLine> PdfLineBoxes(const QString& pdf, int page = 1);
 // Renders page 1 with `pdftoppm` into pagesForReview()/<name>.png and
 // returns the picture's path (empty on failure).
 QString RenderFirstPage(const QString& pdf, const QString& name);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
 
@@ -487,15 +488,25 @@ TInfCadAiNfTe Tdmarquivosapl::ObtemDadosAiNfTe(const QString& codAiNf) {
     return r;
 }
 
-void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* imagem) {
-    const TInfAssinaPadrao ass = ObtemAssinaPadraoRelat(UsuarioAtual.CODIGO, numRelatorio);
+namespace {
+// The acting user's default signature for the report and the path of its
+// picture in the Imagens folder; raises when the row or the file is missing.
+TInfAssinaPadrao AssinaturaPadraoPronta(Tdmarquivosapl& m, const QString& numRelatorio, QString& caminho) {
+    const TInfAssinaPadrao ass = m.ObtemAssinaPadraoRelat(UsuarioAtual.CODIGO, numRelatorio);
     if (!ass.Ok()) throw ErroConsulta(QStringLiteral("OBJETO DE ASSINATURA TInfAssinaPadrao NÃO PRONTO"));
     // Only the file name counts: signature pictures live in the Imagens folder.
     QString arquivo = ass.PATH_ASSINA;
     arquivo = arquivo.mid(std::max(arquivo.lastIndexOf(QLatin1Char('\\')), arquivo.lastIndexOf(QLatin1Char('/'))) + 1);
-    const QString caminho = QDir::toNativeSeparators(QDir(PastaImagens()).filePath(arquivo));
+    caminho = QDir::toNativeSeparators(QDir(PastaImagens()).filePath(arquivo));
     if (arquivo.isEmpty() || !Rotinasgerais::ExisteArquivo(caminho))
         throw ErroConsulta(QStringLiteral("ARQUIVO DE ASSINATURA (") + caminho + QStringLiteral(") NÃO ENCONTRADO"));
+    return ass;
+}
+}  // namespace
+
+void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* imagem) {
+    QString caminho;
+    const TInfAssinaPadrao ass = AssinaturaPadraoPronta(*this, numRelatorio, caminho);
     if (!imagem) return;
     imagem->setPixmap(QPixmap(caminho));
     imagem->setScaledContents(ass.STRETCH_ASSINA != 0);
@@ -503,6 +514,13 @@ void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* 
     imagem->resize(imagem->width(), ass.ALTURA_ASSINA);
     imagem->move(imagem->x(), ass.POS_TOPO_ASSINA);
     imagem->move(ass.POS_ESQ_ASSINA, imagem->y());
+}
+
+void Tdmarquivosapl::ObtemAssinaturaPadrao(const QString& numRelatorio, report::Element& imagem) {
+    QString caminho;
+    const TInfAssinaPadrao ass = AssinaturaPadraoPronta(*this, numRelatorio, caminho);
+    report::PlaceImage(imagem, QImage(caminho), ass.POS_ESQ_ASSINA, ass.POS_TOPO_ASSINA, ass.LARGURA_ASSINA,
+                       ass.ALTURA_ASSINA, ass.STRETCH_ASSINA != 0);
 }
 
 int Tdmarquivosapl::MotivoNaoExcluirGenerico(const QString& /*codigo*/) { return 0; }

@@ -29,6 +29,7 @@
 #include "records/TInfExerc.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
+#include "report/Layout.h"
 #include "ui/DataSource.h"
 
 #include <QList>
@@ -124,6 +125,8 @@ public:
     // Puts the acting user's default signature for the report into the
     // picture: file from the Imagens folder, stretch, size and position.
     void ObtemAssinaturaPadrao(const QString& numRelatorio, QLabel* imagem);
+    // The same rules and messages for an image of a report layout.
+    void ObtemAssinaturaPadrao(const QString& numRelatorio, report::Element& imagem);
     int MotivoNaoExcluirGenerico(const QString& codigo);
 
     // ----------------------------- companies, establishments and exercises

@@ -479,6 +479,7 @@ private:
         double height = band.height;
         for (const Element& el : band.elements) {
             if (!el.visible) continue;
+            if (el.printIf && !el.printIf(PrintContext(row, pageNo_, totals_))) continue;
             switch (el.kind) {
             case Element::Kind::Line:
             case Element::Kind::Frame:

@@ -81,4 +81,12 @@ Element Image(const QImage& image, QRectF rect, bool stretch, const QString& tag
     return e;
 }
 
+void PlaceImage(Element& e, const QImage& image, int left, int top, int width, int height, bool stretch) {
+    e.kind = Element::Kind::Image;
+    e.image = image;
+    e.stretch = stretch;
+    e.rect = QRectF(PixelsToMm(left), PixelsToMm(top), PixelsToMm(width), PixelsToMm(height));
+    e.visible = true;
+}
+
 }  // namespace report

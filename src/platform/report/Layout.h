@@ -101,6 +101,7 @@ struct Element {
     Align align = Align::Left;
     bool wrap = false;   // text wraps inside the width and the band grows
     bool visible = true;
+    BandCondition printIf;  // print or not, decided at every generation
     double pen = 0.2;    // line width in mm for shapes
     QImage image;
     bool stretch = false;    // image fills the rect; otherwise natural size at 96 per inch
@@ -163,5 +164,9 @@ Element Image(const QImage& image, QRectF rect, bool stretch, const QString& tag
 
 // Millimetres of a length given in pixels at 96 per inch.
 inline double PixelsToMm(double px) { return px * 25.4 / 96.0; }
+
+// Puts a picture into an image element with its place and size given in
+// pixels at 96 per inch (left and top inside the band).
+void PlaceImage(Element& e, const QImage& image, int left, int top, int width, int height, bool stretch);
 
 }  // namespace report

@@ -5,6 +5,7 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "reports/RelatoriosComum.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "records/TInfServico.h"
@@ -600,6 +601,54 @@ TEST_F(DmArquivosAplTest, DefaultSignaturePictureComesFromTheImagensFolder) {
     EXPECT_FALSE(imagem.hasScaledContents());
     UsuarioAtual = antes;
     EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// The same lookup for an image of a report layout: sizes and places are
+// pixels at 96 per inch, so 9, 7, 40 x 20 px are 2.381, 1.852, 10.583 x 5.292 mm.
+TEST_F(DmArquivosAplTest, ReportImagesTakeTheSignaturesByTheSameRules) {
+    Usuarios();
+    const TInfUsuario antes = UsuarioAtual;
+    Tdmarquivosapl* const moduloAntes = dmarquivosapl;
+    dmarquivosapl = &dm;
+    UsuarioAtual.CODIGO = "1";
+    report::Element img;
+    EXPECT_EQ(Erro([&] { dm.ObtemAssinaturaPadrao("99", img); }),
+              QStringLiteral("OBJETO DE ASSINATURA TInfAssinaPadrao NÃO PRONTO"));
+    const QString caminho = QDir::toNativeSeparators(QDir(PastaImagens()).filePath("assina.png"));
+    EXPECT_EQ(Erro([&] { dm.ObtemAssinaturaPadrao("12", img); }),
+              QStringLiteral("ARQUIVO DE ASSINATURA (") + caminho + QStringLiteral(") NÃO ENCONTRADO"));
+    EXPECT_TRUE(img.image.isNull());
+    QImage png(8, 6, QImage::Format_RGB32);
+    png.fill(Qt::blue);
+    ASSERT_TRUE(png.save(caminho));
+    dm.ObtemAssinaturaPadrao("12", img);
+    EXPECT_EQ(img.kind, report::Element::Kind::Image);
+    EXPECT_TRUE(img.stretch);
+    EXPECT_EQ(img.image.size(), QSize(8, 6));
+    EXPECT_NEAR(img.rect.x(), 2.381, 0.001);
+    EXPECT_NEAR(img.rect.y(), 1.852, 0.001);
+    EXPECT_NEAR(img.rect.width(), 10.583, 0.001);
+    EXPECT_NEAR(img.rect.height(), 5.292, 0.001);
+
+    // The report's own coordinates: row 31 of user 1 is 130 px (34.396 mm) wide.
+    relatorios::PosicionaAssinatura(31, img);
+    EXPECT_NEAR(img.rect.width(), 34.396, 0.001);
+    EXPECT_EQ(Erro([&] { relatorios::PosicionaAssinatura(7, img); }),
+              QStringLiteral("<outra exceção> REGISTRO DE COORDENADAS DA ASSINATURA (7) NÃO ENCONTRADA"));
+    // 0 or less: the user's own settings, without the module.
+    dmarquivosapl = nullptr;
+    UsuarioAtual.PATH_ASSINA = caminho;
+    UsuarioAtual.POS_ESQ_ASSINA = 192;
+    UsuarioAtual.POS_TOPO_ASSINA = 0;
+    UsuarioAtual.LARGURA_ASSINA = 96;
+    UsuarioAtual.ALTURA_ASSINA = 48;
+    UsuarioAtual.STRETCH_ASSINA = 0;
+    relatorios::PosicionaAssinatura(0, img);
+    EXPECT_EQ(img.rect, QRectF(50.8, 0, 25.4, 12.7));
+    EXPECT_FALSE(img.stretch);
+    EXPECT_EQ(img.image.size(), QSize(8, 6));
+    dmarquivosapl = moduloAntes;
+    UsuarioAtual = antes;
 }
 
 // ----------------------------------- companies, establishments, exercises

@@ -1,0 +1,28 @@
+#pragma once
+
+// Report facades of the first report window: callers reach TFrRelatorios
+// only through these free functions. The window is created on first use
+// with the application as owner; some reports free it again afterwards.
+// Each report's facade comes with that report.
+
+#include "reports/TFrRelatorios.h"
+
+// FrRelatorios, created when empty.
+TFrRelatorios& JanelaRelatorios();
+// Destroys FrRelatorios and empties the global.
+void LiberaJanelaRelatorios();
+
+// Runs a report on FrRelatorios and frees the window after it returns; with
+// sempre the window is freed also when the report fails (the failure then
+// travels on).
+template <class F>
+void RelatorioLiberado(bool sempre, F&& relatorio) {
+    TFrRelatorios& janela = JanelaRelatorios();
+    try {
+        relatorio(janela);
+    } catch (...) {
+        if (sempre) LiberaJanelaRelatorios();
+        throw;
+    }
+    LiberaJanelaRelatorios();
+}

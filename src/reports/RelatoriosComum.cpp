@@ -1,0 +1,151 @@
+#include "reports/RelatoriosComum.h"
+
+#include "app/Rotinasgerais.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "records/TInfOrgao.h"
+#include "records/TInfServico.h"
+#include "records/TInfUsuario.h"
+#include "report/Preview.h"
+#include "reports/TListRelatorios.h"
+#include "text/BrFormat.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace relatorios {
+
+using report::Align;
+using report::FontSpec;
+
+void MontaColunas(report::Layout& l, const std::vector<Coluna>& colunas, const FontSpec& fonteTitulo,
+                  const FontSpec& fonteDados, double alturaTitulo, double alturaDetalhe) {
+    l.columnHeader.height = std::max(l.columnHeader.height, alturaTitulo);
+    l.detail.height = std::max(l.detail.height, alturaDetalhe);
+    for (const Coluna& c : colunas) {
+        const QRectF titulo(c.esquerda, 0, c.largura, alturaTitulo);
+        l.columnHeader.add(report::Text(c.titulo, titulo, fonteTitulo, c.alinhamento));
+        report::Element e = report::Field(c.campo, {c.esquerda, 0, c.largura, alturaDetalhe}, fonteDados, c.alinhamento);
+        if (c.valor) e.format = FormatoValor();
+        e.sumInto = c.somaEm;
+        l.detail.add(e);
+    }
+}
+
+QString FormataValorExato(fb::Decimal v) {
+    return text::FormatFloat(QStringLiteral("#,###,###,###,##0.00"), v.value, v.scale);
+}
+
+report::Formatter FormatoValor() {
+    return [](const fb::Value& v) {
+        fb::Decimal d;
+        return report::AmountOf(v, QString(), 0, d) ? FormataValorExato(d) : QString();
+    };
+}
+
+QString LinhaGoverno() { return QStringLiteral("GOVERNO DO ESTADO"); }
+QString LinhaSecretaria() { return QStringLiteral("SECRETARIA DE ESTADO DA FAZENDA"); }
+QString LinhaSuperintendencia() { return QStringLiteral("SUPERINTENDÊNCIA DE GESTÃO TRIBUTÁRIA"); }
+
+QImage Brasao() {
+    const QString arquivo = QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("Imagens/brasao.png"));
+    return QFile::exists(arquivo) ? QImage(arquivo) : QImage();
+}
+
+double CabecalhoPadrao(report::Band& b, double topo, double largura) {
+    const QImage brasao = Brasao();
+    if (!brasao.isNull()) {
+        report::Element e = report::Image(brasao, {0, topo, 20, 20}, true, QStringLiteral("brasão"));
+        e.printIf = [](const report::PrintContext&) { return !SemTitulosRelatorios; };
+        b.add(e);
+    }
+    // The lines are read at every generation, so a layout used again after a
+    // run without titles shows them again.
+    const std::vector<std::function<QString()>> linhas = {
+        LinhaGoverno, LinhaSecretaria, LinhaSuperintendencia, [] { return OrgaoAtual.QUZ_ABREV; },
+        [] { return OrgaoAtual.MURZA; }};
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const auto linha = linhas[i];
+        b.add(report::Handler([linha](const report::PrintContext&) { return SemTitulosRelatorios ? QString() : linha(); },
+                              {24, topo + i * 4.2, largura - 24, 4.2}, FontSpec(i < 3 ? 9 : 8, i < 3)));
+    }
+    b.height = std::max(b.height, topo + 22);
+    return 22;
+}
+
+QString NomeEmpresaServico() { return servico.Empresa.nome; }
+QString InscricaoEstabServico() { return servico.Estab.INSCRICAOESTADUAL; }
+QString CnpjEstabServico() { return servico.Estab.CNPJ; }
+QString EnderecoEstabServico() { return servico.TextoEnderecoEstab(); }
+
+double BlocoContribuinte(report::Band& b, double topo, bool comEndereco) {
+    const FontSpec rotulo(8, true), dado(8);
+    auto par = [&](const QString& texto, double x, double y, double w, QString (*valor)()) {
+        b.add(report::Text(texto, {x, y, 22, 4}, rotulo));
+        b.add(report::Handler([valor](const report::PrintContext&) { return valor(); }, {x + 22, y, w, 4}, dado));
+    };
+    par(QStringLiteral("NOME:"), 0, topo, 110, NomeEmpresaServico);
+    par(QStringLiteral("INSC.EST.:"), 0, topo + 4.5, 40, InscricaoEstabServico);
+    par(QStringLiteral("CNPJ:"), 70, topo + 4.5, 50, CnpjEstabServico);
+    double altura = 9;
+    if (comEndereco) {
+        par(QStringLiteral("END.:"), 0, topo + 9, 150, EnderecoEstabServico);
+        altura = 13.5;
+    }
+    b.height = std::max(b.height, topo + altura);
+    return altura;
+}
+
+QString LinhaAuditor() {
+    return UsuarioAtual.NOME + QStringLiteral(",  ") + UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") +
+           UsuarioAtual.CODIGO;
+}
+
+void PosicionaAssinatura(int numero, report::Element& imagem) {
+    QString arquivo;
+    int esq = 0, topo = 0, larg = 0, alt = 0, estica = 0;
+    if (numero <= 0) {
+        arquivo = UsuarioAtual.PATH_ASSINA;
+        esq = UsuarioAtual.POS_ESQ_ASSINA;
+        topo = UsuarioAtual.POS_TOPO_ASSINA;
+        larg = UsuarioAtual.LARGURA_ASSINA;
+        alt = UsuarioAtual.ALTURA_ASSINA;
+        estica = UsuarioAtual.STRETCH_ASSINA;
+    } else {
+        const TInfUsuarioAssinatura a =
+            dmarquivosapl->AaObtemDadosCadUsuarioAssina(UsuarioAtual.CODIGO, QString::number(numero));
+        if (!a.Ok())
+            throw ErroRelatorio(QStringLiteral("REGISTRO DE COORDENADAS DA ASSINATURA (%1) NÃO ENCONTRADA")
+                                    .arg(numero)
+                                    .toStdString());
+        arquivo = a.PATH_ASSINA;
+        esq = a.POS_ESQ_ASSINA;
+        topo = a.POS_TOPO_ASSINA;
+        larg = a.LARGURA_ASSINA;
+        alt = a.ALTURA_ASSINA;
+        estica = a.STRETCH_ASSINA;
+    }
+    report::PlaceImage(imagem, QImage(arquivo), esq, topo, larg, alt, estica != 0);
+}
+
+void Visualiza(const report::Layout& l, report::RowSource& linhas, int numero) {
+    report::Document doc = report::Generate(l, linhas);
+    if (numero > 0) {
+        if (const TInfRelatorio* r = ListaRelatorios.PegaPorCodigo(QString::number(numero))) {
+            doc.suggestedFileName = r->NomeArquivoPdf();
+            doc.suggestedFolder = PastaRelatContribuinte(NomeEmpresaServico());
+        }
+    }
+    report::previews().Show(doc);
+}
+
+void Visualiza(const report::Layout& l, fb::Query* dados, int numero) {
+    if (!dados) {
+        auto nada = report::NoRows();
+        Visualiza(l, *nada, numero);
+        return;
+    }
+    auto linhas = report::QuerySource(*dados);
+    Visualiza(l, *linhas, numero);
+}
+
+}  // namespace relatorios

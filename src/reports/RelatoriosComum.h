@@ -1,0 +1,86 @@
+#pragma once
+
+// What the report windows share: one table of columns per layout, the money
+// format taken from exact values, the administration header with its switch
+// SemTitulosRelatorios, the company and taxpayer blocks of the current
+// service, the auditor line, the placing of a signature picture and the
+// preview of a generated report with the catalogue's file name proposed.
+
+#include "fb/Query.h"
+#include "report/Generator.h"
+#include "report/Layout.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <vector>
+
+extern bool SemTitulosRelatorios;
+
+namespace relatorios {
+
+// Raised when a report cannot be prepared (signature missing and the like);
+// it reaches the calling button before any preview opens.
+class ErroRelatorio : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One column of a tabular layout: its heading in the column header and its
+// data field in the detail band.
+struct Coluna {
+    QString titulo;
+    QString campo;
+    double esquerda = 0;  // mm
+    double largura = 0;   // mm
+    report::Align alinhamento = report::Align::Left;
+    bool valor = false;   // printed with FormataValor
+    QStringList somaEm;   // totals that receive the row's value
+};
+
+// Adds the headings to the column header and the fields to the detail band.
+void MontaColunas(report::Layout& l, const std::vector<Coluna>& colunas, const report::FontSpec& fonteTitulo,
+                  const report::FontSpec& fonteDados, double alturaTitulo, double alturaDetalhe);
+
+// "#,###,###,###,##0.00" of an exact value; null prints empty.
+report::Formatter FormatoValor();
+QString FormataValorExato(fb::Decimal v);
+
+// The administration's fixed title lines and emblem (installation data).
+QString LinhaGoverno();
+QString LinhaSecretaria();
+QString LinhaSuperintendencia();
+// The emblem picture: Imagens/brasao.png of the program folder, or none.
+QImage Brasao();
+
+// The standard header: emblem at the top left, five title lines beside it
+// (government, secretariat, superintendency, the office's QUZ_ABREV and
+// MURZA). With SemTitulosRelatorios on at generation the five lines print
+// empty and the emblem is left out. Returns the height used (mm).
+double CabecalhoPadrao(report::Band& b, double topo, double largura);
+
+// "NOME:", "INSC.EST.:", "CNPJ:" and, when asked, "END.:" of the current
+// service's company and establishment. Returns the height used (mm).
+double BlocoContribuinte(report::Band& b, double topo, bool comEndereco);
+QString NomeEmpresaServico();
+QString InscricaoEstabServico();
+QString CnpjEstabServico();
+QString EnderecoEstabServico();
+
+// The acting user's NOME + ",  " + FUNCAO + ", cadastro " + CODIGO.
+QString LinhaAuditor();
+
+// Places a signature picture in a layout image: number 0 or less takes the
+// acting user's own settings; otherwise the user's row of the report's
+// signature coordinates, which must exist.
+void PosicionaAssinatura(int numero, report::Element& imagem);
+
+// Generates the layout over the rows and shows the preview. A catalogued
+// report (number > 0) proposes the catalogue's PDF name in the company's
+// report folder.
+void Visualiza(const report::Layout& l, report::RowSource& linhas, int numero = 0);
+// The dataset the caller hands over, as rows (its current row is kept).
+void Visualiza(const report::Layout& l, fb::Query* dados, int numero = 0);
+
+}  // namespace relatorios

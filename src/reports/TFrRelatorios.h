@@ -1,0 +1,43 @@
+#pragma once
+
+// The first report window: a container of report layouts that is never
+// shown. Its reports come with their own issues; here are the members and
+// operations every one of them shares. Created on demand by the report
+// facades, kept in FrRelatorios.
+
+#include "records/TInfNotas.h"
+#include "report/Generator.h"
+#include "report/Layout.h"
+
+#include <QWidget>
+
+class TFrRelatorios : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrRelatorios(QWidget* parent = nullptr);
+
+    double TotaisA[15] = {};
+    double TotaisB[15] = {};
+    double TotaisC[15] = {};
+    double TotaisD[15] = {};
+    double RetidoLinha = 0;
+    TInfCadNotaEnt NotaEnt;
+
+    // All 60 running totals back to 0.
+    void ZeraTotais();
+    // Loads and places the acting user's signature picture (number 0 or
+    // less: the user's own settings; otherwise the user's coordinates for
+    // that report, which must exist).
+    void PosicionaAssinatura(int numero, report::Element& imagem);
+    // The retired printed list of report 37: only the notice, nothing printed.
+    void AvisaNovaRotina(int numero);
+
+    // Header texts of the current service, shared by the taxpayer blocks of
+    // the layouts: company name, establishment INSCRICAO, CNPJ and address.
+    static QString QRLabel254Print(const report::PrintContext&);
+    static QString QRLabel255Print(const report::PrintContext&);
+    static QString QRLabel256Print(const report::PrintContext&);
+    static QString QRLabel343Print(const report::PrintContext&);
+};
+
+extern TFrRelatorios* FrRelatorios;

@@ -1,0 +1,44 @@
+#pragma once
+
+// The second report window: a container of report layouts, shown as a
+// window only for the process-cover tab; its reports come with their own
+// issues. Created on demand by the report facades and kept in FrRelatorios2
+// until the program ends.
+
+#include "records/TInfAcoesFiscais.h"
+#include "report/Layout.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QPushButton;
+class QStatusBar;
+
+class TFrRelatorios2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrRelatorios2(QWidget* parent = nullptr);
+
+    QStringList TextoCarta;
+    double TotaisA[15] = {};
+    double TotaisB[15] = {};
+    double TotaisC[15] = {};
+    double TotaisD[15] = {};
+    int NumeroOrdem = 1;
+    TInfCadAiNfTe AiNfTeCapa;
+
+    QPushButton* BitBtn1 = nullptr;  // "&Retornar"
+    QStatusBar* StatusBar1 = nullptr;
+
+    // All 60 running totals back to 0 and the row number back to 1.
+    void ZeraTotais();
+    void PosicionaAssinatura(int numero, report::Element& imagem);
+
+    void FormShow();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+extern TFrRelatorios2* FrRelatorios2;

@@ -1,0 +1,45 @@
+#pragma once
+
+// The third report window: never shown itself, it holds its layouts, binds
+// each to the data its caller hands over and opens the preview. Created at
+// start-up and kept until the program ends. Here: the grouped entry items for
+// MVA, the UFs with their interstate rates, the CD/DVD label and cover.
+
+#include "fb/Query.h"
+#include "records/TPaaramEtqCdDvdGener.h"
+#include "report/Layout.h"
+
+#include <QWidget>
+
+class TFrRelatorios3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrRelatorios3(QWidget* parent = nullptr);
+
+    double TotaisA[15] = {};
+    double TotaisB[15] = {};
+
+    // The layouts, all A4 with 10 mm margins.
+    report::Layout QuickRep1;  // entry items grouped by NCM, CFOP, CST and MVA code
+    report::Layout QuickRep6;  // UFs, capitals and interstate rates
+    report::Layout QuickRep7;  // CD/DVD label
+    report::Layout QuickRep8;  // CD/DVD cover
+
+    // Each prints the caller's rows in the caller's order and returns when
+    // the preview closes; the dataset stays open at its row.
+    void ImprimeItensAgrupadosMva(fb::Query* dados);
+    void ImprimeUfsAliquotas(fb::Query* dados);
+    void ImprimeEtiquetaCdDvd(TPaaramEtqCdDvdGener p);
+    void ImprimeCapaCdDvd(TPaaramEtqCdDvdGener p);
+
+    void ZeraTotais();
+
+private:
+    void montaItensAgrupadosMva();
+    void montaUfsAliquotas();
+    static void montaCdDvd(report::Layout& l, const QString& nome, const double caixas[4][3]);
+    void imprimeCdDvd(report::Layout& l, const TPaaramEtqCdDvdGener& p);
+};
+
+// The one instance, created with the other windows at start-up.
+extern TFrRelatorios3* FrRelatorios3;

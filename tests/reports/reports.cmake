@@ -1,0 +1,4 @@
+brevanton_test(reports_tests LABEL reports
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SmallReportsTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/ReportFramesTest.cpp
+  LIBS brevanton_core)
