@@ -1,16 +1,8 @@
 #include "app/Triagemrelatorios.h"
 
-#include <QApplication>
+#include "app/JanelaSobDemanda.h"
 
-TFrRelatorios& JanelaRelatorios() {
-    if (!FrRelatorios) {
-        FrRelatorios = new TFrRelatorios;
-        // The application owns it: gone at the end of the run at the latest.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, FrRelatorios, &QObject::deleteLater);
-        QObject::connect(FrRelatorios, &QObject::destroyed, [] { FrRelatorios = nullptr; });
-    }
-    return *FrRelatorios;
-}
+TFrRelatorios& JanelaRelatorios() { return JanelaSobDemanda(FrRelatorios); }
 
 void LiberaJanelaRelatorios() {
     delete FrRelatorios;

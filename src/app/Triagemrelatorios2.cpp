@@ -1,12 +1,5 @@
 #include "app/Triagemrelatorios2.h"
 
-#include <QApplication>
+#include "app/JanelaSobDemanda.h"
 
-TFrRelatorios2& JanelaRelatorios2() {
-    if (!FrRelatorios2) {
-        FrRelatorios2 = new TFrRelatorios2;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, FrRelatorios2, &QObject::deleteLater);
-        QObject::connect(FrRelatorios2, &QObject::destroyed, [] { FrRelatorios2 = nullptr; });
-    }
-    return *FrRelatorios2;
-}
+TFrRelatorios2& JanelaRelatorios2() { return JanelaSobDemanda(FrRelatorios2); }

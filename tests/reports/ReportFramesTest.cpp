@@ -9,6 +9,8 @@
 #include "app/Triagemrelatorios2.h"
 #include "records/TInfCadContrib.h"
 #include "records/TInfOrgao.h"
+#include "records/TInfServico.h"
+#include "reports/TListRelatorios.h"
 #include "report/Preview.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/ScriptedDialogs.h"
@@ -61,6 +63,34 @@ TEST(ReportHeader, TitleLinesAndEmblemFollowTheSwitchAtEveryGeneration) {
     }
     SemTitulosRelatorios = false;
     OrgaoAtual = orgaoAntes;
+}
+
+TEST(ReportPreviewNames, ACataloguedReportProposesItsPdfNameInTheCompanysFolder) {
+    testsupport::ProgramFolder programa;
+    RecordingPreviews previews(programa.path());
+    PreviewsScope escopo(previews);
+    PreencheListaRelatorios();
+    const TInfServico antes = servico;
+    servico.Empresa.nome = QStringLiteral("  Mercado São João Ltda.");
+    Layout l;
+    l.name = QStringLiteral("catalogado");
+    l.title.height = 5;
+    l.title.add(Text(QStringLiteral("x"), {0, 0, 10, 5}));
+    for (int numero : {31, 48, 0}) {
+        auto nada = NoRows();
+        relatorios::Visualiza(l, *nada, numero);
+    }
+    ASSERT_EQ(previews.count(), 3);
+    EXPECT_EQ(previews.documents()[0].suggestedFileName, "31_AntTot_ResumoMensal.pdf");
+    // Trimmed, cut to 20 characters, letters with accents dropped.
+    EXPECT_EQ(previews.documents()[0].suggestedFolder,
+              QDir::toNativeSeparators(programa.path() + "/Relat_PDFs/Mercado So Joo Ltd"));
+    for (int i : {1, 2}) {  // not in the catalogue, not catalogued
+        EXPECT_TRUE(previews.documents()[size_t(i)].suggestedFileName.isEmpty()) << i;
+        EXPECT_TRUE(previews.documents()[size_t(i)].suggestedFolder.isEmpty()) << i;
+    }
+    servico = antes;
+    ListaRelatorios.Limpa();
 }
 
 TEST(ReportFacades, WindowsAreCreatedOnDemandKeptOrFreed) {

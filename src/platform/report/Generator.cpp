@@ -248,11 +248,13 @@ private:
             if (defs_[it.key()].scope == Scope::Page) *it = fb::Decimal{0, 0};
         if (layout_.pageHeader.enabled && (pageNo_ > 1 || layout_.pageHeaderOnFirstPage)) {
             Laid l = render(layout_.pageHeader, row);
-            if (l.height > 0) put(l, y_), y_ += l.height;
+            put(l, y_);
+            y_ += l.height;
         }
         if (pageNo_ > 1 && layout_.columnHeader.enabled) {
             Laid l = render(layout_.columnHeader, row);
-            if (l.height > 0) put(l, y_), y_ += l.height;
+            put(l, y_);
+            y_ += l.height;
         }
         bodyTop_ = y_;
     }

@@ -61,8 +61,11 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     auto* pdf = button(this, QStringLiteral("btnSalvarPdf"), QStringLiteral("Salvar PDF"));
     auto* txt = button(this, QStringLiteral("btnExportarTexto"), QStringLiteral("Exportar texto"));
     auto* close = button(this, QStringLiteral("btnFechar"), QStringLiteral("Fechar"));
+    // What did not print as laid out, for the user to see.
+    auto* notes = button(this, QStringLiteral("btnAvisos"), QStringLiteral("Avisos (%1)").arg(doc.diagnostics.size()));
+    notes->setVisible(!doc.diagnostics.isEmpty());
     for (QWidget* w : std::initializer_list<QWidget*>{first, prev, pageLabel_, next, last, zoomIn, zoomOut, fitWidth,
-                                                      fitPage, print, pdf, txt, close})
+                                                      fitPage, print, pdf, txt, notes, close})
         bar->addWidget(w);
     bar->addStretch(1);
     v->addLayout(bar);
@@ -84,6 +87,10 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     connect(pdf, &QPushButton::clicked, this, &PreviewDialog::SalvarPdf);
     connect(txt, &QPushButton::clicked, this, &PreviewDialog::ExportarTexto);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(notes, &QPushButton::clicked, this, [this] {
+        ui::dialogs().Message(doc_.diagnostics.join(QLatin1Char('\n')), QStringLiteral("AVISOS DO RELATÓRIO"),
+                              ui::Dialogs::Icon::Warning);
+    });
     resize(1000, 800);
     preview_->updatePreview();
     updatePageLabel();

@@ -145,8 +145,25 @@ TEST(ReportPreview, RealPreviewShowsThePagesAndSavesPrintsAndExports) {
     QTest::mouseClick(dlg.findChild<QPushButton*>("btnImprimir"), Qt::LeftButton);
     EXPECT_EQ(testsupport::PdfPages(tmp.file("impresso.pdf")), saved);
 
+    EXPECT_FALSE(dlg.findChild<QPushButton*>("btnAvisos")->isVisible());  // nothing to tell
     QTest::mouseClick(dlg.findChild<QPushButton*>("btnFechar"), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(ReportPreview, WhatDidNotPrintAsLaidOutIsShownOnRequest) {
+    Layout l = priceList();
+    l.detail.add(Field(QStringLiteral("COD_MVA"), {120, 0, 20, 5}));
+    auto rows = priceRows();
+    const Document doc = Generate(l, *rows);
+    PreviewDialog dlg(doc);
+    dlg.show();
+    auto* avisos = dlg.findChild<QPushButton*>("btnAvisos");
+    ASSERT_TRUE(avisos->isVisible());
+    EXPECT_EQ(avisos->text(), "Avisos (1)");
+    ui::ScriptedDialogs script;
+    ui::DialogsScope scope(script);
+    QTest::mouseClick(avisos, Qt::LeftButton);
+    EXPECT_EQ(script.messages(), QStringList{"coluna ausente: COD_MVA (COD_MVA) imprime vazia"});
 }
 
 TEST(ReportPreview, RecordingServiceKeepsTheDocumentAndWritesItsPdf) {
