@@ -1,9 +1,11 @@
 #include "reports/TFrRelatorios2.h"
 
+#include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -22,6 +24,10 @@ TFrRelatorios2::TFrRelatorios2(QWidget* parent) : QDialog(parent) {
     v->addLayout(b);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    Painel0 = new QLabel(StatusBar1);
+    Painel1 = new QLabel(StatusBar1);
+    StatusBar1->addWidget(Painel0);
+    StatusBar1->addWidget(Painel1, 1);
     v->addWidget(StatusBar1);
     connect(BitBtn1, &QPushButton::clicked, this, &TFrRelatorios2::BitBtn1Click);
 }
@@ -35,7 +41,11 @@ void TFrRelatorios2::PosicionaAssinatura(int numero, report::Element& imagem) {
     relatorios::PosicionaAssinatura(numero, imagem);
 }
 
-void TFrRelatorios2::FormShow() { setWindowTitle(servico.TextoServico()); }
+void TFrRelatorios2::FormShow() {
+    setWindowTitle(servico.TextoServico());
+    Painel0->setText(dmarquivos ? dmarquivos->NomeServidor() : QString());
+    Painel1->setText(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString());
+}
 
 void TFrRelatorios2::BitBtn1Click() { close(); }
 

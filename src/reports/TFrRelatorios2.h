@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class QLabel;
 class QPushButton;
 class QStatusBar;
 
@@ -29,11 +30,16 @@ public:
 
     QPushButton* BitBtn1 = nullptr;  // "&Retornar"
     QStatusBar* StatusBar1 = nullptr;
+    // Panels 0 and 1 of the status bar: server and database of the audit.
+    QLabel* Painel0 = nullptr;
+    QLabel* Painel1 = nullptr;
 
     // All 60 running totals back to 0 and the row number back to 1.
     void ZeraTotais();
     void PosicionaAssinatura(int numero, report::Element& imagem);
 
+    // Caption: the current service's text; status panels: the audit
+    // database's server and name.
     void FormShow();
     void BitBtn1Click();
 

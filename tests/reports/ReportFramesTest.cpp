@@ -10,6 +10,7 @@
 #include "records/TInfCadContrib.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
+#include "records/TInfUsuario.h"
 #include "reports/TListRelatorios.h"
 #include "report/Preview.h"
 #include "reports/RelatoriosComum.h"
@@ -63,6 +64,34 @@ TEST(ReportHeader, TitleLinesAndEmblemFollowTheSwitchAtEveryGeneration) {
     }
     SemTitulosRelatorios = false;
     OrgaoAtual = orgaoAntes;
+}
+
+TEST(ReportHeader, TaxpayerBlockAndAuditorLineComeFromTheCurrentServiceAndUser) {
+    const TInfServico antes = servico;
+    const TInfUsuario usuarioAntes = UsuarioAtual;
+    servico.Empresa.nome = QStringLiteral("MERCADO SÃO JOÃO LTDA");
+    servico.Estab.INSCRICAOESTADUAL = QStringLiteral("271234567");
+    servico.Estab.CNPJ = QStringLiteral("12345678000190");
+    servico.Estab.LOGRADOURO = QStringLiteral("RUA A ");
+    servico.Estab.NUMERO = QStringLiteral("10");
+    servico.Estab.MUNICIPIO = QStringLiteral("ARACAJU");
+    servico.Estab.UF = QStringLiteral("SE");
+    UsuarioAtual.NOME = QStringLiteral("ANA");
+    UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA");
+    UsuarioAtual.CODIGO = QStringLiteral("7");
+    for (bool comEndereco : {true, false}) {
+        Layout l;
+        relatorios::BlocoContribuinte(l.pageHeader, 0, comEndereco);
+        l.pageFooter.height = 5;
+        l.pageFooter.add(Handler([](const PrintContext&) { return relatorios::LinhaAuditor(); }, {0, 0, 100, 5}));
+        auto nada = NoRows();
+        QStringList esperado = {"NOME:", "MERCADO SÃO JOÃO LTDA", "INSC.EST.:", "271234567", "CNPJ:", "12345678000190"};
+        if (comEndereco) esperado << "END.:" << "RUA A, 10, ARACAJU - SE";
+        esperado << "ANA,  AUDITORA, cadastro 7";
+        EXPECT_EQ(Generate(l, *nada).texts(), esperado) << comEndereco;
+    }
+    servico = antes;
+    UsuarioAtual = usuarioAntes;
 }
 
 TEST(ReportPreviewNames, ACataloguedReportProposesItsPdfNameInTheCompanysFolder) {
