@@ -5,9 +5,11 @@
 #include "text/Cp1252.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Firebird;
 
@@ -68,6 +70,7 @@ void Transaction::StartTransaction() {
 
 void Transaction::Commit() {
     if (!handle_) return;
+    db_.transactionEnding(this);
     Status st;
     try {
         handle_->commit(&st);
@@ -89,6 +92,11 @@ void Transaction::CommitRetaining() {
 
 void Transaction::Rollback() {
     if (!handle_) return;
+    try {
+        db_.transactionEnding(this);
+    } catch (const Error&) {
+        // Undoing the work goes ahead; the query keeps the rows it has.
+    }
     Status st;
     try {
         handle_->rollback(&st);
@@ -225,11 +233,19 @@ void Database::connect(bool create) {
     }
 }
 
+// Work still open is committed, as the database components did when their
+// connection closed: a program that closes a database without ending its
+// transaction keeps what it wrote. A commit that fails is rolled back and its
+// error raised once the connection is closed.
 void Database::Close() {
     if (!att_) return;
-    for (Query* q : queries_) q->releaseStatement();
-    for (Transaction* t : transactions_) {
-        if (t->InTransaction()) {
+    std::optional<Error> failure;
+    for (Transaction* t : std::vector<Transaction*>(transactions_)) {
+        if (!t->InTransaction()) continue;
+        try {
+            t->Commit();
+        } catch (const Error& e) {
+            if (!failure) failure = e;
             try {
                 t->Rollback();
             } catch (...) {
@@ -237,6 +253,7 @@ void Database::Close() {
             }
         }
     }
+    for (Query* q : queries_) q->releaseStatement();
     Status st;
     try {
         att_->detach(&st);
@@ -246,6 +263,7 @@ void Database::Close() {
         att_ = nullptr;
         detail::rethrow(e, {}, QStringLiteral("Banco de dados: ") + params_.databaseName);
     }
+    if (failure) throw *failure;
 }
 
 void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
@@ -269,6 +287,14 @@ QString Database::NetworkProtocol() {
 }
 
 void Database::registerQuery(Query* q) { queries_.push_back(q); }
+
+void Database::transactionEnding(const Transaction* tr) {
+    // A query may go away while another fetches (a grid's handler).
+    std::vector<QPointer<Query>> open;
+    for (Query* q : queries_) open.emplace_back(q);
+    for (const QPointer<Query>& q : open)
+        if (q) q->transactionEnding(tr);
+}
 
 void Database::unregisterQuery(Query* q) { queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end()); }
 

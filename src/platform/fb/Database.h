@@ -85,8 +85,10 @@ public:
     // collation from the parameters) and leaves it attached. Raises when the
     // file already exists.
     void Create();
-    // Commits nothing: a running default transaction is rolled back unless
-    // committed before. Pending statements are released.
+    // Commits the work of every running transaction of the connection
+    // (queries fetch their rows first, as a commit makes them), releases
+    // the statements and detaches. A failed commit is rolled back and its
+    // error raised after the connection is closed.
     void Close();
     bool Connected() const { return att_ != nullptr; }
 
@@ -119,6 +121,7 @@ private:
     friend class Transaction;
     void registerQuery(Query* q);
     void unregisterQuery(Query* q);
+    void transactionEnding(const Transaction* tr);
     void connect(bool create);
 
     ConnectParams params_;

@@ -1,6 +1,7 @@
 #include "fb/Query.h"
 
 #include "fb/Api.h"
+#include "fb/RowStore.h"
 #include "text/Cp1252.h"
 #include "text/ValueText.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using namespace Firebird;
 
@@ -66,6 +68,28 @@ QString decodeText(const char* p, qsizetype n, bool utf8) {
 
 QByteArray encodeText(const QString& s, bool utf8) { return utf8 ? s.toUtf8() : text::Cp1252::encode(s); }
 
+QByteArray readBlob(IAttachment* att, ITransaction* tra, const unsigned char* idBytes) {
+    Status st;
+    ISC_QUAD id;
+    std::memcpy(&id, idBytes, sizeof id);
+    Ref<IBlob> blob(att->openBlob(&st, tra, &id, 0, nullptr));
+    QByteArray data;
+    char chunk[32768];
+    for (;;) {
+        unsigned got = 0;
+        const int rc = blob->getSegment(&st, sizeof chunk, chunk, &got);
+        if (rc == IStatus::RESULT_OK || rc == IStatus::RESULT_SEGMENT) data.append(chunk, got);
+        else break;
+    }
+    blob->close(&st);
+    blob.forget();
+    return data;
+}
+
+// Rows a move forward fetches at once when it runs past the fetched rows;
+// grids are told of them in one step.
+constexpr int kFetchStep = 64;
+
 }  // namespace
 
 // Everything tied to one prepared statement.
@@ -77,6 +101,7 @@ struct Query::Stmt {
     std::vector<int64_t> boundSignature;
     std::vector<unsigned char> inBuf, outBuf;
     unsigned type = 0;
+    Ref<IResultSet> rs;              // the open cursor; released before the statement
 };
 
 // ---------------------------------------------------------------- Field
@@ -84,9 +109,8 @@ struct Query::Stmt {
 const QString& Field::FieldName() const { return Def().name; }
 const FieldDef& Field::Def() const { return q_->defs_.at(size_t(index_)); }
 
-const Value& Field::value() const {
-    static const Value kNull;
-    if (row_ < 0 || index_ < 0) return kNull;
+Value Field::value() const {
+    if (row_ < 0 || index_ < 0) return Value();
     return q_->valueAt(row_, index_);
 }
 
@@ -97,7 +121,7 @@ int64_t Field::AsInt64() const { return value().toInt64(); }
 double Field::AsFloat() const { return value().toDouble(); }
 Decimal Field::AsDecimal() const {
     int scale = Def().type == FieldType::Numeric ? Def().scale : 0;
-    const Value& v = value();
+    const Value v = value();
     if (auto d = std::get_if<Decimal>(&v.storage())) return *d;
     if (std::holds_alternative<double>(v.storage())) scale = -4;
     return v.toDecimal(scale);
@@ -109,7 +133,7 @@ QByteArray Field::AsBytes() const { return value().toBytes(); }
 bool Field::AsBoolean() const { return value().toBool(); }
 
 QVariant Field::AsVariant() const {
-    const Value& v = value();
+    const Value v = value();
     if (v.isNull()) return {};
     switch (Def().type) {
         case FieldType::Smallint:
@@ -138,7 +162,7 @@ QVariant Field::AsVariant() const {
 // ---------------------------------------------------------------- Query
 
 Query::Query(Database& db, Transaction* tr, QObject* parent)
-    : QObject(parent), db_(&db), tr_(tr ? tr : &db.DefaultTransaction()) {
+    : QObject(parent), db_(&db), tr_(tr ? tr : &db.DefaultTransaction()), store_(std::make_unique<detail::RowStore>()) {
     db_->registerQuery(this);
 }
 
@@ -173,6 +197,7 @@ void Query::databaseGone() {
 }
 
 void Query::releaseStatement() {
+    closeCursor();
     if (stmt_) {
         // Statements are freed by releasing their last reference; a failure to
         // free on a closing connection is of no interest.
@@ -574,153 +599,53 @@ void Query::bindAndRun(bool wantCursor) {
         }
 
         // ---- run
-        rows_.clear();
-        removed_.clear();
+        clearRows();
         // Fields a dataset added to the previous open are not the statement's.
         if (defs_.size() > statementFields_) defs_.resize(statementFields_);
         const unsigned nOut = s.outMeta->getCount(&st);
-        auto readRow = [&]() {
-            std::vector<Value> row(nOut);
-            for (unsigned i = 0; i < nOut; ++i) {
-                int16_t isNull;
-                std::memcpy(&isNull, s.outBuf.data() + s.outMeta->getNullOffset(&st, i), 2);
-                if (isNull) continue;
-                const unsigned char* p = s.outBuf.data() + s.outMeta->getOffset(&st, i);
-                const FieldDef& d = defs_[i];
-                switch (unsigned(d.sqlType)) {
-                    case SQL_VARYING: {
-                        uint16_t n;
-                        std::memcpy(&n, p, 2);
-                        if (d.type == FieldType::Bytes)
-                            row[i] = Value(QByteArray(reinterpret_cast<const char*>(p + 2), n));
-                        else
-                            row[i] = Value(decodeText(reinterpret_cast<const char*>(p + 2), n, utf8));
-                        break;
-                    }
-                    case SQL_TEXT: {
-                        unsigned n = s.outMeta->getLength(&st, i);
-                        if (d.type == FieldType::Bytes) {
-                            row[i] = Value(QByteArray(reinterpret_cast<const char*>(p), n));
-                        } else {
-                            while (n > 0 && p[n - 1] == ' ') --n;
-                            row[i] = Value(decodeText(reinterpret_cast<const char*>(p), n, utf8));
-                        }
-                        break;
-                    }
-                    case SQL_SHORT: {
-                        int16_t x;
-                        std::memcpy(&x, p, 2);
-                        row[i] = d.scale < 0 ? Value(Decimal{x, d.scale}) : Value(int64_t(x));
-                        break;
-                    }
-                    case SQL_LONG: {
-                        int32_t x;
-                        std::memcpy(&x, p, 4);
-                        row[i] = d.scale < 0 ? Value(Decimal{x, d.scale}) : Value(int64_t(x));
-                        break;
-                    }
-                    case SQL_INT64: {
-                        int64_t x;
-                        std::memcpy(&x, p, 8);
-                        row[i] = d.scale < 0 ? Value(Decimal{x, d.scale}) : Value(x);
-                        break;
-                    }
-                    case SQL_FLOAT: {
-                        float x;
-                        std::memcpy(&x, p, 4);
-                        row[i] = Value(double(x));
-                        break;
-                    }
-                    case SQL_DOUBLE:
-                    case SQL_D_FLOAT: {
-                        double x;
-                        std::memcpy(&x, p, 8);
-                        row[i] = Value(x);
-                        break;
-                    }
-                    case SQL_TYPE_DATE: {
-                        ISC_DATE x;
-                        std::memcpy(&x, p, sizeof x);
-                        unsigned y, m, dd;
-                        detail::util()->decodeDate(x, &y, &m, &dd);
-                        row[i] = Value(QDate(int(y), int(m), int(dd)));
-                        break;
-                    }
-                    case SQL_TYPE_TIME: {
-                        ISC_TIME x;
-                        std::memcpy(&x, p, sizeof x);
-                        unsigned h, mi, se, fr;
-                        detail::util()->decodeTime(x, &h, &mi, &se, &fr);
-                        row[i] = Value(QTime(int(h), int(mi), int(se), int(fr / 10)));
-                        break;
-                    }
-                    case SQL_TIMESTAMP: {
-                        ISC_TIMESTAMP x;
-                        std::memcpy(&x, p, sizeof x);
-                        unsigned y, m, dd, h, mi, se, fr;
-                        detail::util()->decodeDate(x.timestamp_date, &y, &m, &dd);
-                        detail::util()->decodeTime(x.timestamp_time, &h, &mi, &se, &fr);
-                        row[i] = Value(QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(se), int(fr / 10)),
-                                                 Qt::UTC));
-                        break;
-                    }
-                    case SQL_BOOLEAN:
-                        row[i] = Value(bool(*p));
-                        break;
-                    case SQL_BLOB: {
-                        ISC_QUAD id;
-                        std::memcpy(&id, p, sizeof id);
-                        Ref<IBlob> blob(att->openBlob(&st, tra, &id, 0, nullptr));
-                        QByteArray data;
-                        char chunk[32768];
-                        for (;;) {
-                            unsigned got = 0;
-                            int rc = blob->getSegment(&st, sizeof chunk, chunk, &got);
-                            if (rc == IStatus::RESULT_OK || rc == IStatus::RESULT_SEGMENT) data.append(chunk, got);
-                            else break;
-                        }
-                        blob->close(&st);
-                        blob.forget();
-                        if (d.type == FieldType::Memo) row[i] = Value(decodeText(data.constData(), data.size(), utf8));
-                        else row[i] = Value(data);
-                        break;
-                    }
-                    default:
-                        break;
-                }
-            }
-            rows_.push_back(std::move(row));
-        };
+        std::vector<detail::RowStore::Column> cols(nOut);
+        for (unsigned i = 0; i < nOut; ++i) {
+            detail::RowStore::Column& c = cols[i];
+            c.sqlType = unsigned(defs_[i].sqlType);
+            c.type = defs_[i].type;
+            c.scale = defs_[i].scale;
+            c.offset = s.outMeta->getOffset(&st, i);
+            c.nullOffset = s.outMeta->getNullOffset(&st, i);
+            c.length = s.outMeta->getLength(&st, i);
+            c.utf8 = utf8;
+        }
+        store_->setColumns(std::move(cols));
 
         const bool isSelect = s.type == isc_info_sql_stmt_select || s.type == isc_info_sql_stmt_select_for_upd;
         if (isSelect) {
-            if (!wantCursor) {
-                // A SELECT run as a command is opened instead.
-            }
-            Ref<IResultSet> rs(s.stmt->openCursor(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr,
-                                                  s.outMeta.get(), 0));
-            while (rs->fetchNext(&st, s.outBuf.data()) == IStatus::RESULT_OK) readRow();
-            rs->close(&st);
-            rs.forget();
+            // A SELECT run as a command is opened too.
+            s.rs.reset(s.stmt->openCursor(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr, s.outMeta.get(), 0));
             rowsAffected_ = 0;
         } else {
             s.stmt->execute(&st, tra, sendMeta, sendMeta ? s.inBuf.data() : nullptr, nOut ? s.outMeta.get() : nullptr,
                             nOut ? s.outBuf.data() : nullptr);
-            if (nOut) readRow();
+            if (nOut) {
+                store_->append(s.outBuf.data(), [&](const unsigned char* id) { return readBlob(att, tra, id); });
+                read_ = 1;
+            }
             rowsAffected_ = int(s.stmt->getAffectedRecords(&st));
         }
     } catch (const FbException& e) {
+        closeCursor();
         detail::rethrow(e, sqlText());
     }
+    (void)wantCursor;
 }
 
 void Query::Open() {
     if (active_) Close();
     bindAndRun(true);
     if (defs_.empty()) {
-        rows_.clear();
+        closeCursor();
+        clearRows();
         throw Error(QStringLiteral("O comando não devolve linhas"), 0, sqlText());
     }
+    fetchRows(1, 1);
     rowsFetched();
     active_ = true;
     rebuildVisible();
@@ -731,58 +656,235 @@ void Query::Open() {
 int Query::ExecSQL() {
     if (active_) Close();
     bindAndRun(false);
-    if (!defs_.empty() && !rows_.empty()) {
+    if (stmt_->rs) fetchRows(1, 1);
+    if (!defs_.empty() && store_->size() > 0) {
         active_ = true;
         rebuildVisible();
         emit opened();
         First();
+    } else {
+        closeCursor();
     }
     return rowsAffected_;
 }
 
 void Query::Close() {
+    closeCursor();
     if (!active_) {
-        rows_.clear();
-        visible_.clear();
+        clearRows();
         return;
     }
     active_ = false;
-    rows_.clear();
-    removed_.clear();
-    visible_.clear();
+    clearRows();
     cur_ = -1;
     eof_ = bof_ = true;
     emit closed();
 }
 
-void Query::rebuildVisible() {
+void Query::setUniDirectional(bool on) {
+    if (on == uniDirectional_) return;
+    if (active_) throw Error(QStringLiteral("O modo só de avanço (UniDirectional) só muda com a consulta fechada"), 0, sqlText());
+    uniDirectional_ = on;
+}
+
+void Query::clearRows() {
+    store_->clear();
+    changed_.clear();
+    extra_.clear();
     visible_.clear();
-    visible_.reserve(rows_.size());
-    for (int i = 0; i < int(rows_.size()); ++i) {
-        if (size_t(i) < removed_.size() && removed_[size_t(i)]) continue;
-        if (!filtered_ || !filter_ || filter_(*this, i)) visible_.push_back(i);
+    removed_.clear();
+    base_ = read_ = seen_ = 0;
+    cursorLost_.clear();
+}
+
+void Query::closeCursor() {
+    if (!stmt_ || !stmt_->rs) return;
+    Status st;
+    try {
+        stmt_->rs->close(&st);
+        stmt_->rs.forget();  // a successful close releases the cursor
+    } catch (const FbException&) {
+        stmt_->rs.reset();
     }
+}
+
+void Query::transactionEnding(const Transaction* tr) {
+    if (tr != tr_ || !stmt_ || !stmt_->rs) return;
+    if (uniDirectional_) {
+        closeCursor();
+        cursorLost_ = QStringLiteral(
+            "A consulta só de avanço (UniDirectional) foi fechada pelo fim da sua transação antes da última linha");
+        return;
+    }
+    try {
+        FetchAll();
+    } catch (const Error& e) {
+        closeCursor();
+        cursorLost_ = e.message();
+        throw;
+    }
+}
+
+// ---- fetching
+
+bool Query::fetchOne() {
+    if (!stmt_ || !stmt_->rs) {
+        if (!cursorLost_.isEmpty()) throw Error(cursorLost_, 0, sqlText());
+        return false;
+    }
+    Stmt& s = *stmt_;
+    Status st;
+    try {
+        if (s.rs->fetchNext(&st, s.outBuf.data()) != IStatus::RESULT_OK) {
+            closeCursor();
+            return false;
+        }
+        IAttachment* att = db_->attachment();
+        ITransaction* tra = tr_->handle();
+        store_->append(s.outBuf.data(), [&](const unsigned char* id) { return readBlob(att, tra, id); });
+    } catch (const FbException& e) {
+        closeCursor();
+        detail::rethrow(e, sqlText());
+    }
+    ++read_;
+    return true;
+}
+
+bool Query::passes(int bufferRow) const {
+    if (size_t(bufferRow) < removed_.size() && removed_[size_t(bufferRow)]) return false;
+    return !filtered_ || !filter_ || filter_(*this, bufferRow);
+}
+
+int Query::fetchRows(int visible, int rows) {
+    int added = 0, got = 0;
+    const int first = int(visible_.size());
+    while (added < visible || got < rows) {
+        if (!fetchOne()) break;
+        ++got;
+        if (uniDirectional_) {
+            // The row just read sits after the current one until it passes
+            // the filter; then it is the only row kept.
+            if (passes(read_ - 1)) {
+                store_->keepOnlyLast();
+                base_ = read_ - 1;
+                ++seen_;
+                ++added;
+                break;
+            }
+            store_->popBack();
+            continue;
+        }
+        const int row = store_->size() - 1;
+        if (passes(row)) {
+            visible_.push_back(row);
+            ++added;
+        }
+    }
+    if (!uniDirectional_ && added > 0 && active_) emit rowsAppended(first, first + added - 1);
+    return added;
+}
+
+bool Query::ensureVisible(int count) const {
+    auto* self = const_cast<Query*>(this);  // fetching changes no value seen so far
+    while (int(visible_.size()) < count && CanFetchMore())
+        self->fetchRows(count - int(visible_.size()), kFetchStep);
+    return int(visible_.size()) >= count;
+}
+
+bool Query::CanFetchMore() const { return !uniDirectional_ && stmt_ && stmt_->rs; }
+
+void Query::FetchMore(int rows) {
+    if (CanFetchMore()) fetchRows(0, std::max(rows, 1));
+}
+
+void Query::FetchAll() {
+    requireBuffered("ler todas as linhas");
+    while (CanFetchMore()) fetchRows(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+}
+
+int Query::FetchedCount() const { return uniDirectional_ ? 0 : int(visible_.size()); }
+
+void Query::requireBuffered(const char* what) const {
+    if (uniDirectional_)
+        throw Error(QStringLiteral("Consulta só de avanço (UniDirectional): não é possível %1").arg(QString::fromUtf8(what)),
+                    0, sqlText());
+}
+
+int Query::storeRow(int bufferRow) const {
+    if (uniDirectional_) {
+        // The current row, and while it is being read the row after it.
+        if (store_->size() > 0 && bufferRow == read_ - 1) return store_->size() - 1;
+        if (store_->size() > 0 && bufferRow == base_) return 0;
+        throw Error(QStringLiteral("Consulta só de avanço (UniDirectional): a linha %1 já não está disponível").arg(bufferRow + 1),
+                    0, sqlText());
+    }
+    if (bufferRow < 0 || bufferRow >= store_->size())
+        throw Error(QStringLiteral("Linha %1 fora do resultado").arg(bufferRow + 1), 0, sqlText());
+    return bufferRow;
+}
+
+int Query::bufferRowCount() const { return uniDirectional_ ? read_ : store_->size(); }
+
+// ---- rows a dataset edits
+
+void Query::rebuildVisible() {
+    if (uniDirectional_) return;
+    visible_.clear();
+    visible_.reserve(size_t(store_->size()));
+    for (int i = 0; i < store_->size(); ++i)
+        if (passes(i)) visible_.push_back(i);
 }
 
 int Query::addBufferField(const FieldDef& def) {
     defs_.push_back(def);
-    for (auto& r : rows_) r.resize(defs_.size());
     return int(defs_.size()) - 1;
 }
 
+Value Query::valueAt(int bufferRow, int column) const {
+    if (column < 0 || size_t(column) >= defs_.size())
+        throw Error(QStringLiteral("Campo fora da faixa: %1").arg(column), 0, sqlText());
+    if (size_t(column) >= statementFields_) {
+        storeRow(bufferRow);  // checks the row
+        const size_t e = size_t(column) - statementFields_;
+        if (size_t(bufferRow) < extra_.size() && e < extra_[size_t(bufferRow)].size()) return extra_[size_t(bufferRow)][e];
+        return Value();
+    }
+    if (!changed_.empty()) {
+        auto it = changed_.find(bufferRow);
+        if (it != changed_.end()) return it->second[size_t(column)];
+    }
+    return store_->value(storeRow(bufferRow), column);
+}
+
+std::vector<Value> Query::bufferRowValues(int bufferRow) const {
+    std::vector<Value> out(defs_.size());
+    for (size_t c = 0; c < defs_.size(); ++c) out[c] = valueAt(bufferRow, int(c));
+    return out;
+}
+
 void Query::setBufferValue(int bufferRow, int column, const Value& value) {
-    rows_.at(size_t(bufferRow)).at(size_t(column)) = value;
+    std::vector<Value> values = bufferRowValues(bufferRow);
+    values.at(size_t(column)) = value;
+    replaceBufferRow(bufferRow, std::move(values));
 }
 
 void Query::replaceBufferRow(int bufferRow, std::vector<Value> values) {
+    requireBuffered("alterar linhas");
+    storeRow(bufferRow);
     values.resize(defs_.size());
-    rows_.at(size_t(bufferRow)) = std::move(values);
+    if (defs_.size() > statementFields_) {
+        if (extra_.size() <= size_t(bufferRow)) extra_.resize(size_t(bufferRow) + 1);
+        extra_[size_t(bufferRow)].assign(values.begin() + qsizetype(statementFields_), values.end());
+    }
+    values.resize(statementFields_);
+    changed_[bufferRow] = std::move(values);
 }
 
 int Query::appendBufferRow(std::vector<Value> values) {
-    values.resize(defs_.size());
-    rows_.push_back(std::move(values));
-    const int row = int(rows_.size()) - 1;
+    FetchAll();
+    store_->appendNull();
+    const int row = store_->size() - 1;
+    if (!values.empty()) replaceBufferRow(row, std::move(values));
     visible_.push_back(row);
     eof_ = bof_ = false;
     moveTo(int(visible_.size()) - 1);
@@ -790,43 +892,101 @@ int Query::appendBufferRow(std::vector<Value> values) {
 }
 
 void Query::removeBufferRow(int bufferRow) {
-    if (bufferRow < 0 || bufferRow >= int(rows_.size())) return;
-    if (removed_.size() < rows_.size()) removed_.resize(rows_.size(), false);
+    requireBuffered("excluir linhas");
+    if (bufferRow < 0 || bufferRow >= store_->size()) return;
+    if (removed_.size() < size_t(store_->size())) removed_.resize(size_t(store_->size()), false);
     removed_[size_t(bufferRow)] = true;
-    auto it = std::find(visible_.begin(), visible_.end(), bufferRow);
-    if (it == visible_.end()) return;
+    auto it = std::lower_bound(visible_.begin(), visible_.end(), bufferRow);
+    if (it == visible_.end() || *it != bufferRow) return;
     const int at = int(it - visible_.begin());
     const bool wasCurrent = at == cur_;
     visible_.erase(it);
-    if (visible_.empty()) {
+    if (visible_.empty() && !ensureVisible(1)) {
         eof_ = bof_ = true;
         moveTo(-1);
     } else if (wasCurrent) {
         eof_ = bof_ = false;
+        ensureVisible(at + 1);
         moveTo(std::min(at, int(visible_.size()) - 1));
     } else if (at < cur_) {
         moveTo(cur_ - 1);
     }
 }
 
+// ---- navigation
+
 void Query::moveTo(int idx) {
     cur_ = idx;
     emit currentChanged(RecNo());
 }
 
+int Query::currentBufferRow() const {
+    if (cur_ < 0) return -1;
+    return uniDirectional_ ? base_ : visible_.at(size_t(cur_));
+}
+
+int Query::bufferRow(int visibleRow) const {
+    if (uniDirectional_) {
+        if (visibleRow != cur_ || cur_ < 0)
+            throw Error(QStringLiteral("Consulta só de avanço (UniDirectional): só a linha atual está disponível"), 0,
+                        sqlText());
+        return base_;
+    }
+    ensureVisible(visibleRow + 1);
+    return visible_.at(size_t(visibleRow));
+}
+
+bool Query::IsEmpty() const {
+    if (uniDirectional_) return seen_ == 0;
+    return !ensureVisible(1);
+}
+
+int Query::RecordCount() const {
+    requireBuffered("contar as linhas");
+    const_cast<Query*>(this)->FetchAll();
+    return int(visible_.size());
+}
+
 void Query::First() {
+    if (uniDirectional_) {
+        if (seen_ > 1) requireBuffered("voltar à primeira linha");
+        bof_ = true;
+        eof_ = seen_ == 0;
+        moveTo(seen_ - 1);
+        return;
+    }
+    ensureVisible(1);
     bof_ = true;
     eof_ = visible_.empty();
     moveTo(visible_.empty() ? -1 : 0);
 }
 
 void Query::Last() {
+    if (uniDirectional_) {
+        while (fetchRows(1, 0) > 0) {
+        }
+        eof_ = true;
+        bof_ = seen_ == 0;
+        moveTo(seen_ - 1);
+        return;
+    }
+    FetchAll();
     eof_ = true;
     bof_ = visible_.empty();
     moveTo(visible_.empty() ? -1 : int(visible_.size()) - 1);
 }
 
 void Query::Next() {
+    if (uniDirectional_) {
+        if (seen_ > 0 && fetchRows(1, 0) > 0) {
+            bof_ = false;
+            moveTo(seen_ - 1);
+        } else {
+            eof_ = true;
+        }
+        return;
+    }
+    if (cur_ + 1 >= int(visible_.size()) && CanFetchMore()) fetchRows(1, kFetchStep);
     if (visible_.empty()) {
         eof_ = true;
         return;
@@ -840,6 +1000,7 @@ void Query::Next() {
 }
 
 void Query::Prior() {
+    requireBuffered("voltar à linha anterior (Prior)");
     if (visible_.empty()) {
         bof_ = true;
         return;
@@ -853,10 +1014,17 @@ void Query::Prior() {
 }
 
 void Query::setRecNo(int recNo) {
-    if (recNo < 1 || recNo > int(visible_.size())) return;
+    if (uniDirectional_) {
+        if (recNo < RecNo()) requireBuffered("voltar a uma linha anterior");
+        while (RecNo() < recNo && !eof_) Next();
+        return;
+    }
+    if (recNo < 1 || !ensureVisible(recNo)) return;
     eof_ = bof_ = false;
     moveTo(recNo - 1);
 }
+
+// ---- fields
 
 int Query::FieldIndex(const QString& name) const {
     for (size_t i = 0; i < defs_.size(); ++i)
@@ -881,9 +1049,7 @@ Field Query::Fields(int i) const {
     return Field(this, i, currentBufferRow());
 }
 
-Field Query::FieldAt(int visibleRow, int column) const {
-    return Field(this, column, visible_.at(size_t(visibleRow)));
-}
+Field Query::FieldAt(int visibleRow, int column) const { return Field(this, column, bufferRow(visibleRow)); }
 
 QStringList Query::FieldNames() const {
     QStringList out;
@@ -891,9 +1057,10 @@ QStringList Query::FieldNames() const {
     return out;
 }
 
-const Value& Query::valueAt(int bufferRow, int column) const { return rows_.at(size_t(bufferRow)).at(size_t(column)); }
+// ---- locate, bookmarks, filter
 
 bool Query::Locate(const QString& fieldNames, const QVariantList& values, int options) {
+    requireBuffered("localizar linhas (Locate)");
     const QStringList names = fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (names.size() != values.size())
         throw Error(QStringLiteral("Locate: número de campos e valores não confere"), 0, sqlText());
@@ -904,10 +1071,10 @@ bool Query::Locate(const QString& fieldNames, const QVariantList& values, int op
         cols.push_back(c);
     }
     const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    for (int r = 0; r < int(visible_.size()); ++r) {
+    for (int r = 0; ensureVisible(r + 1); ++r) {
         bool all = true;
         for (size_t k = 0; k < cols.size() && all; ++k) {
-            const Value& v = rows_[size_t(visible_[size_t(r)])][size_t(cols[k])];
+            const Value v = valueAt(visible_[size_t(r)], cols[k]);
             const QVariant& want = values[qsizetype(k)];
             if (want.isNull()) {
                 all = v.isNull();
@@ -946,23 +1113,32 @@ bool Query::Locate(const QString& fieldNames, const QVariantList& values, int op
     return false;
 }
 
-Query::Bookmark Query::GetBookmark() const { return currentBufferRow(); }
+Query::Bookmark Query::GetBookmark() const {
+    requireBuffered("marcar linhas (bookmark)");
+    return currentBufferRow();
+}
 
 bool Query::BookmarkValid(Bookmark b) const {
-    return b >= 0 && b < int(rows_.size()) && !(size_t(b) < removed_.size() && removed_[size_t(b)]);
+    if (uniDirectional_ || b < 0) return false;
+    while (b >= store_->size() && CanFetchMore()) const_cast<Query*>(this)->fetchRows(0, b - store_->size() + 1);
+    return b < store_->size() && !(size_t(b) < removed_.size() && removed_[size_t(b)]);
 }
 
 void Query::GotoBookmark(Bookmark b) {
-    for (int r = 0; r < int(visible_.size()); ++r)
-        if (visible_[size_t(r)] == b) {
+    requireBuffered("ir a uma linha marcada (bookmark)");
+    if (BookmarkValid(b)) {
+        auto it = std::lower_bound(visible_.begin(), visible_.end(), b);
+        if (it != visible_.end() && *it == b) {
             eof_ = bof_ = false;
-            moveTo(r);
+            moveTo(int(it - visible_.begin()));
             return;
         }
+    }
     throw Error(QStringLiteral("Registro marcado não encontrado"));
 }
 
 void Query::setFilter(std::function<bool(const Query&, int)> pred) {
+    if (filtered_ && active_ && uniDirectional_) requireBuffered("trocar o filtro de uma consulta aberta");
     filter_ = std::move(pred);
     if (filtered_ && active_) {
         rebuildVisible();
@@ -973,6 +1149,7 @@ void Query::setFilter(std::function<bool(const Query&, int)> pred) {
 
 void Query::setFiltered(bool on) {
     if (filtered_ == on) return;
+    if (active_ && uniDirectional_) requireBuffered("ligar ou desligar o filtro de uma consulta aberta");
     filtered_ = on;
     if (active_) {
         rebuildVisible();

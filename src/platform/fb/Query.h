@@ -9,9 +9,14 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace fb {
+
+namespace detail {
+class RowStore;
+}
 
 class Query;
 
@@ -38,7 +43,7 @@ public:
     FieldType DataType() const { return Def().type; }
     int Index() const { return index_; }
     bool IsNull() const;
-    const Value& value() const;
+    Value value() const;
 
     // Text forms: DATE dd/mm/yyyy, TIME hh:mm:ss, TIMESTAMP
     // dd/mm/yyyy hh:mm:ss, NUMERIC and DOUBLE in the shortest general form
@@ -85,9 +90,26 @@ public:
 
 enum LocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
 
-// A query with its rows buffered on the client: open it, move back and forth,
-// locate, mark rows, filter. Also runs statements that return nothing
-// (ExecSQL) and EXECUTE PROCEDURE with outputs (one row).
+// A query whose rows are fetched as they are needed and kept on the client:
+// open it, move back and forth, locate, mark rows, filter. Also runs
+// statements that return nothing (ExecSQL) and EXECUTE PROCEDURE with
+// outputs (one row).
+//
+// Open fetches the first row only; moving forward fetches on. Whatever
+// needs the whole result fetches the rest first: RecordCount, Last, a
+// Locate or a bookmark beyond the rows fetched, a filter looking for its
+// next row. Fetched rows are kept packed and decoded when read.
+//
+// Forward-only mode (UniDirectional) serves loops that read a result once:
+// no row is kept behind the current one, so memory stays the same whatever
+// the size of the result; moving back, counting, locating and bookmarks
+// raise an Error that says so.
+//
+// Transactions: a retaining commit or rollback leaves the cursor open. A
+// hard Commit or Rollback of the query's transaction (and closing the
+// database, which commits) first fetches the remaining rows of a buffered
+// query, so it stays readable to its end; a forward-only query loses its
+// cursor, and fetching on raises an Error.
 class Query : public QObject {
     Q_OBJECT
 public:
@@ -115,6 +137,9 @@ public:
 
     void Prepare();
     bool Prepared() const { return stmt_ != nullptr; }
+    // Forward-only reading; set while the query is closed.
+    void setUniDirectional(bool on);
+    bool UniDirectional() const { return uniDirectional_; }
     void Open();
     void Close();
     bool Active() const { return active_; }
@@ -129,8 +154,9 @@ public:
     void Prior();
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
-    bool IsEmpty() const { return visible_.empty(); }
-    int RecordCount() const { return int(visible_.size()); }
+    bool IsEmpty() const;
+    // Fetches every row first; raises in forward-only mode.
+    int RecordCount() const;
     int RecNo() const { return cur_ < 0 ? 0 : cur_ + 1; }  // 1-based
     void setRecNo(int recNo);
 
@@ -164,9 +190,17 @@ public:
     bool Filtered() const { return filtered_; }
 
     // Raw access for grids and exports.
-    int bufferRow(int visibleRow) const { return visible_.at(size_t(visibleRow)); }
-    const Value& valueAt(int bufferRow, int column) const;
-    int currentBufferRow() const { return cur_ < 0 ? -1 : visible_.at(size_t(cur_)); }
+    int bufferRow(int visibleRow) const;
+    Value valueAt(int bufferRow, int column) const;
+    int currentBufferRow() const;
+
+    // Fetching, for grids: the visible rows fetched so far (nothing is
+    // fetched to answer), whether the cursor may give more, and fetching
+    // up to `rows` more rows from it. FetchAll reads the rest.
+    int FetchedCount() const;
+    bool CanFetchMore() const;
+    void FetchMore(int rows);
+    void FetchAll();
 
 protected:
     // Called once the rows of an Open are buffered, before the query reports
@@ -180,31 +214,47 @@ protected:
     // caller does once its edit is complete); a move of the current row
     // emits currentChanged.
     void setBufferValue(int bufferRow, int column, const Value& value);
-    const std::vector<Value>& bufferRowValues(int bufferRow) const { return rows_.at(size_t(bufferRow)); }
+    std::vector<Value> bufferRowValues(int bufferRow) const;
     void replaceBufferRow(int bufferRow, std::vector<Value> values);
-    // Appends a row (nulls when values is empty) after the visible rows and
-    // makes it current; returns its buffer row.
+    // Appends a row (nulls when values is empty) after every row of the
+    // result (the rest is fetched first) and makes it current; returns its
+    // buffer row.
     int appendBufferRow(std::vector<Value> values = {});
     // Drops a row from the visible rows for good (its bookmark stays invalid
     // for navigation) and makes its visible neighbour current.
     void removeBufferRow(int bufferRow);
-    int bufferRowCount() const { return int(rows_.size()); }
+    // Rows fetched so far, hidden ones included.
+    int bufferRowCount() const;
 
 signals:
     void opened();
     void closed();
     void rowsChanged();
     void currentChanged(int recNo);
+    // Visible rows `first` to `last` (from 0) have just been fetched.
+    void rowsAppended(int first, int last);
 
 private:
     friend class Database;
     friend class Field;
     void releaseStatement();
     void databaseGone();
+    void transactionEnding(const Transaction* tr);
     void parseParams();
     void bindAndRun(bool wantCursor);
     void rebuildVisible();
     void moveTo(int visibleIndex);
+    // Fetching: one row from the cursor into the store (false at the end);
+    // rows until `visible` more are visible (and at least `rows` were read)
+    // or the cursor ends; returns the visible rows added.
+    bool fetchOne();
+    int fetchRows(int visible, int rows);
+    bool ensureVisible(int count) const;
+    void closeCursor();
+    void requireBuffered(const char* what) const;
+    bool passes(int bufferRow) const;
+    int storeRow(int bufferRow) const;
+    void clearRows();
 
     Database* db_;
     Transaction* tr_;
@@ -221,13 +271,24 @@ private:
     std::unique_ptr<Stmt> stmt_;
 
     std::vector<FieldDef> defs_;
-    std::vector<std::vector<Value>> rows_;
-    std::vector<int> visible_;
+    std::unique_ptr<detail::RowStore> store_;
+    // Statement values of rows a dataset edited or appended, by buffer row.
+    std::unordered_map<int, std::vector<Value>> changed_;
+    // Values of fields a dataset added, by buffer row (grown when written).
+    std::vector<std::vector<Value>> extra_;
+    std::vector<int> visible_;  // buffered mode: visible buffer rows, ascending
     std::vector<bool> removed_;       // rows dropped by removeBufferRow
     size_t statementFields_ = 0;      // fields the prepared statement gives
     std::function<bool(const Query&, int)> filter_;
     bool filtered_ = false;
     bool active_ = false;
+    bool uniDirectional_ = false;
+    // Forward-only: buffer row of the store's row 0; rows read so far; rows
+    // read that the filter kept.
+    int base_ = 0;
+    int read_ = 0;
+    int seen_ = 0;
+    QString cursorLost_;  // why the cursor went away before its end
     int cur_ = -1;
     bool eof_ = true;
     bool bof_ = true;

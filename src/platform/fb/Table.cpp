@@ -241,6 +241,9 @@ void Table::Close() {
 }
 
 void Table::rowsFetched() {
+    // A register's rows are read whole: its lookups, inserts and master
+    // links work on all of them.
+    FetchAll();
     statementCount_ = FieldCount();
     for (auto& lk : lookups_) {
         FieldDef d;

@@ -215,7 +215,7 @@ QList<fb::Query::Bookmark> DBGrid::SelectedRows() const {
     QList<fb::Query::Bookmark> out;
     const fb::Query* q = DataSet();
     if (!multiSelect_ || !q || !q->Active()) return out;
-    const int rows = q->RecordCount();
+    const int rows = q->FetchedCount();
     for (const QModelIndex& i : selectionModel()->selectedRows())
         if (i.row() < rows) out << q->bufferRow(i.row());
     std::sort(out.begin(), out.end());

@@ -28,13 +28,15 @@ QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void QueryModel::setQuery(fb::Query* query) {
     if (query_ == query) return;
-    beginResetModel();
     if (query_) disconnect(query_, nullptr, this, nullptr);
     query_ = query;
+    prefetch();
+    beginResetModel();
     if (query_) {
         connect(query_, &fb::Query::opened, this, &QueryModel::onOpened);
         connect(query_, &fb::Query::closed, this, &QueryModel::onClosed);
         connect(query_, &fb::Query::rowsChanged, this, &QueryModel::onRowsChanged);
+        connect(query_, &fb::Query::rowsAppended, this, &QueryModel::onRowsAppended);
         connect(query_, &fb::Query::currentChanged, this, &QueryModel::onCurrentChanged);
         connect(query_, &QObject::destroyed, this, &QueryModel::onQueryDestroyed);
     }
@@ -43,6 +45,7 @@ void QueryModel::setQuery(fb::Query* query) {
     } else {
         buildDefaultColumns();
     }
+    shown_ = queryOpen() ? query_->FetchedCount() : 0;
     endResetModel();
     emit currentRowChanged(queryOpen() ? query_->RecNo() - 1 : -1);
 }
@@ -63,12 +66,14 @@ void QueryModel::buildDefaultColumns() {
 }
 
 void QueryModel::onOpened() {
+    prefetch();
     beginResetModel();
     if (customized_) {
         for (ColumnDef& c : columns_) resolve(c);
     } else {
         buildDefaultColumns();
     }
+    shown_ = query_->FetchedCount();
     endResetModel();
 }
 
@@ -79,13 +84,46 @@ void QueryModel::onClosed() {
     } else {
         columns_.clear();
     }
+    shown_ = 0;
     endResetModel();
     emit currentRowChanged(-1);
 }
 
 void QueryModel::onRowsChanged() {
+    prefetch();
     beginResetModel();
+    shown_ = queryOpen() ? query_->FetchedCount() : 0;
     endResetModel();
+}
+
+// The first page is fetched before the views hear of the rows, so a grid
+// shows it at once. A fetch that fails here fails again, and is reported,
+// when the program moves onto that row.
+void QueryModel::prefetch() {
+    if (!queryOpen() || query_->FetchedCount() >= kFetchStep) return;
+    prefetching_ = true;
+    try {
+        query_->FetchMore(kFetchStep - query_->FetchedCount());
+    } catch (const fb::Error&) {
+    }
+    prefetching_ = false;
+}
+
+void QueryModel::onRowsAppended() {
+    if (!queryOpen() || prefetching_) return;
+    const int now = query_->FetchedCount();
+    if (now <= shown_) return;
+    beginInsertRows(QModelIndex(), shown_, now - 1);
+    shown_ = now;
+    endInsertRows();
+}
+
+bool QueryModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && queryOpen() && query_->CanFetchMore();
+}
+
+void QueryModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent)) query_->FetchMore(kFetchStep);  // rowsAppended tells the views
 }
 
 void QueryModel::onCurrentChanged(int recNo) { emit currentRowChanged(recNo - 1); }
@@ -97,7 +135,7 @@ void QueryModel::onQueryDestroyed() {
 
 int QueryModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !queryOpen()) return 0;
-    return query_->RecordCount();
+    return shown_;
 }
 
 int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
@@ -107,7 +145,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     const ColumnDef& c = def(index.column());
     switch (role) {
         case Qt::DisplayRole:
-            if (c.field < 0 || !queryOpen() || index.row() >= query_->RecordCount()) return QString();
+            if (c.field < 0 || !queryOpen() || index.row() >= shown_) return QString();
             return query_->FieldAt(index.row(), c.field).AsString();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(index.column()) | Qt::AlignVCenter);

@@ -44,8 +44,13 @@ private:
     int index_;
 };
 
-// A table model over a query whose rows are buffered on the client: one row
-// per visible row of the query, cells in their AsString text form.
+// A table model over a query: one row per visible row of the query that has
+// been fetched, cells in their AsString text form. Rows are fetched on
+// demand: a first step when the query opens or its rows change, then a step
+// at a time as the view scrolls down (canFetchMore/fetchMore); rows the query
+// fetches for its own moves show at once. Ordering is the
+// query's: a grid sorted by a column title runs its query again with that
+// ORDER BY; the model never sorts in memory.
 //
 // Its columns are either the default ones, one per field of the query in
 // field order and rebuilt at every open, or columns the program laid out
@@ -66,6 +71,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // Rows fetched by one fetchMore.
+    static constexpr int kFetchStep = 256;
 
     int ColumnCount() const { return int(columns_.size()); }
     // Raises std::out_of_range for a position outside the columns.
@@ -121,6 +130,8 @@ private:
     void onOpened();
     void onClosed();
     void onRowsChanged();
+    void onRowsAppended();
+    void prefetch();
     void onCurrentChanged(int recNo);
     void onQueryDestroyed();
     void cellsChanged(int column, const QList<int>& roles);
@@ -128,6 +139,8 @@ private:
     QPointer<fb::Query> query_;
     std::vector<ColumnDef> columns_;
     bool customized_ = false;
+    int shown_ = 0;  // rows reported to the views
+    bool prefetching_ = false;
 };
 
 }  // namespace ui
