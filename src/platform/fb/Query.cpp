@@ -114,7 +114,7 @@ Value Field::value() const {
     return q_->valueAt(row_, index_);
 }
 
-bool Field::IsNull() const { return value().isNull(); }
+bool Field::IsNull() const { return row_ < 0 || index_ < 0 || q_->nullAt(row_, index_); }
 QString Field::AsString() const { return value().toString(); }
 int Field::AsInteger() const { return int(value().toInt64()); }
 int64_t Field::AsInt64() const { return value().toInt64(); }
@@ -343,6 +343,7 @@ void Query::Prepare() {
         s->outMeta.reset(s->stmt->getOutputMetadata(&st));
         s->outBuf.resize(s->outMeta->getMessageLength(&st));
         defs_.clear();
+        namesFor_ = size_t(-1);
         const unsigned n = s->outMeta->getCount(&st);
         for (unsigned i = 0; i < n; ++i) {
             FieldDef d;
@@ -856,6 +857,12 @@ Value Query::valueAt(int bufferRow, int column) const {
     return store_->value(storeRow(bufferRow), column);
 }
 
+bool Query::nullAt(int bufferRow, int column) const {
+    if (column >= 0 && size_t(column) < statementFields_ && changed_.empty())
+        return store_->isNull(storeRow(bufferRow), column);
+    return valueAt(bufferRow, column).isNull();
+}
+
 std::vector<Value> Query::bufferRowValues(int bufferRow) const {
     std::vector<Value> out(defs_.size());
     for (size_t c = 0; c < defs_.size(); ++c) out[c] = valueAt(bufferRow, int(c));
@@ -1027,6 +1034,15 @@ void Query::setRecNo(int recNo) {
 // ---- fields
 
 int Query::FieldIndex(const QString& name) const {
+    // Loops ask for the same names row after row: the names as the
+    // statement spells them are looked up first.
+    if (namesFor_ != defs_.size()) {
+        names_.clear();
+        for (size_t i = defs_.size(); i-- > 0;) names_.insert(defs_[i].name, int(i));
+        namesFor_ = defs_.size();
+    }
+    const auto it = names_.constFind(name);
+    if (it != names_.constEnd()) return *it;
     for (size_t i = 0; i < defs_.size(); ++i)
         if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
     return -1;

@@ -3,6 +3,7 @@
 #include "fb/Database.h"
 #include "fb/Value.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -192,6 +193,7 @@ public:
     // Raw access for grids and exports.
     int bufferRow(int visibleRow) const;
     Value valueAt(int bufferRow, int column) const;
+    bool nullAt(int bufferRow, int column) const;
     int currentBufferRow() const;
 
     // Fetching, for grids: the visible rows fetched so far (nothing is
@@ -271,6 +273,8 @@ private:
     std::unique_ptr<Stmt> stmt_;
 
     std::vector<FieldDef> defs_;
+    mutable QHash<QString, int> names_;  // field names as spelled, to their first index
+    mutable size_t namesFor_ = 0;
     std::unique_ptr<detail::RowStore> store_;
     // Statement values of rows a dataset edited or appended, by buffer row.
     std::unordered_map<int, std::vector<Value>> changed_;

@@ -392,3 +392,38 @@ TEST_P(Tables, NamesOutsideTheCatalogueAreRefusedBeforeAnySql) {
     fechada.setTableName("PED");
     EXPECT_THROW(fechada.Insert(), fb::Error);
 }
+
+TEST_P(Tables, AnEditedKeyColumnWritesTheRowFoundByItsOriginalKey) {
+    db->ExecuteImmediate("INSERT INTO CLI (CODIGO, NOME, UF) VALUES (1, 'Ana', 'PE')");
+    db->ExecuteImmediate("INSERT INTO CLI (CODIGO, NOME, UF) VALUES (2, 'Bruno', 'PB')");
+    db->ExecuteImmediate("INSERT INTO CLI (CODIGO, NOME, UF) VALUES (3, 'Carla', 'RN')");
+    db->DefaultTransaction().Commit();
+    Table t(*db);
+    t.setTableName("CLI");
+    t.Open();
+    ASSERT_TRUE(t.Locate("CODIGO", 2));
+    t.Edit();
+    t.FieldByName("CODIGO").setAsInteger(20);
+    t.FieldByName("NOME").setAsString("Bruno Alves");
+    t.Post();
+    // Row 2 became row 20; rows 1 and 3 (the neighbours a wrong key would
+    // hit) are as they were.
+    EXPECT_EQ(LinhasDeOutraConexao("SELECT CODIGO, NOME, UF FROM CLI ORDER BY CODIGO"),
+              QStringList({"1|Ana|PE", "3|Carla|RN", "20|Bruno Alves|PB"}));
+    EXPECT_EQ(t.FieldByName("CODIGO").AsInteger(), 20);
+
+    // A second edit of the same row goes by its new key.
+    t.Edit();
+    t.FieldByName("UF").setAsString("AL");
+    t.Post();
+    EXPECT_EQ(Linhas("SELECT CODIGO, UF FROM CLI WHERE CODIGO IN (2, 20)"), QStringList({"20|AL"}));
+
+    // A key changed into one another row holds is refused and writes nothing.
+    ASSERT_TRUE(t.Locate("CODIGO", 1));
+    t.Edit();
+    t.FieldByName("CODIGO").setAsInteger(3);
+    EXPECT_THROW(t.Post(), fb::Error);
+    t.Cancel();
+    EXPECT_EQ(LinhasDeOutraConexao("SELECT CODIGO, NOME FROM CLI ORDER BY CODIGO"),
+              QStringList({"1|Ana", "3|Carla", "20|Bruno Alves"}));
+}

@@ -1,6 +1,8 @@
 #include "FbFixture.h"
 #include "fb/Query.h"
 
+#include <functional>
+
 using fb::Decimal;
 using fb::Query;
 
@@ -166,4 +168,76 @@ TEST_P(Values, DatesAndNullsGoInThroughParameters) {
     bad.setSql("INSERT INTO V (ID, DT) VALUES (3, :DT)");
     bad.ParamByName("DT").setAsString("31/02/2005");
     EXPECT_THROW(bad.ExecSQL(), fb::Error);
+}
+
+TEST_P(Values, NumericRoundsHalfAwayFromZeroBothWays) {
+    // Read as a whole number, a half unit goes away from zero.
+    db->ExecuteImmediate("INSERT INTO V (ID, VALOR, ALIQ) VALUES (1, 2.50, 0.4999)");
+    db->ExecuteImmediate("INSERT INTO V (ID, VALOR, ALIQ) VALUES (2, -2.50, -0.5000)");
+    db->ExecuteImmediate("INSERT INTO V (ID, VALOR, ALIQ) VALUES (3, 2.49, 1.5)");
+    db->ExecuteImmediate("INSERT INTO V (ID, VALOR, ALIQ) VALUES (4, -2.49, -1.5)");
+    struct Read {
+        int id;
+        int valor, aliq;
+    } reads[] = {{1, 3, 0}, {2, -3, -1}, {3, 2, 2}, {4, -2, -2}};
+    for (const Read& r : reads) {
+        auto q = row(r.id);
+        EXPECT_EQ(q->FieldByName("VALOR").AsInteger(), r.valor) << "VALOR of row " << r.id;
+        EXPECT_EQ(q->FieldByName("VALOR").AsInt64(), r.valor) << "VALOR of row " << r.id;
+        EXPECT_EQ(q->FieldByName("ALIQ").AsInteger(), r.aliq) << "ALIQ of row " << r.id;
+    }
+
+    // Written into NUMERIC(16,2), a half cent goes away from zero, whether
+    // the amount comes as text or as a floating value.
+    struct Write {
+        const char* how;
+        std::function<void(fb::Param&)> set;
+        const char* stored;
+        int64_t cents;
+    } writes[] = {
+        {"text 2,675", [](fb::Param& p) { p.setAsString("2,675"); }, "2,68", 268},
+        {"text -2,675", [](fb::Param& p) { p.setAsString("-2,675"); }, "-2,68", -268},
+        {"text 2,665", [](fb::Param& p) { p.setAsString("2,665"); }, "2,67", 267},
+        {"text 2,6749", [](fb::Param& p) { p.setAsString("2,6749"); }, "2,67", 267},
+        {"float 2.675", [](fb::Param& p) { p.setAsFloat(2.675); }, "2,68", 268},
+        {"float -2.675", [](fb::Param& p) { p.setAsFloat(-2.675); }, "-2,68", -268},
+        {"float 1.005", [](fb::Param& p) { p.setAsFloat(1.005); }, "1,01", 101},
+        {"decimal 2.675", [](fb::Param& p) { p.setAsDecimal(2675, -3); }, "2,68", 268},
+        {"decimal -2.675", [](fb::Param& p) { p.setAsDecimal(-2675, -3); }, "-2,68", -268},
+    };
+    int id = 10;
+    for (const Write& w : writes) {
+        Query ins(*db);
+        ins.setSql("INSERT INTO V (ID, VALOR) VALUES (:ID, :VALOR)");
+        ins.ParamByName("ID").setAsInteger(++id);
+        w.set(ins.ParamByName("VALOR"));
+        ins.ExecSQL();
+        auto q = row(id);
+        EXPECT_EQ(q->FieldByName("VALOR").AsString(), w.stored) << w.how;
+        EXPECT_EQ(q->FieldByName("VALOR").AsDecimal().value, w.cents) << w.how;
+    }
+}
+
+TEST_P(Values, TextColumnsGiveTheirSizeInCharactersThroughEitherConnectionCharset) {
+    // A UTF8 connection receives up to four bytes per character; the sizes
+    // the grids lay columns out by stay in characters either way.
+    db->ExecuteImmediate("CREATE TABLE U (A VARCHAR(10), B VARCHAR(12) CHARACTER SET UTF8, C CHAR(3) CHARACTER SET UTF8)");
+    db->DefaultTransaction().Commit();
+    db->ExecuteImmediate(QString::fromUtf8("INSERT INTO U VALUES ('ação', 'São João €', 'ç')"));
+    db->DefaultTransaction().Commit();
+    for (const char* charset : {"WIN1252", "UTF8"}) {
+        fb::ConnectParams p = params("t.fdb");
+        p.connectionCharset = charset;
+        fb::Database d(p);
+        d.Open();
+        Query q(d);
+        q.setSql("SELECT A, B, C FROM U");
+        q.Open();
+        EXPECT_EQ(q.FieldDefs(0).size, 10) << charset;
+        EXPECT_EQ(q.FieldDefs(1).size, 12) << charset;
+        EXPECT_EQ(q.FieldDefs(2).size, 3) << charset;
+        EXPECT_EQ(q.Fields(0).AsString(), QString::fromUtf8("ação")) << charset;
+        EXPECT_EQ(q.Fields(1).AsString(), QString::fromUtf8("São João €")) << charset;
+        EXPECT_EQ(q.Fields(2).AsString(), QString::fromUtf8("ç")) << charset;  // padding dropped
+    }
 }
