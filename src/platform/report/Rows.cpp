@@ -43,10 +43,14 @@ public:
         if (!q_.Active()) return out;
         auto columns = columnIndex(q_.FieldNames());
         const int count = q_.FieldCount();
-        const bool hadRow = !q_.IsEmpty() && q_.RecNo() > 0;
+        // A forward-only query cannot go back: it gives its rows from the
+        // current one on and is left at its end.
+        const bool buffered = !q_.UniDirectional();
+        const bool hadRow = buffered && !q_.IsEmpty() && q_.RecNo() > 0;
         const fb::Query::Bookmark mark = hadRow ? q_.GetBookmark() : fb::Query::Bookmark();
+        if (buffered) q_.First();
         int n = 0;
-        for (q_.First(); !q_.Eof(); q_.Next()) {
+        for (; !q_.Eof(); q_.Next()) {
             std::vector<fb::Value> values;
             values.reserve(size_t(count));
             for (int c = 0; c < count; ++c) values.push_back(q_.Fields(c).value());

@@ -49,7 +49,8 @@ public:
 
 // A buffered query: its visible rows from the first to the last. The
 // caller's current row is the current row again afterwards; a closed query
-// gives no rows.
+// gives no rows. A forward-only query gives its rows from the current one
+// on and is left at its end.
 std::unique_ptr<RowSource> QuerySource(fb::Query& query);
 // A list of items, one row each.
 std::unique_ptr<RowSource> ListSource(const QStringList& columns, std::vector<std::vector<fb::Value>> rows);

@@ -208,6 +208,14 @@ TEST(ReportSources, QuerySourcePrintsEveryRowAndKeepsTheCallersRow) {
         EXPECT_EQ(q.RecNo(), 2);
         EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2);
 
+        // Forward-only: read once, from the first row to the end.
+        q.Close();
+        q.setUniDirectional(true);
+        q.Open();
+        auto once = QuerySource(q);
+        EXPECT_EQ(Generate(l, *once).texts(), doc.texts());
+        EXPECT_TRUE(q.Eof());
+
         q.Close();
         auto closed = QuerySource(q);
         const Document empty = Generate(l, *closed);
