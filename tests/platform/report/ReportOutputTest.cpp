@@ -12,6 +12,7 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -72,6 +73,14 @@ TEST(ReportPdf, WrittenPdfHoldsTheGeneratedLinesAndPaper) {
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0], kPriceLines);
     EXPECT_FALSE(testsupport::RenderFirstPage(pdf, "layer_price_list").isEmpty());
+    // "Arial" reaches the PDF as Liberation Sans (bold and regular).
+    QProcess fonts;
+    fonts.start("pdffonts", {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(60000));
+    const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(fontList.contains("LiberationSans-Bold")) << fontList.toStdString();
+    EXPECT_TRUE(fontList.contains("LiberationSans ") || fontList.contains("LiberationSans-Regular"))
+        << fontList.toStdString();
 
     // Legal landscape paper reaches the PDF as 14 x 8.5 inches.
     l.page.paper = Paper::Legal;
