@@ -127,11 +127,13 @@ Ramo RamoPagamentosCaixa() {
             {S("FROM ") + Geralbrevanton::AUD010_CXPAGTO + S(" A")}};
 }
 
-// Only the mark "S" itself (code 83) counts: the database's default
-// collation would take "s" for "S".
+// A monthly sale counts when marked "S" or "s" (the marks stored data
+// carries); an empty mark does not count. The test reads the character
+// itself, so no accented letter that the collation equates with "S" passes.
 Ramo RamoVendasMensais() {
     return {S("A.DATA"), S("'VL VENDAS N/MES CFE. NF'"), S("A.VALOR"), Nulo, S("6"), S("A.CODIGO"),
-            {S("FROM ") + Geralbrevanton::AUD015_VENDASMENSAIS + S(" A"), S("WHERE ASCII_VAL( A.CAIXA ) = 83")}};
+            {S("FROM ") + Geralbrevanton::AUD015_VENDASMENSAIS + S(" A"),
+             S("WHERE ASCII_VAL( UPPER( A.CAIXA ) ) = 83")}};
 }
 
 Ramo RamoParcelasPagas() {
@@ -213,7 +215,10 @@ void MontaCaixa(TInfCmdSqlProced& p, int modelo) {
         if (i > 0) uniao << S("UNION ALL");
         uniao << TextoRamo(ramos[i]);
     }
-    uniao << S("ORDER BY 1");
+    // Undated movements come after every dated one, so that the balance of a
+    // dated row holds dated movements only; rows of one date keep the order
+    // of their source and key.
+    uniao << S("ORDER BY 1 NULLS LAST, 5, 6");
     AcrescentaSql(t, uniao, S("    "));
 
     t << S("    FOR EXECUTE STATEMENT VSQL")

@@ -41,6 +41,10 @@ protected:
              "VALUES (2, 10, '2024-01-10', '2024-01-10', 101, 50, 'N')");
         Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, CODDISTA, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, VLRTOTNOTA, CAIXA) "
              "VALUES (3, 99, 1, '2024-02-01', '2024-02-02', 102, 20, 's')");
+        // A cash note without a confirmed entry date nor a distance row, paid
+        // in cash: undated in every model, so listed after every dated row.
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, NUMERO, VLRTOTNOTA) "
+             "VALUES (5, 10, '2024-02-10', 104, 25)");
         Exec("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DESTINATARIO, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) VALUES (1, 20, '2024-01-03', 10, 1000)");
         Exec("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DESTINATARIO, DATAEMISSAO, NUMEROINI, NUMEROFIM, VLRTOTNOTA, CAIXA) "
              "VALUES (2, 20, '2024-01-20', 10, 15, 200, 'N')");
@@ -52,6 +56,7 @@ protected:
         // Payments and receipts through a cash means and through another.
         Exec("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 1, 2, 120)");
         Exec("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 2, 1, 50)");
+        Exec("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (3, 5, 2, 25)");
         Exec("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 2, 2, 200)");
         Exec("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 1, 1, 1000)");
         // Installments of note 1: one without a document number, one with.
@@ -88,41 +93,50 @@ void Compara(const std::vector<Linha>& linhas, const std::vector<Mov>& esperado,
 
 TEST_F(ProcCaixa, ModelOneCountsCashMarkedNotesAtConfirmedEntryAndStartsFromTheOpeningAmount) {
     const char* N = "<null>";
-    // Note 2 and output note 2 are marked "N"; monthly sales "s" and empty do not count.
+    // Note 2 and output note 2 are marked "N"; the monthly sale with no mark
+    // does not count, the ones marked "S" and "s" do.
     Compara(Linhas("SELECT * FROM AUD_CAIXA_M1"),
             {{"02/01/2024", "APORTE", "500", N, "500", "4", "1"},
              {"03/01/2024", "VL VENDAS CFE. NF. 10 desta data", "1000", N, "1500", "3", "1"},
              {"08/01/2024", "NF 100 de FORN A emitida em 2024-01-05", N, "300", "1200", "2", "1"},
              {"15/01/2024", "ALUGUEL", N, "150", "1050", "5", "1"},
              {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "1450", "6", "1"},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "70", N, "1520", "6", "2"},
              // sender not registered: no history, the amount still counts
-             {"02/02/2024", N, N, "20", "1430", "2", "3"}},
+             {"02/02/2024", N, N, "20", "1500", "2", "3"},
+             // the undated note closes the list: no dated balance holds it
+             {N, "NF 104 de FORN A emitida em 2024-02-10", N, "25", "1475", "2", "5"}},
             "M1");
     const std::vector<Linha> comAbertura = Linhas("SELECT * FROM AUD_CAIXA_M1(1, 2024, 100)");
-    ASSERT_EQ(comAbertura.size(), 6u);
+    ASSERT_EQ(comAbertura.size(), 8u);
     EXPECT_EQ(comAbertura.front()["SALDO"], "600");
-    EXPECT_EQ(comAbertura.back()["SALDO"], "1530");
-    EXPECT_EQ(comAbertura.back()["ANO"], "2024");
-    EXPECT_EQ(comAbertura.back()["MES"], "2");
+    EXPECT_EQ(comAbertura[6]["SALDO"], "1600");
+    EXPECT_EQ(comAbertura[6]["ANO"], "2024");
+    EXPECT_EQ(comAbertura[6]["MES"], "2");
+    EXPECT_EQ(comAbertura.back()["SALDO"], "1575");
+    EXPECT_EQ(comAbertura.back()["ANO"], N);
 }
 
 TEST_F(ProcCaixa, ModelTwoCountsEveryNoteAtItsEstimatedArrival) {
     const char* N = "<null>";
-    // Note 2 has no distance row: no date, so it sorts before every dated row.
+    // Notes 2 and 5 have no distance row: no date, so they come after every
+    // dated row, in the order of their keys.
     Compara(Linhas("SELECT * FROM AUD_CAIXA_M2(1, 2024, 0)"),
-            {{N, "NF 101 de FORN A emitida em 2024-01-10", N, "50", "-50", "2", "2"},
-             {"02/01/2024", "APORTE", "500", N, "450", "4", "1"},
-             {"03/01/2024", "VL VENDAS CFE. NF. 10 desta data", "1000", N, "1450", "3", "1"},
+            {{"02/01/2024", "APORTE", "500", N, "500", "4", "1"},
+             {"03/01/2024", "VL VENDAS CFE. NF. 10 desta data", "1000", N, "1500", "3", "1"},
              // 30 hours after 05/01: one day
-             {"06/01/2024", "NF 100 de FORN A emitida em 2024-01-05", N, "300", "1150", "2", "1"},
-             {"15/01/2024", "ALUGUEL", N, "150", "1000", "5", "1"},
-             {"20/01/2024", "VL VENDAS CFE. NF. 10 a 15 desta data", "200", N, "1200", "3", "2"},
-             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "1600", "6", "1"},
-             {"02/02/2024", N, N, "20", "1580", "2", "3"}},
+             {"06/01/2024", "NF 100 de FORN A emitida em 2024-01-05", N, "300", "1200", "2", "1"},
+             {"15/01/2024", "ALUGUEL", N, "150", "1050", "5", "1"},
+             {"20/01/2024", "VL VENDAS CFE. NF. 10 a 15 desta data", "200", N, "1250", "3", "2"},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "1650", "6", "1"},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "70", N, "1720", "6", "2"},
+             {"02/02/2024", N, N, "20", "1700", "2", "3"},
+             {N, "NF 101 de FORN A emitida em 2024-01-10", N, "50", "1650", "2", "2"},
+             {N, "NF 104 de FORN A emitida em 2024-02-10", N, "25", "1625", "2", "5"}},
             "M2");
     const std::vector<Linha> semArgumentos = Linhas("SELECT ANO, MES FROM AUD_CAIXA_M2");
-    EXPECT_EQ(semArgumentos.front()["ANO"], "<null>");
-    EXPECT_EQ(semArgumentos.front()["MES"], "<null>");
+    EXPECT_EQ(semArgumentos.back()["ANO"], "<null>");
+    EXPECT_EQ(semArgumentos.back()["MES"], "<null>");
 }
 
 TEST_F(ProcCaixa, ModelThreeCountsPaymentsReceiptsAndInstallmentsThroughCashMeans) {
@@ -134,23 +148,30 @@ TEST_F(ProcCaixa, ModelThreeCountsPaymentsReceiptsAndInstallmentsThroughCashMean
              {"20/01/2024", "RC VENDAS CFE. NF. 10 a 15 desta data", "200", N, "430", "3", "1"},
              {"25/01/2024", "PG parcela NF 100 DE FORN A", N, "60", "370", "7", "1"},
              {"26/01/2024", "PG DP DP-7 DE FORN A", N, "30", "340", "7", "3"},
-             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "740", "6", "1"}},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "400", N, "740", "6", "1"},
+             {"31/01/2024", "VL VENDAS N/MES CFE. NF", "70", N, "810", "6", "2"},
+             // paid at the confirmed entry of a note that has none
+             {N, "PG NF 104, FORN A, de 2024-02-10", N, "25", "785", "2", "3"}},
             "M3");
-    EXPECT_EQ(Linhas("SELECT * FROM AUD_CAIXA_M3").size(), 7u);
+    EXPECT_EQ(Linhas("SELECT * FROM AUD_CAIXA_M3").size(), 9u);
 
-    // The yearly totals that the cash screens read, called as they call them.
+    // The yearly totals that the cash screens read, called as they call them:
+    // the undated payment forms a year of its own.
     const std::vector<Linha> totais =
         Linhas("SELECT MODELO, ANO, SUM(RECEBIMENTO) AS R, SUM(PAGAMENTO) AS P "
-               "FROM AUD_VIEW_TOTCAIXA_M3('QUALQUER', '01/01/2001', 1110) GROUP BY MODELO, ANO");
-    ASSERT_EQ(totais.size(), 1u);
+               "FROM AUD_VIEW_TOTCAIXA_M3('QUALQUER', '01/01/2001', 1110) GROUP BY MODELO, ANO ORDER BY ANO NULLS LAST");
+    ASSERT_EQ(totais.size(), 2u);
     EXPECT_EQ(totais[0]["MODELO"], "M3");
     EXPECT_EQ(totais[0]["ANO"], "2024");
-    EXPECT_EQ(totais[0]["R"], "1100");
-    EXPECT_EQ(totais[0]["P"], "360");
+    EXPECT_EQ(totais[0]["R"], "1170");  // 500 + 200 + 400 + 70
+    EXPECT_EQ(totais[0]["P"], "360");   // 120 + 150 + 60 + 30
+    EXPECT_EQ(totais[1]["ANO"], N);
+    EXPECT_EQ(totais[1]["R"], "0");
+    EXPECT_EQ(totais[1]["P"], "25");
 
     // Model 3 can be replaced by a later version while the totals use it.
     EXPECT_NO_THROW(procaud::Instala(CmdSqlAudCaixaM3));
-    EXPECT_EQ(Linhas("SELECT * FROM AUD_VIEW_TOTCAIXA_M3").size(), 1u);
+    EXPECT_EQ(Linhas("SELECT * FROM AUD_VIEW_TOTCAIXA_M3").size(), 2u);
 }
 
 TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut) {
@@ -166,15 +187,17 @@ TEST_F(ProcCaixa, EcfDailyTotalsCountOnceTheEcfTablesExistAndLongHistoriesAreCut
     Exec("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 30");
     Exec("DROP TABLE A112_REGE12");
 
-    ASSERT_EQ(m1.size(), 8u);
+    ASSERT_EQ(m1.size(), 10u);
     EXPECT_EQ(m1.front()["DATA"], "01/01/2024");
     EXPECT_EQ(m1.front()["HIST"], "VL REF VENDAS ECF N/DATA");
     EXPECT_EQ(m1.front()["RECEBIMENTO"], "123,45") << "stored in hundredths";
     EXPECT_EQ(m1.front()["ORIG_LANC"], "1");
     EXPECT_EQ(m1.front()["ORIG_REG"], "5");
-    EXPECT_EQ(m1.back()["HIST"].size(), 200) << "a history longer than the column is cut";
-    EXPECT_TRUE(m1.back()["HIST"].startsWith("NF 103 de NNN"));
-    EXPECT_EQ(m1.back()["SALDO"], "1552,45");  // 1430 + 123.45 - 1
+    const Linha& longa = m1[8];
+    EXPECT_EQ(longa["HIST"].size(), 200) << "a history longer than the column is cut";
+    EXPECT_TRUE(longa["HIST"].startsWith("NF 103 de NNN"));
+    EXPECT_EQ(longa["SALDO"], "1622,45");        // 1500 + 123.45 - 1
+    EXPECT_EQ(m1.back()["SALDO"], "1597,45");  // the undated note of 25 last
 }
 
 }  // namespace
