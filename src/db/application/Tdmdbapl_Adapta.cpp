@@ -8,20 +8,21 @@
 // again by its own test, so a step that was cut short is taken up where it
 // stopped at the next open. A table or column is dropped only after its rows
 // were copied into a table of their own (ANT_<table>), and the offices of the
-// old layout keep their rows: they receive the key column in place.
+// old layout keep their rows: they receive the key column in place. The
+// mechanics of the units are shared with the audit database's adaptation
+// (db/schema/Adaptacao).
 
 #include "db/application/Tdmdbapl.h"
 
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
-#include "fb/Catalog.h"
+#include "db/schema/Adaptacao.h"
 #include "fb/Error.h"
 
 #include <QRegularExpression>
 
 #include <exception>
 #include <iterator>
-#include <memory>
 
 namespace {
 
@@ -214,82 +215,12 @@ const std::vector<Passo>& Passos() {
 
 QString S(const char* c) { return QString::fromLatin1(c); }
 
-// Runs the statements on the module's command and transaction as one unit:
-// committed together, or rolled back together and the error raised.
-void ExecutaUnidade(Tdmdbapl& m, const QStringList& comandos) {
-    try {
-        m.tr.EnsureStarted();
-        for (const QString& sql : comandos) {
-            m.ibsql.Close();
-            m.ibsql.ParamCheck = false;
-            m.ibsql.SQL().clear();
-            m.ibsql.SQL() << sql;
-            m.ibsql.ExecSQL();
-        }
-        m.ibsql.Close();
-        m.ibsql.ParamCheck = true;
-        m.CommitRetaining();
-    } catch (...) {
-        m.ibsql.Close();
-        m.ibsql.ParamCheck = true;
-        try {
-            if (m.tr.InTransaction()) m.tr.RollbackRetaining();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
-// A single integer read by a statement of its own, released at once so that
-// the table it reads is not held by a prepared statement.
-qint64 ValorInteiro(Tdmdbapl& m, const QString& sql) {
-    auto q = std::make_unique<fb::Query>(m.db, &m.tr);
-    q->setSql(sql);
-    q->Open();
-    const qint64 n = q->IsEmpty() ? 0 : q->Fields(0).AsInt64();
-    q->Close();
-    return n;
-}
-
-bool TemLinhas(Tdmdbapl& m, const QString& tabela) {
-    return ValorInteiro(m, QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST 1 1 AS X FROM ") + tabela +
-                               QStringLiteral(")")) > 0;
-}
-
-QString NomeCopia(const QString& tabela) { return QStringLiteral("ANT_") + tabela; }
-
-// Copies the rows of a table into ANT_<table> (created with the table's
-// columns, all nullable) before the table or one of its columns is dropped.
-// Nothing is done for a table without rows. Taken up again after a cut: the
-// copy table is made in one unit, its rows in another, and a copy that holds
-// rows is not written twice.
-void CopiaAntesDeDescartar(Tdmdbapl& m, const QString& tabela) {
-    if (!TemLinhas(m, tabela)) return;
-    const QString copia = NomeCopia(tabela);
-    const std::vector<fb::ColumnInfo> colunas = fb::catalog::Columns(m.db, tabela);
-    QStringList nomes;
-    for (const fb::ColumnInfo& c : colunas) nomes << c.name;
-    if (!ExisteTabela(m.ibsql, copia)) {
-        QStringList defs;
-        for (const fb::ColumnInfo& c : colunas) {
-            QString tipo = c.sqlType();
-            const bool texto = c.typeName == QLatin1String("CHAR") || c.typeName == QLatin1String("VARCHAR") ||
-                               (c.typeName == QLatin1String("BLOB") && c.subType == 1);
-            if (texto && !c.charset.isEmpty()) tipo += QStringLiteral(" CHARACTER SET ") + c.charset;
-            defs << c.name + QLatin1Char(' ') + tipo;
-        }
-        ExecutaUnidade(m, {QStringLiteral("CREATE TABLE ") + copia + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
-                               QStringLiteral(")")});
-    }
-    if (TemLinhas(m, copia)) return;
-    const QString lista = nomes.join(QStringLiteral(", "));
-    ExecutaUnidade(m, {QStringLiteral("INSERT INTO ") + copia + QStringLiteral(" (") + lista + QStringLiteral(") SELECT ") +
-                           lista + QStringLiteral(" FROM ") + tabela});
-}
+adaptacao::Alvo AlvoDe(Tdmdbapl& m) { return {m.db, m.tr, m.ibsql, m.qr}; }
 
 void DescartaComObjetos(Tdmdbapl& m, const QString& tabela) {
     if (!ExisteTabela(m.ibsql, tabela)) return;
-    CopiaAntesDeDescartar(m, tabela);
+    adaptacao::Alvo a = AlvoDe(m);
+    adaptacao::CopiaAntesDeDescartar(a, tabela);
     try {
         m.tr.EnsureStarted();
         ApagaObjetoDb(m.ibsql, tabela);
@@ -303,64 +234,26 @@ void DescartaComObjetos(Tdmdbapl& m, const QString& tabela) {
     }
 }
 
-void AdicionaChavePrimaria(Tdmdbapl& m, const QString& t, const QString& c) {
-    // The key's index is built over every version of the rows that a
-    // running transaction may still read: end them first, so that the
-    // versions from before the fill are gone.
-    if (m.tr.InTransaction()) m.tr.Commit();
-    if (m.db.DefaultTransaction().InTransaction()) m.db.DefaultTransaction().Commit();
-    m.tr.StartTransaction();
-    ExecutaUnidade(m, {QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD PRIMARY KEY (") + c + QStringLiteral(")")});
-}
-
 void PassoAdiciona(Tdmdbapl& m, const Passo& p) {
-    const QString t = S(p.tabela);
-    const QString c = S(p.coluna);
-    bool adicionou = false;
-    if (!ExisteCampo(m.qr, t, c)) {
-        // The add and its move are one unit.
-        QStringList cmds{QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD ") + c + QLatin1Char(' ') + S(p.tipo)};
-        if (p.posicao > 0)
-            cmds << QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" alter ") + c + QStringLiteral(" POSITION ") +
-                        QString::number(p.posicao);
-        ExecutaUnidade(m, cmds);
-        adicionou = true;
-    } else {
-        // The column is there: is anything of the step left after a cut?
-        const bool faltaNotNull = p.notNull && !CampoNotNull(m.qr, t, c);
-        const bool faltaChave = p.chavePrimaria && fb::catalog::PrimaryKey(m.db, t).isEmpty();
-        if (!faltaNotNull && !faltaChave) return;
-        if (!faltaNotNull) {
-            AdicionaChavePrimaria(m, t, c);
-            return;
-        }
-    }
-    // Here the column exists, nullable: just added, or left so by a cut.
-    if (p.preenche == Preenche::Valor && (adicionou || !p.preencheSoAoAdicionar)) {
-        ExecutaUnidade(m, {QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c + QStringLiteral(" = ") +
-                           S(p.valor) + QStringLiteral(" WHERE ") + c + QStringLiteral(" IS NULL")});
-    } else if (p.preenche == Preenche::Chave) {
-        // The table's generator, placed after the keys already given.
-        CriaGenerator_Procedure2(m.ibsql, t);
-        const qint64 maior =
-            ValorInteiro(m, QStringLiteral("SELECT MAX(") + c + QStringLiteral(") FROM ") + t);
-        AcertaGenerator(m.ibsql, t, int(maior));
-        ExecutaUnidade(m, {QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c + QStringLiteral(" = GEN_ID(") +
-                           NomeGenerator(t) + QStringLiteral(", 1) WHERE ") + c + QStringLiteral(" IS NULL")});
-    }
-    if (p.notNull)
-        ExecutaUnidade(m, {QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER ") + c + QStringLiteral(" SET NOT NULL")});
-    if (p.chavePrimaria && fb::catalog::PrimaryKey(m.db, t).isEmpty()) AdicionaChavePrimaria(m, t, c);
+    adaptacao::Coluna c;
+    c.tabela = S(p.tabela);
+    c.coluna = S(p.coluna);
+    c.tipo = S(p.tipo);
+    c.posicao = p.posicao;
+    c.notNull = p.notNull;
+    c.preenche = p.preenche == Preenche::Valor   ? adaptacao::Preenche::Valor
+                 : p.preenche == Preenche::Chave ? adaptacao::Preenche::Chave
+                                                 : adaptacao::Preenche::Nada;
+    if (p.valor) c.valor = S(p.valor);
+    c.chavePrimaria = p.chavePrimaria;
+    c.preencheSoAoAdicionar = p.preencheSoAoAdicionar;
+    adaptacao::Alvo a = AlvoDe(m);
+    adaptacao::CompletaColuna(a, c);
 }
 
 void PassoDescartaColuna(Tdmdbapl& m, const Passo& p) {
-    const QString t = S(p.tabela);
-    const QString c = S(p.coluna);
-    if (!ExisteCampo(m.qr, t, c)) return;
-    if (ValorInteiro(m, QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST 1 1 AS X FROM ") + t + QStringLiteral(" WHERE ") +
-                            c + QStringLiteral(" IS NOT NULL)")) > 0)
-        CopiaAntesDeDescartar(m, t);
-    ExecutaUnidade(m, {QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" DROP ") + c});
+    adaptacao::Alvo a = AlvoDe(m);
+    adaptacao::DescartaColuna(a, S(p.tabela), S(p.coluna));
 }
 
 void PassoAlarga(Tdmdbapl& m, const Passo& p) {
@@ -369,9 +262,10 @@ void PassoAlarga(Tdmdbapl& m, const Passo& p) {
     if (!AbreEstruturaTabela(m.qr, t, c)) return;
     const int tamanho = m.qr.FieldByName(QStringLiteral("RDB$FIELD_LENGTH")).AsInteger();
     m.qr.Close();
+    adaptacao::Alvo a = AlvoDe(m);
     if (tamanho < p.largura)
-        ExecutaUnidade(m, {QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER ") + c +
-                           QStringLiteral(" TYPE VARCHAR(") + QString::number(p.largura) + QStringLiteral(")")});
+        adaptacao::ExecutaUnidade(a, {QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER ") + c +
+                                          QStringLiteral(" TYPE VARCHAR(") + QString::number(p.largura) + QStringLiteral(")")});
 }
 
 QString MensagemDe(const std::exception& e) {
@@ -395,7 +289,8 @@ void Tdmdbapl::AdaptaBancoDeDados() {
                 break;
             case Acao::DescartaTabela:
                 if (ExisteTabela(ibsql, S(p.tabela))) {
-                    CopiaAntesDeDescartar(*this, S(p.tabela));
+                    adaptacao::Alvo a = AlvoDe(*this);
+                    adaptacao::CopiaAntesDeDescartar(a, S(p.tabela));
                     EnviaComando(QStringLiteral("DROP TABLE ") + S(p.tabela));
                 }
                 break;

@@ -1,11 +1,20 @@
 // Bringing an older audit database forward: a fixed list of steps, each
 // guarded by a test of the catalogue, so that a database that is up to date
-// is left alone and an interrupted run resumes at the next opening.
+// is left alone.
+//
+// Every step is one unit or a chain of units, each found again by its own
+// test, so a step cut short is taken up where it stopped at the next opening:
+// a column that must end NOT NULL is added nullable (with its move, in one
+// unit), filled, then declared NOT NULL; the key column of AUD000_DAE gets
+// its generator, its keys, NOT NULL and the primary key; CODVIGENCIA of the
+// MVA groups is filled with 1 wherever it is empty. A column is dropped only
+// after its table was copied into ANT_<table>. The mechanics are those of the
+// application database's adaptation (db/schema/Adaptacao).
 
 #include "db/audit/Tdmdbemp.h"
 
 #include "app/Rotinasfirebird.h"
-#include "fb/Query.h"
+#include "db/schema/Adaptacao.h"
 
 #include <vector>
 
@@ -173,78 +182,46 @@ QString ValorInicial(const QString& tipo) {
 }  // namespace
 
 void Tdmdbemp::AdaptaBancoDeDados() {
-    fb::Query q(db, &tr);
-    // Filling a column and then declaring it NOT NULL (or a key) needs each
-    // change ended by a full commit: a retained transaction keeps the
-    // table's old layout in use, and the engine then checks the old rows.
-    auto commitCompleto = [&] {
-        q.Close();
-        if (tr.InTransaction()) tr.Commit();
-        tr.StartTransaction();
-    };
-    auto comandoComCommit = [&](const QString& sql) {
-        EnviaComandoDb(sql);
-        commitCompleto();
-    };
+    adaptacao::Alvo a{db, tr, *ibsql, *qr};
     int contador = 62;
     for (const Passo& p : Passos()) {
         const QString tabela = QString::fromLatin1(p.tabela);
         const QString coluna = QString::fromLatin1(p.coluna);
         if (p.acao == Acao::LiberaNulo) {
-            if (Rotinasfirebird::CampoNotNull(q, tabela, coluna)) {
+            if (Rotinasfirebird::CampoNotNull(*qr, tabela, coluna)) {
                 // The engine keeps its catalogue to itself: the flag is
                 // cleared through the column's definition.
                 ListaCmd2.clear();
                 ListaCmd2 << QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + coluna +
                                  QStringLiteral(" DROP NOT NULL");
-                EnviaComandoDb(ListaCmd2.join(QLatin1Char('\n')));
+                adaptacao::ExecutaUnidade(a, ListaCmd2);
             }
             continue;
         }
         if (p.acao == Acao::Remove) {
-            if (Rotinasfirebird::ExisteCampo(q, tabela, coluna))
-                EnviaComandoDb(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" DROP ") + coluna);
+            // The column's contents are kept in ANT_<table> before it goes.
+            adaptacao::DescartaColuna(a, tabela, coluna);
             continue;
         }
-        if (Rotinasfirebird::ExisteCampo(q, tabela, coluna)) continue;
-
-        QString tipo = QString::fromLatin1(p.tipo);
-        const bool notNull = tipo.endsWith(QLatin1String(" NOT NULL"));
-        const QString tipoBase = notNull ? tipo.left(tipo.size() - 9) : tipo;
-        // A NOT NULL column can only be added at once to an empty table; on a
-        // table with rows it is added nullable, filled, then made NOT NULL.
-        const bool preencher = notNull && !tabelaVazia(q, tabela);
-        EnviaComandoDb(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ADD ") + coluna + QLatin1Char(' ') +
-                       (preencher ? tipoBase : tipo));
-        if (preencher) commitCompleto();
-        int posicao = p.posicao;
-        if (posicao == Contador) posicao = contador++;
-        if (posicao != SemPosicao)
-            EnviaComandoDb(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" alter ") + coluna +
-                           QStringLiteral(" POSITION ") + QString::number(posicao));
+        const QString tipo = QString::fromLatin1(p.tipo);
+        adaptacao::Coluna c;
+        c.tabela = tabela;
+        c.coluna = coluna;
+        c.notNull = tipo.endsWith(QLatin1String(" NOT NULL"));
+        c.tipo = c.notNull ? tipo.left(tipo.size() - 9) : tipo;
+        c.posicao = p.posicao == Contador ? contador : p.posicao;
         if (p.extra == Extra::ChaveGenerator) {
-            Rotinasfirebird::CriaGenerator_Procedure2(*ibsql, tabela);
-            if (!tr.InTransaction()) tr.StartTransaction();
-            if (preencher) {
-                // Existing rows receive keys from the table's own generator.
-                comandoComCommit(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna +
-                               QStringLiteral(" = GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
-                               QStringLiteral(", 1)"));
-                comandoComCommit(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + coluna +
-                               QStringLiteral(" SET NOT NULL"));
-            }
-            comandoComCommit(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ADD PRIMARY KEY ( CODIGO )"));
-            continue;
+            // Existing rows receive keys from the table's own generator.
+            c.preenche = adaptacao::Preenche::Chave;
+            c.chavePrimaria = true;
+        } else if (p.extra == Extra::PreencheUm) {
+            c.preenche = adaptacao::Preenche::Valor;
+            c.valor = QStringLiteral("1");
+        } else if (c.notNull) {
+            c.preenche = adaptacao::Preenche::Valor;
+            c.valor = ValorInicial(c.tipo);
         }
-        if (preencher) {
-            comandoComCommit(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna + QStringLiteral(" = ") +
-                           ValorInicial(tipoBase));
-            comandoComCommit(QStringLiteral("ALTER TABLE ") + tabela + QStringLiteral(" ALTER ") + coluna +
-                             QStringLiteral(" SET NOT NULL"));
-        }
-        if (p.extra == Extra::PreencheUm)
-            comandoComCommit(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna + QStringLiteral(" = 1"));
+        if (adaptacao::CompletaColuna(a, c) && p.posicao == Contador) ++contador;
     }
-    q.Close();
     ConfirmaTransacao();
 }

@@ -1,5 +1,6 @@
 #include "ExpectedSchema.h"
 #include "TestSupport.h"
+#include "db/schema/Adaptacao.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
 #include "fb/Query.h"
@@ -184,6 +185,37 @@ TEST(ExpectedSchemaFiles, MalformedLinesAreRejected) {
     f.write("CODIGO INTEGER NOTNULL\n");
     f.close();
     EXPECT_THROW(expectedschema::Read({tmp.file("x.txt")}), std::runtime_error);
+}
+
+// ---- the units of the adaptations of both databases ------------------------------
+
+TEST_F(SchemaBuilderTest, AnAdaptationUnitFailingAfterItsFirstStatementLeavesNothingOfIt) {
+    schema::SchemaBuilder(*db, db->DefaultTransaction()).CreateTable(kLivre);
+    db->ExecuteImmediate(QStringLiteral("INSERT INTO T_LIVRE (TEXTO) VALUES ('linha')"));
+    db->DefaultTransaction().Commit();
+    fb::Transaction tr(*db);
+    fb::Query cmd(*db, &tr);
+    fb::Query qr(*db, &tr);
+    adaptacao::Alvo alvo{*db, tr, cmd, qr};
+    auto colunas = [](fb::Database& d) {
+        QStringList l;
+        for (const fb::ColumnInfo& c : fb::catalog::Columns(d, QStringLiteral("T_LIVRE"))) l << c.name;
+        return l;
+    };
+
+    // The add and its move went through; the third statement fails.
+    EXPECT_THROW(adaptacao::ExecutaUnidade(alvo, {QStringLiteral("ALTER TABLE T_LIVRE ADD NOVA INTEGER"),
+                                                  QStringLiteral("ALTER TABLE T_LIVRE ALTER NOVA POSITION 1"),
+                                                  QStringLiteral("UPDATE T_LIVRE SET COLUNA_QUE_NAO_EXISTE = 1")}),
+                 fb::Error);
+    const QStringList antes{QStringLiteral("TEXTO"), QStringLiteral("FLAG")};
+    EXPECT_EQ(colunas(*db), antes);
+    EXPECT_EQ(colunas(*Outra()), antes);
+
+    // The connection goes on: the same unit without the fault is done whole.
+    adaptacao::ExecutaUnidade(alvo, {QStringLiteral("ALTER TABLE T_LIVRE ADD NOVA INTEGER"),
+                                     QStringLiteral("ALTER TABLE T_LIVRE ALTER NOVA POSITION 1")});
+    EXPECT_EQ(colunas(*Outra()), (QStringList{QStringLiteral("NOVA"), QStringLiteral("TEXTO"), QStringLiteral("FLAG")}));
 }
 
 }  // namespace
