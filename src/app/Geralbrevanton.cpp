@@ -206,6 +206,14 @@ QString FormataNumero9Pontos(const QString& texto) {
     return t.mid(0, 3) + QLatin1Char('.') + t.mid(3, 3) + QLatin1Char('.') + t.mid(6, 3);
 }
 
+bool InscricaoNumerica(const QString& inscricao) {
+    const QString t = inscricao.trimmed();
+    if (t.isEmpty() || t.size() > 18) return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
 int ConfirmaOperacaoGrade(ui::DBGrid* grade, const QString& pergunta) {
     if (!grade->SelectedRows().isEmpty()) return 1;
     if (!Pergunta(pergunta)) return 0;

@@ -447,6 +447,10 @@ QString SoDigitosEVirgula(const QString& texto);
 QString SomenteAlfanumericos(const QString& texto);
 QString RetiraCaractereFinal(const QString& texto, QChar c);
 QString FormataNumero9Pontos(const QString& texto);
+// True when the state registration, blanks around it aside, is 1 to 18
+// digits: the only registrations under which service orders are looked for
+// (an empty or lettered one has none).
+bool InscricaoNumerica(const QString& inscricao);
 
 // ------------------------------------------------------ grids, combos, messages
 

@@ -221,9 +221,7 @@ void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const Q
 
 // ==================================================================== HTML
 
-namespace {
-
-QString html(const QString& t) {
+QString TextoHtml(const QString& t) {
     QString r;
     r.reserve(t.size());
     for (QChar c : t) {
@@ -244,6 +242,8 @@ QString html(const QString& t) {
     return r;
 }
 
+namespace {
+
 QString celula(const fb::Field& campo) {
     const fb::FieldType tipo = campo.DataType();
     const bool valor = tipo == fb::FieldType::Float || tipo == fb::FieldType::Numeric;
@@ -256,7 +256,7 @@ QString celula(const fb::Field& campo) {
     } else if (tipo == fb::FieldType::Float) {
         texto = FormataValor(campo.AsFloat());
     } else {
-        texto = html(campo.AsString());
+        texto = TextoHtml(campo.AsString());
     }
     return abre + texto + QStringLiteral("</td>");
 }
@@ -277,9 +277,9 @@ void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QStrin
     f.linha(QStringLiteral("<html>"));
     f.linha(QStringLiteral("<head>"));
     f.linha(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
-    f.linha(QStringLiteral("<title>") + html(titulo) + QStringLiteral("</title>"));
+    f.linha(QStringLiteral("<title>") + TextoHtml(titulo) + QStringLiteral("</title>"));
     f.linha(QStringLiteral("</head>"));
-    f.escreve(QStringLiteral("<h4 align=\"center\">") + html(subtitulo) + QStringLiteral("</h4>"));
+    f.escreve(QStringLiteral("<h4 align=\"center\">") + TextoHtml(subtitulo) + QStringLiteral("</h4>"));
     f.linha(QStringLiteral("<table border bordercolor=\"red\">"));
     if (barra) barra->setValue(0);
     dataset.First();
@@ -290,7 +290,7 @@ void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QStrin
     const int n = dataset.FieldCount();
     f.linha(QStringLiteral("  <tr>"));
     for (int i = 0; i < n; ++i)
-        f.linha(QStringLiteral("    <th>") + html(dataset.FieldDefs(i).name) + QStringLiteral("</th>"));
+        f.linha(QStringLiteral("    <th>") + TextoHtml(dataset.FieldDefs(i).name) + QStringLiteral("</th>"));
     f.linha(QStringLiteral("  </tr>"));
     for (; !dataset.Eof(); dataset.Next()) {
         if (barra) barra->setValue(barra->value() + 1);

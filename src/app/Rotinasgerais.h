@@ -208,6 +208,9 @@ void ExportaCsvComCabecalho(const QString& arquivo, fb::Query& dataset, const QS
 void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta);
 // Every cell of a string grid (row 0 included), after the title lines.
 void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos);
+// The text with "&", "<" and ">" written as HTML entities, as every HTML
+// export writes the texts it is given.
+QString TextoHtml(const QString& texto);
 void ExportaHtml(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo);
 void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QString& titulo, const QString& subtitulo,
                         QProgressBar* barra);

@@ -7,7 +7,6 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"
 
-#include <QRegularExpression>
 
 #include <functional>
 #include <stdexcept>
@@ -44,12 +43,6 @@ bool LeUmaLinha(Tdmarquivosapl& m, const std::function<void(QStringList&)>& mont
 
 [[noreturn]] void Repassa(const QString& prefixo, const std::exception& e) {
     throw Rotinasgerais::Erro(prefixo + QLatin1Char('\n') + consulta::TextoDoErro(e));
-}
-
-// A state registration as the service-order lookups accept it.
-bool InscricaoNumerica(const QString& inscricao) {
-    static const QRegularExpression re(QStringLiteral("^\\s*-?[0-9]+\\s*$"));
-    return re.match(inscricao).hasMatch();
 }
 
 }  // namespace
@@ -123,8 +116,9 @@ bool TFrSelServico::RestauraObjetoServico() {
         if (!RestauraExercicio()) return false;
         // An establishment without a registration number has no service order.
         const QString inscricao = servico.Estab.INSCRICAOESTADUAL;
-        servico.OrdServ1 = InscricaoNumerica(inscricao) ? consultas().ObtemOrdemServico(inscricao) : TInfOrdServ1();
-        servico.OrdServ2 = InscricaoNumerica(inscricao) ? consultas().ObtemOrdemServico_2(inscricao) : TInfOrdServ2();
+        const bool temOrdens = Geralbrevanton::InscricaoNumerica(inscricao);
+        servico.OrdServ1 = temOrdens ? consultas().ObtemOrdemServico(inscricao) : TInfOrdServ1();
+        servico.OrdServ2 = temOrdens ? consultas().ObtemOrdemServico_2(inscricao) : TInfOrdServ2();
         return true;
     } catch (const std::exception& e) {
         Repassa(QStringLiteral("ERRO TFrSelServico::RestauraObjetoServico"), e);

@@ -217,8 +217,9 @@ void Tdmdbapl::CarregaParametros() {
 
 void Tdmdbapl::GravaParametros() {
     try {
-        // The list's rows replace the table's in one unit of work on tr: on
-        // any failure nothing of the rewrite stays and the error is raised.
+        // The names whose values changed are rewritten in one unit of work
+        // on tr: on any failure nothing of the write stays and the error is
+        // raised.
         ParametrosApl.GravaNaTabela(ibsql);
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA Tdmdb::GravaParametros\n") + MensagemDe(e));
@@ -252,12 +253,10 @@ void Tdmdbapl::FechaQueryGenerico(fb::Query* dataSet) {
 namespace {
 
 // The registration as it may reach the statement: digits only.
-qint64 InscricaoNumerica(const QString& inscricao) {
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,18}$"));
-    const QString t = inscricao.trimmed();
-    if (!re.match(t).hasMatch())
+qint64 ValorInscricao(const QString& inscricao) {
+    if (!Geralbrevanton::InscricaoNumerica(inscricao))
         throw Rotinasgerais::Erro(QStringLiteral("inscrição estadual inválida: \"") + inscricao + QLatin1Char('"'));
-    return t.toLongLong();
+    return inscricao.trimmed().toLongLong();
 }
 
 }  // namespace
@@ -280,7 +279,7 @@ TInfOrdServ1 Tdmdbapl::ObtemOrdemServico_1(const QString& inscricao) {
           << QStringLiteral("LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" B")
           << QStringLiteral("    ON ( B.OS = A.NUMERO") << QStringLiteral("    AND B.CODIGOIMP = A.CODIGOIMP )")
           << QStringLiteral("WHERE ( ") << QStringLiteral("    ( B.INSCRICAO = :INSCRICAO )") << QStringLiteral(" ) ");
-        q->ParamByName(QStringLiteral("INSCRICAO")).setAsInteger(InscricaoNumerica(inscricao));
+        q->ParamByName(QStringLiteral("INSCRICAO")).setAsInteger(ValorInscricao(inscricao));
         q->Open();
         q->First();
         if (!q->Eof()) inf.CarregaDados(*q);
@@ -312,7 +311,7 @@ TInfOrdServ2 Tdmdbapl::ObtemOrdemServico_2(const QString& inscricao) {
           << QStringLiteral("LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" B")
           << QStringLiteral("    ON ( B.OS = A.NUMERO") << QStringLiteral("    AND B.CODIGOIMP = A.CODIGOIMP )")
           << QStringLiteral("WHERE ( ") << QStringLiteral("    ( B.INSCRICAO = :INSCRICAO )") << QStringLiteral(" ) ");
-        q->ParamByName(QStringLiteral("INSCRICAO")).setAsInteger(InscricaoNumerica(inscricao));
+        q->ParamByName(QStringLiteral("INSCRICAO")).setAsInteger(ValorInscricao(inscricao));
         q->Open();
         q->First();
         if (!q->Eof()) inf.CarregaDados(*q);

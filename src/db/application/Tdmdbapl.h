@@ -76,7 +76,9 @@ public:
 
     // ---- parameters ------------------------------------------------------
     void CarregaParametros();
-    // Rewrites PARAMETROS from ParametrosApl in one unit of work.
+    // Writes ParametrosApl to PARAMETROS by key (TListaParamBrevanton::
+    // GravaNaTabela) in one unit of work: rows of names the list did not
+    // change, also those another connection wrote, stay.
     void GravaParametros();
 
     // ---- schema adaptation -----------------------------------------------

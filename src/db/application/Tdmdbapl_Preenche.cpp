@@ -458,7 +458,7 @@ void Tdmdbapl::PreencheTabelas() {
     PreencheTabelasMva();
     AcrescentaMensagemAguarde(QStringLiteral("Preenche outras tabelas"));
 
-    // 1. Title of the opinions.
+    // Title of the opinions.
     if (TabelaVazia(q, AA020_TITULO_PARECERES)) {
         Carga carga(*this);
         carga.Comando(QStringLiteral("INSERT INTO ") + AA020_TITULO_PARECERES +
@@ -484,7 +484,7 @@ void Tdmdbapl::PreencheTabelas() {
         carga.Confirma();
     }
 
-    // 6. Document groups of intimations, with their subgroups and items.
+    // Document groups of intimations, with their subgroups and items.
     if (TabelaVazia(q, AA_INTIMA_DOC01_GRUPO)) {
         Carga carga(*this);
         Preenchecadaadocgrupo::PreencheCadAaDocGrupo(carga);
@@ -503,7 +503,7 @@ void Tdmdbapl::PreencheTabelas() {
     if (TabelaVazia(q, VIST_PROC_FORMATOS))
         PreencheDescricoes(*this, VIST_PROC_FORMATOS, ArqTabProcFormato, SementesTabelasApl::ProcFormatos());
 
-    // 12. Opinion types: description || flag.
+    // Opinion types: description || flag.
     if (TabelaVazia(q, VIST_PARECER_TIPO)) {
         std::vector<SementesTabelasApl::ParecerTipo> tipos;
         const QStringList arquivo = LinhasArquivoPreenche(ArqTabParecerTipo);
@@ -523,7 +523,7 @@ void Tdmdbapl::PreencheTabelas() {
         carga.Confirma();
     }
 
-    // 13. Servants: name || post. The table has no key generator; a servant
+    // Servants: name || post. The table has no key generator; a servant
     // read from the file is registered under the next number after the
     // highest registration of the table.
     if (TabelaVazia(q, VIST_SERVIDOR)) {
@@ -554,7 +554,7 @@ void Tdmdbapl::PreencheTabelas() {
         });
     }
 
-    // 14. Groups of required documents.
+    // Groups of required documents.
     if (TabelaVazia(q, AA0100_DOC_EXIG_GR)) {
         Passo(AA0100_DOC_EXIG_GR, [&] {
             Carga carga(*this);
@@ -567,7 +567,7 @@ void Tdmdbapl::PreencheTabelas() {
         });
     }
 
-    // 15. Required documents: group;description, from the program folder.
+    // Required documents: group;description, from the program folder.
     if (TabelaVazia(q, AA0101_DOC_EXIG_IT)) {
         Passo(AA0101_DOC_EXIG_IT, [&] {
             const QString caminho = LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), ArqDocExigItens);
@@ -598,7 +598,7 @@ void Tdmdbapl::PreencheTabelas() {
         });
     }
 
-    // 16. The home office.
+    // The home office.
     if (TabelaVazia(q, AA001_CADORGAOS)) {
         Passo(AA001_CADORGAOS, [&] {
             const SementesTabelasApl::Orgao o = SementesTabelasApl::OrgaoSede();
@@ -628,7 +628,7 @@ void Tdmdbapl::PreencheTabelas() {
         });
     }
 
-    // 17. The authority.
+    // The authority.
     if (TabelaVazia(q, VIST_AUTORIDADES)) {
         Passo(VIST_AUTORIDADES, [&] {
             const SementesTabelasApl::Autoridade a = SementesTabelasApl::AutoridadeSede();
@@ -643,7 +643,7 @@ void Tdmdbapl::PreencheTabelas() {
     }
     CommitRetaining();
 
-    // 18. The three auditors, each with the planned-report rows of the
+    // The three auditors, each with the planned-report rows of the
     // report catalogue.
     if (TabelaVazia(q, AA002_CADUSUARIOS)) {
         Passo(AA002_CADUSUARIOS, [&] {

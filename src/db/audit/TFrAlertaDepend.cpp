@@ -176,7 +176,8 @@ QStringList TFrAlertaDepend::LinhasHtml() const {
     };
     for (const auto& [rotulo, valor] : linhas) {
         l << QStringLiteral("<tr>");
-        l << QStringLiteral("<td>") + rotulo + QStringLiteral("</td><td>") + valor + QStringLiteral("</td>");
+        l << QStringLiteral("<td>") + rotulo + QStringLiteral("</td><td>") + Rotinasgerais::TextoHtml(valor) +
+                 QStringLiteral("</td>");
         l << QStringLiteral("</tr>");
     }
     l << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");

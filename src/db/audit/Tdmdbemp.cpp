@@ -180,6 +180,10 @@ void Tdmdbemp::PreparaBancoXml() {
         dbXml.Close();
     } catch (...) {
     }
+    // The store's views are refreshed by the store's own connection, which
+    // is not part of this build.
+    naoExecutada(QStringLiteral("Prepara Banco De Dados Xml: visões VIEW_TABNOTAS, VIEW_ICMSPRODS e VIEW_TABPRODS "
+                                "(aguardam a conexão do armazém de NF-e XML)"));
 }
 
 void Tdmdbemp::PreparaBancoTdm() {
@@ -211,7 +215,9 @@ QStringList Tdmdbemp::MontaResumo() {
     const QString ie = servico.Estab.INSCRICAOESTADUAL;
     l << QStringLiteral("CONTRIBUINTE: ") + servico.Empresa.nome << QStringLiteral("CNPJ: ") + servico.Estab.CNPJ
       << QStringLiteral("INSCRIÇÃO ESTADUAL: ") + ie;
-    if (dmdbapl && dmdbapl->db.Connected()) {
+    // Service orders are filed under a numeric registration only: without
+    // one the summary has no service-order lines.
+    if (dmdbapl && dmdbapl->db.Connected() && Geralbrevanton::InscricaoNumerica(ie)) {
         const TInfOrdServ1 os1 = dmdbapl->ObtemOrdemServico_1(ie);
         if (os1.Ok())
             l << QStringLiteral("NUMERO OS1: ") + QString::number(os1.NUMERO) << QStringLiteral("DATA OS1: ") + os1.DATA
@@ -258,36 +264,12 @@ void Tdmdbemp::LeParametros() {
 }
 
 void Tdmdbemp::GravaParametros() {
-    // The whole table is rewritten in one transaction of its own: a failure
-    // leaves PARAMETROS as it was. Values pass as parameters; an empty value
-    // is stored as the empty text (the column takes no NULL).
-    fb::Transaction t(db);
-    fb::Query cmd(db, &t);
-    const TListaParamBrevanton& lista = Geralbrevanton::ParametrosEmp;
+    // Written by key through the list, as the application database's
+    // parameters are: only the names whose values changed since they were
+    // read, in one unit of work on the module's transaction.
     try {
-        t.StartTransaction();
-        cmd.setSql(QStringLiteral("DELETE FROM PARAMETROS"));
-        cmd.ExecSQL();
-        cmd.Close();
-        ListaCmd1.clear();
-        ListaCmd1 << QStringLiteral("INSERT INTO PARAMETROS ( GRUPO, NOME, VALOR )")
-                  << QStringLiteral("VALUES ( :GRUPO, :NOME, :VALOR )");
-        cmd.setSql(ListaCmd1.join(QLatin1Char('\n')));
-        for (int i = 0; i < lista.Quantidade(); ++i) {
-            const TInfParametro& p = lista.Item(i);
-            cmd.ParamByName(QStringLiteral("GRUPO")).setAsString(p.GRUPO);
-            cmd.ParamByName(QStringLiteral("NOME")).setAsString(p.NOME);
-            cmd.ParamByName(QStringLiteral("VALOR")).setAsString(p.VALOR);
-            cmd.ExecSQL();
-        }
-        cmd.Close();
-        t.Commit();
+        Geralbrevanton::ParametrosEmp.GravaNaTabela(*ibsql);
     } catch (const std::exception& e) {
-        cmd.Close();
-        try {
-            if (t.InTransaction()) t.Rollback();
-        } catch (...) {
-        }
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA Tdmdbemp::GravaParametros\n") + MensagemDe(e));
     }
 }

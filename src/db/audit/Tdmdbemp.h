@@ -62,8 +62,10 @@ public:
 
     // Side stores in the same file. The NF-e XML store's tables are added by
     // its schema builder on a connection of its own (a failure is shown and
-    // listed in EtapasNaoExecutadas; the preparation goes on). The ECF store
-    // is not part of this build: its step is listed in EtapasNaoExecutadas.
+    // listed in EtapasNaoExecutadas; the preparation goes on); its three
+    // views wait for the store's own connection and are listed as not made.
+    // The ECF store is not part of this build: its step is listed in
+    // EtapasNaoExecutadas.
     void PreparaBancoXml();
     void PreparaBancoTdm();
 
@@ -88,9 +90,12 @@ public:
     // missing. A missing version of a procedure stays missing, so the check
     // installs the procedure.
     void LeParametros();
-    // Rewrites PARAMETROS from ParametrosEmp in one transaction (an empty
-    // value is stored as the empty text). A failure leaves the table as it
-    // was and is raised as "ERRO ROTINA Tdmdbemp::GravaParametros\n" + cause.
+    // Writes ParametrosEmp to PARAMETROS by key (TListaParamBrevanton::
+    // GravaNaTabela): the rows of every group and name whose values changed
+    // are replaced in one unit of work, rows of other names (also those
+    // another connection wrote meanwhile) stay; an empty value is stored as
+    // the empty text. A failure leaves the table as it was and is raised as
+    // "ERRO ROTINA Tdmdbemp::GravaParametros\n" + cause.
     void GravaParametros();
 
     // ---- commands, transaction, close ----------------------------------------

@@ -189,7 +189,7 @@ void Tdmdbemp::PreencheTabelas() {
     cmd.ParamCheck = false;
     QStringList lista;
 
-    // 1. Outcomes of the MVA attribution of an entry item.
+    // Outcomes of the MVA attribution of an entry item.
     if (tabelaVazia(q, AUD_ENT106_PASSOU_MVA)) {
         for (const char* d : {"Foi atribuido um codigo de MVA", "Item sem código de MVA",
                               "Não cabe antecipar embora tenha MVA", "MVA atribuido por ítens do grupo"}) {
@@ -201,10 +201,10 @@ void Tdmdbemp::PreencheTabelas() {
         }
     }
 
-    // 2. The company's MVA tables.
+    // The company's MVA tables.
     PreencheTabelasMvaEmp();
 
-    // 3. Tables filled from built-in row lists.
+    // Tables filled from built-in row lists.
     struct Rotina {
         const QString* tabela;
         void (*monta)(QStringList&);
@@ -235,7 +235,7 @@ void Tdmdbemp::PreencheTabelas() {
     if (tabelaVazia(q, AA_011DISTA_UF)) PreencheDistancias();
     if (tabelaVazia(q, AA_010CAD_MUNIC)) PreencheMunicipios();
 
-    // 7. State revenue codes of anticipation.
+    // State revenue codes of anticipation.
     if (tabelaVazia(q, AUD090_CADRECEITAS_QZ)) {
         const std::pair<int, const char*> receitas[] = {{2183, "ICMS ANTECIPACAO DE DESCREDENCIADOS"},
                                                         {1145, "ICMS ANTECIPAÇÃO TRIBUTÁRIA"},
@@ -250,7 +250,7 @@ void Tdmdbemp::PreencheTabelas() {
         }
     }
 
-    // 8. Inspection-process registers, from the fill folder or by default.
+    // Inspection-process registers, from the fill folder or by default.
     auto executa = [&](const QString& sql) {
         cmd.Close();
         cmd.setSql(sql);
@@ -307,7 +307,7 @@ void Tdmdbemp::PreencheTabelas() {
         }
     }
 
-    // 9.
+    // Release the statements and commit what was filled.
     cmd.Close();
     q.Close();
     ConfirmaTransacao();

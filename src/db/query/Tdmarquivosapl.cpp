@@ -252,17 +252,20 @@ void Tdmarquivosapl::GravaParametros(int grupo, const QString& nome, const QStri
                              TrataStringFirebird(nome);
                 },
                 [&](fb::Query& q) { existe = q.Fields(0).AsInteger() > 0; });
+        // An empty or blank value is stored as it is (VALOR takes no NULL),
+        // as the parameter lists of the database modules store it.
+        const QString literalValor =
+            valor.trimmed().isEmpty() ? QLatin1Char('\'') + valor + QLatin1Char('\'') : TrataStringFirebird(valor);
         lista1.clear();
         if (!existe) {
             lista1 << QStringLiteral("INSERT INTO ") + kParametros + QStringLiteral(" ( GRUPO, NOME, VALOR )");
             lista1 << QStringLiteral("VALUES (");
             lista1 << TrataNumeroFirebird(QString::number(grupo)) + QStringLiteral(",");
             lista1 << TrataStringFirebird(nome) + QStringLiteral(",");
-            lista1 << TrataStringFirebird(valor);
+            lista1 << literalValor;
             lista1 << QStringLiteral(")");
         } else {
-            lista1 << QStringLiteral("UPDATE ") + kParametros + QStringLiteral(" SET VALOR = ") +
-                          TrataStringFirebird(valor);
+            lista1 << QStringLiteral("UPDATE ") + kParametros + QStringLiteral(" SET VALOR = ") + literalValor;
             lista1 << QStringLiteral("WHERE GRUPO = ") + QString::number(grupo) + QStringLiteral(" AND NOME = ") +
                           TrataStringFirebird(nome);
         }
@@ -817,9 +820,9 @@ TInfEstab_2 Tdmarquivosapl::EstabCompleto(const QString& condicao) {
         [&](fb::Query& q) {
             if (q.Eof()) return;
             r.CarregaDados(q);
-            // An establishment without a state registration has no service
-            // order to look for.
-            if (!r.INSCRICAOESTADUAL.isEmpty()) {
+            // An establishment without a numeric state registration has no
+            // service order to look for.
+            if (Geralbrevanton::InscricaoNumerica(r.INSCRICAOESTADUAL)) {
                 r.OrdServ1 = ObtemOrdemServico(r.INSCRICAOESTADUAL);
                 r.OrdServ2 = ObtemOrdemServico_2(r.INSCRICAOESTADUAL);
             }

@@ -527,6 +527,26 @@ TEST_F(DmdbaplTest, ParametersRoundTripWithEmptyValuesAndSurviveAFailedRewrite) 
                                                 "2|LONGO|[curto]", "2|PASTA|[C:\\DADOS 'X']", "2|VERSAO_EMP|[1.0.0]"}));
 }
 
+TEST_F(DmdbaplTest, ARowWrittenByAnotherConnectionSurvivesTheParameterWrite) {
+    const QString arquivo = PoeModelo();
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    m->GravaParametros();
+    // Another program writes a row of its own while the module holds the list.
+    {
+        fb::ConnectParams p;
+        p.databaseName = arquivo;
+        fb::Database outra(p);
+        outra.Open();
+        outra.ExecuteImmediate("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (2, 'DA_OUTRA', 'mantida')");
+        outra.DefaultTransaction().Commit();
+        outra.Close();
+    }
+    ParametrosApl.AtribuiValor("1", "VERSAO_APL", "9.9");
+    m->FechaBancoDeDados();
+    EXPECT_EQ(Parametros(arquivo),
+              QStringList({"1|VERSAO_APL|[9.9]", "2|DA_OUTRA|[mantida]", "2|VERSAO_EMP|[1.0.0]"}));
+}
+
 TEST_F(DmdbaplTest, VersionParameterPresentUnderAnotherGroupIsNotAddedAgain) {
     PoeModelo();
     ASSERT_NO_FATAL_FAILURE(Abre());

@@ -454,7 +454,7 @@ TEST_F(Dependencias, CommandsKeysAndTablesOfTheAuditDatabase) {
 
 // ---------------------------------------------------------------- alert window
 
-TEST_F(Dependencias, TheAlertShowsTheRowAndExportsItAsHtmlUnescaped) {
+TEST_F(Dependencias, TheAlertShowsTheRowAndExportsItAsHtmlWithItsTextsEscaped) {
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo(dialogos);
     QStringList abertos;
@@ -490,13 +490,13 @@ TEST_F(Dependencias, TheAlertShowsTheRowAndExportsItAsHtmlUnescaped) {
         "<h1>SINCRONIZAÇÃO NECESSÁRIA NO BREVANTON2</h1>\r\n<table border bordercolor=\"red\">\r\n"
         "<tr>\r\n<td>codigo da pendencia</td><td>3</td>\r\n</tr>\r\n"
         "<tr>\r\n<td>estado da pendencia</td><td>1</td>\r\n</tr>\r\n"
-        "<tr>\r\n<td>titulo</td><td>título <editado> & mais\r\n</td>\r\n</tr>\r\n"
+        "<tr>\r\n<td>titulo</td><td>título &lt;editado&gt; &amp; mais\r\n</td>\r\n</tr>\r\n"
         "<tr>\r\n<td>descricao</td><td>Vinculação necessária para calcular a tributação interna do ítem na \r\n"
-        "ITENS_DE_ENTRADA->NOTAS_ENTRADAS.DATAENTRADA_ESTIM, com base em AUD_11_CADPRODTRIB.REDBC,ALIQ,COD_MVA\r\n"
+        "ITENS_DE_ENTRADA-&gt;NOTAS_ENTRADAS.DATAENTRADA_ESTIM, com base em AUD_11_CADPRODTRIB.REDBC,ALIQ,COD_MVA\r\n"
         "</td>\r\n</tr>\r\n"
         "<tr>\r\n<td>solucao</td><td>1) entrar no menu [FERRAMENTAS]/[CORRIGE INCONSISTÊNCIAS]; \r\n"
-        "2) clique no botão <ÌTENS DE ENTRADAS SEM CÓDIGO DE TRIBUTAÇÃO DO PRODUTO>; \r\n"
-        "3) clique no botão <CORRIGE>\r\n</td>\r\n</tr>\r\n"
+        "2) clique no botão &lt;ÌTENS DE ENTRADAS SEM CÓDIGO DE TRIBUTAÇÃO DO PRODUTO&gt;; \r\n"
+        "3) clique no botão &lt;CORRIGE&gt;\r\n</td>\r\n</tr>\r\n"
         "</table>\r\n</body>\r\n</html>\r\n");
     EXPECT_EQ(pagina, esperado);
 

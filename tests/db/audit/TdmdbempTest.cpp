@@ -1,6 +1,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/TFrMensBrevanton2.h"
 #include "db/application/TIbTabFiscalApl.h"
+#include "db/application/Tdmdbapl.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "db/audit/TInfCmdSql.h"
@@ -310,14 +311,17 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
 }
 
 TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
-    // The side stores, the object without a text and the CFOP register are
-    // reported; nothing that ran is.
+    // The ECF store, the NF-e store's views and the object without a text
+    // are reported; nothing that ran is.
     auto contem = [&](const QString& s) {
         for (const QString& e : etapasPrimeira)
             if (e.contains(s)) return true;
         return false;
     };
-    EXPECT_FALSE(contem(QStringLiteral("Xml"))) << etapasPrimeira;
+    // The store's tables were made (no failure listed); its views were not.
+    EXPECT_FALSE(contem(QStringLiteral("armazém de NF-e XML): "))) << etapasPrimeira;
+    for (const char* visao : {"VIEW_TABNOTAS", "VIEW_ICMSPRODS", "VIEW_TABPRODS"})
+        EXPECT_TRUE(contem(QString::fromLatin1(visao))) << visao;
     EXPECT_TRUE(contem(QStringLiteral("Tdm"))) << etapasPrimeira;
     EXPECT_TRUE(contem(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << etapasPrimeira;
     EXPECT_FALSE(contem(QStringLiteral("AUD_14_CAD_CFOP"))) << etapasPrimeira;
@@ -522,18 +526,35 @@ TEST_F(AuditDatabaseModule, DependencyRowsMissingAreInsertedAloneWithTheirStateL
               (QStringList{"1|1", "2|1", "3|0", "4|1", "5|1"}));
 }
 
-TEST_F(AuditDatabaseModule, ParametersAreRewrittenWholeInOneTransaction) {
-    ParametrosEmp.Limpa();
-    ParametrosEmp.AdicionaItem(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("d'Ávila"));
-    ParametrosEmp.AdicionaItem(QStringLiteral("4"), QStringLiteral("VAZIO"), QString());
+TEST_F(AuditDatabaseModule, ParametersAreWrittenByKeyInOneTransaction) {
+    const QStringList antes = Coluna(M(), QStringLiteral("SELECT GRUPO, NOME, VALOR FROM PARAMETROS WHERE GRUPO <> 4"));
+    // Another program writes a row of its own while the module holds the list.
+    {
+        fb::ConnectParams p = M().db.params();
+        p.forcedWrites = -1;
+        fb::Database outra(p);
+        outra.Open();
+        outra.ExecuteImmediate(QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (4, 'DA_OUTRA', 'mantida')"));
+        outra.DefaultTransaction().Commit();
+        outra.Close();
+    }
+    ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("d'Ávila"));
+    ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("VAZIO"), QString());
     M().GravaParametros();
-    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT GRUPO, NOME, VALOR FROM PARAMETROS ORDER BY NOME")),
-              (QStringList{QStringLiteral("4|SDO_INICIAL_CAIXA|d'Ávila"), QStringLiteral("4|VAZIO|")}));
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT GRUPO, NOME, VALOR FROM PARAMETROS WHERE GRUPO = 4 ORDER BY NOME")),
+              (QStringList{QStringLiteral("4|DA_OUTRA|mantida"), QStringLiteral("4|SDO_INICIAL_CAIXA|d'Ávila"),
+                           QStringLiteral("4|VAZIO|")}));
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE NOME = 'VAZIO' AND VALOR = ''")),
+              QStringLiteral("1"))
+        << "an empty value is stored as the empty text";
+    EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT GRUPO, NOME, VALOR FROM PARAMETROS WHERE GRUPO <> 4")), antes);
     M().LeParametros();
     EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA")), QStringLiteral("d'Ávila"));
-    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("4"), QStringLiteral("VAZIO")), QString());
+    EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("4"), QStringLiteral("DA_OUTRA")), QStringLiteral("mantida"));
 
-    // A row the table refuses (GRUPO must be a number) leaves the table as it was.
+    // A write that fails after its first statement (GRUPO must be a number;
+    // the changed SDO_INICIAL_CAIXA is deleted first) leaves the table as it was.
+    ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("999"));
     ParametrosEmp.AdicionaItem(QStringLiteral("X"), QStringLiteral("RUIM"), QStringLiteral("1"));
     try {
         M().GravaParametros();
@@ -541,14 +562,77 @@ TEST_F(AuditDatabaseModule, ParametersAreRewrittenWholeInOneTransaction) {
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ERRO ROTINA Tdmdbemp::GravaParametros\n")));
     }
-    EXPECT_EQ(Contagem(M(), QStringLiteral("PARAMETROS")), 2);
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE NOME = 'SDO_INICIAL_CAIXA'")),
+              QStringLiteral("d'Ávila"));
+    EXPECT_EQ(Contagem(M(), QStringLiteral("PARAMETROS WHERE NOME = 'RUIM'")), 0);
 
+    // An emptied list writes nothing: no row is removed for it.
+    const int linhas = Contagem(M(), QStringLiteral("PARAMETROS"));
     ParametrosEmp.Limpa();
     M().GravaParametros();
-    EXPECT_EQ(Contagem(M(), QStringLiteral("PARAMETROS")), 0);
-    // Back to a full list for the other tests.
-    M().FechaBancoDeDados();
-    ASSERT_TRUE(M().PreparaBancoDeDados());
+    EXPECT_EQ(Contagem(M(), QStringLiteral("PARAMETROS")), linhas);
+    M().LeParametros();
+}
+
+TEST_F(AuditDatabaseModule, AnEstablishmentWithoutANumericRegistrationPreparesWithoutServiceOrderLines) {
+    // The application database module on the application file, with a
+    // service order filed under the registration 240000011.
+    Tdmdbapl apl;
+    fb::ConnectParams p;
+    p.databaseName = pasta->file(QStringLiteral("APL.GDB"));
+    apl.db.setParams(p);
+    apl.db.Open();
+    apl.tr.StartTransaction();
+    {
+        schema::SchemaBuilder b(apl.db, apl.tr);
+        for (const char* t : {"OS_ORDEM_DE_SERVICO_1", "OS_ORDEM_DE_SERVICO_2", "OS_CONTRIB_OS"})
+            if (!fb::catalog::TableExists(apl.db, QString::fromLatin1(t)))
+                b.CreateTable(*TIbTabFiscalApl::DefinicaoTabela(QString::fromLatin1(t)));
+    }
+    apl.EnviaComando(QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CODIGOIMP) "
+                                    "VALUES (501, '2024-03-05', '2023-01-01', '2023-12-31', 1)"));
+    apl.EnviaComando(QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (501, 240000011, 1)"));
+    struct Restaura {
+        Tdmdbapl* modulo = dmdbapl;
+        QString inscricao = servico.Estab.INSCRICAOESTADUAL;
+        ~Restaura() {
+            dmdbapl = modulo;
+            servico.Estab.INSCRICAOESTADUAL = inscricao;
+        }
+    } restaura;
+    dmdbapl = &apl;
+
+    const QStringList cabecalho{QStringLiteral("CONTRIBUINTE: COMERCIO ALFA"), QStringLiteral("CNPJ: 12345678000195")};
+    const QStringList os1{QStringLiteral("NUMERO OS1: 501"), QStringLiteral("DATA OS1: 05/03/2024"),
+                          QStringLiteral("PERÍODO OS1: 01/01/2023 A 31/12/2023")};
+    const struct {
+        const char* inscricao;
+        bool comOrdem;
+    } casos[] = {
+        {"240000011", true},             // digits: the order is found
+        {" 240000011 ", true},           // blanks around are not part of it
+        {"", false},                     // none
+        {"ISENTO", false},               // letters
+        {"24.000.001-1", false},         // a formatted registration
+        {"1234567890123456789", false},  // 19 digits
+    };
+    for (const auto& c : casos) {
+        servico.Estab.INSCRICAOESTADUAL = QString::fromLatin1(c.inscricao);
+        QStringList esperado = cabecalho;
+        esperado << QStringLiteral("INSCRIÇÃO ESTADUAL: ") + servico.Estab.INSCRICAOESTADUAL;
+        if (c.comOrdem) esperado << os1;
+        EXPECT_EQ(M().MontaResumo(), esperado) << c.inscricao;
+    }
+    EXPECT_TRUE(relatos->mensagens.isEmpty()) << relatos->mensagens;
+
+    // The whole preparation runs for an establishment without registration.
+    servico.Estab.INSCRICAOESTADUAL.clear();
+    EXPECT_TRUE(M().ReabreBancoDeDados()) << M().MensagemFalha;
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_EQ(LeArquivo(MontaCaminho(servico.PastaEmpresa(), QStringLiteral("dados_12345678000195.txt"))),
+              QStringLiteral("CONTRIBUINTE: COMERCIO ALFA\r\nCNPJ: 12345678000195\r\nINSCRIÇÃO ESTADUAL: \r\n"));
+
+    apl.tr.Rollback();
 }
 
 TEST_F(AuditDatabaseModule, TheListFormOfTheCommandReportsItsLinesTheTextFormDoesNot) {
@@ -656,6 +740,60 @@ TEST_F(AuditDatabaseModule, AnOlderLayoutIsBroughtForwardWithFilledTablesKept) {
     const int formatos = FormatosTabelas(m);
     m.AdaptaBancoDeDados();
     EXPECT_EQ(FormatosTabelas(m), formatos);
+}
+
+TEST_F(AuditDatabaseModule, AnAdaptationCutShortAfterAddingItsColumnsIsCompletedAtTheNextOpening) {
+    Tdmdbemp& m = M();
+    // A file whose adaptation was cut right after the adds: each column is
+    // there, nullable, and nothing after the add was done.
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD064_DN_EXP DROP INSCRICAO"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD064_DN_EXP (CODIGO) VALUES (7)"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD064_DN_EXP ADD INSCRICAO BIGINT"));
+    const QString pk = Escalar(m, QStringLiteral("SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS WHERE "
+                                                 "RDB$RELATION_NAME = 'AUD000_DAE' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+                           .trimmed();
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CONSTRAINT ") + pk);
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CODIGO"));
+    m.EnviaComandoDb(QStringLiteral("DROP PROCEDURE PROC_GEN_AUD000_DAE"));
+    m.EnviaComandoDb(QStringLiteral("DROP GENERATOR GEN_AUD000_DAE"));
+    m.EnviaComandoDb(QStringLiteral("DELETE FROM AUD000_DAE"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (300, 30)"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (400, 40)"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE ADD CODIGO INTEGER"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_101MVA_GR DROP CODVIGENCIA"));
+    m.EnviaComandoDb(QStringLiteral("DELETE FROM AUD_101MVA_GR"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, DESCRICAO) VALUES (91, 'G1')"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, DESCRICAO) VALUES (92, 'G2')"));
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_101MVA_GR ADD CODVIGENCIA INTEGER"));
+    // The column to be dropped holds a value.
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE VIST_INTIMA_CAD ADD COD_CONTRIB INTEGER"));
+    m.EnviaComandoDb(QStringLiteral("INSERT INTO VIST_INTIMA_CAD (CODIGO, DESCRICAO, COD_CONTRIB) VALUES (5, 'Intimação', 77)"));
+    ASSERT_FALSE(NotNull(m, QStringLiteral("AUD064_DN_EXP"), QStringLiteral("INSCRICAO")));
+
+    // The next opening takes every step up where it stopped.
+    m.FechaBancoDeDados();
+    ASSERT_TRUE(m.PreparaBancoDeDados()) << m.MensagemFalha;
+
+    EXPECT_EQ(Escalar(m, QStringLiteral("SELECT INSCRICAO FROM AUD064_DN_EXP WHERE CODIGO = 7")), QStringLiteral("0"));
+    EXPECT_TRUE(NotNull(m, QStringLiteral("AUD064_DN_EXP"), QStringLiteral("INSCRICAO")));
+    EXPECT_EQ(Coluna(m, QStringLiteral("SELECT CODDAE || '=' || CODIGO FROM AUD000_DAE ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("300=1"), QStringLiteral("400=2")}));
+    EXPECT_TRUE(NotNull(m, QStringLiteral("AUD000_DAE"), QStringLiteral("CODIGO")));
+    EXPECT_EQ(fb::catalog::PrimaryKey(m.db, QStringLiteral("AUD000_DAE")), QStringList{QStringLiteral("CODIGO")});
+    EXPECT_EQ(m.ProximoCodigo(QStringLiteral("AUD000_DAE")), 3);
+    EXPECT_EQ(Coluna(m, QStringLiteral("SELECT CODIGO || '=' || CODVIGENCIA FROM AUD_101MVA_GR ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("91=1"), QStringLiteral("92=1")}));
+    EXPECT_EQ(Posicao(m, QStringLiteral("VIST_INTIMA_CAD"), QStringLiteral("COD_CONTRIB")), 0);
+    EXPECT_EQ(Coluna(m, QStringLiteral("SELECT CODIGO || '|' || DESCRICAO || '|' || COD_CONTRIB FROM ANT_VIST_INTIMA_CAD")),
+              QStringList{QStringLiteral("5|Intimação|77")})
+        << "the dropped column's data is kept";
+
+    // Nothing is left to do at the opening after.
+    const int formatos = FormatosTabelas(m);
+    m.FechaBancoDeDados();
+    ASSERT_TRUE(m.PreparaBancoDeDados()) << m.MensagemFalha;
+    EXPECT_EQ(FormatosTabelas(m), formatos);
+    m.EnviaComandoDb(QStringLiteral("DROP TABLE ANT_VIST_INTIMA_CAD"));
 }
 
 TEST_F(AuditDatabaseModule, MissingColumnsOfTheEntryItemsTakeTheirPlaces) {

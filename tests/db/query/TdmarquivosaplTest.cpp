@@ -359,20 +359,18 @@ TEST_F(DmArquivosAplTest, ParameterIsInsertedOnceThenUpdatedAndKeepsApostrophes)
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
-TEST_F(DmArquivosAplTest, EmptyParameterValueFailsAndKeepsTheOldValue) {
+TEST_F(DmArquivosAplTest, EmptyAndBlankParameterValuesAreStoredAsTheyAre) {
     dm.GravaParametros(1, "VERSAO", "1.0.1");
-    for (const QString& vazio : {QString(), QStringLiteral("   ")}) {
-        const QString texto = Erro([&] { dm.GravaParametros(1, "VERSAO", vazio); });
-        EXPECT_TRUE(texto.startsWith("ERRO ROTINA Tdmarquivosapl::GravaParametros\n"
-                                     "ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n"))
-            << texto.toStdString();
-        EXPECT_EQ(dm.ValorDetermParamApl(1, "VERSAO"), "1.0.1");
-    }
-    // A missing name with an empty value inserts nothing.
-    EXPECT_NE(Erro([&] { dm.GravaParametros(1, "NOVO", ""); }), "<nada lançado>");
+    dm.GravaParametros(1, "VERSAO", QString());  // an existing row takes the empty text
+    dm.GravaParametros(1, "NOVO", "   ");         // a new row keeps its blanks
+    dm.GravaParametros(1, "NOVO", "");            // found although blank: updated, not doubled
+    dm.GravaParametros(1, "OUTRO", "");           // a new row with the empty text
     ui::DataSource* ds = dm.CsParametrosApl(QString());
-    EXPECT_EQ(ds->DataSet()->RecordCount(), 1);
+    EXPECT_EQ(Coluna(ds, "NOME"), (QStringList{"NOVO", "OUTRO", "VERSAO"}));
+    EXPECT_EQ(Coluna(ds, "VALOR"), (QStringList{"", "", ""}));
     dm.FechaQueryGenerico(ds);
+    dm.GravaParametros(1, "OUTRO", "   ");
+    EXPECT_EQ(dm.ValorDetermParamApl(1, "OUTRO"), "   ");
 }
 
 TEST_F(DmArquivosAplTest, ParameterReaderFailureShowsItsSqlWithItsOwnPrefix) {
