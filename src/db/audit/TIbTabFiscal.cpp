@@ -133,8 +133,22 @@ void TIbTabFiscal::AbreBancoDeDados() {
     } catch (const fb::Error& e) {
         if (!fb::Database::FileMissing(NomeBancoDeDados(), &e)) throw;
         CriaBancoDeDados();
-        CriaTabelas();
+        // Built with forced writes off (every table is a few commits of its
+        // own); the caller turns them back on with LigaGravacaoForcada once
+        // it has prepared the file. A creation that fails half-way gets them
+        // back at once.
+        schema::SetForcedWrites(db->params(), false);
+        Reconecta();
         criouBanco = true;
+        try {
+            CriaTabelas();
+        } catch (...) {
+            try {
+                LigaGravacaoForcada();
+            } catch (...) {
+            }
+            throw;
+        }
         ui::ShowMessage(QStringLiteral("banco de dados ") + NomeBancoDeDados() + QStringLiteral(" criado"));
         return;
     }
@@ -147,6 +161,22 @@ void TIbTabFiscal::CriaBancoDeDados() {
     db->setParams(Parametros());
     db->Create();
     if (!tr->InTransaction()) tr->StartTransaction();
+}
+
+void TIbTabFiscal::Reconecta() {
+    if (tr->InTransaction()) tr->Commit();
+    db->Close();
+    db->Open();
+    tr->StartTransaction();
+}
+
+void TIbTabFiscal::LigaGravacaoForcada() {
+    if (!criouBanco) return;
+    schema::SetForcedWrites(db->params(), true);
+    // The connection works in the mode it was opened with: opened again, it
+    // writes through to the disk like every later one.
+    Reconecta();
+    criouBanco = false;
 }
 
 bool TIbTabFiscal::VerificaTabelas() {

@@ -60,8 +60,15 @@ public:
     // Creates table ix of TabEsperadas from its definition.
     void CriaTabela(int ix);
 
-    // True when the last AbreBancoDeDados created the database file.
+    // True when the last AbreBancoDeDados created the database file, until
+    // LigaGravacaoForcada.
     bool CriouBancoDeDados() const { return criouBanco; }
+    // A file created by AbreBancoDeDados is built with forced writes off, so
+    // that it and its preparation are written at disk speed; this turns them
+    // back on and reconnects db (tr running again), so that the file is
+    // handed out writing through to the disk. Nothing when the last
+    // AbreBancoDeDados created no file.
+    void LigaGravacaoForcada();
 
     // Names of the tables found by the last VerificaTabelas.
     QStringList TabEncontradas;
@@ -70,6 +77,7 @@ public:
 
 private:
     fb::ConnectParams Parametros();
+    void Reconecta();
 
     bool criouBanco = false;
 };

@@ -8,6 +8,7 @@
 #include "app/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/TIbTabFiscal.h"
+#include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "fb/Error.h"
@@ -129,6 +130,12 @@ bool Tdmdbemp::PreparaBancoDeDados() {
 
         acrescentaMensagem(QStringLiteral("Verifica procedures da empresa"));
         VerificaProcedures();
+
+        // A file made by this opening was built and prepared with forced
+        // writes off: they are back on before the file is handed out.
+        ibsql->Close();
+        qr->Close();
+        b.LigaGravacaoForcada();
         preparado_ = true;
         return true;
     } catch (const std::exception& e) {
@@ -142,6 +149,14 @@ bool Tdmdbemp::PreparaBancoDeDados() {
         if (tr.InTransaction()) tr.Rollback();
         db.Close();
     } catch (...) {
+    }
+    TIbTabFiscal& b = IbTabFiscal();
+    if (b.CriouBancoDeDados()) {
+        // Forced writes back on, also for a file whose preparation failed.
+        try {
+            schema::SetForcedWrites(db.params(), true);
+        } catch (...) {
+        }
     }
     if (EncerraAplicacao) EncerraAplicacao();
     return false;

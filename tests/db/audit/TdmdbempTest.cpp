@@ -188,6 +188,22 @@ QString LeArquivo(const QString& caminho) {
     return text::Cp1252::decode(f.readAll());
 }
 
+// The forced-writes flag of the file's header, read through a connection of
+// its own.
+int GravacaoForcada(const QString& arquivo) {
+    fb::ConnectParams p;
+    p.databaseName = arquivo;
+    fb::Database d(p);
+    d.Open();
+    fb::Query q(d);
+    q.setSql(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+    q.Open();
+    const int v = q.Fields(0).AsInteger();
+    q.Close();
+    d.Close();
+    return v;
+}
+
 struct Relatos {
     QStringList mensagens;
     QList<QStringList> linhas;
@@ -217,9 +233,16 @@ protected:
         servico.Exerc.DATAINICIO = QStringLiteral("01/01/2020");
 
         modulo = NovoModulo();
+        modulo->MensagemAguarde = [](const QString& t) {
+            passos << t;
+            if (t == QLatin1String("Verifica procedures da empresa") && gravacaoDurante < 0)
+                gravacaoDurante = GravacaoForcada(modulo->NomeCompletoBancoDeDados());
+        };
         primeiraAbertura = modulo->PreparaBancoDeDados();
         etapasPrimeira = modulo->EtapasNaoExecutadas;
         if (primeiraAbertura) {
+            gravacaoDepois = GravacaoForcada(modulo->NomeCompletoBancoDeDados());
+            gravacaoModulo = Escalar(*modulo, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
             // The tests below change the layout many times: without waiting
             // for the disk at every commit.
             const fb::ConnectParams p = modulo->db.params();
@@ -271,6 +294,11 @@ protected:
     static inline QStringList etapasPrimeira;
     static inline QStringList passos;
     static inline int encerramentos = 0;
+    // Forced writes of the new file while it was prepared, after it was
+    // handed out, and as the module's own connection works.
+    static inline int gravacaoDurante = -1;
+    static inline int gravacaoDepois = -1;
+    static inline QString gravacaoModulo;
 };
 
 TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummaries) {
@@ -279,6 +307,12 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
     const QString arquivo = M().NomeCompletoBancoDeDados();
     EXPECT_TRUE(QFileInfo::exists(arquivo)) << arquivo;
     EXPECT_TRUE(arquivo.endsWith(QStringLiteral("AUD12345678000195_2020.GDB"), Qt::CaseInsensitive)) << arquivo;
+
+    // Built and prepared without waiting for the disk, handed out writing
+    // through to it, also on the module's own connection.
+    EXPECT_EQ(gravacaoDurante, 0);
+    EXPECT_EQ(gravacaoDepois, 1);
+    EXPECT_EQ(gravacaoModulo, QStringLiteral("1"));
 
     // Steps announced in order.
     const QStringList esperados{QStringLiteral("Prepara Banco De Dados Xml"), QStringLiteral("Prepara Banco De Dados Tdm"),
