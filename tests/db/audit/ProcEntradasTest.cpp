@@ -130,4 +130,56 @@ TEST_F(ProcEntradas, AnticipationItemsLeaveOutHomeStateAndSendersWithoutState) {
     EXPECT_EQ(Linhas("SELECT * FROM AUD_ITENS_ENTRADAS(1, 1)").front().size(), 77);
 }
 
+TEST_F(ProcEntradas, ASituationRowCoversTheConfirmedEntryDateItStartsOrEndsOn) {
+    // Each item enters on 20/05/2024 from another state; its sender has the
+    // situation rows of the case, and the item carries the one in force.
+    struct Situacao {
+        const char* inicio;
+        const char* fim;  // nullptr: open-ended
+        int situacao;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Situacao> linhas;
+        QStringList esperadas;
+    };
+    const Caso casos[] = {
+        {"a row ending on the entry date, the next starting the day after",
+         {{"2024-01-01", "2024-05-20", 4}, {"2024-05-21", nullptr, 7}},
+         {"4"}},
+        {"a row starting on the entry date, the previous ending the day before",
+         {{"2024-01-01", "2024-05-19", 6}, {"2024-05-20", nullptr, 5}},
+         {"5"}},
+        {"a row of that one day", {{"2024-05-20", "2024-05-20", 8}}, {"8"}},
+        {"rows before and after only", {{"2024-01-01", "2024-05-19", 6}, {"2024-05-21", nullptr, 7}}, {"<null>"}},
+    };
+    int k = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString remetente = QString::number(30 + k), nota = QString::number(300 + k), item = QString::number(30 + k);
+        Exec("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_UF) VALUES (" + remetente + ", " + remetente + ", 'FORN', 'SP')");
+        int codigo = 100 * (k + 1);
+        for (const Situacao& l : c.linhas)
+            Exec(QStringLiteral("INSERT INTO AUD_05_EMIT_DEST_TIPO (CODIGO, COD_EMIT_DEST, DATA_INI_VIG, DATA_FIM_VIG, PORTE, "
+                                "REGIME_TRIBUT, SIT_CADASTRAL) VALUES (%1, %2, '%3', %4, 1, 1, %5)")
+                     .arg(codigo++)
+                     .arg(remetente, QString::fromLatin1(l.inicio),
+                          l.fim ? QStringLiteral("'%1'").arg(QString::fromLatin1(l.fim)) : QStringLiteral("NULL"))
+                     .arg(l.situacao));
+        Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM) VALUES (" + nota +
+             ", 1, " + remetente + ", '2024-05-18', '2024-05-20')");
+        Exec("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (" + item + ", " + nota +
+             ", 0, 1)");
+        QStringList situacoes;
+        for (const Linha& l : Linhas("SELECT V_SIT_CADASTRAL FROM AUD_ITENS_ENTANTEC(1, 1) WHERE V_CODIGO = " + item))
+            situacoes << l["V_SIT_CADASTRAL"];
+        EXPECT_EQ(situacoes, c.esperadas);
+        Exec("DELETE FROM AUD_ENT001_ITENS WHERE CODIGO = " + item);
+        Exec("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = " + nota);
+        Exec("DELETE FROM AUD_05_EMIT_DEST_TIPO WHERE COD_EMIT_DEST = " + remetente);
+        Exec("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO = " + remetente);
+        ++k;
+    }
+}
+
 }  // namespace
