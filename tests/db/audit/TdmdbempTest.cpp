@@ -204,6 +204,18 @@ int GravacaoForcada(const QString& arquivo) {
     return v;
 }
 
+// The payment documents as an older file has them: no key column, no
+// primary key, no generator and no key procedure.
+void TiraChaveDae(Tdmdbemp& m) {
+    const QString pk = Escalar(m, QStringLiteral("SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS WHERE "
+                                                 "RDB$RELATION_NAME = 'AUD000_DAE' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+                           .trimmed();
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CONSTRAINT ") + pk);
+    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CODIGO"));
+    m.EnviaComandoDb(QStringLiteral("DROP PROCEDURE PROC_GEN_AUD000_DAE"));
+    m.EnviaComandoDb(QStringLiteral("DROP GENERATOR GEN_AUD000_DAE"));
+}
+
 struct Relatos {
     QStringList mensagens;
     QList<QStringList> linhas;
@@ -737,13 +749,7 @@ TEST_F(AuditDatabaseModule, AnOlderLayoutIsBroughtForwardWithFilledTablesKept) {
     m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_101MVA_GR DROP CODVIGENCIA"));
     m.EnviaComandoDb(QStringLiteral("ALTER TABLE VIST_INTIMA_CAD ADD COD_CONTRIB INTEGER"));
     m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD_ENT008_PARCEL_FP ALTER CODIGOFORMA SET NOT NULL"));
-    const QString pk = Escalar(m, QStringLiteral("SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS WHERE "
-                                                 "RDB$RELATION_NAME = 'AUD000_DAE' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
-                           .trimmed();
-    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CONSTRAINT ") + pk);
-    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CODIGO"));
-    m.EnviaComandoDb(QStringLiteral("DROP PROCEDURE PROC_GEN_AUD000_DAE"));
-    m.EnviaComandoDb(QStringLiteral("DROP GENERATOR GEN_AUD000_DAE"));
+    TiraChaveDae(m);
     m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (100, 10)"));
     m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (200, 20)"));
 
@@ -783,13 +789,7 @@ TEST_F(AuditDatabaseModule, AnAdaptationCutShortAfterAddingItsColumnsIsCompleted
     m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD064_DN_EXP DROP INSCRICAO"));
     m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD064_DN_EXP (CODIGO) VALUES (7)"));
     m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD064_DN_EXP ADD INSCRICAO BIGINT"));
-    const QString pk = Escalar(m, QStringLiteral("SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS WHERE "
-                                                 "RDB$RELATION_NAME = 'AUD000_DAE' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
-                           .trimmed();
-    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CONSTRAINT ") + pk);
-    m.EnviaComandoDb(QStringLiteral("ALTER TABLE AUD000_DAE DROP CODIGO"));
-    m.EnviaComandoDb(QStringLiteral("DROP PROCEDURE PROC_GEN_AUD000_DAE"));
-    m.EnviaComandoDb(QStringLiteral("DROP GENERATOR GEN_AUD000_DAE"));
+    TiraChaveDae(m);
     m.EnviaComandoDb(QStringLiteral("DELETE FROM AUD000_DAE"));
     m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (300, 30)"));
     m.EnviaComandoDb(QStringLiteral("INSERT INTO AUD000_DAE (CODDAE, TOTAL) VALUES (400, 40)"));
