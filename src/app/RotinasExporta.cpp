@@ -119,21 +119,21 @@ void exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
     if (ex.titulos)
         for (const QString& t : *ex.titulos) f.linha(campoCsv(t));
     if (ex.barra) ex.barra->setValue(0);
-    ds.First();
-    if (ds.Eof()) {
-        f.fecha();
-        if (ex.mensagemSeVazio) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
-        return;
-    }
     const int n = ds.FieldCount();
     QStringList itens;
-    for (int i = 0; i < n; ++i)
-        itens << (ex.forma == Forma::TextoComAspas ? entreAspas(ds.FieldDefs(i).name) : ds.FieldDefs(i).name);
-    f.linha(itens.join(ex.separador));
-    for (; !ds.Eof(); ds.Next()) {
+    bool cabecalho = false;
+    // One pass in forward-only mode: a grid's query is not made to fetch and
+    // keep every row, and stays on its row.
+    const int linhas = fb::ForEachRow(ds, [&](const fb::Query& r) {
+        if (!cabecalho) {
+            cabecalho = true;
+            for (int i = 0; i < n; ++i)
+                itens << (ex.forma == Forma::TextoComAspas ? entreAspas(r.FieldDefs(i).name) : r.FieldDefs(i).name);
+            f.linha(itens.join(ex.separador));
+        }
         itens.clear();
         for (int i = 0; i < n; ++i) {
-            const QString v = ds.Fields(i).AsString();
+            const QString v = r.Fields(i).AsString();
             switch (ex.forma) {
                 case Forma::TextoComAspas:
                     itens << entreAspas(v);
@@ -148,8 +148,12 @@ void exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
         }
         f.linha(itens.join(ex.separador));
         if (ex.barra) ex.barra->setValue(ex.barra->value() + 1);
-    }
+    });
     f.fecha();
+    if (linhas == 0) {
+        if (ex.mensagemSeVazio) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
+        return;
+    }
     if (ex.pergunta) perguntaSeAbre(arquivo);
 }
 
@@ -282,24 +286,24 @@ void EscreveHtmlDataSet(const QString& arquivo, fb::Query& dataset, const QStrin
     f.escreve(QStringLiteral("<h4 align=\"center\">") + TextoHtml(subtitulo) + QStringLiteral("</h4>"));
     f.linha(QStringLiteral("<table border bordercolor=\"red\">"));
     if (barra) barra->setValue(0);
-    dataset.First();
-    if (dataset.Eof()) {
-        f.fecha();
-        return;
-    }
     const int n = dataset.FieldCount();
-    f.linha(QStringLiteral("  <tr>"));
-    for (int i = 0; i < n; ++i)
-        f.linha(QStringLiteral("    <th>") + TextoHtml(dataset.FieldDefs(i).name) + QStringLiteral("</th>"));
-    f.linha(QStringLiteral("  </tr>"));
-    for (; !dataset.Eof(); dataset.Next()) {
+    // One pass in forward-only mode, as the text exports.
+    bool cabecalho = false;
+    const int linhas = fb::ForEachRow(dataset, [&](const fb::Query& r) {
+        if (!cabecalho) {
+            cabecalho = true;
+            f.linha(QStringLiteral("  <tr>"));
+            for (int i = 0; i < n; ++i)
+                f.linha(QStringLiteral("    <th>") + TextoHtml(r.FieldDefs(i).name) + QStringLiteral("</th>"));
+            f.linha(QStringLiteral("  </tr>"));
+        }
         if (barra) barra->setValue(barra->value() + 1);
         f.linha(QStringLiteral("  <tr>"));
-        for (int i = 0; i < n; ++i) f.linha(celula(dataset.Fields(i)));
+        for (int i = 0; i < n; ++i) f.linha(celula(r.Fields(i)));
         f.linha(QStringLiteral("  </tr>"));
-    }
+    });
     f.fecha();
-    perguntaSeAbre(arquivo);
+    if (linhas > 0) perguntaSeAbre(arquivo);
 }
 
 }  // namespace Rotinasgerais

@@ -91,7 +91,7 @@ TEST_F(Exports, EachFormMatchesItsGoldenFile) {
         const QString arquivo = tmp.file(QString("saida-") + c.golden);
         c.exporta(arquivo);
         EXPECT_EQ(conteudo(arquivo), golden(c.golden)) << c.golden;
-        EXPECT_TRUE(q->Eof()) << c.golden;
+        EXPECT_EQ(q->RecNo(), 1) << c.golden << ": the exported query stays on its row";
     }
     EXPECT_TRUE(dialogos.shown().isEmpty());
     EXPECT_TRUE(abridor.abertos.isEmpty());

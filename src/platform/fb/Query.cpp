@@ -688,6 +688,38 @@ void Query::setUniDirectional(bool on) {
     uniDirectional_ = on;
 }
 
+std::unique_ptr<Query> Query::ForwardOnlyCopy() const {
+    auto copy = std::make_unique<Query>(*db_, tr_);
+    copy->ParamCheck = ParamCheck;
+    copy->sql_ = sql_;
+    auto* self = const_cast<Query*>(this);  // parsing the parameters changes nothing seen
+    for (int i = 0; i < self->ParamCount(); ++i) copy->Params(i).value = params_[size_t(i)].value;
+    copy->filter_ = filter_;
+    copy->filtered_ = filtered_;
+    copy->uniDirectional_ = true;
+    return copy;
+}
+
+int ForEachRow(Query& query, const std::function<void(const Query&)>& row) {
+    if (!query.Active()) return 0;
+    int n = 0;
+    if (query.CanFetchMore() && !query.Filtered()) {
+        std::unique_ptr<Query> reader = query.ForwardOnlyCopy();
+        reader->Open();
+        for (; !reader->Eof(); reader->Next(), ++n) row(*reader);
+        return n;
+    }
+    if (query.UniDirectional()) {
+        // Already a one-pass reader: it goes on from where it stands.
+        for (; !query.Eof(); query.Next(), ++n) row(query);
+        return n;
+    }
+    const int at = query.RecNo();
+    for (query.First(); !query.Eof(); query.Next(), ++n) row(query);
+    if (at > 0) query.setRecNo(at);
+    return n;
+}
+
 void Query::clearRows() {
     store_->clear();
     changed_.clear();

@@ -141,6 +141,9 @@ public:
     // Forward-only reading; set while the query is closed.
     void setUniDirectional(bool on);
     bool UniDirectional() const { return uniDirectional_; }
+    // A closed query with this one's text, parameter values, transaction
+    // and filter, in forward-only mode.
+    std::unique_ptr<Query> ForwardOnlyCopy() const;
     void Open();
     void Close();
     bool Active() const { return active_; }
@@ -298,5 +301,14 @@ private:
     bool bof_ = true;
     int rowsAffected_ = 0;
 };
+
+// Reads every visible row of an open query once, from the first to the
+// last, calling `row` with the query whose current row it is; the query
+// stays where it stood. A query that still has rows to fetch is not made to
+// fetch and keep them: its statement runs again in forward-only mode (see
+// ForwardOnlyCopy) and `row` reads that copy. A query whose rows are all
+// fetched, or that a filter restricts, is walked itself. Returns the number
+// of rows read.
+int ForEachRow(Query& query, const std::function<void(const Query&)>& row);
 
 }  // namespace fb

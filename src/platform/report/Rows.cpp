@@ -43,20 +43,17 @@ public:
         if (!q_.Active()) return out;
         auto columns = columnIndex(q_.FieldNames());
         const int count = q_.FieldCount();
-        // A forward-only query cannot go back: it gives its rows from the
-        // current one on and is left at its end.
-        const bool buffered = !q_.UniDirectional();
-        const bool hadRow = buffered && !q_.IsEmpty() && q_.RecNo() > 0;
-        const fb::Query::Bookmark mark = hadRow ? q_.GetBookmark() : fb::Query::Bookmark();
-        if (buffered) q_.First();
         int n = 0;
-        for (; !q_.Eof(); q_.Next()) {
+        // One pass in forward-only mode: the caller's query (often a grid's)
+        // does not fetch and keep rows for the report, and keeps its row; a
+        // forward-only query gives its rows from the current one on and is
+        // left at its end.
+        fb::ForEachRow(q_, [&](const fb::Query& r) {
             std::vector<fb::Value> values;
             values.reserve(size_t(count));
-            for (int c = 0; c < count; ++c) values.push_back(q_.Fields(c).value());
+            for (int c = 0; c < count; ++c) values.push_back(r.Fields(c).value());
             out.emplace_back(columns, std::move(values), ++n);
-        }
-        if (hadRow && q_.BookmarkValid(mark)) q_.GotoBookmark(mark);
+        });
         return out;
     }
 

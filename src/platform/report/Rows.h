@@ -47,10 +47,11 @@ public:
     virtual std::vector<Row> rows() = 0;
 };
 
-// A buffered query: its visible rows from the first to the last. The
-// caller's current row is the current row again afterwards; a closed query
-// gives no rows. A forward-only query gives its rows from the current one
-// on and is left at its end.
+// A query: its visible rows from the first to the last, read in one
+// forward-only pass (fb::ForEachRow). The caller's current row is the
+// current row again afterwards; a closed query gives no rows. A
+// forward-only query gives its rows from the current one on and is left at
+// its end.
 std::unique_ptr<RowSource> QuerySource(fb::Query& query);
 // A list of items, one row each.
 std::unique_ptr<RowSource> ListSource(const QStringList& columns, std::vector<std::vector<fb::Value>> rows);

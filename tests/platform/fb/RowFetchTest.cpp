@@ -235,3 +235,44 @@ TEST_P(RowFetch, ClosingTheDatabaseCommitsOpenWorkAndLeavesBufferedRowsReadable)
     EXPECT_EQ(c.Fields(0).AsInteger(), 2);
     EXPECT_EQ(c.Fields(1).AsInteger(), 2003);
 }
+
+TEST_P(RowFetch, OnePassReadingLeavesTheQueryWhereItStoodAndKeepsNoRowsInIt) {
+    // A grid's query with a parameter, moved to its third row.
+    Query q(*db);
+    q.setSql("SELECT ID, NOME FROM ITEM WHERE ID >= :MIN ORDER BY ID");
+    q.ParamByName("MIN").setAsInteger(101);
+    q.Open();
+    q.Next();
+    q.Next();
+    const int fetchedBefore = q.FetchedCount();
+    ASSERT_LT(fetchedBefore, kRows - 100);
+    QList<int> ids;
+    EXPECT_EQ(fb::ForEachRow(q, [&](const Query& r) { ids << r.FieldByName("ID").AsInteger(); }), kRows - 100);
+    ASSERT_EQ(ids.size(), kRows - 100);
+    EXPECT_EQ(ids.first(), 101);
+    EXPECT_EQ(ids.last(), kRows);
+    // Read by a copy of its own: the query fetched nothing more and stands
+    // on the same row.
+    EXPECT_EQ(q.FetchedCount(), fetchedBefore);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 103);
+
+    // A filtered query, or one with every row fetched, is walked itself and
+    // put back on its row.
+    struct Case {
+        const char* what;
+        bool filtered;
+    } cases[] = {{"filtered", true}, {"every row fetched", false}};
+    for (const Case& c : cases) {
+        Query w(*db);
+        w.setSql("SELECT ID FROM ITEM WHERE ID <= 30 ORDER BY ID");
+        w.setFilter([](const Query& qq, int row) { return qq.valueAt(row, 0).toInt64() % 10 == 0; });
+        w.setFiltered(c.filtered);
+        w.Open();
+        w.Last();
+        QList<int> seen;
+        fb::ForEachRow(w, [&](const Query& r) { seen << r.Fields(0).AsInteger(); });
+        EXPECT_EQ(seen.size(), c.filtered ? 3 : 30) << c.what;
+        EXPECT_EQ(seen.last(), 30) << c.what;
+        EXPECT_EQ(w.Fields(0).AsInteger(), 30) << c.what << ": back on its row";
+    }
+}
