@@ -258,22 +258,24 @@ void ExportaCsvIbDelimit(const QString& arquivo, fb::Query& dataset, bool silenc
                         QStringLiteral(u" não pode ser criado"));
         return;
     }
-    dataset.First();
-    if (dataset.Eof()) {
-        f.close();
+    const QByteArray fimLinha("\r\n");
+    const int campos = dataset.FieldCount();
+    bool cabecalho = false;
+    // One pass in forward-only mode, as the other exports.
+    const int linhas = fb::ForEachRow(dataset, [&](const fb::Query& r) {
+        if (!cabecalho) {
+            cabecalho = true;
+            f.write(text::Cp1252::encode(r.FieldNames().join(delimitador)) + fimLinha);
+        }
+        QStringList valores;
+        for (int i = 0; i < campos; ++i) valores << r.Fields(i).AsString();
+        f.write(text::Cp1252::encode(Rotinasgerais::Trim(valores.join(delimitador))) + fimLinha);
+    });
+    f.close();
+    if (linhas == 0) {
         if (!silencioso) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
         return;
     }
-    const QByteArray fimLinha("\r\n");
-    f.write(text::Cp1252::encode(dataset.FieldNames().join(delimitador)) + fimLinha);
-    const int campos = dataset.FieldCount();
-    while (!dataset.Eof()) {
-        QStringList valores;
-        for (int i = 0; i < campos; ++i) valores << dataset.Fields(i).AsString();
-        f.write(text::Cp1252::encode(Rotinasgerais::Trim(valores.join(delimitador))) + fimLinha);
-        dataset.Next();
-    }
-    f.close();
     if (!silencioso &&
         Rotinasgerais::Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(u". Quer vê-lo")))
         Rotinasgerais::AbreArquivo(arquivo);

@@ -273,6 +273,8 @@ void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWi
                "WHERE RDB$TYPES.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' AND RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
         << QStringLiteral("ORDER BY RDB$FIELD_POSITION");
     query.ParamByName(QStringLiteral("TABELA")).setAsString(nomeDeCatalogo(tabela));
+    const bool umaPassagem = query.UniDirectional();
+    query.setUniDirectional(true);
     query.Open();
 
     grade->clear();
@@ -296,6 +298,7 @@ void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWi
         poe(linha, 4, query.Fields(4).AsString());
     }
     query.Close();
+    query.setUniDirectional(umaPassagem);
 }
 
 void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos) {

@@ -17,6 +17,8 @@ void AnosPeriodosEstabAtual(QStringList& anos) {
     if (!dmarquivosapl) throw consulta::ErroConsulta(QStringLiteral("módulo de consultas da aplicação inexistente"));
     ui::DataSource* ds = dmarquivosapl->CsExerciciosEstab(servico.Estab.CODIGO, QStringLiteral("A.DATA_INICIO"));
     fb::Query& q = *ds->DataSet();
+    // The module opens its pooled query buffered; an establishment has a few
+    // fiscal years.
     for (q.First(); !q.Eof(); q.Next()) {
         const QDate inicio = q.FieldByName(QStringLiteral("DATA_INICIO")).AsDate();
         anos << (inicio.isValid() ? QString::number(inicio.year()) : QString());

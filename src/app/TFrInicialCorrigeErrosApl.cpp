@@ -117,6 +117,8 @@ void TFrCorrigeErrosApl::Button2Click() {
     ui::DataSource* ds = DBGrid1->dataSource();
     fb::Query* q = ds ? ds->DataSet() : nullptr;
     if (q && q->Active()) {
+        // The grid's own query, walked where the user sees it (the rows it
+        // shows are the ones corrected).
         q->First();
         while (!q->Eof()) {
             const int numero = Rotinasfirebird::ProximoCodigo(m.proc(), Geralbrevanton::AA000_CADCONTRIB);

@@ -57,6 +57,8 @@ void TInfCadProd::Limpa() { Copia(TInfCadProd()); }
 
 int TInfCadProd::CarregaTributacoes(fb::Query& q) {
     Tributacoes.clear();
+    // The caller's query over one product's taxation rows, a handful; read
+    // where it stands.
     q.First();
     while (!q.Eof()) {
         TInfProdTrib t;

@@ -215,6 +215,8 @@ QString TInfServico::VersaoBancoEmp() const { return valorDoNome(ParamEmp, nomeP
 
 bool TInfServico::CarregaParametrosApl(fb::Query& ds) {
     ParamApl.clear();
+    // The pooled query the caller opened for this reading and closes after
+    // it; a few hundred parameter rows, read where they stand.
     ds.First();
     while (!ds.Eof()) {
         if (ds.FieldByName(QStringLiteral("GRUPO")).AsInteger() == 1) {
@@ -232,6 +234,8 @@ bool TInfServico::CarregaParametrosApl(fb::Query& ds) {
 
 bool TInfServico::CarregaParametrosEmp(fb::Query& ds) {
     ParamEmp.clear();
+    // The pooled query the caller opened for this reading; it is closed
+    // below. A few hundred parameter rows, read where they stand.
     ds.First();
     while (!ds.Eof()) {
         const QString nome = ds.FieldByName(QStringLiteral("NOME")).AsString();
@@ -270,6 +274,7 @@ void TInfServico::gravaParametros(fb::Query& sql, int grupo, const QStringList& 
         fb::Query q(sql.database(), &tr);
         q.setSql(QStringLiteral("SELECT NOME FROM PARAMETROS WHERE GRUPO = :GRUPO"));
         q.ParamByName(QStringLiteral("GRUPO")).setAsInteger(grupo);
+        q.setUniDirectional(true);
         q.Open();
         QStringList existentes;
         for (q.First(); !q.Eof(); q.Next()) existentes << q.Fields(0).AsString();

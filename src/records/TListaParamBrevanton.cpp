@@ -76,6 +76,7 @@ void TListaParamBrevanton::AtribuiValor(const QString& grupo, const QString& nom
 void TListaParamBrevanton::CarregaDaTabela(fb::Query& qr) {
     fb::Query q(qr.database(), &qr.transaction());
     q.setSql(QStringLiteral("SELECT * FROM PARAMETROS ORDER BY GRUPO,NOME"));
+    q.setUniDirectional(true);
     q.Open();
     Limpa();
     gravados_.clear();

@@ -424,6 +424,7 @@ void Tdmdbemp::ObtemMvasDaAplicacao() {
             fonte.Close();
             fonte.setSql(QStringLiteral("SELECT * FROM ") + *m.origem + QStringLiteral(" ORDER BY ") +
                          QString::fromLatin1(m.ordem));
+            fonte.setUniDirectional(true);
             fonte.Open();
             ListaCmd1.clear();
             ListaCmd1 << QStringLiteral("INSERT INTO ") + *m.alvo << QStringLiteral("(");

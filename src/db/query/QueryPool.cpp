@@ -81,6 +81,7 @@ void QueryPool::FechaQueryGenerico(fb::Query* dataset) {
     dataset->Close();
     dataset->setFiltered(false);
     dataset->setFilter(nullptr);
+    dataset->setUniDirectional(false);
 }
 
 void QueryPool::LiberaGrade(ui::DBGrid* grade) {

@@ -106,6 +106,9 @@ void Tdmarquivosapl::Leitura(const QString& prefixo, Trata trata, const std::fun
         q->Close();
         q->SQL().clear();
         monta(q->SQL());
+        // Readers go through the rows once; the pool's release sets the
+        // query back to buffered.
+        q->setUniDirectional(true);
         q->Open();
         q->First();
         le(*q);
@@ -689,6 +692,7 @@ int Tdmarquivosapl::AudPreenchePeriodosAnos(QStringList& lista) {
     try {
         ds = AudCsPeriodosAnos();
         fb::Query& q = *ds->DataSet();
+        // Opened buffered by the pooled query routine; a few fiscal years.
         for (q.First(); !q.Eof(); q.Next()) {
             lista << q.FieldByName(QStringLiteral("ANO")).AsString();
             ++n;
@@ -707,6 +711,7 @@ int Tdmarquivosapl::AudPreenchePeriodosAnos(QStringList& lista) {
 
 QString Tdmarquivosapl::TextoAnos(fb::Query& q) {
     QString texto;
+    // The caller's pooled query over one establishment's fiscal years.
     for (q.First(); !q.Eof(); q.Next()) {
         if (!texto.isEmpty()) texto += QStringLiteral(", ");
         texto += QString::number(AnoDoInicio(q.FieldByName(QStringLiteral("DATA_INICIO")).AsString()));

@@ -22,6 +22,7 @@ QStringList column0(Database& db, const QString& sql, const QString& arg = QStri
     Query q(db);
     q.setSql(sql);
     if (hasArg) q.Params(0).setAsString(arg.trimmed().toUpper());
+    q.setUniDirectional(true);
     q.Open();
     QStringList out;
     for (; !q.Eof(); q.Next()) out << q.Fields(0).AsString().trimmed();
@@ -33,6 +34,7 @@ bool exists(Database& db, const QString& sql, const QString& a, const QString& b
     q.setSql(sql);
     q.Params(0).setAsString(a.trimmed().toUpper());
     if (q.ParamCount() > 1) q.Params(1).setAsString(b.trimmed().toUpper());
+    q.setUniDirectional(true);
     q.Open();
     return q.Fields(0).AsInteger() > 0;
 }
@@ -83,6 +85,7 @@ std::vector<ColumnInfo> Columns(Database& db, const QString& table) {
         "  AND CO.RDB$COLLATION_ID = COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) "
         "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"));
     q.Params(0).setAsString(table.trimmed().toUpper());
+    q.setUniDirectional(true);
     q.Open();
     std::vector<ColumnInfo> out;
     for (; !q.Eof(); q.Next()) {
@@ -149,6 +152,7 @@ std::vector<IndexInfo> Indices(Database& db, const QString& table) {
     sql += QStringLiteral(" ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION");
     q.setSql(sql);
     if (!table.isEmpty()) q.Params(0).setAsString(table.trimmed().toUpper());
+    q.setUniDirectional(true);
     q.Open();
     std::vector<IndexInfo> out;
     for (; !q.Eof(); q.Next()) {
@@ -210,6 +214,7 @@ int64_t GeneratorValue(Database& db, const QString& generator) {
     Query q(db);
     // The name was checked against the catalogue above.
     q.setSql(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(generator.trimmed().toUpper()));
+    q.setUniDirectional(true);
     q.Open();
     return q.Fields(0).AsInt64();
 }

@@ -19,6 +19,7 @@ void StoredProc::Prepare() {
     p.setSql(QStringLiteral("SELECT RDB$PARAMETER_NAME, RDB$PARAMETER_TYPE FROM RDB$PROCEDURE_PARAMETERS "
                             "WHERE RDB$PROCEDURE_NAME = ? ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER"));
     p.Params(0).setAsString(name_);
+    p.setUniDirectional(true);
     p.Open();
     inputs_.clear();
     outputs_.clear();

@@ -937,3 +937,21 @@ TEST(InteiroSql, AcceptsOnlyWholeDecimalNumbers) {
 }
 
 }  // namespace
+
+TEST_F(DmArquivosAplTest, ReadersGoThroughTheirRowsOnceAndGiveThePairBackBuffered) {
+    Sql("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (1, 'LIDO', 'sim')");
+    Sql("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (1, 'OUTRO', 'nao')");
+    EXPECT_EQ(dm.ValorDetermParamApl(1, "LIDO"), "sim");
+    // The reader's pair is the first free one again, and a window that
+    // takes it gets a query that moves both ways.
+    ui::DataSource* ds = dm.CsParametrosApl(QString());
+    ASSERT_EQ(ds, dm.pool().ds(1));
+    fb::Query* q = ds->DataSet();
+    EXPECT_FALSE(q->UniDirectional());
+    q->Last();
+    q->Prior();  // refused by a forward-only query
+    EXPECT_FALSE(q->Bof());
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "LIDO");
+    dm.FechaQueryGenerico(ds);
+    EXPECT_TRUE(relatos.empty());
+}
