@@ -309,7 +309,7 @@ TEST_F(WithDatabase, DelimitedExportWritesHeaderAndTrimmedLines) {
           "José|Filho|2|||\r\n"
           "Carla|3|7,25|31/12/2013|RN\r\n"));
     EXPECT_EQ(ReadAll(arq), esperado);
-    EXPECT_TRUE(q->Eof());
+    EXPECT_EQ(q->RecNo(), 1) << "the exported query stays on its row";
     EXPECT_EQ(dialogs.questions(), QStringList({"exportado para " + arq + U(". Quer vê-lo?")}));
     EXPECT_EQ(aberto, arq);
 }
