@@ -1,11 +1,9 @@
 #include "seed/Preenchecadaadocgrupo.h"
 
-#include "app/Geralbrevanton.h"
-#include "app/Rotinasgerais.h"
-#include "fb/Error.h"
-
-#include <exception>
 #include <vector>
+
+#include "app/Geralbrevanton.h"
+#include "seed/RotinasSemente.h"
 
 namespace Preenchecadaadocgrupo {
 
@@ -61,27 +59,10 @@ const std::vector<Grupo>& Arvore() {
     return arvore;
 }
 
-// The description as the inside of an SQL literal.
-QString Literal(const QString& texto) {
-    QString t = texto;
-    return t.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
-QString Mensagem(const std::exception& e) {
-    if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
-    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
-    return QString::fromUtf8(e.what());
-}
-
-[[noreturn]] void Relanca(const char* rotina, const std::exception& e) {
-    throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + QLatin1String(rotina) + QStringLiteral("\n ") +
-                              Mensagem(e));
-}
-
 }  // namespace
 
 void PreencheCadAaDocGrupo(Destino& destino) {
-    try {
+    RotinasSemente::Protege("PreencheCadAaDocGrupo", [&] {
         for (const Grupo& g : Arvore()) {
             const QString codigo = QString::number(destino.ProximoCodigo(Geralbrevanton::AA_INTIMA_DOC01_GRUPO));
             destino.EnviaComandoDb(QStringLiteral("INSERT INTO ") + Geralbrevanton::AA_INTIMA_DOC01_GRUPO +
@@ -92,34 +73,29 @@ void PreencheCadAaDocGrupo(Destino& destino) {
                 for (const char* item : s.itens) PreencheCadAaDocItem(destino, codSub, QString::fromUtf8(item));
             }
         }
-    } catch (const std::exception& e) {
-        Relanca("PreencheCadAaDocGrupo", e);
-    }
+    });
 }
 
 QString PreencheCadAaDocSubGrupo(Destino& destino, const QString& codGrupo, const QString& descricao) {
-    try {
-        const QString codigo = QString::number(destino.ProximoCodigo(Geralbrevanton::AA_INTIMA_DOC02_SUBGR));
+    QString codigo;
+    RotinasSemente::Protege("PreencheCadAaDocSubGrupo", [&] {
+        codigo = QString::number(destino.ProximoCodigo(Geralbrevanton::AA_INTIMA_DOC02_SUBGR));
         destino.EnviaComandoDb(QStringLiteral("INSERT INTO ") + Geralbrevanton::AA_INTIMA_DOC02_SUBGR +
                                QStringLiteral(" ( CODIGO, CODIGO_GRUPO, DESCRICAO ) VALUES ( ") + codigo +
-                               QStringLiteral(", ") + codGrupo + QStringLiteral(", '") + Literal(descricao) +
-                               QStringLiteral("' )"));
-        return codigo;
-    } catch (const std::exception& e) {
-        Relanca("PreencheCadAaDocSubGrupo", e);
-    }
+                               QStringLiteral(", ") + codGrupo + QStringLiteral(", '") +
+                               RotinasSemente::DentroDeAspas(descricao) + QStringLiteral("' )"));
+    });
+    return codigo;
 }
 
 void PreencheCadAaDocItem(Destino& destino, const QString& codSubGrupo, const QString& descricao) {
-    try {
+    RotinasSemente::Protege("PreencheCadAaDocItem", [&] {
         const QString codigo = QString::number(destino.ProximoCodigo(Geralbrevanton::AA_INTIMA_DOC03_ITEM));
         destino.EnviaComandoDb(QStringLiteral("INSERT INTO ") + Geralbrevanton::AA_INTIMA_DOC03_ITEM +
                                QStringLiteral(" ( CODIGO, CODIGO_SUBGRUPO, DESCRICAO ) VALUES ( ") + codigo +
-                               QStringLiteral(", ") + codSubGrupo + QStringLiteral(", '") + Literal(descricao) +
-                               QStringLiteral("' )"));
-    } catch (const std::exception& e) {
-        Relanca("PreencheCadAaDocItem", e);
-    }
+                               QStringLiteral(", ") + codSubGrupo + QStringLiteral(", '") +
+                               RotinasSemente::DentroDeAspas(descricao) + QStringLiteral("' )"));
+    });
 }
 
 }  // namespace Preenchecadaadocgrupo

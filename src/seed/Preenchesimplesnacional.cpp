@@ -2,10 +2,9 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
-#include "app/Rotinasgerais.h"
+#include "seed/RotinasSemente.h"
 
 #include <array>
-#include <exception>
 
 namespace Preenchesimplesnacional {
 
@@ -21,19 +20,14 @@ QString SetGenerator(const QString& tabela, int n) {
            QString::number(n);
 }
 
-// Runs the builder and wraps whatever it raises in the routine's own text.
+// Empties the list and runs the builder; whatever it raises leaves with the
+// routine's own prefix.
 template <typename F>
 void Monta(const char* rotina, QStringList& lista, F&& corpo) {
-    try {
+    RotinasSemente::Protege(rotina, [&] {
         lista.clear();
         corpo();
-    } catch (const Rotinasgerais::Erro& e) {
-        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + QLatin1String(rotina) + QStringLiteral("\n ") +
-                                  e.message());
-    } catch (const std::exception& e) {
-        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + QLatin1String(rotina) + QStringLiteral("\n ") +
-                                  QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // An amount in cents as SQL: whole amounts without decimals, others with two.
@@ -42,6 +36,10 @@ QString Valor(qint64 centavos) {
     return QString::number(centavos / 100) + QLatin1Char('.') +
            QStringLiteral("%1").arg(centavos % 100, 2, 10, QLatin1Char('0'));
 }
+
+// The value padded with blanks to the width of its column: the statements
+// line their values up, outside the quoted texts.
+QString Coluna(const QString& valor, int largura) { return valor.leftJustified(largura, QLatin1Char(' ')); }
 
 // A rate in ten-thousandths as SQL: "0" for zero, else "0.0400".
 QString Aliquota(int dezMilesimos) {
@@ -97,10 +95,11 @@ void PreencheSnAnexosTexto(QStringList& lista) {
             for (const Anexo& a : anexos) {
                 ++codigo;
                 lista << QStringLiteral("INSERT INTO ") + AA011_SN_VIGTABELAS +
-                             QStringLiteral(" ( CODIGO, COD_VIGENCIA, DESCRICAO, OBS ) VALUES ( %1, %2, '%3', '%4' )")
+                             QStringLiteral(" ( CODIGO, COD_VIGENCIA, DESCRICAO, OBS ) VALUES ( %1, %2, %3 %4 )")
                                  .arg(codigo)
-                                 .arg(vigencia)
-                                 .arg(QLatin1String(a.descricao), QLatin1String(a.obs));
+                                 .arg(vigencia, 2)
+                                 .arg(Coluna(QStringLiteral("'") + QLatin1String(a.descricao) + QStringLiteral("',"), 12),
+                                      Coluna(QStringLiteral("'") + QLatin1String(a.obs) + QStringLiteral("'"), 22));
             }
         }
         lista << SetGenerator(AA011_SN_VIGTABELAS, codigo);
@@ -150,10 +149,13 @@ void PreencheSnAliquotasTexto(QStringList& lista) {
             for (int k = 0; k < 7; ++k) {
                 ultimo = primeiro + k;
                 lista << QStringLiteral("INSERT INTO ") + AA013_SN_ALIQUOTAS +
-                             QStringLiteral(" ( CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA ) VALUES ( %1, %2, '%3', %4 )")
-                                 .arg(ultimo)
-                                 .arg(faixa)
-                                 .arg(QLatin1String(kNomesAliquotas[size_t(k)]), Aliquota(kAliquotas[posicao - 1][k]));
+                             QStringLiteral(" ( CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA ) VALUES ( %1, %2, %3 %4 )")
+                                 .arg(ultimo, 2)
+                                 .arg(faixa, 2)
+                                 .arg(Coluna(QStringLiteral("'") + QLatin1String(kNomesAliquotas[size_t(k)]) +
+                                                 QStringLiteral("',"),
+                                             16),
+                                      Coluna(Aliquota(kAliquotas[posicao - 1][k]), 6));
             }
         }
         lista << SetGenerator(AA013_SN_ALIQUOTAS, ultimo);

@@ -117,6 +117,9 @@ public:
     void PreencheTabelas();
     void PreencheUfs();
     void PreencheDistancias();
+    // The municipality register from the installation's list file (see
+    // Preenchetabaamunic); without a usable file the step is listed in
+    // EtapasNaoExecutadas and the register stays empty.
     void PreencheMunicipios();
     // Runs the commands (the default rows of one table) in one transaction:
     // all are committed, or none; a failure is reported with the failing
@@ -177,11 +180,3 @@ void PreencheTipoDocSubGrupoTexto(QStringList& lista);
 void PreencheTipoDocItemTexto(QStringList& lista);
 void PreencheFormasPgtosTexto(QStringList& lista);
 void PreencheFormasRctosTexto(QStringList& lista);
-
-// Reference rows of the audit database, one complete INSERT per line:
-// the CFOP register (AUD_14_CAD_CFOP), the CFOP conversion pairs
-// (AUD_15_CONVERTE_CFOP) and the municipalities (AA_010CAD_MUNIC). A list
-// left empty means the program carries no rows for that table.
-void PreencheCadCfopTexto(QStringList& lista);
-void PreencheConverteCfopTexto(QStringList& lista);
-void PreencheTabAaMunicTexto(QStringList& lista);

@@ -11,6 +11,9 @@
 #include "db/audit/RegistroObjetosAud.h"
 #include "fb/Error.h"
 #include "records/Geralbrevanton_4.h"
+#include "seed/Preenchecadcfop.h"
+#include "seed/Preencheconvertecfop.h"
+#include "seed/Preenchetabaamunic.h"
 #include "seed/SementesTabelasApl.h"
 #include "text/Cp1252.h"
 
@@ -217,8 +220,8 @@ void Tdmdbemp::PreencheTabelas() {
         {&AA002_TPDOC_ITEM, PreencheTipoDocItemTexto},
         {&AUD040_FORMASPGTOS, PreencheFormasPgtosTexto},
         {&AUD041_FORMASRCTOS, PreencheFormasRctosTexto},
-        {&AUD_14_CAD_CFOP, PreencheCadCfopTexto},
-        {&AUD_15_CONVERTE_CFOP, PreencheConverteCfopTexto},
+        {&AUD_14_CAD_CFOP, Preenchecadcfop::PreencheCadCfopTexto},
+        {&AUD_15_CONVERTE_CFOP, Preencheconvertecfop::PreencheConverteCfopTexto},
     };
     for (const Rotina& r : rotinas) {
         if (!tabelaVazia(q, *r.tabela)) continue;
@@ -350,10 +353,24 @@ void Tdmdbemp::PreencheDistancias() {
 }
 
 void Tdmdbemp::PreencheMunicipios() {
+    // The list comes from the installation's file. Without it, or with a
+    // file out of form, the register stays empty (so a later opening with a
+    // good file fills it) and the step is reported as not run.
+    const QString etapa = QStringLiteral("Preenche ") + AA_010CAD_MUNIC;
+    const QString arquivo = Preenchetabaamunic::ArquivoMunicipios();
+    if (!Rotinasgerais::ExisteArquivo(arquivo)) {
+        naoExecutada(etapa + QStringLiteral(" (arquivo ") + arquivo + QStringLiteral(" não encontrado)"));
+        return;
+    }
     QStringList lista;
-    PreencheTabAaMunicTexto(lista);
+    try {
+        Preenchetabaamunic::PreencheTabAaMunicTexto(lista, arquivo);
+    } catch (const Rotinasgerais::Erro& e) {
+        naoExecutada(etapa + QStringLiteral(" (") + e.message() + QStringLiteral(")"));
+        return;
+    }
     if (lista.isEmpty()) {
-        naoExecutada(QStringLiteral("Preenche ") + AA_010CAD_MUNIC + QStringLiteral(" (linhas padrão não disponíveis)"));
+        naoExecutada(etapa + QStringLiteral(" (arquivo ") + arquivo + QStringLiteral(" sem linhas)"));
         return;
     }
     ExecutaLista(lista);

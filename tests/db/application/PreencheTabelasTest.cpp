@@ -4,7 +4,6 @@
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "fb/Query.h"
-#include "seed/Preenchesimplesnacional.h"
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -584,6 +583,127 @@ TEST_F(PreencheTabelasTest, EmptiedTablesAreFilledAgainAndTheOthersKeepTheirRows
     EXPECT_EQ(Valor("SELECT DESCRICAO FROM AA010_SN_VIGENCIAS WHERE CODIGO = 1"), "ALTERADA");
 }
 
+// ------------------------------------------- Simples Nacional and documents
+
+TEST_F(PreencheTabelasTest, SimplesNacionalRatesOfAPositionAreTheSameInBothPeriods) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    // The seven rates of a position, ALIQ_SN first; it is the sum of the
+    // six others (3: 27+31+95+23+275+233 = 684; 11: 46+46+138+33+394+338 =
+    // 995; 20: 54+54+160+38+460+395 = 1161 ten-thousandths).
+    const std::map<int, QStringList> porPosicao = {
+        {3, {"0,0684", "0,0027", "0,0031", "0,0095", "0,0023", "0,0275", "0,0233"}},
+        {11, {"0,0995", "0,0046", "0,0046", "0,0138", "0,0033", "0,0394", "0,0338"}},
+        {20, {"0,1161", "0,0054", "0,0054", "0,016", "0,0038", "0,046", "0,0395"}},
+    };
+    const QStringList nomes{"ALIQ_SN", "ALIQ_IRPJ", "ALIQ_CSLL", "ALIQ_COFINS", "ALIQ_PISPASEP", "ALIQ_CPP", "ALIQ_ICMS"};
+    const struct {
+        int faixa, posicao, primeiroCodigo;
+    } casos[] = {{3, 3, 15}, {23, 3, 162}, {11, 11, 71}, {31, 11, 225}, {20, 20, 141}, {40, 20, 288}};
+    for (const auto& c : casos) {
+        QStringList esperado;
+        for (int k = 0; k < 7; ++k)
+            esperado << QString::number(c.primeiroCodigo + k) + QLatin1Char('|') + nomes.at(k) + QLatin1Char('|') +
+                            porPosicao.at(c.posicao).at(k);
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, DESCRICAO, ALIQUOTA FROM AA013_SN_ALIQUOTAS WHERE COD_FAIXA = %1 "
+                                        "ORDER BY CODIGO")
+                             .arg(c.faixa)),
+                  esperado)
+            << "band " << c.faixa;
+    }
+    // The ANEXO II bands have no rates.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AA013_SN_ALIQUOTAS WHERE COD_FAIXA > 40"), "0");
+}
+
+TEST_F(PreencheTabelasTest, ATableHoldingOneRowIsLeftAlone) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty());
+    Executa("DELETE FROM AA011_SN_VIGTABELAS WHERE CODIGO <> 3");
+    Executa("DELETE FROM AA013_SN_ALIQUOTAS WHERE CODIGO <> 294");
+    // A group alone keeps the whole tree from being written.
+    Executa("DELETE FROM AA_INTIMA_DOC03_ITEM");
+    Executa("DELETE FROM AA_INTIMA_DOC02_SUBGR");
+    Executa("DELETE FROM AA_INTIMA_DOC01_GRUPO WHERE CODIGO <> 2");
+    m->FechaBancoDeDados();
+
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM AA011_SN_VIGTABELAS"), QStringList{"3"});
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM AA013_SN_ALIQUOTAS"), QStringList{"294"});
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM AA_INTIMA_DOC01_GRUPO"), QStringList{"2"});
+    EXPECT_EQ(Conta("AA_INTIMA_DOC02_SUBGR"), 0);
+    EXPECT_EQ(Conta("AA_INTIMA_DOC03_ITEM"), 0);
+}
+
+TEST_F(PreencheTabelasTest, ASimplesNacionalTableFailingHalfWayIsLeftEmptyAndFilledAtTheNextOpen) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty());
+    const struct {
+        const char* tabela;
+        const char* recusa;  // the row the table is made to refuse
+        int linhas;
+        int generator;
+    } casos[] = {
+        {"AA010_SN_VIGENCIAS", "CODIGO <> 2", 2, 2},
+        {"AA011_SN_VIGTABELAS", "CODIGO <> 7", 10, 10},
+        {"AA012_SN_FAIXAS", "CODIGO <> 41", 59, 59},
+        {"AA013_SN_ALIQUOTAS", "CODIGO <> 150", 280, 294},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString tabela = QLatin1String(c.tabela);
+        Executa(QStringLiteral("DELETE FROM ") + tabela);
+        Executa(QStringLiteral("SET GENERATOR GEN_") + tabela + QStringLiteral(" TO 0"));
+        Executa(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT CK_RECUSA_TESTE CHECK (%2)")
+                    .arg(tabela, QLatin1String(c.recusa)));
+        m->FechaBancoDeDados();
+        Abre();
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.at(0).contains(QStringLiteral("CK_RECUSA_TESTE"))) << erros.at(0).toStdString();
+        EXPECT_EQ(encerramentos, 1);
+        EXPECT_EQ(Conta(tabela), 0);
+        EXPECT_EQ(Generator(tabela), 0);
+
+        Executa(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT CK_RECUSA_TESTE").arg(tabela));
+        m->FechaBancoDeDados();
+        Abre();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        EXPECT_EQ(Conta(tabela), c.linhas);
+        EXPECT_EQ(Generator(tabela), c.generator);
+    }
+}
+
+TEST_F(PreencheTabelasTest, DocumentTreeKeysContinueFromRaisedGenerators) {
+    Abre();
+    ASSERT_TRUE(erros.isEmpty());
+    Executa("DELETE FROM AA_INTIMA_DOC03_ITEM");
+    Executa("DELETE FROM AA_INTIMA_DOC02_SUBGR");
+    Executa("DELETE FROM AA_INTIMA_DOC01_GRUPO");
+    Executa("SET GENERATOR GEN_AA_INTIMA_DOC01_GRUPO TO 10");
+    Executa("SET GENERATOR GEN_AA_INTIMA_DOC02_SUBGR TO 20");
+    Executa("SET GENERATOR GEN_AA_INTIMA_DOC03_ITEM TO 100");
+    m->FechaBancoDeDados();
+
+    Abre();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM AA_INTIMA_DOC01_GRUPO ORDER BY CODIGO"), (QStringList{"11", "12", "13", "14"}));
+    EXPECT_EQ(Linhas("SELECT MIN(CODIGO), MAX(CODIGO), COUNT(*) FROM AA_INTIMA_DOC02_SUBGR"), QStringList{"21|31|11"});
+    EXPECT_EQ(Linhas("SELECT MIN(CODIGO), MAX(CODIGO), COUNT(*) FROM AA_INTIMA_DOC03_ITEM"), QStringList{"101|141|41"});
+    // The sixth subgroup belongs to the second group and has no item.
+    EXPECT_EQ(Linhas("SELECT S.CODIGO, S.CODIGO_GRUPO, S.DESCRICAO, COUNT(I.CODIGO) FROM AA_INTIMA_DOC02_SUBGR S LEFT JOIN "
+                     "AA_INTIMA_DOC03_ITEM I ON I.CODIGO_SUBGRUPO = S.CODIGO WHERE S.CODIGO = 26 GROUP BY 1, 2, 3"),
+              QStringList{"26|12|DOCUMENTOS DIVERSOS|0"});
+    EXPECT_EQ(Linhas("SELECT I.CODIGO, I.CODIGO_SUBGRUPO, S.CODIGO_GRUPO FROM AA_INTIMA_DOC03_ITEM I JOIN "
+                     "AA_INTIMA_DOC02_SUBGR S ON S.CODIGO = I.CODIGO_SUBGRUPO WHERE I.CODIGO IN (101, 141) ORDER BY 1"),
+              (QStringList{"101|21|11", "141|31|14"}));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AA_INTIMA_DOC02_SUBGR S WHERE NOT EXISTS (SELECT 1 FROM AA_INTIMA_DOC01_GRUPO G "
+                    "WHERE G.CODIGO = S.CODIGO_GRUPO)"),
+              "0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AA_INTIMA_DOC03_ITEM I WHERE NOT EXISTS (SELECT 1 FROM AA_INTIMA_DOC02_SUBGR S "
+                    "WHERE S.CODIGO = I.CODIGO_SUBGRUPO)"),
+              "0");
+}
+
 // ---------------------------------------------------- planned reports
 
 TEST_F(PreencheTabelasTest, PlannedReportsAreAddedOnlyWhereTheUserLacksThem) {
@@ -651,34 +771,6 @@ TEST_F(PreencheTabelasTest, DecimalPointInTheMvaFileIsADecimalPoint) {
               (QStringList{"1|1|40", "2|NULL|37,5"}));
     EXPECT_EQ(Linhas("SELECT NORDEM FROM AA0140MVA_VIGENCIA"), QStringList{"NULL"});
     EXPECT_EQ(Linhas("SELECT COM_4_PERC, COM_7_PERC FROM AA0150MVA_SUBIT_REUSO"), QStringList{"12,5|NULL"});
-}
-
-// ------------------------------------------------- Simples Nacional lists
-
-TEST(PreencheSimplesNacional, ListsHoldTheStatementsAndEndWithTheGenerator) {
-    QStringList l{QStringLiteral("linha antiga")};
-    Preenchesimplesnacional::PreencheSnFaixasTexto(l);
-    ASSERT_EQ(l.size(), 60);
-    EXPECT_EQ(l.at(0),
-              "INSERT INTO AA012_SN_FAIXAS ( CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL ) VALUES ( 1, 1, 0, "
-              "120000 )");
-    EXPECT_EQ(l.at(58),
-              "INSERT INTO AA012_SN_FAIXAS ( CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL ) Values ( 59, 2, "
-              "2280000.01, 2400000 )");
-    EXPECT_EQ(l.at(59), "SET GENERATOR GEN_AA012_SN_FAIXAS to 59");
-    Preenchesimplesnacional::PreencheSnAliquotasTexto(l);
-    ASSERT_EQ(l.size(), 281);
-    EXPECT_EQ(
-        l.at(1),
-        "INSERT INTO AA013_SN_ALIQUOTAS ( CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA ) VALUES ( 2, 1, 'ALIQ_IRPJ', 0 )");
-    EXPECT_EQ(l.last(), "SET GENERATOR GEN_AA013_SN_ALIQUOTAS to 294");
-    Preenchesimplesnacional::PreencheSnVigenciasTexto(l);
-    EXPECT_EQ(l.size(), 3);
-    Preenchesimplesnacional::PreencheSnAnexosTexto(l);
-    EXPECT_EQ(l.size(), 11);
-    EXPECT_EQ(l.at(6),
-              "INSERT INTO AA011_SN_VIGTABELAS ( CODIGO, COD_VIGENCIA, DESCRICAO, OBS ) VALUES ( 7, 2, 'ANEXO II', "
-              "'INDUSTRIA' )");
 }
 
 }  // namespace

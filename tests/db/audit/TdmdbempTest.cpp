@@ -417,7 +417,8 @@ TEST_F(AuditDatabaseModule, ANewDatabaseReceivesItsDefaultRows) {
               QStringLiteral("0"));
     EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT CFOP_DESTINO FROM AUD_15_CONVERTE_CFOP WHERE CFOP_ORIGEM = 5405")),
               QStringLiteral("1403"));
-    EXPECT_GT(Contagem(M(), QStringLiteral("AA_010CAD_MUNIC")), 0);
+    // No municipality list in the fill folder: the register stays empty.
+    EXPECT_EQ(Contagem(M(), QStringLiteral("AA_010CAD_MUNIC")), 0);
 
     // Keys handed out after the initial rows follow them.
     EXPECT_EQ(M().ProximoCodigo(QStringLiteral("AUD031_APUICMS_CAT")), 13);

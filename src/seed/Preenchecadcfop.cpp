@@ -1,56 +1,13 @@
-// Reference rows of the audit database that the default-row fill writes
-// into empty tables.
-
-#include "db/audit/Tdmdbemp.h"
+#include "seed/Preenchecadcfop.h"
 
 #include "app/Geralbrevanton.h"
+#include "seed/RotinasSemente.h"
 
 #include <utility>
 
-namespace {
+namespace Preenchecadcfop {
 
-// CFOP of the issuer's exit -> CFOP under which the taxpayer books the entry,
-// in ascending origin (then destination).
-const std::pair<int, int> kConverteCfop[] = {
-        {5101, 1102}, {5103, 1102}, {5104, 1102}, {5105, 1102}, {5106, 1102}, {5109, 1102}, {5110, 1102}, {5111, 1102},
-        {5112, 1102}, {5113, 1102}, {5114, 1102}, {5115, 1102}, {5116, 1102}, {5117, 1102}, {5118, 1102}, {5119, 1102},
-        {5120, 1102}, {5122, 1102}, {5123, 1102}, {5124, 1102}, {5125, 1102}, {5151, 1152}, {5152, 1152}, {5201, 1202},
-        {5202, 1202}, {5205, 1202}, {5206, 1202}, {5207, 1202}, {5208, 1209}, {5209, 1209}, {5210, 1202}, {5251, 1253},
-        {5252, 1253}, {5253, 1253}, {5254, 1253}, {5255, 1253}, {5256, 1253}, {5257, 1253}, {5258, 1253}, {5301, 1303},
-        {5302, 1303}, {5303, 1303}, {5304, 1303}, {5305, 1303}, {5306, 1303}, {5307, 1303}, {5351, 1353}, {5352, 1353},
-        {5353, 1353}, {5354, 1353}, {5355, 1353}, {5356, 1353}, {5357, 1353}, {5359, 1353}, {5360, 1353}, {5401, 1403},
-        {5402, 1403}, {5403, 1403}, {5405, 1403}, {5408, 1409}, {5409, 1409}, {5410, 1552}, {5411, 1553}, {5412, 1554},
-        {5413, 1555}, {5414, 1556}, {5415, 1557}, {5451, 1601}, {5501, 1602}, {5502, 1603}, {5503, 1604}, {5504, 1605},
-        {5505, 1651}, {5551, 1652}, {5552, 1653}, {5553, 1658}, {5554, 1659}, {5555, 1660}, {5556, 1661}, {5557, 1662},
-        {5601, 1663}, {5602, 1664}, {5603, 1901}, {5605, 1902}, {5606, 1903}, {5651, 1904}, {5652, 1905}, {5653, 1906},
-        {5654, 1907}, {5655, 1908}, {5656, 1909}, {5657, 1910}, {5658, 1911}, {5659, 1912}, {5660, 1913}, {5661, 1914},
-        {5662, 1915}, {5663, 1916}, {5664, 1917}, {5665, 1918}, {5666, 1919}, {5667, 1920}, {5901, 1921}, {5902, 1922},
-        {5903, 1923}, {5904, 1924}, {5905, 1925}, {5906, 1926}, {5907, 1931}, {5908, 1932}, {5909, 1933}, {5910, 1934},
-        {5911, 1949}, {5912, 1908}, {5913, 1909}, {5914, 1910}, {5915, 1911}, {5916, 1912}, {5917, 1913}, {5918, 1914},
-        {5919, 1915}, {5920, 1916}, {5921, 1917}, {5922, 1918}, {5923, 1919}, {5924, 1920}, {5925, 1921}, {5926, 1922},
-        {5927, 1923}, {5928, 1924}, {5929, 1925}, {5931, 1926}, {5932, 1931}, {5933, 1932}, {5934, 1933}, {5949, 1934},
-        {6101, 2101}, {6102, 2102}, {6103, 2111}, {6104, 2113}, {6105, 2116}, {6106, 2117}, {6107, 2118}, {6108, 2120},
-        {6109, 2121}, {6110, 2122}, {6111, 2124}, {6112, 2125}, {6113, 2126}, {6114, 2128}, {6115, 2151}, {6116, 2152},
-        {6117, 2153}, {6118, 2154}, {6119, 2201}, {6120, 2202}, {6122, 2203}, {6123, 2204}, {6124, 2205}, {6125, 2206},
-        {6151, 2207}, {6152, 2208}, {6153, 2209}, {6155, 2251}, {6156, 2252}, {6201, 2253}, {6202, 2254}, {6205, 2255},
-        {6206, 2256}, {6207, 2257}, {6208, 2301}, {6209, 2302}, {6210, 2303}, {6251, 2304}, {6252, 2305}, {6253, 2306},
-        {6254, 2351}, {6255, 2352}, {6256, 2353}, {6257, 2354}, {6258, 2355}, {6301, 2356}, {6302, 2401}, {6303, 2403},
-        {6304, 2406}, {6305, 2407}, {6306, 2408}, {6307, 2409}, {6351, 2410}, {6352, 2411}, {6353, 2414}, {6354, 2415},
-        {6355, 2501}, {6356, 2503}, {6357, 2504}, {6359, 2505}, {6360, 2506}, {6401, 2551}, {6402, 2552}, {6403, 2553},
-        {6404, 2554}, {6408, 2555}, {6409, 2556}, {6410, 2557}, {6411, 2603}, {6412, 2651}, {6413, 2652}, {6414, 2653},
-        {6415, 2658}, {6501, 2659}, {6502, 2660}, {6503, 2661}, {6504, 2662}, {6505, 2663}, {6551, 2664}, {6552, 2901},
-        {6553, 2902}, {6554, 2903}, {6555, 2904}, {6556, 2905}, {6557, 2906}, {6603, 2907}, {6651, 2908}, {6652, 2909},
-        {6653, 2910}, {6654, 2911}, {6655, 2912}, {6656, 2913}, {6657, 2914}, {6658, 2915}, {6659, 2916}, {6660, 2917},
-        {6661, 2918}, {6662, 2919}, {6663, 2920}, {6664, 2921}, {6665, 2922}, {6666, 2923}, {6667, 2924}, {6901, 2925},
-        {6902, 2931}, {6903, 2932}, {6904, 2933}, {6905, 2934}, {6906, 2949}, {6907, 2906}, {6908, 2907}, {6909, 2908},
-        {6910, 2909}, {6911, 2910}, {6912, 2911}, {6913, 2912}, {6914, 2913}, {6915, 2914}, {6916, 2915}, {6917, 2916},
-        {6918, 2917}, {6919, 2918}, {6920, 2919}, {6921, 2920}, {6922, 2921}, {6923, 2922}, {6924, 2923}, {6925, 2924},
-        {6929, 2925}, {6931, 2931}, {6932, 2932}, {6933, 2933}, {6934, 2934}, {6949, 2949}, {7101, 3101}, {7102, 3102},
-        {7105, 3126}, {7106, 3127}, {7127, 3128}, {7201, 3201}, {7202, 3202}, {7205, 3205}, {7206, 3206}, {7207, 3207},
-        {7210, 3211}, {7211, 3251}, {7251, 3301}, {7301, 3351}, {7358, 3352}, {7501, 3353}, {7551, 3354}, {7553, 3355},
-        {7556, 3356}, {7651, 3503}, {7654, 3551}, {7667, 3553}, {7930, 3556}, {7949, 3651}, {7949, 3652}, {7949, 3653},
-        {7949, 3930}, {7949, 3949},
-};
+namespace {
 
 // Headings of the CFOP register (code, title).
 const std::pair<int, const char*> kCfopTitulos[] = {
@@ -689,53 +646,24 @@ const char* const kExplicacao1101 =
     "produção rural. Também serão classificadas neste código as entradas de mercadorias em estabelecimento industrial "
     "ou produtor rural de cooperativa recebidas de seus cooperados ou de estabelecimento de outra cooperativa.";
 
-QString Texto(const char* s) { return QString::fromUtf8(s).replace(QLatin1Char('\''), QStringLiteral("''")); }
-
-struct Municipio {
-    int codigo;
-    const char* nome;
-    int codSefaz;
-    const char* uf;
-};
-
-// A small sample of the municipality register (its first and last rows); the
-// register itself is maintained by the auditors through its window.
-const Municipio kMunicipios[] = {
-    {1, "ABADIA DE GOIAS", 50, "GO"},     {2, "ABADIA DOS DOURADOS", 104, "MG"}, {3, "ABADIANIA", 100, "GO"},
-    {4, "ABAETE", 203, "MG"},             {5, "ABAETETUBA", 107, "PA"},          {5572, "XIQUE-XIQUE", 33605, "BA"},
-    {5573, "ZABELE", 17407, "PB"},        {5574, "ZACARIAS", 57154, "SP"},       {5575, "ZE DOCA", 14007, "MA"},
-    {5576, "ZORTEA", 19853, "SC"},
-};
+QString Texto(const char* s) { return RotinasSemente::DentroDeAspas(QString::fromUtf8(s)); }
 
 }  // namespace
 
-void PreencheConverteCfopTexto(QStringList& lista) {
-    lista.clear();
-    const QString tabela = Geralbrevanton::AUD_15_CONVERTE_CFOP;
-    for (const auto& [origem, destino] : kConverteCfop)
-        lista << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( ") +
-                     QString::number(origem) + QStringLiteral(", ") + QString::number(destino) + QStringLiteral(" )");
-}
-
 void PreencheCadCfopTexto(QStringList& lista) {
-    lista.clear();
-    const QString tabela = Geralbrevanton::AUD_14_CAD_CFOP;
-    for (const auto& [codigo, titulo] : kCfopTitulos)
-        lista << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CODIGO, TIPO, DESCRICAO ) VALUES ( ") +
-                     QString::number(codigo) + QStringLiteral(", 'GR', '") + Texto(titulo) + QStringLiteral("' )");
-    for (const CfopDetalhe& d : kCfopDetalhes)
-        lista << QStringLiteral("INSERT INTO ") + tabela +
-                     QStringLiteral(" ( CODIGO, TIPO, DESCRICAO, EXPLICACAO ) VALUES ( ") + QString::number(d.codigo) +
-                     QStringLiteral(", '") + QString::fromLatin1(d.tipo) + QStringLiteral("', '") +
-                     Texto(d.descricao).trimmed() + QStringLiteral("', '") +
-                     (d.codigo == 1101 ? Texto(kExplicacao1101) : QString()) + QStringLiteral("' )");
+    RotinasSemente::Protege("PreencheCadCfopTexto", [&] {
+        lista.clear();
+        const QString tabela = Geralbrevanton::AUD_14_CAD_CFOP;
+        for (const auto& [codigo, titulo] : kCfopTitulos)
+            lista << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CODIGO, TIPO, DESCRICAO ) VALUES ( ") +
+                         QString::number(codigo) + QStringLiteral(", 'GR', '") + Texto(titulo) + QStringLiteral("' )");
+        for (const CfopDetalhe& d : kCfopDetalhes)
+            lista << QStringLiteral("INSERT INTO ") + tabela +
+                         QStringLiteral(" ( CODIGO, TIPO, DESCRICAO, EXPLICACAO ) VALUES ( ") + QString::number(d.codigo) +
+                         QStringLiteral(", '") + QString::fromLatin1(d.tipo) + QStringLiteral("', '") +
+                         Texto(d.descricao).trimmed() + QStringLiteral("', '") +
+                         (d.codigo == 1101 ? Texto(kExplicacao1101) : QString()) + QStringLiteral("' )");
+    });
 }
 
-void PreencheTabAaMunicTexto(QStringList& lista) {
-    const QString tabela = QStringLiteral("AA_010CAD_MUNIC");
-    for (const Municipio& m : kMunicipios)
-        lista << QStringLiteral("insert into ") + tabela +
-                     QStringLiteral(" ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) VALUES ( ") + QString::number(m.codigo) +
-                     QStringLiteral(",'") + QString::fromLatin1(m.nome) + QStringLiteral("',NULL,") +
-                     QString::number(m.codSefaz) + QStringLiteral(",'") + QString::fromLatin1(m.uf) + QStringLiteral("' )");
-}
+}  // namespace Preenchecadcfop

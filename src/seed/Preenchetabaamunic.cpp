@@ -1,0 +1,80 @@
+#include "seed/Preenchetabaamunic.h"
+
+#include <QFile>
+#include <QHash>
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "records/Geralbrevanton_4.h"
+#include "seed/RotinasSemente.h"
+#include "text/Cp1252.h"
+
+namespace Preenchetabaamunic {
+
+namespace {
+
+// A whole number of digits only (no sign, no blanks), within int.
+bool Inteiro(const QString& campo, int& valor) {
+    if (campo.isEmpty() || campo.size() > 9) return false;
+    for (QChar c : campo)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    valor = campo.toInt();
+    return true;
+}
+
+bool Uf(const QString& campo) {
+    return campo.size() == 2 && campo.at(0) >= QLatin1Char('A') && campo.at(0) <= QLatin1Char('Z') &&
+           campo.at(1) >= QLatin1Char('A') && campo.at(1) <= QLatin1Char('Z');
+}
+
+}  // namespace
+
+QString ArquivoMunicipios() { return LocalizaCaminho(Geralbrevanton::DirPreencheTabelas(), ArqMunicipios); }
+
+void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.exists()) throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios não encontrado: ") + arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios não pode ser lido: ") + arquivo);
+    const QByteArray conteudo = f.readAll();
+    f.close();
+
+    // The table name is the register's own, whatever the shared names hold.
+    const QString tabela = QStringLiteral("AA_010CAD_MUNIC");
+    const QString inicio = QStringLiteral("insert into ") + tabela +
+                           QStringLiteral(" ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) VALUES ( ");
+    QStringList novas;
+    QHash<int, int> linhaDoCodigo;
+    int numero = 0;
+    for (QByteArray bruta : conteudo.split('\n')) {
+        ++numero;
+        if (bruta.endsWith('\r')) bruta.chop(1);
+        const QString linha = text::Cp1252::decode(bruta);
+        if (linha.trimmed().isEmpty()) continue;
+        auto recusa = [&](const QString& motivo) {
+            throw Rotinasgerais::Erro(QStringLiteral("arquivo de municípios ") + arquivo + QStringLiteral(", linha ") +
+                                      QString::number(numero) + QStringLiteral(": ") + motivo);
+        };
+        QStringList campos = linha.split(QLatin1Char(';'));
+        if (campos.size() != 4) recusa(QStringLiteral("esperados 4 campos (CODIGO;NOME;COD_SEFAZ;UF)"));
+        for (QString& c : campos) c = c.trimmed();
+        int codigo = 0, codSefaz = 0;
+        if (!Inteiro(campos.at(0), codigo) || codigo <= 0) recusa(QStringLiteral("CODIGO inválido: ") + campos.at(0));
+        if (const int anterior = linhaDoCodigo.value(codigo); anterior != 0)
+            recusa(QStringLiteral("CODIGO ") + QString::number(codigo) + QStringLiteral(" repetido (linha ") +
+                   QString::number(anterior) + QStringLiteral(")"));
+        linhaDoCodigo.insert(codigo, numero);
+        const QString& nome = campos.at(1);
+        if (nome.isEmpty() || nome.size() > 200) recusa(QStringLiteral("NOME vazio ou com mais de 200 caracteres"));
+        if (!Inteiro(campos.at(2), codSefaz)) recusa(QStringLiteral("COD_SEFAZ inválido: ") + campos.at(2));
+        if (!Uf(campos.at(3))) recusa(QStringLiteral("UF inválida: ") + campos.at(3));
+        novas << inicio + QString::number(codigo) + QStringLiteral(",'") + RotinasSemente::DentroDeAspas(nome) +
+                     QStringLiteral("',NULL,") + QString::number(codSefaz) + QStringLiteral(",'") + campos.at(3) +
+                     QStringLiteral("' )");
+    }
+    lista << novas;
+}
+
+void PreencheTabAaMunicTexto(QStringList& lista) { PreencheTabAaMunicTexto(lista, ArquivoMunicipios()); }
+
+}  // namespace Preenchetabaamunic

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The municipality list of the audit databases' register AA_010CAD_MUNIC.
+// The program carries no list of its own: the installation provides it as
+// the file AA_010CAD_MUNIC.txt of the PreencheTabelas folder, one
+// municipality per line as CODIGO;NOME;COD_SEFAZ;UF in Windows-1252, in the
+// order and with the codes the register is to receive. Each row becomes
+//   insert into AA_010CAD_MUNIC ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) VALUES ( 1,'ABADIA DE GOIAS',NULL,50,'GO' )
+// with COD_IBGE always NULL; no statement moves the table's generator.
+namespace Preenchetabaamunic {
+
+inline const QString ArqMunicipios = QStringLiteral("AA_010CAD_MUNIC.txt");
+
+// Where the program looks for the list: the PreencheTabelas folder of the
+// program folder (the name found in any letter case).
+QString ArquivoMunicipios();
+
+// Appends one statement per row of the file, in the file's order, after the
+// lines the list already holds; nothing else of the list is touched. Blank
+// lines are skipped and the fields are trimmed. The whole file is checked
+// before anything is appended: a missing or unreadable file, a line without
+// exactly four fields, a code or state code that is not a whole number
+// (CODIGO above 0), a duplicate CODIGO, an empty NOME or one longer than 200
+// characters, or a UF that is not two capital letters raises
+// Rotinasgerais::Erro naming the file and the line, and leaves the list as
+// it was. An apostrophe in a name is doubled.
+void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo);
+// The same from ArquivoMunicipios().
+void PreencheTabAaMunicTexto(QStringList& lista);
+
+}  // namespace Preenchetabaamunic

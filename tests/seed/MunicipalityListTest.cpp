@@ -1,0 +1,130 @@
+// The municipality list read from the installation's file and handed out
+// as statements.
+
+#include "ListaMunicipiosSintetica.h"
+#include "TestSupport.h"
+#include "app/Rotinasgerais.h"
+#include "seed/Preenchetabaamunic.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using Preenchetabaamunic::PreencheTabAaMunicTexto;
+
+const QString kInicio =
+    QStringLiteral("insert into AA_010CAD_MUNIC ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) VALUES ( ");
+
+void Grava(const QString& caminho, const QByteArray& conteudo) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+}
+
+TEST(MunicipalityList, StatementsFollowTheLinesAlreadyInTheListInTheFilesOrder) {
+    testsupport::TempFolder pasta;
+    const QString arquivo = pasta.file(QStringLiteral("AA_010CAD_MUNIC.txt"));
+    ASSERT_TRUE(listasintetica::Grava(arquivo));
+    QStringList lista{QStringLiteral("primeira"), QStringLiteral("segunda")};
+    PreencheTabAaMunicTexto(lista, arquivo);
+
+    ASSERT_EQ(lista.size(), 2 + 5576);
+    EXPECT_EQ(lista.at(0), QStringLiteral("primeira"));
+    EXPECT_EQ(lista.at(1), QStringLiteral("segunda"));
+    // Statement k stands at index 2 + k - 1.
+    auto statement = [&](int k) { return lista.at(1 + k); };
+    EXPECT_EQ(statement(1), QStringLiteral("insert into AA_010CAD_MUNIC ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) "
+                                           "VALUES ( 1,'ABADIA DE GOIAS',NULL,50,'GO' )"));
+    EXPECT_EQ(statement(5576), QStringLiteral("insert into AA_010CAD_MUNIC ( CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF ) "
+                                              "VALUES ( 5576,'ZORTEA',NULL,19853,'SC' )"));
+    // The codes stand as the file gives them, also out of position.
+    EXPECT_EQ(statement(47), kInicio + QStringLiteral("48,'AGUA BOA',NULL,1040,'MG' )"));
+    EXPECT_EQ(statement(48), kInicio + QStringLiteral("47,'AGUA BOA',NULL,3180,'MT' )"));
+    // Accented letters are read from the Windows code page.
+    EXPECT_EQ(statement(listasintetica::LinhaTamandare),
+              kInicio + QStringLiteral("200,'ALMIRANTE TAMANDARÉ DO SUL',NULL,15016,'RS' )"));
+    EXPECT_EQ(statement(listasintetica::LinhaCurvelandia), kInicio + QStringLiteral("1500,'Curvelândia',NULL,343,'MT' )"));
+    EXPECT_EQ(statement(listasintetica::LinhaSaoPedro),
+              kInicio + QStringLiteral("4500,'SÃO PEDRO DAS MISSOES',NULL,15520,'RS' )"));
+}
+
+TEST(MunicipalityList, BlankLinesAreSkippedFieldsTrimmedAndApostrophesDoubled) {
+    testsupport::TempFolder pasta;
+    const QString arquivo = pasta.file(QStringLiteral("lista.txt"));
+    // LF and CRLF line ends, a blank line, blanks around the fields, a code
+    // with a leading zero, no line end after the last line.
+    Grava(arquivo, QByteArray("  7 ; GUARANI D'OESTE ; 0305 ; SP \n\r\n   \r\n8;BRASILIA;108;DF"));
+    QStringList lista;
+    PreencheTabAaMunicTexto(lista, arquivo);
+    EXPECT_EQ(lista, (QStringList{kInicio + QStringLiteral("7,'GUARANI D''OESTE',NULL,305,'SP' )"),
+                                  kInicio + QStringLiteral("8,'BRASILIA',NULL,108,'DF' )")}));
+}
+
+TEST(MunicipalityList, AFileOutOfFormIsRefusedWholeNamingTheLine) {
+    const QByteArray boa = "1;ABADIA DE GOIAS;50;GO\r\n";
+    const struct {
+        const char* caso;
+        QByteArray segunda;
+        const char* motivo;
+    } casos[] = {
+        {"three fields", "2;ABAETE;203", "linha 2: esperados 4 campos"},
+        {"five fields", "2;ABAETE;203;MG;", "linha 2: esperados 4 campos"},
+        {"code with a letter", "2x;ABAETE;203;MG", "linha 2: CODIGO inválido: 2x"},
+        {"code zero", "0;ABAETE;203;MG", "linha 2: CODIGO inválido: 0"},
+        {"negative code", "-2;ABAETE;203;MG", "linha 2: CODIGO inválido: -2"},
+        {"code beyond an integer", "99999999999;ABAETE;203;MG", "linha 2: CODIGO inválido"},
+        {"code that repeats", "1;ABAETE;203;MG", "linha 2: CODIGO 1 repetido (linha 1)"},
+        {"empty name", "2; ;203;MG", "linha 2: NOME vazio"},
+        {"name of 201 characters", "2;" + QByteArray(201, 'A') + ";203;MG", "linha 2: NOME vazio ou com mais de 200"},
+        {"state code with a decimal", "2;ABAETE;2,3;MG", "linha 2: COD_SEFAZ inválido: 2,3"},
+        {"empty state code", "2;ABAETE;;MG", "linha 2: COD_SEFAZ inválido"},
+        {"one-letter UF", "2;ABAETE;203;M", "linha 2: UF inválida: M"},
+        {"lower-case UF", "2;ABAETE;203;mg", "linha 2: UF inválida: mg"},
+        {"SQL in the UF", "2;ABAETE;203;' OR 1=1 --", "linha 2: UF inválida"},
+    };
+    testsupport::TempFolder pasta;
+    const QString arquivo = pasta.file(QStringLiteral("lista.txt"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Grava(arquivo, boa + c.segunda + "\r\n3;ABAETETUBA;107;PA\r\n");
+        QStringList lista{QStringLiteral("antes")};
+        try {
+            PreencheTabAaMunicTexto(lista, arquivo);
+            ADD_FAILURE() << "accepted";
+        } catch (const Rotinasgerais::Erro& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("arquivo de municípios ") + arquivo)) << e.what();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.motivo))) << e.what();
+        }
+        EXPECT_EQ(lista, QStringList{QStringLiteral("antes")});
+    }
+    QStringList lista;
+    EXPECT_THROW(PreencheTabAaMunicTexto(lista, pasta.file(QStringLiteral("nao-existe.txt"))), Rotinasgerais::Erro);
+}
+
+TEST(MunicipalityList, TheProgramReadsTheListFileOfItsFillFolderInAnyLetterCase) {
+    testsupport::ProgramFolder prog;
+    const QString arquivo = prog.file(QStringLiteral("PreencheTabelas/aa_010cad_munic.TXT"));
+    Grava(arquivo, "9;ZORTEA;19853;SC\r\n");
+    EXPECT_EQ(QFileInfo(Preenchetabaamunic::ArquivoMunicipios()).canonicalFilePath(),
+              QFileInfo(arquivo).canonicalFilePath());
+    QStringList lista;
+    PreencheTabAaMunicTexto(lista);
+    EXPECT_EQ(lista, QStringList{kInicio + QStringLiteral("9,'ZORTEA',NULL,19853,'SC' )")});
+}
+
+TEST(MunicipalityList, TheShippedSampleHoldsTheFirstAndLastFiveRowsInTheListsForm) {
+    QStringList lista;
+    PreencheTabAaMunicTexto(lista, testsupport::binPath(QStringLiteral("PreencheTabelas/AA_010CAD_MUNIC_AMOSTRA.txt")));
+    ASSERT_EQ(lista.size(), 10);
+    EXPECT_EQ(lista.at(0), kInicio + QStringLiteral("1,'ABADIA DE GOIAS',NULL,50,'GO' )"));
+    EXPECT_EQ(lista.at(4), kInicio + QStringLiteral("5,'ABAETETUBA',NULL,107,'PA' )"));
+    EXPECT_EQ(lista.at(5), kInicio + QStringLiteral("5572,'XIQUE-XIQUE',NULL,33605,'BA' )"));
+    EXPECT_EQ(lista.at(9), kInicio + QStringLiteral("5576,'ZORTEA',NULL,19853,'SC' )"));
+}
+
+}  // namespace
