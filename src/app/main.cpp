@@ -21,6 +21,7 @@
 #include "reports/TFrRelatorios3.h"
 #include "records/Tdmdbemp_2.h"
 #include "records/Tdmoutrodb.h"
+#include "seed/TFrSimplesNacional.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         dmarquivos = arquivos.get();
         auto alertaDepend = std::make_unique<TFrAlertaDepend>(nullptr, dmarquivos);
         FrAlertaDepend = alertaDepend.get();
+        auto simplesNacional = std::make_unique<TFrSimplesNacional>(nullptr, dmarquivos);
+        FrSimplesNacional = simplesNacional.get();
         auto mensEcf = std::make_unique<TFrMensEcf>();
         FrMensEcf = mensEcf.get();
         auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
         // window, for one, may still be on the screen).
         for (QWidget* w : std::initializer_list<QWidget*>{FrCadastrosApl, FrSelServico, FrPergunta, FrDlgSenhaImpEcf,
                                                           FrCorrigeErrosApl, FrAguarde, FrDlgXmlSenha, FrMensBrevanton2,
-                                                          FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend,
+                                                          FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend, FrSimplesNacional,
                                                           FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,
                                                           FrDlgDirSintegra, FrDlgDiretorioImpEcf, FrDlgDiretorio,
                                                           FrDlgMesAnoFis2})
