@@ -696,6 +696,10 @@ TEST_F(PreencheTabelasTest, DocumentTreeKeysContinueFromRaisedGenerators) {
     EXPECT_EQ(Linhas("SELECT I.CODIGO, I.CODIGO_SUBGRUPO, S.CODIGO_GRUPO FROM AA_INTIMA_DOC03_ITEM I JOIN "
                      "AA_INTIMA_DOC02_SUBGR S ON S.CODIGO = I.CODIGO_SUBGRUPO WHERE I.CODIGO IN (101, 141) ORDER BY 1"),
               (QStringList{"101|21|11", "141|31|14"}));
+    // The mark after "XML" is the acute accent, byte 0xB4 of the code page.
+    EXPECT_EQ(Linhas("SELECT DESCRICAO, ASCII_VAL(SUBSTRING(DESCRICAO FROM 13 FOR 1)) FROM AA_INTIMA_DOC03_ITEM WHERE "
+                     "CODIGO = 121"),
+              QStringList{QStringLiteral("Arquivos XML´s das NF-e de Entradas|180")});
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM AA_INTIMA_DOC02_SUBGR S WHERE NOT EXISTS (SELECT 1 FROM AA_INTIMA_DOC01_GRUPO G "
                     "WHERE G.CODIGO = S.CODIGO_GRUPO)"),
               "0");
