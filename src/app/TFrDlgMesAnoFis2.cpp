@@ -1,8 +1,7 @@
 #include "app/TFrDlgMesAnoFis2.h"
 
 #include "db/query/QueryPool.h"
-#include "db/query/Tdmarquivosapl.h"
-#include "records/TInfServico.h"
+#include "db/query/Tdmarquivos.h"
 #include "ui/Dialogs.h"
 
 #include <QComboBox>
@@ -14,16 +13,11 @@
 TFrDlgMesAnoFis2* FrDlgMesAnoFis2 = nullptr;
 
 void AnosPeriodosEstabAtual(QStringList& anos) {
-    if (!dmarquivosapl) throw consulta::ErroConsulta(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    ui::DataSource* ds = dmarquivosapl->CsExerciciosEstab(servico.Estab.CODIGO, QStringLiteral("A.DATA_INICIO"));
-    fb::Query& q = *ds->DataSet();
-    // The module opens its pooled query buffered; an establishment has a few
-    // fiscal years.
-    for (q.First(); !q.Eof(); q.Next()) {
-        const QDate inicio = q.FieldByName(QStringLiteral("DATA_INICIO")).AsDate();
-        anos << (inicio.isValid() ? QString::number(inicio.year()) : QString());
-    }
-    dmarquivosapl->FechaQueryGenerico(ds);
+    if (!dmarquivos) throw consulta::ErroConsulta(QStringLiteral("módulo de consultas da auditoria inexistente"));
+    QStringList lista;
+    dmarquivos->PreenchePeriodoAnos(lista);
+    // The dialog writes its own prompt line.
+    anos << lista.mid(1);
 }
 
 TFrDlgMesAnoFis2::TFrDlgMesAnoFis2(QWidget* parent) : QDialog(parent) {

@@ -51,9 +51,9 @@ private:
     bool apenasAnos_ = false;
 };
 
-// The start years of the fiscal periods of the current service's
-// establishment, ordered by their start date, read through the application
-// query module (a pooled query, given back).
+// The start years of the exercises of the current service's establishment,
+// in order of their start, as the audit query module's PreenchePeriodoAnos
+// lists them (without its prompt line; -1 for an exercise without start).
 void AnosPeriodosEstabAtual(QStringList& anos);
 
 // The program's instance, created at start-up.

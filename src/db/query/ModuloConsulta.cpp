@@ -1,8 +1,16 @@
 #include "db/query/ModuloConsulta.h"
 
 #include "app/TFrMensBrevanton2.h"
+#include "db/query/RotinasConsulta.h"
 
 namespace consulta {
+
+Operacao OperacaoR(const QString& prefixo) { return Operacao{prefixo, Variante::R, QString(), {}}; }
+Operacao OperacaoM(const QString& prefixo, const QString& prefixoLancado) {
+    return Operacao{prefixo, Variante::M, prefixoLancado, {}};
+}
+Operacao OperacaoU() { return Operacao{QString(), Variante::U, QString(), {}}; }
+Operacao OperacaoModulo(const QString& prefixo) { return Operacao{prefixo, Variante::Modulo, QString(), {}}; }
 
 ModuloConsulta::ModuloConsulta(QString nome, QString banco) : nome_(std::move(nome)), banco_(std::move(banco)) {}
 
@@ -11,6 +19,7 @@ ModuloConsulta::~ModuloConsulta() = default;
 void ModuloConsulta::LigaConexao(fb::Database* db, fb::Transaction* tr) {
     ibsql_.reset();
     proc_.reset();
+    sonda_.reset();
     db_ = db;
     tr_ = db ? (tr ? tr : &db->DefaultTransaction()) : nullptr;
     pool_.AtribuiDb(db_, tr_);
@@ -18,6 +27,7 @@ void ModuloConsulta::LigaConexao(fb::Database* db, fb::Transaction* tr) {
         ibsql_ = std::make_unique<fb::Query>(*db_, tr_);
         ibsql_->setObjectName(QStringLiteral("ibsql"));
         proc_ = std::make_unique<fb::StoredProc>(*db_, tr_);
+        sonda_ = std::make_unique<fb::Query>(*db_, tr_);
     }
 }
 
@@ -36,21 +46,98 @@ void ModuloConsulta::Falha(const QString& texto, Trata trata, const QStringList&
     throw ErroConsulta(texto);
 }
 
-ui::DataSource* ModuloConsulta::Listagem(const QString& prefixo, Trata trata,
-                                         const std::function<void(QStringList&)>& monta) {
+void ModuloConsulta::Reporta(const Operacao& op, const std::exception& e, const QStringList& linhas) {
+    const QString msg = TextoDoErro(e);
+    switch (op.variante) {
+        case Variante::U:
+            throw;
+        case Variante::R:
+            throw ErroConsulta(op.prefixo + msg);
+        case Variante::M:
+            TFrMensBrevanton2::Relata(op.prefixo + msg, linhas);
+            throw ErroConsulta((op.prefixoLancado.isEmpty() ? op.prefixo : op.prefixoLancado) + msg);
+        case Variante::Modulo:
+            TFrMensBrevanton2::RelataDetalhe(op.prefixo + linhas.join(QLatin1Char('\n')) + QLatin1Char('\n') + msg,
+                                             QString());
+            throw ErroConsulta(msg);
+    }
+    throw ErroConsulta(op.prefixo + msg);
+}
+
+QStringList ModuloConsulta::ColunasDoResultado(const QStringList& linhas) {
+    // A query of its own, so the pair keeps the statement it runs prepared.
+    sonda_->SQL() = linhas;
+    sonda_->Prepare();
+    return sonda_->FieldNames();
+}
+
+void ModuloConsulta::AbreConsulta(const Operacao& op, fb::Query& q, const Monta& monta, const QString& ordem,
+                                  const QString& ordemPadrao, bool umaPassada) {
+    q.Close();
+    q.SQL().clear();
+    monta(q.SQL());
+    if (!ordem.isEmpty())
+        q.SQL() << ClausulaOrdem(ordem, ColunasDoResultado(std::as_const(q).SQL()));
+    else if (!ordemPadrao.isEmpty())
+        q.SQL() << ordemPadrao;
+    const QStringList& linhas = std::as_const(q).SQL();
+    const bool salva = !op.salva.arquivo.isEmpty();
+    if (salva && op.salva.antes) SalvaTextoSql(linhas, PastaDe(op.salva.pasta), op.salva.arquivo);
+    // A reader goes through the rows once; giving the pair back sets it
+    // buffered again.
+    q.setUniDirectional(umaPassada);
+    q.Open();
+    if (salva && !op.salva.antes) SalvaTextoSql(linhas, PastaDe(op.salva.pasta), op.salva.arquivo);
+}
+
+ui::DataSource* ModuloConsulta::Consulta(const Operacao& op, const Monta& monta, const QString& ordem,
+                                         const QString& ordemPadrao) {
     ui::DataSource* ds = pool_.PegaQueryLivre();
     fb::Query* q = ds->DataSet();
     try {
-        q->Close();
-        q->SQL().clear();
-        monta(q->SQL());
-        q->Open();
+        AbreConsulta(op, *q, monta, ordem, ordemPadrao, false);
     } catch (const std::exception& e) {
         const QStringList linhas = std::as_const(*q).SQL();
         QueryPool::FechaQueryGenerico(q);
-        Falha(prefixo + TextoDoErro(e), trata, linhas);
+        Reporta(op, e, linhas);
     }
     return ds;
+}
+
+void ModuloConsulta::Leitura(const Operacao& op, const Monta& monta, const Le& le) {
+    ui::DataSource* ds = pool_.PegaQueryLivre();
+    fb::Query* q = ds->DataSet();
+    try {
+        AbreConsulta(op, *q, monta, QString(), QString(), true);
+        q->First();
+        le(*q);
+        QueryPool::FechaQueryGenerico(q);
+    } catch (const std::exception& e) {
+        const QStringList linhas = std::as_const(*q).SQL();
+        QueryPool::FechaQueryGenerico(q);
+        Reporta(op, e, linhas);
+    }
+}
+
+bool ModuloConsulta::Existe(const Operacao& op, const Monta& monta) {
+    bool existe = false;
+    Leitura(op, monta, [&existe](fb::Query& q) { existe = !q.Eof(); });
+    return existe;
+}
+
+void ModuloConsulta::Comando(QStringList& lista, const QStringList& linhas) {
+    lista.clear();
+    lista << linhas;
+    EnviaComandoDb(lista);
+}
+
+ui::DataSource* ModuloConsulta::Listagem(const QString& prefixo, Trata trata, const Monta& monta,
+                                         const QString& ordem, const QString& ordemPadrao) {
+    return Consulta(trata == Trata::S ? OperacaoM(prefixo) : OperacaoR(prefixo), monta, ordem, ordemPadrao);
+}
+
+void ModuloConsulta::Leitura(const QString& prefixo, Trata trata, const Monta& monta, const Le& le) {
+    Leitura(trata == Trata::S ? OperacaoM(prefixo) : OperacaoR(prefixo), monta, le);
 }
 
 }  // namespace consulta

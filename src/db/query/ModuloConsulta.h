@@ -14,13 +14,56 @@
 
 namespace consulta {
 
+// How an operation reports a failure of its protected part.
+enum class Variante {
+    R,       // raise prefix + message
+    M,       // show prefix + message with the SQL lines, then raise
+             // (raised prefix + message; the shown prefix when none is given)
+    U,       // unprotected: the failure passes on with its own text
+    Modulo,  // show prefix + the whole SQL text + a line break + message
+             // (text alone), then raise the message alone
+};
+
+// The working folder an operation keeps its SQL text in.
+enum class Pasta { TextosSql, Tmp, ExportaTxt };
+
+// Saving of the SQL text: the file name (none: nothing is saved), the
+// folder and whether it is written before the query opens (so it stays on
+// disk when the open fails) or only once it opened.
+struct Salvamento {
+    QString arquivo;
+    Pasta pasta = Pasta::TextosSql;
+    bool antes = false;
+};
+
+// One query operation's failure form and SQL saving.
+struct Operacao {
+    QString prefixo;
+    Variante variante = Variante::R;
+    QString prefixoLancado;  // M: the raised prefix when it differs
+    Salvamento salva;
+};
+
+Operacao OperacaoR(const QString& prefixo);
+Operacao OperacaoM(const QString& prefixo, const QString& prefixoLancado = QString());
+Operacao OperacaoU();
+Operacao OperacaoModulo(const QString& prefixo);
+
 // What the query modules of both databases share: the pool of generic
 // query/data-source pairs, the module's own command (ibsql) and key
-// procedure (proc) on the connection it is given, and the failure form of
-// its operations (prefix + message, shown with the SQL lines in the message
-// window when the operation's form says so, then raised as ErroConsulta).
+// procedure (proc) on the connection it is given, and the frame every query
+// operation runs in.
+//
+// The frame keeps one rule on every path: when an operation fails after it
+// took a pair (while building its SQL, opening, reading, or saving its SQL
+// text after the open), the pair is given back before the failure is
+// reported. An exhausted pool raises TextoPoolEsgotado() before any pair is
+// touched, without prefix or message window.
 class ModuloConsulta {
 public:
+    using Monta = std::function<void(QStringList&)>;
+    using Le = std::function<void(fb::Query&)>;
+
     // nome names the module in the error raised when no connection was given;
     // banco says which database that is ("da aplicação", "da auditoria").
     ModuloConsulta(QString nome, QString banco);
@@ -38,6 +81,26 @@ public:
     void FechaQueryGenerico(ui::DataSource* ds) { QueryPool::FechaQueryGenerico(ds); }
     void FechaQueryGenerico(fb::Query* dataset) { QueryPool::FechaQueryGenerico(dataset); }
 
+    // Runs the list's lines joined by line breaks as one command.
+    virtual void EnviaComandoDb(const QStringList& lista) = 0;
+
+    // ------------------------------------------------------------ the frame
+    // Kind Q: a pooled query filled by monta, ordered, opened; the caller
+    // owns the pair from then on. A non-empty order text must be a list of
+    // column names (see ClausulaOrdem) and replaces the default order line
+    // ordemPadrao (a whole line such as "ORDER BY NOME", or empty for none).
+    ui::DataSource* Consulta(const Operacao& op, const Monta& monta, const QString& ordem = QString(),
+                             const QString& ordemPadrao = QString());
+    // Kinds V and L: the same, opened forward only, then le reads the query
+    // once from its first row; the pair is given back on success and on
+    // failure.
+    void Leitura(const Operacao& op, const Monta& monta, const Le& le);
+    // Truth-value form of Leitura: whether the query has a first row.
+    bool Existe(const Operacao& op, const Monta& monta);
+    // Kind C: clears lista, puts the command's lines in it and sends it
+    // through EnviaComandoDb.
+    void Comando(QStringList& lista, const QStringList& linhas);
+
 protected:
     // R: raise only; S: show in the message window, then raise.
     enum class Trata { R, S };
@@ -46,9 +109,9 @@ protected:
     // without a transaction the connection's default one is used.
     void LigaConexao(fb::Database* db, fb::Transaction* tr);
     [[noreturn]] void Falha(const QString& texto, Trata trata, const QStringList& linhas);
-    // A pooled query filled by monta and opened; on failure the pair is given
-    // back and the failure raised with prefixo.
-    ui::DataSource* Listagem(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta);
+    ui::DataSource* Listagem(const QString& prefixo, Trata trata, const Monta& monta,
+                             const QString& ordem = QString(), const QString& ordemPadrao = QString());
+    void Leitura(const QString& prefixo, Trata trata, const Monta& monta, const Le& le);
 
     QueryPool pool_;
     fb::Database* db_ = nullptr;
@@ -57,6 +120,17 @@ protected:
     std::unique_ptr<fb::StoredProc> proc_;
 
 private:
+    // Fills the pair's query (SQL of monta, then the order line), saves the
+    // SQL text before or after the open as op says, and opens it, forward
+    // only when umaPassada.
+    void AbreConsulta(const Operacao& op, fb::Query& q, const Monta& monta, const QString& ordem,
+                      const QString& ordemPadrao, bool umaPassada);
+    // The output column names of a SQL text, as the result will name them.
+    QStringList ColunasDoResultado(const QStringList& linhas);
+    [[noreturn]] void Reporta(const Operacao& op, const std::exception& e, const QStringList& linhas);
+
+    // Prepares texts whose output columns an order text is matched against.
+    std::unique_ptr<fb::Query> sonda_;
     QString nome_;
     QString banco_;
 };

@@ -1,11 +1,17 @@
 #include "db/query/Tdmarquivos.h"
 
+#include "app/Geralbrevanton.h"
 #include "app/IniAplicacao.h"
 #include "app/Rotinasfirebird.h"
 #include "app/TFrMensBrevanton2.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
+#include "db/query/RotinasConsulta.h"
+#include "db/query/Tdmarquivosapl.h"
 #include "ini/IniFile.h"
+#include "records/TInfServico.h"
+
+#include <QComboBox>
 
 #include <QRegularExpression>
 
@@ -160,4 +166,62 @@ ui::DataSource* Tdmarquivos::Aud_QualDependencia(const QString& codigo) {
         const QString n = InteiroSql(codigo);
         l << QStringLiteral("SELECT * FROM ") + kDependencias << QStringLiteral("WHERE CODIGO = ") + n;
     });
+}
+
+// ================================================ exercise years of the audit
+
+void Tdmarquivos::LeExercicios(const char* nome, bool ordenado, const Le& le) {
+    Tdmarquivosapl* apl = apl_ ? apl_ : dmarquivosapl;
+    if (!apl) throw ErroConsulta(QStringLiteral("módulo de consultas da aplicação inexistente"));
+    const QString operacao = QStringLiteral("Tdmarquivos::") + QLatin1String(nome);
+    apl->Leitura(consulta::OperacaoM(QStringLiteral("ERRO ROTINA ") + operacao + QStringLiteral(": "),
+                                     QStringLiteral("erro rotina ") + operacao + QLatin1Char(':')),
+                 [ordenado](QStringList& l) {
+                     l << QStringLiteral("SELECT *") << QStringLiteral("FROM ") + Geralbrevanton::AUD_03_PERIODO
+                       << QStringLiteral("WHERE CODESTAB = ") + InteiroSql(servico.Estab.CODIGO);
+                     if (ordenado) l << QStringLiteral("ORDER BY DATA_INICIO");
+                 },
+                 le);
+}
+
+namespace {
+int AnoDoExercicio(const fb::Query& q) {
+    return consulta::AnoDaDataAvisa(q.FieldByName(QStringLiteral("DATA_INICIO")).AsString());
+}
+}  // namespace
+
+void Tdmarquivos::PreenchePeriodoAnos(QStringList& lista) {
+    LeExercicios("PreenchePeriodoAnos", true, [&lista](fb::Query& q) {
+        lista.clear();
+        lista << QStringLiteral("SELECIONE O ANO");
+        for (; !q.Eof(); q.Next()) lista << QString::number(AnoDoExercicio(q));
+    });
+}
+
+void Tdmarquivos::PreencheComboAnos(QComboBox* combo, bool todos) {
+    combo->clear();
+    QStringList anos;
+    PreenchePeriodoAnos(anos);
+    combo->addItems(anos);
+    if (todos) combo->addItem(QStringLiteral("TODOS OS ANOS"));
+    if (combo->count() > 0) combo->setCurrentIndex(0);
+}
+
+void Tdmarquivos::PreenchePeriodoAnosDescricao(QStringList& lista) {
+    LeExercicios("PreenchePeriodoAnosDescricao", true, [&lista](fb::Query& q) {
+        lista.clear();
+        for (; !q.Eof(); q.Next())
+            lista << QStringLiteral("Ano: ") + QString::number(AnoDoExercicio(q)) + QStringLiteral(" --> Descrição :") +
+                         q.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" --> Inicio: ") +
+                         q.FieldByName(QStringLiteral("DATA_INICIO")).AsString() + QStringLiteral(" --> Final: ") +
+                         q.FieldByName(QStringLiteral("DATA_FINAL")).AsString();
+    });
+}
+
+QString Tdmarquivos::StringPeriodoAnos() {
+    QStringList anos;
+    LeExercicios("StringPeriodoAnos", false, [&anos](fb::Query& q) {
+        for (; !q.Eof(); q.Next()) anos << QString::number(AnoDoExercicio(q));
+    });
+    return anos.join(QStringLiteral(", "));
 }

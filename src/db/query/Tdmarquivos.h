@@ -19,7 +19,11 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
+#include "records/TInfCadastros.h"
+#include "records/TInfFiltro.h"
+#include "records/TInfUsuario.h"
 #include "ui/DataSource.h"
+#include "ui/FileDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+class Tdmarquivosapl;
 namespace ui {
 class DBGrid;
 }
@@ -54,8 +60,15 @@ public:
     // connection names a server.
     void DefineServidor(std::function<QString()> servidor) { servidor_ = std::move(servidor); }
 
+    // The application query module whose pool the exercise years are read
+    // through; without one, the program's dmarquivosapl.
+    void AtribuiModuloApl(Tdmarquivosapl* apl) { apl_ = apl; }
+
     // Working lists; the first is the general command list.
     QStringList lista1, lista2, lista3, lista4;
+    // File choosers windows borrow for their imports and exports.
+    ui::FileDialog OpenDialog1{ui::FileDialog::Mode::Open};
+    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
 
     // ------------------------------------------------- pool and commands
     void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
@@ -71,7 +84,7 @@ public:
     // Runs the list's lines joined by line breaks as one command; on failure
     // shows "ERRO ROTINA Tdmarquivos::EnviaComandoDb: \n" + message with the
     // lines and raises that text.
-    void EnviaComandoDb(const QStringList& lista);
+    void EnviaComandoDb(const QStringList& lista) override;
 
     // The table's next key, from its procedure PROC_GEN_<table>.
     int PegaGenProcedure(const QString& tabela);
@@ -98,11 +111,98 @@ public:
     // The row of one code (a whole number written as text).
     ui::DataSource* Aud_QualDependencia(const QString& codigo);
 
+    // ------------------------------- exercise years of the establishment
+    // Read from AUD_03_PERIODO of the application database through the
+    // application module's pool, for the current service's establishment.
+    // A start date that is no date stands as -1 after its message.
+    //
+    // "SELECIONE O ANO", then the start year of every exercise in order of
+    // its start (a year twice when two exercises start in it).
+    void PreenchePeriodoAnos(QStringList& lista);
+    // The combo's items: those of PreenchePeriodoAnos, then "TODOS OS ANOS"
+    // when todos is set; the first item selected.
+    void PreencheComboAnos(QComboBox* combo, bool todos);
+    // One line per exercise: "Ano: <year> --> Descrição :<description>
+    // --> Inicio: <start> --> Final: <end>".
+    void PreenchePeriodoAnosDescricao(QStringList& lista);
+    // The start years joined by ", ", in the order the database gives them.
+    QString StringPeriodoAnos();
+
+    // ------------------------------------ UFs, distances, municipalities
+    ui::DataSource* Aud_MunicDistAlfa(const QString& ordem);
+    ui::DataSource* Aud_MunicDistAlfa2(const QString& ordem);
+    // Emitter places of the entry notes, per itinerary of their UF, that
+    // AA_018DISTA_MUN_ALFA lacks.
+    ui::DataSource* Aud_MunicOrigensDist(const QString& ordem);
+    // Emitter places of the entry notes that AUD_120_DISTA lacks, with the
+    // number of notes from each and the largest route hours of its UF.
+    ui::DataSource* Aud_MunicOrigensDist2(const QString& ordem);
+    // Origin UFs of the entry notes with their route hours; with
+    // somenteSemHoras only those without any.
+    ui::DataSource* Aud_EntSemDistancias(bool somenteSemHoras, const QString& ordem);
+    ui::DataSource* Aa_UfsSemDistancias(const QString& ordem);
+    ui::DataSource* Aa_CsDistanciasUfs(const QString& ufOrigem, const QString& ordem);
+    ui::DataSource* Aa_CsUfs(const QString& ordem);
+    ui::DataSource* Aa_CsCadMunicipios(const QString& ordem);
+    bool Aa_ExisteSiglaOrigemUfs(const QString& uf);
+    // The UF's row; an empty record (Ok clear) when there is none.
+    TInfCadUf ObtemDadosAa_CsUfs(const QString& uf);
+
+    // ------------------------- service orders and ZUF data of the audit
+    ui::DataSource* Zuf_AgentesArrecTransfAud(const QString& ordem);
+    // Revenue codes of ZUF_DAE missing from AUD090_CADRECEITAS_QZ; the SQL
+    // text is kept in TextosSql/Zuf_RecEstadTransfAud.txt once it opened.
+    ui::DataSource* Zuf_RecEstadTransfAud(const QString& ordem);
+    ui::DataSource* Aa_CadAgentesArrecQz(const QString& ordem);
+    ui::DataSource* Os_Cad_1(const QString& ordem);
+    ui::DataSource* Os_ContribOs(const QString& numeroOs, const QString& lote, const QString& ordem);
+    ui::DataSource* Os_RotSugeridoOs(const QString& numeroOs, const QString& inscricao, const QString& lote);
+    // Contributors of the service orders; an empty order number or batch
+    // adds no condition; an order number that is not a whole number lists
+    // nothing.
+    ui::DataSource* ContribDaOs(const QString& numeroOs, const QString& lote, const QString& ordem);
+    ui::DataSource* Os_CsOrdensServico2(const QString& numeroOs, const QString& ordem);
+    ui::DataSource* Os_AbreOrdensServico1(const QString& ordem);
+    ui::DataSource* Os_AbreContribInscritos1(const QString& ordem);
+    ui::DataSource* Os_AbreContribInscritos2(const QString& ordem);
+    ui::DataSource* Os_CsAgrupaCodImpMuncip();
+    ui::DataSource* Os_CsMuncipios(const QString& ordem, const QString& lote);
+    // Every AIDF, or those of one registration when it is not empty.
+    ui::DataSource* Zuf_AidfsContrib(const QString& inscricao, const QString& ordem);
+    bool Vist_JaTemContrib(const QString& inscricao);
+
+    // ------------------------- AI/NF and spontaneous denunciations
+    ui::DataSource* AudCadAiNf(const QString& ordem);
+    // Debit statement lines of one entry with the description of their
+    // revenue code (empty when the code is unknown, empty or not a number).
+    ui::DataSource* AudCadAiNfDemDeb(const QString& codigo, const QString& ordem);
+    ui::DataSource* AudCadDenExpont(const QString& ordem);
+    ui::DataSource* AudCadDenExpDemDeb(const QString& codigo, const QString& ordem);
+
+    // ------------------------------------ card sales, CFOP and NCM
+    bool ArqTefJaImportado(const QString& arquivo);
+    ui::DataSource* Aud_CsCadImportaTef(const QString& ordem);
+    ui::DataSource* Aud_CsTefDetermImportacao(const QString& codImporta, const QString& ordem);
+    // Total of the sales of one import; 0 without sales and for an empty
+    // import code.
+    double Aud_TotalTefDetermImportacao(const QString& codImporta);
+    // The CFOP register under the filter; an empty order or "CODIGO" orders
+    // the codes as texts (999 after 1102).
+    ui::DataSource* Aud_AbreCadCfop(const QString& ordem, TInfFiltro filtro);
+    TInfCfop ObtemDadosCfop(const QString& codigo);
+    ui::DataSource* Aud_CadNcmVigencia(const QString& ordem);
+    ui::DataSource* Aud_CadNcmSecao(const QString& codVigencia, const QString& ordem);
+    ui::DataSource* Aud_CadNcmCapitulo(const QString& codSecao, const QString& ordem);
+
 private:
+    // Reads the exercises of the current establishment through the
+    // application module (operation nome, ordered by start when ordenado).
+    void LeExercicios(const char* nome, bool ordenado, const Le& le);
     void ExecutaComando(const QString& texto);
     ini::IniFile* Ini() const;
 
     ini::IniFile* ini_ = nullptr;
+    Tdmarquivosapl* apl_ = nullptr;
     std::function<void(const QString&)> comando_;
     std::function<QString()> servidor_;
 };

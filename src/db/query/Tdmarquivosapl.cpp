@@ -4,6 +4,7 @@
 #include "app/Rotinasgerais.h"
 #include "app/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
+#include "db/query/RotinasConsulta.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "ini/IniFile.h"
@@ -60,25 +61,6 @@ void Selecao(QStringList& l, const QStringList& itens) {
     for (int i = 0; i < itens.size(); ++i) l << itens.at(i) + (i + 1 < itens.size() ? QStringLiteral(",") : QString());
 }
 
-// The default order line, or "ORDER BY " and the caller's column list.
-void Ordem(QStringList& l, const QString& ordem, const QString& padrao) {
-    if (!ordem.isEmpty())
-        l << QStringLiteral("ORDER BY ") + ordem;
-    else if (!padrao.isEmpty())
-        l << padrao;
-}
-
-// The year of a date text for the year texts; a text that is no date is
-// reported in a message box and stands as -1.
-int AnoDoInicio(const QString& data) {
-    try {
-        return Rotinasgerais::AnoDaData(data);
-    } catch (const std::exception& e) {
-        Rotinasgerais::Aviso(TextoDoErro(e));
-        return -1;
-    }
-}
-
 }  // namespace
 
 Tdmarquivosapl::Tdmarquivosapl()
@@ -96,29 +78,6 @@ void Tdmarquivosapl::AtribuiModuloApl(Tdmdbapl* modulo) {
 void Tdmarquivosapl::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
     if (modulo_ && db != &modulo_->db) modulo_ = nullptr;
     LigaConexao(db, tr);
-}
-
-void Tdmarquivosapl::Leitura(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta,
-                             const std::function<void(fb::Query&)>& le) {
-    ui::DataSource* ds = pool_.PegaQueryLivre();
-    fb::Query* q = ds->DataSet();
-    try {
-        q->Close();
-        q->SQL().clear();
-        monta(q->SQL());
-        // Readers go through the rows once; the pool's release sets the
-        // query back to buffered.
-        q->setUniDirectional(true);
-        q->Open();
-        q->First();
-        le(*q);
-        consulta::QueryPool::FechaQueryGenerico(q);
-    } catch (const std::exception& e) {
-        // A failure leaves no pair busy.
-        const QStringList linhas = std::as_const(*q).SQL();
-        consulta::QueryPool::FechaQueryGenerico(q);
-        Falha(prefixo + TextoDoErro(e), trata, linhas);
-    }
 }
 
 // ============================================================ pool and commands
@@ -214,8 +173,7 @@ QString Tdmarquivosapl::PastaDadosApl() const {
 ui::DataSource* Tdmarquivosapl::CsParametrosApl(const QString& ordem) {
     return Listagem(QStringLiteral("ERRO ROTINA Tdmarquivosapl::CsParametrosApl\n"), Trata::R, [&](QStringList& l) {
         l << QStringLiteral("SELECT * FROM ") + kParametros;
-        Ordem(l, ordem, QStringLiteral("ORDER BY GRUPO, NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY GRUPO, NOME"));
 }
 
 ui::DataSource* Tdmarquivosapl::CsParametrosEmp() {
@@ -305,8 +263,7 @@ void Tdmarquivosapl::SalvaParametrosEmp() {
 ui::DataSource* Tdmarquivosapl::AaCadUsuarios(const QString& ordem) {
     return Listagem(FormaA("AaCadUsuarios"), Trata::R, [&](QStringList& l) {
         l << QStringLiteral("SELECT * FROM ") + AA002_CADUSUARIOS;
-        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY NOME"));
 }
 
 TInfUsuario Tdmarquivosapl::AaObtemDadosCadUsuario(const QString& codUsuario) {
@@ -383,24 +340,21 @@ ui::DataSource* Tdmarquivosapl::AssPadraoUsuarioRels(const QString& codUsuario, 
     return Listagem(FormaC("AssPadraoUsuarioRels"), Trata::S, [&](QStringList& l) {
         l << QStringLiteral("SELECT * FROM ") + AA004_01USUAR_ASSPAD;
         l << QStringLiteral("WHERE CODUSUARIO = ") + InteiroSql(codUsuario);
-        Ordem(l, ordem, QStringLiteral("ORDER BY N_ORDEM"));
-    });
+    }, ordem, QStringLiteral("ORDER BY N_ORDEM"));
 }
 
 ui::DataSource* Tdmarquivosapl::AssAdicionaisUsuario(const QString& codUsuario, const QString& ordem) {
     return Listagem(FormaC("AssAdicionaisUsuario"), Trata::S, [&](QStringList& l) {
         l << QStringLiteral("SELECT * FROM ") + AA003_01USUAR_ASSCAB;
         l << QStringLiteral("WHERE CODUSUARIO = ") + InteiroSql(codUsuario);
-        Ordem(l, ordem, QStringLiteral("ORDER BY CODIGO"));
-    });
+    }, ordem, QStringLiteral("ORDER BY CODIGO"));
 }
 
 ui::DataSource* Tdmarquivosapl::AssAdicionaisUsuarioRelats(const QString& codCabecalho, const QString& ordem) {
     return Listagem(FormaC("AssAdicionaisUsuarioRelats"), Trata::S, [&](QStringList& l) {
         l << QStringLiteral("SELECT * FROM ") + AA003_02USUAR_ASSDET;
         l << QStringLiteral("WHERE COD_ASS_CAB = ") + InteiroSql(codCabecalho);
-        Ordem(l, ordem, QStringLiteral("ORDER BY N_ORDEM"));
-    });
+    }, ordem, QStringLiteral("ORDER BY N_ORDEM"));
 }
 
 bool Tdmarquivosapl::AaOrgaoCadastrado(TInfOrgao orgao) {
@@ -548,8 +502,7 @@ ui::DataSource* Tdmarquivosapl::CsExercicioTodos(const QString& ordem) {
         l << QStringLiteral("ON B.CODIGO = A.CODESTAB");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_01_EMPRESA + QStringLiteral(" C");
         l << QStringLiteral("ON C.CODIGO = B.CODEMPRESA");
-        Ordem(l, ordem, QStringLiteral("ORDER BY B.CODEMPRESA, A.DATA_INICIO"));
-    });
+    }, ordem, QStringLiteral("ORDER BY B.CODEMPRESA, A.DATA_INICIO"));
 }
 
 ui::DataSource* Tdmarquivosapl::CsEmpresaEstab(const QString& ordem) {
@@ -571,15 +524,13 @@ ui::DataSource* Tdmarquivosapl::CsEmpresaEstab(const QString& ordem) {
         l << QStringLiteral("ON C1.NUMERO = B1.OS AND C1.CODIGOIMP = B1.CODIGOIMP");
         l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_2 + QStringLiteral(" C2");
         l << QStringLiteral("ON C2.NUMERO = B1.OS AND C2.CODIGOIMP = B1.CODIGOIMP");
-        Ordem(l, ordem, QStringLiteral("ORDER BY B.NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY B.NOME"));
 }
 
 ui::DataSource* Tdmarquivosapl::CadNovaTabContrib(const QString& ordem) {
     return Listagem(FormaC("CadNovaTabContrib"), Trata::S, [&](QStringList& l) {
         l << QStringLiteral("SELECT * FROM ") + AA000_CADCONTRIB;
-        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY NOME"));
 }
 
 ui::DataSource* Tdmarquivosapl::CsEmpresaEstabSemNovoCad(const QString& ordem) {
@@ -597,8 +548,7 @@ ui::DataSource* Tdmarquivosapl::CsEmpresaEstabSemNovoCad(const QString& ordem) {
         l << QStringLiteral("LEFT OUTER JOIN ") + AA000_CADCONTRIB + QStringLiteral(" C");
         l << QStringLiteral("ON C.CNPJ = A.CNPJ");
         l << QStringLiteral("WHERE C.CNPJ IS NULL");
-        Ordem(l, ordem, QStringLiteral("ORDER BY B.NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY B.NOME"));
 }
 
 ui::DataSource* Tdmarquivosapl::AudCsPeriodosEstab(const QString& codEstab) {
@@ -616,28 +566,8 @@ ui::DataSource* Tdmarquivosapl::AudCsPeriodosAnos() {
     });
 }
 
-ui::DataSource* Tdmarquivosapl::ListagemModulo(const char* nome, const std::function<void(QStringList&)>& monta) {
-    ui::DataSource* ds = pool_.PegaQueryLivre();
-    fb::Query* q = ds->DataSet();
-    try {
-        q->Close();
-        q->SQL().clear();
-        monta(q->SQL());
-        q->Open();
-    } catch (const std::exception& e) {
-        const QString sql = std::as_const(*q).sqlText();
-        consulta::QueryPool::FechaQueryGenerico(q);
-        const QString msg = TextoDoErro(e);
-        TFrMensBrevanton2::RelataDetalhe(QStringLiteral("erro modulo Tdmarquivosapl::") + QLatin1String(nome) +
-                                             QLatin1Char('\n') + sql + QLatin1Char('\n') + msg,
-                                         QString());
-        throw ErroConsulta(msg);
-    }
-    return ds;
-}
-
 ui::DataSource* Tdmarquivosapl::CsExerciciosEstab(const QString& codEstab, const QString& ordem) {
-    return ListagemModulo("CsExerciciosEstab", [&](QStringList& l) {
+    return Consulta(consulta::OperacaoModulo(QStringLiteral("erro modulo Tdmarquivosapl::CsExerciciosEstab\n")), [&](QStringList& l) {
         Selecao(l, QStringList{QStringLiteral("B.NOME NOME_ESTAB"), QStringLiteral("A.DESCRICAO"),
                                QStringLiteral("A.DATA_INICIO"), QStringLiteral("A.DATA_FINAL"),
                                QStringLiteral("A.CODIGO"), QStringLiteral("B.CNPJ"), QStringLiteral("B.INSCRICAO"),
@@ -646,12 +576,11 @@ ui::DataSource* Tdmarquivosapl::CsExerciciosEstab(const QString& codEstab, const
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_02_ESTAB + QStringLiteral(" B");
         l << QStringLiteral("ON B.CODIGO = A.CODESTAB");
         l << QStringLiteral("WHERE A.CODESTAB = ") + InteiroSql(codEstab);
-        Ordem(l, ordem, QStringLiteral("ORDER BY B.NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY B.NOME"));
 }
 
 ui::DataSource* Tdmarquivosapl::CsAuditEstabEmpresa(const QString& codEmpresa, const QString& ordem) {
-    return ListagemModulo("CsAuditEstabEmpresa", [&](QStringList& l) {
+    return Consulta(consulta::OperacaoModulo(QStringLiteral("erro modulo Tdmarquivosapl::CsAuditEstabEmpresa\n")), [&](QStringList& l) {
         Selecao(l, QStringList{QStringLiteral("A.CODIGO"), QStringLiteral("B.NOME NOME_EMPRESA"),
                                QStringLiteral("A.NOME"), QStringLiteral("A.INSCRICAO"), QStringLiteral("A.CNPJ")} +
                        Endereco(QStringLiteral("A")) +
@@ -661,8 +590,7 @@ ui::DataSource* Tdmarquivosapl::CsAuditEstabEmpresa(const QString& codEmpresa, c
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_01_EMPRESA + QStringLiteral(" B");
         l << QStringLiteral("ON B.CODIGO = A.CODEMPRESA");
         if (!codEmpresa.isEmpty()) l << QStringLiteral("WHERE A.CODEMPRESA = ") + InteiroSql(codEmpresa);
-        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY NOME"));
 }
 
 ui::DataSource* Tdmarquivosapl::CsAuditEmpresas(const QString& ordem) {
@@ -681,8 +609,7 @@ ui::DataSource* Tdmarquivosapl::CsAuditEmpresas(const QString& ordem) {
         l << QStringLiteral("ON F.NUMERO = E.OS");
         l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_2 + QStringLiteral(" G");
         l << QStringLiteral("ON G.NUMERO = E.OS");
-        Ordem(l, ordem, QStringLiteral("ORDER BY NOME"));
-    });
+    }, ordem, QStringLiteral("ORDER BY NOME"));
 }
 
 int Tdmarquivosapl::AudPreenchePeriodosAnos(QStringList& lista) {
@@ -714,7 +641,7 @@ QString Tdmarquivosapl::TextoAnos(fb::Query& q) {
     // The caller's pooled query over one establishment's fiscal years.
     for (q.First(); !q.Eof(); q.Next()) {
         if (!texto.isEmpty()) texto += QStringLiteral(", ");
-        texto += QString::number(AnoDoInicio(q.FieldByName(QStringLiteral("DATA_INICIO")).AsString()));
+        texto += QString::number(consulta::AnoDaDataAvisa(q.FieldByName(QStringLiteral("DATA_INICIO")).AsString()));
     }
     return texto;
 }

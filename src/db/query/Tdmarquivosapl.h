@@ -85,7 +85,7 @@ public:
     // command and raises.
     void EnviaComandoDb(const QString& sql);
     // Runs the list's lines joined by line breaks as one command.
-    void EnviaComandoDb(const QStringList& lista);
+    void EnviaComandoDb(const QStringList& lista) override;
 
     void GravaIni(const QString& secao, const QString& chave, const QString& valor);
     QString LeIni(const QString& secao, const QString& chave, const QString& padrao);
@@ -154,14 +154,6 @@ public:
     TInfOrdServ2 ObtemOrdemServico_2(const QString& inscricao);
 
 private:
-    // A one-pass reader: takes a pair, builds and opens its SQL, hands the
-    // open query to le, then gives the pair back (also on failure).
-    void Leitura(const QString& prefixo, Trata trata, const std::function<void(QStringList&)>& monta,
-                 const std::function<void(fb::Query&)>& le);
-    // A listing whose failure shows one text ("erro modulo Tdmarquivosapl::"
-    // + nome, a line break, the SQL text, a line break, the message) and
-    // raises the message alone.
-    ui::DataSource* ListagemModulo(const char* nome, const std::function<void(QStringList&)>& monta);
     QString TextoAnos(fb::Query& q);
     TInfEstab_2 EstabCompleto(const QString& condicao);
     void ExecutaComando(const QString& texto);

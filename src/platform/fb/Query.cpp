@@ -1,6 +1,7 @@
 #include "fb/Query.h"
 
 #include "fb/Api.h"
+#include "fb/ColumnNames.h"
 #include "fb/RowStore.h"
 #include "text/Cp1252.h"
 #include "text/ValueText.h"
@@ -363,6 +364,7 @@ void Query::Prepare() {
                 d.size = int(len);
             defs_.push_back(d);
         }
+        nameRepeatedColumns(defs_);
         statementFields_ = defs_.size();
     } catch (const FbException& e) {
         detail::rethrow(e, text);

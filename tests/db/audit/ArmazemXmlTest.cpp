@@ -1,5 +1,6 @@
 // The NF-e XML store's tables added to the file of an audit database.
 
+#include "ModelosBanco.h"
 #include "app/Rotinasfirebird.h"
 #include "db/audit/TIbTabFiscal.h"
 #include "fb/Catalog.h"
@@ -24,10 +25,6 @@
 static std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 static void PrintTo(const QStringList& l, std::ostream* os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
-
-// A copy of the model audit database (built once per test program, in
-// DependenciasTest.cpp) in pasta under the name arquivo.
-bool CopiaAuditoriaModelo(const QString& pasta, const QString& arquivo);
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
 
+#include "ModelosBanco.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -62,57 +63,6 @@ private:
 };
 
 } // namespace
-
-// A new audit database as the audit schema builder creates it, built once for
-// all processes of this test program (ctest runs each test in a process of
-// its own) and copied by each suite: the builder takes seconds, a copy does
-// not.
-QString ArquivoAuditoriaModelo() {
-    const QFileInfo programa(QCoreApplication::applicationFilePath());
-    const QString pasta = testsupport::binPath(QStringLiteral("modelos-teste"));
-    QDir().mkpath(pasta);
-    const QString arquivo = QDir(pasta).filePath(programa.fileName() + QLatin1Char('-') +
-                                                 QString::number(programa.lastModified().toMSecsSinceEpoch()) +
-                                                 QStringLiteral(".GDB"));
-    QLockFile trava(arquivo + QStringLiteral(".lock"));
-    trava.setStaleLockTime(10 * 60 * 1000);
-    if (!trava.lock()) return QString();
-    if (!QFileInfo::exists(arquivo)) {
-        // Older models of this program go first.
-        const QStringList velhos =
-            QDir(pasta).entryList({programa.fileName() + QStringLiteral("-*.GDB")}, QDir::Files);
-        for (const QString& v : velhos) QFile::remove(QDir(pasta).filePath(v));
-        testsupport::TempFolder obra;
-        ui::ScriptedDialogs dialogos;
-        ui::DialogsScope escopo(dialogos);
-        {
-            fb::Database db;
-            TIbTabFiscal fiscal;
-            fiscal.AtribuiDb(&db);
-            fiscal.AtribuiTr(&db.DefaultTransaction());
-            fiscal.AtribuiDirBancoDeDados(obra.path());
-            fiscal.AtribuiNomeBancoDeDados(QStringLiteral("MODELO.GDB"));
-            fiscal.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
-            fiscal.AbreBancoDeDados();
-            if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-            db.Close();
-        }
-        const QString feito = arquivo + QStringLiteral(".novo");
-        QFile::remove(feito);
-        if (!QFile::copy(obra.file(QStringLiteral("MODELO.GDB")), feito) || !QFile::rename(feito, arquivo))
-            return QString();
-    }
-    return arquivo;
-}
-
-// A copy of the model audit database in pasta under the name arquivo.
-bool CopiaAuditoriaModelo(const QString& pasta, const QString& arquivo) {
-    const QString modelo = ArquivoAuditoriaModelo();
-    const QString destino = QDir(pasta).filePath(arquivo);
-    if (modelo.isEmpty() || !QFile::copy(modelo, destino)) return false;
-    QFile(destino).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
-}
 
 namespace {
 

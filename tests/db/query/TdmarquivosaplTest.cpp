@@ -350,7 +350,8 @@ TEST_F(DmArquivosAplTest, ParameterIsInsertedOnceThenUpdatedAndKeepsApostrophes)
     EXPECT_EQ(Coluna(ds, "VALOR"), (QStringList{"01/01/2017", "cheio", "O'NEIL"}));
     dm.FechaQueryGenerico(ds);
     ds = dm.CsParametrosApl("GRUPO DESC, NOME");
-    EXPECT_EQ(Linhas(ds).last(), "ORDER BY GRUPO DESC, NOME");
+    // Output columns of the result are ordered by their position.
+    EXPECT_EQ(Linhas(ds).last(), "ORDER BY 1 DESC, 2");
     EXPECT_EQ(Coluna(ds, "NOME"), (QStringList{"D'AVILA", "DataIniAPDataEmissao", "VAZIO"}));
     dm.FechaQueryGenerico(ds);
     ds = dm.CsParametrosEmp();

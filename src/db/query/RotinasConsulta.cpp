@@ -1,0 +1,72 @@
+#include "db/query/RotinasConsulta.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+
+#include <QRegularExpression>
+
+namespace consulta {
+
+QString PastaDe(Pasta pasta) {
+    switch (pasta) {
+        case Pasta::Tmp:
+            return Rotinasgerais::PastaTmp();
+        case Pasta::ExportaTxt:
+            return Rotinasgerais::PastaExportaTxt();
+        case Pasta::TextosSql:
+            break;
+    }
+    return Geralbrevanton::PastaTextosSql();
+}
+
+QString ClausulaOrdem(const QString& ordem, const QStringList& colunas) {
+    static const QRegularExpression termo(
+        QStringLiteral(R"(^\s*(?:([A-Za-z_][A-Za-z0-9_$]*)\.)?([A-Za-z_][A-Za-z0-9_$]*)(?:\s+(ASC|DESC))?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList saida;
+    for (const QString& parte : ordem.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch m = termo.match(parte);
+        if (!m.hasMatch()) throw ErroConsulta(QStringLiteral("ordenação não aceita: ") + ordem);
+        QString item;
+        if (m.capturedLength(1) > 0) {
+            item = m.captured(1) + QLatin1Char('.') + m.captured(2);
+        } else {
+            item = m.captured(2);
+            for (int i = 0; i < colunas.size(); ++i)
+                if (colunas.at(i).compare(item, Qt::CaseInsensitive) == 0) {
+                    item = QString::number(i + 1);
+                    break;
+                }
+        }
+        if (m.capturedLength(3) > 0) item += QLatin1Char(' ') + m.captured(3).toUpper();
+        saida << item;
+    }
+    return QStringLiteral("ORDER BY ") + saida.join(QStringLiteral(", "));
+}
+
+QString CondicaoIn(const QString& coluna, const QStringList& valores) {
+    if (valores.isEmpty()) return QStringLiteral("(1 = 0)");
+    QStringList grupos;
+    for (qsizetype i = 0; i < valores.size(); i += MaxValoresIn) {
+        QStringList numeros;
+        for (qsizetype j = i; j < valores.size() && j < i + MaxValoresIn; ++j) numeros << InteiroSql(valores.at(j));
+        grupos << coluna + QStringLiteral(" IN (") + numeros.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return QLatin1Char('(') + grupos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString NumeroTextoSeguro(const QString& expressao) {
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]{1,18}' THEN CAST(TRIM(%1) AS BIGINT) END")
+        .arg(expressao);
+}
+
+int AnoDaDataAvisa(const QString& data) {
+    try {
+        return Rotinasgerais::AnoDaData(data);
+    } catch (const std::exception& e) {
+        Rotinasgerais::Aviso(TextoDoErro(e));
+        return -1;
+    }
+}
+
+}  // namespace consulta

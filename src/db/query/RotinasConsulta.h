@@ -1,0 +1,49 @@
+#pragma once
+
+// Routines that the query operations of both query modules build their SQL
+// and read their results with. Each keeps one rule for every operation:
+// - an order text from a window is a list of column names, never free SQL;
+// - a list of keys enters an IN condition only as validated whole numbers,
+//   in groups the database accepts;
+// - a text column is compared with a number only through NumeroTextoSeguro,
+//   so one empty or lettered row cannot fail the whole statement;
+// - the year of a date text that is no date is reported and stands as -1.
+
+#include "db/query/ModuloConsulta.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace consulta {
+
+// The folder of the program's working folders (created when missing).
+QString PastaDe(Pasta pasta);
+
+// The ORDER BY line of an order text chosen by a window: the text must be a
+// comma-separated list of column names, each plain or qualified by a table
+// alias (A.NOME) and optionally followed by ASC or DESC; anything else
+// raises ErroConsulta. A plain name that is a column of the result (colunas,
+// named as the result names them, so also a repeated column's later name
+// such as CAMPO11) is written as that column's position; the others stay as
+// written.
+QString ClausulaOrdem(const QString& ordem, const QStringList& colunas);
+
+// The most values one IN list carries.
+constexpr int MaxValoresIn = 1500;
+// "(coluna IN (v1, ..., v1500) OR coluna IN (...))" over the values, each
+// validated as a whole number (InteiroSql); a condition that holds for no
+// row, "(1 = 0)", when the list is empty.
+QString CondicaoIn(const QString& coluna, const QStringList& valores);
+
+// The number a text expression holds, for comparing a text column with a
+// number column: the value when the text, without surrounding blanks, is
+// digits only (up to 18 of them, leading zeros included), otherwise NULL,
+// which matches nothing.
+QString NumeroTextoSeguro(const QString& expressao);
+
+// The year of a date text. A text that is no date shows the date routine's
+// message ("erro função Year( <text> )" and the conversion error) in a
+// message box and gives -1.
+int AnoDaDataAvisa(const QString& data);
+
+}  // namespace consulta

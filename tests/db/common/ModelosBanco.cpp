@@ -1,0 +1,91 @@
+#include "ModelosBanco.h"
+
+#include "TestSupport.h"
+#include "db/application/TIbTabFiscalApl.h"
+#include "db/audit/TIbTabFiscal.h"
+#include "fb/Database.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+QString ArquivoModelo(const QString& nome,
+                      const std::function<void(const QString& pasta, const QString& arquivo)>& constroi) {
+    const QFileInfo programa(QCoreApplication::applicationFilePath());
+    const QString pasta = testsupport::binPath(QStringLiteral("modelos-teste"));
+    QDir().mkpath(pasta);
+    const QString prefixo = programa.fileName() + QLatin1Char('-') + nome + QLatin1Char('-');
+    const QString arquivo =
+        QDir(pasta).filePath(prefixo + QString::number(programa.lastModified().toMSecsSinceEpoch()) + QStringLiteral(".GDB"));
+    QLockFile trava(arquivo + QStringLiteral(".lock"));
+    trava.setStaleLockTime(10 * 60 * 1000);
+    if (!trava.lock()) return QString();
+    if (!QFileInfo::exists(arquivo)) {
+        // Older models of this program go first.
+        for (const QString& v : QDir(pasta).entryList({prefixo + QStringLiteral("*.GDB")}, QDir::Files))
+            QFile::remove(QDir(pasta).filePath(v));
+        testsupport::TempFolder obra;
+        ui::ScriptedDialogs dialogos;
+        ui::DialogsScope escopo(dialogos);
+        try {
+            constroi(obra.path(), QStringLiteral("MODELO.GDB"));
+        } catch (const std::exception&) {
+            return QString();
+        }
+        const QString feito = arquivo + QStringLiteral(".novo");
+        QFile::remove(feito);
+        if (!QFile::copy(obra.file(QStringLiteral("MODELO.GDB")), feito) || !QFile::rename(feito, arquivo))
+            return QString();
+    }
+    return arquivo;
+}
+
+QString ArquivoAuditoriaModelo() {
+    return ArquivoModelo(QStringLiteral("auditoria"), [](const QString& pasta, const QString& arquivo) {
+        fb::Database db;
+        TIbTabFiscal fiscal;
+        fiscal.AtribuiDb(&db);
+        fiscal.AtribuiTr(&db.DefaultTransaction());
+        fiscal.AtribuiDirBancoDeDados(pasta);
+        fiscal.AtribuiNomeBancoDeDados(arquivo);
+        fiscal.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
+        fiscal.AbreBancoDeDados();
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        db.Close();
+    });
+}
+
+QString ArquivoAplicacaoModelo() {
+    return ArquivoModelo(QStringLiteral("aplicacao"), [](const QString& pasta, const QString& arquivo) {
+        fb::Database db;
+        TIbTabFiscalApl b;
+        b.AtribuiDb(&db);
+        b.AtribuiTr(&db.DefaultTransaction());
+        b.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
+        b.AtribuiDirBancoDeDados(pasta);
+        b.AtribuiNomeBancoDeDados(arquivo);
+        b.AbreBancoDeDados();
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        db.Close();
+    });
+}
+
+namespace {
+bool Copia(const QString& modelo, const QString& pasta, const QString& arquivo) {
+    const QString destino = QDir(pasta).filePath(arquivo);
+    if (modelo.isEmpty() || !QFile::copy(modelo, destino)) return false;
+    QFile(destino).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+}  // namespace
+
+bool CopiaAuditoriaModelo(const QString& pasta, const QString& arquivo) {
+    return Copia(ArquivoAuditoriaModelo(), pasta, arquivo);
+}
+
+bool CopiaAplicacaoModelo(const QString& pasta, const QString& arquivo) {
+    return Copia(ArquivoAplicacaoModelo(), pasta, arquivo);
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+// The fixture of the audit query module's tests: both databases of a test,
+// new copies of the models built by the schema builders, with both query
+// modules bound to them, a program folder of the test's own and recorders in
+// place of the message window and the dialogs.
+
+#include "ModelosBanco.h"
+#include "TestSupport.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/query/Tdmarquivos.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Database.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+#include "records/TInfServico.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
+
+const QString kEsgotado = QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)");
+
+struct Relato {
+    QString mensagem;
+    QStringList linhas;
+};
+
+class Auditoria : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escopo = std::make_unique<ui::DialogsScope>(dialogos);
+        ASSERT_TRUE(CopiaAuditoriaModelo(pasta.path(), QStringLiteral("AUD.GDB")));
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("APL.GDB")));
+        Abre(aud, QStringLiteral("AUD.GDB"));
+        Abre(apl, QStringLiteral("APL.GDB"));
+        dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+        dmApl.AtribuiDb(&apl, &apl.DefaultTransaction());
+        dm.AtribuiModuloApl(&dmApl);
+        anterior = TFrMensBrevanton2::DefineRelator(
+            [this](const QString& m, const QStringList& l, const QString&) { relatos.push_back({m, l}); });
+        estabAnterior = servico.Estab.CODIGO;
+    }
+    void TearDown() override {
+        servico.Estab.CODIGO = estabAnterior;
+        TFrMensBrevanton2::DefineRelator(anterior);
+        dm.AtribuiDb(nullptr, nullptr);
+        dmApl.AtribuiDb(nullptr, nullptr);
+        for (fb::Database* db : {&aud, &apl}) {
+            if (!db->Connected()) continue;
+            if (db->DefaultTransaction().InTransaction()) db->DefaultTransaction().Commit();
+            db->Close();
+        }
+        escopo.reset();
+    }
+    void Abre(fb::Database& db, const QString& arquivo) {
+        fb::ConnectParams p;
+        p.databaseName = pasta.file(arquivo);
+        p.password = QStringLiteral("masterkey");
+        db.setParams(p);
+        db.Open();
+        db.DefaultTransaction().StartTransaction();
+    }
+    void Sql(fb::Database& db, const QString& s) {
+        db.ExecuteImmediate(s);
+        db.DefaultTransaction().CommitRetaining();
+    }
+    void Sql(const QString& s) { Sql(aud, s); }
+    // Five UFs in the register (a new audit database gets its UFs when the
+    // audit module prepares it, not from the schema builder).
+    void Ufs() {
+        const char* ufs[][2] = {{"SP", "SAO PAULO"}, {"AC", "ACRE"}, {"TO", "TOCANTINS"}, {"PE", "PERNAMBUCO"},
+                                {"RJ", "RIO DE JANEIRO"}};
+        for (const auto& u : ufs)
+            Sql(QStringLiteral("INSERT INTO AA_009CAD_UF (SIGLA, NOME) VALUES ('%1', '%2')")
+                    .arg(QLatin1String(u[0]), QLatin1String(u[1])));
+    }
+
+    static QStringList Coluna(ui::DataSource* ds, const QString& campo) {
+        QStringList r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) r << q.FieldByName(campo).AsString();
+        return r;
+    }
+    // Each row as its columns' texts joined by '|'.
+    static QStringList Linhas(ui::DataSource* ds, const QStringList& campos) {
+        QStringList r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (const QString& c : campos) l << q.FieldByName(c).AsString();
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    static QStringList Sql(ui::DataSource* ds) { return std::as_const(*ds->DataSet()).SQL(); }
+    // Reads the rows, then gives the pair back.
+    QStringList Le(ui::DataSource* ds, const QStringList& campos) {
+        const QStringList r = Linhas(ds, campos);
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+    template <class F>
+    QString Erro(F f) {
+        try {
+            f();
+        } catch (const consulta::ErroConsulta& e) {
+            return e.message();
+        } catch (const fb::Error& e) {
+            return QStringLiteral("<fb> ") + e.message();
+        } catch (const std::exception& e) {
+            return QStringLiteral("<outra> ") + QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("<nada lançado>");
+    }
+    // Takes every free pair of a pool.
+    static std::vector<fb::Query*> Ocupa(consulta::QueryPool& pool) {
+        std::vector<fb::Query*> r;
+        for (int i = 1; i <= pool.Quantidade(); ++i) {
+            fb::Query* q = pool.qr(i);
+            if (q->Active()) continue;
+            q->SQL().clear();
+            q->SQL() << QStringLiteral("SELECT 1 FROM RDB$DATABASE");
+            q->Open();
+            r.push_back(q);
+        }
+        return r;
+    }
+
+    testsupport::ProgramFolder programa;
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    fb::Database aud, apl;
+    Tdmarquivos dm;
+    Tdmarquivosapl dmApl;
+    std::vector<Relato> relatos;
+    TFrMensBrevanton2::Relator anterior;
+    QString estabAnterior;
+};
+
