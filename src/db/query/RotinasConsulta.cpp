@@ -1,6 +1,7 @@
 #include "db/query/RotinasConsulta.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 
 #include <QRegularExpression>
@@ -47,9 +48,9 @@ QString ClausulaOrdem(const QString& ordem, const QStringList& colunas) {
 QString CondicaoIn(const QString& coluna, const QStringList& valores) {
     if (valores.isEmpty()) return QStringLiteral("(1 = 0)");
     QStringList grupos;
-    for (qsizetype i = 0; i < valores.size(); i += MaxValoresIn) {
+    for (qsizetype i = 0; i < valores.size(); i += Rotinasfirebird::MaximoChavesPorBloco) {
         QStringList numeros;
-        for (qsizetype j = i; j < valores.size() && j < i + MaxValoresIn; ++j) numeros << InteiroSql(valores.at(j));
+        for (qsizetype j = i; j < valores.size() && j < i + Rotinasfirebird::MaximoChavesPorBloco; ++j) numeros << InteiroSql(valores.at(j));
         grupos << coluna + QStringLiteral(" IN (") + numeros.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     return QLatin1Char('(') + grupos.join(QStringLiteral(" OR ")) + QLatin1Char(')');

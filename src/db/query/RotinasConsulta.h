@@ -28,9 +28,8 @@ QString PastaDe(Pasta pasta);
 // written.
 QString ClausulaOrdem(const QString& ordem, const QStringList& colunas);
 
-// The most values one IN list carries.
-constexpr int MaxValoresIn = 1500;
-// "(coluna IN (v1, ..., v1500) OR coluna IN (...))" over the values, each
+// "(coluna IN (v1, ..., v1500) OR coluna IN (...))" over the values (at most
+// Rotinasfirebird::MaximoChavesPorBloco in one IN list), each
 // validated as a whole number (InteiroSql); a condition that holds for no
 // row, "(1 = 0)", when the list is empty.
 QString CondicaoIn(const QString& coluna, const QStringList& valores);
