@@ -7,6 +7,7 @@
 #include "app/TFrDlgMesAnoFis2.h"
 #include "app/Triagemdmdbapl.h"
 #include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 
@@ -26,6 +27,11 @@ TEST_F(ModuleQueries, TheYearListHoldsTheStartYearsOfTheEstablishmentsPeriodsInS
     Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DATA_INICIO, DATA_FINAL) VALUES (3, 8, '2020-01-01', '2020-12-31')");
     const QString anterior = servico.Estab.CODIGO;
     servico.Estab.CODIGO = "7";
+    // The years come from the audit query module, which reads them through
+    // the application module's pool.
+    Tdmarquivos auditoria;
+    Tdmarquivos* auditoriaAnterior = dmarquivos;
+    dmarquivos = &auditoria;
     TFrDlgMesAnoFis2 w;
     int mes = 2, ano = 0;
     QStringList lista;
@@ -36,6 +42,7 @@ TEST_F(ModuleQueries, TheYearListHoldsTheStartYearsOfTheEstablishmentsPeriodsInS
     });
     const bool ok = w.Execute(mes, ano);
     servico.Estab.CODIGO = anterior;
+    dmarquivos = auditoriaAnterior;
     EXPECT_TRUE(ok);
     EXPECT_EQ(lista, (QStringList{"SELECIONE O ANO", "2019", "2021", "TODOS OS ANOS"}));
     EXPECT_EQ(ano, 2019);

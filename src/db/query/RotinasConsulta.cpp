@@ -20,6 +20,12 @@ QString PastaDe(Pasta pasta) {
     return Geralbrevanton::PastaTextosSql();
 }
 
+void Selecao(QStringList& linhas, const QStringList& itens) {
+    linhas << QStringLiteral("SELECT");
+    for (int i = 0; i < itens.size(); ++i)
+        linhas << itens.at(i) + (i + 1 < itens.size() ? QStringLiteral(",") : QString());
+}
+
 QString ClausulaOrdem(const QString& ordem, const QStringList& colunas) {
     static const QRegularExpression termo(
         QStringLiteral(R"(^\s*(?:([A-Za-z_][A-Za-z0-9_$]*)\.)?([A-Za-z_][A-Za-z0-9_$]*)(?:\s+(ASC|DESC))?\s*$)"),

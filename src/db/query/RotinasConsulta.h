@@ -19,6 +19,10 @@ namespace consulta {
 // The folder of the program's working folders (created when missing).
 QString PastaDe(Pasta pasta);
 
+// "SELECT", then one output item per line, each but the last followed by a
+// comma: the column list of a query operation as the Parts list it.
+void Selecao(QStringList& linhas, const QStringList& itens);
+
 // The ORDER BY line of an order text chosen by a window: the text must be a
 // comma-separated list of column names, each plain or qualified by a table
 // alias (A.NOME) and optionally followed by ASC or DESC; anything else

@@ -17,6 +17,7 @@
 
 using consulta::ErroConsulta;
 using consulta::InteiroSql;
+using consulta::Selecao;
 using consulta::Operacao;
 using consulta::OperacaoM;
 using consulta::OperacaoModulo;
@@ -37,11 +38,6 @@ QString Literal(const QString& valor) { return Rotinasgerais::TrataStringFirebir
 // "SELECT *" and "FROM <tabela>".
 void Tudo(QStringList& l, const QString& tabela) { l << QStringLiteral("SELECT *") << QStringLiteral("FROM ") + tabela; }
 
-// "SELECT", then one item per line, each but the last ending in a comma.
-void Selecao(QStringList& l, const QStringList& itens) {
-    l << QStringLiteral("SELECT");
-    for (int i = 0; i < itens.size(); ++i) l << itens.at(i) + (i + 1 < itens.size() ? QStringLiteral(",") : QString());
-}
 
 // The entry notes with their emitter and the route hours of the emitter's
 // UF as origin, the inner selection of the missing-origin listings.

@@ -22,6 +22,7 @@
 
 using consulta::ErroConsulta;
 using consulta::InteiroSql;
+using consulta::Selecao;
 using consulta::TextoDoErro;
 using Rotinasgerais::TrataNumeroFirebird;
 using Rotinasgerais::TrataStringFirebird;
@@ -55,11 +56,6 @@ QStringList Endereco(const QString& alias) {
     return r;
 }
 
-// "SELECT", then one item per line, each but the last ending in a comma.
-void Selecao(QStringList& l, const QStringList& itens) {
-    l << QStringLiteral("SELECT");
-    for (int i = 0; i < itens.size(); ++i) l << itens.at(i) + (i + 1 < itens.size() ? QStringLiteral(",") : QString());
-}
 
 }  // namespace
 
