@@ -41,6 +41,12 @@ struct Base {
             "VALUES (:I, 'MUNICÍPIO ' || :I, 2600000 + :I, :I, 'PE'); I = I + 1; END END");
         db.DefaultTransaction().CommitRetaining();
         dm.AtribuiDb(&db, &db.DefaultTransaction());
+        // One open of each before any timing, so neither side pays for the
+        // engine's first reads of the file.
+        fb::Query q(db, &db.DefaultTransaction());
+        q.SQL() << "SELECT * FROM AA_010CAD_MUNIC ORDER BY 2 DESC";
+        q.Open();
+        q.Close();
     }
 };
 
