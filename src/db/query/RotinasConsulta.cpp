@@ -27,6 +27,10 @@ void Selecao(QStringList& linhas, const QStringList& itens) {
 }
 
 QString ClausulaOrdem(const QString& ordem, const QStringList& colunas) {
+    return QStringLiteral("ORDER BY ") + ListaOrdem(ordem, colunas);
+}
+
+QString ListaOrdem(const QString& ordem, const QStringList& colunas) {
     static const QRegularExpression termo(
         QStringLiteral(R"(^\s*(?:([A-Za-z_][A-Za-z0-9_$]*)\.)?([A-Za-z_][A-Za-z0-9_$]*)(?:\s+(ASC|DESC))?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -48,7 +52,7 @@ QString ClausulaOrdem(const QString& ordem, const QStringList& colunas) {
         if (m.capturedLength(3) > 0) item += QLatin1Char(' ') + m.captured(3).toUpper();
         saida << item;
     }
-    return QStringLiteral("ORDER BY ") + saida.join(QStringLiteral(", "));
+    return saida.join(QStringLiteral(", "));
 }
 
 QString CondicaoIn(const QString& coluna, const QStringList& valores) {

@@ -31,6 +31,8 @@ void Selecao(QStringList& linhas, const QStringList& itens);
 // such as CAMPO11) is written as that column's position; the others stay as
 // written.
 QString ClausulaOrdem(const QString& ordem, const QStringList& colunas);
+// The same list without the leading "ORDER BY ".
+QString ListaOrdem(const QString& ordem, const QStringList& colunas);
 
 // "(coluna IN (v1, ..., v1500) OR coluna IN (...))" over the values (at most
 // Rotinasfirebird::MaximoChavesPorBloco in one IN list), each

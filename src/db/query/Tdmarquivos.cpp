@@ -46,7 +46,8 @@ ui::DataSource* Tdmarquivos::AbreTabela(const QString& tabela, const QString& or
     q->Close();
     q->SQL().clear();
     q->SQL() << QStringLiteral("SELECT * FROM ") + tabela;
-    if (!ordem.isEmpty()) q->SQL() << QStringLiteral("order by ") + ordem;
+    // The order is a column list like every other order text.
+    if (!ordem.isEmpty()) q->SQL() << QStringLiteral("order by ") + consulta::ListaOrdem(ordem, {});
     q->Open();
     return ds;
 }

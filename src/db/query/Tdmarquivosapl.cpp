@@ -88,7 +88,8 @@ ui::DataSource* Tdmarquivosapl::AbreTabela(const QString& tabela, const QString&
     q->Close();
     q->SQL().clear();
     q->SQL() << QStringLiteral("SELECT * FROM ") + tabela;
-    if (!ordem.isEmpty()) q->SQL() << QStringLiteral("order by ") + ordem;
+    // The order is a column list like every other order text.
+    if (!ordem.isEmpty()) q->SQL() << QStringLiteral("order by ") + consulta::ListaOrdem(ordem, {});
     q->Open();
     return ds;
 }

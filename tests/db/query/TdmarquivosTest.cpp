@@ -156,6 +156,21 @@ TEST_F(Auditoria, ACommandListIsRunAsOneStatementAndAFailingOneIsShownLineByLine
     EXPECT_EQ(relatos[0].linhas, falha);
 }
 
+TEST_F(Auditoria, AWholeTableIsOrderedOnlyByAColumnList) {
+    Ufs();
+    ui::DataSource* ds = dm.AbreTabela("AA_009CAD_UF", QString());
+    EXPECT_EQ(Sql(ds), QStringList{"SELECT * FROM AA_009CAD_UF"});
+    dm.FechaQueryGenerico(ds);
+    ds = dm.AbreTabela("AA_009CAD_UF", "SIGLA desc");
+    EXPECT_EQ(Sql(ds).last(), QStringLiteral("order by SIGLA DESC"));
+    EXPECT_EQ(Coluna(ds, "SIGLA").first(), QStringLiteral("TO"));
+    dm.FechaQueryGenerico(ds);
+    // Anything else is refused with its own text and no pair stays busy.
+    EXPECT_EQ(Erro([&] { dm.AbreTabela("AA_009CAD_UF", "1; DELETE FROM AA_009CAD_UF"); }),
+              QStringLiteral("ordenação não aceita: 1; DELETE FROM AA_009CAD_UF"));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST_F(Auditoria, FileChoosersKeepWhatTheyWereGiven) {
     dm.SaveDialog1.FileName = QStringLiteral("/pasta/antiga/saida.txt");
     dm.SaveDialog1.Filter = QStringLiteral("Texto (*.txt)");
