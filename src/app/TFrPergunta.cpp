@@ -156,6 +156,13 @@ void TFrDlgSenhaBase::showEvent(QShowEvent* event) {
 }
 
 QString TFrDlgSenhaBase::PedeSenha() {
+    // Under the program's own dialogs this window is the masked prompt; any
+    // other dialog service in place (a test's script) answers through its
+    // masked input, so that no access-code window waits for a user.
+    if (!dynamic_cast<ui::QtDialogs*>(&ui::dialogs())) {
+        QString senha;
+        return ui::dialogs().InputPassword(windowTitle(), QStringLiteral("Senha:"), senha) ? senha : QString();
+    }
     Prepara();
     return exec() == QDialog::Accepted ? Edit1->text() : QString();
 }

@@ -82,3 +82,21 @@ TEST(AccessCodeDialog, GivesTheTypedCodeOnlyWhenConfirmed) {
     });
     EXPECT_EQ(e.PedeSenha(), "");
 }
+
+TEST(AccessCodeDialog, UnderAnotherDialogServiceTheCodeIsAskedThroughItsMaskedInput) {
+    ui::ScriptedDialogs script;
+    ui::DialogsScope scope(script);
+    script.answerPassword("Segredo1").cancelPassword();
+    TFrDlgXmlSenha xml;
+    EXPECT_EQ(xml.PedeSenha(), "Segredo1");
+    TFrDlgSenhaImpEcf ecf;
+    EXPECT_EQ(ecf.PedeSenha(), "");  // cancelled
+    ASSERT_EQ(script.shown().size(), 2);
+    for (const auto& s : script.shown()) {
+        EXPECT_EQ(s.kind, ui::ScriptedDialogs::Kind::Password);
+        EXPECT_EQ(s.text, "Senha:");
+    }
+    EXPECT_EQ(script.shown()[0].title, "FrDlgXmlSenha");
+    EXPECT_EQ(script.shown()[1].title, "Senha");
+    EXPECT_FALSE(xml.isVisible());
+}

@@ -43,9 +43,9 @@ void TdmDllXmlExpEsf2::AbreBancoDeDados(const QString& nome) {
         QString senha;
         if (!ui::dialogs().InputText(kTitulo, QStringLiteral("Usuário do servidor ") + servidor + QLatin1Char(':'),
                                      usuario) ||
-            !ui::dialogs().InputText(kTitulo, QStringLiteral("Senha do usuário ") + usuario +
-                                                  QStringLiteral(" no servidor ") + servidor + QLatin1Char(':'),
-                                     senha))
+            !ui::dialogs().InputPassword(kTitulo, QStringLiteral("Senha do usuário ") + usuario +
+                                                      QStringLiteral(" no servidor ") + servidor + QLatin1Char(':'),
+                                         senha))
             throw Rotinasgerais::Erro(QStringLiteral("abertura do banco de dados ") + nome + QStringLiteral(" cancelada"));
         p.user = usuario.trimmed();
         p.password = senha;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,17 +62,30 @@ bool QtDialogs::Question(const QString& text, const QString& title) {
     return box.clickedButton() == yes;
 }
 
-bool QtDialogs::InputText(const QString& title, const QString& prompt, QString& value) {
+namespace {
+
+bool prompt(const QString& title, const QString& label, QString& value, QLineEdit::EchoMode eco) {
     QInputDialog d(owner());
     d.setWindowTitle(title);
-    d.setLabelText(prompt);
+    d.setLabelText(label);
     d.setInputMode(QInputDialog::TextInput);
-    d.setTextValue(value);
+    d.setTextEchoMode(eco);
+    d.setTextValue(eco == QLineEdit::Normal ? value : QString());
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Cancelar"));
     if (d.exec() != QDialog::Accepted) return false;
     value = d.textValue();
     return true;
+}
+
+}  // namespace
+
+bool QtDialogs::InputText(const QString& title, const QString& label, QString& value) {
+    return prompt(title, label, value, QLineEdit::Normal);
+}
+
+bool QtDialogs::InputPassword(const QString& title, const QString& label, QString& value) {
+    return prompt(title, label, value, QLineEdit::Password);
 }
 
 QString QtDialogs::OpenFile(const QString& title, const QString& folder, const QString& filter) {

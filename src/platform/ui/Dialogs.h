@@ -5,7 +5,8 @@
 
 namespace ui {
 
-// Every message box, Yes/No question, text prompt and file or folder chooser
+// Every message box, Yes/No question, text or password prompt and file or
+// folder chooser
 // of the program goes through the current dialog service, so that a test can
 // put a scripted one in its place and no modal window ever waits for a user
 // who is not there.
@@ -24,6 +25,10 @@ public:
     // user confirms with OK, the typed one; false (value untouched) when
     // the user cancels.
     virtual bool InputText(const QString& title, const QString& prompt, QString& value) = 0;
+    // A one-line prompt for a password: what is typed shows masked, and the
+    // edit starts empty whatever value holds. On OK value receives the typed
+    // text; false (value untouched) when the user cancels.
+    virtual bool InputPassword(const QString& title, const QString& prompt, QString& value) = 0;
     // File choosers; an empty result (or list) means the user cancelled.
     // filter uses Qt's form: "Arquivos XML (*.xml);;Todos (*.*)".
     virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
@@ -42,6 +47,7 @@ public:
                  Icon icon = Icon::Information) override;
     bool Question(const QString& text, const QString& title = QStringLiteral("INFORME")) override;
     bool InputText(const QString& title, const QString& prompt, QString& value) override;
+    bool InputPassword(const QString& title, const QString& prompt, QString& value) override;
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,

@@ -9,6 +9,7 @@ QString ScriptedDialogs::kindName(Kind kind) {
         case Kind::Message: return QStringLiteral("mensagem");
         case Kind::Question: return QStringLiteral("pergunta");
         case Kind::Input: return QStringLiteral("entrada de texto");
+        case Kind::Password: return QStringLiteral("entrada de senha");
         case Kind::OpenFile: return QStringLiteral("abrir arquivo");
         case Kind::OpenFiles: return QStringLiteral("abrir arquivos");
         case Kind::SaveFile: return QStringLiteral("salvar arquivo");
@@ -67,6 +68,14 @@ bool ScriptedDialogs::Question(const QString& text, const QString& title) {
 
 bool ScriptedDialogs::InputText(const QString& title, const QString& prompt, QString& value) {
     const Answer a = take(Shown{Kind::Input, title, prompt, Icon::None, {}, value, {}, {}});
+    if (a.cancelled) return false;
+    value = a.value;
+    return true;
+}
+
+bool ScriptedDialogs::InputPassword(const QString& title, const QString& prompt, QString& value) {
+    // The masked edit starts empty: no initial text is shown, or recorded.
+    const Answer a = take(Shown{Kind::Password, title, prompt, Icon::None, {}, {}, {}, {}});
     if (a.cancelled) return false;
     value = a.value;
     return true;

@@ -24,7 +24,7 @@ public:
 // unexpected dialog fails the test instead of blocking it or being guessed.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Question, Input, OpenFile, OpenFiles, SaveFile, Folder };
+    enum class Kind { Message, Question, Input, Password, OpenFile, OpenFiles, SaveFile, Folder };
 
     struct Shown {
         Kind kind;
@@ -43,6 +43,10 @@ public:
     ScriptedDialogs& answerQuestion(bool yes) { return yes ? answerYes() : answerNo(); }
     ScriptedDialogs& answerInput(const QString& text) { return push(Kind::Input, text); }
     ScriptedDialogs& cancelInput() { return push(Kind::Input, QString(), true); }
+    // A password prompt (a masked input) is scripted apart from a text
+    // prompt: answering one with the other's answer fails the test.
+    ScriptedDialogs& answerPassword(const QString& text) { return push(Kind::Password, text); }
+    ScriptedDialogs& cancelPassword() { return push(Kind::Password, QString(), true); }
     ScriptedDialogs& answerOpenFile(const QString& path) { return push(Kind::OpenFile, path); }
     ScriptedDialogs& answerOpenFiles(const QStringList& paths) { return push(Kind::OpenFiles, paths.join('\n')); }
     ScriptedDialogs& answerSaveFile(const QString& path) { return push(Kind::SaveFile, path); }
@@ -62,6 +66,7 @@ public:
                  Icon icon = Icon::Information) override;
     bool Question(const QString& text, const QString& title = QStringLiteral("INFORME")) override;
     bool InputText(const QString& title, const QString& prompt, QString& value) override;
+    bool InputPassword(const QString& title, const QString& prompt, QString& value) override;
     QString OpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,

@@ -117,16 +117,27 @@ TEST(XmlExpConexao, AnotherMachinesServerIsOpenedWithTheCredentialsTheUserGivesF
     }
     EXPECT_FALSE(m.db.Connected());
 
+    // The password prompt cancelled: nothing is attempted either.
+    dialogs.clear();
+    dialogs.answerInput("CONTADOR").cancelPassword();
+    EXPECT_THROW(m.AbreBancoDeDados("127.0.0.2/1:/dados/escrita.fdb"), Rotinasgerais::Erro);
+    EXPECT_FALSE(m.db.Connected());
+
     // Answered: the connection uses the typed user and password (the server
-    // here refuses, and that error reaches the caller).
-    dialogs.answerInput("CONTADOR").answerInput("segredo-do-servidor");
+    // here refuses, and that error reaches the caller). The password is asked
+    // through the masked input, the user name through a plain one.
+    dialogs.clear();
+    dialogs.answerInput("CONTADOR").answerPassword("segredo-do-servidor");
     EXPECT_THROW(m.AbreBancoDeDados("127.0.0.2/1:/dados/escrita.fdb"), std::exception);
     EXPECT_FALSE(m.db.Connected());
     EXPECT_EQ(m.db.params().user, "CONTADOR");
     EXPECT_EQ(m.db.params().password, "segredo-do-servidor");
     EXPECT_EQ(pedidasSenhaLocal, 0);
-    ASSERT_EQ(dialogs.shown().size(), 3);
-    EXPECT_TRUE(dialogs.shown().at(1).text.contains("127.0.0.2/1"));
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().at(0).kind, ui::ScriptedDialogs::Kind::Input);
+    EXPECT_EQ(dialogs.shown().at(0).defaultName, "SYSDBA");
+    EXPECT_EQ(dialogs.shown().at(1).kind, ui::ScriptedDialogs::Kind::Password);
+    EXPECT_EQ(dialogs.shown().at(1).text, "Senha do usuário CONTADOR no servidor 127.0.0.2/1:");
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -54,6 +58,75 @@ TEST(ScriptedDialogs, AnswersEachDialogFromTheScriptInOrder) {
     EXPECT_EQ(save.folder, QStringLiteral("/saida"));
     EXPECT_EQ(save.defaultName, QStringLiteral("lista.txt"));
     EXPECT_EQ(save.filter, QStringLiteral("Texto (*.txt)"));
+}
+
+TEST(ScriptedDialogs, APasswordPromptIsAMaskedInputOfItsOwnKind) {
+    ScriptedDialogs d;
+    d.answerPassword(QStringLiteral("s3gredo")).cancelPassword().answerInput(QStringLiteral("texto"));
+
+    QString senha = QStringLiteral("antiga");
+    EXPECT_TRUE(d.InputPassword(QStringLiteral("SERVIDOR"), QStringLiteral("Senha:"), senha));
+    EXPECT_EQ(senha, QStringLiteral("s3gredo"));
+    QString mantida = QStringLiteral("antiga");
+    EXPECT_FALSE(d.InputPassword(QStringLiteral("SERVIDOR"), QStringLiteral("Senha:"), mantida));
+    EXPECT_EQ(mantida, QStringLiteral("antiga")) << "a cancelled prompt leaves the value alone";
+    // A text prompt's answer does not serve a password prompt, nor the other way.
+    QString v;
+    EXPECT_THROW(d.InputPassword(QStringLiteral("SERVIDOR"), QStringLiteral("Senha:"), v), ui::UnscriptedDialog);
+    d.clear();
+    d.answerPassword(QStringLiteral("x"));
+    EXPECT_THROW(d.InputText(QStringLiteral("USUARIO"), QStringLiteral("Usuário:"), v), ui::UnscriptedDialog);
+
+    ScriptedDialogs e;
+    e.answerPassword(QStringLiteral("s3gredo"));
+    QString inicial = QStringLiteral("nao-mostrar");
+    e.InputPassword(QStringLiteral("SERVIDOR"), QStringLiteral("Senha:"), inicial);
+    ASSERT_EQ(e.shown().size(), 1);
+    EXPECT_EQ(e.shown()[0].kind, Kind::Password);
+    EXPECT_EQ(e.shown()[0].title, QStringLiteral("SERVIDOR"));
+    EXPECT_EQ(e.shown()[0].text, QStringLiteral("Senha:"));
+    EXPECT_EQ(e.shown()[0].defaultName, QString()) << "no initial text is shown in a masked edit";
+}
+
+TEST(QtDialogsPrompts, ThePasswordPromptMasksWhatIsTypedAndTheTextPromptDoesNot) {
+    struct Caso {
+        const char* nome;
+        bool senha;
+        QLineEdit::EchoMode eco;
+        QString textoInicial;
+    };
+    const Caso casos[] = {{"password", true, QLineEdit::Password, QString()},
+                          {"text", false, QLineEdit::Normal, QStringLiteral("inicial")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QLineEdit::EchoMode visto = QLineEdit::NoEcho;
+        QString textoVisto = QStringLiteral("<nenhum>");
+        bool achou = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            auto* edit = dlg->findChild<QLineEdit*>();
+            if (!edit) return;
+            achou = true;
+            visto = edit->echoMode();
+            textoVisto = edit->text();
+            edit->setText(QStringLiteral("digitado"));
+            dlg->accept();
+        });
+        // Never waits for a user: a dialog still open after a while is cancelled.
+        QTimer::singleShot(3000, [] {
+            if (auto* w = QApplication::activeModalWidget()) qobject_cast<QDialog*>(w)->reject();
+        });
+        ui::QtDialogs d;
+        QString valor = QStringLiteral("inicial");
+        const bool ok = c.senha ? d.InputPassword(QStringLiteral("T"), QStringLiteral("Senha:"), valor)
+                                : d.InputText(QStringLiteral("T"), QStringLiteral("Texto:"), valor);
+        ASSERT_TRUE(achou);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(visto, c.eco);
+        EXPECT_EQ(textoVisto, c.textoInicial);
+        EXPECT_EQ(valor, QStringLiteral("digitado"));
+    }
 }
 
 TEST(ScriptedDialogs, RecordsMessagesWithTitleAndIconWithoutNeedingAnswers) {
