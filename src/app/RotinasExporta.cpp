@@ -101,6 +101,7 @@ struct Exportacao {
     Forma forma = Forma::TextoComAspas;
     QString separador = QStringLiteral(";");
     const QStringList* titulos = nullptr;
+    const QStringList* colunas = nullptr;  // all the dataset's columns when null
     QProgressBar* barra = nullptr;
     bool mensagemSeVazio = true;
     bool pergunta = true;
@@ -119,7 +120,7 @@ void exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
     if (ex.titulos)
         for (const QString& t : *ex.titulos) f.linha(campoCsv(t));
     if (ex.barra) ex.barra->setValue(0);
-    const int n = ds.FieldCount();
+    QList<int> indices;
     QStringList itens;
     bool cabecalho = false;
     // One pass in forward-only mode: a grid's query is not made to fetch and
@@ -127,12 +128,23 @@ void exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
     const int linhas = fb::ForEachRow(ds, [&](const fb::Query& r) {
         if (!cabecalho) {
             cabecalho = true;
-            for (int i = 0; i < n; ++i)
+            if (ex.colunas) {
+                for (const QString& c : *ex.colunas) {
+                    const int i = r.FieldIndex(c);
+                    if (i < 0)
+                        throw Erro(QStringLiteral("coluna ") + c + QStringLiteral(" inexistente na exportação de ") +
+                                   arquivo);
+                    indices << i;
+                }
+            } else {
+                for (int i = 0; i < r.FieldCount(); ++i) indices << i;
+            }
+            for (int i : indices)
                 itens << (ex.forma == Forma::TextoComAspas ? entreAspas(r.FieldDefs(i).name) : r.FieldDefs(i).name);
             f.linha(itens.join(ex.separador));
         }
         itens.clear();
-        for (int i = 0; i < n; ++i) {
+        for (int i : indices) {
             const QString v = r.Fields(i).AsString();
             switch (ex.forma) {
                 case Forma::TextoComAspas:
@@ -197,6 +209,46 @@ void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPerg
     ex.forma = Forma::CsvSemAspas;
     ex.mensagemSeVazio = ex.pergunta = !semPergunta;
     exporta(arquivo, dataset, ex);
+}
+
+void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QStringList& colunas) {
+    Exportacao ex;
+    ex.forma = Forma::CsvSemAspas;
+    ex.colunas = &colunas;
+    ex.mensagemSeVazio = ex.pergunta = !semPergunta;
+    exporta(arquivo, dataset, ex);
+}
+
+bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) {
+    lista.clear();
+    QString campo;
+    bool entreAspas = false;
+    bool inicioDoCampo = true;
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const QChar c = linha.at(i);
+        if (entreAspas) {
+            if (c != QLatin1Char('"')) {
+                campo += c;
+            } else if (i + 1 < linha.size() && linha.at(i + 1) == QLatin1Char('"')) {
+                campo += c;
+                ++i;
+            } else {
+                entreAspas = false;
+            }
+        } else if (c == separador) {
+            lista << campo;
+            campo.clear();
+            inicioDoCampo = true;
+            continue;
+        } else if (c == QLatin1Char('"') && inicioDoCampo) {
+            entreAspas = true;
+        } else {
+            campo += c;
+        }
+        inicioDoCampo = false;
+    }
+    lista << campo;
+    return !entreAspas;
 }
 
 void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos) {

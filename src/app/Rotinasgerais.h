@@ -206,6 +206,15 @@ void ExportaCsv(const QString& arquivo, fb::Query& dataset, bool semPergunta);
 void ExportaCsvDelimitado(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QString& separador);
 void ExportaCsvComCabecalho(const QString& arquivo, fb::Query& dataset, const QStringList& titulos, bool semPergunta);
 void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta);
+// The same, with only the named columns, in the order given.
+void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QStringList& colunas);
+// One line of a CSV file as the exports above write it, split at the
+// separator: a field that opens with a quote runs to its closing quote, and
+// a doubled quote inside it stands for one quote, so a separator or a line
+// break between quotes stays in its field. Every field is kept, an empty last
+// one too. False when a quoted field is still open at the end of the text:
+// the line goes on in the file's next line.
+bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador);
 // Every cell of a string grid (row 0 included), after the title lines.
 void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos);
 // The text with "&", "<" and ">" written as HTML entities, as every HTML

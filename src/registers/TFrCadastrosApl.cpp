@@ -277,10 +277,14 @@ void TFrCadastrosApl::Button128Click() {
     if (roda) ui::dialogs().Message(QStringLiteral("registro duplicado"));
 }
 
-// An office of a fill or import line: CODIGO and the six values it carries;
-// the head, town and state are written empty (not NULL), so that the row is
-// accepted where those columns refuse NULL.
+// An office of a fill or import line: CODIGO and the six values it carries,
+// and the head, function, town and state the line may bring; those four are
+// written empty (not NULL) when it brings none, so that the row is accepted
+// where those columns refuse NULL.
 void TFrCadastrosApl::InsereOrgaoParcial(const TInfOrgao& o) {
+    const auto opcional = [](const QString& v) {
+        return Rotinasgerais::Trim(v).isEmpty() ? QStringLiteral("''") : Rotinasgerais::TrataStringFirebird(v);
+    };
     const int codigo = PaginaOrgaos->ProximoCodigo(Geralbrevanton::AA001_CADORGAOS);
     ListaComando.clear();
     ListaComando << QStringLiteral("INSERT INTO ") + Geralbrevanton::AA001_CADORGAOS + QStringLiteral("( ")
@@ -292,7 +296,9 @@ void TFrCadastrosApl::InsereOrgaoParcial(const TInfOrgao& o) {
                         Rotinasgerais::TrataStringFirebird(o.MURZA) + QStringLiteral(", ") +
                         Rotinasgerais::TrataStringFirebird(o.MURZA_ABREV) + QStringLiteral(", ") +
                         Rotinasgerais::TrataStringFirebird(o.RESUMIDO) + QStringLiteral(", ") +
-                        Rotinasgerais::TrataStringFirebird(o.REPART_INTIMA) + QStringLiteral(", '', '', '', ''")
+                        Rotinasgerais::TrataStringFirebird(o.REPART_INTIMA) + QStringLiteral(", ") +
+                        opcional(o.TITULAR_NOME) + QStringLiteral(", ") + opcional(o.TITULAR_FUNCAO) +
+                        QStringLiteral(", ") + opcional(o.CIDADE) + QStringLiteral(", ") + opcional(o.UF)
                  << QStringLiteral(" )");
     Modulo().EnviaComandoDb(ListaComando);
 }
@@ -333,13 +339,51 @@ void TFrCadastrosApl::Button129Click() {
                           QStringLiteral(" registros importados"));
 }
 
+namespace {
+
+// The columns of the offices CSV, in the order the export writes them and
+// the import reads a file without column names: the key, the six values
+// every office needs, then the head's name and function, town and state.
+const QStringList& ColunasCsvOrgaos() {
+    static const QStringList c{QStringLiteral("CODIGO"),        QStringLiteral("QUZ"),
+                               QStringLiteral("QUZ_ABREV"),     QStringLiteral("MURZA"),
+                               QStringLiteral("MURZA_ABREV"),   QStringLiteral("RESUMIDO"),
+                               QStringLiteral("REPART_INTIMA"), QStringLiteral("TITULAR_NOME"),
+                               QStringLiteral("TITULAR_FUNCAO"), QStringLiteral("CIDADE"),
+                               QStringLiteral("UF")};
+    return c;
+}
+
+QString* CampoOrgao(TInfOrgao& o, const QString& coluna) {
+    QString* const campos[] = {&o.CODIGO,        &o.QUZ,          &o.QUZ_ABREV,      &o.MURZA,
+                               &o.MURZA_ABREV,   &o.RESUMIDO,     &o.REPART_INTIMA, &o.TITULAR_NOME,
+                               &o.TITULAR_FUNCAO, &o.CIDADE,       &o.UF};
+    const qsizetype i = ColunasCsvOrgaos().indexOf(coluna);
+    return i < 0 ? nullptr : campos[i];
+}
+
+// Where each column stands in the lines of a CSV file: by the header's names
+// when they name REPART_INTIMA (an export, in whatever column order it was
+// written); otherwise in the order of ColunasCsvOrgaos.
+QList<qsizetype> PosicoesCsvOrgaos(const QStringList& cabecalho) {
+    QStringList nomes;
+    for (const QString& n : cabecalho) nomes << Rotinasgerais::Trim(n).toUpper();
+    const bool porNome = nomes.contains(QStringLiteral("REPART_INTIMA"));
+    QList<qsizetype> posicoes;
+    for (qsizetype i = 0; i < ColunasCsvOrgaos().size(); ++i)
+        posicoes << (porNome ? nomes.indexOf(ColunasCsvOrgaos().at(i)) : i);
+    return posicoes;
+}
+
+}  // namespace
+
 void TFrCadastrosApl::Button145Click() {
     if (PaginaOrgaos->GradeVazia() && !(PaginaOrgaos->Tabela() && PaginaOrgaos->Tabela()->Active())) return;
     const QString arquivo =
         ui::dialogs().SaveFile(QStringLiteral("Exporta órgãos"), Rotinasgerais::PastaTmp(),
                                QStringLiteral("ExportaOrgaosBrevanton.csv"), QStringLiteral("Arquivos CSV (*.csv)"));
     if (arquivo.isEmpty()) return;
-    Rotinasgerais::ExportaCsvSemAspas(arquivo, *PaginaOrgaos->Tabela(), false);
+    Rotinasgerais::ExportaCsvSemAspas(arquivo, *PaginaOrgaos->Tabela(), false, ColunasCsvOrgaos());
 }
 
 void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt) {
@@ -352,21 +396,48 @@ void TFrCadastrosApl::ImportaOrgaos(const QString& arquivoProposto, QChar separa
         return;
     }
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
-    for (int i = 1; i < linhas.size(); ++i) {
-        Rotinasgerais::SeparaTexto(ListaAux, linhas[i], separador);
-        TInfOrgao o;
-        const int minimo = txt ? 5 : 7;
-        if (ListaAux.size() < minimo)
-            throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(i + 1) +
-                                          QStringLiteral(" com campos de menos: ") + linhas[i]);
-        const int base = txt ? 0 : 1;  // the CSV's first field is the exported key
-        o.QUZ = ListaAux[base];
-        o.QUZ_ABREV = ListaAux[base + 1];
-        o.MURZA = ListaAux[base + 2];
-        o.MURZA_ABREV = ListaAux[base + 3];
-        o.RESUMIDO = ListaAux[base + 4];
-        o.REPART_INTIMA = txt ? ListaAux[4] : ListaAux[6];
-        InsereOrgaoParcial(o);
+    const auto camposDeMenos = [](int linha, const QString& texto) {
+        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) +
+                                       QStringLiteral(" com campos de menos: ") + texto);
+    };
+    if (txt) {
+        for (int i = 1; i < linhas.size(); ++i) {
+            Rotinasgerais::SeparaTexto(ListaAux, linhas[i], separador);
+            if (ListaAux.size() < 5) throw camposDeMenos(i + 1, linhas[i]);
+            TInfOrgao o;
+            o.QUZ = ListaAux[0];
+            o.QUZ_ABREV = ListaAux[1];
+            o.MURZA = ListaAux[2];
+            o.MURZA_ABREV = ListaAux[3];
+            o.RESUMIDO = ListaAux[4];
+            o.REPART_INTIMA = ListaAux[4];
+            InsereOrgaoParcial(o);
+        }
+    } else {
+        int i = 0;
+        // A quoted field may hold a line break: its line goes on in the next.
+        const auto proximoRegistro = [&](QString& registro) {
+            registro = linhas[i++];
+            while (!Rotinasgerais::SeparaCamposCsv(ListaAux, registro, separador) && i < linhas.size())
+                registro += QStringLiteral("\r\n") + linhas[i++];
+        };
+        QString registro;
+        if (linhas.isEmpty()) return PreparaTelaOrgaos(QString());
+        proximoRegistro(registro);
+        const QList<qsizetype> posicoes = PosicoesCsvOrgaos(ListaAux);
+        while (i < linhas.size()) {
+            const int numero = i + 1;
+            proximoRegistro(registro);
+            TInfOrgao o;
+            // The key (position 0) is the exporter's: a new one is taken.
+            for (qsizetype c = 1; c < posicoes.size(); ++c) {
+                const qsizetype p = posicoes[c];
+                const bool obrigatoria = c <= 6;  // QUZ to REPART_INTIMA
+                if (p >= 0 && p < ListaAux.size()) *CampoOrgao(o, ColunasCsvOrgaos()[c]) = ListaAux[p];
+                else if (obrigatoria) throw camposDeMenos(numero, registro);
+            }
+            InsereOrgaoParcial(o);
+        }
     }
     PreparaTelaOrgaos(QString());
 }

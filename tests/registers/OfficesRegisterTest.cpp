@@ -40,6 +40,22 @@ protected:
         for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
     }
     QStringList Quzes() { return Coluna("SELECT QUZ FROM AA001_CADORGAOS ORDER BY CODIGO", "QUZ"); }
+    // Every row without its key, ordered by QUZ: the columns joined by '|'.
+    QStringList Linhas() {
+        const QStringList colunas{"QUZ",          "QUZ_ABREV",      "MURZA",  "MURZA_ABREV", "RESUMIDO",
+                                  "TITULAR_NOME", "TITULAR_FUNCAO", "REPART_INTIMA", "CIDADE", "UF"};
+        QStringList linhas;
+        for (const QString& c : colunas) {
+            const QStringList valores = Coluna("SELECT * FROM AA001_CADORGAOS ORDER BY QUZ", c);
+            linhas.resize(valores.size());
+            for (int i = 0; i < valores.size(); ++i) linhas[i] += (c == colunas.first() ? "" : "|") + valores[i];
+        }
+        return linhas;
+    }
+    QByteArray Bytes(const QString& arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     // Double-clicks the grid's row (0-based) while the window is shown.
     void DuploClique(ui::DBGrid* grade, int linha) {
         grade->setCurrentIndex(grade->model()->index(linha, 1));
@@ -209,6 +225,74 @@ TEST_F(OfficesRegister, CsvAndTxtImportsSkipTheHeaderAndAddEveryLine) {
     dialogs.answerOpenFile(txt).answerNo();  // declined: nothing more
     w->Button155Click();
     EXPECT_EQ(Conta("AA001_CADORGAOS"), 3);
+}
+
+TEST_F(OfficesRegister, AnExportReadBackGivesTheSameRows) {
+    // The separator, quotes (one opening a value), accents and a line break
+    // inside values; an empty town.
+    Sql(QString::fromUtf8(
+        "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, "
+        "TITULAR_FUNCAO, REPART_INTIMA, CIDADE, UF) VALUES (1, 'QUZ; NORTE', 'Q\"N\"', 'MURZA \"CENTRO\"', 'M;C', "
+        "'RESUMO', 'JOÃO DA CONCEIÇÃO', 'COORDENAÇÃO', 'REPARTIÇÃO FISCAL', 'BELÉM', 'PA')"));
+    Sql(QString::fromUtf8(
+        "INSERT INTO AA001_CADORGAOS (CODIGO, QUZ, QUZ_ABREV, MURZA, MURZA_ABREV, RESUMIDO, TITULAR_NOME, "
+        "TITULAR_FUNCAO, REPART_INTIMA, CIDADE, UF) VALUES (2, '\"ABERTA', 'QA', 'MURZA 2', 'M2', "
+        "'LINHA 1' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'LINHA 2', 'FULANO', 'CHEFE', 'REP 2', '', 'AP')"));
+    Sql("SET GENERATOR GEN_AA001_CADORGAOS TO 2");
+    const QStringList antes = Linhas();
+    ASSERT_EQ(antes.size(), 2);
+
+    w->PreparaTelaOrgaos(QString());
+    const QString arquivo = programa->file("ExportaOrgaosBrevanton.csv");
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button145Click();
+    // The seventh column is REPART_INTIMA, where a file without column names
+    // has it too; values holding the separator or a quote are quoted.
+    const QByteArray esperado =
+        "CODIGO;QUZ;QUZ_ABREV;MURZA;MURZA_ABREV;RESUMIDO;REPART_INTIMA;TITULAR_NOME;TITULAR_FUNCAO;CIDADE;UF\r\n"
+        "2;\"\"\"ABERTA\";QA;MURZA 2;M2;\"LINHA 1\r\nLINHA 2\";REP 2;FULANO;CHEFE;;AP\r\n"
+        "1;\"QUZ; NORTE\";\"Q\"\"N\"\"\";\"MURZA \"\"CENTRO\"\"\";\"M;C\";RESUMO;REPARTI\xC7\xC3O FISCAL;"
+        "JO\xC3O DA CONCEI\xC7\xC3O;COORDENA\xC7\xC3O;BEL\xC9M;PA\r\n";
+    EXPECT_EQ(Bytes(arquivo), esperado);
+
+    Sql("DELETE FROM AA001_CADORGAOS");
+    dialogs.answerOpenFile(arquivo).answerYes();
+    w->Button146Click();
+    EXPECT_EQ(Linhas(), antes);
+    EXPECT_EQ(Coluna("SELECT CODIGO FROM AA001_CADORGAOS ORDER BY CODIGO", "CODIGO"), (QStringList{"3", "4"}));
+}
+
+TEST_F(OfficesRegister, CsvImportReadsTheColumnsByTheirNamesOrInTheFixedLayout) {
+    struct Caso {
+        const char* nome;
+        const char* cabecalho;
+        const char* linha;
+        const char* esperado;  // the row as Linhas() gives it
+    };
+    const Caso casos[] = {
+        {"fixed layout, no column names", "cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX;REPX",
+         "QUZ X|QX|MURZA X|MX|RX|||REPX||"},
+        {"an export in table order", "CODIGO;QUZ;QUZ_ABREV;MURZA;MURZA_ABREV;RESUMIDO;TITULAR_NOME;TITULAR_FUNCAO;"
+                                     "REPART_INTIMA;CIDADE;UF",
+         "5;QUZ Y;QY;MURZA Y;MY;RY;FULANO;CHEFE;REPY;BELEM;PA", "QUZ Y|QY|MURZA Y|MY|RY|FULANO|CHEFE|REPY|BELEM|PA"},
+        {"names in lower case, quoted values", "codigo;quz;quz_abrev;murza;murza_abrev;resumido;repart_intima",
+         "7;\"QUZ;Z\";QZ;\"M \"\"Z\"\"\";MZ;RZ;REPZ", "QUZ;Z|QZ|M \"Z\"|MZ|RZ|||REPZ||"},
+    };
+    const QString csv = programa->file("importa.csv");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AA001_CADORGAOS");
+        Escreve(csv, {c.cabecalho, c.linha});
+        dialogs.answerOpenFile(csv).answerYes();
+        w->Button146Click();
+        EXPECT_EQ(Linhas(), QStringList{c.esperado});
+    }
+    // A line short of REPART_INTIMA stops the import naming it.
+    Sql("DELETE FROM AA001_CADORGAOS");
+    Escreve(csv, {"cod;a;b;c;d;e;f", "9;QUZ X;QX;MURZA X;MX;RX"});
+    dialogs.answerOpenFile(csv).answerYes();
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button146Click(); }), "linha 2 com campos de menos: 9;QUZ X;QX;MURZA X;MX;RX");
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
 }
 
 TEST_F(OfficesRegister, ExportWritesTheGridUnquotedWithAHeaderOfColumnNames) {
