@@ -181,7 +181,13 @@ void TFrMensBrevanton2::Button1Click() {
         !Rotinasgerais::Pergunta(QStringLiteral("arquivo [") + nome + QStringLiteral("] já existe. Sobreescreve sobre ele")))
         return;
     QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    // A file that cannot be written is said so: the user believes the
+    // report saved otherwise.
+    const auto falha = [&] {
+        ui::ShowMessage(QStringLiteral("arquivo [") + nome + QStringLiteral("] não pode ser gravado: ") +
+                        f.errorString());
+    };
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falha();
     QString texto;
     const QString fimLinha = QStringLiteral("\r\n");
     for (const QString& l : Memo1->toPlainText().split(QLatin1Char('\n'))) texto += l + fimLinha;
@@ -198,7 +204,8 @@ void TFrMensBrevanton2::Button1Click() {
     } else {
         for (const QString& l : Memo2->toPlainText().split(QLatin1Char('\n'))) texto += l + fimLinha;
     }
-    f.write(text::Cp1252::encode(texto));
+    const QByteArray bytes = text::Cp1252::encode(texto);
+    if (f.write(bytes) != bytes.size() || !f.flush()) falha();
 }
 
 TFrMensBrevanton2::Relator TFrMensBrevanton2::DefineRelator(Relator relator) {

@@ -36,7 +36,8 @@ public:
 
     void BitBtn1Click();
     // "Salvar": asks for a file name (its extension becomes .txt) and writes
-    // the message, a separator and the numbered lines or the detail text.
+    // the message, a separator and the numbered lines or the detail text. A
+    // file that cannot be written is reported by a message.
     void Button1Click();
     void FormKeyPress(QChar key);
 
