@@ -695,7 +695,7 @@ void TFrInicial::FormShow() {
         }
     }
     mostraPagina(TabSheet8_1, Button21);
-    Label31->setText(QStringLiteral("Versão ") + Geralbrevanton::VersaoAplicacao());
+    Label31->setText(Geralbrevanton::VersaoAplicacao());
     const QString site = IniAplicacao->ReadString(kParametros, QStringLiteral("SITE_INFORMACOES"), QString());
     Label9->setText(site.isEmpty() ? QString() : site + QStringLiteral(" (clique aqui para acessar )"));
     CarregaServidoresIni();

@@ -76,7 +76,7 @@ TEST(MainWindow, FirstStartWithoutSettingsShowsTheStartPageMaximisedWithHiddenTa
     EXPECT_EQ(w.PaginaAtual(), "TabSheet8_1");
     EXPECT_FALSE(w.PageControl1->TabsVisible());
     EXPECT_FALSE(w.PageControlTab8->TabsVisible());
-    EXPECT_EQ(w.Label31->text(), U("Versão 2.0009"));
+    EXPECT_EQ(w.Label31->text(), "2.0009");  // the version alone, no word in front
     EXPECT_EQ(w.Button21->text(), "ENTRAR");
     EXPECT_EQ(w.ButtonConfigurar->text(), "Configurar");
     EXPECT_EQ(w.ButtonSair->text(), "Sai&r");
