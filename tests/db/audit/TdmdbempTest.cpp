@@ -565,6 +565,27 @@ TEST_F(AuditDatabaseModule, ARejectedCreationTextEndsThePreparationWithoutAReady
     EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("10"));
 }
 
+TEST_F(AuditDatabaseModule, ANewFileWhosePreparationFailsIsLeftWritingThroughToTheDisk) {
+    // Another establishment, whose audit file does not exist yet; the
+    // procedure check refuses its text, so the preparation of the new file fails.
+    struct Restaura {
+        QString cnpj = servico.Estab.CNPJ;
+        ~Restaura() {
+            servico.Estab.CNPJ = cnpj;
+            gTextoInvalido = false;
+        }
+    } restaura;
+    M().FechaBancoDeDados();
+    servico.Estab.CNPJ = QStringLiteral("98765432000110");
+    gTextoInvalido = true;
+    EXPECT_FALSE(M().PreparaBancoDeDados());
+    EXPECT_EQ(encerramentos, 1);
+    const QString arquivo = M().NomeCompletoBancoDeDados();
+    ASSERT_TRUE(arquivo.contains(QStringLiteral("98765432000110"))) << arquivo;
+    ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo;
+    EXPECT_EQ(GravacaoForcada(arquivo), 1);
+}
+
 TEST_F(AuditDatabaseModule, DependencyRowsMissingAreInsertedAloneWithTheirStateLeftAlone) {
     M().EnviaComandoDb(QStringLiteral("UPDATE AA_014_DEPEND SET ESTADO = 1"));
     M().EnviaComandoDb(QStringLiteral("DELETE FROM AA_014_DEPEND WHERE CODIGO = 3"));
