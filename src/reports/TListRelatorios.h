@@ -137,3 +137,7 @@ QString PastaTodosOsAnos(const QString& nome);
 QString PastaAntecip(const QString& nome);
 // One placeholder PDF per catalogued report in PastaAntecip(nome).
 void PreparaPastaAntecip(const QString& nome);
+// The same two under the names the query module's folder walk knows them by:
+// the company's report folder, and its whole folder set with the placeholders.
+inline QString PastaEmpresaRelatPdfs(const QString& nome) { return PastaRelatContribuinte(nome); }
+inline void CriaPastasRelatEmpresa(const QString& nome) { PreparaPastaAntecip(nome); }

@@ -11,6 +11,7 @@ Operacao OperacaoM(const QString& prefixo, const QString& prefixoLancado) {
 }
 Operacao OperacaoU() { return Operacao{QString(), Variante::U, QString(), {}}; }
 Operacao OperacaoModulo(const QString& prefixo) { return Operacao{prefixo, Variante::Modulo, QString(), {}}; }
+Operacao OperacaoMSo(const QString& prefixo) { return Operacao{prefixo, Variante::MSo, QString(), {}}; }
 
 ModuloConsulta::ModuloConsulta(QString nome, QString banco) : nome_(std::move(nome)), banco_(std::move(banco)) {}
 
@@ -56,6 +57,9 @@ void ModuloConsulta::Reporta(const Operacao& op, const std::exception& e, const 
         case Variante::M:
             TFrMensBrevanton2::Relata(op.prefixo + msg, linhas);
             throw ErroConsulta((op.prefixoLancado.isEmpty() ? op.prefixo : op.prefixoLancado) + msg);
+        case Variante::MSo:
+            TFrMensBrevanton2::Relata(op.prefixo + msg, linhas);
+            throw ErroConsulta(msg);
         case Variante::Modulo:
             TFrMensBrevanton2::RelataDetalhe(op.prefixo + linhas.join(QLatin1Char('\n')) + QLatin1Char('\n') + msg,
                                              QString());

@@ -22,6 +22,8 @@ enum class Variante {
     U,       // unprotected: the failure passes on with its own text
     Modulo,  // show prefix + the whole SQL text + a line break + message
              // (text alone), then raise the message alone
+    MSo,     // show prefix + message with the SQL lines, then raise the
+             // message alone
 };
 
 // The working folder an operation keeps its SQL text in.
@@ -48,6 +50,7 @@ Operacao OperacaoR(const QString& prefixo);
 Operacao OperacaoM(const QString& prefixo, const QString& prefixoLancado = QString());
 Operacao OperacaoU();
 Operacao OperacaoModulo(const QString& prefixo);
+Operacao OperacaoMSo(const QString& prefixo);
 
 // What the query modules of both databases share: the pool of generic
 // query/data-source pairs, the module's own command (ibsql) and key

@@ -5,6 +5,7 @@
 #include "app/TFrMensBrevanton2.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/RotinasConsulta.h"
+#include "db/query/TdmarquivosaplFormas.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "ini/IniFile.h"
@@ -27,35 +28,13 @@ using consulta::TextoDoErro;
 using Rotinasgerais::TrataNumeroFirebird;
 using Rotinasgerais::TrataStringFirebird;
 using namespace Geralbrevanton;
+using namespace aplformas;
 
 Tdmarquivosapl* dmarquivosapl = nullptr;
 
 namespace {
 
 const QString kParametros = QStringLiteral("PARAMETROS");
-
-// Prefix forms of the failure texts.
-QString FormaA(const char* metodo) { return QStringLiteral("ERRO Tdmarquivosapl::") + QLatin1String(metodo) + QLatin1Char('\n'); }
-QString FormaB(const char* metodo) { return QStringLiteral("ERRO ROTINA Tdmarquivosapl::") + QLatin1String(metodo) + QStringLiteral(": "); }
-QString FormaC(const char* metodo) { return QStringLiteral("erro rotina Tdmarquivosapl::") + QLatin1String(metodo) + QStringLiteral(": "); }
-QString FormaCLf(const char* metodo) { return FormaC(metodo) + QLatin1Char('\n'); }
-
-// The address columns of an establishment, in their order.
-const QStringList& ColunasEndereco() {
-    static const QStringList c = {QStringLiteral("END_LOGRAD_TIPO"), QStringLiteral("END_LOGRAD_NOME"),
-                                  QStringLiteral("END_COMPLEM"),     QStringLiteral("END_NUMERO"),
-                                  QStringLiteral("END_BAIRRO"),      QStringLiteral("END_DISTRITO"),
-                                  QStringLiteral("END_MUNICIPIO"),   QStringLiteral("END_CEP"),
-                                  QStringLiteral("END_UF")};
-    return c;
-}
-
-QStringList Endereco(const QString& alias) {
-    QStringList r;
-    for (const QString& c : ColunasEndereco()) r << alias + QLatin1Char('.') + c;
-    return r;
-}
-
 
 }  // namespace
 
@@ -603,9 +582,11 @@ ui::DataSource* Tdmarquivosapl::CsAuditEmpresas(const QString& ordem) {
         l << QStringLiteral("LEFT OUTER JOIN ") + OS_CONTRIB_OS + QStringLiteral(" E");
         l << QStringLiteral("ON E.INSCRICAO = A.INSCRICAO");
         l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_1 + QStringLiteral(" F");
-        l << QStringLiteral("ON F.NUMERO = E.OS");
+        // Each order is matched within the import batch of its link, so a
+        // company comes once per link, however many batches brought its order.
+        l << QStringLiteral("ON F.NUMERO = E.OS AND F.CODIGOIMP = E.CODIGOIMP");
         l << QStringLiteral("LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_2 + QStringLiteral(" G");
-        l << QStringLiteral("ON G.NUMERO = E.OS");
+        l << QStringLiteral("ON G.NUMERO = E.OS AND G.CODIGOIMP = E.CODIGOIMP");
     }, ordem, QStringLiteral("ORDER BY NOME"));
 }
 

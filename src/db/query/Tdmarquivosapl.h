@@ -23,6 +23,7 @@
 #include "records/Classe_tinfempestab_2.h"
 #include "records/Geralbrevanton_0.h"
 #include "records/TInfAcoesFiscais.h"
+#include "records/TInfCadastros.h"
 #include "records/TInfCadContrib.h"
 #include "records/TInfEmpresa.h"
 #include "records/TInfEstab.h"
@@ -153,8 +154,101 @@ public:
     TInfOrdServ1 ObtemOrdemServico(const QString& inscricao);
     TInfOrdServ2 ObtemOrdemServico_2(const QString& inscricao);
 
+    // The next key of a table, from its key procedure PROC_GEN_GEN_<tabela>;
+    // a failure of the procedure passes on.
+    int ProximoCodigo(const QString& tabela);
+
+    // ------------------------------- exercises and periods of an establishment
+    // One establishment's exercises with ANO, the year of DATA_INICIO.
+    ui::DataSource* AbreCsExercicios(const QString& codEstab);
+    // The period the current establishment's exercises cover: the first start
+    // date and the latest final date; two empty texts without exercises.
+    TDataPeriodo ObtemPeriodoEstab();
+    // The years of the current establishment's exercises joined by ", ".
+    QString StringAnosEstab();
+
+    // ----------------------------------------------------- deletion checks
+    int EmpresaTemEstab(const QString& codEmpresa);
+    int EmpresaTemExerc(const QString& codEstab);
+    int AaTemMunicipios();
+    int AaQtdeIntimaDocSubGrupo(const QString& codGrupo);
+    int MotivoNaoExcluirEmpresa(const QString& codEmpresa);
+    int MotivoNaoExcluirEstab(const QString& codEstab);
+    int MotivoNaoExcluirExercicio(const QString& codExercicio);
+    int MotivoNaoExcluirUf(const QString& codUf);
+    int MvaItemNcmTemDependentes(const QString& codigo);
+
+    // ------------------------------------- audited companies, more listings
+    ui::DataSource* CsAuditExpTxtEstabEmp(const QString& codEmpresa, const QString& ordem);
+    ui::DataSource* CsAuditExpTxtExerc(const QString& codEstab, const QString& ordem);
+    ui::DataSource* CsAuditEmpAtivid(const QString& codEmpresa, const QString& ordem);
+    ui::DataSource* CsAuditDetEmpresa(const QString& codEmpresa);
+
+    // -------------------------------------------------------- audit groups
+    ui::DataSource* AbreGruposAuditorias(const QString& ordem);
+    ui::DataSource* AbreGruposAuditEmpresas(const QString& codGrupo, const QString& ordem);
+    ui::DataSource* AbreGruposAuditEmpresasApl(const QString& codGrupo, const QString& ordem);
+
+    // -------------------------------------------------------- requisitions
+    // The select over one requisition table, with its exercise, establishment,
+    // company and service orders; true when the list holds lines.
+    bool TextoSQL_TabRequisicoesEnt(QStringList& linhas);
+    bool TextoSQL_TabRequisicoesSai(QStringList& linhas);
+    ui::DataSource* TabRequisicoesEnt(const QString& ordem, const QString& codEstab);
+    ui::DataSource* TabRequisicoesSai(const QString& ordem, const QString& codEstab);
+    ui::DataSource* TabRequisicoesEntSemNumReq(const QString& ordem);
+    ui::DataSource* TabRequisicoesSaiSemNumReq(const QString& ordem);
+    ui::DataSource* TabRequisicoesEntSemSenha(const QString& ordem);
+    ui::DataSource* TabRequisicoesSaiSemSenha(const QString& ordem);
+    // Rows of both tables, TIPO 'ENTRADAS' or 'SAIDA'.
+    ui::DataSource* TabRequisicoesRegistradas(const QString& ordem, const QString& codEstab);
+    // Exercises lacking the entry row, the exit row or both.
+    ui::DataSource* RegistrosRequisNaoCriadas(const QString& ordem, const QString& naoUsado = QString());
+    // CODIGO of a row holding the value, 0 when none does.
+    int NumRequiEntJaAtribuido(const QString& numero);
+    int NumRequiJaAtribuido_Sai(const QString& numero);
+    int SenhaRequiJaAtribuido_Ent(const QString& senha);
+    int SenhaRequiJaAtribuido_Sai(const QString& senha);
+    int ExercicioRequisJaAtribuido_Ent(const QString& codExercicio);
+    int ExercicioRequisJaAtribuido_Sai(const QString& codExercicio);
+    // Whether some row of the table has a requisition number.
+    bool TabelaTemRequisicoes_Ent();
+    bool TabelaTemRequisicoes_Sai();
+    // Deletes the rows with neither number nor access code, then creates the
+    // missing rows; all of it one unit of work.
+    int RefazRegistrosRequisicoes();
+    // Creates the entry and the exit row of every exercise that lacks one, in
+    // one unit of work (a failure leaves the tables as they were); returns the
+    // number of exercises examined. Progress goes to the wait window, which
+    // it closes; the counts go to a message box.
+    int CriaRegistrosRequisicoes();
+
+    // --------------------------------------- folders of the audited companies
+    // The report folder set of every audited company and each company
+    // folder's dadosEmpresa.txt. With pergunta set, asks first and reports at
+    // the end. Returns an empty text.
+    QString CriaPastasEmpresasAuditadas(bool pergunta);
+    // The audit database path of every exercise of every establishment of
+    // every company (once each) appended to todos, the existing ones also to
+    // existentes and marked " <-- existe --> " in todos.
+    void ListaPastasEmpresasAuditadas(QStringList& todos, QStringList& existentes);
+
 private:
     QString TextoAnos(fb::Query& q);
+    // One existence check of the requisition tables: the CODIGO of the first
+    // row the condition gives, 0 when none.
+    int CodigoRequisicao(const char* metodo, const QString& tabela, const std::function<QString()>& condicao);
+    ui::DataSource* ListagemRequisicao(const char* metodo, const QString& tabela,
+                                       const std::function<QString()>& filtro, const QString& ordem,
+                                       const QString& ordemPadrao);
+    int RegistrosRequisicoes(bool apagaVazios);
+    int TesteApl(const char* metodo, const std::function<void(QStringList&)>& monta, bool conta);
+    // Walks every audited company once (by CODIGO, in the order of
+    // CsAuditEmpresas with ordem) and each of its establishments, handing
+    // each company row and each establishment row to the visitors; every
+    // pooled query is given back, also on failure.
+    void PercorreEmpresas(const QString& ordem, const std::function<void(fb::Query&)>& empresa,
+                          const std::function<void(fb::Query&, fb::Query&)>& estab);
     TInfEstab_2 EstabCompleto(const QString& condicao);
     void ExecutaComando(const QString& texto);
 
