@@ -12,6 +12,9 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
+#include "records/TVarDb.h"
+#include "records/Tdmdbemp_2.h"
+#include "ui/DBGrid.h"
 #include "registers/TFrCadastrosApl.h"
 #include "reports/TFrRelatorios3.h"
 #include "reports/TListRelatorios.h"
@@ -24,6 +27,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -193,6 +199,7 @@ TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
     constroiPaginaConfiguracoes();
     constroiPaginaOutrasTabelas();
     constroiPaginaEtiqueta();
+    constroiPaginasBancosEmpresas();
 
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -413,7 +420,7 @@ void TFrInicial::constroiPaginaMenu() {
 
     // Windows of parts of the program still to come.
     for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonGerencia, ButtonIntimacoes, ButtonAcoesFiscais,
-                           ButtonConfigApl, Button71, ButtonMontaSql})
+                           ButtonConfigApl, ButtonMontaSql})
         Indisponivel(b);
 
     connect(ButtonAuditorias, &QPushButton::clicked, this, [this] { protege([this] { AuditoriasClick(); }); });
@@ -429,6 +436,7 @@ void TFrInicial::constroiPaginaMenu() {
         });
     });
     connect(Button68, &QPushButton::clicked, this, [this] { protege([this] { Button68Click(); }); });
+    connect(Button71, &QPushButton::clicked, this, [this] { protege([this] { Button71Click(); }); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { protege([this] { BitBtn11Click(); }); });
 }
 
@@ -997,7 +1005,11 @@ void TFrInicial::BitBtn12Click() { mostraPagina(TabSheet8_2, Button47); }
 
 void TFrInicial::BitBtn11Click() { mostraPagina(TabSheet8_3, Button48); }
 
-void TFrInicial::AuditoriasClick() { mostraPagina(TabSheet8_5, Button27->isEnabled() ? Button27 : BitBtn10); }
+void TFrInicial::AuditoriasClick() {
+    // The folder set of every audited company, without asking.
+    if (dmarquivosapl) dmarquivosapl->CriaPastasEmpresasAuditadas(false);
+    mostraPagina(TabSheet8_5, Button27->isEnabled() ? Button27 : BitBtn10);
+}
 
 void TFrInicial::ManifestacaoClick() {
     const QStringList linhas = {
@@ -1074,4 +1086,168 @@ void TFrInicial::MostraServicoAtual() {
     LabelExeInicio->setText(servico.Exerc.DATAINICIO);
     LabelExeFim->setText(servico.Exerc.DATAFIM);
     servico.MostraEmGrade(StringGrid1);
+}
+
+// ====================================================== company databases
+
+void TFrInicial::constroiPaginasBancosEmpresas() {
+    TabSheet7 = new QWidget;
+    TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
+    PageControl1->addPage(TabSheet7, QStringLiteral("Bancos de Dados das Empresas"));
+    auto* l7 = new QVBoxLayout(TabSheet7);
+    PageControlTab7 = new ui::PageControl(TabSheet7);
+    PageControlTab7->setObjectName(QStringLiteral("PageControlTab7"));
+    l7->addWidget(PageControlTab7);
+
+    // List page: every expected audit database and those that exist.
+    TabSheet7_1 = new QWidget;
+    TabSheet7_1->setObjectName(QStringLiteral("TabSheet7_1"));
+    PageControlTab7->addPage(TabSheet7_1, QStringLiteral("Bancos de Dados"));
+    auto* l = new QVBoxLayout(TabSheet7_1);
+    l->addWidget(Titulo(TabSheet7_1, QStringLiteral("Banco de Dados das Empresas Nesta Aplicação")));
+    PageControl7_1 = new ui::PageControl(TabSheet7_1);
+    PageControl7_1->setObjectName(QStringLiteral("PageControl7_1"));
+    TabSheet7_1_1 = new QWidget;
+    TabSheet7_1_1->setObjectName(QStringLiteral("TabSheet7_1_1"));
+    TabSheet7_1_2 = new QWidget;
+    TabSheet7_1_2->setObjectName(QStringLiteral("TabSheet7_1_2"));
+    PageControl7_1->addPage(TabSheet7_1_1, QStringLiteral("         Todos            "));
+    PageControl7_1->addPage(TabSheet7_1_2, QStringLiteral("      Existentes       "));
+    Memo3 = new QPlainTextEdit(TabSheet7_1_1);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    Memo3->setReadOnly(true);
+    Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(TabSheet7_1_1))->addWidget(Memo3);
+    ListBox1 = new QListWidget(TabSheet7_1_2);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    (new QVBoxLayout(TabSheet7_1_2))->addWidget(ListBox1);
+    l->addWidget(PageControl7_1, 1);
+    auto* b = new QHBoxLayout;
+    Button76 = Botao(TabSheet7_1, QStringLiteral("Button76"), QStringLiteral("Abre DB Origem Abaixo para Texte"));
+    Button77 = Botao(TabSheet7_1, QStringLiteral("Button77"), QStringLiteral("Reune Tabelas para Definição de AT/AP"));
+    BitBtn16 = Botao(TabSheet7_1, QStringLiteral("BitBtn16"), QStringLiteral("&Retornar"));
+    b->addWidget(Button76);
+    b->addWidget(Button77);
+    b->addStretch(1);
+    b->addWidget(BitBtn16);
+    l->addLayout(b);
+    // The transfer page of the unified anticipation is still to come.
+    Indisponivel(Button77);
+    connect(Button76, &QPushButton::clicked, this, [this] { protege([this] { Button76Click(); }); });
+    connect(BitBtn16, &QPushButton::clicked, this, [this] { mostraPagina(TabSheet8_4, Button71); });
+
+    // Tables page: one table of the company database opened.
+    TabSheet7_2 = new QWidget;
+    TabSheet7_2->setObjectName(QStringLiteral("TabSheet7_2"));
+    PageControlTab7->addPage(TabSheet7_2, QStringLiteral("    Dados Tabela       "));
+    auto* lt = new QVBoxLayout(TabSheet7_2);
+    auto* topo = new QHBoxLayout;
+    auto* rotuloBanco = new QLabel(QStringLiteral("nome do banco de dados aberto"), TabSheet7_2);
+    Label22 = Rotulo(TabSheet7_2, QStringLiteral("Label22"));
+    Label22->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rotuloBanco->setBuddy(Label22);
+    topo->addWidget(rotuloBanco);
+    topo->addWidget(Label22, 1);
+    lt->addLayout(topo);
+    Label25 = Rotulo(TabSheet7_2, QStringLiteral("Label25"), QStringLiteral("Tabela aberta"));
+    lt->addWidget(Label25);
+    struct Tabela {
+        const char* legenda;
+        const char* titulo;
+        ui::DataSource* (Tdmdbemp_2::*consulta)(const QString&, TInfFiltro);
+    };
+    static const Tabela tabelas[] = {
+        {"Notas Entradas", "NOTAS DE ENTRADAS DA EMPRESA", &Tdmdbemp_2::AudNotasFiscaisEntradas},
+        {"Notas Saídas", "NOTAS DE SAÍDAS DA EMPRESA", &Tdmdbemp_2::AudNotasFiscaisSaidas},
+        {"Ítens Entradas", "ÍTENS DE ENTRADAS DA EMPRESA", &Tdmdbemp_2::AudItensEntradasEmp},
+        {"Ítens Saídas", "ÍTENS DE SAÍDAS DA EMPRESA", &Tdmdbemp_2::AudItensSaidasEmp},
+        {"Cad.Produtos", "CADASTRO DE PRODUTOS DA EMPRESA", &Tdmdbemp_2::AudCadProdutos},
+        {"Cad.Emit-Dest", "CADASTRO DE EMITENTES/DESTINATARIOS DA EMPRESA", &Tdmdbemp_2::AudCadEmitenDestin},
+    };
+    auto* bt = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* botao = Botao(TabSheet7_2, QStringLiteral("ButtonTabelaEmpresa%1").arg(i + 1),
+                                   QString::fromUtf8(tabelas[i].legenda));
+        BotoesTabelasEmpresa << botao;
+        bt->addWidget(botao);
+        const Tabela t = tabelas[i];
+        connect(botao, &QPushButton::clicked, this, [this, t] {
+            protege([this, t] {
+                MostraTabelaEmpresa(QString::fromUtf8(t.titulo), [t](Tdmdbemp_2& m) {
+                    return (m.*t.consulta)(QString(), TInfFiltro());
+                });
+            });
+        });
+    }
+    bt->addStretch(1);
+    lt->addLayout(bt);
+    DBGrid2 = new ui::DBGrid(TabSheet7_2);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    lt->addWidget(DBGrid2, 1);
+    BitBtn17 = Botao(TabSheet7_2, QStringLiteral("BitBtn17"), QStringLiteral("&Retornar"));
+    lt->addWidget(BitBtn17, 0, Qt::AlignLeft);
+    connect(BitBtn17, &QPushButton::clicked, this, [this] { protege([this] { BitBtn17Click(); }); });
+
+    Rotinasgerais::EscondeAbas(PageControlTab7);
+}
+
+void TFrInicial::mostraPaginaBancos(QWidget* pagina) {
+    PageControl1->setActivePage(TabSheet7);
+    PageControlTab7->setActivePage(pagina);
+}
+
+void TFrInicial::Button71Click() {
+    Memo3->clear();
+    ListBox1->clear();
+    if (!dmarquivosapl) throw Rotinasgerais::Erro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    QStringList todos, existentes;
+    dmarquivosapl->ListaPastasEmpresasAuditadas(todos, existentes);
+    Memo3->setPlainText(todos.join(QLatin1Char('\n')));
+    ListBox1->addItems(existentes);
+    mostraPaginaBancos(TabSheet7_1);
+    PageControl7_1->setActivePage(TabSheet7_1_2);
+}
+
+void TFrInicial::Button76Click() {
+    QListWidgetItem* item = ListBox1->currentItem();
+    if (!item || !item->isSelected()) {
+        ui::ShowMessage(QStringLiteral("selecione uma das linha abaixo"));
+        return;
+    }
+    AbreDbEmpresa(item->text());
+    mostraPaginaBancos(TabSheet7_2);
+}
+
+void TFrInicial::AbreDbEmpresa(const QString& caminho) {
+    if (caminho.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("selecione uma das linha abaixo"));
+        return;
+    }
+    Label22->setText(caminho);
+    const QFileInfo arquivo(caminho);
+    VarDbEmp.diretorio = QDir::toNativeSeparators(arquivo.absolutePath());
+    while (VarDbEmp.diretorio.size() > 1 && VarDbEmp.diretorio.endsWith(QLatin1Char('\\')))
+        VarDbEmp.diretorio.chop(1);
+    VarDbEmp.arquivo = arquivo.fileName();
+    if (!dmdbemp_2) throw Rotinasgerais::Erro(QStringLiteral("módulo do banco de dados da empresa não criado"));
+    dmdbemp_2->AbreBancoDeDados(TVarDbEmp(VarDbEmp));
+}
+
+void TFrInicial::MostraTabelaEmpresa(const QString& titulo, const std::function<ui::DataSource*(Tdmdbemp_2&)>& consulta) {
+    if (dmdbemp_2) dmdbemp_2->LiberaGrade(DBGrid2);
+    if (dmdbemp_2 && dmdbemp_2->BancoAberto()) {
+        DBGrid2->setDataSource(consulta(*dmdbemp_2));
+        Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid2, 150);
+        mostraPaginaBancos(TabSheet7_2);
+    } else {
+        ui::ShowMessage(QStringLiteral("banco de dados não está aberto"));
+    }
+    Label25->setText(titulo);
+}
+
+void TFrInicial::BitBtn17Click() {
+    if (dmarquivosapl) dmarquivosapl->LiberaGrade(DBGrid2);
+    // A grid still bound to the company database gives its query back there.
+    if (dmdbemp_2) dmdbemp_2->LiberaGrade(DBGrid2);
+    mostraPaginaBancos(TabSheet7_1);
 }

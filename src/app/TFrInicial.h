@@ -13,11 +13,15 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class Tdmdbemp_2;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
 namespace ui {
+class DataSource;
+class DBGrid;
 class PageControl;
 }
 
@@ -88,6 +92,14 @@ public:
     void Button70Click();  // IMPRIMIR CAPA
     // Other tables page.
     void Button95Click();  // Cadastro de Usuários e Definições de Relatórios
+    void Button71Click();  // Calculos Antecipações - Método Unificado: the company databases
+    // Company-database pages.
+    void Button76Click();  // Abre DB Origem Abaixo para Texte
+    void BitBtn17Click();  // &Retornar of the tables page
+    // Opens the company database of the path on the second audit connection
+    // (through VarDbEmp) and names it on the tables page; an empty path only
+    // asks for a line.
+    void AbreDbEmpresa(const QString& caminho);
     // Audit page.
     void Button67Click();  // Passa Resumos
     // Fills the three groups of value texts and the grid from the current service.
@@ -159,6 +171,19 @@ public:
     // CD/DVD label page.
     QLineEdit *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
     QPushButton *Button69 = nullptr, *Button70 = nullptr, *BitBtn22 = nullptr;
+    // Company-database pages (TabSheet7 of PageControl1).
+    QWidget* TabSheet7 = nullptr;
+    ui::PageControl* PageControlTab7 = nullptr;
+    QWidget *TabSheet7_1 = nullptr, *TabSheet7_2 = nullptr;
+    ui::PageControl* PageControl7_1 = nullptr;
+    QWidget *TabSheet7_1_1 = nullptr, *TabSheet7_1_2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton *Button76 = nullptr, *Button77 = nullptr, *BitBtn16 = nullptr;
+    QLabel *Label22 = nullptr, *Label25 = nullptr;
+    QList<QPushButton*> BotoesTabelasEmpresa;  // Notas Entradas ... Cad.Emit-Dest
+    ui::DBGrid* DBGrid2 = nullptr;
+    QPushButton* BitBtn17 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -175,6 +200,9 @@ private:
     void constroiPaginaConfiguracoes();
     void constroiPaginaOutrasTabelas();
     void constroiPaginaEtiqueta();
+    void constroiPaginasBancosEmpresas();
+    void mostraPaginaBancos(QWidget* pagina);
+    void MostraTabelaEmpresa(const QString& titulo, const std::function<ui::DataSource*(Tdmdbemp_2&)>& consulta);
     void mostraPagina(QWidget* pagina, QWidget* foco);
     // Runs a handler of a button; a failure goes to the standard error box.
     void protege(const std::function<void()>& handler);

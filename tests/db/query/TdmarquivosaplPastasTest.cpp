@@ -1,12 +1,21 @@
 #include "AplicacaoTeste.h"
 
+#include "app/TFrInicial.h"
 #include "records/Geralbrevanton_4.h"
+#include "records/TVarDb.h"
+#include "records/Tdmdbemp_2.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
 #include "reports/TListRelatorios.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -139,6 +148,69 @@ TEST_F(Pastas, AStartDateThatIsNoDateStandsAsMinusOneInTheFile) {
     EXPECT_TRUE(dialogos.messages().at(0).startsWith(QStringLiteral("erro função Year(")));
     const QList<QByteArray> linhas = Bytes(Relat("COMERCIAL DE ALIMENT/dadosEmpresa.txt")).split('\n');
     EXPECT_TRUE(linhas.contains(QByteArray("-1\r"))) << Bytes(Relat("COMERCIAL DE ALIMENT/dadosEmpresa.txt")).toStdString();
+}
+
+TEST_F(Pastas, MainWindowListsTheCompanyDatabasesOpensOneAndCreatesTheFoldersAtAuditorias) {
+    const QString pasta = MontaCaminho(MontaCaminho(programa.path(), QStringLiteral("DADOS2")), QStringLiteral("CNPJ2_011222333"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    ASSERT_TRUE(CopiaAuditoriaModelo(pasta, QStringLiteral("AUD11222333000181_2019.GDB")));
+    const QString existente = MontaCaminho(pasta, QStringLiteral("AUD11222333000181_2019.GDB"));
+    Tdmarquivosapl* arqAnterior = dmarquivosapl;
+    Tdmdbemp_2* empAnterior = dmdbemp_2;
+    Tdmdbemp_2 emp;
+    dmarquivosapl = &dm;
+    dmdbemp_2 = &emp;
+    {
+        TFrInicial w;
+        w.show();
+        w.Button71->click();
+        EXPECT_EQ(w.PaginaAtual(), QStringLiteral("TabSheet7"));
+        EXPECT_EQ(w.PageControlTab7->ActivePage(), w.TabSheet7_1);
+        EXPECT_EQ(w.PageControl7_1->ActivePage(), w.TabSheet7_1_2);
+        const QStringList memo = w.Memo3->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_EQ(memo.size(), 4);
+        EXPECT_EQ(memo.at(0), existente + QStringLiteral(" <-- existe --> "));
+        ASSERT_EQ(w.ListBox1->count(), 1);
+        EXPECT_EQ(w.ListBox1->item(0)->text(), existente);
+
+        // No line chosen: the page stays.
+        w.Button76->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{"selecione uma das linha abaixo"});
+        EXPECT_EQ(w.PageControlTab7->ActivePage(), w.TabSheet7_1);
+
+        w.ListBox1->setCurrentRow(0);
+        w.Button76->click();
+        EXPECT_EQ(w.PageControlTab7->ActivePage(), w.TabSheet7_2);
+        EXPECT_EQ(w.Label22->text(), existente);
+        EXPECT_EQ(VarDbEmp.arquivo, QStringLiteral("AUD11222333000181_2019.GDB"));
+        EXPECT_EQ(VarDbEmp.diretorio, pasta);
+        ASSERT_TRUE(emp.BancoAberto());
+        EXPECT_EQ(w.Label25->text(), QStringLiteral("Tabela aberta"));
+        w.BotoesTabelasEmpresa.at(0)->click();
+        EXPECT_EQ(w.Label25->text(), QStringLiteral("NOTAS DE ENTRADAS DA EMPRESA"));
+        EXPECT_NE(w.DBGrid2->dataSource(), nullptr);
+        w.BitBtn17->click();
+        EXPECT_EQ(w.PageControlTab7->ActivePage(), w.TabSheet7_1);
+        EXPECT_EQ(w.DBGrid2->dataSource(), nullptr);
+
+        emp.FechaBancoDeDados();
+        dialogos.clear();
+        w.BotoesTabelasEmpresa.at(5)->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{"banco de dados não está aberto"});
+        EXPECT_EQ(w.Label25->text(), QStringLiteral("CADASTRO DE EMITENTES/DESTINATARIOS DA EMPRESA"));
+
+        // AUDITORIAS makes the folder set of every company without asking.
+        dialogos.clear();
+        w.BitBtn16->click();
+        w.ButtonAuditorias->click();
+        EXPECT_EQ(w.PaginaAtual(), QStringLiteral("TabSheet8_5"));
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_TRUE(QFileInfo(Relat("BETA LTDA/dadosEmpresa.txt")).isFile());
+        EXPECT_TRUE(QFileInfo(Relat("ALFA SA/TodosOsAnos/Antecip")).isDir());
+    }
+    dmarquivosapl = arqAnterior;
+    dmdbemp_2 = empAnterior;
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
 }  // namespace
