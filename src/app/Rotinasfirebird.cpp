@@ -72,7 +72,9 @@ bool CriaProcedureGenerator(fb::Query& ibsql, const QString& generator) {
 int ProximoCodigo(fb::StoredProc& sp, const QString& tabela) { return ProximoCodigoGen(sp, NomeGenerator(tabela)); }
 
 int ProximoCodigoGen(fb::StoredProc& sp, const QString& generator) {
-    sp.setStoredProcName(NomeProcedure(generator));
+    // Drawing from the same procedure again reuses its prepared call.
+    const QString nome = NomeProcedure(generator);
+    if (sp.StoredProcName().compare(nome.trimmed(), Qt::CaseInsensitive) != 0) sp.setStoredProcName(nome);
     sp.ExecProc();
     return sp.query().Fields(0).AsInteger();
 }

@@ -14,6 +14,8 @@
 #include "db/query/TdmarquivosaplFormas.h"
 #include "ui/Dialogs.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 
 using consulta::InteiroSql;
@@ -257,9 +259,9 @@ int Tdmarquivosapl::RegistrosRequisicoes(bool apagaVazios) {
     fb::Query& cmd = ibsql();
     if (!tr_->InTransaction()) tr_->StartTransaction();
     db_->ExecuteImmediate(QStringLiteral("SAVEPOINT ") + kPontoRequisicoes, tr_);
-    // present and created rows of each direction
+    const QString tabelas[2] = {AA0396_ESTAB_REQ_ENT, AA0397_ESTAB_REQ_SAI};
     int presentes[2] = {0, 0};
-    int criadas[2] = {0, 0};
+    QStringList novas[2];  // exercises that get a row, in the order of the walk
     int examinados = 0;
     try {
         if (apagaVazios)
@@ -269,50 +271,81 @@ int Tdmarquivosapl::RegistrosRequisicoes(bool apagaVazios) {
                            QStringLiteral(" WHERE NUM_REQUIS IS NULL AND SENHA IS NULL"));
                 cmd.ExecSQL();
             }
-        // One prepared insert per direction: the key from the table's key
-        // procedure, LOTE 1, the exercise.
-        std::unique_ptr<fb::Query> insere[2] = {std::make_unique<fb::Query>(*db_, tr_),
-                                                std::make_unique<fb::Query>(*db_, tr_)};
-        const QString tabelas[2] = {AA0396_ESTAB_REQ_ENT, AA0397_ESTAB_REQ_SAI};
-        for (int d = 0; d < 2; ++d)
-            insere[d]->setSql(QStringLiteral("INSERT INTO ") + tabelas[d] +
-                             QStringLiteral(" ( CODIGO, LOTE, CODPERIODO ) VALUES ( :CODIGO, 1, :CODPERIODO )"));
-        QString anos;
-        PercorreEmpresas(
-            QStringLiteral("CODIGO"),
-            [&](fb::Query& empresa) {
-                Aguarde(QStringLiteral("PROCESSANDO ") + empresa.FieldByName(QStringLiteral("NOME")).AsString());
-                anos.clear();
-            },
-            [&](fb::Query&, fb::Query& estab) {
-                ui::DataSource* ds = AbreCsExercicios(estab.FieldByName(QStringLiteral("CODIGO")).AsString());
-                try {
-                    fb::Query& ex = *ds->DataSet();
-                    for (ex.First(); !ex.Eof(); ex.Next()) {
-                        const QString exercicio = ex.FieldByName(QStringLiteral("CODIGO")).AsString();
-                        anos += ex.FieldByName(QStringLiteral("ANO")).AsString() + QStringLiteral(" / ");
-                        const int existente[2] = {ExercicioRequisJaAtribuido_Ent(exercicio),
-                                                  ExercicioRequisJaAtribuido_Sai(exercicio)};
-                        for (int d = 0; d < 2; ++d) {
-                            if (existente[d] != 0) {
-                                ++presentes[d];
-                                continue;
-                            }
-                            ++criadas[d];
-                            insere[d]->ParamByName(QStringLiteral("CODIGO")).setAsInteger(ProximoCodigo(tabelas[d]));
-                            insere[d]->ParamByName(QStringLiteral("CODPERIODO")).setAsString(exercicio);
-                            insere[d]->ExecSQL();
-                        }
-                        ++examinados;
-                    }
-                    Aguarde(QStringLiteral("anos ") + anos);
-                    FechaQueryGenerico(ds);
-                } catch (...) {
-                    FechaQueryGenerico(ds);
-                    throw;
-                }
-            });
         cmd.Close();
+        // The exercises that have a row of each direction already.
+        QSet<QString> comLinha[2];
+        for (int d = 0; d < 2; ++d)
+            Leitura(
+                consulta::OperacaoU(),
+                [&](QStringList& l) { l << QStringLiteral("SELECT CODPERIODO FROM ") + tabelas[d]; },
+                [&](fb::Query& q) {
+                    for (; !q.Eof(); q.Next()) comLinha[d].insert(q.Fields(0).AsString());
+                });
+        // Every company once, by CODIGO; its establishments by name; their
+        // exercises by start date. Each table is read once and the three are
+        // put together here: the link columns have no index, so a join in
+        // the database would scan the inner tables once per outer row.
+        struct Exercicio {
+            QString codigo, ano;
+        };
+        QList<QPair<QString, QString>> empresas;  // CODIGO, NOME
+        QHash<QString, QStringList> estabsDe;      // company -> establishments
+        QHash<QString, QList<Exercicio>> exerciciosDe;
+        Leitura(
+            consulta::OperacaoU(),
+            [&](QStringList& l) { l << QStringLiteral("SELECT CODIGO, NOME FROM ") + AUD_01_EMPRESA + QStringLiteral(" ORDER BY CODIGO"); },
+            [&](fb::Query& q) {
+                for (; !q.Eof(); q.Next()) empresas.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+            });
+        Leitura(
+            consulta::OperacaoU(),
+            [&](QStringList& l) {
+                l << QStringLiteral("SELECT CODIGO, CODEMPRESA FROM ") + AUD_02_ESTAB + QStringLiteral(" ORDER BY NOME, CODIGO");
+            },
+            [&](fb::Query& q) {
+                for (; !q.Eof(); q.Next()) estabsDe[q.Fields(1).AsString()] << q.Fields(0).AsString();
+            });
+        Leitura(
+            consulta::OperacaoU(),
+            [&](QStringList& l) {
+                l << QStringLiteral("SELECT CODIGO, CODESTAB, EXTRACT( YEAR FROM DATA_INICIO ) ANO FROM ") + AUD_03_PERIODO +
+                         QStringLiteral(" ORDER BY DATA_INICIO, CODIGO");
+            },
+            [&](fb::Query& q) {
+                for (; !q.Eof(); q.Next())
+                    exerciciosDe[q.Fields(1).AsString()].append({q.Fields(0).AsString(), q.Fields(2).AsString()});
+            });
+        for (const auto& empresa : std::as_const(empresas)) {
+            Aguarde(QStringLiteral("PROCESSANDO ") + empresa.second);
+            QString anos;
+            for (const QString& estab : estabsDe.value(empresa.first)) {
+                for (const Exercicio& ex : exerciciosDe.value(estab)) {
+                    anos += ex.ano + QStringLiteral(" / ");
+                    for (int d = 0; d < 2; ++d) {
+                        if (comLinha[d].contains(ex.codigo)) {
+                            ++presentes[d];
+                        } else {
+                            comLinha[d].insert(ex.codigo);
+                            novas[d] << ex.codigo;
+                        }
+                    }
+                    ++examinados;
+                }
+                Aguarde(QStringLiteral("anos ") + anos);
+            }
+        }
+        // The new rows, each direction's keys drawn in the order of the walk:
+        // the key from the table's key procedure, LOTE 1, the exercise.
+        for (int d = 0; d < 2; ++d) {
+            fb::Query insere(*db_, tr_);
+            insere.setSql(QStringLiteral("INSERT INTO ") + tabelas[d] +
+                          QStringLiteral(" ( CODIGO, LOTE, CODPERIODO ) VALUES ( :CODIGO, 1, :CODPERIODO )"));
+            for (const QString& exercicio : std::as_const(novas[d])) {
+                insere.ParamByName(QStringLiteral("CODIGO")).setAsInteger(ProximoCodigo(tabelas[d]));
+                insere.ParamByName(QStringLiteral("CODPERIODO")).setAsString(exercicio);
+                insere.ExecSQL();
+            }
+        }
         db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + kPontoRequisicoes, tr_);
         tr_->CommitRetaining();
     } catch (...) {
@@ -327,7 +360,8 @@ int Tdmarquivosapl::RegistrosRequisicoes(bool apagaVazios) {
     FechaAguarde();
     using Rotinasgerais::Str;
     ui::ShowMessage(QStringLiteral("ent0=") + Str(0) + QStringLiteral(" ent1=") + Str(presentes[0]) +
-                    QStringLiteral(" ent2=") + Str(criadas[0]) + QLatin1Char('\n') + QStringLiteral("sai0=") + Str(0) +
-                    QStringLiteral(" sai1=") + Str(presentes[1]) + QStringLiteral(" sai2=") + Str(criadas[1]));
+                    QStringLiteral(" ent2=") + Str(novas[0].size()) + QLatin1Char('\n') + QStringLiteral("sai0=") +
+                    Str(0) + QStringLiteral(" sai1=") + Str(presentes[1]) + QStringLiteral(" sai2=") +
+                    Str(novas[1].size()));
     return examinados;
 }

@@ -182,8 +182,8 @@ TEST_F(Requisicoes, RebuildKeepsRowsWithANumberOrACodeAndDropsTheBlankOnes) {
 
 TEST_F(Requisicoes, AFailureInTheMiddleLeavesBothTablesAsTheyWere) {
     Sql("CREATE EXCEPTION E_TESTE_REQ 'falha forçada'");
-    Sql("CREATE TRIGGER T_TESTE_REQ FOR AA0396_ESTAB_REQ_ENT BEFORE INSERT AS BEGIN "
-        "IF (NEW.CODPERIODO = 4) THEN EXCEPTION E_TESTE_REQ; END");
+    Sql("CREATE TRIGGER T_TESTE_REQ FOR AA0397_ESTAB_REQ_SAI BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODPERIODO = 3) THEN EXCEPTION E_TESTE_REQ; END");
     const QStringList ent = Tabela("AA0396_ESTAB_REQ_ENT");
     const QStringList sai = Tabela("AA0397_ESTAB_REQ_SAI");
     struct Caso {
@@ -194,8 +194,8 @@ TEST_F(Requisicoes, AFailureInTheMiddleLeavesBothTablesAsTheyWere) {
                                      {"rebuild", [&] { return dm.RefazRegistrosRequisicoes(); }}};
     for (const Caso& c : casos) {
         aguarde.show();
-        // Entry rows of exercises 3 and 2 and the exit row of 3 were made
-        // before exercise 4 failed.
+        // The entry rows of exercises 3, 2 and 4 were made before the exit
+        // row of exercise 3 failed.
         EXPECT_TRUE(Erro(c.f).contains(QStringLiteral("falha forçada"))) << c.nome;
         EXPECT_EQ(Tabela("AA0396_ESTAB_REQ_ENT"), ent) << c.nome;
         EXPECT_EQ(Tabela("AA0397_ESTAB_REQ_SAI"), sai) << c.nome;
