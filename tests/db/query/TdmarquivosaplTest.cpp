@@ -843,13 +843,18 @@ TEST_F(DmArquivosAplTest, SelectionListingsOfCompaniesAndEstablishments) {
     dm.FechaQueryGenerico(ds);
 
     // A company is listed once per OS_CONTRIB_OS row naming its
-    // registration, the orders matched by number whatever their batch.
+    // registration, the orders matched within that row's batch: the link of
+    // batch 2 finds no order.
     ds = dm.CsAuditEmpresas(QString());
     EXPECT_EQ(Coluna(ds, "NOME"), (QStringList{"ALFA SA", "BETA LTDA", "BETA LTDA"}));
-    EXPECT_EQ(Coluna(ds, "OS1_NUMERO"), (QStringList{"", "500", "500"}));
-    EXPECT_EQ(Coluna(ds, "OS2_DATA"), (QStringList{"", "05/03/2021", "05/03/2021"}));
-    EXPECT_EQ(Coluna(ds, "OS1_INI"), (QStringList{"", "01/01/2019", "01/01/2019"}));
-    EXPECT_EQ(Coluna(ds, "OS2_INI"), (QStringList{"", "01/01/2019", "01/01/2019"}));
+    auto ordenada = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(ordenada(Coluna(ds, "OS1_NUMERO")), (QStringList{"", "", "500"}));
+    EXPECT_EQ(ordenada(Coluna(ds, "OS2_DATA")), (QStringList{"", "", "05/03/2021"}));
+    EXPECT_EQ(ordenada(Coluna(ds, "OS1_INI")), (QStringList{"", "", "01/01/2019"}));
+    EXPECT_EQ(ordenada(Coluna(ds, "OS2_INI")), (QStringList{"", "", "01/01/2019"}));
     dm.FechaQueryGenerico(ds);
     ds = dm.CsAuditEmpresas("CODIGO");
     EXPECT_EQ(Coluna(ds, "CODIGO"), (QStringList{"10", "10", "20"}));
