@@ -5,6 +5,7 @@
 // folder, the module bound to it, a program folder of the test's own and
 // recorders in place of the message window and the dialogs.
 
+#include "ConsultasTeste.h"
 #include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "app/TFrMensBrevanton2.h"
@@ -21,9 +22,6 @@
 #include <ostream>
 #include <vector>
 
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[" << l.join(QStringLiteral(" | ")).toStdString() << "]"; }
 
 struct RelatoApl {
     QString mensagem;
@@ -70,16 +68,7 @@ protected:
         return q.Eof() ? QStringLiteral("<sem linha>") : q.Fields(0).AsString();
     }
     // Each row as its columns' texts joined by '|'.
-    static QStringList Linhas(ui::DataSource* ds, const QStringList& campos) {
-        QStringList r;
-        fb::Query& q = *ds->DataSet();
-        for (q.First(); !q.Eof(); q.Next()) {
-            QStringList l;
-            for (const QString& c : campos) l << q.FieldByName(c).AsString();
-            r << l.join(QLatin1Char('|'));
-        }
-        return r;
-    }
+    static QStringList Linhas(ui::DataSource* ds, const QStringList& campos) { return consultateste::Linhas(ds, campos); }
     // Reads the rows, then gives the pair back.
     QStringList Le(ui::DataSource* ds, const QStringList& campos) {
         const QStringList r = Linhas(ds, campos);
@@ -88,30 +77,11 @@ protected:
     }
     template <class F>
     QString Erro(F f) {
-        try {
-            f();
-        } catch (const consulta::ErroConsulta& e) {
-            return e.message();
-        } catch (const fb::Error& e) {
-            return QStringLiteral("<fb> ") + e.message();
-        } catch (const std::exception& e) {
-            return QStringLiteral("<outra> ") + QString::fromUtf8(e.what());
-        }
-        return QStringLiteral("<nada lançado>");
+        return consultateste::Erro(f);
     }
     // Takes every free pair of the pool.
     std::vector<fb::Query*> Ocupa() {
-        std::vector<fb::Query*> r;
-        consulta::QueryPool& pool = dm.pool();
-        for (int i = 1; i <= pool.Quantidade(); ++i) {
-            fb::Query* q = pool.qr(i);
-            if (q->Active()) continue;
-            q->SQL().clear();
-            q->SQL() << QStringLiteral("SELECT 1 FROM RDB$DATABASE");
-            q->Open();
-            r.push_back(q);
-        }
-        return r;
+        return consultateste::Ocupa(dm.pool());
     }
 
     testsupport::ProgramFolder programa;
