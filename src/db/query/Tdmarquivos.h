@@ -194,6 +194,67 @@ public:
     ui::DataSource* Aud_CadNcmSecao(const QString& codVigencia, const QString& ordem);
     ui::DataSource* Aud_CadNcmCapitulo(const QString& codSecao, const QString& ordem);
 
+    // ------------------------------- estimated and confirmed entry dates
+    // Every entry note with its estimated entry date (emission date plus the
+    // whole days of its route's hours; none without a route), its confirmed
+    // date and its route; with somenteDivergentes only the notes whose two
+    // dates are not both present and equal. Default order CODIGO.
+    ui::DataSource* DtaConfirmDivergDtaEstim(bool somenteDivergentes, const QString& ordem);
+    // Copies DATAENT_ESTIM into DATAENT_CONFIRM of the notes (CODIGO) of the
+    // dataset's rows, in one transaction of its own: a row without an
+    // estimated date is skipped (the note keeps its confirmed date) and a
+    // note whose confirmed date already agrees is not written. Once that
+    // transaction committed, dependency 1 is marked current. Returns the
+    // number of notes written; a failure writes nothing and leaves the
+    // dependency as it was.
+    int Corrige_DtaConfirm_DtaEstim2(fb::Query& notas);
+    // The correction of every divergent note, then the message
+    // "ok, Data_de_entrada_confirmada atualizada com base na data_de_entrada_estimada".
+    int Corrige_DtaConfirm_DtaEstim();
+    // Entry notes with their confirmed and planned dates and their sender;
+    // condicao is a WHERE clause the calling window built (added unchanged
+    // when not empty). Default order A.DATAENT_CONFIRM.
+    ui::DataSource* AudNotasEntDatasEntrada(const QString& condicao, const QString& ordem);
+
+    // ----------------------------------- entry-note lookups and duplicates
+    // CHAVE_NFE of the note of that key; empty when there is none.
+    QString PegaChaveNotaPeloCodigo(const QString& codigo);
+    // The note of that NF-e identifier with its sender's columns.
+    ui::DataSource* Aud_CsNotaChave(const QString& chave);
+    // One row per identity (sender, model, series, number, emission date)
+    // with QTE, the number of its notes; with somenteDuplicadas only those
+    // of two or more. Default order DATAEMISSAO.
+    ui::DataSource* AudNotasEntDuplic(bool somenteDuplicadas, const QString& ordem);
+    // The identity's values as the fixer's grid shows them (dates as
+    // dd/mm/yyyy). An empty value matches the notes where it is empty, so
+    // every identity AudNotasEntDuplic lists is found.
+    // The key of the first note of the identity; 0 when there is none.
+    qint64 LocalizaNota_1(const QString& remetente, const QString& modelo, const QString& serie,
+                          const QString& numero, const QString& emissao);
+    // The notes of the identity with their sender.
+    ui::DataSource* AudCsNotasEnt(const QString& remetente, const QString& modelo, const QString& serie,
+                                  const QString& numero, const QString& emissao);
+
+    // ----------------------- installments, invoices, deleting entry notes
+    // The installments of a note (every column of AUD_ENT004_PARCEL).
+    ui::DataSource* Aud_CsDuplsNota(const QString& codigoNota);
+    // The invoice documents naming the note, with their invoice's number.
+    ui::DataSource* Aud_CsFaturasNota(const QString& codigoNota);
+    // Deletes a note with its installments and their payments, items, item
+    // ICMS groups and payments (invoices stay: they may cover other notes).
+    // Everything runs in one transaction: tr when given (the caller commits
+    // or rolls back), otherwise one of its own, committed at the end and
+    // rolled back on failure, so a failure deletes nothing. A failure is
+    // shown once, its text the prefixes of the routines it passed through,
+    // outermost first, then the database's message, and raised.
+    void ExcluiNotaFiscalEnt(const QString& codigoNota, fb::Transaction* tr = nullptr);
+    // The installments of a note with their payments.
+    void ExcluiParcelamentoNfEnt(const QString& codigoNota, fb::Transaction* tr = nullptr);
+    // The payments of one installment.
+    void ExcluiPgtosDaParcNfEnt(const QString& codigoParcela, fb::Transaction* tr = nullptr);
+    // One installment payment with its surcharges, discounts and forms.
+    void ExcluiUmPgtoDaParcNfEnt(const QString& codigoPgto, fb::Transaction* tr = nullptr);
+
 private:
     // Reads the exercises of the current establishment through the
     // application module (operation nome, ordered by start when ordenado).
