@@ -194,6 +194,23 @@ public:
     ui::DataSource* Aud_CadNcmSecao(const QString& codVigencia, const QString& ordem);
     ui::DataSource* Aud_CadNcmCapitulo(const QString& codSecao, const QString& ordem);
 
+    // ------------------------- documents of a day and their totals
+    // Entry notes count on their estimated entry day (none without a
+    // route) in the daily and monthly totals and in the year of DATAENTRADA
+    // in the yearly ones; exit notes on DATAEMISSAO; ECF coupons on
+    // DATAINIEMISSAO, their amounts in hundredths. A coupon marked cancelled
+    // (INDICACANCELA 'S') is no sale: it is left out of TOTECF and QTE_ECF.
+    // Without the ECF table (no dump imported) there are no coupons.
+    ui::DataSource* Aud_TotaisNotasAno();
+    ui::DataSource* Aud_TotaisNotasMensais(const QString& ano);
+    ui::DataSource* Aud_TotaisNotasDiaria(const QString& ano, const QString& mes);
+    // The documents of one day (dd/mm/yyyy): entry notes confirmed on it,
+    // exit notes emitted on it, every ECF coupon of it (cancelled ones with
+    // their indicator).
+    ui::DataSource* Aud_EntradasDeDetermDia(const QString& dia, const QString& ordem);
+    ui::DataSource* Aud_SaidasDeDetermDia(const QString& dia, const QString& ordem);
+    ui::DataSource* Aud_EcfsDeDetermDia(const QString& dia, const QString& ordem);
+
     // ------------------------------- estimated and confirmed entry dates
     // Every entry note with its estimated entry date (emission date plus the
     // whole days of its route's hours; none without a route), its confirmed

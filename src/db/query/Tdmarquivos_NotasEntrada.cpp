@@ -10,6 +10,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrMensBrevanton2.h"
+#include "db/query/NotasEntradaSql.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "ui/Dialogs.h"
@@ -27,6 +28,10 @@ using consulta::Selecao;
 using consulta::TextoDoErro;
 using namespace Geralbrevanton;
 
+QString consulta::DataEntradaEstimada(const QString& nota, const QString& rota) {
+    return QStringLiteral("CAST(%1.DATAEMISSAO + %2.TEMPO_PERCURSO / 24 AS DATE)").arg(nota, rota);
+}
+
 namespace {
 
 QString ErroRotina(const char* operacao) {
@@ -38,7 +43,7 @@ QString ErroRotina(const char* operacao) {
 // The entry notes with their estimated entry date and route, the inner
 // selection of the date comparison.
 void NotasComDataEstimada(QStringList& l) {
-    Selecao(l, {QStringLiteral("CAST(B1.DATAEMISSAO + D1.TEMPO_PERCURSO / 24 AS DATE) AS DATAENT_ESTIM"),
+    Selecao(l, {consulta::DataEntradaEstimada(QStringLiteral("B1"), QStringLiteral("D1")) + QStringLiteral(" AS DATAENT_ESTIM"),
                 QStringLiteral("B1.DATAENT_CONFIRM"), QStringLiteral("B1.DATAEMISSAO"), QStringLiteral("B1.DATAENTRADA"),
                 QStringLiteral("D1.ORIG_UF"), QStringLiteral("D1.ORIG_MUNIC"), QStringLiteral("D1.DEST_UF"),
                 QStringLiteral("D1.DEST_MUNIC"), QStringLiteral("D1.COD_ITINERARIO"), QStringLiteral("D1.TEMPO_PERCURSO"),
