@@ -211,6 +211,22 @@ public:
     ui::DataSource* Aud_SaidasDeDetermDia(const QString& dia, const QString& ordem);
     ui::DataSource* Aud_EcfsDeDetermDia(const QString& dia, const QString& ordem);
 
+    // ------------------------------- entry and exit item groupings
+    // Every entry item with its note and supplier (default order CFOP, CST).
+    ui::DataSource* Aud_ItensEntTodos(const QString& ordem);
+    // Entry items per product (items without a product form one row) with
+    // TOT_QUANT, TOT_VALOR and QTE_NOTAS, the number of items.
+    ui::DataSource* Aud_ItensEntAgrupados(const QString& ordem);
+    // The entry items of one product with its description and unit.
+    ui::DataSource* Aud_ItensEntAgruDet(const QString& codProduto, const QString& ordem);
+    // TOT_PROD, the value of the items, per CFOP, CST or both.
+    ui::DataSource* Aud_ItensEntAgrupCfop(const QString& ordem);
+    ui::DataSource* Aud_ItensEntAgrupCst(const QString& ordem);
+    ui::DataSource* Aud_ItensEntAgrupCfopCst(const QString& ordem);
+    ui::DataSource* Aud_ItensSaiAgrupCfop(const QString& ordem);
+    ui::DataSource* Aud_ItensSaiAgrupCst(const QString& ordem);
+    ui::DataSource* Aud_ItensSaiAgrupCfopCst(const QString& ordem);
+
     // ------------------------------- estimated and confirmed entry dates
     // Every entry note with its estimated entry date (emission date plus the
     // whole days of its route's hours; none without a route), its confirmed
