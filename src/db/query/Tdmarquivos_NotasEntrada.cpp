@@ -243,11 +243,11 @@ int Tdmarquivos::Corrige_DtaConfirm_DtaEstim2(fb::Query& notas) {
         // The rows are read first: a note without an estimated date keeps
         // its confirmed date.
         std::vector<std::pair<qint64, QDate>> datas;
-        for (notas.First(); !notas.Eof(); notas.Next()) {
-            const fb::Field estimada = notas.FieldByName(QStringLiteral("DATAENT_ESTIM"));
-            if (estimada.IsNull()) continue;
-            datas.emplace_back(notas.FieldByName(QStringLiteral("CODIGO")).AsInt64(), estimada.AsDate());
-        }
+        fb::ForEachRow(notas, [&datas](const fb::Query& linha) {
+            const fb::Field estimada = linha.FieldByName(QStringLiteral("DATAENT_ESTIM"));
+            if (!estimada.IsNull())
+                datas.emplace_back(linha.FieldByName(QStringLiteral("CODIGO")).AsInt64(), estimada.AsDate());
+        });
         fb::Transaction tr(*db_);
         tr.StartTransaction();
         fb::Query atualiza(*db_, &tr);
