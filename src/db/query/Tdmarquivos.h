@@ -227,6 +227,33 @@ public:
     ui::DataSource* Aud_ItensSaiAgrupCst(const QString& ordem);
     ui::DataSource* Aud_ItensSaiAgrupCfopCst(const QString& ordem);
 
+    // ------------------------ entry notes by route and origin, summaries
+    // Entry notes whose emitter lies in the route's origin municipality and
+    // UF (the destination does not restrict: routes share the destination).
+    ui::DataSource* Aud_CsNotasDoPercurso(const QString& origUf, const QString& origMunic, const QString& destUf,
+                                          const QString& destMunic, const QString& ordem);
+    // Entry notes with the hours from the emitter's UF to the home state on
+    // itinerary 1; a year (of DATAENT_CONFIRM), a non-empty establishment
+    // argument (the current service's establishment) and somenteOutrasUfs
+    // each narrow the list. The SQL text is kept in
+    // TextosSql/Aud_EntDeOutrasUfs.txt once it opened.
+    ui::DataSource* Aud_EntDeOutrasUfs(const QString& estab, const QString& ano, bool somenteOutrasUfs,
+                                       const QString& ordem);
+    // Every entry note as the procedure AUD_NOTAS_ENTRADAS gives them; a
+    // filter with items narrows the list.
+    ui::DataSource* AudNotasFiscaisEntradas(const QString& ordem, TInfFiltro filtro);
+    // The emitters of the items CAL_ANTEC_TOTAL selects, once per item.
+    ui::DataSource* Aud_RemMercStOutrasUfs(const QString& codEstab, const QString& ano, const QString& ordem);
+    // Monthly purchase and sales totals of the current establishment and
+    // exercise year, in month order.
+    ui::DataSource* Aud_CsTotaisMensaisCompras();
+    ui::DataSource* Aud_CsTotaisMensaisVendas();
+    // The rows of RES_ANTEC_PARCIAL for the arguments (default order ANO,
+    // MES).
+    ui::DataSource* AudTesteNovoResAntParcial(const QString& receitas, const QString& inscricao,
+                                              const QString& codEstab, const QString& ano, bool compensa,
+                                              const QString& formaCalc, const QString& ordem);
+
     // ------------------------------- estimated and confirmed entry dates
     // Every entry note with its estimated entry date (emission date plus the
     // whole days of its route's hours; none without a route), its confirmed
