@@ -16,6 +16,7 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrCadastrosApl.h"
 #include "reports/TFrRelatorios3.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
         dmdbemp_2 = dbemp2.get();
         auto arquivos = std::make_unique<Tdmarquivos>();
         dmarquivos = arquivos.get();
+        auto xmlfb2 = std::make_unique<Tdmxmlfb2>();
+        dmxmlfb2 = xmlfb2.get();
         auto alertaDepend = std::make_unique<TFrAlertaDepend>(nullptr, dmarquivos);
         FrAlertaDepend = alertaDepend.get();
         auto simplesNacional = std::make_unique<TFrSimplesNacional>(nullptr, dmarquivos);

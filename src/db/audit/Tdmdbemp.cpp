@@ -10,7 +10,8 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
-#include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
 #include "fb/Error.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_4.h"
@@ -163,42 +164,24 @@ bool Tdmdbemp::PreparaBancoDeDados() {
 }
 
 void Tdmdbemp::PreparaBancoXml() {
-    // The NF-e XML store lives in the same file: its schema builder, given
-    // the audit file's location and login, adds the store's missing tables
-    // on a connection of its own, which is closed again. A store that cannot
-    // be prepared is reported and the preparation goes on.
+    // The NF-e XML store lives in the same file. Unless it is open already,
+    // its settings receive the audit file's location and login, and the store
+    // is opened (which adds its missing tables, adapts an older store and
+    // refreshes its views) and closed again. A store that does not open has
+    // been reported by the store module; the preparation goes on without it.
+    Tdmxmlfb2& xml = Dmxmlfb2();
+    if (xml.BancoConectado()) return;
     TIbTabFiscal& aud = IbTabFiscal();
-    TIbTabDllXmlNfe2& xml = IbTabDllXmlNfe2();
-    fb::Database dbXml;
-    fb::Transaction& trXml = dbXml.DefaultTransaction();
-    xml.AtribuiDb(&dbXml);
-    xml.AtribuiTr(&trXml);
-    xml.AtribuiHost(aud.Host());
-    xml.AtribuiDirBancoDeDados(aud.DiretorioBancoDeDados());
-    xml.AtribuiNomeBancoDeDados(aud.NomeArquivoBancoDeDados());
-    xml.AtribuiUsuarioNome(aud.UsuarioNome());
-    xml.AtribuiUsuarioSenha(aud.UsuarioSenha());
-    try {
-        xml.AbreOuCriaBanco();
-        if (trXml.InTransaction()) trXml.Commit();
-    } catch (const std::exception& e) {
-        try {
-            if (trXml.InTransaction()) trXml.Rollback();
-        } catch (...) {
-        }
-        if (Aviso) Aviso(QStringLiteral("ERRO ao preparar o banco de dados XML: ") + MensagemDe(e));
-        naoExecutada(QStringLiteral("Prepara Banco De Dados Xml (armazém de NF-e XML): ") + MensagemDe(e));
-    }
-    xml.AtribuiDb(nullptr);
-    xml.AtribuiTr(nullptr);
-    try {
-        dbXml.Close();
-    } catch (...) {
-    }
-    // The store's views are refreshed by the store's own connection, which
-    // is not part of this build.
-    naoExecutada(QStringLiteral("Prepara Banco De Dados Xml: visões VIEW_TABNOTAS, VIEW_ICMSPRODS e VIEW_TABPRODS "
-                                "(aguardam a conexão do armazém de NF-e XML)"));
+    VarDbImpXML2.Diretorio = aud.DiretorioBancoDeDados();
+    VarDbImpXML2.NomeArquivo = aud.NomeArquivoBancoDeDados();
+    VarDbImpXML2.Servidor = aud.Host();
+    VarDbImpXML2.Usuario = aud.UsuarioNome();
+    VarDbImpXML2.Senha = aud.UsuarioSenha();
+    VarDbImpXML2.Ano = servico.Exerc.StringAno();
+    VarDbImpXML2.TextoServico = servico.TextoServico();
+    const bool aberto = xml.AbreBancoDeDados();
+    xml.FechaBancoDeDados();
+    if (!aberto) naoExecutada(QStringLiteral("Prepara Banco De Dados Xml (armazém de NF-e XML): ") + xml.MensagemFalha);
 }
 
 void Tdmdbemp::PreparaBancoTdm() {

@@ -13,7 +13,8 @@ Operacao OperacaoU() { return Operacao{QString(), Variante::U, QString(), {}}; }
 Operacao OperacaoModulo(const QString& prefixo) { return Operacao{prefixo, Variante::Modulo, QString(), {}}; }
 Operacao OperacaoMSo(const QString& prefixo) { return Operacao{prefixo, Variante::MSo, QString(), {}}; }
 
-ModuloConsulta::ModuloConsulta(QString nome, QString banco) : nome_(std::move(nome)), banco_(std::move(banco)) {}
+ModuloConsulta::ModuloConsulta(QString nome, QString banco, int numeroPares)
+    : pool_(numeroPares), nome_(std::move(nome)), banco_(std::move(banco)) {}
 
 ModuloConsulta::~ModuloConsulta() = default;
 

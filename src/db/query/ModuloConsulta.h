@@ -68,8 +68,9 @@ public:
     using Le = std::function<void(fb::Query&)>;
 
     // nome names the module in the error raised when no connection was given;
-    // banco says which database that is ("da aplicação", "da auditoria").
-    ModuloConsulta(QString nome, QString banco);
+    // banco says which database that is ("da aplicação", "da auditoria");
+    // numeroPares is the size of its pool.
+    ModuloConsulta(QString nome, QString banco, int numeroPares = QueryPool::NumeroPares);
     virtual ~ModuloConsulta();
     ModuloConsulta(const ModuloConsulta&) = delete;
     ModuloConsulta& operator=(const ModuloConsulta&) = delete;

@@ -54,10 +54,10 @@ public:
 
     // Names of the tables found by the last VerificaTabelas.
     QStringList TabEncontradas;
-    // The 69 expected tables in creation order; index k is table k.
+    // The 70 expected tables in creation order; index k is table k.
     QStringList TabEsperadas;
 
-    // The definitions of the 69 tables, in the order of TabEsperadas.
+    // The definitions of the 70 tables, in the order of TabEsperadas.
     static const std::vector<schema::TableDef>& Definicoes();
 
 private:

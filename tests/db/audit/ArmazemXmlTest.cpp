@@ -101,7 +101,7 @@ TEST(ArmazemXml, AddsEveryStoreTableToAnAuditFileAndLeavesTheAuditTablesAlone) {
     a.xml.AbreOuCriaBanco();
     EXPECT_TRUE(dialogos.shown().isEmpty());
     const QStringList depois = fb::catalog::TableNames(a.db);
-    EXPECT_EQ(depois.size(), tabelasAud.size() + 69);
+    EXPECT_EQ(depois.size(), tabelasAud.size() + 70);
     QSet<QString> nomes(depois.begin(), depois.end());
     for (const QString& t : a.xml.TabEsperadas) EXPECT_TRUE(nomes.contains(t)) << t;
     // The audit's own rows stay.
@@ -209,7 +209,7 @@ TEST(ArmazemXml, AFileLackingOneTableOrDomainGetsExactlyThatOne) {
     b.xml.AbreOuCriaBanco();
     const QStringList dominios = fb::catalog::DomainNames(b.db);
     for (const char* d : {"CAMPOVALOR", "CAMPOVALOR2", "CAMPOALIQUOTA"}) EXPECT_TRUE(dominios.contains(QLatin1String(d))) << d;
-    EXPECT_EQ(fb::catalog::TableNames(b.db).size(), 69);
+    EXPECT_EQ(fb::catalog::TableNames(b.db).size(), 70);
 }
 
 TEST(ArmazemXml, NeverCreatesTheFileItselfAndNeedsItsConnection) {

@@ -8,6 +8,8 @@
 #include "db/audit/Tdmdbemp.h"
 #include "db/schema/SchemaBuilder.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
@@ -350,6 +352,11 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
 
     // The NF-e XML store's tables were added to the same file.
     for (const QString& t : IbTabDllXmlNfe2().TabEsperadas) EXPECT_TRUE(fb::catalog::TableExists(M().db, t)) << t;
+    // The store was opened (adapted, its views made) and closed again.
+    for (const char* v : {"VIEW_TABNOTAS", "VIEW_TABPRODS", "VIEW_ICMSPRODS"})
+        EXPECT_TRUE(fb::catalog::ViewExists(M().db, QLatin1String(v))) << v;
+    EXPECT_FALSE(Dmxmlfb2().BancoConectado());
+    EXPECT_EQ(VarDbImpXML2.NomeArquivo.toUpper(), QStringLiteral("AUD12345678000195_2020.GDB"));
     QStringList tabelas;
     M().ListaTabelas(tabelas);
     EXPECT_TRUE(tabelas.contains(QStringLiteral("PARAMETROS")));
@@ -357,17 +364,15 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
 }
 
 TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
-    // The ECF store, the NF-e store's views and the object without a text
-    // are reported; nothing that ran is.
+    // The ECF store and the object without a text are reported; nothing that
+    // ran is.
     auto contem = [&](const QString& s) {
         for (const QString& e : etapasPrimeira)
             if (e.contains(s)) return true;
         return false;
     };
-    // The store's tables were made (no failure listed); its views were not.
-    EXPECT_FALSE(contem(QStringLiteral("armazém de NF-e XML): "))) << etapasPrimeira;
-    for (const char* visao : {"VIEW_TABNOTAS", "VIEW_ICMSPRODS", "VIEW_TABPRODS"})
-        EXPECT_TRUE(contem(QString::fromLatin1(visao))) << visao;
+    // The NF-e store opened, with its tables and views (no failure listed).
+    EXPECT_FALSE(contem(QStringLiteral("Xml"))) << etapasPrimeira;
     EXPECT_TRUE(contem(QStringLiteral("Tdm"))) << etapasPrimeira;
     EXPECT_TRUE(contem(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << etapasPrimeira;
     EXPECT_FALSE(contem(QStringLiteral("AUD_14_CAD_CFOP"))) << etapasPrimeira;

@@ -1,0 +1,236 @@
+#include "imports/nfe/Tdmxmlfb2.h"
+
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrMensBrevanton2.h"
+#include "app/TFrMensOutros.h"
+#include "fb/Catalog.h"
+#include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "imports/nfe/TInfCmdSqlProcView2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+#include "records/Geralbrevanton_4.h"
+#include "ui/Dialogs.h"
+
+using consulta::ErroConsulta;
+using consulta::InteiroSql;
+using consulta::TextoDoErro;
+
+Tdmxmlfb2* dmxmlfb2 = nullptr;
+
+Tdmxmlfb2& Dmxmlfb2() {
+    if (!dmxmlfb2) dmxmlfb2 = new Tdmxmlfb2;
+    return *dmxmlfb2;
+}
+
+namespace {
+
+QString T(const char* nome) { return QLatin1String(nome); }
+
+}  // namespace
+
+Tdmxmlfb2::Tdmxmlfb2()
+    : ModuloConsulta(QStringLiteral("Tdmxmlfb2"), QStringLiteral("XML"), NumeroPares), tr(db.DefaultTransaction()) {
+    fb::ConnectParams p = db.params();
+    p.databaseName.clear();
+    db.setParams(p);
+    LigaConexao(&db, &tr);
+    qr_ = std::make_unique<fb::Query>(db, &tr);
+    qr_->setObjectName(QStringLiteral("qr"));
+    ExibeErroLista = [](const QString& mensagem, const QStringList& linhas) {
+        if (FrXmlExibeErro2)
+            FrXmlExibeErro2->MostraErroLista(mensagem, linhas);
+        else
+            TFrMensBrevanton2::Relata(mensagem, linhas);
+    };
+}
+
+Tdmxmlfb2::~Tdmxmlfb2() {
+    TIbTabDllXmlNfe2& b = IbTabDllXmlNfe2();
+    b.AtribuiDb(nullptr);
+    b.AtribuiTr(nullptr);
+    qr_.reset();
+    LigaConexao(nullptr, nullptr);
+    try {
+        FechaBancoDeDados();
+    } catch (...) {
+    }
+    if (dmxmlfb2 == this) dmxmlfb2 = nullptr;
+}
+
+// ================================================================ connection
+
+bool Tdmxmlfb2::AbreBancoDeDados() {
+    if (db.Connected()) return true;
+    MensagemFalha.clear();
+    TIbTabDllXmlNfe2& b = IbTabDllXmlNfe2();
+    try {
+        if (!VarDbImpXML2.Pronta())
+            throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmxmlfb2::AbreBancoDeDados\n\na classe VarDbImpXML2 não está pronta"));
+        b.AtribuiDb(&db);
+        b.AtribuiTr(&tr);
+        b.AtribuiUsuarioNome(VarDbImpXML2.Usuario);
+        b.AtribuiUsuarioSenha(VarDbImpXML2.Senha);
+        b.AtribuiHost(VarDbImpXML2.Servidor);
+        b.AtribuiDirBancoDeDados(VarDbImpXML2.Diretorio);
+        b.AtribuiNomeBancoDeDados(VarDbImpXML2.NomeArquivo);
+        b.AbreOuCriaBanco();
+        b.AtribuiDb(nullptr);
+        b.AtribuiTr(nullptr);
+        AdaptaBancoDeDados();
+    } catch (const std::exception& e) {
+        b.AtribuiDb(nullptr);
+        b.AtribuiTr(nullptr);
+        MensagemFalha = TextoDoErro(e);
+        ui::dialogs().Message(QStringLiteral("erro rotina Tdmxmlfb2::AbreBancoDeDados: ") + MensagemFalha);
+        // A store that could not be brought to the current layout is not
+        // handed out half-adapted: what the failing step left is undone.
+        try {
+            if (tr.InTransaction()) tr.Rollback();
+        } catch (...) {
+        }
+        try {
+            db.Close();
+        } catch (...) {
+        }
+    }
+    return db.Connected();
+}
+
+bool Tdmxmlfb2::AbreBancoSeFechado() { return db.Connected() ? true : AbreBancoDeDados(); }
+
+void Tdmxmlfb2::ConfirmaTransacao() {
+    if (tr.InTransaction()) tr.CommitRetaining();
+}
+
+void Tdmxmlfb2::FechaBancoDeDados() {
+    if (!db.Connected()) return;
+    ConfirmaTransacao();
+    if (tr.InTransaction()) tr.Commit();
+    db.Close();
+}
+
+QString Tdmxmlfb2::NomeArquivoBanco() const { return VarDbImpXML2.Arquivo(); }
+QString Tdmxmlfb2::PathCompletoBanco() const { return VarDbImpXML2.PathCompleto(); }
+QString Tdmxmlfb2::UsuarioBanco() const { return VarDbImpXML2.Usuario; }
+
+void Tdmxmlfb2::ObtemNomesTabelas(QStringList& lista) {
+    lista = fb::catalog::TableNames(db);
+    lista.sort();
+}
+
+void Tdmxmlfb2::EnviaComandoTexto(const QString& sql) {
+    fb::Query& c = ibsql();
+    c.Close();
+    c.SQL().clear();
+    c.SQL() << sql;
+    try {
+        c.ExecSQL();
+    } catch (...) {
+        c.Close();
+        throw;
+    }
+    c.Close();
+    ConfirmaTransacao();
+}
+
+void Tdmxmlfb2::EnviaComandoDb(const QStringList& lista) {
+    try {
+        EnviaComandoTexto(lista.join(QLatin1Char('\n')));
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("ERRO ROTINA Tdmxmlfb2::EnviaComandoDb( TStringList* ): \n") + TextoDoErro(e);
+        if (ExibeErroLista) ExibeErroLista(texto, lista);
+        throw ErroConsulta(texto);
+    }
+}
+
+// ====================================================================== pool
+
+ui::DataSource* Tdmxmlfb2::Par(int digito) {
+    ui::DataSource* ds = pool_.PegaQueryGenericoVazio();
+    if (!ds)
+        throw ErroConsulta(QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(%1)").arg(digito));
+    return ds;
+}
+
+ui::DataSource* Tdmxmlfb2::Abre(int digito, const QStringList& linhas) {
+    ui::DataSource* ds = Par(digito);
+    fb::Query* q = ds->DataSet();
+    try {
+        q->Close();
+        q->SQL().clear();
+        q->SQL() << linhas;
+        q->Open();
+    } catch (...) {
+        FechaQueryGenerico(q);
+        throw;
+    }
+    return ds;
+}
+
+// ============================================================= small queries
+
+ui::DataSource* Tdmxmlfb2::CsImportacoes() { return Abre(2, {QStringLiteral("select * from ") + T(TabXml::X000_0_IMPXML)}); }
+
+ui::DataSource* Tdmxmlfb2::CsNotasDaImportacao(const QString& codigoImportacao, const QString& ordem) {
+    QStringList l{QStringLiteral("select"), QStringLiteral("*"), QStringLiteral("from ") + T(TabXml::VIEW_TABNOTAS)};
+    if (!codigoImportacao.isEmpty()) l << QStringLiteral(" where CODIMPORTACAO = ") + InteiroSql(codigoImportacao);
+    l << (ordem.isEmpty() ? QStringLiteral("ORDER BY CODIGONFE") : QStringLiteral("ORDER BY ") + ordem);
+    return Abre(2, l);
+}
+
+ui::DataSource* Tdmxmlfb2::AbreTabelaDaNotaOrdenada(const QString& codigoNfe, const QString& ordem) {
+    QStringList l{QStringLiteral("SELECT * FROM ") + T(TabXml::X111_PROD),
+                  QStringLiteral("where CODIGONFE = ") + InteiroSql(codigoNfe)};
+    if (!ordem.isEmpty()) l << QStringLiteral("order by ") + ordem;
+    return Abre(1, l);
+}
+
+QString Tdmxmlfb2::PathArqXmlPeloCodigo(const QString& codigoNfe) {
+    ui::DataSource* ds = Abre(1, {QStringLiteral("SELECT PATHARQ,NOMEARQ FROM ") + T(TabXml::X000_ARQXML) +
+                                  QStringLiteral(" WHERE CODIGONFE = ") + InteiroSql(codigoNfe)});
+    fb::Query* q = ds->DataSet();
+    QString caminho;
+    q->First();
+    if (!q->Eof())
+        caminho = MontaCaminho(q->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                               q->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+    FechaQueryGenerico(ds);
+    return caminho;
+}
+
+ui::DataSource* Tdmxmlfb2::CsSelContribPer(const QString& cnpjCpf) {
+    const QString n = Rotinasgerais::TrataStringFirebird(cnpjCpf);
+    const QStringList l{
+        QStringLiteral("SELECT"), QStringLiteral("ANO,"), QStringLiteral("MES,"), QStringLiteral("COUNT(*) QUANT,"),
+        QStringLiteral("MAX(EMIT_CNPJ) CNPJ_EMIT,"), QStringLiteral("MAX(EMIT_CPF ) CPF_EMIT,"),
+        QStringLiteral("MAX(DEST_CNPJ) CNPJ_DEST,"), QStringLiteral("MAX(DEST_CPF ) CPF_DEST"), QString(),
+        QStringLiteral("FROM"), QStringLiteral("("), QStringLiteral("select"),
+        QStringLiteral("EXTRACT( YEAR FROM DATA ) ANO,"), QStringLiteral("EXTRACT( MONTH FROM DATA ) MES,"),
+        QStringLiteral("EMIT_CNPJ,"), QStringLiteral("EMIT_CPF,"), QStringLiteral("DEST_CNPJ,"), QStringLiteral("DEST_CPF,"),
+        QStringLiteral("DSAIENT,"), QStringLiteral("DEMI"), QStringLiteral("FROM"), QStringLiteral("("), QString(),
+        QStringLiteral("select"), QStringLiteral("A.EMIT_CNPJ,"), QStringLiteral("A.EMIT_CPF, "),
+        QStringLiteral("A.DEST_CNPJ, "), QStringLiteral("A.DEST_CPF, "), QStringLiteral("A.DSAIENT,"),
+        QStringLiteral("A.DEMI,"), QStringLiteral("CASE"), QStringLiteral("    WHEN A.DSAIENT IS NULL THEN A.DEMI"),
+        QStringLiteral("    ELSE A.DSAIENT"), QStringLiteral("END DATA"),
+        QStringLiteral("FROM ") + T(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A"), QStringLiteral("WHERE"),
+        QStringLiteral("A.EMIT_CNPJ = ") + n, QStringLiteral("or (A.EMIT_CPF   = ") + n + QStringLiteral(")"),
+        QStringLiteral("or (A.DEST_CNPJ  = ") + n + QStringLiteral(" )"),
+        QStringLiteral("or (A.DEST_CPF   = ") + n + QStringLiteral(" )"), QStringLiteral(")"),
+        QStringLiteral(") GROUP BY ANO,MES")};
+    return Abre(2, l);
+}
+
+ui::DataSource* Tdmxmlfb2::CsItensDaNotaVazia(const QString& codigoNfe, const QString&) {
+    return Abre(1, {QStringLiteral("SELECT * FROM ") + T(TabXml::X301_ICMSTOT),
+                    QStringLiteral("WHERE CODIGONFE = ") + InteiroSql(codigoNfe)});
+}
+
+bool Tdmxmlfb2::ExisteViewNoBanco(const QString& nome) {
+    ui::DataSource* ds = Abre(1, {QStringLiteral("SELECT DISTINCT RDB$VIEW_NAME FROM RDB$VIEW_RELATIONS"),
+                                  QStringLiteral("WHERE RDB$VIEW_NAME = ") + Rotinasgerais::TrataStringFirebird(nome)});
+    fb::Query* q = ds->DataSet();
+    q->First();
+    const bool existe = !q->Eof();
+    FechaQueryGenerico(ds);
+    return existe;
+}
