@@ -1,0 +1,122 @@
+// A store of 100,000 generated notes (identification, emitter, recipient,
+// totals, file row with its protocol status, a cancellation event for one
+// note in fifty), in 100 batches of 1,000 notes: the full fetch of
+// VIEW_TABNOTAS beside X001_IDE alone, and the notes of one batch as the
+// import window lists them. Goal: the view within 3 times the table.
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kNotas = 100000;
+
+struct Armazem {
+    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
+    std::unique_ptr<Tdmxmlfb2> xml;
+    Armazem() {
+        qputenv("BREVANTON_PASTA_APLICACAO", dir.path().toLocal8Bit());
+        {
+            fb::Database db;
+            fb::ConnectParams p;
+            p.databaseName = dir.filePath("AUD.GDB");
+            db.setParams(p);
+            db.Create();
+            db.Close();
+        }
+        VarDbImpXML2.Diretorio = dir.path();
+        VarDbImpXML2.NomeArquivo = "AUD.GDB";
+        VarDbImpXML2.Usuario = "SYSDBA";
+        xml = std::make_unique<Tdmxmlfb2>();
+        if (!xml->AbreBancoDeDados()) return;
+        xml->db.ExecuteImmediate(QString(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE K VARCHAR(44); BEGIN "
+            "WHILE (I <= %1) DO BEGIN "
+            "K = LPAD(I, 44, '2911'); "
+            "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, CUF, CNF, NATOP, MOD, SERIE, NNF, DEMI, TPNF) "
+            "VALUES (:I, 1 + (:I - 1) / 1000, 'NFe' || :K, '29', '12345678', 'VENDA DE MERCADORIA', '55', '1', :I, "
+            "'03/05/2011', '1'); "
+            "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, CMUN, XMUN, UF, CEP, IE) "
+            "VALUES (:I, '11222333000181', 'EMITENTE LTDA', 'RUA A', '10', 'CENTRO', 2927408, 'SALVADOR', 'BA', "
+            "'40000000', '123456789'); "
+            "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, CMUN, XMUN, UF, CEP, IE) "
+            "VALUES (:I, '44555666000199', 'DESTINATARIO SA', 'RUA B', '20', 'CENTRO', 2611606, 'RECIFE', 'PE', "
+            "'50000000', '987654321'); "
+            "INSERT INTO X301_ICMSTOT (CODIGONFE, VBC, VICMS, VPROD, VNF) VALUES (:I, 100, 17, 100, 100); "
+            "INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, INFNFE_ID, CODIGOIMP, CSTAT_PROT) "
+            "VALUES (:I, '/notas', :K || '.xml', 'NFE' || :K, 1 + (:I - 1) / 1000, '100'); "
+            "IF (MOD(I, 50) = 0) THEN "
+            "INSERT INTO X380_EVENTOS (CODIGO, CHAVENFE, TPEVENTO, CSTAT) VALUES (:I, :K, '110111', '135'); "
+            "I = I + 1; END END").arg(kNotas));
+        xml->ConfirmaTransacao();
+    }
+};
+
+Armazem& A() {
+    static Armazem a;
+    return a;
+}
+
+void BuscaTudo(benchmark::State& state, const QString& sql) {
+    Armazem& a = A();
+    if (!a.xml->BancoConectado()) {
+        state.SkipWithError("store did not open");
+        return;
+    }
+    for (auto _ : state) {
+        fb::Query q(a.xml->db, &a.xml->tr);
+        q.setSql(sql);
+        q.Open();
+        if (q.RecordCount() != kNotas) state.SkipWithError("wrong row count");
+        q.Close();
+    }
+    state.counters["rows"] = kNotas;
+}
+
+void TabelaX001Ide(benchmark::State& state) { BuscaTudo(state, "SELECT * FROM X001_IDE"); }
+void ViewTabNotas(benchmark::State& state) { BuscaTudo(state, "SELECT * FROM VIEW_TABNOTAS"); }
+// For reference: the four tables of the view joined by hand, every column,
+// without the computed ones.
+void QuatroTabelas(benchmark::State& state) {
+    BuscaTudo(state,
+              "SELECT * FROM X001_IDE A LEFT JOIN X010_EMIT B ON B.CODIGONFE = A.CODIGONFE "
+              "LEFT JOIN X014_DEST C ON C.CODIGONFE = A.CODIGONFE LEFT JOIN X301_ICMSTOT D ON D.CODIGONFE = A.CODIGONFE");
+}
+
+void NotasDaImportacao(benchmark::State& state) {
+    Armazem& a = A();
+    if (!a.xml->BancoConectado()) {
+        state.SkipWithError("store did not open");
+        return;
+    }
+    for (auto _ : state) {
+        ui::DataSource* ds = a.xml->CsNotasDaImportacao("50", {});
+        if (ds->DataSet()->RecordCount() != 1000) state.SkipWithError("wrong row count");
+        a.xml->FechaQueryGenerico(ds);
+    }
+}
+
+BENCHMARK(TabelaX001Ide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ViewTabNotas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(QuatroTabelas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NotasDaImportacao)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
