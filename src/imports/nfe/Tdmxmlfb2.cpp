@@ -5,7 +5,10 @@
 #include "app/TFrMensBrevanton2.h"
 #include "app/TFrMensOutros.h"
 #include "fb/Catalog.h"
+#include "imports/nfe/ContextoImportacaoXml.h"
+#include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "records/Geralbrevanton_4.h"
@@ -44,7 +47,17 @@ Tdmxmlfb2::Tdmxmlfb2()
     };
 }
 
+ContextoImportacaoXml& Tdmxmlfb2::Importacao() {
+    if (!importacao_) {
+        sink_ = std::make_unique<SinkArmazemXml>(*this);
+        importacao_ = std::make_unique<ContextoImportacaoXml>(*sink_, NfeTxt2);
+    }
+    return *importacao_;
+}
+
 Tdmxmlfb2::~Tdmxmlfb2() {
+    importacao_.reset();
+    sink_.reset();
     TIbTabDllXmlNfe2& b = IbTabDllXmlNfe2();
     b.AtribuiDb(nullptr);
     b.AtribuiTr(nullptr);
@@ -103,6 +116,7 @@ void Tdmxmlfb2::ConfirmaTransacao() {
 }
 
 void Tdmxmlfb2::FechaBancoDeDados() {
+    if (sink_) sink_->Descarta();
     if (!db.Connected()) return;
     ConfirmaTransacao();
     if (tr.InTransaction()) tr.Commit();

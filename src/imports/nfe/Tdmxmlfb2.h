@@ -34,6 +34,8 @@ namespace ui {
 class DBGrid;
 }
 class TInfCmdSqlProcView2;
+class ContextoImportacaoXml;
+class SinkArmazemXml;
 
 class Tdmxmlfb2 : public consulta::ModuloConsulta {
 public:
@@ -111,6 +113,10 @@ public:
     // The message of the last opening that failed; empty after a good one.
     QString MensagemFalha;
 
+    // The reader's state for the import into this store; its rows go into
+    // the store on this module's connection and transaction.
+    ContextoImportacaoXml& Importacao();
+
     // Working lists of the reader's INSERT texts.
     QStringList Lista1, Lista2, ListaNaoPrevistos;
     // name=value of the attributes of the node being read.
@@ -130,6 +136,8 @@ private:
     void GravaVersao(const QString& parametro, const QString& nome, const QString& versao);
 
     std::unique_ptr<fb::Query> qr_;
+    std::unique_ptr<SinkArmazemXml> sink_;
+    std::unique_ptr<ContextoImportacaoXml> importacao_;
 };
 
 // "GEN_X001_IDE": the generator of the note codes (CODIGONFE).

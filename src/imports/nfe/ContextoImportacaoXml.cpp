@@ -1,0 +1,295 @@
+#include "imports/nfe/ContextoImportacaoXml.h"
+
+#include "app/Rotinasgerais.h"
+#include "imports/nfe/SinkLinhasXml.h"
+#include "imports/nfe/TNfeTxt2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+#include "records/Geralbrevanton_4.h"
+#include "text/Cp1252.h"
+
+#include <pugixml.hpp>
+
+#include <QSet>
+
+namespace {
+
+// The stores whose batch is running in this program.
+QSet<QString>& ArmazensEmImportacao() {
+    static QSet<QString> s;
+    return s;
+}
+
+QString N(qint64 n) { return QString::number(n); }
+
+}  // namespace
+
+bool ContemMarcaXml(const QString& texto) { return texto.contains(QLatin1Char('>')); }
+
+QString ConverteDataXml(const QString& texto) {
+    return texto.mid(8, 2) + QLatin1Char('/') + texto.mid(5, 2) + QLatin1Char('/') + texto.left(4);
+}
+
+ContextoImportacaoXml::ContextoImportacaoXml(SinkLinhasXml& sink, TNfeTxt2& nfe) : sink_(sink), nfe_(nfe) {
+    sink_.AtribuiContexto(this);
+    InicializaVarsArquivoXml();
+}
+
+ContextoImportacaoXml::~ContextoImportacaoXml() {
+    Libera();
+    sink_.AtribuiContexto(nullptr);
+}
+
+// ====================================================================== state
+
+void ContextoImportacaoXml::InicializaVarsArquivoXml() {
+    ItemAtualXml = 0;
+    CodigoProdAtualXml = 0;
+    CodigoDiAtualXml = 0;
+    IdInfNfeAtualXml.clear();
+    VersaoInfNfeAtualXml.clear();
+    DeclVersionAtualXml.clear();
+    DeclEncodingAtualXml.clear();
+    VersaoNfeProcAtualXml.clear();
+    VersaoProtNfeAtualXml.clear();
+    IdInfProtAtualXml = QStringLiteral("0");
+    DiretorioArquivoAtualXml.clear();
+    NomeArquivoAtualXml.clear();
+    PathCompletoAtualXml.clear();
+    DataEmissaoAtualXml.clear();
+    CnpjCpfEmitenteAtualXml.clear();
+    UfEmitenteAtualXml.clear();
+    MunicipioEmitenteAtualXml.clear();
+    Avisos.clear();
+    trocadosNaoPrevistos_ = 0;
+    for (int n = 1; n <= TNfeTxt2::NumeroRegistros; ++n) nfe_.Registro(n).ZeraTrocados();
+}
+
+void ContextoImportacaoXml::InicializaVarsImportaXml() {
+    InicializaVarsArquivoXml();
+    CodigoNfeAtualXml = 0;
+    IdInfNfeAtualXml = QStringLiteral("0");
+    DataImportacaoXml.clear();
+    HoraImportacaoXml.clear();
+    CodigoImportacaoXml = 0;
+}
+
+void ContextoImportacaoXml::IniciaVarsImportacaoXml(qint64 codigoImportacao) {
+    const QString armazem = sink_.Identidade();
+    if (!armazem.isEmpty() && reservado_ != armazem) {
+        if (ArmazensEmImportacao().contains(armazem))
+            throw ErroImportacaoXml(QStringLiteral("uma importação de NF-e já está em andamento no banco de dados ") +
+                                    armazem);
+        Libera();
+        ArmazensEmImportacao().insert(armazem);
+        reservado_ = armazem;
+    }
+    InicializaVarsImportaXml();
+    DataImportacaoXml = Rotinasgerais::DataAtualTexto();
+    HoraImportacaoXml = Rotinasgerais::HoraAtualTexto();
+    CodigoImportacaoXml = codigoImportacao;
+}
+
+void ContextoImportacaoXml::Libera() {
+    if (reservado_.isEmpty()) return;
+    ArmazensEmImportacao().remove(reservado_);
+    reservado_.clear();
+}
+
+void ContextoImportacaoXml::AtribuiArquivoAtualXml(const QString& diretorio, const QString& nome) {
+    InicializaVarsArquivoXml();
+    // Every file takes a code of its own from the store's generator, so no
+    // two batches (nor a batch and a cut one) ever share a note code.
+    CodigoNfeAtualXml = sink_.ProximoCodigoNota();
+    DiretorioArquivoAtualXml = diretorio;
+    NomeArquivoAtualXml = nome;
+    PathCompletoAtualXml = PathArquivoAtualXml();
+}
+
+void ContextoImportacaoXml::ProximoItemXml() {
+    ++ItemAtualXml;
+    // The item's tax rows carry its own product code, never the previous
+    // item's: 0 until its product row is written.
+    CodigoProdAtualXml = 0;
+}
+
+void ContextoImportacaoXml::ProximoDiXml() { CodigoDiAtualXml = sink_.ProximoCodigo(nfe_.DetDi.NomeTabela); }
+
+QString ContextoImportacaoXml::PathArquivoAtualXml() const {
+    return MontaCaminho(DiretorioArquivoAtualXml, NomeArquivoAtualXml);
+}
+
+int ContextoImportacaoXml::CaracteresTrocadosArquivo() const {
+    int n = 0;
+    for (int i = 1; i <= TNfeTxt2::NumeroRegistros; ++i) n += nfe_.Registro(i).CaracteresTrocados;
+    return n + trocadosNaoPrevistos_;
+}
+
+// ==================================================================== writers
+
+void ContextoImportacaoXml::GravaNota(TXmlBaseTxt2& r) {
+    r.AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+    r.GravaDadosSql(sink_);
+}
+
+void ContextoImportacaoXml::GravaItem(TXmlBaseTxt2& r, bool comProduto) {
+    r.AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+    if (comProduto) {
+        if (CodigoProdAtualXml == 0)
+            Avisos << r.NomeTabela + QStringLiteral(": o item ") + N(ItemAtualXml) +
+                          QStringLiteral(" não tem produto gravado; CODIGOITEM 0");
+        r.AdicionaDado(QStringLiteral("CODIGOITEM"), N(CodigoProdAtualXml));
+    }
+    r.AdicionaDado(QStringLiteral("IDDET"), N(ItemAtualXml));
+    r.GravaDadosSql(sink_);
+}
+
+void ContextoImportacaoXml::GravaRepetido(TXmlBaseTxt2& r) {
+    // A repeated group: each occurrence starts empty, so an occurrence that
+    // lacks a tag does not inherit the previous one's value.
+    GravaNota(r);
+    r.Limpa();
+}
+
+void ContextoImportacaoXml::GravaIdeNfe() { nfe_.Ide.GravaDadosSql(sink_); }
+void ContextoImportacaoXml::GravaEmitNfe() { nfe_.Emit.GravaDadosSql(sink_); }
+void ContextoImportacaoXml::GravaDestNfe() { nfe_.Dest.GravaDadosSql(sink_); }
+void ContextoImportacaoXml::GravaAvulsaNfe() { nfe_.Avulsa.GravaDadosSql(sink_); }
+void ContextoImportacaoXml::GravaRetiradaNfe() { nfe_.Retirada.GravaDadosSql(sink_); }
+void ContextoImportacaoXml::GravaEntregaNfe() { nfe_.Entrega.GravaDadosSql(sink_); }
+
+void ContextoImportacaoXml::GravaDetProdNfe() {
+    TXmlTxtProd2& p = nfe_.Prod;
+    p.AdicionaDado(QStringLiteral("CODIGONFE"), N(CodigoNfeAtualXml));
+    p.AtribuiDado(QStringLiteral("EMIT_CNPJ_CPF"), CnpjCpfEmitenteAtualXml);
+    p.AtribuiDado(QStringLiteral("EMIT_UF"), UfEmitenteAtualXml);
+    p.AtribuiDado(QStringLiteral("EMIT_MUNIC"), MunicipioEmitenteAtualXml);
+    p.AtribuiDado(QStringLiteral("DATAEMI"), DataEmissaoAtualXml);
+    p.AtribuiDado(QStringLiteral("IDDET"), N(ItemAtualXml));
+    CodigoProdAtualXml = sink_.ProximoCodigo(p.NomeTabela);
+    p.AdicionaDado(QStringLiteral("CODIGO"), N(CodigoProdAtualXml));
+    p.GravaDadosSql(sink_);
+}
+
+void ContextoImportacaoXml::GravaDetProdNfeDI() {
+    TXmlTxtDetDi& d = nfe_.DetDi;
+    d.AdicionaDado(QStringLiteral("CODIGOPROD"), N(ItemAtualXml));
+    d.AdicionaDado(QStringLiteral("CODIGO"), N(CodigoDiAtualXml));
+    GravaRepetido(d);
+}
+
+void ContextoImportacaoXml::GravaDetProdNfeDIAdi() {
+    nfe_.DetDiAdi.AdicionaDado(QStringLiteral("CODIGODI"), N(CodigoDiAtualXml));
+    GravaRepetido(nfe_.DetDiAdi);
+}
+
+void ContextoImportacaoXml::GravaDetImpostoICMS00() { GravaItem(nfe_.ICMS00, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS10() { GravaItem(nfe_.ICMS10, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS20() { GravaItem(nfe_.ICMS20, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS30() { GravaItem(nfe_.ICMS30, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS40() { GravaItem(nfe_.ICMS40, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS51() { GravaItem(nfe_.ICMS51, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS60() { GravaItem(nfe_.ICMS60, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS70() { GravaItem(nfe_.ICMS70, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMS90() { GravaItem(nfe_.ICMS90, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSPART() { GravaItem(nfe_.ICMSPART, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSST() { GravaItem(nfe_.ICMSST, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSSN101() { GravaItem(nfe_.ICMSSN101, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSSN102() { GravaItem(nfe_.ICMSSN102, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSSN201() { GravaItem(nfe_.ICMSSN201, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSSN202() { GravaItem(nfe_.ICMSSN202, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSSN500() { GravaItem(nfe_.ICMSSN500, false); }
+void ContextoImportacaoXml::GravaDetImpostoICMSSN900() { GravaItem(nfe_.ICMSSN900, false); }
+void ContextoImportacaoXml::GravaDetImpostoNfeIcms() { GravaItem(nfe_.ICMS, true); }
+void ContextoImportacaoXml::GravaDetImpostoIpiTribNfe() { GravaItem(nfe_.IPI, true); }
+void ContextoImportacaoXml::GravaDetImpostoIpiNtNfe() { GravaItem(nfe_.IPI, true); }
+
+void ContextoImportacaoXml::GravaDet_INFADPROD() {
+    nfe_.InfAdProd.AdicionaDado(QStringLiteral("CODIGOPROD"), N(ItemAtualXml));
+    GravaNota(nfe_.InfAdProd);
+}
+
+void ContextoImportacaoXml::GravaTotalIcmsNfe() { GravaNota(nfe_.TotIcms); }
+void ContextoImportacaoXml::GravaTranspNfe() { GravaNota(nfe_.Transp); }
+void ContextoImportacaoXml::GravaTranspRetNfe() { GravaNota(nfe_.TranspRet); }
+void ContextoImportacaoXml::GravaTranspReboqueNfe() { GravaRepetido(nfe_.TranspReb); }
+void ContextoImportacaoXml::GravaTranspVolNfe() { GravaRepetido(nfe_.TranspVol); }
+void ContextoImportacaoXml::GravaCobrFatNfe() { GravaNota(nfe_.CobFat); }
+void ContextoImportacaoXml::GravaCobrDupNfe() { GravaRepetido(nfe_.CobDup); }
+void ContextoImportacaoXml::GravaInfAdFiscoNfe() { GravaNota(nfe_.InfAdFisco); }
+void ContextoImportacaoXml::GravaInfCplNfe() { GravaNota(nfe_.InfCpl); }
+void ContextoImportacaoXml::GravaInfAdicObsCont() { GravaRepetido(nfe_.ObsCont); }
+void ContextoImportacaoXml::GravaInfAdicObsFisco() { GravaRepetido(nfe_.ObsFisco); }
+
+// ========================================================== unexpected nodes
+
+namespace {
+
+// The text of an element whose whole content is one text node; none for an
+// empty element or one with element children.
+bool TextoDoElemento(const pugi::xml_node& node, QString& texto) {
+    const pugi::xml_node primeiro = node.first_child();
+    if (!primeiro || primeiro.next_sibling()) return false;
+    if (primeiro.type() != pugi::node_pcdata && primeiro.type() != pugi::node_cdata) return false;
+    texto = QString::fromUtf8(primeiro.value());
+    return true;
+}
+
+}  // namespace
+
+void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xml_node& node) {
+    using Rotinasgerais::TrataStringFirebird;
+    using Rotinasgerais::TrataNumeroFirebird;
+    QString texto;
+    const bool temTexto = TextoDoElemento(node, texto);
+    int trocados = 0;
+    auto cp1252 = [&trocados](const QString& t) {
+        if (text::Cp1252::canEncode(t)) return t;
+        int n = 0;
+        const QString r = text::Cp1252::decode(text::Cp1252::encode(t, &n));
+        trocados += n;
+        return r;
+    };
+    const QString nome = cp1252(QString::fromUtf8(node.name()));
+    if (temTexto) texto = cp1252(texto);
+    const QString tabela = QLatin1String(TabXml::X370_NAO_PREVISTOS);
+    ListaNaoPrevistos.clear();
+    ListaNaoPrevistos << QStringLiteral("INSERT INTO ") + tabela << QStringLiteral("(") << QStringLiteral("CODIGONFE,")
+                      << QStringLiteral("ONDE,") << QStringLiteral("NODE_NAME,") << QStringLiteral("NODE_TEXT,")
+                      << QStringLiteral("CHAVENFE,") << QStringLiteral("DIR_ARQUIVO,") << QStringLiteral("NOME_ARQUIVO")
+                      << QStringLiteral(") VALUES (") << TrataNumeroFirebird(N(CodigoNfeAtualXml)) + QLatin1Char(',')
+                      << TrataStringFirebird(onde) + QLatin1Char(',') << TrataStringFirebird(nome) + QLatin1Char(',')
+                      << (temTexto ? TrataStringFirebird(texto) + QLatin1Char(',') : QStringLiteral("NULL,"))
+                      << TrataStringFirebird(IdInfNfeAtualXml) + QLatin1Char(',')
+                      << TrataStringFirebird(DiretorioArquivoAtualXml) + QLatin1Char(',')
+                      << TrataStringFirebird(NomeArquivoAtualXml) << QStringLiteral(")");
+    auto textoOuNulo = [](const QString& t) { return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(t); };
+    const std::vector<fb::Value> valores{fb::Value(fb::Decimal{CodigoNfeAtualXml, 0}),
+                                         textoOuNulo(onde),
+                                         textoOuNulo(nome),
+                                         temTexto ? textoOuNulo(texto) : fb::Value(),
+                                         textoOuNulo(IdInfNfeAtualXml),
+                                         textoOuNulo(DiretorioArquivoAtualXml),
+                                         textoOuNulo(NomeArquivoAtualXml)};
+    static const std::vector<int> kTiposNaoPrevistos{TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
+                                                     TipoTextoXml,   TipoTextoXml, TipoTextoXml};
+    const QStringList colunas{"CODIGONFE", "ONDE", "NODE_NAME", "NODE_TEXT", "CHAVENFE", "DIR_ARQUIVO", "NOME_ARQUIVO"};
+    try {
+        QStringList avisos;
+        sink_.GravaLinha(tabela, colunas, kTiposNaoPrevistos, valores, avisos);
+        Avisos << avisos;
+    } catch (const std::exception& e) {
+        throw ErroGravacaoXml(tabela, ListaNaoPrevistos,
+                              QStringLiteral("ERRO ROTINA Tdmxmlfb2::GravaNaoPrevisto\n\n") + MensagemDaFalhaXml(e) +
+                                  QStringLiteral("\n\n") + ListaNaoPrevistos.join(QLatin1Char('\n')));
+    }
+    trocadosNaoPrevistos_ += trocados;
+}
+
+// ======================================================================= end
+
+void ContextoImportacaoXml::ZeraImportacaoAtual() {
+    sink_.AcertaGerador(nfe_.Prod.NomeTabela);
+    sink_.AcertaGerador(nfe_.DetDi.NomeTabela);
+    InicializaVarsImportaXml();
+    Libera();
+}

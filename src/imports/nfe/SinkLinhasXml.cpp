@@ -1,0 +1,134 @@
+#include "imports/nfe/SinkLinhasXml.h"
+
+#include "app/Rotinasfirebird.h"
+#include "db/query/QueryPool.h"
+#include "fb/Catalog.h"
+#include "imports/nfe/ContextoImportacaoXml.h"
+#include "imports/nfe/TXmlBaseTxt2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+
+#include <algorithm>
+
+QString MensagemDaFalhaXml(const std::exception& e) { return consulta::TextoDoErro(e); }
+
+QString SinkLinhasXml::IdNotaAtual() const { return contexto_ ? contexto_->IdInfNfeAtualXml : QString(); }
+
+void SinkLinhasXml::Avisa(const QStringList& avisos) {
+    if (contexto_) contexto_->Avisos << avisos;
+}
+
+// ===================================================================== memory
+
+fb::Value SinkMemoriaXml::Linha::Valor(const QString& coluna) const {
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        if (colunas[i].compare(coluna, Qt::CaseInsensitive) == 0) return valores[size_t(i)];
+    return {};
+}
+
+void SinkMemoriaXml::GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>&,
+                                const std::vector<fb::Value>& valores, QStringList&) {
+    Linhas.push_back(Linha{tabela, colunas, valores});
+}
+
+qint64 SinkMemoriaXml::ProximoCodigo(const QString& tabela) { return ++Geradores[tabela.toUpper()]; }
+
+void SinkMemoriaXml::AcertaGerador(const QString& tabela) {
+    qint64 maior = 0;
+    for (const Linha& l : Linhas)
+        if (l.tabela.compare(tabela, Qt::CaseInsensitive) == 0) {
+            const fb::Value v = l.Valor(QStringLiteral("CODIGO"));
+            if (!v.isNull()) maior = std::max(maior, qint64(v.toInt64()));
+        }
+    qint64& g = Geradores[tabela.toUpper()];
+    g = std::max(g, maior);
+}
+
+std::vector<const SinkMemoriaXml::Linha*> SinkMemoriaXml::DaTabela(const QString& tabela) const {
+    std::vector<const Linha*> r;
+    for (const Linha& l : Linhas)
+        if (l.tabela.compare(tabela, Qt::CaseInsensitive) == 0) r.push_back(&l);
+    return r;
+}
+
+// ====================================================================== store
+
+SinkArmazemXml::SinkArmazemXml(Tdmxmlfb2& modulo) : modulo_(modulo) {}
+
+SinkArmazemXml::~SinkArmazemXml() = default;
+
+void SinkArmazemXml::Descarta() { comandos_.clear(); }
+
+QString SinkArmazemXml::Identidade() const { return modulo_.db.params().databaseName; }
+
+SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QStringList& colunas,
+                                                 const std::vector<int>& tipos) {
+    const QString chave = tabela.toUpper() + QLatin1Char('|') + colunas.join(QLatin1Char(',')).toUpper();
+    auto it = comandos_.find(chave);
+    if (it != comandos_.end()) return it->second;
+    const std::vector<fb::ColumnInfo> info = fb::catalog::Columns(modulo_.db, tabela.toUpper());
+    Comando c;
+    QStringList valores;
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        const fb::ColumnInfo* col = nullptr;
+        for (const fb::ColumnInfo& ci : info)
+            if (ci.name.compare(colunas[i], Qt::CaseInsensitive) == 0) col = &ci;
+        const bool alvoTexto = col && (col->typeName == QLatin1String("VARCHAR") || col->typeName == QLatin1String("CHAR"));
+        const bool valorTexto = tipos[size_t(i)] == TipoTextoXml || tipos[size_t(i)] == TipoDataXml;
+        c.larguras.push_back(alvoTexto && valorTexto ? col->length : 0);
+        // A text going into a column of another type reaches the engine as
+        // text, which converts it as it converts the literal.
+        valores << (valorTexto && col && !alvoTexto ? QStringLiteral("CAST(? AS VARCHAR(8000))") : QStringLiteral("?"));
+    }
+    c.query = std::make_unique<fb::Query>(modulo_.db, &modulo_.tr);
+    c.query->SQL() << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+                          QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")");
+    c.query->Prepare();
+    return comandos_.emplace(chave, std::move(c)).first->second;
+}
+
+void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                                const std::vector<fb::Value>& valores, QStringList& avisos) {
+    Comando& c = Prepara(tabela, colunas, tipos);
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        fb::Value v = valores[size_t(i)];
+        const int largura = c.larguras[size_t(i)];
+        if (largura > 0 && !v.isNull()) {
+            const QString t = v.toString();
+            if (t.size() > largura) {
+                avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": texto de ") + QString::number(t.size()) +
+                              QStringLiteral(" caracteres cortado em ") + QString::number(largura);
+                v = fb::Value(t.left(largura));
+            }
+        }
+        c.query->Params(int(i)).value = v;
+    }
+    c.query->ExecSQL();
+}
+
+qint64 SinkArmazemXml::Valor(const QString& sql) {
+    fb::Query q(modulo_.db, &modulo_.tr);
+    q.setSql(sql);
+    q.Open();
+    const qint64 n = q.IsEmpty() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInt64();
+    q.Close();
+    return n;
+}
+
+qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
+    return Rotinasfirebird::ProximoCodigo(modulo_.proc(), tabela);
+}
+
+qint64 SinkArmazemXml::ProximoCodigoNota() {
+    return Valor(QStringLiteral("SELECT GEN_ID(") + NomeGeradorNotas() + QStringLiteral(", 1) FROM RDB$DATABASE"));
+}
+
+void SinkArmazemXml::AcertaGerador(const QString& tabela) {
+    const QString gerador = Rotinasfirebird::NomeGenerator(tabela);
+    const qint64 maior = Valor(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
+    const qint64 atual = Valor(QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", 0) FROM RDB$DATABASE"));
+    // GEN_ID moves the generator at once, outside the transaction, and only
+    // ever up.
+    if (atual < maior)
+        Valor(QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", ") + QString::number(maior - atual) +
+              QStringLiteral(") FROM RDB$DATABASE"));
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+// The group record of the NF-e reader: one occurrence of one NF-e group
+// (ide, emit, one det/prod, one dup ...) held as texts keyed by column name,
+// each column with a kind that decides how a value is converted when it is
+// set and how it is written. The record builds its INSERT as literal text
+// (LinhasSql, kept for the log and the text output) and hands its row to a
+// row sink, which stores exactly what that literal text would store.
+//
+// Every record class only declares its columns: the 54 classes of the note
+// aggregate take them from one table of definitions (DefinicoesRegistrosXml).
+
+#include "fb/Value.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <vector>
+
+class QTextStream;
+class SinkLinhasXml;
+
+// Kinds of a column: how its value is held and written.
+enum TipoCampoXml {
+    TipoTextoXml = 0,    // text; apostrophes become blanks in the statement
+    TipoDataXml = 4,     // an XML date (yyyy-mm-dd) held as dd/mm/yyyy, written 'mm/dd/yyyy'
+    TipoDecimalXml = 6,  // a number held with a decimal comma
+    TipoInteiroXml = 7,  // a number of which only digits and commas are written
+};
+
+struct DefCampoXml {
+    const char* nome;
+    int tipo;
+};
+
+// One record class: its name, its table (nullptr: none), who names the table
+// (the class itself, the note aggregate, or nobody) and its columns in
+// declared order.
+struct DefRegistroXml {
+    enum class Nomeia { Classe, Agregado, Ninguem };
+    const char* classe;
+    const char* tabela;
+    Nomeia nomeia;
+    std::vector<DefCampoXml> campos;
+};
+
+// The 54 record classes in the order of the note aggregate.
+const std::vector<DefRegistroXml>& DefinicoesRegistrosXml();
+// The definition of one class by its name; raises std::out_of_range for an
+// unknown name.
+const DefRegistroXml& DefinicaoRegistroXml(const char* classe);
+
+// A row that could not be stored: its table, the lines of its statement and
+// the message. The import driver ends the note with it.
+class ErroGravacaoXml : public std::runtime_error {
+public:
+    ErroGravacaoXml(const QString& tabela, const QStringList& linhas, const QString& mensagem);
+    QString Tabela;
+    QStringList Linhas;
+    QString Mensagem;
+};
+
+class TXmlBaseTxtbase2 {
+public:
+    // The table that GravaDadosSql writes into.
+    QString NomeTabela;
+    // Where GravaDados writes the statement text; neither opened nor closed
+    // by the record.
+    QTextStream* ArquivoTexto = nullptr;
+};
+
+class TXmlBaseTxt2 : public TXmlBaseTxtbase2 {
+public:
+    explicit TXmlBaseTxt2(const DefRegistroXml* definicao = nullptr);
+    virtual ~TXmlBaseTxt2();
+    TXmlBaseTxt2(const TXmlBaseTxt2&) = delete;
+    TXmlBaseTxt2& operator=(const TXmlBaseTxt2&) = delete;
+
+    void AtribuiNomeTabela(const QString& nome) { NomeTabela = nome; }
+    // Declares the columns of the record's definition with their kinds, every
+    // value empty; names the table when the class names its own.
+    virtual void DefineCampos();
+    // Every value empty, no unmatched line; columns and table stay.
+    virtual void Limpa();
+
+    // Sets a column by name (letter case ignored), converted by its kind:
+    // decimals with a comma (".00" appended when there is no point), dates
+    // from yyyy-mm-dd to dd/mm/yyyy, others without double quotes. A name
+    // that matches no column adds one line to NaoPrevistos. Characters that
+    // cp1252 cannot hold become '?' and are counted.
+    void AdicionaDado(const QString& nome, const QString& valor);
+    // The same without the conversion by kind (double quotes still removed).
+    void AtribuiDado(const QString& nome, const QString& valor);
+    void AnotaNaoPrevisto(const QString& a, const QString& b);
+    // The value held; empty for a name that matches no column.
+    QString PegaValor(const QString& nome) const;
+
+    // Builds the INSERT as literal text into LinhasSql; idNota is the current
+    // note's Id, set into a column named ID when the class has one.
+    void MontaInsert(const QString& idNota = {});
+    // The values that the row stores, column by column: null, a text (for
+    // text and date columns: what the literal between apostrophes holds) or
+    // an exact number. A date that cannot be read is null and named in
+    // avisos.
+    std::vector<fb::Value> ValoresGravados(QStringList& avisos) const;
+
+    // Builds the statement and hands the row to the sink. A row the sink
+    // cannot store raises ErroGravacaoXml with the table, the lines and the
+    // message; nothing is committed here.
+    virtual bool GravaDadosSql(SinkLinhasXml& sink);
+    // Builds the statement and writes it to ArquivoTexto; false (and a
+    // message) when there is none.
+    virtual bool GravaDados();
+
+    const DefRegistroXml* Definicao() const { return definicao_; }
+
+    QStringList Campos;
+    std::vector<int> TiposCampos;
+    QStringList Valores;
+    QStringList NaoPrevistos;
+    QStringList LinhasSql;
+    // Characters replaced by '?' since the last ZeraTrocados.
+    int CaracteresTrocados = 0;
+    void ZeraTrocados() { CaracteresTrocados = 0; }
+
+protected:
+    void DeclaraCampo(const QString& nome, int tipo);
+
+private:
+    int Indice(const QString& nome) const;
+    QString Cp1252(const QString& valor);
+
+    const DefRegistroXml* definicao_;
+    QHash<QString, int> indices_;
+};
+
+// The literal of a value of the given kind in the statement text.
+QString LiteralCampoXml(int tipo, const QString& valor);

@@ -1,0 +1,348 @@
+// The NF-e group records: their declared columns, how a value is held,
+// written as literal text and stored, the prepared path against the literal
+// text, and the clearing of the note aggregate.
+
+#include "XmlStoreFixture.h"
+
+#include "fb/Catalog.h"
+#include "fb/Query.h"
+#include "imports/nfe/ContextoImportacaoXml.h"
+#include "imports/nfe/SinkLinhasXml.h"
+#include "imports/nfe/TNfeTxt2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTextStream>
+
+using namespace xmlteste;
+
+namespace {
+
+const char* NomeTipo(int t) {
+    switch (t) {
+        case TipoDataXml: return "date";
+        case TipoDecimalXml: return "dec";
+        case TipoInteiroXml: return "int";
+        default: return "text";
+    }
+}
+
+// ============================================================ definitions
+
+TEST(XmlRecordDefinitions, ColumnsAndKindsOfTheFiftyFourRecords) {
+    QFile f(testsupport::fixturePath(QStringLiteral("nfe/registros_esperados.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList esperado;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.trimmed().isEmpty() && !l.startsWith('#')) esperado << QString::fromUtf8(l.trimmed());
+
+    TNfeTxt2 nfe;
+    QStringList obtido;
+    for (int n = 1; n <= TNfeTxt2::NumeroRegistros; ++n) {
+        TXmlBaseTxt2& r = nfe.Registro(n);
+        const DefRegistroXml* d = r.Definicao();
+        ASSERT_NE(d, nullptr) << n;
+        const char* nomeia = d->nomeia == DefRegistroXml::Nomeia::Classe     ? "class"
+                             : d->nomeia == DefRegistroXml::Nomeia::Agregado ? "aggregate"
+                                                                              : "-";
+        obtido << QStringLiteral("RECORD %1 %2 %3 %4")
+                      .arg(n)
+                      .arg(QLatin1String(d->classe), r.NomeTabela.isEmpty() ? QStringLiteral("-") : r.NomeTabela,
+                           QLatin1String(nomeia));
+        ASSERT_EQ(size_t(r.Campos.size()), r.TiposCampos.size());
+        for (qsizetype i = 0; i < r.Campos.size(); ++i)
+            obtido << r.Campos[i] + QLatin1Char(' ') + QLatin1String(NomeTipo(r.TiposCampos[size_t(i)]));
+        // Every record starts empty.
+        for (const QString& v : r.Valores) EXPECT_TRUE(v.isEmpty()) << n;
+    }
+    EXPECT_EQ(obtido, esperado);
+}
+
+TEST(XmlRecordDefinitions, EveryColumnOfTheWrittenRecordsExistsInItsTable) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    TNfeTxt2 nfe;
+    for (int n = 1; n <= 40; ++n) {
+        TXmlBaseTxt2& r = nfe.Registro(n);
+        ASSERT_FALSE(r.NomeTabela.isEmpty()) << n;
+        const QStringList colunas = fb::catalog::ColumnNames(a.xml->db, r.NomeTabela);
+        for (const QString& c : r.Campos) EXPECT_TRUE(colunas.contains(c.toUpper())) << r.NomeTabela << "." << c;
+    }
+    for (int n = 41; n <= 54; ++n) EXPECT_TRUE(nfe.Registro(n).NomeTabela.isEmpty()) << n;
+}
+
+// ============================================================= conversions
+
+// One value through a record: how it is held, the literal of the statement
+// text, and what the store holds afterwards (as the database layer gives it
+// back: dates dd/mm/yyyy, numbers with a decimal comma; "<null>" for NULL).
+struct Conversao {
+    const char* registro;  // "avulsa" (X018_AVULSA), "dup" (X321_DUPLICATAS), "icms00" (X151_ICMS00)
+    const char* coluna;
+    const char* valor;     // nullptr: never set
+    QString mantido;
+    QString literal;
+    QString gravado;
+    const char* porque;
+};
+
+TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    SinkArmazemXml sink(*a.xml);
+    ContextoImportacaoXml ctx(sink, NfeTxt2);
+    const Conversao casos[] = {
+        {"avulsa", "VDAR", "1234.5", "1234,5", "1234.5", "1234,5", "a decimal keeps its digits"},
+        {"avulsa", "VDAR", "10", "10,00", "10.00", "10", "a whole decimal gains ,00"},
+        {"avulsa", "VDAR", "150.00", "150,00", "150.00", "150", "the tax agency's amount is an amount"},
+        {"avulsa", "VDAR", "", ",00", ".00", "0", "an empty decimal is zero"},
+        {"avulsa", "VDAR", nullptr, "", "NULL", "<null>", "a decimal never set is NULL"},
+        {"icms00", "IDDET", "12.50", "12.50", "1250", "1250", "an integer keeps only its digits"},
+        {"avulsa", "DEMI", "2011-03-05", "05/03/2011", "'03/05/2011'", "05/03/2011", "an XML date into a DATE column"},
+        {"dup", "dVenc", "2011-03-05", "05/03/2011", "'03/05/2011'", "03/05/2011", "a date into a text column"},
+        {"avulsa", "DPAG", "2013-06-01T10:00:00", "01/06/2013", "'06/01/2013'", "01/06/2013", "a time is ignored"},
+        {"dup", "dVenc", "", "//", "NULL", "<null>", "an empty date is NULL"},
+        {"dup", "dVenc", "2011-13-45", "45/13/2011", "NULL", "<null>", "a date that cannot be read is NULL"},
+        {"avulsa", "XORGAO", "D'AVILA", "D'AVILA", "'D AVILA'", "D AVILA", "an apostrophe becomes a blank"},
+        {"avulsa", "XORGAO", "   ", "   ", "NULL", "<null>", "blanks only are NULL"},
+        {"avulsa", "XORGAO", "  SEFAZ ", "  SEFAZ ", "'  SEFAZ '", "  SEFAZ ", "blanks around a text stay"},
+        {"avulsa", "XORGAO", "\"SEFAZ\" BA", "SEFAZ BA", "'SEFAZ BA'", "SEFAZ BA", "double quotes are dropped"},
+        {"avulsa", "XORGAO", "S\xc3\xa9 \xe4\xb8\xad \xe2\x82\xac", "S\xc3\xa9 ? \xe2\x82\xac", "'S\xc3\xa9 ? \xe2\x82\xac'",
+         "S\xc3\xa9 ? \xe2\x82\xac", "a character outside cp1252 becomes ?"},
+    };
+    int nota = 0;
+    for (const Conversao& c : casos) {
+        ++nota;
+        TXmlBaseTxt2* r = std::string(c.registro) == "dup"      ? static_cast<TXmlBaseTxt2*>(&NfeTxt2.CobDup)
+                          : std::string(c.registro) == "icms00" ? static_cast<TXmlBaseTxt2*>(&NfeTxt2.ICMS00)
+                                                                : static_cast<TXmlBaseTxt2*>(&NfeTxt2.Avulsa);
+        r->Limpa();
+        r->ZeraTrocados();
+        r->AdicionaDado(QStringLiteral("CODIGONFE"), QString::number(nota));
+        const QString coluna = QString::fromUtf8(c.coluna);
+        if (c.valor) r->AdicionaDado(coluna, QString::fromUtf8(c.valor));
+        EXPECT_EQ(r->PegaValor(coluna), QString::fromUtf8(c.mantido.toUtf8())) << c.porque;
+        ctx.Avisos.clear();
+        ASSERT_TRUE(r->GravaDadosSql(sink)) << c.porque;
+        const qsizetype i = r->Campos.indexOf(coluna);
+        const qsizetype linhaValores = r->LinhasSql.indexOf(QStringLiteral(" ) values ( "));
+        QString literal = r->LinhasSql.value(linhaValores + 1 + i);
+        if (literal.endsWith(QLatin1Char(','))) literal.chop(1);
+        EXPECT_EQ(literal, c.literal) << c.porque;
+
+        fb::Query q(a.xml->db, &a.xml->tr);
+        q.setSql(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGONFE = %3").arg(coluna, r->NomeTabela).arg(nota));
+        q.Open();
+        ASSERT_FALSE(q.Eof()) << c.porque;
+        EXPECT_EQ(q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString(), c.gravado) << c.porque;
+        q.Close();
+        // Only the unreadable dates leave a warning, and only the character
+        // outside cp1252 is counted.
+        const bool dataRuim = c.mantido.startsWith(QLatin1Char('/')) || c.mantido.startsWith(QStringLiteral("45"));
+        EXPECT_EQ(ctx.Avisos.size(), dataRuim ? 1 : 0) << c.porque << ctx.Avisos;
+        EXPECT_EQ(r->CaracteresTrocados, c.mantido.contains(QLatin1Char('?')) ? 1 : 0) << c.porque;
+    }
+    NfeTxt2.Limpa();
+}
+
+TEST(XmlRecordConversions, NamesMatchWhateverTheirCaseAndOthersAreNoted) {
+    TNfeTxt2 nfe;
+    TXmlTxtIde2& ide = nfe.Ide;
+    ide.AdicionaDado(QStringLiteral("DEMI"), QStringLiteral("2011-03-05"));
+    EXPECT_EQ(ide.PegaValor(QStringLiteral("dEmi")), QStringLiteral("05/03/2011"));
+    EXPECT_TRUE(ide.NaoPrevistos.isEmpty());
+    ide.AdicionaDado(QStringLiteral("dEmi "), QStringLiteral("x"));      // a trailing blank: no column
+    ide.AtribuiDado(QStringLiteral("idDest"), QStringLiteral("2"));      // a tag of a later layout
+    EXPECT_EQ(ide.NaoPrevistos, (QStringList{"cpo: dEmi  - vlr: x", "cpo: idDest - vlr: 2"}));
+    EXPECT_EQ(ide.PegaValor(QStringLiteral("idDest")), QString());
+    // AtribuiDado keeps a converted value as it is.
+    nfe.Prod.AtribuiDado(QStringLiteral("DATAEMI"), QStringLiteral("05/03/2011"));
+    EXPECT_EQ(nfe.Prod.PegaValor(QStringLiteral("dataemi")), QStringLiteral("05/03/2011"));
+    ide.Limpa();
+    EXPECT_TRUE(ide.NaoPrevistos.isEmpty());
+    EXPECT_EQ(ide.PegaValor(QStringLiteral("dEmi")), QString());
+    EXPECT_EQ(ide.NomeTabela, QStringLiteral("X001_IDE"));
+}
+
+TEST(XmlRecordConversions, StatementTextOfABillingRecord) {
+    TNfeTxt2 nfe;
+    TXmlTxtCobFat2& fat = nfe.CobFat;
+    fat.AdicionaDado(QStringLiteral("CODIGONFE"), QStringLiteral("7"));
+    fat.AdicionaDado(QStringLiteral("nFat"), QStringLiteral("12/A"));
+    fat.AdicionaDado(QStringLiteral("vOrig"), QStringLiteral("150.5"));
+    fat.MontaInsert(QStringLiteral("NFE123"));
+    EXPECT_EQ(fat.LinhasSql, (QStringList{"INSERT INTO X320_FATURAS ( ", "CODIGONFE,", "nFat,", "vOrig,", "vDesc,", "vLiq",
+                                          " ) values ( ", "7,", "'12/A',", "150.5,", "NULL,", "NULL", " ); "}));
+    // A class without an ID column notes the note's Id it was offered.
+    EXPECT_EQ(fat.NaoPrevistos, QStringList{"cpo: Id - vlr: NFE123"});
+    // The identification record takes it into its ID column.
+    nfe.Ide.MontaInsert(QStringLiteral("NFE123"));
+    EXPECT_EQ(nfe.Ide.PegaValor(QStringLiteral("ID")), QStringLiteral("NFE123"));
+
+    // The text output: the statement between blank lines, only with a stream.
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    EXPECT_FALSE(fat.GravaDados());
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_TRUE(dialogos.shown()[0].text.contains(QStringLiteral("arquivo FILE* não foi aberto")));
+    QString saida;
+    QTextStream s(&saida);
+    fat.ArquivoTexto = &s;
+    EXPECT_TRUE(fat.GravaDados());
+    s.flush();
+    EXPECT_TRUE(saida.startsWith(QStringLiteral("\n\nINSERT INTO X320_FATURAS ( \r\nCODIGONFE,")));
+    EXPECT_TRUE(saida.endsWith(QStringLiteral(" ); \n\n")));
+}
+
+// ============================================== prepared path against literal
+
+TEST(XmlRecordConversions, PreparedRowsEqualTheRowsOfTheLiteralText) {
+    Armazem a(QStringLiteral("PREPARADO.GDB"));
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    CriaArquivo(a.Caminho(QStringLiteral("LITERAL.GDB")));
+    a.Localiza(QStringLiteral("LITERAL.GDB"));
+    Tdmxmlfb2 literal;
+    ASSERT_TRUE(literal.AbreBancoDeDados()) << literal.MensagemFalha;
+    SinkArmazemXml sink(*a.xml);
+
+    // Values chosen for the conversions the engine makes on insert: texts
+    // into INTEGER columns, numbers into VARCHAR and INTEGER columns, dates
+    // into DATE and VARCHAR columns, a decimal without integer part.
+    struct Valor {
+        const char* coluna;
+        const char* valor;
+    };
+    struct Linha {
+        TXmlBaseTxt2* registro;
+        std::vector<Valor> valores;
+    };
+    TNfeTxt2 nfe;
+    const Linha linhas[] = {
+        {&nfe.Prod,
+         {{"CODIGO", "1"}, {"CODIGONFE", "1"}, {"EMIT_CNPJ_CPF", "11222333000181"}, {"EMIT_UF", "BA"},
+          {"DATAEMI", "2011-03-05"}, {"IDDET", "1"}, {"cProd", "A-1"}, {"nItem", "1"}, {"CFOP", "5102"},
+          {"qCom", "1.123456"}, {"vUnCom", ".5"}, {"vProd", "10"}, {"nItemPed", "007"}, {"xProd", "O'NEIL"}}},
+        {&nfe.ICMS00, {{"CODIGONFE", "1"}, {"IDDET", "1"}, {"orig", "0"}, {"CST", "00"}, {"modBC", "3"},
+                       {"vBC", "100.00"}, {"pICMS", "17.5"}, {"vICMS", "17.50"}}},
+        {&nfe.ICMSSN101, {{"CODIGONFE", "1"}, {"IDDET", "2"}, {"ORIG", "0"}, {"CSOSN", "101"}, {"PCREDSN", "1.25"}}},
+        {&nfe.Ide, {{"CODIGONFE", "1"}, {"CodImportacao", "3"}, {"dEmi", "2011-03-05"}, {"dSaiEnt", ""}, {"nNF", "0012"}}},
+        {&nfe.Avulsa, {{"CODIGONFE", "1"}, {"DEMI", "2011-12-31"}, {"VDAR", "150.00"}, {"DPAG", "2012-01-02"}}},
+        {&nfe.DetDiAdi, {{"CODIGONFE", "1"}, {"CODIGODI", "4"}, {"nAdicao", "1"}, {"vDescDI", "0.10"}}},
+        {&nfe.TranspRet, {{"CODIGONFE", "1"}, {"vServ", "80"}, {"CFOP", "5352"}, {"cMunFG", "2927408"}}},
+        {&nfe.Emit, {{"CODIGONFE", "1"}, {"CNPJ", "11222333000181"}, {"CMUN", "2927408"}, {"XNOME", "\"ALFA\" LTDA"}}},
+    };
+    QStringList tabelas;
+    for (const Linha& l : linhas) {
+        l.registro->Limpa();
+        for (const Valor& v : l.valores)
+            l.registro->AdicionaDado(QLatin1String(v.coluna), QString::fromUtf8(v.valor));
+        ASSERT_TRUE(l.registro->GravaDadosSql(sink)) << l.registro->NomeTabela;
+        literal.EnviaComandoTexto(l.registro->LinhasSql.join(QStringLiteral("\r\n")));
+        tabelas << l.registro->NomeTabela;
+    }
+    a.xml->FechaBancoDeDados();
+    literal.FechaBancoDeDados();
+    for (const QString& t : tabelas) {
+        const QString sql = QStringLiteral("SELECT * FROM ") + t;
+        const QStringList preparado = Linhas(a.Caminho(QStringLiteral("PREPARADO.GDB")), sql);
+        EXPECT_EQ(preparado.size(), 1) << t;
+        EXPECT_EQ(preparado, Linhas(a.Caminho(QStringLiteral("LITERAL.GDB")), sql)) << t;
+    }
+    // What the engine made of them, worked out by hand.
+    EXPECT_EQ(Linhas(a.Caminho(QStringLiteral("PREPARADO.GDB")),
+                     QStringLiteral("SELECT DATAEMI, CFOP, QCOM, VUNCOM, VPROD, NITEMPED, XPROD FROM X111_PROD")),
+              QStringList{"05/03/2011|5102|1,123456|0,5|10|7.00|O NEIL"});
+    EXPECT_EQ(Linhas(a.Caminho(QStringLiteral("PREPARADO.GDB")),
+                     QStringLiteral("SELECT ORIG, CST, MODBC FROM X151_ICMS00")),
+              QStringList{"0|0|3"});
+    EXPECT_EQ(Linhas(a.Caminho(QStringLiteral("PREPARADO.GDB")),
+                     QStringLiteral("SELECT DEMI, DSAIENT, NNF FROM X001_IDE")),
+              QStringList{"03/05/2011||0012"});
+    EXPECT_EQ(Linhas(a.Caminho(QStringLiteral("PREPARADO.GDB")), QStringLiteral("SELECT VDESCDI FROM X113_PROD_DI_ADI")),
+              QStringList{"0.10"});
+}
+
+// ================================================================ clearing
+
+TEST(XmlNoteAggregate, ClearingKeepsNamesAndEmptiesNoteAndItemRecords) {
+    TNfeTxt2 nfe;
+    EXPECT_EQ(nfe.Registro(1).NomeTabela, QStringLiteral("X001_IDE"));
+    EXPECT_TRUE(nfe.Registro(41).NomeTabela.isEmpty());
+    EXPECT_EQ(&nfe.Registro(8), &nfe.Entrega);
+    EXPECT_EQ(&nfe.Registro(25), &nfe.ICMS20);
+
+    // A first file with entrega: the second file, read after Limpa, finds
+    // the delivery record empty.
+    nfe.Entrega.AdicionaDado(QStringLiteral("XMUN"), QStringLiteral("SALVADOR"));
+    nfe.Limpa();
+    EXPECT_EQ(nfe.Entrega.PegaValor(QStringLiteral("XMUN")), QString());
+    EXPECT_EQ(nfe.Entrega.NomeTabela, QStringLiteral("X022_ENTREGA"));
+
+    // Three items, only the first with a DI, the first with ICMS20 and the
+    // second with ICMS00: each later item starts without the earlier's.
+    nfe.DetDi.AdicionaDado(QStringLiteral("nDI"), QStringLiteral("123"));
+    nfe.DetDiAdi.AdicionaDado(QStringLiteral("nAdicao"), QStringLiteral("1"));
+    nfe.ICMS20.AdicionaDado(QStringLiteral("PREDBC"), QStringLiteral("10"));
+    nfe.Emit.AdicionaDado(QStringLiteral("XNOME"), QStringLiteral("ALFA"));
+    nfe.LimpaItem();
+    EXPECT_EQ(nfe.DetDi.PegaValor(QStringLiteral("nDI")), QString());
+    EXPECT_EQ(nfe.DetDiAdi.PegaValor(QStringLiteral("nAdicao")), QString());
+    EXPECT_EQ(nfe.ICMS20.PegaValor(QStringLiteral("PREDBC")), QString());
+    // The note's records outlive the items.
+    EXPECT_EQ(nfe.Emit.PegaValor(QStringLiteral("XNOME")), QStringLiteral("ALFA"));
+    for (int n = 41; n <= 54; ++n)
+        for (const QString& v : nfe.Registro(n).Valores) EXPECT_TRUE(v.isEmpty()) << n;
+}
+
+TEST(XmlNoteAggregate, RepeatedGroupsStartEachOccurrenceEmpty) {
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    ctx.IniciaVarsImportacaoXml(1);
+    ctx.AtribuiArquivoAtualXml(QStringLiteral("/xml"), QStringLiteral("a.xml"));
+    // Two dup, the second without dVenc.
+    nfe.CobDup.AdicionaDado(QStringLiteral("nDup"), QStringLiteral("001"));
+    nfe.CobDup.AdicionaDado(QStringLiteral("dVenc"), QStringLiteral("2011-04-05"));
+    nfe.CobDup.AdicionaDado(QStringLiteral("vDup"), QStringLiteral("50.00"));
+    ctx.GravaCobrDupNfe();
+    nfe.CobDup.AdicionaDado(QStringLiteral("nDup"), QStringLiteral("002"));
+    nfe.CobDup.AdicionaDado(QStringLiteral("vDup"), QStringLiteral("50.00"));
+    ctx.GravaCobrDupNfe();
+    // Three vol: the second without marca, the third with marca only.
+    nfe.TranspVol.AdicionaDado(QStringLiteral("qVol"), QStringLiteral("1"));
+    nfe.TranspVol.AdicionaDado(QStringLiteral("marca"), QStringLiteral("ACME"));
+    ctx.GravaTranspVolNfe();
+    nfe.TranspVol.AdicionaDado(QStringLiteral("qVol"), QStringLiteral("2"));
+    ctx.GravaTranspVolNfe();
+    nfe.TranspVol.AdicionaDado(QStringLiteral("marca"), QStringLiteral("ZETA"));
+    ctx.GravaTranspVolNfe();
+    // Two DI of one item, the second without its place of clearance.
+    ctx.ProximoItemXml();
+    ctx.ProximoDiXml();
+    nfe.DetDi.AdicionaDado(QStringLiteral("nDI"), QStringLiteral("11"));
+    nfe.DetDi.AdicionaDado(QStringLiteral("xLocDesemb"), QStringLiteral("SANTOS"));
+    ctx.GravaDetProdNfeDI();
+    ctx.ProximoDiXml();
+    nfe.DetDi.AdicionaDado(QStringLiteral("nDI"), QStringLiteral("12"));
+    ctx.GravaDetProdNfeDI();
+
+    auto coluna = [&](const char* tabela, const char* col) {
+        QStringList l;
+        for (const auto* linha : sink.DaTabela(QLatin1String(tabela))) {
+            const fb::Value v = linha->Valor(QLatin1String(col));
+            l << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        }
+        return l;
+    };
+    EXPECT_EQ(coluna("X321_DUPLICATAS", "dVenc"), (QStringList{"04/05/2011", "<null>"}));
+    EXPECT_EQ(coluna("X321_DUPLICATAS", "nDup"), (QStringList{"001", "002"}));
+    EXPECT_EQ(coluna("X315_TRANSP_VOL", "marca"), (QStringList{"ACME", "<null>", "ZETA"}));
+    EXPECT_EQ(coluna("X315_TRANSP_VOL", "qVol"), (QStringList{"1", "2", "<null>"}));
+    EXPECT_EQ(coluna("X112_PROD_DI", "xLocDesemb"), (QStringList{"SANTOS", "<null>"}));
+    EXPECT_EQ(coluna("X112_PROD_DI", "CODIGO"), (QStringList{"1", "2"}));
+}
+
+}  // namespace
