@@ -56,7 +56,10 @@ SinkArmazemXml::SinkArmazemXml(Tdmxmlfb2& modulo) : modulo_(modulo) {}
 
 SinkArmazemXml::~SinkArmazemXml() = default;
 
-void SinkArmazemXml::Descarta() { comandos_.clear(); }
+void SinkArmazemXml::Descarta() {
+    comandos_.clear();
+    valores_.clear();
+}
 
 QString SinkArmazemXml::Identidade() const { return modulo_.db.params().databaseName; }
 
@@ -114,12 +117,25 @@ qint64 SinkArmazemXml::Valor(const QString& sql) {
     return n;
 }
 
+qint64 SinkArmazemXml::ValorPreparado(const QString& sql) {
+    std::unique_ptr<fb::Query>& q = valores_[sql];
+    if (!q) {
+        q = std::make_unique<fb::Query>(modulo_.db, &modulo_.tr);
+        q->setSql(sql);
+    }
+    q->ExecSQL();
+    const qint64 n = !q->Active() || q->IsEmpty() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsInt64();
+    q->Close();
+    return n;
+}
+
 qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
-    return Rotinasfirebird::ProximoCodigo(modulo_.proc(), tabela);
+    // The table's key procedure, PROC_GEN_<table>, kept prepared.
+    return ValorPreparado(QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(tabela));
 }
 
 qint64 SinkArmazemXml::ProximoCodigoNota() {
-    return Valor(QStringLiteral("SELECT GEN_ID(") + NomeGeradorNotas() + QStringLiteral(", 1) FROM RDB$DATABASE"));
+    return ValorPreparado(QStringLiteral("SELECT GEN_ID(") + NomeGeradorNotas() + QStringLiteral(", 1) FROM RDB$DATABASE"));
 }
 
 void SinkArmazemXml::AcertaGerador(const QString& tabela) {

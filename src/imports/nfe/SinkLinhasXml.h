@@ -112,7 +112,10 @@ private:
     };
     Comando& Prepara(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos);
     qint64 Valor(const QString& sql);
+    // A one-value query kept prepared under its text.
+    qint64 ValorPreparado(const QString& sql);
 
     Tdmxmlfb2& modulo_;
     std::map<QString, Comando> comandos_;
+    std::map<QString, std::unique_ptr<fb::Query>> valores_;
 };
