@@ -4,6 +4,7 @@
 // and into a store; beside the same values bound by hand on the same prepared
 // statements (the store sink without the records). Goal: the records' store
 // path within 10 % of the values bound by hand.
+#include "ArmazemBench.h"
 #include "fb/Database.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
@@ -78,24 +79,7 @@ void Nota(ContextoImportacaoXml& ctx) {
     ctx.GravaCobrDupNfe();
 }
 
-struct Armazem {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    std::unique_ptr<Tdmxmlfb2> xml;
-    Armazem() {
-        qputenv("BREVANTON_PASTA_APLICACAO", dir.path().toLocal8Bit());
-        fb::Database db;
-        fb::ConnectParams p;
-        p.databaseName = dir.filePath("AUD.GDB");
-        db.setParams(p);
-        db.Create();
-        db.Close();
-        VarDbImpXML2.Diretorio = dir.path();
-        VarDbImpXML2.NomeArquivo = "AUD.GDB";
-        VarDbImpXML2.Usuario = "SYSDBA";
-        xml = std::make_unique<Tdmxmlfb2>();
-        xml->AbreBancoDeDados();
-    }
-};
+using Armazem = ArmazemBench;
 
 void Memoria(benchmark::State& state) {
     SinkMemoriaXml sink;

@@ -3,6 +3,7 @@
 // note in fifty), in 100 batches of 1,000 notes: the full fetch of
 // VIEW_TABNOTAS beside X001_IDE alone, and the notes of one batch as the
 // import window lists them. Goal: the view within 3 times the table.
+#include "ArmazemBench.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -21,24 +22,9 @@ namespace {
 
 constexpr int kNotas = 100000;
 
-struct Armazem {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    std::unique_ptr<Tdmxmlfb2> xml;
+struct Armazem : ArmazemBench {
     Armazem() {
-        qputenv("BREVANTON_PASTA_APLICACAO", dir.path().toLocal8Bit());
-        {
-            fb::Database db;
-            fb::ConnectParams p;
-            p.databaseName = dir.filePath("AUD.GDB");
-            db.setParams(p);
-            db.Create();
-            db.Close();
-        }
-        VarDbImpXML2.Diretorio = dir.path();
-        VarDbImpXML2.NomeArquivo = "AUD.GDB";
-        VarDbImpXML2.Usuario = "SYSDBA";
-        xml = std::make_unique<Tdmxmlfb2>();
-        if (!xml->AbreBancoDeDados()) return;
+        if (!xml->BancoConectado()) return;
         xml->db.ExecuteImmediate(QString(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE K VARCHAR(44); BEGIN "
             "WHILE (I <= %1) DO BEGIN "

@@ -1,6 +1,7 @@
 #include "imports/nfe/TXmlBaseTxt2.h"
 
 #include "app/Rotinasgerais.h"
+#include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
@@ -84,7 +85,7 @@ void TXmlBaseTxt2::AdicionaDado(const QString& nome, const QString& valor) {
             break;
         }
         case TipoDataXml:
-            Valores[i] = Cp1252(valor.mid(8, 2) + QLatin1Char('/') + valor.mid(5, 2) + QLatin1Char('/') + valor.left(4));
+            Valores[i] = Cp1252(ConverteDataXml(valor));
             break;
         default: Valores[i] = Cp1252(RetiraAspas(valor)); break;
     }
@@ -105,25 +106,6 @@ QString TXmlBaseTxt2::PegaValor(const QString& nome) const {
 }
 
 namespace {
-
-// The 'mm/dd/yyyy' text of a held dd/mm/yyyy date; empty for a value that
-// the literal writes as NULL; ok false for one that is no date.
-QString DataGravada(const QString& valor, bool& ok) {
-    ok = true;
-    QString literal;
-    try {
-        literal = TrataDataFirebird(valor);
-    } catch (const std::exception&) {
-        ok = false;
-        return {};
-    }
-    if (literal == QLatin1String("NULL") || Trim(literal) == QLatin1String("NULL")) return {};
-    if (literal.size() < 3) {
-        ok = false;
-        return {};
-    }
-    return literal.mid(1, literal.size() - 2);
-}
 
 // The exact number a numeric literal stands for; false when it has more
 // digits than a 64-bit integer holds.
@@ -152,72 +134,81 @@ QString LiteralCampoXml(int tipo, const QString& valor) {
     }
 }
 
+QString TXmlBaseTxt2::LiteralDaColuna(qsizetype i, bool& dataIlegivel) const {
+    dataIlegivel = false;
+    try {
+        return LiteralCampoXml(TiposCampos[size_t(i)], Valores[i]);
+    } catch (const std::exception&) {
+        // A date that cannot be read is stored as NULL and named in the
+        // file's log; any other failure is the row's.
+        if (TiposCampos[size_t(i)] != TipoDataXml) throw;
+        dataIlegivel = true;
+        return QStringLiteral("NULL");
+    }
+}
+
 void TXmlBaseTxt2::MontaInsert(const QString& idNota) {
     LinhasSql.clear();
+    literais_.clear();
+    datasIlegiveis_.clear();
     LinhasSql << QStringLiteral("INSERT INTO ") + NomeTabela + QStringLiteral(" ( ");
     AdicionaDado(QStringLiteral("Id"), idNota);
     const qsizetype n = Campos.size();
-    for (qsizetype i = 0; i < n; ++i) LinhasSql << Campos[i] + (i + 1 < n ? QStringLiteral(",") : QString());
+    for (qsizetype i = 0; i < n; ++i) LinhasSql << (i + 1 < n ? Campos[i] + QLatin1Char(',') : Campos[i]);
     LinhasSql << QStringLiteral(" ) values ( ");
     for (qsizetype i = 0; i < n; ++i) {
-        QString literal;
-        try {
-            literal = LiteralCampoXml(TiposCampos[size_t(i)], Valores[i]);
-        } catch (const std::exception&) {
-            // A date that cannot be read is stored as NULL (see
-            // ValoresGravados); any other failure is the row's.
-            if (TiposCampos[size_t(i)] != TipoDataXml) throw;
-            literal = QStringLiteral("NULL");
-        }
-        LinhasSql << literal + (i + 1 < n ? QStringLiteral(",") : QString());
+        bool ilegivel = false;
+        literais_ << LiteralDaColuna(i, ilegivel);
+        if (ilegivel) datasIlegiveis_ << i;
+        LinhasSql << (i + 1 < n ? literais_.last() + QLatin1Char(',') : literais_.last());
     }
     LinhasSql << QStringLiteral(" ); ");
 }
 
-std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const {
+std::vector<fb::Value> TXmlBaseTxt2::ValoresDosLiterais(const QStringList& literais, const QList<qsizetype>& ilegiveis,
+                                                        QStringList& avisos) const {
+    // What the row stores is what its literal stands for: the text between
+    // the apostrophes (apostrophes never remain inside: text values lose
+    // them, dates have none) or the exact number.
     std::vector<fb::Value> r;
-    r.reserve(size_t(Campos.size()));
-    for (qsizetype i = 0; i < Campos.size(); ++i) {
-        const QString& v = Valores[i];
-        switch (TiposCampos[size_t(i)]) {
-            case TipoDataXml: {
-                bool ok = true;
-                const QString d = DataGravada(v, ok);
-                if (!ok)
-                    avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": data ilegível '") + v +
-                                  QStringLiteral("' gravada como NULL");
-                r.push_back(d.isEmpty() ? fb::Value() : fb::Value(d));
-                break;
-            }
-            case TipoDecimalXml:
-            case TipoInteiroXml: {
-                const QString literal = TrataNumeroFirebird(v);
-                fb::Decimal d;
-                if (literal == QLatin1String("NULL"))
-                    r.push_back(fb::Value());
-                else if (NumeroDoLiteral(literal, d))
-                    r.push_back(fb::Value(d));
-                else
-                    throw std::runtime_error(
-                        (NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número grande demais: ") + v)
-                            .toStdString());
-                break;
-            }
-            default: {
-                const QString t = TrocaApostrofos(v);
-                r.push_back(Trim(t).isEmpty() ? fb::Value() : fb::Value(t));
-                break;
-            }
+    r.reserve(size_t(literais.size()));
+    for (qsizetype i = 0; i < literais.size(); ++i) {
+        const QString& l = literais[i];
+        if (Trim(l) == QLatin1String("NULL")) {
+            r.push_back(fb::Value());
+        } else if (l.startsWith(QLatin1Char('\''))) {
+            r.push_back(fb::Value(l.mid(1, l.size() - 2)));
+        } else {
+            fb::Decimal d;
+            if (!NumeroDoLiteral(l, d))
+                throw std::runtime_error(
+                    (NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número grande demais: ") + Valores[i])
+                        .toStdString());
+            r.push_back(fb::Value(d));
         }
     }
+    for (qsizetype i : ilegiveis)
+        avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": data ilegível '") + Valores[i] +
+                      QStringLiteral("' gravada como NULL");
     return r;
+}
+
+std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const {
+    QStringList literais;
+    QList<qsizetype> ilegiveis;
+    for (qsizetype i = 0; i < Campos.size(); ++i) {
+        bool ilegivel = false;
+        literais << LiteralDaColuna(i, ilegivel);
+        if (ilegivel) ilegiveis << i;
+    }
+    return ValoresDosLiterais(literais, ilegiveis, avisos);
 }
 
 bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
     try {
         MontaInsert(sink.IdNotaAtual());
         QStringList avisos;
-        const std::vector<fb::Value> valores = ValoresGravados(avisos);
+        const std::vector<fb::Value> valores = ValoresDosLiterais(literais_, datasIlegiveis_, avisos);
         sink.GravaLinha(NomeTabela, Campos, TiposCampos, valores, avisos);
         sink.Avisa(avisos);
     } catch (const ErroGravacaoXml&) {

@@ -131,6 +131,13 @@ protected:
 private:
     int Indice(const QString& nome) const;
     QString Cp1252(const QString& valor);
+    QString LiteralDaColuna(qsizetype i, bool& dataIlegivel) const;
+    std::vector<fb::Value> ValoresDosLiterais(const QStringList& literais, const QList<qsizetype>& ilegiveis,
+                                              QStringList& avisos) const;
+    // The literals of the last MontaInsert, and the columns whose date could
+    // not be read.
+    QStringList literais_;
+    QList<qsizetype> datasIlegiveis_;
 
     const DefRegistroXml* definicao_;
     QHash<QString, int> indices_;
