@@ -246,6 +246,18 @@ TEST(XmlReaderState, FileDatesAndMarks) {
     EXPECT_EQ(ctx.IdInfProtAtualXml, S("0"));
     EXPECT_EQ(ctx.ItemAtualXml, 0);
 
+    // Characters that cp1252 cannot hold become '?' and are counted for the
+    // file, in the records and in the unexpected-node rows alike.
+    nfe.Emit.AdicionaDado(S("XNOME"), S("ALFA \xe4\xb8\xad"));
+    EXPECT_EQ(nfe.Emit.PegaValor(S("XNOME")), S("ALFA ?"));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<t>\xe4\xb8\xad\xe4\xb8\xad</t>"));
+    ctx.GravaNaoPrevisto(S("PegaEmitNfe"), doc.child("t"));
+    EXPECT_EQ(Texto(sink.Linhas.back().Valor(S("NODE_TEXT"))), S("??"));
+    EXPECT_EQ(ctx.CaracteresTrocadosArquivo(), 3);
+    ctx.AtribuiArquivoAtualXml(S("/dados/XML"), S("b.xml"));
+    EXPECT_EQ(ctx.CaracteresTrocadosArquivo(), 0);
+
     const struct {
         const char* texto;
         const char* data;
