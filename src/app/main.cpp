@@ -23,9 +23,13 @@
 #include "records/Tdmdbemp_2.h"
 #include "records/Tdmoutrodb.h"
 #include "seed/TFrSimplesNacional.h"
+#include "ui/TerminationSignals.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -36,11 +40,30 @@ void MostraExcecao(const QString& texto) {
     QMessageBox::critical(FrInicial, QApplication::applicationName(), texto);
 }
 
+// SIGINT, SIGTERM or SIGHUP: the main window closes through its normal
+// closing steps (parameters written back, databases closed). A modal window
+// open at that moment is dismissed first, as if the user had cancelled it.
+void EncerraPorSinal() {
+    static int tentativas = 0;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && tentativas < 100) {
+        ++tentativas;
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        else modal->close();
+        QTimer::singleShot(20, qApp, &EncerraPorSinal);
+        return;
+    }
+    if (FrInicial) FrInicial->close();
+    else QCoreApplication::quit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any other thread exists (see TerminationSignals).
+    ui::TerminationSignals::Block();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevanton2"));
+    ui::TerminationSignals::Install([](int) { EncerraPorSinal(); }, &app);
     try {
         // The long-lived windows and data modules, once, in their fixed order;
         // the main window is the first and so the main form. Its constructor
@@ -120,6 +143,10 @@ int main(int argc, char** argv) {
                                                           FrDlgMesAnoFis2})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicial->showMaximized();
+        // For programs that drive this one from outside (the tests): ENTRAR is
+        // pressed as soon as the loop runs.
+        if (qEnvironmentVariableIntValue("BREVANTON_ENTRAR_AO_INICIAR") == 1)
+            QTimer::singleShot(0, FrInicial, [] { FrInicial->Button21->click(); });
         // The program's result is 0 however the loop ended.
         QApplication::exec();
 
