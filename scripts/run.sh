@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and starts Brevanton2 (embedded Firebird,
-# data under the program folder unless BREVANTON_PASTA_APLICACAO names one).
+# Installs what is needed, builds and starts Brevanton2 (embedded Firebird).
+# The program folder, where the settings file, the databases (DADOS2) and
+# the working folders live, is BREVANTON_PASTA_APLICACAO, by default
+# $HOME/Brevanton2: outside the build tree, so a clean build keeps the data.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD_DIR:-$(pwd)/build}
@@ -14,4 +16,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "(or start it under a virtual display: xvfb-run $0)" >&2
     exit 1
 fi
+export BREVANTON_PASTA_APLICACAO=${BREVANTON_PASTA_APLICACAO:-$HOME/Brevanton2}
+mkdir -p "$BREVANTON_PASTA_APLICACAO"
+echo "Program folder (settings and databases): $BREVANTON_PASTA_APLICACAO"
 exec "$BUILD/bin/Brevanton2" "$@"

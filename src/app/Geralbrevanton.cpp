@@ -13,6 +13,9 @@
 #include "ui/Dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTableWidget>
 
@@ -55,6 +58,16 @@ void GravaSaldo(const QString& nome, double valor) {
 }  // namespace
 
 QString DirPreencheTabelas() { return MontaCaminho(DiretorioAplicacao(), QStringLiteral("PreencheTabelas")); }
+
+QString ArquivoSemente(const QString& subpasta, const QString& nome) {
+    auto emPasta = [&](const QString& raiz) {
+        return LocalizaCaminho(subpasta.isEmpty() ? raiz : MontaCaminho(raiz, subpasta), nome);
+    };
+    const QString proprio = emPasta(DiretorioAplicacao());
+    if (QFileInfo::exists(proprio)) return proprio;
+    const QString instalado = emPasta(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    return QFileInfo::exists(instalado) ? instalado : proprio;
+}
 
 QString VersaoAplicacao() { return QStringLiteral("2.0009"); }
 

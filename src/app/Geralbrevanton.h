@@ -360,6 +360,12 @@ inline const QString NCM_7_ITEM = QStringLiteral("NCM_7_ITEM");
 // PastaPreencheTabelas). The program folder is known only once the
 // application object exists, so the path is worked out when asked for.
 QString DirPreencheTabelas();
+// A seed file the fills read: `nome` in the folder `subpasta` of the program
+// folder (empty: the program folder itself), found without regard to case.
+// The program folder's own copy wins; when it has none, the copy installed
+// beside the executable is used. When neither exists, the program folder's
+// path is returned, so that a message names where the file belongs.
+QString ArquivoSemente(const QString& subpasta, const QString& nome);
 
 // Read from the PreencheTabelas folder by the table-filling routines.
 inline const QString ArqTabProcTipo = QStringLiteral("TabProcTipo.txt");

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -42,6 +43,7 @@
 
 #include <ostream>
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -95,8 +97,8 @@ struct Programa {
     std::unique_ptr<TFrAguarde> aguarde;
     std::unique_ptr<TFrSelServico> sel;
 
-    Programa() {
-        CopiaRecursos();
+    explicit Programa(bool copiaRecursos = true) {
+        if (copiaRecursos) CopiaRecursos();
         servico = TInfServico();
         OrgaoAtual = TInfOrgao();
         UsuarioAtual = TInfUsuario();
@@ -212,6 +214,7 @@ TEST(MainWindowEntering, FirstStartCreatesTheDatabaseAndLeadsThroughOfficeAndUse
             if (esperadas.contains(l)) minhas << l;
         EXPECT_EQ(minhas, esperadas) << linhas.join(" | ").toStdString();
         EXPECT_EQ(linhas.first(), "PREPARANDO DADOS");
+        EXPECT_EQ(w.TextoPainelStatus(0), "LOCALHOST");
         EXPECT_EQ(w.TextoPainelStatus(1), arquivoDb);
         EXPECT_EQ(ListaRelatorios.Count(), 20);
         EXPECT_FALSE(w.StringGrid1->isVisibleTo(w.TabSheet8_5));
@@ -455,6 +458,65 @@ TEST(MainWindowEntering, TheVersionQuestionNeitherPretendsAnUpdateNorWritesBackO
     }
     EXPECT_EQ(ValorNoArquivo(arquivoDb, "SELECT COUNT(*) FROM PARAMETROS WHERE NOME = 'NAO_GRAVAR'"), "0");
     EXPECT_EQ(ValorNoArquivo(arquivoDb, "SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'VERSAO_APL'"), "0.9");
+}
+
+// The first run of a program on an empty folder, killed right after ENTRAR
+// (no closing step runs). Started as a process of its own by the test below.
+TEST(DISABLED_MainWindowFirstRun, EntersAndIsKilled) {
+    Programa p;
+    p.entra();
+    ASSERT_EQ(p.consulta("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'DataIniAPDataEmissao'"),
+              "01/01/2016");
+    ::raise(SIGKILL);
+}
+
+// The version rows are written with the new database's first rows: a first
+// run killed after ENTRAR (which had written DataIniAPDataEmissao at once)
+// leaves a database the next start enters without the version question.
+TEST(MainWindowEntering, AFirstRunKilledAfterEnteringLeavesNoVersionQuestion) {
+    testsupport::ProgramFolder pasta;
+    QProcess primeira;
+    primeira.setProcessChannelMode(QProcess::MergedChannels);
+    primeira.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_MainWindowFirstRun.*"});
+    ASSERT_TRUE(primeira.waitForFinished(240000));
+    const std::string saida = primeira.readAll().toStdString();
+    ASSERT_EQ(primeira.exitStatus(), QProcess::CrashExit) << saida;
+    ASSERT_NE(saida.find("[ RUN      ] DISABLED_MainWindowFirstRun.EntersAndIsKilled"), std::string::npos) << saida;
+    ASSERT_EQ(saida.find("Failure"), std::string::npos) << saida;
+
+    Programa p;
+    p.entra();
+    EXPECT_TRUE(p.dialogos.questions().isEmpty()) << p.dialogos.questions().join(" | ").toStdString();
+    EXPECT_EQ(p.janela->PaginaAtual(), "TabSheet8_2");
+    EXPECT_EQ(p.encerramentosJanela, 0);
+    EXPECT_EQ(p.consulta("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'VERSAO_APL'"), "1.0.1");
+    EXPECT_EQ(p.consulta("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 2 AND NOME = 'VERSAO_EMP'"), "1.0.0");
+}
+
+// A new program folder holds no seed files: the fills take the ones beside
+// the executable, and a file the folder has of its own wins.
+TEST(MainWindowEntering, ANewProgramFolderWithoutSeedFilesEntersWithTheInstalledOnes) {
+    testsupport::ProgramFolder pasta;
+    {
+        QDir().mkpath(pasta.file("PreencheTabelas"));
+        QFile tipos(pasta.file("PreencheTabelas/TabProcTipo.txt"));
+        ASSERT_TRUE(tipos.open(QIODevice::WriteOnly));
+        tipos.write("TIPO DA CASA\r\n");
+    }
+    Programa p(false);
+    p.entra();
+    EXPECT_EQ(p.janela->PaginaAtual(), "TabSheet8_2");
+    EXPECT_TRUE(p.relatos.isEmpty()) << p.relatos.join(" | ").toStdString();
+    // The own file: one row. The installed samples: the NCM sections, the
+    // Annex I validity and the required documents are there.
+    EXPECT_EQ(p.consulta("SELECT COUNT(*) FROM VIST_PROC_TIPOS"), "1");
+    EXPECT_EQ(p.consulta("SELECT MIN(DESCRICAO) FROM VIST_PROC_TIPOS"), "TIPO DA CASA");
+    for (const char* tabela : {"AA0120NCM_SECOES", "AA0140MVA_VIGENCIA", "AA0101_DOC_EXIG_IT"})
+        EXPECT_NE(p.consulta(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), "0") << tabela;
+    // Nothing was copied into the program folder.
+    EXPECT_FALSE(QFileInfo::exists(pasta.file("NOVO_NCM_TABELAS_COMPLETO.TXT")));
+    EXPECT_FALSE(QFileInfo::exists(pasta.file("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")));
 }
 
 TEST(MainWindowEntering, RestoresTheLastAuditSelectionOnlyWhenTheRegistersStillHoldIt) {

@@ -3,6 +3,7 @@
 #include "app/Rotinasgerais.h"
 #include "db/application/AplTabelasRegistro.h"
 #include "db/application/AplTabelasImportacao.h"
+#include "db/schema/CriacaoExclusiva.h"
 #include "fb/Catalog.h"
 #include "records/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
@@ -188,10 +189,12 @@ bool TIbTabFiscalApl::VerificaTabelas() {
     return true;
 }
 
-void TIbTabFiscalApl::CriaBancoDeDados() {
+void TIbTabFiscalApl::CriaBancoDeDados() { criaBancoEm(NomeBancoDeDados()); }
+
+void TIbTabFiscalApl::criaBancoEm(const QString& arquivo) {
     db->Close();
     fb::ConnectParams p = db->params();
-    p.databaseName = NomeBancoDeDados();
+    p.databaseName = arquivo;
     p.user = user;
     p.password = pass;
     p.pageSize = 4096;
@@ -201,6 +204,31 @@ void TIbTabFiscalApl::CriaBancoDeDados() {
     db->Create();
     if (!tr->InTransaction()) tr->StartTransaction();
     criaTabelas = true;
+}
+
+void TIbTabFiscalApl::constroiBancoNovo(const QString& arquivo) {
+    criaBancoEm(arquivo);
+    // Built with forced writes off; they are back on before the file is
+    // handed out, also when the creation fails half-way.
+    schema::SetForcedWrites(db->params(), false);
+    try {
+        Reconecta();
+        CriaTabelas();
+        if (PreparaBancoNovo) PreparaBancoNovo();
+        if (tr->InTransaction()) tr->Commit();
+        if (ibsql) ibsql->Close();
+        if (qr) qr->Close();
+        db->Close();
+    } catch (...) {
+        try {
+            if (tr->InTransaction()) tr->Rollback();
+            db->Close();
+            schema::SetForcedWrites(db->params(), true);
+        } catch (...) {
+        }
+        throw;
+    }
+    schema::SetForcedWrites(db->params(), true);
 }
 
 void TIbTabFiscalApl::Reconecta() {
@@ -247,25 +275,22 @@ void TIbTabFiscalApl::AbreBancoDeDados() {
     }
 
     if (criar) {
-        CriaBancoDeDados();
-        // Built with forced writes off; they are back on before the file is
-        // handed out, also when the creation fails half-way.
-        schema::SetForcedWrites(db->params(), false);
-        Reconecta();
-        try {
-            CriaTabelas();
-        } catch (...) {
-            try {
-                db->Close();
-                schema::SetForcedWrites(db->params(), true);
-            } catch (...) {
-            }
-            throw;
+        bool criou = true;
+        if (LocalHost()) {
+            // Exclusive: another copy of the program pressing ENTRAR on the
+            // same folder waits, then opens the file this one built.
+            criou = schema::CriaArquivoExclusivo(nome, [this](const QString& temporario) { constroiBancoNovo(temporario); });
+        } else {
+            constroiBancoNovo(nome);
         }
-        schema::SetForcedWrites(db->params(), true);
-        Reconecta();
-        ui::ShowMessage(QStringLiteral("banco de dados ") + nome + QStringLiteral(" criado"));
-        return;
+        db->setParams(p);
+        db->Open();
+        tr->StartTransaction();
+        criaTabelas = criou;
+        if (criou) {
+            ui::ShowMessage(QStringLiteral("banco de dados ") + nome + QStringLiteral(" criado"));
+            return;
+        }
     }
     if (!tr->InTransaction()) tr->StartTransaction();
     VerificaTabelas();

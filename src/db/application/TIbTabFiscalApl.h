@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,8 +60,18 @@ public:
     QStringList TabEsperadas;
     // Set when this open created the database file.
     bool criaTabelas = false;
+    // Run on a new local database while it is still being built, under its
+    // temporary name and before any other process can open it: the data
+    // module writes its first rows here, so that the file is never seen
+    // without them.
+    std::function<void()> PreparaBancoNovo;
 
 private:
+    // Creates the file `arquivo`, builds every domain and table in it with
+    // forced writes off, runs PreparaBancoNovo, commits and detaches with
+    // forced writes on again (also when the build fails).
+    void constroiBancoNovo(const QString& arquivo);
+    void criaBancoEm(const QString& arquivo);
     // Commits, closes and opens db again and starts tr.
     void Reconecta();
 };

@@ -106,7 +106,7 @@ QString Tdmdbapl::PastaBancoDeDados() const { return PastaDados2(true); }
 
 QString Tdmdbapl::CaminhoBancoDeDados() const { return MontaCaminho(PastaBancoDeDados(), NomeArquivoBancoDeDados()); }
 
-QString Tdmdbapl::Servidor() const { return QString(); }
+QString Tdmdbapl::Servidor() const { return servico.HostArmazenado(); }
 
 QString Tdmdbapl::Usuario() const { return QStringLiteral("SYSDBA"); }
 
@@ -131,7 +131,17 @@ void Tdmdbapl::AbreBancoDeDados() {
         b.AtribuiHost(Servidor());
         b.AtribuiNomeBancoDeDados(NomeArquivoBancoDeDados());
         b.AtribuiDirBancoDeDados(PastaBancoDeDados());
+        // A new file gets its first rows, the version rows of PARAMETROS
+        // among them, before it takes its name: a first run that ends badly
+        // and a second copy of the program both find them.
+        b.PreparaBancoNovo = [this] {
+            AdaptaBancoDeDados();
+            PreencheTabelas();
+            CarregaParametros();
+            GravaParametros();
+        };
         b.AbreBancoDeDados();
+        b.PreparaBancoNovo = nullptr;
 
         AcrescentaMensagemAguarde(QStringLiteral("adapta banco de dados"));
         AdaptaBancoDeDados();
@@ -141,9 +151,11 @@ void Tdmdbapl::AbreBancoDeDados() {
 
         CarregaParametros();
     } catch (const std::exception& e) {
+        IbTabFiscalApl().PreparaBancoNovo = nullptr;
         if (MostraErro) MostraErro(QStringLiteral("ERRO ROTINA Tdmdbapl::AbreBancoDeDados: \n") + MensagemDe(e));
         if (EncerraAplicacao) EncerraAplicacao();
     } catch (...) {
+        IbTabFiscalApl().PreparaBancoNovo = nullptr;
         if (MostraErro) MostraErro(QStringLiteral("ERRO ROTINA Tdmdbapl::AbreBancoDeDados: \nerro desconhecido"));
         if (EncerraAplicacao) EncerraAplicacao();
     }

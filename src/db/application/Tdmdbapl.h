@@ -50,7 +50,8 @@ public:
     // The data root + DADOS2, created when missing.
     QString PastaBancoDeDados() const;
     QString CaminhoBancoDeDados() const;
-    // Always empty: the database is reached by its file path.
+    // The current service's server name: "LOCALHOST" once ENTRAR set it,
+    // empty before. A local name opens the file by its path.
     QString Servidor() const;
     QString Usuario() const;
     // [PARAMETROS] SENHA_DB of the settings file; empty when absent.

@@ -121,7 +121,7 @@ void Passo(const QString& tabela, F&& corpo) {
 // The lines of a file of the fill folder; empty when the file is missing.
 QStringList LinhasArquivoPreenche(const QString& nome) {
     QStringList linhas;
-    const QString caminho = LocalizaCaminho(DirPreencheTabelas(), nome);
+    const QString caminho = ArquivoSemente(QStringLiteral("PreencheTabelas"), nome);
     if (Rotinasgerais::ExisteArquivo(caminho)) PreencheTabelasApl::LeLinhasArquivo(caminho, linhas);
     return linhas;
 }
@@ -284,7 +284,7 @@ void Tdmdbapl::AcertaGeneratorsNcm() {
 
 void Tdmdbapl::PreencheTabelasNCM() {
     int fase = 1;
-    const QString caminho = LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), ArqNovoNcmTabelasCompleto);
+    const QString caminho = ArquivoSemente(QString(), ArqNovoNcmTabelasCompleto);
     try {
         fase = 2;
         fb::Query q(db, &tr);
@@ -350,7 +350,7 @@ void Tdmdbapl::PreencheTabelasNCM() {
 
 void Tdmdbapl::PreencheTabelasMva() {
     int fase = 1;
-    const QString caminho = LocalizaCaminho(PastaPreencheTabelas(), ArqAnexoICompleto2);
+    const QString caminho = ArquivoSemente(QStringLiteral("PreencheTabelas"), ArqAnexoICompleto2);
     try {
         fase = 2;
         fb::Query q(db, &tr);
@@ -570,7 +570,7 @@ void Tdmdbapl::PreencheTabelas() {
     // Required documents: group;description, from the program folder.
     if (TabelaVazia(q, AA0101_DOC_EXIG_IT)) {
         Passo(AA0101_DOC_EXIG_IT, [&] {
-            const QString caminho = LocalizaCaminho(Rotinasgerais::DiretorioAplicacao(), ArqDocExigItens);
+            const QString caminho = ArquivoSemente(QString(), ArqDocExigItens);
             if (!Rotinasgerais::ExisteArquivo(caminho)) {
                 ui::ShowMessage(QStringLiteral("arquivo ") + caminho +
                                 QStringLiteral(" não encontrado para preencher os dados"));

@@ -1,6 +1,7 @@
 #include "db/audit/TIbTabFiscal.h"
 
 #include "app/Rotinasfirebird.h"
+#include "db/schema/CriacaoExclusiva.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrMensBrevanton2.h"
 #include "db/audit/AudTabelas.h"
@@ -132,22 +133,57 @@ void TIbTabFiscal::AbreBancoDeDados() {
         db->Open();
     } catch (const fb::Error& e) {
         if (!fb::Database::FileMissing(NomeBancoDeDados(), &e)) throw;
-        CriaBancoDeDados();
-        // Built with forced writes off (every table is a few commits of its
-        // own); the caller turns them back on with LigaGravacaoForcada once
-        // it has prepared the file. A creation that fails half-way gets them
-        // back at once.
-        schema::SetForcedWrites(db->params(), false);
-        Reconecta();
-        criouBanco = true;
-        try {
-            CriaTabelas();
-        } catch (...) {
+        if (!LocalHost()) {
+            CriaBancoDeDados();
+            // Built with forced writes off (every table is a few commits of
+            // its own); the caller turns them back on with
+            // LigaGravacaoForcada once it has prepared the file. A creation
+            // that fails half-way gets them back at once.
+            schema::SetForcedWrites(db->params(), false);
+            Reconecta();
+            criouBanco = true;
             try {
-                LigaGravacaoForcada();
+                CriaTabelas();
             } catch (...) {
+                try {
+                    LigaGravacaoForcada();
+                } catch (...) {
+                }
+                throw;
             }
-            throw;
+        } else {
+            // Built under a temporary name (forced writes off, as above) and
+            // detached before it takes its own; another program creating the
+            // same file waits and then opens the finished one. A build that
+            // fails leaves no file.
+            auto constroi = [this](const QString& temporario) {
+                fb::ConnectParams p = Parametros();
+                p.databaseName = temporario;
+                db->setParams(p);
+                db->Create();
+                try {
+                    schema::SetForcedWrites(db->params(), false);
+                    Reconecta();
+                    CriaTabelas();
+                    if (tr->InTransaction()) tr->Commit();
+                    db->Close();
+                } catch (...) {
+                    try {
+                        db->Close();
+                    } catch (...) {
+                    }
+                    throw;
+                }
+            };
+            const bool criou = schema::CriaArquivoExclusivo(NomeBancoDeDados(), constroi);
+            db->setParams(Parametros());
+            db->Open();
+            if (!tr->InTransaction()) tr->StartTransaction();
+            if (!criou) {
+                VerificaTabelas();
+                return;
+            }
+            criouBanco = true;
         }
         ui::ShowMessage(QStringLiteral("banco de dados ") + NomeBancoDeDados() + QStringLiteral(" criado"));
         return;

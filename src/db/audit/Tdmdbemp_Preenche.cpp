@@ -40,7 +40,7 @@ QString Lit(const QString& s) { return Rotinasgerais::TrataStringFirebird(s); }
 // The non-empty lines of a fill-folder file (cp1252); empty when the file is
 // missing.
 QStringList LinhasArquivo(const QString& nome) {
-    const QString caminho = LocalizaCaminho(Geralbrevanton::DirPreencheTabelas(), nome);
+    const QString caminho = Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), nome);
     QStringList linhas;
     if (!Rotinasgerais::ExisteArquivo(caminho)) return linhas;
     QFile f(caminho);

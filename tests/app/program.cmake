@@ -1,0 +1,8 @@
+brevanton_test(program_tests LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProgramRunTest.cpp
+  LIBS brevanton_core)
+# The tests start the real program and run the build's resource script.
+add_dependencies(program_tests Brevanton2)
+target_compile_definitions(program_tests PRIVATE
+  BREVANTON_CMAKE_COMMAND="${CMAKE_COMMAND}"
+  BREVANTON_COPY_RESOURCES_SCRIPT="${CMAKE_SOURCE_DIR}/cmake/CopyResources.cmake")

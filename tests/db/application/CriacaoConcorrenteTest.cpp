@@ -1,0 +1,174 @@
+// Two programs creating one database at the same moment: one builds it, the
+// other waits and opens the finished file; neither fails, and the file holds
+// every table and its first rows once. Each side is a process of its own:
+// this test program started again on one of the DISABLED_ tests below.
+
+#include "TestSupport.h"
+#include "app/Geralbrevanton.h"
+#include "db/application/TIbTabFiscalApl.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/audit/TIbTabFiscal.h"
+#include "fb/Catalog.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Starts this test program on one DISABLED_ test, in the program folder given.
+std::unique_ptr<QProcess> Inicia(const QString& teste, const QString& pasta) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("BREVANTON_PASTA_APLICACAO", pasta);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_CriacaoProcesso." + teste});
+    return p;
+}
+
+// Runs two processes at once and expects both to end well.
+void DoisAoMesmoTempo(const QString& teste, const QString& pasta) {
+    auto a = Inicia(teste, pasta);
+    auto b = Inicia(teste, pasta);
+    for (QProcess* p : {a.get(), b.get()}) {
+        ASSERT_TRUE(p->waitForFinished(240000));
+        const std::string saida = p->readAll().toStdString();
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << saida;
+        EXPECT_EQ(p->exitCode(), 0) << saida;
+        EXPECT_NE(saida.find("[  PASSED  ] 1 test"), std::string::npos) << saida;
+    }
+}
+
+fb::Database Abre(const QString& arquivo) {
+    fb::ConnectParams p;
+    p.databaseName = arquivo;
+    return fb::Database(p);
+}
+
+int Conta(fb::Database& db, const QString& sql) {
+    fb::Query q(db, &db.DefaultTransaction());
+    q.SQL() << sql;
+    q.Open();
+    const int n = q.Fields(0).AsInteger();
+    q.Close();
+    return n;
+}
+
+QStringList Faltando(const QStringList& esperadas, const QStringList& encontradas) {
+    QStringList f;
+    for (const QString& t : esperadas)
+        if (!encontradas.contains(t, Qt::CaseInsensitive)) f << t;
+    return f;
+}
+
+// Nothing of the build is left beside the database.
+QStringList Sobras(const QString& pasta) {
+    return QDir(pasta).entryList({"*.criando", "*.trava"}, QDir::Files | QDir::Hidden);
+}
+
+const char* kArquivoAud = "AUD00011222333000181_2012.gdb";
+
+}  // namespace
+
+// ---- the two sides -----------------------------------------------------------
+
+TEST(DISABLED_CriacaoProcesso, AbreOBancoDaAplicacao) {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    Tdmdbapl apl;
+    QStringList erros;
+    apl.MostraErro = [&](const QString& t) { erros << t; };
+    apl.EncerraAplicacao = [] {};
+    apl.AbreBancoDeDados();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+    ASSERT_TRUE(apl.db.Connected());
+    apl.FechaBancoDeDados();
+}
+
+TEST(DISABLED_CriacaoProcesso, AbreOBancoDeAuditoria) {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    fb::Database db;
+    TIbTabFiscal fiscal;
+    fiscal.AtribuiDb(&db);
+    fiscal.AtribuiTr(&db.DefaultTransaction());
+    fiscal.AtribuiDirBancoDeDados(qEnvironmentVariable("BREVANTON_PASTA_APLICACAO"));
+    fiscal.AtribuiNomeBancoDeDados(kArquivoAud);
+    fiscal.AbreBancoDeDados();
+    ASSERT_TRUE(db.Connected());
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+// ---- the race ----------------------------------------------------------------
+
+TEST(ConcurrentCreation, TwoProgramsEnteringAnEmptyFolderShareOneCompleteApplicationDatabase) {
+    testsupport::ProgramFolder pasta;
+    DoisAoMesmoTempo("AbreOBancoDaAplicacao", pasta.path());
+
+    const QString dados = pasta.file("DADOS2");
+    EXPECT_EQ(QDir(dados).entryList({"*.GDB"}, QDir::Files), QStringList{"BREVANTON2.GDB"});
+    EXPECT_TRUE(Sobras(dados).isEmpty()) << Sobras(dados).join(" ").toStdString();
+    fb::Database db = Abre(QDir(dados).filePath("BREVANTON2.GDB"));
+    db.Open();
+    const QStringList faltam = Faltando(IbTabFiscalApl().TabEsperadas, fb::catalog::TableNames(db));
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(" ").toStdString();
+    // The version rows and the reference rows, each once: the sample file of
+    // process types holds three lines.
+    EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'VERSAO_APL'"), 1);
+    EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM PARAMETROS WHERE GRUPO = 2 AND NOME = 'VERSAO_EMP'"), 1);
+    EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM VIST_PROC_TIPOS"), 3);
+    db.DefaultTransaction().Commit();
+    db.Close();
+}
+
+TEST(ConcurrentCreation, TwoProgramsOpeningOneNewAuditDatabaseShareOneCompleteFile) {
+    testsupport::ProgramFolder pasta;
+    DoisAoMesmoTempo("AbreOBancoDeAuditoria", pasta.path());
+
+    EXPECT_EQ(QDir(pasta.path()).entryList({"*.gdb"}, QDir::Files), QStringList{kArquivoAud});
+    EXPECT_TRUE(Sobras(pasta.path()).isEmpty()) << Sobras(pasta.path()).join(" ").toStdString();
+    fb::Database db = Abre(pasta.file(kArquivoAud));
+    db.Open();
+    const QStringList faltam = Faltando(TIbTabFiscal().TabEsperadas, fb::catalog::TableNames(db));
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(" ").toStdString();
+    db.Close();
+}
+
+// A build killed half-way leaves only its temporary file: the next program
+// finds no database, removes the remains and builds a complete one.
+TEST(ConcurrentCreation, TheRemainsOfAKilledBuildAreReplacedByAFullBuild) {
+    testsupport::ProgramFolder pasta;
+    const QString arquivo = pasta.file(kArquivoAud);
+    {
+        QFile resto(arquivo + ".criando");
+        ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
+        resto.write("meio banco");
+    }
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    fb::Database db;
+    TIbTabFiscal fiscal;
+    fiscal.AtribuiDb(&db);
+    fiscal.AtribuiTr(&db.DefaultTransaction());
+    fiscal.AtribuiDirBancoDeDados(pasta.path());
+    fiscal.AtribuiNomeBancoDeDados(kArquivoAud);
+    fiscal.AbreBancoDeDados();
+    ASSERT_TRUE(db.Connected());
+    EXPECT_TRUE(fiscal.CriouBancoDeDados());
+    EXPECT_TRUE(Faltando(fiscal.TabEsperadas, fb::catalog::TableNames(db)).isEmpty());
+    if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+    db.Close();
+    EXPECT_TRUE(Sobras(pasta.path()).isEmpty());
+}
