@@ -6,6 +6,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Error.h"
 #include "text/BrFormat.h"
+#include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -239,6 +240,7 @@ void CadastroPagina::PreparaTela(const QString& ordem) {
     tabela_->setIndexFieldNames(indice);
     tabela_->Open();
     tabela_->First();
+    limitaEdits();
     Grade->setDataSource(Fonte);
     if (def_.larguraMaxima > 0) Rotinasgerais::LimitaLarguraColsDBGrid(Grade, def_.larguraMaxima);
     if (AtivaPagina) AtivaPagina();
@@ -263,6 +265,37 @@ void CadastroPagina::Operacao(int op) {
     EditaDados();
 }
 
+void CadastroPagina::limitaEdits() {
+    for (int k = 0; k < tabela_->FieldCount(); ++k) {
+        const fb::FieldDef& d = tabela_->FieldDefs(k);
+        if (d.type != fb::FieldType::String || d.size <= 0) continue;
+        for (int i = 0; i < def_.colunas.size(); ++i) {
+            if (def_.colunas[i].nome.compare(d.name, Qt::CaseInsensitive) != 0) continue;
+            const int maximo = def_.colunas[i].maximo > 0 ? std::min(def_.colunas[i].maximo, d.size) : d.size;
+            Edits[i]->setMaxLength(maximo);
+        }
+    }
+}
+
+QString CadastroPagina::CaracteresSemLugar() const {
+    QStringList partes;
+    for (int i = 0; i < Edits.size(); ++i) {
+        if (def_.colunas[i].somenteLeitura) continue;
+        const QString fora = text::Cp1252::unencodable(Edits[i]->text());
+        if (fora.isEmpty()) continue;
+        QStringList caracteres;
+        for (qsizetype k = 0; k < fora.size(); ++k) {
+            const qsizetype n = fora.at(k).isHighSurrogate() && k + 1 < fora.size() ? 2 : 1;
+            caracteres << QStringLiteral("\"") + fora.mid(k, n) + QStringLiteral("\"");
+            k += n - 1;
+        }
+        partes << def_.colunas[i].rotulo + QLatin1Char(' ') + caracteres.join(QStringLiteral(", "));
+    }
+    if (partes.isEmpty()) return QString();
+    return QStringLiteral("O banco de dados não guarda estes caracteres (seriam gravados como \"?\"):\n") +
+           partes.join(QLatin1Char('\n')) + QStringLiteral("\nTroque-os antes de salvar.");
+}
+
 void CadastroPagina::EditaDados() {
     const bool formaC = def_.forma == Forma::C;
     if (formaC) {
@@ -281,6 +314,10 @@ void CadastroPagina::EditaDados() {
         for (QLineEdit* e : std::as_const(Edits)) e->clear();
         if (DepoisDePreencher) DepoisDePreencher(Op);
         Painel->setVisible(true);
+        if (QLineEdit* foco = def_.focoAdiciona.isEmpty() ? nullptr : Edit(def_.focoAdiciona)) {
+            foco->setFocus();
+            return;
+        }
         for (int i = 0; i < Edits.size(); ++i)
             if (Edits[i]->isEnabled()) {
                 Edits[i]->setFocus();
@@ -334,6 +371,14 @@ void CadastroPagina::localiza(const QString& chave) {
 void CadastroPagina::Salva() {
     const bool formaC = def_.forma == Forma::C;
     try {
+        // Text the databases cannot hold is named before anything is written.
+        if (Op == 1 || Op == 2) {
+            const QString aviso = CaracteresSemLugar();
+            if (!aviso.isEmpty()) {
+                ui::dialogs().Message(aviso, QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+                return;
+            }
+        }
         if (formaC && def_.consistencia && (Op == 1 || Op == 2) && Consistencia && !Consistencia()) {
             ui::dialogs().Message(QStringLiteral("Não passou na consistência"));
             return;

@@ -58,6 +58,8 @@ struct Coluna {
     int maximo = 0;   // most characters the edit takes (0: no limit)
     bool maiusculas = false;
     bool somenteLeitura = false;  // shown, never typed (changed by the page's own controls)
+    // A text column's edit also never takes more characters than the column
+    // holds (read from the table when the page is prepared).
 };
 
 struct Definicao {
@@ -72,6 +74,7 @@ struct Definicao {
     bool consistencia = true;    // form C checks consistency before adding or altering
     int larguraMaxima = 300;     // column width limit of the grid (0: none)
     QString ordemPadrao;         // columns that order the grid, separated by ';'
+    QString focoAdiciona;        // column whose edit takes the focus on "add" (empty: the first)
     // A double-click confirms the window only when the grid has rows.
     bool duploCliqueSoComLinhas = true;
     // After a save the grid keeps the row position (otherwise it shows the
@@ -201,6 +204,9 @@ public:
     bool GradeVazia() const;
     // The text the confirmation names.
     QString TextoOperacao() const;
+    // The characters of the edits that the database cannot hold, named per
+    // field, as the warning shown before a save; empty when there is none.
+    QString CaracteresSemLugar() const;
 
 signals:
     // "&Retorna" (the window closes as cancelled).
@@ -209,6 +215,8 @@ signals:
     void escolhe();
 
 private:
+    // Each text column's edit takes at most the characters its column holds.
+    void limitaEdits();
     void monta();
     void preenchePainel();
     void gravaCampos(fb::Table& t);

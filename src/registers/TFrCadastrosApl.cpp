@@ -470,6 +470,7 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
     d.confirma = false;
     d.consistencia = false;
     d.ordemPadrao = QStringLiteral("NOME");
+    d.focoAdiciona = QStringLiteral("CADASTRO");
     d.atualizaMantendoLinha = true;
     d.tituloPainel = QStringLiteral(" dados do grupo ");
     d.rotuloRetorna = QStringLiteral("&Retornar");
@@ -495,6 +496,20 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
     PaginaUsuarios = new CadastroPagina(d);
     DBGrid11 = PaginaUsuarios->Grade;
     PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
+
+    // Taking a user from the service orders and the three signature
+    // registers of the selected user: their windows are not built, so the
+    // buttons are there, disabled.
+    int posicao = PaginaUsuarios->BarraBotoes->count() - 1;  // before the stretch
+    for (const auto& [nome, rotulo] :
+         {std::pair{"Button131", "Importa da Os"}, std::pair{"Button207", "Assinaturas Avulsas para Relatórios"},
+          std::pair{"Button192", "Assinaturas Pré-Estabelecidas para Cada Relatório"},
+          std::pair{"Button193", "Ass Padrão Pré-Estabelecidas para Cada Relatório"}}) {
+        auto* b = new QPushButton(QString::fromUtf8(rotulo), PaginaUsuarios);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setEnabled(false);
+        PaginaUsuarios->BarraBotoes->insertWidget(posicao++, b);
+    }
 
     // The signature picture and the standard signature's settings.
     auto* caixaAssina = new QGroupBox(QStringLiteral(" Assinatura "), PaginaUsuarios->Painel);
@@ -538,7 +553,6 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
             PaginaUsuarios->Edit(QStringLiteral("POS_TOPO_ASSINA"))->setText(QStringLiteral("3"));
             PaginaUsuarios->Edit(QStringLiteral("POS_ESQ_ASSINA"))->setText(QStringLiteral("424"));
             CheckBox5Click();
-            PaginaUsuarios->Edit(QStringLiteral("CADASTRO"))->setFocus();
         } else {
             ExibeAssinaturaUsuario();
         }

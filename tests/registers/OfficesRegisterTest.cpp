@@ -311,3 +311,57 @@ TEST_F(OfficesRegister, ExportWritesTheGridUnquotedWithAHeaderOfColumnNames) {
 }
 
 }  // namespace
+
+// Every edit takes at most the characters its column holds, typed or pasted:
+// QUZ is VARCHAR(200), QUZ_ABREV VARCHAR(100), UF VARCHAR(2).
+TEST_F(OfficesRegister, AnEditTakesNoMoreCharactersThanItsColumnHolds) {
+    w->PreparaTelaOrgaos(QString());
+    w->findChild<QPushButton*>("Button2")->click();
+    const struct {
+        const char* coluna;
+        int cabe;
+    } casos[] = {{"QUZ", 200}, {"QUZ_ABREV", 100}, {"REPART_INTIMA", 300}, {"UF", 2}};
+    for (const auto& c : casos) {
+        QLineEdit* e = P().Edit(c.coluna);
+        e->clear();
+        QTest::keyClicks(e, QString(c.cabe + 5, QLatin1Char('a')));
+        EXPECT_EQ(e->text().size(), c.cabe) << c.coluna << " typed";
+        e->clear();
+        e->insert(QString(c.cabe + 40, QLatin1Char('b')));  // as a paste
+        EXPECT_EQ(e->text().size(), c.cabe) << c.coluna << " pasted";
+    }
+}
+
+// Text the database cannot hold (outside Windows-1252) is named, field by
+// field, before anything is asked or written; the panel stays open with it
+// and no key is consumed. Text it can hold (accents, the euro sign) passes.
+TEST_F(OfficesRegister, CharactersTheDatabaseCannotHoldAreNamedBeforeSaving) {
+    w->PreparaTelaOrgaos(QString());
+    const int chaveAntes = Generator("AA001_CADORGAOS");
+    w->findChild<QPushButton*>("Button2")->click();
+    const char* valores[][2] = {{"QUZ", "SECRETARIA Ω DA FAZENDA ✓ Ω"}, {"QUZ_ABREV", "SEFAZ"},
+                                {"MURZA", "INSPETORIA Őrző"},            {"MURZA_ABREV", "INFIS"},
+                                {"RESUMIDO", "ÓRGÃO – €"},                {"REPART_INTIMA", "SALA 2"},
+                                {"TITULAR_NOME", "ANA"},                   {"TITULAR_FUNCAO", "CHEFE"},
+                                {"CIDADE", "BELÉM"},                       {"UF", "PA"}};
+    for (const auto& v : valores) P().Edit(v[0])->setText(QString::fromUtf8(v[1]));
+    P().Salva();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QString aviso = dialogs.messages().first();
+    EXPECT_TRUE(aviso.contains(QString::fromUtf8("QUZ: \"Ω\", \"✓\""))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QString::fromUtf8("MURZA: \"Ő\", \"ő\""))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains("RESUMIDA")) << aviso.toStdString();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_TRUE(P().Painel->isVisibleTo(&P()));
+    EXPECT_EQ(Conta("AA001_CADORGAOS"), 0);
+    EXPECT_EQ(Generator("AA001_CADORGAOS"), chaveAntes);
+
+    // Mended, the same save asks its question and writes.
+    P().Edit("QUZ")->setText("SECRETARIA DA FAZENDA");
+    P().Edit("MURZA")->setText("INSPETORIA");
+    dialogs.clear();
+    dialogs.answerYes();
+    P().Salva();
+    EXPECT_EQ(dialogs.questions().size(), 1);
+    EXPECT_EQ(Valor("SELECT RESUMIDO FROM AA001_CADORGAOS", "RESUMIDO"), QString::fromUtf8("ÓRGÃO – €"));
+}

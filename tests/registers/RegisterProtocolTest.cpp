@@ -201,12 +201,12 @@ TEST_F(RegisterProtocol, AFailedAddKeepsThePanelAndTheTypedValuesAndConsumesAKey
     CadastroPagina p(Municipios(Forma::B));
     p.PreparaTela(QString());
     p.Operacao(1);
-    Digita(p, {"NOME LONGO DEMAIS", "1", "1", "PARÁ"});  // UF takes two characters
+    Digita(p, {"NOME", "99999999999", "1", "PA"});  // COD_IBGE is an INTEGER
     dialogs.answerYes();
     const QString erro = TextoDaExcecao([&] { p.Salva(); });
     EXPECT_TRUE(erro.startsWith("ERRO ROTINA FrCadastrosApl::BitBtnX: ")) << erro.toStdString();
     EXPECT_TRUE(p.Painel->isVisibleTo(&p));
-    EXPECT_EQ(p.Edits[3]->text(), "PARÁ");
+    EXPECT_EQ(p.Edits[1]->text(), "99999999999");
     EXPECT_EQ(Conta("AA_010CAD_MUNIC"), 3);
     EXPECT_EQ(Generator("AA_010CAD_MUNIC"), 11);  // the key is gone
     EXPECT_FALSE(p.Tabela()->Editing());

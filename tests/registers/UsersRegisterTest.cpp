@@ -185,3 +185,26 @@ TEST_F(UsersRegister, ANameLeftEmptyFailsTheSaveWithThePagesPrefix) {
 }
 
 }  // namespace
+
+// The four buttons whose windows are not built are there, visibly disabled;
+// "&Adiciona" puts the focus on CADASTRO, "Altera" on NOME.
+TEST_F(UsersRegister, UnbuiltLaunchersAreDisabledAndAddFocusesTheRegistrationNumber) {
+    for (const char* nome : {"Button131", "Button207", "Button192", "Button193"}) {
+        auto* b = w->findChild<QPushButton*>(nome);
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_FALSE(b->isEnabled()) << nome;
+        EXPECT_FALSE(b->text().isEmpty()) << nome;
+    }
+    EXPECT_EQ(w->findChild<QPushButton*>("Button131")->text(), "Importa da Os");
+
+    Sql("INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO) VALUES (1, 'ANA', 'AUDITORA')");
+    w->PreparaTelaUsuarios(QString());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->findChild<QPushButton*>("Button64")->click();
+    EXPECT_EQ(QApplication::focusWidget(), E("CADASTRO"));
+    P().Desiste();
+    w->findChild<QPushButton*>("Button65")->click();
+    EXPECT_EQ(QApplication::focusWidget(), E("NOME"));
+}

@@ -65,6 +65,22 @@ QString Cp1252::decode(const char* data, qsizetype size) {
     return out;
 }
 
+QString Cp1252::unencodable(const QString& s) {
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        qsizetype n = 1;
+        char32_t ch = s.at(i).unicode();
+        if (QChar::isHighSurrogate(ch) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+            n = 2;
+        }
+        const QString c = s.mid(i, n);
+        if (byteOf(ch) < 0 && !out.contains(c)) out += c;
+        i += n - 1;
+    }
+    return out;
+}
+
 QString Cp1252::decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
 bool Cp1252::canEncode(const QString& s) {

@@ -18,6 +18,9 @@ public:
     static QString decode(const char* data, qsizetype size);
     // True when every character of s has a cp1252 byte.
     static bool canEncode(const QString& s);
+    // The characters of s that the code page cannot hold, each once, in the
+    // order they first appear ("Ω✓" for "Ω ✓ Ω"); empty when there is none.
+    static QString unencodable(const QString& s);
     // The cp1252 byte of one character, or -1 when it has none.
     static int byteOf(char32_t ch);
 };

@@ -97,4 +97,21 @@ TEST(Cp1252Codec, CharactersThePageCannotHoldBecomeOneQuestionMarkEachAndAreCoun
     }
     EXPECT_EQ(Cp1252::byteOf(0x0080), -1);
     EXPECT_EQ(Cp1252::byteOf(0x0100), -1);
+
+// The characters a text cannot hold, as a warning names them.
+TEST(Cp1252Unencodable, NamesEachCharacterOutsideTheCodePageOnceInOrder) {
+    const struct {
+        const char* texto;
+        const char* fora;
+    } casos[] = {
+        {"", ""},
+        {"AÇÃO ÓRGÃO ü ß", ""},          // Latin-1 letters
+        {"€ – — “” ‘’ • … ™ Š Ž Ÿ", ""},  // the code page's own 0x80-0x9F
+        {"Ω", "Ω"},
+        {"a Ω b ✓ c Ω ✓", "Ω✓"},          // once each, in order of appearance
+        {"Őrző", "Őő"},                   // Hungarian double acute
+        {"x 😀 y", "😀"},                 // outside the basic plane: one character, kept whole
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(text::Cp1252::unencodable(QString::fromUtf8(c.texto)), QString::fromUtf8(c.fora)) << c.texto;
 }
