@@ -20,6 +20,7 @@
 #include <QTableWidget>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Geralbrevanton {
 
@@ -59,13 +60,20 @@ void GravaSaldo(const QString& nome, double valor) {
 
 QString DirPreencheTabelas() { return MontaCaminho(DiretorioAplicacao(), QStringLiteral("PreencheTabelas")); }
 
+namespace {
+QString g_pastaSementesInstaladas;
+}  // namespace
+
+QString DefinePastaSementesInstaladas(const QString& pasta) { return std::exchange(g_pastaSementesInstaladas, pasta); }
+
 QString ArquivoSemente(const QString& subpasta, const QString& nome) {
     auto emPasta = [&](const QString& raiz) {
         return LocalizaCaminho(subpasta.isEmpty() ? raiz : MontaCaminho(raiz, subpasta), nome);
     };
     const QString proprio = emPasta(DiretorioAplicacao());
     if (QFileInfo::exists(proprio)) return proprio;
-    const QString instalado = emPasta(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    const QString instalado = emPasta(QDir::toNativeSeparators(
+        g_pastaSementesInstaladas.isEmpty() ? QCoreApplication::applicationDirPath() : g_pastaSementesInstaladas));
     return QFileInfo::exists(instalado) ? instalado : proprio;
 }
 

@@ -366,6 +366,9 @@ QString DirPreencheTabelas();
 // beside the executable is used. When neither exists, the program folder's
 // path is returned, so that a message names where the file belongs.
 QString ArquivoSemente(const QString& subpasta, const QString& nome);
+// The folder of the installed copies (empty: the executable's folder, the
+// default); returns the previous setting. Tests name a folder without seeds.
+QString DefinePastaSementesInstaladas(const QString& pasta);
 
 // Read from the PreencheTabelas folder by the table-filling routines.
 inline const QString ArqTabProcTipo = QStringLiteral("TabProcTipo.txt");

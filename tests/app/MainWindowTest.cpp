@@ -98,8 +98,12 @@ TEST(ProgramFolder, IsTheExecutablesFolderUnlessTheEnvironmentNamesAnother) {
         testsupport::ProgramFolder folder;
         EXPECT_EQ(Rotinasgerais::DiretorioAplicacao(), QDir::toNativeSeparators(QDir(folder.path()).absolutePath()));
     }
+    // Without the variable (the test programs set one for themselves).
+    const QByteArray antes = qgetenv("BREVANTON_PASTA_APLICACAO");
+    qunsetenv("BREVANTON_PASTA_APLICACAO");
     EXPECT_EQ(Rotinasgerais::DiretorioAplicacao(),
               QDir::toNativeSeparators(QDir::cleanPath(QCoreApplication::applicationDirPath())));
+    qputenv("BREVANTON_PASTA_APLICACAO", antes);
 }
 
 TEST(MainWindow, OwnsTheSettingsFileAndTheCfopListWhileItLives) {

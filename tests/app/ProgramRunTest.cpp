@@ -176,6 +176,7 @@ TEST(ResourceInstallation, CopiesOnlyMissingFilesAndNeverOverwritesOne) {
     Grava(destino.file("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT"), "tabela completa do usuario");
     auto instala = [&] {
         QProcess cmake;
+        cmake.setWorkingDirectory(destino.path());
         cmake.start(BREVANTON_CMAKE_COMMAND, {"-DSRC=" + origem.path(), "-DDST=" + destino.path(), "-P",
                                               BREVANTON_COPY_RESOURCES_SCRIPT});
         ASSERT_TRUE(cmake.waitForFinished(60000));

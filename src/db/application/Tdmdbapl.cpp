@@ -134,20 +134,22 @@ void Tdmdbapl::AbreBancoDeDados() {
         // A new file gets its first rows, the version rows of PARAMETROS
         // among them, before it takes its name: a first run that ends badly
         // and a second copy of the program both find them.
-        b.PreparaBancoNovo = [this] {
+        auto adaptaEPreenche = [this] {
+            AcrescentaMensagemAguarde(QStringLiteral("adapta banco de dados"));
             AdaptaBancoDeDados();
+            AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas"));
             PreencheTabelas();
+        };
+        b.PreparaBancoNovo = [this, adaptaEPreenche] {
+            adaptaEPreenche();
             CarregaParametros();
             GravaParametros();
         };
         b.AbreBancoDeDados();
         b.PreparaBancoNovo = nullptr;
-
-        AcrescentaMensagemAguarde(QStringLiteral("adapta banco de dados"));
-        AdaptaBancoDeDados();
-
-        AcrescentaMensagemAguarde(QStringLiteral("Preenche Tabelas"));
-        PreencheTabelas();
+        // A file this open did not build (also one another program built
+        // meanwhile) is adapted and filled where it lacks something.
+        if (!b.criaTabelas) adaptaEPreenche();
 
         CarregaParametros();
     } catch (const std::exception& e) {

@@ -350,6 +350,7 @@ void Tdmdbapl::PreencheTabelasNCM() {
 
 void Tdmdbapl::PreencheTabelasMva() {
     int fase = 1;
+    PastaPreencheTabelas();  // the program folder's, created when missing
     const QString caminho = ArquivoSemente(QStringLiteral("PreencheTabelas"), ArqAnexoICompleto2);
     try {
         fase = 2;

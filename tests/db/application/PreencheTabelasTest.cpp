@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/application/TIbTabFiscalApl.h"
@@ -85,6 +86,8 @@ protected:
         g_catalogo = {{QStringLiteral("1"), 1, QStringLiteral("(1) ANTECIPAÇÃO - Demonstrativo")},
                       {QStringLiteral("2"), 2, QStringLiteral("(2) ESTOQUE - Omissões")}};
         catalogoAnterior = PreencheTabelasApl::DefineCatalogoRelatorios([] { return g_catalogo; });
+        // Only the program folder's seed files count here: none installed.
+        sementesAnterior = Geralbrevanton::DefinePastaSementesInstaladas(semSementes.path());
         // The shipped seed samples, as the build puts them beside the program.
         QDir().mkpath(prog.file(QStringLiteral("PreencheTabelas")));
         for (const char* nome :
@@ -104,6 +107,7 @@ protected:
     void TearDown() override {
         m.reset();
         PreencheTabelasApl::DefineCatalogoRelatorios(catalogoAnterior);
+        Geralbrevanton::DefinePastaSementesInstaladas(sementesAnterior);
         scope.reset();
     }
 
@@ -185,6 +189,8 @@ protected:
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<ui::DialogsScope> scope;
     PreencheTabelasApl::FonteCatalogo catalogoAnterior;
+    testsupport::TempFolder semSementes;
+    QString sementesAnterior;
     QString banco;
     std::unique_ptr<Tdmdbapl> m;
     QStringList erros, relatos, aguarde;

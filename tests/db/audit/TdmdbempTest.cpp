@@ -229,6 +229,10 @@ class AuditDatabaseModule : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         pasta = new testsupport::ProgramFolder;
+        // No seed files at all, installed or in the program folder: the
+        // built-in rows are the ones checked.
+        semSementes = new testsupport::TempFolder;
+        Geralbrevanton::DefinePastaSementesInstaladas(semSementes->path());
         DadosNaPastaAplicacao = true;
         dialogos = new ui::ScriptedDialogs;
         escopo = new ui::DialogsScope(*dialogos);
@@ -277,6 +281,8 @@ protected:
         delete dialogos;
         servico.Limpa();
         delete pasta;
+        Geralbrevanton::DefinePastaSementesInstaladas(QString());
+        delete semSementes;
     }
 
     static Tdmdbemp* NovoModulo() {
@@ -299,6 +305,7 @@ protected:
     static Tdmdbemp& M() { return *modulo; }
 
     static inline testsupport::ProgramFolder* pasta = nullptr;
+    static inline testsupport::TempFolder* semSementes = nullptr;
     static inline ui::ScriptedDialogs* dialogos = nullptr;
     static inline ui::DialogsScope* escopo = nullptr;
     static inline Relatos* relatos = nullptr;
