@@ -850,6 +850,16 @@ void TFrInicial::GravaServidorIni() {
 
 void TFrInicial::Button41Click() {
     QString t = Memo2->toPlainText();
+    // The file is kept in the Windows code page: what it cannot hold is
+    // named, and nothing is written.
+    const QString fora = text::Cp1252::unencodableQuoted(t);
+    if (!fora.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("O arquivo de notas não guarda estes caracteres (seriam gravados como "
+                                             "\"?\"):\n") +
+                                  fora + QStringLiteral("\nTroque-os antes de salvar."),
+                              QStringLiteral("ATENCAO"), ui::Dialogs::Icon::Warning);
+        return;
+    }
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!t.isEmpty()) t += QStringLiteral("\r\n");
     QFile f(arquivoNotas_);

@@ -281,15 +281,8 @@ QString CadastroPagina::CaracteresSemLugar() const {
     QStringList partes;
     for (int i = 0; i < Edits.size(); ++i) {
         if (def_.colunas[i].somenteLeitura) continue;
-        const QString fora = text::Cp1252::unencodable(Edits[i]->text());
-        if (fora.isEmpty()) continue;
-        QStringList caracteres;
-        for (qsizetype k = 0; k < fora.size(); ++k) {
-            const qsizetype n = fora.at(k).isHighSurrogate() && k + 1 < fora.size() ? 2 : 1;
-            caracteres << QStringLiteral("\"") + fora.mid(k, n) + QStringLiteral("\"");
-            k += n - 1;
-        }
-        partes << def_.colunas[i].rotulo + QLatin1Char(' ') + caracteres.join(QStringLiteral(", "));
+        const QString fora = text::Cp1252::unencodableQuoted(Edits[i]->text());
+        if (!fora.isEmpty()) partes << def_.colunas[i].rotulo + QLatin1Char(' ') + fora;
     }
     if (partes.isEmpty()) return QString();
     return QStringLiteral("O banco de dados não guarda estes caracteres (seriam gravados como \"?\"):\n") +

@@ -219,6 +219,13 @@ TEST(MainWindowNotes, AreSavedToTheNotesFileAndReadAtTheNextStart) {
         TFrInicial w;
         w.show();
         EXPECT_EQ(w.Memo2->toPlainText(), QStringLiteral("revisar ação fiscal\nconferir €"));
+        // Text the file cannot hold is named and the file stays as it was.
+        d.clear();
+        w.Memo2->setPlainText(QString::fromUtf8("Ω de ohm ✓ feito Ω"));
+        w.Button41->click();
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_TRUE(d.messages().first().contains(QString::fromUtf8("\"Ω\", \"✓\"\n"))) << d.messages().first().toStdString();
+        EXPECT_EQ(LeArquivo(arquivo), text::Cp1252::encode(QStringLiteral("revisar ação fiscal\r\nconferir €\r\n")));
     }
 }
 

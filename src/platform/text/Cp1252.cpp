@@ -81,6 +81,18 @@ QString Cp1252::unencodable(const QString& s) {
     return out;
 }
 
+QString Cp1252::unencodableQuoted(const QString& s) {
+    const QString fora = unencodable(s);
+    QString out;
+    for (qsizetype k = 0; k < fora.size(); ++k) {
+        const qsizetype n = fora.at(k).isHighSurrogate() && k + 1 < fora.size() ? 2 : 1;
+        if (!out.isEmpty()) out += QStringLiteral(", ");
+        out += QLatin1Char('"') + fora.mid(k, n) + QLatin1Char('"');
+        k += n - 1;
+    }
+    return out;
+}
+
 QString Cp1252::decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
 bool Cp1252::canEncode(const QString& s) {

@@ -21,6 +21,9 @@ public:
     // The characters of s that the code page cannot hold, each once, in the
     // order they first appear ("Ω✓" for "Ω ✓ Ω"); empty when there is none.
     static QString unencodable(const QString& s);
+    // The same characters as a warning lists them: each between double
+    // quotes, separated by ", " ("\"Ω\", \"✓\""); empty when there is none.
+    static QString unencodableQuoted(const QString& s);
     // The cp1252 byte of one character, or -1 when it has none.
     static int byteOf(char32_t ch);
 };

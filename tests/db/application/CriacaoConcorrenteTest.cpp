@@ -79,6 +79,16 @@ QStringList Sobras(const QString& pasta) {
 
 const char* kArquivoAud = "AUD00011222333000181_2012.gdb";
 
+// Opens (creating when missing) the audit database kArquivoAud of the folder
+// through the audit schema builder.
+void AbreAuditoria(TIbTabFiscal& fiscal, fb::Database& db, const QString& pasta) {
+    fiscal.AtribuiDb(&db);
+    fiscal.AtribuiTr(&db.DefaultTransaction());
+    fiscal.AtribuiDirBancoDeDados(pasta);
+    fiscal.AtribuiNomeBancoDeDados(kArquivoAud);
+    fiscal.AbreBancoDeDados();
+}
+
 }  // namespace
 
 // ---- the two sides -----------------------------------------------------------
@@ -101,11 +111,7 @@ TEST(DISABLED_CriacaoProcesso, AbreOBancoDeAuditoria) {
     ui::DialogsScope escopo(dialogos);
     fb::Database db;
     TIbTabFiscal fiscal;
-    fiscal.AtribuiDb(&db);
-    fiscal.AtribuiTr(&db.DefaultTransaction());
-    fiscal.AtribuiDirBancoDeDados(qEnvironmentVariable("BREVANTON_PASTA_APLICACAO"));
-    fiscal.AtribuiNomeBancoDeDados(kArquivoAud);
-    fiscal.AbreBancoDeDados();
+    AbreAuditoria(fiscal, db, qEnvironmentVariable("BREVANTON_PASTA_APLICACAO"));
     ASSERT_TRUE(db.Connected());
     if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
     db.Close();
@@ -160,11 +166,7 @@ TEST(ConcurrentCreation, TheRemainsOfAKilledBuildAreReplacedByAFullBuild) {
     ui::DialogsScope escopo(dialogos);
     fb::Database db;
     TIbTabFiscal fiscal;
-    fiscal.AtribuiDb(&db);
-    fiscal.AtribuiTr(&db.DefaultTransaction());
-    fiscal.AtribuiDirBancoDeDados(pasta.path());
-    fiscal.AtribuiNomeBancoDeDados(kArquivoAud);
-    fiscal.AbreBancoDeDados();
+    AbreAuditoria(fiscal, db, pasta.path());
     ASSERT_TRUE(db.Connected());
     EXPECT_TRUE(fiscal.CriouBancoDeDados());
     EXPECT_TRUE(Faltando(fiscal.TabEsperadas, fb::catalog::TableNames(db)).isEmpty());

@@ -115,3 +115,9 @@ TEST(Cp1252Unencodable, NamesEachCharacterOutsideTheCodePageOnceInOrder) {
     for (const auto& c : casos)
         EXPECT_EQ(text::Cp1252::unencodable(QString::fromUtf8(c.texto)), QString::fromUtf8(c.fora)) << c.texto;
 }
+
+TEST(Cp1252Unencodable, QuotedListSeparatesTheCharactersWithCommas) {
+    EXPECT_EQ(text::Cp1252::unencodableQuoted(QString::fromUtf8("ação")), QString());
+    EXPECT_EQ(text::Cp1252::unencodableQuoted(QString::fromUtf8("Ω")), QString::fromUtf8("\"Ω\""));
+    EXPECT_EQ(text::Cp1252::unencodableQuoted(QString::fromUtf8("a😀bΩ😀")), QString::fromUtf8("\"😀\", \"Ω\""));
+}
