@@ -29,7 +29,7 @@ bool Uf(const QString& campo) {
 
 }  // namespace
 
-QString ArquivoMunicipios() { return LocalizaCaminho(Geralbrevanton::DirPreencheTabelas(), ArqMunicipios); }
+QString ArquivoMunicipios() { return Geralbrevanton::ArquivoSemente(QStringLiteral("PreencheTabelas"), ArqMunicipios); }
 
 void PreencheTabAaMunicTexto(QStringList& lista, const QString& arquivo) {
     QFile f(arquivo);
