@@ -110,7 +110,7 @@ QString RenderFirstPage(const QString& pdf, const QString& name) {
 
 QString corpusPath(const QString& relative) { return QString(BREVANTON_CORPUS_DIR) + "/" + relative; }
 QString binPath(const QString& relative) { return QString(BREVANTON_BIN_DIR) + "/" + relative; }
-QString cachePath(const QString& relative) { return QString(BREVANTON_TEST_CACHE_DIR) + "/" + relative; }
+QString cachePath(const QString& relative) { return QString(BREVANTON_BUILD_DIR) + "/test-cache/" + relative; }
 
 QString serverAddress() { return qEnvironmentVariable("BREVANTON_TEST_FB_SERVER"); }
 QString serverPassword() {

@@ -60,7 +60,8 @@ QList<PdfLine> PdfLineBoxes(const QString& pdf, int page = 1);
 QString RenderFirstPage(const QString& pdf, const QString& name);
 QString corpusPath(const QString& relative);
 QString binPath(const QString& relative);
-// Files that test programs build once and share (never the program folder).
+// Files that test programs build once and share: under the build folder,
+// never in the program folder beside the executables.
 QString cachePath(const QString& relative);
 
 // The server address (host/port) of the private Firebird server, or empty.

@@ -15,7 +15,7 @@
 QString ArquivoModelo(const QString& nome,
                       const std::function<void(const QString& pasta, const QString& arquivo)>& constroi) {
     const QFileInfo programa(QCoreApplication::applicationFilePath());
-    const QString pasta = testsupport::binPath(QStringLiteral("modelos-teste"));
+    const QString pasta = testsupport::cachePath(QStringLiteral("modelos-teste"));
     QDir().mkpath(pasta);
     const QString prefixo = programa.fileName() + QLatin1Char('-') + nome + QLatin1Char('-');
     const QString arquivo =
