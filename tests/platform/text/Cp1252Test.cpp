@@ -97,6 +97,7 @@ TEST(Cp1252Codec, CharactersThePageCannotHoldBecomeOneQuestionMarkEachAndAreCoun
     }
     EXPECT_EQ(Cp1252::byteOf(0x0080), -1);
     EXPECT_EQ(Cp1252::byteOf(0x0100), -1);
+}
 
 // The characters a text cannot hold, as a warning names them.
 TEST(Cp1252Unencodable, NamesEachCharacterOutsideTheCodePageOnceInOrder) {
