@@ -39,12 +39,3 @@ void BM_CriaBancoDeDadosAplicacao(benchmark::State& state) {
 BENCHMARK(BM_CriaBancoDeDadosAplicacao)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

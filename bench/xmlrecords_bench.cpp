@@ -148,11 +148,3 @@ BENCHMARK(Armazenado)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(ValoresAMao)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

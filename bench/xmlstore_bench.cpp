@@ -98,11 +98,3 @@ BENCHMARK(QuatroTabelas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(NotasDaImportacao)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
