@@ -80,4 +80,8 @@ int AnoDaDataAvisa(const QString& data) {
     }
 }
 
+QString ErroDe(const char* operacao) {
+    return QStringLiteral("ERRO Tdmarquivos::") + QLatin1String(operacao) + QLatin1Char('\n');
+}
+
 }  // namespace consulta

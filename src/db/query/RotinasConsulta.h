@@ -51,4 +51,7 @@ QString NumeroTextoSeguro(const QString& expressao);
 // message box and gives -1.
 int AnoDaDataAvisa(const QString& data);
 
+// The failure prefix of an audit query operation: "ERRO Tdmarquivos::<operation>" and a line break.
+QString ErroDe(const char* operacao);
+
 }  // namespace consulta

@@ -27,9 +27,7 @@ using namespace Geralbrevanton;
 
 namespace {
 
-QString ErroDe(const char* operacao) {
-    return QStringLiteral("ERRO Tdmarquivos::") + QLatin1String(operacao) + QLatin1Char('\n');
-}
+using consulta::ErroDe;
 QString ErroRotinaDe(const char* operacao) {
     return QStringLiteral("ERRO ROTINA Tdmarquivos::") + QLatin1String(operacao) + QStringLiteral(": ");
 }

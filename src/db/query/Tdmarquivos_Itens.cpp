@@ -13,9 +13,7 @@ using namespace Geralbrevanton;
 
 namespace {
 
-QString ErroDe(const char* operacao) {
-    return QStringLiteral("ERRO Tdmarquivos::") + QLatin1String(operacao) + QLatin1Char('\n');
-}
+using consulta::ErroDe;
 
 const char* const kItem[] = {"CODIGONOTA", "COD_NO_FORNEC", "DESCRICAO_FORN", "UNID_FORN", "CFOP", "CST", "NCM",
                              "CLASSFISCAL", "CODPRODSERV", "QUANTIDADE", "VALORUNITPROD", "VALORPRODUTO"};

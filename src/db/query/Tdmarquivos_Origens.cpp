@@ -19,9 +19,7 @@ using namespace Geralbrevanton;
 
 namespace {
 
-QString ErroDe(const char* operacao) {
-    return QStringLiteral("ERRO Tdmarquivos::") + QLatin1String(operacao) + QLatin1Char('\n');
-}
+using consulta::ErroDe;
 QString Literal(const QString& valor) { return Rotinasgerais::TrataStringFirebird(valor); }
 
 void TotaisMensais(QStringList& l, const QString& tabela) {
