@@ -21,6 +21,7 @@
 #include "fb/StoredProc.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfFiltro.h"
+#include "records/TInfMva.h"
 #include "records/TInfUsuario.h"
 #include "ui/DataSource.h"
 #include "ui/FileDialog.h"
@@ -127,6 +128,179 @@ public:
     void PreenchePeriodoAnosDescricao(QStringList& lista);
     // The start years joined by ", ", in the order the database gives them.
     QString StringPeriodoAnos();
+
+    // ============ deletion guards, MVA tree, product register and its items
+    // Keys and codes are texts of whole numbers and enter the SQL only as
+    // such; a text that is not one fails under the operation's prefix.
+
+    // Existence tests: 1 when a row of the dependent table names the key,
+    // else 0 (the Audit...Tem... tests give the number of such rows).
+    // Failures: "ERRO Tdmarquivos::<test>\n" + message.
+    int TemNcmSecao(const QString& codigo);
+    int TemNcmCap(const QString& codigo);
+    int TemDemDebDenExp(const QString& codigo);
+    int TemDemDebAiNf(const QString& codigo);
+    // Partial-anticipation rows first, then total-anticipation rows.
+    int AiNfAntTemDemDeb_2(const QString& codigo);
+    int AiNfAntecTemDemDeb(const QString& codigo);
+    int TemSubGrupoProd(const QString& codigo);
+    int TemSubSubGrupoProd(const QString& codigo);
+    // Through Aud_ProdsDeUmSubSubGr.
+    int Aud_SubSubGrProdTemProd(const QString& codigo);
+    // 1 when the audit's municipality register has any row.
+    int TemMunicipiosCadastrados();
+    int AuditTemNotaContrib(const QString& codigo);
+    int AuditTemItemNaNota(const QString& codigo);
+    int AuditTemItemNaNotaSai(const QString& codigo);
+    int TemNotaNaDistancia(const QString& codigo);
+    int TemGrupoMva(const QString& codigo);
+    int TemSubgrupoMva(const QString& codigo);
+    int TemItemMva(const QString& codigo);
+    int TemSubItemMva(const QString& codigo);
+    int TemNcmNoItemMva(const QString& codigo);
+    int TemCestNoItemMva(const QString& codigo);
+    int TemProdutoNesteMva(const QString& codigo);
+
+    // Deletion guards: the reason the row of that key may not be deleted, 0
+    // when it may. Registers without dependants always answer 0 and touch
+    // nothing; the others pass the failures of their tests on unchanged.
+    int MotivoNaoExcluirCfop(const QString&) const { return 0; }
+    int MotivoNaoExcluirMatPrProf(const QString&) const { return 0; }
+    int MotivoNaoExcluirMontaProf(const QString&) const { return 0; }
+    int MotivoNaoExcluirGenerico(const QString&) const { return 0; }
+    int MotivoNaoExcluirDenExpDemDeb(const QString&) const { return 0; }
+    int MotivoNaoExcluirAiNfDemDeb(const QString&) const { return 0; }
+    int MotivoNaoExcluirParcelaSai(const QString&) const { return 0; }
+    int MotivoNaoExcluirParcelaEnt(const QString&) const { return 0; }
+    int MotivoNaoExcluirFormaRcto(const QString&) const { return 0; }
+    int MotivoNaoExcluirFormaPgto(const QString&) const { return 0; }
+    int MotivoNaoExcluirRctoSai(const QString&) const { return 0; }
+    int MotivoNaoExcluirPgtoEnt(const QString&) const { return 0; }
+    int MotivoNaoExcluirItemSai(const QString&) const { return 0; }
+    int MotivoNaoExcluirItemEnt(const QString&) const { return 0; }
+    int MotivoNaoExcluirItemEnt_2(const QString&) const { return 0; }
+    int MotivoNaoExcluirEstoque(const QString&) const { return 0; }
+    int MotivoNaoExcluirItemEstoque(const QString&) const { return 0; }
+    int MotivoNaoExcluirReceita(const QString&) const { return 0; }
+    int MotivoNaoExcluirVendaMensal(const QString&) const { return 0; }
+    int MotivoNaoExcluirCaixaRcto(const QString&) const { return 0; }
+    int MotivoNaoExcluirCaixaPgto(const QString&) const { return 0; }
+    int MotivoNaoExcluirProdTrib(const QString&) const { return 0; }
+    int MotivoNaoExcluirDae(const QString&) const { return 0; }
+    int MotivoNaoExcluirDistanciaUf(const QString&) const { return 0; }
+    int MotivoNaoExcluirUf(const QString&) const { return 0; }
+    int MotivoNaoExcluirLeituraZ(const QString&) const { return 0; }
+    int MotivoNaoExcluirEcf(const QString&) const { return 0; }
+    int MotivoNaoExcluirVincProd(const QString&) const { return 0; }
+    int MotivoNaoExcluirProduto(const QString&) const { return 0; }
+    int MotivoNaoExcluirDenExp(const QString& codigo);
+    int MotivoNaoExcluirAiNf(const QString& codigo);
+    int MotivoNaoExcluirAiNfAnt_2(const QString& codigo);
+    int MotivoNaoExcluirAiNfAntec(const QString& codigo);
+    int MotivoNaoExcluirNcmVigencia(const QString& codigo);
+    int MotivoNaoExcluirNcmSecao(const QString& codigo);
+    int MotivoNaoExcluirDistancia(const QString& codigo);
+    int MotivoNaoExcluirNotaSai(const QString& codigo);
+    int MotivoNaoExcluirGrupoProd(const QString& codigo);
+    int MotivoNaoExcluirSubGrupoProd(const QString& codigo);
+    int MotivoNaoExcluirSubSubGrupoProd(const QString& codigo);
+    int MotivoNaoExcluirEmitDestin(const QString& codigo);
+    int MotivoNaoExcluirNotaEnt(const QString& codigo);
+    int MotivoNaoExcluirMvaVigencia(const QString& codigo);
+    int MotivoNaoExcluirMvaGrupo(const QString& codigo);
+    int MotivoNaoExcluirMvaSubGrupo(const QString& codigo);
+    // 1 sub-items, else 2 NCM rows, else 3 CEST rows, else 0.
+    int MotivoNaoExcluirMvaItem(const QString& codigo);
+    // 2 when a product uses the sub-item.
+    int MotivoNaoExcluirMvaSubItem(const QString& codigo);
+
+    // One level of the MVA tree by its code; an empty code reads nothing
+    // and gives an empty record. No row: "ERRO ROTINA Tdmarquivos::<op>: "
+    // + "SubItem mva não encontrado" (sub-items) or "Item mva não
+    // encontrado" (the others). Failures are shown with the SQL lines as
+    // "ERRO Tdmarquivos::<op>\n" + message and raised with that text.
+    TInfMvaSubItem Aud_ObtemDadosSubItemMva(const QString& codigo);
+    TInfMvaItem_2 Aud_ObtemDadosItemMva(const QString& codigo);
+    TInfMvaSubGr Aud_ObtemDadosSubGrMva(const QString& codigo);
+    TInfMvaGrupo Aud_ObtemDadosGrupoMva(const QString& codigo);
+    TInfMvaVigencia Aud_ObtemDadosVigenciaMva(const QString& codigo);
+    // Walks from a sub-item code up to its validity period: sub-item,
+    // Item2, subgroup, group and validity period (CodMva, DescMva, Item and
+    // SubSubGrupo stay empty). Failures as the single reads, under
+    // Aud_PegaDadosMva_2; every level's code must be a whole number.
+    TInfMva Aud_PegaDadosMva_2(const QString& codigo);
+    // The same five levels through the single reads, with CodMva and DescMva
+    // of the sub-item; an empty code of an upper level reads an empty
+    // record. A missing sub-item raises "ERRO ROTINA
+    // Tdmarquivos::Aud_PegaDadosMvaSubItem: SubItem mva não encontrado"
+    // without prefix or message window; the single reads' failures pass on
+    // as they raise them.
+    TInfMva Aud_PegaDadosMvaSubItem(const QString& codigo);
+    // The older view up to the group: CodMva, DescMva, SubItem and Item
+    // (code, description and annex item of the sub-item, CodPai its item)
+    // from the sub-item; the item as SubSubGrupo, then SubGrupo and Grupo.
+    // The validity period is not read. Failures as the single reads.
+    TInfMva Aud_PegaDadosMva(const QString& codigo);
+
+    // The MVA register, level by level (CsGruposMva and its sisters fail on
+    // an empty code). Failures: "ERRO Tdmarquivos::<op>\n" + message.
+    ui::DataSource* CsVigenciaMva(const QString& ordem);
+    ui::DataSource* CsGruposMva(const QString& codVigencia, const QString& ordem);
+    ui::DataSource* CsSubgruposMva(const QString& codGrupo, const QString& ordem);
+    ui::DataSource* CsItensMva(const QString& codSubgrupo, const QString& ordem);
+    ui::DataSource* CsSubitensMva(const QString& codItem, const QString& ordem);
+    // Rows whose parent is missing, with the parent's (empty) columns.
+    ui::DataSource* VerCmvSubitensSemItens(const QString& ordem);
+    ui::DataSource* VerCmvItensSemSubgrupos(const QString& ordem);
+    ui::DataSource* VerCmvSubgruposSemGrupos(const QString& ordem);
+    // One row per sub-item with its item, subgroup, group and validity. The
+    // filter's conditions on the eight output names COD_EM_SUBITEM,
+    // COD_EM_ITEM, COD_EM_SUBGR, COD_EM_GR and DESCRICAO_GRUPO, _SUBGRUPO,
+    // _ITEM, _SUBITEM (every one of them) test the columns behind those
+    // names; an order text equal to one of them orders by its column.
+    ui::DataSource* CsMva(const QString& ordem, TInfFiltro filtro);
+    // True when the MVA group table has no row.
+    bool Aud_TabMvaGrVazia();
+    // MVA codes (above 0) of the entry items per year of confirmed entry,
+    // with their path; an empty year means every year. Ordered only by a
+    // given order.
+    ui::DataSource* Aud_MvaAplicadasAntecTotal(const QString& ano, const QString& ordem);
+    // Entry items with an MVA code of their own or of their taxation row;
+    // failures are shown with the SQL lines and raised as
+    // "erro rotina Tdmarquivos::AudItensAntTribTotRegTrib: " + message.
+    ui::DataSource* AudItensAntTribTotRegTrib(const QString& ordem);
+
+    // Product tree and products: every column of the level's rows. Only a
+    // given order orders the first four; Aud_CsProdsDoGrupo lists what
+    // Aud_ProdsDeUmSubSubGr lists, by CODIGO unless told otherwise.
+    // Failures: "ERRO Tdmarquivos::<op>\n" + message, shown with the SQL
+    // lines first by Aud_CsCadSubGruProds and Aud_CsCadSubSubGruProds.
+    ui::DataSource* Aud_CsCadGruProds(const QString& ordem);
+    ui::DataSource* Aud_CsCadSubGruProds(const QString& codGrupo, const QString& ordem);
+    ui::DataSource* Aud_CsCadSubSubGruProds(const QString& codSubGrupo, const QString& ordem);
+    ui::DataSource* Aud_ProdsDeUmSubSubGr(const QString& codSubSubGrupo, const QString& ordem);
+    ui::DataSource* Aud_CsProdsDoGrupo(const QString& codSubSubGrupo, const QString& ordem);
+    // The sub-subgroups with their subgroup and group (default order A.CODIGO).
+    ui::DataSource* Aud_CsGruposProds(const QString& ordem);
+    // The products with their classification (A products, B sub-subgroups,
+    // C subgroups, D groups); the filter's text is added as it stands, its
+    // conditions naming columns by those letters. Default order A.DESCRICAO.
+    // Failures shown as "ERRO ROTINA Tdmarquivos::Aud_CsCadProds: " +
+    // message with the SQL lines, raised as "ERRO Tdmarquivos::Aud_CsCadProds\n"
+    // + message.
+    ui::DataSource* Aud_CsCadProds(const QString& ordem, TInfFiltro filtro);
+    // Whether a taxation row of the product (tax situation of the emitter or
+    // recipient) has no end date.
+    bool ProdTribComVigenciaAberta(const QString& codProduto);
+    bool EmitDestSitTribComVigAberta(const QString& codEmitDest);
+    // The product's taxation row with the latest start; no row when it has none.
+    ui::DataSource* UltimaVigTribProd(const QString& codProduto);
+    // One row per taxation row named by entry items (the items whose row is
+    // missing form one row with an empty CODIGO). Default order DESCRICAO.
+    ui::DataSource* Aud_ItensProdTrib(const QString& ordem);
+    // Supplier links with product, supplier and margin (default order
+    // A.CNPJ, A.CNPJ_CODPROD).
+    ui::DataSource* Aud_CsVincProdsUf(const QString& ordem);
 
     // ------------------------------------ UFs, distances, municipalities
     ui::DataSource* Aud_MunicDistAlfa(const QString& ordem);
