@@ -222,25 +222,32 @@ void ContextoImportacaoXml::GravaInfAdicObsFisco() { GravaRepetido(nfe_.ObsFisco
 
 // ========================================================== unexpected nodes
 
-namespace {
-
-// The text of an element whose whole content is one text node; none for an
-// empty element or one with element children.
-bool TextoDoElemento(const pugi::xml_node& node, QString& texto) {
+bool EhElementoTexto(const pugi::xml_node& node) {
+    if (node.type() != pugi::node_element) return false;
     const pugi::xml_node primeiro = node.first_child();
     if (!primeiro || primeiro.next_sibling()) return false;
-    if (primeiro.type() != pugi::node_pcdata && primeiro.type() != pugi::node_cdata) return false;
-    texto = QString::fromUtf8(primeiro.value());
-    return true;
+    return primeiro.type() == pugi::node_pcdata || primeiro.type() == pugi::node_cdata;
 }
 
-}  // namespace
+QString TextoDoElemento(const pugi::xml_node& node) {
+    return EhElementoTexto(node) ? QString::fromUtf8(node.first_child().value()) : QString();
+}
+
+QString NomeDoNo(const pugi::xml_node& node) {
+    switch (node.type()) {
+        case pugi::node_pcdata: return QStringLiteral("#text");
+        case pugi::node_cdata: return QStringLiteral("#cdata-section");
+        case pugi::node_comment: return QStringLiteral("#comment");
+        default: return QString::fromUtf8(node.name());
+    }
+}
 
 void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xml_node& node) {
     using Rotinasgerais::TrataStringFirebird;
     using Rotinasgerais::TrataNumeroFirebird;
-    QString texto;
-    const bool temTexto = TextoDoElemento(node, texto);
+    if (antecipando_) return;
+    const bool temTexto = EhElementoTexto(node);
+    QString texto = TextoDoElemento(node);
     int trocados = 0;
     auto cp1252 = [&trocados](const QString& t) {
         if (text::Cp1252::canEncode(t)) return t;
@@ -249,7 +256,7 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
         trocados += n;
         return r;
     };
-    const QString nome = cp1252(QString::fromUtf8(node.name()));
+    const QString nome = cp1252(NomeDoNo(node));
     if (temTexto) texto = cp1252(texto);
     const QString tabela = QLatin1String(TabXml::X370_NAO_PREVISTOS);
     ListaNaoPrevistos.clear();

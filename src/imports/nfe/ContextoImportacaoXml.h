@@ -23,6 +23,20 @@ class SinkLinhasXml;
 class TNfeTxt2;
 class TXmlBaseTxt2;
 
+// A failure while a group of a note was read: the reader that met it, the
+// table of the row that could not be stored (empty when none) and the
+// message. It ends the note.
+class ErroLeituraXml : public std::runtime_error {
+public:
+    ErroLeituraXml(const QString& leitor, const QString& tabela, const QString& mensagem);
+    // The failure e met inside the reader; a failure that already names its
+    // reader keeps it.
+    static ErroLeituraXml De(const QString& leitor, const std::exception& e);
+    QString Leitor;
+    QString Tabela;
+    QString Mensagem;
+};
+
 // A batch refused or a failure of the reader state.
 class ErroImportacaoXml : public std::runtime_error {
 public:
@@ -35,6 +49,14 @@ bool ContemMarcaXml(const QString& texto);
 // yyyy-mm-dd (anything after the tenth character ignored) to dd/mm/yyyy;
 // a shorter text gives shorter pieces.
 QString ConverteDataXml(const QString& texto);
+// true for an element whose whole content is one text node; an empty element
+// and one with element children are not text elements.
+bool EhElementoTexto(const pugi::xml_node& node);
+// The text of a text element (empty for any other node).
+QString TextoDoElemento(const pugi::xml_node& node);
+// A node's name as the document spells it, prefix included; "#text" and
+// "#cdata-section" for text nodes.
+QString NomeDoNo(const pugi::xml_node& node);
 
 class ContextoImportacaoXml {
 public:
@@ -138,6 +160,82 @@ public:
     void GravaInfAdicObsCont();
     void GravaInfAdicObsFisco();
 
+    // ---------------------------------------------------------- readers
+    // Each reader takes its group element, visits the children in document
+    // order and makes its tests in a fixed order, the first match deciding:
+    // a sub-group it knows (names compared upper-cased and whole, prefix
+    // included) goes to the sub-group's reader and then its writer, or is
+    // passed over; a text element is stored on the reader's record under its
+    // name; anything else becomes an X370_NAO_PREVISTOS row under the
+    // reader's label. Failures propagate; PegaInfNfe ends the note with an
+    // ErroLeituraXml naming the group's reader.
+
+    // The groups of infNFe in document order, each with its keys and
+    // writers. The emission date and the emitter that the product rows copy
+    // are taken from ide and emit wherever they stand among the children.
+    void PegaInfNfe(const pugi::xml_node& infNFe);
+
+    void PegaIdeNfe(const pugi::xml_node& no);
+    void PegaEmitNfe(const pugi::xml_node& no);
+    void PegaEndEmit(const pugi::xml_node& no);
+    void PegaAvulsaNfe(const pugi::xml_node& no);
+    void PegaDestNfe(const pugi::xml_node& no);
+    void PegaEndDest(const pugi::xml_node& no);
+    void PegaRetiradaNfe(const pugi::xml_node& no);
+    void PegaEntregaNfe(const pugi::xml_node& no);
+
+    void PegaDetNfe(const pugi::xml_node& no);
+    void PegaDetProdNfe(const pugi::xml_node& no);
+    void PegaDetProdNfeDI(const pugi::xml_node& no);
+    void PegaDetProdNfeDIAdi(const pugi::xml_node& no);
+    void PegaDetImpostoNfe(const pugi::xml_node& no);
+    void PegaDetImpostoNfeIcms(const pugi::xml_node& no);
+    void PegaDetImpostoICMS00(const pugi::xml_node& no);
+    void PegaDetImpostoICMS10(const pugi::xml_node& no);
+    void PegaDetImpostoICMS20(const pugi::xml_node& no);
+    void PegaDetImpostoICMS30(const pugi::xml_node& no);
+    void PegaDetImpostoICMS40(const pugi::xml_node& no);
+    void PegaDetImpostoICMS51(const pugi::xml_node& no);
+    void PegaDetImpostoICMS60(const pugi::xml_node& no);
+    void PegaDetImpostoICMS70(const pugi::xml_node& no);
+    void PegaDetImpostoICMS90(const pugi::xml_node& no);
+    void PegaDetImpostoICMSPART(const pugi::xml_node& no);
+    void PegaDetImpostoICMSST(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN101(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN102(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN201(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN202(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN500(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN900(const pugi::xml_node& no);
+    void PegaDetImpostoIpiNfe(const pugi::xml_node& no);
+    void PegaDetImpostoIpiTribNfe(const pugi::xml_node& no);
+    void PegaDetImpostoIpiNtNfe(const pugi::xml_node& no);
+    void PegaDet_INFADPROD(const pugi::xml_node& no);
+
+    void PegaTotalNfe(const pugi::xml_node& no);
+    void PegaTotalIcmsNfe(const pugi::xml_node& no);
+    void PegaTotalIssqnNfe(const pugi::xml_node& no);
+    void PegaTranspNfe(const pugi::xml_node& no);
+    void PegaTranspTransportaNfe(const pugi::xml_node& no);
+    void PegaTranspVeicNfe(const pugi::xml_node& no);
+    void PegaTranspRetNfe(const pugi::xml_node& no);
+    void PegaTranspReboqueNfe(const pugi::xml_node& no);
+    void PegaTranspVolNfe(const pugi::xml_node& no);
+    void PegaCobrNfe(const pugi::xml_node& no);
+    void PegaCobrFatNfe(const pugi::xml_node& no);
+    void PegaCobrDupNfe(const pugi::xml_node& no);
+    // The additional information: a failure of any of its groups ends the
+    // note with the failing reader's name (no question, nothing opened).
+    void PegaInfAdicNfe(const pugi::xml_node& no);
+    void PegaInfAdFiscoNfe(const pugi::xml_node& no);
+    void PegaInfAdicObsCont(const pugi::xml_node& no);
+    void PegaInfAdicObsFisco(const pugi::xml_node& no);
+
+    // The element's attributes as "name=value" lines, in attribute order.
+    void PegaAtributos(const pugi::xml_node& no, QStringList& lista) const;
+    // name=value of the attributes of the node being read.
+    QStringList ListaAtributos;
+
     // One X370_NAO_PREVISTOS row for a node the reader labelled `onde` did
     // not expect: its name, its text when it is a text element (else NULL),
     // the note's key and the file. A failure raises ErroGravacaoXml.
@@ -148,7 +246,18 @@ public:
     // the store free for another batch.
     void ZeraImportacaoAtual();
 
+    struct GrupoXml;
+    struct VarianteIcmsXml;
+
 private:
+    void LeGrupo(const GrupoXml& g, const pugi::xml_node& no);
+    void LeVarianteIcms(const VarianteIcmsXml& v, const pugi::xml_node& no);
+    void LeObservacao(const GrupoXml& g, const char* leitor, const pugi::xml_node& no);
+    // Reads ide and emit ahead, without rows, when an item comes before them.
+    void AntecipaValoresDaNota(const pugi::xml_node& infNFe);
+    void GuardaDataEmissao();
+    void GuardaEmitente();
+
     void GravaNota(TXmlBaseTxt2& r);
     void GravaItem(TXmlBaseTxt2& r, bool comProduto);
     void GravaRepetido(TXmlBaseTxt2& r);
@@ -158,4 +267,6 @@ private:
     TNfeTxt2& nfe_;
     QString reservado_;
     int trocadosNaoPrevistos_ = 0;
+    // While ide and emit are read ahead: no unexpected-node rows.
+    bool antecipando_ = false;
 };

@@ -107,19 +107,34 @@ QString TXmlBaseTxt2::PegaValor(const QString& nome) const {
 
 namespace {
 
-// The exact number a numeric literal stands for; false when it has more
-// digits than a 64-bit integer holds.
-bool NumeroDoLiteral(const QString& literal, fb::Decimal& d) {
+// The number a numeric literal stands for, exact when its digits fit a
+// 64-bit integer (18 of them); a longer fraction is rounded (half away from
+// zero) to the decimals that fit, and arredondado says so. False when the
+// whole part alone is longer than that, or the literal is no number.
+bool NumeroDoLiteral(const QString& literal, fb::Decimal& d, bool& arredondado) {
+    arredondado = false;
     const bool negativo = literal.startsWith(QLatin1Char('-'));
     const QString corpo = negativo ? literal.mid(1) : literal;
     const qsizetype ponto = corpo.indexOf(QLatin1Char('.'));
-    const QString digitos = ponto < 0 ? corpo : corpo.left(ponto) + corpo.mid(ponto + 1);
-    if (digitos.size() > 18) return false;
+    QString inteiro = ponto < 0 ? corpo : corpo.left(ponto);
+    QString fracao = ponto < 0 ? QString() : corpo.mid(ponto + 1);
+    while (inteiro.size() > 1 && inteiro.startsWith(QLatin1Char('0'))) inteiro.remove(0, 1);
+    constexpr qsizetype kAlgarismos = 18;
+    if (inteiro.size() > kAlgarismos) return false;
+    bool sobe = false;
+    if (inteiro.size() + fracao.size() > kAlgarismos) {
+        const qsizetype manter = kAlgarismos - inteiro.size();
+        sobe = fracao[manter] >= QLatin1Char('5');
+        fracao.truncate(manter);
+        arredondado = true;
+    }
+    const QString digitos = inteiro + fracao;
     bool ok = true;
-    const qint64 n = digitos.isEmpty() ? 0 : digitos.toLongLong(&ok);
+    qint64 n = digitos.isEmpty() ? 0 : digitos.toLongLong(&ok);
     if (!ok) return false;
+    if (sobe) ++n;  // below 10^18: no overflow
     d.value = negativo ? -n : n;
-    d.scale = ponto < 0 ? 0 : -int(corpo.size() - ponto - 1);
+    d.scale = -int(fracao.size());
     return true;
 }
 
@@ -180,10 +195,14 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresDosLiterais(const QStringList& liter
             r.push_back(fb::Value(l.mid(1, l.size() - 2)));
         } else {
             fb::Decimal d;
-            if (!NumeroDoLiteral(l, d))
+            bool arredondado = false;
+            if (!NumeroDoLiteral(l, d, arredondado))
                 throw std::runtime_error(
                     (NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número grande demais: ") + Valores[i])
                         .toStdString());
+            if (arredondado)
+                avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número ") + Valores[i] +
+                              QStringLiteral(" arredondado em ") + QString::number(-d.scale) + QStringLiteral(" decimais");
             r.push_back(fb::Value(d));
         }
     }

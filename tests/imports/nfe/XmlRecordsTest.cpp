@@ -87,6 +87,7 @@ struct Conversao {
     QString literal;
     QString gravado;
     const char* porque;
+    int avisos = 0;  // lines of the file's log the row leaves
 };
 
 TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
@@ -99,13 +100,17 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
         {"avulsa", "VDAR", "10", "10,00", "10.00", "10", "a whole decimal gains ,00"},
         {"avulsa", "VDAR", "150.00", "150,00", "150.00", "150", "the tax agency's amount is an amount"},
         {"avulsa", "VDAR", "", ",00", ".00", "0", "an empty decimal is zero"},
+        // 20 digits: the fraction is rounded to the 8 decimals that 18 digits
+        // leave, 9999999999.99999999|99 up to 10000000000.00000000; logged.
+        {"avulsa", "VDAR", "9999999999.9999999999", "9999999999,9999999999", "9999999999.9999999999", "10000000000",
+         "a fraction too long for 18 digits is rounded", 1},
         {"avulsa", "VDAR", nullptr, "", "NULL", "<null>", "a decimal never set is NULL"},
         {"icms00", "IDDET", "12.50", "12.50", "1250", "1250", "an integer keeps only its digits"},
         {"avulsa", "DEMI", "2011-03-05", "05/03/2011", "'03/05/2011'", "05/03/2011", "an XML date into a DATE column"},
         {"dup", "dVenc", "2011-03-05", "05/03/2011", "'03/05/2011'", "03/05/2011", "a date into a text column"},
         {"avulsa", "DPAG", "2013-06-01T10:00:00", "01/06/2013", "'06/01/2013'", "01/06/2013", "a time is ignored"},
-        {"dup", "dVenc", "", "//", "NULL", "<null>", "an empty date is NULL"},
-        {"dup", "dVenc", "2011-13-45", "45/13/2011", "NULL", "<null>", "a date that cannot be read is NULL"},
+        {"dup", "dVenc", "", "//", "NULL", "<null>", "an empty date is NULL", 1},
+        {"dup", "dVenc", "2011-13-45", "45/13/2011", "NULL", "<null>", "a date that cannot be read is NULL", 1},
         {"avulsa", "XORGAO", "D'AVILA", "D'AVILA", "'D AVILA'", "D AVILA", "an apostrophe becomes a blank"},
         {"avulsa", "XORGAO", "   ", "   ", "NULL", "<null>", "blanks only are NULL"},
         {"avulsa", "XORGAO", "  SEFAZ ", "  SEFAZ ", "'  SEFAZ '", "  SEFAZ ", "blanks around a text stay"},
@@ -139,10 +144,8 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
         ASSERT_FALSE(q.Eof()) << c.porque;
         EXPECT_EQ(q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString(), c.gravado) << c.porque;
         q.Close();
-        // Only the unreadable dates leave a warning, and only the character
-        // outside cp1252 is counted.
-        const bool dataRuim = c.mantido.startsWith(QLatin1Char('/')) || c.mantido.startsWith(QStringLiteral("45"));
-        EXPECT_EQ(ctx.Avisos.size(), dataRuim ? 1 : 0) << c.porque << ctx.Avisos;
+        // Only the character outside cp1252 is counted.
+        EXPECT_EQ(ctx.Avisos.size(), c.avisos) << c.porque << ctx.Avisos;
         EXPECT_EQ(r->CaracteresTrocados, c.mantido.contains(QLatin1Char('?')) ? 1 : 0) << c.porque;
     }
     NfeTxt2.Limpa();

@@ -1,0 +1,418 @@
+// The group readers on small notes written by hand: each fixture's rows,
+// in order, against a golden file written by hand from the XML (through the
+// memory sink), and the same rows through a real store; notes whose groups
+// stand in another order; real files of the corpus; failures that end a
+// note.
+
+#include "XmlStoreFixture.h"
+
+#include "fb/Query.h"
+#include "imports/nfe/ContextoImportacaoXml.h"
+#include "imports/nfe/SinkLinhasXml.h"
+#include "imports/nfe/TNfeTxt2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+using namespace xmlteste;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QString Fixture(const QString& nome) { return testsupport::fixturePath(QStringLiteral("nfe/leitores/") + nome); }
+
+void Carrega(pugi::xml_document& doc, const QString& caminho) {
+    const pugi::xml_parse_result r = doc.load_file(QFile::encodeName(caminho).constData());
+    if (!r) throw std::runtime_error(("não lido: " + caminho + ": " + r.description()).toStdString());
+}
+
+// Every infNFe of the document, in document order.
+std::vector<pugi::xml_node> NotasDe(const pugi::xml_document& doc) {
+    std::vector<pugi::xml_node> notas;
+    struct Busca : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node>* r;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_element && QByteArray(n.name()).toUpper() == "INFNFE") r->push_back(n);
+            return true;
+        }
+    } busca;
+    busca.r = &notas;
+    const_cast<pugi::xml_document&>(doc).traverse(busca);
+    return notas;
+}
+
+// One note read as one file of the batch: the file's state, the note
+// aggregate emptied, the note's Id upper-cased, then its groups.
+void LeNota(ContextoImportacaoXml& ctx, const pugi::xml_node& infNFe, const QString& arquivo) {
+    ctx.AtribuiArquivoAtualXml(S("/xml"), arquivo);
+    ctx.Nfe().Limpa();
+    ctx.IdInfNfeAtualXml = S(infNFe.attribute("Id").value()).toUpper();
+    ctx.PegaInfNfe(infNFe);
+}
+
+// Every note of a fixture, as the files of batch 3.
+void LeFixture(ContextoImportacaoXml& ctx, const QString& nome) {
+    pugi::xml_document doc;
+    Carrega(doc, Fixture(nome));
+    ctx.IniciaVarsImportacaoXml(3);
+    for (const pugi::xml_node& n : NotasDe(doc)) LeNota(ctx, n, nome);
+}
+
+// A number as its literal writes it: the digits with the scale's decimals.
+QString Numero(const fb::Decimal& d) {
+    QString t = QString::number(d.value < 0 ? -d.value : d.value);
+    if (d.scale < 0) {
+        const int casas = -d.scale;
+        if (t.size() <= casas) t = QString(casas - t.size() + 1, QLatin1Char('0')) + t;
+        t.insert(t.size() - casas, QLatin1Char('.'));
+    }
+    return d.value < 0 ? QLatin1Char('-') + t : t;
+}
+
+QString Literal(const fb::Value& v) {
+    if (const auto* d = std::get_if<fb::Decimal>(&v.storage())) return Numero(*d);
+    if (std::holds_alternative<QString>(v.storage())) return QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
+    return v.toString();
+}
+
+// A row as a block: its table, then "COLUMN value" for every column that is
+// not NULL, the columns in name order.
+QString Bloco(const QString& tabela, QStringList colunas) {
+    colunas.sort();
+    return (QStringList{tabela.toUpper()} + colunas).join(QLatin1Char('\n'));
+}
+
+QStringList Blocos(const SinkMemoriaXml& sink) {
+    QStringList r;
+    for (const auto& l : sink.Linhas) {
+        QStringList c;
+        for (qsizetype i = 0; i < l.colunas.size(); ++i)
+            if (!l.valores[size_t(i)].isNull()) c << l.colunas[i].toUpper() + QLatin1Char(' ') + Literal(l.valores[size_t(i)]);
+        r << Bloco(l.tabela, c);
+    }
+    return r;
+}
+
+// The rows of a golden file: blocks separated by blank lines, '#' lines
+// are comments.
+QStringList Esperado(const QString& nome) {
+    QFile f(Fixture(nome));
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("sem " + nome).toStdString());
+    QStringList blocos, atual;
+    auto fecha = [&] {
+        if (!atual.isEmpty()) blocos << Bloco(atual.first(), atual.mid(1));
+        atual.clear();
+    };
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (linha.startsWith(QLatin1Char('#'))) continue;
+        if (linha.trimmed().isEmpty()) fecha();
+        else atual << linha;
+    }
+    fecha();
+    return blocos;
+}
+
+void ComparaBlocos(const QStringList& obtido, const QStringList& esperado) {
+    for (qsizetype i = 0; i < std::min(obtido.size(), esperado.size()); ++i)
+        EXPECT_EQ(obtido[i], esperado[i]) << "row " << i + 1;
+    EXPECT_EQ(obtido.size(), esperado.size());
+}
+
+// ------------------------------------------------------------------ store
+
+// A value as the store and the golden file both give it: without
+// apostrophes, numbers without trailing decimal zeros, dates mm/dd/yyyy.
+QString Normal(QString v) {
+    if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\''))) v = v.mid(1, v.size() - 2);
+    static const QRegularExpression numero(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    if (numero.match(v).hasMatch()) {
+        if (v.contains(QLatin1Char('.'))) {
+            while (v.endsWith(QLatin1Char('0'))) v.chop(1);
+            if (v.endsWith(QLatin1Char('.'))) v.chop(1);
+        }
+        while (v.size() > 1 && v.startsWith(QLatin1Char('0'))) v.remove(0, 1);
+    }
+    return v;
+}
+
+QString BlocoNormal(const QString& bloco) {
+    QStringList l = bloco.split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        const qsizetype b = l[i].indexOf(QLatin1Char(' '));
+        l[i] = l[i].left(b) + QLatin1Char(' ') + Normal(l[i].mid(b + 1));
+    }
+    return l.join(QLatin1Char('\n'));
+}
+
+// The rows of the tables of the golden file as the store holds them, each
+// table's rows sorted, beside the golden rows of the same tables.
+void ComparaArmazem(Armazem& a, const QStringList& esperado) {
+    QMap<QString, QStringList> porTabela;
+    for (const QString& b : esperado) porTabela[b.section(QLatin1Char('\n'), 0, 0)] << BlocoNormal(b);
+    for (auto it = porTabela.begin(); it != porTabela.end(); ++it) {
+        fb::Query q(a.xml->db, &a.xml->tr);
+        q.setSql(QStringLiteral("SELECT * FROM ") + it.key());
+        q.Open();
+        QStringList obtido;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList c;
+            for (int i = 0; i < q.FieldCount(); ++i) {
+                const fb::Field f = q.Fields(i);
+                if (f.IsNull()) continue;
+                const fb::Value v = f.value();
+                const auto* d = std::get_if<fb::Decimal>(&v.storage());
+                const QString t = std::holds_alternative<QDate>(v.storage())
+                                      ? v.toDate().toString(QStringLiteral("MM/dd/yyyy"))
+                                      : (d ? Numero(*d) : v.toString());
+                c << f.FieldName().toUpper() + QLatin1Char(' ') + Normal(t);
+            }
+            obtido << Bloco(it.key(), c);
+        }
+        q.Close();
+        QStringList e = it.value();
+        obtido.sort();
+        e.sort();
+        EXPECT_EQ(obtido, e) << it.key().toStdString();
+    }
+}
+
+}  // namespace
+
+// ================================================================ fixtures
+
+namespace {
+const char* const kFamilias[] = {"identificacao", "partes", "itens", "grupos"};
+}
+
+// Each fixture's rows in order through the memory sink, and the same rows
+// stored in a real store.
+class XmlReaderFixture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(XmlReaderFixture, RowsInOrderAsTheGoldenFileGivesThem) {
+    const QString nome = S(GetParam());
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    LeFixture(ctx, nome + S(".xml"));
+    ComparaBlocos(Blocos(sink), Esperado(nome + S(".linhas")));
+    EXPECT_TRUE(ctx.Avisos.isEmpty()) << ctx.Avisos.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, XmlReaderFixture,
+                         ::testing::ValuesIn(kFamilias));
+
+// One store takes the four fixtures in turn, emptied and its key generators
+// set back between them, so each fixture's codes start at 1 as in its golden
+// file.
+TEST(XmlReaderStore, EveryFixtureGivesItsGoldenRowsInARealStore) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    for (const char* familia : kFamilias) {
+        SCOPED_TRACE(familia);
+        const QStringList esperado = Esperado(S(familia) + S(".linhas"));
+        LeFixture(ctx, S(familia) + S(".xml"));
+        ctx.ZeraImportacaoAtual();
+        a.xml->ConfirmaTransacao();
+        ComparaArmazem(a, esperado);
+        QSet<QString> tabelas;
+        for (const QString& b : esperado) tabelas << b.section(QLatin1Char('\n'), 0, 0);
+        for (const QString& t : tabelas) a.xml->EnviaComandoTexto(QStringLiteral("DELETE FROM ") + t);
+        for (const char* g : {"GEN_X001_IDE", "GEN_X111_PROD", "GEN_X112_PROD_DI"})
+            a.xml->EnviaComandoTexto(QStringLiteral("SET GENERATOR ") + S(g) + QStringLiteral(" TO 0"));
+    }
+    EXPECT_TRUE(a.erros.isEmpty());
+}
+
+// ==================================================================== order
+
+namespace {
+
+QStringList Tabelas(const SinkMemoriaXml& sink) {
+    QStringList t;
+    for (const auto& l : sink.Linhas)
+        t << (l.tabela == S("X370_NAO_PREVISTOS") ? l.tabela + QLatin1Char(' ') + l.Valor(S("NODE_NAME")).toString()
+                                                   : l.tabela);
+    return t;
+}
+
+}  // namespace
+
+// Items before ide and emit: the product rows still copy the emission date
+// and the emitter, the read-ahead of ide and emit writes no row of its own,
+// and the rows follow the document.
+TEST(XmlReaderOrder, ItemsBeforeIdeAndEmitGiveTheRowsOfTheOrderedNote) {
+    pugi::xml_document doc;
+    Carrega(doc, Fixture(S("ordem.xml")));
+    const std::vector<pugi::xml_node> notas = NotasDe(doc);
+    ASSERT_EQ(notas.size(), 2u);
+    SinkMemoriaXml ordenada, trocada;
+    TNfeTxt2 nfe1, nfe2;
+    ContextoImportacaoXml ctx1(ordenada, nfe1), ctx2(trocada, nfe2);
+    ctx1.IniciaVarsImportacaoXml(3);
+    ctx2.IniciaVarsImportacaoXml(3);
+    LeNota(ctx1, notas[0], S("ordem.xml"));
+    LeNota(ctx2, notas[1], S("ordem.xml"));
+
+    EXPECT_EQ(Tabelas(ordenada), (QStringList{"X370_NAO_PREVISTOS dhCont", "X001_IDE", "X370_NAO_PREVISTOS xFant",
+                                              "X010_EMIT", "X111_PROD", "X151_ICMS00", "X150_DET_ICMS", "X111_PROD",
+                                              "X301_ICMSTOT"}));
+    EXPECT_EQ(Tabelas(trocada), (QStringList{"X111_PROD", "X151_ICMS00", "X150_DET_ICMS", "X301_ICMSTOT",
+                                             "X370_NAO_PREVISTOS xFant", "X010_EMIT", "X111_PROD",
+                                             "X370_NAO_PREVISTOS dhCont", "X001_IDE"}));
+    QStringList a = Blocos(ordenada), b = Blocos(trocada);
+    a.sort();
+    b.sort();
+    EXPECT_EQ(a, b);
+    for (const auto* p : trocada.DaTabela(S("X111_PROD"))) {
+        EXPECT_EQ(Literal(p->Valor(S("EMIT_CNPJ_CPF"))), S("11222333000181"));
+        EXPECT_EQ(Literal(p->Valor(S("EMIT_UF"))), S("'BA'"));
+        EXPECT_EQ(Literal(p->Valor(S("EMIT_MUNIC"))), S("'SALVADOR'"));
+        EXPECT_EQ(Literal(p->Valor(S("DATAEMI"))), S("'03/05/2011'"));
+    }
+}
+
+// =================================================================== corpus
+
+namespace {
+
+QStringList ArquivosDoCorpus() {
+    return QDir(testsupport::corpusPath(S("nfe"))).entryList({S("*.xml")}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// Every note of every real file is read into memory without a failure.
+TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsReadIntoMemory) {
+    const QStringList arquivos = ArquivosDoCorpus();
+    ASSERT_FALSE(arquivos.isEmpty());
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    ctx.IniciaVarsImportacaoXml(1);
+    for (const QString& arquivo : arquivos) {
+        pugi::xml_document doc;
+        if (!doc.load_file(QFile::encodeName(testsupport::corpusPath(S("nfe/") + arquivo)).constData())) continue;
+        for (const pugi::xml_node& n : NotasDe(doc)) EXPECT_NO_THROW(LeNota(ctx, n, arquivo)) << arquivo.toStdString();
+    }
+}
+
+// The same notes into a real store: no row is refused by its table. The
+// file whose groups and items come in any order, with item numbers as
+// elements, gets its 27 items with the emitter and date of its ide and emit
+// (read from the file by hand) and no unexpected row for the item numbers.
+TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsStoredWithItsItemsKeys) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    ctx.IniciaVarsImportacaoXml(1);
+    qint64 nota36 = 0;
+    for (const QString& arquivo : ArquivosDoCorpus()) {
+        pugi::xml_document doc;
+        if (!doc.load_file(QFile::encodeName(testsupport::corpusPath(S("nfe/") + arquivo)).constData())) continue;
+        for (const pugi::xml_node& n : NotasDe(doc)) {
+            try {
+                LeNota(ctx, n, arquivo);
+            } catch (const ErroLeituraXml& e) {
+                ADD_FAILURE() << arquivo.toStdString() << ": " << e.what();
+            }
+            if (arquivo.startsWith(S("36_"))) nota36 = ctx.CodigoNfeAtualXml;
+        }
+    }
+    ctx.ZeraImportacaoAtual();
+    a.xml->ConfirmaTransacao();
+    ASSERT_NE(nota36, 0);
+    QStringList esperado;
+    for (int i = 1; i <= 27; ++i)
+        esperado << QStringLiteral("%1|%1|60409075013050|BA|VITORIA DA CONQUISTA|09/08/2025").arg(i);
+    const QString n = QString::number(nota36);
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT IDDET, NITEM, EMIT_CNPJ_CPF, EMIT_UF, EMIT_MUNIC, DATAEMI FROM X111_PROD "
+                                    "WHERE CODIGONFE = ") + n + S(" ORDER BY IDDET")),
+              esperado);
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X370_NAO_PREVISTOS WHERE CODIGONFE = ") + n +
+                                      S(" AND UPPER(NODE_NAME) = 'NITEM'")),
+              QStringList{"0"});
+    EXPECT_TRUE(a.erros.isEmpty());
+}
+
+// ================================================================= failures
+
+namespace {
+
+// A memory sink whose one table refuses every row.
+class SinkQueRecusa : public SinkMemoriaXml {
+public:
+    explicit SinkQueRecusa(const char* tabela) : recusada_(S(tabela)) {}
+    void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                    const std::vector<fb::Value>& valores, QStringList& avisos) override {
+        if (tabela == recusada_) throw std::runtime_error("linha recusada");
+        SinkMemoriaXml::GravaLinha(tabela, colunas, tipos, valores, avisos);
+    }
+
+private:
+    QString recusada_;
+};
+
+struct CasoFalha {
+    const char* nome;
+    const char* xml;
+    const char* recusada;
+    const char* leitor;
+    // Tables of the rows written before the failure.
+    QStringList antes;
+};
+
+}  // namespace
+
+// A row refused inside a group ends the note: the failure names the reader
+// and the table, the groups after it are not read, and no question is
+// asked.
+TEST(XmlReaderFailures, ARefusedRowEndsTheNoteNamingItsReaderAndTable) {
+    const CasoFalha casos[] = {
+        {"product row", "<infNFe><ide><nNF>1</nNF></ide><det><prod><cProd>A</cProd></prod></det><total/></infNFe>",
+         "X111_PROD", "PegaDetNfe", {"X001_IDE"}},
+        {"unexpected child of infNFe", "<infNFe><compra/><ide/></infNFe>", "X370_NAO_PREVISTOS", "PegaInfNfe", {}},
+        {"observation row",
+         "<infNFe><infAdic><obsCont xCampo='Placa'><xTexto>A</xTexto></obsCont><infCpl>B</infCpl></infAdic>"
+         "<total/></infNFe>",
+         "X332_OBSCONT", "PegaInfAdicNfe", {}},
+        {"unexpected child of obsCont", "<infNFe><infAdic><obsCont><x><y/></x></obsCont></infAdic></infNFe>",
+         "X370_NAO_PREVISTOS", "PegaInfAdicObsCont", {}},
+        {"infAdFisco that is no text", "<infNFe><infAdic><infAdFisco><a/></infAdFisco></infAdic></infNFe>",
+         "X370_NAO_PREVISTOS", "PegaInfAdFiscoNfe", {}},
+        {"complementary information row", "<infNFe><infAdic><infCpl>B</infCpl></infAdic><total/></infNFe>",
+         "X331_INFCPL", "PegaInfAdicNfe", {}},
+    };
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    for (const CasoFalha& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(c.xml));
+        SinkQueRecusa sink(c.recusada);
+        TNfeTxt2 nfe;
+        ContextoImportacaoXml ctx(sink, nfe);
+        ctx.IniciaVarsImportacaoXml(1);
+        try {
+            LeNota(ctx, doc.first_child(), S("falha.xml"));
+            ADD_FAILURE() << "the note was read whole";
+        } catch (const ErroLeituraXml& e) {
+            EXPECT_EQ(e.Leitor, S(c.leitor));
+            EXPECT_EQ(e.Tabela, S(c.recusada));
+            EXPECT_TRUE(e.Mensagem.contains(S("linha recusada"))) << e.Mensagem.toStdString();
+        }
+        EXPECT_EQ(Tabelas(sink), c.antes);
+    }
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+}
