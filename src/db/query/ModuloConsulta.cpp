@@ -76,8 +76,8 @@ QStringList ModuloConsulta::ColunasDoResultado(const QStringList& linhas) {
     return sonda_->FieldNames();
 }
 
-void ModuloConsulta::AbreConsulta(const Operacao& op, fb::Query& q, const Monta& monta, const QString& ordem,
-                                  const QString& ordemPadrao, bool umaPassada) {
+void ModuloConsulta::AbreConsulta(const Operacao& op, fb::Query& q, const Monta& monta, const Vincula& vincula,
+                                  const QString& ordem, const QString& ordemPadrao, bool umaPassada) {
     q.Close();
     q.SQL().clear();
     monta(q.SQL());
@@ -86,6 +86,7 @@ void ModuloConsulta::AbreConsulta(const Operacao& op, fb::Query& q, const Monta&
     else if (!ordemPadrao.isEmpty())
         q.SQL() << ordemPadrao;
     const QStringList& linhas = std::as_const(q).SQL();
+    if (vincula) vincula(q);
     const bool salva = !op.salva.arquivo.isEmpty();
     if (salva && op.salva.antes) SalvaTextoSql(linhas, PastaDe(op.salva.pasta), op.salva.arquivo);
     // A reader goes through the rows once; giving the pair back sets it
@@ -97,10 +98,15 @@ void ModuloConsulta::AbreConsulta(const Operacao& op, fb::Query& q, const Monta&
 
 ui::DataSource* ModuloConsulta::Consulta(const Operacao& op, const Monta& monta, const QString& ordem,
                                          const QString& ordemPadrao) {
+    return Consulta(op, monta, Vincula(), ordem, ordemPadrao);
+}
+
+ui::DataSource* ModuloConsulta::Consulta(const Operacao& op, const Monta& monta, const Vincula& vincula,
+                                         const QString& ordem, const QString& ordemPadrao) {
     ui::DataSource* ds = pool_.PegaQueryLivre();
     fb::Query* q = ds->DataSet();
     try {
-        AbreConsulta(op, *q, monta, ordem, ordemPadrao, false);
+        AbreConsulta(op, *q, monta, vincula, ordem, ordemPadrao, false);
     } catch (const std::exception& e) {
         const QStringList linhas = std::as_const(*q).SQL();
         QueryPool::FechaQueryGenerico(q);
@@ -110,10 +116,14 @@ ui::DataSource* ModuloConsulta::Consulta(const Operacao& op, const Monta& monta,
 }
 
 void ModuloConsulta::Leitura(const Operacao& op, const Monta& monta, const Le& le) {
+    Leitura(op, monta, Vincula(), le);
+}
+
+void ModuloConsulta::Leitura(const Operacao& op, const Monta& monta, const Vincula& vincula, const Le& le) {
     ui::DataSource* ds = pool_.PegaQueryLivre();
     fb::Query* q = ds->DataSet();
     try {
-        AbreConsulta(op, *q, monta, QString(), QString(), true);
+        AbreConsulta(op, *q, monta, vincula, QString(), QString(), true);
         q->First();
         le(*q);
         QueryPool::FechaQueryGenerico(q);

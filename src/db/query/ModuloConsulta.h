@@ -66,6 +66,8 @@ class ModuloConsulta {
 public:
     using Monta = std::function<void(QStringList&)>;
     using Le = std::function<void(fb::Query&)>;
+    // Gives the parameters of the finished text (":NAME") their values.
+    using Vincula = std::function<void(fb::Query&)>;
 
     // nome names the module in the error raised when no connection was given;
     // banco says which database that is ("da aplicação", "da auditoria");
@@ -95,10 +97,15 @@ public:
     // ordemPadrao (a whole line such as "ORDER BY NOME", or empty for none).
     ui::DataSource* Consulta(const Operacao& op, const Monta& monta, const QString& ordem = QString(),
                              const QString& ordemPadrao = QString());
+    // The same with bound values: vincula runs once the text, order line
+    // included, is complete and before the query opens.
+    ui::DataSource* Consulta(const Operacao& op, const Monta& monta, const Vincula& vincula, const QString& ordem,
+                             const QString& ordemPadrao);
     // Kinds V and L: the same, opened forward only, then le reads the query
     // once from its first row; the pair is given back on success and on
     // failure.
     void Leitura(const Operacao& op, const Monta& monta, const Le& le);
+    void Leitura(const Operacao& op, const Monta& monta, const Vincula& vincula, const Le& le);
     // Truth-value form of Leitura: whether the query has a first row.
     bool Existe(const Operacao& op, const Monta& monta);
     // Kind C: clears lista, puts the command's lines in it and sends it
@@ -127,8 +134,8 @@ private:
     // Fills the pair's query (SQL of monta, then the order line), saves the
     // SQL text before or after the open as op says, and opens it, forward
     // only when umaPassada.
-    void AbreConsulta(const Operacao& op, fb::Query& q, const Monta& monta, const QString& ordem,
-                      const QString& ordemPadrao, bool umaPassada);
+    void AbreConsulta(const Operacao& op, fb::Query& q, const Monta& monta, const Vincula& vincula,
+                      const QString& ordem, const QString& ordemPadrao, bool umaPassada);
     // The output column names of a SQL text, as the result will name them.
     QStringList ColunasDoResultado(const QStringList& linhas);
     [[noreturn]] void Reporta(const Operacao& op, const std::exception& e, const QStringList& linhas);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QRegularExpression>
 
 namespace consulta {
@@ -32,12 +33,12 @@ QString InteiroSql(const QString& valor) {
 
 void SalvaTextoSql(const QStringList& linhas, const QString& pasta, const QString& arquivo) {
     QDir().mkpath(pasta);
-    QFile f(QDir(pasta).filePath(arquivo));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ErroConsulta(QStringLiteral("não foi possível gravar o arquivo ") + f.fileName());
+    // Written aside and put in place whole: a failure leaves the older file.
+    QSaveFile f(QDir(pasta).filePath(arquivo));
     QByteArray bytes;
     for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
-    f.write(bytes);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw ErroConsulta(QStringLiteral("não foi possível gravar o arquivo ") + f.fileName());
 }
 
 QueryPool::~QueryPool() = default;

@@ -47,7 +47,8 @@ QString TextoDoErro(const std::exception& e);
 QString InteiroSql(const QString& valor);
 
 // Writes the lines of an SQL text, whole, to <pasta>/<arquivo>, replacing an
-// older file of that name (cp1252, CR LF after every line).
+// older file of that name (cp1252, CR LF after every line). A file that
+// cannot be written raises ErroConsulta and leaves the older one as it was.
 void SalvaTextoSql(const QStringList& linhas, const QString& pasta, const QString& arquivo);
 
 class QueryPool {

@@ -80,8 +80,38 @@ int AnoDaDataAvisa(const QString& data) {
     }
 }
 
+QString Parametros::Guarda(const QString& nome, fb::Value valor) {
+    for (auto& [n, v] : valores_)
+        if (n == nome) {
+            v = std::move(valor);
+            return QLatin1Char(':') + nome;
+        }
+    valores_.emplace_back(nome, std::move(valor));
+    return QLatin1Char(':') + nome;
+}
+
+QString Parametros::Inteiro(const QString& nome, const QString& texto) {
+    return Guarda(nome, fb::Value(int64_t(InteiroSql(texto).toLongLong())));
+}
+QString Parametros::Inteiro(const QString& nome, qint64 valor) { return Guarda(nome, fb::Value(int64_t(valor))); }
+QString Parametros::Texto(const QString& nome, const QString& valor) { return Guarda(nome, fb::Value(valor)); }
+QString Parametros::Data(const QString& nome, const QDate& data) {
+    return Guarda(nome, data.isValid() ? fb::Value(data) : fb::Value());
+}
+QString Parametros::Decimal(const QString& nome, fb::Decimal valor) { return Guarda(nome, fb::Value(valor)); }
+
+void Parametros::Vincula(fb::Query& q) const {
+    for (const auto& [nome, valor] : valores_) q.ParamByName(nome).value = valor;
+}
+
 QString ErroDe(const char* operacao) {
     return QStringLiteral("ERRO Tdmarquivos::") + QLatin1String(operacao) + QLatin1Char('\n');
+}
+
+Operacao OperacaoErroRotina(const char* operacao) {
+    const QString nome = QLatin1String(operacao);
+    return OperacaoM(QStringLiteral("ERRO Tdmarquivos::") + nome + QStringLiteral(" \n "),
+                     QStringLiteral("erro rotina Tdmarquivos::") + nome + QStringLiteral(": \n"));
 }
 
 }  // namespace consulta

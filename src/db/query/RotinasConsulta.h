@@ -10,9 +10,14 @@
 // - the year of a date text that is no date is reported and stands as -1.
 
 #include "db/query/ModuloConsulta.h"
+#include "fb/Value.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace consulta {
 
@@ -51,7 +56,34 @@ QString NumeroTextoSeguro(const QString& expressao);
 // message box and gives -1.
 int AnoDaDataAvisa(const QString& data);
 
+// The values of a statement's parameters, collected while its text is
+// built: each routine records a value under a name and returns ":NAME" for
+// the text; Vinculo() gives them to the finished query (the frame's
+// ModuloConsulta::Vincula). A name used twice keeps its last value.
+class Parametros {
+public:
+    // The whole number written in texto (InteiroSql's rule: ErroConsulta
+    // naming the value otherwise).
+    QString Inteiro(const QString& nome, const QString& texto);
+    QString Inteiro(const QString& nome, qint64 valor);
+    QString Texto(const QString& nome, const QString& valor);
+    QString Data(const QString& nome, const QDate& data);
+    QString Decimal(const QString& nome, fb::Decimal valor);
+    // Gives every recorded value to the query's parameter of that name.
+    void Vincula(fb::Query& q) const;
+    ModuloConsulta::Vincula Vinculo() const {
+        return [this](fb::Query& q) { Vincula(q); };
+    }
+
+private:
+    QString Guarda(const QString& nome, fb::Value valor);
+    std::vector<std::pair<QString, fb::Value>> valores_;
+};
+
 // The failure prefix of an audit query operation: "ERRO Tdmarquivos::<operation>" and a line break.
 QString ErroDe(const char* operacao);
+// The form of an audit listing that shows "ERRO Tdmarquivos::<operation> \n "
+// with the SQL lines and raises "erro rotina Tdmarquivos::<operation>: \n".
+Operacao OperacaoErroRotina(const char* operacao);
 
 }  // namespace consulta

@@ -489,6 +489,101 @@ public:
     // One installment payment with its surcharges, discounts and forms.
     void ExcluiUmPgtoDaParcNfEnt(const QString& codigoPgto, fb::Transaction* tr = nullptr);
 
+    // ------------------------------------------------ ICMS apportionment
+    // Arguments are texts of digits; an empty one adds no condition, an
+    // order text replaces the default order. Failures show "ERRO
+    // Tdmarquivos::<op> \n " + message with the SQL lines and raise
+    // "erro rotina Tdmarquivos::<op>: \n" + message. Values are bound.
+    ui::DataSource* AudCsCategApuraIcms(const QString& ordem);
+    // Assessment entries of the current establishment (the third argument is
+    // not used) with DEBITOS, CREDITOS and REDUCAO_SALDO by category.
+    ui::DataSource* AudCsLancApuraIcms(const QString& ano, const QString& mes, const QString& estab,
+                                       const QString& ordem);
+    // Totals by level: entries (AUD_ITENS_ENTRADAS, dated by the confirmed
+    // entry date) and exits (dated by the note's emission date). The entry
+    // views that narrow to a year or month also give, in semData, how many
+    // entry notes of the establishment (every one when none is given) lack
+    // the confirmed entry date and so fall out of every month.
+    ui::DataSource* AudApuracaoIcmsTodosEstab(const QString& ordem);
+    ui::DataSource* AudApuracaoIcmsSaiTodosEstab(const QString& ordem);
+    ui::DataSource* AudApuracaoIcmsEstab(const QString& estab, const QString& ordem);
+    ui::DataSource* AudApuracaoIcmsSaiEstab(const QString& estab, const QString& ordem);
+    ui::DataSource* AudApuracaoIcmsEstabAno(const QString& ano, const QString& estab, const QString& ordem,
+                                            int* semData = nullptr);
+    ui::DataSource* AudApuracaoIcmsSaiEstabAno(const QString& ano, const QString& estab, const QString& ordem);
+    ui::DataSource* AudApuracaoIcmsEstabAnoMes(const QString& ano, const QString& mes, const QString& estab,
+                                               const QString& ordem, int* semData = nullptr);
+    ui::DataSource* AudApuracaoIcmsSaiEstabAnoMes(const QString& ano, const QString& mes, const QString& estab,
+                                                  const QString& ordem);
+    // The items of one month (and CFOP when given).
+    ui::DataSource* AudApuracaoIcmsRegs(const QString& cfop, const QString& ano, const QString& mes,
+                                        const QString& estab, const QString& ordem, int* semData = nullptr);
+    ui::DataSource* AudApuracaoIcmsSaiRegs(const QString& cfop, const QString& ano, const QString& mes,
+                                           const QString& estab, const QString& ordem);
+    // Month totals by CFOP for the assessment: establishment and year are
+    // required (a message before any SQL otherwise), the month optional; the
+    // order is fixed (the order argument is not used).
+    ui::DataSource* AudApuracaoIcmsEntradas(const QString& ano, const QString& mes, const QString& estab,
+                                            const QString& ordem, int* semData = nullptr);
+    ui::DataSource* AudApuracaoIcmsSaidas(const QString& ano, const QString& mes, const QString& estab,
+                                          const QString& ordem);
+    // Entry notes of the establishment (every one when empty) without a
+    // confirmed entry date.
+    int QteNotasEntSemDataEntConfirm(const QString& estab);
+
+    // -------------------------------------------- previous ICMS balance
+    // Every figure covers the current establishment only. The exercise's
+    // initial credit balance is the AA003_CONFIG row "SALDO CREDOR INICIAL
+    // ICMS", read with the strict amount check (empty counts as 0; a value
+    // that is not an amount stops with a message naming the row); it enters
+    // the balance brought into the exercise's start month.
+    // Monthly summary of the movements before the month (ANO, MES,
+    // SDO_CRE_INI, CRE_ENT, DEB_SAI, SDO1, CRE_APU, DEB_APU, SDO2, RED_APU,
+    // SDO3), in month order; the initial balance counts when the start month
+    // is the month given or an earlier one.
+    ui::DataSource* CsApuracaoSaldoIcmsAnterior(const QString& ano, const QString& mes);
+    // The balance brought into the month, walked over the summary by the
+    // rule of AUD_APU_ICMS.
+    double ApuraSaldoIcmsAnterior(const QString& ano, const QString& mes);
+    // Every month of AUD_APU_ICMS with ANOMES first.
+    ui::DataSource* CsApuracaoSaldoIcmsAnterior2(const QString& ano, const QString& mes);
+    // SDO3 of the last procedure month before the month; 0 when none or
+    // negative.
+    double UltimoSaldoIcmsAnterior(const QString& ano, const QString& mes);
+    // AA003_CONFIG rows of the group (every row when negative), by NOME.
+    ui::DataSource* CsConfiguracoes(int controle);
+
+    // ------------------------------ entry checks and CFOP conversion
+    ui::DataSource* AudNotasEntSemDataEntConfim(const QString& ordem);
+    bool ExisteAudNotasEntSemDataEntConfim();
+    ui::DataSource* AudItensEntSemCredAdmitido(bool somenteVazios, const QString& ordem);
+    ui::DataSource* AudItensEntSemCfopConvertido(const QString& ordem);
+    // The conversion pairs with both descriptions; the filter's columns must
+    // be columns of the result.
+    ui::DataSource* Aud_CsConverteCfop(const QString& ordem, TInfFiltro filtro);
+    // Refills ListaConverteCfop ("origin=destination", by origin, then
+    // destination) and rewrites TextosSql/ListaConverteCfop.txt. The new list
+    // is built aside and replaces the old one whole only once every row was
+    // read; origins with several destinations are reported (the first
+    // destination converts). A file that cannot be written is reported after
+    // the list was replaced. Returns the number of lines.
+    int CarregaListaConverteCfop();
+    // Origins of the last load that have several destinations, each as
+    // "origin=destination1, destination2".
+    QStringList CfopsOrigemAmbiguos() const { return cfopsAmbiguos_; }
+    bool ExisteCfopOrigemCfopDestino(int origem, int destino);
+
+    // ------------------ AIDF, conversion history, product filter, DAEs
+    ui::DataSource* AudAidfsCadContrib(const QString& inscricao, const QString& ordem);
+    ui::DataSource* AudAidfsDocs(const QString& numeroAidf, const QString& ordem);
+    bool AidfCadJaExiste(const QString& numeroAidf);
+    ui::DataSource* AudHistoricoConvUnidProds(const QString& ordem);
+    // The products of a list of codes separated by commas (blanks around a
+    // code are ignored); anything but digits, or an empty list, is refused
+    // before any SQL.
+    ui::DataSource* AbreFiltraProdutos(const QString& codigos, const QString& ordem);
+    ui::DataSource* DaesEmpAgrupaAno(const QString& anoIni, const QString& anoFim, const QString& ordem);
+
 private:
     // Reads the exercises of the current establishment through the
     // application module (operation nome, ordered by start when ordenado).
@@ -500,6 +595,7 @@ private:
     Tdmarquivosapl* apl_ = nullptr;
     std::function<void(const QString&)> comando_;
     std::function<QString()> servidor_;
+    QStringList cfopsAmbiguos_;
 };
 
 // The program's one instance (created by the program entry after the audit
