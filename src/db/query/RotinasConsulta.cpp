@@ -3,6 +3,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "fb/Catalog.h"
 
 #include <QRegularExpression>
 
@@ -102,6 +103,14 @@ QString Parametros::Decimal(const QString& nome, fb::Decimal valor) { return Gua
 
 void Parametros::Vincula(fb::Query& q) const {
     for (const auto& [nome, valor] : valores_) q.ParamByName(nome).value = valor;
+}
+
+QString TabelaDoBanco(fb::Database& db, const QString& tabela) {
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!nome.match(tabela).hasMatch() ||
+        !(fb::catalog::TableExists(db, tabela.toUpper()) || fb::catalog::ViewExists(db, tabela.toUpper())))
+        throw ErroConsulta(QStringLiteral("tabela inexistente: ") + tabela);
+    return tabela;
 }
 
 QString ErroDe(const char* operacao) {

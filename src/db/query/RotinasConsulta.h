@@ -80,6 +80,11 @@ private:
     std::vector<std::pair<QString, fb::Value>> valores_;
 };
 
+// The name of a table or view of the database, as a caller gave it, for
+// building SQL with; a name that is not one raises ErroConsulta
+// ("tabela inexistente: " and the name).
+QString TabelaDoBanco(fb::Database& db, const QString& tabela);
+
 // The failure prefix of an audit query operation: "ERRO Tdmarquivos::<operation>" and a line break.
 QString ErroDe(const char* operacao);
 // The form of an audit listing that shows "ERRO Tdmarquivos::<operation> \n "

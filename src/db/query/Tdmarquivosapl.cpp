@@ -59,10 +59,7 @@ void Tdmarquivosapl::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
 
 ui::DataSource* Tdmarquivosapl::AbreTabela(const QString& tabela, const QString& ordem) {
     ui::DataSource* ds = pool_.PegaQueryLivre();
-    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    if (!nome.match(tabela).hasMatch() ||
-        !(fb::catalog::TableExists(*db_, tabela.toUpper()) || fb::catalog::ViewExists(*db_, tabela.toUpper())))
-        throw ErroConsulta(QStringLiteral("tabela inexistente: ") + tabela);
+    consulta::TabelaDoBanco(*db_, tabela);
     fb::Query* q = ds->DataSet();
     q->Close();
     q->SQL().clear();

@@ -30,6 +30,7 @@
 #include "records/TInfExerc.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
+#include "records/TListaColGrid.h"
 #include "report/Layout.h"
 #include "ui/DataSource.h"
 
@@ -232,6 +233,106 @@ public:
     // every company (once each) appended to todos, the existing ones also to
     // existentes and marked " <-- existe --> " in todos.
     void ListaPastasEmpresasAuditadas(QStringList& todos, QStringList& existentes);
+
+    // ===================== ZUF extracts, registers, grid layouts, system tables
+    // Registrations, batch codes, years and months are whole numbers; a text
+    // registration stored in the ZUF tables is compared with a number only
+    // when it holds digits alone (any other stored text matches nothing).
+
+    // --- ZUF taxpayers, ECF equipment and revenue groups
+    // Every ZUF taxpayer of every batch; a non-empty text orders the rows.
+    ui::DataSource* CsZufContribInscrito(const QString& ordem);
+    // The taxpayers whose registration is one of the comma-separated list
+    // (required, any length); default order INSCRICAO.
+    ui::DataSource* CsZufContribInscrito(const QString& inscricoes, const QString& ordem);
+    // CODIGO of the audited company with that code and registration, empty
+    // when there is none.
+    QString ContribZufJaTranspAudit(const QString& codigo, const QString& inscricao);
+    // The company code of a ZUF taxpayer: its CNPJ as a number, the base
+    // followed by the branch filled to 4 digits and the check digits to 2.
+    static QString CodigoEmpresaZuf(const QString& cnpjBase, const QString& cnpjFilial, const QString& cnpjDig);
+    ui::DataSource* Zuf_EcfContrib(const QString& inscricao, const QString& ordem);
+    ui::DataSource* Zuf_CsEcfContrib(const QString& inscricao, const QString& ordem);
+    ui::DataSource* Zuf_GrupoRecContrib(const QString& inscricao, const QString& ordem);
+
+    // --- ZUF printing authorisations (an authorisation number is text)
+    ui::DataSource* Zuf_CsAidf(const QString& inscricao, const QString& ordem);
+    ui::DataSource* Zuf_CsAidfDoc(const QString& inscricao, const QString& ordem);
+    ui::DataSource* Zuf_CsAidfDocDaAidf(const QString& numeroAidf, const QString& ordem);
+    ui::DataSource* Zuf_CsAidfDoc2(const QString& inscricao, const QString& ordem);
+    ui::DataSource* Zuf_CsAidfHist(const QString& inscricao, const QString& ordem);
+    ui::DataSource* Zuf_CsAidfHistDoc(const QString& inscricao, const QString& ordem);
+
+    // --- ZUF collection, revenues and DAEs (empty filter: no condition)
+    ui::DataSource* Zuf_CsArrecPorteInspetSubseg(const QString& ano, const QString& ordem);
+    ui::DataSource* Zuf_GrupoRecContrib(const QString& inscricao, const QString& codGrupo, const QString& ordem);
+    ui::DataSource* Zuf_ReceitaContrib(const QString& inscricao, const QString& codGrupo, const QString& ordem);
+    ui::DataSource* Zuf_ArrecContribPgm(const QString& inscricao, const QString& codGrupo, const QString& ordem);
+    ui::DataSource* Zuf_DaeHistorico(const QString& inscricao, const QString& ano, const QString& ordem);
+    // An empty registration stands for the current company's.
+    ui::DataSource* Zuf_DaesContrib(const QString& inscricao, const QString& ano, const QString& ordem);
+    ui::DataSource* Zuf_DaesAntecParcial(const QString& inscricao, const QString& ano, const QString& ordem);
+    ui::DataSource* Zuf_DaesContribPorData(const QString& inscricao, const QString& ordem);
+    ui::DataSource* Zuf_RecEstaduaisQzAgrup(const QString& naoUsado);
+
+    // --- ZUF import batches, accountants and responsibles
+    ui::DataSource* ZufTabelaImportacao(const QString& ordem);
+    // The rows one batch brought into a table of the database.
+    ui::DataSource* ZufTabelaImportacao(const QString& tabela, const QString& codigo, const QString& ordem);
+    ui::DataSource* AbreZUF_ContadContrib(const QString& ordem);
+    ui::DataSource* AbreZUF_RespContrib(const QString& ordem);
+
+    // --- ZUF notices, history and instalments (empty number: every notice)
+    ui::DataSource* CsZufAiDe_Cntrl(const QString& numero, const QString& ordem);
+    ui::DataSource* CsZufAiDe_Hist(const QString& numero, const QString& ordem);
+    ui::DataSource* CsZufAiDe_HistAgrup(const QString& numero, const QString& ordem);
+    ui::DataSource* CsZufAiDe_OcorrAgrup(const QString& numero, const QString& ordem);
+    ui::DataSource* CsZufAiDe_Parcelam(const QString& numero, const QString& ordem);
+    ui::DataSource* AutoParcelmParcela(const QString& numero, const QString& ordem);
+    ui::DataSource* CsZufAiDe_ParcelamParcPg(const QString& numero, const QString& ordem);
+
+    // --- UFs, municipalities, annex dividers and NF-e parties
+    ui::DataSource* Aa_CsUfs(const QString& ordem);
+    ui::DataSource* Aa_CsCadMunicipios(const QString& ordem);
+    ui::DataSource* Os_CsAgrupaCodImpMuncip();
+    ui::DataSource* Os_CsMuncipios(const QString& ordem, const QString& codigoImp);
+    ui::DataSource* AbreDivAnexos(const QString& ordem);
+    // Parties of the flat-layout notes whose CNPJ the register lacks, one row
+    // per CNPJ.
+    ui::DataSource* XmlAbreEmitRemetAgrup(const QString& ordem);
+
+    // --- item lines of the audit-system reports (empty year: every line)
+    ui::DataSource* CsMovVornItens(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* CsMovVornItensPorProduto(const QString& descricao, const QString& ano, const QString& mes,
+                                             const QString& ordem);
+    ui::DataSource* CsMovVornItensPorDocumento(const QString& numDoc, const QString& ano, const QString& mes,
+                                               const QString& ordem);
+    ui::DataSource* VornItensTotMensais(const QString& ordem);
+    ui::DataSource* VornItensTotPorProds(const QString& ordem);
+    ui::DataSource* VornItensTotPorNunDoc(const QString& ordem);
+
+    // --- grid layouts
+    // The columns of the last grid given to GuardaColunasGrid.
+    TListaColGrid ColunasGridGuardadas;
+    ui::DataSource* AaCadConfigGrid(const QString& nomeGrade);
+    ui::DataSource* AaAbre_CFG_GRID_DT(const QString& codGrid, bool soVisiveis, const QString& ordem);
+    // The visible columns of the grid's active layout, by USU_POSICAO.
+    ui::DataSource* AaAbreUltimoCfgGridDt(const QString& nomeGrade);
+    bool GuardaColunasGrid(ui::DBGrid* grade);
+    // Lays the grid out by its active layout; a grid without one, or whose
+    // layout shows nothing the grid's data has, is left as it is.
+    bool AplicaCfgGridUsuario(ui::DBGrid* grade);
+
+    // --- system tables, NCM register, parameter rewrite and counts
+    ui::DataSource* SysAbreGenTabela(const QString& tabela);
+    ui::DataSource* SysAbreProcTabela(const QString& tabela);
+    ui::DataSource* AudAbreNCMAntecipar(const QString& ordem);
+    // Rows of a table of the database; failures pass on unchanged.
+    int QtdeRegistrosTabela(const QString& tabela);
+    int QtdeRegistrosTabelasNcm();
+    // Writes the application's parameter list to PARAMETROS by key, in one
+    // unit of work.
+    void SalvaParamNovoFormato();
 
 private:
     QString TextoAnos(fb::Query& q);

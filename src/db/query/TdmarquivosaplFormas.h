@@ -22,6 +22,10 @@ inline QString FormaC(const char* metodo) {
     return QStringLiteral("erro rotina Tdmarquivosapl::") + QLatin1String(metodo) + QStringLiteral(": ");
 }
 inline QString FormaCLf(const char* metodo) { return FormaC(metodo) + QLatin1Char('\n'); }
+// "erro rotina dmarquivosapl::" + method + ":".
+inline QString FormaD(const char* metodo) {
+    return QStringLiteral("erro rotina dmarquivosapl::") + QLatin1String(metodo) + QLatin1Char(':');
+}
 
 // The address columns of an establishment, in their order, with a table alias.
 inline QStringList Endereco(const QString& alias) {
