@@ -50,6 +50,8 @@ public:
 
     TInfCadProd() = default;
     TInfCadProd(const TInfCadProd& o) { Copia(o); }
+    // A record moved out of a lookup's result takes its taxations along.
+    TInfCadProd(TInfCadProd&& o) noexcept : Tributacoes(std::move(o.Tributacoes)) { Copia(o); }
     TInfCadProd& operator=(const TInfCadProd& o) { return Copia(o); }
 
     bool Pronto() const { return ok; }

@@ -21,6 +21,12 @@ QString PastaDe(Pasta pasta) {
     return Geralbrevanton::PastaTextosSql();
 }
 
+QStringList Colunas(const char* alias, std::initializer_list<const char*> colunas) {
+    QStringList r;
+    for (const char* c : colunas) r << QLatin1String(alias) + QLatin1Char('.') + QLatin1String(c);
+    return r;
+}
+
 void Selecao(QStringList& linhas, const QStringList& itens) {
     linhas << QStringLiteral("SELECT");
     for (int i = 0; i < itens.size(); ++i)
@@ -121,6 +127,11 @@ Operacao OperacaoErroRotina(const char* operacao) {
     const QString nome = QLatin1String(operacao);
     return OperacaoM(QStringLiteral("ERRO Tdmarquivos::") + nome + QStringLiteral(" \n "),
                      QStringLiteral("erro rotina Tdmarquivos::") + nome + QStringLiteral(": \n"));
+}
+
+QString CodigoSql(const QString& valor, const QString& oque) {
+    if (valor.trimmed().isEmpty()) throw ErroConsulta(oque + QStringLiteral(" vazio"));
+    return InteiroSql(valor);
 }
 
 }  // namespace consulta

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,10 @@ namespace consulta {
 
 // The folder of the program's working folders (created when missing).
 QString PastaDe(Pasta pasta);
+
+// The columns with a table alias in front of each: ("A", {"CODIGO",
+// "NOME"}) gives A.CODIGO and A.NOME.
+QStringList Colunas(const char* alias, std::initializer_list<const char*> colunas);
 
 // "SELECT", then one output item per line, each but the last followed by a
 // comma: the column list of a query operation as the Parts list it.
@@ -90,5 +95,9 @@ QString ErroDe(const char* operacao);
 // The form of an audit listing that shows "ERRO Tdmarquivos::<operation> \n "
 // with the SQL lines and raises "erro rotina Tdmarquivos::<operation>: \n".
 Operacao OperacaoErroRotina(const char* operacao);
+
+// A key or code an operation cannot do without: an empty or blank value is
+// refused with "<oque> vazio", anything else goes through InteiroSql.
+QString CodigoSql(const QString& valor, const QString& oque);
 
 }  // namespace consulta

@@ -22,6 +22,8 @@
 #include "records/TInfCadastros.h"
 #include "records/TInfFiltro.h"
 #include "records/TInfMva.h"
+#include "records/TInfNotas.h"
+#include "records/TInfProduto.h"
 #include "records/TInfUsuario.h"
 #include "ui/DataSource.h"
 #include "ui/FileDialog.h"
@@ -367,6 +369,98 @@ public:
     ui::DataSource* Aud_CadNcmVigencia(const QString& ordem);
     ui::DataSource* Aud_CadNcmSecao(const QString& codVigencia, const QString& ordem);
     ui::DataSource* Aud_CadNcmCapitulo(const QString& codSecao, const QString& ordem);
+
+    // ============ note editors and product register: readers, listings,
+    // ============ product lookups, inventories, note items, settlement
+    // A code enters SQL as a validated whole number (a payment or receipt
+    // form's code, which is text, as a text literal); an empty code, key or
+    // date is refused before any SQL is sent, except by the five readers.
+    //
+    // Readers: the row of that CODIGO in the record (flag set); the cleared
+    // record when there is none or when the code is empty (no SQL then).
+    TInfFormaPgto Aud_ObtemFormaPagto(const QString& codigo);
+    TInfFormaRcto Aud_ObtemFormaRecto(const QString& codigo);
+    TInfAudEmitDest Aud_ObtemCadAudEmitDest(const QString& codigo);
+    // The note with its sender (REMETENTE) read into Remetente.
+    TInfCadNotaEnt Aud_ObtemCadNotaEnt(const QString& codigo);
+    TInfCadNotaSai Aud_ObtemCadNotaSai(const QString& codigo);
+    // Products with their sub-sub-group, subgroup and group descriptions;
+    // with somenteSemGrupos only those whose sub-sub-group is missing.
+    // Default order A.DESCRICAO.
+    ui::DataSource* Aud_ProdsSemGrupos(bool somenteSemGrupos, const QString& ordem);
+    // The PARAMETROS rows, by GRUPO unless an order is given.
+    ui::DataSource* CsParamsNovoFormato(const QString& ordem);
+
+    // Entry items marked not to be anticipated (the mark in either case),
+    // with note and product; default order A.CODIGO.
+    ui::DataSource* CsItensEntradasNaoAntecipa(const QString& ordem);
+    // One entry note with every column of its own and of its sender.
+    ui::DataSource* CsNotasEntTodosDados(const QString& codigoNota);
+    // Entry items with a base reduction (PREDBC not 0 and not null), with
+    // note, product and sender; default order A.CODIGONOTA, A.CODIGO.
+    ui::DataSource* AntItensNotasComRedBc(const QString& ordem);
+    // The entry items of one product with the taxation row in force at
+    // their estimated entry day (none without a route).
+    ui::DataSource* ItensEntSemCodProdTribProd(const QString& codProduto);
+
+    // Inventory headers; the lines of one inventory with their product
+    // (default order A.CODIGO); the staging rows of an inventory import
+    // with the register's product of their code (default order A.CODIGO).
+    ui::DataSource* AudCadEstoques();
+    ui::DataSource* AudEstoqueInicial(const QString& codigoEstoque, const QString& ordem);
+    ui::DataSource* AudItensEstoqueTmp(const QString& ordem);
+    // CODIGO of a product of that description and unit (an empty or blank
+    // unit matches only a product without unit); 0 when there is none.
+    int ProdutoCadastrado(const QString& descricao, const QString& unidade);
+    // The product with its taxation rows (by start of validity); the
+    // cleared record when there is none.
+    TInfCadProd PegaDadosDoProduto(const QString& codigo);
+    TInfCadProd PegaDadosDoProdutoPelaDescricao(const QString& descricao);
+    // The product's taxation row in force on the date (dd/mm/yyyy), both
+    // ends included and an open end never ending; of overlapping rows the
+    // one that started last. The cleared record when none is in force.
+    TInfProdTrib PegaDadosTribProduto(const QString& codigo, const QString& data);
+    // The items of one entry note (default order A.CODIGO) or exit note
+    // (default order A.NUMORDEMITEM, as text) with their product and the
+    // taxation row they name.
+    ui::DataSource* AbreCsProdsNotaEnt(const QString& codigoNota, const QString& ordem);
+    ui::DataSource* AbreCsProdsNotaSai(const QString& codigoNota, const QString& ordem);
+
+    // Payment and receipt forms; cash payments (receipts) and installments
+    // of one note.
+    ui::DataSource* AudFormasPgtos(const QString& ordem);
+    ui::DataSource* AudFormasRectos(const QString& ordem);
+    ui::DataSource* AudNotasEntPgtos(const QString& codigoNota, const QString& ordem);
+    ui::DataSource* AudNotasSaiRctos(const QString& codigoNota, const QString& ordem);
+    ui::DataSource* AudNotaEntParcel(const QString& codigoNota, const QString& ordem);
+    ui::DataSource* AudNotaSaiParcel(const QString& codigoNota, const QString& ordem);
+    // One row per note (and per note code of orphan settlements): total,
+    // installments, cash and DIFERENCA = installments + cash - total; with
+    // somentePendentes only those whose DIFERENCA is not 0. Ordered by
+    // CODIGONOTA.
+    ui::DataSource* AudNotasEntSemPgtos(bool somentePendentes);
+    ui::DataSource* AudNotasSaiSemRctos(bool somentePendentes, const QString& ordem);
+    // Total, products, cash and installments of one note (0 where missing).
+    TInfTotNota ApuraDiferencasNotaEnt(const QString& codigoNota);
+    TInfTotNota ApuraDiferencasNotaSai(const QString& codigoNota);
+    // Every installment of the entry notes with its note and supplier.
+    ui::DataSource* AudCsDuplicatas(const QString& ordem);
+    ui::DataSource* AudPgtosDp(const QString& codigoPgto, const QString& ordem);
+    // Surcharges, discounts and forms of one installment payment.
+    ui::DataSource* AudAcrescimosPgtoDp(const QString& codigoPgto, const QString& ordem);
+    ui::DataSource* AudDescontosPgtoDp(const QString& codigoPgto, const QString& ordem);
+    ui::DataSource* AudFormasPgtoDp(const QString& codigoPgto, const QString& ordem);
+    // Document types: groups; subgroups of a group (every one for an empty
+    // code); items of a subgroup (every one for an empty code).
+    ui::DataSource* AaTipoDocGrupo(const QString& ordem);
+    ui::DataSource* AaTipoDocSubGrupos(const QString& codigoGrupo, const QString& ordem);
+    ui::DataSource* AaTipoDocItens(const QString& codigoSubGrupo, const QString& ordem);
+    // Every cash payment and every installment of the entry notes; every
+    // installment payment (or the one of codigoPgto) with the totals of its
+    // surcharges, discounts and forms.
+    ui::DataSource* AudPgtoAvistaNotEnt(const QString& ordem);
+    ui::DataSource* AudParcelNotEnt(const QString& ordem);
+    ui::DataSource* AudPgtoPrincParcelNotEnt(const QString& codigoPgto, const QString& ordem);
 
     // ------------------------- documents of a day and their totals
     // Entry notes count on their estimated entry day (none without a
