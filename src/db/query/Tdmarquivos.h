@@ -373,7 +373,7 @@ public:
     // ============ note editors and product register: readers, listings,
     // ============ product lookups, inventories, note items, settlement
     // A code enters SQL as a validated whole number (a payment or receipt
-    // form's code, which is text, as a text literal); an empty code, key or
+    // form's code, which is text, as a bound text); an empty code, key or
     // date is refused before any SQL is sent, except by the five readers.
     //
     // Readers: the row of that CODIGO in the record (flag set); the cleared

@@ -9,7 +9,7 @@
 // Every operation runs in the module's frame (ModuloConsulta). A reader
 // given an empty code answers the cleared record and sends nothing; an
 // integer key enters the SQL only as a validated whole number, a form's text
-// code only as a text literal.
+// code only as a bound text.
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -42,14 +42,20 @@ R LeRegistro(Tdmarquivos& dm, const char* operacao, const QString& tabela, const
              Carrega carrega) {
     R registro;
     if (codigo.trimmed().isEmpty()) return registro;
+    consulta::Parametros valores;
     dm.Leitura(
         OperacaoM(ErroRotina(operacao)),
         [&](QStringList& l) {
-            const QString valor =
-                chave == Chave::Inteiro ? InteiroSql(codigo) : Rotinasgerais::TrataStringFirebird(codigo);
+            // A text code longer than the column matches nothing rather than
+            // failing on the parameter's size.
+            const QString valor = chave == Chave::Inteiro
+                                      ? InteiroSql(codigo)
+                                      : QStringLiteral("CAST( ") + valores.Texto(QStringLiteral("CODIGO"), codigo) +
+                                            QStringLiteral(" AS VARCHAR(1000) )");
             l << QStringLiteral("SELECT") << QStringLiteral("*") << QStringLiteral("FROM ") + tabela
               << QStringLiteral("WHERE CODIGO = ") + valor;
         },
+        valores.Vinculo(),
         [&](fb::Query& q) {
             if (!q.Eof()) carrega(registro, q);
         });

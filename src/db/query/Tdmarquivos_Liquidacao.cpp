@@ -29,7 +29,6 @@ QString Nome(const char* operacao) { return QLatin1String(operacao); }
 
 // The failure texts of these operations.
 QString W(const char* op) { return QStringLiteral("ERRO Tdmarquivos::") + Nome(op) + QStringLiteral(" \n "); }
-QString R1(const char* op) { return QStringLiteral("erro rotina Tdmarquivos::") + Nome(op) + QStringLiteral(": \n"); }
 QString R2(const char* op) { return QStringLiteral("ERRO Tdmarquivos::") + Nome(op) + QStringLiteral("\n "); }
 QString R3(const char* op) { return QStringLiteral("erro rotina Tdmarquivos::") + Nome(op) + QStringLiteral(": "); }
 QString R4(const char* op) { return QStringLiteral("ERRO Tdmarquivos::") + Nome(op) + QLatin1Char('\n'); }
@@ -146,28 +145,28 @@ TInfTotNota Totais(Tdmarquivos& dm, const char* operacao, const Lado& lado, cons
 
 ui::DataSource* Tdmarquivos::AudFormasPgtos(const QString& ordem) {
     return Consulta(
-        OperacaoM(W("AudFormasPgtos"), R1("AudFormasPgtos")),
+        consulta::OperacaoErroRotina("AudFormasPgtos"),
         [](QStringList& l) { l << QStringLiteral("SELECT *") << QStringLiteral("FROM ") + AUD040_FORMASPGTOS; }, ordem,
         QStringLiteral("ORDER BY CODIGO"));
 }
 
 ui::DataSource* Tdmarquivos::AudFormasRectos(const QString& ordem) {
     return Consulta(
-        OperacaoM(W("AudFormasRectos"), R1("AudFormasRectos")),
+        consulta::OperacaoErroRotina("AudFormasRectos"),
         [](QStringList& l) { l << QStringLiteral("SELECT *") << QStringLiteral("FROM ") + AUD041_FORMASRCTOS; }, ordem,
         QStringLiteral("ORDER BY CODIGO"));
 }
 
 ui::DataSource* Tdmarquivos::AudNotasEntPgtos(const QString& codigoNota, const QString& ordem) {
     return Consulta(
-        OperacaoM(W("AudNotasEntPgtos"), R1("AudNotasEntPgtos")),
+        consulta::OperacaoErroRotina("AudNotasEntPgtos"),
         [&codigoNota](QStringList& l) { AVistaDaNota(l, kEntrada, codigoNota); }, ordem,
         QStringLiteral("ORDER BY A.CODIGO"));
 }
 
 ui::DataSource* Tdmarquivos::AudNotasSaiRctos(const QString& codigoNota, const QString& ordem) {
     return Consulta(
-        OperacaoM(W("AudNotasSaiRctos"), R1("AudNotasSaiRctos")),
+        consulta::OperacaoErroRotina("AudNotasSaiRctos"),
         [&codigoNota](QStringList& l) { AVistaDaNota(l, kSaida, codigoNota); }, ordem,
         QStringLiteral("ORDER BY A.CODIGO"));
 }

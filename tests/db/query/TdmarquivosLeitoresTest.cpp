@@ -146,7 +146,8 @@ TEST_F(Registros, AnEmptyCodeTakesNoPairAndAnInvalidOneIsReported) {
     EXPECT_TRUE(falha.startsWith("erro rotina Tdmarquivos::Aud_ObtemFormaRecto: ")) << falha;
     EXPECT_TRUE(falha.contains("AUD041_FORMASRCTOS")) << falha;
     ASSERT_EQ(relatos.size(), 2u);
-    EXPECT_EQ(relatos[1].linhas, (QStringList{"SELECT", "*", "FROM AUD041_FORMASRCTOS", "WHERE CODIGO = 'R1'"}));
+    EXPECT_EQ(relatos[1].linhas, (QStringList{"SELECT", "*", "FROM AUD041_FORMASRCTOS",
+                                              "WHERE CODIGO = CAST( :CODIGO AS VARCHAR(1000) )"}));
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
