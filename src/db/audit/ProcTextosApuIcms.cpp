@@ -1,4 +1,9 @@
-// Text of AUD_APU_ICMS: the ICMS apportionment month by month.
+// Text of AUD_APU_ICMS: the ICMS apportionment month by month, of one
+// establishment (P_CODESTAB; 0 or NULL takes every establishment together).
+// The exercise's initial credit balance comes as P_SDO_INI, read and checked
+// by the caller (NULL when the audit has none): it is counted in the
+// exercise's start month and adds to the balance brought into that month,
+// whatever months come before.
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "db/audit/ProcTextosComum.h"
@@ -37,7 +42,7 @@ void MontaTexto() {
     QStringList& t = p.Comando;
     t.clear();
     t << QStringLiteral("CREATE OR ALTER PROCEDURE ") + p.Nome;
-    t << S("(") << S("    P_CODESTAB BIGINT") << S(")");
+    t << S("(") << S("    P_CODESTAB BIGINT,") << S("    P_SDO_INI NUMERIC(16,2) = NULL") << S(")");
     t << S("RETURNS") << S("(") << S("    ANO VARCHAR(4),") << S("    MES VARCHAR(2),") << S("    SDO0 CAMPOVALOR,")
       << S("    SDO_INI CAMPOVALOR,") << S("    CRE_ENT CAMPOVALOR,") << S("    DEB_SAI CAMPOVALOR,")
       << S("    SDO1 CAMPOVALOR,") << S("    CRE_APU CAMPOVALOR,") << S("    DEB_APU CAMPOVALOR,")
@@ -51,23 +56,26 @@ void MontaTexto() {
       << S("    (");
     // The amounts, in the order SDO_INI, CRE_ENT, DEB_SAI, CRE_APU, DEB_APU, RED_APU.
     QStringList uniao;
-    uniao << Fonte(proctextos::LiteralSql(ano), proctextos::LiteralSql(mes), S("O.VALOR"), 0,
-                   {S("FROM ") + AA003_CONFIG + S(" O WHERE O.NOME = 'SALDO CREDOR INICIAL ICMS'")});
+    uniao << Fonte(proctextos::LiteralSql(ano), proctextos::LiteralSql(mes), S(":P_SDO_INI"), 0,
+                   {S("FROM RDB$DATABASE WHERE :P_SDO_INI IS NOT NULL")});
+    const QString estab = S("( :P_CODESTAB IS NULL OR :P_CODESTAB = 0 OR %1 = :P_CODESTAB )");
     uniao << S("      UNION ALL");
     uniao << Fonte(AnoDe(S("N.DATAENT_CONFIRM")), MesDe(S("N.DATAENT_CONFIRM")), S("I.VLRCRED_ADMITIDO"), 1,
                    {S("FROM ") + AUD_ENT001_ITENS + S(" I"),
-                    S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = I.CODIGONOTA")});
+                    S("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + S(" N ON N.CODIGO = I.CODIGONOTA"),
+                    S("WHERE ") + estab.arg(S("N.CODIGOESTAB"))});
     uniao << S("      UNION ALL");
     uniao << Fonte(AnoDe(S("N.DATAEMISSAO")), MesDe(S("N.DATAEMISSAO")), S("I.ICMS"), 2,
                    {S("FROM ") + AUD_SAI001_ITENS + S(" I"),
-                    S("LEFT OUTER JOIN ") + AUD_SAI000_NOTAS + S(" N ON N.CODIGO = I.CODIGONOTA")});
+                    S("LEFT OUTER JOIN ") + AUD_SAI000_NOTAS + S(" N ON N.CODIGO = I.CODIGONOTA"),
+                    S("WHERE ") + estab.arg(S("N.CODIGOESTAB"))});
     const char* dcs[] = {"C", "D", "X"};
     for (int k = 0; k < 3; ++k) {
         uniao << S("      UNION ALL");
         uniao << Fonte(AnoDe(S("L.DATA")), MesDe(S("L.DATA")), S("L.VALOR"), 3 + k,
                        {S("FROM ") + AUD030_APUICMS + S(" L"),
                         S("LEFT OUTER JOIN ") + AUD031_APUICMS_CAT + S(" G ON G.CODIGO = L.CODIGOCATEG"),
-                        S("WHERE UPPER( G.DC ) = '") + S(dcs[k]) + S("'")});
+                        S("WHERE UPPER( G.DC ) = '") + S(dcs[k]) + S("' AND ") + estab.arg(S("L.CODESTAB"))});
     }
     t << uniao;
     // Undated amounts (no year) come after every month and take no part in
@@ -89,10 +97,11 @@ void MontaTexto() {
       << S("        BEGIN")
       << S("            IF ( VREG = 0 ) THEN")
       << S("            BEGIN")
-      << S("                VSDO0 = COALESCE( SDO_INI, 0 );")
+      << S("                VSDO0 = 0;")
       << S("                VREG = 1;")
       << S("            END")
       << S("            ELSE IF ( VSDO0 < 0 ) THEN VSDO0 = 0;")
+      << S("            VSDO0 = VSDO0 + COALESCE( SDO_INI, 0 );")
       << S("            VSDO1 = VSDO0 + COALESCE( CRE_ENT, 0 ) - COALESCE( DEB_SAI, 0 );")
       << S("            VSDO2 = VSDO1 + COALESCE( CRE_APU, 0 ) - COALESCE( DEB_APU, 0 );")
       << S("            VSDO3 = VSDO2;")

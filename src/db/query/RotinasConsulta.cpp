@@ -106,6 +106,7 @@ QString Parametros::Data(const QString& nome, const QDate& data) {
     return Guarda(nome, data.isValid() ? fb::Value(data) : fb::Value());
 }
 QString Parametros::Decimal(const QString& nome, fb::Decimal valor) { return Guarda(nome, fb::Value(valor)); }
+QString Parametros::Nulo(const QString& nome) { return Guarda(nome, fb::Value()); }
 
 void Parametros::Vincula(fb::Query& q) const {
     for (const auto& [nome, valor] : valores_) q.ParamByName(nome).value = valor;

@@ -74,6 +74,8 @@ public:
     QString Texto(const QString& nome, const QString& valor);
     QString Data(const QString& nome, const QDate& data);
     QString Decimal(const QString& nome, fb::Decimal valor);
+    // NULL, for a parameter whose type the statement gives.
+    QString Nulo(const QString& nome);
     // Gives every recorded value to the query's parameter of that name.
     void Vincula(fb::Query& q) const;
     ModuloConsulta::Vincula Vinculo() const {

@@ -79,7 +79,7 @@ void Compara(const std::vector<Linha>& linhas, const std::vector<Mes>& esperado)
 
 TEST_F(ProcApuIcms, WalksTheMonthsFromTheOpeningCreditAndReportsUndatedAmountsApart) {
     const char* N = "<null>";
-    Compara(Linhas("SELECT * FROM AUD_APU_ICMS(0)"),
+    Compara(Linhas("SELECT * FROM AUD_APU_ICMS(0, 100)"),
             {// 100 + 50 - 300 = -150; + 20 = -130; the deduction of 200 stops at 0.
              {"2024", "01", "100", "100", "50", "300", "-150", "20", "0", "-130", "200", "0"},
              // payable is not carried; the deduction of 30 leaves 70 payable.
@@ -90,29 +90,63 @@ TEST_F(ProcApuIcms, WalksTheMonthsFromTheOpeningCreditAndReportsUndatedAmountsAp
              {"2024", "04", "80", "0", "0", "0", "80", "5", "10", "75", "0", "75"},
              // entry items of a note without confirmed date, output items without note.
              {N, N, N, "0", "33", "44", N, "0", "0", N, "0", N}});
+    // Without an opening credit the start month has no opening row of its own.
+    const std::vector<Linha> sem = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
+    ASSERT_FALSE(sem.empty());
+    EXPECT_EQ(sem[0]["SDO0"], "0");
+    EXPECT_EQ(sem[0]["SDO_INI"], "0");
+    EXPECT_EQ(sem[0]["SDO1"], "-250");
 }
 
-TEST_F(ProcApuIcms, OpeningCreditCountsOnlyWhenItsMonthComesFirst) {
+TEST_F(ProcApuIcms, TheOpeningCreditJoinsWhatEarlierMonthsCarryIntoTheStartMonth) {
     Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODIGOCATEG, DATA, VALOR) VALUES (9, 1, '2023-12-31', 10)");
-    const std::vector<Linha> linhas = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
-    Exec("UPDATE AA003_CONFIG SET VALOR = '-50' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
+    const std::vector<Linha> linhas = Linhas("SELECT * FROM AUD_APU_ICMS(0, 100)");
+    const std::vector<Linha> negativo = Linhas("SELECT * FROM AUD_APU_ICMS(0, -50)");
     Exec("DELETE FROM AUD030_APUICMS WHERE CODIGO = 9");
-    const std::vector<Linha> negativo = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
-    Exec("UPDATE AA003_CONFIG SET VALOR = '100' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
 
     ASSERT_GE(linhas.size(), 3u);
     EXPECT_EQ(linhas[0]["ANO"] + linhas[0]["MES"], "202312");
     EXPECT_EQ(linhas[0]["SDO0"], "0");
     EXPECT_EQ(linhas[0]["SDO3"], "10");
-    // January shows its opening credit without using it: 10 + 50 - 300 + 20 = -220, + 200 = -20.
+    // January: 10 carried + 100 = 110; + 50 - 300 + 20 = -120; the deduction of 200 stops at 0.
     EXPECT_EQ(linhas[1]["SDO_INI"], "100");
-    EXPECT_EQ(linhas[1]["SDO0"], "10");
-    EXPECT_EQ(linhas[1]["SDO3"], "-20");
+    EXPECT_EQ(linhas[1]["SDO0"], "110");
+    EXPECT_EQ(linhas[1]["SDO2"], "-120");
+    EXPECT_EQ(linhas[1]["SDO3"], "0");
 
-    // A negative opening value is brought forward unchanged on the first month.
-    ASSERT_GE(negativo.size(), 1u);
-    EXPECT_EQ(negativo[0]["SDO0"], "-50");
-    EXPECT_EQ(negativo[0]["SDO1"], "-300");
+    // A negative opening value enters the start month as it is: 10 - 50.
+    ASSERT_GE(negativo.size(), 2u);
+    EXPECT_EQ(negativo[1]["SDO0"], "-40");
+    EXPECT_EQ(negativo[1]["SDO1"], "-290");
+}
+
+TEST_F(ProcApuIcms, OneEstablishmentsMonthsLeaveTheOthersOut) {
+    Exec("UPDATE AUD_ENT000_NOTAS SET CODIGOESTAB = 10");
+    Exec("UPDATE AUD_SAI000_NOTAS SET CODIGOESTAB = 10");
+    Exec("UPDATE AUD030_APUICMS SET CODESTAB = 10");
+    // Another establishment's note, exit and entry in January.
+    Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAENT_CONFIRM) VALUES (4, 20, '2024-01-05')");
+    Exec("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VLRCRED_ADMITIDO) VALUES (5, 4, 0, 1, 1000)");
+    Exec("INSERT INTO AUD030_APUICMS (CODIGO, CODESTAB, CODIGOCATEG, DATA, VALOR) VALUES (10, 20, 2, '2024-02-10', 500)");
+    const std::vector<Linha> dez = Linhas("SELECT * FROM AUD_APU_ICMS(10, 100)");
+    const std::vector<Linha> todos = Linhas("SELECT * FROM AUD_APU_ICMS(0, 100)");
+    Exec("DELETE FROM AUD030_APUICMS WHERE CODIGO = 10");
+    Exec("DELETE FROM AUD_ENT001_ITENS WHERE CODIGO = 5");
+    Exec("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 4");
+    Exec("UPDATE AUD_ENT000_NOTAS SET CODIGOESTAB = NULL");
+    Exec("UPDATE AUD_SAI000_NOTAS SET CODIGOESTAB = NULL");
+    Exec("UPDATE AUD030_APUICMS SET CODESTAB = NULL");
+
+    // Establishment 10 walks as before; the exit item without a note is no one's.
+    const char* N = "<null>";
+    Compara(dez, {{"2024", "01", "100", "100", "50", "300", "-150", "20", "0", "-130", "200", "0"},
+                  {"2024", "02", "0", "0", "0", "100", "-100", "0", "0", "-100", "30", "-70"},
+                  {"2024", "03", "0", "0", "80", "0", "80", "0", "0", "80", "25", "80"},
+                  {"2024", "04", "80", "0", "0", "0", "80", "5", "10", "75", "0", "75"},
+                  {N, N, N, "0", "33", "0", N, "0", "0", N, "0", N}});
+    ASSERT_GE(todos.size(), 2u);
+    EXPECT_EQ(todos[0]["CRE_ENT"], "1050");
+    EXPECT_EQ(todos[1]["DEB_APU"], "500");
 }
 
 TEST(ProcApuIcmsTexto, CarriesTheFiscalYearStartAndRefusesAnExerciseWithoutIt) {

@@ -962,4 +962,31 @@ TEST_F(AuditDatabaseModule, TheProgramsRegisterInstallsEveryObjectItHasATextFor)
     ASSERT_TRUE(M().PreparaBancoDeDados());
 }
 
+TEST_F(AuditDatabaseModule, AnOlderApportionmentProcedureIsReplacedOnOpening) {
+    M().RegistroObjetos = [] { return ObjetosVersionados(); };
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    const QString arquivo = M().NomeCompletoBancoDeDados();
+    M().FechaBancoDeDados();
+    // The file as the earlier program left it: the one-argument procedure at version 17.
+    AlteraArquivoFechado(arquivo, QStringLiteral("CREATE OR ALTER PROCEDURE AUD_APU_ICMS ( P_CODESTAB BIGINT ) "
+                                                 "RETURNS ( ANO VARCHAR(4) ) AS BEGIN ANO = '1999'; SUSPEND; END"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("UPDATE PARAMETROS SET VALOR = '17' WHERE NOME = 'VERSAO_AUD_APU_ICMS'"));
+
+    const bool ok = M().PreparaBancoDeDados();
+    EXPECT_TRUE(ok) << M().MensagemFalha;
+    if (ok) {
+        EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_AUD_APU_ICMS")), QStringLiteral("18"));
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURE_PARAMETERS WHERE "
+                                              "RDB$PROCEDURE_NAME = 'AUD_APU_ICMS' AND RDB$PARAMETER_TYPE = 0")),
+                  QStringLiteral("2"));
+        // An opening credit of its own, in the exercise's start month (01/2020).
+        EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT ANO, MES, SDO0 FROM AUD_APU_ICMS(0, 123.45)")),
+                  (QStringList{"2020|01|123,45"}));
+    }
+    M().RegistroObjetos = RegistroTeste;
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+}
+
 }  // namespace
