@@ -2,7 +2,7 @@
 // same run and on the same audit database (built by the audit schema
 // builder): 10,000 existence tests of a UF, and 2,000 open/release cycles of
 // the municipality register (5,600 rows) ordered by a title click.
-#include "db/audit/TIbTabFiscal.h"
+#include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
@@ -23,14 +23,7 @@ struct Base {
     Base() {
         ui::ScriptedDialogs dialogos;
         ui::DialogsScope escopo(dialogos);
-        TIbTabFiscal fiscal;
-        fiscal.AtribuiDb(&db);
-        fiscal.AtribuiTr(&db.DefaultTransaction());
-        fiscal.AtribuiDirBancoDeDados(dir.path());
-        fiscal.AtribuiNomeBancoDeDados("BENCH.GDB");
-        fiscal.AtribuiUsuarioSenha("masterkey");
-        fiscal.AbreBancoDeDados();
-        if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
+        CriaAuditoriaBench(db, dir.path());
         for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
                                "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
             db.ExecuteImmediate(QStringLiteral("INSERT INTO AA_009CAD_UF (SIGLA, NOME) VALUES ('%1', 'UF %1')")

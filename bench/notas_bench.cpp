@@ -8,7 +8,7 @@
 //   bare UPDATE of them;
 // - the deletion of 1,000 notes with two installments each, note by note,
 //   beside three bare DELETE statements.
-#include "db/audit/TIbTabFiscal.h"
+#include "AuditoriaBench.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
@@ -33,14 +33,7 @@ struct Base {
         db.DefaultTransaction().CommitRetaining();
     }
     Base() {
-        TIbTabFiscal fiscal;
-        fiscal.AtribuiDb(&db);
-        fiscal.AtribuiTr(&db.DefaultTransaction());
-        fiscal.AtribuiDirBancoDeDados(dir.path());
-        fiscal.AtribuiNomeBancoDeDados("BENCH.GDB");
-        fiscal.AtribuiUsuarioSenha("masterkey");
-        fiscal.AbreBancoDeDados();
-        if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
+        CriaAuditoriaBench(db, dir.path());
         Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 72) DO BEGIN "
             "INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, "
             "TEMPO_PERCURSO) VALUES (:I, 'SP', 'M' || :I, 'PE', 'RECIFE', 1, :I); I = I + 1; END END");
@@ -79,12 +72,6 @@ struct Base {
 Base& base() {
     static Base b;
     return b;
-}
-
-int LeTudo(fb::Query& q) {
-    int n = 0;
-    for (q.First(); !q.Eof(); q.Next()) ++n;
-    return n;
 }
 
 void TotaisFrame(benchmark::State& state) {

@@ -33,6 +33,13 @@ void Selecao(QStringList& linhas, const QStringList& itens) {
         linhas << itens.at(i) + (i + 1 < itens.size() ? QStringLiteral(",") : QString());
 }
 
+void SelecaoOnde(QStringList& linhas, const QString& colunas, const QString& tabela, const QString& coluna,
+                 const QString& codigo) {
+    const QString n = InteiroSql(codigo);
+    linhas << QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela;
+    linhas << QStringLiteral("WHERE ") + coluna + QStringLiteral(" = ") + n;
+}
+
 QString ClausulaOrdem(const QString& ordem, const QStringList& colunas) {
     return QStringLiteral("ORDER BY ") + ListaOrdem(ordem, colunas);
 }

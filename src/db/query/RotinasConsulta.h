@@ -33,6 +33,11 @@ QStringList Colunas(const char* alias, std::initializer_list<const char*> coluna
 // comma: the column list of a query operation as the Parts list it.
 void Selecao(QStringList& linhas, const QStringList& itens);
 
+// "SELECT <colunas> FROM <tabela>" and "WHERE <coluna> = <codigo>": the rows
+// that name one key, the code validated as a whole number (InteiroSql).
+void SelecaoOnde(QStringList& linhas, const QString& colunas, const QString& tabela, const QString& coluna,
+                 const QString& codigo);
+
 // The ORDER BY line of an order text chosen by a window: the text must be a
 // comma-separated list of column names, each plain or qualified by a table
 // alias (A.NOME) and optionally followed by ASC or DESC; anything else

@@ -304,6 +304,68 @@ public:
     // A.CNPJ, A.CNPJ_CODPROD).
     ui::DataSource* Aud_CsVincProdsUf(const QString& ordem);
 
+    // One product (every column); an open, empty result for an unknown code.
+    ui::DataSource* AbreDadosProduto(const QString& codProduto);
+    // The product's taxation rows (default order DATA_INI_VIG).
+    ui::DataSource* AbreProdsTributacao(const QString& codProduto, const QString& ordem);
+    // The product's supplier links with its description and unit (default
+    // order CNPJ_FORNEC, CODPROD_FORNEC); an empty code fails.
+    ui::DataSource* Aud_VinculosProduto(const QString& codProduto, const QString& ordem);
+    // Every link with its product's data; no order of its own. The order
+    // texts CODPROD_EM_VINC and CODIGO_EM_PRODS order by the link's and the
+    // product's key.
+    ui::DataSource* Aud_CsProdutosVinculos(const QString& ordem);
+    // The product a supplier's code is linked to; empty when none. The
+    // supplier code is matched literally.
+    QString VinculoCadastrado(const QString& cnpj, const QString& codigoFornecedor);
+    // The items of the imported notes of one year in which the
+    // establishment (cnpj) is emitter or recipient, with the product linked
+    // to their supplier code (CODPROD); with somenteSemVinculo only the
+    // unlinked ones. A party's CPF stands for its CNPJ when that is blank;
+    // a party with neither, or with a text that is no number, matches
+    // nothing, so its items are listed unlinked.
+    ui::DataSource* Aud_VincProdNaoAtribuido(const QString& cnpj, const QString& ano, bool somenteSemVinculo);
+
+    // The rows a unification of the listed products touches. produtos is the
+    // windows' list of codes (" 12, 15"): every element must be a whole
+    // number and an empty list fails; long lists are split into groups.
+    // Failures are shown with the SQL lines, then raised (texts below).
+    // Supplier links with description and unit (default order A.CODIGO):
+    // shown "ERRO Tdmarquivos::AudUnifProd_Vinculos \n ", raised
+    // "erro rotina Tdmarquivos::AudUnifProd_Vinculos: \n" + message.
+    ui::DataSource* AudUnifProd_Vinculos(const QString& produtos, const QString& ordem);
+    // Inventory, entry, output and ECF coupon items (every column, the
+    // database's order): "ERRO Tdmarquivos::<op>\n " + message.
+    ui::DataSource* AudUnifProd_EstIni(const QString& produtos);
+    ui::DataSource* AudUnifProd_Ent(const QString& produtos);
+    ui::DataSource* AudUnifProd_Sai(const QString& produtos);
+    ui::DataSource* AudUnifProd_Ecf(const QString& produtos);
+
+    // Taxation rows and entry items of the products whose own sub-subgroup
+    // is the code (default orders C.CODSUBGRUPO and A.CODPRODSERV).
+    // Failures shown, then raised: "ERRO Tdmarquivos::<op>\n " + message.
+    ui::DataSource* AudCsTribProdSubSubGr(const QString& codSubSubGrupo, const QString& ordem);
+    ui::DataSource* AudCsItemEntProdSubSubGr(const QString& codSubSubGrupo, const QString& ordem);
+    // Final products (default order CODPRODSERV) and the raw materials of
+    // one (default order their own DESCRICAO); failures shown, then raised:
+    // "erro rotina Tdmarquivos::<op>: " + message.
+    ui::DataSource* AudMontaProdFinal(const QString& ordem);
+    ui::DataSource* AudMatPrimaProdFinal(const QString& codProdFinal, const QString& ordem);
+
+    // Where a product occurs, every join an outer one. Entry items with
+    // their note, sender, product and taxation row's MVA code (default order
+    // A.NUMORDEMITEM; "ERRO Tdmarquivos::Aud_ItensEntDoProduto\n").
+    ui::DataSource* Aud_ItensEntDoProduto(const QString& codProduto, const QString& ordem);
+    // Output items with note, recipient and product (default order
+    // A.NUMORDEMITEM; "ERRO Tdmarquivos::Aud_ItensSaiDoProduto\n").
+    ui::DataSource* Aud_ItensSaiDoProduto(const QString& codProduto, const QString& ordem);
+    // Inventory items (default order A.CODIGOESTQ); failures shown, then
+    // raised: "erro rotina dmarquivos::Aud_MovInventProd: " + message.
+    ui::DataSource* Aud_MovInventProd(const QString& codProduto, const QString& ordem);
+    // Every entry item with its note and product (default order
+    // C.DESCRICAO; "erro rotina dmarquivos::AudCsItemEntTodos: \n").
+    ui::DataSource* AudCsItemEntTodos(const QString& ordem);
+
     // ------------------------------------ UFs, distances, municipalities
     ui::DataSource* Aud_MunicDistAlfa(const QString& ordem);
     ui::DataSource* Aud_MunicDistAlfa2(const QString& ordem);

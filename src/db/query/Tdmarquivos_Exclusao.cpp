@@ -9,24 +9,18 @@
 
 using consulta::ErroConsulta;
 using consulta::ErroDe;
-using consulta::InteiroSql;
 using consulta::OperacaoR;
 using consulta::TextoDoErro;
 using namespace Geralbrevanton;
 
 namespace {
 
-// "SELECT CODIGO FROM <tabela>" and the condition on the key.
-void CodigosQueNomeiam(QStringList& l, const QString& tabela, const char* coluna, const QString& chave) {
-    const QString n = InteiroSql(chave);
-    l << QStringLiteral("SELECT CODIGO FROM ") + tabela;
-    l << QStringLiteral("WHERE ") + QLatin1String(coluna) + QStringLiteral(" = ") + n;
-}
-
 // 1 when a row of tabela names the key in coluna, else 0.
 int TemLinha(Tdmarquivos& dm, const char* teste, const QString& tabela, const char* coluna, const QString& chave) {
     return dm.Existe(OperacaoR(ErroDe(teste)),
-                     [&](QStringList& l) { CodigosQueNomeiam(l, tabela, coluna, chave); })
+                     [&](QStringList& l) {
+                         consulta::SelecaoOnde(l, QStringLiteral("CODIGO"), tabela, QLatin1String(coluna), chave);
+                     })
                ? 1
                : 0;
 }
@@ -34,11 +28,11 @@ int TemLinha(Tdmarquivos& dm, const char* teste, const QString& tabela, const ch
 // The number of rows of tabela that name the key in coluna.
 int ContaLinhas(Tdmarquivos& dm, const char* teste, const QString& tabela, const char* coluna, const QString& chave) {
     int n = 0;
-    dm.Leitura(OperacaoR(ErroDe(teste)), [&](QStringList& l) {
-        const QString k = InteiroSql(chave);
-        l << QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
-        l << QStringLiteral("WHERE ") + QLatin1String(coluna) + QStringLiteral(" = ") + k;
-    }, [&n](fb::Query& q) { n = q.Fields(0).AsInteger(); });
+    dm.Leitura(OperacaoR(ErroDe(teste)),
+               [&](QStringList& l) {
+                   consulta::SelecaoOnde(l, QStringLiteral("COUNT(*)"), tabela, QLatin1String(coluna), chave);
+               },
+               [&n](fb::Query& q) { n = q.Fields(0).AsInteger(); });
     return n;
 }
 

@@ -27,11 +27,10 @@ const char* const kItemNaoAchado = "Item mva não encontrado";
 // carrega takes the row.
 void LeLinhaDoCodigo(Tdmarquivos& dm, const Operacao& op, const char* operacao, const QString& tabela,
                      const QString& codigo, const char* naoAchou, const std::function<void(fb::Query&)>& carrega) {
-    dm.Leitura(op, [&](QStringList& l) {
-        const QString n = InteiroSql(codigo);
-        l << QStringLiteral("SELECT * FROM ") + tabela;
-        l << QStringLiteral("WHERE CODIGO = ") + n;
-    }, [&](fb::Query& q) {
+    const auto monta = [&](QStringList& l) {
+        consulta::SelecaoOnde(l, QStringLiteral("*"), tabela, QStringLiteral("CODIGO"), codigo);
+    };
+    dm.Leitura(op, monta, [&](fb::Query& q) {
         if (q.Eof())
             throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::") + QLatin1String(operacao) +
                                QStringLiteral(": ") + QString::fromUtf8(naoAchou));
@@ -158,9 +157,7 @@ using consulta::Selecao;
 
 // Every column of tabela where coluna equals the code.
 void NivelDoPai(QStringList& l, const QString& tabela, const char* coluna, const QString& codigo) {
-    const QString n = InteiroSql(codigo);
-    l << QStringLiteral("SELECT * FROM ") + tabela;
-    l << QStringLiteral("WHERE ") + QLatin1String(coluna) + QStringLiteral(" = ") + n;
+    consulta::SelecaoOnde(l, QStringLiteral("*"), tabela, QLatin1String(coluna), codigo);
 }
 
 const QString kPorCodigo = QStringLiteral("ORDER BY CODIGO");

@@ -5,9 +5,12 @@
 // materials, and the entry, output and inventory items of a product.
 
 #include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
+#include "imports/nfe/VarDbImpXML2.h"
 
+using consulta::ErroConsulta;
 using consulta::ErroDe;
 using consulta::InteiroSql;
 using consulta::OperacaoR;
@@ -17,9 +20,7 @@ namespace {
 
 // Every column of tabela where coluna equals the code.
 void TudoOnde(QStringList& l, const QString& tabela, const char* coluna, const QString& codigo) {
-    const QString n = InteiroSql(codigo);
-    l << QStringLiteral("SELECT * FROM ") + tabela;
-    l << QStringLiteral("WHERE ") + QLatin1String(coluna) + QStringLiteral(" = ") + n;
+    consulta::SelecaoOnde(l, QStringLiteral("*"), tabela, QLatin1String(coluna), codigo);
 }
 
 }  // namespace
@@ -96,10 +97,8 @@ bool VigenciaAberta(Tdmarquivos& dm, const char* operacao, const QString& tabela
     return dm.Existe(OperacaoM(QStringLiteral("ERRO ROTINA Tdmarquivos::") + nome + QStringLiteral(": "),
                                QStringLiteral("ERRO Tdmarquivos::") + nome + QStringLiteral("\n ")),
                      [&](QStringList& l) {
-                         const QString n = InteiroSql(codigo);
-                         l << QStringLiteral("SELECT CODIGO FROM ") + tabela;
-                         l << QStringLiteral("WHERE ") + QLatin1String(coluna) + QStringLiteral(" = ") + n +
-                                  QStringLiteral(" AND DATA_FIM_VIG IS NULL");
+                         consulta::SelecaoOnde(l, QStringLiteral("CODIGO"), tabela, QLatin1String(coluna), codigo);
+                         l << QStringLiteral("AND DATA_FIM_VIG IS NULL");
                      });
 }
 }  // namespace
@@ -155,4 +154,155 @@ ui::DataSource* Tdmarquivos::Aud_CsVincProdsUf(const QString& ordem) {
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C ON C.CNPJ = A.CNPJ");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.COD_MVA");
     }, ordem, QStringLiteral("ORDER BY A.CNPJ, A.CNPJ_CODPROD"));
+}
+
+// =================================================== product and supplier links
+
+ui::DataSource* Tdmarquivos::AbreDadosProduto(const QString& codProduto) {
+    return Consulta(OperacaoR(ErroDe("AbreDadosProduto")),
+                    [&](QStringList& l) { TudoOnde(l, AUD_11_CADPROD, "CODIGO", codProduto); });
+}
+
+ui::DataSource* Tdmarquivos::AbreProdsTributacao(const QString& codProduto, const QString& ordem) {
+    return Consulta(OperacaoR(ErroDe("AbreProdsTributacao")), [&](QStringList& l) {
+        const QString n = InteiroSql(codProduto);
+        Selecao(l, {QStringLiteral("CODIGO"), QStringLiteral("CODPRODSERV"), QStringLiteral("DATA_INI_VIG"),
+                    QStringLiteral("DATA_FIM_VIG"), QStringLiteral("RED_BC"), QStringLiteral("ALIQUOTA"),
+                    QStringLiteral("COD_MVA"), QStringLiteral("COD_CATEGORIA"), QStringLiteral("NCM"),
+                    QStringLiteral("COD_SUBGRUPO")});
+        l << QStringLiteral("FROM ") + AUD_11_CADPRODTRIB;
+        l << QStringLiteral("WHERE CODPRODSERV = ") + n;
+    }, ordem, QStringLiteral("ORDER BY DATA_INI_VIG"));
+}
+
+namespace {
+// Links A with their product B.
+void VinculosComProduto(QStringList& l) {
+    l << QStringLiteral("FROM ") + AUD_12_VINC_PROD + QStringLiteral(" A");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPROD");
+}
+}  // namespace
+
+ui::DataSource* Tdmarquivos::Aud_VinculosProduto(const QString& codProduto, const QString& ordem) {
+    return Consulta(OperacaoR(ErroDe("Aud_VinculosProduto")), [&](QStringList& l) {
+        if (codProduto.isEmpty())
+            throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::Aud_VinculosProduto\nparametro codprod está vazio"));
+        const QString n = InteiroSql(codProduto);
+        Selecao(l, {QStringLiteral("A.CODPROD"), QStringLiteral("B.DESCRICAO"), QStringLiteral("B.UNIDADE"),
+                    QStringLiteral("A.CNPJ AS CNPJ_FORNEC"), QStringLiteral("A.CNPJ_CODPROD AS CODPROD_FORNEC"),
+                    QStringLiteral("A.CODIGO")});
+        VinculosComProduto(l);
+        l << QStringLiteral("WHERE A.CODPROD = ") + n;
+    }, ordem, QStringLiteral("ORDER BY CNPJ_FORNEC, CODPROD_FORNEC"));
+}
+
+ui::DataSource* Tdmarquivos::Aud_CsProdutosVinculos(const QString& ordem) {
+    // The two keys the grid shows under output names order by their columns.
+    QString ordemDada = ordem;
+    if (ordem == QStringLiteral("CODPROD_EM_VINC"))
+        ordemDada = QStringLiteral("A.CODIGO");
+    else if (ordem == QStringLiteral("CODIGO_EM_PRODS"))
+        ordemDada = QStringLiteral("B.CODIGO");
+    return Consulta(OperacaoR(QStringLiteral("ERRO ROTINA Tdmarquivos::Aud_CsProdutosVinculos\n")), [](QStringList& l) {
+        Selecao(l, {QStringLiteral("A.CODPROD"), QStringLiteral("A.CNPJ"), QStringLiteral("A.CNPJ_CODPROD"),
+                    QStringLiteral("B.DESCRICAO"), QStringLiteral("B.UNIDADE"), QStringLiteral("B.COD_CATEGORIA"),
+                    QStringLiteral("B.RED_BC"), QStringLiteral("B.COD_MVA"), QStringLiteral("B.ALIQUOTA"),
+                    QStringLiteral("B.NCM"), QStringLiteral("A.CODIGO AS CODPROD_EM_VINC"),
+                    QStringLiteral("B.CODIGO AS CODIGO_EM_PRODS"), QStringLiteral("B.COD_SUBGRUPO")});
+        VinculosComProduto(l);
+    }, ordemDada);
+}
+
+QString Tdmarquivos::VinculoCadastrado(const QString& cnpj, const QString& codigoFornecedor) {
+    QString produto;
+    Leitura(OperacaoR(QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n")), [&](QStringList& l) {
+        const QString n = InteiroSql(cnpj);
+        l << QStringLiteral("SELECT A.CODIGO, A.CODPROD, A.CNPJ, A.CNPJ_CODPROD");
+        l << QStringLiteral("FROM ") + AUD_12_VINC_PROD + QStringLiteral(" A");
+        l << QStringLiteral("WHERE A.CNPJ = ") + n + QStringLiteral(" AND A.CNPJ_CODPROD = ") +
+                 Rotinasgerais::TrataStringFirebird(codigoFornecedor);
+    }, [&produto](fb::Query& q) {
+        if (!q.Eof()) produto = q.FieldByName(QStringLiteral("CODPROD")).AsString();
+    });
+    return produto;
+}
+
+ui::DataSource* Tdmarquivos::Aud_VincProdNaoAtribuido(const QString& cnpj, const QString& ano, bool somenteSemVinculo) {
+    return Consulta(OperacaoR(ErroDe("Aud_VincProdNaoAtribuido")), [&](QStringList& l) {
+        const QString numCnpj = InteiroSql(cnpj);
+        const QString numAno = InteiroSql(ano);
+        // The notes' parties are texts: they meet the links' numbers only as
+        // numbers, so a blank or lettered party matches no link.
+        const QString emitente = consulta::NumeroTextoSeguro(QStringLiteral("A1.EMIT_CNPJ"));
+        const QString destinatario = consulta::NumeroTextoSeguro(QStringLiteral("A1.DEST_CNPJ"));
+        Selecao(l, {QStringLiteral("A1.EMIT_CNPJ"), QStringLiteral("A1.DEST_CNPJ"), QStringLiteral("A1.DEMI"),
+                    QStringLiteral("A1.CPROD"), QStringLiteral("B1.CODPROD")});
+        l << QStringLiteral("FROM (");
+        l << QStringLiteral("SELECT");
+        l << QStringLiteral("CASE WHEN TRIM(B.EMIT_CNPJ) = '' THEN B.EMIT_CPF ELSE B.EMIT_CNPJ END AS EMIT_CNPJ,");
+        l << QStringLiteral("CASE WHEN TRIM(B.DEST_CNPJ) = '' THEN B.DEST_CPF ELSE B.DEST_CNPJ END AS DEST_CNPJ,");
+        l << QStringLiteral("B.DEMI, A.CPROD");
+        l << QStringLiteral("FROM ") + QLatin1String(TabXml::VIEW_TABPRODS) + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + QLatin1String(TabXml::VIEW_TABNOTAS) +
+                 QStringLiteral(" B ON B.CODIGONFE = A.CODIGONFE");
+        l << QStringLiteral(") A1");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_12_VINC_PROD + QStringLiteral(" B1");
+        l << QStringLiteral("ON (B1.CNPJ = ") + emitente + QStringLiteral(" OR B1.CNPJ = ") + destinatario +
+                 QStringLiteral(") AND B1.CNPJ_CODPROD = A1.CPROD");
+        l << QStringLiteral("WHERE (") + emitente + QStringLiteral(" = ") + numCnpj + QStringLiteral(" OR ") +
+                 destinatario + QStringLiteral(" = ") + numCnpj + QLatin1Char(')');
+        l << QStringLiteral("AND EXTRACT(YEAR FROM A1.DEMI) = ") + numAno;
+        if (somenteSemVinculo) l << QStringLiteral("AND B1.CNPJ_CODPROD IS NULL");
+    });
+}
+
+// ================================================= product unification
+
+namespace {
+
+using consulta::Operacao;
+
+// The IN condition of the windows' list of product codes (" 12, 15"); an
+// empty list is refused.
+QString ProdutosDaLista(const QString& coluna, const QString& produtos) {
+    if (produtos.trimmed().isEmpty()) throw ErroConsulta(QStringLiteral("lista de produtos vazia"));
+    return consulta::CondicaoIn(coluna, produtos.split(QLatin1Char(',')));
+}
+
+// Every column of the items of one table whose CODPRODSERV is listed.
+ui::DataSource* ItensDosProdutos(Tdmarquivos& dm, const char* operacao, const QString& tabela, const QString& produtos) {
+    return dm.Consulta(OperacaoM(ErroDe(operacao) + QLatin1Char(' ')), [&](QStringList& l) {
+        Tudo(l, tabela);
+        l << QStringLiteral("WHERE ") + ProdutosDaLista(QStringLiteral("CODPRODSERV"), produtos);
+    });
+}
+
+}  // namespace
+
+ui::DataSource* Tdmarquivos::AudUnifProd_Vinculos(const QString& produtos, const QString& ordem) {
+    return Consulta(OperacaoM(QStringLiteral("ERRO Tdmarquivos::AudUnifProd_Vinculos \n "),
+                              QStringLiteral("erro rotina Tdmarquivos::AudUnifProd_Vinculos: \n")),
+                    [&produtos](QStringList& l) {
+        Selecao(l, {QStringLiteral("A.CODIGO"), QStringLiteral("A.CODPROD"), QStringLiteral("A.CNPJ"),
+                    QStringLiteral("A.CNPJ_CODPROD"), QStringLiteral("A.COD_MVA"), QStringLiteral("B.DESCRICAO"),
+                    QStringLiteral("B.UNIDADE")});
+        VinculosComProduto(l);
+        l << QStringLiteral("WHERE ") + ProdutosDaLista(QStringLiteral("A.CODPROD"), produtos);
+    }, ordem, QStringLiteral("ORDER BY A.CODIGO"));
+}
+
+ui::DataSource* Tdmarquivos::AudUnifProd_EstIni(const QString& produtos) {
+    return ItensDosProdutos(*this, "AudUnifProd_EstIni", AUD021_ESTQITENS, produtos);
+}
+
+ui::DataSource* Tdmarquivos::AudUnifProd_Ent(const QString& produtos) {
+    return ItensDosProdutos(*this, "AudUnifProd_Ent", AUD_ENT001_ITENS, produtos);
+}
+
+ui::DataSource* Tdmarquivos::AudUnifProd_Sai(const QString& produtos) {
+    return ItensDosProdutos(*this, "AudUnifProd_Sai", AUD_SAI001_ITENS, produtos);
+}
+
+ui::DataSource* Tdmarquivos::AudUnifProd_Ecf(const QString& produtos) {
+    return ItensDosProdutos(*this, "AudUnifProd_Ecf", AUD052_ECF_CUPONS_PROD, produtos);
 }
