@@ -15,8 +15,11 @@ cmake --build "$BUILD" -j"$JOBS"
 # A private server with a password made for this run only.
 export FB_STATE_DIR=${FB_STATE_DIR:-/tmp/brevanton-fbserver-$$}
 # The first free port from 3051 on: a server left running by someone else
-# must not answer in place of ours.
+# must not answer in place of ours. Two runs at once choose and start under
+# one lock, so the second cannot take the port the first is about to open.
 port_busy() { (exec 3<>/dev/tcp/127.0.0.1/"$1") 2>/dev/null; }
+exec 9>>"${TMPDIR:-/tmp}/brevanton-fbserver-port.lock"
+flock 9
 if [ -z "${FB_PORT:-}" ]; then
     FB_PORT=3051
     while port_busy "$FB_PORT"; do FB_PORT=$((FB_PORT + 1)); done
@@ -24,13 +27,16 @@ fi
 export FB_PORT
 export FB_SYSDBA_PASSWORD=${FB_SYSDBA_PASSWORD:-$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)}
 server_started=0
-if bash "$HERE/scripts/fb-server.sh" start; then
+# The server must not inherit the lock.
+if bash "$HERE/scripts/fb-server.sh" start 9>&-; then
     server_started=1
     export BREVANTON_TEST_FB_SERVER="127.0.0.1/$FB_PORT"
     export BREVANTON_TEST_FB_PASSWORD="$FB_SYSDBA_PASSWORD"
 else
     echo "Firebird server could not be started: server tests will skip (and fail under CI)" >&2
 fi
+flock -u 9
+exec 9>&-
 cleanup() { [ "$server_started" = 1 ] && bash "$HERE/scripts/fb-server.sh" stop || true; rm -rf "$FB_STATE_DIR"; }
 trap cleanup EXIT
 
