@@ -4,6 +4,7 @@
 #include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrAguarde.h"
+#include "app/TFrInicialControles.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "app/Triagemdmdbapl.h"
 #include "audit/TFrSelServico.h"
@@ -56,6 +57,10 @@ QString VersaoDb = QStringLiteral("2");
 bool SemTitulosRelatorios = false;
 
 using Rotinasgerais::DiretorioAplicacao;
+using inicial::Botao;
+using inicial::Indisponivel;
+using inicial::Rotulo;
+using inicial::Titulo;
 
 namespace {
 
@@ -96,28 +101,6 @@ private:
     QFont fonte_;
 };
 
-QPushButton* Botao(QWidget* parent, const QString& nome, const QString& texto) {
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setMinimumHeight(30);
-    return b;
-}
-
-QLabel* Rotulo(QWidget* parent, const QString& nome, const QString& texto = QString()) {
-    auto* l = new QLabel(texto, parent);
-    if (!nome.isEmpty()) l->setObjectName(nome);
-    return l;
-}
-
-QLabel* Titulo(QWidget* parent, const QString& texto) {
-    auto* l = new QLabel(texto, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    l->setFont(f);
-    return l;
-}
-
 QTableWidget* GradeNomeValor(QWidget* parent, const QString& nome) {
     auto* g = new QTableWidget(parent);
     g->setObjectName(nome);
@@ -144,13 +127,6 @@ QGroupBox* GrupoValores(QWidget* parent, const QString& titulo, const QStringLis
         valores << v;
     }
     return g;
-}
-
-// A launcher whose window is not part of the program yet: shown, disabled,
-// and saying why.
-void Indisponivel(QPushButton* b) {
-    b->setEnabled(false);
-    b->setToolTip(QStringLiteral("indisponível nesta versão"));
 }
 
 }  // namespace
@@ -1130,7 +1106,12 @@ void TFrInicial::constroiPaginasBancosEmpresas() {
     (new QVBoxLayout(TabSheet7_1_1))->addWidget(Memo3);
     ListBox1 = new QListWidget(TabSheet7_1_2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    (new QVBoxLayout(TabSheet7_1_2))->addWidget(ListBox1);
+    auto* lExistentes = new QVBoxLayout(TabSheet7_1_2);
+    lExistentes->addWidget(ListBox1);
+    Button91 = Botao(TabSheet7_1_2, QStringLiteral("Button91"), QStringLiteral("Calcula Antecipações Unificadas"));
+    lExistentes->addWidget(Button91, 0, Qt::AlignLeft);
+    // The unified anticipation window is still to come.
+    Indisponivel(Button91);
     l->addWidget(PageControl7_1, 1);
     auto* b = new QHBoxLayout;
     Button76 = Botao(TabSheet7_1, QStringLiteral("Button76"), QStringLiteral("Abre DB Origem Abaixo para Texte"));
@@ -1141,8 +1122,7 @@ void TFrInicial::constroiPaginasBancosEmpresas() {
     b->addStretch(1);
     b->addWidget(BitBtn16);
     l->addLayout(b);
-    // The transfer page of the unified anticipation is still to come.
-    Indisponivel(Button77);
+    connect(Button77, &QPushButton::clicked, this, [this] { protege([this] { Button77Click(); }); });
     connect(Button76, &QPushButton::clicked, this, [this] { protege([this] { Button76Click(); }); });
     connect(BitBtn16, &QPushButton::clicked, this, [this] { mostraPagina(TabSheet8_4, Button71); });
 
@@ -1198,6 +1178,7 @@ void TFrInicial::constroiPaginasBancosEmpresas() {
     lt->addWidget(BitBtn17, 0, Qt::AlignLeft);
     connect(BitBtn17, &QPushButton::clicked, this, [this] { protege([this] { BitBtn17Click(); }); });
 
+    constroiPaginasUnificacao();
     Rotinasgerais::EscondeAbas(PageControlTab7);
 }
 

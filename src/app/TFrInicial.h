@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class Tdmdbemp_2;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
@@ -100,6 +101,29 @@ public:
     // (through VarDbEmp) and names it on the tables page; an empty path only
     // asks for a line.
     void AbreDbEmpresa(const QString& caminho);
+    // Unification pages: the transfer of the existing company databases
+    // into the unified database, its tables and views, the test of the
+    // origins and the erasing of the gathered data.
+    void Button77Click();  // Reune Tabelas para Definição de AT/AP
+    void Button78Click();  // Transfere Dados
+    void BitBtn18Click();  // &Retornar of the transfer page
+    void Button79Click();  // Tabelas no Destino
+    void ListBox4DblClick();
+    void BitBtn19Click();  // &Retornar of the destination tables page
+    void Button84Click();  // Texta DbOrigem
+    void BitBtn20Click();  // &Retornar of the origin test page
+    void Button87Click();  // Consultas no Transferidos
+    void Button86Click();  // NotasEnt
+    void Button88Click();  // ItensEnt
+    void BitBtn21Click();  // &Retornar of the unified data page
+    void Button89Click();  // Apaga Destino
+    // Opens (or reopens) the unified database; false when it could not be
+    // opened (the module has reported it).
+    bool AbreDbUnif();
+    // Opens an origin on the second audit connection (see AbreDbEmpresa).
+    void AbreDbOrigem(const QString& caminho);
+    // Shows the table chosen in ListBox4 in DBGrid3; nothing without a choice.
+    void AbreTabelaDestino(const QString& ordem);
     // Audit page.
     void Button67Click();  // Passa Resumos
     // Fills the three groups of value texts and the grid from the current service.
@@ -184,6 +208,26 @@ public:
     QList<QPushButton*> BotoesTabelasEmpresa;  // Notas Entradas ... Cad.Emit-Dest
     ui::DBGrid* DBGrid2 = nullptr;
     QPushButton* BitBtn17 = nullptr;
+    // Calcula Antecipações Unificadas (on TabSheet7_1_2).
+    QPushButton* Button91 = nullptr;
+    // Transfer page.
+    QWidget *TabSheet7_3 = nullptr, *TabSheet7_4 = nullptr, *TabSheet7_5 = nullptr, *TabSheet7_6 = nullptr;
+    QListWidget *ListBox2 = nullptr, *ListBox3 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr;
+    QPushButton *Button78 = nullptr, *Button79 = nullptr, *Button84 = nullptr, *Button87 = nullptr,
+                *Button89 = nullptr, *BitBtn18 = nullptr;
+    // Destination tables page.
+    QListWidget* ListBox4 = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;
+    QPushButton* BitBtn19 = nullptr;
+    // Origin test page: the origin files and the buttons NotasEnt ... Dados Empresa.
+    QListWidget* ListBox5 = nullptr;
+    QList<QPushButton*> BotoesTesteOrigem;
+    ui::DBGrid* DBGrid4 = nullptr;
+    QPushButton* BitBtn20 = nullptr;
+    // Unified data page.
+    QPushButton *Button86 = nullptr, *Button88 = nullptr, *BitBtn21 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -201,6 +245,10 @@ private:
     void constroiPaginaOutrasTabelas();
     void constroiPaginaEtiqueta();
     void constroiPaginasBancosEmpresas();
+    void constroiPaginasUnificacao();
+    void MostraTabelaOrigem(const std::function<ui::DataSource*(Tdmdbemp_2&)>& consulta);
+    void MostraDadosUnificados(const std::function<ui::DataSource*()>& consulta);
+    void registraTransferencia(const QString& linha);
     void mostraPaginaBancos(QWidget* pagina);
     void MostraTabelaEmpresa(const QString& titulo, const std::function<ui::DataSource*(Tdmdbemp_2&)>& consulta);
     void mostraPagina(QWidget* pagina, QWidget* foco);

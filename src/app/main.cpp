@@ -16,6 +16,7 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "db/unified/Tdmdbunif.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrCadastrosApl.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
         FrRelatorios3 = relatorios3.get();
         auto dbemp2 = std::make_unique<Tdmdbemp_2>();
         dmdbemp_2 = dbemp2.get();
+        auto dbunif = std::make_unique<Tdmdbunif>();
+        dmdbunif = dbunif.get();
         auto arquivos = std::make_unique<Tdmarquivos>();
         dmarquivos = arquivos.get();
         auto xmlfb2 = std::make_unique<Tdmxmlfb2>();

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "db/audit/TIbTabFiscal.h"
+#include "db/unified/TIbTabFiscUnif.h"
 #include "fb/Database.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -73,6 +74,21 @@ QString ArquivoAplicacaoModelo() {
     });
 }
 
+QString ArquivoUnificadoModelo() {
+    return ArquivoModelo(QStringLiteral("unificado"), [](const QString& pasta, const QString& arquivo) {
+        fb::Database db;
+        TIbTabFiscUnif b;
+        b.AtribuiDb(&db);
+        b.AtribuiTr(&db.DefaultTransaction());
+        b.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
+        b.AtribuiDirBancoDeDados(pasta);
+        b.AtribuiNomeBancoDeDados(arquivo);
+        b.AbreBancoDeDados();
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        db.Close();
+    });
+}
+
 namespace {
 bool Copia(const QString& modelo, const QString& pasta, const QString& arquivo) {
     const QString destino = QDir(pasta).filePath(arquivo);
@@ -88,4 +104,8 @@ bool CopiaAuditoriaModelo(const QString& pasta, const QString& arquivo) {
 
 bool CopiaAplicacaoModelo(const QString& pasta, const QString& arquivo) {
     return Copia(ArquivoAplicacaoModelo(), pasta, arquivo);
+}
+
+bool CopiaUnificadoModelo(const QString& pasta, const QString& arquivo) {
+    return Copia(ArquivoUnificadoModelo(), pasta, arquivo);
 }

@@ -18,6 +18,11 @@ QString ArquivoAuditoriaModelo();
 // A new application database as the application schema builder creates it.
 QString ArquivoAplicacaoModelo();
 
+// A new unified database as the unified schema builder creates it.
+QString ArquivoUnificadoModelo();
+// A copy of the model unified database in pasta under the name arquivo.
+bool CopiaUnificadoModelo(const QString& pasta, const QString& arquivo);
+
 // A copy of the model audit database in pasta under the name arquivo.
 bool CopiaAuditoriaModelo(const QString& pasta, const QString& arquivo);
 // A copy of the model application database in pasta under the name arquivo.

@@ -1,0 +1,43 @@
+#pragma once
+
+// Small builders of the main window's controls, shared by the files that
+// build its pages.
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace inicial {
+
+inline QPushButton* Botao(QWidget* parent, const QString& nome, const QString& texto) {
+    auto* b = new QPushButton(texto, parent);
+    b->setObjectName(nome);
+    b->setMinimumHeight(30);
+    return b;
+}
+
+inline QLabel* Rotulo(QWidget* parent, const QString& nome, const QString& texto = QString()) {
+    auto* l = new QLabel(texto, parent);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+inline QLabel* Titulo(QWidget* parent, const QString& texto) {
+    auto* l = new QLabel(texto, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    l->setFont(f);
+    return l;
+}
+
+// A launcher whose window is not part of the program yet: shown, disabled,
+// and saying why.
+inline void Indisponivel(QPushButton* b) {
+    b->setEnabled(false);
+    b->setToolTip(QStringLiteral("indisponível nesta versão"));
+}
+
+}  // namespace inicial
