@@ -1,5 +1,7 @@
 #include "app/TFrInicialCorrigeErrosApl.h"
 
+#include "app/TFrInicialControles.h"
+
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
@@ -22,21 +24,6 @@ TFrCorrigeErrosApl* FrCorrigeErrosApl = nullptr;
 
 namespace {
 
-QLabel* Cabecalho(QWidget* parent, const QString& texto) {
-    auto* l = new QLabel(texto, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton* Botao(QWidget* parent, const QString& nome, const QString& texto) {
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    return b;
-}
-
 Tdmarquivosapl& Consultas() {
     if (!dmarquivosapl) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da aplicação não criado"));
     return *dmarquivosapl;
@@ -55,26 +42,26 @@ TFrCorrigeErrosApl::TFrCorrigeErrosApl(QWidget* parent) : QDialog(parent) {
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addPage(TabSheet1, QStringLiteral("Início"));
     auto* l1 = new QVBoxLayout(TabSheet1);
-    l1->addWidget(Cabecalho(TabSheet1, QStringLiteral("CORRIGE ERROS NO BANCO DE DADOS DA APLICAÇÃO")));
-    Button1 = Botao(TabSheet1, QStringLiteral("Button1"), QStringLiteral("Contribuintes sem número de inscrição"));
+    l1->addWidget(inicial::Titulo(TabSheet1, QStringLiteral("CORRIGE ERROS NO BANCO DE DADOS DA APLICAÇÃO")));
+    Button1 = inicial::Botao(TabSheet1, QStringLiteral("Button1"), QStringLiteral("Contribuintes sem número de inscrição"));
     l1->addWidget(Button1, 0, Qt::AlignLeft);
     l1->addStretch(1);
-    BitBtn2 = Botao(TabSheet1, QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"));
+    BitBtn2 = inicial::Botao(TabSheet1, QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"));
     l1->addWidget(BitBtn2, 0, Qt::AlignLeft);
 
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addPage(TabSheet2, QStringLiteral("Contribuintes"));
     auto* l2 = new QVBoxLayout(TabSheet2);
-    QLabel* cab = Cabecalho(TabSheet2, QStringLiteral("Contribuintes sem número de inscrição"));
+    QLabel* cab = inicial::Titulo(TabSheet2, QStringLiteral("Contribuintes sem número de inscrição"));
     l2->addWidget(cab);
     DBGrid1 = new ui::DBGrid(TabSheet2);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     cab->setBuddy(DBGrid1);
     l2->addWidget(DBGrid1, 1);
     auto* b = new QHBoxLayout;
-    Button2 = Botao(TabSheet2, QStringLiteral("Button2"), QStringLiteral("Corrige"));
-    BitBtn1 = Botao(TabSheet2, QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"));
+    Button2 = inicial::Botao(TabSheet2, QStringLiteral("Button2"), QStringLiteral("Corrige"));
+    BitBtn1 = inicial::Botao(TabSheet2, QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"));
     b->addWidget(Button2);
     b->addWidget(BitBtn1);
     b->addStretch(1);

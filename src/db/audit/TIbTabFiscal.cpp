@@ -217,11 +217,7 @@ void TIbTabFiscal::LigaGravacaoForcada() {
 
 bool TIbTabFiscal::VerificaTabelas() {
     VerificaDomains();
-    TabEncontradas = fb::catalog::TableNames(*db);
-    QSet<QString> encontradas;
-    for (const QString& t : TabEncontradas) encontradas.insert(t.toUpper());
-    for (int k = 0; k < TabEsperadas.size(); ++k)
-        if (!encontradas.contains(TabEsperadas[k].toUpper())) CriaTabela(k);
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
     return true;
 }
 

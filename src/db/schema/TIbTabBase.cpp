@@ -1,5 +1,9 @@
 #include "db/schema/TIbTabBase.h"
 
+#include "fb/Catalog.h"
+
+#include <QSet>
+
 TIbTabBase::~TIbTabBase() = default;
 
 void TIbTabBase::AtribuiDb(fb::Database* d) {
@@ -53,4 +57,13 @@ bool TIbTabBase::ExisteDomain(const QString& nome) {
 void TIbTabBase::VerificaDomains(const std::vector<schema::DomainDef>& domains) {
     for (const schema::DomainDef& d : domains)
         if (!ExisteDomain(QString::fromLatin1(d.name))) EnviaComandoDb(QString::fromLatin1(d.sql));
+}
+
+void TIbTabBase::CriaTabelasQueFaltam(const QStringList& esperadas, QStringList& encontradas,
+                                      const std::function<void(int)>& cria) {
+    encontradas = fb::catalog::TableNames(*db);
+    QSet<QString> nomes;
+    for (const QString& t : encontradas) nomes.insert(t.toUpper());
+    for (int k = 0; k < esperadas.size(); ++k)
+        if (!nomes.contains(esperadas[k].toUpper())) cria(k);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
 protected:
     // Creates the domains of the list that the open database lacks.
     void VerificaDomains(const std::vector<schema::DomainDef>& domains);
+    // Reads the names of the open database's tables into `encontradas`,
+    // then runs cria(k) for each table k of `esperadas` that is not among
+    // them (names compared without regard to case), in list order.
+    void CriaTabelasQueFaltam(const QStringList& esperadas, QStringList& encontradas,
+                              const std::function<void(int)>& cria);
 
     fb::Database* db = nullptr;
     fb::Transaction* tr = nullptr;

@@ -3,13 +3,11 @@
 #include "db/schema/CriacaoExclusiva.h"
 #include "db/schema/SchemaBuilder.h"
 #include "db/unified/UnifTabelas.h"
-#include "fb/Catalog.h"
 #include "records/Geralbrevanton_4.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 TIbTabFiscUnif::TIbTabFiscUnif() : TabEsperadas(unifschema::NomesTabelas()) {}
 
@@ -66,11 +64,7 @@ void TIbTabFiscUnif::CriaTabelas() {
 
 bool TIbTabFiscUnif::VerificaTabelas() {
     VerificaDomains();
-    TabEncontradas = fb::catalog::TableNames(*db);
-    QSet<QString> encontradas;
-    for (const QString& t : TabEncontradas) encontradas.insert(t.toUpper());
-    for (int k = 0; k < TabEsperadas.size(); ++k)
-        if (!encontradas.contains(TabEsperadas[k].toUpper())) CriaTabela(k);
+    CriaTabelasQueFaltam(TabEsperadas, TabEncontradas, [this](int k) { CriaTabela(k); });
     return true;
 }
 
