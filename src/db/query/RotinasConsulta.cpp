@@ -85,6 +85,24 @@ QString NumeroTextoSeguro(const QString& expressao) {
         .arg(expressao);
 }
 
+QString CondicaoInTextoNumerico(const QString& coluna, const QStringList& valores) {
+    if (valores.isEmpty()) return QStringLiteral("(1 = 0)");
+    QStringList textos;
+    for (const QString& v : valores) {
+        const QString n = InteiroSql(v);
+        if (!n.startsWith(QLatin1Char('-'))) textos << QLatin1Char('\'') + n + QLatin1Char('\'');
+    }
+    QStringList grupos;
+    for (qsizetype i = 0; i < textos.size(); i += Rotinasfirebird::MaximoChavesPorBloco)
+        grupos << coluna + QStringLiteral(" IN (") +
+                      textos.mid(i, Rotinasfirebird::MaximoChavesPorBloco).join(QStringLiteral(", ")) +
+                      QLatin1Char(')');
+    if (grupos.isEmpty()) grupos << QStringLiteral("1 = 0");
+    return QStringLiteral("(") + grupos.join(QStringLiteral(" OR ")) + QStringLiteral(" OR (") + coluna +
+           QStringLiteral(" NOT SIMILAR TO '[1-9][0-9]{0,17}' AND ") +
+           CondicaoIn(NumeroTextoSeguro(coluna), valores) + QStringLiteral("))");
+}
+
 int AnoDaDataAvisa(const QString& data) {
     try {
         return Rotinasgerais::AnoDaData(data);

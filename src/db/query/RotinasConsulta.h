@@ -61,6 +61,13 @@ QString CondicaoIn(const QString& coluna, const QStringList& valores);
 // which matches nothing.
 QString NumeroTextoSeguro(const QString& expressao);
 
+// CondicaoIn for a text column that holds numbers (NumeroTextoSeguro's rule:
+// digits alone, leading zeros and surrounding blanks ignored, anything else
+// matches nothing). A text written as the number is written (no leading
+// zero) is matched as text; only the other rows take the numeric form, so a
+// long list costs about what a plain IN list costs.
+QString CondicaoInTextoNumerico(const QString& coluna, const QStringList& valores);
+
 // The year of a date text. A text that is no date shows the date routine's
 // message ("erro função Year( <text> )" and the conversion error) in a
 // message box and gives -1.

@@ -19,7 +19,6 @@
 #include "db/query/TdmarquivosaplFormas.h"
 #include "records/TInfServico.h"
 
-using consulta::CondicaoIn;
 using consulta::InteiroSql;
 using consulta::NumeroTextoSeguro;
 using consulta::Selecao;
@@ -88,7 +87,7 @@ ui::DataSource* Tdmarquivosapl::CsZufContribInscrito(const QString& inscricoes, 
             if (inscricoes.trimmed().isEmpty())
                 throw consulta::ErroConsulta(QStringLiteral(u"nenhuma inscrição informada"));
             Tudo(l, ZUF_CONTRIB_INSCRITO);
-            l << QStringLiteral("WHERE ") + CondicaoIn(NumeroTextoSeguro(QStringLiteral("INSCRICAO")), valores);
+            l << QStringLiteral("WHERE ") + consulta::CondicaoInTextoNumerico(QStringLiteral("INSCRICAO"), valores);
         },
         ordem, QStringLiteral("ORDER BY INSCRICAO"));
 }

@@ -59,6 +59,9 @@ TEST_F(Zuf, TaxpayersAreListedByRegistrationOncePerBatchWhateverElseIsStored) {
     // listing that compares registrations as numbers.
     Contribuinte("12.345", "PONTO", 1);
     Contribuinte("", "VAZIA", 1);
+    // Numbers written otherwise: a leading zero, a leading blank.
+    Contribuinte("0444", "ZERO", 1);
+    Contribuinte(" 555", "BRANCO", 1);
 
     struct Caso {
         const char* nome;
@@ -69,6 +72,8 @@ TEST_F(Zuf, TaxpayersAreListedByRegistrationOncePerBatchWhateverElseIsStored) {
         {"one registration, once per batch", "111", {"111|ALFA|1", "111|ALFA NOVA|2"}},
         {"an unknown one among known ones", "999, 222,111", {"111|ALFA|1", "111|ALFA NOVA|2", "222|BETA|1"}},
         {"the dotted one's digits match nothing", "12345", {}},
+        {"a stored leading zero", "444", {"0444|ZERO|1"}},
+        {"a stored leading blank", "555", {" 555|BRANCO|1"}},
     };
     for (const Caso& c : casos) {
         ui::DataSource* ds = dm.CsZufContribInscrito(c.lista, QStringLiteral("INSCRICAO, CODIGOIMP"));
@@ -81,22 +86,24 @@ TEST_F(Zuf, TaxpayersAreListedByRegistrationOncePerBatchWhateverElseIsStored) {
 
     // The workbench's own list: every row of every batch, ordered when asked.
     EXPECT_EQ(Le(dm.CsZufContribInscrito(QStringLiteral("NOME")), {"NOME"}),
-              (QStringList{"ALFA", "ALFA NOVA", "BETA", "PONTO", "VAZIA"}));
+              (QStringList{"ALFA", "ALFA NOVA", "BETA", "BRANCO", "PONTO", "VAZIA", "ZERO"}));
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
 TEST_F(Zuf, ThreeThousandSelectedRegistrationsAreAskedInGroups) {
     Contribuinte("111", "ALFA", 1);
     Contribuinte("222", "BETA", 1);
-    Contribuinte("333", "GAMA", 1);
-    // 3,000 values: 111 among the first 1,500, 222 among the second; 333 is
-    // not asked for.
+    Contribuinte("0333", "GAMA", 1);
+    Contribuinte("444", "DELTA", 1);
+    // 3,000 values: 111 among the first 1,500, 222 and 333 (stored with a
+    // leading zero) among the second; 444 is not asked for.
     QStringList lista;
     for (int i = 0; i < 3000; ++i) lista << QString::number(500000 + i);
     lista[10] = QStringLiteral("111");
     lista[2500] = QStringLiteral("222");
+    lista[2999] = QStringLiteral("333");
     EXPECT_EQ(Le(dm.CsZufContribInscrito(lista.join(QStringLiteral(", ")), QString()), {"INSCRICAO"}),
-              (QStringList{"111", "222"}));
+              (QStringList{"0333", "111", "222"}));
 }
 
 TEST_F(Zuf, TaxpayerListRefusesAnEmptyListAndLetters) {
