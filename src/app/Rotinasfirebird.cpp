@@ -323,6 +323,49 @@ void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos) {
     ui::ShowMessage(QStringLiteral("comando executado com sucesso"));
 }
 
+int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso) {
+    fb::Transaction& tr = ibsql.transaction();
+    tr.EnsureStarted();
+    tr.CommitRetaining();
+    int executados = 0;
+    int gravadaAte = 0;  // the last line (from 1) whose work is committed
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas.at(i);
+        if (!linha.trimmed().isEmpty()) {
+            try {
+                ibsql.Close();
+                ibsql.ParamCheck = false;
+                ibsql.setSql(linha);
+                if (ibsql.IsDdl()) {
+                    tr.CommitRetaining();
+                    gravadaAte = i;
+                    ibsql.ExecSQL();
+                    tr.CommitRetaining();
+                    gravadaAte = i + 1;
+                } else {
+                    ibsql.ExecSQL();
+                }
+                ibsql.Close();
+                ++executados;
+            } catch (const std::exception& e) {
+                ibsql.Close();
+                ibsql.ParamCheck = true;
+                if (tr.InTransaction()) tr.RollbackRetaining();
+                throw Rotinasgerais::Erro(
+                    QStringLiteral("erro na linha %1 do script: %2\n").arg(i + 1).arg(linha) +
+                    Rotinasgerais::interno::TextoExcecao(e) + QLatin1Char('\n') +
+                    (gravadaAte > 0 ? QStringLiteral("as linhas até a %1 ficaram gravadas; as seguintes foram desfeitas")
+                                          .arg(gravadaAte)
+                                    : QStringLiteral("nenhuma linha do script ficou gravada")));
+            }
+        }
+        if (progresso) progresso(i);
+    }
+    ibsql.ParamCheck = true;
+    tr.CommitRetaining();
+    return executados;
+}
+
 int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
                               const std::function<void(fb::Query&)>& parametros, int porBloco) {
     if (chaves.isEmpty()) return 0;

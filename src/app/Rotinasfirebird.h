@@ -66,6 +66,21 @@ void PreencheGradeCamposTabela(fb::Query& query, const QString& tabela, QTableWi
 // message box, raises nothing.
 void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
 
+// Runs SQL the user wrote, on purpose, one statement per line: the rule of
+// every place that runs the auditor's own script.
+// - Blank lines are skipped; every other line runs unchanged, in order.
+// - The statements run in ibsql's transaction as one unit of work, committed
+//   (retaining) at the end; what was pending in it before is committed first.
+// - A statement the engine prepares as DDL commits the work before it and is
+//   committed itself, since a table created in a transaction cannot be used
+//   before that transaction commits.
+// - A failing line rolls back what ran since the last commit and raises
+//   Rotinasgerais::Erro naming the line (counted from 1), its text, the
+//   database's message and up to which line the work stays committed.
+// progresso, when given, is told the position (from 0) of each line done.
+// Returns the number of statements run.
+int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso = {});
+
 // Bulk changes over a list of keys. Firebird refuses an IN list of more than
 // 1,500 values, so the statement runs once per block of at most that many
 // keys, with the block's keys joined by ", " in place of MarcaChaves:

@@ -1,5 +1,6 @@
 #include "app/TFrPergunta.h"
 
+#include "app/IniAplicacao.h"
 #include "ui/Dialogs.h"
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 TFrPergunta* FrPergunta = nullptr;
+TFrDlgSenha* FrDlgSenha = nullptr;
 TFrDlgXmlSenha* FrDlgXmlSenha = nullptr;
 TFrDlgSenhaImpEcf* FrDlgSenhaImpEcf = nullptr;
 
@@ -144,7 +146,9 @@ TFrDlgSenhaBase::TFrDlgSenhaBase(const QString& caption, QWidget* parent) : QDia
 }
 
 void TFrDlgSenhaBase::Prepara() {
+    // Nothing typed at an earlier prompt is shown or returned again.
     Edit1->clear();
+    Edit2->clear();
     setResult(QDialog::Rejected);
 }
 
@@ -173,4 +177,27 @@ TFrDlgXmlSenha::TFrDlgXmlSenha(QWidget* parent) : TFrDlgSenhaBase(QStringLiteral
 
 TFrDlgSenhaImpEcf::TFrDlgSenhaImpEcf(QWidget* parent) : TFrDlgSenhaBase(QStringLiteral("Senha"), parent) {
     setObjectName(QStringLiteral("FrDlgSenhaImpEcf"));
+}
+
+TFrDlgSenha::TFrDlgSenha(QWidget* parent) : TFrDlgSenhaBase(QStringLiteral("Senha"), parent) {
+    setObjectName(QStringLiteral("FrDlgSenha"));
+}
+
+bool AcessoManutencaoLiberado(TFrDlgSenhaBase* prompt) {
+    const QString codigo =
+        IniAplicacao ? IniAplicacao->ReadString(QLatin1String(SecaoSenhaManutencao),
+                                                QLatin1String(ChaveSenhaManutencao), QString())
+                     : QString();
+    if (codigo.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral(u"código de acesso de manutenção não configurado: informe [") +
+                                  QLatin1String(SecaoSenhaManutencao) + QStringLiteral("] ") +
+                                  QLatin1String(ChaveSenhaManutencao) +
+                                  QStringLiteral(u" no arquivo de configurações do programa"),
+                              QStringLiteral("INFORME"), ui::Dialogs::Icon::Warning);
+        return false;
+    }
+    if (!prompt) prompt = FrDlgSenha;
+    if (prompt) return prompt->PedeSenha() == codigo;
+    TFrDlgSenha local;
+    return local.PedeSenha() == codigo;
 }

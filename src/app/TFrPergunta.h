@@ -67,6 +67,28 @@ public:
     explicit TFrDlgSenhaImpEcf(QWidget* parent = nullptr);
 };
 
+// The access-code prompt of the guarded operations of the main program
+// (database maintenance and the like).
+class TFrDlgSenha : public TFrDlgSenhaBase {
+    Q_OBJECT
+public:
+    explicit TFrDlgSenha(QWidget* parent = nullptr);
+};
+
+// The settings key of the maintenance access code: [PARAMETROS]
+// SENHA_MANUTENCAO of the program's settings file. It has no default.
+inline constexpr const char* SecaoSenhaManutencao = "PARAMETROS";
+inline constexpr const char* ChaveSenhaManutencao = "SENHA_MANUTENCAO";
+
+// Asks for the maintenance access code (through prompt, FrDlgSenha when none
+// is given) and answers whether the typed text is that code, whole and with
+// its letter case. While the setting is empty nothing is asked: a message
+// naming the key says so and the answer is false (a cancelled prompt gives
+// the empty text, which must open nothing). A wrong code or a cancelled
+// prompt answers false without a message. The code is never shown.
+bool AcessoManutencaoLiberado(TFrDlgSenhaBase* prompt = nullptr);
+
 extern TFrPergunta* FrPergunta;
+extern TFrDlgSenha* FrDlgSenha;
 extern TFrDlgXmlSenha* FrDlgXmlSenha;
 extern TFrDlgSenhaImpEcf* FrDlgSenhaImpEcf;

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
         dmDllXmlExpEsf2 = dllXmlExpEsf2.get();
         auto dlgSenhaImpEcf = std::make_unique<TFrDlgSenhaImpEcf>();
         FrDlgSenhaImpEcf = dlgSenhaImpEcf.get();
+        auto dlgSenha = std::make_unique<TFrDlgSenha>();
+        FrDlgSenha = dlgSenha.get();
         auto outrodb = std::make_unique<Tdmoutrodb>();
         dmoutrodb = outrodb.get();
         auto arquivosApl = std::make_unique<Tdmarquivosapl>();
@@ -138,7 +140,7 @@ int main(int argc, char** argv) {
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
-        for (QWidget* w : std::initializer_list<QWidget*>{FrCadastrosApl, FrSelServico, FrPergunta, FrDlgSenhaImpEcf,
+        for (QWidget* w : std::initializer_list<QWidget*>{FrCadastrosApl, FrSelServico, FrPergunta, FrDlgSenhaImpEcf, FrDlgSenha,
                                                           FrCorrigeErrosApl, FrAguarde, FrDlgXmlSenha, FrMensBrevanton2,
                                                           FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend, FrSimplesNacional,
                                                           FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,

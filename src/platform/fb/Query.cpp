@@ -300,6 +300,11 @@ Param& Query::ParamByName(const QString& name) {
     throw Error(QStringLiteral("Parâmetro não encontrado: ") + name, 0, sqlText());
 }
 
+bool Query::IsDdl() {
+    Prepare();
+    return stmt_->type == isc_info_sql_stmt_ddl;
+}
+
 bool Query::HasParam(const QString& name) {
     parseParams();
     for (auto& p : params_)

@@ -138,6 +138,9 @@ public:
 
     void Prepare();
     bool Prepared() const { return stmt_ != nullptr; }
+    // Whether the prepared statement creates, alters or drops an object
+    // (the engine's DDL kind); prepares the text first when needed.
+    bool IsDdl();
     // Forward-only reading; set while the query is closed.
     void setUniDirectional(bool on);
     bool UniDirectional() const { return uniDirectional_; }

@@ -1,0 +1,116 @@
+// The runner of the auditor's own SQL scripts over a real database file in a
+// temporary folder.
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+
+namespace {
+
+class ScriptRunner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fb::ConnectParams p;
+        p.databaseName = tmp.file("script.fdb");
+        db = std::make_unique<fb::Database>(p);
+        db->Create();
+        db->ExecuteImmediate("CREATE TABLE ITENS (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))");
+        db->DefaultTransaction().CommitRetaining();
+        ibsql = std::make_unique<fb::Query>(*db);
+    }
+    // Each row of a table as "CODIGO|NOME", read by a second connection, so
+    // only committed work counts.
+    QStringList Gravado(const QString& tabela) {
+        fb::Database outra(db->params());
+        outra.Open();
+        fb::Query q(outra);
+        q.setSql(QStringLiteral("SELECT CODIGO, NOME FROM ") + tabela + QStringLiteral(" ORDER BY CODIGO"));
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) r << q.Fields(0).AsString() + QLatin1Char('|') + q.Fields(1).AsString();
+        q.Close();
+        outra.Close();
+        return r;
+    }
+    QString Falha(const QStringList& script) {
+        try {
+            Rotinasfirebird::ExecutaScriptSql(*ibsql, script);
+        } catch (const Rotinasgerais::Erro& e) {
+            return e.message();
+        }
+        return QStringLiteral("<nada lançado>");
+    }
+    testsupport::TempFolder tmp;
+    std::unique_ptr<fb::Database> db;
+    std::unique_ptr<fb::Query> ibsql;
+};
+
+TEST_F(ScriptRunner, CreatesATableAndFillsItSkippingBlankLines) {
+    const QStringList script = {
+        "CREATE TABLE NOVA (CODIGO INTEGER NOT NULL, NOME VARCHAR(20))",
+        "INSERT INTO NOVA (CODIGO, NOME) VALUES (1, 'UM')",
+        "",
+        "   ",
+        "INSERT INTO NOVA (CODIGO, NOME) VALUES (2, 'DOIS:X')",
+        "UPDATE ITENS SET NOME = 'NADA' WHERE CODIGO = 0",
+    };
+    QList<int> passos;
+    EXPECT_EQ(Rotinasfirebird::ExecutaScriptSql(*ibsql, script, [&](int i) { passos << i; }), 4);
+    EXPECT_EQ(passos, (QList<int>{0, 1, 2, 3, 4, 5}));
+    // A colon inside a text is no parameter.
+    EXPECT_EQ(Gravado(QStringLiteral("NOVA")), (QStringList{"1|UM", "2|DOIS:X"}));
+}
+
+TEST_F(ScriptRunner, AFailingLineUndoesTheWorkSinceTheLastCommitAndIsNamed) {
+    // Work of the caller pending in the transaction is committed first, so
+    // a failing script does not undo it.
+    ibsql->setSql(QStringLiteral("INSERT INTO ITENS (CODIGO, NOME) VALUES (9, 'ANTES')"));
+    ibsql->ExecSQL();
+    ibsql->Close();
+
+    struct Caso {
+        const char* nome;
+        QStringList script;
+        QString inicio;
+        QString fim;
+        QStringList itens;
+    };
+    const std::vector<Caso> casos = {
+        {"inserts whose third line fails",
+         {"INSERT INTO ITENS (CODIGO, NOME) VALUES (1, 'A')", "INSERT INTO ITENS (CODIGO, NOME) VALUES (2, 'B')",
+          "INSERT INTO ITENS (CODIGO, NOME) VALUES (1, 'REPETIDO')", "INSERT INTO ITENS (CODIGO, NOME) VALUES (3, 'C')"},
+         "erro na linha 3 do script: INSERT INTO ITENS (CODIGO, NOME) VALUES (1, 'REPETIDO')\n",
+         "\nnenhuma linha do script ficou gravada",
+         {"9|ANTES"}},
+        {"a blank second line does not shift the count",
+         {"INSERT INTO ITENS (CODIGO, NOME) VALUES (4, 'D')", "", "INSERT INTO NAO_EXISTE VALUES (1)"},
+         "erro na linha 3 do script: INSERT INTO NAO_EXISTE VALUES (1)\n",
+         "\nnenhuma linha do script ficou gravada",
+         {"9|ANTES"}},
+        {"a failing insert after a creation keeps the table",
+         {"INSERT INTO ITENS (CODIGO, NOME) VALUES (5, 'E')", "CREATE TABLE OUTRA (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))",
+          "INSERT INTO OUTRA (CODIGO, NOME) VALUES (1, 'X')", "INSERT INTO OUTRA (CODIGO, NOME) VALUES (1, 'Y')"},
+         "erro na linha 4 do script: INSERT INTO OUTRA (CODIGO, NOME) VALUES (1, 'Y')\n",
+         "\nas linhas até a 2 ficaram gravadas; as seguintes foram desfeitas",
+         {"5|E", "9|ANTES"}},
+    };
+    for (const Caso& c : casos) {
+        const QString erro = Falha(c.script);
+        EXPECT_TRUE(erro.startsWith(c.inicio)) << c.nome << ": " << erro.toStdString();
+        EXPECT_TRUE(erro.endsWith(c.fim)) << c.nome << ": " << erro.toStdString();
+        EXPECT_EQ(Gravado(QStringLiteral("ITENS")), c.itens) << c.nome;
+    }
+    // The table created before the failure stays, without the rolled-back row.
+    EXPECT_TRUE(fb::catalog::TableExists(*db, QStringLiteral("OUTRA")));
+    EXPECT_EQ(Gravado(QStringLiteral("OUTRA")), QStringList());
+    // The connection goes on working after a failure.
+    EXPECT_EQ(Rotinasfirebird::ExecutaScriptSql(*ibsql, {"INSERT INTO OUTRA (CODIGO, NOME) VALUES (2, 'Z')"}), 1);
+    EXPECT_EQ(Gravado(QStringLiteral("OUTRA")), QStringList{"2|Z"});
+}
+
+}  // namespace
