@@ -5,7 +5,8 @@
 //   batches (25,000 each), with 50 taxpayers, 50 equipment codes and five
 //   brands, models and versions per batch (the ZUF tables have no index, so
 //   every left join is a nested loop over its partner table, in the bare
-//   statement as in the operation); the bare statement compares the
+//   statement as in the operation, and the default order sorts the whole
+//   wide rows: one run each takes minutes); the bare statement compares the
 //   registrations directly, as the stored texts allowed before;
 // - 3,000 selected registrations over 20,000 taxpayers (one batch), beside
 //   the bare statement with the same IN groups on the column itself;
@@ -194,8 +195,8 @@ void ParametrosNua(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(EquipamentosNua)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(EquipamentosOperacao)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(EquipamentosNua)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EquipamentosOperacao)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(InscricoesNua)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(InscricoesOperacao)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParametrosNua)->Iterations(3)->Unit(benchmark::kMillisecond);
