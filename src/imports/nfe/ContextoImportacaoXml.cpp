@@ -297,6 +297,7 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
 void ContextoImportacaoXml::ZeraImportacaoAtual() {
     sink_.AcertaGerador(nfe_.Prod.NomeTabela);
     sink_.AcertaGerador(nfe_.DetDi.NomeTabela);
+    sink_.Confirma();
     InicializaVarsImportaXml();
     Libera();
 }

@@ -18,6 +18,7 @@
 
 namespace pugi {
 class xml_node;
+class xml_document;
 }
 class SinkLinhasXml;
 class TNfeTxt2;
@@ -49,6 +50,9 @@ bool ContemMarcaXml(const QString& texto);
 // yyyy-mm-dd (anything after the tenth character ignored) to dd/mm/yyyy;
 // a shorter text gives shorter pieces.
 QString ConverteDataXml(const QString& texto);
+// Node names and tags compared upper-cased and whole, prefix included
+// (ASCII letters: every tag the reader knows is ASCII).
+bool MesmoNomeXml(const char* nome, const char* tag);
 // true for an element whose whole content is one text node; an empty element
 // and one with element children are not text elements.
 bool EhElementoTexto(const pugi::xml_node& node);
@@ -57,6 +61,44 @@ QString TextoDoElemento(const pugi::xml_node& node);
 // A node's name as the document spells it, prefix included; "#text" and
 // "#cdata-section" for text nodes.
 QString NomeDoNo(const pugi::xml_node& node);
+
+// What the import made of one file.
+struct ResultadoImportacaoXml {
+    enum class Tipo {
+        Nota,             // a note stored, with its situation
+        Duplicada,        // a note whose key was already stored: skipped
+        Evento,           // an event of a note stored
+        EventoDuplicado,  // an event already stored: skipped
+        NaoImportado,     // a document of another kind, or a note without protocol
+        XmlInvalido,      // the file could not be parsed
+        Erro,             // the note failed and was undone
+        Ausente,          // the file was not there
+    };
+    Tipo tipo = Tipo::Ausente;
+    // Nota: AUTORIZADA, CANCELADA, DENEGADA, NAO AUTORIZADA or SEM PROTOCOLO.
+    QString situacao;
+    // The note's or the event's access key (44 digits), when known.
+    QString chave;
+    // NaoImportado: the document element and why; Duplicada and
+    // EventoDuplicado: where it was stored before.
+    QString raiz;
+    QString motivo;
+    // XmlInvalido: the parser's message and the offset in the file; Erro:
+    // the failure, with the reader and table it names.
+    QString mensagem;
+    qint64 posicao = -1;
+    QString leitor;
+    QString tabela;
+    // Characters replaced, texts cut, numbers rounded, key check digit, Id
+    // against the protocol's key.
+    QStringList avisos;
+};
+// "NOTA", "DUPLICADA", "EVENTO", "EVENTO_DUPLICADO", "NAO_IMPORTADO",
+// "XML_INVALIDO", "ERRO", "AUSENTE".
+QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo);
+// The check digit (modulus 11) of the first 43 digits of an access key;
+// -1 when the text is not 43 or 44 digits.
+int DigitoChaveNfe(const QString& chave);
 
 class ContextoImportacaoXml {
 public:
@@ -160,6 +202,46 @@ public:
     void GravaInfAdicObsCont();
     void GravaInfAdicObsFisco();
 
+    // ----------------------------------------------------------- driver
+    // A new batch: its code from the key routine of X000_0_IMPXML, its row
+    // (description, folder, date and time) written and made durable. False
+    // when the batch could not start: then no file may be read.
+    bool InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao);
+    // The file of PathCompletoAtualXml, read as one unit (the file itself is
+    // never renamed, moved nor written).
+    ResultadoImportacaoXml ImportaArquivoXml();
+    // The same for a file's bytes: an authorised note (nfeProc) with its
+    // groups, protocol and the events it holds; an event document; or a
+    // document of another kind, which stores nothing. A note's rows are kept
+    // only whole; a note whose key is stored already is skipped.
+    ResultadoImportacaoXml ImportaDocumentoXml(const QByteArray& bytes);
+    // The batch's log: one line for each file that was skipped or failed.
+    QStringList LogImportacao;
+    // Notes and seconds after which the batch's rows are made durable.
+    int NotasPorConfirmacao = 300;
+    int SegundosPorConfirmacao = 5;
+
+    // The steps of a document, in the order the driver runs them.
+    void PegaDeclaracaoXml(const pugi::xml_document& doc);
+    bool EhNfeProc(const pugi::xml_node& raiz) const;
+    bool EhProcCancNfe(const pugi::xml_node& raiz) const;
+    void LeVersaoXmlNfe(const pugi::xml_node& nfeProc);
+    void PegaIdInfNfe(const pugi::xml_node& nfeProc);
+    void PegaNfeProc(const pugi::xml_node& nfeProc);
+    void PegaNfe(const pugi::xml_node& nfe);
+    void PegaProtNfe(const pugi::xml_node& protNFe);
+    void PegaProtInfProt(const pugi::xml_node& infProt);
+    // The file row of the note: file, declaration, versions, protocol, key
+    // and batch.
+    void GravaArqXml();
+    // An event (procEventoNFe, evento, retEvento, procCancNFe) as an
+    // X380_EVENTOS row, once: false when it was stored already. A key it
+    // does not name is the enclosing note's.
+    bool GravaEventoXml(const pugi::xml_node& evento, const QString& chaveNota);
+    // The protocol of the note being read.
+    QString CStatProtAtualXml;
+    QString ChaveProtAtualXml;
+
     // ---------------------------------------------------------- readers
     // Each reader takes its group element, visits the children in document
     // order and makes its tests in a fixed order, the first match deciding:
@@ -241,9 +323,10 @@ public:
     // the note's key and the file. A failure raises ErroGravacaoXml.
     void GravaNaoPrevisto(const QString& onde, const pugi::xml_node& node);
 
-    // End of a batch: the key generators of X111_PROD and X112_PROD_DI raised
-    // to the stored maxima (never lowered), the per-import values reset and
-    // the store free for another batch.
+    // End of a batch (after its last file or a cancellation): the key
+    // generators of X111_PROD and X112_PROD_DI raised to the stored maxima
+    // (never lowered), what was written made durable, the per-import values
+    // reset and the store free for another batch.
     void ZeraImportacaoAtual();
 
     struct GrupoXml;
@@ -257,6 +340,11 @@ private:
     void AntecipaValoresDaNota(const pugi::xml_node& infNFe);
     void GuardaDataEmissao();
     void GuardaEmitente();
+    ResultadoImportacaoXml ImportaNfeProc(const pugi::xml_node& nfeProc);
+    ResultadoImportacaoXml TrataEventoXml(const pugi::xml_node& raiz);
+    void ConfirmaSeDevido();
+    int notasSemConfirmar_ = 0;
+    qint64 ultimaConfirmacao_ = 0;
 
     void GravaNota(TXmlBaseTxt2& r);
     void GravaItem(TXmlBaseTxt2& r, bool comProduto);

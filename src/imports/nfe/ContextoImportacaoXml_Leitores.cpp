@@ -25,22 +25,10 @@ using Registro = TXmlBaseTxt2& (*)(TNfeTxt2&);
 
 #define REG(membro) [](TNfeTxt2& n) -> TXmlBaseTxt2& { return n.membro; }
 
-// Node names and tags compared upper-cased and whole (ASCII letters only:
-// every tag the readers know is ASCII).
-bool MesmoNome(const char* nome, const char* tag) {
-    for (;; ++nome, ++tag) {
-        char a = *nome, b = *tag;
-        if (a >= 'a' && a <= 'z') a = char(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = char(b - 'a' + 'A');
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
-}
-
 template <typename T>
 const T* Acha(const std::vector<T>& lista, const char* nome) {
     for (const T& t : lista)
-        if (MesmoNome(nome, t.tag)) return &t;
+        if (MesmoNomeXml(nome, t.tag)) return &t;
     return nullptr;
 }
 
@@ -379,12 +367,12 @@ void ContextoImportacaoXml::AntecipaValoresDaNota(const pugi::xml_node& infNFe) 
     pugi::xml_node noIde, noEmit;
     for (pugi::xml_node f = infNFe.first_child(); f; f = f.next_sibling()) {
         const char* nome = f.name();
-        if (MesmoNome(nome, "det")) {
+        if (MesmoNomeXml(nome, "det")) {
             item = true;
-        } else if (!noIde && MesmoNome(nome, "ide")) {
+        } else if (!noIde && MesmoNomeXml(nome, "ide")) {
             noIde = f;
             ideDepois = item;
-        } else if (!noEmit && MesmoNome(nome, "emit")) {
+        } else if (!noEmit && MesmoNomeXml(nome, "emit")) {
             noEmit = f;
             emitDepois = item;
         }

@@ -6,6 +6,7 @@
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/TXmlBaseTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
 
 #include <algorithm>
 
@@ -41,6 +42,38 @@ void SinkMemoriaXml::AcertaGerador(const QString& tabela) {
         }
     qint64& g = Geradores[tabela.toUpper()];
     g = std::max(g, maior);
+}
+
+// The codes of the cancellation events that the tax authority accepted.
+static bool CancelamentoAceito(const QString& tipo, const QString& cstat) {
+    static const QStringList aceitos{"101", "135", "136", "151", "155"};
+    return tipo == QLatin1String("110111") && aceitos.contains(cstat);
+}
+
+bool SinkMemoriaXml::NotaGravada(const QString& id, QString& lote, QString& arquivo) {
+    for (const Linha* l : DaTabela(QLatin1String(TabXml::X000_ARQXML)))
+        if (l->Valor(QStringLiteral("INFNFE_ID")).toString() == id) {
+            lote = l->Valor(QStringLiteral("CODIGOIMP")).toString();
+            arquivo = l->Valor(QStringLiteral("PATHARQ")).toString() + l->Valor(QStringLiteral("NOMEARQ")).toString();
+            return true;
+        }
+    return false;
+}
+
+bool SinkMemoriaXml::EventoGravado(const QString& chave, const QString& tipo, const QString& sequencia) {
+    for (const Linha* l : DaTabela(QLatin1String(TabXml::X380_EVENTOS)))
+        if (l->Valor(QStringLiteral("CHAVENFE")).toString() == chave && l->Valor(QStringLiteral("TPEVENTO")).toString() == tipo &&
+            l->Valor(QStringLiteral("NSEQEVENTO")).toString() == sequencia)
+            return true;
+    return false;
+}
+
+bool SinkMemoriaXml::CancelamentoGravado(const QString& chave) {
+    for (const Linha* l : DaTabela(QLatin1String(TabXml::X380_EVENTOS)))
+        if (l->Valor(QStringLiteral("CHAVENFE")).toString() == chave &&
+            CancelamentoAceito(l->Valor(QStringLiteral("TPEVENTO")).toString(), l->Valor(QStringLiteral("CSTAT")).toString()))
+            return true;
+    return false;
 }
 
 std::vector<const SinkMemoriaXml::Linha*> SinkMemoriaXml::DaTabela(const QString& tabela) const {
@@ -147,4 +180,69 @@ void SinkArmazemXml::AcertaGerador(const QString& tabela) {
     if (atual < maior)
         Valor(QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", ") + QString::number(maior - atual) +
               QStringLiteral(") FROM RDB$DATABASE"));
+}
+
+// Every note of the batch inside its own savepoint of the batch's
+// transaction.
+void SinkArmazemXml::MarcaNota() { modulo_.db.ExecuteImmediate(QStringLiteral("SAVEPOINT NOTA_XML"), &modulo_.tr); }
+
+void SinkArmazemXml::ConfirmaNota() {
+    modulo_.db.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &modulo_.tr);
+}
+
+void SinkArmazemXml::DesfazNota() {
+    modulo_.db.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"), &modulo_.tr);
+    modulo_.db.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &modulo_.tr);
+}
+
+void SinkArmazemXml::Confirma() { modulo_.ConfirmaTransacao(); }
+
+fb::Query& SinkArmazemXml::Consulta(const QString& sql, const QStringList& valores) {
+    std::unique_ptr<fb::Query>& q = valores_[sql];
+    if (!q) {
+        q = std::make_unique<fb::Query>(modulo_.db, &modulo_.tr);
+        q->setSql(sql);
+        q->Prepare();
+    }
+    q->Close();
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (valores[i].isEmpty()) q->Params(int(i)).Clear();
+        else q->Params(int(i)).setAsString(valores[i]);
+    }
+    q->Open();
+    return *q;
+}
+
+bool SinkArmazemXml::NotaGravada(const QString& id, QString& lote, QString& arquivo) {
+    fb::Query& q = Consulta(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
+                                QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"),
+                            {id});
+    const bool achou = !q.IsEmpty();
+    if (achou) {
+        lote = q.Fields(0).AsString();
+        arquivo = q.Fields(1).AsString() + q.Fields(2).AsString();
+    }
+    q.Close();
+    return achou;
+}
+
+bool SinkArmazemXml::EventoGravado(const QString& chave, const QString& tipo, const QString& sequencia) {
+    fb::Query& q = Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
+                                QStringLiteral(" WHERE CHAVENFE IS NOT DISTINCT FROM CAST(? AS VARCHAR(44))"
+                                               " AND TPEVENTO IS NOT DISTINCT FROM CAST(? AS VARCHAR(6))"
+                                               " AND NSEQEVENTO IS NOT DISTINCT FROM CAST(? AS INTEGER)"),
+                            {chave, tipo, sequencia});
+    const bool achou = q.Fields(0).AsInt64() > 0;
+    q.Close();
+    return achou;
+}
+
+bool SinkArmazemXml::CancelamentoGravado(const QString& chave) {
+    fb::Query& q = Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
+                                QStringLiteral(" WHERE CHAVENFE = ? AND TPEVENTO = '110111'"
+                                               " AND CSTAT IN ( '101', '135', '136', '151', '155' )"),
+                            {chave});
+    const bool achou = q.Fields(0).AsInt64() > 0;
+    q.Close();
+    return achou;
 }

@@ -49,6 +49,21 @@ public:
     // into one store at once are refused.
     virtual QString Identidade() const { return {}; }
 
+    // One note as one unit: its rows after MarcaNota are kept by ConfirmaNota
+    // or all undone by DesfazNota (codes already taken stay spent).
+    virtual void MarcaNota() = 0;
+    virtual void ConfirmaNota() = 0;
+    virtual void DesfazNota() = 0;
+    // Makes what was written so far durable.
+    virtual void Confirma() = 0;
+    // Whether a note of this access key (INFNFE_ID) is stored; the batch and
+    // the file that brought it.
+    virtual bool NotaGravada(const QString& id, QString& lote, QString& arquivo) = 0;
+    // Whether this event of this key is stored.
+    virtual bool EventoGravado(const QString& chave, const QString& tipo, const QString& sequencia) = 0;
+    // Whether an accepted cancellation of this key is stored.
+    virtual bool CancelamentoGravado(const QString& chave) = 0;
+
     // The reader state whose note Id the records write and whose log
     // receives the warnings.
     void AtribuiContexto(ContextoImportacaoXml* contexto) { contexto_ = contexto; }
@@ -76,6 +91,14 @@ public:
     qint64 ProximoCodigoNota() override { return ++CodigoNota; }
     void AcertaGerador(const QString& tabela) override;
 
+    void MarcaNota() override { marca_ = Linhas.size(); }
+    void ConfirmaNota() override {}
+    void DesfazNota() override { Linhas.resize(marca_); }
+    void Confirma() override {}
+    bool NotaGravada(const QString& id, QString& lote, QString& arquivo) override;
+    bool EventoGravado(const QString& chave, const QString& tipo, const QString& sequencia) override;
+    bool CancelamentoGravado(const QString& chave) override;
+
     // The rows of one table, in order.
     std::vector<const Linha*> DaTabela(const QString& tabela) const;
 
@@ -83,6 +106,9 @@ public:
     // Current value of each table's key generator, and of the note codes.
     std::map<QString, qint64> Geradores;
     qint64 CodigoNota = 0;
+
+private:
+    size_t marca_ = 0;
 };
 
 // Rows written into the store of a store module, on its connection and
@@ -100,6 +126,13 @@ public:
     qint64 ProximoCodigoNota() override;
     void AcertaGerador(const QString& tabela) override;
     QString Identidade() const override;
+    void MarcaNota() override;
+    void ConfirmaNota() override;
+    void DesfazNota() override;
+    void Confirma() override;
+    bool NotaGravada(const QString& id, QString& lote, QString& arquivo) override;
+    bool EventoGravado(const QString& chave, const QString& tipo, const QString& sequencia) override;
+    bool CancelamentoGravado(const QString& chave) override;
 
     // Forgets the prepared statements (the connection was closed or the
     // layout changed).
@@ -114,6 +147,9 @@ private:
     qint64 Valor(const QString& sql);
     // A one-value query kept prepared under its text.
     qint64 ValorPreparado(const QString& sql);
+    // A query with parameters kept prepared under its text, opened with the
+    // values given.
+    fb::Query& Consulta(const QString& sql, const QStringList& valores);
 
     Tdmxmlfb2& modulo_;
     std::map<QString, Comando> comandos_;

@@ -183,6 +183,57 @@ ui::DataSource* Tdmxmlfb2::Abre(int digito, const QStringList& linhas) {
 
 // ============================================================= small queries
 
+// ================================================================== import
+
+bool Tdmxmlfb2::InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao) {
+    return Importacao().InicializaImportaXmlNfe(diretorio, descricao);
+}
+
+ResultadoImportacaoXml Tdmxmlfb2::ImportaArquivoXml() { return Importacao().ImportaArquivoXml(); }
+
+namespace {
+
+int Maximo(Tdmxmlfb2& m, const QString& sql) {
+    fb::Query q(m.db, &m.tr);
+    q.setSql(sql);
+    q.Open();
+    const int n = q.IsEmpty() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    return n;
+}
+
+}  // namespace
+
+int Tdmxmlfb2::MaxCodigoNfeImportado() {
+    return Maximo(*this, QStringLiteral("select MAX(CODIGONFE) from ") + T(TabXml::X001_IDE));
+}
+int Tdmxmlfb2::MaxCodigoProd() { return Maximo(*this, QStringLiteral("select MAX(CODIGO) from ") + T(TabXml::X111_PROD)); }
+int Tdmxmlfb2::MaxCodigoProdDi() {
+    return Maximo(*this, QStringLiteral("select MAX(CODIGO) from ") + T(TabXml::X112_PROD_DI));
+}
+
+void Tdmxmlfb2::AcertaGeneratorProd(int n) {
+    EnviaComandoTexto(QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(T(TabXml::X111_PROD)) +
+                      QStringLiteral(" to ") + QString::number(n));
+}
+
+void Tdmxmlfb2::AcertaGeneratorProdDi(int n) {
+    EnviaComandoTexto(QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(T(TabXml::X112_PROD_DI)) +
+                      QStringLiteral(" to ") + QString::number(n));
+}
+
+ui::DataSource* Tdmxmlfb2::AbreXmlImpComIdNulo() {
+    try {
+        return Abre(2, {QStringLiteral("SELECT"), QStringLiteral("A.PATHARQ,"), QStringLiteral("A.NOMEARQ,"),
+                        QStringLiteral("A.INFNFE_ID ID "), QStringLiteral("FROM ") + T(TabXml::X000_ARQXML) + QStringLiteral(" A"),
+                        QStringLiteral("WHERE ( A.INFNFE_ID IS NULL ) OR ( TRIM( A.INFNFE_ID ) = '' )")});
+    } catch (const ErroConsulta&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErroConsulta(QStringLiteral("ERRO dmarqDllXml2::AbreXmlImpComIdNulo\n") + consulta::TextoDoErro(e));
+    }
+}
+
 ui::DataSource* Tdmxmlfb2::CsImportacoes() { return Abre(2, {QStringLiteral("select * from ") + T(TabXml::X000_0_IMPXML)}); }
 
 ui::DataSource* Tdmxmlfb2::CsNotasDaImportacao(const QString& codigoImportacao, const QString& ordem) {

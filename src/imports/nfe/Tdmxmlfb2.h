@@ -35,6 +35,7 @@ class DBGrid;
 }
 class TInfCmdSqlProcView2;
 class ContextoImportacaoXml;
+struct ResultadoImportacaoXml;
 class SinkArmazemXml;
 
 class Tdmxmlfb2 : public consulta::ModuloConsulta {
@@ -116,6 +117,21 @@ public:
     // The reader's state for the import into this store; its rows go into
     // the store on this module's connection and transaction.
     ContextoImportacaoXml& Importacao();
+
+    // ---------------------------------------------------------------- import
+    // The batch and the files of an NF-e import into this store, through
+    // Importacao() (see ContextoImportacaoXml).
+    bool InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao);
+    ResultadoImportacaoXml ImportaArquivoXml();
+    // The highest note code, product code and DI code stored (0 for none).
+    int MaxCodigoNfeImportado();
+    int MaxCodigoProd();
+    int MaxCodigoProdDi();
+    // Sets the key generator of X111_PROD or X112_PROD_DI to n.
+    void AcertaGeneratorProd(int n);
+    void AcertaGeneratorProdDi(int n);
+    // The file rows without access key (folder, name, ID) from the pool.
+    ui::DataSource* AbreXmlImpComIdNulo();
 
     // Working lists of the reader's INSERT texts.
     QStringList Lista1, Lista2, ListaNaoPrevistos;

@@ -1,0 +1,435 @@
+// The NF-e import driver: one file at a time, parsed from its bytes (BOM,
+// UTF-8/16, windows-1252 and ISO-8859-1 declarations; a DOCTYPE is passed
+// over and its entities never resolved), recognised by its document element
+// whatever precedes it, and stored as one unit: every row of a note is
+// written inside one savepoint of the batch's transaction and undone whole
+// when anything of it fails. The batch is made durable every few hundred
+// notes or seconds and at its end. A file is only ever read.
+
+#include "imports/nfe/ContextoImportacaoXml.h"
+
+#include "imports/nfe/SinkLinhasXml.h"
+#include "imports/nfe/TNfeTxt2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+#include "text/Cp1252.h"
+
+#include <pugixml.hpp>
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using R = ResultadoImportacaoXml;
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+pugi::xml_node Filho(const pugi::xml_node& no, const char* tag) {
+    for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling())
+        if (MesmoNomeXml(f.name(), tag)) return f;
+    return {};
+}
+
+// The first element of that name below the node (the node itself included).
+pugi::xml_node Descendente(const pugi::xml_node& no, const char* tag) {
+    if (!no) return {};
+    if (MesmoNomeXml(no.name(), tag)) return no;
+    return no.find_node([tag](const pugi::xml_node& n) { return MesmoNomeXml(n.name(), tag); });
+}
+
+QString TextoDe(const pugi::xml_node& no, const char* tag) { return TextoDoElemento(Descendente(no, tag)).trimmed(); }
+
+bool EhEvento(const char* nome) {
+    return MesmoNomeXml(nome, "procEventoNFe") || MesmoNomeXml(nome, "retEvento");
+}
+
+fb::Value Texto(const QString& t) { return t.trimmed().isEmpty() ? fb::Value() : fb::Value(t); }
+fb::Value Numero(qint64 n) { return fb::Value(fb::Decimal{n, 0}); }
+fb::Value Inteiro(const QString& t) {
+    static const QRegularExpression digitos(QStringLiteral("^\\d{1,9}$"));
+    return digitos.match(t).hasMatch() ? Numero(t.toLongLong()) : fb::Value();
+}
+
+// The situation of a note from its protocol's status.
+QString Situacao(const QString& cstat, bool cancelada) {
+    static const QStringList denegada{"110", "205", "301", "302", "303"};
+    if (cancelada) return QStringLiteral("CANCELADA");
+    if (cstat.isEmpty()) return QStringLiteral("SEM PROTOCOLO");
+    if (denegada.contains(cstat)) return QStringLiteral("DENEGADA");
+    if (cstat == QLatin1String("100") || cstat == QLatin1String("150")) return QStringLiteral("AUTORIZADA");
+    return QStringLiteral("NAO AUTORIZADA");
+}
+
+// The 44 digits of a key text (the note's Id without its NFe prefix).
+QString ChaveDoId(const QString& id) {
+    return id.startsWith(QLatin1String("NFE"), Qt::CaseInsensitive) ? id.mid(3) : id;
+}
+
+// The bytes the parser takes: a text declared in windows-1252 or
+// ISO-8859-1 (and without a byte-order mark) is converted to UTF-8 with the
+// program's code page first; anything else is left to the parser.
+QByteArray BytesParaParser(const QByteArray& bytes, pugi::xml_encoding& codificacao) {
+    codificacao = pugi::encoding_auto;
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return bytes;
+    static const QRegularExpression declarada(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const QRegularExpressionMatch m = declarada.match(QString::fromLatin1(bytes.left(300)));
+    if (!m.hasMatch()) return bytes;
+    static const QStringList umByte{"WINDOWS-1252", "CP1252", "ISO-8859-1", "ISO8859-1", "LATIN1", "LATIN-1"};
+    if (!umByte.contains(m.captured(1).toUpper())) return bytes;
+    codificacao = pugi::encoding_utf8;
+    return text::Cp1252::decode(bytes).toUtf8();
+}
+
+}  // namespace
+
+bool MesmoNomeXml(const char* nome, const char* tag) {
+    for (;; ++nome, ++tag) {
+        char a = *nome, b = *tag;
+        if (a >= 'a' && a <= 'z') a = char(a - 'a' + 'A');
+        if (b >= 'a' && b <= 'z') b = char(b - 'a' + 'A');
+        if (a != b) return false;
+        if (a == 0) return true;
+    }
+}
+
+QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo) {
+    switch (tipo) {
+        case R::Tipo::Nota: return QStringLiteral("NOTA");
+        case R::Tipo::Duplicada: return QStringLiteral("DUPLICADA");
+        case R::Tipo::Evento: return QStringLiteral("EVENTO");
+        case R::Tipo::EventoDuplicado: return QStringLiteral("EVENTO_DUPLICADO");
+        case R::Tipo::NaoImportado: return QStringLiteral("NAO_IMPORTADO");
+        case R::Tipo::XmlInvalido: return QStringLiteral("XML_INVALIDO");
+        case R::Tipo::Erro: return QStringLiteral("ERRO");
+        case R::Tipo::Ausente: return QStringLiteral("AUSENTE");
+    }
+    return {};
+}
+
+int DigitoChaveNfe(const QString& chave) {
+    static const QRegularExpression digitos(QStringLiteral("^\\d{43,44}$"));
+    if (!digitos.match(chave).hasMatch()) return -1;
+    int soma = 0, peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        soma += (chave[i].unicode() - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+// ===================================================================== batch
+
+bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao) {
+    InicializaVarsImportaXml();
+    try {
+        const QString tabela = QLatin1String(TabXml::X000_0_IMPXML);
+        const qint64 codigo = sink_.ProximoCodigo(tabela);
+        IniciaVarsImportacaoXml(codigo);
+        LogImportacao.clear();
+        const QDate hoje = QDate::currentDate();
+        QStringList avisos;
+        sink_.GravaLinha(tabela, {"CODIGO", "DESCRICAO", "DIRETORIO", "DATA", "HORA", "CONTROLE"},
+                         {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoDataXml, TipoTextoXml, TipoInteiroXml},
+                         {Numero(codigo), Texto(descricao), Texto(diretorio),
+                          fb::Value(hoje.toString(QStringLiteral("MM/dd/yyyy"))),
+                          fb::Value(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))), Numero(0)},
+                         avisos);
+        Avisos << avisos;
+        sink_.Confirma();
+        notasSemConfirmar_ = 0;
+        ultimaConfirmacao_ = QDateTime::currentMSecsSinceEpoch();
+        return true;
+    } catch (const std::exception& e) {
+        LogImportacao << QStringLiteral("erro rotina Tdmxmlfb::InicializaImportaXmlNfe: erro na criação do banco de dados: ") +
+                             MensagemDaFalhaXml(e);
+        return false;
+    }
+}
+
+void ContextoImportacaoXml::ConfirmaSeDevido() {
+    ++notasSemConfirmar_;
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    if (notasSemConfirmar_ < NotasPorConfirmacao && agora - ultimaConfirmacao_ < qint64(SegundosPorConfirmacao) * 1000)
+        return;
+    sink_.Confirma();
+    notasSemConfirmar_ = 0;
+    ultimaConfirmacao_ = agora;
+}
+
+// ====================================================================== file
+
+ResultadoImportacaoXml ContextoImportacaoXml::ImportaArquivoXml() {
+    QFile f(PathCompletoAtualXml);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    f.close();
+    return ImportaDocumentoXml(bytes);
+}
+
+ResultadoImportacaoXml ContextoImportacaoXml::ImportaDocumentoXml(const QByteArray& bytes) {
+    R r;
+    pugi::xml_encoding codificacao;
+    const QByteArray dados = BytesParaParser(bytes, codificacao);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result lido =
+        doc.load_buffer(dados.constData(), size_t(dados.size()), pugi::parse_default | pugi::parse_declaration, codificacao);
+    if (!lido) {
+        r.tipo = R::Tipo::XmlInvalido;
+        r.mensagem = S(lido.description());
+        r.posicao = lido.offset;
+        return r;
+    }
+    PegaDeclaracaoXml(doc);
+    const pugi::xml_node raiz = doc.document_element();
+    r.raiz = S(raiz.name());
+    if (EhNfeProc(raiz)) return ImportaNfeProc(raiz);
+    if (EhProcCancNfe(raiz) || EhEvento(raiz.name()) || MesmoNomeXml(raiz.name(), "evento"))
+        return TrataEventoXml(raiz);
+    r.tipo = R::Tipo::NaoImportado;
+    r.motivo = MesmoNomeXml(raiz.name(), "NFe") ? QStringLiteral("NF-e sem protocolo de autorização")
+               : MesmoNomeXml(raiz.name(), "nfeProc") ? QStringLiteral("nfeProc sem NFe")
+                                                      : QStringLiteral("documento que não é NF-e autorizada nem evento");
+    return r;
+}
+
+void ContextoImportacaoXml::PegaDeclaracaoXml(const pugi::xml_document& doc) {
+    const pugi::xml_node primeiro = doc.first_child();
+    if (primeiro.type() != pugi::node_declaration) return;
+    PegaAtributos(primeiro, ListaAtributos);
+    if (ListaAtributos.size() > 0) DeclVersionAtualXml = ListaAtributos[0];
+    if (ListaAtributos.size() > 1) DeclEncodingAtualXml = ListaAtributos[1];
+}
+
+// An nfeProc holding an NFe, wherever the NFe stands among its children.
+bool ContextoImportacaoXml::EhNfeProc(const pugi::xml_node& raiz) const {
+    return MesmoNomeXml(raiz.name(), "nfeProc") && Filho(raiz, "NFe");
+}
+
+bool ContextoImportacaoXml::EhProcCancNfe(const pugi::xml_node& raiz) const {
+    return MesmoNomeXml(raiz.name(), "procCancNFe");
+}
+
+void ContextoImportacaoXml::LeVersaoXmlNfe(const pugi::xml_node& nfeProc) {
+    VersaoInfNfeAtualXml.clear();
+    const pugi::xml_attribute versao = nfeProc.attribute("versao");
+    if (!versao)
+        throw ErroImportacaoXml(
+            QStringLiteral("ERRO ROTINA Tdmxmlfb2::LeVersaoXmlNfe: Não foi encontrado o parameetro versao do node ") +
+            S(nfeProc.name()));
+    VersaoNfeProcAtualXml = S(versao.value());
+}
+
+void ContextoImportacaoXml::PegaIdInfNfe(const pugi::xml_node& nfeProc) {
+    PegaAtributos(Filho(Filho(nfeProc, "NFe"), "infNFe"), ListaAtributos);
+    IdInfNfeAtualXml.clear();
+    for (const QString& l : ListaAtributos)
+        if (l.section(QLatin1Char('='), 0, 0).toUpper() == QLatin1String("ID")) {
+            IdInfNfeAtualXml = l.section(QLatin1Char('='), 1).toUpper();
+            break;
+        }
+}
+
+// ====================================================================== note
+
+ResultadoImportacaoXml ContextoImportacaoXml::ImportaNfeProc(const pugi::xml_node& nfeProc) {
+    R r;
+    r.raiz = S(nfeProc.name());
+    try {
+        LeVersaoXmlNfe(nfeProc);
+    } catch (const ErroImportacaoXml&) {
+        r.tipo = R::Tipo::NaoImportado;
+        r.motivo = QStringLiteral("nfeProc sem o atributo versao");
+        return r;
+    }
+    PegaIdInfNfe(nfeProc);
+    r.chave = ChaveDoId(IdInfNfeAtualXml);
+    QString lote, arquivo;
+    if (!IdInfNfeAtualXml.isEmpty() && sink_.NotaGravada(IdInfNfeAtualXml, lote, arquivo)) {
+        r.tipo = R::Tipo::Duplicada;
+        r.motivo = QStringLiteral("já importada no lote ") + lote + QStringLiteral(", arquivo ") + arquivo;
+        LogImportacao << PathCompletoAtualXml + QStringLiteral(": nota ") + IdInfNfeAtualXml + QLatin1Char(' ') + r.motivo;
+        return r;
+    }
+    // The protocol's places start empty: a note without protNFe has none.
+    VersaoProtNfeAtualXml.clear();
+    IdInfProtAtualXml.clear();
+    CStatProtAtualXml.clear();
+    ChaveProtAtualXml.clear();
+    sink_.MarcaNota();
+    try {
+        PegaNfeProc(nfeProc);
+        GravaArqXml();
+        sink_.ConfirmaNota();
+    } catch (const std::exception& e) {
+        sink_.DesfazNota();
+        const ErroLeituraXml erro = ErroLeituraXml::De(QStringLiteral("PegaNfeProc"), e);
+        r.tipo = R::Tipo::Erro;
+        r.leitor = erro.Leitor;
+        r.tabela = erro.Tabela;
+        r.mensagem = erro.Mensagem;
+        LogImportacao << PathCompletoAtualXml + QStringLiteral(": ") + QString::fromStdString(erro.what());
+        return r;
+    }
+    r.tipo = R::Tipo::Nota;
+    r.situacao = Situacao(CStatProtAtualXml, !r.chave.isEmpty() && sink_.CancelamentoGravado(r.chave));
+    r.avisos = Avisos;
+    if (const int trocados = CaracteresTrocadosArquivo())
+        r.avisos << QString::number(trocados) + QStringLiteral(" caracteres fora do cp1252 trocados por '?'");
+    if (!r.chave.isEmpty()) {
+        const int dv = DigitoChaveNfe(r.chave);
+        if (dv < 0 || r.chave.size() != 44)
+            r.avisos << QStringLiteral("chave de acesso ") + r.chave + QStringLiteral(" não tem 44 algarismos");
+        else if (r.chave[43].unicode() - '0' != dv)
+            r.avisos << QStringLiteral("chave de acesso ") + r.chave + QStringLiteral(": dígito verificador ") + r.chave[43] +
+                            QStringLiteral(", calculado ") + QString::number(dv);
+    }
+    if (DigitoChaveNfe(ChaveProtAtualXml) >= 0 && ChaveProtAtualXml != r.chave)
+        r.avisos << QStringLiteral("Id ") + IdInfNfeAtualXml + QStringLiteral(" difere da chave do protocolo ") +
+                        ChaveProtAtualXml;
+    ConfirmaSeDevido();
+    return r;
+}
+
+void ContextoImportacaoXml::PegaNfeProc(const pugi::xml_node& nfeProc) {
+    try {
+        for (pugi::xml_node f = nfeProc.first_child(); f; f = f.next_sibling()) {
+            if (MesmoNomeXml(f.name(), "NFe")) PegaNfe(f);
+            else if (MesmoNomeXml(f.name(), "protNFe")) PegaProtNfe(f);
+            else if (EhEvento(f.name())) GravaEventoXml(f, ChaveDoId(IdInfNfeAtualXml));
+            else GravaNaoPrevisto(QStringLiteral("Tdmxmlfb2::PegaNfeProc::PROTNFE"), f);
+        }
+    } catch (const std::exception& e) {
+        throw ErroLeituraXml::De(QStringLiteral("PegaNfeProc"), e);
+    }
+}
+
+void ContextoImportacaoXml::PegaNfe(const pugi::xml_node& nfe) {
+    try {
+        for (pugi::xml_node f = nfe.first_child(); f; f = f.next_sibling()) {
+            if (MesmoNomeXml(f.name(), "infNFe")) PegaInfNfe(f);
+            else if (MesmoNomeXml(f.name(), "Signature")) continue;
+            else if (EhEvento(f.name())) GravaEventoXml(f, ChaveDoId(IdInfNfeAtualXml));
+            else GravaNaoPrevisto(QStringLiteral("PegaNfe::"), f);
+        }
+    } catch (const std::exception& e) {
+        throw ErroLeituraXml::De(QStringLiteral("PegaNfe"), e);
+    }
+}
+
+void ContextoImportacaoXml::PegaProtNfe(const pugi::xml_node& protNFe) {
+    try {
+        VersaoProtNfeAtualXml = S(protNFe.attribute("versao").value());
+        for (pugi::xml_node f = protNFe.first_child(); f; f = f.next_sibling()) {
+            if (MesmoNomeXml(f.name(), "infProt")) PegaProtInfProt(f);
+            else GravaNaoPrevisto(QStringLiteral("PegaProtNfe::INFPROT"), f);
+        }
+    } catch (const std::exception& e) {
+        throw ErroLeituraXml::De(QStringLiteral("PegaProtNfe"), e);
+    }
+}
+
+void ContextoImportacaoXml::PegaProtInfProt(const pugi::xml_node& infProt) {
+    // Its Id (an attribute, or an element in some exports), its status and
+    // its key are kept for the file row; the other texts are not stored.
+    IdInfProtAtualXml = S(infProt.attribute("Id").value());
+    for (pugi::xml_node f = infProt.first_child(); f; f = f.next_sibling()) {
+        if (!EhElementoTexto(f)) {
+            GravaNaoPrevisto(QStringLiteral("PegaProtInfProt"), f);
+        } else if (MesmoNomeXml(f.name(), "cStat")) {
+            // Only a status code is kept: any other text tells nothing of
+            // the note's authorisation.
+            static const QRegularExpression codigo(QStringLiteral("^\\d{1,5}$"));
+            const QString cstat = TextoDoElemento(f).trimmed();
+            if (codigo.match(cstat).hasMatch()) CStatProtAtualXml = cstat;
+            else Avisos << QStringLiteral("protocolo com cStat '") + cstat + QStringLiteral("', que não é um código: ignorado");
+        } else if (MesmoNomeXml(f.name(), "chNFe")) {
+            ChaveProtAtualXml = TextoDoElemento(f).trimmed();
+        } else if (MesmoNomeXml(f.name(), "Id") && IdInfProtAtualXml.isEmpty()) {
+            IdInfProtAtualXml = TextoDoElemento(f).trimmed();
+        }
+    }
+}
+
+void ContextoImportacaoXml::GravaArqXml() {
+    const qsizetype barra = std::max(PathCompletoAtualXml.lastIndexOf(QLatin1Char('/')),
+                                     PathCompletoAtualXml.lastIndexOf(QLatin1Char('\\')));
+    const QString tabela = QLatin1String(TabXml::X000_ARQXML);
+    QStringList avisos;
+    sink_.GravaLinha(tabela,
+                     {"CODIGONFE", "PATHARQ", "NOMEARQ", "XML_VERSION", "XML_ENCODING", "NFEPROC_VERSAO", "PROTNFE_VERSAO",
+                      "INFPROT_ID", "NFEPROC_XMLNS", "NFE_XMLNS", "INFNFE_ID", "INFNFE_VERSAO", "CODIGOIMP", "CONTROLE",
+                      "CSTAT_PROT"},
+                     {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
+                      TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoInteiroXml, TipoInteiroXml,
+                      TipoTextoXml},
+                     {Numero(CodigoNfeAtualXml), Texto(PathCompletoAtualXml.left(barra + 1)),
+                      Texto(PathCompletoAtualXml.mid(barra + 1)), Texto(DeclVersionAtualXml), Texto(DeclEncodingAtualXml),
+                      Texto(VersaoNfeProcAtualXml), Texto(VersaoProtNfeAtualXml), Texto(IdInfProtAtualXml),
+                      fb::Value(QStringLiteral("0")), fb::Value(QStringLiteral("0")), Texto(IdInfNfeAtualXml),
+                      Texto(VersaoInfNfeAtualXml), Numero(CodigoImportacaoXml), fb::Value(), Texto(CStatProtAtualXml)},
+                     avisos);
+    Avisos << avisos;
+}
+
+// ==================================================================== events
+
+bool ContextoImportacaoXml::GravaEventoXml(const pugi::xml_node& evento, const QString& chaveNota) {
+    const bool cancelamento = MesmoNomeXml(evento.name(), "procCancNFe");
+    // The tax authority's answer: the node itself when it is one.
+    const char* tagResposta = cancelamento ? "retCancNFe" : "retEvento";
+    const pugi::xml_node resposta = MesmoNomeXml(evento.name(), tagResposta) ? evento : Filho(evento, tagResposta);
+    QString chave = TextoDe(evento, "chNFe");
+    if (chave.isEmpty()) chave = chaveNota;
+    const QString tipo = cancelamento ? QStringLiteral("110111") : TextoDe(evento, "tpEvento");
+    const QString sequencia = cancelamento ? QStringLiteral("1") : TextoDe(evento, "nSeqEvento");
+    QString quando = cancelamento ? QString() : TextoDe(evento, "dhEvento");
+    if (quando.isEmpty()) quando = TextoDe(resposta, cancelamento ? "dhRecbto" : "dhRegEvento");
+    const fb::Value seq = Inteiro(sequencia);
+    if (sink_.EventoGravado(chave, tipo, seq.isNull() ? QString() : sequencia)) return false;
+    const QString tabela = QLatin1String(TabXml::X380_EVENTOS);
+    QStringList avisos;
+    sink_.GravaLinha(tabela,
+                     {"CODIGO", "CHAVENFE", "TPEVENTO", "NSEQEVENTO", "DHEVENTO", "CSTAT", "XMOTIVO", "NPROT", "DIR_ARQUIVO",
+                      "NOME_ARQUIVO", "CODIGOIMP"},
+                     {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
+                      TipoTextoXml, TipoTextoXml, TipoTextoXml, TipoInteiroXml},
+                     {Numero(sink_.ProximoCodigo(tabela)), Texto(chave), Texto(tipo), seq, Texto(quando),
+                      Texto(resposta ? TextoDe(resposta, "cStat") : QString()),
+                      Texto(resposta ? TextoDe(resposta, "xMotivo") : QString()),
+                      Texto(resposta ? TextoDe(resposta, "nProt") : QString()), Texto(DiretorioArquivoAtualXml),
+                      Texto(NomeArquivoAtualXml), Numero(CodigoImportacaoXml)},
+                     avisos);
+    Avisos << avisos;
+    return true;
+}
+
+ResultadoImportacaoXml ContextoImportacaoXml::TrataEventoXml(const pugi::xml_node& raiz) {
+    R r;
+    r.raiz = S(raiz.name());
+    r.chave = TextoDe(raiz, "chNFe");
+    sink_.MarcaNota();
+    try {
+        const bool novo = GravaEventoXml(raiz, QString());
+        sink_.ConfirmaNota();
+        r.tipo = novo ? R::Tipo::Evento : R::Tipo::EventoDuplicado;
+        if (!novo) r.motivo = QStringLiteral("evento já importado");
+    } catch (const std::exception& e) {
+        sink_.DesfazNota();
+        const ErroLeituraXml erro = ErroLeituraXml::De(QStringLiteral("GravaEventoXml"), e);
+        r.tipo = R::Tipo::Erro;
+        r.leitor = erro.Leitor;
+        r.tabela = erro.Tabela;
+        r.mensagem = erro.Mensagem;
+        LogImportacao << PathCompletoAtualXml + QStringLiteral(": ") + QString::fromStdString(erro.what());
+        return r;
+    }
+    r.avisos = Avisos;
+    ConfirmaSeDevido();
+    return r;
+}
