@@ -2,6 +2,7 @@
 // their outcomes and rows, one note as one unit, encodings, a DOCTYPE that
 // must not be followed, duplicates and events, and the real corpus twice.
 
+#include "XmlGolden.h"
 #include "XmlStoreFixture.h"
 
 #include "fb/Query.h"
@@ -18,6 +19,7 @@
 #include <QMap>
 
 using namespace xmlteste;
+using namespace xmlgolden;
 using R = ResultadoImportacaoXml;
 
 namespace {
@@ -128,4 +130,223 @@ TEST(XmlImportCorpus, TheCorpusTwiceWithItsOutcomesSituationsAndWarnings) {
     for (auto it = antes.begin(); it != antes.end(); ++it)
         EXPECT_EQ(Hash(pasta + QLatin1Char('/') + it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files).size(), 59);
+}
+
+// ================================================================ documents
+
+namespace {
+
+// An authorised note written by hand around its key: ide, emit, one item
+// per CFOP given (each with ICMS00), and its protocol with status 100.
+QString Nota(const QString& chave, const QString& versao = S("4.00"), const QStringList& cfops = {S("5102")},
+             const QString& emitente = S("EMPRESA EXEMPLO"), bool protocoloPrimeiro = false) {
+    QString itens;
+    for (qsizetype i = 0; i < cfops.size(); ++i)
+        itens += QStringLiteral("<det nItem=\"%1\"><prod><cProd>P%1</cProd><CFOP>%2</CFOP><vProd>10.00</vProd></prod>"
+                                "<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vICMS>1.70</vICMS></ICMS00></ICMS>"
+                                "</imposto></det>")
+                     .arg(i + 1)
+                     .arg(cfops[i]);
+    const QString nfe = QStringLiteral("<NFe><infNFe Id=\"NFe%1\" versao=\"%2\"><ide><cUF>29</cUF><nNF>%3</nNF>"
+                                       "<dEmi>2011-03-05</dEmi></ide><emit><CNPJ>11222333000181</CNPJ><xNome>%4</xNome>"
+                                       "<enderEmit><xMun>SALVADOR</xMun><UF>BA</UF></enderEmit></emit>%5</infNFe></NFe>")
+                            .arg(chave, versao, chave.mid(25, 9), emitente, itens);
+    const QString prot = QStringLiteral("<protNFe versao=\"%2\"><infProt Id=\"ID1%3\"><tpAmb>1</tpAmb><chNFe>%1</chNFe>"
+                                        "<nProt>1%3</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
+                                        "</infProt></protNFe>")
+                             .arg(chave, versao, chave.mid(30, 14));
+    return QStringLiteral("<nfeProc versao=\"%1\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">").arg(versao) +
+           (protocoloPrimeiro ? prot + nfe : nfe + prot) + QStringLiteral("</nfeProc>");
+}
+
+const QString kDeclaracao = S("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+QString Evento(const QString& chave, const char* tipo, const char* cstat) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe versao=\"1.00\"><evento versao=\"1.00\">"
+                          "<infEvento Id=\"ID%2%101\"><chNFe>%1</chNFe><dhEvento>2011-03-06T10:00:00-03:00</dhEvento>"
+                          "<tpEvento>%2</tpEvento><nSeqEvento>1</nSeqEvento><detEvento><nProt>1</nProt></detEvento>"
+                          "</infEvento></evento><retEvento versao=\"1.00\"><infEvento><cStat>%3</cStat>"
+                          "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>%1</chNFe>"
+                          "<nProt>129110000000099</nProt></infEvento></retEvento></procEventoNFe>")
+        .arg(chave, S(tipo), S(cstat));
+}
+
+// Keys written by hand with their check digits (modulus 11 over the first
+// 43 digits, weights 2 to 9 from the right).
+const QString K1 = S("29110311222333000181550010000012341000012345");
+const QString K2 = S("29110311222333000181550010000012351000012350");
+const QString K3 = S("29110311222333000181550010000012361000012366");
+const QString K4 = S("29110311222333000181550010000012371000012371");
+const QString K5 = S("29110311222333000181550010000012381000012387");
+const QString K6 = S("29110311222333000181550010000012391000012392");
+const QString K7 = S("29110311222333000181550010000012401000012407");
+const QString K9 = S("29110311222333000181550010000012421000012428");
+const QString K10 = S("29110311222333000181550010000012431000012433");
+const QString K11 = S("29110311222333000181550010000012441000012449");
+const QString K12 = S("29110311222333000181550010000012451000012454");
+const QString K13 = S("29110311222333000181550010000012461000012460");
+
+struct Documento {
+    const char* arquivo;
+    QByteArray bytes;  // empty: no file at all
+    const char* resultado;
+};
+
+}  // namespace
+
+// The note of the golden file through the memory sink: its groups, then
+// its file row with the declaration, versions, protocol and key.
+TEST(XmlImportDocuments, AnAuthorisedNoteGivesItsGoldenRows) {
+    QFile f(Fixture(S("nfeproc400.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("um")));
+    ctx.AtribuiArquivoAtualXml(S("/xml"), S("nfeproc400.xml"));
+    nfe.Limpa();
+    const R r = ctx.ImportaDocumentoXml(f.readAll());
+    EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
+    EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join(QLatin1Char('\n')).toStdString();
+    ComparaBlocos(Blocos(sink).mid(1), Esperado(S("nfeproc400.linhas")));
+}
+
+// One batch of documents of every kind, written by hand, in file-name
+// order, into a real store: each file's outcome, then what the store holds.
+TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    const QString pasta = a.pasta.file(S("lote"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString marcador = a.pasta.file(S("marcador.txt"));
+    {
+        QFile m(marcador);
+        ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+        m.write("MARCADOR-SECRETO");
+    }
+    const QString cp1252 = S("<?xml version=\"1.0\" encoding=\"windows-1252\"?>") + Nota(K5, S("4.00"), {S("5102")}, S("AÇÚCAR"));
+    const Documento documentos[] = {
+        {"01_400.xml", (kDeclaracao + Nota(K1)).toUtf8(), "NOTA AUTORIZADA"},
+        {"02_sem_declaracao.xml", Nota(K2).toUtf8(), "NOTA AUTORIZADA"},
+        {"03_310.xml", (kDeclaracao + Nota(K3, S("3.10"))).toUtf8(), "NOTA AUTORIZADA"},
+        {"04_200.xml", (kDeclaracao + Nota(K4, S("2.00"))).toUtf8(), "NOTA AUTORIZADA"},
+        {"05_cp1252.xml", cp1252.toLatin1(), "NOTA AUTORIZADA"},
+        {"06_bom.xml", QByteArray("\xEF\xBB\xBF") + (kDeclaracao + Nota(K6)).toUtf8(), "NOTA AUTORIZADA"},
+        {"07_protocolo_primeiro.xml", (kDeclaracao + Nota(K7, S("4.00"), {S("5102")}, S("EMPRESA EXEMPLO"), true)).toUtf8(),
+         "NOTA AUTORIZADA"},
+        {"08_nfe_sozinha.xml", (kDeclaracao + S("<NFe><infNFe Id=\"NFe") + K1 + S("\"><ide/></infNFe></NFe>")).toUtf8(),
+         "NAO_IMPORTADO NFe"},
+        // A cancellation before its note, and one (of the older kind) after it.
+        {"09_cancelamento.xml", Evento(K9, "110111", "135").toUtf8(), "EVENTO"},
+        {"10_cancelada.xml", (kDeclaracao + Nota(K9)).toUtf8(), "NOTA CANCELADA"},
+        {"11_nota.xml", (kDeclaracao + Nota(K10)).toUtf8(), "NOTA AUTORIZADA"},
+        {"12_proccanc.xml",
+         (kDeclaracao + S("<procCancNFe versao=\"2.00\"><cancNFe versao=\"2.00\"><infCanc Id=\"ID") + K10 +
+          S("\"><tpAmb>1</tpAmb><xServ>CANCELAR</xServ><chNFe>") + K10 +
+          S("</chNFe><nProt>129110000000001</nProt><xJust>ERRO DE DIGITACAO</xJust></infCanc></cancNFe>"
+            "<retCancNFe versao=\"2.00\"><infCanc><tpAmb>1</tpAmb><cStat>101</cStat>"
+            "<xMotivo>Cancelamento de NF-e homologado</xMotivo><chNFe>") +
+          K10 + S("</chNFe><dhRecbto>2011-03-07T09:00:00</dhRecbto><nProt>129110000000100</nProt></infCanc>"
+                  "</retCancNFe></procCancNFe>"))
+             .toUtf8(),
+         "EVENTO"},
+        {"13_carta_correcao.xml", Evento(K1, "110110", "135").toUtf8(), "EVENTO"},
+        {"14_carta_de_novo.xml", Evento(K1, "110110", "135").toUtf8(), "EVENTO_DUPLICADO"},
+        // The third item's CFOP is no number: the whole note is undone.
+        {"15_cfop_errado.xml", (kDeclaracao + Nota(K11, S("4.00"), {S("5102"), S("5102"), S("51O2")})).toUtf8(),
+         "ERRO PegaDetNfe X111_PROD"},
+        {"16_mesma_chave.xml", (kDeclaracao + Nota(K1)).toUtf8(), "DUPLICADA"},
+        {"17_malformado.xml", (kDeclaracao + S("<nfeProc versao=\"4.00\"><NFe>")).toUtf8(), "XML_INVALIDO"},
+        {"18_vazio.xml", QByteArray(""), "XML_INVALIDO"},
+        {"19_entidade.xml",
+         (S("<?xml version=\"1.0\"?><!DOCTYPE nfeProc [<!ENTITY xxe SYSTEM \"file://") + marcador + S("\">]>") +
+          Nota(K12).replace(S("<cUF>29</cUF>"), S("<cUF>&xxe;</cUF>")))
+             .toUtf8(),
+         "NOTA AUTORIZADA"},
+        {"20_fora_do_cp1252.xml", (kDeclaracao + Nota(K13, S("4.00"), {S("5102")}, S("SETA \xe2\x86\x92 LTDA"))).toUtf8(),
+         "NOTA AUTORIZADA"},
+    };
+    for (const Documento& d : documentos) {
+        QFile f(pasta + QLatin1Char('/') + S(d.arquivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d.bytes);
+    }
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("documentos")));
+    QMap<QString, R> r;
+    QMap<QString, qint64> codigos;
+    for (const Documento& d : documentos) {
+        ctx.AtribuiArquivoAtualXml(pasta, S(d.arquivo));
+        ctx.Nfe().Limpa();
+        r.insert(S(d.arquivo), ctx.ImportaArquivoXml());
+        codigos.insert(S(d.arquivo), ctx.CodigoNfeAtualXml);
+    }
+    // A file that vanished before its turn.
+    ctx.AtribuiArquivoAtualXml(pasta, S("21_sumiu.xml"));
+    EXPECT_EQ(Linha(ctx.ImportaArquivoXml()), S("AUSENTE"));
+    ctx.ZeraImportacaoAtual();
+
+    for (const Documento& d : documentos)
+        EXPECT_EQ(Linha(r.value(S(d.arquivo))), S(d.resultado)) << d.arquivo << ": " << r.value(S(d.arquivo)).mensagem.toStdString();
+    const R& duplicada = r.value(S("16_mesma_chave.xml"));
+    EXPECT_EQ(duplicada.motivo, S("já importada no lote 1, arquivo ") + pasta + S("/01_400.xml"));
+    EXPECT_EQ(ctx.LogImportacao.filter(S("16_mesma_chave.xml")).size(), 1);
+    EXPECT_EQ(ctx.LogImportacao.filter(S("15_cfop_errado.xml")).size(), 1);
+    const R& malformado = r.value(S("17_malformado.xml"));
+    EXPECT_FALSE(malformado.mensagem.isEmpty());
+    EXPECT_GT(malformado.posicao, 0);
+    EXPECT_EQ(r.value(S("20_fora_do_cp1252.xml")).avisos,
+              QStringList{S("1 caracteres fora do cp1252 trocados por '?'")});
+    EXPECT_TRUE(r.value(S("01_400.xml")).avisos.isEmpty()) << r.value(S("01_400.xml")).avisos.join(QLatin1Char('\n')).toStdString();
+
+    // The file rows: declaration lines whole, versions, protocol Id and
+    // status, key; the file without declaration has none.
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NOMEARQ, XML_VERSION, XML_ENCODING, NFEPROC_VERSAO, PROTNFE_VERSAO, INFPROT_ID, "
+                                    "CSTAT_PROT, INFNFE_ID, CODIGOIMP FROM X000_ARQXML ORDER BY CODIGONFE")),
+              (QStringList{
+                  "01_400.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112341000012345|100|NFE" + K1 + "|1",
+                  "02_sem_declaracao.xml|||4.00|4.00|ID112351000012350|100|NFE" + K2 + "|1",
+                  "03_310.xml|version=1.0|encoding=UTF-8|3.10|3.10|ID112361000012366|100|NFE" + K3 + "|1",
+                  "04_200.xml|version=1.0|encoding=UTF-8|2.00|2.00|ID112371000012371|100|NFE" + K4 + "|1",
+                  "05_cp1252.xml|version=1.0|encoding=windows-1252|4.00|4.00|ID112381000012387|100|NFE" + K5 + "|1",
+                  "06_bom.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112391000012392|100|NFE" + K6 + "|1",
+                  "07_protocolo_primeiro.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112401000012407|100|NFE" + K7 + "|1",
+                  "10_cancelada.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112421000012428|100|NFE" + K9 + "|1",
+                  "11_nota.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112431000012433|100|NFE" + K10 + "|1",
+                  "19_entidade.xml|version=1.0||4.00|4.00|ID112451000012454|100|NFE" + K12 + "|1",
+                  "20_fora_do_cp1252.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112461000012460|100|NFE" + K13 + "|1",
+              }));
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT XNOME FROM X010_EMIT WHERE CODIGONFE = ") +
+                                      QString::number(codigos.value(S("05_cp1252.xml")))),
+              QStringList{S("AÇÚCAR")});
+    // The entity was never resolved: its reference stays, the marker is
+    // nowhere.
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT CUF FROM X001_IDE WHERE CODIGONFE = ") +
+                                      QString::number(codigos.value(S("19_entidade.xml")))),
+              QStringList{S("&xxe;")});
+    for (const char* consulta : {"SELECT COUNT(*) FROM X001_IDE WHERE CUF CONTAINING 'MARCADOR'",
+                                 "SELECT COUNT(*) FROM X370_NAO_PREVISTOS WHERE NODE_TEXT CONTAINING 'MARCADOR'"})
+        EXPECT_EQ(Linhas(a.Caminho(), S(consulta)), QStringList{"0"}) << consulta;
+    // Nothing of the note that failed, in any table of a note.
+    const QString falha = QString::number(codigos.value(S("15_cfop_errado.xml")));
+    for (const char* tabela : {"X001_IDE", "X010_EMIT", "X111_PROD", "X151_ICMS00", "X150_DET_ICMS", "X000_ARQXML",
+                               "X370_NAO_PREVISTOS"})
+        EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM ") + S(tabela) + S(" WHERE CODIGONFE = ") + falha),
+                  QStringList{"0"})
+            << tabela;
+    // The events, each once; the situations they give.
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT CHAVENFE, TPEVENTO, NSEQEVENTO, CSTAT, NPROT, NOME_ARQUIVO, CODIGOIMP "
+                                    "FROM X380_EVENTOS ORDER BY CODIGO")),
+              (QStringList{K9 + "|110111|1|135|129110000000099|09_cancelamento.xml|1",
+                           K10 + "|110111|1|101|129110000000100|12_proccanc.xml|1",
+                           K1 + "|110110|1|135|129110000000099|13_carta_correcao.xml|1"}));
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT CHAVE_XML, SITUACAO FROM VIEW_TABNOTAS WHERE CHAVE_XML IN ('") + K1 +
+                                      S("', '") + K9 + S("', '") + K10 + S("') ORDER BY CODIGONFE")),
+              (QStringList{K1 + "|AUTORIZADA", K9 + "|CANCELADA", K10 + "|CANCELADA"}));
+    // Every file as it was written.
+    for (const Documento& d : documentos) {
+        QFile f(pasta + QLatin1Char('/') + S(d.arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << d.arquivo;
+        EXPECT_EQ(f.readAll(), d.bytes) << d.arquivo;
+    }
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// Rows of the NF-e reader as blocks of text, to compare with golden files
+// written by hand: a block is the row's table, then "COLUMN value" for every
+// column that is not NULL, in name order (numbers as their literal writes
+// them, texts between apostrophes). Golden files separate blocks by blank
+// lines; '#' lines are comments.
+
+#include "fb/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+class SinkMemoriaXml;
+
+namespace xmlgolden {
+
+// A fixture of tests/fixtures/nfe/leitores.
+QString Fixture(const QString& nome);
+// A number as its literal writes it: the digits with the scale's decimals.
+QString Numero(const fb::Decimal& d);
+QString Literal(const fb::Value& v);
+QString Bloco(const QString& tabela, QStringList colunas);
+QStringList Blocos(const SinkMemoriaXml& sink);
+QStringList Esperado(const QString& nome);
+// Block by block, naming the row that differs.
+void ComparaBlocos(const QStringList& obtido, const QStringList& esperado);
+
+}  // namespace xmlgolden
