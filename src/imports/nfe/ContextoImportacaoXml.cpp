@@ -298,6 +298,7 @@ void ContextoImportacaoXml::ZeraImportacaoAtual() {
     sink_.AcertaGerador(nfe_.Prod.NomeTabela);
     sink_.AcertaGerador(nfe_.DetDi.NomeTabela);
     sink_.Confirma();
+    loteIniciado_ = false;
     InicializaVarsImportaXml();
     Libera();
 }

@@ -205,7 +205,8 @@ public:
     // ----------------------------------------------------------- driver
     // A new batch: its code from the key routine of X000_0_IMPXML, its row
     // (description, folder, date and time) written and made durable. False
-    // when the batch could not start: then no file may be read.
+    // when the batch could not start: then every file is refused (ERRO)
+    // until a batch starts.
     bool InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao);
     // The file of PathCompletoAtualXml, read as one unit (the file itself is
     // never renamed, moved nor written).
@@ -343,6 +344,7 @@ private:
     ResultadoImportacaoXml ImportaNfeProc(const pugi::xml_node& nfeProc);
     ResultadoImportacaoXml TrataEventoXml(const pugi::xml_node& raiz);
     void ConfirmaSeDevido();
+    bool loteIniciado_ = false;
     int notasSemConfirmar_ = 0;
     qint64 ultimaConfirmacao_ = 0;
 

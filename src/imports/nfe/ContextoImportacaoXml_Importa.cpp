@@ -127,6 +127,7 @@ int DigitoChaveNfe(const QString& chave) {
 
 bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao) {
     InicializaVarsImportaXml();
+    loteIniciado_ = false;
     try {
         const QString tabela = QLatin1String(TabXml::X000_0_IMPXML);
         const qint64 codigo = sink_.ProximoCodigo(tabela);
@@ -144,6 +145,7 @@ bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, co
         sink_.Confirma();
         notasSemConfirmar_ = 0;
         ultimaConfirmacao_ = QDateTime::currentMSecsSinceEpoch();
+        loteIniciado_ = true;
         return true;
     } catch (const std::exception& e) {
         LogImportacao << QStringLiteral("erro rotina Tdmxmlfb::InicializaImportaXmlNfe: erro na criação do banco de dados: ") +
@@ -174,6 +176,13 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaArquivoXml() {
 
 ResultadoImportacaoXml ContextoImportacaoXml::ImportaDocumentoXml(const QByteArray& bytes) {
     R r;
+    if (!loteIniciado_) {
+        // Without its batch row the notes would belong to no stored batch.
+        r.tipo = R::Tipo::Erro;
+        r.leitor = QStringLiteral("InicializaImportaXmlNfe");
+        r.mensagem = QStringLiteral("nenhum lote de importação iniciado: o arquivo não foi lido");
+        return r;
+    }
     pugi::xml_encoding codificacao;
     const QByteArray dados = BytesParaParser(bytes, codificacao);
     pugi::xml_document doc;

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-class SinkMemoriaXml;
+#include "imports/nfe/SinkLinhasXml.h"
 
 namespace xmlgolden {
 
@@ -25,5 +25,16 @@ QStringList Blocos(const SinkMemoriaXml& sink);
 QStringList Esperado(const QString& nome);
 // Block by block, naming the row that differs.
 void ComparaBlocos(const QStringList& obtido, const QStringList& esperado);
+
+// A memory sink whose one table refuses every row ("linha recusada").
+class SinkQueRecusa : public SinkMemoriaXml {
+public:
+    explicit SinkQueRecusa(const char* tabela) : recusada_(QString::fromUtf8(tabela)) {}
+    void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
+                    const std::vector<fb::Value>& valores, QStringList& avisos) override;
+
+private:
+    QString recusada_;
+};
 
 }  // namespace xmlgolden

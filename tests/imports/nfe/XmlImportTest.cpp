@@ -265,6 +265,11 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
          "NOTA AUTORIZADA"},
         {"20_fora_do_cp1252.xml", (kDeclaracao + Nota(K13, S("4.00"), {S("5102")}, S("SETA \xe2\x86\x92 LTDA"))).toUtf8(),
          "NOTA AUTORIZADA"},
+        // Notes without Id are stored every time.
+        {"22_sem_id.xml", (kDeclaracao + Nota(K2).replace(S(" Id=\"NFe") + K2 + S("\""), QString())).toUtf8(),
+         "NOTA AUTORIZADA"},
+        {"23_sem_id_de_novo.xml", (kDeclaracao + Nota(K2).replace(S(" Id=\"NFe") + K2 + S("\""), QString())).toUtf8(),
+         "NOTA AUTORIZADA"},
     };
     for (const Documento& d : documentos) {
         QFile f(pasta + QLatin1Char('/') + S(d.arquivo));
@@ -315,7 +320,19 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
                   "11_nota.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112431000012433|100|NFE" + K10 + "|1",
                   "19_entidade.xml|version=1.0||4.00|4.00|ID112451000012454|100|NFE" + K12 + "|1",
                   "20_fora_do_cp1252.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112461000012460|100|NFE" + K13 + "|1",
+                  "22_sem_id.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112351000012350|100||1",
+                  "23_sem_id_de_novo.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112351000012350|100||1",
               }));
+    // The file rows without key, as the import window lists them.
+    {
+        ui::DataSource* ds = a.xml->AbreXmlImpComIdNulo();
+        QStringList semId;
+        for (ds->DataSet()->First(); !ds->DataSet()->Eof(); ds->DataSet()->Next())
+            semId << ds->DataSet()->FieldByName(S("NOMEARQ")).AsString();
+        a.xml->FechaDataSet(ds->DataSet());
+        semId.sort();
+        EXPECT_EQ(semId, (QStringList{"22_sem_id.xml", "23_sem_id_de_novo.xml"}));
+    }
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT XNOME FROM X010_EMIT WHERE CODIGONFE = ") +
                                       QString::number(codigos.value(S("05_cp1252.xml")))),
               QStringList{S("AÇÚCAR")});
@@ -349,4 +366,52 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << d.arquivo;
         EXPECT_EQ(f.readAll(), d.bytes) << d.arquivo;
     }
+}
+
+// ===================================================================== batch
+
+// A batch whose row cannot be written does not start, and no file is read
+// while no batch runs.
+TEST(XmlImportBatch, NoFileIsReadWithoutAStartedBatch) {
+    SinkQueRecusa sink("X000_0_IMPXML");
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    EXPECT_FALSE(ctx.InicializaImportaXmlNfe(QString(), S("falha")));
+    EXPECT_EQ(ctx.LogImportacao.size(), 1);
+    EXPECT_TRUE(ctx.LogImportacao.value(0).contains(S("linha recusada"))) << ctx.LogImportacao.value(0).toStdString();
+    ctx.AtribuiArquivoAtualXml(S("/xml"), S("a.xml"));
+    const R r = ctx.ImportaDocumentoXml((kDeclaracao + Nota(K1)).toUtf8());
+    EXPECT_EQ(Linha(r), S("ERRO InicializaImportaXmlNfe "));
+    EXPECT_TRUE(sink.Linhas.empty());
+
+    // A batch that ended reads no more files either.
+    SinkMemoriaXml memoria;
+    ContextoImportacaoXml outro(memoria, nfe);
+    ASSERT_TRUE(outro.InicializaImportaXmlNfe(QString(), S("um")));
+    outro.ZeraImportacaoAtual();
+    outro.AtribuiArquivoAtualXml(S("/xml"), S("a.xml"));
+    EXPECT_EQ(outro.ImportaDocumentoXml((kDeclaracao + Nota(K1)).toUtf8()).tipo, R::Tipo::Erro);
+    EXPECT_EQ(memoria.Linhas.size(), 1u);  // the batch row only
+}
+
+// The batch's notes are one transaction, made durable every few notes and
+// at the end: another connection sees them only then.
+TEST(XmlImportBatch, NotesBecomeDurableEveryFewNotesAndAtTheEnd) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ContextoImportacaoXml& ctx = a.xml->Importacao();
+    ctx.NotasPorConfirmacao = 2;
+    ctx.SegundosPorConfirmacao = 3600;
+    ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("tres")));
+    const QString conta = S("SELECT COUNT(*) FROM X000_ARQXML");
+    const QString chaves[] = {K1, K2, K3};
+    const char* vistas[] = {"0", "2", "2"};
+    for (int i = 0; i < 3; ++i) {
+        ctx.AtribuiArquivoAtualXml(S("/xml"), QStringLiteral("%1.xml").arg(i + 1));
+        ctx.Nfe().Limpa();
+        EXPECT_EQ(ctx.ImportaDocumentoXml((kDeclaracao + Nota(chaves[i])).toUtf8()).tipo, R::Tipo::Nota);
+        EXPECT_EQ(Linhas(a.Caminho(), conta), QStringList{S(vistas[i])}) << "after note " << i + 1;
+    }
+    ctx.ZeraImportacaoAtual();
+    EXPECT_EQ(Linhas(a.Caminho(), conta), QStringList{"3"});
 }

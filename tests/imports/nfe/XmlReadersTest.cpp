@@ -290,20 +290,6 @@ TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsStoredWithItsItemsKeys) {
 
 namespace {
 
-// A memory sink whose one table refuses every row.
-class SinkQueRecusa : public SinkMemoriaXml {
-public:
-    explicit SinkQueRecusa(const char* tabela) : recusada_(S(tabela)) {}
-    void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
-                    const std::vector<fb::Value>& valores, QStringList& avisos) override {
-        if (tabela == recusada_) throw std::runtime_error("linha recusada");
-        SinkMemoriaXml::GravaLinha(tabela, colunas, tipos, valores, avisos);
-    }
-
-private:
-    QString recusada_;
-};
-
 struct CasoFalha {
     const char* nome;
     const char* xml;
