@@ -344,6 +344,8 @@ private:
     ResultadoImportacaoXml ImportaNfeProc(const pugi::xml_node& nfeProc);
     ResultadoImportacaoXml TrataEventoXml(const pugi::xml_node& raiz);
     void ConfirmaSeDevido();
+    // The note or event undone: its outcome ERRO naming the reader, logged.
+    ResultadoImportacaoXml Falha(ResultadoImportacaoXml r, const QString& leitor, const std::exception& e);
     bool loteIniciado_ = false;
     int notasSemConfirmar_ = 0;
     qint64 ultimaConfirmacao_ = 0;

@@ -154,6 +154,17 @@ bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, co
     }
 }
 
+ResultadoImportacaoXml ContextoImportacaoXml::Falha(ResultadoImportacaoXml r, const QString& leitor,
+                                                   const std::exception& e) {
+    const ErroLeituraXml erro = ErroLeituraXml::De(leitor, e);
+    r.tipo = R::Tipo::Erro;
+    r.leitor = erro.Leitor;
+    r.tabela = erro.Tabela;
+    r.mensagem = erro.Mensagem;
+    LogImportacao << PathCompletoAtualXml + QStringLiteral(": ") + QString::fromStdString(erro.what());
+    return r;
+}
+
 void ContextoImportacaoXml::ConfirmaSeDevido() {
     ++notasSemConfirmar_;
     const qint64 agora = QDateTime::currentMSecsSinceEpoch();
@@ -277,13 +288,7 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaNfeProc(const pugi::xml_nod
         sink_.ConfirmaNota();
     } catch (const std::exception& e) {
         sink_.DesfazNota();
-        const ErroLeituraXml erro = ErroLeituraXml::De(QStringLiteral("PegaNfeProc"), e);
-        r.tipo = R::Tipo::Erro;
-        r.leitor = erro.Leitor;
-        r.tabela = erro.Tabela;
-        r.mensagem = erro.Mensagem;
-        LogImportacao << PathCompletoAtualXml + QStringLiteral(": ") + QString::fromStdString(erro.what());
-        return r;
+        return Falha(r, QStringLiteral("PegaNfeProc"), e);
     }
     r.tipo = R::Tipo::Nota;
     r.situacao = Situacao(CStatProtAtualXml, !r.chave.isEmpty() && sink_.CancelamentoGravado(r.chave));
@@ -430,13 +435,7 @@ ResultadoImportacaoXml ContextoImportacaoXml::TrataEventoXml(const pugi::xml_nod
         if (!novo) r.motivo = QStringLiteral("evento já importado");
     } catch (const std::exception& e) {
         sink_.DesfazNota();
-        const ErroLeituraXml erro = ErroLeituraXml::De(QStringLiteral("GravaEventoXml"), e);
-        r.tipo = R::Tipo::Erro;
-        r.leitor = erro.Leitor;
-        r.tabela = erro.Tabela;
-        r.mensagem = erro.Mensagem;
-        LogImportacao << PathCompletoAtualXml + QStringLiteral(": ") + QString::fromStdString(erro.what());
-        return r;
+        return Falha(r, QStringLiteral("GravaEventoXml"), e);
     }
     r.avisos = Avisos;
     ConfirmaSeDevido();
