@@ -15,7 +15,7 @@ TInfCmdSqlProced CmdSqlAntecParcial(QStringLiteral("70"), QStringLiteral("CAL_AN
 TInfCmdSqlProced CmdSqlAntecParcial2(QStringLiteral("4"), QStringLiteral("CAL_ANTEC_PARCIAL_2"));
 TInfCmdSqlProced CmdSqlAudCaixaM1(QStringLiteral("14"), QStringLiteral("AUD_CAIXA_M1"));
 TInfCmdSqlProced CmdSqlAudCaixaM2(QStringLiteral("15"), QStringLiteral("AUD_CAIXA_M2"));
-TInfCmdSqlProced CmdSqlAudCaixaM3(QStringLiteral("15"), QStringLiteral("AUD_CAIXA_M3"));
+TInfCmdSqlProced CmdSqlAudCaixaM3(QStringLiteral("16"), QStringLiteral("AUD_CAIXA_M3"));
 TInfCmdSqlProced CmdSqlAudViewTotCaixaM3(QStringLiteral("15"), QStringLiteral("AUD_VIEW_TOTCAIXA_M3"));
 TInfCmdSqlProced CmdSqlAudApuIcms(QStringLiteral("18"), QStringLiteral("AUD_APU_ICMS"));
 TInfCmdSqlProced CmdSqlItensParaAntec(QStringLiteral("4"), QStringLiteral("AUD_ITENS_PARA_ANTEC"));

@@ -51,9 +51,10 @@ Ramo RamoEcfDiario() {
             {S("FROM ") + TabEcfDiario + S(" A")}};
 }
 
+// A cancelled coupon (indicator "S") is no sale.
 Ramo RamoEcfCupons() {
     return {S("A.DATAINIEMISSAO"), S("'VL REF VENDAS ECF N/DATA'"), S("A.TOTLIQUIDO / 100"), Nulo, S("1"), S("A.CODIGO"),
-            {S("FROM ") + TabEcfCupons + S(" A")}};
+            {S("FROM ") + TabEcfCupons + S(" A"), S("WHERE COALESCE( TRIM( A.INDICACANCELA ), '' ) <> 'S'")}};
 }
 
 // Entry notes: model 1 those marked for cash at their confirmed entry date,

@@ -729,6 +729,63 @@ public:
     QStringList CfopsOrigemAmbiguos() const { return cfopsAmbiguos_; }
     bool ExisteCfopOrigemCfopDestino(int origem, int destino);
 
+    // --------------------------------------------------------- cash books
+    // The three cash models over their procedures AUD_CAIXA_M1/M2/M3. Model
+    // 1's procedure takes the establishment, the year and the balance it
+    // starts from (a text typed with a decimal comma, read with the strict
+    // amount check; empty for none), bound as values; every view of model 1
+    // passes them, so a row shows the same SALDO in every view. Totals:
+    // TOT_RECEB, TOT_PAGAM and SALDO (their net). A year, month or date that
+    // must be given and is empty or no date stops with a message before any
+    // SQL. Failures show "ERRO Tdmarquivos::<op>\n " + message with the SQL
+    // lines and raise "erro rotina Tdmarquivos::<op>: " + message.
+    //
+    // Model 2 dates an entry note without a route nowhere: the views of
+    // model 2 narrowed to a year, month or day give in
+    // semData, when asked, how many such rows the model has and their totals.
+    struct CaixaSemData {
+        int Qtde = 0;
+        fb::Decimal Recebimentos{0, -2};
+        fb::Decimal Pagamentos{0, -2};
+    };
+    ui::DataSource* AudCsCaixaProcM1(const QString& estab, const QString& ano, const QString& sdoAnt);
+    ui::DataSource* AudCsCaixaProcM2(const QString& estab, const QString& ano, const QString& sdoAnt,
+                                     CaixaSemData* semData = nullptr);
+    ui::DataSource* AudCsCaixaProcM3(const QString& estab, const QString& ano, const QString& sdoAnt);
+    ui::DataSource* AudCsCaixaProcTotAnoM1(const QString& estab, const QString& ano, double sdoAnt);
+    ui::DataSource* AudCsCaixaProcTotAnoM2(const QString& estab);
+    ui::DataSource* AudCsCaixaProcTotAnoM3(const QString& estab);
+    ui::DataSource* AudCsCaixaProcTotMesM1(const QString& estab, const QString& ano, const QString& sdoAnt);
+    ui::DataSource* AudCsCaixaProcTotMesM2(const QString& estab, const QString& ano, CaixaSemData* semData = nullptr);
+    ui::DataSource* AudCsCaixaProcTotMesM3(const QString& estab, const QString& ano);
+    // The balance brought into the year: the months before it walked in
+    // order, a month that ends negative passing 0 to the next.
+    double AudSdoAntCaixaProcTotMesM1(const QString& estab, const QString& ano, const QString& sdoAnt);
+    double AudSdoAntCaixaProcTotMesM2(const QString& estab, const QString& ano);
+    double AudSdoAntCaixaProcTotMesM3(const QString& estab, const QString& ano);
+    ui::DataSource* AudCsCaixaProcTotDiaM1(const QString& ano, const QString& mes, const QString& estab = QString(),
+                                           const QString& sdoAnt = QString());
+    ui::DataSource* AudCsCaixaProcTotDiaM2(const QString& ano, const QString& mes, CaixaSemData* semData = nullptr);
+    ui::DataSource* AudCsCaixaProcTotDiaM3(const QString& ano, const QString& mes);
+    ui::DataSource* AudCsCaixaProcDetMesM1(const QString& ano, const QString& mes, const QString& estab = QString(),
+                                           const QString& sdoAnt = QString());
+    ui::DataSource* AudCsCaixaProcDetMesM2(const QString& ano, const QString& mes, CaixaSemData* semData = nullptr);
+    ui::DataSource* AudCsCaixaProcDetMesM3(const QString& ano, const QString& mes);
+    // The rows of one day (dd/mm/yyyy); model 1 with the year of that day.
+    ui::DataSource* AudCsCaixaProcDetDiaM1(const QString& dia, const QString& estab = QString(),
+                                           const QString& sdoAnt = QString());
+    ui::DataSource* AudCsCaixaProcDetDiaM2(const QString& dia, CaixaSemData* semData = nullptr);
+    ui::DataSource* AudCsCaixaProcDetDiaM3(const QString& dia);
+    // The receipts and payments registers, by DATA and CODIGO; the monthly
+    // sales by DATA unless a column order is given.
+    ui::DataSource* AudCsCaixaRectos();
+    ui::DataSource* AudCsCaixaPagtos();
+    ui::DataSource* AudCsVendasMensais(const QString& ordem);
+    // A ready-made SELECT text of the program's own.
+    ui::DataSource* AbreComandoSqlGenerico(const QStringList& linhas);
+    // The current establishment's audit period (the application module's).
+    TDataPeriodo ObtemPeriodoEstab();
+
     // ------------------ AIDF, conversion history, product filter, DAEs
     ui::DataSource* AudAidfsCadContrib(const QString& inscricao, const QString& ordem);
     ui::DataSource* AudAidfsDocs(const QString& numeroAidf, const QString& ordem);

@@ -1,0 +1,308 @@
+// The cash books of the audit query module: the rows and totals of the three
+// cash models at every level the workbench shows, the balance brought into a
+// year, and the cash registers.
+//
+// One statement shape per kind of view over the model's procedure; the
+// members of the three models differ only in the procedure, its arguments
+// (model 1 takes the establishment, year and starting balance, bound as
+// values) and the MODELO column model 3 puts first.
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/query/RotinasConsulta.h"
+#include "db/query/Tdmarquivos.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "records/TInfServico.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using consulta::ErroConsulta;
+using consulta::OperacaoM;
+using consulta::Parametros;
+using consulta::Selecao;
+using consulta::TextoDoErro;
+using namespace Geralbrevanton;
+
+namespace {
+
+consulta::Operacao Forma(const QString& nome) {
+    return OperacaoM(QStringLiteral("ERRO Tdmarquivos::") + nome + QStringLiteral("\n "),
+                     QStringLiteral("erro rotina Tdmarquivos::") + nome + QStringLiteral(": "));
+}
+
+const QString& Exigido(const QString& valor, const char* oQue) {
+    if (valor.trimmed().isEmpty()) throw ErroConsulta(QLatin1String(oQue) + QStringLiteral(" não informado"));
+    return valor;
+}
+
+// What model 1's procedure is called with: the starting balance as typed
+// (read inside the statement's frame, so a wrong one is reported as its
+// failure) or as an exact amount.
+struct Entrada {
+    QString estab, ano, saldoTexto;
+    std::optional<fb::Decimal> saldo;
+};
+
+// The starting balance typed as text: empty for none, otherwise an amount
+// with a decimal comma.
+std::optional<fb::Decimal> SaldoDigitado(const QString& texto) {
+    if (texto.trimmed().isEmpty()) return std::nullopt;
+    return Rotinasgerais::ValidaValorDigitado(QStringLiteral("SALDO ANTERIOR"), texto, 2);
+}
+
+// "AUD_CAIXA_Mn" with its arguments.
+QString Procedimento(Parametros& p, int modelo, const Entrada& e) {
+    const QString nome = QStringLiteral("AUD_CAIXA_M") + QString::number(modelo);
+    if (modelo != 1) return nome;
+    const QString estab = e.estab.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_CODESTAB"))
+                                                     : p.Inteiro(QStringLiteral("P_CODESTAB"), e.estab);
+    const QString ano = e.ano.trimmed().isEmpty() ? p.Nulo(QStringLiteral("P_ANO")) : p.Inteiro(QStringLiteral("P_ANO"), e.ano);
+    const std::optional<fb::Decimal> valor = e.saldo ? e.saldo : SaldoDigitado(e.saldoTexto);
+    const QString saldo = valor ? p.Decimal(QStringLiteral("P_SDOANT"), *valor) : p.Nulo(QStringLiteral("P_SDOANT"));
+    return nome + QStringLiteral("(%1, %2, %3)").arg(estab, ano, saldo);
+}
+
+const QStringList kTotais = {QStringLiteral("SUM(COALESCE(RECEBIMENTO, 0)) AS TOT_RECEB"),
+                             QStringLiteral("SUM(COALESCE(PAGAMENTO, 0)) AS TOT_PAGAM"),
+                             QStringLiteral("SUM(COALESCE(RECEBIMENTO, 0) - COALESCE(PAGAMENTO, 0)) AS SALDO")};
+
+// Year and month conditions, each when given.
+QStringList Periodo(Parametros& p, const QString& ano, const QString& mes) {
+    QStringList c;
+    if (!ano.trimmed().isEmpty()) c << QStringLiteral("ANO = ") + p.Inteiro(QStringLiteral("ANO"), ano);
+    if (!mes.trimmed().isEmpty()) c << QStringLiteral("MES = ") + p.Inteiro(QStringLiteral("MES"), mes);
+    return c;
+}
+
+void Onde(QStringList& l, const QStringList& condicoes) {
+    if (!condicoes.isEmpty()) l << QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND "));
+}
+
+QDate Dia(const QString& dia) {
+    if (dia.trimmed().isEmpty()) throw ErroConsulta(QStringLiteral("data não informada"));
+    const QDate d = QDate::fromString(dia.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw ErroConsulta(QStringLiteral("data inválida: ") + dia);
+    return d;
+}
+
+// The columns of the rows of a month or day; model 3 shows its MODELO first.
+QStringList Linhas(bool modelo) {
+    QStringList c{QStringLiteral("ANO"), QStringLiteral("MES"), QStringLiteral("DATA"), QStringLiteral("HIST"),
+                  QStringLiteral("RECEBIMENTO"), QStringLiteral("PAGAMENTO"), QStringLiteral("SALDO"),
+                  QStringLiteral("ORIG_LANC"), QStringLiteral("ORIG_REG")};
+    if (modelo) c.prepend(QStringLiteral("MODELO"));
+    return c;
+}
+
+enum class Vista { LinhasAno, TotAno, TotMes, TotDia, LinhasMes, LinhasDia };
+
+struct Pedido {
+    Vista vista;
+    int modelo;
+    Entrada entrada;
+    QString ano, mes, dia;
+};
+
+void Monta(QStringList& l, Parametros& p, const Pedido& d) {
+    const bool m3 = d.modelo == 3;
+    // What is read from the arguments comes first: a wrong one stops the
+    // view before any line is written.
+    QStringList condicoes;
+    switch (d.vista) {
+        case Vista::LinhasAno:
+            condicoes << QStringLiteral("ANO = ") + p.Inteiro(QStringLiteral("ANO"), Exigido(d.ano, "ano"));
+            break;
+        case Vista::TotAno:
+            break;
+        case Vista::TotMes:
+            condicoes = Periodo(p, d.ano, QString());
+            break;
+        case Vista::TotDia:
+        case Vista::LinhasMes:
+            condicoes = Periodo(p, d.ano, d.mes);
+            break;
+        case Vista::LinhasDia:
+            condicoes << QStringLiteral("DATA = ") + p.Data(QStringLiteral("DIA"), Dia(d.dia));
+            break;
+    }
+    const QString fonte = QStringLiteral("FROM ") + Procedimento(p, d.modelo, d.entrada);
+
+    QStringList grupos;
+    if (d.vista == Vista::TotAno) grupos << QStringLiteral("ANO");
+    if (d.vista == Vista::TotMes) grupos << QStringLiteral("ANO") << QStringLiteral("MES");
+    if (d.vista == Vista::TotDia) grupos << QStringLiteral("DATA");
+    if (m3 && !grupos.isEmpty()) grupos.prepend(QStringLiteral("MODELO"));
+    if (!grupos.isEmpty()) Selecao(l, grupos + kTotais);
+    else if (d.vista == Vista::LinhasAno) l << QStringLiteral("SELECT *");
+    else Selecao(l, Linhas(m3));
+    l << fonte;
+    Onde(l, condicoes);
+    if (!grupos.isEmpty()) l << QStringLiteral("GROUP BY ") + grupos.join(QStringLiteral(", "));
+    // The rows of a year keep the procedure's order; a day's rows come as
+    // the procedure gives them.
+    if (!grupos.isEmpty()) l << QStringLiteral("ORDER BY ") + grupos.join(QStringLiteral(", "));
+    else if (d.vista == Vista::LinhasMes) l << QStringLiteral("ORDER BY DATA");
+}
+
+const char* NomeVista(Vista v) {
+    switch (v) {
+        case Vista::LinhasAno: return "AudCsCaixaProcM";
+        case Vista::TotAno: return "AudCsCaixaProcTotAnoM";
+        case Vista::TotMes: return "AudCsCaixaProcTotMesM";
+        case Vista::TotDia: return "AudCsCaixaProcTotDiaM";
+        case Vista::LinhasMes: return "AudCsCaixaProcDetMesM";
+        case Vista::LinhasDia: return "AudCsCaixaProcDetDiaM";
+    }
+    return "";
+}
+
+ui::DataSource* Abre(Tdmarquivos& dm, const Pedido& d) {
+    Parametros p;
+    return dm.Consulta(Forma(QLatin1String(NomeVista(d.vista)) + QString::number(d.modelo)),
+                       [&](QStringList& l) { Monta(l, p, d); }, p.Vinculo(), QString(), QString());
+}
+
+// Model 2's rows without a date (entry notes without a route), counted
+// once the view opened; the view is given back when the count fails.
+ui::DataSource* ComSemData(Tdmarquivos& dm, ui::DataSource* ds, Tdmarquivos::CaixaSemData* semData) {
+    if (!semData) return ds;
+    try {
+        dm.Leitura(Forma(QStringLiteral("CaixaSemDataM2")), [](QStringList& l) {
+            l << QStringLiteral("SELECT COUNT(*) AS QTE, SUM(COALESCE(RECEBIMENTO, 0)) AS REC, "
+                                "SUM(COALESCE(PAGAMENTO, 0)) AS PAG FROM AUD_CAIXA_M2 WHERE DATA IS NULL");
+        }, [semData](fb::Query& q) {
+            semData->Qtde = q.FieldByName(QStringLiteral("QTE")).AsInteger();
+            semData->Recebimentos = q.FieldByName(QStringLiteral("REC")).AsDecimal().rescaled(-2);
+            semData->Pagamentos = q.FieldByName(QStringLiteral("PAG")).AsDecimal().rescaled(-2);
+        });
+    } catch (...) {
+        dm.FechaQueryGenerico(ds);
+        throw;
+    }
+    return ds;
+}
+
+double SaldoAnterior(Tdmarquivos& dm, int modelo, const Entrada& e, const QString& ano) {
+    const QString nome = QStringLiteral("ERRO Tdmarquivos::AudSdoAntCaixaProcTotMesM") + QString::number(modelo) +
+                         QStringLiteral("\n ");
+    Parametros p;
+    qint64 saldo = 0;
+    dm.Leitura(OperacaoM(nome), [&](QStringList& l) {
+        Selecao(l, QStringList{QStringLiteral("ANO"), QStringLiteral("MES")} + kTotais);
+        l << QStringLiteral("FROM ") + Procedimento(p, modelo, e);
+        if (!ano.trimmed().isEmpty()) l << QStringLiteral("WHERE ANO < ") + p.Inteiro(QStringLiteral("ANO"), ano);
+        l << QStringLiteral("GROUP BY ANO, MES");
+        l << QStringLiteral("ORDER BY ANO, MES");
+    }, p.Vinculo(), [&saldo](fb::Query& q) {
+        for (; !q.Eof(); q.Next()) {
+            saldo += q.FieldByName(QStringLiteral("TOT_RECEB")).AsDecimal().rescaled(-2).value -
+                     q.FieldByName(QStringLiteral("TOT_PAGAM")).AsDecimal().rescaled(-2).value;
+            if (saldo < 0) saldo = 0;
+        }
+    });
+    return double(saldo) / 100.0;
+}
+
+}  // namespace
+
+// ----------------------------------------------------------- rows of a year
+ui::DataSource* Tdmarquivos::AudCsCaixaProcM1(const QString& estab, const QString& ano, const QString& sdoAnt) {
+    return Abre(*this, {Vista::LinhasAno, 1, {estab, ano, sdoAnt, {}}, ano, {}, {}});
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcM2(const QString&, const QString& ano, const QString&, CaixaSemData* semData) {
+    return ComSemData(*this, Abre(*this, {Vista::LinhasAno, 2, {}, ano, {}, {}}), semData);
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcM3(const QString&, const QString& ano, const QString&) {
+    return Abre(*this, {Vista::LinhasAno, 3, {}, ano, {}, {}});
+}
+
+// ------------------------------------------------------------- yearly totals
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotAnoM1(const QString& estab, const QString& ano, double sdoAnt) {
+    // The balance goes as an exact amount, whatever the machine's number format.
+    return Abre(*this, {Vista::TotAno, 1, {estab, ano, {}, fb::Decimal{std::llround(sdoAnt * 100.0), -2}}, {}, {}, {}});
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotAnoM2(const QString&) { return Abre(*this, {Vista::TotAno, 2, {}, {}, {}, {}}); }
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotAnoM3(const QString&) { return Abre(*this, {Vista::TotAno, 3, {}, {}, {}, {}}); }
+
+// ------------------------------------------------------------ monthly totals
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotMesM1(const QString& estab, const QString& ano, const QString& sdoAnt) {
+    return Abre(*this, {Vista::TotMes, 1, {estab, ano, sdoAnt, {}}, ano, {}, {}});
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotMesM2(const QString&, const QString& ano, CaixaSemData* semData) {
+    ui::DataSource* ds = Abre(*this, {Vista::TotMes, 2, {}, ano, {}, {}});
+    return ano.trimmed().isEmpty() ? ds : ComSemData(*this, ds, semData);
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotMesM3(const QString&, const QString& ano) {
+    return Abre(*this, {Vista::TotMes, 3, {}, ano, {}, {}});
+}
+
+// --------------------------------------------------- balance brought forward
+double Tdmarquivos::AudSdoAntCaixaProcTotMesM1(const QString& estab, const QString& ano, const QString& sdoAnt) {
+    return SaldoAnterior(*this, 1, {estab, ano, sdoAnt, {}}, ano);
+}
+double Tdmarquivos::AudSdoAntCaixaProcTotMesM2(const QString&, const QString& ano) { return SaldoAnterior(*this, 2, {}, ano); }
+double Tdmarquivos::AudSdoAntCaixaProcTotMesM3(const QString&, const QString& ano) { return SaldoAnterior(*this, 3, {}, ano); }
+
+// ------------------------------------------------ daily totals, rows of a month
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotDiaM1(const QString& ano, const QString& mes, const QString& estab,
+                                                    const QString& sdoAnt) {
+    return Abre(*this, {Vista::TotDia, 1, {estab, ano, sdoAnt, {}}, ano, mes, {}});
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotDiaM2(const QString& ano, const QString& mes, CaixaSemData* semData) {
+    return ComSemData(*this, Abre(*this, {Vista::TotDia, 2, {}, ano, mes, {}}), semData);
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcTotDiaM3(const QString& ano, const QString& mes) {
+    return Abre(*this, {Vista::TotDia, 3, {}, ano, mes, {}});
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcDetMesM1(const QString& ano, const QString& mes, const QString& estab,
+                                                    const QString& sdoAnt) {
+    return Abre(*this, {Vista::LinhasMes, 1, {estab, ano, sdoAnt, {}}, ano, mes, {}});
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcDetMesM2(const QString& ano, const QString& mes, CaixaSemData* semData) {
+    return ComSemData(*this, Abre(*this, {Vista::LinhasMes, 2, {}, ano, mes, {}}), semData);
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcDetMesM3(const QString& ano, const QString& mes) {
+    return Abre(*this, {Vista::LinhasMes, 3, {}, ano, mes, {}});
+}
+
+// ------------------------------------------------------------ rows of a day
+ui::DataSource* Tdmarquivos::AudCsCaixaProcDetDiaM1(const QString& dia, const QString& estab, const QString& sdoAnt) {
+    // The year of the day, as the rows of that year are asked for.
+    const QDate d = QDate::fromString(dia.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QString ano = d.isValid() ? QString::number(d.year()) : QString();
+    return Abre(*this, {Vista::LinhasDia, 1, {estab, ano, sdoAnt, {}}, {}, {}, dia});
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcDetDiaM2(const QString& dia, CaixaSemData* semData) {
+    return ComSemData(*this, Abre(*this, {Vista::LinhasDia, 2, {}, {}, {}, dia}), semData);
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaProcDetDiaM3(const QString& dia) {
+    return Abre(*this, {Vista::LinhasDia, 3, {}, {}, {}, dia});
+}
+
+// --------------------------------------------------------------- registers
+ui::DataSource* Tdmarquivos::AudCsCaixaRectos() {
+    return Consulta(Forma(QStringLiteral("AudCsCaixaRectos")), [](QStringList& l) {
+        l << QStringLiteral("SELECT CODIGO, DATA, HIST, VALOR FROM ") + AUD011_CXRECTO;
+    }, QString(), QStringLiteral("ORDER BY DATA, CODIGO"));
+}
+ui::DataSource* Tdmarquivos::AudCsCaixaPagtos() {
+    return Consulta(Forma(QStringLiteral("AudCsCaixaPagtos")), [](QStringList& l) {
+        l << QStringLiteral("SELECT CODIGO, DATA, HIST, VALOR FROM ") + AUD010_CXPAGTO;
+    }, QString(), QStringLiteral("ORDER BY DATA, CODIGO"));
+}
+ui::DataSource* Tdmarquivos::AudCsVendasMensais(const QString& ordem) {
+    return Consulta(Forma(QStringLiteral("AudCsVendasMensais")), [](QStringList& l) {
+        l << QStringLiteral("SELECT CODIGO, DATA, VALOR, CAIXA, CONTROLE FROM ") + AUD015_VENDASMENSAIS;
+    }, ordem, QStringLiteral("ORDER BY DATA"));
+}
+ui::DataSource* Tdmarquivos::AbreComandoSqlGenerico(const QStringList& linhas) {
+    return Consulta(Forma(QStringLiteral("AbreComandoSqlGenerico TStrings")), [&linhas](QStringList& l) { l << linhas; });
+}
+TDataPeriodo Tdmarquivos::ObtemPeriodoEstab() {
+    Tdmarquivosapl* apl = apl_ ? apl_ : dmarquivosapl;
+    if (!apl) throw ErroConsulta(QStringLiteral("módulo de consultas da aplicação não atribuído"));
+    return apl->ObtemPeriodoEstab();
+}

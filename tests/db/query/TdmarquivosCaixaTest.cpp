@@ -1,0 +1,208 @@
+// The cash books of the audit query module on a real audit database with the
+// three cash procedures installed, and the month-by-month summary records.
+//
+// The registers give every model the same months, worked out by hand:
+//   12/2022  receipts 250                        -> 250 brought into 2023
+//   01/2023  receipts 1.000, payments 400  -> SdoAnt 250, Disponivel 1.250, net 600, SdoAno 850
+//   02/2023  receipts 200, payments 1.500  -> 850, 1.050, -1.300, -450 (carried as 0)
+//   03/2023  receipts 900, payments 100    -> 0, 900, 800, 800 -> 800 brought into 2024
+
+#include "AuditoriaTeste.h"
+
+#include "db/audit/RegistroObjetosAud.h"
+#include "records/TInfCaixaTotAno.h"
+
+#include <QLocale>
+#include <QTableWidget>
+
+namespace {
+
+class Caixa : public Auditoria {
+protected:
+    void SetUp() override {
+        Auditoria::SetUp();
+        servico.Estab.CODIGO = QStringLiteral("10");
+        MontaAudCaixaM1();
+        Sql(CmdSqlAudCaixaM1.TextoComando());
+        MontaAudCaixaM2();
+        Sql(CmdSqlAudCaixaM2.TextoComando());
+        MontaAudCaixaM3();
+        Sql(CmdSqlAudCaixaM3.TextoComando());
+        for (const char* r : {"1, '2022-12-15', 'VENDA', 250", "2, '2023-01-10', 'VENDA', 1000", "3, '2023-02-05', 'VENDA', 200",
+                              "4, '2023-03-03', 'VENDA', 900"})
+            Sql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (%1)").arg(QLatin1String(r)));
+        for (const char* r : {"1, '2023-01-20', 'ALUGUEL', 400", "2, '2023-02-25', 'FORNECEDOR', 1500",
+                              "3, '2023-03-30', 'LUZ', 100"})
+            Sql(QStringLiteral("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (%1)").arg(QLatin1String(r)));
+        // An entry note without route or confirmed date: a payment of 70 no model can date.
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMERO, VLRTOTNOTA) VALUES (1, 10, '2023-01-05', 9, 70)");
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        Auditoria::TearDown();
+    }
+};
+
+TEST_F(Caixa, MonthlyTotalsAndTheBalanceBroughtForwardOfEveryModel) {
+    for (const QLocale& local : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Portuguese, QLocale::Brazil)}) {
+        QLocale::setDefault(local);
+        SCOPED_TRACE(local.name().toStdString());
+        const QStringList meses = {"2023|1|1000|400|600", "2023|2|200|1500|-1300", "2023|3|900|100|800"};
+        const QStringList campos = {"ANO", "MES", "TOT_RECEB", "TOT_PAGAM", "SALDO"};
+        EXPECT_EQ(Le(dm.AudCsCaixaProcTotMesM1("10", "2023", "1.234,56"), campos), meses);
+        Tdmarquivos::CaixaSemData semData;
+        EXPECT_EQ(Le(dm.AudCsCaixaProcTotMesM2("10", "2023", &semData), campos), meses);
+        EXPECT_EQ(semData.Qtde, 1);
+        EXPECT_EQ(semData.Pagamentos, (fb::Decimal{7000, -2}));
+        EXPECT_EQ(semData.Recebimentos, (fb::Decimal{0, -2}));
+        EXPECT_EQ(Le(dm.AudCsCaixaProcTotMesM3("10", "2023"), QStringList{"MODELO"} + campos),
+                  (QStringList{"M3|2023|1|1000|400|600", "M3|2023|2|200|1500|-1300", "M3|2023|3|900|100|800"}));
+
+        EXPECT_DOUBLE_EQ(dm.AudSdoAntCaixaProcTotMesM1("10", "2023", "1.234,56"), 250);
+        EXPECT_DOUBLE_EQ(dm.AudSdoAntCaixaProcTotMesM2("10", "2023"), 250);
+        EXPECT_DOUBLE_EQ(dm.AudSdoAntCaixaProcTotMesM3("10", "2023"), 250);
+        // Into 2024: February's -450 passes 0 to March.
+        EXPECT_DOUBLE_EQ(dm.AudSdoAntCaixaProcTotMesM2("10", "2024"), 800);
+        EXPECT_DOUBLE_EQ(dm.AudSdoAntCaixaProcTotMesM3("10", "2022"), 0);
+
+        // The yearly totals read every year, the balance going as an exact amount.
+        EXPECT_EQ(Le(dm.AudCsCaixaProcTotAnoM1("10", "2023", 1234.56), {"ANO", "TOT_RECEB", "TOT_PAGAM", "SALDO"}),
+                  (QStringList{"|0|70|-70", "2022|250|0|250", "2023|2100|2000|100"}));
+        // The undated note has a group of its own.
+        EXPECT_EQ(Le(dm.AudCsCaixaProcTotAnoM2("10"), {"ANO", "SALDO"}), (QStringList{"|-70", "2022|250", "2023|100"}));
+    }
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Caixa, ARowShowsTheSameBalanceInItsYearMonthAndDay) {
+    // Model 1 starts from the balance given: 1.234,56 + 250 in December, then each row.
+    auto saldoDe = [](const QStringList& linhas, const QString& data) {
+        for (const QString& l : linhas)
+            if (l.startsWith(data + QLatin1Char('|'))) return l.section(QLatin1Char('|'), 1);
+        return QStringLiteral("<sem linha>");
+    };
+    const QStringList campos = {"DATA", "SALDO"};
+    const QStringList ano = Le(dm.AudCsCaixaProcM1("10", "2023", "1.234,56"), campos);
+    EXPECT_EQ(ano, (QStringList{"10/01/2023|2484,56", "20/01/2023|2084,56", "05/02/2023|2284,56", "25/02/2023|784,56",
+                                "03/03/2023|1684,56", "30/03/2023|1584,56"}));
+    const QStringList mes = Le(dm.AudCsCaixaProcDetMesM1("2023", "2", "10", "1.234,56"), campos);
+    EXPECT_EQ(saldoDe(mes, "25/02/2023"), QStringLiteral("784,56"));
+    EXPECT_EQ(mes.size(), 2);
+    EXPECT_EQ(Le(dm.AudCsCaixaProcDetDiaM1("25/02/2023", "10", "1.234,56"), campos), (QStringList{"25/02/2023|784,56"}));
+    EXPECT_EQ(Le(dm.AudCsCaixaProcTotDiaM1("2023", "1", "10", "1.234,56"), {"DATA", "TOT_RECEB", "TOT_PAGAM"}),
+              (QStringList{"10/01/2023|1000|0", "20/01/2023|0|400"}));
+
+    // Model 2 starts from 0 and leaves the undated note out of every dated view.
+    Tdmarquivos::CaixaSemData semData;
+    EXPECT_EQ(Le(dm.AudCsCaixaProcDetDiaM2("20/01/2023", &semData), {"HIST", "PAGAMENTO", "SALDO"}),
+              (QStringList{"ALUGUEL|400|850"}));
+    EXPECT_EQ(semData.Qtde, 1);
+    EXPECT_EQ(Le(dm.AudCsCaixaProcDetMesM3("2023", "3"), {"MODELO", "DATA", "HIST"}),
+              (QStringList{"M3|03/03/2023|VENDA", "M3|30/03/2023|LUZ"}));
+    EXPECT_TRUE(relatos.empty());
+
+    // A day, year or balance that cannot be read stops before any SQL.
+    struct Caso {
+        std::function<void()> chamada;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {[&] { dm.AudCsCaixaProcDetDiaM2(""); }, "erro rotina Tdmarquivos::AudCsCaixaProcDetDiaM2: data não informada"},
+        {[&] { dm.AudCsCaixaProcDetDiaM3("31/02/2023"); }, "erro rotina Tdmarquivos::AudCsCaixaProcDetDiaM3: data inválida: 31/02/2023"},
+        {[&] { dm.AudCsCaixaProcM3("10", "", ""); }, "erro rotina Tdmarquivos::AudCsCaixaProcM3: ano não informado"},
+        {[&] { dm.AudCsCaixaProcM1("10", "2023", "12.50"); },
+         "erro rotina Tdmarquivos::AudCsCaixaProcM1: VALOR INVÁLIDO no campo SALDO ANTERIOR: '12.50'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        relatos.clear();
+        EXPECT_EQ(Erro(c.chamada), QString::fromUtf8(c.esperado));
+        ASSERT_EQ(relatos.size(), 1u);
+        EXPECT_TRUE(relatos[0].linhas.isEmpty());
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Caixa, CancelledCouponsAreNoSalesOfModelThree) {
+    Sql("CREATE TABLE A114_REGE14 (CODIGO INTEGER, DATAINIEMISSAO DATE, TOTLIQUIDO DECIMAL(16,2), INDICACANCELA VARCHAR(20))");
+    Sql("INSERT INTO A114_REGE14 VALUES (1, '2023-01-15', 15000, 'N')");
+    Sql("INSERT INTO A114_REGE14 VALUES (2, '2023-01-15', 5000, 'S')");
+    EXPECT_EQ(Le(dm.AudCsCaixaProcTotDiaM3("2023", "1"), {"MODELO", "DATA", "TOT_RECEB", "TOT_PAGAM"}),
+              (QStringList{"M3|10/01/2023|1000|0", "M3|15/01/2023|150|0", "M3|20/01/2023|0|400"}));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Caixa, RegistersInDateOrder) {
+    EXPECT_EQ(Le(dm.AudCsCaixaRectos(), {"CODIGO", "DATA", "VALOR"}),
+              (QStringList{"1|15/12/2022|250", "2|10/01/2023|1000", "3|05/02/2023|200", "4|03/03/2023|900"}));
+    EXPECT_EQ(Le(dm.AudCsCaixaPagtos(), {"HIST"}), (QStringList{"ALUGUEL", "FORNECEDOR", "LUZ"}));
+    Sql("INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (1, '2023-02-28', 300, 'S')");
+    Sql("INSERT INTO AUD015_VENDASMENSAIS (CODIGO, DATA, VALOR, CAIXA) VALUES (2, '2023-01-31', 500, 'N')");
+    EXPECT_EQ(Le(dm.AudCsVendasMensais(""), {"CODIGO"}), (QStringList{"2", "1"}));
+    EXPECT_EQ(Le(dm.AudCsVendasMensais("VALOR DESC"), {"CODIGO"}), (QStringList{"2", "1"}));
+    EXPECT_EQ(Le(dm.AudCsVendasMensais("CAIXA DESC"), {"CODIGO"}), (QStringList{"1", "2"}));
+    EXPECT_EQ(Le(dm.AbreComandoSqlGenerico({"SELECT HIST FROM AUD010_CXPAGTO", "WHERE VALOR > 200 ORDER BY VALOR"}), {"HIST"}),
+              (QStringList{"ALUGUEL", "FORNECEDOR"}));
+    EXPECT_TRUE(Erro([&] { dm.AbreComandoSqlGenerico({"SELECT NADA FROM AUD010_CXPAGTO"}); })
+                    .startsWith("erro rotina Tdmarquivos::AbreComandoSqlGenerico TStrings: "));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST(CaixaTotAno, ChainsTheMonthsAndWritesTheGrid) {
+    TInfCaixaTotAno ano;
+    const double meses[][3] = {{1, 1000, 400}, {2, 200, 1500}, {3, 900, 100}};
+    for (const auto& m : meses) {
+        TInfItemCaixa i;
+        i.Ano = 2023;
+        i.Mes = int(m[0]);
+        i.Rectos = m[1];
+        i.Pagtos = m[2];
+        ano.Adiciona(i);
+    }
+    struct Esperado {
+        double sdoAnt, disponivel, liquido, sdoAno;
+    };
+    const Esperado esperado[] = {{250, 1250, 600, 850}, {850, 1050, -1300, -450}, {0, 900, 800, 800}};
+    // Twice: the second run gives the same figures.
+    for (int vez = 0; vez < 2; ++vez) {
+        ano.CalculaSaldos(250);
+        ASSERT_EQ(ano.QtdeItens(), 3);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_DOUBLE_EQ(ano.Item(k).SdoAnt, esperado[k].sdoAnt);
+            EXPECT_DOUBLE_EQ(ano.Item(k).Disponivel, esperado[k].disponivel);
+            EXPECT_DOUBLE_EQ(ano.Item(k).SdoLiquidoMes, esperado[k].liquido);
+            EXPECT_DOUBLE_EQ(ano.Item(k).SdoAno, esperado[k].sdoAno);
+        }
+    }
+    // A negative balance brought forward starts the first month from 0.
+    ano.CalculaSaldos(-100);
+    EXPECT_DOUBLE_EQ(ano.Item(0).SdoAnt, 0);
+    EXPECT_DOUBLE_EQ(ano.Item(0).SdoAno, 600);
+
+    ano.CalculaSaldos(250);
+    QTableWidget grade;
+    ano.PreencheGrade(&grade);
+    ASSERT_EQ(grade.rowCount(), 4);
+    ASSERT_EQ(grade.columnCount(), 8);
+    QStringList linhas;
+    for (int r = 0; r < grade.rowCount(); ++r) {
+        QStringList c;
+        for (int k = 0; k < 8; ++k) c << grade.item(r, k)->text();
+        linhas << c.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(linhas, (QStringList{"ano|mes|SdoAnt|Rectos|Disponivel|Pagtos|SdoLiquidoMes|SdoAno",
+                                   "2023|1|250,00|1.000,00|1.250,00|400,00|600,00|850,00",
+                                   "2023|2|850,00|200,00|1.050,00|1.500,00|-1.300,00|-450,00",
+                                   "2023|3|0,00|900,00|900,00|100,00|800,00|800,00"}));
+    EXPECT_EQ(grade.columnWidth(0), 30);
+    EXPECT_EQ(grade.columnWidth(7), 100);
+
+    ano.Limpa();
+    EXPECT_EQ(ano.QtdeItens(), 0);
+    ano.PreencheGrade(&grade);
+    EXPECT_EQ(grade.rowCount(), 1);
+}
+
+}  // namespace
