@@ -145,6 +145,18 @@ QString TabelaDoBanco(fb::Database& db, const QString& tabela) {
     return tabela;
 }
 
+const QString& Exigido(const QString& valor, const char* oQue) {
+    if (valor.trimmed().isEmpty()) throw ErroConsulta(QString::fromUtf8(oQue) + QStringLiteral(" não informado"));
+    return valor;
+}
+
+QDate DiaInformado(const QString& dia) {
+    if (dia.trimmed().isEmpty()) throw ErroConsulta(QStringLiteral("data não informada"));
+    const QDate d = QDate::fromString(dia.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw ErroConsulta(QStringLiteral("data inválida: ") + dia);
+    return d;
+}
+
 QString ErroDe(const char* operacao) {
     return QStringLiteral("ERRO Tdmarquivos::") + QLatin1String(operacao) + QLatin1Char('\n');
 }

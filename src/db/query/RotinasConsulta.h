@@ -104,6 +104,13 @@ private:
 // ("tabela inexistente: " and the name).
 QString TabelaDoBanco(fb::Database& db, const QString& tabela);
 
+// A value an operation cannot go without: raises ErroConsulta "<oQue> não
+// informado" when it is empty (blanks alone count as empty), before any SQL.
+const QString& Exigido(const QString& valor, const char* oQue);
+// A day typed dd/mm/yyyy: "data não informada" when empty, "data inválida:
+// <text>" when it is no date.
+QDate DiaInformado(const QString& dia);
+
 // The failure prefix of an audit query operation: "ERRO Tdmarquivos::<operation>" and a line break.
 QString ErroDe(const char* operacao);
 // The form of an audit listing that shows "ERRO Tdmarquivos::<operation> \n "

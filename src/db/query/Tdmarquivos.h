@@ -786,6 +786,29 @@ public:
     // The current establishment's audit period (the application module's).
     TDataPeriodo ObtemPeriodoEstab();
 
+    // ---------------------------------------------- card sales (TEF)
+    // Card sales against the documented sales: ECF (Z readings for years
+    // and months, coupons for days; a cancelled coupon is no sale) and
+    // output notes. DIFERENCA = TEF - (ECF + NF). Values are bound; a year,
+    // month or day that must be given and is empty or no date stops with a
+    // message before any SQL.
+    ui::DataSource* Audit_CsTotAnuaisTef(const QString& ordem);
+    ui::DataSource* Audit_CsTotMensaisTef(const QString& estab, const QString& ano, const QString& ordem);
+    // The days of a month: card and note rows of the establishment given
+    // (as the month it drills from), every coupon of the day.
+    ui::DataSource* Audit_CsTotDiariosTef(const QString& estab, const QString& ano, const QString& mes,
+                                          const QString& ordem);
+    ui::DataSource* Audit_CsTefDoDia(const QString& estab, const QString& dia, const QString& ordem);
+    // Every day of the audit database; with somenteOmissao only the days
+    // whose card sales exceed the documented ones.
+    ui::DataSource* Audit_ComparaDiarioTef(bool somenteOmissao, const QString& ordem);
+    ui::DataSource* Audit_CsTef(const QString& ordem);
+    // Card sales against the declared Simples Nacional sales (every
+    // establishment); an empty declared amount counts as 0. ano 0: every
+    // year.
+    ui::DataSource* BatimentoTefSimplesNac(int ano, const QString& ordem);
+    ui::DataSource* BatimentoAnualTefSimplesNac(const QString& ordem);
+
     // ------------------ AIDF, conversion history, product filter, DAEs
     ui::DataSource* AudAidfsCadContrib(const QString& inscricao, const QString& ordem);
     ui::DataSource* AudAidfsDocs(const QString& numeroAidf, const QString& ordem);

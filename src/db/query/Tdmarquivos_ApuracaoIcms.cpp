@@ -24,6 +24,7 @@
 using consulta::ErroConsulta;
 using consulta::OperacaoM;
 using consulta::Parametros;
+using consulta::Exigido;
 using consulta::Selecao;
 using consulta::TextoDoErro;
 using namespace Geralbrevanton;
@@ -33,12 +34,6 @@ namespace {
 using consulta::OperacaoErroRotina;
 
 const QString kItensEntradas = QStringLiteral("FROM AUD_ITENS_ENTRADAS(1, 1)");
-
-// A value that must be given: its absence is said before any SQL.
-const QString& Exigido(const QString& valor, const char* oQue) {
-    if (valor.trimmed().isEmpty()) throw ErroConsulta(QLatin1String(oQue) + QStringLiteral(" não informado"));
-    return valor;
-}
 
 QString Ano(const QString& data) { return QStringLiteral("EXTRACT(YEAR FROM ") + data + QLatin1Char(')'); }
 QString Mes(const QString& data) { return QStringLiteral("EXTRACT(MONTH FROM ") + data + QLatin1Char(')'); }

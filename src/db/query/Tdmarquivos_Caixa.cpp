@@ -22,6 +22,7 @@
 using consulta::ErroConsulta;
 using consulta::OperacaoM;
 using consulta::Parametros;
+using consulta::Exigido;
 using consulta::Selecao;
 using consulta::TextoDoErro;
 using namespace Geralbrevanton;
@@ -31,11 +32,6 @@ namespace {
 consulta::Operacao Forma(const QString& nome) {
     return OperacaoM(QStringLiteral("ERRO Tdmarquivos::") + nome + QStringLiteral("\n "),
                      QStringLiteral("erro rotina Tdmarquivos::") + nome + QStringLiteral(": "));
-}
-
-const QString& Exigido(const QString& valor, const char* oQue) {
-    if (valor.trimmed().isEmpty()) throw ErroConsulta(QLatin1String(oQue) + QStringLiteral(" não informado"));
-    return valor;
 }
 
 // What model 1's procedure is called with: the starting balance as typed
@@ -81,13 +77,6 @@ void Onde(QStringList& l, const QStringList& condicoes) {
     if (!condicoes.isEmpty()) l << QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND "));
 }
 
-QDate Dia(const QString& dia) {
-    if (dia.trimmed().isEmpty()) throw ErroConsulta(QStringLiteral("data não informada"));
-    const QDate d = QDate::fromString(dia.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw ErroConsulta(QStringLiteral("data inválida: ") + dia);
-    return d;
-}
-
 // The columns of the rows of a month or day; model 3 shows its MODELO first.
 QStringList Linhas(bool modelo) {
     QStringList c{QStringLiteral("ANO"), QStringLiteral("MES"), QStringLiteral("DATA"), QStringLiteral("HIST"),
@@ -125,7 +114,7 @@ void Monta(QStringList& l, Parametros& p, const Pedido& d) {
             condicoes = Periodo(p, d.ano, d.mes);
             break;
         case Vista::LinhasDia:
-            condicoes << QStringLiteral("DATA = ") + p.Data(QStringLiteral("DIA"), Dia(d.dia));
+            condicoes << QStringLiteral("DATA = ") + p.Data(QStringLiteral("DIA"), consulta::DiaInformado(d.dia));
             break;
     }
     const QString fonte = QStringLiteral("FROM ") + Procedimento(p, d.modelo, d.entrada);
