@@ -776,6 +776,13 @@ public:
                                            const QString& sdoAnt = QString());
     ui::DataSource* AudCsCaixaProcDetDiaM2(const QString& dia, CaixaSemData* semData = nullptr);
     ui::DataSource* AudCsCaixaProcDetDiaM3(const QString& dia);
+    // Model 2's movement of every year, read from its sources, after the
+    // audit's initial cash balance (SDO_INICIAL_CAIXA of group 4 of the
+    // parameter list in memory, read with the strict amount check; no row
+    // without the parameter) dated 1 January of the year; labelled "M2", no
+    // running balance. Failures show and raise "erro rotina
+    // Tdmarquivos::Aud_MovimCaixaAno: \n" + message.
+    ui::DataSource* Aud_MovimCaixaAno(const QString& ano);
     // The receipts and payments registers, by DATA and CODIGO; the monthly
     // sales by DATA unless a column order is given.
     ui::DataSource* AudCsCaixaRectos();

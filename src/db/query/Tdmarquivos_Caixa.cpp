@@ -12,7 +12,9 @@
 #include "app/TFrMensBrevanton2.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
+#include "db/query/NotasEntradaSql.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "fb/Catalog.h"
 #include "records/TInfServico.h"
 
 #include <algorithm>
@@ -269,6 +271,61 @@ ui::DataSource* Tdmarquivos::AudCsCaixaProcDetDiaM2(const QString& dia, CaixaSem
 }
 ui::DataSource* Tdmarquivos::AudCsCaixaProcDetDiaM3(const QString& dia) {
     return Abre(*this, {Vista::LinhasDia, 3, {}, {}, {}, dia});
+}
+
+// --------------------------------------------------- movement of model 2
+ui::DataSource* Tdmarquivos::Aud_MovimCaixaAno(const QString& ano) {
+    Parametros p;
+    return Consulta(OperacaoM(QStringLiteral("erro rotina Tdmarquivos::Aud_MovimCaixaAno: \n")), [&](QStringList& l) {
+        const int a = consulta::InteiroSql(Exigido(ano, "ano")).toInt();
+        const QString nome = QStringLiteral("SDO_INICIAL_CAIXA");
+        std::optional<fb::Decimal> inicial;
+        if (ParametrosEmp.ProcuraItem(QStringLiteral("4"), nome)) {
+            const QString valor = ParametrosEmp.Valor(QStringLiteral("4"), nome);
+            inicial = valor.trimmed().isEmpty() ? fb::Decimal{0, -2} : Rotinasgerais::ValidaValorDigitado(nome, valor, 2);
+        }
+        // One source per line: DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG.
+        auto ramo = [](const QString& data, const QString& hist, const QString& rec, const QString& pag, int origem,
+                       const QString& reg, const QString& resto) {
+            return QStringLiteral("SELECT CAST(%1 AS DATE) AS DATA, CAST(%2 AS VARCHAR(1000)) AS HIST, "
+                                  "CAST(%3 AS DECIMAL(16,2)) AS RECEBIMENTO, CAST(%4 AS DECIMAL(16,2)) AS PAGAMENTO, "
+                                  "%5 AS ORIG_LANC, CAST(%6 AS BIGINT) AS ORIG_REG %7")
+                .arg(data, hist, rec, pag, QString::number(origem), reg, resto);
+        };
+        QStringList ramos;
+        if (inicial)
+            ramos << ramo(p.Data(QStringLiteral("INICIO"), QDate(a, 1, 1)), QStringLiteral("'SALDO INICIAL CAIXA'"),
+                          p.Decimal(QStringLiteral("SDOINI"), *inicial), QStringLiteral("NULL"), 0, QStringLiteral("0"),
+                          QStringLiteral("FROM RDB$DATABASE"));
+        if (fb::catalog::TableExists(*db(), QStringLiteral("A112_REGE12")))
+            ramos << ramo(QStringLiteral("A.DATAMOVIM"), QStringLiteral("'VL REF VENDAS ECF N/DATA'"),
+                          QStringLiteral("A.VENDABRUDIA / 100"), QStringLiteral("NULL"), 1, QStringLiteral("A.CODIGO"),
+                          QStringLiteral("FROM A112_REGE12 A"));
+        ramos << ramo(consulta::DataEntradaEstimada(QStringLiteral("A"), QStringLiteral("C")),
+                      QStringLiteral("'NF ' || A.NUMERO || ' de ' || B.NOME || ' emitida em ' || A.DATAEMISSAO"),
+                      QStringLiteral("NULL"), QStringLiteral("A.VLRTOTNOTA"), 2, QStringLiteral("A.CODIGO"),
+                      QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN +
+                          QStringLiteral(" B ON B.CODIGO = A.REMETENTE LEFT OUTER JOIN ") + AUD_120_DISTA +
+                          QStringLiteral(" C ON C.CODIGO = A.CODDISTA"));
+        ramos << ramo(QStringLiteral("A.DATAEMISSAO"),
+                      QStringLiteral("'VL VENDAS CFE. NF. ' || COALESCE(A.NUMEROINI, 0) || "
+                                     "IIF(A.NUMEROFIM IS NULL, '', ' a ' || A.NUMEROFIM) || ' desta data'"),
+                      QStringLiteral("A.VLRTOTNOTA"), QStringLiteral("NULL"), 3, QStringLiteral("A.CODIGO"),
+                      QStringLiteral("FROM ") + AUD_SAI000_NOTAS + QStringLiteral(" A"));
+        ramos << ramo(QStringLiteral("A.DATA"), QStringLiteral("A.HIST"), QStringLiteral("A.VALOR"), QStringLiteral("NULL"), 4,
+                      QStringLiteral("A.CODIGO"), QStringLiteral("FROM ") + AUD011_CXRECTO + QStringLiteral(" A"));
+        ramos << ramo(QStringLiteral("A.DATA"), QStringLiteral("A.HIST"), QStringLiteral("NULL"), QStringLiteral("A.VALOR"), 5,
+                      QStringLiteral("A.CODIGO"), QStringLiteral("FROM ") + AUD010_CXPAGTO + QStringLiteral(" A"));
+        ramos << ramo(QStringLiteral("A.DATA"), QStringLiteral("'VL VENDAS N/MES CFE. NF'"), QStringLiteral("A.VALOR"),
+                      QStringLiteral("NULL"), 6, QStringLiteral("A.CODIGO"),
+                      QStringLiteral("FROM ") + AUD015_VENDASMENSAIS + QStringLiteral(" A WHERE A.CAIXA = 'S'"));
+        l << QStringLiteral("SELECT 'M2' AS MODELO, EXTRACT(YEAR FROM DATA) AS ANO, EXTRACT(MONTH FROM DATA) AS MES, DATA, "
+                            "HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG");
+        l << QStringLiteral("FROM (");
+        l << ramos.join(QStringLiteral("\nUNION ALL\n")).split(QLatin1Char('\n'));
+        l << QStringLiteral(") U");
+        l << QStringLiteral("ORDER BY DATA");
+    }, p.Vinculo(), QString(), QString());
 }
 
 // --------------------------------------------------------------- registers

@@ -9,6 +9,7 @@
 
 #include "AuditoriaTeste.h"
 
+#include "app/Geralbrevanton.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "records/TInfCaixaTotAno.h"
 
@@ -146,6 +147,32 @@ TEST_F(Caixa, RegistersInDateOrder) {
               (QStringList{"ALUGUEL", "FORNECEDOR"}));
     EXPECT_TRUE(Erro([&] { dm.AbreComandoSqlGenerico({"SELECT NADA FROM AUD010_CXPAGTO"}); })
                     .startsWith("erro rotina Tdmarquivos::AbreComandoSqlGenerico TStrings: "));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Caixa, TheMovementOfModelTwoAfterTheInitialBalanceOfTheYear) {
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) VALUES (1, '2023-03-10', 55, 12.5)");
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, NUMEROINI, NUMEROFIM, VLRTOTNOTA) VALUES (2, '2023-03-11', 56, 60, 7)");
+    Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("1.234,56"));
+    const QStringList campos = {"MODELO", "ANO", "MES", "DATA", "HIST", "RECEBIMENTO", "PAGAMENTO", "ORIG_LANC", "ORIG_REG"};
+    const QStringList movimento = Le(dm.Aud_MovimCaixaAno("2023"), campos);
+    Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("12.50"));
+    const QString erro = Erro([&] { dm.Aud_MovimCaixaAno("2023"); });
+    Geralbrevanton::ParametrosEmp.Limpa();
+    const QStringList semSaldo = Le(dm.Aud_MovimCaixaAno("2023"), {"ORIG_LANC"});
+
+    // Every year is listed; the undated note (no route, no sender) comes first.
+    EXPECT_EQ(movimento, (QStringList{"M2||||||70|2|1", "M2|2022|12|15/12/2022|VENDA|250||4|1",
+                                      "M2|2023|1|01/01/2023|SALDO INICIAL CAIXA|1234,56||0|0",
+                                      "M2|2023|1|10/01/2023|VENDA|1000||4|2", "M2|2023|1|20/01/2023|ALUGUEL||400|5|1",
+                                      "M2|2023|2|05/02/2023|VENDA|200||4|3", "M2|2023|2|25/02/2023|FORNECEDOR||1500|5|2",
+                                      "M2|2023|3|03/03/2023|VENDA|900||4|4",
+                                      "M2|2023|3|10/03/2023|VL VENDAS CFE. NF. 55 desta data|12,5||3|1",
+                                      "M2|2023|3|11/03/2023|VL VENDAS CFE. NF. 56 a 60 desta data|7||3|2",
+                                      "M2|2023|3|30/03/2023|LUZ||100|5|3"}));
+    EXPECT_EQ(erro, QStringLiteral("erro rotina Tdmarquivos::Aud_MovimCaixaAno: \nVALOR INVÁLIDO no campo SDO_INICIAL_CAIXA: '12.50'"));
+    EXPECT_FALSE(semSaldo.contains(QStringLiteral("0")));
+    EXPECT_EQ(semSaldo.size(), 10);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
