@@ -320,6 +320,13 @@ void TInfServico::gravaParametros(fb::Query& sql, int grupo, const QStringList& 
 
 void TInfServico::GravaParametrosApl(fb::Query& sql) { gravaParametros(sql, 1, ParamApl, paramAplGravados_); }
 
+void TInfServico::CopiaParametrosApl(fb::Query& sql) {
+    QStringList copia;
+    const bool lidos = paramAplLidos_;
+    gravaParametros(sql, 1, ParamApl, copia);
+    paramAplLidos_ = lidos;
+}
+
 bool TInfServico::GravaParametrosEmp(fb::Query& sql) {
     gravaParametros(sql, 2, ParamEmp, paramEmpGravados_);
     return true;

@@ -76,6 +76,11 @@ public:
     // failure nothing is written and the error is raised again.
     void GravaParametrosApl(fb::Query& sql);
     bool GravaParametrosEmp(fb::Query& sql);
+    // Every line of ParamApl written as group 1 of another database's
+    // PARAMETROS (the audit database keeps a copy), the same way, leaving
+    // alone the record of what the application database holds, so that its
+    // own write still finds the changes.
+    void CopiaParametrosApl(fb::Query& sql);
     void EnviaComandoDb(fb::Query& sql, const QString& texto);
     void ConfirmaTransacao(fb::Query& sql);
 

@@ -15,6 +15,7 @@
 
 #include "app/Rotinasfirebird.h"
 #include "db/schema/Adaptacao.h"
+#include "fb/Catalog.h"
 
 #include <vector>
 
@@ -170,6 +171,24 @@ const std::vector<Passo>& Passos() {
     return passos;
 }
 
+// Indexes the links between imported NF-e and audit notes rely on: the
+// lists of notes not yet transferred join every imported note to its audit
+// note by CODIGONFE, and the transfer looks entry notes up by access key.
+struct Indice {
+    const char* nome;
+    const char* tabela;
+    const char* coluna;
+};
+
+const std::vector<Indice>& Indices() {
+    static const std::vector<Indice> indices{
+        {"IX_AUD_ENT000_NOTAS_NFE", "AUD_ENT000_NOTAS", "CODIGONFE"},
+        {"IX_AUD_SAI000_NOTAS_NFE", "AUD_SAI000_NOTAS", "IMPXML_CODIGONFE"},
+        {"IX_AUD_ENT000_NOTAS_CHAVE", "AUD_ENT000_NOTAS", "CHAVE_NFE"},
+    };
+    return indices;
+}
+
 // The value that fills a NOT NULL column added to a table that has rows:
 // zero for numbers, the empty text for texts, and for a start-of-validity
 // date a day before any audited period (the row was valid all along).
@@ -222,6 +241,18 @@ void Tdmdbemp::AdaptaBancoDeDados() {
             c.valor = ValorInicial(c.tipo);
         }
         if (adaptacao::CompletaColuna(a, c) && p.posicao == Contador) ++contador;
+    }
+    // An index is made when the table has none over the same column.
+    for (const Indice& i : Indices()) {
+        const QString tabela = QString::fromLatin1(i.tabela);
+        const QStringList campos{QString::fromLatin1(i.coluna)};
+        bool existe = fb::catalog::IndexExists(db, QString::fromLatin1(i.nome));
+        for (const fb::IndexInfo& x : fb::catalog::Indices(db, tabela))
+            if (x.fields == campos) existe = true;
+        if (!existe)
+            adaptacao::ExecutaUnidade(a, {QStringLiteral("CREATE INDEX ") + QString::fromLatin1(i.nome) +
+                                          QStringLiteral(" ON ") + tabela + QStringLiteral(" (") + campos.first() +
+                                          QLatin1Char(')')});
     }
     ConfirmaTransacao();
 }

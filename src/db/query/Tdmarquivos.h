@@ -827,6 +827,99 @@ public:
     ui::DataSource* AbreFiltraProdutos(const QString& codigos, const QString& ordem);
     ui::DataSource* DaesEmpAgrupaAno(const QString& anoIni, const QString& anoFim, const QString& ordem);
 
+    // ---------------- imported notes to transfer, audit entry and output notes
+    // The entry date a note transferred from its XML receives: its emission
+    // date as it stands.
+    QString DataEntradaNotaXml(const QString& emissao, const QString& ufEmitente);
+    // Imported notes of the establishment (CNPJ, left-filled to 14 digits)
+    // that no audit entry note carries yet by CODIGONFE: TPNF "1" of another
+    // issuer (a null or empty issuer CNPJ is another's) or TPNF "0" issued by
+    // the establishment; a year of emission narrows the list; cancelled and
+    // denied notes are left out. Default order A.CODIGONFE. An empty CNPJ is
+    // refused before any SQL.
+    ui::DataSource* AuditCsXmlEntNaoTranf2(const QString& cnpj, const QString& ano, const QString& ordem);
+    // Imported output notes of the establishment that no audit output note
+    // carries: TPNF "1" issued by the establishment, or TPNF "0" of another
+    // issuer addressed to the establishment; otherwise as the entry list.
+    ui::DataSource* AuditCsXmlSaiNaoTranf(const QString& cnpj, const QString& ano, const QString& ordem);
+    // The entry notes of AUD_NOTAS_ENTRADAS under plain names; each non-empty
+    // argument narrows: establishment, year of the confirmed entry date, note
+    // code. Default order V_CODIGOESTAB, V_DATAENT_CONFIRM.
+    ui::DataSource* AuditCsNotasEnt2(const QString& codigo, const QString& estab, const QString& ano,
+                                     const QString& ordem);
+    // True when the audit holds no entry note; the pair is given back.
+    bool NaoHaNotasEntradas();
+    // The items of one entry note with their product (the product's NCM as
+    // NCM1); an empty note code is refused before any SQL. Default order the
+    // item key.
+    ui::DataSource* AuditCsItensEnt(const QString& codigoNota, const QString& ordem);
+    // Every column of VIEW_TABPRODS for the items of one imported note; an
+    // empty key is refused before any SQL; no default order.
+    ui::DataSource* AuditCsTranspItensXmlNfe(const QString& codigoNfe, const QString& ordem);
+    // Audit output notes with their recipient; an establishment and a year of
+    // emission narrow. Default order A.CODIGOESTAB, A.DATAEMISSAO.
+    ui::DataSource* AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem);
+    ui::DataSource* AuditCsNotaSaiPeloCodigo(const QString& codigo);
+
+    // ------------------------------------ parameter rows of the database
+    // Each write goes by name through the list's writer in one transaction
+    // (rolled back on failure: the table stays as it was); rows of names
+    // the list does not carry stay. Failures: "ERRO ROTINA
+    // Tdmarquivos::<operation>\n" + message, no window of their own.
+    //
+    // The audit parameter list (Geralbrevanton::ParametrosEmp) into the table.
+    void SalvaParametros();
+    // The list replaced by the table's rows, in GRUPO order.
+    void LeParamNovoFormato();
+    // The service's application parameters as group 1 of this table, then
+    // saved by the application query module in its own database.
+    void SalvaParametrosApl();
+    // Opens the audit database (the audit module's open), then writes the
+    // service's company parameters as group 2.
+    void SalvaParametrosEmp();
+    // The rows of group 1 or 2.
+    ui::DataSource* CsParametrosApl();
+    ui::DataSource* CsParametrosEmp();
+    // The audit module's open-and-prepare that SalvaParametrosEmp runs;
+    // without one, the program's dmdbemp's.
+    void DefineAbreBanco(std::function<void()> abre) { abreBanco_ = std::move(abre); }
+
+    // ------------------------------- ZUF register data into the company
+    // Each row of the dataset (ZUF_DAE columns), from the first: a document
+    // not yet in AUD000_DAE is inserted (new key, accepted, type 'I', the
+    // competence as yyyy/mm), and the agent and revenue code it names are
+    // registered when missing; a row is written whole in one transaction.
+    // A row without CODDAE or with an unreadable competence or date is
+    // skipped and named; a document without revenue code registers none.
+    // The closing message counts transported, already present and skipped
+    // rows. A failure stops the run ("ERRO ROTINA
+    // Tdmarquivos::PassaDaesParaEmpresa: " + message), the rows before it
+    // whole, the failing one not written at all.
+    void PassaDaesParaEmpresa(fb::Query& daes);
+    // True when AUD000_DAE has no row of the current row's CODDAE.
+    bool DaeZufNaoTransportado(fb::Query& linha);
+    bool AaAgenteArrecadCadastrado(const QString& codigo);
+    bool AaReceitaCadastrada(const QString& codigo);
+    // The ECF number as registered (any establishment), empty when absent.
+    QString EcfZufJaTranspAudit(const QString& inscricao, const QString& numero);
+
+    // ------------------------- ZUF taxpayers, ECFs, entry-item taxation
+    // Taxpayers whose accountant (register number and state) is registered.
+    ui::DataSource* AuditCsContribContador(const QString& texto);
+    // Every ECF of the audit; neither argument narrows or orders.
+    ui::DataSource* AudigEcfCad(const QString& inscricao, const QString& ordem);
+    // The Z readings of one ECF (its CODIGO).
+    ui::DataSource* AuditCsCuponsLeitZ(const QString& codigoEcf, const QString& texto);
+    // Entry items with an MVA code, their own unless 0, else their
+    // taxation row's, with the MVA sub-item and the product.
+    ui::DataSource* AudItensEntComMva(const QString& texto);
+    // Entry items of suppliers from other states carrying substitution-tax
+    // fields, one row each, with the supplier's situation row valid on the
+    // confirmed entry date that starts last; somenteInscritosSt keeps the
+    // suppliers with a non-empty home-state ST registration; a year of
+    // emission narrows. Default order C.DATAEMISSAO.
+    ui::DataSource* IcmsRetidoFornecedor(bool somenteInscritosSt, const QString& ano, const QString& ordem);
+
 private:
     // Reads the exercises of the current establishment through the
     // application module (operation nome, ordered by start when ordenado).
@@ -839,6 +932,7 @@ private:
     std::function<void(const QString&)> comando_;
     std::function<QString()> servidor_;
     QStringList cfopsAmbiguos_;
+    std::function<void()> abreBanco_;
 };
 
 // The program's one instance (created by the program entry after the audit

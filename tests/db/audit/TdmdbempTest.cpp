@@ -894,6 +894,28 @@ TEST_F(AuditDatabaseModule, MissingColumnsOfTheEntryItemsTakeTheirPlaces) {
     }
 }
 
+TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
+    auto indices = [&](const char* tabela) {
+        QStringList r;
+        for (const fb::IndexInfo& i : fb::catalog::Indices(M().db, QLatin1String(tabela))) r << i.fields.join(',');
+        r.sort();
+        return r;
+    };
+    // A prepared database has them; one that lost one gets it back, and an
+    // index of its own over the same column is taken as it is.
+    EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CHAVE_NFE"));
+    EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CODIGONFE"));
+    EXPECT_TRUE(indices("AUD_SAI000_NOTAS").contains("IMPXML_CODIGONFE"));
+    M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_ENT000_NOTAS_CHAVE"));
+    M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_SAI000_NOTAS_NFE"));
+    M().EnviaComandoDb(QStringLiteral("CREATE INDEX MEU_INDICE ON AUD_SAI000_NOTAS (IMPXML_CODIGONFE)"));
+    EXPECT_FALSE(indices("AUD_ENT000_NOTAS").contains("CHAVE_NFE"));
+    M().AdaptaBancoDeDados();
+    EXPECT_EQ(indices("AUD_ENT000_NOTAS"), (QStringList{"CHAVE_NFE", "CODIGO", "CODIGONFE"}));
+    EXPECT_EQ(indices("AUD_SAI000_NOTAS"), (QStringList{"CODIGO", "IMPXML_CODIGONFE"}));
+    EXPECT_FALSE(fb::catalog::IndexExists(M().db, QStringLiteral("IX_AUD_SAI000_NOTAS_NFE")));
+}
+
 // ---- the MVA copy and an application without MVA tables --------------------------
 
 TEST_F(AuditDatabaseModule, AFailedMvaCopyLeavesTheCompanyTablesAsTheyWere) {

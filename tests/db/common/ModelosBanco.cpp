@@ -5,7 +5,11 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "db/unified/TIbTabFiscUnif.h"
 #include "fb/Database.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
 #include "ui/ScriptedDialogs.h"
+
+#include <stdexcept>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +93,30 @@ QString ArquivoUnificadoModelo() {
     });
 }
 
+QString ArquivoAuditoriaXmlModelo() {
+    const QString base = ArquivoAuditoriaModelo();
+    return ArquivoModelo(QStringLiteral("auditoria-xml"), [&base](const QString& pasta, const QString& arquivo) {
+        if (base.isEmpty() || !QFile::copy(base, QDir(pasta).filePath(arquivo)))
+            throw std::runtime_error("modelo da auditoria indisponível");
+        QFile(QDir(pasta).filePath(arquivo)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // The store adds its tables and views to the audit file, as the
+        // audit module's preparation has it do.
+        const TVarDbImpXML2 anterior = VarDbImpXML2;
+        VarDbImpXML2.Diretorio = pasta;
+        VarDbImpXML2.NomeArquivo = arquivo;
+        VarDbImpXML2.Usuario = QStringLiteral("SYSDBA");
+        VarDbImpXML2.Senha = QStringLiteral("masterkey");
+        bool aberto = false;
+        {
+            Tdmxmlfb2 xml;
+            aberto = xml.AbreBancoDeDados();
+            xml.FechaBancoDeDados();
+        }
+        VarDbImpXML2 = anterior;
+        if (!aberto) throw std::runtime_error("armazém de NF-e não aberto");
+    });
+}
+
 namespace {
 bool Copia(const QString& modelo, const QString& pasta, const QString& arquivo) {
     const QString destino = QDir(pasta).filePath(arquivo);
@@ -108,4 +136,8 @@ bool CopiaAplicacaoModelo(const QString& pasta, const QString& arquivo) {
 
 bool CopiaUnificadoModelo(const QString& pasta, const QString& arquivo) {
     return Copia(ArquivoUnificadoModelo(), pasta, arquivo);
+}
+
+bool CopiaAuditoriaXmlModelo(const QString& pasta, const QString& arquivo) {
+    return Copia(ArquivoAuditoriaXmlModelo(), pasta, arquivo);
 }

@@ -15,6 +15,8 @@ QString ArquivoModelo(const QString& nome, const std::function<void(const QStrin
 
 // A new audit database as the audit schema builder creates it.
 QString ArquivoAuditoriaModelo();
+// A new audit database with the NF-e XML store's tables and views added.
+QString ArquivoAuditoriaXmlModelo();
 // A new application database as the application schema builder creates it.
 QString ArquivoAplicacaoModelo();
 
@@ -27,3 +29,5 @@ bool CopiaUnificadoModelo(const QString& pasta, const QString& arquivo);
 bool CopiaAuditoriaModelo(const QString& pasta, const QString& arquivo);
 // A copy of the model application database in pasta under the name arquivo.
 bool CopiaAplicacaoModelo(const QString& pasta, const QString& arquivo);
+// A copy of the audit model with the NF-e XML store in pasta.
+bool CopiaAuditoriaXmlModelo(const QString& pasta, const QString& arquivo);

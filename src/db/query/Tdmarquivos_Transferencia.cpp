@@ -1,0 +1,246 @@
+// Queries of the audit query module that the note editors and the transfer
+// of imported NF-e notes work with: the imported notes of the establishment
+// that no audit note carries yet (entries and outputs), the items of an
+// imported note, the audit entry notes with their supplier and route, the
+// items of an entry note and the audit output notes.
+//
+// An imported note counts as transferred exactly when an audit note carries
+// its CODIGONFE. The direction of a note is seen from the establishment: an
+// emitter CNPJ that is empty or null belongs to another party (a CPF
+// emitter), so such a note is never lost by both lists. Cancelled and denied
+// notes are listed by neither.
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "db/query/RotinasConsulta.h"
+#include "db/query/Tdmarquivos.h"
+#include "imports/nfe/VarDbImpXML2.h"
+
+using consulta::ErroConsulta;
+using consulta::InteiroSql;
+using consulta::OperacaoM;
+using consulta::OperacaoR;
+using consulta::Selecao;
+using namespace Geralbrevanton;
+
+namespace {
+
+// Each column name with the table letter in front.
+QStringList De(const QString& letra, const QStringList& colunas) {
+    QStringList r;
+    for (const QString& c : colunas) r << letra + QLatin1Char('.') + c;
+    return r;
+}
+
+// The establishment's CNPJ as the notes hold it: 14 characters, left-filled
+// with "0", as an SQL text literal.
+QString CnpjLiteral(const QString& cnpj) {
+    return Rotinasgerais::TrataStringFirebird(Rotinasgerais::CompletaEsquerda(cnpj, 14, QLatin1Char('0')));
+}
+
+// The emitter's CNPJ trimmed; a null one counts as the empty text, which is
+// never the establishment's.
+const QString kEmitente = QStringLiteral("COALESCE( TRIM( A.EMIT_CNPJ ), '' )");
+
+// Notes the store marks cancelled or denied are no documents to transfer.
+const QString kSituacaoValida = QStringLiteral(" AND A.SITUACAO NOT IN ( 'CANCELADA', 'DENEGADA' )");
+
+QString Vista(const char* nome) { return QLatin1String(nome); }
+
+// The columns of the output-note queries.
+void NotasSaida(QStringList& l) {
+    QStringList c = De(QStringLiteral("A"), {"CODIGO", "CODIGOESTAB", "DESTINATARIO"});
+    c << De(QStringLiteral("B"), {"END_UF", "NOME", "CNPJ", "INSCRICAO"});
+    c << De(QStringLiteral("A"), {"DATAEMISSAO", "DATASAIDA", "CODDOCTOFISCAL", "NUMEROINI", "NUMEROFIM", "CFOP", "NATOP",
+                                  "VLRTOTNOTA", "CAIXA", "TOTBCICMS", "TOTICMS", "TOTISENTAS", "TOTOUTRAS", "TOTBCICMSST",
+                                  "TOTICMSST", "TOTPRODUTOS", "VLRFRETENOTA", "VLRSEGNOTA", "VLRDESPACESNOTA", "TOTIPI",
+                                  "SINTEGRA", "EFD", "TIPO_EMITENTE", "CIFFOB", "CODPEDIDO", "CODIGOLOTE", "DESCONTO",
+                                  "CHAVE_NFE"});
+    c << QStringLiteral("EXTRACT( YEAR FROM A.DATAEMISSAO ) ANO") << QStringLiteral("EXTRACT( MONTH FROM A.DATAEMISSAO ) MES")
+      << QStringLiteral("A.CONTROLE");
+    Selecao(l, c);
+    l << QStringLiteral("FROM ") + AUD_SAI000_NOTAS + QStringLiteral(" A");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" B");
+    l << QStringLiteral("    ON ( B.CODIGO = A.DESTINATARIO )");
+}
+
+}  // namespace
+
+QString Tdmarquivos::DataEntradaNotaXml(const QString& emissao, const QString&) { return emissao; }
+
+ui::DataSource* Tdmarquivos::AuditCsXmlEntNaoTranf2(const QString& cnpj, const QString& ano, const QString& ordem) {
+    const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlEntNaoTranf2\n ");
+    return Consulta(OperacaoM(prefixo), [&](QStringList& l) {
+        if (cnpj.trimmed().isEmpty())
+            throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlEntNaoTranf2:\n parametro cnpj está vazio"));
+        const QString estab = CnpjLiteral(cnpj);
+        QStringList c = De(QStringLiteral("B"), {"CHAVE_NFE", "CODIGO", "CODIGOESTAB"});
+        c << De(QStringLiteral("A"), {"CODIMPORTACAO", "CODIGONFE"});
+        c << QStringLiteral("A.EMIT_CNPJ AS CNPJ_DO_EMIT") << QStringLiteral("A.DEST_CNPJ AS CNPJ_DO_DEST");
+        c << De(QStringLiteral("A"),
+                {"TPNF", "NATOP", "TOT_VBC", "TOT_VICMS", "TOT_VBCST", "TOT_VST", "TOT_VPROD", "TOT_VFRETE", "TOT_VSEG",
+                 "TOT_VDESC", "TOT_VNF", "TOT_VTOTTRIB", "TOT_VIPI", "ID", "MOD", "SERIE", "NNF", "DEMI", "EMIT_CNPJ",
+                 "EMIT_XNOME", "EMIT_IE", "EMIT_XFANT", "ENDEREMIT_XLGR", "ENDEREMIT_NRO", "ENDEREMIT_XCPL",
+                 "ENDEREMIT_XBAIRRO", "ENDEREMIT_CEP", "ENDEREMIT_XMUN", "ENDEREMIT_UF", "DEST_CNPJ", "DEST_XNOME",
+                 "DEST_IE", "DEST_XFANT", "ENDERDEST_XLGR", "ENDERDEST_NRO", "ENDERDEST_XCPL", "ENDERDEST_XBAIRRO",
+                 "ENDERDEST_CEP", "ENDERDEST_XMUN", "ENDERDEST_UF"});
+        Selecao(l, c);
+        l << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B");
+        l << QStringLiteral("    ON ( B.CODIGONFE = A.CODIGONFE )");
+        QString onde = QStringLiteral("WHERE B.CODIGONFE IS NULL");
+        if (!ano.trimmed().isEmpty()) onde += QStringLiteral(" AND EXTRACT( YEAR FROM A.DEMI ) = ") + InteiroSql(ano);
+        onde += QStringLiteral(" AND ( ( A.TPNF = '1' AND ") + kEmitente + QStringLiteral(" <> ") + estab +
+                QStringLiteral(" ) OR ( A.TPNF = '0' AND ") + kEmitente + QStringLiteral(" = ") + estab + QStringLiteral(" ) )");
+        onde += kSituacaoValida;
+        l << onde;
+    }, ordem, QStringLiteral("ORDER BY A.CODIGONFE"));
+}
+
+ui::DataSource* Tdmarquivos::AuditCsXmlSaiNaoTranf(const QString& cnpj, const QString& ano, const QString& ordem) {
+    return Consulta(OperacaoM(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoTranf:\n "),
+                              QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoTranf\n ")),
+                    [&](QStringList& l) {
+        if (cnpj.trimmed().isEmpty())
+            throw ErroConsulta(
+                QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoTranf:\n parametro cnpj não pode ser vazio"));
+        const QString estab = CnpjLiteral(cnpj);
+        QStringList c = De(QStringLiteral("A"), {"CODIGONFE", "CODIMPORTACAO"});
+        c << De(QStringLiteral("B"), {"IMPXML_CODIGONFE", "IMPXML_CODIMPORTA"}) << QStringLiteral("A.ID")
+          << QStringLiteral("B.CHAVE_NFE");
+        c << De(QStringLiteral("A"), {"CUF", "CNF", "NATOP", "INDPAG", "MOD", "SERIE", "NNF", "DEMI"});
+        c << De(QStringLiteral("B"), {"CODIGO", "CODIGOESTAB"});
+        c << De(QStringLiteral("A"),
+                {"DSAIENT",     "HSAIENT",     "CMUNFG",     "TPIMP",      "TPEMIS",       "CDV",           "TPAMB",
+                 "FINNFE",      "PROCEMI",     "VERPROC",    "DHCONT",     "XJUST",        "MODFRETE",      "EMIT_CODIGONFE",
+                 "TPNF",        "EMIT_CNPJ",   "EMIT_CPF",   "EMIT_XNOME", "EMIT_XFANT",   "EMIT_IE",       "EMIT_IEST",
+                 "EMIT_IM",     "EMIT_CNAE",   "EMIT_CRT",   "EMIT_EMAIL", "DEST_CODIGONFE", "DEST_CNPJ",   "DEST_CPF",
+                 "DEST_XNOME",  "DEST_XFANT",  "DEST_IE",    "DEST_IEST",  "DEST_IM",      "DEST_CNAE",     "DEST_CRT",
+                 "DEST_EMAIL",  "TOT_CODIGONFE", "TOT_VBC",  "TOT_VICMS",  "TOT_VBCST",    "TOT_VST",       "TOT_VPROD",
+                 "TOT_VFRETE",  "TOT_VSEG",    "TOT_VDESC",  "TOT_VII",    "TOT_VIPI",     "TOT_VPIS",      "TOT_VCOFINS",
+                 "TOT_VOUTRO",  "TOT_VNF",     "TOT_VTOTTRIB", "VERSAO_VIEW"});
+        Selecao(l, c);
+        l << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" B");
+        l << QStringLiteral("    ON ( B.IMPXML_CODIGONFE = A.CODIGONFE )");
+        QString onde;
+        if (!ano.trimmed().isEmpty()) onde = QStringLiteral("WHERE EXTRACT( YEAR FROM A.DEMI ) = ") + InteiroSql(ano);
+        onde += onde.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral(" AND");
+        // An entry the establishment issued itself is no output: a note of
+        // another issuer counts only when it is addressed to the establishment.
+        onde += QStringLiteral(" ( ( A.TPNF = '1' AND ") + kEmitente + QStringLiteral(" = ") + estab +
+                QStringLiteral(" ) OR ( A.TPNF = '0' AND ") + kEmitente + QStringLiteral(" <> ") + estab +
+                QStringLiteral(" AND TRIM( A.DEST_CNPJ ) = ") + estab + QStringLiteral(" ) )");
+        onde += QStringLiteral(" AND  B.IMPXML_CODIGONFE IS NULL");
+        onde += kSituacaoValida;
+        l << onde;
+    }, ordem, QStringLiteral("ORDER BY A.CODIGONFE"));
+}
+
+ui::DataSource* Tdmarquivos::AuditCsNotasEnt2(const QString& codigo, const QString& estab, const QString& ano,
+                                              const QString& ordem) {
+    return Consulta(OperacaoM(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsNotasEnt2:"),
+                              QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsNotasEnt2\n")),
+                    [&](QStringList& l) {
+        QStringList c;
+        for (const char* n : {"NUMERO", "DATAEMISSAO", "DATAENT_CONFIRM"})
+            c << QStringLiteral("V_%1 AS %1").arg(QLatin1String(n));
+        c << QStringLiteral("V_FORNEC_NOME AS NOME") << QStringLiteral("V_FORNEC_CNPJ AS CNPJ")
+          << QStringLiteral("V_FORNEC_INSCRICAO AS INSCRICAO") << QStringLiteral("V_END_UF AS UF");
+        for (const char* n : {"MODELO", "SERIE", "NATOP", "VLRTOTNOTA", "CAIXA", "DESCONTO", "REMETENTE", "CFOP",
+                              "TOTBCICMS", "TOTICMS", "TOTBCICMSST", "TOTICMSST", "TOTPRODUTOS", "VLRFRETENOTA",
+                              "VLRSEGNOTA", "VLRDESPACESNOTA", "TOTIPI", "CODIGOESTAB", "CODPEDIDO", "CODIGOLOTE", "CIFFOB",
+                              "CONTROLE", "SINTEGRA", "EFD", "TIPO_EMITENTE", "CHAVE_NFE", "CODIGO_REG_ORIG", "DATAENTRADA",
+                              "TEMPO_PERCURSO"})
+            c << QStringLiteral("V_%1 AS %1").arg(QLatin1String(n));
+        c << QStringLiteral("EXTRACT( MONTH FROM V_DATAENT_CONFIRM ) AS MES")
+          << QStringLiteral("EXTRACT( YEAR FROM V_DATAENT_CONFIRM ) AS ANO")
+          << QStringLiteral("C_DATAENT_ESTIM AS DATAENT_ESTIM") << QStringLiteral("V_CODIGO AS CODIGO")
+          << QStringLiteral("V_COD_ITINERARIO AS COD_ITINERARIO");
+        Selecao(l, c);
+        l << QStringLiteral("FROM AUD_NOTAS_ENTRADAS( 1, 1 )");
+        QString onde;
+        if (!estab.trimmed().isEmpty()) onde = QStringLiteral("WHERE V_CODIGOESTAB = ") + InteiroSql(estab);
+        // The year is the one of the confirmed entry date.
+        if (!ano.trimmed().isEmpty())
+            onde += (onde.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
+                    QStringLiteral("EXTRACT( YEAR FROM V_DATAENT_CONFIRM ) = ") + InteiroSql(ano);
+        if (!codigo.trimmed().isEmpty())
+            onde += (onde.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) + QStringLiteral(" V_CODIGO = ") +
+                    InteiroSql(codigo);
+        if (!onde.isEmpty()) l << onde;
+    }, ordem, QStringLiteral("ORDER BY V_CODIGOESTAB, V_DATAENT_CONFIRM"));
+}
+
+bool Tdmarquivos::NaoHaNotasEntradas() {
+    ui::DataSource* ds = AuditCsNotasEnt2(QString(), QString(), QString(), QString());
+    fb::Query* q = ds->DataSet();
+    q->First();
+    const bool vazio = q->Eof();
+    FechaQueryGenerico(ds);
+    return vazio;
+}
+
+ui::DataSource* Tdmarquivos::AuditCsItensEnt(const QString& codigoNota, const QString& ordem) {
+    return Consulta(OperacaoR(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsItensEnt\n")), [&](QStringList& l) {
+        // Without a note the statement would be invalid: refused before any SQL.
+        if (codigoNota.trimmed().isEmpty())
+            throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsItensEnt:\n Parametro codigo da nota não pode ser vazio"));
+        const QString codigo = InteiroSql(codigoNota);
+        QStringList c = De(QStringLiteral("A"), {"CODIGO", "CODIGONOTA", "COD_NO_FORNEC", "CODPRODSERV"});
+        c << QStringLiteral("B.DESCRICAO") << De(QStringLiteral("A"), {"DESCRICAO_FORN", "UNID_FORN"})
+          << QStringLiteral("B.UNIDADE");
+        c << De(QStringLiteral("A"), {"QUANTIDADE", "VALORUNITPROD", "VALORPRODUTO", "VFRETE", "VSEG", "VDESC_ITEM",
+                                      "VACRES_ITEM", "VOUTRO", "CREDICMS_PERC", "CREDICMS_VLR", "CREDICMS_BC", "CREDICMS_TIPO",
+                                      "CREDICMS_CST", "ICMSST_REM_BC", "ICMSST_REM_VLR"});
+        c << QStringLiteral("A.COD_MVA AS COD_MVA_ITEM")
+          << De(QStringLiteral("A"), {"REDBCICMS", "BCICMS", "ALIQUOTAICMS", "ICMS"}) << QStringLiteral("B.COD_CATEGORIA");
+        c << De(QStringLiteral("A"),
+                {"TIPO", "CFOP", "CST", "NCM", "CLASSFISCAL", "NUMORDEMITEM", "VALORUNITPAUTA", "VALORRATEIONOTA",
+                 "VALORRATEIOFRETE", "MVA", "REDBCIPI", "BCIPI", "ALIQUOTAIPI", "IPI", "EMBQUANT", "EMBESPECIE", "EMBMARCA",
+                 "EMBNUMERO", "PESOBRUTO", "PESOLIQUIDO", "OPERADOR", "REVISOR", "CONTROLE", "DEPTO", "DATA_INCLUSAO",
+                 "HORA_INCLUSAO", "LOGIN_INCLUSAO", "DATA_ALTERACAO", "HORA_ALTERACAO", "LOGIN_ALTERACAO"});
+        c << QStringLiteral("B.CODIGO AS COD_EM_CADPROD") << QStringLiteral("B.COD_MVA AS COD_MVA_PROD")
+          << De(QStringLiteral("B"), {"ALIQUOTA", "NCM", "COD_SUBGRUPO"});
+        Selecao(l, c);
+        l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B");
+        l << QStringLiteral("    ON ( B.CODIGO = A.CODPRODSERV )");
+        l << QStringLiteral("WHERE ( ") << QStringLiteral("    ( A.CODIGONOTA = ") + codigo + QStringLiteral(" )")
+          << QStringLiteral(" ) ");
+    }, ordem, QStringLiteral("ORDER BY A.CODIGO"));
+}
+
+ui::DataSource* Tdmarquivos::AuditCsTranspItensXmlNfe(const QString& codigoNfe, const QString& ordem) {
+    const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
+    return Consulta(OperacaoM(prefixo), [&](QStringList& l) {
+        if (codigoNfe.trimmed().isEmpty())
+            throw ErroConsulta(
+                QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
+        const QString codigo = InteiroSql(codigoNfe);
+        l << QStringLiteral("SELECT ") << QStringLiteral("*        ")
+          << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABPRODS) + QStringLiteral(" A") << QStringLiteral("WHERE ( ")
+          << QStringLiteral("    (A.CODIGONFE = ") + codigo + QStringLiteral(" )") << QStringLiteral(" ) ");
+    }, ordem);
+}
+
+ui::DataSource* Tdmarquivos::AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem) {
+    return Consulta(OperacaoR(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsNotasSai\n")), [&](QStringList& l) {
+        NotasSaida(l);
+        QString onde;
+        if (!estab.trimmed().isEmpty()) onde = QStringLiteral("WHERE A.CODIGOESTAB = ") + InteiroSql(estab);
+        // The year is the one of the emission.
+        if (!ano.trimmed().isEmpty())
+            onde += (onde.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral(" AND")) +
+                    QStringLiteral(" EXTRACT( YEAR FROM A.DATAEMISSAO ) = ") + InteiroSql(ano);
+        if (!onde.isEmpty()) l << onde;
+    }, ordem, QStringLiteral("ORDER BY A.CODIGOESTAB, A.DATAEMISSAO"));
+}
+
+ui::DataSource* Tdmarquivos::AuditCsNotaSaiPeloCodigo(const QString& codigo) {
+    return Consulta(OperacaoM(QStringLiteral("erro rotina Tdmarquivos::AudPgtoPrincParcelNotEnt: ")), [&](QStringList& l) {
+        const QString n = InteiroSql(codigo);
+        NotasSaida(l);
+        l << QStringLiteral("WHERE A.CODIGO = ") + n;
+    });
+}
