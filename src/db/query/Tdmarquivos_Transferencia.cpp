@@ -16,6 +16,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/VarDbImpXML2.h"
 
+using consulta::Colunas;
 using consulta::ErroConsulta;
 using consulta::InteiroSql;
 using consulta::OperacaoM;
@@ -24,13 +25,6 @@ using consulta::Selecao;
 using namespace Geralbrevanton;
 
 namespace {
-
-// Each column name with the table letter in front.
-QStringList De(const QString& letra, const QStringList& colunas) {
-    QStringList r;
-    for (const QString& c : colunas) r << letra + QLatin1Char('.') + c;
-    return r;
-}
 
 // The establishment's CNPJ as the notes hold it: 14 characters, left-filled
 // with "0", as an SQL text literal.
@@ -49,9 +43,9 @@ QString Vista(const char* nome) { return QLatin1String(nome); }
 
 // The columns of the output-note queries.
 void NotasSaida(QStringList& l) {
-    QStringList c = De(QStringLiteral("A"), {"CODIGO", "CODIGOESTAB", "DESTINATARIO"});
-    c << De(QStringLiteral("B"), {"END_UF", "NOME", "CNPJ", "INSCRICAO"});
-    c << De(QStringLiteral("A"), {"DATAEMISSAO", "DATASAIDA", "CODDOCTOFISCAL", "NUMEROINI", "NUMEROFIM", "CFOP", "NATOP",
+    QStringList c = Colunas("A", {"CODIGO", "CODIGOESTAB", "DESTINATARIO"});
+    c << Colunas("B", {"END_UF", "NOME", "CNPJ", "INSCRICAO"});
+    c << Colunas("A", {"DATAEMISSAO", "DATASAIDA", "CODDOCTOFISCAL", "NUMEROINI", "NUMEROFIM", "CFOP", "NATOP",
                                   "VLRTOTNOTA", "CAIXA", "TOTBCICMS", "TOTICMS", "TOTISENTAS", "TOTOUTRAS", "TOTBCICMSST",
                                   "TOTICMSST", "TOTPRODUTOS", "VLRFRETENOTA", "VLRSEGNOTA", "VLRDESPACESNOTA", "TOTIPI",
                                   "SINTEGRA", "EFD", "TIPO_EMITENTE", "CIFFOB", "CODPEDIDO", "CODIGOLOTE", "DESCONTO",
@@ -74,10 +68,10 @@ ui::DataSource* Tdmarquivos::AuditCsXmlEntNaoTranf2(const QString& cnpj, const Q
         if (cnpj.trimmed().isEmpty())
             throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlEntNaoTranf2:\n parametro cnpj está vazio"));
         const QString estab = CnpjLiteral(cnpj);
-        QStringList c = De(QStringLiteral("B"), {"CHAVE_NFE", "CODIGO", "CODIGOESTAB"});
-        c << De(QStringLiteral("A"), {"CODIMPORTACAO", "CODIGONFE"});
+        QStringList c = Colunas("B", {"CHAVE_NFE", "CODIGO", "CODIGOESTAB"});
+        c << Colunas("A", {"CODIMPORTACAO", "CODIGONFE"});
         c << QStringLiteral("A.EMIT_CNPJ AS CNPJ_DO_EMIT") << QStringLiteral("A.DEST_CNPJ AS CNPJ_DO_DEST");
-        c << De(QStringLiteral("A"),
+        c << Colunas("A",
                 {"TPNF", "NATOP", "TOT_VBC", "TOT_VICMS", "TOT_VBCST", "TOT_VST", "TOT_VPROD", "TOT_VFRETE", "TOT_VSEG",
                  "TOT_VDESC", "TOT_VNF", "TOT_VTOTTRIB", "TOT_VIPI", "ID", "MOD", "SERIE", "NNF", "DEMI", "EMIT_CNPJ",
                  "EMIT_XNOME", "EMIT_IE", "EMIT_XFANT", "ENDEREMIT_XLGR", "ENDEREMIT_NRO", "ENDEREMIT_XCPL",
@@ -105,12 +99,12 @@ ui::DataSource* Tdmarquivos::AuditCsXmlSaiNaoTranf(const QString& cnpj, const QS
             throw ErroConsulta(
                 QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoTranf:\n parametro cnpj não pode ser vazio"));
         const QString estab = CnpjLiteral(cnpj);
-        QStringList c = De(QStringLiteral("A"), {"CODIGONFE", "CODIMPORTACAO"});
-        c << De(QStringLiteral("B"), {"IMPXML_CODIGONFE", "IMPXML_CODIMPORTA"}) << QStringLiteral("A.ID")
+        QStringList c = Colunas("A", {"CODIGONFE", "CODIMPORTACAO"});
+        c << Colunas("B", {"IMPXML_CODIGONFE", "IMPXML_CODIMPORTA"}) << QStringLiteral("A.ID")
           << QStringLiteral("B.CHAVE_NFE");
-        c << De(QStringLiteral("A"), {"CUF", "CNF", "NATOP", "INDPAG", "MOD", "SERIE", "NNF", "DEMI"});
-        c << De(QStringLiteral("B"), {"CODIGO", "CODIGOESTAB"});
-        c << De(QStringLiteral("A"),
+        c << Colunas("A", {"CUF", "CNF", "NATOP", "INDPAG", "MOD", "SERIE", "NNF", "DEMI"});
+        c << Colunas("B", {"CODIGO", "CODIGOESTAB"});
+        c << Colunas("A",
                 {"DSAIENT",     "HSAIENT",     "CMUNFG",     "TPIMP",      "TPEMIS",       "CDV",           "TPAMB",
                  "FINNFE",      "PROCEMI",     "VERPROC",    "DHCONT",     "XJUST",        "MODFRETE",      "EMIT_CODIGONFE",
                  "TPNF",        "EMIT_CNPJ",   "EMIT_CPF",   "EMIT_XNOME", "EMIT_XFANT",   "EMIT_IE",       "EMIT_IEST",
@@ -187,21 +181,21 @@ ui::DataSource* Tdmarquivos::AuditCsItensEnt(const QString& codigoNota, const QS
         if (codigoNota.trimmed().isEmpty())
             throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsItensEnt:\n Parametro codigo da nota não pode ser vazio"));
         const QString codigo = InteiroSql(codigoNota);
-        QStringList c = De(QStringLiteral("A"), {"CODIGO", "CODIGONOTA", "COD_NO_FORNEC", "CODPRODSERV"});
-        c << QStringLiteral("B.DESCRICAO") << De(QStringLiteral("A"), {"DESCRICAO_FORN", "UNID_FORN"})
+        QStringList c = Colunas("A", {"CODIGO", "CODIGONOTA", "COD_NO_FORNEC", "CODPRODSERV"});
+        c << QStringLiteral("B.DESCRICAO") << Colunas("A", {"DESCRICAO_FORN", "UNID_FORN"})
           << QStringLiteral("B.UNIDADE");
-        c << De(QStringLiteral("A"), {"QUANTIDADE", "VALORUNITPROD", "VALORPRODUTO", "VFRETE", "VSEG", "VDESC_ITEM",
+        c << Colunas("A", {"QUANTIDADE", "VALORUNITPROD", "VALORPRODUTO", "VFRETE", "VSEG", "VDESC_ITEM",
                                       "VACRES_ITEM", "VOUTRO", "CREDICMS_PERC", "CREDICMS_VLR", "CREDICMS_BC", "CREDICMS_TIPO",
                                       "CREDICMS_CST", "ICMSST_REM_BC", "ICMSST_REM_VLR"});
         c << QStringLiteral("A.COD_MVA AS COD_MVA_ITEM")
-          << De(QStringLiteral("A"), {"REDBCICMS", "BCICMS", "ALIQUOTAICMS", "ICMS"}) << QStringLiteral("B.COD_CATEGORIA");
-        c << De(QStringLiteral("A"),
+          << Colunas("A", {"REDBCICMS", "BCICMS", "ALIQUOTAICMS", "ICMS"}) << QStringLiteral("B.COD_CATEGORIA");
+        c << Colunas("A",
                 {"TIPO", "CFOP", "CST", "NCM", "CLASSFISCAL", "NUMORDEMITEM", "VALORUNITPAUTA", "VALORRATEIONOTA",
                  "VALORRATEIOFRETE", "MVA", "REDBCIPI", "BCIPI", "ALIQUOTAIPI", "IPI", "EMBQUANT", "EMBESPECIE", "EMBMARCA",
                  "EMBNUMERO", "PESOBRUTO", "PESOLIQUIDO", "OPERADOR", "REVISOR", "CONTROLE", "DEPTO", "DATA_INCLUSAO",
                  "HORA_INCLUSAO", "LOGIN_INCLUSAO", "DATA_ALTERACAO", "HORA_ALTERACAO", "LOGIN_ALTERACAO"});
         c << QStringLiteral("B.CODIGO AS COD_EM_CADPROD") << QStringLiteral("B.COD_MVA AS COD_MVA_PROD")
-          << De(QStringLiteral("B"), {"ALIQUOTA", "NCM", "COD_SUBGRUPO"});
+          << Colunas("B", {"ALIQUOTA", "NCM", "COD_SUBGRUPO"});
         Selecao(l, c);
         l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B");

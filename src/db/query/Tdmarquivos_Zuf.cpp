@@ -20,6 +20,7 @@
 
 #include <optional>
 
+using consulta::Colunas;
 using consulta::ErroConsulta;
 using consulta::InteiroSql;
 using consulta::OperacaoM;
@@ -29,12 +30,6 @@ using consulta::TextoDoErro;
 using namespace Geralbrevanton;
 
 namespace {
-
-QStringList De(const QString& letra, const QStringList& colunas) {
-    QStringList r;
-    for (const QString& c : colunas) r << letra + QLatin1Char('.') + c;
-    return r;
-}
 
 // The failure forms of the existence tests (both registers use the texts
 // of the agents' test).
@@ -243,6 +238,8 @@ ui::DataSource* Tdmarquivos::AudItensEntComMva(const QString&) {
                     [](QStringList& l) {
         const QStringList comuns{"CODIGO", "CODIGONOTA", "DATAENT_CONFIRM", "COD_PROD_TRIB", "COD_NO_FORNEC",
                                  "CODPRODSERV", "VALORPRODUTO"};
+        QStringList internas;
+        for (const QString& n : comuns) internas << QStringLiteral("A1.") + n;
         Selecao(l, QStringList{"A.CODPRODSERV", "A.DATAENT_CONFIRM", "C.DESCRICAO", "C.UNIDADE", "A.COD_MVA", "A.MVA_ITEM",
                                "B.DESCRICAO", "B.MVA", "A.COD_PROD_TRIB", "A.COD_NO_FORNEC", "A.VALORPRODUTO", "A.CODIGO",
                                "A.CODIGONOTA"});
@@ -251,7 +248,7 @@ ui::DataSource* Tdmarquivos::AudItensEntComMva(const QString&) {
         Selecao(l, QStringList(comuns) << QStringLiteral("MVA_ITEM")
                                        << QStringLiteral("CASE\n    WHEN ACOD_MVA = 0 THEN BCOD_MVA\n    ELSE ACOD_MVA\nEND COD_MVA"));
         l << QStringLiteral("FROM (");
-        Selecao(l, De(QStringLiteral("A1"), comuns) << QStringLiteral("COALESCE( A1.MVA, 0 ) MVA_ITEM")
+        Selecao(l, internas << QStringLiteral("COALESCE( A1.MVA, 0 ) MVA_ITEM")
                                                     << QStringLiteral("COALESCE( A1.COD_MVA, 0 ) ACOD_MVA")
                                                     << QStringLiteral("COALESCE( B1.COD_MVA, 0 ) BCOD_MVA"));
         l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
