@@ -50,14 +50,15 @@ void ModuloConsulta::Falha(const QString& texto, Trata trata, const QStringList&
 
 void ModuloConsulta::Reporta(const Operacao& op, const std::exception& e, const QStringList& linhas) {
     const QString msg = TextoDoErro(e);
+    const QString corpo = msg + op.sufixo + (op.comSql ? linhas.join(QLatin1Char('\n')) : QString());
     switch (op.variante) {
         case Variante::U:
             throw;
         case Variante::R:
-            throw ErroConsulta(op.prefixo + msg);
+            throw ErroConsulta(op.prefixo + corpo);
         case Variante::M:
-            TFrMensBrevanton2::Relata(op.prefixo + msg, linhas);
-            throw ErroConsulta((op.prefixoLancado.isEmpty() ? op.prefixo : op.prefixoLancado) + msg);
+            TFrMensBrevanton2::Relata(op.prefixo + corpo, linhas);
+            throw ErroConsulta((op.prefixoLancado.isEmpty() ? op.prefixo : op.prefixoLancado) + corpo);
         case Variante::MSo:
             TFrMensBrevanton2::Relata(op.prefixo + msg, linhas);
             throw ErroConsulta(msg);
@@ -134,9 +135,11 @@ void ModuloConsulta::Leitura(const Operacao& op, const Monta& monta, const Vincu
     }
 }
 
-bool ModuloConsulta::Existe(const Operacao& op, const Monta& monta) {
+bool ModuloConsulta::Existe(const Operacao& op, const Monta& monta) { return Existe(op, monta, Vincula()); }
+
+bool ModuloConsulta::Existe(const Operacao& op, const Monta& monta, const Vincula& vincula) {
     bool existe = false;
-    Leitura(op, monta, [&existe](fb::Query& q) { existe = !q.Eof(); });
+    Leitura(op, monta, vincula, [&existe](fb::Query& q) { existe = !q.Eof(); });
     return existe;
 }
 

@@ -44,6 +44,10 @@ struct Operacao {
     Variante variante = Variante::R;
     QString prefixoLancado;  // M: the raised prefix when it differs
     Salvamento salva;
+    // R and M: text put after the message, then (comSql) the statement's
+    // lines joined by line breaks, in the shown and the raised text alike.
+    QString sufixo;
+    bool comSql = false;
 };
 
 Operacao OperacaoR(const QString& prefixo);
@@ -108,6 +112,7 @@ public:
     void Leitura(const Operacao& op, const Monta& monta, const Vincula& vincula, const Le& le);
     // Truth-value form of Leitura: whether the query has a first row.
     bool Existe(const Operacao& op, const Monta& monta);
+    bool Existe(const Operacao& op, const Monta& monta, const Vincula& vincula);
     // Kind C: clears lista, puts the command's lines in it and sends it
     // through EnviaComandoDb.
     void Comando(QStringList& lista, const QStringList& linhas);

@@ -103,6 +103,14 @@ QString CondicaoInTextoNumerico(const QString& coluna, const QStringList& valore
            CondicaoIn(NumeroTextoSeguro(coluna), valores) + QStringLiteral("))");
 }
 
+QString DigitosSql(const QString& valor) {
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,18}$"));
+    const QString t = valor.trimmed();
+    if (!digitos.match(t).hasMatch())
+        throw ErroConsulta(QStringLiteral("'%1' não é um número inteiro válido").arg(valor));
+    return QString::number(t.toLongLong());
+}
+
 int AnoDaDataAvisa(const QString& data) {
     try {
         return Rotinasgerais::AnoDaData(data);

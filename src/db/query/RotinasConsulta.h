@@ -68,6 +68,12 @@ QString NumeroTextoSeguro(const QString& expressao);
 // long list costs about what a plain IN list costs.
 QString CondicaoInTextoNumerico(const QString& coluna, const QStringList& valores);
 
+// A number the Parts call a whole number (a registration, a CNPJ, an order
+// number, a batch code) as an SQL integer literal: digits only, up to 18 of
+// them, blanks around them ignored, leading zeros dropped. Anything else, the
+// empty text included, raises ErroConsulta naming the value.
+QString DigitosSql(const QString& valor);
+
 // The year of a date text. A text that is no date shows the date routine's
 // message ("erro função Year( <text> )" and the conversion error) in a
 // message box and gives -1.

@@ -28,6 +28,7 @@
 #include "records/TInfEmpresa.h"
 #include "records/TInfEstab.h"
 #include "records/TInfExerc.h"
+#include "records/TInfFiltro.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "records/TListaColGrid.h"
@@ -333,6 +334,68 @@ public:
     // Writes the application's parameter list to PARAMETROS by key, in one
     // unit of work.
     void SalvaParamNovoFormato();
+
+    // ------------------------ inspection processes, servants, periods to inspect
+    // The registered processes with their servant, category, type, format,
+    // service order, taxpayer, authority and situation; escolha 0 the ones not
+    // concluded, 1 the concluded ones, any other all; formatado adds
+    // TALPO_FORMAT after the number.
+    ui::DataSource* VistProcessos(const QString& ordem, int escolha, bool formatado);
+    // Whether a process with that number is registered: only the digits
+    // count, leading zeros do not, on either side.
+    bool Vist_ExisteProcesso(const QString& numero);
+    ui::DataSource* VistProcServidores(const QString& ordem);
+    // Every exercise with its establishment and company; a grid filter with
+    // conditions narrows the list.
+    ui::DataSource* Aud_PeriodosAFiscalizar(const QString& ordem, TInfFiltro filtro);
+
+    // --------------------------------------------------- taxpayers register
+    ui::DataSource* AaCadContrib(const QString& ordem);
+    bool AaContribJaCadastrado(const QString& inscricao);
+    bool ContribNaoCadastrado(const QString& inscricao);
+    bool ContribAplJaExiste(const QString& cnpj);
+    // The first register row with that registration (porInscricao non-zero)
+    // or CNPJ; an empty record for an empty value or no row.
+    TInfCadContrib AaPegaDadosContrib(const QString& valor, int porInscricao);
+
+    // ------------------------------------------------ imported service orders
+    // Taxpayers of imported orders, each joined to every imported copy of its
+    // register data; an empty order number or batch code does not filter.
+    ui::DataSource* Os_Contrib(const QString& numOs, const QString& codImp, const QString& ordem);
+    ui::DataSource* CsOsImportAuditoresOs(const QString& codImp, const QString& numOs, const QString& ordem);
+    ui::DataSource* CsOsImportServidores(const QString& ordem);
+    ui::DataSource* CsOsImportOs(const QString& ordem);
+    ui::DataSource* CsOsImportOsEmpresas(const QString& codImp, const QString& numOs, const QString& ordem);
+    ui::DataSource* CsOsImportOsEmpresas_1(const QString& codImp, const QString& numOs, const QString& ordem);
+    ui::DataSource* CsOsImportRoteirosSugeridos(const QString& codImp, const QString& numOs, const QString& ordem);
+    // Every row of either taxpayer layout; failures pass on unchanged.
+    ui::DataSource* Os_CsContribInscrito1(const QString& ordem);
+    ui::DataSource* Os_CsContribInscrito2(const QString& ordem);
+    // Whether an order of that number was imported in any batch. The number
+    // may come as a text literal ('123'); empty or NULL answers false.
+    bool OsJaImportada(const QString& numero);
+    ui::DataSource* Os_DetContrib_2(const QString& inscricao);
+
+    // ------------------------------------- application service-order register
+    ui::DataSource* CadOsApl(const QString& ordem);
+    // Taxpayers of one order (all orders when the code is empty).
+    ui::DataSource* CadOsAplContrib(const QString& codOs, const QString& ordem);
+    ui::DataSource* CadOsAplRoteiros(const QString& codOs, const QString& ordem);
+    ui::DataSource* CadOsAplAuditores(const QString& codOs, const QString& ordem);
+    ui::DataSource* AaContribDaOs(const QString& codOs, const QString& ordem);
+
+    // --------------------------------------------------- service-order queries
+    ui::DataSource* OsCadImportacoes(const QString& ordem);
+    // The orders of one batch from the first order table (seletor non-zero,
+    // with CAMPO2) or the second (seletor zero).
+    ui::DataSource* CsOsDaImportacao(const QString& codImp, int seletor, const QString& ordem);
+    // Taxpayer and order pairs with the number of times they were imported;
+    // soRepetidos keeps the pairs imported more than once.
+    ui::DataSource* OsContribOsDuplicidade(bool soRepetidos, const QString& ordem);
+    // Every taxpayer of one order of one batch, with its municipality of that
+    // batch (empty when the batch has none).
+    ui::DataSource* OsContribuintesDaOs(const QString& numOs, const QString& codImp, const QString& ordem);
+    ui::DataSource* OsContribuintesOs_2(const QString& ordem);
 
 private:
     QString TextoAnos(fb::Query& q);

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the source files of the application query module share: the prefixes
-// of their failure texts and the address columns of an establishment.
+// of their failure texts, the FROM and join lines and the address columns of
+// an establishment.
 
 #include <QLatin1String>
 #include <QString>
@@ -25,6 +26,16 @@ inline QString FormaCLf(const char* metodo) { return FormaC(metodo) + QLatin1Cha
 // "erro rotina dmarquivosapl::" + method + ":".
 inline QString FormaD(const char* metodo) {
     return QStringLiteral("erro rotina dmarquivosapl::") + QLatin1String(metodo) + QLatin1Char(':');
+}
+
+// "FROM <table>" with its alias, when one is given.
+inline QString Tabela(const QString& tabela, const char* alias = nullptr) {
+    return QStringLiteral("FROM ") + tabela + (alias ? QLatin1Char(' ') + QLatin1String(alias) : QString());
+}
+
+// "LEFT OUTER JOIN <table> <alias>"; the ON line follows.
+inline QString Junta(const QString& tabela, const char* alias) {
+    return QStringLiteral("LEFT OUTER JOIN ") + tabela + QLatin1Char(' ') + QLatin1String(alias);
 }
 
 // The address columns of an establishment, in their order, with a table alias.

@@ -20,18 +20,6 @@ using consulta::Selecao;
 using namespace Geralbrevanton;
 using namespace aplformas;
 
-namespace {
-
-QString Tabela(const QString& tabela, const char* alias = nullptr) {
-    return QStringLiteral("FROM ") + tabela + (alias ? QLatin1Char(' ') + QLatin1String(alias) : QString());
-}
-
-QString Junta(const QString& tabela, const char* alias) {
-    return QStringLiteral("LEFT OUTER JOIN ") + tabela + QLatin1Char(' ') + QLatin1String(alias);
-}
-
-}  // namespace
-
 int Tdmarquivosapl::ProximoCodigo(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc(), tabela); }
 
 // ============================================ exercises of an establishment
