@@ -483,8 +483,10 @@ void TFrInicial::constroiPaginaAuditoria() {
     b->setColumnStretch(1, 2);
     b->setColumnStretch(2, 2);
     l->addLayout(b);
-    // The choice of the audit and the audit workbench are still to come.
-    for (QPushButton* x2 : {Button26, Button40, Button27}) Indisponivel(x2);
+    // The audit workbench is still to come.
+    Indisponivel(Button27);
+    connect(Button26, &QPushButton::clicked, this, [this] { protege([this] { Button26Click(); }); });
+    connect(Button40, &QPushButton::clicked, this, [this] { protege([this] { Button40Click(); }); });
     connect(Button67, &QPushButton::clicked, this, [this] { protege([this] { Button67Click(); }); });
     connect(BitBtn10, &QPushButton::clicked, this, [this] { mostraPagina(TabSheet8_4, ButtonAuditorias); });
 }
@@ -1056,6 +1058,18 @@ void TFrInicial::LimpaServicoAtual() {
                       LabelEstEndereco, LabelEstCnpj, LabelEstInscricao, LabelExeCodigo, LabelExeDescricao,
                       LabelExeInicio, LabelExeFim})
         l->clear();
+}
+
+void TFrInicial::Button26Click() {
+    if (!FrSelServico || !FrSelServico->Execute()) return;
+    MostraServicoAtual();
+    StringGrid1->setVisible(true);
+}
+
+void TFrInicial::Button40Click() {
+    if (!FrSelServico || !FrSelServico->ExecutaViaOs()) return;
+    MostraServicoAtual();
+    StringGrid1->setVisible(true);
 }
 
 void TFrInicial::MostraServicoAtual() {

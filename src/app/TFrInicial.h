@@ -128,6 +128,9 @@ public:
     void Button67Click();  // Passa Resumos
     // Fills the three groups of value texts and the grid from the current service.
     void MostraServicoAtual();
+    // "DEFINIR empresa / estabelecimento / exercício" and "DEFINIR via OS".
+    void Button26Click();
+    void Button40Click();
     void LimpaServicoAtual();
 
     // The page of PageControlTab8 shown now (its object name), or

@@ -7,7 +7,6 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TInfServico.h"
 
-
 #include <functional>
 #include <stdexcept>
 
@@ -46,8 +45,6 @@ bool LeUmaLinha(Tdmarquivosapl& m, const std::function<void(QStringList&)>& mont
 }
 
 }  // namespace
-
-TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("FrSelServico")); }
 
 Tdmarquivosapl& TFrSelServico::consultas() const {
     Tdmarquivosapl* m = consultas_ ? consultas_ : dmarquivosapl;

@@ -1,17 +1,55 @@
 #pragma once
 
+#include "records/TInfServico.h"
+
 #include <QDialog>
 
+#include <functional>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
 class Tdmarquivosapl;
+namespace ui {
+class DataSource;
+class DBGrid;
+class PageControl;
+}
 
 // The audit selection window: the choice of company, establishment and
-// exercise that becomes the current service. For now it holds the restore
-// of the last selection from the settings file, which ENTRAR runs; the pages
-// of the choice itself come with the rest of the window.
+// exercise that becomes the current service, either from the list of audited
+// companies (pages 1 to 4) or from an imported service order (pages 8_1 to
+// 8_5), and the restore of the last selection from the settings file.
+//
+// The pages are states: the user moves only through double-clicks and the
+// page buttons (every tab is hidden). The current service changes only when
+// a choice is confirmed outside a SelecionaServico run, and only once the
+// choice's folders exist; the settings file is written by the entry
+// operations after a confirmation.
 class TFrSelServico : public QDialog {
     Q_OBJECT
 public:
     explicit TFrSelServico(QWidget* parent = nullptr);
+    ~TFrSelServico() override;
+
+    // ------------------------------------------------------------ entries
+    // The choice from the list of companies; true when confirmed (the current
+    // service holds it and the settings file has been written).
+    bool Execute();
+    // The same choice starting from an imported service order.
+    bool ExecutaViaOs();
+    // A copy of the confirmed choice; a freshly constructed record (not
+    // valid) when the window was left otherwise. The current service, its
+    // folders and the settings file stay as they are.
+    TInfServico SelecionaServico();
+
+    // How the window is shown modally by the entries: exec() unless a test
+    // puts another showing in its place (it must return the modal result).
+    std::function<int()> MostraModal;
 
     // Rebuilds the current service from [EMPRESA], [ESTABELECIMENTO] and
     // [EXERCICIO] of the settings file and the registers AUD_01_EMPRESA,
@@ -23,11 +61,134 @@ public:
     bool RestauraEstab();
     bool RestauraExercicio();
 
-    // The query module the restore reads through (dmarquivosapl unless set).
+    // The query module the window reads through (dmarquivosapl unless set).
     void AtribuiModuloConsultas(Tdmarquivosapl* modulo) { consultas_ = modulo; }
+
+    // ------------------------------------------------- window operations
+    void IniciaSelecao();
+    void MostraEmpresas(const QString& ordem);
+    void MostraEstabelecimentos(const QString& codEmpresa);
+    void MostraExercicios(const QString& codEstab, const QString& ordem);
+
+    // ------------------------------------------------------------ handlers
+    void DBGrid1DblClick();
+    void DBGrid1TitleClick(int coluna);
+    void DBGrid2DblClick();
+    void DBGrid3DblClick();
+    void BitBtn6Click();
+    void Button17Click();
+    void Button16Click();
+    void Button15Click();
+    void Button19Click();
+    void DBGrid7DblClick();
+    void DBGrid8DblClick();
+    void DBGrid9DblClick();
+    void DBGrid10DblClick();
+    void BitBtn9Click();
+    void BitBtn12Click();
+    void BitBtn13Click();
+    void BitBtn14Click();
+    void BitBtn15Click();
+    void BitBtn16Click();
+    void FormActivate();
+
+    // Edit panels of the three registers (companies, establishments,
+    // exercises): "&Adiciona", "Altera", "Exclui", "&Salva", "&Desiste".
+    void Button21Click();
+    void Button22Click();
+    void Button23Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Button24Click();
+    void Button25Click();
+    void Button26Click();
+    void BitBtn5Click();
+    void BitBtn7Click();
+    void Button27Click();
+    void Button28Click();
+    void Button29Click();
+    void BitBtn25Click();
+    void BitBtn26Click();
+    // The company's state-registration field: digits and the editing keys
+    // pass; any other key is dropped (tecla cleared) with "digite apenas
+    // números".
+    void Edit4KeyPress(QChar& tecla);
+
+    // ------------------------------------------------------------- state
+    TInfServico ServicoEscolhido;
+    bool ModoSelecao = false;
+    // Pending operations of the company, establishment and exercise panels.
+    int OpEmpresa = 0;
+    int OpEstab = 0;
+    int OpExercicio = 0;
+
+    // ---------------------------------------------------------- controls
+    ui::PageControl* PageControl1 = nullptr;
+    ui::PageControl* PageControlTab8 = nullptr;
+    ui::PageControl* PageControlTab8_2 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
+    QWidget *TabSheet8 = nullptr, *TabSheet8_1 = nullptr, *TabSheet8_2 = nullptr, *TabSheet8_3 = nullptr,
+            *TabSheet8_4 = nullptr, *TabSheet8_5 = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr;
+    ui::DBGrid *DBGrid7 = nullptr, *DBGrid8 = nullptr, *DBGrid9 = nullptr, *DBGrid10 = nullptr, *DBGrid12 = nullptr,
+               *DBGrid13 = nullptr;
+    QPushButton *Button17 = nullptr, *Button16 = nullptr, *Button15 = nullptr, *Button19 = nullptr;
+    QPushButton *BitBtn6 = nullptr, *Button2 = nullptr, *Button36 = nullptr;
+    QPushButton *BitBtn9 = nullptr, *BitBtn12 = nullptr, *BitBtn13 = nullptr, *BitBtn14 = nullptr,
+                *BitBtn15 = nullptr, *BitBtn16 = nullptr;
+    // Page 2: the chosen company.
+    QLabel *LabelEmpCodigo2 = nullptr, *LabelEmpNome2 = nullptr, *LabelEmpFantasia2 = nullptr;
+    // Page 3: the chosen company and establishment.
+    QLabel *LabelEmpCodigo3 = nullptr, *LabelEmpNome3 = nullptr, *LabelEmpFantasia3 = nullptr;
+    QLabel *LabelEstCodigo3 = nullptr, *LabelEstNome3 = nullptr, *LabelEstEndereco3 = nullptr,
+           *LabelEstCnpj3 = nullptr, *LabelEstInscricao3 = nullptr;
+    // Page 4: the whole choice.
+    QLabel *LabelEmpCodigo4 = nullptr, *LabelEmpNome4 = nullptr, *LabelEmpFantasia4 = nullptr;
+    QLabel *LabelEstCodigo4 = nullptr, *LabelEstNome4 = nullptr, *LabelEstEndereco4 = nullptr,
+           *LabelEstCnpj4 = nullptr, *LabelEstInscricao4 = nullptr;
+    QLabel *LabelExeCodigo4 = nullptr, *LabelExeDescricao4 = nullptr, *LabelExeInicio4 = nullptr,
+           *LabelExeFim4 = nullptr;
+    // Page 8_2: the chosen service order.
+    QLabel *LabelOsCodigoImp = nullptr, *LabelOsData = nullptr, *LabelOsNumero = nullptr, *LabelOsInicio = nullptr,
+           *LabelOsFim = nullptr, *LabelOsCampo1 = nullptr, *LabelOsCampo2 = nullptr;
+    QTableWidget* StringGrid3 = nullptr;
+    // The edit panels.
+    QGroupBox *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
+    QLabel *LabelOpEmpresa = nullptr, *LabelOpEstab = nullptr, *LabelOpExercicio = nullptr, *Label26 = nullptr;
+    QPushButton *Button21 = nullptr, *Button22 = nullptr, *Button23 = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    QPushButton *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr, *BitBtn5 = nullptr, *BitBtn7 = nullptr;
+    QPushButton *Button27 = nullptr, *Button28 = nullptr, *Button29 = nullptr, *BitBtn25 = nullptr,
+                *BitBtn26 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr,
+              *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr, *Edit17 = nullptr,
+              *Edit18 = nullptr;
+    QLineEdit *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     Tdmarquivosapl& consultas() const;
+    // Gives the grid's pooled query back and binds it to the listing.
+    void Liga(ui::DBGrid* grade, ui::DataSource* ds, int larguraMaxima);
+    void Libera(std::initializer_list<ui::DBGrid*> grades);
+    int Mostra();
+    void ConstroiPaineis();
+    QGroupBox* NovoPainel(QWidget* pagina, const char* nome, QLabel*& titulo, QPushButton*& salva,
+                          const char* nomeSalva, QPushButton*& desiste, const char* nomeDesiste, QGridLayout*& campos);
+    void AbreEmpresa(int op);
+    void AbreEstab(int op);
+    void AbreExercicio(int op);
+    // The key a panel was opened with as an SQL integer; "nenhum registro
+    // selecionado" when there was no row.
+    QString ChaveAberta(const QString& chave) const;
+
+    // Keys taken when a panel opens: the row it alters or deletes, and the
+    // company or establishment a new row belongs to.
+    QString chaveEmpresa_, chaveEstab_, chaveExercicio_, empresaDoEstab_, estabDoExercicio_;
 
     Tdmarquivosapl* consultas_ = nullptr;
 };

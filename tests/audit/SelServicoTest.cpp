@@ -1,0 +1,592 @@
+// The audit selection window driven through its handlers, offscreen, on a
+// copy of the model application database in a temporary program folder: the
+// modal run is replaced by a script of double-clicks and button handlers.
+
+#include "ConsultasTeste.h"
+#include "ModelosBanco.h"
+#include "TestSupport.h"
+#include "app/IniAplicacao.h"
+#include "app/TFrMensBrevanton2.h"
+#include "audit/TFrSelServico.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "records/TInfServico.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class Selecao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escopo = std::make_unique<ui::DialogsScope>(dialogos);
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("APL.GDB")));
+        fb::ConnectParams p;
+        p.databaseName = pasta.file(QStringLiteral("APL.GDB"));
+        p.password = QStringLiteral("masterkey");
+        apl.setParams(p);
+        apl.Open();
+        apl.DefaultTransaction().StartTransaction();
+        dm.AtribuiDb(&apl, &apl.DefaultTransaction());
+        anteriorIni = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(NomeArquivoIniAplicacao());
+        IniAplicacao = ini.get();
+        dm.AtribuiIni(ini.get());
+        relatorAnterior = TFrMensBrevanton2::DefineRelator([](const QString&, const QStringList&, const QString&) {});
+        servicoAnterior = servico;
+        servico = TInfServico();
+        w = std::make_unique<TFrSelServico>();
+        w->AtribuiModuloConsultas(&dm);
+        Cadastros();
+    }
+    void TearDown() override {
+        w.reset();
+        servico = servicoAnterior;
+        TFrMensBrevanton2::DefineRelator(relatorAnterior);
+        IniAplicacao = anteriorIni;
+        dm.AtribuiDb(nullptr, nullptr);
+        if (apl.DefaultTransaction().InTransaction()) apl.DefaultTransaction().Commit();
+        apl.Close();
+        escopo.reset();
+    }
+    void Sql(const char* s) {
+        apl.ExecuteImmediate(QString::fromUtf8(s));
+        apl.DefaultTransaction().CommitRetaining();
+    }
+    void Cadastros() {
+        Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) "
+            "VALUES (11222333000181, 'ALFA COMERCIO LTDA', 'ALFA', 290000001)");
+        Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA) VALUES (99888777000166, 'SEM ESTAB SA', 'SEM')");
+        Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA) VALUES (10, 'BETA ME', 'BETA')");
+        Sql("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
+            "END_NUMERO, END_BAIRRO, END_MUNICIPIO, END_UF) VALUES (101, 11222333000181, 'ALFA MATRIZ', 290000001, "
+            "11222333000181, 'RUA', 'DAS FLORES', '10', 'CENTRO', 'PALMAS', 'TO')");
+        // No state registration: no service order may be looked up for it.
+        Sql("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, CNPJ) VALUES (102, 11222333000181, 'ALFA FILIAL', "
+            "11222333000262)");
+        Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
+            "VALUES (1001, 101, 'EXERCICIO 2010', '2010-01-01', '2010-12-31')");
+        Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
+            "VALUES (1002, 101, 'EXERCICIO 2011', '2011-01-01', '2011-12-31')");
+        Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO) VALUES (1003, 101, 'SEM DATAS')");
+        Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
+            "VALUES (1004, 102, 'FILIAL 2010', '2010-01-01', '2010-12-31')");
+        // Order 500 names ALFA's registration; order 501 a taxpayer that is
+        // no audited company. A service order also names the filial's
+        // (absent) registration 0.
+        Sql("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP) "
+            "VALUES (500, '2021-03-01', '2010-01-01', '2010-12-31', 4, 5, 1)");
+        Sql("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, CODIGOIMP) VALUES (501, '2021-04-01', 1)");
+        Sql("INSERT INTO OS_ORDEM_DE_SERVICO_2 (NUMERO, DATA, CODIGOIMP) VALUES (500, '2021-03-02', 1)");
+        Sql("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (500, 290000001, 1)");
+        Sql("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (501, 290000009, 1)");
+        Sql("INSERT INTO OS_CONTRIB_INSCRITO_2 (INSCRICAO, NUMERO_OS, CNPJ, NOME, CODIGOIMP) "
+            "VALUES (290000001, 500, '11222333000181', 'ALFA COMERCIO LTDA', 1)");
+        Sql("INSERT INTO OS_CONTRIB_INSCRITO_2 (INSCRICAO, NUMERO_OS, CNPJ, NOME, CODIGOIMP) "
+            "VALUES (290000009, 501, '55666777000188', 'DE FORA LTDA', 1)");
+    }
+
+    // Puts the grid on the row whose field holds the value.
+    static void Linha(ui::DBGrid* g, const char* campo, const QVariant& valor) {
+        ASSERT_TRUE(g->dataSource()) << campo;
+        ASSERT_TRUE(g->dataSource()->DataSet()->Locate(QString::fromUtf8(campo), valor)) << campo;
+    }
+    static QStringList Coluna(ui::DBGrid* g, const char* campo) {
+        if (!g->dataSource()) return {QStringLiteral("<sem consulta>")};
+        return consultateste::Linhas(g->dataSource(), {QString::fromUtf8(campo)});
+    }
+    QString Ini(const char* secao, const char* chave) const {
+        ini::IniFile arquivo(NomeArquivoIniAplicacao());
+        return arquivo.ReadString(QString::fromUtf8(secao), QString::fromUtf8(chave), QStringLiteral("<ausente>"));
+    }
+    QString PastaEmpresaAlfa() const { return pasta.path() + QStringLiteral("/DADOS2/CNPJ2_011222333"); }
+    template <class F>
+    QString Erro(F f) {
+        return consultateste::Erro(f);
+    }
+    // The main path to page 4 with the given exercise.
+    void AtePagina4(int exercicio) {
+        Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+        w->DBGrid1DblClick();
+        Linha(w->DBGrid2, "CODIGO", 101);
+        w->DBGrid2DblClick();
+        Linha(w->DBGrid3, "CODIGO", exercicio);
+        w->DBGrid3DblClick();
+    }
+
+    testsupport::ProgramFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    fb::Database apl;
+    Tdmarquivosapl dm;
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* anteriorIni = nullptr;
+    TFrMensBrevanton2::Relator relatorAnterior;
+    TInfServico servicoAnterior;
+    std::unique_ptr<TFrSelServico> w;
+};
+
+TEST_F(Selecao, ConfirmedChoiceBecomesTheCurrentServiceWithFoldersAndSettings) {
+    w->MostraModal = [&] {
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
+        EXPECT_EQ(Coluna(w->DBGrid1, "NOME"), (QStringList{"ALFA COMERCIO LTDA", "BETA ME", "SEM ESTAB SA"}));
+        Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+        w->DBGrid1DblClick();
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet2);
+        EXPECT_EQ(w->LabelEmpNome2->text(), QStringLiteral("ALFA COMERCIO LTDA"));
+        EXPECT_EQ(Coluna(w->DBGrid2, "NOME"), (QStringList{"ALFA FILIAL", "ALFA MATRIZ"}));
+        Linha(w->DBGrid2, "CODIGO", 101);
+        w->DBGrid2DblClick();
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+        EXPECT_EQ(w->LabelEstCnpj3->text(), QStringLiteral("11.222.333/0001-81"));
+        EXPECT_EQ(w->LabelEmpFantasia3->text(), QStringLiteral("ALFA"));
+        Linha(w->DBGrid3, "CODIGO", 1001);
+        w->DBGrid3DblClick();
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet4);
+        EXPECT_EQ(w->LabelExeCodigo4->text(), QStringLiteral("1001"));
+        EXPECT_EQ(w->LabelExeInicio4->text(), QStringLiteral("01/01/2010"));
+        EXPECT_EQ(w->LabelEstInscricao4->text(), QStringLiteral("290000001"));
+        // Nothing changes before the confirmation.
+        EXPECT_TRUE(servico.Empresa.codigo.isEmpty());
+        w->BitBtn6Click();
+        return w->result();
+    };
+    ASSERT_TRUE(w->Execute());
+    EXPECT_EQ(servico.Empresa.codigo, QStringLiteral("11222333000181"));
+    EXPECT_EQ(servico.Estab.CODIGO, QStringLiteral("101"));
+    EXPECT_EQ(servico.Exerc.CODIGO, 1001);
+    // The start years of every exercise of the establishment; the one
+    // without a start stands as -1 after its message.
+    EXPECT_EQ(servico.PeriodoAnos, QStringLiteral("2010, 2011, -1"));
+    EXPECT_EQ(servico.OrdServ1.NUMERO, 500);
+    EXPECT_EQ(servico.OrdServ2.NUMERO, 500);
+    EXPECT_TRUE(QFileInfo(PastaEmpresaAlfa()).isDir()) << PastaEmpresaAlfa();
+    EXPECT_TRUE(QFileInfo(PastaEmpresaAlfa() + QStringLiteral("/ANO2010")).isDir());
+    const std::vector<std::array<const char*, 3>> chaves = {
+        {"EMPRESA", "codigo", "11222333000181"},     {"EMPRESA", "nome", "ALFA COMERCIO LTDA"},
+        {"ESTABELECIMENTO", "codigo", "101"},         {"ESTABELECIMENTO", "nome", "ALFA MATRIZ"},
+        {"EXERCICIO", "CODESTAB", "101"},             {"EXERCICIO", "DATAINICIO", "01/01/2010"},
+        {"EXERCICIO", "DATAFIM", "31/12/2010"},       {"EXERCICIO", "descrição", "EXERCICIO 2010"},
+    };
+    for (const auto& c : chaves) EXPECT_EQ(Ini(c[0], c[1]), QString::fromUtf8(c[2])) << c[0] << "/" << c[1];
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Selecao, BackOnEveryPageAndAFinalCancelChangeNothing) {
+    w->MostraModal = [&] {
+        AtePagina4(1001);
+        w->Button19Click();
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+        w->Button15Click();
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet2);
+        EXPECT_EQ(w->DBGrid3->dataSource(), nullptr);
+        w->Button16Click();
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
+        EXPECT_EQ(w->DBGrid2->dataSource(), nullptr);
+        w->Button17Click();
+        EXPECT_EQ(w->DBGrid1->dataSource(), nullptr);
+        return w->result();
+    };
+    EXPECT_FALSE(w->Execute());
+    EXPECT_TRUE(servico.Empresa.codigo.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(NomeArquivoIniAplicacao()));
+    EXPECT_FALSE(QFileInfo::exists(PastaEmpresaAlfa()));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Selecao, DoubleClickWithoutARowIsRefusedAndThePageStays) {
+    w->MostraModal = [&] {
+        Linha(w->DBGrid1, "CODIGO", QStringLiteral("99888777000166"));
+        w->DBGrid1DblClick();
+        EXPECT_TRUE(Coluna(w->DBGrid2, "CODIGO").isEmpty());
+        EXPECT_EQ(Erro([&] { w->DBGrid2DblClick(); }), QStringLiteral("<outra> nenhum registro selecionado"));
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet2);
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(w->Execute());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Selecao, ExerciseWithoutStartIsRefusedAndTheCurrentServiceStays) {
+    w->MostraModal = [&] {
+        AtePagina4(1003);
+        EXPECT_NE(Erro([&] { w->BitBtn6Click(); }), QStringLiteral("<nada lançado>"));
+        EXPECT_NE(w->result(), int(QDialog::Accepted));
+        EXPECT_TRUE(servico.Empresa.codigo.isEmpty());
+        w->Button19Click();
+        Linha(w->DBGrid3, "CODIGO", 1001);
+        w->DBGrid3DblClick();
+        w->BitBtn6Click();
+        return w->result();
+    };
+    ASSERT_TRUE(w->Execute());
+    EXPECT_EQ(servico.Exerc.CODIGO, 1001);
+    EXPECT_EQ(Ini("EXERCICIO", "DATAINICIO"), QStringLiteral("01/01/2010"));
+}
+
+TEST_F(Selecao, EstablishmentWithoutRegistrationGetsNoServiceOrders) {
+    w->MostraModal = [&] {
+        Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+        w->DBGrid1DblClick();
+        Linha(w->DBGrid2, "CODIGO", 102);
+        w->DBGrid2DblClick();
+        Linha(w->DBGrid3, "CODIGO", 1004);
+        w->DBGrid3DblClick();
+        w->BitBtn6Click();
+        return w->result();
+    };
+    ASSERT_TRUE(w->Execute());
+    EXPECT_EQ(servico.Estab.CODIGO, QStringLiteral("102"));
+    EXPECT_EQ(servico.OrdServ1.NUMERO, 0);
+    EXPECT_EQ(servico.OrdServ2.NUMERO, 0);
+}
+
+TEST_F(Selecao, SelectionRunReturnsACopyAndLeavesServiceFoldersAndSettings) {
+    w->MostraModal = [&] {
+        AtePagina4(1001);
+        w->BitBtn6Click();
+        return w->result();
+    };
+    TInfServico escolhido = w->SelecionaServico();
+    EXPECT_TRUE(escolhido.ServicoValido());
+    EXPECT_EQ(escolhido.Estab.CODIGO, QStringLiteral("101"));
+    EXPECT_FALSE(w->ModoSelecao);
+    EXPECT_TRUE(servico.Empresa.codigo.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(PastaEmpresaAlfa()));
+    EXPECT_FALSE(QFileInfo::exists(NomeArquivoIniAplicacao()));
+
+    // Left with "<<< Voltar": an invalid record, though the window still
+    // holds the earlier choice.
+    w->MostraModal = [&] {
+        w->Button17Click();
+        return w->result();
+    };
+    EXPECT_FALSE(w->SelecionaServico().ServicoValido());
+
+    // The next Execute still sets the current service.
+    w->MostraModal = [&] {
+        AtePagina4(1002);
+        w->BitBtn6Click();
+        return w->result();
+    };
+    ASSERT_TRUE(w->Execute());
+    EXPECT_EQ(servico.Exerc.CODIGO, 1002);
+    EXPECT_TRUE(QFileInfo(PastaEmpresaAlfa() + QStringLiteral("/ANO2011")).isDir());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Selecao, TitleClickOrdersTheCompaniesByThatColumn) {
+    w->MostraModal = [&] {
+        EXPECT_EQ(Coluna(w->DBGrid1, "CODIGO"), (QStringList{"11222333000181", "10", "99888777000166"}));
+        int coluna = -1;
+        for (int i = 0; i < w->DBGrid1->ColumnCount(); ++i)
+            if (w->DBGrid1->Column(i).FieldName() == QStringLiteral("CODIGO")) coluna = i;
+        EXPECT_GE(coluna, 0);
+        w->DBGrid1TitleClick(coluna);
+        EXPECT_EQ(Coluna(w->DBGrid1, "CODIGO"), (QStringList{"10", "11222333000181", "99888777000166"}));
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(w->Execute());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Selecao, ServiceOrderPathTakesTheCompanyByItsCnpj) {
+    w->MostraModal = [&] {
+        EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet8);
+        EXPECT_EQ(w->PageControlTab8->currentWidget(), w->TabSheet8_1);
+        Linha(w->DBGrid7, "NUMERO", 500);
+        w->DBGrid7DblClick();
+        EXPECT_EQ(w->PageControlTab8->currentWidget(), w->TabSheet8_2);
+        EXPECT_EQ(w->LabelOsNumero->text(), QStringLiteral("500"));
+        EXPECT_EQ(w->LabelOsCodigoImp->text(), QStringLiteral("1"));
+        EXPECT_EQ(w->LabelOsCampo2->text(), QStringLiteral("5"));
+        EXPECT_EQ(Coluna(w->DBGrid8, "NOME"), QStringList{"ALFA COMERCIO LTDA"});
+        EXPECT_TRUE(w->DBGrid12->dataSource() && w->DBGrid13->dataSource());
+        w->DBGrid8DblClick();
+        EXPECT_EQ(w->PageControlTab8->currentWidget(), w->TabSheet8_3);
+        EXPECT_EQ(Coluna(w->DBGrid9, "CODIGO"), (QStringList{"102", "101"}));
+        Linha(w->DBGrid9, "CODIGO", 101);
+        w->DBGrid9DblClick();
+        Linha(w->DBGrid10, "CODIGO", 1001);
+        w->DBGrid10DblClick();
+        EXPECT_EQ(w->PageControlTab8->currentWidget(), w->TabSheet8_5);
+        EXPECT_GT(w->StringGrid3->rowCount(), 0);
+        w->BitBtn15Click();
+        return w->result();
+    };
+    ASSERT_TRUE(w->ExecutaViaOs());
+    EXPECT_EQ(servico.Empresa.codigo, QStringLiteral("11222333000181"));
+    EXPECT_EQ(servico.Empresa.nome, QStringLiteral("ALFA COMERCIO LTDA"));
+    EXPECT_EQ(servico.Estab.CODIGO, QStringLiteral("101"));
+    EXPECT_EQ(servico.Exerc.CODIGO, 1001);
+    // This path looks up no years and no service orders.
+    EXPECT_TRUE(servico.PeriodoAnos.isEmpty());
+    EXPECT_EQ(servico.OrdServ1.NUMERO, 0);
+    EXPECT_TRUE(QFileInfo(PastaEmpresaAlfa()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(PastaEmpresaAlfa() + QStringLiteral("/ANO2010")));
+    EXPECT_EQ(Ini("EMPRESA", "codigo"), QStringLiteral("11222333000181"));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Selecao, ServiceOrderCompanyThatIsNoAuditedCompanyShowsNoEstablishment) {
+    w->MostraModal = [&] {
+        Linha(w->DBGrid7, "NUMERO", 501);
+        w->DBGrid7DblClick();
+        w->DBGrid8DblClick();
+        EXPECT_EQ(w->PageControlTab8->currentWidget(), w->TabSheet8_3);
+        EXPECT_TRUE(Coluna(w->DBGrid9, "CODIGO").isEmpty());
+        EXPECT_EQ(Erro([&] { w->DBGrid9DblClick(); }), QStringLiteral("<outra> nenhum registro selecionado"));
+        w->BitBtn13Click();
+        EXPECT_EQ(w->PageControlTab8->currentWidget(), w->TabSheet8_2);
+        w->BitBtn12Click();
+        EXPECT_EQ(w->DBGrid8->dataSource(), nullptr);
+        w->BitBtn9Click();
+        return w->result();
+    };
+    EXPECT_FALSE(w->ExecutaViaOs());
+    EXPECT_TRUE(servico.Empresa.codigo.isEmpty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// ------------------------------------------------------------- edit panels
+
+class Cadastros : public Selecao {
+protected:
+    QString Valor(const QString& sql) {
+        fb::Query q(apl, &apl.DefaultTransaction());
+        q.setSql(sql);
+        q.Open();
+        return q.Eof() ? QStringLiteral("<sem linha>") : (q.Fields(0).IsNull() ? QStringLiteral("<nulo>") : q.Fields(0).AsString());
+    }
+    QString Conta(const char* tabela) { return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)); }
+};
+
+TEST_F(Cadastros, CompanyInclusionTakesTheTypedDigitsOrTheNextKey) {
+    w->IniciaSelecao();
+    struct Caso {
+        const char* codigo;
+        const char* nome;
+        const char* inscricao;
+        const char* onde;      // how the new row is found
+        const char* esperado;  // CODIGO|NOME|FANTASIA|INSCRICAO of it
+    };
+    const std::vector<Caso> casos = {
+        {"12.345.678/0001-95", "D'ÁVILA & CIA", "290000077", "CODIGO = 12345678000195",
+         "12345678000195|D'ÁVILA & CIA||290000077"},
+        {"", "  COM BRANCOS  ", "", "NOME = '  COM BRANCOS  '", "1|  COM BRANCOS  ||<nulo>"},
+    };
+    for (const Caso& c : casos) {
+        w->Button21Click();
+        EXPECT_FALSE(w->Panel1->isHidden());
+        EXPECT_EQ(w->LabelOpEmpresa->text(), QStringLiteral("INCLUSÃO"));
+        w->Edit1->setText(QString::fromUtf8(c.codigo));
+        w->Edit2->setText(QString::fromUtf8(c.nome));
+        w->Edit4->setText(QString::fromUtf8(c.inscricao));
+        dialogos.answerYes();
+        w->BitBtn1Click();
+        const QString onde = QString::fromUtf8(c.onde);
+        EXPECT_EQ(Valor("SELECT CODIGO || '|' || NOME || '|' || FANTASIA || '|' || COALESCE(CAST(INSCRICAO AS VARCHAR(20)), '<nulo>') "
+                        "FROM AUD_01_EMPRESA WHERE " + onde),
+                  QString::fromUtf8(c.esperado))
+            << c.nome;
+        EXPECT_TRUE(w->Panel1->isHidden()) << c.nome;
+    }
+    EXPECT_EQ(dialogos.questions().first(), QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?"));
+    // The grid was refreshed with the new rows.
+    EXPECT_EQ(Coluna(w->DBGrid1, "CODIGO").size(), 5);
+}
+
+TEST_F(Cadastros, RefusedValuesNameTheirFieldAndKeepThePanelWithNothingWritten) {
+    w->IniciaSelecao();
+    struct Caso {
+        const char* campo;
+        std::function<void()> prepara;
+        std::function<void()> salva;
+        const char* erro;
+    };
+    const std::vector<Caso> casos = {
+        {"company registration", [&] { w->Button21Click(); w->Edit2->setText("X"); w->Edit4->setText("abc"); },
+         [&] { w->BitBtn1Click(); }, "VALOR INVÁLIDO no campo INSCRIÇÃO ESTADUAL: 'abc'"},
+        {"company code", [&] { w->Button21Click(); w->Edit1->setText("12A"); w->Edit2->setText("X"); },
+         [&] { w->BitBtn1Click(); }, "VALOR INVÁLIDO no campo CÓDIGO (cnpj): '12A'"},
+        {"company name", [&] { w->Button21Click(); w->Edit2->setText("   "); },
+         [&] { w->BitBtn1Click(); }, "o campo NOME deve ser preenchido"},
+    };
+    for (const Caso& c : casos) {
+        c.prepara();
+        EXPECT_EQ(Erro(c.salva), QStringLiteral("<outra> ") + QString::fromUtf8(c.erro)) << c.campo;
+        EXPECT_TRUE(w->Panel1->isHidden() == false) << c.campo;
+    }
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("3"));
+
+    // Exercises of ALFA MATRIZ: dates must be dates, the end not before the start.
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+    w->DBGrid1DblClick();
+    Linha(w->DBGrid2, "CODIGO", 101);
+    w->DBGrid2DblClick();
+    w->Button27Click();
+    w->Edit14->setText("01/01/2012");
+    w->Edit15->setText("31/12/2011");
+    EXPECT_EQ(Erro([&] { w->BitBtn25Click(); }),
+              QStringLiteral("<outra> Data Fim 31/12/2011 anterior à Data Inicio 01/01/2012"));
+    w->Edit15->setText("31/02/2012");
+    EXPECT_EQ(Erro([&] { w->BitBtn25Click(); }), QStringLiteral("<outra> DATA INVÁLIDA no campo Data Fim: '31/02/2012'"));
+    EXPECT_TRUE(w->Panel3->isHidden() == false);
+    EXPECT_EQ(Conta("AUD_03_PERIODO"), QStringLiteral("4"));
+    // Unfilled masks store no date.
+    w->Edit14->setText(QString());
+    w->Edit15->setText(QString());
+    w->Edit16->setText("SEM DATAS NOVO");
+    dialogos.answerYes();
+    w->BitBtn25Click();
+    EXPECT_EQ(Valor("SELECT CODESTAB || '|' || COALESCE(CAST(DATA_INICIO AS VARCHAR(20)), 'nulo') FROM AUD_03_PERIODO "
+                    "WHERE DESCRICAO = 'SEM DATAS NOVO'"),
+              QStringLiteral("101|nulo"));
+}
+
+TEST_F(Cadastros, AlterationWritesTheRowThePanelWasOpenedWith) {
+    w->IniciaSelecao();
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+    w->Button22Click();
+    EXPECT_EQ(w->LabelOpEmpresa->text(), QStringLiteral("ALTERAÇÃO"));
+    EXPECT_EQ(w->Edit2->text(), QStringLiteral("ALFA COMERCIO LTDA"));
+    // A click on another row before saving.
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("10"));
+    w->Edit2->setText("ALFA RENOMEADA");
+    dialogos.answerYes();
+    w->BitBtn1Click();
+    EXPECT_EQ(Valor("SELECT NOME FROM AUD_01_EMPRESA WHERE CODIGO = 11222333000181"), QStringLiteral("ALFA RENOMEADA"));
+    EXPECT_EQ(Valor("SELECT NOME FROM AUD_01_EMPRESA WHERE CODIGO = 10"), QStringLiteral("BETA ME"));
+}
+
+TEST_F(Cadastros, DeletionsAreRefusedWhileRowsDependAndNoWritesNothing) {
+    w->IniciaSelecao();
+    // A company with establishments.
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+    w->Button23Click();
+    EXPECT_EQ(w->LabelOpEmpresa->text(), QStringLiteral("EXCLUSÃO"));
+    dialogos.answerYes();
+    w->BitBtn1Click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"EMPRESA não pode ser excluida"});
+    EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("3"));
+    EXPECT_TRUE(w->Panel1->isHidden());
+
+    // No: nothing is written, the panel closes.
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("99888777000166"));
+    w->Button23Click();
+    dialogos.answerNo();
+    w->BitBtn1Click();
+    EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("3"));
+    EXPECT_TRUE(w->Panel1->isHidden());
+    // Yes: a company without establishments goes.
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("99888777000166"));
+    w->Button23Click();
+    dialogos.answerYes();
+    w->BitBtn1Click();
+    EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("2"));
+
+    // An establishment with exercises: the same message.
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+    w->DBGrid1DblClick();
+    Linha(w->DBGrid2, "CODIGO", 101);
+    w->Button26Click();
+    dialogos.answerYes();
+    w->BitBtn5Click();
+    EXPECT_EQ(dialogos.messages().size(), 2);
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("EMPRESA não pode ser excluida"));
+    EXPECT_EQ(Conta("AUD_02_ESTAB"), QStringLiteral("2"));
+
+    // An exercise is always deleted (the refreshed grid is back on its first row).
+    Linha(w->DBGrid2, "CODIGO", 101);
+    w->DBGrid2DblClick();
+    Linha(w->DBGrid3, "CODIGO", 1002);
+    w->Button29Click();
+    dialogos.answerYes();
+    w->BitBtn25Click();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM AUD_03_PERIODO WHERE CODIGO = 1002"), QStringLiteral("0"));
+    EXPECT_EQ(Coluna(w->DBGrid3, "CODIGO"), (QStringList{"1001", "1003"}));
+}
+
+TEST_F(Cadastros, NewEstablishmentStartsFromTheCompanyAndIsWritten) {
+    w->IniciaSelecao();
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("11222333000181"));
+    w->DBGrid1DblClick();
+    w->Button24Click();
+    EXPECT_EQ(w->Edit18->text(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("290000001"));
+    EXPECT_EQ(w->Label26->text(), QStringLiteral("11222333000181"));
+    w->Edit18->setText("11.222.333/0003-43");
+    w->Edit6->setText("ALFA LOJA 3");
+    w->Edit13->setText("TO");
+    dialogos.answerYes();
+    w->BitBtn5Click();
+    EXPECT_EQ(Valor("SELECT CODEMPRESA || '|' || CNPJ || '|' || INSCRICAO || '|' || END_UF || '|' || "
+                    "COALESCE(END_BAIRRO, 'nulo') FROM AUD_02_ESTAB WHERE NOME = 'ALFA LOJA 3'"),
+              QStringLiteral("11222333000181|11222333000343|290000001|TO|nulo"));
+    EXPECT_TRUE(Coluna(w->DBGrid2, "NOME").contains(QStringLiteral("ALFA LOJA 3")));
+}
+
+TEST_F(Cadastros, RegistrationFieldTakesDigitsAndEditingKeysOnly) {
+    w->IniciaSelecao();
+    w->Button21Click();
+    w->Edit4->setText("123");
+    w->Edit4->setCursorPosition(3);
+    QTest::keyClick(w->Edit4, Qt::Key_Backspace);
+    EXPECT_EQ(w->Edit4->text(), QStringLiteral("12"));
+    QTest::keyClick(w->Edit4, Qt::Key_A);
+    QTest::keyClick(w->Edit4, Qt::Key_Period);
+    EXPECT_EQ(w->Edit4->text(), QStringLiteral("12"));
+    QTest::keyClick(w->Edit4, Qt::Key_5);
+    EXPECT_EQ(w->Edit4->text(), QStringLiteral("125"));
+    EXPECT_EQ(dialogos.messages(), (QStringList{"digite apenas números", "digite apenas números"}));
+}
+
+// ------------------------------------------------------------------ restore
+
+TEST_F(Selecao, RestoreLoadsTheSavedEstablishmentsExerciseAmongEqualDates) {
+    // Exercises 1001 (establishment 101) and 1004 (102) share their dates;
+    // 102 has no registration.
+    ini->WriteString("EMPRESA", "codigo", "11222333000181");
+    ini->WriteString("ESTABELECIMENTO", "codigo", "102");
+    ini->WriteString("EXERCICIO", "CODESTAB", "102");
+    ini->WriteString("EXERCICIO", "DATAINICIO", "01/01/2010");
+    ini->WriteString("EXERCICIO", "DATAFIM", "31/12/2010");
+    ASSERT_TRUE(w->RestauraObjetoServico());
+    EXPECT_EQ(servico.Exerc.CODIGO, 1004);
+    EXPECT_EQ(servico.Estab.NOME, QStringLiteral("ALFA FILIAL"));
+    EXPECT_EQ(servico.OrdServ1.NUMERO, 0);
+    EXPECT_EQ(servico.OrdServ2.NUMERO, 0);
+
+    ini->WriteString("ESTABELECIMENTO", "codigo", "101");
+    ini->WriteString("EXERCICIO", "CODESTAB", "101");
+    ASSERT_TRUE(w->RestauraObjetoServico());
+    EXPECT_EQ(servico.Exerc.CODIGO, 1001);
+    EXPECT_EQ(servico.OrdServ1.NUMERO, 500);
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Selecao, RestoreWithoutASavedCompanyReadsNothing) {
+    const auto ocupados = consultateste::Ocupa(dm.pool());
+    EXPECT_FALSE(w->RestauraObjetoServico());
+    for (fb::Query* q : ocupados) q->Close();
+}
+
+}  // namespace
