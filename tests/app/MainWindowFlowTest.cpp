@@ -578,6 +578,56 @@ TEST(MainWindowEntering, RestoresTheLastAuditSelectionOnlyWhenTheRegistersStillH
     EXPECT_FALSE(w.StringGrid1->isVisibleTo(w.TabSheet8_5));
 }
 
+TEST(MainWindowAudit, DefineButtonsShowTheConfirmedChoice) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    p.entra();
+    p.executa("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA) VALUES (12345678000199, 'COMERCIO X LTDA', 'X')");
+    p.executa("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, CNPJ) VALUES (5, 12345678000199, 'LOJA CENTRO', "
+              "12345678000199)");
+    p.executa("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) VALUES "
+              "(9, 5, 'EXERCICIO 2019', '2019-01-01', '2019-12-31')");
+    TFrInicial& w = *p.janela;
+    TFrSelServico& sel = *p.sel;
+    const int mensagensAntes = int(p.dialogos.messages().size());
+
+    // Left without a choice: nothing is shown.
+    sel.MostraModal = [&] {
+        sel.Button17Click();
+        return sel.result();
+    };
+    w.Button26->click();
+    EXPECT_EQ(w.LabelEmpNome->text(), "");
+
+    sel.MostraModal = [&] {
+        EXPECT_TRUE(sel.DBGrid1->dataSource()->DataSet()->Locate("CODIGO", QStringLiteral("12345678000199")));
+        sel.DBGrid1DblClick();
+        sel.DBGrid2DblClick();
+        sel.DBGrid3DblClick();
+        sel.BitBtn6Click();
+        return sel.result();
+    };
+    w.Button26->click();
+    EXPECT_EQ(w.LabelEmpNome->text(), "COMERCIO X LTDA");
+    EXPECT_EQ(w.LabelEstDescricao->text(), "LOJA CENTRO");
+    EXPECT_EQ(w.LabelExeCodigo->text(), "9");
+    EXPECT_TRUE(w.StringGrid1->isVisibleTo(w.TabSheet8_5));
+    EXPECT_EQ(p.dialogos.messages().size(), mensagensAntes) << p.dialogos.messages().join(" | ").toStdString();
+    {
+        ini::IniFile cfg(Cfg());
+        EXPECT_EQ(cfg.ReadString("EXERCICIO", "descrição", ""), "EXERCICIO 2019");
+    }
+
+    // "DEFINIR via OS" with no imported order: cancelled, the choice stays.
+    sel.MostraModal = [&] {
+        EXPECT_EQ(sel.PageControlTab8->currentWidget(), sel.TabSheet8_1);
+        sel.BitBtn9Click();
+        return sel.result();
+    };
+    w.Button40->click();
+    EXPECT_EQ(w.LabelEmpNome->text(), "COMERCIO X LTDA");
+}
+
 TEST(MainWindowEntering, PicksTheOfficeAndTheUserFromTheApplicationRegisters) {
     testsupport::ProgramFolder pasta;
     Programa p;
