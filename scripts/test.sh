@@ -37,8 +37,16 @@ else
 fi
 flock -u 9
 exec 9>&-
-cleanup() { [ "$server_started" = 1 ] && bash "$HERE/scripts/fb-server.sh" stop || true; rm -rf "$FB_STATE_DIR"; }
+# Every temporary folder of this run (test databases, program folders) goes
+# under one folder that is removed at the end, also for a test that crashed
+# or was killed by the timeout.
+RUN_TMP=$(mktemp -d "${TMPDIR:-/tmp}/brevanton-run-XXXXXX")
+cleanup() {
+    [ "$server_started" = 1 ] && bash "$HERE/scripts/fb-server.sh" stop || true
+    rm -rf "$FB_STATE_DIR" "$RUN_TMP"
+}
 trap cleanup EXIT
+export TMPDIR="$RUN_TMP"
 
 cd "$BUILD"
 ctest -j"$JOBS" --output-on-failure --timeout 300 "$@"
