@@ -5,7 +5,7 @@
 // imported taxpayer links in three batches; 10,000 taxpayer rows of the
 // service-order register. Each bare run opens the very SQL text the
 // operation built and fetches every row, so the difference is the frame's.
-#include "db/application/TIbTabFiscalApl.h"
+#include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
@@ -21,23 +21,8 @@ constexpr int kProcessos = 20000;
 constexpr int kVinculos = 30000;
 constexpr int kContribOs = 10000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    QTemporaryDir programa{QDir::tempPath() + "/brevanton-bench-prog-XXXXXX"};
-    ui::ScriptedDialogs dialogos;
-    ui::DialogsScope escopo{dialogos};
-    fb::Database db;
-    Tdmarquivosapl dm;
+struct Base : AplicacaoBench {
     Base() {
-        qputenv("BREVANTON_PASTA_APLICACAO", programa.path().toLocal8Bit());
-        TIbTabFiscalApl b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiUsuarioSenha("masterkey");
-        b.AtribuiDirBancoDeDados(dir.path());
-        b.AtribuiNomeBancoDeDados("BENCH.GDB");
-        b.AbreBancoDeDados();
-        if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         // Registers the processes point at: 20 servants, 5 categories, types,
         // formats, authorities and situations, 100 orders, 100 taxpayers.
         db.ExecuteImmediate(

@@ -5,7 +5,7 @@
 // creation of 6,000 requisition rows (the entry row of every exercise, whose
 // exit rows exist) is timed beside a bare prepared insert loop of the same
 // rows in one transaction.
-#include "db/application/TIbTabFiscalApl.h"
+#include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "ui/ScriptedDialogs.h"
@@ -20,23 +20,8 @@ namespace {
 
 constexpr int kExercicios = 6000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    QTemporaryDir programa{QDir::tempPath() + "/brevanton-bench-prog-XXXXXX"};
-    ui::ScriptedDialogs dialogos;
-    ui::DialogsScope escopo{dialogos};
-    fb::Database db;
-    Tdmarquivosapl dm;
+struct Base : AplicacaoBench {
     Base() {
-        qputenv("BREVANTON_PASTA_APLICACAO", programa.path().toLocal8Bit());
-        TIbTabFiscalApl b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiUsuarioSenha("masterkey");
-        b.AtribuiDirBancoDeDados(dir.path());
-        b.AtribuiNomeBancoDeDados("BENCH.GDB");
-        b.AbreBancoDeDados();
-        if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         // Company c (1..1000) has establishments 2c-1 and 2c, each with three
         // exercises; the exit row of every exercise exists.
         db.ExecuteImmediate(

@@ -13,7 +13,7 @@
 // - 2,000 changed parameters written back, beside a bare prepared delete
 //   and insert loop of the same rows in one transaction.
 #include "app/Geralbrevanton.h"
-#include "db/application/TIbTabFiscalApl.h"
+#include "AplicacaoBench.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TListaParamBrevanton.h"
@@ -29,24 +29,9 @@ namespace {
 constexpr int kEquipamentos = 50000;
 constexpr int kParametros = 2000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    QTemporaryDir programa{QDir::tempPath() + "/brevanton-bench-prog-XXXXXX"};
-    ui::ScriptedDialogs dialogos;
-    ui::DialogsScope escopo{dialogos};
-    fb::Database db;
-    Tdmarquivosapl dm;
+struct Base : AplicacaoBench {
     QString inscricoes;
     Base() {
-        qputenv("BREVANTON_PASTA_APLICACAO", programa.path().toLocal8Bit());
-        TIbTabFiscalApl b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiUsuarioSenha("masterkey");
-        b.AtribuiDirBancoDeDados(dir.path());
-        b.AtribuiNomeBancoDeDados("BENCH.GDB");
-        b.AbreBancoDeDados();
-        if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
         // Batches 1 and 2: taxpayer t (1..50) has registration 100000 + t
         // and the equipment rows e (1..25,000) with e mod 50 = t - 1.
         db.ExecuteImmediate(
