@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 
+#include "ModelosBanco.h"
 #include "app/TFrMensBrevanton2.h"
 #include "db/application/TIbTabFiscalApl.h"
 #include "fb/Query.h"
@@ -10,49 +11,15 @@ namespace {
 
 const QString kSenha = QStringLiteral("masterkey");
 
-// A new application database built once by the schema builder; every test
-// works on a copy of it.
-struct Modelo {
-    testsupport::TempFolder pasta;
-    QString arquivo;
-    QString erro;
-    Modelo() {
-        ui::ScriptedDialogs dialogs;
-        ui::DialogsScope scope(dialogs);
-        fb::Database db;
-        TIbTabFiscalApl b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiUsuarioSenha(kSenha);
-        b.AtribuiDirBancoDeDados(pasta.path());
-        b.AtribuiNomeBancoDeDados(QStringLiteral("MODELO.GDB"));
-        arquivo = b.NomeBancoDeDadosSemHost();
-        try {
-            b.AbreBancoDeDados();
-            db.DefaultTransaction().Commit();
-            db.Close();
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
-        }
-    }
-};
-
-Modelo& Base() {
-    static Modelo m;
-    return m;
-}
-
 TFrMensBrevanton2::Relator relatorAnterior;
 
 }  // namespace
 
 void RegisterTest::SetUp() {
-    ASSERT_TRUE(Base().erro.isEmpty()) << Base().erro.toStdString();
     programa = std::make_unique<testsupport::ProgramFolder>();
     scope = std::make_unique<ui::DialogsScope>(dialogs);
     const QString arquivo = programa->file(QStringLiteral("APL.GDB"));
-    ASSERT_TRUE(QFile::copy(Base().arquivo, arquivo));
-    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(CopiaAplicacaoModelo(programa->path(), QStringLiteral("APL.GDB")));
     fb::ConnectParams p;
     p.databaseName = arquivo;
     p.password = kSenha;

@@ -1,3 +1,4 @@
+#include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -29,37 +30,6 @@ namespace {
 
 using PreencheTabelasApl::EntradaRelatorio;
 
-// A new application database with every table and nothing in them, built
-// once by the schema builder; each test works on a copy.
-struct Modelo {
-    testsupport::TempFolder pasta;
-    QString arquivo;
-    QString erro;
-    Modelo() {
-        ui::ScriptedDialogs dialogs;
-        ui::DialogsScope scope(dialogs);
-        fb::Database db;
-        TIbTabFiscalApl b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiDirBancoDeDados(pasta.path());
-        b.AtribuiNomeBancoDeDados(QStringLiteral("MODELO.GDB"));
-        arquivo = b.NomeBancoDeDadosSemHost();
-        try {
-            b.AbreBancoDeDados();
-            db.DefaultTransaction().Commit();
-            db.Close();
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
-        }
-    }
-};
-
-Modelo& Base() {
-    static Modelo m;
-    return m;
-}
-
 void EscreveCp1252(const QString& caminho, const QStringList& linhas, const QString& fim = QStringLiteral("\r\n")) {
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QFile f(caminho);
@@ -81,7 +51,6 @@ std::vector<EntradaRelatorio> g_catalogo;
 class PreencheTabelasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Base().erro.isEmpty()) << Base().erro.toStdString();
         scope = std::make_unique<ui::DialogsScope>(dialogs);
         g_catalogo = {{QStringLiteral("1"), 1, QStringLiteral("(1) ANTECIPAÇÃO - Demonstrativo")},
                       {QStringLiteral("2"), 2, QStringLiteral("(2) ESTOQUE - Omissões")}};
@@ -100,8 +69,7 @@ protected:
         }
         QDir().mkpath(prog.file(QStringLiteral("DADOS2")));
         banco = prog.file(QStringLiteral("DADOS2/BREVANTON2.GDB"));
-        ASSERT_TRUE(QFile::copy(Base().arquivo, banco));
-        QFile::setPermissions(banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(CopiaAplicacaoModelo(prog.file(QStringLiteral("DADOS2")), QStringLiteral("BREVANTON2.GDB")));
         CriaModulo();
     }
     void TearDown() override {

@@ -1,3 +1,4 @@
+#include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -101,37 +102,6 @@ bool NotNull(fb::Database& db, const QString& t, const QString& c) {
     return false;
 }
 
-// A current database made once by the schema builder (no adaptation), copied
-// where a test needs one.
-struct Modelo {
-    testsupport::TempFolder pasta;
-    QString arquivo;
-    QString erro;
-    Modelo() {
-        ui::ScriptedDialogs dialogs;
-        ui::DialogsScope scope(dialogs);
-        fb::Database db;
-        TIbTabFiscalApl b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiDirBancoDeDados(pasta.path());
-        b.AtribuiNomeBancoDeDados(QStringLiteral("MODELO.GDB"));
-        arquivo = b.NomeBancoDeDadosSemHost();
-        try {
-            b.AbreBancoDeDados();
-            db.DefaultTransaction().Commit();
-            db.Close();
-        } catch (const fb::Error& e) {
-            erro = e.message();
-        }
-    }
-};
-
-Modelo& Base() {
-    static Modelo m;
-    return m;
-}
-
 // A module in a program folder of its own, its reports recorded.
 class DmdbaplTest : public ::testing::Test {
 protected:
@@ -165,10 +135,9 @@ protected:
 
     // Places a copy of the model as the module's database file.
     QString PoeModelo() {
-        EXPECT_TRUE(Base().erro.isEmpty()) << Base().erro.toStdString();
         const QString destino = m->CaminhoBancoDeDados();
-        EXPECT_TRUE(QFile::copy(Base().arquivo, destino));
-        QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QFileInfo f(destino);
+        EXPECT_TRUE(CopiaAplicacaoModelo(f.absolutePath(), f.fileName()));
         return destino;
     }
 

@@ -48,25 +48,14 @@ QString ArquivoModelo(const QString& nome,
     return arquivo;
 }
 
-QString ArquivoAuditoriaModelo() {
-    return ArquivoModelo(QStringLiteral("auditoria"), [](const QString& pasta, const QString& arquivo) {
+namespace {
+// A model built by the schema builder B (the audit, application or unified
+// one) in pasta under the name arquivo.
+template <class B>
+QString ModeloDoConstrutor(const QString& nome) {
+    return ArquivoModelo(nome, [](const QString& pasta, const QString& arquivo) {
         fb::Database db;
-        TIbTabFiscal fiscal;
-        fiscal.AtribuiDb(&db);
-        fiscal.AtribuiTr(&db.DefaultTransaction());
-        fiscal.AtribuiDirBancoDeDados(pasta);
-        fiscal.AtribuiNomeBancoDeDados(arquivo);
-        fiscal.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
-        fiscal.AbreBancoDeDados();
-        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-        db.Close();
-    });
-}
-
-QString ArquivoAplicacaoModelo() {
-    return ArquivoModelo(QStringLiteral("aplicacao"), [](const QString& pasta, const QString& arquivo) {
-        fb::Database db;
-        TIbTabFiscalApl b;
+        B b;
         b.AtribuiDb(&db);
         b.AtribuiTr(&db.DefaultTransaction());
         b.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
@@ -77,21 +66,11 @@ QString ArquivoAplicacaoModelo() {
         db.Close();
     });
 }
+}  // namespace
 
-QString ArquivoUnificadoModelo() {
-    return ArquivoModelo(QStringLiteral("unificado"), [](const QString& pasta, const QString& arquivo) {
-        fb::Database db;
-        TIbTabFiscUnif b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
-        b.AtribuiDirBancoDeDados(pasta);
-        b.AtribuiNomeBancoDeDados(arquivo);
-        b.AbreBancoDeDados();
-        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
-        db.Close();
-    });
-}
+QString ArquivoAuditoriaModelo() { return ModeloDoConstrutor<TIbTabFiscal>(QStringLiteral("auditoria")); }
+QString ArquivoAplicacaoModelo() { return ModeloDoConstrutor<TIbTabFiscalApl>(QStringLiteral("aplicacao")); }
+QString ArquivoUnificadoModelo() { return ModeloDoConstrutor<TIbTabFiscUnif>(QStringLiteral("unificado")); }
 
 QString ArquivoAuditoriaXmlModelo() {
     const QString base = ArquivoAuditoriaModelo();

@@ -1,3 +1,4 @@
+#include "ModelosBanco.h"
 #include "TestSupport.h"
 #include "app/Geralbrevanton.h"
 #include "app/TFrMensBrevanton2.h"
@@ -29,38 +30,6 @@ namespace {
 const QString kSenha = QStringLiteral("masterkey");
 const QString kEsgotado = QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)");
 
-// A new application database built once by the schema builder; every test
-// works on a copy of it.
-struct Modelo {
-    testsupport::TempFolder pasta;
-    QString arquivo;
-    QString erro;
-    Modelo() {
-        ui::ScriptedDialogs dialogs;
-        ui::DialogsScope scope(dialogs);
-        fb::Database db;
-        TIbTabFiscalApl b;
-        b.AtribuiDb(&db);
-        b.AtribuiTr(&db.DefaultTransaction());
-        b.AtribuiUsuarioSenha(kSenha);
-        b.AtribuiDirBancoDeDados(pasta.path());
-        b.AtribuiNomeBancoDeDados(QStringLiteral("MODELO.GDB"));
-        arquivo = b.NomeBancoDeDadosSemHost();
-        try {
-            b.AbreBancoDeDados();
-            db.DefaultTransaction().Commit();
-            db.Close();
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
-        }
-    }
-};
-
-Modelo& Base() {
-    static Modelo m;
-    return m;
-}
-
 struct Relato {
     QString mensagem;
     QStringList linhas;
@@ -71,10 +40,8 @@ class DmArquivosAplTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scope = std::make_unique<ui::DialogsScope>(dialogs);
-        ASSERT_TRUE(Base().erro.isEmpty()) << Base().erro.toStdString();
         arquivo = programa.file(QStringLiteral("APL.GDB"));
-        ASSERT_TRUE(QFile::copy(Base().arquivo, arquivo));
-        QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(CopiaAplicacaoModelo(programa.path(), QStringLiteral("APL.GDB")));
         fb::ConnectParams p;
         p.databaseName = arquivo;
         p.password = kSenha;
