@@ -327,6 +327,13 @@ void TInfServico::CopiaParametrosApl(fb::Query& sql) {
     paramAplLidos_ = lidos;
 }
 
+void TInfServico::CopiaParametrosEmp(fb::Query& sql) {
+    QStringList copia;
+    const bool lidos = paramEmpLidos_;
+    gravaParametros(sql, 2, ParamEmp, copia);
+    paramEmpLidos_ = lidos;
+}
+
 bool TInfServico::GravaParametrosEmp(fb::Query& sql) {
     gravaParametros(sql, 2, ParamEmp, paramEmpGravados_);
     return true;

@@ -81,6 +81,9 @@ public:
     // alone the record of what the application database holds, so that its
     // own write still finds the changes.
     void CopiaParametrosApl(fb::Query& sql);
+    // The same for ParamEmp as group 2: the audit database's copy of the
+    // company parameters.
+    void CopiaParametrosEmp(fb::Query& sql);
     void EnviaComandoDb(fb::Query& sql, const QString& texto);
     void ConfirmaTransacao(fb::Query& sql);
 

@@ -67,7 +67,9 @@ void Tdmarquivos::SalvaParametrosEmp() {
             abreBanco_();
         else if (dmdbemp)
             dmdbemp->AbreBancoDeDados();
-        servico.GravaParametrosEmp(ibsql());
+        // The application database keeps the company parameters too, and
+        // its own save runs after this one when the program closes.
+        servico.CopiaParametrosEmp(ibsql());
     });
 }
 

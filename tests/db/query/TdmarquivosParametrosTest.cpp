@@ -136,6 +136,26 @@ TEST_F(Parametros, ServiceGroupsAreWrittenWithoutTouchingTheOthers) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(Parametros, CompanyParametersChangedReachBothDatabasesInTheClosingOrder) {
+    // Loaded from the application database, changed, then saved as the
+    // program closes: the audit copy first, the application database after.
+    Sql(apl, QStringLiteral("DELETE FROM PARAMETROS WHERE GRUPO = 2"));
+    Sql(apl, QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (2, 'PASTA', 'antiga')"));
+    Sql(apl, QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (2, 'FIXO', 'f')"));
+    {
+        fb::Query q(apl);
+        q.setSql(QStringLiteral("SELECT * FROM PARAMETROS WHERE GRUPO = 2"));
+        q.Open();
+        servico.CarregaParametrosEmp(q);
+    }
+    dm.DefineAbreBanco([] {});
+    servico.ParamEmp = QStringList{"PASTA=nova", "FIXO=f"};
+    dm.SalvaParametrosEmp();
+    dmApl.SalvaParametrosEmp();
+    EXPECT_EQ(Tabela(aud, QStringLiteral("WHERE GRUPO = 2")), (QStringList{"2|FIXO|f", "2|PASTA|nova"}));
+    EXPECT_EQ(Tabela(apl, QStringLiteral("WHERE GRUPO = 2")), (QStringList{"2|FIXO|f", "2|PASTA|nova"}));
+}
+
 TEST_F(Parametros, FailuresCarryTheOperationsPrefix) {
     const auto ocupados = Ocupa(dm.pool());
     EXPECT_EQ(Erro([&] { dm.CsParametrosApl(); }), kEsgotado);
