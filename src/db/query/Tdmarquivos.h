@@ -920,6 +920,49 @@ public:
     // emission narrows. Default order C.DATAEMISSAO.
     ui::DataSource* IcmsRetidoFornecedor(bool somenteInscritosSt, const QString& ano, const QString& ordem);
 
+    // ============================================== stock surveys
+    // Dates are texts dd/mm/yyyy; an empty date or code, a text that is no
+    // date or a start after the end is refused before any SQL, through the
+    // operation's failure form. Every exit of a survey counts once, on its
+    // exit date or, without one, on its emission date (the sub-subgroup
+    // views: on its emission date). A null quantity or amount counts as 0.
+    // Coupons or coupon items marked cancelled are no exits; coupon items
+    // whose product code is not a whole number are left out and, when
+    // ignorados is given, counted there with their codes. An order text must
+    // name result columns (optionally followed by DESC). Costs and omission
+    // kinds follow the stock rules (calc/stock/RegrasEstoque.h).
+    struct ItensCupomIgnorados {
+        int Quantidade = 0;   // coupon items left out
+        QStringList Codigos;  // their distinct product codes, in order
+    };
+    // Per establishment and product: opening inventory (TipoEstInicial 0:
+    // 1 January of the start's year, 1: the start, 2: the last day of the
+    // month before), the net previous movement up to the day before the
+    // start (VLR_SDOANT its entries less its exits at the window's unit
+    // cost), the period's entries and exits (notes and coupons), the
+    // closing inventory, the unit cost and the values. ComEstoque keeps the
+    // products flagged S (or null), otherwise those flagged N. OpcaoExibicao
+    // 1 to 3 keeps the rows of that omission kind (any other non-zero: 3).
+    // The SQL text is kept in TextosSql/AudEstoqueTotaisItens.txt before it
+    // opens. A TipoEstInicial outside 0 to 2 raises "TipoEstInicial não
+    // previsto (<n>)" at once.
+    ui::DataSource* AudEstoqueTotaisItens(bool ComEstoque, const QString& DataIni, const QString& DataFim,
+                                          int OpcaoExibicao, int TipoEstInicial, const QString& Ordem,
+                                          ItensCupomIgnorados* ignorados = nullptr);
+    // Per establishment and product, without previous movement, coupons or
+    // stock flag: inventories of the start and of the end, entries, exit
+    // notes. Both give the same rows.
+    ui::DataSource* AudEstoqueTotaisCategorias(const QString& DataIni, const QString& DataFim, int OpcaoExibicao,
+                                               const QString& Ordem);
+    ui::DataSource* AudEstoqueTotaisSubGrupos(const QString& DataIni, const QString& DataFim, int OpcaoExibicao,
+                                              const QString& Ordem);
+    // Per product sub-subgroup (those flagged S or null), values with taxes
+    // and charges, exit notes by emission date, coupons as exits;
+    // VLR_LUCRO_BRUTO = VLR_FAT - CUSTO_SAI. The SQL text is kept in
+    // TextosSql/AudEstqTotSubSubGrupos.txt before it opens.
+    ui::DataSource* AudEstqTotSubSubGrupos(const QString& DataIni, const QString& DataFim, int OpcaoExibicao,
+                                           const QString& Ordem, ItensCupomIgnorados* ignorados = nullptr);
+
 private:
     // Reads the exercises of the current establishment through the
     // application module (operation nome, ordered by start when ordenado).
@@ -933,6 +976,9 @@ private:
     std::function<QString()> servidor_;
     QStringList cfopsAmbiguos_;
     std::function<void()> abreBanco_;
+    // Counts the coupon items a survey of the period leaves out.
+    void ContaCuponsIgnorados(const char* operacao, const QString& dataIni, const QString& dataFim,
+                              ItensCupomIgnorados* ignorados);
 };
 
 // The program's one instance (created by the program entry after the audit
