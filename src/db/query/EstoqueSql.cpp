@@ -90,9 +90,8 @@ QString ProdutoSql(const QString& coluna, const QString& codigo) {
     return coluna + QStringLiteral(" = ") + CodigoSql(codigo, QStringLiteral("código do produto"));
 }
 
-namespace {
-QString V(const char* expressao) { return ::estoque::ValorSql(QLatin1String(expressao)); }
-}  // namespace
+QString Q(const char* coluna) { return ::estoque::QuantidadeSql(QLatin1String(coluna)); }
+QString V(const char* coluna) { return ::estoque::ValorSql(QLatin1String(coluna)); }
 
 QString ValorInventarioSub() { return QStringLiteral("%1 + %2").arg(V("A.VALOR"), V("A.IPI")); }
 QString ValorEntradaSub() {
@@ -112,6 +111,7 @@ QString Tipada(const Coluna& c, const QString& valor) {
         case Tipo::Contagem: return QStringLiteral("CAST(%1 AS INTEGER)").arg(v);
         case Tipo::Quantidade: return QStringLiteral("CAST(%1 AS NUMERIC(18,6))").arg(v);
         case Tipo::Valor: return QStringLiteral("CAST(%1 AS NUMERIC(18,2))").arg(v);
+        case Tipo::Livre: return valor.isEmpty() ? QStringLiteral("NULL") : valor;
     }
     return v;
 }

@@ -56,6 +56,9 @@ QString CodigoCupomSql();
 // Condition restricting a source's product column to one product.
 QString ProdutoSql(const QString& coluna, const QString& codigo);
 
+// A line's quantity or amount column as the stock rules hold it (null as 0).
+QString Q(const char* coluna);
+QString V(const char* coluna);
 // The values of the stock lines (A) as the sub-subgroup views read them,
 // with their taxes and charges.
 QString ValorInventarioSub();
@@ -63,7 +66,8 @@ QString ValorEntradaSub();
 QString ValorSaidaSub();
 
 // A column of a survey union.
-enum class Tipo { Chave, Inteiro, Contagem, Quantidade, Valor };
+// Livre: the expression as given (NULL when absent), typed by the caller.
+enum class Tipo { Chave, Inteiro, Contagem, Quantidade, Valor, Livre };
 struct Coluna {
     const char* nome;
     Tipo tipo;
@@ -72,8 +76,8 @@ struct Coluna {
 // column's type.
 QString Tipada(const Coluna& c, const QString& valor);
 
-// One grouped branch: the columns in order (absent values 0), grouped by
-// the first nChaves columns.
+// One branch: the columns in order (absent values 0), grouped by the first
+// nChaves columns (none: one row per line).
 void Ramo(QStringList& l, const std::vector<Coluna>& colunas, const QHash<QString, QString>& valores,
           const Fonte& fonte, int nChaves);
 // The branches joined by UNION ALL, summed per key: SELECT keys, SUM(col)

@@ -920,7 +920,7 @@ public:
     // emission narrows. Default order C.DATAEMISSAO.
     ui::DataSource* IcmsRetidoFornecedor(bool somenteInscritosSt, const QString& ano, const QString& ordem);
 
-    // ============================================== stock surveys
+    // ======================= stock surveys, their details and movements
     // Dates are texts dd/mm/yyyy; an empty date or code, a text that is no
     // date or a start after the end is refused before any SQL, through the
     // operation's failure form. Every exit of a survey counts once, on its
@@ -962,6 +962,34 @@ public:
     // TextosSql/AudEstqTotSubSubGrupos.txt before it opens.
     ui::DataSource* AudEstqTotSubSubGrupos(const QString& DataIni, const QString& DataFim, int OpcaoExibicao,
                                            const QString& Ordem, ItensCupomIgnorados* ignorados = nullptr);
+    // The lines behind the sub-subgroup rows, valued as those rows are so
+    // they add up to them: of one sub-subgroup (a code), of the products
+    // without one (empty) or of all ("#*+"); or of all with the
+    // sub-subgroup's description and a history text, by sub-subgroup. The
+    // display option and the order text have no effect.
+    ui::DataSource* AudEstqTotSubSubGrupos_Det(const QString& codSubGrupo, const QString& DataIni,
+                                               const QString& DataFim, int OpcaoExibicao, const QString& Ordem);
+    ui::DataSource* AudEstqTotSubSubGrupos_Det_2(const QString& DataIni, const QString& DataFim, int OpcaoExibicao,
+                                                 const QString& Ordem);
+    // The movement of one product (every product for an empty code) in a
+    // period, line by line: opening inventory, entries, exits, coupons,
+    // closing inventory. Order empty: establishment, product, date, kind;
+    // "DESCRICAO": the same by description; otherwise that column.
+    ui::DataSource* AudEstoqueMovProdPeriodo(const QString& codProduto, const QString& DataIni,
+                                             const QString& DataFim, const QString& Ordem);
+    // The previous balance before D of every product (or one) from 1
+    // January of D's year to the day before D: a row of entries and a row of
+    // exits (negative, valued at the window's unit cost). For D on 1
+    // January it says there is none and returns a closed data source that
+    // holds no pooled query.
+    ui::DataSource* AudEstqSdoAnterior(const QString& codProduto, const QString& data);
+    // The movement sheet of one product: inventory of the start, previous
+    // balance of the year, entries, exits, inventory of the end; by DATAMOV,
+    // then CODIGONOTA.
+    ui::DataSource* AudEstqMovimProd(const QString& codProduto, const QString& DataIni, const QString& DataFim);
+    // Inventory lines of one day (every day for an empty date) with product
+    // and inventory; default order C.DATA, A.CODIGOESTQ.
+    ui::DataSource* AudEstqInventarios(const QString& data, const QString& ordem);
 
 private:
     // Reads the exercises of the current establishment through the
@@ -976,6 +1004,10 @@ private:
     std::function<QString()> servidor_;
     QStringList cfopsAmbiguos_;
     std::function<void()> abreBanco_;
+    // The closed pair, outside the pool, of a previous balance that has none.
+    std::unique_ptr<fb::Query> semSaldo_;
+    std::unique_ptr<ui::DataSource> fonteSemSaldo_;
+    fb::Database* semSaldoDb_ = nullptr;
     // Counts the coupon items a survey of the period leaves out.
     void ContaCuponsIgnorados(const char* operacao, const QString& dataIni, const QString& dataFim,
                               ItensCupomIgnorados* ignorados);

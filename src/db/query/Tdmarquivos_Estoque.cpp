@@ -26,8 +26,6 @@ namespace {
 
 using Branch = std::function<void(QStringList&)>;
 
-QString Q(const char* expressao) { return regras::QuantidadeSql(QLatin1String(expressao)); }
-QString V(const char* expressao) { return regras::ValorSql(QLatin1String(expressao)); }
 QString Somado(const QString& expressao) { return QStringLiteral("SUM(") + expressao + QLatin1Char(')'); }
 
 const QStringList kColunasItens = {
