@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -69,6 +70,17 @@ public:
     void MostraEmpresas(const QString& ordem);
     void MostraEstabelecimentos(const QString& codEmpresa);
     void MostraExercicios(const QString& codEstab, const QString& ordem);
+    // Taxpayers of the imported service orders (all of them for an empty
+    // number) on page 5.
+    void MostraContribOs(const QString& numOs, const QString& ordem);
+    // The ZUF taxpayers whose registration is in the comma-separated list,
+    // on page 6_2.
+    void MostraZufSelecionados(const QString& inscricoes, const QString& ordem);
+    void MostraGruposAuditorias(const QString& ordem);
+    // Members of the group opened on page 9_2, with the companies of the
+    // audited-company register or of the newer company register.
+    void MostraEmpresasGrupo(const QString& ordem);
+    void MostraEmpresasGrupoApl(const QString& ordem);
 
     // ------------------------------------------------------------ handlers
     void DBGrid1DblClick();
@@ -114,6 +126,63 @@ public:
     // números".
     void Edit4KeyPress(QChar& tecla);
 
+    // Companies taken over from imported service orders (page 5) and from
+    // the ZUF taxpayer register (pages 6_1 and 6_2). Every selected
+    // taxpayer is checked before anything is written; then all of them are
+    // written in one unit of work. A company already there, or a taxpayer
+    // selected twice, is counted and skipped; a company with the same key
+    // and another registration is named and skipped.
+    void Button10Click();
+    void DBGrid6DblClick();
+    void DBGrid6TitleClick(int coluna);
+    void Button3Click();
+    void BitBtn3Click();
+    void Button11Click();
+    void Button1Click();
+    void BitBtn28Click();
+    void BitBtn8Click();
+    void Button38Click();
+    void TransportaEmpresasZuf(int anoInicial, int anoFinal);
+    // Add the commands of the exercises of one establishment to the
+    // takeover in hand: one per year of the period, or of one year.
+    void IncluiExerciciosPeriodoOs(const QString& codEstab, const QString& inicio, const QString& fim);
+    void IncluiExercicioAno(const QString& codEstab, const QString& ano);
+
+    // The company file (one company with its establishments and exercises)
+    // and the list exports.
+    void Button8Click();
+    void ExportaEmpresaTxt(const QString& codigo);
+    void Button9Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button35Click();
+
+    // Audit groups (page 9_1) and the companies of a group (page 9_2).
+    void Button12Click();
+    void BitBtn18Click();
+    void Button13Click();
+    void Button14Click();
+    void Button18Click();
+    void Button20Click();
+    void EditaDados_OpGrAudit();
+    void BitBtn22Click();
+    void BitBtn23Click();
+    void DBGrid11DblClick();
+    void BitBtn17Click();
+    void Button30Click();
+    void Button31Click();
+    void Button32Click();
+    void Button33Click();
+    void EditaDados_OpGrAudEmp();
+    void BitBtn24Click();
+    void BitBtn27Click();
+    void DBGrid14DblClick();
+    // What the two panels need before a write: a description for a group, a
+    // group and a company for a membership (raise naming the field).
+    void ConsisteDados_OpGrAudit();
+    void ConsisteDados_OpGrAudEmp();
+
     // ------------------------------------------------------------- state
     TInfServico ServicoEscolhido;
     bool ModoSelecao = false;
@@ -121,6 +190,12 @@ public:
     int OpEmpresa = 0;
     int OpEstab = 0;
     int OpExercicio = 0;
+    // Pending operations of the group and membership panels.
+    int OpGrAudit = 0;
+    int OpGrAudEmp = 0;
+    // Working lists of the takeovers: the commands in hand (Lista1), the
+    // taxpayer each one comes from (Lista2) and the taxpayer in hand (Lista3).
+    QStringList Lista1, Lista2, Lista3;
 
     // ---------------------------------------------------------- controls
     ui::PageControl* PageControl1 = nullptr;
@@ -165,6 +240,30 @@ public:
               *Edit18 = nullptr;
     QLineEdit *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    // Company page: takeovers, company file, list exports, groups.
+    QPushButton *Button10 = nullptr, *Button11 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button4 = nullptr,
+                *Button35 = nullptr, *Button12 = nullptr, *Button5 = nullptr, *Button6 = nullptr;
+    // Pages 5 and 6.
+    ui::PageControl *PageControlTab5 = nullptr, *PageControlTab6 = nullptr, *PageControlTab9 = nullptr;
+    QWidget *TabSheet5 = nullptr, *TabSheet5_1 = nullptr, *TabSheet6 = nullptr, *TabSheet6_1 = nullptr,
+            *TabSheet6_2 = nullptr;
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid5 = nullptr, *DBGrid15 = nullptr;
+    QPushButton *BitBtn3 = nullptr, *Button3 = nullptr, *BitBtn8 = nullptr, *Button1 = nullptr, *Button38 = nullptr,
+                *BitBtn28 = nullptr;
+    QLineEdit *Edit35 = nullptr, *Edit36 = nullptr;
+    // Page 9.
+    QWidget *TabSheet9 = nullptr, *TabSheet9_1 = nullptr, *TabSheet9_2 = nullptr;
+    ui::DBGrid *DBGrid11 = nullptr, *DBGrid14 = nullptr;
+    QPushButton *BitBtn18 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button18 = nullptr,
+                *Button20 = nullptr, *BitBtn22 = nullptr, *BitBtn23 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr;
+    QLabel *Label48 = nullptr, *Label53 = nullptr;
+    QLineEdit *Edit26 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr;
+    QLabel *LabelGrCodigo = nullptr, *LabelGrDescricao = nullptr, *LabelGrObs = nullptr;
+    QPushButton *BitBtn17 = nullptr, *Button30 = nullptr, *Button31 = nullptr, *Button32 = nullptr,
+                *Button33 = nullptr, *Button34 = nullptr, *BitBtn24 = nullptr, *BitBtn27 = nullptr;
+    QLineEdit *Edit30 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr, *Edit33 = nullptr, *Edit34 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -177,6 +276,13 @@ private:
     void Libera(std::initializer_list<ui::DBGrid*> grades);
     int Mostra();
     void ConstroiPaineis();
+    void ConstroiTransportes();
+    void ConstroiGrupos();
+    // Writes the takeover in hand (Lista1, with the taxpayers in Lista2) in
+    // one unit of work, shows the summary and goes back to the companies.
+    void ConcluiTransporte(int jaTransportadas, int transportadas, const QStringList& ignoradas);
+    // The list export of a grid through a save dialog.
+    void ExportaLista(ui::DBGrid* grade, const QString& pasta, const QString& nome, const QString& filtro, bool csv);
     QGroupBox* NovoPainel(QWidget* pagina, const char* nome, QLabel*& titulo, QPushButton*& salva,
                           const char* nomeSalva, QPushButton*& desiste, const char* nomeDesiste, QGridLayout*& campos);
     void AbreEmpresa(int op);

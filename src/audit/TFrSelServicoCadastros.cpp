@@ -31,6 +31,7 @@
 using selservico::Botao;
 using selservico::CampoAtual;
 using selservico::Protege;
+using selservico::TextoLiteral;
 using Rotinasgerais::TrataDataFirebird;
 using Rotinasgerais::TrataNumeroFirebird;
 using Rotinasgerais::TrataStringFirebird;
@@ -69,12 +70,6 @@ QString Data(const QString& campo, const QString& texto) {
 
 void Exige(const QString& campo, const QString& texto) {
     if (texto.trimmed().isEmpty()) Recusa(QStringLiteral("o campo ") + campo + QStringLiteral(" deve ser preenchido"));
-}
-
-// The typed text between apostrophes, untrimmed, every apostrophe doubled;
-// the empty text stays the empty text.
-QString TextoLiteral(const QString& texto) {
-    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
 QLineEdit* Campo(QWidget* painel, QGridLayout* g, const char* nome, const QString& rotulo, int maximo = 0) {

@@ -26,6 +26,12 @@ inline QString CampoAtual(ui::DBGrid* grade, const QString& campo) {
     return q->FieldByName(campo).AsString();
 }
 
+// The typed text between apostrophes, untrimmed, every apostrophe doubled;
+// the empty text stays the empty text (never NULL).
+inline QString TextoLiteral(const QString& texto) {
+    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 // Runs a handler; a failure goes to the error box and the page stays.
 inline void Protege(const std::function<void()>& acao) {
     try {

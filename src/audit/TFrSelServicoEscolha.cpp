@@ -256,7 +256,10 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
         l5->addLayout(b5);
     }
     ConstroiPaineis();
-    for (ui::PageControl* p : {PageControl1, PageControlTab8}) Rotinasgerais::EscondeAbas(p);
+    ConstroiTransportes();
+    ConstroiGrupos();
+    for (ui::PageControl* p : {PageControl1, PageControlTab5, PageControlTab6, PageControlTab8, PageControlTab9})
+        Rotinasgerais::EscondeAbas(p);
 
     auto liga = [this](QPushButton* b, void (TFrSelServico::*h)()) {
         connect(b, &QPushButton::clicked, this, [this, h] { Protege([this, h] { (this->*h)(); }); });
@@ -288,7 +291,8 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
 }
 
 TFrSelServico::~TFrSelServico() {
-    Libera({DBGrid1, DBGrid2, DBGrid3, DBGrid7, DBGrid8, DBGrid9, DBGrid10, DBGrid12, DBGrid13});
+    Libera({DBGrid1, DBGrid2, DBGrid3, DBGrid5, DBGrid6, DBGrid7, DBGrid8, DBGrid9, DBGrid10, DBGrid11, DBGrid12,
+            DBGrid13, DBGrid14, DBGrid15});
 }
 
 void TFrSelServico::showEvent(QShowEvent* e) {
@@ -304,7 +308,8 @@ int TFrSelServico::Mostra() {
     const int resultado = MostraModal ? MostraModal() : exec();
     // However the run ended (the frame's close included), no grid keeps its
     // pooled query.
-    Libera({DBGrid1, DBGrid2, DBGrid3, DBGrid7, DBGrid8, DBGrid9, DBGrid10, DBGrid12, DBGrid13});
+    Libera({DBGrid1, DBGrid2, DBGrid3, DBGrid5, DBGrid6, DBGrid7, DBGrid8, DBGrid9, DBGrid10, DBGrid11, DBGrid12,
+            DBGrid13, DBGrid14, DBGrid15});
     return resultado;
 }
 

@@ -88,6 +88,26 @@ void Tdmdbemp::naoExecutada(const QString& etapa) {
 
 bool Tdmdbemp::AbreBancoDeDados() { return PreparaBancoDeDados(); }
 
+bool Tdmdbemp::AbreBancoAuditoria() {
+    // The end the preparation asks for waits until its message was shown.
+    std::function<void()> encerra = EncerraAplicacao;
+    bool encerrar = false;
+    EncerraAplicacao = [&encerrar] { encerrar = true; };
+    bool pronto = false;
+    try {
+        pronto = AbreBancoDeDados();
+    } catch (...) {
+        EncerraAplicacao = encerra;
+        throw;
+    }
+    EncerraAplicacao = encerra;
+    if (pronto) return true;
+    TFrMensBrevanton2::RelataDetalhe(QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO"),
+                                     MensagemFalha);
+    if (encerrar && encerra) encerra();
+    return false;
+}
+
 bool Tdmdbemp::ReabreBancoDeDados() {
     FechaBancoDeDados();
     return PreparaBancoDeDados();

@@ -46,6 +46,11 @@ public:
     bool AbreBancoDeDados();
     // FechaBancoDeDados, then PreparaBancoDeDados.
     bool ReabreBancoDeDados();
+    // The opening of the chosen audit as the main window asks for it:
+    // AbreBancoDeDados, and when the preparation fails its MensagemFalha is
+    // shown in the message window before the program is asked to end, so
+    // the program never ends without a word. True when the database is ready.
+    bool AbreBancoAuditoria();
     // The open-and-prepare sequence. True when the database is ready. On a
     // failure the connection is closed (nothing half-prepared stays in use),
     // EncerraAplicacao is called and false is returned.

@@ -89,6 +89,12 @@ public:
     void EnviaComandoDb(const QString& sql);
     // Runs the list's lines joined by line breaks as one command.
     void EnviaComandoDb(const QStringList& lista) override;
+    // Runs the commands in order as one unit of work: all of them are
+    // committed together or, when one fails, none stays. The failing command
+    // is shown with the failure in the message window and the failure is
+    // raised as EnviaComandoDb raises it, preceded by the origin of that
+    // command (origens[i] + ": ") when one is given.
+    void EnviaComandosDbUnidade(const QStringList& comandos, const QStringList& origens = {});
 
     void GravaIni(const QString& secao, const QString& chave, const QString& valor);
     QString LeIni(const QString& secao, const QString& chave, const QString& padrao);
@@ -185,6 +191,8 @@ public:
     ui::DataSource* CsAuditExpTxtExerc(const QString& codEstab, const QString& ordem);
     ui::DataSource* CsAuditEmpAtivid(const QString& codEmpresa, const QString& ordem);
     ui::DataSource* CsAuditDetEmpresa(const QString& codEmpresa);
+    // Whether AUD_01_EMPRESA has a company with that CODIGO (a whole number).
+    bool EmpresaCadastrada(const QString& codEmpresa);
 
     // -------------------------------------------------------- audit groups
     ui::DataSource* AbreGruposAuditorias(const QString& ordem);

@@ -192,6 +192,18 @@ ui::DataSource* Tdmarquivosapl::CsAuditDetEmpresa(const QString& codEmpresa) {
                     });
 }
 
+bool Tdmarquivosapl::EmpresaCadastrada(const QString& codEmpresa) {
+    bool achou = false;
+    Leitura(
+        FormaB("EmpresaCadastrada"), Trata::S,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AUD_01_EMPRESA;
+            l << QStringLiteral("WHERE CODIGO = ") + InteiroSql(codEmpresa);
+        },
+        [&](fb::Query& q) { achou = !q.Eof(); });
+    return achou;
+}
+
 // ============================================================== audit groups
 
 ui::DataSource* Tdmarquivosapl::AbreGruposAuditorias(const QString& ordem) {

@@ -108,8 +108,9 @@ QString Tdmarquivosapl::ContribZufJaTranspAudit(const QString& codigo, const QSt
 }
 
 QString Tdmarquivosapl::CodigoEmpresaZuf(const QString& cnpjBase, const QString& cnpjFilial, const QString& cnpjDig) {
-    const QString texto = cnpjBase.trimmed() + cnpjFilial.trimmed().rightJustified(4, QLatin1Char('0')) +
-                          cnpjDig.trimmed().rightJustified(2, QLatin1Char('0'));
+    // Branch and check digits are read as whole numbers ("00001" is branch 1).
+    const QString texto = cnpjBase.trimmed() + InteiroSql(cnpjFilial).rightJustified(4, QLatin1Char('0')) +
+                          InteiroSql(cnpjDig).rightJustified(2, QLatin1Char('0'));
     return InteiroSql(texto);
 }
 

@@ -221,6 +221,9 @@ void TiraChaveDae(Tdmdbemp& m) {
 struct Relatos {
     QStringList mensagens;
     QList<QStringList> linhas;
+    QStringList detalhes;
+    // How many times the program had been asked to end when each report came.
+    QList<int> encerramentosAntes;
 };
 
 // ---- the suite: one audit database, created and prepared once ---------------
@@ -237,9 +240,11 @@ protected:
         dialogos = new ui::ScriptedDialogs;
         escopo = new ui::DialogsScope(*dialogos);
         relatos = new Relatos;
-        TFrMensBrevanton2::DefineRelator([](const QString& m, const QStringList& l, const QString&) {
+        TFrMensBrevanton2::DefineRelator([](const QString& m, const QStringList& l, const QString& d) {
             relatos->mensagens << m;
             relatos->linhas << l;
+            relatos->detalhes << d;
+            relatos->encerramentosAntes << encerramentos;
         });
         apl = CriaBancoApl(pasta->file(QStringLiteral("APL.GDB")), true).release();
         apl->DefaultTransaction().StartTransaction();
@@ -297,6 +302,8 @@ protected:
     void SetUp() override {
         relatos->mensagens.clear();
         relatos->linhas.clear();
+        relatos->detalhes.clear();
+        relatos->encerramentosAntes.clear();
         encerramentos = 0;
         gTextoInvalido = false;
         if (!modulo->BancoPreparado()) ASSERT_TRUE(modulo->PreparaBancoDeDados()) << modulo->MensagemFalha;
@@ -575,6 +582,33 @@ TEST_F(AuditDatabaseModule, ARejectedCreationTextEndsThePreparationWithoutAReady
     gTextoInvalido = false;
     ASSERT_TRUE(M().PreparaBancoDeDados());
     EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("10"));
+}
+
+TEST_F(AuditDatabaseModule, AFailedOpeningOfTheChosenAuditShowsWhyBeforeTheProgramEnds) {
+    // A company name with a slash cannot name its summary file; no inner
+    // routine reports that failure.
+    struct Restaura {
+        QString nome = servico.Empresa.nome;
+        ~Restaura() { servico.Empresa.nome = nome; }
+    } restaura;
+    M().FechaBancoDeDados();
+    servico.Empresa.nome = QStringLiteral("ALFA/BETA");
+    EXPECT_FALSE(M().AbreBancoAuditoria());
+    EXPECT_FALSE(M().BancoPreparado());
+    EXPECT_EQ(encerramentos, 1);
+    ASSERT_EQ(relatos->mensagens.size(), 1) << relatos->mensagens;
+    EXPECT_EQ(relatos->mensagens.first(), QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO"));
+    EXPECT_TRUE(relatos->detalhes.first().contains(QStringLiteral("ALFA/BETA.txt não pode ser gravado")))
+        << relatos->detalhes.first();
+    EXPECT_EQ(relatos->detalhes.first(), M().MensagemFalha);
+    // Shown before the program was asked to end.
+    EXPECT_EQ(relatos->encerramentosAntes.first(), 0);
+
+    // A preparation that succeeds shows nothing and ends nothing.
+    servico.Empresa.nome = restaura.nome;
+    EXPECT_TRUE(M().AbreBancoAuditoria()) << M().MensagemFalha;
+    EXPECT_EQ(relatos->mensagens.size(), 1);
+    EXPECT_EQ(encerramentos, 1);
 }
 
 TEST_F(AuditDatabaseModule, ANewFileWhosePreparationFailsIsLeftWritingThroughToTheDisk) {

@@ -124,6 +124,8 @@ TEST_F(Zuf, TaxpayerAlreadyCarriedIntoTheAuditsByCodeAndRegistration) {
     // to 2 places.
     EXPECT_EQ(Tdmarquivosapl::CodigoEmpresaZuf("12345678", "1", "9"), QStringLiteral("12345678000109"));
     EXPECT_EQ(Tdmarquivosapl::CodigoEmpresaZuf("01234567", "0002", "35"), QStringLiteral("1234567000235"));
+    // A branch of five characters is still branch 1.
+    EXPECT_EQ(Tdmarquivosapl::CodigoEmpresaZuf("12345678", "00001", "09"), QStringLiteral("12345678000109"));
 
     Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, INSCRICAO) VALUES (12345678000109, 'ALFA', 111)");
     struct Caso {

@@ -1,0 +1,250 @@
+// The company file of the audit selection window: written by the export,
+// compared byte for byte with a hand-written file, read back by the import
+// into another application database; files the import must refuse whole;
+// and the list exports.
+
+#include "SelecaoFixture.h"
+
+#include "app/Rotinasgerais.h"
+#include "text/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using selecaoteste::Selecao;
+
+QByteArray LeBytes(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
+void GravaBytes(const QString& arquivo, const QByteArray& bytes) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << arquivo.toStdString();
+    f.write(bytes);
+}
+
+class ArquivoEmpresa : public Selecao {
+protected:
+    void SetUp() override {
+        Selecao::SetUp();
+        // Accented names, a NULL trade name, NULL address fields and a NULL
+        // end date; two establishments, the exercises under the first.
+        Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, INSCRICAO) VALUES (12345678000195, 'AÇÚCAR & CIA', 290000300)");
+        Sql("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
+            "END_NUMERO, END_BAIRRO, END_MUNICIPIO, END_CEP, END_UF) VALUES (201, 12345678000195, 'MATRIZ SÃO JOÃO', "
+            "290000300, 12345678000195, 'RUA', 'DAS AÇUCENAS', '5', 'CENTRO', 'PALMAS', '77000000', 'TO')");
+        Sql("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, CNPJ) VALUES (202, 12345678000195, 'FILIAL', 12345678000276)");
+        Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
+            "VALUES (3001, 201, 'EXERCÍCIO 2015', '2015-01-01', '2015-12-31')");
+        Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO) VALUES (3002, 201, '2016', '2016-01-01')");
+        w->IniciaSelecao();
+    }
+    QString Golden() const {
+        return QStringLiteral(BREVANTON_FIXTURES_DIR) + QStringLiteral("/exports/exportaemp_12345678000195.txt");
+    }
+    // Everything of the company in the three registers, keys left out.
+    QString Empresa(const char* codigo) {
+        return Valor(QStringLiteral("SELECT NOME || '|' || COALESCE(FANTASIA, '<nulo>') || '|' || INSCRICAO FROM "
+                                    "AUD_01_EMPRESA WHERE CODIGO = ") +
+                     QLatin1String(codigo));
+    }
+    QString Estabs(const char* codigo) {
+        return Valor(QStringLiteral(
+                         "SELECT LIST(NOME || '|' || COALESCE(INSCRICAO, 0) || '|' || CNPJ || '|' || "
+                         "COALESCE(END_LOGRAD_NOME, '<nulo>') || '|' || COALESCE(END_COMPLEM, '<nulo>') || '|' || "
+                         "COALESCE(END_UF, '<nulo>'), ' / ') FROM (SELECT * FROM AUD_02_ESTAB WHERE CODEMPRESA = ") +
+                     QLatin1String(codigo) + QStringLiteral(" ORDER BY NOME)"));
+    }
+    QString Exercicios(const char* codigo) {
+        return Valor(QStringLiteral("SELECT LIST(B.NOME || ':' || A.DESCRICAO || '|' || A.DATA_INICIO || '|' || "
+                                    "COALESCE(A.DATA_FINAL, '<nulo>'), ' / ') FROM AUD_03_PERIODO A JOIN AUD_02_ESTAB B "
+                                    "ON B.CODIGO = A.CODESTAB WHERE B.CODEMPRESA = ") +
+                     QLatin1String(codigo));
+    }
+    // Imports the file through the open dialog.
+    QString Importa(TFrSelServico& janela, const QString& arquivo) {
+        dialogos.answerOpenFile(arquivo);
+        return Erro([&] { janela.Button9Click(); });
+    }
+};
+
+TEST_F(ArquivoEmpresa, ExportedFileHasTheExactBytesAndImportsIntoAnotherDatabase) {
+    const QString arquivo = pasta.file(QStringLiteral("exportaemp_12345678000195.txt"));
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("12345678000195"));
+    dialogos.answerYes().answerSaveFile(arquivo).answerNo();
+    w->Button8Click();
+    EXPECT_EQ(dialogos.questions().first(), QStringLiteral("exporta em txt a empresa 12345678000195?"));
+    ASSERT_EQ(dialogos.shown().at(1).kind, ui::ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(dialogos.shown().at(1).defaultName, QStringLiteral("exportaemp_12345678000195.txt"));
+    EXPECT_EQ(dialogos.questions().last(),
+              QStringLiteral("exportação concluída. arquivo ") + arquivo + QStringLiteral("\nquer ver o arquivo?"));
+    EXPECT_EQ(LeBytes(arquivo), LeBytes(Golden()));
+    EXPECT_EQ(dm.pool().Ocupados(), 1);  // the company list only
+
+    // Another installation: its own application database without the company.
+    testsupport::ProgramFolder outraPasta;
+    ASSERT_TRUE(CopiaAplicacaoModelo(outraPasta.path(), QStringLiteral("APL.GDB")));
+    fb::ConnectParams p;
+    p.databaseName = outraPasta.file(QStringLiteral("APL.GDB"));
+    fb::Database outra(p);
+    outra.Open();
+    outra.DefaultTransaction().StartTransaction();
+    Tdmarquivosapl dm2;
+    dm2.AtribuiDb(&outra, &outra.DefaultTransaction());
+    {
+        TFrSelServico w2;
+        w2.AtribuiModuloConsultas(&dm2);
+        w2.IniciaSelecao();
+        dialogos.clear();
+        EXPECT_EQ(Importa(w2, arquivo), QStringLiteral("<nada lançado>"));
+        EXPECT_EQ(dialogos.messages(), QStringList{"ok. Empresa AÇÚCAR & CIA importada"});
+        EXPECT_TRUE(Coluna(w2.DBGrid1, "CODIGO").contains(QStringLiteral("12345678000195")));
+        // The file a second time: refused at its first line, nothing added.
+        EXPECT_EQ(Importa(w2, arquivo), QStringLiteral("<outra> linha 1: EMPRESA 12345678000195 já está cadastrada"));
+    }
+    auto valor = [&](const QString& sql) {
+        fb::Query q(outra, &outra.DefaultTransaction());
+        q.setSql(sql);
+        q.Open();
+        return q.Fields(0).IsNull() ? QStringLiteral("<nulo>") : q.Fields(0).AsString();
+    };
+    // Same company code and values, NULLs back as NULL, accents kept.
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOME || '|' || COALESCE(FANTASIA, '<nulo>') || '|' || INSCRICAO FROM "
+                                   "AUD_01_EMPRESA WHERE CODIGO = 12345678000195")),
+              Empresa("12345678000195"));
+    EXPECT_EQ(Empresa("12345678000195"), QStringLiteral("AÇÚCAR & CIA|<nulo>|290000300"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AUD_01_EMPRESA WHERE CODIGO = 12345678000195")), QStringLiteral("1"));
+    // New establishment keys; both exercises under the first establishment's
+    // new key, the missing end date NULL.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AUD_02_ESTAB WHERE CODIGO IN (201, 202)")), QStringLiteral("0"));
+    const QString matriz = valor(QStringLiteral("SELECT CODIGO FROM AUD_02_ESTAB WHERE NOME = 'MATRIZ SÃO JOÃO'"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT LIST(DESCRICAO || '|' || DATA_INICIO || '|' || COALESCE(DATA_FINAL, '<nulo>'), "
+                                   "' / ') FROM (SELECT * FROM AUD_03_PERIODO WHERE CODESTAB = ") +
+                    matriz + QStringLiteral(" ORDER BY DATA_INICIO)")),
+              QStringLiteral("EXERCÍCIO 2015|2015-01-01|2015-12-31 / 2016|2016-01-01|<nulo>"));
+    const QString estabs = QStringLiteral(
+        "SELECT LIST(NOME || '|' || COALESCE(INSCRICAO, 0) || '|' || CNPJ || '|' || COALESCE(END_LOGRAD_NOME, '<nulo>') "
+        "|| '|' || COALESCE(END_COMPLEM, '<nulo>') || '|' || COALESCE(END_UF, '<nulo>'), ' / ') FROM (SELECT * FROM "
+        "AUD_02_ESTAB WHERE CODEMPRESA = 12345678000195 ORDER BY NOME)");
+    EXPECT_EQ(valor(estabs), QStringLiteral("FILIAL|0|12345678000276|<nulo>|<nulo>|<nulo> / "
+                                            "MATRIZ SÃO JOÃO|290000300|12345678000195|DAS AÇUCENAS|<nulo>|TO"));
+    EXPECT_EQ(valor(estabs), Estabs("12345678000195"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AUD_03_PERIODO")), QStringLiteral("2"));
+    EXPECT_EQ(dm2.pool().Ocupados(), 0);
+    outra.DefaultTransaction().Commit();
+    outra.Close();
+}
+
+TEST_F(ArquivoEmpresa, ImportReadsLinesWholeAndSkipsBlankOnes) {
+    // A blank line, and an establishment line longer than a thousand
+    // characters with a name of the column's full length.
+    const QString nome = QString(1000, QLatin1Char('N'));
+    const QString rua = QString(200, QLatin1Char('R'));
+    const QString linhas = QStringLiteral("01->55;LONGA;;\r\n\r\n02->1;55;") + nome +
+                           QStringLiteral(";;;RUA;") + rua + QStringLiteral(";;;;;;;\r\n03->9;1;2015;01/01/2015;31/12/2015\r\n");
+    ASSERT_GT(linhas.indexOf(QLatin1String("\r\n03->")), 1200);
+    const QString arquivo = pasta.file(QStringLiteral("longa.txt"));
+    GravaBytes(arquivo, text::Cp1252::encode(linhas));
+    EXPECT_EQ(Importa(*w, arquivo), QStringLiteral("<nada lançado>"));
+    EXPECT_EQ(Valor("SELECT CHAR_LENGTH(NOME) || '|' || CHAR_LENGTH(END_LOGRAD_NOME) FROM AUD_02_ESTAB WHERE CODEMPRESA = 55"),
+              QStringLiteral("1000|200"));
+    EXPECT_EQ(Exercicios("55"), nome + QStringLiteral(":2015|2015-01-01|2015-12-31"));
+}
+
+TEST_F(ArquivoEmpresa, AFileWithAnyFaultyLineIsRefusedWholeNamingTheLine) {
+    const QString empresa = QStringLiteral("01->77;SETE;;\r\n");
+    const QString estab = QStringLiteral("02->1;77;LOJA;;;;;;;;;;;\r\n");
+    struct Caso {
+        const char* porque;
+        QString conteudo;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"a field too many", empresa + QStringLiteral("02->1;77;LOJA;;;;;;;;;;;;\r\n"),
+         "linha 2: o registro 02-> deve ter 14 campos e tem 15"},
+        {"an exercise first", QStringLiteral("03->1;1;2015;01/01/2015;31/12/2015\r\n") + empresa,
+         "linha 1: exercício antes de qualquer estabelecimento (02->)"},
+        {"no date", empresa + estab + QStringLiteral("03->1;1;2015;31/02/2015;31/12/2015\r\n"),
+         "linha 3: DATA_INICIO '31/02/2015' não é uma data"},
+        {"another prefix", empresa + QStringLiteral("04->x\r\n"), "linha 2: CODIGO DO REGISTRO TXT NÃO PREVISTO"},
+        {"a registration with letters", empresa + QStringLiteral("02->1;77;LOJA;abc;;;;;;;;;;\r\n"),
+         "linha 2: INSCRICAO 'abc' inválida"},
+        {"another company's establishment", empresa + QStringLiteral("02->1;78;LOJA;;;;;;;;;;;\r\n"),
+         "linha 2: CODEMPRESA '78' não é a empresa 77 da linha 01-> que o precede"},
+        {"a company registered already", QStringLiteral("01->10;BETA;;\r\n"), "linha 1: EMPRESA 10 já está cadastrada"},
+        // Checked fine, but the database refuses the third insert (a name
+        // longer than its column): the two before it do not stay.
+        {"a value the database refuses", empresa + estab + QStringLiteral("03->1;1;") + QString(1001, QLatin1Char('X')) +
+                                             QStringLiteral(";01/01/2015;\r\n"),
+         "linha 3: ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n"},
+    };
+    const QString arquivo = pasta.file(QStringLiteral("ruim.txt"));
+    for (const Caso& c : casos) {
+        GravaBytes(arquivo, text::Cp1252::encode(c.conteudo));
+        const QString erro = Importa(*w, arquivo);
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("<outra> ") + QString::fromUtf8(c.erro)) ||
+                    erro.startsWith(QString::fromUtf8(c.erro)))
+            << c.porque << ": " << erro.toStdString();
+        EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("4")) << c.porque;
+        EXPECT_EQ(Conta("AUD_02_ESTAB"), QStringLiteral("4")) << c.porque;
+        EXPECT_EQ(Conta("AUD_03_PERIODO"), QStringLiteral("6")) << c.porque;
+    }
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    EXPECT_EQ(dm.pool().Ocupados(), 1);
+}
+
+TEST_F(ArquivoEmpresa, AValueTheFormatCannotHoldIsRefusedAndNoFileIsLeft) {
+    Sql("UPDATE AUD_02_ESTAB SET END_COMPLEM = 'SALA 1; FUNDOS' WHERE CODIGO = 202");
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("12345678000195"));
+    dialogos.answerYes();
+    EXPECT_EQ(Erro([&] { w->Button8Click(); }),
+              QStringLiteral("<outra> ESTABELECIMENTO 202, coluna END_COMPLEM: o valor contém ';' ou quebra de linha e "
+                             "não pode ir para o arquivo TXT"));
+    // Refused before the file was chosen; every pooled query given back.
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_EQ(dm.pool().Ocupados(), 1);
+
+    // A line break splits a record just as well.
+    Sql("UPDATE AUD_02_ESTAB SET END_COMPLEM = NULL WHERE CODIGO = 202");
+    Sql("UPDATE AUD_03_PERIODO SET DESCRICAO = 'DOIS' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'LINHAS' WHERE CODIGO = 3002");
+    dialogos.answerYes();
+    EXPECT_EQ(Erro([&] { w->Button8Click(); }),
+              QStringLiteral("<outra> EXERCÍCIO 3002, coluna DESCRICAO: o valor contém ';' ou quebra de linha e não "
+                             "pode ir para o arquivo TXT"));
+    EXPECT_TRUE(QDir(pasta.path()).entryList({QStringLiteral("exportaemp*")}, QDir::Files).isEmpty());
+
+    // No at the first question: nothing at all.
+    dialogos.answerNo();
+    w->Button8Click();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+TEST_F(ArquivoEmpresa, ListsAreExportedWithTheirDefaultNames) {
+    Rotinasgerais::DefineAbridorArquivo([](const QString&) {});
+    const QString txt = pasta.file(QStringLiteral("expempresas.txt"));
+    const QString csv = pasta.file(QStringLiteral("expempresas.csv"));
+    w->DBGrid1TitleClick(0);  // by CODIGO
+    dialogos.answerSaveFile(txt).answerNo();
+    w->Button4Click();
+    dialogos.answerSaveFile(csv).answerNo();
+    w->Button35Click();
+    ASSERT_EQ(dialogos.shown().size(), 4);
+    EXPECT_EQ(dialogos.shown().at(0).defaultName, QStringLiteral("expempresas.txt"));
+    EXPECT_EQ(QDir(dialogos.shown().at(0).folder).dirName(), QStringLiteral("ExportaTxt"));
+    EXPECT_EQ(dialogos.shown().at(2).defaultName, QStringLiteral("expempresas.csv"));
+    EXPECT_EQ(QDir(dialogos.shown().at(2).folder).dirName(), QStringLiteral("ExportaEXCEL"));
+    const QStringList linhasTxt = text::Cp1252::decode(LeBytes(txt)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linhasTxt.size(), 2);
+    EXPECT_TRUE(linhasTxt[0].startsWith(QStringLiteral("\"CODIGO\";\"NOME\""))) << linhasTxt[0].toStdString();
+    EXPECT_TRUE(linhasTxt[1].startsWith(QStringLiteral("\"10\";\"BETA ME\""))) << linhasTxt[1].toStdString();
+    const QStringList linhasCsv = text::Cp1252::decode(LeBytes(csv)).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(linhasCsv[0].startsWith(QStringLiteral("CODIGO;NOME"))) << linhasCsv[0].toStdString();
+    Rotinasgerais::DefineAbridorArquivo({});
+}
+
+}  // namespace
