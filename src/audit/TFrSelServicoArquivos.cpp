@@ -219,8 +219,15 @@ void TFrSelServico::Button9Click() {
 
     // Companies keep their code; establishments and exercises get new keys,
     // an exercise belonging to the establishment of the "02->" line above it.
+    // The keys of each table are taken in one run.
+    QList<int> chavesEstab, chavesExerc;
+    for (const Registro& r : registros)
+        if (r.tipo == QLatin1String("02")) chavesEstab << m.ProximoCodigo(AUD_02_ESTAB);
+    for (const Registro& r : registros)
+        if (r.tipo == QLatin1String("03")) chavesExerc << m.ProximoCodigo(AUD_03_PERIODO);
     QStringList comandos, origens;
     QString nome, estab;
+    int nEstab = 0, nExerc = 0;
     for (const Registro& r : registros) {
         const QStringList& c = r.campos;
         if (r.tipo == QLatin1String("01")) {
@@ -230,7 +237,7 @@ void TFrSelServico::Button9Click() {
                             TrataStringFirebird(c[2]) + QStringLiteral(", ") + TrataNumeroFirebird(c[3]) + QStringLiteral(" )");
             nome = c[1];
         } else if (r.tipo == QLatin1String("02")) {
-            estab = QString::number(m.ProximoCodigo(AUD_02_ESTAB));
+            estab = QString::number(chavesEstab.at(nEstab++));
             QStringList valores{estab, TrataNumeroFirebird(c[1])};
             for (int k = 2; k < 14; ++k) valores << TrataStringFirebird(c[k]);
             comandos << QStringLiteral("INSERT INTO ") + AUD_02_ESTAB +
@@ -241,7 +248,7 @@ void TFrSelServico::Button9Click() {
         } else {
             comandos << QStringLiteral("INSERT INTO ") + AUD_03_PERIODO +
                             QStringLiteral(" ( CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL )\nVALUES ( ") +
-                            QString::number(m.ProximoCodigo(AUD_03_PERIODO)) + QStringLiteral(", ") + estab +
+                            QString::number(chavesExerc.at(nExerc++)) + QStringLiteral(", ") + estab +
                             QStringLiteral(", ") + TrataStringFirebird(c[2]) + QStringLiteral(", ") +
                             TrataDataFirebird(c[3]) + QStringLiteral(", ") + TrataDataFirebird(c[4]) + QStringLiteral(" )");
         }

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 using selservico::Botao;
+using selservico::Campo;
 using selservico::CampoAtual;
 using selservico::Protege;
 using selservico::TextoLiteral;
@@ -70,18 +71,6 @@ QString Data(const QString& campo, const QString& texto) {
 
 void Exige(const QString& campo, const QString& texto) {
     if (texto.trimmed().isEmpty()) Recusa(QStringLiteral("o campo ") + campo + QStringLiteral(" deve ser preenchido"));
-}
-
-QLineEdit* Campo(QWidget* painel, QGridLayout* g, const char* nome, const QString& rotulo, int maximo = 0) {
-    auto* e = new QLineEdit(painel);
-    e->setObjectName(QLatin1String(nome));
-    if (maximo > 0) e->setMaxLength(maximo);
-    auto* r = new QLabel(rotulo, painel);
-    r->setBuddy(e);
-    const int linha = g->rowCount();
-    g->addWidget(r, linha, 0);
-    g->addWidget(e, linha, 1);
-    return e;
 }
 
 }  // namespace

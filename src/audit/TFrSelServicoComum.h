@@ -7,7 +7,13 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include "ui/PageControl.h"
 
 #include <functional>
 
@@ -17,6 +23,46 @@ inline QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto) 
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
     return b;
+}
+
+// A caption; a heading is bold and larger.
+inline QLabel* Texto(QWidget* pai, const QString& texto, bool destaque = false) {
+    auto* l = new QLabel(texto, pai);
+    if (destaque) {
+        QFont f = l->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 3);
+        l->setFont(f);
+    }
+    return l;
+}
+
+inline ui::DBGrid* Grade(QWidget* pai, const char* nome, bool multiSelecao = false) {
+    auto* g = new ui::DBGrid(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setMultiSelect(multiSelecao);
+    return g;
+}
+
+// A new page of a page control.
+inline QWidget* Pagina(ui::PageControl* controle, const char* nome, const QString& titulo) {
+    auto* w = new QWidget;
+    w->setObjectName(QLatin1String(nome));
+    controle->addPage(w, titulo);
+    return w;
+}
+
+// An edit on a new row of a panel's grid, its caption as the buddy label.
+inline QLineEdit* Campo(QWidget* painel, QGridLayout* g, const char* nome, const QString& rotulo, int maximo = 0) {
+    auto* e = new QLineEdit(painel);
+    e->setObjectName(QLatin1String(nome));
+    if (maximo > 0) e->setMaxLength(maximo);
+    auto* r = new QLabel(rotulo, painel);
+    r->setBuddy(e);
+    const int linha = g->rowCount();
+    g->addWidget(r, linha, 0);
+    g->addWidget(e, linha, 1);
+    return e;
 }
 
 // The text of a field of the grid's current row; empty without a row.

@@ -27,34 +27,13 @@
 #include <QVBoxLayout>
 
 using selservico::Botao;
+using selservico::Grade;
+using selservico::Pagina;
+using selservico::Texto;
 using selservico::CampoAtual;
 using selservico::Protege;
 
 namespace {
-
-QLabel* Texto(QWidget* pai, const QString& texto, bool destaque = false) {
-    auto* l = new QLabel(texto, pai);
-    if (destaque) {
-        QFont f = l->font();
-        f.setBold(true);
-        f.setPointSize(f.pointSize() + 3);
-        l->setFont(f);
-    }
-    return l;
-}
-
-ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
-
-QWidget* Pagina(ui::PageControl* controle, const char* nome, const QString& titulo) {
-    auto* w = new QWidget;
-    w->setObjectName(QLatin1String(nome));
-    controle->addPage(w, titulo);
-    return w;
-}
 
 // A group of captioned values; each value label is the caption's buddy.
 QGroupBox* Grupo(QWidget* pai, const QString& titulo, std::initializer_list<std::pair<QString, QLabel**>> campos) {

@@ -45,15 +45,10 @@ struct Operacao {
 const Operacao kOperacoes[] = {
     {"ADICIONA", "ADICIONA DADOS"}, {"ALTERA", "ALTERA DADOS"}, {"EXCLUI", "EXCLUI DADOS"}, {"CONSULTA", "CONSULTA DADOS"}};
 
+// An edit of a panel; the ones a user does not type in are read-only.
 QLineEdit* Campo(QWidget* painel, QGridLayout* g, const char* nome, const QString& rotulo, bool editavel) {
-    auto* e = new QLineEdit(painel);
-    e->setObjectName(QLatin1String(nome));
+    QLineEdit* e = selservico::Campo(painel, g, nome, rotulo, editavel ? 500 : 0);
     e->setReadOnly(!editavel);
-    auto* r = new QLabel(rotulo, painel);
-    r->setBuddy(e);
-    const int linha = g->rowCount();
-    g->addWidget(r, linha, 0);
-    g->addWidget(e, linha, 1);
     return e;
 }
 
@@ -94,9 +89,7 @@ void TFrSelServico::ConstroiGrupos() {
         return linha;
     };
 
-    TabSheet9 = new QWidget;
-    TabSheet9->setObjectName(QStringLiteral("TabSheet9"));
-    PageControl1->addPage(TabSheet9, QStringLiteral("Grupos"));
+    TabSheet9 = selservico::Pagina(PageControl1, "TabSheet9", QStringLiteral("Grupos"));
     auto* l9 = new QVBoxLayout(TabSheet9);
     auto* cabecalho = negrito(new QLabel(QStringLiteral("CADASTRO DE AUDITORIAS"), TabSheet9));
     l9->addWidget(cabecalho);
@@ -105,9 +98,7 @@ void TFrSelServico::ConstroiGrupos() {
     l9->addWidget(PageControlTab9, 1);
 
     // Page 9_1: the groups.
-    TabSheet9_1 = new QWidget;
-    TabSheet9_1->setObjectName(QStringLiteral("TabSheet9_1"));
-    PageControlTab9->addPage(TabSheet9_1, QStringLiteral("Grupos"));
+    TabSheet9_1 = selservico::Pagina(PageControlTab9, "TabSheet9_1", QStringLiteral("Grupos"));
     {
         auto* l = new QVBoxLayout(TabSheet9_1);
         l->addLayout(botoes(TabSheet9_1, {{&BitBtn18, {"BitBtn18", QStringLiteral("&Retornar")}},
@@ -118,8 +109,7 @@ void TFrSelServico::ConstroiGrupos() {
         CheckBox1 = new QCheckBox(QStringLiteral("usa novo cad empresas"), TabSheet9_1);
         CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
         l->addWidget(CheckBox1);
-        DBGrid11 = new ui::DBGrid(TabSheet9_1);
-        DBGrid11->setObjectName(QStringLiteral("DBGrid11"));
+        DBGrid11 = selservico::Grade(TabSheet9_1, "DBGrid11");
         l->addWidget(DBGrid11, 1);
         GroupBox3 = new QGroupBox(QStringLiteral(" EDITA DADOS "), TabSheet9_1);
         GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
@@ -130,9 +120,7 @@ void TFrSelServico::ConstroiGrupos() {
         auto* g = new QGridLayout;
         Edit26 = Campo(GroupBox3, g, "Edit26", QStringLiteral("CÓDIGO:"), false);
         Edit27 = Campo(GroupBox3, g, "Edit27", QStringLiteral("DESCRIÇÃO:"), true);
-        Edit27->setMaxLength(500);
         Edit28 = Campo(GroupBox3, g, "Edit28", QStringLiteral("OBSERVAÇÕES:"), true);
-        Edit28->setMaxLength(500);
         Edit29 = Campo(GroupBox3, g, "Edit29", QStringLiteral("CONTROLE:"), false);
         lp->addLayout(g);
         lp->addLayout(botoes(GroupBox3, {{&BitBtn22, {"BitBtn22", QStringLiteral("&Salva")}},
@@ -141,9 +129,7 @@ void TFrSelServico::ConstroiGrupos() {
         l->addWidget(GroupBox3);
     }
     // Page 9_2: the companies of one group.
-    TabSheet9_2 = new QWidget;
-    TabSheet9_2->setObjectName(QStringLiteral("TabSheet9_2"));
-    PageControlTab9->addPage(TabSheet9_2, QStringLiteral("Empresas"));
+    TabSheet9_2 = selservico::Pagina(PageControlTab9, "TabSheet9_2", QStringLiteral("Empresas"));
     {
         auto* l = new QVBoxLayout(TabSheet9_2);
         l->addWidget(negrito(new QLabel(QStringLiteral("EMPRESAS DA AUDITORIA"), TabSheet9_2)));
@@ -163,8 +149,7 @@ void TFrSelServico::ConstroiGrupos() {
             f->addRow(r, *valor);
         }
         l->addWidget(grupo);
-        DBGrid14 = new ui::DBGrid(TabSheet9_2);
-        DBGrid14->setObjectName(QStringLiteral("DBGrid14"));
+        DBGrid14 = selservico::Grade(TabSheet9_2, "DBGrid14");
         l->addWidget(DBGrid14, 1);
         GroupBox4 = new QGroupBox(QStringLiteral(" EDITA DADOS "), TabSheet9_2);
         GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
@@ -180,7 +165,6 @@ void TFrSelServico::ConstroiGrupos() {
         Button34 = Botao(GroupBox4, "Button34", QStringLiteral("<<<"));
         g->addWidget(Button34, g->rowCount() - 1, 2);
         Edit33 = Campo(GroupBox4, g, "Edit33", QStringLiteral("OBSERVAÇÕES:"), true);
-        Edit33->setMaxLength(500);
         lp->addLayout(g);
         lp->addLayout(botoes(GroupBox4, {{&BitBtn24, {"BitBtn24", QStringLiteral("&Salva")}},
                                          {&BitBtn27, {"BitBtn27", QStringLiteral("&Desiste")}}}));

@@ -101,25 +101,25 @@ void TFrSelServico::ConstroiTransportes() {
     auto liga = [this](QPushButton* b, void (TFrSelServico::*h)()) {
         connect(b, &QPushButton::clicked, this, [this, h] { Protege([this, h] { (this->*h)(); }); });
     };
-    auto grade = [](QWidget* pai, const char* nome) {
-        auto* g = new ui::DBGrid(pai);
-        g->setObjectName(QLatin1String(nome));
-        g->setMultiSelect(true);
-        return g;
-    };
-    auto pagina = [](ui::PageControl* controle, const char* nome, const QString& titulo) {
-        auto* w = new QWidget;
-        w->setObjectName(QLatin1String(nome));
-        controle->addPage(w, titulo);
-        return w;
-    };
-    auto titulo = [](QWidget* pai, const QString& texto) {
-        auto* l = new QLabel(texto, pai);
-        QFont f = l->font();
-        f.setBold(true);
-        f.setPointSize(f.pointSize() + 3);
-        l->setFont(f);
-        return l;
+    using selservico::Grade;
+    using selservico::Pagina;
+    using selservico::Texto;
+    // A page of taxpayers: its hint, a multi-select grid, "&Retornar" on the
+    // left and the page's action on the right.
+    auto lista = [](QWidget* pagina, const QString& dica, ui::DBGrid*& grade, const char* nomeGrade,
+                    QPushButton*& retorna, const char* nomeRetorna, QPushButton*& acao, const char* nomeAcao,
+                    const QString& textoAcao) {
+        auto* l = new QVBoxLayout(pagina);
+        l->addWidget(new QLabel(dica, pagina));
+        grade = Grade(pagina, nomeGrade, true);
+        l->addWidget(grade, 1);
+        auto* b = new QHBoxLayout;
+        retorna = Botao(pagina, nomeRetorna, QStringLiteral("&Retornar"));
+        acao = Botao(pagina, nomeAcao, textoAcao);
+        b->addWidget(retorna);
+        b->addStretch(1);
+        b->addWidget(acao);
+        l->addLayout(b);
     };
 
     // The company page: takeovers, company file, list exports, groups.
@@ -142,55 +142,36 @@ void TFrSelServico::ConstroiTransportes() {
     if (auto* lp = qobject_cast<QBoxLayout*>(TabSheet3->layout())) lp->addWidget(Button6, 0, Qt::AlignLeft);
 
     // Page 5: taxpayers of the imported service orders.
-    TabSheet5 = pagina(PageControl1, "TabSheet5", QStringLiteral("Transporta OS"));
+    TabSheet5 = Pagina(PageControl1, "TabSheet5", QStringLiteral("Transporta OS"));
     {
         auto* l = new QVBoxLayout(TabSheet5);
-        l->addWidget(titulo(TabSheet5, QStringLiteral("TRANSPORTA EMPRESA DE ORDEM DE SERVIÇO")));
+        l->addWidget(Texto(TabSheet5, QStringLiteral("TRANSPORTA EMPRESA DE ORDEM DE SERVIÇO"), true));
         PageControlTab5 = new ui::PageControl(TabSheet5);
         PageControlTab5->setObjectName(QStringLiteral("PageControlTab5"));
         l->addWidget(PageControlTab5, 1);
-        TabSheet5_1 = pagina(PageControlTab5, "TabSheet5_1", QStringLiteral("Contribuintes"));
-        auto* l1 = new QVBoxLayout(TabSheet5_1);
-        l1->addWidget(new QLabel(QStringLiteral("Duplo clique na grade abaixo para escolher a Ordem de Serviço"), TabSheet5_1));
-        DBGrid6 = grade(TabSheet5_1, "DBGrid6");
-        l1->addWidget(DBGrid6, 1);
-        auto* b = new QHBoxLayout;
-        BitBtn3 = Botao(TabSheet5_1, "BitBtn3", QStringLiteral("&Retornar"));
-        Button3 = Botao(TabSheet5_1, "Button3", QStringLiteral("Transporta para Auditoria"));
-        b->addWidget(BitBtn3);
-        b->addStretch(1);
-        b->addWidget(Button3);
-        l1->addLayout(b);
+        TabSheet5_1 = Pagina(PageControlTab5, "TabSheet5_1", QStringLiteral("Contribuintes"));
+        lista(TabSheet5_1, QStringLiteral("Duplo clique na grade abaixo para escolher a Ordem de Serviço"), DBGrid6,
+              "DBGrid6", BitBtn3, "BitBtn3", Button3, "Button3", QStringLiteral("Transporta para Auditoria"));
     }
     // Page 6: taxpayers of the ZUF register and the years to give them.
-    TabSheet6 = pagina(PageControl1, "TabSheet6", QStringLiteral("Transporta ZUF"));
+    TabSheet6 = Pagina(PageControl1, "TabSheet6", QStringLiteral("Transporta ZUF"));
     {
         auto* l = new QVBoxLayout(TabSheet6);
         PageControlTab6 = new ui::PageControl(TabSheet6);
         PageControlTab6->setObjectName(QStringLiteral("PageControlTab6"));
         l->addWidget(PageControlTab6, 1);
 
-        TabSheet6_1 = pagina(PageControlTab6, "TabSheet6_1", QStringLiteral("Contribuintes ZUF"));
-        auto* l1 = new QVBoxLayout(TabSheet6_1);
-        l1->addWidget(new QLabel(QStringLiteral("selecione uma ou mais linhas para transportá-las para Auditorias"), TabSheet6_1));
-        DBGrid5 = grade(TabSheet6_1, "DBGrid5");
-        l1->addWidget(DBGrid5, 1);
-        auto* b1 = new QHBoxLayout;
-        BitBtn8 = Botao(TabSheet6_1, "BitBtn8", QStringLiteral("&Retornar"));
-        Button1 = Botao(TabSheet6_1, "Button1", QStringLiteral("Transportar para Auditorias"));
-        b1->addWidget(BitBtn8);
-        b1->addStretch(1);
-        b1->addWidget(Button1);
-        l1->addLayout(b1);
+        TabSheet6_1 = Pagina(PageControlTab6, "TabSheet6_1", QStringLiteral("Contribuintes ZUF"));
+        lista(TabSheet6_1, QStringLiteral("selecione uma ou mais linhas para transportá-las para Auditorias"), DBGrid5,
+              "DBGrid5", BitBtn8, "BitBtn8", Button1, "Button1", QStringLiteral("Transportar para Auditorias"));
 
-        TabSheet6_2 = pagina(PageControlTab6, "TabSheet6_2", QStringLiteral("Define importação"));
+        TabSheet6_2 = Pagina(PageControlTab6, "TabSheet6_2", QStringLiteral("Define importação"));
         auto* l2 = new QVBoxLayout(TabSheet6_2);
-        l2->addWidget(titulo(TabSheet6_2, QStringLiteral("DEFINE IMPORTAÇÃO DO ZUF")));
+        l2->addWidget(Texto(TabSheet6_2, QStringLiteral("DEFINE IMPORTAÇÃO DO ZUF"), true));
         auto* h = new QHBoxLayout;
         auto* empresas = new QGroupBox(QStringLiteral("EMPRESAS SELECIONADAS"), TabSheet6_2);
         auto* le = new QVBoxLayout(empresas);
-        DBGrid15 = new ui::DBGrid(empresas);
-        DBGrid15->setObjectName(QStringLiteral("DBGrid15"));
+        DBGrid15 = Grade(empresas, "DBGrid15");
         le->addWidget(DBGrid15);
         h->addWidget(empresas, 3);
         auto* periodo = new QGroupBox(QStringLiteral("DEFINE PERÍODO-EXERCÍCIOS"), TabSheet6_2);
@@ -268,17 +249,9 @@ void TFrSelServico::BitBtn3Click() {
 }
 
 void TFrSelServico::IncluiExerciciosPeriodoOs(const QString& codEstab, const QString& inicio, const QString& fim) {
-    const int primeiro = Rotinasgerais::AnoDaData(inicio);
     const int ultimo = Rotinasgerais::AnoDaData(fim);
-    for (int ano = primeiro; ano <= ultimo; ++ano) {
-        Lista1 << QStringLiteral("INSERT INTO ") + AUD_03_PERIODO +
-                      QStringLiteral(" ( CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL )\nVALUES ( ") +
-                      QString::number(consultas().ProximoCodigo(AUD_03_PERIODO)) + QStringLiteral(", ") + codEstab +
-                      QStringLiteral(", ") + TextoLiteral(QString::number(ano)) + QStringLiteral(", ") +
-                      TrataDataFirebird(Rotinasgerais::TextoPrimeiroDiaMes(1, ano)) + QStringLiteral(", ") +
-                      TrataDataFirebird(Rotinasgerais::TextoUltimoDiaMes(12, ano)) + QStringLiteral(" )");
-        Lista2 << Lista3.value(0);
-    }
+    for (int ano = Rotinasgerais::AnoDaData(inicio); ano <= ultimo; ++ano)
+        IncluiExercicioAno(codEstab, Rotinasgerais::IntComZeros(ano, 4));
 }
 
 void TFrSelServico::IncluiExercicioAno(const QString& codEstab, const QString& ano) {
