@@ -169,6 +169,7 @@ void TIbTabFiscalApl::CriaTabelas() {
         throw fb::Error(QStringLiteral("Tabelas sem definição: ") + semDefinicao.join(QStringLiteral(", ")));
     InicializaBancoDeDados();
     for (int k = 0; k < TabEsperadas.size(); ++k) CriaTabela(k);
+    VerificaIndices();
 }
 
 bool TIbTabFiscalApl::VerificaTabelas() {
@@ -186,7 +187,48 @@ bool TIbTabFiscalApl::VerificaTabelas() {
     if (!semDefinicao.isEmpty())
         throw fb::Error(QStringLiteral("Tabelas sem definição: ") + semDefinicao.join(QStringLiteral(", ")));
     for (int k : faltando) CriaTabela(k);
+    VerificaIndices();
     return true;
+}
+
+namespace {
+struct IndiceConsulta {
+    const char* nome;
+    const char* tabela;
+    const char* coluna;
+};
+// Without these every left join of the service-order and ZUF listings reads
+// its whole partner table once per row.
+const IndiceConsulta kIndicesConsulta[] = {
+    {"IX_AA000_CADCONTRIB_INSC", "AA000_CADCONTRIB", "INSCRICAO"},
+    {"IX_AUD_02_ESTAB_EMPRESA", "AUD_02_ESTAB", "CODEMPRESA"},
+    {"IX_AUD_03_PERIODO_ESTAB", "AUD_03_PERIODO", "CODESTAB"},
+    {"IX_OS_CONTRIB_OS_OS", "OS_CONTRIB_OS", "OS"},
+    {"IX_OS_CONTRIB_OS_INSC", "OS_CONTRIB_OS", "INSCRICAO"},
+    {"IX_OS_CONTRIB_INSC2_INSC", "OS_CONTRIB_INSCRITO_2", "INSCRICAO"},
+    {"IX_OS_MUNICIPIOS_CODIGO", "OS_MUNICIPIOS", "CODIGO"},
+    {"IX_OS_ORDEM_SERV1_NUMERO", "OS_ORDEM_DE_SERVICO_1", "NUMERO"},
+    {"IX_ZUF_ECF_CONTRIB_EQ_INSC", "ZUF_ECF_CONTRIB_EQUIP", "INSCRICAO"},
+    {"IX_ZUF_ECF_EQUIP_CODIGO", "ZUF_ECF_EQUIP", "CODIGO"},
+    {"IX_ZUF_ECF_MARCA_EQ_CODIGO", "ZUF_ECF_MARCA_EQUIP", "CODIGO"},
+    {"IX_ZUF_ECF_MODELO_EQ_CODIGO", "ZUF_ECF_MODELO_EQUIP", "CODIGO"},
+    {"IX_ZUF_ECF_VER_TIPO_EQ_MARCA", "ZUF_ECF_VER_TIPO_EQUIP", "COD_MARCA"},
+};
+}  // namespace
+
+void TIbTabFiscalApl::VerificaIndices() {
+    QSet<QString> tabelas;
+    for (const QString& t : fb::catalog::TableNames(*db)) tabelas.insert(t.toUpper());
+    for (const IndiceConsulta& i : kIndicesConsulta) {
+        const QString tabela = QString::fromLatin1(i.tabela);
+        const QString coluna = QString::fromLatin1(i.coluna);
+        if (!tabelas.contains(tabela) || !fb::catalog::ColumnNames(*db, tabela).contains(coluna)) continue;
+        bool existe = fb::catalog::IndexExists(*db, QString::fromLatin1(i.nome));
+        for (const fb::IndexInfo& x : fb::catalog::Indices(*db, tabela))
+            if (!x.fields.isEmpty() && x.fields.first() == coluna) existe = true;
+        if (!existe)
+            EnviaComandoDb(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(QString::fromLatin1(i.nome), tabela, coluna));
+    }
 }
 
 void TIbTabFiscalApl::CriaBancoDeDados() { criaBancoEm(NomeBancoDeDados()); }

@@ -43,6 +43,11 @@ public:
     void CriaBancoDeDados();
     void CriaTabelas();
     bool VerificaTabelas();
+    // The indexes the listings need on the columns they join and filter on
+    // (service-order extracts, ZUF registers, taxpayers, establishments and
+    // exercises): each made when its table has no index starting with that
+    // column. Run after the tables are created or checked.
+    void VerificaIndices();
 
     // Creates table k of TabEsperadas from its definition. A name without a
     // definition raises.

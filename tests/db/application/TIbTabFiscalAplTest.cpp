@@ -327,6 +327,41 @@ TEST_F(AplSchemaTest, ReopeningAnExistingDatabaseCreatesNothing) {
     EXPECT_EQ(Fotografa(db), antes);
 }
 
+// Indexes of a table as "NAME(FIELDS)", in name order.
+QStringList Indices(fb::Database& db, const QString& tabela) {
+    QStringList r;
+    for (const fb::IndexInfo& i : fb::catalog::Indices(db, tabela)) r << i.name + '(' + i.fields.join(',') + ')';
+    r.sort();
+    return r;
+}
+
+TEST_F(AplSchemaTest, ListingIndexesAreMadeOnceAndAnIndexOverTheSameColumnIsKept) {
+    const QString arquivo = CopiaModelo();
+    {
+        fb::Database d(Params(arquivo));
+        d.Open();
+        EXPECT_EQ(Indices(d, QStringLiteral("OS_CONTRIB_OS")),
+                  (QStringList{"IX_OS_CONTRIB_OS_INSC(INSCRICAO)", "IX_OS_CONTRIB_OS_OS(OS)"}));
+        EXPECT_EQ(Indices(d, QStringLiteral("ZUF_ECF_VER_TIPO_EQUIP")),
+                  QStringList{"IX_ZUF_ECF_VER_TIPO_EQ_MARCA(COD_MARCA)"});
+        EXPECT_EQ(Indices(d, QStringLiteral("AA000_CADCONTRIB")).filter("INSCRICAO"),
+                  QStringList{"IX_AA000_CADCONTRIB_INSC(INSCRICAO)"});
+        // A database of before: one index missing, another column covered by
+        // an index of the user's own that starts with it.
+        Executa(d, QStringLiteral("DROP INDEX IX_OS_CONTRIB_OS_OS"));
+        Executa(d, QStringLiteral("DROP INDEX IX_OS_CONTRIB_INSC2_INSC"));
+        Executa(d, QStringLiteral("CREATE INDEX MEU_INDICE ON OS_CONTRIB_INSCRITO_2 (INSCRICAO, CODIGOIMP)"));
+    }
+    b.AbreBancoDeDados();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    EXPECT_EQ(Indices(db, QStringLiteral("OS_CONTRIB_OS")),
+              (QStringList{"IX_OS_CONTRIB_OS_INSC(INSCRICAO)", "IX_OS_CONTRIB_OS_OS(OS)"}));
+    EXPECT_EQ(Indices(db, QStringLiteral("OS_CONTRIB_INSCRITO_2")), QStringList{"MEU_INDICE(INSCRICAO,CODIGOIMP)"});
+    const auto todos = fb::catalog::Indices(db).size();
+    b.AbreBancoDeDados();
+    EXPECT_EQ(fb::catalog::Indices(db).size(), todos);
+}
+
 TEST_F(AplSchemaTest, TableDroppedAloneIsRecreatedDurablyAndTheRestKeepTheirRows) {
     // A table with key generator, one with its own key and none, one with a
     // composite key and a generator, and import tables without any key.
