@@ -107,18 +107,20 @@ QString Tdmarquivos::NomeServidor() const {
 
 // ======================================================== dependency register
 
-void Tdmarquivos::RegistraDependenciaOk(int codigo) {
+void Tdmarquivos::RegistraDependenciaOk(int codigo, fb::Transaction* tr) {
     QStringList linhas;
     try {
         if (codigo < 1 || codigo > 5)
             throw ErroConsulta(QStringLiteral("PARAMETRO INCORRETO EM Tdmarquivos::RegistraDependenciaOk: ") +
                                QString::number(codigo));
-        fb::Query& c = ibsql();
+        linhas << QStringLiteral("UPDATE ") + kDependencias << QStringLiteral("SET ESTADO = 1")
+               << QStringLiteral("WHERE CODIGO = ") + QString::number(codigo);
+        // In a unit of work of its own caller the mark goes with that unit.
+        std::unique_ptr<fb::Query> propria;
+        if (tr) propria = std::make_unique<fb::Query>(*db_, tr);
+        fb::Query& c = propria ? *propria : ibsql();
         c.Close();
-        c.SQL().clear();
-        c.SQL() << QStringLiteral("UPDATE ") + kDependencias << QStringLiteral("SET ESTADO = 1")
-                << QStringLiteral("WHERE CODIGO = ") + QString::number(codigo);
-        linhas = std::as_const(c).SQL();
+        c.SQL() = linhas;
         try {
             c.ExecSQL();
         } catch (...) {

@@ -100,11 +100,11 @@ public:
     QString NomeServidor() const;
 
     // --------------------------------------------- dependency register
-    // Sets ESTADO = 1 of dependency codigo (1 to 5) through ibsql; no commit
-    // of its own. Another code: "ERRO Tdmarquivos::RegistraDependenciaOk\n"
+    // Sets ESTADO = 1 of dependency codigo (1 to 5) through ibsql, or in tr
+    // when given; no commit of its own. Another code: "ERRO Tdmarquivos::RegistraDependenciaOk\n"
     // + "PARAMETRO INCORRETO EM Tdmarquivos::RegistraDependenciaOk: " + code,
     // shown with the SQL lines, then raised.
-    void RegistraDependenciaOk(int codigo);
+    void RegistraDependenciaOk(int codigo, fb::Transaction* tr = nullptr);
     // ESTADO of dependency codigo (1 to 3); 0 when the row is missing or
     // ESTADO is empty. Failures raise
     // "erro rotina Tdmarquivos::VerificaSeDependenciaOk:" + message.
@@ -372,8 +372,9 @@ public:
     // Emitter places of the entry notes, per itinerary of their UF, that
     // AA_018DISTA_MUN_ALFA lacks.
     ui::DataSource* Aud_MunicOrigensDist(const QString& ordem);
-    // Emitter places of the entry notes that AUD_120_DISTA lacks, with the
-    // number of notes from each and the largest route hours of its UF.
+    // Emitter places of the entry notes that AUD_120_DISTA lacks (compared
+    // upper-cased), with the number of notes from each and the largest route
+    // hours of its UF.
     ui::DataSource* Aud_MunicOrigensDist2(const QString& ordem);
     // Origin UFs of the entry notes with their route hours; with
     // somenteSemHoras only those without any.
@@ -729,6 +730,72 @@ public:
     QStringList CfopsOrigemAmbiguos() const { return cfopsAmbiguos_; }
     bool ExisteCfopOrigemCfopDestino(int origem, int destino);
 
+    // ------------------- distances, confirmed entry dates, item completion
+    // The three steps that follow every transfer of entry notes. Each runs
+    // in one unit of work: tr when given (the caller commits or rolls back),
+    // otherwise a transaction of its own, committed at the end and rolled
+    // back on failure, so a failure leaves notes, distances and dependency
+    // flags as they were. Reads run in the same unit, so the caller's rows
+    // not yet committed take part. A failure shows "ERRO ROTINA
+    // Tdmarquivos::<step>: " + message with the last command built and
+    // raises "erro rotina Tdmarquivos::<step>: " + message.
+    //
+    // Places are compared with the distance table upper-cased on both sides,
+    // so a place stored in another letter case is one place.
+    //
+    // One distance row per emitter place of the entry notes that has none:
+    // origin upper-cased, destination the current establishment's UF and
+    // municipality upper-cased, itinerary 1, and the hours of the route of
+    // itinerary 1 from the place's UF to the establishment's UF. The empty
+    // place (notes whose sender is unknown or has no address) is skipped; a
+    // place without UF or municipality, or whose UF has no such route, is
+    // left out, the others written, and the left-out places are shown in one
+    // warning and returned ("UF / MUNICIPIO - reason"). Then dependency 1.
+    QStringList MontaDistancias(fb::Transaction* tr = nullptr);
+    // Sets CODDISTA of every note of a place that has a group of notes
+    // without a code, to the code of the place's distance row (the lowest
+    // when there are several). A place no distance row matches keeps its
+    // notes as they are; such places are shown in one warning and returned
+    // ("UF / MUNICIPIO"). Then dependencies 1 and 2.
+    QStringList AtribuiCodDistNotasEnt(fb::Transaction* tr = nullptr);
+    // Fills every empty DATAENT_CONFIRM (every establishment) with the
+    // estimated entry date of the note's route; a note without a route, or
+    // without an emission date, stays empty. Returns the notes written.
+    int AtribuiDataEntConfirm(fb::Transaction* tr = nullptr);
+    // Notes grouped by sender's END_UF, END_MUNICIPIO and CODDISTA, each
+    // group with the distance rows of its place compared upper-cased
+    // (COD_EM_DISTA, ORIG_UF, ORIG_MUNIC); somenteSemCodigo keeps the groups
+    // without a code. Failures: "ERRO
+    // Tdmarquivos::AudCsNotasEntAgrupSemCodDist\n " + message, shown and
+    // raised.
+    ui::DataSource* AudCsNotasEntAgrupSemCodDist(bool somenteSemCodigo);
+    // The notes of one emitter place, compared exactly, with the distance
+    // row of that exact place; default order CODIGO. Failures: "ERRO
+    // Tdmarquivos::AudNotasEntOrigemUfMunic\n " + message.
+    ui::DataSource* AudNotasEntOrigemUfMunic(const QString& uf, const QString& municipio, const QString& ordem);
+
+    // Per-item completion, one command each over every entry item, in tr when
+    // given, otherwise committed at once; a failure shows "ERRO ROTINA
+    // Tdmarquivos::EnviaComandoDb: \n" + message with the command and raises
+    // that text.
+    // Every item whose note exists takes the note's DATAENT_CONFIRM.
+    void AtribuiDataEntConfirmItens(fb::Transaction* tr = nullptr);
+    void PassaDataEntConfirmItens(fb::Transaction* tr = nullptr) { AtribuiDataEntConfirmItens(tr); }
+    // VLRCRED_ADMITIDO = CREDICMS_VLR where VLRCRED_ADMITIDO is empty: a
+    // credit the auditor admitted stays.
+    void AtribuiVlrCredAdmitido(fb::Transaction* tr = nullptr);
+    void AtribuiCredAdmitidoItens(fb::Transaction* tr = nullptr) { AtribuiVlrCredAdmitido(tr); }
+    // DATABASE_ANTEC = DATAEMI where DATABASE_ANTEC is empty.
+    void AtribuiDataBaseAntec(fb::Transaction* tr = nullptr);
+
+    // True when an entry note carries the access key. Failures: "erro rotina
+    // dmarquivos::NotaEntJaTranspXml: " + message, shown and raised.
+    bool NotaEntJaTranspXml(const QString& chave);
+    // The number of rows of a table or view of the audit database; a name
+    // that is none is refused before any SQL ("tabela inexistente: " and
+    // the name). Failures reach the caller unchanged, without a window.
+    int ContaRegistros(const QString& tabela);
+
     // --------------------------------------------------------- cash books
     // The three cash models over their procedures AUD_CAIXA_M1/M2/M3. Model
     // 1's procedure takes the establishment, the year and the balance it
@@ -996,6 +1063,8 @@ private:
     // application module (operation nome, ordered by start when ordenado).
     void LeExercicios(const char* nome, bool ordenado, const Le& le);
     void ExecutaComando(const QString& texto);
+    // One per-item completion command in lista1, in tr or committed at once.
+    void ComandoItens(fb::Transaction* tr, const QStringList& linhas);
     ini::IniFile* Ini() const;
 
     ini::IniFile* ini_ = nullptr;

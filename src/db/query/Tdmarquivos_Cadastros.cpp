@@ -87,8 +87,9 @@ ui::DataSource* Tdmarquivos::Aud_MunicOrigensDist2(const QString& ordem) {
         NotasComOrigem(l);
         l << QStringLiteral("GROUP BY B.END_UF, B.END_MUNICIPIO");
         l << QStringLiteral(") A1");
+        // A place stored in another letter case has its row already.
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" B1");
-        l << QStringLiteral("ON B1.ORIG_UF = A1.END_UF AND B1.ORIG_MUNIC = A1.END_MUNICIPIO");
+        l << QStringLiteral("ON UPPER( B1.ORIG_UF ) = UPPER( A1.END_UF ) AND UPPER( B1.ORIG_MUNIC ) = UPPER( A1.END_MUNICIPIO )");
         l << QStringLiteral("WHERE B1.CODIGO IS NULL");
     }, ordem);
 }
