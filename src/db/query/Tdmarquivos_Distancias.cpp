@@ -297,9 +297,8 @@ void Tdmarquivos::AtribuiDataBaseAntec(fb::Transaction* tr) {
 bool Tdmarquivos::NotaEntJaTranspXml(const QString& chave) {
     return Existe(OperacaoM(QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ")), [&chave](QStringList& l) {
         l << QStringLiteral("select CHAVE_NFE from ") + AUD_ENT000_NOTAS;
-        // An empty key is a key no note carries, not a missing condition.
-        l << QStringLiteral("WHERE CHAVE_NFE = '") + QString(chave).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                 QLatin1Char('\'');
+        // An empty key becomes NULL, which no note's key equals.
+        l << QStringLiteral("WHERE CHAVE_NFE = ") + Literal(chave);
     });
 }
 
