@@ -1124,8 +1124,7 @@ void TFrInicial::constroiPaginasBancosEmpresas() {
     lExistentes->addWidget(ListBox1);
     Button91 = Botao(TabSheet7_1_2, QStringLiteral("Button91"), QStringLiteral("Calcula Antecipações Unificadas"));
     lExistentes->addWidget(Button91, 0, Qt::AlignLeft);
-    // The unified anticipation window is still to come.
-    Indisponivel(Button91);
+    connect(Button91, &QPushButton::clicked, this, [this] { protege([this] { Button91Click(); }); });
     l->addWidget(PageControl7_1, 1);
     auto* b = new QHBoxLayout;
     Button76 = Botao(TabSheet7_1, QStringLiteral("Button76"), QStringLiteral("Abre DB Origem Abaixo para Texte"));

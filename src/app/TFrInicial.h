@@ -117,6 +117,7 @@ public:
     void Button88Click();  // ItensEnt
     void BitBtn21Click();  // &Retornar of the unified data page
     void Button89Click();  // Apaga Destino
+    void Button91Click();  // Calcula Antecipações Unificadas
     // Opens (or reopens) the unified database; false when it could not be
     // opened (the module has reported it).
     bool AbreDbUnif();

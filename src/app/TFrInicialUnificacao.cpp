@@ -8,6 +8,7 @@
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicial.h"
 #include "app/TFrInicialControles.h"
+#include "calc/anticipation/TFrAntecipUnif.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Geralbrevantonunif.h"
@@ -358,4 +359,11 @@ void TFrInicial::Button89Click() {
     dmdbunif->ApagaTabelas(TabelasApagadas());
     for (const QString& tabela : TabelasApagadas()) registraTransferencia(tabela + QStringLiteral(": dados apagados"));
     ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+// ---- unified anticipation ----------------------------------------------------------------
+
+void TFrInicial::Button91Click() {
+    if (!FrAntecipUnif) throw Rotinasgerais::Erro(QStringLiteral("janela de antecipações unificadas não criada"));
+    FrAntecipUnif->Execute();
 }

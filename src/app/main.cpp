@@ -9,6 +9,7 @@
 #include "app/TFrMensBrevanton2.h"
 #include "app/TFrPergunta.h"
 #include "audit/TFrSelServico.h"
+#include "calc/anticipation/TFrAntecipUnif.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/application/TdmArqOutrosDbs.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
         FrDlgDiretorio = dlgDiretorio.get();
         auto dlgMesAno = std::make_unique<TFrDlgMesAnoFis2>();
         FrDlgMesAnoFis2 = dlgMesAno.get();
+        auto antecipUnif = std::make_unique<TFrAntecipUnif>();
+        FrAntecipUnif = antecipUnif.get();
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
@@ -145,7 +148,7 @@ int main(int argc, char** argv) {
                                                           FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend, FrSimplesNacional,
                                                           FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,
                                                           FrDlgDirSintegra, FrDlgDiretorioImpEcf, FrDlgDiretorio,
-                                                          FrDlgMesAnoFis2})
+                                                          FrDlgMesAnoFis2, FrAntecipUnif})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicial->showMaximized();
         // For programs that drive this one from outside (the tests): ENTRAR is

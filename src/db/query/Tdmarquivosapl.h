@@ -29,6 +29,7 @@
 #include "records/TInfEstab.h"
 #include "records/TInfExerc.h"
 #include "records/TInfFiltro.h"
+#include "records/TInfMva.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "records/TListaColGrid.h"
@@ -161,6 +162,25 @@ public:
     // registration; empty records when none does.
     TInfOrdServ1 ObtemOrdemServico(const QString& inscricao);
     TInfOrdServ2 ObtemOrdemServico_2(const QString& inscricao);
+
+    // ------------------------------------------------ the MVA register tree
+    // One level of the application's MVA tree by its CODIGO: an empty code
+    // gives a record not loaded, without SQL; a code that names no row
+    // raises "ERRO <class::name>\n" + the not-found text, after the error
+    // window.
+    TInfMvaSubItem Apl_ObtemDadosSubItemMva(const QString& codigo);
+    TInfMvaItem Apl_ObtemDadosItemMva(const QString& codigo);
+    TInfMvaItem_2 Apl_ObtemDadosItemMva_2(const QString& codigo);
+    TInfMvaSubGr Apl_ObtemDadosSubGrMva(const QString& codigo);
+    TInfMvaGrupo Apl_ObtemDadosGrupoMva(const QString& codigo);
+    TInfMvaVigencia Apl_ObtemDadosVigenciaMva(const QString& codigo);
+    // A sub-item with its item, subgroup, group and vigency, loaded when the
+    // code is not empty; a missing level raises "ERRO
+    // Tdmarquivosapl::ObtemDadosMvaApl\n" + the level's text.
+    TInfMva ObtemDadosMvaApl(const QString& codigo);
+    // The sub-item of that CODIGO, without any window: not loaded when the
+    // code is no whole number or names no sub-item.
+    TInfMvaSubItem LocalizaSubItemMva(const QString& codigo);
 
     // The next key of a table, from its key procedure PROC_GEN_GEN_<tabela>;
     // a failure of the procedure passes on.

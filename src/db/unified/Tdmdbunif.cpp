@@ -262,14 +262,18 @@ ui::DataSource* Tdmdbunif::CsItensProdPorGrupoNcm(const fb::Query& grupo, const 
         OperacaoM(Prefixo("CsItensProdPorGrupoNcm", true)),
         [&](QStringList& l) {
             MontaSelectItensNf(l);
-            l << QStringLiteral("WHERE ") + Igual(QStringLiteral("NCM"), Rotinasgerais::TrataStringFirebird(ncm))
-              << QStringLiteral("AND ") + Igual(QStringLiteral("EMIT_UF"), Rotinasgerais::TrataStringFirebird(uf))
-              << QStringLiteral("AND ") +
-                     Igual(QStringLiteral("ALIQCRED_ADMITIDA"), Rotinasgerais::TrataNumeroFirebird(aliquota))
-              << QStringLiteral("AND ") + Igual(QStringLiteral("EXTRACT(YEAR FROM DATAENT_CONFIRM)"),
-                                               ano.trimmed().isEmpty() ? QStringLiteral("NULL") : InteiroSql(ano));
+            CondicaoGrupoNcm(l, ncm, uf, aliquota, ano);
         },
         ordem, QStringLiteral("ORDER BY NCM"));
+}
+
+void Tdmdbunif::CondicaoGrupoNcm(QStringList& l, const QString& ncm, const QString& uf, const QString& aliquota,
+                                 const QString& ano) {
+    l << QStringLiteral("WHERE ") + Igual(QStringLiteral("NCM"), Rotinasgerais::TrataStringFirebird(ncm))
+      << QStringLiteral("AND ") + Igual(QStringLiteral("EMIT_UF"), Rotinasgerais::TrataStringFirebird(uf))
+      << QStringLiteral("AND ") + Igual(QStringLiteral("ALIQCRED_ADMITIDA"), Rotinasgerais::TrataNumeroFirebird(aliquota))
+      << QStringLiteral("AND ") + Igual(QStringLiteral("EXTRACT(YEAR FROM DATAENT_CONFIRM)"),
+                                       ano.trimmed().isEmpty() ? QStringLiteral("NULL") : InteiroSql(ano));
 }
 
 ui::DataSource* Tdmdbunif::CsItensNotaFiscal(const QString& codigoNota, const QString& codBdOrigem,

@@ -105,6 +105,12 @@ public:
     // row stands for NULL, so a group without year lists the items without
     // a confirmed entry date (default order NCM).
     ui::DataSource* CsItensProdPorGrupoNcm(const fb::Query& grupo, const QString& ordem);
+    // The WHERE lines that pick the items of one group row: NCM, EMIT_UF and
+    // ALIQCRED_ADMITIDA equal to the row's, or NULL where the row's is empty,
+    // and the year of DATAENT_CONFIRM equal to the row's year, or no date
+    // where the row has none: exactly the items the row counts.
+    static void CondicaoGrupoNcm(QStringList& linhas, const QString& ncm, const QString& uf, const QString& aliquota,
+                                 const QString& ano);
     // The items of one note of one origin (default order CODIGO).
     ui::DataSource* CsItensNotaFiscal(const QString& codigoNota, const QString& codBdOrigem, const QString& ordem);
     // The items grouped by NCM, emitter state, admitted credit rate, year of

@@ -176,9 +176,8 @@ TEST_F(Transferencia, GatheringPutsTheExistingDatabasesOnTheTransferPage) {
     EXPECT_EQ(janela->ListBox2->item(1)->text(), origem2);
     janela->BitBtn18->click();
     EXPECT_EQ(janela->PageControlTab7->ActivePage(), janela->TabSheet7_1);
-    // The anticipation window is not part of the program yet.
     EXPECT_TRUE(janela->Button77->isEnabled());
-    EXPECT_FALSE(janela->Button91->isEnabled());
+    EXPECT_TRUE(janela->Button91->isEnabled());
     EXPECT_EQ(janela->Button91->text(), QStringLiteral("Calcula Antecipações Unificadas"));
 }
 

@@ -97,6 +97,10 @@ public:
         const QFileInfo f(caminho);
         ASSERT_TRUE(QDir().mkpath(f.absolutePath()));
         ASSERT_TRUE(CopiaAuditoriaModelo(f.absolutePath(), f.fileName()));
+        NaOrigem(caminho, linhas);
+    }
+    // Runs the statements on an origin, committed together.
+    static void NaOrigem(const QString& caminho, const std::vector<const char*>& linhas) {
         fb::ConnectParams p;
         p.databaseName = caminho;
         p.password = QStringLiteral("masterkey");

@@ -1,0 +1,115 @@
+// Readers of the application's MVA tree (vigency, group, subgroup, item and
+// sub-item): one level by its key, and a whole path from a sub-item up to
+// its vigency. Keys enter the SQL only as checked whole numbers.
+
+#include "db/query/Tdmarquivosapl.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/query/RotinasConsulta.h"
+
+using consulta::ErroConsulta;
+using consulta::InteiroSql;
+using consulta::TextoDoErro;
+using namespace Geralbrevanton;
+
+namespace {
+
+// Reads the row of the table whose CODIGO is the code into a record. A
+// missing row or a failure shows the window with the level's header and its
+// statement, and raises the header, a line break and the message; the pooled
+// query is given back on every path.
+template <class R>
+R LeNivel(Tdmarquivosapl& m, const char* nome, const QString& tabela, const QString& codigo, const char* naoAchou) {
+    R r;
+    ui::DataSource* ds = m.PegaQueryGenericoVazio();
+    if (!ds) throw ErroConsulta(consulta::TextoPoolEsgotado());
+    if (codigo.isEmpty()) return r;
+    fb::Query* q = ds->DataSet();
+    const QString metodo = QStringLiteral("Tdmarquivosapl::") + QLatin1String(nome);
+    try {
+        q->Close();
+        q->SQL().clear();
+        q->SQL() << QStringLiteral("SELECT * FROM ") + tabela;
+        q->SQL() << QStringLiteral("WHERE CODIGO = ") + InteiroSql(codigo);
+        q->Open();
+        q->First();
+        if (q->Eof())
+            throw ErroConsulta(QStringLiteral("ERRO ROTINA ") + metodo + QStringLiteral(": ") + QString::fromUtf8(naoAchou));
+        r.CarregaDados(*q);
+        m.FechaQueryGenerico(ds);
+        return r;
+    } catch (const std::exception& e) {
+        const QStringList linhas = q->SQL();
+        m.FechaQueryGenerico(ds);
+        const QString cabecalho = QStringLiteral("ERRO ") + metodo;
+        TFrMensBrevanton2::Relata(cabecalho, linhas);
+        throw ErroConsulta(cabecalho + QLatin1Char('\n') + TextoDoErro(e));
+    }
+}
+
+constexpr const char* kItemNaoAchado = "Item mva não encontrado";
+
+}  // namespace
+
+TInfMvaSubItem Tdmarquivosapl::Apl_ObtemDadosSubItemMva(const QString& codigo) {
+    return LeNivel<TInfMvaSubItem>(*this, "Apl_ObtemDadosSubItemMva", AA0144MVA_SUBITENS, codigo,
+                                   "SubItem mva não encontrado");
+}
+
+TInfMvaItem Tdmarquivosapl::Apl_ObtemDadosItemMva(const QString& codigo) {
+    return LeNivel<TInfMvaItem>(*this, "Apl_ObtemDadosItemMva", AA0143MVA_ITENS, codigo, kItemNaoAchado);
+}
+
+TInfMvaItem_2 Tdmarquivosapl::Apl_ObtemDadosItemMva_2(const QString& codigo) {
+    return LeNivel<TInfMvaItem_2>(*this, "Apl_ObtemDadosItemMva_2", AA0143MVA_ITENS, codigo, kItemNaoAchado);
+}
+
+TInfMvaSubGr Tdmarquivosapl::Apl_ObtemDadosSubGrMva(const QString& codigo) {
+    return LeNivel<TInfMvaSubGr>(*this, "Apl_ObtemDadosSubGrMva", AA0142MVA_SUBGR, codigo, kItemNaoAchado);
+}
+
+TInfMvaGrupo Tdmarquivosapl::Apl_ObtemDadosGrupoMva(const QString& codigo) {
+    return LeNivel<TInfMvaGrupo>(*this, "Apl_ObtemDadosGrupoMva", AA0141MVA_GR, codigo, kItemNaoAchado);
+}
+
+TInfMvaVigencia Tdmarquivosapl::Apl_ObtemDadosVigenciaMva(const QString& codigo) {
+    return LeNivel<TInfMvaVigencia>(*this, "Apl_ObtemDadosVigenciaMva", AA0140MVA_VIGENCIA, codigo, kItemNaoAchado);
+}
+
+TInfMva Tdmarquivosapl::ObtemDadosMvaApl(const QString& codigo) {
+    TInfMva mva;
+    if (!PegaQueryGenericoVazio()) throw ErroConsulta(consulta::TextoPoolEsgotado());
+    if (codigo.isEmpty()) return mva;
+    try {
+        mva.SubItem = Apl_ObtemDadosSubItemMva(codigo);
+        const QString item = QString::number(mva.SubItem.CODITEM);
+        mva.Item = Apl_ObtemDadosItemMva(item);
+        mva.Item2 = Apl_ObtemDadosItemMva_2(item);
+        mva.SubGrupo = Apl_ObtemDadosSubGrMva(mva.Item2.CODSUBGRUPO);
+        mva.Grupo = Apl_ObtemDadosGrupoMva(mva.SubGrupo.CODGRUPO);
+        mva.Vigencia = Apl_ObtemDadosVigenciaMva(mva.Grupo.CODVIGENCIA);
+    } catch (const std::exception& e) {
+        const QString cabecalho = QStringLiteral("ERRO Tdmarquivosapl::ObtemDadosMvaApl");
+        TFrMensBrevanton2::Relata(cabecalho, {});
+        throw ErroConsulta(cabecalho + QLatin1Char('\n') + TextoDoErro(e));
+    }
+    mva.ok = true;
+    return mva;
+}
+
+TInfMvaSubItem Tdmarquivosapl::LocalizaSubItemMva(const QString& codigo) {
+    TInfMvaSubItem r;
+    bool numero = false;
+    const qlonglong n = codigo.trimmed().toLongLong(&numero);
+    if (!numero) return r;
+    Leitura(
+        consulta::OperacaoM(QStringLiteral("ERRO ROTINA Tdmarquivosapl::LocalizaSubItemMva: ")),
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + AA0144MVA_SUBITENS << QStringLiteral("WHERE CODIGO = ") + QString::number(n);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
+}
