@@ -67,7 +67,8 @@ struct Base {
             unif.db.ExecuteImmediate(
                 QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
                                "INSERT INTO AB_ENT3_IT_NF (CODIGO, COD_BD_ORIGEM, COD_PK_ORIGEM, CODIGONOTA, NCM, "
-                               "COD_MVA) VALUES (%2 + :I, %3, :I, (:I + 4) / 5, '22021000', 8); I = I + 1; END END")
+                               "EMIT_CNPJ_CPF, COD_MVA) VALUES (%2 + :I, %3, :I, (:I + 4) / 5, '22021000', "
+                               "10000000000000, 8); I = I + 1; END END")
                     .arg(kPorOrigem)
                     .arg((o - 1) * kPorOrigem)
                     .arg(o),

@@ -214,12 +214,13 @@ void TFrAntecipUnif::ConstroiVisoes() {
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addPage(TabSheet2, QStringLiteral("Ítens"));
     auto* l2 = new QVBoxLayout(TabSheet2);
-    Cabecalho(TabSheet2, l2, QStringLiteral("Entradas - ÍtensProd. Unificados - Todos"));
+    QLabel* titulo2 = Cabecalho(TabSheet2, l2, QStringLiteral("Entradas - ÍtensProd. Unificados - Todos"));
     GroupBox4 = ConstroiCaixa(TabSheet2, l2, "GroupBox4", "Edit4", LinhasItens, nomes("Label", 8, "x"),
                               {&Button27, &Button28, &Button29, &Button30},
                               {"Button27", "Button28", "Button29", "Button30"});
     Edit4 = GroupBox4->findChild<QLineEdit*>(QStringLiteral("Edit4"));
     DBGrid1 = Grade(TabSheet2, "DBGrid1", true);
+    titulo2->setBuddy(DBGrid1);
     l2->addWidget(DBGrid1, 1);
     Button8 = Botao(TabSheet2, QStringLiteral("Button8"), QStringLiteral("Ver Nota Fiscal"));
     Button9 = Botao(TabSheet2, QStringLiteral("Button9"), QStringLiteral("Ver Empresa"));
@@ -239,7 +240,7 @@ void TFrAntecipUnif::ConstroiVisoes() {
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addPage(TabSheet3, QStringLiteral("Grupos"));
     auto* l3 = new QVBoxLayout(TabSheet3);
-    Cabecalho(TabSheet3, l3, QStringLiteral("Grupos de NCM Ítens Unificados - Usando Consulta"));
+    QLabel* titulo3 = Cabecalho(TabSheet3, l3, QStringLiteral("Grupos de NCM Ítens Unificados - Usando Consulta"));
     l3->addWidget(new QLabel(QStringLiteral("Duplo clique na linha abaixo para ver detalhes do registro"), TabSheet3));
     auto* rotuloAno = new QLabel(QStringLiteral("Ano:"), TabSheet3);
     ComboBox1 = new QComboBox(TabSheet3);
@@ -252,6 +253,7 @@ void TFrAntecipUnif::ConstroiVisoes() {
                               {"Button23", "Button24", "Button25", "Button26"});
     Edit3 = GroupBox6->findChild<QLineEdit*>(QStringLiteral("Edit3"));
     DBGrid5 = Grade(TabSheet3, "DBGrid5", true);
+    titulo3->setBuddy(DBGrid5);
     l3->addWidget(DBGrid5, 1);
     Button10 = Botao(TabSheet3, QStringLiteral("Button10"), QStringLiteral("Consulta NCMs do MVA"));
     Button11 = Botao(TabSheet3, QStringLiteral("Button11"), QStringLiteral("Consulta MVA"));
@@ -275,13 +277,14 @@ void TFrAntecipUnif::ConstroiVisoes() {
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl1->addPage(TabSheet4, QStringLiteral("Ítens do Grupo"));
     auto* l4 = new QVBoxLayout(TabSheet4);
-    Cabecalho(TabSheet4, l4, QStringLiteral("Ítens Unificados - Usando Consulta - Detalhamento do Grupo"));
+    QLabel* titulo4 = Cabecalho(TabSheet4, l4, QStringLiteral("Ítens Unificados - Usando Consulta - Detalhamento do Grupo"));
     GroupBox8 = ConstroiCaixa(TabSheet4, l4, "GroupBox8", "Edit5", LinhasItensGrupo, nomes("Label", 8, "a"),
                               {&Button32, &Button33, &Button34, &Button35},
                               {"Button32", "Button33", "Button34", "Button35"});
     Edit5 = GroupBox8->findChild<QLineEdit*>(QStringLiteral("Edit5"));
     l4->addWidget(Totais(TabSheet4, "GroupBox9", LabelQuantGrupo, LabelTotalGrupo));
     DBGrid6 = Grade(TabSheet4, "DBGrid6", true);
+    titulo4->setBuddy(DBGrid6);
     l4->addWidget(DBGrid6, 1);
     Button15 = Botao(TabSheet4, QStringLiteral("Button15"), QStringLiteral("Consulta NCMs do MVA"));
     Button16 = Botao(TabSheet4, QStringLiteral("Button16"), QStringLiteral("Consulta MVA"));
@@ -309,12 +312,16 @@ void TFrAntecipUnif::ConstroiNotaEmpresa() {
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
     PageControl1->addPage(TabSheet5, QStringLiteral("Nota Fiscal"));
     auto* l5 = new QVBoxLayout(TabSheet5);
-    Cabecalho(TabSheet5, l5, QStringLiteral("Determinada Nota Fiscal de Determinada Empresa"));
+    QLabel* titulo5 = Cabecalho(TabSheet5, l5, QStringLiteral("Determinada Nota Fiscal de Determinada Empresa"));
     DBGrid8 = Grade(TabSheet5, "DBGrid8", false);
+    titulo5->setBuddy(DBGrid8);
     DBGrid8->setMaximumHeight(90);
     l5->addWidget(DBGrid8);
     l5->addWidget(Totais(TabSheet5, "GroupBox10", LabelQuantNota, LabelTotalNota));
     DBGrid7 = Grade(TabSheet5, "DBGrid7", false);
+    auto* rotulo7 = new QLabel(QStringLiteral("Ítens da nota"), TabSheet5);
+    rotulo7->setBuddy(DBGrid7);
+    l5->addWidget(rotulo7);
     l5->addWidget(DBGrid7, 1);
     BitBtn12 = Botao(TabSheet5, QStringLiteral("BitBtn12"), QStringLiteral("&Retornar"));
     l5->addWidget(BitBtn12, 0, Qt::AlignLeft);
@@ -382,8 +389,10 @@ void TFrAntecipUnif::ConstroiDevolucaoOrigens() {
     LabelOrigem = new QLabel(TabSheet7);
     LabelOrigem->setObjectName(QStringLiteral("LabelOrigem"));
     l7->addWidget(LabelOrigem);
-    l7->addWidget(new QLabel(QStringLiteral("Consulta de Ítens Unificados"), TabSheet7));
+    auto* rotulo9 = new QLabel(QStringLiteral("Consulta de Ítens Unificados"), TabSheet7);
+    l7->addWidget(rotulo9);
     DBGrid9 = Grade(TabSheet7, "DBGrid9", false);
+    rotulo9->setBuddy(DBGrid9);
     l7->addWidget(DBGrid9, 1);
     BitBtn14 = Botao(TabSheet7, QStringLiteral("BitBtn14"), QStringLiteral("&Retornar"));
     l7->addWidget(BitBtn14, 0, Qt::AlignLeft);
@@ -393,8 +402,9 @@ void TFrAntecipUnif::ConstroiDevolucaoOrigens() {
     TabSheet8->setObjectName(QStringLiteral("TabSheet8"));
     PageControl1->addPage(TabSheet8, QStringLiteral("Origens"));
     auto* l8 = new QVBoxLayout(TabSheet8);
-    Cabecalho(TabSheet8, l8, QStringLiteral("Consulta Bancos de Dados de Origens"));
+    QLabel* titulo8 = Cabecalho(TabSheet8, l8, QStringLiteral("Consulta Bancos de Dados de Origens"));
     DBGrid10 = Grade(TabSheet8, "DBGrid10", false);
+    titulo8->setBuddy(DBGrid10);
     l8->addWidget(DBGrid10, 1);
     Button39 = Botao(TabSheet8, QStringLiteral("Button39"), QStringLiteral("Ver Empresa 1"));
     Button40 = Botao(TabSheet8, QStringLiteral("Button40"), QStringLiteral("Ver Empresa 2"));
