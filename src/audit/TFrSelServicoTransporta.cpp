@@ -476,7 +476,9 @@ void TFrSelServico::TransportaEmpresasZuf(int anoInicial, int anoFinal) {
         const QString base = Campo(*q, "CNPJ_BASE").trimmed();
         const QString filial = Campo(*q, "CNPJ_FILIAL").trimmed();
         const QString dig = Campo(*q, "CNPJ_DIG").trimmed();
-        if (!SoDigitos(base, 8) || !SoDigitos(filial, 5) || !SoDigitos(dig, 2)) {
+        // Whole numbers that make a CNPJ of at most 14 digits.
+        if (!SoDigitos(base, 10) || !SoDigitos(filial, 5) || !SoDigitos(dig, 2) ||
+            Tdmarquivosapl::CodigoEmpresaZuf(base, filial, dig).size() > 14) {
             problemas << c.origem + QStringLiteral(": CNPJ '") + base + QLatin1Char('/') + filial + QLatin1Char('-') + dig +
                              QStringLiteral("' inválido");
             continue;

@@ -218,6 +218,14 @@ TEST_F(ArquivoEmpresa, AValueTheFormatCannotHoldIsRefusedAndNoFileIsLeft) {
                              "pode ir para o arquivo TXT"));
     EXPECT_TRUE(QDir(pasta.path()).entryList({QStringLiteral("exportaemp*")}, QDir::Files).isEmpty());
 
+    // A file that cannot be made: said, and every pooled query given back.
+    Sql("UPDATE AUD_03_PERIODO SET DESCRICAO = '2016' WHERE CODIGO = 3002");
+    const QString semPasta = pasta.file(QStringLiteral("nao/existe/exportaemp.txt"));
+    dialogos.answerYes().answerSaveFile(semPasta);
+    w->Button8Click();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("ARQUIVO ") + semPasta + QStringLiteral(" não pode ser aberto"));
+    EXPECT_EQ(dm.pool().Ocupados(), 1);
+
     // No at the first question: nothing at all.
     dialogos.answerNo();
     w->Button8Click();

@@ -194,6 +194,24 @@ TEST_F(TransporteZuf, SelectedTaxpayersTakeTheTypedYearsAndOneTakenBeforeIsCount
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
 }
 
+TEST_F(TransporteZuf, ATaxpayerWithoutAWholeCnpjStopsEveryOneBeforeWriting) {
+    Sql("INSERT INTO ZUF_CONTRIB_INSCRITO (INSCRICAO, CNPJ_BASE, CNPJ_FILIAL, CNPJ_DIG, NOME, CODIGOIMP) "
+        "VALUES ('290000203', '66777888', 'A1', '10', 'ETA ME', 1)");
+    w->BitBtn28Click();
+    w->Button11Click();
+    fb::Query* q = w->DBGrid5->DataSet();
+    for (q->First(); !q->Eof(); q->Next()) w->DBGrid5->setCurrentRowSelected(true);
+    w->Button1Click();
+    w->Edit35->setText("2016");
+    w->Edit36->setText("2016");
+    EXPECT_EQ(Erro([&] { w->Button38Click(); }),
+              QStringLiteral("<outra> NENHUMA EMPRESA FOI TRANSPORTADA:\ncontribuinte 290000203 ETA ME: CNPJ "
+                             "'66777888/A1-10' inválido"));
+    EXPECT_EQ(Conta("AUD_01_EMPRESA"), QStringLiteral("3"));
+    EXPECT_EQ(Conta("AUD_03_PERIODO"), QStringLiteral("4"));
+    EXPECT_TRUE(relatos.isEmpty());
+}
+
 TEST_F(TransporteZuf, YearsThatAreNoYearsOrRunBackwardsAreRefusedBeforeTheSettings) {
     struct Caso {
         const char* inicial;
