@@ -850,6 +850,15 @@ public:
     // running balance. Failures show and raise "erro rotina
     // Tdmarquivos::Aud_MovimCaixaAno: \n" + message.
     ui::DataSource* Aud_MovimCaixaAno(const QString& ano);
+    // The cash movement of a period: the fiscal coupons of the ECF import as
+    // receipts (a cancelled one is no sale; none while the import has not
+    // created their table), every entry note as a payment on its estimated
+    // arrival, every output note as a receipt and both registers; ANO, MES,
+    // DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG by DATA, of
+    // the year when one is given, otherwise of every year. An entry note
+    // without a route has no date: with a year, semData (when asked) tells
+    // how many such rows the movement leaves out and their totals.
+    ui::DataSource* AudCsCaixa(const QString& ano, CaixaSemData* semData = nullptr);
     // The receipts and payments registers, by DATA and CODIGO; the monthly
     // sales by DATA unless a column order is given.
     ui::DataSource* AudCsCaixaRectos();

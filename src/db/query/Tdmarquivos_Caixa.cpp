@@ -1,6 +1,6 @@
 // The cash books of the audit query module: the rows and totals of the three
 // cash models at every level the workbench shows, the balance brought into a
-// year, and the cash registers.
+// year, the cash movement of a period and the cash registers.
 //
 // One statement shape per kind of view over the model's procedure; the
 // members of the three models differ only in the procedure, its arguments
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using consulta::ErroConsulta;
@@ -156,14 +157,17 @@ ui::DataSource* Abre(Tdmarquivos& dm, const Pedido& d) {
                        [&](QStringList& l) { Monta(l, p, d); }, p.Vinculo(), QString(), QString());
 }
 
-// Model 2's rows without a date (entry notes without a route), counted
-// once the view opened; the view is given back when the count fails.
-ui::DataSource* ComSemData(Tdmarquivos& dm, ui::DataSource* ds, Tdmarquivos::CaixaSemData* semData) {
+// The rows of a cash source without a date (entry notes without a route),
+// counted once its view opened; the view is given back when the count fails.
+ui::DataSource* ComSemData(Tdmarquivos& dm, ui::DataSource* ds, Tdmarquivos::CaixaSemData* semData, const QString& nome,
+                           const std::function<void(QStringList&)>& fonte) {
     if (!semData) return ds;
     try {
-        dm.Leitura(Forma(QStringLiteral("CaixaSemDataM2")), [](QStringList& l) {
+        dm.Leitura(Forma(nome), [&fonte](QStringList& l) {
             l << QStringLiteral("SELECT COUNT(*) AS QTE, SUM(COALESCE(RECEBIMENTO, 0)) AS REC, "
-                                "SUM(COALESCE(PAGAMENTO, 0)) AS PAG FROM AUD_CAIXA_M2 WHERE DATA IS NULL");
+                                "SUM(COALESCE(PAGAMENTO, 0)) AS PAG");
+            fonte(l);
+            l << QStringLiteral("WHERE DATA IS NULL");
         }, [semData](fb::Query& q) {
             semData->Qtde = q.FieldByName(QStringLiteral("QTE")).AsInteger();
             semData->Recebimentos = q.FieldByName(QStringLiteral("REC")).AsDecimal().rescaled(-2);
@@ -174,6 +178,70 @@ ui::DataSource* ComSemData(Tdmarquivos& dm, ui::DataSource* ds, Tdmarquivos::Cai
         throw;
     }
     return ds;
+}
+
+ui::DataSource* ComSemData(Tdmarquivos& dm, ui::DataSource* ds, Tdmarquivos::CaixaSemData* semData) {
+    return ComSemData(dm, ds, semData, QStringLiteral("CaixaSemDataM2"),
+                      [](QStringList& l) { l << QStringLiteral("FROM AUD_CAIXA_M2"); });
+}
+
+// ------------------------------------------- sources of a cash movement
+// One source per line: DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC,
+// ORIG_REG, then its FROM and what follows.
+QString Ramo(const QString& data, const QString& hist, const QString& rec, const QString& pag, int origem,
+             const QString& reg, const QString& resto) {
+    return QStringLiteral("SELECT CAST(%1 AS DATE) AS DATA, CAST(%2 AS VARCHAR(1000)) AS HIST, "
+                          "CAST(%3 AS DECIMAL(16,2)) AS RECEBIMENTO, CAST(%4 AS DECIMAL(16,2)) AS PAGAMENTO, "
+                          "%5 AS ORIG_LANC, CAST(%6 AS BIGINT) AS ORIG_REG %7")
+        .arg(data, hist, rec, pag, QString::number(origem), reg, resto);
+}
+
+const QString kNulo = QStringLiteral("NULL");
+
+// Every entry note as a payment on its estimated arrival: the emission date
+// plus the whole days of its route; no date without a route.
+QString RamoNotasEntrada() {
+    return Ramo(consulta::DataEntradaEstimada(QStringLiteral("A"), QStringLiteral("C")),
+                QStringLiteral("'NF ' || A.NUMERO || ' de ' || B.NOME || ' emitida em ' || A.DATAEMISSAO"), kNulo,
+                QStringLiteral("A.VLRTOTNOTA"), 2, QStringLiteral("A.CODIGO"),
+                QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN +
+                    QStringLiteral(" B ON B.CODIGO = A.REMETENTE LEFT OUTER JOIN ") + AUD_120_DISTA +
+                    QStringLiteral(" C ON C.CODIGO = A.CODDISTA"));
+}
+
+// The receipts and the payments registers with their own history.
+QStringList RamosRegistros() {
+    return {Ramo(QStringLiteral("A.DATA"), QStringLiteral("A.HIST"), QStringLiteral("A.VALOR"), kNulo, 4,
+                 QStringLiteral("A.CODIGO"), QStringLiteral("FROM ") + AUD011_CXRECTO + QStringLiteral(" A")),
+            Ramo(QStringLiteral("A.DATA"), QStringLiteral("A.HIST"), kNulo, QStringLiteral("A.VALOR"), 5,
+                 QStringLiteral("A.CODIGO"), QStringLiteral("FROM ") + AUD010_CXPAGTO + QStringLiteral(" A"))};
+}
+
+// The sources gathered, duplicates kept, as the derived table U.
+void Uniao(QStringList& l, const QStringList& ramos) {
+    l << QStringLiteral("FROM (");
+    l << ramos.join(QStringLiteral("\nUNION ALL\n")).split(QLatin1Char('\n'));
+    l << QStringLiteral(") U");
+}
+
+// The cash movement of a period: the fiscal coupons of the ECF import (none
+// while the import has not created their table; a cancelled coupon is no
+// sale), every entry note, every output note and both registers.
+QStringList RamosMovimento(fb::Database& db) {
+    QStringList ramos;
+    const QString cupons = QStringLiteral("A114_REGE14");
+    if (fb::catalog::TableExists(db, cupons))
+        ramos << Ramo(QStringLiteral("A.DATAINIEMISSAO"), QStringLiteral("'VL REF VENDAS ECF N/DATA'"),
+                      QStringLiteral("A.TOTLIQUIDO / 100"), kNulo, 1, QStringLiteral("A.CODIGO"),
+                      QStringLiteral("FROM ") + cupons +
+                          QStringLiteral(" A WHERE COALESCE(TRIM(A.INDICACANCELA), '') <> 'S'"));
+    ramos << RamoNotasEntrada();
+    ramos << Ramo(QStringLiteral("A.DATAEMISSAO"),
+                  QStringLiteral("'VL NF ' || A.NUMEROINI || ' a ' || A.NUMEROFIM || ' desta data'"),
+                  QStringLiteral("A.VLRTOTNOTA"), kNulo, 3, QStringLiteral("A.CODIGO"),
+                  QStringLiteral("FROM ") + AUD_SAI000_NOTAS + QStringLiteral(" A"));
+    ramos << RamosRegistros();
+    return ramos;
 }
 
 double SaldoAnterior(Tdmarquivos& dm, int modelo, const Entrada& e, const QString& ano) {
@@ -284,48 +352,49 @@ ui::DataSource* Tdmarquivos::Aud_MovimCaixaAno(const QString& ano) {
             const QString valor = ParametrosEmp.Valor(QStringLiteral("4"), nome);
             inicial = valor.trimmed().isEmpty() ? fb::Decimal{0, -2} : Rotinasgerais::ValidaValorDigitado(nome, valor, 2);
         }
-        // One source per line: DATA, HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG.
-        auto ramo = [](const QString& data, const QString& hist, const QString& rec, const QString& pag, int origem,
-                       const QString& reg, const QString& resto) {
-            return QStringLiteral("SELECT CAST(%1 AS DATE) AS DATA, CAST(%2 AS VARCHAR(1000)) AS HIST, "
-                                  "CAST(%3 AS DECIMAL(16,2)) AS RECEBIMENTO, CAST(%4 AS DECIMAL(16,2)) AS PAGAMENTO, "
-                                  "%5 AS ORIG_LANC, CAST(%6 AS BIGINT) AS ORIG_REG %7")
-                .arg(data, hist, rec, pag, QString::number(origem), reg, resto);
-        };
         QStringList ramos;
         if (inicial)
-            ramos << ramo(p.Data(QStringLiteral("INICIO"), QDate(a, 1, 1)), QStringLiteral("'SALDO INICIAL CAIXA'"),
-                          p.Decimal(QStringLiteral("SDOINI"), *inicial), QStringLiteral("NULL"), 0, QStringLiteral("0"),
+            ramos << Ramo(p.Data(QStringLiteral("INICIO"), QDate(a, 1, 1)), QStringLiteral("'SALDO INICIAL CAIXA'"),
+                          p.Decimal(QStringLiteral("SDOINI"), *inicial), kNulo, 0, QStringLiteral("0"),
                           QStringLiteral("FROM RDB$DATABASE"));
         if (fb::catalog::TableExists(*db(), QStringLiteral("A112_REGE12")))
-            ramos << ramo(QStringLiteral("A.DATAMOVIM"), QStringLiteral("'VL REF VENDAS ECF N/DATA'"),
-                          QStringLiteral("A.VENDABRUDIA / 100"), QStringLiteral("NULL"), 1, QStringLiteral("A.CODIGO"),
+            ramos << Ramo(QStringLiteral("A.DATAMOVIM"), QStringLiteral("'VL REF VENDAS ECF N/DATA'"),
+                          QStringLiteral("A.VENDABRUDIA / 100"), kNulo, 1, QStringLiteral("A.CODIGO"),
                           QStringLiteral("FROM A112_REGE12 A"));
-        ramos << ramo(consulta::DataEntradaEstimada(QStringLiteral("A"), QStringLiteral("C")),
-                      QStringLiteral("'NF ' || A.NUMERO || ' de ' || B.NOME || ' emitida em ' || A.DATAEMISSAO"),
-                      QStringLiteral("NULL"), QStringLiteral("A.VLRTOTNOTA"), 2, QStringLiteral("A.CODIGO"),
-                      QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN +
-                          QStringLiteral(" B ON B.CODIGO = A.REMETENTE LEFT OUTER JOIN ") + AUD_120_DISTA +
-                          QStringLiteral(" C ON C.CODIGO = A.CODDISTA"));
-        ramos << ramo(QStringLiteral("A.DATAEMISSAO"),
+        ramos << RamoNotasEntrada();
+        ramos << Ramo(QStringLiteral("A.DATAEMISSAO"),
                       QStringLiteral("'VL VENDAS CFE. NF. ' || COALESCE(A.NUMEROINI, 0) || "
                                      "IIF(A.NUMEROFIM IS NULL, '', ' a ' || A.NUMEROFIM) || ' desta data'"),
-                      QStringLiteral("A.VLRTOTNOTA"), QStringLiteral("NULL"), 3, QStringLiteral("A.CODIGO"),
+                      QStringLiteral("A.VLRTOTNOTA"), kNulo, 3, QStringLiteral("A.CODIGO"),
                       QStringLiteral("FROM ") + AUD_SAI000_NOTAS + QStringLiteral(" A"));
-        ramos << ramo(QStringLiteral("A.DATA"), QStringLiteral("A.HIST"), QStringLiteral("A.VALOR"), QStringLiteral("NULL"), 4,
-                      QStringLiteral("A.CODIGO"), QStringLiteral("FROM ") + AUD011_CXRECTO + QStringLiteral(" A"));
-        ramos << ramo(QStringLiteral("A.DATA"), QStringLiteral("A.HIST"), QStringLiteral("NULL"), QStringLiteral("A.VALOR"), 5,
-                      QStringLiteral("A.CODIGO"), QStringLiteral("FROM ") + AUD010_CXPAGTO + QStringLiteral(" A"));
-        ramos << ramo(QStringLiteral("A.DATA"), QStringLiteral("'VL VENDAS N/MES CFE. NF'"), QStringLiteral("A.VALOR"),
-                      QStringLiteral("NULL"), 6, QStringLiteral("A.CODIGO"),
+        ramos << RamosRegistros();
+        ramos << Ramo(QStringLiteral("A.DATA"), QStringLiteral("'VL VENDAS N/MES CFE. NF'"), QStringLiteral("A.VALOR"), kNulo,
+                      6, QStringLiteral("A.CODIGO"),
                       QStringLiteral("FROM ") + AUD015_VENDASMENSAIS + QStringLiteral(" A WHERE A.CAIXA = 'S'"));
         l << QStringLiteral("SELECT 'M2' AS MODELO, EXTRACT(YEAR FROM DATA) AS ANO, EXTRACT(MONTH FROM DATA) AS MES, DATA, "
                             "HIST, RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG");
-        l << QStringLiteral("FROM (");
-        l << ramos.join(QStringLiteral("\nUNION ALL\n")).split(QLatin1Char('\n'));
-        l << QStringLiteral(") U");
+        Uniao(l, ramos);
         l << QStringLiteral("ORDER BY DATA");
     }, p.Vinculo(), QString(), QString());
+}
+
+// ------------------------------------------- cash movement of a period
+ui::DataSource* Tdmarquivos::AudCsCaixa(const QString& ano, CaixaSemData* semData) {
+    const bool comAno = !ano.trimmed().isEmpty();
+    Parametros p;
+    ui::DataSource* ds = Consulta(Forma(QStringLiteral("AudCsCaixa")), [&](QStringList& l) {
+        // The year is read first: a wrong one stops before any line is written.
+        const QString filtro =
+            comAno ? QStringLiteral("WHERE EXTRACT(YEAR FROM DATA) = ") + p.Inteiro(QStringLiteral("ANO"), ano) : QString();
+        l << QStringLiteral("SELECT EXTRACT(YEAR FROM DATA) AS ANO, EXTRACT(MONTH FROM DATA) AS MES, DATA, HIST, "
+                            "RECEBIMENTO, PAGAMENTO, ORIG_LANC, ORIG_REG");
+        Uniao(l, RamosMovimento(*db()));
+        if (comAno) l << filtro;
+    }, p.Vinculo(), QString(), QStringLiteral("ORDER BY DATA"));
+    // Without a year the undated rows are listed with the others.
+    if (!comAno) return ds;
+    return ComSemData(*this, ds, semData, QStringLiteral("AudCsCaixa"),
+                      [this](QStringList& l) { Uniao(l, RamosMovimento(*db())); });
 }
 
 // --------------------------------------------------------------- registers

@@ -176,6 +176,74 @@ TEST_F(Caixa, TheMovementOfModelTwoAfterTheInitialBalanceOfTheYear) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(Caixa, TheCashMovementOfAPeriodGathersCouponsNotesAndRegisters) {
+    // Entry note 2 leaves on 30/12/2022 on a route of 50 hours: two whole
+    // days, so it arrives on 01/01/2023 and belongs to 2023. Note 1 (fixture)
+    // has no route and so no date.
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (5, 111, 'ACME')");
+    Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (1, 'SP', 'SAO PAULO', 'QZ', 'CIDADE', 1, 50)");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMERO, REMETENTE, CODDISTA, VLRTOTNOTA) "
+        "VALUES (2, 10, '2022-12-30', 31, 5, 1, 300)");
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, NUMEROINI, NUMEROFIM, VLRTOTNOTA) VALUES (1, '2023-03-10', 55, 60, 12.5)");
+    const QStringList campos = {"ANO", "MES", "DATA", "HIST", "RECEBIMENTO", "PAGAMENTO", "ORIG_LANC", "ORIG_REG"};
+    const QStringList registros2023 = {"2023|1|10/01/2023|VENDA|1000||4|2", "2023|1|20/01/2023|ALUGUEL||400|5|1",
+                                       "2023|2|05/02/2023|VENDA|200||4|3", "2023|2|25/02/2023|FORNECEDOR||1500|5|2",
+                                       "2023|3|03/03/2023|VENDA|900||4|4", "2023|3|10/03/2023|VL NF 55 a 60 desta data|12,5||3|1",
+                                       "2023|3|30/03/2023|LUZ||100|5|3"};
+    const QString chegada = QStringLiteral("2023|1|01/01/2023|NF 31 de ACME emitida em 2022-12-30||300|2|2");
+
+    // Before the ECF import there are no coupons: the other sources stand alone.
+    Tdmarquivos::CaixaSemData semData;
+    EXPECT_EQ(Le(dm.AudCsCaixa("2023", &semData), campos), QStringList{chegada} + registros2023);
+    EXPECT_EQ(semData.Qtde, 1);
+    EXPECT_EQ(semData.Pagamentos, (fb::Decimal{7000, -2}));
+    EXPECT_EQ(semData.Recebimentos, (fb::Decimal{0, -2}));
+
+    // Coupons in cents; the cancelled one of 16/01 is no sale.
+    Sql("CREATE TABLE A114_REGE14 (CODIGO INTEGER, DATAINIEMISSAO DATE, TOTLIQUIDO DECIMAL(16,2), INDICACANCELA VARCHAR(20))");
+    Sql("INSERT INTO A114_REGE14 VALUES (1, '2023-01-15', 15000, 'N')");
+    Sql("INSERT INTO A114_REGE14 VALUES (2, '2023-01-16', 5000, 'S')");
+    Sql("INSERT INTO A114_REGE14 VALUES (3, '2022-12-20', 2000, NULL)");
+    const QString cupom = QStringLiteral("2023|1|15/01/2023|VL REF VENDAS ECF N/DATA|150||1|1");
+    QStringList ano2023 = QStringList{chegada} + registros2023;
+    ano2023.insert(2, cupom);
+    struct Caso {
+        const char* ano;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"2023", ano2023},
+        {" 2022 ", {"2022|12|15/12/2022|VENDA|250||4|1", "2022|12|20/12/2022|VL REF VENDAS ECF N/DATA|20||1|3"}},
+        {"2021", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ano);
+        semData = {};
+        EXPECT_EQ(Le(dm.AudCsCaixa(QString::fromUtf8(c.ano), &semData), campos), c.linhas);
+        EXPECT_EQ(semData.Qtde, 1);
+    }
+
+    // Without a year every row of every year, the undated note first.
+    semData = {};
+    const QStringList todas = Le(dm.AudCsCaixa("", &semData), campos);
+    ASSERT_EQ(todas.size(), 12);
+    EXPECT_EQ(todas.first(), QStringLiteral("|||||70|2|1"));
+    EXPECT_EQ(todas.mid(1, 2), (QStringList{"2022|12|15/12/2022|VENDA|250||4|1",
+                                            "2022|12|20/12/2022|VL REF VENDAS ECF N/DATA|20||1|3"}));
+    EXPECT_EQ(todas.mid(3), ano2023);
+    EXPECT_EQ(semData.Qtde, 0);
+    EXPECT_TRUE(relatos.empty());
+
+    // A year that is no number stops before any SQL.
+    EXPECT_EQ(Erro([&] { dm.AudCsCaixa("20x3"); }),
+              QStringLiteral("erro rotina Tdmarquivos::AudCsCaixa: '20x3' não é um número inteiro válido"));
+    ASSERT_EQ(relatos.size(), 1u);
+    EXPECT_TRUE(relatos[0].mensagem.startsWith(QStringLiteral("ERRO Tdmarquivos::AudCsCaixa\n ")));
+    EXPECT_TRUE(relatos[0].linhas.isEmpty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST(CaixaTotAno, ChainsTheMonthsAndWritesTheGrid) {
     TInfCaixaTotAno ano;
     const double meses[][3] = {{1, 1000, 400}, {2, 200, 1500}, {3, 900, 100}};
