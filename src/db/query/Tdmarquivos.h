@@ -92,6 +92,19 @@ public:
     // The table's next key, from its procedure PROC_GEN_<table>.
     int PegaGenProcedure(const QString& tabela);
 
+    // ------------------------------------------------ the NF-e XML store
+    // Points the store's settings at the audit database (folder, file,
+    // server and login of the audit schema object, the exercise's year) and
+    // opens it; false when the store reports that it could not open. The
+    // store is left open.
+    bool AbreBancoXml();
+    // Closes the store when it is open; true in every case.
+    bool FechaBancoXml();
+    // The store's file names imported more than once, and the file rows of
+    // one name.
+    ui::DataSource* XmlImportadosChaveDuplicada();
+    ui::DataSource* XmlImportadosPeloNomeArq(const QString& nomeArq);
+
     void GravaIni(const QString& secao, const QString& chave, const QString& valor);
     QString LeIni(const QString& secao, const QString& chave, const QString& padrao);
     // The database name set on the audit connection.

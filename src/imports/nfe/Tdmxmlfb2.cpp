@@ -264,24 +264,8 @@ QString Tdmxmlfb2::PathArqXmlPeloCodigo(const QString& codigoNfe) {
 }
 
 ui::DataSource* Tdmxmlfb2::CsSelContribPer(const QString& cnpjCpf) {
-    const QString n = Rotinasgerais::TrataStringFirebird(cnpjCpf);
-    const QStringList l{
-        QStringLiteral("SELECT"), QStringLiteral("ANO,"), QStringLiteral("MES,"), QStringLiteral("COUNT(*) QUANT,"),
-        QStringLiteral("MAX(EMIT_CNPJ) CNPJ_EMIT,"), QStringLiteral("MAX(EMIT_CPF ) CPF_EMIT,"),
-        QStringLiteral("MAX(DEST_CNPJ) CNPJ_DEST,"), QStringLiteral("MAX(DEST_CPF ) CPF_DEST"), QString(),
-        QStringLiteral("FROM"), QStringLiteral("("), QStringLiteral("select"),
-        QStringLiteral("EXTRACT( YEAR FROM DATA ) ANO,"), QStringLiteral("EXTRACT( MONTH FROM DATA ) MES,"),
-        QStringLiteral("EMIT_CNPJ,"), QStringLiteral("EMIT_CPF,"), QStringLiteral("DEST_CNPJ,"), QStringLiteral("DEST_CPF,"),
-        QStringLiteral("DSAIENT,"), QStringLiteral("DEMI"), QStringLiteral("FROM"), QStringLiteral("("), QString(),
-        QStringLiteral("select"), QStringLiteral("A.EMIT_CNPJ,"), QStringLiteral("A.EMIT_CPF, "),
-        QStringLiteral("A.DEST_CNPJ, "), QStringLiteral("A.DEST_CPF, "), QStringLiteral("A.DSAIENT,"),
-        QStringLiteral("A.DEMI,"), QStringLiteral("CASE"), QStringLiteral("    WHEN A.DSAIENT IS NULL THEN A.DEMI"),
-        QStringLiteral("    ELSE A.DSAIENT"), QStringLiteral("END DATA"),
-        QStringLiteral("FROM ") + T(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A"), QStringLiteral("WHERE"),
-        QStringLiteral("A.EMIT_CNPJ = ") + n, QStringLiteral("or (A.EMIT_CPF   = ") + n + QStringLiteral(")"),
-        QStringLiteral("or (A.DEST_CNPJ  = ") + n + QStringLiteral(" )"),
-        QStringLiteral("or (A.DEST_CPF   = ") + n + QStringLiteral(" )"), QStringLiteral(")"),
-        QStringLiteral(") GROUP BY ANO,MES")};
+    QStringList l;
+    LinhasPeriodos(l, cnpjCpf);
     return Abre(2, l);
 }
 

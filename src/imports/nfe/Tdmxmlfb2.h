@@ -34,6 +34,7 @@ namespace ui {
 class DBGrid;
 }
 class TInfCmdSqlProcView2;
+class TInfEmitDest2;
 class ContextoImportacaoXml;
 struct ResultadoImportacaoXml;
 class SinkArmazemXml;
@@ -108,6 +109,128 @@ public:
     // Whether the store holds the view.
     bool ExisteViewNoBanco(const QString& nome);
 
+
+    // ============================================================ queries
+    // Each takes a free pair (none free: "NENHUM COMPONENTE DE CONSULTA
+    // GENERICO DESOCUPADO(2)", unwrapped unless said otherwise), builds its
+    // statement, adds "ORDER BY " and the order (a list of column names) or
+    // its own default order, opens it and returns the data source; the
+    // caller gives the pair back. A failure gives the pair back and raises
+    // the method's prefix followed by the message, after the XML error window
+    // with the numbered lines where the method shows it. Keys, years and
+    // months enter as whole numbers, texts as literals.
+
+    // --------------------------------------------- note lists and totals
+    // Exits and entries of a company (CNPJ) in a year of emission; an empty
+    // year or CNPJ leaves its part out. A recipient (exits) or emitter
+    // (entries) without CNPJ counts as another party; the CNPJ is padded
+    // with zeros to 14. The entry list shows its statement ("COMANDO SQL ")
+    // before it opens.
+    ui::DataSource* CsNotasSaidas(const QString& cnpj, const QString& ano, const QString& ordem);
+    ui::DataSource* CsNotasEntradas(const QString& cnpj, const QString& ano, const QString& ordem);
+    // Every note of VIEW_TABNOTAS; the short column list.
+    ui::DataSource* CsNotasTodas(const QString& ordem);
+    ui::DataSource* CsNotasTodas2(const QString& ordem);
+    // Count and ICMS totals per year and month of emission (SQL text saved).
+    ui::DataSource* CsTotaisMensaisNotas(const QString& ordem);
+    // The notes emitted in one month; empty year and month: the notes
+    // without emission date (SQL text saved).
+    ui::DataSource* CsNotasDoMes(const QString& ano, const QString& mes, const QString& ordem);
+    // Every note, or the note of one code (CODIGONFE).
+    ui::DataSource* CsNotasDaSeqNota(const QString& ignorado, const QString& seqNota, const QString& ordem);
+    // The name the import window calls it by.
+    ui::DataSource* CsProdsDaSeqNota(const QString& ignorado, const QString& seqNota, const QString& ordem) {
+        return CsNotasDaSeqNota(ignorado, seqNota, ordem);
+    }
+    ui::DataSource* AbreCabNota(const QString& codigoNfe);
+    ui::DataSource* AbreTotaisNota(const QString& codigoNfe);
+    // Purchases against sales of a company (CNPJ), from the notes' TOT_VNF
+    // with the entry and exit conditions of the lists above:
+    // ANO, MES, TOT_ENTRADAS, TOT_SAIDAS, SALDO (exits less entries).
+    ui::DataSource* CsComparativoComprasVendas(const QString& cnpj);
+    // ANO, MES, TOTAL_ENTRADAS, TOTAL_SAIDAS of one year.
+    ui::DataSource* CsComprasVendasMes(const QString& cnpj, const QString& ano);
+    // ANO, MES, TOTAL of the entries (purchases) or exits (sales) of a year.
+    ui::DataSource* CsComprasMes(const QString& cnpj, const QString& ano);
+    ui::DataSource* CsVendasMes(const QString& cnpj, const QString& ano);
+
+    // ------------------------------------------------- items and products
+    // Items of notes of type 1 with note and emitter; optional emitter CNPJ
+    // and emission dates (dd/mm/yyyy).
+    ui::DataSource* AbreXmlItensEntPeriodo(const QString& cnpj, const QString& dataInicial, const QString& ordem,
+                                           const QString& dataFinal);
+    ui::DataSource* AbreItemNfe(const QString& codigoNfe, const QString& codigoItem, const QString& nItem);
+    // The name the note viewer calls it by.
+    ui::DataSource* CsItensDaNota(const QString& codigoNfe, const QString& codigoItem, const QString& nItem) {
+        return AbreItemNfe(codigoNfe, codigoItem, nItem);
+    }
+    ui::DataSource* CsProdsTodos(const QString& ordem);
+    // The ICMS rows with their item (joined by the item's key).
+    ui::DataSource* CsProdsIcmsTodos(const QString& ordem);
+    // The import declarations with their item, note and file.
+    ui::DataSource* XmlCsProdDi(const QString& ordem);
+    ui::DataSource* XmlCsProds(const QString& xProd, const QString& ordem);
+    ui::DataSource* XmlCsProdsAgrup(const QString& ignorado);
+    // Per note: CODIMPORTACAO, SEQNOTA, ID, NNF, DEMI, EMIT_XNOME, QTE_ITENS.
+    ui::DataSource* CsTotalItensPorNota(const QString& ignorado1, const QString& ignorado2);
+    // One row per supplier code (CPROD) of one emitter (CNPJ or CPF): XPROD,
+    // UCOM, NCM and the number of items.
+    ui::DataSource* CsProdsDoEmitente(const QString& cnpjCpf, const QString& ordem);
+
+    // ------------------------------------- parties, periods and emitters
+    // Every CNPJ and CPF of the notes: cnpj_cpf, nome, emit, dest (null for
+    // none).
+    ui::DataSource* AbreEmpXmlAgrupadas();
+    // The name the import window and the company picker call it by.
+    ui::DataSource* CsCnpjCpfEmitDest() { return AbreEmpXmlAgrupadas(); }
+    ui::DataSource* CsPeriodosXmlCnpj_Cpf(const QString& cnpjCpf, const QString& ignorado);
+    // The note's X010_EMIT (X014_DEST) row as a record; the empty record when
+    // the note has none.
+    TInfEmitDest2 XmlObtemDadosEmitente(const QString& codigoNfe);
+    TInfEmitDest2 XmlObtemDadosEmitenteNfEntrada(const QString& codigoNfe);
+    TInfEmitDest2 XmlObtemDadosDestinatario(const QString& codigoNfe);
+    // The CODIGONFE of the note of that emitter and number; 0 when none.
+    int LocalizaNotaEntXmlPeloNumero(const QString& cnpj, const QString& numero);
+    ui::DataSource* CsNota(const QString& seqNota);
+    ui::DataSource* CsNotasIssqn(const QString& ignorado, const QString& seqNota);
+    ui::DataSource* CsNotasXmlCnpj_Cpf(const QString& cnpjCpf, const QString& ordem);
+    QString NomeArqXmlPelaSeqNota(const QString& seqNota);
+
+    // ------------------------------------------ files, keys and duplicates
+    ui::DataSource* AbreRegistroPeloCodigo(const QString& codigoImportacao);
+    ui::DataSource* CsNomesArqImportados(const QString& codigoImportacao, const QString& ordem);
+    ui::DataSource* AbreX000_ARQXML(const QString& codigoNfe);
+    ui::DataSource* CsDadosOutrosPelaChave(const QString& chave);
+    // Folder and name of the key's file row joined; empty when none.
+    QString NomeArqXmlPelaChave(const QString& chave);
+    QString ChaveArqXmlPeloCodigo(const QString& codigoNfe);
+    ui::DataSource* CsIdePelaChave(const QString& chave);
+    // Asks "exibir o arquivo <name>?" and opens an existing file through the
+    // program's opener (Rotinasgerais::AbreArquivo); a missing one is
+    // reported. Doubled separators become one native separator.
+    void ExibeArquivoXml(const QString& arquivo);
+    void ExibeArquivoXmlPelaChave(const QString& chave);
+    void ExibeArquivoXmlDaNota(const QString& codigoNfe);
+    ui::DataSource* XmlImportadosChaveDuplicada();
+    ui::DataSource* XmlImportadosPeloNomeArq(const QString& nomeArq);
+    ui::DataSource* XML_CsXmlEmDuplicado(const QString& ignorado);
+    ui::DataSource* CsNotasComIdDuplicado(const QString& chave, const QString& ordem);
+
+    // ------------------------------------------- tables and maintenance
+    // Every row of a store table (of one note when the key is given).
+    ui::DataSource* AbreTabelaXml(const QString& tabela, const QString& codigoNfe);
+    ui::DataSource* AbreConsulta(const QString& tabela, const QString& ordem);
+    // The store's 70 table names in creation order; their number.
+    int ListaTabelasXml(QStringList& lista);
+    // Every table to a text file named like it in the folder (created when
+    // missing); one message at the end.
+    void ExportaTxtTabelasXmls(const QString& pasta);
+    int MaxCodigoNfeXml();
+    int ProximoCodigo(const QString& tabela);
+    // Deletes one import batch in one transaction; refused while a note of
+    // it has been transferred into the audit's entry or output notes.
+    void EsvaziaTabelasXmlImp(const QString& codigoImportacao);
+
     // ---------------------------------------------------------------- reports
     // The XML error window (message above, numbered lines below).
     std::function<void(const QString& mensagem, const QStringList& linhas)> ExibeErroLista;
@@ -139,6 +262,31 @@ public:
     QStringList ListaAtributos;
 
 private:
+    // How a query method reports a failure: the raised prefix, whether the
+    // XML error window shows it (with its own prefix when one is given),
+    // whether a pool shortage is wrapped too, the SQL text file saved after
+    // the open, and whether the statement follows the message.
+    struct Forma {
+        QString prefixo;
+        bool janela = false;
+        QString prefixoJanela;
+        bool poolProtegido = false;
+        QString arquivo;
+        bool comSql = false;
+        bool protegido = true;
+    };
+    static Forma Sem() { Forma f; f.protegido = false; return f; }
+    static Forma Com(const QString& prefixo, bool janela) { Forma f; f.prefixo = prefixo; f.janela = janela; return f; }
+    using MontaXml = std::function<void(QStringList&)>;
+    // The query-method frame: a free pair filled by monta, ordered, opened.
+    ui::DataSource* ConsultaXml(const Forma& f, const MontaXml& monta, const QString& ordem = QString(),
+                                const QString& ordemPadrao = QString());
+    // The same, then le reads the first row and the pair is given back.
+    void LeituraXml(const Forma& f, const MontaXml& monta, const std::function<void(fb::Query&)>& le);
+    [[noreturn]] void FalhaXml(const Forma& f, const std::exception& e, const QStringList& linhas, bool comJanela);
+    // The months of a CNPJ or CPF with their number of notes.
+    static void LinhasPeriodos(QStringList& linhas, const QString& cnpjCpf);
+    TInfEmitDest2 ParteDaNota(const char* tabela, const QString& codigoNfe, const QString& prefixo);
     // A free pair; raises "NENHUM COMPONENTE DE CONSULTA GENERICO
     // DESOCUPADO(<digito>)" when all are busy.
     ui::DataSource* Par(int digito);

@@ -1,0 +1,32 @@
+// The audit query module's calls into the NF-e XML store, which lives in the
+// audit database's file.
+
+#include "db/audit/TIbTabFiscal.h"
+#include "db/query/Tdmarquivos.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+#include "records/TInfServico.h"
+
+bool Tdmarquivos::AbreBancoXml() {
+    TIbTabFiscal& aud = IbTabFiscal();
+    VarDbImpXML2.Diretorio = aud.DiretorioBancoDeDados();
+    VarDbImpXML2.NomeArquivo = aud.NomeArquivoBancoDeDados();
+    VarDbImpXML2.Servidor = aud.Host();
+    VarDbImpXML2.Usuario = aud.UsuarioNome();
+    VarDbImpXML2.Senha = aud.UsuarioSenha();
+    VarDbImpXML2.Ano = servico.Exerc.StringAno();
+    // The store shows its own failure and stays closed.
+    return Dmxmlfb2().AbreBancoDeDados();
+}
+
+bool Tdmarquivos::FechaBancoXml() {
+    Tdmxmlfb2& xml = Dmxmlfb2();
+    if (xml.BancoConectado()) xml.FechaBancoDeDados();
+    return true;
+}
+
+ui::DataSource* Tdmarquivos::XmlImportadosChaveDuplicada() { return Dmxmlfb2().XmlImportadosChaveDuplicada(); }
+
+ui::DataSource* Tdmarquivos::XmlImportadosPeloNomeArq(const QString& nomeArq) {
+    return Dmxmlfb2().XmlImportadosPeloNomeArq(nomeArq);
+}
