@@ -15,6 +15,9 @@
 #include "ui/Dialogs.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
 
 using consulta::ErroConsulta;
 using consulta::InteiroSql;

@@ -12,6 +12,7 @@
 #include "fb/Query.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/VarDbImpXML2.h"
+#include "records/TInfServico.h"
 
 #include <gtest/gtest.h>
 
@@ -193,12 +194,6 @@ TEST_F(XmlFiles, AnyTableHighestCodeAndNextKey) {
     const int k = x.ProximoCodigo(QStringLiteral("X000_0_IMPXML"));
     EXPECT_EQ(x.ProximoCodigo(QStringLiteral("X000_0_IMPXML")), k + 1);
     EXPECT_EQ(x.pool().Ocupados(), 0);
-}
-
-TEST(XmlTables, EmptyStoreHasNoHighestCode) {
-    Armazem a;
-    ASSERT_TRUE(a.xml->AbreBancoDeDados());
-    EXPECT_EQ(a.xml->MaxCodigoNfeXml(), 0);
 }
 
 // ======================================================= deleting a batch
@@ -385,11 +380,13 @@ TEST(XmlAuditModule, OpensAndClosesTheStoreOfTheAuditDatabase) {
     aud.AtribuiUsuarioNome(QStringLiteral("SYSDBA"));
     aud.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
     VarDbImpXML2.Limpa();
+    servico.Exerc.DATAINICIO = QStringLiteral("01/01/2012");
     Tdmarquivos m;
     EXPECT_TRUE(m.FechaBancoXml());  // closed: nothing to do
     ASSERT_TRUE(m.AbreBancoXml());
     EXPECT_TRUE(a.xml->BancoConectado());
     EXPECT_EQ(QDir::fromNativeSeparators(VarDbImpXML2.PathCompleto()), QDir::fromNativeSeparators(a.Caminho()));
+    EXPECT_EQ(VarDbImpXML2.Ano, QStringLiteral("2012"));
     a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, NOMEARQ) VALUES (1, 1, 'a.xml')"));
     a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, NOMEARQ) VALUES (2, 2, 'a.xml')"));
     EXPECT_EQ(Colunas(*a.xml, m.XmlImportadosChaveDuplicada(), {"NOMEARQ", "QTE"}), QStringList{"a.xml|2"});

@@ -203,11 +203,12 @@ TEST_F(XmlNoteLists, EveryPartyWithItsCountsAsEmitterAndRecipient) {
                            "98765432100|PRODUTOR|1|"}));
 }
 
-TEST(XmlParties, EmptyStoreHasNoPartiesAndAMonthCountsByItsEntryDate) {
+TEST(XmlParties, EmptyStoreHasNoPartiesNorCodeAndAMonthCountsByItsEntryDate) {
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados());
     Tdmxmlfb2& x = *a.xml;
     EXPECT_EQ(Colunas(x, x.CsCnpjCpfEmitDest(), {"CNPJ_CPF"}), QStringList());
+    EXPECT_EQ(x.MaxCodigoNfeXml(), 0);
     // Emitted on 30/06 and entered on 02/07: July. Emitted on 15/06
     // without entry date: June.
     x.EnviaComandoTexto(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, DEMI, DSAIENT) VALUES (1, 1, '2012-06-30', '2012-07-02')"));
