@@ -191,13 +191,7 @@ void Tdmdbemp::PreparaBancoXml() {
     // been reported by the store module; the preparation goes on without it.
     Tdmxmlfb2& xml = Dmxmlfb2();
     if (xml.BancoConectado()) return;
-    TIbTabFiscal& aud = IbTabFiscal();
-    VarDbImpXML2.Diretorio = aud.DiretorioBancoDeDados();
-    VarDbImpXML2.NomeArquivo = aud.NomeArquivoBancoDeDados();
-    VarDbImpXML2.Servidor = aud.Host();
-    VarDbImpXML2.Usuario = aud.UsuarioNome();
-    VarDbImpXML2.Senha = aud.UsuarioSenha();
-    VarDbImpXML2.Ano = servico.Exerc.StringAno();
+    VarDbImpXML2.ApontaParaAuditoria(IbTabFiscal(), servico.Exerc.StringAno());
     VarDbImpXML2.TextoServico = servico.TextoServico();
     const bool aberto = xml.AbreBancoDeDados();
     xml.FechaBancoDeDados();

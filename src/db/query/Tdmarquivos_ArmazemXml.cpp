@@ -8,13 +8,7 @@
 #include "records/TInfServico.h"
 
 bool Tdmarquivos::AbreBancoXml() {
-    TIbTabFiscal& aud = IbTabFiscal();
-    VarDbImpXML2.Diretorio = aud.DiretorioBancoDeDados();
-    VarDbImpXML2.NomeArquivo = aud.NomeArquivoBancoDeDados();
-    VarDbImpXML2.Servidor = aud.Host();
-    VarDbImpXML2.Usuario = aud.UsuarioNome();
-    VarDbImpXML2.Senha = aud.UsuarioSenha();
-    VarDbImpXML2.Ano = servico.Exerc.StringAno();
+    VarDbImpXML2.ApontaParaAuditoria(IbTabFiscal(), servico.Exerc.StringAno());
     // The store shows its own failure and stays closed.
     return Dmxmlfb2().AbreBancoDeDados();
 }

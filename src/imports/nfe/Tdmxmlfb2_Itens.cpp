@@ -38,6 +38,16 @@ void ColunasEmitente(QStringList& l) {
     l << QStringLiteral("C.EMAIL");
 }
 
+// The item with its note and the note's emitter, the emitter joined on the
+// key of the table named by alias.
+void Juncoes(QStringList& l, const char* alias) {
+    l << QStringLiteral("FROM ") + T(TabXml::X111_PROD) + QStringLiteral(" A")
+      << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X001_IDE) + QStringLiteral(" B")
+      << QStringLiteral("    ON ( B.CODIGONFE = A.CODIGONFE )")
+      << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X010_EMIT) + QStringLiteral(" C")
+      << QStringLiteral("    ON ( C.CODIGONFE = %1.CODIGONFE )").arg(QLatin1String(alias)) << QStringLiteral("WHERE ( ");
+}
+
 }  // namespace
 
 ui::DataSource* Tdmxmlfb2::AbreXmlItensEntPeriodo(const QString& cnpj, const QString& dataInicial,
@@ -51,12 +61,8 @@ ui::DataSource* Tdmxmlfb2::AbreXmlItensEntPeriodo(const QString& cnpj, const QSt
             ColunasNotaDesdeCuf(l);
             l << QStringLiteral("C.CODIGONFE CODNFE_EM_EMIT,");
             ColunasEmitente(l);
-            l << QStringLiteral("FROM ") + T(TabXml::X111_PROD) + QStringLiteral(" A")
-              << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X001_IDE) + QStringLiteral(" B")
-              << QStringLiteral("    ON ( B.CODIGONFE = A.CODIGONFE )")
-              << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X010_EMIT) + QStringLiteral(" C")
-              << QStringLiteral("    ON ( C.CODIGONFE = B.CODIGONFE )") << QStringLiteral("WHERE ( ")
-              << QStringLiteral("    ( B.TPNF = 1 )");
+            Juncoes(l, "B");
+            l << QStringLiteral("    ( B.TPNF = 1 )");
             QString condicoes;
             if (!cnpj.isEmpty())
                 condicoes += QStringLiteral(" AND ( C.CNPJ = ") + Rotinasgerais::TrataStringFirebird(cnpj) + QStringLiteral(" )");
@@ -83,12 +89,8 @@ ui::DataSource* Tdmxmlfb2::AbreItemNfe(const QString& codigoNfe, const QString&,
         ColunasNotaDesdeCuf(l);
         l << QStringLiteral("C.CODIGONFE,");
         ColunasEmitente(l);
-        l << QStringLiteral("FROM ") + T(TabXml::X111_PROD) + QStringLiteral(" A")
-          << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X001_IDE) + QStringLiteral(" B")
-          << QStringLiteral("    ON ( B.CODIGONFE = A.CODIGONFE )")
-          << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X010_EMIT) + QStringLiteral(" C")
-          << QStringLiteral("    ON ( C.CODIGONFE = A.CODIGONFE )") << QStringLiteral("WHERE ( ")
-          << QStringLiteral("    ( A.CODIGONFE = ") + InteiroSql(codigoNfe) + QStringLiteral(" )")
+        Juncoes(l, "A");
+        l << QStringLiteral("    ( A.CODIGONFE = ") + InteiroSql(codigoNfe) + QStringLiteral(" )")
           << QStringLiteral("    AND ( A.NITEM = ") + InteiroSql(nItem) + QStringLiteral(" )") << QStringLiteral(" ) ");
     });
 }

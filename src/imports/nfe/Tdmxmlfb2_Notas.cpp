@@ -117,23 +117,17 @@ ui::DataSource* Tdmxmlfb2::ConsultaXml(const Forma& f, const MontaXml& monta, co
 }
 
 void Tdmxmlfb2::LeituraXml(const Forma& f, const MontaXml& monta, const std::function<void(fb::Query&)>& le) {
-    ui::DataSource* ds = f.poolProtegido ? nullptr : Par(2);
-    QStringList linhas;
+    ui::DataSource* ds = ConsultaXml(f, monta);
+    fb::Query* q = ds->DataSet();
     try {
-        if (!ds) ds = Par(2);
-        fb::Query* q = ds->DataSet();
-        q->Close();
-        q->SQL().clear();
-        monta(linhas);
-        q->SQL() << linhas;
-        q->Open();
         q->First();
         le(*q);
-        FechaQueryGenerico(ds);
     } catch (const std::exception& e) {
-        if (ds) FechaQueryGenerico(ds);
-        FalhaXml(f, e, linhas, ds != nullptr);
+        const QStringList linhas = std::as_const(*q).SQL();
+        FechaQueryGenerico(ds);
+        FalhaXml(f, e, linhas, true);
     }
+    FechaQueryGenerico(ds);
 }
 
 // =============================================================== note lists

@@ -1,6 +1,7 @@
 #include "imports/nfe/VarDbImpXML2.h"
 
 #include "app/Rotinasgerais.h"
+#include "db/audit/TIbTabFiscal.h"
 #include "records/Geralbrevanton_4.h"
 
 TVarDbImpXML2 VarDbImpXML2;
@@ -19,6 +20,15 @@ void TVarDbImpXML2::Limpa() {
 bool TVarDbImpXML2::Pronta() {
     Ok = !Diretorio.isEmpty() && !NomeArquivo.isEmpty() && !Usuario.isEmpty();
     return Ok;
+}
+
+void TVarDbImpXML2::ApontaParaAuditoria(TIbTabFiscal& auditoria, const QString& ano) {
+    Diretorio = auditoria.DiretorioBancoDeDados();
+    NomeArquivo = auditoria.NomeArquivoBancoDeDados();
+    Servidor = auditoria.Host();
+    Usuario = auditoria.UsuarioNome();
+    Senha = auditoria.UsuarioSenha();
+    Ano = ano;
 }
 
 QString TVarDbImpXML2::PathCompleto() const { return MontaCaminho(Diretorio, NomeArquivo); }

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class TIbTabFiscal;
+
 // Names of the store's tables and views.
 namespace TabXml {
 inline constexpr char X000_0_IMPXML[] = "X000_0_IMPXML";
@@ -105,6 +107,9 @@ public:
     QString Arquivo() const { return NomeArquivo; }
     // Folder and file joined with the native separator.
     QString PathCompleto() const;
+    // Folder, file, server and login of the audit database, and the
+    // exercise's year; TextoServico keeps its value.
+    void ApontaParaAuditoria(TIbTabFiscal& auditoria, const QString& ano);
 
     bool Ok = false;
     QString Diretorio;

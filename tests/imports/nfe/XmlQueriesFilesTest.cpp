@@ -249,14 +249,9 @@ TEST_F(XmlFiles, ABatchWithATransferredNoteIsRefusedWhole) {
     x.EnviaComandoTexto(QStringLiteral("INSERT INTO AUD_SAI000_NOTAS (CODIGO, IMPXML_CODIGONFE) VALUES (1, 3)"));
     x.EnviaComandoTexto(QStringLiteral("INSERT INTO AUD_SAI000_NOTAS (CODIGO, IMPXML_CODIGONFE) VALUES (2, 9)"));
     const QStringList antes = Contagens(x);
-    try {
-        x.EsvaziaTabelasXmlImp(QStringLiteral("2"));
-        ADD_FAILURE() << "a batch with transferred notes was deleted";
-    } catch (const consulta::ErroConsulta& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()),
-                  QStringLiteral("ERRO ROTINA Tdmxmlfb2::EsvaziaTabelasXmlImp:\na importação 2 não pode ser excluída: notas "
-                                 "já transferidas para a auditoria (CODIGONFE 3, 5)"));
-    }
+    EXPECT_EQ(TextoDaFalha([&] { x.EsvaziaTabelasXmlImp(QStringLiteral("2")); }),
+              QStringLiteral("ERRO ROTINA Tdmxmlfb2::EsvaziaTabelasXmlImp:\na importação 2 não pode ser excluída: notas "
+                             "já transferidas para a auditoria (CODIGONFE 3, 5)"));
     EXPECT_EQ(Contagens(x), antes);
     // Batch 1 has none transferred.
     x.EsvaziaTabelasXmlImp(QStringLiteral("1"));
@@ -308,23 +303,14 @@ TEST_F(XmlFiles, AFailingQueryReportsItsTextAndGivesItsPairBack) {
     };
     for (const Caso& c : casos) {
         a.erros.clear();
-        try {
-            c.chamada();
-            ADD_FAILURE() << c.nome << " did not fail";
-        } catch (const consulta::ErroConsulta& e) {
-            const QString texto = QString::fromStdString(e.what());
-            EXPECT_TRUE(texto.startsWith(c.prefixo) && texto.size() > c.prefixo.size()) << c.nome << ": " << texto.toStdString();
-            EXPECT_EQ(a.erros.size(), c.janela ? 1 : 0) << c.nome;
-        }
+        const QString texto = TextoDaFalha(c.chamada);
+        EXPECT_TRUE(texto.startsWith(c.prefixo) && texto.size() > c.prefixo.size()) << c.nome << ": " << texto.toStdString();
+        EXPECT_EQ(a.erros.size(), c.janela ? 1 : 0) << c.nome;
         EXPECT_EQ(x.pool().Ocupados(), 0) << c.nome;
     }
     // The file name's failure carries its statement.
-    try {
-        x.NomeArqXmlPelaSeqNota(QStringLiteral("1"));
-    } catch (const consulta::ErroConsulta& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).endsWith(QStringLiteral("\n\nselect PATHARQ, NOMEARQ \nFROM X000_ARQXML\n"
-                                                                             "WHERE CODIGONFE = 1")));
-    }
+    EXPECT_TRUE(TextoDaFalha([&] { x.NomeArqXmlPelaSeqNota(QStringLiteral("1")); })
+                    .endsWith(QStringLiteral("\n\nselect PATHARQ, NOMEARQ \nFROM X000_ARQXML\nWHERE CODIGONFE = 1")));
     // The exit list's window has its own prefix and the numbered lines.
     a.erros.clear();
     EXPECT_THROW(x.CsNotasSaidas({}, {}, {}), consulta::ErroConsulta);
@@ -356,12 +342,7 @@ TEST_F(XmlFiles, AnExhaustedPoolIsReportedUnwrappedExceptWhereWrapped) {
     };
     for (const Caso& c : casos) {
         a.erros.clear();
-        try {
-            c.chamada();
-            ADD_FAILURE() << c.nome << " did not fail";
-        } catch (const consulta::ErroConsulta& e) {
-            EXPECT_EQ(QString::fromStdString(e.what()), c.texto) << c.nome;
-        }
+        EXPECT_EQ(TextoDaFalha(c.chamada), c.texto) << c.nome;
         EXPECT_TRUE(a.erros.isEmpty()) << c.nome;
     }
     for (ui::DataSource* ds : tomados) x.FechaQueryGenerico(ds);

@@ -1,5 +1,6 @@
 #include "XmlQueriesFixture.h"
 
+#include "db/query/QueryPool.h"
 #include "fb/Query.h"
 
 namespace xmlteste {
@@ -50,6 +51,15 @@ QStringList Colunas(Tdmxmlfb2& x, ui::DataSource* ds, std::initializer_list<cons
     }
     x.FechaQueryGenerico(ds);
     return linhas;
+}
+
+QString TextoDaFalha(const std::function<void()>& chamada) {
+    try {
+        chamada();
+    } catch (const consulta::ErroConsulta& e) {
+        return QString::fromStdString(e.what());
+    }
+    return QStringLiteral("(no failure)");
 }
 
 }  // namespace xmlteste

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 
 namespace xmlteste {
@@ -36,5 +37,9 @@ void GravaNotas(Tdmxmlfb2& x);
 // The rows of a data source, each as the named columns' texts joined by
 // '|'; the pair is given back.
 QStringList Colunas(Tdmxmlfb2& x, ui::DataSource* ds, std::initializer_list<const char*> colunas);
+
+// The text of the consulta::ErroConsulta the call raises; "(no failure)"
+// when it raises nothing.
+QString TextoDaFalha(const std::function<void()>& chamada);
 
 }  // namespace xmlteste
