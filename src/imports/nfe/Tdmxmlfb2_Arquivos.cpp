@@ -294,6 +294,9 @@ void Tdmxmlfb2::EsvaziaTabelasXmlImp(const QString& codigoImportacao) {
         throw ErroConsulta(prefixo + TextoDoErro(e));
     }
 
+    // What the module's own transaction holds is committed first, so that
+    // the deletion never waits on a row of it.
+    ConfirmaTransacao();
     fb::Transaction t(db);
     try {
         t.StartTransaction();
