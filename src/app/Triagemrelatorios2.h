@@ -9,3 +9,7 @@
 
 // FrRelatorios2, created when empty.
 TFrRelatorios2& JanelaRelatorios2();
+
+void ImprimeRelatAiNfLavrados(fb::Query* dados);
+void ImprimeCartaIntimacao(TInfCadAiNfTe aiNfTe);
+void ImprimeTermoInicio(TParTermoIniFiscaliz termo);

@@ -51,25 +51,42 @@ QImage Brasao() {
     return QFile::exists(arquivo) ? QImage(arquivo) : QImage();
 }
 
-double CabecalhoPadrao(report::Band& b, double topo, double largura) {
+namespace {
+
+// Emblem and five title lines; with the switch honoured, SemTitulosRelatorios
+// at generation empties the lines and leaves the emblem out.
+double cabecalho(report::Band& b, double topo, double largura, std::function<QString()> linha4, bool comChave) {
     const QImage brasao = Brasao();
     if (!brasao.isNull()) {
         report::Element e = report::Image(brasao, {0, topo, 20, 20}, true, QStringLiteral("brasão"));
-        e.printIf = [](const report::PrintContext&) { return !SemTitulosRelatorios; };
+        if (comChave) e.printIf = [](const report::PrintContext&) { return !SemTitulosRelatorios; };
         b.add(e);
     }
     // The lines are read at every generation, so a layout used again after a
     // run without titles shows them again.
-    const std::vector<std::function<QString()>> linhas = {
-        LinhaGoverno, LinhaSecretaria, LinhaSuperintendencia, [] { return OrgaoAtual.QUZ_ABREV; },
-        [] { return OrgaoAtual.MURZA; }};
+    const std::vector<std::function<QString()>> linhas = {LinhaGoverno, LinhaSecretaria, LinhaSuperintendencia,
+                                                          std::move(linha4), [] { return OrgaoAtual.MURZA; }};
     for (size_t i = 0; i < linhas.size(); ++i) {
         const auto linha = linhas[i];
-        b.add(report::Handler([linha](const report::PrintContext&) { return SemTitulosRelatorios ? QString() : linha(); },
-                              {24, topo + i * 4.2, largura - 24, 4.2}, FontSpec(i < 3 ? 9 : 8, i < 3)));
+        b.add(report::Handler(
+            [linha, comChave](const report::PrintContext&) {
+                return comChave && SemTitulosRelatorios ? QString() : linha();
+            },
+            {24, topo + i * 4.2, largura - 24, 4.2}, FontSpec(i < 3 ? 9 : 8, i < 3)));
     }
     b.height = std::max(b.height, topo + 22);
     return 22;
+}
+
+}  // namespace
+
+double CabecalhoPadrao(report::Band& b, double topo, double largura) {
+    return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ_ABREV; }, true);
+}
+
+double CabecalhoAdministracao(report::Band& b, double topo, double largura, bool quzAbreviado) {
+    if (quzAbreviado) return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ_ABREV; }, false);
+    return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ; }, false);
 }
 
 QString NomeEmpresaServico() { return servico.Empresa.nome; }
@@ -93,6 +110,21 @@ double BlocoContribuinte(report::Band& b, double topo, bool comEndereco) {
     }
     b.height = std::max(b.height, topo + altura);
     return altura;
+}
+
+QString TextoRico(const QString& texto) {
+    QString html;
+    const QStringList linhas = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QChar('\n'));
+    for (const QString& l : linhas) {
+        // Leading blanks indent the line and an empty line keeps its height:
+        // both as non-breaking blanks, which wrapping neither drops nor breaks.
+        int n = 0;
+        while (n < l.size() && l[n] == QChar(' ')) ++n;
+        const QString corpo = l.mid(n).toHtmlEscaped();
+        html += QStringLiteral("<p style=\"white-space:pre-wrap\">") + QStringLiteral("&nbsp;").repeated(n) +
+                (corpo.isEmpty() && n == 0 ? QStringLiteral("&nbsp;") : corpo) + QStringLiteral("</p>");
+    }
+    return html;
 }
 
 QString LinhaAuditor() {

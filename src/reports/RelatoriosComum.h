@@ -59,6 +59,9 @@ QImage Brasao();
 // MURZA). With SemTitulosRelatorios on at generation the five lines print
 // empty and the emblem is left out. Returns the height used (mm).
 double CabecalhoPadrao(report::Band& b, double topo, double largura);
+// The same header printed whatever the switch says, line 4 the office's QUZ
+// (or QUZ_ABREV when asked): the case documents and lists always carry it.
+double CabecalhoAdministracao(report::Band& b, double topo, double largura, bool quzAbreviado = false);
 
 // "NOME:", "INSC.EST.:", "CNPJ:" and, when asked, "END.:" of the current
 // service's company and establishment. Returns the height used (mm).
@@ -67,6 +70,10 @@ QString NomeEmpresaServico();
 QString InscricaoEstabServico();
 QString CnpjEstabServico();
 QString EnderecoEstabServico();
+
+// Plain text as the layer's rich text: one paragraph per line, blanks kept
+// as typed, an empty line an empty paragraph.
+QString TextoRico(const QString& texto);
 
 // The acting user's NOME + ",  " + FUNCAO + ", cadastro " + CODIGO.
 QString LinhaAuditor();

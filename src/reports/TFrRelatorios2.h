@@ -5,8 +5,11 @@
 // issues. Created on demand by the report facades and kept in FrRelatorios2
 // until the program ends.
 
+#include "fb/Query.h"
 #include "records/TInfAcoesFiscais.h"
+#include "records/TInfAnexos.h"
 #include "report/Layout.h"
+#include "reports/TListRelatorios.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -33,6 +36,21 @@ public:
     // Panels 0 and 1 of the status bar: server and database of the audit.
     QLabel* Painel0 = nullptr;
     QLabel* Painel1 = nullptr;
+
+    // Layouts of the case documents, rebuilt by each call that prints them.
+    report::Layout QuickRep8;   // receipt list of issued documents
+    report::Layout QuickRep21;  // intimation letter
+    report::Layout QuickRep24;  // start-of-audit term
+
+    // Numbered receipt list of issued assessments, notifications and
+    // closing terms with the running total of the principal debit. The
+    // year of a service-order date that is empty or no date prints empty
+    // and is listed in the document's diagnostics.
+    void ImprimeRelatAiNfLavrados(fb::Query* dados);
+    // Asks for the model of the opening ("modelo 1?") and previews the
+    // letter asking the head of the office to have the taxpayer notified.
+    void ImprimeCartaIntimacao(TInfCadAiNfTe aiNfTe);
+    void ImprimeTermoInicio(const TParTermoIniFiscaliz& termo);
 
     // All 60 running totals back to 0 and the row number back to 1.
     void ZeraTotais();

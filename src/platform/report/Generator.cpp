@@ -23,6 +23,10 @@ fb::Decimal PrintContext::total(const QString& name) const {
     return *it;
 }
 
+void PrintContext::note(const QString& text) const {
+    if (diagnostics_ && !diagnostics_->contains(text)) diagnostics_->append(text);
+}
+
 fb::Decimal AddExact(fb::Decimal a, fb::Decimal b) {
     const int s = std::min(a.scale, b.scale);
     return fb::Decimal{a.rescaled(s).value + b.rescaled(s).value, s};
@@ -218,7 +222,7 @@ private:
     QString groupKey(int lev, const Row& row) {
         const Group& g = layout_.groups[size_t(lev)];
         if (g.key) {
-            PrintContext ctx(row, pageNo_, totals_);
+            PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics);
             return g.key(ctx);
         }
         if (!g.column.isEmpty() && !row.has(g.column)) missingColumn(g.column, QStringLiteral("grupo"));
@@ -276,7 +280,7 @@ private:
     void place(const Band& band, const Row& row) {
         if (!band.enabled) return;
         {
-            PrintContext ctx(row, pageNo_, totals_);
+            PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics);
             if (band.printIf && !band.printIf(ctx)) return;
         }
         if (band.newPageBefore && y_ > bodyTop_ + kEps) newPage(row);
@@ -372,7 +376,9 @@ private:
             for (const Run& run : p.runs) {
                 QString cur;
                 for (QChar c : run.text) {
-                    if (c.isSpace()) {
+                    // A non-breaking blank belongs to its word: it neither
+                    // breaks the line nor is dropped at its start.
+                    if (c.isSpace() && c != QChar::Nbsp) {
                         if (!cur.isEmpty()) words.push_back({cur, run.font, pendingSpace}), cur.clear();
                         pendingSpace = true;
                     } else {
@@ -449,7 +455,7 @@ private:
     }
 
     QString elementText(const Element& el, const Row& row, Laid& out) {
-        PrintContext ctx(row, pageNo_, totals_);
+        PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics);
         switch (el.kind) {
         case Element::Kind::Text: return el.text;
         case Element::Kind::Field: {
@@ -481,7 +487,7 @@ private:
         double height = band.height;
         for (const Element& el : band.elements) {
             if (!el.visible) continue;
-            if (el.printIf && !el.printIf(PrintContext(row, pageNo_, totals_))) continue;
+            if (el.printIf && !el.printIf(PrintContext(row, pageNo_, totals_, &doc_.diagnostics))) continue;
             switch (el.kind) {
             case Element::Kind::Line:
             case Element::Kind::Frame:

@@ -25,8 +25,9 @@ public:
 // What a handler or a band condition sees while an element prints.
 class PrintContext {
 public:
-    PrintContext(const Row& row, int page, const QHash<QString, fb::Decimal>& totals)
-        : row_(row), page_(page), totals_(totals) {}
+    PrintContext(const Row& row, int page, const QHash<QString, fb::Decimal>& totals,
+                 QStringList* diagnostics = nullptr)
+        : row_(row), page_(page), totals_(totals), diagnostics_(diagnostics) {}
     // The row being printed; a group footer sees its group's last row, the
     // summary the last row, a band of a source without rows the empty row.
     const Row& row() const { return row_; }
@@ -35,11 +36,15 @@ public:
     int pageNumber() const { return page_; }
     // The current value of a declared total; Error when it is not declared.
     fb::Decimal total(const QString& name) const;
+    // Lists what a handler could not print as it should in the document's
+    // diagnostics (once per text), instead of stopping or asking anyone.
+    void note(const QString& text) const;
 
 private:
     const Row& row_;
     int page_;
     const QHash<QString, fb::Decimal>& totals_;
+    QStringList* diagnostics_;
 };
 
 // A number a total can add: null and an empty text add nothing (false);
