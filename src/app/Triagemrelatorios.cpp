@@ -8,3 +8,5 @@ void LiberaJanelaRelatorios() {
     delete FrRelatorios;
     FrRelatorios = nullptr;
 }
+
+void ImprimeAiNfTe(TInfCadAiNfTe aiNfTe) { JanelaRelatorios().ImprimeCapaProcesso(aiNfTe); }

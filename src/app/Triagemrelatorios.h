@@ -26,3 +26,6 @@ void RelatorioLiberado(bool sempre, F&& relatorio) {
     }
     LiberaJanelaRelatorios();
 }
+
+// The process cover of the document, on FrRelatorios (kept).
+void ImprimeAiNfTe(TInfCadAiNfTe aiNfTe);

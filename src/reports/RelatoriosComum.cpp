@@ -170,6 +170,11 @@ void Visualiza(const report::Layout& l, report::RowSource& linhas, int numero) {
     report::previews().Show(doc);
 }
 
+void VisualizaDocumento(const report::Layout& l) {
+    auto um = report::RecordSource({}, {});
+    Visualiza(l, *um);
+}
+
 void Visualiza(const report::Layout& l, fb::Query* dados, int numero) {
     if (!dados) {
         auto nada = report::NoRows();

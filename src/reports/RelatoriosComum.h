@@ -87,6 +87,9 @@ void PosicionaAssinatura(int numero, report::Element& imagem);
 // report (number > 0) proposes the catalogue's PDF name in the company's
 // report folder.
 void Visualiza(const report::Layout& l, report::RowSource& linhas, int numero = 0);
+// A document of one record (letters, terms, covers, dividers): the detail
+// and the summary print once.
+void VisualizaDocumento(const report::Layout& l);
 // The dataset the caller hands over, as rows (its current row is kept).
 void Visualiza(const report::Layout& l, fb::Query* dados, int numero = 0);
 

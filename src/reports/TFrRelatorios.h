@@ -5,6 +5,7 @@
 // operations every one of them shares. Created on demand by the report
 // facades, kept in FrRelatorios.
 
+#include "records/TInfAcoesFiscais.h"
 #include "records/TInfNotas.h"
 #include "report/Generator.h"
 #include "report/Layout.h"
@@ -22,6 +23,13 @@ public:
     double TotaisD[15] = {};
     double RetidoLinha = 0;
     TInfCadNotaEnt NotaEnt;
+
+    report::Layout QuickRep15;  // process cover
+
+    // The cover of the paper process of a notification, assessment or
+    // closing term: origin, unit, taxpayer and subject over two empty
+    // routing tables. One page; no totals, no signature.
+    void ImprimeCapaProcesso(TInfCadAiNfTe aiNfTe);
 
     // All 60 running totals back to 0.
     void ZeraTotais();

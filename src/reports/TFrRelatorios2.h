@@ -14,7 +14,11 @@
 #include <QDialog>
 #include <QStringList>
 
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 
@@ -31,6 +35,17 @@ public:
     int NumeroOrdem = 1;
     TInfCadAiNfTe AiNfTeCapa;
 
+    // The process-cover tab, the only page ever shown.
+    QGroupBox* GroupBox1 = nullptr;   // " DADOS PARA CAPA DE PROCESSO "
+    QLineEdit* EditOrgao = nullptr;   // "ÓRGÃO / ENTIDADE DE ORIGEM"
+    QLineEdit* EditInteressado = nullptr;  // "INTERESSADO"
+    QLineEdit* EditInscricao = nullptr;
+    QLineEdit* EditProcesso = nullptr;     // "NÚMERO DO PROCESSO"
+    QComboBox* ComboTipo = nullptr;        // "TIPO DE PROCESSO"
+    QPlainTextEdit* MemoJuntada = nullptr; // joining text of the media joining term
+    QPushButton* BitBtnCapa = nullptr;     // "Capa Processo", tag 1
+    QPushButton* BitBtnMidia = nullptr;    // "Capa de Mídia", tag 2
+    QPushButton* BitBtnJuntada = nullptr;  // "Termo de Juntada de Mídia", tag 3
     QPushButton* BitBtn1 = nullptr;  // "&Retornar"
     QStatusBar* StatusBar1 = nullptr;
     // Panels 0 and 1 of the status bar: server and database of the audit.
@@ -41,6 +56,18 @@ public:
     report::Layout QuickRep8;   // receipt list of issued documents
     report::Layout QuickRep21;  // intimation letter
     report::Layout QuickRep24;  // start-of-audit term
+    report::Layout QuickRep1;   // annex divider of an anticipation case or of the report bundle
+    report::Layout QuickRep7;   // divider of case-file annexes
+    report::Layout QuickRep19;  // taxpayer's copy, single copy
+    report::Layout QuickRep10;  // establishment without DTE
+    report::Layout QuickRep18;  // free text
+    report::Layout QuickRep25;  // card sales against declared Simples Nacional sales
+    report::Layout QuickRep11;  // all service orders
+    report::Layout QuickRep12;  // companies of the service orders
+    report::Layout QuickRep26;  // media cover
+    report::Layout QuickRep20;  // disc label
+    report::Layout QuickRep22;  // media joining term
+    report::Layout QuickRep14, QuickRep15, QuickRep16, QuickRep17;  // statements 36, 37, 45, 46
 
     // Numbered receipt list of issued assessments, notifications and
     // closing terms with the running total of the principal debit. The
@@ -51,6 +78,47 @@ public:
     // letter asking the head of the office to have the taxpayer notified.
     void ImprimeCartaIntimacao(TInfCadAiNfTe aiNfTe);
     void ImprimeTermoInicio(const TParTermoIniFiscaliz& termo);
+
+    // Keeps the document, fills the tab and shows the window modally.
+    void MostraDadosCapaProcesso(TInfCadAiNfTe aiNfTe);
+    // The tab's print buttons: the kind list and the process number must be
+    // filled; the document printed is always the one kept.
+    void BitBtn2Click(int tag);
+    void ImprimeCapaMidia(TInfCadAiNfTe aiNfTe);
+    void ImprimeEtiquetaMidia(TInfCadAiNfTe aiNfTe);
+    // The body is the joining text as the tab last left it.
+    void ImprimeTermoJuntadaMidia(TInfCadAiNfTe aiNfTe);
+
+    // Declared Simples Nacional sales against card sales, month by month,
+    // one "TOTAIS" line per year; a failure while it is prepared comes back
+    // as "ERRO ROTINA TFrRelatorios2::PrnBatTefSnDetermAno: " and the cause.
+    void PrnBatTefSnDetermAno(fb::Query* dados);
+    // Assessments and notifications already issued and spontaneous
+    // denunciations already filed in a year, for total and partial
+    // anticipation; each prints its own catalogue title and the acting
+    // user's default signature for numero, which must exist.
+    void ImprimeAutosNotifAntTotal(fb::Query* dados, const QString& ano, int numero);
+    void ImprimeDenunciasEspAntTotal(fb::Query* dados, const QString& ano, int numero);
+    void ImprimeAutosNotifAntParcial(fb::Query* dados, const QString& ano, int numero);
+    void ImprimeDenunciasEspAntParcial(fb::Query* dados, const QString& ano, int numero);
+    // The imported service orders, and the companies of the service orders.
+    void ImprimeRelatOrdensServico(fb::Query* dados);
+    void ImprimeRelatOsContribuintes(fb::Query* dados);
+
+    // Divider pages and case-file sheets; orientation code 2 gives a
+    // landscape page, any other a portrait one.
+    void ImprimeDivisoriaAnexoAntec(TInfAnexoProcAntec anexo);
+    void ImprimeDivisoriaAnexo(TInfDivAnexoRels divisoria);
+    void ImprimeDivisoriaAnexosProcesso(TInfCadDivisoriaAnexos divisoria, TInfCadAiNfTe aiNfTe);
+    void ImprimeViaContribuinte(TInfCadAiNfTe aiNfTe);
+    // One line per document in list order, the taxpayer of the last one; an
+    // empty list is refused with a message and prints nothing.
+    void ImprimeCopiaUnicaAutos(const QList<TInfCadAiNfTe>& lista);
+    // The establishment of the CNPJ with its company; when no establishment
+    // has it, a message says so and nothing is previewed.
+    void ImprimeDteNaoCadastrado(const QString& cnpj);
+    // The lines as one rich text that flows over as many pages as it needs.
+    void ImprimeTextoLivre(const QStringList& linhas);
 
     // All 60 running totals back to 0 and the row number back to 1.
     void ZeraTotais();

@@ -146,8 +146,7 @@ void TFrRelatorios2::ImprimeCartaIntimacao(TInfCadAiNfTe aiNfTe) {
                                {0, 18, 190, 6}, fonte, Align::Center));
     l.summary.height = 25;
     QuickRep21 = l;
-    auto uma = report::RecordSource({}, {});
-    relatorios::Visualiza(QuickRep21, *uma);
+    relatorios::VisualizaDocumento(QuickRep21);
 }
 
 void TFrRelatorios2::ImprimeTermoInicio(const TParTermoIniFiscaliz& termo) {
@@ -183,6 +182,5 @@ void TFrRelatorios2::ImprimeTermoInicio(const TParTermoIniFiscaliz& termo) {
     p.add(report::Text(QStringLiteral("Assinatura"), {2, 29, 30, 3}, rotulo));
     p.height = 40;
     QuickRep24 = l;
-    auto uma = report::RecordSource({}, {});
-    relatorios::Visualiza(QuickRep24, *uma);
+    relatorios::VisualizaDocumento(QuickRep24);
 }
