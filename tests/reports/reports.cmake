@@ -4,4 +4,6 @@ brevanton_test(reports_tests LABEL reports
           ${CMAKE_CURRENT_LIST_DIR}/ApplicationDatabaseReportsTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/../registers/RegisterFixture.cpp
           ${CMAKE_CURRENT_LIST_DIR}/ReportFramesTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
   LIBS brevanton_core)
+target_include_directories(reports_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common)
