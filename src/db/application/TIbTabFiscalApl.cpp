@@ -3,6 +3,7 @@
 #include "app/Rotinasgerais.h"
 #include "db/application/AplTabelasRegistro.h"
 #include "db/application/AplTabelasImportacao.h"
+#include "db/query/RotinasConsulta.h"
 #include "db/schema/CriacaoExclusiva.h"
 #include "fb/Catalog.h"
 #include "records/Geralbrevanton_4.h"
@@ -196,6 +197,9 @@ struct IndiceConsulta {
     const char* nome;
     const char* tabela;
     const char* coluna;
+    // Indexes over the number a text column holds: the expression the
+    // listings join with, so the engine can use the index for it.
+    bool numeroDoTexto = false;
 };
 // Without these every left join of the service-order and ZUF listings reads
 // its whole partner table once per row.
@@ -208,6 +212,8 @@ const IndiceConsulta kIndicesConsulta[] = {
     {"IX_OS_CONTRIB_INSC2_INSC", "OS_CONTRIB_INSCRITO_2", "INSCRICAO"},
     {"IX_OS_MUNICIPIOS_CODIGO", "OS_MUNICIPIOS", "CODIGO"},
     {"IX_OS_ORDEM_SERV1_NUMERO", "OS_ORDEM_DE_SERVICO_1", "NUMERO"},
+    {"IX_ZUF_CONTRIB_INSC_NUM", "ZUF_CONTRIB_INSCRITO", "INSCRICAO", true},
+    {"IX_ZUF_CONTRIB_INSC_IMP", "ZUF_CONTRIB_INSCRITO", "CODIGOIMP"},
     {"IX_ZUF_ECF_CONTRIB_EQ_INSC", "ZUF_ECF_CONTRIB_EQUIP", "INSCRICAO"},
     {"IX_ZUF_ECF_EQUIP_CODIGO", "ZUF_ECF_EQUIP", "CODIGO"},
     {"IX_ZUF_ECF_MARCA_EQ_CODIGO", "ZUF_ECF_MARCA_EQUIP", "CODIGO"},
@@ -224,9 +230,14 @@ void TIbTabFiscalApl::VerificaIndices() {
         const QString coluna = QString::fromLatin1(i.coluna);
         if (!tabelas.contains(tabela) || !fb::catalog::ColumnNames(*db, tabela).contains(coluna)) continue;
         bool existe = fb::catalog::IndexExists(*db, QString::fromLatin1(i.nome));
-        for (const fb::IndexInfo& x : fb::catalog::Indices(*db, tabela))
-            if (!x.fields.isEmpty() && x.fields.first() == coluna) existe = true;
-        if (!existe)
+        if (!i.numeroDoTexto)
+            for (const fb::IndexInfo& x : fb::catalog::Indices(*db, tabela))
+                if (!x.fields.isEmpty() && x.fields.first() == coluna) existe = true;
+        if (existe) continue;
+        if (i.numeroDoTexto)
+            EnviaComandoDb(QStringLiteral("CREATE INDEX %1 ON %2 COMPUTED BY (%3)")
+                               .arg(QString::fromLatin1(i.nome), tabela, consulta::NumeroTextoSeguro(coluna)));
+        else
             EnviaComandoDb(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(QString::fromLatin1(i.nome), tabela, coluna));
     }
 }

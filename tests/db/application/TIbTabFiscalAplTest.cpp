@@ -346,6 +346,9 @@ TEST_F(AplSchemaTest, ListingIndexesAreMadeOnceAndAnIndexOverTheSameColumnIsKept
                   QStringList{"IX_ZUF_ECF_VER_TIPO_EQ_MARCA(COD_MARCA)"});
         EXPECT_EQ(Indices(d, QStringLiteral("AA000_CADCONTRIB")).filter("INSCRICAO"),
                   QStringList{"IX_AA000_CADCONTRIB_INSC(INSCRICAO)"});
+        // The registration kept as text is indexed by the number it holds,
+        // the form the equipment listing joins on.
+        EXPECT_TRUE(fb::catalog::IndexExists(d, QStringLiteral("IX_ZUF_CONTRIB_INSC_NUM")));
         // A database of before: one index missing, another column covered by
         // an index of the user's own that starts with it.
         Executa(d, QStringLiteral("DROP INDEX IX_OS_CONTRIB_OS_OS"));
