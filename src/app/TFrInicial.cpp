@@ -2,11 +2,13 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/IniAplicacao.h"
+#include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrAguarde.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "app/Triagemdmdbapl.h"
+#include "audit/TFrAjustaDb.h"
 #include "audit/TFrSelServico.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/QueryPool.h"
@@ -395,9 +397,11 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonGerencia, ButtonIntimacoes, ButtonAcoesFiscais,
+    for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonIntimacoes, ButtonAcoesFiscais,
                            ButtonConfigApl, ButtonMontaSql})
         Indisponivel(b);
+    connect(ButtonGerencia, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrAjustaDbApl).Execute(); }); });
 
     connect(ButtonAuditorias, &QPushButton::clicked, this, [this] { protege([this] { AuditoriasClick(); }); });
     connect(ButtonOutrasTabelas, &QPushButton::clicked, this,
@@ -472,6 +476,7 @@ void TFrInicial::constroiPaginaAuditoria() {
     CheckBox4 = new QCheckBox(QStringLiteral("Sem títulos nos relatórios"), TabSheet8_5);
     CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
     Button67 = Botao(TabSheet8_5, QStringLiteral("Button67"), QStringLiteral("Passa Resumos"));
+    ButtonGerenciaEmp = Botao(TabSheet8_5, QStringLiteral("ButtonGerenciaEmp"), QStringLiteral("GERENCIA BANCO DE DADOS"));
     BitBtn10 = Botao(TabSheet8_5, QStringLiteral("BitBtn10"), QStringLiteral("&Retornar"));
     b->addWidget(Button26, 0, 0);
     b->addWidget(Button40, 0, 1);
@@ -479,6 +484,7 @@ void TFrInicial::constroiPaginaAuditoria() {
     b->addWidget(CheckBox4, 1, 0);
     b->addWidget(Button67, 1, 1);
     b->addWidget(BitBtn10, 1, 2);
+    b->addWidget(ButtonGerenciaEmp, 2, 2);
     b->setColumnStretch(0, 3);
     b->setColumnStretch(1, 2);
     b->setColumnStretch(2, 2);
@@ -488,6 +494,8 @@ void TFrInicial::constroiPaginaAuditoria() {
     connect(Button26, &QPushButton::clicked, this, [this] { protege([this] { Button26Click(); }); });
     connect(Button40, &QPushButton::clicked, this, [this] { protege([this] { Button40Click(); }); });
     connect(Button67, &QPushButton::clicked, this, [this] { protege([this] { Button67Click(); }); });
+    connect(ButtonGerenciaEmp, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrAjustaDbEmp).Execute(); }); });
     connect(BitBtn10, &QPushButton::clicked, this, [this] { mostraPagina(TabSheet8_4, ButtonAuditorias); });
 }
 

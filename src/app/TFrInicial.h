@@ -187,6 +187,8 @@ public:
     QTableWidget* StringGrid1 = nullptr;
     QPushButton *Button26 = nullptr, *Button40 = nullptr, *Button27 = nullptr, *Button67 = nullptr,
                 *BitBtn10 = nullptr;
+    // The audit database's maintenance window.
+    QPushButton* ButtonGerenciaEmp = nullptr;
     QCheckBox* CheckBox4 = nullptr;
     // Settings page.
     QLineEdit* Edit2 = nullptr;

@@ -8,6 +8,7 @@
 #include "app/TFrLocalizaColDBGrid.h"
 #include "app/TFrMensBrevanton2.h"
 #include "app/TFrPergunta.h"
+#include "audit/TFrAjustaDb.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "db/audit/TFrAlertaDepend.h"
@@ -140,6 +141,10 @@ int main(int argc, char** argv) {
         FrDlgMesAnoFis2 = dlgMesAno.get();
         auto antecipUnif = std::make_unique<TFrAntecipUnif>();
         FrAntecipUnif = antecipUnif.get();
+        auto ajustaDbApl = std::make_unique<TFrAjustaDbApl>();
+        FrAjustaDbApl = ajustaDbApl.get();
+        auto ajustaDbEmp = std::make_unique<TFrAjustaDbEmp>();
+        FrAjustaDbEmp = ajustaDbEmp.get();
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
@@ -148,7 +153,7 @@ int main(int argc, char** argv) {
                                                           FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend, FrSimplesNacional,
                                                           FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,
                                                           FrDlgDirSintegra, FrDlgDiretorioImpEcf, FrDlgDiretorio,
-                                                          FrDlgMesAnoFis2, FrAntecipUnif})
+                                                          FrDlgMesAnoFis2, FrAntecipUnif, FrAjustaDbApl, FrAjustaDbEmp})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicial->showMaximized();
         // For programs that drive this one from outside (the tests): ENTRAR is

@@ -56,6 +56,7 @@ void Transaction::StartTransaction() {
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
         tpb->insertTag(&st, isc_tpb_wait);
+        if (LockTimeout > 0) tpb->insertInt(&st, isc_tpb_lock_timeout, LockTimeout);
         try {
             handle_ = db_.att_->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
         } catch (...) {
@@ -287,6 +288,11 @@ QString Database::NetworkProtocol() {
 }
 
 void Database::registerQuery(Query* q) { queries_.push_back(q); }
+
+void Database::ReleaseIdleStatements() {
+    for (Query* q : queries_)
+        if (!q->Active()) q->releaseStatement();
+}
 
 void Database::transactionEnding(const Transaction* tr) {
     // A query may go away while another fetches (a grid's handler).

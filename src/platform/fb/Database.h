@@ -54,6 +54,11 @@ public:
     // Starts the transaction when it is not running.
     void EnsureStarted();
 
+    // Seconds a statement of this transaction waits for a lock another
+    // connection holds before it fails; 0 waits as long as it takes. Read
+    // when the transaction starts.
+    int LockTimeout = 0;
+
     Database& database() const { return db_; }
     Firebird::ITransaction* handle();
 
@@ -93,6 +98,12 @@ public:
     bool Connected() const { return att_ != nullptr; }
 
     Transaction& DefaultTransaction() { return *tx_; }
+
+    // Frees the prepared statement of every query of this connection that is
+    // not open. The engine refuses to drop or alter a table while a statement
+    // of the same connection is still prepared on it; a query whose
+    // statement was freed prepares it again at its next run.
+    void ReleaseIdleStatements();
 
     // Runs one statement without parameters or result in the given (or the
     // default) transaction, starting it when needed.

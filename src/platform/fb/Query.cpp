@@ -647,12 +647,14 @@ void Query::bindAndRun(bool wantCursor) {
 
 void Query::Open() {
     if (active_) Close();
-    bindAndRun(true);
+    // A statement that gives no columns is refused before it runs: opening
+    // must never change data and then report a failure.
+    Prepare();
     if (defs_.empty()) {
-        closeCursor();
         clearRows();
         throw Error(QStringLiteral("O comando não devolve linhas"), 0, sqlText());
     }
+    bindAndRun(true);
     fetchRows(1, 1);
     rowsFetched();
     active_ = true;

@@ -147,6 +147,8 @@ public:
     // A closed query with this one's text, parameter values, transaction
     // and filter, in forward-only mode.
     std::unique_ptr<Query> ForwardOnlyCopy() const;
+    // Runs a statement that returns rows; one without result columns raises
+    // an Error before it runs.
     void Open();
     void Close();
     bool Active() const { return active_; }

@@ -1,0 +1,130 @@
+// The maintenance window of the application database: (a) the data page of
+// a 200,000-row table, from the double-click on its name to the first rows
+// in the grid (goal: within a second); (b) a script of 5,000 inserts run by
+// "EXECUTA SCRIPT" beside (c) a bare loop of the same statements on one
+// query in one transaction (goal: the script within twice the loop).
+#include "app/IniAplicacao.h"
+#include "audit/TFrAjustaDb.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Query.h"
+#include "ui/DBGrid.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLinhas = 200000;
+constexpr int kInserts = 5000;
+
+struct Dados {
+    QTemporaryDir pasta{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
+    Tdmdbapl dm;
+    Tdmarquivosapl consultas;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<TFrAjustaDbApl> w;
+    QStringList script;
+    Dados() {
+        qputenv("BREVANTON_PASTA_APLICACAO", pasta.path().toLocal8Bit());
+        ui::setDialogs(&dialogos);
+        fb::ConnectParams p = dm.db.params();
+        p.databaseName = pasta.filePath("MANUT.GDB");
+        p.forcedWrites = 0;
+        dm.db.setParams(p);
+        dm.db.Create();
+        dm.db.ExecuteImmediate(QStringLiteral("CREATE TABLE GRANDE (CODIGO INTEGER NOT NULL PRIMARY KEY, "
+                                              "NOME VARCHAR(60), VALOR NUMERIC(16,2), DATA DATE)"));
+        dm.db.ExecuteImmediate(QStringLiteral("CREATE TABLE LOTE (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))"));
+        dm.db.DefaultTransaction().Commit();
+        dm.db.ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                                              "INSERT INTO GRANDE VALUES (:I, 'LINHA ' || :I, :I * 1.25, "
+                                              "DATEADD(MOD(:I, 365) DAY TO DATE '2024-01-01')); I = I + 1; END END")
+                                   .arg(kLinhas));
+        dm.db.DefaultTransaction().Commit();
+        dm.tr.StartTransaction();
+        consultas.AtribuiModuloApl(&dm);
+        w = std::make_unique<TFrAjustaDbApl>();
+        w->AtribuiModulos(&dm, &consultas);
+        w->show();
+        w->Button1Click();
+        for (int i = 1; i <= kInserts; ++i)
+            script << QStringLiteral("INSERT INTO LOTE (CODIGO, NOME) VALUES (%1, 'NOME %1')").arg(i);
+    }
+    void esvaziaLote() {
+        dm.db.ExecuteImmediate(QStringLiteral("DELETE FROM LOTE"), &dm.tr);
+        dm.tr.CommitRetaining();
+    }
+};
+
+Dados& dados() {
+    static Dados d;
+    return d;
+}
+
+void dataPageFirstRows(benchmark::State& state) {
+    Dados& d = dados();
+    const auto achados = d.w->ListBox1->findItems(QStringLiteral("GRANDE"), Qt::MatchExactly);
+    if (achados.isEmpty()) {
+        state.SkipWithError("table not listed");
+        return;
+    }
+    for (auto _ : state) {
+        d.w->QrDados().Close();
+        d.w->ListBox1->setCurrentItem(achados.first());
+        QElapsedTimer t;
+        t.start();
+        d.w->ListBox1DblClick();
+        QApplication::processEvents();
+        const int linhas = d.w->DBGrid2->model()->rowCount();
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (linhas <= 0) state.SkipWithError("no rows shown");
+        state.counters["rows_shown"] = linhas;
+    }
+}
+
+void scriptThroughWindow(benchmark::State& state) {
+    Dados& d = dados();
+    d.w->Memo2->setPlainText(d.script.join(QLatin1Char('\n')));
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.esvaziaLote();
+        state.ResumeTiming();
+        d.w->BitBtn14Click();
+    }
+    state.counters["statements_per_s"] =
+        benchmark::Counter(double(kInserts) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void bareLoop(benchmark::State& state) {
+    Dados& d = dados();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.esvaziaLote();
+        state.ResumeTiming();
+        fb::Query q(d.dm.db, &d.dm.tr);
+        for (const QString& s : d.script) {
+            q.setSql(s);
+            q.ExecSQL();
+        }
+        q.Close();
+        d.dm.tr.CommitRetaining();
+    }
+    state.counters["statements_per_s"] =
+        benchmark::Counter(double(kInserts) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(dataPageFirstRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(scriptThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(bareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,1353 @@
+#include "audit/TFrAjustaDb.h"
+
+#include "app/Criaviewsbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrInicialControles.h"
+#include "app/TFrPergunta.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFrAjustaDbApl* FrAjustaDbApl = nullptr;
+TFrAjustaDbEmp* FrAjustaDbEmp = nullptr;
+
+namespace {
+
+using inicial::Botao;
+
+// A handler's failure goes to the standard error box.
+void Protege(const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        ui::dialogs().Message(consulta::TextoDoErro(e), QStringLiteral("Erro"), ui::Dialogs::Icon::Error);
+    }
+}
+
+template <class F>
+void Liga(QPushButton* b, QObject* dono, F f) {
+    QObject::connect(b, &QPushButton::clicked, dono, [f] { Protege(f); });
+}
+
+QLabel* RotuloDe(QWidget* pai, const QString& texto, QWidget* controle) {
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(controle);
+    return l;
+}
+
+ui::DBGrid* Grade(QWidget* pai, const QString& nome) {
+    auto* g = new ui::DBGrid(pai);
+    g->setObjectName(nome);
+    return g;
+}
+
+QWidget* Pagina(ui::PageControl* paginas, const QString& nome, const QString& titulo) {
+    auto* p = new QWidget;
+    p->setObjectName(nome);
+    paginas->addPage(p, titulo);
+    return p;
+}
+
+QStringList LinhasDe(const QPlainTextEdit* memo) {
+    QString t = memo->toPlainText();
+    if (t.isEmpty()) return {};
+    return t.split(QLatin1Char('\n'));
+}
+
+void PoeLinhas(QPlainTextEdit* memo, const QStringList& linhas) { memo->setPlainText(linhas.join(QLatin1Char('\n'))); }
+
+void AcrescentaLinha(QPlainTextEdit* memo, const QString& linha) {
+    QStringList l = LinhasDe(memo);
+    l << linha;
+    PoeLinhas(memo, l);
+}
+
+// The file's lines in the Windows code page, without their line ends.
+QStringList LeArquivoTexto(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Rotinasgerais::Erro(QStringLiteral("não foi possível ler o arquivo ") + arquivo);
+    QString t = text::Cp1252::decode(f.readAll());
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList l = t.split(QLatin1Char('\n'));
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+void GravaArquivoTexto(const QStringList& linhas, const QString& arquivo) {
+    const QFileInfo fi(arquivo);
+    consulta::SalvaTextoSql(linhas, fi.absolutePath(), fi.fileName());
+}
+
+const QString kFiltroSql = QStringLiteral("Arquivos textos (*.txt);;textos sql (*.sql);;todos os arquivos (*.*)");
+const QString kFiltroScript = QStringLiteral("arquivos textos (*.txt *.sql);;todos os arquivos (*.*)");
+const QString kFiltroTexto = QStringLiteral("arquivos textos (*.txt);;todos os arquivos (*.*)");
+
+// Seconds a drop waits for a table another connection is reading before it
+// gives up (and says so) instead of freezing the window.
+constexpr int kEsperaExclusao = 3;
+
+QString NaoSelecionada() { return QStringLiteral("antes, selecione um ítem na lista abaixo"); }
+
+}  // namespace
+
+// The window's components, all on its database module's connection and
+// transaction.
+struct TFrAjustaDb::Componentes {
+    Componentes(fb::Database& db, fb::Transaction& tr)
+        : ibsql(db, &tr), qr(db, &tr), IBQuery1(db, &tr), QrDados(db, &tr), qrgen(db, &tr), qrproc(db, &tr),
+          qrtrig(db, &tr), qrNulos(db, &tr), qrChPrim(db, &tr), qrChEstrang(db, &tr), QrIndices(db, &tr), ds(&qr),
+          dsDados(&QrDados), dsGen(&qrgen), dsProc(&qrproc), dsTrig(&qrtrig), dsNulos(&qrNulos), dsChPrim(&qrChPrim),
+          dsChEstrang(&qrChEstrang), dsIndices(&QrIndices), db_(&db) {}
+    fb::Query ibsql, qr, IBQuery1, QrDados, qrgen, qrproc, qrtrig, qrNulos, qrChPrim, qrChEstrang, QrIndices;
+    ui::DataSource ds, dsDados, dsGen, dsProc, dsTrig, dsNulos, dsChPrim, dsChEstrang, dsIndices;
+    fb::Database* db_;
+};
+
+TFrAjustaDb::TFrAjustaDb(bool bancoApl, QWidget* parent) : QDialog(parent), bancoApl_(bancoApl) {
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    constroi();
+}
+
+TFrAjustaDb::~TFrAjustaDb() = default;
+
+void TFrAjustaDb::constroi() {
+    auto* l = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    LabelTitulo = new QLabel(this);
+    LabelTitulo->setObjectName(QStringLiteral("LabelTitulo"));
+    QFont f = LabelTitulo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    LabelTitulo->setFont(f);
+    BitBtnRetorna = Botao(this, QStringLiteral("BitBtnRetorna"), QStringLiteral("RETORNA"));
+    ButtonMontaSql = Botao(this, QStringLiteral("ButtonMontaSql"),
+                           bancoApl_ ? QStringLiteral("MONTA SQL APLICAÇÃO") : QStringLiteral("MONTA SQL"));
+    // The query builder is not part of this program yet.
+    inicial::Indisponivel(ButtonMontaSql);
+    barra->addWidget(LabelTitulo, 1);
+    barra->addWidget(BitBtnRetorna);
+    barra->addWidget(ButtonMontaSql);
+    Liga(BitBtnRetorna, this, [this] { BitBtnRetornaClick(); });
+
+    PaginaPrincipal = new QWidget;
+    auto* lp = new QVBoxLayout(PaginaPrincipal);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addLayout(barra);
+    l->addWidget(PaginaPrincipal, 1);
+
+    PageControl2 = new ui::PageControl(PaginaPrincipal);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    lp->addWidget(PageControl2, 1);
+    TabAtualizar = Pagina(PageControl2, QStringLiteral("TabAtualizar"), QStringLiteral("Atualizar"));
+    TabTabelas = Pagina(PageControl2, QStringLiteral("TabTabelas"), QStringLiteral("Mostra Tabelas"));
+    TabGenerators = Pagina(PageControl2, QStringLiteral("TabGenerators"), QStringLiteral("Mostra Generators"));
+    TabAtualizaGen = Pagina(PageControl2, QStringLiteral("TabAtualizaGen"), QStringLiteral("Atualiza Generators"));
+    TabProcedures = Pagina(PageControl2, QStringLiteral("TabProcedures"), QStringLiteral("Mostra Procedures"));
+    TabSql = Pagina(PageControl2, QStringLiteral("TabSql"), QStringLiteral("Executa SQL"));
+    TabScript = Pagina(PageControl2, QStringLiteral("TabScript"), QStringLiteral("EXECUTA SCRIPT"));
+
+    auto* la = new QVBoxLayout(TabAtualizar);
+    auto* ba = new QHBoxLayout;
+    BitBtnAjustar = Botao(TabAtualizar, QStringLiteral("BitBtnAjustar"), QStringLiteral("Ajustar"));
+    BitBtnCancelar = Botao(TabAtualizar, QStringLiteral("BitBtnCancelar"), QStringLiteral("Cancelar"));
+    ba->addWidget(BitBtnAjustar);
+    ba->addWidget(BitBtnCancelar);
+    ba->addStretch(1);
+    la->addLayout(ba);
+    la->addStretch(1);
+    connect(BitBtnAjustar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    constroiTabelas(TabTabelas);
+    constroiGenerators(TabGenerators);
+    constroiAtualizaGen(TabAtualizaGen);
+    constroiProcedures(TabProcedures);
+    constroiSql(TabSql);
+    constroiScript(TabScript);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    l->addWidget(ProgressBar1);
+    PageControl2->setActivePage(TabAtualizar);
+}
+
+void TFrAjustaDb::constroiTabelas(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    auto* barra = new QHBoxLayout;
+    Button1 = Botao(pagina, QStringLiteral("Button1"), QStringLiteral("Mostrar"));
+    BitBtn3 = Botao(pagina, QStringLiteral("BitBtn3"), QStringLiteral("Excluir"));
+    BitBtn15 = Botao(pagina, QStringLiteral("BitBtn15"), QStringLiteral("Excluir Tab/Proc/Gen"));
+    barra->addWidget(Button1);
+    barra->addWidget(BitBtn3);
+    barra->addWidget(BitBtn15);
+    barra->addStretch(1);
+    l->addLayout(barra);
+    Liga(Button1, this, [this] { Button1Click(); });
+    Liga(BitBtn3, this, [this] { BitBtn3Click(); });
+    Liga(BitBtn15, this, [this] { BitBtn15Click(); });
+
+    auto* corpo = new QHBoxLayout;
+    auto* gt = new QGroupBox(QStringLiteral("Tabelas"), pagina);
+    auto* lt = new QVBoxLayout(gt);
+    ListBox1 = new QListWidget(gt);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    lt->addWidget(RotuloDe(gt, QStringLiteral("Duplo clique para mostrar estrutura"), ListBox1));
+    lt->addWidget(ListBox1, 1);
+    corpo->addWidget(gt, 1);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Protege([this] { ListBox1DblClick(); }); });
+
+    auto* ge = new QGroupBox(QStringLiteral("Estrutura da Tabela Selecionada ao Lado"), pagina);
+    auto* le = new QVBoxLayout(ge);
+    PageControl3 = new ui::PageControl(ge);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    le->addWidget(PageControl3);
+    corpo->addWidget(ge, 3);
+    l->addLayout(corpo, 1);
+
+    QWidget* estrutura = Pagina(PageControl3, QStringLiteral("TabEstrutura"), QStringLiteral("Estrutura"));
+    auto* ls = new QVBoxLayout(estrutura);
+    StringGrid1 = new QTableWidget(estrutura);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    ls->addWidget(StringGrid1);
+
+    QWidget* indices = Pagina(PageControl3, QStringLiteral("TabIndices"), QStringLiteral("Índices"));
+    auto* li = new QVBoxLayout(indices);
+    LBoxIndices = new QListWidget(indices);
+    LBoxIndices->setObjectName(QStringLiteral("LBoxIndices"));
+    li->addWidget(LBoxIndices);
+
+    constroiSystems(Pagina(PageControl3, QStringLiteral("TabSystems"), QStringLiteral("Systems")));
+
+    QWidget* dados = Pagina(PageControl3, QStringLiteral("TabDados"), QStringLiteral("Dados"));
+    auto* ld = new QVBoxLayout(dados);
+    auto* nav = new QHBoxLayout;
+    NavPrimeiro = Botao(dados, QStringLiteral("NavPrimeiro"), QStringLiteral("|<"));
+    NavAnterior = Botao(dados, QStringLiteral("NavAnterior"), QStringLiteral("<"));
+    NavProximo = Botao(dados, QStringLiteral("NavProximo"), QStringLiteral(">"));
+    NavUltimo = Botao(dados, QStringLiteral("NavUltimo"), QStringLiteral(">|"));
+    for (QPushButton* b : {NavPrimeiro, NavAnterior, NavProximo, NavUltimo}) nav->addWidget(b);
+    nav->addStretch(1);
+    ld->addLayout(nav);
+    DBGrid2 = Grade(dados, QStringLiteral("DBGrid2"));
+    ld->addWidget(DBGrid2, 1);
+    auto navega = [this](void (fb::Query::*passo)()) {
+        return [this, passo] {
+            if (c_ && c_->QrDados.Active()) (c_->QrDados.*passo)();
+        };
+    };
+    Liga(NavPrimeiro, this, navega(&fb::Query::First));
+    Liga(NavAnterior, this, navega(&fb::Query::Prior));
+    Liga(NavProximo, this, navega(&fb::Query::Next));
+    Liga(NavUltimo, this, navega(&fb::Query::Last));
+    connect(DBGrid2, &ui::DBGrid::titleClicked, this,
+            [this](int coluna) { Protege([this, coluna] { DBGrid2TitleClick(coluna); }); });
+
+    if (bancoApl_) {
+        TabSystems2 = Pagina(PageControl3, QStringLiteral("TabSystems2"), QStringLiteral("Systems 2"));
+        auto* l2 = new QVBoxLayout(TabSystems2);
+        DBGrid14 = Grade(TabSystems2, QStringLiteral("DBGrid14"));
+        DBGrid15 = Grade(TabSystems2, QStringLiteral("DBGrid15"));
+        l2->addWidget(RotuloDe(TabSystems2, QStringLiteral("GENERATORS"), DBGrid14));
+        l2->addWidget(DBGrid14, 1);
+        l2->addWidget(RotuloDe(TabSystems2, QStringLiteral("PROCEDURES"), DBGrid15));
+        l2->addWidget(DBGrid15, 1);
+    }
+}
+
+void TFrAjustaDb::constroiSystems(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    PageControl4 = new ui::PageControl(pagina);
+    PageControl4->setObjectName(QStringLiteral("PageControl4"));
+    l->addWidget(PageControl4);
+
+    // TIPO: choices that nothing reads yet; shown disabled.
+    QWidget* tipo = Pagina(PageControl4, QStringLiteral("TabTipo"), QStringLiteral("TIPO"));
+    auto* lt = new QVBoxLayout(tipo);
+    ComboBoxTipo = new QComboBox(tipo);
+    ComboBoxTipo->setObjectName(QStringLiteral("ComboBoxTipo"));
+    ComboBoxTipo->addItems({QStringLiteral("NOT NULL"), QStringLiteral("PRIMARY KEY"), QStringLiteral("FOREIGN KEY"),
+                            QStringLiteral("CAMPOS USUARIO"), QStringLiteral("TODOS OS CAMPOS")});
+    ComboBoxTipo->setEnabled(false);
+    lt->addWidget(RotuloDe(tipo, QStringLiteral("Tipo"), ComboBoxTipo));
+    lt->addWidget(ComboBoxTipo);
+    auto* gradeTipo = new QTableWidget(tipo);
+    gradeTipo->setObjectName(QStringLiteral("GradeTipo"));
+    gradeTipo->setEnabled(false);
+    lt->addWidget(gradeTipo, 1);
+
+    // DADOS: the system tables; "Abre" lists the generators.
+    QWidget* dados = Pagina(PageControl4, QStringLiteral("TabSysDados"), QStringLiteral("DADOS"));
+    auto* ld = new QVBoxLayout(dados);
+    ComboBoxSistema = new QComboBox(dados);
+    ComboBoxSistema->setObjectName(QStringLiteral("ComboBoxSistema"));
+    ComboBoxSistema->addItems(
+        {QStringLiteral("RDB$CHARACTER_SETS"), QStringLiteral("RDB$CHECK_CONSTRAINTS"), QStringLiteral("RDB$COLLATIONS"),
+         QStringLiteral("RDB$DATABASE"), QStringLiteral("RDB$DEPENDENCIES"), QStringLiteral("RDB$EXCEPTIONS"),
+         QStringLiteral("RDB$FIELDS"), QStringLiteral("RDB$FIELD_DIMENSIONS"), QStringLiteral("RDB$FILES"),
+         QStringLiteral("RDB$FILTERS"), QStringLiteral("RDB$FORMATS"), QStringLiteral("RDB$FUNCTIONS"),
+         QStringLiteral("RDB$FUNCTION_ARGUMENTS"), QStringLiteral("RDB$GENERATORS"), QStringLiteral("RDB$INDEX_SEGMENTS"),
+         QStringLiteral("RDB$INDICES"), QStringLiteral("RDB$LOG_FILES"), QStringLiteral("RDB$PAGES"),
+         QStringLiteral("RDB$PROCEDURES"), QStringLiteral("RDB$PROCEDURE_PARAMETERS"),
+         QStringLiteral("RDB$REF_CONSTRAINTS"), QStringLiteral("RDB$RELATIONS"),
+         QStringLiteral("RDB$RELATION_CONSTRAINTS"), QStringLiteral("RDB$RELATION_FIELDS"), QStringLiteral("RDB$ROLES"),
+         QStringLiteral("RDB$SECURITY_CLASSES"), QStringLiteral("RDB$TRANSACTIONS"), QStringLiteral("RDB$TRIGGERS"),
+         QStringLiteral("RDB$TRIGGER_MESSAGES"), QStringLiteral("RDB$TYPES"), QStringLiteral("RDB$USER_PRIVILEGES"),
+         QStringLiteral("RDB$VIEW_RELATIONS")});
+    ComboBoxSistema->setCurrentIndex(0);
+    ButtonAbreDados = Botao(dados, QStringLiteral("ButtonAbreDados"), QStringLiteral("Abre"));
+    auto* bd = new QHBoxLayout;
+    bd->addWidget(RotuloDe(dados, QStringLiteral("Tabela do sistema"), ComboBoxSistema));
+    bd->addWidget(ComboBoxSistema);
+    bd->addWidget(ButtonAbreDados);
+    bd->addStretch(1);
+    ld->addLayout(bd);
+    ld->addStretch(1);
+    Liga(ButtonAbreDados, this, [this] { ButtonAbreDadosClick(); });
+
+    struct Lista {
+        const char* nome;
+        const char* titulo;
+        ui::DBGrid** grade;
+    };
+    const Lista listas[] = {{"DBGridGen", "Generators", &DBGridGen},
+                            {"DBGridProc", "Procedures", &DBGridProc},
+                            {"DBGridTrig", "Triggers", &DBGridTrig},
+                            {"DBGridNulos", "Campos Nulos", &DBGridNulos},
+                            {"DBGridChPrim", "Chaves Primárias", &DBGridChPrim},
+                            {"DBGridChEstrang", "Chaves Estrangeiras", &DBGridChEstrang},
+                            {"DBGridIndices", "Indices", &DBGridIndices}};
+    for (const Lista& x : listas) {
+        QWidget* p = Pagina(PageControl4, QStringLiteral("Tab") + QLatin1String(x.nome), QString::fromUtf8(x.titulo));
+        auto* lp = new QVBoxLayout(p);
+        *x.grade = Grade(p, QLatin1String(x.nome));
+        lp->addWidget(*x.grade);
+    }
+}
+
+void TFrAjustaDb::constroiGenerators(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    auto* barra = new QHBoxLayout;
+    Button2 = Botao(pagina, QStringLiteral("Button2"), QStringLiteral("Mostrar"));
+    BitBtn4 = Botao(pagina, QStringLiteral("BitBtn4"), QStringLiteral("Excluir"));
+    BitBtn5 = Botao(pagina, QStringLiteral("BitBtn5"), QStringLiteral("Alterar"));
+    barra->addWidget(Button2);
+    barra->addWidget(BitBtn4);
+    barra->addWidget(BitBtn5);
+    barra->addStretch(1);
+    l->addLayout(barra);
+    ValueListEditor1 = new QTableWidget(0, 2, pagina);
+    ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
+    ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("Nome do Generator"), QStringLiteral("Valor")});
+    ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
+    ValueListEditor1->setColumnWidth(0, 300);
+    l->addWidget(ValueListEditor1, 1);
+    Liga(Button2, this, [this] { Button2Click(); });
+    Liga(BitBtn4, this, [this] { BitBtn4Click(); });
+    Liga(BitBtn5, this, [this] { BitBtn5Click(); });
+}
+
+void TFrAjustaDb::constroiAtualizaGen(QWidget* pagina) {
+    auto* l = new QHBoxLayout(pagina);
+    auto* esquerda = new QVBoxLayout;
+    ListBox2 = new QListWidget(pagina);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    esquerda->addWidget(RotuloDe(pagina, QStringLiteral("Tabelas"), ListBox2));
+    esquerda->addWidget(ListBox2, 1);
+    l->addLayout(esquerda, 1);
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Protege([this] { ListBox2DblClick(); }); });
+
+    auto* direita = new QVBoxLayout;
+    auto* g1 = new QGroupBox(QStringLiteral(" Valor atual Generator "), pagina);
+    auto* l1 = new QGridLayout(g1);
+    LbNomeGen = new QLabel(g1);
+    LbNomeGen->setObjectName(QStringLiteral("LbNomeGen"));
+    Edit2 = new QLineEdit(g1);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setReadOnly(true);
+    LbNomeGen->setBuddy(Edit2);
+    Button4 = Botao(g1, QStringLiteral("Button4"), QStringLiteral("Cria"));
+    l1->addWidget(LbNomeGen, 0, 0);
+    l1->addWidget(Edit2, 1, 0);
+    l1->addWidget(Button4, 1, 1);
+    direita->addWidget(g1);
+
+    auto* g2 = new QGroupBox(QStringLiteral(" Ultimo Registro Tabela "), pagina);
+    auto* l2 = new QVBoxLayout(g2);
+    LbNomeTab = new QLabel(g2);
+    LbNomeTab->setObjectName(QStringLiteral("LbNomeTab"));
+    Edit1 = new QLineEdit(g2);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    LbNomeTab->setBuddy(Edit1);
+    l2->addWidget(LbNomeTab);
+    l2->addWidget(Edit1);
+    direita->addWidget(g2);
+
+    auto* g3 = new QGroupBox(QStringLiteral(" Novo Valor para o Generator "), pagina);
+    auto* l3 = new QHBoxLayout(g3);
+    Edit3 = new QLineEdit(g3);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Button3 = Botao(g3, QStringLiteral("Button3"), QStringLiteral("Atualiza Generator"));
+    l3->addWidget(RotuloDe(g3, QStringLiteral("Valor:"), Edit3));
+    l3->addWidget(Edit3);
+    l3->addWidget(Button3);
+    direita->addWidget(g3);
+    direita->addStretch(1);
+    l->addLayout(direita, 1);
+    Liga(Button3, this, [this] { Button3Click(); });
+    Liga(Button4, this, [this] { Button4Click(); });
+}
+
+void TFrAjustaDb::constroiProcedures(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    Button5 = Botao(pagina, QStringLiteral("Button5"), QStringLiteral("Mostrar"));
+    l->addWidget(Button5, 0, Qt::AlignLeft);
+    ListBox3 = new QListWidget(pagina);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    l->addWidget(RotuloDe(pagina, QStringLiteral("Procedures"), ListBox3));
+    l->addWidget(ListBox3, 1);
+    Liga(Button5, this, [this] { Button5Click(); });
+
+    // Choices with no action yet: shown disabled.
+    auto* g = new QGroupBox(QStringLiteral(" ATUALIZAÇÃO MANUAL DE PROCEDURES "), pagina);
+    g->setObjectName(QStringLiteral("GrupoProcedures"));
+    auto* lg = new QGridLayout(g);
+    const QStringList nomes{QStringLiteral("REUNE_DIARIO"),    QStringLiteral("REUNE_BALANCETE1"),
+                            QStringLiteral("REUNE_RAZAO"),     QStringLiteral("BCO_MOVIMENTO"),
+                            QStringLiteral("BCO_TOTALMENSAL"), QStringLiteral("CES_MOVIM")};
+    for (int i = 0; i < nomes.size(); ++i) {
+        auto* b = new QPushButton(nomes.at(i), g);
+        b->setCheckable(true);
+        lg->addWidget(b, i / 2, i % 2);
+    }
+    lg->addWidget(new QPushButton(QStringLiteral("ATUALIZAR"), g), 3, 0);
+    g->setEnabled(false);
+    GrupoProcedures = g;
+    l->addWidget(g);
+}
+
+void TFrAjustaDb::constroiSql(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    PageControl5 = new ui::PageControl(pagina);
+    PageControl5->setObjectName(QStringLiteral("PageControl5"));
+    l->addWidget(PageControl5);
+    TabPreparar = Pagina(PageControl5, QStringLiteral("TabPreparar"), QStringLiteral("PREPARAR SQL"));
+    TabResultado = Pagina(PageControl5, QStringLiteral("TabResultado"), QStringLiteral("RESULTADO"));
+
+    auto* lp = new QVBoxLayout(TabPreparar);
+    auto* topo = new QHBoxLayout;
+    auto* gi = new QGroupBox(QStringLiteral(" Inclui tabela/campos"), TabPreparar);
+    auto* li = new QHBoxLayout(gi);
+    ComboBox1 = new QComboBox(gi);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(200);
+    BitBtn6 = Botao(gi, QStringLiteral("BitBtn6"), QStringLiteral("..."));
+    BitBtn6->setToolTip(QStringLiteral("Preenche nome das tabelas"));
+    BitBtn6->setAccessibleName(QStringLiteral("Preenche nome das tabelas"));
+    BitBtn7 = Botao(gi, QStringLiteral("BitBtn7"), QStringLiteral("v"));
+    BitBtn7->setToolTip(QStringLiteral("Joga nome da tabela no texto abaixo"));
+    BitBtn7->setAccessibleName(QStringLiteral("Joga nome da tabela no texto abaixo"));
+    ComboBox2 = new QComboBox(gi);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setMinimumWidth(200);
+    li->addWidget(RotuloDe(gi, QStringLiteral("Tabelas"), ComboBox1));
+    li->addWidget(ComboBox1);
+    li->addWidget(BitBtn6);
+    li->addWidget(BitBtn7);
+    li->addWidget(RotuloDe(gi, QStringLiteral("Campos"), ComboBox2));
+    li->addWidget(ComboBox2);
+    topo->addWidget(gi);
+    auto* gc = new QGroupBox(QStringLiteral(" Comando "), TabPreparar);
+    auto* lc = new QHBoxLayout(gc);
+    BitBtn10 = Botao(gc, QStringLiteral("BitBtn10"), QStringLiteral("Executar"));
+    BitBtn11 = Botao(gc, QStringLiteral("BitBtn11"), QStringLiteral("Selecionar"));
+    lc->addWidget(BitBtn10);
+    lc->addWidget(BitBtn11);
+    topo->addWidget(gc);
+    auto* ga = new QGroupBox(QStringLiteral(" Arquivo "), TabPreparar);
+    auto* la = new QHBoxLayout(ga);
+    BitBtn9 = Botao(ga, QStringLiteral("BitBtn9"), QStringLiteral("Salvar"));
+    BitBtn8 = Botao(ga, QStringLiteral("BitBtn8"), QStringLiteral("Abrir"));
+    la->addWidget(BitBtn9);
+    la->addWidget(BitBtn8);
+    topo->addWidget(ga);
+    topo->addStretch(1);
+    lp->addLayout(topo);
+    Memo1 = new QPlainTextEdit(TabPreparar);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    lp->addWidget(RotuloDe(TabPreparar, QStringLiteral("Texto SQL"), Memo1));
+    lp->addWidget(Memo1, 1);
+    Liga(BitBtn6, this, [this] { BitBtn6Click(); });
+    Liga(BitBtn7, this, [this] { BitBtn7Click(); });
+    Liga(BitBtn10, this, [this] { BitBtn10Click(); });
+    Liga(BitBtn11, this, [this] { BitBtn11Click(); });
+    Liga(BitBtn9, this, [this] { BitBtn9Click(); });
+    Liga(BitBtn8, this, [this] { BitBtn8Click(); });
+    connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { Protege([this] { ComboBox1Change(); }); });
+    connect(ComboBox2, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { Protege([this] { ComboBox2Change(); }); });
+
+    auto* lr = new QVBoxLayout(TabResultado);
+    DBGrid1 = Grade(TabResultado, QStringLiteral("DBGrid1"));
+    lr->addWidget(DBGrid1);
+}
+
+void TFrAjustaDb::constroiScript(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    auto* barra = new QHBoxLayout;
+    BitBtn12 = Botao(pagina, QStringLiteral("BitBtn12"), QStringLiteral("Ler"));
+    BitBtn13 = Botao(pagina, QStringLiteral("BitBtn13"), QStringLiteral("Salvar"));
+    BitBtn14 = Botao(pagina, QStringLiteral("BitBtn14"), QStringLiteral("Executar"));
+    barra->addWidget(BitBtn12);
+    barra->addWidget(BitBtn13);
+    barra->addWidget(BitBtn14);
+    barra->addStretch(1);
+    l->addLayout(barra);
+    Memo2 = new QPlainTextEdit(pagina);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    l->addWidget(RotuloDe(pagina, QStringLiteral("Script (um comando por linha)"), Memo2));
+    l->addWidget(Memo2, 1);
+    Liga(BitBtn12, this, [this] { BitBtn12Click(); });
+    Liga(BitBtn13, this, [this] { BitBtn13Click(); });
+    Liga(BitBtn14, this, [this] { BitBtn14Click(); });
+}
+
+// ============================================================ components
+
+void TFrAjustaDb::LigaComponentes() {
+    if (c_ && c_->db_ == &Db()) return;
+    if (c_) {
+        for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGridGen, DBGridProc, DBGridTrig, DBGridNulos, DBGridChPrim,
+                              DBGridChEstrang, DBGridIndices})
+            g->setDataSource(nullptr);
+        c_.reset();
+    }
+    c_ = std::make_unique<Componentes>(Db(), Tr());
+    DBGrid1->setDataSource(&c_->ds);
+    DBGrid2->setDataSource(&c_->dsDados);
+    DBGridGen->setDataSource(&c_->dsGen);
+    DBGridProc->setDataSource(&c_->dsProc);
+    DBGridTrig->setDataSource(&c_->dsTrig);
+    DBGridNulos->setDataSource(&c_->dsNulos);
+    DBGridChPrim->setDataSource(&c_->dsChPrim);
+    DBGridChEstrang->setDataSource(&c_->dsChEstrang);
+    DBGridIndices->setDataSource(&c_->dsIndices);
+}
+
+fb::Query& TFrAjustaDb::ibsql() {
+    LigaComponentes();
+    return c_->ibsql;
+}
+fb::Query& TFrAjustaDb::qr() {
+    LigaComponentes();
+    return c_->qr;
+}
+fb::Query& TFrAjustaDb::QrDados() {
+    LigaComponentes();
+    return c_->QrDados;
+}
+fb::Query& TFrAjustaDb::qrgen() {
+    LigaComponentes();
+    return c_->qrgen;
+}
+fb::Query& TFrAjustaDb::qrproc() {
+    LigaComponentes();
+    return c_->qrproc;
+}
+fb::Query& TFrAjustaDb::qrtrig() {
+    LigaComponentes();
+    return c_->qrtrig;
+}
+fb::Query& TFrAjustaDb::qrNulos() {
+    LigaComponentes();
+    return c_->qrNulos;
+}
+fb::Query& TFrAjustaDb::qrChPrim() {
+    LigaComponentes();
+    return c_->qrChPrim;
+}
+fb::Query& TFrAjustaDb::qrChEstrang() {
+    LigaComponentes();
+    return c_->qrChEstrang;
+}
+fb::Query& TFrAjustaDb::QrIndices() {
+    LigaComponentes();
+    return c_->QrIndices;
+}
+
+// ================================================================= entry
+
+void TFrAjustaDb::Execute() {
+    if (!BancoDisponivel()) return;
+    if (!AcessoManutencaoLiberado()) return;
+    LigaComponentes();
+    PreparaEntrada();
+    preencheListaTabelas(ListBox2);
+    // The three fixed listings keep the rows they read while they stay open.
+    // The engine marks a user's generator with 0 where older ones left the
+    // flag empty: both are the user's.
+    abreFixa(qrgen(), QStringLiteral("select * from RDB$GENERATORS WHERE RDB$SYSTEM_FLAG IS NULL OR RDB$SYSTEM_FLAG = 0"));
+    abreFixa(qrproc(), QStringLiteral("select * from RDB$PROCEDURES"));
+    abreFixa(qrtrig(), QStringLiteral("SELECT * FROM RDB$TRIGGERS WHERE RDB$SYSTEM_FLAG = 0"));
+    AbreCamposNulos();
+    AbreChavesPrimarias();
+    AbreChavesEstrangeiras();
+    AbreIndices();
+    if (MostraModal)
+        MostraModal();
+    else
+        exec();
+}
+
+void TFrAjustaDb::abreFixa(fb::Query& q, const QString& sql) {
+    if (q.Active()) return;
+    q.setSql(sql);
+    q.Open();
+}
+
+void TFrAjustaDb::abreMontada(fb::Query& q, const QStringList& linhas) {
+    q.Close();
+    q.SQL().clear();
+    q.SQL() << linhas;
+    q.Open();
+}
+
+void TFrAjustaDb::AbreCamposNulos() {
+    abreMontada(qrNulos(), {QStringLiteral("SELECT RDB$RELATION_CONSTRAINTS.RDB$RELATION_NAME,"),
+                            QStringLiteral("RDB$CHECK_CONSTRAINTS.RDB$TRIGGER_NAME,"),
+                            QStringLiteral("RDB$RELATION_CONSTRAINTS.RDB$CONSTRAINT_TYPE,"),
+                            QStringLiteral("RDB$RELATION_CONSTRAINTS.RDB$CONSTRAINT_NAME,"),
+                            QStringLiteral("RDB$CHECK_CONSTRAINTS.RDB$CONSTRAINT_NAME CHECK_NAME"),
+                            QStringLiteral("FROM RDB$RELATION_CONSTRAINTS"),
+                            QStringLiteral("LEFT OUTER JOIN RDB$CHECK_CONSTRAINTS"),
+                            QStringLiteral("ON RDB$CHECK_CONSTRAINTS.RDB$CONSTRAINT_NAME = "
+                                           "RDB$RELATION_CONSTRAINTS.RDB$CONSTRAINT_NAME"),
+                            QStringLiteral("WHERE RDB$RELATION_CONSTRAINTS.RDB$CONSTRAINT_TYPE = 'NOT NULL'"),
+                            QStringLiteral("ORDER BY RDB$RELATION_CONSTRAINTS.RDB$RELATION_NAME")});
+}
+
+namespace {
+QStringList LinhasChaves(const QString& tipo) {
+    return {QStringLiteral("SELECT RDB$RELATION_CONSTRAINTS.RDB$RELATION_NAME,"),
+            QStringLiteral("RDB$INDEX_SEGMENTS.RDB$FIELD_NAME,"),
+            QStringLiteral("RDB$RELATION_CONSTRAINTS.RDB$CONSTRAINT_TYPE,"),
+            QStringLiteral("RDB$RELATION_CONSTRAINTS.RDB$INDEX_NAME,"),
+            QStringLiteral("RDB$RELATION_CONSTRAINTS.RDB$CONSTRAINT_NAME,"),
+            QStringLiteral("RDB$INDEX_SEGMENTS.RDB$INDEX_NAME"),
+            QStringLiteral("FROM RDB$RELATION_CONSTRAINTS"),
+            QStringLiteral("LEFT OUTER JOIN RDB$INDEX_SEGMENTS"),
+            QStringLiteral("ON RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = RDB$RELATION_CONSTRAINTS.RDB$INDEX_NAME"),
+            QStringLiteral("WHERE RDB$RELATION_CONSTRAINTS.RDB$CONSTRAINT_TYPE = '") + tipo + QLatin1Char('\''),
+            QStringLiteral("ORDER BY RDB$RELATION_CONSTRAINTS.RDB$RELATION_NAME")};
+}
+}  // namespace
+
+void TFrAjustaDb::AbreChavesPrimarias() { abreMontada(qrChPrim(), LinhasChaves(QStringLiteral("PRIMARY KEY"))); }
+
+void TFrAjustaDb::AbreChavesEstrangeiras() {
+    abreMontada(qrChEstrang(), LinhasChaves(QStringLiteral("FOREIGN KEY")));
+}
+
+void TFrAjustaDb::AbreIndices() {
+    abreMontada(QrIndices(), {QStringLiteral("SELECT RDB$INDEX_NAME,"), QStringLiteral("RDB$RELATION_NAME,"),
+                              QStringLiteral("RDB$UNIQUE_FLAG,"), QStringLiteral("RDB$INDEX_ID,"),
+                              QStringLiteral("RDB$SYSTEM_FLAG"), QStringLiteral("FROM RDB$INDICES"),
+                              QStringLiteral("WHERE RDB$SYSTEM_FLAG = 0")});
+}
+
+// ========================================================== closing, keys
+
+void TFrAjustaDb::BitBtnRetornaClick() {
+    LiberaGrades2();
+    close();
+}
+
+void TFrAjustaDb::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFrAjustaDb::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }
+
+// ======================================================== "Mostra Tabelas"
+
+QString TFrAjustaDb::tabelaSelecionada(QListWidget* lista) const {
+    QListWidgetItem* item = lista->currentItem();
+    if (!item || !item->isSelected()) return QString();
+    return item->text().trimmed();
+}
+
+void TFrAjustaDb::preencheListaTabelas(QListWidget* lista) {
+    QStringList nomes;
+    ListaTabelasDb(nomes);
+    for (QString& n : nomes) n = n.trimmed();
+    nomes.sort();
+    lista->clear();
+    lista->addItems(nomes);
+    lista->setCurrentRow(-1);
+}
+
+void TFrAjustaDb::Button1Click() {
+    LigaComponentes();
+    preencheListaTabelas(ListBox1);
+}
+
+void TFrAjustaDb::ListBox1DblClick() {
+    const QString t = tabelaSelecionada(ListBox1);
+    if (t.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("nenhuma tabela presente nesta lista"));
+        return;
+    }
+    LigaComponentes();
+    Rotinasfirebird::PreencheGradeCamposTabela(c_->IBQuery1, t, StringGrid1);
+    ListaIndices(t);
+    AbreDadosTabela();
+    AbreGenProcTabela(t);
+}
+
+void TFrAjustaDb::ListaNomesIndices(const QString& tabela, QStringList& nomes) {
+    nomes.clear();
+    fb::Query q(Db(), &Tr());
+    q.SQL() << QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES")
+            << QStringLiteral("WHERE RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
+            << QStringLiteral("ORDER BY RDB$INDEX_NAME");
+    q.ParamByName(QStringLiteral("TABELA")).setAsString(tabela);
+    q.setUniDirectional(true);
+    for (q.Open(); !q.Eof(); q.Next()) nomes << q.Fields(0).AsString().trimmed();
+    nomes.insert(0, QStringLiteral("<<<< Indices do arquivo >>>>"));
+}
+
+void TFrAjustaDb::ListaIndices(const QString& tabela) {
+    QStringList linhas;
+    ListaNomesIndices(tabela, linhas);
+    struct Indice {
+        QString nome;
+        QStringList campos;
+        unsigned opcoes = 0;
+    };
+    QList<Indice> indices;
+    fb::Query q(Db(), &Tr());
+    q.SQL() << QStringLiteral("SELECT I.RDB$INDEX_NAME, I.RDB$UNIQUE_FLAG, I.RDB$INDEX_TYPE, S.RDB$FIELD_NAME")
+            << QStringLiteral("FROM RDB$INDICES I")
+            << QStringLiteral("LEFT OUTER JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME")
+            << QStringLiteral("WHERE I.RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
+            << QStringLiteral("ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION");
+    q.ParamByName(QStringLiteral("TABELA")).setAsString(tabela);
+    q.setUniDirectional(true);
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString nome = q.Fields(0).AsString().trimmed();
+        if (indices.isEmpty() || indices.last().nome != nome) {
+            Indice i;
+            i.nome = nome;
+            if (nome.startsWith(QStringLiteral("RDB$PRIMARY"))) i.opcoes |= Rotinasgerais::ixPrimary;
+            if (q.Fields(1).AsInteger() == 1) i.opcoes |= Rotinasgerais::ixUnique;
+            if (q.Fields(2).AsInteger() == 1) i.opcoes |= Rotinasgerais::ixDescending;
+            indices << i;
+        }
+        if (!q.Fields(3).IsNull()) indices.last().campos << q.Fields(3).AsString().trimmed();
+    }
+    for (int n = 0; n < indices.size(); ++n) {
+        const Indice& i = indices.at(n);
+        linhas << QStringLiteral("indice ") + QString::number(n) << QStringLiteral("Nome: ") + i.nome
+               << QStringLiteral("Campos: ") + i.campos.join(QLatin1Char(';'))
+               << QStringLiteral("Opções: ") + Rotinasgerais::TextoOpcoesIndice(i.opcoes)
+               << QStringLiteral("Expressão: ") << QStringLiteral("Origem: ")
+               << QStringLiteral("-----------------------") << QStringLiteral(" ");
+    }
+    LBoxIndices->clear();
+    LBoxIndices->addItems(linhas);
+}
+
+void TFrAjustaDb::AbreDadosTabela(const QString& ordem) {
+    const QString t = tabelaSelecionada(ListBox1);
+    if (t.isEmpty()) return;
+    fb::Query& q = QrDados();
+    q.Close();
+    q.SQL().clear();
+    q.SQL() << QStringLiteral("select * from ") + t;
+    if (!ordem.isEmpty()) q.SQL() << QStringLiteral("ORDER BY ") + ordem;
+    // Only the first rows are read here; the grid fetches the others as it
+    // scrolls, so a large table opens at once.
+    q.Open();
+    if (bancoApl_) Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid2, 300);
+}
+
+void TFrAjustaDb::DBGrid2TitleClick(int coluna) {
+    if (!bancoApl_ || !c_ || !c_->QrDados.Active()) return;
+    const int campo = DBGrid2->queryModel()->FieldIndexOf(coluna);
+    if (campo < 0) return;
+    AbreDadosTabela(c_->QrDados.FieldDefs(campo).name);
+}
+
+void TFrAjustaDb::LiberaComandosTabela() {
+    LigaComponentes();
+    for (fb::Query* q : {&c_->QrDados, &c_->IBQuery1, &c_->qr, &c_->ibsql}) q->Close();
+    LiberaGrades2();
+    Db().ReleaseIdleStatements();
+    // A transaction keeps the tables its statements read in use until it
+    // ends (a retaining commit does not end it): the module's transaction is
+    // committed and started again. Queries still open on it keep their rows.
+    fb::Transaction& tr = Tr();
+    if (tr.InTransaction()) {
+        tr.Commit();
+        tr.StartTransaction();
+    }
+}
+
+QStringList TFrAjustaDb::ExcluiTabProcGen(const QString& tabela) {
+    const QString gen = Rotinasfirebird::NomeGenerator(tabela);
+    const QString proc = Rotinasfirebird::NomeProcedure(gen);
+    QStringList comandos;
+    fb::Query& s = ibsql();
+    if (Rotinasfirebird::ExisteProcedure(s, proc)) comandos << QStringLiteral("DROP PROCEDURE ") + proc;
+    if (Rotinasfirebird::ExisteGenerator(s, gen)) comandos << QStringLiteral("DROP GENERATOR ") + gen;
+    if (Rotinasfirebird::ExisteTabela(s, tabela)) comandos << QStringLiteral("DROP TABLE ") + tabela;
+    if (comandos.isEmpty()) return comandos;
+
+    LiberaComandosTabela();
+    ConfirmaTransacao();
+    // All three or none: a table the engine refuses to drop keeps its
+    // generator and procedure.
+    fb::Transaction tr(Db());
+    tr.LockTimeout = kEsperaExclusao;
+    tr.StartTransaction();
+    try {
+        fb::Query q(Db(), &tr);
+        q.ParamCheck = false;
+        for (const QString& c : comandos) {
+            ListaComandos.clear();
+            ListaComandos << c;
+            q.setSql(ListaComandos.join(QLatin1Char('\n')));
+            q.ExecSQL();
+        }
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw Rotinasgerais::Erro(QStringLiteral("a tabela ") + tabela +
+                                  QStringLiteral(" não foi excluída (nada foi excluído): ") +
+                                  consulta::TextoDoErro(e));
+    }
+    return comandos;
+}
+
+void TFrAjustaDb::BitBtn3Click() {
+    const QString t = tabelaSelecionada(ListBox1);
+    if (t.isEmpty()) {
+        ui::dialogs().Message(NaoSelecionada());
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui a tabela ") + t)) return;
+    if (!Rotinasgerais::Pergunta(QStringLiteral(" tem certeza de que quer perder todos os dados da tabela ") + t))
+        return;
+    const QString comando = QStringLiteral("drop table ") + t;
+    if (!Rotinasgerais::Pergunta(comando + QLatin1Char('\n'))) return;
+    LiberaComandosTabela();
+    ConfirmaTransacao();
+    fb::Transaction tr(Db());
+    tr.LockTimeout = kEsperaExclusao;
+    tr.StartTransaction();
+    try {
+        fb::Query q(Db(), &tr);
+        q.setSql(comando);
+        q.ExecSQL();
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw Rotinasgerais::Erro(QStringLiteral("a tabela ") + t + QStringLiteral(" não foi excluída: ") +
+                                  consulta::TextoDoErro(e));
+    }
+    ui::dialogs().Message(QStringLiteral("Pronto. Está consumada a exclusão da tabela ") + t);
+    Button1Click();
+}
+
+void TFrAjustaDb::BitBtn15Click() {
+    const QString t = tabelaSelecionada(ListBox1);
+    if (t.isEmpty()) {
+        ui::dialogs().Message(NaoSelecionada());
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui a tabela ") + t + QStringLiteral(" e o correspondente gen/proc")))
+        return;
+    if (!Rotinasgerais::Pergunta(QStringLiteral(" tem certeza de que quer perder todos os dados da tabela ") + t))
+        return;
+    ExcluiTabProcGen(t);
+    ui::dialogs().Message(QStringLiteral("Pronto. Está consumada a exclusão da tabela ") + t);
+    Button1Click();
+}
+
+void TFrAjustaDb::ButtonAbreDadosClick() { Button2Click(); }
+
+// ==================================================== generators, procedures
+
+void TFrAjustaDb::Button2Click() {
+    fb::Query& q = qr();
+    q.Close();
+    q.setSql(QStringLiteral("select * from RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int r = ValueListEditor1->rowCount();
+        ValueListEditor1->insertRow(r);
+        ValueListEditor1->setItem(r, 0, new QTableWidgetItem(q.FieldByName(QStringLiteral("RDB$GENERATOR_NAME")).AsString().trimmed()));
+        ValueListEditor1->setItem(r, 1, new QTableWidgetItem(QStringLiteral("xx")));
+    }
+}
+
+void TFrAjustaDb::BitBtn4Click() { ui::dialogs().Message(QStringLiteral("em elaboração")); }
+
+void TFrAjustaDb::BitBtn5Click() { ui::dialogs().Message(QStringLiteral("em elaboração")); }
+
+void TFrAjustaDb::ListBox2DblClick() {
+    const QString t = tabelaSelecionada(ListBox2);
+    if (t.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("nenhuma tabela selecionada"));
+        return;
+    }
+    const QString g = Rotinasfirebird::NomeGenerator(t);
+    if (!Rotinasfirebird::ExisteGenerator(ibsql(), g)) {
+        // The table is named for "Cria"; nothing is proposed.
+        LbNomeTab->setText(t);
+        LbNomeGen->setText(g);
+        Edit1->clear();
+        Edit2->clear();
+        Edit3->clear();
+        ui::dialogs().Message(QStringLiteral("não existe generator para esta tabela"));
+        return;
+    }
+    LbNomeTab->setText(t);
+    LbNomeGen->setText(g);
+    Edit1->setText(QString::number(MaxCodigo(t)));
+    Edit3->setText(Edit1->text());
+    fb::Query& s = ibsql();
+    s.Close();
+    s.ParamCheck = false;
+    s.SQL().clear();
+    s.SQL() << QStringLiteral("EXECUTE BLOCK RETURNS (rt INTEGER) AS") << QStringLiteral("BEGIN")
+            << QStringLiteral("  rt = gen_id(\"%1\", 0);").arg(g) << QStringLiteral("  SUSPEND;")
+            << QStringLiteral("END");
+    s.Open();
+    Edit2->setText(QStringLiteral("nihil"));
+    if (!s.Eof()) Edit2->setText(QString::number(s.Fields(0).AsInt64()));
+    s.Close();
+    s.ParamCheck = true;
+    ConfirmaTransacao();
+}
+
+void TFrAjustaDb::Button3Click() {
+    if (Edit3->text().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("dê duplo clique na tabela ao lado"));
+        return;
+    }
+    bool ok = false;
+    const int n = Edit3->text().trimmed().toInt(&ok);
+    if (!ok) throw Rotinasgerais::Erro(QStringLiteral("'") + Edit3->text() + QStringLiteral("' não é um valor inteiro válido"));
+    const QString t = LbNomeTab->text();
+    // Below the highest key, keys already in the table would be handed out
+    // again.
+    const int maior = MaxCodigo(t);
+    if (n < maior &&
+        !Rotinasgerais::Pergunta(QStringLiteral("o valor %1 é menor que o maior CODIGO da tabela %2 (%3): as chaves de "
+                                                "%4 a %3 seriam entregues de novo. Atualiza assim mesmo")
+                                     .arg(n)
+                                     .arg(t)
+                                     .arg(maior)
+                                     .arg(n + 1)))
+        return;
+    Rotinasfirebird::AcertaGenerator(ibsql(), t, n);
+    Edit2->setText(QString::number(n));
+    ui::dialogs().Message(QStringLiteral("Novo valor do generator: ") + QString::number(n));
+}
+
+void TFrAjustaDb::Button4Click() {
+    const QString t = LbNomeTab->text();
+    if (t.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("dê duplo clique na tabela ao lado"));
+        return;
+    }
+    // In a transaction of its own: the module's transaction, and every query
+    // open on it, goes on untouched.
+    fb::Transaction tr(Db());
+    tr.StartTransaction();
+    try {
+        fb::Query q(Db(), &tr);
+        Rotinasfirebird::CriaGenerator_Procedure2(q, t);
+        q.Close();
+        if (tr.InTransaction()) tr.Commit();
+    } catch (const std::exception& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        ui::dialogs().Message(QStringLiteral("Erro na criação do generator: ") + consulta::TextoDoErro(e));
+        return;
+    }
+    ui::dialogs().Message(QStringLiteral("ok, generator criado"));
+}
+
+void TFrAjustaDb::Button5Click() {
+    fb::Query& q = qr();
+    q.Close();
+    q.setSql(QStringLiteral("select * from RDB$PROCEDURES"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        ListBox3->addItem(q.FieldByName(QStringLiteral("RDB$PROCEDURE_NAME")).AsString().trimmed());
+}
+
+// =========================================================== "Executa SQL"
+
+void TFrAjustaDb::BitBtn6Click() {
+    QStringList nomes;
+    ListaTabelasDb(nomes);
+    for (QString& n : nomes) n = n.trimmed();
+    nomes.sort();
+    ComboBox1->clear();
+    ComboBox1->addItems(nomes);
+    if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
+}
+
+void TFrAjustaDb::ComboBox1Change() {
+    const QString t = ComboBox1->currentText();
+    ComboBox2->clear();
+    if (t.isEmpty()) return;
+    fb::Query q(Db(), &Tr());
+    q.SQL() << QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS")
+            << QStringLiteral("WHERE RDB$RELATION_NAME = CAST(:TABELA AS VARCHAR(63))")
+            << QStringLiteral("ORDER BY RDB$FIELD_NAME");
+    q.ParamByName(QStringLiteral("TABELA")).setAsString(t);
+    q.setUniDirectional(true);
+    QStringList campos;
+    for (q.Open(); !q.Eof(); q.Next()) campos << q.Fields(0).AsString().trimmed();
+    ComboBox2->addItems(campos);
+    ComboBox2->insertItem(0, QStringLiteral("todos os campos"));
+    ComboBox2->setCurrentIndex(0);
+}
+
+void TFrAjustaDb::BitBtn7Click() {
+    if (ComboBox1->currentText().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("faltou preencher nome de tabelas. clique no botão ao lado"));
+        return;
+    }
+    AcrescentaLinha(Memo1, ComboBox1->currentText());
+}
+
+void TFrAjustaDb::ComboBox2Change() {
+    if (ComboBox2->currentText().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("faltou preencher nome de tabelas. clique no botão ao lado"));
+        return;
+    }
+    if (ComboBox2->currentIndex() == 0 && ComboBox2->currentText() == QLatin1String("todos os campos")) {
+        QStringList l = LinhasDe(Memo1);
+        for (int i = 0; i < ComboBox2->count(); ++i)
+            if (ComboBox2->itemText(i) != QLatin1String("todos os campos")) l << ComboBox2->itemText(i) + QLatin1Char(',');
+        PoeLinhas(Memo1, l);
+        return;
+    }
+    AcrescentaLinha(Memo1, ComboBox2->currentText());
+}
+
+void TFrAjustaDb::BitBtn10Click() {
+    fb::Query& s = ibsql();
+    s.Close();
+    s.ParamCheck = false;
+    s.SQL().clear();
+    s.SQL() << LinhasDe(Memo1);
+    try {
+        s.ExecSQL();
+        s.Close();
+    } catch (...) {
+        s.Close();
+        s.ParamCheck = true;
+        throw;
+    }
+    s.ParamCheck = true;
+    // What the command did is made permanent here, not at some later commit.
+    ConfirmaTransacao();
+    ui::dialogs().Message(QStringLiteral("ok, comando executado"));
+}
+
+void TFrAjustaDb::BitBtn11Click() {
+    fb::Query& q = qr();
+    q.Close();
+    q.ParamCheck = false;
+    q.SQL().clear();
+    q.SQL() << LinhasDe(Memo1);
+    q.Open();
+    PageControl5->setActivePage(TabResultado);
+}
+
+QString TFrAjustaDb::pastaDialogos() {
+    if (pastaDialogos_.isEmpty()) pastaDialogos_ = Rotinasgerais::PastaTmp();
+    return pastaDialogos_;
+}
+
+bool TFrAjustaDb::escolheAbrir(const QString& filtro, QStringList& linhas) {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Abrir"), pastaDialogos(), filtro);
+    if (arquivo.isEmpty()) return false;
+    linhas = LeArquivoTexto(arquivo);
+    return true;
+}
+
+QString TFrAjustaDb::escolheSalvar(const QString& filtro) {
+    return ui::dialogs().SaveFile(QStringLiteral("Salvar"), pastaDialogos(), QString(), filtro);
+}
+
+void TFrAjustaDb::BitBtn9Click() {
+    QString arquivo = escolheSalvar(kFiltroSql);
+    if (arquivo.isEmpty()) return;
+    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".sql");
+    GravaArquivoTexto(LinhasDe(Memo1), arquivo);
+    ui::dialogs().Message(QStringLiteral("texto salvo em ") + arquivo);
+}
+
+void TFrAjustaDb::BitBtn8Click() {
+    QStringList l;
+    if (escolheAbrir(kFiltroSql, l)) PoeLinhas(Memo1, l);
+}
+
+// ========================================================= "EXECUTA SCRIPT"
+
+void TFrAjustaDb::BitBtn12Click() {
+    QStringList l;
+    if (escolheAbrir(kFiltroScript, l)) PoeLinhas(Memo2, l);
+}
+
+void TFrAjustaDb::BitBtn13Click() {
+    const QString arquivo = escolheSalvar(kFiltroScript);
+    if (arquivo.isEmpty()) return;
+    GravaArquivoTexto(LinhasDe(Memo2), arquivo);
+}
+
+void TFrAjustaDb::BitBtn14Click() {
+    const QStringList linhas = LinhasDe(Memo2);
+    ProgressBar1->setRange(0, std::max<int>(int(linhas.size()), 1));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    // A failure leaves the bar at the last line done.
+    Rotinasfirebird::ExecutaScriptSql(ibsql(), linhas, [this](int i) { ProgressBar1->setValue(i); });
+    ui::dialogs().Message(QStringLiteral("ok, comandos executados"));
+    ProgressBar1->setValue(0);
+    ProgressBar1->hide();
+}
+
+// ========================================================= the two windows
+
+TFrAjustaDbApl::TFrAjustaDbApl(QWidget* parent) : TFrAjustaDb(true, parent) {
+    setObjectName(QStringLiteral("FrAjustaDbApl"));
+    setWindowTitle(QStringLiteral("Gerencia Banco de Dados da Aplicação"));
+    LabelTitulo->setText(QStringLiteral("Gerencia Banco de Dados da Aplicação"));
+
+    // The main page and the REUNE_NCM page in a control without tabs.
+    auto* l = static_cast<QVBoxLayout*>(layout());
+    l->removeWidget(PaginaPrincipal);
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    l->insertWidget(0, PageControl1, 1);
+    TabPrincipal = PaginaPrincipal;
+    TabPrincipal->setObjectName(QStringLiteral("TabPrincipal"));
+    PageControl1->addPage(TabPrincipal, QStringLiteral("Principal"));
+    TabReuneNcm = Pagina(PageControl1, QStringLiteral("TabReuneNcm"), QStringLiteral("REUNE_NCM"));
+    Rotinasgerais::EscondeAbas(PageControl1);
+
+    ButtonReuneNcm = Botao(TabAtualizar, QStringLiteral("ButtonReuneNcm"), QStringLiteral("Cria View REUNE_NCM"));
+    static_cast<QVBoxLayout*>(TabAtualizar->layout())->insertWidget(1, ButtonReuneNcm, 0, Qt::AlignLeft);
+    Liga(ButtonReuneNcm, this, [this] { ButtonReuneNcmClick(); });
+
+    auto* lr = new QVBoxLayout(TabReuneNcm);
+    auto* barra = new QHBoxLayout;
+    BitBtn18 = Botao(TabReuneNcm, QStringLiteral("BitBtn18"), QStringLiteral("Retorna"));
+    Button27 = Botao(TabReuneNcm, QStringLiteral("Button27"), QStringLiteral("Obtem Texto Prévio"));
+    Button28 = Botao(TabReuneNcm, QStringLiteral("Button28"), QStringLiteral("Executa SQL"));
+    Button29 = Botao(TabReuneNcm, QStringLiteral("Button29"), QStringLiteral("Ler Texto TXT"));
+    Button30 = Botao(TabReuneNcm, QStringLiteral("Button30"), QStringLiteral("Salva Texto TXT"));
+    for (QPushButton* b : {BitBtn18, Button27, Button28, Button29, Button30}) barra->addWidget(b);
+    barra->addStretch(1);
+    lr->addLayout(barra);
+    Memo3 = new QPlainTextEdit(TabReuneNcm);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    lr->addWidget(RotuloDe(TabReuneNcm, QStringLiteral("Texto da view REUNE_NCM"), Memo3));
+    lr->addWidget(Memo3, 1);
+    Liga(BitBtn18, this, [this] { BitBtn18Click(); });
+    Liga(Button27, this, [this] { Button27Click(); });
+    Liga(Button28, this, [this] { Button28Click(); });
+    Liga(Button29, this, [this] { Button29Click(); });
+    Liga(Button30, this, [this] { Button30Click(); });
+    PageControl1->setActivePage(TabPrincipal);
+}
+
+TFrAjustaDbApl::~TFrAjustaDbApl() {
+    if (FrAjustaDbApl == this) FrAjustaDbApl = nullptr;
+}
+
+void TFrAjustaDbApl::AtribuiModulos(Tdmdbapl* modulo, Tdmarquivosapl* consultas) {
+    modulo_ = modulo;
+    consultas_ = consultas;
+}
+
+Tdmdbapl* TFrAjustaDbApl::modulo() const {
+    Tdmdbapl* m = modulo_ ? modulo_ : dmdbapl;
+    if (!m) throw Rotinasgerais::Erro(QStringLiteral("módulo do banco de dados da aplicação não criado"));
+    return m;
+}
+
+Tdmarquivosapl* TFrAjustaDbApl::consultas() const {
+    Tdmarquivosapl* m = consultas_ ? consultas_ : dmarquivosapl;
+    if (!m) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da aplicação não criado"));
+    return m;
+}
+
+fb::Database& TFrAjustaDbApl::Db() { return modulo()->db; }
+fb::Transaction& TFrAjustaDbApl::Tr() { return modulo()->tr; }
+
+bool TFrAjustaDbApl::BancoDisponivel() {
+    Tdmdbapl* m = modulo_ ? modulo_ : dmdbapl;
+    if (m && m->db.Connected()) return true;
+    ui::dialogs().Message(QStringLiteral("o banco de dados da aplicação não está aberto"));
+    return false;
+}
+
+void TFrAjustaDbApl::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
+void TFrAjustaDbApl::ConfirmaTransacao() { modulo()->CommitRetaining(); }
+int TFrAjustaDbApl::MaxCodigo(const QString& tabela) { return modulo()->ObtemMaxCodigoTab(tabela); }
+
+void TFrAjustaDbApl::PreparaEntrada() {
+    LabelTitulo->setText(QStringLiteral("GERENCIA ") + modulo()->CaminhoBancoDeDados());
+    PageControl1->setActivePage(TabPrincipal);
+}
+
+void TFrAjustaDbApl::AbreGenProcTabela(const QString& tabela) {
+    Tdmarquivosapl* c = consultas();
+    c->LiberaGrade(DBGrid14);
+    DBGrid14->setDataSource(c->SysAbreGenTabela(tabela));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid14, 250);
+    c->LiberaGrade(DBGrid15);
+    DBGrid15->setDataSource(c->SysAbreProcTabela(tabela));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid15, 250);
+}
+
+void TFrAjustaDbApl::LiberaGrades2() {
+    consulta::QueryPool::LiberaGrade(DBGrid14);
+    consulta::QueryPool::LiberaGrade(DBGrid15);
+}
+
+void TFrAjustaDbApl::keyPressEvent(QKeyEvent* event) {
+    // Esc on the REUNE_NCM page goes back to the main page.
+    if (event->key() == Qt::Key_Escape && PageControl1->ActivePage() == TabReuneNcm) {
+        BitBtn18Click();
+        return;
+    }
+    TFrAjustaDb::keyPressEvent(event);
+}
+
+void TFrAjustaDbApl::ButtonReuneNcmClick() {
+    Memo3->clear();
+    PageControl1->setActivePage(TabReuneNcm);
+}
+
+void TFrAjustaDbApl::BitBtn18Click() { PageControl1->setActivePage(TabPrincipal); }
+
+void TFrAjustaDbApl::Button27Click() {
+    QStringList l;
+    try {
+        TextoViewReuneNcm(l);
+    } catch (...) {
+        // The text is in the editor even when its file could not be written.
+        PoeLinhas(Memo3, l);
+        throw;
+    }
+    PoeLinhas(Memo3, l);
+}
+
+void TFrAjustaDbApl::Button28Click() { consultas()->EnviaComandoDb(LinhasDe(Memo3)); }
+
+void TFrAjustaDbApl::Button29Click() {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Abrir"), QString(), kFiltroTexto);
+    if (!arquivo.isEmpty()) PoeLinhas(Memo3, LeArquivoTexto(arquivo));
+}
+
+void TFrAjustaDbApl::Button30Click() {
+    const QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Salvar"), QString(), QString(), kFiltroTexto);
+    if (!arquivo.isEmpty()) GravaArquivoTexto(LinhasDe(Memo3), arquivo);
+}
+
+// ------------------------------------------------------------- audit window
+
+TFrAjustaDbEmp::TFrAjustaDbEmp(QWidget* parent) : TFrAjustaDb(false, parent) {
+    setObjectName(QStringLiteral("FrAjustaDbEmp"));
+    setWindowTitle(QStringLiteral("Gerencia Banco de Dados da Empresa"));
+    LabelTitulo->setText(QStringLiteral("Gerencia Banco de Dados da Empresa"));
+    LabelBanco = new QLabel(PaginaPrincipal);
+    LabelBanco->setObjectName(QStringLiteral("LabelBanco"));
+    static_cast<QVBoxLayout*>(PaginaPrincipal->layout())->insertWidget(1, LabelBanco);
+}
+
+TFrAjustaDbEmp::~TFrAjustaDbEmp() {
+    if (FrAjustaDbEmp == this) FrAjustaDbEmp = nullptr;
+}
+
+void TFrAjustaDbEmp::AtribuiModulo(Tdmdbemp* modulo) { modulo_ = modulo; }
+
+Tdmdbemp* TFrAjustaDbEmp::modulo() const {
+    Tdmdbemp* m = modulo_ ? modulo_ : dmdbemp;
+    if (!m) throw Rotinasgerais::Erro(QStringLiteral("nenhuma auditoria aberta"));
+    return m;
+}
+
+fb::Database& TFrAjustaDbEmp::Db() { return modulo()->db; }
+fb::Transaction& TFrAjustaDbEmp::Tr() { return modulo()->tr; }
+
+bool TFrAjustaDbEmp::BancoDisponivel() {
+    // Only an open audit: never whatever database the module last named.
+    Tdmdbemp* m = modulo_ ? modulo_ : dmdbemp;
+    if (m && m->db.Connected()) return true;
+    ui::dialogs().Message(
+        QStringLiteral("nenhuma auditoria aberta: abra a auditoria antes de gerenciar o banco de dados da empresa"));
+    return false;
+}
+
+void TFrAjustaDbEmp::ListaTabelasDb(QStringList& lista) { modulo()->ListaTabelas(lista); }
+void TFrAjustaDbEmp::ConfirmaTransacao() { modulo()->ConfirmaTransacao(); }
+
+int TFrAjustaDbEmp::MaxCodigo(const QString& tabela) {
+    fb::Query& q = qr();
+    q.Close();
+    q.setSql(QStringLiteral("SELECT MAX(CODIGO) FROM ") + tabela);
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
+}
+
+void TFrAjustaDbEmp::PreparaEntrada() { LabelBanco->setText(modulo()->NomeCompletoBancoDeDados()); }

@@ -1,0 +1,610 @@
+// The database maintenance windows driven through their handlers, offscreen,
+// on a small database created in a temporary folder (the REUNE_NCM view on a
+// copy of the model application database). Dialog answers come from a
+// script; a second connection tells what was committed.
+
+#include "ModelosBanco.h"
+#include "TestSupport.h"
+#include "app/IniAplicacao.h"
+#include "app/TFrMensBrevanton2.h"
+#include "app/TFrPergunta.h"
+#include "audit/TFrAjustaDb.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Catalog.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kCodigo = QStringLiteral("Manut#1");
+
+// The program folder, the settings file with the access code, the dialog
+// script and a quiet message window, shared by every test here.
+class Ambiente : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escopo = std::make_unique<ui::DialogsScope>(dialogos);
+        anteriorIni = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(NomeArquivoIniAplicacao());
+        ini->WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("SENHA_MANUTENCAO"), kCodigo);
+        IniAplicacao = ini.get();
+        relatorAnterior = TFrMensBrevanton2::DefineRelator(
+            [this](const QString& texto, const QStringList&, const QString&) { relatados << texto; });
+    }
+    void TearDown() override {
+        TFrMensBrevanton2::DefineRelator(relatorAnterior);
+        IniAplicacao = anteriorIni;
+        escopo.reset();
+    }
+    testsupport::ProgramFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* anteriorIni = nullptr;
+    TFrMensBrevanton2::Relator relatorAnterior;
+    QStringList relatados;
+};
+
+// The application window on a throwaway database of a few tables.
+class Manutencao : public Ambiente {
+protected:
+    void SetUp() override {
+        Ambiente::SetUp();
+        fb::ConnectParams p = dm.db.params();
+        p.databaseName = pasta.file(QStringLiteral("MANUT.GDB"));
+        dm.db.setParams(p);
+        dm.db.Create();
+        dm.tr.StartTransaction();
+        dm.RelataErroSql = [](const QString&, const QStringList&) {};
+        consultas.AtribuiModuloApl(&dm);
+        w = std::make_unique<TFrAjustaDbApl>();
+        w->AtribuiModulos(&dm, &consultas);
+        w->MostraModal = [this] {
+            ++mostrada;
+            return int(QDialog::Rejected);
+        };
+    }
+    void TearDown() override {
+        w.reset();
+        consultas.AtribuiDb(nullptr, nullptr);
+        Ambiente::TearDown();
+    }
+    void Sql(const QString& s) {
+        dm.db.ExecuteImmediate(s, &dm.tr);
+        dm.tr.CommitRetaining();
+    }
+    // A table with a key generator at `gen` and its key procedure, as the
+    // program creates them.
+    void TabelaComGenerator(const QString& tabela, int gen) {
+        Sql(QStringLiteral("CREATE TABLE %1 (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))").arg(tabela));
+        Sql(QStringLiteral("CREATE GENERATOR GEN_%1").arg(tabela));
+        Sql(QStringLiteral("SET GENERATOR GEN_%1 TO %2").arg(tabela).arg(gen));
+        Sql(QStringLiteral("CREATE PROCEDURE PROC_GEN_%1 RETURNS (RT INTEGER) AS BEGIN RT = GEN_ID(GEN_%1, 1); "
+                           "SUSPEND; END")
+                .arg(tabela));
+    }
+    // Answers from a second connection: only committed work counts.
+    QStringList Objetos(const QString& tabela) {
+        fb::Database outra(dm.db.params());
+        outra.Open();
+        QStringList r;
+        if (fb::catalog::TableExists(outra, tabela)) r << QStringLiteral("tabela");
+        if (fb::catalog::GeneratorExists(outra, QStringLiteral("GEN_") + tabela)) r << QStringLiteral("generator");
+        if (fb::catalog::ProcedureExists(outra, QStringLiteral("PROC_GEN_") + tabela)) r << QStringLiteral("procedure");
+        outra.Close();
+        return r;
+    }
+    QStringList Coluna0(const QString& sql) {
+        fb::Database outra(dm.db.params());
+        outra.Open();
+        fb::Query q(outra);
+        q.setSql(sql);
+        QStringList r;
+        for (q.Open(); !q.Eof(); q.Next()) r << q.Fields(0).AsString().trimmed();
+        q.Close();
+        outra.Close();
+        return r;
+    }
+    static QStringList Itens(QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    static void Seleciona(QListWidget* l, const QString& nome) {
+        const auto achados = l->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1) << nome.toStdString();
+        l->setCurrentItem(achados.first());
+    }
+    static QStringList Linha(QTableWidget* g, int linha) {
+        QStringList r;
+        for (int c = 0; c < g->columnCount(); ++c) r << (g->item(linha, c) ? g->item(linha, c)->text() : QString());
+        return r;
+    }
+    QString ErroDe(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("<nada lançado>");
+    }
+    Tdmdbapl dm;
+    Tdmarquivosapl consultas;
+    std::unique_ptr<TFrAjustaDbApl> w;
+    int mostrada = 0;
+};
+
+// ------------------------------------------------------------------ entry
+
+TEST_F(Manutencao, OpensOnlyForTheAccessCodeAndFillsWhatTheEntryFills) {
+    Sql(QStringLiteral("CREATE TABLE ZETA (CODIGO INTEGER)"));
+    TabelaComGenerator(QStringLiteral("ALFA"), 0);
+    Sql(QStringLiteral("CREATE VIEW V_ALFA AS SELECT CODIGO FROM ALFA"));
+    struct Caso {
+        const char* nome;
+        bool responde;  // false: the prompt is cancelled
+        QString codigo;
+        int vezes;      // times the window was shown so far
+    };
+    const Caso casos[] = {
+        {"another letter case", true, QStringLiteral("manut#1"), 0},
+        {"a part of the code", true, QStringLiteral("Manut#"), 0},
+        {"cancelled", false, QString(), 0},
+        {"the code", true, kCodigo, 1},
+    };
+    for (const Caso& c : casos) {
+        if (c.responde)
+            dialogos.answerPassword(c.codigo);
+        else
+            dialogos.cancelPassword();
+        w->Execute();
+        EXPECT_EQ(mostrada, c.vezes) << c.nome;
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << c.nome;
+    }
+    // Tables only (no view), by name; the title names the database.
+    EXPECT_EQ(Itens(w->ListBox2), (QStringList{"ALFA", "ZETA"}));
+    EXPECT_TRUE(w->LabelTitulo->text().startsWith(QStringLiteral("GERENCIA ")));
+    // The user's generators.
+    ASSERT_EQ(w->qrgen().RecordCount(), 1);
+    EXPECT_EQ(w->qrgen().FieldByName(QStringLiteral("RDB$GENERATOR_NAME")).AsString().trimmed(),
+              QStringLiteral("GEN_ALFA"));
+    EXPECT_TRUE(w->QrIndices().Active());
+    // "Mostra Tabelas" is filled by its own button only.
+    EXPECT_EQ(w->ListBox1->count(), 0);
+
+    // Without the setting nothing is asked and the key is named.
+    ini->WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("SENHA_MANUTENCAO"), QString());
+    w->Execute();
+    EXPECT_EQ(mostrada, 1);
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().first().contains(QStringLiteral("[PARAMETROS] SENHA_MANUTENCAO")));
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+TEST_F(Ambiente, TheAuditWindowRefusesWithoutAnOpenAuditAndOpensOnOne) {
+    Tdmdbemp emp;
+    TFrAjustaDbEmp w;
+    w.AtribuiModulo(&emp);
+    int mostrada = 0;
+    w.MostraModal = [&] {
+        ++mostrada;
+        return int(QDialog::Rejected);
+    };
+    // No audit open: refused before any prompt.
+    w.Execute();
+    EXPECT_EQ(mostrada, 0);
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().first().contains(QStringLiteral("nenhuma auditoria aberta")));
+
+    fb::ConnectParams p = emp.db.params();
+    p.databaseName = pasta.file(QStringLiteral("AUD.GDB"));
+    emp.db.setParams(p);
+    emp.db.Create();
+    emp.db.ExecuteImmediate(QStringLiteral("CREATE TABLE AUD_X (CODIGO INTEGER)"));
+    emp.tr.CommitRetaining();
+    dialogos.answerPassword(QStringLiteral("MANUT#1")).answerPassword(kCodigo);
+    w.Execute();
+    EXPECT_EQ(mostrada, 0) << "wrong case";
+    w.Execute();
+    EXPECT_EQ(mostrada, 1);
+    EXPECT_EQ(w.ListBox2->count(), 1);
+    EXPECT_EQ(w.ListBox2->item(0)->text(), QStringLiteral("AUD_X"));
+    EXPECT_EQ(dialogos.messages().size(), 1);
+}
+
+// -------------------------------------------------------------- structure
+
+TEST_F(Manutencao, ShowsFieldsInPositionOrderIndicesAndKeys) {
+    Sql(QStringLiteral("CREATE TABLE ESTRUT (ZNUM INTEGER, ANOME VARCHAR(10), MVAL NUMERIC(16,2))"));
+    Sql(QStringLiteral("CREATE UNIQUE INDEX IX_ESTRUT_AM ON ESTRUT (ANOME, MVAL)"));
+    Sql(QStringLiteral("CREATE DESCENDING INDEX IX_ESTRUT_Z ON ESTRUT (ZNUM)"));
+    Sql(QStringLiteral("CREATE TABLE SEM_INDICE (A INTEGER)"));
+    Sql(QStringLiteral("CREATE TABLE COMPOSTA (K2 INTEGER NOT NULL, K1 INTEGER NOT NULL, PRIMARY KEY (K1, K2))"));
+    w->Button1Click();
+    EXPECT_EQ(Itens(w->ListBox1), (QStringList{"COMPOSTA", "ESTRUT", "SEM_INDICE"}));
+
+    // Nothing selected: nothing changes.
+    w->ListBox1DblClick();
+    EXPECT_EQ(dialogos.messages(), QStringList{"nenhuma tabela presente nesta lista"});
+    EXPECT_EQ(w->StringGrid1->rowCount(), 0);
+
+    Seleciona(w->ListBox1, QStringLiteral("ESTRUT"));
+    w->ListBox1DblClick();
+    // Catalogue type names: LONG is INTEGER (8), VARYING is VARCHAR (37),
+    // INT64 is NUMERIC(16,2) (16); the length of a WIN1252 VARCHAR(10) is 10.
+    ASSERT_EQ(w->StringGrid1->rowCount(), 4);
+    EXPECT_EQ(Linha(w->StringGrid1, 0), (QStringList{"NOME", "TIPO", "TAMANHO", "POSICAO", "CODTIPO"}));
+    EXPECT_EQ(Linha(w->StringGrid1, 1), (QStringList{"ZNUM", "LONG", "4", "0", "8"}));
+    EXPECT_EQ(Linha(w->StringGrid1, 2), (QStringList{"ANOME", "VARYING", "10", "1", "37"}));
+    EXPECT_EQ(Linha(w->StringGrid1, 3), (QStringList{"MVAL", "INT64", "8", "2", "16"}));
+    EXPECT_EQ(Itens(w->LBoxIndices),
+              (QStringList{"<<<< Indices do arquivo >>>>", "IX_ESTRUT_AM", "IX_ESTRUT_Z",
+                           "indice 0", "Nome: IX_ESTRUT_AM", "Campos: ANOME;MVAL", "Opções: ,ixUnique", "Expressão: ",
+                           "Origem: ", "-----------------------", " ",
+                           "indice 1", "Nome: IX_ESTRUT_Z", "Campos: ZNUM", "Opções: , ixDescending", "Expressão: ",
+                           "Origem: ", "-----------------------", " "}));
+
+    Seleciona(w->ListBox1, QStringLiteral("SEM_INDICE"));
+    w->ListBox1DblClick();
+    EXPECT_EQ(Itens(w->LBoxIndices), QStringList{"<<<< Indices do arquivo >>>>"});
+
+    Seleciona(w->ListBox1, QStringLiteral("COMPOSTA"));
+    w->ListBox1DblClick();
+    EXPECT_EQ(w->LBoxIndices->item(4)->text(), QStringLiteral("Campos: K1;K2"));
+    EXPECT_EQ(w->LBoxIndices->item(5)->text(), QStringLiteral("Opções: ixPrimary,ixUnique"));
+
+    // A composite key: one row per column, under one constraint name.
+    w->AbreChavesPrimarias();
+    fb::Query& q = w->qrChPrim();
+    QStringList campos, restricoes;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.Fields(0).AsString().trimmed() == QLatin1String("COMPOSTA")) {
+            campos << q.Fields(1).AsString().trimmed();
+            restricoes << q.Fields(4).AsString().trimmed();
+        }
+    campos.sort();
+    EXPECT_EQ(campos, (QStringList{"K1", "K2"}));
+    ASSERT_EQ(restricoes.size(), 2);
+    EXPECT_EQ(restricoes.at(0), restricoes.at(1));
+}
+
+TEST_F(Manutencao, TheDataPageReadsOnlyTheFirstRowsOfALargeTable) {
+    Sql(QStringLiteral("CREATE TABLE GRANDE (CODIGO INTEGER, NOME VARCHAR(20))"));
+    Sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 5000) DO BEGIN "
+                       "INSERT INTO GRANDE VALUES (:I, 'LINHA'); I = I + 1; END END"));
+    w->Button1Click();
+    Seleciona(w->ListBox1, QStringLiteral("GRANDE"));
+    w->AbreDadosTabela();
+    ASSERT_TRUE(w->QrDados().Active());
+    EXPECT_LT(w->QrDados().FetchedCount(), 5000);
+    EXPECT_EQ(w->QrDados().RecordCount(), 5000);
+    // A title click orders by that column (the last name first).
+    Sql(QStringLiteral("INSERT INTO GRANDE VALUES (-1, 'ZZZ')"));
+    w->AbreDadosTabela(QStringLiteral("NOME DESC"));
+    EXPECT_EQ(w->QrDados().FieldByName(QStringLiteral("CODIGO")).AsInteger(), -1);
+}
+
+// ------------------------------------------------------------------ drops
+
+TEST_F(Manutencao, ExcluirAsksThreeTimesAndLeavesGeneratorAndProcedure) {
+    TabelaComGenerator(QStringLiteral("DESCARTE"), 0);
+    w->Button1Click();
+    // A No at any of the three questions leaves everything.
+    for (int nao = 0; nao < 3; ++nao) {
+        dialogos.clear();
+        for (int i = 0; i < nao; ++i) dialogos.answerYes();
+        dialogos.answerNo();
+        Seleciona(w->ListBox1, QStringLiteral("DESCARTE"));
+        w->BitBtn3Click();
+        EXPECT_EQ(dialogos.questions().size(), nao + 1);
+        EXPECT_EQ(Objetos(QStringLiteral("DESCARTE")), (QStringList{"tabela", "generator", "procedure"})) << nao;
+    }
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerYes();
+    Seleciona(w->ListBox1, QStringLiteral("DESCARTE"));
+    w->BitBtn3Click();
+    EXPECT_EQ(dialogos.questions(),
+              (QStringList{"exclui a tabela DESCARTE?",
+                           " tem certeza de que quer perder todos os dados da tabela DESCARTE?",
+                           "drop table DESCARTE\n?"}));
+    EXPECT_EQ(dialogos.messages(), QStringList{"Pronto. Está consumada a exclusão da tabela DESCARTE"});
+    EXPECT_EQ(Objetos(QStringLiteral("DESCARTE")), (QStringList{"generator", "procedure"}));
+    // The list is read again.
+    EXPECT_TRUE(w->ListBox1->findItems(QStringLiteral("DESCARTE"), Qt::MatchExactly).isEmpty());
+}
+
+TEST_F(Manutencao, ExcluirTabProcGenDropsAllThreeOrNone) {
+    TabelaComGenerator(QStringLiteral("SOBRA"), 4);
+    Sql(QStringLiteral("INSERT INTO SOBRA VALUES (1, 'A')"));
+    TabelaComGenerator(QStringLiteral("PRESA"), 0);
+    Sql(QStringLiteral("CREATE VIEW V_PRESA AS SELECT CODIGO FROM PRESA"));
+    Sql(QStringLiteral("CREATE TABLE SO_TABELA (A INTEGER)"));
+    w->Button1Click();
+
+    // The table was just shown in every page (data grid open on it).
+    Seleciona(w->ListBox1, QStringLiteral("SOBRA"));
+    w->ListBox1DblClick();
+    ASSERT_TRUE(w->QrDados().Active());
+    ASSERT_TRUE(w->DBGrid14->dataSource());
+    dialogos.answerYes().answerYes();
+    w->BitBtn15Click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{"exclui a tabela SOBRA e o correspondente gen/proc?",
+                                                 " tem certeza de que quer perder todos os dados da tabela SOBRA?"}));
+    EXPECT_EQ(dialogos.messages(), QStringList{"Pronto. Está consumada a exclusão da tabela SOBRA"});
+    EXPECT_EQ(Objetos(QStringLiteral("SOBRA")), QStringList());
+    EXPECT_EQ(Itens(w->ListBox1), (QStringList{"PRESA", "SO_TABELA"}));
+
+    // A view depends on the table: the engine refuses, and all three stay.
+    dialogos.clear();
+    Seleciona(w->ListBox1, QStringLiteral("PRESA"));
+    const QString erro = ErroDe([&] { w->ExcluiTabProcGen(QStringLiteral("PRESA")); });
+    EXPECT_TRUE(erro.contains(QStringLiteral("a tabela PRESA não foi excluída"))) << erro.toStdString();
+    EXPECT_EQ(Objetos(QStringLiteral("PRESA")), (QStringList{"tabela", "generator", "procedure"}));
+
+    // Another connection reading the table: refused at the end, all three
+    // stay, and the message names the table.
+    TabelaComGenerator(QStringLiteral("OCUPADA"), 0);
+    {
+        fb::Database outra(dm.db.params());
+        outra.Open();
+        fb::Query q(outra);
+        q.setSql(QStringLiteral("SELECT * FROM OCUPADA"));
+        q.Open();
+        const QString ocupada = ErroDe([&] { w->ExcluiTabProcGen(QStringLiteral("OCUPADA")); });
+        EXPECT_TRUE(ocupada.contains(QStringLiteral("a tabela OCUPADA não foi excluída"))) << ocupada.toStdString();
+        q.Close();
+        outra.Close();
+    }
+    EXPECT_EQ(Objetos(QStringLiteral("OCUPADA")), (QStringList{"tabela", "generator", "procedure"}));
+
+    // A table without generator and procedure: the table alone.
+    EXPECT_EQ(w->ExcluiTabProcGen(QStringLiteral("SO_TABELA")), QStringList{"DROP TABLE SO_TABELA"});
+    EXPECT_EQ(Objetos(QStringLiteral("SO_TABELA")), QStringList());
+    // A name that exists nowhere sends nothing.
+    EXPECT_EQ(w->ExcluiTabProcGen(QStringLiteral("NENHUMA")), QStringList());
+    // Nothing selected.
+    w->ListBox1->setCurrentRow(-1);
+    w->BitBtn15Click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"antes, selecione um ítem na lista abaixo"});
+}
+
+// ------------------------------------------------------------- generators
+
+TEST_F(Manutencao, ShowsAndSetsTheGeneratorOfATable) {
+    TabelaComGenerator(QStringLiteral("CHAVES"), 2);
+    Sql(QStringLiteral("INSERT INTO CHAVES VALUES (3, 'A')"));
+    Sql(QStringLiteral("INSERT INTO CHAVES VALUES (7, 'B')"));
+    TabelaComGenerator(QStringLiteral("VAZIA"), 5);
+    Sql(QStringLiteral("CREATE TABLE SEM_GEN (CODIGO INTEGER)"));
+    dialogos.answerPassword(kCodigo);
+    w->Execute();
+
+    struct Caso {
+        const char* tabela;
+        QString atual, maior;
+    };
+    // The proposal is the highest CODIGO; an empty table gives 0.
+    for (const Caso& c : {Caso{"CHAVES", "2", "7"}, Caso{"VAZIA", "5", "0"}}) {
+        Seleciona(w->ListBox2, QString::fromLatin1(c.tabela));
+        w->ListBox2DblClick();
+        EXPECT_EQ(w->LbNomeTab->text(), QString::fromLatin1(c.tabela));
+        EXPECT_EQ(w->LbNomeGen->text(), QStringLiteral("GEN_") + QString::fromLatin1(c.tabela));
+        EXPECT_EQ(w->Edit2->text(), c.atual) << c.tabela;
+        EXPECT_EQ(w->Edit1->text(), c.maior) << c.tabela;
+        EXPECT_EQ(w->Edit3->text(), c.maior) << c.tabela;
+    }
+    Seleciona(w->ListBox2, QStringLiteral("CHAVES"));
+    w->ListBox2DblClick();
+    w->Button3Click();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("Novo valor do generator: 7"));
+    // The next key handed out is the highest + 1.
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT RT FROM PROC_GEN_CHAVES")), QStringList{"8"});
+
+    // Below the highest code it asks first; No leaves the generator.
+    w->Edit3->setText(QStringLiteral("5"));
+    dialogos.answerNo();
+    w->Button3Click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().startsWith(QStringLiteral("o valor 5 é menor que o maior CODIGO da tabela CHAVES (7)")));
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT GEN_ID(GEN_CHAVES, 0) FROM RDB$DATABASE")), QStringList{"8"});
+
+    // A table without generator is named for "Cria".
+    Seleciona(w->ListBox2, QStringLiteral("SEM_GEN"));
+    w->ListBox2DblClick();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("não existe generator para esta tabela"));
+    EXPECT_EQ(w->LbNomeTab->text(), QStringLiteral("SEM_GEN"));
+    w->Button3Click();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("dê duplo clique na tabela ao lado"));
+
+    // "Cria" keeps the rows of the grids open on the module's transaction.
+    fb::Query& gen = w->qrgen();
+    const int antes = gen.RecordCount();
+    ASSERT_EQ(antes, 2);
+    w->Button4Click();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("ok, generator criado"));
+    EXPECT_TRUE(gen.Active());
+    EXPECT_EQ(gen.RecordCount(), antes);
+    EXPECT_EQ(Objetos(QStringLiteral("SEM_GEN")), (QStringList{"tabela", "generator", "procedure"}));
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT RT FROM PROC_GEN_SEM_GEN")), QStringList{"1"});
+}
+
+TEST_F(Manutencao, ListsGeneratorsAndProceduresEachTimeBelowWhatIsThere) {
+    TabelaComGenerator(QStringLiteral("LISTA"), 0);
+    w->Button2Click();
+    w->Button2Click();
+    ASSERT_EQ(w->ValueListEditor1->rowCount(), 2);
+    EXPECT_EQ(Linha(w->ValueListEditor1, 1), (QStringList{"GEN_LISTA", "xx"}));
+    w->Button5Click();
+    EXPECT_EQ(Itens(w->ListBox3), QStringList{"PROC_GEN_LISTA"});
+    w->BitBtn4Click();
+    w->BitBtn5Click();
+    EXPECT_EQ(dialogos.messages(), (QStringList{"em elaboração", "em elaboração"}));
+}
+
+// -------------------------------------------------------------------- SQL
+
+TEST_F(Manutencao, ComposesSavesAndRunsTypedSql) {
+    Sql(QStringLiteral("CREATE TABLE TEXTO (B INTEGER, A VARCHAR(5))"));
+    w->BitBtn6Click();
+    EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("TEXTO"));
+    w->ComboBox1Change();
+    EXPECT_EQ(w->ComboBox2->itemText(0), QStringLiteral("todos os campos"));
+    w->Memo1->setPlainText(QStringLiteral("SELECT"));
+    w->ComboBox2Change();
+    w->ComboBox2->setCurrentIndex(2);  // B
+    w->ComboBox2Change();
+    w->BitBtn7Click();
+    EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("SELECT\nA,\nB,\nB\nTEXTO"));
+
+    // Saved with ".sql" added when the name has none, and read back.
+    struct Caso {
+        QString escolhido, gravado;
+    };
+    for (const Caso& c : {Caso{pasta.file("consulta"), pasta.file("consulta.sql")},
+                          Caso{pasta.file("outra.txt"), pasta.file("outra.txt")}}) {
+        w->Memo1->setPlainText(QStringLiteral("SELECT 'ação' FROM RDB$DATABASE"));
+        dialogos.answerSaveFile(c.escolhido);
+        w->BitBtn9Click();
+        EXPECT_EQ(dialogos.messages().last(), QStringLiteral("texto salvo em ") + c.gravado);
+        QFile f(c.gravado);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.gravado.toStdString();
+        EXPECT_EQ(f.readAll(), text::Cp1252::encode(QStringLiteral("SELECT 'ação' FROM RDB$DATABASE\r\n")));
+        w->Memo1->clear();
+        dialogos.answerOpenFile(c.gravado);
+        w->BitBtn8Click();
+        EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("SELECT 'ação' FROM RDB$DATABASE"));
+    }
+    // The dialogs start in the program's temporary folder.
+    EXPECT_EQ(dialogos.shown().at(0).kind, ui::ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(dialogos.shown().at(0).folder, pasta.path() + QStringLiteral("/tmp"));
+
+    // "Executar": committed, so a second connection sees it.
+    w->Memo1->setPlainText(QStringLiteral("INSERT INTO TEXTO (B, A)\nVALUES (1, 'x:y')"));
+    w->BitBtn10Click();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("ok, comando executado"));
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT A FROM TEXTO")), QStringList{"x:y"});
+
+    // "Selecionar" shows the rows; a statement that returns none is refused
+    // without running.
+    w->Memo1->setPlainText(QStringLiteral("SELECT B FROM TEXTO"));
+    w->BitBtn11Click();
+    EXPECT_EQ(w->PageControl5->ActivePage(), w->TabResultado);
+    EXPECT_EQ(w->qr().RecordCount(), 1);
+    w->Memo1->setPlainText(QStringLiteral("DELETE FROM TEXTO"));
+    EXPECT_NE(ErroDe([&] { w->BitBtn11Click(); }), QStringLiteral("<nada lançado>"));
+    dm.CommitRetaining();
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT A FROM TEXTO")), QStringList{"x:y"});
+}
+
+TEST_F(Manutencao, RunsScriptsAsOneUnitNamingTheFailingLine) {
+    // A creation, then its rows; the blank line is skipped.
+    w->Memo2->setPlainText(QStringLiteral("CREATE TABLE NOVA (CODIGO INTEGER NOT NULL PRIMARY KEY)\n"
+                                          "INSERT INTO NOVA VALUES (1)\n\nINSERT INTO NOVA VALUES (2)"));
+    w->BitBtn14Click();
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("ok, comandos executados"));
+    EXPECT_FALSE(w->ProgressBar1->isVisibleTo(w.get()));
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO FROM NOVA ORDER BY 1")), (QStringList{"1", "2"}));
+
+    // Line 3 fails: nothing of the script stays, and the line is named.
+    w->Memo2->setPlainText(QStringLiteral("INSERT INTO NOVA VALUES (3)\nINSERT INTO NOVA VALUES (4)\n"
+                                          "INSERT INTO NOVA VALUES (1)\nINSERT INTO NOVA VALUES (5)"));
+    const QString erro = ErroDe([&] { w->BitBtn14Click(); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("erro na linha 3 do script: INSERT INTO NOVA VALUES (1)"))) << erro.toStdString();
+    EXPECT_TRUE(w->ProgressBar1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->ProgressBar1->value(), 1);
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO FROM NOVA ORDER BY 1")), (QStringList{"1", "2"}));
+
+    // After a creation, a failing insert keeps the table.
+    w->Memo2->setPlainText(QStringLiteral("CREATE TABLE OUTRA (CODIGO INTEGER NOT NULL PRIMARY KEY)\n"
+                                          "INSERT INTO OUTRA VALUES (1)\nINSERT INTO OUTRA VALUES (1)"));
+    EXPECT_TRUE(ErroDe([&] { w->BitBtn14Click(); }).startsWith(QStringLiteral("erro na linha 3 do script")));
+    EXPECT_EQ(Objetos(QStringLiteral("OUTRA")), QStringList{"tabela"});
+    EXPECT_EQ(Coluna0(QStringLiteral("SELECT CODIGO FROM OUTRA")), QStringList());
+
+    // Saved and read back.
+    dialogos.answerSaveFile(pasta.file("script.sql")).answerOpenFile(pasta.file("script.sql"));
+    const QString texto = w->Memo2->toPlainText();
+    w->BitBtn13Click();
+    w->Memo2->clear();
+    w->BitBtn12Click();
+    EXPECT_EQ(w->Memo2->toPlainText(), texto);
+}
+
+// --------------------------------------------------------------- REUNE_NCM
+
+TEST_F(Ambiente, TheReuneNcmTextCreatesTheView) {
+    ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("APL.GDB")));
+    Tdmdbapl dm;
+    fb::ConnectParams p = dm.db.params();
+    p.databaseName = pasta.file(QStringLiteral("APL.GDB"));
+    dm.db.setParams(p);
+    dm.db.Open();
+    dm.tr.StartTransaction();
+    Tdmarquivosapl consultas;
+    consultas.AtribuiModuloApl(&dm);
+    TFrAjustaDbApl w;
+    w.AtribuiModulos(&dm, &consultas);
+
+    w.ButtonReuneNcmClick();
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.TabReuneNcm);
+    // Twice: one file, the same 67 lines.
+    w.Button27Click();
+    w.Button27Click();
+    const QStringList linhas = w.Memo3->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 67);
+    EXPECT_EQ(linhas.mid(0, 3), (QStringList{"CREATE VIEW REUNE_NCM", "AS", "SELECT"}));
+    EXPECT_EQ(linhas.mid(13, 11), (QStringList{"SELECT", "'1' COD_TABELA,", "'CAPITULO' NOME_TABELA,",
+                                               "CODIGO CODIGO_NA_TAB,", "COD_SECAO COD_FK,", "COD_NCM,", "DESCRICAO",
+                                               "FROM AA0121NCM_CAPITULOS", "", "UNION ALL", ""}));
+    EXPECT_EQ(linhas.mid(65), (QStringList{"", ");"}));
+    QFile f(pasta.path() + QStringLiteral("/ExportaTxt/REUNE_NCM.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 67);
+
+    dm.db.ExecuteImmediate(QStringLiteral("INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) "
+                                          "VALUES (1, 9, NULL, 'CAPITULO SEM NCM')"),
+                           &dm.tr);
+    dm.tr.CommitRetaining();
+    w.Button28Click();
+    fb::Query q(dm.db, &dm.tr);
+    q.setSql(QStringLiteral("SELECT COD_TABELA, NOME_TABELA, CODIGO_NA_TAB, COD_FK, COD_NCM FROM REUNE_NCM"));
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).AsString() + q.Fields(1).AsString() + q.Fields(2).AsString() + q.Fields(3).AsString(),
+              QStringLiteral("1CAPITULO19"));
+    EXPECT_TRUE(q.Fields(4).IsNull());
+    q.Close();
+    // Run again: the engine refuses, the view stays.
+    EXPECT_THROW(w.Button28Click(), std::exception);
+    EXPECT_TRUE(fb::catalog::ViewExists(dm.db, QStringLiteral("REUNE_NCM")));
+    // Esc goes back to the main page and leaves the window open.
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(w.PageControl1->ActivePage(), w.TabPrincipal);
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
