@@ -704,8 +704,6 @@ void TFrAjustaDb::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFrAjustaDb::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }
-
 // ======================================================== "Mostra Tabelas"
 
 QString TFrAjustaDb::tabelaSelecionada(QListWidget* lista) const {

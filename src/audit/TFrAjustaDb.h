@@ -198,7 +198,6 @@ protected:
     virtual void LiberaGrades2() {}
 
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
     // Builds the components on the module's connection once.
     void LigaComponentes();

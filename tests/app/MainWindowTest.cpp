@@ -266,6 +266,20 @@ TEST(MainWindowServers, AreLoadedFromTheSettingsAndTheChosenOneIsRecordedOnce) {
     }
 }
 
+TEST(MainWindowLaunchers, TheMaintenanceLaunchersRefuseWithoutTheirDatabase) {
+    testsupport::ProgramFolder folder;
+    ui::ScriptedDialogs d;
+    ui::DialogsScope scope(d);
+    TFrInicial w;
+    // No database open in this run: each window says so before asking for
+    // the access code.
+    w.ButtonGerencia->click();
+    w.ButtonGerenciaEmp->click();
+    EXPECT_EQ(d.messages(), (QStringList{"o banco de dados da aplicação não está aberto",
+                                         "nenhuma auditoria aberta: abra a auditoria antes de gerenciar o banco de "
+                                         "dados da empresa"}));
+}
+
 TEST(MainWindowLaunchers, WindowsNotYetInTheProgramAreShownDisabled) {
     testsupport::ProgramFolder folder;
     ui::ScriptedDialogs d;
