@@ -568,46 +568,21 @@ void TFrAjustaDb::LigaComponentes() {
     DBGridIndices->setDataSource(&c_->dsIndices);
 }
 
-fb::Query& TFrAjustaDb::ibsql() {
+fb::Query& TFrAjustaDb::componente(fb::Query Componentes::*q) {
     LigaComponentes();
-    return c_->ibsql;
+    return c_.get()->*q;
 }
-fb::Query& TFrAjustaDb::qr() {
-    LigaComponentes();
-    return c_->qr;
-}
-fb::Query& TFrAjustaDb::QrDados() {
-    LigaComponentes();
-    return c_->QrDados;
-}
-fb::Query& TFrAjustaDb::qrgen() {
-    LigaComponentes();
-    return c_->qrgen;
-}
-fb::Query& TFrAjustaDb::qrproc() {
-    LigaComponentes();
-    return c_->qrproc;
-}
-fb::Query& TFrAjustaDb::qrtrig() {
-    LigaComponentes();
-    return c_->qrtrig;
-}
-fb::Query& TFrAjustaDb::qrNulos() {
-    LigaComponentes();
-    return c_->qrNulos;
-}
-fb::Query& TFrAjustaDb::qrChPrim() {
-    LigaComponentes();
-    return c_->qrChPrim;
-}
-fb::Query& TFrAjustaDb::qrChEstrang() {
-    LigaComponentes();
-    return c_->qrChEstrang;
-}
-fb::Query& TFrAjustaDb::QrIndices() {
-    LigaComponentes();
-    return c_->QrIndices;
-}
+
+fb::Query& TFrAjustaDb::ibsql() { return componente(&Componentes::ibsql); }
+fb::Query& TFrAjustaDb::qr() { return componente(&Componentes::qr); }
+fb::Query& TFrAjustaDb::QrDados() { return componente(&Componentes::QrDados); }
+fb::Query& TFrAjustaDb::qrgen() { return componente(&Componentes::qrgen); }
+fb::Query& TFrAjustaDb::qrproc() { return componente(&Componentes::qrproc); }
+fb::Query& TFrAjustaDb::qrtrig() { return componente(&Componentes::qrtrig); }
+fb::Query& TFrAjustaDb::qrNulos() { return componente(&Componentes::qrNulos); }
+fb::Query& TFrAjustaDb::qrChPrim() { return componente(&Componentes::qrChPrim); }
+fb::Query& TFrAjustaDb::qrChEstrang() { return componente(&Componentes::qrChEstrang); }
+fb::Query& TFrAjustaDb::QrIndices() { return componente(&Componentes::QrIndices); }
 
 // ================================================================= entry
 
@@ -829,20 +804,9 @@ void TFrAjustaDb::LiberaComandosTabela() {
     }
 }
 
-QStringList TFrAjustaDb::ExcluiTabProcGen(const QString& tabela) {
-    const QString gen = Rotinasfirebird::NomeGenerator(tabela);
-    const QString proc = Rotinasfirebird::NomeProcedure(gen);
-    QStringList comandos;
-    fb::Query& s = ibsql();
-    if (Rotinasfirebird::ExisteProcedure(s, proc)) comandos << QStringLiteral("DROP PROCEDURE ") + proc;
-    if (Rotinasfirebird::ExisteGenerator(s, gen)) comandos << QStringLiteral("DROP GENERATOR ") + gen;
-    if (Rotinasfirebird::ExisteTabela(s, tabela)) comandos << QStringLiteral("DROP TABLE ") + tabela;
-    if (comandos.isEmpty()) return comandos;
-
+void TFrAjustaDb::excluiEmUmaUnidade(const QString& tabela, const QStringList& comandos) {
     LiberaComandosTabela();
     ConfirmaTransacao();
-    // All three or none: a table the engine refuses to drop keeps its
-    // generator and procedure.
     fb::Transaction tr(Db());
     tr.LockTimeout = kEsperaExclusao;
     tr.StartTransaction();
@@ -863,6 +827,21 @@ QStringList TFrAjustaDb::ExcluiTabProcGen(const QString& tabela) {
                                   QStringLiteral(" não foi excluída (nada foi excluído): ") +
                                   consulta::TextoDoErro(e));
     }
+}
+
+QStringList TFrAjustaDb::ExcluiTabProcGen(const QString& tabela) {
+    const QString gen = Rotinasfirebird::NomeGenerator(tabela);
+    const QString proc = Rotinasfirebird::NomeProcedure(gen);
+    QStringList comandos;
+    fb::Query& s = ibsql();
+    if (Rotinasfirebird::ExisteProcedure(s, proc)) comandos << QStringLiteral("DROP PROCEDURE ") + proc;
+    if (Rotinasfirebird::ExisteGenerator(s, gen)) comandos << QStringLiteral("DROP GENERATOR ") + gen;
+    if (Rotinasfirebird::ExisteTabela(s, tabela)) comandos << QStringLiteral("DROP TABLE ") + tabela;
+    if (comandos.isEmpty()) return comandos;
+
+    // All three or none: a table the engine refuses to drop keeps its
+    // generator and procedure.
+    excluiEmUmaUnidade(tabela, comandos);
     return comandos;
 }
 
@@ -877,22 +856,7 @@ void TFrAjustaDb::BitBtn3Click() {
         return;
     const QString comando = QStringLiteral("drop table ") + t;
     if (!Rotinasgerais::Pergunta(comando + QLatin1Char('\n'))) return;
-    LiberaComandosTabela();
-    ConfirmaTransacao();
-    fb::Transaction tr(Db());
-    tr.LockTimeout = kEsperaExclusao;
-    tr.StartTransaction();
-    try {
-        fb::Query q(Db(), &tr);
-        q.setSql(comando);
-        q.ExecSQL();
-        q.Close();
-        tr.Commit();
-    } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw Rotinasgerais::Erro(QStringLiteral("a tabela ") + t + QStringLiteral(" não foi excluída: ") +
-                                  consulta::TextoDoErro(e));
-    }
+    excluiEmUmaUnidade(t, {comando});
     ui::dialogs().Message(QStringLiteral("Pronto. Está consumada a exclusão da tabela ") + t);
     Button1Click();
 }

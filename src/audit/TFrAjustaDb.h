@@ -207,6 +207,7 @@ protected:
     const bool bancoApl_;
 
 private:
+    struct Componentes;
     void constroi();
     void constroiTabelas(QWidget* pagina);
     void constroiSystems(QWidget* pagina);
@@ -216,6 +217,10 @@ private:
     void constroiSql(QWidget* pagina);
     void constroiScript(QWidget* pagina);
     QString tabelaSelecionada(QListWidget* lista) const;
+    fb::Query& componente(fb::Query Componentes::*q);
+    // Runs the drops in a transaction of their own after the window gave
+    // back its statements: all of them or none.
+    void excluiEmUmaUnidade(const QString& tabela, const QStringList& comandos);
     void preencheListaTabelas(QListWidget* lista);
     void abreFixa(fb::Query& q, const QString& sql);
     void abreMontada(fb::Query& q, const QStringList& linhas);
@@ -223,7 +228,6 @@ private:
     bool escolheAbrir(const QString& filtro, QStringList& linhas);
     QString escolheSalvar(const QString& filtro);
 
-    struct Componentes;
     std::unique_ptr<Componentes> c_;
     QString pastaDialogos_;
 };
