@@ -1,6 +1,7 @@
 #include "audit/TFrAjustaDb.h"
 
 #include "app/Criaviewsbrevanton.h"
+#include "app/ProtegeJanela.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicialControles.h"
@@ -41,14 +42,7 @@ namespace {
 
 using inicial::Botao;
 
-// A handler's failure goes to the standard error box.
-void Protege(const std::function<void()>& acao) {
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        ui::dialogs().Message(consulta::TextoDoErro(e), QStringLiteral("Erro"), ui::Dialogs::Icon::Error);
-    }
-}
+using janela::Protege;
 
 template <class F>
 void Liga(QPushButton* b, QObject* dono, F f) {

@@ -3,6 +3,7 @@
 // What the source files of the audit selection window share: its buttons
 // and the way a handler's failure reaches the user.
 
+#include "app/ProtegeJanela.h"
 #include "db/query/QueryPool.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -78,13 +79,6 @@ inline QString TextoLiteral(const QString& texto) {
     return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// Runs a handler; a failure goes to the error box and the page stays.
-inline void Protege(const std::function<void()>& acao) {
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        ui::dialogs().Message(consulta::TextoDoErro(e), QStringLiteral("Erro"), ui::Dialogs::Icon::Error);
-    }
-}
+using janela::Protege;
 
 }  // namespace selservico

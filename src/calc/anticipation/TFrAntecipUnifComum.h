@@ -4,6 +4,7 @@
 // modules it works through, the fields of a grid's current row and the way a
 // handler's failure reaches the user.
 
+#include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -37,13 +38,6 @@ inline QString Campo(ui::DBGrid* grade, const char* campo) {
     return q ? q->FieldByName(QLatin1String(campo)).AsString() : QString();
 }
 
-// Runs a handler; a failure goes to the error box and the page stays.
-inline void Protege(const std::function<void()>& acao) {
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        ui::dialogs().Message(consulta::TextoDoErro(e), QStringLiteral("Erro"), ui::Dialogs::Icon::Error);
-    }
-}
+using janela::Protege;
 
 }  // namespace antecipunif
