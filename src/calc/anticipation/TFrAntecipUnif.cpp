@@ -417,8 +417,10 @@ void TFrAntecipUnif::ConstroiDevolucaoOrigens() {
         {Button39, &TFrAntecipUnif::Button39Click}, {Button40, &TFrAntecipUnif::Button40Click},
         {BitBtn15, &TFrAntecipUnif::BitBtn15Click},
     };
-    for (const auto& [botao, acao] : ligacoes)
-        connect(botao, &QPushButton::clicked, this, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
+    for (const auto& ligacao : ligacoes) {
+        const auto acao = ligacao.second;
+        connect(ligacao.first, &QPushButton::clicked, this, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
+    }
 }
 
 // ================================================================== entry
