@@ -223,22 +223,27 @@ const IndiceConsulta kIndicesConsulta[] = {
 }  // namespace
 
 void TIbTabFiscalApl::VerificaIndices() {
+    // Runs at every opening: the catalogue is read once, and a table's columns
+    // only when one of its indexes is missing.
     QSet<QString> tabelas;
     for (const QString& t : fb::catalog::TableNames(*db)) tabelas.insert(t.toUpper());
+    QSet<QString> nomes, primeirasColunas;
+    for (const fb::IndexInfo& x : fb::catalog::Indices(*db)) {
+        nomes.insert(x.name);
+        if (!x.fields.isEmpty()) primeirasColunas.insert(x.table + QLatin1Char('.') + x.fields.first());
+    }
     for (const IndiceConsulta& i : kIndicesConsulta) {
+        const QString nome = QString::fromLatin1(i.nome);
         const QString tabela = QString::fromLatin1(i.tabela);
         const QString coluna = QString::fromLatin1(i.coluna);
-        if (!tabelas.contains(tabela) || !fb::catalog::ColumnNames(*db, tabela).contains(coluna)) continue;
-        bool existe = fb::catalog::IndexExists(*db, QString::fromLatin1(i.nome));
-        if (!i.numeroDoTexto)
-            for (const fb::IndexInfo& x : fb::catalog::Indices(*db, tabela))
-                if (!x.fields.isEmpty() && x.fields.first() == coluna) existe = true;
-        if (existe) continue;
+        if (!tabelas.contains(tabela) || nomes.contains(nome)) continue;
+        if (!i.numeroDoTexto && primeirasColunas.contains(tabela + QLatin1Char('.') + coluna)) continue;
+        if (!fb::catalog::ColumnNames(*db, tabela).contains(coluna)) continue;
         if (i.numeroDoTexto)
             EnviaComandoDb(QStringLiteral("CREATE INDEX %1 ON %2 COMPUTED BY (%3)")
-                               .arg(QString::fromLatin1(i.nome), tabela, consulta::NumeroTextoSeguro(coluna)));
+                               .arg(nome, tabela, consulta::NumeroTextoSeguro(coluna)));
         else
-            EnviaComandoDb(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(QString::fromLatin1(i.nome), tabela, coluna));
+            EnviaComandoDb(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(nome, tabela, coluna));
     }
 }
 
