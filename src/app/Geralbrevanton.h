@@ -310,6 +310,14 @@ inline const QString AUD_112PROD_SUBSUBGR = QStringLiteral("AUD_112PROD_SUBSUBGR
 inline const QString AUD_120_DISTA = QStringLiteral("AUD_120_DISTA");
 inline const QString AUD000_DAE = QStringLiteral("AUD000_DAE");
 inline const QString AUD001_DAE_NOTA = QStringLiteral("AUD001_DAE_NOTA");
+// Deduction registers and the NCM grouping for MVA definition.
+inline const QString AUD005_GNRE = QStringLiteral("AUD005_GNRE");
+inline const QString AUD006_GNRE_NOTA = QStringLiteral("AUD006_GNRE_NOTA");
+inline const QString AUD110_AP_OUTROSABAT = QStringLiteral("AUD110_AP_OUTROSABAT");
+inline const QString AUD114_AT_OUTROSABAT = QStringLiteral("AUD114_AT_OUTROSABAT");
+inline const QString AUD130_CAD_AT_RET = QStringLiteral("AUD130_CAD_AT_RET");
+inline const QString AUD_ENT105_AGRU_NCM2 = QStringLiteral("AUD_ENT105_AGRU_NCM2");
+inline const QString AUD_ENT106_PASSOU_MVA = QStringLiteral("AUD_ENT106_PASSOU_MVA");
 inline const QString AUD010_CXPAGTO = QStringLiteral("AUD010_CXPAGTO");
 inline const QString AUD011_CXRECTO = QStringLiteral("AUD011_CXRECTO");
 inline const QString AUD015_VENDASMENSAIS = QStringLiteral("AUD015_VENDASMENSAIS");

@@ -9,6 +9,12 @@ const records::Colunas<TInfCadUf>& TInfCadUf::Colunas() {
     return c;
 }
 
+const records::Colunas<TCadRecEstadQzEmp>& TCadRecEstadQzEmp::Colunas() {
+    using T = TCadRecEstadQzEmp;
+    static const records::Colunas<T> c{{"CODIGO", &T::CODIGO}, {"DESCRICAO", &T::DESCRICAO}, {"CONTROLE", &T::CONTROLE}};
+    return c;
+}
+
 const records::Colunas<TInfMotCancel>& TInfMotCancel::Colunas() {
     using T = TInfMotCancel;
     static const records::Colunas<T> c{{"CODIGO", &T::CODIGO},

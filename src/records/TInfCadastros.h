@@ -20,6 +20,16 @@ public:
     static const records::Colunas<TInfCadUf>& Colunas();
 };
 
+// One state revenue code of the audit database (AUD090_CADRECEITAS_QZ).
+class TCadRecEstadQzEmp : public records::Registro<TCadRecEstadQzEmp, records::Comum> {
+public:
+    int CODIGO = 0;
+    QString DESCRICAO;
+    int CONTROLE = 0;
+
+    static const records::Colunas<TCadRecEstadQzEmp>& Colunas();
+};
+
 // A cancellation motive (VIST_MOTIVOS_CANC).
 class TInfMotCancel : public records::Registro<TInfMotCancel, records::OpOk> {
 public:

@@ -32,9 +32,6 @@ QString MensagemDe(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-// Outcomes of the MVA attribution of an entry item.
-const QString AUD_ENT106_PASSOU_MVA = QStringLiteral("AUD_ENT106_PASSOU_MVA");
-
 QString Lit(const QString& s) { return Rotinasgerais::TrataStringFirebird(s); }
 
 // The non-empty lines of a fill-folder file (cp1252); empty when the file is

@@ -180,4 +180,18 @@ QString CodigoSql(const QString& valor, const QString& oque) {
     return InteiroSql(valor);
 }
 
+QStringList CodigosReceitas(const QString& lista, bool parcial) {
+    QStringList codigos;
+    for (const QString& codigo : lista.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!codigo.trimmed().isEmpty()) codigos << DigitosSql(codigo);
+    if (codigos.isEmpty()) {
+        const QString tipo = parcial ? QStringLiteral("parcial") : QStringLiteral("total");
+        throw ErroConsulta(QStringLiteral(u"parametros códigos de receitas relativos à antecipação ") + tipo +
+                           QStringLiteral(u" está vazio. Entre no Menu/Parametros e informe os códigos de receitas "
+                                          u"correspondentes à antecipação ") +
+                           tipo);
+    }
+    return codigos;
+}
+
 }  // namespace consulta

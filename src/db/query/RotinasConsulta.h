@@ -127,4 +127,12 @@ Operacao OperacaoErroRotina(const char* operacao);
 // refused with "<oque> vazio", anything else goes through InteiroSql.
 QString CodigoSql(const QString& valor, const QString& oque);
 
+// A revenue-code list of the anticipation (Geralbrevanton::ReceitasAntecParcial
+// or ReceitasAntecTotal: codes separated by commas) as the codes of an IN
+// list: each code digits only (DigitosSql), blanks around it ignored. A list without
+// any code raises ErroConsulta "parametros códigos de receitas relativos à
+// antecipação parcial está vazio. ..." (total for the total list), before any
+// SQL is sent.
+QStringList CodigosReceitas(const QString& lista, bool parcial);
+
 }  // namespace consulta

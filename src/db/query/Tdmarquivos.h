@@ -1080,6 +1080,88 @@ public:
     // and inventory; default order C.DATA, A.CODIGOESTQ.
     ui::DataSource* AudEstqInventarios(const QString& data, const QString& ordem);
 
+    // ============== anticipation deductions, debit statements and origins
+    // Listings in the common frame: the failure text (the operation's
+    // prefix and the message) is shown with the SQL lines and raised. Codes,
+    // years and types enter the SQL only as whole numbers, the current
+    // establishment's code included; revenue-code lists only as digits
+    // separated by commas (consulta::CodigosReceitas: an empty list is
+    // refused before any SQL). An order text names result columns.
+    //
+    // Revenue codes: selector 1 those of partial anticipation, 2 those of
+    // total anticipation, any other value all; default order CODIGO.
+    ui::DataSource* AudCadReceitasQz(int selector, const QString& ordem);
+    // Reductions of partial anticipation of the current establishment.
+    ui::DataSource* CadReducAntParc(const QString& ordem);
+    // Every GNRE with its revenue (RECEITA_ESTADUAL) and collecting agent
+    // (AGENTE_ARRECADADOR) descriptions.
+    ui::DataSource* CadGnres(const QString& ordem);
+    // Other abatements of partial (Ap) and total (AT) anticipation of the
+    // current establishment; a year narrows to the year of DATA.
+    ui::DataSource* CadApOutrosAbat(const QString& ano, const QString& ordem);
+    ui::DataSource* CadATOutrosAbat(const QString& ano, const QString& ordem);
+    // Every anticipation assessment and denunciation; default order 1.
+    ui::DataSource* AudCadAiNfAntec(const QString& ordem);
+    ui::DataSource* AudCadDeAntec(const QString& ordem);
+    // Monthly partial and total lines of one assessment or denunciation.
+    ui::DataSource* AntParcAiNfDemD(const QString& codigo, const QString& ordem);
+    ui::DataSource* AntTotalAiNfDemD(const QString& codigo, const QString& ordem);
+    ui::DataSource* AntParcDenExpontDemD_2(const QString& codigo, const QString& ordem);
+    ui::DataSource* AntTotalDenExpDemDeb_2(const QString& codigo, const QString& ordem);
+    // DAE and GNRE lines of one anticipation type (1 partial, 2 total).
+    ui::DataSource* CsDaeAntecEspecifico(const QString& tipo, const QString& ordem);
+    ui::DataSource* CsGnreAntecEspecifico(const QString& tipo, const QString& ordem);
+    // Every retention at source; without an order, in the database's order.
+    ui::DataSource* CadAtRetNaFonte(const QString& ordem);
+
+    // Deletion guards: 0 lets the row be deleted, 1 when rows of another
+    // table depend on it. A revenue code is kept while a DAE, a GNRE or a
+    // debit statement of an assessment or denunciation names it.
+    int MotivoNaoExcluirRecEstQz(const QString& codigo);
+    int MotivoNaoExcluirGnre(const QString& codigo);
+    int MotivoNaoExcluirDenunExp(const QString& codigo);
+    int MotivoNaoExcluirReducAntParc(const QString&) const { return 0; }
+    int MotivoNaoExcluirApOutrosAbat(const QString&) const { return 0; }
+    int MotivoNaoExcluirAtOutrosAbat(const QString&) const { return 0; }
+    // Existence tests behind the guards: "ERRO Tdmarquivos::<test>\n" +
+    // message. DenunExpontTemDemDeb looks at the partial lines, then at the
+    // total ones.
+    bool RecEstQzTemDae(const QString& codigo);
+    bool GnreTemNotas(const QString& codigo);
+    bool DenunExpontTemDemDeb(const QString& codigo);
+    // The revenue code's row; the empty record (flag clear) when none.
+    TCadRecEstadQzEmp ObtemDadosRecEstQz(const QString& codigo);
+    // The product's COD_SUBGRUPO; 0 when it has none or does not exist.
+    int ProdutoTemGrupo(const QString& codigo);
+    // The audit database's tables, system tables left out, by name.
+    void ListaTabelas(QStringList& lista);
+    // The highest CODIGO of a table of the database (0 when empty): the
+    // open query (the caller gives it back) or the value.
+    ui::DataSource* AbreMaxCodigoTab(const QString& tabela);
+    int ObtemMaxCodigoTab(const QString& tabela);
+
+    // Debit statements of the assessment and spontaneous-denunciation
+    // registers with their document and revenue description, and both with
+    // the anticipation monthly lines under ORIGEM. The document's own key
+    // comes last (COD_EM_AI_NF, COD_EM_DN_EXP): NULL exactly when the line's
+    // document is gone, which an empty number does not tell (a registered
+    // document may have none). The SQL text is written to TextosSql before
+    // the query opens.
+    ui::DataSource* CsDemDebAiNfGeral(const QString& ordem);
+    ui::DataSource* CsDemDebDenExpGeral(const QString& ordem);
+    ui::DataSource* CsDemDeb_AiNf_De(const QString& ordem);
+
+    // Principal paid per month by origin (DAE and GNRE registers, DAE and
+    // GNRE lines of the anticipation screens): tipo 1 partial, 2 total, any
+    // other value both; a year narrows; default order ANO, MES, ORIGEM,
+    // CODIGO.
+    ui::DataSource* CsDetVlrPrincResAntParc(int tipo, const QString& ano, const QString& ordem);
+    // Every debit statement of assessments and denunciations of both menus,
+    // tagged by ORIGEM and ORIGEM_TEXTO3; tipo "1" keeps the partial rows,
+    // "2" the total ones, empty both; a year narrows; an order text orders.
+    ui::DataSource* CsTodosDemonstDebito(const QString& tipo, const QString& texto, const QString& ano,
+                                         const QString& ordem);
+
 private:
     // Reads the exercises of the current establishment through the
     // application module (operation nome, ordered by start when ordenado).

@@ -362,14 +362,8 @@ ui::DataSource* Tdmarquivosapl::Zuf_DaesAntecParcial(const QString& inscricao, c
             c << QStringLiteral("INSCRICAO = ") + InscricaoOuEmpresa(inscricao);
             // The year in the text itself: a malformed date fails nothing.
             SeAnoTexto(c, QStringLiteral("DATA1"), ano);
-            QStringList codigos;
-            for (const QString& cod : ReceitasAntecParcial.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                if (!cod.trimmed().isEmpty()) codigos << InteiroSql(cod);
-            if (codigos.isEmpty())
-                throw consulta::ErroConsulta(QStringLiteral(
-                    u"parametros códigos de receitas relativos à antecipação parcial está vazio. Entre no "
-                    u"Menu/Parametros e informe os códigos de receitas correspondentes à antecipação parcial"));
-            c << QStringLiteral(" CODRECEITA IN ( ") + codigos.join(QStringLiteral(", ")) + QStringLiteral(" )");
+            c << QStringLiteral(" CODRECEITA IN ( ") + consulta::CodigosReceitas(ReceitasAntecParcial, true).join(QStringLiteral(", ")) +
+                     QStringLiteral(" )");
             Onde(l, c);
         },
         ordem, kOrdemDae);
