@@ -149,6 +149,41 @@ void ModuloConsulta::Comando(QStringList& lista, const QStringList& linhas) {
     EnviaComandoDb(lista);
 }
 
+void ModuloConsulta::Unidade(const std::function<void()>& corpo) {
+    if (!db_ || !tr_) throw ErroConsulta(nome_ + QStringLiteral(": banco de dados ") + banco_ + QStringLiteral(" não atribuído"));
+    static const QString ponto = QStringLiteral("SP_UNIDADE_TRABALHO");
+    tr_->EnsureStarted();
+    db_->ExecuteImmediate(QStringLiteral("SAVEPOINT ") + ponto, tr_);
+    try {
+        corpo();
+    } catch (...) {
+        ibsql().Close();
+        try {
+            db_->ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto, tr_);
+            db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, tr_);
+        } catch (...) {
+            // The failure of the unit is the one to report.
+        }
+        throw;
+    }
+    db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, tr_);
+    tr_->CommitRetaining();
+}
+
+int ModuloConsulta::ComandoNaUnidade(const QStringList& linhas) {
+    fb::Query& c = ibsql();
+    c.Close();
+    c.SQL() = linhas;
+    try {
+        const int n = c.ExecSQL();
+        c.Close();
+        return n;
+    } catch (...) {
+        c.Close();
+        throw;
+    }
+}
+
 ui::DataSource* ModuloConsulta::Listagem(const QString& prefixo, Trata trata, const Monta& monta,
                                          const QString& ordem, const QString& ordemPadrao) {
     return Consulta(trata == Trata::S ? OperacaoM(prefixo) : OperacaoR(prefixo), monta, ordem, ordemPadrao);

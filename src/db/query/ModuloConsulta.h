@@ -117,6 +117,15 @@ public:
     // through EnviaComandoDb.
     void Comando(QStringList& lista, const QStringList& linhas);
 
+    // Runs corpo as one unit of work on the module's transaction: what it
+    // runs through ComandoNaUnidade (and the keys it takes) is committed
+    // together at the end or, when anything in corpo fails, undone, and the
+    // failure passes on unchanged. Queries open on the transaction stay open.
+    void Unidade(const std::function<void()>& corpo);
+    // One statement inside Unidade, never committed on its own; returns the
+    // rows it touched.
+    int ComandoNaUnidade(const QStringList& linhas);
+
 protected:
     // R: raise only; S: show in the message window, then raise.
     enum class Trata { R, S };

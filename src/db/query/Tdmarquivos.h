@@ -329,8 +329,9 @@ public:
     // product's key.
     ui::DataSource* Aud_CsProdutosVinculos(const QString& ordem);
     // The product a supplier's code is linked to; empty when none. The
-    // supplier code is matched literally.
-    QString VinculoCadastrado(const QString& cnpj, const QString& codigoFornecedor);
+    // supplier code is matched literally; the link of code exceto, when
+    // given, is not looked at.
+    QString VinculoCadastrado(const QString& cnpj, const QString& codigoFornecedor, const QString& exceto = QString());
     // The items of the imported notes of one year in which the
     // establishment (cnpj) is emitter or recipient, with the product linked
     // to their supplier code (CODPROD); with somenteSemVinculo only the
@@ -338,6 +339,20 @@ public:
     // a party with neither, or with a text that is no number, matches
     // nothing, so its items are listed unlinked.
     ui::DataSource* Aud_VincProdNaoAtribuido(const QString& cnpj, const QString& ano, bool somenteSemVinculo);
+    // One row per pair of emitter CNPJ (CNPJ, empty for an emitter known
+    // by its CPF) and product code (CPROD) of the imported items, with the
+    // number of items (QTE), the largest description, unit, NCM and EAN
+    // (XPROD, UCOM, NCM, CEAN) and the link of that pair (VIN_CNPJ,
+    // VIN_CODPROD, both NULL without one; one row per link). With
+    // somenteSemVinculo only the pairs without a link.
+    ui::DataSource* Xml_ProdsSemVinculo(bool somenteSemVinculo);
+    // How many entry items and output items name the product, and how many
+    // entry items point to a taxation row.
+    int ContaItensEntDoProduto(const QString& codProduto);
+    int ContaItensSaiDoProduto(const QString& codProduto);
+    int ContaItensDaTributacao(const QString& codProdTrib);
+    // Whether the MVA sub-item of that code exists.
+    bool SubItemMvaCadastrado(const QString& codigo);
 
     // The rows a unification of the listed products touches. produtos is the
     // windows' list of codes (" 12, 15"): every element must be a whole

@@ -113,33 +113,18 @@ void Tdmarquivosapl::EnviaComandoDb(const QStringList& lista) {
 void Tdmarquivosapl::EnviaComandosDbUnidade(const QStringList& comandos, const QStringList& origens) {
     if (comandos.isEmpty()) return;
     if (!db_ || !tr_) throw ErroConsulta(QStringLiteral("módulo de consultas da aplicação sem conexão"));
-    static const QString ponto = QStringLiteral("SP_COMANDOS_UNIDADE");
-    if (!tr_->InTransaction()) tr_->StartTransaction();
-    db_->ExecuteImmediate(QStringLiteral("SAVEPOINT ") + ponto, tr_);
-    fb::Query& c = ibsql();
     qsizetype i = 0;
     try {
-        for (; i < comandos.size(); ++i) {
-            c.Close();
-            c.setSql(comandos.at(i));
-            c.ExecSQL();
-        }
-        c.Close();
+        Unidade([&] {
+            for (; i < comandos.size(); ++i) ComandoNaUnidade(QStringList{comandos.at(i)});
+        });
     } catch (const std::exception& e) {
-        c.Close();
-        try {
-            db_->ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto, tr_);
-            db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, tr_);
-        } catch (...) {
-        }
         const QString origem = i < origens.size() && !origens.at(i).isEmpty() ? origens.at(i) + QStringLiteral(": ") : QString();
         const QString texto = origem + QStringLiteral("ERRO ROTINA Tdmarquivosapl::EnviaComandoDb( const AnsiString& : \n") +
                               TextoDoErro(e);
         TFrMensBrevanton2::RelataDetalhe(texto, i < comandos.size() ? comandos.at(i) : QString());
         throw ErroConsulta(texto);
     }
-    db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, tr_);
-    tr_->CommitRetaining();
 }
 
 void Tdmarquivosapl::GravaIni(const QString& secao, const QString& chave, const QString& valor) {

@@ -1,0 +1,152 @@
+// The product register window: changes over the selected products, the
+// product listing and the command files.
+//
+// A change over selected rows runs through the chunked key-list routine as
+// one unit: every selected row changes or none. A command file runs through
+// the script runner as one unit: a failing line leaves the tables as they
+// were.
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/TFrMensBrevanton2.h"
+#include "editors/TFrCadProd.h"
+#include "editors/TFrCadProdComum.h"
+#include "text/Cp1252.h"
+#include "ui/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+
+using cadprod::Dm;
+using cadprod::Faixa;
+using namespace Geralbrevanton;
+
+QStringList TFrCadProd::ChavesSelecionadas(ui::DBGrid* grade, const QString& campo) {
+    QStringList lista;
+    if (!grade->dataSource() || !grade->DataSet()) return lista;
+    Rotinasfirebird::MontaFiltroLinhasGrid(grade, campo, lista);
+    return lista;
+}
+
+void TFrCadProd::AplicaNasChaves(const QString& comando, const QStringList& chaves) {
+    Tdmarquivos& dm = Dm();
+    ListaSql = comando.split(QLatin1Char('\n'));
+    dm.Unidade([&] { Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, chaves); });
+}
+
+namespace {
+QString ComandoProdutos(const QString& atribuicao) {
+    return QStringLiteral("UPDATE ") + AUD_11_CADPROD + QStringLiteral("\n") + atribuicao +
+           QStringLiteral("\nWHERE CODIGO IN ( ") + Rotinasfirebird::MarcaChaves + QStringLiteral(" )");
+}
+}  // namespace
+
+void TFrCadProd::Button28Click() {
+    const QStringList chaves = ChavesSelecionadas(DBGrid1, QStringLiteral("CODIGO"));
+    if (chaves.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("selecione uma ou mais linhas abaixo"));
+        return;
+    }
+    const QString codigos = chaves.join(QStringLiteral(", "));
+    if (!Rotinasgerais::Pergunta(QStringLiteral("Retira grupo dos produtos código ") + codigos)) return;
+    try {
+        AplicaNasChaves(ComandoProdutos(QStringLiteral("SET\nCOD_SUBGRUPO = NULL")), chaves);
+        MostraProdutos(QString());
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::Button28Click: ") + consulta::TextoDoErro(e));
+    }
+}
+
+void TFrCadProd::Button37Click() {
+    const QStringList chaves = ChavesSelecionadas(DBGrid1, QStringLiteral("CODIGO"));
+    if (chaves.isEmpty()) return;
+    const QString taxa = EditTxConversao->text();
+    // The rate is checked before anything is asked.
+    const QString valor = cadprod::NumeroSql(QStringLiteral("Tx. Conversão"), taxa, Faixa::NaoNegativo);
+    const QString codigos = chaves.join(QStringLiteral(", "));
+    if (!Rotinasgerais::Pergunta(QStringLiteral("atribui a taxa de conversão de unidades ") + taxa +
+                                 QStringLiteral(" aos registros código (") + codigos +
+                                 QStringLiteral(")  abaixo selecionados")))
+        return;
+    if (Rotinasgerais::Pergunta(codigos))
+        AplicaNasChaves(ComandoProdutos(QStringLiteral("SET\nTX_CONV_UNID = ") + valor), chaves);
+    AtualizaProdutos();
+}
+
+void TFrCadProd::DefineEstoque(bool sim) {
+    const QStringList chaves = ChavesSelecionadas(DBGrid1, QStringLiteral("CODIGO"));
+    if (chaves.isEmpty()) return;
+    const QString codigos = chaves.join(QStringLiteral(", "));
+    const QString pergunta = sim ? QStringLiteral("inclui no estoque os produtos correspondentes às linhas abaixo "
+                                                  "selecionadas\n (")
+                                 : QStringLiteral("retira do estoque os produtos correspondentes às linhas abaixo "
+                                                  "selecionadas\n (");
+    if (!Rotinasgerais::Pergunta(pergunta + codigos + QLatin1Char(')'))) return;
+    AplicaNasChaves(ComandoProdutos(sim ? QStringLiteral("SET ESTOQUE = NULL") : QStringLiteral("SET ESTOQUE = 'N'")),
+                    chaves);
+    AtualizaProdutos();
+    ui::ShowMessage(QStringLiteral("operaçãpo realizada"));
+}
+
+void TFrCadProd::Button39Click() { DefineEstoque(false); }
+void TFrCadProd::Button40Click() { DefineEstoque(true); }
+void TFrCadProd::Button38Click() { Geralbrevanton::RotinaEmElaboracao(); }
+
+// ================================================== listing and command files
+
+void TFrCadProd::Button13Click() {
+    Tdmarquivos& dm = Dm();
+    const QString pasta = Rotinasgerais::DiretorioAplicacao() + QStringLiteral("/ExportaTxt");
+    if (!Rotinasgerais::ExisteDiretorio(pasta)) Rotinasgerais::CriaDiretorio(pasta);
+    dm.SaveDialog1.Filter = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
+    dm.SaveDialog1.InitialDir = pasta;
+    dm.SaveDialog1.FileName = QStringLiteral("CadProd.txt");
+    if (!dm.SaveDialog1.Execute()) return;
+    fb::Query* q = DBGrid1->DataSet();
+    if (!q) throw Rotinasgerais::Erro(QStringLiteral("nenhum registro encontrado na DataSet"));
+    Rotinasgerais::ExportaDataSetTxtProgresso(dm.SaveDialog1.FileName, *q, ProgressBar1);
+}
+
+void TFrCadProd::ImportaComandos(const QString& pergunta, const QString& prefixo, bool mensagemSimples,
+                                 const std::function<void()>& recarrega) {
+    if (!Rotinasgerais::Pergunta(pergunta)) return;
+    Tdmarquivos& dm = Dm();
+    dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dm.OpenDialog1.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (cuidado) (*)");
+    if (!dm.OpenDialog1.Execute()) return;
+    const QString arquivo = dm.OpenDialog1.FileName;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto para leitura"));
+        return;
+    }
+    QStringList linhas = text::Cp1252::decode(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    for (QString& l : linhas)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    try {
+        Rotinasfirebird::ExecutaScriptSql(dm.ibsql(), linhas);
+    } catch (const std::exception& e) {
+        const QString texto = consulta::TextoDoErro(e);
+        if (mensagemSimples)
+            TFrMensBrevanton2::RelataDetalhe(texto, QString());
+        else
+            TFrMensBrevanton2::Relata(texto, {});
+        throw Rotinasgerais::Erro(prefixo + texto);
+    }
+    recarrega();
+    ui::ShowMessage(QStringLiteral("Operação concluída"));
+}
+
+void TFrCadProd::Button14Click() {
+    ImportaComandos(QStringLiteral("IMPORTA BLOCO DE COMANDOS SQL DE INSERSÃO NO CADASTRO DE PRODUTOS"),
+                    QStringLiteral("ERRO ROTINA TFrCadProd::Button14Click\n"), false,
+                    [this] { MostraProdutos(QString()); });
+}
+
+void TFrCadProd::Button15Click() {
+    ImportaComandos(QStringLiteral("IMPORTA BLOCO DE COMANDOS SQL DE INSERSÃO Nos VÍNCULOS DE PRODUTOS"),
+                    QStringLiteral("ERRO ROTINA TFrCadProd::Button15Click\n"), true,
+                    [this] { MostraVinculos(QString()); });
+}

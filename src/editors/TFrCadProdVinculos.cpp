@@ -1,0 +1,538 @@
+// The product register window: a product's links to the suppliers' codes,
+// the links taken from the imported notes, the products built from the
+// imported items and the MVA codes of the links.
+//
+// A pair (CNPJ, supplier code) is linked to one product only: the panel,
+// the attribution and the building from imported items all refuse or skip
+// a pair that already has a link. Each attribution, and each product built
+// with its link, is one unit of work.
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/TFrInicialControles.h"
+#include "app/TFrMensBrevanton2.h"
+#include "editors/TFrCadProd.h"
+#include "db/query/RotinasConsulta.h"
+#include "editors/TFrCadProdComum.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using cadprod::Campo;
+using cadprod::Dm;
+using cadprod::LinhaAtual;
+using cadprod::Protege;
+using inicial::Botao;
+using inicial::Indisponivel;
+using inicial::Titulo;
+using namespace Geralbrevanton;
+
+namespace {
+
+// Three captioned values: code, description and unit of a product.
+void CabecalhoProduto(QWidget* pai, QVBoxLayout* layout, const char* prefixo, QLabel*& codigo, QLabel*& descricao,
+                      QLabel*& unidade) {
+    auto* h = new QHBoxLayout;
+    const auto valor = [&](const char* rotulo, const char* sufixo) {
+        auto* r = new QLabel(QString::fromUtf8(rotulo), pai);
+        auto* v = new QLabel(pai);
+        v->setObjectName(QLatin1String(prefixo) + QLatin1String(sufixo));
+        r->setBuddy(v);
+        h->addWidget(r);
+        h->addWidget(v);
+        return v;
+    };
+    codigo = valor("Código:", "Codigo");
+    descricao = valor("Descrição:", "Descricao");
+    unidade = valor("Unidade:", "Unidade");
+    h->addStretch(1);
+    layout->addLayout(h);
+}
+
+QHBoxLayout* Botoes(QVBoxLayout* layout, std::initializer_list<QPushButton*> botoes) {
+    auto* h = new QHBoxLayout;
+    for (QPushButton* b : botoes) h->addWidget(b);
+    h->addStretch(1);
+    layout->addLayout(h);
+    return h;
+}
+
+// An imported text as an SQL text literal: an empty value gives an empty
+// text, not NULL.
+QString TextoSql(const QString& valor) {
+    QString v = valor;
+    return QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+// ============================================================ construction
+
+void TFrCadProd::ConstroiVinculos() {
+    TabVinculos = new QWidget;
+    TabVinculos->setObjectName(QStringLiteral("TabVinculos"));
+    PageControl1->addPage(TabVinculos, QStringLiteral("VÍNCULOS AO PRODUTO"));
+    auto* l = new QVBoxLayout(TabVinculos);
+    l->addWidget(Titulo(TabVinculos, QStringLiteral("VÍNCULOS AO PRODUTO")));
+    CabecalhoProduto(TabVinculos, l, "Vinc", VincCodigo, VincDescricao, VincUnidade);
+    BitBtn5 = Botao(TabVinculos, QStringLiteral("BitBtn5"), QStringLiteral("&Retornar"));
+    ButtonVincAdiciona = Botao(TabVinculos, QStringLiteral("ButtonVincAdiciona"), QStringLiteral("Adiciona"));
+    ButtonVincAltera = Botao(TabVinculos, QStringLiteral("ButtonVincAltera"), QStringLiteral("Altera"));
+    ButtonVincExclui = Botao(TabVinculos, QStringLiteral("ButtonVincExclui"), QStringLiteral("Exclui"));
+    ButtonPegaNfes = Botao(TabVinculos, QStringLiteral("ButtonPegaNfes"), QStringLiteral("Pega das NFEs importadas"));
+    Button15 = Botao(TabVinculos, QStringLiteral("Button15"), QStringLiteral("Importa TXT"));
+    ButtonVincExporta = Botao(TabVinculos, QStringLiteral("ButtonVincExporta"), QStringLiteral("Exporta TXT"));
+    // The links page's export has no behaviour.
+    ButtonVincExporta->setEnabled(false);
+    Botoes(l, {BitBtn5, ButtonVincAdiciona, ButtonVincAltera, ButtonVincExclui, ButtonPegaNfes, Button15,
+               ButtonVincExporta});
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn5Click(); }); });
+    connect(ButtonVincAdiciona, &QPushButton::clicked, this, [this] { Protege([this] { ButtonVincAdicionaClick(); }); });
+    connect(ButtonVincAltera, &QPushButton::clicked, this, [this] { Protege([this] { ButtonVincAlteraClick(); }); });
+    connect(ButtonVincExclui, &QPushButton::clicked, this, [this] { Protege([this] { ButtonVincExcluiClick(); }); });
+    connect(ButtonPegaNfes, &QPushButton::clicked, this, [this] { Protege([this] { ButtonPegaNfesClick(); }); });
+    connect(Button15, &QPushButton::clicked, this, [this] { Protege([this] { Button15Click(); }); });
+    DBGridVinculos = new ui::DBGrid(TabVinculos);
+    DBGridVinculos->setObjectName(QStringLiteral("DBGridVinculos"));
+    l->addWidget(DBGridVinculos, 1);
+
+    PanelVinculo = new QGroupBox(QStringLiteral("  dados do cadastro de produtos  "), TabVinculos);
+    PanelVinculo->setObjectName(QStringLiteral("PanelVinculo"));
+    auto* pv = new QVBoxLayout(PanelVinculo);
+    LabelOperacaoVinc = Titulo(PanelVinculo, QString());
+    LabelOperacaoVinc->setObjectName(QStringLiteral("LabelOperacaoVinc"));
+    pv->addWidget(LabelOperacaoVinc);
+    auto* form = new QFormLayout;
+    pv->addLayout(form);
+    using cadprod::Caixa;
+    VincEditCodigo = Caixa(PanelVinculo, "VincEditCodigo", QStringLiteral("Código:"), form, true);
+    VincEditProduto = Caixa(PanelVinculo, "VincEditProduto", QStringLiteral("Código do Produto:"), form, true);
+    VincEditProduto->setMaxLength(15);
+    VincEditCnpj = Caixa(PanelVinculo, "VincEditCnpj", QStringLiteral("CNPJ do Fornecedor"), form);
+    VincEditCnpj->setMaxLength(15);
+    cadprod::SoDigitos(VincEditCnpj);
+    VincEditCodFornec = Caixa(PanelVinculo, "VincEditCodFornec", QStringLiteral("Codigo Produto no Fornecedor"), form);
+    VincEditCodFornec->setMaxLength(100);
+    BitBtn1Vinc = Botao(PanelVinculo, QStringLiteral("BitBtn1Vinc"), QStringLiteral("&Salva"));
+    BitBtn1Vinc->setDefault(true);
+    BitBtn2Vinc = Botao(PanelVinculo, QStringLiteral("BitBtn2Vinc"), QStringLiteral("&Desiste"));
+    auto* pb = new QHBoxLayout;
+    pb->addWidget(BitBtn1Vinc);
+    pb->addWidget(BitBtn2Vinc);
+    pb->addStretch(1);
+    pv->addLayout(pb);
+    connect(BitBtn1Vinc, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn1VincClick(); }); });
+    connect(BitBtn2Vinc, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn2VincClick(); }); });
+    l->addWidget(PanelVinculo);
+    PanelVinculo->hide();
+}
+
+void TFrCadProd::ConstroiNfes() {
+    TabNfes = new QWidget;
+    TabNfes->setObjectName(QStringLiteral("TabNfes"));
+    PageControl1->addPage(TabNfes, QStringLiteral("NFEs importadas"));
+    auto* l = new QVBoxLayout(TabNfes);
+    CabecalhoProduto(TabNfes, l, "Nfe", NfeCodigo, NfeDescricao, NfeUnidade);
+    PageControlNfes = new ui::PageControl(TabNfes);
+    PageControlNfes->setObjectName(QStringLiteral("PageControlNfes"));
+    l->addWidget(PageControlNfes, 1);
+    TabEmitentes = new QWidget;
+    TabEmitentes->setObjectName(QStringLiteral("TabEmitentes"));
+    PageControlNfes->addPage(TabEmitentes, QStringLiteral("FORNECEDORES DOS XML´s IMPORTADOS"));
+    auto* le = new QVBoxLayout(TabEmitentes);
+    BitBtnRetEmitentes = Botao(TabEmitentes, QStringLiteral("BitBtnRetEmitentes"), QStringLiteral("&Retornar"));
+    Botoes(le, {BitBtnRetEmitentes});
+    DBGridEmitentes = new ui::DBGrid(TabEmitentes);
+    DBGridEmitentes->setObjectName(QStringLiteral("DBGridEmitentes"));
+    le->addWidget(DBGridEmitentes, 1);
+    TabItensEmitente = new QWidget;
+    TabItensEmitente->setObjectName(QStringLiteral("TabItensEmitente"));
+    PageControlNfes->addPage(TabItensEmitente, QStringLiteral("PRODUTOS DO FORNECEDOR SELECIONADO"));
+    auto* li = new QVBoxLayout(TabItensEmitente);
+    BitBtnRetItens = Botao(TabItensEmitente, QStringLiteral("BitBtnRetItens"), QStringLiteral("&Retornar"));
+    ButtonAtribui = Botao(TabItensEmitente, QStringLiteral("ButtonAtribui"), QStringLiteral("Atribui"));
+    Botoes(li, {BitBtnRetItens, ButtonAtribui});
+    DBGridItensEmitente = new ui::DBGrid(TabItensEmitente);
+    DBGridItensEmitente->setObjectName(QStringLiteral("DBGridItensEmitente"));
+    DBGridItensEmitente->setMultiSelect(true);
+    li->addWidget(DBGridItensEmitente, 1);
+    connect(BitBtnRetEmitentes, &QPushButton::clicked, this, [this] { Protege([this] { BitBtnRetEmitentesClick(); }); });
+    connect(BitBtnRetItens, &QPushButton::clicked, this, [this] { Protege([this] { BitBtnRetItensClick(); }); });
+    connect(ButtonAtribui, &QPushButton::clicked, this, [this] { Protege([this] { ButtonAtribuiClick(); }); });
+    connect(DBGridEmitentes, &QAbstractItemView::doubleClicked, this,
+            [this] { Protege([this] { DBGridEmitentesDblClick(); }); });
+}
+
+void TFrCadProd::ConstroiXml() {
+    TabXml = new QWidget;
+    TabXml->setObjectName(QStringLiteral("TabXml"));
+    PageControl1->addPage(TabXml, QStringLiteral("XML"));
+    auto* l = new QVBoxLayout(TabXml);
+    l->addWidget(Titulo(
+        TabXml, QStringLiteral("ATUALIZA CADASTRO DE PRODUTOS COM VINCULAÇÃO AOS CÓDIGOS DOS FORNECEDORES")));
+    BitBtnRetXml = Botao(TabXml, QStringLiteral("BitBtnRetXml"), QStringLiteral("&Retornar"));
+    Button6 = Botao(TabXml, QStringLiteral("Button6"), QStringLiteral("atualiza"));
+    CheckBoxSomenteSemVinculo = new QCheckBox(QStringLiteral("somente os que não estão"), TabXml);
+    CheckBoxSomenteSemVinculo->setObjectName(QStringLiteral("CheckBoxSomenteSemVinculo"));
+    CheckBoxSomenteSemVinculo->setChecked(true);
+    auto* h = Botoes(l, {BitBtnRetXml, Button6});
+    h->insertWidget(2, CheckBoxSomenteSemVinculo);
+    DBGridXml = new ui::DBGrid(TabXml);
+    DBGridXml->setObjectName(QStringLiteral("DBGridXml"));
+    l->addWidget(DBGridXml, 1);
+    connect(BitBtnRetXml, &QPushButton::clicked, this, [this] { Protege([this] { BitBtnRetXmlClick(); }); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Protege([this] { Button6Click(); }); });
+    connect(CheckBoxSomenteSemVinculo, &QCheckBox::clicked, this,
+            [this] { Protege([this] { CheckBoxSomenteSemVinculoClick(); }); });
+}
+
+void TFrCadProd::ConstroiVincMva() {
+    TabVincMva = new QWidget;
+    TabVincMva->setObjectName(QStringLiteral("TabVincMva"));
+    PageControl1->addPage(TabVincMva, QStringLiteral("MVA dos vínculos"));
+    auto* l = new QVBoxLayout(TabVincMva);
+    BitBtn11 = Botao(TabVincMva, QStringLiteral("BitBtn11"), QStringLiteral("&Retornar"));
+    auto* box = new QGroupBox(QStringLiteral(" atribui MVA  "), TabVincMva);
+    box->setObjectName(QStringLiteral("GroupBoxAtribuiMva"));
+    auto* bl = new QHBoxLayout(box);
+    using cadprod::Caixa;
+    EditMvaCodigo = Caixa(box, "EditMvaCodigo", QStringLiteral("Código:"), bl);
+    EditMvaPercentual = Caixa(box, "EditMvaPercentual", QStringLiteral("Percent."), bl);
+    EditMvaDescricao = Caixa(box, "EditMvaDescricao", QStringLiteral("descrição"), bl);
+    for (QLineEdit* e : {EditMvaCodigo, EditMvaPercentual, EditMvaDescricao}) e->setText(QStringLiteral("17"));
+    Button18 = Botao(box, QStringLiteral("Button18"), QStringLiteral("Pega"));
+    Button17 = Botao(box, QStringLiteral("Button17"), QStringLiteral("atribui"));
+    // The MVA picker is not part of the program yet: the code is typed.
+    Indisponivel(Button18);
+    bl->addWidget(Button18);
+    bl->addWidget(Button17);
+    auto* h = Botoes(l, {BitBtn11});
+    h->insertWidget(1, box);
+    DBGridVincMva = new ui::DBGrid(TabVincMva);
+    DBGridVincMva->setObjectName(QStringLiteral("DBGridVincMva"));
+    DBGridVincMva->setMultiSelect(true);
+    l->addWidget(DBGridVincMva, 1);
+    connect(BitBtn11, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn11Click(); }); });
+    connect(Button17, &QPushButton::clicked, this, [this] { Protege([this] { Button17Click(); }); });
+}
+
+// ============================================================ links page
+
+void TFrCadProd::MostraVinculos(const QString& ordem) {
+    const QString codigo = Campo(DBGrid1, "CODIGO");
+    if (codigo.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("nenhum produto selecionado"));
+        return;
+    }
+    Liga(DBGridVinculos, Dm().Aud_VinculosProduto(codigo, ordem), 250);
+    Mostra(TabVinculos);
+}
+
+void TFrCadProd::ButtonVinculosClick() {
+    VincCodigo->setText(Campo(DBGrid1, "CODIGO"));
+    VincDescricao->setText(Campo(DBGrid1, "DESCRICAO"));
+    VincUnidade->setText(Campo(DBGrid1, "UNIDADE"));
+    if (VincCodigo->text().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("codigo do produto vazio"));
+        return;
+    }
+    MostraVinculos(QString());
+}
+
+void TFrCadProd::BitBtn5Click() {
+    Dm().LiberaGrade(DBGridVinculos);
+    Mostra(TabLista);
+}
+
+void TFrCadProd::AbrePainelVinculo(int operacao) {
+    static const char* nomes[] = {"", "INCLUSÃO", "ALTERAÇÃO", "EXCLUSÃO"};
+    if (operacao == 1) {
+        VincEditCodigo->clear();
+        VincEditProduto->setText(Campo(DBGrid1, "CODIGO"));
+        VincEditCnpj->clear();
+        VincEditCodFornec->clear();
+    } else {
+        fb::Query* q = LinhaAtual(DBGridVinculos);
+        if (!q) {
+            ui::ShowMessage(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+            return;
+        }
+        VincEditCodigo->setText(q->FieldByName(QStringLiteral("CODIGO")).AsString());
+        VincEditProduto->setText(q->FieldByName(QStringLiteral("CODPROD")).AsString());
+        VincEditCnpj->setText(q->FieldByName(QStringLiteral("CNPJ_FORNEC")).AsString());
+        VincEditCodFornec->setText(q->FieldByName(QStringLiteral("CODPROD_FORNEC")).AsString());
+    }
+    OperacaoVinculo = operacao;
+    LabelOperacaoVinc->setText(QString::fromUtf8(nomes[operacao]));
+    PanelVinculo->show();
+}
+
+void TFrCadProd::ButtonVincAdicionaClick() { AbrePainelVinculo(1); }
+void TFrCadProd::ButtonVincAlteraClick() { AbrePainelVinculo(2); }
+void TFrCadProd::ButtonVincExcluiClick() { AbrePainelVinculo(3); }
+void TFrCadProd::BitBtn2VincClick() { PanelVinculo->hide(); }
+
+void TFrCadProd::BitBtn1VincClick() {
+    if (!Rotinasgerais::Pergunta(LabelOperacaoVinc->text() + QStringLiteral(" NO VÍNCULO. Confirma esta operação"))) {
+        PanelVinculo->hide();
+        return;
+    }
+    try {
+        GravaVinculo();
+    } catch (const std::exception& e) {
+        const QString texto = consulta::TextoDoErro(e);
+        TFrMensBrevanton2::Relata(ListaSql.join(QLatin1Char('\n')) + QStringLiteral(" \n ") + texto, ListaSql);
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::BitBtn1Click\n") + texto);
+    }
+    PanelVinculo->hide();
+}
+
+void TFrCadProd::GravaVinculo() {
+    using Rotinasgerais::TrataStringFirebird;
+    Tdmarquivos& dm = Dm();
+    ListaSql.clear();
+    const QString codigo = VincEditCodigo->text().trimmed();
+    if (OperacaoVinculo == 1 || OperacaoVinculo == 2) {
+        const QString produto = consulta::CodigoSql(VincEditProduto->text(), QStringLiteral("Código do Produto"));
+        const QString cnpjTexto = VincEditCnpj->text().trimmed();
+        if (cnpjTexto.isEmpty()) throw Rotinasgerais::Erro(QStringLiteral("CNPJ do Fornecedor não informado"));
+        const QString cnpj = consulta::DigitosSql(cnpjTexto);
+        const QString fornecedor = VincEditCodFornec->text();
+        // A pair is linked to one product only.
+        const QString ligado = dm.VinculoCadastrado(cnpj, fornecedor, OperacaoVinculo == 2 ? codigo : QString());
+        if (!ligado.isEmpty())
+            throw Rotinasgerais::Erro(cnpj + QStringLiteral(" / ") + fornecedor +
+                                      QStringLiteral(" já foi vinculado ao produto código ") + ligado);
+        if (OperacaoVinculo == 1) {
+            const QString novo = QString::number(dm.PegaGenProcedure(AUD_12_VINC_PROD));
+            ListaSql << QStringLiteral("INSERT INTO ") + AUD_12_VINC_PROD
+                     << QStringLiteral("( CODIGO, CODPROD, CNPJ, CNPJ_CODPROD )") << QStringLiteral("VALUES (")
+                     << novo + QLatin1Char(',') << produto + QLatin1Char(',') << cnpj + QLatin1Char(',')
+                     << TrataStringFirebird(fornecedor) << QStringLiteral(")");
+        } else {
+            ListaSql << QStringLiteral("UPDATE ") + AUD_12_VINC_PROD << QStringLiteral("SET ")
+                     << QStringLiteral("CODPROD        = ") + produto + QLatin1Char(',')
+                     << QStringLiteral("CNPJ           = ") + cnpj + QLatin1Char(',')
+                     << QStringLiteral("CNPJ_CODPROD   = ") + TrataStringFirebird(fornecedor)
+                     << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codigo);
+        }
+        dm.EnviaComandoDb(ListaSql);
+    } else if (OperacaoVinculo == 3) {
+        if (const int motivo = dm.MotivoNaoExcluirVincProd(codigo))
+            throw Rotinasgerais::Erro(QStringLiteral("VÍNCULO ") + codigo +
+                                      QStringLiteral(" não pode ser excluído, por motivo ") + Rotinasgerais::Str(motivo));
+        if (!Rotinasgerais::Pergunta(QStringLiteral("quer realmente excluir este item (CODIGO ") + codigo +
+                                     QLatin1Char(')'))) {
+            MostraVinculos(QString());
+            return;
+        }
+        ListaSql << QStringLiteral("delete from ") + AUD_12_VINC_PROD
+                 << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codigo);
+        dm.EnviaComandoDb(ListaSql);
+        ui::ShowMessage(QStringLiteral("vinculo excluído"));
+    }
+    MostraVinculos(QString());
+}
+
+// ============================================= links from the imported notes
+
+void TFrCadProd::ButtonPegaNfesClick() {
+    Dm().AbreBancoXml();
+    Liga(DBGridEmitentes, Dmxmlfb2().CsCnpjCpfEmitDest(), 250);
+    Mostra(TabNfes);
+    PageControlNfes->setActivePage(TabEmitentes);
+}
+
+void TFrCadProd::DBGridEmitentesDblClick() {
+    const QString cnpj = Campo(DBGridEmitentes, "CNPJ_CPF");
+    if (!Rotinasgerais::Pergunta(QStringLiteral("pega ítens da empresa ") + cnpj)) return;
+    NfeCodigo->setText(Campo(DBGrid1, "CODIGO"));
+    NfeDescricao->setText(Campo(DBGrid1, "DESCRICAO"));
+    NfeUnidade->setText(Campo(DBGrid1, "UNIDADE"));
+    CnpjEmitenteEscolhido = cnpj;
+    Liga(DBGridItensEmitente, Dmxmlfb2().CsProdsDoEmitente(cnpj, QString()), 200);
+    PageControlNfes->setActivePage(TabItensEmitente);
+}
+
+void TFrCadProd::BitBtnRetEmitentesClick() {
+    Dm().LiberaGrade(DBGridEmitentes);
+    Mostra(TabVinculos);
+}
+
+void TFrCadProd::BitBtnRetItensClick() {
+    Dm().LiberaGrade(DBGridItensEmitente);
+    PageControlNfes->setActivePage(TabEmitentes);
+}
+
+void TFrCadProd::ButtonAtribuiClick() {
+    const QString produto = Campo(DBGrid1, "CODIGO");
+    if (!Rotinasgerais::Pergunta(QStringLiteral("VINCULA OS PRODUTOS DE FORNECEDORES ABAIXO AO PRODUTO ") + produto))
+        return;
+    Tdmarquivos& dm = Dm();
+    ListaMensagens.clear();
+    int jaVinculados = 0;
+    const QString cnpj = consulta::DigitosSql(Rotinasgerais::SoDigitos(CnpjEmitenteEscolhido));
+    const QString codProduto = consulta::CodigoSql(produto, QStringLiteral("codigo do produto"));
+    fb::Query* q = DBGridItensEmitente->DataSet();
+    const QList<fb::Query::Bookmark> linhas = DBGridItensEmitente->SelectedRows();
+    dm.Unidade([&] {
+        for (fb::Query::Bookmark b : linhas) {
+            q->GotoBookmark(b);
+            const QString cprod = q->FieldByName(QStringLiteral("CPROD")).AsString();
+            const QString ligado = dm.VinculoCadastrado(cnpj, cprod);
+            if (!ligado.isEmpty()) {
+                ++jaVinculados;
+                ListaMensagens << cnpj + QStringLiteral(" / ") + cprod +
+                                      QStringLiteral(" já foi vinculado ao produto código ") + ligado;
+                continue;
+            }
+            const QString novo = QString::number(dm.PegaGenProcedure(AUD_12_VINC_PROD));
+            ListaSql.clear();
+            ListaSql << QStringLiteral("INSERT INTO ") + AUD_12_VINC_PROD
+                     << QStringLiteral("( CODIGO, CODPROD, CNPJ, CNPJ_CODPROD )") << QStringLiteral(" VALUES (")
+                     << novo + QLatin1Char(',') << codProduto + QLatin1Char(',') << cnpj + QLatin1Char(',')
+                     << Rotinasgerais::TrataStringFirebird(cprod) << QStringLiteral(")");
+            dm.ComandoNaUnidade(ListaSql);
+        }
+    });
+    if (jaVinculados > 0) {
+        ListaMensagens.insert(0, QString());
+        ListaMensagens.insert(0, QString::number(jaVinculados) + QStringLiteral(" vínculos já cadastrados:"));
+        MostraMensagemTexto(ListaMensagens.join(QLatin1Char('\n')));
+    }
+    dm.LiberaGrade(DBGridItensEmitente);
+    dm.LiberaGrade(DBGridEmitentes);
+    MostraVinculos(QString());
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrCadProd::MostraMensagemTexto(const QString& texto) { TFrMensBrevanton2::Relata(texto, {}); }
+
+// ================================================ products from imported XML
+
+void TFrCadProd::MostraProdutosXml() {
+    Dm().AbreBancoXml();
+    Liga(DBGridXml, Dm().Xml_ProdsSemVinculo(CheckBoxSomenteSemVinculo->isChecked()), 200);
+}
+
+void TFrCadProd::Button5Click() {
+    MostraProdutosXml();
+    Mostra(TabXml);
+}
+
+void TFrCadProd::CheckBoxSomenteSemVinculoClick() { MostraProdutosXml(); }
+
+void TFrCadProd::BitBtnRetXmlClick() {
+    Dm().LiberaGrade(DBGridXml);
+    Mostra(TabLista);
+}
+
+void TFrCadProd::Button6Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("atualiza"))) return;
+    Tdmarquivos& dm = Dm();
+    int semCnpj = 0;
+    try {
+        fb::Query* q = DBGridXml->DataSet();
+        if (q && q->Active()) {
+            q->FetchAll();
+            for (q->First(); !q->Eof(); q->Next()) {
+                const auto campo = [q](const char* nome) { return q->FieldByName(QLatin1String(nome)); };
+                if (!campo("VIN_CNPJ").IsNull() || !campo("VIN_CODPROD").IsNull()) continue;
+                // A link needs the emitter's CNPJ: an emitter known by its CPF
+                // gets no product here.
+                const QString cnpjTexto = campo("CNPJ").AsString().trimmed();
+                if (cnpjTexto.isEmpty() || Rotinasgerais::SoDigitos(cnpjTexto) != cnpjTexto) {
+                    ++semCnpj;
+                    continue;
+                }
+                const QString cnpj = consulta::DigitosSql(cnpjTexto);
+                dm.Unidade([&] {
+                    const QString produto = QString::number(dm.PegaGenProcedure(AUD_11_CADPROD));
+                    ListaSql.clear();
+                    ListaSql << QStringLiteral("INSERT INTO ") + AUD_11_CADPROD
+                             << QStringLiteral("( CODIGO, DESCRICAO, UNIDADE, NCM )") << QStringLiteral("VALUES (")
+                             << produto + QLatin1Char(',') << TextoSql(campo("XPROD").AsString()) + QLatin1Char(',')
+                             << TextoSql(campo("UCOM").AsString()) + QLatin1Char(',')
+                             << TextoSql(campo("NCM").AsString()) << QStringLiteral(")");
+                    dm.ComandoNaUnidade(ListaSql);
+                    const QString vinculo = QString::number(dm.PegaGenProcedure(AUD_12_VINC_PROD));
+                    ListaSql.clear();
+                    ListaSql << QStringLiteral("INSERT INTO ") + AUD_12_VINC_PROD
+                             << QStringLiteral("( CODIGO, CODPROD, CNPJ, CNPJ_CODPROD )") << QStringLiteral("VALUES (")
+                             << vinculo + QLatin1Char(',') << produto + QLatin1Char(',') << cnpj + QLatin1Char(',')
+                             << TextoSql(campo("CPROD").AsString()) << QStringLiteral(")");
+                    dm.ComandoNaUnidade(ListaSql);
+                });
+            }
+        }
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::Button6Click\n") + consulta::TextoDoErro(e));
+    }
+    MostraProdutos(QString());
+    dm.LiberaGrade(DBGridXml);
+    Mostra(TabLista);
+    QString fim = QStringLiteral("ok, vinculado produtos dos fornecedores com o cadastro de produtos da fiscalização");
+    if (semCnpj > 0)
+        fim += QStringLiteral("\n") + QString::number(semCnpj) +
+               QStringLiteral(" pares de emitentes sem CNPJ (identificados por CPF) não foram cadastrados");
+    ui::ShowMessage(fim);
+}
+
+// ================================================================ MVA of links
+
+void TFrCadProd::MostraVinculosMva(const QString& ordem) {
+    Liga(DBGridVincMva, Dm().Aud_CsVincProdsUf(ordem), 200);
+}
+
+void TFrCadProd::Button11Click() {
+    MostraVinculosMva(QString());
+    Mostra(TabVincMva);
+}
+
+void TFrCadProd::BitBtn11Click() {
+    Dm().LiberaGrade(DBGridVincMva);
+    Mostra(TabLista);
+}
+
+void TFrCadProd::Button17Click() {
+    try {
+        const QString codigo = EditMvaCodigo->text().trimmed();
+        // Only the code of an MVA sub-item can be attached.
+        if (!codigo.isEmpty()) {
+            const QString numero = cadprod::NumeroSql(QStringLiteral("Código"), codigo, cadprod::Faixa::Codigo);
+            if (!Dm().SubItemMvaCadastrado(numero))
+                throw Rotinasgerais::Erro(QStringLiteral("o código ") + codigo +
+                                          QStringLiteral(" não é de um subitem de MVA cadastrado"));
+        }
+        const QString valor = Rotinasgerais::TrataNumeroFirebird(codigo);
+        const QStringList chaves = ChavesSelecionadas(DBGridVincMva, QStringLiteral("CODIGO"));
+        if (chaves.isEmpty()) {
+            if (!Rotinasgerais::Pergunta(QStringLiteral("atribui a MVA código ") + codigo +
+                                         QStringLiteral(" a todos os produtos sem MVA")))
+                return;
+            ListaSql.clear();
+            ListaSql << QStringLiteral("UPDATE ") + AUD_12_VINC_PROD << QStringLiteral("SET")
+                     << QStringLiteral("COD_MVA = ") + valor << QStringLiteral("WHERE COD_MVA IS NULL");
+            Dm().EnviaComandoDb(ListaSql);
+            MostraVinculosMva(QString());
+            ui::ShowMessage(QStringLiteral("Todos os registros sem COD_MVA foram atualizados"));
+            return;
+        }
+        if (!Rotinasgerais::Pergunta(QStringLiteral("atribui a MVA código ") + codigo +
+                                     QStringLiteral(" aos produtos abaixo selecionados")))
+            return;
+        AplicaNasChaves(QStringLiteral("UPDATE ") + AUD_12_VINC_PROD + QStringLiteral("\nSET\nCOD_MVA = ") + valor +
+                            QStringLiteral("\nWHERE CODIGO in( ") + Rotinasfirebird::MarcaChaves + QStringLiteral(" )"),
+                        chaves);
+        MostraVinculosMva(QString());
+        ui::ShowMessage(QStringLiteral("operação concluída"));
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::Button17Click\n") + consulta::TextoDoErro(e));
+    }
+}
