@@ -10,7 +10,7 @@ TInfCmdSqlProced CmdSqlDaesAntec(QStringLiteral("4"), QStringLiteral("DAES_ANTEC
 TInfCmdSqlProced CmdSqlAudNotasEntradas(QStringLiteral("17"), QStringLiteral("AUD_NOTAS_ENTRADAS"));
 TInfCmdSqlProced CmdSqlAudItensEntradas(QStringLiteral("21"), QStringLiteral("AUD_ITENS_ENTRADAS"));
 TInfCmdSqlProced CmdSqlAudItensEntAntec(QStringLiteral("09"), QStringLiteral("AUD_ITENS_ENTANTEC"));
-TInfCmdSqlProced CmdSqlAntecTotal(QStringLiteral("73"), QStringLiteral("CAL_ANTEC_TOTAL"));
+TInfCmdSqlProced CmdSqlAntecTotal(QStringLiteral("74"), QStringLiteral("CAL_ANTEC_TOTAL"));
 TInfCmdSqlProced CmdSqlAntecParcial(QStringLiteral("70"), QStringLiteral("CAL_ANTEC_PARCIAL"));
 TInfCmdSqlProced CmdSqlAntecParcial2(QStringLiteral("4"), QStringLiteral("CAL_ANTEC_PARCIAL_2"));
 TInfCmdSqlProced CmdSqlAudCaixaM1(QStringLiteral("14"), QStringLiteral("AUD_CAIXA_M1"));

@@ -2,6 +2,7 @@
 // one establishment bought outside the home state with an MVA.
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
+#include "db/audit/ClasseAntecItem.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
 
@@ -158,7 +159,7 @@ void MontaTextoAntecTotal() {
         {S("A.ANT_PRED_VLRDEV"), S("V_ANT_PRED_VLRDEV")},
         {S("COALESCE( H.RED_BC, 0 )"), S("V_CALC_RED_BC")},
         {S("COALESCE( H.ALIQUOTA, 0 )"), S("V_CALC_ALIQUOTA")},
-        {S("H.NCM"), S("V_CALC_NCM")},
+        {proctextos::NumeroDeTexto(S("H.NCM")), S("V_CALC_NCM")},
         {S("H.DATA_INI_VIG"), S("V_CALC_INI_VIG")},
         {S("H.DATA_FIM_VIG"), S("V_CALC_FIM_VIG")},
         {S("H.COD_CATEGORIA"), S("V_CALC_COD_CATEGORIA")},
@@ -256,11 +257,10 @@ void MontaTextoAntecTotal() {
       << S("    LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + S(" H ON H.CODIGO = A.COD_PROD_TRIB")
       << S("    LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + S(" C ON C.CODIGO = H.COD_MVA")
       << S("    LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + S(" D ON D.CODIGO = A.CODMVA_ITEM");
-    t << S("    WHERE UPPER( A.END_UF ) <> ") + proctextos::LiteralSql(SiglaEstadoSedeAud())
-      << S("      AND A.CODIGOESTAB = :P_CODESTAB")
-      << S("      AND ( A.CODMVA_ITEM > 0 OR H.COD_MVA > 0 OR A.MVA > 0 )")
-      << S("      AND A.NAO_ANTECIPAR <> 'S'")
-      << S("      AND A.ST_PAGO_NA_FONTE <> 'S'")
+    ColunasClasseAntec classe = ColunasClasseAntec::Tabelas(S("A"), S("H"), S("A"));
+    classe.codMvaItem = S("A.CODMVA_ITEM");
+    t << S("    WHERE A.CODIGOESTAB = :P_CODESTAB")
+      << S("      AND ") + CondicaoSqlSituacaoAntec(SituacaoAntecItem::Total, classe)
       << S("    ORDER BY A.DATABASE_ANTEC");
     proctextos::AdicionaInto(t, into);
     t << S("    DO") << S("    BEGIN");

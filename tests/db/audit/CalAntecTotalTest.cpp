@@ -45,6 +45,8 @@ protected:
         Exec("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, RED_BC, ALIQUOTA, COD_MVA, NCM) VALUES (1, 1, 0, 17.5, 502, '23091000')");
         Exec("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, RED_BC, ALIQUOTA) VALUES (2, 1, 33.33, 18)");
         Exec("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, RED_BC, ALIQUOTA) VALUES (3, 1, 100, 12)");
+        // H4 holds its NCM with dots.
+        Exec("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, RED_BC, ALIQUOTA, NCM) VALUES (4, 1, 0, 10, '2309.10.00')");
         Exec("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, ALIQUOTA) VALUES (1, 'RACAO PARA CAES', 'KG', 17)");
         // Notes of establishment 1 unless said otherwise.
         Exec("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, CODDISTA, DATAEMISSAO, DATAENT_CONFIRM, NUMERO, MODELO, CHAVE_NFE) "
@@ -68,6 +70,7 @@ protected:
         Item(6, 100, "COD_PROD_TRIB, MVA, VALORPRODUTO, ANT_ALIQ_ITEM, ANT_PRED_VLRDEV", "0, 20, 100, 17, 150");
         Item(7, 100, "COD_PROD_TRIB, MVA, VALORPRODUTO, ANT_ALIQ_ITEM, ANT_PRED_VLRDEV", "0, 20, 100, 17, 100");
         Item(8, 105, "COD_PROD_TRIB, MVA, VALORPRODUTO", "0, 10, 10");
+        Item(10, 100, "COD_PROD_TRIB, MVA, VALORPRODUTO", "4, 10, 10");
         Item(9, 106, "COD_PROD_TRIB, MVA, VALORPRODUTO, NAO_ANTECIPAR, ST_PAGO_NA_FONTE", "0, 1, 0, 'n', 'n'");
 
         // Items that must not be returned.
@@ -113,6 +116,8 @@ TEST_F(CalAntecTotal, ComputesEachItemAsWorkedOutByHand) {
         {"7", "4", "20", "100", "120", "0", "120", "17", "20,4", "0", "20,4", "0", "0"},
         {"8", "4", "10", "10", "11", "0", "11", "0", "0", "0", "0", "0", "0"},
         {"9", "4", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+        // 10 x 110 % = 11; x 10 % = 1.10.
+        {"10", "4", "10", "10", "11", "0", "11", "10", "1,1", "0", "1,1", "1,1", "0"},
     };
     const std::vector<Linha> linhas = Chama(1, 2024);
     ASSERT_EQ(linhas.size(), std::size(casos));
@@ -144,13 +149,13 @@ TEST_F(CalAntecTotal, ReturnsOnlyQualifyingItemsOfTheEstablishmentInBaseDateOrde
     QStringList ordem;
     for (const Linha& l : linhas) ordem << l["V_CODIGO"];
     // note 105 (5 Jan), item 2 (base date 1 Feb), the items of note 100 (10 Mar), note 106 (20 Dec).
-    ASSERT_EQ(ordem.size(), 9);
+    ASSERT_EQ(ordem.size(), 10);
     EXPECT_EQ(ordem.first(), "8");
     EXPECT_EQ(ordem.at(1), "2");
     EXPECT_EQ(ordem.last(), "9");
-    QStringList meio = ordem.mid(2, 6);
+    QStringList meio = ordem.mid(2, 7);
     meio.sort();
-    EXPECT_EQ(meio, QStringList({"1", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(meio, QStringList({"1", "10", "3", "4", "5", "6", "7"}));
 
     EXPECT_TRUE(Chama(2, 2024).size() == 1u) << "establishment 2 has only item 20";
     EXPECT_TRUE(Chama(3, 2024).empty());
@@ -178,6 +183,9 @@ TEST_F(CalAntecTotal, CarriesDatesRouteAndNoteColumnsAndEchoesItsArguments) {
     EXPECT_EQ(l1["V_NCM"], "230910001234567890123456");
     EXPECT_EQ(l1["R_CODESTAB"], "1");
     EXPECT_EQ(l1["R_ANO"], "1");
+
+    EXPECT_EQ(procaud::Procura(linhas, "V_CODIGO", "10")["V_CALC_NCM"], "<null>")
+        << "a dotted NCM is no number, and stops nothing";
 
     const Linha l2 = procaud::Procura(linhas, "V_CODIGO", "2");
     EXPECT_EQ(l2["V_DATABASE_ANTEC"], "01/02/2024");
@@ -208,7 +216,7 @@ TEST(CalAntecTotalTexto, IsRebuiltFromEmptyListsAndSavedUnderTmp) {
     EXPECT_EQ(primeiro.first(), "CREATE OR ALTER PROCEDURE CAL_ANTEC_TOTAL");
     EXPECT_TRUE(primeiro.contains("    C_VERSAOPROC = " + CmdSqlAntecTotal.Versao + ";"));
     EXPECT_EQ(CmdSqlAntecTotal.NomeParam, "VERSAO_CAL_ANTEC_TOTAL");
-    EXPECT_GT(CmdSqlAntecTotal.Versao.toInt(), 72) << "the mended text must replace the old one";
+    EXPECT_GT(CmdSqlAntecTotal.Versao.toInt(), 73) << "the mended text must replace the old one";
 
     QFile f(pasta + "/tmp/ProcedAntTotCalcPorItem.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
