@@ -104,6 +104,44 @@ int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& 
     return AcertaGenerator(ibsql, tabela, m);
 }
 
+void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho) {
+    fb::Query q(tr.database(), &tr);
+    q.setUniDirectional(true);
+    auto executa = [&](const QString& sql, bool le) {
+        if (comandoFalho) *comandoFalho = sql;
+        q.Close();
+        q.setSql(sql);
+        int n = 0;
+        if (le) {
+            q.Open();
+            n = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+        } else {
+            q.ExecSQL();
+        }
+        q.Close();
+        return n;
+    };
+    QList<int> maiores;
+    for (const QString& t : tabelas) maiores << executa(QStringLiteral("SELECT MAX(CODIGO) FROM ") + t, true);
+    for (qsizetype i = 0; i < tabelas.size(); ++i)
+        executa(QStringLiteral("SET GENERATOR ") + NomeGenerator(tabelas.at(i)) + QStringLiteral(" TO ") +
+                    QString::number(maiores.at(i)),
+                false);
+    if (comandoFalho) comandoFalho->clear();
+}
+
+void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo) {
+    fb::Transaction tr(db);
+    tr.StartTransaction();
+    try {
+        corpo(tr);
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
 void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela) {
     const QString proc = NomeProcedureGenerator(tabela);
     const QString gen = NomeGenerator(tabela);

@@ -39,6 +39,17 @@ int AcertaGenerator(fb::Query& ibsql, const QString& tabela, int n);
 // Sets the generator of a table to its largest CODIGO (0 when empty), read
 // through query, which is left open; returns that value.
 int AcertaGeneratorMaxCodigo(fb::Query& ibsql, fb::Query& query, const QString& tabela);
+// Sets GEN_<tabela> of every table to the table's highest CODIGO (0 for an
+// empty table), all in tr: every highest key is read first, in tr (rows tr
+// wrote count), then the generators are set in the list's order. Nothing is
+// committed here, so the caller's commit makes every setting permanent and
+// its rollback leaves every generator as it was. A missing table or
+// generator raises the database's error; comandoFalho, when given, receives
+// the statement that failed.
+void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, QString* comandoFalho = nullptr);
+// Runs corpo in a transaction of its own on db and commits it; a failure
+// rolls back everything corpo did and passes on.
+void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo);
 // Drops the key procedure, the generator and the table, each only when it
 // exists. Commits nothing.
 void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela);

@@ -98,8 +98,15 @@ public:
     void PreencheTabelasNCM();
     void PreencheTabelasMva();
     void AcertaGeneratorTabela(const QString& tabela);
+    // The generators of the twelve MVA tables (the NCM structure's eight) set
+    // to their tables' highest CODIGO in a transaction of their own: all of
+    // them or, when one fails, none. The NCM form ends with "operação bem
+    // sucedida".
     void AcertaGeneratorsMva();
     void AcertaGeneratorsNcm();
+    // The MVA and NCM structure tables in the order their generators are set.
+    static const QStringList& TabelasMva();
+    static const QStringList& TabelasNcm();
 
     // ---- generic query pool and module queries -----------------------------
     static constexpr int QtdQueriesGenericas = 15;

@@ -196,11 +196,6 @@ void InsereRelatoriosPrevistosCarga(Tdmdbapl& m, Carga& carga, const QString& co
 }
 
 // The eight integer-keyed tables of the NCM tree.
-const QStringList& TabelasNcm() {
-    static const QStringList t{AA0120NCM_SECOES,     AA0121NCM_CAPITULOS,  AA0122NCM_POSICOES, AA0123NCM_SUBPOSICOES,
-                               AA0123NCM_SUBPOSIC_5, AA0123NCM_SUBPOSIC_6, AA0124NCM_ITENS,    AA0125NCM_SUBITENS};
-    return t;
-}
 
 // One record type of the MVA tables file: its table and its fields in order.
 enum class Conversao { Numero, Texto, Data };
@@ -267,16 +262,27 @@ void Tdmdbapl::AcertaGeneratorTabela(const QString& tabela) {
     Rotinasfirebird::AcertaGenerator(ibsql, tabela, n);
 }
 
+const QStringList& Tdmdbapl::TabelasMva() {
+    static const QStringList t{AA0140MVA_VIGENCIA,  AA0141MVA_GR,          AA0142MVA_SUBGR,      AA0143MVA_ITENS,
+                               AA0144MVA_SUBITENS,  AA0145MVA_IT_NCM,      AA0146MVA_IT_CEST,    AA0147MVA_IT_PROTOC,
+                               AA0148MVA_ACORDOS,   AA0149MVA_ACORDOS_SIG, AA0150MVA_SUBIT_REUSO, AA0151MVA_SUBIT_REU_2};
+    return t;
+}
+
+const QStringList& Tdmdbapl::TabelasNcm() {
+    static const QStringList t{AA0120NCM_SECOES,     AA0121NCM_CAPITULOS,  AA0122NCM_POSICOES, AA0123NCM_SUBPOSICOES,
+                               AA0123NCM_SUBPOSIC_5, AA0123NCM_SUBPOSIC_6, AA0124NCM_ITENS,    AA0125NCM_SUBITENS};
+    return t;
+}
+
 void Tdmdbapl::AcertaGeneratorsMva() {
-    for (const QString* t :
-         {&AA0140MVA_VIGENCIA, &AA0141MVA_GR, &AA0142MVA_SUBGR, &AA0143MVA_ITENS, &AA0144MVA_SUBITENS,
-          &AA0145MVA_IT_NCM, &AA0146MVA_IT_CEST, &AA0147MVA_IT_PROTOC, &AA0148MVA_ACORDOS, &AA0149MVA_ACORDOS_SIG,
-          &AA0150MVA_SUBIT_REUSO, &AA0151MVA_SUBIT_REU_2})
-        AcertaGeneratorTabela(*t);
+    Rotinasfirebird::EmTransacaoPropria(
+        db, [](fb::Transaction& t) { Rotinasfirebird::AcertaGeneratorsMaxCodigo(t, TabelasMva()); });
 }
 
 void Tdmdbapl::AcertaGeneratorsNcm() {
-    for (const QString& t : TabelasNcm()) AcertaGeneratorTabela(t);
+    Rotinasfirebird::EmTransacaoPropria(
+        db, [](fb::Transaction& t) { Rotinasfirebird::AcertaGeneratorsMaxCodigo(t, TabelasNcm()); });
     ui::ShowMessage(QStringLiteral("operação bem sucedida"));
 }
 

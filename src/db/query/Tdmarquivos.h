@@ -816,6 +816,27 @@ public:
     // DATABASE_ANTEC = DATAEMI where DATABASE_ANTEC is empty.
     void AtribuiDataBaseAntec(fb::Transaction* tr = nullptr);
 
+    // ------------------------------------------------ table maintenance
+    // Empties a table of the audit database and, when its generator
+    // GEN_<tabela> exists, sets it back to 0, so the next key is 1 again.
+    // Both run in the caller's transaction tr, which commits or rolls back
+    // the two together; nothing is committed here. Without tr, both run in a
+    // transaction of their own, committed when both succeeded. A name that is
+    // no table of the database is refused before any statement. Failures
+    // raise "ERRO ROTINA Tdmarquivos::ApagaRegistrosTabela:\n " + message,
+    // without the message window.
+    void ApagaRegistrosTabela(const QString& tabela, fb::Transaction* tr = nullptr);
+    // Sets the generators of the eight company MVA tables (validity periods
+    // to rate sets) to their tables' highest CODIGO, 0 for an empty table,
+    // then shows "operação bem sucedida". All eight or none: in tr when given
+    // (the caller commits), otherwise in a transaction of its own. A failure
+    // is shown with "ERRO ROTINA Tdmarquivos::AcertaGeneratorsMvaEmpresa: " +
+    // message and the failing statement in the message window and raised with
+    // that text; no message of success follows.
+    void AcertaGeneratorsMvaEmpresa(fb::Transaction* tr = nullptr);
+    // The eight company MVA tables in the order their generators are set.
+    static const QStringList& TabelasMvaEmpresa();
+
     // True when an entry note carries the access key. Failures: "erro rotina
     // dmarquivos::NotaEntJaTranspXml: " + message, shown and raised.
     bool NotaEntJaTranspXml(const QString& chave);

@@ -186,6 +186,22 @@ public:
     // a failure of the procedure passes on.
     int ProximoCodigo(const QString& tabela);
 
+    // The table's highest CODIGO, 0 for an empty table, read on a pooled
+    // query that is given back. A name that is no table or view of the
+    // database is refused before any SQL. Failures are shown with the
+    // statement and raised as "ERRO ROTINA Tdmarquivosapl::AbreMaxCodigoTab: "
+    // + message.
+    int ObtemMaxCodigoTab(const QString& tabela);
+    // The generators of the application MVA structure (twelve tables) or of
+    // the NCM structure (eight) set to their tables' highest CODIGO, 0 for an
+    // empty table, then "operação bem sucedida" shown once. All of them or
+    // none: in tr when given (the caller commits), otherwise in a
+    // transaction of their own. A failure is shown with "ERRO ROTINA
+    // Tdmarquivosapl::<operation>: " + message and the failing statement in
+    // the message window and raised with that text.
+    void AcertaGeneratorsMvaApl(fb::Transaction* tr = nullptr);
+    void AcertaGeneratorsNcmApl(fb::Transaction* tr = nullptr);
+
     // ------------------------------- exercises and periods of an establishment
     // One establishment's exercises with ANO, the year of DATA_INICIO.
     ui::DataSource* AbreCsExercicios(const QString& codEstab);
@@ -443,6 +459,7 @@ private:
                           const std::function<void(fb::Query&, fb::Query&)>& estab);
     TInfEstab_2 EstabCompleto(const QString& condicao);
     void ExecutaComando(const QString& texto);
+    void AcertaGeneratorsGrupo(const char* operacao, const QStringList& tabelas, fb::Transaction* tr);
 
     ini::IniFile* ini_ = nullptr;
     Tdmdbapl* modulo_ = nullptr;

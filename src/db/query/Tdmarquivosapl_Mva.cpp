@@ -5,7 +5,10 @@
 #include "db/query/Tdmarquivosapl.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
 #include "app/TFrMensBrevanton2.h"
+#include "db/application/Tdmdbapl.h"
+#include "ui/Dialogs.h"
 #include "db/query/RotinasConsulta.h"
 
 using consulta::ErroConsulta;
@@ -112,4 +115,44 @@ TInfMvaSubItem Tdmarquivosapl::LocalizaSubItemMva(const QString& codigo) {
             if (!q.Eof()) r.CarregaDados(q);
         });
     return r;
+}
+
+// ================================================ highest keys, generators
+
+int Tdmarquivosapl::ObtemMaxCodigoTab(const QString& tabela) {
+    int maior = 0;
+    Leitura(
+        QStringLiteral("ERRO ROTINA Tdmarquivosapl::AbreMaxCodigoTab: "), Trata::S,
+        [&](QStringList& l) { l << QStringLiteral("SELECT MAX(CODIGO) FROM ") + consulta::TabelaDoBanco(*db_, tabela); },
+        [&](fb::Query& q) {
+            if (!q.Eof() && !q.Fields(0).IsNull()) maior = q.Fields(0).AsInteger();
+        });
+    return maior;
+}
+
+void Tdmarquivosapl::AcertaGeneratorsGrupo(const char* operacao, const QStringList& tabelas, fb::Transaction* tr) {
+    QString falho;
+    try {
+        if (!db_) throw ErroConsulta(QStringLiteral("módulo de consultas da aplicação sem conexão"));
+        const auto corpo = [&](fb::Transaction& t) { Rotinasfirebird::AcertaGeneratorsMaxCodigo(t, tabelas, &falho); };
+        if (tr) {
+            tr->EnsureStarted();
+            corpo(*tr);
+        } else {
+            Rotinasfirebird::EmTransacaoPropria(*db_, corpo);
+        }
+    } catch (const std::exception& e) {
+        Falha(QStringLiteral("ERRO ROTINA Tdmarquivosapl::") + QLatin1String(operacao) + QStringLiteral(": ") +
+                  TextoDoErro(e),
+              Trata::S, falho.isEmpty() ? QStringList() : QStringList{falho});
+    }
+    ui::ShowMessage(QStringLiteral("operação bem sucedida"));
+}
+
+void Tdmarquivosapl::AcertaGeneratorsMvaApl(fb::Transaction* tr) {
+    AcertaGeneratorsGrupo("AcertaGeneratorsMvaApl", Tdmdbapl::TabelasMva(), tr);
+}
+
+void Tdmarquivosapl::AcertaGeneratorsNcmApl(fb::Transaction* tr) {
+    AcertaGeneratorsGrupo("AcertaGeneratorsNcmApl", Tdmdbapl::TabelasNcm(), tr);
 }
