@@ -25,6 +25,7 @@
 #include "records/TInfNotas.h"
 #include "records/TInfProduto.h"
 #include "records/TInfUsuario.h"
+#include "records/TParAgruNcmMva.h"
 #include "ui/DataSource.h"
 #include "ui/FileDialog.h"
 
@@ -1197,6 +1198,94 @@ public:
     // "2" the total ones, empty both; a year narrows; an order text orders.
     ui::DataSource* CsTodosDemonstDebito(const QString& tipo, const QString& texto, const QString& ano,
                                          const QString& ordem);
+
+    // ======================= company MVA register seen from an NCM
+    // An entry covers an NCM when its digits (its NCM without dots) begin
+    // the NCM's digits; dots are taken out on both sides.
+    //
+    // The covering entries with item, subgroup, group and validity period
+    // (a broken chain keeps NULL above it), least specific first; a date
+    // (dd/mm/yyyy) keeps the entries whose period contains it, both ends
+    // included (a blank date or an unfilled mask keeps none). The SQL text
+    // goes to TextosSql/LocalizaMvaPeloNcm.txt before the query opens. The
+    // second form has no COD_EM_VIG.
+    ui::DataSource* LocalizaMvaPeloNcm(const QString& ncm, const QString& data, const QString& ordem);
+    ui::DataSource* LocalizaMvaPeloNcm_2(const QString& ncm, const QString& data, const QString& ordem);
+    // Whether any entry of any period covers the NCM (the date is not used).
+    bool ExisteMvaPeloNcm(const QString& ncm, const QString& data);
+    // The entries whose digits begin with the prefix's digits (all for an
+    // empty prefix); the prefix is no pattern.
+    ui::DataSource* LikeNcms_MvaItensTodos(const QString& prefixo, const QString& ordem);
+    // Sub-items with their hierarchy; the filter is a condition the window
+    // builds (its typed texts as literals), added after WHERE.
+    ui::DataSource* CsMvaSubItensTodos(const QString& filtro, const QString& ordem);
+    // The sub-items of one item.
+    ui::DataSource* CsMvaTodos(const QString& codItem, const QString& ordem);
+    // Every item with its hierarchy.
+    ui::DataSource* CsMvaItensTodos(const QString& ordem);
+    // The items of the validity periods of the audit's fiscal year (their
+    // description begins with it); the filter, when given, is added as the
+    // next line and begins with AND or OR.
+    ui::DataSource* CsMvaItensTodos_2(const QString& filtro, const QString& ordem);
+    // Sub-items counted per year of their period's start (ANO, QTE), by year.
+    ui::DataSource* CsExisteMvaEmpresa();
+    // One line per year: "ano <year>" and, below 100 sub-items, "somente
+    // com <n> subitens MVA"; empty when the register has no sub-item.
+    QString CsTestaExisteMvaEmpresa();
+    // Add an NCM code to an item, or remove one NCM entry, after the
+    // question "[MVA´s EMPRESA} ..."; true when the user confirmed and the
+    // command ran. The new entry's key is drawn before the question.
+    bool AdicionaNcmItemMva(const QString& codItem, const QString& ncm);
+    bool ExcluiNcmItemMva(const QString& codigo, const QString& ncm);
+
+    // ======================= NCM grouping of entry items for MVA definition
+    // The grouping table: filtro 0 every row, 1 the open groups (PASSOU
+    // NULL), 2 the decided ones; another value says so in a message box and
+    // lists every row. The _ND form and CodMvaAindaNaoDefinidoAgrNcm list
+    // the open groups.
+    ui::DataSource* CadReuneAgrupEntNcmMva(const QString& ordem, int filtro);
+    ui::DataSource* CadReuneAgrupEntNcmMva_ND(const QString& ordem);
+    ui::DataSource* CodMvaAindaNaoDefinidoAgrNcm(const QString& ordem);
+    // Rebuilds the grouping table from the caller's groups (fields NCM, ANO,
+    // CFOP, CST, COD_MVA and QUANT, checked before anything is touched),
+    // keeping the groups the register covers, keyed 1, 2, ... in the order
+    // read. One unit: on any failure the previous table, its decisions and
+    // its generator stay; the failure is shown with the command and raised
+    // ("erro rotina dmarquivos::CriaTabAssociaNcmComMva: " + message). The
+    // groups are left on their first row.
+    bool CriaTabAssociaNcmComMva(fb::Query& grupos);
+    // Entry items with the register's entries covering them, one line per
+    // match: selector 1 the items with a match, 2 those without, another
+    // value all; an active group filter keeps that group's lines. SQL text
+    // in TextosSql/CsDefineAntec_x.txt.
+    ui::DataSource* CsDefineAntec_x(int selector, const QString& ordem, TParAgruNcmMva_x filtro);
+    // The same lines counted by NCM, year, CFOP, CST, MVA code, matched
+    // entry and mark (QUANT).
+    ui::DataSource* CsDefineAntec_x_Agrup(int selector);
+    // The items of one group (NCM, year of the base date, CFOP, CST, MVA
+    // code, decision; an empty key is the group without it) of the group's
+    // establishment bought from other states; default order NCM, year,
+    // CFOP, CST. SQL text in TextosSql/NovoAbreDetCsAgruNcm.txt.
+    ui::DataSource* NovoAbreDetCsAgruNcm(const QString& ordem, TNovoAssocNcmMva grupo);
+
+    // ============================================ entry-note maintenance
+    // Notes of equal sender, model, series and number (QTE above 1).
+    ui::DataSource* NotasEntDuplicadas();
+    // After "CUIDADO!!!", "MUITO cuidado!!!" and two questions, empties the
+    // entry notes and their fifteen subordinate tables and restarts their
+    // generators, all in one unit: a failure leaves every table and
+    // generator as it was and passes on unchanged.
+    void ApagaNotasEntradas();
+    // Sets the table's generator to the value (the next key is value + 1).
+    void AcertaGenerator(const QString& tabela, int valor);
+    // Senders from other states with their notes counted, their home-state
+    // ST registration and the IEST of the imported NF-e of their CNPJ:
+    // filtro 1 with registration, 2 with IEST, 3 without registration, 4
+    // without IEST, another value all. SQL text in ExportaTxt/abcdefg.txt.
+    ui::DataSource* CsRemetOutrasUfs(int filtro, const QString& ordem);
+    // The notes of one sender with every column of note, sender and the
+    // imported NF-e emitters of its CNPJ. SQL text in ExportaTxt/abcdefg_DET.txt.
+    ui::DataSource* CsRemetOutrasUfs_Det(const QString& remetente, const QString& ordem);
 
 private:
     // Reads the exercises of the current establishment through the

@@ -1,0 +1,47 @@
+#include "records/TParAgruNcmMva.h"
+
+#include "app/Rotinasgerais.h"
+
+namespace {
+
+QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
+
+// " AND <column> IS NULL" or " AND <column> = <literal>".
+QString Igual(const char* coluna, const QString& valor, bool numero) {
+    const QString c = QStringLiteral(" AND ") + QLatin1String(coluna);
+    if (valor.isEmpty()) return c + QStringLiteral(" IS NULL");
+    return c + QStringLiteral(" = ") +
+           (numero ? Rotinasgerais::TrataNumeroFirebird(valor) : Rotinasgerais::TrataStringFirebird(valor));
+}
+
+}  // namespace
+
+void TParAgruNcmMva_x::CarregaDados(const fb::Query& q) {
+    NCM_ITEM = Campo(q, "NCM_ITEM");
+    ANO = Campo(q, "ANO");
+    CFOP = Campo(q, "CFOP");
+    CST = Campo(q, "CST");
+    COD_MVA = Campo(q, "COD_MVA");
+    NCM_MVA = Campo(q, "NCM_MVA");
+    NAO_ANTECIPAR = Campo(q, "NAO_ANTECIPAR");
+    QUANT = q.FieldByName(QStringLiteral("QUANT")).AsInteger();
+    Ativo = true;
+}
+
+QString TParAgruNcmMva_x::TextoCondicao() const {
+    return QStringLiteral(" NCM_ITEM = ") + Rotinasgerais::TrataStringFirebird(NCM_ITEM) + QStringLiteral(" AND ANO = ") +
+           Rotinasgerais::TrataNumeroFirebird(ANO) + Igual("CFOP", CFOP, false) + Igual("CST", CST, false) +
+           Igual("COD_MVA", COD_MVA, true) + Igual("NCM_MVA", NCM_MVA, false) +
+           Igual("NAO_ANTECIPAR", NAO_ANTECIPAR, false);
+}
+
+void TNovoAssocNcmMva::CarregaDados(const fb::Query& q) {
+    NCM = Campo(q, "NCM");
+    ANO = Campo(q, "ANO");
+    CFOP = Campo(q, "CFOP");
+    CST = Campo(q, "CST");
+    COD_MVA = Campo(q, "COD_MVA");
+    QUANT = q.FieldByName(QStringLiteral("QUANT")).AsInteger();
+    PASSOU = q.FieldByName(QStringLiteral("PASSOU")).AsInteger();
+    Ok = true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "records/RecordBase.h"
+
+#include <QString>
+
+// One row of the grouping of entry items by NCM and MVA match (NCM_ITEM,
+// year, CFOP, CST, MVA code, matched NCM, mark not to anticipate), used as
+// the filter of that group's items. Inactive until filled from a row.
+class TParAgruNcmMva_x {
+public:
+    bool Ativo = false;
+    QString NCM_ITEM;
+    QString ANO;
+    QString CFOP;
+    QString CST;
+    QString COD_MVA;
+    QString NCM_MVA;
+    QString NAO_ANTECIPAR;
+    int QUANT = 0;
+
+    // Reads the fields of those names from the row the query stands on and
+    // becomes active.
+    void CarregaDados(const fb::Query& q);
+    // " NCM_ITEM = '<ncm>' AND ANO = <year>" and, for CFOP, CST, COD_MVA,
+    // NCM_MVA and NAO_ANTECIPAR in this order, " AND <column> IS NULL" for an
+    // empty value, else " AND <column> = <literal>" (COD_MVA as a number,
+    // the others as texts).
+    QString TextoCondicao() const;
+};
+
+// One row of the grouping of an establishment's entry items (NCM, year of
+// the anticipation base date, CFOP, CST, MVA code, decision), with the
+// establishment the window sets.
+class TNovoAssocNcmMva {
+public:
+    bool Ok = false;
+    QString NCM;
+    QString ANO;
+    QString CFOP;
+    QString CST;
+    QString COD_MVA;
+    int PASSOU = 0;  // 0 while the group is undecided (NULL)
+    int QUANT = 0;
+    QString CodEstab;
+
+    // Reads NCM, ANO, CFOP, CST, COD_MVA, QUANT and PASSOU from the row the
+    // query stands on; the establishment is left as it was.
+    void CarregaDados(const fb::Query& q);
+};
