@@ -23,6 +23,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ui/DataSource.h"
+#include "ui/FileDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -160,10 +161,9 @@ public:
     ui::DataSource* AbreXmlItensEntPeriodo(const QString& cnpj, const QString& dataInicial, const QString& ordem,
                                            const QString& dataFinal);
     ui::DataSource* AbreItemNfe(const QString& codigoNfe, const QString& codigoItem, const QString& nItem);
-    // The name the note viewer calls it by.
-    ui::DataSource* CsItensDaNota(const QString& codigoNfe, const QString& codigoItem, const QString& nItem) {
-        return AbreItemNfe(codigoNfe, codigoItem, nItem);
-    }
+    // The item row of the note viewer: by the item's key (CODIGO) when it is
+    // given, since an item's number may be empty; by its number otherwise.
+    ui::DataSource* CsItensDaNota(const QString& codigoNfe, const QString& codigoItem, const QString& nItem);
     ui::DataSource* CsProdsTodos(const QString& ordem);
     // The ICMS rows with their item (joined by the item's key).
     ui::DataSource* CsProdsIcmsTodos(const QString& ordem);
@@ -194,6 +194,11 @@ public:
     ui::DataSource* CsNota(const QString& seqNota);
     ui::DataSource* CsNotasIssqn(const QString& ignorado, const QString& seqNota);
     ui::DataSource* CsNotasXmlCnpj_Cpf(const QString& cnpjCpf, const QString& ordem);
+    // The instalments (X321_DUPLICATAS) with their note, of the notes whose
+    // emitter (or recipient) has that CNPJ or CPF, due from one date to
+    // another (dd/mm/yyyy, both included), by due date.
+    ui::DataSource* CsDuplicatasCnpjCpf(const QString& cnpjCpf, bool comoEmitente, const QString& dataInicial,
+                                        const QString& dataFinal);
     QString NomeArqXmlPelaSeqNota(const QString& seqNota);
 
     // ------------------------------------------ files, keys and duplicates
@@ -230,6 +235,10 @@ public:
     // Deletes one import batch in one transaction; refused while a note of
     // it has been transferred into the audit's entry or output notes.
     void EsvaziaTabelasXmlImp(const QString& codigoImportacao);
+
+    // The one save chooser the import window's exports share: each export
+    // sets what it needs; the rest stays from the previous one.
+    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
 
     // ---------------------------------------------------------------- reports
     // The XML error window (message above, numbered lines below).

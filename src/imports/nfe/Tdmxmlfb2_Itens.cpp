@@ -81,18 +81,33 @@ ui::DataSource* Tdmxmlfb2::AbreXmlItensEntPeriodo(const QString& cnpj, const QSt
         ordem, QStringLiteral("ORDER BY A.CODIGONFE"));
 }
 
+namespace {
+
+// One item with its note and emitter, by the item column given.
+void ItemDaNota(QStringList& l, const QString& codigoNfe, const char* coluna, const QString& valor) {
+    l << QStringLiteral("SELECT ");
+    ColunasItem(l, true);
+    l << QStringLiteral("B.CODIGONFE,") << QStringLiteral("B.CODIMPORTACAO,") << QStringLiteral("B.ID,");
+    ColunasNotaDesdeCuf(l);
+    l << QStringLiteral("C.CODIGONFE,");
+    ColunasEmitente(l);
+    Juncoes(l, "A");
+    l << QStringLiteral("    ( A.CODIGONFE = ") + InteiroSql(codigoNfe) + QStringLiteral(" )")
+      << QStringLiteral("    AND ( A.") + QLatin1String(coluna) + QStringLiteral(" = ") + InteiroSql(valor) + QStringLiteral(" )")
+      << QStringLiteral(" ) ");
+}
+
+}  // namespace
+
 ui::DataSource* Tdmxmlfb2::AbreItemNfe(const QString& codigoNfe, const QString&, const QString& nItem) {
-    return ConsultaXml(Com(QStringLiteral("ERRO dmarqDllXml2::AbreItemNfe\n"), false), [&](QStringList& l) {
-        l << QStringLiteral("SELECT ");
-        ColunasItem(l, true);
-        l << QStringLiteral("B.CODIGONFE,") << QStringLiteral("B.CODIMPORTACAO,") << QStringLiteral("B.ID,");
-        ColunasNotaDesdeCuf(l);
-        l << QStringLiteral("C.CODIGONFE,");
-        ColunasEmitente(l);
-        Juncoes(l, "A");
-        l << QStringLiteral("    ( A.CODIGONFE = ") + InteiroSql(codigoNfe) + QStringLiteral(" )")
-          << QStringLiteral("    AND ( A.NITEM = ") + InteiroSql(nItem) + QStringLiteral(" )") << QStringLiteral(" ) ");
-    });
+    return ConsultaXml(Com(QStringLiteral("ERRO dmarqDllXml2::AbreItemNfe\n"), false),
+                       [&](QStringList& l) { ItemDaNota(l, codigoNfe, "NITEM", nItem); });
+}
+
+ui::DataSource* Tdmxmlfb2::CsItensDaNota(const QString& codigoNfe, const QString& codigoItem, const QString& nItem) {
+    if (codigoItem.trimmed().isEmpty()) return AbreItemNfe(codigoNfe, codigoItem, nItem);
+    return ConsultaXml(Com(QStringLiteral("ERRO dmarqDllXml2::AbreItemNfe\n"), false),
+                       [&](QStringList& l) { ItemDaNota(l, codigoNfe, "CODIGO", codigoItem); });
 }
 
 ui::DataSource* Tdmxmlfb2::CsProdsTodos(const QString& ordem) {

@@ -184,6 +184,31 @@ ui::DataSource* Tdmxmlfb2::CsNotasXmlCnpj_Cpf(const QString& cnpjCpf, const QStr
         ordem, QStringLiteral("ORDER BY 1, A.DEMI"));
 }
 
+ui::DataSource* Tdmxmlfb2::CsDuplicatasCnpjCpf(const QString& cnpjCpf, bool comoEmitente, const QString& dataInicial,
+                                                const QString& dataFinal) {
+    return ConsultaXml(Com(QStringLiteral("ERRO Tdmxmlfb2::CsDuplicatasCnpjCpf\n "), true), [&](QStringList& l) {
+        const QString n = TrataStringFirebird(cnpjCpf);
+        const QString parte = comoEmitente ? QStringLiteral("E") : QStringLiteral("D");
+        // The due date is kept as text; an empty one is no date.
+        const QString vencimento = QStringLiteral("CAST( NULLIF( TRIM( A.DVENC ), '' ) AS DATE )");
+        l << QStringLiteral("SELECT") << QStringLiteral("A.CODIGONFE,") << QStringLiteral("I.NNF,")
+          << QStringLiteral("I.SERIE,") << QStringLiteral("I.DEMI,") << QStringLiteral("E.CNPJ EMIT_CNPJ,")
+          << QStringLiteral("E.CPF EMIT_CPF,") << QStringLiteral("E.XNOME EMIT_XNOME,") << QStringLiteral("D.CNPJ DEST_CNPJ,")
+          << QStringLiteral("D.CPF DEST_CPF,") << QStringLiteral("D.XNOME DEST_XNOME,") << QStringLiteral("A.NDUP,")
+          << vencimento + QStringLiteral(" DVENC,") << QStringLiteral("A.VDUP")
+          << QStringLiteral("FROM ") + T(TabXml::X321_DUPLICATAS) + QStringLiteral(" A")
+          << QStringLiteral("JOIN ") + T(TabXml::X001_IDE) + QStringLiteral(" I ON ( I.CODIGONFE = A.CODIGONFE )")
+          << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X010_EMIT) + QStringLiteral(" E ON ( E.CODIGONFE = A.CODIGONFE )")
+          << QStringLiteral("LEFT OUTER JOIN ") + T(TabXml::X014_DEST) + QStringLiteral(" D ON ( D.CODIGONFE = A.CODIGONFE )")
+          << QStringLiteral("WHERE ( ") + parte + QStringLiteral(".CNPJ = ") + n + QStringLiteral(" OR ") + parte +
+                 QStringLiteral(".CPF = ") + n + QStringLiteral(" )")
+          << QStringLiteral("AND ") + vencimento + QStringLiteral(" BETWEEN '") +
+                 Rotinasgerais::DataTextoFirebird(consulta::Exigido(dataInicial, "data inicial")) + QStringLiteral("' AND '") +
+                 Rotinasgerais::DataTextoFirebird(consulta::Exigido(dataFinal, "data final")) + QStringLiteral("'")
+          << QStringLiteral("ORDER BY 13, A.CODIGONFE, A.NDUP");
+    });
+}
+
 QString Tdmxmlfb2::NomeArqXmlPelaSeqNota(const QString& seqNota) {
     Forma f = Com(QStringLiteral("ERRO dmarqDllXml2::NomeArqXmlPelaSeqNota\n"), false);
     f.comSql = true;

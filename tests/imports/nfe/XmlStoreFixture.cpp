@@ -1,5 +1,7 @@
 #include "XmlStoreFixture.h"
 
+#include "ui/DBGrid.h"
+
 #include "fb/Database.h"
 #include <QFileInfo>
 #include "fb/Query.h"
@@ -79,6 +81,20 @@ QStringList Linhas(const QString& caminho, const QString& sql) {
     db.DefaultTransaction().Commit();
     db.Close();
     return linhas;
+}
+
+QStringList LinhasDaGrade(ui::DBGrid* grade, std::initializer_list<const char*> campos) {
+    QStringList r;
+    if (!grade->dataSource() || !grade->DataSet() || !grade->DataSet()->Active()) return r;
+    fb::Query* q = grade->DataSet();
+    const int marca = q->RecNo();
+    for (q->First(); !q->Eof(); q->Next()) {
+        QStringList c;
+        for (const char* n : campos) c << q->FieldByName(QLatin1String(n)).AsString();
+        r << c.join(QLatin1Char('|'));
+    }
+    if (marca > 0) q->setRecNo(marca);
+    return r;
 }
 
 Armazem::Armazem(const QString& arquivo, bool comParametros) {

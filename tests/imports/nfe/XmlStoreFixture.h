@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 
@@ -23,6 +24,10 @@ std::ostream& operator<<(std::ostream& os, const QStringList& l);
 void PrintTo(const QString& s, std::ostream* os);
 void PrintTo(const QStringList& l, std::ostream* os);
 
+namespace ui {
+class DBGrid;
+}
+
 namespace xmlteste {
 
 // An empty database file; with PARAMETROS (GRUPO, NOME, VALOR) as an audit
@@ -30,6 +35,9 @@ namespace xmlteste {
 void CriaArquivo(const QString& caminho, bool comParametros = true);
 // The store's tables added by the schema builder alone (no adaptation).
 void ConstroiTabelas(const QString& caminho);
+// The rows of a grid, each as the named columns' texts joined by '|'; the
+// grid's position is kept. A grid without an open query gives no rows.
+QStringList LinhasDaGrade(ui::DBGrid* grade, std::initializer_list<const char*> campos);
 // Runs a script (statements ending in ';') on a connection of its own.
 void ExecutaScript(const QString& caminho, const QString& script);
 // The rows of a query, each as its columns' texts joined by '|'.
