@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using consulta::QueryPool;
 
 void TFrIniDllXmlNfe2Consultas::ConstroiLotes() {
