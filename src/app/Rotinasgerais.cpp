@@ -506,15 +506,20 @@ int ListaArquivosMascara(const QString& mascara, const QString& pasta, QStringLi
 
 int ContaArquivos(const QString& mascara, const QString& pasta) { return int(arquivosDaPasta(mascara, pasta).size()); }
 
-void ListaSubdiretorios(const QString& pasta, QStringList& lista, int profundidade) {
+void ListaSubdiretorios(const QString& pasta, QStringList& lista, int profundidade, bool todasLegiveis) {
     if (!ExisteDiretorio(pasta)) throw Erro(QStringLiteral("diretorio [") + pasta + QStringLiteral("] não encontrado"));
     lista << pasta;
     const QFileInfoList entradas = QDir(pasta).entryInfoList(
         QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& e : entradas) {
-        // Only plain folders are descended: no hidden, read-only or linked ones.
-        if (e.isSymLink() || e.isHidden() || !e.isWritable()) continue;
-        ListaSubdiretorios(pasta + QDir::separator() + e.fileName(), lista, profundidade + 1);
+        if (e.isSymLink()) continue;
+        if (todasLegiveis) {
+            if (!e.isReadable() || !e.isExecutable()) continue;
+        } else if (e.isHidden() || !e.isWritable()) {
+            // Only plain folders are descended: no hidden or read-only ones.
+            continue;
+        }
+        ListaSubdiretorios(pasta + QDir::separator() + e.fileName(), lista, profundidade + 1, todasLegiveis);
     }
 }
 

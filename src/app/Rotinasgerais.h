@@ -169,7 +169,13 @@ bool CriaDiretorio(const QString& caminho);
 int ListaArquivos(const QString& mascara, const QString& pasta, QStringList& lista);
 int ListaArquivosMascara(const QString& mascara, const QString& pasta, QStringList& lista);
 int ContaArquivos(const QString& mascara, const QString& pasta);
-void ListaSubdiretorios(const QString& pasta, QStringList& lista, int profundidade);
+// Appends the folder and then, depth first in name order, its subfolders.
+// Raises Erro "diretorio [<pasta>] não encontrado" for a missing folder.
+// Linked folders are never descended (a link loop cannot trap the walk);
+// hidden and read-only ones are left out too, unless todasLegiveis asks for
+// every subfolder that can be read (an import from copied media, whose
+// folders are often read-only).
+void ListaSubdiretorios(const QString& pasta, QStringList& lista, int profundidade, bool todasLegiveis = false);
 
 // Last-write date and time of a file in the packed directory-entry form.
 class InfArquivo {

@@ -107,8 +107,9 @@ void TFrDlgDiretorio::AtualizaListas() {
         item->setData(Qt::UserRole, f.absoluteFilePath());
     }
     FileListBox1->clear();
+    if (!mostraArquivos_) return;
     const QString filtro = FilterComboBox1->currentData().toString();
-    for (const QFileInfo& f : d.entryInfoList(QStringList{filtro}, QDir::Files | QDir::Hidden | QDir::System,
+    for (const QFileInfo& f : d.entryInfoList(filtro.split(QLatin1Char(';'), Qt::SkipEmptyParts), QDir::Files | QDir::Hidden | QDir::System,
                                                QDir::Name | QDir::IgnoreCase))
         FileListBox1->addItem(f.fileName());
 }

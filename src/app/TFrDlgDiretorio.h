@@ -42,9 +42,13 @@ protected:
     // Shows the folder given when it exists (otherwise the one shown last)
     // and the window modally; true when closed with OK.
     bool Executa(const QString& pasta);
+    // Refills the folder list and, while files are shown, the file list.
+    void AtualizaListas();
+    // While false the file list stays empty, whatever folder or type is
+    // chosen.
+    bool mostraArquivos_ = true;
 
 private:
-    void AtualizaListas();
     QString pasta_;
 };
 

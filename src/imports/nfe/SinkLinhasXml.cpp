@@ -85,7 +85,9 @@ std::vector<const SinkMemoriaXml::Linha*> SinkMemoriaXml::DaTabela(const QString
 
 // ====================================================================== store
 
-SinkArmazemXml::SinkArmazemXml(Tdmxmlfb2& modulo) : modulo_(modulo) {}
+SinkArmazemXml::SinkArmazemXml(Tdmxmlfb2& modulo) : db_(modulo.db), tr_(modulo.tr) {}
+
+SinkArmazemXml::SinkArmazemXml(fb::Database& db, fb::Transaction& tr) : db_(db), tr_(tr) {}
 
 SinkArmazemXml::~SinkArmazemXml() = default;
 
@@ -94,14 +96,14 @@ void SinkArmazemXml::Descarta() {
     valores_.clear();
 }
 
-QString SinkArmazemXml::Identidade() const { return modulo_.db.params().databaseName; }
+QString SinkArmazemXml::Identidade() const { return db_.params().databaseName; }
 
 SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QStringList& colunas,
                                                  const std::vector<int>& tipos) {
     const QString chave = tabela.toUpper() + QLatin1Char('|') + colunas.join(QLatin1Char(',')).toUpper();
     auto it = comandos_.find(chave);
     if (it != comandos_.end()) return it->second;
-    const std::vector<fb::ColumnInfo> info = fb::catalog::Columns(modulo_.db, tabela.toUpper());
+    const std::vector<fb::ColumnInfo> info = fb::catalog::Columns(db_, tabela.toUpper());
     Comando c;
     QStringList valores;
     for (qsizetype i = 0; i < colunas.size(); ++i) {
@@ -115,7 +117,7 @@ SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QS
         // text, which converts it as it converts the literal.
         valores << (valorTexto && col && !alvoTexto ? QStringLiteral("CAST(? AS VARCHAR(8000))") : QStringLiteral("?"));
     }
-    c.query = std::make_unique<fb::Query>(modulo_.db, &modulo_.tr);
+    c.query = std::make_unique<fb::Query>(db_, &tr_);
     c.query->SQL() << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
                           QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")");
     c.query->Prepare();
@@ -142,7 +144,7 @@ void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& coluna
 }
 
 qint64 SinkArmazemXml::Valor(const QString& sql) {
-    fb::Query q(modulo_.db, &modulo_.tr);
+    fb::Query q(db_, &tr_);
     q.setSql(sql);
     q.Open();
     const qint64 n = q.IsEmpty() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInt64();
@@ -153,7 +155,7 @@ qint64 SinkArmazemXml::Valor(const QString& sql) {
 qint64 SinkArmazemXml::ValorPreparado(const QString& sql) {
     std::unique_ptr<fb::Query>& q = valores_[sql];
     if (!q) {
-        q = std::make_unique<fb::Query>(modulo_.db, &modulo_.tr);
+        q = std::make_unique<fb::Query>(db_, &tr_);
         q->setSql(sql);
     }
     q->ExecSQL();
@@ -184,23 +186,25 @@ void SinkArmazemXml::AcertaGerador(const QString& tabela) {
 
 // Every note of the batch inside its own savepoint of the batch's
 // transaction.
-void SinkArmazemXml::MarcaNota() { modulo_.db.ExecuteImmediate(QStringLiteral("SAVEPOINT NOTA_XML"), &modulo_.tr); }
+void SinkArmazemXml::MarcaNota() { db_.ExecuteImmediate(QStringLiteral("SAVEPOINT NOTA_XML"), &tr_); }
 
 void SinkArmazemXml::ConfirmaNota() {
-    modulo_.db.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &modulo_.tr);
+    db_.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &tr_);
 }
 
 void SinkArmazemXml::DesfazNota() {
-    modulo_.db.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"), &modulo_.tr);
-    modulo_.db.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &modulo_.tr);
+    db_.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"), &tr_);
+    db_.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &tr_);
 }
 
-void SinkArmazemXml::Confirma() { modulo_.ConfirmaTransacao(); }
+void SinkArmazemXml::Confirma() {
+    if (tr_.InTransaction()) tr_.CommitRetaining();
+}
 
 fb::Query& SinkArmazemXml::Consulta(const QString& sql, const QStringList& valores) {
     std::unique_ptr<fb::Query>& q = valores_[sql];
     if (!q) {
-        q = std::make_unique<fb::Query>(modulo_.db, &modulo_.tr);
+        q = std::make_unique<fb::Query>(db_, &tr_);
         q->setSql(sql);
         q->Prepare();
     }

@@ -118,6 +118,9 @@ private:
 class SinkArmazemXml : public SinkLinhasXml {
 public:
     explicit SinkArmazemXml(Tdmxmlfb2& modulo);
+    // Rows written on a connection of their own (an import run beside the
+    // module's connection).
+    SinkArmazemXml(fb::Database& db, fb::Transaction& tr);
     ~SinkArmazemXml() override;
 
     void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
@@ -151,7 +154,8 @@ private:
     // values given.
     fb::Query& Consulta(const QString& sql, const QStringList& valores);
 
-    Tdmxmlfb2& modulo_;
+    fb::Database& db_;
+    fb::Transaction& tr_;
     std::map<QString, Comando> comandos_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
 };

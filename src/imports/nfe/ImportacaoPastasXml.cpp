@@ -1,0 +1,147 @@
+#include "imports/nfe/ImportacaoPastasXml.h"
+
+#include "app/Rotinasgerais.h"
+#include "imports/nfe/ContextoImportacaoXml.h"
+#include "imports/nfe/SinkLinhasXml.h"
+#include "imports/nfe/TNfeTxt2.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+
+namespace {
+
+QString MascaraXml() { return QStringLiteral("*.xml"); }
+
+QString Aspas(const QString& t) {
+    QString s = t;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+}  // namespace
+
+ImportacaoPastasXml::ImportacaoPastasXml(const fb::ConnectParams& params, const QStringList& pastas,
+                                         const QString& descricao, QObject* parent)
+    : QObject(parent), params_(params), pastas_(pastas) {
+    Resumo.descricao = descricao;
+}
+
+LinhaLogImportacaoXml LinhaDoResultadoXml(const QString& pasta, const QString& arquivo, const ResultadoImportacaoXml& r) {
+    using T = ResultadoImportacaoXml::Tipo;
+    LinhaLogImportacaoXml l;
+    l.pasta = pasta;
+    l.arquivo = arquivo;
+    l.resultado = NomeResultadoXml(r.tipo);
+    switch (r.tipo) {
+        case T::Erro:
+            l.etapa = r.tabela.isEmpty() ? r.leitor : r.leitor + QStringLiteral(" / ") + r.tabela;
+            l.mensagem = r.mensagem;
+            break;
+        case T::XmlInvalido:
+            l.etapa = r.posicao >= 0 ? QStringLiteral("posição ") + QString::number(r.posicao) : QString();
+            l.mensagem = r.mensagem;
+            break;
+        case T::NaoImportado:
+        case T::Duplicada:
+        case T::EventoDuplicado:
+            l.etapa = r.raiz;
+            l.mensagem = r.motivo.isEmpty() ? r.mensagem : r.motivo;
+            break;
+        case T::Nota:
+            l.etapa = r.situacao;
+            l.mensagem = r.chave;
+            break;
+        case T::Evento:
+            l.mensagem = r.chave;
+            break;
+        case T::Ausente:
+            l.mensagem = QStringLiteral("arquivo não encontrado");
+            break;
+    }
+    l.avisos = r.avisos.join(QStringLiteral(" | "));
+    return l;
+}
+
+void ImportacaoPastasXml::Executa() {
+    fb::Database db(params_);
+    TNfeTxt2 nfe;
+    try {
+        db.Open();
+        SinkArmazemXml sink(db, db.DefaultTransaction());
+        ContextoImportacaoXml ctx(sink, nfe);
+        if (!ctx.InicializaImportaXmlNfe(QString(), Resumo.descricao)) {
+            Resumo.falhaLote = ctx.LogImportacao.isEmpty() ? QStringLiteral("a importação não pôde ser registrada")
+                                                           : ctx.LogImportacao.last();
+            ctx.ZeraImportacaoAtual();
+        } else {
+            Resumo.codigoLote = ctx.CodigoImportacaoXml;
+            try {
+                Le(ctx, nfe);
+            } catch (const std::exception& e) {
+                Resumo.falha = MensagemDaFalhaXml(e);
+            }
+            // What was read stays: the generators follow it and it is made
+            // durable, however the reading ended.
+            ctx.ZeraImportacaoAtual();
+        }
+    } catch (const std::exception& e) {
+        if (Resumo.falha.isEmpty()) Resumo.falha = MensagemDaFalhaXml(e);
+    }
+    try {
+        if (db.Connected()) db.Close();
+    } catch (const std::exception& e) {
+        if (Resumo.falha.isEmpty()) Resumo.falha = MensagemDaFalhaXml(e);
+    }
+    Resumo.interrompida = Interrompe.load();
+}
+
+void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
+    using T = ResultadoImportacaoXml::Tipo;
+    for (const T t : {T::Nota, T::Duplicada, T::Evento, T::EventoDuplicado, T::NaoImportado, T::XmlInvalido, T::Erro,
+                      T::Ausente})
+        Resumo.contagens.insert(NomeResultadoXml(t), 0);
+    for (const QString& pasta : pastas_) {
+        emit PastaIniciada(pasta);
+        QStringList nomes;
+        if (Rotinasgerais::ListaArquivosMascara(MascaraXml(), pasta, nomes) == 0) continue;
+        if (Interrompe.load()) return;
+        for (const QString& nome : nomes) {
+            if (Interrompe.load()) break;
+            emit ArquivoIniciado(Resumo.lidos + 1);
+            if (AoIniciarArquivo) AoIniciarArquivo(Resumo.lidos + 1);
+            ctx.AtribuiArquivoAtualXml(pasta, nome);
+            nfe.Limpa();
+            const ResultadoImportacaoXml r = ctx.ImportaArquivoXml();
+            ++Resumo.lidos;
+            const LinhaLogImportacaoXml linha = LinhaDoResultadoXml(pasta, nome, r);
+            ++Resumo.contagens[linha.resultado];
+            Resumo.log << linha;
+            emit ArquivoLido(Resumo.lidos);
+        }
+    }
+}
+
+void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoXml& resumo, const QString& inicio,
+                                 const QString& fim) {
+    QStringList linhas;
+    linhas << QStringLiteral("IMPORTAÇÃO ") + QString::number(resumo.codigoLote) + QStringLiteral(" - ") + resumo.descricao;
+    linhas << QStringLiteral("Início: ") + inicio << QStringLiteral("Fim: ") + fim;
+    if (!resumo.falhaLote.isEmpty()) linhas << resumo.falhaLote;
+    if (!resumo.falha.isEmpty()) linhas << QStringLiteral("erro rotina ImportaXmls: ") + resumo.falha;
+    if (resumo.interrompida) linhas << QStringLiteral("operação interrompida");
+    linhas << QStringLiteral("LIDOS: ") + QString::number(resumo.lidos);
+    for (auto it = resumo.contagens.cbegin(); it != resumo.contagens.cend(); ++it)
+        linhas << it.key() + QStringLiteral(": ") + QString::number(it.value());
+    linhas << QString();
+    linhas << QStringList{Aspas(QStringLiteral("PASTA")), Aspas(QStringLiteral("ARQUIVO")), Aspas(QStringLiteral("RESULTADO")),
+                          Aspas(QStringLiteral("ETAPA")), Aspas(QStringLiteral("MENSAGEM")), Aspas(QStringLiteral("AVISOS"))}
+                  .join(QLatin1Char(';'));
+    for (const LinhaLogImportacaoXml& l : resumo.log)
+        linhas << QStringList{Aspas(l.pasta), Aspas(l.arquivo), Aspas(l.resultado), Aspas(l.etapa), Aspas(l.mensagem),
+                              Aspas(l.avisos)}
+                      .join(QLatin1Char(';'));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    f.write(text::Cp1252::encode(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// The import run of the NF-e XML import window: the XML files of a list of
+// folders read into the store, file by file, on a connection of the run's
+// own and in a thread of its own, while the window stays responsive. The
+// window learns of the run's progress through queued signals and cancels it
+// through a flag read before each file, so a cancel takes effect before the
+// next file and never inside one. A note is stored whole or not at all.
+//
+// Every end of a run (its last file, a cancel, the batch row refused, any
+// other failure) goes through one path: the key generators of the products
+// are brought to the stored maxima, what was read is made durable, and the
+// connection is closed.
+
+#include "fb/Database.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class ContextoImportacaoXml;
+class TNfeTxt2;
+struct ResultadoImportacaoXml;
+
+// One file of the run, as the summary and the results file show it.
+struct LinhaLogImportacaoXml {
+    QString pasta;
+    QString arquivo;
+    // NOTA, DUPLICADA, EVENTO, EVENTO_DUPLICADO, NAO_IMPORTADO,
+    // XML_INVALIDO, ERRO or AUSENTE.
+    QString resultado;
+    // Where it stopped: the reader (and table) of a failed note, the offset
+    // of a parse error, the document element of a document of another kind.
+    QString etapa;
+    QString mensagem;
+    QString avisos;
+};
+
+struct ResumoImportacaoXml {
+    qint64 codigoLote = 0;
+    QString descricao;
+    // The batch row could not be written: nothing was read.
+    QString falhaLote;
+    // Anything else that ended the run early.
+    QString falha;
+    bool interrompida = false;
+    int lidos = 0;
+    // Files per outcome (NomeResultadoXml).
+    QMap<QString, int> contagens;
+    QList<LinhaLogImportacaoXml> log;
+};
+
+class ImportacaoPastasXml : public QObject {
+    Q_OBJECT
+public:
+    // The run will read the folders' "*.xml" files (letter case ignored)
+    // into the store at params, as one batch of that description.
+    ImportacaoPastasXml(const fb::ConnectParams& params, const QStringList& pastas, const QString& descricao,
+                        QObject* parent = nullptr);
+
+    // The run itself; called in the run's thread. Never raises.
+    void Executa();
+
+    // Set from any thread; read before each file.
+    std::atomic<bool> Interrompe{false};
+    // Called in the run's thread as a file is about to be read, with its
+    // ordinal (1 for the first). For tests that must act at that moment.
+    std::function<void(int ordinal)> AoIniciarArquivo;
+
+    // Complete once Executa has returned.
+    ResumoImportacaoXml Resumo;
+
+signals:
+    void PastaIniciada(const QString& pasta);
+    // The ordinal of the file about to be read.
+    void ArquivoIniciado(int ordinal);
+    // How many files have been read.
+    void ArquivoLido(int lidos);
+
+private:
+    void Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe);
+    fb::ConnectParams params_;
+    QStringList pastas_;
+};
+
+// The outcome line of one file.
+LinhaLogImportacaoXml LinhaDoResultadoXml(const QString& pasta, const QString& arquivo,
+                                          const ResultadoImportacaoXml& r);
+// The results file of a batch: a heading, the counts per outcome, then one
+// line per file with its six fields between double quotes, separated by
+// ";" (quotes inside doubled). Written in the Windows code page.
+void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoXml& resumo,
+                                 const QString& inicio, const QString& fim);

@@ -1,0 +1,196 @@
+#pragma once
+
+// The NF-e XML import window: reads whole folders of XML files into the
+// store of the current audit as named import batches, and leads to the pages
+// over what was imported. One page control with hidden tabs; every page is
+// reached by a button and left by its "&Retornar", which Esc presses.
+//
+// Other files add their pages to this window through the small public frame
+// below: AdicionaPagina puts a page (tab hidden) into the page control,
+// LigaBotaoPrincipal enables a main-page button and connects it, and
+// DefineRetornar makes a button the Esc button of the page it sits on. The
+// main-page buttons whose pages are not part of this file stay disabled
+// until another file connects them.
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "imports/nfe/ImportacaoPastasXml.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+// "leiauteNFe_v2.00.xml", the NF-e layout in the program folder.
+QString NomeArquivoSchemaNfe();
+// One value of the store's settings file "DllXmlNfeIni.txt".
+QString LeIniXml(const QString& secao, const QString& chave, const QString& padrao);
+void GravaIniXml(const QString& secao, const QString& chave, const QString& valor);
+
+class TFrIniDllXmlNfe2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrIniDllXmlNfe2(QWidget* parent = nullptr);
+    ~TFrIniDllXmlNfe2() override;
+
+    // Refuses while the store's connection settings are incomplete ("ERRO
+    // ROTINA TFrIniDllXmlNfe2::Execute" ...). Opens the store; when it does
+    // not open (the store has shown why) the window is not shown. Otherwise
+    // shows the window modally on the main page and closes the store when
+    // it returns.
+    void Execute();
+    // What Execute does before the modal show: heading, caption, status bar
+    // and main page. False when the store did not open.
+    bool Prepara();
+
+    // ------------------------------------------------ frame for other pages
+    ui::PageControl* Paginas() const { return PageControl1; }
+    // Adds a page with its tab hidden; returns its position.
+    int AdicionaPagina(QWidget* pagina, const QString& titulo);
+    // Shows a page of the page control (tabs stay hidden).
+    void MostraPagina(QWidget* pagina);
+    void MostraPaginaPrincipal();
+    // The main-page button of that object name ("Button10"); nullptr when
+    // the page has none.
+    QPushButton* BotaoPrincipal(const QString& nome) const;
+    // Enables the main-page button and makes acao its handler.
+    void LigaBotaoPrincipal(const QString& nome, std::function<void()> acao);
+    // The button becomes the Esc button of the page it sits on: Esc presses
+    // the "&Retornar" of the page shown (of the innermost sub-page shown).
+    void DefineRetornar(QPushButton* botao);
+    // Esc: presses the visible "&Retornar" of the page shown; nothing when it
+    // is hidden (during a run).
+    void FormKeyPress(QChar tecla);
+
+    // ------------------------------------------------------------ main page
+    void Button3Click();    // "Importa XML´s (pasta)"
+    void Button5Click();    // "Importa XML´s (um)"
+    void Button2Click();    // "Monta campos xml icms"
+    // "ver schema NF'e": asks, then opens the layout file of the program
+    // folder; a missing file is named in a message.
+    void MostraSchemaNfe();
+    void BitBtn20Click();   // "&Retornar": closes the window
+
+    // ----------------------------------------------------------- import page
+    // "SELECIONA E PASTA": the folder chosen and every readable subfolder
+    // below it join the list of folders to import (none twice); the folder
+    // is kept in the settings file.
+    void Button1Click();
+    // "IMPORTAR ...": checks description and folders, asks, runs, and ends
+    // on the summary page.
+    void Button8Click();
+    // "Cancela": the run stops before its next file.
+    void Button7Click();
+    void ImportaXmls();
+    // The run over the folders, in a thread of its own; the window follows
+    // it and ends on the summary page, however the run ended.
+    void ImportaPastas(const QStringList& pastas);
+    // "Resultados" under the program folder, created when missing.
+    QString PreparaPastaResultados();
+    // Whether a run is going on.
+    bool Importando() const { return importacao_ != nullptr; }
+
+    bool Interrompe = false;
+    int TotalArquivos = 0;
+    qint64 InicioImportacao = 0;
+    qint64 UltimaLeitura = 0;
+    double SegundosDecorridos = 0;
+    double SegundosPorArquivo = 0;
+    double SegundosRestantes = 0;
+    QStringList ListaPastas;
+    // The last run's summary and its results file.
+    ResumoImportacaoXml Resumo;
+    QString ArquivoResultado;
+    // Called with each run before it starts (tests reach into the run).
+    std::function<void(ImportacaoPastasXml&)> AoIniciarImportacao;
+
+    // ----------------------------------------------------------- controls
+    QLabel* LabelTitulo = nullptr;  // heading above the pages
+    ui::PageControl* PageControl1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    QWidget* TabSheet1 = nullptr;  // main page
+    QGroupBox* GroupBox1 = nullptr;  // " Operações básicas "
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button34 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* BitBtn20 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button23 = nullptr;
+    QPushButton* Button24 = nullptr;
+    QPushButton* Button27 = nullptr;
+    QPushButton* Button58 = nullptr;
+    QPushButton* Button85 = nullptr;
+    QPushButton* Button72 = nullptr;
+
+    QWidget* TabSheet2 = nullptr;  // import page
+    QLineEdit* Edit1 = nullptr;     // batch description
+    QListWidget* ListBox1 = nullptr;  // folders to import
+    QLabel* Label13 = nullptr;        // the folder chosen last
+    QListWidget* ListBox2 = nullptr;  // "IMPORTANDO XML´s DA PASTA:"
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label4 = nullptr;   // "A IMPORTAR:" value
+    QLabel* Label6 = nullptr;   // "LIDOS:" value
+    QLabel* Label8 = nullptr;   // "Início:" value
+    QLabel* Label10 = nullptr;  // "Fim:" value
+    QLabel* Label15 = nullptr;  // "Decorrido(min):" value
+    QLabel* Label17 = nullptr;  // "Falta(min):" value
+    QLabel* Label19 = nullptr;  // "Destino da Importação:" value
+    QLabel* Label20 = nullptr;  // "AGUARDE ..."
+    QPushButton* BitBtn1 = nullptr;  // "&Retornar"
+    QPushButton* Button1 = nullptr;  // "SELECIONA E PASTA"
+    QPushButton* Button8 = nullptr;  // "IMPORTAR ..."
+    QPushButton* Button7 = nullptr;  // "Cancela"
+
+    QWidget* TabSheet12 = nullptr;  // summary of the last run
+    QLabel* Label21 = nullptr;      // how the run ended
+    QLabel* Label22 = nullptr;      // the results file
+    QTableWidget* StringGrid1 = nullptr;  // files per outcome
+    QTableWidget* StringGrid2 = nullptr;  // one line per file
+    QPushButton* BitBtn5 = nullptr;       // "&Retornar"
+
+    QWidget* TabSheet3 = nullptr;  // ICMS tag page
+    QListWidget* ListBox3 = nullptr;
+    QPushButton* BitBtn3 = nullptr;  // "&Retorna"
+
+    QWidget* TabSheet4 = nullptr;  // single-note page
+    QPushButton* BitBtn4 = nullptr;  // "&Retornar"
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // The window does not close while a run is going on.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void MontaPaginaPrincipal();
+    void MontaPaginaImportacao();
+    void MontaPaginaTagsIcms();
+    void MontaPaginaNota();
+    void MontaPaginaResumo();
+    void ArquivoLido(int lidos);
+    void TerminaImportacao(const QString& inicio);
+    void MostraResumo();
+    QPushButton* NovoBotao(QWidget* pai, const QString& nome, const QString& texto);
+
+    QHash<QString, QPushButton*> botoesPrincipais_;
+    QList<QPushButton*> retornos_;
+    ImportacaoPastasXml* importacao_ = nullptr;
+};

@@ -1,0 +1,339 @@
+// The import page of the import window: the folder choice, the checks and
+// questions before a run, the run over a tree of files in its own thread
+// with its summary, results file and store rows, a cancel, and a batch row
+// that cannot be written.
+
+#include "ImportWindowFixture.h"
+
+#include "imports/nfe/TFrXmlDlgDiret2.h"
+#include "text/Cp1252.h"
+#include "ui/PageControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace xmlteste;
+
+namespace {
+
+QStringList Itens(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+// The note's Id as the store keeps it.
+QString Id(int n) { return QStringLiteral("NFE") + ChaveNota(n); }
+
+QString N(const QString& p) { return QDir::toNativeSeparators(p); }
+
+// The chooser answers with a folder (an empty one: cancelled) and keeps the
+// folder it was opened on.
+struct Escolha {
+    QString aberta;
+    void Responde(const QString& pasta) {
+        XmlDlgDiret2().MostraModal = [this, pasta](TFrXmlDlgDiret2& d) {
+            aberta = d.Diretorio();
+            if (pasta.isEmpty()) return false;
+            d.MostraPasta(pasta);
+            return true;
+        };
+    }
+};
+
+// The summary grid as "RESULT=n" for the outcomes that occurred.
+QStringList Contagens(const QTableWidget* g) {
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i)
+        if (g->item(i, 1)->text() != QStringLiteral("0")) r << g->item(i, 0)->text() + QLatin1Char('=') + g->item(i, 1)->text();
+    return r;
+}
+
+// The per-file grid as "file|outcome|stage" lines.
+QStringList Log(const QTableWidget* g) {
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        // The offset of a parse error is the parser's to give.
+        QString etapa = g->item(i, 3)->text();
+        if (etapa.startsWith(QStringLiteral("posição "))) etapa = QStringLiteral("posição");
+        r << g->item(i, 1)->text() + QLatin1Char('|') + g->item(i, 2)->text() + QLatin1Char('|') + etapa;
+    }
+    return r;
+}
+
+}  // namespace
+
+// ============================================================ folder choice
+
+TEST(ImportWindowFolders, SameFolderTwiceAndParentAfterChildAddNothingTwice) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    const QString raiz = t.armazem.pasta.file(QStringLiteral("xmls"));
+    for (const char* p : {"xmls/2025/jan", "xmls/2025/fev", "xmls/2026"}) QDir().mkpath(t.armazem.pasta.file(p));
+    Escolha e;
+    w.Button3->click();
+
+    e.Responde(raiz + QStringLiteral("/2025"));
+    w.Button1->click();
+    const QStringList filho{N(raiz + "/2025"), N(raiz + "/2025/fev"), N(raiz + "/2025/jan")};
+    EXPECT_EQ(Itens(w.ListBox1), filho) << "subfolders follow their folder, in name order";
+
+    w.Button1->click();
+    EXPECT_EQ(Itens(w.ListBox1), filho) << "the same folder again";
+
+    e.Responde(raiz);
+    w.Button1->click();
+    EXPECT_EQ(Itens(w.ListBox1), (filho + QStringList{N(raiz), N(raiz + "/2026")})) << "the parent after its child";
+    EXPECT_EQ(e.aberta, QDir::cleanPath(raiz + "/2025")) << "the chooser opens on the folder chosen last";
+    EXPECT_EQ(LeIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), QString()), N(raiz));
+    EXPECT_EQ(w.Label13->text(), N(raiz));
+    EXPECT_FALSE(w.Label20->isVisibleTo(&w));
+}
+
+TEST(ImportWindowFolders, GoneIniFolderOpensOnTheProgramFolderAndCancelChangesNothing) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    GravaIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), t.armazem.pasta.file(QStringLiteral("sumiu")));
+    Escolha e;
+    e.Responde(QString());
+    w.Button3->click();
+    w.Button1->click();
+    EXPECT_EQ(e.aberta, QDir::cleanPath(t.armazem.programa.path()));
+    EXPECT_FALSE(QDir(t.armazem.pasta.file(QStringLiteral("sumiu"))).exists()) << "a gone folder is not created again";
+    EXPECT_TRUE(Itens(w.ListBox1).isEmpty());
+    EXPECT_EQ(LeIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), QString()),
+              t.armazem.pasta.file(QStringLiteral("sumiu")))
+        << "a cancelled choice writes nothing";
+
+    // A folder that goes away while it is chosen: named, lists untouched.
+    const QString some = t.armazem.pasta.file(QStringLiteral("some"));
+    QDir().mkpath(some);
+    XmlDlgDiret2().MostraModal = [some](TFrXmlDlgDiret2& d) {
+        d.MostraPasta(some);
+        QDir(some).removeRecursively();
+        return true;
+    };
+    w.Button1->click();
+    EXPECT_EQ(t.dialogos().messages().last(), QStringLiteral("diretorio [") + N(some) + QStringLiteral("] não encontrado"));
+    EXPECT_TRUE(Itens(w.ListBox1).isEmpty());
+}
+
+// ================================================ checks before the run
+
+TEST(ImportWindowRun, ChecksAndQuestionsBeforeTheRun) {
+    struct Caso {
+        const char* nome;
+        const char* descricao;
+        bool comPasta;
+        QList<bool> respostas;  // the two questions
+        const char* mensagem;   // empty: none
+        bool roda;
+    };
+    const Caso casos[] = {
+        {"empty description", "", true, {}, "atribua um nome para esta importação", false},
+        {"no folder", "lote", false, {}, "nenhuma pasta foi selecionada", false},
+        {"No to the first question", "lote", true, {false}, "", false},
+        {"No to the second question", "lote", true, {true, false}, "", false},
+        {"blanks are a description", "   ", true, {true, true}, "", true},
+    };
+    for (const Caso& c : casos) {
+        JanelaImportacao t;
+        TFrIniDllXmlNfe2& w = *t.janela;
+        ASSERT_TRUE(w.Prepara());
+        w.Button3->click();
+        w.Edit1->setText(QString::fromUtf8(c.descricao));
+        if (c.comPasta) w.ListBox1->addItem(t.armazem.pasta.path());
+        for (bool r : c.respostas) t.dialogos().answerQuestion(r);
+        w.Button8->click();
+        EXPECT_EQ(t.dialogos().pendingAnswers(), 0) << c.nome;
+        if (*c.mensagem)
+            EXPECT_EQ(t.dialogos().messages(), QStringList{QString::fromUtf8(c.mensagem)}) << c.nome;
+        else
+            EXPECT_TRUE(t.dialogos().messages().isEmpty()) << c.nome;
+        if (!c.respostas.isEmpty())
+            EXPECT_EQ(t.dialogos().questions().first(),
+                      QStringLiteral("prossegue na importação descrita como \"") + QString::fromUtf8(c.descricao) +
+                          QStringLiteral("\"?"))
+                << c.nome;
+        if (c.respostas.size() > 1)
+            EXPECT_EQ(t.dialogos().questions().at(1),
+                      QStringLiteral("confirma a importação dos arquivos *.xml das pastas abaixo ?"))
+                << c.nome;
+        EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_0_IMPXML")),
+                  QStringList{c.roda ? QStringLiteral("1") : QStringLiteral("0")})
+            << c.nome;
+        EXPECT_EQ(w.Paginas()->ActivePage(), c.roda ? w.TabSheet12 : w.TabSheet2) << c.nome;
+    }
+}
+
+// ============================================================== the run
+
+// A tree of files: notes, a duplicate key, a cancellation, a malformed file,
+// a bare NFe, an upper-case extension, a text file, a read-only subfolder
+// and a link back to the top (not followed).
+TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString raiz = t.armazem.pasta.file(QStringLiteral("lote"));
+    GravaArquivo(raiz + "/a1.xml", NotaAutorizada(1));
+    GravaArquivo(raiz + "/a2.XML", NotaAutorizada(2));
+    GravaArquivo(raiz + "/leia.txt", NotaAutorizada(9));
+    GravaArquivo(raiz + "/ruim.xml", "<?xml version=\"1.0\"?><nfeProc><NFe></nfeProc>");
+    GravaArquivo(raiz + "/nua/c1.xml", NfeSemProtocolo(4));
+    GravaArquivo(raiz + "/somente/b1.xml", NotaAutorizada(3));
+    GravaArquivo(raiz + "/somente/b2.xml", NotaAutorizada(1));
+    GravaArquivo(raiz + "/somente/b3.xml", CancelamentoNota(2));
+    ASSERT_TRUE(QFile::setPermissions(raiz + "/somente", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::link(raiz, raiz + "/laco"));
+
+    Escolha e;
+    e.Responde(raiz);
+    w.Button3->click();
+    w.Edit1->setText(QStringLiteral("NOTAS DE MARÇO"));
+    w.Button1->click();
+    ASSERT_EQ(Itens(w.ListBox1), (QStringList{N(raiz), N(raiz + "/nua"), N(raiz + "/somente")}));
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+    QFile::setPermissions(raiz + "/somente", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // Nothing modal between the start and the summary.
+    EXPECT_TRUE(t.dialogos().messages().isEmpty()) << t.dialogos().messages().join(" / ").toStdString();
+    EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet12);
+    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação realizada. Convém sair e depois voltar à tela de "
+                                                "AUDITORIA para que os XML´s importador sejam atualizados no banco de dados"));
+    EXPECT_EQ(Contagens(w.StringGrid1), (QStringList{"DUPLICADA=1", "EVENTO=1", "NAO_IMPORTADO=1", "NOTA=3", "XML_INVALIDO=1"}));
+    EXPECT_EQ(Log(w.StringGrid2), (QStringList{"a1.xml|NOTA|AUTORIZADA", "a2.XML|NOTA|AUTORIZADA", "ruim.xml|XML_INVALIDO|posição",
+                                                "c1.xml|NAO_IMPORTADO|NFe", "b1.xml|NOTA|AUTORIZADA", "b2.xml|DUPLICADA|nfeProc",
+                                                "b3.xml|EVENTO|"}));
+    EXPECT_EQ(w.StringGrid2->item(3, 0)->text(), N(raiz + "/nua"));
+    EXPECT_EQ(w.StringGrid2->item(0, 4)->text(), ChaveNota(1));
+    EXPECT_EQ(Itens(w.ListBox2), Itens(w.ListBox1));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("7"));
+    EXPECT_EQ(w.Label6->text(), QStringLiteral("7"));
+    EXPECT_EQ(w.Label17->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Label19->text(), QStringLiteral("Firebird"));
+    EXPECT_TRUE(w.Label10->text().endsWith(QStringLiteral(" hs")));
+    EXPECT_FALSE(w.ProgressBar1->isVisibleTo(&w));
+    EXPECT_FALSE(w.Button7->isVisibleTo(&w));
+    EXPECT_FALSE(w.Button8->isHidden());
+    EXPECT_FALSE(w.BitBtn1->isHidden());
+    EXPECT_TRUE(w.Button1->isHidden()) << "the folder choice waits for the page to be entered again";
+
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGO, DESCRICAO, DIRETORIO FROM X000_0_IMPXML")),
+              QStringList{QStringLiteral("1|NOTAS DE MARÇO|")});
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT ID, CODIMPORTACAO FROM X001_IDE ORDER BY ID")),
+              (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1"}));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT NOMEARQ, CODIGOIMP FROM X000_ARQXML ORDER BY NOMEARQ")),
+              (QStringList{"a1.xml|1", "a2.XML|1", "b1.xml|1"}));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X111_PROD")), QStringList{"3"});
+
+    // The results file of the batch, read back.
+    const QString arquivo = t.armazem.programa.file(QStringLiteral("Resultados/IMPORTACAO_1.txt"));
+    EXPECT_EQ(w.ArquivoResultado, N(arquivo));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = text::Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(linhas.first(), QStringLiteral("IMPORTAÇÃO 1 - NOTAS DE MARÇO"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("NOTA: 3")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("LIDOS: 7")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("\"") + N(raiz + "/somente") +
+                                QStringLiteral("\";\"b2.xml\";\"DUPLICADA\";\"nfeProc\";\"já importada no lote 1, arquivo ") +
+                                N(raiz + "/a1.xml") + QStringLiteral("\";\"\"")))
+        << linhas.join("\n").toStdString();
+
+    // Esc on the summary goes back to the import page.
+    w.show();
+    w.FormKeyPress(QChar(27));
+    EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet2);
+}
+
+// A cancel arriving while the third of ten files is read: the third is
+// finished, the fourth never begun, every stored note whole.
+TEST(ImportWindowRun, CancelDuringTheThirdFileReadsNoFurther) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("dez"));
+    for (int n = 1; n <= 10; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n));
+    w.Button3->click();
+    w.ListBox1->addItem(N(pasta));
+    w.AoIniciarImportacao = [&w](ImportacaoPastasXml& imp) {
+        imp.AoIniciarArquivo = [&w](int ordinal) {
+            if (ordinal == 3)
+                QMetaObject::invokeMethod(w.Button7, [&w] { w.Button7->click(); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+
+    EXPECT_TRUE(w.Interrompe);
+    EXPECT_EQ(w.Resumo.lidos, 3);
+    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida"));
+    EXPECT_EQ(Log(w.StringGrid2), (QStringList{"n01.xml|NOTA|AUTORIZADA", "n02.xml|NOTA|AUTORIZADA", "n03.xml|NOTA|AUTORIZADA"}));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT I.ID, COUNT(P.CODIGO) FROM X001_IDE I LEFT JOIN X111_PROD P "
+                                      "ON P.CODIGONFE = I.CODIGONFE GROUP BY I.ID ORDER BY I.ID")),
+              (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1"}));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"3"});
+    EXPECT_TRUE(w.Button7->isHidden());
+    EXPECT_FALSE(w.BitBtn1->isHidden());
+}
+
+// The batch row refused by the store: the run stops before any file and
+// says why on the summary.
+TEST(ImportWindowRun, FailingBatchRowStopsTheRunWithNothingRead) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ConstroiTabelas(t.armazem.Caminho());
+    ExecutaScript(t.armazem.Caminho(), QStringLiteral("CREATE EXCEPTION E_LOTE_RECUSADO 'lote recusado';\n"
+                                                      "SET TERM ^ ;\n"
+                                                      "CREATE TRIGGER T_LOTE_RECUSADO FOR X000_0_IMPXML BEFORE INSERT AS\n"
+                                                      "BEGIN EXCEPTION E_LOTE_RECUSADO; END^\n"
+                                                      "SET TERM ; ^\n"));
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("tres"));
+    for (int n = 1; n <= 3; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n), NotaAutorizada(n));
+    w.Button3->click();
+    w.ListBox1->addItem(N(pasta));
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+
+    EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet12);
+    EXPECT_TRUE(w.Label21->text().startsWith(
+        QStringLiteral("erro rotina Tdmxmlfb::InicializaImportaXmlNfe: erro na criação do banco de dados: ")))
+        << w.Label21->text().toStdString();
+    EXPECT_TRUE(w.Label21->text().contains(QStringLiteral("lote recusado")));
+    EXPECT_TRUE(w.Label21->text().endsWith(QStringLiteral("nenhum arquivo foi lido")));
+    EXPECT_EQ(w.Resumo.lidos, 0);
+    EXPECT_EQ(w.StringGrid2->rowCount(), 0);
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X001_IDE")), QStringList{"0"});
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"0"});
+    EXPECT_FALSE(w.Button8->isHidden());
+}
+
+// Folders without any XML file: the run ends at once, its batch registered.
+TEST(ImportWindowRun, FoldersWithoutXmlFilesEndAtOnceWithTheirBatch) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("vazia"));
+    GravaArquivo(pasta + "/leia.txt", "nada");
+    w.Button3->click();
+    w.ListBox1->addItem(N(pasta));
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+    EXPECT_TRUE(w.Label21->text().startsWith(QStringLiteral("IMPORTAÇÃO 1: operação realizada")));
+    EXPECT_EQ(Itens(w.ListBox2), QStringList{N(pasta)});
+    EXPECT_TRUE(Contagens(w.StringGrid1).isEmpty());
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_0_IMPXML")), QStringList{"1"});
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("0"));
+}
