@@ -69,6 +69,9 @@ TFrIniDllXmlNfe2::TFrIniDllXmlNfe2(QWidget* parent) : QDialog(parent) {
     MontaPaginaTagsIcms();
     MontaPaginaNota();
     MontaPaginaResumo();
+    MontaPaginaTextos();
+    MontaPaginaTabelas();
+    MontaPaginaBusca();
     // The pages other files build are added here, after this file's own,
     // each through AdicionaPagina and LigaBotaoPrincipal.
     Rotinasgerais::EscondeAbas(PageControl1);
@@ -624,6 +627,7 @@ void TFrIniDllXmlNfe2::MostraResumo() {
         n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         StringGrid1->setItem(r, 1, n);
     }
+    StringGrid1->resizeColumnsToContents();
     StringGrid2->setRowCount(0);
     StringGrid2->setRowCount(int(Resumo.log.size()));
     for (int r = 0; r < Resumo.log.size(); ++r) {

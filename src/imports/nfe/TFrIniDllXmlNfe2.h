@@ -29,8 +29,12 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QPlainTextEdit;
 class QStatusBar;
 class QTableWidget;
+namespace fb {
+class Query;
+}
 namespace ui {
 class DBGrid;
 class PageControl;
@@ -119,6 +123,72 @@ public:
     // Called with each run before it starts (tests reach into the run).
     std::function<void(ImportacaoPastasXml&)> AoIniciarImportacao;
 
+    // ---------------------------------------------------------- stored texts
+    // "IMPORTA TEXTOS dos XMLs importados": every imported file listed.
+    void MostraArquivosImportados();
+    // "Executa Importação": the bytes of every listed file stored, unchanged,
+    // in X000_ARQXML_2. A note whose text is stored already is passed over;
+    // a file that is gone or cannot be stored is named on the page and the
+    // pass goes on; commits come every TextosPorConfirmacao texts and at
+    // the end.
+    void GravaTextosDosXmls();
+    enum class TextoXml { Gravado, Ausente };
+    // Stores the text of the file of one X000_ARQXML row through the
+    // command. Ausente when the file is gone; a failure raises "Erro rotina
+    // TFrIniDllXmlNfe2::GravaTextoDoXmlImportado\n" and the error.
+    TextoXml GravaTextoDoXmlImportado(fb::Query& linha, fb::Query& comando);
+    int TextosPorConfirmacao = 200;
+
+    // ------------------------------------------------------ store maintenance
+    // The store's table names in the order the store declares them.
+    int ObtemTabelasXml(QStringList& lista);
+    // "Exvazia tabelas xmls": every X table emptied in one transaction,
+    // after the question and the maintenance access code.
+    void Button12Click();
+    // "Exclui Tabelas Xmls": the store's views, then every X table with its
+    // key procedure and generator, dropped in one transaction after three
+    // questions and the access code; the store is then opened again, which
+    // brings the tables back empty.
+    void Button23Click();
+    // "ver tabelas xmls": the store's tables; a double click shows the rows
+    // of one.
+    void Button24Click();
+    void ListBox4DblClick();
+    void BitBtn12Click();
+
+    // ------------------------------------- batches and files behind them
+    // "Exclui Importação": the batch of the current row of DBGrid1.
+    void Button63Click();
+    // After two questions, under the wait window; refused by the store when
+    // notes of the batch were carried into the audit.
+    void ExcluiImportacao(const QString& codigo);
+    // "Exclui Registros": the files of the rows of DBGrid21 deleted from
+    // disk; the log of the deletions goes under the grid.
+    void Button47Click();
+    // One confirmation by the number typed back, naming how many files and
+    // the first; No deletes nothing. Returns one line per file (deleted, not
+    // found, not deleted) and the line of a stop.
+    QStringList ExcluiArquivosSemChave(const QStringList& caminhos);
+    // "Corrige Diretórios": the folder of the current row of DBGrid24.
+    void Button52Click();
+    // Replaces, after the questions and the folder chooser, a folder
+    // recorded in X000_ARQXML by another; the file-names page is refilled
+    // through MostraNomesArquivos however it ended.
+    void CorrigeDiretorio(const QString& antigo);
+    // Refills the file-names page (set by the file that builds that page).
+    std::function<void()> MostraNomesArquivos;
+    // The search page: folders chosen ("SELECIONA E PASTA"), the search
+    // ("EFETUA A BUSCA"), which asks once and records every folder and file
+    // found in X901_COMP_XML_ENCONT, and its tabs: files found, already
+    // imported (by folder and name, or by key), not yet imported, summary.
+    void Button86Click();
+    void Button88Click();
+    void GravaXmlEncontrado(const QString& pasta, const QString& texto);
+    QStringList ListaComando;
+    QStringList ListaColunas;
+    QStringList ListaValores;
+    QStringList ListaPastasBusca;
+
     // ----------------------------------------------------------- controls
     QLabel* LabelTitulo = nullptr;  // heading above the pages
     ui::PageControl* PageControl1 = nullptr;
@@ -167,6 +237,42 @@ public:
     QTableWidget* StringGrid2 = nullptr;  // one line per file
     QPushButton* BitBtn5 = nullptr;       // "&Retornar"
 
+    QWidget* TabSheet9 = nullptr;  // stored texts
+    ui::PageControl* PageControl9 = nullptr;
+    QWidget* TabSheet9_1 = nullptr;
+    ui::DBGrid* DBGrid30 = nullptr;
+    QPlainTextEdit* Memo9 = nullptr;
+    QPushButton* Button73 = nullptr;  // "Executa Importação"
+    QPushButton* BitBtn30 = nullptr;  // "&Retornar"
+
+    QWidget* TabSheet7 = nullptr;  // the store's tables
+    ui::PageControl* PageControl7 = nullptr;
+    QWidget* TabSheet7_1 = nullptr;  // "TABELAS"
+    QLabel* Label23 = nullptr;       // the store's file name
+    QLabel* Label24 = nullptr;       // the store's user
+    QListWidget* ListBox4 = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    QWidget* TabSheet7_2 = nullptr;  // "DADOS"
+    QLabel* Label25 = nullptr;       // the table shown
+    ui::DBGrid* DBGrid31 = nullptr;
+    QPushButton* BitBtn13 = nullptr;
+
+    QWidget* TabSheet11 = nullptr;  // "DETECTA XML´s NÃO IMPORTADOS"
+    ui::PageControl* PageControlTab11 = nullptr;
+    ui::PageControl* PageControlTab11_2 = nullptr;
+    QListWidget* ListBox5 = nullptr;   // folders to search
+    QListWidget* ListBox6 = nullptr;   // already imported
+    QListWidget* ListBox7 = nullptr;   // not imported: names
+    QListWidget* ListBox8 = nullptr;   // not imported: their folders
+    QListWidget* ListBox9 = nullptr;   // found: folder lines
+    QListWidget* ListBox10 = nullptr;  // found: file lines
+    QTableWidget* DBGrid36 = nullptr;  // summary per folder
+    QLabel* Label71 = nullptr;         // files counted
+    QPushButton* Button86 = nullptr;
+    QPushButton* Button87 = nullptr;
+    QPushButton* Button88 = nullptr;
+    QPushButton* BitBtn45 = nullptr;
+
     QWidget* TabSheet3 = nullptr;  // ICMS tag page
     QListWidget* ListBox3 = nullptr;
     QPushButton* BitBtn3 = nullptr;  // "&Retorna"
@@ -185,6 +291,9 @@ private:
     void MontaPaginaTagsIcms();
     void MontaPaginaNota();
     void MontaPaginaResumo();
+    void MontaPaginaTextos();
+    void MontaPaginaTabelas();
+    void MontaPaginaBusca();
     void ArquivoLido(int lidos);
     void TerminaImportacao(const QString& inicio);
     void MostraResumo();

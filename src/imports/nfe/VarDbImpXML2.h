@@ -18,6 +18,7 @@ class TIbTabFiscal;
 namespace TabXml {
 inline constexpr char X000_0_IMPXML[] = "X000_0_IMPXML";
 inline constexpr char X000_ARQXML[] = "X000_ARQXML";
+inline constexpr char X000_ARQXML_2[] = "X000_ARQXML_2";
 inline constexpr char X001_IDE[] = "X001_IDE";
 inline constexpr char X002_NFREF[] = "X002_NFREF";
 inline constexpr char X003_NFREF_NFE[] = "X003_NFREF_NFE";
@@ -85,6 +86,7 @@ inline constexpr char X360_XML_JA_IMPORT[] = "X360_XML_JA_IMPORT";
 inline constexpr char X370_NAO_PREVISTOS[] = "X370_NAO_PREVISTOS";
 // Authorisation events of the imported notes (cancellations among them).
 inline constexpr char X380_EVENTOS[] = "X380_EVENTOS";
+inline constexpr char X901_COMP_XML_ENCONT[] = "X901_COMP_XML_ENCONT";
 inline constexpr char VIEW_TABNOTAS[] = "VIEW_TABNOTAS";
 inline constexpr char VIEW_TABPRODS[] = "VIEW_TABPRODS";
 inline constexpr char VIEW_ICMSPRODS[] = "VIEW_ICMSPRODS";

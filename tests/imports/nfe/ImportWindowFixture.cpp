@@ -2,6 +2,7 @@
 
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/VarDbImpXML2.h"
+#include "text/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,29 +30,36 @@ QString ChaveNota(int n) {
 
 namespace {
 
-QString NFe(int n) {
+QString NFe(int n, const QString& emitente = QStringLiteral("EMPRESA EXEMPLO")) {
     return QStringLiteral("<NFe><infNFe Id=\"NFe%1\" versao=\"4.00\"><ide><cUF>29</cUF><nNF>%2</nNF><tpNF>1</tpNF>"
-                          "<dEmi>2011-03-05</dEmi></ide><emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA EXEMPLO</xNome>"
+                          "<dEmi>2011-03-05</dEmi></ide><emit><CNPJ>11222333000181</CNPJ><xNome>%3</xNome>"
                           "<enderEmit><xMun>SALVADOR</xMun><UF>BA</UF></enderEmit></emit>"
                           "<det nItem=\"1\"><prod><cProd>P1</cProd><CFOP>5102</CFOP><vProd>10.00</vProd></prod>"
                           "<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vICMS>1.70</vICMS></ICMS00></ICMS>"
                           "</imposto></det></infNFe></NFe>")
         .arg(ChaveNota(n))
-        .arg(n);
+        .arg(n)
+        .arg(emitente);
+}
+
+QString NfeProc(int n, const QString& emitente) {
+    return QStringLiteral("<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">") + NFe(n, emitente) +
+           QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>%1</chNFe><nProt>1291100000%2</nProt>"
+                          "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
+               .arg(ChaveNota(n))
+               .arg(n, 5, 10, QLatin1Char('0'));
 }
 
 const char* kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 }  // namespace
 
-QByteArray NotaAutorizada(int n) {
-    return (QString::fromLatin1(kDeclaracao) +
-            QStringLiteral("<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">") + NFe(n) +
-            QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>%1</chNFe><nProt>1291100000%2</nProt>"
-                           "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
-                .arg(ChaveNota(n))
-                .arg(n, 5, 10, QLatin1Char('0')))
-        .toUtf8();
+QByteArray NotaAutorizada(int n, const QString& emitente) {
+    return (QString::fromLatin1(kDeclaracao) + NfeProc(n, emitente)).toUtf8();
+}
+
+QByteArray NotaCp1252(int n, const QString& emitente) {
+    return text::Cp1252::encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>") + NfeProc(n, emitente));
 }
 
 QByteArray NfeSemProtocolo(int n) { return (QString::fromLatin1(kDeclaracao) + NFe(n)).toUtf8(); }

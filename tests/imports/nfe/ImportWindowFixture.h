@@ -30,8 +30,11 @@ public:
 // The access key of note number n of one emitter: its 43 digits and their
 // check digit.
 QString ChaveNota(int n);
-// An authorised note (nfeProc with protocol 100) of that number, one item.
-QByteArray NotaAutorizada(int n);
+// An authorised note (nfeProc with protocol 100) of that number, one item,
+// in UTF-8.
+QByteArray NotaAutorizada(int n, const QString& emitente = QStringLiteral("EMPRESA EXEMPLO"));
+// The same note declared and written in windows-1252.
+QByteArray NotaCp1252(int n, const QString& emitente);
 // The same note without nfeProc and protocol.
 QByteArray NfeSemProtocolo(int n);
 // A cancellation event of note n, accepted (135).

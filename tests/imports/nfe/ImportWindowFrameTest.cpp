@@ -82,13 +82,13 @@ TEST(ImportWindowMainPage, FourteenButtonsWithCaptionsAndState) {
         {"Button6", "ver schema NF'e", true},
         {"Button2", "Monta campos xml icms", false},
         {"BitBtn20", "&Retornar", true},
-        {"Button12", "Exvazia tabelas xmls", false},
-        {"Button23", "Exclui Tabelas Xmls", false},
-        {"Button24", "ver tabelas xmls", false},
+        {"Button12", "Exvazia tabelas xmls", true},
+        {"Button23", "Exclui Tabelas Xmls", true},
+        {"Button24", "ver tabelas xmls", true},
         {"Button27", "Nome do Banco De Dados", false},
         {"Button58", "Nomes das tabelas XML´s", false},
-        {"Button85", "Verifica XML´s não Importados", false},
-        {"Button72", "IMPORTA TEXTOS dos XMLs importados", false},
+        {"Button85", "Verifica XML´s não Importados", true},
+        {"Button72", "IMPORTA TEXTOS dos XMLs importados", true},
     };
     for (const Caso& c : casos) {
         QPushButton* b = w.BotaoPrincipal(QString::fromLatin1(c.nome));

@@ -9,6 +9,8 @@
 #include "text/Cp1252.h"
 #include "ui/PageControl.h"
 
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +40,9 @@ QString N(const QString& p) { return QDir::toNativeSeparators(p); }
 // The chooser answers with a folder (an empty one: cancelled) and keeps the
 // folder it was opened on.
 struct Escolha {
+    Escolha() : anterior(XmlDlgDiret2().MostraModal) {}
+    ~Escolha() { XmlDlgDiret2().MostraModal = anterior; }
+    std::function<bool(TFrXmlDlgDiret2&)> anterior;
     QString aberta;
     void Responde(const QString& pasta) {
         XmlDlgDiret2().MostraModal = [this, pasta](TFrXmlDlgDiret2& d) {
@@ -336,4 +341,59 @@ TEST(ImportWindowRun, FoldersWithoutXmlFilesEndAtOnceWithTheirBatch) {
     EXPECT_TRUE(Contagens(w.StringGrid1).isEmpty());
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_0_IMPXML")), QStringList{"1"});
     EXPECT_EQ(w.Label4->text(), QStringLiteral("0"));
+}
+
+// The real corpus copied to a temporary folder and imported through the
+// window: its 59 files give 43 notes, 6 events and 10 documents not
+// imported, as the corpus's description counts them.
+TEST(ImportWindowRun, TheCorpusThroughTheWindowGivesItsCounts) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("corpus"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QDir origem(testsupport::corpusPath(QStringLiteral("nfe")));
+    for (const QString& nome : origem.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(origem.filePath(nome), pasta + QLatin1Char('/') + nome));
+    w.Button3->click();
+    w.ListBox1->addItem(N(pasta));
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+    EXPECT_EQ(w.Resumo.lidos, 59);
+    EXPECT_EQ(Contagens(w.StringGrid1), (QStringList{"EVENTO=6", "NAO_IMPORTADO=10", "NOTA=43"}));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"43"});
+}
+
+// Pictures of the main, import, summary and search pages for a person to
+// look at (left in the build's review folder).
+TEST(ImportWindowPictures, MainImportSummaryAndSearchPages) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("fotos"));
+    GravaArquivo(pasta + "/n1.xml", NotaAutorizada(1));
+    GravaArquivo(pasta + "/n2.xml", NotaAutorizada(1));
+    GravaArquivo(pasta + "/ruim.xml", "<nfeProc>");
+    w.resize(1100, 760);
+    w.show();
+    const auto foto = [&w](const char* nome) {
+        const QString arquivo = testsupport::pagesForReview() + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png");
+        EXPECT_TRUE(w.grab().save(arquivo)) << arquivo.toStdString();
+    };
+    foto("janela_xml_principal");
+    w.Button3->click();
+    w.ListBox1->addItem(N(pasta));
+    foto("janela_xml_importacao");
+    t.dialogos().answerYes().answerYes();
+    w.Button8->click();
+    foto("janela_xml_resumo");
+    w.MostraPaginaPrincipal();
+    w.Button85->click();
+    w.ListBox5->addItem(N(pasta));
+    t.dialogos().answerYes();
+    w.Button88->click();
+    foto("janela_xml_busca");
+    w.PageControlTab11->setActivePageIndex(1);
+    foto("janela_xml_busca_resultado");
+    EXPECT_EQ(w.Label71->text(), QStringLiteral("3"));
 }

@@ -1,0 +1,189 @@
+// The stored-texts page of the NF-e XML import window: every imported file
+// listed, and "Executa Importação", which stores the bytes of each file,
+// unchanged, beside its note in X000_ARQXML_2 (the side programs parse
+// them from there).
+//
+// A note whose text is stored already is passed over, so a second pass adds
+// nothing; the pass commits in chunks, and a file that is gone or cannot be
+// stored is named on the page while the pass goes on.
+
+#include "imports/nfe/TFrIniDllXmlNfe2.h"
+
+#include "app/Rotinasgerais.h"
+#include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+#include "records/Geralbrevanton_4.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+void TFrIniDllXmlNfe2::MontaPaginaTextos() {
+    TabSheet9 = new QWidget;
+    TabSheet9->setObjectName(QStringLiteral("TabSheet9"));
+    auto* lay = new QVBoxLayout(TabSheet9);
+    PageControl9 = new ui::PageControl(TabSheet9);
+    PageControl9->setObjectName(QStringLiteral("PageControl9"));
+    TabSheet9_1 = new QWidget;
+    TabSheet9_1->setObjectName(QStringLiteral("TabSheet9_1"));
+    auto* sub = new QVBoxLayout(TabSheet9_1);
+    auto* titulo = new QLabel(QStringLiteral("Consulta para importação de textos XML"), TabSheet9_1);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    sub->addWidget(titulo);
+    DBGrid30 = new ui::DBGrid(TabSheet9_1);
+    DBGrid30->setObjectName(QStringLiteral("DBGrid30"));
+    titulo->setBuddy(DBGrid30);
+    sub->addWidget(DBGrid30, 3);
+    auto* rotuloMemo = new QLabel(QStringLiteral("&ocorrências da gravação dos textos:"), TabSheet9_1);
+    Memo9 = new QPlainTextEdit(TabSheet9_1);
+    Memo9->setObjectName(QStringLiteral("Memo9"));
+    Memo9->setReadOnly(true);
+    rotuloMemo->setBuddy(Memo9);
+    sub->addWidget(rotuloMemo);
+    sub->addWidget(Memo9, 1);
+    auto* botoes = new QHBoxLayout;
+    Button73 = NovoBotao(TabSheet9_1, QStringLiteral("Button73"), QStringLiteral("Executa Importação"));
+    BitBtn30 = NovoBotao(TabSheet9_1, QStringLiteral("BitBtn30"), QStringLiteral("&Retornar"));
+    botoes->addWidget(Button73);
+    botoes->addStretch();
+    botoes->addWidget(BitBtn30);
+    sub->addLayout(botoes);
+    PageControl9->addPage(TabSheet9_1, QStringLiteral("arquivos"));
+    Rotinasgerais::EscondeAbas(PageControl9);
+    lay->addWidget(PageControl9);
+    connect(Button73, &QPushButton::clicked, this, [this] { GravaTextosDosXmls(); });
+    connect(BitBtn30, &QPushButton::clicked, this, [this] {
+        Dmxmlfb2().LiberaGrade(DBGrid30);
+        MostraPaginaPrincipal();
+    });
+    DefineRetornar(BitBtn30);
+    AdicionaPagina(TabSheet9, QStringLiteral("textos"));
+    LigaBotaoPrincipal(QStringLiteral("Button72"), [this] { MostraArquivosImportados(); });
+}
+
+void TFrIniDllXmlNfe2::MostraArquivosImportados() {
+    Tdmxmlfb2& xml = Dmxmlfb2();
+    xml.LiberaGrade(DBGrid30);
+    Memo9->clear();
+    try {
+        DBGrid30->setDataSource(xml.CsNomesArqImportados(QString(), QString()));
+        Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid30, 250);
+    } catch (const std::exception& e) {
+        ui::dialogs().Message(consulta::TextoDoErro(e), QStringLiteral("ERRO"), ui::Dialogs::Icon::Error);
+    }
+    PageControl9->setActivePage(TabSheet9_1);
+    MostraPagina(TabSheet9);
+}
+
+TFrIniDllXmlNfe2::TextoXml TFrIniDllXmlNfe2::GravaTextoDoXmlImportado(fb::Query& linha, fb::Query& comando) {
+    const QString caminho = MontaCaminho(linha.FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                         linha.FieldByName(QStringLiteral("NOMEARQ")).AsString());
+    if (!Rotinasgerais::ExisteArquivo(caminho)) return TextoXml::Ausente;
+    try {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) throw Rotinasgerais::Erro(QStringLiteral("arquivo não pode ser lido: ") + f.errorString());
+        const QByteArray bytes = f.readAll();
+        auto texto = [&linha](const char* coluna) {
+            return Rotinasgerais::TrataStringFirebird(linha.FieldByName(QString::fromLatin1(coluna)).AsString());
+        };
+        comando.Close();
+        comando.SQL() = QStringList{
+            QStringLiteral("INSERT INTO ") + QLatin1String(TabXml::X000_ARQXML_2),
+            QStringLiteral("("),
+            QStringLiteral("CODIGONFE,"),
+            QStringLiteral("NFE_XMLNS, "),
+            QStringLiteral("INFNFE_ID, "),
+            QStringLiteral("INFNFE_VERSAO, "),
+            QStringLiteral("TEXTO_XML, "),
+            QStringLiteral("CODIGOIMP"),
+            QStringLiteral(")"),
+            QStringLiteral("VALUES ("),
+            Rotinasgerais::TrataNumeroFirebird(linha.FieldByName(QStringLiteral("CODIGONFE")).AsString()) +
+                QStringLiteral(","),
+            texto("NFE_XMLNS") + QStringLiteral(","),
+            texto("INFNFE_ID") + QStringLiteral(","),
+            texto("INFNFE_VERSAO") + QStringLiteral(","),
+            QStringLiteral(":TEXTO_XML,"),
+            Rotinasgerais::TrataNumeroFirebird(linha.FieldByName(QStringLiteral("CODIGOIMP")).AsString()),
+            QStringLiteral(")")};
+        // The file's own bytes: no decoding, no re-encoding.
+        comando.ParamByName(QStringLiteral("TEXTO_XML")).setAsBlob(bytes);
+        comando.ExecSQL();
+        comando.Close();
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("Erro rotina TFrIniDllXmlNfe2::GravaTextoDoXmlImportado\n") +
+                                  consulta::TextoDoErro(e));
+    }
+    return TextoXml::Gravado;
+}
+
+void TFrIniDllXmlNfe2::GravaTextosDosXmls() {
+    Memo9->clear();
+    fb::Query* linhas = DBGrid30->dataSource() ? DBGrid30->dataSource()->DataSet() : nullptr;
+    if (!linhas || !linhas->Active()) {
+        Memo9->appendPlainText(QStringLiteral("nenhum arquivo importado listado"));
+        return;
+    }
+    Tdmxmlfb2& xml = Dmxmlfb2();
+    int gravados = 0, jaGravados = 0, ausentes = 0, falhas = 0, semConfirmar = 0;
+    try {
+        xml.ConfirmaTransacao();
+        // The notes whose text is stored already.
+        QSet<QString> comTexto;
+        {
+            fb::Query q(xml.db, &xml.tr);
+            q.setSql(QStringLiteral("SELECT DISTINCT CODIGONFE FROM ") + QLatin1String(TabXml::X000_ARQXML_2));
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next()) comTexto.insert(q.Fields(0).AsString());
+            q.Close();
+        }
+        fb::Query comando(xml.db, &xml.tr);
+        for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+            const QString codigo = linhas->FieldByName(QStringLiteral("CODIGONFE")).AsString();
+            if (comTexto.contains(codigo)) {
+                ++jaGravados;
+                continue;
+            }
+            const QString caminho = MontaCaminho(linhas->FieldByName(QStringLiteral("PATHARQ")).AsString(),
+                                                 linhas->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+            try {
+                if (GravaTextoDoXmlImportado(*linhas, comando) == TextoXml::Ausente) {
+                    ++ausentes;
+                    Memo9->appendPlainText(QStringLiteral("arquivo não encontrado: ") + caminho);
+                    continue;
+                }
+            } catch (const std::exception& e) {
+                ++falhas;
+                Memo9->appendPlainText(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não gravado: ") +
+                                       consulta::TextoDoErro(e));
+                continue;
+            }
+            ++gravados;
+            comTexto.insert(codigo);
+            if (++semConfirmar >= TextosPorConfirmacao) {
+                xml.ConfirmaTransacao();
+                semConfirmar = 0;
+            }
+        }
+        xml.ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        Memo9->appendPlainText(consulta::TextoDoErro(e));
+    }
+    Memo9->appendPlainText(QStringLiteral("textos gravados: %1; já gravados antes: %2; arquivos não encontrados: %3; "
+                                          "não gravados: %4")
+                               .arg(gravados)
+                               .arg(jaGravados)
+                               .arg(ausentes)
+                               .arg(falhas));
+}
