@@ -6,6 +6,7 @@
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrPergunta.h"
+#include "db/application/TdmArqOutrosDbs.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/QueryPool.h"
@@ -179,6 +180,7 @@ void TFrAjustaDb::constroi() {
     la->addStretch(1);
     connect(BitBtnAjustar, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    constroiAtualizar();
 
     constroiTabelas(TabTabelas);
     constroiGenerators(TabGenerators);
@@ -824,13 +826,7 @@ void TFrAjustaDb::excluiEmUmaUnidade(const QString& tabela, const QStringList& c
 }
 
 QStringList TFrAjustaDb::ExcluiTabProcGen(const QString& tabela) {
-    const QString gen = Rotinasfirebird::NomeGenerator(tabela);
-    const QString proc = Rotinasfirebird::NomeProcedure(gen);
-    QStringList comandos;
-    fb::Query& s = ibsql();
-    if (Rotinasfirebird::ExisteProcedure(s, proc)) comandos << QStringLiteral("DROP PROCEDURE ") + proc;
-    if (Rotinasfirebird::ExisteGenerator(s, gen)) comandos << QStringLiteral("DROP GENERATOR ") + gen;
-    if (Rotinasfirebird::ExisteTabela(s, tabela)) comandos << QStringLiteral("DROP TABLE ") + tabela;
+    const QStringList comandos = ComandosExclusao(ibsql(), tabela);
     if (comandos.isEmpty()) return comandos;
 
     // All three or none: a table the engine refuses to drop keeps its
@@ -1162,10 +1158,14 @@ TFrAjustaDbApl::TFrAjustaDbApl(QWidget* parent) : TFrAjustaDb(true, parent) {
     Liga(Button28, this, [this] { Button28Click(); });
     Liga(Button29, this, [this] { Button29Click(); });
     Liga(Button30, this, [this] { Button30Click(); });
+    constroiVistorias();
     PageControl1->setActivePage(TabPrincipal);
 }
 
 TFrAjustaDbApl::~TFrAjustaDbApl() {
+    // The grids let go of the other database's queries before they go.
+    liberaGradesOutroDb();
+    arqOutro_.reset();
     if (FrAjustaDbApl == this) FrAjustaDbApl = nullptr;
 }
 
@@ -1188,6 +1188,11 @@ Tdmarquivosapl* TFrAjustaDbApl::consultas() const {
 
 fb::Database& TFrAjustaDbApl::Db() { return modulo()->db; }
 fb::Transaction& TFrAjustaDbApl::Tr() { return modulo()->tr; }
+
+fb::Database* TFrAjustaDbApl::BancoAuditoria() {
+    Tdmdbemp* m = moduloAuditoria_ ? moduloAuditoria_ : dmdbemp;
+    return m && m->db.Connected() ? &m->db : nullptr;
+}
 
 bool TFrAjustaDbApl::BancoDisponivel() {
     Tdmdbapl* m = modulo_ ? modulo_ : dmdbapl;
@@ -1285,6 +1290,11 @@ Tdmdbemp* TFrAjustaDbEmp::modulo() const {
 
 fb::Database& TFrAjustaDbEmp::Db() { return modulo()->db; }
 fb::Transaction& TFrAjustaDbEmp::Tr() { return modulo()->tr; }
+
+fb::Database* TFrAjustaDbEmp::BancoAuditoria() {
+    Tdmdbemp* m = modulo_ ? modulo_ : dmdbemp;
+    return m && m->db.Connected() ? &m->db : nullptr;
+}
 
 bool TFrAjustaDbEmp::BancoDisponivel() {
     // Only an open audit: never whatever database the module last named.

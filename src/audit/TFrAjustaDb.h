@@ -22,7 +22,10 @@
 #include <functional>
 #include <memory>
 
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,9 +34,12 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+class TdmArqOutrosDbs;
+class Tdmarquivos;
 class Tdmarquivosapl;
 class Tdmdbapl;
 class Tdmdbemp;
+class Tdmoutrodb;
 namespace fb {
 class Database;
 class Query;
@@ -66,6 +72,25 @@ public:
     // Closes the window's statements that could hold the table and frees
     // every idle statement of the connection.
     void LiberaComandosTabela();
+
+    // ------------------------------------------- "Atualizar" page buttons
+    // Runs the operation of the page's button of that name (Button9 ...):
+    // every button is one row of the operations table, run by this one
+    // routine. The confirmations come first; a list naming a table the
+    // database lacks is refused, naming it, before anything runs; then every
+    // statement of the operation runs in one transaction, committed at the
+    // end: a failure changes nothing and names the failing statement.
+    void ExecutaOperacao(const QString& botao);
+    // The statements the last operation sent, in order.
+    QStringList ComandosEnviados;
+    // The page's operation buttons by name (nullptr when this window has no
+    // such button).
+    QPushButton* BotaoAtualizar(const QString& nome) const;
+    // The audit query module that empties a table with its generator
+    // (dmarquivos unless set) and, for the application window's two buttons
+    // that work on the audit database, the audit database module (dmdbemp
+    // unless set).
+    void AtribuiModulosAuditoria(Tdmdbemp* modulo, Tdmarquivos* consultas);
 
     // ------------------------------------------------------- handlers
     void BitBtnRetornaClick();  // RETORNA
@@ -205,6 +230,14 @@ protected:
     // it inside a page of its own control).
     QWidget* PaginaPrincipal = nullptr;
     const bool bancoApl_;
+    // The application query module (application window only).
+    virtual Tdmarquivosapl* ConsultasApl() { return nullptr; }
+    // The audit database the audit-database operations work on; nullptr
+    // when no audit is open.
+    virtual fb::Database* BancoAuditoria() = 0;
+    Tdmarquivos* ConsultasAuditoria() const;
+    Tdmdbemp* moduloAuditoria_ = nullptr;
+    Tdmarquivos* consultasAuditoria_ = nullptr;
 
 private:
     struct Componentes;
@@ -216,6 +249,11 @@ private:
     void constroiProcedures(QWidget* pagina);
     void constroiSql(QWidget* pagina);
     void constroiScript(QWidget* pagina);
+    void constroiAtualizar();
+    // The statements that drop the table's key procedure, generator and the
+    // table, each only when it exists (tested through q).
+    static QStringList ComandosExclusao(fb::Query& q, const QString& tabela);
+    struct Execucao;
     QString tabelaSelecionada(QListWidget* lista) const;
     fb::Query& componente(fb::Query Componentes::*q);
     // Runs the drops in a transaction of their own after the window gave
@@ -248,8 +286,40 @@ public:
     void Button29Click();        // Ler Texto TXT
     void Button30Click();        // Salva Texto TXT
 
-    ui::PageControl* PageControl1 = nullptr;  // main page, REUNE_NCM page
+    // Import of inspections from another database: the database chosen is
+    // opened through dmoutrodb (or the module set here), and everything the
+    // page lists comes from it through its own connection.
+    void AtribuiOutroDb(Tdmoutrodb* outro);
+    void ButtonImportaVistClick();  // Importa Vistorias de outro DB
+    // Fills the process list under the filter and shows the process page;
+    // an empty order sorts by process number.
+    void MostraProcessosVistoria(const QString& ordem);
+    // Fills ListBox4 with the other database's tables (only the VIST_ ones
+    // while "Tabelas Somente de Vistorias" is ticked).
+    void MostraTabelasOutroDb();
+    void RadioGroup2Click();
+    void BitBtn16Click();  // &Retorna, on either sub-page
+    void Button20Click();  // Importa os selecionados abaixo
+    void Button21Click();  // Consulta Tabelas
+    void CheckBox1Click();
+    void ListBox4DblClick();
+    // The query module on the other database's connection; refused before
+    // a database was opened.
+    TdmArqOutrosDbs& ArqOutroDb();
+    QStringList ListaTabelasOutroDb;
+
+    ui::PageControl* PageControl1 = nullptr;  // main page, REUNE_NCM page, import page
     QWidget *TabPrincipal = nullptr, *TabReuneNcm = nullptr;
+    QPushButton* ButtonImportaVist = nullptr;
+    QWidget *TabImporta = nullptr, *TabImportaVist = nullptr, *TabProcessos = nullptr, *TabTabelasOutroDb = nullptr;
+    ui::PageControl *PageControl6 = nullptr, *PageControl7 = nullptr;
+    QLabel *Label7 = nullptr, *Label6 = nullptr;
+    QPushButton *BitBtn16 = nullptr, *BitBtn17 = nullptr, *Button20 = nullptr, *Button21 = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    QButtonGroup* FiltroProcessos = nullptr;  // the radio items, ids 0 to 2
+    QCheckBox* CheckBox1 = nullptr;
+    QListWidget* ListBox4 = nullptr;
+    ui::DBGrid *DBGrid3 = nullptr, *DBGrid13 = nullptr;
     QPushButton* ButtonReuneNcm = nullptr;
     QPushButton *BitBtn18 = nullptr, *Button27 = nullptr, *Button28 = nullptr, *Button29 = nullptr,
                 *Button30 = nullptr;
@@ -266,12 +336,19 @@ protected:
     void AbreGenProcTabela(const QString& tabela) override;
     void LiberaGrades2() override;
     void keyPressEvent(QKeyEvent* event) override;
+    Tdmarquivosapl* ConsultasApl() override { return consultas(); }
+    fb::Database* BancoAuditoria() override;
 
 private:
     Tdmdbapl* modulo() const;
     Tdmarquivosapl* consultas() const;
+    void constroiVistorias();
+    void liberaGradesOutroDb();
+    Tdmoutrodb* outroDb() const;
     Tdmdbapl* modulo_ = nullptr;
     Tdmarquivosapl* consultas_ = nullptr;
+    Tdmoutrodb* outro_ = nullptr;
+    std::unique_ptr<TdmArqOutrosDbs> arqOutro_;
 };
 
 class TFrAjustaDbEmp : public TFrAjustaDb {
@@ -292,6 +369,7 @@ protected:
     void ConfirmaTransacao() override;
     int MaxCodigo(const QString& tabela) override;
     void PreparaEntrada() override;
+    fb::Database* BancoAuditoria() override;
 
 private:
     Tdmdbemp* modulo() const;
