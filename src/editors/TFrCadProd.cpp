@@ -234,6 +234,9 @@ TFrCadProd::TFrCadProd(QWidget* parent) : QDialog(parent) {
     Filtro.Limpa();
     Filtro.DefineColunas(NomesColunas);
     Filtro.DefineExpressoes(ExpressoesColunas);
+    // Only the columns with an SQL expression can be filtered.
+    ComboBox1->addItems(NomesColunas);
+    ComboBox2->addItems(NomesColunas);
     Mostra(TabLista);
     MostraModal = [this] {
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -580,7 +583,7 @@ TInfCadProd TFrCadProd::SelecionaProduto() {
     TInfCadProd produto;
     LabelServico->setText(servico.TextoServico());
     MostraProdutos(QString());
-    if (fb::Query* q = DBGrid1->DataSet()) Rotinasgerais::PreencheComboCampos(ComboBox1, *q);
+    ComboBox1->setCurrentIndex(0);
     const int r = MostraModal();
     if (r == QDialog::Accepted) {
         if (fb::Query* q = LinhaAtual(DBGrid1)) produto.PreencheDoDataSet(*q);
@@ -592,7 +595,7 @@ TInfCadProd TFrCadProd::SelecionaProduto() {
 void TFrCadProd::SelecionaProdutos(QList<TInfCadProd>& lista) {
     lista.clear();
     MostraProdutosSelecao(QString());
-    if (fb::Query* q = DBGrid18->DataSet()) Rotinasgerais::PreencheComboCampos(ComboBox2, *q);
+    ComboBox2->setCurrentIndex(0);
     const int r = MostraModal();
     if (r == QDialog::Accepted) {
         fb::Query* q = DBGrid18->DataSet();

@@ -20,11 +20,7 @@ const QString kTributacoes = QStringLiteral(
 
 class Produtos : public CadProd {
 protected:
-    // The list as the register entry fills it.
-    void Lista() {
-        janela->MostraProdutos(QString());
-        Rotinasgerais::PreencheComboCampos(janela->ComboBox1, *janela->DBGrid1->DataSet());
-    }
+    void Lista() { janela->MostraProdutos(QString()); }
     void Preenche(std::initializer_list<std::pair<QLineEdit*, const char*>> caixas) {
         for (const auto& c : caixas) c.first->setText(QString::fromUtf8(c.second));
     }
@@ -251,13 +247,17 @@ TEST_F(Produtos, TheFilterFindsTheTextAnywhereRegardlessOfCaseAndAnEmptyTextShow
         // One condition at most comes from the list's field.
         EXPECT_EQ(janela->Filtro.Itens.size(), size_t(QByteArray(c.texto).isEmpty() ? 0 : 1)) << c.texto;
     }
-    // A column without an SQL expression cannot be filtered: named, and the
-    // list shows everything.
-    janela->ComboBox1->setCurrentText(QStringLiteral("GRUPO"));
-    janela->Edit35->setText(QStringLiteral("x"));
+    // Only the columns with an SQL expression are offered.
+    QStringList colunas;
+    for (int i = 0; i < janela->ComboBox1->count(); ++i) colunas << janela->ComboBox1->itemText(i);
+    EXPECT_EQ(colunas, (QStringList{"CODIGO", "DESCRICAO", "UNIDADE", "COD_CATEGORIA", "RED_BC", "COD_MVA", "ALIQUOTA",
+                                    "NCM", "COD_SUBGRUPO"}));
+    // A number column is searched as text too.
+    janela->ComboBox1->setCurrentText(QStringLiteral("NCM"));
+    janela->Edit35->setText(QStringLiteral("0713"));
     QTest::keyClick(janela->Edit35, Qt::Key_Return);
-    EXPECT_EQ(Erros(), QStringList{"a coluna GRUPO não pode ser filtrada"});
-    EXPECT_EQ(Descricoes().size(), 6);
+    EXPECT_EQ(Descricoes(), QStringList{"FEIJAO PRETO"});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
 }
 
 TEST_F(Produtos, ATitleOrderAndTheFilterSurviveASaveAndANewShowing) {
@@ -338,7 +338,6 @@ TEST_F(Produtos, TheSelectionPagesFilterReplacesTheListsCondition) {
     janela->Edit35->setText(QStringLiteral("arroz"));
     QTest::keyClick(janela->Edit35, Qt::Key_Return);
     janela->MostraProdutosSelecao(QString());
-    Rotinasgerais::PreencheComboCampos(janela->ComboBox2, *janela->DBGrid18->DataSet());
     janela->ComboBox2->setCurrentText(QStringLiteral("UNIDADE"));
     janela->Edit14->setText(QStringLiteral("kg"));
     QTest::keyClick(janela->Edit14, Qt::Key_Return);

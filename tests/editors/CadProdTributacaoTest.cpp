@@ -231,4 +231,49 @@ TEST_F(Tributacao, TheItemsTaxationDependencyStaysAsTheSaveFoundIt) {
     EXPECT_EQ(Linhas(QStringLiteral("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO = 3")), QStringList{"0"});
 }
 
+TEST_F(Tributacao, SelectedEntryItemsGetTheirOwnRateAndReductionAndTheSheetSaysItChanged) {
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAEMISSAO) VALUES (1, '2023-05-02')"));
+    for (int i : {1, 2, 3})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, NUMORDEMITEM, COD_PROD_TRIB, EMIT_CNPJ_CPF, "
+                           "CODPRODSERV) VALUES (%1, 1, %1, 2, 1, 10)")
+                .arg(i));
+    const auto itens = [this] {
+        return Linhas(QStringLiteral("SELECT CODIGO, ANT_ALIQ_ITEM, ANT_REDBC_ITEM FROM AUD_ENT001_ITENS ORDER BY CODIGO"));
+    };
+    janela->Alterou = 0;
+    janela->MostraFichaProduto(QStringLiteral("10"), QString(), 0);
+    // Nothing selected: the message and nothing else.
+    janela->Button31->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"selecione uma ou mais linhas abaixo"});
+    EXPECT_EQ(janela->Alterou, 0);
+    // The reduction's initial text 22,33 goes as 22.33 into the selected items.
+    dialogos.clear();
+    Marca(janela->DBGridFichaEntradas, "CODIGO", {"1", "3"});
+    dialogos.answerYes().answerYes();
+    janela->Button31->click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{"edita os registros 1, 3?", "altera os ítens 1, 3?"}));
+    EXPECT_EQ(itens(), (QStringList{"1||22,33", "2||", "3||22,33"}));
+    EXPECT_EQ(janela->Alterou, 1);
+    // No to the second question writes nothing, yet the flag is set.
+    janela->Alterou = 0;
+    Marca(janela->DBGridFichaEntradas, "CODIGO", {"2"});
+    dialogos.answerYes().answerNo();
+    janela->Button30->click();
+    EXPECT_EQ(itens(), (QStringList{"1||22,33", "2||", "3||22,33"}));
+    EXPECT_EQ(janela->Alterou, 1);
+    // A rate that is no number stops before any question.
+    dialogos.clear();
+    janela->EditAliqItem->setText(QStringLiteral("abc"));
+    janela->Button30->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Erros().size(), 1);
+    // "Atribui" of the MVA box: not yet for a code, invalid for 0 or nothing.
+    dialogos.clear();
+    janela->EditMvaItem->setText(QStringLiteral("0"));
+    janela->Button42->click();
+    janela->EditMvaItem->setText(QStringLiteral("12"));
+    janela->Button42->click();
+    EXPECT_EQ(dialogos.messages(), (QStringList{"CODIGO DE MVA (0) inválido", "rotina em elaboração"}));
+}
+
 }  // namespace
