@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QWidget;
 
 namespace cadprod {
@@ -62,6 +63,11 @@ bool SemData(const QString& texto);
 // "digite apenas números" and do not reach the box, and a paste that holds
 // anything but digits is refused whole.
 void SoDigitos(QLineEdit* edit);
+
+// Three captioned values in a row: code, description and unit of a product,
+// named prefixo + "Codigo", "Descricao" and "Unidade".
+void CabecalhoProduto(QWidget* pai, QBoxLayout* layout, const char* prefixo, QLabel*& codigo, QLabel*& descricao,
+                      QLabel*& unidade);
 
 // A caption with its edit as buddy, in a row.
 QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& rotulo, QLayout* layout, bool somenteLeitura = false);

@@ -55,21 +55,7 @@ void TFrCadProd::ConstroiTributacao() {
     TabTributacao->setObjectName(QStringLiteral("TabTributacao"));
     PageControl1->addPage(TabTributacao, QStringLiteral("TRIBUTAÇÃO DO PRODUTO AO LONGO DO TEMPO"));
     auto* l = new QVBoxLayout(TabTributacao);
-    auto* cab = new QHBoxLayout;
-    const auto valor = [&](const char* rotulo, const char* nome) {
-        auto* r = new QLabel(QString::fromUtf8(rotulo), TabTributacao);
-        auto* v = new QLabel(TabTributacao);
-        v->setObjectName(QLatin1String(nome));
-        r->setBuddy(v);
-        cab->addWidget(r);
-        cab->addWidget(v);
-        return v;
-    };
-    TribCodigo = valor("Código:", "TribCodigo");
-    TribDescricao = valor("Descrição:", "TribDescricao");
-    TribUnidade = valor("Unidade:", "TribUnidade");
-    cab->addStretch(1);
-    l->addLayout(cab);
+    cadprod::CabecalhoProduto(TabTributacao, l, "Trib", TribCodigo, TribDescricao, TribUnidade);
     BitBtn13 = Botao(TabTributacao, QStringLiteral("BitBtn13"), QStringLiteral("&Retornar"));
     Button20 = Botao(TabTributacao, QStringLiteral("Button20"), QStringLiteral("&Adiciona"));
     Button21 = Botao(TabTributacao, QStringLiteral("Button21"), QStringLiteral("Altera"));
@@ -188,12 +174,19 @@ void TFrCadProd::MostraMva(const QString& codigo) {
         TribMvaPercentual->clear();
         return;
     }
-    const TInfMva mva = Dm().Aud_PegaDadosMva(codigo);
+    const TInfMvaSubItem subItem = Dm().Aud_ObtemDadosSubItemMva(codigo);
+    TribMvaDescricao->setText(subItem.DESCRICAO);
+    TribMvaPercentual->setText(text::FormatFloat(QStringLiteral("0.00"), subItem.MVA));
+    // The whole path up to the validity period when the register holds it;
+    // the sub-item's own line otherwise.
     QStringList linhas;
-    mva.DescreveEmLista(linhas);
+    try {
+        Dm().Aud_PegaDadosMva(codigo).DescreveEmLista(linhas);
+    } catch (const std::exception&) {
+        linhas.clear();
+        subItem.DescreveLinha(linhas);
+    }
     TribMvaMemo->setPlainText(linhas.join(QLatin1Char('\n')));
-    TribMvaDescricao->setText(mva.DescMva);
-    TribMvaPercentual->setText(text::FormatFloat(QStringLiteral("0.00"), mva.SubItem.MVA));
 }
 
 void TFrCadProd::AbrePainelTributacao(int operacao) {

@@ -33,10 +33,9 @@ using inicial::Indisponivel;
 using inicial::Titulo;
 using namespace Geralbrevanton;
 
-namespace {
+namespace cadprod {
 
-// Three captioned values: code, description and unit of a product.
-void CabecalhoProduto(QWidget* pai, QVBoxLayout* layout, const char* prefixo, QLabel*& codigo, QLabel*& descricao,
+void CabecalhoProduto(QWidget* pai, QBoxLayout* layout, const char* prefixo, QLabel*& codigo, QLabel*& descricao,
                       QLabel*& unidade) {
     auto* h = new QHBoxLayout;
     const auto valor = [&](const char* rotulo, const char* sufixo) {
@@ -54,6 +53,12 @@ void CabecalhoProduto(QWidget* pai, QVBoxLayout* layout, const char* prefixo, QL
     h->addStretch(1);
     layout->addLayout(h);
 }
+
+}  // namespace cadprod
+
+namespace {
+
+using cadprod::CabecalhoProduto;
 
 QHBoxLayout* Botoes(QVBoxLayout* layout, std::initializer_list<QPushButton*> botoes) {
     auto* h = new QHBoxLayout;

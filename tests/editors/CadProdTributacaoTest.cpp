@@ -196,6 +196,40 @@ TEST_F(Tributacao, DeletingTheOpenRowReopensTheLatestAndARowItemsPointToStays) {
     EXPECT_EQ(dialogos.messages(), QStringList{"tabela vazia ou nenhum registro selecionado"});
 }
 
+TEST_F(Tributacao, TheMvaBoxShowsTheCodesSubItemAndNothingForAnUnknownCode) {
+    Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (40, 30, 'ARROZ', 35.5)"));
+    Sql(QStringLiteral("UPDATE AUD_11_CADPRODTRIB SET COD_MVA = 40 WHERE CODIGO = 2"));
+    Sql(QStringLiteral("UPDATE AUD_11_CADPRODTRIB SET COD_MVA = 77 WHERE CODIGO = 1"));
+    Abre(10);
+    Posiciona(janela->DBGridTributacao, "CODIGO", QStringLiteral("2"));
+    janela->Button21->click();
+    EXPECT_FALSE(janela->PanelTributacao->isHidden());
+    EXPECT_EQ(janela->TribMvaDescricao->text(), QStringLiteral("ARROZ"));
+    EXPECT_EQ(janela->TribMvaPercentual->text(), QStringLiteral("35,50"));
+    EXPECT_TRUE(janela->TribMvaMemo->toPlainText().contains(QStringLiteral("ARROZ")));
+    Posiciona(janela->DBGridTributacao, "CODIGO", QStringLiteral("1"));
+    janela->Button22->click();
+    EXPECT_EQ(janela->TribEditCodMva->text(), QStringLiteral("77"));
+    EXPECT_TRUE(janela->TribMvaDescricao->text().isEmpty());
+    EXPECT_TRUE(janela->TribMvaMemo->toPlainText().isEmpty());
+}
+
+TEST_F(Tributacao, ARowWithoutStartDateOpensAndMustGetOneToBeSaved) {
+    Sql(QStringLiteral("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (5, 11, NULL)"));
+    Abre(11);
+    janela->Button21->click();
+    ASSERT_FALSE(janela->PanelTributacao->isHidden());
+    EXPECT_EQ(janela->TribDataIni->text(), QStringLiteral("  /  /    "));
+    dialogos.answerYes();
+    janela->BitBtn15->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Erros()[0], QStringLiteral("ERRO ROTINA TFrCadProd::BitBtn15Click: Data Inicio Vigência não informada"));
+    janela->TribDataIni->setDate(QDate(2018, 2, 1));
+    dialogos.answerYes();
+    janela->BitBtn15->click();
+    EXPECT_EQ(Vigencias(11), QStringList{"5|01/02/2018|"});
+}
+
 TEST_F(Tributacao, ANoClosesThePanelAndChangesNothing) {
     Abre(10);
     Posiciona(janela->DBGridTributacao, "CODIGO", QStringLiteral("2"));
