@@ -1286,6 +1286,17 @@ public:
     // The notes of one sender with every column of note, sender and the
     // imported NF-e emitters of its CNPJ. SQL text in ExportaTxt/abcdefg_DET.txt.
     ui::DataSource* CsRemetOutrasUfs_Det(const QString& remetente, const QString& ordem);
+    // Sets the table's generator to its highest CODIGO (0 when empty); a
+    // name that is no table of the database is refused first.
+    void AcertaGeneratorTabela(const QString& tabela);
+
+    // ============================== comparisons of the two anticipations
+    // Every entry item bought from outside the home state with its value
+    // (product, freight, insurance, additions and other charges less the
+    // discount) in the one column of its situation, as the anticipation
+    // procedures classify it (ClasseAntecItem): ANTECIP_FONTE,
+    // NAO_ANTECIPAR, ANTEC_TOTAL or ANTEC_PARCIAL; default order A.CODIGO.
+    ui::DataSource* AlternativaAntecipaPorItem(const QString& ordem);
 
 private:
     // Reads the exercises of the current establishment through the

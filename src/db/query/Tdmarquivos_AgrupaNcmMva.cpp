@@ -102,7 +102,6 @@ bool Tdmarquivos::CriaTabAssociaNcmComMva(fb::Query& grupos) {
     const QString prefixo = S("erro rotina dmarquivos::CriaTabAssociaNcmComMva: ");
     lista1.clear();
     lista2.clear();
-    std::unique_ptr<fb::Transaction> unidade;
     try {
         // Every field the rows are read by, before the table is touched.
         const QStringList campos = grupos.FieldNames();
@@ -111,40 +110,31 @@ bool Tdmarquivos::CriaTabAssociaNcmComMva(fb::Query& grupos) {
                 throw consulta::ErroConsulta(QStringLiteral("campo ") + QLatin1String(c) +
                                              S(" não encontrado no agrupamento"));
         if (tr_ && tr_->InTransaction()) tr_->CommitRetaining();
-        unidade = std::make_unique<fb::Transaction>(*db_);
-        unidade->StartTransaction();
-        const QString gerador = Rotinasfirebird::NomeGenerator(AUD_ENT105_AGRU_NCM2);
-        db_->ExecuteImmediate(QStringLiteral("delete from ") + AUD_ENT105_AGRU_NCM2, unidade.get());
-        db_->ExecuteImmediate(QStringLiteral("SET GENERATOR ") + gerador + QStringLiteral(" TO 0"), unidade.get());
-        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
-            const auto texto = [&grupos](const char* c) { return grupos.FieldByName(QLatin1String(c)).AsString(); };
-            if (!ExisteMvaPeloNcm(texto("NCM"), QString())) continue;
-            lista1.clear();
-            lista2.clear();
-            lista1 << QStringLiteral("INSERT INTO ") + AUD_ENT105_AGRU_NCM2 << QStringLiteral("(") << QStringLiteral("CODIGO,")
-                   << QStringLiteral("NCM,") << QStringLiteral("ANO,") << QStringLiteral("CFOP,") << QStringLiteral("CST,")
-                   << QStringLiteral("COD_MVA,") << QStringLiteral("QUANT");
-            lista2 << QStringLiteral("GEN_ID( ") + gerador + QStringLiteral(", 1 ), ")
-                   << Rotinasgerais::TrataStringFirebird(texto("NCM")) + QStringLiteral(", ")
-                   << Rotinasgerais::TrataNumeroFirebird(texto("ANO")) + QStringLiteral(", ")
-                   << Rotinasgerais::TrataStringFirebird(texto("CFOP")) + QStringLiteral(", ")
-                   << Rotinasgerais::TrataStringFirebird(texto("CST")) + QStringLiteral(", ")
-                   << Rotinasgerais::TrataNumeroFirebird(texto("COD_MVA")) + QStringLiteral(", ")
-                   << Rotinasgerais::TrataNumeroFirebird(texto("QUANT"));
-            lista1 << QStringLiteral(") VALUES (") << lista2 << QStringLiteral(")");
-            db_->ExecuteImmediate(lista1.join(QLatin1Char('\n')), unidade.get());
-        }
-        unidade->Commit();
-    } catch (const std::exception& e) {
-        if (unidade && unidade->InTransaction()) {
-            try {
-                unidade->Rollback();
-            } catch (const std::exception&) {
-                // The failure reported below is the one that matters.
+        Rotinasfirebird::EmTransacaoPropria(*db_, [this, &grupos](fb::Transaction& t) {
+            // Emptied with its generator back at 0: the keys below are 1, 2, ...
+            ApagaRegistrosTabela(AUD_ENT105_AGRU_NCM2, &t);
+            const QString gerador = Rotinasfirebird::NomeGenerator(AUD_ENT105_AGRU_NCM2);
+            for (grupos.First(); !grupos.Eof(); grupos.Next()) {
+                const auto texto = [&grupos](const char* c) { return grupos.FieldByName(QLatin1String(c)).AsString(); };
+                if (!ExisteMvaPeloNcm(texto("NCM"), QString())) continue;
+                lista1.clear();
+                lista2.clear();
+                lista1 << QStringLiteral("INSERT INTO ") + AUD_ENT105_AGRU_NCM2 << QStringLiteral("(") << QStringLiteral("CODIGO,")
+                       << QStringLiteral("NCM,") << QStringLiteral("ANO,") << QStringLiteral("CFOP,") << QStringLiteral("CST,")
+                       << QStringLiteral("COD_MVA,") << QStringLiteral("QUANT");
+                lista2 << QStringLiteral("GEN_ID( ") + gerador + QStringLiteral(", 1 ), ")
+                       << Rotinasgerais::TrataStringFirebird(texto("NCM")) + QStringLiteral(", ")
+                       << Rotinasgerais::TrataNumeroFirebird(texto("ANO")) + QStringLiteral(", ")
+                       << Rotinasgerais::TrataStringFirebird(texto("CFOP")) + QStringLiteral(", ")
+                       << Rotinasgerais::TrataStringFirebird(texto("CST")) + QStringLiteral(", ")
+                       << Rotinasgerais::TrataNumeroFirebird(texto("COD_MVA")) + QStringLiteral(", ")
+                       << Rotinasgerais::TrataNumeroFirebird(texto("QUANT"));
+                lista1 << QStringLiteral(") VALUES (") << lista2 << QStringLiteral(")");
+                db_->ExecuteImmediate(lista1.join(QLatin1Char('\n')), &t);
             }
-        }
-        const QString texto = prefixo + consulta::TextoDoErro(e);
-        Falha(texto, Trata::S, lista1);
+        });
+    } catch (const std::exception& e) {
+        Falha(prefixo + consulta::TextoDoErro(e), Trata::S, lista1);
     }
     grupos.First();
     return true;

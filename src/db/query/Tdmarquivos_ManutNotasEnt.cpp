@@ -67,22 +67,9 @@ void Tdmarquivos::ApagaNotasEntradas() {
     // Whatever the module's transaction holds is committed first, so that the
     // unit below never waits on its own locks.
     if (tr_ && tr_->InTransaction()) tr_->CommitRetaining();
-    fb::Transaction unidade(*db_);
-    unidade.StartTransaction();
-    try {
-        for (const QString& t : tabelas) {
-            db_->ExecuteImmediate(QStringLiteral("DELETE FROM ") + t, &unidade);
-            // The second item table is keyed by note and item: no generator.
-            if (t != AUD_ENT002_ITENS_2)
-                db_->ExecuteImmediate(QStringLiteral("SET GENERATOR ") + Rotinasfirebird::NomeGenerator(t) +
-                                          QStringLiteral(" TO 0"),
-                                      &unidade);
-        }
-        unidade.Commit();
-    } catch (...) {
-        if (unidade.InTransaction()) unidade.Rollback();
-        throw;
-    }
+    Rotinasfirebird::EmTransacaoPropria(*db_, [this, &tabelas](fb::Transaction& t) {
+        for (const QString& tabela : tabelas) ApagaRegistrosTabela(tabela, &t);
+    });
     ui::ShowMessage(S("operação realizada. Apagadas as notas de entradas e suas tabelas subordinadas"));
 }
 

@@ -25,24 +25,18 @@ QString S(const char* texto) { return QString::fromUtf8(texto); }
 QString Literal(const QString& texto) { return Rotinasgerais::TrataStringFirebird(texto); }
 QString SemPontos(const QString& ncm) { return QString(ncm).remove(QLatin1Char('.')); }
 
-// The NCM entries (A) with their item (B), subgroup (C), group (D) and
-// validity period (E); a broken chain keeps the entry with NULL above it.
-void CadeiaNcm(QStringList& l) {
-    l << QStringLiteral("FROM ") + AUD_1031MVA_IT_NCM + QStringLiteral(" A");
+// The rows of tabela (A: the NCM entries or the sub-items, both linked to
+// their item by CODITEM) with their item (B), subgroup (C), group (D) and
+// validity period (E); a broken chain keeps the row with NULL above it.
+void CadeiaDoItem(QStringList& l, const QString& tabela) {
+    l << QStringLiteral("FROM ") + tabela + QStringLiteral(" A");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_ITENS + QStringLiteral(" B ON B.CODIGO = A.CODITEM");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_102MVA_SUBGR + QStringLiteral(" C ON C.CODIGO = B.CODSUBGRUPO");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_101MVA_GR + QStringLiteral(" D ON D.CODIGO = C.CODGRUPO");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_100MVA_VIGENCIA + QStringLiteral(" E ON E.CODIGO = D.CODVIGENCIA");
 }
-
-// The sub-items (A) up to their validity period (E).
-void CadeiaSubItens(QStringList& l) {
-    l << QStringLiteral("FROM ") + AUD_103MVA_SUBITENS + QStringLiteral(" A");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_ITENS + QStringLiteral(" B ON B.CODIGO = A.CODITEM");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_102MVA_SUBGR + QStringLiteral(" C ON C.CODIGO = B.CODSUBGRUPO");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_101MVA_GR + QStringLiteral(" D ON D.CODIGO = C.CODGRUPO");
-    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_100MVA_VIGENCIA + QStringLiteral(" E ON E.CODIGO = D.CODVIGENCIA");
-}
+void CadeiaNcm(QStringList& l) { CadeiaDoItem(l, AUD_1031MVA_IT_NCM); }
+void CadeiaSubItens(QStringList& l) { CadeiaDoItem(l, AUD_103MVA_SUBITENS); }
 
 // The items (A) up to their validity period (D).
 void CadeiaItens(QStringList& l) {
@@ -259,3 +253,7 @@ bool Tdmarquivos::ExcluiNcmItemMva(const QString& codigo, const QString& ncm) {
     EnviaComandoDb(lista1);
     return true;
 }
+
+// ================================================= key generator
+
+void Tdmarquivos::AcertaGeneratorTabela(const QString& tabela) { AcertaGenerator(tabela, ObtemMaxCodigoTab(tabela)); }

@@ -7,6 +7,7 @@
 
 #include "ConsultasTeste.h"
 #include "ModelosBanco.h"
+#include "app/Geralbrevanton.h"
 #include "TestSupport.h"
 #include "app/TFrMensBrevanton2.h"
 #include "db/query/Tdmarquivos.h"
@@ -18,6 +19,8 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <memory>
 #include <ostream>
@@ -71,6 +74,17 @@ protected:
         db.DefaultTransaction().CommitRetaining();
     }
     void Sql(const QString& s) { Sql(aud, s); }
+    // The audit file replaced by one that also holds the NF-e XML store,
+    // with the query module bound to it again.
+    void PassaAuditoriaComXml() {
+        dm.AtribuiDb(nullptr, nullptr);
+        aud.DefaultTransaction().Commit();
+        aud.Close();
+        ASSERT_TRUE(QFile::remove(pasta.file(QStringLiteral("AUD.GDB"))));
+        ASSERT_TRUE(CopiaAuditoriaXmlModelo(pasta.path(), QStringLiteral("AUD.GDB")));
+        Abre(aud, QStringLiteral("AUD.GDB"));
+        dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+    }
     // Five UFs in the register (a new audit database gets its UFs when the
     // audit module prepares it, not from the schema builder).
     void Ufs() {
@@ -117,3 +131,21 @@ protected:
     QString estabAnterior;
 };
 
+// The anticipation revenue-code lists at their start values ("2175" and
+// "1145,2183,1187") while it lives; the program's lists come back after.
+class ReceitasAntecPadrao {
+public:
+    ReceitasAntecPadrao() : parcial_(Geralbrevanton::ReceitasAntecParcial), total_(Geralbrevanton::ReceitasAntecTotal) {
+        Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
+        Geralbrevanton::ReceitasAntecTotal = QStringLiteral("1145,2183,1187");
+    }
+    ~ReceitasAntecPadrao() {
+        Geralbrevanton::ReceitasAntecParcial = parcial_;
+        Geralbrevanton::ReceitasAntecTotal = total_;
+    }
+    ReceitasAntecPadrao(const ReceitasAntecPadrao&) = delete;
+    ReceitasAntecPadrao& operator=(const ReceitasAntecPadrao&) = delete;
+
+private:
+    QString parcial_, total_;
+};

@@ -14,10 +14,7 @@ class Deducoes : public Auditoria {
 protected:
     void SetUp() override {
         Auditoria::SetUp();
-        parcialAnterior = Geralbrevanton::ReceitasAntecParcial;
-        totalAnterior = Geralbrevanton::ReceitasAntecTotal;
-        Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
-        Geralbrevanton::ReceitasAntecTotal = QStringLiteral("1145,2183,1187");
+        receitas = std::make_unique<ReceitasAntecPadrao>();
         servico.Estab.CODIGO = QStringLiteral("1");
         // Revenue codes; 1500 is of neither kind of anticipation.
         for (const char* r : {"2175, 'ANTECIPACAO PARCIAL'", "1145, 'ST ENTRADAS'", "2183, 'ST OUTRAS'",
@@ -63,11 +60,10 @@ protected:
         Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (2, 'SEM SUBGRUPO')");
     }
     void TearDown() override {
-        Geralbrevanton::ReceitasAntecParcial = parcialAnterior;
-        Geralbrevanton::ReceitasAntecTotal = totalAnterior;
+        receitas.reset();
         Auditoria::TearDown();
     }
-    QString parcialAnterior, totalAnterior;
+    std::unique_ptr<ReceitasAntecPadrao> receitas;
 };
 
 struct CasoLista {

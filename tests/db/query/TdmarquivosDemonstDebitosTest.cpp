@@ -17,10 +17,7 @@ class DemonstDebitos : public Auditoria {
 protected:
     void SetUp() override {
         Auditoria::SetUp();
-        parcialAnterior = Geralbrevanton::ReceitasAntecParcial;
-        totalAnterior = Geralbrevanton::ReceitasAntecTotal;
-        Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
-        Geralbrevanton::ReceitasAntecTotal = QStringLiteral("1145,2183,1187");
+        receitas = std::make_unique<ReceitasAntecPadrao>();
         Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (2175, 'ANTECIPACAO PARCIAL')");
         Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (1145, 'ST ENTRADAS')");
         // Assessment 1 with a number, assessment 2 registered without one.
@@ -52,15 +49,14 @@ protected:
         Sql("INSERT INTO AUD105_ANTGNRE (CODIGO, CODESTAB, DESCRICAO, MES, ANO, VALOR, TIPO_ANTECIP) VALUES (1, 1, 'GNRE T', 3, 2024, 9, 2)");
     }
     void TearDown() override {
-        Geralbrevanton::ReceitasAntecParcial = parcialAnterior;
-        Geralbrevanton::ReceitasAntecTotal = totalAnterior;
+        receitas.reset();
         Auditoria::TearDown();
     }
     static QString Arquivo(const QString& nome) {
         QFile f(consulta::PastaDe(consulta::Pasta::TextosSql) + QLatin1Char('/') + nome);
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     }
-    QString parcialAnterior, totalAnterior;
+    std::unique_ptr<ReceitasAntecPadrao> receitas;
 };
 
 TEST_F(DemonstDebitos, StatementsKeepTheDocumentKeySoALineWithoutDocumentIsToldApart) {

@@ -22,13 +22,7 @@ protected:
     void SetUp() override {
         Auditoria::SetUp();
         // The same tests on an audit file that also holds the NF-e store.
-        dm.AtribuiDb(nullptr, nullptr);
-        aud.DefaultTransaction().Commit();
-        aud.Close();
-        ASSERT_TRUE(QFile::remove(pasta.file(QStringLiteral("AUD.GDB"))));
-        ASSERT_TRUE(CopiaAuditoriaXmlModelo(pasta.path(), QStringLiteral("AUD.GDB")));
-        Abre(aud, QStringLiteral("AUD.GDB"));
-        dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+        PassaAuditoriaComXml();
     }
     QString Valor(const QString& sql) {
         fb::Query q(aud, &aud.DefaultTransaction());

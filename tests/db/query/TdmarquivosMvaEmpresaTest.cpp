@@ -190,4 +190,16 @@ TEST_F(MvaEmpresa, AddsAndRemovesAnItemsNcmOnlyWhenConfirmed) {
     EXPECT_EQ(dialogos.pendingAnswers(), 0);
 }
 
+TEST_F(MvaEmpresa, GeneratorFollowsTheTablesHighestKey) {
+    Sql("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 50");
+    Sql("SET GENERATOR GEN_AUD_1032MVA_IT_CEST TO 9");
+    dm.AcertaGeneratorTabela(QStringLiteral("AUD_1031MVA_IT_NCM"));
+    dm.AcertaGeneratorTabela(QStringLiteral("AUD_1032MVA_IT_CEST"));
+    EXPECT_EQ(dm.PegaGenProcedure(QStringLiteral("AUD_1031MVA_IT_NCM")), 7);
+    EXPECT_EQ(dm.PegaGenProcedure(QStringLiteral("AUD_1032MVA_IT_CEST")), 1);
+    EXPECT_TRUE(Erro([&] { dm.AcertaGeneratorTabela(QStringLiteral("AUD_1031MVA_IT_NCM X")); })
+                    .contains(QStringLiteral("tabela inexistente")));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 }  // namespace

@@ -57,13 +57,7 @@ protected:
     void SetUp() override {
         Auditoria::SetUp();
         // The same test, on an audit file that also holds the store.
-        dm.AtribuiDb(nullptr, nullptr);
-        aud.DefaultTransaction().Commit();
-        aud.Close();
-        ASSERT_TRUE(QFile::remove(pasta.file(QStringLiteral("AUD.GDB"))));
-        ASSERT_TRUE(CopiaAuditoriaXmlModelo(pasta.path(), QStringLiteral("AUD.GDB")));
-        Abre(aud, QStringLiteral("AUD.GDB"));
-        dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+        PassaAuditoriaComXml();
     }
     void Nota(const NotaXml& n) {
         const QString c = QString::number(n.codigo);
