@@ -11,8 +11,8 @@ TInfCmdSqlProced CmdSqlAudNotasEntradas(QStringLiteral("17"), QStringLiteral("AU
 TInfCmdSqlProced CmdSqlAudItensEntradas(QStringLiteral("21"), QStringLiteral("AUD_ITENS_ENTRADAS"));
 TInfCmdSqlProced CmdSqlAudItensEntAntec(QStringLiteral("09"), QStringLiteral("AUD_ITENS_ENTANTEC"));
 TInfCmdSqlProced CmdSqlAntecTotal(QStringLiteral("74"), QStringLiteral("CAL_ANTEC_TOTAL"));
-TInfCmdSqlProced CmdSqlAntecParcial(QStringLiteral("70"), QStringLiteral("CAL_ANTEC_PARCIAL"));
-TInfCmdSqlProced CmdSqlAntecParcial2(QStringLiteral("4"), QStringLiteral("CAL_ANTEC_PARCIAL_2"));
+TInfCmdSqlProced CmdSqlAntecParcial(QStringLiteral("71"), QStringLiteral("CAL_ANTEC_PARCIAL"));
+TInfCmdSqlProced CmdSqlAntecParcial2(QStringLiteral("5"), QStringLiteral("CAL_ANTEC_PARCIAL_2"));
 TInfCmdSqlProced CmdSqlAudCaixaM1(QStringLiteral("14"), QStringLiteral("AUD_CAIXA_M1"));
 TInfCmdSqlProced CmdSqlAudCaixaM2(QStringLiteral("15"), QStringLiteral("AUD_CAIXA_M2"));
 TInfCmdSqlProced CmdSqlAudCaixaM3(QStringLiteral("16"), QStringLiteral("AUD_CAIXA_M3"));

@@ -5,6 +5,7 @@
 #include "db/audit/ClasseAntecItem.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/query/RotinasConsulta.h"
 
 #include <exception>
 
@@ -159,7 +160,7 @@ void MontaTextoAntecTotal() {
         {S("A.ANT_PRED_VLRDEV"), S("V_ANT_PRED_VLRDEV")},
         {S("COALESCE( H.RED_BC, 0 )"), S("V_CALC_RED_BC")},
         {S("COALESCE( H.ALIQUOTA, 0 )"), S("V_CALC_ALIQUOTA")},
-        {proctextos::NumeroDeTexto(S("H.NCM")), S("V_CALC_NCM")},
+        {consulta::NumeroTextoSeguro(S("H.NCM")), S("V_CALC_NCM")},
         {S("H.DATA_INI_VIG"), S("V_CALC_INI_VIG")},
         {S("H.DATA_FIM_VIG"), S("V_CALC_FIM_VIG")},
         {S("H.COD_CATEGORIA"), S("V_CALC_COD_CATEGORIA")},

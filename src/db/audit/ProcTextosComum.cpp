@@ -57,9 +57,4 @@ QString LiteralSql(const QString& texto) {
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
-QString NumeroDeTexto(const QString& coluna) {
-    return QStringLiteral("IIF( ") + coluna + QStringLiteral(" SIMILAR TO '[0-9]+', CAST( ") + coluna +
-           QStringLiteral(" AS DECIMAL(16,2) ), NULL )");
-}
-
 }  // namespace proctextos

@@ -39,8 +39,4 @@ void SalvaTexto(const QStringList& linhas, const QString& arquivo);
 // inside it doubled.
 QString LiteralSql(const QString& texto);
 
-// A text column read as a number where it holds digits only, NULL otherwise
-// (a dotted or empty code must not stop the whole select).
-QString NumeroDeTexto(const QString& coluna);
-
 }  // namespace proctextos

@@ -27,16 +27,14 @@ ObjetoVersionadoAud Proc(const char* verif, TInfCmdSqlProced& p, std::function<v
 
 std::vector<ObjetoVersionadoAud> ObjetosVersionados() {
     std::vector<ObjetoVersionadoAud> r = TriggersVersionadosAud();
-    // The partial-anticipation texts belong to the anticipation calculation,
-    // which has no builders in the program yet: no builder here.
-    r.push_back(Proc("VerifResAntParcial", CmdSqlResumoAntParc, {}, true, SepCurto));
+    r.push_back(Proc("VerifResAntParcial", CmdSqlResumoAntParc, PreencheDadosResAntecParcial, true, SepCurto));
     r.push_back(Proc("VerifDaesAntParcial", CmdSqlDaesAntec, PreencheDadosDaesAntec));
     r.push_back(Proc("VerifNotasEnt", CmdSqlAudNotasEntradas, MontaAudNotasEntradas, true, QStringLiteral(" \n\n  ")));
     r.push_back(Proc("VerifItensEnt", CmdSqlAudItensEntradas, MontaAudItensEntradas));
     r.push_back(Proc("VerifItensEntBcAntec", CmdSqlAudItensEntAntec, MontaAudItensEntAntec));
     r.push_back(Proc("VerifAntecTotal", CmdSqlAntecTotal, PreencheDadosAntecTotal, false, SepCurto));
-    r.push_back(Proc("VerifAntecParcial", CmdSqlAntecParcial, {}));
-    r.push_back(Proc("VerifAntecParcial_2", CmdSqlAntecParcial2, {}));
+    r.push_back(Proc("VerifAntecParcial", CmdSqlAntecParcial, PreencheDadosAntecParcial));
+    r.push_back(Proc("VerifAntecParcial_2", CmdSqlAntecParcial2, PreencheDadosAntecParcial_2));
     r.push_back(Proc("VerifCaixaMod1", CmdSqlAudCaixaM1, MontaAudCaixaM1));
     r.push_back(Proc("VerifCaixaMod2", CmdSqlAudCaixaM2, MontaAudCaixaM2));
     r.push_back(Proc("VerifCaixaMod3", CmdSqlAudCaixaM3, MontaAudCaixaM3));

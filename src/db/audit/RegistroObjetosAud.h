@@ -27,8 +27,7 @@ extern TInfCmdSqlProced CmdSqlItensParaAntec;     // AUD_ITENS_PARA_ANTEC
 extern TInfCmdSqlProced CmdSqlDaesAntec;          // DAES_ANTEC
 extern TInfCmdSqlProced CmdSqlCalReserva;         // CAL_RESERVA (registered, never built)
 extern TInfCmdSqlProced CmdSqlResAntecTotal;      // RES_ANTEC_TOTAL (registered, never built)
-// Procedures of the anticipation calculation (built by that subsystem, whose
-// builders are not part of the program yet).
+// Procedures of the partial anticipation.
 extern TInfCmdSqlProced CmdSqlResumoAntParc;      // RES_ANTEC_PARCIAL
 extern TInfCmdSqlProced CmdSqlAntecParcial;       // CAL_ANTEC_PARCIAL
 extern TInfCmdSqlProced CmdSqlAntecParcial2;      // CAL_ANTEC_PARCIAL_2
@@ -40,6 +39,16 @@ extern TInfCmdSqlProced CmdSqlAntecParcial2;      // CAL_ANTEC_PARCIAL_2
 
 // "ProcedAntTotCalcPorItem.txt"; raises "ERRO ROTINA PreencheDadosAntecTotal\n" + cause.
 void PreencheDadosAntecTotal();
+// "TextoCriaProcAntParc.txt" (CAL_ANTEC_PARCIAL, every year) and
+// "TextoCriaProcAntParc_2.txt" (CAL_ANTEC_PARCIAL_2, one year of confirmed
+// entry; its fourth parameter is a DATE that no result depends on); both
+// raise "ERRO ROTINA PreencheDadosAntecParcial\n" + cause.
+void PreencheDadosAntecParcial();
+void PreencheDadosAntecParcial_2();
+// "CriaProcedResAntecParcial.txt" (RES_ANTEC_PARCIAL); on failure shows
+// "ERRO ROTINA PreencheDadosResAntecParcial: " + cause with the lines built
+// so far, then raises that text.
+void PreencheDadosResAntecParcial();
 // "PROC_AUD_NOTAS_ENT.txt", "AUD_ITENS_ENTRADAS.txt", "AUD_ITENS_ENTANTEC.txt".
 void MontaAudNotasEntradas();
 void MontaAudItensEntradas();

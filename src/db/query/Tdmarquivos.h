@@ -614,6 +614,59 @@ public:
                                               const QString& codEstab, const QString& ano, bool compensa,
                                               const QString& formaCalc, const QString& ordem);
 
+    // ------------------------------------ per-item anticipation lists
+    // Every member works on the current establishment. Year: digits, or
+    // empty for no year condition; month: 1 to 12 for a month condition,
+    // empty or another number for none (a text that is no number fails);
+    // order: empty for the member's default order, else column names of the
+    // result. Failures: "ERRO Tdmarquivos::<member>\n " ("\n" for the two
+    // total lists) + message, shown with the SQL lines, then raised.
+    //
+    // CAL_ANTEC_PARCIAL in form 1 (rate difference) and 2 (debit minus
+    // credit), by year and month of C_DATABASE_ANTP.
+    ui::DataSource* AuditCsAntecipTribParcial_1(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* AuditCsAntecipTribParcial_2(const QString& ano, const QString& mes, const QString& ordem);
+    // CAL_ANTEC_PARCIAL_2 of the year (required), forms 1 and 2, with the
+    // start date of the emission-date base bound as a date (NULL while the
+    // setting holds none).
+    ui::DataSource* CsAntParcial_1_2(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* CsAntParcial_2_2(const QString& ano, const QString& mes, const QString& ordem);
+    // CAL_ANTEC_TOTAL: the grid's column list by base date (its SQL saved as
+    // TextosSql/AntTotCalcPorItem.txt once it opened), or every column by
+    // emission date.
+    ui::DataSource* AuditCsAntecipTribTotal(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* AuditCsAntecipTribTotal_2(const QString& ano, const QString& mes, const QString& ordem);
+    // The calculation memory of one item (its code, digits): the item's row
+    // of the procedure with the memory's columns, none when the procedure
+    // does not take the item. The total memory passes the year to the
+    // procedure (1 when empty); the partial ones ignore it.
+    ui::DataSource* MemoriaCalculoAntecTotal(const QString& item, const QString& ano);
+    ui::DataSource* MemoriaCalculoAntecParcial_1(const QString& item, const QString& ano);
+    ui::DataSource* MemoriaCalculoAntecParcial_2(const QString& item, const QString& ano);
+
+    // ---------------------------------- anticipation checks and registers
+    // Entry items from other states by kind: 0 all, 1 total, 2 partial (as
+    // the anticipation procedures take them), 3 marked not to anticipate, 4
+    // with an admitted retention, 5 paid at source, 6 partial and not
+    // defined; another kind lists all. Default order A.CODPRODSERV.
+    ui::DataSource* AudTestaRegsAntecip(int tipo, const QString& ordem);
+    // The monthly limits (default order ANO,MES).
+    ui::DataSource* AbreLimitesMensaisAntecip(const QString& ordem);
+    // Registered emitters whose imported NF-e emitter data carry an IEST.
+    ui::DataSource* AudEmitDestComIEST_Qz(const QString& ordem);
+    // Tax-situation periods of one emitter (digits), of all when empty.
+    ui::DataSource* AudCsSitTribEmitDest(const QString& emitente, const QString& ordem);
+    // Per year, the anticipation due (C_ICMS_APAGAR of the procedure, by the
+    // year its summary places it in) against the DAE principal paid under
+    // the kind's revenue codes in the audited year: ANO, APAGAR, PAGO,
+    // DIFERENCA. An empty code list is refused before any SQL runs.
+    ui::DataSource* Zuf_TotArredAntecTotal();
+    ui::DataSource* Zuf_TotArredAntecParcial();
+    // The ZUF DAEs of total anticipation of the audited year.
+    ui::DataSource* Zuf_DaesArredAntecTotal();
+    // The service orders of the audited taxpayer with its recorded data.
+    ui::DataSource* Os_OsContribAtual();
+
     // ------------------------------- estimated and confirmed entry dates
     // Every entry note with its estimated entry date (emission date plus the
     // whole days of its route's hours; none without a route), its confirmed

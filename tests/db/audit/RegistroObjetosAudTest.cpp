@@ -44,6 +44,9 @@ TEST(RegistroObjetosAud, EveryBuiltTextInstallsInRegisterOrderAndEachProcedureSe
             // returns no row.
             const QString chamada = o.Nome() == "AUD_APU_ICMS" ? "SELECT * FROM AUD_APU_ICMS(0)"
                                     : o.Nome() == "DAES_ANTEC" ? "SELECT * FROM DAES_ANTEC"
+                                    : o.Nome() == "CAL_ANTEC_PARCIAL"   ? "SELECT * FROM CAL_ANTEC_PARCIAL(1, 1, 1)"
+                                    : o.Nome() == "CAL_ANTEC_PARCIAL_2" ? "SELECT * FROM CAL_ANTEC_PARCIAL_2(1, 1, 1, NULL)"
+                                    : o.Nome() == "RES_ANTEC_PARCIAL" ? "SELECT * FROM RES_ANTEC_PARCIAL('2175', 1, 1, 1, 0, 1)"
                                     : o.Nome() == "AUD_VIEW_TOTCAIXA_M3"
                                         ? "SELECT * FROM AUD_VIEW_TOTCAIXA_M3('X', '01/01/2001', 1110)"
                                         : "SELECT * FROM " + o.Nome() + "(1, 1)";
@@ -54,13 +57,12 @@ TEST(RegistroObjetosAud, EveryBuiltTextInstallsInRegisterOrderAndEachProcedureSe
             }
         }
     }
-    // Only the partial-anticipation procedures have no builder in the program.
-    semTexto.sort();
-    EXPECT_EQ(semTexto, QStringList({"CAL_ANTEC_PARCIAL", "CAL_ANTEC_PARCIAL_2", "RES_ANTEC_PARCIAL"}));
+    // Every registered object has its text in the program.
+    EXPECT_TRUE(semTexto.isEmpty()) << semTexto.join(", ").toStdString();
     for (const char* n : {"TR_AUD_120_DISTA", "TR_AUD_04_EMIT_DESTIN", "TR_AUD_11_CADPRODTRIB", "DAES_ANTEC",
                           "AUD_NOTAS_ENTRADAS", "AUD_ITENS_ENTRADAS", "AUD_ITENS_ENTANTEC", "CAL_ANTEC_TOTAL",
                           "AUD_CAIXA_M1", "AUD_CAIXA_M2", "AUD_CAIXA_M3", "AUD_VIEW_TOTCAIXA_M3", "AUD_APU_ICMS",
-                          "AUD_ITENS_PARA_ANTEC"})
+                          "AUD_ITENS_PARA_ANTEC", "CAL_ANTEC_PARCIAL", "CAL_ANTEC_PARCIAL_2", "RES_ANTEC_PARCIAL"})
         EXPECT_TRUE(nomes.contains(n)) << n;
     // Never built, never installed.
     EXPECT_FALSE(nomes.contains("CAL_RESERVA"));
@@ -68,7 +70,8 @@ TEST(RegistroObjetosAud, EveryBuiltTextInstallsInRegisterOrderAndEachProcedureSe
     // The three cash models share one file, which holds the last one built.
     for (const char* f : {"AUD_CAIXA.txt", "PROC_AUD_NOTAS_ENT.txt", "AUD_ITENS_ENTRADAS.txt", "AUD_ITENS_ENTANTEC.txt",
                           "AUD_APU_ICMS.txt", "TextoCriaProcItensParaAnt.txt", "ProcDaeAntParcial.txt",
-                          "ProcedAntTotCalcPorItem.txt"})
+                          "ProcedAntTotCalcPorItem.txt", "TextoCriaProcAntParc.txt", "TextoCriaProcAntParc_2.txt",
+                          "CriaProcedResAntecParcial.txt"})
         EXPECT_TRUE(QFileInfo::exists(procaud::PastaPrograma() + "/tmp/" + f)) << f;
 }
 

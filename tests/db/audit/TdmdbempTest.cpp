@@ -1045,4 +1045,43 @@ TEST_F(AuditDatabaseModule, AnOlderApportionmentProcedureIsReplacedOnOpening) {
     ASSERT_TRUE(M().PreparaBancoDeDados());
 }
 
+TEST_F(AuditDatabaseModule, OlderPartialAnticipationTextsAreReplacedAndAMissingOneInstalled) {
+    M().RegistroObjetos = [] { return ObjetosVersionados(); };
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_FALSE(M().EtapasNaoExecutadas.join(QLatin1Char('\n')).contains(QStringLiteral("PARCIAL")))
+        << M().EtapasNaoExecutadas.join(QLatin1Char('\n'));
+    const QString arquivo = M().NomeCompletoBancoDeDados();
+    M().FechaBancoDeDados();
+    // The file as an earlier program left it: the by-year procedure with an
+    // INTEGER fourth parameter at version 4, the every-year one at 70 and no
+    // payments procedure at all.
+    AlteraArquivoFechado(arquivo, QStringLiteral("CREATE OR ALTER PROCEDURE CAL_ANTEC_PARCIAL_2 ( P_CODESTAB BIGINT, "
+                                                 "P_ANO INTEGER, P_FORMA_CALC INTEGER, P_TIPO_DATA_BASE_AP INTEGER ) "
+                                                 "RETURNS ( V_CODIGO BIGINT ) AS BEGIN V_CODIGO = -1; SUSPEND; END"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("UPDATE PARAMETROS SET VALOR = '4' WHERE NOME = 'VERSAO_CAL_ANTEC_PARCIAL_2'"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("CREATE OR ALTER PROCEDURE CAL_ANTEC_PARCIAL ( P_CODESTAB BIGINT, "
+                                                 "P_ANO INTEGER, P_FORMA_CALC INTEGER ) "
+                                                 "RETURNS ( V_CODIGO BIGINT ) AS BEGIN V_CODIGO = -1; SUSPEND; END"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("UPDATE PARAMETROS SET VALOR = '70' WHERE NOME = 'VERSAO_CAL_ANTEC_PARCIAL'"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("DROP PROCEDURE RES_ANTEC_PARCIAL"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("DELETE FROM PARAMETROS WHERE NOME = 'VERSAO_RES_ANTEC_PARCIAL'"));
+
+    const bool ok = M().PreparaBancoDeDados();
+    EXPECT_TRUE(ok) << M().MensagemFalha;
+    if (ok) {
+        for (const TInfCmdSqlProced* p : {&CmdSqlAntecParcial, &CmdSqlAntecParcial2, &CmdSqlResumoAntParc})
+            EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), p->NomeParam), p->Versao) << p->Nome;
+        // The start date now goes in as a date; neither procedure returns the old row.
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM CAL_ANTEC_PARCIAL_2(1, 2024, 1, '01.01.2016')")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM CAL_ANTEC_PARCIAL(1, 1, 1)")), QStringLiteral("0"));
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RES_ANTEC_PARCIAL('2175', 1, 1, 2024, 0, 1)")),
+                  QStringLiteral("0"));
+    }
+    M().RegistroObjetos = RegistroTeste;
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@ brevanton_test(proctextos_tests LABEL db-audit
     ${CMAKE_CURRENT_LIST_DIR}/ProcAudBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CalAntecTotalTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClasseAntecItemTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProcAntecParcialTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegistroObjetosAudTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcEntradasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcCaixaTest.cpp
