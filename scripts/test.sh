@@ -10,7 +10,9 @@ bash scripts/install-deps.sh
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 JOBS=${JOBS:-$(nproc)}
-cmake --build "$BUILD" -j"$JOBS"
+# JOBS limits the tests run at once; the build may use every processor
+# unless BUILD_JOBS says otherwise.
+cmake --build "$BUILD" -j"${BUILD_JOBS:-$(nproc)}"
 
 # A private server with a password made for this run only.
 export FB_STATE_DIR=${FB_STATE_DIR:-/tmp/brevanton-fbserver-$$}
