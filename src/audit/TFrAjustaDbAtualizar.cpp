@@ -597,6 +597,8 @@ void TFrAjustaDb::ExecutaOperacao(const QString& botao) {
     if (db == &Db()) {
         if (estrutura) LiberaComandosTabela();
         ConfirmaTransacao();
+    } else if (Tdmdbemp* m = moduloAuditoria_ ? moduloAuditoria_ : dmdbemp; m && &m->db == db) {
+        m->ConfirmaTransacao();
     }
     fb::Transaction tr(*db);
     tr.LockTimeout = kEsperaBloqueio;

@@ -498,6 +498,32 @@ TEST_F(Atualizar, TheBatchColumnPreparationCanBeRepeated) {
     }
 }
 
+TEST_F(Atualizar, GeneratorButtonsSetTheirGroupToTheHighestKeysWithOneMessage) {
+    struct Caso {
+        bool aplicacao;
+        const char* botao;
+        const char* tabela;  // a table of the group given keys 3 and 8
+        const char* vazia;   // an empty table of the group
+    };
+    const Caso casos[] = {
+        {true, "Button32", "AA0143MVA_ITENS", "AA0151MVA_SUBIT_REU_2"},
+        {true, "Button33", "AA0124NCM_ITENS", "AA0120NCM_SECOES"},
+        {false, "Button30", "AUD_103MVA_SUBITENS", "AUD_106MVA_CONJUNTO"},
+    };
+    for (const Caso& c : casos) {
+        fb::Database& db = Banco(c.aplicacao);
+        for (int k : {3, 8}) Insere(db, QLatin1String(c.tabela), k);
+        PoeGen(db, QLatin1String(c.tabela), 2);
+        PoeGen(db, QLatin1String(c.vazia), 6);
+        dialogos.clear();
+        Janela(c.aplicacao).ExecutaOperacao(QLatin1String(c.botao));
+        EXPECT_EQ(Estado(db, QLatin1String(c.tabela)), QStringLiteral("2 linhas, gen 8")) << c.botao;
+        EXPECT_EQ(Gen(db, QLatin1String(c.vazia)), QStringLiteral("0")) << c.botao;
+        EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("operação bem sucedida")}) << c.botao;
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << c.botao;
+    }
+}
+
 TEST_F(Atualizar, TheAnticipationProcedureDropSaysWhenThereIsNone) {
     Sim(1);
     wa->ExecutaOperacao(QStringLiteral("Button18"));
