@@ -120,17 +120,17 @@ void TFrIniDllXmlNfe2Consultas::ConstroiCnpj() {
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { janela::Protege([this] { CheckBox1Click(); }); });
     Rodape(p6, {NovoBotao(p6, QStringLiteral("BitBtn13"), QStringLiteral("&Retornar"),
-                          [this] { Retorna({"DBGrid15", "DBGrid36", "DBGrid37"}, QStringLiteral("TabSheet6_1")); }),
+                          [this] { Retorna({"DBGrid15", "DBGridSaidas", "DBGridEntradas"}, QStringLiteral("TabSheet6_1")); }),
                 NovoBotao(p6, QStringLiteral("Button26"), QStringLiteral("Exportar HTML"), [this] { Button26Click(); })});
     p6->layout()->addWidget(CheckBox1);
     ui::PageControl* c6 = NovoControle(p6, QStringLiteral("PageControlTab6_6"), true);
     QWidget* ent = NovaPagina(c6, QStringLiteral("TabSheet6_6_1"), QStringLiteral("NOTAS DE ENTRADAS"));
-    NovaGrade(ent, QStringLiteral("DBGrid37"), QStringLiteral("Entradas"));
+    NovaGrade(ent, QStringLiteral("DBGridEntradas"), QStringLiteral("Entradas"));
     auto* le = new QGridLayout;
     EditTotalEntradas = Total(ent, le, 0, "EditTotalEntradas", QStringLiteral("TOTAL"));
     static_cast<QVBoxLayout*>(ent->layout())->addLayout(le);
     QWidget* sai = NovaPagina(c6, QStringLiteral("TabSheet6_6_2"), QString::fromUtf8("NOTAS DE SAÍDAS"));
-    NovaGrade(sai, QStringLiteral("DBGrid36"), QString::fromUtf8("Saídas"));
+    NovaGrade(sai, QStringLiteral("DBGridSaidas"), QString::fromUtf8("Saídas"));
     auto* ls = new QGridLayout;
     EditTotalSaidas = Total(sai, ls, 0, "EditTotalSaidas", QStringLiteral("TOTAL"));
     static_cast<QVBoxLayout*>(sai->layout())->addLayout(ls);
@@ -210,8 +210,8 @@ void TFrIniDllXmlNfe2Consultas::CheckBox1Click() { ComparaComprasVendas(SelContr
 void TFrIniDllXmlNfe2Consultas::ComparaComprasVendas(const TSelContribPer2& escolha) {
     if (!escolha.Selecionado()) return;
     ui::DBGrid* ambos = Grade(QStringLiteral("DBGrid15"));
-    ui::DBGrid* saidas = Grade(QStringLiteral("DBGrid36"));
-    ui::DBGrid* entradas = Grade(QStringLiteral("DBGrid37"));
+    ui::DBGrid* saidas = Grade(QStringLiteral("DBGridSaidas"));
+    ui::DBGrid* entradas = Grade(QStringLiteral("DBGridEntradas"));
     for (ui::DBGrid* g : {ambos, saidas, entradas}) QueryPool::LiberaGrade(g);
     // A start date that is no date stops here with its message.
     const QString ano = QString::number(Rotinasgerais::AnoDaData(escolha.DataInicial));

@@ -376,6 +376,10 @@ void TFrIniDllXmlNfe2Consultas::ConstroiConsultas() {
     Rodape(p8, {NovoBotao(p8, QStringLiteral("Button54"), QStringLiteral("Ver Nota Importada"), [this] { Button54Click(); }),
                 NovoBotao(p8, QStringLiteral("Button32"), QStringLiteral("EXPORTA HTML"), [this] { Button32Click(); }),
                 NovoBotao(p8, QStringLiteral("Button33"), QStringLiteral("EXPORTA TXT"), [this] { Button33Click(); })});
+    // "Exclui Registros" belongs to the file maintenance, which connects and
+    // enables it.
+    QWidget* p10 = Pagina(QStringLiteral("TabSheet6_10"));
+    Rodape(p10, {NovoBotao(p10, QStringLiteral("Button47"), QStringLiteral("Exclui Registros"), nullptr)});
     int n = 0;
     for (const char* nome : {"TabSheet6_9", "TabSheet6_10", "TabSheet6_12", "TabSheet6_13", "TabSheet6_14",
                              "TabSheet6_15_1", "TabSheet6_15_2"}) {
@@ -587,39 +591,29 @@ QString TFrIniDllXmlNfe2Consultas::Salva(const QString& filtro, const QString& p
     return d.Execute() ? d.FileName : QString();
 }
 
-namespace {
-
-QString PastaHtml() {
-    const QString pasta = QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("ExportaHtml"));
-    if (!Rotinasgerais::ExisteDiretorio(pasta)) Rotinasgerais::CriaDiretorio(pasta);
-    return pasta;
-}
-
-}  // namespace
-
 void TFrIniDllXmlNfe2Consultas::Button31Click() {
-    const QString arquivo = Salva(kFiltroHtml, PastaHtml(), QStringLiteral("NotasXmlsImportadas.html"));
+    const QString arquivo = Salva(kFiltroHtml, Rotinasgerais::PastaExportaHtml(), QStringLiteral("NotasXmlsImportadas.html"));
     if (arquivo.isEmpty()) return;
     Rotinasgerais::EscreveHtmlDataSet(arquivo, *Grade(QStringLiteral("DBGrid10"))->DataSet(), QString(), QString(),
                                       ProgressBar2);
 }
 
 void TFrIniDllXmlNfe2Consultas::Button32Click() {
-    const QString arquivo = Salva(kFiltroHtml, PastaHtml(), QStringLiteral("ProdsXmlsImportadas.html"));
+    const QString arquivo = Salva(kFiltroHtml, Rotinasgerais::PastaExportaHtml(), QStringLiteral("ProdsXmlsImportadas.html"));
     if (arquivo.isEmpty()) return;
     Rotinasgerais::EscreveHtmlDataSet(arquivo, *Grade(QStringLiteral("DBGrid16"))->DataSet(), QString(), QString(),
                                       ProgressBar1);
 }
 
 void TFrIniDllXmlNfe2Consultas::Button28Click() {
-    const QString arquivo = Salva(kFiltroHtml, PastaHtml(), QString());
+    const QString arquivo = Salva(kFiltroHtml, Rotinasgerais::PastaExportaHtml(), QString());
     if (arquivo.isEmpty()) return;
     Rotinasgerais::ExportaHtml(arquivo, *Grade(QStringLiteral("DBGrid11"))->DataSet(), QString(), QString());
 }
 
 void TFrIniDllXmlNfe2Consultas::Button33Click() {
     ProgressBar1->setVisible(true);
-    const QString arquivo = Salva(kFiltroTxt, PastaHtml(), QStringLiteral("ProdsXmlsImportadas.txt"));
+    const QString arquivo = Salva(kFiltroTxt, Rotinasgerais::PastaExportaHtml(), QStringLiteral("ProdsXmlsImportadas.txt"));
     if (arquivo.isEmpty()) return;
     Rotinasgerais::ExportaDataSetTxtProgresso(arquivo, *Grade(QStringLiteral("DBGrid16"))->DataSet(), ProgressBar1);
 }

@@ -370,8 +370,8 @@ TEST_F(XmlQueryPages, PurchasesAgainstSalesOfTwoMonthsGroupedOrNot) {
     EXPECT_EQ(SelContribPerXml.DataFinal, QStringLiteral("29/02/2012"));
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheet6/TabSheet6_6/TabSheet6_6_1"));
     ui::DBGrid* ambos = consultas->Grade(QStringLiteral("DBGrid15"));
-    ui::DBGrid* saidas = consultas->Grade(QStringLiteral("DBGrid36"));
-    ui::DBGrid* entradas = consultas->Grade(QStringLiteral("DBGrid37"));
+    ui::DBGrid* saidas = consultas->Grade(QStringLiteral("DBGridSaidas"));
+    ui::DBGrid* entradas = consultas->Grade(QStringLiteral("DBGridEntradas"));
     EXPECT_EQ(Linhas(ambos, {"ANO", "MES", "TOTAL_ENTRADAS", "TOTAL_SAIDAS"}),
               (QStringList{"2012|1|40|100", "2012|2|70|25,5"}));
     EXPECT_EQ(Linhas(saidas, {"CODIGONFE"}), (QStringList{"1", "3"}));
