@@ -3,6 +3,7 @@
 // action, Esc, and the entry that opens the store and shows the window.
 
 #include "imports/nfe/TFrIniDllXmlNfe2.h"
+#include "imports/nfe/TFrIniDllXmlNfe2Consultas.h"
 
 #include "app/Rotinasgerais.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -74,6 +75,7 @@ TFrIniDllXmlNfe2::TFrIniDllXmlNfe2(QWidget* parent) : QDialog(parent) {
     MontaPaginaBusca();
     // The pages other files build are added here, after this file's own,
     // each through AdicionaPagina and LigaBotaoPrincipal.
+    AdicionaConsultas(*this);
     Rotinasgerais::EscondeAbas(PageControl1);
     MostraPaginaPrincipal();
 }

@@ -107,6 +107,19 @@ const std::vector<Retorno>& Retornos() {
 
 // ============================================================== construction
 
+namespace {
+
+// A page that gives its grids' pooled queries back when it goes, before its
+// grids go with it.
+class PaginaDeGrades : public QWidget {
+public:
+    ~PaginaDeGrades() override {
+        for (ui::DBGrid* g : findChildren<ui::DBGrid*>()) QueryPool::LiberaGrade(g);
+    }
+};
+
+}  // namespace
+
 TFrIniDllXmlNfe2Consultas::TFrIniDllXmlNfe2Consultas(ui::PageControl* paginas, std::function<void()> mostraPrincipal,
                                                      Tdmxmlfb2* modulo, QObject* parent)
     : QObject(parent), PageControl1(paginas), modulo_(modulo), mostraPrincipal_(std::move(mostraPrincipal)) {
@@ -115,11 +128,7 @@ TFrIniDllXmlNfe2Consultas::TFrIniDllXmlNfe2Consultas(ui::PageControl* paginas, s
     Constroi();
 }
 
-TFrIniDllXmlNfe2Consultas::~TFrIniDllXmlNfe2Consultas() {
-    if (!TabSheet6) return;
-    for (ui::DBGrid* g : TabSheet6->findChildren<ui::DBGrid*>()) QueryPool::LiberaGrade(g);
-    for (ui::DBGrid* g : TabSheet9->findChildren<ui::DBGrid*>()) QueryPool::LiberaGrade(g);
-}
+TFrIniDllXmlNfe2Consultas::~TFrIniDllXmlNfe2Consultas() = default;
 
 Tdmxmlfb2& TFrIniDllXmlNfe2Consultas::Modulo() const { return modulo_ ? *modulo_ : Dmxmlfb2(); }
 
@@ -185,12 +194,12 @@ ui::PageControl* TFrIniDllXmlNfe2Consultas::NovoControle(QWidget* pagina, const 
 }
 
 void TFrIniDllXmlNfe2Consultas::Constroi() {
-    TabSheet6 = new QWidget;
+    TabSheet6 = new PaginaDeGrades;
     TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
     new QVBoxLayout(TabSheet6);
     PageControl1->addPage(TabSheet6, QStringLiteral("Consultas"));
     PageControlTab6 = NovoControle(TabSheet6, QStringLiteral("PageControlTab6"), false);
-    TabSheet9 = new QWidget;
+    TabSheet9 = new PaginaDeGrades;
     TabSheet9->setObjectName(QStringLiteral("TabSheet9"));
     auto* l9 = new QVBoxLayout(TabSheet9);
     l9->addWidget(inicial::Titulo(TabSheet9, QStringLiteral("EXPORTA DADOS DOS XMLs IMPORTADOS")));

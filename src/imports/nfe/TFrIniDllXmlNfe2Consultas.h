@@ -7,10 +7,11 @@
 // the purchases-against-sales comparison), and the page that writes the
 // notes and items to text files.
 //
-// The pages are added to the window's own page control; the window connects
-// its "Consultas", "EXPORTA DADOS", "Nome do Banco De Dados" and "Nomes das
-// tabelas XML´s" buttons to Button10Click, Button34Click, Button27Click and
-// Button58Click.
+// The pages are added to the window's own page control by
+// AdicionaConsultas, which also connects the window's "Consultas", "EXPORTA
+// DADOS", "Nome do Banco De Dados" and "Nomes das tabelas XML´s" buttons,
+// and the maintenance buttons of the pages ("Exclui Importação", "Exclui
+// Registros", "Corrige Diretórios") to the window's handlers.
 //
 // Rules every page keeps: a grid gives its pooled query back before it is
 // bound again and when its page is left; a query read without a grid is
@@ -35,6 +36,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class TFrExibeNfeFbTxt2;
+class TFrIniDllXmlNfe2;
 class TFrXmlSelEmp2;
 class Tdmxmlfb2;
 namespace ui {
@@ -208,3 +210,7 @@ private:
     Tdmxmlfb2* modulo_;
     std::function<void()> mostraPrincipal_;
 };
+
+// Joins the query and export pages to the import window; they live as long
+// as the window.
+TFrIniDllXmlNfe2Consultas* AdicionaConsultas(TFrIniDllXmlNfe2& janela);

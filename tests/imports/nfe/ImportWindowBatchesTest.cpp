@@ -47,9 +47,13 @@ void Importa(JanelaImportacao& t, const QString& pasta, const QString& descricao
     w.Button8->click();
 }
 
-// A page of another file holding a grid of that name bound to a query of
-// the store, as the query pages hold theirs.
+// The grid of that name of the query pages (a page of its own when the
+// window has none) bound to a query of the store.
 ui::DBGrid* GradeDePagina(TFrIniDllXmlNfe2& w, const QString& nome, ui::DataSource* dados) {
+    if (auto* existente = w.findChild<ui::DBGrid*>(nome)) {
+        existente->setDataSource(dados);
+        return existente;
+    }
     auto* pagina = new QWidget;
     auto* lay = new QVBoxLayout(pagina);
     auto* grade = new ui::DBGrid(pagina);
