@@ -1350,6 +1350,13 @@ public:
     // procedures classify it (ClasseAntecItem): ANTECIP_FONTE,
     // NAO_ANTECIPAR, ANTEC_TOTAL or ANTEC_PARCIAL; default order A.CODIGO.
     ui::DataSource* AlternativaAntecipaPorItem(const QString& ordem);
+    // The amounts to collect of both procedures for the current
+    // establishment, partial (PARCIAL, debit less credit as the yearly
+    // totals compute it) against total (TOTAL), per product (default order
+    // V_CODPRODSERV) and per note with its dates and sender (default order
+    // A.CODIGO_NOTA; SQL text in tmp/CsConfereAntNotas.txt).
+    ui::DataSource* CsConfereAntItens(const QString& ordem);
+    ui::DataSource* CsConfereAntNotas(const QString& ordem);
 
 private:
     // Reads the exercises of the current establishment through the

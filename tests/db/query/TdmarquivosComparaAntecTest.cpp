@@ -1,10 +1,14 @@
-// The comparison of the two kinds of anticipation on a real audit database
-// with the total-anticipation procedure installed: each item's situation
-// column as the procedures classify it.
+// The comparisons of the two kinds of anticipation on a real audit database
+// with both procedures installed: each item's situation column as the
+// procedures classify it, and the partial and total amounts to collect per
+// product and per note, worked out by hand to the cent.
 
 #include "AuditoriaTeste.h"
 
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/query/RotinasConsulta.h"
+
+#include <QFile>
 
 namespace {
 
@@ -15,6 +19,8 @@ protected:
         servico.Estab.CODIGO = QStringLiteral("1");
         PreencheDadosAntecTotal();
         Sql(CmdSqlAntecTotal.TextoComando());
+        PreencheDadosAntecParcial();
+        Sql(CmdSqlAntecParcial.TextoComando());
         Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (10, 1, 'FORNECEDOR SP', 55, 'SP')");
         Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_UF) VALUES (11, 2, 'FORNECEDOR LOCAL', 'qz')");
         Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM, NUMERO) VALUES (100, 1, 10, '2024-03-10', '2024-03-12', 4711)");
@@ -64,11 +70,25 @@ TEST_F(ComparaAntec, EachItemsValueStandsInTheColumnOfItsSituation) {
     EXPECT_EQ(Le(dm.AlternativaAntecipaPorItem(QString()), {"CODIGO", "ANTECIP_FONTE", "NAO_ANTECIPAR", "ANTEC_TOTAL", "ANTEC_PARCIAL"}),
               (QStringList{"1||||1000", "2|||100|", "3||||1000", "4||||500", "5|||200|", "6|60|||", "7||30||",
                            "9||||100,5"}));
-    // The total column holds exactly the items the total procedure takes.
+    // The items of each column are exactly those the procedures take.
     EXPECT_EQ(Le(dm.AbreComandoSqlGenerico({QStringLiteral("SELECT V_CODIGO FROM CAL_ANTEC_TOTAL( 1, 1 ) ORDER BY V_CODIGO")}),
                  {"V_CODIGO"}),
               (QStringList{"2", "5"}));
+    EXPECT_EQ(Le(dm.AbreComandoSqlGenerico({QStringLiteral("SELECT V_CODIGO FROM CAL_ANTEC_PARCIAL( 1, 1, 2 ) ORDER BY V_CODIGO")}),
+                 {"V_CODIGO"}),
+              (QStringList{"1", "3", "4", "9"}));
     EXPECT_TRUE(relatos.empty());
+}
+
+TEST_F(ComparaAntec, PartialAndTotalAmountsToCollectPerProductAndPerNote) {
+    EXPECT_EQ(Le(dm.CsConfereAntItens(QString()), {"V_CODPRODSERV", "PARCIAL", "TOTAL", "DESCRICAO", "VALOR_PRODUTO", "COD_NOTA", "COD_ITEM"}),
+              (QStringList{"1|110|18,2|CAFE|1100|100|2", "2|62,09|0|ACUCAR|1600|101|9", "3|0|42,3|RACAO|200|101|5"}));
+    EXPECT_EQ(Le(dm.CsConfereAntItens(QStringLiteral("TOTAL DESC")), {"V_CODPRODSERV"}), (QStringList{"3", "1", "2"}));
+    EXPECT_EQ(Le(dm.CsConfereAntNotas(QString()), {"CODIGO_NOTA", "PARCIAL", "TOTAL", "VALOR_PRODUTO", "NUMERO", "NOME", "END_UF"}),
+              (QStringList{"100|110|18,2|2100|4711|FORNECEDOR SP|SP", "101|62,09|42,3|800|4712|FORNECEDOR SP|SP"}));
+    EXPECT_TRUE(QFile::exists(consulta::PastaDe(consulta::Pasta::Tmp) + QStringLiteral("/CsConfereAntNotas.txt")));
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
 }  // namespace
