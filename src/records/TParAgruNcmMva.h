@@ -48,3 +48,17 @@ public:
     // query stands on; the establishment is left as it was.
     void CarregaDados(const fb::Query& q);
 };
+
+// The choice of a grouping of the entry items by NCM: the establishment it
+// is restricted to, which optional columns join the NCM and in which order
+// the groups come. The grouping queries of the audit query module take it by
+// value.
+class TParAgruNcmMva : public records::Registro<TParAgruNcmMva, records::OpOk> {
+public:
+    QString CodEstab;        // the establishment's CODIGO
+    bool IncluiAno = false;  // group also by year
+    bool IncluiCfop = false;
+    bool IncluiCst = false;
+    bool IncluiMva = false;  // COD_MVA (the MVA percentage in the MVA-item grouping)
+    QString Ordem;           // columns after "ORDER BY "; empty: the grouping columns
+};

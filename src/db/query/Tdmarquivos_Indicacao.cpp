@@ -1,0 +1,328 @@
+// The indication grid of the entry items from other states, the taxation of
+// the audited company's products over time, the items whose NF-e carries
+// substitution or retention and the check of the taxation row recorded on
+// each item.
+//
+// Both item lists read one derived table A: the item with its note, its
+// sender and its route, each joined by a left outer join. The home state is
+// the audit's own, the items of the total and of the partial anticipation
+// are those of the one item classification, so the grid lists exactly what
+// the calculation procedures compute.
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/audit/ClasseAntecItem.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "db/query/NotasEntradaSql.h"
+#include "db/query/RotinasConsulta.h"
+#include "db/query/Tdmarquivos.h"
+
+using consulta::ErroDe;
+using consulta::InteiroSql;
+using consulta::Operacao;
+using consulta::OperacaoM;
+using consulta::OperacaoR;
+using consulta::Selecao;
+using namespace Geralbrevanton;
+
+namespace {
+
+QString S(const char* texto) { return QString::fromUtf8(texto); }
+
+// The item columns the derived table carries under their own names.
+const char* const kColunasItem[] = {
+    "CODIGO", "CODIGONOTA", "CODPRODSERV", "CFOP", "NCM", "MVA", "QUANTIDADE", "VALORPRODUTO", "NAO_ANTECIPAR",
+    "DEFINIDO_ANTEC", "ALIQCRED_ADMITIDA", "VLRCRED_ADMITIDO", "VRET_ADMITIDA", "ST_PAGO_NA_FONTE",
+    "SITUACAO_ST_FONTE", "ANT_REDBC_ITEM", "ALIQCRED_PRESUM", "VLRCRED_PRESUM", "ANT_PRED_VLRDEV", "VICMSST",
+    "VICMSSTRET", "VICMSSTDEST", "CREDICMS_BC", "CREDICMS_PERC", "CREDICMS_VLR", "CREDICMS_TIPO", "ICMSST_REM_BC",
+    "ICMSST_REM_VLR", "COD_PROD_TRIB", "EMIT_CNPJ_CPF", "EMIT_UF", "EMIT_MUNIC", "CST", "MODBC", "ORIG", "PICMS",
+    "VBC", "VICMS", "MODBCST", "PICMSST", "PMVAST", "PREDBCST", "VBCST", "PREDBC", "MOTDESICMS", "VBCSTRET", "PBCOP",
+    "UFST", "VBCSTDEST", "CSOSN", "PCREDSN", "VCREDICMSSN", "COD_NO_FORNEC", "ALIQUOTAICMS", "ICMS",
+    "ANT_ALIQ_ITEM", "DATAEMI"};
+
+// "FROM ( <item with note, sender and route> ) A".
+void ItensComNota(QStringList& l) {
+    QStringList c;
+    for (const char* coluna : kColunasItem) c << QStringLiteral("A1.") + QLatin1String(coluna);
+    c << QStringLiteral("A1.COD_MVA CODMVA_ITEM");
+    c << consulta::Colunas("B1", {"NUMERO", "DATAENT_CONFIRM", "DATAEMISSAO", "DATAENTRADA", "CHAVE_NFE"});
+    c << consulta::Colunas("C1", {"END_UF", "CNPJ", "INSCRICAO"});
+    c << QStringLiteral("D1.TEMPO_PERCURSO QTE_HORAS") << QStringLiteral("D1.COD_ITINERARIO");
+    c << consulta::DataEntradaEstimada(QStringLiteral("B1"), QStringLiteral("D1")) + QStringLiteral(" DATAENT_ESTIM");
+    l << QStringLiteral("FROM (");
+    Selecao(l, c);
+    l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B1 ON B1.CODIGO = A1.CODIGONOTA");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C1 ON C1.CODIGO = B1.REMETENTE");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" D1 ON D1.CODIGO = B1.CODDISTA");
+    l << QStringLiteral(") A");
+}
+
+// The product (B) and the taxation row the item names (C).
+void ProdutoETributacao(QStringList& l) {
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" C ON C.CODIGO = A.COD_PROD_TRIB");
+}
+
+QString Zero(const char* coluna) {
+    return QStringLiteral("COALESCE( A.") + QLatin1String(coluna) + QStringLiteral(", 0 ) ") + QLatin1String(coluna);
+}
+QString Marca(const char* coluna) {
+    return QStringLiteral("UPPER( COALESCE( A.") + QLatin1String(coluna) + QStringLiteral(", 'N' ) ) ") +
+           QLatin1String(coluna);
+}
+
+const QStringList& ColunasGrade() {
+    static const QStringList c = [] {
+        QStringList r{QStringLiteral("A.NUMERO"), QStringLiteral("A.DATAENT_CONFIRM"), QStringLiteral("A.END_UF"),
+                      QStringLiteral("A.CODPRODSERV"), QStringLiteral("B.DESCRICAO"), QStringLiteral("A.CFOP"),
+                      QStringLiteral("A.NCM"), Zero("CODMVA_ITEM"), QStringLiteral("D.MVA PERC_MVA_ITEM"),
+                      QStringLiteral("A.MVA"), QStringLiteral("A.QUANTIDADE"), Zero("VALORPRODUTO"),
+                      Marca("NAO_ANTECIPAR"), Marca("DEFINIDO_ANTEC"), QStringLiteral("A.ALIQCRED_ADMITIDA"),
+                      QStringLiteral("A.VLRCRED_ADMITIDO"), Zero("VRET_ADMITIDA"), Zero("ST_PAGO_NA_FONTE"),
+                      QStringLiteral("C.COD_MVA COD_MVA_TRIBPROD"), QStringLiteral("E.MVA PERC_MVA_PRODTRIB"),
+                      QStringLiteral("A.CODIGO"), Zero("ANT_REDBC_ITEM"), QStringLiteral("A.ALIQCRED_PRESUM"),
+                      QStringLiteral("A.VLRCRED_PRESUM"), Zero("ANT_PRED_VLRDEV")};
+        r << consulta::Colunas("A", {"VICMSST", "VICMSSTRET", "VICMSSTDEST"});
+        for (const char* z : {"CREDICMS_BC", "CREDICMS_PERC", "CREDICMS_VLR", "CREDICMS_TIPO", "ICMSST_REM_BC",
+                              "ICMSST_REM_VLR"})
+            r << Zero(z);
+        r << consulta::Colunas("A", {"COD_PROD_TRIB", "EMIT_CNPJ_CPF", "EMIT_UF", "EMIT_MUNIC", "CST", "MODBC", "ORIG",
+                                     "PICMS", "VBC", "VICMS", "MODBCST", "PICMSST", "PMVAST", "PREDBCST", "VBCST",
+                                     "PREDBC", "MOTDESICMS", "VBCSTRET", "PBCOP", "UFST", "VBCSTDEST", "CSOSN",
+                                     "PCREDSN", "VCREDICMSSN", "CODIGONOTA", "COD_NO_FORNEC"});
+        r << Zero("ALIQUOTAICMS") << Zero("ICMS") << Zero("ANT_ALIQ_ITEM") << QStringLiteral("B.COD_MVA COD_MVA_PROD");
+        r << consulta::Colunas("A", {"DATAEMISSAO", "DATAENTRADA", "DATAEMI", "QTE_HORAS", "DATAENT_ESTIM", "CNPJ",
+                                     "INSCRICAO", "COD_ITINERARIO", "CHAVE_NFE"});
+        return r;
+    }();
+    return c;
+}
+
+const QStringList& ColunasRetencao() {
+    static const QStringList c = [] {
+        QStringList r = consulta::Colunas("A", {"DATAEMI", "QTE_HORAS", "DATAENT_CONFIRM", "END_UF"});
+        r << QStringLiteral("B.DESCRICAO");
+        r << consulta::Colunas("A", {"VICMSST", "VICMSSTRET", "VICMSSTDEST", "VRET_ADMITIDA", "PICMSST", "PMVAST",
+                                     "PREDBCST", "VBCST", "PREDBC", "MOTDESICMS", "VBCSTRET"});
+        r << Zero("ANT_ALIQ_ITEM") << Zero("CODMVA_ITEM") << QStringLiteral("B.COD_MVA COD_MVA_PROD")
+          << QStringLiteral("C.COD_MVA COD_MVA_TRIBPROD") << Zero("ANT_REDBC_ITEM") << Marca("NAO_ANTECIPAR");
+        r << consulta::Colunas("A", {"ST_PAGO_NA_FONTE", "SITUACAO_ST_FONTE", "CODPRODSERV", "QUANTIDADE"});
+        r << Zero("VALORPRODUTO");
+        r << consulta::Colunas("A", {"COD_PROD_TRIB", "EMIT_CNPJ_CPF", "EMIT_UF", "MODBCST", "PBCOP", "UFST",
+                                     "VBCSTDEST", "CSOSN", "PCREDSN", "VCREDICMSSN", "CODIGONOTA", "COD_NO_FORNEC",
+                                     "CFOP", "NCM"});
+        r << Zero("ALIQUOTAICMS") << Zero("ICMS");
+        r << consulta::Colunas("A", {"DATAEMISSAO", "DATAENTRADA", "CNPJ", "INSCRICAO", "COD_ITINERARIO", "CODIGO"});
+        r << QStringLiteral("EXTRACT( MONTH FROM A.DATAENT_CONFIRM ) MES") << QStringLiteral("A.CHAVE_NFE");
+        return r;
+    }();
+    return c;
+}
+
+// The names a grid's filter may test: the derived table's columns, plain or
+// under A, and the joined rows' under their letters.
+QStringList ColunasFiltraveis(const QStringList& saida) {
+    QStringList r;
+    for (const char* c : kColunasItem) r << QLatin1String(c);
+    r << QStringLiteral("CODMVA_ITEM") << QStringLiteral("NUMERO") << QStringLiteral("DATAENT_CONFIRM")
+      << QStringLiteral("DATAEMISSAO") << QStringLiteral("DATAENTRADA") << QStringLiteral("CHAVE_NFE")
+      << QStringLiteral("END_UF") << QStringLiteral("CNPJ") << QStringLiteral("INSCRICAO") << QStringLiteral("QTE_HORAS")
+      << QStringLiteral("COD_ITINERARIO") << QStringLiteral("DATAENT_ESTIM");
+    for (const QString& s : saida) r << s.section(QLatin1Char(' '), -1).section(QLatin1Char('.'), -1);
+    return r;
+}
+
+QString Sede() { return Rotinasgerais::TrataStringFirebird(SiglaEstadoSedeAud()); }
+
+// The grid's filter, checked against the names the statement offers.
+void Filtro(QStringList& l, const TInfFiltro& filtro, const QStringList& saida) {
+    if (!filtro.TemFiltro()) return;
+    filtro.VerificaColunas(ColunasFiltraveis(saida));
+    l << QStringLiteral("AND ") + filtro.TextoFiltro();
+}
+
+// Shows the finished text before it opens, when asked.
+consulta::ModuloConsulta::Vincula MostraSql(bool mostra) {
+    if (!mostra) return {};
+    return [](fb::Query& q) { TFrMensBrevanton2::Relata(QStringLiteral("comando sql"), std::as_const(q).SQL()); };
+}
+
+// The lines the indication type adds.
+QStringList CondicoesDoTipo(int tipo) {
+    ColunasClasseAntec classe = ColunasClasseAntec::Tabelas(QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("A"));
+    classe.codMvaItem = QStringLiteral("A.CODMVA_ITEM");
+    const QString naoMarcado = QStringLiteral("AND UPPER( COALESCE( A.NAO_ANTECIPAR, 'N' ) ) <> 'S'");
+    switch (tipo) {
+        case 1: return {QStringLiteral("AND ") + CondicaoSqlSituacaoAntec(SituacaoAntecItem::Total, classe)};
+        case 2: return {QStringLiteral("AND ") + CondicaoSqlSituacaoAntec(SituacaoAntecItem::Parcial, classe)};
+        case 3: return {QStringLiteral("AND UPPER( COALESCE( A.NAO_ANTECIPAR, 'N' ) ) = 'S'")};
+        case 4: return {QStringLiteral("AND COALESCE( A.VRET_ADMITIDA, 0 ) > 0"), naoMarcado};
+        case 5: return {QStringLiteral("AND UPPER( COALESCE( A.ST_PAGO_NA_FONTE, 'N' ) ) = 'S'")};
+        case 6: return {naoMarcado};
+        case 7: return {QStringLiteral("AND ( A.ALIQCRED_ADMITIDA > 0 OR A.VLRCRED_ADMITIDO > 0 )")};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+// ========================================================== indication grid
+
+void Tdmarquivos::MontaSqlIndicaAntec(QStringList& lista) {
+    lista.clear();
+    Selecao(lista, ColunasGrade());
+    ItensComNota(lista);
+    ProdutoETributacao(lista);
+    lista << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
+    lista << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" E ON E.CODIGO = C.COD_MVA");
+}
+
+ui::DataSource* Tdmarquivos::NovaGradeIndicaAntec(int tipo, bool mostraSql, const QString& ano, const QString& mes,
+                                                  TInfFiltro filtro, const QString& ordem) {
+    Operacao op = OperacaoM(S("ERRO ROTINA Tdmarquivos::NovaGradeIndicaAntec: "),
+                            S("erro rotina Tdmarquivos::NovaGradeIndicaAntec: "));
+    op.salva = {QStringLiteral("NovaGradeIndicaAntec.txt"), consulta::Pasta::TextosSql, true};
+    return Consulta(op, [&](QStringList& l) {
+        MontaSqlIndicaAntec(l);
+        l << QStringLiteral("WHERE UPPER( A.END_UF ) <> ") + Sede();
+        if (!ano.isEmpty()) l << QStringLiteral("AND EXTRACT( YEAR FROM A.DATAENT_CONFIRM ) = ") + InteiroSql(ano);
+        if (!mes.isEmpty() && InteiroSql(mes).toLongLong() < 13)
+            l << QStringLiteral("AND EXTRACT( MONTH FROM A.DATAENT_CONFIRM ) = ") + InteiroSql(mes);
+        Filtro(l, filtro, ColunasGrade());
+        l << CondicoesDoTipo(tipo);
+    }, MostraSql(mostraSql), ordem, QStringLiteral("ORDER BY B.DESCRICAO"));
+}
+
+// ======================================================= product taxation
+
+ui::DataSource* Tdmarquivos::Aud_ProdsSemTribut(bool, const QString& ordem) {
+    return Consulta(OperacaoM(S("ERRO ROTINA Tdmarquivos::Aud_ProdsSemTribut: "), ErroDe("Aud_ProdsSemTribut")),
+                    [](QStringList& l) {
+        Selecao(l, consulta::Colunas("A", {"CODIGO", "DESCRICAO", "UNIDADE", "COD_CATEGORIA", "RED_BC", "COD_MVA",
+                                           "ALIQUOTA", "NCM", "COD_SUBGRUPO"}));
+        l << QStringLiteral("FROM ") + AUD_11_CADPROD + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" B ON B.CODPRODSERV = A.CODIGO");
+        l << QStringLiteral("WHERE B.CODIGO IS NULL");
+    }, ordem, QStringLiteral("ORDER BY A.CODIGO"));
+}
+
+ui::DataSource* Tdmarquivos::Aud_ProdTributacao(const QString& codProduto, const QString& data) {
+    consulta::Parametros p;
+    return Consulta(OperacaoR(ErroDe("Aud_ProdTributacao")), [&](QStringList& l) {
+        const QString produto = InteiroSql(codProduto);
+        const QString dia = p.Data(QStringLiteral("DIA"), consulta::DiaInformado(data));
+        l << QStringLiteral("SELECT A.*, B.*");
+        l << QStringLiteral("FROM ") + AUD_11_CADPRODTRIB + QStringLiteral(" A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
+        l << QStringLiteral("WHERE A.CODPRODSERV = ") + produto;
+        l << QStringLiteral("AND A.DATA_INI_VIG <= ") + dia;
+        l << QStringLiteral("AND ( A.DATA_FIM_VIG >= ") + dia + QStringLiteral(" OR A.DATA_FIM_VIG IS NULL )");
+    }, p.Vinculo(), QString(), QString());
+}
+
+ui::DataSource* Tdmarquivos::AbreProdTribSelec(const QString& codigos, const QString&) {
+    return Consulta(OperacaoM(S("ERRO ROTINA Tdmarquivos::AbreProdTribSelec:"), S("erro rotina Tdmarquivos::AbreProdTribSelec:")),
+                    [&codigos](QStringList& l) {
+        const QString in = consulta::CondicaoIn(
+            QStringLiteral("C.CODIGO"), consulta::Exigido(codigos, "códigos de tributação").split(QLatin1Char(',')));
+        QStringList c{QStringLiteral("C.CODIGO")};
+        for (const char* m : {"C.RED_BC", "C.ALIQUOTA", "C.COD_MVA", "C.NCM", "D.MVA", "A.CODPRODSERV", "B.DESCRICAO",
+                              "B.UNIDADE", "C.DATA_INI_VIG", "C.DATA_FIM_VIG"})
+            c << QStringLiteral("MAX( ") + QLatin1String(m) + QStringLiteral(" ) ") + QLatin1String(m).mid(2);
+        Selecao(l, c);
+        // A's entry day: the municipality's travel time, else the state's.
+        l << QStringLiteral("FROM (");
+        Selecao(l, {QStringLiteral("B1.DATAEMISSAO"), QStringLiteral("A1.CODPRODSERV"),
+                    QStringLiteral("COALESCE( DATEADD( ( E1.TEMPO_PERCURSO / 24 ) DAY TO B1.DATAEMISSAO ), "
+                                   "DATEADD( ( D1.QTE_HORAS / 24 ) DAY TO B1.DATAEMISSAO ) ) DATAENTRADA_2")});
+        l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B1 ON B1.CODIGO = A1.CODIGONOTA");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C1 ON C1.CODIGO = B1.REMETENTE");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AA_011DISTA_UF + QStringLiteral(" D1 ON D1.SIGLA_ORIGEM = C1.END_UF");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AA_018DISTA_MUN_ALFA +
+                 QStringLiteral(" E1 ON E1.ORIG_UF = C1.END_UF AND E1.ORIG_MUNIC = C1.END_MUNICIPIO");
+        l << QStringLiteral(") A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPROD + QStringLiteral(" B ON B.CODIGO = A.CODPRODSERV");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" C ON ( C.CODPRODSERV = A.CODPRODSERV");
+        l << QStringLiteral("AND A.DATAENTRADA_2 >= C.DATA_INI_VIG");
+        l << QStringLiteral("AND ( A.DATAENTRADA_2 <= C.DATA_FIM_VIG OR C.DATA_FIM_VIG IS NULL ) )");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = C.COD_MVA");
+        l << QStringLiteral("WHERE ") + in;
+        l << QStringLiteral("GROUP BY C.CODIGO");
+    });
+}
+
+// ============================================== retention in the NF-e data
+
+void Tdmarquivos::MontaSqlItensRetNaNota(QStringList& lista) {
+    lista.clear();
+    Selecao(lista, ColunasRetencao());
+    ItensComNota(lista);
+    ProdutoETributacao(lista);
+}
+
+namespace {
+
+// The other-state line and the retention test of both retention lists.
+void Retencao(QStringList& l) {
+    l << QStringLiteral("WHERE UPPER( A.END_UF ) <> ") + Sede();
+    l << QStringLiteral("AND (") << QStringLiteral("A.MODBCST IS NOT NULL") << QStringLiteral("OR A.PICMSST <> 0")
+      << QStringLiteral("OR A.PMVAST <> 0") << QStringLiteral("OR A.PREDBC <> 0")
+      << QStringLiteral("OR A.MOTDESICMS IS NOT NULL") << QStringLiteral("OR A.VBCSTRET <> 0")
+      << QStringLiteral("OR A.VICMSSTRET <> 0") << QStringLiteral("OR A.PBCOP IS NOT NULL")
+      << QStringLiteral("OR A.UFST IS NOT NULL") << QStringLiteral("OR A.VBCSTDEST <> 0")
+      << QStringLiteral("OR A.VICMSSTDEST <> 0") << QStringLiteral(")");
+}
+
+Operacao OperacaoRetencao() {
+    return OperacaoM(S("ERRO ROTINA Tdmarquivos::AudItensComRetNaNota: "), S("erro rotina Tdmarquivos::AudItensComRetNaNota: "));
+}
+
+}  // namespace
+
+ui::DataSource* Tdmarquivos::AudItensComRetNaNota(bool mostraSql, const QString& ano, TInfFiltro filtro,
+                                                  const QString& ordem) {
+    return Consulta(OperacaoRetencao(), [&](QStringList& l) {
+        MontaSqlItensRetNaNota(l);
+        Retencao(l);
+        if (!ano.isEmpty()) l << QStringLiteral("AND EXTRACT( YEAR FROM A.DATAENT_ESTIM ) = ") + InteiroSql(ano);
+        Filtro(l, filtro, ColunasRetencao());
+    }, MostraSql(mostraSql), ordem, QStringLiteral("ORDER BY A.DATAENT_ESTIM"));
+}
+
+ui::DataSource* Tdmarquivos::AudItensComRetNaNotaMes(const QString& ano, const QString& mes, const QString&) {
+    return Consulta(OperacaoRetencao(), [&](QStringList& l) {
+        MontaSqlItensRetNaNota(l);
+        Retencao(l);
+        QString periodo;
+        if (!ano.isEmpty()) periodo = QStringLiteral("AND EXTRACT( YEAR FROM A.DATAENT_ESTIM ) = ") + InteiroSql(ano);
+        if (!mes.isEmpty())
+            periodo += QStringLiteral(" AND EXTRACT( MONTH FROM A.DATAENT_ESTIM ) = ") + InteiroSql(mes);
+        if (!periodo.isEmpty()) l << periodo.trimmed();
+    });
+}
+
+// ============================================= taxation row of each item
+
+ui::DataSource* Tdmarquivos::ItensEntSemCodProdTrib(bool somenteInconsistentes, const QString&) {
+    return Consulta(OperacaoR(S("erro rotina Tdmarquivos::ItensEntSemCodProdTrib:")), [somenteInconsistentes](QStringList& l) {
+        Selecao(l, {QStringLiteral("A.CODIGO_ITEM"), QStringLiteral("A.CODIGONOTA"), QStringLiteral("A.DATAEMISSAO"),
+                    QStringLiteral("A.DATAENT_CONFIRM"), QStringLiteral("A.CODPRODSERV"), QStringLiteral("A.COD_PROD_TRIB"),
+                    QStringLiteral("C.CODIGO CODIGO_EM_CADPRODTRIB"), QStringLiteral("C.DATA_INI_VIG"),
+                    QStringLiteral("C.DATA_FIM_VIG")});
+        l << QStringLiteral("FROM (");
+        Selecao(l, {QStringLiteral("A1.CODIGO CODIGO_ITEM"), QStringLiteral("A1.CODIGONOTA"), QStringLiteral("A1.CODPRODSERV"),
+                    QStringLiteral("A1.COD_PROD_TRIB"), QStringLiteral("B1.DATAEMISSAO"), QStringLiteral("B1.DATAENT_CONFIRM")});
+        l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B1 ON B1.CODIGO = A1.CODIGONOTA");
+        l << QStringLiteral(") A");
+        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_11_CADPRODTRIB + QStringLiteral(" C");
+        l << QStringLiteral("ON ( C.CODPRODSERV = A.CODPRODSERV");
+        l << QStringLiteral("AND A.DATAENT_CONFIRM >= C.DATA_INI_VIG");
+        l << QStringLiteral("AND ( A.DATAENT_CONFIRM <= C.DATA_FIM_VIG OR C.DATA_FIM_VIG IS NULL ) )");
+        // An item with no row in force is as inconsistent as one naming another row.
+        if (somenteInconsistentes) l << QStringLiteral("WHERE A.COD_PROD_TRIB IS DISTINCT FROM C.CODIGO");
+    });
+}
