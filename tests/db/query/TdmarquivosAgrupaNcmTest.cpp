@@ -8,6 +8,9 @@
 #include "ItensEntradaTeste.h"
 
 #include "app/Rotinasgerais.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
 
 #include <algorithm>
 
@@ -260,6 +263,127 @@ TEST_F(AgrupaNcm, AssociationsWalkTheMvaTreeAMissingLinkLeavingItsLevelsEmpty) {
     EXPECT_EQ(Le(dm.AudNcmAssociadoItens(QString()), {"CODIGO"}), QStringList());
     const QString erro = Erro([&] { dm.AudItensAntAgrupNcmUfAliq(QStringLiteral("NAO_EXISTE")); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("erro rotina Tdmdbwuz::AudItensAntAgrupNcmUfAliq: \n"))) << erro;
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(AgrupaNcm, MvaPercentageGroupingOfTheEstablishmentWhateverTheState) {
+    Sql("UPDATE AUD_ENT001_ITENS SET MVA = 30 WHERE CODIGO = 3");
+    EXPECT_EQ(Ordenadas(dm.AudAgrNcmEntMvaItem(Escolha("1", false, false, false, true)), {"NCM", "MVA", "PASSOU", "COUNT"}),
+              (QStringList{"01012100|30||1", "01012100|||5", "22030000|||2"}));
+    EXPECT_EQ(Ordenadas(dm.AudAgrNcmEntMvaItem(Escolha("2", true, false, false, false)), {"NCM", "ANO", "COUNT"}),
+              (QStringList{"01012100|2024|1"}));
+}
+
+TEST_F(AgrupaNcm, ItemsOfAnNcmUfRateGroupThroughTheItemsProcedure) {
+    MontaAudItensEntradas();
+    Sql(CmdSqlAudItensEntradas.TextoComando());
+    struct Caso {
+        const char* ncm;
+        const char* uf;
+        const char* aliquota;
+        QStringList itens;
+    };
+    const Caso casos[] = {
+        {"1012100", "SP", "12,00", {"1"}},        // the association's number, the rate with a comma
+        {"01012100", "SP", "", {"1", "2", "6"}},  // every rate
+        {"22030000", "", "", {"7", "8"}},
+        {"", "", "", {}},
+        {"01012100", "S'P", "", {}},
+    };
+    for (const Caso& c : casos) {
+        QStringList r = Le(dm.AudNcmItensEntAntec2(QLatin1String(c.ncm), QLatin1String(c.uf), QString(), QLatin1String(c.aliquota)),
+                           {"V_CODIGO"});
+        std::sort(r.begin(), r.end());
+        EXPECT_EQ(r, c.itens) << c.ncm << " " << c.uf << " " << c.aliquota;
+    }
+    EXPECT_EQ(Le(dm.AudItensEntrada(QStringLiteral("2"), QString()), {"V_CODIGO", "V_CODIGOESTAB"}), (QStringList{"6|2"}));
+    EXPECT_EQ(Le(dm.AudItensEntrada(QString(), QString()), {"V_CODIGO"}).size(), 9);
+    const QString erro = Erro([&] { dm.AudItensEntrada(QStringLiteral("1 OR 1=1"), QString()); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("erro rotina Tdmarquivos::AudItensEntrada: \n"))) << erro;
+    ASSERT_FALSE(relatos.empty());
+    EXPECT_TRUE(relatos.back().mensagem.startsWith(QStringLiteral("ERRO Tdmarquivos::AudItensEntrada \n ")));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(AgrupaNcm, CompanyMvaTablesListedUpTheirTreeAnOrphanWithEmptyLevels) {
+    Sql("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, DESCRICAO, DATA_INICIO, DATA_FIM) VALUES (1, '2024 ANEXO', '2024-01-01', '2024-12-31')");
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (1, 1, 'ALIMENTOS')");
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (1, 1, 'BOVINOS', '1.1')");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (2, 99, 'ORFAO', '9.9')");  // subgroup gone
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 1, '0102')");
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 2, '0201')");
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (3, 1, '0103')");
+    Sql("INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) VALUES (1, 1, 30, 40, 50)");
+    Sql("INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) VALUES (2, 77, 1, 2, 3)");
+    EXPECT_EQ(Le(dm.CsCadReusoConjMva(QString()), {"CODIGO", "COD_ITEM", "COM_12_PERC", "DESCRICAO"}),
+              (QStringList{"1|1|50|BOVINOS", "2|77|3|"}));
+    EXPECT_EQ(Le(dm.CsItensMvaDaVigencia(QStringLiteral("1"), QString()), {"CODIGO_ITEM", "ITEM", "GRUPO", "VIGENCIA"}),
+              (QStringList{"1|BOVINOS|ALIMENTOS|2024 ANEXO"}));
+    EXPECT_EQ(Le(dm.CsNcmsDoItemMva(QStringLiteral("1"), QString()), {"CODIGO", "NCM", "ITEM", "SUB_GRUPO"}),
+              (QStringList{"1|0102|BOVINOS|CARNES", "3|0103|BOVINOS|CARNES"}));
+    EXPECT_EQ(Le(dm.CsNcmsDoItemMva(QStringLiteral("2"), QString()), {"CODIGO", "NCM", "ITEM", "SUB_GRUPO"}),
+              (QStringList{"2|0201|ORFAO|"}));
+    EXPECT_EQ(Le(dm.CsNcmsItemMva(QStringLiteral("1"), QStringLiteral("NCM DESC")), {"CODIGO", "VIGENCIA", "ITEM_ANEXO1_EM_IT"}),
+              (QStringList{"3|2024 ANEXO|1.1", "1|2024 ANEXO|1.1"}));
+    EXPECT_EQ(Le(dm.CsNcmsItemMva(QStringLiteral("2"), QString()), {"CODIGO"}), QStringList());
+    EXPECT_EQ(Le(dm.CsTodosNcmsMva(QString()), {"CODIGO", "NCM_SUB_ITEM", "VIGENCIA", "GRUPO", "ITEM"}),
+              (QStringList{"2|0201|||ORFAO", "1|0102|2024 ANEXO|ALIMENTOS|BOVINOS", "3|0103|2024 ANEXO|ALIMENTOS|BOVINOS"}));
+    const QString erro = Erro([&] { dm.CsNcmsDoItemMva(QString(), QString()); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("erro rotina Tdmarquivosapl::CsNcmsItemMva: "))) << erro;
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+class SaidasXml : public Auditoria {
+protected:
+    void SetUp() override {
+        Auditoria::SetUp();
+        VarDbImpXML2.Limpa();
+        VarDbImpXML2.Diretorio = pasta.path();
+        VarDbImpXML2.NomeArquivo = QStringLiteral("AUD.GDB");
+        VarDbImpXML2.Usuario = QStringLiteral("SYSDBA");
+        VarDbImpXML2.Senha = QStringLiteral("masterkey");
+        {
+            Tdmxmlfb2 xml;
+            ASSERT_TRUE(xml.AbreBancoDeDados());
+            xml.FechaBancoDeDados();
+        }
+        VarDbImpXML2.Limpa();
+        // Note, type, issuer CNPJ as the store keeps it (text), emission date text, totals.
+        const struct {
+            int nota;
+            const char* tipo;
+            const char* cnpj;
+            const char* emissao;
+            const char* vprod;
+        } notas[] = {
+            {1, "1", "00012345000199", "10/03/2024", "100"},  // output of the company
+            {2, "0", "00012345000199", "11/03/2024", "200"},  // an input note of the same CNPJ
+            {3, "1", "00099999000100", "12/03/2024", "300"},  // another issuer
+            {4, "1", "ISENTO", "13/03/2024", "400"},           // a CNPJ that is no number
+            {5, "1", "12345000199", "01/04/2024", "50.5"},     // the same CNPJ without its leading zeros
+        };
+        for (const auto& n : notas) {
+            Sql(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, TPNF, DEMI) VALUES (%1, 1, '%2', '%3')")
+                    .arg(n.nota)
+                    .arg(QLatin1String(n.tipo), QLatin1String(n.emissao)));
+            Sql(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME) VALUES (%1, '%2', 'EMITENTE %1')")
+                    .arg(n.nota)
+                    .arg(QLatin1String(n.cnpj)));
+            Sql(QStringLiteral("INSERT INTO X301_ICMSTOT (CODIGONFE, VPROD, VBC, VICMS) VALUES (%1, %2, %2, 1)")
+                    .arg(n.nota)
+                    .arg(QLatin1String(n.vprod)));
+        }
+    }
+};
+
+TEST_F(SaidasXml, OutputNotesOfOneIssuerWithTheirTotals) {
+    QStringList r = Le(dm.Xml_BaseTotApuSaidas(QStringLiteral("12345000199")), {"CODIGONFE", "ANO", "MES", "VPROD", "TPNF"});
+    r.sort();
+    EXPECT_EQ(r, (QStringList{"1|2024|03|100|1", "5|2024|04|50,5|1"}));
+    EXPECT_EQ(Le(dm.Xml_BaseTotApuSaidas(QStringLiteral("11111111000111")), {"CODIGONFE"}), QStringList());
+    const QString erro = Erro([&] { dm.Xml_BaseTotApuSaidas(QStringLiteral("1 OR 1=1")); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("erro rotina Tdmdbwuz::Xml_BaseTotApuSaidas: \n"))) << erro;
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
