@@ -27,6 +27,13 @@ QStringList Colunas(const char* alias, std::initializer_list<const char*> coluna
     return r;
 }
 
+QStringList Colunas(const char* alias, const char* nomes) {
+    QStringList r;
+    for (const QString& n : QString::fromLatin1(nomes).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        r << (*alias ? QLatin1String(alias) + QLatin1Char('.') + n : n);
+    return r;
+}
+
 void Selecao(QStringList& linhas, const QStringList& itens) {
     linhas << QStringLiteral("SELECT");
     for (int i = 0; i < itens.size(); ++i)

@@ -28,6 +28,9 @@ QString PastaDe(Pasta pasta);
 // The columns with a table alias in front of each: ("A", {"CODIGO",
 // "NOME"}) gives A.CODIGO and A.NOME.
 QStringList Colunas(const char* alias, std::initializer_list<const char*> colunas);
+// The same from one text of names separated by blanks ("CODIGO NOME"); an
+// empty alias leaves the names plain.
+QStringList Colunas(const char* alias, const char* nomes);
 
 // "SELECT", then one output item per line, each but the last followed by a
 // comma: the column list of a query operation as the Parts list it.

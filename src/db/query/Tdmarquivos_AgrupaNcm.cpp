@@ -59,6 +59,19 @@ struct Agrupamento {
     QString OrdemPadrao() const { return QStringLiteral("ORDER BY ") + grupo.join(QStringLiteral(", ")); }
 };
 
+// The NCM and the columns the choice switches on, under the alias given (a
+// year expression, when the grouping has one, named ANO); mva is the column
+// of the MVA switch.
+Agrupamento Escolhidas(const TParAgruNcmMva& e, const QString& alias, const QString& ano, const char* mva) {
+    Agrupamento g;
+    g.Coluna(alias + QStringLiteral("NCM"));
+    if (e.IncluiAno && !ano.isEmpty()) g.Coluna(ano, ano == QLatin1String("ANO") ? QString() : QStringLiteral("ANO"));
+    if (e.IncluiCfop) g.Coluna(alias + QStringLiteral("CFOP"));
+    if (e.IncluiCst) g.Coluna(alias + QStringLiteral("CST"));
+    if (e.IncluiMva) g.Coluna(alias + QLatin1String(mva));
+    return g;
+}
+
 // The condition of one key of a detail: none when not given, IS NULL for
 // the text NULL.
 void Chave(QStringList& condicoes, const QString& coluna, const QString& valor, bool numero) {
@@ -102,11 +115,8 @@ QStringList Nomes(std::initializer_list<const char*> nomes) {
 // ================================================================ groupings
 
 ui::DataSource* Tdmarquivos::AudAgrupaNcmEnt(TParAgruNcmMva escolha) {
-    Agrupamento g;
-    g.Coluna(QStringLiteral("NCM"));
-    if (escolha.IncluiCfop) g.Coluna(QStringLiteral("CFOP"));
-    if (escolha.IncluiCst) g.Coluna(QStringLiteral("CST"));
-    if (escolha.IncluiMva) g.Coluna(QStringLiteral("COD_MVA"));
+    // The year switch has no column here.
+    const Agrupamento g = Escolhidas(escolha, QString(), QString(), "COD_MVA");
     return Consulta(ComTexto("erro rotina Tdmarquivos::AudAgrupaNcmEnt:\n", "AudAgrupaNcmEnt.txt"), [&g](QStringList& l) {
         Selecao(l, QStringList(g.selecao) << QStringLiteral("COUNT(*)"));
         l << QStringLiteral("FROM ") + AUD_ENT001_ITENS;
@@ -115,12 +125,7 @@ ui::DataSource* Tdmarquivos::AudAgrupaNcmEnt(TParAgruNcmMva escolha) {
 }
 
 ui::DataSource* Tdmarquivos::AudAgrupaNcmEnt2(TParAgruNcmMva escolha) {
-    Agrupamento g;
-    g.Coluna(QStringLiteral("A.NCM"));
-    if (escolha.IncluiAno) g.Coluna(kAnoConfirmado, QStringLiteral("ANO"));
-    if (escolha.IncluiCfop) g.Coluna(QStringLiteral("A.CFOP"));
-    if (escolha.IncluiCst) g.Coluna(QStringLiteral("A.CST"));
-    if (escolha.IncluiMva) g.Coluna(QStringLiteral("A.COD_MVA"));
+    Agrupamento g = Escolhidas(escolha, QStringLiteral("A."), kAnoConfirmado, "COD_MVA");
     g.Coluna(QStringLiteral("A.PASSOU"));
     return Consulta(ComTexto("erro rotina Tdmarquivos::AudAgrupaNcmEnt2:\n", "AudAgrupaNcmEnt2.txt"), [&](QStringList& l) {
         Selecao(l, QStringList(g.selecao) << QStringLiteral("COUNT(*) QUANT"));
@@ -170,12 +175,7 @@ bool Tdmarquivos::NovoAudAgrupaNcmEntAnoVazi0(TParAgruNcmMva escolha) {
 }
 
 ui::DataSource* Tdmarquivos::AudAgrNcmEntMvaItem(TParAgruNcmMva escolha) {
-    Agrupamento g;
-    g.Coluna(QStringLiteral("NCM"));
-    if (escolha.IncluiAno) g.Coluna(QStringLiteral("ANO"));
-    if (escolha.IncluiCfop) g.Coluna(QStringLiteral("CFOP"));
-    if (escolha.IncluiCst) g.Coluna(QStringLiteral("CST"));
-    if (escolha.IncluiMva) g.Coluna(QStringLiteral("MVA"));
+    Agrupamento g = Escolhidas(escolha, QString(), QStringLiteral("ANO"), "MVA");
     g.Coluna(QStringLiteral("PASSOU"));
     return Consulta(ComTexto("erro rotina Tdmarquivos::AudAgrNcmEntMvaItem:\n", nullptr), [&](QStringList& l) {
         Selecao(l, QStringList(g.selecao) << QStringLiteral("COUNT(*)"));

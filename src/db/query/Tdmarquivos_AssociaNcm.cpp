@@ -51,8 +51,6 @@ void AgrupaItens(QStringList& l, const QStringList& colunas, bool outrasUfs, con
     l << QStringLiteral("GROUP BY ") + colunas.join(QStringLiteral(", "));
 }
 
-QStringList Nomes(const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-
 // The MVA hierarchy over a sub-item code: B sub-item, C item, D subgroup, E group.
 void HierarquiaMva(QStringList& l, const QString& codMva) {
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" B ON B.CODIGO = COALESCE( ") + codMva +
@@ -74,20 +72,20 @@ ui::DataSource* Tdmarquivos::AudItensEntAgrupNCM(bool outrasUfs, const QString& 
 
 ui::DataSource* Tdmarquivos::AudItensEntAgrupNCM2(bool outrasUfs, const QString& ordem) {
     return Consulta(Wuz("AudItensEntAgrupNCM2"),
-                    [outrasUfs](QStringList& l) { AgrupaItens(l, Nomes("NCM EMIT_UF ALIQCRED_ADMITIDA"), outrasUfs); },
+                    [outrasUfs](QStringList& l) { AgrupaItens(l, consulta::Colunas("", "NCM EMIT_UF ALIQCRED_ADMITIDA"), outrasUfs); },
                     ordem);
 }
 
 ui::DataSource* Tdmarquivos::AudNcmAgrupDetItensEnt(bool outrasUfs, const QString&, const QString& ordem,
                                                     const QString& ncm) {
     return Consulta(Wuz("AudNcmAgrupDetItensEnt"), [&](QStringList& l) {
-        AgrupaItens(l, Nomes("NCM EMIT_UF ALIQCRED_ADMITIDA"), outrasUfs, ncm);
+        AgrupaItens(l, consulta::Colunas("", "NCM EMIT_UF ALIQCRED_ADMITIDA"), outrasUfs, ncm);
     }, ordem);
 }
 
 ui::DataSource* Tdmarquivos::AudItensEntAgrupNCM3(bool outrasUfs, const QString& ordem) {
     return Consulta(Wuz("AudItensEntAgrupNCM3"), [outrasUfs](QStringList& l) {
-        Selecao(l, Nomes("NCM EMIT_UF ALIQCRED_ADMITIDA ANO COD_MVA") << QStringLiteral("COUNT(*) QTE"));
+        Selecao(l, consulta::Colunas("", "NCM EMIT_UF ALIQCRED_ADMITIDA ANO COD_MVA") << QStringLiteral("COUNT(*) QTE"));
         l << QStringLiteral("FROM (");
         // The year of the item's own confirmed entry date, as the grouping
         // register's item lists read it.
@@ -129,11 +127,11 @@ ui::DataSource* Tdmarquivos::AudNcmItensEntAntec2(const QString& ncm, const QStr
                                                   const QString& aliq) {
     return Consulta(Wuz("AudNcmItensEntAntec2"), [&](QStringList& l) {
         QStringList c;
-        for (const QString& n : Nomes("V_CODPRODSERV V_DESCRICAO V_END_UF V_DATAENT_CONFIRM V_NCM V_COD_MVA"))
+        for (const QString& n : consulta::Colunas("", "V_CODPRODSERV V_DESCRICAO V_END_UF V_DATAENT_CONFIRM V_NCM V_COD_MVA"))
             c << QStringLiteral("A.") + n;
         c << QStringLiteral("E.DESCRICAO GRUPO_MVA") << QStringLiteral("D.DESCRICAO SUB_GRUPO_MVA")
           << QStringLiteral("C.DESCRICAO ITEM_MVA") << QStringLiteral("B.DESCRICAO SUB_ITEM_MVA");
-        for (const QString& n : Nomes(
+        for (const QString& n : consulta::Colunas("", 
                  "V_CODIGONOTA V_CODIGOESTAB V_CODIGO V_CST V_DATAEMISSAO V_TEMPO_PERCURSO C_DATAENT_ESTIM V_CNPJ "
                  "V_INSCRICAO V_INSCRICAO_ST V_CFOP V_CFOP_ORIGEM V_MVA V_RED_BC V_REDBCICMS V_ALIQUOTA "
                  "V_CREDICMS_PERC V_CREDICMS_VLR V_ALIQCRED_ADMITIDA V_VLRCRED_ADMITIDO V_CREDICMS_BC "
@@ -165,7 +163,7 @@ ui::DataSource* Tdmarquivos::AudItensEntrada(const QString& estab, const QString
 ui::DataSource* Tdmarquivos::Xml_BaseTotApuSaidas(const QString& cnpj) {
     return Consulta(Wuz("Xml_BaseTotApuSaidas"), [&cnpj](QStringList& l) {
         const QString numero = consulta::DigitosSql(cnpj);
-        Selecao(l, Nomes("ANO MES VPROD VBC VICMS CODIGONFE TPNF CNPJ XNOME"));
+        Selecao(l, consulta::Colunas("", "ANO MES VPROD VBC VICMS CODIGONFE TPNF CNPJ XNOME"));
         l << QStringLiteral("FROM (");
         Selecao(l, {QStringLiteral("SUBSTRING( B.DEMI FROM 7 FOR 4 ) ANO"), QStringLiteral("SUBSTRING( B.DEMI FROM 4 FOR 2 ) MES"),
                     QStringLiteral("A.VPROD"), QStringLiteral("A.VBC"), QStringLiteral("A.VICMS"), QStringLiteral("A.CODIGONFE"),

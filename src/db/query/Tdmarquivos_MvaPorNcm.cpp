@@ -13,6 +13,7 @@
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
+using consulta::Colunas;
 using consulta::InteiroSql;
 using consulta::OperacaoM;
 using consulta::Selecao;
@@ -21,13 +22,6 @@ using namespace Geralbrevanton;
 namespace {
 
 QString S(const char* texto) { return QString::fromUtf8(texto); }
-
-QStringList Lista(const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-QStringList Colunas(const char* alias, const char* nomes) {
-    QStringList r;
-    for (const QString& n : Lista(nomes)) r << QLatin1String(alias) + QLatin1Char('.') + n;
-    return r;
-}
 
 const QString kAnoDoItem = QStringLiteral("EXTRACT( YEAR FROM A.DATAENT_CONFIRM )");
 
@@ -48,7 +42,7 @@ void ArvoreAcima(QStringList& l, bool ate, const char* itemDe) {
 
 ui::DataSource* Tdmarquivos::CsAudMvaJaAtribPorNcm(const QString& ano, const QString& ordem) {
     return Consulta(OperacaoM(S("erro rotina Tdmarquivos::CsAudMvaJaAtribPorNcm: ")), [&ano](QStringList& l) {
-        Selecao(l, Lista("NCM EMIT_UF ALIQCRED_ADMITIDA COD_MVA ANO") << QStringLiteral("COUNT(*) QTE"));
+        Selecao(l, Colunas("", "NCM EMIT_UF ALIQCRED_ADMITIDA COD_MVA ANO") << QStringLiteral("COUNT(*) QTE"));
         l << QStringLiteral("FROM") << QStringLiteral("(");
         Selecao(l, Colunas("A", "NCM EMIT_UF ALIQCRED_ADMITIDA COD_MVA") << kAnoDoItem + QStringLiteral(" ANO"));
         l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A");

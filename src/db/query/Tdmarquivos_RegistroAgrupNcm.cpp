@@ -13,6 +13,7 @@
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 
+using consulta::Colunas;
 using consulta::InteiroSql;
 using consulta::Operacao;
 using consulta::OperacaoM;
@@ -24,13 +25,6 @@ namespace {
 QString S(const char* texto) { return QString::fromUtf8(texto); }
 
 const QString kRegistro = QStringLiteral("AUD_ENT100_AGRU_NCM");
-
-QStringList Colunas(const char* alias, const char* nomes) {
-    QStringList r;
-    for (const QString& n : QString::fromLatin1(nomes).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        r << QLatin1String(alias) + QLatin1Char('.') + n;
-    return r;
-}
 
 // The items of the register row whose key is given, with note B and sender C
 // (and product D when asked).
