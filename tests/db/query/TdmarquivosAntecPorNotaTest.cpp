@@ -23,16 +23,19 @@ protected:
         PreencheDadosAntecTotal();
         Sql(CmdSqlAntecTotal.TextoComando());
         Remetente(10, "SP");
-        Nota(200, 1, 10, QStringLiteral("DATAENT_CONFIRM"), QStringLiteral("'2024-03-12'"));
-        Nota(201, 1, 10, QStringLiteral("DATAENT_CONFIRM"), QStringLiteral("'2024-03-20'"));
-        Nota(202, 1, 10, QStringLiteral("DATAENT_CONFIRM"), QStringLiteral("'2024-04-02'"));
-        Nota(203, 1, 10, QStringLiteral("DATAENT_CONFIRM"), QStringLiteral("'2023-05-05'"));
+        Nota(200, 1, 10, QStringLiteral("DATAEMISSAO, DATAENT_CONFIRM"), QStringLiteral("'2024-03-10', '2024-03-12'"));
+        Nota(201, 1, 10, QStringLiteral("DATAEMISSAO, DATAENT_CONFIRM"), QStringLiteral("'2024-03-18', '2024-03-20'"));
+        Nota(202, 1, 10, QStringLiteral("DATAEMISSAO, DATAENT_CONFIRM"), QStringLiteral("'2024-04-01', '2024-04-02'"));
+        Nota(203, 1, 10, QStringLiteral("DATAEMISSAO, DATAENT_CONFIRM"), QStringLiteral("'2023-05-01', '2023-05-05'"));
         Nota(204, 2, 10, QStringLiteral("DATAENT_CONFIRM"), QStringLiteral("'2024-03-12'"));
         const QString c = QStringLiteral("VALORPRODUTO, MVA, ANT_ALIQ_ITEM, CREDICMS_VLR, ANT_PRED_VLRDEV, VRET_ADMITIDA, "
                                          "DATAENT_CONFIRM, DATABASE_ANTEC");
         Item(1, 200, c, QStringLiteral("1000, 10, 17, 70, NULL, 20, '2024-03-12', '2024-03-10'"));
         Item(2, 200, c, QStringLiteral("200, 50, 12, NULL, 50, NULL, '2024-03-12', '2024-03-10'"));
         Item(6, 200, c, QStringLiteral("500, NULL, 17, NULL, NULL, 99, '2024-03-12', '2024-03-10'"));  // partial: not here
+        Item(9, 200, c + QStringLiteral(", ALIQCRED_ADMITIDA"),
+             QStringLiteral("100, NULL, 12, NULL, 50, NULL, '2024-03-12', '2024-03-10', 7"));  // partial
+        Item(10, 203, c, QStringLiteral("200, NULL, 10, NULL, NULL, NULL, '2023-05-05', '2023-05-01'"));  // partial
         Item(3, 201, c, QStringLiteral("100, 20, 17, NULL, NULL, NULL, '2024-03-20', '2024-03-18'"));
         Item(4, 202, c, QStringLiteral("100, 20, 17, NULL, NULL, 30, '2024-04-02', '2024-04-01'"));
         Item(5, 203, c, QStringLiteral("10, 10, 10, NULL, NULL, NULL, '2023-05-05', '2023-05-01'"));
