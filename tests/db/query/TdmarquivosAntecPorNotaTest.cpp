@@ -123,4 +123,48 @@ TEST_F(AntecPorNota, MissingKeysAreReportedUnderTheMethodsText) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+// The partial anticipation of the same notes (items 6, 9 and 10 have no MVA):
+//   item 6: 500 x 17 % = 85.00, no credit
+//   item 9: form 1: 100 x (12 - 7) / 100 = 5.00, half of it to collect: 2.50;
+//           form 2: 100 x 12 % = 12.00, half of it: 6.00
+//   item 10: 200 x 10 % = 20.00
+TEST_F(AntecPorNota, PartialPerNoteInBothFormsNarrowedByTheYearOfItsBaseDate) {
+    PreencheDadosAntecParcial();
+    Sql(CmdSqlAntecParcial.TextoComando());
+    struct Caso {
+        const char* ano;
+        const char* forma;
+        QStringList notas;  // CODIGO_NOTA|DEVIDA|A_RECOLHER|FORMA_CALC|year of DATABASE_ANTP
+    };
+    const Caso casos[] = {
+        {"", "1", {"203|20|20|1|2023", "200|90|87,5|1|2024"}},
+        {"", "2", {"203|20|20|2|2023", "200|97|91|2|2024"}},
+        {"2024", "1", {"200|90|87,5|1|2024"}},
+        {"2023", "2", {"203|20|20|2|2023"}},
+        {"2022", "1", {}},
+    };
+    for (const Caso& c : casos) {
+        QStringList r;
+        ui::DataSource* ds = dm.AudAntParcTotNota("1", QLatin1String(c.ano), QLatin1String(c.forma), QString());
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next())
+            r << QStringList{q.FieldByName(QStringLiteral("CODIGO_NOTA")).AsString(), q.FieldByName(QStringLiteral("DEVIDA")).AsString(),
+                             q.FieldByName(QStringLiteral("A_RECOLHER")).AsString(), q.FieldByName(QStringLiteral("FORMA_CALC")).AsString(),
+                             QString::number(q.FieldByName(QStringLiteral("DATABASE_ANTP")).AsDate().year())}
+                     .join(QLatin1Char('|'));
+        dm.FechaQueryGenerico(ds);
+        EXPECT_EQ(r, c.notas) << c.ano << " form " << c.forma;
+    }
+    QStringList itens = Le(dm.AudAntParcItensNota("1", QString(), QStringLiteral("1"), QStringLiteral("200"), QString()),
+                           {"COD_ITEM", "DEBITO", "CREDITO", "SALDO", "PERC_RED", "RECOLHER", "R_FORMA_CALC"});
+    itens.sort();
+    EXPECT_EQ(itens, (QStringList{"6|85|0|85|0|85|1", "9|5|0|5|50|2,5|1"}));
+    // A note of the total anticipation only, and an empty form.
+    EXPECT_EQ(Le(dm.AudAntParcItensNota("1", QString(), QStringLiteral("1"), QStringLiteral("201"), QString()), {"COD_ITEM"}),
+              QStringList());
+    const QString erro = Erro([&] { dm.AudAntParcItensNota("1", QString(), QString(), QStringLiteral("200"), QString()); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("erro rotina Tdmarquivos::AudAntParcTotNota: "))) << erro;
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 }  // namespace

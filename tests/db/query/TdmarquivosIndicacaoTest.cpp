@@ -220,4 +220,17 @@ TEST_F(Indicacao, TaxationCodeCheckListsItemsWithoutTheRowInForce) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(Indicacao, PartialTypeListsExactlyWhatThePartialProcedureComputes) {
+    PreencheDadosAntecParcial();
+    Sql(CmdSqlAntecParcial.TextoComando());
+    QStringList procedimento;
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.setSql(QStringLiteral("SELECT V_CODIGO FROM CAL_ANTEC_PARCIAL(1, 2024, 1)"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) procedimento << q.FieldByName(QStringLiteral("V_CODIGO")).AsString();
+    q.Close();
+    std::sort(procedimento.begin(), procedimento.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(Codigos(Grade(2)), procedimento);
+}
+
 }  // namespace
