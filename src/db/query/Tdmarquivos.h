@@ -1171,6 +1171,147 @@ public:
     // and inventory; default order C.DATA, A.CODIGOESTQ.
     ui::DataSource* AudEstqInventarios(const QString& data, const QString& ordem);
 
+    // ================= anticipation queries: indication, retention, per
+    // ================= note, NCM groupings, debits charged, MVA by group
+    // Keys, years, months and codes enter the SQL as validated whole
+    // numbers, texts and rates through the literal routines; item-key lists
+    // are checked element by element; an order text names result columns.
+    // The home state is the audit's own (SiglaEstadoSedeAud). Which
+    // anticipation an item falls under is decided by the one item
+    // classification of the audit database (ClasseAntecItem.h).
+    //
+    // Indication grid: one row per entry item whose sender is outside the
+    // home state, with note, sender, route, product, taxation row and MVA
+    // entries. tipo 1 and 2 list exactly the items of the total and the
+    // partial anticipation; 3 the items marked not to anticipate; 4 those
+    // with admitted retained ICMS; 5 those paid at source; 6 every item not
+    // marked; 7 those with an admitted credit; any other value every item.
+    // A month of 13 or more narrows nothing. The text is kept in
+    // TextosSql/NovaGradeIndicaAntec.txt before the query opens; mostraSql
+    // shows it first.
+    ui::DataSource* NovaGradeIndicaAntec(int tipo, bool mostraSql, const QString& ano, const QString& mes,
+                                         TInfFiltro filtro, const QString& ordem);
+    // The select list and joins of the indication grid, no condition.
+    void MontaSqlIndicaAntec(QStringList& lista);
+    // Products that no taxation row names (the flag is not read).
+    ui::DataSource* Aud_ProdsSemTribut(bool, const QString& ordem);
+    // The product's taxation rows in force on the day (dd/mm/yyyy), both
+    // ends included, with the product's columns.
+    ui::DataSource* Aud_ProdTributacao(const QString& codProduto, const QString& data);
+    // The chosen taxation rows (keys separated by commas), each with its MVA
+    // percentage and product, when it is in force for an entry item of its
+    // product on the item's estimated entry day.
+    ui::DataSource* AbreProdTribSelec(const QString& codigos, const QString&);
+    // Entry items from other states whose NF-e data carry substitution or
+    // retention; the year (and month) of the estimated entry day narrows.
+    void MontaSqlItensRetNaNota(QStringList& lista);
+    ui::DataSource* AudItensComRetNaNota(bool mostraSql, const QString& ano, TInfFiltro filtro, const QString& ordem);
+    ui::DataSource* AudItensComRetNaNotaMes(const QString& ano, const QString& mes, const QString&);
+    // Every entry item against each taxation row of its product in force on
+    // its confirmed entry day; somenteInconsistentes keeps the items whose
+    // recorded row is not that one, an item with no row in force included.
+    ui::DataSource* ItensEntSemCodProdTrib(bool somenteInconsistentes, const QString&);
+
+    // Anticipation per note, from the calculation procedures of the
+    // establishment. The total per note: SDO_RECOLHER is A_RECOLHER less the
+    // admitted retained ICMS (a note without any counts 0); a year narrows
+    // by the note's base date. The partial per note: a year narrows by its
+    // DATABASE_ANTP. An empty year passed to the total's item lists calls
+    // the procedure with 0 (the procedure only echoes it).
+    ui::DataSource* AudAntParcTotNota(const QString& estab, const QString& ano, const QString& forma,
+                                      const QString& ordem);
+    ui::DataSource* AudAntParcItensNota(const QString& estab, const QString& ano, const QString& forma,
+                                        const QString& nota, const QString& ordem);
+    ui::DataSource* AudAntTotalTotNota(const QString& estab, const QString& ano, const QString& forma,
+                                       const QString& ordem);
+    ui::DataSource* AudAntecTotalDetermNota(const QString& estab, const QString& ano, const QString& forma,
+                                            const QString& nota, const QString& ordem);
+    ui::DataSource* AudAntecTotalDetermNota_2(const QString& estab, const QString& ano, const QString& forma,
+                                              const QString& nota, const QString& ordem);
+
+    // Entry items grouped by NCM and the chosen columns, and the items of a
+    // group. A grouping and the detail that lists its groups select the same
+    // items: the same date (the confirmed entry date) and scope; in a detail
+    // the text NULL as a year, CFOP or CST selects the items without one.
+    // AudAgrupaNcmEnt and AudDetalheNcmEnt2 cover every item of the
+    // database; AudAgrupaNcmEnt2 and AudDetalheNcmEnt the establishment's
+    // items from other states.
+    ui::DataSource* AudAgrupaNcmEnt(TParAgruNcmMva escolha);
+    ui::DataSource* AudAgrupaNcmEnt2(TParAgruNcmMva escolha);
+    ui::DataSource* NovoAudAgrupaNcmEnt(TParAgruNcmMva escolha);
+    // Whether a group of such items without a base date exists; the pair is
+    // given back before it answers.
+    bool NovoAudAgrupaNcmEntAnoVazi0(TParAgruNcmMva escolha);
+    ui::DataSource* AudAgrNcmEntMvaItem(TParAgruNcmMva escolha);
+    ui::DataSource* AudDetalheNcmEnt(const QString& estab, const QString& ncm, const QString& ordem,
+                                     const QString& cst, const QString& cfop, const QString& ano);
+    ui::DataSource* AudDetalheNcmEnt2(const QString& estab, const QString& ncm, const QString& ordem,
+                                      const QString& cst, const QString& cfop, const QString& ano);
+    // The named items (keys separated by commas; an empty list is refused).
+    ui::DataSource* AudItensAgrDetFiltroIn(const QString& estab, const QString& lista, const QString& ordem);
+
+    // NCM association. outrasUfs keeps the items whose own EMIT_UF is not
+    // the home state's. An NCM of digits alone is compared as the eight-digit
+    // text the items hold (a leading zero restored).
+    ui::DataSource* AudItensEntAgrupNCM(bool outrasUfs, const QString& ordem);
+    ui::DataSource* AudNcmAssociadoItens(const QString& ordem);
+    // The NCM/UF/rate groups of one NCM (every NCM when it is empty).
+    ui::DataSource* AudNcmAgrupDetItensEnt(bool outrasUfs, const QString&, const QString& ordem, const QString& ncm);
+    ui::DataSource* AudItensEntAgrupNCM2(bool outrasUfs, const QString& ordem);
+    // By NCM, UF, rate, year of the item's confirmed entry date and MVA code:
+    // the groups the grouping register keeps.
+    ui::DataSource* AudItensEntAgrupNCM3(bool outrasUfs, const QString& ordem);
+    ui::DataSource* AudNcmAssociadoItens2(const QString& ordem);
+    ui::DataSource* AudItensAntAgrupNcmUfAliq(const QString& ordem);
+    // The items of one NCM/UF/rate group through the items procedure; an
+    // empty UF or rate puts no condition on it.
+    ui::DataSource* AudNcmItensEntAntec2(const QString& ncm, const QString& uf, const QString& ordem,
+                                         const QString& aliq);
+    ui::DataSource* AudItensEntrada(const QString& estab, const QString& ordem);
+    // Per-note ICMS totals of the output NF-e of one issuer in the XML store.
+    ui::DataSource* Xml_BaseTotApuSaidas(const QString& cnpj);
+
+    // The grouping register (AUD_ENT100_AGRU_NCM) and the items of one of
+    // its groups: those whose NCM, UF, rate and year of their own confirmed
+    // entry date are the register row's (found by its CODIGO), a group
+    // without rate or year listing the items without one; no other item.
+    ui::DataSource* CadAudAgrupadoNcmEnt(const QString& ano, const QString& ordem);
+    ui::DataSource* CadAudAgrupNcmEnt_Det(const QString& ordem, TInfCadAgrupNcm grupo);
+    ui::DataSource* CadAudAgrupNcmEnt_Det_2(const QString& ordem, TInfCadAgrupNcm grupo);
+    // Whether the register holds the group of the dataset's current row
+    // (NCM, EMIT_UF, ALIQCRED_ADMITIDA, ANO; an empty value matches an
+    // empty one).
+    bool ExisteAgrupadoNcmEnt(fb::Query& linha);
+    // Entry items (somenteSemData: those without their own confirmed entry
+    // date) and how many lack it.
+    ui::DataSource* AbreItensSemDataEntConfirm(const QString& ordem, bool somenteSemData);
+    int ExisteItensSemDataEntConfirm();
+
+    // Monthly debits already charged for the anticipation: the register's
+    // statements of the revenue codes of that anticipation for the current
+    // inscrição, and the anticipation screens' statements of the current
+    // establishment. An empty revenue-code list stops with the message that
+    // asks for it before any SQL. The text is kept in TextosSql/<name>.txt.
+    ui::DataSource* CsATot_AutosNotifAnoMes(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* CsATot_DenunExpAnoMes(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* CsAParc_AutosNotifAnoMes(const QString& ano, const QString& mes, const QString& ordem);
+    ui::DataSource* CsAParc_DenunExpAnoMes(const QString& ano, const QString& mes, const QString& ordem);
+    // A free pair with no text, closed: an empty grid.
+    ui::DataSource* CsAParc_ExibeCalculos(const QString&, const QString&, const QString&);
+
+    // MVA codes already on the items from other states, by NCM, UF, rate,
+    // MVA code and year of the item's confirmed entry date, and the items of
+    // one such group (an empty key selects the items without that value).
+    ui::DataSource* CsAudMvaJaAtribPorNcm(const QString& ano, const QString& ordem);
+    ui::DataSource* CsAudMvaJaAtribPorNcm_Det(const QString& ordem, TParamCsAgrupNcmDet grupo);
+    // The company MVA tables: reuse sets, items of a period, NCMs of an
+    // item, NCMs of a period's items, every NCM with its branch.
+    ui::DataSource* CsCadReusoConjMva(const QString& ordem);
+    ui::DataSource* CsItensMvaDaVigencia(const QString& codVigencia, const QString& ordem);
+    ui::DataSource* CsNcmsDoItemMva(const QString& codItem, const QString& ordem);
+    ui::DataSource* CsNcmsItemMva(const QString& codVigencia, const QString& ordem);
+    ui::DataSource* CsTodosNcmsMva(const QString& ordem);
+
     // ============== anticipation deductions, debit statements and origins
     // Listings in the common frame: the failure text (the operation's
     // prefix and the message) is shown with the SQL lines and raised. Codes,
@@ -1358,147 +1499,6 @@ public:
     // A.CODIGO_NOTA; SQL text in tmp/CsConfereAntNotas.txt).
     ui::DataSource* CsConfereAntItens(const QString& ordem);
     ui::DataSource* CsConfereAntNotas(const QString& ordem);
-
-    // ================= anticipation queries: indication, retention, per
-    // ================= note, NCM groupings, debits charged, MVA by group
-    // Keys, years, months and codes enter the SQL as validated whole
-    // numbers, texts and rates through the literal routines; item-key lists
-    // are checked element by element; an order text names result columns.
-    // The home state is the audit's own (SiglaEstadoSedeAud). Which
-    // anticipation an item falls under is decided by the one item
-    // classification of the audit database (ClasseAntecItem.h).
-    //
-    // Indication grid: one row per entry item whose sender is outside the
-    // home state, with note, sender, route, product, taxation row and MVA
-    // entries. tipo 1 and 2 list exactly the items of the total and the
-    // partial anticipation; 3 the items marked not to anticipate; 4 those
-    // with admitted retained ICMS; 5 those paid at source; 6 every item not
-    // marked; 7 those with an admitted credit; any other value every item.
-    // A month of 13 or more narrows nothing. The text is kept in
-    // TextosSql/NovaGradeIndicaAntec.txt before the query opens; mostraSql
-    // shows it first.
-    ui::DataSource* NovaGradeIndicaAntec(int tipo, bool mostraSql, const QString& ano, const QString& mes,
-                                         TInfFiltro filtro, const QString& ordem);
-    // The select list and joins of the indication grid, no condition.
-    void MontaSqlIndicaAntec(QStringList& lista);
-    // Products that no taxation row names (the flag is not read).
-    ui::DataSource* Aud_ProdsSemTribut(bool, const QString& ordem);
-    // The product's taxation rows in force on the day (dd/mm/yyyy), both
-    // ends included, with the product's columns.
-    ui::DataSource* Aud_ProdTributacao(const QString& codProduto, const QString& data);
-    // The chosen taxation rows (keys separated by commas), each with its MVA
-    // percentage and product, when it is in force for an entry item of its
-    // product on the item's estimated entry day.
-    ui::DataSource* AbreProdTribSelec(const QString& codigos, const QString&);
-    // Entry items from other states whose NF-e data carry substitution or
-    // retention; the year (and month) of the estimated entry day narrows.
-    void MontaSqlItensRetNaNota(QStringList& lista);
-    ui::DataSource* AudItensComRetNaNota(bool mostraSql, const QString& ano, TInfFiltro filtro, const QString& ordem);
-    ui::DataSource* AudItensComRetNaNotaMes(const QString& ano, const QString& mes, const QString&);
-    // Every entry item against each taxation row of its product in force on
-    // its confirmed entry day; somenteInconsistentes keeps the items whose
-    // recorded row is not that one, an item with no row in force included.
-    ui::DataSource* ItensEntSemCodProdTrib(bool somenteInconsistentes, const QString&);
-
-    // Anticipation per note, from the calculation procedures of the
-    // establishment. The total per note: SDO_RECOLHER is A_RECOLHER less the
-    // admitted retained ICMS (a note without any counts 0); a year narrows
-    // by the note's base date. The partial per note: a year narrows by its
-    // DATABASE_ANTP. An empty year passed to the total's item lists calls
-    // the procedure with 0 (the procedure only echoes it).
-    ui::DataSource* AudAntParcTotNota(const QString& estab, const QString& ano, const QString& forma,
-                                      const QString& ordem);
-    ui::DataSource* AudAntParcItensNota(const QString& estab, const QString& ano, const QString& forma,
-                                        const QString& nota, const QString& ordem);
-    ui::DataSource* AudAntTotalTotNota(const QString& estab, const QString& ano, const QString& forma,
-                                       const QString& ordem);
-    ui::DataSource* AudAntecTotalDetermNota(const QString& estab, const QString& ano, const QString& forma,
-                                            const QString& nota, const QString& ordem);
-    ui::DataSource* AudAntecTotalDetermNota_2(const QString& estab, const QString& ano, const QString& forma,
-                                              const QString& nota, const QString& ordem);
-
-    // Entry items grouped by NCM and the chosen columns, and the items of a
-    // group. A grouping and the detail that lists its groups select the same
-    // items: the same date (the confirmed entry date) and scope; in a detail
-    // the text NULL as a year, CFOP or CST selects the items without one.
-    // AudAgrupaNcmEnt and AudDetalheNcmEnt2 cover every item of the
-    // database; AudAgrupaNcmEnt2 and AudDetalheNcmEnt the establishment's
-    // items from other states.
-    ui::DataSource* AudAgrupaNcmEnt(TParAgruNcmMva escolha);
-    ui::DataSource* AudAgrupaNcmEnt2(TParAgruNcmMva escolha);
-    ui::DataSource* NovoAudAgrupaNcmEnt(TParAgruNcmMva escolha);
-    // Whether a group of such items without a base date exists; the pair is
-    // given back before it answers.
-    bool NovoAudAgrupaNcmEntAnoVazi0(TParAgruNcmMva escolha);
-    ui::DataSource* AudAgrNcmEntMvaItem(TParAgruNcmMva escolha);
-    ui::DataSource* AudDetalheNcmEnt(const QString& estab, const QString& ncm, const QString& ordem,
-                                     const QString& cst, const QString& cfop, const QString& ano);
-    ui::DataSource* AudDetalheNcmEnt2(const QString& estab, const QString& ncm, const QString& ordem,
-                                      const QString& cst, const QString& cfop, const QString& ano);
-    // The named items (keys separated by commas; an empty list is refused).
-    ui::DataSource* AudItensAgrDetFiltroIn(const QString& estab, const QString& lista, const QString& ordem);
-
-    // NCM association. outrasUfs keeps the items whose own EMIT_UF is not
-    // the home state's. An NCM of digits alone is compared as the eight-digit
-    // text the items hold (a leading zero restored).
-    ui::DataSource* AudItensEntAgrupNCM(bool outrasUfs, const QString& ordem);
-    ui::DataSource* AudNcmAssociadoItens(const QString& ordem);
-    // The NCM/UF/rate groups of one NCM (every NCM when it is empty).
-    ui::DataSource* AudNcmAgrupDetItensEnt(bool outrasUfs, const QString&, const QString& ordem, const QString& ncm);
-    ui::DataSource* AudItensEntAgrupNCM2(bool outrasUfs, const QString& ordem);
-    // By NCM, UF, rate, year of the item's confirmed entry date and MVA code:
-    // the groups the grouping register keeps.
-    ui::DataSource* AudItensEntAgrupNCM3(bool outrasUfs, const QString& ordem);
-    ui::DataSource* AudNcmAssociadoItens2(const QString& ordem);
-    ui::DataSource* AudItensAntAgrupNcmUfAliq(const QString& ordem);
-    // The items of one NCM/UF/rate group through the items procedure; an
-    // empty UF or rate puts no condition on it.
-    ui::DataSource* AudNcmItensEntAntec2(const QString& ncm, const QString& uf, const QString& ordem,
-                                         const QString& aliq);
-    ui::DataSource* AudItensEntrada(const QString& estab, const QString& ordem);
-    // Per-note ICMS totals of the output NF-e of one issuer in the XML store.
-    ui::DataSource* Xml_BaseTotApuSaidas(const QString& cnpj);
-
-    // The grouping register (AUD_ENT100_AGRU_NCM) and the items of one of
-    // its groups: those whose NCM, UF, rate and year of their own confirmed
-    // entry date are the register row's (found by its CODIGO), a group
-    // without rate or year listing the items without one; no other item.
-    ui::DataSource* CadAudAgrupadoNcmEnt(const QString& ano, const QString& ordem);
-    ui::DataSource* CadAudAgrupNcmEnt_Det(const QString& ordem, TInfCadAgrupNcm grupo);
-    ui::DataSource* CadAudAgrupNcmEnt_Det_2(const QString& ordem, TInfCadAgrupNcm grupo);
-    // Whether the register holds the group of the dataset's current row
-    // (NCM, EMIT_UF, ALIQCRED_ADMITIDA, ANO; an empty value matches an
-    // empty one).
-    bool ExisteAgrupadoNcmEnt(fb::Query& linha);
-    // Entry items (somenteSemData: those without their own confirmed entry
-    // date) and how many lack it.
-    ui::DataSource* AbreItensSemDataEntConfirm(const QString& ordem, bool somenteSemData);
-    int ExisteItensSemDataEntConfirm();
-
-    // Monthly debits already charged for the anticipation: the register's
-    // statements of the revenue codes of that anticipation for the current
-    // inscrição, and the anticipation screens' statements of the current
-    // establishment. An empty revenue-code list stops with the message that
-    // asks for it before any SQL. The text is kept in TextosSql/<name>.txt.
-    ui::DataSource* CsATot_AutosNotifAnoMes(const QString& ano, const QString& mes, const QString& ordem);
-    ui::DataSource* CsATot_DenunExpAnoMes(const QString& ano, const QString& mes, const QString& ordem);
-    ui::DataSource* CsAParc_AutosNotifAnoMes(const QString& ano, const QString& mes, const QString& ordem);
-    ui::DataSource* CsAParc_DenunExpAnoMes(const QString& ano, const QString& mes, const QString& ordem);
-    // A free pair with no text, closed: an empty grid.
-    ui::DataSource* CsAParc_ExibeCalculos(const QString&, const QString&, const QString&);
-
-    // MVA codes already on the items from other states, by NCM, UF, rate,
-    // MVA code and year of the item's confirmed entry date, and the items of
-    // one such group (an empty key selects the items without that value).
-    ui::DataSource* CsAudMvaJaAtribPorNcm(const QString& ano, const QString& ordem);
-    ui::DataSource* CsAudMvaJaAtribPorNcm_Det(const QString& ordem, TParamCsAgrupNcmDet grupo);
-    // The company MVA tables: reuse sets, items of a period, NCMs of an
-    // item, NCMs of a period's items, every NCM with its branch.
-    ui::DataSource* CsCadReusoConjMva(const QString& ordem);
-    ui::DataSource* CsItensMvaDaVigencia(const QString& codVigencia, const QString& ordem);
-    ui::DataSource* CsNcmsDoItemMva(const QString& codItem, const QString& ordem);
-    ui::DataSource* CsNcmsItemMva(const QString& codVigencia, const QString& ordem);
-    ui::DataSource* CsTodosNcmsMva(const QString& ordem);
 
 private:
     // Reads the exercises of the current establishment through the
