@@ -82,4 +82,4 @@ void JanelaContraDriver(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(JanelaContraDriver)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(JanelaContraDriver)->Iterations(3)->Unit(benchmark::kSecond);

@@ -6,6 +6,7 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "text/Cp1252.h"
 
+#include <QDateTime>
 #include <QFile>
 
 namespace {
@@ -107,7 +108,12 @@ void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
         if (Interrompe.load()) return;
         for (const QString& nome : nomes) {
             if (Interrompe.load()) break;
-            emit ArquivoIniciado(Resumo.lidos + 1);
+            const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+            const bool avisa = ultimoAviso_ < 0 || agora - ultimoAviso_ >= IntervaloAvisosMs;
+            if (avisa) {
+                ultimoAviso_ = agora;
+                emit ArquivoIniciado(Resumo.lidos + 1);
+            }
             if (AoIniciarArquivo) AoIniciarArquivo(Resumo.lidos + 1);
             ctx.AtribuiArquivoAtualXml(pasta, nome);
             nfe.Limpa();
@@ -116,7 +122,7 @@ void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
             const LinhaLogImportacaoXml linha = LinhaDoResultadoXml(pasta, nome, r);
             ++Resumo.contagens[linha.resultado];
             Resumo.log << linha;
-            emit ArquivoLido(Resumo.lidos);
+            if (avisa) emit ArquivoLido(Resumo.lidos);
         }
     }
 }

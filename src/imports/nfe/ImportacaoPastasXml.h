@@ -68,6 +68,11 @@ public:
 
     // Set from any thread; read before each file.
     std::atomic<bool> Interrompe{false};
+    // Milliseconds between two reports of progress: the window is told of
+    // the file being read and of the files read at most this often (and of
+    // the first file at once); the count of the last file read is in the
+    // summary.
+    int IntervaloAvisosMs = 40;
     // Called in the run's thread as a file is about to be read, with its
     // ordinal (1 for the first). For tests that must act at that moment.
     std::function<void(int ordinal)> AoIniciarArquivo;
@@ -84,6 +89,7 @@ signals:
 
 private:
     void Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe);
+    qint64 ultimoAviso_ = -1;
     fb::ConnectParams params_;
     QStringList pastas_;
 };

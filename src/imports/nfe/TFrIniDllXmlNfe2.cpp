@@ -93,6 +93,15 @@ void GravaIniXml(const QString& secao, const QString& chave, const QString& valo
     ini.WriteString(secao, chave, valor);
 }
 
+void AcrescentaPastas(QListWidget* lista, const QStringList& pastas) {
+    for (const QString& p : pastas) {
+        bool existe = false;
+        for (int i = 0; i < lista->count() && !existe; ++i)
+            existe = lista->item(i)->text().compare(p, Qt::CaseInsensitive) == 0;
+        if (!existe) lista->addItem(p);
+    }
+}
+
 // ============================================================== the frame
 
 QPushButton* TFrIniDllXmlNfe2::NovoBotao(QWidget* pai, const QString& nome, const QString& texto) {
@@ -418,12 +427,7 @@ void TFrIniDllXmlNfe2::Button1Click() {
             // Copied media often hold read-only folders: every readable
             // subfolder is taken, links are not followed.
             Rotinasgerais::ListaSubdiretorios(pasta, ListaPastas, 0, true);
-            for (const QString& p : ListaPastas) {
-                bool existe = false;
-                for (int i = 0; i < ListBox1->count() && !existe; ++i)
-                    existe = ListBox1->item(i)->text().compare(p, Qt::CaseInsensitive) == 0;
-                if (!existe) ListBox1->addItem(p);
-            }
+            AcrescentaPastas(ListBox1, ListaPastas);
             GravaIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), pasta);
             Label13->setText(pasta);
         }
@@ -542,6 +546,7 @@ void TFrIniDllXmlNfe2::TerminaImportacao(const QString& inicio) {
     const QString fim = MomentoTexto();
     Label10->setText(fim);
     Label6->setText(QString::number(Resumo.lidos));
+    if (Resumo.lidos > 0) ArquivoLido(Resumo.lidos);
     ProgressBar1->setVisible(false);
     Button7->setVisible(false);
     BitBtn1->setVisible(true);

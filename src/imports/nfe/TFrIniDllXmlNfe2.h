@@ -45,6 +45,9 @@ QString NomeArquivoSchemaNfe();
 // One value of the store's settings file "DllXmlNfeIni.txt".
 QString LeIniXml(const QString& secao, const QString& chave, const QString& padrao);
 void GravaIniXml(const QString& secao, const QString& chave, const QString& valor);
+// Appends to the list every folder it does not hold yet (letter case
+// ignored), in order.
+void AcrescentaPastas(QListWidget* lista, const QStringList& pastas);
 
 class TFrIniDllXmlNfe2 : public QDialog {
     Q_OBJECT

@@ -340,12 +340,7 @@ void TFrIniDllXmlNfe2::Button86Click() {
         if (!dlg.ExecuteComFiltro(QStringLiteral("ARQUIVOS XML´s|*.xml"), inicio)) return;
         ListaPastasBusca.clear();
         Rotinasgerais::ListaSubdiretorios(QDir::toNativeSeparators(dlg.Diretorio()), ListaPastasBusca, 0, true);
-        for (const QString& p : ListaPastasBusca) {
-            bool existe = false;
-            for (int i = 0; i < ListBox5->count() && !existe; ++i)
-                existe = ListBox5->item(i)->text().compare(p, Qt::CaseInsensitive) == 0;
-            if (!existe) ListBox5->addItem(p);
-        }
+        AcrescentaPastas(ListBox5, ListaPastasBusca);
     } catch (const Rotinasgerais::Erro& e) {
         MostraFalha(e.message());
     }

@@ -5,6 +5,8 @@
 #include "text/Cp1252.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,6 +75,17 @@ QByteArray CancelamentoNota(int n) {
                            "<chNFe>%1</chNFe><nProt>129110000000099</nProt></infEvento></retEvento></procEventoNFe>")
                 .arg(ChaveNota(n)))
         .toUtf8();
+}
+
+QString CaminhoNativo(const QString& caminho) { return QDir::toNativeSeparators(caminho); }
+
+void ImportaPasta(JanelaImportacao& t, const QString& pasta, const QString& descricao) {
+    TFrIniDllXmlNfe2& w = *t.janela;
+    w.Button3Click();
+    w.Edit1->setText(descricao);
+    w.ListBox1->addItem(CaminhoNativo(pasta));
+    t.dialogos().answerYes().answerYes();
+    w.Button8Click();
 }
 
 void GravaArquivo(const QString& caminho, const QByteArray& bytes) {

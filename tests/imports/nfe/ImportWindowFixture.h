@@ -39,6 +39,11 @@ QByteArray NotaCp1252(int n, const QString& emitente);
 QByteArray NfeSemProtocolo(int n);
 // A cancellation event of note n, accepted (135).
 QByteArray CancelamentoNota(int n);
+// A path with the native separators.
+QString CaminhoNativo(const QString& caminho);
+// Imports the folder through the window as one batch of that description,
+// both questions answered Yes.
+void ImportaPasta(JanelaImportacao& t, const QString& pasta, const QString& descricao = QStringLiteral("lote"));
 // Writes bytes into a file, creating its folders.
 void GravaArquivo(const QString& caminho, const QByteArray& bytes);
 

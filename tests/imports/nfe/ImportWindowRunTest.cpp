@@ -35,8 +35,6 @@ QStringList Itens(const QListWidget* l) {
 // The note's Id as the store keeps it.
 QString Id(int n) { return QStringLiteral("NFE") + ChaveNota(n); }
 
-QString N(const QString& p) { return QDir::toNativeSeparators(p); }
-
 // The chooser answers with a folder (an empty one: cancelled) and keeps the
 // folder it was opened on.
 struct Escolha {
@@ -88,7 +86,7 @@ TEST(ImportWindowFolders, SameFolderTwiceAndParentAfterChildAddNothingTwice) {
 
     e.Responde(raiz + QStringLiteral("/2025"));
     w.Button1->click();
-    const QStringList filho{N(raiz + "/2025"), N(raiz + "/2025/fev"), N(raiz + "/2025/jan")};
+    const QStringList filho{CaminhoNativo(raiz + "/2025"), CaminhoNativo(raiz + "/2025/fev"), CaminhoNativo(raiz + "/2025/jan")};
     EXPECT_EQ(Itens(w.ListBox1), filho) << "subfolders follow their folder, in name order";
 
     w.Button1->click();
@@ -96,10 +94,10 @@ TEST(ImportWindowFolders, SameFolderTwiceAndParentAfterChildAddNothingTwice) {
 
     e.Responde(raiz);
     w.Button1->click();
-    EXPECT_EQ(Itens(w.ListBox1), (filho + QStringList{N(raiz), N(raiz + "/2026")})) << "the parent after its child";
+    EXPECT_EQ(Itens(w.ListBox1), (filho + QStringList{CaminhoNativo(raiz), CaminhoNativo(raiz + "/2026")})) << "the parent after its child";
     EXPECT_EQ(e.aberta, QDir::cleanPath(raiz + "/2025")) << "the chooser opens on the folder chosen last";
-    EXPECT_EQ(LeIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), QString()), N(raiz));
-    EXPECT_EQ(w.Label13->text(), N(raiz));
+    EXPECT_EQ(LeIniXml(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTAXML"), QString()), CaminhoNativo(raiz));
+    EXPECT_EQ(w.Label13->text(), CaminhoNativo(raiz));
     EXPECT_FALSE(w.Label20->isVisibleTo(&w));
 }
 
@@ -127,7 +125,7 @@ TEST(ImportWindowFolders, GoneIniFolderOpensOnTheProgramFolderAndCancelChangesNo
         return true;
     };
     w.Button1->click();
-    EXPECT_EQ(t.dialogos().messages().last(), QStringLiteral("diretorio [") + N(some) + QStringLiteral("] não encontrado"));
+    EXPECT_EQ(t.dialogos().messages().last(), QStringLiteral("diretorio [") + CaminhoNativo(some) + QStringLiteral("] não encontrado"));
     EXPECT_TRUE(Itens(w.ListBox1).isEmpty());
 }
 
@@ -206,7 +204,7 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
     w.Button3->click();
     w.Edit1->setText(QStringLiteral("NOTAS DE MARÇO"));
     w.Button1->click();
-    ASSERT_EQ(Itens(w.ListBox1), (QStringList{N(raiz), N(raiz + "/nua"), N(raiz + "/somente")}));
+    ASSERT_EQ(Itens(w.ListBox1), (QStringList{CaminhoNativo(raiz), CaminhoNativo(raiz + "/nua"), CaminhoNativo(raiz + "/somente")}));
     t.dialogos().answerYes().answerYes();
     w.Button8->click();
     QFile::setPermissions(raiz + "/somente", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -220,7 +218,7 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
     EXPECT_EQ(Log(w.StringGrid2), (QStringList{"a1.xml|NOTA|AUTORIZADA", "a2.XML|NOTA|AUTORIZADA", "ruim.xml|XML_INVALIDO|posição",
                                                 "c1.xml|NAO_IMPORTADO|NFe", "b1.xml|NOTA|AUTORIZADA", "b2.xml|DUPLICADA|nfeProc",
                                                 "b3.xml|EVENTO|"}));
-    EXPECT_EQ(w.StringGrid2->item(3, 0)->text(), N(raiz + "/nua"));
+    EXPECT_EQ(w.StringGrid2->item(3, 0)->text(), CaminhoNativo(raiz + "/nua"));
     EXPECT_EQ(w.StringGrid2->item(0, 4)->text(), ChaveNota(1));
     EXPECT_EQ(Itens(w.ListBox2), Itens(w.ListBox1));
     EXPECT_EQ(w.Label4->text(), QStringLiteral("7"));
@@ -244,16 +242,16 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
 
     // The results file of the batch, read back.
     const QString arquivo = t.armazem.programa.file(QStringLiteral("Resultados/IMPORTACAO_1.txt"));
-    EXPECT_EQ(w.ArquivoResultado, N(arquivo));
+    EXPECT_EQ(w.ArquivoResultado, CaminhoNativo(arquivo));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList linhas = text::Cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
     EXPECT_EQ(linhas.first(), QStringLiteral("IMPORTAÇÃO 1 - NOTAS DE MARÇO"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("NOTA: 3")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("LIDOS: 7")));
-    EXPECT_TRUE(linhas.contains(QStringLiteral("\"") + N(raiz + "/somente") +
+    EXPECT_TRUE(linhas.contains(QStringLiteral("\"") + CaminhoNativo(raiz + "/somente") +
                                 QStringLiteral("\";\"b2.xml\";\"DUPLICADA\";\"nfeProc\";\"já importada no lote 1, arquivo ") +
-                                N(raiz + "/a1.xml") + QStringLiteral("\";\"\"")))
+                                CaminhoNativo(raiz + "/a1.xml") + QStringLiteral("\";\"\"")))
         << linhas.join("\n").toStdString();
 
     // Esc on the summary goes back to the import page.
@@ -271,7 +269,7 @@ TEST(ImportWindowRun, CancelDuringTheThirdFileReadsNoFurther) {
     const QString pasta = t.armazem.pasta.file(QStringLiteral("dez"));
     for (int n = 1; n <= 10; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n));
     w.Button3->click();
-    w.ListBox1->addItem(N(pasta));
+    w.ListBox1->addItem(CaminhoNativo(pasta));
     w.AoIniciarImportacao = [&w](ImportacaoPastasXml& imp) {
         imp.AoIniciarArquivo = [&w](int ordinal) {
             if (ordinal == 3)
@@ -308,7 +306,7 @@ TEST(ImportWindowRun, FailingBatchRowStopsTheRunWithNothingRead) {
     const QString pasta = t.armazem.pasta.file(QStringLiteral("tres"));
     for (int n = 1; n <= 3; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n), NotaAutorizada(n));
     w.Button3->click();
-    w.ListBox1->addItem(N(pasta));
+    w.ListBox1->addItem(CaminhoNativo(pasta));
     t.dialogos().answerYes().answerYes();
     w.Button8->click();
 
@@ -333,11 +331,11 @@ TEST(ImportWindowRun, FoldersWithoutXmlFilesEndAtOnceWithTheirBatch) {
     const QString pasta = t.armazem.pasta.file(QStringLiteral("vazia"));
     GravaArquivo(pasta + "/leia.txt", "nada");
     w.Button3->click();
-    w.ListBox1->addItem(N(pasta));
+    w.ListBox1->addItem(CaminhoNativo(pasta));
     t.dialogos().answerYes().answerYes();
     w.Button8->click();
     EXPECT_TRUE(w.Label21->text().startsWith(QStringLiteral("IMPORTAÇÃO 1: operação realizada")));
-    EXPECT_EQ(Itens(w.ListBox2), QStringList{N(pasta)});
+    EXPECT_EQ(Itens(w.ListBox2), QStringList{CaminhoNativo(pasta)});
     EXPECT_TRUE(Contagens(w.StringGrid1).isEmpty());
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_0_IMPXML")), QStringList{"1"});
     EXPECT_EQ(w.Label4->text(), QStringLiteral("0"));
@@ -356,7 +354,7 @@ TEST(ImportWindowRun, TheCorpusThroughTheWindowGivesItsCounts) {
     for (const QString& nome : origem.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(origem.filePath(nome), pasta + QLatin1Char('/') + nome));
     w.Button3->click();
-    w.ListBox1->addItem(N(pasta));
+    w.ListBox1->addItem(CaminhoNativo(pasta));
     t.dialogos().answerYes().answerYes();
     w.Button8->click();
     EXPECT_EQ(w.Resumo.lidos, 59);
@@ -382,14 +380,14 @@ TEST(ImportWindowPictures, MainImportSummaryAndSearchPages) {
     };
     foto("janela_xml_principal");
     w.Button3->click();
-    w.ListBox1->addItem(N(pasta));
+    w.ListBox1->addItem(CaminhoNativo(pasta));
     foto("janela_xml_importacao");
     t.dialogos().answerYes().answerYes();
     w.Button8->click();
     foto("janela_xml_resumo");
     w.MostraPaginaPrincipal();
     w.Button85->click();
-    w.ListBox5->addItem(N(pasta));
+    w.ListBox5->addItem(CaminhoNativo(pasta));
     t.dialogos().answerYes();
     w.Button88->click();
     foto("janela_xml_busca");

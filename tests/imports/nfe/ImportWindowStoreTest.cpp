@@ -26,23 +26,12 @@ using namespace xmlteste;
 
 namespace {
 
-QString N(const QString& p) { return QDir::toNativeSeparators(p); }
-
 QByteArray Bytes(const QString& caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Imports the files of a folder through the window (both questions Yes).
-void Importa(JanelaImportacao& t, const QString& pasta, const QString& descricao = QStringLiteral("lote")) {
-    TFrIniDllXmlNfe2& w = *t.janela;
-    w.Button3->click();
-    w.Edit1->setText(descricao);
-    w.ListBox1->addItem(N(pasta));
-    t.dialogos().answerYes().answerYes();
-    w.Button8->click();
-}
-
 // The maintenance access code of the program's settings, for one test.
 class CodigoManutencao {
 public:
@@ -87,7 +76,7 @@ TEST(ImportWindowTexts, FileBytesComeBackUnchangedAndASecondPassAddsNothing) {
     ASSERT_TRUE(cp1252.contains('\x80'));
     GravaArquivo(pasta + "/n1.xml", utf8);
     GravaArquivo(pasta + "/n2.xml", cp1252);
-    Importa(t, pasta);
+    ImportaPasta(t, pasta);
     ASSERT_EQ(Contagem(t, "X000_ARQXML"), QStringLiteral("2"));
 
     w.Button72->click();
@@ -147,7 +136,7 @@ TEST(ImportWindowTexts, GoneAndRefusedFilesAreNamedWhileThePassGoesOn) {
     ASSERT_TRUE(w.Prepara());
     const QString pasta = t.armazem.pasta.file(QStringLiteral("tres"));
     for (int n = 1; n <= 3; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n), NotaAutorizada(n));
-    Importa(t, pasta);
+    ImportaPasta(t, pasta);
     ASSERT_EQ(t.Linhas(QStringLiteral("SELECT CODIGONFE, NOMEARQ FROM X000_ARQXML ORDER BY 1")),
               (QStringList{"1|n1.xml", "2|n2.xml", "3|n3.xml"}));
     QFile::remove(pasta + "/n3.xml");
@@ -158,11 +147,11 @@ TEST(ImportWindowTexts, GoneAndRefusedFilesAreNamedWhileThePassGoesOn) {
     // The store's message runs over several lines.
     const QStringList linhas = w.Memo9->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(linhas.size(), 3) << w.Memo9->toPlainText().toStdString();
-    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("arquivo ") + N(pasta + "/n2.xml") +
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("arquivo ") + CaminhoNativo(pasta + "/n2.xml") +
                                      QStringLiteral(" não gravado: Erro rotina TFrIniDllXmlNfe2::GravaTextoDoXmlImportado")))
         << linhas[0].toStdString();
     EXPECT_TRUE(w.Memo9->toPlainText().contains(QStringLiteral("texto recusado")));
-    EXPECT_EQ(linhas[linhas.size() - 2], QStringLiteral("arquivo não encontrado: ") + N(pasta + "/n3.xml"));
+    EXPECT_EQ(linhas[linhas.size() - 2], QStringLiteral("arquivo não encontrado: ") + CaminhoNativo(pasta + "/n3.xml"));
     EXPECT_EQ(linhas.last(), QStringLiteral("textos gravados: 1; já gravados antes: 0; arquivos não encontrados: 1; não gravados: 1"));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGONFE FROM X000_ARQXML_2")), QStringList{"1"});
 }
@@ -191,7 +180,7 @@ TEST(ImportWindowMaintenance, EmptyingAsksTheAccessCode) {
         ASSERT_TRUE(w.Prepara());
         const QString pasta = t.armazem.pasta.file(QStringLiteral("um"));
         GravaArquivo(pasta + "/n1.xml", NotaAutorizada(1));
-        Importa(t, pasta);
+        ImportaPasta(t, pasta);
         t.dialogos().clear();
         t.dialogos().answerYes();
         if (c.digitado) t.dialogos().answerPassword(QString::fromLatin1(c.digitado));
@@ -227,7 +216,7 @@ TEST(ImportWindowMaintenance, EmptyingIsAllOrNothing) {
     ASSERT_TRUE(w.Prepara());
     const QString pasta = t.armazem.pasta.file(QStringLiteral("dois"));
     for (int n = 1; n <= 2; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n), NotaAutorizada(n));
-    Importa(t, pasta);
+    ImportaPasta(t, pasta);
     t.dialogos().clear();
     t.dialogos().answerYes().answerPassword(QStringLiteral("abcdefg"));
     w.Button12->click();
@@ -251,7 +240,7 @@ TEST(ImportWindowMaintenance, DroppingIsAllOrNothingAndTheStoreComesBackEmpty) {
     ASSERT_TRUE(w.Prepara());
     const QString pasta = t.armazem.pasta.file(QStringLiteral("um"));
     GravaArquivo(pasta + "/n1.xml", NotaAutorizada(1));
-    Importa(t, pasta);
+    ImportaPasta(t, pasta);
 
     // No at the third question: nothing asked further.
     t.dialogos().clear();
@@ -290,7 +279,7 @@ TEST(ImportWindowMaintenance, DroppingIsAllOrNothingAndTheStoreComesBackEmpty) {
         EXPECT_EQ(Contagem(t, tabela), QStringLiteral("0")) << tabela;
     EXPECT_TRUE(Existe(t, "VIEW_TABNOTAS"));
     // The batch keys start again.
-    Importa(t, pasta, QStringLiteral("de novo"));
+    ImportaPasta(t, pasta, QStringLiteral("de novo"));
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT CODIGO, DESCRICAO FROM X000_0_IMPXML")), QStringList{"1|de novo"});
 }
 
@@ -302,7 +291,7 @@ TEST(ImportWindowMaintenance, TableListShowsTheRowsOfOneTable) {
     ASSERT_TRUE(w.Prepara());
     const QString pasta = t.armazem.pasta.file(QStringLiteral("um"));
     GravaArquivo(pasta + "/n1.xml", NotaAutorizada(1));
-    Importa(t, pasta, QStringLiteral("PRIMEIRO"));
+    ImportaPasta(t, pasta, QStringLiteral("PRIMEIRO"));
     w.MostraPaginaPrincipal();
     w.Button24->click();
     EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet7);
