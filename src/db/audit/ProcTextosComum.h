@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/audit/ClasseAntecItem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,5 +40,16 @@ void SalvaTexto(const QStringList& linhas, const QString& arquivo);
 // A text as an SQL string literal: between apostrophes, every apostrophe
 // inside it doubled.
 QString LiteralSql(const QString& texto);
+
+// The row source of the per-item anticipation procedures, from "FROM" to the
+// joins of the product (B) and of the taxation row (H): a derived table A of
+// the items with their note, sender and route, NULL amounts read 0,
+// NAO_ANTECIPAR and DEFINIDO_ANTEC upper-cased with 'N' for NULL, COD_MVA as
+// CODMVA_ITEM, the estimated entry date and the base date DATABASE_ANTEC (the
+// item's, else the emission date). `marcaFonte` is the expression that A
+// gives as ST_PAGO_NA_FONTE.
+void AdicionaFonteItensAntec(QStringList& texto, const QString& marcaFonte);
+// The columns of that row source that the item classification reads.
+ColunasClasseAntec ColunasClasseFonteAntec();
 
 }  // namespace proctextos
