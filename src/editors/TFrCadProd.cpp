@@ -33,6 +33,7 @@ TFrCadProd& FrCadProdJanela() { return JanelaSobDemanda(FrCadProd); }
 using cadprod::Campo;
 using cadprod::Dm;
 using cadprod::Faixa;
+using cadprod::Linha;
 using cadprod::LinhaAtual;
 using cadprod::NumeroSql;
 using cadprod::Protege;
@@ -120,7 +121,48 @@ QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& rotulo, QLayout*
     return e;
 }
 
+QVBoxLayout* Pagina(ui::PageControl* paginas, QWidget*& pagina, const char* nome, const QString& legenda) {
+    pagina = new QWidget;
+    pagina->setObjectName(QLatin1String(nome));
+    paginas->addPage(pagina, legenda);
+    return new QVBoxLayout(pagina);
+}
+
+QHBoxLayout* Linha(QBoxLayout* layout, std::initializer_list<QWidget*> controles) {
+    auto* l = new QHBoxLayout;
+    for (QWidget* w : controles) l->addWidget(w);
+    l->addStretch(1);
+    layout->addLayout(l);
+    return l;
+}
+
+QFormLayout* CabecaPainel(QWidget* painel, QBoxLayout* coluna, QLabel*& operacao, const char* nome,
+                          const QString& texto) {
+    operacao = inicial::Titulo(painel, texto);
+    operacao->setObjectName(QLatin1String(nome));
+    coluna->addWidget(operacao);
+    auto* form = new QFormLayout;
+    coluna->addLayout(form);
+    return form;
+}
+
 }  // namespace cadprod
+
+// ============================================================ window helpers
+
+void TFrCadProd::AoClicar(QAbstractButton* botao, void (TFrCadProd::*acao)()) {
+    connect(botao, &QAbstractButton::clicked, this, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
+}
+
+void TFrCadProd::SalvaDesiste(QWidget* painel, QBoxLayout* coluna, QPushButton*& salva, const char* nomeSalva,
+                              void (TFrCadProd::*aoSalvar)(), QPushButton*& desiste, const char* nomeDesiste,
+                              void (TFrCadProd::*aoDesistir)()) {
+    salva = Botao(painel, QLatin1String(nomeSalva), QStringLiteral("&Salva"));
+    desiste = Botao(painel, QLatin1String(nomeDesiste), QStringLiteral("&Desiste"));
+    cadprod::Linha(coluna, {salva, desiste});
+    AoClicar(salva, aoSalvar);
+    AoClicar(desiste, aoDesistir);
+}
 
 namespace {
 
@@ -139,14 +181,6 @@ ui::DBGrid* Grade(QWidget* pagina, const char* nome, bool multi) {
     g->setObjectName(QLatin1String(nome));
     g->setMultiSelect(multi);
     return g;
-}
-
-QHBoxLayout* Linha(QVBoxLayout* layout, std::initializer_list<QWidget*> controles) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : controles) l->addWidget(w);
-    l->addStretch(1);
-    layout->addLayout(l);
-    return l;
 }
 
 // A Enter in the edit runs acao.
@@ -249,20 +283,17 @@ TFrCadProd::~TFrCadProd() {
 }
 
 void TFrCadProd::ConstroiLista() {
-    TabLista = new QWidget;
-    TabLista->setObjectName(QStringLiteral("TabLista"));
-    PageControl1->addPage(TabLista, QStringLiteral("CADASTRO DE PRODUTOS"));
-    auto* l = new QVBoxLayout(TabLista);
+    auto* l = cadprod::Pagina(PageControl1, TabLista, "TabLista", QStringLiteral("CADASTRO DE PRODUTOS"));
     l->addWidget(Titulo(TabLista, QStringLiteral("CADASTRO DE PRODUTOS")));
     BitBtn1 = Botao(TabLista, QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"));
     BitBtn2 = Botao(TabLista, QStringLiteral("BitBtn2"), QStringLiteral("&Adiciona"));
     BitBtn3 = Botao(TabLista, QStringLiteral("BitBtn3"), QStringLiteral("Exclui"));
     BitBtn4 = Botao(TabLista, QStringLiteral("BitBtn4"), QStringLiteral("Altera"));
     auto* cima = Linha(l, {BitBtn1, BitBtn2, BitBtn3, BitBtn4});
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn2Click(); }); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn3Click(); }); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn4Click(); }); });
+    AoClicar(BitBtn1, &TFrCadProd::BitBtn1Click);
+    AoClicar(BitBtn2, &TFrCadProd::BitBtn2Click);
+    AoClicar(BitBtn3, &TFrCadProd::BitBtn3Click);
+    AoClicar(BitBtn4, &TFrCadProd::BitBtn4Click);
 
     auto* filtro = new QGroupBox(QStringLiteral(" &FILTRAR "), TabLista);
     filtro->setObjectName(QStringLiteral("GroupBoxFiltro"));
@@ -302,8 +333,7 @@ void TFrCadProd::ConstroiLista() {
         *i.botao = Botao(pagina, QLatin1String(i.nome), QString::fromUtf8(i.legenda));
         linha->addWidget(*i.botao);
         if (!i.acao) return;
-        const auto acao = i.acao;
-        connect(*i.botao, &QPushButton::clicked, this, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
+        AoClicar(*i.botao, i.acao);
     };
     auto* l1 = new QHBoxLayout(op1);
     for (const Item& i : {Item{&ButtonVinculos, "ButtonVinculos", "Vínculos", &TFrCadProd::ButtonVinculosClick},
@@ -358,11 +388,7 @@ void TFrCadProd::ConstroiLista() {
     PanelProduto = new QGroupBox(QStringLiteral("  dados do cadastro de produtos  "), TabLista);
     PanelProduto->setObjectName(QStringLiteral("PanelProduto"));
     auto* pv = new QVBoxLayout(PanelProduto);
-    LabelOperacaoProduto = Titulo(PanelProduto, QString());
-    LabelOperacaoProduto->setObjectName(QStringLiteral("LabelOperacaoProduto"));
-    pv->addWidget(LabelOperacaoProduto);
-    auto* form = new QFormLayout;
-    pv->addLayout(form);
+    auto* form = cadprod::CabecaPainel(PanelProduto, pv, LabelOperacaoProduto, "LabelOperacaoProduto", QString());
     using cadprod::Caixa;
     EditCodigo = Caixa(PanelProduto, "EditCodigo", QStringLiteral("Código:"), form, true);
     EditDescricao = Caixa(PanelProduto, "EditDescricao", QStringLiteral("Descrição:"), form);
@@ -383,25 +409,16 @@ void TFrCadProd::ConstroiLista() {
     connect(Edit17, &QLineEdit::textEdited, Edit17, [this](const QString& t) {
         if (t != t.toUpper()) Edit17->setText(t.toUpper());
     });
-    BitBtn25 = Botao(PanelProduto, QStringLiteral("BitBtn25"), QStringLiteral("&Salva"));
+    SalvaDesiste(PanelProduto, pv, BitBtn25, "BitBtn25", &TFrCadProd::BitBtn25Click, BitBtn26, "BitBtn26",
+                 &TFrCadProd::BitBtn26Click);
     BitBtn25->setDefault(true);
-    BitBtn26 = Botao(PanelProduto, QStringLiteral("BitBtn26"), QStringLiteral("&Desiste"));
-    auto* pb = new QHBoxLayout;
-    pb->addWidget(BitBtn25);
-    pb->addWidget(BitBtn26);
-    pb->addStretch(1);
-    pv->addLayout(pb);
-    connect(BitBtn25, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn25Click(); }); });
-    connect(BitBtn26, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn26Click(); }); });
     l->addWidget(PanelProduto);
     PanelProduto->hide();
 }
 
 void TFrCadProd::ConstroiSelecao() {
-    TabSelecao = new QWidget;
-    TabSelecao->setObjectName(QStringLiteral("TabSelecao"));
-    PageControl1->addPage(TabSelecao, QStringLiteral("Seleciona um conjunto de produtos"));
-    auto* l = new QVBoxLayout(TabSelecao);
+    auto* l =
+        cadprod::Pagina(PageControl1, TabSelecao, "TabSelecao", QStringLiteral("Seleciona um conjunto de produtos"));
     l->addWidget(Titulo(TabSelecao, QStringLiteral("Seleciona um conjunto de produtos")));
     Button12 = Botao(TabSelecao, QStringLiteral("Button12"), QStringLiteral("Seleciona"));
     BitBtn10 = Botao(TabSelecao, QStringLiteral("BitBtn10"), QStringLiteral("&Retornar"));
@@ -415,22 +432,19 @@ void TFrCadProd::ConstroiSelecao() {
     rv->setBuddy(Edit14);
     Linha(l, {BitBtn10, Button12, rc, ComboBox2, rv, Edit14});
     Edit14->installEventFilter(new FiltroEnter(Edit14, [this] { Protege([this] { Edit14KeyPress(); }); }));
-    connect(Button12, &QPushButton::clicked, this, [this] { Protege([this] { Button12Click(); }); });
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn10Click(); }); });
+    AoClicar(Button12, &TFrCadProd::Button12Click);
+    AoClicar(BitBtn10, &TFrCadProd::BitBtn10Click);
     DBGrid18 = Grade(TabSelecao, "DBGrid18", true);
     l->addWidget(DBGrid18, 1);
     connect(DBGrid18, &ui::DBGrid::titleClicked, this, [this](int c) { Protege([this, c] { DBGrid18TitleClick(c); }); });
 }
 
 void TFrCadProd::ConstroiFicha() {
-    TabFicha = new QWidget;
-    TabFicha->setObjectName(QStringLiteral("TabFicha"));
-    PageControl1->addPage(TabFicha, QStringLiteral("Ficha do Produto"));
-    auto* l = new QVBoxLayout(TabFicha);
+    auto* l = cadprod::Pagina(PageControl1, TabFicha, "TabFicha", QStringLiteral("Ficha do Produto"));
     l->addWidget(Titulo(TabFicha, QStringLiteral("Ficha do Produto")));
     BitBtn12 = Botao(TabFicha, QStringLiteral("BitBtn12"), QStringLiteral("&Retornar"));
     Linha(l, {BitBtn12});
-    connect(BitBtn12, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn12Click(); }); });
+    AoClicar(BitBtn12, &TFrCadProd::BitBtn12Click);
     auto* cab = new QHBoxLayout;
     using cadprod::Caixa;
     FichaCodigo = Caixa(TabFicha, "FichaCodigo", QStringLiteral("Código:"), cab, true);
@@ -472,7 +486,7 @@ void TFrCadProd::ConstroiFicha() {
         if (*s.pagina == TabFichaTributacao) {
             Button27 = Botao(*s.pagina, QStringLiteral("Button27"), QStringLiteral("ALTERA A TRIBUTAÇÃO DO PRODUTO"));
             Linha(sl, {Button27});
-            connect(Button27, &QPushButton::clicked, this, [this] { Protege([this] { Button27Click(); }); });
+            AoClicar(Button27, &TFrCadProd::Button27Click);
         }
         if (*s.pagina == TabFichaEntradas) {
             auto* box = new QGroupBox(QStringLiteral(" Atribui tributação em separado aos ítens abaixo selecionados "),
@@ -501,9 +515,9 @@ void TFrCadProd::ConstroiFicha() {
             // The MVA picker is not part of the program yet.
             Indisponivel(Button41);
             Indisponivel(Button32);
-            connect(Button30, &QPushButton::clicked, this, [this] { Protege([this] { Button30Click(); }); });
-            connect(Button31, &QPushButton::clicked, this, [this] { Protege([this] { Button31Click(); }); });
-            connect(Button42, &QPushButton::clicked, this, [this] { Protege([this] { Button42Click(); }); });
+            AoClicar(Button30, &TFrCadProd::Button30Click);
+            AoClicar(Button31, &TFrCadProd::Button31Click);
+            AoClicar(Button42, &TFrCadProd::Button42Click);
             sl->addWidget(box);
         }
         *s.grade = Grade(*s.pagina, s.nomeGrade, s.multi);
@@ -512,13 +526,10 @@ void TFrCadProd::ConstroiFicha() {
 }
 
 void TFrCadProd::ConstroiConsultas() {
-    TabConsultas = new QWidget;
-    TabConsultas->setObjectName(QStringLiteral("TabConsultas"));
-    PageControl1->addPage(TabConsultas, QStringLiteral("Consultas"));
-    auto* l = new QVBoxLayout(TabConsultas);
+    auto* l = cadprod::Pagina(PageControl1, TabConsultas, "TabConsultas", QStringLiteral("Consultas"));
     l->addWidget(Titulo(TabConsultas, QStringLiteral("Consultas")));
     BitBtn7 = Botao(TabConsultas, QStringLiteral("BitBtn7"), QStringLiteral("&Retornar"));
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn7Click(); }); });
+    AoClicar(BitBtn7, &TFrCadProd::BitBtn7Click);
     Button8 = Botao(TabConsultas, QStringLiteral("Button8"), QStringLiteral("Produtos Vínculos"));
     Button9 = Botao(TabConsultas, QStringLiteral("Button9"), QStringLiteral("Produtos Vínculos não atribuído"));
     Button35 = Botao(TabConsultas, QStringLiteral("Button35"), QStringLiteral("Produtos Sem Grupos"));

@@ -27,6 +27,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -280,6 +282,13 @@ private:
     void ConstroiVincMva();
     void ConstroiConsultas();
     void Mostra(QWidget* pagina);
+    // A click on the button runs acao behind the window's error guard.
+    void AoClicar(QAbstractButton* botao, void (TFrCadProd::*acao)());
+    // The edit panel's "&Salva" and "&Desiste" buttons, as a row at the end
+    // of its column, each running its action on a click.
+    void SalvaDesiste(QWidget* painel, QBoxLayout* coluna, QPushButton*& salva, const char* nomeSalva,
+                      void (TFrCadProd::*aoSalvar)(), QPushButton*& desiste, const char* nomeDesiste,
+                      void (TFrCadProd::*aoDesistir)());
     // Gives the grid's pooled query back, binds the data source to it and
     // caps its columns at the width.
     void Liga(ui::DBGrid* grade, ui::DataSource* ds, int largura);

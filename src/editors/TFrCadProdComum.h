@@ -15,9 +15,17 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QBoxLayout;
+class QFormLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QWidget;
+
+namespace ui {
+class PageControl;
+}  // namespace ui
 
 namespace cadprod {
 
@@ -68,6 +76,18 @@ void SoDigitos(QLineEdit* edit);
 // named prefixo + "Codigo", "Descricao" and "Unidade".
 void CabecalhoProduto(QWidget* pai, QBoxLayout* layout, const char* prefixo, QLabel*& codigo, QLabel*& descricao,
                       QLabel*& unidade);
+
+// A new page of the page control, named nome, under its caption; returns
+// the page's column layout.
+QVBoxLayout* Pagina(ui::PageControl* paginas, QWidget*& pagina, const char* nome, const QString& legenda);
+
+// The controls side by side, then a stretch, as a row at the end of layout.
+QHBoxLayout* Linha(QBoxLayout* layout, std::initializer_list<QWidget*> controles);
+
+// The top of an edit panel in its column: the operation caption (named
+// nome, showing texto) and below it the form that takes the panel's boxes.
+QFormLayout* CabecaPainel(QWidget* painel, QBoxLayout* coluna, QLabel*& operacao, const char* nome,
+                          const QString& texto);
 
 // A caption with its edit as buddy, in a row.
 QLineEdit* Caixa(QWidget* pai, const char* nome, const QString& rotulo, QLayout* layout, bool somenteLeitura = false);

@@ -29,7 +29,6 @@ using cadprod::Dm;
 using cadprod::Faixa;
 using cadprod::LinhaAtual;
 using cadprod::NumeroSql;
-using cadprod::Protege;
 using inicial::Botao;
 using inicial::Indisponivel;
 using inicial::Titulo;
@@ -51,23 +50,19 @@ QDate DataDoTexto(const QString& texto) {
 }  // namespace
 
 void TFrCadProd::ConstroiTributacao() {
-    TabTributacao = new QWidget;
-    TabTributacao->setObjectName(QStringLiteral("TabTributacao"));
-    PageControl1->addPage(TabTributacao, QStringLiteral("TRIBUTAÇÃO DO PRODUTO AO LONGO DO TEMPO"));
-    auto* l = new QVBoxLayout(TabTributacao);
+    auto* l =
+        cadprod::Pagina(PageControl1, TabTributacao, "TabTributacao",
+                        QStringLiteral("TRIBUTAÇÃO DO PRODUTO AO LONGO DO TEMPO"));
     cadprod::CabecalhoProduto(TabTributacao, l, "Trib", TribCodigo, TribDescricao, TribUnidade);
     BitBtn13 = Botao(TabTributacao, QStringLiteral("BitBtn13"), QStringLiteral("&Retornar"));
     Button20 = Botao(TabTributacao, QStringLiteral("Button20"), QStringLiteral("&Adiciona"));
     Button21 = Botao(TabTributacao, QStringLiteral("Button21"), QStringLiteral("Altera"));
     Button22 = Botao(TabTributacao, QStringLiteral("Button22"), QStringLiteral("Exclui"));
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {BitBtn13, Button20, Button21, Button22}) botoes->addWidget(b);
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-    connect(BitBtn13, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn13Click(); }); });
-    connect(Button20, &QPushButton::clicked, this, [this] { Protege([this] { Button20Click(); }); });
-    connect(Button21, &QPushButton::clicked, this, [this] { Protege([this] { Button21Click(); }); });
-    connect(Button22, &QPushButton::clicked, this, [this] { Protege([this] { Button22Click(); }); });
+    cadprod::Linha(l, {BitBtn13, Button20, Button21, Button22});
+    AoClicar(BitBtn13, &TFrCadProd::BitBtn13Click);
+    AoClicar(Button20, &TFrCadProd::Button20Click);
+    AoClicar(Button21, &TFrCadProd::Button21Click);
+    AoClicar(Button22, &TFrCadProd::Button22Click);
     l->addWidget(Titulo(TabTributacao, QStringLiteral("TRIBUTAÇÃO DO PRODUTO AO LONGO DO TEMPO")));
     DBGridTributacao = new ui::DBGrid(TabTributacao);
     DBGridTributacao->setObjectName(QStringLiteral("DBGridTributacao"));
@@ -77,11 +72,8 @@ void TFrCadProd::ConstroiTributacao() {
     PanelTributacao->setObjectName(QStringLiteral("PanelTributacao"));
     auto* pv = new QHBoxLayout(PanelTributacao);
     auto* esq = new QVBoxLayout;
-    LabelOperacaoTrib = Titulo(PanelTributacao, QStringLiteral("operação"));
-    LabelOperacaoTrib->setObjectName(QStringLiteral("LabelOperacaoTrib"));
-    esq->addWidget(LabelOperacaoTrib);
-    auto* form = new QFormLayout;
-    esq->addLayout(form);
+    auto* form =
+        cadprod::CabecaPainel(PanelTributacao, esq, LabelOperacaoTrib, "LabelOperacaoTrib", QStringLiteral("operação"));
     using cadprod::Caixa;
     TribEditCodigo = Caixa(PanelTributacao, "TribEditCodigo", QStringLiteral("Código:"), form, true);
     TribEditProduto = Caixa(PanelTributacao, "TribEditProduto", QStringLiteral("Código Produto"), form, true);
@@ -113,15 +105,8 @@ void TFrCadProd::ConstroiTributacao() {
     auto* setas = new QHBoxLayout;
     for (QPushButton* b : {Button23, Button26, Button24}) setas->addWidget(b);
     esq->addLayout(setas);
-    BitBtn15 = Botao(PanelTributacao, QStringLiteral("BitBtn15"), QStringLiteral("&Salva"));
-    BitBtn16 = Botao(PanelTributacao, QStringLiteral("BitBtn16"), QStringLiteral("&Desiste"));
-    auto* sb = new QHBoxLayout;
-    sb->addWidget(BitBtn15);
-    sb->addWidget(BitBtn16);
-    sb->addStretch(1);
-    esq->addLayout(sb);
-    connect(BitBtn15, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn15Click(); }); });
-    connect(BitBtn16, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn16Click(); }); });
+    SalvaDesiste(PanelTributacao, esq, BitBtn15, "BitBtn15", &TFrCadProd::BitBtn15Click, BitBtn16, "BitBtn16",
+                 &TFrCadProd::BitBtn16Click);
     pv->addLayout(esq);
     auto* mva = new QGroupBox(QStringLiteral(" MVA "), PanelTributacao);
     auto* mv = new QVBoxLayout(mva);

@@ -60,14 +60,6 @@ namespace {
 
 using cadprod::CabecalhoProduto;
 
-QHBoxLayout* Botoes(QVBoxLayout* layout, std::initializer_list<QPushButton*> botoes) {
-    auto* h = new QHBoxLayout;
-    for (QPushButton* b : botoes) h->addWidget(b);
-    h->addStretch(1);
-    layout->addLayout(h);
-    return h;
-}
-
 // An imported text as an SQL text literal: an empty value gives an empty
 // text, not NULL.
 QString TextoSql(const QString& valor) {
@@ -80,10 +72,7 @@ QString TextoSql(const QString& valor) {
 // ============================================================ construction
 
 void TFrCadProd::ConstroiVinculos() {
-    TabVinculos = new QWidget;
-    TabVinculos->setObjectName(QStringLiteral("TabVinculos"));
-    PageControl1->addPage(TabVinculos, QStringLiteral("VÍNCULOS AO PRODUTO"));
-    auto* l = new QVBoxLayout(TabVinculos);
+    auto* l = cadprod::Pagina(PageControl1, TabVinculos, "TabVinculos", QStringLiteral("VÍNCULOS AO PRODUTO"));
     l->addWidget(Titulo(TabVinculos, QStringLiteral("VÍNCULOS AO PRODUTO")));
     CabecalhoProduto(TabVinculos, l, "Vinc", VincCodigo, VincDescricao, VincUnidade);
     BitBtn5 = Botao(TabVinculos, QStringLiteral("BitBtn5"), QStringLiteral("&Retornar"));
@@ -95,14 +84,14 @@ void TFrCadProd::ConstroiVinculos() {
     ButtonVincExporta = Botao(TabVinculos, QStringLiteral("ButtonVincExporta"), QStringLiteral("Exporta TXT"));
     // The links page's export has no behaviour.
     ButtonVincExporta->setEnabled(false);
-    Botoes(l, {BitBtn5, ButtonVincAdiciona, ButtonVincAltera, ButtonVincExclui, ButtonPegaNfes, Button15,
+    cadprod::Linha(l, {BitBtn5, ButtonVincAdiciona, ButtonVincAltera, ButtonVincExclui, ButtonPegaNfes, Button15,
                ButtonVincExporta});
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn5Click(); }); });
-    connect(ButtonVincAdiciona, &QPushButton::clicked, this, [this] { Protege([this] { ButtonVincAdicionaClick(); }); });
-    connect(ButtonVincAltera, &QPushButton::clicked, this, [this] { Protege([this] { ButtonVincAlteraClick(); }); });
-    connect(ButtonVincExclui, &QPushButton::clicked, this, [this] { Protege([this] { ButtonVincExcluiClick(); }); });
-    connect(ButtonPegaNfes, &QPushButton::clicked, this, [this] { Protege([this] { ButtonPegaNfesClick(); }); });
-    connect(Button15, &QPushButton::clicked, this, [this] { Protege([this] { Button15Click(); }); });
+    AoClicar(BitBtn5, &TFrCadProd::BitBtn5Click);
+    AoClicar(ButtonVincAdiciona, &TFrCadProd::ButtonVincAdicionaClick);
+    AoClicar(ButtonVincAltera, &TFrCadProd::ButtonVincAlteraClick);
+    AoClicar(ButtonVincExclui, &TFrCadProd::ButtonVincExcluiClick);
+    AoClicar(ButtonPegaNfes, &TFrCadProd::ButtonPegaNfesClick);
+    AoClicar(Button15, &TFrCadProd::Button15Click);
     DBGridVinculos = new ui::DBGrid(TabVinculos);
     DBGridVinculos->setObjectName(QStringLiteral("DBGridVinculos"));
     l->addWidget(DBGridVinculos, 1);
@@ -110,11 +99,7 @@ void TFrCadProd::ConstroiVinculos() {
     PanelVinculo = new QGroupBox(QStringLiteral("  dados do cadastro de produtos  "), TabVinculos);
     PanelVinculo->setObjectName(QStringLiteral("PanelVinculo"));
     auto* pv = new QVBoxLayout(PanelVinculo);
-    LabelOperacaoVinc = Titulo(PanelVinculo, QString());
-    LabelOperacaoVinc->setObjectName(QStringLiteral("LabelOperacaoVinc"));
-    pv->addWidget(LabelOperacaoVinc);
-    auto* form = new QFormLayout;
-    pv->addLayout(form);
+    auto* form = cadprod::CabecaPainel(PanelVinculo, pv, LabelOperacaoVinc, "LabelOperacaoVinc", QString());
     using cadprod::Caixa;
     VincEditCodigo = Caixa(PanelVinculo, "VincEditCodigo", QStringLiteral("Código:"), form, true);
     VincEditProduto = Caixa(PanelVinculo, "VincEditProduto", QStringLiteral("Código do Produto:"), form, true);
@@ -124,61 +109,46 @@ void TFrCadProd::ConstroiVinculos() {
     cadprod::SoDigitos(VincEditCnpj);
     VincEditCodFornec = Caixa(PanelVinculo, "VincEditCodFornec", QStringLiteral("Codigo Produto no Fornecedor"), form);
     VincEditCodFornec->setMaxLength(100);
-    BitBtn1Vinc = Botao(PanelVinculo, QStringLiteral("BitBtn1Vinc"), QStringLiteral("&Salva"));
+    SalvaDesiste(PanelVinculo, pv, BitBtn1Vinc, "BitBtn1Vinc", &TFrCadProd::BitBtn1VincClick, BitBtn2Vinc,
+                 "BitBtn2Vinc", &TFrCadProd::BitBtn2VincClick);
     BitBtn1Vinc->setDefault(true);
-    BitBtn2Vinc = Botao(PanelVinculo, QStringLiteral("BitBtn2Vinc"), QStringLiteral("&Desiste"));
-    auto* pb = new QHBoxLayout;
-    pb->addWidget(BitBtn1Vinc);
-    pb->addWidget(BitBtn2Vinc);
-    pb->addStretch(1);
-    pv->addLayout(pb);
-    connect(BitBtn1Vinc, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn1VincClick(); }); });
-    connect(BitBtn2Vinc, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn2VincClick(); }); });
     l->addWidget(PanelVinculo);
     PanelVinculo->hide();
 }
 
 void TFrCadProd::ConstroiNfes() {
-    TabNfes = new QWidget;
-    TabNfes->setObjectName(QStringLiteral("TabNfes"));
-    PageControl1->addPage(TabNfes, QStringLiteral("NFEs importadas"));
-    auto* l = new QVBoxLayout(TabNfes);
+    auto* l = cadprod::Pagina(PageControl1, TabNfes, "TabNfes", QStringLiteral("NFEs importadas"));
     CabecalhoProduto(TabNfes, l, "Nfe", NfeCodigo, NfeDescricao, NfeUnidade);
     PageControlNfes = new ui::PageControl(TabNfes);
     PageControlNfes->setObjectName(QStringLiteral("PageControlNfes"));
     l->addWidget(PageControlNfes, 1);
-    TabEmitentes = new QWidget;
-    TabEmitentes->setObjectName(QStringLiteral("TabEmitentes"));
-    PageControlNfes->addPage(TabEmitentes, QStringLiteral("FORNECEDORES DOS XML´s IMPORTADOS"));
-    auto* le = new QVBoxLayout(TabEmitentes);
+    auto* le =
+        cadprod::Pagina(PageControlNfes, TabEmitentes, "TabEmitentes",
+                        QStringLiteral("FORNECEDORES DOS XML´s IMPORTADOS"));
     BitBtnRetEmitentes = Botao(TabEmitentes, QStringLiteral("BitBtnRetEmitentes"), QStringLiteral("&Retornar"));
-    Botoes(le, {BitBtnRetEmitentes});
+    cadprod::Linha(le, {BitBtnRetEmitentes});
     DBGridEmitentes = new ui::DBGrid(TabEmitentes);
     DBGridEmitentes->setObjectName(QStringLiteral("DBGridEmitentes"));
     le->addWidget(DBGridEmitentes, 1);
-    TabItensEmitente = new QWidget;
-    TabItensEmitente->setObjectName(QStringLiteral("TabItensEmitente"));
-    PageControlNfes->addPage(TabItensEmitente, QStringLiteral("PRODUTOS DO FORNECEDOR SELECIONADO"));
-    auto* li = new QVBoxLayout(TabItensEmitente);
+    auto* li =
+        cadprod::Pagina(PageControlNfes, TabItensEmitente, "TabItensEmitente",
+                        QStringLiteral("PRODUTOS DO FORNECEDOR SELECIONADO"));
     BitBtnRetItens = Botao(TabItensEmitente, QStringLiteral("BitBtnRetItens"), QStringLiteral("&Retornar"));
     ButtonAtribui = Botao(TabItensEmitente, QStringLiteral("ButtonAtribui"), QStringLiteral("Atribui"));
-    Botoes(li, {BitBtnRetItens, ButtonAtribui});
+    cadprod::Linha(li, {BitBtnRetItens, ButtonAtribui});
     DBGridItensEmitente = new ui::DBGrid(TabItensEmitente);
     DBGridItensEmitente->setObjectName(QStringLiteral("DBGridItensEmitente"));
     DBGridItensEmitente->setMultiSelect(true);
     li->addWidget(DBGridItensEmitente, 1);
-    connect(BitBtnRetEmitentes, &QPushButton::clicked, this, [this] { Protege([this] { BitBtnRetEmitentesClick(); }); });
-    connect(BitBtnRetItens, &QPushButton::clicked, this, [this] { Protege([this] { BitBtnRetItensClick(); }); });
-    connect(ButtonAtribui, &QPushButton::clicked, this, [this] { Protege([this] { ButtonAtribuiClick(); }); });
+    AoClicar(BitBtnRetEmitentes, &TFrCadProd::BitBtnRetEmitentesClick);
+    AoClicar(BitBtnRetItens, &TFrCadProd::BitBtnRetItensClick);
+    AoClicar(ButtonAtribui, &TFrCadProd::ButtonAtribuiClick);
     connect(DBGridEmitentes, &QAbstractItemView::doubleClicked, this,
             [this] { Protege([this] { DBGridEmitentesDblClick(); }); });
 }
 
 void TFrCadProd::ConstroiXml() {
-    TabXml = new QWidget;
-    TabXml->setObjectName(QStringLiteral("TabXml"));
-    PageControl1->addPage(TabXml, QStringLiteral("XML"));
-    auto* l = new QVBoxLayout(TabXml);
+    auto* l = cadprod::Pagina(PageControl1, TabXml, "TabXml", QStringLiteral("XML"));
     l->addWidget(Titulo(
         TabXml, QStringLiteral("ATUALIZA CADASTRO DE PRODUTOS COM VINCULAÇÃO AOS CÓDIGOS DOS FORNECEDORES")));
     BitBtnRetXml = Botao(TabXml, QStringLiteral("BitBtnRetXml"), QStringLiteral("&Retornar"));
@@ -186,22 +156,18 @@ void TFrCadProd::ConstroiXml() {
     CheckBoxSomenteSemVinculo = new QCheckBox(QStringLiteral("somente os que não estão"), TabXml);
     CheckBoxSomenteSemVinculo->setObjectName(QStringLiteral("CheckBoxSomenteSemVinculo"));
     CheckBoxSomenteSemVinculo->setChecked(true);
-    auto* h = Botoes(l, {BitBtnRetXml, Button6});
+    auto* h = cadprod::Linha(l, {BitBtnRetXml, Button6});
     h->insertWidget(2, CheckBoxSomenteSemVinculo);
     DBGridXml = new ui::DBGrid(TabXml);
     DBGridXml->setObjectName(QStringLiteral("DBGridXml"));
     l->addWidget(DBGridXml, 1);
-    connect(BitBtnRetXml, &QPushButton::clicked, this, [this] { Protege([this] { BitBtnRetXmlClick(); }); });
-    connect(Button6, &QPushButton::clicked, this, [this] { Protege([this] { Button6Click(); }); });
-    connect(CheckBoxSomenteSemVinculo, &QCheckBox::clicked, this,
-            [this] { Protege([this] { CheckBoxSomenteSemVinculoClick(); }); });
+    AoClicar(BitBtnRetXml, &TFrCadProd::BitBtnRetXmlClick);
+    AoClicar(Button6, &TFrCadProd::Button6Click);
+    AoClicar(CheckBoxSomenteSemVinculo, &TFrCadProd::CheckBoxSomenteSemVinculoClick);
 }
 
 void TFrCadProd::ConstroiVincMva() {
-    TabVincMva = new QWidget;
-    TabVincMva->setObjectName(QStringLiteral("TabVincMva"));
-    PageControl1->addPage(TabVincMva, QStringLiteral("MVA dos vínculos"));
-    auto* l = new QVBoxLayout(TabVincMva);
+    auto* l = cadprod::Pagina(PageControl1, TabVincMva, "TabVincMva", QStringLiteral("MVA dos vínculos"));
     BitBtn11 = Botao(TabVincMva, QStringLiteral("BitBtn11"), QStringLiteral("&Retornar"));
     auto* box = new QGroupBox(QStringLiteral(" atribui MVA  "), TabVincMva);
     box->setObjectName(QStringLiteral("GroupBoxAtribuiMva"));
@@ -217,14 +183,14 @@ void TFrCadProd::ConstroiVincMva() {
     Indisponivel(Button18);
     bl->addWidget(Button18);
     bl->addWidget(Button17);
-    auto* h = Botoes(l, {BitBtn11});
+    auto* h = cadprod::Linha(l, {BitBtn11});
     h->insertWidget(1, box);
     DBGridVincMva = new ui::DBGrid(TabVincMva);
     DBGridVincMva->setObjectName(QStringLiteral("DBGridVincMva"));
     DBGridVincMva->setMultiSelect(true);
     l->addWidget(DBGridVincMva, 1);
-    connect(BitBtn11, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn11Click(); }); });
-    connect(Button17, &QPushButton::clicked, this, [this] { Protege([this] { Button17Click(); }); });
+    AoClicar(BitBtn11, &TFrCadProd::BitBtn11Click);
+    AoClicar(Button17, &TFrCadProd::Button17Click);
 }
 
 // ============================================================ links page
