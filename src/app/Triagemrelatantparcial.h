@@ -6,3 +6,11 @@
 
 #include "app/Triagemrelatorios.h"
 #include "app/Triagemrelatorios2.h"
+#include "app/Triagemrelatanttotal.h"
+
+// Report 42, item by item over the year's notes (first window, kept).
+void ImprimeCalculosItensAntParcial(fb::Query* dados, const QString& ano);
+// Report 42, one note item by item.
+void ImprimeCalculosItensAntParcialNovo(fb::Query* dados);
+// Report 43.
+void ImprimeTotaisPorNotaAntParcial(fb::Query* dados, const QString& ano);

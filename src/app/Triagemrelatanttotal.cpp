@@ -1,5 +1,16 @@
 #include "app/Triagemrelatanttotal.h"
 
 #include "app/Triagemrelatorios.h"
+#include "app/Triagemrelatorios2.h"
 
 void ImprimeRelatAntecObsoleto(fb::Query* /*dados*/) { JanelaRelatorios().AvisaNovaRotina(37); }
+
+void ImprimeCalculosItensAntTotal(fb::Query* dados, const QString& ano) {
+    JanelaRelatorios().ImprimeCalculosItensAntTotal(dados, ano);
+}
+void ImprimeCalculosItensAntTotalNovo(fb::Query* dados, int /*numero*/) {
+    JanelaRelatorios2().ImprimeCalculoNotaAntTotal(dados, 32);
+}
+void ImprimeTotaisPorNotaAntTotal(fb::Query* dados, const QString& ano, int /*numero*/) {
+    JanelaRelatorios2().ImprimeNotasAntTotalAno(dados, ano, 33);
+}

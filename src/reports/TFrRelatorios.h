@@ -12,6 +12,10 @@
 
 #include <QWidget>
 
+namespace fb {
+class Query;
+}
+
 class TFrRelatorios : public QWidget {
     Q_OBJECT
 public:
@@ -25,11 +29,22 @@ public:
     TInfCadNotaEnt NotaEnt;
 
     report::Layout QuickRep15;  // process cover
+    report::Layout QuickRep2;   // total anticipation, item by item
+    report::Layout QuickRep16;  // partial anticipation, item by item
 
     // The cover of the paper process of a notification, assessment or
     // closing term: origin, unit, taxpayer and subject over two empty
     // routing tables. One page; no totals, no signature.
     void ImprimeCapaProcesso(TInfCadAiNfTe aiNfTe);
+
+    // How the total (report 32) and the partial (report 42) anticipation of
+    // the audit's entry notes was computed, item by item, with totals per
+    // note, month and year and running totals per page. The rows are those
+    // of the anticipation procedures, in the dataset's own order; a note
+    // group is one note code. The partial report places the acting user's
+    // default signature for numero, which must exist.
+    void ImprimeCalculosItensAntTotal(fb::Query* dados, const QString& ano);
+    void ImprimeCalculosItensAntParcial(fb::Query* dados, const QString& ano, int numero);
 
     // All 60 running totals back to 0.
     void ZeraTotais();

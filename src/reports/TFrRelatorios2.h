@@ -68,6 +68,12 @@ public:
     report::Layout QuickRep20;  // disc label
     report::Layout QuickRep22;  // media joining term
     report::Layout QuickRep14, QuickRep15, QuickRep16, QuickRep17;  // statements 36, 37, 45, 46
+    report::Layout QuickRep13, QuickRep5;  // anticipation totalled per note, total and partial
+    report::Layout QuickRep23, QuickRep6;  // one note's anticipation item by item, total and partial
+    // Report 33: a printed note whose balance to collect disagrees with the
+    // one recomputed from its parts.
+    bool HaDiferencaSaldo = false;
+    double SaldoRecolherCalculado = 0;
 
     // Numbered receipt list of issued assessments, notifications and
     // closing terms with the running total of the principal debit. The
@@ -119,6 +125,20 @@ public:
     void ImprimeDteNaoCadastrado(const QString& cnpj);
     // The lines as one rich text that flows over as many pages as it needs.
     void ImprimeTextoLivre(const QStringList& linhas);
+
+    // The audit's entry notes one per row with their anticipation summed
+    // over the items, month totals and report totals: total (33, which also
+    // marks a balance to collect that disagrees with its parts) and partial
+    // (43, with year totals). Each places the acting user's default
+    // signature for numero, which must exist.
+    void ImprimeNotasAntTotalAno(fb::Query* dados, const QString& ano, int numero);
+    void ImprimeNotasAntParcialAno(fb::Query* dados, const QString& ano, int numero);
+    // One note's anticipation item by item, the note in the page header:
+    // total (32, money columns totalled, the signature placed by the user's
+    // coordinates for numero) and partial (42, whether a pauta base was
+    // used, the user's default signature for numero).
+    void ImprimeCalculoNotaAntTotal(fb::Query* dados, int numero);
+    void ImprimeCalculoNotaAntParcial(fb::Query* dados, int numero);
 
     // All 60 running totals back to 0 and the row number back to 1.
     void ZeraTotais();

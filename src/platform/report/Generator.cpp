@@ -212,6 +212,7 @@ public:
         }
         if (!rows.empty())
             for (int lev = levels - 1; lev >= 0; --lev) groupFooter(lev, rows.back());
+        finishing_ = true;
         place(layout_.summary, *current);
         endPage(*current, true);
         resolveDeferred();
@@ -222,7 +223,7 @@ private:
     QString groupKey(int lev, const Row& row) {
         const Group& g = layout_.groups[size_t(lev)];
         if (g.key) {
-            PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics);
+            PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics, finishing_);
             return g.key(ctx);
         }
         if (!g.column.isEmpty() && !row.has(g.column)) missingColumn(g.column, QStringLiteral("grupo"));
@@ -265,7 +266,12 @@ private:
 
     void endPage(const Row& row, bool last) {
         if (!layout_.pageFooter.enabled || (layout_.pageFooterLastPageOnly && !last)) return;
+        // A summary that moves on to a new page leaves a footer behind that
+        // is not the last page's.
+        const bool finishing = finishing_;
+        finishing_ = last;
         Laid l = render(layout_.pageFooter, row);
+        finishing_ = finishing;
         if (l.height > 0) put(l, std::max(y_, content_.bottom() - std::max(l.height, footerHeight_)));
     }
 
@@ -280,7 +286,7 @@ private:
     void place(const Band& band, const Row& row) {
         if (!band.enabled) return;
         {
-            PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics);
+            PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics, finishing_);
             if (band.printIf && !band.printIf(ctx)) return;
         }
         if (band.newPageBefore && y_ > bodyTop_ + kEps) newPage(row);
@@ -455,12 +461,12 @@ private:
     }
 
     QString elementText(const Element& el, const Row& row, Laid& out) {
-        PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics);
+        PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics, finishing_);
         switch (el.kind) {
         case Element::Kind::Text: return el.text;
         case Element::Kind::Field: {
-            if (!row.empty() && !row.has(el.column)) missingColumn(el.column, el.name);
-            const fb::Value& v = row.value(el.column);
+            if (!el.compute && !row.empty() && !row.has(el.column)) missingColumn(el.column, el.name);
+            const fb::Value v = el.compute ? el.compute(ctx) : row.value(el.column);
             if (!el.sumInto.isEmpty()) {
                 fb::Decimal amount;
                 if (AmountOf(v, el.column, row.number(), amount)) {
@@ -469,6 +475,7 @@ private:
                     out.sums.push_back({el.sumInto, amount});
                 }
             }
+            if (el.handler) return el.handler(ctx);
             if (v.isNull()) return QString();
             return el.format ? el.format(v) : v.toString();
         }
@@ -487,7 +494,7 @@ private:
         double height = band.height;
         for (const Element& el : band.elements) {
             if (!el.visible) continue;
-            if (el.printIf && !el.printIf(PrintContext(row, pageNo_, totals_, &doc_.diagnostics))) continue;
+            if (el.printIf && !el.printIf(PrintContext(row, pageNo_, totals_, &doc_.diagnostics, finishing_))) continue;
             switch (el.kind) {
             case Element::Kind::Line:
             case Element::Kind::Frame:
@@ -580,6 +587,7 @@ private:
     double y_ = 0;
     double bodyTop_ = 0;
     int pageNo_ = 0;
+    bool finishing_ = false;
     QHash<QString, fb::Decimal> totals_;
     QHash<QString, TotalDef> defs_;
     std::set<QString> reportedColumns_;

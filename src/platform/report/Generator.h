@@ -26,14 +26,17 @@ public:
 class PrintContext {
 public:
     PrintContext(const Row& row, int page, const QHash<QString, fb::Decimal>& totals,
-                 QStringList* diagnostics = nullptr)
-        : row_(row), page_(page), totals_(totals), diagnostics_(diagnostics) {}
+                 QStringList* diagnostics = nullptr, bool lastPage = false)
+        : row_(row), page_(page), totals_(totals), diagnostics_(diagnostics), lastPage_(lastPage) {}
     // The row being printed; a group footer sees its group's last row, the
     // summary the last row, a band of a source without rows the empty row.
     const Row& row() const { return row_; }
     QString text(const QString& column) const { return row_.text(column); }
     const fb::Value& value(const QString& column) const { return row_.value(column); }
     int pageNumber() const { return page_; }
+    // True once every row has printed: what prints then (the summary and
+    // the last page's footer) is on the last page.
+    bool lastPage() const { return lastPage_; }
     // The current value of a declared total; Error when it is not declared.
     fb::Decimal total(const QString& name) const;
     // Lists what a handler could not print as it should in the document's
@@ -45,6 +48,7 @@ private:
     int page_;
     const QHash<QString, fb::Decimal>& totals_;
     QStringList* diagnostics_;
+    bool lastPage_;
 };
 
 // A number a total can add: null and an empty text add nothing (false);

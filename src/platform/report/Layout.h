@@ -57,6 +57,8 @@ enum class Align { Left, Center, Right };
 using Formatter = std::function<QString(const fb::Value&)>;
 // Text computed when the element prints (the print handlers of a layout).
 using TextHandler = std::function<QString(const PrintContext&)>;
+// A value computed from the row, printed and summed as a column would be.
+using ValueHandler = std::function<fb::Value(const PrintContext&)>;
 // Decides whether a band prints for the current row.
 using BandCondition = std::function<bool(const PrintContext&)>;
 
@@ -95,7 +97,8 @@ struct Element {
     QString column;      // Field
     QString total;       // Total: the total's name
     QStringList sumInto; // Field: totals that receive the row's value
-    TextHandler handler;
+    ValueHandler compute;  // Field: the value, instead of the column's
+    TextHandler handler;   // Handler: the text; Field: the printed text (the value still sums)
     Formatter format;
     FontSpec font;
     Align align = Align::Left;

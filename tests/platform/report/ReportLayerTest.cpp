@@ -111,6 +111,64 @@ TEST(ReportPages, PageNumberAndCountAreFilledAfterTheLastPage) {
     EXPECT_NEAR(findText(doc, 1, "PÁGINA 2 de 3")->rect.right(), 200, 0.01);
 }
 
+// A field whose value is computed from the row sums like a column; a field
+// with a text handler prints that text and still sums its own value; what
+// prints only on the last page knows it there, even when the summary moves
+// on to a page of its own.
+TEST(ReportPages, ComputedAndMarkedFieldsSumAndTheLastPageIsKnown) {
+    Layout l = numbered();
+    Element dobro = Field(QString(), {80, 0, 30, 5}, {}, Align::Right);
+    dobro.compute = [](const PrintContext& c) {
+        fb::Decimal d;
+        AmountOf(c.value(QStringLiteral("VALOR")), QString(), 0, d);
+        return fb::Value(fb::Value::Storage(AddExact(d, d)));
+    };
+    dobro.sumInto = {QStringLiteral("DOBRO")};
+    dobro.format = moneyFormat();
+    l.detail.add(dobro);
+    Element marcado = Field(QStringLiteral("VALOR"), {120, 0, 30, 5}, {}, Align::Right);
+    marcado.handler = [](const PrintContext& c) { return "*" + c.text(QStringLiteral("N")); };
+    marcado.sumInto = {QStringLiteral("MARCADO")};
+    l.detail.add(marcado);
+    l.addTotal(QStringLiteral("DOBRO"), Scope::Report);
+    l.addTotal(QStringLiteral("MARCADO"), Scope::Report);
+    l.pageFooter.add(Handler(
+        [](const PrintContext& c) {
+            return c.lastPage() ? "Dobro: " + money(c.total("DOBRO")) + " Marcado: " + money(c.total("MARCADO"))
+                                : QStringLiteral("continua");
+        },
+        {0, 5, 150, 5}));
+    // 25 rows fill page 1 exactly; a summary of 20 mm cannot follow them.
+    struct Case {
+        const char* name;
+        int rows;
+        bool summary;
+        int pages;
+        QStringList lastFooters;  // per page
+    };
+    const Case cases[] = {
+        // 1+2+3 = 6,00: doubled 12,00.
+        {"one page", 3, false, 1, {"Dobro: 12,00 Marcado: 6,00"}},
+        // 1+..+30 = 465,00 over two pages.
+        {"two pages", 30, false, 2, {"continua", "Dobro: 930,00 Marcado: 465,00"}},
+        {"summary on a page of its own", 25, true, 2, {"continua", "Dobro: 650,00 Marcado: 325,00"}},
+    };
+    for (const Case& c : cases) {
+        Layout k = l;
+        if (c.summary) {
+            k.summary.height = 20;
+            k.summary.add(Text(QStringLiteral("FIM"), {0, 0, 20, 5}));
+        }
+        auto rows = numberedRows(c.rows);
+        const Document doc = Generate(k, *rows);
+        ASSERT_EQ(doc.pageCount(), c.pages) << c.name;
+        for (int p = 0; p < c.pages; ++p)
+            EXPECT_TRUE(pageTexts(doc, p).contains(c.lastFooters[p])) << c.name << " page " << p + 1;
+        EXPECT_TRUE(pageTexts(doc, 0).contains("*1")) << c.name;
+        EXPECT_EQ(pageTexts(doc, c.pages - 1).contains("FIM"), c.summary) << c.name;
+    }
+}
+
 // Two group levels; a footer prints with its group's last row; a null
 // amount prints empty and adds nothing.
 TEST(ReportGroups, NestedGroupFootersTotalTheirRowsAndSeeTheLastRow) {

@@ -1,0 +1,9 @@
+#include "app/Triagemrelatantparcial.h"
+
+void ImprimeCalculosItensAntParcial(fb::Query* dados, const QString& ano) {
+    JanelaRelatorios().ImprimeCalculosItensAntParcial(dados, ano, 42);
+}
+void ImprimeCalculosItensAntParcialNovo(fb::Query* dados) { JanelaRelatorios2().ImprimeCalculoNotaAntParcial(dados, 42); }
+void ImprimeTotaisPorNotaAntParcial(fb::Query* dados, const QString& ano) {
+    JanelaRelatorios2().ImprimeNotasAntParcialAno(dados, ano, 43);
+}
