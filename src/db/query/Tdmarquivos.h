@@ -37,6 +37,7 @@
 #include <memory>
 
 class QComboBox;
+class TOpcRelAntTotal;
 class Tdmarquivosapl;
 namespace ui {
 class DBGrid;
@@ -644,6 +645,40 @@ public:
     ui::DataSource* MemoriaCalculoAntecTotal(const QString& item, const QString& ano);
     ui::DataSource* MemoriaCalculoAntecParcial_1(const QString& item, const QString& ano);
     ui::DataSource* MemoriaCalculoAntecParcial_2(const QString& item, const QString& ano);
+
+    // ---------------------------- monthly total-anticipation summary
+    // One row per year and month with activity, ANO a number and MES "01" to
+    // "12"; the rule of every figure is written at the head of
+    // Tdmarquivos_ResAntecTotal.cpp. A year "0" or empty means every year.
+    // An empty total revenue-code list or period-years text is refused with
+    // a message naming the setting before any SQL; a revenue code in both
+    // lists is warned of (consulta::AvisaReceitasNasDuasListas).
+    //
+    // Columns ANO, MES, C_ANT_RECOLHER, ICMS_RETIDO, VALOR_PRINC,
+    // VALOR_A_RECOLHER, A_RECOLHER, VLR_DEN_EXP, VLR_AI_NF, A_RECOLHER_2,
+    // VLR_RED_OUTROS, JUROS, ACRES_MORATORIOS, MULTA, VALOR_TOTAL_RECOLHIDO,
+    // A_RECOLHER_3; DAE and GNRE registers of the service's period years
+    // only. SQL saved as TextosSql/AntTotalResumoSQL.txt before the open.
+    ui::DataSource* AntecTotalResumo(const QString& inscricao, const QString& codEstab, const QString& ano,
+                                     bool mantemNegativos);
+    // The same months under the names ANTOT_CALCULADA and A_RECOLHER_COMP,
+    // with A_RECOLHER_3 after VLR_RED_OUTROS, documents of every year, for
+    // the current inscrição; written into lista (cleared first) and saved as
+    // TextosSql/CmdSqlResumoAntTotal.txt; nothing runs. Its failures pass on.
+    void CmdSqlResumoAntTotal(QStringList& lista, const QString& codEstab, const QString& ano, bool mantemNegativos);
+    // ANO and A_RECOLHER_ANO, the sum of the year's A_RECOLHER_3.
+    ui::DataSource* ResumoAnualAntecTotal(const QString& codEstab, const QString& ano, bool mantemNegativos);
+    // CmdSqlResumoAntTotal for the options' establishment, year and
+    // keep-negatives flag, rows of the service's period years only.
+    ui::DataSource* AntecTotalResumo_2(TOpcRelAntTotal opcoes);
+    // The payment documents of total anticipation of the current
+    // establishment (DAEs of its inscrição, its GNREs, its screen lines of
+    // the total kind) of the year (else the service's period years for the
+    // registers, every year for the screen lines) and month given; CONTADO 1
+    // marks the rows the summary counts in VALOR_PRINC. Screen lines carry no
+    // revenue code. SQL saved as TextosSql/DaesAntecTOTALMes.txt before the
+    // open; default order COMPETENCIA, CODRECEITA.
+    ui::DataSource* DaesAntecTotalMes(const QString& ano, const QString& mes, const QString& ordem);
 
     // ---------------------------------- anticipation checks and registers
     // Entry items from other states by kind: 0 all, 1 total, 2 partial (as

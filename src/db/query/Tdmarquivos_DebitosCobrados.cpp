@@ -12,6 +12,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
+#include "db/query/ResumoAntecComum.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
@@ -43,18 +44,7 @@ QString Mes(const char* coluna, bool comZero) {
 
 // The revenue codes of the list's anticipation; an empty list asks for them.
 QStringList Receitas(const ListaDebitos& m) {
-    const QString lista = m.parcial ? ReceitasAntecParcial : ReceitasAntecTotal;
-    bool vazia = true;
-    for (const QString& c : lista.split(QLatin1Char(',')))
-        if (!c.trimmed().isEmpty()) vazia = false;
-    if (vazia) {
-        const QString tipo = m.parcial ? QStringLiteral("parcial") : QStringLiteral("total");
-        throw consulta::ErroConsulta(
-            QLatin1String(m.primeiraLinhaSemCodigos) + QStringLiteral("\n nenhum código de receita definido para antecipações ") +
-            tipo + QStringLiteral("\n Vá na tela de auditoria, clique em [CONFIGURAÇÕES] e defina as receitas de daes de antecipação ") +
-            tipo.toUpper());
-    }
-    return consulta::CodigosReceitas(lista, m.parcial);
+    return consulta::ReceitasAntecExigidas(QLatin1String(m.primeiraLinhaSemCodigos), m.parcial);
 }
 
 void MontaLista(QStringList& l, const ListaDebitos& m, const QString& ano, const QString& mes) {
