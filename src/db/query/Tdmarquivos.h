@@ -45,6 +45,7 @@ class DBGrid;
 namespace ini {
 class IniFile;
 }
+class TBaseOpcRelAnt;
 
 class Tdmarquivos : public consulta::ModuloConsulta {
 public:
@@ -615,6 +616,59 @@ public:
     ui::DataSource* AudTesteNovoResAntParcial(const QString& receitas, const QString& inscricao,
                                               const QString& codEstab, const QString& ano, bool compensa,
                                               const QString& formaCalc, const QString& ordem);
+
+    // ------------------------- monthly summaries of partial anticipation
+    // One rule for every figure of a month (Tdmarquivos_ResAntecParcial.cpp):
+    // the items' due in the named calculation form, capped at the month's
+    // limits when they add up to more than 0, reduced by the month's
+    // reductions (0 to 100 %) to the cent, less payments, DE and AI/NF, less
+    // other abatements; a year is the sum of its months. Everything of the
+    // establishment only (the monthly limits, which have no establishment,
+    // company-wide). An empty revenue-code list, an empty period (when every
+    // year is asked) or a missing inscrição, establishment or form is
+    // refused before any SQL. The column names are those of
+    // ColunasResumoAntParc.h.
+    //
+    // Appends the monthly summary for the options' inscrição, establishment
+    // and calculation form; the options' year only narrows the registers'
+    // documents and abatements (the caller filters the rows).
+    void CmdSqlResumoAntParc(QStringList& lista, TBaseOpcRelAnt opcoes);
+    // The monthly summary, of the options' year ("0" or empty: every year)
+    // by ANO, MES; SQL text kept in TextosSql/AntecParcResumo_3.txt once it
+    // opened. Warns when a revenue code is in both anticipation lists.
+    ui::DataSource* AntecParcResumo_3(TBaseOpcRelAnt opcoes);
+    // The monthly rows of the yearly formula (CmdSqlResumoAntParcAnual) for
+    // one year (required) and the calculation form given as text; the number
+    // form is not read. SQL text in TextosSql/AntecParcResumo_2.txt.
+    ui::DataSource* AntecParcResumo_2(const QString& inscricao, const QString& codEstab, const QString& ano,
+                                      int forma, const QString& formaCalc);
+    // The monthly rows of the yearly totals (the list is cleared first):
+    // ANO, MES, ANT_DEVIDA, LIMITE_MENSAL, ANT_DEVIDA_2 (after the limit),
+    // PERCENT_REDUC, ANT_RECOLHER (after the reduction), VALOR_PRINC,
+    // A_RECOLHER, VLR_DEN_EXP, VLR_AI_NF, PERCENT_REDUC_2, A_RECOLHER_2
+    // (after DE and AI/NF), VLR_RED_OUTROS, A_RECOLHER_3 (after everything),
+    // JUROS, ACRES_MORATORIOS, MULTA, VALOR_TOTAL_RECOLHIDO; of the year, or
+    // of the period's years when the year is empty.
+    void CmdSqlResumoAntParcAnual(QStringList& lista, const QString& inscricao, const QString& codEstab,
+                                  const QString& ano, const QString& formaCalc);
+    // ANO and A_RECOLHER_ANO (the sum of the year's A_RECOLHER_3) by year;
+    // the fourth and fifth arguments are not read. SQL text in
+    // TextosSql/ResumoAnualAntecParc.txt.
+    ui::DataSource* ResumoAnualAntecParc(const QString& inscricao, const QString& codEstab, const QString& ano,
+                                         const QString&, int, const QString& formaCalc);
+    // The DAE register of the current inscrição with revenue and agent
+    // descriptions: a year keeps its competence year and the DAEs without
+    // competence; filtro 0 all, 1 accepted, another value not accepted.
+    // SQL text in tmp/Aud_CadDaes.txt before the query opens.
+    ui::DataSource* Aud_CadDaes(const QString& ano, const QString& ordem, int filtro);
+    // The payments of partial anticipation of the current establishment:
+    // DAEs of its inscrição and GNREs of the establishment under a partial
+    // code (of the year, or of the period's years), and the anticipation
+    // screens' DAE and GNRE lines of the partial kind; a month narrows every
+    // origin. CONTA_RESUMO marks the rows the monthly summary counts (a DAE
+    // not accepted is listed with 0). SQL text in
+    // TextosSql/DaesAntecParcialMes.txt before the query opens.
+    ui::DataSource* DaesAntecParcialMes(const QString& ano, const QString& mes, const QString& ordem);
 
     // ------------------------------------ per-item anticipation lists
     // Every member works on the current establishment. Year: digits, or
