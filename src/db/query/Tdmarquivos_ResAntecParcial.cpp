@@ -212,13 +212,31 @@ void MontaMesesAntParc(QStringList& l, const Pedido& p) {
 // The summary's columns over the months: the figures of the month as
 // resumoantparc names them.
 void MontaResumoMensal(QStringList& l, const Pedido& p) {
-    using namespace resumoantparc;
-    l << S("SELECT") << S("    ANO,") << S("    LPAD( MES, 2, '0' ) MES,") << S("    ANT_DEVIDA,")
-      << S("    LIMITE_MENSAL,") << S("    ANT_DEVIDA_2,") << S("    TOT_PERC_REDU,") << S("    ANT_DEVIDA_3,")
-      << S("    VALOR_PRINC,") << S("    ANT_DEVIDA_3 - VALOR_PRINC A_RECOLHER,") << S("    VLR_DEN_EXP,")
-      << S("    VLR_AI_NF,") << S("    VLR_RED_OUTROS,")
-      << S("    ANT_DEVIDA_3 - VALOR_PRINC - VLR_DEN_EXP - VLR_AI_NF - VLR_RED_OUTROS A_RECOLHER_2,")
-      << S("    JUROS,") << S("    ACRESC,") << S("    MULTA,") << S("    VALOR_TOTAL");
+    namespace r = resumoantparc;
+    // Each output column: the expression over the months and its name.
+    const std::pair<const char*, const char*> colunas[] = {
+        {"ANO", r::Ano},
+        {"LPAD( MES, 2, '0' )", r::Mes},
+        {"ANT_DEVIDA", r::AntDevida},
+        {"LIMITE_MENSAL", r::LimiteMensal},
+        {"ANT_DEVIDA_2", r::AntDevida2},
+        {"TOT_PERC_REDU", r::TotPercRedu},
+        {"ANT_DEVIDA_3", r::AntDevida3},
+        {"VALOR_PRINC", r::ValorPrinc},
+        {"ANT_DEVIDA_3 - VALOR_PRINC", r::ARecolher},
+        {"VLR_DEN_EXP", r::VlrDenExp},
+        {"VLR_AI_NF", r::VlrAiNf},
+        {"VLR_RED_OUTROS", r::VlrRedOutros},
+        {"ANT_DEVIDA_3 - VALOR_PRINC - VLR_DEN_EXP - VLR_AI_NF - VLR_RED_OUTROS", r::ARecolher2},
+        {"JUROS", r::Juros},
+        {"ACRESC", r::Acresc},
+        {"MULTA", r::Multa},
+        {"VALOR_TOTAL", r::ValorTotal},
+    };
+    l << S("SELECT");
+    const int n = int(std::size(colunas));
+    for (int i = 0; i < n; ++i)
+        l << S("    ") + S(colunas[i].first) + S(" ") + S(colunas[i].second) + (i + 1 < n ? S(",") : QString());
     l << S("FROM") << S("(");
     MontaMesesAntParc(l, p);
     l << S(") RESUMO");
