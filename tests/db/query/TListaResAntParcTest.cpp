@@ -252,3 +252,38 @@ TEST_F(ResumoParcial, SummaryListLoadsTheMonthlySummaryAndAgreesWithIt) {
     EXPECT_EQ(l.ListaTotaisAno.size(), 3u);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
+
+TEST_F(ResumoParcial, SummaryListCarriesTheMarchBalanceIntoApril) {
+    // March ends at 18 - 26.50 paid - 2 other = -10.50; April's 95.01 then
+    // takes it (84.51) when the previous negative balance is compensated;
+    // zeroing shows March as 0 but still carries it.
+    struct C {
+        const char* caso;
+        int carrega, zera;
+        QString marco, abril;  // SdoAntNeg|Arecolher4|Arecolher5 in cents
+    };
+    const C casos[] = {
+        {"no carry", 0, 0, "0|-850|-1050", "0|9501|9501"},
+        {"carry", 1, 0, "0|-850|-1050", "-1050|8451|8451"},
+        {"carry, zeroed", 1, 1, "0|0|0", "-1050|8451|8451"},
+    };
+    for (const C& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TListaResAntParc l;
+        l.CompensaPagtos = l.CompensaAiNfDe = 1;
+        l.CompensaSdoNegativo = c.carrega;
+        l.ZeraSaldosNegativos = c.zera;
+        ui::DataSource* ds = dm.AntecParcResumo_3(Opcoes("2024", "1"));
+        l.CarregaDoDataSet(*ds->DataSet());
+        dm.FechaQueryGenerico(ds);
+        const auto passos = [&](int k) {
+            const TItemResAntParc& i = l.Item(k);
+            return QString::number(i.SdoAntNeg.value) + "|" + QString::number(i.Arecolher4.value) + "|" +
+                   QString::number(i.Arecolher5.value);
+        };
+        ASSERT_EQ(l.Quantidade(), 6);
+        EXPECT_EQ(l.Item(2).Mes, 3);
+        EXPECT_EQ(passos(2), c.marco);
+        EXPECT_EQ(passos(3), c.abril);
+    }
+}
