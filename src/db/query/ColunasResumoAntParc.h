@@ -31,7 +31,7 @@ inline constexpr const char* ValorTotal = "VALOR_TOTAL";      // everything paid
 // The column the DAE list of partial anticipation (DaesAntecParcialMes)
 // adds to each row: 1 when the summary counts the row, 0 when it is only
 // listed (a DAE not accepted).
-inline constexpr const char* ContaNoResumo = "CONTA_RESUMO";
+inline constexpr const char* Contado = "CONTADO";
 
 // Every column of the summary, in its order.
 inline QStringList Todas() {

@@ -665,7 +665,7 @@ public:
     // DAEs of its inscrição and GNREs of the establishment under a partial
     // code (of the year, or of the period's years), and the anticipation
     // screens' DAE and GNRE lines of the partial kind; a month narrows every
-    // origin. CONTA_RESUMO marks the rows the monthly summary counts (a DAE
+    // origin. CONTADO marks the rows the monthly summary counts (a DAE
     // not accepted is listed with 0). SQL text in
     // TextosSql/DaesAntecParcialMes.txt before the query opens.
     ui::DataSource* DaesAntecParcialMes(const QString& ano, const QString& mes, const QString& ordem);

@@ -383,7 +383,7 @@ ui::DataSource* Tdmarquivos::DaesAntecParcialMes(const QString& ano, const QStri
               << S("    CAST( VALOR AS NUMERIC( 18, 2 ) ) VALOR_PRINC,")
               << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) ACRESC,")
               << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( VALOR AS NUMERIC( 18, 2 ) ) TOTAL,")
-              << S("    CAST( DESCRICAO AS VARCHAR( 500 ) ) OBS,") << S("    1 ") + S(resumoantparc::ContaNoResumo)
+              << S("    CAST( DESCRICAO AS VARCHAR( 500 ) ) OBS,") << S("    1 ") + S(resumoantparc::Contado)
               << S("FROM ") + tabela << S("WHERE TIPO_ANTECIP = 1")
               << S("    AND CODESTAB = ") + estab;
             if (!a.isEmpty()) l << S("    AND ANO = ") + a;
@@ -391,7 +391,7 @@ ui::DataSource* Tdmarquivos::DaesAntecParcialMes(const QString& ano, const QStri
         };
         l << S("SELECT") << S("    ORIGEM, TIPO_ORIG, CODIGO, CODDAE, INSCRICAO, TIPO_DAE, ANO_COMPET, MES_COMPET,")
           << S("    COMPETENCIA, CODRECEITA, RECEITA, DATA, VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL,")
-          << S("    COD_AGENTE_ARREC, AGENTE_ARREC, REFERENCIA, OBS, ") + S(resumoantparc::ContaNoResumo);
+          << S("    COD_AGENTE_ARREC, AGENTE_ARREC, REFERENCIA, OBS, ") + S(resumoantparc::Contado);
         l << S("FROM") << S("(");
         // The DAE register: every DAE of the inscrição under a partial code
         // in the years asked; only the accepted ones count.
@@ -410,7 +410,7 @@ ui::DataSource* Tdmarquivos::DaesAntecParcialMes(const QString& ano, const QStri
           << S("    CAST( A.MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( A.TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
           << S("    CAST( A.OBS AS VARCHAR( 500 ) ) OBS,")
           << S("    CASE WHEN A.ACATADO = 1 AND ") + consulta::MesCompetenciaSql(S("A.COMPETENCIA")) +
-                 S(" IS NOT NULL THEN 1 ELSE 0 END ") + S(resumoantparc::ContaNoResumo)
+                 S(" IS NOT NULL THEN 1 ELSE 0 END ") + S(resumoantparc::Contado)
           << S("FROM ") + AUD000_DAE + S(" A") << S("LEFT OUTER JOIN ") + AUD090_CADRECEITAS_QZ + S(" B")
           << S("    ON ( B.CODIGO = A.CODRECEITA )") << S("LEFT OUTER JOIN ") + AA021_AGENTE_ARREC_QZ + S(" C")
           << S("    ON ( C.CODIGO = A.COD_AGENTE_ARREC )") << S("WHERE")
@@ -436,7 +436,7 @@ ui::DataSource* Tdmarquivos::DaesAntecParcialMes(const QString& ano, const QStri
           << S("    CAST( MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
           << S("    CAST( OBS AS VARCHAR( 500 ) ) OBS,")
           << S("    CASE WHEN ") + consulta::MesCompetenciaSql(S("COMPETENCIA")) + S(" IS NOT NULL THEN 1 ELSE 0 END ") +
-                 S(resumoantparc::ContaNoResumo)
+                 S(resumoantparc::Contado)
           << S("FROM ") + AUD005_GNRE << S("WHERE") << S("    CODRECEITA IN( ") + receitas + S(" )")
           << S("    AND CODESTAB = ") + estab << S("    AND ") + anoRegistro(S("COMPETENCIA"));
         if (!m.isEmpty()) l << S("    AND ") + consulta::MesCompetenciaSql(S("COMPETENCIA")) + S(" = ") + m;

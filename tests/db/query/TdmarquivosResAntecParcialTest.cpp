@@ -188,7 +188,7 @@ TEST_F(ResumoParcialTeste, EveryFigureAndDrillDownOfAMonthAgrees) {
             ui::DataSource* daes = dm.DaesAntecParcialMes(ano, mes, QString());
             qint64 contados = 0;
             for (fb::Query& q = *daes->DataSet(); !q.Eof(); q.Next())
-                if (q.FieldByName("CONTA_RESUMO").AsInteger() == 1) contados += Centavos(q, "VALOR_PRINC");
+                if (q.FieldByName("CONTADO").AsInteger() == 1) contados += Centavos(q, "VALOR_PRINC");
             dm.FechaQueryGenerico(daes);
             EXPECT_EQ(contados, pago.at(chave));
         }
@@ -280,7 +280,7 @@ TEST_F(ResumoParcialTeste, ACodeInBothRevenueListsIsWarnedAbout) {
 TEST_F(ResumoParcialTeste, PartialDaeListShowsTheEstablishmentsPaymentsAndMarksThoseCounted) {
     struct C {
         const char* ano, *mes;
-        QStringList linhas;  // TIPO_ORIG|CODIGO|COMPETENCIA|VALOR_PRINC|CONTA_RESUMO
+        QStringList linhas;  // TIPO_ORIG|CODIGO|COMPETENCIA|VALOR_PRINC|CONTADO
     };
     const C casos[] = {
         {"2024", "1", {"1|1|2024/01|30|1", "1|2|2024/01|999|0"}},
@@ -297,7 +297,7 @@ TEST_F(ResumoParcialTeste, PartialDaeListShowsTheEstablishmentsPaymentsAndMarksT
     for (const C& c : casos) {
         SCOPED_TRACE(std::string(c.ano) + "/" + c.mes);
         EXPECT_EQ(Le(dm.DaesAntecParcialMes(c.ano, c.mes, "COMPETENCIA, TIPO_ORIG, CODIGO"),
-                     {"TIPO_ORIG", "CODIGO", "COMPETENCIA", "VALOR_PRINC", "CONTA_RESUMO"}),
+                     {"TIPO_ORIG", "CODIGO", "COMPETENCIA", "VALOR_PRINC", "CONTADO"}),
                   c.linhas);
     }
     ui::DataSource* ds = dm.DaesAntecParcialMes("2024", "2", QString());
@@ -305,7 +305,7 @@ TEST_F(ResumoParcialTeste, PartialDaeListShowsTheEstablishmentsPaymentsAndMarksT
               (QStringList{"ORIGEM", "TIPO_ORIG", "CODIGO", "CODDAE", "INSCRICAO", "TIPO_DAE", "ANO_COMPET",
                            "MES_COMPET", "COMPETENCIA", "CODRECEITA", "RECEITA", "DATA", "VALOR_PRINC", "JUROS",
                            "ACRESC", "MULTA", "TOTAL", "COD_AGENTE_ARREC", "AGENTE_ARREC", "REFERENCIA", "OBS",
-                           "CONTA_RESUMO"}));
+                           "CONTADO"}));
     QStringList linhas = Le(ds, {"ORIGEM", "MES_COMPET", "CODRECEITA", "TOTAL"});
     linhas.sort();
     EXPECT_EQ(linhas, (QStringList{"MENU ANTECIPAÇÕES/DAE|02|2175|10", "MENU ANTECIPAÇÕES/GNRE|2|2175|4",
