@@ -1503,6 +1503,10 @@ public:
     // Sub-items with their hierarchy; the filter is a condition the window
     // builds (its typed texts as literals), added after WHERE.
     ui::DataSource* CsMvaSubItensTodos(const QString& filtro, const QString& ordem);
+    // The column behind each field of CsMvaSubItensTodos, in the order of
+    // its fields (A sub-items, B items, C subgroups, D groups, E validity
+    // periods): what a filter on that field must name.
+    static QStringList ColunasMvaSubItensTodos();
     // The sub-items of one item.
     ui::DataSource* CsMvaTodos(const QString& codItem, const QString& ordem);
     // Every item with its hierarchy.

@@ -150,6 +150,12 @@ ui::DataSource* Tdmarquivos::CsMvaSubItensTodos(const QString& filtro, const QSt
     }, ordem, kOrdemSubItens);
 }
 
+QStringList Tdmarquivos::ColunasMvaSubItensTodos() {
+    QStringList r;
+    for (const QString& c : ColunasSubItens(false)) r << c.section(QLatin1Char(' '), 0, 0);
+    return r;
+}
+
 ui::DataSource* Tdmarquivos::CsMvaTodos(const QString& codItem, const QString& ordem) {
     return Consulta(OperacaoM(S("erro rotina dmarquivos::CsMvaTodos: ")), [&codItem](QStringList& l) {
         Selecao(l, ColunasSubItens(true));
