@@ -695,7 +695,8 @@ public:
     // The calculation memory of one item (its code, digits): the item's row
     // of the procedure with the memory's columns, none when the procedure
     // does not take the item. The total memory passes the year to the
-    // procedure (1 when empty); the partial ones ignore it.
+    // procedure (1 when empty); the partial ones ignore it. Form 1 ends with
+    // the adopted credit rate (C_ALIQCRED_ADOTAD0).
     ui::DataSource* MemoriaCalculoAntecTotal(const QString& item, const QString& ano);
     ui::DataSource* MemoriaCalculoAntecParcial_1(const QString& item, const QString& ano);
     ui::DataSource* MemoriaCalculoAntecParcial_2(const QString& item, const QString& ano);

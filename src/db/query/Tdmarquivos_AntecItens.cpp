@@ -163,7 +163,8 @@ ui::DataSource* Tdmarquivos::MemoriaCalculoAntecTotal(const QString& item, const
 
 ui::DataSource* Tdmarquivos::MemoriaCalculoAntecParcial_1(const QString& item, const QString&) {
     return Consulta(FalhaDe("MemoriaCalculoAntecParcial_1"), [&](QStringList& l) {
-        Selecao(l, QStringList{S("R_FORMA_CALC")} + ColunasMemoria(true));
+        // The adopted credit rate last: the rate the debit was taken at.
+        Selecao(l, QStringList{S("R_FORMA_CALC")} + ColunasMemoria(true) + QStringList{S("C_ALIQCRED_ADOTAD0")});
         l << Chamada(CmdSqlAntecParcial.Nome, {Estab(), S("1"), S("1")});
         l << S("WHERE V_CODIGO = ") + DigitosSql(item);
     });
