@@ -30,6 +30,8 @@ namespace Geralbrevanton {
 QString ReceitasAntecTotal = QStringLiteral("1145,2183,1187");
 QString ReceitasAntecParcial = QStringLiteral("2175");
 QString DataInicioAPEmissao;
+int CorTelaAntTotal = 65535;
+int CorTelaAntParcial = 65280;
 TListaParamBrevanton ParametrosEmp;
 TListaParamBrevanton ParametrosApl;
 QStringList* ListaConverteCfop = nullptr;
@@ -94,6 +96,12 @@ double SaldoInicialCaixa() { return LeSaldo(QStringLiteral("SDO_INICIAL_CAIXA"))
 void GravaSaldoInicialCaixa(double valor) { GravaSaldo(QStringLiteral("SDO_INICIAL_CAIXA"), valor); }
 double SaldoCredorInicialIcms() { return LeSaldo(QStringLiteral("SDO_CREDOR_INICIAL_ICMS")); }
 void GravaSaldoCredorInicialIcms(double valor) { GravaSaldo(QStringLiteral("SDO_CREDOR_INICIAL_ICMS"), valor); }
+void GravaSaldoInicialCaixa(const fb::Decimal& valor) {
+    ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), fb::Value(valor).toString());
+}
+void GravaSaldoCredorInicialIcms(const fb::Decimal& valor) {
+    ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_CREDOR_INICIAL_ICMS"), fb::Value(valor).toString());
+}
 
 QString PastaTextosSql() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("TextosSql"))); }
 

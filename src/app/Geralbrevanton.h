@@ -400,6 +400,11 @@ extern QString ReceitasAntecParcial;
 // Start date of the anticipation by issue date (application parameter
 // DataIniAPDataEmissao); empty until the user enters the application.
 extern QString DataInicioAPEmissao;
+// Colours of the screens of total and of partial anticipation (colour values
+// of the settings, red in the low byte): yellow (65535) and lime (65280) at
+// start, then those of the settings file (the main window restores them).
+extern int CorTelaAntTotal;
+extern int CorTelaAntParcial;
 // PARAMETROS of the open audit database and of the application database.
 extern TListaParamBrevanton ParametrosEmp;
 extern TListaParamBrevanton ParametrosApl;
@@ -428,6 +433,10 @@ double SaldoInicialCaixa();
 void GravaSaldoInicialCaixa(double valor);
 double SaldoCredorInicialIcms();
 void GravaSaldoCredorInicialIcms(double valor);
+// The same for an exact amount, stored in the general text form (1234.50 as
+// "1234,5", -100.00 as "-100").
+void GravaSaldoInicialCaixa(const fb::Decimal& valor);
+void GravaSaldoCredorInicialIcms(const fb::Decimal& valor);
 
 // ---------------------------------------------- working folders, created when missing
 

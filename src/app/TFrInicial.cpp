@@ -10,9 +10,11 @@
 #include "app/Triagemdmdbapl.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrSelServico.h"
+#include "calc/anticipation/TFrConfigApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
 #include "records/TVarDb.h"
@@ -200,6 +202,10 @@ TFrInicial::TFrInicial(QWidget* parent) : QMainWindow(parent) {
         IniAplicacao = new ini::IniFile(NomeArquivoIniAplicacao());
         donoIni_ = true;
     }
+    // The anticipation colours chosen in the application settings.
+    const TConfigApl cores = LeIniConfigApl(*IniAplicacao);
+    Geralbrevanton::CorTelaAntTotal = cores.CorTelaAntTotal;
+    Geralbrevanton::CorTelaAntParcial = cores.CorTelaAntParcial;
     Edit4->clear();
     Edit5->clear();
     Edit6->clear();
@@ -397,9 +403,10 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonIntimacoes, ButtonAcoesFiscais,
-                           ButtonConfigApl, ButtonMontaSql})
+    for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonIntimacoes, ButtonAcoesFiscais, ButtonMontaSql})
         Indisponivel(b);
+    connect(ButtonConfigApl, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrConfigApl).Executa(); }); });
     connect(ButtonGerencia, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrAjustaDbApl).Execute(); }); });
 

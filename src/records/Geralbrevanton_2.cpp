@@ -48,6 +48,18 @@ void GravaIniConfigApl(ini::IniFile& ini, TConfigApl config) {
                     QString::number(config.CorTelaAntParcial));
 }
 
+TConfigApl LeIniConfigApl(ini::IniFile& ini) {
+    TConfigApl config;
+    auto le = [&ini](const char* chave, int& cor) {
+        bool ok = false;
+        const int n = ini.ReadString(QStringLiteral("CONFIG_APL"), QLatin1String(chave), QString()).trimmed().toInt(&ok);
+        if (ok && n >= 0 && n <= 0xFFFFFF) cor = n;
+    };
+    le("COR_TELA_ANT_TOTAL", config.CorTelaAntTotal);
+    le("COR_TELA_ANT_PARCIAL", config.CorTelaAntParcial);
+    return config;
+}
+
 void GravaDirSalvaNcm(const QString& pasta) { GravaDirSalvaNcm(*IniAplicacao, pasta); }
 QString LeDirSalvaNcm() { return LeDirSalvaNcm(*IniAplicacao); }
 void GravaDirObtemNcm(const QString& pasta) { GravaDirObtemNcm(*IniAplicacao, pasta); }

@@ -35,6 +35,9 @@ void GravaDirObtemConjMva(ini::IniFile& ini, const QString& pasta);
 QString LeDirObtemConjMva(ini::IniFile& ini);
 // COR_TELA_ANT_TOTAL and COR_TELA_ANT_PARCIAL of CONFIG_APL, in decimal.
 void GravaIniConfigApl(ini::IniFile& ini, TConfigApl config);
+// The two colours as stored; a missing key, or a value that is no colour
+// (not a whole number from 0 to 16777215), keeps its start colour.
+TConfigApl LeIniConfigApl(ini::IniFile& ini);
 
 void GravaDirSalvaNcm(const QString& pasta);
 QString LeDirSalvaNcm();

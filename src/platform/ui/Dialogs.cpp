@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -124,6 +125,13 @@ QString QtDialogs::ChooseFolder(const QString& title, const QString& start) {
     translate(d, QStringLiteral("Selecionar"));
     const QStringList folders = runFileDialog(d);
     return folders.isEmpty() ? QString() : folders.first();
+}
+
+bool QtDialogs::ChooseColor(const QString& title, QColor& color) {
+    const QColor chosen = QColorDialog::getColor(color, owner(), title);
+    if (!chosen.isValid()) return false;
+    color = chosen;
+    return true;
 }
 
 Dialogs& dialogs() {

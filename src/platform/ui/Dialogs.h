@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,9 @@ public:
     virtual QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                              const QString& filter) = 0;
     virtual QString ChooseFolder(const QString& title, const QString& start) = 0;
+    // A colour chooser opened on color; true, with color set to the choice,
+    // when the user chose one.
+    virtual bool ChooseColor(const QString& title, QColor& color) = 0;
 };
 
 // The dialogs the user sees: modal boxes owned by the active window, with
@@ -53,6 +57,7 @@ public:
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                      const QString& filter) override;
     QString ChooseFolder(const QString& title, const QString& start) override;
+    bool ChooseColor(const QString& title, QColor& color) override;
 };
 
 // The process-wide current service; a QtDialogs until another is set.

@@ -14,6 +14,7 @@ QString ScriptedDialogs::kindName(Kind kind) {
         case Kind::OpenFiles: return QStringLiteral("abrir arquivos");
         case Kind::SaveFile: return QStringLiteral("salvar arquivo");
         case Kind::Folder: return QStringLiteral("escolher pasta");
+        case Kind::Color: return QStringLiteral("escolher cor");
     }
     return {};
 }
@@ -97,6 +98,13 @@ QString ScriptedDialogs::SaveFile(const QString& title, const QString& folder, c
 
 QString ScriptedDialogs::ChooseFolder(const QString& title, const QString& start) {
     return take(Shown{Kind::Folder, title, {}, Icon::None, start, {}, {}, {}}).value;
+}
+
+bool ScriptedDialogs::ChooseColor(const QString& title, QColor& color) {
+    const Answer a = take(Shown{Kind::Color, title, {}, Icon::None, {}, color.name(), {}, {}});
+    if (a.cancelled) return false;
+    color = QColor(a.value);
+    return true;
 }
 
 }  // namespace ui

@@ -24,7 +24,7 @@ public:
 // unexpected dialog fails the test instead of blocking it or being guessed.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Question, Input, Password, OpenFile, OpenFiles, SaveFile, Folder };
+    enum class Kind { Message, Question, Input, Password, OpenFile, OpenFiles, SaveFile, Folder, Color };
 
     struct Shown {
         Kind kind;
@@ -32,7 +32,7 @@ public:
         QString text;         // message, question or prompt
         Icon icon = Icon::None;
         QString folder;       // initial folder of a chooser
-        QString defaultName;  // suggested name of a save chooser, initial text of a prompt
+        QString defaultName;  // suggested name of a save chooser, initial text of a prompt, initial colour (#rrggbb)
         QString filter;
         QString answer;       // "Sim"/"Não", the typed text, the chosen path(s) joined by '\n'; empty when cancelled
     };
@@ -51,6 +51,8 @@ public:
     ScriptedDialogs& answerOpenFiles(const QStringList& paths) { return push(Kind::OpenFiles, paths.join('\n')); }
     ScriptedDialogs& answerSaveFile(const QString& path) { return push(Kind::SaveFile, path); }
     ScriptedDialogs& answerFolder(const QString& path) { return push(Kind::Folder, path); }
+    ScriptedDialogs& answerColor(const QColor& color) { return push(Kind::Color, color.name()); }
+    ScriptedDialogs& cancelColor() { return push(Kind::Color, QString(), true); }
     // Answers still waiting for their dialog.
     int pendingAnswers() const { return int(script_.size()); }
 
@@ -72,6 +74,7 @@ public:
     QString SaveFile(const QString& title, const QString& folder, const QString& defaultName,
                      const QString& filter) override;
     QString ChooseFolder(const QString& title, const QString& start) override;
+    bool ChooseColor(const QString& title, QColor& color) override;
 
     static QString kindName(Kind kind);
 

@@ -1,0 +1,228 @@
+// The application settings window on real databases and a settings file of
+// the test's own: the start date (only a real date is stored), the two
+// anticipation colours (stored on OK, taken at once, restored at the next
+// start), the listing of the application parameters, and the main window's
+// launcher.
+
+#include "JanelasAntecTeste.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/IniAplicacao.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrInicial.h"
+#include "calc/anticipation/TFrConfigApl.h"
+#include "ini/IniFile.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+using namespace Geralbrevanton;
+
+const int kAmarelo = 65535, kLima = 65280;
+
+class ConfigApl : public JanelaAntec {
+protected:
+    void SetUp() override {
+        JanelaAntec::SetUp();
+        anteriores = {CorTelaAntTotal, CorTelaAntParcial};
+        dataAnterior = DataInicioAPEmissao;
+        iniAnterior = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(NomeArquivoIniAplicacao());
+        IniAplicacao = ini.get();
+        CorTelaAntTotal = kAmarelo;
+        CorTelaAntParcial = kLima;
+        ParametrosEmp.Limpa();
+        janela = std::make_unique<TFrConfigApl>();
+    }
+    void TearDown() override {
+        janela.reset();
+        IniAplicacao = iniAnterior;
+        ini.reset();
+        ParametrosEmp.Limpa();
+        CorTelaAntTotal = anteriores.first;
+        CorTelaAntParcial = anteriores.second;
+        DataInicioAPEmissao = dataAnterior;
+        JanelaAntec::TearDown();
+    }
+    // Opens the window; `naJanela` plays the user, then "&OK" is pressed.
+    int ConfirmaCom(const std::function<void()>& naJanela) {
+        janela->MostraModal = [this, naJanela] {
+            naJanela();
+            janela->BitBtn1Click();
+            return janela->result();
+        };
+        return janela->Executa();
+    }
+    QStringList DataGuardada() {
+        return Linhas(apl, "SELECT VALOR FROM PARAMETROS WHERE GRUPO = 1 AND NOME = 'DataIniAPDataEmissao'");
+    }
+    // COR_TELA_ANT_TOTAL and COR_TELA_ANT_PARCIAL as a new reading of the
+    // settings file finds them ("-" when absent).
+    QStringList CoresNoArquivo() {
+        ini::IniFile f(NomeArquivoIniAplicacao());
+        return {f.ReadString("CONFIG_APL", "COR_TELA_ANT_TOTAL", "-"), f.ReadString("CONFIG_APL", "COR_TELA_ANT_PARCIAL", "-")};
+    }
+    std::pair<int, int> anteriores;
+    QString dataAnterior;
+    ini::IniFile* iniAnterior = nullptr;
+    std::unique_ptr<ini::IniFile> ini;
+    std::unique_ptr<TFrConfigApl> janela;
+};
+
+TEST_F(ConfigApl, OpensOnTheStoredDateAndTheColoursInUse) {
+    dmApl.GravaParametros(1, "DataIniAPDataEmissao", "01/01/2016");
+    CorTelaAntParcial = 255;
+    janela->MostraModal = [] { return int(QDialog::Rejected); };
+    EXPECT_EQ(janela->Executa(), QDialog::Rejected);
+    EXPECT_EQ(janela->MaskEdit1->text(), "01/01/2016");
+    EXPECT_EQ(CorDoPainel(janela->Panel1), kAmarelo);
+    EXPECT_EQ(janela->Panel1->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(janela->Panel2->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(janela->windowTitle(), Rotinasgerais::TextoVersao());
+    EXPECT_EQ(janela->StatusPainel1->text(), pasta.file("APL.GDB"));
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+    // The window says which calculation the date serves.
+    EXPECT_TRUE(janela->Label2->text().contains("CAL_ANTEC_PARCIAL_2"));
+    EXPECT_TRUE(janela->Label2->text().contains("20/02/2017"));
+}
+
+TEST_F(ConfigApl, OkStoresTheDateAndBothColours) {
+    dmApl.GravaParametros(1, "DataIniAPDataEmissao", "01/01/2016");
+    dialogos.answerColor(QColor(255, 0, 0)).answerColor(QColor(0, 0, 255));
+    const int r = ConfirmaCom([this] {
+        janela->Button1Click();
+        janela->Button2Click();
+        janela->MaskEdit1->setText("29/02/2016");
+    });
+    EXPECT_EQ(r, QDialog::Accepted);
+    EXPECT_EQ(DataGuardada(), QStringList{"29/02/2016"});
+    EXPECT_EQ(DataInicioAPEmissao, "29/02/2016");
+    // Red is 255, blue 255 x 65536 in the settings' colour values.
+    EXPECT_EQ(CoresNoArquivo(), (QStringList{"255", "16711680"}));
+    EXPECT_EQ(ParametrosEmp.Valor("4", "COR_TELA_ANT_TOTAL"), "255");
+    EXPECT_EQ(ParametrosEmp.Valor("4", "COR_TELA_ANT_PARCIAL"), "16711680");
+    EXPECT_EQ(CorTelaAntTotal, 255);
+    EXPECT_EQ(CorTelaAntParcial, 16711680);
+    // The colour dialog opened on the panel's colour.
+    ASSERT_EQ(dialogos.shown().size(), 2);
+    EXPECT_EQ(dialogos.shown()[0].defaultName, QColor(255, 255, 0).name());
+    EXPECT_EQ(dialogos.shown()[1].defaultName, QColor(0, 255, 0).name());
+}
+
+TEST_F(ConfigApl, ADateThatIsNotRealIsRefusedAndNothingIsStored) {
+    dmApl.GravaParametros(1, "DataIniAPDataEmissao", "01/01/2016");
+    for (const char* data : {"31/02/2016", "29/02/2017", "00/01/2016", "15/13/2016", "01/01/16", ""}) {
+        SCOPED_TRACE(data);
+        dialogos.clear();
+        const int r = ConfirmaCom([this, data] { janela->MaskEdit1->setText(QString::fromUtf8(data)); });
+        EXPECT_EQ(r, QDialog::Rejected);
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens()[0].startsWith("data inválida")) << Mensagens()[0];
+        EXPECT_EQ(DataGuardada(), QStringList{"01/01/2016"});
+        EXPECT_EQ(CoresNoArquivo(), (QStringList{"-", "-"}));
+        EXPECT_TRUE(ParametrosEmp.Valor("4", "COR_TELA_ANT_TOTAL").isEmpty());
+    }
+}
+
+TEST_F(ConfigApl, AChosenColourIsUsedAtOnceButStoredOnlyOnOk) {
+    janela->MostraModal = [this] {
+        dialogos.answerColor(QColor(0, 0, 255)).cancelColor();
+        janela->Button1Click();
+        janela->Button2Click();  // the dialog cancelled: no change
+        janela->BitBtn2Click();
+        return janela->result();
+    };
+    EXPECT_EQ(janela->Executa(), QDialog::Rejected);
+    EXPECT_EQ(CorTelaAntTotal, 16711680);
+    EXPECT_EQ(CorDoPainel(janela->Panel1), 16711680);
+    EXPECT_EQ(CorTelaAntParcial, kLima);
+    EXPECT_EQ(CorDoPainel(janela->Panel2), kLima);
+    EXPECT_EQ(CoresNoArquivo(), (QStringList{"-", "-"}));
+    EXPECT_TRUE(ParametrosEmp.Valor("4", "COR_TELA_ANT_TOTAL").isEmpty());
+    EXPECT_TRUE(DataGuardada().isEmpty());
+}
+
+TEST_F(ConfigApl, TheStoredColoursComeBackAtTheNextStart) {
+    dialogos.answerColor(QColor(255, 0, 0)).answerColor(QColor(0, 0, 255));
+    ConfirmaCom([this] {
+        janela->Button1Click();
+        janela->Button2Click();
+        janela->MaskEdit1->setText("01/01/2016");
+    });
+    // A new start: the program's colours begin as yellow and lime, then the
+    // main window reads its settings file.
+    IniAplicacao = nullptr;
+    ini.reset();
+    CorTelaAntTotal = kAmarelo;
+    CorTelaAntParcial = kLima;
+    {
+        TFrInicial inicial;
+        EXPECT_EQ(CorTelaAntTotal, 255);
+        EXPECT_EQ(CorTelaAntParcial, 16711680);
+        TFrConfigApl outra;
+        EXPECT_EQ(CorDoPainel(outra.Panel1), 255);
+        EXPECT_EQ(CorDoPainel(outra.Panel2), 16711680);
+    }
+    // A value that is no colour leaves the start colours.
+    {
+        ini::IniFile f(NomeArquivoIniAplicacao());
+        f.WriteString("CONFIG_APL", "COR_TELA_ANT_TOTAL", "amarelo");
+        f.WriteString("CONFIG_APL", "COR_TELA_ANT_PARCIAL", "-5");
+    }
+    CorTelaAntTotal = kAmarelo;
+    CorTelaAntParcial = kLima;
+    {
+        TFrInicial inicial;
+        EXPECT_EQ(CorTelaAntTotal, kAmarelo);
+        EXPECT_EQ(CorTelaAntParcial, kLima);
+    }
+}
+
+TEST_F(ConfigApl, ListsTheApplicationParametersAndReturns) {
+    dmApl.GravaParametros(2, "B_TESTE", "2");
+    dmApl.GravaParametros(1, "DataIniAPDataEmissao", "01/01/2016");
+    const int antes = dmApl.pool().Ocupados();
+    janela->Button3Click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet2);
+    const QStringList linhas = Grade(janela->DBGrid1, {"GRUPO", "NOME", "VALOR"});
+    EXPECT_LT(linhas.indexOf("1|DataIniAPDataEmissao|01/01/2016"), linhas.indexOf("2|B_TESTE|2"));
+    EXPECT_NE(linhas.indexOf("1|DataIniAPDataEmissao|01/01/2016"), -1);
+    EXPECT_EQ(dmApl.pool().Ocupados(), antes + 1);
+    janela->BitBtn3Click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+    EXPECT_EQ(dmApl.pool().Ocupados(), antes);
+}
+
+TEST_F(ConfigApl, TheMainWindowsLauncherOpensTheWindow) {
+    int aberta = 0;
+    janela->MostraModal = [&aberta] {
+        ++aberta;
+        return int(QDialog::Rejected);
+    };
+    TFrConfigApl* anterior = FrConfigApl;
+    FrConfigApl = janela.get();
+    {
+        TFrInicial inicial;
+        EXPECT_TRUE(inicial.ButtonConfigApl->isEnabled());
+        inicial.ButtonConfigApl->click();
+    }
+    FrConfigApl = anterior;
+    EXPECT_EQ(aberta, 1);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+}
+
+TEST_F(ConfigApl, ScreenshotForReview) {
+    dmApl.GravaParametros(1, "DataIniAPDataEmissao", "01/01/2016");
+    janela->MostraModal = [] { return int(QDialog::Rejected); };
+    janela->Executa();
+    janela->resize(760, 520);
+    ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + "/TFrConfigApl.png"));
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// The company anticipation settings window on a real audit database: the
+// revenue-code lists (add, remove, defaults, what is refused), the balances
+// kept exactly with their sign, and a save that either stores everything or
+// leaves the table, the parameter list and the running program's lists as
+// they were.
+
+#include "JanelasAntecTeste.h"
+
+#include "app/Geralbrevanton.h"
+#include "calc/anticipation/TFrConfigEmp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+using namespace Geralbrevanton;
+
+class ConfigEmp : public JanelaAntec {
+protected:
+    void SetUp() override {
+        JanelaAntec::SetUp();
+        receitas = {ReceitasAntecTotal, ReceitasAntecParcial};
+        dm.LeParamNovoFormato();
+        janela = std::make_unique<TFrConfigEmp>();
+    }
+    void TearDown() override {
+        janela.reset();
+        ParametrosEmp.Limpa();
+        ReceitasAntecTotal = receitas.first;
+        ReceitasAntecParcial = receitas.second;
+        JanelaAntec::TearDown();
+    }
+    void Parametro(int grupo, const char* nome, const char* valor) {
+        Sql(QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (%1, '%2', '%3')")
+                .arg(grupo)
+                .arg(QLatin1String(nome), QLatin1String(valor)));
+    }
+    // "group|name|value" of the settings' rows in the table.
+    QStringList Tabela() {
+        return Linhas("SELECT GRUPO || '|' || NOME || '|' || VALOR FROM PARAMETROS WHERE NOME IN ('ANTECIP_TOTAL', "
+                      "'ANTECIP_PARCIAL', 'SDO_INICIAL_CAIXA', 'SDO_CREDOR_INICIAL_ICMS') ORDER BY GRUPO, NOME");
+    }
+    static QStringList Itens(const QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    // Opens the window on the stored settings; `naJanela` plays the user,
+    // then "&OK" is pressed.
+    int ConfirmaCom(const std::function<void()>& naJanela) {
+        janela->MostraModal = [this, naJanela] {
+            naJanela();
+            janela->BitBtn1Click();
+            return janela->result();
+        };
+        return janela->Executa();
+    }
+    std::pair<QString, QString> receitas;
+    std::unique_ptr<TFrConfigEmp> janela;
+};
+
+TEST_F(ConfigEmp, BothCodeListsMustHoldACodeForTheSettingsToCountAsDefined) {
+    struct C {
+        const char *total, *parcial;  // nullptr: no row
+        bool definidas;
+    };
+    const C casos[] = {
+        {nullptr, nullptr, false},
+        {"1145,2183", "", false},
+        {"", "2175", false},
+        {"1145,2183", "2175", true},
+    };
+    for (const C& c : casos) {
+        SCOPED_TRACE(std::string(c.total ? c.total : "-") + "/" + (c.parcial ? c.parcial : "-"));
+        Sql("DELETE FROM PARAMETROS");
+        if (c.total) Parametro(3, "ANTECIP_TOTAL", c.total);
+        if (c.parcial) Parametro(3, "ANTECIP_PARCIAL", c.parcial);
+        ReceitasAntecTotal = "x";
+        ReceitasAntecParcial = "y";
+        EXPECT_EQ(TFrConfigEmp::TemReceitasDefinidas(), c.definidas);
+        EXPECT_EQ(ReceitasAntecTotal, QString(c.total ? c.total : ""));
+        EXPECT_EQ(ReceitasAntecParcial, QString(c.parcial ? c.parcial : ""));
+    }
+}
+
+TEST_F(ConfigEmp, OpensOnTheProgramsListsAndTheStoredBalances) {
+    Parametro(4, "SDO_INICIAL_CAIXA", "1234,5");
+    Parametro(4, "SDO_CREDOR_INICIAL_ICMS", "-10,25");
+    dm.LeParamNovoFormato();
+    ReceitasAntecTotal = "1145,2183,1187";
+    ReceitasAntecParcial = "2175";
+    janela->MostraModal = [] { return int(QDialog::Rejected); };
+    janela->Executa();
+    EXPECT_EQ(Itens(janela->ListBox1), (QStringList{"1145", "2183", "1187"}));
+    EXPECT_EQ(Itens(janela->ListBox2), QStringList{"2175"});
+    EXPECT_EQ(janela->Edit1->text(), "1.234,50");
+    EXPECT_EQ(janela->Edit2->text(), "-10,25");
+    EXPECT_EQ(janela->windowTitle(), servico.TextoServico());
+    EXPECT_EQ(janela->StatusPainel0->text(), "LOCALHOST");
+    EXPECT_EQ(janela->StatusPainel1->text(), pasta.file("AUD.GDB"));
+    // The code picker is not there yet: its buttons stay visibly disabled.
+    EXPECT_FALSE(janela->Button1->isEnabled());
+    EXPECT_FALSE(janela->Button5->isEnabled());
+}
+
+TEST_F(ConfigEmp, AddsOnlyDigitCodesNotYetInEitherList) {
+    ReceitasAntecTotal = "1145";
+    ReceitasAntecParcial = "2175";
+    janela->PreencheDados();
+    struct C {
+        bool total;
+        const char* digitado;
+        QStringList depoisTotal, depoisParcial;
+        const char* mensagem;  // start of the message, nullptr for none
+        const char* editDepois;
+    };
+    const C casos[] = {
+        {true, "1234", {"1145", "1234"}, {"2175"}, nullptr, ""},
+        {true, " 99 ", {"1145", "1234", "99"}, {"2175"}, nullptr, ""},
+        {true, "1145", {"1145", "1234", "99"}, {"2175"}, "codigo de receita já adicionado", "1145"},
+        {true, "12a4", {"1145", "1234", "99"}, {"2175"}, "codigo de receita inválido", "12a4"},
+        {true, "", {"1145", "1234", "99"}, {"2175"}, "codigo de receita inválido", ""},
+        {true, "-5", {"1145", "1234", "99"}, {"2175"}, "codigo de receita inválido", "-5"},
+        {true, "2175", {"1145", "1234", "99"}, {"2175"}, "codigo de receita 2175 já está na lista", "2175"},
+        // The same code with a leading zero is the same code.
+        {false, "01145", {"1145", "1234", "99"}, {"2175"}, "codigo de receita 01145 já está na lista", "01145"},
+        {false, "1187", {"1145", "1234", "99"}, {"2175", "1187"}, nullptr, ""},
+    };
+    for (const C& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        dialogos.clear();
+        QLineEdit* edit = c.total ? janela->Edit3 : janela->Edit4;
+        edit->setText(QString::fromUtf8(c.digitado));
+        c.total ? janela->Button2Click() : janela->Button6Click();
+        EXPECT_EQ(Itens(janela->ListBox1), c.depoisTotal);
+        EXPECT_EQ(Itens(janela->ListBox2), c.depoisParcial);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.editDepois));
+        if (c.mensagem) {
+            ASSERT_EQ(Mensagens().size(), 1);
+            EXPECT_TRUE(Mensagens()[0].startsWith(QString::fromUtf8(c.mensagem))) << Mensagens()[0];
+        } else {
+            EXPECT_TRUE(Mensagens().isEmpty());
+        }
+    }
+}
+
+TEST_F(ConfigEmp, RemovesTheSelectedCodeWhenConfirmedAndRestoresTheDefaults) {
+    ReceitasAntecTotal = "1145,2183,1187";
+    ReceitasAntecParcial = "9999";
+    janela->PreencheDados();
+    janela->ListBox1->setCurrentRow(1);
+    dialogos.answerNo();
+    janela->Button3Click();
+    EXPECT_EQ(Itens(janela->ListBox1), (QStringList{"1145", "2183", "1187"}));
+    dialogos.answerYes();
+    janela->Button3Click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{"Exclui a receita 2183?", "Exclui a receita 2183?"}));
+    EXPECT_EQ(Itens(janela->ListBox1), (QStringList{"1145", "1187"}));
+    // Nothing selected: nothing asked.
+    janela->ListBox2->clearSelection();
+    janela->Button7Click();
+    EXPECT_EQ(dialogos.questions().size(), 2);
+
+    dialogos.clear();
+    dialogos.answerNo();
+    janela->Button8Click();
+    EXPECT_EQ(Itens(janela->ListBox2), QStringList{"9999"});
+    dialogos.answerYes().answerYes();
+    janela->Button8Click();
+    janela->Button4Click();
+    EXPECT_EQ(Itens(janela->ListBox2), QStringList{"2175"});
+    EXPECT_EQ(Itens(janela->ListBox1), (QStringList{"1145", "2183", "1187"}));
+    EXPECT_EQ(dialogos.questions(), QStringList(3, "Acrescenta à lista de receitas o padrão?"));
+    EXPECT_EQ(Mensagens(), (QStringList{"feito", "feito"}));
+}
+
+TEST_F(ConfigEmp, SavesTheListsAndTheBalancesExactlyWithTheirSign) {
+    Parametro(3, "ANTECIP_TOTAL", "1145");
+    Parametro(3, "ANTECIP_PARCIAL", "2175");
+    dm.LeParamNovoFormato();
+    ReceitasAntecTotal = "1145";
+    ReceitasAntecParcial = "2175";
+    const int r = ConfirmaCom([this] {
+        janela->Edit3->setText("2183");
+        janela->Button2Click();
+        janela->Edit4->setText("1187");
+        janela->Button6Click();
+        janela->Edit1->setText("1.234,56");
+        janela->Edit2->setText("-100,00");
+    });
+    EXPECT_EQ(r, QDialog::Accepted);
+    EXPECT_EQ(Tabela(), (QStringList{"3|ANTECIP_PARCIAL|2175,1187", "3|ANTECIP_TOTAL|1145,2183",
+                                     "4|SDO_CREDOR_INICIAL_ICMS|-100", "4|SDO_INICIAL_CAIXA|1234,56"}));
+    EXPECT_EQ(ReceitasAntecTotal, "1145,2183");
+    EXPECT_EQ(ReceitasAntecParcial, "2175,1187");
+    EXPECT_DOUBLE_EQ(SaldoInicialCaixa(), 1234.56);
+    EXPECT_DOUBLE_EQ(SaldoCredorInicialIcms(), -100.0);
+    // Read back by a new reading of the table, the window shows the same.
+    dm.LeParamNovoFormato();
+    janela->PreencheDados();
+    EXPECT_EQ(janela->Edit1->text(), "1.234,56");
+    EXPECT_EQ(janela->Edit2->text(), "-100,00");
+
+    // An empty partial list is stored empty, and the settings no longer count
+    // as defined.
+    ConfirmaCom([this] {
+        janela->ListBox2->clear();
+        janela->Edit1->setText("0,5");
+    });
+    EXPECT_EQ(Tabela(), (QStringList{"3|ANTECIP_PARCIAL|", "3|ANTECIP_TOTAL|1145,2183",
+                                     "4|SDO_CREDOR_INICIAL_ICMS|-100", "4|SDO_INICIAL_CAIXA|0,5"}));
+    EXPECT_FALSE(TFrConfigEmp::TemReceitasDefinidas());
+}
+
+TEST_F(ConfigEmp, ARefusedValueKeepsTheWindowOpenAndChangesNothing) {
+    Parametro(3, "ANTECIP_TOTAL", "1145");
+    Parametro(3, "ANTECIP_PARCIAL", "2175");
+    Parametro(4, "SDO_INICIAL_CAIXA", "10");
+    dm.LeParamNovoFormato();
+    const QStringList antes = Tabela();
+    struct C {
+        const char *total, *parcial, *caixa, *icms;
+        const char* mensagem;
+    };
+    const C casos[] = {
+        {"1145", "2175", "abc", "0,00", "VALOR INVÁLIDO no campo SALDO INICIAL CAIXA: 'abc'"},
+        {"1145", "2175", "1,00", "1,2,3", "VALOR INVÁLIDO no campo SALDO CREDOR INICIAL ICMS: '1,2,3'"},
+        {"1145", "2175", "", "0,00", "VALOR INVÁLIDO no campo SALDO INICIAL CAIXA: ''"},
+        {"1145", "2175", "12.50", "0,00", "VALOR INVÁLIDO no campo SALDO INICIAL CAIXA: '12.50'"},
+        // Lists the program holds from elsewhere are checked too.
+        {"1145,2175", "2175", "1,00", "0,00", "codigo de receita 2175 está nas duas listas"},
+        {"1145,11A5", "2175", "1,00", "0,00", "codigo de receita inválido: '11A5'"},
+    };
+    for (const C& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        dialogos.clear();
+        ReceitasAntecTotal = QString::fromUtf8(c.total);
+        ReceitasAntecParcial = QString::fromUtf8(c.parcial);
+        const int r = ConfirmaCom([this, c] {
+            janela->Edit1->setText(QString::fromUtf8(c.caixa));
+            janela->Edit2->setText(QString::fromUtf8(c.icms));
+        });
+        EXPECT_EQ(r, QDialog::Rejected);
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens()[0].startsWith(QString::fromUtf8(c.mensagem))) << Mensagens()[0];
+        EXPECT_EQ(Tabela(), antes);
+        EXPECT_EQ(ReceitasAntecTotal, QString::fromUtf8(c.total));
+        EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "10");
+        EXPECT_EQ(ParametrosEmp.Valor("3", "ANTECIP_TOTAL"), "1145");
+    }
+    // The save itself refuses the same values, before anything changes.
+    ReceitasAntecTotal = "1145";
+    janela->PreencheDados();
+    janela->Edit1->setText("abc");
+    EXPECT_TRUE(consultateste::Erro([&] { janela->GravaDados(); }).contains("VALOR INVÁLIDO"));
+    EXPECT_EQ(Tabela(), antes);
+}
+
+TEST_F(ConfigEmp, CancelStoresNothing) {
+    ReceitasAntecTotal = "1145";
+    ReceitasAntecParcial = "2175";
+    janela->MostraModal = [this] {
+        janela->Edit3->setText("2183");
+        janela->Button2Click();
+        janela->Edit1->setText("50,00");
+        janela->BitBtn2Click();
+        return janela->result();
+    };
+    EXPECT_EQ(janela->Executa(), QDialog::Rejected);
+    EXPECT_TRUE(Tabela().isEmpty());
+    EXPECT_EQ(ReceitasAntecTotal, "1145");
+    EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "");
+}
+
+TEST_F(ConfigEmp, AWriteTheDatabaseRefusesLeavesTableListAndProgramAsTheyWere) {
+    Parametro(3, "ANTECIP_TOTAL", "1145");
+    Parametro(3, "ANTECIP_PARCIAL", "2175");
+    Parametro(4, "SDO_INICIAL_CAIXA", "10");
+    dm.LeParamNovoFormato();
+    ReceitasAntecTotal = "1145";
+    ReceitasAntecParcial = "2175";
+    const QStringList antes = Tabela();
+    // The partial list is the last of the four written: the others were
+    // already sent when it fails.
+    Sql("CREATE EXCEPTION E_RECUSA 'parametro recusado'");
+    Sql("CREATE TRIGGER T_RECUSA FOR PARAMETROS BEFORE INSERT OR UPDATE AS BEGIN "
+        "IF (NEW.NOME = 'ANTECIP_PARCIAL') THEN EXCEPTION E_RECUSA; END");
+    const QString erro = consultateste::Erro([&] {
+        ConfirmaCom([this] {
+            janela->Edit3->setText("2183");
+            janela->Button2Click();
+            janela->Edit4->setText("1187");
+            janela->Button6Click();
+            janela->Edit1->setText("99,00");
+        });
+    });
+    EXPECT_TRUE(erro.contains("parametro recusado")) << erro;
+    EXPECT_EQ(Tabela(), antes);
+    EXPECT_EQ(ReceitasAntecTotal, "1145");
+    EXPECT_EQ(ReceitasAntecParcial, "2175");
+    EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "10");
+    EXPECT_EQ(ParametrosEmp.Valor("3", "ANTECIP_TOTAL"), "1145");
+    // A parameter the list did not hold is left empty, which reads as 0.
+    EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_CREDOR_INICIAL_ICMS"), "");
+}
+
+TEST_F(ConfigEmp, ScreenshotForReview) {
+    ReceitasAntecTotal = "1145,2183,1187";
+    ReceitasAntecParcial = "2175";
+    janela->MostraModal = [] { return int(QDialog::Rejected); };
+    janela->Executa();
+    janela->Edit3->setText("1234");
+    janela->resize(800, 480);
+    ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + "/TFrConfigEmp.png"));
+}
+
+}  // namespace
