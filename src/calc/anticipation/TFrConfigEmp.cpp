@@ -297,8 +297,6 @@ void TFrConfigEmp::Inicializa(QListWidget* lista, bool total) {
     ui::ShowMessage(QStringLiteral("feito"));
 }
 
-void TFrConfigEmp::Button1Click() {}
-void TFrConfigEmp::Button5Click() {}
 void TFrConfigEmp::Button2Click() { Adiciona(Edit3, ListBox1, ListBox2, QStringLiteral("receitas de antecipações parciais")); }
 void TFrConfigEmp::Button6Click() { Adiciona(Edit4, ListBox2, ListBox1, QStringLiteral("receitas de antecipações totais")); }
 void TFrConfigEmp::Button3Click() { Exclui(ListBox1); }

@@ -44,11 +44,9 @@ public:
     // anything changes.
     void GravaDados();
 
-    void Button1Click();  // <<< (total)
     void Button2Click();  // Adicionar (total)
     void Button3Click();  // Excluir (total)
     void Button4Click();  // Inicializa (total)
-    void Button5Click();  // <<< (partial)
     void Button6Click();  // Adicionar (partial)
     void Button7Click();  // Excluir (partial)
     void Button8Click();  // Inicializa (partial)
