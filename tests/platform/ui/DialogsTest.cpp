@@ -129,6 +129,28 @@ TEST(QtDialogsPrompts, ThePasswordPromptMasksWhatIsTypedAndTheTextPromptDoesNot)
     }
 }
 
+TEST(ScriptedDialogs, AColourChooserGivesTheScriptedColourOrLeavesTheColourWhenCancelled) {
+    ScriptedDialogs d;
+    d.answerColor(QColor(255, 0, 0)).cancelColor();
+    QColor cor(255, 255, 0);
+    EXPECT_TRUE(d.ChooseColor(QStringLiteral("Cor TOTAL"), cor));
+    EXPECT_EQ(cor, QColor(255, 0, 0));
+    QColor mantida(0, 255, 0);
+    EXPECT_FALSE(d.ChooseColor(QStringLiteral("Cor PARCIAL"), mantida));
+    EXPECT_EQ(mantida, QColor(0, 255, 0)) << "a cancelled chooser leaves the colour alone";
+    ASSERT_EQ(d.shown().size(), 2);
+    EXPECT_EQ(d.shown()[0].kind, Kind::Color);
+    EXPECT_EQ(d.shown()[0].title, QStringLiteral("Cor TOTAL"));
+    EXPECT_EQ(d.shown()[0].defaultName, QStringLiteral("#ffff00")) << "the chooser opens on the colour given";
+    EXPECT_EQ(d.shown()[0].answer, QStringLiteral("#ff0000"));
+    EXPECT_EQ(d.shown()[1].answer, QString());
+    // A colour answer serves no other dialog, and a chooser needs its answer.
+    d.answerColor(QColor(0, 0, 255));
+    EXPECT_THROW(d.Question(QStringLiteral("?")), ui::UnscriptedDialog);
+    d.clear();
+    EXPECT_THROW(d.ChooseColor(QStringLiteral("Cor"), cor), ui::UnscriptedDialog);
+}
+
 TEST(ScriptedDialogs, RecordsMessagesWithTitleAndIconWithoutNeedingAnswers) {
     ScriptedDialogs d;
     d.answerYes();
