@@ -1594,6 +1594,23 @@ public:
     ui::DataSource* CsConfereAntItens(const QString& ordem);
     ui::DataSource* CsConfereAntNotas(const QString& ordem);
 
+    // ============== anticipation worksheets over the imported NF-e notes
+    // The items of the notes emitted in the year (a whole number) that the
+    // establishment of that CNPJ (digits) bought from other states: sales
+    // issued by other firms and entry notes it issued itself. Each item
+    // with its link, product, MVA sub-item and the interstate rate of the
+    // supplier's UF; VTOTAL is products, freight, insurance and other
+    // expenses less the discount (an empty amount counts as 0). CNPJs meet
+    // as numbers. No order. Failures: "ERRO Tdmarquivos::<op>\n" + message.
+    //
+    // Items without MVA, with DIF_ALIQUOTA (the rates' difference, an empty
+    // rate as 0) and ANTECIPAR (VTOTAL times that difference / 100, empty
+    // when a rate is).
+    ui::DataSource* CsNotasEntradas(const QString& cnpj, const QString& ano);
+    // Items with MVA: BASE_ANTEC (VTOTAL with the margin), DEBITO_ICMS,
+    // CREDITO_ICMS and ANTEC_DEVIDA (debit less credit).
+    ui::DataSource* CsAntecipTribut(const QString& cnpj, const QString& ano);
+
 private:
     // Reads the exercises of the current establishment through the
     // application module (operation nome, ordered by start when ordenado).
