@@ -348,7 +348,9 @@ public:
     // number of items (QTE), the largest description, unit, NCM and EAN
     // (XPROD, UCOM, NCM, CEAN) and the link of that pair (VIN_CNPJ,
     // VIN_CODPROD, both NULL without one; one row per link). With
-    // somenteSemVinculo only the pairs without a link.
+    // somenteSemVinculo only the pairs without a link. A failure is shown
+    // with the SQL lines and raised as "erro modulo
+    // Tdmarquivos::Xml_ProdsSemVinculo\n\n" + message.
     ui::DataSource* Xml_ProdsSemVinculo(bool somenteSemVinculo);
     // How many entry items and output items name the product, and how many
     // entry items point to a taxation row.
@@ -1610,6 +1612,79 @@ public:
     // Items with MVA: BASE_ANTEC (VTOTAL with the margin), DEBITO_ICMS,
     // CREDITO_ICMS and ANTEC_DEVIDA (debit less credit).
     ui::DataSource* CsAntecipTribut(const QString& cnpj, const QString& ano);
+
+    // ============================== ECF registers and the memory-dump store
+    // Failures: "ERRO Tdmarquivos::<op>\n " + message, shown with the SQL
+    // lines, then raised. Codes enter the SQL only as whole numbers, a
+    // manufacturing number as a text literal. An order text replaces the
+    // default order. The store's tables count as empty while the file lacks
+    // them.
+    //
+    // The registers: every ECF; the coupons of one ECF (all with an empty
+    // code); the items of one coupon (all with an empty code).
+    ui::DataSource* AudCadEcfs(const QString& ordem);
+    ui::DataSource* AudCadEcfCupons(const QString& codEcf, const QString& ordem);
+    ui::DataSource* AudCadEcfCuponsProd(const QString& codCupom, const QString& ordem);
+    // The store's equipment whose manufacturing number no register ECF has
+    // (every column, then the register's NUMFAB, always empty).
+    ui::DataSource* AudImportaEcfsDoTdm(const QString& ordem);
+    // The store's coupon items whose coupon no register coupon was copied
+    // from (TDM_CODCUPOM), each with its coupon's columns (empty when the
+    // store lacks the coupon); the items of one coupon come together.
+    ui::DataSource* AudImpEcfCupDoTdm_2(const QString& ordem);
+    // The store's coupon items not brought in: no register coupon copied
+    // from their coupon holds an item of the same NUMITEM. Every column,
+    // then the matched register item's NUMFAB (always empty).
+    ui::DataSource* AudImpEcfCupProdDoTdm(const QString& ordem);
+    // CODIGO of the first register ECF of that manufacturing number; 0 when
+    // none.
+    int ExisteEcfCadastrada(const QString& numFab);
+    // CODIGO of the first entry note transferred from that imported note
+    // (CODIGONFE); 0 when none.
+    int NotaCadastrada(const QString& codigoNfe);
+
+    // =========================== imported NF-e viewers and divergences
+    // An empty identifier fails at once ("ERRO ROTINA
+    // Tdmarquivos::<op>: parametro chave vazio"). The whole note goes to the
+    // note viewer. The XML file: "nome arquivo vazio" when no file row has
+    // the identifier; an existing file is announced, then handed to the
+    // program's file opener (Rotinasgerais::AbreArquivo); a file no longer
+    // there is reported ("arquivos  não encontrado <path>. Provavelmente foi
+    // removido após sua importação").
+    void ExibeTodaNotaXmlPelaChave(const QString& chave);
+    void ExibeArqXmlNfePelaChave(const QString& chave);
+    // Over every imported item with its note; CNPJs, descriptions and codes
+    // enter as text literals. Failures: "ERRO Tdmarquivos::<op>\n" + message.
+    //
+    // (Supplier, description) pairs sold under more than one code
+    // (QTE_CPROD), the codes of one pair (QTE, NCM) and its item rows.
+    ui::DataSource* Xml_EmitMesmoProdDivCodigo1();
+    ui::DataSource* Xml_EmitMesmoProdDivCodigo3(const QString& cnpj, const QString& descricao);
+    ui::DataSource* Xml_EmitMesmoProdDivCodigoDet(const QString& cnpj, const QString& descricao);
+    // (Supplier, code) pairs used for more than one description (QTECOD,
+    // items QTE); every (supplier, code, description) group; the groups of
+    // one pair; its item rows.
+    ui::DataSource* Xml_EmitDivProdsMesmoCodigo1();
+    ui::DataSource* Xml_EmitDivProdsMesmoCodigo2();
+    ui::DataSource* Xml_EmitDivProdsMesmoCodigo3(const QString& cnpj, const QString& codigo);
+    ui::DataSource* Xml_EmitDivProdsMesmoCodigoDet(const QString& cnpj, const QString& codigo);
+    // The supplier products (CNPJ, CPROD, QTE, XPROD, UCOM, NCM, CEAN); with
+    // somenteSemVinculo only those no link stands for. A failure shows
+    // "erro modulo Tdmarquivos::Xml_ProdsAgrupEmitCodigo\n" + SQL text +
+    // message and raises the message alone.
+    ui::DataSource* Xml_ProdsAgrupEmitCodigo(bool somenteSemVinculo);
+
+    // ================== emitters and recipients of the audit and the notes
+    // The register, every column but the ST registration; default order
+    // CODIGO. Failures: "ERRO Tdmarquivos::<op>\n" + message.
+    ui::DataSource* AuditCsCadContrib(const QString& ordem);
+    // The parties of the imported notes (emitters and recipients, one row
+    // per CNPJ, each column the greatest of its notes) whose CNPJ the
+    // register lacks; the parties without CNPJ form one row with an empty
+    // CNPJ_XML. The text argument is not used.
+    ui::DataSource* XmlAbreEmitRemetAgrup(const QString& texto);
+    // Whether a register row has that CNPJ (digits only; anything else fails).
+    bool Aud_EmitenteCadastrado(const QString& cnpj);
 
 private:
     // Reads the exercises of the current establishment through the

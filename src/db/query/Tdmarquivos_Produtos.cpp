@@ -257,29 +257,6 @@ ui::DataSource* Tdmarquivos::Aud_VincProdNaoAtribuido(const QString& cnpj, const
     });
 }
 
-ui::DataSource* Tdmarquivos::Xml_ProdsSemVinculo(bool somenteSemVinculo) {
-    return Consulta(OperacaoM(ErroDe("Xml_ProdsSemVinculo")), [somenteSemVinculo](QStringList& l) {
-        Selecao(l, {QStringLiteral("A1.CNPJ"), QStringLiteral("A1.CPROD"), QStringLiteral("A1.QTE"),
-                    QStringLiteral("B1.CNPJ AS VIN_CNPJ"), QStringLiteral("B1.CNPJ_CODPROD AS VIN_CODPROD"),
-                    QStringLiteral("A1.XPROD"), QStringLiteral("A1.UCOM"), QStringLiteral("A1.NCM"),
-                    QStringLiteral("A1.CEAN")});
-        l << QStringLiteral("FROM (");
-        l << QStringLiteral("SELECT B.EMIT_CNPJ AS CNPJ, A.CPROD, COUNT(*) AS QTE, MAX(A.XPROD) AS XPROD,");
-        l << QStringLiteral("MAX(A.UCOM) AS UCOM, MAX(A.NCM) AS NCM, MAX(A.CEAN) AS CEAN");
-        l << QStringLiteral("FROM ") + QLatin1String(TabXml::VIEW_TABPRODS) + QStringLiteral(" A");
-        l << QStringLiteral("LEFT OUTER JOIN ") + QLatin1String(TabXml::VIEW_TABNOTAS) +
-                 QStringLiteral(" B ON B.CODIGONFE = A.CODIGONFE");
-        l << QStringLiteral("GROUP BY B.EMIT_CNPJ, A.CPROD");
-        l << QStringLiteral(") A1");
-        // The notes' CNPJ is a text: it meets the links' number only as a
-        // number, so a blank or lettered CNPJ matches no link.
-        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_12_VINC_PROD + QStringLiteral(" B1");
-        l << QStringLiteral("ON B1.CNPJ = ") + consulta::NumeroTextoSeguro(QStringLiteral("A1.CNPJ")) +
-                 QStringLiteral(" AND B1.CNPJ_CODPROD = A1.CPROD");
-        if (somenteSemVinculo) l << QStringLiteral("WHERE B1.CNPJ IS NULL OR B1.CNPJ_CODPROD IS NULL");
-    });
-}
-
 namespace {
 // The rows of tabela whose coluna holds the code.
 int ContaLinhas(Tdmarquivos& dm, const char* operacao, const QString& tabela, const char* coluna, const QString& codigo) {
