@@ -174,6 +174,8 @@ const std::vector<Passo>& Passos() {
 // Indexes the links between imported NF-e and audit notes rely on: the
 // lists of notes not yet transferred join every imported note to its audit
 // note by CODIGONFE, and the transfer looks entry notes up by access key.
+// The queries over the imported items find each item's supplier link by the
+// supplier's CNPJ.
 struct Indice {
     const char* nome;
     const char* tabela;
@@ -185,6 +187,7 @@ const std::vector<Indice>& Indices() {
         {"IX_AUD_ENT000_NOTAS_NFE", "AUD_ENT000_NOTAS", "CODIGONFE"},
         {"IX_AUD_SAI000_NOTAS_NFE", "AUD_SAI000_NOTAS", "IMPXML_CODIGONFE"},
         {"IX_AUD_ENT000_NOTAS_CHAVE", "AUD_ENT000_NOTAS", "CHAVE_NFE"},
+        {"IX_AUD_12_VINC_PROD_CNPJ", "AUD_12_VINC_PROD", "CNPJ"},
     };
     return indices;
 }

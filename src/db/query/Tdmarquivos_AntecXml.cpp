@@ -40,7 +40,10 @@ void ItensComprados(QStringList& l, const QString& cnpj, const QString& ano, boo
           << consulta::Colunas("B", {"EMIT_XNOME"}) << QStringLiteral("E.CODIGO AS COD_SUBITEM_MVA");
     Selecao(l, itens);
     l << QStringLiteral("FROM ") + QLatin1String(TabXml::VIEW_TABPRODS) + QStringLiteral(" A");
-    l << QStringLiteral("LEFT OUTER JOIN ") + QLatin1String(TabXml::VIEW_TABNOTAS) + QStringLiteral(" B");
+    // Every filter below is on the note: an item without one is never kept,
+    // so the inner join gives the rows of the outer one and lets the
+    // database read the notes of the year first.
+    l << QStringLiteral("JOIN ") + QLatin1String(TabXml::VIEW_TABNOTAS) + QStringLiteral(" B");
     l << QStringLiteral("    ON ( B.CODIGONFE = A.CODIGONFE )");
     l << QStringLiteral("LEFT OUTER JOIN ") + AUD_12_VINC_PROD + QStringLiteral(" C");
     l << QStringLiteral("    ON ( C.CNPJ = ") + emitente + QStringLiteral(" AND C.CNPJ_CODPROD = A.CPROD )");
