@@ -162,10 +162,17 @@ TEST_F(ResumoParcialTeste, EveryFigureAndDrillDownOfAMonthAgrees) {
         for (const auto& [k, v] : recolher2)
             if (!k.startsWith("2022")) periodo[k] = v;
         EXPECT_EQ(anual("A_RECOLHER_3"), periodo);
-        std::map<QString, qint64> d3periodo;
-        for (const auto& [k, v] : devida3)
-            if (!k.startsWith("2022")) d3periodo[k] = v;
-        EXPECT_EQ(anual("ANT_RECOLHER"), d3periodo);
+        // The same step by step: after the limit, after the reduction, after
+        // payments.
+        const auto doPeriodo = [](const std::map<QString, qint64>& meses) {
+            std::map<QString, qint64> r;
+            for (const auto& par : meses)
+                if (!par.first.startsWith("2022")) r.insert(par);
+            return r;
+        };
+        EXPECT_EQ(anual("ANT_DEVIDA_2"), doPeriodo(mensal("ANT_DEVIDA_2")));
+        EXPECT_EQ(anual("ANT_RECOLHER"), doPeriodo(devida3));
+        EXPECT_EQ(anual("A_RECOLHER"), doPeriodo(mensal("A_RECOLHER")));
         // A year is the sum of its months.
         std::map<QString, qint64> somas;
         for (const auto& [k, v] : periodo) somas[k.left(4)] += v;
@@ -175,6 +182,8 @@ TEST_F(ResumoParcialTeste, EveryFigureAndDrillDownOfAMonthAgrees) {
         // principal paid.
         const std::map<QString, qint64> devida = mensal("ANT_DEVIDA");
         const std::map<QString, qint64> pago = mensal("VALOR_PRINC");
+        const std::map<QString, qint64> debitosDe = mensal("VLR_DEN_EXP");
+        const std::map<QString, qint64> debitosAi = mensal("VLR_AI_NF");
         for (const auto& [chave, valor] : devida) {
             SCOPED_TRACE(chave);
             const QString ano = chave.left(4), mes = chave.mid(5);
@@ -191,6 +200,16 @@ TEST_F(ResumoParcialTeste, EveryFigureAndDrillDownOfAMonthAgrees) {
                 if (q.FieldByName("CONTADO").AsInteger() == 1) contados += Centavos(q, "VALOR_PRINC");
             dm.FechaQueryGenerico(daes);
             EXPECT_EQ(contados, pago.at(chave));
+
+            // The month's debit lists add up to its DE and AI/NF.
+            for (const bool denuncia : {true, false}) {
+                ui::DataSource* debitos = denuncia ? dm.CsAParc_DenunExpAnoMes(ano, mes, QString())
+                                                   : dm.CsAParc_AutosNotifAnoMes(ano, mes, QString());
+                qint64 debito = 0;
+                for (fb::Query& q = *debitos->DataSet(); !q.Eof(); q.Next()) debito += Centavos(q, "VLR_DEBITO");
+                dm.FechaQueryGenerico(debitos);
+                EXPECT_EQ(debito, (denuncia ? debitosDe : debitosAi).at(chave)) << (denuncia ? "DE" : "AI/NF");
+            }
         }
     }
     EXPECT_EQ(dm.pool().Ocupados(), 0);
