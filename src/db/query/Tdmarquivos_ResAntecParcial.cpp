@@ -113,6 +113,13 @@ void EscreveOrigem(QStringList& l, const Origem& o) {
     for (int i = 0; i < o.onde.size(); ++i) l << (i ? S("      AND ") : S("    WHERE ")) + o.onde[i];
 }
 
+// A competence whose month is 1 to 12: only such a document is placed in a
+// month of the summary (and marked counted in the lists); another one is
+// listed, never counted.
+QString MesValido(const QString& coluna) {
+    return S("COALESCE( ") + consulta::MesCompetenciaSql(coluna) + S(", 0 ) BETWEEN 1 AND 12");
+}
+
 QString Coalesce(const QString& coluna) { return S("COALESCE( ") + coluna + S(", 0 )"); }
 
 // The months of the summary: one row per year and month with activity in
@@ -140,13 +147,14 @@ void MontaMesesAntParc(QStringList& l, const Pedido& p) {
     origens.push_back({consulta::AnoCompetenciaSql(S("COMPETENCIA")), consulta::MesCompetenciaSql(S("COMPETENCIA")),
                        pagamentos,
                        {S("FROM ") + AUD000_DAE},
-                       {p.condicaoAnoDae, S("ACATADO = 1"), S("INSCRICAO = ") + p.inscricao,
+                       {p.condicaoAnoDae, MesValido(S("COMPETENCIA")), S("ACATADO = 1"), S("INSCRICAO = ") + p.inscricao,
                         S("CODRECEITA IN ( ") + receitas + S(" )")}});
     // GNREs of the establishment under a partial code.
     origens.push_back({consulta::AnoCompetenciaSql(S("COMPETENCIA")), consulta::MesCompetenciaSql(S("COMPETENCIA")),
                        pagamentos,
                        {S("FROM ") + AUD005_GNRE},
-                       {p.condicaoAnoGnre, S("CODESTAB = ") + p.estab, S("CODRECEITA IN ( ") + receitas + S(" )")}});
+                       {p.condicaoAnoGnre, MesValido(S("COMPETENCIA")), S("CODESTAB = ") + p.estab,
+                        S("CODRECEITA IN ( ") + receitas + S(" )")}});
     // DAE and GNRE lines of the anticipation screens, partial kind.
     for (const QString& tabela : {AUD101_ANTDAE, AUD105_ANTGNRE})
         origens.push_back({S("ANO"), S("MES"), {{S("VALOR_PRINC"), S("VALOR")}}, {S("FROM ") + tabela},
@@ -409,8 +417,8 @@ ui::DataSource* Tdmarquivos::DaesAntecParcialMes(const QString& ano, const QStri
           << S("    CAST( A.JUROS AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( A.ACRESC AS NUMERIC( 18, 2 ) ) ACRESC,")
           << S("    CAST( A.MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( A.TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
           << S("    CAST( A.OBS AS VARCHAR( 500 ) ) OBS,")
-          << S("    CASE WHEN A.ACATADO = 1 AND ") + consulta::MesCompetenciaSql(S("A.COMPETENCIA")) +
-                 S(" IS NOT NULL THEN 1 ELSE 0 END ") + S(resumoantparc::Contado)
+          << S("    CASE WHEN A.ACATADO = 1 AND ") + MesValido(S("A.COMPETENCIA")) + S(" THEN 1 ELSE 0 END ") +
+                 S(resumoantparc::Contado)
           << S("FROM ") + AUD000_DAE + S(" A") << S("LEFT OUTER JOIN ") + AUD090_CADRECEITAS_QZ + S(" B")
           << S("    ON ( B.CODIGO = A.CODRECEITA )") << S("LEFT OUTER JOIN ") + AA021_AGENTE_ARREC_QZ + S(" C")
           << S("    ON ( C.CODIGO = A.COD_AGENTE_ARREC )") << S("WHERE")
@@ -435,8 +443,7 @@ ui::DataSource* Tdmarquivos::DaesAntecParcialMes(const QString& ano, const QStri
           << S("    CAST( JUROS AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( ACRESC AS NUMERIC( 18, 2 ) ) ACRESC,")
           << S("    CAST( MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
           << S("    CAST( OBS AS VARCHAR( 500 ) ) OBS,")
-          << S("    CASE WHEN ") + consulta::MesCompetenciaSql(S("COMPETENCIA")) + S(" IS NOT NULL THEN 1 ELSE 0 END ") +
-                 S(resumoantparc::Contado)
+          << S("    CASE WHEN ") + MesValido(S("COMPETENCIA")) + S(" THEN 1 ELSE 0 END ") + S(resumoantparc::Contado)
           << S("FROM ") + AUD005_GNRE << S("WHERE") << S("    CODRECEITA IN( ") + receitas + S(" )")
           << S("    AND CODESTAB = ") + estab << S("    AND ") + anoRegistro(S("COMPETENCIA"));
         if (!m.isEmpty()) l << S("    AND ") + consulta::MesCompetenciaSql(S("COMPETENCIA")) + S(" = ") + m;

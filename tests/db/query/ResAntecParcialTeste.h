@@ -86,6 +86,7 @@ protected:
         Dae(6, 123, "2022/01", 2175, "11", "0", "0", "0", "1");      // outside the period
         Dae(7, 123, "xx", 2175, "5", "0", "0", "0", "1");            // no competence to place
         Dae(8, 123, "2024/02", 2175, "8", "0", "0", "0", "0");       // not accepted (0)
+        Dae(10, 123, "2024/13", 2175, "3", "0", "0", "0", "1");      // no month 13: listed, never counted
 
         // GNRE register: (code, establishment, competence, revenue, principal, surcharge)
         Gnre(1, 1, "2024/03", 2175, "1.50", "0.50");

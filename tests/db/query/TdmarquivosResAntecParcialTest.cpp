@@ -311,7 +311,7 @@ TEST_F(ResumoParcialTeste, PartialDaeListShowsTheEstablishmentsPaymentsAndMarksT
         {"2024", "7", {}},
         // Every year of the period: not 2022, not 2021, not the mistyped one.
         {"", "", {"1|1|2024/01|30|1", "1|2|2024/01|999|0", "1|8|2024/02|8|0", "2|1|2024/02|10|1",
-                  "4|1|2024/02|4|1", "3|1|2024/03|1,5|1", "1|5|2024/3|25|1"}},
+                  "4|1|2024/02|4|1", "3|1|2024/03|1,5|1", "1|10|2024/13|3|0", "1|5|2024/3|25|1"}},
     };
     for (const C& c : casos) {
         SCOPED_TRACE(std::string(c.ano) + "/" + c.mes);
@@ -346,9 +346,9 @@ TEST_F(ResumoParcialTeste, DaeRegisterFiltersByYearAndAcceptance) {
     };
     // DAE 9 has no competence (every year) and a revenue code without register row.
     const C casos[] = {
-        {"", 0, {"1", "2", "3", "5", "6", "7", "8", "9"}},
-        {"2024", 0, {"1", "2", "3", "5", "8", "9"}},
-        {"2024", 1, {"1", "3", "5", "9"}},
+        {"", 0, {"1", "2", "3", "5", "6", "7", "8", "9", "10"}},
+        {"2024", 0, {"1", "2", "3", "5", "8", "9", "10"}},
+        {"2024", 1, {"1", "3", "5", "9", "10"}},
         {"2024", 2, {"2", "8"}},
         {"2022", 5, {}},
     };
@@ -358,7 +358,8 @@ TEST_F(ResumoParcialTeste, DaeRegisterFiltersByYearAndAcceptance) {
     }
     Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (2175, 'ANTECIPACAO PARCIAL')");
     EXPECT_EQ(Le(dm.Aud_CadDaes("2024", "CODIGO", 1), {"CODIGO", "ANO_COMPET", "DESCRICAO"}),
-              (QStringList{"1|2024|ANTECIPACAO PARCIAL", "3|2024|", "5|2024|ANTECIPACAO PARCIAL", "9||"}));
+              (QStringList{"1|2024|ANTECIPACAO PARCIAL", "3|2024|", "5|2024|ANTECIPACAO PARCIAL", "9||",
+                           "10|2024|ANTECIPACAO PARCIAL"}));
     EXPECT_TRUE(TextoSalvo("tmp", "Aud_CadDaes.txt").contains("WHERE A.INSCRICAO = 123"));
     EXPECT_TRUE(Erro([&] { dm.Aud_CadDaes("2024 OR 1=1", "", 0); }).startsWith("ERRO Tdmarquivos::Aud_CadDaes \n"));
     EXPECT_EQ(dm.pool().Ocupados(), 0);
