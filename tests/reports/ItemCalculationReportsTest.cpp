@@ -117,9 +117,32 @@ TEST_F(ItemCalculation, TotalReportGroupsByYearMonthAndNoteCode) {
     EXPECT_EQ(Figuras(0), 0) << "this report places no signature";
     Guarda("ant_total_itens_32");
 
-    // A second generation prints the same figures.
+    // A second generation prints the same figures, on the same window.
+    TFrRelatorios* janela = FrRelatorios;
+    ASSERT_NE(janela, nullptr) << "the window stays after the report";
     ImprimeCalculosItensAntTotal(q.get(), "2022");
     EXPECT_EQ(Paginas(), paginas);
+    EXPECT_EQ(FrRelatorios, janela);
+}
+
+TEST_F(ItemCalculation, NoFreeQueryWhileReadingANoteStopsTheReport) {
+    NotasDeJaneiroSemChave();
+    auto q = Dados("T_CALC_TOTAL");
+    // Every pooled query busy: the first group header cannot read its note.
+    std::vector<fb::Query*> ocupadas;
+    for (int i = 1; i <= dm.pool().Quantidade(); ++i) {
+        fb::Query* p = dm.pool().qr(i);
+        if (p->Active()) continue;
+        p->SQL().clear();
+        p->SQL() << QStringLiteral("SELECT 1 FROM RDB$DATABASE");
+        p->Open();
+        ocupadas.push_back(p);
+    }
+    ASSERT_FALSE(ocupadas.empty());
+    EXPECT_TRUE(FalhaDe([&] { ImprimeCalculosItensAntTotal(q.get(), "2022"); })
+                    .contains(QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)")));
+    EXPECT_EQ(previas->count(), 0) << "no preview";
+    for (fb::Query* p : ocupadas) p->Close();
 }
 
 TEST_F(ItemCalculation, TotalReportPageFootersCarryTheRowsPrintedSoFar) {
