@@ -191,6 +191,9 @@ public:
         startPage(*current);
         place(layout_.title, *current);
         if (layout_.columnHeader.enabled) place(layout_.columnHeader, *current);
+        // Under the title and the column headings page 1 is still empty: a
+        // band that starts on a new page starts here.
+        bodyTop_ = y_;
         const int levels = int(layout_.groups.size());
         std::vector<QString> keys(static_cast<size_t>(levels));
         for (size_t i = 0; i < rows.size(); ++i) {

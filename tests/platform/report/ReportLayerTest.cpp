@@ -237,6 +237,19 @@ TEST(ReportGroups, GroupHeaderOnANewPageAndBandsKeptTogether) {
     EXPECT_EQ(pageTexts(doc, 1), (QStringList{"3"}));  // moved whole to the next page
     EXPECT_NEAR(findText(doc, 1, "3")->rect.top(), 10, 0.01);
     EXPECT_EQ(pageTexts(doc, 2), (QStringList{"Grupo B", "4"}));  // group B starts a page
+
+    // Under a title and column headings page 1 is still empty: group A
+    // starts there.
+    Layout comTitulos = l;
+    comTitulos.title.add(Text(QStringLiteral("TÍTULO"), {0, 0, 50, 5}));
+    comTitulos.title.height = 5;
+    comTitulos.columnHeader.add(Text(QStringLiteral("COLUNA"), {0, 0, 50, 5}));
+    comTitulos.columnHeader.height = 5;
+    auto poucas = ListSource({QStringLiteral("G"), QStringLiteral("N")}, {{S("A"), N(1)}, {S("B"), N(2)}});
+    const Document d2 = Generate(comTitulos, *poucas);
+    ASSERT_EQ(d2.pageCount(), 2);
+    EXPECT_EQ(pageTexts(d2, 0), (QStringList{"TÍTULO", "COLUNA", "Grupo A", "1"}));
+    EXPECT_EQ(pageTexts(d2, 1), (QStringList{"COLUNA", "Grupo B", "2"}));
 }
 
 TEST(ReportSources, AnEmptySourceStillPrintsHeadersFootersAndSummary) {
