@@ -7,3 +7,6 @@ void ImprimeCalculosItensAntParcialNovo(fb::Query* dados) { JanelaRelatorios2().
 void ImprimeTotaisPorNotaAntParcial(fb::Query* dados, const QString& ano) {
     JanelaRelatorios2().ImprimeNotasAntParcialAno(dados, ano, 43);
 }
+void ImprimeResumoMensalAntParcial(const TListaResAntParc& lista, const QString& ano) {
+    JanelaRelatorios2().ImprimeResumoAntParcialAno(lista, ano, 41);
+}

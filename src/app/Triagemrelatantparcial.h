@@ -8,6 +8,10 @@
 #include "app/Triagemrelatorios2.h"
 #include "app/Triagemrelatanttotal.h"
 
+class TListaResAntParc;
+
+// Report 41, the partial statement month by month (its display list built).
+void ImprimeResumoMensalAntParcial(const TListaResAntParc& lista, const QString& ano);
 // Report 42, item by item over the year's notes (first window, kept).
 void ImprimeCalculosItensAntParcial(fb::Query* dados, const QString& ano);
 // Report 42, one note item by item.

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 class QComboBox;
+class TListaResAntParc;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,9 @@ public:
     report::Layout QuickRep14, QuickRep15, QuickRep16, QuickRep17;  // statements 36, 37, 45, 46
     report::Layout QuickRep13, QuickRep5;  // anticipation totalled per note, total and partial
     report::Layout QuickRep23, QuickRep6;  // one note's anticipation item by item, total and partial
+    report::Layout QuickRep4;  // monthly summary of partial anticipation
+    // The list the partial summary last printed (the caller keeps it).
+    const TListaResAntParc* ListaResParcImpressa = nullptr;
     // Report 33: a printed note whose balance to collect disagrees with the
     // one recomputed from its parts.
     bool HaDiferencaSaldo = false;
@@ -133,6 +137,11 @@ public:
     // signature for numero, which must exist.
     void ImprimeNotasAntTotalAno(fb::Query* dados, const QString& ano, int numero);
     void ImprimeNotasAntParcialAno(fb::Query* dados, const QString& ano, int numero);
+    // The partial statement month by month (report 41): its display list,
+    // each year with its subtotal on pages of its own, the grand total last,
+    // then the footnote of other reductions, the signature of report 41 and
+    // the auditor line. numero is not used.
+    void ImprimeResumoAntParcialAno(const TListaResAntParc& lista, const QString& ano, int numero);
     // One note's anticipation item by item, the note in the page header:
     // total (32, money columns totalled, the signature placed by the user's
     // coordinates for numero) and partial (42, whether a pauta base was
