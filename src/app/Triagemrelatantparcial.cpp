@@ -7,3 +7,9 @@ void ImprimeCalculosItensAntParcialNovo(fb::Query* dados) { JanelaRelatorios2().
 void ImprimeTotaisPorNotaAntParcial(fb::Query* dados, const QString& ano) {
     JanelaRelatorios2().ImprimeNotasAntParcialAno(dados, ano, 43);
 }
+
+void ImprimeApagarDaesAntParcial(fb::Query* dados) { JanelaRelatorios().ImprimeApagarDaesAntParcial(dados, 42); }
+
+void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano) {
+    JanelaRelatorios().ImprimeDaesAcatadosAntParcial(dados, ano, 44);
+}
