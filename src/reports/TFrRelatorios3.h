@@ -24,6 +24,8 @@ public:
     report::Layout QuickRep6;  // UFs, capitals and interstate rates
     report::Layout QuickRep7;  // CD/DVD label
     report::Layout QuickRep8;  // CD/DVD cover
+    report::Layout QuickRep2;  // other deductions of total anticipation (report 39)
+    report::Layout QuickRep3;  // other deductions of partial anticipation (report 47)
 
     // Each prints the caller's rows in the caller's order and returns when
     // the preview closes; the dataset stays open at its row.
@@ -31,6 +33,12 @@ public:
     void ImprimeUfsAliquotas(fb::Query* dados);
     void ImprimeEtiquetaCdDvd(TPaaramEtqCdDvdGener p);
     void ImprimeCapaCdDvd(TPaaramEtqCdDvdGener p);
+
+    // The register of other deductions of total (39) and partial (47)
+    // anticipation with the running total of their amounts in every page
+    // footer; the total report shows the year of each row as well.
+    void ImprimeOutrosAbatAntTotal(fb::Query* dados, const QString& ano);
+    void ImprimeOutrosAbatAntParcial(fb::Query* dados, const QString& ano);
 
     void ZeraTotais();
 
