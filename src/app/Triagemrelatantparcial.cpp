@@ -10,3 +10,9 @@ void ImprimeTotaisPorNotaAntParcial(fb::Query* dados, const QString& ano) {
 void ImprimeResumoMensalAntParcial(const TListaResAntParc& lista, const QString& ano) {
     JanelaRelatorios2().ImprimeResumoAntParcialAno(lista, ano, 41);
 }
+
+void ImprimeApagarDaesAntParcial(fb::Query* dados) { JanelaRelatorios().ImprimeApagarDaesAntParcial(dados, 42); }
+
+void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano) {
+    JanelaRelatorios().ImprimeDaesAcatadosAntParcial(dados, ano, 44);
+}

@@ -18,3 +18,8 @@ void ImprimeCalculosItensAntParcial(fb::Query* dados, const QString& ano);
 void ImprimeCalculosItensAntParcialNovo(fb::Query* dados);
 // Report 43.
 void ImprimeTotaisPorNotaAntParcial(fb::Query* dados, const QString& ano);
+
+// Anticipation due, paid and to pay per month (kept; number 42 passed, not used).
+void ImprimeApagarDaesAntParcial(fb::Query* dados);
+// Report 44, DAEs paid and accepted (kept).
+void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano);

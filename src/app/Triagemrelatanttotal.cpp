@@ -14,3 +14,17 @@ void ImprimeCalculosItensAntTotalNovo(fb::Query* dados, int /*numero*/) {
 void ImprimeTotaisPorNotaAntTotal(fb::Query* dados, const QString& ano, int /*numero*/) {
     JanelaRelatorios2().ImprimeNotasAntTotalAno(dados, ano, 33);
 }
+
+void ImprimeApagarDaesAntTotal(fb::Query* dados) { JanelaRelatorios().ImprimeApagarDaesAntTotal(dados, 32); }
+
+void ImprimeDaesAcatadosAntTotal(fb::Query* dados, const QString& ano) {
+    RelatorioLiberado(false, [&](TFrRelatorios& j) { j.ImprimeDaesAcatadosAntTotal(dados, ano, 34); });
+}
+
+void ImprimeRetidosOrigemAntTotal(fb::Query* dados, const QString& ano) {
+    RelatorioLiberado(false, [&](TFrRelatorios& j) { j.ImprimeRetidosOrigemAntTotal(dados, ano, 35); });
+}
+
+void ImprimeMvasAplicadasAntTotal(const QString& ano, fb::Query* dados) {
+    RelatorioLiberado(false, [&](TFrRelatorios& j) { j.ImprimeMvasAplicadasAntTotal(ano, dados, 38); });
+}

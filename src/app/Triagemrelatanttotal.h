@@ -4,6 +4,8 @@
 // windows (Triagemrelatorios, Triagemrelatorios2). Each report's facade comes
 // with that report.
 
+#include <QString>
+
 namespace fb {
 class Query;
 }
@@ -18,3 +20,11 @@ void ImprimeCalculosItensAntTotal(fb::Query* dados, const QString& ano);
 void ImprimeCalculosItensAntTotalNovo(fb::Query* dados, int numero = 0);
 // Report 33; the number the screen passes is not used.
 void ImprimeTotaisPorNotaAntTotal(fb::Query* dados, const QString& ano, int numero = 0);
+// Anticipation due, paid and to pay per month (kept; number 32 passed, not used).
+void ImprimeApagarDaesAntTotal(fb::Query* dados);
+// Report 34, DAEs paid and accepted; the window is freed afterwards.
+void ImprimeDaesAcatadosAntTotal(fb::Query* dados, const QString& ano);
+// Report 35, items with ICMS-ST retained at origin; the window is freed afterwards.
+void ImprimeRetidosOrigemAntTotal(fb::Query* dados, const QString& ano);
+// Report 38, MVAs applied; the window is freed afterwards.
+void ImprimeMvasAplicadasAntTotal(const QString& ano, fb::Query* dados);

@@ -10,3 +10,13 @@ void LiberaJanelaRelatorios() {
 }
 
 void ImprimeAiNfTe(TInfCadAiNfTe aiNfTe) { JanelaRelatorios().ImprimeCapaProcesso(aiNfTe); }
+
+void ImprimeItensEntrada(fb::Query* dados, int numero) {
+    RelatorioLiberado(true, [&](TFrRelatorios& j) { j.ImprimeItensEntrada(dados, numero); });
+}
+
+void ImprimeComparativoTefEcfNf(fb::Query* dados) { JanelaRelatorios().ImprimeComparativoTefEcfNf(dados); }
+
+void ImprimeNotasOutrasUfs(fb::Query* dados, const QString& ano) {
+    JanelaRelatorios().ImprimeNotasOutrasUfs(dados, ano, 21);
+}

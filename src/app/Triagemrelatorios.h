@@ -29,3 +29,11 @@ void RelatorioLiberado(bool sempre, F&& relatorio) {
 
 // The process cover of the document, on FrRelatorios (kept).
 void ImprimeAiNfTe(TInfCadAiNfTe aiNfTe);
+
+// The entry-note items with the signature placed by numero; the window is
+// freed afterwards, also when the report fails.
+void ImprimeItensEntrada(fb::Query* dados, int numero);
+// Daily card sales against ECF and note sales (kept).
+void ImprimeComparativoTefEcfNf(fb::Query* dados);
+// Report 21, entry notes from other UFs, for the year text (kept).
+void ImprimeNotasOutrasUfs(fb::Query* dados, const QString& ano);

@@ -55,11 +55,13 @@ namespace {
 
 // Emblem and five title lines; with the switch honoured, SemTitulosRelatorios
 // at generation empties the lines and leaves the emblem out.
-double cabecalho(report::Band& b, double topo, double largura, std::function<QString()> linha4, bool comChave) {
+// comChave: the lines (bits 0-4) that the switch empties; the emblem follows
+// the switch when every line does.
+double cabecalho(report::Band& b, double topo, double largura, std::function<QString()> linha4, unsigned comChave) {
     const QImage brasao = Brasao();
     if (!brasao.isNull()) {
         report::Element e = report::Image(brasao, {0, topo, 20, 20}, true, QStringLiteral("brasão"));
-        if (comChave) e.printIf = [](const report::PrintContext&) { return !SemTitulosRelatorios; };
+        if (comChave == 0x1f) e.printIf = [](const report::PrintContext&) { return !SemTitulosRelatorios; };
         b.add(e);
     }
     // The lines are read at every generation, so a layout used again after a
@@ -68,10 +70,9 @@ double cabecalho(report::Band& b, double topo, double largura, std::function<QSt
                                                           std::move(linha4), [] { return OrgaoAtual.MURZA; }};
     for (size_t i = 0; i < linhas.size(); ++i) {
         const auto linha = linhas[i];
+        const bool chave = (comChave >> i) & 1u;
         b.add(report::Handler(
-            [linha, comChave](const report::PrintContext&) {
-                return comChave && SemTitulosRelatorios ? QString() : linha();
-            },
+            [linha, chave](const report::PrintContext&) { return chave && SemTitulosRelatorios ? QString() : linha(); },
             {24, topo + i * 4.2, largura - 24, 4.2}, FontSpec(i < 3 ? 9 : 8, i < 3)));
     }
     b.height = std::max(b.height, topo + 22);
@@ -81,12 +82,16 @@ double cabecalho(report::Band& b, double topo, double largura, std::function<QSt
 }  // namespace
 
 double CabecalhoPadrao(report::Band& b, double topo, double largura) {
-    return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ_ABREV; }, true);
+    return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ_ABREV; }, 0x1f);
 }
 
 double CabecalhoAdministracao(report::Band& b, double topo, double largura, bool quzAbreviado) {
-    if (quzAbreviado) return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ_ABREV; }, false);
-    return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ; }, false);
+    if (quzAbreviado) return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ_ABREV; }, 0);
+    return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ; }, 0);
+}
+
+double CabecalhoSoPrimeiraComChave(report::Band& b, double topo, double largura) {
+    return cabecalho(b, topo, largura, [] { return OrgaoAtual.QUZ; }, 0x1);
 }
 
 QString NomeEmpresaServico() { return servico.Empresa.nome; }
@@ -94,7 +99,7 @@ QString InscricaoEstabServico() { return servico.Estab.INSCRICAOESTADUAL; }
 QString CnpjEstabServico() { return servico.Estab.CNPJ; }
 QString EnderecoEstabServico() { return servico.TextoEnderecoEstab(); }
 
-double BlocoContribuinte(report::Band& b, double topo, bool comEndereco) {
+double BlocoContribuinte(report::Band& b, double topo, bool comEndereco, const QString& rotuloEndereco) {
     const FontSpec rotulo(8, true), dado(8);
     auto par = [&](const QString& texto, double x, double y, double w, QString (*valor)()) {
         b.add(report::Text(texto, {x, y, 22, 4}, rotulo));
@@ -105,7 +110,7 @@ double BlocoContribuinte(report::Band& b, double topo, bool comEndereco) {
     par(QStringLiteral("CNPJ:"), 70, topo + 4.5, 50, CnpjEstabServico);
     double altura = 9;
     if (comEndereco) {
-        par(QStringLiteral("END.:"), 0, topo + 9, 150, EnderecoEstabServico);
+        par(rotuloEndereco, 0, topo + 9, 150, EnderecoEstabServico);
         altura = 13.5;
     }
     b.height = std::max(b.height, topo + altura);
@@ -157,6 +162,34 @@ void PosicionaAssinatura(int numero, report::Element& imagem) {
         estica = a.STRETCH_ASSINA;
     }
     report::PlaceImage(imagem, QImage(arquivo), esq, topo, larg, alt, estica != 0);
+}
+
+void AssinaturaPadrao(int numero, report::Element& imagem) {
+    if (!dmarquivosapl) throw ErroRelatorio("OBJETO DE ASSINATURA TInfAssinaPadrao NÃO PRONTO");
+    dmarquivosapl->ObtemAssinaturaPadrao(QString::number(numero), imagem);
+}
+
+std::unique_ptr<report::RowSource> LinhasComColunas(
+    fb::Query* dados, const QStringList& novas,
+    const std::function<std::vector<fb::Value>(const report::Row&)>& calcula) {
+    if (!dados || !dados->Active()) return report::NoRows();
+    const QStringList proprias = dados->FieldNames();
+    std::vector<std::vector<fb::Value>> linhas;
+    for (const report::Row& r : report::QuerySource(*dados)->rows()) {
+        std::vector<fb::Value> v;
+        v.reserve(size_t(proprias.size() + novas.size()));
+        for (const QString& c : proprias) v.push_back(r.value(c));
+        for (fb::Value& x : calcula(r)) v.push_back(std::move(x));
+        linhas.push_back(std::move(v));
+    }
+    return report::ListSource(proprias + novas, std::move(linhas));
+}
+
+report::Element SoSoma(const QString& coluna, const QStringList& totais) {
+    report::Element e = report::Field(coluna, {0, 0, 0, 0});
+    e.sumInto = totais;
+    e.format = [](const fb::Value&) { return QString(); };
+    return e;
 }
 
 void Visualiza(const report::Layout& l, report::RowSource& linhas, int numero) {

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -62,10 +64,15 @@ double CabecalhoPadrao(report::Band& b, double topo, double largura);
 // The same header printed whatever the switch says, line 4 the office's QUZ
 // (or QUZ_ABREV when asked): the case documents and lists always carry it.
 double CabecalhoAdministracao(report::Band& b, double topo, double largura, bool quzAbreviado = false);
+// The card-sales comparison's header: only line 1 follows the switch, line 4
+// is the office's QUZ and the emblem always prints.
+double CabecalhoSoPrimeiraComChave(report::Band& b, double topo, double largura);
 
-// "NOME:", "INSC.EST.:", "CNPJ:" and, when asked, "END.:" of the current
-// service's company and establishment. Returns the height used (mm).
-double BlocoContribuinte(report::Band& b, double topo, bool comEndereco);
+// "NOME:", "INSC.EST.:", "CNPJ:" and, when asked, the address line (caption
+// "END.:" unless another is given) of the current service's company and
+// establishment. Returns the height used (mm).
+double BlocoContribuinte(report::Band& b, double topo, bool comEndereco,
+                         const QString& rotuloEndereco = QStringLiteral("END.:"));
 QString NomeEmpresaServico();
 QString InscricaoEstabServico();
 QString CnpjEstabServico();
@@ -82,6 +89,18 @@ QString LinhaAuditor();
 // acting user's own settings; otherwise the user's row of the report's
 // signature coordinates, which must exist.
 void PosicionaAssinatura(int numero, report::Element& imagem);
+// Loads the acting user's default signature for the report number into a
+// layout image; a missing row or picture stops the report.
+void AssinaturaPadrao(int numero, report::Element& imagem);
+
+// The caller's rows with computed columns added after the dataset's own:
+// calcula receives each row in order and gives the new columns' values.
+// A dataset that is missing or closed gives no rows.
+std::unique_ptr<report::RowSource> LinhasComColunas(
+    fb::Query* dados, const QStringList& novas,
+    const std::function<std::vector<fb::Value>(const report::Row&)>& calcula);
+// A field that adds its column into totals and prints nothing.
+report::Element SoSoma(const QString& coluna, const QStringList& totais);
 
 // Generates the layout over the rows and shows the preview. A catalogued
 // report (number > 0) proposes the catalogue's PDF name in the company's

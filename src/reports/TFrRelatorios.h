@@ -5,6 +5,7 @@
 // operations every one of them shares. Created on demand by the report
 // facades, kept in FrRelatorios.
 
+#include "fb/Query.h"
 #include "records/TInfAcoesFiscais.h"
 #include "records/TInfNotas.h"
 #include "report/Generator.h"
@@ -31,6 +32,37 @@ public:
     report::Layout QuickRep15;  // process cover
     report::Layout QuickRep2;   // total anticipation, item by item
     report::Layout QuickRep16;  // partial anticipation, item by item
+    // The audit reports' layouts, rebuilt by each report method.
+    report::Layout QuickRep1;   // daily card sales against fiscal documents
+    report::Layout QuickRep4;   // partial anticipation due, paid and to pay per month
+    report::Layout QuickRep5;   // total anticipation due, paid and to pay per month
+    report::Layout QuickRep6;   // entry notes from other UFs
+    report::Layout QuickRep7;   // DAEs paid and accepted, total anticipation
+    report::Layout QuickRep8;   // DAEs paid and accepted, partial anticipation
+    report::Layout QuickRep9;   // MVA percentages applied
+    report::Layout QuickRep12;  // items with ICMS-ST retained at origin
+    report::Layout QuickRep13;  // entry-note items with the placed signature
+
+    // Each prints the caller's rows in the caller's order and returns when
+    // the preview closes; the dataset stays open at its row. Amount columns
+    // print "#,###,###,###,##0.00" and add into their group and page totals;
+    // an empty or null amount adds nothing and prints empty. Reports that
+    // carry the acting user's default signature for their number stop
+    // before the preview when it is missing.
+    void ImprimeComparativoTefEcfNf(fb::Query* dados);
+    // The number is not used.
+    void ImprimeApagarDaesAntParcial(fb::Query* dados, int numero);
+    void ImprimeApagarDaesAntTotal(fb::Query* dados, int numero);
+    void ImprimeNotasOutrasUfs(fb::Query* dados, const QString& ano, int numero);
+    void ImprimeDaesAcatadosAntTotal(fb::Query* dados, const QString& ano, int numero);
+    void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano, int numero);
+    void ImprimeMvasAplicadasAntTotal(const QString& ano, fb::Query* dados, int numero);
+    // A dataset without one of the retention columns stops before the
+    // preview with a message naming the column.
+    void ImprimeRetidosOrigemAntTotal(fb::Query* dados, const QString& ano, int numero);
+    // The signature is placed by the user's own settings (0 or less) or by
+    // the user's coordinates of that number.
+    void ImprimeItensEntrada(fb::Query* dados, int numero);
 
     // The cover of the paper process of a notification, assessment or
     // closing term: origin, unit, taxpayer and subject over two empty

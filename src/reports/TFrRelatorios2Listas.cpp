@@ -194,8 +194,7 @@ report::Layout demonstrativo(const Demonstrativo& d, const QString& ano, int num
     report::Band& f = l.pageFooter;
     f.add(report::PageNumber(QStringLiteral(" Página: %1"), {0, 0, 40, 4}, FontSpec(8), Align::Left));
     report::Element assinatura = report::Image(QImage(), {100, 0, 60, 15}, true, QStringLiteral("assinatura"));
-    if (!dmarquivosapl) throw relatorios::ErroRelatorio("OBJETO DE ASSINATURA TInfAssinaPadrao NÃO PRONTO");
-    dmarquivosapl->ObtemAssinaturaPadrao(QString::number(numero), assinatura);
+    relatorios::AssinaturaPadrao(numero, assinatura);
     f.add(assinatura);
     f.add(report::Text(linhaAuditor(d.apara), {0, 16, w, 4.5}, FontSpec(8), Align::Center));
     f.height = 21;
