@@ -11,6 +11,7 @@
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
+#include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/application/TdmArqOutrosDbs.h"
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
         FrDlgDiretorio = dlgDiretorio.get();
         auto dlgMesAno = std::make_unique<TFrDlgMesAnoFis2>();
         FrDlgMesAnoFis2 = dlgMesAno.get();
+        auto opcoesResAntec = std::make_unique<TFrTelaOpcoesResAntec>();
+        FrTelaOpcoesResAntec = opcoesResAntec.get();
         auto antecipUnif = std::make_unique<TFrAntecipUnif>();
         FrAntecipUnif = antecipUnif.get();
         auto ajustaDbApl = std::make_unique<TFrAjustaDbApl>();
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
                                                           FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend, FrSimplesNacional,
                                                           FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,
                                                           FrDlgDirSintegra, FrDlgDiretorioImpEcf, FrDlgDiretorio,
-                                                          FrDlgMesAnoFis2, FrAntecipUnif, FrAjustaDbApl, FrAjustaDbEmp})
+                                                          FrDlgMesAnoFis2, FrTelaOpcoesResAntec, FrAntecipUnif, FrAjustaDbApl, FrAjustaDbEmp})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicial->showMaximized();
         // For programs that drive this one from outside (the tests): ENTRAR is
