@@ -336,12 +336,16 @@ ui::DataSource* Tdmarquivos::DaesAntecTotalMes(const QString& ano, const QString
         const QString anoComp = consulta::AnoCompetenciaSql(S("A.COMPETENCIA"));
         const QString mesComp = consulta::MesCompetenciaSql(S("A.COMPETENCIA"));
         // The register documents of the year asked for, or of the service's
-        // period years, and of the month asked for.
+        // period years, and of the month asked for. The summary counts a
+        // register document only in a period year and a readable month.
+        const QString anos = a.isEmpty() || !servico.PeriodoAnos.trimmed().isEmpty()
+                                 ? consulta::AnosPeriodoExigidos(servico.PeriodoAnos, primeira)
+                                 : QString();
         QStringList periodo;
-        periodo << anoComp + (a.isEmpty() ? S(" IN ( ") + consulta::AnosPeriodoExigidos(servico.PeriodoAnos, primeira) + S(" )")
-                                          : S(" = ") + a);
+        periodo << anoComp + (a.isEmpty() ? S(" IN ( ") + anos + S(" )") : S(" = ") + a);
         if (!m.isEmpty()) periodo << mesComp + S(" = ") + m;
-        const QString mesValido = mesComp + S(" BETWEEN 1 AND 12");
+        const QString mesValido = mesComp + S(" BETWEEN 1 AND 12 AND ") +
+                                  (anos.isEmpty() ? S("1 = 0") : anoComp + S(" IN ( ") + anos + S(" )"));
 
         Arm dae{{S("CAST( 'MENU CADASTROS/DAE' AS VARCHAR(30) )"), S("1"), S("A.CODIGO"), S("A.CODDAE"),
                  S("A.INSCRICAO"), S("CAST( A.TIPO_DAE AS VARCHAR(4) )"), S("SUBSTRING( A.COMPETENCIA FROM 1 FOR 4 )"),

@@ -121,7 +121,8 @@ TEST_F(ResumoTotal, DocumentListMarksAndCountsOnlyWhatTheSummaryCounts) {
         {"2024", "2", {"1|3|2183|2|1"}},
         {"2024", "02", {"1|3|2183|2|1"}},
         {"2024", "4", {"2|1||04|1", "4|1||4|1"}},
-        {"2023", "", {"1|6|1145|12|1"}},
+        // Listed, but outside the period years the summary does not count it.
+        {"2023", "", {"1|6|1145|12|0"}},
         {"2024", "5", {}},
     };
     for (const C& c : casos) {
