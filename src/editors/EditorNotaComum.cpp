@@ -1,0 +1,120 @@
+// Edit groups of the note editors driven by tables of boxes: loading,
+// checking and the command lines.
+
+#include "editors/EditorNotaComum.h"
+
+#include "app/Rotinasgerais.h"
+#include "fb/Query.h"
+#include "text/BrFormat.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace editornota {
+
+namespace {
+
+// An exact amount as an SQL numeric literal: "-1234.50".
+QString DecimalSql(fb::Decimal d) {
+    const bool negativo = d.value < 0;
+    QString digitos = QString::number(negativo ? -d.value : d.value);
+    const int casas = -d.scale;
+    if (casas > 0) {
+        if (digitos.size() <= casas) digitos = QString(casas - digitos.size() + 1, QLatin1Char('0')) + digitos;
+        digitos.insert(digitos.size() - casas, QLatin1Char('.'));
+    }
+    return negativo ? QLatin1Char('-') + digitos : digitos;
+}
+
+Rotinasgerais::Erro Invalido(const QString& rotulo, const QString& texto) {
+    return Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + rotulo + QStringLiteral(": '") + texto +
+                               QLatin1Char('\''));
+}
+
+}  // namespace
+
+bool DataVazia(const QString& texto) {
+    QString t = texto;
+    t.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    return t.trimmed().isEmpty();
+}
+
+QString ChaveInteira(const QString& rotulo, const QString& texto) {
+    static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,18}$"));
+    const QString t = texto.trimmed();
+    if (!inteiro.match(t).hasMatch()) throw Invalido(rotulo, texto);
+    return t;
+}
+
+QString LiteralTexto(Literal literal, const QString& rotulo, const QString& texto, int casas, bool obrigatorio) {
+    const bool vazio = literal == Literal::Data ? DataVazia(texto) : texto.trimmed().isEmpty();
+    if (vazio) {
+        if (obrigatorio)
+            throw Rotinasgerais::Erro(QStringLiteral("campo ") + rotulo + QStringLiteral(" deve ser preenchido"));
+        return QStringLiteral("NULL");
+    }
+    switch (literal) {
+    case Literal::Valor:
+        return DecimalSql(Rotinasgerais::ValidaValorDigitado(rotulo, texto, casas));
+    case Literal::Inteiro:
+        return ChaveInteira(rotulo, texto);
+    case Literal::Texto:
+        return Rotinasgerais::TrataStringFirebird(texto);
+    case Literal::Data: {
+        // A whole dd/mm/yyyy date, read strictly: 31/02/2024 is no date.
+        static const QRegularExpression forma(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
+        QDate d;
+        if (!forma.match(texto.trimmed()).hasMatch() || !text::TryStrToDate(texto.trimmed(), d))
+            throw Rotinasgerais::Erro(QStringLiteral("DATA INVÁLIDA no campo ") + rotulo + QStringLiteral(": '") + texto +
+                                      QLatin1Char('\''));
+        return Rotinasgerais::TrataDataFirebird(texto.trimmed());
+    }
+    }
+    return QStringLiteral("NULL");
+}
+
+QString LiteralCampo(const Campo& c) {
+    return LiteralTexto(c.literal, c.rotulo, c.caixa ? c.caixa->text() : QString(), c.casas, c.obrigatorio);
+}
+
+QStringList Literais(const std::vector<Campo>& campos) {
+    QStringList r;
+    for (const Campo& c : campos) r << LiteralCampo(c);
+    return r;
+}
+
+void LimpaCampos(const std::vector<Campo>& campos) {
+    for (const Campo& c : campos)
+        if (c.caixa) c.caixa->clear();
+}
+
+void CarregaCampos(const std::vector<Campo>& campos, const fb::Query& linha) {
+    for (const Campo& c : campos)
+        if (c.caixa) c.caixa->setText(linha.FieldByName(c.coluna).AsString());
+}
+
+void MontaInsert(QStringList& lista, const QString& tabela, const QStringList& colunas, const QStringList& valores) {
+    lista << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ");
+    for (int i = 0; i < colunas.size(); ++i)
+        lista << colunas.at(i) + (i + 1 < colunas.size() ? QStringLiteral(",") : QString());
+    lista << QStringLiteral(") VALUES (");
+    for (int i = 0; i < valores.size(); ++i)
+        lista << valores.at(i) + (i + 1 < valores.size() ? QStringLiteral(",") : QString());
+    lista << QStringLiteral(")");
+}
+
+void MontaUpdate(QStringList& lista, const QString& tabela, const QStringList& colunas, const QStringList& valores,
+                 int largura, const QString& chave) {
+    lista << QStringLiteral("UPDATE ") + tabela << QStringLiteral("SET");
+    for (int i = 0; i < colunas.size(); ++i)
+        lista << colunas.at(i).leftJustified(largura, QLatin1Char(' ')) + QStringLiteral("= ") + valores.value(i) +
+                     (i + 1 < colunas.size() ? QStringLiteral(",") : QString());
+    lista << QStringLiteral("WHERE CODIGO = ") + chave;
+}
+
+void MontaDelete(QStringList& lista, const QString& tabela, const QString& chave) {
+    lista << QStringLiteral("DELETE FROM  ") + tabela << QStringLiteral("WHERE CODIGO = ") + chave;
+}
+
+}  // namespace editornota
