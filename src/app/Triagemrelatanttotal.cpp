@@ -5,6 +5,10 @@
 
 void ImprimeRelatAntecObsoleto(fb::Query* /*dados*/) { JanelaRelatorios().AvisaNovaRotina(37); }
 
+void ImprimeResumoMensalAntTotal(const TListaResAntTotal& lista, const QString& ano) {
+    JanelaRelatorios2().ImprimeResumoAntTotalAno(lista, ano, 31);
+}
+
 void ImprimeCalculosItensAntTotal(fb::Query* dados, const QString& ano) {
     JanelaRelatorios().ImprimeCalculosItensAntTotal(dados, ano);
 }

@@ -10,10 +10,13 @@ namespace fb {
 class Query;
 }
 class QString;
+class TListaResAntTotal;
 
 // The retired printed list: shows only the notice of the new routine.
 void ImprimeRelatAntecObsoleto(fb::Query* dados);
 
+// Report 31, the total statement month by month (walked).
+void ImprimeResumoMensalAntTotal(const TListaResAntTotal& lista, const QString& ano);
 // Report 32, item by item over the year's notes (first window, kept).
 void ImprimeCalculosItensAntTotal(fb::Query* dados, const QString& ano);
 // Report 32, one note item by item; the number the screen passes is not used.

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class TListaResAntParc;
+class TListaResAntTotal;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,8 +73,10 @@ public:
     report::Layout QuickRep13, QuickRep5;  // anticipation totalled per note, total and partial
     report::Layout QuickRep23, QuickRep6;  // one note's anticipation item by item, total and partial
     report::Layout QuickRep4;  // monthly summary of partial anticipation
-    // The list the partial summary last printed (the caller keeps it).
+    report::Layout QuickRep3;  // monthly summary of total anticipation
+    // The lists the summaries last printed (the caller keeps them).
     const TListaResAntParc* ListaResParcImpressa = nullptr;
+    const TListaResAntTotal* ListaResTotalImpressa = nullptr;
     // Report 33: a printed note whose balance to collect disagrees with the
     // one recomputed from its parts.
     bool HaDiferencaSaldo = false;
@@ -142,6 +145,11 @@ public:
     // then the footnote of other reductions, the signature of report 41 and
     // the auditor line. numero is not used.
     void ImprimeResumoAntParcialAno(const TListaResAntParc& lista, const QString& ano, int numero);
+    // The total statement month by month (report 31): one row per month,
+    // every year on a page of its own, the grand-total row left out; each
+    // page footer sums the rows of its page, with the auditor line and the
+    // default signature of report 31. numero is not used.
+    void ImprimeResumoAntTotalAno(const TListaResAntTotal& lista, const QString& ano, int numero);
     // One note's anticipation item by item, the note in the page header:
     // total (32, money columns totalled, the signature placed by the user's
     // coordinates for numero) and partial (42, whether a pauta base was
