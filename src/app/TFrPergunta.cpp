@@ -183,7 +183,7 @@ TFrDlgSenha::TFrDlgSenha(QWidget* parent) : TFrDlgSenhaBase(QStringLiteral("Senh
     setObjectName(QStringLiteral("FrDlgSenha"));
 }
 
-bool AcessoManutencaoLiberado(TFrDlgSenhaBase* prompt) {
+bool AcessoManutencaoLiberado(TFrDlgSenhaBase* prompt, const QString& sufixo) {
     const QString codigo =
         IniAplicacao ? IniAplicacao->ReadString(QLatin1String(SecaoSenhaManutencao),
                                                 QLatin1String(ChaveSenhaManutencao), QString())
@@ -197,7 +197,7 @@ bool AcessoManutencaoLiberado(TFrDlgSenhaBase* prompt) {
         return false;
     }
     if (!prompt) prompt = FrDlgSenha;
-    if (prompt) return prompt->PedeSenha() == codigo;
+    if (prompt) return prompt->PedeSenha() == codigo + sufixo;
     TFrDlgSenha local;
-    return local.PedeSenha() == codigo;
+    return local.PedeSenha() == codigo + sufixo;
 }

@@ -86,7 +86,9 @@ inline constexpr const char* ChaveSenhaManutencao = "SENHA_MANUTENCAO";
 // naming the key says so and the answer is false (a cancelled prompt gives
 // the empty text, which must open nothing). A wrong code or a cancelled
 // prompt answers false without a message. The code is never shown.
-bool AcessoManutencaoLiberado(TFrDlgSenhaBase* prompt = nullptr);
+// sufixo, when given, must follow the code in the typed text (a guard
+// stricter than the maintenance one asks for the code and a mark).
+bool AcessoManutencaoLiberado(TFrDlgSenhaBase* prompt = nullptr, const QString& sufixo = QString());
 
 extern TFrPergunta* FrPergunta;
 extern TFrDlgSenha* FrDlgSenha;

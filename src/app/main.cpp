@@ -14,6 +14,7 @@
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "db/query/Tdmarquivos.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "db/application/TdmArqOutrosDbs.h"
 #include "db/application/TdmDllXmlExpEsf2.h"
 #include "db/application/Tdmdbapl.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
         dmdbunif = dbunif.get();
         auto arquivos = std::make_unique<Tdmarquivos>();
         dmarquivos = arquivos.get();
+        // Other windows open entry notes by access key through the editor.
+        LigaAbreDetermNotaEnt();
         auto xmlfb2 = std::make_unique<Tdmxmlfb2>();
         dmxmlfb2 = xmlfb2.get();
         auto alertaDepend = std::make_unique<TFrAlertaDepend>(nullptr, dmarquivos);

@@ -1,0 +1,431 @@
+// The note utilities of the entry-note editor: the batch SQL page, the item
+// text import, the note data text export and the note duplication.
+//
+// The auditor's SQL runs through the script runner. An item import checks
+// every line before it asks anything and writes the accepted lines in one
+// unit; a duplication writes the new note and its items in one unit.
+
+#include "editors/TFrEditaNotaEnt.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/TFrInicialControles.h"
+#include "app/TFrLocalizaColDBGrid.h"
+#include "app/TFrMensBrevanton2.h"
+#include "app/TFrPergunta.h"
+#include "editors/TFrEditaNotaEntComum.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "records/TInfNotas.h"
+#include "text/Cp1252.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+using editanotaent::Campo;
+using editanotaent::Dm;
+using editanotaent::LinhaAtual;
+using inicial::Botao;
+using inicial::Indisponivel;
+using inicial::Titulo;
+using namespace Geralbrevanton;
+
+namespace {
+
+const QString kFiltroTexto = QStringLiteral("arquivos texto (*.txt *.svc);;todos os arquivos (*.*)");
+
+QStringList LeTexto(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
+    QStringList linhas = text::Cp1252::decode(f.readAll()).split(QLatin1Char('\n'));
+    for (QString& l : linhas)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+void GravaTexto(const QString& arquivo, const QString& texto) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!t.isEmpty() && !t.endsWith(QStringLiteral("\r\n"))) t += QStringLiteral("\r\n");
+    f.write(text::Cp1252::encode(t));
+}
+
+QComboBox* ListaTabelas(QWidget* pai, const char* nome) {
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(true);
+    c->setMinimumWidth(250);
+    return c;
+}
+
+}  // namespace
+
+void TFrEditaNotaEnt::ConstroiLote() {
+    // Batch SQL page.
+    auto* l = cadprod::Pagina(PageControlTab11, TabSheet11_4, "TabSheet11_4", QStringLiteral("SQL"));
+    BitBtn29 = Botao(TabSheet11_4, QStringLiteral("BitBtn29"), QStringLiteral("&Retornar"));
+    Button64 = Botao(TabSheet11_4, QStringLiteral("Button64"), QStringLiteral("Lê Texto SQL"));
+    Button65 = Botao(TabSheet11_4, QStringLiteral("Button65"), QStringLiteral("Salva Texto"));
+    Button66 = Botao(TabSheet11_4, QStringLiteral("Button66"), QStringLiteral("Executa Cmd em Lote"));
+    auto* campos = new QGroupBox(QStringLiteral(" CAMPOS "), TabSheet11_4);
+    auto* hc = new QHBoxLayout(campos);
+    ComboBox2 = ListaTabelas(campos, "ComboBox2");
+    auto* rc = new QLabel(QStringLiteral("Tabela:"), campos);
+    rc->setBuddy(ComboBox2);
+    BitBtn30 = Botao(campos, QStringLiteral("BitBtn30"), QStringLiteral("+"));
+    BitBtn30->setToolTip(QStringLiteral("acrescenta o nome da tabela ao texto"));
+    hc->addWidget(rc);
+    hc->addWidget(ComboBox2);
+    hc->addWidget(BitBtn30);
+    cadprod::Linha(l, {BitBtn29, Button64, Button65, Button66, campos});
+    Memo5 = new QPlainTextEdit(TabSheet11_4);
+    Memo5->setObjectName(QStringLiteral("Memo5"));
+    Memo5->setLineWrapMode(QPlainTextEdit::NoWrap);
+    l->addWidget(Memo5, 1);
+    AoClicar(BitBtn29, &TFrEditaNotaEnt::BitBtn29Click);
+    AoClicar(Button64, &TFrEditaNotaEnt::Button64Click);
+    AoClicar(Button65, &TFrEditaNotaEnt::Button65Click);
+    AoClicar(Button66, &TFrEditaNotaEnt::Button66Click);
+    AoClicar(BitBtn30, &TFrEditaNotaEnt::BitBtn30Click);
+
+    // Item import page.
+    auto* li = cadprod::Pagina(PageControlTab11, TabSheet11_5, "TabSheet11_5", QStringLiteral("IMPORTA TXT"));
+    BitBtn31 = Botao(TabSheet11_5, QStringLiteral("BitBtn31"), QStringLiteral("&Retornar"));
+    Button68 = Botao(TabSheet11_5, QStringLiteral("Button68"), QStringLiteral("Lê Texto"));
+    Button69 = Botao(TabSheet11_5, QStringLiteral("Button69"), QStringLiteral("Salva Texto"));
+    Button69->setEnabled(false);
+    Button70 = Botao(TabSheet11_5, QStringLiteral("Button70"), QStringLiteral("Processa Importação"));
+    auto* campos3 = new QGroupBox(QStringLiteral(" CAMPOS "), TabSheet11_5);
+    auto* h3 = new QHBoxLayout(campos3);
+    ComboBox3 = ListaTabelas(campos3, "ComboBox3");
+    auto* r3 = new QLabel(QStringLiteral("Tabela:"), campos3);
+    r3->setBuddy(ComboBox3);
+    BitBtn32 = Botao(campos3, QStringLiteral("BitBtn32"), QStringLiteral("+"));
+    BitBtn32->setEnabled(false);
+    h3->addWidget(r3);
+    h3->addWidget(ComboBox3);
+    h3->addWidget(BitBtn32);
+    cadprod::Linha(li, {BitBtn31, Button68, Button69, Button70, campos3});
+    li->addWidget(new QLabel(QStringLiteral("uma linha por ítem: código do produto, quantidade, valor unitário, valor "
+                                            "total (ponto decimal, separados por vírgula)"),
+                             TabSheet11_5));
+    Memo6 = new QPlainTextEdit(TabSheet11_5);
+    Memo6->setObjectName(QStringLiteral("Memo6"));
+    Memo6->setLineWrapMode(QPlainTextEdit::NoWrap);
+    li->addWidget(Memo6, 1);
+    AoClicar(BitBtn31, &TFrEditaNotaEnt::BitBtn31Click);
+    AoClicar(Button68, &TFrEditaNotaEnt::Button68Click);
+    AoClicar(Button70, &TFrEditaNotaEnt::Button70Click);
+
+    // Export page.
+    auto* le = cadprod::Pagina(PageControlTab11, TabSheet11_6, "TabSheet11_6", QStringLiteral("EXPORTA"));
+    BitBtn33 = Botao(TabSheet11_6, QStringLiteral("BitBtn33"), QStringLiteral("&Retornar"));
+    Button73 = Botao(TabSheet11_6, QStringLiteral("Button73"), QStringLiteral("Realiza a exportação"));
+    cadprod::Linha(le, {BitBtn33, Button73, Titulo(TabSheet11_6, QStringLiteral("DADOS DA NOTA A SEREM EXPORTADOS"))});
+    Memo7 = new QPlainTextEdit(TabSheet11_6);
+    Memo7->setObjectName(QStringLiteral("Memo7"));
+    Memo7->setReadOnly(true);
+    Memo7->setLineWrapMode(QPlainTextEdit::NoWrap);
+    le->addWidget(Memo7, 1);
+    AoClicar(BitBtn33, &TFrEditaNotaEnt::BitBtn33Click);
+    AoClicar(Button73, &TFrEditaNotaEnt::Button73Click);
+}
+
+// ============================================================ batch SQL
+
+void TFrEditaNotaEnt::Button63Click() {
+    QStringList tabelas;
+    Dm().ListaTabelas(tabelas);
+    ComboBox2->clear();
+    ComboBox2->addItems(tabelas);
+    PageControlTab11->setActivePage(TabSheet11_4);
+}
+
+void TFrEditaNotaEnt::BitBtn29Click() { PageControlTab11->setActivePage(TabSheet11_1); }
+
+void TFrEditaNotaEnt::Button64Click() {
+    Tdmarquivos& dm = Dm();
+    dm.OpenDialog1.Filter = kFiltroTexto;
+    if (dm.OpenDialog1.InitialDir.isEmpty()) dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    if (!dm.OpenDialog1.Execute()) return;
+    Memo5->setPlainText(LeTexto(dm.OpenDialog1.FileName).join(QLatin1Char('\n')));
+}
+
+void TFrEditaNotaEnt::Button65Click() {
+    Tdmarquivos& dm = Dm();
+    dm.SaveDialog1.Filter = kFiltroTexto;
+    if (dm.SaveDialog1.InitialDir.isEmpty()) dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    if (!dm.SaveDialog1.Execute()) return;
+    GravaTexto(dm.SaveDialog1.FileName, Memo5->toPlainText());
+}
+
+void TFrEditaNotaEnt::Button66Click() {
+    const QStringList linhas = Memo5->toPlainText().split(QLatin1Char('\n'));
+    if (Memo5->toPlainText().trimmed().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("arquivo de texto dos comandos está vazio"));
+        return;
+    }
+    // The auditor's own commands, on purpose: the one rule for them.
+    Rotinasfirebird::ExecutaScriptSql(Dm().ibsql(), linhas);
+}
+
+void TFrEditaNotaEnt::BitBtn30Click() {
+    if (ComboBox2->count() == 0) return;
+    Memo5->appendPlainText(ComboBox2->currentText());
+}
+
+// ========================================================= item import
+
+void TFrEditaNotaEnt::Button67Click() {
+    QStringList tabelas;
+    Dm().ListaTabelas(tabelas);
+    ComboBox3->clear();
+    ComboBox3->addItems(tabelas);
+    PageControlTab11->setActivePage(TabSheet11_5);
+}
+
+void TFrEditaNotaEnt::BitBtn31Click() { PageControlTab11->setActivePage(TabSheet11_1); }
+
+void TFrEditaNotaEnt::Button68Click() {
+    Tdmarquivos& dm = Dm();
+    dm.OpenDialog1.Filter = kFiltroTexto;
+    if (dm.OpenDialog1.InitialDir.isEmpty()) dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    if (!dm.OpenDialog1.Execute()) return;
+    Memo6->setPlainText(LeTexto(dm.OpenDialog1.FileName).join(QLatin1Char('\n')));
+}
+
+namespace {
+
+// A field of an import line: blank is NULL; otherwise digits with at most one
+// decimal point (the comma separates the fields), a minus in front allowed
+// where negativo says so.
+QString NumeroImportado(int linha, const QString& campo, const QString& texto, bool inteiro) {
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,6})?$"));
+    static const QRegularExpression codigo(QStringLiteral("^[0-9]{1,18}$"));
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return QStringLiteral("NULL");
+    if (!(inteiro ? codigo : decimal).match(t).hasMatch())
+        throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(linha) + QStringLiteral(": ") + campo +
+                                  QStringLiteral(" inválido: '") + texto + QLatin1Char('\''));
+    return t;
+}
+
+}  // namespace
+
+void TFrEditaNotaEnt::Button70Click() {
+    const QString nota = Label179->text();
+    const QStringList linhas = Memo6->toPlainText().split(QLatin1Char('\n'));
+    if (Memo6->toPlainText().trimmed().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("arquivo de texto dos comandos está vazio"));
+        return;
+    }
+    Tdmarquivos& dm = Dm();
+    const QString chaveNota = editornota::ChaveInteira(QStringLiteral("CÓDIGO DA NOTA"), nota);
+    const TInfCadNotaEnt cab = dm.Aud_ObtemCadNotaEnt(chaveNota);
+    if (!cab.Ok()) throw Rotinasgerais::Erro(QStringLiteral("nota ") + nota + QStringLiteral(" não encontrada"));
+    // The items need the note's sender and the taxation of each product in
+    // force at the confirmed entry date.
+    if (cab.REMETENTE.trimmed().isEmpty() || editornota::DataVazia(cab.DATAENT_CONFIRM))
+        throw Rotinasgerais::Erro(QStringLiteral("nota ") + nota +
+                                  QStringLiteral(" sem remetente ou sem data de entrada confirmada: nenhum ítem importado"));
+    // The items already in the note come first in its order.
+    int ordem = 0;
+    {
+        ui::DataSource* ds = dm.AbreCsProdsNotaEnt(chaveNota, QString());
+        fb::Query* q = ds->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) ++ordem;
+        dm.FechaQueryGenerico(ds);
+    }
+    // Every line checked before anything is asked.
+    struct Item {
+        QStringList campos;
+        QString trib;
+    };
+    std::vector<Item> itens;
+    for (int i = 0; i < linhas.size(); ++i) {
+        QString linha = linhas.at(i);
+        if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+        if (linha.trimmed().isEmpty()) continue;
+        QStringList f;
+        Rotinasgerais::SeparaTexto(f, linha, QLatin1Char(','));
+        const int n = i + 1;
+        if (f.size() < 4)
+            throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(n) +
+                                      QStringLiteral(": são esperados 4 campos (produto, quantidade, valor unitário, "
+                                                     "valor total): '") +
+                                      linha + QLatin1Char('\''));
+        Item it;
+        it.campos << NumeroImportado(n, QStringLiteral("código do produto"), f.at(0), true)
+                  << NumeroImportado(n, QStringLiteral("quantidade"), f.at(1), false)
+                  << NumeroImportado(n, QStringLiteral("valor unitário"), f.at(2), false)
+                  << NumeroImportado(n, QStringLiteral("valor total"), f.at(3), false);
+        if (it.campos.at(0) == QLatin1String("NULL"))
+            throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(n) +
+                                      QStringLiteral(": código do produto vazio"));
+        const TInfProdTrib trib = dm.PegaDadosTribProduto(it.campos.at(0), cab.DATAENT_CONFIRM);
+        if (!trib.Ok())
+            throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(n) + QStringLiteral(": o produto ") +
+                                      it.campos.at(0) + QStringLiteral(" não tem tributação em vigor em ") +
+                                      cab.DATAENT_CONFIRM);
+        it.trib = Rotinasgerais::Str(trib.CODIGO);
+        itens.push_back(it);
+    }
+    // Then one question per line; the accepted ones go in one unit.
+    std::vector<QStringList> comandos;
+    for (const Item& it : itens) {
+        QStringList c;
+        c << QStringLiteral("INSERT INTO ") + AUD_ENT001_ITENS << QStringLiteral("(");
+        const QStringList colunas{"CODIGO",      "CODIGONOTA", "COD_PROD_TRIB", "EMIT_CNPJ_CPF", "CFOP",
+                                  "CST",         "NCM",        "CLASSFISCAL",   "NUMORDEMITEM",  "CODPRODSERV",
+                                  "QUANTIDADE",  "VALORUNITPROD", "VALORPRODUTO"};
+        for (int k = 0; k < colunas.size(); ++k)
+            c << colunas.at(k) + (k + 1 < colunas.size() ? QStringLiteral(",") : QString());
+        c << QStringLiteral(")") << QStringLiteral("VALUES (");
+        const QStringList valores{QStringLiteral(":CODIGO"),
+                                  chaveNota,
+                                  it.trib,
+                                  editornota::ChaveInteira(QStringLiteral("REMETENTE"), cab.REMETENTE),
+                                  QStringLiteral("'11'"),
+                                  QStringLiteral("'11'"),
+                                  QStringLiteral("'1111'"),
+                                  QStringLiteral("'111111'"),
+                                  Rotinasgerais::TrataStringFirebird(Rotinasgerais::Str(ordem + int(comandos.size()) + 1)),
+                                  it.campos.at(0),
+                                  it.campos.at(1),
+                                  it.campos.at(2),
+                                  it.campos.at(3)};
+        for (int k = 0; k < valores.size(); ++k)
+            c << valores.at(k) + (k + 1 < valores.size() ? QStringLiteral(",") : QString());
+        c << QStringLiteral(")");
+        if (Rotinasgerais::Pergunta(c.join(QLatin1Char('\n')))) comandos.push_back(c);
+    }
+    if (comandos.empty()) return;
+    dm.Unidade([&] {
+        for (QStringList c : comandos) {
+            ListaSql = c.replaceInStrings(QStringLiteral(":CODIGO"), Rotinasgerais::Str(dm.PegaGenProcedure(AUD_ENT001_ITENS)));
+            dm.ComandoNaUnidade(ListaSql);
+        }
+    });
+    CarregaItensTotais(nota, QString());
+}
+
+// ====================================================== note data export
+
+void TFrEditaNotaEnt::Button71Click() {
+    fb::Query* q = DBGrid21->dataSource() ? DBGrid21->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    QStringList linhas;
+    for (int i = 0; i < q->FieldCount(); ++i)
+        linhas << q->Fields(i).FieldName() + QStringLiteral(" --> ") + (q->Eof() ? QString() : q->Fields(i).AsString());
+    const QString chave = q->Eof() ? QString() : q->FieldByName(QStringLiteral("CHAVE_NFE")).AsString();
+    QString arquivo;
+    if (!chave.trimmed().isEmpty()) {
+        Dm().AbreBancoXml();
+        arquivo = Dmxmlfb2().NomeArqXmlPelaChave(chave);
+    }
+    linhas << QStringLiteral("ARQUIVO XML ORIGEM --> ") + arquivo;
+    Memo7->setPlainText(linhas.join(QLatin1Char('\n')));
+    PageControlTab11->setActivePage(TabSheet11_6);
+}
+
+void TFrEditaNotaEnt::Button73Click() {
+    Tdmarquivos& dm = Dm();
+    if (dm.SaveDialog1.InitialDir.isEmpty()) dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    if (!dm.SaveDialog1.Execute()) return;
+    QString arquivo = dm.SaveDialog1.FileName;
+    if (!arquivo.contains(QLatin1Char('.'))) arquivo += QStringLiteral(".txt");
+    GravaTexto(arquivo, Memo7->toPlainText());
+    if (Rotinasgerais::Pergunta(QStringLiteral("nota salva em ") + arquivo + QStringLiteral(". Quer ver o txt")))
+        Rotinasgerais::AbreArquivo(arquivo);
+}
+
+void TFrEditaNotaEnt::BitBtn33Click() { PageControlTab11->setActivePage(TabSheet11_1); }
+
+void TFrEditaNotaEnt::Button72Click() {
+    if (FrLocalizaColDBGrid) FrLocalizaColDBGrid->LocalizaColuna(DBGrid21);
+}
+
+// ========================================================= duplication
+
+void TFrEditaNotaEnt::Button50Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("duplica esta nota (para fins de teste)"))) return;
+    const QString origem = Campo(DBGrid1, "CODIGO");
+    if (origem.isEmpty()) {
+        ui::ShowMessage(editanotaent::kTabelaVazia);
+        return;
+    }
+    if (!AcessoManutencaoLiberado(nullptr, QStringLiteral("*"))) return;
+    // The header from the panel, every box checked; CAIXA stays empty so the
+    // copy counts in the cash book.
+    auto campos = CamposCabecalho();
+    campos.erase(std::remove_if(campos.begin(), campos.end(),
+                                [](const editornota::Campo& c) { return c.coluna == QLatin1String("CAIXA"); }),
+                 campos.end());
+    const QStringList valores = editornota::Literais(campos);
+    QStringList colunas;
+    for (const auto& c : campos) colunas << c.coluna;
+    // The item columns copied as they stand.
+    static const char* kItens[] = {
+        "COD_PROD_TRIB", "COD_NO_FORNEC", "EMIT_CNPJ_CPF", "EMIT_UF", "EMIT_MUNIC", "DATAEMI", "DESCRICAO_FORN",
+        "UNID_FORN", "TIPO", "CFOP", "CFOP_ORIGEM", "CST", "NCM", "CLASSFISCAL", "NUMORDEMITEM", "CODPRODSERV",
+        "QUANTIDADE", "VALORUNITPROD", "VALORUNITPAUTA", "VALORPRODUTO", "VFRETE", "VSEG", "VDESC_ITEM",
+        "VACRES_ITEM", "VOUTRO", "CREDICMS_PERC", "CREDICMS_VLR", "CREDICMS_BC", "CREDICMS_TIPO", "CREDICMS_CST",
+        "ISENTAS", "OUTRAS", "ICMSST_REM_BC", "ICMSST_REM_MVA", "ICMSST_REM_ALIQ", "ICMSST_REM_VLR", "ANT_REDBC_ITEM",
+        "ANT_PRED_VLRDEV", "ANT_ALIQ_ITEM", "ANT_CREDICMS_ITEM", "VALORRATEIONOTA", "VALORRATEIOFRETE", "REDBCICMS",
+        "BCICMS", "ALIQCRED_ADMITIDA", "VLRCRED_ADMITIDO", "ALIQUOTAICMS", "ICMS", "MVA", "COD_MVA", "REDBCIPI",
+        "BCIPI", "ALIQUOTAIPI", "IPI", "EMBQUANT", "EMBESPECIE", "EMBMARCA", "EMBNUMERO", "PESOBRUTO", "PESOLIQUIDO",
+        "OPERADOR", "REVISOR", "CONTROLE", "NAO_ANTECIPAR", "ST_PAGO_NA_FONTE", "DEFINIDO_ANTEC", "IDDET", "MODBC",
+        "ORIG", "PICMS", "VBC", "VICMS", "MODBCST", "PICMSST", "PMVAST", "PREDBCST", "VBCST", "VICMSST", "PREDBC",
+        "MOTDESICMS", "VBCSTRET", "VICMSSTRET", "PBCOP", "UFST", "VBCSTDEST", "VICMSSTDEST", "CSOSN", "PCREDSN",
+        "VCREDICMSSN", "VRET_ADMITIDA", "DEPTO", "DATA_INCLUSAO", "HORA_INCLUSAO", "LOGIN_INCLUSAO", "DATA_ALTERACAO",
+        "HORA_ALTERACAO", "LOGIN_ALTERACAO"};
+    QStringList itensCol;
+    for (const char* c : kItens) itensCol << QLatin1String(c);
+    Tdmarquivos& dm = Dm();
+    const QString chaveOrigem = editornota::ChaveInteira(QStringLiteral("CODIGO"), origem);
+    QStringList itens;
+    {
+        ui::DataSource* ds = dm.AbreCsProdsNotaEnt(chaveOrigem, QString());
+        fb::Query* q = ds->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) itens << q->FieldByName(QStringLiteral("CODIGO")).AsString();
+        dm.FechaQueryGenerico(ds);
+    }
+    try {
+        dm.Unidade([&] {
+            const QString nova = Rotinasgerais::Str(dm.PegaGenProcedure(AUD_ENT000_NOTAS));
+            ListaSql.clear();
+            editornota::MontaInsert(ListaSql, AUD_ENT000_NOTAS, QStringList{QStringLiteral("CODIGO")} + colunas,
+                                    QStringList{nova} + valores);
+            dm.ComandoNaUnidade(ListaSql);
+            for (const QString& item : itens) {
+                ListaSql.clear();
+                ListaSql << QStringLiteral("INSERT INTO ") + AUD_ENT001_ITENS
+                         << QStringLiteral("( CODIGO, CODIGONOTA, ") + itensCol.join(QStringLiteral(", ")) + QStringLiteral(" )")
+                         << QStringLiteral("SELECT ") + Rotinasgerais::Str(dm.PegaGenProcedure(AUD_ENT001_ITENS)) +
+                                QStringLiteral(", ") + nova + QStringLiteral(", ") + itensCol.join(QStringLiteral(", "))
+                         << QStringLiteral("FROM ") + AUD_ENT001_ITENS
+                         << QStringLiteral("WHERE CODIGO = ") + editornota::ChaveInteira(QStringLiteral("CODIGO"), item);
+                dm.ComandoNaUnidade(ListaSql);
+            }
+        });
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("erro rotina TFrEditaNotaEnt::Button50Click: ") + consulta::TextoDoErro(e);
+        TFrMensBrevanton2::Relata(texto, ListaSql);
+        throw Rotinasgerais::Erro(texto);
+    }
+    ui::ShowMessage(QStringLiteral("ok. duplicado"));
+}

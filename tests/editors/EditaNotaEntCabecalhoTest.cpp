@@ -1,0 +1,253 @@
+// The entry-note editor's entries, note list with its year filter, cash
+// marks and read-only page, and the note header group.
+
+#include "EditaNotaEntTeste.h"
+
+namespace {
+
+class Cabecalho : public EditaNotaEnt {
+protected:
+    QStringList Codigos() { return Grade(janela->DBGrid1, {"CODIGO"}); }
+    static QStringList Itens(QComboBox* c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+        return r;
+    }
+    void EscolheAno(const QString& ano) {
+        janela->ComboBox1->setCurrentText(ano);
+        janela->ComboBox1Change();
+    }
+};
+
+TEST_F(Cabecalho, TheYearComboNarrowsTheListAndAReopeningStartsBothOnEveryYear) {
+    AbreLista();
+    EXPECT_EQ(Itens(janela->ComboBox1), (QStringList{"SELECIONE O ANO", "2023", "2024"}));
+    // By establishment, then confirmed entry date (a note without one first).
+    EXPECT_EQ(Codigos(), (QStringList{"4", "3", "1", "2"}));
+    EscolheAno("2024");
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2"}));
+    EscolheAno("2023");
+    EXPECT_EQ(Codigos(), (QStringList{"3"}));
+    // The list loaded for 2023 at the end of the last opening: the next
+    // opening shows every year in the combo and in the list alike.
+    janela->Execute(0);
+    EXPECT_EQ(janela->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(Codigos(), (QStringList{"4", "3", "1", "2"}));
+    janela->FormShow();
+    EXPECT_EQ(Codigos(), (QStringList{"4", "3", "1", "2"}));
+}
+
+TEST_F(Cabecalho, OpeningOnAMissingNoteRaisesAndOnANoteShowsItsDetail) {
+    EXPECT_EQ(Erro([&] { janela->Execute(99); }), QStringLiteral("<outra> nota codigo 99 não encontrada"));
+    bool mostrou = false;
+    aoMostrar = [&] { mostrou = true; };
+    janela->Execute(2);
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(janela->Label179->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela->ModoAbertura, 2);
+    // Leaving the detail of a note opened by code closes the window.
+    dialogos.clear();
+    janela->BitBtn11Click();
+    EXPECT_EQ(janela->result(), int(QDialog::Rejected));
+}
+
+TEST_F(Cabecalho, AddingANoteWritesTheTypedBoxesWithTheCurrentEstablishmentAndNullForEmptyOnes) {
+    AbreLista();
+    janela->Button3->click();
+    ASSERT_FALSE(janela->GroupBox1->isHidden());
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("10"));
+    janela->Edit6->setText(QStringLiteral("05/03/2024"));
+    janela->Edit156->setText(QStringLiteral("07/03/2024"));
+    janela->Edit8->setText(QStringLiteral("1"));
+    janela->Edit10->setText(QStringLiteral("D'A"));
+    janela->Edit11->setText(QStringLiteral("555"));
+    janela->Edit22->setText(QStringLiteral("1.234,56"));
+    janela->Edit14->setText(QStringLiteral("-0,5"));
+    // CAIXA empty: refused before any key is taken.
+    janela->BitBtn4->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"digite S ou N no campo CAIXA"});
+    EXPECT_FALSE(janela->GroupBox1->isHidden());
+    EXPECT_EQ(Linhas("SELECT GEN_ID(GEN_AUD_ENT000_NOTAS, 0) FROM RDB$DATABASE"), QStringList{"5000"});
+    janela->Edit188->setText(QStringLiteral("n"));
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?"));
+    EXPECT_TRUE(janela->GroupBox1->isHidden());
+    EXPECT_EQ(Linhas("SELECT CODIGOESTAB, DATAEMISSAO, DATAENTRADA, DATAENT_CONFIRM, REMETENTE, MODELO, SERIE, NUMERO, "
+                     "VLRTOTNOTA, TOTICMS, CAIXA, CHAVE_NFE, DESCONTO FROM AUD_ENT000_NOTAS WHERE CODIGO = 5001"),
+              QStringList{"10|05/03/2024||07/03/2024|1||D'A|555|1234,56|-0,5|N||"});
+    EXPECT_TRUE(Codigos().contains(QStringLiteral("5001")));
+}
+
+TEST_F(Cabecalho, SaveAltersTheNoteLoadedIntoTheGroupWhateverRowIsCurrentAndKeepsTheCarriedValues) {
+    AbreLista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("1"));
+    janela->Button4->click();
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela->Edit22->text(), QStringLiteral("100"));
+    EXPECT_EQ(janela->Edit5->text(), QStringLiteral("12,5"));
+    // Another row becomes current while the group is open.
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("3"));
+    janela->Edit22->setText(QStringLiteral("110,00"));
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, VLRTOTNOTA, CHAVE_NFE, TIPO_EMITENTE, DESCONTO, CAIXA, DATAENTRADA FROM "
+                     "AUD_ENT000_NOTAS WHERE CODIGO IN (1, 3) ORDER BY CODIGO"),
+              (QStringList{"1|110|35240199888777000166550010000001011000001011|J|12,5|S|28/12/2023", "3|50|||||"}));
+}
+
+TEST_F(Cabecalho, OneBadBoxIsNamedAndNothingIsAskedOrWritten) {
+    const struct {
+        QLineEdit* TFrEditaNotaEnt::*caixa;
+        const char* texto;
+        const char* erro;
+    } casos[] = {
+        {&TFrEditaNotaEnt::Edit22, "abc", "VALOR INVÁLIDO no campo Total Nota: 'abc'"},
+        {&TFrEditaNotaEnt::Edit22, "12.50", "VALOR INVÁLIDO no campo Total Nota: '12.50'"},
+        {&TFrEditaNotaEnt::Edit9, "5,5", "VALOR INVÁLIDO no campo Modelo: '5,5'"},
+        {&TFrEditaNotaEnt::Edit6, "31/02/2024", "DATA INVÁLIDA no campo Data Emissão: '31/02/2024'"},
+        {&TFrEditaNotaEnt::Edit8, "1a", "VALOR INVÁLIDO no campo Remetente: '1a'"},
+    };
+    AbreLista();
+    const QStringList antes = Linhas("SELECT * FROM AUD_ENT000_NOTAS ORDER BY CODIGO");
+    for (const auto& c : casos) {
+        dialogos.clear();
+        Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("2"));
+        janela->Button4->click();
+        janela->Edit188->setText(QStringLiteral("S"));
+        (janela.get()->*c.caixa)->setText(QString::fromUtf8(c.texto));
+        janela->BitBtn4->click();
+        EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(c.erro)}) << c.texto;
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << c.texto;
+        EXPECT_FALSE(janela->GroupBox1->isHidden()) << c.texto;
+        janela->BitBtn5->click();
+    }
+    EXPECT_EQ(Linhas("SELECT * FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), antes);
+}
+
+TEST_F(Cabecalho, ANoteWithItemsStaysAndOneWithoutGoesWithItsPaymentsAndInstallments) {
+    AbreLista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("1"));
+    janela->Button5->click();
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"registro não pode ser excluido por TER ÍTENS de produto lançado nela. "});
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS", "CODIGO = 1"), 1);
+    EXPECT_TRUE(janela->GroupBox1->isHidden());
+    // Note 2 has no item but a payment and an installment: all three go.
+    dialogos.clear();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("2"));
+    janela->Button5->click();
+    janela->Edit188->setText(QStringLiteral("N"));
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_EQ(dialogos.questions().value(0),
+              QStringLiteral("você está propondo uma EXCLUSÃO. Confirma esta operação (a nota sai com seus pagamentos "
+                             "à vista e suas parcelas)?"));
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS", "CODIGO = 2"), 0);
+    EXPECT_EQ(Conta("AUD_ENT003_PGTOS"), 0);
+    EXPECT_EQ(Conta("AUD_ENT004_PARCEL"), 0);
+    EXPECT_EQ(Codigos(), (QStringList{"4", "3", "1"}));
+}
+
+TEST_F(Cabecalho, DecliningDiscardsAndAnEmptyListRefusesAlterAndDelete) {
+    AbreLista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("3"));
+    janela->Button4->click();
+    janela->Edit188->setText(QStringLiteral("S"));
+    janela->Edit22->setText(QStringLiteral("1"));
+    dialogos.answerNo();
+    janela->BitBtn4->click();
+    EXPECT_TRUE(janela->GroupBox1->isHidden());
+    EXPECT_EQ(Linhas("SELECT VLRTOTNOTA FROM AUD_ENT000_NOTAS WHERE CODIGO = 3"), QStringList{"50"});
+    Sql("DELETE FROM AUD_ENT001_ITENS");
+    Sql("DELETE FROM AUD_ENT000_NOTAS");
+    janela->CarregaListaNotas(QString());
+    dialogos.clear();
+    janela->Button4->click();
+    janela->Button5->click();
+    EXPECT_EQ(dialogos.messages(), (QStringList{"tabela vazia ou nenhum registro selecionado",
+                                                "tabela vazia ou nenhum registro selecionado"}));
+    EXPECT_TRUE(janela->GroupBox1->isHidden());
+}
+
+TEST_F(Cabecalho, CashMarksReachEveryOneOfTwoThousandSelectedNotesAndNoOther) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 2001; BEGIN WHILE (I <= 4000) DO BEGIN "
+        "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, CAIXA, DATAENT_CONFIRM) "
+        "VALUES (:I, 10, 1, :I, 'S', DATEADD(:I - 2000 DAY TO DATE '2025-01-01')); "
+        "I = I + 1; END END");
+    AbreLista();
+    fb::Query* q = janela->DBGrid1->DataSet();
+    q->FetchAll();
+    janela->DBGrid1->ClearSelectedRows();
+    // No selection: nothing is asked.
+    janela->Button58->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"selecione um ou mais registros abaixo"});
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("CODIGO")).AsInteger() > 2000) janela->DBGrid1->setCurrentRowSelected(true);
+    ASSERT_EQ(janela->DBGrid1->SelectedRows().size(), 2000);
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button58->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_TRUE(dialogos.questions().value(0).startsWith(QStringLiteral("Reverte Caixa dos registros (2001, 2002, ")));
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS", "CAIXA = 'N'"), 2000);
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS", "CODIGO = 1 AND CAIXA = 'S'"), 1);
+    // Back in the cash book: three notes.
+    Marca(janela->DBGrid1, "CODIGO", {"2001", "2500", "4000"});
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button57->click();
+    EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("Reverte Caixa dos registros (2001, 2500, 4000)?"));
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS", "CODIGO > 2000 AND CAIXA IS NULL"), 3);
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS", "CAIXA = 'N'"), 1997);
+}
+
+TEST_F(Cabecalho, TheReadOnlyPageShowsTheNoteOfAKeyOrOfTheListRow) {
+    const QString chave = QStringLiteral("35240199888777000166550010000001011000001011");
+    // A key no entry note carries: the message and the window stays closed.
+    bool mostrou = false;
+    aoMostrar = [&] { mostrou = true; };
+    EXPECT_FALSE(janela->ExecutePeloCodigo(QStringLiteral("123")));
+    EXPECT_FALSE(mostrou);
+    EXPECT_EQ(dialogos.messages(), QStringList{"nenhum registro selecionado"});
+    aoMostrar = [&] {
+        mostrou = true;
+        EXPECT_EQ(Ativa(), janela->TabSheet4);
+        EXPECT_EQ(janela->ConsCodigo->text(), QStringLiteral("1"));
+        EXPECT_EQ(janela->ConsNome->text(), QStringLiteral("FORN A"));
+        EXPECT_EQ(janela->ConsMunicipio->text(), QStringLiteral("SANTOS"));
+        EXPECT_EQ(Grade(janela->DBGridConsItens, {"CODIGO"}), (QStringList{"1001", "1002"}));
+    };
+    EXPECT_FALSE(janela->ExecutePeloCodigo(chave));
+    EXPECT_TRUE(mostrou);
+    // From the list: the row's note, typed by hand without a key; its cash
+    // payments show under "A VISTA NOTA"; Retornar goes back to the list.
+    aoMostrar = nullptr;
+    AbreLista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("2"));
+    janela->Button11->click();
+    EXPECT_EQ(Ativa(), janela->TabSheet4);
+    EXPECT_EQ(janela->ConsNumero->text(), QStringLiteral("102"));
+    EXPECT_EQ(Grade(janela->DBGridConsAVista, {"VALOR", "OBS"}), QStringList{"100,5|ENTRADA"});
+    EXPECT_EQ(Grade(janela->DBGridConsDupls, {"NUMERO_DOC"}), QStringList{"D1"});
+    janela->BitBtn8->click();
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
+    EXPECT_EQ(dm.pool().Ocupados(), 1);  // the list's own
+}
+
+TEST_F(Cabecalho, ImportedNoteButtonsExplainWhatIsMissing) {
+    AbreLista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("2"));
+    janela->Button12->click();
+    janela->Button17->click();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("1"));
+    janela->Button12->click();
+    EXPECT_EQ(dialogos.messages(),
+              (QStringList{"esta não é uma NFe importada", "esta não é uma NFe importada (CHAVE XML VAZIA)",
+                           "campo CODIGO_REG_ORIG sem conteúdo. Para resulver, a operação de transporte de notas dos "
+                           "XMLs importados para as Notas de Entradas deve ser repetido"}));
+}
+
+}  // namespace
