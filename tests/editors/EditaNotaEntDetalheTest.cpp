@@ -1,0 +1,383 @@
+// The entry-note editor's detail page: totals of the items, the totals check
+// on leaving, the items with the product pick and the credit arrows, the
+// cash payments and installments, the anticipation mark and the
+// apportionment.
+
+#include "EditaNotaEntTeste.h"
+
+namespace {
+
+class Detalhe : public EditaNotaEnt {
+protected:
+    void TearDown() override {
+        delete FrCadProd;
+        EditaNotaEnt::TearDown();
+    }
+    // The product register answers the pick with the product of that code.
+    void EscolheProduto(const char* codigo) {
+        TFrCadProd& cad = FrCadProdJanela();
+        cad.MostraModal = [&cad, codigo] {
+            EXPECT_TRUE(cad.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QString::fromLatin1(codigo)));
+            return int(QDialog::Accepted);
+        };
+    }
+    QStringList Itens(const char* colunas, const char* onde) {
+        return Linhas(QStringLiteral("SELECT %1 FROM AUD_ENT001_ITENS WHERE %2 ORDER BY CODIGO")
+                          .arg(QLatin1String(colunas), QLatin1String(onde)));
+    }
+    QStringList Totais() {
+        QStringList r;
+        for (QLabel* l : {janela->LabelTotContabil, janela->LabelTotBase, janela->LabelTotIcms, janela->LabelTotIsentas,
+                          janela->LabelTotOutras, janela->LabelTotCredAdm, janela->LabelTotStAdm,
+                          janela->LabelTotDiferenca})
+            r << l->text();
+        return r;
+    }
+    int ColunaDe(ui::DBGrid* g, const char* campo) {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Column(i).FieldName() == QLatin1String(campo)) return i;
+        return -1;
+    }
+};
+
+TEST_F(Detalhe, TheTotalsStripSumsTheItemsExactlyAndATitleClickSortsThem) {
+    AbreDetalhe("1");
+    EXPECT_EQ(janela->Label179->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela->Label240->text(), QStringLiteral("03/01/2024"));
+    // 60 + 40; 50 + 40; 6 + 4,8; 5 + 0; 0 + 0; 6 + 4,8; none; 100 - 90 - 5 - 0.
+    EXPECT_EQ(Totais(), (QStringList{"100,00", "90,00", "10,80", "5,00", "0,00", "10,80", "0,00", "5,00"}));
+    EXPECT_EQ(Grade(janela->DBGrid12, {"CODIGO"}), (QStringList{"1001", "1002"}));
+    janela->DBGrid12TitleClick(ColunaDe(janela->DBGrid12, "VALORPRODUTO"));
+    EXPECT_EQ(Grade(janela->DBGrid12, {"CODIGO"}), (QStringList{"1002", "1001"}));
+    EXPECT_EQ(Totais().value(0), QStringLiteral("100,00"));
+    AbreDetalhe("2");
+    EXPECT_EQ(janela->LabelTotAVista->text(), QStringLiteral("100,50"));
+    EXPECT_EQ(janela->LabelTotAPrazo->text(), QStringLiteral("100,00"));
+}
+
+TEST_F(Detalhe, LeavingThePageShowsADivergenceOnlyWhenTheTotalsDisagree) {
+    // Note 3: total 50 with a 50,00 item and 20 + 30 paid agrees.
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VALORPRODUTO) "
+        "VALUES (1010, 3, 501, 1, 50)");
+    Sql("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 3, 1, 20)");
+    Sql("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) VALUES (2, 3, 1, 30, "
+        "'2024-01-10')");
+    AbreDetalhe("3");
+    dialogos.clear();
+    janela->BitBtn11->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
+    // Note 1: products agree with the total, nothing was paid.
+    AbreDetalhe("1");
+    dialogos.clear();
+    janela->BitBtn11->click();
+    EXPECT_EQ(dialogos.messages().size(), 1);
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
+}
+
+TEST_F(Detalhe, AnItemIsAddedWithThePickedProductAndItsTaxationInForce) {
+    AbreDetalhe("1");
+    janela->Button28->click();
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_2);
+    EXPECT_EQ(janela->Label207->text(), QStringLiteral("INCLUSÃO"));
+    EscolheProduto("10");
+    janela->Button112->click();
+    EXPECT_EQ(janela->Edit157->text(), QStringLiteral("10"));
+    EXPECT_EQ(janela->Edit158->text(), QStringLiteral("ARROZ"));
+    EXPECT_EQ(janela->Edit171->text(), QStringLiteral("501"));
+    janela->Edit160->setText(QStringLiteral("2102"));
+    janela->Edit161->setText(QStringLiteral("2,5"));
+    janela->Edit162->setText(QStringLiteral("20,50"));
+    janela->CheckBox5->setChecked(true);
+    dialogos.answerYes();
+    janela->BitBtn16->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("Confirma a INCLUSÃO?"));
+    EXPECT_EQ(Itens("CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, CFOP, QUANTIDADE, VALORPRODUTO, NAO_ANTECIPAR, "
+                    "ST_PAGO_NA_FONTE, IDDET, COD_NO_FORNEC, EMIT_CNPJ_CPF, CREDICMS_BC",
+                    "CODIGO = 5001"),
+              QStringList{"1|10|501|2102|2,5|20,5|S|N|0|0|0|"});
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_1);
+    EXPECT_EQ(Totais().value(0), QStringLiteral("120,50"));
+}
+
+TEST_F(Detalhe, AProductWithoutTaxationInForceLeavesTheTaxationBoxEmptyAndTheSaveRefused) {
+    AbreDetalhe("1");
+    janela->Button28->click();
+    EscolheProduto("11");
+    janela->Button112->click();
+    EXPECT_EQ(janela->Edit157->text(), QStringLiteral("11"));
+    EXPECT_EQ(janela->Edit171->text(), QString());
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"o produto 11 não tem tributação em vigor em 03/01/2024: cadastre-a no cadastro de produtos "
+                          "ou informe o código da tributação"});
+    janela->Edit162->setText(QStringLiteral("5"));
+    janela->BitBtn16->click();
+    EXPECT_EQ(Erros(), QStringList{"campo COD.TRIB.PROD. deve ser preenchido"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_2);
+    EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 3);
+}
+
+TEST_F(Detalhe, AlteringAnItemKeepsWhatThePageDoesNotShowAndDeletingRemovesIt) {
+    AbreDetalhe("1");
+    Posiciona(janela->DBGrid12, "CODIGO", QStringLiteral("1001"));
+    janela->Button29->click();
+    EXPECT_EQ(janela->Label198->text(), QStringLiteral("CÓDIGO DO ÍTEM: 1001"));
+    EXPECT_EQ(janela->Label209->text(), QStringLiteral("DATA ENTRADA CONFIRMADA: 03/01/2024"));
+    EXPECT_EQ(janela->Edit158->text(), QStringLiteral("ARROZ"));
+    EXPECT_EQ(janela->Edit171->text(), QStringLiteral("501"));
+    EXPECT_EQ(janela->Edit164->text(), QStringLiteral("12"));
+    EXPECT_EQ(janela->Edit187->text(), QStringLiteral("0"));
+    EXPECT_EQ(janela->Label293->text(), QString());
+    janela->Edit162->setText(QStringLiteral("61"));
+    // Another row becomes current before the save.
+    Posiciona(janela->DBGrid12, "CODIGO", QStringLiteral("1002"));
+    dialogos.answerYes();
+    janela->BitBtn16->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Itens("CODIGO, VALORPRODUTO, IDDET, COD_NO_FORNEC, EMIT_CNPJ_CPF", "CODIGONOTA = 1"),
+              (QStringList{"1001|61|1|A1|99888777000166", "1002|40|2||99888777000166"}));
+    Posiciona(janela->DBGrid12, "CODIGO", QStringLiteral("1002"));
+    janela->Button30->click();
+    dialogos.answerYes();
+    janela->BitBtn16->click();
+    EXPECT_EQ(Itens("CODIGO", "CODIGONOTA = 1"), QStringList{"1001"});
+}
+
+TEST_F(Detalhe, AnItemWithoutProductOpensWithItsStoredValuesAndANotice) {
+    AbreDetalhe("4");
+    janela->Button29->click();
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_2);
+    EXPECT_EQ(dialogos.messages(), QStringList{"ítem sem produto: abre com os valores gravados"});
+    EXPECT_EQ(janela->Edit171->text(), QStringLiteral("77"));
+    EXPECT_EQ(janela->Edit162->text(), QStringLiteral("10"));
+    // An item of a note without confirmed date keeps its stored taxation.
+    Sql("UPDATE AUD_ENT001_ITENS SET CODPRODSERV = 10 WHERE CODIGO = 1003");
+    AbreDetalhe("4");
+    dialogos.clear();
+    janela->Button29->click();
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"nota sem data de entrada confirmada: a tributação do ítem fica como gravada"});
+    EXPECT_EQ(janela->Edit158->text(), QStringLiteral("ARROZ"));
+    EXPECT_EQ(janela->Edit171->text(), QStringLiteral("77"));
+}
+
+TEST_F(Detalhe, CreditArrowsMultiplyBaseAndRateExactlyAndRoundHalvesAwayFromZero) {
+    AbreDetalhe("1");
+    janela->Button28->click();
+    const struct {
+        const char *base, *taxa, *credito;
+    } casos[] = {
+        {"100", "12", "12,00"},
+        {"33,33", "7", "2,33"},    // 2,3331
+        {"1,05", "50", "0,53"},    // 0,525: the half cent goes up
+        {"-1,05", "50", "-0,53"},  // and away from zero below it
+        {"1.000,00", "17,5", "175,00"},
+    };
+    for (const auto& c : casos) {
+        janela->Edit163->setText(QString::fromUtf8(c.base));
+        janela->Edit164->setText(QString::fromUtf8(c.taxa));
+        janela->Edit184->setText(QString::fromUtf8(c.taxa));
+        janela->Edit186->setText(QString::fromUtf8(c.taxa));
+        janela->Button52->click();
+        janela->Button53->click();
+        janela->Button54->click();
+        EXPECT_EQ(janela->Edit165->text(), QString::fromUtf8(c.credito)) << c.base << " x " << c.taxa;
+        EXPECT_EQ(janela->Edit166->text(), QString::fromUtf8(c.credito)) << c.base << " x " << c.taxa;
+        EXPECT_EQ(janela->Edit185->text(), QString::fromUtf8(c.credito)) << c.base << " x " << c.taxa;
+    }
+    // A box without an amount is named; the credit keeps its text.
+    janela->Edit163->setText(QStringLiteral("abc"));
+    janela->Button52->click();
+    janela->Edit163->setText(QStringLiteral("10"));
+    janela->Edit184->setText(QString());
+    janela->Button53->click();
+    EXPECT_EQ(Erros(), (QStringList{"VALOR INVÁLIDO no campo B.CÁLCULO: 'abc'",
+                                    "VALOR INVÁLIDO no campo ALÍQUOTA CRÉDITO ADMITIDA: ''"}));
+    EXPECT_EQ(janela->Edit165->text(), QStringLiteral("175,00"));
+    EXPECT_EQ(janela->Edit166->text(), QStringLiteral("175,00"));
+}
+
+TEST_F(Detalhe, PaymentsAndInstallmentsAreCheckedFirstAndSaveTheRowTheyLoaded) {
+    AbreDetalhe("2");
+    // A payment without its form: named, nothing asked.
+    janela->Button33->click();
+    EXPECT_EQ(janela->EditPgtoNota->text(), QStringLiteral("2"));
+    janela->EditPgtoValor->setText(QStringLiteral("10,5"));
+    janela->BitBtn19->click();
+    EXPECT_EQ(Erros(), QStringList{"campo CÓDIGO FORMA deve ser preenchido"});
+    EXPECT_FALSE(janela->GroupBoxPgto->isHidden());
+    janela->EditPgtoForma->setText(QStringLiteral("1"));
+    janela->EditPgtoObs->setText(QStringLiteral("TROCO"));
+    dialogos.answerYes();
+    janela->BitBtn19->click();
+    EXPECT_EQ(Linhas("SELECT CODIGONOTA, CODIGOFORMA, VALOR, OBS FROM AUD_ENT003_PGTOS WHERE CODIGO = 5001"),
+              QStringList{"2|1|10,5|TROCO"});
+    EXPECT_EQ(janela->LabelTotAVista->text(), QStringLiteral("111,00"));
+    EXPECT_TRUE(janela->GroupBoxPgto->isHidden());
+    // Altering the first payment while another row is current.
+    Posiciona(janela->DBGrid13, "CODIGO", QStringLiteral("1"));
+    janela->Button34->click();
+    EXPECT_EQ(janela->LabelFormaPgto->text(), QStringLiteral("DINHEIRO"));
+    Posiciona(janela->DBGrid13, "CODIGO", QStringLiteral("5001"));
+    janela->EditPgtoValor->setText(QStringLiteral("90"));
+    dialogos.answerYes();
+    janela->BitBtn19->click();
+    EXPECT_EQ(Linhas("SELECT CODIGO, VALOR FROM AUD_ENT003_PGTOS ORDER BY CODIGO"), (QStringList{"1|90", "5001|10,5"}));
+
+    // Installments: due date and amount are required, a date must exist.
+    dialogos.clear();
+    const struct {
+        const char *valor, *vencimento, *erro;
+    } recusas[] = {
+        {"50", "", "campo VENCIMENTO deve ser preenchido"},
+        {"50", "30/02/2024", "DATA INVÁLIDA no campo VENCIMENTO: '30/02/2024'"},
+        {"", "10/03/2024", "campo VALOR deve ser preenchido"},
+        {"5O", "10/03/2024", "VALOR INVÁLIDO no campo VALOR: '5O'"},
+    };
+    for (const auto& r : recusas) {
+        dialogos.clear();
+        janela->Button37->click();
+        janela->EditParcTipo->setText(QStringLiteral("1"));
+        janela->EditParcValor->setText(QString::fromUtf8(r.valor));
+        janela->EditParcVencimento->setText(QString::fromUtf8(r.vencimento));
+        janela->BitBtn21->click();
+        EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(r.erro)}) << r.valor << " " << r.vencimento;
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+    }
+    janela->EditParcValor->setText(QStringLiteral("50"));
+    janela->EditParcNumero->setText(QStringLiteral("D2"));
+    janela->EditParcVencimento->setText(QStringLiteral("10/03/2024"));
+    dialogos.answerYes();
+    janela->BitBtn21->click();
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODIGODOCTO, NUMERO_DOC, VALOR, VENCIMENTO FROM AUD_ENT004_PARCEL ORDER BY CODIGO"),
+              (QStringList{"1|1|D1|100|15/03/2024", "5001|1|D2|50|10/03/2024"}));
+    Posiciona(janela->DBGrid14, "CODIGO", QStringLiteral("1"));
+    janela->Button39->click();
+    dialogos.answerYes();
+    janela->BitBtn21->click();
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM AUD_ENT004_PARCEL"), QStringList{"5001"});
+    EXPECT_EQ(janela->LabelTotAPrazo->text(), QStringLiteral("50,00"));
+}
+
+TEST_F(Detalhe, TheAnticipationMarkReachesTheSelectedItemsOnly) {
+    AbreDetalhe("1");
+    janela->DBGrid12->ClearSelectedRows();
+    janela->Button59->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"selecione uma ou mais linhas abaixo"});
+    Marca(janela->DBGrid12, "CODIGO", {"1002"});
+    janela->RadioButton2->setChecked(true);
+    dialogos.answerYes();
+    janela->Button59->click();
+    EXPECT_EQ(dialogos.questions().value(0),
+              QStringLiteral("NÃO antecipar os produtos cujas linhas foram selecionadas abaixo (1002)?"));
+    EXPECT_EQ(Itens("CODIGO, NAO_ANTECIPAR", "CODIGONOTA = 1"), (QStringList{"1001|", "1002|S"}));
+    Marca(janela->DBGrid12, "CODIGO", {"1001", "1002"});
+    janela->RadioButton1->setChecked(true);
+    dialogos.answerYes();
+    janela->Button59->click();
+    EXPECT_EQ(Itens("CODIGO, NAO_ANTECIPAR", "CODIGONOTA = 1"), (QStringList{"1001|", "1002|"}));
+}
+
+class Rateio : public Detalhe {
+protected:
+    void Rateia(bool acrescimo, const char* valor) {
+        janela->Button32->click();
+        ASSERT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_3);
+        EXPECT_EQ(janela->Edit172->text(), QStringLiteral("100"));
+        janela->Edit172->setText(QString::fromUtf8(valor));
+        (acrescimo ? janela->Button27 : janela->Button31)->click();
+    }
+};
+
+TEST_F(Rateio, AnAdditionOrADiscountSpreadsOverTheTickedColumnsByTheProductsTotal) {
+    // Note 1: items 60 and 40, total 100.
+    const struct {
+        bool acrescimo;
+        const char* valor;
+        bool soValor;  // only "VALOR PRODUTO" ticked
+        QStringList esperado;  // VALORPRODUTO, CREDICMS_BC, CREDICMS_VLR, ISENTAS, VLRCRED_ADMITIDO per item
+    } casos[] = {
+        // x 1,1
+        {true, "10", false, {"1001|66|55|6,6|5,5|6,6", "1002|44|44|5,28|0|5,28"}},
+        // x 0,9 of the previous values: 66 x 0,9 = 59,4; 55 x 0,9 = 49,5; 6,6 x 0,9 = 5,94 ...
+        {false, "11", false, {"1001|59,4|49,5|5,94|4,95|5,94", "1002|39,6|39,6|4,75|0|4,75"}},
+        // A negative addition over the new total 99 halves the value column
+        // only (4,752 rounded to 4,75 above stays).
+        {true, "-49,5", true, {"1001|29,7|49,5|5,94|4,95|5,94", "1002|19,8|39,6|4,75|0|4,75"}},
+    };
+    AbreDetalhe("1");
+    for (const auto& c : casos) {
+        janela->CheckBoxBase->setChecked(!c.soValor);
+        janela->CheckBoxCredito->setChecked(!c.soValor);
+        janela->CheckBoxIsentas->setChecked(!c.soValor);
+        janela->CheckBoxOutras->setChecked(!c.soValor);
+        janela->CheckBoxCredAdmitido->setChecked(!c.soValor);
+        dialogos.answerYes();
+        Rateia(c.acrescimo, c.valor);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        EXPECT_EQ(Itens("CODIGO, VALORPRODUTO, CREDICMS_BC, CREDICMS_VLR, ISENTAS, VLRCRED_ADMITIDO", "CODIGONOTA = 1"),
+                  c.esperado)
+            << c.valor;
+    }
+    EXPECT_EQ(Linhas("SELECT VLRTOTNOTA FROM AUD_ENT000_NOTAS WHERE CODIGO = 1"), QStringList{"100"});
+}
+
+TEST_F(Rateio, EachValueIsRoundedByItselfAndADiscountOfTheWholeTotalGivesZero) {
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VALORPRODUTO) "
+        "VALUES (1011, 3, 501, 1, 333.33)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VALORPRODUTO) "
+        "VALUES (1012, 3, 501, 1, 666.67)");
+    AbreDetalhe("3");
+    dialogos.answerYes();
+    Rateia(true, "100");
+    // 333,33 x 1,1 = 366,663; 666,67 x 1,1 = 733,337.
+    EXPECT_EQ(Itens("CODIGO, VALORPRODUTO", "CODIGONOTA = 3"), (QStringList{"1011|366,66", "1012|733,34"}));
+    dialogos.answerYes();
+    Rateia(false, "1.100,00");
+    EXPECT_EQ(Itens("CODIGO, VALORPRODUTO", "CODIGONOTA = 3"), (QStringList{"1011|0", "1012|0"}));
+}
+
+TEST_F(Rateio, WhatCannotGiveASoundResultIsRefusedBeforeTheQuestion) {
+    AbreDetalhe("1");
+    const QStringList antes = Itens("*", "CODIGONOTA = 1");
+    // 150 off 100 would leave half of every value: refused.
+    Rateia(false, "150");
+    janela->CheckBoxValorProduto->setChecked(false);
+    janela->CheckBoxBase->setChecked(false);
+    janela->CheckBoxCredito->setChecked(false);
+    janela->CheckBoxIsentas->setChecked(false);
+    janela->CheckBoxOutras->setChecked(false);
+    janela->CheckBoxCredAdmitido->setChecked(false);
+    Rateia(true, "10");
+    EXPECT_EQ(dialogos.messages(), (QStringList{"desconto de 150,00 maior que o total dos produtos da nota (100,00)",
+                                                "marque ao menos um dos campos afetados"}));
+    Rateia(true, "1O");
+    EXPECT_EQ(Erros(), QStringList{"VALOR INVÁLIDO no campo VALOR A DISTRIBUIR: '1O'"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Itens("*", "CODIGONOTA = 1"), antes);
+    // A note whose items sum to zero.
+    janela->CheckBoxValorProduto->setChecked(true);
+    AbreDetalhe("4");
+    Sql("UPDATE AUD_ENT001_ITENS SET VALORPRODUTO = 0 WHERE CODIGO = 1003");
+    janela->CarregaItensTotais(QStringLiteral("4"), QString());
+    dialogos.clear();
+    Rateia(true, "10");
+    EXPECT_EQ(dialogos.messages(), QStringList{"rateio impossível: os produtos desta nota somam 0,00"});
+}
+
+TEST_F(Rateio, AFailingItemLeavesEveryItemAsItWas) {
+    Sql("CREATE EXCEPTION E_RECUSA 'item recusado'");
+    Sql("CREATE TRIGGER T_RECUSA FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 1002) THEN EXCEPTION E_RECUSA; END");
+    AbreDetalhe("1");
+    const QStringList antes = Itens("*", "CODIGONOTA = 1");
+    dialogos.answerYes();
+    Rateia(true, "10");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().value(0).startsWith(QStringLiteral("ERRO ROTINA TFrEditaNotaEnt::Button27Click:\n "))) << Erros().value(0);
+    EXPECT_EQ(Itens("*", "CODIGONOTA = 1"), antes);
+}
+
+}  // namespace
