@@ -1,0 +1,180 @@
+#pragma once
+
+// The stock audit window: a menu page, the inventories (register, items of
+// one inventory, the staging of an imported inventory file), the stock
+// survey by total with its drill-downs and exports, and two date
+// consultations. Created on first use and kept for the whole run; every
+// Execute starts again on the menu page.
+//
+// Rules every page keeps:
+// - an edit panel acts on the row it was opened for, whatever row the grid
+//   stands on when "&Salva" is pressed;
+// - typed and imported values pass their checks (strict amount check for
+//   numbers, whole numbers for codes, real dates, one character for the
+//   inventory type) before any SQL is built, and a refused value is named;
+// - every user operation that writes runs as one unit of work on the audit
+//   database: it is committed whole or, on failure, undone and reported;
+// - a grid gives its pooled query back before it is bound to a new one.
+
+#include "calc/stock/TCalcOmissaoEstq.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QButtonGroup;
+class QStatusBar;
+class Tdmarquivos;
+namespace ui {
+class DataSource;
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+class TFrEstoques : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrEstoques(QWidget* parent = nullptr);
+    ~TFrEstoques() override;
+
+    // Restores the consultation dates, shows the menu page and runs the
+    // window modally.
+    void Execute();
+    // How Execute shows the window: exec() unless a test puts another
+    // showing in its place.
+    std::function<int()> MostraModal;
+
+    // ------------------------------------------------------ navigation
+    void ExibeInventarios(const QString& ordem);
+    void ExibeItensInventario(const QString& codigo, const QString& ordem);
+    // The items of the register's current inventory again, on the row
+    // position the items grid stood on.
+    void AtualizaItensInventario(const QString& ordem);
+    void ExibeItensEmImportacao(const QString& ordem);
+
+    // ------------------------------------------------------- menu page
+    void Button1Click();   // INVENTÁRIOS
+    void Button49Click();  // CADASTRO DE PRODUTOS
+    void BitBtn1Click();   // &RETORNAR
+    void Button32Click();  // Exibir of the inventories consultation
+    void Button33Click();  // Exibir of the previous-balance consultation
+    void BitBtn24Click();  // &Retornar of the inventories consultation
+    void BitBtn25Click();  // &Retornar of the previous-balance consultation
+
+    // ---------------------------------------------- inventory register
+    void BitBtn2Click();    // &Retornar
+    void Button124Click();  // &Adiciona
+    void Button125Click();  // Altera
+    void Button126Click();  // Exclui
+    void DBGrid1DblClick();
+    void BitBtn4Click();  // &Salva
+    void BitBtn5Click();  // &Desiste
+
+    // -------------------------------------------------- inventory items
+    void BitBtn3Click();    // &Retornar
+    void Button106Click();  // &Adiciona
+    void Button107Click();  // Altera
+    void Button108Click();  // Exclui
+    void Button112Click();  // <<< (picks a product)
+    void BitBtn6Click();     // &Salva
+    void BitBtn7Click();     // &Desiste
+
+    // ------------------------------------------------------- controls
+    QLabel* LabelTitulo = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+            *TabSheet5 = nullptr, *TabSheet6 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    // Menu page.
+    QPushButton *Button10 = nullptr, *Button1 = nullptr, *Button8 = nullptr, *Button49 = nullptr,
+                *BitBtn1 = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;  // " Consulta Inventários "
+    QCheckBox* CheckBox1 = nullptr;        // "Todas as datas"
+    QPushButton* Button32 = nullptr;
+    QDateEdit* DateTimePicker2 = nullptr;  // " Consulta Saldo Anterior Estoque (teste) "
+    QPushButton* Button33 = nullptr;
+
+    // Inventory pages.
+    ui::PageControl* PageControl2 = nullptr;
+    QWidget *TabSheet2_1 = nullptr, *TabSheet2_2 = nullptr, *TabSheet2_3 = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr;
+    QPushButton *BitBtn2 = nullptr, *Button124 = nullptr, *Button125 = nullptr, *Button126 = nullptr;
+    QGroupBox* PanelInventario = nullptr;  // "  EDITA DADOS  " of the register
+    QLabel* LabelOpInventario = nullptr;
+    QLineEdit *EditInvCodigo = nullptr, *EditInvEstab = nullptr, *EditInvData = nullptr,
+              *EditInvDescricao = nullptr, *EditInvTipo = nullptr, *EditInvControle = nullptr;
+    QPushButton *BitBtn4 = nullptr, *BitBtn5 = nullptr;
+
+    QGroupBox* GroupBoxDadosEstoque = nullptr;  // " DADOS DO ESTOQUE "
+    QLabel *LabelDataEstoque = nullptr, *LabelDescricaoEstoque = nullptr;
+    QPushButton *BitBtn3 = nullptr, *Button106 = nullptr, *Button107 = nullptr, *Button108 = nullptr;
+    QPushButton *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button40 = nullptr;
+    QGroupBox* PanelItem = nullptr;  // "  EDITA DADOS  " of the items
+    QLabel* LabelOpItem = nullptr;
+    QLineEdit *EditItemCodigo = nullptr, *EditItemCodEstoque = nullptr, *EditItemCodEstab = nullptr,
+              *EditItemControle = nullptr, *EditItemProduto = nullptr, *EditItemDescricao = nullptr,
+              *EditItemUnidade = nullptr, *EditItemDepto = nullptr, *EditItemQuantidade = nullptr,
+              *EditItemValor = nullptr, *EditItemIcms = nullptr, *EditItemIpi = nullptr, *EditItemPis = nullptr,
+              *EditItemCofins = nullptr, *EditItemObs = nullptr;
+    QPushButton *Button112 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr;
+
+    // Survey pages.
+    ui::PageControl* PageControl3 = nullptr;
+    QWidget* TabSheet3_7 = nullptr;
+    QLabel* Label44 = nullptr;
+    ui::DBGrid* DBGrid19 = nullptr;
+    QPushButton* BitBtn24 = nullptr;
+
+    // Previous-balance page.
+    QLabel *LabelSdoAnterior = nullptr, *LabelSdoAnteriorProdutos = nullptr;
+    ui::DBGrid* DBGrid20 = nullptr;
+    QPushButton* BitBtn25 = nullptr;
+
+    // The operation of each edit panel: 1 inclusion, 2 alteration, 3 exclusion.
+    int OperacaoInventario = 0;
+    int OperacaoItem = 0;
+    // The survey's omission calculator.
+    TCalcOmissaoEstq CalcOmissao;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void MontaMenu();
+    void MontaInventarios();
+    void MontaItens();
+    void MontaLevantamento();
+    void MontaConsultas();
+    void AoClicar(QAbstractButton* botao, void (TFrEstoques::*acao)());
+    void MostraPagina(QWidget* pagina);
+    // Binds a grid to a fresh data source, its previous one given back.
+    void Liga(ui::DBGrid* grade, const std::function<ui::DataSource*()>& consulta, int larguraMaxima);
+    void AbrePainelInventario(int op);
+    void AbrePainelItem(int op);
+    // The writes of the two panels; false when the user declined.
+    bool GravaInventario();
+    bool GravaItem();
+    // The date of a stored consultation setting, today when it is not one.
+    QDate DataGuardada(const QString& chave);
+
+    // The key of the row each panel was opened for (empty for an inclusion).
+    QString chaveInventario_;
+    QString chaveItem_;
+    QStringList listaSql_;
+};
+
+extern TFrEstoques* FrEstoques;
+// The window, created on first use.
+TFrEstoques& FrEstoquesJanela();

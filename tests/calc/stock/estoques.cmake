@@ -1,0 +1,6 @@
+# The stock window, on real audit databases.
+brevanton_test(estoques_tests LABEL calc
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/InventariosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
+  LIBS brevanton_core)
+target_include_directories(estoques_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/common)
