@@ -284,8 +284,10 @@ void TFrEditaNotaEnt::Button70Click() {
         it.trib = Rotinasgerais::Str(trib.CODIGO);
         itens.push_back(it);
     }
-    // Then one question per line; the accepted ones go in one unit.
+    // Then one question per line, each statement with its own key; the
+    // accepted ones go in one unit.
     std::vector<QStringList> comandos;
+    int numero = ordem;
     for (const Item& it : itens) {
         QStringList c;
         c << QStringLiteral("INSERT INTO ") + AUD_ENT001_ITENS << QStringLiteral("(");
@@ -295,7 +297,7 @@ void TFrEditaNotaEnt::Button70Click() {
         for (int k = 0; k < colunas.size(); ++k)
             c << colunas.at(k) + (k + 1 < colunas.size() ? QStringLiteral(",") : QString());
         c << QStringLiteral(")") << QStringLiteral("VALUES (");
-        const QStringList valores{QStringLiteral(":CODIGO"),
+        const QStringList valores{Rotinasgerais::Str(dm.PegaGenProcedure(AUD_ENT001_ITENS)),
                                   chaveNota,
                                   it.trib,
                                   editornota::ChaveInteira(QStringLiteral("REMETENTE"), cab.REMETENTE),
@@ -303,7 +305,7 @@ void TFrEditaNotaEnt::Button70Click() {
                                   QStringLiteral("'11'"),
                                   QStringLiteral("'1111'"),
                                   QStringLiteral("'111111'"),
-                                  Rotinasgerais::TrataStringFirebird(Rotinasgerais::Str(ordem + int(comandos.size()) + 1)),
+                                  Rotinasgerais::TrataStringFirebird(Rotinasgerais::Str(++numero)),
                                   it.campos.at(0),
                                   it.campos.at(1),
                                   it.campos.at(2),
@@ -311,12 +313,15 @@ void TFrEditaNotaEnt::Button70Click() {
         for (int k = 0; k < valores.size(); ++k)
             c << valores.at(k) + (k + 1 < valores.size() ? QStringLiteral(",") : QString());
         c << QStringLiteral(")");
-        if (Rotinasgerais::Pergunta(c.join(QLatin1Char('\n')))) comandos.push_back(c);
+        if (Rotinasgerais::Pergunta(c.join(QLatin1Char('\n'))))
+            comandos.push_back(c);
+        else
+            --numero;
     }
     if (comandos.empty()) return;
     dm.Unidade([&] {
-        for (QStringList c : comandos) {
-            ListaSql = c.replaceInStrings(QStringLiteral(":CODIGO"), Rotinasgerais::Str(dm.PegaGenProcedure(AUD_ENT001_ITENS)));
+        for (const QStringList& c : comandos) {
+            ListaSql = c;
             dm.ComandoNaUnidade(ListaSql);
         }
     });

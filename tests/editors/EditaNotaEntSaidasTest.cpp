@@ -1,0 +1,252 @@
+// What the entry-note editor writes out and reads in: the note list's
+// printout and text export, the note data text, the item text import, the
+// batch SQL page and the note duplication.
+
+#include "EditaNotaEntTeste.h"
+
+#include "app/IniAplicacao.h"
+#include "ini/IniFile.h"
+#include "report/Preview.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+QByteArray LeArquivo(const QString& caminho) {
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    return f.readAll();
+}
+
+class Saidas : public EditaNotaEnt {
+protected:
+    void SetUp() override {
+        EditaNotaEnt::SetUp();
+        escopoPrevia = std::make_unique<report::PreviewsScope>(previas);
+    }
+    void TearDown() override {
+        escopoPrevia.reset();
+        EditaNotaEnt::TearDown();
+    }
+    // The amounts printed on the lines that carry a caption, in order.
+    QStringList Valores(const QString& rotulo) {
+        static const QRegularExpression numero(QStringLiteral("-?[0-9.]+,[0-9]{2}"));
+        QStringList r;
+        const QList<QStringList> paginas = testsupport::PdfPages(previas.pdfs().last());
+        for (const QStringList& p : paginas)
+            for (const QString& l : p) {
+                if (!l.contains(rotulo)) continue;
+                QStringList v;
+                for (auto it = numero.globalMatch(l.mid(l.indexOf(rotulo))); it.hasNext();) v << it.next().captured();
+                r << v.join(QLatin1Char(' '));
+            }
+        return r;
+    }
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previas{saida.path()};
+    std::unique_ptr<report::PreviewsScope> escopoPrevia;
+};
+
+TEST_F(Saidas, ThePrintoutTotalsEachMonthAndRestartsTheYearInJanuary) {
+    // Note 4 has no confirmed date; March gets a note of its own.
+    Sql("DELETE FROM AUD_ENT001_ITENS WHERE CODIGONOTA = 4");
+    Sql("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 4");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, VLRTOTNOTA, "
+        "TOTICMS) VALUES (5, 10, 1, 105, '2024-03-18', '2024-03-20', 30, 3.6)");
+    AbreLista();
+    janela->Button26->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    ASSERT_EQ(previas.count(), 1);
+    // December 2023 (ICMS empty), then January to March 2024.
+    EXPECT_EQ(Valores(QStringLiteral("Totais do mês")),
+              (QStringList{"50,00 0,00", "100,00 12,00", "200,50 24,06", "30,00 3,60"}));
+    // January's year totals are January's own; March's are the three months.
+    EXPECT_EQ(Valores(QStringLiteral("TOTAIS DO ANO")),
+              (QStringList{"50,00 0,00", "100,00 12,00", "300,50 36,06", "330,50 39,66"}));
+    EXPECT_EQ(Valores(QStringLiteral("Totais / Transporte do relatório")), QStringList{"380,50 39,66"});
+    const QString texto = testsupport::PdfPages(previas.pdfs().last()).value(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO DE NOTAS FISCAIS DE ENTRADAS")));
+    // The supplier's CNPJ left-filled with zeros to 15.
+    EXPECT_TRUE(texto.contains(QStringLiteral("099888777000166")));
+    // The note without ICMS prints its line with the value alone.
+    QString linha103;
+    for (const QString& l : texto.split(QLatin1Char('\n')))
+        if (l.contains(QStringLiteral(" 103 "))) linha103 = l.trimmed();
+    EXPECT_TRUE(linha103.endsWith(QStringLiteral(" 50,00")))
+        << linha103.toStdString();
+}
+
+TEST_F(Saidas, AnEmptyListStillPrintsItsReport) {
+    AbreLista();
+    janela->ComboBox1->setCurrentText(QStringLiteral("2024"));
+    Sql("DELETE FROM AUD_ENT001_ITENS");
+    Sql("DELETE FROM AUD_ENT000_NOTAS");
+    janela->ComboBox1Change();
+    janela->Button26->click();
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_TRUE(Valores(QStringLiteral("Totais do mês")).isEmpty());
+    EXPECT_EQ(Valores(QStringLiteral("Totais / Transporte do relatório")), QStringList{"0,00 0,00"});
+}
+
+TEST_F(Saidas, TheListIsExportedToTheProposedTextFile) {
+    AbreLista();
+    janela->ComboBox1->setCurrentText(QStringLiteral("2023"));
+    janela->ComboBox1Change();
+    const QString arquivo = saida.file(QStringLiteral("NotasEnt.txt"));
+    dialogos.answerSaveFile(arquivo).answerNo();
+    janela->Button25->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, QStringLiteral("NotasEnt.txt"));
+    EXPECT_EQ(LeArquivo(arquivo), LeArquivo(testsupport::fixturePath(QStringLiteral("editanotaent/NotasEnt.txt"))))
+        << LeArquivo(arquivo).toStdString();
+}
+
+TEST_F(Saidas, TheNoteDataTextHasOneLinePerColumnAndTheSourceFileLast) {
+    AbreDetalhe("2");
+    janela->Button71->click();
+    janela->Button71->click();  // twice gives the same text
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_6);
+    const QString arquivo = saida.file(QStringLiteral("nota2.txt"));
+    dialogos.answerSaveFile(arquivo).answerNo();
+    janela->Button73->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("nota salva em ") + arquivo + QStringLiteral(". Quer ver o txt?"));
+    EXPECT_EQ(LeArquivo(arquivo), LeArquivo(testsupport::fixturePath(QStringLiteral("editanotaent/NotaEnt2.txt"))));
+}
+
+TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLineWasChecked) {
+    AbreDetalhe("1");
+    janela->Button67->click();
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_5);
+    // Each bad text is named before anything is asked or written.
+    const struct {
+        const char *texto, *erro;
+    } recusas[] = {
+        {"10,2,5.5,11\n11,1,1,1", "linha 2: o produto 11 não tem tributação em vigor em 03/01/2024"},
+        {"10,2,5", "linha 1: são esperados 4 campos (produto, quantidade, valor unitário, valor total): '10,2,5'"},
+        {"10,a,1,1", "linha 1: quantidade inválido: 'a'"},
+        {"1.5,1,1,1", "linha 1: código do produto inválido: '1.5'"},
+        {"10,1,1,12.5.0", "linha 1: valor total inválido: '12.5.0'"},
+    };
+    for (const auto& r : recusas) {
+        dialogos.clear();
+        janela->Memo6->setPlainText(QString::fromUtf8(r.texto));
+        janela->Button70->click();
+        EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(r.erro)}) << r.texto;
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << r.texto;
+    }
+    EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 3);
+    // Two items after a blank line; the first declined, the second accepted.
+    dialogos.clear();
+    janela->Memo6->setPlainText(QStringLiteral("10,2,5.5,11\n\n10,1,0.25,0.25,EXTRA"));
+    dialogos.answerNo().answerYes();
+    janela->Button70->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    QStringList perguntas = dialogos.questions();
+    for (QString& p : perguntas) p.chop(1);
+    EXPECT_EQ(perguntas.join(QStringLiteral("\n\n")) + QLatin1Char('\n'),
+              QString::fromUtf8(LeArquivo(testsupport::fixturePath(QStringLiteral("editanotaent/ImportaItens.txt")))));
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, NUMORDEMITEM, CODPRODSERV, QUANTIDADE, "
+                     "VALORUNITPROD, VALORPRODUTO FROM AUD_ENT001_ITENS WHERE CODIGO > 5000"),
+                 QStringList{"5002|1|501|1|3|10|1|0,25|0,25"});
+    EXPECT_EQ(Grade(janela->DBGrid12, {"CODIGO"}), (QStringList{"1001", "1002", "5002"}));
+}
+
+TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {
+    AbreDetalhe("1");
+    janela->Button63->click();
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_4);
+    EXPECT_GE(janela->ComboBox2->findText(QStringLiteral("AUD_ENT001_ITENS")), 0);
+    janela->Button66->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"arquivo de texto dos comandos está vazio"});
+    janela->Memo5->setPlainText(QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'A' WHERE CODIGO = 1\n"
+                                               "SELECT COUNT(*) FROM AUD_ENT000_NOTAS\n"
+                                               "UPDATE AUD_ENT000_NOTAS SET SERIE = 'B' WHERE CODIGO = 2"));
+    // Saved and read back, the same lines.
+    const QString arquivo = saida.file(QStringLiteral("lote.txt"));
+    dialogos.answerSaveFile(arquivo);
+    janela->Button65->click();
+    janela->Memo5->clear();
+    dialogos.answerOpenFile(arquivo);
+    janela->Button64->click();
+    EXPECT_EQ(janela->Memo5->toPlainText().split('\n').size(), 3);
+    janela->Button66->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS WHERE CODIGO IN (1, 2) ORDER BY CODIGO"),
+              (QStringList{"1|A", "2|B"}));
+    // A table name chosen twice goes in twice, each on its own line.
+    janela->Memo5->clear();
+    janela->ComboBox2->setCurrentText(QStringLiteral("AUD_ENT001_ITENS"));
+    janela->BitBtn30->click();
+    janela->BitBtn30->click();
+    EXPECT_EQ(janela->Memo5->toPlainText(), QStringLiteral("AUD_ENT001_ITENS\nAUD_ENT001_ITENS"));
+}
+
+class Duplicacao : public Saidas {
+protected:
+    void SetUp() override {
+        Saidas::SetUp();
+        anteriorIni = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(pasta.file(QStringLiteral("Brevanton2.cfg")));
+        IniAplicacao = ini.get();
+    }
+    void TearDown() override {
+        IniAplicacao = anteriorIni;
+        Saidas::TearDown();
+    }
+    void Duplica() {
+        Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("1"));
+        janela->Button4->click();
+        janela->Button50->click();
+    }
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* anteriorIni = nullptr;
+};
+
+TEST_F(Duplicacao, ACopyNeedsTheMaintenanceCodeWithItsMarkAndIsWrittenWhole) {
+    AbreLista();
+    EXPECT_TRUE(janela->Button50->isHidden());
+    // Without a maintenance code nothing can be copied.
+    dialogos.answerYes();
+    Duplica();
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS"), 4);
+    ini->WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("SENHA_MANUTENCAO"), QStringLiteral("Manut#1"));
+    // The code alone is not enough.
+    dialogos.clear();
+    dialogos.answerYes().answerPassword(QStringLiteral("Manut#1"));
+    Duplica();
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS"), 4);
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    // The code and the mark: the header from the panel, the estimated date
+    // as typed, no cash mark, and both items under the new key.
+    dialogos.clear();
+    dialogos.answerYes().answerPassword(QStringLiteral("Manut#1*"));
+    Duplica();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.messages(), QStringList{"ok. duplicado"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, NUMERO, DESCONTO, DATAENTRADA, DATAENT_CONFIRM, CAIXA, CHAVE_NFE FROM "
+                     "AUD_ENT000_NOTAS WHERE CODIGO > 5000"),
+              QStringList{"5001|101|12,5|28/12/2023|03/01/2024||35240199888777000166550010000001011000001011"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODIGONOTA, VALORPRODUTO, IDDET, COD_NO_FORNEC FROM AUD_ENT001_ITENS WHERE "
+                     "CODIGONOTA = 5001 ORDER BY CODIGO"),
+              (QStringList{"5001|5001|60|1|A1", "5002|5001|40|2|"}));
+}
+
+TEST_F(Duplicacao, AFailingItemLeavesNoHalfCopy) {
+    ini->WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("SENHA_MANUTENCAO"), QStringLiteral("Manut#1"));
+    Sql("CREATE EXCEPTION E_RECUSA 'item recusado'");
+    Sql("CREATE TRIGGER T_RECUSA FOR AUD_ENT001_ITENS BEFORE INSERT AS BEGIN "
+        "IF (NEW.IDDET = 2) THEN EXCEPTION E_RECUSA; END");
+    AbreLista();
+    dialogos.answerYes().answerPassword(QStringLiteral("Manut#1*"));
+    Duplica();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().value(0).startsWith(QStringLiteral("erro rotina TFrEditaNotaEnt::Button50Click: ")))
+        << Erros().value(0).toStdString();
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS"), 4);
+    EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 3);
+}
+
+}  // namespace
