@@ -1683,7 +1683,8 @@ public:
     // register lacks; the parties without CNPJ form one row with an empty
     // CNPJ_XML. The text argument is not used.
     ui::DataSource* XmlAbreEmitRemetAgrup(const QString& texto);
-    // Whether a register row has that CNPJ (digits only; anything else fails).
+    // Whether a register row has that CNPJ, or has it as its key as a party
+    // registered by its CPF does (digits only; anything else fails).
     bool Aud_EmitenteCadastrado(const QString& cnpj);
 
 private:

@@ -87,6 +87,8 @@ ui::DataSource* Tdmarquivos::XmlAbreEmitRemetAgrup(const QString&) {
 bool Tdmarquivos::Aud_EmitenteCadastrado(const QString& cnpj) {
     return Existe(OperacaoR(ErroDe("Aud_EmitenteCadastrado")), [&](QStringList& l) {
         l << QStringLiteral("SELECT CODIGO") << QStringLiteral("FROM ") + AUD_04_EMIT_DESTIN;
-        l << QStringLiteral("WHERE CNPJ = ") + consulta::DigitosSql(cnpj);
+        // A party registered by its CPF has no CNPJ: its CPF is its key.
+        const QString numero = consulta::DigitosSql(cnpj);
+        l << QStringLiteral("WHERE CNPJ = ") + numero + QStringLiteral(" OR CODIGO = ") + numero;
     });
 }

@@ -1,0 +1,322 @@
+#include "editors/TransfereXmlNotaEnt.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
+#include "editors/TransfXmlComum.h"
+#include "fb/Query.h"
+#include "imports/nfe/RegistrosArmazemXml.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "records/TInfServico.h"
+
+using consulta::ErroConsulta;
+using Rotinasgerais::CompletaEsquerda;
+using Rotinasgerais::TrataDataFirebird;
+using Rotinasgerais::TrataNumeroFirebird;
+using Rotinasgerais::TrataStringFirebird;
+
+namespace {
+
+// Widths of the audit columns a text of the note can exceed.
+constexpr int kLarguraDescricaoForn = 100;  // AUD_ENT001_ITENS.DESCRICAO_FORN; an NF-e xProd holds up to 120
+
+// One INSERT built as the column lines followed by the value lines.
+class Insercao {
+public:
+    explicit Insercao(const QString& tabela) : tabela_(tabela) {}
+    Insercao& operator()(const char* coluna, const QString& literal) {
+        colunas_ << QLatin1String(coluna);
+        valores_ << literal;
+        return *this;
+    }
+    QStringList Linhas() const {
+        QStringList l{QStringLiteral("INSERT INTO ") + tabela_, QStringLiteral("(")};
+        for (int i = 0; i < colunas_.size(); ++i)
+            l << colunas_[i] + (i + 1 < colunas_.size() ? QStringLiteral(",") : QString());
+        l << QStringLiteral(")") << QStringLiteral("VALUES (");
+        for (int i = 0; i < valores_.size(); ++i)
+            l << valores_[i] + (i + 1 < valores_.size() ? QStringLiteral(",") : QString());
+        l << QStringLiteral(")");
+        return l;
+    }
+
+private:
+    QString tabela_;
+    QStringList colunas_, valores_;
+};
+
+QString Texto(const QString& v) { return TrataStringFirebird(v); }
+QString Numero(const QString& v) { return TrataNumeroFirebird(v); }
+QString Data(const QString& v) { return TrataDataFirebird(v); }
+QString Inteiro(int v) { return QString::number(v); }
+QString Literal(const fb::Decimal& d) { return TrataNumeroFirebird(fb::Value(d).toString()); }
+
+// A text of the dataset's current row.
+QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
+
+// Gives a pooled query back on every way out.
+class Devolve {
+public:
+    Devolve(Tdmarquivos& dm, ui::DataSource* ds) : dm_(dm), ds_(ds) {}
+    ~Devolve() { dm_.FechaQueryGenerico(ds_); }
+    Devolve(const Devolve&) = delete;
+    Devolve& operator=(const Devolve&) = delete;
+
+private:
+    Tdmarquivos& dm_;
+    ui::DataSource* ds_;
+};
+
+}  // namespace
+
+std::vector<NotaXmlListada> LeNotasListadas(fb::Query& q) {
+    std::vector<NotaXmlListada> r;
+    if (!q.Active()) return r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        NotaXmlListada n;
+        n.ID = Campo(q, "ID");
+        n.DEST_CNPJ = Campo(q, "DEST_CNPJ");
+        n.CODIGONFE = Campo(q, "CODIGONFE");
+        n.TPNF = Campo(q, "TPNF");
+        n.DEMI = Campo(q, "DEMI");
+        n.ENDEREMIT_UF = Campo(q, "ENDEREMIT_UF");
+        n.NATOP = Campo(q, "NATOP");
+        n.MOD = Campo(q, "MOD");
+        n.SERIE = Campo(q, "SERIE");
+        n.NNF = Campo(q, "NNF");
+        n.TOT_VBC = Campo(q, "TOT_VBC");
+        n.TOT_VICMS = Campo(q, "TOT_VICMS");
+        n.TOT_VBCST = Campo(q, "TOT_VBCST");
+        n.TOT_VST = Campo(q, "TOT_VST");
+        n.TOT_VPROD = Campo(q, "TOT_VPROD");
+        n.TOT_VFRETE = Campo(q, "TOT_VFRETE");
+        n.TOT_VSEG = Campo(q, "TOT_VSEG");
+        n.TOT_VNF = Campo(q, "TOT_VNF");
+        n.TOT_VIPI = Campo(q, "TOT_VIPI");
+        n.CODIMPORTACAO = Campo(q, "CODIMPORTACAO");
+        n.EMIT_CNPJ = Campo(q, "EMIT_CNPJ");
+        r.push_back(n);
+    }
+    q.First();
+    return r;
+}
+
+QStringList ResumoTransfXml::Linhas() const {
+    QStringList l;
+    if (interrompida)
+        l << QStringLiteral("transferência interrompida pelo usuário após %1 nota(s) da lista").arg(processadas);
+    l << QStringLiteral("notas transferidas: %1").arg(notas);
+    l << QStringLiteral("ítens transferidos: %1").arg(itens);
+    if (jaTransferidas > 0)
+        l << Rotinasgerais::Str(jaTransferidas) + QStringLiteral(" tentativas de importar arquivos XMLs já importados");
+    if (outrosEstab > 0)
+        l << Rotinasgerais::Str(outrosEstab) + QStringLiteral(" arquivos XMLs não peretencem a este estabelecimento");
+    l << QStringLiteral("emitentes cadastrados: %1").arg(emitentes);
+    l << QStringLiteral("produtos criados: %1").arg(produtos);
+    l << QStringLiteral("vínculos de produtos criados: %1").arg(vinculos);
+    l << QStringLiteral("ítens sem tributação vigente na data de emissão (COD_PROD_TRIB 0): %1").arg(itensSemTrib);
+    l << QStringLiteral("ítens cujo CFOP não tem par na conversão (CFOP vazio): %1").arg(itensSemCfop);
+    l << QStringLiteral("notas não transferidas por falha: %1").arg(falhas.size());
+    for (const auto& f : falhas) l << QStringLiteral("  CODIGONFE ") + f.first + QStringLiteral(": ") + f.second;
+    return l;
+}
+
+TransfereXmlNotaEnt::TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& armazem)
+    : CodigoEstab(servico.Estab.CODIGO),
+      CnpjEstab(servico.Estab.CNPJ),
+      DataInicio(servico.Exerc.DATAINICIO),
+      Aliquota(AliqPadraoProdXml()),
+      dm_(consultas),
+      xml_(armazem) {}
+
+bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
+    return n.TPNF.trimmed() == QLatin1String("0") &&
+           CompletaEsquerda(n.EMIT_CNPJ.trimmed(), 14, QLatin1Char('0')) ==
+               CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+}
+
+TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
+    if (dm_.NotaEntJaTranspXml(n.ID)) return Destino::JaTransferida;
+    // The establishment's own entry is addressed to its counterpart.
+    if (EmissaoPropria(n)) return Destino::Transferir;
+    if (CompletaEsquerda(n.DEST_CNPJ.trimmed(), 15, QLatin1Char('0')) !=
+        CompletaEsquerda(CnpjEstab.trimmed(), 15, QLatin1Char('0')))
+        return Destino::OutroEstab;
+    return Destino::Transferir;
+}
+
+ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& notas) {
+    ResumoTransfXml r;
+    int ordinal = 0;
+    for (const NotaXmlListada& n : notas) {
+        if (Interrompe && Interrompe()) {
+            r.interrompida = true;
+            break;
+        }
+        ++ordinal;
+        r.processadas = ordinal;
+        try {
+            switch (Classifica(n)) {
+                case Destino::JaTransferida: ++r.jaTransferidas; break;
+                case Destino::OutroEstab: ++r.outrosEstab; break;
+                case Destino::Transferir: TransfereNota(n, r); break;
+            }
+        } catch (const std::exception& e) {
+            r.falhas.append({n.CODIGONFE, consulta::TextoDoErro(e)});
+        }
+        if (Progresso) Progresso(ordinal, r);
+    }
+    return r;
+}
+
+void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml& r) {
+    const bool propria = EmissaoPropria(n);
+    // The counterpart: the recipient of the establishment's own entry, the
+    // emitter of any other note.
+    const TInfEmitDest2 parte = propria                          ? xml_.XmlObtemDadosDestinatario(n.CODIGONFE)
+                                : n.TPNF == QLatin1String("1") ? xml_.XmlObtemDadosEmitente(n.CODIGONFE)
+                                                               : xml_.XmlObtemDadosEmitenteNfEntrada(n.CODIGONFE);
+    const QString chaveParte = Rotinasgerais::SoDigitos(parte.CnpjOuCpf());
+    if (chaveParte.isEmpty())
+        throw ErroConsulta(propria ? QStringLiteral("destinatário da nota sem CNPJ e sem CPF")
+                                   : QStringLiteral("emitente da nota sem CNPJ e sem CPF"));
+    const bool converteCfop = !propria && n.TPNF.trimmed() == QLatin1String("1") &&
+                              n.EMIT_CNPJ.trimmed() != CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+
+    ResumoTransfXml nota;
+    dm_.Unidade([&] {
+        if (!dm_.Aud_EmitenteCadastrado(chaveParte)) {
+            dm_.ComandoNaUnidade(Insercao(QStringLiteral("AUD_04_EMIT_DESTIN"))("CODIGO", Numero(chaveParte))(
+                                     "INSCRICAO", Numero(parte.InscEstadualSoDigitos()))("IE_ST_QZ", Numero(parte.Iest))(
+                                     "CNPJ", Numero(parte.Cnpj))("NOME", Texto(parte.XNome))("FANTASIA", Texto(parte.XFant))(
+                                     "END_LOGRAD_TIPO", Texto(QString()))("END_LOGRAD_NOME", Texto(parte.XLgr))(
+                                     "END_NUMERO", Texto(parte.Nro))("END_COMPLEM", Texto(parte.XCpl))(
+                                     "END_BAIRRO", Texto(parte.XBairro))("END_CEP", Texto(parte.Cep))(
+                                     "END_MUNICIPIO", Texto(parte.XMun))("END_UF", Texto(parte.Uf))
+                                     .Linhas());
+            ++nota.emitentes;
+        }
+
+        const int codigoNota = dm_.PegaGenProcedure(QStringLiteral("AUD_ENT000_NOTAS"));
+        dm_.ComandoNaUnidade(
+            Insercao(QStringLiteral("AUD_ENT000_NOTAS"))("CODIGO", Inteiro(codigoNota))(
+                "CODIGOESTAB", consulta::InteiroSql(CodigoEstab))("DATAEMISSAO", Data(n.DEMI))(
+                "DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF)))("CODIGONFE", Texto(n.CODIGONFE))(
+                "TPNF", Texto(n.TPNF))("NATOP", Texto(n.NATOP))("CHAVE_NFE", Texto(n.ID))("MODELO", Numero(n.MOD))(
+                "SERIE", Numero(n.SERIE))("NUMERO", Numero(n.NNF))("REMETENTE", Numero(chaveParte))(
+                "TOTBCICMS", Numero(n.TOT_VBC))("TOTICMS", Numero(n.TOT_VICMS))("TOTBCICMSST", Numero(n.TOT_VBCST))(
+                "TOTICMSST", Numero(n.TOT_VST))("TOTPRODUTOS", Numero(n.TOT_VPROD))("VLRFRETENOTA", Numero(n.TOT_VFRETE))(
+                "VLRSEGNOTA", Numero(n.TOT_VSEG))("VLRTOTNOTA", Numero(n.TOT_VNF))("TOTIPI", Numero(n.TOT_VIPI))(
+                "IMPXML_CODIGONFE", Numero(n.CODIGONFE))("CODIGO_REG_ORIG", Numero(n.CODIGONFE))(
+                "IMPXML_CODIMPORTA", Numero(n.CODIMPORTACAO))("CONTROLE", QStringLiteral("NULL"))
+                .Linhas());
+        ++nota.notas;
+
+        ui::DataSource* ds = dm_.AuditCsTranspItensXmlNfe(n.CODIGONFE, QStringLiteral("CODIGO"));
+        Devolve devolve(dm_, ds);
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString cprod = Campo(q, "CPROD");
+            const QString ncm = Campo(q, "NCM");
+            QString produto = dm_.VinculoCadastrado(chaveParte, cprod);
+            QString tributacao;
+            if (produto.isEmpty()) {
+                produto = QString::number(dm_.PegaGenProcedure(QStringLiteral("AUD_11_CADPROD")));
+                dm_.ComandoNaUnidade({QStringLiteral("INSERT INTO AUD_11_CADPROD"),
+                                      QStringLiteral("( CODIGO, DESCRICAO, UNIDADE, NCM )"), QStringLiteral("VALUES ("),
+                                      produto + QStringLiteral(","), Texto(Campo(q, "XPROD")) + QStringLiteral(","),
+                                      Texto(Campo(q, "UCOM")) + QStringLiteral(","), Texto(ncm), QStringLiteral(")")});
+                tributacao = QString::number(dm_.PegaGenProcedure(QStringLiteral("AUD_11_CADPRODTRIB")));
+                dm_.ComandoNaUnidade(Insercao(QStringLiteral("AUD_11_CADPRODTRIB"))("CODIGO", tributacao)(
+                                         "CODPRODSERV", produto)("DATA_INI_VIG", Data(DataInicio))(
+                                         "DATA_FIM_VIG", Data(QString()))("RED_BC", Numero(QStringLiteral("0")))(
+                                         "ALIQUOTA", Literal(Aliquota))("COD_MVA", QStringLiteral("NULL"))(
+                                         "COD_CATEGORIA", QStringLiteral("NULL"))("NCM", Texto(ncm))(
+                                         "COD_SUBGRUPO", QStringLiteral("NULL"))
+                                         .Linhas());
+                const QString vinculo = QString::number(dm_.PegaGenProcedure(QStringLiteral("AUD_12_VINC_PROD")));
+                dm_.ComandoNaUnidade({QStringLiteral("INSERT INTO AUD_12_VINC_PROD"),
+                                      QStringLiteral("( CODIGO, CODPROD, CNPJ, CNPJ_CODPROD )"), QStringLiteral("VALUES ("),
+                                      vinculo + QStringLiteral(","), produto + QStringLiteral(","),
+                                      Texto(chaveParte) + QStringLiteral(","), Texto(cprod), QStringLiteral(")")});
+                ++nota.produtos;
+                ++nota.vinculos;
+            } else {
+                const TInfProdTrib trib = dm_.PegaDadosTribProduto(produto, n.DEMI);
+                // None valid on the emission date: code 0, counted.
+                tributacao = QString::number(trib.CODIGO);
+                if (trib.CODIGO == 0) ++nota.itensSemTrib;
+            }
+
+            const QString cfopItem = Campo(q, "CFOP");
+            QString cfop = cfopItem;
+            if (converteCfop) {
+                cfop = Geralbrevanton::CfopConvertido(cfopItem);
+                if (cfop.isEmpty()) ++nota.itensSemCfop;
+            }
+            const int codigoItem = dm_.PegaGenProcedure(QStringLiteral("AUD_ENT001_ITENS"));
+            dm_.ComandoNaUnidade(
+                Insercao(QStringLiteral("AUD_ENT001_ITENS"))("CODIGO", Inteiro(codigoItem))(
+                    "CODIGONOTA", Inteiro(codigoNota))("COD_PROD_TRIB", Numero(tributacao))(
+                    "CODPRODSERV", Numero(produto))("EMIT_CNPJ_CPF", Numero(Campo(q, "EMIT_CNPJ_CPF")))(
+                    "EMIT_UF", Texto(Campo(q, "EMIT_UF")))("EMIT_MUNIC", Texto(Campo(q, "EMIT_MUNIC")))(
+                    "DATAEMI", Data(Campo(q, "DATAEMI")))("QUANTIDADE", Numero(Campo(q, "QCOM")))(
+                    "VALORUNITPROD", Numero(Campo(q, "VUNCOM")))("VALORPRODUTO", Numero(Campo(q, "VPROD")))(
+                    "VFRETE", Numero(Campo(q, "VFRETE")))("VSEG", Numero(Campo(q, "VSEG")))(
+                    "VDESC_ITEM", Numero(Campo(q, "VDESC")))("VACRES_ITEM", Numero(QStringLiteral("0")))(
+                    "VOUTRO", Numero(Campo(q, "VOUTRO")))("COD_NO_FORNEC", Texto(cprod))(
+                    "DESCRICAO_FORN", Texto(Campo(q, "XPROD").left(kLarguraDescricaoForn)))(
+                    "NUMORDEMITEM", Texto(Campo(q, "NITEM")))("CFOP", Texto(cfop))("CFOP_ORIGEM", Texto(cfopItem))(
+                    "CST", Texto(Campo(q, "CST")))("CREDICMS_PERC", Numero(Campo(q, "PICMS")))(
+                    "CREDICMS_VLR", Numero(Campo(q, "VICMS")))("CREDICMS_BC", Numero(Campo(q, "VBC")))(
+                    "CREDICMS_TIPO", Texto(Campo(q, "MODBC")))("CREDICMS_CST", Texto(Campo(q, "CST")))(
+                    "ICMSST_REM_BC", Numero(Campo(q, "VBCST")))("ICMSST_REM_MVA", Numero(Campo(q, "PMVAST")))(
+                    "ICMSST_REM_ALIQ", Numero(Campo(q, "PICMSST")))("ICMSST_REM_VLR", Numero(Campo(q, "VICMSST")))(
+                    "NCM", Texto(ncm))("IDDET", Numero(Campo(q, "IDDET")))("MODBC", Texto(Campo(q, "MODBC")))(
+                    "ORIG", Texto(Campo(q, "ORIG")))("PICMS", Numero(Campo(q, "PICMS")))("VBC", Numero(Campo(q, "VBC")))(
+                    "VICMS", Numero(Campo(q, "VICMS")))("MODBCST", Texto(Campo(q, "MODBCST")))(
+                    "PICMSST", Numero(Campo(q, "PICMSST")))("PMVAST", Numero(Campo(q, "PMVAST")))(
+                    "PREDBCST", Numero(Campo(q, "PREDBCST")))("VBCST", Numero(Campo(q, "VBCST")))(
+                    "VICMSST", Numero(Campo(q, "VICMSST")))("PREDBC", Numero(Campo(q, "PREDBC")))(
+                    "MOTDESICMS", Texto(Campo(q, "MOTDESICMS")))("VBCSTRET", Numero(Campo(q, "VBCSTRET")))(
+                    "VICMSSTRET", Numero(Campo(q, "VICMSSTRET")))("PBCOP", Numero(Campo(q, "PBCOP")))(
+                    "UFST", Texto(Campo(q, "UFST")))("VBCSTDEST", Numero(Campo(q, "VBCSTDEST")))(
+                    "VICMSSTDEST", Numero(Campo(q, "VICMSSTDEST")))("CSOSN", Texto(Campo(q, "CSOSN")))(
+                    "PCREDSN", Numero(Campo(q, "PCREDSN")))("VCREDICMSSN", Numero(Campo(q, "VCREDICMSSN")))(
+                    "COD_MVA", QStringLiteral("NULL"))("DEPTO", QStringLiteral("0"))("CONTROLE", QStringLiteral("NULL"))
+                    .Linhas());
+            ++nota.itens;
+        }
+    });
+    r.notas += nota.notas;
+    r.itens += nota.itens;
+    r.emitentes += nota.emitentes;
+    r.produtos += nota.produtos;
+    r.vinculos += nota.vinculos;
+    r.itensSemTrib += nota.itensSemTrib;
+    r.itensSemCfop += nota.itensSemCfop;
+}
+
+void TransfereXmlNotaEnt::PosEtapas(Tdmarquivos& dm, const std::function<void(const QString&)>& etapa) {
+    auto mostra = [&etapa](const QString& t) {
+        if (etapa) etapa(t);
+    };
+    mostra(QStringLiteral("etapa 1 concluída. Agora montar distâncias."));
+    dm.MontaDistancias();
+    mostra(QStringLiteral("etapa 2 concluída. Agora passar códigos de distâncias para as notas de entradas."));
+    dm.AtribuiCodDistNotasEnt();
+    mostra(QStringLiteral(
+        "etapa 3 concluída. Agora passar DATA DE ENTRADA CONFIRMADA com base na data de entrada estimada."));
+    dm.AtribuiDataEntConfirm();
+    mostra(QStringLiteral("etapa 4 concluída. Agora passar códigos de tributação dos produtos."));
+    // The items' product-taxation codes are in place.
+    dm.RegistraDependenciaOk(3);
+    if (dm.tr() && dm.tr()->InTransaction()) dm.tr()->CommitRetaining();
+}
+
+void TransfereXmlNotaEnt::CompletaItens(Tdmarquivos& dm) {
+    dm.PassaDataEntConfirmItens();
+    dm.AtribuiCredAdmitidoItens();
+    dm.AtribuiDataBaseAntec();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// The transfer of imported NF-e entry notes into the audit's entry tables:
+// each listed note that is an entry of the current establishment becomes an
+// AUD_ENT000_NOTAS row with its AUD_ENT001_ITENS rows, its counterpart is
+// registered in AUD_04_EMIT_DESTIN when new, and every supplier product met
+// for the first time gets a product, a default taxation row and a link.
+//
+// Rules the run keeps:
+// - one note is one unit of work: its counterpart, products, taxation rows,
+//   links, header and items are committed together or not at all; a note
+//   that fails is rolled back whole, named with its reason in the summary,
+//   and stays in the list of notes to transfer; the run goes on;
+// - a note whose access key an audit entry note already has is skipped and
+//   counted, and so is a note addressed to another establishment;
+// - a note the establishment issued itself as an entry (TPNF "0") is its own:
+//   its counterpart is the note's recipient, whose CNPJ or CPF keys the
+//   register row, the note's REMETENTE and the supplier links, and its items
+//   keep their CFOP;
+// - a counterpart counts as registered when a register row has its CNPJ or
+//   CPF as key or as CNPJ, so an emitter known by its CPF is found again;
+// - the run can be interrupted between notes; what was transferred stays.
+
+#include "fb/Value.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class Tdmarquivos;
+class Tdmxmlfb2;
+class TInfEmitDest2;
+namespace fb {
+class Query;
+}
+
+// The columns of one row of the list of imported notes to transfer that the
+// run reads.
+struct NotaXmlListada {
+    QString ID, DEST_CNPJ, CODIGONFE, TPNF, DEMI, ENDEREMIT_UF, NATOP, MOD, SERIE, NNF;
+    QString TOT_VBC, TOT_VICMS, TOT_VBCST, TOT_VST, TOT_VPROD, TOT_VFRETE, TOT_VSEG, TOT_VNF, TOT_VIPI;
+    QString CODIMPORTACAO, EMIT_CNPJ;
+};
+
+// Every row of the list from its first to its last, in list order; the
+// dataset is left on its first row.
+std::vector<NotaXmlListada> LeNotasListadas(fb::Query& lista);
+
+// What a run did.
+struct ResumoTransfXml {
+    int notas = 0;           // notes written
+    int itens = 0;           // items written
+    int jaTransferidas = 0;  // skipped: an audit entry note has their key
+    int outrosEstab = 0;     // skipped: addressed to another establishment
+    int emitentes = 0;       // counterparts registered
+    int produtos = 0;        // products created (each with its taxation row)
+    int vinculos = 0;        // supplier links created
+    int itensSemTrib = 0;    // items whose product has no taxation row valid on the emission date
+    int itensSemCfop = 0;    // items whose supplier CFOP has no conversion pair
+    int processadas = 0;     // rows of the list looked at
+    bool interrompida = false;
+    // CODIGONFE and reason of every note that failed.
+    QList<QPair<QString, QString>> falhas;
+
+    // The summary page's lines.
+    QStringList Linhas() const;
+};
+
+class TransfereXmlNotaEnt {
+public:
+    TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& armazem);
+
+    // The current establishment's code and CNPJ, the exercise start date
+    // (dd/mm/yyyy, empty for none) and the rate of new taxation rows; the
+    // constructor takes them from the current service and the audit
+    // parameters.
+    QString CodigoEstab;
+    QString CnpjEstab;
+    QString DataInicio;
+    fb::Decimal Aliquota;
+
+    // Called after each row with its ordinal (from 1) and the counts so far.
+    std::function<void(int ordinal, const ResumoTransfXml&)> Progresso;
+    // Asked before each note: true stops the run there.
+    std::function<bool()> Interrompe;
+
+    // Transfers the notes in order.
+    ResumoTransfXml Executa(const std::vector<NotaXmlListada>& notas);
+
+    // The steps that follow a run: distances of the emitters' places, the
+    // notes' distance codes, their confirmed entry dates, and the product
+    // taxation dependency marked as satisfied. etapa, when given, is told the
+    // text of each step as it starts.
+    static void PosEtapas(Tdmarquivos& consultas, const std::function<void(const QString&)>& etapa = {});
+    // The completion of every entry item of the audit: its note's confirmed
+    // entry date, the admitted credit where none is set, and the base date of
+    // anticipation where none is set.
+    static void CompletaItens(Tdmarquivos& consultas);
+
+private:
+    enum class Destino { Transferir, JaTransferida, OutroEstab };
+    Destino Classifica(const NotaXmlListada& n);
+    // One note in one unit of work; the counts of r change only when it is
+    // committed.
+    void TransfereNota(const NotaXmlListada& n, ResumoTransfXml& r);
+    bool EmissaoPropria(const NotaXmlListada& n) const;
+
+    Tdmarquivos& dm_;
+    Tdmxmlfb2& xml_;
+};
