@@ -1,0 +1,225 @@
+// The transfer of imported output notes into a fresh audit database, beside
+// the limit it is measured against: prepared inserts of the same rows alone.
+//
+// The store holds 400 sales of the establishment, 10 items each, to 100
+// customers, over 60 products (all new to the audit). The transfer writes 400
+// headers, 4,000 items, 100 register rows, 60 products and 60 taxation rows,
+// one unit of work (one commit) per note; the limit writes exactly those rows
+// with statements prepared once and the same commit per note. Every iteration
+// starts from a copy of the same database. Goal: the transfer reaches at least
+// half the limit's notes per second.
+#include "db/audit/TIbTabFiscal.h"
+#include "db/query/Tdmarquivos.h"
+#include "editors/TransfereXmlNotaSai.h"
+#include "fb/Query.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/nfe/VarDbImpXML2.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kNotas = 400;
+constexpr int kItensPorNota = 10;
+constexpr int kClientes = 100;
+constexpr int kProdutos = 60;
+
+struct Base {
+    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
+    bool ok = false;
+    int copia = 0;
+    Base() {
+        qputenv("BREVANTON_PASTA_APLICACAO", dir.path().toLocal8Bit());
+        ui::ScriptedDialogs dialogos;
+        ui::DialogsScope escopo(dialogos);
+        fb::Database db;
+        TIbTabFiscal fiscal;
+        fiscal.AtribuiDb(&db);
+        fiscal.AtribuiTr(&db.DefaultTransaction());
+        fiscal.AtribuiDirBancoDeDados(dir.path());
+        fiscal.AtribuiNomeBancoDeDados("MODELO.GDB");
+        fiscal.AtribuiUsuarioSenha("masterkey");
+        fiscal.AbreBancoDeDados();
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        Aponta("MODELO.GDB");
+        {
+            Tdmxmlfb2 xml;
+            ok = xml.AbreBancoDeDados();
+            xml.FechaBancoDeDados();
+        }
+        if (!ok) return;
+        db.DefaultTransaction().StartTransaction();
+        db.ExecuteImmediate("CREATE INDEX IX_AUD_SAI000_NOTAS_NFE ON AUD_SAI000_NOTAS (IMPXML_CODIGONFE)");
+        db.DefaultTransaction().CommitRetaining();
+        db.ExecuteImmediate(QString(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; DECLARE P INTEGER; BEGIN "
+            "WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, NNF, DEMI, TPNF) "
+            "VALUES (:I, 1, 'NFe' || LPAD(:I, 44, '2911'), 'VENDA', '55', :I, '2024-05-03', '1'); "
+            "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (:I, '12345678000195', 'NOSSA EMPRESA', 'QZ'); "
+            "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP, IE) VALUES (:I, "
+            "LPAD(1000 + MOD(:I, %2), 14, '0'), 'CLIENTE ' || MOD(:I, %2), 'RUA A', '1', 'CENTRO', 'CAPITAL', 'QZ', "
+            "'69900000', '123456789'); "
+            "INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (:I, 100); "
+            "J = 1; WHILE (J <= %3) DO BEGIN "
+            "P = MOD(:I * 7 + :J, %4); "
+            "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, "
+            "VPROD, VOUTRO) VALUES ((:I - 1) * %3 + :J, :I, 12345678000195, :J, 'C' || :P, 'PRODUTO ' || :P, 'UN', "
+            "'22021000', 5102, 2, 5, 10, 0); "
+            "INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (:I, (:I - 1) * %3 + :J, :J, '00'); "
+            "J = J + 1; END "
+            "I = I + 1; END END")
+                                 .arg(kNotas)
+                                 .arg(kClientes)
+                                 .arg(kItensPorNota)
+                                 .arg(kProdutos));
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    void Aponta(const QString& arquivo) {
+        VarDbImpXML2.Diretorio = dir.path();
+        VarDbImpXML2.NomeArquivo = arquivo;
+        VarDbImpXML2.Usuario = "SYSDBA";
+        VarDbImpXML2.Senha = "masterkey";
+    }
+    // A fresh copy of the model, opened.
+    QString Copia(fb::Database& db) {
+        const QString nome = QString("COPIA%1.GDB").arg(++copia);
+        QFile::copy(dir.filePath("MODELO.GDB"), dir.filePath(nome));
+        fb::ConnectParams p;
+        p.databaseName = dir.filePath(nome);
+        p.password = "masterkey";
+        db.setParams(p);
+        db.Open();
+        db.DefaultTransaction().StartTransaction();
+        return nome;
+    }
+};
+
+Base& base() {
+    static Base b;
+    return b;
+}
+
+int Conta(fb::Database& db, const char* tabela) {
+    fb::Query q(db, &db.DefaultTransaction());
+    q.setSql(QString("SELECT COUNT(*) FROM ") + tabela);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+void TransfereNotasXml(benchmark::State& state) {
+    if (!base().ok) {
+        state.SkipWithError("store did not open");
+        return;
+    }
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    int total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fb::Database db;
+        const QString nome = base().Copia(db);
+        Tdmarquivos dm;
+        dm.AtribuiDb(&db, &db.DefaultTransaction());
+        base().Aponta(nome);
+        Tdmxmlfb2 xml;
+        if (!xml.AbreBancoDeDados()) {
+            state.SkipWithError("store did not open");
+            return;
+        }
+        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf("12345678000195", QString(), QString());
+        TransfereXmlNotaSai t(dm, [&xml](const QString& nfe, bool dest) {
+            return dest ? xml.XmlObtemDadosDestinatario(nfe) : xml.XmlObtemDadosEmitente(nfe);
+        });
+        state.ResumeTiming();
+        const ResultadoTransfXmlSai r = t.Executa(*ds->DataSet(), "7", fb::Decimal{18, 0});
+        state.PauseTiming();
+        dm.FechaQueryGenerico(ds);
+        if (r.transferidas != kNotas || Conta(db, "AUD_SAI001_ITENS") != kNotas * kItensPorNota ||
+            Conta(db, "AUD_11_CADPROD") != kProdutos || Conta(db, "AUD_04_EMIT_DESTIN") != kClientes) {
+            state.SkipWithError(("transferred: " + std::to_string(r.transferidas) + " " +
+                                 (r.erros.isEmpty() ? std::string() : r.erros.first().toStdString()))
+                                    .c_str());
+            return;
+        }
+        total += r.transferidas;
+        xml.FechaBancoDeDados();
+        dm.AtribuiDb(nullptr, nullptr);
+        db.DefaultTransaction().Commit();
+        db.Close();
+        state.ResumeTiming();
+    }
+    state.counters["notes/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+}
+
+// The same rows, inserted by statements prepared once, committed per note.
+void InsercoesPreparadas(benchmark::State& state) {
+    if (!base().ok) {
+        state.SkipWithError("store did not open");
+        return;
+    }
+    int total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fb::Database db;
+        base().Copia(db);
+        fb::Transaction* tr = &db.DefaultTransaction();
+        fb::Query parte(db, tr), nota(db, tr), produto(db, tr), trib(db, tr), item(db, tr);
+        parte.setSql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
+                     "END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF) VALUES "
+                     "(:C, 123456789, :C, 'CLIENTE', NULL, NULL, 'RUA A', '1', NULL, 'CENTRO', '69900000', 'CAPITAL', 'QZ')");
+        nota.setSql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, "
+                    "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE) VALUES (:C, 7, "
+                    "'2024-05-03', '2024-05-03', 55, :C, :D, 100, :C, 1, 'VENDA', 'NFe')");
+        produto.setSql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, NCM) VALUES (:C, 'PRODUTO', 'UN', '22021000')");
+        trib.setSql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, "
+                    "COD_MVA, COD_CATEGORIA, NCM, COD_SUBGRUPO) VALUES (:C, :C, '2000-01-01', NULL, 0, 18, NULL, NULL, "
+                    "'22021000', NULL)");
+        item.setSql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, "
+                    "VALORUNITPROD, VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE) VALUES (:C, :N, :P, :P, "
+                    "2, 5, 10, 0, '1', '5102', '00', 0, NULL)");
+        state.ResumeTiming();
+        int produtos = 0, partes = 0;
+        for (int n = 1; n <= kNotas; ++n) {
+            if (partes < kClientes) {
+                parte.ParamByName("C").setAsInteger(1000 + n);
+                parte.ExecSQL();
+                ++partes;
+            }
+            nota.ParamByName("C").setAsInteger(n);
+            nota.ParamByName("D").setAsInteger(1000 + n % kClientes);
+            nota.ExecSQL();
+            for (int j = 1; j <= kItensPorNota; ++j) {
+                if (produtos < kProdutos) {
+                    ++produtos;
+                    produto.ParamByName("C").setAsInteger(produtos);
+                    produto.ExecSQL();
+                    trib.ParamByName("C").setAsInteger(produtos);
+                    trib.ExecSQL();
+                }
+                item.ParamByName("C").setAsInteger((n - 1) * kItensPorNota + j);
+                item.ParamByName("N").setAsInteger(n);
+                item.ParamByName("P").setAsInteger(1 + (n * 7 + j) % kProdutos);
+                item.ExecSQL();
+            }
+            tr->CommitRetaining();
+        }
+        total += kNotas;
+        state.PauseTiming();
+        db.DefaultTransaction().Commit();
+        db.Close();
+        state.ResumeTiming();
+    }
+    state.counters["notes/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(TransfereNotasXml)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(InsercoesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -1,0 +1,371 @@
+// The transfer of imported NF-e output notes (see the header for the rules).
+
+#include "editors/TransfereXmlNotaSai.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "fb/StoredProc.h"
+#include "imports/nfe/VarDbImpXML2.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using namespace Geralbrevanton;
+
+namespace {
+
+QString T(const char* nome) { return QLatin1String(nome); }
+
+// A failure of the note in hand, with the text the user reads.
+[[noreturn]] void Recusa(const QString& texto) { throw Rotinasgerais::Erro(texto); }
+
+// A whole number the store keeps as text (model, number, key): digits only,
+// blanks at both ends aside.
+qint64 Inteiro(const QString& texto, const QString& nome) {
+    const QString t = texto.trimmed();
+    bool ok = !t.isEmpty();
+    for (QChar c : t) ok = ok && c.isDigit() && c.unicode() < 128;
+    const qint64 n = ok ? t.toLongLong(&ok) : 0;
+    if (!ok) Recusa(nome + QStringLiteral(" não é um número: '") + texto + QLatin1Char('\''));
+    return n;
+}
+
+fb::Value TextoOuNulo(const QString& t) { return t.isEmpty() ? fb::Value() : fb::Value(t); }
+
+}  // namespace
+
+// The run's statements, prepared once on the audit connection and bound for
+// every row.
+struct TransfereXmlNotaSai::Comandos {
+    Comandos(fb::Database& db, fb::Transaction* tr)
+        : emitente(db, tr), insEmitente(db, tr), insNota(db, tr), produto(db, tr), produtoSemUnidade(db, tr),
+          tributacoes(db, tr), insProduto(db, tr), insTributacao(db, tr), insItem(db, tr), genNota(db, tr),
+          genProduto(db, tr), genTributacao(db, tr), genItem(db, tr), itens(db, tr), emitenteXml(db, tr),
+          destinatarioXml(db, tr) {
+        // The store lives in the audit file: its parties and items are read
+        // on the same connection.
+        itens.setSql(QStringLiteral("SELECT CODIGO, NITEM, XPROD, UCOM, NCM, QCOM, VUNCOM, VPROD, VOUTRO, CFOP, CST FROM ") +
+                     T(TabXml::VIEW_TABPRODS) + QStringLiteral(" WHERE CODIGONFE = :CODIGONFE"));
+        emitenteXml.setSql(QStringLiteral("SELECT * FROM ") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = :CODIGONFE"));
+        destinatarioXml.setSql(QStringLiteral("SELECT * FROM ") + T(TabXml::X014_DEST) +
+                               QStringLiteral(" WHERE CODIGONFE = :CODIGONFE"));
+        emitente.setSql(QStringLiteral("SELECT CODIGO FROM ") + AUD_04_EMIT_DESTIN + QStringLiteral(" WHERE CODIGO = :CODIGO"));
+        insEmitente.setSql(QStringLiteral("INSERT INTO ") + AUD_04_EMIT_DESTIN +
+                           QStringLiteral(" ( CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
+                                          "END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF ) VALUES ( "
+                                          ":CODIGO, :INSCRICAO, :CNPJ, :NOME, :FANTASIA, NULL, :END_LOGRAD_NOME, "
+                                          ":END_NUMERO, :END_COMPLEM, :END_BAIRRO, :END_CEP, :END_MUNICIPIO, :END_UF )"));
+        insNota.setSql(QStringLiteral("INSERT INTO ") + AUD_SAI000_NOTAS +
+                       QStringLiteral(" ( CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, "
+                                      "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE ) "
+                                      "VALUES ( :CODIGO, :CODIGOESTAB, :DATAEMISSAO, :DATASAIDA, :CODDOCTOFISCAL, "
+                                      ":NUMEROINI, :DESTINATARIO, :VLRTOTNOTA, :IMPXML_CODIGONFE, :IMPXML_CODIMPORTA, "
+                                      ":NATOP, :CHAVE_NFE )"));
+        // Of two products alike, the older.
+        produto.setSql(QStringLiteral("SELECT MIN( CODIGO ) FROM ") + AUD_11_CADPROD +
+                       QStringLiteral(" WHERE DESCRICAO = :DESCRICAO AND UNIDADE = :UNIDADE"));
+        produtoSemUnidade.setSql(QStringLiteral("SELECT MIN( CODIGO ) FROM ") + AUD_11_CADPROD +
+                                 QStringLiteral(" WHERE DESCRICAO = :DESCRICAO AND UNIDADE IS NULL"));
+        tributacoes.setSql(QStringLiteral("SELECT CODIGO, DATA_INI_VIG, DATA_FIM_VIG FROM ") + AUD_11_CADPRODTRIB +
+                           QStringLiteral(" WHERE CODPRODSERV = :PRODUTO"));
+        insProduto.setSql(QStringLiteral("INSERT INTO ") + AUD_11_CADPROD +
+                          QStringLiteral(" ( CODIGO, DESCRICAO, UNIDADE, NCM ) VALUES ( :CODIGO, :DESCRICAO, :UNIDADE, :NCM )"));
+        insTributacao.setSql(QStringLiteral("INSERT INTO ") + AUD_11_CADPRODTRIB +
+                             QStringLiteral(" ( CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, COD_MVA, "
+                                            "COD_CATEGORIA, NCM, COD_SUBGRUPO ) VALUES ( :CODIGO, :CODPRODSERV, :INICIO, "
+                                            ":FIM, 0, :ALIQUOTA, NULL, NULL, :NCM, NULL )"));
+        insItem.setSql(QStringLiteral("INSERT INTO ") + AUD_SAI001_ITENS +
+                       QStringLiteral(" ( CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, VALORUNITPROD, "
+                                      "VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE ) VALUES ( :CODIGO, "
+                                      ":CODIGONOTA, :COD_PROD_TRIB, :CODPRODSERV, :QUANTIDADE, :VALORUNITPROD, "
+                                      ":VALORPRODUTO, :OUTRAS, :NUMORDEMITEM, :CFOP, :CST, 0, NULL )"));
+    }
+    // Each table's key procedure on its own call, so none is prepared again.
+    int Chave(fb::StoredProc& sp, const QString& tabela) { return Rotinasfirebird::ProximoCodigo(sp, tabela); }
+
+    fb::Query emitente, insEmitente, insNota, produto, produtoSemUnidade, tributacoes, insProduto, insTributacao,
+        insItem;
+    fb::StoredProc genNota, genProduto, genTributacao, genItem;
+    fb::Query itens, emitenteXml, destinatarioXml;
+
+    // What the run learnt of the register, so a party, a product or a
+    // product's taxation rows are read once. What a note added is forgotten
+    // when its unit is undone.
+    struct Tributacao {
+        qint64 codigo;
+        QDate inicio, fim;
+    };
+    QSet<qint64> partes;
+    QHash<QString, qint64> produtos;  // description + '\x01' + unit
+    QHash<qint64, QVector<Tributacao>> tributacoesDe;
+    QList<qint64> partesDaNota, tributadosNaNota;
+    QStringList produtosDaNota;
+    void IniciaNota() {
+        partesDaNota.clear();
+        tributadosNaNota.clear();
+        produtosDaNota.clear();
+    }
+    void DesfazNota() {
+        for (qint64 p : partesDaNota) partes.remove(p);
+        for (const QString& k : produtosDaNota) produtos.remove(k);
+        // Read again from the register when next needed.
+        for (qint64 p : tributadosNaNota) tributacoesDe.remove(p);
+    }
+};
+
+TransfereXmlNotaSai::TransfereXmlNotaSai(Tdmarquivos& dm, LeParte leParte) : dm_(dm), leParte_(std::move(leParte)) {}
+
+TransfereXmlNotaSai::~TransfereXmlNotaSai() = default;
+
+ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota,
+                                                   const std::function<void(int)>& progresso) {
+    ResultadoTransfXmlSai r;
+    if (!dm_.db() || !dm_.tr()) Recusa(QStringLiteral("banco de dados da auditoria não atribuído"));
+    c_ = std::make_unique<Comandos>(*dm_.db(), dm_.tr());
+    int ordem = 0;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        ++ordem;
+        fase_ = QStringLiteral("EMITENTE DESTINATARIO");
+        if (progresso) progresso(ordem);
+        c_->IniciaNota();
+        try {
+            dm_.Unidade([&] { TransfereNota(notas, codigoEstab, aliquota); });
+            ++r.transferidas;
+        } catch (const std::exception& e) {
+            c_->DesfazNota();
+            ++r.falhas;
+            const QString nota = notas.FieldByName(QStringLiteral("NNF")).AsString();
+            const QString codigo = notas.FieldByName(QStringLiteral("CODIGONFE")).AsString();
+            r.erros << QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE ") + fase_ + QStringLiteral("\n ") +
+                           QStringLiteral("nota ") + nota + QStringLiteral(" (CODIGONFE ") + codigo + QStringLiteral("): ") +
+                           consulta::TextoDoErro(e);
+        }
+    }
+    c_.reset();
+    return r;
+}
+
+void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota) {
+    const auto campo = [&notas](const char* nome) { return notas.FieldByName(QLatin1String(nome)); };
+    const QString codigoNfe = campo("CODIGONFE").AsString();
+    const bool saida = campo("TPNF").AsString().trimmed() == QLatin1String("1");
+    const QDate emissao = campo("DEMI").AsDate();
+    if (!emissao.isValid()) Recusa(QStringLiteral("nota sem data de emissão"));
+
+    const qint64 destinatario = Contraparte(codigoNfe, saida);
+
+    fase_ = QStringLiteral("CADASTRA NOTA");
+    const int nota = c_->Chave(c_->genNota, AUD_SAI000_NOTAS);
+    fb::Query& n = c_->insNota;
+    n.ParamByName(QStringLiteral("CODIGO")).setAsInteger(nota);
+    n.ParamByName(QStringLiteral("CODIGOESTAB")).setAsInteger(Inteiro(codigoEstab, QStringLiteral("código do estabelecimento")));
+    n.ParamByName(QStringLiteral("DATAEMISSAO")).setAsDate(emissao);
+    // The exit date is the emission date.
+    n.ParamByName(QStringLiteral("DATASAIDA")).setAsDate(emissao);
+    n.ParamByName(QStringLiteral("CODDOCTOFISCAL")).setAsInteger(Inteiro(campo("MOD").AsString(), QStringLiteral("modelo")));
+    n.ParamByName(QStringLiteral("NUMEROINI")).setAsInteger(Inteiro(campo("NNF").AsString(), QStringLiteral("número da nota")));
+    n.ParamByName(QStringLiteral("DESTINATARIO")).setAsInteger(destinatario);
+    n.ParamByName(QStringLiteral("VLRTOTNOTA")).value = campo("TOT_VNF").value();
+    n.ParamByName(QStringLiteral("IMPXML_CODIGONFE")).setAsInteger(Inteiro(codigoNfe, QStringLiteral("CODIGONFE")));
+    n.ParamByName(QStringLiteral("IMPXML_CODIMPORTA")).value = campo("CODIMPORTACAO").value();
+    n.ParamByName(QStringLiteral("NATOP")).value = TextoOuNulo(campo("NATOP").AsString());
+    n.ParamByName(QStringLiteral("CHAVE_NFE")).value = TextoOuNulo(campo("ID").AsString());
+    n.ExecSQL();
+
+    fase_ = QStringLiteral("ABRE ITENS");
+    fb::Query& i = c_->itens;
+    i.Close();
+    i.ParamByName(QStringLiteral("CODIGONFE")).setAsInteger(Inteiro(codigoNfe, QStringLiteral("CODIGONFE")));
+    i.Open();
+    // The items in the order of their numbers in the note.
+    std::vector<int> ordem;
+    for (i.First(); !i.Eof(); i.Next()) ordem.push_back(i.RecNo());
+    const int cNitem = i.FieldIndex(QStringLiteral("NITEM")), cCodigo = i.FieldIndex(QStringLiteral("CODIGO"));
+    const auto chave = [&i, cNitem, cCodigo](int recNo) {
+        i.setRecNo(recNo);
+        return std::pair{i.Fields(cNitem).AsInt64(), i.Fields(cCodigo).AsInt64()};
+    };
+    std::vector<std::pair<std::pair<qint64, qint64>, int>> chaves;
+    for (int r : ordem) chaves.push_back({chave(r), r});
+    std::sort(chaves.begin(), chaves.end());
+    try {
+        for (const auto& [k, recNo] : chaves) {
+            i.setRecNo(recNo);
+            const auto item = [&i](const char* nome) { return i.FieldByName(QLatin1String(nome)); };
+            fase_ = QStringLiteral("VERIFICA PRODUTO CADASTRADO");
+            const QString descricao = item("XPROD").AsString();
+            if (descricao.trimmed().isEmpty()) Recusa(QStringLiteral("ítem sem descrição do produto"));
+            const QString unidade = item("UCOM").AsString().trimmed();
+            const QString ncm = item("NCM").AsString();
+            const QString chaveProduto = descricao + QLatin1Char('\x01') + unidade;
+            qint64 achado = c_->produtos.value(chaveProduto, 0);
+            if (!achado) {
+                fb::Query& p = unidade.isEmpty() ? c_->produtoSemUnidade : c_->produto;
+                p.Close();
+                p.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
+                if (!unidade.isEmpty()) p.ParamByName(QStringLiteral("UNIDADE")).setAsString(unidade);
+                p.Open();
+                achado = p.Eof() ? 0 : p.Fields(0).AsInt64();  // NULL: none
+                p.Close();
+                // Only a product already in the register is remembered here;
+                // a new one is remembered once it is written.
+                if (achado) c_->produtos.insert(chaveProduto, achado);
+            }
+            qint64 produto = achado, tributacao = 0;
+            if (achado) {
+                fase_ = QStringLiteral("VERIFICA SE PRODUTO TRIBUTO CADASTRADO");
+                tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
+            } else {
+                fase_ = QStringLiteral("CADASTRA PRODUTO");
+                produto = c_->Chave(c_->genProduto, AUD_11_CADPROD);
+                fb::Query& ip = c_->insProduto;
+                ip.ParamByName(QStringLiteral("CODIGO")).setAsInteger(produto);
+                ip.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
+                ip.ParamByName(QStringLiteral("UNIDADE")).value = TextoOuNulo(unidade);
+                ip.ParamByName(QStringLiteral("NCM")).value = TextoOuNulo(ncm);
+                ip.ExecSQL();
+                c_->produtos.insert(chaveProduto, produto);
+                c_->produtosDaNota << chaveProduto;
+                c_->tributacoesDe.insert(produto, {});
+                c_->tributadosNaNota << produto;
+                fase_ = QStringLiteral("CADASTRA PRODUTO TRIBUTO");
+                tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
+            }
+            fase_ = QStringLiteral("CADASTRA ITENS DA NOTA");
+            fb::Query& it = c_->insItem;
+            it.ParamByName(QStringLiteral("CODIGO")).setAsInteger(c_->Chave(c_->genItem, AUD_SAI001_ITENS));
+            it.ParamByName(QStringLiteral("CODIGONOTA")).setAsInteger(nota);
+            it.ParamByName(QStringLiteral("COD_PROD_TRIB")).setAsInteger(tributacao);
+            it.ParamByName(QStringLiteral("CODPRODSERV")).setAsInteger(produto);
+            it.ParamByName(QStringLiteral("QUANTIDADE")).value = item("QCOM").value();
+            it.ParamByName(QStringLiteral("VALORUNITPROD")).value = item("VUNCOM").value();
+            it.ParamByName(QStringLiteral("VALORPRODUTO")).value = item("VPROD").value();
+            it.ParamByName(QStringLiteral("OUTRAS")).value = item("VOUTRO").value();
+            it.ParamByName(QStringLiteral("NUMORDEMITEM")).value = TextoOuNulo(item("NITEM").AsString());
+            it.ParamByName(QStringLiteral("CFOP")).value = TextoOuNulo(item("CFOP").AsString());
+            it.ParamByName(QStringLiteral("CST")).value = TextoOuNulo(item("CST").AsString());
+            it.ExecSQL();
+        }
+    } catch (...) {
+        i.Close();
+        throw;
+    }
+    i.Close();
+}
+
+qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinatario) {
+    TInfEmitDest2 parte;
+    if (leParte_) {
+        parte = leParte_(codigoNfe, destinatario);
+    } else {
+        // The party's row of the store, read as the store's own reader does.
+        fb::Query& q = destinatario ? c_->destinatarioXml : c_->emitenteXml;
+        q.Close();
+        q.ParamByName(QStringLiteral("CODIGONFE")).setAsInteger(Inteiro(codigoNfe, QStringLiteral("CODIGONFE")));
+        q.Open();
+        if (!q.Eof()) parte.PreencheDoDataSet(q);
+        q.Close();
+    }
+    const QString chaveTexto = parte.CnpjOuCpf().trimmed();
+    if (!parte.Ok || chaveTexto.isEmpty())
+        Recusa(QStringLiteral("a nota não traz CNPJ nem CPF do ") +
+               (destinatario ? QStringLiteral("destinatário") : QStringLiteral("emitente")));
+    const qint64 chave = Inteiro(chaveTexto, QStringLiteral("CNPJ/CPF da contraparte"));
+    if (c_->partes.contains(chave)) return chave;
+    fb::Query& e = c_->emitente;
+    e.Close();
+    e.ParamByName(QStringLiteral("CODIGO")).setAsInteger(chave);
+    e.Open();
+    const bool cadastrado = !e.Eof();
+    e.Close();
+    if (!cadastrado) {
+        fase_ = QStringLiteral("CADASTRA EMITENTE DESTINATARIO");
+        fb::Query& i = c_->insEmitente;
+        i.ParamByName(QStringLiteral("CODIGO")).setAsInteger(chave);
+        i.ParamByName(QStringLiteral("INSCRICAO")).setAsInteger(Inteiro(parte.InscEstadualSoDigitos(), QStringLiteral("inscrição")));
+        const QString cnpj = parte.Cnpj.trimmed();
+        if (cnpj.isEmpty())
+            i.ParamByName(QStringLiteral("CNPJ")).Clear();
+        else
+            i.ParamByName(QStringLiteral("CNPJ")).setAsInteger(Inteiro(cnpj, QStringLiteral("CNPJ")));
+        i.ParamByName(QStringLiteral("NOME")).value = TextoOuNulo(parte.XNome);
+        i.ParamByName(QStringLiteral("FANTASIA")).value = TextoOuNulo(parte.XFant);
+        i.ParamByName(QStringLiteral("END_LOGRAD_NOME")).value = TextoOuNulo(parte.XLgr);
+        i.ParamByName(QStringLiteral("END_NUMERO")).value = TextoOuNulo(parte.Nro);
+        i.ParamByName(QStringLiteral("END_COMPLEM")).value = TextoOuNulo(parte.XCpl);
+        i.ParamByName(QStringLiteral("END_BAIRRO")).value = TextoOuNulo(parte.XBairro);
+        i.ParamByName(QStringLiteral("END_CEP")).value = TextoOuNulo(parte.Cep);
+        i.ParamByName(QStringLiteral("END_MUNICIPIO")).value = TextoOuNulo(parte.XMun);
+        i.ParamByName(QStringLiteral("END_UF")).value = TextoOuNulo(parte.Uf);
+        i.ExecSQL();
+        c_->partesDaNota << chave;
+    }
+    c_->partes.insert(chave);
+    return chave;
+}
+
+qint64 TransfereXmlNotaSai::TributacaoDoProduto(qint64 produto, const QDate& data, const QString& ncm, fb::Decimal aliquota) {
+    auto achou = c_->tributacoesDe.find(produto);
+    if (achou == c_->tributacoesDe.end()) {
+        QVector<Comandos::Tributacao> linhas;
+        fb::Query& t = c_->tributacoes;
+        t.Close();
+        t.ParamByName(QStringLiteral("PRODUTO")).setAsInteger(produto);
+        t.Open();
+        for (; !t.Eof(); t.Next()) linhas.push_back({t.Fields(0).AsInt64(), t.Fields(1).AsDate(), t.Fields(2).AsDate()});
+        t.Close();
+        achou = c_->tributacoesDe.insert(produto, linhas);
+    }
+    // In force: started on or before the date and not ended before it; of
+    // overlapping rows the one that started last (then the higher key).
+    std::optional<qint64> vigente;
+    QDate inicioVigente;
+    QDate fimAnterior, inicioSeguinte;
+    for (const Comandos::Tributacao& l : *achou) {
+        const QDate& ini = l.inicio;
+        const QDate& fim = l.fim;
+        if (!ini.isValid()) continue;
+        if (ini <= data && (!fim.isValid() || fim >= data)) {
+            if (!vigente || ini > inicioVigente || (ini == inicioVigente && l.codigo > *vigente)) {
+                vigente = l.codigo;
+                inicioVigente = ini;
+            }
+        } else if (fim.isValid() && fim < data) {
+            if (!fimAnterior.isValid() || fim > fimAnterior) fimAnterior = fim;
+        } else if (ini > data) {
+            if (!inicioSeguinte.isValid() || ini < inicioSeguinte) inicioSeguinte = ini;
+        }
+    }
+    if (vigente) return *vigente;
+    QDate inicio = fimAnterior.isValid() ? fimAnterior.addDays(1) : QDate(2000, 1, 1);
+    if (inicio > data) inicio = data;
+    const QDate fim = inicioSeguinte.isValid() ? inicioSeguinte.addDays(-1) : QDate();
+    const qint64 codigo = NovaTributacao(produto, inicio, fim, ncm, aliquota);
+    c_->tributacoesDe[produto].push_back({codigo, inicio, fim});
+    c_->tributadosNaNota << produto;
+    return codigo;
+}
+
+qint64 TransfereXmlNotaSai::NovaTributacao(qint64 produto, const QDate& inicio, const QDate& fim, const QString& ncm,
+                                           fb::Decimal aliquota) {
+    const qint64 codigo = c_->Chave(c_->genTributacao, AUD_11_CADPRODTRIB);
+    fb::Query& i = c_->insTributacao;
+    i.ParamByName(QStringLiteral("CODIGO")).setAsInteger(codigo);
+    i.ParamByName(QStringLiteral("CODPRODSERV")).setAsInteger(produto);
+    i.ParamByName(QStringLiteral("INICIO")).setAsDate(inicio);
+    i.ParamByName(QStringLiteral("FIM")).setAsDate(fim);
+    i.ParamByName(QStringLiteral("ALIQUOTA")).setAsDecimal(aliquota);
+    i.ParamByName(QStringLiteral("NCM")).value = TextoOuNulo(ncm);
+    i.ExecSQL();
+    return codigo;
+}

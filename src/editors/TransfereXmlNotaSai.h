@@ -1,0 +1,86 @@
+#pragma once
+
+// The transfer of imported NF-e output notes into the audit's output tables:
+// for every listed note its counterpart in the emitter and recipient
+// register, its header in AUD_SAI000_NOTAS and its items in AUD_SAI001_ITENS,
+// each item with its product and a taxation row in force at the note's date.
+//
+// Rules the run keeps:
+// - one note is one unit of work: its counterpart, header, products,
+//   taxation rows and items are written together or not at all, so a note
+//   that fails leaves nothing behind and is listed again;
+// - a failing note does not stop the run: the others go on, and the result
+//   counts both and keeps each failure's text with the step that failed;
+// - the counterpart is the recipient of a note the establishment issued
+//   (TPNF "1") and the issuer of a note it received (TPNF "0"); it is found
+//   by its key (CNPJ, or CPF when there is none), so one party gets one row;
+// - a product is found by description and unit (no unit meets no unit);
+// - a default taxation row never overlaps the product's own rows: it starts
+//   after the last row that ended before the note's date (01/01/2000 when
+//   there is none, or the note's date when that is earlier) and ends the day
+//   before the next row starts (open when none follows);
+// - every value reaches the database as a bound parameter.
+
+#include "fb/Value.h"
+#include "imports/nfe/RegistrosArmazemXml.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Tdmarquivos;
+namespace fb {
+class Query;
+}
+
+// What a run did.
+struct ResultadoTransfXmlSai {
+    int transferidas = 0;
+    int falhas = 0;
+    // One text per failed note: "ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE "
+    // + the step + "\n " + the failure's own text.
+    QStringList erros;
+};
+
+class TransfereXmlNotaSai {
+public:
+    // A party of an imported note read from the store: the recipient when
+    // destinatario is true, else the issuer.
+    using LeParte = std::function<TInfEmitDest2(const QString& codigoNfe, bool destinatario)>;
+
+    // Works on the audit query module's connection and transaction, where the
+    // NF-e store's tables live too; the parties come from leParte when given,
+    // else from the store's party tables read on that connection.
+    explicit TransfereXmlNotaSai(Tdmarquivos& dm, LeParte leParte = {});
+    ~TransfereXmlNotaSai();
+    TransfereXmlNotaSai(const TransfereXmlNotaSai&) = delete;
+    TransfereXmlNotaSai& operator=(const TransfereXmlNotaSai&) = delete;
+
+    // Transfers every row of notas (the list of imported notes not yet
+    // transferred: CODIGONFE, CODIMPORTACAO, TPNF, DEMI, MOD, NNF, TOT_VNF,
+    // NATOP, ID) from the first to the last, for the establishment whose code
+    // is given. progresso, when given, hears the ordinal of each note (from
+    // 1) before it is written. The rate of new taxation rows is aliquota.
+    ResultadoTransfXmlSai Executa(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota,
+                                  const std::function<void(int)>& progresso = {});
+
+    // The step of the note in hand, as the failure text names it.
+    const QString& Fase() const { return fase_; }
+
+private:
+    struct Comandos;
+    void TransfereNota(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota);
+    qint64 Contraparte(const QString& codigoNfe, bool destinatario);
+    // The product's taxation row in force at the date; a new default row
+    // (with the item's NCM) when there is none. Returns its key.
+    qint64 TributacaoDoProduto(qint64 produto, const QDate& data, const QString& ncm, fb::Decimal aliquota);
+    qint64 NovaTributacao(qint64 produto, const QDate& inicio, const QDate& fim, const QString& ncm, fb::Decimal aliquota);
+
+    Tdmarquivos& dm_;
+    LeParte leParte_;
+    std::unique_ptr<Comandos> c_;
+    QString fase_;
+};

@@ -1,0 +1,202 @@
+// The transfer of imported output notes into the audit's output tables, on a
+// real audit database holding the NF-e store: which notes are listed, what
+// each transferred note writes, and that a failing note leaves nothing.
+
+#include "NotaSaiTeste.h"
+
+#include "editors/TransfereXmlNotaSai.h"
+
+namespace {
+
+const QString kEstab = QStringLiteral("12345678000195");
+
+const QString kNotas = QStringLiteral(
+    "SELECT CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, DESTINATARIO, VLRTOTNOTA, "
+    "IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE, TPNF FROM AUD_SAI000_NOTAS ORDER BY CODIGO");
+const QString kItens = QStringLiteral(
+    "SELECT CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, VALORUNITPROD, VALORPRODUTO, OUTRAS, "
+    "NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE FROM AUD_SAI001_ITENS ORDER BY CODIGO");
+const QString kProdutos = QStringLiteral("SELECT CODIGO, DESCRICAO, UNIDADE, NCM FROM AUD_11_CADPROD ORDER BY CODIGO");
+const QString kTributacoes = QStringLiteral(
+    "SELECT CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, COD_MVA, COD_CATEGORIA, NCM, "
+    "COD_SUBGRUPO FROM AUD_11_CADPRODTRIB ORDER BY CODIGO");
+const QString kPartes = QStringLiteral(
+    "SELECT CODIGO, INSCRICAO, CNPJ, NOME, END_LOGRAD_TIPO, END_LOGRAD_NOME, END_NUMERO, END_BAIRRO, END_CEP, "
+    "END_MUNICIPIO, END_UF FROM AUD_04_EMIT_DESTIN ORDER BY CODIGO");
+
+class TransfXmlSai : public NotaSai {
+protected:
+    void SetUp() override {
+        NotaSai::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(dm.AbreBancoXml());
+    }
+    // The notes the list offers, by CODIGONFE.
+    QStringList Listadas() {
+        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf(kEstab, QString(), QString());
+        const QStringList r = consultateste::Linhas(ds, {"CODIGONFE"});
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+    ResultadoTransfXmlSai Transfere(std::vector<int>* ordinais = nullptr) {
+        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf(kEstab, QString(), QString());
+        TransfereXmlNotaSai t(dm);
+        const ResultadoTransfXmlSai r =
+            t.Executa(*ds->DataSet(), QStringLiteral("7"), fb::Decimal{18, 0}, [ordinais](int n) {
+                if (ordinais) ordinais->push_back(n);
+            });
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+};
+
+TEST_F(TransfXmlSai, WritesEachNoteWithItsPartyProductsAndTaxationRows) {
+    // Products already in the register: one with a row in force at every
+    // date of the notes, one whose rows ended before the notes and start
+    // again after them.
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (10, 'PRODUTO VIGENTE', 'UN')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (11, 'ANTIGO', 'UN')");
+    Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) VALUES (50, 10, '2020-01-01', 0, 17)");
+    Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA) "
+        "VALUES (51, 11, '2019-01-01', '2020-12-31', 0, 17)");
+    Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) VALUES (52, 11, '2024-06-01', 0, 17)");
+    NotasXml({
+        // A sale to a new CNPJ customer, and a second sale to it.
+        {1, "1", "2024-03-10", "101", "150", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+        {2, "1", "2024-03-11", "102", "130", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+        // Two sales to one consumer known by CPF only.
+        {3, "1", "2024-04-01", "103", "20", "12345678000195", nullptr, "12345678909", "CONSUMIDOR"},
+        {4, "1", "2024-04-02", "104", "5", "12345678000195", nullptr, "12345678909", "CONSUMIDOR"},
+        // A sale to a new customer whose second item has no description.
+        {5, "1", "2024-04-03", "105", "60", "12345678000195", "44555666000177", nullptr, "CLIENTE FALHO"},
+        // A third party's entry note to someone else: no output of ours.
+        {6, "0", "2024-04-04", "106", "70", "99888777000166", "55444333000122", nullptr, "OUTRA EMPRESA"},
+        // A third party's entry note to the establishment (a return).
+        {7, "0", "2024-04-05", "107", "40", "99888777000166", "12345678000195", nullptr, "NOSSA EMPRESA"},
+    });
+    ItensXml({
+        {1, 1, "ARROZ", "KG", "10063021", "10", "5", "50"},
+        {1, 2, "BALDE", nullptr, "39241000", "1", "100", "100"},
+        {2, 1, "BALDE", "", "39241000", "1", "100", "100"},
+        {2, 2, "PRODUTO VIGENTE", "UN", "11111111", "3", "10", "30"},
+        {3, 1, "ANTIGO", "UN", "84715010", "2", "10", "20"},
+        {4, 1, "ARROZ", "KG", "10063021", "1", "5", "5"},
+        {5, 1, "FEIJAO", "KG", "07133319", "6", "5", "30"},
+        {5, 2, "", "UN", "07133319", "1", "30", "30"},
+        {6, 1, "NAO VEM", "UN", "1", "1", "70", "70"},
+        {7, 1, "DEVOLVIDO", "UN", "22021000", "4", "10", "40"},
+    });
+    ASSERT_EQ(Listadas(), (QStringList{"1", "2", "3", "4", "5", "7"}));
+
+    std::vector<int> ordinais;
+    const ResultadoTransfXmlSai r = Transfere(&ordinais);
+    EXPECT_EQ(r.transferidas, 5);
+    EXPECT_EQ(r.falhas, 1);
+    ASSERT_EQ(r.erros.size(), 1);
+    EXPECT_EQ(r.erros[0], QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE VERIFICA PRODUTO CADASTRADO\n "
+                                         "nota 105 (CODIGONFE 5): ítem sem descrição do produto"));
+    EXPECT_EQ(ordinais, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    // Headers: keys in list order, the failed note's key (1005) spent; the
+    // exit date is the emission date; the counterpart is the recipient of a
+    // sale and the issuer of the return.
+    EXPECT_EQ(Linhas(kNotas), (QStringList{
+                                  "1001|7|10/03/2024|10/03/2024|55|101|11222333000181|150|1|3|VENDA|NFe1|",
+                                  "1002|7|11/03/2024|11/03/2024|55|102|11222333000181|130|2|3|VENDA|NFe2|",
+                                  "1003|7|01/04/2024|01/04/2024|55|103|12345678909|20|3|3|VENDA|NFe3|",
+                                  "1004|7|02/04/2024|02/04/2024|55|104|12345678909|5|4|3|VENDA|NFe4|",
+                                  "1006|7|05/04/2024|05/04/2024|55|107|99888777000166|40|7|3|VENDA|NFe7|",
+                              }));
+    // One register row per party, the CPF consumer found again by its key;
+    // the failed note's customer is not there.
+    EXPECT_EQ(Linhas(kPartes), (QStringList{
+                                   "12345678909|0||CONSUMIDOR||RUA A|10|CENTRO|69900000|CAPITAL|QZ",
+                                   "11222333000181|0|11222333000181|CLIENTE UM||RUA A|10|CENTRO|69900000|CAPITAL|QZ",
+                                   "99888777000166|123456789|99888777000166|EMITENTE 7|||||||QZ",
+                               }));
+    // The two items without unit share one product; FEIJAO (1003) went with
+    // its note.
+    EXPECT_EQ(Linhas(kProdutos), (QStringList{"10|PRODUTO VIGENTE|UN|", "11|ANTIGO|UN|", "1001|ARROZ|KG|10063021",
+                                              "1002|BALDE||39241000", "1004|DEVOLVIDO|UN|22021000"}));
+    // New products get a row from 01/01/2000; ANTIGO gets one that fills the
+    // gap between its rows: from the day after 31/12/2020 to the day before
+    // 01/06/2024.
+    EXPECT_EQ(Linhas(kTributacoes), (QStringList{
+                                        "50|10|01/01/2020||0|17||||",
+                                        "51|11|01/01/2019|31/12/2020|0|17||||",
+                                        "52|11|01/06/2024||0|17||||",
+                                        "1001|1001|01/01/2000||0|18|||10063021|",
+                                        "1002|1002|01/01/2000||0|18|||39241000|",
+                                        "1003|11|01/01/2021|31/05/2024|0|18|||84715010|",
+                                        "1005|1004|01/01/2000||0|18|||22021000|",
+                                    }));
+    EXPECT_EQ(Linhas(kItens), (QStringList{
+                                  "1001|1001|1001|1001|10|5|50|0|1|5102|00|0|",
+                                  "1002|1001|1002|1002|1|100|100|0|2|5102|00|0|",
+                                  "1003|1002|1002|1002|1|100|100|0|1|5102|00|0|",
+                                  "1004|1002|50|10|3|10|30|0|2|5102|00|0|",
+                                  "1005|1003|1003|11|2|10|20|0|1|5102|00|0|",
+                                  "1006|1004|1001|1001|1|5|5|0|1|5102|00|0|",
+                                  "1008|1006|1005|1004|4|10|40|0|1|5102|00|0|",
+                              }));
+    // Only the failed note is offered again.
+    EXPECT_EQ(Listadas(), QStringList{"5"});
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(TransfXmlSai, ANoteThatCannotBeWrittenLeavesNothingAndTheRunGoesOn) {
+    struct Caso {
+        const char* nome;
+        NotaXml nota;
+        const char* fase;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"recipient with neither CNPJ nor CPF", {1, "1", "2024-03-10", "101", "10", "12345678000195", nullptr, nullptr, "X"},
+         "EMITENTE DESTINATARIO", "a nota não traz CNPJ nem CPF do destinatário"},
+        {"note number that is no number", {2, "1", "2024-03-10", "1O2", "10", "12345678000195", "11222333000181", nullptr, "X"},
+         "CADASTRA NOTA", "número da nota não é um número: '1O2'"},
+        {"note without emission date", {3, "1", nullptr, "103", "10", "12345678000195", "11222333000181", nullptr, "X"},
+         "EMITENTE DESTINATARIO", "nota sem data de emissão"},
+    };
+    for (const Caso& c : casos) NotasXml({c.nota});
+    // A good note after them is still written.
+    NotasXml({{9, "1", "2024-03-12", "109", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE"}});
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"},
+              {2, 1, "ARROZ", "KG", "1", "1", "10", "10"},
+              {3, 1, "ARROZ", "KG", "1", "1", "10", "10"},
+              {9, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
+    const ResultadoTransfXmlSai r = Transfere();
+    EXPECT_EQ(r.transferidas, 1);
+    EXPECT_EQ(r.falhas, 3);
+    ASSERT_EQ(r.erros.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Caso& c = casos[i];
+        EXPECT_EQ(r.erros[i], QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE ") + QLatin1String(c.fase) +
+                                  QStringLiteral("\n nota ") + QLatin1String(c.nota.nnf ? c.nota.nnf : "") +
+                                  QStringLiteral(" (CODIGONFE ") + QString::number(c.nota.codigo) + QStringLiteral("): ") +
+                                  QString::fromUtf8(c.motivo))
+            << c.nome;
+    }
+    // Of the failed notes nothing stayed: not even the party of the second.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT IMPXML_CODIGONFE, DESTINATARIO FROM AUD_SAI000_NOTAS")),
+              QStringList{"9|11222333000181"});
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI001_ITENS")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPRODTRIB")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_04_EMIT_DESTIN")), 1);
+    EXPECT_EQ(Listadas(), (QStringList{"1", "2", "3"}));
+}
+
+TEST_F(TransfXmlSai, ARegisteredPartyIsLeftAsItIs) {
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME) VALUES (11222333000181, 5, 11222333000181, "
+        "'NOME DO CADASTRO')");
+    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "NOME DA NOTA"}});
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
+    EXPECT_EQ(Transfere().transferidas, 1);
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, INSCRICAO, NOME FROM AUD_04_EMIT_DESTIN")),
+              QStringList{"11222333000181|5|NOME DO CADASTRO"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESTINATARIO FROM AUD_SAI000_NOTAS")), QStringList{"11222333000181"});
+}
+
+}  // namespace
