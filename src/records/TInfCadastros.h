@@ -21,11 +21,16 @@ public:
 };
 
 // One state revenue code of the audit database (AUD090_CADRECEITAS_QZ).
+// Encontrado is the loaded flag; LeDoDataSet is the loader under the name
+// the revenue-code pickers use.
 class TCadRecEstadQzEmp : public records::Registro<TCadRecEstadQzEmp, records::Comum> {
 public:
     int CODIGO = 0;
     QString DESCRICAO;
     int CONTROLE = 0;
+
+    bool Encontrado() const { return ok; }
+    bool LeDoDataSet(const fb::Query& q) { return carregaColunas(q); }
 
     static const records::Colunas<TCadRecEstadQzEmp>& Colunas();
 };

@@ -238,6 +238,7 @@ void CadastroPagina::PreparaTela(const QString& ordem) {
     indice.replace(QLatin1Char(','), QLatin1Char(';'));
     indice.remove(QLatin1Char(' '));
     tabela_->setIndexFieldNames(indice);
+    if (AntesDeAbrir) AntesDeAbrir(*tabela_);
     tabela_->Open();
     tabela_->First();
     limitaEdits();
@@ -254,7 +255,24 @@ void CadastroPagina::AtualizaTela(const QString& ordem) {
 
 // ----------------------------------------------------------- the panel
 
+QString CadastroPagina::Recusa(int motivo, bool aoSalvar) const {
+    if (TextoRecusa) return TextoRecusa(motivo, aoSalvar);
+    return QStringLiteral("registro não pode ser excluido por motivo ") + QString::number(motivo);
+}
+
 void CadastroPagina::Operacao(int op) {
+    if (op == 3 && MotivoNaoExcluirAoAbrir) {
+        const QString chave = ChaveAtual();
+        if (chave.isEmpty()) {
+            ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+            return;
+        }
+        const int motivo = MotivoNaoExcluirAoAbrir(chave);
+        if (motivo != 0) {
+            ui::dialogs().Message(Recusa(motivo, false));
+            return;
+        }
+    }
     if (def_.forma == Forma::C && op >= 1 && op <= 4) {
         BotaoOk->setText(def_.rotulosOk.value(op - 1));
         RotuloOperacao->setText(def_.cabecalhos.value(op - 1));
@@ -416,8 +434,7 @@ void CadastroPagina::Salva() {
             chave = EditChave->text();
             const int motivo = MotivoNaoExcluir ? MotivoNaoExcluir(chave) : 0;
             if (motivo != 0) {
-                ui::dialogs().Message(QStringLiteral("registro não pode ser excluido por motivo ") +
-                                      QString::number(motivo));
+                ui::dialogs().Message(Recusa(motivo, true));
             } else {
                 localiza(chave);
                 tabela_->Delete();

@@ -145,6 +145,16 @@ public:
     // The delete guard: 0 lets the row go, any other number is the reason
     // it stays.
     std::function<int(const QString& chave)> MotivoNaoExcluir;
+    // A guard asked by "Exclui" before the panel opens, with the grid's
+    // current key; a reason other than 0 shows the refusal and the
+    // operation neither starts nor changes Op.
+    std::function<int(const QString& chave)> MotivoNaoExcluirAoAbrir;
+    // The refusal text of a reason (aoSalvar: asked by the save); without
+    // it, "registro não pode ser excluido por motivo " and the reason.
+    std::function<QString(int motivo, bool aoSalvar)> TextoRecusa;
+    // Runs before every opening of the page's table (a master link that
+    // narrows its rows is set here).
+    std::function<void(fb::Table& tabela)> AntesDeAbrir;
     // Runs once the panel is filled for an operation, before it is shown.
     std::function<void(int op)> DepoisDePreencher;
     // Runs after a written add or alteration, with the row's key, before the
@@ -204,6 +214,8 @@ public:
     bool GradeVazia() const;
     // The text the confirmation names.
     QString TextoOperacao() const;
+    // The text that refuses a deletion for the reason given.
+    QString Recusa(int motivo, bool aoSalvar) const;
     // The characters of the edits that the database cannot hold, named per
     // field, as the warning shown before a save; empty when there is none.
     QString CaracteresSemLugar() const;

@@ -215,6 +215,7 @@ public:
     int MotivoNaoExcluirDenExp(const QString& codigo);
     int MotivoNaoExcluirAiNf(const QString& codigo);
     int MotivoNaoExcluirAiNfAnt_2(const QString& codigo);
+    int MotivoNaoExcluirAiNfAnt(const QString& codigo);
     int MotivoNaoExcluirAiNfAntec(const QString& codigo);
     int MotivoNaoExcluirNcmVigencia(const QString& codigo);
     int MotivoNaoExcluirNcmSecao(const QString& codigo);

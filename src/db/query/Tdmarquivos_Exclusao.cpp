@@ -104,6 +104,7 @@ int Tdmarquivos::TemMunicipiosCadastrados() {
 int Tdmarquivos::MotivoNaoExcluirDenExp(const QString& codigo) { return TemDemDebDenExp(codigo); }
 int Tdmarquivos::MotivoNaoExcluirAiNf(const QString& codigo) { return TemDemDebAiNf(codigo); }
 int Tdmarquivos::MotivoNaoExcluirAiNfAnt_2(const QString& codigo) { return AiNfAntTemDemDeb_2(codigo); }
+int Tdmarquivos::MotivoNaoExcluirAiNfAnt(const QString& codigo) { return AiNfAntTemDemDeb_2(codigo); }
 int Tdmarquivos::MotivoNaoExcluirAiNfAntec(const QString& codigo) { return AiNfAntecTemDemDeb(codigo); }
 int Tdmarquivos::MotivoNaoExcluirNcmVigencia(const QString& codigo) { return TemNcmSecao(codigo); }
 int Tdmarquivos::MotivoNaoExcluirNcmSecao(const QString& codigo) { return TemNcmCap(codigo); }
