@@ -7,7 +7,8 @@
 // statement row belongs to the document its statements page was opened for
 // (its document code is shown, never typed); a document with statement rows
 // is not deleted, asked at "Exclui" and again at "&Salva"; the month/year of
-// a statement is a real month (01 to 12) of an accepted year.
+// a statement is a real month (01 to 12) of an accepted year. The control
+// number of an assessment is shown, not typed; a denunciation's is typed.
 
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
@@ -125,7 +126,7 @@ void TFrCadastros3::MontaAiNfDenExp() {
                                            de ? Geralbrevanton::AUD125_DE : Geralbrevanton::AUD120_AI_NF, g->documento);
         d.colunas = {Fixo(Numero("CODESTAB", "CODIGO DO ESTAB.:")), Texto("NUMERO", g->rotuloNumero),
                      Texto("DESCRICAO", "DESCRIÇÃO:"), Data("DATA", g->rotuloData),
-                     Numero("CONTROLE", g->rotuloControle)};
+                     de ? Numero("CONTROLE", g->rotuloControle) : Fixo(Numero("CONTROLE", g->rotuloControle))};
         d.focoAdiciona = QStringLiteral("NUMERO");
         if (!de) d.tituloPainel = QStringLiteral(" EDITA DADOS");
         auto* doc = new CadastroPagina(d);

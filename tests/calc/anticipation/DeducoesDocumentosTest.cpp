@@ -84,6 +84,8 @@ TEST_F(Documentos, ADocumentIsAddedUnderTheCurrentEstablishmentWithItsDateDayFir
         EXPECT_EQ(Grade(d->Grade, {"CODIGO", "NUMERO"}), QStringList{"1|N1"}) << g.nome;
         Clica(g.adicionaDoc);
         EXPECT_EQ(d->Edit("CODESTAB")->text(), "1");
+        // The control number is typed on denunciations only.
+        EXPECT_EQ(d->Edit("CONTROLE")->isEnabled(), g.denuncia) << g.nome;
         Digita(d, {{"NUMERO", "AI 99/2016"}, {"DATA", "20/05/2016"}});
         dialogos.answerYes();
         Clica(g.salvaDoc);
