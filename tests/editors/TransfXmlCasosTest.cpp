@@ -1,0 +1,235 @@
+// The transfer's decisions, each on a few fixture notes imported by the
+// store's own import: what is skipped and counted, who the counterpart is,
+// when a product, taxation row and link are made or found, the CFOP an item
+// gets, and what a failing or an interrupted note leaves behind.
+
+#include "TransfXmlTeste.h"
+
+#include "app/Geralbrevanton.h"
+#include "editors/TransfereXmlNotaEnt.h"
+#include "fb/Query.h"
+
+using namespace transfxml;
+
+namespace {
+
+const char* const kFornBa = "11222333000181";  // supplier in BA / SALVADOR
+const char* const kFornSp = "44555666000199";  // supplier in SP / SAO PAULO
+const char* const kOutroEstab = "12345678000276";  // another establishment of the audited company
+const char* const kCliente = "55666777000188";     // a customer of the establishment
+
+Item Arroz(const char* cprod = "P1", const char* cfop = "6102") {
+    return {cprod, "ARROZ 5KG", "10063021", cfop, "1.0000", "10.00", "10.00", "10.00", "12.00", "1.20"};
+}
+
+Nota Compra(int numero, const char* cnpj, const char* demi, std::vector<Item> itens, const char* dest = kEstab) {
+    const bool sp = cnpj && QLatin1String(cnpj) == QLatin1String(kFornSp);
+    return {numero, "1", cnpj, nullptr, sp ? "FORNECEDOR SP" : "FORNECEDOR BAHIA", sp ? "SP" : "BA",
+            sp ? "SAO PAULO" : "SALVADOR", dest, demi, std::move(itens)};
+}
+
+class Casos : public Transferencia {
+protected:
+    ResumoTransfXml Transfere(const std::function<bool(const ResumoTransfXml&)>& interrompe = {}) {
+        ui::DataSource* ds = dm.AuditCsXmlEntNaoTranf2(QLatin1String(kEstab), QString(), QString());
+        const std::vector<NotaXmlListada> notas = LeNotasListadas(*ds->DataSet());
+        dm.FechaQueryGenerico(ds);
+        TransfereXmlNotaEnt run(dm, *dmxmlfb2);
+        ResumoTransfXml atual;
+        run.Progresso = [&atual](int, const ResumoTransfXml& r) { atual = r; };
+        if (interrompe) run.Interrompe = [&] { return interrompe(atual); };
+        return run.Executa(notas);
+    }
+    QStringList Listadas() {
+        ui::DataSource* ds = dm.AuditCsXmlEntNaoTranf2(QLatin1String(kEstab), QString(), QString());
+        QStringList r;
+        fb::Query& q = *ds->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) r << q.FieldByName(QStringLiteral("CODIGONFE")).AsString();
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+    // CODIGONFE and REMETENTE of the audit notes, in key order.
+    QStringList Notas() { return Linhas("SELECT CODIGONFE, REMETENTE, TPNF FROM AUD_ENT000_NOTAS ORDER BY CODIGO"); }
+    // Note's CODIGONFE, supplier code, product, taxation code, CFOP and CFOP_ORIGEM of every item.
+    QStringList Itens() {
+        return Linhas("SELECT N.CODIGONFE, I.COD_NO_FORNEC, I.CODPRODSERV, I.COD_PROD_TRIB, I.CFOP, I.CFOP_ORIGEM "
+                      "FROM AUD_ENT001_ITENS I JOIN AUD_ENT000_NOTAS N ON N.CODIGO = I.CODIGONOTA ORDER BY I.CODIGO");
+    }
+    QStringList Vinculos() { return Linhas("SELECT CODPROD, CNPJ, CNPJ_CODPROD FROM AUD_12_VINC_PROD ORDER BY CODIGO"); }
+    QStringList Tributacoes() {
+        return Linhas("SELECT CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, ALIQUOTA FROM AUD_11_CADPRODTRIB ORDER BY CODIGO");
+    }
+};
+
+}  // namespace
+
+// ============================================================ skipped notes
+
+TEST_F(Casos, TheSameKeyUnderTwoCodesIsTransferredOnceAndCounted) {
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz()})});
+    const QString segunda = Duplica(c[0]);
+    EXPECT_EQ(Listadas(), (QStringList{c[0], segunda})) << "both codes are listed";
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.notas, 1);
+    EXPECT_EQ(r.jaTransferidas, 1);
+    EXPECT_EQ(r.outrosEstab, 0);
+    EXPECT_EQ(Notas(), QStringList{c[0] + "|11222333000181|1"});
+    EXPECT_TRUE(r.Linhas().contains("1 tentativas de importar arquivos XMLs já importados"));
+    // The list leaves out by code, the run skips by key: the copy stays listed.
+    EXPECT_EQ(Listadas(), QStringList{segunda});
+}
+
+TEST_F(Casos, AnotherEstablishmentsNoteIsCountedAndStaysListed) {
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz()}, kOutroEstab),
+                                   Compra(2, kFornBa, "2024-03-06", {Arroz()})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.outrosEstab, 1);
+    EXPECT_EQ(r.notas, 1);
+    EXPECT_EQ(Notas(), QStringList{c[1] + "|11222333000181|1"});
+    EXPECT_TRUE(r.Linhas().contains("1 arquivos XMLs não peretencem a este estabelecimento"));
+    EXPECT_FALSE(r.Linhas().join('\n').contains("tentativas")) << "no count line for a count of zero";
+    EXPECT_EQ(Listadas(), QStringList{c[0]});
+}
+
+// ====================================================== the counterpart
+
+// An entry the establishment issued itself (a return from a customer): the
+// customer is the counterpart, registered, named as REMETENTE and keying the
+// link; the item's CFOP stays as issued even where a conversion pair exists.
+TEST_F(Casos, ASelfIssuedEntryIsTheEstablishmentsWithItsRecipientAsCounterpart) {
+    Conversoes({{1202, 2202}});
+    const QStringList c = Importa({{1, "0", kEstab, nullptr, "A PROPRIA LOJA", "PE", "RECIFE", kCliente, "2024-04-01",
+                                    {Arroz("D1", "1202")}}});
+    ASSERT_EQ(Listadas(), c);
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.outrosEstab, 0);
+    EXPECT_EQ(r.notas, 1);
+    EXPECT_EQ(r.emitentes, 1);
+    EXPECT_EQ(Notas(), QStringList{c[0] + "|55666777000188|0"});
+    EXPECT_EQ(Linhas("SELECT CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF FROM AUD_04_EMIT_DESTIN"),
+              QStringList{"55666777000188|11111111|55666777000188|DESTINATARIO 55666777000188|RECIFE|PE"});
+    EXPECT_EQ(Vinculos(), QStringList{"1|55666777000188|D1"});
+    EXPECT_EQ(Itens(), QStringList{c[0] + "|D1|1|1|1202|1202"});
+    EXPECT_EQ(r.itensSemCfop, 0);
+}
+
+// An emitter with a CPF only: registered once under its CPF, found again in
+// its second note, whose item finds the product the first one made.
+TEST_F(Casos, AnEmitterKnownByItsCpfIsRegisteredOnceForTwoNotes) {
+    Conversoes({{6102, 2102}});
+    const QStringList c = Importa({{1, "1", nullptr, "12345678909", "PRODUTOR RURAL", "BA", "SALVADOR", kEstab, "2024-03-05",
+                                    {Arroz("R1")}},
+                                   {2, "1", nullptr, "12345678909", "PRODUTOR RURAL", "BA", "SALVADOR", kEstab, "2024-03-20",
+                                    {Arroz("R1")}}});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(r.notas, 2);
+    EXPECT_EQ(r.emitentes, 1);
+    EXPECT_EQ(r.produtos, 1);
+    EXPECT_EQ(Linhas("SELECT CODIGO, CNPJ, NOME FROM AUD_04_EMIT_DESTIN"), QStringList{"12345678909||PRODUTOR RURAL"});
+    EXPECT_EQ(Notas(), (QStringList{c[0] + "|12345678909|1", c[1] + "|12345678909|1"}));
+    EXPECT_EQ(Vinculos(), QStringList{"1|12345678909|R1"});
+    EXPECT_EQ(Itens(), (QStringList{c[0] + "|R1|1|1|2102|6102", c[1] + "|R1|1|1|2102|6102"}));
+}
+
+// ============================================== products, taxation and links
+
+// A new supplier product makes its taxation row from the exercise start
+// (01/01/2024); the same code in a note emitted before the start finds no
+// row in force (code 0, counted), in a note emitted after it finds that row.
+TEST_F(Casos, TheTaxationCodeOfAKnownProductIsTheRowInForceOnTheEmissionDate) {
+    Geralbrevanton::ParametrosEmp.AdicionaItem(QStringLiteral("3"), QStringLiteral("ALIQ_PADRAO_PROD_XML"),
+                                               QStringLiteral("17,5"));
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-02-10", {Arroz("P9")}),
+                                   Compra(2, kFornBa, "2023-12-20", {Arroz("P9")}),
+                                   Compra(3, kFornBa, "2024-03-01", {Arroz("P9")})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.notas, 3);
+    EXPECT_EQ(r.produtos, 1);
+    EXPECT_EQ(r.itensSemTrib, 1);
+    EXPECT_EQ(Tributacoes(), QStringList{"1|1|01/01/2024||17,5"});
+    const QStringList itens = Itens();
+    ASSERT_EQ(itens.size(), 3);
+    EXPECT_EQ(itens[0].section('|', 0, 3), c[0] + "|P9|1|1") << "the new row's code";
+    EXPECT_EQ(itens[1].section('|', 0, 3), c[1] + "|P9|1|0") << "emitted before the start";
+    EXPECT_EQ(itens[2].section('|', 0, 3), c[2] + "|P9|1|1") << "emitted after the start";
+}
+
+TEST_F(Casos, TheSameCodeFromTwoSuppliersMakesTwoProductsAndTwoLinks) {
+    Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("X1")}), Compra(2, kFornSp, "2024-03-06", {Arroz("X1")})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.produtos, 2);
+    EXPECT_EQ(r.vinculos, 2);
+    EXPECT_EQ(r.emitentes, 2);
+    EXPECT_EQ(Vinculos(), (QStringList{"1|11222333000181|X1", "2|44555666000199|X1"}));
+    EXPECT_EQ(Linhas("SELECT CODPRODSERV FROM AUD_ENT001_ITENS ORDER BY CODIGO"), (QStringList{"1", "2"}));
+}
+
+TEST_F(Casos, AnItemWhoseCfopHasNoPairIsWrittenWithoutCfopAndCounted) {
+    Conversoes({{6102, 2102}});
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("P1", "6102"), Arroz("P2", "6949")})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.itensSemCfop, 1);
+    EXPECT_EQ(Itens(), (QStringList{c[0] + "|P1|1|1|2102|6102", c[0] + "|P2|2|2||6949"}));
+}
+
+// ================================================ failures and interruption
+
+// The second item of the second note is refused by the database: that note
+// leaves nothing behind (no supplier, product, taxation row, link, header or
+// first item), stays listed and is named; the notes around it are written.
+TEST_F(Casos, ANoteWhoseSecondItemFailsLeavesNothingAndStaysListed) {
+    Sql("CREATE EXCEPTION E_TESTE 'falha colocada pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE FOR AUD_ENT001_ITENS ACTIVE BEFORE INSERT POSITION 0 AS "
+        "BEGIN IF (NEW.COD_NO_FORNEC = 'RUIM') THEN EXCEPTION E_TESTE; END");
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz("A1")}),
+                                   Compra(2, kFornSp, "2024-03-06", {Arroz("B1"), Arroz("RUIM")}),
+                                   Compra(3, kFornBa, "2024-03-07", {Arroz("A2")})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.notas, 2);
+    EXPECT_EQ(r.itens, 2);
+    EXPECT_EQ(r.emitentes, 1) << "the SP supplier was rolled back with its note";
+    EXPECT_EQ(r.produtos, 2);
+    ASSERT_EQ(r.falhas.size(), 1);
+    EXPECT_EQ(r.falhas[0].first, c[1]);
+    EXPECT_TRUE(r.falhas[0].second.contains("falha colocada pelo teste")) << r.falhas[0].second.toStdString();
+    EXPECT_TRUE(r.Linhas().contains("  CODIGONFE " + c[1] + ": " + r.falhas[0].second));
+    EXPECT_EQ(Notas(), (QStringList{c[0] + "|11222333000181|1", c[2] + "|11222333000181|1"}));
+    EXPECT_EQ(Linhas("SELECT COD_NO_FORNEC FROM AUD_ENT001_ITENS ORDER BY CODIGO"), (QStringList{"A1", "A2"}));
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM AUD_04_EMIT_DESTIN"), QStringList{"11222333000181"});
+    EXPECT_EQ(Linhas("SELECT CNPJ_CODPROD FROM AUD_12_VINC_PROD ORDER BY CODIGO"), (QStringList{"A1", "A2"}));
+    EXPECT_EQ(Conta("AUD_11_CADPROD"), 2);
+    EXPECT_EQ(Conta("AUD_11_CADPRODTRIB"), 2);
+    EXPECT_EQ(Listadas(), QStringList{c[1]});
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+
+    // Mended, the note goes over on the next run.
+    Sql("DROP TRIGGER T_TESTE");
+    const ResumoTransfXml outra = Transfere();
+    EXPECT_EQ(outra.notas, 1);
+    EXPECT_TRUE(outra.falhas.isEmpty());
+    EXPECT_TRUE(Listadas().isEmpty());
+}
+
+TEST_F(Casos, AnEmptyListWritesNothing) {
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.processadas, 0);
+    EXPECT_EQ(r.notas, 0);
+    EXPECT_FALSE(r.interrompida);
+    EXPECT_EQ(Conta("AUD_ENT000_NOTAS"), 0);
+    EXPECT_FALSE(r.Linhas().join('\n').contains("XMLs")) << "no count line";
+}
+
+TEST_F(Casos, ARunInterruptedAfterTheSecondOfFiveNotesKeepsTwoWholeNotes) {
+    std::vector<Nota> notas;
+    for (int n = 1; n <= 5; ++n) notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz("P1"), Arroz("P2")}));
+    const QStringList c = Importa(notas);
+    const ResumoTransfXml r = Transfere([](const ResumoTransfXml& atual) { return atual.processadas == 2; });
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.processadas, 2);
+    EXPECT_EQ(r.notas, 2);
+    EXPECT_EQ(r.itens, 4);
+    EXPECT_EQ(Linhas("SELECT CODIGONFE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), c.mid(0, 2));
+    EXPECT_EQ(Listadas(), c.mid(2));
+    EXPECT_TRUE(r.Linhas().value(0).startsWith("transferência interrompida")) << r.Linhas().value(0).toStdString();
+}
