@@ -199,6 +199,45 @@ TEST_F(ListaNotas, TheViewOfOneNoteOpensOnItsItems) {
     EXPECT_EQ(janela->VerTotRctos->text(), QStringLiteral("0,00"));
 }
 
+TEST_F(ListaNotas, TheViewersOfTheSelectedNote) {
+    Lista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("100"));
+    // A note typed by hand has no access key and no imported NF-e.
+    janela->Button22->click();
+    janela->Button23->click();
+    janela->Button31->click();
+    ASSERT_EQ(Mensagens().size(), 3);
+    EXPECT_EQ(Mensagens()[0], QStringLiteral("ESTA não é uma NFe importada pois a chave é vazia)"));
+    EXPECT_EQ(Mensagens()[1], QStringLiteral("esta nota não veio de uma NFe importada"));
+    // The record of the note, one line per column.
+    EXPECT_TRUE(Mensagens()[2].contains(QStringLiteral("NUMEROINI: 500"))) << Mensagens()[2].toStdString();
+    EXPECT_TRUE(Mensagens()[2].contains(QStringLiteral("VLRTOTNOTA: 200"))) << Mensagens()[2].toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(ListaNotas, TheImportedListKeepsToTheExerciseYearWhenAsked) {
+    NotasXml({{1, "1", "2023-12-30", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {2, "1", "2024-01-02", "102", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
+    Lista();
+    const struct {
+        bool somenteExercicio;
+        QStringList notas;
+    } casos[] = {{false, {"1", "2"}}, {true, {"2"}}};
+    for (const auto& c : casos) {
+        janela->CheckBox1->setChecked(c.somenteExercicio);
+        dialogos.answerYes();
+        janela->Button1->click();
+        EXPECT_EQ(Grade(janela->DBGrid2, {"CODIGONFE"}), c.notas) << c.somenteExercicio;
+        EXPECT_EQ(Ativa(), QStringLiteral("TabSheet3"));
+        janela->BitBtn2->click();
+        EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+    }
+    // Answering No leaves the list page as it is.
+    dialogos.answerNo();
+    janela->Button1->click();
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+}
+
 TEST(AbreDetermNotaSaiFacade, RefusesAnEmptyAndAZeroCode) {
     const struct {
         const char* codigo;
@@ -326,6 +365,24 @@ TEST_F(ItensNota, AnItemIsAlteredAndDeletedByTheCodeShownInThePanel) {
     janela->BitBtn6->click();
     EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO FROM AUD_SAI001_ITENS")), QStringList{"1"});
     EXPECT_EQ(janela->TotValorContabil->text(), QStringLiteral("12,50"));
+}
+
+TEST_F(ItensNota, FromTheViewThePageOfTheNoteGoesBackToTheViewRefreshed) {
+    janela->ExecutePeloCodigo(QStringLiteral("100"));
+    janela->DBGrid6DblClick();
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet2"));
+    EXPECT_EQ(janela->LabelDataSaida->text(), QStringLiteral("10/01/2024"));
+    janela->Button6->click();
+    // Added from the view page, the item belongs to the note on view.
+    EXPECT_EQ(janela->ItemCodigoNota->text(), QStringLiteral("100"));
+    janela->Button16->click();
+    janela->ItemValorProduto->setText(QStringLiteral("200,00"));
+    dialogos.answerYes();
+    janela->BitBtn6->click();
+    janela->BitBtn3->click();
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet6"));
+    EXPECT_EQ(janela->VerValorContabil->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGONOTA, VALORPRODUTO FROM AUD_SAI001_ITENS")), QStringList{"100|200"});
 }
 
 // ============================================================ apportionment
