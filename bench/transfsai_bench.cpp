@@ -124,19 +124,13 @@ void TransfereNotasXml(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fb::Database db;
-        const QString nome = base().Copia(db);
+        base().Copia(db);
         Tdmarquivos dm;
         dm.AtribuiDb(&db, &db.DefaultTransaction());
-        base().Aponta(nome);
-        Tdmxmlfb2 xml;
-        if (!xml.AbreBancoDeDados()) {
-            state.SkipWithError("store did not open");
-            return;
-        }
         ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf("12345678000195", QString(), QString());
-        TransfereXmlNotaSai t(dm, [&xml](const QString& nfe, bool dest) {
-            return dest ? xml.XmlObtemDadosDestinatario(nfe) : xml.XmlObtemDadosEmitente(nfe);
-        });
+        // As the window runs it: the parties read from the store's tables on
+        // the audit connection.
+        TransfereXmlNotaSai t(dm);
         state.ResumeTiming();
         const ResultadoTransfXmlSai r = t.Executa(*ds->DataSet(), "7", fb::Decimal{18, 0});
         state.PauseTiming();
@@ -149,7 +143,6 @@ void TransfereNotasXml(benchmark::State& state) {
             return;
         }
         total += r.transferidas;
-        xml.FechaBancoDeDados();
         dm.AtribuiDb(nullptr, nullptr);
         db.DefaultTransaction().Commit();
         db.Close();

@@ -50,8 +50,12 @@ struct TransfereXmlNotaSai::Comandos {
     Comandos(fb::Database& db, fb::Transaction* tr)
         : emitente(db, tr), insEmitente(db, tr), insNota(db, tr), produto(db, tr), produtoSemUnidade(db, tr),
           tributacoes(db, tr), insProduto(db, tr), insTributacao(db, tr), insItem(db, tr), genNota(db, tr),
-          genProduto(db, tr), genTributacao(db, tr), genItem(db, tr), itens(db, tr), emitenteXml(db, tr),
-          destinatarioXml(db, tr) {
+          genProduto(db, tr), genTributacao(db, tr), itens(db, tr), emitenteXml(db, tr), destinatarioXml(db, tr),
+          reservaItens(db, tr) {
+        // The items' keys of a note come from their table's generator in one
+        // step: the last of as many new values as the note has items.
+        reservaItens.setSql(QStringLiteral("SELECT GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI001_ITENS) +
+                            QStringLiteral(", CAST( :N AS INTEGER ) ) FROM RDB$DATABASE"));
         // The store lives in the audit file: its parties and items are read
         // on the same connection.
         itens.setSql(QStringLiteral("SELECT CODIGO, NITEM, XPROD, UCOM, NCM, QCOM, VUNCOM, VPROD, VOUTRO, CFOP, CST FROM ") +
@@ -95,8 +99,17 @@ struct TransfereXmlNotaSai::Comandos {
 
     fb::Query emitente, insEmitente, insNota, produto, produtoSemUnidade, tributacoes, insProduto, insTributacao,
         insItem;
-    fb::StoredProc genNota, genProduto, genTributacao, genItem;
-    fb::Query itens, emitenteXml, destinatarioXml;
+    fb::StoredProc genNota, genProduto, genTributacao;
+    fb::Query itens, emitenteXml, destinatarioXml, reservaItens;
+    // The first of n new item keys.
+    qint64 ChavesItens(int n) {
+        reservaItens.Close();
+        reservaItens.ParamByName(QStringLiteral("N")).setAsInteger(n);
+        reservaItens.Open();
+        const qint64 ultima = reservaItens.Fields(0).AsInt64();
+        reservaItens.Close();
+        return ultima - n + 1;
+    }
 
     // What the run learnt of the register, so a party, a product or a
     // product's taxation rows are read once. What a note added is forgotten
@@ -198,6 +211,7 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
     std::vector<std::pair<std::pair<qint64, qint64>, int>> chaves;
     for (int r : ordem) chaves.push_back({chave(r), r});
     std::sort(chaves.begin(), chaves.end());
+    qint64 proximoItem = chaves.empty() ? 0 : c_->ChavesItens(int(chaves.size()));
     try {
         for (const auto& [k, recNo] : chaves) {
             i.setRecNo(recNo);
@@ -243,7 +257,7 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
             }
             fase_ = QStringLiteral("CADASTRA ITENS DA NOTA");
             fb::Query& it = c_->insItem;
-            it.ParamByName(QStringLiteral("CODIGO")).setAsInteger(c_->Chave(c_->genItem, AUD_SAI001_ITENS));
+            it.ParamByName(QStringLiteral("CODIGO")).setAsInteger(proximoItem++);
             it.ParamByName(QStringLiteral("CODIGONOTA")).setAsInteger(nota);
             it.ParamByName(QStringLiteral("COD_PROD_TRIB")).setAsInteger(tributacao);
             it.ParamByName(QStringLiteral("CODPRODSERV")).setAsInteger(produto);

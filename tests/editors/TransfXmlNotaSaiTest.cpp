@@ -97,7 +97,8 @@ TEST_F(TransfXmlSai, WritesEachNoteWithItsPartyProductsAndTaxationRows) {
                                          "nota 105 (CODIGONFE 5): ítem sem descrição do produto"));
     EXPECT_EQ(ordinais, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
-    // Headers: keys in list order, the failed note's key (1005) spent; the
+    // Headers: keys in list order, the failed note's key (1005) spent (and
+    // its two item keys, 1007 and 1008, taken together); the
     // exit date is the emission date; the counterpart is the recipient of a
     // sale and the issuer of the return.
     EXPECT_EQ(Linhas(kNotas), (QStringList{
@@ -137,7 +138,7 @@ TEST_F(TransfXmlSai, WritesEachNoteWithItsPartyProductsAndTaxationRows) {
                                   "1004|1002|50|10|3|10|30|0|2|5102|00|0|",
                                   "1005|1003|1003|11|2|10|20|0|1|5102|00|0|",
                                   "1006|1004|1001|1001|1|5|5|0|1|5102|00|0|",
-                                  "1008|1006|1005|1004|4|10|40|0|1|5102|00|0|",
+                                  "1009|1006|1005|1004|4|10|40|0|1|5102|00|0|",
                               }));
     // Only the failed note is offered again.
     EXPECT_EQ(Listadas(), QStringList{"5"});

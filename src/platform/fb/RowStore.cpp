@@ -74,7 +74,8 @@ void RowStore::setColumns(std::vector<Column> columns) {
 unsigned char* RowStore::allocate(size_t n) {
     if (chunks_.empty() || used_ + n > chunkSizes_.back()) {
         const size_t size = std::max(kChunk, n);
-        chunks_.push_back(std::make_unique<unsigned char[]>(size));
+        // Rows are written before they are read: no need to zero the chunk.
+        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
         chunkSizes_.push_back(size);
         used_ = 0;
     }
@@ -203,8 +204,12 @@ void RowStore::keepOnlyLast() {
 
 void RowStore::clear() {
     rows_.clear();
-    chunks_.clear();
-    chunkSizes_.clear();
+    // The first chunk stays for the next result: a query opened again and
+    // again (a look-up per row of a run) takes no new memory each time.
+    if (chunks_.size() > 1) {
+        chunks_.resize(1);
+        chunkSizes_.resize(1);
+    }
     used_ = 0;
 }
 

@@ -1,0 +1,85 @@
+// The page of the imported NF-e output notes not yet in the audit, and the
+// run that transfers them (the run itself: TransfereXmlNotaSai).
+
+#include "editors/TFrEditaNotaSai.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/TFrInicialControles.h"
+#include "editors/TFrCadProdComum.h"
+#include "editors/TransfXmlComum.h"
+#include "editors/TransfereXmlNotaSai.h"
+#include "imports/nfe/TFrExibeNfeFbTxt2.h"
+#include "records/TInfServico.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+using cadprod::Dm;
+using cadprod::Linha;
+using cadprod::LinhaAtual;
+using inicial::Botao;
+using inicial::Titulo;
+
+void TFrEditaNotaSai::ConstroiTransferencia() {
+    auto* l = cadprod::Pagina(PageControl1, TabSheet3, "TabSheet3", QStringLiteral("XML"));
+    l->addWidget(Titulo(TabSheet3, QStringLiteral("Consulta XML´s importados e ainda não transportados para Auditoria")));
+    l->addWidget(new QLabel(QStringLiteral("duplo clique na linha abaixo para ver detalhes do XML"), TabSheet3));
+    BitBtn2 = Botao(TabSheet3, QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"));
+    Button2 = Botao(TabSheet3, QStringLiteral("Button2"), QStringLiteral("Efetuar a transferencia para auditoria"));
+    Label4 = new QLabel(QStringLiteral("cc1"), TabSheet3);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label5 = new QLabel(QStringLiteral("cc2"), TabSheet3);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Linha(l, {BitBtn2, Button2, Label4, Label5});
+    AoClicar(BitBtn2, &TFrEditaNotaSai::BitBtn2Click);
+    AoClicar(Button2, &TFrEditaNotaSai::Button2Click);
+    DBGrid2 = new ui::DBGrid(TabSheet3);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    l->addWidget(DBGrid2, 1);
+    connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { cadprod::Protege([this] { DBGrid2DblClick(); }); });
+}
+
+void TFrEditaNotaSai::Button1Click() {
+    const QString ano = CheckBox1->isChecked() ? servico.Exerc.StringAno() : QString();
+    if (!Rotinasgerais::Pergunta(QStringLiteral("busca notas xml importadas"))) return;
+    Liga(DBGrid2, Dm().AuditCsXmlSaiNaoTranf(servico.Estab.CNPJ, ano, QString()), 200);
+    PageControl1->setActivePage(TabSheet3);
+}
+
+void TFrEditaNotaSai::BitBtn2Click() {
+    Dm().LiberaGrade(DBGrid2);
+    PageControl1->setActivePage(TabSheet1);
+}
+
+void TFrEditaNotaSai::DBGrid2DblClick() {
+    fb::Query* q = LinhaAtual(DBGrid2);
+    if (!q) return;
+    Dm().AbreBancoXml();
+    ExibeNfeFbTxt2().ExecuteImportacaoNota(q->FieldByName(QStringLiteral("CODIMPORTACAO")).AsString(),
+                                           q->FieldByName(QStringLiteral("CODIGONFE")).AsString(),
+                                           q->FieldByName(QStringLiteral("ID")).AsString());
+}
+
+void TFrEditaNotaSai::Button2Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("TRANSFERE os registroa abaixo para notas de saídas"))) return;
+    ResultadoTransfXmlSai r;
+    if (fb::Query* notas = DBGrid2->dataSource() ? DBGrid2->DataSet() : nullptr; notas && notas->Active()) {
+        TransfereXmlNotaSai transferencia(Dm());
+        r = transferencia.Executa(*notas, servico.Estab.CODIGO, AliqPadraoProdXml(), [this](int n) {
+            Label4->setText(QString::number(n));
+            Label5->setText(QString::number(n));
+            Label4->repaint();
+            Label5->repaint();
+        });
+        notas->First();
+    }
+    repaint();
+    AbreListaNotas(0, QString());
+    QString texto = QStringLiteral("Importação concluída; notas transferidas: ") + QString::number(r.transferidas) +
+                    QStringLiteral("; notas com falha: ") + QString::number(r.falhas);
+    // What failed stays listed, and says why.
+    if (!r.erros.isEmpty()) texto += QStringLiteral("\n\n") + r.erros.join(QStringLiteral("\n\n"));
+    ui::ShowMessage(texto);
+}

@@ -1,0 +1,613 @@
+// The output-note editor window driven through its handlers on a real audit
+// database: the note list and its edit panel, deletion with the note's
+// payments, the items with the product pick, the receipts and installments,
+// the cash marks and the transfer run from the window.
+
+#include "EditaNotaSaiTeste.h"
+
+namespace {
+
+const QString kNota = QStringLiteral(
+    "SELECT CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, DESTINATARIO, CODDOCTOFISCAL, NUMEROINI, NUMEROFIM, CFOP, "
+    "CIFFOB, TOTBCICMS, TOTICMS, VLRTOTNOTA, CAIXA, DESCONTO, TPNF, CHAVE_NFE FROM AUD_SAI000_NOTAS WHERE CODIGO = %1");
+
+class ListaNotas : public EditaNotaSai {
+protected:
+    void Lista() {
+        janela->FormShow();
+        janela->AbreListaNotas(0, QString());
+    }
+    // The boxes of a valid note emitted in the exercise.
+    void PreencheValida() {
+        janela->Edit6->setText(QStringLiteral("05/02/2024"));
+        janela->Edit7->setText(QStringLiteral("06/02/2024"));
+        janela->Edit8->setText(QStringLiteral("11222333000181"));
+        janela->Edit9->setText(QStringLiteral("55"));
+        janela->Edit10->setText(QStringLiteral("321"));
+        janela->Edit12->setText(QStringLiteral("5102"));
+        janela->Edit23->setText(QStringLiteral("1"));
+        janela->Edit13->setText(QStringLiteral("1.000,00"));
+        janela->Edit14->setText(QStringLiteral("180,00"));
+        janela->Edit22->setText(QStringLiteral("1.234,56"));
+        janela->Edit66->setText(QStringLiteral("N"));
+        janela->Edit5->setText(QStringLiteral("2,5"));
+    }
+};
+
+TEST_F(ListaNotas, ANewNoteIsWrittenWithTheEstablishmentAndTheTypedValues) {
+    Lista();
+    janela->Button3->click();
+    ASSERT_FALSE(janela->PanelNota->isHidden());
+    EXPECT_EQ(janela->Label6->text(), QStringLiteral("INCLUSÃO"));
+    PreencheValida();
+    // The establishment is the current one whatever the box shows; the key
+    // shown is never written.
+    janela->Edit2->setText(QStringLiteral("999"));
+    janela->Edit36->setText(QStringLiteral("CHAVE DIGITADA"));
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+    EXPECT_EQ(dialogos.questions(), QStringList{"você está propondo uma INCLUSÃO. Confirma esta operação?"});
+    // Amounts by hand: 1.000,00 is 1000, 1.234,56 is 1234.56, 2,5 is 2.5.
+    EXPECT_EQ(Linhas(kNota.arg(1001)),
+              QStringList{"1001|7|05/02/2024|06/02/2024|11222333000181|55|321||5102|1|1000|180|1234,56|N|2,5||"});
+    EXPECT_TRUE(janela->PanelNota->isHidden());
+    EXPECT_TRUE(Grade(janela->DBGrid1, {"CODIGO"}).contains("1001"));
+}
+
+TEST_F(ListaNotas, AnAlterationRewritesTheRowItStoodOn) {
+    Lista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("100"));
+    janela->Button4->click();
+    EXPECT_EQ(janela->Label6->text(), QStringLiteral("ALTERACÃO"));
+    EXPECT_EQ(janela->Edit6->text(), QStringLiteral("10/01/2024"));
+    EXPECT_EQ(janela->Edit22->text(), QStringLiteral("200"));
+    janela->Edit22->setText(QStringLiteral("210,10"));
+    janela->Edit66->setText(QStringLiteral("N"));
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+    EXPECT_EQ(Linhas(kNota.arg(100)), QStringList{"100|7|10/01/2024|10/01/2024|11222333000181||500||||||210,1|N|||"});
+}
+
+TEST_F(ListaNotas, ABadBoxIsNamedBeforeAnythingIsAskedOrWritten) {
+    const struct {
+        QLineEdit* TFrEditaNotaSai::*caixa;
+        const char* texto;
+        const char* erro;
+    } casos[] = {
+        {&TFrEditaNotaSai::Edit22, "12.50", "VALOR INVÁLIDO no campo VLRTOTNOTA: '12.50'"},
+        {&TFrEditaNotaSai::Edit13, "abc", "VALOR INVÁLIDO no campo TOTBCICMS: 'abc'"},
+        {&TFrEditaNotaSai::Edit8, "11.222.333/0001-81", "VALOR INVÁLIDO no campo DESTINATARIO: '11.222.333/0001-81'"},
+        {&TFrEditaNotaSai::Edit7, "31/02/2024", "DATA INVÁLIDA no campo DATASAIDA: '31/02/2024'"},
+        {&TFrEditaNotaSai::Edit9, "5x", "VALOR INVÁLIDO no campo CODDOCTOFISCAL: '5x'"},
+    };
+    Lista();
+    for (const auto& c : casos) {
+        dialogos.clear();
+        janela->Button3->click();
+        PreencheValida();
+        (janela.get()->*c.caixa)->setText(QString::fromUtf8(c.texto));
+        janela->BitBtn4->click();
+        EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(c.erro)}) << c.texto;
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << c.texto;
+        EXPECT_FALSE(janela->PanelNota->isHidden()) << c.texto;
+        EXPECT_EQ((janela.get()->*c.caixa)->text(), QString::fromUtf8(c.texto));
+    }
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI000_NOTAS")), 2);
+}
+
+TEST_F(ListaNotas, TheExercisePeriodHoldsBackWhatIsWrittenNotADeletion) {
+    Lista();
+    // An inclusion emitted before the exercise: the message, nothing asked.
+    janela->Button3->click();
+    PreencheValida();
+    janela->Edit6->setText(QStringLiteral("15/03/2023"));
+    janela->BitBtn4->click();
+    EXPECT_EQ(Mensagens(), QStringList{"data de emissão (15/03/2023) fora do período fiscalizado"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_FALSE(janela->PanelNota->isHidden());
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI000_NOTAS")), 2);
+    janela->BitBtn5->click();
+
+    // Note 101 lies outside the exercise; it goes, with its payments.
+    Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 101, 1, 50)");
+    Sql("INSERT INTO AUD_SAI004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) VALUES (1, 101, 1, 25, '2023-04-15')");
+    Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 100, 1, 200)");
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("101"));
+    janela->Button5->click();
+    EXPECT_EQ(janela->Label6->text(), QStringLiteral("EXCLUSÃO"));
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO FROM AUD_SAI000_NOTAS")), QStringList{"100"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGONOTA FROM AUD_SAI003_RCTOS")), QStringList{"100"});
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI004_PARCEL")), 0);
+}
+
+TEST_F(ListaNotas, ANoteWithItemsStaysAndAFailedDeletionLeavesItsPaymentsToo) {
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (10, 'ARROZ')");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, VALORPRODUTO) VALUES (1, 100, 1, 10, 200)");
+    Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 101, 1, 50)");
+    Lista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("100"));
+    janela->Button5->click();
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    EXPECT_EQ(Mensagens(), QStringList{"registro não pode ser excluido por ER ÍTENS de produto lançado nela."});
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI000_NOTAS")), 2);
+
+    // The note itself is refused after its receipt was deleted: the receipt
+    // comes back with it.
+    Sql("CREATE EXCEPTION E_NAO_EXCLUI 'nota protegida'");
+    Sql("CREATE TRIGGER T_NAO_EXCLUI FOR AUD_SAI000_NOTAS BEFORE DELETE AS BEGIN EXCEPTION E_NAO_EXCLUI; END");
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("101"));
+    janela->Button5->click();
+    dialogos.answerYes();
+    janela->BitBtn4->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains("nota protegida")) << Erros()[0];
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI000_NOTAS")), 2);
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO FROM AUD_SAI003_RCTOS")), QStringList{"1"});
+    EXPECT_FALSE(janela->PanelNota->isHidden());
+}
+
+TEST_F(ListaNotas, AlterationAndDeletionOnAnEmptyListAsForARow) {
+    Sql("DELETE FROM AUD_SAI000_NOTAS");
+    Lista();
+    for (QPushButton* b : {janela->Button4, janela->Button5}) {
+        dialogos.clear();
+        b->click();
+        EXPECT_EQ(Mensagens(), QStringList{"tabela vazia ou nenhum registro selecionado"});
+        EXPECT_TRUE(janela->PanelNota->isHidden());
+    }
+    janela->Button3->click();
+    EXPECT_FALSE(janela->PanelNota->isHidden());
+}
+
+TEST_F(ListaNotas, TheYearBoxFiltersTheListAndANewOpeningFollowsIt) {
+    Lista();
+    ASSERT_EQ(janela->ComboBox1->count(), 2);
+    EXPECT_EQ(janela->ComboBox1->itemText(0), QStringLiteral("SELECIONE O ANO"));
+    // By establishment, then emission date.
+    EXPECT_EQ(Grade(janela->DBGrid1, {"CODIGO"}), (QStringList{"101", "100"}));
+    janela->ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(Grade(janela->DBGrid1, {"CODIGO"}), QStringList{"100"});
+    // The next opening shows "SELECIONE O ANO" and every note.
+    QStringList vistos;
+    int indice = -1;
+    janela->MostraModal = [&] {
+        vistos = Grade(janela->DBGrid1, {"CODIGO"});
+        indice = janela->ComboBox1->currentIndex();
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(janela->Execute(0));
+    EXPECT_EQ(indice, 0);
+    EXPECT_EQ(vistos, (QStringList{"101", "100"}));
+}
+
+TEST_F(ListaNotas, TheViewOfOneNoteOpensOnItsItems) {
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, BCICMS, ICMS, ISENTAS, OUTRAS, "
+        "ICMSST) VALUES (1, 100, 1, 100, 60, 10.80, 10, 5, 0)");
+    janela->ExecutePeloCodigo(QStringLiteral("100"));
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet6"));
+    EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabVerItens);
+    EXPECT_EQ(Grade(janela->DBGrid6, {"CODIGO"}), QStringList{"100"});
+    // 100,00 - 60,00 - 10,00 - 5,00 - 0,00: the ICMS is not subtracted.
+    EXPECT_EQ(janela->VerDiferenca->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(janela->VerIcms->text(), QStringLiteral("10,80"));
+    EXPECT_EQ(janela->VerTotRctos->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(ListaNotas, TheViewersOfTheSelectedNote) {
+    Lista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("100"));
+    // A note typed by hand has no access key and no imported NF-e.
+    janela->Button22->click();
+    janela->Button23->click();
+    janela->Button31->click();
+    ASSERT_EQ(Mensagens().size(), 3);
+    EXPECT_EQ(Mensagens()[0], QStringLiteral("ESTA não é uma NFe importada pois a chave é vazia)"));
+    EXPECT_EQ(Mensagens()[1], QStringLiteral("esta nota não veio de uma NFe importada"));
+    // The record of the note, one line per column.
+    EXPECT_TRUE(Mensagens()[2].contains(QStringLiteral("NUMEROINI: 500"))) << Mensagens()[2].toStdString();
+    EXPECT_TRUE(Mensagens()[2].contains(QStringLiteral("VLRTOTNOTA: 200"))) << Mensagens()[2].toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(ListaNotas, TheImportedListKeepsToTheExerciseYearWhenAsked) {
+    NotasXml({{1, "1", "2023-12-30", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {2, "1", "2024-01-02", "102", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"}});
+    Lista();
+    const struct {
+        bool somenteExercicio;
+        QStringList notas;
+    } casos[] = {{false, {"1", "2"}}, {true, {"2"}}};
+    for (const auto& c : casos) {
+        janela->CheckBox1->setChecked(c.somenteExercicio);
+        dialogos.answerYes();
+        janela->Button1->click();
+        EXPECT_EQ(Grade(janela->DBGrid2, {"CODIGONFE"}), c.notas) << c.somenteExercicio;
+        EXPECT_EQ(Ativa(), QStringLiteral("TabSheet3"));
+        janela->BitBtn2->click();
+        EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+    }
+    // Answering No leaves the list page as it is.
+    dialogos.answerNo();
+    janela->Button1->click();
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+}
+
+TEST(AbreDetermNotaSaiFacade, RefusesAnEmptyAndAZeroCode) {
+    const struct {
+        const char* codigo;
+        const char* erro;
+    } casos[] = {{"", "ERRO ROTINA AbreDetermNotaSai: variável codnota está vazia"},
+                 {"0", "ERRO ROTINA AbreDetermNotaSai: variável codnota não pode ser zero"},
+                 {"00", "ERRO ROTINA AbreDetermNotaSai: variável codnota não pode ser zero"}};
+    for (const auto& c : casos) {
+        QString erro;
+        try {
+            AbreDetermNotaSai(QLatin1String(c.codigo));
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.erro)) << c.codigo;
+    }
+}
+
+// =================================================================== items
+
+class ItensNota : public EditaNotaSai {
+protected:
+    void SetUp() override {
+        EditaNotaSai::SetUp();
+        if (HasFatalFailure()) return;
+        // ARROZ has a row in force at the notes' dates; SEM TRIB only one
+        // that ended in 2020.
+        Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (10, 'ARROZ', 'KG')");
+        Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (11, 'SEM TRIB', 'UN')");
+        Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) VALUES (50, 10, '2024-01-01', 0, 18)");
+        Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA) "
+            "VALUES (51, 11, '2020-01-01', '2020-12-31', 0, 18)");
+        janela->EscolheProduto = [this] { return dm.PegaDadosDoProduto(QString::number(produtoEscolhido)); };
+    }
+    void AbreNota(int codigo) {
+        janela->FormShow();
+        janela->AbreListaNotas(0, QString());
+        Posiciona(janela->DBGrid1, "CODIGO", QString::number(codigo));
+        janela->DBGrid1DblClick();
+    }
+    int produtoEscolhido = 10;
+};
+
+TEST_F(ItensNota, AnItemPickedFromTheRegisterIsWrittenWithTheRowInForce) {
+    AbreNota(100);
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet2"));
+    janela->Button6->click();
+    EXPECT_EQ(janela->ItemCodigoNota->text(), QStringLiteral("100"));
+    janela->Button16->click();
+    EXPECT_EQ(janela->ItemProduto->text(), QStringLiteral("10"));
+    EXPECT_EQ(janela->ItemDescricao->text(), QStringLiteral("ARROZ"));
+    EXPECT_EQ(janela->ItemCodProdTrib->text(), QStringLiteral("50"));
+    janela->ItemQuantidade->setText(QStringLiteral("2,5"));
+    janela->ItemValorProduto->setText(QStringLiteral("100,00"));
+    janela->ItemBcIcms->setText(QStringLiteral("60,00"));
+    janela->ItemIcms->setText(QStringLiteral("10,80"));
+    janela->ItemIsentas->setText(QStringLiteral("10,00"));
+    janela->ItemOutras->setText(QStringLiteral("5,00"));
+    janela->ItemNumOrdem->setText(QStringLiteral("1"));
+    janela->ItemCfop->setText(QStringLiteral("5102"));
+    dialogos.answerYes();
+    janela->BitBtn6->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, QUANTIDADE, VALORPRODUTO, "
+                                    "BCICMS, ICMS, ISENTAS, OUTRAS, ICMSST, NUMORDEMITEM, CFOP FROM AUD_SAI001_ITENS")),
+              QStringList{"1001|100|10|50|2,5|100|60|10,8|10|5||1|5102"});
+    EXPECT_TRUE(janela->PanelItem->isHidden());
+    // 100,00 - 60,00 - 10,00 - 5,00 - 0,00 (an empty ICMS Retido counts 0).
+    EXPECT_EQ(janela->TotValorContabil->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(janela->TotDiferenca->text(), QStringLiteral("25,00"));
+}
+
+TEST_F(ItensNota, AProductWithoutARowInForceLeavesTheTaxationEmptyAndSaysWhy) {
+    AbreNota(100);
+    produtoEscolhido = 11;
+    janela->Button6->click();
+    janela->Button16->click();
+    EXPECT_EQ(janela->ItemProduto->text(), QStringLiteral("11"));
+    EXPECT_EQ(janela->ItemCodProdTrib->text(), QString());
+    EXPECT_EQ(Mensagens(), QStringList{"o produto 11 não tem tributação em vigor em 10/01/2024: cadastre-a no cadastro de "
+                                       "produtos antes de gravar o ítem"});
+    janela->ItemValorProduto->setText(QStringLiteral("10,00"));
+    janela->BitBtn6->click();
+    EXPECT_EQ(Erros(), QStringList{"campo COD_PROD_TRIB deve ser preenchido"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI001_ITENS")), 0);
+    EXPECT_FALSE(janela->PanelItem->isHidden());
+}
+
+TEST_F(ItensNota, ANoteWithoutExitDateAndAnItemWithoutProductOpenWithANotice) {
+    Sql("UPDATE AUD_SAI000_NOTAS SET DATASAIDA = NULL WHERE CODIGO = 100");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO) VALUES (1, 100, 50, 30)");
+    AbreNota(100);
+    janela->Button7->click();
+    EXPECT_FALSE(janela->PanelItem->isHidden());
+    EXPECT_EQ(janela->ItemCodigo->text(), QStringLiteral("1"));
+    janela->Button16->click();
+    EXPECT_EQ(janela->ItemProduto->text(), QStringLiteral("10"));
+    EXPECT_EQ(janela->ItemCodProdTrib->text(), QString());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+    ASSERT_EQ(Mensagens().size(), 2);
+    EXPECT_EQ(Mensagens()[0], QStringLiteral("este ítem não tem produto: escolha-o com <<<"));
+    EXPECT_TRUE(Mensagens()[1].startsWith(QStringLiteral("a nota não tem data de saída"))) << Mensagens()[1];
+}
+
+TEST_F(ItensNota, AnItemIsAlteredAndDeletedByTheCodeShownInThePanel) {
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, VALORPRODUTO, NUMORDEMITEM) "
+        "VALUES (1, 100, 50, 10, 30, '1')");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, VALORPRODUTO, NUMORDEMITEM) "
+        "VALUES (2, 100, 50, 10, 40, '2')");
+    AbreNota(100);
+    Posiciona(janela->DBGrid3, "CODIGO", QStringLiteral("1"));
+    janela->Button7->click();
+    EXPECT_EQ(janela->ItemDescricao->text(), QStringLiteral("ARROZ"));
+    janela->ItemValorProduto->setText(QStringLiteral("12,5"));
+    // Another row clicked while the panel is open changes nothing.
+    Posiciona(janela->DBGrid3, "CODIGO", QStringLiteral("2"));
+    dialogos.answerYes();
+    janela->BitBtn6->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, VALORPRODUTO FROM AUD_SAI001_ITENS ORDER BY CODIGO")),
+              (QStringList{"1|12,5", "2|40"}));
+    Posiciona(janela->DBGrid3, "CODIGO", QStringLiteral("2"));
+    janela->Button8->click();
+    dialogos.answerYes();
+    janela->BitBtn6->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO FROM AUD_SAI001_ITENS")), QStringList{"1"});
+    EXPECT_EQ(janela->TotValorContabil->text(), QStringLiteral("12,50"));
+}
+
+TEST_F(ItensNota, FromTheViewThePageOfTheNoteGoesBackToTheViewRefreshed) {
+    janela->ExecutePeloCodigo(QStringLiteral("100"));
+    janela->DBGrid6DblClick();
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet2"));
+    EXPECT_EQ(janela->LabelDataSaida->text(), QStringLiteral("10/01/2024"));
+    janela->Button6->click();
+    // Added from the view page, the item belongs to the note on view.
+    EXPECT_EQ(janela->ItemCodigoNota->text(), QStringLiteral("100"));
+    janela->Button16->click();
+    janela->ItemValorProduto->setText(QStringLiteral("200,00"));
+    dialogos.answerYes();
+    janela->BitBtn6->click();
+    janela->BitBtn3->click();
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet6"));
+    EXPECT_EQ(janela->VerValorContabil->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGONOTA, VALORPRODUTO FROM AUD_SAI001_ITENS")), QStringList{"100|200"});
+}
+
+// ============================================================ apportionment
+
+TEST_F(ItensNota, ApportionmentScalesTheTickedColumnsItemByItem) {
+    const struct {
+        const char* nome;
+        std::vector<const char*> itens;  // VALORPRODUTO, also written in BCICMS
+        bool acrescimo;
+        const char* valor;
+        QStringList esperado;  // VALORPRODUTO|BCICMS per item
+    } casos[] = {
+        {"surcharge of 10 on 60 and 40", {"60", "40"}, true, "10", {"66|66", "44|44"}},
+        {"discount of 10 on 60 and 40", {"60", "40"}, false, "10", {"54|54", "36|36"}},
+        // 33,33 x 1,01 = 33,6633 and 33,34 x 1,01 = 33,6734: 100,99 in all.
+        {"surcharge of 1 on thirds", {"33.33", "33.33", "33.34"}, true, "1", {"33,66|33,66", "33,66|33,66", "33,67|33,67"}},
+        {"discount of the whole total", {"60", "40"}, false, "100", {"0|0", "0|0"}},
+    };
+    for (const auto& c : casos) {
+        Sql("DELETE FROM AUD_SAI001_ITENS");
+        int n = 0;
+        for (const char* v : c.itens)
+            Sql(QStringLiteral("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, BCICMS, "
+                               "NUMORDEMITEM) VALUES (%1, 100, 50, %2, %2, '%1')")
+                    .arg(++n)
+                    .arg(QLatin1String(v)));
+        dialogos.clear();
+        AbreNota(100);
+        janela->Button17->click();
+        EXPECT_EQ(Ativa(), QStringLiteral("TabSheet4")) << c.nome;
+        janela->Edit37->setText(QLatin1String(c.valor));
+        dialogos.answerYes();
+        (c.acrescimo ? janela->Button18 : janela->Button19)->click();
+        EXPECT_TRUE(Erros().isEmpty()) << c.nome << Erros().join('\n').toStdString();
+        EXPECT_EQ(dialogos.questions(),
+                  QStringList{QStringLiteral("distribui o valor ") + QLatin1String(c.valor) + QStringLiteral(" entre os ítens desta nota?")})
+            << c.nome;
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT VALORPRODUTO, BCICMS FROM AUD_SAI001_ITENS ORDER BY CODIGO")), c.esperado)
+            << c.nome;
+        EXPECT_EQ(Ativa(), QStringLiteral("TabSheet2")) << c.nome;
+    }
+}
+
+TEST_F(ItensNota, TheFactorComesFromTheProductValuesWhateverIsTicked) {
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, ICMS) VALUES (1, 100, 50, 60, 6)");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, ICMS) VALUES (2, 100, 50, 40, 4)");
+    AbreNota(100);
+    janela->Button17->click();
+    for (QCheckBox* m : {janela->CheckBoxValorProduto, janela->CheckBoxBase, janela->CheckBoxIsentas, janela->CheckBoxOutras,
+                         janela->CheckBoxIcmsRetido})
+        m->setChecked(false);
+    janela->Edit37->setText(QStringLiteral("10"));
+    dialogos.answerYes();
+    janela->Button18->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT VALORPRODUTO, ICMS FROM AUD_SAI001_ITENS ORDER BY CODIGO")),
+              (QStringList{"60|6,6", "40|4,4"}));
+}
+
+TEST_F(ItensNota, AnApportionmentThatCannotBeRightIsRefusedBeforeTheQuestion) {
+    const struct {
+        const char* nome;
+        bool comItens;
+        bool semColunas;
+        bool acrescimo;
+        const char* valor;
+        const char* mensagem;  // information box
+        const char* erro;      // error box
+    } casos[] = {
+        {"items totalling zero", false, false, true, "10", "o total dos ítens desta nota é zero: não há como ratear", nullptr},
+        {"no column ticked", true, true, true, "10", "marque uma ou mais colunas a ratear", nullptr},
+        {"discount above the total", true, false, false, "150",
+         "o desconto (150,00) é maior que o total dos ítens da nota (100,00)", nullptr},
+        {"value that is no number", true, false, true, "abc", nullptr, "VALOR INVÁLIDO no campo valor: 'abc'"},
+    };
+    for (const auto& c : casos) {
+        Sql("DELETE FROM AUD_SAI001_ITENS");
+        if (c.comItens) {
+            Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO) VALUES (1, 100, 50, 60)");
+            Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO) VALUES (2, 100, 50, 40)");
+        }
+        dialogos.clear();
+        AbreNota(100);
+        janela->Button17->click();
+        for (QCheckBox* m : {janela->CheckBoxValorProduto, janela->CheckBoxBase, janela->CheckBoxIcms, janela->CheckBoxIsentas,
+                             janela->CheckBoxOutras, janela->CheckBoxIcmsRetido})
+            m->setChecked(!c.semColunas);
+        janela->Edit37->setText(QLatin1String(c.valor));
+        (c.acrescimo ? janela->Button18 : janela->Button19)->click();
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << c.nome;
+        const QStringList mensagens = c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList();
+        const QStringList erros = c.erro ? QStringList{QString::fromUtf8(c.erro)} : QStringList();
+        EXPECT_EQ(Mensagens(), mensagens) << c.nome;
+        EXPECT_EQ(Erros(), erros) << c.nome;
+        const QStringList valores = c.comItens ? QStringList{"60", "40"} : QStringList();
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT VALORPRODUTO FROM AUD_SAI001_ITENS ORDER BY CODIGO")), valores) << c.nome;
+    }
+}
+
+TEST_F(ItensNota, AnApportionmentFailingAtOneItemChangesNoItem) {
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, NUMORDEMITEM) VALUES (1, 100, 50, 60, '1')");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, NUMORDEMITEM) VALUES (2, 100, 50, 40, '2')");
+    Sql("CREATE EXCEPTION E_ITEM 'item travado'");
+    Sql("CREATE TRIGGER T_ITEM FOR AUD_SAI001_ITENS BEFORE UPDATE AS BEGIN IF (NEW.CODIGO = 2) THEN EXCEPTION E_ITEM; END");
+    AbreNota(100);
+    janela->Button17->click();
+    janela->Edit37->setText(QStringLiteral("10"));
+    dialogos.answerYes();
+    janela->Button18->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button18Click:\n "))) << Erros()[0];
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT VALORPRODUTO FROM AUD_SAI001_ITENS ORDER BY CODIGO")), (QStringList{"60", "40"}));
+}
+
+// ==================================================== receipts and marks
+
+TEST_F(ItensNota, ReceiptsAndInstallmentsAreWrittenAndTheirTotalsMatchTheNote) {
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO) VALUES (1, 100, 50, 200)");
+    AbreNota(100);
+    janela->Button9->click();
+    EXPECT_EQ(janela->BitBtn19->text(), QStringLiteral("INCLUI"));
+    EXPECT_EQ(janela->RctoCodigoNota->text(), QStringLiteral("100"));
+    janela->RctoValor->setText(QStringLiteral("100,00"));
+    // A receipt without its form is named, nothing asked.
+    janela->BitBtn19->click();
+    EXPECT_EQ(Erros(), QStringList{"campo CÓDIGO FORMA deve ser preenchido"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    janela->RctoForma->setText(QStringLiteral("1"));
+    dialogos.answerYes();
+    janela->BitBtn19->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS FROM AUD_SAI003_RCTOS")),
+              QStringList{"1001|100|1|100|"});
+    EXPECT_EQ(janela->TotRctos->text(), QStringLiteral("100,00"));
+
+    const struct {
+        const char* valor;
+        const char* vencimento;
+    } parcelas[] = {{"50,00", "05/03/2024"}, {"50,00", "05/04/2024"}};
+    for (const auto& p : parcelas) {
+        janela->Button13->click();
+        janela->ParcTipoDocto->setText(QStringLiteral("2"));
+        janela->ParcValor->setText(QLatin1String(p.valor));
+        janela->ParcVencimento->setText(QLatin1String(p.vencimento));
+        dialogos.answerYes();
+        janela->BitBtn9->click();
+    }
+    // An installment without due date is named and not written.
+    janela->Button13->click();
+    janela->ParcTipoDocto->setText(QStringLiteral("2"));
+    janela->ParcValor->setText(QStringLiteral("10,00"));
+    janela->BitBtn9->click();
+    EXPECT_EQ(Erros().last(), QStringLiteral("campo VENCIMENTO deve ser preenchido"));
+    janela->BitBtn10->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO FROM AUD_SAI004_PARCEL "
+                                    "ORDER BY CODIGO")),
+              (QStringList{"1001|100|2|50|05/03/2024", "1002|100|2|50|05/04/2024"}));
+    EXPECT_EQ(janela->TotParcelas->text(), QStringLiteral("100,00"));
+
+    // 100,00 cash and 2 x 50,00 on a note and items of 200,00: silent.
+    const int antes = Mensagens().size();
+    janela->BitBtn3->click();
+    EXPECT_EQ(Mensagens().size(), antes);
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+
+    // Without the receipt the payments no longer reach the note's total.
+    Sql("DELETE FROM AUD_SAI003_RCTOS");
+    AbreNota(100);
+    janela->BitBtn3->click();
+    ASSERT_EQ(Mensagens().size(), antes + 1);
+    EXPECT_TRUE(Mensagens().last().contains(QStringLiteral("A VISTA (R$0,00) e A PRAZO (R$100,00)"))) << Mensagens().last();
+}
+
+TEST_F(ListaNotas, CashMarksOfTwoThousandSelectedNotesGoTogether) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I <= 3000) DO BEGIN "
+        "INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) "
+        "VALUES (:I, 7, '2024-06-01', :I, 1); I = I + 1; END END");
+    Lista();
+    // Nothing selected: the message, nothing changed.
+    janela->Button27->click();
+    EXPECT_EQ(Mensagens(), QStringList{"selecione um ou mais registros abaixo"});
+    const auto marca = [this] {
+        fb::Query* q = janela->DBGrid1->DataSet();
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName(QStringLiteral("CODIGO")).AsInteger() > 1000) janela->DBGrid1->setCurrentRowSelected(true);
+    };
+    marca();
+    dialogos.answerYes();
+    janela->Button27->click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    const QString pergunta = dialogos.questions()[0];
+    EXPECT_TRUE(pergunta.startsWith(QStringLiteral("Reverte Caixa dos registros (")) && pergunta.endsWith(QStringLiteral(")?")) &&
+                pergunta.contains(QStringLiteral("1001, ")) && pergunta.contains(QStringLiteral("3000")))
+        << pergunta.left(80).toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*), MIN(CODIGO), MAX(CODIGO) FROM AUD_SAI000_NOTAS WHERE CAIXA = 'N'")),
+              QStringList{"2000|1001|3000"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_SAI000_NOTAS WHERE CAIXA IS NULL")), QStringList{"2"});
+    // The list is reopened on its row; the marks are set again for the way back.
+    EXPECT_EQ(Grade(janela->DBGrid1, {"CODIGO"}).size(), 2002);
+    marca();
+    dialogos.answerYes();
+    janela->Button26->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_SAI000_NOTAS WHERE CAIXA IS NULL")), QStringList{"2002"});
+}
+
+// ============================================= transfer from the window
+
+TEST_F(ListaNotas, TheTransferRunsWithTheAuditRateAndCountsWhatItDid) {
+    Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("3"), QStringLiteral("ALIQ_PADRAO_PROD_XML"), QStringLiteral("12"));
+    NotasXml({{1, "1", "2024-03-10", "101", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+              {2, "1", "2024-03-11", "102", "10", "12345678000195", nullptr, nullptr, "SEM DOCUMENTO"}});
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "1", "10", "10"}, {2, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
+    Lista();
+    dialogos.answerYes();
+    janela->Button1->click();
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet3"));
+    EXPECT_EQ(Grade(janela->DBGrid2, {"CODIGONFE"}), (QStringList{"1", "2"}));
+    dialogos.answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(janela->Label4->text(), QStringLiteral("2"));
+    EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Importação concluída; notas transferidas: 1; notas com falha: 1\n\n"
+                                                         "ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE EMITENTE DESTINATARIO")))
+        << Mensagens()[0];
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT ALIQUOTA FROM AUD_11_CADPRODTRIB")), QStringList{"12"});
+    EXPECT_TRUE(Grade(janela->DBGrid1, {"CODIGO"}).contains("1001"));
+}
+
+}  // namespace
