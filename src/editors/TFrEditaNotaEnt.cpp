@@ -415,7 +415,7 @@ bool TFrEditaNotaEnt::AbreNotaPeloCodigo(const QString& codigo) {
 
 void TFrEditaNotaEnt::BitBtn1Click() {
     Tdmarquivos& dm = Dm();
-    for (ui::DBGrid* g : {DBGrid1, DBGridConsDupls, DBGridConsulta, DBGridConsFaturas, DBGridConsItens})
+    for (ui::DBGrid* g : {DBGrid1, DBGridConsDupls, DBGridConsulta, DBGridConsFaturas, DBGridConsItens, DBGridConsAVista})
         dm.LiberaGrade(g);
     done(QDialog::Rejected);
 }
