@@ -274,4 +274,20 @@ TEST_F(Ferramentas, TheNoteRecordViewShowsTheNoteAndNothingOnceItIsGone) {
     EXPECT_TRUE(Erros().isEmpty());
 }
 
+TEST_F(Ferramentas, TheTransferPageOpensFromTheListAndReturnsToIt) {
+    servico.Estab.CNPJ = QStringLiteral("12345678000195");
+    AbreLista();
+    EXPECT_TRUE(janela->Button1->isEnabled());
+    dialogos.answerYes();
+    janela->Button1->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("busca notas xml importadas?"));
+    EXPECT_EQ(Ativa(), janela->TabSheet3);
+    // "Ver XML" with no note listed: the editor's own message for an empty key.
+    janela->PagTransf->Button36->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"esta não é uma NFe importada (CHAVE XML VAZIA)"});
+    janela->reject();
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
+}
+
 }  // namespace
