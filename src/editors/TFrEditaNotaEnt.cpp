@@ -15,6 +15,7 @@
 #include "app/Triagemoutros.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrEditaNotaEntComum.h"
+#include "editors/TFrEditaNotaEntTransf.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "records/TInfNotas.h"
 #include "records/TInfServico.h"
@@ -102,6 +103,17 @@ TFrEditaNotaEnt::TFrEditaNotaEnt(QWidget* parent) : QDialog(parent) {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addPage(TabSheet3, QStringLiteral("TRANSFERÊNCIA"));
+    // The transfer page reaches the list, the first page and the XML files
+    // through this window.
+    PagTransf = new TPagTransfXmlNotaEnt(nullptr, nullptr, TabSheet3);
+    PagTransf->setObjectName(QStringLiteral("PagTransf"));
+    auto* lt = new QVBoxLayout(TabSheet3);
+    lt->setContentsMargins(0, 0, 0, 0);
+    lt->addWidget(PagTransf);
+    PagTransf->MostraPagina = [this] { MostraPagina(TabSheet3); };
+    PagTransf->MostraPrimeiraPagina = [this] { MostraPagina(TabSheet1); };
+    PagTransf->CarregaListaNotas = [this](const QString& ordem) { CarregaListaNotas(ordem); };
+    PagTransf->AbreArquivoXmlNfe = [this](const QString& chave) { AbreArquivoXmlNfe(chave); };
     ConstroiConsulta();
     ConstroiDetalhe();
     Rotinasgerais::EscondeAbas(PageControl1);
@@ -161,7 +173,7 @@ void TFrEditaNotaEnt::ConstroiLista() {
         {&Button12, "Button12", "Ver Nota Import.", &TFrEditaNotaEnt::Button12Click},
     };
     const Item linha2[] = {
-        {&Button1, "Button1", "Transfere notas dos XML´s importados", nullptr},
+        {&Button1, "Button1", "Transfere notas dos XML´s importados", &TFrEditaNotaEnt::Button1Click},
         {&Button41, "Button41", "TRANSFERE NOTAS DOS XML´s IMPORTADOS- FORMA 2", &TFrEditaNotaEnt::Button41Click},
         {&Button47, "Button47", "TRANSFERE NOTAS DOS XML´s IMPORTADOS- FORMA 3", &TFrEditaNotaEnt::Button47Click},
         {&Button57, "Button57", "Caixa Sim", &TFrEditaNotaEnt::Button57Click},
@@ -182,10 +194,7 @@ void TFrEditaNotaEnt::ConstroiLista() {
     };
     QHBoxLayout* h1 = monta(linha1);
     BitBtn1->setAutoDefault(false);
-    // The transfer page arrives with its own window part; until then its
-    // launcher stays visibly unavailable.
     monta(linha2);
-    Indisponivel(Button1);
     Button18->setEnabled(false);  // no HTML export of the list
     ComboBox1 = new QComboBox(TabSheet1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -344,6 +353,17 @@ void TFrEditaNotaEnt::reject() {
         (!GroupBox1->isHidden() ? BitBtn5 : BitBtn1)->click();
     else if (ativa == TabSheet4)
         BitBtn8->click();
+    else if (ativa == TabSheet3) {
+        // During a run only the interruption answers.
+        if (PagTransf->Executando()) return;
+        QWidget* interna = PagTransf->PageControl1->ActivePage();
+        if (interna == PagTransf->TabSheetItens)
+            PagTransf->BitBtn10->click();
+        else if (interna == PagTransf->TabSheetResumo)
+            PagTransf->BitBtn11->click();
+        else
+            PagTransf->BitBtn2->click();
+    }
     else if (ativa == TabSheet11) {
         QWidget* interna = PageControlTab11->ActivePage();
         if (interna == TabSheet11_2)
@@ -415,13 +435,14 @@ bool TFrEditaNotaEnt::AbreNotaPeloCodigo(const QString& codigo) {
 
 void TFrEditaNotaEnt::BitBtn1Click() {
     Tdmarquivos& dm = Dm();
-    for (ui::DBGrid* g : {DBGrid1, DBGridConsDupls, DBGridConsulta, DBGridConsFaturas, DBGridConsItens})
+    for (ui::DBGrid* g : {DBGrid1, DBGridConsDupls, DBGridConsulta, DBGridConsFaturas, DBGridConsItens, DBGridConsAVista})
         dm.LiberaGrade(g);
     done(QDialog::Rejected);
 }
 
-void TFrEditaNotaEnt::Button41Click() { ui::ShowMessage(QStringLiteral("otimização em desenvolvimento")); }
-void TFrEditaNotaEnt::Button47Click() { ui::ShowMessage(QStringLiteral("otimização em desenvolvimento")); }
+void TFrEditaNotaEnt::Button1Click() { PagTransf->Button1Click(); }
+void TFrEditaNotaEnt::Button41Click() { PagTransf->Button41Click(); }
+void TFrEditaNotaEnt::Button47Click() { PagTransf->Button47Click(); }
 void TFrEditaNotaEnt::Button18Click() {}
 
 void TFrEditaNotaEnt::Button17Click() { AbreArquivoXmlNfe(Campo(DBGrid1, "CHAVE_NFE")); }

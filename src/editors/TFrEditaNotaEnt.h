@@ -38,6 +38,7 @@ class QRadioButton;
 class QStatusBar;
 class QAbstractButton;
 class Tdmarquivos;
+class TPagTransfXmlNotaEnt;
 namespace fb {
 class Query;
 }
@@ -88,6 +89,7 @@ public:
     // ----------------------------------------------------------- handlers
     // List page.
     void BitBtn1Click();   // &Retornar
+    void Button1Click();   // Transfere notas dos XML´s importados
     void Button3Click();   // &Adiciona
     void Button4Click();   // Altera
     void Button5Click();   // Exclui
@@ -184,7 +186,8 @@ public:
                 *Button1 = nullptr, *Button41 = nullptr, *Button47 = nullptr, *Button26 = nullptr, *Button18 = nullptr,
                 *Button25 = nullptr, *Button17 = nullptr, *Button12 = nullptr, *Button57 = nullptr, *Button58 = nullptr,
                 *Button62 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
+    // The transfer page, hosted in TabSheet3 (its year box is CheckBox2).
+    TPagTransfXmlNotaEnt* PagTransf = nullptr;
     // Header group.
     QGroupBox* GroupBox1 = nullptr;
     QLabel* LabelOperacaoNota = nullptr;

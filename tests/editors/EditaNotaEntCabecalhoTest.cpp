@@ -251,3 +251,43 @@ TEST_F(Cabecalho, ImportedNoteButtonsExplainWhatIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+class Ferramentas : public EditaNotaEnt {};
+
+TEST_F(Ferramentas, TheNoteRecordViewShowsTheNoteAndNothingOnceItIsGone) {
+    AbreLista();
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("2"));
+    janela->Button62->click();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    const QString dump = dialogos.messages().value(0);
+    EXPECT_TRUE(dump.startsWith(QStringLiteral("CODIGO: 2"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("NUMERO: 102"))) << dump.toStdString();
+    // Deleted behind the list's back: nothing to show.
+    Sql("DELETE FROM AUD_ENT003_PGTOS");
+    Sql("DELETE FROM AUD_ENT004_PARCEL");
+    Sql("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 2");
+    dialogos.clear();
+    janela->Button62->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    EXPECT_TRUE(Erros().isEmpty());
+}
+
+TEST_F(Ferramentas, TheTransferPageOpensFromTheListAndReturnsToIt) {
+    servico.Estab.CNPJ = QStringLiteral("12345678000195");
+    AbreLista();
+    EXPECT_TRUE(janela->Button1->isEnabled());
+    dialogos.answerYes();
+    janela->Button1->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("busca notas xml importadas?"));
+    EXPECT_EQ(Ativa(), janela->TabSheet3);
+    // "Ver XML" with no note listed: the editor's own message for an empty key.
+    janela->PagTransf->Button36->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"esta não é uma NFe importada (CHAVE XML VAZIA)"});
+    janela->reject();
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "editors/TFrEditaNotaEntTransf.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
