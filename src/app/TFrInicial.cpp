@@ -9,6 +9,9 @@
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "app/Triagemdmdbapl.h"
 #include "audit/TFrAjustaDb.h"
+#include "audit/TFrAuditorias.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/Tdmarquivos.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "db/application/Tdmdbapl.h"
@@ -485,6 +488,9 @@ void TFrInicial::constroiPaginaAuditoria() {
     Button67 = Botao(TabSheet8_5, QStringLiteral("Button67"), QStringLiteral("Passa Resumos"));
     ButtonGerenciaEmp = Botao(TabSheet8_5, QStringLiteral("ButtonGerenciaEmp"), QStringLiteral("GERENCIA BANCO DE DADOS"));
     BitBtn10 = Botao(TabSheet8_5, QStringLiteral("BitBtn10"), QStringLiteral("&Retornar"));
+    ButtonEntraAuditorias =
+        Botao(TabSheet8_5, QStringLiteral("ButtonEntraAuditorias"), QStringLiteral("ENTRA em Auditorias"));
+    b->addWidget(ButtonEntraAuditorias, 2, 1);
     b->addWidget(Button26, 0, 0);
     b->addWidget(Button40, 0, 1);
     b->addWidget(Button27, 0, 2);
@@ -496,8 +502,9 @@ void TFrInicial::constroiPaginaAuditoria() {
     b->setColumnStretch(1, 2);
     b->setColumnStretch(2, 2);
     l->addLayout(b);
-    // The audit workbench is still to come.
-    Indisponivel(Button27);
+    connect(Button27, &QPushButton::clicked, this, [this] { protege([this] { Button27Click(); }); });
+    connect(ButtonEntraAuditorias, &QPushButton::clicked, this,
+            [this] { protege([this] { ButtonEntraAuditoriasClick(); }); });
     connect(Button26, &QPushButton::clicked, this, [this] { protege([this] { Button26Click(); }); });
     connect(Button40, &QPushButton::clicked, this, [this] { protege([this] { Button40Click(); }); });
     connect(Button67, &QPushButton::clicked, this, [this] { protege([this] { Button67Click(); }); });
@@ -1012,6 +1019,96 @@ void TFrInicial::AuditoriasClick() {
     // The folder set of every audited company, without asking.
     if (dmarquivosapl) dmarquivosapl->CriaPastasEmpresasAuditadas(false);
     mostraPagina(TabSheet8_5, Button27->isEnabled() ? Button27 : BitBtn10);
+}
+
+namespace {
+
+const QString kFaltaServico = QStringLiteral("falta DEFINIR qual empresa/estabelecimento/exercicio será auditada");
+
+// The audit query module on the audit database module's connection, its
+// commands through the module's command routine.
+void LigaConsultasAuditoria(Tdmdbemp& emp) {
+    if (!dmarquivos || dmarquivos->db() == &emp.db) return;
+    dmarquivos->AtribuiDb(&emp.db, &emp.tr);
+    dmarquivos->DefineComandoDb([](const QString& texto) { Dmdbemp().EnviaComandoDb(texto); });
+    dmarquivos->DefineServidor([] { return Dmdbemp().Servidor(); });
+}
+
+// After a failure: the database closed (its parameters written when that
+// still works, else the connection dropped), the wait window gone.
+void EncerraAposFalha(Tdmdbemp& emp) {
+    if (FrAguarde) FrAguarde->hide();
+    try {
+        emp.FechaBancoDeDados();
+    } catch (...) {
+        try {
+            if (emp.tr.InTransaction()) emp.tr.Rollback();
+            emp.db.Close();
+        } catch (...) {
+        }
+    }
+}
+
+void LinhaAguarde(const QString& texto) {
+    if (FrAguarde) FrAguarde->AcrescentaMensagem(texto);
+}
+
+}  // namespace
+
+void TFrInicial::Button27Click() {
+    if (!servico.ServicoValido()) {
+        ui::ShowMessage(kFaltaServico);
+        return;
+    }
+    Tdmdbemp& emp = Dmdbemp();
+    try {
+        if (FrAguarde) FrAguarde->Mostra(QStringLiteral("PREPARANDO DADOS DA EMPRESA"));
+        LinhaAguarde(QStringLiteral("preparando dados da empresa"));
+        SemTitulosRelatorios = CheckBox4->isChecked();
+        // A preparation that fails has shown why and closed the database.
+        if (!emp.AbreBancoAuditoria()) {
+            EncerraAposFalha(emp);
+            return;
+        }
+        LinhaAguarde(QStringLiteral("passando dados para a empresa"));
+        // The ECF store is not part of this build.
+        LinhaAguarde(QStringLiteral("NÃO EXECUTADA: preparação do armazém ECF (TDM)"));
+        emp.FechaBancoDeDados();
+        LinhaAguarde(QStringLiteral("reabrindo banco de dados da empresa"));
+        if (!emp.AbreBancoAuditoria()) {
+            EncerraAposFalha(emp);
+            return;
+        }
+        LigaConsultasAuditoria(emp);
+        dmarquivos->CarregaListaConverteCfop();
+        JanelaSobDemanda(FrAuditorias).MostraAuditoria();
+        emp.FechaBancoDeDados();
+        if (FrAguarde) FrAguarde->hide();
+    } catch (const std::exception& e) {
+        EncerraAposFalha(emp);
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrInicial::Button27Click\n") + MensagemDe(e));
+    }
+}
+
+void TFrInicial::ButtonEntraAuditoriasClick() {
+    if (!servico.ServicoValido()) {
+        ui::ShowMessage(kFaltaServico);
+        return;
+    }
+    Tdmdbemp& emp = Dmdbemp();
+    try {
+        if (!emp.AbreBancoAuditoria()) {
+            EncerraAposFalha(emp);
+            return;
+        }
+        LigaConsultasAuditoria(emp);
+        AbreAuditoriasConfig();
+        emp.FechaBancoDeDados();
+    } catch (const std::exception& e) {
+        EncerraAposFalha(emp);
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrInicial::ButtonEntraAuditoriasClick\n") +
+                                  MensagemDe(e));
+    }
 }
 
 void TFrInicial::ManifestacaoClick() {

@@ -132,6 +132,15 @@ public:
     // "DEFINIR empresa / estabelecimento / exercício" and "DEFINIR via OS".
     void Button26Click();
     void Button40Click();
+    // AUDITAR: the audit database of the current service opened and
+    // prepared (twice, the stores between), the CFOP conversion pairs
+    // loaded, the workbench shown; the database closed when it returns. On
+    // any failure the wait window goes and the database is closed before the
+    // error is raised.
+    void Button27Click();
+    // "ENTRA em Auditorias": the audit database opened, the workbench's
+    // settings entry, the database closed; a failure closes it as AUDITAR's.
+    void ButtonEntraAuditoriasClick();
     void LimpaServicoAtual();
 
     // The page of PageControlTab8 shown now (its object name), or
@@ -186,7 +195,7 @@ public:
            *LabelExeFim = nullptr;
     QTableWidget* StringGrid1 = nullptr;
     QPushButton *Button26 = nullptr, *Button40 = nullptr, *Button27 = nullptr, *Button67 = nullptr,
-                *BitBtn10 = nullptr;
+                *BitBtn10 = nullptr, *ButtonEntraAuditorias = nullptr;
     // The audit database's maintenance window.
     QPushButton* ButtonGerenciaEmp = nullptr;
     QCheckBox* CheckBox4 = nullptr;

@@ -9,6 +9,7 @@
 #include "app/TFrMensBrevanton2.h"
 #include "app/TFrPergunta.h"
 #include "audit/TFrAjustaDb.h"
+#include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
         FrAjustaDbApl = ajustaDbApl.get();
         auto ajustaDbEmp = std::make_unique<TFrAjustaDbEmp>();
         FrAjustaDbEmp = ajustaDbEmp.get();
+        auto auditorias = std::make_unique<TFrAuditorias>();
+        FrAuditorias = auditorias.get();
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
@@ -159,7 +162,7 @@ int main(int argc, char** argv) {
                                                           FrLocalizaColDBGrid, FrSelExercicio, FrAlertaDepend, FrSimplesNacional,
                                                           FrMensEcf, FrXmlExibeErro2, FrMensMontaSql, FrLibMensagem,
                                                           FrDlgDirSintegra, FrDlgDiretorioImpEcf, FrDlgDiretorio,
-                                                          FrDlgMesAnoFis2, FrTelaOpcoesResAntec, FrAntecipUnif, FrAjustaDbApl, FrAjustaDbEmp})
+                                                          FrDlgMesAnoFis2, FrTelaOpcoesResAntec, FrAntecipUnif, FrAjustaDbApl, FrAjustaDbEmp, FrAuditorias})
             w->setAttribute(Qt::WA_QuitOnClose, false);
         FrInicial->showMaximized();
         // For programs that drive this one from outside (the tests): ENTRAR is

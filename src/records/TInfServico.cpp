@@ -177,6 +177,35 @@ void TInfServico::MostraEmGrade(QTableWidget* grade) const {
     }
 }
 
+void TInfServico::MostraDadosEmGrade(QTableWidget* grade) const {
+    grade->clear();
+    grade->setColumnCount(2);
+    grade->setColumnWidth(0, 256);
+    grade->setColumnWidth(1, 700);
+    grade->verticalHeader()->setDefaultSectionSize(18);
+    const QList<QPair<QString, QString>> linhas = {
+        {QStringLiteral("Código"), Empresa.codigo},
+        {QStringLiteral("Nome"), Empresa.nome},
+        {QStringLiteral("Fantasia"), Empresa.fantasia},
+        {QStringLiteral("Banco de Dados Emp "), NomeBancoDadosEmpresa()},
+        {QStringLiteral("Inscricao Estadual "), Estab.INSCRICAOESTADUAL},
+        {QStringLiteral("Estabelecimento"), Estab.CODIGO + QStringLiteral(" - ") + Estab.NOME},
+        {QStringLiteral("Exercício.Ano"), Exerc.StringAno()},
+        {QStringLiteral("Exercicio.Data Inicio"), Exerc.DATAINICIO},
+        {QStringLiteral("Exercicio.Data Fim"), Exerc.DATAFIM},
+        {QStringLiteral("Endereço"), Estab.TextoEndereco()},
+        {QStringLiteral("Fone"), Estab.FONE},
+        {QStringLiteral("Períodos Anos"), PeriodoAnos},
+        {QStringLiteral("Ordem de Servico 1"), OrdServ1.Ok() ? textoOrdem(OrdServ1) : QString()},
+        {QStringLiteral("Ordem de Servico 2"), OrdServ2.Ok() ? textoOrdem(OrdServ2) : QString()},
+    };
+    grade->setRowCount(int(linhas.size()));
+    for (int k = 0; k < linhas.size(); ++k) {
+        celula(grade, k, 0, linhas.at(k).first);
+        celula(grade, k, 1, linhas.at(k).second);
+    }
+}
+
 void TInfServico::MostraResumoEmGrade(QTableWidget* grade) const {
     grade->clear();
     grade->setColumnCount(2);

@@ -51,6 +51,10 @@ public:
     QString TextoEnderecoEstab() const { return Estab.TextoEndereco(); }
     void Descreve(QStringList& lista) const;
     void MostraEmGrade(QTableWidget* grade) const;
+    // The audit workbench's service grid: titles 256 pixels wide, values
+    // 700, one row per item (company, audit database, registration,
+    // establishment, exercise, address, phone, years, service orders).
+    void MostraDadosEmGrade(QTableWidget* grade) const;
     void MostraResumoEmGrade(QTableWidget* grade) const;
 
     QString VersaoAplPrevista() const { return versaoAplPrevista_; }

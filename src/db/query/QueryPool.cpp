@@ -49,6 +49,7 @@ void QueryPool::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
         if (p.fonte) p.fonte->setDataSet(nullptr);
     }
     pares_.clear();
+    db_ = db;
     if (!db) return;
     pares_.reserve(size_t(numeroPares_));
     for (int i = 0; i < numeroPares_; ++i) {
@@ -62,6 +63,11 @@ void QueryPool::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
 }
 
 ui::DataSource* QueryPool::PegaQueryGenericoVazio() {
+    // A connection that another window closed (the service-order import
+    // closes the databases when it ends) is attached again; its transaction
+    // starts with the first statement. The open-and-prepare sequence of the
+    // database is not repeated.
+    if (db_ && !pares_.empty() && !db_->Connected()) db_->Open();
     for (Par& p : pares_)
         if (!p.query->Active()) return p.fonte.get();
     return nullptr;

@@ -69,7 +69,7 @@ public:
 
     // The data source of the first pair, in the order 1 to Quantidade(),
     // whose query is not open; nullptr when all are open (or no connection
-    // was given).
+    // was given). A closed connection is attached again first.
     ui::DataSource* PegaQueryGenericoVazio();
     // The same, raising ErroConsulta with TextoPoolEsgotado() when none is
     // free.
@@ -97,6 +97,7 @@ private:
         std::unique_ptr<ui::DataSource> fonte;
     };
     int numeroPares_;
+    fb::Database* db_ = nullptr;
     std::vector<Par> pares_;
 };
 

@@ -32,7 +32,20 @@ const QString kDependencias = QStringLiteral("AA_014_DEPEND");
 Tdmarquivos::Tdmarquivos() : ModuloConsulta(QStringLiteral("Tdmarquivos"), QStringLiteral("da auditoria")) {}
 Tdmarquivos::~Tdmarquivos() = default;
 
-void Tdmarquivos::AtribuiDb(fb::Database* db, fb::Transaction* tr) { LigaConexao(db, tr); }
+void Tdmarquivos::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
+    tbAudEmp_.reset();
+    tbAudPer_.reset();
+    tbAudEstab_.reset();
+    LigaConexao(db, tr);
+    if (!db) return;
+    // Named only: the catalogue is read when a table is opened.
+    const std::pair<std::unique_ptr<fb::Table>*, const char*> tabelas[] = {
+        {&tbAudEmp_, "AUD_01_EMPRESA"}, {&tbAudPer_, "AUD_03_PERIODO"}, {&tbAudEstab_, "AUD_02_ESTAB"}};
+    for (const auto& t : tabelas) {
+        *t.first = std::make_unique<fb::Table>(*db, tr ? tr : &db->DefaultTransaction());
+        (*t.first)->setTableName(QString::fromLatin1(t.second));
+    }
+}
 
 // ============================================================ pool and commands
 

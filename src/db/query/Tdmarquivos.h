@@ -19,6 +19,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
+#include "fb/Table.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfFiltro.h"
 #include "records/TInfMva.h"
@@ -70,6 +71,14 @@ public:
     // The application query module whose pool the exercise years are read
     // through; without one, the program's dmarquivosapl.
     void AtribuiModuloApl(Tdmarquivosapl* apl) { apl_ = apl; }
+
+    // Table components over the audited companies, exercises and
+    // establishments of the audit database (AUD_01_EMPRESA, AUD_03_PERIODO,
+    // AUD_02_ESTAB), built closed on the connection of AtribuiDb; nullptr
+    // without one.
+    fb::Table* TbAudEmp() const { return tbAudEmp_.get(); }
+    fb::Table* TbAudPer() const { return tbAudPer_.get(); }
+    fb::Table* TbAudEstab() const { return tbAudEstab_.get(); }
 
     // Working lists; the first is the general command list.
     QStringList lista1, lista2, lista3, lista4;
@@ -1707,6 +1716,7 @@ private:
     std::unique_ptr<fb::Query> semSaldo_;
     std::unique_ptr<ui::DataSource> fonteSemSaldo_;
     fb::Database* semSaldoDb_ = nullptr;
+    std::unique_ptr<fb::Table> tbAudEmp_, tbAudPer_, tbAudEstab_;
     // Counts the coupon items a survey of the period leaves out.
     void ContaCuponsIgnorados(const char* operacao, const QString& dataIni, const QString& dataFim,
                               ItensCupomIgnorados* ignorados);

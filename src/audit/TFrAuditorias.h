@@ -1,0 +1,190 @@
+#pragma once
+
+// The audit workbench: the window of the audit in hand (company,
+// establishment and exercise of the current service), shown modally by the
+// main window once the audit database is open. A main menu of seven menus,
+// a home page with the operations panel and the feature pages stacked in
+// one page control whose tabs are never shown. Pages are brought forward by
+// handlers and left by their "&Retornar", which Esc presses; Esc on the home
+// page closes the window.
+//
+// The menu entries, the popup entries of the indication grid and the panel
+// buttons are rows of one table (TFrAuditoriasLancadores.cpp): path,
+// caption, handler, target and action. A row without an action (its target
+// is a window or page of a part of the program still to come, or the entry
+// has none) is shown disabled, so the user sees it is there but cannot run it.
+
+#include "records/TInfFiltro.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class TListaResAntParc;
+class TListaResAntTotal;
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+class TFrAuditorias : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrAuditorias(QWidget* parent = nullptr);
+    ~TFrAuditorias() override;
+
+    // ---- entries (the main window's, both return when the window closes)
+    // "AUDITAR" and the main window's "Auditorias": home page, service grid.
+    void MostraAuditoria();
+    // "ENTRA em Auditorias": first the company settings must hold both
+    // anticipation revenue codes. The settings window is shown while either
+    // is empty; cancelling it ends the entry with a message, without the
+    // workbench (false). True when the workbench was shown.
+    bool EntraAuditoria();
+
+    // ---- window operations every page uses
+    void MostraPaginaPrincipal();
+    void MostraPaginaTef();
+    void ReiniciaFiltro();
+    // Posts a pending insert or edit of the company, exercise and
+    // establishment tables of the query module and closes them.
+    void FechaTabelasAuditoria();
+    // The year chosen in the year dialog as text; empty when cancelled.
+    QString EscolheAno();
+    // The show handler: warns once when a revenue code list is empty and
+    // opens the company settings; colours; status bar.
+    void FormShow();
+    // Esc: presses the "&Retornar" of the page in front (of its innermost
+    // sub-page); on the home page closes the window.
+    void TeclaEsc();
+
+    void BitBtn7Click();  // "&Retornar" of the home page: closes the window
+    void BitBtn1Click();  // "&Retornar" of the imported-notes page
+
+    // ---- launchers (TFrAuditoriasLancadores.cpp)
+    // A row of the launcher table: where the entry sits ("   Cadastros   " >
+    // "MUNICÍPIOS", the top menu first; for a panel button its group), its
+    // caption, its handler ("CadastrodeUFs1Click", empty when none), the
+    // operation it calls and whether it runs.
+    struct Lancador {
+        QStringList caminho;
+        QString legenda;
+        QString nome;  // the action's or button's object name
+        QString handler;
+        QString alvo;
+        bool habilitado = false;
+    };
+    // The main menu's entries in menu order, then the popup entries of the
+    // indication grid (path "PopupMenu2").
+    std::vector<Lancador> EntradasMenu() const;
+    // The panel buttons of the home page in panel order (path: the groups).
+    std::vector<Lancador> BotoesPainel() const;
+    // The menu action of a handler (the first entry that has it).
+    QAction* AcaoMenu(const QString& handler) const;
+    // Runs the handler as its entry or button would; false when the table
+    // has no action for it.
+    bool ExecutaHandler(const QString& handler);
+
+    // The import window of NF-e XML; by default TFrIniDllXmlNfe2::Execute on
+    // a window made for the call.
+    std::function<void()> ExecutaImportacaoXml;
+    // How the window is shown modally (exec() in the program).
+    std::function<int()> MostraModal;
+
+    // ---- window state
+    QStringList ListaSql, ListaTrabalho2, ListaComandos, ListaValores, ListaTrabalho5;
+    int ContadorDocumentos = 0;
+    int LinhasColuna1 = 0;
+    int LinhasColuna2 = 0;
+    int OperacaoEcf = 0;
+    int PaginaRetorno = 0;
+    QString AnoIndicaAntec, MesIndicaAntec, OrdemIndicaAntec;
+    TInfFiltro FiltroIndicaAntec;
+    bool ColunasNormais = false;
+    std::unique_ptr<TListaResAntParc> ResAntParc;
+    std::unique_ptr<TListaResAntTotal> ResAntTotal;
+    int PerfilAssinatura = 0;
+    int PerfilAssinaturaParcial = 0;
+
+    // ---- controls (the designer's names)
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QLabel* Label139 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel *StatusPainel0 = nullptr, *StatusPainel1 = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+            *TabSheet5 = nullptr, *TabSheet6 = nullptr, *TabSheet7 = nullptr, *TabSheet8 = nullptr,
+            *TabSheet9 = nullptr, *TabSheet10 = nullptr, *TabSheet11 = nullptr, *TabSheet12 = nullptr,
+            *TabSheet13 = nullptr, *TabSheet14 = nullptr, *TabSheet15 = nullptr, *TabSheet16 = nullptr,
+            *TabSheet17 = nullptr, *TabSheet18 = nullptr, *TabSheet19 = nullptr, *TabSheet20 = nullptr,
+            *TabSheet22 = nullptr;
+    // The nested page controls whose tabs the constructor hides, in its order.
+    std::vector<ui::PageControl*> PaginasSemAbas;
+    ui::PageControl* PageControlTab6 = nullptr;
+    ui::PageControl* PageControlTab12 = nullptr;
+    ui::PageControl* PageControlTab13 = nullptr;
+    ui::PageControl* PageControlTab13_1 = nullptr;
+    QWidget* TabSheet6_5 = nullptr;
+    QWidget* TabSheet13_1 = nullptr;
+    // Imported XML notes page.
+    ui::DBGrid* DBGrid75 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    // Home page.
+    QTableWidget* StringGrid2 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    // Indication grid and its filter's column list.
+    ui::DBGrid* DBGrid34 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    // Year choices of the two per-note anticipation prints and of the ICMS
+    // apportionment page; "SITUAÇÃO DA RETENÇÃO".
+    QComboBox *ComboBox5 = nullptr, *ComboBox6 = nullptr, *ComboBox9 = nullptr, *ComboBox12 = nullptr;
+    // "Perfil Assinatura" of the two per-note anticipation prints.
+    QLineEdit *Edit152 = nullptr, *Edit153 = nullptr;
+    // "unidade" and "quantidade" of the intimation deadline group.
+    QLabel *Label2 = nullptr, *Label1 = nullptr;
+    // Caption of the monthly-totals page.
+    QLabel* Label105 = nullptr;
+
+    // A handler of the launcher table (TFrAuditoriasLancadores.cpp).
+    struct Handler;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ConstroiPaginas();
+    void ConstroiPaginaPrincipal();
+    void ConstroiMenus();
+    // The grid of the indication page bound once to the default query, its
+    // columns stored as the default layout, and released.
+    void CapturaLeiauteIndicacao();
+    void PreparaExibicao();
+    // Runs a handler of a control; a failure goes to the standard error box.
+    void Protege(const std::function<void()>& acao);
+    const Handler* ProcuraHandler(const QString& nome) const;
+    // The "&Retornar" buttons of the pages, pressed by Esc.
+    std::vector<QPushButton*> retornar_;
+    std::vector<QAction*> acoesMenu_;
+};
+
+// The program's workbench, created at start-up (or on first use).
+extern TFrAuditorias* FrAuditorias;
+
+// "ENTRA em Auditorias": EntraAuditoria on the global workbench.
+void AbreAuditoriasConfig();

@@ -1,0 +1,627 @@
+// The workbench's launchers as data: every main-menu entry, every popup
+// entry of the indication grid and every button of the operations panel is
+// one row (where it sits, caption, handler), and every handler one row
+// (the operation it calls, and the action that calls it). A handler whose
+// target belongs to a part of the program still to come, or that has no
+// action at all, has no action here: its entries and buttons are disabled.
+// The part that builds a target gives its handler an action, and nothing
+// else changes.
+
+#include "audit/TFrAuditorias.h"
+
+#include "app/JanelaSobDemanda.h"
+#include "app/Rotinasgerais.h"
+#include "audit/TFrAjustaDb.h"
+#include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/anticipation/TFrConfigApl.h"
+#include "calc/anticipation/TFrConfigEmp.h"
+#include "calc/anticipation/TFrExibeCalcula.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/Tdmarquivos.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "editors/TFrCadProd.h"
+#include "mva/TFrCadMva.h"
+#include "mva/TFrConsultas4.h"
+#include "records/TInfServico.h"
+#include "registers/TFrCadastrosApl.h"
+#include "seed/TFrSimplesNacional.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <exception>
+
+struct TFrAuditorias::Handler {
+    const char* nome;
+    const char* alvo;
+    void (*acao)(TFrAuditorias&);
+};
+
+namespace {
+
+using W = TFrAuditorias;
+
+const QString kDica = QStringLiteral("Mais prático usar a opção Nova Tela Relatorios Antecipações");
+
+void Dica(W&) { ui::ShowMessage(kDica); }
+
+void AvisaOperacaoMigrou(W&) {
+    ui::ShowMessage(QStringLiteral("operação migrou para AÇÕES FISCAIS, na tela inicial do programa"));
+}
+
+// "Importa XML's": the store on the audit database, the import window, and
+// then, however the window ended, the store closed and the audit database
+// opened and prepared again, so that its new transaction sees the imported
+// rows. A failure of the window is raised once both steps have run.
+void ImportaXmls(W& w) {
+    std::exception_ptr falha;
+    try {
+        dmarquivos->AbreBancoXml();
+        w.ExecutaImportacaoXml();
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    try {
+        dmarquivos->FechaBancoXml();
+    } catch (...) {
+        if (!falha) falha = std::current_exception();
+    }
+    try {
+        Tdmdbemp& emp = Dmdbemp();
+        emp.FechaBancoDeDados();
+        emp.AbreBancoAuditoria();
+    } catch (...) {
+        if (!falha) falha = std::current_exception();
+    }
+    if (falha) std::rethrow_exception(falha);
+}
+
+// "Outras Consultas XMLs Importados": the same window on the store, without
+// reopening the audit database.
+void ConsultaXmls(W& w) {
+    dmarquivos->AbreBancoXml();
+    w.ExecutaImportacaoXml();
+}
+
+void OsDestaAuditoria(W&) {
+    const QString ie = servico.Estab.INSCRICAOESTADUAL;
+    const TInfOrdServ1 os1 = dmarquivosapl->ObtemOrdemServico(ie);
+    const TInfOrdServ2 os2 = dmarquivosapl->ObtemOrdemServico_2(ie);
+    if (os1.Ok()) os1.MostraDados();
+    if (os2.Ok()) os2.MostraDados();
+}
+
+void CriaPastas(W&) {
+    if (Rotinasgerais::Pergunta(QStringLiteral("Cria o conjunto de pastas para cada empresa auditada (se não foi criada "
+                                               "ainda), inclusive para nome padrões de relatórios em PDFs")))
+        dmarquivosapl->CriaPastasEmpresasAuditadas(true);
+}
+
+void TesteMva(W&) {
+    if (Rotinasgerais::Pergunta(
+            QStringLiteral("Testando acesso ao novo modulo MVA enquanto estiver em desenvolvimento. Prossegue")))
+        JanelaSobDemanda(FrCadMva).Executa();
+}
+
+void DetalhesLinha(W& w) {
+    // Nothing to show while the indication grid holds no rows.
+    fb::Query* q = w.DBGrid34->dataSource() ? w.DBGrid34->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) return;
+    JanelaSobDemanda(FrExibeCalcula).Executa(*q);
+}
+
+// Every handler of the menus, the popup and the panel, with the operation
+// it calls. nullptr: the entry stays disabled.
+const W::Handler kHandlers[] = {
+    // ---- Cadastros
+    {"CadastrodeUFs1Click", "TFrCadastros::MostraCadastroUf", nullptr},
+    {"CadastrodeMunicipios1Click", "TFrCadastros::MostraCadastroMunicipios", nullptr},
+    {"CadastrodeDistancias1Click", "AbreCadastrosGerais", nullptr},
+    {"ItensdeProdutos3Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
+    {"GruposdeProdutos1Click", "TFrCadastros::MostraGruposProdutos", nullptr},
+    {"FormasdePagamentos1Click", "TFrCadastros2::SelecionaFormaPgto", nullptr},
+    {"FormasdeRecebimentos1Click", "TFrCadastros2::SelecionaFormaRcto", nullptr},
+    {"CadastrodeEmitentesDestinatarios1Click", "TFrCadastros::SelecionaEmitDestin", nullptr},
+    {"CadastrodeDaes2Click", "TFrCadastros::MostraCadastroDaes", nullptr},
+    {"CadastrodeAgentesArrecadadores1Click", "TFrCadastros::MostraAgentesArrecadadores", nullptr},
+    {"CadastrodeReceitasEstaduais1Click", "TFrCadastros::SelecionaReceitaEstadual", nullptr},
+    {"GNRE1Click", "TFrCadastros::SelecionaGnre", nullptr},
+    {"CadastrodeECFs1Click", "TFrAuditorias::MostraCadastroEcfs", nullptr},
+    {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", nullptr},
+    {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop", nullptr},
+    {"CadastrodeECFs2Click", "TFrCadastros::MostraCadastroEcfs", nullptr},
+    {"CadastrosdeAutosouNotificacoes1Click", "TFrCadastros::MostraAutosNotificacoes", nullptr},
+    {"CadastrosdeDenunciasExpontneas1Click", "TFrCadastros::SelecionaDenunciaEspontanea", nullptr},
+    {"LimitesMensaisdeAntecipacaoPARCIAL1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
+    {"CadastrodeAnexosaoPAF1Click", "TFrCadastrosApl2::MostraAnexosPaf", nullptr},
+    {"OrdensDeServicodaAplicacao1Click", "TFrCadastrosApl::SelecionaOsApl", nullptr},
+    {"CadastrodeAssinaturasParaRelatorios1Click", "TFrCadastrosApl::SelecionaUsuario",
+     [](W&) { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); }},
+    {"CadastrodeDocumentosFiscaisdoContribuinte1Click", "TFrAuditorias: página de documentos fiscais", nullptr},
+    {"ConfiguracoesDaEmpresa1Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
+    {"ConfiguraesdaAPLICACAO1Click", "TFrConfigApl::Executa", [](W&) { JanelaSobDemanda(FrConfigApl).Executa(); }},
+    {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
+    {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual", nullptr},
+    {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa", nullptr},
+    {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", nullptr},
+    {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    // ---- Importações
+    {"ImportaOS1Click", "TFrImportaOs::Execute", nullptr},
+    {"ImportaZUF1Click", "TFrImportaZufApl::Execute", nullptr},
+    {"ImportaXMLs1Click", "TFrIniDllXmlNfe2::Execute", &ImportaXmls},
+    {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", nullptr},
+    {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", nullptr},
+    {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", nullptr},
+    // ---- Operacoes
+    {"ExaminaXmlRequisitados1Click", "TFrAuditorias: arquivo XML", nullptr},
+    {"NotasdeEntradas3Click", "ExecutaEditaNotaEnt", nullptr},
+    {"Alteradatasdeentradas1Click", "TFrAltDataConfNfEnt::Executa",
+     [](W&) { JanelaSobDemanda(FrAltDataConfNfEnt).Execute(); }},
+    {"NotasdeSaidas1Click", "TFrEditaNotaSai::Execute", nullptr},
+    {"VendaMensais1Click", "TFrCadastros::MostraVendasMensais", nullptr},
+    {"TEF1Click", "TFrAuditorias::MostraPaginaTef", nullptr},
+    {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias: nova indicação", nullptr},
+    {"CAIXA1Click", "TFrAuditorias::MostraCaixa", nullptr},
+    {"OperacoesDeIndustriaClick", "TFrOpIndustria::Executa", nullptr},
+    {"ESTOQUE1Click", "TFrEstoques::Executa", nullptr},
+    {"Exportatodasastabelasparatxt1Click", "", nullptr},
+    {"TabelasdoSimplesNacional1Click", "TFrCadastrosApl::MostraTabelasSimplesNacional", nullptr},
+    {"DigitatotaisdeVENDAS1Click", "TFrAuditorias::MostraTotaisMensaisVendas", nullptr},
+    {"DigitaTotaisdeCOMPRAS1Click", "TFrAuditorias::MostraTotaisMensaisCompras", nullptr},
+    {"CalculaSimplesNacional1Click", "TFrConsultas::MostraSimplesNacional", nullptr},
+    // ---- Antecipações
+    {"CadastrodosNCMsdaAntecipacao1Click", "TFrCadastrosApl::MostraNcmsAntecipar", nullptr},
+    {"DefineOperacoesdeAntecipacao1Click", "TFrAuditorias::AbreIndicacaoAntecItens", nullptr},
+    {"AutosNotificacoesDenunciasConsideradas1Click", "TFrConsultas::ConsultaDemonstDebitos", nullptr},
+    {"IcmsRetidonaNFdeOrigemImportada1Click", "TFrAuditorias::MostraIcmsRetidoFornecedor", nullptr},
+    {"CadastrodeIcmsRetidonaFonte1Click", "TFrCadastros3::SelecionaIcmsRetidoFonte", nullptr},
+    {"DAESPagoseAcatados1Click", "TFrCadastros3::MostraDaesAcatados", nullptr},
+    {"GNREsPagoseAcatados1Click", "TFrCadastros3::MostraGnresAcatados", nullptr},
+    {"AutoseNotificacoesLavrados1Click", "TFrCadastros3::MostraAutosNotifLavrados", nullptr},
+    {"DenunciasExpontaneasApresentadas1Click", "TFrCadastros3::MostraDenunciasApresentadas", nullptr},
+    {"OutrosValoresdeAbatimentosAcatados1Click", "TFrCadastros3::MostraOutrosAbatimentos", nullptr},
+    {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
+    {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
+    {"RemetentesdeoutrasUFs1Click", "TFrConsultas3::SelecionaRemetenteOutrasUfs", nullptr},
+    {"ItensdeEntradascommarcaNAOANTECIPAR1Click", "TFrConsultas2::MostraItensNaoAntecipar", nullptr},
+    {"ItensdeEntradascomMVAAtribuido1Click", "TFrConsultas::ExibeItensEntMva", nullptr},
+    {"ComparativoSituacaoAntecipa1Click", "TFrConsultas4::ComparativoSituacaoAntecip",
+     [](W&) { JanelaSobDemanda(FrConsultas4).ComparativoSituacaoAntecip(); }},
+    {"ResumodaAntecipacaoTotal1Click", "TFrAntecipacoes::MostraResumoAntTotal", nullptr},
+    {"PlanilhaCalculosAntTotal21Click", "TFrAuditorias::MostraCalculosItensAntTotal", nullptr},
+    {"ResumopornotaAntTotal1Click", "aviso", &Dica},
+    {"DAEsdeAntecipacaoTOTAL1Click", "aviso", &Dica},
+    {"Itensdeentradascomicmssubstituionanotadeorigem1Click", "aviso", &Dica},
+    {"AutosENotificFiscaisAntTOTAL1Click", "TFrConsultas2::MostraAutosNotifAntTotal", nullptr},
+    {"DenunciasExpontaneasAntTOTAL1Click", "TFrConsultas2::MostraDenunExpAntTotal", nullptr},
+    {"ResumodaAntecipacaoParcial1Click", "TFrAntecipacoes::MostraResumoAntParcial", nullptr},
+    {"PlanilhaCalculoAntParcial21Click", "TFrAuditorias::MostraCalculosItensAntParcial", nullptr},
+    {"ResumopornotaAntParcial1Click", "TFrConsultas2::MostraTotaisNotaAntParcial", nullptr},
+    {"DAEsdeAntecipaoPARCIAL1Click", "ConsultaDaesAntParcial", nullptr},
+    {"AntParcJaCobradaAiNf11Click", "TFrConsultas2::MostraAutosNotifAntParcial", nullptr},
+    {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial", nullptr},
+    {"TesteNovoResumoAntParcial1Click", "TFrAuditorias::MostraTesteNovoResAntParcial", nullptr},
+    {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito", nullptr},
+    {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    {"CadastrosdeNCMsdaAplicacao1Click", "TFrCadNcm::Execute", nullptr},
+    {"comparaoporitens1Click", "TFrConsultas4::ComparacaoPorItens",
+     [](W&) { JanelaSobDemanda(FrConsultas4).ComparacaoPorItens(); }},
+    {"ComparacaoporNotas1Click", "TFrConsultas4::ComparacaoPorNotas",
+     [](W&) { JanelaSobDemanda(FrConsultas4).ComparacaoPorNotas(); }},
+    {"RelatoriosUnificadosTodososAnos1Click", "TFrAuditorias: lista de relatórios unificados", nullptr},
+    {"TotaisAnuais1Click", "TFrAuditorias::MostraTotaisAnuais", nullptr},
+    {"N2NovaTelaRelatoriosAntecipacoes1Click", "TFrAuditorias::MostraTelaRelatoriosAntecip", nullptr},
+    {"AtribuicaoporCodigodeMva1Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
+    {"AtribuicaoporPercentualDiretodeMVA1Click", "TFrConsultas2::IndicacaoPorGrupoNcmMvaDireto", nullptr},
+    {"AssociaItensdeEntradacomAnexo1RICMS1Click", "TFrAuditorias::AbreNcmEntradasAgrupado", nullptr},
+    {"AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click", "TFrAntecipacoes::AssociaItensNcmAnexo1_2", nullptr},
+    {"AtribuiMVAporGrupodeNCM1Click", "TFrAntecipacoes::AtribuiMvaGrupoNcm", nullptr},
+    {"ExibeMVAJaAtribuidaporGrupodeNCM1Click", "TFrAntecipacoes::ExibeMvaAtribuidaGrupoNcm", nullptr},
+    // ---- Consultas
+    {"JaneladeConsultas1Click", "ExecutaConsultas", nullptr},
+    {"TotaisNotas1Click", "TFrConsultas2::ExecutaTotaisNotas", nullptr},
+    {"ItensdeEntrada1Click", "TFrConsultas::ConsultaItensEntradaProdTrib", nullptr},
+    {"PlanilhaAntecipaoTributria1Click", "TFrAuditorias: planilha de antecipação total", nullptr},
+    {"PlanilhaAntecipacaoParcial1Click", "TFrAuditorias: planilha de antecipação parcial", nullptr},
+    {"ConsultaTabelasXmlsImportadas1Click", "TFrConsultas::ListaTabelasAuditoria", nullptr},
+    {"ComparativodeCompraseVendas1Click", "TFrConsultas::ComparativoComprasVendasXml", nullptr},
+    {"OutrasConsultasXMLsImportados1Click", "TFrIniDllXmlNfe2::Execute", &ConsultaXmls},
+    {"NotasdeEntradas2Click", "TFrConsultas::ConsultaNotasEntradaXml", nullptr},
+    {"NotasdeSaidas2Click", "TFrConsultas::ConsultaNotasSaidaXml", nullptr},
+    {"OSContrtibuintes1Click", "TFrConsultas::ConsultaOs", nullptr},
+    {"TabelasOSImportados1Click", "TFrConsultas::ListaTabelasOs", nullptr},
+    {"ConsultaOSrelativaaestecontribuinte1Click", "TFrAuditorias: ordens de serviço do contribuinte", nullptr},
+    {"AutosDenunciasNoZUF1Click", "TFrConsultaApl::ConsultaAutosDenuncias", nullptr},
+    {"ConsultasECFs1Click", "TFrAuditorias: documentos fiscais do contribuinte", nullptr},
+    {"ECFsdoContribuinteAtual1Click", "TFrAuditorias: ECFs do contribuinte", nullptr},
+    {"ArrecadacaoContribAtual1Click", "TFrAuditorias::MostraArrecadacaoContrib", nullptr},
+    {"ArrecadacaoContribAtual21Click", "TFrAuditorias: arrecadação do contribuinte 2", nullptr},
+    {"TabelasZUFImportadas1Click", "TFrConsultas::ListaTabelasZuf", nullptr},
+    {"ConstrutordeConsultas1Click", "TFrMontaSql::Execute", nullptr},
+    {"AudNotasFiscaisdeEntrada1Click", "ConsultaNotasEntrada", nullptr},
+    {"ItensdeProdutos4Click", "TFrConsultas::SelecionaProduto", nullptr},
+    {"GruposdeProdutos3Click", "TFrConsultas::ConsultaGruposProdutos", nullptr},
+    {"ItensdeEntradasProdutos1Click", "TFrConsultas::ConsultaItensEntTodos", nullptr},
+    {"ItensProdutosAgrupados1Click", "TFrConsultas::ConsultaItensEntAgrupados", nullptr},
+    {"TotaisporCFOP1Click", "TFrConsultas2::MostraTotaisPorCfop", nullptr},
+    {"Dependenciasentredados1Click", "TFrConsultas::ConsultaDependencias", nullptr},
+    {"HistoricodeConversaodeProdsAtacadoVarejo1Click", "TFrConsultas2::MostraHistConvAtacadoVarejo", nullptr},
+    {"TelaDeOSs1Click", "TFrConsultaApl::SelecionaOsImportada", nullptr},
+    {"OSdestaAuditoria1Click", "Tdmarquivosapl::ObtemOrdemServico", &OsDestaAuditoria},
+    {"TotaisporCfop2Click", "TFrConsultas2::MostraTotaisPorCfop", nullptr},
+    {"AtividadesdaEmpresa1Click", "SelecionaAtividadeEmpresa", nullptr},
+    // ---- Outros
+    {"DivisoriasdeAnexos1Click", "TFrAuditorias::AvisaOperacaoMigrou", &AvisaOperacaoMigrou},
+    {"MidiaProcessos1Click", "TFrAuditorias::AvisaOperacaoMigrou", &AvisaOperacaoMigrou},
+    {"TermodeIniciodeFiscalizao1Click", "aviso",
+     [](W&) {
+         ui::ShowMessage(QStringLiteral("Vá a [ORDENS DE SERVICOS], [CONSULTA ORDENS DE SERVIÇOS], [TERMOS DE ...], a "
+                                        "partir da janela inicial deste programa"));
+     }},
+    {"TermodeEntrega1Click", "TFrAaIntima::Execute", nullptr},
+    {"CriarPastas1Click", "Tdmarquivosapl::CriaPastasEmpresasAuditadas", &CriaPastas},
+    {"TextoDadosdaEmpresa1Click", "", nullptr},
+    // ---- Ferramentas
+    {"CorrigeInconsistencias1Click", "TFrCorrigeErros::Execute", nullptr},
+    {"AdministraBancodeDados1Click", "TFrAjustaDbEmp::Execute", [](W&) { JanelaSobDemanda(FrAjustaDbEmp).Execute(); }},
+    {"AdministraBancoDeDadosaDaAplicacao1Click", "TFrAjustaDbApl::Execute",
+     [](W&) { JanelaSobDemanda(FrAjustaDbApl).Execute(); }},
+    // ---- popup of the indication grid
+    {"VerFICHAdoPRODUTO1Click", "TFrAuditorias::MostraFichaProduto", nullptr},
+    {"DetalhesdaLinhaRegistro1Click", "TFrExibeCalcula::Executa", &DetalhesLinha},
+    {"DetalhesdoCfop1Click", "", nullptr},
+    // ---- panel buttons of their own
+    {"Button1Click", "TFrAuditorias: intimação", nullptr},
+    {"BitBtn7Click", "TFrAuditorias::BitBtn7Click", [](W& w) { w.BitBtn7Click(); }},
+    {"Button2Click", "TFrAuditorias: apuração do ICMS", nullptr},
+    {"Button170Click", "TFrAuditorias::MostraCaixa", nullptr},
+    {"Button67Click", "TFrAuditorias: indicação por ítem", nullptr},
+    {"Button269Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
+    {"Button195Click", "TFrConsultas::TestaRegistrosAntecipacao", nullptr},
+    {"Button203Click", "TFrCadastros::MostraLimitesMensais", nullptr},
+    {"Button98Click", "TFrConsultas2::MostraIdentificaServico", nullptr},
+    {"Button91Click", "TFrAuditorias: tributação na vigência da entrada", nullptr},
+    {"Button210Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
+    {"Button25Click", "TFrAuditorias: exame da EFD", nullptr},
+    {"Button93Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
+    {"Button158Click", "TFrConsultaApl::ConsultaZufContribuinteAtual", nullptr},
+    {"Button212Click", "TFrSimplesNacional::Execute", [](W&) { JanelaSobDemanda(FrSimplesNacional).Execute(); }},
+    {"Button270Click", "TFrConsultas2::MostraAgrupaNcmEnt", nullptr},
+    {"Button274Click", "TFrCadMva::Executa", &TesteMva},
+    {"Button280Click", "TFrConsultas2::NovoAgrupNcm", nullptr},
+    {"Button284Click", "TFrConsultas2::MostraResumoAntParcialAnos", nullptr},
+    {"Button287Click", "TFrConsultas2::MostraResumoAntTotalAnos", nullptr},
+    {"Button288Click", "TFrCadastros::MostraCadastroMva", nullptr},
+};
+
+// The main menu in menu order: path (menus separated by '|'), caption,
+// handler ("" for an entry without one); then the popup of the indication
+// grid under "PopupMenu2".
+struct Entrada {
+    const char* caminho;
+    const char* legenda;
+    const char* handler;
+};
+const Entrada kMenu[] = {
+    {"   Cadastros   ", "Cadastro de UF's", "CadastrodeUFs1Click"},
+    {"   Cadastros   |MUNICÍPIOS", "Cadastro de Municipios", "CadastrodeMunicipios1Click"},
+    {"   Cadastros   |MUNICÍPIOS", "Cadastro de Distâncias", "CadastrodeDistancias1Click"},
+    {"   Cadastros   |Cadastro de Produtos", "Itens de Produtos", "ItensdeProdutos3Click"},
+    {"   Cadastros   |Cadastro de Produtos", "Grupos de Produtos", "GruposdeProdutos1Click"},
+    {"   Cadastros   |Financeiro", "Formas de Pagamentos", "FormasdePagamentos1Click"},
+    {"   Cadastros   |Financeiro", "Formas de Recebimentos", "FormasdeRecebimentos1Click"},
+    {"   Cadastros   |Financeiro", "Contabil Entradas", ""},
+    {"   Cadastros   |Financeiro", "Contabil Saidas", ""},
+    {"   Cadastros   ", "Cadastro de Emitentes e Destinatarios", "CadastrodeEmitentesDestinatarios1Click"},
+    {"   Cadastros   |Recolhimentos do Contribuinte|Daes", "Cadastro de Daes", "CadastrodeDaes2Click"},
+    {"   Cadastros   |Recolhimentos do Contribuinte|Daes", "Cadastro de Agentes Arrecadadores",
+     "CadastrodeAgentesArrecadadores1Click"},
+    {"   Cadastros   |Recolhimentos do Contribuinte|Daes", "Cadastro de Receitas Estaduais",
+     "CadastrodeReceitasEstaduais1Click"},
+    {"   Cadastros   |Recolhimentos do Contribuinte", "GNRE", "GNRE1Click"},
+    {"   Cadastros   ", "Cadastro de ECF´s", "CadastrodeECFs1Click"},
+    {"   Cadastros   |CFOP", "CADASTRO DE CFOPs", "CADASTRODECFOPs1Click"},
+    {"   Cadastros   |CFOP", "CADASTRO DE CONVERSÃO DE CFOPs", "CADASTRODECONVERSODECFOPs1Click"},
+    {"   Cadastros   |ECFs", "Cadastro de ECFs", "CadastrodeECFs2Click"},
+    {"   Cadastros   |Cadastros de AI, NF, DENUN.EXP", "Cadastros de Autos ou Notificacoes",
+     "CadastrosdeAutosouNotificacoes1Click"},
+    {"   Cadastros   |Cadastros de AI, NF, DENUN.EXP", "Cadastros de Denuncias Expontâneas",
+     "CadastrosdeDenunciasExpontneas1Click"},
+    {"   Cadastros   ", "Limites Mensais de Antecipacao PARCIAL", "LimitesMensaisdeAntecipacaoPARCIAL1Click"},
+    {"   Cadastros   |OUTROS CADASTROS", "Cadastro de Anexos ao PAF", "CadastrodeAnexosaoPAF1Click"},
+    {"   Cadastros   |OUTROS CADASTROS", "Ordens De Servico da Aplicacao", "OrdensDeServicodaAplicacao1Click"},
+    {"   Cadastros   |OUTROS CADASTROS", "Cadastro de Assinaturas Para Relatorios",
+     "CadastrodeAssinaturasParaRelatorios1Click"},
+    {"   Cadastros   |OUTROS CADASTROS", "Cadastro de Documentos Fiscais do Contribuinte",
+     "CadastrodeDocumentosFiscaisdoContribuinte1Click"},
+    {"   Cadastros   |CONFIGURACOES", "Configurações Da Empresa", "ConfiguracoesDaEmpresa1Click"},
+    {"   Cadastros   |CONFIGURACOES", "Configurações da APLICAÇÃO", "ConfiguraesdaAPLICACAO1Click"},
+    {"   Cadastros   ", "Cadastros de Reduções em Antecipações Parciais", "CadastrosdeReduesemAntecipaesParciais1Click"},
+    {"   Cadastros   ", "Cadastro de Receitas Estaduais", "CadastrodeReceitasEstaduais2Click"},
+    {"   Cadastros   |Cadastros de NCMs", "Cadastro de NCMs da Emp", "CadastrodeNCMsDaEmp1Click"},
+    {"   Cadastros   |Cadastros de NCMs", "Cadastro NCMs da Aplicação", "CadastroNCMsdaAplicao1Click"},
+    {"   Cadastros   |Cadastros de MVAs", "Cadastro de MVA's da EMPRESA", "CadastrodeMVAs1Click"},
+    {"Importações", "Importa OS's", "ImportaOS1Click"},
+    {"Importações", "Importa ZUF's", "ImportaZUF1Click"},
+    {"Importações", "Importa XML's", "ImportaXMLs1Click"},
+    {"Importações", "ECF - TDM", "ECFTDM1Click"},
+    {"Importações", "Importa Sintegra", "ImportaSintegra1Click"},
+    {"Importações", "EFD ICMS - IPI", "EFDICMSIPI1Click"},
+    {"   Operacoes   ", "Examina Xml Requisitados", "ExaminaXmlRequisitados1Click"},
+    {"   Operacoes   |Notas de ENTRADAS", "Notas de Entradas", "NotasdeEntradas3Click"},
+    {"   Operacoes   |Notas de ENTRADAS", "Altera datas de entradas", "Alteradatasdeentradas1Click"},
+    {"   Operacoes   ", "Notas de SAIDAS", "NotasdeSaidas1Click"},
+    {"   Operacoes   ", "Venda Mensais", "VendaMensais1Click"},
+    {"   Operacoes   ", "TEF", "TEF1Click"},
+    {"   Operacoes   ", "Nova Indicacao para Antecipacao Tributaria", "NovaIndicacaoparaAntecipacaoTributaria1Click"},
+    {"   Operacoes   ", "CAIXA", "CAIXA1Click"},
+    {"   Operacoes   |Produtos", "Operações de Industria", "OperacoesDeIndustriaClick"},
+    {"   Operacoes   |Produtos", "ESTOQUE", "ESTOQUE1Click"},
+    {"   Operacoes   |Exporta e Importa", "Exporta todas as tabelas para txt", "Exportatodasastabelasparatxt1Click"},
+    {"   Operacoes   |SIMPLES NACIONAL", "Tabelas do Simples Nacional", "TabelasdoSimplesNacional1Click"},
+    {"   Operacoes   |SIMPLES NACIONAL", "Digita totais de VENDAS", "DigitatotaisdeVENDAS1Click"},
+    {"   Operacoes   |SIMPLES NACIONAL", "Digita Totais de COMPRAS", "DigitaTotaisdeCOMPRAS1Click"},
+    {"   Operacoes   |SIMPLES NACIONAL", "Calcula Simples Nacional", "CalculaSimplesNacional1Click"},
+    {"Antecipações", "Cadastro dos NCMs da Antecipacao", "CadastrodosNCMsdaAntecipacao1Click"},
+    {"Antecipações", "Define Operacoes de Antecipacao", "DefineOperacoesdeAntecipacao1Click"},
+    {"Antecipações", "Autos Notificações Denúncias Consideradas", "AutosNotificacoesDenunciasConsideradas1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "Icms Retido na NF de Origem Importada",
+     "IcmsRetidonaNFdeOrigemImportada1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "Cadastro de Icms Retido na Fonte",
+     "CadastrodeIcmsRetidonaFonte1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "DAEs Pagos e Acatados", "DAESPagoseAcatados1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "GNREs Pagos e Acatados", "GNREsPagoseAcatados1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "Autos e Notificacoes Lavrados", "AutoseNotificacoesLavrados1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "Denuncias Expontaneas Apresentadas",
+     "DenunciasExpontaneasApresentadas1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "Outros Valores de Abatimentos Acatados",
+     "OutrosValoresdeAbatimentosAcatados1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "Antecipacao Parcial - Percentuais de Reducao Mensal",
+     "AntecipacaoParcialPercentuaisdeReducaoMensal1Click"},
+    {"Antecipações|Abatimentos das Antecipações", "Antecipacao Parcial - Valores de Limites Mensais",
+     "AntecipacaoParcialValoresdeLimitesMensais1Click"},
+    {"Antecipações", "Remetentes de outras UFs", "RemetentesdeoutrasUFs1Click"},
+    {"Antecipações|Consultas de Antecipações", "Itens de Entradas com marca \"NAO ANTECIPAR\"",
+     "ItensdeEntradascommarcaNAOANTECIPAR1Click"},
+    {"Antecipações|Consultas de Antecipações", "Itens de Entradas com MVA Atribuido",
+     "ItensdeEntradascomMVAAtribuido1Click"},
+    {"Antecipações|Consultas de Antecipações", "Comparativo Situacao Antecipa", "ComparativoSituacaoAntecipa1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total", "Resumo da Antecipacao Total",
+     "ResumodaAntecipacaoTotal1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total", "Cálculos Por Ítem Ant TOTAL",
+     "PlanilhaCalculosAntTotal21Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total", "Total por nota Ant. TOTAL",
+     "ResumopornotaAntTotal1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total", "DAEs de Antecipacao TOTAL",
+     "DAEsdeAntecipacaoTOTAL1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total",
+     "Itens de entradas com icms substituição na nota de origem", "Itensdeentradascomicmssubstituionanotadeorigem1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total", "Autos e Notificações Fiscais Ant. TOTAL",
+     "AutosENotificFiscaisAntTOTAL1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total", "Denuncias Expontâneas Ant. TOTAL",
+     "DenunciasExpontaneasAntTOTAL1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Total", "MVA Aplicadas nas Antecip. Totais", ""},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Parcial", "Resumo da Antecipacao Parcial",
+     "ResumodaAntecipacaoParcial1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Parcial", "Cálculos por Ítens Ant. PARCIAL",
+     "PlanilhaCalculoAntParcial21Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Parcial", "Total por nota Ant. Parcial",
+     "ResumopornotaAntParcial1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Parcial", "DAEs de Antecipação PARCIAL",
+     "DAEsdeAntecipaoPARCIAL1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Parcial", "Antec. Já Cobrada em AI e NF - Ant.PARCIAL",
+     "AntParcJaCobradaAiNf11Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Parcial",
+     "Antec. Já Cobrada em Denunc.Expont. - Ant.PARCIAL", "AntecJCobradaemDenuncExpontAntPARCIAL1Click"},
+    {"Antecipações|Consultas de Antecipações|De Antecipacao Parcial", "Teste Novo Resumo Ant. Parcial",
+     "TesteNovoResumoAntParcial1Click"},
+    {"Antecipações|Consultas de Antecipações", "Todos os Demonstrativos de Débitos",
+     "TodososDemonstrativosdeDbitos1Click"},
+    {"Antecipações", "Cadastros de MVAs da Empresa", "CadastrosdeMVAs1Click"},
+    {"Antecipações", "Cadastros de NCMs da Aplicacao", "CadastrosdeNCMsdaAplicacao1Click"},
+    {"Antecipações|Novas Consultas de Antecipacoes", "comparação por itens", "comparaoporitens1Click"},
+    {"Antecipações|Novas Consultas de Antecipacoes", "Comparacao por Notas", "ComparacaoporNotas1Click"},
+    {"Antecipações", "Relatorios Unificados Todos os Anos", "RelatoriosUnificadosTodososAnos1Click"},
+    {"Antecipações", "Totais Anuais", "TotaisAnuais1Click"},
+    {"Antecipações", "2 - Nova Tela Relatorios Antecipações", "N2NovaTelaRelatoriosAntecipacoes1Click"},
+    {"Antecipações|Métodos de atribuiçao de MVA|Atribuicao por Grupo de NCM, CFOP, CST", "Atribuicao por Codigo de MVA",
+     "AtribuicaoporCodigodeMva1Click"},
+    {"Antecipações|Métodos de atribuiçao de MVA|Atribuicao por Grupo de NCM, CFOP, CST",
+     "Atribuicao por Percentual Direto de MVA", "AtribuicaoporPercentualDiretodeMVA1Click"},
+    {"Antecipações|Métodos de atribuiçao de MVA", "Associa Itens de Entrada com NCM do Anexo 1 RICMS",
+     "AssociaItensdeEntradacomAnexo1RICMS1Click"},
+    {"Antecipações|Métodos de atribuiçao de MVA", "Associa Itens de Entrada com NCM do Anexo 1 RICMS 2",
+     "AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click"},
+    {"Antecipações|Métodos de atribuiçao de MVA", "Atribui MVA por Grupo de NCM", "AtribuiMVAporGrupodeNCM1Click"},
+    {"Antecipações|Métodos de atribuiçao de MVA", "Exibe MVA JÁ Atribuida por Grupo de NCM",
+     "ExibeMVAJaAtribuidaporGrupodeNCM1Click"},
+    {"Antecipações", "Cria Pastas e Nomes de Relatórios Padrões", ""},
+    {"   Consultas   ", "Janela de Consultas", "JaneladeConsultas1Click"},
+    {"   Consultas   ", "Totais Notas", "TotaisNotas1Click"},
+    {"   Consultas   ", "Ìtens de Entrada", "ItensdeEntrada1Click"},
+    {"   Consultas   |XML Importados", "Planilha Antecipacao Total", "PlanilhaAntecipaoTributria1Click"},
+    {"   Consultas   |XML Importados", "Planilha Antecipacao Parcial", "PlanilhaAntecipacaoParcial1Click"},
+    {"   Consultas   |XML Importados", "Consulta Tabelas Xmls Importadas", "ConsultaTabelasXmlsImportadas1Click"},
+    {"   Consultas   |XML Importados", "Comparativo de Compras e Vendas", "ComparativodeCompraseVendas1Click"},
+    {"   Consultas   |XML Importados", "Outras Consultas XMLs Importados", "OutrasConsultasXMLsImportados1Click"},
+    {"   Consultas   |XML Importados", "Notas de Entradas", "NotasdeEntradas2Click"},
+    {"   Consultas   |XML Importados", "Notas de Saídas", "NotasdeSaidas2Click"},
+    {"   Consultas   |OS's Importadas", "OS Contrtibuintes", "OSContrtibuintes1Click"},
+    {"   Consultas   |OS's Importadas", "Outras Consultas OSs Importadas", "TabelasOSImportados1Click"},
+    {"   Consultas   |OS's Importadas", "Consulta OS relativa a este contribuinte",
+     "ConsultaOSrelativaaestecontribuinte1Click"},
+    {"   Consultas   |ZUF's Importados", "Autos e Denuncias no ZUF", "AutosDenunciasNoZUF1Click"},
+    {"   Consultas   |ZUF's Importados", "Consulta Documentos Fiscais Contrib. Atual", "ConsultasECFs1Click"},
+    {"   Consultas   |ZUF's Importados", "ECF's do Contrib. Atual", "ECFsdoContribuinteAtual1Click"},
+    {"   Consultas   |ZUF's Importados", "Arrecadacao Contrib. Atual", "ArrecadacaoContribAtual1Click"},
+    {"   Consultas   |ZUF's Importados", "Arrecadacao Contrib. Atual 2", "ArrecadacaoContribAtual21Click"},
+    {"   Consultas   |ZUF's Importados", "Outras Consultas ZUF Importados", "TabelasZUFImportadas1Click"},
+    {"   Consultas   ", "Construtor de Consultas", "ConstrutordeConsultas1Click"},
+    {"   Consultas   ", "Aud. Notas Fiscais de Entrada", "AudNotasFiscaisdeEntrada1Click"},
+    {"   Consultas   |Produtos|Cadastros", "Itens de Produtos", "ItensdeProdutos4Click"},
+    {"   Consultas   |Produtos|Cadastros", "Grupos de Produtos", "GruposdeProdutos3Click"},
+    {"   Consultas   |Produtos|Movimentos", "Itens de Entradas - Produtos", "ItensdeEntradasProdutos1Click"},
+    {"   Consultas   |Produtos|Movimentos", "Itens Produtos Agrupados", "ItensProdutosAgrupados1Click"},
+    {"   Consultas   |Produtos|Movimentos", "Totais por CFOP", "TotaisporCFOP1Click"},
+    {"   Consultas   ", "Dependências entre dados", "Dependenciasentredados1Click"},
+    {"   Consultas   ", "Historico de Conversao de Prods Atacado - Varejo",
+     "HistoricodeConversaodeProdsAtacadoVarejo1Click"},
+    {"   Consultas   |Consultas de OS", "Tela de OS's", "TelaDeOSs1Click"},
+    {"   Consultas   |Consultas de OS", "OS desta Auditoria", "OSdestaAuditoria1Click"},
+    {"   Consultas   ", "Totais por Cfop", "TotaisporCfop2Click"},
+    {"   Consultas   ", "Atividades da Empresa", "AtividadesdaEmpresa1Click"},
+    {"      Outros          ", "Divisorias de Anexos", "DivisoriasdeAnexos1Click"},
+    {"      Outros          ", "Midia / Processos", "MidiaProcessos1Click"},
+    {"      Outros          ", "Termo de Inicio de Fiscalização", "TermodeIniciodeFiscalizao1Click"},
+    {"      Outros          ", "Termo de Intimacao, Entrega e etc", "TermodeEntrega1Click"},
+    {"      Outros          ", "Criar Conjunto de Pastas para Cada Empresa", "CriarPastas1Click"},
+    {"      Outros          ", "Texto Dados da Empresa", "TextoDadosdaEmpresa1Click"},
+    {"      Outros          ", "Nomes Arquivos Relatorios", "TextoDadosdaEmpresa1Click"},
+    {"  Ferramentas  ", "Corrige Inconsistencias", "CorrigeInconsistencias1Click"},
+    {"  Ferramentas  ", "Administra Banco de Dados da Empresa", "AdministraBancodeDados1Click"},
+    {"  Ferramentas  ", "Administra banco de dados da Aplicação", "AdministraBancoDeDadosaDaAplicacao1Click"},
+    {"  Ferramentas  |Operações em Lote", "Notas de Entradas sem Forma de Pagamento", ""},
+    // The popup of the indication grid.
+    {"PopupMenu2", "Ver FICHA do PRODUTO", "VerFICHAdoPRODUTO1Click"},
+    {"PopupMenu2", "Detalhes da Linha/Registro", "DetalhesdaLinhaRegistro1Click"},
+    {"PopupMenu2", "Detalhes do CFOP", "DetalhesdoCfop1Click"},
+};
+
+// The operations panel: groups (separated by '|'), caption, button name,
+// handler.
+struct Botao {
+    const char* grupos;
+    const char* legenda;
+    const char* nome;
+    const char* handler;
+};
+const Botao kPainel[] = {
+    {"", "Intimação 1", "Button1", "Button1Click"},
+    {"", "&Retornar", "BitBtn7", "BitBtn7Click"},
+    {"", "Apuração do ICMS", "Button2", "Button2Click"},
+    {"", "ESTOQUE", "Button169", "ESTOQUE1Click"},
+    {"", "CAIXA", "Button170", "Button170Click"},
+    {" ANTECIPAÇÕES | INDICAÇÃO DO TIPO DE ANTECIPAÇÃO ", "INDICAÇÃO DE ANTECIPAÇÕES Por Ítem", "Button67",
+     "Button67Click"},
+    {" ANTECIPAÇÕES | INDICAÇÃO DO TIPO DE ANTECIPAÇÃO ", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", "Button266",
+     "AtribuicaoporCodigodeMva1Click"},
+    {" ANTECIPAÇÕES | INDICAÇÃO DO TIPO DE ANTECIPAÇÃO ", "INDICAÇÃO Por Grupo de NCM - Percentual DIRETO", "Button267",
+     "AtribuicaoporPercentualDiretodeMVA1Click"},
+    {" ANTECIPAÇÕES | INDICAÇÃO DO TIPO DE ANTECIPAÇÃO ", "NOVA ROTINA - INDICAÇÃO DE ANTECIPAÇÕES", "Button269",
+     "Button269Click"},
+    {" ANTECIPAÇÕES | Outras Operações ", "testa antecipações", "Button195", "Button195Click"},
+    {" ANTECIPAÇÕES | Outras Operações ", "Limites Mensais Antecipação", "Button203", "Button203Click"},
+    {" ANTECIPAÇÕES | Outras Operações ", "identificar", "Button98", "Button98Click"},
+    {" ANTECIPAÇÕES | Outras Operações ", "TRIBUTAÇÃO NA VIGÊNCIA DA ENTRADA", "Button91", "Button91Click"},
+    {"", "Configurações", "Button210", "Button210Click"},
+    {"", "Examina Sintegras", "ButtonExaminaSintegras", "ImportaSintegra1Click"},
+    {"", "Examina EFD", "Button25", "Button25Click"},
+    {"", "Examina ECF-TDM", "ButtonExaminaEcfTdm", "ECFTDM1Click"},
+    {"", "TEF", "Button54", "TEF1Click"},
+    {"", "XML's", "Button58", "ImportaXMLs1Click"},
+    {"", "Cadastro de Ítens de Produtos", "Button93", "Button93Click"},
+    {"", "consulta ZUF - contribuinte atual", "Button158", "Button158Click"},
+    {"", "Cadastro de MVAs da Empresa", "Button291", "CadastrodeMVAs1Click"},
+    {"", "SIMPLES NACIONAL", "Button212", "Button212Click"},
+    {"", "outra DB EMP", "Button270", "Button270Click"},
+    {"", "teste MVA", "Button274", "Button274Click"},
+    {"", "NOVO Agrup NCM", "Button280", "Button280Click"},
+    {"", "Teste RES.ANT.PARC.TUDO", "Button284", "Button284Click"},
+    {"", "Teste RES.TOTAL.TUDO", "Button287", "Button287Click"},
+    {"", "Cadastro de MVA´s da EMPRESA", "Button288", "Button288Click"},
+};
+
+QStringList Caminho(const char* texto) {
+    const QString t = QString::fromUtf8(texto);
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('|'));
+}
+
+QString NomeDaAcao(const QString& handler) { return handler.endsWith(QLatin1String("Click")) ? handler.chopped(5) : handler; }
+
+}  // namespace
+
+const TFrAuditorias::Handler* TFrAuditorias::ProcuraHandler(const QString& nome) const {
+    if (nome.isEmpty()) return nullptr;
+    for (const Handler& h : kHandlers)
+        if (nome == QLatin1String(h.nome)) return &h;
+    return nullptr;
+}
+
+bool TFrAuditorias::ExecutaHandler(const QString& handler) {
+    const Handler* h = ProcuraHandler(handler);
+    if (!h || !h->acao) return false;
+    h->acao(*this);
+    return true;
+}
+
+std::vector<TFrAuditorias::Lancador> TFrAuditorias::EntradasMenu() const {
+    std::vector<Lancador> r;
+    for (const Entrada& e : kMenu) {
+        Lancador l;
+        l.caminho = Caminho(e.caminho);
+        l.legenda = QString::fromUtf8(e.legenda);
+        l.handler = QString::fromLatin1(e.handler);
+        l.nome = NomeDaAcao(l.handler);
+        const Handler* h = ProcuraHandler(l.handler);
+        l.alvo = h ? QString::fromUtf8(h->alvo) : QString();
+        l.habilitado = h && h->acao;
+        r.push_back(l);
+    }
+    return r;
+}
+
+std::vector<TFrAuditorias::Lancador> TFrAuditorias::BotoesPainel() const {
+    std::vector<Lancador> r;
+    for (const Botao& b : kPainel) {
+        Lancador l;
+        l.caminho = Caminho(b.grupos);
+        l.legenda = QString::fromUtf8(b.legenda);
+        l.nome = QString::fromLatin1(b.nome);
+        l.handler = QString::fromLatin1(b.handler);
+        const Handler* h = ProcuraHandler(l.handler);
+        l.alvo = h ? QString::fromUtf8(h->alvo) : QString();
+        l.habilitado = h && h->acao;
+        r.push_back(l);
+    }
+    return r;
+}
+
+QAction* TFrAuditorias::AcaoMenu(const QString& handler) const {
+    const QString nome = NomeDaAcao(handler);
+    for (QAction* a : acoesMenu_)
+        if (a->objectName() == nome) return a;
+    return nullptr;
+}
+
+void TFrAuditorias::ConstroiMenus() {
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    for (const Lancador& e : EntradasMenu()) {
+        QMenu* menu = nullptr;
+        QStringList caminho = e.caminho;
+        if (caminho.value(0) == QLatin1String("PopupMenu2")) {
+            menu = PopupMenu2;
+            caminho.removeFirst();
+        }
+        // Each level is the submenu of that title, made when first met.
+        for (const QString& titulo : caminho) {
+            QMenu* achado = nullptr;
+            const QList<QAction*> acoes = menu ? menu->actions() : MainMenu1->actions();
+            for (QAction* a : acoes)
+                if (a->menu() && a->menu()->title() == titulo) achado = a->menu();
+            if (!achado) achado = menu ? menu->addMenu(titulo) : MainMenu1->addMenu(titulo);
+            menu = achado;
+        }
+        QAction* a = menu->addAction(e.legenda);
+        a->setObjectName(e.nome);
+        a->setEnabled(e.habilitado);
+        if (!e.habilitado) a->setToolTip(QStringLiteral("indisponível nesta versão"));
+        const QString handler = e.handler;
+        connect(a, &QAction::triggered, this, [this, handler] { Protege([this, handler] { ExecutaHandler(handler); }); });
+        acoesMenu_.push_back(a);
+    }
+    connect(DBGrid34, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->exec(DBGrid34->viewport()->mapToGlobal(p)); });
+}
