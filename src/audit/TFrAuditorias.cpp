@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -98,6 +99,7 @@ TFrAuditorias::TFrAuditorias(QWidget* parent) : QDialog(parent) {
     ft.setPointSize(ft.pointSize() + 2);
     Label139->setFont(ft);
     Label139->setAlignment(Qt::AlignCenter);
+    Label139->setWordWrap(true);
     principal->addWidget(Label139);
 
     PageControl1 = new ui::PageControl(this);
@@ -348,7 +350,7 @@ void TFrAuditorias::ConstroiPaginaPrincipal() {
             connect(botao, &QPushButton::clicked, this, [this, handler] { Protege([this, handler] { ExecutaHandler(handler); }); });
         if (botao->objectName() == QLatin1String("BitBtn7")) BitBtn7 = botao;
         if (b.caminho.isEmpty()) {
-            grade->addWidget(botao, livres / 4, livres % 4);
+            grade->addWidget(botao, livres / 3, livres % 3);
             ++livres;
             continue;
         }
@@ -363,7 +365,7 @@ void TFrAuditorias::ConstroiPaginaPrincipal() {
                     auto* gl = new QGridLayout(g);
                     grupos.insert(externo, g);
                     gradesGrupo.insert(externo, gl);
-                    grade->addWidget(g, 10, 0, 1, 4);
+                    grade->addWidget(g, 20, 0, 1, 3);
                 }
                 dentro = grupos.value(externo);
                 onde = gradesGrupo.value(externo);
@@ -378,7 +380,13 @@ void TFrAuditorias::ConstroiPaginaPrincipal() {
         noGrupo = gl->count();
         gl->addWidget(botao, noGrupo, 0);
     }
-    l->addWidget(painel, 1);
+    // On a small screen the panel scrolls instead of squeezing its groups.
+    auto* rolagem = new QScrollArea(TabSheet6_5);
+    rolagem->setObjectName(QStringLiteral("ScrollBoxPainel"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(painel);
+    l->addWidget(rolagem, 1);
     retornar_.push_back(BitBtn7);
 }
 

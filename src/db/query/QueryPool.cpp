@@ -67,7 +67,7 @@ ui::DataSource* QueryPool::PegaQueryGenericoVazio() {
     // closes the databases when it ends) is attached again; its transaction
     // starts with the first statement. The open-and-prepare sequence of the
     // database is not repeated.
-    if (db_ && !pares_.empty() && !db_->Connected()) db_->Open();
+    if (reconecta_ && db_ && !pares_.empty() && !db_->Connected()) db_->Open();
     for (Par& p : pares_)
         if (!p.query->Active()) return p.fonte.get();
     return nullptr;

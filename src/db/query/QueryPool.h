@@ -66,10 +66,14 @@ public:
     // builds new ones.
     void AtribuiDb(fb::Database* db, fb::Transaction* tr);
     bool Pronto() const { return !pares_.empty(); }
+    // Whether handing out a pair attaches a closed connection again (its
+    // transaction then starts with the first statement); off by default.
+    void DefineReconexao(bool ligada) { reconecta_ = ligada; }
 
     // The data source of the first pair, in the order 1 to Quantidade(),
     // whose query is not open; nullptr when all are open (or no connection
-    // was given). A closed connection is attached again first.
+    // was given). With DefineReconexao on, a closed connection is attached
+    // again first.
     ui::DataSource* PegaQueryGenericoVazio();
     // The same, raising ErroConsulta with TextoPoolEsgotado() when none is
     // free.
@@ -98,6 +102,7 @@ private:
     };
     int numeroPares_;
     fb::Database* db_ = nullptr;
+    bool reconecta_ = false;
     std::vector<Par> pares_;
 };
 

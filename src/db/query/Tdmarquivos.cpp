@@ -37,6 +37,10 @@ void Tdmarquivos::AtribuiDb(fb::Database* db, fb::Transaction* tr) {
     tbAudPer_.reset();
     tbAudEstab_.reset();
     LigaConexao(db, tr);
+    // Windows that close the audit database when they end (the
+    // service-order import) leave it to the next pooled query to attach it
+    // again; the open-and-prepare sequence is not repeated then.
+    pool_.DefineReconexao(true);
     if (!db) return;
     // Named only: the catalogue is read when a table is opened.
     const std::pair<std::unique_ptr<fb::Table>*, const char*> tabelas[] = {

@@ -1,0 +1,205 @@
+// AUDITAR and "ENTRA em Auditorias" of the main window over real databases:
+// the audit database created and prepared, the workbench shown on it and
+// driven with the keyboard, the database closed with its parameters written
+// when the workbench closes, and nothing left open (no wait window, no
+// connection) when a step fails.
+
+#include "BancadaTeste.h"
+
+#include "app/TFrAguarde.h"
+#include "app/TFrInicial.h"
+#include "calc/anticipation/TFrConfigEmp.h"
+#include "fb/Table.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+using bancadateste::Bancada;
+
+class Auditar : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        aguardeAnterior = FrAguarde;
+        aguarde = std::make_unique<TFrAguarde>();
+        FrAguarde = aguarde.get();
+        inicialAnterior = FrInicial;
+        inicial = std::make_unique<TFrInicial>();
+        FrInicial = inicial.get();
+        // The company settings window, when the show handler opens it,
+        // answers Cancel.
+        configEmp = std::make_unique<TFrConfigEmp>();
+        configAnterior = FrConfigEmp;
+        FrConfigEmp = configEmp.get();
+        configEmp->MostraModal = [this] {
+            ++vezesConfig;
+            return int(QDialog::Rejected);
+        };
+    }
+    void TearDown() override {
+        FrConfigEmp = configAnterior;
+        configEmp.reset();
+        FrInicial = inicialAnterior;
+        inicial.reset();
+        FrAguarde = aguardeAnterior;
+        aguarde.reset();
+        Bancada::TearDown();
+    }
+    bool copiaAuditoria() const override { return criaPronta; }
+    QStringList LinhasAguarde() const { return aguarde->Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+    bool criaPronta = false;
+    std::unique_ptr<TFrConfigEmp> configEmp;
+    TFrConfigEmp* configAnterior = nullptr;
+    int vezesConfig = 0;
+    std::unique_ptr<TFrAguarde> aguarde;
+    TFrAguarde* aguardeAnterior = nullptr;
+    std::unique_ptr<TFrInicial> inicial;
+    TFrInicial* inicialAnterior = nullptr;
+};
+
+// A new audit: AUDITAR creates the file, the workbench opens on the home
+// page, Esc leads home from a feature page and closes at home, and the
+// closing posts the company table's edit and writes the parameters.
+TEST_F(Auditar, AuditarCreatesThePreparedDatabaseShowsTheHomePageAndClosesEverythingAfter) {
+    ASSERT_FALSE(QFileInfo::exists(ArquivoAuditoria()));
+    QStringList passos;
+    w->MostraModal = [&] {
+        w->show();
+        passos << QStringLiteral("banco aberto: ") + (emp->BancoPreparado() ? QStringLiteral("sim") : QStringLiteral("não"));
+        passos << PaginaAtual();
+        passos << w->Label139->text();
+        passos << w->StringGrid2->item(0, 1)->text() + QLatin1Char('|') + w->StringGrid2->item(3, 1)->text();
+        passos << w->StatusPainel0->text() + QLatin1Char('|') + QFileInfo(w->StatusPainel1->text()).fileName();
+        w->resize(1280, 960);
+        QTest::qWait(20);
+        const QString fotos = testsupport::pagesForReview();
+        w->grab().save(fotos + QStringLiteral("/bancada_inicio.png"));
+        // A feature page in front: Esc presses its "&Retornar".
+        w->PageControl1->setActivePage(w->TabSheet1);
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        passos << PaginaAtual();
+        // An edit of the company table still pending when the window closes.
+        fb::Table* t = dm.TbAudEmp();
+        t->Open();
+        t->Insert();
+        t->FieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("11222333000181"));
+        t->FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("ALFA NA AUDITORIA"));
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        passos << (w->isVisible() ? QStringLiteral("aberta") : QStringLiteral("fechada"));
+        return w->result();
+    };
+    inicial->Button27Click();
+    EXPECT_EQ(passos, QStringList({QStringLiteral("banco aberto: sim"), QStringLiteral("TabSheet6"),
+                                   servico.TextoServico(), QStringLiteral("11222333000181|") + servico.NomeBancoDadosEmpresa(),
+                                   QStringLiteral("LOCALHOST|AUD11222333000181_2010.GDB"), QStringLiteral("TabSheet6"),
+                                   QStringLiteral("fechada")}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ArquivoAuditoria()));
+    EXPECT_FALSE(emp->db.Connected());
+    EXPECT_FALSE(aguarde->isVisible());
+    const QStringList linhas = LinhasAguarde();
+    for (const char* l : {"preparando dados da empresa", "passando dados para a empresa",
+                          "reabrindo banco de dados da empresa"})
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(l))) << l;
+    EXPECT_TRUE(linhas.filter(QStringLiteral("NÃO EXECUTADA")).filter(QStringLiteral("ECF")).size() >= 1)
+        << linhas.join(" | ").toStdString();
+    // Written when the database closed.
+    EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT NOME FROM AUD_01_EMPRESA WHERE CODIGO = 11222333000181")),
+              QStringLiteral("ALFA NA AUDITORIA"));
+    EXPECT_NE(ValorNoArquivo(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE NOME = '") + servico.NomeParamVersaoEmp() +
+                             QStringLiteral("'")),
+              QStringLiteral("<sem linha>"));
+    EXPECT_EQ(encerramentos, 0);
+    // A new audit has no revenue codes: the show handler opened the settings once.
+    EXPECT_EQ(vezesConfig, 1);
+}
+
+class AuditarPronta : public Auditar {
+protected:
+    void SetUp() override {
+        criaPronta = true;
+        Auditar::SetUp();
+        Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
+        // The main window opens the audit itself.
+        emp->FechaBancoDeDados();
+    }
+};
+
+TEST_F(AuditarPronta, AFailureWhileTheWorkbenchIsShownLeavesNoWaitWindowAndNoOpenDatabase) {
+    w->MostraModal = [this]() -> int {
+        EXPECT_TRUE(aguarde->isVisible());
+        throw std::runtime_error("falha na bancada");
+    };
+    inicial->Button27->click();
+    EXPECT_EQ(Erros(), QStringList({QStringLiteral("ERRO ROTINA TFrInicial::Button27Click\nfalha na bancada")}));
+    EXPECT_FALSE(aguarde->isVisible());
+    EXPECT_FALSE(emp->db.Connected());
+    EXPECT_EQ(encerramentos, 0);
+}
+
+TEST_F(AuditarPronta, AnAuditFileThatCannotBePreparedIsReportedAndNothingStaysOpen) {
+    // Something that is no database where the audit's file belongs.
+    QFile f(ArquivoAuditoria());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("isto nao e um banco de dados");
+    f.close();
+    bool mostrada = false;
+    w->MostraModal = [&] {
+        mostrada = true;
+        return int(QDialog::Rejected);
+    };
+    inicial->Button27Click();
+    EXPECT_FALSE(mostrada);
+    EXPECT_FALSE(aguarde->isVisible());
+    EXPECT_FALSE(emp->db.Connected());
+    ASSERT_EQ(relatos.size(), 1) << relatos.join(" || ").toStdString();
+    EXPECT_TRUE(relatos.first().startsWith(QStringLiteral("O BANCO DE DADOS DA EMPRESA NÃO PODE SER PREPARADO")));
+    // The audit database module asks the program to end, as it does for
+    // every preparation that fails.
+    EXPECT_EQ(encerramentos, 1);
+}
+
+TEST_F(AuditarPronta, WithoutACompleteServiceNothingIsOpened) {
+    servico.Exerc.Limpa();
+    bool mostrada = false;
+    w->MostraModal = [&] {
+        mostrada = true;
+        return int(QDialog::Rejected);
+    };
+    for (QPushButton* b : {inicial->Button27, inicial->ButtonEntraAuditorias}) {
+        SCOPED_TRACE(b->text().toStdString());
+        dialogos.clear();
+        b->click();
+        EXPECT_EQ(Mensagens(), QStringList({QStringLiteral("falta DEFINIR qual empresa/estabelecimento/exercicio será auditada")}));
+        EXPECT_FALSE(mostrada);
+        EXPECT_FALSE(emp->db.Connected());
+    }
+}
+
+TEST_F(AuditarPronta, EntraEmAuditoriasOpensTheWorkbenchOnTheImportedNotesAndClosesTheDatabaseAfter) {
+    QString pagina;
+    bool aberto = false;
+    w->MostraModal = [&] {
+        pagina = PaginaAtual();
+        aberto = emp->db.Connected();
+        return int(QDialog::Rejected);
+    };
+    inicial->ButtonEntraAuditorias->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(pagina, QStringLiteral("TabSheet1"));
+    EXPECT_TRUE(aberto);
+    EXPECT_FALSE(emp->db.Connected());
+}
+
+}  // namespace

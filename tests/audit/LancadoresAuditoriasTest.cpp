@@ -1,0 +1,289 @@
+// The workbench's menus and launchers: the menu tree against the table of
+// entries written by hand (path, caption, whether it runs), every launcher
+// that runs opening its window while the workbench stays on its page, the
+// NF-e XML import leaving the store closed and the audit database prepared
+// again on every path, and a pooled query attaching a closed connection.
+
+#include "BancadaTeste.h"
+
+#include "app/TFrAguarde.h"
+#include "audit/TFrAjustaDb.h"
+#include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/anticipation/TFrConfigApl.h"
+#include "calc/anticipation/TFrConfigEmp.h"
+#include "calc/anticipation/TFrExibeCalcula.h"
+#include "editors/TFrCadProd.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "mva/TFrCadMva.h"
+#include "mva/TFrConsultas4.h"
+#include "registers/TFrCadastrosApl.h"
+#include "seed/TFrSimplesNacional.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <stdexcept>
+
+namespace {
+
+using bancadateste::Bancada;
+
+// "path > caption | 1 or 0" of every entry under the menu, in menu order.
+void Percorre(const QList<QAction*>& acoes, const QStringList& caminho, QStringList& linhas) {
+    for (QAction* a : acoes) {
+        if (a->isSeparator()) continue;
+        if (a->menu()) {
+            Percorre(a->menu()->actions(), caminho + QStringList{a->menu()->title()}, linhas);
+            continue;
+        }
+        linhas << (caminho + QStringList{a->text()}).join(QStringLiteral(" > ")) + QStringLiteral(" | ") +
+                      (a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
+    }
+}
+
+QStringList LinhasDoArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<sem arquivo> ") + caminho};
+    QStringList r = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    while (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+class Lancadores : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
+        xmlAnterior = dmxmlfb2;
+    }
+    void TearDown() override {
+        FechaJanelasModais(false);
+        // The windows made on first use by the launchers go with this test's
+        // databases.
+        delete FrCadProd;
+        delete FrConfigEmp;
+        delete FrConfigApl;
+        delete FrAltDataConfNfEnt;
+        delete FrConsultas4;
+        delete FrSimplesNacional;
+        delete FrCadMva;
+        delete FrAjustaDbEmp;
+        delete FrAjustaDbApl;
+        delete FrExibeCalcula;
+        delete FrCadastrosApl;
+        if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
+        Bancada::TearDown();
+    }
+    // Triggers the menu entry of the handler, with modal windows closed as
+    // they open.
+    void Menu(const char* handler) {
+        QAction* a = w->AcaoMenu(QString::fromLatin1(handler));
+        ASSERT_TRUE(a) << handler;
+        ASSERT_TRUE(a->isEnabled()) << handler;
+        FechaJanelasModais(true);
+        a->trigger();
+        FechaJanelasModais(false);
+    }
+    void Painel(const char* botao) {
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(botao));
+        ASSERT_TRUE(b) << botao;
+        ASSERT_TRUE(b->isEnabled()) << botao;
+        FechaJanelasModais(true);
+        b->click();
+        FechaJanelasModais(false);
+    }
+    Tdmxmlfb2* xmlAnterior = nullptr;
+};
+
+TEST_F(Lancadores, TheMenusHoldEveryEntryOfTheTableAndOnlyLaunchersOfBuiltWindowsRun) {
+    QStringList linhas;
+    Percorre(w->MainMenu1->actions(), {}, linhas);
+    Percorre(w->PopupMenu2->actions(), {QStringLiteral("PopupMenu2")}, linhas);
+    const QStringList esperadas = LinhasDoArquivo(testsupport::fixturePath(QStringLiteral("audit/menu_auditorias.txt")));
+    ASSERT_EQ(linhas.size(), esperadas.size());
+    for (int i = 0; i < linhas.size(); ++i) EXPECT_EQ(linhas[i], esperadas[i]) << "linha " << i + 1;
+    // Seven menus, their titles with the blanks of the design.
+    QStringList topo;
+    for (QAction* a : w->MainMenu1->actions()) topo << a->text();
+    EXPECT_EQ(topo, QStringList({QStringLiteral("   Cadastros   "), QStringLiteral("Importações"),
+                                 QStringLiteral("   Operacoes   "), QStringLiteral("Antecipações"),
+                                 QStringLiteral("   Consultas   "), QStringLiteral("      Outros          "),
+                                 QStringLiteral("  Ferramentas  ")}));
+}
+
+TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidden) {
+    struct Caso {
+        const char* nome;
+        const char* legenda;
+        bool habilitado;
+    };
+    const Caso casos[] = {
+        {"BitBtn7", "&Retornar", true},
+        {"Button58", "XML's", true},
+        {"Button93", "Cadastro de Ítens de Produtos", true},
+        {"Button210", "Configurações", true},
+        {"Button212", "SIMPLES NACIONAL", true},
+        {"Button274", "teste MVA", true},
+        {"Button1", "Intimação 1", false},
+        {"Button2", "Apuração do ICMS", false},
+        {"Button54", "TEF", false},
+        {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
+        {"Button288", "Cadastro de MVA´s da EMPRESA", false},
+    };
+    for (const Caso& c : casos) {
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(c.nome));
+        ASSERT_TRUE(b) << c.nome;
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.legenda)) << c.nome;
+        EXPECT_EQ(b->isEnabled(), c.habilitado) << c.nome;
+    }
+    auto* oculto = w->findChild<QPushButton*>(QStringLiteral("Button270"));
+    ASSERT_TRUE(oculto);
+    EXPECT_FALSE(oculto->isVisibleTo(w->TabSheet6_5));
+    EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("Button274"))->isVisibleTo(w->TabSheet6_5));
+}
+
+TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsPage) {
+    struct Caso {
+        const char* menu;    // handler of a menu entry, or
+        const char* botao;   // a panel button
+        const char* janela;  // the window that opened
+        std::function<void(ui::ScriptedDialogs&)> roteiro;
+    };
+    const Caso casos[] = {
+        {"ItensdeProdutos3Click", nullptr, "FrCadProd", {}},
+        {nullptr, "Button93", "FrCadProd", {}},
+        {"CadastrodeAssinaturasParaRelatorios1Click", nullptr, "FrCadastrosApl", {}},
+        {"ConfiguracoesDaEmpresa1Click", nullptr, "FrConfigEmp", {}},
+        {nullptr, "Button210", "FrConfigEmp", {}},
+        {"ConfiguraesdaAPLICACAO1Click", nullptr, "FrConfigApl", {}},
+        {"Alteradatasdeentradas1Click", nullptr, "FrAltDataConfNfEnt", {}},
+        {"ComparativoSituacaoAntecipa1Click", nullptr, "FrConsultas4", {}},
+        {"comparaoporitens1Click", nullptr, "FrConsultas4", {}},
+        {"ComparacaoporNotas1Click", nullptr, "FrConsultas4", {}},
+        {nullptr, "Button212", "FrSimplesNacional", {}},
+        {nullptr, "Button274", "FrCadMva", [](ui::ScriptedDialogs& d) { d.answerYes(); }},
+        {"OutrasConsultasXMLsImportados1Click", nullptr, "FrIniDllXmlNfe2", {}},
+    };
+    for (const Caso& c : casos) {
+        const std::string nome = c.menu ? c.menu : c.botao;
+        SCOPED_TRACE(nome);
+        dialogos.clear();
+        abertas.clear();
+        if (c.roteiro) c.roteiro(dialogos);
+        // A query page in front: a launcher leaves it there.
+        w->PageControl1->setActivePage(w->TabSheet9);
+        if (c.menu) Menu(c.menu);
+        else Painel(c.botao);
+        EXPECT_EQ(abertas, QStringList({QString::fromLatin1(c.janela)}));
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
+    }
+}
+
+TEST_F(Lancadores, LaunchersThatOnlyTellOrAskShowTheirTextsAndOpenNothing) {
+    const QString dica = QStringLiteral("Mais prático usar a opção Nova Tela Relatorios Antecipações");
+    const QString migrou = QStringLiteral("operação migrou para AÇÕES FISCAIS, na tela inicial do programa");
+    struct Caso {
+        const char* handler;
+        bool sim;  // the answer to the question, when there is one
+        QStringList perguntas, mensagens;
+    };
+    const Caso casos[] = {
+        {"ResumopornotaAntTotal1Click", false, {}, {dica}},
+        {"DAEsdeAntecipacaoTOTAL1Click", false, {}, {dica}},
+        {"Itensdeentradascomicmssubstituionanotadeorigem1Click", false, {}, {dica}},
+        {"DivisoriasdeAnexos1Click", false, {}, {migrou}},
+        {"MidiaProcessos1Click", false, {}, {migrou}},
+        {"TermodeIniciodeFiscalizao1Click", false, {},
+         {QStringLiteral("Vá a [ORDENS DE SERVICOS], [CONSULTA ORDENS DE SERVIÇOS], [TERMOS DE ...], a partir da "
+                         "janela inicial deste programa")}},
+        {"CriarPastas1Click", false,
+         {QStringLiteral("Cria o conjunto de pastas para cada empresa auditada (se não foi criada ainda), inclusive "
+                         "para nome padrões de relatórios em PDFs?")},
+         {}},
+        // No service order names the registration: nothing is shown.
+        {"OSdestaAuditoria1Click", false, {}, {}},
+        // The indication grid holds no rows.
+        {"DetalhesdaLinhaRegistro1Click", false, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.handler);
+        dialogos.clear();
+        abertas.clear();
+        if (!c.perguntas.isEmpty()) dialogos.answerQuestion(c.sim);
+        Menu(c.handler);
+        EXPECT_EQ(dialogos.questions(), c.perguntas);
+        EXPECT_EQ(Mensagens(), c.mensagens);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_TRUE(abertas.isEmpty()) << abertas.join(" | ").toStdString();
+    }
+    // "teste MVA" answered No opens nothing.
+    dialogos.clear();
+    abertas.clear();
+    dialogos.answerNo();
+    Painel("Button274");
+    EXPECT_TRUE(abertas.isEmpty());
+    EXPECT_EQ(dialogos.questions().size(), 1);
+}
+
+TEST_F(Lancadores, TheServiceOrdersOfTheAuditAreShownOneBoxEach) {
+    SqlApl("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP) "
+           "VALUES (500, '2021-03-01', '2010-01-01', '2010-12-31', 4, 5, 1)");
+    SqlApl("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (500, 290000001, 1)");
+    Menu("OSdestaAuditoria1Click");
+    ASSERT_EQ(Mensagens().size(), 1) << Mensagens().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().first().contains(QStringLiteral("NUMERO: 500"))) << Mensagens().first().toStdString();
+}
+
+TEST_F(Lancadores, TheXmlImportClosesTheStoreAndPreparesTheAuditDatabaseAgainHoweverTheWindowEnds) {
+    struct Caso {
+        const char* nome;
+        bool falha;
+    };
+    const Caso casos[] = {{"the window closed", false}, {"the window failed", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        bool armazemAberto = false;
+        w->ExecutaImportacaoXml = [&] {
+            armazemAberto = Dmxmlfb2().BancoConectado();
+            // Rows the import writes meanwhile.
+            Dmxmlfb2().db.ExecuteImmediate(QStringLiteral("UPDATE PARAMETROS SET VALOR = VALOR WHERE 1 = 0"));
+            if (c.falha) throw std::runtime_error("janela de importação falhou");
+        };
+        // The audit connection's parameters are written when it closes.
+        Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("3"), QStringLiteral("ANTECIP_TOTAL"),
+                                                   QStringLiteral("1145,9999"));
+        w->PageControl1->setActivePage(w->TabSheet6);
+        Menu("ImportaXMLs1Click");
+        EXPECT_TRUE(armazemAberto);
+        EXPECT_FALSE(Dmxmlfb2().BancoConectado());
+        EXPECT_TRUE(emp->db.Connected());
+        EXPECT_TRUE(emp->BancoPreparado());
+        EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 3 AND NOME = 'ANTECIP_TOTAL'")),
+                  QStringLiteral("1145,9999"));
+        EXPECT_EQ(Erros(), c.falha ? QStringList({QStringLiteral("janela de importação falhou")}) : QStringList());
+        EXPECT_EQ(encerramentos, 0);
+        EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
+    }
+}
+
+TEST_F(Lancadores, APooledQueryOfTheAuditModuleAttachesAConnectionAnotherWindowClosed) {
+    emp->FechaBancoDeDados();
+    ASSERT_FALSE(emp->db.Connected());
+    // The next query of the workbench finds its rows on the connection
+    // attached again, without the preparation.
+    ui::DataSource* ds = dm.AbreTabela(QStringLiteral("PARAMETROS"), QString());
+    ASSERT_TRUE(ds);
+    EXPECT_TRUE(emp->db.Connected());
+    EXPECT_FALSE(emp->BancoPreparado());
+    EXPECT_FALSE(ds->DataSet()->Eof());
+    dm.FechaQueryGenerico(ds);
+}
+
+}  // namespace
