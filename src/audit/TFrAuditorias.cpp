@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 TFrAuditorias* FrAuditorias = nullptr;
@@ -236,7 +237,7 @@ void TFrAuditorias::ConstroiPaginas() {
         BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
         l->addWidget(BitBtn1, 0, Qt::AlignLeft);
         connect(BitBtn1, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn1Click(); }); });
-        retornar_.push_back(BitBtn1);
+        DefineRetornar(BitBtn1);
     }
 
     // The indication grid and its filter's column list (first page of
@@ -387,7 +388,7 @@ void TFrAuditorias::ConstroiPaginaPrincipal() {
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidget(painel);
     l->addWidget(rolagem, 1);
-    retornar_.push_back(BitBtn7);
+    DefineRetornar(BitBtn7);
 }
 
 // ============================================================ entries
@@ -503,6 +504,10 @@ void TFrAuditorias::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     Protege([this] { FormShow(); });
+}
+
+void TFrAuditorias::DefineRetornar(QPushButton* botao) {
+    if (botao && std::find(retornar_.begin(), retornar_.end(), botao) == retornar_.end()) retornar_.push_back(botao);
 }
 
 void TFrAuditorias::TeclaEsc() {

@@ -71,6 +71,9 @@ public:
     // Esc: presses the "&Retornar" of the page in front (of its innermost
     // sub-page); on the home page closes the window.
     void TeclaEsc();
+    // Makes the button the "&Retornar" Esc presses while its page is in
+    // front (the pages of later parts register theirs here).
+    void DefineRetornar(QPushButton* botao);
 
     void BitBtn7Click();  // "&Retornar" of the home page: closes the window
     void BitBtn1Click();  // "&Retornar" of the imported-notes page

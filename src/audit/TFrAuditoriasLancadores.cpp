@@ -13,6 +13,9 @@
 #include "app/Rotinasgerais.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/anticipation/TFrCadastros3.h"
+#include "calc/stock/TFrEstoques.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
@@ -156,7 +159,7 @@ const W::Handler kHandlers[] = {
     {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", nullptr},
     // ---- Operacoes
     {"ExaminaXmlRequisitados1Click", "TFrAuditorias: arquivo XML", nullptr},
-    {"NotasdeEntradas3Click", "ExecutaEditaNotaEnt", nullptr},
+    {"NotasdeEntradas3Click", "ExecutaEditaNotaEnt", [](W&) { ExecutaEditaNotaEnt(0); }},
     {"Alteradatasdeentradas1Click", "TFrAltDataConfNfEnt::Executa",
      [](W&) { JanelaSobDemanda(FrAltDataConfNfEnt).Execute(); }},
     {"NotasdeSaidas1Click", "TFrEditaNotaSai::Execute", nullptr},
@@ -165,7 +168,7 @@ const W::Handler kHandlers[] = {
     {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias: nova indicação", nullptr},
     {"CAIXA1Click", "TFrAuditorias::MostraCaixa", nullptr},
     {"OperacoesDeIndustriaClick", "TFrOpIndustria::Executa", nullptr},
-    {"ESTOQUE1Click", "TFrEstoques::Executa", nullptr},
+    {"ESTOQUE1Click", "TFrEstoques::Execute", [](W&) { JanelaSobDemanda(FrEstoques).Execute(); }},
     {"Exportatodasastabelasparatxt1Click", "", nullptr},
     {"TabelasdoSimplesNacional1Click", "TFrCadastrosApl::MostraTabelasSimplesNacional", nullptr},
     {"DigitatotaisdeVENDAS1Click", "TFrAuditorias::MostraTotaisMensaisVendas", nullptr},
@@ -176,12 +179,18 @@ const W::Handler kHandlers[] = {
     {"DefineOperacoesdeAntecipacao1Click", "TFrAuditorias::AbreIndicacaoAntecItens", nullptr},
     {"AutosNotificacoesDenunciasConsideradas1Click", "TFrConsultas::ConsultaDemonstDebitos", nullptr},
     {"IcmsRetidonaNFdeOrigemImportada1Click", "TFrAuditorias::MostraIcmsRetidoFornecedor", nullptr},
-    {"CadastrodeIcmsRetidonaFonte1Click", "TFrCadastros3::SelecionaIcmsRetidoFonte", nullptr},
-    {"DAESPagoseAcatados1Click", "TFrCadastros3::MostraDaesAcatados", nullptr},
-    {"GNREsPagoseAcatados1Click", "TFrCadastros3::MostraGnresAcatados", nullptr},
-    {"AutoseNotificacoesLavrados1Click", "TFrCadastros3::MostraAutosNotifLavrados", nullptr},
-    {"DenunciasExpontaneasApresentadas1Click", "TFrCadastros3::MostraDenunciasApresentadas", nullptr},
-    {"OutrosValoresdeAbatimentosAcatados1Click", "TFrCadastros3::MostraOutrosAbatimentos", nullptr},
+    {"CadastrodeIcmsRetidonaFonte1Click", "TFrCadastros3::SelecionaIcmsRetidoFonte",
+     [](W&) { JanelaSobDemanda(FrCadastros3).SelecionaIcmsRetidoFonte(); }},
+    {"DAESPagoseAcatados1Click", "TFrCadastros3::MostraDaesAcatados",
+     [](W&) { JanelaSobDemanda(FrCadastros3).MostraDaesAcatados(); }},
+    {"GNREsPagoseAcatados1Click", "TFrCadastros3::MostraGnresAcatados",
+     [](W&) { JanelaSobDemanda(FrCadastros3).MostraGnresAcatados(); }},
+    {"AutoseNotificacoesLavrados1Click", "TFrCadastros3::MostraAutosNotifLavrados",
+     [](W&) { JanelaSobDemanda(FrCadastros3).MostraAutosNotifLavrados(); }},
+    {"DenunciasExpontaneasApresentadas1Click", "TFrCadastros3::MostraDenunciasApresentadas",
+     [](W&) { JanelaSobDemanda(FrCadastros3).MostraDenunciasApresentadas(); }},
+    {"OutrosValoresdeAbatimentosAcatados1Click", "TFrCadastros3::MostraOutrosAbatimentos",
+     [](W&) { JanelaSobDemanda(FrCadastros3).MostraOutrosAbatimentos(); }},
     {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
     {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
     {"RemetentesdeoutrasUFs1Click", "TFrConsultas3::SelecionaRemetenteOutrasUfs", nullptr},

@@ -9,6 +9,9 @@
 #include "app/TFrAguarde.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/anticipation/TFrCadastros3.h"
+#include "calc/stock/TFrEstoques.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
@@ -75,6 +78,9 @@ protected:
         delete FrAjustaDbApl;
         delete FrExibeCalcula;
         delete FrCadastrosApl;
+        delete FrCadastros3;
+        delete FrEstoques;
+        delete FrEditaNotaEnt;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -167,6 +173,15 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {nullptr, "Button212", "FrSimplesNacional", {}},
         {nullptr, "Button274", "FrCadMva", [](ui::ScriptedDialogs& d) { d.answerYes(); }},
         {"OutrasConsultasXMLsImportados1Click", nullptr, "FrIniDllXmlNfe2", {}},
+        {"NotasdeEntradas3Click", nullptr, "FrEditaNotaEnt", {}},
+        {"ESTOQUE1Click", nullptr, "FrEstoques", {}},
+        {nullptr, "Button169", "FrEstoques", {}},
+        {"CadastrodeIcmsRetidonaFonte1Click", nullptr, "FrCadastros3", {}},
+        {"DAESPagoseAcatados1Click", nullptr, "FrCadastros3", {}},
+        {"GNREsPagoseAcatados1Click", nullptr, "FrCadastros3", {}},
+        {"AutoseNotificacoesLavrados1Click", nullptr, "FrCadastros3", {}},
+        {"DenunciasExpontaneasApresentadas1Click", nullptr, "FrCadastros3", {}},
+        {"OutrosValoresdeAbatimentosAcatados1Click", nullptr, "FrCadastros3", {}},
     };
     for (const Caso& c : casos) {
         const std::string nome = c.menu ? c.menu : c.botao;
