@@ -186,6 +186,21 @@ TEST_F(ListaNotas, TheYearBoxFiltersTheListAndANewOpeningFollowsIt) {
     EXPECT_EQ(vistos, (QStringList{"101", "100"}));
 }
 
+TEST_F(ListaNotas, AClickOnAColumnTitleOrdersTheListByThatField) {
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (2, 0, 'ALFA')");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (3, 0, 'ZULU')");
+    Sql("UPDATE AUD_SAI000_NOTAS SET DESTINATARIO = 2 WHERE CODIGO = 100");
+    Sql("UPDATE AUD_SAI000_NOTAS SET DESTINATARIO = 3 WHERE CODIGO = 101");
+    Lista();
+    EXPECT_EQ(Grade(janela->DBGrid1, {"CODIGO"}), (QStringList{"101", "100"}));
+    int coluna = -1;
+    for (int i = 0; i < janela->DBGrid1->ColumnCount(); ++i)
+        if (janela->DBGrid1->Column(i).FieldName() == QLatin1String("NOME")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    janela->DBGrid1TitleClick(coluna);
+    EXPECT_EQ(Grade(janela->DBGrid1, {"NOME"}), (QStringList{"ALFA", "ZULU"}));
+}
+
 TEST_F(ListaNotas, TheViewOfOneNoteOpensOnItsItems) {
     Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, BCICMS, ICMS, ISENTAS, OUTRAS, "
         "ICMSST) VALUES (1, 100, 1, 100, 60, 10.80, 10, 5, 0)");
