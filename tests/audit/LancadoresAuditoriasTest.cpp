@@ -173,6 +173,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {nullptr, "Button212", "FrSimplesNacional", {}},
         {nullptr, "Button274", "FrCadMva", [](ui::ScriptedDialogs& d) { d.answerYes(); }},
         {"OutrasConsultasXMLsImportados1Click", nullptr, "FrIniDllXmlNfe2", {}},
+        {nullptr, "Button58", "FrIniDllXmlNfe2", {}},
         {"NotasdeEntradas3Click", nullptr, "FrEditaNotaEnt", {}},
         {"ESTOQUE1Click", nullptr, "FrEstoques", {}},
         {nullptr, "Button169", "FrEstoques", {}},
@@ -244,6 +245,29 @@ TEST_F(Lancadores, LaunchersThatOnlyTellOrAskShowTheirTextsAndOpenNothing) {
     Painel("Button274");
     EXPECT_TRUE(abertas.isEmpty());
     EXPECT_EQ(dialogos.questions().size(), 1);
+}
+
+TEST_F(Lancadores, TheMaintenanceLaunchersReachTheGuardsOfTheirWindows) {
+    struct Caso {
+        const char* handler;
+        const char* inicio;  // how the message the window's guard shows begins
+    };
+    const Caso casos[] = {
+        // No maintenance access code in the settings file.
+        {"AdministraBancodeDados1Click", "código de acesso de manutenção não configurado"},
+        // The test runs without the application database module.
+        {"AdministraBancoDeDadosaDaAplicacao1Click", "o banco de dados da aplicação não está aberto"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.handler);
+        dialogos.clear();
+        abertas.clear();
+        Menu(c.handler);
+        const QStringList mostradas = dialogos.messages();
+        ASSERT_EQ(mostradas.size(), 1) << mostradas.join(" | ").toStdString();
+        EXPECT_TRUE(mostradas.first().startsWith(QString::fromUtf8(c.inicio))) << mostradas.first().toStdString();
+        EXPECT_TRUE(abertas.isEmpty());
+    }
 }
 
 TEST_F(Lancadores, TheServiceOrdersOfTheAuditAreShownOneBoxEach) {
