@@ -188,7 +188,10 @@ void InsercoesPreparadas(benchmark::State& state) {
                      .arg(primeira + kNotas - 1));
         for (q.Open(); !q.Eof(); q.Next()) {
             std::vector<fb::Value> v;
-            for (const char* c : kOrigemItem) v.push_back(c ? fb::Value(q.FieldByName(QLatin1String(c)).AsString()) : fb::Value());
+            for (const char* c : kOrigemItem) {
+                const QString t = c ? q.FieldByName(QLatin1String(c)).AsString() : QString();
+                v.push_back(t.isEmpty() ? fb::Value() : fb::Value(t));
+            }
             valores[q.FieldByName("CODIGONFE").AsString()].push_back(v);
         }
     }

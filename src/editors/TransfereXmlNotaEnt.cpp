@@ -6,9 +6,13 @@
 #include "db/query/Tdmarquivos.h"
 #include "editors/TransfXmlComum.h"
 #include "fb/Query.h"
+#include "fb/StoredProc.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
+
+#include <QDate>
+#include <QElapsedTimer>
 
 using consulta::ErroConsulta;
 using Rotinasgerais::CompletaEsquerda;
@@ -21,36 +25,29 @@ namespace {
 // Widths of the audit columns a text of the note can exceed.
 constexpr int kLarguraDescricaoForn = 100;  // AUD_ENT001_ITENS.DESCRICAO_FORN; an NF-e xProd holds up to 120
 
-// One INSERT built as the column lines followed by the value lines.
-class Insercao {
-public:
-    explicit Insercao(const QString& tabela) : tabela_(tabela) {}
-    Insercao& operator()(const char* coluna, const QString& literal) {
-        colunas_ << QLatin1String(coluna);
-        valores_ << literal;
-        return *this;
-    }
-    QStringList Linhas() const {
-        QStringList l{QStringLiteral("INSERT INTO ") + tabela_, QStringLiteral("(")};
-        for (int i = 0; i < colunas_.size(); ++i)
-            l << colunas_[i] + (i + 1 < colunas_.size() ? QStringLiteral(",") : QString());
-        l << QStringLiteral(")") << QStringLiteral("VALUES (");
-        for (int i = 0; i < valores_.size(); ++i)
-            l << valores_[i] + (i + 1 < valores_.size() ? QStringLiteral(",") : QString());
-        l << QStringLiteral(")");
-        return l;
-    }
-
-private:
-    QString tabela_;
-    QStringList colunas_, valores_;
-};
-
-QString Texto(const QString& v) { return TrataStringFirebird(v); }
-QString Numero(const QString& v) { return TrataNumeroFirebird(v); }
-QString Data(const QString& v) { return TrataDataFirebird(v); }
-QString Inteiro(int v) { return QString::number(v); }
-QString Literal(const fb::Decimal& d) { return TrataNumeroFirebird(fb::Value(d).toString()); }
+// The values as the literal routines would write them, bound instead:
+// a text empty or blank is NULL; a number keeps only what
+// TrataNumeroFirebird keeps (digits, a leading minus, the decimal comma as
+// the point) and is exact; a date is dd/mm/yyyy, empty for NULL.
+fb::Value Texto(const QString& v) { return v.trimmed().isEmpty() ? fb::Value() : fb::Value(v); }
+fb::Value Numero(const QString& v) {
+    const QString t = TrataNumeroFirebird(v);
+    if (t == QLatin1String("NULL")) return {};
+    const qsizetype ponto = t.indexOf(QLatin1Char('.'));
+    const QString digitos = ponto < 0 ? t : t.left(ponto) + t.mid(ponto + 1);
+    bool ok = false;
+    const qlonglong n = digitos.toLongLong(&ok);
+    // Beyond 18 digits the engine reads the text itself.
+    if (!ok) return fb::Value(t);
+    return fb::Value(fb::Decimal{n, ponto < 0 ? 0 : -int(t.size() - ponto - 1)});
+}
+fb::Value Data(const QString& v) {
+    const QString t = TrataDataFirebird(v);  // refuses a text that is no date
+    if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return {};
+    return fb::Value(QDate::fromString(t.mid(1, 10), QStringLiteral("MM/dd/yyyy")));
+}
+fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
+fb::Value Nulo() { return {}; }
 
 // A text of the dataset's current row.
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
@@ -130,6 +127,51 @@ TransfereXmlNotaEnt::TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& arma
       dm_(consultas),
       xml_(armazem) {}
 
+TransfereXmlNotaEnt::~TransfereXmlNotaEnt() = default;
+
+void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
+    std::unique_ptr<fb::Query>& q = insercoes_[tabela];
+    if (!q) {
+        if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+        QStringList colunas, marcas;
+        for (const auto& v : valores) {
+            colunas << QLatin1String(v.first);
+            marcas << QStringLiteral("?");
+        }
+        q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
+        q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
+                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+        q->Prepare();
+    }
+    for (size_t i = 0; i < valores.size(); ++i) q->Params(int(i)).value = valores[i].second;
+    q->ExecSQL();
+}
+
+int TransfereXmlNotaEnt::Chave(const QString& tabela) {
+    std::unique_ptr<fb::StoredProc>& sp = chaves_[tabela];
+    if (!sp) {
+        if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
+        sp = std::make_unique<fb::StoredProc>(*dm_.db(), dm_.tr());
+    }
+    return Rotinasfirebird::ProximoCodigo(*sp, tabela);
+}
+
+int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao) {
+    // A product this run made has one row, from the exercise start with no end.
+    const auto novo = tribNovos_.constFind(produto);
+    criadoNaExecucao = novo != tribNovos_.constEnd();
+    if (criadoNaExecucao) {
+        const QDate inicio = QDate::fromString(DataInicio.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        const QDate data = QDate::fromString(emissao.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!data.isValid()) return dm_.PegaDadosTribProduto(produto, emissao).CODIGO;  // its own refusal
+        return inicio.isValid() && inicio <= data ? *novo : 0;
+    }
+    const QString chave = produto + QLatin1Char('|') + emissao;
+    const auto achado = tribAchados_.constFind(chave);
+    if (achado != tribAchados_.constEnd()) return *achado;
+    return dm_.PegaDadosTribProduto(produto, emissao).CODIGO;
+}
+
 bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
     return n.TPNF.trimmed() == QLatin1String("0") &&
            CompletaEsquerda(n.EMIT_CNPJ.trimmed(), 14, QLatin1Char('0')) ==
@@ -149,6 +191,25 @@ TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListad
 ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& notas) {
     ResumoTransfXml r;
     int ordinal = 0;
+    int pendentes = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    auto confirma = [&] {
+        if (dm_.tr() && dm_.tr()->InTransaction()) dm_.tr()->CommitRetaining();
+        pendentes = 0;
+        relogio.restart();
+    };
+    // Whatever ends the run, the notes written so far are committed.
+    struct AoSair {
+        std::function<void()> f;
+        ~AoSair() {
+            try {
+                f();
+            } catch (...) {
+                // The failure that ended the run is the one to report.
+            }
+        }
+    } aoSair{confirma};
     for (const NotaXmlListada& n : notas) {
         if (Interrompe && Interrompe()) {
             r.interrompida = true;
@@ -160,13 +221,18 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
             switch (Classifica(n)) {
                 case Destino::JaTransferida: ++r.jaTransferidas; break;
                 case Destino::OutroEstab: ++r.outrosEstab; break;
-                case Destino::Transferir: TransfereNota(n, r); break;
+                case Destino::Transferir:
+                    TransfereNota(n, r);
+                    ++pendentes;
+                    break;
             }
         } catch (const std::exception& e) {
             r.falhas.append({n.CODIGONFE, consulta::TextoDoErro(e)});
         }
+        if (pendentes >= NotasPorConfirmacao || relogio.elapsed() >= qint64(SegundosPorConfirmacao) * 1000) confirma();
         if (Progresso) Progresso(ordinal, r);
     }
+    confirma();
     return r;
 }
 
@@ -174,10 +240,17 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     const bool propria = EmissaoPropria(n);
     // The counterpart: the recipient of the establishment's own entry, the
     // emitter of any other note.
-    const TInfEmitDest2 parte = propria                          ? xml_.XmlObtemDadosDestinatario(n.CODIGONFE)
-                                : n.TPNF == QLatin1String("1") ? xml_.XmlObtemDadosEmitente(n.CODIGONFE)
-                                                               : xml_.XmlObtemDadosEmitenteNfEntrada(n.CODIGONFE);
-    const QString chaveParte = Rotinasgerais::SoDigitos(parte.CnpjOuCpf());
+    // A party already registered by this run's CNPJ needs no reading: its key
+    // is the CNPJ the list shows. Otherwise the party's record gives it (its
+    // CPF when it has no CNPJ) and the columns of a new register row.
+    const QString cnpjListado = (propria ? n.DEST_CNPJ : n.EMIT_CNPJ).trimmed();
+    const QString chaveListada = Rotinasgerais::SoDigitos(cnpjListado);
+    TInfEmitDest2 parte;
+    if (cnpjListado.isEmpty() || !registrados_.contains(chaveListada))
+        parte = propria                          ? xml_.XmlObtemDadosDestinatario(n.CODIGONFE)
+                : n.TPNF == QLatin1String("1") ? xml_.XmlObtemDadosEmitente(n.CODIGONFE)
+                                               : xml_.XmlObtemDadosEmitenteNfEntrada(n.CODIGONFE);
+    const QString chaveParte = parte.Ok ? Rotinasgerais::SoDigitos(parte.CnpjOuCpf()) : chaveListada;
     if (chaveParte.isEmpty())
         throw ErroConsulta(propria ? QStringLiteral("destinatário da nota sem CNPJ e sem CPF")
                                    : QStringLiteral("emitente da nota sem CNPJ e sem CPF"));
@@ -185,32 +258,61 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                               n.EMIT_CNPJ.trimmed() != CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
 
     ResumoTransfXml nota;
+    // What this note teaches the run, kept only once it is committed.
+    QHash<QString, QString> novosVinculos;
+    QHash<QString, int> novasTrib, tribLidas;
+    bool registrou = false;
     dm_.Unidade([&] {
-        if (!dm_.Aud_EmitenteCadastrado(chaveParte)) {
-            dm_.ComandoNaUnidade(Insercao(QStringLiteral("AUD_04_EMIT_DESTIN"))("CODIGO", Numero(chaveParte))(
-                                     "INSCRICAO", Numero(parte.InscEstadualSoDigitos()))("IE_ST_QZ", Numero(parte.Iest))(
-                                     "CNPJ", Numero(parte.Cnpj))("NOME", Texto(parte.XNome))("FANTASIA", Texto(parte.XFant))(
-                                     "END_LOGRAD_TIPO", Texto(QString()))("END_LOGRAD_NOME", Texto(parte.XLgr))(
-                                     "END_NUMERO", Texto(parte.Nro))("END_COMPLEM", Texto(parte.XCpl))(
-                                     "END_BAIRRO", Texto(parte.XBairro))("END_CEP", Texto(parte.Cep))(
-                                     "END_MUNICIPIO", Texto(parte.XMun))("END_UF", Texto(parte.Uf))
-                                     .Linhas());
-            ++nota.emitentes;
+        if (!registrados_.contains(chaveParte)) {
+            if (!parte.Ok) throw ErroConsulta(QStringLiteral("dados do emitente não lidos"));
+            if (!dm_.Aud_EmitenteCadastrado(chaveParte)) {
+                Insere(QStringLiteral("AUD_04_EMIT_DESTIN"),
+                       {{"CODIGO", Numero(chaveParte)},
+                        {"INSCRICAO", Numero(parte.InscEstadualSoDigitos())},
+                        {"IE_ST_QZ", Numero(parte.Iest)},
+                        {"CNPJ", Numero(parte.Cnpj)},
+                        {"NOME", Texto(parte.XNome)},
+                        {"FANTASIA", Texto(parte.XFant)},
+                        {"END_LOGRAD_TIPO", Nulo()},
+                        {"END_LOGRAD_NOME", Texto(parte.XLgr)},
+                        {"END_NUMERO", Texto(parte.Nro)},
+                        {"END_COMPLEM", Texto(parte.XCpl)},
+                        {"END_BAIRRO", Texto(parte.XBairro)},
+                        {"END_CEP", Texto(parte.Cep)},
+                        {"END_MUNICIPIO", Texto(parte.XMun)},
+                        {"END_UF", Texto(parte.Uf)}});
+                ++nota.emitentes;
+            }
+            registrou = true;
         }
 
-        const int codigoNota = dm_.PegaGenProcedure(QStringLiteral("AUD_ENT000_NOTAS"));
-        dm_.ComandoNaUnidade(
-            Insercao(QStringLiteral("AUD_ENT000_NOTAS"))("CODIGO", Inteiro(codigoNota))(
-                "CODIGOESTAB", consulta::InteiroSql(CodigoEstab))("DATAEMISSAO", Data(n.DEMI))(
-                "DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF)))("CODIGONFE", Texto(n.CODIGONFE))(
-                "TPNF", Texto(n.TPNF))("NATOP", Texto(n.NATOP))("CHAVE_NFE", Texto(n.ID))("MODELO", Numero(n.MOD))(
-                "SERIE", Numero(n.SERIE))("NUMERO", Numero(n.NNF))("REMETENTE", Numero(chaveParte))(
-                "TOTBCICMS", Numero(n.TOT_VBC))("TOTICMS", Numero(n.TOT_VICMS))("TOTBCICMSST", Numero(n.TOT_VBCST))(
-                "TOTICMSST", Numero(n.TOT_VST))("TOTPRODUTOS", Numero(n.TOT_VPROD))("VLRFRETENOTA", Numero(n.TOT_VFRETE))(
-                "VLRSEGNOTA", Numero(n.TOT_VSEG))("VLRTOTNOTA", Numero(n.TOT_VNF))("TOTIPI", Numero(n.TOT_VIPI))(
-                "IMPXML_CODIGONFE", Numero(n.CODIGONFE))("CODIGO_REG_ORIG", Numero(n.CODIGONFE))(
-                "IMPXML_CODIMPORTA", Numero(n.CODIMPORTACAO))("CONTROLE", QStringLiteral("NULL"))
-                .Linhas());
+        const int codigoNota = Chave(QStringLiteral("AUD_ENT000_NOTAS"));
+        Insere(QStringLiteral("AUD_ENT000_NOTAS"),
+               {{"CODIGO", Inteiro(codigoNota)},
+                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
+                {"DATAEMISSAO", Data(n.DEMI)},
+                {"DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF))},
+                {"CODIGONFE", Texto(n.CODIGONFE)},
+                {"TPNF", Texto(n.TPNF)},
+                {"NATOP", Texto(n.NATOP)},
+                {"CHAVE_NFE", Texto(n.ID)},
+                {"MODELO", Numero(n.MOD)},
+                {"SERIE", Numero(n.SERIE)},
+                {"NUMERO", Numero(n.NNF)},
+                {"REMETENTE", Numero(chaveParte)},
+                {"TOTBCICMS", Numero(n.TOT_VBC)},
+                {"TOTICMS", Numero(n.TOT_VICMS)},
+                {"TOTBCICMSST", Numero(n.TOT_VBCST)},
+                {"TOTICMSST", Numero(n.TOT_VST)},
+                {"TOTPRODUTOS", Numero(n.TOT_VPROD)},
+                {"VLRFRETENOTA", Numero(n.TOT_VFRETE)},
+                {"VLRSEGNOTA", Numero(n.TOT_VSEG)},
+                {"VLRTOTNOTA", Numero(n.TOT_VNF)},
+                {"TOTIPI", Numero(n.TOT_VIPI)},
+                {"IMPXML_CODIGONFE", Numero(n.CODIGONFE)},
+                {"CODIGO_REG_ORIG", Numero(n.CODIGONFE)},
+                {"IMPXML_CODIMPORTA", Numero(n.CODIMPORTACAO)},
+                {"CONTROLE", Nulo()}});
         ++nota.notas;
 
         ui::DataSource* ds = dm_.AuditCsTranspItensXmlNfe(n.CODIGONFE, QStringLiteral("CODIGO"));
@@ -219,34 +321,51 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         for (q.First(); !q.Eof(); q.Next()) {
             const QString cprod = Campo(q, "CPROD");
             const QString ncm = Campo(q, "NCM");
-            QString produto = dm_.VinculoCadastrado(chaveParte, cprod);
-            QString tributacao;
+            const QString par = chaveParte + QLatin1Char('|') + cprod;
+            QString produto = novosVinculos.value(par, vinculos_.value(par));
             if (produto.isEmpty()) {
-                produto = QString::number(dm_.PegaGenProcedure(QStringLiteral("AUD_11_CADPROD")));
-                dm_.ComandoNaUnidade({QStringLiteral("INSERT INTO AUD_11_CADPROD"),
-                                      QStringLiteral("( CODIGO, DESCRICAO, UNIDADE, NCM )"), QStringLiteral("VALUES ("),
-                                      produto + QStringLiteral(","), Texto(Campo(q, "XPROD")) + QStringLiteral(","),
-                                      Texto(Campo(q, "UCOM")) + QStringLiteral(","), Texto(ncm), QStringLiteral(")")});
-                tributacao = QString::number(dm_.PegaGenProcedure(QStringLiteral("AUD_11_CADPRODTRIB")));
-                dm_.ComandoNaUnidade(Insercao(QStringLiteral("AUD_11_CADPRODTRIB"))("CODIGO", tributacao)(
-                                         "CODPRODSERV", produto)("DATA_INI_VIG", Data(DataInicio))(
-                                         "DATA_FIM_VIG", Data(QString()))("RED_BC", Numero(QStringLiteral("0")))(
-                                         "ALIQUOTA", Literal(Aliquota))("COD_MVA", QStringLiteral("NULL"))(
-                                         "COD_CATEGORIA", QStringLiteral("NULL"))("NCM", Texto(ncm))(
-                                         "COD_SUBGRUPO", QStringLiteral("NULL"))
-                                         .Linhas());
-                const QString vinculo = QString::number(dm_.PegaGenProcedure(QStringLiteral("AUD_12_VINC_PROD")));
-                dm_.ComandoNaUnidade({QStringLiteral("INSERT INTO AUD_12_VINC_PROD"),
-                                      QStringLiteral("( CODIGO, CODPROD, CNPJ, CNPJ_CODPROD )"), QStringLiteral("VALUES ("),
-                                      vinculo + QStringLiteral(","), produto + QStringLiteral(","),
-                                      Texto(chaveParte) + QStringLiteral(","), Texto(cprod), QStringLiteral(")")});
+                produto = dm_.VinculoCadastrado(chaveParte, cprod);
+                if (!produto.isEmpty()) novosVinculos.insert(par, produto);
+            }
+            int tributacao = 0;
+            if (produto.isEmpty()) {
+                produto = QString::number(Chave(QStringLiteral("AUD_11_CADPROD")));
+                Insere(QStringLiteral("AUD_11_CADPROD"), {{"CODIGO", Numero(produto)},
+                                                          {"DESCRICAO", Texto(Campo(q, "XPROD"))},
+                                                          {"UNIDADE", Texto(Campo(q, "UCOM"))},
+                                                          {"NCM", Texto(ncm)}});
+                tributacao = Chave(QStringLiteral("AUD_11_CADPRODTRIB"));
+                Insere(QStringLiteral("AUD_11_CADPRODTRIB"), {{"CODIGO", Inteiro(tributacao)},
+                                                              {"CODPRODSERV", Numero(produto)},
+                                                              {"DATA_INI_VIG", Data(DataInicio)},
+                                                              {"DATA_FIM_VIG", Nulo()},
+                                                              {"RED_BC", Numero(QStringLiteral("0"))},
+                                                              {"ALIQUOTA", fb::Value(Aliquota)},
+                                                              {"COD_MVA", Nulo()},
+                                                              {"COD_CATEGORIA", Nulo()},
+                                                              {"NCM", Texto(ncm)},
+                                                              {"COD_SUBGRUPO", Nulo()}});
+                Insere(QStringLiteral("AUD_12_VINC_PROD"), {{"CODIGO", Inteiro(Chave(QStringLiteral("AUD_12_VINC_PROD")))},
+                                                            {"CODPROD", Numero(produto)},
+                                                            {"CNPJ", Numero(chaveParte)},
+                                                            {"CNPJ_CODPROD", Texto(cprod)}});
+                novosVinculos.insert(par, produto);
+                novasTrib.insert(produto, tributacao);
                 ++nota.produtos;
                 ++nota.vinculos;
             } else {
-                const TInfProdTrib trib = dm_.PegaDadosTribProduto(produto, n.DEMI);
-                // None valid on the emission date: code 0, counted.
-                tributacao = QString::number(trib.CODIGO);
-                if (trib.CODIGO == 0) ++nota.itensSemTrib;
+                // The taxation row valid on the emission date; 0, counted, when none is.
+                const auto novaAqui = novasTrib.constFind(produto);
+                if (novaAqui != novasTrib.constEnd()) {
+                    const QDate inicio = QDate::fromString(DataInicio.trimmed(), QStringLiteral("dd/MM/yyyy"));
+                    const QDate data = QDate::fromString(n.DEMI.trimmed(), QStringLiteral("dd/MM/yyyy"));
+                    tributacao = inicio.isValid() && data.isValid() && inicio <= data ? *novaAqui : 0;
+                } else {
+                    bool criado = false;
+                    tributacao = CodigoTributacao(produto, n.DEMI, criado);
+                    if (!criado) tribLidas.insert(produto + QLatin1Char('|') + n.DEMI, tributacao);
+                }
+                if (tributacao == 0) ++nota.itensSemTrib;
             }
 
             const QString cfopItem = Campo(q, "CFOP");
@@ -255,40 +374,73 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
-            const int codigoItem = dm_.PegaGenProcedure(QStringLiteral("AUD_ENT001_ITENS"));
-            dm_.ComandoNaUnidade(
-                Insercao(QStringLiteral("AUD_ENT001_ITENS"))("CODIGO", Inteiro(codigoItem))(
-                    "CODIGONOTA", Inteiro(codigoNota))("COD_PROD_TRIB", Numero(tributacao))(
-                    "CODPRODSERV", Numero(produto))("EMIT_CNPJ_CPF", Numero(Campo(q, "EMIT_CNPJ_CPF")))(
-                    "EMIT_UF", Texto(Campo(q, "EMIT_UF")))("EMIT_MUNIC", Texto(Campo(q, "EMIT_MUNIC")))(
-                    "DATAEMI", Data(Campo(q, "DATAEMI")))("QUANTIDADE", Numero(Campo(q, "QCOM")))(
-                    "VALORUNITPROD", Numero(Campo(q, "VUNCOM")))("VALORPRODUTO", Numero(Campo(q, "VPROD")))(
-                    "VFRETE", Numero(Campo(q, "VFRETE")))("VSEG", Numero(Campo(q, "VSEG")))(
-                    "VDESC_ITEM", Numero(Campo(q, "VDESC")))("VACRES_ITEM", Numero(QStringLiteral("0")))(
-                    "VOUTRO", Numero(Campo(q, "VOUTRO")))("COD_NO_FORNEC", Texto(cprod))(
-                    "DESCRICAO_FORN", Texto(Campo(q, "XPROD").left(kLarguraDescricaoForn)))(
-                    "NUMORDEMITEM", Texto(Campo(q, "NITEM")))("CFOP", Texto(cfop))("CFOP_ORIGEM", Texto(cfopItem))(
-                    "CST", Texto(Campo(q, "CST")))("CREDICMS_PERC", Numero(Campo(q, "PICMS")))(
-                    "CREDICMS_VLR", Numero(Campo(q, "VICMS")))("CREDICMS_BC", Numero(Campo(q, "VBC")))(
-                    "CREDICMS_TIPO", Texto(Campo(q, "MODBC")))("CREDICMS_CST", Texto(Campo(q, "CST")))(
-                    "ICMSST_REM_BC", Numero(Campo(q, "VBCST")))("ICMSST_REM_MVA", Numero(Campo(q, "PMVAST")))(
-                    "ICMSST_REM_ALIQ", Numero(Campo(q, "PICMSST")))("ICMSST_REM_VLR", Numero(Campo(q, "VICMSST")))(
-                    "NCM", Texto(ncm))("IDDET", Numero(Campo(q, "IDDET")))("MODBC", Texto(Campo(q, "MODBC")))(
-                    "ORIG", Texto(Campo(q, "ORIG")))("PICMS", Numero(Campo(q, "PICMS")))("VBC", Numero(Campo(q, "VBC")))(
-                    "VICMS", Numero(Campo(q, "VICMS")))("MODBCST", Texto(Campo(q, "MODBCST")))(
-                    "PICMSST", Numero(Campo(q, "PICMSST")))("PMVAST", Numero(Campo(q, "PMVAST")))(
-                    "PREDBCST", Numero(Campo(q, "PREDBCST")))("VBCST", Numero(Campo(q, "VBCST")))(
-                    "VICMSST", Numero(Campo(q, "VICMSST")))("PREDBC", Numero(Campo(q, "PREDBC")))(
-                    "MOTDESICMS", Texto(Campo(q, "MOTDESICMS")))("VBCSTRET", Numero(Campo(q, "VBCSTRET")))(
-                    "VICMSSTRET", Numero(Campo(q, "VICMSSTRET")))("PBCOP", Numero(Campo(q, "PBCOP")))(
-                    "UFST", Texto(Campo(q, "UFST")))("VBCSTDEST", Numero(Campo(q, "VBCSTDEST")))(
-                    "VICMSSTDEST", Numero(Campo(q, "VICMSSTDEST")))("CSOSN", Texto(Campo(q, "CSOSN")))(
-                    "PCREDSN", Numero(Campo(q, "PCREDSN")))("VCREDICMSSN", Numero(Campo(q, "VCREDICMSSN")))(
-                    "COD_MVA", QStringLiteral("NULL"))("DEPTO", QStringLiteral("0"))("CONTROLE", QStringLiteral("NULL"))
-                    .Linhas());
+            Insere(QStringLiteral("AUD_ENT001_ITENS"),
+                   {{"CODIGO", Inteiro(Chave(QStringLiteral("AUD_ENT001_ITENS")))},
+                    {"CODIGONOTA", Inteiro(codigoNota)},
+                    {"COD_PROD_TRIB", Inteiro(tributacao)},
+                    {"CODPRODSERV", Numero(produto)},
+                    {"EMIT_CNPJ_CPF", Numero(Campo(q, "EMIT_CNPJ_CPF"))},
+                    {"EMIT_UF", Texto(Campo(q, "EMIT_UF"))},
+                    {"EMIT_MUNIC", Texto(Campo(q, "EMIT_MUNIC"))},
+                    {"DATAEMI", Data(Campo(q, "DATAEMI"))},
+                    {"QUANTIDADE", Numero(Campo(q, "QCOM"))},
+                    {"VALORUNITPROD", Numero(Campo(q, "VUNCOM"))},
+                    {"VALORPRODUTO", Numero(Campo(q, "VPROD"))},
+                    {"VFRETE", Numero(Campo(q, "VFRETE"))},
+                    {"VSEG", Numero(Campo(q, "VSEG"))},
+                    {"VDESC_ITEM", Numero(Campo(q, "VDESC"))},
+                    {"VACRES_ITEM", Numero(QStringLiteral("0"))},
+                    {"VOUTRO", Numero(Campo(q, "VOUTRO"))},
+                    {"COD_NO_FORNEC", Texto(cprod)},
+                    {"DESCRICAO_FORN", Texto(Campo(q, "XPROD").left(kLarguraDescricaoForn))},
+                    {"NUMORDEMITEM", Texto(Campo(q, "NITEM"))},
+                    {"CFOP", Texto(cfop)},
+                    {"CFOP_ORIGEM", Texto(cfopItem)},
+                    {"CST", Texto(Campo(q, "CST"))},
+                    {"CREDICMS_PERC", Numero(Campo(q, "PICMS"))},
+                    {"CREDICMS_VLR", Numero(Campo(q, "VICMS"))},
+                    {"CREDICMS_BC", Numero(Campo(q, "VBC"))},
+                    {"CREDICMS_TIPO", Texto(Campo(q, "MODBC"))},
+                    {"CREDICMS_CST", Texto(Campo(q, "CST"))},
+                    {"ICMSST_REM_BC", Numero(Campo(q, "VBCST"))},
+                    {"ICMSST_REM_MVA", Numero(Campo(q, "PMVAST"))},
+                    {"ICMSST_REM_ALIQ", Numero(Campo(q, "PICMSST"))},
+                    {"ICMSST_REM_VLR", Numero(Campo(q, "VICMSST"))},
+                    {"NCM", Texto(ncm)},
+                    {"IDDET", Numero(Campo(q, "IDDET"))},
+                    {"MODBC", Texto(Campo(q, "MODBC"))},
+                    {"ORIG", Texto(Campo(q, "ORIG"))},
+                    {"PICMS", Numero(Campo(q, "PICMS"))},
+                    {"VBC", Numero(Campo(q, "VBC"))},
+                    {"VICMS", Numero(Campo(q, "VICMS"))},
+                    {"MODBCST", Texto(Campo(q, "MODBCST"))},
+                    {"PICMSST", Numero(Campo(q, "PICMSST"))},
+                    {"PMVAST", Numero(Campo(q, "PMVAST"))},
+                    {"PREDBCST", Numero(Campo(q, "PREDBCST"))},
+                    {"VBCST", Numero(Campo(q, "VBCST"))},
+                    {"VICMSST", Numero(Campo(q, "VICMSST"))},
+                    {"PREDBC", Numero(Campo(q, "PREDBC"))},
+                    {"MOTDESICMS", Texto(Campo(q, "MOTDESICMS"))},
+                    {"VBCSTRET", Numero(Campo(q, "VBCSTRET"))},
+                    {"VICMSSTRET", Numero(Campo(q, "VICMSSTRET"))},
+                    {"PBCOP", Numero(Campo(q, "PBCOP"))},
+                    {"UFST", Texto(Campo(q, "UFST"))},
+                    {"VBCSTDEST", Numero(Campo(q, "VBCSTDEST"))},
+                    {"VICMSSTDEST", Numero(Campo(q, "VICMSSTDEST"))},
+                    {"CSOSN", Texto(Campo(q, "CSOSN"))},
+                    {"PCREDSN", Numero(Campo(q, "PCREDSN"))},
+                    {"VCREDICMSSN", Numero(Campo(q, "VCREDICMSSN"))},
+                    {"COD_MVA", Nulo()},
+                    {"DEPTO", Inteiro(0)},
+                    {"CONTROLE", Nulo()}});
             ++nota.itens;
         }
-    });
+    }, false);
+    // Written whole: the run may rely on what the note wrote and found.
+    if (registrou) registrados_.insert(chaveParte, true);
+    for (auto it = novosVinculos.cbegin(); it != novosVinculos.cend(); ++it) vinculos_.insert(it.key(), it.value());
+    for (auto it = novasTrib.cbegin(); it != novasTrib.cend(); ++it) tribNovos_.insert(it.key(), it.value());
+    for (auto it = tribLidas.cbegin(); it != tribLidas.cend(); ++it) tribAchados_.insert(it.key(), it.value());
     r.notas += nota.notas;
     r.itens += nota.itens;
     r.emitentes += nota.emitentes;

@@ -19,16 +19,22 @@
 //   keep their CFOP;
 // - a counterpart counts as registered when a register row has its CNPJ or
 //   CPF as key or as CNPJ, so an emitter known by its CPF is found again;
-// - the run can be interrupted between notes; what was transferred stays.
+// - the run can be interrupted between notes; what was transferred stays;
+// - notes are committed in groups (every 300 notes or 5 seconds, and at the
+//   end of the run, also an interrupted one), so a run cut short by the
+//   system loses only whole notes, which stay listed.
 
 #include "fb/Value.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class Tdmarquivos;
@@ -36,6 +42,7 @@ class Tdmxmlfb2;
 class TInfEmitDest2;
 namespace fb {
 class Query;
+class StoredProc;
 }
 
 // The columns of one row of the list of imported notes to transfer that the
@@ -73,6 +80,9 @@ struct ResumoTransfXml {
 class TransfereXmlNotaEnt {
 public:
     TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& armazem);
+    ~TransfereXmlNotaEnt();
+    TransfereXmlNotaEnt(const TransfereXmlNotaEnt&) = delete;
+    TransfereXmlNotaEnt& operator=(const TransfereXmlNotaEnt&) = delete;
 
     // The current establishment's code and CNPJ, the exercise start date
     // (dd/mm/yyyy, empty for none) and the rate of new taxation rows; the
@@ -88,7 +98,12 @@ public:
     // Asked before each note: true stops the run there.
     std::function<bool()> Interrompe;
 
-    // Transfers the notes in order.
+    // Notes and seconds after which the notes written are committed.
+    int NotasPorConfirmacao = 300;
+    int SegundosPorConfirmacao = 5;
+
+    // Transfers the notes in order; every note written is committed when it
+    // returns.
     ResumoTransfXml Executa(const std::vector<NotaXmlListada>& notas);
 
     // The steps that follow a run: distances of the emitters' places, the
@@ -108,7 +123,25 @@ private:
     // committed.
     void TransfereNota(const NotaXmlListada& n, ResumoTransfXml& r);
     bool EmissaoPropria(const NotaXmlListada& n) const;
+    // One INSERT of a table with its values bound; the statement of each
+    // table is prepared once per run.
+    void Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
+    // The table's next key from its procedure PROC_GEN_<table>.
+    int Chave(const QString& tabela);
+    // The item's taxation code for a product and an emission date.
+    int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
     Tdmarquivos& dm_;
     Tdmxmlfb2& xml_;
+
+    // What the run learnt from notes already committed: parties registered,
+    // links (party|supplier code -> product), the taxation row of each
+    // product it made, and the codes found for older products and dates.
+    // A note adds to them only once it is committed.
+    QHash<QString, bool> registrados_;
+    QHash<QString, QString> vinculos_;
+    QHash<QString, int> tribNovos_;
+    QHash<QString, int> tribAchados_;
+    std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
+    std::map<QString, std::unique_ptr<fb::StoredProc>> chaves_;
 };

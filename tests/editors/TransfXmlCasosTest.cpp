@@ -231,5 +231,20 @@ TEST_F(Casos, ARunInterruptedAfterTheSecondOfFiveNotesKeepsTwoWholeNotes) {
     EXPECT_EQ(r.itens, 4);
     EXPECT_EQ(Linhas("SELECT CODIGONFE FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), c.mid(0, 2));
     EXPECT_EQ(Listadas(), c.mid(2));
+    // Committed when the run returns: another connection sees both notes.
+    fb::Database outra;
+    fb::ConnectParams p;
+    p.databaseName = pasta.file(QStringLiteral("AUD.GDB"));
+    p.password = QStringLiteral("masterkey");
+    outra.setParams(p);
+    outra.Open();
+    {
+        fb::Query q(outra);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM AUD_ENT000_NOTAS"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), 2);
+    }
+    outra.DefaultTransaction().Commit();
+    outra.Close();
     EXPECT_TRUE(r.Linhas().value(0).startsWith("transferência interrompida")) << r.Linhas().value(0).toStdString();
 }

@@ -149,7 +149,7 @@ void ModuloConsulta::Comando(QStringList& lista, const QStringList& linhas) {
     EnviaComandoDb(lista);
 }
 
-void ModuloConsulta::Unidade(const std::function<void()>& corpo) {
+void ModuloConsulta::Unidade(const std::function<void()>& corpo, bool confirma) {
     if (!db_ || !tr_) throw ErroConsulta(nome_ + QStringLiteral(": banco de dados ") + banco_ + QStringLiteral(" não atribuído"));
     static const QString ponto = QStringLiteral("SP_UNIDADE_TRABALHO");
     tr_->EnsureStarted();
@@ -167,7 +167,7 @@ void ModuloConsulta::Unidade(const std::function<void()>& corpo) {
         throw;
     }
     db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, tr_);
-    tr_->CommitRetaining();
+    if (confirma) tr_->CommitRetaining();
 }
 
 int ModuloConsulta::ComandoNaUnidade(const QStringList& linhas) {

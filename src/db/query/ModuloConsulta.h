@@ -121,7 +121,9 @@ public:
     // runs through ComandoNaUnidade (and the keys it takes) is committed
     // together at the end or, when anything in corpo fails, undone, and the
     // failure passes on unchanged. Queries open on the transaction stay open.
-    void Unidade(const std::function<void()>& corpo);
+    // With confirma false the unit's work stays pending in the transaction
+    // (still undone whole on failure) for the caller to commit with others.
+    void Unidade(const std::function<void()>& corpo, bool confirma = true);
     // One statement inside Unidade, never committed on its own; returns the
     // rows it touched.
     int ComandoNaUnidade(const QStringList& linhas);
