@@ -141,6 +141,7 @@ TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
     MontaMenu();
     MontaInventarios();
     MontaItens();
+    MontaArquivos();
     MontaLevantamento();
     MontaConsultas();
 
@@ -179,7 +180,6 @@ void TFrEstoques::MontaMenu() {
     inicial::Indisponivel(Button10);
     Button1 = Botao(TabSheet1, QStringLiteral("Button1"), QStringLiteral("INVENTÁRIOS"));
     Button8 = Botao(TabSheet1, QStringLiteral("Button8"), QStringLiteral("LEVANTAMENTO ESTOQUE POR TOTAL"));
-    inicial::Indisponivel(Button8);
     Button49 = Botao(TabSheet1, QStringLiteral("Button49"), QStringLiteral("CADASTRO DE PRODUTOS"));
     BitBtn1 = Botao(TabSheet1, QStringLiteral("BitBtn1"), QStringLiteral("&RETORNAR"));
     for (QPushButton* b : {Button10, Button1, Button8, Button49, BitBtn1}) {
@@ -212,17 +212,11 @@ void TFrEstoques::MontaMenu() {
     l->addStretch(1);
 
     AoClicar(Button1, &TFrEstoques::Button1Click);
+    AoClicar(Button8, &TFrEstoques::Button8Click);
     AoClicar(Button49, &TFrEstoques::Button49Click);
     AoClicar(BitBtn1, &TFrEstoques::BitBtn1Click);
     AoClicar(Button32, &TFrEstoques::Button32Click);
     AoClicar(Button33, &TFrEstoques::Button33Click);
-}
-
-void TFrEstoques::MontaLevantamento() {
-    auto* l = new QVBoxLayout(TabSheet3);
-    PageControl3 = estoques::Paginas(TabSheet3, "PageControl3");
-    l->addWidget(PageControl3);
-    TabSheet3_7 = estoques::Pagina(PageControl3, "TabSheet3_7");
 }
 
 void TFrEstoques::MontaConsultas() {
@@ -235,6 +229,7 @@ void TFrEstoques::MontaConsultas() {
     DBGrid19 = estoques::Grade(TabSheet3_7, "DBGrid19", false);
     l->addWidget(DBGrid19, 1);
     AoClicar(BitBtn24, &TFrEstoques::BitBtn24Click);
+    LigaConsultaInventarios();
 
     auto* s = new QVBoxLayout(TabSheet6);
     LabelSdoAnterior = Titulo(TabSheet6, QStringLiteral("SALDO ANTERIOR A"));

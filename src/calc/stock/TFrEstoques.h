@@ -18,6 +18,7 @@
 
 #include "calc/stock/TCalcOmissaoEstq.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,62 @@ public:
     void BitBtn6Click();     // &Salva
     void BitBtn7Click();     // &Desiste
 
+    // ------------------------------------------ inventory files (items page)
+    void Button2Click();   // Exporta TXT
+    void Button3Click();   // IMPORTA TXT
+    void Button4Click();   // Em Importação
+    void Button40Click();  // the TAB-separated count list
+    // The file the count-list import proposes.
+    static QString ArquivoListaTab();
+    // Staging page.
+    void BitBtn8Click();  // &Retornar
+    void Button5Click();  // Cadastra Produtos n/cadastrado
+    void Button6Click();  // Altera o cod. produtos das linhas selecionadas
+    void Button7Click();  // Transporta para Inventário
+
+    // ------------------------------------------------------- stock survey
+    void Button8Click();  // LEVANTAMENTO ESTOQUE POR TOTAL (menu)
+    void Button9Click();  // AVANÇAR >>>
+    void BitBtn9Click();  // &Retornar of the parameters
+    void ComboBox1Change();
+    void DBGrid4TitleClick(int coluna);
+    void DBGrid4DblClick();
+    void Button28Click();  // Detalhe todos
+    void DBGrid5TitleClick(int coluna);
+    void DBGrid5DblClick();
+    void DBGrid6TitleClick(int coluna);
+    void DBGrid6DblClick();
+    void Button27Click();  // Detalhado todos
+    // Ver Nota Fiscal, and the double click on the sub-subgroup items: the
+    // entry-note editor on the note of an entry line.
+    void Button36Click();
+    void BitBtn10Click();  // &Retornar of the item page
+    void BitBtn11Click();  // &Retornar of the movement page
+    void BitBtn23Click();  // &Retornar of the movement detail page
+    void BitBtn12Click();  // &Retornar of the sub-subgroup page
+    void BitBtn19Click();  // &Retornar of the sub-subgroup items page
+    // Exports of the result grids.
+    void Button18Click();
+    void Button20Click();
+    void Button24Click();
+    void Button25Click();
+    void Button38Click();
+    void Button39Click();
+
+    // The survey's views, each with an order text (empty: the query's own).
+    void ExibeLevantamentoItens(const QString& ordem);
+    // The same, back on the row number and the column it stood on.
+    void AtualizaLevantamentoItens(const QString& ordem);
+    void ExibeLevantamentoCategorias(const QString& ordem);
+    void ExibeLevantamentoSubGrupos(const QString& ordem);
+    void ExibeLevantamentoGrupos(const QString& ordem);
+    void ExibeLevantamentoSubSubGrupos(const QString& ordem);
+    void ExibeItensSubSubGrupo(const QString& ordem);
+    void ExibeItensTodosSubSubGrupos(const QString& ordem);
+    void ExibeMovimentoTodosProdutos(const QString& ordem);
+    QString DataInicialLevantamento() const;
+    QString DataFinalLevantamento() const;
+
     // ------------------------------------------------------- controls
     QLabel* LabelTitulo = nullptr;
     ui::PageControl* PageControl1 = nullptr;
@@ -129,10 +186,28 @@ public:
               *EditItemValor = nullptr, *EditItemIcms = nullptr, *EditItemIpi = nullptr, *EditItemPis = nullptr,
               *EditItemCofins = nullptr, *EditItemObs = nullptr;
     QPushButton *Button112 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr;
+    QPushButton *BitBtn8 = nullptr, *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr;
 
     // Survey pages.
     ui::PageControl* PageControl3 = nullptr;
-    QWidget* TabSheet3_7 = nullptr;
+    QWidget *TabSheet3_1 = nullptr, *TabSheet3_2 = nullptr, *TabSheet3_4 = nullptr, *TabSheet3_7 = nullptr;
+    QDateEdit *DataInicial = nullptr, *DataFinal = nullptr;
+    QButtonGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
+    QPushButton *Button9 = nullptr, *BitBtn9 = nullptr;
+    ui::PageControl* PageControl3_2 = nullptr;
+    QWidget *TabSheet3_2_1 = nullptr, *TabSheet3_2_2 = nullptr, *TabSheet3_2_3 = nullptr;
+    QLabel *Label11 = nullptr, *Label28 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label40 = nullptr,
+           *Label41 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton *BitBtn10 = nullptr, *Button28 = nullptr, *Button37 = nullptr, *Button18 = nullptr,
+                *Button38 = nullptr, *BitBtn11 = nullptr, *Button20 = nullptr, *BitBtn23 = nullptr;
+    ui::DBGrid *DBGrid4 = nullptr, *DBGrid5 = nullptr, *DBGrid18 = nullptr;
+    ui::PageControl* PageControl3_4 = nullptr;
+    QWidget *TabSheet3_4_1 = nullptr, *TabSheet3_4_2 = nullptr;
+    QLabel *Label14 = nullptr, *Label32 = nullptr, *Label37 = nullptr, *Label36 = nullptr;
+    QPushButton *BitBtn12 = nullptr, *Button27 = nullptr, *Button24 = nullptr, *Button39 = nullptr,
+                *BitBtn19 = nullptr, *Button25 = nullptr, *Button36 = nullptr;
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid15 = nullptr;
     QLabel* Label44 = nullptr;
     ui::DBGrid* DBGrid19 = nullptr;
     QPushButton* BitBtn24 = nullptr;
@@ -155,8 +230,21 @@ private:
     void MontaMenu();
     void MontaInventarios();
     void MontaItens();
+    void MontaArquivos();
     void MontaLevantamento();
     void MontaConsultas();
+    void LigaConsultaInventarios();
+    // A survey view: the period kept, the grid bound to the query of the
+    // period, the title of the period, the page shown.
+    void Levantamento(ui::DBGrid* grade, QLabel* titulo, QWidget* pagina,
+                      const std::function<ui::DataSource*(const QString&, const QString&)>& consulta);
+    // The kept survey date, or padrao when it is missing or no date.
+    QDate DataLevantamento(const QString& chave, const QString& padrao);
+    QString TituloPeriodo(const QString& prefixo, const QString& e) const;
+    // False, with a message, when the start is after the end.
+    bool PeriodoValido();
+    void ExportaTxt(ui::DBGrid* grade, const QString& nome);
+    void ExportaExcel(ui::DBGrid* grade, const QString& nome);
     void AoClicar(QAbstractButton* botao, void (TFrEstoques::*acao)());
     void MostraPagina(QWidget* pagina);
     // Binds a grid to a fresh data source, its previous one given back.

@@ -178,8 +178,6 @@ void TFrEstoques::MontaItens() {
     Button4 = Botao(TabSheet2_2, QStringLiteral("Button4"), QStringLiteral("Em Importação"));
     Button40 = Botao(TabSheet2_2, QStringLiteral("Button40"), QStringLiteral("Importa Lista TAB"));
     estoques::Linha(p, {BitBtn3, Button106, Button107, Button108, Button2, Button3, Button4, Button40});
-    // The file buttons come with the file import and export.
-    for (QPushButton* b : {Button2, Button3, Button4, Button40}) inicial::Indisponivel(b);
 
     auto* corpo = new QHBoxLayout;
     DBGrid2 = estoques::Grade(TabSheet2_2, "DBGrid2", false);

@@ -16,6 +16,7 @@
 #include "calc/stock/TFrEstoques.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
@@ -71,6 +72,8 @@ public:
         janela.reset();
         delete FrCadProd;
         FrCadProd = nullptr;
+        delete FrEditaNotaEnt;
+        FrEditaNotaEnt = nullptr;
         TFrMensBrevanton2::DefineRelator(anterior);
         dmarquivos = anteriorDm;
         servico = servicoAntes;

@@ -64,6 +64,7 @@ TEST_F(Estoques, MenuButtonsShowTheirCaptionsAndThoseNotBuiltHereAreDisabled) {
     const Caso casos[] = {
         {janela->Button10, "UNIFICAR PRODUTOS CADASTRADOS", false},
         {janela->Button1, "INVENTÁRIOS", true},
+        {janela->Button8, "LEVANTAMENTO ESTOQUE POR TOTAL", true},
         {janela->Button49, "CADASTRO DE PRODUTOS", true},
         {janela->BitBtn1, "&RETORNAR", true},
     };

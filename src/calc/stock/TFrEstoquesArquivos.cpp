@@ -1,0 +1,462 @@
+// The inventory files of the stock window: one inventory's items exported
+// as a ';'-separated text file and read back into the staging table, the
+// staging page where the lines of an imported file are reconciled with this
+// database's product register before they go into the open inventory, and
+// the TAB-separated count list written straight into it.
+//
+// Rules these operations keep: a file is read whole and every line checked
+// (its field count, its numbers through the strict amount check, naming the
+// line and the field) before anything is written; each write (a file into
+// the staging, the products registered, lines re-coded, the transfer with
+// the staging emptied, a count list) is one unit of work, so a failure
+// leaves the database as it was. The file format stays as other audit
+// databases read and write it: an export that would write a value holding
+// ';' or a line break is refused, naming the item and the field.
+
+#include "calc/stock/TFrEstoques.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/ProtegeJanela.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrInicialControles.h"
+#include "app/TFrMensBrevanton2.h"
+#include "calc/stock/TFrEstoquesComum.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
+#include "editors/TFrCadProd.h"
+#include "records/TInfServico.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <vector>
+
+using estoques::Campo;
+using estoques::Dm;
+using inicial::Botao;
+using inicial::Titulo;
+using Rotinasgerais::TrataNumeroFirebird;
+using Rotinasgerais::TrataStringFirebird;
+
+namespace {
+
+const QString kFiltroTxt = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
+const QString kArquivoInventario = QStringLiteral("InventarioExportado.txt");
+
+// The staging columns of the file's 20 fields, in file order, and how each
+// is read: a number (true) or a text.
+struct CampoArquivo {
+    const char* coluna;
+    bool numero;
+    bool inteiro;  // a code: a whole number
+};
+const CampoArquivo kCampos[20] = {
+    {"ITEM_CODIGOESTQ", true, true},   {"ITEM_DEPTO", true, true},      {"ITEM_CODPRODSERV", true, true},
+    {"PROD_DESCRICAO", false, false},  {"PROD_UNIDADE", false, false},  {"ITEM_QUANTIDADE", true, false},
+    {"ITEM_VALOR", true, false},       {"ITEM_ICMS", true, false},      {"PROD_RED_BC", true, false},
+    {"PROD_COD_MVA", true, true},      {"PROD_ALIQUOTA", true, false},  {"ITEM_IPI", true, false},
+    {"ITEM_PIS", true, false},         {"ITEM_COFINS", true, false},    {"ITEM_OBS", false, false},
+    {"PROD_COD_CATEGORIA", true, true}, {"ITEM_CODIGO", true, true},    {"ITEM_CODESTAB", true, true},
+    {"PROD_NCM", false, false},        {"PROD_COD_SUBGRUPO", true, true},
+};
+
+// The lines of a text file in the Windows code page, whole, without their
+// line ends.
+QStringList LinhasDoArquivo(QFile& f) {
+    const QString texto = text::Cp1252::decode(f.readAll());
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (QString& l : linhas)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+// A number of line n of a file as an SQL literal: empty gives NULL; the
+// strict amount check otherwise, naming the field and the line.
+QString NumeroDaLinha(const QString& campo, int linha, const QString& valor, bool inteiro) {
+    const QString v = valor.trimmed();
+    if (v.isEmpty()) return QStringLiteral("NULL");
+    const QString nome = campo + QStringLiteral(" da linha ") + QString::number(linha);
+    const fb::Decimal d = Rotinasgerais::ValidaValorDigitado(nome, v);
+    if (inteiro && d.scale != 0)
+        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + nome + QStringLiteral(": '") + v +
+                                  QStringLiteral("' (deve ser um número inteiro)"));
+    return TrataNumeroFirebird(v);
+}
+
+// A value read back from a staging or register row as an SQL literal.
+QString NumeroDoCampo(const fb::Query& q, const char* campo) {
+    const fb::Field f = q.FieldByName(QLatin1String(campo));
+    return f.IsNull() ? QStringLiteral("NULL") : TrataNumeroFirebird(f.AsString());
+}
+QString TextoDoCampo(const fb::Query& q, const char* campo) {
+    return TrataStringFirebird(q.FieldByName(QLatin1String(campo)).AsString());
+}
+
+// Runs an operation of the staging page the way its failures are reported:
+// the message window with the SQL lines, then the routine's error.
+void Reportando(const char* rotina, const QStringList& linhas, const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        const QString msg = consulta::TextoDoErro(e);
+        TFrMensBrevanton2::Relata(QStringLiteral("ERRO ") + QLatin1String(rotina) + QStringLiteral(" \n ") + msg, linhas);
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + QLatin1String(rotina) + QStringLiteral(": \n") + msg);
+    }
+}
+
+}  // namespace
+
+// ================================================================ building
+
+void TFrEstoques::MontaArquivos() {
+    auto* p = new QVBoxLayout(TabSheet2_3);
+    p->addWidget(Titulo(TabSheet2_3, QStringLiteral("ÍTENS DE INVENTÁRIO EM IMPORTAÇÃO")));
+    BitBtn8 = Botao(TabSheet2_3, QStringLiteral("BitBtn8"), QStringLiteral("&Retornar"));
+    Button5 = Botao(TabSheet2_3, QStringLiteral("Button5"), QStringLiteral("Cadastra Produtos n/cadastrado"));
+    Button6 = Botao(TabSheet2_3, QStringLiteral("Button6"),
+                    QStringLiteral("Altera o cod. produtos das linhas selecionadas"));
+    Button7 = Botao(TabSheet2_3, QStringLiteral("Button7"), QStringLiteral("Transporta para Inventário"));
+    estoques::Linha(p, {BitBtn8, Button5, Button6, Button7});
+    DBGrid3 = estoques::Grade(TabSheet2_3, "DBGrid3", true);
+    p->addWidget(DBGrid3, 1);
+
+    AoClicar(Button2, &TFrEstoques::Button2Click);
+    AoClicar(Button3, &TFrEstoques::Button3Click);
+    AoClicar(Button4, &TFrEstoques::Button4Click);
+    AoClicar(Button40, &TFrEstoques::Button40Click);
+    AoClicar(BitBtn8, &TFrEstoques::BitBtn8Click);
+    AoClicar(Button5, &TFrEstoques::Button5Click);
+    AoClicar(Button6, &TFrEstoques::Button6Click);
+    AoClicar(Button7, &TFrEstoques::Button7Click);
+}
+
+// ================================================================== export
+
+void TFrEstoques::Button2Click() {
+    Tdmarquivos& dm = Dm();
+    dm.SaveDialog1.Filter = kFiltroTxt;
+    dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dm.SaveDialog1.FileName = kArquivoInventario;
+    if (!dm.SaveDialog1.Execute()) return;
+    const QString caminho = dm.SaveDialog1.FileName;
+    fb::Query* q = DBGrid2->dataSource() ? DBGrid2->DataSet() : nullptr;
+
+    // A value holding the separator or a line break would shift the line
+    // when read back: the export is refused before the file is touched.
+    if (q && q->Active()) {
+        for (q->First(); !q->Eof(); q->Next())
+            for (int i = 0; i < q->FieldCount(); ++i) {
+                const QString v = q->Fields(i).AsString();
+                if (v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('\n')) || v.contains(QLatin1Char('\r'))) {
+                    const QString item = q->FieldByName(QStringLiteral("CODIGO")).AsString();
+                    q->First();
+                    throw Rotinasgerais::Erro(QStringLiteral("o ítem ") + item + QStringLiteral(" tem ';' ou quebra de linha no campo ") +
+                                              q->Fields(i).FieldName() +
+                                              QStringLiteral(": o arquivo não seria lido de volta, exportação recusada"));
+                }
+            }
+    }
+
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral("não pode ser aberto para escrita"));
+        return;
+    }
+    if (!q || !q->Active() || q->IsEmpty()) {
+        f.close();
+        Rotinasgerais::Aviso(QStringLiteral("tabela vazia"));
+        return;
+    }
+    QString cabecalho;
+    for (const QString& nome : q->FieldNames()) cabecalho += nome + QLatin1Char(';');
+    f.write(text::Cp1252::encode(cabecalho + QStringLiteral("\r\n")));
+    for (q->First(); !q->Eof(); q->Next()) {
+        QString linha;
+        for (int i = 0; i < q->FieldCount(); ++i) linha += q->Fields(i).AsString() + QLatin1Char(';');
+        f.write(text::Cp1252::encode(linha + QStringLiteral("\r\n")));
+    }
+    f.close();
+}
+
+// ================================================================== import
+
+void TFrEstoques::Button3Click() {
+    Tdmarquivos& dm = Dm();
+    dm.OpenDialog1.Filter = kFiltroTxt;
+    dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dm.OpenDialog1.FileName = kArquivoInventario;
+    QStringList nomes;
+    for (const CampoArquivo& c : kCampos) nomes << QLatin1String(c.coluna);
+    const QString aviso =
+        QStringLiteral("O ARQUIVO A SER IMPORTADO DEVE TER, EM CADA LINHA, OS CAMPOS ABAIXOS, SEPARADOS POR PONTO-E-VIRGULE \";\"\n\n") +
+        nomes.join(QStringLiteral(",\n")) + QStringLiteral("\n\nconfirma que o arquivo tem este formado acima demonstrado");
+    if (!Rotinasgerais::Pergunta(aviso)) return;
+    if (!dm.OpenDialog1.Execute()) return;
+    const QString caminho = dm.OpenDialog1.FileName;
+    if (!Rotinasgerais::ExisteArquivo(caminho)) {
+        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não existe"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 caminho))
+        return;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Rotinasgerais::Aviso(QStringLiteral("não foi possível abrir o arquivo ") + caminho);
+        return;
+    }
+    listaSql_.clear();
+    Reportando("TFrEstoques::Button3Click", listaSql_, [&] {
+        const QStringList linhas = LinhasDoArquivo(f);
+        f.close();
+        // Every line is checked and its values turned into literals first.
+        std::vector<QStringList> valores;
+        for (int n = 1; n < linhas.size(); ++n) {
+            const QString& linha = linhas[n];
+            if (linha.trimmed().isEmpty()) continue;
+            QStringList campos;
+            Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
+            const int numero = n + 1;
+            if (campos.size() < 20)
+                throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
+                                          QString::number(campos.size()) +
+                                          QStringLiteral(" campos; cada linha deve ter os 20 campos do inventário"));
+            QStringList v;
+            for (int i = 0; i < 20; ++i)
+                v << (kCampos[i].numero ? NumeroDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i], kCampos[i].inteiro)
+                                        : TrataStringFirebird(campos[i]));
+            valores.push_back(v);
+        }
+        dm.Unidade([&] {
+            listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP};
+            dm.ComandoNaUnidade(listaSql_);
+            for (const QStringList& v : valores) {
+                const QString chave = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD022_ESTQITENS_TMP));
+                listaSql_ = QStringList{QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD022_ESTQITENS_TMP,
+                                        QStringLiteral("( CODIGO, ") + nomes.join(QStringLiteral(", ")) + QStringLiteral(" )"),
+                                        QStringLiteral("VALUES ( ") + chave + QStringLiteral(", ") +
+                                            v.join(QStringLiteral(", ")) + QStringLiteral(" )")};
+                dm.ComandoNaUnidade(listaSql_);
+            }
+        });
+    });
+    ExibeItensEmImportacao(QString());
+}
+
+void TFrEstoques::Button4Click() { ExibeItensEmImportacao(QString()); }
+
+// ============================================================ staging page
+
+void TFrEstoques::BitBtn8Click() {
+    if (estoques::LinhaAtual(DBGrid3) || (DBGrid3->DataSet() && DBGrid3->DataSet()->Active() &&
+                                          !DBGrid3->DataSet()->IsEmpty())) {
+        Rotinasgerais::Aviso(
+            QStringLiteral("a importação ainda não foi consumada. Clique no botão [TRANSPORTA PARA INVENTÁRIO]"));
+        return;
+    }
+    Dm().LiberaGrade(DBGrid3);
+    AtualizaItensInventario(QString());
+}
+
+void TFrEstoques::Button5Click() {
+    Tdmarquivos& dm = Dm();
+    fb::Query* q = DBGrid3->dataSource() ? DBGrid3->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    // The staged rows as they stood when the button was pressed.
+    struct Linha {
+        QString codigo, descricaoAqui;
+        QString descricao, unidade, categoria, redBc, mva, aliquota, ncm, subgrupo;
+    };
+    std::vector<Linha> linhas;
+    for (q->First(); !q->Eof(); q->Next())
+        linhas.push_back({q->FieldByName(QStringLiteral("ITEM_CODPRODSERV")).AsString(),
+                          q->FieldByName(QStringLiteral("DESCRICAO_EM_PROD")).AsString(), TextoDoCampo(*q, "PROD_DESCRICAO"),
+                          TextoDoCampo(*q, "PROD_UNIDADE"), NumeroDoCampo(*q, "PROD_COD_CATEGORIA"),
+                          NumeroDoCampo(*q, "PROD_RED_BC"), NumeroDoCampo(*q, "PROD_COD_MVA"),
+                          NumeroDoCampo(*q, "PROD_ALIQUOTA"), TextoDoCampo(*q, "PROD_NCM"),
+                          NumeroDoCampo(*q, "PROD_COD_SUBGRUPO")});
+    q->First();
+    listaSql_.clear();
+    std::vector<QStringList> comandos;
+    Reportando("TFrEstoques::Button5Click", listaSql_, [&] {
+        // A staged code is dealt with once: the lines that share it go with
+        // the first, whether its product was registered or declined.
+        QSet<QString> tratados;
+        for (const Linha& l : linhas) {
+            if (!l.descricaoAqui.isEmpty() || tratados.contains(l.codigo)) continue;
+            tratados.insert(l.codigo);
+            QString codigo = l.codigo;
+            const TInfCadProd existente = dm.PegaDadosDoProduto(codigo);
+            QStringList recodifica;
+            if (existente.Pronto()) {
+                // The code is taken here by a product without description:
+                // the lines move to a new code.
+                codigo = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD_11_CADPROD));
+                recodifica = QStringList{QStringLiteral("UPDATE ") + Geralbrevanton::AUD022_ESTQITENS_TMP,
+                                         QStringLiteral("SET ITEM_CODPRODSERV = ") + codigo,
+                                         QStringLiteral("WHERE ITEM_CODPRODSERV = ") + consulta::InteiroSql(l.codigo)};
+                Rotinasgerais::Aviso(recodifica.join(QLatin1Char('\n')));
+            }
+            listaSql_ = QStringList{
+                QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD_11_CADPROD,
+                QStringLiteral("( CODIGO, DESCRICAO, UNIDADE, COD_CATEGORIA, RED_BC, COD_MVA, ALIQUOTA, NCM, COD_SUBGRUPO )"),
+                QStringLiteral("VALUES ( ") +
+                    QStringList{consulta::InteiroSql(codigo), l.descricao, l.unidade, l.categoria, l.redBc, l.mva,
+                                l.aliquota, l.ncm, l.subgrupo}
+                        .join(QStringLiteral(", ")) +
+                    QStringLiteral(" )")};
+            if (!Rotinasgerais::Pergunta(listaSql_.join(QLatin1Char('\n')))) continue;
+            if (!recodifica.isEmpty()) comandos.push_back(recodifica);
+            comandos.push_back(listaSql_);
+        }
+        // The confirmed registrations go together.
+        dm.Unidade([&] {
+            for (const QStringList& c : comandos) {
+                listaSql_ = c;
+                dm.ComandoNaUnidade(c);
+            }
+        });
+    });
+    ExibeItensEmImportacao(QString());
+}
+
+void TFrEstoques::Button6Click() {
+    const QString codigos = Rotinasfirebird::FiltroLinhasGrid(DBGrid3, QStringLiteral("CODIGO"));
+    if (codigos.trimmed().isEmpty()) {
+        Rotinasgerais::Aviso(QStringLiteral("selecione uma ou mais linhas abaixo"));
+        return;
+    }
+    const TInfCadProd produto = FrCadProdJanela().SelecionaProduto();
+    if (!produto.Pronto()) return;
+    Tdmarquivos& dm = Dm();
+    listaSql_ = QStringList{QStringLiteral("UPDATE ") + Geralbrevanton::AUD022_ESTQITENS_TMP,
+                            QStringLiteral("SET ITEM_CODPRODSERV = ") + QString::number(produto.CODIGO),
+                            QStringLiteral("WHERE CODIGO IN ( ") + codigos + QStringLiteral(" )")};
+    if (Rotinasgerais::Pergunta(listaSql_.join(QLatin1Char('\n'))))
+        dm.Unidade([&] { dm.ComandoNaUnidade(listaSql_); });
+    ExibeItensEmImportacao(QString());
+}
+
+void TFrEstoques::Button7Click() {
+    const QString inventario = Campo(DBGrid1, "CODIGO");
+    if (inventario.isEmpty()) {
+        Rotinasgerais::Aviso(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("transporta os ítens abaixo para o inventário (") + inventario +
+                                 QStringLiteral(" - ") + Campo(DBGrid1, "DESCRICAO") + QStringLiteral(")")))
+        return;
+    Tdmarquivos& dm = Dm();
+    fb::Query* q = DBGrid3->dataSource() ? DBGrid3->DataSet() : nullptr;
+    listaSql_.clear();
+    Reportando("TFrEstoques::Button7Click", listaSql_, [&] {
+        std::vector<QStringList> valores;
+        if (q && q->Active())
+            for (q->First(); !q->Eof(); q->Next())
+                valores.push_back({NumeroDoCampo(*q, "ITEM_DEPTO"), NumeroDoCampo(*q, "ITEM_CODPRODSERV"),
+                                   NumeroDoCampo(*q, "ITEM_QUANTIDADE"), NumeroDoCampo(*q, "ITEM_VALOR"),
+                                   NumeroDoCampo(*q, "ITEM_ICMS"), NumeroDoCampo(*q, "ITEM_IPI"),
+                                   NumeroDoCampo(*q, "ITEM_PIS"), NumeroDoCampo(*q, "ITEM_COFINS"),
+                                   TextoDoCampo(*q, "ITEM_OBS"), NumeroDoCampo(*q, "ITEM_CODESTAB")});
+        const QString codigoEstq = consulta::InteiroSql(inventario);
+        dm.Unidade([&] {
+            for (const QStringList& v : valores) {
+                const QString chave = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD021_ESTQITENS));
+                listaSql_ = QStringList{
+                    QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD021_ESTQITENS,
+                    QStringLiteral("( CODIGO, CODIGOESTQ, DEPTO, CODPRODSERV, QUANTIDADE, VALOR, ICMS, IPI, PIS, COFINS, "
+                                   "OBS, CODESTAB )"),
+                    QStringLiteral("VALUES ( ") + chave + QStringLiteral(", ") + codigoEstq + QStringLiteral(", ") +
+                        v.join(QStringLiteral(", ")) + QStringLiteral(" )")};
+                dm.ComandoNaUnidade(listaSql_);
+            }
+            listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP};
+            dm.ComandoNaUnidade(listaSql_);
+        });
+    });
+    dm.LiberaGrade(DBGrid3);
+    AtualizaItensInventario(QString());
+    Rotinasgerais::Aviso(QStringLiteral("transportado"));
+}
+
+// ========================================================= TAB count list
+
+QString TFrEstoques::ArquivoListaTab() {
+    return QDir(Rotinasgerais::PastaExportaTxt()).filePath(QStringLiteral("ListaInventario.txt"));
+}
+
+void TFrEstoques::Button40Click() {
+    const QString inventario = Campo(DBGrid1, "CODIGO");
+    if (inventario.isEmpty()) {
+        Rotinasgerais::Aviso(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    Tdmarquivos& dm = Dm();
+    dm.OpenDialog1.Filter = kFiltroTxt;
+    dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dm.OpenDialog1.FileName = ArquivoListaTab();
+    if (!dm.OpenDialog1.Execute()) return;
+    const QString caminho = dm.OpenDialog1.FileName;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Rotinasgerais::Aviso(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    const QStringList linhas = LinhasDoArquivo(f);
+    f.close();
+    // Every line checked and its product looked up before anything is
+    // written; descriptions not registered are listed for the auditor.
+    struct Contagem {
+        QString produto, quantidade, valor;
+    };
+    std::vector<Contagem> contagens;
+    QStringList desconhecidas;
+    for (int n = 1; n < linhas.size(); ++n) {
+        if (linhas[n].trimmed().isEmpty()) continue;
+        const int numero = n + 1;
+        QStringList campos;
+        Rotinasgerais::SeparaTexto(campos, linhas[n], QLatin1Char('\t'));
+        if (campos.size() < 6)
+            throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
+                                      QString::number(campos.size()) +
+                                      QStringLiteral(" campos; a descrição, a quantidade e o valor são os campos 2, 4 e 6"));
+        const QString descricao = campos[1];
+        const QString quantidade = NumeroDaLinha(QStringLiteral("quantidade"), numero, campos[3], false);
+        const QString valor = NumeroDaLinha(QStringLiteral("valor"), numero, campos[5], false);
+        const TInfCadProd p = descricao.trimmed().isEmpty() ? TInfCadProd() : dm.PegaDadosDoProdutoPelaDescricao(descricao);
+        if (!p.Pronto()) desconhecidas << QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + descricao;
+        contagens.push_back({QString::number(p.Pronto() ? p.CODIGO : 0), quantidade, valor});
+    }
+    if (!desconhecidas.isEmpty() &&
+        !Rotinasgerais::Pergunta(QStringLiteral("estas descrições não estão no cadastro de produtos e serão gravadas com o "
+                                                "produto 0:\n") +
+                                 desconhecidas.join(QLatin1Char('\n')) + QStringLiteral("\n\nimporta assim mesmo")))
+        return;
+    const QString estab = servico.Estab.CODIGO.trimmed().isEmpty() ? QStringLiteral("NULL")
+                                                                    : consulta::InteiroSql(servico.Estab.CODIGO);
+    const QString codigoEstq = consulta::InteiroSql(inventario);
+    listaSql_.clear();
+    dm.Unidade([&] {
+        for (const Contagem& c : contagens) {
+            const QString chave = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD021_ESTQITENS));
+            listaSql_ = QStringList{QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD021_ESTQITENS,
+                                    QStringLiteral("( CODIGO, CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR )"),
+                                    QStringLiteral("VALUES ( ") +
+                                        QStringList{chave, codigoEstq, estab, QStringLiteral("1"), c.produto, c.quantidade,
+                                                    c.valor}
+                                            .join(QStringLiteral(", ")) +
+                                        QStringLiteral(" )")};
+            dm.ComandoNaUnidade(listaSql_);
+        }
+    });
+    AtualizaItensInventario(QString());
+}

@@ -1,0 +1,327 @@
+// The inventory files of the stock window: an inventory exported and read
+// into the staging of another audit database, reconciled with that
+// database's product register and transferred into one of its
+// inventories; files refused whole; the TAB-separated count list.
+
+#include "EstoquesTeste.h"
+
+#include "text/Cp1252.h"
+
+#include <QFile>
+
+namespace {
+
+// Inventory 1 of establishment 7 with four lines: two products registered
+// here, an accented one, and FEIJAO twice.
+void InventarioExportavel(Estoques& t) {
+    t.Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA, DESCRICAO) VALUES (1, 7, '2022-01-01', 'ABERTURA')");
+    t.Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR) "
+          "VALUES (1, 1, 7, 1, 10, 4, 40)");
+    t.Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR, ICMS) "
+          "VALUES (2, 1, 7, 1, 11, 2.5, 12.5, 1.25)");
+    t.Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR, OBS) "
+          "VALUES (3, 1, 7, 2, 12, 1.5, 30, 'GÔNDOLA 3')");
+    t.Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR) "
+          "VALUES (4, 1, 7, 3, 11, 1, 5)");
+}
+
+const char* kCabecalho =
+    "CODIGOESTQ;DEPTO;CODPRODSERV;DESCRICAO;UNIDADE;QUANTIDADE;VALOR;ICMS;RED_BC;COD_MVA;ALIQUOTA;IPI;PIS;COFINS;OBS;"
+    "COD_CATEGORIA;CODIGO;CODESTAB;NCM;COD_SUBGRUPO;";
+
+// A staging line of the file: 20 fields, each followed by ';'.
+QString LinhaArquivo(const QStringList& campos) { return campos.join(';') + ';'; }
+
+void Grava(const QString& caminho, const QStringList& linhas) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text::Cp1252::encode(linhas.join("\r\n") + "\r\n"));
+}
+
+QString LeArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<sem arquivo>");
+    return text::Cp1252::decode(f.readAll());
+}
+
+class ArquivosInventario : public Estoques {
+protected:
+    // Opens the items of inventory 1 through the register.
+    void AbreItens(const char* inventario = "1") {
+        janela->Button1->click();
+        Posiciona(janela->DBGrid1, "CODIGO", inventario);
+        janela->DBGrid1DblClick();
+    }
+    // Imports a file through "IMPORTA TXT", both questions answered Yes.
+    void Importa(const QString& caminho) {
+        dialogos.answerYes().answerOpenFile(caminho).answerYes();
+        janela->Button3->click();
+    }
+    QString Staging() {
+        return Linhas("SELECT ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE FROM AUD022_ESTQITENS_TMP ORDER BY CODIGO")
+            .join(" / ");
+    }
+};
+
+TEST_F(ArquivosInventario, ExportedInventoryIsImportedReconciledAndTransferredInAnotherDatabase) {
+    InventarioExportavel(*this);
+    AbreItens();
+    const QString arquivo = pasta.file("InventarioExportado.txt");
+    dialogos.answerSaveFile(arquivo);
+    janela->Button2->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    const ui::ScriptedDialogs::Shown salvar = dialogos.shown().last();
+    EXPECT_EQ(salvar.defaultName, "InventarioExportado.txt");
+    const QString esperado =
+        QStringList{QString::fromUtf8(kCabecalho),
+                    LinhaArquivo({"1", "1", "10", "ARROZ", "KG", "4", "40", "", "", "", "", "", "", "", "", "", "1", "7", "", ""}),
+                    LinhaArquivo({"1", "1", "11", "FEIJAO", "KG", "2,5", "12,5", "1,25", "", "", "", "", "", "", "", "", "2",
+                                  "7", "", ""}),
+                    LinhaArquivo({"1", "2", "12", "CAFÉ MOÍDO", "UN", "1,5", "30", "", "", "", "", "", "", "", "GÔNDOLA 3",
+                                  "", "3", "7", "", ""}),
+                    LinhaArquivo({"1", "3", "11", "FEIJAO", "KG", "1", "5", "", "", "", "", "", "", "", "", "", "4", "7", "",
+                                  ""})}
+            .join("\r\n") +
+        "\r\n";
+    EXPECT_EQ(LeArquivo(arquivo).toStdString(), esperado.toStdString());
+    QFile bruto(arquivo);
+    ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bruto.readAll().contains(QByteArray("CAF\xC9" " MO\xCD" "DO"))) << "written in the Windows code page";
+
+    // The other database: ARROZ under the same code, code 12 taken by a
+    // product without description, no FEIJAO, an inventory to receive.
+    janela->BitBtn3->click();
+    janela->BitBtn2->click();
+    ASSERT_EQ(janela->DBGrid1->dataSource(), nullptr);
+    fb::Database outro;
+    ASSERT_TRUE(CopiaAuditoriaModelo(pasta.path(), "OUTRO.GDB"));
+    fb::ConnectParams p;
+    p.databaseName = pasta.file("OUTRO.GDB");
+    p.password = "masterkey";
+    outro.setParams(p);
+    outro.Open();
+    outro.DefaultTransaction().StartTransaction();
+    auto sqlOutro = [&outro](const char* s) {
+        outro.ExecuteImmediate(QString::fromUtf8(s));
+        outro.DefaultTransaction().CommitRetaining();
+    };
+    sqlOutro("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (10, 'ARROZ', 'KG')");
+    sqlOutro("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (12, NULL)");
+    sqlOutro("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA, DESCRICAO) VALUES (5, 8, '2022-12-31', 'RECEBIDO')");
+    sqlOutro("SET GENERATOR GEN_AUD_11_CADPROD TO 200");
+    sqlOutro("SET GENERATOR GEN_AUD021_ESTQITENS TO 300");
+    dm.AtribuiDb(&outro, &outro.DefaultTransaction());
+    auto linhasOutro = [&outro](const char* sql) {
+        fb::Query q(outro, &outro.DefaultTransaction());
+        q.setSql(QString::fromUtf8(sql));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int i = 0; i < q.FieldCount(); ++i) l << q.Fields(i).AsString();
+            r << l.join('|');
+        }
+        return r;
+    };
+
+    AbreItens("5");
+    Importa(arquivo);
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(janela->PageControl2->ActivePage()->objectName(), "TabSheet2_3");
+    EXPECT_EQ(Grade(janela->DBGrid3, {"ITEM_CODPRODSERV", "PROD_DESCRICAO", "CODIGO_EM_PROD", "DESCRICAO_EM_PROD",
+                                      "ITEM_QUANTIDADE", "ITEM_OBS"}),
+              QStringList({"10|ARROZ|10|ARROZ|4|", "11|FEIJAO|||2,5|", "12|CAFÉ MOÍDO|12||1,5|GÔNDOLA 3",
+                           "11|FEIJAO|||1|"}));
+    Foto("em_importacao");
+
+    // FEIJAO is registered once under its own code; CAFÉ MOÍDO moves to a
+    // new code because 12 is taken here; ARROZ is left alone.
+    dialogos.clear();
+    dialogos.answerYes().answerYes();
+    janela->Button5->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(dialogos.questions().size(), 2) << "one question per product missing here";
+    EXPECT_TRUE(dialogos.questions().value(0).contains("VALUES ( 11, 'FEIJAO', 'KG'")) << dialogos.questions().value(0).toStdString();
+    EXPECT_TRUE(dialogos.questions().value(1).contains("VALUES ( 201, 'CAFÉ MOÍDO', 'UN'"))
+        << dialogos.questions().value(1).toStdString();
+    EXPECT_EQ(linhasOutro("SELECT CODIGO, DESCRICAO, UNIDADE FROM AUD_11_CADPROD ORDER BY CODIGO"),
+              QStringList({"10|ARROZ|KG", "11|FEIJAO|KG", "12||", "201|CAFÉ MOÍDO|UN"}));
+    EXPECT_EQ(Grade(janela->DBGrid3, {"ITEM_CODPRODSERV", "DESCRICAO_EM_PROD"}),
+              QStringList({"10|ARROZ", "11|FEIJAO", "201|CAFÉ MOÍDO", "11|FEIJAO"}));
+
+    // "&Retornar" refuses while lines wait.
+    janela->BitBtn8->click();
+    EXPECT_EQ(Avisos().last(), "a importação ainda não foi consumada. Clique no botão [TRANSPORTA PARA INVENTÁRIO]");
+    EXPECT_EQ(janela->PageControl2->ActivePage()->objectName(), "TabSheet2_3");
+
+    // The transfer, declined and then confirmed.
+    dialogos.answerNo();
+    janela->Button7->click();
+    EXPECT_EQ(dialogos.questions().last(), "transporta os ítens abaixo para o inventário (5 - RECEBIDO)?");
+    EXPECT_EQ(linhasOutro("SELECT COUNT(*) FROM AUD022_ESTQITENS_TMP"), QStringList({"4"}));
+    dialogos.answerYes();
+    janela->Button7->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Avisos().last(), "transportado");
+    EXPECT_EQ(linhasOutro("SELECT CODIGO, CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR, ICMS, OBS "
+                          "FROM AUD021_ESTQITENS ORDER BY CODIGO"),
+              QStringList({"301|5|7|1|10|4|40||", "302|5|7|1|11|2,5|12,5|1,25|", "303|5|7|2|201|1,5|30||GÔNDOLA 3",
+                           "304|5|7|3|11|1|5||"}));
+    EXPECT_EQ(linhasOutro("SELECT COUNT(*) FROM AUD022_ESTQITENS_TMP"), QStringList({"0"}));
+    EXPECT_EQ(janela->PageControl2->ActivePage()->objectName(), "TabSheet2_2");
+    EXPECT_EQ(Grade(janela->DBGrid2, {"CODPRODSERV"}), QStringList({"10", "11", "201", "11"}));
+
+    // An empty staging page goes back to the items.
+    janela->Button4->click();
+    janela->BitBtn8->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage()->objectName(), "TabSheet2_2");
+
+    janela->BitBtn3->click();
+    janela->BitBtn2->click();
+    dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+    outro.DefaultTransaction().Commit();
+    outro.Close();
+}
+
+TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLine) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE) "
+        "VALUES (1, 10, 'DA IMPORTAÇÃO ANTERIOR', 3)");
+    AbreItens();
+    const QStringList boa = {"1", "1", "10", "ARROZ", "KG", "4", "40", "", "", "", "", "", "", "", "", "", "1", "7", "", ""};
+    struct Caso {
+        const char* nome;
+        QStringList setima;  // line 7 of the file (lines 2 to 6 are good)
+        const char* erro;
+    };
+    QStringList curta = boa;
+    curta.removeLast();
+    QStringList ponto = boa;
+    ponto[5] = "12.5";
+    QStringList codigo = boa;
+    codigo[2] = "10,5";
+    const Caso casos[] = {
+        {"short line", curta, "a linha 7 tem 19 campos; cada linha deve ter os 20 campos do inventário"},
+        {"point as decimal", ponto, "VALOR INVÁLIDO no campo ITEM_QUANTIDADE da linha 7: '12.5'"},
+        {"code with decimals", codigo, "VALOR INVÁLIDO no campo ITEM_CODPRODSERV da linha 7: '10,5' (deve ser um número inteiro)"},
+    };
+    for (const Caso& c : casos) {
+        QStringList linhas = {QString::fromUtf8(kCabecalho)};
+        for (int i = 0; i < 5; ++i) linhas << LinhaArquivo(boa);
+        linhas << c.setima.join(';') + ';';
+        const QString arquivo = pasta.file("ruim.txt");
+        Grava(arquivo, linhas);
+        const int antes = Erros().size();
+        Importa(arquivo);
+        ASSERT_EQ(Erros().size(), antes + 1) << c.nome;
+        EXPECT_EQ(Erros().last().toStdString(),
+                  (QStringLiteral("ERRO ROTINA TFrEstoques::Button3Click: \n") + QString::fromUtf8(c.erro)).toStdString());
+        EXPECT_TRUE(relatos.last().startsWith(QStringLiteral("ERRO TFrEstoques::Button3Click \n ") + QString::fromUtf8(c.erro)))
+            << relatos.last().toStdString();
+        EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3") << c.nome;
+    }
+}
+
+TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImportWhole) {
+    InventarioExportavel(*this);
+    AbreItens();
+    const QString longa = QString("FARINHA ") + QString(892, QChar(u'Ã'));  // 900 characters
+    ASSERT_EQ(longa.size(), 900);
+    const QString arquivo = pasta.file("longa.txt");
+    Grava(arquivo, {"qualquer cabeçalho",
+                    LinhaArquivo({"9", "1", "55", longa, "SC", "1.234,5", "10", "", "", "", "", "", "", "", "", "", "1", "7",
+                                  "01012000", ""}),
+                    "",
+                    // the last field without its ';'
+                    QStringList({"9", "2", "56", "SAL", "KG", "2", "3", "", "", "", "", "", "", "", "", "", "2", "7", "", "4"})
+                        .join(';')});
+    Importa(arquivo);
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    const QStringList staged = Linhas(
+        "SELECT ITEM_CODPRODSERV, CHAR_LENGTH(PROD_DESCRICAO), ITEM_QUANTIDADE, PROD_NCM, PROD_COD_SUBGRUPO "
+        "FROM AUD022_ESTQITENS_TMP ORDER BY CODIGO");
+    EXPECT_EQ(staged, QStringList({"55|900|1234,5|01012000|", "56|3|2||4"}));
+    EXPECT_EQ(Linhas("SELECT PROD_DESCRICAO FROM AUD022_ESTQITENS_TMP WHERE ITEM_CODPRODSERV = 55"), QStringList({longa}));
+}
+
+TEST_F(ArquivosInventario, ExportRefusesAValueThatWouldShiftTheLineAndAnEmptyInventoryWritesAnEmptyFile) {
+    InventarioExportavel(*this);
+    Sql("UPDATE AUD021_ESTQITENS SET OBS = 'CAIXA; FUNDO' WHERE CODIGO = 2");
+    AbreItens();
+    const QString arquivo = pasta.file("recusado.txt");
+    dialogos.answerSaveFile(arquivo);
+    janela->Button2->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Erros().last(), "o ítem 2 tem ';' ou quebra de linha no campo OBS: o arquivo não seria lido de volta, "
+                              "exportação recusada");
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA) VALUES (2, 7, '2022-02-02')");
+    janela->BitBtn3->click();
+    AbreItens("2");
+    const QString vazio = pasta.file("vazio.txt");
+    dialogos.answerSaveFile(vazio);
+    janela->Button2->click();
+    EXPECT_EQ(Avisos().last(), "tabela vazia");
+    EXPECT_EQ(LeArquivo(vazio), "");
+}
+
+TEST_F(ArquivosInventario, SelectedStagingLinesArePointedToAPickedProduct) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO) VALUES (1, 90, 'ARROZ AGULHA')");
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO) VALUES (2, 91, 'FEIJAO')");
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO) VALUES (3, 92, 'ARROZ BRANCO')");
+    AbreItens();
+    janela->Button4->click();
+    janela->Button6->click();
+    EXPECT_EQ(Avisos().last(), "selecione uma ou mais linhas abaixo");
+
+    ui::DBGrid* g = janela->DBGrid3;
+    g->ClearSelectedRows();
+    for (const char* k : {"1", "3"}) {
+        Posiciona(g, "CODIGO", k);
+        g->setCurrentRowSelected(true);
+    }
+    FrCadProdJanela().MostraModal = [] {
+        EXPECT_TRUE(FrCadProd->DBGrid1->DataSet()->Locate("CODIGO", 10));
+        return int(QDialog::Accepted);
+    };
+    dialogos.answerYes();
+    janela->Button6->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_TRUE(dialogos.questions().last().contains("WHERE CODIGO IN ( 1, 3 )")) << dialogos.questions().last().toStdString();
+    EXPECT_EQ(Staging(), "10|ARROZ AGULHA| / 91|FEIJAO| / 10|ARROZ BRANCO|");
+}
+
+TEST_F(ArquivosInventario, CountListListsUnknownDescriptionsAndWritesNothingWhenCancelled) {
+    InventarioExportavel(*this);
+    AbreItens();
+    const QString arquivo = pasta.file("contagem.txt");
+    Grava(arquivo, {"COD\tDESCRICAO\tUN\tQTDE\tX\tVALOR",
+                    "1\tFEIJAO\tKG\t10\t\t55,5",
+                    "2\tGOIABADA\tUN\t3\t\t9",
+                    "3\tCAFÉ MOÍDO\tUN\t1.000\t\t2.000,00"});
+    dialogos.answerOpenFile(arquivo).answerNo();
+    janela->Button40->click();
+    EXPECT_EQ(dialogos.questions().last().toStdString(),
+              "estas descrições não estão no cadastro de produtos e serão gravadas com o produto 0:\n"
+              "linha 3: GOIABADA\n\nimporta assim mesmo?");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD021_ESTQITENS"), QStringList({"4"}));
+
+    dialogos.answerOpenFile(arquivo).answerYes();
+    janela->Button40->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGOESTQ, CODESTAB, DEPTO, CODPRODSERV, QUANTIDADE, VALOR FROM AUD021_ESTQITENS "
+                     "WHERE CODIGO > 100 ORDER BY CODIGO"),
+              QStringList({"1|7|1|11|10|55,5", "1|7|1|0|3|9", "1|7|1|12|1000|2000"}));
+    EXPECT_EQ(Grade(janela->DBGrid2, {"CODIGO"}).size(), 7) << "the items page shows them";
+
+    // A quantity with a point as decimal separator refuses the whole list.
+    Grava(arquivo, {"cabecalho", "1\tFEIJAO\tKG\t10\t\t1", "2\tARROZ\tKG\t2.5\t\t1"});
+    dialogos.answerOpenFile(arquivo);
+    janela->Button40->click();
+    EXPECT_EQ(Erros().last(), "VALOR INVÁLIDO no campo quantidade da linha 3: '2.5'");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD021_ESTQITENS"), QStringList({"7"}));
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+// The stock survey of the stock window: the parameters, each grouping and
+// display option on a small year of movement worked out by hand, sorting
+// that keeps the row number and the column, the drill-downs with their
+// captions, clicks without a result, and the exports against files written
+// by hand.
+//
+// The year 2022, establishment 7, one unit of each product worth the value
+// given:
+//   10 ARROZ (sub-subgroup 5): inventory 01/01 10 un 100,00; entry 10/03
+//      10 un 120,00; exit 20/05 15 un (300,00); inventory 31/12 2 un 20,00.
+//      Available 20 un for 220,00: 11,00 each, exits cost 165,00; balance
+//      5 un 55,00 against 2 counted: 3 un (35,00) too many, an omission of
+//      exits.
+//   11 FEIJAO (5): inventory 01/01 5 un 50,00; entry 10/03 2 un 20,00; exit
+//      20/05 1 un (15,00); inventory 31/12 9 un 90,00. 10,00 each; balance
+//      6 un 60,00 against 9: 3 un missing while goods are in stock.
+//   12 CAFÉ MOÍDO (6): exit 20/05 2 un (40,00); inventory 31/12 2 un 20,00.
+//      Nothing available, no cost; balance -2 against 2: entries missing of
+//      goods that left.
+
+#include "EstoquesTeste.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "editors/TFrEditaNotaEnt.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
+
+namespace {
+
+class Levantamento : public Estoques {
+protected:
+    void SetUp() override {
+        Estoques::SetUp();
+        // The application database the entry-note editor reads its years from.
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), "APL.GDB"));
+        fb::ConnectParams p;
+        p.databaseName = pasta.file("APL.GDB");
+        p.password = "masterkey";
+        apl.setParams(p);
+        apl.Open();
+        apl.DefaultTransaction().StartTransaction();
+        dmApl.AtribuiDb(&apl, &apl.DefaultTransaction());
+        dm.AtribuiModuloApl(&dmApl);
+        anteriorApl = dmarquivosapl;
+        dmarquivosapl = &dmApl;
+        // The procedure the editor lists entry notes with.
+        MontaAudNotasEntradas();
+        Sql(CmdSqlAudNotasEntradas.TextoComando());
+        Sql("INSERT INTO AUD_112PROD_SUBSUBGR (CODIGO, CODSUBGRUPO, DESCRICAO, ESTOQUE) VALUES (5, 1, 'GRÃOS', NULL)");
+        Sql("INSERT INTO AUD_112PROD_SUBSUBGR (CODIGO, CODSUBGRUPO, DESCRICAO, ESTOQUE) VALUES (6, 1, 'BEBIDAS', 'S')");
+        Sql("UPDATE AUD_11_CADPROD SET COD_SUBGRUPO = 5 WHERE CODIGO IN (10, 11)");
+        Sql("UPDATE AUD_11_CADPROD SET COD_SUBGRUPO = 6 WHERE CODIGO = 12");
+        Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA) VALUES (1, 7, '2022-01-01')");
+        Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA) VALUES (2, 7, '2022-12-31')");
+        const char* inventario[] = {"1, 1, 10, 10, 100", "2, 1, 11, 5, 50", "3, 2, 10, 2, 20", "4, 2, 11, 9, 90",
+                                    "5, 2, 12, 2, 20"};
+        for (const char* l : inventario)
+            Sql(QStringLiteral("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODPRODSERV, QUANTIDADE, VALOR, "
+                               "CODESTAB) VALUES (%1, 7)")
+                    .arg(QLatin1String(l)));
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAENT_CONFIRM, CODIGOESTAB) VALUES (1, '2022-03-10', 7)");
+        for (const char* i : {"1, 1, 10, 10, 120", "2, 1, 11, 2, 20"})
+            Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, "
+                               "COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (%1, 0, 0)")
+                    .arg(QLatin1String(i)));
+        Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, DATASAIDA, CODIGOESTAB) VALUES (1, '2022-05-20', "
+            "'2022-05-20', 7)");
+        for (const char* i : {"1, 1, 10, 15, 300", "2, 1, 11, 1, 15", "3, 1, 12, 2, 40"})
+            Sql(QStringLiteral("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, "
+                               "COD_PROD_TRIB) VALUES (%1, 0)")
+                    .arg(QLatin1String(i)));
+        dm.GravaIni("ESTOQUE", "DATAINI", "01/01/2022");
+        dm.GravaIni("ESTOQUE", "DATAFIM", "31/12/2022");
+    }
+    void TearDown() override {
+        delete FrEditaNotaEnt;
+        FrEditaNotaEnt = nullptr;
+        dmarquivosapl = anteriorApl;
+        dm.AtribuiModuloApl(nullptr);
+        dmApl.AtribuiDb(nullptr, nullptr);
+        if (apl.Connected()) {
+            if (apl.DefaultTransaction().InTransaction()) apl.DefaultTransaction().Commit();
+            apl.Close();
+        }
+        Estoques::TearDown();
+    }
+    fb::Database apl;
+    Tdmarquivosapl dmApl;
+    Tdmarquivosapl* anteriorApl = nullptr;
+    // Runs the survey of a grouping with a display option.
+    void Roda(int agrupamento, int opcao = 0) {
+        janela->Button8->click();
+        janela->RadioGroup1->button(agrupamento)->setChecked(true);
+        janela->ComboBox1->setCurrentIndex(opcao);
+        janela->Button9->click();
+    }
+    QString Pagina3() const { return janela->PageControl3->ActivePage()->objectName(); }
+    int Coluna(ui::DBGrid* g, const char* campo) {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Column(i).FieldName() == QLatin1String(campo)) return i;
+        return -1;
+    }
+};
+
+const QStringList kQte = {"CODPRODSERV", "QTE_INICIAL", "QTE_SDOANT", "QTE_ENTRADAS", "QTE_DISPONIVEL",
+                          "QTE_SAIDAS",  "QTE_SALDO",   "QTE_FINAL",  "QTE_DIFERENCA"};
+const QStringList kVlr = {"CODPRODSERV",  "VLR_INICIAL", "VLR_ENTRADAS",    "CUSTO_SAIDAS",
+                          "VLR_SALDO",    "VLR_FINAL",   "VLR_DIFERENCA",   "VLR_FATURAMENTO"};
+
+TEST_F(Levantamento, EntryTakesTheKeptPeriodOrTheExerciseAndPepsIsShownDisabled) {
+    ini->WriteString("ESTOQUE", "DATAINI", "");
+    ini->WriteString("ESTOQUE", "DATAFIM", "99/99/9999");
+    janela->Button8->click();
+    EXPECT_EQ(Ativa(), "TabSheet3");
+    EXPECT_EQ(Pagina3(), "TabSheet3_1");
+    EXPECT_EQ(janela->DataInicial->date(), QDate(2022, 1, 1)) << "no date kept: the exercise's start";
+    EXPECT_EQ(janela->DataFinal->date(), QDate(2022, 12, 31)) << "a kept text that is no date: the exercise's end";
+    EXPECT_FALSE(janela->RadioGroup3->button(1)->isEnabled());
+    EXPECT_TRUE(janela->RadioGroup3->button(0)->isChecked());
+
+    dm.GravaIni("ESTOQUE", "DATAINI", "01/03/2022");
+    dm.GravaIni("ESTOQUE", "DATAFIM", "30/09/2022 00:00:00");
+    janela->Button8->click();
+    EXPECT_EQ(janela->DataInicial->date(), QDate(2022, 3, 1));
+    EXPECT_EQ(janela->DataFinal->date(), QDate(2022, 9, 30));
+    Foto("levantamento_parametros");
+
+    // A start after the end: a message and nothing else.
+    janela->DataInicial->setDate(QDate(2022, 10, 1));
+    janela->Button9->click();
+    EXPECT_EQ(Avisos().last(), "a data inicial (01/10/2022) é posterior à data final (30/09/2022)");
+    EXPECT_EQ(Pagina3(), "TabSheet3_1");
+    EXPECT_EQ(dm.LeIni("ESTOQUE", "DATAINI", ""), "01/03/2022") << "nothing kept";
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Levantamento, SurveyByItemShowsTheHandWorkedRowsForEachDisplayOption) {
+    Roda(0);
+    EXPECT_EQ(Pagina3(), "TabSheet3_2");
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
+    EXPECT_EQ(janela->Label11->text(), "ESTOQUE NO PERÍODO DE 01/01/2022 a 31/12/2022");
+    EXPECT_EQ(Grade(janela->DBGrid4, kQte),
+              QStringList({"10|10|0|10|20|15|5|2|3", "11|5|0|2|7|1|6|9|-3", "12|0|0|0|0|2|-2|2|-4"}));
+    EXPECT_EQ(Grade(janela->DBGrid4, kVlr),
+              QStringList({"10|100|120|165|55|20|35|300", "11|50|20|10|60|90|-30|15", "12|0|0|0|0|20|-20|40"}));
+    Foto("levantamento_itens");
+
+    struct Caso {
+        int opcao;
+        QStringList produtos;
+    };
+    const Caso casos[] = {{1, {"11"}}, {2, {"12"}}, {3, {"10"}}, {0, {"10", "11", "12"}}};
+    for (const Caso& c : casos) {
+        janela->ComboBox1->setCurrentIndex(c.opcao);
+        janela->ComboBox1Change();
+        EXPECT_EQ(Grade(janela->DBGrid4, {"CODPRODSERV"}), c.produtos) << c.opcao;
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Levantamento, EveryGroupingFillsItsGridAndPage) {
+    struct Caso {
+        int agrupamento;
+        QStringList linhas;  // CODPRODSERV, QTE_INICIAL, QTE_ENTRADAS, QTE_SAIDAS, QTE_SALDO, QTE_FINAL
+    };
+    const QStringList porProduto = {"10|10|10|15|5|2", "11|5|2|1|6|9", "12|0|0|2|-2|2"};
+    const Caso casos[] = {{1, porProduto}, {3, porProduto}, {4, porProduto}};
+    for (const Caso& c : casos) {
+        Roda(c.agrupamento);
+        EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1") << c.agrupamento;
+        EXPECT_EQ(Grade(janela->DBGrid4,
+                        {"CODPRODSERV", "QTE_INICIAL", "QTE_ENTRADAS", "QTE_SAIDAS", "QTE_SALDO", "QTE_FINAL"}),
+                  c.linhas)
+            << c.agrupamento;
+    }
+    Roda(2);
+    EXPECT_EQ(Pagina3(), "TabSheet3_4");
+    EXPECT_EQ(janela->PageControl3_4->ActivePage()->objectName(), "TabSheet3_4_1");
+    EXPECT_EQ(janela->Label14->text(), "ESTOQUE NO PERÍODO DE 01/01/2022 a 31/12/2022");
+    EXPECT_EQ(Grade(janela->DBGrid6, {"COD_SUBGRUPO", "DESCRICAO", "QTE_INI", "QTE_ENT", "QTE_DISPONIVEL", "QTE_SAI",
+                                      "QTE_SDO", "QTE_FIM", "QTE_DIFERENCA"}),
+              QStringList({"5|GRÃOS|15|12|27|16|11|11|0", "6|BEBIDAS|0|0|0|2|-2|2|-4"}));
+    Foto("levantamento_subsubgrupos");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Levantamento, TitleClickSortsAndKeepsTheRowNumberAndTheColumn) {
+    Roda(0);
+    ui::DBGrid* g = janela->DBGrid4;
+    const int coluna = Coluna(g, "QTE_DIFERENCA");
+    ASSERT_GE(coluna, 0);
+    g->setSelectedIndex(coluna);
+    Posiciona(g, "CODPRODSERV", "10");  // row 1
+    dialogos.answerYes();
+    janela->DBGrid4TitleClick(coluna);
+    EXPECT_EQ(dialogos.questions().last(), "ordem ascendente?");
+    EXPECT_EQ(Grade(g, {"CODPRODSERV"}), QStringList({"12", "11", "10"}));
+    EXPECT_EQ(Atual(g, "CODPRODSERV"), "12") << "row 1 again, whatever product it holds";
+    EXPECT_EQ(g->SelectedIndex(), coluna);
+
+    Posiciona(g, "CODPRODSERV", "11");  // row 2
+    dialogos.answerNo();
+    janela->DBGrid4TitleClick(coluna);
+    EXPECT_EQ(Grade(g, {"CODPRODSERV"}), QStringList({"10", "11", "12"}));
+    EXPECT_EQ(g->DataSet()->RecNo(), 2);
+    EXPECT_EQ(g->SelectedIndex(), coluna);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Levantamento, DrillDownsCaptionTheirPages) {
+    Roda(0);
+    Posiciona(janela->DBGrid4, "CODPRODSERV", "10");
+    janela->DBGrid4DblClick();
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_2");
+    EXPECT_EQ(janela->Label12->text(), "PRODUTO NO PERÍODO DE 01/01/2022 a 31/12/2022");
+    EXPECT_EQ(janela->Label13->text(), "10 - ARROZ - KG");
+    EXPECT_EQ(Grade(janela->DBGrid5, {"TIPOMOV", "DATA", "QTE_INICIAL", "QTE_ENTRADAS", "QTE_SAIDAS", "QTE_FINAL"}),
+              QStringList({"EST.INICIAL|01/01/2022|10|0|0|0", "ENTRADAS|10/03/2022|0|10|0|0",
+                           "SAIDAS|20/05/2022|0|0|15|0", "EST.FINAL|31/12/2022|0|0|0|2"}));
+
+    janela->DBGrid5DblClick();
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_3");
+    EXPECT_EQ(janela->Label41->text(), "10 - ARROZ - KG");
+    EXPECT_FALSE(Grade(janela->DBGrid18, {"CODPRODSERV"}).isEmpty());
+    janela->BitBtn23->click();
+    EXPECT_EQ(janela->DBGrid18->dataSource(), nullptr);
+    janela->BitBtn11->click();
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
+
+    janela->Button28->click();
+    EXPECT_EQ(janela->Label12->text(), "PRODUTOS NO PERÍODO DE 01/01/2022 a 31/12/2022");
+    EXPECT_EQ(janela->Label13->text(), "TODOS OS PRODUTOS ");
+    EXPECT_EQ(Grade(janela->DBGrid5, {"CODPRODSERV"}).size(), 10);
+
+    Roda(2);
+    Posiciona(janela->DBGrid6, "COD_SUBGRUPO", "5");
+    janela->DBGrid6DblClick();
+    EXPECT_EQ(janela->PageControl3_4->ActivePage()->objectName(), "TabSheet3_4_2");
+    EXPECT_EQ(janela->Label37->text(), "ÍTENS DO SUB-SUBGRUPO DE PRODUTOS NO PERÍODO DE 01/01/2022 A 31/12/2022");
+    EXPECT_EQ(janela->Label36->text(), "SUB-SUBGRUPO: 5 - GRÃOS");
+    QStringList itens = Grade(janela->DBGrid15, {"TIPOMOV", "CODPRODSERV"});
+    itens.sort();
+    EXPECT_EQ(itens, QStringList({"ENTRADAS|10", "ENTRADAS|11", "INV INICIAL|10", "INV INICIAL|11", "INV.FINAL|10",
+                                  "INV.FINAL|11", "SAÍDAS|10", "SAÍDAS|11"}));
+    // "Ver Nota Fiscal": an inventory line names no entry note; an entry
+    // line opens the editor on its note.
+    Posiciona(janela->DBGrid15, "TIPOMOV", "INV INICIAL");
+    janela->Button36->click();
+    EXPECT_EQ(Avisos().last(), "a linha não é de nota fiscal de entrada (INV INICIAL)");
+    int aberturas = 0;
+    FrEditaNotaEntJanela().MostraModal = [&aberturas] {
+        ++aberturas;
+        return 0;
+    };
+    Posiciona(janela->DBGrid15, "TIPOMOV", "ENTRADAS");
+    ASSERT_EQ(Atual(janela->DBGrid15, "CODIGONOTA"), "1");
+    janela->Button36->click();
+    EXPECT_EQ(aberturas, 1);
+    janela->BitBtn19->click();
+    janela->Button27->click();
+    EXPECT_EQ(janela->Label37->text(), "ÍTENS DOS SUB-SUBGRUPOS DE PRODUTOS NO PERÍODO DE 01/01/2022 A 31/12/2022");
+    EXPECT_EQ(janela->Label36->text(), "TOTOS OS ITENS");
+    EXPECT_EQ(Grade(janela->DBGrid15, {"CODPRODSERV"}).size(), 10);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Levantamento, ClicksWithoutAResultOrARowSaySoAndChangeNothing) {
+    // Before any survey: the consultation grid's clicks reach the survey's
+    // item grid, which holds nothing.
+    janela->DBGrid4TitleClick(0);
+    EXPECT_EQ(Avisos().last(), "nenhum resultado exibido nesta grade");
+    janela->DBGrid4DblClick();
+    EXPECT_EQ(Avisos().last(), "nenhum codigo selecionao");
+    janela->DBGrid6DblClick();
+    EXPECT_EQ(Avisos().last(), "nenhum sub-subgrupo selecionado");
+    janela->Button18Click();
+    EXPECT_EQ(Avisos().last(), "nenhum resultado exibido nesta grade");
+    EXPECT_EQ(Ativa(), "TabSheet1");
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+
+    // An option that lists nothing: a double click has no row.
+    Sql("DELETE FROM AUD021_ESTQITENS WHERE CODPRODSERV = 11");
+    Roda(0, 1);
+    ASSERT_TRUE(Grade(janela->DBGrid4, {"CODPRODSERV"}).isEmpty());
+    janela->DBGrid4DblClick();
+    EXPECT_EQ(Avisos().last(), "nenhum codigo selecionao");
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Levantamento, ExportsWriteTheRowsShownAsTheGoldenFilesSay) {
+    Roda(0, 3);  // omissions of exits: product 10 only
+    const QString txt = pasta.file("resumo.txt");
+    dialogos.answerSaveFile(txt).answerNo();
+    janela->Button18->click();
+    const auto& salvar = dialogos.shown().at(dialogos.shown().size() - 2);
+    EXPECT_EQ(salvar.defaultName, "ResumoEstoquePorItens.txt");
+    EXPECT_EQ(salvar.folder, QDir(servico.PastaEmpresa()).filePath("ExportaTxt"));
+    EXPECT_TRUE(QDir(salvar.folder).exists()) << "the company's export folder is created";
+    EXPECT_EQ(dialogos.questions().last().toStdString(), ("exportado para " + txt + ". Quer vê-lo?").toStdString());
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).toStdString(),
+              "\"CODPRODSERV\";\"QTE_INICIAL\";\"QTE_SDOANT\";\"QTE_ENTRADAS\";\"QTE_DISPONIVEL\";\"QTE_SAIDAS\";"
+              "\"QTE_SALDO\";\"QTE_FINAL\";\"QTE_DIFERENCA\";\"DESCRICAO\";\"UNIDADE\";\"ESTOQUE\";\"VLR_INICIAL\";"
+              "\"VLR_SDOANT\";\"VLR_ENTRADAS\";\"CUSTO_SAIDAS\";\"VLR_SALDO\";\"VLR_FINAL\";\"VLR_DIFERENCA\";"
+              "\"VLR_FATURAMENTO\";\"VLR_LUCRO\";\"QTE_REGS\";\"CODESTAB\"\r\n"
+              "\"10\";\"10\";\"0\";\"10\";\"20\";\"15\";\"5\";\"2\";\"3\";\"ARROZ\";\"KG\";\"\";\"100\";\"0\";\"120\";"
+              "\"165\";\"55\";\"20\";\"35\";\"300\";\"135\";\"4\";\"7\"\r\n");
+
+    Roda(2);
+    const QString csv = pasta.file("subsub.csv");
+    dialogos.answerSaveFile(csv).answerNo();
+    janela->Button39->click();
+    const auto& salvarCsv = dialogos.shown().at(dialogos.shown().size() - 2);
+    EXPECT_EQ(salvarCsv.defaultName, "ResumoEstoqueSubSubgr.csv");
+    EXPECT_EQ(salvarCsv.folder, Rotinasgerais::PastaTmp());
+    EXPECT_TRUE(salvarCsv.filter.contains("*.csv")) << salvarCsv.filter.toStdString();
+    QFile c(csv);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(c.readAll()).split("\r\n");
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_TRUE(linhas[0].startsWith("COD_SUBGRUPO;DESCRICAO;QTE_INI;QTE_ENT;QTE_DISPONIVEL;QTE_SAI;QTE_SDO;QTE_FIM;"
+                                     "QTE_DIFERENCA;"))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[2].startsWith("\"6\";\"BEBIDAS\";\"0\";\"0\";\"0\";\"2\";\"-2\";\"2\";\"-4\";"))
+        << linhas[2].toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+}  // namespace
