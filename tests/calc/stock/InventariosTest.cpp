@@ -116,6 +116,7 @@ TEST_F(Estoques, PreviousBalanceConsultationTitlesThePageWithItsDate) {
     janela->Button33->click();
     EXPECT_EQ(Ativa(), "TabSheet6");
     EXPECT_EQ(janela->LabelSdoAnterior->text(), "SALDO ANTERIOR A 01/07/2022");
+    Foto("saldo_anterior");
     EXPECT_EQ(dm.LeIni("ESTOQUE", "DATA_CS_SDOANTERIOR", "x"), "01/07/2022");
     ASSERT_NE(janela->DBGrid20->dataSource(), nullptr);
     janela->BitBtn25->click();

@@ -217,6 +217,7 @@ TEST_F(Levantamento, DrillDownsCaptionTheirPages) {
     EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_2");
     EXPECT_EQ(janela->Label12->text(), "PRODUTO NO PERÍODO DE 01/01/2022 a 31/12/2022");
     EXPECT_EQ(janela->Label13->text(), "10 - ARROZ - KG");
+    Foto("movimento_produto");
     EXPECT_EQ(Grade(janela->DBGrid5, {"TIPOMOV", "DATA", "QTE_INICIAL", "QTE_ENTRADAS", "QTE_SAIDAS", "QTE_FINAL"}),
               QStringList({"EST.INICIAL|01/01/2022|10|0|0|0", "ENTRADAS|10/03/2022|0|10|0|0",
                            "SAIDAS|20/05/2022|0|0|15|0", "EST.FINAL|31/12/2022|0|0|0|2"}));
@@ -224,6 +225,7 @@ TEST_F(Levantamento, DrillDownsCaptionTheirPages) {
     janela->DBGrid5DblClick();
     EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_3");
     EXPECT_EQ(janela->Label41->text(), "10 - ARROZ - KG");
+    Foto("movimento_detalhado");
     EXPECT_FALSE(Grade(janela->DBGrid18, {"CODPRODSERV"}).isEmpty());
     janela->BitBtn23->click();
     EXPECT_EQ(janela->DBGrid18->dataSource(), nullptr);
@@ -241,6 +243,7 @@ TEST_F(Levantamento, DrillDownsCaptionTheirPages) {
     EXPECT_EQ(janela->PageControl3_4->ActivePage()->objectName(), "TabSheet3_4_2");
     EXPECT_EQ(janela->Label37->text(), "ÍTENS DO SUB-SUBGRUPO DE PRODUTOS NO PERÍODO DE 01/01/2022 A 31/12/2022");
     EXPECT_EQ(janela->Label36->text(), "SUB-SUBGRUPO: 5 - GRÃOS");
+    Foto("itens_subsubgrupo");
     QStringList itens = Grade(janela->DBGrid15, {"TIPOMOV", "CODPRODSERV"});
     itens.sort();
     EXPECT_EQ(itens, QStringList({"ENTRADAS|10", "ENTRADAS|11", "INV INICIAL|10", "INV INICIAL|11", "INV.FINAL|10",
