@@ -315,12 +315,22 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 {"CONTROLE", Nulo()}});
         ++nota.notas;
 
-        ui::DataSource* ds = dm_.AuditCsTranspItensXmlNfe(n.CODIGONFE, QStringLiteral("CODIGO"));
+        // The items in the order the store gives them.
+        ui::DataSource* ds = dm_.AuditCsTranspItensXmlNfe(n.CODIGONFE, QString());
         Devolve devolve(dm_, ds);
-        fb::Query& q = *ds->DataSet();
+        fb::Query& itens = *ds->DataSet();
+        // The view's columns are looked up by name once per note.
+        QHash<QString, int> indices;
+        const auto Campo = [&itens, &indices](const char* nome) {
+            const QString chave = QLatin1String(nome);
+            auto it = indices.constFind(chave);
+            if (it == indices.constEnd()) it = indices.insert(chave, itens.FieldIndex(chave));
+            return *it < 0 ? itens.FieldByName(chave).AsString() : itens.Fields(*it).AsString();
+        };
+        fb::Query& q = itens;
         for (q.First(); !q.Eof(); q.Next()) {
-            const QString cprod = Campo(q, "CPROD");
-            const QString ncm = Campo(q, "NCM");
+            const QString cprod = Campo("CPROD");
+            const QString ncm = Campo("NCM");
             const QString par = chaveParte + QLatin1Char('|') + cprod;
             QString produto = novosVinculos.value(par, vinculos_.value(par));
             if (produto.isEmpty()) {
@@ -331,8 +341,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             if (produto.isEmpty()) {
                 produto = QString::number(Chave(QStringLiteral("AUD_11_CADPROD")));
                 Insere(QStringLiteral("AUD_11_CADPROD"), {{"CODIGO", Numero(produto)},
-                                                          {"DESCRICAO", Texto(Campo(q, "XPROD"))},
-                                                          {"UNIDADE", Texto(Campo(q, "UCOM"))},
+                                                          {"DESCRICAO", Texto(Campo("XPROD"))},
+                                                          {"UNIDADE", Texto(Campo("UCOM"))},
                                                           {"NCM", Texto(ncm)}});
                 tributacao = Chave(QStringLiteral("AUD_11_CADPRODTRIB"));
                 Insere(QStringLiteral("AUD_11_CADPRODTRIB"), {{"CODIGO", Inteiro(tributacao)},
@@ -368,7 +378,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 if (tributacao == 0) ++nota.itensSemTrib;
             }
 
-            const QString cfopItem = Campo(q, "CFOP");
+            const QString cfopItem = Campo("CFOP");
             QString cfop = cfopItem;
             if (converteCfop) {
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
@@ -379,57 +389,57 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                     {"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},
-                    {"EMIT_CNPJ_CPF", Numero(Campo(q, "EMIT_CNPJ_CPF"))},
-                    {"EMIT_UF", Texto(Campo(q, "EMIT_UF"))},
-                    {"EMIT_MUNIC", Texto(Campo(q, "EMIT_MUNIC"))},
-                    {"DATAEMI", Data(Campo(q, "DATAEMI"))},
-                    {"QUANTIDADE", Numero(Campo(q, "QCOM"))},
-                    {"VALORUNITPROD", Numero(Campo(q, "VUNCOM"))},
-                    {"VALORPRODUTO", Numero(Campo(q, "VPROD"))},
-                    {"VFRETE", Numero(Campo(q, "VFRETE"))},
-                    {"VSEG", Numero(Campo(q, "VSEG"))},
-                    {"VDESC_ITEM", Numero(Campo(q, "VDESC"))},
+                    {"EMIT_CNPJ_CPF", Numero(Campo("EMIT_CNPJ_CPF"))},
+                    {"EMIT_UF", Texto(Campo("EMIT_UF"))},
+                    {"EMIT_MUNIC", Texto(Campo("EMIT_MUNIC"))},
+                    {"DATAEMI", Data(Campo("DATAEMI"))},
+                    {"QUANTIDADE", Numero(Campo("QCOM"))},
+                    {"VALORUNITPROD", Numero(Campo("VUNCOM"))},
+                    {"VALORPRODUTO", Numero(Campo("VPROD"))},
+                    {"VFRETE", Numero(Campo("VFRETE"))},
+                    {"VSEG", Numero(Campo("VSEG"))},
+                    {"VDESC_ITEM", Numero(Campo("VDESC"))},
                     {"VACRES_ITEM", Numero(QStringLiteral("0"))},
-                    {"VOUTRO", Numero(Campo(q, "VOUTRO"))},
+                    {"VOUTRO", Numero(Campo("VOUTRO"))},
                     {"COD_NO_FORNEC", Texto(cprod)},
-                    {"DESCRICAO_FORN", Texto(Campo(q, "XPROD").left(kLarguraDescricaoForn))},
-                    {"NUMORDEMITEM", Texto(Campo(q, "NITEM"))},
+                    {"DESCRICAO_FORN", Texto(Campo("XPROD").left(kLarguraDescricaoForn))},
+                    {"NUMORDEMITEM", Texto(Campo("NITEM"))},
                     {"CFOP", Texto(cfop)},
                     {"CFOP_ORIGEM", Texto(cfopItem)},
-                    {"CST", Texto(Campo(q, "CST"))},
-                    {"CREDICMS_PERC", Numero(Campo(q, "PICMS"))},
-                    {"CREDICMS_VLR", Numero(Campo(q, "VICMS"))},
-                    {"CREDICMS_BC", Numero(Campo(q, "VBC"))},
-                    {"CREDICMS_TIPO", Texto(Campo(q, "MODBC"))},
-                    {"CREDICMS_CST", Texto(Campo(q, "CST"))},
-                    {"ICMSST_REM_BC", Numero(Campo(q, "VBCST"))},
-                    {"ICMSST_REM_MVA", Numero(Campo(q, "PMVAST"))},
-                    {"ICMSST_REM_ALIQ", Numero(Campo(q, "PICMSST"))},
-                    {"ICMSST_REM_VLR", Numero(Campo(q, "VICMSST"))},
+                    {"CST", Texto(Campo("CST"))},
+                    {"CREDICMS_PERC", Numero(Campo("PICMS"))},
+                    {"CREDICMS_VLR", Numero(Campo("VICMS"))},
+                    {"CREDICMS_BC", Numero(Campo("VBC"))},
+                    {"CREDICMS_TIPO", Texto(Campo("MODBC"))},
+                    {"CREDICMS_CST", Texto(Campo("CST"))},
+                    {"ICMSST_REM_BC", Numero(Campo("VBCST"))},
+                    {"ICMSST_REM_MVA", Numero(Campo("PMVAST"))},
+                    {"ICMSST_REM_ALIQ", Numero(Campo("PICMSST"))},
+                    {"ICMSST_REM_VLR", Numero(Campo("VICMSST"))},
                     {"NCM", Texto(ncm)},
-                    {"IDDET", Numero(Campo(q, "IDDET"))},
-                    {"MODBC", Texto(Campo(q, "MODBC"))},
-                    {"ORIG", Texto(Campo(q, "ORIG"))},
-                    {"PICMS", Numero(Campo(q, "PICMS"))},
-                    {"VBC", Numero(Campo(q, "VBC"))},
-                    {"VICMS", Numero(Campo(q, "VICMS"))},
-                    {"MODBCST", Texto(Campo(q, "MODBCST"))},
-                    {"PICMSST", Numero(Campo(q, "PICMSST"))},
-                    {"PMVAST", Numero(Campo(q, "PMVAST"))},
-                    {"PREDBCST", Numero(Campo(q, "PREDBCST"))},
-                    {"VBCST", Numero(Campo(q, "VBCST"))},
-                    {"VICMSST", Numero(Campo(q, "VICMSST"))},
-                    {"PREDBC", Numero(Campo(q, "PREDBC"))},
-                    {"MOTDESICMS", Texto(Campo(q, "MOTDESICMS"))},
-                    {"VBCSTRET", Numero(Campo(q, "VBCSTRET"))},
-                    {"VICMSSTRET", Numero(Campo(q, "VICMSSTRET"))},
-                    {"PBCOP", Numero(Campo(q, "PBCOP"))},
-                    {"UFST", Texto(Campo(q, "UFST"))},
-                    {"VBCSTDEST", Numero(Campo(q, "VBCSTDEST"))},
-                    {"VICMSSTDEST", Numero(Campo(q, "VICMSSTDEST"))},
-                    {"CSOSN", Texto(Campo(q, "CSOSN"))},
-                    {"PCREDSN", Numero(Campo(q, "PCREDSN"))},
-                    {"VCREDICMSSN", Numero(Campo(q, "VCREDICMSSN"))},
+                    {"IDDET", Numero(Campo("IDDET"))},
+                    {"MODBC", Texto(Campo("MODBC"))},
+                    {"ORIG", Texto(Campo("ORIG"))},
+                    {"PICMS", Numero(Campo("PICMS"))},
+                    {"VBC", Numero(Campo("VBC"))},
+                    {"VICMS", Numero(Campo("VICMS"))},
+                    {"MODBCST", Texto(Campo("MODBCST"))},
+                    {"PICMSST", Numero(Campo("PICMSST"))},
+                    {"PMVAST", Numero(Campo("PMVAST"))},
+                    {"PREDBCST", Numero(Campo("PREDBCST"))},
+                    {"VBCST", Numero(Campo("VBCST"))},
+                    {"VICMSST", Numero(Campo("VICMSST"))},
+                    {"PREDBC", Numero(Campo("PREDBC"))},
+                    {"MOTDESICMS", Texto(Campo("MOTDESICMS"))},
+                    {"VBCSTRET", Numero(Campo("VBCSTRET"))},
+                    {"VICMSSTRET", Numero(Campo("VICMSSTRET"))},
+                    {"PBCOP", Numero(Campo("PBCOP"))},
+                    {"UFST", Texto(Campo("UFST"))},
+                    {"VBCSTDEST", Numero(Campo("VBCSTDEST"))},
+                    {"VICMSSTDEST", Numero(Campo("VICMSSTDEST"))},
+                    {"CSOSN", Texto(Campo("CSOSN"))},
+                    {"PCREDSN", Numero(Campo("PCREDSN"))},
+                    {"VCREDICMSSN", Numero(Campo("VCREDICMSSN"))},
                     {"COD_MVA", Nulo()},
                     {"DEPTO", Inteiro(0)},
                     {"CONTROLE", Nulo()}});

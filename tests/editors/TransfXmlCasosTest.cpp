@@ -173,6 +173,20 @@ TEST_F(Casos, AnItemWhoseCfopHasNoPairIsWrittenWithoutCfopAndCounted) {
     EXPECT_EQ(Itens(), (QStringList{c[0] + "|P1|1|1|2102|6102", c[0] + "|P2|2|2||6949"}));
 }
 
+// A description of 120 characters (the longest an NF-e holds) fits the
+// product register whole; the item's copy of the supplier's description
+// keeps its first 100, the width of its column.
+TEST_F(Casos, ALongDescriptionIsKeptWholeInTheProductAndCutInTheItem) {
+    const QByteArray longa = QByteArray("ARROZ ") + QByteArray(114, 'X');
+    Item i = Arroz("L1");
+    i.xprod = longa.constData();
+    Importa({Compra(1, kFornBa, "2024-03-05", {i})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM AUD_11_CADPROD"), QStringList{QString::fromLatin1(longa)});
+    EXPECT_EQ(Linhas("SELECT DESCRICAO_FORN FROM AUD_ENT001_ITENS"), QStringList{QString::fromLatin1(longa.left(100))});
+}
+
 // ================================================ failures and interruption
 
 // The second item of the second note is refused by the database: that note
