@@ -364,13 +364,13 @@ qint64 TransfereXmlNotaSai::TributacaoDoProduto(qint64 produto, const QDate& dat
     QDate inicio = fimAnterior.isValid() ? fimAnterior.addDays(1) : QDate(2000, 1, 1);
     if (inicio > data) inicio = data;
     const QDate fim = inicioSeguinte.isValid() ? inicioSeguinte.addDays(-1) : QDate();
-    const qint64 codigo = NovaTributacao(produto, inicio, fim, ncm, aliquota);
+    const qint64 codigo = CadastraProdutoTributo(produto, inicio, fim, ncm, aliquota);
     c_->tributacoesDe[produto].push_back({codigo, inicio, fim});
     c_->tributadosNaNota << produto;
     return codigo;
 }
 
-qint64 TransfereXmlNotaSai::NovaTributacao(qint64 produto, const QDate& inicio, const QDate& fim, const QString& ncm,
+qint64 TransfereXmlNotaSai::CadastraProdutoTributo(qint64 produto, const QDate& inicio, const QDate& fim, const QString& ncm,
                                            fb::Decimal aliquota) {
     const qint64 codigo = c_->Chave(c_->genTributacao, AUD_11_CADPRODTRIB);
     fb::Query& i = c_->insTributacao;

@@ -77,7 +77,10 @@ private:
     // The product's taxation row in force at the date; a new default row
     // (with the item's NCM) when there is none. Returns its key.
     qint64 TributacaoDoProduto(qint64 produto, const QDate& data, const QString& ncm, fb::Decimal aliquota);
-    qint64 NovaTributacao(qint64 produto, const QDate& inicio, const QDate& fim, const QString& ncm, fb::Decimal aliquota);
+    // Inserts the product's default taxation row (no base reduction, the
+    // given rate, no MVA, category or subgroup, the item's NCM) and returns
+    // its key.
+    qint64 CadastraProdutoTributo(qint64 produto, const QDate& inicio, const QDate& fim, const QString& ncm, fb::Decimal aliquota);
 
     Tdmarquivos& dm_;
     LeParte leParte_;
