@@ -280,6 +280,29 @@ TEST_F(Detalhe, TheAnticipationMarkReachesTheSelectedItemsOnly) {
     EXPECT_EQ(Itens("CODIGO, NAO_ANTECIPAR", "CODIGONOTA = 1"), (QStringList{"1001|", "1002|"}));
 }
 
+TEST_F(Detalhe, EscAnswersThePartInFrontFirst) {
+    AbreDetalhe("2");
+    janela->Button33->click();
+    ASSERT_FALSE(janela->GroupBoxPgto->isHidden());
+    janela->reject();
+    EXPECT_TRUE(janela->GroupBoxPgto->isHidden());
+    EXPECT_EQ(Ativa(), janela->TabSheet11);
+    janela->Button28->click();
+    janela->reject();
+    EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_1);
+    EXPECT_EQ(Ativa(), janela->TabSheet11);
+    // Leaving the page checks the totals (200,50 against no item) and goes
+    // back to the list the editor was opened on.
+    dialogos.clear();
+    janela->reject();
+    EXPECT_EQ(dialogos.messages().size(), 1);
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
+    janela->Button3->click();
+    janela->reject();
+    EXPECT_TRUE(janela->GroupBox1->isHidden());
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
+}
+
 class Rateio : public Detalhe {
 protected:
     void Rateia(bool acrescimo, const char* valor) {
