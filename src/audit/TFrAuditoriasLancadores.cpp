@@ -16,6 +16,7 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
@@ -162,7 +163,7 @@ const W::Handler kHandlers[] = {
     {"NotasdeEntradas3Click", "ExecutaEditaNotaEnt", [](W&) { ExecutaEditaNotaEnt(0); }},
     {"Alteradatasdeentradas1Click", "TFrAltDataConfNfEnt::Executa",
      [](W&) { JanelaSobDemanda(FrAltDataConfNfEnt).Execute(); }},
-    {"NotasdeSaidas1Click", "TFrEditaNotaSai::Execute", nullptr},
+    {"NotasdeSaidas1Click", "TFrEditaNotaSai::Execute", [](W&) { FrEditaNotaSaiJanela().Execute(0); }},
     {"VendaMensais1Click", "TFrCadastros::MostraVendasMensais", nullptr},
     {"TEF1Click", "TFrAuditorias::MostraPaginaTef", nullptr},
     {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias: nova indicação", nullptr},

@@ -221,6 +221,37 @@ TEST_F(Entradas, APendingEditOfTheCompanyTablesIsPostedWhenTheWindowCloses) {
               QStringLiteral("ALFA RENOMEADA"));
 }
 
+TEST_F(Entradas, ANewWorkbenchHidesTheTabsOfItsPageControlsAndStartsEmpty) {
+    // The 27 page controls whose tabs the window hides, the outer one first.
+    const char* const controles[] = {
+        "PageControl1",       "PageControlTab2",    "PageControlTab3",    "PageControlTab4",    "PageControlTab6",
+        "PageControlTab7",    "PageControlTab9",    "PageControlTab10",   "PageControlTab11",   "PageControlTab12",
+        "PageControlTab12_2", "PageControlTab12_3", "PageControlTab12_7", "PageControlTab13",   "PageControlTab13_1",
+        "PageControlTab13_11", "PageControlTab14",  "PageControlTab14_3", "PageControlTab15",   "PageControlTab15_2",
+        "PageControlTab17",   "PageControlTab18",   "PageControlTab18_4", "PageControlTab18_5", "PageControlTab19",
+        "PageControl18_5_4",  "PageControlTab22"};
+    ASSERT_EQ(w->PaginasSemAbas.size(), 27u);
+    for (size_t i = 0; i < 27; ++i) {
+        EXPECT_EQ(w->PaginasSemAbas[i]->objectName(), QString::fromLatin1(controles[i]));
+        EXPECT_FALSE(w->PaginasSemAbas[i]->TabsVisible()) << controles[i];
+    }
+    EXPECT_EQ(w->PageControlTab13_1->ActivePageIndex(), 0);
+    EXPECT_EQ(w->Edit152->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Edit153->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->ComboBox3->count(), 0);
+    EXPECT_EQ(Itens(w->ComboBox12),
+              QStringList({QStringLiteral("DEFINA UMA DAS OPÇÕES ABAIXO"),
+                           QStringLiteral("D1) DESCONSIDERADA - Não tem Protocolo/Acordo para Tal Produto"),
+                           QStringLiteral("D2) DESCONSIDERADA - Remetente sem Inscrição de Substituto na QZ"),
+                           QStringLiteral("A1) ACATADA - Abatido do Calculado"),
+                           QStringLiteral("Q1) ACATADA - Quitado com a Retenção"), QStringLiteral("APAGAR CAMPO")}));
+    EXPECT_TRUE(w->OrdemIndicaAntec.isEmpty());
+    EXPECT_EQ(w->PaginaRetorno, 0);
+    EXPECT_FALSE(w->ColunasNormais);
+    // Nothing of the window touched the audit database's company tables.
+    EXPECT_FALSE(dm.TbAudEmp()->Active());
+}
+
 TEST_F(Entradas, TheYearDialogGivesTheChosenYearOrNothing) {
     TFrDlgMesAnoFis2 dlg;
     TFrDlgMesAnoFis2* anterior = FrDlgMesAnoFis2;

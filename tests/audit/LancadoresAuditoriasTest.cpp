@@ -12,6 +12,7 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
@@ -81,6 +82,7 @@ protected:
         delete FrCadastros3;
         delete FrEstoques;
         delete FrEditaNotaEnt;
+        delete FrEditaNotaSai;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -175,6 +177,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"OutrasConsultasXMLsImportados1Click", nullptr, "FrIniDllXmlNfe2", {}},
         {nullptr, "Button58", "FrIniDllXmlNfe2", {}},
         {"NotasdeEntradas3Click", nullptr, "FrEditaNotaEnt", {}},
+        {"NotasdeSaidas1Click", nullptr, "FrEditaNotaSai", {}},
         {"ESTOQUE1Click", nullptr, "FrEstoques", {}},
         {nullptr, "Button169", "FrEstoques", {}},
         {"CadastrodeIcmsRetidonaFonte1Click", nullptr, "FrCadastros3", {}},
