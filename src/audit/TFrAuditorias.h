@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
@@ -77,6 +78,21 @@ public:
 
     void BitBtn7Click();  // "&Retornar" of the home page: closes the window
     void BitBtn1Click();  // "&Retornar" of the imported-notes page
+
+    // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
+    void ECFsdoContribuinteAtual1Click();
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void BitBtn15Click();
+    void ExaminaXmlRequisitados1Click();
+    void Button14Click();
+    void BitBtn5Click();
+    // ZUF ECFs of the taxpayer; XML file viewer.
+    ui::DBGrid *DBGrid17 = nullptr, *DBGrid18 = nullptr, *DBGrid19 = nullptr;
+    QGroupBox *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+    QPushButton *BitBtn15 = nullptr, *Button14 = nullptr, *BitBtn5 = nullptr;
+    QLabel* Label11 = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
 
     // ---- launchers (TFrAuditoriasLancadores.cpp)
     // A row of the launcher table: where the entry sits ("   Cadastros   " >
@@ -173,6 +189,7 @@ protected:
 private:
     void ConstroiPaginas();
     void ConstroiPaginaPrincipal();
+    void ConstroiPaginasContribuinte();
     void ConstroiMenus();
     // The grid of the indication page bound once to the default query, its
     // columns stored as the default layout, and released.
