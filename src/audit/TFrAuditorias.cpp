@@ -240,6 +240,8 @@ void TFrAuditorias::ConstroiPaginas() {
         DefineRetornar(BitBtn1);
     }
 
+    ConstroiPaginasContribuinte();
+
     // The indication grid and its filter's column list (first page of
     // TabSheet13_1).
     {

@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
@@ -86,6 +87,20 @@ public:
     void Button128Click();  // "Ver Movimento": the cash movement of the exercise
     class RegistroCaixa;
     RegistroCaixa *CaixaRectos = nullptr, *CaixaPagtos = nullptr;
+    // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
+    void ECFsdoContribuinteAtual1Click();
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void BitBtn15Click();
+    void ExaminaXmlRequisitados1Click();
+    void Button14Click();
+    void BitBtn5Click();
+    // ZUF ECFs of the taxpayer; XML file viewer.
+    ui::DBGrid *DBGrid17 = nullptr, *DBGrid18 = nullptr, *DBGrid19 = nullptr;
+    QGroupBox *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+    QPushButton *BitBtn15 = nullptr, *Button14 = nullptr, *BitBtn5 = nullptr;
+    QLabel* Label11 = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
 
     // ---- launchers (TFrAuditoriasLancadores.cpp)
     // A row of the launcher table: where the entry sits ("   Cadastros   " >
@@ -183,6 +198,7 @@ private:
     void ConstroiPaginas();
     void ConstroiPaginaPrincipal();
     void ConstroiPaginaCaixa();
+    void ConstroiPaginasContribuinte();
     void ConstroiMenus();
     // The grid of the indication page bound once to the default query, its
     // columns stored as the default layout, and released.

@@ -159,7 +159,7 @@ const W::Handler kHandlers[] = {
     {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", nullptr},
     {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", nullptr},
     // ---- Operacoes
-    {"ExaminaXmlRequisitados1Click", "TFrAuditorias: arquivo XML", nullptr},
+    {"ExaminaXmlRequisitados1Click", "TFrAuditorias: arquivo XML", [](W& w) { w.ExaminaXmlRequisitados1Click(); }},
     {"NotasdeEntradas3Click", "ExecutaEditaNotaEnt", [](W&) { ExecutaEditaNotaEnt(0); }},
     {"Alteradatasdeentradas1Click", "TFrAltDataConfNfEnt::Executa",
      [](W&) { JanelaSobDemanda(FrAltDataConfNfEnt).Execute(); }},
@@ -245,7 +245,8 @@ const W::Handler kHandlers[] = {
     {"ConsultaOSrelativaaestecontribuinte1Click", "TFrAuditorias: ordens de serviço do contribuinte", nullptr},
     {"AutosDenunciasNoZUF1Click", "TFrConsultaApl::ConsultaAutosDenuncias", nullptr},
     {"ConsultasECFs1Click", "TFrAuditorias: documentos fiscais do contribuinte", nullptr},
-    {"ECFsdoContribuinteAtual1Click", "TFrAuditorias: ECFs do contribuinte", nullptr},
+    {"ECFsdoContribuinteAtual1Click", "TFrAuditorias: ECFs do contribuinte",
+     [](W& w) { w.ECFsdoContribuinteAtual1Click(); }},
     {"ArrecadacaoContribAtual1Click", "TFrAuditorias::MostraArrecadacaoContrib", nullptr},
     {"ArrecadacaoContribAtual21Click", "TFrAuditorias: arrecadação do contribuinte 2", nullptr},
     {"TabelasZUFImportadas1Click", "TFrConsultas::ListaTabelasZuf", nullptr},
