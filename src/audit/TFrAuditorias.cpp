@@ -312,6 +312,7 @@ void TFrAuditorias::ConstroiPaginas() {
         static_cast<QVBoxLayout*>(t->layout())->addWidget(Label105);
     }
 
+    ConstroiPaginaCaixa();
     ConstroiPaginaPrincipal();
 }
 

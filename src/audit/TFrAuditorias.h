@@ -78,6 +78,15 @@ public:
     void BitBtn7Click();  // "&Retornar" of the home page: closes the window
     void BitBtn1Click();  // "&Retornar" of the imported-notes page
 
+    // ---- cash book (TFrAuditoriasCaixa.cpp): "CAIXA" opens its menu page;
+    // the receipts and payments registers share one editor class.
+    void MostraCaixa();
+    void MostraCaixaRecebimentos(const QString& filtro);
+    void MostraCaixaPagamentos(const QString& filtro);
+    void Button128Click();  // "Ver Movimento": the cash movement of the exercise
+    class RegistroCaixa;
+    RegistroCaixa *CaixaRectos = nullptr, *CaixaPagtos = nullptr;
+
     // ---- launchers (TFrAuditoriasLancadores.cpp)
     // A row of the launcher table: where the entry sits ("   Cadastros   " >
     // "MUNICÍPIOS", the top menu first; for a panel button its group), its
@@ -173,6 +182,7 @@ protected:
 private:
     void ConstroiPaginas();
     void ConstroiPaginaPrincipal();
+    void ConstroiPaginaCaixa();
     void ConstroiMenus();
     // The grid of the indication page bound once to the default query, its
     // columns stored as the default layout, and released.

@@ -1,0 +1,552 @@
+// The cash book of the audited establishment (TabSheet18): its menu page,
+// the registers of cash receipts and payments the auditor types, their CSV
+// files, and the cash movement of the exercise.
+
+#include "audit/TFrAuditoriasCaixa.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "records/TInfServico.h"
+#include "reports/RelatoriosComum.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+using Rotinasgerais::Erro;
+
+const QString kSemLinha = QStringLiteral("tabela vazia ou nenhum registro selecionado");
+const QString kIndisponivel = QStringLiteral("indisponível nesta versão");
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+// A launcher whose window is still to come: there, but not usable.
+QPushButton* BotaoIndisponivel(QWidget* pai, const char* nome, const QString& legenda) {
+    QPushButton* b = Botao(pai, nome, legenda);
+    b->setEnabled(false);
+    b->setToolTip(kIndisponivel);
+    return b;
+}
+
+QLineEdit* Edit(QWidget* pai, const char* nome) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    return e;
+}
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro) {
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(parceiro);
+    return l;
+}
+
+// The exact sum of VALOR over the rows of the register; the dataset goes
+// back to its first row.
+fb::Decimal SomaValores(fb::Query* q) {
+    fb::Decimal total{0, -2};
+    if (!q || !q->Active()) return total;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const fb::Field f = q->FieldByName(QStringLiteral("VALOR"));
+        if (!f.IsNull()) total.value += f.AsDecimal().rescaled(-2).value;
+    }
+    q->First();
+    return total;
+}
+
+// The current row's code, empty when the grid has no row.
+QString CodigoAtual(ui::DBGrid* grade) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) return QString();
+    const fb::Field f = q->FieldByName(QStringLiteral("CODIGO"));
+    return f.IsNull() ? QString() : f.AsString();
+}
+
+// A dd/mm/yyyy date typed or read from a file; invalid when it is not one.
+QDate DataDigitada(const QString& texto) {
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// One row of a cash file: date, history and amount, checked.
+struct LinhaCaixa {
+    QString data;
+    QString hist;
+    fb::Decimal valor;
+};
+
+// The rows of a cash file as the export writes it: a title line, then
+// CODIGO;DATA;HIST;VALOR per row, a field holding the separator, a quote or
+// a line break between quotes. Blank lines are skipped; fields after the
+// fourth are ignored. Any line that is not a row (fewer than four fields, no
+// date, an empty history, no amount) stops the reading with its line number,
+// before anything is written.
+QList<LinhaCaixa> LeArquivoCaixa(const QStringList& linhas) {
+    QList<LinhaCaixa> r;
+    QStringList campos;
+    for (int i = 1; i < linhas.size(); ++i) {
+        const int numero = i + 1;
+        QString registro = linhas.at(i);
+        if (registro.trimmed().isEmpty()) continue;
+        // A quoted field still open goes on in the next line.
+        while (!Rotinasgerais::SeparaCamposCsv(campos, registro, QLatin1Char(';'))) {
+            if (++i >= linhas.size())
+                throw Erro(QStringLiteral("linha %1: aspas sem fechamento").arg(numero));
+            registro += QStringLiteral("\r\n") + linhas.at(i);
+        }
+        if (campos.size() < 4)
+            throw Erro(QStringLiteral("linha %1: esperados 4 campos (CODIGO;DATA;HIST;VALOR), há %2")
+                           .arg(numero)
+                           .arg(campos.size()));
+        LinhaCaixa l;
+        l.data = campos.at(1).trimmed();
+        if (!DataDigitada(l.data).isValid())
+            throw Erro(QStringLiteral("linha %1: data inválida: '%2'").arg(numero).arg(campos.at(1)));
+        l.hist = campos.at(2);
+        if (l.hist.trimmed().isEmpty()) throw Erro(QStringLiteral("linha %1: histórico vazio").arg(numero));
+        try {
+            l.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("VALOR"), campos.at(3), 2);
+        } catch (const std::exception& e) {
+            throw Erro(QStringLiteral("linha %1: ").arg(numero) + consulta::TextoDoErro(e));
+        }
+        r << l;
+    }
+    return r;
+}
+
+// A decimal as the numeric literal of SQL (a point, no thousands).
+QString LiteralValor(const fb::Decimal& v) {
+    return Rotinasgerais::TrataNumeroFirebird(relatorios::FormataValorExato(v));
+}
+
+}  // namespace
+
+// ============================================================ the menu page
+
+void TFrAuditorias::ConstroiPaginaCaixa() {
+    auto* paginas = findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"));
+    QWidget* menu = paginas->pageByName(QStringLiteral("TabSheet18_1"));
+    // The pages in their order: menu, receipts, payments, display, duplicates,
+    // movement (the display and the duplicates are already there).
+    auto novaPagina = [paginas](const QString& nome, int indice) {
+        auto* w = new QWidget;
+        w->setObjectName(nome);
+        new QVBoxLayout(w);
+        paginas->insertTab(indice, w, nome);
+        return w;
+    };
+    novaPagina(QStringLiteral("TabSheet18_2"), 1);
+    novaPagina(QStringLiteral("TabSheet18_3"), 2);
+    QWidget* movimento = novaPagina(QStringLiteral("TabSheet18_6"), paginas->count());
+
+    auto* titulo = new QLabel(QStringLiteral("OPERAÇÕES DE CAIXA"), menu);
+    auto* l = static_cast<QVBoxLayout*>(menu->layout());
+    l->addWidget(titulo);
+    auto* botoes = new QGridLayout;
+    QPushButton* b136 = Botao(menu, "Button136", QStringLiteral("Edita Caixa Recebimentos"));
+    QPushButton* b137 = Botao(menu, "Button137", QStringLiteral("Edita Caixa Pagamentos"));
+    QPushButton* b128 = Botao(menu, "Button128", QStringLiteral("Ver Movimento"));
+    botoes->addWidget(b136, 0, 0);
+    botoes->addWidget(b137, 1, 0);
+    botoes->addWidget(BotaoIndisponivel(menu, "Button138", QStringLiteral("Exibe Caixa")), 2, 0);
+    botoes->addWidget(BotaoIndisponivel(menu, "Button171", QStringLiteral("Pagamento de Duplicatas")), 3, 0);
+    botoes->addWidget(b128, 4, 0);
+    auto* consultas = new QGroupBox(QStringLiteral(" NOVAS CONSULTAS "), menu);
+    auto* lc = new QVBoxLayout(consultas);
+    lc->addWidget(BotaoIndisponivel(consultas, "Button230", QStringLiteral("Pagamentos a Vista de Notas de Entradas")));
+    lc->addWidget(BotaoIndisponivel(consultas, "Button231", QStringLiteral("Parcelamentos de Notas de Entradas")));
+    lc->addWidget(
+        BotaoIndisponivel(consultas, "Button232", QStringLiteral("Pagamentos de Parcelamentos de Notas de Entradas")));
+    botoes->addWidget(consultas, 0, 1, 3, 1);
+    // The audit's initial cash balance, shown as the parameter holds it.
+    auto* saldo = new QGroupBox(QStringLiteral(" SALDO INICIAL DO CAIXA "), menu);
+    auto* ls = new QHBoxLayout(saldo);
+    QLineEdit* e142 = Edit(saldo, "Edit142");
+    e142->setReadOnly(true);
+    ls->addWidget(e142);
+    botoes->addWidget(saldo, 3, 1, 2, 1);
+    l->addLayout(botoes);
+    QPushButton* retornarMenu = Botao(menu, "BitBtn78", QStringLiteral("&Retornar"));
+    l->addWidget(retornarMenu, 0, Qt::AlignLeft);
+    l->addStretch(1);
+
+    CaixaRectos = new RegistroCaixa(this, true);
+    CaixaPagtos = new RegistroCaixa(this, false);
+
+    auto* grade66 = new ui::DBGrid(movimento);
+    grade66->setObjectName(QStringLiteral("DBGrid66"));
+    auto* lm = static_cast<QVBoxLayout*>(movimento->layout());
+    lm->addWidget(grade66, 1);
+    QPushButton* retornarMovimento = Botao(movimento, "BitBtn63", QStringLiteral("&Retornar"));
+    lm->addWidget(retornarMovimento, 0, Qt::AlignLeft);
+
+    connect(b136, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaRecebimentos(QString()); }); });
+    connect(b137, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaPagamentos(QString()); }); });
+    connect(b128, &QPushButton::clicked, this, [this] { Protege([this] { Button128Click(); }); });
+    connect(retornarMenu, &QPushButton::clicked, this, [this] { Protege([this] { MostraPaginaPrincipal(); }); });
+    connect(retornarMovimento, &QPushButton::clicked, this, [this, paginas, grade66] {
+        Protege([paginas, grade66] {
+            dmarquivos->LiberaGrade(grade66);
+            paginas->setActivePageIndex(0);
+        });
+    });
+    DefineRetornar(retornarMenu);
+    DefineRetornar(retornarMovimento);
+}
+
+void TFrAuditorias::MostraCaixa() {
+    // The initial balance as the parameter holds it, in the amount form.
+    const QString nome = QStringLiteral("SDO_INICIAL_CAIXA");
+    QString saldo = Geralbrevanton::ParametrosEmp.Valor(QStringLiteral("4"), nome);
+    try {
+        if (!saldo.trimmed().isEmpty())
+            saldo = relatorios::FormataValorExato(Rotinasgerais::ValidaValorDigitado(nome, saldo, 2));
+    } catch (const std::exception&) {
+        // A stored text that is no amount is shown as it is.
+    }
+    findChild<QLineEdit*>(QStringLiteral("Edit142"))->setText(saldo);
+    PageControl1->setActivePage(TabSheet18);
+    findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0);
+}
+
+void TFrAuditorias::MostraCaixaRecebimentos(const QString&) { CaixaRectos->Mostra(); }
+
+void TFrAuditorias::MostraCaixaPagamentos(const QString&) { CaixaPagtos->Mostra(); }
+
+void TFrAuditorias::Button128Click() {
+    auto* grade = findChild<ui::DBGrid*>(QStringLiteral("DBGrid66"));
+    dmarquivos->LiberaGrade(grade);
+    // The query reads the initial balance (SDO_INICIAL_CAIXA) itself.
+    grade->setDataSource(dmarquivos->Aud_MovimCaixaAno(servico.Exerc.StringAno()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(grade, 300);
+    PageControl1->setActivePage(TabSheet18);
+    findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(5);
+}
+
+// ============================================================ the registers
+
+TFrAuditorias::RegistroCaixa::RegistroCaixa(TFrAuditorias* janela, bool recebimentos)
+    : QObject(janela),
+      Recebimentos(recebimentos),
+      Tabela(recebimentos ? QStringLiteral("AUD011_CXRECTO") : QStringLiteral("AUD010_CXPAGTO")),
+      janela_(janela) {
+    // The designer's names of each register: receipts first, payments second.
+    struct Nomes {
+        const char *pagina, *grade, *painel, *operacao, *codigo, *data, *hist, *valor, *contador, *adiciona, *altera,
+            *exclui, *salva, *desiste, *exporta, *importa, *retornar;
+    };
+    static const Nomes kRectos{"TabSheet18_2", "DBGrid76", "GroupBox49", "Label247", "Edit96",  "Edit97",
+                               "Edit98",       "Edit99",   "Label219",   "Button31", "Button131", "Button132",
+                               "BitBtn74",     "BitBtn75", "Button225",  "Button218", "BitBtn72"};
+    static const Nomes kPagtos{"TabSheet18_3", "DBGrid77", "GroupBox50", "Label248",  "Edit100",   "Edit101",
+                               "Edit102",      "Edit103",  "Label218",   "Button133", "Button134", "Button135",
+                               "BitBtn76",     "BitBtn77", "Button213",  "Button217", "BitBtn73"};
+    const Nomes& n = recebimentos ? kRectos : kPagtos;
+    setObjectName(recebimentos ? QStringLiteral("CaixaRectos") : QStringLiteral("CaixaPagtos"));
+
+    Pagina = janela->findChild<QWidget*>(QString::fromLatin1(n.pagina));
+    auto* l = static_cast<QVBoxLayout*>(Pagina->layout());
+    auto* cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(new QLabel(recebimentos ? QStringLiteral("CAIXA - RECEBIMENTOS") : QStringLiteral("CAIXA - PAGAMENTOS"),
+                                    Pagina));
+    cabecalho->addStretch(1);
+    Total = new QLabel(QStringLiteral("total"), Pagina);
+    Total->setObjectName(recebimentos ? QStringLiteral("LabelTotalRectos") : QStringLiteral("LabelTotalPagtos"));
+    cabecalho->addWidget(Total);
+    l->addLayout(cabecalho);
+
+    Grade = new ui::DBGrid(Pagina);
+    Grade->setObjectName(QString::fromLatin1(n.grade));
+    l->addWidget(Grade, 1);
+
+    auto* linha = new QHBoxLayout;
+    BotaoAdiciona = Botao(Pagina, n.adiciona, QStringLiteral("&Adiciona"));
+    BotaoAltera = Botao(Pagina, n.altera, QStringLiteral("Altera"));
+    BotaoExclui = Botao(Pagina, n.exclui, QStringLiteral("Exclui"));
+    BotaoExporta = Botao(Pagina, n.exporta, QStringLiteral("Exporta CSV"));
+    for (QPushButton* b : {BotaoAdiciona, BotaoAltera, BotaoExclui, BotaoExporta}) linha->addWidget(b);
+    auto* importa = new QGroupBox(QStringLiteral(" Importa CSV "), Pagina);
+    auto* li = new QHBoxLayout(importa);
+    BotaoImporta = Botao(importa, n.importa, QStringLiteral("Importa CSV"));
+    Contador = new QLabel(importa);
+    Contador->setObjectName(QString::fromLatin1(n.contador));
+    Contador->hide();
+    li->addWidget(BotaoImporta);
+    li->addWidget(Contador);
+    linha->addWidget(importa);
+    linha->addStretch(1);
+    l->addLayout(linha);
+
+    Painel = new QGroupBox(QStringLiteral(" EDITA DADOS "), Pagina);
+    Painel->setObjectName(QString::fromLatin1(n.painel));
+    auto* lp = new QVBoxLayout(Painel);
+    RotuloOperacao = new QLabel(Painel);
+    RotuloOperacao->setObjectName(QString::fromLatin1(n.operacao));
+    lp->addWidget(RotuloOperacao);
+    auto* campos = new QFormLayout;
+    Codigo = Edit(Painel, n.codigo);
+    Codigo->setReadOnly(true);
+    Data = Edit(Painel, n.data);
+    Data->setInputMask(QStringLiteral("99/99/9999;_"));
+    Hist = Edit(Painel, n.hist);
+    Hist->setMaxLength(200);
+    Valor = Edit(Painel, n.valor);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Código"), Codigo), Codigo);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Data"), Data), Data);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Histórico"), Hist), Hist);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Valor"), Valor), Valor);
+    lp->addLayout(campos);
+    auto* lb = new QHBoxLayout;
+    BotaoSalva = Botao(Painel, n.salva, QStringLiteral("&Salva"));
+    BotaoSalva->setDefault(true);
+    BotaoDesiste = Botao(Painel, n.desiste, QStringLiteral("&Desiste"));
+    lb->addWidget(BotaoSalva);
+    lb->addWidget(BotaoDesiste);
+    lb->addStretch(1);
+    lp->addLayout(lb);
+    Painel->hide();
+    l->addWidget(Painel);
+
+    BotaoRetornar = Botao(Pagina, n.retornar, QStringLiteral("&Retornar"));
+    l->addWidget(BotaoRetornar, 0, Qt::AlignLeft);
+
+    auto liga = [this, janela](QPushButton* b, void (RegistroCaixa::*acao)()) {
+        QObject::connect(b, &QPushButton::clicked, janela, [this, janela, acao] { janela->Protege([this, acao] { (this->*acao)(); }); });
+    };
+    liga(BotaoAdiciona, &RegistroCaixa::Adiciona);
+    liga(BotaoAltera, &RegistroCaixa::Altera);
+    liga(BotaoExclui, &RegistroCaixa::Exclui);
+    liga(BotaoSalva, &RegistroCaixa::Salva);
+    liga(BotaoDesiste, &RegistroCaixa::Desiste);
+    liga(BotaoExporta, &RegistroCaixa::ExportaCsv);
+    liga(BotaoImporta, &RegistroCaixa::ImportaCsv);
+    liga(BotaoRetornar, &RegistroCaixa::Retorna);
+    janela->DefineRetornar(BotaoRetornar);
+}
+
+void TFrAuditorias::RegistroCaixa::Mostra() {
+    Tdmarquivos& dm = *dmarquivos;
+    dm.LiberaGrade(Grade);
+    Grade->setDataSource(Recebimentos ? dm.AudCsCaixaRectos() : dm.AudCsCaixaPagtos());
+    Rotinasgerais::LimitaLarguraColsDBGrid(Grade, 300);
+    Total->setText(QStringLiteral("total ") + relatorios::FormataValorExato(SomaValores(Grade->DataSet())));
+    janela_->PageControl1->setActivePage(janela_->TabSheet18);
+    janela_->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePage(Pagina);
+}
+
+void TFrAuditorias::RegistroCaixa::AbrePainel(const QString& operacao, bool copiaLinha) {
+    RotuloOperacao->setText(operacao);
+    if (copiaLinha) {
+        fb::Query* q = Grade->DataSet();
+        Codigo->setText(q->FieldByName(QStringLiteral("CODIGO")).AsString());
+        Data->setText(q->FieldByName(QStringLiteral("DATA")).AsString());
+        Hist->setText(q->FieldByName(QStringLiteral("HIST")).AsString());
+        const fb::Field v = q->FieldByName(QStringLiteral("VALOR"));
+        Valor->setText(v.IsNull() ? QString() : relatorios::FormataValorExato(v.AsDecimal()));
+    } else {
+        for (QLineEdit* e : {Codigo, Data, Hist, Valor}) e->clear();
+    }
+    Painel->show();
+}
+
+void TFrAuditorias::RegistroCaixa::Adiciona() {
+    Operacao = 1;
+    AbrePainel(QStringLiteral("INCLUSÃO"), false);
+    Data->setFocus();
+}
+
+void TFrAuditorias::RegistroCaixa::Altera() {
+    if (CodigoAtual(Grade).isEmpty()) {
+        ui::ShowMessage(kSemLinha);
+        return;
+    }
+    Operacao = 2;
+    AbrePainel(QStringLiteral("ALTERACÃO"), true);
+    Data->setFocus();
+}
+
+void TFrAuditorias::RegistroCaixa::Exclui() {
+    if (CodigoAtual(Grade).isEmpty()) {
+        ui::ShowMessage(kSemLinha);
+        return;
+    }
+    Operacao = 3;
+    AbrePainel(QStringLiteral("EXCLUSÃO"), true);
+}
+
+void TFrAuditorias::RegistroCaixa::Desiste() { Painel->hide(); }
+
+void TFrAuditorias::RegistroCaixa::Salva() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("você está propondo uma ") + RotuloOperacao->text() +
+                                 QStringLiteral(". Confirma esta operação"))) {
+        Painel->hide();
+        return;
+    }
+    Tdmarquivos& dm = *dmarquivos;
+    QStringList l;
+    try {
+        // The key of an alteration or exclusion is the one the panel shows:
+        // the row that was current when the panel opened.
+        auto chavePainel = [this] {
+            bool ok = false;
+            const qlonglong c = Codigo->text().trimmed().toLongLong(&ok);
+            if (!ok) throw Erro(QStringLiteral("código do registro inválido: '") + Codigo->text() + QLatin1Char('\''));
+            return QString::number(c);
+        };
+        // Every box is checked before anything is written; the bad one is named.
+        auto literais = [this](QString& data, QString& hist, QString& valor) {
+            if (!DataDigitada(Data->text()).isValid()) {
+                Data->setFocus();
+                throw Erro(QStringLiteral("DATA INVÁLIDA no campo Data: '") + Data->text() + QLatin1Char('\''));
+            }
+            if (Hist->text().trimmed().isEmpty()) {
+                Hist->setFocus();
+                throw Erro(QStringLiteral("campo Histórico vazio"));
+            }
+            fb::Decimal v;
+            try {
+                v = Rotinasgerais::ValidaValorDigitado(QStringLiteral("Valor"), Valor->text(), 2);
+            } catch (...) {
+                Valor->setFocus();
+                throw;
+            }
+            data = Rotinasgerais::TrataDataFirebird(Data->text().trimmed());
+            hist = Rotinasgerais::TrataStringFirebird(Hist->text());
+            valor = LiteralValor(v);
+        };
+        QString data, hist, valor;
+        switch (Operacao) {
+            case 1:
+                literais(data, hist, valor);
+                l << QStringLiteral("INSERT INTO ") + Tabela + QStringLiteral(" ( ") << QStringLiteral("CODIGO,")
+                  << QStringLiteral("DATA,") << QStringLiteral("HIST,") << QStringLiteral("VALOR")
+                  << QStringLiteral(") VALUES (") << QString::number(dm.PegaGenProcedure(Tabela)) + QLatin1Char(',')
+                  << data + QLatin1Char(',') << hist + QLatin1Char(',') << valor << QStringLiteral(")");
+                break;
+            case 2: {
+                const QString chave = chavePainel();
+                literais(data, hist, valor);
+                l << QStringLiteral("UPDATE ") + Tabela << QStringLiteral("SET")
+                  << QStringLiteral("DATA   = ") + data + QLatin1Char(',')
+                  << QStringLiteral("HIST   = ") + hist + QLatin1Char(',') << QStringLiteral("VALOR  = ") + valor
+                  << QStringLiteral("WHERE CODIGO = ") + chave;
+                break;
+            }
+            case 3: {
+                const QString chave = chavePainel();
+                const int motivo = Recebimentos ? dm.MotivoNaoExcluirCaixaRcto(chave) : dm.MotivoNaoExcluirCaixaPgto(chave);
+                if (motivo != 0) {
+                    ui::ShowMessage(QStringLiteral("registro não pode ser excluido por motivo ") + QString::number(motivo));
+                    return;
+                }
+                l << QStringLiteral("DELETE FROM  ") + Tabela << QStringLiteral("WHERE CODIGO = ") + chave;
+                break;
+            }
+            default:
+                throw Erro(QStringLiteral("ERRO ROTINA TFrAuditorias::BitBtn18Click: conteúdo da variável da operação "
+                                          "inválida: (") +
+                           QString::number(Operacao) + QLatin1Char(')'));
+        }
+        dm.EnviaComandoDb(l);
+    } catch (const std::exception& e) {
+        // The panel stays open with what was typed.
+        throw Erro(QStringLiteral("ERRO ROTINA TFrAuditorias::aaa: ") + consulta::TextoDoErro(e));
+    }
+    Mostra();
+    Painel->hide();
+}
+
+QString TFrAuditorias::RegistroCaixa::NomeArquivoPadrao() const {
+    return Recebimentos ? Geralbrevanton::NomeArqCsvRecebimentosCaixa() : Geralbrevanton::NomeArqCsvPagtosCaixa();
+}
+
+void TFrAuditorias::RegistroCaixa::ExportaCsv() {
+    ui::FileDialog& dlg = dmarquivos->SaveDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaTmp();
+    dlg.FileName = QDir(dlg.InitialDir).filePath(NomeArquivoPadrao());
+    dlg.Filter = QStringLiteral("Arquivos CSV (*.csv);;Todos (*.*)");
+    if (!dlg.Execute()) return;
+    fb::Query* q = Grade->dataSource() ? Grade->DataSet() : nullptr;
+    if (!q) throw Erro(QStringLiteral("nenhum registro encontrado na DataSet"));
+    Rotinasgerais::ExportaCsvSemAspas(dlg.FileName, *q, false);
+}
+
+void TFrAuditorias::RegistroCaixa::ImportaCsv() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral(
+            "o arquivo a ser importado deve estar no formato txt, delimitado por \";\", sem delimitador de texto e com "
+            "a primeira linha contendo os titulos das colunas. Tem certeza que o arquivo está assim")))
+        return;
+    ui::FileDialog& dlg = dmarquivos->OpenDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaTmp();
+    dlg.FileName = QDir(dlg.InitialDir).filePath(NomeArquivoPadrao());
+    dlg.Filter = QStringLiteral("Arquivos CSV (*.csv);;Todos (*.*)");
+    if (!dlg.Execute()) return;
+    const QString caminho = dlg.FileName;
+    QFile f(caminho);
+    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly)) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não existe"));
+        return;
+    }
+    QString texto = text::Cp1252::decode(f.readAll());
+    f.close();
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + caminho)) return;
+
+    // Every line is read and checked first; then all rows go in together or
+    // none does.
+    QList<LinhaCaixa> registros;
+    try {
+        registros = LeArquivoCaixa(linhas);
+    } catch (const std::exception& e) {
+        throw Erro(QStringLiteral("ERRO ROTINA TFrAuditorias::") +
+                   (Recebimentos ? QStringLiteral("Button218Click") : QStringLiteral("Button217Click")) +
+                   QStringLiteral(": nenhum registro importado, ") + consulta::TextoDoErro(e));
+    }
+    Tdmarquivos& dm = *dmarquivos;
+    QStringList comandos;
+    for (const LinhaCaixa& r : registros) {
+        QStringList l;
+        l << QStringLiteral("INSERT INTO ") + Tabela + QStringLiteral("( ") << QStringLiteral("CODIGO, DATA, HIST, VALOR")
+          << QStringLiteral(" ) VALUES ( ") << QString::number(dm.PegaGenProcedure(Tabela)) + QLatin1Char(',')
+          << Rotinasgerais::TrataDataFirebird(r.data) + QLatin1Char(',')
+          << Rotinasgerais::TrataStringFirebird(r.hist) + QLatin1Char(',') << LiteralValor(r.valor) << QStringLiteral(" )");
+        comandos << l.join(QLatin1Char('\n'));
+    }
+    Contador->setText(QString::number(comandos.size()));
+    Contador->show();
+    Contador->repaint();
+    if (!comandos.isEmpty()) Dmdbemp().ExecutaLista(comandos);
+    Mostra();
+    ui::ShowMessage(QStringLiteral("Operação concluída. ") + QString::number(comandos.size()) +
+                    QStringLiteral(" registros importados"));
+    Contador->hide();
+}
+
+void TFrAuditorias::RegistroCaixa::Retorna() {
+    dmarquivos->LiberaGrade(Grade);
+    janela_->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0);
+}
