@@ -45,7 +45,10 @@ TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     ConstroiProdutos();
     ConstroiPagamentosTextos();
     ConstroiServicoDaes();
-    for (ui::PageControl* p : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(p);
+    ConstroiTotaisNotas();
+    // Only the day's notes show their tabs: ENTRADAS, SAÍDAS, ECFs.
+    for (ui::PageControl* p : findChildren<ui::PageControl*>())
+        if (p != PageControlTab12_4) Rotinasgerais::EscondeAbas(p);
     StatusBar1 = BarraStatus(this, PainelServidor, PainelBanco);
     raiz->addWidget(StatusBar1);
     LigaFamilias();
@@ -118,11 +121,15 @@ void TFrConsultas2::LigaFamilias() {
     Fechamentos = {
         {BitBtn1, nullptr},  {BitBtn4, nullptr},   {BitBtn10, nullptr}, {BitBtn32, DBGrid14},
         {BitBtn39, nullptr}, {BitBtn42, nullptr},  {BitBtn45, nullptr}, {BitBtn48, nullptr},
-        {BitBtn51, nullptr}, {BitBtn52, DBGrid20}, {BitBtn53, nullptr},
+        {BitBtn51, nullptr}, {BitBtn52, DBGrid20}, {BitBtn53, nullptr}, {BitBtn56, nullptr},
     };
     Retornos = {
         {BitBtn5, {DBGrid5}, PageControlTab2, TabSheet2_1},
         {BitBtn14, {DBGrid8}, PageControlTab3, TabSheet3_1},
+        {BitBtn57, {DBGrid22}, PageControlTab12, TabSheet12_1},
+        {BitBtn58, {DBGrid23}, PageControlTab12, TabSheet12_2},
+        {BitBtn59, {DBGrid24, DBGrid25, DBGrid26}, PageControlTab12, TabSheet12_3},
+        {BitBtn60, {DBGrid27}, PageControlTab12, TabSheet12_2},
     };
     Exportacoes = {
         {BitBtn9, DBGrid4, QStringLiteral("AntParcTotPorNota.csv"), true},

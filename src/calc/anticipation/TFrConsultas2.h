@@ -74,6 +74,9 @@ public:
     int MostraHistConvUnidades();
     int MostraHistConvAtacadoVarejo() { return MostraHistConvUnidades(); }
     int MostraDaesPorReceita();
+    // Note totals per year, with the drill-down to months, days and notes.
+    int MostraTotaisNotasAno();
+    int ExecutaTotaisNotas() { return MostraTotaisNotasAno(); }
 
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).
@@ -92,6 +95,14 @@ public:
     void AbrePgtosParcelasNotEnt(const QString& ordem);
     void AbreHistConvUnidades(const QString& ordem);
     void AbreDaesPorReceita(const QString& ordem);
+    void AbreTotaisNotasAno(const QString& ordem);
+    void AbreTotaisNotasMes(const QString& ordem);
+    void AbreTotaisNotasDia(const QString& ordem);
+    void AbreNotasDoDia(const QString& ordem);
+    void AbreEntradasDoDia(const QString& ordem);
+    void AbreSaidasDoDia(const QString& ordem);
+    void AbreEcfsDoDia(const QString& ordem);
+    void AbreCaixaAno(const QString& ordem);
     void TextoDadosGerais();
     void TextoCartaIntima();
     void TextoNomesArqRelatorios();
@@ -214,6 +225,23 @@ public:
     ui::DBGrid* DBGrid21 = nullptr;
     QPushButton *BitBtn53 = nullptr, *BitBtn54 = nullptr, *BitBtn55 = nullptr;
 
+    // Page 12.
+    ui::PageControl* PageControlTab12 = nullptr;
+    QWidget *TabSheet12_1 = nullptr, *TabSheet12_2 = nullptr, *TabSheet12_3 = nullptr, *TabSheet12_4 = nullptr,
+            *TabSheet12_5 = nullptr;
+    ui::PageControl* PageControlTab12_4 = nullptr;
+    ui::DBGrid *DBGrid19 = nullptr, *DBGrid22 = nullptr, *DBGrid23 = nullptr, *DBGrid24 = nullptr,
+               *DBGrid25 = nullptr, *DBGrid26 = nullptr, *DBGrid27 = nullptr;
+    QPushButton *BitBtn56 = nullptr, *BitBtn57 = nullptr, *BitBtn58 = nullptr, *BitBtn59 = nullptr,
+                *BitBtn60 = nullptr;
+    QPushButton *Butto5 = nullptr, *Button6 = nullptr, *Button14 = nullptr, *Button18 = nullptr;
+    std::vector<QLabel*> TotaisAno;          // Label62 .. Label65
+    std::vector<QLabel*> TotaisMes;          // Label73 .. Label78
+    std::vector<QLabel*> TotaisDia;          // Label83 .. Label88
+    std::vector<QLabel*> TotaisEntradasDia;  // Label98 .. Label103
+    std::vector<QLabel*> TotaisSaidasDia;    // Label109 .. Label114
+    std::vector<QLabel*> TotaisEcfDia;       // Label121 .. Label126
+
     // Working lists of the texts page.
     QStringList Lista1, Lista2, Lista3;
 
@@ -227,6 +255,7 @@ private:
     void ConstroiProdutos();
     void ConstroiPagamentosTextos();
     void ConstroiServicoDaes();
+    void ConstroiTotaisNotas();
     void LigaFamilias();
 
     // Makes the page, and the sub-page when given, active.

@@ -92,6 +92,8 @@ TEST_F(Consultas2Paginas, EveryEntryOpensItsPageWithItsGrid) {
          {"ANO", "CODRECEITA", "DESCRICAO", "VALOR_PRINC", "JUROS", "ACRESC", "MULTA", "TOTAL", "QTE"}, false},
         {"MostraTextoDadosEmpresa", [&] { return j.MostraTextoDadosEmpresa(); }, j.TabSheet(8), j.PageControlTab8,
          j.TabSheet8_4, nullptr, {}, false},
+        {"ExecutaTotaisNotas", [&] { return j.ExecutaTotaisNotas(); }, j.TabSheet(12), j.PageControlTab12,
+         j.TabSheet12_1, j.DBGrid19, {"ANO", "TOTENTRADAS", "TOTSAIDAS", "TOTECF", "DIFERENCA"}, false},
         {"MostraIdentificaServico", [&] { return j.MostraIdentificaServico(); }, j.TabSheet(9), nullptr, nullptr,
          nullptr, {}, false},
     };
@@ -147,6 +149,8 @@ TEST_F(Consultas2Paginas, BackButtonsGiveTheCalculationBackAndReturnToTheList) {
     NotasAntecipacao();
     TFrConsultas2& j = *janela;
     for (const TFrConsultas2::Retorno& r : j.Retornos) {
+        // Those of the note totals are tested with their drill-down.
+        if (r.paginas != j.PageControlTab2 && r.paginas != j.PageControlTab3) continue;
         const bool total = r.paginas == j.PageControlTab3;
         ui::DBGrid* lista = total ? j.DBGrid7 : j.DBGrid4;
         Mostrando([&] {
