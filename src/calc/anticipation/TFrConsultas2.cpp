@@ -46,6 +46,7 @@ TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     ConstroiPagamentosTextos();
     ConstroiServicoDaes();
     ConstroiTotaisNotas();
+    ConstroiDemonstrativos();
     // Only the day's notes show their tabs: ENTRADAS, SAÍDAS, ECFs.
     for (ui::PageControl* p : findChildren<ui::PageControl*>())
         if (p != PageControlTab12_4) Rotinasgerais::EscondeAbas(p);
@@ -122,6 +123,7 @@ void TFrConsultas2::LigaFamilias() {
         {BitBtn1, nullptr},  {BitBtn4, nullptr},   {BitBtn10, nullptr}, {BitBtn32, DBGrid14},
         {BitBtn39, nullptr}, {BitBtn42, nullptr},  {BitBtn45, nullptr}, {BitBtn48, nullptr},
         {BitBtn51, nullptr}, {BitBtn52, DBGrid20}, {BitBtn53, nullptr}, {BitBtn56, nullptr},
+        {BitBtn80, nullptr}, {BitBtn81, nullptr},  {BitBtn86, nullptr}, {BitBtn87, nullptr},
     };
     Retornos = {
         {BitBtn5, {DBGrid5}, PageControlTab2, TabSheet2_1},

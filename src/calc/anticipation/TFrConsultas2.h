@@ -77,6 +77,14 @@ public:
     // Note totals per year, with the drill-down to months, days and notes.
     int MostraTotaisNotasAno();
     int ExecutaTotaisNotas() { return MostraTotaisNotasAno(); }
+    // The payments behind the principal of the summaries (1 partial, 2
+    // total, any other value both); every debit statement; the other
+    // abatements of one year (empty: every year). The first two give the
+    // CODIGO of the row confirmed, else 0.
+    int MostraDetVlrPrincResAnt(int tipo);
+    int MostraTodosDemonstDebito(int, int);
+    void MostraOutrosAbatAntTotal(const QString& ano);
+    void MostraOutrosAbatAntParcial(const QString& ano);
 
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).
@@ -103,6 +111,10 @@ public:
     void AbreSaidasDoDia(const QString& ordem);
     void AbreEcfsDoDia(const QString& ordem);
     void AbreCaixaAno(const QString& ordem);
+    void ExibeDetVlrPrincResAnt(const QString& ordem);
+    void ExibeTodosDemonstDebito(const QString& ordem);
+    void ExibeOutrosAbatAntTotal(const QString& ordem);
+    void ExibeOutrosAbatAntParcial(const QString& ordem);
     void TextoDadosGerais();
     void TextoCartaIntima();
     void TextoNomesArqRelatorios();
@@ -242,6 +254,25 @@ public:
     std::vector<QLabel*> TotaisSaidasDia;    // Label109 .. Label114
     std::vector<QLabel*> TotaisEcfDia;       // Label121 .. Label126
 
+    // Pages 20, 21 and 23.
+    QComboBox* ComboBox8 = nullptr;
+    QLabel* Label266 = nullptr;
+    QPushButton* BitBtn80 = nullptr;
+    ui::DBGrid* DBGrid35 = nullptr;
+    int TipoDetVlrPrinc = 0;
+    QComboBox* ComboBox9 = nullptr;
+    QComboBox* ComboBox10 = nullptr;
+    QPushButton* BitBtn81 = nullptr;
+    ui::DBGrid* DBGrid36 = nullptr;
+    ui::PageControl* PageControlTab23 = nullptr;
+    QWidget *TabSheet23_1 = nullptr, *TabSheet23_2 = nullptr;
+    QWidget *Painel23_1 = nullptr, *Painel23_2 = nullptr;
+    QLabel *Label299 = nullptr, *Label300 = nullptr;
+    QPushButton *BitBtn86 = nullptr, *BitBtn87 = nullptr, *BitBtn88 = nullptr, *BitBtn89 = nullptr;
+    QLineEdit *Edit11 = nullptr, *Edit12 = nullptr;
+    ui::DBGrid *DBGrid42 = nullptr, *DBGrid43 = nullptr;
+    QString AnoOutrosAbat;  // the year of page 23
+
     // Working lists of the texts page.
     QStringList Lista1, Lista2, Lista3;
 
@@ -256,6 +287,7 @@ private:
     void ConstroiPagamentosTextos();
     void ConstroiServicoDaes();
     void ConstroiTotaisNotas();
+    void ConstroiDemonstrativos();
     void LigaFamilias();
 
     // Makes the page, and the sub-page when given, active.
