@@ -47,6 +47,7 @@ TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     ConstroiServicoDaes();
     ConstroiTotaisNotas();
     ConstroiDemonstrativos();
+    ConstroiListas();
     // Only the day's notes show their tabs: ENTRADAS, SAÍDAS, ECFs.
     for (ui::PageControl* p : findChildren<ui::PageControl*>())
         if (p != PageControlTab12_4) Rotinasgerais::EscondeAbas(p);
@@ -124,6 +125,7 @@ void TFrConsultas2::LigaFamilias() {
         {BitBtn39, nullptr}, {BitBtn42, nullptr},  {BitBtn45, nullptr}, {BitBtn48, nullptr},
         {BitBtn51, nullptr}, {BitBtn52, DBGrid20}, {BitBtn53, nullptr}, {BitBtn56, nullptr},
         {BitBtn80, nullptr}, {BitBtn81, nullptr},  {BitBtn86, nullptr}, {BitBtn87, nullptr},
+        {BitBtn72, nullptr}, {BitBtn3, nullptr},   {BitBtn11, nullptr}, {BitBtn106, nullptr},
     };
     Retornos = {
         {BitBtn5, {DBGrid5}, PageControlTab2, TabSheet2_1},
@@ -138,6 +140,8 @@ void TFrConsultas2::LigaFamilias() {
         {BitBtn7, DBGrid5, QStringLiteral("AntParcDetermNota.csv"), true},
         {BitBtn12, DBGrid7, QStringLiteral("AntTotalTotPorNota.csv"), true},
         {BitBtn16, DBGrid8, QStringLiteral("AntTotalDetermNota.csv"), true},
+        {Button89, DBGrid6, QStringLiteral("ItensEntMarcadosNaoAntecipa.csv"), false},
+        {Button95, DBGrid57, QStringLiteral("AntItensComRedBc.csv"), true},
     };
     Ordenacoes = {
         {DBGrid4, [this](const QString& o) { AbreAntParcPorNota(o); }},
@@ -149,6 +153,7 @@ void TFrConsultas2::LigaFamilias() {
              AbreProdutosSemGrupos(o);
          }},
         {DBGrid21, [this](const QString& o) { AbreDaesPorReceita(o); }},
+        {DBGrid3, [this](const QString& o) { ReordenaNcmItensMva(o); }},
     };
     LargurasCols = {{Button1, DBGrid5}, {Button2, DBGrid8}};
 

@@ -85,6 +85,13 @@ public:
     int MostraTodosDemonstDebito(int, int);
     void MostraOutrosAbatAntTotal(const QString& ano);
     void MostraOutrosAbatAntParcial(const QString& ano);
+    // Pickers: the CODIGO of the row confirmed by a double click, else 0.
+    int SelecionaItemMvaTodos();
+    int SelecionaNcmItensMva(const QString& ncm);
+    int SelecionaItemNaoAntecipa();
+    int MostraItensNaoAntecipar() { return SelecionaItemNaoAntecipa(); }
+    // Entry items with a base reduction; the grid is given back at close.
+    void MostraItensComRedBc();
 
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).
@@ -115,6 +122,10 @@ public:
     void ExibeTodosDemonstDebito(const QString& ordem);
     void ExibeOutrosAbatAntTotal(const QString& ordem);
     void ExibeOutrosAbatAntParcial(const QString& ordem);
+    void ExibeItensMvaTodos(const QString& ordem);
+    void ExibeNcmItensMva(const QString& ordem);
+    void ReordenaNcmItensMva(const QString& ordem);
+    void ExibeItensComRedBc(const QString& ordem);
     void TextoDadosGerais();
     void TextoCartaIntima();
     void TextoNomesArqRelatorios();
@@ -273,6 +284,14 @@ public:
     ui::DBGrid *DBGrid42 = nullptr, *DBGrid43 = nullptr;
     QString AnoOutrosAbat;  // the year of page 23
 
+    // Pages 15, 17, 18 and 28.
+    ui::DBGrid *DBGrid34 = nullptr, *DBGrid3 = nullptr, *DBGrid6 = nullptr, *DBGrid57 = nullptr;
+    QPushButton *BitBtn72 = nullptr, *BitBtn3 = nullptr, *BitBtn11 = nullptr, *BitBtn106 = nullptr;
+    QPushButton *Button21 = nullptr, *Button89 = nullptr, *Button95 = nullptr;
+    ui::PageControl* PageControlTab18 = nullptr;
+    QWidget* TabSheet18_1 = nullptr;
+    QString NcmItensMva;  // the NCM text of page 17
+
     // Working lists of the texts page.
     QStringList Lista1, Lista2, Lista3;
 
@@ -288,6 +307,8 @@ private:
     void ConstroiServicoDaes();
     void ConstroiTotaisNotas();
     void ConstroiDemonstrativos();
+    void ConstroiListas();
+    int Seleciona(ui::DBGrid* grade, const std::function<void()>& preenche);
     void LigaFamilias();
 
     // Makes the page, and the sub-page when given, active.
