@@ -11,6 +11,7 @@
 // number of an assessment is shown, not typed; a denunciation's is typed.
 
 #include "calc/anticipation/TFrCadastros3.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrCadastros3Comum.h"
 
 #include "app/Geralbrevanton.h"
@@ -161,7 +162,14 @@ void TFrCadastros3::MontaAiNfDenExp() {
             };
             const int fim = doc->BarraBotoes->count() - 1;  // before the stretch
             Button41 = BotaoIndisponivel("Button41", "Tabela de Infrações da SEFAZ", doc);
-            Button77 = BotaoIndisponivel("Button77", "Consulta Todos DemDeb", doc);
+            // Every debit statement of both anticipations, in the second
+            // query window.
+            Button77 = new QPushButton(QStringLiteral("Consulta Todos DemDeb"), doc);
+            Button77->setObjectName(QStringLiteral("Button77"));
+            Button77->setAutoDefault(false);
+            connect(Button77, &QPushButton::clicked, this, [] {
+                registros::ExecutaTratando([] { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); });
+            });
             Button90 = BotaoIndisponivel("Button90", "Consulta ZUF", doc);
             doc->BarraBotoes->insertWidget(fim, Button90);
             doc->BarraBotoes->insertWidget(fim, Button77);

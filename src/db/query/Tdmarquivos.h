@@ -570,9 +570,9 @@ public:
     ui::DataSource* AudPgtoPrincParcelNotEnt(const QString& codigoPgto, const QString& ordem);
 
     // ------------------------- documents of a day and their totals
-    // Entry notes count on their estimated entry day (none without a
-    // route) in the daily and monthly totals and in the year of DATAENTRADA
-    // in the yearly ones; exit notes on DATAEMISSAO; ECF coupons on
+    // Entry notes count on their confirmed entry date (DATAENT_CONFIRM) at
+    // every level, so a year is the sum of its months and days and a day the
+    // sum of its notes; exit notes on DATAEMISSAO; ECF coupons on
     // DATAINIEMISSAO, their amounts in hundredths. A coupon marked cancelled
     // (INDICACANCELA 'S') is no sale: it is left out of TOTECF and QTE_ECF.
     // Without the ECF table (no dump imported) there are no coupons.

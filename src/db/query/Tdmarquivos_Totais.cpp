@@ -39,14 +39,12 @@ struct Origem {
     QString filtro;  // always applied (empty: none)
 };
 
-Origem Entradas(bool estimada) {
-    if (!estimada) return {Fonte::Entradas, {QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A")},
-                           QStringLiteral("A.DATAENTRADA"), QStringLiteral("A.VLRTOTNOTA"), QString()};
-    return {Fonte::Entradas,
-            {QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A"),
-             QStringLiteral("LEFT OUTER JOIN ") + AUD_120_DISTA + QStringLiteral(" C ON C.CODIGO = A.CODDISTA")},
-            consulta::DataEntradaEstimada(QStringLiteral("A"), QStringLiteral("C")), QStringLiteral("A.VLRTOTNOTA"),
-            QString()};
+// Entry notes at every level by their confirmed entry date, so that a
+// year's row is the sum of its months and days, and a day's row the sum of
+// the notes confirmed on it.
+Origem Entradas() {
+    return {Fonte::Entradas, {QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A")},
+            QStringLiteral("A.DATAENT_CONFIRM"), QStringLiteral("A.VLRTOTNOTA"), QString()};
 }
 Origem Saidas() {
     return {Fonte::Saidas, {QStringLiteral("FROM ") + AUD_SAI000_NOTAS + QStringLiteral(" A")},
@@ -143,8 +141,8 @@ void MontaTotais(QStringList& l, const Totais& t, const std::vector<Origem>& ori
 QString Dia(const QString& dia) { return Rotinasgerais::TrataDataFirebird(dia); }
 
 // The coupons count only when the dump store's table exists.
-std::vector<Origem> Fontes(fb::Database& db, bool entradasEstimadas) {
-    std::vector<Origem> r{Entradas(entradasEstimadas), Saidas()};
+std::vector<Origem> Fontes(fb::Database& db) {
+    std::vector<Origem> r{Entradas(), Saidas()};
     if (fb::catalog::TableExists(db, kEcfCupons)) r.push_back(Ecf());
     return r;
 }
@@ -153,7 +151,7 @@ std::vector<Origem> Fontes(fb::Database& db, bool entradasEstimadas) {
 
 ui::DataSource* Tdmarquivos::Aud_TotaisNotasAno() {
     return Consulta(OperacaoR(QStringLiteral("ERRO Tdmarquivos::Aud_TotaisNotasAno\n")), [this](QStringList& l) {
-        MontaTotais(l, {Periodo::Ano, false, {}, {}}, Fontes(*db_, false),
+        MontaTotais(l, {Periodo::Ano, false, {}, {}}, Fontes(*db_),
                     {QStringLiteral("ANO"), QStringLiteral("TOTENTRADAS"), QStringLiteral("TOTSAIDAS"),
                      QStringLiteral("TOTECF"), QStringLiteral("TOTSAIDAS + TOTECF - TOTENTRADAS AS DIFERENCA")});
     });
@@ -161,7 +159,7 @@ ui::DataSource* Tdmarquivos::Aud_TotaisNotasAno() {
 
 ui::DataSource* Tdmarquivos::Aud_TotaisNotasMensais(const QString& ano) {
     return Consulta(OperacaoR(QStringLiteral("ERRO Tdmarquivos::Aud_TotaisNotasMensais\n")), [&](QStringList& l) {
-        MontaTotais(l, {Periodo::Mes, false, InteiroSql(ano), {}}, Fontes(*db_, true),
+        MontaTotais(l, {Periodo::Mes, false, InteiroSql(ano), {}}, Fontes(*db_),
                     {QStringLiteral("ANO"), QStringLiteral("MES"), QStringLiteral("TOTENTRADAS"),
                      QStringLiteral("TOTSAIDAS"), QStringLiteral("TOTECF"),
                      QStringLiteral("TOTSAIDAS + TOTECF AS RECEBIMENTOS"),
@@ -171,7 +169,7 @@ ui::DataSource* Tdmarquivos::Aud_TotaisNotasMensais(const QString& ano) {
 
 ui::DataSource* Tdmarquivos::Aud_TotaisNotasDiaria(const QString& ano, const QString& mes) {
     return Consulta(OperacaoM(QStringLiteral("erro rotina Tdmarquivos::Aud_TotaisNotasDiaria: \n")), [&](QStringList& l) {
-        MontaTotais(l, {Periodo::Dia, true, InteiroSql(ano), InteiroSql(mes)}, Fontes(*db_, true),
+        MontaTotais(l, {Periodo::Dia, true, InteiroSql(ano), InteiroSql(mes)}, Fontes(*db_),
                     {QStringLiteral("DATA"), QStringLiteral("TOTENTRADAS"), QStringLiteral("TOTSAIDAS"),
                      QStringLiteral("TOTECF"), QStringLiteral("TOTSAIDAS + TOTECF AS RECEBIMENTOS"),
                      QStringLiteral("TOTSAIDAS + TOTECF - TOTENTRADAS AS DIFERENCA"), QStringLiteral("QTE_ENTRADAS"),

@@ -6,6 +6,8 @@
 
 #include "DeducoesTeste.h"
 
+#include "calc/anticipation/TFrConsultas2.h"
+
 #include "app/Geralbrevanton.h"
 #include "calc/anticipation/TCadGnre.h"
 #include "records/TInfCadastros.h"
@@ -140,12 +142,37 @@ TEST_F(JanelaDeducoes, EscClosesAsCancelledAndAPanelLeftOpenCompletesItsOperatio
 }
 
 TEST_F(JanelaDeducoes, ButtonsToWindowsNotBuiltAreShownDisabled) {
-    for (const char* nome : {"Button41", "Button77", "Button90", "Button89"}) {
+    for (const char* nome : {"Button41", "Button90", "Button89"}) {
         QPushButton* b = Botao(nome);
         ASSERT_NE(b, nullptr);
         EXPECT_FALSE(b->isEnabled()) << nome;
         EXPECT_FALSE(b->text().isEmpty()) << nome;
     }
+}
+
+TEST_F(JanelaDeducoes, ConsultaTodosDemDebListsEveryDebitStatementInTheQueryWindow) {
+    Sql("INSERT INTO AUD120_AI_NF (CODIGO, CODESTAB, NUMERO, DATA, DESCRICAO) "
+        "VALUES (7, 1, '2024/77', '2024-05-02', 'AUTO 77')");
+    Sql("INSERT INTO AUD122_AI_NF_ANTTOT (CODIGO, CODIGO_AI_NF, ANO, MES, VALOR) VALUES (70, 7, 2024, 4, 123.45)");
+    TFrConsultas2& consulta = JanelaConsultas2();
+    QStringList linhas;
+    bool pagina = false;
+    consulta.MostraModal = [&] {
+        pagina = consulta.PageControl1->ActivePage() == consulta.TabSheet(21);
+        linhas = Grade(consulta.DBGrid36, {"CODIGO", "VLR_DEBITO", "ORIGEM_TEXTO3"});
+        linhas.sort();
+        return 2;
+    };
+    QPushButton* b = Botao("Button77");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isEnabled());
+    b->click();
+    delete FrConsultas2;
+    EXPECT_TRUE(pagina);
+    // The fixture's statements of both types, and the assessment line added here.
+    EXPECT_EQ(linhas, (QStringList{"1|12,5|ANTEC. PARCIAL", "1|7|ANTEC. TOTAL", "70|123,45|ANTEC. TOTAL"}));
+    EXPECT_EQ(dm.pool().Ocupados(), 0) << "the list is given back when the query window closes";
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 TEST_F(JanelaDeducoes, PicturesOfTheRegisterSubPages) {

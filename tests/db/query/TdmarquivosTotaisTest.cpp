@@ -10,6 +10,7 @@ namespace {
 
 // Routes of 23, 30, 47 and 48 hours (codes = hours). Entry notes
 //   code  emitted  route  DATAENTRADA  confirmed  total
+// Every level places an entry note by its confirmed date.
 //   1     10/03    23     10/03        10/03      100   estimated 10/03
 //   2     10/03    30     11/03        11/03      200   estimated 11/03
 //   3     10/03    47     11/03        11/03      300   estimated 11/03
@@ -80,18 +81,21 @@ TEST_F(Totais, EachSourceIsPlacedByItsOwnDate) {
     EXPECT_EQ(Ordenadas(dm.Aud_TotaisNotasDiaria("2024", "3"), diarias),
               (QStringList{"10/03/2024|100|0|0|0|-100|1|0|0", "11/03/2024|500|75|0|75|-425|2|2|0",
                            "12/03/2024|400|0|0|0|-400|1|0|0", "15/03/2024|0|0|124|124|124|0|0|2"}));
-    EXPECT_EQ(Le(dm.Aud_TotaisNotasDiaria("2024", "1"), diarias), QStringList{"31/01/2024|10|0|0|0|-10|1|0|0"});
-    EXPECT_EQ(Le(dm.Aud_TotaisNotasDiaria("2024", "2"), diarias), QStringList{"02/02/2024|20|0|0|0|-20|1|0|0"});
+    // Notes 5 and 6 have no confirmed entry date: no day of January or
+    // February holds them, whatever their estimated arrival.
+    EXPECT_TRUE(Le(dm.Aud_TotaisNotasDiaria("2024", "1"), diarias).isEmpty());
+    EXPECT_TRUE(Le(dm.Aud_TotaisNotasDiaria("2024", "2"), diarias).isEmpty());
     EXPECT_TRUE(Le(dm.Aud_TotaisNotasDiaria("2024", "13"), diarias).isEmpty());
 
     EXPECT_EQ(Ordenadas(dm.Aud_TotaisNotasMensais("2024"), mensais),
-              (QStringList{"2024|1|10|0|0|0|-10", "2024|2|20|0|0|0|-20", "2024|3|1000|75|124|199|-801"}));
+              (QStringList{"2024|3|1000|75|124|199|-801"}));
     EXPECT_TRUE(Le(dm.Aud_TotaisNotasMensais("2022"), mensais).isEmpty());
 
-    // The year of DATAENTRADA: the note without a route counts in 2023, and
-    // the documents without a placing date in a year row without ANO.
+    // The year is the sum of its months: the notes without a confirmed
+    // entry date (10 + 20 + 1000 + 7) and the exit without a date fall in a
+    // year row without ANO.
     EXPECT_EQ(Ordenadas(dm.Aud_TotaisNotasAno(), anuais),
-              (QStringList{"2023|1000|0|0|-1000", "2024|1030|75|124|-831", "|7|3|0|-4"}));
+              (QStringList{"2024|1000|75|124|-801", "|1037|3|0|-1034"}));
     EXPECT_TRUE(relatos.empty());
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
@@ -99,9 +103,8 @@ TEST_F(Totais, EachSourceIsPlacedByItsOwnDate) {
 TEST_F(Totais, WithoutTheCouponTableThereAreNoCoupons) {
     EXPECT_EQ(Ordenadas(dm.Aud_TotaisNotasDiaria("2024", "3"), {"DATA", "TOTECF", "QTE_ECF"}),
               (QStringList{"10/03/2024|0|0", "11/03/2024|0|0", "12/03/2024|0|0"}));
-    EXPECT_EQ(Le(dm.Aud_TotaisNotasMensais("2024"), {"MES", "TOTECF"}).size(), 3);
-    EXPECT_EQ(Ordenadas(dm.Aud_TotaisNotasAno(), anuais), (QStringList{"2023|1000|0|0|-1000", "2024|1030|75|0|-955",
-                                                                       "|7|3|0|-4"}));
+    EXPECT_EQ(Le(dm.Aud_TotaisNotasMensais("2024"), {"MES", "TOTECF"}), QStringList{"3|0"});
+    EXPECT_EQ(Ordenadas(dm.Aud_TotaisNotasAno(), anuais), (QStringList{"2024|1000|75|0|-925", "|1037|3|0|-1034"}));
     ui::DataSource* ds = dm.Aud_EcfsDeDetermDia("15/03/2024", QString());
     EXPECT_EQ(ds->DataSet()->FieldNames().size(), 21);
     EXPECT_TRUE(Le(ds, {"CODIGO", "TOT_LIQUIDO"}).isEmpty());

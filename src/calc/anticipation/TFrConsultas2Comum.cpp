@@ -1,0 +1,79 @@
+#include "calc/anticipation/TFrConsultas2Comum.h"
+
+#include "editors/TFrEditaNotaEntComum.h"
+#include "fb/Query.h"
+#include "ui/PageControl.h"
+
+#include <QButtonGroup>
+#include <QColor>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace consultas2 {
+
+ui::PageControl* NovasPaginas(QWidget* pai, const char* nome) {
+    auto* p = new ui::PageControl(pai);
+    p->setObjectName(QLatin1String(nome));
+    return p;
+}
+
+QWidget* NovaPagina(ui::PageControl* paginas, const char* nome, const QString& legenda) {
+    auto* p = new QWidget;
+    p->setObjectName(QLatin1String(nome));
+    paginas->addPage(p, legenda);
+    return p;
+}
+
+ui::PageControl* SubPaginas(QWidget* pagina, const char* nome) {
+    auto* l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    ui::PageControl* p = NovasPaginas(pagina, nome);
+    l->addWidget(p);
+    return p;
+}
+
+QGroupBox* GrupoRadio(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens, int marcado,
+                      std::vector<QRadioButton*>& botoes) {
+    auto* g = new QGroupBox(titulo, pai);
+    g->setObjectName(QLatin1String(nome));
+    auto* l = new QVBoxLayout(g);
+    auto* grupo = new QButtonGroup(g);
+    botoes.clear();
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens[i], g);
+        grupo->addButton(r, i);
+        r->setChecked(i == marcado);
+        l->addWidget(r);
+        botoes.push_back(r);
+    }
+    return g;
+}
+
+int ItemMarcado(const std::vector<QRadioButton*>& botoes) {
+    for (int i = 0; i < int(botoes.size()); ++i)
+        if (botoes[i]->isChecked()) return i;
+    return -1;
+}
+
+QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+QString SomaFormatada(fb::Query& q, const QString& coluna) {
+    return editanotaent::FormataExato(editanotaent::SomaColuna(q, coluna));
+}
+
+void PintaPainel(QWidget* painel, int cor) {
+    QPalette p = painel->palette();
+    p.setColor(QPalette::Window, QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
+    painel->setPalette(p);
+    painel->setAutoFillBackground(true);
+}
+
+}  // namespace consultas2

@@ -1,0 +1,42 @@
+#pragma once
+
+// Small builders shared by the files of the second query window.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+namespace fb {
+class Query;
+}
+namespace ui {
+class PageControl;
+}
+
+namespace consultas2 {
+
+ui::PageControl* NovasPaginas(QWidget* pai, const char* nome);
+QWidget* NovaPagina(ui::PageControl* paginas, const char* nome, const QString& legenda);
+// A page control on the page, filling it, with its sub-pages.
+ui::PageControl* SubPaginas(QWidget* pagina, const char* nome);
+// A radio group of the items, the item `marcado` checked; its buttons go to
+// `botoes`.
+QGroupBox* GrupoRadio(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens, int marcado,
+                      std::vector<QRadioButton*>& botoes);
+// The index of the checked button, -1 when none.
+int ItemMarcado(const std::vector<QRadioButton*>& botoes);
+QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto = QString());
+// The exact sum of a column over every row ("#,###,###,###,##0.00"); the
+// query is left on its first row.
+QString SomaFormatada(fb::Query& q, const QString& coluna);
+// A colour of the program's settings (red in the low byte) as a panel's
+// background.
+void PintaPainel(QWidget* painel, int cor);
+
+}  // namespace consultas2

@@ -1,0 +1,10 @@
+# The second query window over real audit databases.
+brevanton_test(consultas2_tests LABEL calc
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/Consultas2PorNotaTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Consultas2PaginasTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Consultas2TotaisNotasTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Consultas2DemonstrativosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Consultas2ListasTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
+  LIBS brevanton_core)
+target_include_directories(consultas2_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/common
+  ${CMAKE_CURRENT_LIST_DIR}/../../db/query ${CMAKE_CURRENT_LIST_DIR})
