@@ -155,29 +155,31 @@ bool TFrEditaNotaEnt::CarregaConsultaPelaChave(const QString& chave) {
 }
 
 void TFrEditaNotaEnt::Button11Click() {
-    // The page shows the note of the list's current row: by its key, or, for
-    // a note typed without one, by its code.
+    // The page shows the note of the list's current row, read by its code:
+    // a key may be carried by more than one note (a copy made for tests
+    // keeps the key of its original), a code names one.
     fb::Query* q = LinhaAtual(DBGrid1);
     const QString codigo = q ? q->FieldByName(QStringLiteral("CODIGO")).AsString() : QString();
-    const QString chave = q ? q->FieldByName(QStringLiteral("CHAVE_NFE")).AsString() : QString();
     ModoConsulta = 1;
     if (codigo.isEmpty()) {
         ui::ShowMessage(editanotaent::kTabelaVazia);
         return;
     }
     Tdmarquivos& dm = Dm();
-    if (!chave.trimmed().isEmpty()) {
-        if (!CarregaConsultaPelaChave(chave)) return;
-    } else {
-        Liga(DBGridConsulta, dm.CsNotasEntTodosDados(codigo), kLarguraConsulta);
-        fb::Query* c = DBGridConsulta->DataSet();
-        c->First();
-        PreencheCabecalhoConsulta(*this, *c);
-        Liga(DBGridConsItens, dm.AuditCsItensEnt(codigo, QString()), kLarguraConsulta);
-        Liga(DBGridConsFaturas, dm.Aud_CsFaturasNota(codigo), kLarguraConsulta);
-        Liga(DBGridConsDupls, dm.Aud_CsDuplsNota(codigo), kLarguraConsulta);
-        Liga(DBGridConsAVista, dm.AudNotasEntPgtos(codigo, QString()), kLarguraConsulta);
+    Liga(DBGridConsulta, dm.CsNotasEntTodosDados(codigo), kLarguraConsulta);
+    fb::Query* c = DBGridConsulta->DataSet();
+    c->First();
+    if (c->Eof()) {
+        // Deleted since the list was loaded.
+        ui::ShowMessage(QStringLiteral("nenhum registro selecionado"));
+        dm.LiberaGrade(DBGridConsulta);
+        return;
     }
+    PreencheCabecalhoConsulta(*this, *c);
+    Liga(DBGridConsItens, dm.AuditCsItensEnt(codigo, QString()), kLarguraConsulta);
+    Liga(DBGridConsFaturas, dm.Aud_CsFaturasNota(codigo), kLarguraConsulta);
+    Liga(DBGridConsDupls, dm.Aud_CsDuplsNota(codigo), kLarguraConsulta);
+    Liga(DBGridConsAVista, dm.AudNotasEntPgtos(codigo, QString()), kLarguraConsulta);
     PageControlTab4->setActivePageIndex(0);
     MostraPagina(TabSheet4);
 }

@@ -210,17 +210,17 @@ void TFrEditaNotaEnt::Button68Click() {
 
 namespace {
 
-// A field of an import line: blank is NULL; otherwise digits with at most one
-// decimal point (the comma separates the fields), a minus in front allowed
-// where negativo says so.
+// A field of an import line: blank is NULL; otherwise digits, with at most
+// one decimal point where a whole number is not asked for (the comma
+// separates the fields).
 QString NumeroImportado(int linha, const QString& campo, const QString& texto, bool inteiro) {
     static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,6})?$"));
     static const QRegularExpression codigo(QStringLiteral("^[0-9]{1,18}$"));
     const QString t = texto.trimmed();
     if (t.isEmpty()) return QStringLiteral("NULL");
     if (!(inteiro ? codigo : decimal).match(t).hasMatch())
-        throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(linha) + QStringLiteral(": ") + campo +
-                                  QStringLiteral(" inválido: '") + texto + QLatin1Char('\''));
+        throw Rotinasgerais::Erro(QStringLiteral("linha ") + Rotinasgerais::Str(linha) + QStringLiteral(": campo ") +
+                                  campo + QStringLiteral(" inválido: '") + texto + QLatin1Char('\''));
     return t;
 }
 
@@ -237,11 +237,16 @@ void TFrEditaNotaEnt::Button70Click() {
     const QString chaveNota = editornota::ChaveInteira(QStringLiteral("CÓDIGO DA NOTA"), nota);
     const TInfCadNotaEnt cab = dm.Aud_ObtemCadNotaEnt(chaveNota);
     if (!cab.Ok()) throw Rotinasgerais::Erro(QStringLiteral("nota ") + nota + QStringLiteral(" não encontrada"));
-    // The items need the note's sender and the taxation of each product in
-    // force at the confirmed entry date.
+    // The items need the CNPJ/CPF of the note's sender and the taxation of
+    // each product in force at the confirmed entry date.
     if (cab.REMETENTE.trimmed().isEmpty() || editornota::DataVazia(cab.DATAENT_CONFIRM))
         throw Rotinasgerais::Erro(QStringLiteral("nota ") + nota +
                                   QStringLiteral(" sem remetente ou sem data de entrada confirmada: nenhum ítem importado"));
+    static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{1,18}$"));
+    const QString cnpjRemetente = cab.Remetente.CNPJ.trimmed();
+    if (!soDigitos.match(cnpjRemetente).hasMatch())
+        throw Rotinasgerais::Erro(QStringLiteral("remetente ") + cab.REMETENTE.trimmed() + QStringLiteral(" da nota ") +
+                                  nota + QStringLiteral(" sem CNPJ/CPF no cadastro: nenhum ítem importado"));
     // The items already in the note come first in its order.
     int ordem = 0;
     {
@@ -300,7 +305,7 @@ void TFrEditaNotaEnt::Button70Click() {
         const QStringList valores{Rotinasgerais::Str(dm.PegaGenProcedure(AUD_ENT001_ITENS)),
                                   chaveNota,
                                   it.trib,
-                                  editornota::ChaveInteira(QStringLiteral("REMETENTE"), cab.REMETENTE),
+                                  cnpjRemetente,
                                   QStringLiteral("'11'"),
                                   QStringLiteral("'11'"),
                                   QStringLiteral("'1111'"),

@@ -235,6 +235,31 @@ TEST_F(Cabecalho, TheReadOnlyPageShowsTheNoteOfAKeyOrOfTheListRow) {
     janela->BitBtn8->click();
     EXPECT_EQ(Ativa(), janela->TabSheet1);
     EXPECT_EQ(dm.pool().Ocupados(), 1);  // the list's own
+    // A copy carrying note 1's key: the button shows the row's own note, not
+    // whichever of the two the key finds first; its imported-note button
+    // reads that row.
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAENT_CONFIRM, VLRTOTNOTA, CHAVE_NFE) "
+        "VALUES (6, 10, 1, 106, '2024-01-04', 100, '" + chave + "')");
+    Sql("UPDATE AUD_ENT000_NOTAS SET CODIGO_REG_ORIG = 77 WHERE CODIGO = 1");
+    janela->CarregaListaNotas(QString());
+    Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("6"));
+    janela->Button11->click();
+    EXPECT_EQ(janela->ConsCodigo->text(), QStringLiteral("6"));
+    EXPECT_EQ(janela->ConsNumero->text(), QStringLiteral("106"));
+    EXPECT_EQ(janela->ConsChave->text(), chave);
+    EXPECT_TRUE(Grade(janela->DBGridConsItens, {"CODIGO"}).isEmpty());
+    dialogos.clear();
+    janela->Button24->click();
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"campo CODIGO_REG_ORIG sem conteúdo. Para resulver, a operação de transporte de notas dos "
+                          "XMLs importados para as Notas de Entradas deve ser repetido"});
+    // A row whose note went away behind the list: the message, nothing shown.
+    janela->BitBtn8->click();
+    Sql("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 6");
+    dialogos.clear();
+    janela->Button11->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"nenhum registro selecionado"});
+    EXPECT_EQ(Ativa(), janela->TabSheet1);
 }
 
 TEST_F(Cabecalho, ImportedNoteButtonsExplainWhatIsMissing) {
@@ -272,6 +297,24 @@ TEST_F(Ferramentas, TheNoteRecordViewShowsTheNoteAndNothingOnceItIsGone) {
     janela->Button62->click();
     EXPECT_TRUE(dialogos.messages().isEmpty());
     EXPECT_TRUE(Erros().isEmpty());
+}
+
+TEST_F(Ferramentas, PickersOfRegistersNotBuiltAreDisabledAndTheirBoxesTakeTyping) {
+    // The buttons shown disabled, by name and caption: the pickers whose
+    // registers are not part of the program yet, and the buttons that have
+    // nothing to do (the transfer's interruption waits for a run).
+    QStringList desabilitados;
+    for (QPushButton* b : janela->findChildren<QPushButton*>())
+        if (!b->isEnabledTo(janela.get())) desabilitados << b->objectName() + QLatin1Char(' ') + b->text();
+    desabilitados.sort();
+    EXPECT_EQ(desabilitados, (QStringList{"BitBtn32 +", "Button10 << REMET", "Button13 Adiciona", "Button14 Altera",
+                                          "Button16 Exclui", "Button18 Exporta HTML", "Button36 <<<", "Button40 <<<",
+                                          "Button55 << 1", "Button56 <<2", "Button61 Converte para Unid Varejo",
+                                          "Button69 Salva Texto", "ButtonInterrompe Interromper"}));
+    // What those pickers would fill is typed instead.
+    for (QLineEdit* e : {janela->Edit8, janela->EditPgtoForma, janela->EditParcTipo, janela->Edit187, janela->Edit171})
+        EXPECT_TRUE(e->isEnabledTo(janela.get()) && !e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_TRUE(janela->Button50->isHidden());
 }
 
 TEST_F(Ferramentas, TheTransferPageOpensFromTheListAndReturnsToIt) {

@@ -126,9 +126,10 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
     } recusas[] = {
         {"10,2,5.5,11\n11,1,1,1", "linha 2: o produto 11 não tem tributação em vigor em 03/01/2024"},
         {"10,2,5", "linha 1: são esperados 4 campos (produto, quantidade, valor unitário, valor total): '10,2,5'"},
-        {"10,a,1,1", "linha 1: quantidade inválido: 'a'"},
-        {"1.5,1,1,1", "linha 1: código do produto inválido: '1.5'"},
-        {"10,1,1,12.5.0", "linha 1: valor total inválido: '12.5.0'"},
+        {"10,a,1,1", "linha 1: campo quantidade inválido: 'a'"},
+        {"1.5,1,1,1", "linha 1: campo código do produto inválido: '1.5'"},
+        {"10,1,1,12.5.0", "linha 1: campo valor total inválido: '12.5.0'"},
+        {",1,1,1", "linha 1: código do produto vazio"},
     };
     for (const auto& r : recusas) {
         dialogos.clear();
@@ -137,6 +138,15 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
         EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(r.erro)}) << r.texto;
         EXPECT_TRUE(dialogos.questions().isEmpty()) << r.texto;
     }
+    // A sender whose register row has no CNPJ/CPF gives the items nothing
+    // to carry: refused before anything is asked.
+    Sql("UPDATE AUD_04_EMIT_DESTIN SET CNPJ = NULL WHERE CODIGO = 1");
+    dialogos.clear();
+    janela->Memo6->setPlainText(QStringLiteral("10,2,5.5,11"));
+    janela->Button70->click();
+    EXPECT_EQ(Erros(), QStringList{"remetente 1 da nota 1 sem CNPJ/CPF no cadastro: nenhum ítem importado"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    Sql("UPDATE AUD_04_EMIT_DESTIN SET CNPJ = 99888777000166 WHERE CODIGO = 1");
     EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 3);
     // Two items after a blank line; the first declined, the second accepted.
     dialogos.clear();
@@ -150,7 +160,7 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
               QString::fromUtf8(LeArquivo(testsupport::fixturePath(QStringLiteral("editanotaent/ImportaItens.txt")))));
     EXPECT_EQ(Linhas("SELECT CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, NUMORDEMITEM, CODPRODSERV, QUANTIDADE, "
                      "VALORUNITPROD, VALORPRODUTO FROM AUD_ENT001_ITENS WHERE CODIGO > 5000"),
-                 QStringList{"5002|1|501|1|3|10|1|0,25|0,25"});
+                 QStringList{"5002|1|501|99888777000166|3|10|1|0,25|0,25"});
     EXPECT_EQ(Grade(janela->DBGrid12, {"CODIGO"}), (QStringList{"1001", "1002", "5002"}));
 }
 
