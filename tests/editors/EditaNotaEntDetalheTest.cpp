@@ -145,6 +145,40 @@ TEST_F(Detalhe, AlteringAnItemKeepsWhatThePageDoesNotShowAndDeletingRemovesIt) {
     EXPECT_EQ(Itens("CODIGO", "CODIGONOTA = 1"), QStringList{"1001"});
 }
 
+TEST_F(Detalhe, ABadItemBoxIsNamedAndNeitherAnAlterationNorAnInsertionIsWritten) {
+    const struct {
+        QLineEdit* TFrEditaNotaEnt::*caixa;
+        const char *texto, *erro;
+    } casos[] = {
+        {&TFrEditaNotaEnt::Edit161, "2.5", "VALOR INVÁLIDO no campo QUANTIDADE: '2.5'"},
+        {&TFrEditaNotaEnt::Edit162, "abc", "VALOR INVÁLIDO no campo VALOR TOTAL: 'abc'"},
+        {&TFrEditaNotaEnt::Edit163, "12.50", "VALOR INVÁLIDO no campo B.CÁLCULO: '12.50'"},
+        {&TFrEditaNotaEnt::Edit160, "21O2", "VALOR INVÁLIDO no campo CFOP: '21O2'"},
+        {&TFrEditaNotaEnt::Edit157, "10a", "VALOR INVÁLIDO no campo CODPRODSERV: '10a'"},
+        {&TFrEditaNotaEnt::Edit187, "1,5", "VALOR INVÁLIDO no campo CÓDIGO MVA: '1,5'"},
+        {&TFrEditaNotaEnt::Edit171, "", "campo COD.TRIB.PROD. deve ser preenchido"},
+    };
+    AbreDetalhe("1");
+    const QStringList antes = Itens("*", "1 = 1");
+    for (const auto& c : casos)
+        for (QPushButton* abre : {janela->Button29, janela->Button28}) {
+            dialogos.clear();
+            Posiciona(janela->DBGrid12, "CODIGO", QStringLiteral("1001"));
+            abre->click();
+            if (abre == janela->Button28) {
+                janela->Edit157->setText(QStringLiteral("10"));
+                janela->Edit171->setText(QStringLiteral("501"));
+            }
+            (janela.get()->*c.caixa)->setText(QString::fromUtf8(c.texto));
+            janela->BitBtn16->click();
+            EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(c.erro)}) << c.texto;
+            EXPECT_TRUE(dialogos.questions().isEmpty()) << c.texto;
+            EXPECT_EQ(janela->PageControlTab11->ActivePage(), janela->TabSheet11_2) << c.texto;
+            janela->BitBtn17->click();
+        }
+    EXPECT_EQ(Itens("*", "1 = 1"), antes);
+}
+
 TEST_F(Detalhe, AnItemWithoutProductOpensWithItsStoredValuesAndANotice) {
     AbreDetalhe("4");
     janela->Button29->click();
