@@ -373,7 +373,9 @@ void TFrEditaNotaEnt::Button72Click() {
 
 void TFrEditaNotaEnt::Button50Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("duplica esta nota (para fins de teste)"))) return;
-    const QString origem = Campo(DBGrid1, "CODIGO");
+    // The items are those of the note loaded into the panel, whatever row of
+    // the list is current now: header and items of one note.
+    const QString origem = OperacaoNota == 1 ? QString() : Edit1->text().trimmed();
     if (origem.isEmpty()) {
         ui::ShowMessage(editanotaent::kTabelaVazia);
         return;

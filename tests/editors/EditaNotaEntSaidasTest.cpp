@@ -206,9 +206,11 @@ protected:
         IniAplicacao = anteriorIni;
         Saidas::TearDown();
     }
+    // Note 1 loaded into the panel, then another row made current.
     void Duplica() {
         Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("1"));
         janela->Button4->click();
+        Posiciona(janela->DBGrid1, "CODIGO", QStringLiteral("2"));
         janela->Button50->click();
     }
     std::unique_ptr<ini::IniFile> ini;
@@ -230,7 +232,8 @@ TEST_F(Duplicacao, ACopyNeedsTheMaintenanceCodeWithItsMarkAndIsWrittenWhole) {
     EXPECT_EQ(Conta("AUD_ENT000_NOTAS"), 4);
     EXPECT_TRUE(dialogos.messages().isEmpty());
     // The code and the mark: the header from the panel, the estimated date
-    // as typed, no cash mark, and both items under the new key.
+    // as typed, no cash mark, and both items of the panel's note under the
+    // new key.
     dialogos.clear();
     dialogos.answerYes().answerPassword(QStringLiteral("Manut#1*"));
     Duplica();
