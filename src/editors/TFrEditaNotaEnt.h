@@ -169,7 +169,8 @@ public:
     int OperacaoParcela = 0;
     int ModoConsulta = 0;
     int ModoAbertura = 0;
-    // Accumulators of the printout, as the report last printed them.
+    // Accumulators of the printout, set to 0 when a printout starts; the
+    // report layer keeps the month, year and running totals of each run.
     double ValorMes = 0, ValorAno = 0, IcmsMes = 0, IcmsAno = 0, ValorTransporte = 0, IcmsTransporte = 0;
 
     // ----------------------------------------------------------- controls

@@ -693,6 +693,13 @@ void TFrEditaNotaEnt::Rateia(bool acrescimo, const QString& rotina) {
                         QLatin1Char(')'));
         return;
     }
+    // A negative addition lowers the values like a discount, and no further.
+    if (acrescimo && t.value + v.value < 0) {
+        ui::ShowMessage(QStringLiteral("acréscimo de ") + editanotaent::FormataExato(v) +
+                        QStringLiteral(" deixaria negativo o total dos produtos da nota (") +
+                        editanotaent::FormataExato(t) + QLatin1Char(')'));
+        return;
+    }
     if (!Rotinasgerais::Pergunta(QStringLiteral("distribui o valor ") + Edit172->text() +
                                  QStringLiteral(" entre os ítens desta nota")))
         return;

@@ -399,8 +399,10 @@ TEST_F(Rateio, EachValueIsRoundedByItselfAndADiscountOfTheWholeTotalGivesZero) {
 TEST_F(Rateio, WhatCannotGiveASoundResultIsRefusedBeforeTheQuestion) {
     AbreDetalhe("1");
     const QStringList antes = Itens("*", "CODIGONOTA = 1");
-    // 150 off 100 would leave half of every value: refused.
+    // 150 off 100 would leave half of every value, and an addition of -150
+    // would turn them negative: refused.
     Rateia(false, "150");
+    Rateia(true, "-150");
     janela->CheckBoxValorProduto->setChecked(false);
     janela->CheckBoxBase->setChecked(false);
     janela->CheckBoxCredito->setChecked(false);
@@ -408,8 +410,10 @@ TEST_F(Rateio, WhatCannotGiveASoundResultIsRefusedBeforeTheQuestion) {
     janela->CheckBoxOutras->setChecked(false);
     janela->CheckBoxCredAdmitido->setChecked(false);
     Rateia(true, "10");
-    EXPECT_EQ(dialogos.messages(), (QStringList{"desconto de 150,00 maior que o total dos produtos da nota (100,00)",
-                                                "marque ao menos um dos campos afetados"}));
+    EXPECT_EQ(dialogos.messages(),
+              (QStringList{"desconto de 150,00 maior que o total dos produtos da nota (100,00)",
+                           "acréscimo de -150,00 deixaria negativo o total dos produtos da nota (100,00)",
+                           "marque ao menos um dos campos afetados"}));
     Rateia(true, "1O");
     EXPECT_EQ(Erros(), QStringList{"VALOR INVÁLIDO no campo VALOR A DISTRIBUIR: '1O'"});
     EXPECT_TRUE(dialogos.questions().isEmpty());
