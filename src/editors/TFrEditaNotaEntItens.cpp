@@ -165,6 +165,15 @@ void TFrEditaNotaEnt::AbreItem(int operacao) {
     PreparaEdicaoItem();
 }
 
+namespace {
+
+QString SemTributacao(int produto, const QString& data) {
+    return QStringLiteral("o produto ") + Rotinasgerais::Str(produto) + QStringLiteral(" não tem tributação em vigor em ") +
+           data + QStringLiteral(": cadastre-a no cadastro de produtos ou informe o código da tributação");
+}
+
+}  // namespace
+
 QString TFrEditaNotaEnt::TribEmVigor(int produto) {
     const TInfProdTrib trib = Dm().PegaDadosTribProduto(Rotinasgerais::Str(produto), Label240->text());
     return trib.Ok() ? Rotinasgerais::Str(trib.CODIGO) : QString();
@@ -205,10 +214,12 @@ void TFrEditaNotaEnt::PreparaEdicaoItem() {
             Edit157->setText(Rotinasgerais::Str(p.CODIGO));
             Edit158->setText(p.DESCRICAO);
             Edit159->setText(p.UNIDADE);
-            if (editornota::DataVazia(confirmada))
+            if (editornota::DataVazia(confirmada)) {
                 avisos << QStringLiteral("nota sem data de entrada confirmada: a tributação do ítem fica como gravada");
-            else
+            } else {
                 Edit171->setText(TribEmVigor(p.CODIGO));
+                if (Edit171->text().isEmpty()) avisos << SemTributacao(p.CODIGO, confirmada);
+            }
         } else {
             Edit171->clear();
         }
@@ -244,10 +255,7 @@ void TFrEditaNotaEnt::Button112Click() {
     Edit171->setText(trib);
     // Another product's taxation row would be the wrong one: the box stays
     // empty and says why.
-    if (trib.isEmpty())
-        ui::ShowMessage(QStringLiteral("o produto ") + Rotinasgerais::Str(p.CODIGO) +
-                        QStringLiteral(" não tem tributação em vigor em ") + Label240->text() +
-                        QStringLiteral(": cadastre-a no cadastro de produtos ou informe o código da tributação"));
+    if (trib.isEmpty()) ui::ShowMessage(SemTributacao(p.CODIGO, Label240->text()));
 }
 
 void TFrEditaNotaEnt::BitBtn17Click() { PageControlTab11->setActivePage(TabSheet11_1); }

@@ -195,6 +195,18 @@ TEST_F(Detalhe, AnItemWithoutProductOpensWithItsStoredValuesAndANotice) {
               QStringList{"nota sem data de entrada confirmada: a tributação do ítem fica como gravada"});
     EXPECT_EQ(janela->Edit158->text(), QStringLiteral("ARROZ"));
     EXPECT_EQ(janela->Edit171->text(), QStringLiteral("77"));
+    // A product without taxation in force at the confirmed date: the box
+    // opens empty and says why.
+    Sql("UPDATE AUD_ENT001_ITENS SET CODPRODSERV = 11 WHERE CODIGO = 1002");
+    AbreDetalhe("1");
+    Posiciona(janela->DBGrid12, "CODIGO", QStringLiteral("1002"));
+    dialogos.clear();
+    janela->Button29->click();
+    EXPECT_EQ(janela->Edit158->text(), QStringLiteral("FEIJAO"));
+    EXPECT_EQ(janela->Edit171->text(), QString());
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{"o produto 11 não tem tributação em vigor em 03/01/2024: cadastre-a no cadastro de produtos "
+                          "ou informe o código da tributação"});
 }
 
 TEST_F(Detalhe, CreditArrowsMultiplyBaseAndRateExactlyAndRoundHalvesAwayFromZero) {
