@@ -56,23 +56,43 @@ TEST_F(Detalhe, TheTotalsStripSumsTheItemsExactlyAndATitleClickSortsThem) {
 }
 
 TEST_F(Detalhe, LeavingThePageShowsADivergenceOnlyWhenTheTotalsDisagree) {
-    // Note 3: total 50 with a 50,00 item and 20 + 30 paid agrees.
-    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, VALORPRODUTO) "
-        "VALUES (1010, 3, 501, 1, 50)");
-    Sql("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 3, 1, 20)");
-    Sql("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) VALUES (2, 3, 1, 30, "
-        "'2024-01-10')");
-    AbreDetalhe("3");
-    dialogos.clear();
-    janela->BitBtn11->click();
-    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
-    EXPECT_EQ(Ativa(), janela->TabSheet1);
-    // Note 1: products agree with the total, nothing was paid.
-    AbreDetalhe("1");
-    dialogos.clear();
-    janela->BitBtn11->click();
-    EXPECT_EQ(dialogos.messages().size(), 1);
-    EXPECT_EQ(Ativa(), janela->TabSheet1);
+    // Note 3 rebuilt for each case: its total, its items, its cash payments
+    // and its installments; compared to the cent.
+    const struct {
+        const char* total;
+        QStringList itens, aVista, aPrazo;
+        const char* mensagem;  // empty: none
+    } casos[] = {
+        {"50", {"50"}, {"20"}, {"30"}, ""},
+        {"0.3", {"0.1", "0.2"}, {"0.1"}, {"0.2"}, ""},
+        {"50", {"49.99"}, {"50"}, {}, "TOTAL DA NOTA (R$50,00) diverge do TOTAL DOS PRODUTOS (R$49,99)"},
+        {"50", {"50"}, {}, {}, "TOTAL DA NOTA (R$50,00) diverge do TOTAL (R$0,00) A VISTA (R$0,00) e A PRAZO (R$0,00)"},
+        {"50", {}, {"10"}, {"10.5"},
+         "TOTAL DA NOTA (R$50,00) diverge do TOTAL DOS PRODUTOS (R$0,00)\n"
+         "TOTAL DA NOTA (R$50,00) diverge do TOTAL (R$20,50) A VISTA (R$10,00) e A PRAZO (R$10,50)"},
+    };
+    for (const auto& c : casos) {
+        Sql("DELETE FROM AUD_ENT001_ITENS WHERE CODIGONOTA = 3");
+        Sql("DELETE FROM AUD_ENT003_PGTOS WHERE CODIGONOTA = 3");
+        Sql("DELETE FROM AUD_ENT004_PARCEL WHERE CODIGONOTA = 3");
+        Sql(QStringLiteral("UPDATE AUD_ENT000_NOTAS SET VLRTOTNOTA = %1 WHERE CODIGO = 3").arg(QLatin1String(c.total)));
+        int chave = 1100;
+        for (const QString& v : c.itens)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, "
+                               "VALORPRODUTO) VALUES (%1, 3, 501, 1, %2)").arg(++chave).arg(v));
+        for (const QString& v : c.aVista)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (%1, 3, 1, %2)")
+                    .arg(++chave).arg(v));
+        for (const QString& v : c.aPrazo)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) "
+                               "VALUES (%1, 3, 1, %2, '2024-01-10')").arg(++chave).arg(v));
+        AbreDetalhe("3");
+        dialogos.clear();
+        janela->BitBtn11->click();
+        const QString esperado = QString::fromUtf8(c.mensagem);
+        EXPECT_EQ(dialogos.messages(), esperado.isEmpty() ? QStringList() : QStringList{esperado}) << c.total;
+        EXPECT_EQ(Ativa(), janela->TabSheet1);
+    }
 }
 
 TEST_F(Detalhe, AnItemIsAddedWithThePickedProductAndItsTaxationInForce) {
