@@ -186,6 +186,20 @@ TEST_F(Saidas, TheBatchPageRunsTheAuditorsCommandsThroughTheScriptRunner) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
     EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS WHERE CODIGO IN (1, 2) ORDER BY CODIGO"),
               (QStringList{"1|A", "2|B"}));
+    // A failing line stops the run there, names itself, and takes back the
+    // lines run before it; the line after it never runs.
+    janela->Memo5->setPlainText(QStringLiteral("UPDATE AUD_ENT000_NOTAS SET SERIE = 'C' WHERE CODIGO = 1\n"
+                                               "UPDATE TABELA_QUE_NAO_HA SET X = 1\n"
+                                               "UPDATE AUD_ENT000_NOTAS SET SERIE = 'D' WHERE CODIGO = 2"));
+    janela->Button66->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().value(0).startsWith(
+        QStringLiteral("erro na linha 2 do script: UPDATE TABELA_QUE_NAO_HA SET X = 1\n")))
+        << Erros().value(0).toStdString();
+    EXPECT_TRUE(Erros().value(0).endsWith(QStringLiteral("nenhuma linha do script ficou gravada")))
+        << Erros().value(0).toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, SERIE FROM AUD_ENT000_NOTAS WHERE CODIGO IN (1, 2) ORDER BY CODIGO"),
+              (QStringList{"1|A", "2|B"}));
     // A table name chosen twice goes in twice, each on its own line.
     janela->Memo5->clear();
     janela->ComboBox2->setCurrentText(QStringLiteral("AUD_ENT001_ITENS"));
