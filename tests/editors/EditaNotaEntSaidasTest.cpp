@@ -50,11 +50,13 @@ protected:
 };
 
 TEST_F(Saidas, ThePrintoutTotalsEachMonthAndRestartsTheYearInJanuary) {
-    // Note 4 has no confirmed date; March gets a note of its own.
+    // Note 4 has no confirmed date; March gets a note of its own, from a
+    // supplier identified by a CPF.
     Sql("DELETE FROM AUD_ENT001_ITENS WHERE CODIGONOTA = 4");
     Sql("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 4");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (2, 12, 'PRODUTOR B', 12345678909, 'MG')");
     Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, VLRTOTNOTA, "
-        "TOTICMS) VALUES (5, 10, 1, 105, '2024-03-18', '2024-03-20', 30, 3.6)");
+        "TOTICMS) VALUES (5, 10, 2, 105, '2024-03-18', '2024-03-20', 30, 3.6)");
     AbreLista();
     janela->Button26->click();
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
@@ -68,8 +70,14 @@ TEST_F(Saidas, ThePrintoutTotalsEachMonthAndRestartsTheYearInJanuary) {
     EXPECT_EQ(Valores(QStringLiteral("Totais / Transporte do relatório")), QStringList{"380,50 39,66"});
     const QString texto = testsupport::PdfPages(previas.pdfs().last()).value(0).join(QLatin1Char('\n'));
     EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO DE NOTAS FISCAIS DE ENTRADAS")));
-    // The supplier's CNPJ left-filled with zeros to 15.
-    EXPECT_TRUE(texto.contains(QStringLiteral("099888777000166")));
+    // The supplier's CNPJ (14 digits) and CPF (11) left-filled with zeros to 15.
+    const QString todas = [&] {
+        QStringList l;
+        for (const QStringList& p : testsupport::PdfPages(previas.pdfs().last())) l << p;
+        return l.join(QLatin1Char('\n'));
+    }();
+    EXPECT_TRUE(todas.contains(QStringLiteral("099888777000166")));
+    EXPECT_TRUE(todas.contains(QStringLiteral("000012345678909")));
     // The note without ICMS prints its line with the value alone.
     QString linha103;
     for (const QString& l : texto.split(QLatin1Char('\n')))
