@@ -301,7 +301,7 @@ TEST_F(Ferramentas, TheNoteRecordViewShowsTheNoteAndNothingOnceItIsGone) {
 
 TEST_F(Ferramentas, PickersOfRegistersNotBuiltAreDisabledAndTheirBoxesTakeTyping) {
     // The buttons shown disabled, by name and caption: the pickers whose
-    // registers are not part of the program yet, and the buttons that have
+    // registers the program does not have yet, and the buttons that have
     // nothing to do (the transfer's interruption waits for a run).
     QStringList desabilitados;
     for (QPushButton* b : janela->findChildren<QPushButton*>())
