@@ -3,6 +3,7 @@
 // files, and the cash movement of the exercise.
 
 #include "audit/TFrAuditoriasCaixa.h"
+#include "audit/TFrAuditoriasExibeCaixa.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -171,7 +172,8 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
     QPushButton* b128 = Botao(menu, "Button128", QStringLiteral("Ver Movimento"));
     botoes->addWidget(b136, 0, 0);
     botoes->addWidget(b137, 1, 0);
-    botoes->addWidget(BotaoIndisponivel(menu, "Button138", QStringLiteral("Exibe Caixa")), 2, 0);
+    QPushButton* b138 = Botao(menu, "Button138", QStringLiteral("Exibe Caixa"));
+    botoes->addWidget(b138, 2, 0);
     botoes->addWidget(BotaoIndisponivel(menu, "Button171", QStringLiteral("Pagamento de Duplicatas")), 3, 0);
     botoes->addWidget(b128, 4, 0);
     auto* consultas = new QGroupBox(QStringLiteral(" NOVAS CONSULTAS "), menu);
@@ -195,6 +197,7 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
 
     CaixaRectos = new RegistroCaixa(this, true);
     CaixaPagtos = new RegistroCaixa(this, false);
+    CaixaExibe = new ExibeCaixa(this);
 
     auto* grade66 = new ui::DBGrid(movimento);
     grade66->setObjectName(QStringLiteral("DBGrid66"));
@@ -205,6 +208,7 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
 
     connect(b136, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaRecebimentos(QString()); }); });
     connect(b137, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaPagamentos(QString()); }); });
+    connect(b138, &QPushButton::clicked, this, [this] { Protege([this] { CaixaExibe->MostraCaixaTotaisAnuais(); }); });
     connect(b128, &QPushButton::clicked, this, [this] { Protege([this] { Button128Click(); }); });
     connect(retornarMenu, &QPushButton::clicked, this, [this] { Protege([this] { MostraPaginaPrincipal(); }); });
     connect(retornarMovimento, &QPushButton::clicked, this, [this, paginas, grade66] {
