@@ -91,6 +91,9 @@ public:
     // exports and printouts (TFrAuditoriasExibeCaixa.cpp).
     class ExibeCaixa;
     ExibeCaixa* CaixaExibe = nullptr;
+    // Payments of the entry notes' duplicates (TFrAuditoriasDuplicatas.cpp).
+    class Duplicatas;
+    Duplicatas* CaixaDuplicatas = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

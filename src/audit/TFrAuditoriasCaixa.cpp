@@ -3,6 +3,7 @@
 // files, and the cash movement of the exercise.
 
 #include "audit/TFrAuditoriasCaixa.h"
+#include "audit/TFrAuditoriasDuplicatas.h"
 #include "audit/TFrAuditoriasExibeCaixa.h"
 
 #include "app/Geralbrevanton.h"
@@ -174,7 +175,8 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
     botoes->addWidget(b137, 1, 0);
     QPushButton* b138 = Botao(menu, "Button138", QStringLiteral("Exibe Caixa"));
     botoes->addWidget(b138, 2, 0);
-    botoes->addWidget(BotaoIndisponivel(menu, "Button171", QStringLiteral("Pagamento de Duplicatas")), 3, 0);
+    QPushButton* b171 = Botao(menu, "Button171", QStringLiteral("Pagamento de Duplicatas"));
+    botoes->addWidget(b171, 3, 0);
     botoes->addWidget(b128, 4, 0);
     auto* consultas = new QGroupBox(QStringLiteral(" NOVAS CONSULTAS "), menu);
     auto* lc = new QVBoxLayout(consultas);
@@ -198,6 +200,7 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
     CaixaRectos = new RegistroCaixa(this, true);
     CaixaPagtos = new RegistroCaixa(this, false);
     CaixaExibe = new ExibeCaixa(this);
+    CaixaDuplicatas = new Duplicatas(this);
 
     auto* grade66 = new ui::DBGrid(movimento);
     grade66->setObjectName(QStringLiteral("DBGrid66"));
@@ -209,6 +212,7 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
     connect(b136, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaRecebimentos(QString()); }); });
     connect(b137, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaPagamentos(QString()); }); });
     connect(b138, &QPushButton::clicked, this, [this] { Protege([this] { CaixaExibe->MostraCaixaTotaisAnuais(); }); });
+    connect(b171, &QPushButton::clicked, this, [this] { Protege([this] { CaixaDuplicatas->Mostra(); }); });
     connect(b128, &QPushButton::clicked, this, [this] { Protege([this] { Button128Click(); }); });
     connect(retornarMenu, &QPushButton::clicked, this, [this] { Protege([this] { MostraPaginaPrincipal(); }); });
     connect(retornarMovimento, &QPushButton::clicked, this, [this, paginas, grade66] {
