@@ -94,6 +94,9 @@ public:
     // Payments of the entry notes' duplicates (TFrAuditoriasDuplicatas.cpp).
     class Duplicatas;
     Duplicatas* CaixaDuplicatas = nullptr;
+    // ---- ICMS apportionment tab (TFrAuditoriasApuracao.cpp)
+    class ApuracaoIcms;
+    ApuracaoIcms* Apuracao = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();
