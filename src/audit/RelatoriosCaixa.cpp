@@ -218,9 +218,9 @@ report::Layout LayoutMovimento(const QString& titulo) {
                         {"HISTÓRICO", "HIST", 19, 72, false},
                         {"RECEBI- MENTOS", "RECEBIMENTO", 92, 24, true},
                         {"PAGA- MENTOS", "PAGAMENTO", 117, 24, true},
-                        {"SALDO", "SALDO_REL", 142, 26, true},
-                        {"Ord", "ORIG_LANC", 169, 6, false},
-                        {"Reg", "ORIG_REG", 176, 14, false}};
+                        {"SALDO", "SALDO_REL", 140, 26, true},
+                        {"Ord", "ORIG_LANC", 170, 7, false},
+                        {"Reg", "ORIG_REG", 178, 12, false}};
     for (const Col& c : cols) {
         const Align a = c.valor ? Align::Right : Align::Left;
         l.columnHeader.add(report::Text(QString::fromUtf8(c.titulo), {c.x, 0, c.w, 4}, h7, a));

@@ -201,6 +201,7 @@ TEST_F(ExibeCaixa, TheSummaryPrintoutCarriesTheBalanceAndTotalsTheOmittedReceipt
                                    "Total das RECEITAS OMITIDAS com base nos saldos credores mensais do CAIXA: 200,00"}));
     const QString pagina = testsupport::PdfPages(previews.pdfs().last()).value(0).join('\n');
     EXPECT_TRUE(pagina.contains(QStringLiteral("AUDITORIA FISCAL - RESUMO APURAÇÃO SALDO DO CAIXA (M1)")));
+    EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("caixa_resumo_mensal")).isEmpty());
     // Printing again gives the same figures.
     Clica(QStringLiteral("Button139"));
     ASSERT_EQ(previews.count(), 2);
@@ -241,6 +242,7 @@ TEST_F(ExibeCaixa, TheMovementPrintoutClosesEachMonthWithItsCarriedBalanceOrOmis
                     .value(0)
                     .join('\n')
                     .contains(QStringLiteral("AUDITORIA FISCAL - MOVIMENTO DE CAIXA APURADO (M1)")));
+    EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("caixa_movimento")).isEmpty());
 }
 
 TEST_F(ExibeCaixa, TheSheetsSpreadsheetFileIsNamedAfterTheYearAndHoldsTheHeaderRow) {
