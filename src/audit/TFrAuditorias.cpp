@@ -1,4 +1,5 @@
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasApuracao.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -315,6 +316,7 @@ void TFrAuditorias::ConstroiPaginas() {
     }
 
     ConstroiPaginaCaixa();
+    Apuracao = new ApuracaoIcms(this);
     ConstroiPaginaPrincipal();
 }
 

@@ -87,6 +87,16 @@ public:
     void Button128Click();  // "Ver Movimento": the cash movement of the exercise
     class RegistroCaixa;
     RegistroCaixa *CaixaRectos = nullptr, *CaixaPagtos = nullptr;
+    // The cash as the database computes it, level by level, with its sheet,
+    // exports and printouts (TFrAuditoriasExibeCaixa.cpp).
+    class ExibeCaixa;
+    ExibeCaixa* CaixaExibe = nullptr;
+    // Payments of the entry notes' duplicates (TFrAuditoriasDuplicatas.cpp).
+    class Duplicatas;
+    Duplicatas* CaixaDuplicatas = nullptr;
+    // ---- ICMS apportionment tab (TFrAuditoriasApuracao.cpp)
+    class ApuracaoIcms;
+    ApuracaoIcms* Apuracao = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

@@ -3,6 +3,8 @@
 // files, and the cash movement of the exercise.
 
 #include "audit/TFrAuditoriasCaixa.h"
+#include "audit/TFrAuditoriasDuplicatas.h"
+#include "audit/TFrAuditoriasExibeCaixa.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -171,8 +173,10 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
     QPushButton* b128 = Botao(menu, "Button128", QStringLiteral("Ver Movimento"));
     botoes->addWidget(b136, 0, 0);
     botoes->addWidget(b137, 1, 0);
-    botoes->addWidget(BotaoIndisponivel(menu, "Button138", QStringLiteral("Exibe Caixa")), 2, 0);
-    botoes->addWidget(BotaoIndisponivel(menu, "Button171", QStringLiteral("Pagamento de Duplicatas")), 3, 0);
+    QPushButton* b138 = Botao(menu, "Button138", QStringLiteral("Exibe Caixa"));
+    botoes->addWidget(b138, 2, 0);
+    QPushButton* b171 = Botao(menu, "Button171", QStringLiteral("Pagamento de Duplicatas"));
+    botoes->addWidget(b171, 3, 0);
     botoes->addWidget(b128, 4, 0);
     auto* consultas = new QGroupBox(QStringLiteral(" NOVAS CONSULTAS "), menu);
     auto* lc = new QVBoxLayout(consultas);
@@ -195,6 +199,8 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
 
     CaixaRectos = new RegistroCaixa(this, true);
     CaixaPagtos = new RegistroCaixa(this, false);
+    CaixaExibe = new ExibeCaixa(this);
+    CaixaDuplicatas = new Duplicatas(this);
 
     auto* grade66 = new ui::DBGrid(movimento);
     grade66->setObjectName(QStringLiteral("DBGrid66"));
@@ -205,6 +211,8 @@ void TFrAuditorias::ConstroiPaginaCaixa() {
 
     connect(b136, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaRecebimentos(QString()); }); });
     connect(b137, &QPushButton::clicked, this, [this] { Protege([this] { MostraCaixaPagamentos(QString()); }); });
+    connect(b138, &QPushButton::clicked, this, [this] { Protege([this] { CaixaExibe->MostraCaixaTotaisAnuais(); }); });
+    connect(b171, &QPushButton::clicked, this, [this] { Protege([this] { CaixaDuplicatas->Mostra(); }); });
     connect(b128, &QPushButton::clicked, this, [this] { Protege([this] { Button128Click(); }); });
     connect(retornarMenu, &QPushButton::clicked, this, [this] { Protege([this] { MostraPaginaPrincipal(); }); });
     connect(retornarMovimento, &QPushButton::clicked, this, [this, paginas, grade66] {

@@ -8,6 +8,7 @@
 // else changes.
 
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasApuracao.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
@@ -286,7 +287,7 @@ const W::Handler kHandlers[] = {
     // ---- panel buttons of their own
     {"Button1Click", "TFrAuditorias: intimação", nullptr},
     {"BitBtn7Click", "TFrAuditorias::BitBtn7Click", [](W& w) { w.BitBtn7Click(); }},
-    {"Button2Click", "TFrAuditorias: apuração do ICMS", nullptr},
+    {"Button2Click", "TFrAuditorias::ApuracaoIcms::Mostra", [](W& w) { w.Apuracao->Mostra(); }},
     {"Button170Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
     {"Button67Click", "TFrAuditorias: indicação por ítem", nullptr},
     {"Button269Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},

@@ -94,7 +94,7 @@ TEST_F(Caixa, CaixaOpensTheMenuPageWithTheInitialBalanceAndOnlyTheBuiltLaunchers
     EXPECT_EQ(Edit(QStringLiteral("Edit142"))->text(), QStringLiteral("1.500,50"));
     EXPECT_TRUE(Edit(QStringLiteral("Edit142"))->isReadOnly());
     // The windows of the display, the duplicates and the new queries are still to come.
-    for (const char* n : {"Button138", "Button171", "Button230", "Button231", "Button232"})
+    for (const char* n : {"Button230", "Button231", "Button232"})
         EXPECT_FALSE(w->findChild<QPushButton*>(QString::fromLatin1(n))->isEnabled()) << n;
     // The pages sit at the indexes the buttons use.
     auto* paginas = w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"));

@@ -137,7 +137,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button212", "SIMPLES NACIONAL", true},
         {"Button274", "teste MVA", true},
         {"Button1", "Intimação 1", false},
-        {"Button2", "Apuração do ICMS", false},
+        {"Button2", "Apuração do ICMS", true},
         {"Button54", "TEF", false},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
         {"Button288", "Cadastro de MVA´s da EMPRESA", false},

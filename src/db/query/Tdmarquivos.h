@@ -568,6 +568,9 @@ public:
     ui::DataSource* AudPgtoAvistaNotEnt(const QString& ordem);
     ui::DataSource* AudParcelNotEnt(const QString& ordem);
     ui::DataSource* AudPgtoPrincParcelNotEnt(const QString& codigoPgto, const QString& ordem);
+    // The payments of one installment, in key order, with the same totals
+    // and the columns CODIGO (the payment's key) and CODIGOPARCEL.
+    ui::DataSource* AudPgtosDuplicata(const QString& codigoParcela, const QString& ordem);
 
     // ------------------------- documents of a day and their totals
     // Entry notes count on their confirmed entry date (DATAENT_CONFIRM) at

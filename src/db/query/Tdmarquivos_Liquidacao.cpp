@@ -356,41 +356,67 @@ ui::DataSource* Tdmarquivos::AudParcelNotEnt(const QString& ordem) {
         ordem, QStringLiteral("ORDER BY A.VENCIMENTO"));
 }
 
+namespace {
+
+// Every installment payment with the sums of its surcharges, discounts and
+// forms, 0 where it has none: the payment rows and the three detail tables
+// grouped by payment, grouped again by payment key. With a payment only that
+// one; with an installment its payments, with their keys and installment.
+void PgtosPrincipais(QStringList& l, const QString& codigoPgto, const QString& codigoParcela) {
+    const QString codigo = codigoPgto.trimmed().isEmpty() ? QString() : InteiroSql(codigoPgto);
+    const bool daParcela = !codigoParcela.isNull();
+    const QString parcela = daParcela ? CodigoSql(codigoParcela, QStringLiteral("código da duplicata")) : QString();
+    const QString zero = QStringLiteral("CAST( 0 AS NUMERIC(18,2) )");
+    QStringList colunas{QStringLiteral("A.CODIGO_PGTO"), QStringLiteral("A.DATAPAGTO"), QStringLiteral("B.DESCRICAO"),
+                        QStringLiteral("A.VALOR"), QStringLiteral("A.ACRESC TOTAL_ACRESC"),
+                        QStringLiteral("A.\"DESC\" TOTAL_DESC"), QStringLiteral("A.FORMA_PGTO TOTAL_FORMA_PGTO"),
+                        QStringLiteral("A.CODIGO_TPDOC")};
+    if (daParcela) colunas << QStringLiteral("A.CODIGO_PGTO CODIGO") << QStringLiteral("A.CODIGOPARCEL");
+    Selecao(l, colunas);
+    l << QStringLiteral("FROM (");
+    // The maxima take the payment's own date, document type and installment
+    // over the empty ones of its surcharges, discounts and forms.
+    Selecao(l, {QStringLiteral("CODIGO_PGTO"), QStringLiteral("MAX( DATAPAGTO ) DATAPAGTO"),
+                QStringLiteral("SUM( VALOR ) VALOR"), QStringLiteral("SUM( ACRESC ) ACRESC"),
+                QStringLiteral("SUM( \"DESC\" ) \"DESC\""), QStringLiteral("SUM( FORMA_PGTO ) FORMA_PGTO"),
+                QStringLiteral("MAX( CODIGO_TPDOC ) CODIGO_TPDOC"), QStringLiteral("MAX( CODIGOPARCEL ) CODIGOPARCEL")});
+    l << QStringLiteral("FROM (");
+    l << QStringLiteral("SELECT CODIGO CODIGO_PGTO, DATAPAGTO, VALOR, ") + zero + QStringLiteral(" ACRESC, ") + zero +
+             QStringLiteral(" \"DESC\", ") + zero + QStringLiteral(" FORMA_PGTO, CODIGO_TPDOC, CODIGOPARCEL");
+    l << QStringLiteral("FROM ") + AUD_ENT005_PARCEL_PG;
+    const QString tabelas[] = {AUD_ENT006_PARCEL_AC, AUD_ENT007_PARCEL_DS, AUD_ENT008_PARCEL_FP};
+    for (int i = 0; i < 3; ++i) {
+        QStringList somas{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        somas[i] = QStringLiteral("SUM( VALOR )");
+        l << QStringLiteral("UNION ALL");
+        l << QStringLiteral("SELECT CODIGOPGTO, NULL, 0, ") + somas.join(QStringLiteral(", ")) +
+                 QStringLiteral(", 0, NULL");
+        l << QStringLiteral("FROM ") + tabelas[i] + QStringLiteral(" GROUP BY CODIGOPGTO");
+    }
+    l << QStringLiteral(") A1");
+    l << QStringLiteral("GROUP BY CODIGO_PGTO");
+    l << QStringLiteral(") A");
+    l << Junta(AA002_TPDOC_ITEM, "B", QStringLiteral("B.CODIGO = A.CODIGO_TPDOC"));
+    QStringList condicoes;
+    if (!codigo.isEmpty()) condicoes << QStringLiteral("A.CODIGO_PGTO = ") + codigo;
+    if (daParcela) condicoes << QStringLiteral("A.CODIGOPARCEL = ") + parcela;
+    if (!condicoes.isEmpty()) l << QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND "));
+}
+
+}  // namespace
+
 ui::DataSource* Tdmarquivos::AudPgtoPrincParcelNotEnt(const QString& codigoPgto, const QString& ordem) {
     return Consulta(
         OperacaoM(R3("AudPgtoPrincParcelNotEnt")),
-        [&codigoPgto](QStringList& l) {
-            const QString codigo = codigoPgto.trimmed().isEmpty() ? QString() : InteiroSql(codigoPgto);
-            const QString zero = QStringLiteral("CAST( 0 AS NUMERIC(18,2) )");
-            Selecao(l, {QStringLiteral("A.CODIGO_PGTO"), QStringLiteral("A.DATAPAGTO"), QStringLiteral("B.DESCRICAO"),
-                        QStringLiteral("A.VALOR"), QStringLiteral("A.ACRESC TOTAL_ACRESC"),
-                        QStringLiteral("A.\"DESC\" TOTAL_DESC"), QStringLiteral("A.FORMA_PGTO TOTAL_FORMA_PGTO"),
-                        QStringLiteral("A.CODIGO_TPDOC")});
-            l << QStringLiteral("FROM (");
-            // The maxima take the payment's own date and document type over the
-            // empty ones of its surcharges, discounts and forms.
-            Selecao(l, {QStringLiteral("CODIGO_PGTO"), QStringLiteral("MAX( DATAPAGTO ) DATAPAGTO"),
-                        QStringLiteral("SUM( VALOR ) VALOR"), QStringLiteral("SUM( ACRESC ) ACRESC"),
-                        QStringLiteral("SUM( \"DESC\" ) \"DESC\""), QStringLiteral("SUM( FORMA_PGTO ) FORMA_PGTO"),
-                        QStringLiteral("MAX( CODIGO_TPDOC ) CODIGO_TPDOC")});
-            l << QStringLiteral("FROM (");
-            l << QStringLiteral("SELECT CODIGO CODIGO_PGTO, DATAPAGTO, VALOR, ") + zero + QStringLiteral(" ACRESC, ") +
-                     zero + QStringLiteral(" \"DESC\", ") + zero + QStringLiteral(" FORMA_PGTO, CODIGO_TPDOC");
-            l << QStringLiteral("FROM ") + AUD_ENT005_PARCEL_PG;
-            const QString tabelas[] = {AUD_ENT006_PARCEL_AC, AUD_ENT007_PARCEL_DS, AUD_ENT008_PARCEL_FP};
-            for (int i = 0; i < 3; ++i) {
-                QStringList somas{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-                somas[i] = QStringLiteral("SUM( VALOR )");
-                l << QStringLiteral("UNION ALL");
-                l << QStringLiteral("SELECT CODIGOPGTO, NULL, 0, ") + somas.join(QStringLiteral(", ")) +
-                         QStringLiteral(", 0");
-                l << QStringLiteral("FROM ") + tabelas[i] + QStringLiteral(" GROUP BY CODIGOPGTO");
-            }
-            l << QStringLiteral(") A1");
-            l << QStringLiteral("GROUP BY CODIGO_PGTO");
-            l << QStringLiteral(") A");
-            l << Junta(AA002_TPDOC_ITEM, "B", QStringLiteral("B.CODIGO = A.CODIGO_TPDOC"));
-            if (!codigo.isEmpty()) l << QStringLiteral("WHERE A.CODIGO_PGTO = ") + codigo;
-        },
-        ordem, QStringLiteral("ORDER BY CODIGO_PGTO"));
+        [&codigoPgto](QStringList& l) { PgtosPrincipais(l, codigoPgto, QString()); }, ordem,
+        QStringLiteral("ORDER BY CODIGO_PGTO"));
+}
+
+ui::DataSource* Tdmarquivos::AudPgtosDuplicata(const QString& codigoParcela, const QString& ordem) {
+    // A null text would list every installment's payments.
+    const QString parcela = codigoParcela.isNull() ? QStringLiteral("") : codigoParcela;
+    return Consulta(
+        OperacaoM(R3("AudPgtoPrincParcelNotEnt")),
+        [&parcela](QStringList& l) { PgtosPrincipais(l, QString(), parcela); }, ordem,
+        QStringLiteral("ORDER BY CODIGO_PGTO"));
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+// "EXIBE CAIXA" of the workbench's cash tab: the establishment's cash as the
+// database computes it under one of three cash models, from the yearly
+// totals down to the movement of one day, with the monthly balance sheet,
+// the HTML and spreadsheet exports and the two printouts.
+
+#include "audit/TFrAuditorias.h"
+#include "fb/Value.h"
+#include "records/TInfCaixaTotAno.h"
+
+#include <QObject>
+#include <QString>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+class TFrAuditorias::ExibeCaixa : public QObject {
+public:
+    explicit ExibeCaixa(TFrAuditorias* janela);
+
+    // 1, 2 or 3 after the item of RadioGroup4.
+    int Modelo() const;
+    // The yearly totals of the chosen model (also on every model click).
+    void MostraCaixaTotaisAnuais();
+    // The chosen model's balance carried into the year; the same whatever
+    // year was opened before.
+    fb::Decimal SaldoAnteriorCaixa(const QString& ano);
+    // Double click on the yearly grid: the months of its year, the previous
+    // balance and the sheet.
+    void MostraCaixaTotaisMensais();
+    void MostraCaixaTotaisDiarios();
+    void MostraMovimentoCaixaDia();
+    void MostraMovimentoCaixaAno();
+    void MostraMovimentoCaixaMes();
+    // "Exporta HTML" of a grid: title and default file name.
+    void ExportaHtmlGrade(ui::DBGrid* grade, const QString& titulo, const QString& nomePadrao);
+    void Button226Click();  // HTML page of the sheet
+    void Button228Click();  // spreadsheet file of the sheet
+    void Button229Click();  // spreadsheet file of the year's movement
+    void Button139Click();  // summary printout
+    void Button142Click();  // movement printout
+
+    fb::Decimal SaldoAnterior{0, -2};
+    TInfCaixaTotAno Planilha;
+
+    ui::PageControl* Paginas = nullptr;  // PageControlTab18_4
+    QGroupBox* RadioGroup4 = nullptr;
+    QButtonGroup* Modelos = nullptr;
+    ui::DBGrid *DBGrid78 = nullptr, *DBGrid79 = nullptr, *DBGrid80 = nullptr, *DBGrid81 = nullptr, *DBGrid82 = nullptr,
+               *DBGrid83 = nullptr;
+    QTableWidget* StringGrid4 = nullptr;
+    QLineEdit* Edit138 = nullptr;
+
+private:
+    // Shows cash page 3 and its page of the given index.
+    void MostraPagina(int indice);
+    QString AnoAtual(ui::DBGrid* grade) const;
+    QString Campo(ui::DBGrid* grade, const QString& campo) const;
+    // The title lines of the spreadsheet files.
+    QStringList TitulosPlanilha() const;
+    TFrAuditorias* janela_;
+    int paginaAnterior_ = 0;
+};

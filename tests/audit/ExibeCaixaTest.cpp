@@ -1,0 +1,266 @@
+// The cash display of the workbench on a prepared audit database: the
+// monthly sheet and its previous balance, the levels reached by double
+// clicks and given back by their return buttons, the two printouts read back
+// with pdftotext and the spreadsheet file of the sheet.
+
+#include "BancadaTeste.h"
+
+#include "audit/TFrAuditoriasExibeCaixa.h"
+#include "report/Preview.h"
+#include "ui/DBGrid.h"
+#include "ui/QueryModel.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+using bancadateste::Bancada;
+
+class ExibeCaixa : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        if (HasFatalFailure()) return;
+        escopoPreviews = std::make_unique<report::PreviewsScope>(previews);
+    }
+    void TearDown() override {
+        escopoPreviews.reset();
+        Bancada::TearDown();
+    }
+    // Receipts and payments typed in the cash registers: date and amount.
+    void Recebimento(const char* data, const char* valor) {
+        Sql(QStringLiteral("INSERT INTO AUD011_CXRECTO (CODIGO, DATA, HIST, VALOR) VALUES (%1, '%2', 'RECEBIDO', %3)")
+                .arg(++codigo)
+                .arg(QLatin1String(data), QLatin1String(valor)));
+    }
+    void Pagamento(const char* data, const char* valor) {
+        Sql(QStringLiteral("INSERT INTO AUD010_CXPAGTO (CODIGO, DATA, HIST, VALOR) VALUES (%1, '%2', 'PAGO', %3)")
+                .arg(++codigo)
+                .arg(QLatin1String(data), QLatin1String(valor)));
+    }
+    TFrAuditorias::ExibeCaixa* Exibe() { return w->CaixaExibe; }
+    void Clica(const QString& nome) {
+        auto* b = w->findChild<QPushButton*>(nome);
+        ASSERT_TRUE(b) << nome.toStdString();
+        ASSERT_TRUE(b->isEnabled()) << nome.toStdString();
+        b->click();
+    }
+    // Makes the row whose column holds the value current and double-clicks it.
+    void DuploClique(ui::DBGrid* g, const QString& coluna, const QString& valor) {
+        fb::Query* q = g->DataSet();
+        ASSERT_TRUE(q);
+        int linha = -1, i = 0;
+        for (q->First(); !q->Eof(); q->Next(), ++i)
+            if (q->FieldByName(coluna).AsString() == valor) linha = i;
+        ASSERT_GE(linha, 0) << coluna.toStdString() << " " << valor.toStdString();
+        q->First();
+        for (int k = 0; k < linha; ++k) q->Next();
+        const QModelIndex idx = g->model()->index(linha, 0);
+        g->setCurrentIndex(idx);
+        emit g->doubleClicked(idx);
+    }
+    void AbreAno(const char* ano) {
+        w->MostraCaixa();
+        Clica(QStringLiteral("Button138"));
+        DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QString::fromLatin1(ano));
+    }
+    // The sheet's rows as "SdoAnt Disponivel SdoLiquidoMes SdoAno".
+    QStringList Planilha() {
+        QStringList r;
+        QTableWidget* g = Exibe()->StringGrid4;
+        for (int i = 1; i < g->rowCount(); ++i)
+            r << QStringList{g->item(i, 2)->text(), g->item(i, 4)->text(), g->item(i, 6)->text(), g->item(i, 7)->text()}
+                     .join(QLatin1Char(' '));
+        return r;
+    }
+    QStringList LinhasCom(std::initializer_list<const char*> textos) const {
+        QStringList r;
+        for (const QStringList& pagina : testsupport::PdfPages(previews.pdfs().last()))
+            for (const QString& l : pagina)
+                for (const char* t : textos)
+                    if (l.contains(QString::fromUtf8(t))) {
+                        r << l.simplified();
+                        break;
+                    }
+        return r;
+    }
+    QString PaginaExibe() const {
+        return w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18_4"))->ActivePage()->objectName();
+    }
+
+    int codigo = 900;
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    std::unique_ptr<report::PreviewsScope> escopoPreviews;
+};
+
+TEST_F(ExibeCaixa, TheSheetCarriesTheBalanceAndAMonthEndingNegativeStartsTheNextFromZero) {
+    // 2009 leaves 1.000,00 to 2010.
+    Recebimento("2009-06-01", "1000.00");
+    Recebimento("2010-01-10", "100.00");
+    Pagamento("2010-01-20", "1500.00");
+    Recebimento("2010-02-10", "200.00");
+    AbreAno("2010");
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_2"));
+    EXPECT_EQ(Exibe()->Edit138->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(Planilha(), (QStringList{"1.000,00 1.100,00 -1.400,00 -400,00", "0,00 200,00 200,00 200,00"}));
+    QTableWidget* g = Exibe()->StringGrid4;
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("ano"));
+    EXPECT_EQ(g->item(1, 0)->text() + QLatin1Char('/') + g->item(1, 1)->text(), QStringLiteral("2010/1"));
+    // After the walk the monthly grid is back on its first month.
+    EXPECT_EQ(Exibe()->DBGrid79->DataSet()->FieldByName(QStringLiteral("MES")).AsString(), QStringLiteral("1"));
+}
+
+TEST_F(ExibeCaixa, AYearsPreviousBalanceIsTheSameWhateverYearWasOpenedBefore) {
+    Recebimento("2009-06-01", "1000.00");
+    Recebimento("2010-01-10", "100.00");
+    Pagamento("2010-01-20", "1500.00");
+    Recebimento("2010-02-10", "200.00");
+    Recebimento("2011-03-01", "10.00");
+    for (int modelo = 0; modelo < 3; ++modelo) {
+        SCOPED_TRACE(modelo);
+        w->MostraCaixa();
+        Clica(QStringLiteral("Button138"));
+        Exibe()->Modelos->button(modelo)->click();
+        // 2010 first, then 2011, then 2010 again; 2009 has no year before it.
+        const struct {
+            const char* ano;
+            const char* saldo;
+        } ordem[] = {{"2010", "1.000,00"}, {"2011", "200,00"}, {"2010", "1.000,00"}, {"2009", "0,00"}};
+        for (const auto& o : ordem) {
+            DuploClique(Exibe()->DBGrid78, QStringLiteral("ANO"), QString::fromLatin1(o.ano));
+            EXPECT_EQ(Exibe()->Edit138->text(), QString::fromLatin1(o.saldo)) << o.ano;
+            Clica(QStringLiteral("BitBtn80"));
+        }
+    }
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ExibeCaixa, EachLevelIsReachedFromTheOneAboveAndGivesItsGridBackOnReturn) {
+    Recebimento("2010-01-10", "100.00");
+    Pagamento("2010-01-10", "30.00");
+    Recebimento("2010-01-11", "5.00");
+    AbreAno("2010");
+    DuploClique(Exibe()->DBGrid79, QStringLiteral("MES"), QStringLiteral("1"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_3"));
+    // Daily totals of January: two days.
+    fb::Query* dias = Exibe()->DBGrid82->DataSet();
+    QStringList totais;
+    for (dias->First(); !dias->Eof(); dias->Next())
+        totais << dias->FieldByName(QStringLiteral("DATA")).AsString() + QLatin1Char('=') +
+                      dias->FieldByName(QStringLiteral("SALDO")).AsString();
+    EXPECT_EQ(totais, (QStringList{"10/01/2010=70", "11/01/2010=5"}));
+    DuploClique(Exibe()->DBGrid82, QStringLiteral("DATA"), QStringLiteral("10/01/2010"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_4"));
+    EXPECT_EQ(Exibe()->DBGrid83->DataSet()->RecordCount(), 2);
+    // Each return gives its own grid's query back and shows the level above.
+    Clica(QStringLiteral("BitBtn84"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_3"));
+    EXPECT_FALSE(Exibe()->DBGrid83->dataSource());
+    Clica(QStringLiteral("BitBtn83"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_2"));
+    EXPECT_FALSE(Exibe()->DBGrid82->dataSource());
+    Clica(QStringLiteral("Button147"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_7"));
+    EXPECT_EQ(Exibe()->DBGrid80->DataSet()->RecordCount(), 3);
+    Clica(QStringLiteral("BitBtn81"));
+    EXPECT_FALSE(Exibe()->DBGrid80->dataSource());
+    Clica(QStringLiteral("Button157"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_8"));
+    Clica(QStringLiteral("BitBtn82"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_2"));
+    Clica(QStringLiteral("BitBtn80"));
+    EXPECT_EQ(PaginaExibe(), QStringLiteral("TabSheet18_4_1"));
+    EXPECT_FALSE(Exibe()->DBGrid79->dataSource());
+    Clica(QStringLiteral("BitBtn79"));
+    EXPECT_FALSE(Exibe()->DBGrid78->dataSource());
+    EXPECT_EQ(w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->ActivePage()->objectName(),
+              QStringLiteral("TabSheet18_1"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ExibeCaixa, TheSummaryPrintoutCarriesTheBalanceAndTotalsTheOmittedReceipts) {
+    Recebimento("2009-06-01", "500.00");
+    Recebimento("2010-01-10", "100.00");
+    Pagamento("2010-01-20", "800.00");
+    Recebimento("2010-02-10", "300.00");
+    Pagamento("2010-02-20", "100.00");
+    AbreAno("2010");
+    Clica(QStringLiteral("Button139"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_EQ(previews.count(), 1);
+    // ANO MES, SALDO ANTERIOR, RECEBIMENTO, PAGAMENTO, SALDO LÍQ. MES, SALDO NO MES.
+    const QStringList linhas = LinhasCom({"2010 1 ", "2010 2 ", "RECEITAS OMITIDAS"});
+    EXPECT_EQ(linhas, (QStringList{"2010 1 500,00 100,00 800,00 -700,00 -200,00", "2010 2 0,00 300,00 100,00 200,00 200,00",
+                                   "Total das RECEITAS OMITIDAS com base nos saldos credores mensais do CAIXA: 200,00"}));
+    const QString pagina = testsupport::PdfPages(previews.pdfs().last()).value(0).join('\n');
+    EXPECT_TRUE(pagina.contains(QStringLiteral("AUDITORIA FISCAL - RESUMO APURAÇÃO SALDO DO CAIXA (M1)")));
+    EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("caixa_resumo_mensal")).isEmpty());
+    // Printing again gives the same figures.
+    Clica(QStringLiteral("Button139"));
+    ASSERT_EQ(previews.count(), 2);
+    EXPECT_EQ(LinhasCom({"2010 1 ", "2010 2 ", "RECEITAS OMITIDAS"}), linhas);
+}
+
+TEST_F(ExibeCaixa, ASummaryThatNeverGoesIntoCreditPrintsNoOmissionTotal) {
+    Recebimento("2010-01-10", "100.00");
+    Pagamento("2010-02-20", "100.00");
+    AbreAno("2010");
+    Clica(QStringLiteral("Button139"));
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(LinhasCom({"2010 1 ", "2010 2 "}),
+              (QStringList{"2010 1 0,00 100,00 0,00 100,00 100,00", "2010 2 100,00 0,00 100,00 -100,00 0,00"}));
+    EXPECT_TRUE(LinhasCom({"RECEITAS OMITIDAS"}).isEmpty());
+}
+
+TEST_F(ExibeCaixa, TheMovementPrintoutClosesEachMonthWithItsCarriedBalanceOrOmission) {
+    // A previous balance does not enter the movement, which starts from 0.
+    Recebimento("2009-06-01", "900.00");
+    Recebimento("2010-01-05", "100.00");
+    Pagamento("2010-01-20", "100.00");
+    Recebimento("2010-02-03", "50.00");
+    Pagamento("2010-03-04", "30.00");
+    AbreAno("2010");
+    Clica(QStringLiteral("Button147"));
+    Clica(QStringLiteral("Button142"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(LinhasCom({"RECEBIDO", "PAGO", "TOTAIS DO MES", "Saldo transportado", "Omissão de saídas"}),
+              (QStringList{"05/01/2010 RECEBIDO 100,00 100,00 4 902", "20/01/2010 PAGO 100,00 0,00 5 903",
+                           "TOTAIS DO MES 100,00 100,00",
+                           "Omissão de saídas detectado por SALDO CREDOR DE CAIXA neste mes: 0,00",
+                           "03/02/2010 RECEBIDO 50,00 50,00 4 904", "TOTAIS DO MES 50,00 0,00",
+                           "Saldo transportado para o mes seguinte: 50,00", "04/03/2010 PAGO 30,00 20,00 5 905",
+                           "TOTAIS DO MES 0,00 30,00", "Saldo transportado para o mes seguinte: 20,00"}));
+    EXPECT_TRUE(testsupport::PdfPages(previews.pdfs().last())
+                    .value(0)
+                    .join('\n')
+                    .contains(QStringLiteral("AUDITORIA FISCAL - MOVIMENTO DE CAIXA APURADO (M1)")));
+    EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("caixa_movimento")).isEmpty());
+}
+
+TEST_F(ExibeCaixa, TheSheetsSpreadsheetFileIsNamedAfterTheYearAndHoldsTheHeaderRow) {
+    Recebimento("2010-01-10", "100.00");
+    AbreAno("2010");
+    const QString caminho = saida.file(QStringLiteral("planilha.csv"));
+    dialogos.answerSaveFile(caminho).answerNo();
+    Clica(QStringLiteral("Button228"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_TRUE(dialogos.shown().first().defaultName.endsWith(QStringLiteral("CaixaResumo_") + servico.Estab.CNPJ +
+                                                              QStringLiteral("_2010.csv")))
+        << dialogos.shown().first().defaultName.toStdString();
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("ano;mes;SdoAnt;Rectos;Disponivel;Pagtos;SdoLiquidoMes;SdoAno")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("2010;1;0,00;100,00;100,00;0,00;100,00;100,00"))) << texto.toStdString();
+}
+
+}  // namespace
