@@ -15,6 +15,7 @@
 #include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "editors/TFrCadProd.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -22,6 +23,8 @@
 #include "mva/TFrConsultas4.h"
 #include "registers/TFrCadastrosApl.h"
 #include "seed/TFrSimplesNacional.h"
+
+#include "ui/DBGrid.h"
 
 #include <QAction>
 #include <QFile>
@@ -83,6 +86,7 @@ protected:
         delete FrEstoques;
         delete FrEditaNotaEnt;
         delete FrEditaNotaSai;
+        delete FrConsultas2;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -136,6 +140,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button210", "Configurações", true},
         {"Button212", "SIMPLES NACIONAL", true},
         {"Button274", "teste MVA", true},
+        {"Button98", "identificar", true},
         {"Button1", "Intimação 1", false},
         {"Button2", "Apuração do ICMS", false},
         {"Button54", "TEF", false},
@@ -186,6 +191,14 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"AutoseNotificacoesLavrados1Click", nullptr, "FrCadastros3", {}},
         {"DenunciasExpontaneasApresentadas1Click", nullptr, "FrCadastros3", {}},
         {"OutrosValoresdeAbatimentosAcatados1Click", nullptr, "FrCadastros3", {}},
+        {"TotaisNotas1Click", nullptr, "FrConsultas2", {}},
+        {"TotaisporCFOP1Click", nullptr, "FrConsultas2", {}},
+        {"TotaisporCfop2Click", nullptr, "FrConsultas2", {}},
+        {"HistoricodeConversaodeProdsAtacadoVarejo1Click", nullptr, "FrConsultas2", {}},
+        {"TodososDemonstrativosdeDbitos1Click", nullptr, "FrConsultas2", {}},
+        {"TextoDadosdaEmpresa1Click", nullptr, "FrConsultas2", {}},
+        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", nullptr, "FrConsultas2", {}},
+        {nullptr, "Button98", "FrConsultas2", {}},
     };
     for (const Caso& c : casos) {
         const std::string nome = c.menu ? c.menu : c.botao;
@@ -248,6 +261,56 @@ TEST_F(Lancadores, LaunchersThatOnlyTellOrAskShowTheirTextsAndOpenNothing) {
     Painel("Button274");
     EXPECT_TRUE(abertas.isEmpty());
     EXPECT_EQ(dialogos.questions().size(), 1);
+}
+
+TEST_F(Lancadores, TheOldScreensOfTheSecondQueryWindowComeAfterTheHintAndAPickedItemIsNamed) {
+    // Items 7 and 9 carry the mark (9 in lower case, which the query reads
+    // as the same mark); 8 does not.
+    for (const char* valores : {"7, 'S'", "8, 'N'", "9, 's'"})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, CODIGO, "
+                           "NAO_ANTECIPAR) VALUES (1, 1, 1, 1, %1)")
+                .arg(QLatin1String(valores)));
+    const QString dica = QStringLiteral("Mais prático usar a opção Nova Tela Relatorios Antecipações");
+    struct Caso {
+        const char* handler;
+        int linha;  // row confirmed in the window; -1: closed without choosing
+        bool dica;  // the hint comes first
+        QStringList mensagens;
+        QStringList linhasVistas;  // the CODIGO column the window listed
+    };
+    const Caso casos[] = {
+        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", -1, false, {}, {"7", "9"}},
+        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", 1, false, {QStringLiteral("ítem 9 está com a marca \"NAO ANTECIPAR\"")},
+         {"7", "9"}},
+        {"ResumopornotaAntParcial1Click", -1, true, {dica}, {}},
+    };
+    TFrConsultas2& janela = JanelaConsultas2();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.handler) + " " + std::to_string(c.linha));
+        dialogos.clear();
+        QStringList vistas;
+        int mensagensAntes = -1;
+        janela.MostraModal = [&] {
+            mensagensAntes = Mensagens().size();
+            if (c.linhasVistas.isEmpty()) return int(QDialog::Rejected);
+            fb::Query* q = janela.DBGrid6->DataSet();
+            for (q->First(); !q->Eof(); q->Next()) vistas << q->FieldByName(QStringLiteral("CODIGO")).AsString();
+            if (c.linha < 0) return int(QDialog::Rejected);
+            q->First();
+            for (int i = 0; i < c.linha; ++i) q->Next();
+            return int(QDialog::Accepted);
+        };
+        w->PageControl1->setActivePage(w->TabSheet9);
+        QAction* a = w->AcaoMenu(QString::fromLatin1(c.handler));
+        ASSERT_TRUE(a && a->isEnabled());
+        a->trigger();
+        // The hint is shown before the window opens.
+        EXPECT_EQ(mensagensAntes, c.dica ? 1 : 0);
+        EXPECT_EQ(Mensagens(), c.mensagens);
+        EXPECT_EQ(vistas, c.linhasVistas);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
+    }
 }
 
 TEST_F(Lancadores, TheMaintenanceLaunchersReachTheGuardsOfTheirWindows) {
