@@ -347,12 +347,15 @@ void TFrAuditorias::ConstroiPaginaPrincipal() {
         botao->setMinimumHeight(28);
         botao->setEnabled(b.habilitado);
         if (!b.habilitado) botao->setToolTip(QStringLiteral("indisponível nesta versão"));
-        // "outra DB EMP" is not shown.
-        if (botao->objectName() == QLatin1String("Button270")) botao->setVisible(false);
         const QString handler = b.handler;
         if (b.habilitado)
             connect(botao, &QPushButton::clicked, this, [this, handler] { Protege([this, handler] { ExecutaHandler(handler); }); });
         if (botao->objectName() == QLatin1String("BitBtn7")) BitBtn7 = botao;
+        // "outra DB EMP" is not shown, and takes no place in the panel.
+        if (botao->objectName() == QLatin1String("Button270")) {
+            botao->setVisible(false);
+            continue;
+        }
         if (b.caminho.isEmpty()) {
             grade->addWidget(botao, livres / 3, livres % 3);
             ++livres;

@@ -114,6 +114,9 @@ public:
         QString handler;
         QString alvo;
         bool habilitado = false;
+        // The entry stores the page in front in PaginaRetorno before it runs
+        // (the register pages whose "&Retornar" brings that page back).
+        bool guardaPagina = false;
     };
     // The main menu's entries in menu order, then the popup entries of the
     // indication grid (path "PopupMenu2").
@@ -122,8 +125,9 @@ public:
     std::vector<Lancador> BotoesPainel() const;
     // The menu action of a handler (the first entry that has it).
     QAction* AcaoMenu(const QString& handler) const;
-    // Runs the handler as its entry or button would; false when the table
-    // has no action for it.
+    // Runs the handler as its entry or button would (storing the page in
+    // front first where the entry does); false when the table has no action
+    // for it.
     bool ExecutaHandler(const QString& handler);
 
     // The import window of NF-e XML; by default TFrIniDllXmlNfe2::Execute on

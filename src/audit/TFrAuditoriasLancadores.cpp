@@ -32,6 +32,7 @@
 #include "seed/TFrSimplesNacional.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/PageControl.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -223,6 +224,8 @@ const W::Handler kHandlers[] = {
          Dica(w);
          JanelaConsultas2().MostraTotaisNotaAntParcial(QString());
      }},
+    // The hint, then the DAEs paid for partial anticipation, as the caption
+    // says (the old screen opened the assessments and notifications).
     {"DAEsdeAntecipaoPARCIAL1Click", "ConsultaDaesAntParcial", nullptr},
     {"AntParcJaCobradaAiNf11Click", "TFrConsultas2::MostraAutosNotifAntParcial", nullptr},
     {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial", nullptr},
@@ -561,6 +564,24 @@ const Botao kPainel[] = {
     {"", "Cadastro de MVA´s da EMPRESA", "Button288", "Button288Click"},
 };
 
+// The entries that store the page in front before opening their register
+// or page: the "&Retornar" of the ECF register, of the fiscal documents
+// page and of the EFD page bring it back.
+const char* const kGuardamPagina[] = {
+    "CadastrodeUFs1Click",
+    "CadastrodeMunicipios1Click",
+    "CadastrodeDistancias1Click",
+    "CadastrodeECFs1Click",
+    "CadastrodeDocumentosFiscaisdoContribuinte1Click",
+    "EFDICMSIPI1Click",
+};
+
+bool GuardaPagina(const QString& handler) {
+    for (const char* h : kGuardamPagina)
+        if (handler == QLatin1String(h)) return true;
+    return false;
+}
+
 QStringList Caminho(const char* texto) {
     const QString t = QString::fromUtf8(texto);
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('|'));
@@ -580,6 +601,7 @@ const TFrAuditorias::Handler* TFrAuditorias::ProcuraHandler(const QString& nome)
 bool TFrAuditorias::ExecutaHandler(const QString& handler) {
     const Handler* h = ProcuraHandler(handler);
     if (!h || !h->acao) return false;
+    if (GuardaPagina(handler)) PaginaRetorno = PageControl1->ActivePageIndex();
     h->acao(*this);
     return true;
 }
@@ -595,6 +617,7 @@ std::vector<TFrAuditorias::Lancador> TFrAuditorias::EntradasMenu() const {
         const Handler* h = ProcuraHandler(l.handler);
         l.alvo = h ? QString::fromUtf8(h->alvo) : QString();
         l.habilitado = h && h->acao;
+        l.guardaPagina = GuardaPagina(l.handler);
         r.push_back(l);
     }
     return r;

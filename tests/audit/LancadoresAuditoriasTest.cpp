@@ -127,6 +127,19 @@ TEST_F(Lancadores, TheMenusHoldEveryEntryOfTheTableAndOnlyLaunchersOfBuiltWindow
                                  QStringLiteral("  Ferramentas  ")}));
 }
 
+TEST_F(Lancadores, OnlyTheRegistersWhoseReturnGoesBackStoreTheFrontPage) {
+    QStringList guardam;
+    for (const TFrAuditorias::Lancador& e : w->EntradasMenu())
+        if (e.guardaPagina) guardam << (e.caminho + QStringList{e.legenda}).join(QStringLiteral(" > "));
+    EXPECT_EQ(guardam, QStringList({QStringLiteral("   Cadastros    > Cadastro de UF's"),
+                                    QStringLiteral("   Cadastros    > MUNICÍPIOS > Cadastro de Municipios"),
+                                    QStringLiteral("   Cadastros    > MUNICÍPIOS > Cadastro de Distâncias"),
+                                    QStringLiteral("   Cadastros    > Cadastro de ECF´s"),
+                                    QStringLiteral("   Cadastros    > OUTROS CADASTROS > Cadastro de Documentos "
+                                                   "Fiscais do Contribuinte"),
+                                    QStringLiteral("Importações > EFD ICMS - IPI")}));
+}
+
 TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidden) {
     struct Caso {
         const char* nome;
@@ -208,8 +221,11 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         if (c.roteiro) c.roteiro(dialogos);
         // A query page in front: a launcher leaves it there.
         w->PageControl1->setActivePage(w->TabSheet9);
+        w->PaginaRetorno = -1;
         if (c.menu) Menu(c.menu);
         else Painel(c.botao);
+        // None of these is a register whose "&Retornar" goes back.
+        EXPECT_EQ(w->PaginaRetorno, -1);
         EXPECT_EQ(abertas, QStringList({QString::fromLatin1(c.janela)}));
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
