@@ -367,14 +367,18 @@ TEST_F(Lancadores, TheXmlImportClosesTheStoreAndPreparesTheAuditDatabaseAgainHow
         bool falha;
     };
     const Caso casos[] = {{"the window closed", false}, {"the window failed", true}};
+    int execucao = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         dialogos.clear();
+        ++execucao;
         bool armazemAberto = false;
         w->ExecutaImportacaoXml = [&] {
             armazemAberto = Dmxmlfb2().BancoConectado();
-            // Rows the import writes meanwhile.
-            Dmxmlfb2().db.ExecuteImmediate(QStringLiteral("UPDATE PARAMETROS SET VALOR = VALOR WHERE 1 = 0"));
+            // A row the import writes on the store's connection before it
+            // ends (or fails).
+            Dmxmlfb2().db.ExecuteImmediate(
+                QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (9, 'IMPORTADO_%1', 'x')").arg(execucao));
             if (c.falha) throw std::runtime_error("janela de importação falhou");
         };
         // The audit connection's parameters are written when it closes.
@@ -391,7 +395,29 @@ TEST_F(Lancadores, TheXmlImportClosesTheStoreAndPreparesTheAuditDatabaseAgainHow
         EXPECT_EQ(Erros(), c.falha ? QStringList({QStringLiteral("janela de importação falhou")}) : QStringList());
         EXPECT_EQ(encerramentos, 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
+        // The workbench's audit connection sees the rows of this run and of
+        // the one before.
+        fb::Query q(emp->db, &emp->tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE GRUPO = 9 AND NOME STARTING WITH 'IMPORTADO_'"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), execucao);
     }
+}
+
+TEST_F(Lancadores, TheOtherXmlQueriesLeaveTheStoreOpenAndTheAuditConnectionAsItWas) {
+    bool armazemAberto = false;
+    w->ExecutaImportacaoXml = [&] { armazemAberto = Dmxmlfb2().BancoConectado(); };
+    // A pending change of the audit connection's parameters: reopening the
+    // audit database would write it.
+    Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("3"), QStringLiteral("ANTECIP_TOTAL"),
+                                               QStringLiteral("1145,8888"));
+    Menu("OutrasConsultasXMLsImportados1Click");
+    EXPECT_TRUE(armazemAberto);
+    EXPECT_TRUE(Dmxmlfb2().BancoConectado());
+    EXPECT_TRUE(emp->BancoPreparado());
+    EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 3 AND NOME = 'ANTECIP_TOTAL'")),
+              QStringLiteral("1145"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 TEST_F(Lancadores, APooledQueryOfTheAuditModuleAttachesAConnectionAnotherWindowClosed) {
