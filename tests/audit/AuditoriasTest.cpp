@@ -184,6 +184,34 @@ TEST_F(Entradas, ShowingTheWorkbenchWarnsOnceWhenARevenueCodeListIsEmpty) {
     EXPECT_EQ(w->StatusPainel1->text(), emp->NomeCompletoBancoDeDados());
 }
 
+TEST_F(Entradas, ShowingTheWorkbenchPaintsTheDeadlineLabelsInTheAnticipationColours) {
+    Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
+    const std::pair<int, int> anteriores = {Geralbrevanton::CorTelaAntTotal, Geralbrevanton::CorTelaAntParcial};
+    struct Caso {
+        int total, parcial;  // the program's colours: blue in the high byte, red in the low one
+        QColor unidade, quantidade;
+    };
+    const Caso casos[] = {
+        {65535, 65280, QColor(255, 255, 0), QColor(0, 255, 0)},   // the defaults: yellow, lime
+        {0x0080FF, 0xFF0000, QColor(255, 128, 0), QColor(0, 0, 255)},  // orange, blue
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        Geralbrevanton::CorTelaAntTotal = c.total;
+        Geralbrevanton::CorTelaAntParcial = c.parcial;
+        w->MostraModal = [this] {
+            w->show();
+            w->hide();
+            return int(QDialog::Rejected);
+        };
+        w->MostraAuditoria();
+        EXPECT_EQ(w->Label2->palette().color(QPalette::Window), c.unidade);
+        EXPECT_EQ(w->Label1->palette().color(QPalette::Window), c.quantidade);
+    }
+    Geralbrevanton::CorTelaAntTotal = anteriores.first;
+    Geralbrevanton::CorTelaAntParcial = anteriores.second;
+}
+
 TEST_F(Entradas, EscReturnsFromAFeaturePageToTheHomePageAndClosesTheWindowThere) {
     Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
     QStringList passos;
