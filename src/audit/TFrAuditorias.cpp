@@ -488,6 +488,27 @@ QString TFrAuditorias::EscolheAno() {
     return QString::number(dlg.AnoEscolhido());
 }
 
+bool TFrAuditorias::ConfereEntradasConfirmadas() {
+    Tdmarquivos& dm = *dmarquivos;
+    if (dm.NaoHaNotasEntradas()) {
+        ui::dialogs().Message(QStringLiteral("Sem nota de entradas cadastradas ou transportadas dos XMLs importados\n"
+                                             "    Lance as notas de entradas ou\n"
+                                             "    Transporte as NF-e importadas(XMLs)"));
+        return false;
+    }
+    if (dm.ExisteAudNotasEntSemDataEntConfim()) {
+        ui::dialogs().Message(QStringLiteral("existem NOTAS DE ENTRADAS sem Data de Entrada CONFIRMADA. Corrige isso "
+                                             "primeiro no menu <CORRIGE INCONSISTÊNCIAS>/<NOTAS DE ENTRADAS...>"));
+        return false;
+    }
+    if (dm.ExisteItensSemDataEntConfirm() > 0) {
+        ui::dialogs().Message(QStringLiteral("Existem ÍTENS de entradas sem data de entrada confirmada. Corrige isso antes "
+                                             "de prosseguir  no menu <CORRIGE INCONSISTÊNCIAS>/<itens DE ENTRADAS...>"));
+        return false;
+    }
+    return true;
+}
+
 void TFrAuditorias::FormShow() {
     if (!TFrConfigEmp::TemReceitasDefinidas()) {
         ui::dialogs().Message(QStringLiteral("parametros \"Códigos de Receitas da Antecipação Parcial ou da "

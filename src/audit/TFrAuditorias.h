@@ -66,6 +66,10 @@ public:
     void FechaTabelasAuditoria();
     // The year chosen in the year dialog as text; empty when cancelled.
     QString EscolheAno();
+    // The checks before the NCM-group indication and the new NCM grouping:
+    // there are entry notes, every note has its confirmed entry date, every
+    // item has its own. The first that fails shows its message; false then.
+    bool ConfereEntradasConfirmadas();
     // The show handler: warns once when a revenue code list is empty and
     // opens the company settings; colours; status bar.
     void FormShow();
