@@ -349,12 +349,15 @@ void TFrAuditorias::ConstroiPaginaPrincipal() {
         botao->setMinimumHeight(28);
         botao->setEnabled(b.habilitado);
         if (!b.habilitado) botao->setToolTip(QStringLiteral("indisponível nesta versão"));
-        // "outra DB EMP" is not shown.
-        if (botao->objectName() == QLatin1String("Button270")) botao->setVisible(false);
         const QString handler = b.handler;
         if (b.habilitado)
             connect(botao, &QPushButton::clicked, this, [this, handler] { Protege([this, handler] { ExecutaHandler(handler); }); });
         if (botao->objectName() == QLatin1String("BitBtn7")) BitBtn7 = botao;
+        // "outra DB EMP" is not shown, and takes no place in the panel.
+        if (botao->objectName() == QLatin1String("Button270")) {
+            botao->setVisible(false);
+            continue;
+        }
         if (b.caminho.isEmpty()) {
             grade->addWidget(botao, livres / 3, livres % 3);
             ++livres;
@@ -485,6 +488,27 @@ QString TFrAuditorias::EscolheAno() {
     TFrDlgMesAnoFis2& dlg = JanelaSobDemanda(FrDlgMesAnoFis2);
     if (!dlg.ExecutaAnos()) return QString();
     return QString::number(dlg.AnoEscolhido());
+}
+
+bool TFrAuditorias::ConfereEntradasConfirmadas() {
+    Tdmarquivos& dm = *dmarquivos;
+    if (dm.NaoHaNotasEntradas()) {
+        ui::dialogs().Message(QStringLiteral("Sem nota de entradas cadastradas ou transportadas dos XMLs importados\n"
+                                             "    Lance as notas de entradas ou\n"
+                                             "    Transporte as NF-e importadas(XMLs)"));
+        return false;
+    }
+    if (dm.ExisteAudNotasEntSemDataEntConfim()) {
+        ui::dialogs().Message(QStringLiteral("existem NOTAS DE ENTRADAS sem Data de Entrada CONFIRMADA. Corrige isso "
+                                             "primeiro no menu <CORRIGE INCONSISTÊNCIAS>/<NOTAS DE ENTRADAS...>"));
+        return false;
+    }
+    if (dm.ExisteItensSemDataEntConfirm() > 0) {
+        ui::dialogs().Message(QStringLiteral("Existem ÍTENS de entradas sem data de entrada confirmada. Corrige isso antes "
+                                             "de prosseguir  no menu <CORRIGE INCONSISTÊNCIAS>/<itens DE ENTRADAS...>"));
+        return false;
+    }
+    return true;
 }
 
 void TFrAuditorias::FormShow() {

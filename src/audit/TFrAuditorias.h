@@ -66,6 +66,10 @@ public:
     void FechaTabelasAuditoria();
     // The year chosen in the year dialog as text; empty when cancelled.
     QString EscolheAno();
+    // The checks before the NCM-group indication and the new NCM grouping:
+    // there are entry notes, every note has its confirmed entry date, every
+    // item has its own. The first that fails shows its message; false then.
+    bool ConfereEntradasConfirmadas();
     // The show handler: warns once when a revenue code list is empty and
     // opens the company settings; colours; status bar.
     void FormShow();
@@ -124,6 +128,9 @@ public:
         QString handler;
         QString alvo;
         bool habilitado = false;
+        // The entry stores the page in front in PaginaRetorno before it runs
+        // (the register pages whose "&Retornar" brings that page back).
+        bool guardaPagina = false;
     };
     // The main menu's entries in menu order, then the popup entries of the
     // indication grid (path "PopupMenu2").
@@ -132,8 +139,9 @@ public:
     std::vector<Lancador> BotoesPainel() const;
     // The menu action of a handler (the first entry that has it).
     QAction* AcaoMenu(const QString& handler) const;
-    // Runs the handler as its entry or button would; false when the table
-    // has no action for it.
+    // Runs the handler as its entry or button would (storing the page in
+    // front first where the entry does); false when the table has no action
+    // for it.
     bool ExecutaHandler(const QString& handler);
 
     // The import window of NF-e XML; by default TFrIniDllXmlNfe2::Execute on

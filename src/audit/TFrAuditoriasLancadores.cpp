@@ -20,6 +20,7 @@
 #include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
@@ -32,6 +33,7 @@
 #include "seed/TFrSimplesNacional.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/PageControl.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +90,15 @@ void ImportaXmls(W& w) {
 void ConsultaXmls(W& w) {
     dmarquivos->AbreBancoXml();
     w.ExecutaImportacaoXml();
+}
+
+// The entry items marked not to be anticipated; the one the user picked is
+// named in a message.
+void ItensNaoAntecipar(W&) {
+    const int codigo = JanelaConsultas2().MostraItensNaoAntecipar();
+    if (codigo != 0)
+        ui::ShowMessage(QStringLiteral("ítem ") + QString::number(codigo) +
+                        QStringLiteral(" está com a marca \"NAO ANTECIPAR\""));
 }
 
 void OsDestaAuditoria(W&) {
@@ -196,7 +207,7 @@ const W::Handler kHandlers[] = {
     {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
     {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
     {"RemetentesdeoutrasUFs1Click", "TFrConsultas3::SelecionaRemetenteOutrasUfs", nullptr},
-    {"ItensdeEntradascommarcaNAOANTECIPAR1Click", "TFrConsultas2::MostraItensNaoAntecipar", nullptr},
+    {"ItensdeEntradascommarcaNAOANTECIPAR1Click", "TFrConsultas2::MostraItensNaoAntecipar", &ItensNaoAntecipar},
     {"ItensdeEntradascomMVAAtribuido1Click", "TFrConsultas::ExibeItensEntMva", nullptr},
     {"ComparativoSituacaoAntecipa1Click", "TFrConsultas4::ComparativoSituacaoAntecip",
      [](W&) { JanelaSobDemanda(FrConsultas4).ComparativoSituacaoAntecip(); }},
@@ -209,12 +220,19 @@ const W::Handler kHandlers[] = {
     {"DenunciasExpontaneasAntTOTAL1Click", "TFrConsultas2::MostraDenunExpAntTotal", nullptr},
     {"ResumodaAntecipacaoParcial1Click", "TFrAntecipacoes::MostraResumoAntParcial", nullptr},
     {"PlanilhaCalculoAntParcial21Click", "TFrAuditorias::MostraCalculosItensAntParcial", nullptr},
-    {"ResumopornotaAntParcial1Click", "TFrConsultas2::MostraTotaisNotaAntParcial", nullptr},
+    {"ResumopornotaAntParcial1Click", "TFrConsultas2::MostraTotaisNotaAntParcial",
+     [](W& w) {
+         Dica(w);
+         JanelaConsultas2().MostraTotaisNotaAntParcial(QString());
+     }},
+    // The hint, then the DAEs paid for partial anticipation, as the caption
+    // says (the old screen opened the assessments and notifications).
     {"DAEsdeAntecipaoPARCIAL1Click", "ConsultaDaesAntParcial", nullptr},
     {"AntParcJaCobradaAiNf11Click", "TFrConsultas2::MostraAutosNotifAntParcial", nullptr},
     {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial", nullptr},
     {"TesteNovoResumoAntParcial1Click", "TFrAuditorias::MostraTesteNovoResAntParcial", nullptr},
-    {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito", nullptr},
+    {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
+     [](W&) { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); }},
     {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
     {"CadastrosdeNCMsdaAplicacao1Click", "TFrCadNcm::Execute", nullptr},
     {"comparaoporitens1Click", "TFrConsultas4::ComparacaoPorItens",
@@ -232,7 +250,7 @@ const W::Handler kHandlers[] = {
     {"ExibeMVAJaAtribuidaporGrupodeNCM1Click", "TFrAntecipacoes::ExibeMvaAtribuidaGrupoNcm", nullptr},
     // ---- Consultas
     {"JaneladeConsultas1Click", "ExecutaConsultas", nullptr},
-    {"TotaisNotas1Click", "TFrConsultas2::ExecutaTotaisNotas", nullptr},
+    {"TotaisNotas1Click", "TFrConsultas2::ExecutaTotaisNotas", [](W&) { JanelaConsultas2().ExecutaTotaisNotas(); }},
     {"ItensdeEntrada1Click", "TFrConsultas::ConsultaItensEntradaProdTrib", nullptr},
     {"PlanilhaAntecipaoTributria1Click", "TFrAuditorias: planilha de antecipação total", nullptr},
     {"PlanilhaAntecipacaoParcial1Click", "TFrAuditorias: planilha de antecipação parcial", nullptr},
@@ -257,12 +275,13 @@ const W::Handler kHandlers[] = {
     {"GruposdeProdutos3Click", "TFrConsultas::ConsultaGruposProdutos", nullptr},
     {"ItensdeEntradasProdutos1Click", "TFrConsultas::ConsultaItensEntTodos", nullptr},
     {"ItensProdutosAgrupados1Click", "TFrConsultas::ConsultaItensEntAgrupados", nullptr},
-    {"TotaisporCFOP1Click", "TFrConsultas2::MostraTotaisPorCfop", nullptr},
+    {"TotaisporCFOP1Click", "TFrConsultas2::MostraTotaisPorCfop", [](W&) { JanelaConsultas2().MostraTotaisPorCfop(); }},
     {"Dependenciasentredados1Click", "TFrConsultas::ConsultaDependencias", nullptr},
-    {"HistoricodeConversaodeProdsAtacadoVarejo1Click", "TFrConsultas2::MostraHistConvAtacadoVarejo", nullptr},
+    {"HistoricodeConversaodeProdsAtacadoVarejo1Click", "TFrConsultas2::MostraHistConvAtacadoVarejo",
+     [](W&) { JanelaConsultas2().MostraHistConvAtacadoVarejo(); }},
     {"TelaDeOSs1Click", "TFrConsultaApl::SelecionaOsImportada", nullptr},
     {"OSdestaAuditoria1Click", "Tdmarquivosapl::ObtemOrdemServico", &OsDestaAuditoria},
-    {"TotaisporCfop2Click", "TFrConsultas2::MostraTotaisPorCfop", nullptr},
+    {"TotaisporCfop2Click", "TFrConsultas2::MostraTotaisPorCfop", [](W&) { JanelaConsultas2().MostraTotaisPorCfop(); }},
     {"AtividadesdaEmpresa1Click", "SelecionaAtividadeEmpresa", nullptr},
     // ---- Outros
     {"DivisoriasdeAnexos1Click", "TFrAuditorias::AvisaOperacaoMigrou", &AvisaOperacaoMigrou},
@@ -274,7 +293,8 @@ const W::Handler kHandlers[] = {
      }},
     {"TermodeEntrega1Click", "TFrAaIntima::Execute", nullptr},
     {"CriarPastas1Click", "Tdmarquivosapl::CriaPastasEmpresasAuditadas", &CriaPastas},
-    {"TextoDadosdaEmpresa1Click", "", nullptr},
+    {"TextoDadosdaEmpresa1Click", "TFrConsultas2::MostraTextoDadosEmpresa",
+     [](W&) { JanelaConsultas2().MostraTextoDadosEmpresa(); }},
     // ---- Ferramentas
     {"CorrigeInconsistencias1Click", "TFrCorrigeErros::Execute", nullptr},
     {"AdministraBancodeDados1Click", "TFrAjustaDbEmp::Execute", [](W&) { JanelaSobDemanda(FrAjustaDbEmp).Execute(); }},
@@ -293,7 +313,7 @@ const W::Handler kHandlers[] = {
     {"Button269Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
     {"Button195Click", "TFrConsultas::TestaRegistrosAntecipacao", nullptr},
     {"Button203Click", "TFrCadastros::MostraLimitesMensais", nullptr},
-    {"Button98Click", "TFrConsultas2::MostraIdentificaServico", nullptr},
+    {"Button98Click", "TFrConsultas2::MostraIdentificaServico", [](W&) { JanelaConsultas2().MostraIdentificaServico(); }},
     {"Button91Click", "TFrAuditorias: tributação na vigência da entrada", nullptr},
     {"Button210Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"Button25Click", "TFrAuditorias: exame da EFD", nullptr},
@@ -545,6 +565,24 @@ const Botao kPainel[] = {
     {"", "Cadastro de MVA´s da EMPRESA", "Button288", "Button288Click"},
 };
 
+// The entries that store the page in front before opening their register
+// or page: the "&Retornar" of the ECF register, of the fiscal documents
+// page and of the EFD page bring it back.
+const char* const kGuardamPagina[] = {
+    "CadastrodeUFs1Click",
+    "CadastrodeMunicipios1Click",
+    "CadastrodeDistancias1Click",
+    "CadastrodeECFs1Click",
+    "CadastrodeDocumentosFiscaisdoContribuinte1Click",
+    "EFDICMSIPI1Click",
+};
+
+bool GuardaPagina(const QString& handler) {
+    for (const char* h : kGuardamPagina)
+        if (handler == QLatin1String(h)) return true;
+    return false;
+}
+
 QStringList Caminho(const char* texto) {
     const QString t = QString::fromUtf8(texto);
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('|'));
@@ -564,6 +602,7 @@ const TFrAuditorias::Handler* TFrAuditorias::ProcuraHandler(const QString& nome)
 bool TFrAuditorias::ExecutaHandler(const QString& handler) {
     const Handler* h = ProcuraHandler(handler);
     if (!h || !h->acao) return false;
+    if (GuardaPagina(handler)) PaginaRetorno = PageControl1->ActivePageIndex();
     h->acao(*this);
     return true;
 }
@@ -579,6 +618,7 @@ std::vector<TFrAuditorias::Lancador> TFrAuditorias::EntradasMenu() const {
         const Handler* h = ProcuraHandler(l.handler);
         l.alvo = h ? QString::fromUtf8(h->alvo) : QString();
         l.habilitado = h && h->acao;
+        l.guardaPagina = GuardaPagina(l.handler);
         r.push_back(l);
     }
     return r;

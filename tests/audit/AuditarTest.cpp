@@ -85,6 +85,9 @@ TEST_F(Auditar, AuditarCreatesThePreparedDatabaseShowsTheHomePageAndClosesEveryt
         QTest::qWait(20);
         const QString fotos = testsupport::pagesForReview();
         w->grab().save(fotos + QStringLiteral("/bancada_inicio.png"));
+        // The whole operations panel, also the part below the fold.
+        if (QWidget* painel = w->findChild<QWidget*>(QStringLiteral("PainelBotoes")))
+            painel->grab().save(fotos + QStringLiteral("/bancada_painel.png"));
         // A feature page in front: Esc presses its "&Retornar".
         w->PageControl1->setActivePage(w->TabSheet1);
         QTest::keyClick(w.get(), Qt::Key_Escape);

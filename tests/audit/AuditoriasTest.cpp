@@ -184,6 +184,34 @@ TEST_F(Entradas, ShowingTheWorkbenchWarnsOnceWhenARevenueCodeListIsEmpty) {
     EXPECT_EQ(w->StatusPainel1->text(), emp->NomeCompletoBancoDeDados());
 }
 
+TEST_F(Entradas, ShowingTheWorkbenchPaintsTheDeadlineLabelsInTheAnticipationColours) {
+    Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
+    const std::pair<int, int> anteriores = {Geralbrevanton::CorTelaAntTotal, Geralbrevanton::CorTelaAntParcial};
+    struct Caso {
+        int total, parcial;  // the program's colours: blue in the high byte, red in the low one
+        QColor unidade, quantidade;
+    };
+    const Caso casos[] = {
+        {65535, 65280, QColor(255, 255, 0), QColor(0, 255, 0)},   // the defaults: yellow, lime
+        {0x0080FF, 0xFF0000, QColor(255, 128, 0), QColor(0, 0, 255)},  // orange, blue
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        Geralbrevanton::CorTelaAntTotal = c.total;
+        Geralbrevanton::CorTelaAntParcial = c.parcial;
+        w->MostraModal = [this] {
+            w->show();
+            w->hide();
+            return int(QDialog::Rejected);
+        };
+        w->MostraAuditoria();
+        EXPECT_EQ(w->Label2->palette().color(QPalette::Window), c.unidade);
+        EXPECT_EQ(w->Label1->palette().color(QPalette::Window), c.quantidade);
+    }
+    Geralbrevanton::CorTelaAntTotal = anteriores.first;
+    Geralbrevanton::CorTelaAntParcial = anteriores.second;
+}
+
 TEST_F(Entradas, EscReturnsFromAFeaturePageToTheHomePageAndClosesTheWindowThere) {
     Receitas(QStringLiteral("1145"), QStringLiteral("2175"));
     QStringList passos;
@@ -250,6 +278,51 @@ TEST_F(Entradas, ANewWorkbenchHidesTheTabsOfItsPageControlsAndStartsEmpty) {
     EXPECT_FALSE(w->ColunasNormais);
     // Nothing of the window touched the audit database's company tables.
     EXPECT_FALSE(dm.TbAudEmp()->Active());
+}
+
+TEST_F(Entradas, TheNcmGroupCommandsNeedConfirmedEntryNotesAndItemsAndSayWhatIsMissing) {
+    const QString semNotas = QStringLiteral(
+        "Sem nota de entradas cadastradas ou transportadas dos XMLs importados\n    Lance as notas de entradas ou\n"
+        "    Transporte as NF-e importadas(XMLs)");
+    const QString notaSemData = QStringLiteral(
+        "existem NOTAS DE ENTRADAS sem Data de Entrada CONFIRMADA. Corrige isso primeiro no menu "
+        "<CORRIGE INCONSISTÊNCIAS>/<NOTAS DE ENTRADAS...>");
+    const QString itemSemData = QStringLiteral(
+        "Existem ÍTENS de entradas sem data de entrada confirmada. Corrige isso antes de prosseguir  no menu "
+        "<CORRIGE INCONSISTÊNCIAS>/<itens DE ENTRADAS...>");
+    struct Caso {
+        const char* nome;
+        const char* dataNota;  // confirmed entry date of note 1 (none: no note)
+        const char* dataItem;  // confirmed entry date of its item 5 (none: no item)
+        bool passa;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no entry note", nullptr, nullptr, false, semNotas},
+        // The note's date is asked for first, even though the item lacks
+        // its own as well.
+        {"note and item without date", "NULL", "NULL", false, notaSemData},
+        {"item without date", "'2010-03-12'", "NULL", false, itemSemData},
+        {"both dated", "'2010-03-12'", "'2010-03-12'", true, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        Sql(QStringLiteral("DELETE FROM AUD_ENT001_ITENS"));
+        Sql(QStringLiteral("DELETE FROM AUD_ENT000_NOTAS"));
+        if (c.dataNota)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATAENT_CONFIRM) "
+                               "VALUES (1, 101, '2010-03-10', %1)")
+                    .arg(QLatin1String(c.dataNota)));
+        if (c.dataItem)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, "
+                               "EMIT_CNPJ_CPF, DATAENT_CONFIRM) VALUES (5, 1, 1, 1, 1, %1)")
+                    .arg(QLatin1String(c.dataItem)));
+        EXPECT_EQ(w->ConfereEntradasConfirmadas(), c.passa);
+        EXPECT_EQ(Mensagens(), c.mensagem.isNull() ? QStringList() : QStringList({c.mensagem}));
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dm.pool().Ocupados(), 0);
+    }
 }
 
 TEST_F(Entradas, TheYearDialogGivesTheChosenYearOrNothing) {

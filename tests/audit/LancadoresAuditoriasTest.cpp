@@ -15,6 +15,7 @@
 #include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "editors/TFrCadProd.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -22,6 +23,8 @@
 #include "mva/TFrConsultas4.h"
 #include "registers/TFrCadastrosApl.h"
 #include "seed/TFrSimplesNacional.h"
+
+#include "ui/DBGrid.h"
 
 #include <QAction>
 #include <QFile>
@@ -83,6 +86,7 @@ protected:
         delete FrEstoques;
         delete FrEditaNotaEnt;
         delete FrEditaNotaSai;
+        delete FrConsultas2;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -123,6 +127,19 @@ TEST_F(Lancadores, TheMenusHoldEveryEntryOfTheTableAndOnlyLaunchersOfBuiltWindow
                                  QStringLiteral("  Ferramentas  ")}));
 }
 
+TEST_F(Lancadores, OnlyTheRegistersWhoseReturnGoesBackStoreTheFrontPage) {
+    QStringList guardam;
+    for (const TFrAuditorias::Lancador& e : w->EntradasMenu())
+        if (e.guardaPagina) guardam << (e.caminho + QStringList{e.legenda}).join(QStringLiteral(" > "));
+    EXPECT_EQ(guardam, QStringList({QStringLiteral("   Cadastros    > Cadastro de UF's"),
+                                    QStringLiteral("   Cadastros    > MUNICÍPIOS > Cadastro de Municipios"),
+                                    QStringLiteral("   Cadastros    > MUNICÍPIOS > Cadastro de Distâncias"),
+                                    QStringLiteral("   Cadastros    > Cadastro de ECF´s"),
+                                    QStringLiteral("   Cadastros    > OUTROS CADASTROS > Cadastro de Documentos "
+                                                   "Fiscais do Contribuinte"),
+                                    QStringLiteral("Importações > EFD ICMS - IPI")}));
+}
+
 TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidden) {
     struct Caso {
         const char* nome;
@@ -136,6 +153,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button210", "Configurações", true},
         {"Button212", "SIMPLES NACIONAL", true},
         {"Button274", "teste MVA", true},
+        {"Button98", "identificar", true},
         {"Button1", "Intimação 1", false},
         {"Button2", "Apuração do ICMS", true},
         {"Button54", "TEF", false},
@@ -186,6 +204,14 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"AutoseNotificacoesLavrados1Click", nullptr, "FrCadastros3", {}},
         {"DenunciasExpontaneasApresentadas1Click", nullptr, "FrCadastros3", {}},
         {"OutrosValoresdeAbatimentosAcatados1Click", nullptr, "FrCadastros3", {}},
+        {"TotaisNotas1Click", nullptr, "FrConsultas2", {}},
+        {"TotaisporCFOP1Click", nullptr, "FrConsultas2", {}},
+        {"TotaisporCfop2Click", nullptr, "FrConsultas2", {}},
+        {"HistoricodeConversaodeProdsAtacadoVarejo1Click", nullptr, "FrConsultas2", {}},
+        {"TodososDemonstrativosdeDbitos1Click", nullptr, "FrConsultas2", {}},
+        {"TextoDadosdaEmpresa1Click", nullptr, "FrConsultas2", {}},
+        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", nullptr, "FrConsultas2", {}},
+        {nullptr, "Button98", "FrConsultas2", {}},
     };
     for (const Caso& c : casos) {
         const std::string nome = c.menu ? c.menu : c.botao;
@@ -195,8 +221,11 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         if (c.roteiro) c.roteiro(dialogos);
         // A query page in front: a launcher leaves it there.
         w->PageControl1->setActivePage(w->TabSheet9);
+        w->PaginaRetorno = -1;
         if (c.menu) Menu(c.menu);
         else Painel(c.botao);
+        // None of these is a register whose "&Retornar" goes back.
+        EXPECT_EQ(w->PaginaRetorno, -1);
         EXPECT_EQ(abertas, QStringList({QString::fromLatin1(c.janela)}));
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
@@ -250,6 +279,56 @@ TEST_F(Lancadores, LaunchersThatOnlyTellOrAskShowTheirTextsAndOpenNothing) {
     EXPECT_EQ(dialogos.questions().size(), 1);
 }
 
+TEST_F(Lancadores, TheOldScreensOfTheSecondQueryWindowComeAfterTheHintAndAPickedItemIsNamed) {
+    // Items 7 and 9 carry the mark (9 in lower case, which the query reads
+    // as the same mark); 8 does not.
+    for (const char* valores : {"7, 'S'", "8, 'N'", "9, 's'"})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, CODIGO, "
+                           "NAO_ANTECIPAR) VALUES (1, 1, 1, 1, %1)")
+                .arg(QLatin1String(valores)));
+    const QString dica = QStringLiteral("Mais prático usar a opção Nova Tela Relatorios Antecipações");
+    struct Caso {
+        const char* handler;
+        int linha;  // row confirmed in the window; -1: closed without choosing
+        bool dica;  // the hint comes first
+        QStringList mensagens;
+        QStringList linhasVistas;  // the CODIGO column the window listed
+    };
+    const Caso casos[] = {
+        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", -1, false, {}, {"7", "9"}},
+        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", 1, false, {QStringLiteral("ítem 9 está com a marca \"NAO ANTECIPAR\"")},
+         {"7", "9"}},
+        {"ResumopornotaAntParcial1Click", -1, true, {dica}, {}},
+    };
+    TFrConsultas2& janela = JanelaConsultas2();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.handler) + " " + std::to_string(c.linha));
+        dialogos.clear();
+        QStringList vistas;
+        int mensagensAntes = -1;
+        janela.MostraModal = [&] {
+            mensagensAntes = Mensagens().size();
+            if (c.linhasVistas.isEmpty()) return int(QDialog::Rejected);
+            fb::Query* q = janela.DBGrid6->DataSet();
+            for (q->First(); !q->Eof(); q->Next()) vistas << q->FieldByName(QStringLiteral("CODIGO")).AsString();
+            if (c.linha < 0) return int(QDialog::Rejected);
+            q->First();
+            for (int i = 0; i < c.linha; ++i) q->Next();
+            return int(QDialog::Accepted);
+        };
+        w->PageControl1->setActivePage(w->TabSheet9);
+        QAction* a = w->AcaoMenu(QString::fromLatin1(c.handler));
+        ASSERT_TRUE(a && a->isEnabled());
+        a->trigger();
+        // The hint is shown before the window opens.
+        EXPECT_EQ(mensagensAntes, c.dica ? 1 : 0);
+        EXPECT_EQ(Mensagens(), c.mensagens);
+        EXPECT_EQ(vistas, c.linhasVistas);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
+    }
+}
+
 TEST_F(Lancadores, TheMaintenanceLaunchersReachTheGuardsOfTheirWindows) {
     struct Caso {
         const char* handler;
@@ -288,14 +367,18 @@ TEST_F(Lancadores, TheXmlImportClosesTheStoreAndPreparesTheAuditDatabaseAgainHow
         bool falha;
     };
     const Caso casos[] = {{"the window closed", false}, {"the window failed", true}};
+    int execucao = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         dialogos.clear();
+        ++execucao;
         bool armazemAberto = false;
         w->ExecutaImportacaoXml = [&] {
             armazemAberto = Dmxmlfb2().BancoConectado();
-            // Rows the import writes meanwhile.
-            Dmxmlfb2().db.ExecuteImmediate(QStringLiteral("UPDATE PARAMETROS SET VALOR = VALOR WHERE 1 = 0"));
+            // A row the import writes on the store's connection before it
+            // ends (or fails).
+            Dmxmlfb2().db.ExecuteImmediate(
+                QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES (9, 'IMPORTADO_%1', 'x')").arg(execucao));
             if (c.falha) throw std::runtime_error("janela de importação falhou");
         };
         // The audit connection's parameters are written when it closes.
@@ -312,7 +395,29 @@ TEST_F(Lancadores, TheXmlImportClosesTheStoreAndPreparesTheAuditDatabaseAgainHow
         EXPECT_EQ(Erros(), c.falha ? QStringList({QStringLiteral("janela de importação falhou")}) : QStringList());
         EXPECT_EQ(encerramentos, 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
+        // The workbench's audit connection sees the rows of this run and of
+        // the one before.
+        fb::Query q(emp->db, &emp->tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE GRUPO = 9 AND NOME STARTING WITH 'IMPORTADO_'"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), execucao);
     }
+}
+
+TEST_F(Lancadores, TheOtherXmlQueriesLeaveTheStoreOpenAndTheAuditConnectionAsItWas) {
+    bool armazemAberto = false;
+    w->ExecutaImportacaoXml = [&] { armazemAberto = Dmxmlfb2().BancoConectado(); };
+    // A pending change of the audit connection's parameters: reopening the
+    // audit database would write it.
+    Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("3"), QStringLiteral("ANTECIP_TOTAL"),
+                                               QStringLiteral("1145,8888"));
+    Menu("OutrasConsultasXMLsImportados1Click");
+    EXPECT_TRUE(armazemAberto);
+    EXPECT_TRUE(Dmxmlfb2().BancoConectado());
+    EXPECT_TRUE(emp->BancoPreparado());
+    EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 3 AND NOME = 'ANTECIP_TOTAL'")),
+              QStringLiteral("1145"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 TEST_F(Lancadores, APooledQueryOfTheAuditModuleAttachesAConnectionAnotherWindowClosed) {
