@@ -291,6 +291,10 @@ void TFrEstoques::Button5Click() {
         // A staged code is dealt with once: the lines that share it go with
         // the first, whether its product was registered or declined.
         QSet<QString> tratados;
+        // A new code must not be one that a staged line still carries: that
+        // line's product would then be registered twice.
+        QSet<QString> emStaging;
+        for (const Linha& l : linhas) emStaging.insert(l.codigo);
         for (const Linha& l : linhas) {
             if (!l.descricaoAqui.isEmpty() || tratados.contains(l.codigo)) continue;
             tratados.insert(l.codigo);
@@ -300,7 +304,9 @@ void TFrEstoques::Button5Click() {
             if (existente.Pronto()) {
                 // The code is taken here by a product without description:
                 // the lines move to a new code.
-                codigo = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD_11_CADPROD));
+                do
+                    codigo = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD_11_CADPROD));
+                while (emStaging.contains(codigo));
                 recodifica = QStringList{QStringLiteral("UPDATE ") + Geralbrevanton::AUD022_ESTQITENS_TMP,
                                          QStringLiteral("SET ITEM_CODPRODSERV = ") + codigo,
                                          QStringLiteral("WHERE ITEM_CODPRODSERV = ") + consulta::InteiroSql(l.codigo)};

@@ -222,6 +222,103 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
     }
 }
 
+// A failure inside the database half-way through a write leaves everything
+// as it was before the button: the earlier staging, the product register,
+// the inventory's items. The database refuses through a trigger set up for
+// the case (or through a column too short for the value).
+TEST_F(ArquivosInventario, AFailureInsideTheDatabaseHalfWayUndoesTheWholeStep) {
+    InventarioExportavel(*this);
+    Sql("CREATE EXCEPTION E_RECUSA 'recusado pelo banco'");
+    Sql("CREATE TRIGGER TR_RECUSA_ITEM FOR AUD021_ESTQITENS BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODPRODSERV = 12) THEN EXCEPTION E_RECUSA; END");
+    Sql("CREATE TRIGGER TR_RECUSA_PROD FOR AUD_11_CADPROD BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODIGO = 51) THEN EXCEPTION E_RECUSA; END");
+    // 13 is registered here without description: its lines move to a new code.
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (13, NULL)");
+    AbreItens();
+    const QString antesItens = Linhas("SELECT CODIGO, CODPRODSERV FROM AUD021_ESTQITENS ORDER BY CODIGO").join(" / ");
+    const QString antesProdutos = Linhas("SELECT CODIGO, DESCRICAO FROM AUD_11_CADPROD ORDER BY CODIGO").join(" / ");
+    auto stage = [this](const QStringList& linhas) {
+        Sql("DELETE FROM AUD022_ESTQITENS_TMP");
+        int k = 1;
+        for (const QString& l : linhas)
+            Sql(QStringLiteral("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, "
+                               "ITEM_QUANTIDADE, ITEM_CODESTAB) VALUES (%1, %2, 1, 7)")
+                    .arg(k++)
+                    .arg(l));
+    };
+
+    // The import: five good lines are inserted, the sixth (line 7) holds a
+    // unit longer than the staging column.
+    {
+        stage({"10, 'DA IMPORTAÇÃO ANTERIOR'"});
+        QStringList linhas = {QString::fromUtf8(kCabecalho)};
+        QStringList boa = {"1", "1", "10", "ARROZ", "KG", "4", "40", "", "", "", "", "", "", "", "", "", "1", "7", "", ""};
+        for (int i = 0; i < 5; ++i) linhas << LinhaArquivo(boa);
+        boa[4] = QString(60, QChar(u'U'));
+        linhas << LinhaArquivo(boa);
+        const QString arquivo = pasta.file("unidade_longa.txt");
+        Grava(arquivo, linhas);
+        const int antes = Erros().size();
+        Importa(arquivo);
+        ASSERT_EQ(Erros().size(), antes + 1) << "import";
+        EXPECT_TRUE(Erros().last().startsWith("ERRO ROTINA TFrEstoques::Button3Click: \n")) << Erros().last().toStdString();
+        EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|1") << "import: the earlier staging stays";
+    }
+
+    // The transfer: the item of product 10 goes in, that of 12 is refused.
+    {
+        stage({"10, 'ARROZ'", "12, 'CAFÉ MOÍDO'", "11, 'FEIJAO'"});
+        janela->Button4->click();
+        const int antes = Erros().size();
+        dialogos.answerYes();
+        janela->Button7->click();
+        ASSERT_EQ(Erros().size(), antes + 1) << "transfer";
+        EXPECT_TRUE(Erros().last().startsWith("ERRO ROTINA TFrEstoques::Button7Click: \n")) << Erros().last().toStdString();
+        EXPECT_TRUE(Erros().last().contains("recusado pelo banco")) << Erros().last().toStdString();
+        EXPECT_EQ(Linhas("SELECT CODIGO, CODPRODSERV FROM AUD021_ESTQITENS ORDER BY CODIGO").join(" / "), antesItens)
+            << "transfer: no item stays";
+        EXPECT_EQ(Staging().toStdString(), "10|ARROZ|1 / 12|CAFÉ MOÍDO|1 / 11|FEIJAO|1") << "transfer: the staging stays";
+    }
+
+    // The registration: 13 is re-coded to 101 and registered, then 51 is
+    // refused; neither the re-coding nor the first product stays.
+    {
+        stage({"13, 'CHÁ MATE'", "51, 'ERVA DOCE'"});
+        janela->Button4->click();
+        const int antes = Erros().size();
+        dialogos.answerYes().answerYes();
+        janela->Button5->click();
+        ASSERT_EQ(Erros().size(), antes + 1) << "registration";
+        EXPECT_TRUE(Erros().last().startsWith("ERRO ROTINA TFrEstoques::Button5Click: \n")) << Erros().last().toStdString();
+        EXPECT_TRUE(Avisos().last().contains("SET ITEM_CODPRODSERV = 101")) << Avisos().last().toStdString();
+        EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM AUD_11_CADPROD ORDER BY CODIGO").join(" / "), antesProdutos)
+            << "registration: no product stays";
+        EXPECT_EQ(Staging().toStdString(), "13|CHÁ MATE|1 / 51|ERVA DOCE|1") << "registration: the lines keep their codes";
+    }
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+// A new code for a line whose code is taken here is never a code that
+// another staged line carries and registers as it stands.
+TEST_F(ArquivosInventario, ANewCodeSkipsTheCodesStillStaged) {
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (13, NULL)");
+    Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA, DESCRICAO) VALUES (1, 7, '2022-01-01', 'ABERTURA')");
+    // The generator stands at 100: its next code, 101, is a staged code.
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, PROD_UNIDADE) "
+        "VALUES (1, 13, 'CHÁ MATE', 'CX')");
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, PROD_UNIDADE) "
+        "VALUES (2, 101, 'ERVA DOCE', 'PC')");
+    AbreItens();
+    janela->Button4->click();
+    dialogos.answerYes().answerYes();
+    janela->Button5->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO, UNIDADE FROM AUD_11_CADPROD WHERE CODIGO > 12 ORDER BY CODIGO"),
+              QStringList({"13||", "101|ERVA DOCE|PC", "102|CHÁ MATE|CX"}));
+    EXPECT_EQ(Staging(), "102|CHÁ MATE| / 101|ERVA DOCE|");
+}
+
 TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImportWhole) {
     InventarioExportavel(*this);
     AbreItens();
