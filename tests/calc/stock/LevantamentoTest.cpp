@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
 class Levantamento : public Estoques {
@@ -405,44 +407,60 @@ TEST_F(Levantamento, ClicksWithoutAResultOrARowSaySoAndChangeNothing) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+// Each export of a result page against a file written by hand (Windows
+// code page, CR LF), with the name, folder and file types its dialog
+// proposes. The rows are those the page shows: the item page with the
+// omissions of exits (ARROZ alone), the sub-subgroups with the omissions of
+// entries that left (BEBIDAS alone), the movement of ARROZ and the lines of
+// BEBIDAS.
 TEST_F(Levantamento, ExportsWriteTheRowsShownAsTheGoldenFilesSay) {
-    Roda(0, 3);  // omissions of exits: product 10 only
-    const QString txt = pasta.file("resumo.txt");
-    dialogos.answerSaveFile(txt).answerNo();
-    janela->Button18->click();
-    const auto& salvar = dialogos.shown().at(dialogos.shown().size() - 2);
-    EXPECT_EQ(salvar.defaultName, "ResumoEstoquePorItens.txt");
-    EXPECT_EQ(salvar.folder, QDir(servico.PastaEmpresa()).filePath("ExportaTxt"));
-    EXPECT_TRUE(QDir(salvar.folder).exists()) << "the company's export folder is created";
-    EXPECT_EQ(dialogos.questions().last().toStdString(), ("exportado para " + txt + ". Quer vê-lo?").toStdString());
-    QFile f(txt);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(f.readAll()).toStdString(),
-              "\"CODPRODSERV\";\"QTE_INICIAL\";\"QTE_SDOANT\";\"QTE_ENTRADAS\";\"QTE_DISPONIVEL\";\"QTE_SAIDAS\";"
-              "\"QTE_SALDO\";\"QTE_FINAL\";\"QTE_DIFERENCA\";\"DESCRICAO\";\"UNIDADE\";\"ESTOQUE\";\"VLR_INICIAL\";"
-              "\"VLR_SDOANT\";\"VLR_ENTRADAS\";\"CUSTO_SAIDAS\";\"VLR_SALDO\";\"VLR_FINAL\";\"VLR_DIFERENCA\";"
-              "\"VLR_FATURAMENTO\";\"VLR_LUCRO\";\"QTE_REGS\";\"CODESTAB\"\r\n"
-              "\"10\";\"10\";\"0\";\"10\";\"20\";\"15\";\"5\";\"2\";\"3\";\"ARROZ\";\"KG\";\"\";\"100\";\"0\";\"120\";"
-              "\"165\";\"55\";\"20\";\"35\";\"300\";\"135\";\"4\";\"7\"\r\n");
-
-    Roda(2);
-    const QString csv = pasta.file("subsub.csv");
-    dialogos.answerSaveFile(csv).answerNo();
-    janela->Button39->click();
-    const auto& salvarCsv = dialogos.shown().at(dialogos.shown().size() - 2);
-    EXPECT_EQ(salvarCsv.defaultName, "ResumoEstoqueSubSubgr.csv");
-    EXPECT_EQ(salvarCsv.folder, Rotinasgerais::PastaTmp());
-    EXPECT_TRUE(salvarCsv.filter.contains("*.csv")) << salvarCsv.filter.toStdString();
-    QFile c(csv);
-    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
-    const QStringList linhas = QString::fromLatin1(c.readAll()).split("\r\n");
-    ASSERT_GE(linhas.size(), 3);
-    EXPECT_TRUE(linhas[0].startsWith("COD_SUBGRUPO;DESCRICAO;QTE_INI;QTE_ENT;QTE_DISPONIVEL;QTE_SAI;QTE_SDO;QTE_FIM;"
-                                     "QTE_DIFERENCA;"))
-        << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[2].startsWith("\"6\";\"BEBIDAS\";\"0\";\"0\";\"0\";\"2\";\"-2\";\"2\";\"-4\";"))
-        << linhas[2].toStdString();
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    const QString txt = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
+    const QString csv = QStringLiteral("arquivos CSV (*.csv);;todos os arquivos (*.*)");
+    const QString pastaTxt = QDir(servico.PastaEmpresa()).filePath("ExportaTxt");
+    auto itens = [this] { Roda(0, 3); };
+    auto subsub = [this] { Roda(2, 2); };
+    auto movimento = [this] {
+        Roda(0, 0);
+        Posiciona(janela->DBGrid4, "CODPRODSERV", "10");
+        janela->DBGrid4DblClick();
+    };
+    auto linhasSubSub = [this] {
+        Roda(2, 0);
+        Posiciona(janela->DBGrid6, "COD_SUBGRUPO", "6");
+        janela->DBGrid6DblClick();
+    };
+    struct Caso {
+        QPushButton* botao;
+        std::function<void()> prepara;
+        const char* arquivo;
+        bool ehCsv;
+    };
+    const Caso casos[] = {
+        {janela->Button18, itens, "ResumoEstoquePorItens.txt", false},
+        {janela->Button38, itens, "ResumoEstoqueItens.csv", true},
+        {janela->Button24, subsub, "EstoqueSubSubGrupos.txt", false},
+        {janela->Button39, subsub, "ResumoEstoqueSubSubgr.csv", true},
+        {janela->Button20, movimento, "EstqMovimPorItensDet.txt", false},
+        {janela->Button25, linhasSubSub, "EstoqueSubSubGruposDet.txt", false},
+    };
+    for (const Caso& c : casos) {
+        c.prepara();
+        const QString destino = pasta.file(QStringLiteral("saida_") + QLatin1String(c.arquivo));
+        dialogos.answerSaveFile(destino).answerNo();
+        c.botao->click();
+        ASSERT_TRUE(Erros().isEmpty()) << c.arquivo << ": " << Erros().join('\n').toStdString();
+        const auto& salvar = dialogos.shown().at(dialogos.shown().size() - 2);
+        EXPECT_EQ(salvar.defaultName, QLatin1String(c.arquivo));
+        EXPECT_EQ(salvar.folder, c.ehCsv ? Rotinasgerais::PastaTmp() : pastaTxt) << c.arquivo;
+        EXPECT_EQ(salvar.filter, c.ehCsv ? csv : txt) << c.arquivo;
+        EXPECT_TRUE(QDir(salvar.folder).exists()) << c.arquivo << ": the proposed folder is created";
+        EXPECT_EQ(dialogos.questions().last(), "exportado para " + destino + ". Quer vê-lo?") << c.arquivo;
+        QFile feito(destino), golden(QStringLiteral(BREVANTON_FIXTURES_DIR "/stock/") + QLatin1String(c.arquivo));
+        ASSERT_TRUE(feito.open(QIODevice::ReadOnly)) << c.arquivo << ": answering No leaves the file written";
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << c.arquivo;
+        EXPECT_EQ(feito.readAll().toStdString(), golden.readAll().toStdString()) << c.arquivo;
+    }
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
 }
 
 }  // namespace
