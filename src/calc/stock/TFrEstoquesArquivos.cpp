@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -90,6 +91,21 @@ QString NumeroDaLinha(const QString& campo, int linha, const QString& valor, boo
         throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + nome + QStringLiteral(": '") + v +
                                   QStringLiteral("' (deve ser um número inteiro)"));
     return TrataNumeroFirebird(v);
+}
+
+// A text of line n of a file as an SQL literal; one longer than its
+// staging column is refused, naming the field and the line.
+QString TextoDaLinha(const QString& campo, int linha, const QString& valor) {
+    static const QHash<QString, int> tamanhos = {{QStringLiteral("PROD_DESCRICAO"), 1000},
+                                                 {QStringLiteral("PROD_UNIDADE"), 50},
+                                                 {QStringLiteral("ITEM_OBS"), 200},
+                                                 {QStringLiteral("PROD_NCM"), 10}};
+    const int maximo = tamanhos.value(campo, 0);
+    if (maximo > 0 && valor.size() > maximo)
+        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(" da linha ") +
+                                  QString::number(linha) + QStringLiteral(": ") + QString::number(valor.size()) +
+                                  QStringLiteral(" caracteres (máximo ") + QString::number(maximo) + QStringLiteral(")"));
+    return TrataStringFirebird(valor);
 }
 
 // A value read back from a staging or register row as an SQL literal.
@@ -233,7 +249,7 @@ void TFrEstoques::Button3Click() {
             QStringList v;
             for (int i = 0; i < 20; ++i)
                 v << (kCampos[i].numero ? NumeroDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i], kCampos[i].inteiro)
-                                        : TrataStringFirebird(campos[i]));
+                                        : TextoDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i]));
             valores.push_back(v);
         }
         dm.Unidade([&] {

@@ -200,10 +200,13 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
     ponto[5] = "12.5";
     QStringList codigo = boa;
     codigo[2] = "10,5";
+    QStringList unidade = boa;
+    unidade[4] = QString(51, QChar(u'Ú'));
     const Caso casos[] = {
         {"short line", curta, "a linha 7 tem 19 campos; cada linha deve ter os 20 campos do inventário"},
         {"point as decimal", ponto, "VALOR INVÁLIDO no campo ITEM_QUANTIDADE da linha 7: '12.5'"},
         {"code with decimals", codigo, "VALOR INVÁLIDO no campo ITEM_CODPRODSERV da linha 7: '10,5' (deve ser um número inteiro)"},
+        {"unit longer than its column", unidade, "VALOR INVÁLIDO no campo PROD_UNIDADE da linha 7: 51 caracteres (máximo 50)"},
     };
     for (const Caso& c : casos) {
         QStringList linhas = {QString::fromUtf8(kCabecalho)};
@@ -233,6 +236,8 @@ TEST_F(ArquivosInventario, AFailureInsideTheDatabaseHalfWayUndoesTheWholeStep) {
         "IF (NEW.CODPRODSERV = 12) THEN EXCEPTION E_RECUSA; END");
     Sql("CREATE TRIGGER TR_RECUSA_PROD FOR AUD_11_CADPROD BEFORE INSERT AS BEGIN "
         "IF (NEW.CODIGO = 51) THEN EXCEPTION E_RECUSA; END");
+    Sql("CREATE TRIGGER TR_RECUSA_STAGING FOR AUD022_ESTQITENS_TMP BEFORE INSERT AS BEGIN "
+        "IF (NEW.ITEM_CODPRODSERV = 99) THEN EXCEPTION E_RECUSA; END");
     // 13 is registered here without description: its lines move to a new code.
     Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (13, NULL)");
     AbreItens();
@@ -248,21 +253,22 @@ TEST_F(ArquivosInventario, AFailureInsideTheDatabaseHalfWayUndoesTheWholeStep) {
                     .arg(l));
     };
 
-    // The import: five good lines are inserted, the sixth (line 7) holds a
-    // unit longer than the staging column.
+    // The import: five good lines are inserted, the sixth (line 7) is
+    // refused by the database.
     {
         stage({"10, 'DA IMPORTAÇÃO ANTERIOR'"});
         QStringList linhas = {QString::fromUtf8(kCabecalho)};
         QStringList boa = {"1", "1", "10", "ARROZ", "KG", "4", "40", "", "", "", "", "", "", "", "", "", "1", "7", "", ""};
         for (int i = 0; i < 5; ++i) linhas << LinhaArquivo(boa);
-        boa[4] = QString(60, QChar(u'U'));
+        boa[2] = "99";
         linhas << LinhaArquivo(boa);
-        const QString arquivo = pasta.file("unidade_longa.txt");
+        const QString arquivo = pasta.file("recusada.txt");
         Grava(arquivo, linhas);
         const int antes = Erros().size();
         Importa(arquivo);
         ASSERT_EQ(Erros().size(), antes + 1) << "import";
         EXPECT_TRUE(Erros().last().startsWith("ERRO ROTINA TFrEstoques::Button3Click: \n")) << Erros().last().toStdString();
+        EXPECT_TRUE(Erros().last().contains("recusado pelo banco")) << Erros().last().toStdString();
         EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|1") << "import: the earlier staging stays";
     }
 
