@@ -345,6 +345,23 @@ TEST_F(Levantamento, DrillDownsCaptionTheirPages) {
     janela->BitBtn11->click();
     EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
 
+    // "Omissões": the page of the omission reports, captioned with the
+    // grouping shown; its print button waits for the reports.
+    EXPECT_EQ(janela->OrigemOmissoes, 0);
+    janela->Button37->click();
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_4");
+    EXPECT_EQ(janela->Label49->text(), "Por ítem");
+    EXPECT_EQ(janela->OrigemOmissoes, 1);
+    EXPECT_EQ(janela->RadioGroup4->checkedButton()->text(), "TODAS as omissões");
+    EXPECT_FALSE(janela->Button21->isEnabled());
+    Foto("omissoes");
+    janela->BitBtnRetornaOmissoes->click();
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
+    Roda(1);
+    janela->Button37->click();
+    EXPECT_EQ(janela->Label49->text(), "Por Categoria");
+    janela->BitBtnRetornaOmissoes->click();
+
     janela->Button28->click();
     EXPECT_EQ(janela->Label12->text(), "PRODUTOS NO PERÍODO DE 01/01/2022 a 31/12/2022");
     EXPECT_EQ(janela->Label13->text(), "TODOS OS PRODUTOS ");
