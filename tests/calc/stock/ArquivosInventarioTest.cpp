@@ -325,6 +325,38 @@ TEST_F(ArquivosInventario, ANewCodeSkipsTheCodesStillStaged) {
     EXPECT_EQ(Staging(), "102|CHÁ MATE| / 101|ERVA DOCE|");
 }
 
+TEST_F(ArquivosInventario, ImportShowsTheFormatFirstAndAnyNoOrAMissingFileChangesNothing) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE) "
+        "VALUES (1, 10, 'DA IMPORTAÇÃO ANTERIOR', 3)");
+    AbreItens();
+    const QString arquivo = pasta.file("boa.txt");
+    Grava(arquivo, {QString::fromUtf8(kCabecalho),
+                    LinhaArquivo({"1", "1", "11", "FEIJAO", "KG", "1", "1", "", "", "", "", "", "", "", "", "", "1", "7", "", ""})});
+    dialogos.answerNo();
+    janela->Button3->click();
+    EXPECT_EQ(dialogos.questions().last().toStdString(),
+              "O ARQUIVO A SER IMPORTADO DEVE TER, EM CADA LINHA, OS CAMPOS ABAIXOS, SEPARADOS POR PONTO-E-VIRGULE \";\"\n"
+              "\n"
+              "ITEM_CODIGOESTQ,\nITEM_DEPTO,\nITEM_CODPRODSERV,\nPROD_DESCRICAO,\nPROD_UNIDADE,\nITEM_QUANTIDADE,\n"
+              "ITEM_VALOR,\nITEM_ICMS,\nPROD_RED_BC,\nPROD_COD_MVA,\nPROD_ALIQUOTA,\nITEM_IPI,\nITEM_PIS,\nITEM_COFINS,\n"
+              "ITEM_OBS,\nPROD_COD_CATEGORIA,\nITEM_CODIGO,\nITEM_CODESTAB,\nPROD_NCM,\nPROD_COD_SUBGRUPO\n"
+              "\n"
+              "confirma que o arquivo tem este formado acima demonstrado?");
+    const QString falta = pasta.file("nao_ha.txt");
+    dialogos.answerYes().answerOpenFile(falta);
+    janela->Button3->click();
+    EXPECT_EQ(Avisos().last(), "arquivo " + falta + " não existe");
+    dialogos.answerYes().answerOpenFile(arquivo).answerNo();
+    janela->Button3->click();
+    EXPECT_EQ(dialogos.questions().last(), "exclui todos os registros desta tabela e importa os registros do arquivo " +
+                                               arquivo + "?");
+    EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3");
+    EXPECT_EQ(janela->PageControl2->ActivePage()->objectName(), "TabSheet2_2");
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
 TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImportWhole) {
     InventarioExportavel(*this);
     AbreItens();
