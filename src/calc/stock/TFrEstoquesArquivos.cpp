@@ -242,7 +242,9 @@ void TFrEstoques::Button3Click() {
             QStringList campos;
             Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
             const int numero = n + 1;
-            if (campos.size() < 20)
+            // Fewer fields cannot fill the line; more mean a value held a
+            // ';' and the fields after it are shifted.
+            if (campos.size() != 20)
                 throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
                                           QString::number(campos.size()) +
                                           QStringLiteral(" campos; cada linha deve ter os 20 campos do inventário"));

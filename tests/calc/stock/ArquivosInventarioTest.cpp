@@ -200,12 +200,15 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
     ponto[5] = "12.5";
     QStringList codigo = boa;
     codigo[2] = "10,5";
+    QStringList separador = boa;
+    separador[3] = "ARROZ; TIPO 1";
     QStringList unidade = boa;
     unidade[4] = QString(51, QChar(u'Ú'));
     const Caso casos[] = {
         {"short line", curta, "a linha 7 tem 19 campos; cada linha deve ter os 20 campos do inventário"},
         {"point as decimal", ponto, "VALOR INVÁLIDO no campo ITEM_QUANTIDADE da linha 7: '12.5'"},
         {"code with decimals", codigo, "VALOR INVÁLIDO no campo ITEM_CODPRODSERV da linha 7: '10,5' (deve ser um número inteiro)"},
+        {"a ';' inside a value", separador, "a linha 7 tem 21 campos; cada linha deve ter os 20 campos do inventário"},
         {"unit longer than its column", unidade, "VALOR INVÁLIDO no campo PROD_UNIDADE da linha 7: 51 caracteres (máximo 50)"},
     };
     for (const Caso& c : casos) {
