@@ -320,6 +320,22 @@ TEST_F(Levantamento, TitleClickSortsAndKeepsTheRowNumberAndTheColumn) {
     EXPECT_EQ(Grade(g, {"CODPRODSERV"}), QStringList({"10", "11", "12"}));
     EXPECT_EQ(g->DataSet()->RecNo(), 2);
     EXPECT_EQ(g->SelectedIndex(), coluna);
+
+    // The movement grid sorts the movement of every product, whatever it
+    // showed; the sub-subgroup grid sorts ascending and asks nothing.
+    Posiciona(g, "CODPRODSERV", "10");
+    janela->DBGrid4DblClick();
+    ASSERT_EQ(janela->Label13->text(), "10 - ARROZ - KG");
+    const int perguntas = dialogos.questions().size();
+    janela->DBGrid5TitleClick(Coluna(janela->DBGrid5, "QTE_SAIDAS"));
+    EXPECT_EQ(janela->Label13->text(), "TODOS OS PRODUTOS ");
+    const QStringList saidas = Grade(janela->DBGrid5, {"QTE_SAIDAS"});
+    ASSERT_EQ(saidas.size(), 10);
+    EXPECT_EQ(saidas.mid(7), QStringList({"1", "2", "15"})) << "the three exits last, smallest first";
+    Roda(2);
+    janela->DBGrid6TitleClick(Coluna(janela->DBGrid6, "QTE_DIFERENCA"));
+    EXPECT_EQ(Grade(janela->DBGrid6, {"COD_SUBGRUPO", "QTE_DIFERENCA"}), QStringList({"6|-4", "5|0"}));
+    EXPECT_EQ(dialogos.questions().size(), perguntas);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
