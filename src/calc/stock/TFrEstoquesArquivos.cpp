@@ -383,17 +383,24 @@ void TFrEstoques::Button7Click() {
     fb::Query* q = DBGrid3->dataSource() ? DBGrid3->DataSet() : nullptr;
     listaSql_.clear();
     Reportando("TFrEstoques::Button7Click", listaSql_, [&] {
+        // The staged lines shown, each with its staging key: only those
+        // leave the staging, so a line staged after the page was loaded
+        // waits for the next transfer instead of being lost.
         std::vector<QStringList> valores;
+        QStringList chaves;
         if (q && q->Active())
-            for (q->First(); !q->Eof(); q->Next())
+            for (q->First(); !q->Eof(); q->Next()) {
+                chaves << consulta::InteiroSql(q->FieldByName(QStringLiteral("CODIGO")).AsString());
                 valores.push_back({NumeroDoCampo(*q, "ITEM_DEPTO"), NumeroDoCampo(*q, "ITEM_CODPRODSERV"),
                                    NumeroDoCampo(*q, "ITEM_QUANTIDADE"), NumeroDoCampo(*q, "ITEM_VALOR"),
                                    NumeroDoCampo(*q, "ITEM_ICMS"), NumeroDoCampo(*q, "ITEM_IPI"),
                                    NumeroDoCampo(*q, "ITEM_PIS"), NumeroDoCampo(*q, "ITEM_COFINS"),
                                    TextoDoCampo(*q, "ITEM_OBS"), NumeroDoCampo(*q, "ITEM_CODESTAB")});
+            }
         const QString codigoEstq = consulta::InteiroSql(inventario);
         dm.Unidade([&] {
-            for (const QStringList& v : valores) {
+            for (size_t i = 0; i < valores.size(); ++i) {
+                const QStringList& v = valores[i];
                 const QString chave = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD021_ESTQITENS));
                 listaSql_ = QStringList{
                     QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD021_ESTQITENS,
@@ -402,9 +409,10 @@ void TFrEstoques::Button7Click() {
                     QStringLiteral("VALUES ( ") + chave + QStringLiteral(", ") + codigoEstq + QStringLiteral(", ") +
                         v.join(QStringLiteral(", ")) + QStringLiteral(" )")};
                 dm.ComandoNaUnidade(listaSql_);
+                listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP,
+                                        QStringLiteral("WHERE CODIGO = ") + chaves.at(int(i))};
+                dm.ComandoNaUnidade(listaSql_);
             }
-            listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP};
-            dm.ComandoNaUnidade(listaSql_);
         });
     });
     dm.LiberaGrade(DBGrid3);

@@ -328,6 +328,28 @@ TEST_F(ArquivosInventario, ANewCodeSkipsTheCodesStillStaged) {
     EXPECT_EQ(Staging(), "102|CHÁ MATE| / 101|ERVA DOCE|");
 }
 
+// A line staged after the staging page was loaded (by another program on
+// the same audit database) is not among the lines the auditor saw: the
+// transfer leaves it staged.
+TEST_F(ArquivosInventario, TheTransferTakesTheLinesShownAndLeavesALineStagedAfterwards) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE, ITEM_CODESTAB) "
+        "VALUES (1, 10, 'ARROZ', 6, 7)");
+    AbreItens();
+    janela->Button4->click();
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE, ITEM_CODESTAB) "
+        "VALUES (2, 11, 'FEIJAO', 8, 7)");
+    dialogos.answerYes();
+    janela->Button7->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGOESTQ, CODPRODSERV, QUANTIDADE FROM AUD021_ESTQITENS WHERE CODIGO > 100"),
+              QStringList({"1|10|6"}));
+    EXPECT_EQ(Staging(), "11|FEIJAO|8");
+    janela->Button4->click();
+    janela->BitBtn8->click();
+    EXPECT_EQ(Avisos().last(), "a importação ainda não foi consumada. Clique no botão [TRANSPORTA PARA INVENTÁRIO]");
+}
+
 TEST_F(ArquivosInventario, ImportShowsTheFormatFirstAndAnyNoOrAMissingFileChangesNothing) {
     InventarioExportavel(*this);
     Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE) "
