@@ -120,6 +120,7 @@ public:
     // Ver Nota Fiscal, and the double click on the sub-subgroup items: the
     // entry-note editor on the note of an entry line.
     void Button36Click();
+    void Button37Click();  // Omissões: the omission reports page
     void BitBtn10Click();  // &Retornar of the item page
     void BitBtn11Click();  // &Retornar of the movement page
     void BitBtn23Click();  // &Retornar of the movement detail page
@@ -195,7 +196,13 @@ public:
     QButtonGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
     QPushButton *Button9 = nullptr, *BitBtn9 = nullptr;
     ui::PageControl* PageControl3_2 = nullptr;
-    QWidget *TabSheet3_2_1 = nullptr, *TabSheet3_2_2 = nullptr, *TabSheet3_2_3 = nullptr;
+    QWidget *TabSheet3_2_1 = nullptr, *TabSheet3_2_2 = nullptr, *TabSheet3_2_3 = nullptr, *TabSheet3_2_4 = nullptr;
+    // The omission reports page: the grouping it was opened from, the kind
+    // of report, and its print button (the reports are not part of this
+    // program yet).
+    QLabel* Label49 = nullptr;
+    QButtonGroup* RadioGroup4 = nullptr;
+    QPushButton *Button21 = nullptr, *BitBtnRetornaOmissoes = nullptr;
     QLabel *Label11 = nullptr, *Label28 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label40 = nullptr,
            *Label41 = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -222,6 +229,9 @@ public:
     int OperacaoItem = 0;
     // The survey's omission calculator.
     TCalcOmissaoEstq CalcOmissao;
+    // Where the omission reports page was opened from: 1 the item page, 0
+    // before it was opened.
+    int OrigemOmissoes = 0;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -90,6 +91,21 @@ QString NumeroDaLinha(const QString& campo, int linha, const QString& valor, boo
         throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + nome + QStringLiteral(": '") + v +
                                   QStringLiteral("' (deve ser um número inteiro)"));
     return TrataNumeroFirebird(v);
+}
+
+// A text of line n of a file as an SQL literal; one longer than its
+// staging column is refused, naming the field and the line.
+QString TextoDaLinha(const QString& campo, int linha, const QString& valor) {
+    static const QHash<QString, int> tamanhos = {{QStringLiteral("PROD_DESCRICAO"), 1000},
+                                                 {QStringLiteral("PROD_UNIDADE"), 50},
+                                                 {QStringLiteral("ITEM_OBS"), 200},
+                                                 {QStringLiteral("PROD_NCM"), 10}};
+    const int maximo = tamanhos.value(campo, 0);
+    if (maximo > 0 && valor.size() > maximo)
+        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(" da linha ") +
+                                  QString::number(linha) + QStringLiteral(": ") + QString::number(valor.size()) +
+                                  QStringLiteral(" caracteres (máximo ") + QString::number(maximo) + QStringLiteral(")"));
+    return TrataStringFirebird(valor);
 }
 
 // A value read back from a staging or register row as an SQL literal.
@@ -226,14 +242,16 @@ void TFrEstoques::Button3Click() {
             QStringList campos;
             Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
             const int numero = n + 1;
-            if (campos.size() < 20)
+            // Fewer fields cannot fill the line; more mean a value held a
+            // ';' and the fields after it are shifted.
+            if (campos.size() != 20)
                 throw Rotinasgerais::Erro(QStringLiteral("a linha ") + QString::number(numero) + QStringLiteral(" tem ") +
                                           QString::number(campos.size()) +
                                           QStringLiteral(" campos; cada linha deve ter os 20 campos do inventário"));
             QStringList v;
             for (int i = 0; i < 20; ++i)
                 v << (kCampos[i].numero ? NumeroDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i], kCampos[i].inteiro)
-                                        : TrataStringFirebird(campos[i]));
+                                        : TextoDaLinha(QLatin1String(kCampos[i].coluna), numero, campos[i]));
             valores.push_back(v);
         }
         dm.Unidade([&] {
@@ -291,6 +309,10 @@ void TFrEstoques::Button5Click() {
         // A staged code is dealt with once: the lines that share it go with
         // the first, whether its product was registered or declined.
         QSet<QString> tratados;
+        // A new code must not be one that a staged line still carries: that
+        // line's product would then be registered twice.
+        QSet<QString> emStaging;
+        for (const Linha& l : linhas) emStaging.insert(l.codigo);
         for (const Linha& l : linhas) {
             if (!l.descricaoAqui.isEmpty() || tratados.contains(l.codigo)) continue;
             tratados.insert(l.codigo);
@@ -300,7 +322,9 @@ void TFrEstoques::Button5Click() {
             if (existente.Pronto()) {
                 // The code is taken here by a product without description:
                 // the lines move to a new code.
-                codigo = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD_11_CADPROD));
+                do
+                    codigo = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD_11_CADPROD));
+                while (emStaging.contains(codigo));
                 recodifica = QStringList{QStringLiteral("UPDATE ") + Geralbrevanton::AUD022_ESTQITENS_TMP,
                                          QStringLiteral("SET ITEM_CODPRODSERV = ") + codigo,
                                          QStringLiteral("WHERE ITEM_CODPRODSERV = ") + consulta::InteiroSql(l.codigo)};
@@ -359,17 +383,24 @@ void TFrEstoques::Button7Click() {
     fb::Query* q = DBGrid3->dataSource() ? DBGrid3->DataSet() : nullptr;
     listaSql_.clear();
     Reportando("TFrEstoques::Button7Click", listaSql_, [&] {
+        // The staged lines shown, each with its staging key: only those
+        // leave the staging, so a line staged after the page was loaded
+        // waits for the next transfer instead of being lost.
         std::vector<QStringList> valores;
+        QStringList chaves;
         if (q && q->Active())
-            for (q->First(); !q->Eof(); q->Next())
+            for (q->First(); !q->Eof(); q->Next()) {
+                chaves << consulta::InteiroSql(q->FieldByName(QStringLiteral("CODIGO")).AsString());
                 valores.push_back({NumeroDoCampo(*q, "ITEM_DEPTO"), NumeroDoCampo(*q, "ITEM_CODPRODSERV"),
                                    NumeroDoCampo(*q, "ITEM_QUANTIDADE"), NumeroDoCampo(*q, "ITEM_VALOR"),
                                    NumeroDoCampo(*q, "ITEM_ICMS"), NumeroDoCampo(*q, "ITEM_IPI"),
                                    NumeroDoCampo(*q, "ITEM_PIS"), NumeroDoCampo(*q, "ITEM_COFINS"),
                                    TextoDoCampo(*q, "ITEM_OBS"), NumeroDoCampo(*q, "ITEM_CODESTAB")});
+            }
         const QString codigoEstq = consulta::InteiroSql(inventario);
         dm.Unidade([&] {
-            for (const QStringList& v : valores) {
+            for (size_t i = 0; i < valores.size(); ++i) {
+                const QStringList& v = valores[i];
                 const QString chave = QString::number(dm.PegaGenProcedure(Geralbrevanton::AUD021_ESTQITENS));
                 listaSql_ = QStringList{
                     QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD021_ESTQITENS,
@@ -378,9 +409,10 @@ void TFrEstoques::Button7Click() {
                     QStringLiteral("VALUES ( ") + chave + QStringLiteral(", ") + codigoEstq + QStringLiteral(", ") +
                         v.join(QStringLiteral(", ")) + QStringLiteral(" )")};
                 dm.ComandoNaUnidade(listaSql_);
+                listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP,
+                                        QStringLiteral("WHERE CODIGO = ") + chaves.at(int(i))};
+                dm.ComandoNaUnidade(listaSql_);
             }
-            listaSql_ = QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AUD022_ESTQITENS_TMP};
-            dm.ComandoNaUnidade(listaSql_);
         });
     });
     dm.LiberaGrade(DBGrid3);

@@ -23,6 +23,7 @@
 #include "ui/PageControl.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -197,21 +198,43 @@ void TFrEstoques::MontaItens() {
     auto* produto = new QGroupBox(QStringLiteral(" PRODUTO "), PanelItem);
     produto->setObjectName(QStringLiteral("GroupBoxProduto"));
     auto* pf = new QFormLayout(produto);
-    EditItemProduto = estoques::Caixa(produto, "EditItemProduto", QStringLiteral("CODPRODSERV"), pf);
+    // The product code with its "<<<" beside it.
+    EditItemProduto = new QLineEdit(produto);
+    EditItemProduto->setObjectName(QStringLiteral("EditItemProduto"));
     Button112 = Botao(produto, QStringLiteral("Button112"), QStringLiteral("<<<"));
-    pf->addRow(Button112);
+    Button112->setAutoDefault(false);
+    auto* codigoProduto = new QHBoxLayout;
+    codigoProduto->addWidget(EditItemProduto, 1);
+    codigoProduto->addWidget(Button112);
+    auto* rotuloProduto = new QLabel(QStringLiteral("CODPRODSERV"), produto);
+    rotuloProduto->setBuddy(EditItemProduto);
+    pf->addRow(rotuloProduto, codigoProduto);
     EditItemDescricao = estoques::Caixa(produto, "EditItemDescricao", QStringLiteral("Descrição:"), pf, true);
     EditItemUnidade = estoques::Caixa(produto, "EditItemUnidade", QStringLiteral("Unidade:"), pf, true);
     coluna->addWidget(produto);
+    // The item's numbers two by two, so that the panel fits the window.
+    auto* numeros = new QGridLayout;
+    coluna->addLayout(numeros);
+    int posicao = 0;
+    auto numero = [&](const char* nome, const QString& rotulo) {
+        auto* e = new QLineEdit(PanelItem);
+        e->setObjectName(QLatin1String(nome));
+        auto* r = new QLabel(rotulo, PanelItem);
+        r->setBuddy(e);
+        numeros->addWidget(r, posicao / 2, (posicao % 2) * 2);
+        numeros->addWidget(e, posicao / 2, (posicao % 2) * 2 + 1);
+        ++posicao;
+        return e;
+    };
+    EditItemDepto = numero("EditItemDepto", QStringLiteral("DEPTO"));
+    EditItemQuantidade = numero("EditItemQuantidade", QStringLiteral("QUANTIDADE"));
+    EditItemValor = numero("EditItemValor", QStringLiteral("VALOR"));
+    EditItemIcms = numero("EditItemIcms", QStringLiteral("ICMS"));
+    EditItemIpi = numero("EditItemIpi", QStringLiteral("IPI"));
+    EditItemPis = numero("EditItemPis", QStringLiteral("PIS"));
+    EditItemCofins = numero("EditItemCofins", QStringLiteral("COFINS"));
     auto* form2 = new QFormLayout;
     coluna->addLayout(form2);
-    EditItemDepto = estoques::Caixa(PanelItem, "EditItemDepto", QStringLiteral("DEPTO"), form2);
-    EditItemQuantidade = estoques::Caixa(PanelItem, "EditItemQuantidade", QStringLiteral("QUANTIDADE"), form2);
-    EditItemValor = estoques::Caixa(PanelItem, "EditItemValor", QStringLiteral("VALOR"), form2);
-    EditItemIcms = estoques::Caixa(PanelItem, "EditItemIcms", QStringLiteral("ICMS"), form2);
-    EditItemIpi = estoques::Caixa(PanelItem, "EditItemIpi", QStringLiteral("IPI"), form2);
-    EditItemPis = estoques::Caixa(PanelItem, "EditItemPis", QStringLiteral("PIS"), form2);
-    EditItemCofins = estoques::Caixa(PanelItem, "EditItemCofins", QStringLiteral("COFINS"), form2);
     EditItemObs = estoques::Caixa(PanelItem, "EditItemObs", QStringLiteral("OBS"), form2);
     EditItemObs->setMaxLength(200);
     BitBtn6 = Botao(PanelItem, QStringLiteral("BitBtn6"), QStringLiteral("&Salva"));

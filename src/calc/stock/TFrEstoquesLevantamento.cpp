@@ -142,6 +142,7 @@ void TFrEstoques::MontaLevantamento() {
     TabSheet3_2_1 = estoques::Pagina(PageControl3_2, "TabSheet3_2_1");
     TabSheet3_2_2 = estoques::Pagina(PageControl3_2, "TabSheet3_2_2");
     TabSheet3_2_3 = estoques::Pagina(PageControl3_2, "TabSheet3_2_3");
+    TabSheet3_2_4 = estoques::Pagina(PageControl3_2, "TabSheet3_2_4");
 
     auto* i1 = new QVBoxLayout(TabSheet3_2_1);
     Label11 = Rotulo(TabSheet3_2_1, "Label11", QStringLiteral("ESTOQUE NO PERÍODO DE X"));
@@ -158,7 +159,6 @@ void TFrEstoques::MontaLevantamento() {
     BitBtn10 = Botao(TabSheet3_2_1, QStringLiteral("BitBtn10"), QStringLiteral("&Retornar"));
     Button28 = Botao(TabSheet3_2_1, QStringLiteral("Button28"), QStringLiteral("Detalhe todos"));
     Button37 = Botao(TabSheet3_2_1, QStringLiteral("Button37"), QStringLiteral("Omissões"));
-    inicial::Indisponivel(Button37);  // the omission reports are not part of this program yet
     Button18 = Botao(TabSheet3_2_1, QStringLiteral("Button18"), QStringLiteral("Exporta TXT"));
     Button38 = Botao(TabSheet3_2_1, QStringLiteral("Button38"), QStringLiteral("Exporta EXCEL"));
     estoques::Linha(i1, {BitBtn10, opcoes, Button28, Button37, Button18, Button38});
@@ -181,6 +181,25 @@ void TFrEstoques::MontaLevantamento() {
     estoques::Linha(i3, {BitBtn23, Label40, Label41});
     DBGrid18 = estoques::Grade(TabSheet3_2_3, "DBGrid18", false);
     i3->addWidget(DBGrid18, 1);
+
+    // The omission reports page.
+    auto* i4 = new QVBoxLayout(TabSheet3_2_4);
+    Label49 = Rotulo(TabSheet3_2_4, "Label49", QStringLiteral("tipo relatorio proposto"));
+    BitBtnRetornaOmissoes = Botao(TabSheet3_2_4, QStringLiteral("BitBtnRetornaOmissoes"), QStringLiteral("&Retornar"));
+    estoques::Linha(i4, {BitBtnRetornaOmissoes, Label49});
+    auto* relatorios = new QGroupBox(QStringLiteral(" Relatórios de Omissões Baseadas no Estoque "), TabSheet3_2_4);
+    relatorios->setObjectName(QStringLiteral("GroupBoxRelatoriosOmissoes"));
+    auto* rl = new QVBoxLayout(relatorios);
+    RadioGroup4 = Radios(relatorios, "RadioGroup4", QStringLiteral(" TIPO DE RELATÓRIO"),
+                         {QStringLiteral("TODAS as omissões"), QStringLiteral("Omissões de Entradas 1"),
+                          QStringLiteral("Omissões de Entradas 2"), QStringLiteral("Omissões de Saídas")},
+                         1, caixa);
+    rl->addWidget(caixa);
+    Button21 = Botao(relatorios, QStringLiteral("Button21"), QStringLiteral("Imprime Omissões"));
+    inicial::Indisponivel(Button21);  // the omission reports are not part of this program yet
+    rl->addWidget(Button21, 0, Qt::AlignLeft);
+    i4->addWidget(relatorios);
+    i4->addStretch(1);
 
     // Results by sub-subgroup.
     auto* s = new QVBoxLayout(TabSheet3_4);
@@ -212,6 +231,8 @@ void TFrEstoques::MontaLevantamento() {
     AoClicar(BitBtn9, &TFrEstoques::BitBtn9Click);
     AoClicar(BitBtn10, &TFrEstoques::BitBtn10Click);
     AoClicar(Button28, &TFrEstoques::Button28Click);
+    AoClicar(Button37, &TFrEstoques::Button37Click);
+    connect(BitBtnRetornaOmissoes, &QAbstractButton::clicked, this, [this] { MostraPagina(TabSheet3_2_1); });
     AoClicar(BitBtn11, &TFrEstoques::BitBtn11Click);
     AoClicar(BitBtn23, &TFrEstoques::BitBtn23Click);
     AoClicar(Button27, &TFrEstoques::Button27Click);
@@ -414,6 +435,13 @@ void TFrEstoques::DBGrid5DblClick() {
     const QString ini = DataInicialLevantamento(), fim = DataFinalLevantamento();
     Liga(DBGrid18, [&] { return dm.AudEstqMovimProd(codigo, ini, fim); }, 200);
     MostraPagina(TabSheet3_2_3);
+}
+
+void TFrEstoques::Button37Click() {
+    OrigemOmissoes = 1;
+    QAbstractButton* agrupamento = RadioGroup1->checkedButton();
+    Label49->setText(agrupamento ? agrupamento->text() : QString());
+    MostraPagina(TabSheet3_2_4);
 }
 
 void TFrEstoques::BitBtn10Click() {

@@ -200,10 +200,16 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
     ponto[5] = "12.5";
     QStringList codigo = boa;
     codigo[2] = "10,5";
+    QStringList separador = boa;
+    separador[3] = "ARROZ; TIPO 1";
+    QStringList unidade = boa;
+    unidade[4] = QString(51, QChar(u'Ú'));
     const Caso casos[] = {
         {"short line", curta, "a linha 7 tem 19 campos; cada linha deve ter os 20 campos do inventário"},
         {"point as decimal", ponto, "VALOR INVÁLIDO no campo ITEM_QUANTIDADE da linha 7: '12.5'"},
         {"code with decimals", codigo, "VALOR INVÁLIDO no campo ITEM_CODPRODSERV da linha 7: '10,5' (deve ser um número inteiro)"},
+        {"a ';' inside a value", separador, "a linha 7 tem 21 campos; cada linha deve ter os 20 campos do inventário"},
+        {"unit longer than its column", unidade, "VALOR INVÁLIDO no campo PROD_UNIDADE da linha 7: 51 caracteres (máximo 50)"},
     };
     for (const Caso& c : casos) {
         QStringList linhas = {QString::fromUtf8(kCabecalho)};
@@ -220,6 +226,160 @@ TEST_F(ArquivosInventario, AFileWithABadLineLeavesTheEarlierStagingAndNamesTheLi
             << relatos.last().toStdString();
         EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3") << c.nome;
     }
+}
+
+// A failure inside the database half-way through a write leaves everything
+// as it was before the button: the earlier staging, the product register,
+// the inventory's items. The database refuses through a trigger set up for
+// the case (or through a column too short for the value).
+TEST_F(ArquivosInventario, AFailureInsideTheDatabaseHalfWayUndoesTheWholeStep) {
+    InventarioExportavel(*this);
+    Sql("CREATE EXCEPTION E_RECUSA 'recusado pelo banco'");
+    Sql("CREATE TRIGGER TR_RECUSA_ITEM FOR AUD021_ESTQITENS BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODPRODSERV = 12) THEN EXCEPTION E_RECUSA; END");
+    Sql("CREATE TRIGGER TR_RECUSA_PROD FOR AUD_11_CADPROD BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODIGO = 51) THEN EXCEPTION E_RECUSA; END");
+    Sql("CREATE TRIGGER TR_RECUSA_STAGING FOR AUD022_ESTQITENS_TMP BEFORE INSERT AS BEGIN "
+        "IF (NEW.ITEM_CODPRODSERV = 99) THEN EXCEPTION E_RECUSA; END");
+    // 13 is registered here without description: its lines move to a new code.
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (13, NULL)");
+    AbreItens();
+    const QString antesItens = Linhas("SELECT CODIGO, CODPRODSERV FROM AUD021_ESTQITENS ORDER BY CODIGO").join(" / ");
+    const QString antesProdutos = Linhas("SELECT CODIGO, DESCRICAO FROM AUD_11_CADPROD ORDER BY CODIGO").join(" / ");
+    auto stage = [this](const QStringList& linhas) {
+        Sql("DELETE FROM AUD022_ESTQITENS_TMP");
+        int k = 1;
+        for (const QString& l : linhas)
+            Sql(QStringLiteral("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, "
+                               "ITEM_QUANTIDADE, ITEM_CODESTAB) VALUES (%1, %2, 1, 7)")
+                    .arg(k++)
+                    .arg(l));
+    };
+
+    // The import: five good lines are inserted, the sixth (line 7) is
+    // refused by the database.
+    {
+        stage({"10, 'DA IMPORTAÇÃO ANTERIOR'"});
+        QStringList linhas = {QString::fromUtf8(kCabecalho)};
+        QStringList boa = {"1", "1", "10", "ARROZ", "KG", "4", "40", "", "", "", "", "", "", "", "", "", "1", "7", "", ""};
+        for (int i = 0; i < 5; ++i) linhas << LinhaArquivo(boa);
+        boa[2] = "99";
+        linhas << LinhaArquivo(boa);
+        const QString arquivo = pasta.file("recusada.txt");
+        Grava(arquivo, linhas);
+        const int antes = Erros().size();
+        Importa(arquivo);
+        ASSERT_EQ(Erros().size(), antes + 1) << "import";
+        EXPECT_TRUE(Erros().last().startsWith("ERRO ROTINA TFrEstoques::Button3Click: \n")) << Erros().last().toStdString();
+        EXPECT_TRUE(Erros().last().contains("recusado pelo banco")) << Erros().last().toStdString();
+        EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|1") << "import: the earlier staging stays";
+    }
+
+    // The transfer: the item of product 10 goes in, that of 12 is refused.
+    {
+        stage({"10, 'ARROZ'", "12, 'CAFÉ MOÍDO'", "11, 'FEIJAO'"});
+        janela->Button4->click();
+        const int antes = Erros().size();
+        dialogos.answerYes();
+        janela->Button7->click();
+        ASSERT_EQ(Erros().size(), antes + 1) << "transfer";
+        EXPECT_TRUE(Erros().last().startsWith("ERRO ROTINA TFrEstoques::Button7Click: \n")) << Erros().last().toStdString();
+        EXPECT_TRUE(Erros().last().contains("recusado pelo banco")) << Erros().last().toStdString();
+        EXPECT_EQ(Linhas("SELECT CODIGO, CODPRODSERV FROM AUD021_ESTQITENS ORDER BY CODIGO").join(" / "), antesItens)
+            << "transfer: no item stays";
+        EXPECT_EQ(Staging().toStdString(), "10|ARROZ|1 / 12|CAFÉ MOÍDO|1 / 11|FEIJAO|1") << "transfer: the staging stays";
+    }
+
+    // The registration: 13 is re-coded to 101 and registered, then 51 is
+    // refused; neither the re-coding nor the first product stays.
+    {
+        stage({"13, 'CHÁ MATE'", "51, 'ERVA DOCE'"});
+        janela->Button4->click();
+        const int antes = Erros().size();
+        dialogos.answerYes().answerYes();
+        janela->Button5->click();
+        ASSERT_EQ(Erros().size(), antes + 1) << "registration";
+        EXPECT_TRUE(Erros().last().startsWith("ERRO ROTINA TFrEstoques::Button5Click: \n")) << Erros().last().toStdString();
+        EXPECT_TRUE(Avisos().last().contains("SET ITEM_CODPRODSERV = 101")) << Avisos().last().toStdString();
+        EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM AUD_11_CADPROD ORDER BY CODIGO").join(" / "), antesProdutos)
+            << "registration: no product stays";
+        EXPECT_EQ(Staging().toStdString(), "13|CHÁ MATE|1 / 51|ERVA DOCE|1") << "registration: the lines keep their codes";
+    }
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+// A new code for a line whose code is taken here is never a code that
+// another staged line carries and registers as it stands.
+TEST_F(ArquivosInventario, ANewCodeSkipsTheCodesStillStaged) {
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (13, NULL)");
+    Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA, DESCRICAO) VALUES (1, 7, '2022-01-01', 'ABERTURA')");
+    // The generator stands at 100: its next code, 101, is a staged code.
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, PROD_UNIDADE) "
+        "VALUES (1, 13, 'CHÁ MATE', 'CX')");
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, PROD_UNIDADE) "
+        "VALUES (2, 101, 'ERVA DOCE', 'PC')");
+    AbreItens();
+    janela->Button4->click();
+    dialogos.answerYes().answerYes();
+    janela->Button5->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO, UNIDADE FROM AUD_11_CADPROD WHERE CODIGO > 12 ORDER BY CODIGO"),
+              QStringList({"13||", "101|ERVA DOCE|PC", "102|CHÁ MATE|CX"}));
+    EXPECT_EQ(Staging(), "102|CHÁ MATE| / 101|ERVA DOCE|");
+}
+
+// A line staged after the staging page was loaded (by another program on
+// the same audit database) is not among the lines the auditor saw: the
+// transfer leaves it staged.
+TEST_F(ArquivosInventario, TheTransferTakesTheLinesShownAndLeavesALineStagedAfterwards) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE, ITEM_CODESTAB) "
+        "VALUES (1, 10, 'ARROZ', 6, 7)");
+    AbreItens();
+    janela->Button4->click();
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE, ITEM_CODESTAB) "
+        "VALUES (2, 11, 'FEIJAO', 8, 7)");
+    dialogos.answerYes();
+    janela->Button7->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGOESTQ, CODPRODSERV, QUANTIDADE FROM AUD021_ESTQITENS WHERE CODIGO > 100"),
+              QStringList({"1|10|6"}));
+    EXPECT_EQ(Staging(), "11|FEIJAO|8");
+    janela->Button4->click();
+    janela->BitBtn8->click();
+    EXPECT_EQ(Avisos().last(), "a importação ainda não foi consumada. Clique no botão [TRANSPORTA PARA INVENTÁRIO]");
+}
+
+TEST_F(ArquivosInventario, ImportShowsTheFormatFirstAndAnyNoOrAMissingFileChangesNothing) {
+    InventarioExportavel(*this);
+    Sql("INSERT INTO AUD022_ESTQITENS_TMP (CODIGO, ITEM_CODPRODSERV, PROD_DESCRICAO, ITEM_QUANTIDADE) "
+        "VALUES (1, 10, 'DA IMPORTAÇÃO ANTERIOR', 3)");
+    AbreItens();
+    const QString arquivo = pasta.file("boa.txt");
+    Grava(arquivo, {QString::fromUtf8(kCabecalho),
+                    LinhaArquivo({"1", "1", "11", "FEIJAO", "KG", "1", "1", "", "", "", "", "", "", "", "", "", "1", "7", "", ""})});
+    dialogos.answerNo();
+    janela->Button3->click();
+    EXPECT_EQ(dialogos.questions().last().toStdString(),
+              "O ARQUIVO A SER IMPORTADO DEVE TER, EM CADA LINHA, OS CAMPOS ABAIXOS, SEPARADOS POR PONTO-E-VIRGULE \";\"\n"
+              "\n"
+              "ITEM_CODIGOESTQ,\nITEM_DEPTO,\nITEM_CODPRODSERV,\nPROD_DESCRICAO,\nPROD_UNIDADE,\nITEM_QUANTIDADE,\n"
+              "ITEM_VALOR,\nITEM_ICMS,\nPROD_RED_BC,\nPROD_COD_MVA,\nPROD_ALIQUOTA,\nITEM_IPI,\nITEM_PIS,\nITEM_COFINS,\n"
+              "ITEM_OBS,\nPROD_COD_CATEGORIA,\nITEM_CODIGO,\nITEM_CODESTAB,\nPROD_NCM,\nPROD_COD_SUBGRUPO\n"
+              "\n"
+              "confirma que o arquivo tem este formado acima demonstrado?");
+    const QString falta = pasta.file("nao_ha.txt");
+    dialogos.answerYes().answerOpenFile(falta);
+    janela->Button3->click();
+    EXPECT_EQ(Avisos().last(), "arquivo " + falta + " não existe");
+    dialogos.answerYes().answerOpenFile(arquivo).answerNo();
+    janela->Button3->click();
+    EXPECT_EQ(dialogos.questions().last(), "exclui todos os registros desta tabela e importa os registros do arquivo " +
+                                               arquivo + "?");
+    EXPECT_EQ(Staging().toStdString(), "10|DA IMPORTAÇÃO ANTERIOR|3");
+    EXPECT_EQ(janela->PageControl2->ActivePage()->objectName(), "TabSheet2_2");
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 TEST_F(ArquivosInventario, LongDescriptionsBlankLinesAndAMissingLastSeparatorImportWhole) {

@@ -4,6 +4,8 @@
 
 #include "EstoquesTeste.h"
 
+#include <QTest>
+
 namespace {
 
 // Two inventories of establishment 7 and one without establishment, with
@@ -72,6 +74,29 @@ TEST_F(Estoques, MenuButtonsShowTheirCaptionsAndThoseNotBuiltHereAreDisabled) {
         EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
         EXPECT_EQ(c.botao->isEnabled(), c.ativo) << c.legenda;
     }
+
+    // "CADASTRO DE PRODUTOS" opens the product register over the window,
+    // which stays as it was.
+    int aberturas = 0;
+    FrCadProdJanela().MostraModal = [&aberturas] {
+        ++aberturas;
+        EXPECT_EQ(FrCadProd->DBGrid1->DataSet()->RecordCount(), 3) << "the register lists this audit's products";
+        return int(QDialog::Rejected);
+    };
+    janela->Button49->click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(Ativa(), "TabSheet1");
+
+    // Esc closes the window, as "&RETORNAR" does.
+    for (const bool porEsc : {true, false}) {
+        janela->show();
+        if (porEsc)
+            QTest::keyClick(janela.get(), Qt::Key_Escape);
+        else
+            janela->BitBtn1->click();
+        EXPECT_FALSE(janela->isVisible()) << (porEsc ? "Esc" : "&RETORNAR");
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 TEST_F(Estoques, InventoriesConsultationByDayOrEveryDayKeepsItsSetting) {

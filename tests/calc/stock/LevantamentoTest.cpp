@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
 class Levantamento : public Estoques {
@@ -187,6 +189,117 @@ TEST_F(Levantamento, EveryGroupingFillsItsGridAndPage) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+// The second half of 2022, with what happens around 1 July added to the
+// year above:
+//   inventory 30/06: 10 ARROZ 6 un; inventory 01/07: 10 ARROZ 7 un;
+//   entry 15/08: 10 ARROZ 4 un, 11 FEIJAO 1 un; exit 20/09: 10 ARROZ 3 un,
+//   12 CAFÉ MOÍDO 1 un.
+// Initial stock by modality (survey by item): 0 the inventory of 01/01
+// with the net movement of 01/01 to 30/06 as previous balance (entries of
+// 10/03 less exits of 20/05: 10 - 15, 2 - 1, 0 - 2); 1 the inventory of
+// 01/07; 2 the inventory of 30/06. The groupings by category, subgroup and
+// group take the inventory of the start (01/07) and no previous balance.
+//   product  modality 0: ini sdoant ent sai saldo fim dif
+//   10                   10   -5    4   3    6    2    4
+//   11                    5    1    1   0    7    9   -2
+//   12                    0   -2    0   1   -3    2   -5
+//   modality 1 and the groupings: 10: 7 0 4 3 8 2 6; 11: 0 0 1 0 1 9 -8;
+//   12: 0 0 0 1 -1 2 -3. Modality 2: 10: 6 0 4 3 7 2 5; 11 and 12 as in 1.
+// Display options (computed balance against the count; the sign of
+// ini + ent - sai): 11 is an omission of entries in stock, 12 of entries
+// that left, 10 of exits, under every modality and grouping here.
+// Sub-subgroups from 01/07: 5 GRÃOS (10 and 11): ini 7, ent 5, sai 3,
+// saldo 9, fim 11, dif -2 (entries in stock); 6 BEBIDAS (12): 0, 0, 1, -1,
+// 2, -3 (entries that left); none with an omission of exits.
+TEST_F(Levantamento, AMidYearPeriodFollowsTheModalityTheGroupingAndTheDisplayOption) {
+    Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA) VALUES (3, 7, '2022-06-30')");
+    Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA) VALUES (4, 7, '2022-07-01')");
+    Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODPRODSERV, QUANTIDADE, VALOR, CODESTAB) "
+        "VALUES (6, 3, 10, 6, 66, 7)");
+    Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODPRODSERV, QUANTIDADE, VALOR, CODESTAB) "
+        "VALUES (7, 4, 10, 7, 70, 7)");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAENT_CONFIRM, CODIGOESTAB) VALUES (2, '2022-08-15', 7)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (3, 2, 10, 4, 48, 0, 0)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, COD_PROD_TRIB, "
+        "EMIT_CNPJ_CPF) VALUES (4, 2, 11, 1, 10, 0, 0)");
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, DATASAIDA, CODIGOESTAB) VALUES (2, '2022-09-20', "
+        "'2022-09-20', 7)");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, COD_PROD_TRIB) "
+        "VALUES (4, 2, 10, 3, 60, 0)");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORPRODUTO, COD_PROD_TRIB) "
+        "VALUES (5, 2, 12, 1, 20, 0)");
+    dm.GravaIni("ESTOQUE", "DATAINI", "01/07/2022");
+    dm.GravaIni("ESTOQUE", "DATAFIM", "31/12/2022");
+
+    const QStringList colunas = {"CODPRODSERV", "QTE_INICIAL", "QTE_ENTRADAS", "QTE_SAIDAS",
+                                 "QTE_SALDO",   "QTE_FINAL",   "QTE_DIFERENCA"};
+    const QString p10 = "10|7|4|3|8|2|6", p11 = "11|0|1|0|1|9|-8", p12 = "12|0|0|1|-1|2|-3";
+    struct Caso {
+        int agrupamento, modalidade, opcao;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        // The survey by item, its three modalities.
+        {0, 0, 0, {"10|10|4|3|6|2|4", "11|5|1|0|7|9|-2", "12|0|0|1|-3|2|-5"}},
+        {0, 1, 0, {p10, p11, p12}},
+        {0, 2, 0, {"10|6|4|3|7|2|5", p11, p12}},
+        {0, 0, 1, {"11|5|1|0|7|9|-2"}},
+        {0, 0, 2, {"12|0|0|1|-3|2|-5"}},
+        {0, 0, 3, {"10|10|4|3|6|2|4"}},
+        // The groupings by product: the start's inventory, whatever the
+        // modality holds.
+        {1, 0, 0, {p10, p11, p12}},
+        {1, 0, 1, {p11}},
+        {1, 0, 2, {p12}},
+        {1, 0, 3, {p10}},
+        {3, 2, 0, {p10, p11, p12}},
+        {3, 2, 1, {p11}},
+        {3, 2, 3, {p10}},
+        {4, 0, 0, {p10, p11, p12}},
+        {4, 0, 2, {p12}},
+        {4, 0, 3, {p10}},
+    };
+    for (const Caso& c : casos) {
+        janela->RadioGroup2->button(c.modalidade)->setChecked(true);
+        Roda(c.agrupamento, c.opcao);
+        const QString caso =
+            QStringLiteral("grouping %1, modality %2, option %3").arg(c.agrupamento).arg(c.modalidade).arg(c.opcao);
+        ASSERT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1") << caso.toStdString();
+        EXPECT_EQ(Grade(janela->DBGrid4, colunas), c.linhas) << caso.toStdString();
+    }
+    // The previous balance: only the survey by item from the exercise's start.
+    struct Saldo {
+        int modalidade;
+        QStringList linhas;
+    };
+    const Saldo saldos[] = {{0, {"10|-5", "11|1", "12|-2"}}, {1, {"10|0", "11|0", "12|0"}}, {2, {"10|0", "11|0", "12|0"}}};
+    for (const Saldo& s : saldos) {
+        janela->RadioGroup2->button(s.modalidade)->setChecked(true);
+        Roda(0, 0);
+        EXPECT_EQ(Grade(janela->DBGrid4, {"CODPRODSERV", "QTE_SDOANT"}), s.linhas) << "modality " << s.modalidade;
+    }
+
+    struct SubSub {
+        int opcao;
+        QStringList linhas;
+    };
+    const QString g5 = "5|7|5|3|9|11|-2", g6 = "6|0|0|1|-1|2|-3";
+    const SubSub subsub[] = {{0, {g5, g6}}, {1, {g5}}, {2, {g6}}, {3, {}}};
+    for (const SubSub& c : subsub) {
+        Roda(2, c.opcao);
+        EXPECT_EQ(janela->PageControl3_4->ActivePage()->objectName(), "TabSheet3_4_1") << c.opcao;
+        EXPECT_EQ(Grade(janela->DBGrid6, {"COD_SUBGRUPO", "QTE_INI", "QTE_ENT", "QTE_SAI", "QTE_SDO", "QTE_FIM",
+                                          "QTE_DIFERENCA"}),
+                  c.linhas)
+            << "sub-subgroups, option " << c.opcao;
+    }
+    // The period is kept as plain dates.
+    EXPECT_EQ(dm.LeIni("ESTOQUE", "DATAINI", ""), "01/07/2022");
+    EXPECT_EQ(dm.LeIni("ESTOQUE", "DATAFIM", ""), "31/12/2022");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
 TEST_F(Levantamento, TitleClickSortsAndKeepsTheRowNumberAndTheColumn) {
     Roda(0);
     ui::DBGrid* g = janela->DBGrid4;
@@ -207,6 +320,22 @@ TEST_F(Levantamento, TitleClickSortsAndKeepsTheRowNumberAndTheColumn) {
     EXPECT_EQ(Grade(g, {"CODPRODSERV"}), QStringList({"10", "11", "12"}));
     EXPECT_EQ(g->DataSet()->RecNo(), 2);
     EXPECT_EQ(g->SelectedIndex(), coluna);
+
+    // The movement grid sorts the movement of every product, whatever it
+    // showed; the sub-subgroup grid sorts ascending and asks nothing.
+    Posiciona(g, "CODPRODSERV", "10");
+    janela->DBGrid4DblClick();
+    ASSERT_EQ(janela->Label13->text(), "10 - ARROZ - KG");
+    const int perguntas = dialogos.questions().size();
+    janela->DBGrid5TitleClick(Coluna(janela->DBGrid5, "QTE_SAIDAS"));
+    EXPECT_EQ(janela->Label13->text(), "TODOS OS PRODUTOS ");
+    const QStringList saidas = Grade(janela->DBGrid5, {"QTE_SAIDAS"});
+    ASSERT_EQ(saidas.size(), 10);
+    EXPECT_EQ(saidas.mid(7), QStringList({"1", "2", "15"})) << "the three exits last, smallest first";
+    Roda(2);
+    janela->DBGrid6TitleClick(Coluna(janela->DBGrid6, "QTE_DIFERENCA"));
+    EXPECT_EQ(Grade(janela->DBGrid6, {"COD_SUBGRUPO", "QTE_DIFERENCA"}), QStringList({"6|-4", "5|0"}));
+    EXPECT_EQ(dialogos.questions().size(), perguntas);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
@@ -231,6 +360,23 @@ TEST_F(Levantamento, DrillDownsCaptionTheirPages) {
     EXPECT_EQ(janela->DBGrid18->dataSource(), nullptr);
     janela->BitBtn11->click();
     EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
+
+    // "Omissões": the page of the omission reports, captioned with the
+    // grouping shown; its print button waits for the reports.
+    EXPECT_EQ(janela->OrigemOmissoes, 0);
+    janela->Button37->click();
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_4");
+    EXPECT_EQ(janela->Label49->text(), "Por ítem");
+    EXPECT_EQ(janela->OrigemOmissoes, 1);
+    EXPECT_EQ(janela->RadioGroup4->checkedButton()->text(), "TODAS as omissões");
+    EXPECT_FALSE(janela->Button21->isEnabled());
+    Foto("omissoes");
+    janela->BitBtnRetornaOmissoes->click();
+    EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
+    Roda(1);
+    janela->Button37->click();
+    EXPECT_EQ(janela->Label49->text(), "Por Categoria");
+    janela->BitBtnRetornaOmissoes->click();
 
     janela->Button28->click();
     EXPECT_EQ(janela->Label12->text(), "PRODUTOS NO PERÍODO DE 01/01/2022 a 31/12/2022");
@@ -294,44 +440,60 @@ TEST_F(Levantamento, ClicksWithoutAResultOrARowSaySoAndChangeNothing) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+// Each export of a result page against a file written by hand (Windows
+// code page, CR LF), with the name, folder and file types its dialog
+// proposes. The rows are those the page shows: the item page with the
+// omissions of exits (ARROZ alone), the sub-subgroups with the omissions of
+// entries that left (BEBIDAS alone), the movement of ARROZ and the lines of
+// BEBIDAS.
 TEST_F(Levantamento, ExportsWriteTheRowsShownAsTheGoldenFilesSay) {
-    Roda(0, 3);  // omissions of exits: product 10 only
-    const QString txt = pasta.file("resumo.txt");
-    dialogos.answerSaveFile(txt).answerNo();
-    janela->Button18->click();
-    const auto& salvar = dialogos.shown().at(dialogos.shown().size() - 2);
-    EXPECT_EQ(salvar.defaultName, "ResumoEstoquePorItens.txt");
-    EXPECT_EQ(salvar.folder, QDir(servico.PastaEmpresa()).filePath("ExportaTxt"));
-    EXPECT_TRUE(QDir(salvar.folder).exists()) << "the company's export folder is created";
-    EXPECT_EQ(dialogos.questions().last().toStdString(), ("exportado para " + txt + ". Quer vê-lo?").toStdString());
-    QFile f(txt);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(f.readAll()).toStdString(),
-              "\"CODPRODSERV\";\"QTE_INICIAL\";\"QTE_SDOANT\";\"QTE_ENTRADAS\";\"QTE_DISPONIVEL\";\"QTE_SAIDAS\";"
-              "\"QTE_SALDO\";\"QTE_FINAL\";\"QTE_DIFERENCA\";\"DESCRICAO\";\"UNIDADE\";\"ESTOQUE\";\"VLR_INICIAL\";"
-              "\"VLR_SDOANT\";\"VLR_ENTRADAS\";\"CUSTO_SAIDAS\";\"VLR_SALDO\";\"VLR_FINAL\";\"VLR_DIFERENCA\";"
-              "\"VLR_FATURAMENTO\";\"VLR_LUCRO\";\"QTE_REGS\";\"CODESTAB\"\r\n"
-              "\"10\";\"10\";\"0\";\"10\";\"20\";\"15\";\"5\";\"2\";\"3\";\"ARROZ\";\"KG\";\"\";\"100\";\"0\";\"120\";"
-              "\"165\";\"55\";\"20\";\"35\";\"300\";\"135\";\"4\";\"7\"\r\n");
-
-    Roda(2);
-    const QString csv = pasta.file("subsub.csv");
-    dialogos.answerSaveFile(csv).answerNo();
-    janela->Button39->click();
-    const auto& salvarCsv = dialogos.shown().at(dialogos.shown().size() - 2);
-    EXPECT_EQ(salvarCsv.defaultName, "ResumoEstoqueSubSubgr.csv");
-    EXPECT_EQ(salvarCsv.folder, Rotinasgerais::PastaTmp());
-    EXPECT_TRUE(salvarCsv.filter.contains("*.csv")) << salvarCsv.filter.toStdString();
-    QFile c(csv);
-    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
-    const QStringList linhas = QString::fromLatin1(c.readAll()).split("\r\n");
-    ASSERT_GE(linhas.size(), 3);
-    EXPECT_TRUE(linhas[0].startsWith("COD_SUBGRUPO;DESCRICAO;QTE_INI;QTE_ENT;QTE_DISPONIVEL;QTE_SAI;QTE_SDO;QTE_FIM;"
-                                     "QTE_DIFERENCA;"))
-        << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[2].startsWith("\"6\";\"BEBIDAS\";\"0\";\"0\";\"0\";\"2\";\"-2\";\"2\";\"-4\";"))
-        << linhas[2].toStdString();
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    const QString txt = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
+    const QString csv = QStringLiteral("arquivos CSV (*.csv);;todos os arquivos (*.*)");
+    const QString pastaTxt = QDir(servico.PastaEmpresa()).filePath("ExportaTxt");
+    auto itens = [this] { Roda(0, 3); };
+    auto subsub = [this] { Roda(2, 2); };
+    auto movimento = [this] {
+        Roda(0, 0);
+        Posiciona(janela->DBGrid4, "CODPRODSERV", "10");
+        janela->DBGrid4DblClick();
+    };
+    auto linhasSubSub = [this] {
+        Roda(2, 0);
+        Posiciona(janela->DBGrid6, "COD_SUBGRUPO", "6");
+        janela->DBGrid6DblClick();
+    };
+    struct Caso {
+        QPushButton* botao;
+        std::function<void()> prepara;
+        const char* arquivo;
+        bool ehCsv;
+    };
+    const Caso casos[] = {
+        {janela->Button18, itens, "ResumoEstoquePorItens.txt", false},
+        {janela->Button38, itens, "ResumoEstoqueItens.csv", true},
+        {janela->Button24, subsub, "EstoqueSubSubGrupos.txt", false},
+        {janela->Button39, subsub, "ResumoEstoqueSubSubgr.csv", true},
+        {janela->Button20, movimento, "EstqMovimPorItensDet.txt", false},
+        {janela->Button25, linhasSubSub, "EstoqueSubSubGruposDet.txt", false},
+    };
+    for (const Caso& c : casos) {
+        c.prepara();
+        const QString destino = pasta.file(QStringLiteral("saida_") + QLatin1String(c.arquivo));
+        dialogos.answerSaveFile(destino).answerNo();
+        c.botao->click();
+        ASSERT_TRUE(Erros().isEmpty()) << c.arquivo << ": " << Erros().join('\n').toStdString();
+        const auto& salvar = dialogos.shown().at(dialogos.shown().size() - 2);
+        EXPECT_EQ(salvar.defaultName, QLatin1String(c.arquivo));
+        EXPECT_EQ(salvar.folder, c.ehCsv ? Rotinasgerais::PastaTmp() : pastaTxt) << c.arquivo;
+        EXPECT_EQ(salvar.filter, c.ehCsv ? csv : txt) << c.arquivo;
+        EXPECT_TRUE(QDir(salvar.folder).exists()) << c.arquivo << ": the proposed folder is created";
+        EXPECT_EQ(dialogos.questions().last(), "exportado para " + destino + ". Quer vê-lo?") << c.arquivo;
+        QFile feito(destino), golden(QStringLiteral(BREVANTON_FIXTURES_DIR "/stock/") + QLatin1String(c.arquivo));
+        ASSERT_TRUE(feito.open(QIODevice::ReadOnly)) << c.arquivo << ": answering No leaves the file written";
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << c.arquivo;
+        EXPECT_EQ(feito.readAll().toStdString(), golden.readAll().toStdString()) << c.arquivo;
+    }
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
 }
 
 }  // namespace
