@@ -8,6 +8,8 @@
 
 #include "ui/DBGrid.h"
 
+#include <QDate>
+
 #include <functional>
 #include <vector>
 
@@ -232,6 +234,64 @@ TEST_F(RegistrosDeducoes, EachRegisterAddsAltersShowsAndDeletesThroughItsButtons
         EXPECT_EQ(Conta(QLatin1String(r.tabela)), antes);
         EXPECT_FALSE(Aberto(p));
         EXPECT_EQ(Grade(p->Grade, {"CODIGO"}).contains(QString::number(r.chave)), false);
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(RegistrosDeducoes, EachRegisterRefusesItsBadInputBeforeTheQuestionAndWritesNothing) {
+    const QString ano = QString::number(QDate::currentDate().year());
+    struct Recusa {
+        const char* registro;
+        const char* campo;   // the field typed wrong (null: the month/year or the kind)
+        const char* texto;
+        const char* mesAno;  // statements: the month/year typed instead of the good one
+        int tipo;            // retained at source: the kind line chosen instead of the good one
+        QString mensagem;
+    };
+    const Recusa recusas[] = {
+        {"DAE parcial", "MES", "13", nullptr, -1, "MÊS INVÁLIDO. Digite valores entre 1 e 12"},
+        {"DAE total", "MES", "", nullptr, -1, "o campo MES deve ser preenchido"},
+        {"GNRE parcial", "VALOR", "abc", nullptr, -1, "VALOR INVÁLIDO no campo VALOR: 'abc'"},
+        {"GNRE total", "ANO", "1999", nullptr, -1, "o ano deve ser entre 2010 e " + ano},
+        {"AI/NF", "DESCRICAO", "", nullptr, -1, "o campo DESCRIÇÃO deve ser preenchido"},
+        {"AI/NF", "DATA", "", nullptr, -1, "o campo DATA DA LAVRATURA deve ser preenchido"},
+        {"AI/NF parcial", "VALOR", "abc", nullptr, -1, "VALOR INVÁLIDO no campo VALOR: 'abc'"},
+        {"AI/NF total", nullptr, nullptr, "13/2023", -1, "MÊS INVÁLIDO. Digite valores entre 1 e 12"},
+        {"DE", "DATA", "31/02/2016", nullptr, -1,
+         "DATA INVÁLIDA no campo DATA DA APRESENTAÇÃO: '31/02/2016' (digite dd/mm/aaaa)"},
+        {"DE", "NUMERO", " ", nullptr, -1, "o campo NUMERO DA DEN.EXPONT. deve ser preenchido"},
+        {"DE parcial", nullptr, nullptr, "00/2024", -1, "MÊS INVÁLIDO. Digite valores entre 1 e 12"},
+        {"DE total", "VALOR", "", nullptr, -1, "o campo VALOR deve ser preenchido"},
+        {"outros parcial", "DESCRICAO", "", nullptr, -1, "o campo DESCRIÇÃO deve ser preenchido"},
+        {"outros total", "DATA", "30/02/2024", nullptr, -1,
+         "DATA INVÁLIDA no campo DATA DA OCORRÊCIA: '30/02/2024' (digite dd/mm/aaaa)"},
+        {"retido na fonte", "MES", "3a", nullptr, -1, "digite somente valores numéricos no campo MES"},
+        {"retido na fonte", "ANO", "1999", nullptr, -1, "o ano deve ser entre 2010 e " + ano},
+        {"retido na fonte", "DESCRICAO", "", nullptr, -1, "o campo DESCRICAO deve ser preenchido"},
+        {"retido na fonte", "VALOR", "1234.56", nullptr, -1, "VALOR INVÁLIDO no campo VALOR: '1234.56'"},
+        {"retido na fonte", nullptr, nullptr, nullptr, 0, "escolha no campo TIPO_RET uma das opções D1, D2, A1 ou Q1"},
+    };
+    const std::vector<Registro> registros = Registros();
+    for (const Recusa& c : recusas) {
+        SCOPED_TRACE(std::string(c.registro) + " " + (c.campo ? c.campo : "") + " '" + (c.texto ? c.texto : "") + "'");
+        const Registro* r = nullptr;
+        for (const Registro& x : registros)
+            if (QLatin1String(x.nome) == QLatin1String(c.registro)) r = &x;
+        ASSERT_NE(r, nullptr);
+        r->abre(*janela);
+        CadastroPagina* p = janela.get()->*r->pagina;
+        const int antes = Conta(QLatin1String(r->tabela));
+        Clica(r->adiciona);
+        Preenche(*r, p, r->inclusao, r->mesAnoInclusao, r->tipoInclusao);
+        Preenche(*r, p, c.campo ? Campos{{c.campo, c.texto}} : Campos{}, c.mesAno, c.tipo);
+        dialogos.clear();
+        dialogos.answerYes();
+        Clica(r->salva);
+        EXPECT_EQ(dialogos.messages(), (QStringList{c.mensagem, "Não passou na consistência"}));
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_TRUE(Aberto(p));
+        EXPECT_EQ(Conta(QLatin1String(r->tabela)), antes);
+        Clica(r->desiste);
     }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
