@@ -296,4 +296,34 @@ TEST_F(RegistrosDeducoes, EachRegisterRefusesItsBadInputBeforeTheQuestionAndWrit
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+TEST_F(RegistrosDeducoes, AnAlterationOfARowDeletedMeanwhileIsReportedWithItsSaveButtonAndKeepsThePanel) {
+    for (const Registro& r : Registros()) {
+        SCOPED_TRACE(r.nome);
+        r.abre(*janela);
+        CadastroPagina* p = janela.get()->*r.pagina;
+        Clica(r.adiciona);
+        Preenche(r, p, r.inclusao, r.mesAnoInclusao, r.tipoInclusao);
+        dialogos.answerYes();
+        Clica(r.salva);
+        ASSERT_EQ(Linha(r).size(), 1);
+
+        ASSERT_TRUE(p->Tabela()->Locate(QStringLiteral("CODIGO"), r.chave));
+        Clica(r.altera);
+        Preenche(r, p, r.alteracao, r.mesAnoAlteracao, r.tipoAlteracao);
+        // Someone else deletes the row while the panel is open.
+        Sql(QStringLiteral("DELETE FROM %1 WHERE CODIGO = %2").arg(QLatin1String(r.tabela)).arg(r.chave));
+        dialogos.clear();
+        dialogos.answerYes();
+        Clica(r.salva);
+        EXPECT_EQ(Erros(), QStringList{QStringLiteral("ERRO ROTINA FrCadastros3::") + QLatin1String(r.salva) +
+                                       QStringLiteral(": O registro não foi encontrado na tabela ") +
+                                       QLatin1String(r.tabela) +
+                                       QStringLiteral(": excluído ou alterado por outro usuário")});
+        // Nothing comes back and the panel keeps what was typed.
+        EXPECT_TRUE(Linha(r).isEmpty());
+        EXPECT_TRUE(Aberto(p));
+        Clica(r.desiste);
+    }
+}
+
 }  // namespace
