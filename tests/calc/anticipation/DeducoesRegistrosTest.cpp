@@ -26,7 +26,7 @@ struct Registro {
     const char *adiciona, *altera, *exclui, *ver, *salva, *desiste;
     const char* tabela;
     const char* colunas;          // what is read back, in this order
-    bool vaziaAoAbrir;            // the list holds no row before the insertion
+    bool vaziaAoAbrir;            // the list holds no row before the insertion (else row 1 only)
     int chave;                    // the key the insertion takes (twins share a generator)
     Campos inclusao;              // typed after "&Adiciona"
     const char* mesAnoInclusao;   // statements: the month/year typed
@@ -141,6 +141,23 @@ protected:
         // The documents the statements are opened for.
         Sql("INSERT INTO AUD120_AI_NF (CODIGO, CODESTAB, NUMERO, DATA, DESCRICAO) VALUES (1, 1, 'AI 1', '2023-05-02', 'AUTO')");
         Sql("INSERT INTO AUD125_DE (CODIGO, CODESTAB, NUMERO, DATA, DESCRICAO) VALUES (1, 1, 'DE 1', '2023-05-02', 'DEN')");
+        // Rows of establishment 2, key 2 everywhere, that no list of
+        // establishment 1 holds: its DAEs and GNREs of both types, its
+        // abatements, its documents and their statements.
+        Sql("INSERT INTO AUD101_ANTDAE (CODIGO, CODESTAB, DESCRICAO, MES, ANO, VALOR, TIPO_ANTECIP) VALUES (2, 2, 'E2', 1, 2023, 1, 1)");
+        Sql("INSERT INTO AUD101_ANTDAE (CODIGO, CODESTAB, DESCRICAO, MES, ANO, VALOR, TIPO_ANTECIP) VALUES (3, 2, 'E2', 1, 2023, 1, 2)");
+        Sql("INSERT INTO AUD105_ANTGNRE (CODIGO, CODESTAB, DESCRICAO, MES, ANO, VALOR, TIPO_ANTECIP) VALUES (2, 2, 'E2', 1, 2023, 1, 1)");
+        Sql("INSERT INTO AUD105_ANTGNRE (CODIGO, CODESTAB, DESCRICAO, MES, ANO, VALOR, TIPO_ANTECIP) VALUES (3, 2, 'E2', 1, 2023, 1, 2)");
+        for (const char* t : {"AUD110_AP_OUTROSABAT", "AUD114_AT_OUTROSABAT"})
+            Sql(QStringLiteral("INSERT INTO %1 (CODIGO, CODESTAB, DATA, DESCRICAO, VALOR) VALUES (2, 2, '2023-01-01', 'E2', 1)")
+                    .arg(QLatin1String(t)));
+        for (const char* t : {"AUD120_AI_NF", "AUD125_DE"})
+            Sql(QStringLiteral("INSERT INTO %1 (CODIGO, CODESTAB, NUMERO, DATA, DESCRICAO) VALUES (2, 2, 'E2', '2023-01-01', 'E2')")
+                    .arg(QLatin1String(t)));
+        for (const auto& [t, ligacao] : {std::pair{"AUD121_AI_NF_ANTPARC", "CODIGO_AI_NF"}, std::pair{"AUD122_AI_NF_ANTTOT", "CODIGO_AI_NF"},
+                                         std::pair{"AUD126_DE_ANTPARC", "CODIGO_DE"}, std::pair{"AUD127_DE_ANTTOT", "CODIGO_DE"}})
+            Sql(QStringLiteral("INSERT INTO %1 (CODIGO, %2, ANO, MES, VALOR) VALUES (2, 2, 2023, 1, 1)")
+                    .arg(QLatin1String(t), QLatin1String(ligacao)));
         for (const char* t : {"AUD101_ANTDAE", "AUD105_ANTGNRE", "AUD120_AI_NF", "AUD121_AI_NF_ANTPARC",
                               "AUD122_AI_NF_ANTTOT", "AUD125_DE", "AUD126_DE_ANTPARC", "AUD127_DE_ANTTOT",
                               "AUD110_AP_OUTROSABAT", "AUD114_AT_OUTROSABAT", "AUD130_CAD_AT_RET"})
@@ -171,6 +188,9 @@ TEST_F(RegistrosDeducoes, EachRegisterAddsAltersShowsAndDeletesThroughItsButtons
         CadastroPagina* p = janela.get()->*r.pagina;
         const int antes = Conta(QLatin1String(r.tabela));
 
+        // The other establishment's rows (and the other document's
+        // statements) are not listed.
+        EXPECT_EQ(Grade(p->Grade, {"CODIGO"}), r.vaziaAoAbrir ? QStringList() : QStringList{"1"});
         if (r.vaziaAoAbrir) {
             ASSERT_TRUE(p->GradeVazia());
             Clica(r.altera);
