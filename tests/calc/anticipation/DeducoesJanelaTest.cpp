@@ -203,6 +203,24 @@ TEST_F(JanelaDeducoes, PicturesOfTheRegisterSubPages) {
     janela->PaginaAtRetFonte->Operacao(2);
     EXPECT_EQ(janela->ComboTipoRet->currentText().left(2), "A1");
     Fotografa(QStringLiteral("TabSheet8_alteracao"));
+
+    // The denunciations' statements as the entry operation shows them, in
+    // the anticipation colours, with a statement being added.
+    Sql("INSERT INTO AUD125_DE (CODIGO, CODESTAB, NUMERO, DATA, DESCRICAO) VALUES (1, 1, 'DE 1', '2024-03-05', 'DENUNCIA')");
+    Sql("INSERT INTO AUD126_DE_ANTPARC (CODIGO, CODIGO_DE, ANO, MES, VALOR) VALUES (1, 1, 2024, 3, 4.5)");
+    janela->MostraModal = [this] {
+        Linha(janela->PaginaDenExp, 1);
+        Clica("Button14");
+        Fotografa(QStringLiteral("TabSheet4_1_alteracao"));
+        Clica("BitBtn12");
+        emit janela->PaginaDenExp->Grade->doubleClicked(janela->PaginaDenExp->Grade->currentIndex());
+        EXPECT_EQ(janela->PageControlTab4->ActivePage()->objectName(), "TabSheet4_2");
+        EXPECT_EQ(Grade(janela->PaginaAntParcDE->Grade, {"VALOR"}), QStringList{"4,5"});
+        Clica("Button62");
+        Fotografa(QStringLiteral("TabSheet4_2"));
+        return 2;
+    };
+    janela->MostraDenunciasEspontaneas();
 }
 
 // ------------------------------------------------------------ the records

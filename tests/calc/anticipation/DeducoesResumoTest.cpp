@@ -1,5 +1,5 @@
-// What the deduction register window writes reaches the monthly summary of
-// total anticipation in its month, for the establishment that wrote it
+// What the deduction register window writes reaches the monthly summaries of
+// total and of partial anticipation in its month, for the establishment that wrote it
 // only. The rows are added through the window's buttons on a database that
 // has no anticipated item, so every figure of the month is a deduction.
 
@@ -7,6 +7,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "records/TInfServico.h"
 
 using registros::CadastroPagina;
@@ -17,12 +18,17 @@ const QStringList kColunas = {"ANO",        "MES",          "C_ANT_RECOLHER", "I
                               "VALOR_PRINC", "VALOR_A_RECOLHER", "A_RECOLHER",  "VLR_DEN_EXP",
                               "VLR_AI_NF",  "A_RECOLHER_2", "VLR_RED_OUTROS", "A_RECOLHER_3"};
 
+const QStringList kColunasParcial = {"ANO", "MES", "ANT_DEVIDA", "VALOR_PRINC", "A_RECOLHER",
+                                     "VLR_DEN_EXP", "VLR_AI_NF", "VLR_RED_OUTROS", "A_RECOLHER_2"};
+
 class ResumoDeducoes : public Deducoes {
 protected:
     void SetUp() override {
         Deducoes::SetUp();
         PreencheDadosAntecTotal();
         Sql(CmdSqlAntecTotal.TextoComando());
+        PreencheDadosAntecParcial();
+        Sql(CmdSqlAntecParcial.TextoComando());
         anterior_ = servico;
         receitas_ = {Geralbrevanton::ReceitasAntecTotal, Geralbrevanton::ReceitasAntecParcial};
         servico.Estab.CODIGO = QStringLiteral("1");
@@ -48,6 +54,39 @@ protected:
     QStringList Resumo(const char* inscricao, const char* estab) {
         return consultateste::Linhas(dm.AntecTotalResumo(QLatin1String(inscricao), QLatin1String(estab), "", true),
                                      kColunas);
+    }
+
+    // The partial summary of establishment 1 (inscrição 123) or 2 (456) for
+    // 2024, calculation form 1.
+    QStringList ResumoParcial(int estab) {
+        TBaseOpcRelAnt o;
+        o.Inscricao = estab == 1 ? QStringLiteral("123") : QStringLiteral("456");
+        o.CodEstab = QString::number(estab);
+        o.Ano = QStringLiteral("2024");
+        o.FormaCalculo = QStringLiteral("1");
+        return consultateste::Linhas(dm.AntecParcResumo_3(o), kColunasParcial);
+    }
+    // Adds a statement row under document 1 of the assessments or the
+    // denunciations, opened on the statements page.
+    void Demonstrativo(bool denuncia, bool total, const char* mesAno, const char* valor) {
+        if (denuncia) {
+            janela->AbreCadDenExp(QString());
+            janela->AbreDemDebDenExp();
+        } else {
+            janela->AbreCadAiNf(QString());
+            janela->AbreDemDebAiNf();
+        }
+        const char* adiciona = denuncia ? (total ? "Button62" : "Button48") : (total ? "Button58" : "Button54");
+        const char* salva = denuncia ? (total ? "BitBtn43" : "BitBtn41") : (total ? "BitBtn37" : "BitBtn35");
+        CadastroPagina* p = denuncia ? (total ? janela->PaginaAntTotalDE : janela->PaginaAntParcDE)
+                                     : (total ? janela->PaginaAntTotalAiNf : janela->PaginaAntParcAiNf);
+        QLineEdit* m = denuncia ? (total ? janela->MesAnoTotalDE : janela->MesAnoParcDE)
+                                : (total ? janela->MesAnoTotalAiNf : janela->MesAnoParcAiNf);
+        Clica(adiciona);
+        m->setText(QLatin1String(mesAno));
+        Digita(p, {{"VALOR", valor}});
+        dialogos.answerYes();
+        Clica(salva);
     }
 
     TInfServico anterior_;
@@ -107,6 +146,43 @@ TEST_F(ResumoDeducoes, EveryKindOfDeductionAddedHereFallsInItsMonthForItsEstabli
     // Establishment 2 sees its DAE and the retention, whose register has no
     // establishment: 0 - 30 - 100 = -130.
     EXPECT_EQ(Resumo("456", "2"), QStringList{"2024|05|0|30|100|-130|-130|0|0|-130|0|-130"});
+}
+
+TEST_F(ResumoDeducoes, PartialDeductionsAddedHereFallInTheirMonthOfThePartialSummary) {
+    // May 2024, establishment 1, nothing due: a partial DAE of 20 and a
+    // partial GNRE of 5 (principal 25), an assessment charging 2 and a
+    // denunciation charging 1 of partial anticipation in 05/2024, a partial
+    // abatement of 3 dated 31/05/2024. Total-anticipation rows of the same
+    // month (a total DAE of 50, a total statement of 9) stay out.
+    janela->AbreCadDaeAntParc(QString());
+    Adiciona(janela->PaginaDaeParc, "Button1", "BitBtn2", {{"ANO", "2024"}, {"MES", "5"}, {"VALOR", "20"}});
+    janela->AbreCadDaeAntTotal(QString());
+    Adiciona(janela->PaginaDaeTotal, "Button67", "BitBtn47", {{"ANO", "2024"}, {"MES", "5"}, {"VALOR", "50"}});
+    janela->AbreCadGnreAntParc(QString());
+    Adiciona(janela->PaginaGnreParc, "Button5", "BitBtn5", {{"ANO", "2024"}, {"MES", "5"}, {"VALOR", "5"}});
+    janela->AbreCadApOutrosAbat(QString());
+    Adiciona(janela->PaginaApOutrosAbat, "Button17", "BitBtn14", {{"DATA", "31/05/2024"}, {"VALOR", "3"}});
+    janela->AbreCadAiNf(QString());
+    Adiciona(janela->PaginaAiNf, "Button9", "BitBtn8", {{"NUMERO", "AI 1"}, {"DATA", "01/06/2024"}});
+    janela->AbreCadDenExp(QString());
+    Adiciona(janela->PaginaDenExp, "Button13", "BitBtn11", {{"NUMERO", "DE 1"}, {"DATA", "01/06/2024"}});
+    Demonstrativo(false, false, "05/2024", "2");
+    Demonstrativo(false, true, "05/2024", "9");
+    Demonstrativo(true, false, "05/2024", "1");
+
+    // Establishment 2 adds a partial DAE of 100 and a partial abatement of 7 in May.
+    servico.Estab.CODIGO = QStringLiteral("2");
+    janela->AbreCadDaeAntParc(QString());
+    Adiciona(janela->PaginaDaeParc, "Button1", "BitBtn2", {{"ANO", "2024"}, {"MES", "5"}, {"VALOR", "100"}});
+    janela->AbreCadApOutrosAbat(QString());
+    Adiciona(janela->PaginaApOutrosAbat, "Button17", "BitBtn14", {{"DATA", "02/05/2024"}, {"VALOR", "7"}});
+    servico.Estab.CODIGO = QStringLiteral("1");
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+
+    // 0 due - 25 paid = -25; - 1 (DE) - 2 (AI) - 3 other = -31.
+    EXPECT_EQ(ResumoParcial(1), QStringList{"2024|05|0|25|-25|1|2|3|-31"});
+    // 0 - 100 = -100; - 7 = -107.
+    EXPECT_EQ(ResumoParcial(2), QStringList{"2024|05|0|100|-100|0|0|7|-107"});
 }
 
 }  // namespace
