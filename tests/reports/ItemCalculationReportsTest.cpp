@@ -207,6 +207,22 @@ TEST_F(ItemCalculation, TotalReportTextsOfAMissingNoteAnEmptyDatasetAndNoTitles)
     EXPECT_EQ(testsupport::PdfPageCount(previas->pdfs().last()), 1);
 }
 
+TEST_F(ItemCalculation, AnEmptyAmountPrintsEmptyAndAddsNothing) {
+    Nota(11, 501, "2022-01-05", "2022-01-07", 7);
+    // Item 1 has no IPI and no debit: "Outros" is 100,00 - 100,00 = 0,00.
+    ItemTotal(1, 1, "NULL", 11, "2022-01-05", 1001, "ARROZ",
+              "10, 100.00, NULL, 100.00, 0, 1, 40, 140.00, 0, 18, NULL, 12.00, 13.20, 13.20");
+    ItemTotal(2, 1, "NULL", 11, "2022-01-05", 1002, "FEIJAO",
+              "5, 50.00, 5.00, 57.50, 0, 1, 40, 80.50, 0, 18, 14.49, 6.00, 8.49, 8.49");
+    auto q = Dados("T_CALC_TOTAL");
+    ImprimeCalculosItensAntTotal(q.get(), "2022");
+    EXPECT_TRUE(LinhasEmOrdem(
+        Paginas().value(0),
+        {"11 SP 05/01/2022 1001 ARROZ 00 2102 10063021 KG 10 100,00 0,00 100,00 0 1 40 140,00 0 18,00 12,00 13,20 13,20",
+         "TOTAIS DA NOTA 501 (11) 150,00 5,00 2,50 157,50 220,50 14,49 18,00 21,69 21,69",
+         "Transportes / Totais 150,00 5,00 2,50 157,50 220,50 14,49 18,00 21,69 21,69"}));
+}
+
 TEST_F(ItemCalculation, PartialReportGroupsMonthsByTheBaseDateItPrints) {
     Nota(21, 701, "2022-02-03", "2022-02-05", 7);
     Nota(22, 702, "2022-01-30", "2022-02-28", 7);

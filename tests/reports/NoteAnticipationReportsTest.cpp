@@ -116,6 +116,20 @@ TEST_F(NoteReports, TotalPerNoteMarksABalanceThatDisagreesWithItsParts) {
     EXPECT_FALSE(FrRelatorios2->HaDiferencaSaldo);
 }
 
+TEST_F(NoteReports, AnEmptySumPrintsEmptyAndAddsNothing) {
+    // Note 31 has no substitution base (its items had none): the column is
+    // empty on its row and the totals hold note 32's base only.
+    NotaTotal(1, 31, "2022-01-10", 1, "100.00, NULL, 25.20, 12.00, 13.20, 0, 0, 13.20, 13.20", "ALFA", "11222333000181");
+    NotaTotal(2, 32, "2022-01-25", 1, "200.00, 280.00, 50.40, 24.00, 26.40, 6.40, 0, 20.00, 26.40", "BETA", "11222333000181");
+    auto q = Dados("T_NOTAS_TOTAL");
+    ImprimeTotaisPorNotaAntTotal(q.get(), "2022");
+    EXPECT_TRUE(LinhasEmOrdem(Paginas().value(0),
+                              {"31 10/01/2022 100,00 25,20 12,00 13,20 0,00 0,00 13,20 55 1 1031 SP ALFA 11.222.333/0001-81 " +
+                                   kChave,
+                               "TOTAIS MÊS 300,00 280,00 75,60 36,00 39,60 6,40 0,00 33,20",
+                               "TOTAIS RELATÓRIO 300,00 280,00 75,60 36,00 39,60 6,40 0,00 33,20"}));
+}
+
 TEST_F(NoteReports, TotalPerNoteFootnoteFromThePageOfTheMarkOnAndRunningTotals) {
     // 100 notes of one month with 1,00 each; note 60 disagrees by a cent.
     for (int i = 1; i <= 100; ++i)
