@@ -162,6 +162,27 @@ TEST_F(NoteReports, TotalPerNoteFootnoteFromThePageOfTheMarkOnAndRunningTotals) 
     EXPECT_TRUE(paginas.last().contains(QStringLiteral("TOTAIS RELATÓRIO 100,00 100,00 18,00 0,00 18,00 0,00 0,00 18,00")));
 }
 
+TEST_F(NoteReports, TheFootnoteIsOnThePageOfTheMarkWhenTheMonthTotalsMoveOn) {
+    // 38 notes of March, the last one disagreeing by a cent, fill page 1 so
+    // that the March totals go to page 2; one note of April follows.
+    for (int i = 1; i <= 38; ++i)
+        NotaTotal(i, i, "2022-03-01", 3,
+                  QStringLiteral("1.00, 1.00, 0.18, 0, 0.18, 0, 0, 0.18, %1").arg(i == 38 ? "0.19" : "0.18"), "ALFA",
+                  "11222333000181");
+    NotaTotal(39, 39, "2022-04-01", 4, "1.00, 1.00, 0.18, 0, 0.18, 0, 0, 0.18, 0.18", "ALFA", "11222333000181");
+    auto q = Dados("T_NOTAS_TOTAL");
+    ImprimeTotaisPorNotaAntTotal(q.get(), QString());
+    const QList<QStringList> paginas = Paginas();
+    ASSERT_EQ(paginas.size(), 2);
+    ASSERT_EQ(paginas[0].filter(QRegularExpression("^38 01/03/2022 .* \\*0,18 ")).size(), 1) << "the mark on page 1";
+    ASSERT_TRUE(paginas[0].filter(QStringLiteral("TOTAIS MÊS")).isEmpty()) << "the March totals on page 2";
+    ASSERT_TRUE(LinhasEmOrdem(paginas[1], {"TOTAIS MÊS 38,00 38,00 6,84 0,00 6,84 0,00 0,00 6,84",
+                                           "TOTAIS MÊS 1,00 1,00 0,18 0,00 0,18 0,00 0,00 0,18"}));
+    const QString nota = QStringLiteral("(*) Existe Diferença entre o campo \"SDO_RECOLHER\" e o campo \"A_RECOLHER\"");
+    EXPECT_TRUE(paginas[0].contains(nota));
+    EXPECT_TRUE(paginas[1].contains(nota));
+}
+
 TEST_F(NoteReports, PartialPerNoteTotalsMonthsInsideYearsAndTheReportOnItsLastPage) {
     // Total, debit, credit, due, to collect after the reductions.
     NotaParcial(1, 41, "2021-12-10", 2021, 12, "2, 100.00, 100.00, 17.00, 12.00, 5.00, 5.00");
