@@ -361,3 +361,26 @@ TEST_F(NoteReports, AMissingSignatureStopsEachReportBeforeItsPreview) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoteReports, AMissingSignaturePictureStopsTheReportsBeforeTheirPreview) {
+    auto total = Dados("T_NOTAS_TOTAL");
+    auto parcial = Dados("T_NOTAS_PARCIAL");
+    auto itensParcial = Dados("T_ITENS_PARCIAL");
+    ASSERT_TRUE(QFile::remove(programa.file(QStringLiteral("Imagens/zulmira.png"))));
+    const QString mensagem = QStringLiteral("ARQUIVO DE ASSINATURA (") +
+                             QDir::toNativeSeparators(programa.file(QStringLiteral("Imagens/zulmira.png"))) +
+                             QStringLiteral(") NÃO ENCONTRADO");
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"33", [&] { ImprimeTotaisPorNotaAntTotal(total.get(), "2022"); }},
+        {"43", [&] { ImprimeTotaisPorNotaAntParcial(parcial.get(), "2022"); }},
+        {"42 of one note", [&] { ImprimeCalculosItensAntParcialNovo(itensParcial.get()); }},
+    };
+    for (const auto& [nome, imprime] : casos) {
+        EXPECT_EQ(FalhaDe(imprime), mensagem) << nome;
+        EXPECT_EQ(previas->count(), 0) << nome;
+    }
+}
+
+}  // namespace
