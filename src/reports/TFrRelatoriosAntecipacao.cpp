@@ -37,7 +37,7 @@ fb::Value Outros(const report::PrintContext& c) {
     const fb::Decimal total = ant::ValorExato(c, QStringLiteral("C_TOTAL_PROD"));
     const fb::Decimal ipi = ant::ValorExato(c, QStringLiteral("V_IPI"));
     const fb::Decimal produto = ant::ValorExato(c, QStringLiteral("V_VALORPRODUTO"));
-    return ant::ValorDe(ant::DuasCasas(ant::Subtrai(ant::Subtrai(total, ipi), produto)));
+    return ant::ValorDe(ant::Subtrai(ant::Subtrai(total, ipi), produto));
 }
 
 // The page header both layouts share: emblem and title lines, the taxpayer

@@ -223,6 +223,23 @@ TEST_F(ItemCalculation, AnEmptyAmountPrintsEmptyAndAddsNothing) {
          "Transportes / Totais 150,00 5,00 2,50 157,50 220,50 14,49 18,00 21,69 21,69"}));
 }
 
+TEST_F(ItemCalculation, OthersAreAddedExactly) {
+    Nota(11, 501, "2022-01-05", "2022-01-07", 7);
+    // Two items whose totals carry half a cent of freight: 0,005 each,
+    // printed 0,01, and 0,01 together (not 0,02 of two rounded halves).
+    const QString item = QStringLiteral(
+        "SELECT 2022 V_ANO, 1 V_MES, CAST(NULL AS VARCHAR(44)) V_CHAVE_NFE, 11 V_CODIGONOTA, %1 V_CODPRODSERV, "
+        "CAST(10.00 AS DECIMAL(16,2)) V_VALORPRODUTO, CAST(0 AS DECIMAL(16,2)) V_IPI, "
+        "CAST(10.005 AS DECIMAL(16,3)) C_TOTAL_PROD FROM RDB$DATABASE");
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.setSql(item.arg(1) + QStringLiteral(" UNION ALL ") + item.arg(2));
+    q.Open();
+    ImprimeCalculosItensAntTotal(&q, "2022");
+    EXPECT_TRUE(LinhasEmOrdem(Paginas().value(0),
+                              {"TOTAIS DA NOTA 501 (11) 20,00 0,00 0,01 20,01 0,00 0,00 0,00 0,00 0,00",
+                               "Transportes / Totais 20,00 0,00 0,01 20,01 0,00 0,00 0,00 0,00 0,00"}));
+}
+
 TEST_F(ItemCalculation, PartialReportGroupsMonthsByTheBaseDateItPrints) {
     Nota(21, 701, "2022-02-03", "2022-02-05", 7);
     Nota(22, 702, "2022-01-30", "2022-02-28", 7);
