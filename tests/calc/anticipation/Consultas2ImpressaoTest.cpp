@@ -1,11 +1,15 @@
-// The print buttons of the second query window's per-note pages: each
-// prints the list its page shows, straight from the anticipation procedures,
-// through its report, so the column names of the lists and of the reports
-// must agree. Figures are those of the fixture's notes, worked out by hand.
+// The anticipation reports over the lists of the anticipation procedures:
+// the print buttons of the second query window's per-note pages, each
+// printing the list its page shows, and the item-by-item reports of a year
+// over the item lists of the audit. The column names of the lists and of
+// the reports must agree. Figures are those of the fixture's notes, worked
+// out by hand.
 
 #include "Consultas2Teste.h"
 
 #include "TestSupport.h"
+#include "app/Triagemrelatantparcial.h"
+#include "reports/TFrRelatorios.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
 #include "reports/TFrRelatorios2.h"
@@ -47,6 +51,8 @@ protected:
                      .arg(programa.file(QStringLiteral("Imagens/zulmira.png"))));
     }
     void TearDown() override {
+        delete FrRelatorios;
+        FrRelatorios = nullptr;
         delete FrRelatorios2;
         FrRelatorios2 = nullptr;
         ListaRelatorios.Limpa();
@@ -147,6 +153,49 @@ TEST_F(Consultas2Impressao, EachPrintButtonOfTheNotePagesPrintsItsListThroughIts
                 << achadas.value(i).toStdString();
     }
     EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+}
+
+TEST_F(Consultas2Impressao, TheItemReportsOfTheYearReadEveryColumnTheyPrintFromTheProcedures) {
+    NotasAntecipacao();
+    struct Caso {
+        const char* caso;
+        std::function<ui::DataSource*()> abre;
+        std::function<void(fb::Query*)> imprime;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        // Note 200: product 1.000 + 200; with MVA 1.100 + 300; debit 187 +
+        // 36; credit 70; due 117 + 36; to collect 117 + 18. Note 201: 100;
+        // 120; 20,40 throughout.
+        {"total", [&] { return dm.AuditCsAntecipTribTotal(QStringLiteral("2024"), QString(), QString()); },
+         [](fb::Query* q) { ImprimeCalculosItensAntTotal(q, QStringLiteral("2024")); },
+         {"TOTAIS DA NOTA 5200 (200) 1.200,00 0,00 0,00 1.200,00 1.400,00 223,00 70,00 153,00 135,00",
+          "TOTAIS DA NOTA 5201 (201) 100,00 0,00 0,00 100,00 120,00 20,40 0,00 20,40 20,40",
+          "TOTAIS DO MES 03/2024 1.300,00 0,00 0,00 1.300,00 1.520,00 243,40 70,00 173,40 155,40",
+          "TOTAIS DO ANO 2024 1.300,00 0,00 0,00 1.300,00 1.520,00 243,40 70,00 173,40 155,40"}},
+        {"partial", [&] { return dm.AuditCsAntecipTribParcial_2(QStringLiteral("2024"), QString(), QString()); },
+         [](fb::Query* q) { ImprimeCalculosItensAntParcial(q, QStringLiteral("2024")); },
+         // Debit against credit, by base date. Note 200: item 9 (quantity
+         // 2, 100 at 12 %: 12, half of it to collect) and item 6 (quantity
+         // 5, 5.000 at 17 %: 850).
+         {"200 SP 10/03/2024 2 100,00 0,00 0,00 100,00 0 100,00 0,00 12,00 0,00 50% 6,00",
+          "200 SP 10/03/2024 5 5.000,00 0,00 0,00 5.000,00 0 5.000,00 0,00 850,00 0,00 0% 850,00",
+          "TOTAIS DA NOTA 5200 (200): 5.100,00 0,00 0,00 5.100,00 862,00 0,00 856,00",
+          "TOTAIS DO MES 03/2024 5.100,00 0,00 0,00 5.100,00 862,00 0,00 856,00",
+          "TOTAIS DO ANO 2024 5.100,00 0,00 0,00 5.100,00 862,00 0,00 856,00"}},
+    };
+    for (const Caso& c : casos) {
+        ui::DataSource* ds = c.abre();
+        ASSERT_NE(ds, nullptr) << c.caso;
+        c.imprime(ds->DataSet());
+        dm.FechaQueryGenerico(ds);
+        ASSERT_GE(previas->count(), 1) << c.caso;
+        EXPECT_TRUE(previas->last().diagnostics.filter(QStringLiteral("coluna ausente")).isEmpty())
+            << c.caso << ": " << previas->last().diagnostics.join('\n').toStdString();
+        const QStringList pagina = Pagina1();
+        for (const QString& l : c.linhas)
+            EXPECT_TRUE(pagina.contains(l)) << c.caso << ": " << l.toStdString() << "\n" << pagina.join('\n').toStdString();
+    }
 }
 
 }  // namespace
