@@ -125,6 +125,28 @@ TEST_F(ItemCalculation, TotalReportGroupsByYearMonthAndNoteCode) {
     EXPECT_EQ(FrRelatorios, janela);
 }
 
+TEST_F(ItemCalculation, TotalReportGroupsMonthsByTheEmissionDateItsCaptionsShow) {
+    // V_MES is the month of the confirmed entry: note 21, emitted on
+    // 30/01 and entered on 02/02, comes with 2 but belongs to January with
+    // note 20; note 22 alone makes February.
+    Nota(20, 520, "2022-01-25", "2022-01-27", 7);
+    Nota(21, 521, "2022-01-30", "2022-02-02", 7);
+    Nota(22, 522, "2022-02-05", "2022-02-06", 7);
+    const char* valores = "1, %1, 0, %1, 0, 1, 0, %1, 0, 18, 0, 0, 0, 0";
+    ItemTotal(1, 1, "NULL", 20, "2022-01-25", 1001, "ARROZ", QString::fromLatin1(valores).arg("10.00"));
+    ItemTotal(2, 2, "NULL", 21, "2022-01-30", 1002, "FEIJAO", QString::fromLatin1(valores).arg("20.00"));
+    ItemTotal(3, 2, "NULL", 22, "2022-02-05", 1003, "OLEO", QString::fromLatin1(valores).arg("40.00"));
+    auto q = Dados("T_CALC_TOTAL");
+    ImprimeCalculosItensAntTotal(q.get(), "2022");
+    const QStringList pagina = Paginas().value(0);
+    EXPECT_TRUE(LinhasEmOrdem(pagina, {"MES 01/2022", "TOTAIS DA NOTA 520 (20) 10,00 0,00 0,00 10,00 10,00 0,00 0,00 0,00 0,00",
+                                       "TOTAIS DA NOTA 521 (21) 20,00 0,00 0,00 20,00 20,00 0,00 0,00 0,00 0,00",
+                                       "TOTAIS DO MES 01/2022 30,00 0,00 0,00 30,00 30,00 0,00 0,00 0,00 0,00",
+                                       "MES 02/2022", "TOTAIS DO MES 02/2022 40,00 0,00 0,00 40,00 40,00 0,00 0,00 0,00 0,00",
+                                       "TOTAIS DO ANO 2022 70,00 0,00 0,00 70,00 70,00 0,00 0,00 0,00 0,00"}));
+    EXPECT_EQ(pagina.filter(QRegularExpression("^(TOTAIS DO )?MES 01/2022")).size(), 2) << "one January group";
+}
+
 TEST_F(ItemCalculation, NoFreeQueryWhileReadingANoteStopsTheReport) {
     NotasDeJaneiroSemChave();
     auto q = Dados("T_CALC_TOTAL");
