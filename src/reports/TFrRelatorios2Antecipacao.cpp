@@ -17,7 +17,6 @@
 #include "reports/RelatoriosComum.h"
 #include "reports/TListRelatorios.h"
 
-#include <memory>
 
 using report::Align;
 using report::FontSpec;
@@ -115,21 +114,26 @@ void TFrRelatorios2::ImprimeNotasAntTotalAno(fb::Query* dados, const QString& an
         },
         ano + QStringLiteral(" "));
 
-    // The first row whose balance to collect disagreed: the footnote shows
-    // in the footer of its page and of every page after.
-    auto primeiraDiferenca = std::make_shared<int>(0);
-    auto saldoRecolher = [this, primeiraDiferenca](const report::PrintContext& c) {
-        const fb::Decimal calculado =
-            ant::Subtrai(ant::Subtrai(ant::DuasCasas(ant::ValorExato(c, QStringLiteral("A_RECOLHER"))),
-                                      ant::DuasCasas(ant::ValorExato(c, QStringLiteral("RET_ADMITIDA")))),
-                         ant::DuasCasas(ant::ValorExato(c, QStringLiteral("OUTRAS_RED"))));
-        SaldoRecolherCalculado = calculado.toDouble();
+    // The balance to collect against the one its parts give. The rows that
+    // disagree are counted in a total of their own, which grows only when
+    // such a row is placed on a page: the footnote shows in the footer of
+    // the page that holds the first of them and of every page after.
+    auto calculado = [](const report::PrintContext& c) {
+        return ant::Subtrai(ant::Subtrai(ant::DuasCasas(ant::ValorExato(c, QStringLiteral("A_RECOLHER"))),
+                                         ant::DuasCasas(ant::ValorExato(c, QStringLiteral("RET_ADMITIDA")))),
+                            ant::DuasCasas(ant::ValorExato(c, QStringLiteral("OUTRAS_RED"))));
+    };
+    auto difere = [calculado](const report::PrintContext& c) {
+        return ant::Formata(ant::ValorExato(c, QStringLiteral("SDO_RECOLHER"))) != ant::Formata(calculado(c));
+    };
+    auto saldoRecolher = [this, calculado, difere](const report::PrintContext& c) {
+        SaldoRecolherCalculado = calculado(c).toDouble();
         const QString saldo = ant::Formata(ant::ValorExato(c, QStringLiteral("SDO_RECOLHER")));
-        if (saldo == ant::Formata(calculado)) return saldo;
+        if (!difere(c)) return saldo;
         HaDiferencaSaldo = true;
-        if (*primeiraDiferenca == 0) *primeiraDiferenca = c.row().number();
         return QStringLiteral("*") + saldo;
     };
+    const QString diferencas = QStringLiteral("DIFERENCAS");
     const std::vector<ColunaAnt> colunas = {
         {QStringLiteral("Codigo Nota (1)"), QStringLiteral("CODIGO_NOTA"), 0, 12},
         {QStringLiteral("Data Base Antecipação"), QStringLiteral("DATABASE_ANTEC"), 13, 15, Align::Center},
@@ -154,6 +158,15 @@ void TFrRelatorios2::ImprimeNotasAntTotalAno(fb::Query* dados, const QString& an
     Legenda(l, QStringLiteral("FORNECEDOR"), colunas[13], colunas[15]);
     Colunas(l, colunas, {QStringLiteral("A"), QStringLiteral("B")}, w);
     ChaveMenor(l);
+    report::Element marca = report::Field(QString(), {0, 0, 0, 0});
+    marca.name = diferencas;
+    marca.compute = [difere](const report::PrintContext& c) {
+        return fb::Value(fb::Value::Storage(int64_t(difere(c) ? 1 : 0)));
+    };
+    marca.handler = [](const report::PrintContext&) { return QString(); };
+    marca.sumInto << diferencas;
+    l.detail.add(marca);
+    l.addTotal(diferencas, report::Scope::Report);
 
     report::Group mes;
     mes.column = QStringLiteral("MES");
@@ -173,9 +186,8 @@ void TFrRelatorios2::ImprimeNotasAntTotalAno(fb::Query* dados, const QString& an
     f.add(report::Text(QStringLiteral("(1)Vide relatório ") + ant::Aspas(ListaRelatorios.TituloRelatorio(21)),
                        {0, 5, 200, 3.5}, kDados));
     f.add(report::Handler(
-        [primeiraDiferenca](const report::PrintContext& c) {
-            const int linha = *primeiraDiferenca;
-            if (linha == 0 || (linha >= c.row().number() && !c.lastPage())) return QString();
+        [diferencas](const report::PrintContext& c) {
+            if (c.total(diferencas).value == 0) return QString();
             return QStringLiteral("(*) Existe Diferença entre o campo ") + ant::Aspas(QStringLiteral("SDO_RECOLHER")) +
                    QStringLiteral(" e o campo ") + ant::Aspas(QStringLiteral("A_RECOLHER"));
         },

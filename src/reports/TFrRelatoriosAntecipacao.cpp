@@ -5,8 +5,9 @@
 //
 // Rules these layouts keep: the rows print in the dataset's own order; a
 // note group is one note code (notes without an access key never merge); the
-// partial report groups its months by the base date it prints; every amount
-// is added exactly, an empty one adding nothing.
+// total report groups its years and months by the emission date, the partial
+// one by the base date, each the date its captions show; every amount is
+// added exactly, an empty one adding nothing.
 
 #include "reports/TFrRelatorios.h"
 
@@ -37,7 +38,7 @@ fb::Value Outros(const report::PrintContext& c) {
     const fb::Decimal total = ant::ValorExato(c, QStringLiteral("C_TOTAL_PROD"));
     const fb::Decimal ipi = ant::ValorExato(c, QStringLiteral("V_IPI"));
     const fb::Decimal produto = ant::ValorExato(c, QStringLiteral("V_VALORPRODUTO"));
-    return ant::ValorDe(ant::DuasCasas(ant::Subtrai(ant::Subtrai(total, ipi), produto)));
+    return ant::ValorDe(ant::Subtrai(ant::Subtrai(total, ipi), produto));
 }
 
 // The page header both layouts share: emblem and title lines, the taxpayer
@@ -146,8 +147,12 @@ void TFrRelatorios::ImprimeCalculosItensAntTotal(fb::Query* dados, const QString
         return inicio + QStringLiteral(" (nota codigo (") + c.text(QStringLiteral("V_CODIGONOTA")) +
                QStringLiteral(") não localizada");
     };
+    // Year and month are those of the emission date the groups are
+    // captioned with, so the rows of one group are of one month whatever
+    // their entry dates.
+    auto emissao = [](const report::PrintContext& c) { return c.text(QStringLiteral("V_DATAEMISSAO")); };
     report::Group ano_;
-    ano_.column = QStringLiteral("V_ANO");
+    ano_.key = [emissao](const report::PrintContext& c) { return emissao(c).mid(6); };
     ano_.header.add(Rotulo(le, {0, 0, 1, 4}));
     ano_.header.add(Rotulo(
         [this, naoLocalizada](const report::PrintContext& c) {
@@ -163,7 +168,7 @@ void TFrRelatorios::ImprimeCalculosItensAntTotal(fb::Query* dados, const QString
            w);
 
     report::Group mes;
-    mes.column = QStringLiteral("V_MES");
+    mes.key = [emissao](const report::PrintContext& c) { return emissao(c).mid(3); };
     mes.header.add(Rotulo(le, {0, 0, 1, 4}));
     mes.header.add(Rotulo(
         [this](const report::PrintContext& c) {

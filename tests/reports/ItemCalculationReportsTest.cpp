@@ -125,6 +125,28 @@ TEST_F(ItemCalculation, TotalReportGroupsByYearMonthAndNoteCode) {
     EXPECT_EQ(FrRelatorios, janela);
 }
 
+TEST_F(ItemCalculation, TotalReportGroupsMonthsByTheEmissionDateItsCaptionsShow) {
+    // V_MES is the month of the confirmed entry: note 21, emitted on
+    // 30/01 and entered on 02/02, comes with 2 but belongs to January with
+    // note 20; note 22 alone makes February.
+    Nota(20, 520, "2022-01-25", "2022-01-27", 7);
+    Nota(21, 521, "2022-01-30", "2022-02-02", 7);
+    Nota(22, 522, "2022-02-05", "2022-02-06", 7);
+    const char* valores = "1, %1, 0, %1, 0, 1, 0, %1, 0, 18, 0, 0, 0, 0";
+    ItemTotal(1, 1, "NULL", 20, "2022-01-25", 1001, "ARROZ", QString::fromLatin1(valores).arg("10.00"));
+    ItemTotal(2, 2, "NULL", 21, "2022-01-30", 1002, "FEIJAO", QString::fromLatin1(valores).arg("20.00"));
+    ItemTotal(3, 2, "NULL", 22, "2022-02-05", 1003, "OLEO", QString::fromLatin1(valores).arg("40.00"));
+    auto q = Dados("T_CALC_TOTAL");
+    ImprimeCalculosItensAntTotal(q.get(), "2022");
+    const QStringList pagina = Paginas().value(0);
+    EXPECT_TRUE(LinhasEmOrdem(pagina, {"MES 01/2022", "TOTAIS DA NOTA 520 (20) 10,00 0,00 0,00 10,00 10,00 0,00 0,00 0,00 0,00",
+                                       "TOTAIS DA NOTA 521 (21) 20,00 0,00 0,00 20,00 20,00 0,00 0,00 0,00 0,00",
+                                       "TOTAIS DO MES 01/2022 30,00 0,00 0,00 30,00 30,00 0,00 0,00 0,00 0,00",
+                                       "MES 02/2022", "TOTAIS DO MES 02/2022 40,00 0,00 0,00 40,00 40,00 0,00 0,00 0,00 0,00",
+                                       "TOTAIS DO ANO 2022 70,00 0,00 0,00 70,00 70,00 0,00 0,00 0,00 0,00"}));
+    EXPECT_EQ(pagina.filter(QRegularExpression("^(TOTAIS DO )?MES 01/2022")).size(), 2) << "one January group";
+}
+
 TEST_F(ItemCalculation, NoFreeQueryWhileReadingANoteStopsTheReport) {
     NotasDeJaneiroSemChave();
     auto q = Dados("T_CALC_TOTAL");
@@ -205,6 +227,39 @@ TEST_F(ItemCalculation, TotalReportTextsOfAMissingNoteAnEmptyDatasetAndNoTitles)
     EXPECT_TRUE(previas->last().texts().contains(QStringLiteral("NENHUM ÍTEM SUJEITO À ANTECIPAÇÃO EM 2021")));
     EXPECT_TRUE(semLinhas.filter("TOTAIS DO").isEmpty());
     EXPECT_EQ(testsupport::PdfPageCount(previas->pdfs().last()), 1);
+}
+
+TEST_F(ItemCalculation, AnEmptyAmountPrintsEmptyAndAddsNothing) {
+    Nota(11, 501, "2022-01-05", "2022-01-07", 7);
+    // Item 1 has no IPI and no debit: "Outros" is 100,00 - 100,00 = 0,00.
+    ItemTotal(1, 1, "NULL", 11, "2022-01-05", 1001, "ARROZ",
+              "10, 100.00, NULL, 100.00, 0, 1, 40, 140.00, 0, 18, NULL, 12.00, 13.20, 13.20");
+    ItemTotal(2, 1, "NULL", 11, "2022-01-05", 1002, "FEIJAO",
+              "5, 50.00, 5.00, 57.50, 0, 1, 40, 80.50, 0, 18, 14.49, 6.00, 8.49, 8.49");
+    auto q = Dados("T_CALC_TOTAL");
+    ImprimeCalculosItensAntTotal(q.get(), "2022");
+    EXPECT_TRUE(LinhasEmOrdem(
+        Paginas().value(0),
+        {"11 SP 05/01/2022 1001 ARROZ 00 2102 10063021 KG 10 100,00 0,00 100,00 0 1 40 140,00 0 18,00 12,00 13,20 13,20",
+         "TOTAIS DA NOTA 501 (11) 150,00 5,00 2,50 157,50 220,50 14,49 18,00 21,69 21,69",
+         "Transportes / Totais 150,00 5,00 2,50 157,50 220,50 14,49 18,00 21,69 21,69"}));
+}
+
+TEST_F(ItemCalculation, OthersAreAddedExactly) {
+    Nota(11, 501, "2022-01-05", "2022-01-07", 7);
+    // Two items whose totals carry half a cent of freight: 0,005 each,
+    // printed 0,01, and 0,01 together (not 0,02 of two rounded halves).
+    const QString item = QStringLiteral(
+        "SELECT 2022 V_ANO, 1 V_MES, CAST(NULL AS VARCHAR(44)) V_CHAVE_NFE, 11 V_CODIGONOTA, %1 V_CODPRODSERV, "
+        "CAST(10.00 AS DECIMAL(16,2)) V_VALORPRODUTO, CAST(0 AS DECIMAL(16,2)) V_IPI, "
+        "CAST(10.005 AS DECIMAL(16,3)) C_TOTAL_PROD FROM RDB$DATABASE");
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.setSql(item.arg(1) + QStringLiteral(" UNION ALL ") + item.arg(2));
+    q.Open();
+    ImprimeCalculosItensAntTotal(&q, "2022");
+    EXPECT_TRUE(LinhasEmOrdem(Paginas().value(0),
+                              {"TOTAIS DA NOTA 501 (11) 20,00 0,00 0,01 20,01 0,00 0,00 0,00 0,00 0,00",
+                               "Transportes / Totais 20,00 0,00 0,01 20,01 0,00 0,00 0,00 0,00 0,00"}));
 }
 
 TEST_F(ItemCalculation, PartialReportGroupsMonthsByTheBaseDateItPrints) {

@@ -116,6 +116,20 @@ TEST_F(NoteReports, TotalPerNoteMarksABalanceThatDisagreesWithItsParts) {
     EXPECT_FALSE(FrRelatorios2->HaDiferencaSaldo);
 }
 
+TEST_F(NoteReports, AnEmptySumPrintsEmptyAndAddsNothing) {
+    // Note 31 has no substitution base (its items had none): the column is
+    // empty on its row and the totals hold note 32's base only.
+    NotaTotal(1, 31, "2022-01-10", 1, "100.00, NULL, 25.20, 12.00, 13.20, 0, 0, 13.20, 13.20", "ALFA", "11222333000181");
+    NotaTotal(2, 32, "2022-01-25", 1, "200.00, 280.00, 50.40, 24.00, 26.40, 6.40, 0, 20.00, 26.40", "BETA", "11222333000181");
+    auto q = Dados("T_NOTAS_TOTAL");
+    ImprimeTotaisPorNotaAntTotal(q.get(), "2022");
+    EXPECT_TRUE(LinhasEmOrdem(Paginas().value(0),
+                              {"31 10/01/2022 100,00 25,20 12,00 13,20 0,00 0,00 13,20 55 1 1031 SP ALFA 11.222.333/0001-81 " +
+                                   kChave,
+                               "TOTAIS MÊS 300,00 280,00 75,60 36,00 39,60 6,40 0,00 33,20",
+                               "TOTAIS RELATÓRIO 300,00 280,00 75,60 36,00 39,60 6,40 0,00 33,20"}));
+}
+
 TEST_F(NoteReports, TotalPerNoteFootnoteFromThePageOfTheMarkOnAndRunningTotals) {
     // 100 notes of one month with 1,00 each; note 60 disagrees by a cent.
     for (int i = 1; i <= 100; ++i)
@@ -146,6 +160,27 @@ TEST_F(NoteReports, TotalPerNoteFootnoteFromThePageOfTheMarkOnAndRunningTotals) 
     EXPECT_EQ(impressas, 100);
     EXPECT_GT(paginaDaMarca, 0) << "the mark is not on page 1";
     EXPECT_TRUE(paginas.last().contains(QStringLiteral("TOTAIS RELATÓRIO 100,00 100,00 18,00 0,00 18,00 0,00 0,00 18,00")));
+}
+
+TEST_F(NoteReports, TheFootnoteIsOnThePageOfTheMarkWhenTheMonthTotalsMoveOn) {
+    // 38 notes of March, the last one disagreeing by a cent, fill page 1 so
+    // that the March totals go to page 2; one note of April follows.
+    for (int i = 1; i <= 38; ++i)
+        NotaTotal(i, i, "2022-03-01", 3,
+                  QStringLiteral("1.00, 1.00, 0.18, 0, 0.18, 0, 0, 0.18, %1").arg(i == 38 ? "0.19" : "0.18"), "ALFA",
+                  "11222333000181");
+    NotaTotal(39, 39, "2022-04-01", 4, "1.00, 1.00, 0.18, 0, 0.18, 0, 0, 0.18, 0.18", "ALFA", "11222333000181");
+    auto q = Dados("T_NOTAS_TOTAL");
+    ImprimeTotaisPorNotaAntTotal(q.get(), QString());
+    const QList<QStringList> paginas = Paginas();
+    ASSERT_EQ(paginas.size(), 2);
+    ASSERT_EQ(paginas[0].filter(QRegularExpression("^38 01/03/2022 .* \\*0,18 ")).size(), 1) << "the mark on page 1";
+    ASSERT_TRUE(paginas[0].filter(QStringLiteral("TOTAIS MÊS")).isEmpty()) << "the March totals on page 2";
+    ASSERT_TRUE(LinhasEmOrdem(paginas[1], {"TOTAIS MÊS 38,00 38,00 6,84 0,00 6,84 0,00 0,00 6,84",
+                                           "TOTAIS MÊS 1,00 1,00 0,18 0,00 0,18 0,00 0,00 0,18"}));
+    const QString nota = QStringLiteral("(*) Existe Diferença entre o campo \"SDO_RECOLHER\" e o campo \"A_RECOLHER\"");
+    EXPECT_TRUE(paginas[0].contains(nota));
+    EXPECT_TRUE(paginas[1].contains(nota));
 }
 
 TEST_F(NoteReports, PartialPerNoteTotalsMonthsInsideYearsAndTheReportOnItsLastPage) {
@@ -322,6 +357,29 @@ TEST_F(NoteReports, AMissingSignatureStopsEachReportBeforeItsPreview) {
         Sql(apl, c.apaga);
         EXPECT_EQ(FalhaDe(c.imprime), c.mensagem) << c.nome;
         EXPECT_EQ(previas->count(), antes) << c.nome;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoteReports, AMissingSignaturePictureStopsTheReportsBeforeTheirPreview) {
+    auto total = Dados("T_NOTAS_TOTAL");
+    auto parcial = Dados("T_NOTAS_PARCIAL");
+    auto itensParcial = Dados("T_ITENS_PARCIAL");
+    ASSERT_TRUE(QFile::remove(programa.file(QStringLiteral("Imagens/zulmira.png"))));
+    const QString mensagem = QStringLiteral("ARQUIVO DE ASSINATURA (") +
+                             QDir::toNativeSeparators(programa.file(QStringLiteral("Imagens/zulmira.png"))) +
+                             QStringLiteral(") NÃO ENCONTRADO");
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"33", [&] { ImprimeTotaisPorNotaAntTotal(total.get(), "2022"); }},
+        {"43", [&] { ImprimeTotaisPorNotaAntParcial(parcial.get(), "2022"); }},
+        {"42 of one note", [&] { ImprimeCalculosItensAntParcialNovo(itensParcial.get()); }},
+    };
+    for (const auto& [nome, imprime] : casos) {
+        EXPECT_EQ(FalhaDe(imprime), mensagem) << nome;
+        EXPECT_EQ(previas->count(), 0) << nome;
     }
 }
 
