@@ -2,6 +2,7 @@
 
 #include "audit/TFrAuditoriasApuracao.h"
 
+#include "audit/PaginasBancada.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
@@ -39,6 +40,9 @@
 
 namespace {
 
+using bancada::Botao;
+using bancada::Pagina;
+using bancada::TemLinha;
 using Rotinasgerais::Erro;
 
 const QString kSemLinha = QStringLiteral("tabela vazia ou nenhum registro selecionado");
@@ -57,43 +61,13 @@ enum {
     kPeriodo = 10,
 };
 
-QPushButton* Botao(QWidget* pai, QLayout* l, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (l) l->addWidget(b);
-    return b;
-}
-
 ui::DBGrid* NovaGrade(QWidget* pai, const char* nome) {
     auto* g = new ui::DBGrid(pai);
     g->setObjectName(QString::fromLatin1(nome));
     return g;
 }
 
-QWidget* Pagina(ui::PageControl* c, const QString& nome, int indice) {
-    QWidget* p = c->pageByName(nome);
-    if (p) return p;
-    p = new QWidget;
-    p->setObjectName(nome);
-    new QVBoxLayout(p);
-    c->insertTab(indice, p, nome);
-    return p;
-}
-
 QVBoxLayout* Layout(QWidget* p) { return static_cast<QVBoxLayout*>(p->layout()); }
-
-// The current row's text of a column; empty when there is no row.
-QString Texto(ui::DBGrid* g, const QString& coluna) {
-    fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
-    if (!q || !q->Active() || q->IsEmpty()) return QString();
-    const fb::Field f = q->FieldByName(coluna);
-    return f.IsNull() ? QString() : f.AsString();
-}
-
-bool TemLinha(ui::DBGrid* g) {
-    fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
-    return q && q->Active() && !q->IsEmpty();
-}
 
 // Exact sums of the columns over every row of the grid's dataset.
 std::vector<qint64> Somas(ui::DBGrid* g, const QStringList& colunas) {
@@ -274,13 +248,13 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         });
         w->DefineRetornar(ret);
         duplo(DBGrid90, [this] {
-            const QString nota = Texto(DBGrid90, QStringLiteral("V_CODIGONOTA"));
+            const QString nota = bancada::TextoAtual(DBGrid90, QStringLiteral("V_CODIGONOTA"));
             if (nota.isEmpty()) return;
             ExecutaEditaNotaEnt(nota.toInt());
         });
         // An empty exit grid has no note to open.
         duplo(DBGrid90x, [this] {
-            const QString nota = Texto(DBGrid90x, QStringLiteral("CODIGONOTA"));
+            const QString nota = bancada::TextoAtual(DBGrid90x, QStringLiteral("CODIGONOTA"));
             if (nota.isEmpty()) return;
             AbreDetermNotaSai(nota);
         });
@@ -598,7 +572,7 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoTodosEstab(const QString& ordem)
 }
 
 void TFrAuditorias::ApuracaoIcms::MostraApuracaoEstab(const QString& ordem) {
-    const QString estab = Texto(DBGrid86, QStringLiteral("V_CODIGOESTAB"));
+    const QString estab = bancada::TextoAtual(DBGrid86, QStringLiteral("V_CODIGOESTAB"));
     if (estab.isEmpty()) return;
     for (ui::DBGrid* g : {DBGrid87, DBGrid87x}) dmarquivos->LiberaGrade(g);
     DBGrid87->setDataSource(dmarquivos->AudApuracaoIcmsEstab(estab, ordem));
@@ -608,8 +582,8 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoEstab(const QString& ordem) {
 }
 
 void TFrAuditorias::ApuracaoIcms::MostraApuracaoAnual(const QString& ordem) {
-    const QString ano = Texto(DBGrid87, QStringLiteral("ANO"));
-    const QString estab = Texto(DBGrid87, QStringLiteral("V_CODIGOESTAB"));
+    const QString ano = bancada::TextoAtual(DBGrid87, QStringLiteral("ANO"));
+    const QString estab = bancada::TextoAtual(DBGrid87, QStringLiteral("V_CODIGOESTAB"));
     if (ano.isEmpty() || estab.isEmpty()) return;
     for (ui::DBGrid* g : {DBGrid88, DBGrid88x}) dmarquivos->LiberaGrade(g);
     DBGrid88->setDataSource(dmarquivos->AudApuracaoIcmsEstabAno(ano, estab, ordem));
@@ -619,9 +593,9 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoAnual(const QString& ordem) {
 }
 
 void TFrAuditorias::ApuracaoIcms::MostraApuracaoMensal(const QString& ordem) {
-    const QString estab = Texto(DBGrid88, QStringLiteral("V_CODIGOESTAB"));
-    const QString ano = Texto(DBGrid88, QStringLiteral("ANO"));
-    const QString mes = Texto(DBGrid88, QStringLiteral("MES"));
+    const QString estab = bancada::TextoAtual(DBGrid88, QStringLiteral("V_CODIGOESTAB"));
+    const QString ano = bancada::TextoAtual(DBGrid88, QStringLiteral("ANO"));
+    const QString mes = bancada::TextoAtual(DBGrid88, QStringLiteral("MES"));
     if (estab.isEmpty() || ano.isEmpty() || mes.isEmpty()) return;
     for (ui::DBGrid* g : {DBGrid89, DBGrid89x}) dmarquivos->LiberaGrade(g);
     DBGrid89->setDataSource(dmarquivos->AudApuracaoIcmsEstabAnoMes(ano, mes, estab, ordem));
@@ -631,12 +605,12 @@ void TFrAuditorias::ApuracaoIcms::MostraApuracaoMensal(const QString& ordem) {
 }
 
 void TFrAuditorias::ApuracaoIcms::MostraMovimentoMesApuracao(const QString& ordem) {
-    const QString estab = Texto(DBGrid89, QStringLiteral("V_CODIGOESTAB"));
-    const QString ano = Texto(DBGrid89, QStringLiteral("ANO"));
-    const QString mes = Texto(DBGrid89, QStringLiteral("MES"));
+    const QString estab = bancada::TextoAtual(DBGrid89, QStringLiteral("V_CODIGOESTAB"));
+    const QString ano = bancada::TextoAtual(DBGrid89, QStringLiteral("ANO"));
+    const QString mes = bancada::TextoAtual(DBGrid89, QStringLiteral("MES"));
     if (estab.isEmpty() || ano.isEmpty() || mes.isEmpty()) return;
-    const QString cfopEntrada = Texto(DBGrid89, QStringLiteral("V_CFOP"));
-    const QString cfopSaida = Texto(DBGrid89x, QStringLiteral("CFOP"));
+    const QString cfopEntrada = bancada::TextoAtual(DBGrid89, QStringLiteral("V_CFOP"));
+    const QString cfopSaida = bancada::TextoAtual(DBGrid89x, QStringLiteral("CFOP"));
     for (ui::DBGrid* g : {DBGrid90, DBGrid90x}) dmarquivos->LiberaGrade(g);
     DBGrid90->setDataSource(dmarquivos->AudApuracaoIcmsRegs(cfopEntrada, ano, mes, estab, ordem));
     DBGrid90x->setDataSource(dmarquivos->AudApuracaoIcmsSaiRegs(cfopSaida, ano, mes, estab, ordem));
@@ -696,7 +670,7 @@ void TFrAuditorias::ApuracaoIcms::Adiciona() {
 }
 
 void TFrAuditorias::ApuracaoIcms::Altera() {
-    if (Texto(DBGrid97, QStringLiteral("CODIGO")).isEmpty()) {
+    if (bancada::TextoAtual(DBGrid97, QStringLiteral("CODIGO")).isEmpty()) {
         ui::ShowMessage(kSemLinha);
         return;
     }
@@ -704,13 +678,13 @@ void TFrAuditorias::ApuracaoIcms::Altera() {
     Label333->setText(QStringLiteral("ALTERACÃO"));
     const char* const colunas[] = {"CODIGO", "CODESTAB", "CODIGOCATEG", "DATA", "HISTORICO", "VALOR"};
     QLineEdit* edits[] = {Edit132, Edit133, Edit134, Edit135, Edit136, Edit137};
-    for (int i = 0; i < 6; ++i) edits[i]->setText(Texto(DBGrid97, QString::fromLatin1(colunas[i])));
+    for (int i = 0; i < 6; ++i) edits[i]->setText(bancada::TextoAtual(DBGrid97, QString::fromLatin1(colunas[i])));
     GroupBox71->show();
     Edit134->setFocus();
 }
 
 void TFrAuditorias::ApuracaoIcms::Exclui() {
-    if (Texto(DBGrid97, QStringLiteral("CODIGO")).isEmpty()) {
+    if (bancada::TextoAtual(DBGrid97, QStringLiteral("CODIGO")).isEmpty()) {
         ui::ShowMessage(kSemLinha);
         return;
     }

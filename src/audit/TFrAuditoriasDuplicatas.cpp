@@ -4,6 +4,7 @@
 
 #include "audit/TFrAuditoriasDuplicatas.h"
 
+#include "audit/PaginasBancada.h"
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
 #include "db/query/RotinasConsulta.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using bancada::Botao;
+using bancada::Pagina;
 using Rotinasgerais::Erro;
 
 const QString kSemLinha = QStringLiteral("tabela vazia ou nenhum registro selecionado");
@@ -33,36 +36,10 @@ const QString kSemLinha = QStringLiteral("tabela vazia ou nenhum registro seleci
 // Page indexes of PageControlTab18_5.
 enum { kInicio = 0, kLista = 1, kPagamentos = 2, kFilhos = 3 };
 
-QPushButton* Botao(QWidget* pai, QLayout* l, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (l) l->addWidget(b);
-    return b;
-}
-
 QLabel* Rotulo(QWidget* pai, const char* nome) {
     auto* l = new QLabel(pai);
     l->setObjectName(QString::fromLatin1(nome));
     return l;
-}
-
-// The current row's text of a column; empty when the grid has no row or the
-// value is null.
-QString Texto(ui::DBGrid* g, const QString& coluna) {
-    fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
-    if (!q || !q->Active() || q->IsEmpty()) return QString();
-    const fb::Field f = q->FieldByName(coluna);
-    return f.IsNull() ? QString() : f.AsString();
-}
-
-QWidget* Pagina(ui::PageControl* c, const QString& nome, int indice) {
-    QWidget* p = c->pageByName(nome);
-    if (p) return p;
-    p = new QWidget;
-    p->setObjectName(nome);
-    new QVBoxLayout(p);
-    c->insertTab(indice, p, nome);
-    return p;
 }
 
 qint64 Centavos(const fb::Field& f) { return f.IsNull() ? 0 : f.AsDecimal().rescaled(-2).value; }
@@ -284,14 +261,14 @@ void TFrAuditorias::Duplicatas::Button172Click() {
 }
 
 void TFrAuditorias::Duplicatas::DBGrid91DblClick() {
-    if (Texto(DBGrid91, QStringLiteral("CODIGO")).isEmpty()) {
+    if (bancada::TextoAtual(DBGrid91, QStringLiteral("CODIGO")).isEmpty()) {
         ui::ShowMessage(kSemLinha);
         return;
     }
     const char* const colunas[] = {"CODIGO", "VENCIMENTO", "VALOR", "CODIGONOTA", "NOME", "CNPJ", "DATAENT_CONFIRM"};
     for (int i = 0; i < 7; ++i) {
         const QString c = QString::fromLatin1(colunas[i]);
-        DadosDuplicata[size_t(i)]->setText(c + QStringLiteral(": ") + Texto(DBGrid91, c));
+        DadosDuplicata[size_t(i)]->setText(c + QStringLiteral(": ") + bancada::TextoAtual(DBGrid91, c));
     }
     MostraPgtosDuplicata(QString());
 }
@@ -333,7 +310,7 @@ void TFrAuditorias::Duplicatas::BitBtn102Click() {
 void TFrAuditorias::Duplicatas::MostraDadosPgto() {
     const char* const colunas[] = {"CODIGO_PGTO", "DATAPAGTO", "DESCRICAO", "VALOR", "TOTAL_ACRESC", "TOTAL_DESC",
                                    "TOTAL_FORMA_PGTO"};
-    for (int i = 0; i < 7; ++i) DadosPgto[size_t(i)]->setText(Texto(Pagamentos.Grade, QString::fromLatin1(colunas[i])));
+    for (int i = 0; i < 7; ++i) DadosPgto[size_t(i)]->setText(bancada::TextoAtual(Pagamentos.Grade, QString::fromLatin1(colunas[i])));
 }
 
 void TFrAuditorias::Duplicatas::MostraFilhos(Registro& r, int pagina,
@@ -343,7 +320,7 @@ void TFrAuditorias::Duplicatas::MostraFilhos(Registro& r, int pagina,
     // the current payment of the list when coming from the payments.
     const bool daLista = Paginas->ActivePageIndex() != kFilhos;
     if (daLista) {
-        if (Texto(Pagamentos.Grade, QStringLiteral("CODIGO_PGTO")).isEmpty()) {
+        if (bancada::TextoAtual(Pagamentos.Grade, QStringLiteral("CODIGO_PGTO")).isEmpty()) {
             ui::ShowMessage(kSemLinha);
             return;
         }
@@ -382,23 +359,23 @@ void TFrAuditorias::Duplicatas::Adiciona(Registro& r) {
 }
 
 void TFrAuditorias::Duplicatas::Altera(Registro& r) {
-    if (Texto(r.Grade, QStringLiteral("CODIGO")).isEmpty()) {
+    if (bancada::TextoAtual(r.Grade, QStringLiteral("CODIGO")).isEmpty()) {
         ui::ShowMessage(kSemLinha);
         return;
     }
     r.Operacao = 2;
     r.RotuloOperacao->setText(QStringLiteral("ALTERACÃO"));
-    r.Codigo->setText(Texto(r.Grade, QStringLiteral("CODIGO")));
-    r.Pai->setText(Texto(r.Grade, r.colunaPai));
-    r.Tipo->setText(Texto(r.Grade, r.colunaTipo));
-    r.Valor->setText(Texto(r.Grade, QStringLiteral("VALOR")));
-    if (r.Data) r.Data->setText(Texto(r.Grade, QStringLiteral("DATAPAGTO")));
+    r.Codigo->setText(bancada::TextoAtual(r.Grade, QStringLiteral("CODIGO")));
+    r.Pai->setText(bancada::TextoAtual(r.Grade, r.colunaPai));
+    r.Tipo->setText(bancada::TextoAtual(r.Grade, r.colunaTipo));
+    r.Valor->setText(bancada::TextoAtual(r.Grade, QStringLiteral("VALOR")));
+    if (r.Data) r.Data->setText(bancada::TextoAtual(r.Grade, QStringLiteral("DATAPAGTO")));
     r.Painel->show();
     r.Tipo->setFocus();
 }
 
 void TFrAuditorias::Duplicatas::Exclui(Registro& r) {
-    if (Texto(r.Grade, QStringLiteral("CODIGO")).isEmpty()) {
+    if (bancada::TextoAtual(r.Grade, QStringLiteral("CODIGO")).isEmpty()) {
         ui::ShowMessage(kSemLinha);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "audit/TFrAuditoriasExibeCaixa.h"
 
+#include "audit/PaginasBancada.h"
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "audit/RelatoriosCaixa.h"
@@ -36,6 +37,7 @@
 
 namespace {
 
+using bancada::Botao;
 using Rotinasgerais::Erro;
 
 // Page indexes of PageControlTab18_4.
@@ -51,13 +53,6 @@ enum Pagina {
 };
 
 const QString kFiltroHtml = QStringLiteral("arquivos html (*.html *.php);;todos os arquivos (*.*)");
-
-QPushButton* Botao(QWidget* pai, QLayout* l, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    l->addWidget(b);
-    return b;
-}
 
 ui::DBGrid* Grade(QWidget* pai, const char* nome) {
     auto* g = new ui::DBGrid(pai);

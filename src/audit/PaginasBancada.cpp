@@ -1,0 +1,40 @@
+#include "audit/PaginasBancada.h"
+
+#include "fb/Query.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace bancada {
+
+QPushButton* Botao(QWidget* pai, QLayout* l, const char* nome, const QString& legenda) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (l) l->addWidget(b);
+    return b;
+}
+
+QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice) {
+    if (QWidget* p = controle->pageByName(nome)) return p;
+    auto* p = new QWidget;
+    p->setObjectName(nome);
+    new QVBoxLayout(p);
+    controle->insertTab(indice, p, nome);
+    return p;
+}
+
+bool TemLinha(ui::DBGrid* grade) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    return q && q->Active() && !q->IsEmpty();
+}
+
+QString TextoAtual(ui::DBGrid* grade, const QString& coluna) {
+    if (!TemLinha(grade)) return QString();
+    const fb::Field f = grade->DataSet()->FieldByName(coluna);
+    return f.IsNull() ? QString() : f.AsString();
+}
+
+}  // namespace bancada
