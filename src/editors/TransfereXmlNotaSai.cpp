@@ -156,7 +156,7 @@ struct TransfereXmlNotaSai::Comandos {
     };
     std::vector<Faixa> faixas;
     QHash<qint64, int> faixaDe;  // note key -> its range
-    int faixaPartes = -1, faixaItens = -1;
+    int faixaEmitentes = -1, faixaDestinatarios = -1, faixaItens = -1;
     QHash<qint64, TInfEmitDest2> emitentes, destinatarios;
     QHash<qint64, std::vector<ItemXml>> itensDe;
     void LeFaixa(fb::Query& q, const Faixa& f, const std::function<void(qint64)>& linha) {
@@ -176,19 +176,23 @@ struct TransfereXmlNotaSai::Comandos {
         }
         q.Close();
     }
-    void PartesDaFaixa(int n) {
-        if (faixaPartes == n) return;
-        faixaPartes = -1;
-        emitentes.clear();
-        destinatarios.clear();
-        for (auto [q, destino] : {std::pair{&emitenteXml, &emitentes}, std::pair{&destinatarioXml, &destinatarios}})
-            LeFaixa(*q, faixas[size_t(n)], [q, destino](qint64 nota) {
-                if (destino->contains(nota)) return;  // one party per note: the first row
-                TInfEmitDest2 p;
-                p.PreencheDoDataSet(*q);
-                destino->insert(nota, p);
-            });
-        faixaPartes = n;
+    // The issuers or the recipients of the range's notes, read when a note
+    // of the range first needs one.
+    const QHash<qint64, TInfEmitDest2>& PartesDaFaixa(int n, bool destinatario) {
+        int& lida = destinatario ? faixaDestinatarios : faixaEmitentes;
+        QHash<qint64, TInfEmitDest2>& destino = destinatario ? destinatarios : emitentes;
+        if (lida == n) return destino;
+        lida = -1;
+        destino.clear();
+        fb::Query& q = destinatario ? destinatarioXml : emitenteXml;
+        LeFaixa(q, faixas[size_t(n)], [&q, &destino](qint64 nota) {
+            if (destino.contains(nota)) return;  // one party per note: the first row
+            TInfEmitDest2 p;
+            p.PreencheDoDataSet(q);
+            destino.insert(nota, p);
+        });
+        lida = n;
+        return destino;
     }
     void ItensDaFaixa(int n) {
         if (faixaItens == n) return;
@@ -389,8 +393,7 @@ qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinata
     } else {
         // The party's row of the store, read as the store's own reader does.
         const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
-        c_->PartesDaFaixa(c_->faixaDe.value(chaveNfe));
-        parte = (destinatario ? c_->destinatarios : c_->emitentes).value(chaveNfe);
+        parte = c_->PartesDaFaixa(c_->faixaDe.value(chaveNfe), destinatario).value(chaveNfe);
     }
     const QString chaveTexto = parte.CnpjOuCpf().trimmed();
     if (!parte.Ok || chaveTexto.isEmpty())
