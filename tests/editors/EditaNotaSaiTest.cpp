@@ -5,6 +5,8 @@
 
 #include "EditaNotaSaiTeste.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 const QString kNota = QStringLiteral(
@@ -251,6 +253,37 @@ TEST_F(ListaNotas, TheImportedListKeepsToTheExerciseYearWhenAsked) {
     dialogos.answerNo();
     janela->Button1->click();
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+}
+
+TEST_F(ListaNotas, EveryControlShowsItsCaptionAndThePickersNotBuiltAreDisabled) {
+    QStringList semRotulo;
+    const QList<QLabel*> rotulos = janela->findChildren<QLabel*>();
+    const auto temRotulo = [&rotulos](QWidget* w) {
+        for (QLabel* l : rotulos)
+            if (l->buddy() == w) return true;
+        return false;
+    };
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()) && !temRotulo(e)) semRotulo << e->objectName();
+    for (QComboBox* c : janela->findChildren<QComboBox*>())
+        if (!temRotulo(c)) semRotulo << c->objectName();
+    // Buttons and check boxes of the window itself (the grids' corner and
+    // the tab bars' scroll buttons are Qt's own).
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->text().trimmed().isEmpty())
+            semRotulo << b->objectName();
+    EXPECT_TRUE(semRotulo.isEmpty()) << semRotulo.join(QStringLiteral(", ")).toStdString();
+    // "<< DEST" and the receipt-form and document-type "<<<" open registers
+    // the program does not have: shown, disabled; their boxes are typed.
+    for (QPushButton* b : {janela->Button10, janela->Button37, janela->Button21}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName();
+        EXPECT_FALSE(b->isHidden()) << b->objectName();
+    }
+    EXPECT_EQ(janela->Button10->text(), QStringLiteral("<< DEST"));
+    for (QLineEdit* e : {janela->Edit8, janela->RctoForma, janela->ParcTipoDocto}) {
+        EXPECT_TRUE(e->isEnabled()) << e->objectName();
+        EXPECT_FALSE(e->isReadOnly()) << e->objectName();
+    }
 }
 
 TEST(AbreDetermNotaSaiFacade, RefusesAnEmptyAndAZeroCode) {
