@@ -57,12 +57,17 @@ struct TransfereXmlNotaSai::Comandos {
         reservaItens.setSql(QStringLiteral("SELECT GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI001_ITENS) +
                             QStringLiteral(", CAST( :N AS INTEGER ) ) FROM RDB$DATABASE"));
         // The store lives in the audit file: its parties and items are read
-        // on the same connection.
-        itens.setSql(QStringLiteral("SELECT CODIGO, NITEM, XPROD, UCOM, NCM, QCOM, VUNCOM, VPROD, VOUTRO, CFOP, CST FROM ") +
-                     T(TabXml::VIEW_TABPRODS) + QStringLiteral(" WHERE CODIGONFE = :CODIGONFE"));
-        emitenteXml.setSql(QStringLiteral("SELECT * FROM ") + T(TabXml::X010_EMIT) + QStringLiteral(" WHERE CODIGONFE = :CODIGONFE"));
+        // on the same connection, for a range of notes at a time (the item
+        // columns of the store's item view, from the item and its ICMS
+        // group).
+        itens.setSql(QStringLiteral("SELECT A.CODIGONFE, A.CODIGO, A.NITEM, A.XPROD, A.UCOM, A.NCM, A.QCOM, A.VUNCOM, "
+                                    "A.VPROD, A.VOUTRO, A.CFOP, B.CST FROM ") +
+                     T(TabXml::X111_PROD) + QStringLiteral(" A LEFT OUTER JOIN ") + T(TabXml::X150_DET_ICMS) +
+                     QStringLiteral(" B ON ( B.CODIGOITEM = A.CODIGO ) WHERE A.CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
+        emitenteXml.setSql(QStringLiteral("SELECT * FROM ") + T(TabXml::X010_EMIT) +
+                           QStringLiteral(" WHERE CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
         destinatarioXml.setSql(QStringLiteral("SELECT * FROM ") + T(TabXml::X014_DEST) +
-                               QStringLiteral(" WHERE CODIGONFE = :CODIGONFE"));
+                               QStringLiteral(" WHERE CODIGONFE BETWEEN :PRIMEIRA AND :ULTIMA"));
         emitente.setSql(QStringLiteral("SELECT CODIGO FROM ") + AUD_04_EMIT_DESTIN + QStringLiteral(" WHERE CODIGO = :CODIGO"));
         insEmitente.setSql(QStringLiteral("INSERT INTO ") + AUD_04_EMIT_DESTIN +
                            QStringLiteral(" ( CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
@@ -93,6 +98,16 @@ struct TransfereXmlNotaSai::Comandos {
                                       "VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE ) VALUES ( :CODIGO, "
                                       ":CODIGONOTA, :COD_PROD_TRIB, :CODPRODSERV, :QUANTIDADE, :VALORUNITPROD, "
                                       ":VALORPRODUTO, :OUTRAS, :NUMORDEMITEM, :CFOP, :CST, 0, NULL )"));
+    }
+    // The item insert's parameters, in the order of its value list, looked up
+    // once: it runs for every item.
+    std::vector<fb::Param*> paramItem;
+    fb::Param& PItem(int i) {
+        if (paramItem.empty())
+            for (const char* n : {"CODIGO", "CODIGONOTA", "COD_PROD_TRIB", "CODPRODSERV", "QUANTIDADE", "VALORUNITPROD",
+                                  "VALORPRODUTO", "OUTRAS", "NUMORDEMITEM", "CFOP", "CST"})
+                paramItem.push_back(&insItem.ParamByName(QLatin1String(n)));
+        return *paramItem[size_t(i)];
     }
     // Each table's key procedure on its own call, so none is prepared again.
     int Chave(fb::StoredProc& sp, const QString& tabela) { return Rotinasfirebird::ProximoCodigo(sp, tabela); }
@@ -128,6 +143,88 @@ struct TransfereXmlNotaSai::Comandos {
         tributadosNaNota.clear();
         produtosDaNota.clear();
     }
+    // The store's rows of the notes of one range of keys: the parties of
+    // each note and its items in the order of their numbers.
+    struct ItemXml {
+        QString xprod, ucom, ncm, cfop, cst;
+        QString nitemTexto;
+        qint64 nitem = 0, codigo = 0;
+        fb::Value qcom, vuncom, vprod, voutro;
+    };
+    struct Faixa {
+        qint64 primeira = 0, ultima = 0;
+    };
+    std::vector<Faixa> faixas;
+    QHash<qint64, int> faixaDe;  // note key -> its range
+    int faixaEmitentes = -1, faixaDestinatarios = -1, faixaItens = -1;
+    QHash<qint64, TInfEmitDest2> emitentes, destinatarios;
+    QHash<qint64, std::vector<ItemXml>> itensDe;
+    void LeFaixa(fb::Query& q, const Faixa& f, const std::function<void(qint64)>& linha) {
+        q.Close();
+        q.ParamByName(QStringLiteral("PRIMEIRA")).setAsInteger(f.primeira);
+        q.ParamByName(QStringLiteral("ULTIMA")).setAsInteger(f.ultima);
+        q.Open();
+        try {
+            const int c = q.FieldIndex(QStringLiteral("CODIGONFE"));
+            for (; !q.Eof(); q.Next()) {
+                const qint64 nota = q.Fields(c).AsInt64();
+                if (faixaDe.value(nota, -1) >= 0) linha(nota);
+            }
+        } catch (...) {
+            q.Close();
+            throw;
+        }
+        q.Close();
+    }
+    // The issuers or the recipients of the range's notes, read when a note
+    // of the range first needs one.
+    const QHash<qint64, TInfEmitDest2>& PartesDaFaixa(int n, bool destinatario) {
+        int& lida = destinatario ? faixaDestinatarios : faixaEmitentes;
+        QHash<qint64, TInfEmitDest2>& destino = destinatario ? destinatarios : emitentes;
+        if (lida == n) return destino;
+        lida = -1;
+        destino.clear();
+        fb::Query& q = destinatario ? destinatarioXml : emitenteXml;
+        LeFaixa(q, faixas[size_t(n)], [&q, &destino](qint64 nota) {
+            if (destino.contains(nota)) return;  // one party per note: the first row
+            TInfEmitDest2 p;
+            p.PreencheDoDataSet(q);
+            destino.insert(nota, p);
+        });
+        lida = n;
+        return destino;
+    }
+    void ItensDaFaixa(int n) {
+        if (faixaItens == n) return;
+        faixaItens = -1;
+        itensDe.clear();
+        fb::Query& q = itens;
+        // The columns in the order of the statement.
+        enum { kNota, kCodigo, kNitem, kXprod, kUcom, kNcm, kQcom, kVuncom, kVprod, kVoutro, kCfop, kCst };
+        LeFaixa(q, faixas[size_t(n)], [&q, this](qint64 nota) {
+            ItemXml i;
+            i.codigo = q.Fields(kCodigo).AsInt64();
+            i.nitem = q.Fields(kNitem).AsInt64();  // NULL: 0, first
+            i.nitemTexto = q.Fields(kNitem).AsString();
+            i.xprod = q.Fields(kXprod).AsString();
+            i.ucom = q.Fields(kUcom).AsString();
+            i.ncm = q.Fields(kNcm).AsString();
+            i.cfop = q.Fields(kCfop).AsString();
+            i.cst = q.Fields(kCst).AsString();
+            i.qcom = q.Fields(kQcom).value();
+            i.vuncom = q.Fields(kVuncom).value();
+            i.vprod = q.Fields(kVprod).value();
+            i.voutro = q.Fields(kVoutro).value();
+            itensDe[nota].push_back(std::move(i));
+        });
+        // Each note's items in the order of their numbers.
+        for (auto& v : itensDe)
+            std::sort(v.begin(), v.end(), [](const ItemXml& a, const ItemXml& b) {
+                return std::pair{a.nitem, a.codigo} < std::pair{b.nitem, b.codigo};
+            });
+        faixaItens = n;
+    }
+
     void DesfazNota() {
         for (qint64 p : partesDaNota) partes.remove(p);
         for (const QString& k : produtosDaNota) produtos.remove(k);
@@ -145,6 +242,7 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     ResultadoTransfXmlSai r;
     if (!dm_.db() || !dm_.tr()) Recusa(QStringLiteral("banco de dados da auditoria não atribuído"));
     c_ = std::make_unique<Comandos>(*dm_.db(), dm_.tr());
+    MontaFaixas(notas);
     int ordem = 0;
     for (notas.First(); !notas.Eof(); notas.Next()) {
         ++ordem;
@@ -196,85 +294,96 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
     n.ExecSQL();
 
     fase_ = QStringLiteral("ABRE ITENS");
-    fb::Query& i = c_->itens;
-    i.Close();
-    i.ParamByName(QStringLiteral("CODIGONFE")).setAsInteger(Inteiro(codigoNfe, QStringLiteral("CODIGONFE")));
-    i.Open();
     // The items in the order of their numbers in the note.
-    std::vector<int> ordem;
-    for (i.First(); !i.Eof(); i.Next()) ordem.push_back(i.RecNo());
-    const int cNitem = i.FieldIndex(QStringLiteral("NITEM")), cCodigo = i.FieldIndex(QStringLiteral("CODIGO"));
-    const auto chave = [&i, cNitem, cCodigo](int recNo) {
-        i.setRecNo(recNo);
-        return std::pair{i.Fields(cNitem).AsInt64(), i.Fields(cCodigo).AsInt64()};
-    };
-    std::vector<std::pair<std::pair<qint64, qint64>, int>> chaves;
-    for (int r : ordem) chaves.push_back({chave(r), r});
-    std::sort(chaves.begin(), chaves.end());
-    qint64 proximoItem = chaves.empty() ? 0 : c_->ChavesItens(int(chaves.size()));
-    try {
-        for (const auto& [k, recNo] : chaves) {
-            i.setRecNo(recNo);
-            const auto item = [&i](const char* nome) { return i.FieldByName(QLatin1String(nome)); };
-            fase_ = QStringLiteral("VERIFICA PRODUTO CADASTRADO");
-            const QString descricao = item("XPROD").AsString();
-            if (descricao.trimmed().isEmpty()) Recusa(QStringLiteral("ítem sem descrição do produto"));
-            const QString unidade = item("UCOM").AsString().trimmed();
-            const QString ncm = item("NCM").AsString();
-            const QString chaveProduto = descricao + QLatin1Char('\x01') + unidade;
-            qint64 achado = c_->produtos.value(chaveProduto, 0);
-            if (!achado) {
-                fb::Query& p = unidade.isEmpty() ? c_->produtoSemUnidade : c_->produto;
-                p.Close();
-                p.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
-                if (!unidade.isEmpty()) p.ParamByName(QStringLiteral("UNIDADE")).setAsString(unidade);
-                p.Open();
-                achado = p.Eof() ? 0 : p.Fields(0).AsInt64();  // NULL: none
-                p.Close();
-                // Only a product already in the register is remembered here;
-                // a new one is remembered once it is written.
-                if (achado) c_->produtos.insert(chaveProduto, achado);
-            }
-            qint64 produto = achado, tributacao = 0;
-            if (achado) {
-                fase_ = QStringLiteral("VERIFICA SE PRODUTO TRIBUTO CADASTRADO");
-                tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
-            } else {
-                fase_ = QStringLiteral("CADASTRA PRODUTO");
-                produto = c_->Chave(c_->genProduto, AUD_11_CADPROD);
-                fb::Query& ip = c_->insProduto;
-                ip.ParamByName(QStringLiteral("CODIGO")).setAsInteger(produto);
-                ip.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
-                ip.ParamByName(QStringLiteral("UNIDADE")).value = TextoOuNulo(unidade);
-                ip.ParamByName(QStringLiteral("NCM")).value = TextoOuNulo(ncm);
-                ip.ExecSQL();
-                c_->produtos.insert(chaveProduto, produto);
-                c_->produtosDaNota << chaveProduto;
-                c_->tributacoesDe.insert(produto, {});
-                c_->tributadosNaNota << produto;
-                fase_ = QStringLiteral("CADASTRA PRODUTO TRIBUTO");
-                tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
-            }
-            fase_ = QStringLiteral("CADASTRA ITENS DA NOTA");
-            fb::Query& it = c_->insItem;
-            it.ParamByName(QStringLiteral("CODIGO")).setAsInteger(proximoItem++);
-            it.ParamByName(QStringLiteral("CODIGONOTA")).setAsInteger(nota);
-            it.ParamByName(QStringLiteral("COD_PROD_TRIB")).setAsInteger(tributacao);
-            it.ParamByName(QStringLiteral("CODPRODSERV")).setAsInteger(produto);
-            it.ParamByName(QStringLiteral("QUANTIDADE")).value = item("QCOM").value();
-            it.ParamByName(QStringLiteral("VALORUNITPROD")).value = item("VUNCOM").value();
-            it.ParamByName(QStringLiteral("VALORPRODUTO")).value = item("VPROD").value();
-            it.ParamByName(QStringLiteral("OUTRAS")).value = item("VOUTRO").value();
-            it.ParamByName(QStringLiteral("NUMORDEMITEM")).value = TextoOuNulo(item("NITEM").AsString());
-            it.ParamByName(QStringLiteral("CFOP")).value = TextoOuNulo(item("CFOP").AsString());
-            it.ParamByName(QStringLiteral("CST")).value = TextoOuNulo(item("CST").AsString());
-            it.ExecSQL();
+    const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
+    c_->ItensDaFaixa(c_->faixaDe.value(chaveNfe));
+    const std::vector<Comandos::ItemXml> itens = c_->itensDe.value(chaveNfe);
+    qint64 proximoItem = itens.empty() ? 0 : c_->ChavesItens(int(itens.size()));
+    for (const Comandos::ItemXml& item : itens) {
+        fase_ = QStringLiteral("VERIFICA PRODUTO CADASTRADO");
+        const QString& descricao = item.xprod;
+        if (descricao.trimmed().isEmpty()) Recusa(QStringLiteral("ítem sem descrição do produto"));
+        const QString unidade = item.ucom.trimmed();
+        const QString& ncm = item.ncm;
+        const QString chaveProduto = descricao + QLatin1Char('\x01') + unidade;
+        qint64 achado = c_->produtos.value(chaveProduto, 0);
+        if (!achado) {
+            fb::Query& p = unidade.isEmpty() ? c_->produtoSemUnidade : c_->produto;
+            p.Close();
+            p.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
+            if (!unidade.isEmpty()) p.ParamByName(QStringLiteral("UNIDADE")).setAsString(unidade);
+            p.Open();
+            achado = p.Eof() ? 0 : p.Fields(0).AsInt64();  // NULL: none
+            p.Close();
+            // Only a product already in the register is remembered here;
+            // a new one is remembered once it is written.
+            if (achado) c_->produtos.insert(chaveProduto, achado);
         }
-    } catch (...) {
-        i.Close();
-        throw;
+        qint64 produto = achado, tributacao = 0;
+        if (achado) {
+            fase_ = QStringLiteral("VERIFICA SE PRODUTO TRIBUTO CADASTRADO");
+            tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
+        } else {
+            fase_ = QStringLiteral("CADASTRA PRODUTO");
+            produto = c_->Chave(c_->genProduto, AUD_11_CADPROD);
+            fb::Query& ip = c_->insProduto;
+            ip.ParamByName(QStringLiteral("CODIGO")).setAsInteger(produto);
+            ip.ParamByName(QStringLiteral("DESCRICAO")).setAsString(descricao);
+            ip.ParamByName(QStringLiteral("UNIDADE")).value = TextoOuNulo(unidade);
+            ip.ParamByName(QStringLiteral("NCM")).value = TextoOuNulo(ncm);
+            ip.ExecSQL();
+            c_->produtos.insert(chaveProduto, produto);
+            c_->produtosDaNota << chaveProduto;
+            c_->tributacoesDe.insert(produto, {});
+            c_->tributadosNaNota << produto;
+            fase_ = QStringLiteral("CADASTRA PRODUTO TRIBUTO");
+            tributacao = TributacaoDoProduto(produto, emissao, ncm, aliquota);
+        }
+        fase_ = QStringLiteral("CADASTRA ITENS DA NOTA");
+        Comandos& c = *c_;
+        c.PItem(0).setAsInteger(proximoItem++);
+        c.PItem(1).setAsInteger(nota);
+        c.PItem(2).setAsInteger(tributacao);
+        c.PItem(3).setAsInteger(produto);
+        c.PItem(4).value = item.qcom;
+        c.PItem(5).value = item.vuncom;
+        c.PItem(6).value = item.vprod;
+        c.PItem(7).value = item.voutro;
+        c.PItem(8).value = TextoOuNulo(item.nitemTexto);
+        c.PItem(9).value = TextoOuNulo(item.cfop);
+        c.PItem(10).value = TextoOuNulo(item.cst);
+        c.insItem.ExecSQL();
     }
-    i.Close();
+}
+
+void TransfereXmlNotaSai::MontaFaixas(fb::Query& notas) {
+    // Ranges of note keys read together: at most kNotasPorFaixa listed notes,
+    // spanning at most kLarguraFaixa keys, so notes already transferred or
+    // not listed in between cost little.
+    constexpr int kNotasPorFaixa = 200;
+    constexpr qint64 kLarguraFaixa = 2000;
+    std::vector<qint64> chaves;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        const QString t = notas.FieldByName(QStringLiteral("CODIGONFE")).AsString().trimmed();
+        bool ok = !t.isEmpty();
+        for (QChar ch : t) ok = ok && ch.isDigit() && ch.unicode() < 128;
+        const qint64 k = ok ? t.toLongLong(&ok) : 0;
+        if (ok) chaves.push_back(k);  // a key that is no number fails with its note
+    }
+    std::sort(chaves.begin(), chaves.end());
+    chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+    c_->faixas.clear();
+    c_->faixaDe.clear();
+    int naFaixa = 0;
+    for (qint64 k : chaves) {
+        if (c_->faixas.empty() || naFaixa >= kNotasPorFaixa || k - c_->faixas.back().primeira >= kLarguraFaixa) {
+            c_->faixas.push_back({k, k});
+            naFaixa = 0;
+        }
+        c_->faixas.back().ultima = k;
+        ++naFaixa;
+        c_->faixaDe.insert(k, int(c_->faixas.size()) - 1);
+    }
 }
 
 qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinatario) {
@@ -283,12 +392,8 @@ qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinata
         parte = leParte_(codigoNfe, destinatario);
     } else {
         // The party's row of the store, read as the store's own reader does.
-        fb::Query& q = destinatario ? c_->destinatarioXml : c_->emitenteXml;
-        q.Close();
-        q.ParamByName(QStringLiteral("CODIGONFE")).setAsInteger(Inteiro(codigoNfe, QStringLiteral("CODIGONFE")));
-        q.Open();
-        if (!q.Eof()) parte.PreencheDoDataSet(q);
-        q.Close();
+        const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
+        parte = c_->PartesDaFaixa(c_->faixaDe.value(chaveNfe), destinatario).value(chaveNfe);
     }
     const QString chaveTexto = parte.CnpjOuCpf().trimmed();
     if (!parte.Ok || chaveTexto.isEmpty())

@@ -72,6 +72,8 @@ public:
 
 private:
     struct Comandos;
+    // The ranges of note keys whose parties and items are read together.
+    void MontaFaixas(fb::Query& notas);
     void TransfereNota(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota);
     qint64 Contraparte(const QString& codigoNfe, bool destinatario);
     // The product's taxation row in force at the date; a new default row

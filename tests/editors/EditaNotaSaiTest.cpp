@@ -5,6 +5,8 @@
 
 #include "EditaNotaSaiTeste.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 const QString kNota = QStringLiteral(
@@ -251,6 +253,37 @@ TEST_F(ListaNotas, TheImportedListKeepsToTheExerciseYearWhenAsked) {
     dialogos.answerNo();
     janela->Button1->click();
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheet1"));
+}
+
+TEST_F(ListaNotas, EveryControlShowsItsCaptionAndThePickersNotBuiltAreDisabled) {
+    QStringList semRotulo;
+    const QList<QLabel*> rotulos = janela->findChildren<QLabel*>();
+    const auto temRotulo = [&rotulos](QWidget* w) {
+        for (QLabel* l : rotulos)
+            if (l->buddy() == w) return true;
+        return false;
+    };
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()) && !temRotulo(e)) semRotulo << e->objectName();
+    for (QComboBox* c : janela->findChildren<QComboBox*>())
+        if (!temRotulo(c)) semRotulo << c->objectName();
+    // Buttons and check boxes of the window itself (the grids' corner and
+    // the tab bars' scroll buttons are Qt's own).
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->text().trimmed().isEmpty())
+            semRotulo << b->objectName();
+    EXPECT_TRUE(semRotulo.isEmpty()) << semRotulo.join(QStringLiteral(", ")).toStdString();
+    // "<< DEST" and the receipt-form and document-type "<<<" open registers
+    // the program does not have: shown, disabled; their boxes are typed.
+    for (QPushButton* b : {janela->Button10, janela->Button37, janela->Button21}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName();
+        EXPECT_FALSE(b->isHidden()) << b->objectName();
+    }
+    EXPECT_EQ(janela->Button10->text(), QStringLiteral("<< DEST"));
+    for (QLineEdit* e : {janela->Edit8, janela->RctoForma, janela->ParcTipoDocto}) {
+        EXPECT_TRUE(e->isEnabled()) << e->objectName();
+        EXPECT_FALSE(e->isReadOnly()) << e->objectName();
+    }
 }
 
 TEST(AbreDetermNotaSaiFacade, RefusesAnEmptyAndAZeroCode) {
@@ -567,6 +600,154 @@ TEST_F(ItensNota, ReceiptsAndInstallmentsAreWrittenAndTheirTotalsMatchTheNote) {
     janela->BitBtn3->click();
     ASSERT_EQ(Mensagens().size(), antes + 1);
     EXPECT_TRUE(Mensagens().last().contains(QStringLiteral("A VISTA (R$0,00) e A PRAZO (R$100,00)"))) << Mensagens().last();
+}
+
+TEST_F(ItensNota, ABadBoxOfTheItemOrPaymentPanelsIsNamedAndNothingIsWritten) {
+    enum Painel { Item, Rcto, Parcela };
+    const struct {
+        Painel painel;
+        QLineEdit* TFrEditaNotaSai::*caixa;
+        const char* texto;
+        const char* erro;
+    } casos[] = {
+        {Item, &TFrEditaNotaSai::ItemValorProduto, "12.50", "VALOR INVÁLIDO no campo VALORPRODUTO: '12.50'"},
+        {Item, &TFrEditaNotaSai::ItemQuantidade, "abc", "VALOR INVÁLIDO no campo QUANTIDADE: 'abc'"},
+        {Item, &TFrEditaNotaSai::ItemDepto, "1,5", "VALOR INVÁLIDO no campo DEPTO: '1,5'"},
+        {Rcto, &TFrEditaNotaSai::RctoValor, "12.50", "VALOR INVÁLIDO no campo VALOR RECEBIDO: '12.50'"},
+        {Rcto, &TFrEditaNotaSai::RctoForma, "1a", "VALOR INVÁLIDO no campo CÓDIGO FORMA: '1a'"},
+        {Parcela, &TFrEditaNotaSai::ParcTipoDocto, "", "campo TIPO DE DOCTO deve ser preenchido"},
+        {Parcela, &TFrEditaNotaSai::ParcValor, "", "campo VALOR deve ser preenchido"},
+        {Parcela, &TFrEditaNotaSai::ParcValor, "abc", "VALOR INVÁLIDO no campo VALOR: 'abc'"},
+        {Parcela, &TFrEditaNotaSai::ParcVencimento, "31/02/2024", "DATA INVÁLIDA no campo VENCIMENTO: '31/02/2024'"},
+    };
+    AbreNota(100);
+    for (const auto& c : casos) {
+        dialogos.clear();
+        // A valid inclusion, then the one bad box.
+        QGroupBox* painel = nullptr;
+        QPushButton* salva = nullptr;
+        switch (c.painel) {
+        case Item:
+            janela->Button6->click();
+            janela->Button16->click();
+            janela->ItemValorProduto->setText(QStringLiteral("10,00"));
+            painel = janela->PanelItem;
+            salva = janela->BitBtn6;
+            break;
+        case Rcto:
+            janela->Button9->click();
+            janela->RctoForma->setText(QStringLiteral("1"));
+            janela->RctoValor->setText(QStringLiteral("100,00"));
+            painel = janela->PanelRcto;
+            salva = janela->BitBtn19;
+            break;
+        case Parcela:
+            janela->Button13->click();
+            janela->ParcTipoDocto->setText(QStringLiteral("2"));
+            janela->ParcValor->setText(QStringLiteral("50,00"));
+            janela->ParcVencimento->setText(QStringLiteral("05/03/2024"));
+            painel = janela->PanelParcela;
+            salva = janela->BitBtn9;
+            break;
+        }
+        (janela.get()->*c.caixa)->setText(QString::fromUtf8(c.texto));
+        salva->click();
+        EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(c.erro)}) << c.erro;
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << c.erro;
+        EXPECT_FALSE(painel->isHidden()) << c.erro;
+    }
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI001_ITENS")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI003_RCTOS")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_SAI004_PARCEL")), 0);
+}
+
+TEST_F(ItensNota, ReceiptsAndInstallmentsAreAlteredAndDeletedByTheCodeShownInThePanel) {
+    Sql("UPDATE OR INSERT INTO AUD041_FORMASRCTOS (CODIGO, DESCRICAO) VALUES ('77', 'CARTAO DE TESTE') MATCHING (CODIGO)");
+    AbreNota(100);
+    // Nothing to alter or delete yet.
+    for (QPushButton* b : {janela->Button11, janela->Button12, janela->Button14, janela->Button15}) {
+        dialogos.clear();
+        b->click();
+        EXPECT_EQ(Mensagens(), QStringList{"tabela vazia ou nenhum registro selecionado"});
+    }
+    EXPECT_TRUE(janela->PanelRcto->isHidden());
+    EXPECT_TRUE(janela->PanelParcela->isHidden());
+
+    Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1, 100, 77, 50)");
+    Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (2, 100, 99, 60)");
+    Sql("INSERT INTO AUD_SAI004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) VALUES (1, 100, 2, 40, '2024-03-05')");
+    Sql("INSERT INTO AUD_SAI004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) VALUES (2, 100, 2, 45, '2024-04-05')");
+    AbreNota(100);
+    EXPECT_EQ(janela->TotRctos->text(), QStringLiteral("110,00"));
+    EXPECT_EQ(janela->TotParcelas->text(), QStringLiteral("85,00"));
+
+    // A receipt: its form's description beside the code; a form no longer
+    // registered shows nothing.
+    Posiciona(janela->DBGrid4, "CODIGO", QStringLiteral("2"));
+    janela->Button11->click();
+    EXPECT_EQ(janela->RctoFormaDescricao->text(), QString());
+    janela->BitBtn20->click();
+    Posiciona(janela->DBGrid4, "CODIGO", QStringLiteral("1"));
+    dialogos.clear();
+    janela->Button11->click();
+    EXPECT_EQ(janela->LabelOperacaoRcto->text(), QStringLiteral("ALTERACÃO"));
+    EXPECT_EQ(janela->RctoFormaDescricao->text(), QStringLiteral("CARTAO DE TESTE"));
+    EXPECT_EQ(janela->RctoValor->text(), QStringLiteral("50"));
+    janela->RctoValor->setText(QStringLiteral("75,25"));
+    janela->RctoObs->setText(QStringLiteral("PAGO NO BALCÃO"));
+    // Another row clicked while the panel is open changes nothing.
+    Posiciona(janela->DBGrid4, "CODIGO", QStringLiteral("2"));
+    dialogos.answerYes();
+    janela->BitBtn19->click();
+    EXPECT_EQ(dialogos.questions(), QStringList{"você está propondo uma ALTERACÃO. Confirma esta operação?"});
+    EXPECT_TRUE(janela->PanelRcto->isHidden());
+    Posiciona(janela->DBGrid4, "CODIGO", QStringLiteral("2"));
+    janela->Button12->click();
+    dialogos.answerYes();
+    janela->BitBtn19->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, CODIGOFORMA, VALOR, OBS FROM AUD_SAI003_RCTOS ORDER BY CODIGO")),
+              QStringList{"1|77|75,25|PAGO NO BALCÃO"});
+    EXPECT_EQ(janela->TotRctos->text(), QStringLiteral("75,25"));
+
+    // An installment.
+    Posiciona(janela->DBGrid5, "CODIGO", QStringLiteral("1"));
+    janela->Button14->click();
+    EXPECT_EQ(janela->LabelOperacaoParcela->text(), QStringLiteral("ALTERACÃO"));
+    EXPECT_EQ(janela->ParcVencimento->text(), QStringLiteral("05/03/2024"));
+    janela->ParcVencimento->setText(QStringLiteral("10/05/2024"));
+    janela->ParcValor->setText(QStringLiteral("41,50"));
+    Posiciona(janela->DBGrid5, "CODIGO", QStringLiteral("2"));
+    dialogos.answerYes();
+    janela->BitBtn9->click();
+    Posiciona(janela->DBGrid5, "CODIGO", QStringLiteral("2"));
+    janela->Button15->click();
+    dialogos.answerYes();
+    janela->BitBtn9->click();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, CODIGODOCTO, VALOR, VENCIMENTO FROM AUD_SAI004_PARCEL ORDER BY CODIGO")),
+              QStringList{"1|2|41,5|10/05/2024"});
+    EXPECT_EQ(janela->TotParcelas->text(), QStringLiteral("41,50"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(ListaNotas, CashMarksRefusedForOneNoteLeaveEveryNoteAsItWas) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I <= 3000) DO BEGIN "
+        "INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) "
+        "VALUES (:I, 7, '2024-06-01', :I, 1); I = I + 1; END END");
+    // The last of them cannot be changed: the blocks written before it go
+    // back with it.
+    Sql("CREATE EXCEPTION E_NOTA_TRAVADA 'nota travada'");
+    Sql("CREATE TRIGGER T_NOTA_TRAVADA FOR AUD_SAI000_NOTAS BEFORE UPDATE AS BEGIN IF (NEW.CODIGO = 3000) THEN "
+        "EXCEPTION E_NOTA_TRAVADA; END");
+    Lista();
+    fb::Query* q = janela->DBGrid1->DataSet();
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("CODIGO")).AsInteger() > 1000) janela->DBGrid1->setCurrentRowSelected(true);
+    dialogos.answerYes();
+    janela->Button27->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrEditaNotaSai::ReverteCaixaSaida: \n"))) << Erros()[0];
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("nota travada"))) << Erros()[0];
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_SAI000_NOTAS WHERE CAIXA IS NULL")), QStringList{"2002"});
 }
 
 TEST_F(ListaNotas, CashMarksOfTwoThousandSelectedNotesGoTogether) {

@@ -80,11 +80,22 @@ TEST_F(RelatorioNotas, MonthTotalsRestartAndTheYearRunsOnWithinTheYear) {
 }
 
 TEST_F(RelatorioNotas, TheYearTotalsRestartAtANewYear) {
-    Notas({{"1", "2023-12-15", "10", "NULL", "10", "1"}, {"2", "2024-01-10", "11", "NULL", "20", "2"}});
-    Imprime();
-    EXPECT_EQ(LinhasCom({"Totais do mês:", "TOTAIS DO ANO:", "Transporte"}),
-              (QStringList{"Totais do mês: 10,00 1,00", "TOTAIS DO ANO: 10,00 1,00", "Totais do mês: 20,00 2,00",
-                           "TOTAIS DO ANO: 20,00 2,00", "Página 1 Totais / Transporte do relatório 30,00 3,00"}));
+    // December then January, and January of one year then January of the
+    // next: each year and each month of a year totals on its own.
+    const struct {
+        const char* nome;
+        const char* primeira;
+        const char* segunda;
+    } casos[] = {{"december to january", "2023-12-15", "2024-01-10"},
+                 {"the same month of two years", "2023-01-15", "2024-01-10"}};
+    for (const auto& c : casos) {
+        Notas({{"1", c.primeira, "10", "NULL", "10", "1"}, {"2", c.segunda, "11", "NULL", "20", "2"}});
+        Imprime();
+        EXPECT_EQ(LinhasCom({"Totais do mês:", "TOTAIS DO ANO:", "Transporte"}),
+                  (QStringList{"Totais do mês: 10,00 1,00", "TOTAIS DO ANO: 10,00 1,00", "Totais do mês: 20,00 2,00",
+                               "TOTAIS DO ANO: 20,00 2,00", "Página 1 Totais / Transporte do relatório 30,00 3,00"}))
+            << c.nome;
+    }
 }
 
 TEST_F(RelatorioNotas, TheTextExportWritesTheListAsItIsOrdered) {

@@ -200,4 +200,33 @@ TEST_F(TransfXmlSai, ARegisteredPartyIsLeftAsItIs) {
     EXPECT_EQ(Linhas(QStringLiteral("SELECT DESTINATARIO FROM AUD_SAI000_NOTAS")), QStringList{"11222333000181"});
 }
 
+TEST_F(TransfXmlSai, NotesFarApartInTheStoreEachGetTheirOwnItemsInNumberOrder) {
+    NotasXml({
+        {1, "1", "2024-03-10", "101", "30", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+        // Far from the first in the store's keys, with a note of someone
+        // else between them.
+        {2600, "1", "2024-03-11", "102", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+        {2650, "0", "2024-03-11", "900", "70", "99888777000166", "55444333000122", nullptr, "OUTRA EMPRESA"},
+        // A note without items.
+        {2700, "1", "2024-03-12", "103", "0", "12345678000195", "11222333000181", nullptr, "CLIENTE UM"},
+    });
+    // The first note's items stored in reverse order of their numbers.
+    ItensXml({{1, 2, "FEIJAO", "KG", "1", "2", "10", "20"},
+              {1, 1, "ARROZ", "KG", "1", "1", "10", "10"},
+              {2650, 1, "NAO VEM", "UN", "1", "1", "70", "70"},
+              {2600, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
+    const ResultadoTransfXmlSai r = Transfere();
+    EXPECT_EQ(r.transferidas, 3);
+    EXPECT_TRUE(r.erros.isEmpty()) << r.erros.join('\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, IMPXML_CODIGONFE, NUMEROINI FROM AUD_SAI000_NOTAS ORDER BY CODIGO")),
+              (QStringList{"1001|1|101", "1002|2600|102", "1003|2700|103"}));
+    // ARROZ (1001) first by its number, FEIJAO (1002) second; the second
+    // note's ARROZ is the same product.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, CODIGONOTA, CODPRODSERV, NUMORDEMITEM, VALORPRODUTO FROM AUD_SAI001_ITENS "
+                                    "ORDER BY CODIGO")),
+              (QStringList{"1001|1001|1001|1|10", "1002|1001|1002|2|20", "1003|1002|1001|1|10"}));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, DESCRICAO FROM AUD_11_CADPROD ORDER BY CODIGO")),
+              (QStringList{"1001|ARROZ", "1002|FEIJAO"}));
+}
+
 }  // namespace
