@@ -52,9 +52,11 @@ struct TransfereXmlNotaSai::Comandos {
           tributacoes(db, tr), insProduto(db, tr), insTributacao(db, tr), insItem(db, tr), genNota(db, tr),
           genProduto(db, tr), genTributacao(db, tr), itens(db, tr), emitenteXml(db, tr), destinatarioXml(db, tr),
           reservaItens(db, tr) {
-        // The items' keys of a note come from their table's generator in one
-        // step: the last of as many new values as the note has items.
-        reservaItens.setSql(QStringLiteral("SELECT GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI001_ITENS) +
+        // A note's key and its items' keys come from their tables' generators
+        // in one step: the note's next value, and the last of as many new
+        // item values as the note has items.
+        reservaItens.setSql(QStringLiteral("SELECT GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI000_NOTAS) +
+                            QStringLiteral(", 1 ), GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI001_ITENS) +
                             QStringLiteral(", CAST( :N AS INTEGER ) ) FROM RDB$DATABASE"));
         // The store lives in the audit file: its parties and items are read
         // on the same connection, for a range of notes at a time (the item
@@ -116,14 +118,15 @@ struct TransfereXmlNotaSai::Comandos {
         insItem;
     fb::StoredProc genNota, genProduto, genTributacao;
     fb::Query itens, emitenteXml, destinatarioXml, reservaItens;
-    // The first of n new item keys.
-    qint64 ChavesItens(int n) {
+    // A new note key and the first of n new item keys (0 when n is 0).
+    std::pair<int, qint64> Chaves(int n) {
         reservaItens.Close();
         reservaItens.ParamByName(QStringLiteral("N")).setAsInteger(n);
         reservaItens.Open();
-        const qint64 ultima = reservaItens.Fields(0).AsInt64();
+        const int nota = reservaItens.Fields(0).AsInteger();
+        const qint64 ultima = reservaItens.Fields(1).AsInt64();
         reservaItens.Close();
-        return ultima - n + 1;
+        return {nota, n > 0 ? ultima - n + 1 : 0};
     }
 
     // What the run learnt of the register, so a party, a product or a
@@ -275,8 +278,15 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
 
     const qint64 destinatario = Contraparte(codigoNfe, saida);
 
+    fase_ = QStringLiteral("ABRE ITENS");
+    // The items in the order of their numbers in the note.
+    const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
+    c_->ItensDaFaixa(c_->faixaDe.value(chaveNfe));
+    const std::vector<Comandos::ItemXml> itens = c_->itensDe.value(chaveNfe);
+
     fase_ = QStringLiteral("CADASTRA NOTA");
-    const int nota = c_->Chave(c_->genNota, AUD_SAI000_NOTAS);
+    const auto [nota, primeiroItem] = c_->Chaves(int(itens.size()));
+    qint64 proximoItem = primeiroItem;
     fb::Query& n = c_->insNota;
     n.ParamByName(QStringLiteral("CODIGO")).setAsInteger(nota);
     n.ParamByName(QStringLiteral("CODIGOESTAB")).setAsInteger(Inteiro(codigoEstab, QStringLiteral("código do estabelecimento")));
@@ -293,12 +303,6 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
     n.ParamByName(QStringLiteral("CHAVE_NFE")).value = TextoOuNulo(campo("ID").AsString());
     n.ExecSQL();
 
-    fase_ = QStringLiteral("ABRE ITENS");
-    // The items in the order of their numbers in the note.
-    const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
-    c_->ItensDaFaixa(c_->faixaDe.value(chaveNfe));
-    const std::vector<Comandos::ItemXml> itens = c_->itensDe.value(chaveNfe);
-    qint64 proximoItem = itens.empty() ? 0 : c_->ChavesItens(int(itens.size()));
     for (const Comandos::ItemXml& item : itens) {
         fase_ = QStringLiteral("VERIFICA PRODUTO CADASTRADO");
         const QString& descricao = item.xprod;
