@@ -52,18 +52,6 @@ fb::Value Nulo() { return {}; }
 // A text of the dataset's current row.
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
-// Gives a pooled query back on every way out.
-class Devolve {
-public:
-    Devolve(Tdmarquivos& dm, ui::DataSource* ds) : dm_(dm), ds_(ds) {}
-    ~Devolve() { dm_.FechaQueryGenerico(ds_); }
-    Devolve(const Devolve&) = delete;
-    Devolve& operator=(const Devolve&) = delete;
-
-private:
-    Tdmarquivos& dm_;
-    ui::DataSource* ds_;
-};
 
 }  // namespace
 
@@ -179,7 +167,22 @@ bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
 }
 
 TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
-    if (dm_.NotaEntJaTranspXml(n.ID)) return Destino::JaTransferida;
+    if (!jaTransferida_) jaTransferida_ = dm_.PreparaNotaEntJaTranspXml();
+    bool ja = false;
+    {
+        fb::Query& q = *jaTransferida_;
+        // An empty key is NULL, which no note's key equals.
+        q.Params(0).value = Texto(n.ID);
+        try {
+            q.Open();
+            ja = !q.Eof();
+            q.Close();
+        } catch (const std::exception& e) {
+            q.Close();
+            throw ErroConsulta(QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ") + consulta::TextoDoErro(e));
+        }
+    }
+    if (ja) return Destino::JaTransferida;
     // The establishment's own entry is addressed to its counterpart.
     if (EmissaoPropria(n)) return Destino::Transferir;
     if (CompletaEsquerda(n.DEST_CNPJ.trimmed(), 15, QLatin1Char('0')) !=
@@ -316,11 +319,25 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         ++nota.notas;
 
         // The items in the order the store gives them.
-        ui::DataSource* ds = dm_.AuditCsTranspItensXmlNfe(n.CODIGONFE, QString());
-        Devolve devolve(dm_, ds);
-        fb::Query& itens = *ds->DataSet();
-        // The view's columns are looked up by name once per note.
-        QHash<QString, int> indices;
+        if (n.CODIGONFE.trimmed().isEmpty())
+            throw ErroConsulta(
+                QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
+        if (!itensNota_) itensNota_ = dm_.PreparaTranspItensXmlNfe();
+        fb::Query& itens = *itensNota_;
+        itens.Params(0).value = Numero(n.CODIGONFE);
+        try {
+            itens.Open();
+        } catch (const std::exception& e) {
+            itens.Close();
+            throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n") +
+                               consulta::TextoDoErro(e));
+        }
+        struct Fecha {
+            fb::Query& q;
+            ~Fecha() { q.Close(); }
+        } fecha{itens};
+        // The view's columns are looked up by name once per run.
+        QHash<QString, int>& indices = colunasItem_;
         const auto Campo = [&itens, &indices](const char* nome) {
             const QString chave = QLatin1String(nome);
             auto it = indices.constFind(chave);
@@ -328,7 +345,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             return *it < 0 ? itens.FieldByName(chave).AsString() : itens.Fields(*it).AsString();
         };
         fb::Query& q = itens;
-        for (q.First(); !q.Eof(); q.Next()) {
+        for (; !q.Eof(); q.Next()) {
             const QString cprod = Campo("CPROD");
             const QString ncm = Campo("NCM");
             const QString par = chaveParte + QLatin1Char('|') + cprod;

@@ -144,4 +144,9 @@ private:
     QHash<QString, int> tribAchados_;
     std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
     std::map<QString, std::unique_ptr<fb::StoredProc>> chaves_;
+    // The key check and the items of a note, prepared once per run; the
+    // items' columns by name, looked up on the first note read.
+    std::unique_ptr<fb::Query> jaTransferida_;
+    std::unique_ptr<fb::Query> itensNota_;
+    QHash<QString, int> colunasItem_;
 };

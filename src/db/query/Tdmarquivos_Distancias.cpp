@@ -294,12 +294,34 @@ void Tdmarquivos::AtribuiDataBaseAntec(fb::Transaction* tr) {
 
 // ====================================================== transfer checks
 
+namespace {
+
+// An entry note with the key; chave is a text literal or a parameter marker.
+void NotaComChave(QStringList& l, const QString& chave) {
+    l << QStringLiteral("select CHAVE_NFE from ") + AUD_ENT000_NOTAS;
+    l << QStringLiteral("WHERE CHAVE_NFE = ") + chave;
+}
+
+}  // namespace
+
 bool Tdmarquivos::NotaEntJaTranspXml(const QString& chave) {
     return Existe(OperacaoM(QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ")), [&chave](QStringList& l) {
-        l << QStringLiteral("select CHAVE_NFE from ") + AUD_ENT000_NOTAS;
         // An empty key becomes NULL, which no note's key equals.
-        l << QStringLiteral("WHERE CHAVE_NFE = ") + Literal(chave);
+        NotaComChave(l, Literal(chave));
     });
+}
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaNotaEntJaTranspXml() {
+    const QString prefixo = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
+    if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
+    auto q = std::make_unique<fb::Query>(*db(), tr());
+    NotaComChave(q->SQL(), QStringLiteral("?"));
+    try {
+        q->Prepare();
+    } catch (const std::exception& e) {
+        throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
+    }
+    return q;
 }
 
 int Tdmarquivos::ContaRegistros(const QString& tabela) {

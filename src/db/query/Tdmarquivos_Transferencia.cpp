@@ -205,17 +205,39 @@ ui::DataSource* Tdmarquivos::AuditCsItensEnt(const QString& codigoNota, const QS
     }, ordem, QStringLiteral("ORDER BY A.CODIGO"));
 }
 
+namespace {
+
+// Every column of VIEW_TABPRODS for the items of one imported note; codigo is
+// the note's key as a number or a parameter marker.
+void ItensXmlNfe(QStringList& l, const QString& codigo) {
+    l << QStringLiteral("SELECT ") << QStringLiteral("*        ")
+      << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABPRODS) + QStringLiteral(" A") << QStringLiteral("WHERE ( ")
+      << QStringLiteral("    (A.CODIGONFE = ") + codigo + QStringLiteral(" )") << QStringLiteral(" ) ");
+}
+
+}  // namespace
+
 ui::DataSource* Tdmarquivos::AuditCsTranspItensXmlNfe(const QString& codigoNfe, const QString& ordem) {
     const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
     return Consulta(OperacaoM(prefixo), [&](QStringList& l) {
         if (codigoNfe.trimmed().isEmpty())
             throw ErroConsulta(
                 QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
-        const QString codigo = InteiroSql(codigoNfe);
-        l << QStringLiteral("SELECT ") << QStringLiteral("*        ")
-          << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABPRODS) + QStringLiteral(" A") << QStringLiteral("WHERE ( ")
-          << QStringLiteral("    (A.CODIGONFE = ") + codigo + QStringLiteral(" )") << QStringLiteral(" ) ");
+        ItensXmlNfe(l, InteiroSql(codigoNfe));
     }, ordem);
+}
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaTranspItensXmlNfe() {
+    const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
+    if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
+    auto q = std::make_unique<fb::Query>(*db(), tr());
+    ItensXmlNfe(q->SQL(), QStringLiteral("?"));
+    try {
+        q->Prepare();
+    } catch (const std::exception& e) {
+        throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
+    }
+    return q;
 }
 
 ui::DataSource* Tdmarquivos::AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem) {
