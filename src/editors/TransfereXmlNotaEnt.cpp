@@ -167,22 +167,8 @@ bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
 }
 
 TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
-    if (!jaTransferida_) jaTransferida_ = dm_.PreparaNotaEntJaTranspXml();
-    bool ja = false;
-    {
-        fb::Query& q = *jaTransferida_;
-        // An empty key is NULL, which no note's key equals.
-        q.Params(0).value = Texto(n.ID);
-        try {
-            q.Open();
-            ja = !q.Eof();
-            q.Close();
-        } catch (const std::exception& e) {
-            q.Close();
-            throw ErroConsulta(QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ") + consulta::TextoDoErro(e));
-        }
-    }
-    if (ja) return Destino::JaTransferida;
+    if (posicao_ >= chavesAte_) LeChavesAdiante();
+    if (chavesNaAuditoria_.contains(n.ID.trimmed())) return Destino::JaTransferida;
     // The establishment's own entry is addressed to its counterpart.
     if (EmissaoPropria(n)) return Destino::Transferir;
     if (CompletaEsquerda(n.DEST_CNPJ.trimmed(), 15, QLatin1Char('0')) !=
@@ -191,8 +177,67 @@ TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListad
     return Destino::Transferir;
 }
 
+void TransfereXmlNotaEnt::LeChavesAdiante() {
+    const QString erro = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
+    if (!jaTransferidas_) jaTransferidas_ = dm_.PreparaNotaEntJaTranspXml(kNotasPorLeituraChaves);
+    fb::Query& q = *jaTransferidas_;
+    // An empty key, and a place past the end of the list, is NULL, which no
+    // note's key equals.
+    for (int i = 0; i < kNotasPorLeituraChaves; ++i) {
+        const size_t p = posicao_ + size_t(i);
+        q.Params(i).value = p < notas_->size() ? Texto((*notas_)[p].ID.trimmed()) : Nulo();
+    }
+    try {
+        for (q.Open(); !q.Eof(); q.Next()) chavesNaAuditoria_.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(erro + consulta::TextoDoErro(e));
+    }
+    chavesAte_ = posicao_ + kNotasPorLeituraChaves;
+}
+
+void TransfereXmlNotaEnt::LeItensAdiante() {
+    const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
+    if (!itensNotas_) itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens);
+    fb::Query& q = *itensNotas_;
+    itensLidos_.clear();
+    for (int i = 0; i < kNotasPorLeituraItens; ++i) {
+        const size_t p = posicao_ + size_t(i);
+        q.Params(i).value = p < notas_->size() ? Numero((*notas_)[p].CODIGONFE) : Nulo();
+    }
+    try {
+        q.Open();
+        if (colunasItem_.isEmpty()) {
+            const QStringList nomes = q.FieldNames();
+            for (int c = 0; c < nomes.size(); ++c) colunasItem_.insert(nomes[c].toUpper(), c);
+        }
+        const int colunaNota = colunasItem_.value(QStringLiteral("CODIGONFE"), -1);
+        if (colunaNota < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
+        const int n = q.FieldCount();
+        for (; !q.Eof(); q.Next()) {
+            QStringList item;
+            item.reserve(n);
+            for (int c = 0; c < n; ++c) item << q.Fields(c).AsString();
+            itensLidos_[item[colunaNota].trimmed()].push_back(std::move(item));
+        }
+        q.Close();
+    } catch (const ErroConsulta&) {
+        q.Close();
+        throw;
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(erro + consulta::TextoDoErro(e));
+    }
+    itensAte_ = posicao_ + kNotasPorLeituraItens;
+}
+
 ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& notas) {
     ResumoTransfXml r;
+    notas_ = &notas;
+    chavesAte_ = itensAte_ = 0;
+    chavesNaAuditoria_.clear();
+    itensLidos_.clear();
     int ordinal = 0;
     int pendentes = 0;
     QElapsedTimer relogio;
@@ -213,7 +258,8 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
             }
         }
     } aoSair{confirma};
-    for (const NotaXmlListada& n : notas) {
+    for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
+        const NotaXmlListada& n = notas[posicao_];
         if (Interrompe && Interrompe()) {
             r.interrompida = true;
             break;
@@ -322,30 +368,17 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         if (n.CODIGONFE.trimmed().isEmpty())
             throw ErroConsulta(
                 QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
-        if (!itensNota_) itensNota_ = dm_.PreparaTranspItensXmlNfe();
-        fb::Query& itens = *itensNota_;
-        itens.Params(0).value = Numero(n.CODIGONFE);
-        try {
-            itens.Open();
-        } catch (const std::exception& e) {
-            itens.Close();
-            throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n") +
-                               consulta::TextoDoErro(e));
-        }
-        struct Fecha {
-            fb::Query& q;
-            ~Fecha() { q.Close(); }
-        } fecha{itens};
-        // The view's columns are looked up by name once per run.
-        QHash<QString, int>& indices = colunasItem_;
-        const auto Campo = [&itens, &indices](const char* nome) {
-            const QString chave = QLatin1String(nome);
-            auto it = indices.constFind(chave);
-            if (it == indices.constEnd()) it = indices.insert(chave, itens.FieldIndex(chave));
-            return *it < 0 ? itens.FieldByName(chave).AsString() : itens.Fields(*it).AsString();
+        if (posicao_ >= itensAte_) LeItensAdiante();
+        const std::vector<QStringList> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
+        const QStringList* item = nullptr;
+        const auto Campo = [this, &item](const char* nome) {
+            const auto it = colunasItem_.constFind(QLatin1String(nome));
+            if (it == colunasItem_.constEnd())
+                throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(nome) + QStringLiteral(" ausente nos ítens"));
+            return item->at(*it);
         };
-        fb::Query& q = itens;
-        for (; !q.Eof(); q.Next()) {
+        for (const QStringList& linha : linhas) {
+            item = &linha;
             const QString cprod = Campo("CPROD");
             const QString ncm = Campo("NCM");
             const QString par = chaveParte + QLatin1Char('|') + cprod;
@@ -465,6 +498,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     }, false);
     // Written whole: the run may rely on what the note wrote and found.
     if (registrou) registrados_.insert(chaveParte, true);
+    if (!n.ID.trimmed().isEmpty()) chavesNaAuditoria_.insert(n.ID.trimmed());
     for (auto it = novosVinculos.cbegin(); it != novosVinculos.cend(); ++it) vinculos_.insert(it.key(), it.value());
     for (auto it = novasTrib.cbegin(); it != novasTrib.cend(); ++it) tribNovos_.insert(it.key(), it.value());
     for (auto it = tribLidas.cbegin(); it != tribLidas.cend(); ++it) tribAchados_.insert(it.key(), it.value());

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -144,9 +145,23 @@ private:
     QHash<QString, int> tribAchados_;
     std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
     std::map<QString, std::unique_ptr<fb::StoredProc>> chaves_;
-    // The key check and the items of a note, prepared once per run; the
-    // items' columns by name, looked up on the first note read.
-    std::unique_ptr<fb::Query> jaTransferida_;
-    std::unique_ptr<fb::Query> itensNota_;
-    QHash<QString, int> colunasItem_;
+    // Notes are looked at ahead, a group of the next notes of the list at a
+    // time: which of their access keys an audit entry note already has, and
+    // their items (each item the texts of its columns), through statements
+    // prepared once per run.
+    static constexpr int kNotasPorLeituraChaves = 50;
+    static constexpr int kNotasPorLeituraItens = 10;
+    void LeChavesAdiante();
+    void LeItensAdiante();
+    const std::vector<NotaXmlListada>* notas_ = nullptr;
+    size_t posicao_ = 0;     // the note being looked at
+    size_t chavesAte_ = 0;   // keys read for the notes before this position
+    size_t itensAte_ = 0;    // items read for the notes before this position
+    // Access keys that audit entry notes carry: found ahead, or written by
+    // this run.
+    QSet<QString> chavesNaAuditoria_;
+    QHash<QString, std::vector<QStringList>> itensLidos_;  // by CODIGONFE, in the order the store gives them
+    QHash<QString, int> colunasItem_;                      // column name -> position in an item
+    std::unique_ptr<fb::Query> jaTransferidas_;
+    std::unique_ptr<fb::Query> itensNotas_;
 };

@@ -79,6 +79,27 @@ TEST_F(Casos, TheSameKeyUnderTwoCodesIsTransferredOnceAndCounted) {
     EXPECT_EQ(Listadas(), QStringList{segunda});
 }
 
+// Twelve notes and, at the end of the list, the first one imported again:
+// each item lands on its own note wherever the note stands in the list, and
+// the copy is still seen as transferred by the note written far above it.
+TEST_F(Casos, ALongListKeepsEachItemWithItsNoteAndSkipsAKeyMetFarAbove) {
+    std::vector<Nota> notas;
+    std::vector<QByteArray> codigos;
+    for (int n = 1; n <= 12; ++n) codigos.push_back("P" + QByteArray::number(n));
+    for (int n = 1; n <= 12; ++n) notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(codigos[size_t(n - 1)].constData())}));
+    const QStringList c = Importa(notas);
+    const QString copia = Duplica(c[0]);
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.notas, 12);
+    EXPECT_EQ(r.itens, 12);
+    EXPECT_EQ(r.jaTransferidas, 1);
+    QStringList esperados, achados;
+    for (int n = 0; n < 12; ++n) esperados << c[n] + "|P" + QString::number(n + 1);
+    for (const QString& l : Itens()) achados << l.section('|', 0, 1);
+    EXPECT_EQ(achados, esperados);
+    EXPECT_EQ(Listadas(), QStringList{copia});
+}
+
 TEST_F(Casos, AnotherEstablishmentsNoteIsCountedAndStaysListed) {
     const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz()}, kOutroEstab),
                                    Compra(2, kFornBa, "2024-03-06", {Arroz()})});

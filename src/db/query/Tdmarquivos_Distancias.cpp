@@ -296,10 +296,11 @@ void Tdmarquivos::AtribuiDataBaseAntec(fb::Transaction* tr) {
 
 namespace {
 
-// An entry note with the key; chave is a text literal or a parameter marker.
-void NotaComChave(QStringList& l, const QString& chave) {
+// Entry notes with the key; condicao follows the key: "= " and a text
+// literal, or a list of parameters.
+void NotaComChave(QStringList& l, const QString& condicao) {
     l << QStringLiteral("select CHAVE_NFE from ") + AUD_ENT000_NOTAS;
-    l << QStringLiteral("WHERE CHAVE_NFE = ") + chave;
+    l << QStringLiteral("WHERE CHAVE_NFE ") + condicao;
 }
 
 }  // namespace
@@ -307,15 +308,15 @@ void NotaComChave(QStringList& l, const QString& chave) {
 bool Tdmarquivos::NotaEntJaTranspXml(const QString& chave) {
     return Existe(OperacaoM(QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ")), [&chave](QStringList& l) {
         // An empty key becomes NULL, which no note's key equals.
-        NotaComChave(l, Literal(chave));
+        NotaComChave(l, QStringLiteral("= ") + Literal(chave));
     });
 }
 
-std::unique_ptr<fb::Query> Tdmarquivos::PreparaNotaEntJaTranspXml() {
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaNotaEntJaTranspXml(int chaves) {
     const QString prefixo = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
     if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
     auto q = std::make_unique<fb::Query>(*db(), tr());
-    NotaComChave(q->SQL(), QStringLiteral("?"));
+    NotaComChave(q->SQL(), chaves <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(chaves));
     try {
         q->Prepare();
     } catch (const std::exception& e) {

@@ -207,12 +207,12 @@ ui::DataSource* Tdmarquivos::AuditCsItensEnt(const QString& codigoNota, const QS
 
 namespace {
 
-// Every column of VIEW_TABPRODS for the items of one imported note; codigo is
-// the note's key as a number or a parameter marker.
-void ItensXmlNfe(QStringList& l, const QString& codigo) {
+// Every column of VIEW_TABPRODS for the items of imported notes; condicao
+// follows the note's key: "= " and a number, or a list of parameters.
+void ItensXmlNfe(QStringList& l, const QString& condicao) {
     l << QStringLiteral("SELECT ") << QStringLiteral("*        ")
       << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABPRODS) + QStringLiteral(" A") << QStringLiteral("WHERE ( ")
-      << QStringLiteral("    (A.CODIGONFE = ") + codigo + QStringLiteral(" )") << QStringLiteral(" ) ");
+      << QStringLiteral("    (A.CODIGONFE ") + condicao + QStringLiteral(" )") << QStringLiteral(" ) ");
 }
 
 }  // namespace
@@ -223,15 +223,15 @@ ui::DataSource* Tdmarquivos::AuditCsTranspItensXmlNfe(const QString& codigoNfe, 
         if (codigoNfe.trimmed().isEmpty())
             throw ErroConsulta(
                 QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
-        ItensXmlNfe(l, InteiroSql(codigoNfe));
+        ItensXmlNfe(l, QStringLiteral("= ") + InteiroSql(codigoNfe));
     }, ordem);
 }
 
-std::unique_ptr<fb::Query> Tdmarquivos::PreparaTranspItensXmlNfe() {
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaTranspItensXmlNfe(int notas) {
     const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
     if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
     auto q = std::make_unique<fb::Query>(*db(), tr());
-    ItensXmlNfe(q->SQL(), QStringLiteral("?"));
+    ItensXmlNfe(q->SQL(), notas <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(notas));
     try {
         q->Prepare();
     } catch (const std::exception& e) {
