@@ -6,7 +6,6 @@
 #include "db/query/Tdmarquivos.h"
 #include "editors/TransfXmlComum.h"
 #include "fb/Query.h"
-#include "fb/StoredProc.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
@@ -41,10 +40,28 @@ fb::Value Numero(const QString& v) {
     if (!ok) return fb::Value(t);
     return fb::Value(fb::Decimal{n, ponto < 0 ? 0 : -int(t.size() - ponto - 1)});
 }
+// A date written as two digits of day and of month and four of year,
+// separated by "/", the day first or the month first; any other text, or no
+// such day, gives a null date. Reads what QDate::fromString reads with
+// "dd/MM/yyyy" or "MM/dd/yyyy", without its parser's cost on every item.
+QDate LeData(QStringView t, bool diaPrimeiro) {
+    if (t.size() != 10 || t[2] != QLatin1Char('/') || t[5] != QLatin1Char('/')) return {};
+    int numeros[3] = {0, 0, 0};
+    const int inicio[3] = {0, 3, 6}, largura[3] = {2, 2, 4};
+    for (int k = 0; k < 3; ++k)
+        for (int i = inicio[k]; i < inicio[k] + largura[k]; ++i) {
+            if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return {};
+            numeros[k] = numeros[k] * 10 + (t[i].unicode() - '0');
+        }
+    const int dia = diaPrimeiro ? numeros[0] : numeros[1];
+    const int mes = diaPrimeiro ? numeros[1] : numeros[0];
+    return QDate::isValid(numeros[2], mes, dia) ? QDate(numeros[2], mes, dia) : QDate();
+}
+
 fb::Value Data(const QString& v) {
     const QString t = TrataDataFirebird(v);  // refuses a text that is no date
     if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return {};
-    return fb::Value(QDate::fromString(t.mid(1, 10), QStringLiteral("MM/dd/yyyy")));
+    return fb::Value(LeData(QStringView(t).mid(1, 10), false));
 }
 fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
 fb::Value Nulo() { return {}; }
@@ -117,31 +134,42 @@ TransfereXmlNotaEnt::TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& arma
 
 TransfereXmlNotaEnt::~TransfereXmlNotaEnt() = default;
 
-void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
+fb::Query& TransfereXmlNotaEnt::Insercao(const QString& tabela,
+                                         const std::vector<std::pair<const char*, fb::Value>>& valores, bool comChave) {
     std::unique_ptr<fb::Query>& q = insercoes_[tabela];
     if (!q) {
         if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
         QStringList colunas, marcas;
+        if (comChave) {
+            // The key from the table's generator, drawn by the INSERT itself.
+            colunas << QStringLiteral("CODIGO");
+            marcas << QStringLiteral("GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral("\", 1 )");
+        }
         for (const auto& v : valores) {
             colunas << QLatin1String(v.first);
             marcas << QStringLiteral("?");
         }
         q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
         q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
-                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )") +
+                  (comChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
         q->Prepare();
     }
     for (size_t i = 0; i < valores.size(); ++i) q->Params(int(i)).value = valores[i].second;
     q->ExecSQL();
+    return *q;
 }
 
-int TransfereXmlNotaEnt::Chave(const QString& tabela) {
-    std::unique_ptr<fb::StoredProc>& sp = chaves_[tabela];
-    if (!sp) {
-        if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
-        sp = std::make_unique<fb::StoredProc>(*dm_.db(), dm_.tr());
-    }
-    return Rotinasfirebird::ProximoCodigo(*sp, tabela);
+void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
+    Insercao(tabela, valores, false);
+}
+
+int TransfereXmlNotaEnt::InsereComChave(const QString& tabela,
+                                        const std::vector<std::pair<const char*, fb::Value>>& valores) {
+    fb::Query& q = Insercao(tabela, valores, true);
+    const int chave = q.Fields(0).AsInteger();
+    q.Close();
+    return chave;
 }
 
 int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao) {
@@ -149,8 +177,8 @@ int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString&
     const auto novo = tribNovos_.constFind(produto);
     criadoNaExecucao = novo != tribNovos_.constEnd();
     if (criadoNaExecucao) {
-        const QDate inicio = QDate::fromString(DataInicio.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        const QDate data = QDate::fromString(emissao.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        const QDate inicio = LeData(DataInicio.trimmed(), true);
+        const QDate data = LeData(emissao.trimmed(), true);
         if (!data.isValid()) return dm_.PegaDadosTribProduto(produto, emissao).CODIGO;  // its own refusal
         return inicio.isValid() && inicio <= data ? *novo : 0;
     }
@@ -335,10 +363,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             registrou = true;
         }
 
-        const int codigoNota = Chave(QStringLiteral("AUD_ENT000_NOTAS"));
-        Insere(QStringLiteral("AUD_ENT000_NOTAS"),
-               {{"CODIGO", Inteiro(codigoNota)},
-                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
+        const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"),
+               {                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
                 {"DATAEMISSAO", Data(n.DEMI)},
                 {"DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF))},
                 {"CODIGONFE", Texto(n.CODIGONFE)},
@@ -389,14 +415,12 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             }
             int tributacao = 0;
             if (produto.isEmpty()) {
-                produto = QString::number(Chave(QStringLiteral("AUD_11_CADPROD")));
-                Insere(QStringLiteral("AUD_11_CADPROD"), {{"CODIGO", Numero(produto)},
-                                                          {"DESCRICAO", Texto(Campo("XPROD"))},
+                produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"),
+                                                         {{"DESCRICAO", Texto(Campo("XPROD"))},
                                                           {"UNIDADE", Texto(Campo("UCOM"))},
-                                                          {"NCM", Texto(ncm)}});
-                tributacao = Chave(QStringLiteral("AUD_11_CADPRODTRIB"));
-                Insere(QStringLiteral("AUD_11_CADPRODTRIB"), {{"CODIGO", Inteiro(tributacao)},
-                                                              {"CODPRODSERV", Numero(produto)},
+                                                          {"NCM", Texto(ncm)}}));
+                tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"),
+                                            {{"CODPRODSERV", Numero(produto)},
                                                               {"DATA_INI_VIG", Data(DataInicio)},
                                                               {"DATA_FIM_VIG", Nulo()},
                                                               {"RED_BC", Numero(QStringLiteral("0"))},
@@ -405,8 +429,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                                                               {"COD_CATEGORIA", Nulo()},
                                                               {"NCM", Texto(ncm)},
                                                               {"COD_SUBGRUPO", Nulo()}});
-                Insere(QStringLiteral("AUD_12_VINC_PROD"), {{"CODIGO", Inteiro(Chave(QStringLiteral("AUD_12_VINC_PROD")))},
-                                                            {"CODPROD", Numero(produto)},
+                InsereComChave(QStringLiteral("AUD_12_VINC_PROD"), {{"CODPROD", Numero(produto)},
                                                             {"CNPJ", Numero(chaveParte)},
                                                             {"CNPJ_CODPROD", Texto(cprod)}});
                 novosVinculos.insert(par, produto);
@@ -417,8 +440,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 // The taxation row valid on the emission date; 0, counted, when none is.
                 const auto novaAqui = novasTrib.constFind(produto);
                 if (novaAqui != novasTrib.constEnd()) {
-                    const QDate inicio = QDate::fromString(DataInicio.trimmed(), QStringLiteral("dd/MM/yyyy"));
-                    const QDate data = QDate::fromString(n.DEMI.trimmed(), QStringLiteral("dd/MM/yyyy"));
+                    const QDate inicio = LeData(DataInicio.trimmed(), true);
+                    const QDate data = LeData(n.DEMI.trimmed(), true);
                     tributacao = inicio.isValid() && data.isValid() && inicio <= data ? *novaAqui : 0;
                 } else {
                     bool criado = false;
@@ -434,9 +457,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
-            Insere(QStringLiteral("AUD_ENT001_ITENS"),
-                   {{"CODIGO", Inteiro(Chave(QStringLiteral("AUD_ENT001_ITENS")))},
-                    {"CODIGONOTA", Inteiro(codigoNota)},
+            InsereComChave(QStringLiteral("AUD_ENT001_ITENS"),
+                   {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},
                     {"EMIT_CNPJ_CPF", Numero(Campo("EMIT_CNPJ_CPF"))},

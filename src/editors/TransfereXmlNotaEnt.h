@@ -43,7 +43,6 @@ class Tdmxmlfb2;
 class TInfEmitDest2;
 namespace fb {
 class Query;
-class StoredProc;
 }
 
 // The columns of one row of the list of imported notes to transfer that the
@@ -127,8 +126,11 @@ private:
     // One INSERT of a table with its values bound; the statement of each
     // table is prepared once per run.
     void Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    // The table's next key from its procedure PROC_GEN_<table>.
-    int Chave(const QString& tabela);
+    // The same for a table keyed by its generator GEN_<table>: the INSERT
+    // draws the next key (as the table's key procedure would) and returns it.
+    int InsereComChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
+    fb::Query& Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
+                        bool comChave);
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
@@ -144,7 +146,6 @@ private:
     QHash<QString, int> tribNovos_;
     QHash<QString, int> tribAchados_;
     std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
-    std::map<QString, std::unique_ptr<fb::StoredProc>> chaves_;
     // Notes are looked at ahead, a group of the next notes of the list at a
     // time: which of their access keys an audit entry note already has, and
     // their items (each item the texts of its columns), through statements
