@@ -66,6 +66,13 @@ fb::Value Data(const QString& v) {
 fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
 fb::Value Nulo() { return {}; }
 
+// The columns of the store's items the run writes, CODIGONFE first.
+const char* const kColunasItem[] = {
+    "CODIGONFE", "CFOP", "CPROD", "CSOSN", "CST", "DATAEMI", "EMIT_CNPJ_CPF", "EMIT_MUNIC", "EMIT_UF", "IDDET", "MODBC",
+    "MODBCST", "MOTDESICMS", "NCM", "NITEM", "ORIG", "PBCOP", "PCREDSN", "PICMS", "PICMSST", "PMVAST", "PREDBC",
+    "PREDBCST", "QCOM", "UCOM", "UFST", "VBC", "VBCST", "VBCSTDEST", "VBCSTRET", "VCREDICMSSN", "VDESC", "VFRETE",
+    "VICMS", "VICMSST", "VICMSSTDEST", "VICMSSTRET", "VOUTRO", "VPROD", "VSEG", "VUNCOM", "XPROD"};
+
 // A text of the dataset's current row.
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
@@ -236,18 +243,20 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
     }
     try {
         q.Open();
-        if (colunasItem_.isEmpty()) {
-            const QStringList nomes = q.FieldNames();
-            for (int c = 0; c < nomes.size(); ++c) colunasItem_.insert(nomes[c].toUpper(), c);
+        // Each item keeps the columns the run writes, in the order of
+        // kColunasItem; a column the store lacks fails the note that reads it.
+        std::vector<int> posicoes;
+        for (const char* nome : kColunasItem) {
+            posicoes.push_back(q.FieldIndex(QLatin1String(nome)));
+            if (colunasItem_.size() < qsizetype(std::size(kColunasItem)) && posicoes.back() >= 0)
+                colunasItem_.insert(QLatin1String(nome), int(posicoes.size()) - 1);
         }
-        const int colunaNota = colunasItem_.value(QStringLiteral("CODIGONFE"), -1);
-        if (colunaNota < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
-        const int n = q.FieldCount();
+        if (posicoes[0] < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
         for (; !q.Eof(); q.Next()) {
             QStringList item;
-            item.reserve(n);
-            for (int c = 0; c < n; ++c) item << q.Fields(c).AsString();
-            itensLidos_[item[colunaNota].trimmed()].push_back(std::move(item));
+            item.reserve(qsizetype(posicoes.size()));
+            for (const int c : posicoes) item << (c < 0 ? QString() : q.Fields(c).AsString());
+            itensLidos_[item[0].trimmed()].push_back(std::move(item));
         }
         q.Close();
     } catch (const ErroConsulta&) {
