@@ -151,6 +151,18 @@ TEST_F(Casos, AnEmitterKnownByItsCpfIsRegisteredOnceForTwoNotes) {
     EXPECT_EQ(Notas(), (QStringList{c[0] + "|12345678909|1", c[1] + "|12345678909|1"}));
     EXPECT_EQ(Vinculos(), QStringList{"1|12345678909|R1"});
     EXPECT_EQ(Itens(), (QStringList{c[0] + "|R1|1|1|2102|6102", c[1] + "|R1|1|1|2102|6102"}));
+
+    // A later note of the same producer, in a run of its own, finds the
+    // register row by its key and the product by its link.
+    const QStringList c3 = Importa({{3, "1", nullptr, "12345678909", "PRODUTOR RURAL", "BA", "SALVADOR", kEstab,
+                                     "2024-04-02", {Arroz("R1")}}});
+    const ResumoTransfXml r2 = Transfere();
+    EXPECT_TRUE(r2.falhas.isEmpty()) << r2.Linhas().join('\n').toStdString();
+    EXPECT_EQ(r2.notas, 1);
+    EXPECT_EQ(r2.emitentes, 0);
+    EXPECT_EQ(r2.produtos, 0);
+    EXPECT_EQ(Conta("AUD_04_EMIT_DESTIN"), 1);
+    EXPECT_EQ(Itens().value(2), c3[0] + "|R1|1|1|2102|6102");
 }
 
 // ============================================== products, taxation and links
