@@ -8,6 +8,7 @@
 #include "app/Geralbrevanton.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
+#include "records/TInfServico.h"
 
 using namespace transfxml;
 
@@ -186,6 +187,23 @@ TEST_F(Casos, TheTaxationCodeOfAKnownProductIsTheRowInForceOnTheEmissionDate) {
     EXPECT_EQ(itens[0].section('|', 0, 3), c[0] + "|P9|1|1") << "the new row's code";
     EXPECT_EQ(itens[1].section('|', 0, 3), c[1] + "|P9|1|0") << "emitted before the start";
     EXPECT_EQ(itens[2].section('|', 0, 3), c[2] + "|P9|1|1") << "emitted after the start";
+}
+
+// An exercise without a start date: the new taxation row has no start
+// either, so it is in force on no date; the item that made it carries its
+// code, a later item of the same product finds none (0, counted).
+TEST_F(Casos, WithoutAnExerciseStartTheNewTaxationRowIsInForceOnNoDate) {
+    servico.Exerc.DATAINICIO.clear();
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-02-10", {Arroz("P9")}),
+                                   Compra(2, kFornBa, "2024-03-01", {Arroz("P9")})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(Tributacoes(), QStringList{"1|1|||18"});
+    const QStringList itens = Itens();
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0].section('|', 0, 3), c[0] + "|P9|1|1");
+    EXPECT_EQ(itens[1].section('|', 0, 3), c[1] + "|P9|1|0");
+    EXPECT_EQ(r.itensSemTrib, 1);
 }
 
 TEST_F(Casos, TheSameCodeFromTwoSuppliersMakesTwoProductsAndTwoLinks) {
