@@ -234,7 +234,11 @@ void TransfereXmlNotaEnt::LeChavesAdiante() {
 
 void TransfereXmlNotaEnt::LeItensAdiante() {
     const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
-    if (!itensNotas_) itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens);
+    if (!itensNotas_) {
+        QStringList colunas;
+        for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
+        itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
+    }
     fb::Query& q = *itensNotas_;
     itensLidos_.clear();
     for (int i = 0; i < kNotasPorLeituraItens; ++i) {

@@ -1144,9 +1144,10 @@ public:
     ui::DataSource* AuditCsTranspItensXmlNfe(const QString& codigoNfe, const QString& ordem);
     // The statement of AuditCsTranspItensXmlNfe (no order) for a run that
     // reads the items of many notes: the items of `notas` imported notes
-    // whose CODIGONFE are given as that many parameters; prepared once on the
-    // module's connection.
-    std::unique_ptr<fb::Query> PreparaTranspItensXmlNfe(int notas = 1);
+    // whose CODIGONFE are given as that many parameters, with the view's
+    // columns named in `colunas` (every column when empty); prepared once on
+    // the module's connection, forward only.
+    std::unique_ptr<fb::Query> PreparaTranspItensXmlNfe(int notas = 1, const QStringList& colunas = {});
     // Audit output notes with their recipient; an establishment and a year of
     // emission narrow. Default order A.CODIGOESTAB, A.DATAEMISSAO.
     ui::DataSource* AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem);
