@@ -6,7 +6,6 @@
 #include "db/query/Tdmarquivos.h"
 #include "editors/TransfXmlComum.h"
 #include "fb/Query.h"
-#include "fb/StoredProc.h"
 #include "imports/nfe/RegistrosArmazemXml.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
@@ -41,29 +40,42 @@ fb::Value Numero(const QString& v) {
     if (!ok) return fb::Value(t);
     return fb::Value(fb::Decimal{n, ponto < 0 ? 0 : -int(t.size() - ponto - 1)});
 }
+// A date written as two digits of day and of month and four of year,
+// separated by "/", the day first or the month first; any other text, or no
+// such day, gives a null date. Reads what QDate::fromString reads with
+// "dd/MM/yyyy" or "MM/dd/yyyy", without its parser's cost on every item.
+QDate LeData(QStringView t, bool diaPrimeiro) {
+    if (t.size() != 10 || t[2] != QLatin1Char('/') || t[5] != QLatin1Char('/')) return {};
+    int numeros[3] = {0, 0, 0};
+    const int inicio[3] = {0, 3, 6}, largura[3] = {2, 2, 4};
+    for (int k = 0; k < 3; ++k)
+        for (int i = inicio[k]; i < inicio[k] + largura[k]; ++i) {
+            if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return {};
+            numeros[k] = numeros[k] * 10 + (t[i].unicode() - '0');
+        }
+    const int dia = diaPrimeiro ? numeros[0] : numeros[1];
+    const int mes = diaPrimeiro ? numeros[1] : numeros[0];
+    return QDate::isValid(numeros[2], mes, dia) ? QDate(numeros[2], mes, dia) : QDate();
+}
+
 fb::Value Data(const QString& v) {
     const QString t = TrataDataFirebird(v);  // refuses a text that is no date
     if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return {};
-    return fb::Value(QDate::fromString(t.mid(1, 10), QStringLiteral("MM/dd/yyyy")));
+    return fb::Value(LeData(QStringView(t).mid(1, 10), false));
 }
 fb::Value Inteiro(qint64 v) { return fb::Value(int64_t(v)); }
 fb::Value Nulo() { return {}; }
 
+// The columns of the store's items the run writes, CODIGONFE first.
+const char* const kColunasItem[] = {
+    "CODIGONFE", "CFOP", "CPROD", "CSOSN", "CST", "DATAEMI", "EMIT_CNPJ_CPF", "EMIT_MUNIC", "EMIT_UF", "IDDET", "MODBC",
+    "MODBCST", "MOTDESICMS", "NCM", "NITEM", "ORIG", "PBCOP", "PCREDSN", "PICMS", "PICMSST", "PMVAST", "PREDBC",
+    "PREDBCST", "QCOM", "UCOM", "UFST", "VBC", "VBCST", "VBCSTDEST", "VBCSTRET", "VCREDICMSSN", "VDESC", "VFRETE",
+    "VICMS", "VICMSST", "VICMSSTDEST", "VICMSSTRET", "VOUTRO", "VPROD", "VSEG", "VUNCOM", "XPROD"};
+
 // A text of the dataset's current row.
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
-// Gives a pooled query back on every way out.
-class Devolve {
-public:
-    Devolve(Tdmarquivos& dm, ui::DataSource* ds) : dm_(dm), ds_(ds) {}
-    ~Devolve() { dm_.FechaQueryGenerico(ds_); }
-    Devolve(const Devolve&) = delete;
-    Devolve& operator=(const Devolve&) = delete;
-
-private:
-    Tdmarquivos& dm_;
-    ui::DataSource* ds_;
-};
 
 }  // namespace
 
@@ -129,31 +141,42 @@ TransfereXmlNotaEnt::TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& arma
 
 TransfereXmlNotaEnt::~TransfereXmlNotaEnt() = default;
 
-void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
+fb::Query& TransfereXmlNotaEnt::Insercao(const QString& tabela,
+                                         const std::vector<std::pair<const char*, fb::Value>>& valores, bool comChave) {
     std::unique_ptr<fb::Query>& q = insercoes_[tabela];
     if (!q) {
         if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
         QStringList colunas, marcas;
+        if (comChave) {
+            // The key from the table's generator, drawn by the INSERT itself.
+            colunas << QStringLiteral("CODIGO");
+            marcas << QStringLiteral("GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral("\", 1 )");
+        }
         for (const auto& v : valores) {
             colunas << QLatin1String(v.first);
             marcas << QStringLiteral("?");
         }
         q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
         q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
-                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"));
+                  QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )") +
+                  (comChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
         q->Prepare();
     }
     for (size_t i = 0; i < valores.size(); ++i) q->Params(int(i)).value = valores[i].second;
     q->ExecSQL();
+    return *q;
 }
 
-int TransfereXmlNotaEnt::Chave(const QString& tabela) {
-    std::unique_ptr<fb::StoredProc>& sp = chaves_[tabela];
-    if (!sp) {
-        if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
-        sp = std::make_unique<fb::StoredProc>(*dm_.db(), dm_.tr());
-    }
-    return Rotinasfirebird::ProximoCodigo(*sp, tabela);
+void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
+    Insercao(tabela, valores, false);
+}
+
+int TransfereXmlNotaEnt::InsereComChave(const QString& tabela,
+                                        const std::vector<std::pair<const char*, fb::Value>>& valores) {
+    fb::Query& q = Insercao(tabela, valores, true);
+    const int chave = q.Fields(0).AsInteger();
+    q.Close();
+    return chave;
 }
 
 int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao) {
@@ -161,8 +184,8 @@ int TransfereXmlNotaEnt::CodigoTributacao(const QString& produto, const QString&
     const auto novo = tribNovos_.constFind(produto);
     criadoNaExecucao = novo != tribNovos_.constEnd();
     if (criadoNaExecucao) {
-        const QDate inicio = QDate::fromString(DataInicio.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        const QDate data = QDate::fromString(emissao.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        const QDate inicio = LeData(DataInicio.trimmed(), true);
+        const QDate data = LeData(emissao.trimmed(), true);
         if (!data.isValid()) return dm_.PegaDadosTribProduto(produto, emissao).CODIGO;  // its own refusal
         return inicio.isValid() && inicio <= data ? *novo : 0;
     }
@@ -179,7 +202,8 @@ bool TransfereXmlNotaEnt::EmissaoPropria(const NotaXmlListada& n) const {
 }
 
 TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListada& n) {
-    if (dm_.NotaEntJaTranspXml(n.ID)) return Destino::JaTransferida;
+    if (posicao_ >= chavesAte_) LeChavesAdiante();
+    if (chavesNaAuditoria_.contains(n.ID.trimmed())) return Destino::JaTransferida;
     // The establishment's own entry is addressed to its counterpart.
     if (EmissaoPropria(n)) return Destino::Transferir;
     if (CompletaEsquerda(n.DEST_CNPJ.trimmed(), 15, QLatin1Char('0')) !=
@@ -188,8 +212,73 @@ TransfereXmlNotaEnt::Destino TransfereXmlNotaEnt::Classifica(const NotaXmlListad
     return Destino::Transferir;
 }
 
+void TransfereXmlNotaEnt::LeChavesAdiante() {
+    const QString erro = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
+    if (!jaTransferidas_) jaTransferidas_ = dm_.PreparaNotaEntJaTranspXml(kNotasPorLeituraChaves);
+    fb::Query& q = *jaTransferidas_;
+    // An empty key, and a place past the end of the list, is NULL, which no
+    // note's key equals.
+    for (int i = 0; i < kNotasPorLeituraChaves; ++i) {
+        const size_t p = posicao_ + size_t(i);
+        q.Params(i).value = p < notas_->size() ? Texto((*notas_)[p].ID.trimmed()) : Nulo();
+    }
+    try {
+        for (q.Open(); !q.Eof(); q.Next()) chavesNaAuditoria_.insert(q.Fields(0).AsString().trimmed());
+        q.Close();
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(erro + consulta::TextoDoErro(e));
+    }
+    chavesAte_ = posicao_ + kNotasPorLeituraChaves;
+}
+
+void TransfereXmlNotaEnt::LeItensAdiante() {
+    const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
+    if (!itensNotas_) {
+        QStringList colunas;
+        for (const char* nome : kColunasItem) colunas << QLatin1String(nome);
+        itensNotas_ = dm_.PreparaTranspItensXmlNfe(kNotasPorLeituraItens, colunas);
+    }
+    fb::Query& q = *itensNotas_;
+    itensLidos_.clear();
+    for (int i = 0; i < kNotasPorLeituraItens; ++i) {
+        const size_t p = posicao_ + size_t(i);
+        q.Params(i).value = p < notas_->size() ? Numero((*notas_)[p].CODIGONFE) : Nulo();
+    }
+    try {
+        q.Open();
+        // Each item keeps the columns the run writes, in the order of
+        // kColunasItem; a column the store lacks fails the note that reads it.
+        std::vector<int> posicoes;
+        for (const char* nome : kColunasItem) {
+            posicoes.push_back(q.FieldIndex(QLatin1String(nome)));
+            if (colunasItem_.size() < qsizetype(std::size(kColunasItem)) && posicoes.back() >= 0)
+                colunasItem_.insert(QLatin1String(nome), int(posicoes.size()) - 1);
+        }
+        if (posicoes[0] < 0) throw ErroConsulta(QStringLiteral("coluna CODIGONFE ausente nos ítens"));
+        for (; !q.Eof(); q.Next()) {
+            QStringList item;
+            item.reserve(qsizetype(posicoes.size()));
+            for (const int c : posicoes) item << (c < 0 ? QString() : q.Fields(c).AsString());
+            itensLidos_[item[0].trimmed()].push_back(std::move(item));
+        }
+        q.Close();
+    } catch (const ErroConsulta&) {
+        q.Close();
+        throw;
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(erro + consulta::TextoDoErro(e));
+    }
+    itensAte_ = posicao_ + kNotasPorLeituraItens;
+}
+
 ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& notas) {
     ResumoTransfXml r;
+    notas_ = &notas;
+    chavesAte_ = itensAte_ = 0;
+    chavesNaAuditoria_.clear();
+    itensLidos_.clear();
     int ordinal = 0;
     int pendentes = 0;
     QElapsedTimer relogio;
@@ -210,7 +299,8 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
             }
         }
     } aoSair{confirma};
-    for (const NotaXmlListada& n : notas) {
+    for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
+        const NotaXmlListada& n = notas[posicao_];
         if (Interrompe && Interrompe()) {
             r.interrompida = true;
             break;
@@ -286,10 +376,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             registrou = true;
         }
 
-        const int codigoNota = Chave(QStringLiteral("AUD_ENT000_NOTAS"));
-        Insere(QStringLiteral("AUD_ENT000_NOTAS"),
-               {{"CODIGO", Inteiro(codigoNota)},
-                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
+        const int codigoNota = InsereComChave(QStringLiteral("AUD_ENT000_NOTAS"),
+               {                {"CODIGOESTAB", Numero(consulta::InteiroSql(CodigoEstab))},
                 {"DATAEMISSAO", Data(n.DEMI)},
                 {"DATAENTRADA", Data(dm_.DataEntradaNotaXml(n.DEMI, n.ENDEREMIT_UF))},
                 {"CODIGONFE", Texto(n.CODIGONFE)},
@@ -316,19 +404,20 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
         ++nota.notas;
 
         // The items in the order the store gives them.
-        ui::DataSource* ds = dm_.AuditCsTranspItensXmlNfe(n.CODIGONFE, QString());
-        Devolve devolve(dm_, ds);
-        fb::Query& itens = *ds->DataSet();
-        // The view's columns are looked up by name once per note.
-        QHash<QString, int> indices;
-        const auto Campo = [&itens, &indices](const char* nome) {
-            const QString chave = QLatin1String(nome);
-            auto it = indices.constFind(chave);
-            if (it == indices.constEnd()) it = indices.insert(chave, itens.FieldIndex(chave));
-            return *it < 0 ? itens.FieldByName(chave).AsString() : itens.Fields(*it).AsString();
+        if (n.CODIGONFE.trimmed().isEmpty())
+            throw ErroConsulta(
+                QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
+        if (posicao_ >= itensAte_) LeItensAdiante();
+        const std::vector<QStringList> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
+        const QStringList* item = nullptr;
+        const auto Campo = [this, &item](const char* nome) {
+            const auto it = colunasItem_.constFind(QLatin1String(nome));
+            if (it == colunasItem_.constEnd())
+                throw ErroConsulta(QStringLiteral("coluna ") + QLatin1String(nome) + QStringLiteral(" ausente nos ítens"));
+            return item->at(*it);
         };
-        fb::Query& q = itens;
-        for (q.First(); !q.Eof(); q.Next()) {
+        for (const QStringList& linha : linhas) {
+            item = &linha;
             const QString cprod = Campo("CPROD");
             const QString ncm = Campo("NCM");
             const QString par = chaveParte + QLatin1Char('|') + cprod;
@@ -339,14 +428,12 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             }
             int tributacao = 0;
             if (produto.isEmpty()) {
-                produto = QString::number(Chave(QStringLiteral("AUD_11_CADPROD")));
-                Insere(QStringLiteral("AUD_11_CADPROD"), {{"CODIGO", Numero(produto)},
-                                                          {"DESCRICAO", Texto(Campo("XPROD"))},
+                produto = QString::number(InsereComChave(QStringLiteral("AUD_11_CADPROD"),
+                                                         {{"DESCRICAO", Texto(Campo("XPROD"))},
                                                           {"UNIDADE", Texto(Campo("UCOM"))},
-                                                          {"NCM", Texto(ncm)}});
-                tributacao = Chave(QStringLiteral("AUD_11_CADPRODTRIB"));
-                Insere(QStringLiteral("AUD_11_CADPRODTRIB"), {{"CODIGO", Inteiro(tributacao)},
-                                                              {"CODPRODSERV", Numero(produto)},
+                                                          {"NCM", Texto(ncm)}}));
+                tributacao = InsereComChave(QStringLiteral("AUD_11_CADPRODTRIB"),
+                                            {{"CODPRODSERV", Numero(produto)},
                                                               {"DATA_INI_VIG", Data(DataInicio)},
                                                               {"DATA_FIM_VIG", Nulo()},
                                                               {"RED_BC", Numero(QStringLiteral("0"))},
@@ -355,8 +442,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                                                               {"COD_CATEGORIA", Nulo()},
                                                               {"NCM", Texto(ncm)},
                                                               {"COD_SUBGRUPO", Nulo()}});
-                Insere(QStringLiteral("AUD_12_VINC_PROD"), {{"CODIGO", Inteiro(Chave(QStringLiteral("AUD_12_VINC_PROD")))},
-                                                            {"CODPROD", Numero(produto)},
+                InsereComChave(QStringLiteral("AUD_12_VINC_PROD"), {{"CODPROD", Numero(produto)},
                                                             {"CNPJ", Numero(chaveParte)},
                                                             {"CNPJ_CODPROD", Texto(cprod)}});
                 novosVinculos.insert(par, produto);
@@ -367,8 +453,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 // The taxation row valid on the emission date; 0, counted, when none is.
                 const auto novaAqui = novasTrib.constFind(produto);
                 if (novaAqui != novasTrib.constEnd()) {
-                    const QDate inicio = QDate::fromString(DataInicio.trimmed(), QStringLiteral("dd/MM/yyyy"));
-                    const QDate data = QDate::fromString(n.DEMI.trimmed(), QStringLiteral("dd/MM/yyyy"));
+                    const QDate inicio = LeData(DataInicio.trimmed(), true);
+                    const QDate data = LeData(n.DEMI.trimmed(), true);
                     tributacao = inicio.isValid() && data.isValid() && inicio <= data ? *novaAqui : 0;
                 } else {
                     bool criado = false;
@@ -384,9 +470,8 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
-            Insere(QStringLiteral("AUD_ENT001_ITENS"),
-                   {{"CODIGO", Inteiro(Chave(QStringLiteral("AUD_ENT001_ITENS")))},
-                    {"CODIGONOTA", Inteiro(codigoNota)},
+            InsereComChave(QStringLiteral("AUD_ENT001_ITENS"),
+                   {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},
                     {"EMIT_CNPJ_CPF", Numero(Campo("EMIT_CNPJ_CPF"))},
@@ -448,6 +533,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     }, false);
     // Written whole: the run may rely on what the note wrote and found.
     if (registrou) registrados_.insert(chaveParte, true);
+    if (!n.ID.trimmed().isEmpty()) chavesNaAuditoria_.insert(n.ID.trimmed());
     for (auto it = novosVinculos.cbegin(); it != novosVinculos.cend(); ++it) vinculos_.insert(it.key(), it.value());
     for (auto it = novasTrib.cbegin(); it != novasTrib.cend(); ++it) tribNovos_.insert(it.key(), it.value());
     for (auto it = tribLidas.cbegin(); it != tribLidas.cend(); ++it) tribAchados_.insert(it.key(), it.value());

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +43,6 @@ class Tdmxmlfb2;
 class TInfEmitDest2;
 namespace fb {
 class Query;
-class StoredProc;
 }
 
 // The columns of one row of the list of imported notes to transfer that the
@@ -126,8 +126,11 @@ private:
     // One INSERT of a table with its values bound; the statement of each
     // table is prepared once per run.
     void Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
-    // The table's next key from its procedure PROC_GEN_<table>.
-    int Chave(const QString& tabela);
+    // The same for a table keyed by its generator GEN_<table>: the INSERT
+    // draws the next key (as the table's key procedure would) and returns it.
+    int InsereComChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
+    fb::Query& Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
+                        bool comChave);
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
@@ -143,5 +146,23 @@ private:
     QHash<QString, int> tribNovos_;
     QHash<QString, int> tribAchados_;
     std::map<QString, std::unique_ptr<fb::Query>> insercoes_;
-    std::map<QString, std::unique_ptr<fb::StoredProc>> chaves_;
+    // Notes are looked at ahead, a group of the next notes of the list at a
+    // time: which of their access keys an audit entry note already has, and
+    // their items (each item the texts of its columns), through statements
+    // prepared once per run.
+    static constexpr int kNotasPorLeituraChaves = 50;
+    static constexpr int kNotasPorLeituraItens = 10;
+    void LeChavesAdiante();
+    void LeItensAdiante();
+    const std::vector<NotaXmlListada>* notas_ = nullptr;
+    size_t posicao_ = 0;     // the note being looked at
+    size_t chavesAte_ = 0;   // keys read for the notes before this position
+    size_t itensAte_ = 0;    // items read for the notes before this position
+    // Access keys that audit entry notes carry: found ahead, or written by
+    // this run.
+    QSet<QString> chavesNaAuditoria_;
+    QHash<QString, std::vector<QStringList>> itensLidos_;  // by CODIGONFE, in the order the store gives them
+    QHash<QString, int> colunasItem_;                      // column name -> position in an item
+    std::unique_ptr<fb::Query> jaTransferidas_;
+    std::unique_ptr<fb::Query> itensNotas_;
 };

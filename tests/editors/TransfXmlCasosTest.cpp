@@ -8,6 +8,7 @@
 #include "app/Geralbrevanton.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
+#include "records/TInfServico.h"
 
 using namespace transfxml;
 
@@ -79,6 +80,27 @@ TEST_F(Casos, TheSameKeyUnderTwoCodesIsTransferredOnceAndCounted) {
     EXPECT_EQ(Listadas(), QStringList{segunda});
 }
 
+// Twelve notes and, at the end of the list, the first one imported again:
+// each item lands on its own note wherever the note stands in the list, and
+// the copy is still seen as transferred by the note written far above it.
+TEST_F(Casos, ALongListKeepsEachItemWithItsNoteAndSkipsAKeyMetFarAbove) {
+    std::vector<Nota> notas;
+    std::vector<QByteArray> codigos;
+    for (int n = 1; n <= 12; ++n) codigos.push_back("P" + QByteArray::number(n));
+    for (int n = 1; n <= 12; ++n) notas.push_back(Compra(n, kFornBa, "2024-03-05", {Arroz(codigos[size_t(n - 1)].constData())}));
+    const QStringList c = Importa(notas);
+    const QString copia = Duplica(c[0]);
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.notas, 12);
+    EXPECT_EQ(r.itens, 12);
+    EXPECT_EQ(r.jaTransferidas, 1);
+    QStringList esperados, achados;
+    for (int n = 0; n < 12; ++n) esperados << c[n] + "|P" + QString::number(n + 1);
+    for (const QString& l : Itens()) achados << l.section('|', 0, 1);
+    EXPECT_EQ(achados, esperados);
+    EXPECT_EQ(Listadas(), QStringList{copia});
+}
+
 TEST_F(Casos, AnotherEstablishmentsNoteIsCountedAndStaysListed) {
     const QStringList c = Importa({Compra(1, kFornBa, "2024-03-05", {Arroz()}, kOutroEstab),
                                    Compra(2, kFornBa, "2024-03-06", {Arroz()})});
@@ -130,6 +152,18 @@ TEST_F(Casos, AnEmitterKnownByItsCpfIsRegisteredOnceForTwoNotes) {
     EXPECT_EQ(Notas(), (QStringList{c[0] + "|12345678909|1", c[1] + "|12345678909|1"}));
     EXPECT_EQ(Vinculos(), QStringList{"1|12345678909|R1"});
     EXPECT_EQ(Itens(), (QStringList{c[0] + "|R1|1|1|2102|6102", c[1] + "|R1|1|1|2102|6102"}));
+
+    // A later note of the same producer, in a run of its own, finds the
+    // register row by its key and the product by its link.
+    const QStringList c3 = Importa({{3, "1", nullptr, "12345678909", "PRODUTOR RURAL", "BA", "SALVADOR", kEstab,
+                                     "2024-04-02", {Arroz("R1")}}});
+    const ResumoTransfXml r2 = Transfere();
+    EXPECT_TRUE(r2.falhas.isEmpty()) << r2.Linhas().join('\n').toStdString();
+    EXPECT_EQ(r2.notas, 1);
+    EXPECT_EQ(r2.emitentes, 0);
+    EXPECT_EQ(r2.produtos, 0);
+    EXPECT_EQ(Conta("AUD_04_EMIT_DESTIN"), 1);
+    EXPECT_EQ(Itens().value(2), c3[0] + "|R1|1|1|2102|6102");
 }
 
 // ============================================== products, taxation and links
@@ -153,6 +187,23 @@ TEST_F(Casos, TheTaxationCodeOfAKnownProductIsTheRowInForceOnTheEmissionDate) {
     EXPECT_EQ(itens[0].section('|', 0, 3), c[0] + "|P9|1|1") << "the new row's code";
     EXPECT_EQ(itens[1].section('|', 0, 3), c[1] + "|P9|1|0") << "emitted before the start";
     EXPECT_EQ(itens[2].section('|', 0, 3), c[2] + "|P9|1|1") << "emitted after the start";
+}
+
+// An exercise without a start date: the new taxation row has no start
+// either, so it is in force on no date; the item that made it carries its
+// code, a later item of the same product finds none (0, counted).
+TEST_F(Casos, WithoutAnExerciseStartTheNewTaxationRowIsInForceOnNoDate) {
+    servico.Exerc.DATAINICIO.clear();
+    const QStringList c = Importa({Compra(1, kFornBa, "2024-02-10", {Arroz("P9")}),
+                                   Compra(2, kFornBa, "2024-03-01", {Arroz("P9")})});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    EXPECT_EQ(Tributacoes(), QStringList{"1|1|||18"});
+    const QStringList itens = Itens();
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens[0].section('|', 0, 3), c[0] + "|P9|1|1");
+    EXPECT_EQ(itens[1].section('|', 0, 3), c[1] + "|P9|1|0");
+    EXPECT_EQ(r.itensSemTrib, 1);
 }
 
 TEST_F(Casos, TheSameCodeFromTwoSuppliersMakesTwoProductsAndTwoLinks) {

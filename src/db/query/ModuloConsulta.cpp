@@ -22,6 +22,7 @@ void ModuloConsulta::LigaConexao(fb::Database* db, fb::Transaction* tr) {
     ibsql_.reset();
     proc_.reset();
     sonda_.reset();
+    for (auto& p : pontos_) p.reset();
     db_ = db;
     tr_ = db ? (tr ? tr : &db->DefaultTransaction()) : nullptr;
     pool_.AtribuiDb(db_, tr_);
@@ -149,24 +150,35 @@ void ModuloConsulta::Comando(QStringList& lista, const QStringList& linhas) {
     EnviaComandoDb(lista);
 }
 
+void ModuloConsulta::PontoDaUnidade(PontoUnidade qual) {
+    std::unique_ptr<fb::Query>& q = pontos_[qual];
+    if (!q) {
+        static const char* const textos[] = {"SAVEPOINT SP_UNIDADE_TRABALHO", "ROLLBACK TO SAVEPOINT SP_UNIDADE_TRABALHO",
+                                             "RELEASE SAVEPOINT SP_UNIDADE_TRABALHO"};
+        q = std::make_unique<fb::Query>(*db_, tr_);
+        q->ParamCheck = false;
+        q->setSql(QLatin1String(textos[qual]));
+    }
+    q->ExecSQL();
+}
+
 void ModuloConsulta::Unidade(const std::function<void()>& corpo, bool confirma) {
     if (!db_ || !tr_) throw ErroConsulta(nome_ + QStringLiteral(": banco de dados ") + banco_ + QStringLiteral(" não atribuído"));
-    static const QString ponto = QStringLiteral("SP_UNIDADE_TRABALHO");
     tr_->EnsureStarted();
-    db_->ExecuteImmediate(QStringLiteral("SAVEPOINT ") + ponto, tr_);
+    PontoDaUnidade(Marca);
     try {
         corpo();
     } catch (...) {
         ibsql().Close();
         try {
-            db_->ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto, tr_);
-            db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, tr_);
+            PontoDaUnidade(Desfaz);
+            PontoDaUnidade(Libera);
         } catch (...) {
             // The failure of the unit is the one to report.
         }
         throw;
     }
-    db_->ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT ") + ponto, tr_);
+    PontoDaUnidade(Libera);
     if (confirma) tr_->CommitRetaining();
 }
 

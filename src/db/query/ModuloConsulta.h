@@ -158,6 +158,11 @@ private:
 
     // Prepares texts whose output columns an order text is matched against.
     std::unique_ptr<fb::Query> sonda_;
+    // The savepoint statements of a unit of work (set, undo to, release),
+    // prepared once: a run of many small units pays no preparation for them.
+    enum PontoUnidade { Marca, Desfaz, Libera };
+    void PontoDaUnidade(PontoUnidade qual);
+    std::unique_ptr<fb::Query> pontos_[3];
     QString nome_;
     QString banco_;
 };

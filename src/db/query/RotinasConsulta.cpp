@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace consulta {
 
 QString PastaDe(Pasta pasta) {
@@ -85,6 +87,12 @@ QString CondicaoIn(const QString& coluna, const QStringList& valores) {
         grupos << coluna + QStringLiteral(" IN (") + numeros.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     return QLatin1Char('(') + grupos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString ListaDeParametros(int n) {
+    QStringList marcas;
+    for (int i = 0; i < std::max(n, 1); ++i) marcas << QStringLiteral("?");
+    return QStringLiteral("IN ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )");
 }
 
 QString NumeroTextoSeguro(const QString& expressao) {

@@ -57,6 +57,9 @@ QString ListaOrdem(const QString& ordem, const QStringList& colunas);
 // validated as a whole number (InteiroSql); a condition that holds for no
 // row, "(1 = 0)", when the list is empty.
 QString CondicaoIn(const QString& coluna, const QStringList& valores);
+// "IN ( ?, ..., ? )" with n parameters (n at least 1), for a statement
+// prepared once and run over many lists of n values.
+QString ListaDeParametros(int n);
 
 // The number a text expression holds, for comparing a text column with a
 // number column: the value when the text, without surrounding blanks, is

@@ -1000,6 +1000,10 @@ public:
     // True when an entry note carries the access key. Failures: "erro rotina
     // dmarquivos::NotaEntJaTranspXml: " + message, shown and raised.
     bool NotaEntJaTranspXml(const QString& chave);
+    // The statement of NotaEntJaTranspXml for a run that asks for many keys:
+    // the CHAVE_NFE of the entry notes that carry one of `chaves` access keys,
+    // given as that many parameters; prepared once on the module's connection.
+    std::unique_ptr<fb::Query> PreparaNotaEntJaTranspXml(int chaves = 1);
     // The number of rows of a table or view of the audit database; a name
     // that is none is refused before any SQL ("tabela inexistente: " and
     // the name). Failures reach the caller unchanged, without a window.
@@ -1141,6 +1145,12 @@ public:
     // Every column of VIEW_TABPRODS for the items of one imported note; an
     // empty key is refused before any SQL; no default order.
     ui::DataSource* AuditCsTranspItensXmlNfe(const QString& codigoNfe, const QString& ordem);
+    // The statement of AuditCsTranspItensXmlNfe (no order) for a run that
+    // reads the items of many notes: the items of `notas` imported notes
+    // whose CODIGONFE are given as that many parameters, with the view's
+    // columns named in `colunas` (every column when empty); prepared once on
+    // the module's connection, forward only.
+    std::unique_ptr<fb::Query> PreparaTranspItensXmlNfe(int notas = 1, const QStringList& colunas = {});
     // Audit output notes with their recipient; an establishment and a year of
     // emission narrow. Default order A.CODIGOESTAB, A.DATAEMISSAO.
     ui::DataSource* AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem);

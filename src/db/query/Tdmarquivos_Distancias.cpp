@@ -294,12 +294,35 @@ void Tdmarquivos::AtribuiDataBaseAntec(fb::Transaction* tr) {
 
 // ====================================================== transfer checks
 
+namespace {
+
+// Entry notes with the key; condicao follows the key: "= " and a text
+// literal, or a list of parameters.
+void NotaComChave(QStringList& l, const QString& condicao) {
+    l << QStringLiteral("select CHAVE_NFE from ") + AUD_ENT000_NOTAS;
+    l << QStringLiteral("WHERE CHAVE_NFE ") + condicao;
+}
+
+}  // namespace
+
 bool Tdmarquivos::NotaEntJaTranspXml(const QString& chave) {
     return Existe(OperacaoM(QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ")), [&chave](QStringList& l) {
-        l << QStringLiteral("select CHAVE_NFE from ") + AUD_ENT000_NOTAS;
         // An empty key becomes NULL, which no note's key equals.
-        l << QStringLiteral("WHERE CHAVE_NFE = ") + Literal(chave);
+        NotaComChave(l, QStringLiteral("= ") + Literal(chave));
     });
+}
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaNotaEntJaTranspXml(int chaves) {
+    const QString prefixo = QStringLiteral("erro rotina dmarquivos::NotaEntJaTranspXml: ");
+    if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
+    auto q = std::make_unique<fb::Query>(*db(), tr());
+    NotaComChave(q->SQL(), chaves <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(chaves));
+    try {
+        q->Prepare();
+    } catch (const std::exception& e) {
+        throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
+    }
+    return q;
 }
 
 int Tdmarquivos::ContaRegistros(const QString& tabela) {

@@ -16,6 +16,8 @@
 #include "db/query/Tdmarquivos.h"
 #include "imports/nfe/VarDbImpXML2.h"
 
+#include <algorithm>
+
 using consulta::Colunas;
 using consulta::ErroConsulta;
 using consulta::InteiroSql;
@@ -205,17 +207,54 @@ ui::DataSource* Tdmarquivos::AuditCsItensEnt(const QString& codigoNota, const QS
     }, ordem, QStringLiteral("ORDER BY A.CODIGO"));
 }
 
+namespace {
+
+// The columns of VIEW_TABPRODS (every one when none is named) for the items
+// of imported notes; condicao follows the note's key: "= " and a number, or
+// a list of parameters.
+void ItensXmlNfe(QStringList& l, const QString& condicao, const QStringList& colunas = {}) {
+    l << QStringLiteral("SELECT ");
+    if (colunas.isEmpty())
+        l << QStringLiteral("*        ");
+    else
+        for (qsizetype i = 0; i < colunas.size(); ++i) {
+            // A column is a plain name of the view, never an expression.
+            const QString& c = colunas[i];
+            const bool nome = !c.isEmpty() && std::all_of(c.cbegin(), c.cend(), [](QChar ch) {
+                return (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) ||
+                       ch == QLatin1Char('_');
+            });
+            if (!nome) throw ErroConsulta(QStringLiteral("nome de coluna inválido: ") + c);
+            l << QStringLiteral("A.") + c + (i + 1 < colunas.size() ? QStringLiteral(",") : QString());
+        }
+    l << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABPRODS) + QStringLiteral(" A") << QStringLiteral("WHERE ( ")
+      << QStringLiteral("    (A.CODIGONFE ") + condicao + QStringLiteral(" )") << QStringLiteral(" ) ");
+}
+
+}  // namespace
+
 ui::DataSource* Tdmarquivos::AuditCsTranspItensXmlNfe(const QString& codigoNfe, const QString& ordem) {
     const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
     return Consulta(OperacaoM(prefixo), [&](QStringList& l) {
         if (codigoNfe.trimmed().isEmpty())
             throw ErroConsulta(
                 QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
-        const QString codigo = InteiroSql(codigoNfe);
-        l << QStringLiteral("SELECT ") << QStringLiteral("*        ")
-          << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABPRODS) + QStringLiteral(" A") << QStringLiteral("WHERE ( ")
-          << QStringLiteral("    (A.CODIGONFE = ") + codigo + QStringLiteral(" )") << QStringLiteral(" ) ");
+        ItensXmlNfe(l, QStringLiteral("= ") + InteiroSql(codigoNfe));
     }, ordem);
+}
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaTranspItensXmlNfe(int notas, const QStringList& colunas) {
+    const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe\n");
+    if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
+    auto q = std::make_unique<fb::Query>(*db(), tr());
+    q->setUniDirectional(true);
+    try {
+        ItensXmlNfe(q->SQL(), notas <= 1 ? QStringLiteral("= ?") : consulta::ListaDeParametros(notas), colunas);
+        q->Prepare();
+    } catch (const std::exception& e) {
+        throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
+    }
+    return q;
 }
 
 ui::DataSource* Tdmarquivos::AuditCsNotasSai(const QString& estab, const QString& ano, const QString& ordem) {
