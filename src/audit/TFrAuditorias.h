@@ -87,6 +87,12 @@ public:
     void Button128Click();  // "Ver Movimento": the cash movement of the exercise
     class RegistroCaixa;
     RegistroCaixa *CaixaRectos = nullptr, *CaixaPagtos = nullptr;
+    // ---- ECF register, Z readings and ZUF transfer (TFrAuditoriasEcf.cpp);
+    // intimation and printed terms (TFrAuditoriasIntimacao.cpp)
+    class PaginasEcf;
+    PaginasEcf* Ecf = nullptr;
+    class Intimacao;
+    Intimacao* Intima = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

@@ -5,6 +5,7 @@
 // its page is left.
 
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasEcf.h"
 
 #include "app/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
@@ -85,6 +86,7 @@ void MostraTabelaEcf(const QGroupBox* grupo, ui::DBGrid* grade) {
 }  // namespace
 
 void TFrAuditorias::ConstroiPaginasContribuinte() {
+    Ecf = new PaginasEcf(this);
     auto* controle9 = findChild<ui::PageControl*>(QStringLiteral("PageControlTab9"));
 
     // ZUF ECFs of the taxpayer: the assembled query, and two free views.

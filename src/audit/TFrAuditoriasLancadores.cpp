@@ -10,6 +10,8 @@
 #include "audit/TFrAuditorias.h"
 
 #include "app/JanelaSobDemanda.h"
+#include "audit/TFrAuditoriasEcf.h"
+#include "ui/PageControl.h"
 #include "app/Rotinasgerais.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
@@ -132,7 +134,11 @@ const W::Handler kHandlers[] = {
     {"CadastrodeAgentesArrecadadores1Click", "TFrCadastros::MostraAgentesArrecadadores", nullptr},
     {"CadastrodeReceitasEstaduais1Click", "TFrCadastros::SelecionaReceitaEstadual", nullptr},
     {"GNRE1Click", "TFrCadastros::SelecionaGnre", nullptr},
-    {"CadastrodeECFs1Click", "TFrAuditorias::MostraCadastroEcfs", nullptr},
+    {"CadastrodeECFs1Click", "TFrAuditorias::MostraCadastroEcfs",
+     [](W& w) {
+         w.PaginaRetorno = w.PageControl1->ActivePageIndex();
+         w.Ecf->MostraCadastroEcfs(QString());
+     }},
     {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", nullptr},
     {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop", nullptr},
     {"CadastrodeECFs2Click", "TFrCadastros::MostraCadastroEcfs", nullptr},
