@@ -6,6 +6,7 @@
 
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasEcf.h"
+#include "audit/TFrAuditoriasIntimacao.h"
 
 #include "app/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
@@ -87,6 +88,7 @@ void MostraTabelaEcf(const QGroupBox* grupo, ui::DBGrid* grade) {
 
 void TFrAuditorias::ConstroiPaginasContribuinte() {
     Ecf = new PaginasEcf(this);
+    Intima = new Intimacao(this);
     auto* controle9 = findChild<ui::PageControl*>(QStringLiteral("PageControlTab9"));
 
     // ZUF ECFs of the taxpayer: the assembled query, and two free views.

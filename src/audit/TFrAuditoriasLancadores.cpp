@@ -11,6 +11,7 @@
 
 #include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasEcf.h"
+#include "audit/TFrAuditoriasIntimacao.h"
 #include "ui/PageControl.h"
 #include "app/Rotinasgerais.h"
 #include "audit/TFrAjustaDb.h"
@@ -290,7 +291,7 @@ const W::Handler kHandlers[] = {
     {"DetalhesdaLinhaRegistro1Click", "TFrExibeCalcula::Executa", &DetalhesLinha},
     {"DetalhesdoCfop1Click", "", nullptr},
     // ---- panel buttons of their own
-    {"Button1Click", "TFrAuditorias: intimação", nullptr},
+    {"Button1Click", "TFrAuditorias: intimação", [](W& w) { w.Intima->Button1Click(); }},
     {"BitBtn7Click", "TFrAuditorias::BitBtn7Click", [](W& w) { w.BitBtn7Click(); }},
     {"Button2Click", "TFrAuditorias: apuração do ICMS", nullptr},
     {"Button170Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
