@@ -373,7 +373,7 @@ void TFrAuditorias::Intimacao::ConstroiDispensa() {
 // ================================================================ wizard
 
 void TFrAuditorias::Intimacao::Button1Click() {
-    dmarquivos->LiberaGrade(DBGrid5);
+    dmarquivosapl->LiberaGrade(DBGrid5);
     DBGrid5->setDataSource(dmarquivosapl->CsAuditEstabEmpresa(servico.Estab.CODEMPRESA, QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid5, 200);
     janela_->PageControl1->setActivePage(janela_->TabSheet3);
@@ -448,7 +448,7 @@ void TFrAuditorias::Intimacao::Button12Click() { PageControlTab3->setActivePage(
 void TFrAuditorias::Intimacao::Button9Click() { PageControlTab3->setActivePage(TabSheet3_2); }
 
 void TFrAuditorias::Intimacao::BitBtn2Click() {
-    dmarquivos->LiberaGrade(DBGrid5);
+    dmarquivosapl->LiberaGrade(DBGrid5);
     janela_->MostraPaginaPrincipal();
 }
 

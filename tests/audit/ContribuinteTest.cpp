@@ -259,6 +259,23 @@ TEST_F(OrdensServico, TheScriptsFollowTheOrderDoubleClickedAndBothReturnsGiveThe
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+class Esc : public Bancada {};
+
+TEST_F(Esc, EscOnEachQueryPageGoesHomeAndGivesItsQueriesBack) {
+    for (const char* handler : {"PlanilhaAntecipaoTributria1Click", "PlanilhaAntecipacaoParcial1Click",
+                                "ConsultasECFs1Click", "ArrecadacaoContribAtual1Click",
+                                "ConsultaOSrelativaaestecontribuinte1Click", "ECFsdoContribuinteAtual1Click",
+                                "CadastrodeECFs1Click", "Button1Click"}) {
+        ASSERT_TRUE(w->ExecutaHandler(QString::fromLatin1(handler))) << handler;
+        EXPECT_NE(PaginaAtual(), "TabSheet6") << handler;
+        w->TeclaEsc();
+        EXPECT_EQ(PaginaAtual(), "TabSheet6") << handler;
+        EXPECT_EQ(dm.pool().Ocupados(), 0) << handler;
+        EXPECT_EQ(dmApl.pool().Ocupados(), 0) << handler;
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
 class PaginaEcfs : public Bancada {
 protected:
     void SetUp() override {

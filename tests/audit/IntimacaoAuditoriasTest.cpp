@@ -244,6 +244,26 @@ TEST_F(Intimacao, NoBoxTickedPrintsTheTextWithoutItemLines) {
     EXPECT_EQ(previas.pdfs().size(), 3);
 }
 
+TEST_F(Intimacao, TheHeadingLinesComeFromTheSettingsAndAreNeutralUntilSet) {
+    Escolhe();
+    const struct {
+        const char* linha1;  // nullptr: not set
+        const char* esperada;
+        const char* ausente;
+    } casos[] = {
+        {nullptr, "GOVERNO DO ESTADO", "ESTADO DE TESTE"},
+        {"ESTADO DE TESTE", "ESTADO DE TESTE", "GOVERNO DO ESTADO"},
+    };
+    for (const auto& c : casos) {
+        if (c.linha1) ini->WriteString(QStringLiteral("TERMOS"), QStringLiteral("CABECALHO1"), QString::fromUtf8(c.linha1));
+        I().Button129->click();
+        const QString pdf = TextoPdf();
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(c.esperada))) << pdf.toStdString();
+        EXPECT_FALSE(pdf.contains(QString::fromUtf8(c.ausente))) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(QStringLiteral("SECRETARIA DA FAZENDA")));
+    }
+}
+
 TEST(RegistroIntimacao, ACopyIsWholeAndIndependentAndClearingEmptiesEveryText) {
     TParRelIntima a;
     EXPECT_FALSE(a.Pronto);
