@@ -154,6 +154,12 @@ protected:
         if (HasFatalFailure()) return;
         SqlApl("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('A-1', 290000001)");
         SqlApl("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('A-2', 290000002)");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE) VALUES ('A-1', 'U')");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE) VALUES ('A-2', 'D')");
+        SqlApl("INSERT INTO ZUF_AIDF_HIST (NUM_AIDF, INSCRICAO) VALUES ('H-1', 290000001)");
+        SqlApl("INSERT INTO ZUF_AIDF_HIST (NUM_AIDF, INSCRICAO) VALUES ('H-2', 290000002)");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC_HIST (NUM_AIDF, SERIE) VALUES ('H-1', 'X')");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC_HIST (NUM_AIDF, SERIE) VALUES ('H-2', 'Y')");
         Sql(QStringLiteral("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('B-1', 290000001)"));
         Sql(QStringLiteral("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('B-2', 290000002)"));
         SqlApl("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, DATA1, VALOR_PRINC) VALUES (1, 290000001, '15/03/2010', 10)");
@@ -161,6 +167,14 @@ protected:
         SqlApl("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, DATA1, VALOR_PRINC) VALUES (3, 290000002, '10/01/2010', 30)");
         SqlApl("INSERT INTO ZUF_CONTRIB_GR_REC (CODGRUPO, INSCRICAO) VALUES (5, 290000001)");
         SqlApl("INSERT INTO ZUF_CONTRIB_GR_REC (CODGRUPO, INSCRICAO) VALUES (6, 290000002)");
+        SqlApl("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODRECEITA) VALUES (5, 290000001, 1145)");
+        SqlApl("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODRECEITA) VALUES (6, 290000002, 1146)");
+        SqlApl("INSERT INTO ZUF_ARREC_CONTRIB_PGM (CODGRUPO, INSCRICAO) VALUES (5, 290000001)");
+        SqlApl("INSERT INTO ZUF_DAE_HISTORICO (CODDAE, INSCRICAO, DATA1) VALUES (41, 290000001, '01/02/2010')");
+        SqlApl("INSERT INTO ZUF_DAE_HISTORICO (CODDAE, INSCRICAO, DATA1) VALUES (42, 290000001, '01/02/2011')");
+        SqlApl("INSERT INTO ZUF_DAE_HISTORICO (CODDAE, INSCRICAO, DATA1) VALUES (43, 290000002, '05/05/2010')");
+        SqlApl("INSERT INTO ZUF_ARR_P_INSP_SUBSEG (ANO) VALUES (2010)");
+        SqlApl("INSERT INTO ZUF_ARR_P_INSP_SUBSEG (ANO) VALUES (2011)");
     }
 };
 
@@ -171,8 +185,15 @@ TEST_F(DocumentosArrecadacao, FiscalDocumentsShowTheTaxpayersRowsAndReturnGivesB
         EXPECT_EQ(dm.pool().Ocupados(), 1) << vez;
         EXPECT_EQ(dmApl.pool().Ocupados(), 5) << vez;
     }
-    EXPECT_EQ(Coluna(w->GradesDocumentos[0], "NUMERO_AIDF"), "B-1");
-    EXPECT_EQ(Coluna(w->GradesDocumentos[1], "NUMERO_AIDF"), "A-1");
+    // Only the establishment's rows, in each of the six grids.
+    const struct {
+        int grade;
+        const char* campo;
+        const char* valores;
+    } casos[] = {{0, "NUMERO_AIDF", "B-1"}, {1, "NUMERO_AIDF", "A-1"}, {2, "SERIE", "U"},
+                 {3, "NUM_AIDF", "H-1"},    {4, "SERIE", "X"},         {5, "SERIE", "U"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Coluna(w->GradesDocumentos[c.grade], c.campo), c.valores) << c.grade;
     QStringList rotulos;
     for (const char* n : {"Label80", "Label98", "Label99", "Label100", "Label101", "Label102"})
         rotulos << w->findChild<QLabel*>(QString::fromLatin1(n))->text();
@@ -191,20 +212,27 @@ TEST_F(DocumentosArrecadacao, CollectionsFollowTodosAndAnoAtualAndReturnGivesBac
     EXPECT_EQ(PaginaAtual(), "TabSheet9");
     const struct {
         bool todos, ano;
-        const char* daes;
-        const char* grupos;
+        const char* grupos;    // DBGrid21
+        const char* receitas;  // DBGrid22
+        const char* pgm;       // DBGrid23
+        const char* historico; // DBGrid24
+        const char* daes;      // DBGrid25
+        const char* porte;     // DBGrid26
     } casos[] = {
-        {false, false, "1|2", "5"},
-        {false, true, "1", "5"},
-        // Every taxpayer: the groups of all; the DAEs fall back to the company's registration.
-        {true, false, "1|2", "5|6"},
-        {true, true, "1", "5|6"},
+        {false, false, "5", "1145", "5", "41|42", "1|2", "2010|2011"},
+        {false, true, "5", "1145", "5", "41", "1", "2010"},
+        // Every taxpayer; the DAEs fall back to the company's registration.
+        {true, false, "5|6", "1145|1146", "5", "41|42|43", "1|2", "2010|2011"},
+        {true, true, "5|6", "1145|1146", "5", "41|43", "1", "2010"},
     };
     for (const auto& c : casos) {
         if (w->CheckBox36->isChecked() != c.todos) w->CheckBox36->click();
         if (w->CheckBox38->isChecked() != c.ano) w->CheckBox38->click();
-        EXPECT_EQ(Ordenada(w->GradesArrecadacao[4], "CODDAE"), c.daes) << c.todos << c.ano;
-        EXPECT_EQ(Ordenada(w->GradesArrecadacao[0], "CODGRUPO"), c.grupos) << c.todos << c.ano;
+        const auto& g = w->GradesArrecadacao;
+        const QStringList obtidos{Ordenada(g[0], "CODGRUPO"), Ordenada(g[1], "CODRECEITA"), Ordenada(g[2], "CODGRUPO"),
+                                  Ordenada(g[3], "CODDAE"),   Ordenada(g[4], "CODDAE"),     Ordenada(g[5], "ANO")};
+        EXPECT_EQ(obtidos, (QStringList{c.grupos, c.receitas, c.pgm, c.historico, c.daes, c.porte}))
+            << c.todos << c.ano;
         EXPECT_EQ(dmApl.pool().Ocupados(), 6);
     }
     w->BitBtn17->click();
