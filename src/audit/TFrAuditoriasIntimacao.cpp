@@ -413,6 +413,7 @@ void TFrAuditorias::Intimacao::Button4Click() { LimpaOpcoesIntimacao(); }
 QString TFrAuditorias::Intimacao::ObtemAnosExercicios() {
     const QString rotina = QStringLiteral("TFrAuditorias::ObtemAnosExercicios");
     ui::DataSource* ds = dmarquivosapl->PegaQueryGenericoVazio();
+    if (!ds) throw consulta::ErroConsulta(consulta::TextoPoolEsgotado());
     fb::Query* q = ds->DataSet();
     QString anos;
     try {

@@ -8,6 +8,7 @@
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "report/Preview.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -116,6 +117,27 @@ TEST_F(Intimacao, ChoosingTheEstablishmentFillsTheTaxpayerAndAdvancingTheExercis
     EXPECT_EQ(PaginaAtual(), "TabSheet6");
     EXPECT_EQ(dmApl.pool().Ocupados(), 0);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Intimacao, AdvanceWithEveryPooledQueryTakenReportsAndLeavesThePageAsItWas) {
+    Escolhe();
+    I().Edit3->setText(QStringLiteral("digitado"));
+    std::vector<ui::DataSource*> tomadas;
+    while (ui::DataSource* ds = dmApl.PegaQueryGenericoVazio()) {
+        ds->DataSet()->SQL() = QStringList{QStringLiteral("SELECT 1 FROM RDB$DATABASE")};
+        ds->DataSet()->Open();
+        tomadas.push_back(ds);
+    }
+    I().Button8->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().first().contains(QStringLiteral("DESOCUPADO"))) << Erros().first().toStdString();
+    EXPECT_EQ(I().Edit3->text(), "digitado");
+    EXPECT_EQ(I().PageControlTab3->ActivePage(), I().TabSheet3_2);
+    for (ui::DataSource* ds : tomadas) dmApl.FechaQueryGenerico(ds);
+    dialogos.clear();
+    I().Button8->click();
+    EXPECT_EQ(I().Edit3->text(), "2009, 2010, 2011");
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
