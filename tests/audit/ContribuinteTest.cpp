@@ -132,6 +132,7 @@ TEST_F(Planilhas, ExportaHtmlWritesTheWorksheetWithItsTitleAndCancelWritesNothin
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray html = f.readAll();
     EXPECT_TRUE(html.contains("Tabela exportada"));
+    EXPECT_TRUE(html.contains(" de 11222333000181 exportada em ")) << html.constData();
     EXPECT_TRUE(html.contains("M1"));
     EXPECT_TRUE(html.contains("M2"));
     EXPECT_FALSE(html.contains("N1"));
