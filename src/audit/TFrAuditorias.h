@@ -25,6 +25,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -101,6 +102,12 @@ public:
     // ---- ICMS apportionment tab (TFrAuditoriasApuracao.cpp)
     class ApuracaoIcms;
     ApuracaoIcms* Apuracao = nullptr;
+    // ---- ECF register, Z readings and ZUF transfer (TFrAuditoriasEcf.cpp);
+    // intimation and printed terms (TFrAuditoriasIntimacao.cpp)
+    class PaginasEcf;
+    PaginasEcf* Ecf = nullptr;
+    class Intimacao;
+    Intimacao* Intima = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();
@@ -109,6 +116,39 @@ public:
     void ExaminaXmlRequisitados1Click();
     void Button14Click();
     void BitBtn5Click();
+    void PlanilhaAntecipaoTributria1Click();
+    void PlanilhaAntecipacaoParcial1Click();
+    void Button42Click();  // "CALCULA" of the total worksheet
+    void Button40Click();  // "CALCULA" of the partial worksheet
+    void Button41Click();  // "Exporta HTML" of the total worksheet
+    void Button44Click();  // "Exporta HTML" of the partial worksheet
+    void BitBtn12Click();
+    void BitBtn13Click();
+    void ConsultasECFs1Click();
+    void BitBtn16Click();
+    void ArrecadacaoContribAtual1Click() { MostraArrecadacaoContrib(); }
+    void MostraArrecadacaoContrib();
+    void CheckBox36Click() { MostraArrecadacaoContrib(); }
+    void CheckBox38Click() { MostraArrecadacaoContrib(); }
+    void BitBtn17Click();
+    void ConsultaOSrelativaaestecontribuinte1Click();
+    void DBGrid6DblClick();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    // Anticipation worksheets of the imported items.
+    ui::DBGrid *DBGrid14 = nullptr, *DBGrid15 = nullptr;
+    QLineEdit *Edit19 = nullptr, *Edit18 = nullptr;
+    QPushButton *Button42 = nullptr, *Button40 = nullptr, *Button41 = nullptr, *Button44 = nullptr, *BitBtn12 = nullptr,
+                *BitBtn13 = nullptr;
+    // Fiscal documents and tax collections of the taxpayer.
+    std::vector<ui::DBGrid*> GradesDocumentos, GradesArrecadacao;
+    QLabel *Label29 = nullptr, *Label28 = nullptr;
+    QCheckBox *CheckBox36 = nullptr, *CheckBox38 = nullptr;
+    QPushButton *BitBtn16 = nullptr, *BitBtn17 = nullptr;
+    // Service orders of the taxpayer and a service order's suggested scripts.
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid4 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton *BitBtn3 = nullptr, *BitBtn4 = nullptr;
     // ZUF ECFs of the taxpayer; XML file viewer.
     ui::DBGrid *DBGrid17 = nullptr, *DBGrid18 = nullptr, *DBGrid19 = nullptr;
     QGroupBox *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;

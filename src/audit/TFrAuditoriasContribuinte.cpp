@@ -5,26 +5,36 @@
 // its page is left.
 
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasEcf.h"
+#include "audit/TFrAuditoriasIntimacao.h"
 
 #include "app/Rotinasgerais.h"
+#include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "fb/Query.h"
+#include "reports/RelatoriosComum.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -82,10 +92,185 @@ void MostraTabelaEcf(const QGroupBox* grupo, ui::DBGrid* grade) {
     Rotinasgerais::LimitaLarguraColsDBGrid(grade, 150);
 }
 
+// The sum of a money column over the whole data set, each row taken to the
+// cent, exact; the data set goes back to its first row.
+QString SomaColuna(ui::DBGrid* grade, const char* coluna) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    int64_t centavos = 0;
+    if (q && q->Active()) {
+        for (q->First(); !q->Eof(); q->Next()) {
+            const fb::Field f = q->FieldByName(QString::fromLatin1(coluna));
+            if (!f.IsNull()) centavos += std::llround(f.AsFloat() * 100.0);
+        }
+        q->First();
+    }
+    return relatorios::FormataValorExato(fb::Decimal{centavos, -2});
+}
+
+// A worksheet's data set as an HTML file the user names.
+void ExportaPlanilha(ui::DBGrid* grade, const QString& tipo) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    const QString arquivo = ui::dialogs().SaveFile(QString(), Rotinasgerais::PastaExportaHtml(), QString(),
+                                                   QStringLiteral("arquivos html (*.html *.php);;todos os arquivos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    const QString subtitulo = tipo + servico.Empresa.codigo + QStringLiteral(" exportada em ") +
+                              Rotinasgerais::DataAtualTexto() + QStringLiteral(" às ") + Rotinasgerais::HoraAtualTexto() +
+                              QStringLiteral(" hs");
+    Rotinasgerais::ExportaHtml(arquivo, *q, QStringLiteral("Tabela exportada"), subtitulo);
+}
+
+// A page with one grid per sub-page, each under its caption label.
+std::vector<ui::DBGrid*> GradesEmSubPaginas(QWidget* pagina, const char* controle, const QStringList& legendas,
+                                            const QStringList& grades, const QStringList& rotulos) {
+    auto* c = new ui::PageControl(pagina);
+    c->setObjectName(QString::fromLatin1(controle));
+    static_cast<QVBoxLayout*>(pagina->layout())->addWidget(c, 1);
+    std::vector<ui::DBGrid*> r;
+    for (int i = 0; i < legendas.size(); ++i) {
+        auto* p = new QWidget;
+        p->setObjectName(QString::fromLatin1(controle).replace(QLatin1String("PageControlTab"), QLatin1String("TabSheet")) +
+                         QStringLiteral("_%1").arg(i + 1));
+        auto* l = new QVBoxLayout(p);
+        c->addPage(p, legendas[i]);
+        if (i < rotulos.size()) {
+            auto* rotulo = new QLabel(p);
+            rotulo->setObjectName(rotulos[i]);
+            l->addWidget(rotulo);
+        }
+        auto* g = new ui::DBGrid(p);
+        g->setObjectName(grades[i]);
+        l->addWidget(g, 1);
+        r.push_back(g);
+    }
+    return r;
+}
+
 }  // namespace
 
 void TFrAuditorias::ConstroiPaginasContribuinte() {
+    Ecf = new PaginasEcf(this);
+    Intima = new Intimacao(this);
     auto* controle9 = findChild<ui::PageControl*>(QStringLiteral("PageControlTab9"));
+
+    auto liga = [this](QPushButton* b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [this, f] { Protege(f); });
+    };
+
+    // The two anticipation worksheets of the imported items.
+    struct Planilha {
+        const char* pagina;
+        const char* legenda;
+        ui::DBGrid** grade;
+        const char* nomeGrade;
+        QPushButton** calcula;
+        const char* nomeCalcula;
+        QLineEdit** total;
+        const char* nomeTotal;
+        QPushButton** exporta;
+        const char* nomeExporta;
+        QPushButton** retornar;
+        const char* nomeRetornar;
+    };
+    const Planilha planilhas[] = {
+        {"TabSheet9_2", "Planilha antecipação total", &DBGrid14, "DBGrid14", &Button42, "Button42", &Edit19, "Edit19",
+         &Button41, "Button41", &BitBtn12, "BitBtn12"},
+        {"TabSheet9_3", "Planilha antecipação parcial", &DBGrid15, "DBGrid15", &Button40, "Button40", &Edit18, "Edit18",
+         &Button44, "Button44", &BitBtn13, "BitBtn13"},
+    };
+    for (const Planilha& pl : planilhas) {
+        QWidget* p = SubPagina(controle9, pl.pagina, QString::fromUtf8(pl.legenda));
+        *pl.grade = Grade(p, pl.nomeGrade);
+        auto* linha = new QHBoxLayout;
+        auto* grupo = new QGroupBox(QStringLiteral(" TOTAL ANTECIPAR "), p);
+        auto* gl = new QHBoxLayout(grupo);
+        *pl.calcula = Botao(grupo, QStringLiteral("CALCULA"), pl.nomeCalcula);
+        *pl.total = new QLineEdit(grupo);
+        (*pl.total)->setObjectName(QString::fromLatin1(pl.nomeTotal));
+        (*pl.total)->setReadOnly(true);
+        gl->addWidget(*pl.calcula);
+        gl->addWidget(*pl.total);
+        *pl.exporta = Botao(p, QStringLiteral("Exporta HTML"), pl.nomeExporta);
+        *pl.retornar = Botao(p, QStringLiteral("&Retornar"), pl.nomeRetornar);
+        linha->addWidget(*pl.retornar);
+        linha->addWidget(grupo);
+        linha->addWidget(*pl.exporta);
+        linha->addStretch(1);
+        static_cast<QVBoxLayout*>(p->layout())->addLayout(linha);
+        DefineRetornar(*pl.retornar);
+    }
+    liga(Button42, [this] { Button42Click(); });
+    liga(Button40, [this] { Button40Click(); });
+    liga(Button41, [this] { Button41Click(); });
+    liga(Button44, [this] { Button44Click(); });
+    liga(BitBtn12, [this] { BitBtn12Click(); });
+    liga(BitBtn13, [this] { BitBtn13Click(); });
+
+    // Fiscal documents of the taxpayer in the ZUF data.
+    {
+        QWidget* p = SubPagina(controle9, "TabSheet9_6", QStringLiteral("Documentos fiscais"));
+        Label29 = new QLabel(p);
+        Label29->setObjectName(QStringLiteral("Label29"));
+        static_cast<QVBoxLayout*>(p->layout())->addWidget(Label29);
+        GradesDocumentos = GradesEmSubPaginas(
+            p, "PageControlTab9_6",
+            {QStringLiteral("       TABELA 1      "), QStringLiteral("       TABELA 2      "),
+             QStringLiteral("       TABELA 3      "), QStringLiteral("       TABELA 4      "),
+             QStringLiteral("       TABELA 5      "), QStringLiteral("     TABELA 6         ")},
+            {"DBGrid20", "DBGrid7", "DBGrid8", "DBGrid9", "DBGrid27", "DBGrid31"},
+            {"Label80", "Label98", "Label99", "Label100", "Label101", "Label102"});
+        BitBtn16 = Botao(p, QStringLiteral("&Retornar"), "BitBtn16");
+        static_cast<QVBoxLayout*>(p->layout())->addWidget(BitBtn16, 0, Qt::AlignLeft);
+        liga(BitBtn16, [this] { BitBtn16Click(); });
+        DefineRetornar(BitBtn16);
+    }
+
+    // Tax collections of the taxpayer in the ZUF data.
+    {
+        QWidget* p = SubPagina(controle9, "TabSheet9_7", QStringLiteral("Arrecadação"));
+        auto* linha = new QHBoxLayout;
+        Label28 = new QLabel(p);
+        Label28->setObjectName(QStringLiteral("Label28"));
+        CheckBox36 = new QCheckBox(QStringLiteral("Todos"), p);
+        CheckBox36->setObjectName(QStringLiteral("CheckBox36"));
+        CheckBox38 = new QCheckBox(QStringLiteral("Ano Atual"), p);
+        CheckBox38->setObjectName(QStringLiteral("CheckBox38"));
+        linha->addWidget(Label28, 1);
+        linha->addWidget(CheckBox36);
+        linha->addWidget(CheckBox38);
+        static_cast<QVBoxLayout*>(p->layout())->addLayout(linha);
+        QStringList legendas;
+        for (int i = 1; i <= 6; ++i) legendas << QStringLiteral("    Tabela %1    ").arg(i);
+        GradesArrecadacao = GradesEmSubPaginas(p, "PageControlTab9_7", legendas,
+                                               {"DBGrid21", "DBGrid22", "DBGrid23", "DBGrid24", "DBGrid25", "DBGrid26"}, {});
+        BitBtn17 = Botao(p, QStringLiteral("&Retornar"), "BitBtn17");
+        static_cast<QVBoxLayout*>(p->layout())->addWidget(BitBtn17, 0, Qt::AlignLeft);
+        connect(CheckBox36, &QCheckBox::clicked, this, [this] { Protege([this] { CheckBox36Click(); }); });
+        connect(CheckBox38, &QCheckBox::clicked, this, [this] { Protege([this] { CheckBox38Click(); }); });
+        liga(BitBtn17, [this] { BitBtn17Click(); });
+        DefineRetornar(BitBtn17);
+    }
+
+    // Service orders of the taxpayer and the scripts one of them suggests.
+    {
+        auto* controle4 = findChild<ui::PageControl*>(QStringLiteral("PageControlTab4"));
+        QWidget* p1 = controle4->pageByName(QStringLiteral("TabSheet4_1"));
+        Label7 = new QLabel(p1);
+        Label7->setObjectName(QStringLiteral("Label7"));
+        static_cast<QVBoxLayout*>(p1->layout())->addWidget(Label7);
+        DBGrid6 = Grade(p1, "DBGrid6");
+        BitBtn3 = Botao(p1, QStringLiteral("&Retornar"), "BitBtn3");
+        static_cast<QVBoxLayout*>(p1->layout())->addWidget(BitBtn3, 0, Qt::AlignLeft);
+        QWidget* p2 = SubPagina(controle4, "TabSheet4_2", QStringLiteral("Roteiros sugeridos"));
+        DBGrid4 = Grade(p2, "DBGrid4");
+        BitBtn4 = Botao(p2, QStringLiteral("&Retornar"), "BitBtn4");
+        static_cast<QVBoxLayout*>(p2->layout())->addWidget(BitBtn4, 0, Qt::AlignLeft);
+        connect(DBGrid6, &QAbstractItemView::doubleClicked, this, [this] { Protege([this] { DBGrid6DblClick(); }); });
+        liga(BitBtn3, [this] { BitBtn3Click(); });
+        liga(BitBtn4, [this] { BitBtn4Click(); });
+        DefineRetornar(BitBtn3);
+        DefineRetornar(BitBtn4);
+    }
 
     // ZUF ECFs of the taxpayer: the assembled query, and two free views.
     {
@@ -132,6 +317,154 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         connect(BitBtn5, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn5Click(); }); });
         DefineRetornar(BitBtn5);
     }
+}
+
+// ------------------------------------------- anticipation worksheets
+
+namespace {
+
+void MostraPlanilha(TFrAuditorias& w, ui::DBGrid* grade, ui::DataSource* (Tdmarquivos::*consulta)(const QString&,
+                                                                                                   const QString&),
+                    const char* pagina) {
+    dmarquivos->LiberaGrade(grade);
+    grade->setDataSource((dmarquivos->*consulta)(servico.Estab.CNPJ, servico.Exerc.StringAno()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(grade, 200);
+    auto* controle9 = w.findChild<ui::PageControl*>(QStringLiteral("PageControlTab9"));
+    w.PageControl1->setActivePage(w.TabSheet9);
+    controle9->setActivePage(controle9->pageByName(QString::fromLatin1(pagina)));
+}
+
+void MostraNoNove(TFrAuditorias& w, const char* pagina) {
+    auto* controle9 = w.findChild<ui::PageControl*>(QStringLiteral("PageControlTab9"));
+    w.PageControl1->setActivePage(w.TabSheet9);
+    controle9->setActivePage(controle9->pageByName(QString::fromLatin1(pagina)));
+    if (auto* sub = w.findChild<ui::PageControl*>(QString::fromLatin1(pagina).replace(QLatin1String("TabSheet"),
+                                                                                       QLatin1String("PageControlTab"))))
+        sub->setActivePageIndex(0);
+}
+
+}  // namespace
+
+void TFrAuditorias::PlanilhaAntecipaoTributria1Click() {
+    MostraPlanilha(*this, DBGrid14, &Tdmarquivos::CsAntecipTribut, "TabSheet9_2");
+}
+
+void TFrAuditorias::PlanilhaAntecipacaoParcial1Click() {
+    MostraPlanilha(*this, DBGrid15, &Tdmarquivos::CsNotasEntradas, "TabSheet9_3");
+}
+
+void TFrAuditorias::Button42Click() { Edit19->setText(SomaColuna(DBGrid14, "ANTEC_DEVIDA")); }
+
+void TFrAuditorias::Button40Click() { Edit18->setText(SomaColuna(DBGrid15, "ANTECIPAR")); }
+
+void TFrAuditorias::Button41Click() { ExportaPlanilha(DBGrid14, QStringLiteral("antecipação tributária de ")); }
+
+void TFrAuditorias::Button44Click() { ExportaPlanilha(DBGrid15, QStringLiteral("antecipação parcial de ")); }
+
+void TFrAuditorias::BitBtn12Click() {
+    dmarquivos->LiberaGrade(DBGrid14);
+    MostraPaginaPrincipal();
+}
+
+void TFrAuditorias::BitBtn13Click() {
+    dmarquivos->LiberaGrade(DBGrid15);
+    MostraPaginaPrincipal();
+}
+
+// ------------------------------------------------ fiscal documents (ZUF)
+
+void TFrAuditorias::ConsultasECFs1Click() {
+    Label29->setText(servico.TextoServico());
+    const QString ie = servico.Estab.INSCRICAOESTADUAL;
+    dmarquivos->LiberaGrade(GradesDocumentos[0]);
+    for (size_t i = 1; i < GradesDocumentos.size(); ++i) dmarquivosapl->LiberaGrade(GradesDocumentos[i]);
+    const struct {
+        std::function<ui::DataSource*()> consulta;
+        const char* rotulo;
+        const char* texto;
+    } tabelas[] = {
+        {[&] { return dmarquivos->Zuf_AidfsContrib(ie, QString()); }, "Label80", "AIDF CONTRIBUINTE"},
+        {[&] { return dmarquivosapl->Zuf_CsAidf(ie, QString()); }, "Label98", "AIDFs"},
+        {[&] { return dmarquivosapl->Zuf_CsAidfDoc(ie, QString()); }, "Label99", "AIDFs DOC."},
+        {[&] { return dmarquivosapl->Zuf_CsAidfHist(ie, QString()); }, "Label100", "AIDFs HIST."},
+        {[&] { return dmarquivosapl->Zuf_CsAidfHistDoc(ie, QString()); }, "Label101", "AIDFS HIST. DOC."},
+        {[&] { return dmarquivosapl->Zuf_CsAidfDoc2(ie, QString()); }, "Label102", "AIDFS DOC. formato 2"},
+    };
+    for (size_t i = 0; i < GradesDocumentos.size(); ++i) {
+        GradesDocumentos[i]->setDataSource(tabelas[i].consulta());
+        findChild<QLabel*>(QString::fromLatin1(tabelas[i].rotulo))->setText(QString::fromLatin1(tabelas[i].texto));
+        Rotinasgerais::LimitaLarguraColsDBGrid(GradesDocumentos[i], 150);
+    }
+    MostraNoNove(*this, "TabSheet9_6");
+}
+
+void TFrAuditorias::BitBtn16Click() {
+    // All six grids are given back, not only the first.
+    dmarquivos->LiberaGrade(GradesDocumentos[0]);
+    for (size_t i = 1; i < GradesDocumentos.size(); ++i) dmarquivosapl->LiberaGrade(GradesDocumentos[i]);
+    MostraPaginaPrincipal();
+}
+
+// ------------------------------------------------- tax collections (ZUF)
+
+void TFrAuditorias::MostraArrecadacaoContrib() {
+    const QString ie = CheckBox36->isChecked() ? QString() : servico.Estab.INSCRICAOESTADUAL;
+    const QString ano = CheckBox38->isChecked() ? servico.Exerc.StringAno() : QString();
+    Label28->setText(servico.TextoServico());
+    for (ui::DBGrid* g : GradesArrecadacao) dmarquivosapl->LiberaGrade(g);
+    Tdmarquivosapl& a = *dmarquivosapl;
+    // The revenue groups, revenues and programme collections have no year:
+    // the year narrows only the three queries that have one (as a group
+    // code it would hide every row).
+    GradesArrecadacao[0]->setDataSource(a.Zuf_GrupoRecContrib(ie, QString(), QString()));
+    GradesArrecadacao[1]->setDataSource(a.Zuf_ReceitaContrib(ie, QString(), QString()));
+    GradesArrecadacao[2]->setDataSource(a.Zuf_ArrecContribPgm(ie, QString(), QString()));
+    GradesArrecadacao[3]->setDataSource(a.Zuf_DaeHistorico(ie, ano, QString()));
+    GradesArrecadacao[4]->setDataSource(a.Zuf_DaesContrib(ie, ano, QString()));
+    GradesArrecadacao[5]->setDataSource(a.Zuf_CsArrecPorteInspetSubseg(ano, QString()));
+    for (ui::DBGrid* g : GradesArrecadacao) Rotinasgerais::LimitaLarguraColsDBGrid(g, 150);
+    MostraNoNove(*this, "TabSheet9_7");
+}
+
+void TFrAuditorias::BitBtn17Click() {
+    for (ui::DBGrid* g : GradesArrecadacao) dmarquivosapl->LiberaGrade(g);
+    MostraPaginaPrincipal();
+}
+
+// ------------------------------------------------------- service orders
+
+void TFrAuditorias::ConsultaOSrelativaaestecontribuinte1Click() {
+    dmarquivos->LiberaGrade(DBGrid6);
+    DBGrid6->setDataSource(dmarquivos->Os_OsContribAtual());
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid6, 200);
+    Label7->setText(servico.TextoServico());
+    PageControl1->setActivePage(TabSheet4);
+    findChild<ui::PageControl*>(QStringLiteral("PageControlTab4"))->setActivePageIndex(0);
+}
+
+void TFrAuditorias::DBGrid6DblClick() {
+    fb::Query* q = DBGrid6->dataSource() ? DBGrid6->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) return;
+    auto texto = [q](const char* c) {
+        const fb::Field f = q->FieldByName(QString::fromLatin1(c));
+        return f.IsNull() ? QString() : f.AsString();
+    };
+    const QString os = texto("OS"), ie = texto("INSCRICAO"), lote = texto("CODIGOIMP");
+    dmarquivos->LiberaGrade(DBGrid4);
+    DBGrid4->setDataSource(dmarquivos->Os_RotSugeridoOs(os, ie, lote));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid4, 200);
+    findChild<ui::PageControl*>(QStringLiteral("PageControlTab4"))->setActivePageIndex(1);
+}
+
+void TFrAuditorias::BitBtn3Click() {
+    dmarquivos->LiberaGrade(DBGrid4);
+    dmarquivos->LiberaGrade(DBGrid6);
+    MostraPaginaPrincipal();
+}
+
+void TFrAuditorias::BitBtn4Click() {
+    dmarquivos->LiberaGrade(DBGrid4);
+    findChild<ui::PageControl*>(QStringLiteral("PageControlTab4"))->setActivePageIndex(0);
 }
 
 // ---------------------------------------------------- ZUF ECFs of the taxpayer

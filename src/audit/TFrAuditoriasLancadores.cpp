@@ -11,6 +11,9 @@
 #include "audit/TFrAuditoriasApuracao.h"
 
 #include "app/JanelaSobDemanda.h"
+#include "audit/TFrAuditoriasEcf.h"
+#include "audit/TFrAuditoriasIntimacao.h"
+#include "ui/PageControl.h"
 #include "app/Rotinasgerais.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
@@ -144,7 +147,11 @@ const W::Handler kHandlers[] = {
     {"CadastrodeAgentesArrecadadores1Click", "TFrCadastros::MostraAgentesArrecadadores", nullptr},
     {"CadastrodeReceitasEstaduais1Click", "TFrCadastros::SelecionaReceitaEstadual", nullptr},
     {"GNRE1Click", "TFrCadastros::SelecionaGnre", nullptr},
-    {"CadastrodeECFs1Click", "TFrAuditorias::MostraCadastroEcfs", nullptr},
+    {"CadastrodeECFs1Click", "TFrAuditorias::MostraCadastroEcfs",
+     [](W& w) {
+         w.PaginaRetorno = w.PageControl1->ActivePageIndex();
+         w.Ecf->MostraCadastroEcfs(QString());
+     }},
     {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", nullptr},
     {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop", nullptr},
     {"CadastrodeECFs2Click", "TFrCadastros::MostraCadastroEcfs", nullptr},
@@ -252,8 +259,10 @@ const W::Handler kHandlers[] = {
     {"JaneladeConsultas1Click", "ExecutaConsultas", nullptr},
     {"TotaisNotas1Click", "TFrConsultas2::ExecutaTotaisNotas", [](W&) { JanelaConsultas2().ExecutaTotaisNotas(); }},
     {"ItensdeEntrada1Click", "TFrConsultas::ConsultaItensEntradaProdTrib", nullptr},
-    {"PlanilhaAntecipaoTributria1Click", "TFrAuditorias: planilha de antecipação total", nullptr},
-    {"PlanilhaAntecipacaoParcial1Click", "TFrAuditorias: planilha de antecipação parcial", nullptr},
+    {"PlanilhaAntecipaoTributria1Click", "TFrAuditorias: planilha de antecipação total",
+     [](W& w) { w.PlanilhaAntecipaoTributria1Click(); }},
+    {"PlanilhaAntecipacaoParcial1Click", "TFrAuditorias: planilha de antecipação parcial",
+     [](W& w) { w.PlanilhaAntecipacaoParcial1Click(); }},
     {"ConsultaTabelasXmlsImportadas1Click", "TFrConsultas::ListaTabelasAuditoria", nullptr},
     {"ComparativodeCompraseVendas1Click", "TFrConsultas::ComparativoComprasVendasXml", nullptr},
     {"OutrasConsultasXMLsImportados1Click", "TFrIniDllXmlNfe2::Execute", &ConsultaXmls},
@@ -261,12 +270,15 @@ const W::Handler kHandlers[] = {
     {"NotasdeSaidas2Click", "TFrConsultas::ConsultaNotasSaidaXml", nullptr},
     {"OSContrtibuintes1Click", "TFrConsultas::ConsultaOs", nullptr},
     {"TabelasOSImportados1Click", "TFrConsultas::ListaTabelasOs", nullptr},
-    {"ConsultaOSrelativaaestecontribuinte1Click", "TFrAuditorias: ordens de serviço do contribuinte", nullptr},
+    {"ConsultaOSrelativaaestecontribuinte1Click", "TFrAuditorias: ordens de serviço do contribuinte",
+     [](W& w) { w.ConsultaOSrelativaaestecontribuinte1Click(); }},
     {"AutosDenunciasNoZUF1Click", "TFrConsultaApl::ConsultaAutosDenuncias", nullptr},
-    {"ConsultasECFs1Click", "TFrAuditorias: documentos fiscais do contribuinte", nullptr},
+    {"ConsultasECFs1Click", "TFrAuditorias: documentos fiscais do contribuinte",
+     [](W& w) { w.ConsultasECFs1Click(); }},
     {"ECFsdoContribuinteAtual1Click", "TFrAuditorias: ECFs do contribuinte",
      [](W& w) { w.ECFsdoContribuinteAtual1Click(); }},
-    {"ArrecadacaoContribAtual1Click", "TFrAuditorias::MostraArrecadacaoContrib", nullptr},
+    {"ArrecadacaoContribAtual1Click", "TFrAuditorias::MostraArrecadacaoContrib",
+     [](W& w) { w.ArrecadacaoContribAtual1Click(); }},
     {"ArrecadacaoContribAtual21Click", "TFrAuditorias: arrecadação do contribuinte 2", nullptr},
     {"TabelasZUFImportadas1Click", "TFrConsultas::ListaTabelasZuf", nullptr},
     {"ConstrutordeConsultas1Click", "TFrMontaSql::Execute", nullptr},
@@ -305,7 +317,7 @@ const W::Handler kHandlers[] = {
     {"DetalhesdaLinhaRegistro1Click", "TFrExibeCalcula::Executa", &DetalhesLinha},
     {"DetalhesdoCfop1Click", "", nullptr},
     // ---- panel buttons of their own
-    {"Button1Click", "TFrAuditorias: intimação", nullptr},
+    {"Button1Click", "TFrAuditorias: intimação", [](W& w) { w.Intima->Button1Click(); }},
     {"BitBtn7Click", "TFrAuditorias::BitBtn7Click", [](W& w) { w.BitBtn7Click(); }},
     {"Button2Click", "TFrAuditorias::ApuracaoIcms::Mostra", [](W& w) { w.Apuracao->Mostra(); }},
     {"Button170Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},

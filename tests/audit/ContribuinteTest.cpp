@@ -1,13 +1,16 @@
-// The workbench's taxpayer query pages on real databases: the taxpayer's
-// ZUF ECFs and the free views of the ZUF ECF tables, and the XML file
-// viewer. Each page shows the rows of its fixture and gives every pooled
+// The workbench's taxpayer query pages on real databases: the anticipation
+// worksheets of the imported items, the fiscal documents and collections of
+// the taxpayer in the ZUF data, its service orders, its ZUF ECFs and the
+// free views of the ZUF ECF tables, and the XML file viewer. Each page shows the rows of its fixture and gives every pooled
 // query back when left.
 
 #include "BancadaTeste.h"
 
 #include "ui/DBGrid.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,6 +34,275 @@ QString Coluna(ui::DBGrid* g, const char* campo) {
 void Escolhe(QGroupBox* grupo, const QString& item) {
     for (QRadioButton* b : grupo->findChildren<QRadioButton*>())
         if (b->text() == item) b->click();
+}
+
+// The values of a column over the whole data set, sorted.
+QString Ordenada(ui::DBGrid* g, const char* campo) {
+    QStringList r = Coluna(g, campo).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    r.sort();
+    return r.join(QLatin1Char('|'));
+}
+
+class Planilhas : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        if (HasFatalFailure()) return;
+        Sql(QStringLiteral("UPDATE OR INSERT INTO AA_009CAD_UF (SIGLA, NOME, ALIQUOTA_INTER) VALUES ('SP', 'SAO PAULO', 7) "
+                           "MATCHING (SIGLA)"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (1, 1, 'MVA TESTE', 40)"));
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, ALIQUOTA, COD_MVA) VALUES (1, 'COM MVA', 18, 1)"));
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, ALIQUOTA, COD_MVA) VALUES (2, 'SEM MVA', 18, NULL)"));
+        int v = 0;
+        for (const char* cprod : {"M1", "M2"})
+            Sql(QStringLiteral("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (%1, 1, "
+                               "44555666000177, '%2')").arg(++v).arg(QLatin1String(cprod)));
+        for (const char* cprod : {"N1", "N2", "N3"})
+            Sql(QStringLiteral("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (%1, 2, "
+                               "44555666000177, '%2')").arg(++v).arg(QLatin1String(cprod)));
+        // A note of the exercise and one of the next year, both from SP.
+        const char* const notas[][2] = {{"1", "2010-03-10"}, {"2", "2011-02-01"}};
+        for (const auto& n : notas) {
+            Sql(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, TPNF, DEMI, NNF) VALUES (%1, 1, "
+                               "'NFe%1', '1', '%2', '%1')").arg(QLatin1String(n[0]), QLatin1String(n[1])));
+            Sql(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (%1, '44555666000177', "
+                               "'FORNECEDOR', 'SP')").arg(QLatin1String(n[0])));
+        }
+        // Worked by hand (MVA 40 %, internal rate 18 %, interstate 7 %):
+        // total worksheet  M1 100,00 -> 140,00 x 18 % - 7,00 = 18,20
+        //                  M2  50,00 ->  70,00 x 18 % - 3,50 =  9,10   sum 27,30
+        // partial worksheet N1 10,00 x 11 % = 1,10; N2 25,00 -> 2,75;
+        //                   N3 0,10 -> 0,011, 0,01 to the cent   sum 3,86
+        const char* const itens[][3] = {{"1", "M1", "100.00"}, {"1", "M2", "50.00"}, {"1", "N1", "10.00"},
+                                        {"1", "N2", "25.00"},  {"1", "N3", "0.10"},  {"2", "M1", "1000.00"},
+                                        {"2", "N1", "1000.00"}};
+        int i = 0;
+        for (const auto& it : itens)
+            Sql(QStringLiteral("INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, CPROD, XPROD, NCM, VPROD, VFRETE, "
+                               "VDESC) VALUES (%1, %2, 0, '%3', 'ITEM %3', '1000', %4, 0, 0)")
+                    .arg(++i)
+                    .arg(QLatin1String(it[0]), QLatin1String(it[1]), QLatin1String(it[2])));
+    }
+    QString SubPagina9() {
+        return w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab9"))->ActivePage()->objectName();
+    }
+};
+
+TEST_F(Planilhas, CalculaSumsEachWorksheetExactlyInCentsAndLeavesTheFirstRowCurrent) {
+    const struct {
+        const char* handler;
+        ui::DBGrid* grade;
+        QPushButton* calcula;
+        QLineEdit* total;
+        const char* pagina;
+        const char* itens;
+        const char* soma;
+    } casos[] = {
+        {"PlanilhaAntecipaoTributria1Click", w->DBGrid14, w->Button42, w->Edit19, "TabSheet9_2", "M1|M2", "27,30"},
+        {"PlanilhaAntecipacaoParcial1Click", w->DBGrid15, w->Button40, w->Edit18, "TabSheet9_3", "N1|N2|N3", "3,86"},
+    };
+    for (const auto& c : casos) {
+        ASSERT_TRUE(w->ExecutaHandler(QString::fromLatin1(c.handler))) << c.handler;
+        EXPECT_EQ(PaginaAtual(), "TabSheet9");
+        EXPECT_EQ(SubPagina9(), c.pagina);
+        EXPECT_EQ(Ordenada(c.grade, "CPROD"), c.itens) << c.handler;
+        c.grade->DataSet()->Last();
+        c.calcula->click();
+        EXPECT_EQ(c.total->text(), c.soma) << c.handler;
+        EXPECT_EQ(c.grade->DataSet()->RecNo(), 1) << c.handler;
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 2);
+    w->BitBtn12->click();
+    EXPECT_EQ(dm.pool().Ocupados(), 1);
+    w->BitBtn13->click();
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_EQ(PaginaAtual(), "TabSheet6");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(Planilhas, ExportaHtmlWritesTheWorksheetWithItsTitleAndCancelWritesNothing) {
+    ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("PlanilhaAntecipaoTributria1Click")));
+    const QString arquivo = pasta.file(QStringLiteral("planilha.html"));
+    dialogos.answerSaveFile(QString());
+    w->Button41->click();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    dialogos.answerSaveFile(arquivo).answerNo();  // not shown afterwards
+    w->Button41->click();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray html = f.readAll();
+    EXPECT_TRUE(html.contains("Tabela exportada"));
+    EXPECT_TRUE(html.contains(" de 11222333000181 exportada em ")) << html.constData();
+    EXPECT_TRUE(html.contains("M1"));
+    EXPECT_TRUE(html.contains("M2"));
+    EXPECT_FALSE(html.contains("N1"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+class PlanilhaVazia : public Bancada {};
+
+TEST_F(PlanilhaVazia, CalculaOnAnEmptyWorksheetWritesZero) {
+    ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("PlanilhaAntecipacaoParcial1Click")));
+    w->Button40->click();
+    EXPECT_EQ(w->Edit18->text(), "0,00");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+class DocumentosArrecadacao : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        if (HasFatalFailure()) return;
+        SqlApl("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('A-1', 290000001)");
+        SqlApl("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('A-2', 290000002)");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE) VALUES ('A-1', 'U')");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE) VALUES ('A-2', 'D')");
+        SqlApl("INSERT INTO ZUF_AIDF_HIST (NUM_AIDF, INSCRICAO) VALUES ('H-1', 290000001)");
+        SqlApl("INSERT INTO ZUF_AIDF_HIST (NUM_AIDF, INSCRICAO) VALUES ('H-2', 290000002)");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC_HIST (NUM_AIDF, SERIE) VALUES ('H-1', 'X')");
+        SqlApl("INSERT INTO ZUF_AIDF_DOC_HIST (NUM_AIDF, SERIE) VALUES ('H-2', 'Y')");
+        Sql(QStringLiteral("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('B-1', 290000001)"));
+        Sql(QStringLiteral("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO) VALUES ('B-2', 290000002)"));
+        SqlApl("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, DATA1, VALOR_PRINC) VALUES (1, 290000001, '15/03/2010', 10)");
+        SqlApl("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, DATA1, VALOR_PRINC) VALUES (2, 290000001, '15/03/2011', 20)");
+        SqlApl("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, DATA1, VALOR_PRINC) VALUES (3, 290000002, '10/01/2010', 30)");
+        SqlApl("INSERT INTO ZUF_CONTRIB_GR_REC (CODGRUPO, INSCRICAO) VALUES (5, 290000001)");
+        SqlApl("INSERT INTO ZUF_CONTRIB_GR_REC (CODGRUPO, INSCRICAO) VALUES (6, 290000002)");
+        SqlApl("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODRECEITA) VALUES (5, 290000001, 1145)");
+        SqlApl("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODRECEITA) VALUES (6, 290000002, 1146)");
+        SqlApl("INSERT INTO ZUF_ARREC_CONTRIB_PGM (CODGRUPO, INSCRICAO) VALUES (5, 290000001)");
+        SqlApl("INSERT INTO ZUF_DAE_HISTORICO (CODDAE, INSCRICAO, DATA1) VALUES (41, 290000001, '01/02/2010')");
+        SqlApl("INSERT INTO ZUF_DAE_HISTORICO (CODDAE, INSCRICAO, DATA1) VALUES (42, 290000001, '01/02/2011')");
+        SqlApl("INSERT INTO ZUF_DAE_HISTORICO (CODDAE, INSCRICAO, DATA1) VALUES (43, 290000002, '05/05/2010')");
+        SqlApl("INSERT INTO ZUF_ARR_P_INSP_SUBSEG (ANO) VALUES (2010)");
+        SqlApl("INSERT INTO ZUF_ARR_P_INSP_SUBSEG (ANO) VALUES (2011)");
+    }
+};
+
+TEST_F(DocumentosArrecadacao, FiscalDocumentsShowTheTaxpayersRowsAndReturnGivesBackAllSixQueries) {
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("ConsultasECFs1Click")));
+        EXPECT_EQ(PaginaAtual(), "TabSheet9");
+        EXPECT_EQ(dm.pool().Ocupados(), 1) << vez;
+        EXPECT_EQ(dmApl.pool().Ocupados(), 5) << vez;
+    }
+    // Only the establishment's rows, in each of the six grids.
+    const struct {
+        int grade;
+        const char* campo;
+        const char* valores;
+    } casos[] = {{0, "NUMERO_AIDF", "B-1"}, {1, "NUMERO_AIDF", "A-1"}, {2, "SERIE", "U"},
+                 {3, "NUM_AIDF", "H-1"},    {4, "SERIE", "X"},         {5, "SERIE", "U"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Coluna(w->GradesDocumentos[c.grade], c.campo), c.valores) << c.grade;
+    QStringList rotulos;
+    for (const char* n : {"Label80", "Label98", "Label99", "Label100", "Label101", "Label102"})
+        rotulos << w->findChild<QLabel*>(QString::fromLatin1(n))->text();
+    EXPECT_EQ(rotulos, (QStringList{"AIDF CONTRIBUINTE", "AIDFs", "AIDFs DOC.", "AIDFs HIST.", "AIDFS HIST. DOC.",
+                                    "AIDFS DOC. formato 2"}));
+    EXPECT_TRUE(w->Label29->text().contains(QStringLiteral("ALFA")));
+    w->BitBtn16->click();
+    EXPECT_EQ(PaginaAtual(), "TabSheet6");
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(DocumentosArrecadacao, CollectionsFollowTodosAndAnoAtualAndReturnGivesBackAllSixQueries) {
+    ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("ArrecadacaoContribAtual1Click")));
+    EXPECT_EQ(PaginaAtual(), "TabSheet9");
+    const struct {
+        bool todos, ano;
+        const char* grupos;    // DBGrid21
+        const char* receitas;  // DBGrid22
+        const char* pgm;       // DBGrid23
+        const char* historico; // DBGrid24
+        const char* daes;      // DBGrid25
+        const char* porte;     // DBGrid26
+    } casos[] = {
+        {false, false, "5", "1145", "5", "41|42", "1|2", "2010|2011"},
+        {false, true, "5", "1145", "5", "41", "1", "2010"},
+        // Every taxpayer; the DAEs fall back to the company's registration.
+        {true, false, "5|6", "1145|1146", "5", "41|42|43", "1|2", "2010|2011"},
+        {true, true, "5|6", "1145|1146", "5", "41|43", "1", "2010"},
+    };
+    for (const auto& c : casos) {
+        if (w->CheckBox36->isChecked() != c.todos) w->CheckBox36->click();
+        if (w->CheckBox38->isChecked() != c.ano) w->CheckBox38->click();
+        const auto& g = w->GradesArrecadacao;
+        const QStringList obtidos{Ordenada(g[0], "CODGRUPO"), Ordenada(g[1], "CODRECEITA"), Ordenada(g[2], "CODGRUPO"),
+                                  Ordenada(g[3], "CODDAE"),   Ordenada(g[4], "CODDAE"),     Ordenada(g[5], "ANO")};
+        EXPECT_EQ(obtidos, (QStringList{c.grupos, c.receitas, c.pgm, c.historico, c.daes, c.porte}))
+            << c.todos << c.ano;
+        EXPECT_EQ(dmApl.pool().Ocupados(), 6);
+    }
+    w->BitBtn17->click();
+    EXPECT_EQ(PaginaAtual(), "TabSheet6");
+    EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+class OrdensServico : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* os : {"71", "72"})
+            Sql(QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (%1, 290000001, 1)")
+                    .arg(QLatin1String(os)));
+        Sql(QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (73, 290000002, 1)"));
+        const char* const roteiros[][2] = {{"71", "101"}, {"71", "102"}, {"72", "201"}};
+        for (const auto& r : roteiros)
+            Sql(QStringLiteral("INSERT INTO OS_CONTRIB_OS_ROT_SUGERIDO (OS, INSCRICAO, COD_GRUPO_ROTEIRO, COD_ROTEIRO, "
+                               "CODIGOIMP) VALUES (%1, 290000001, 'G', %2, 1)")
+                    .arg(QLatin1String(r[0]), QLatin1String(r[1])));
+    }
+    QString Sub4() { return w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab4"))->ActivePage()->objectName(); }
+};
+
+TEST_F(OrdensServico, TheScriptsFollowTheOrderDoubleClickedAndBothReturnsGiveTheirQueriesBack) {
+    ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("ConsultaOSrelativaaestecontribuinte1Click")));
+    EXPECT_EQ(PaginaAtual(), "TabSheet4");
+    EXPECT_EQ(Sub4(), "TabSheet4_1");
+    EXPECT_EQ(Ordenada(w->DBGrid6, "OS"), "71|72");
+    EXPECT_TRUE(w->Label7->text().contains(QStringLiteral("ALFA")));
+
+    const struct {
+        const char* os;
+        const char* roteiros;
+    } casos[] = {{"71", "101|102"}, {"72", "201"}};
+    for (const auto& c : casos) {
+        fb::Query* q = w->DBGrid6->DataSet();
+        ASSERT_TRUE(q->Locate(QStringLiteral("OS"), QVariant(QString::fromLatin1(c.os))));
+        w->DBGrid6DblClick();
+        EXPECT_EQ(Sub4(), "TabSheet4_2");
+        EXPECT_EQ(Ordenada(w->DBGrid4, "COD_ROTEIRO"), c.roteiros) << c.os;
+        EXPECT_EQ(dm.pool().Ocupados(), 2);
+        w->BitBtn4->click();
+        EXPECT_EQ(Sub4(), "TabSheet4_1");
+        EXPECT_EQ(dm.pool().Ocupados(), 1);
+    }
+    w->BitBtn3->click();
+    EXPECT_EQ(PaginaAtual(), "TabSheet6");
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+class Esc : public Bancada {};
+
+TEST_F(Esc, EscOnEachQueryPageGoesHomeAndGivesItsQueriesBack) {
+    for (const char* handler : {"PlanilhaAntecipaoTributria1Click", "PlanilhaAntecipacaoParcial1Click",
+                                "ConsultasECFs1Click", "ArrecadacaoContribAtual1Click",
+                                "ConsultaOSrelativaaestecontribuinte1Click", "ECFsdoContribuinteAtual1Click",
+                                "CadastrodeECFs1Click", "Button1Click"}) {
+        ASSERT_TRUE(w->ExecutaHandler(QString::fromLatin1(handler))) << handler;
+        EXPECT_NE(PaginaAtual(), "TabSheet6") << handler;
+        w->TeclaEsc();
+        EXPECT_EQ(PaginaAtual(), "TabSheet6") << handler;
+        EXPECT_EQ(dm.pool().Ocupados(), 0) << handler;
+        EXPECT_EQ(dmApl.pool().Ocupados(), 0) << handler;
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 class PaginaEcfs : public Bancada {

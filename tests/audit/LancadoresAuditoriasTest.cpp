@@ -154,7 +154,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button212", "SIMPLES NACIONAL", true},
         {"Button274", "teste MVA", true},
         {"Button98", "identificar", true},
-        {"Button1", "Intimação 1", false},
+        {"Button1", "Intimação 1", true},
         {"Button2", "Apuração do ICMS", true},
         {"Button54", "TEF", false},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
