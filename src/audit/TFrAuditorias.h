@@ -101,6 +101,9 @@ public:
     // ---- ICMS apportionment tab (TFrAuditoriasApuracao.cpp)
     class ApuracaoIcms;
     ApuracaoIcms* Apuracao = nullptr;
+    // ---- NCM association tab (TFrAuditoriasAssociaNcm.cpp)
+    class AssociaNcm;
+    AssociaNcm* AssociacaoNcm = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();
