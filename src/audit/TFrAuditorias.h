@@ -108,6 +108,9 @@ public:
     PaginasEcf* Ecf = nullptr;
     class Intimacao;
     Intimacao* Intima = nullptr;
+    // ---- NCM association tab (TFrAuditoriasAssociaNcm.cpp)
+    class AssociaNcm;
+    AssociaNcm* AssociacaoNcm = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

@@ -9,6 +9,7 @@
 
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasApuracao.h"
+#include "audit/TFrAuditoriasAssociaNcm.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasEcf.h"
@@ -251,7 +252,8 @@ const W::Handler kHandlers[] = {
     {"N2NovaTelaRelatoriosAntecipacoes1Click", "TFrAuditorias::MostraTelaRelatoriosAntecip", nullptr},
     {"AtribuicaoporCodigodeMva1Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
     {"AtribuicaoporPercentualDiretodeMVA1Click", "TFrConsultas2::IndicacaoPorGrupoNcmMvaDireto", nullptr},
-    {"AssociaItensdeEntradacomAnexo1RICMS1Click", "TFrAuditorias::AbreNcmEntradasAgrupado", nullptr},
+    {"AssociaItensdeEntradacomAnexo1RICMS1Click", "TFrAuditorias::AbreNcmEntradasAgrupado",
+     [](W& w) { w.AssociacaoNcm->Mostra(); }},
     {"AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click", "TFrAntecipacoes::AssociaItensNcmAnexo1_2", nullptr},
     {"AtribuiMVAporGrupodeNCM1Click", "TFrAntecipacoes::AtribuiMvaGrupoNcm", nullptr},
     {"ExibeMVAJaAtribuidaporGrupodeNCM1Click", "TFrAntecipacoes::ExibeMvaAtribuidaGrupoNcm", nullptr},
