@@ -755,6 +755,11 @@ public:
     ui::DataSource* AudTestaRegsAntecip(int tipo, const QString& ordem);
     // The monthly limits (default order ANO,MES).
     ui::DataSource* AbreLimitesMensaisAntecip(const QString& ordem);
+    // The limit rows the partial summary adds up for a month: of the year
+    // and month given (either empty: no condition on it), every row of the
+    // company (the table has no establishment). Default order ANO, MES,
+    // CODIGO.
+    ui::DataSource* LimitesMensaisAntParcMes(const QString& ano, const QString& mes, const QString& ordem);
     // Registered emitters whose imported NF-e emitter data carry an IEST.
     ui::DataSource* AudEmitDestComIEST_Qz(const QString& ordem);
     // Tax-situation periods of one emitter (digits), of all when empty.
