@@ -5,7 +5,9 @@
 // assessments and the denunciations). Each sub-page's totals are the
 // month's figures of the summary: the payments a summary does not count (a
 // DAE not accepted) are listed and left out of the totals, and the partial
-// calculation is listed in the form of the summary it explains.
+// calculation is listed in the form of the summary it explains. The retained
+// at source of total anticipation lists what the summary deducts: the items'
+// admitted retention and the register's accepted rows.
 //
 // A year or month that is not a whole number never reaches the database:
 // the query methods refuse it with their own message.
@@ -391,7 +393,7 @@ void TFrConsultas2::ExibeRetidosAntTotalMes(const QString& ordem) {
     ExibeValoresMes(Pagina13, 1,
                     {QStringLiteral("VICMSST"), QStringLiteral("VICMSSTRET"), QStringLiteral("VICMSSTDEST"),
                      QStringLiteral("VRET_ADMITIDA")},
-                    true, [&](const QString& a, const QString& m) { return Dm().AudItensComRetNaNotaMes(a, m, ordem); });
+                    true, [&](const QString& a, const QString& m) { return Dm().RetidosAntecTotalMes(a, m, ordem); });
 }
 
 void TFrConsultas2::ExibeDaesAntTotalMes(const QString& ordem) {

@@ -212,25 +212,27 @@ TEST_F(MesTotal, EachPageTotalsTheMonthOfTheSummary) {
     struct Caso {
         int mes;
         const char* calculada;
-        QStringList daes;  // principal, interest, surcharge, fine
+        QStringList retidos;  // ICMS ST, ST RET, ST DEST, admitted retention
+        QStringList daes;     // principal, interest, surcharge, fine
         const char* denuncia;
         const char* aiNf;
     };
     const Caso casos[] = {
-        // DAE 2 not accepted: listed, not counted.
-        {1, "255", {"100,25", "5,5", "2", "1"}, "30,00", "10,00"},
-        {2, "510", {"200", "0", "0", "0"}, "20,00", "0,00"},
-        // The GNRE under 1187; DAE 7 not accepted.
-        {3, "102", {"102", "0", "0", "0"}, "0,00", "0,00"},
-        // The screens' DAE 55 and GNRE 5.
-        {4, "255", {"60", "0", "0", "0"}, "0,00", "0,00"},
-        {5, "0", {"0", "0", "0", "0"}, "5,00", "0,00"},
-        {6, "0", {"0", "0", "0", "0"}, "0,00", "25,00"},
+        // The register's A1 row; DAE 2 not accepted: listed, not counted.
+        {1, "255", {"0,00", "0,00", "0,00", "15,10"}, {"100,25", "5,5", "2", "1"}, "30,00", "10,00"},
+        // Item 2's retention by its base date (03/02), not its emission.
+        {2, "510", {"80,00", "0,00", "0,00", "60,40"}, {"200", "0", "0", "0"}, "20,00", "0,00"},
+        // The GNRE under 1187; DAE 7 not accepted; item 4 paid at source.
+        {3, "102", {"0,00", "0,00", "0,00", "0,00"}, {"102", "0", "0", "0"}, "0,00", "0,00"},
+        // The screens' DAE 55 and GNRE 5; item 6 has ST but nothing admitted.
+        {4, "255", {"10,00", "0,00", "0,00", "0,00"}, {"60", "0", "0", "0"}, "0,00", "0,00"},
+        {5, "0", {"0,00", "0,00", "0,00", "30,00"}, {"0", "0", "0", "0"}, "5,00", "0,00"},
+        {6, "0", {"0,00", "0,00", "0,00", "0,00"}, {"0", "0", "0", "0"}, "0,00", "25,00"},
     };
     TFrConsultas2& j = *janela;
     for (const Caso& c : casos) {
         const QString mes = QString::number(c.mes);
-        QStringList calculada, daes, denuncia, aiNf;
+        QStringList calculada, retidos, daes, denuncia, aiNf;
         const auto le = [&](int sub, QStringList& destino) {
             Mostrando([&, sub] {
                 EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheet(13)) << c.mes;
@@ -240,6 +242,8 @@ TEST_F(MesTotal, EachPageTotalsTheMonthOfTheSummary) {
         };
         le(0, calculada);
         j.MostraCalcAntTotalMes(QStringLiteral("2024"), mes);
+        le(1, retidos);
+        j.MostraRetidosAntTotalMes(QStringLiteral("2024"), mes);
         le(2, daes);
         j.MostraDaesAntTotalMes(QStringLiteral("2024"), mes);
         le(3, aiNf);
@@ -247,14 +251,15 @@ TEST_F(MesTotal, EachPageTotalsTheMonthOfTheSummary) {
         le(4, denuncia);
         j.MostraDenunExpAntTotal(QStringLiteral("2024"), mes);
         EXPECT_EQ(calculada, QStringList{QLatin1String(c.calculada)}) << c.mes;
+        EXPECT_EQ(retidos, c.retidos) << c.mes;
         EXPECT_EQ(daes.mid(0, 4), c.daes) << c.mes;
         EXPECT_EQ(denuncia, QStringList{QLatin1String(c.denuncia)}) << c.mes;
         EXPECT_EQ(aiNf, QStringList{QLatin1String(c.aiNf)}) << c.mes;
 
         const QStringList doResumo =
             Resumo(dm.AntecTotalResumo(QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("2024"), false), 2024,
-                   c.mes, {"C_ANT_RECOLHER", "VALOR_PRINC", "VLR_DEN_EXP", "VLR_AI_NF"});
-        EXPECT_EQ(doResumo, (QStringList{Centavos(calculada.value(0)), Centavos(daes.value(0)),
+                   c.mes, {"C_ANT_RECOLHER", "ICMS_RETIDO", "VALOR_PRINC", "VLR_DEN_EXP", "VLR_AI_NF"});
+        EXPECT_EQ(doResumo, (QStringList{Centavos(calculada.value(0)), Centavos(retidos.value(3)), Centavos(daes.value(0)),
                                          Centavos(denuncia.value(0)), Centavos(aiNf.value(0))}))
             << c.mes;
     }
@@ -273,6 +278,10 @@ TEST_F(MesTotal, DoubleClicksReturnTheRowOrOpenItsNote) {
     const Caso casos[] = {
         {"calculation, Retorna Ítem", [&] { return j.MostraCalcAntTotalMes("2024", "1"); }, j.DBGrid28, 1, 1, {}},
         {"calculation, Abre Nota", [&] { return j.MostraCalcAntTotalMes("2024", "1"); }, j.DBGrid28, 0, 0, {1}},
+        {"retained item opens its note", [&] { return j.MostraRetidosAntTotalMes("2024", "2"); }, j.DBGrid29, -1, 0,
+         {2}},
+        {"retained register row has no note", [&] { return j.MostraRetidosAntTotalMes("2024", "1"); }, j.DBGrid29, -1,
+         0, {}},
         {"payments", [&] { return j.MostraDaesAntTotalMes("2024", "2"); }, j.DBGrid30, -1, 3, {}},
         {"assessments", [&] { return j.MostraAutosNotifAntTotal("2024", "6"); }, j.DBGrid31, -1, 1, {}},
         {"denunciations", [&] { return j.MostraDenunExpAntTotal("2024", "1"); }, j.DBGrid32, -1, 1, {}},
