@@ -1,0 +1,162 @@
+// The behaviours of the second query window that recur on many pages, each
+// over every control it is attached to: a column title sorts its grid's
+// query by that column, an export writes the grid it names, a back button
+// gives its grids back and returns to its sub-page, and the revenue-code
+// buttons open the company settings.
+
+#include "Consultas2Teste.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <map>
+
+namespace {
+
+class Familias : public Consultas2 {
+protected:
+    void SetUp() override {
+        Consultas2::SetUp();
+        NotasAntecipacao();
+        Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 30, '2106.90.10')");
+        Item(30, 201, QStringLiteral("NAO_ANTECIPAR, PREDBC"), QStringLiteral("'S', 10"));
+    }
+    // How each grid of the families is filled, on the fixture's notes.
+    std::map<ui::DBGrid*, std::function<void()>> Preenchimentos() {
+        TFrConsultas2& j = *janela;
+        const auto anoTotal = [&j, this] {
+            dm.PreencheComboAnos(j.ComboBox3, false);
+            j.ComboBox3->setCurrentIndex(j.ComboBox3->findText(QStringLiteral("2024")));
+        };
+        return {
+            {j.DBGrid4, [&j] { j.AbreAntParcPorNota(QString()); }},
+            {j.DBGrid5,
+             [&j] {
+                 j.AbreAntParcPorNota(QString());
+                 Posiciona(j.DBGrid4, "CODIGO_NOTA", QStringLiteral("200"));
+                 j.AbreAntParcDetermNota(QString());
+             }},
+            {j.DBGrid7, [anoTotal] { anoTotal(); }},
+            {j.DBGrid8,
+             [&j, anoTotal] {
+                 anoTotal();
+                 Posiciona(j.DBGrid7, "CODIGO_NOTA", QStringLiteral("200"));
+                 j.AbreAntTotalDetermNota(QString());
+             }},
+            {j.DBGrid14, [&j] { j.AbreProdutosSemGrupos(QString()); }},
+            {j.DBGrid21, [&j] { j.AbreDaesPorReceita(QString()); }},
+            {j.DBGrid3,
+             [&j] {
+                 j.NcmItensMva = QStringLiteral("2106");
+                 j.ExibeNcmItensMva(QString());
+             }},
+            {j.DBGrid57, [&j] { j.ExibeItensComRedBc(QString()); }},
+            {j.DBGrid28,
+             [&j] {
+                 j.AnoMes = QStringLiteral("2024");
+                 j.MesMes = QStringLiteral("3");
+                 j.ExibeCalcAntTotalMes(QString());
+             }},
+            {j.DBGrid29,
+             [&j] {
+                 j.AnoMes = QStringLiteral("2024");
+                 j.MesMes = QString();
+                 j.ExibeRetidosAntTotalMes(QString());
+             }},
+            {j.DBGrid28x,
+             [&j] {
+                 j.AnoMes = QStringLiteral("2024");
+                 j.MesMes = QStringLiteral("3");
+                 j.ExibeCalcAntParcMes(QString());
+             }},
+        };
+    }
+};
+
+TEST_F(Familias, AColumnTitleSortsItsGridByThatColumn) {
+    auto preenche = Preenchimentos();
+    for (const TFrConsultas2::Ordenacao& o : janela->Ordenacoes) {
+        const std::string nome = o.grade->objectName().toStdString();
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(preenche.count(o.grade)) << "no filling for the grid";
+        preenche[o.grade]();
+        ASSERT_NE(o.grade->dataSource(), nullptr);
+        const int coluna = o.grade->ColumnCount() - 1;
+        const QString campo = o.grade->Column(coluna).FieldName();
+        emit o.grade->titleClicked(coluna);
+        ASSERT_NE(o.grade->dataSource(), nullptr);
+        // The statement orders by the column's position in its result.
+        const QString texto = std::as_const(*o.grade->DataSet()).SQL().join(QLatin1Char(' ')).trimmed();
+        const int posicao = o.grade->DataSet()->FieldIndex(campo) + 1;
+        EXPECT_TRUE(texto.endsWith(QStringLiteral("ORDER BY ") + QString::number(posicao)))
+            << campo.toStdString() << ": " << texto.right(80).toStdString();
+        EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+    }
+}
+
+TEST_F(Familias, EachExportWritesItsGridUnderItsNameAndFolder) {
+    auto preenche = Preenchimentos();
+    int n = 0;
+    for (const TFrConsultas2::Exportacao& e : janela->Exportacoes) {
+        const std::string nome = e.arquivo.toStdString();
+        SCOPED_TRACE(nome);
+        if (e.grade == janela->DBGrid52) continue;  // the whole-period summary: its own fixture
+        const QString arquivo = pasta.file(QStringLiteral("familia%1.csv").arg(++n));
+        dialogos.answerSaveFile(arquivo);
+        QStringList campos;
+        int linhasGrade = -1;
+        const auto exporta = [&] {
+            e.botao->click();
+            for (int i = 0; i < e.grade->DataSet()->FieldCount(); ++i) campos << e.grade->DataSet()->FieldDefs(i).name;
+            linhasGrade = e.grade->DataSet()->RecordCount();
+        };
+        if (e.grade == janela->DBGrid6) {
+            // The picker's grid lives only while its entry shows the window.
+            Mostrando(exporta);
+            janela->SelecionaItemNaoAntecipa();
+        } else {
+            ASSERT_TRUE(preenche.count(e.grade)) << "no filling for the grid";
+            preenche[e.grade]();
+            exporta();
+        }
+        const auto& pedido = dialogos.shown().back();
+        EXPECT_EQ(pedido.defaultName, e.arquivo);
+        EXPECT_EQ(QDir(pedido.folder).dirName(), e.pastaTmp ? QStringLiteral("tmp") : QStringLiteral("ExportaEXCEL"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_EQ(linhas[0], campos.join(QLatin1Char(';')));
+        EXPECT_EQ(linhas.size() - 1, linhasGrade);
+    }
+}
+
+TEST_F(Familias, BackButtonsGiveTheirGridsBackAndShowTheirSubPage) {
+    auto preenche = Preenchimentos();
+    for (const TFrConsultas2::Retorno& r : janela->Retornos) {
+        SCOPED_TRACE(r.botao->objectName().toStdString());
+        for (ui::DBGrid* g : r.grades)
+            if (preenche.count(g)) preenche[g]();
+        r.paginas->setActivePage(r.paginas->Pages(r.paginas->PageCount() - 1));
+        if (r.paginas->ActivePage() == r.subPagina) r.paginas->setActivePage(r.paginas->Pages(0));
+        janela->setResult(QDialog::Accepted);
+        r.botao->click();
+        EXPECT_EQ(r.paginas->ActivePage(), r.subPagina);
+        for (ui::DBGrid* g : r.grades) EXPECT_EQ(g->dataSource(), nullptr) << g->objectName().toStdString();
+        EXPECT_EQ(janela->result(), QDialog::Accepted) << "back does not close";
+    }
+}
+
+TEST_F(Familias, TheRevenueButtonsOpenTheCompanySettings) {
+    int aberturas = 0;
+    janela->ConfiguraReceitas = [&] { ++aberturas; };
+    for (QPushButton* b : {janela->Button16, janela->Button17, janela->Button19, janela->Button15}) {
+        EXPECT_EQ(b->text(), QStringLiteral("Config. Receitas"));
+        b->click();
+    }
+    EXPECT_EQ(aberturas, 4);
+}
+
+}  // namespace
