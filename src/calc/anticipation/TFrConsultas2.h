@@ -373,6 +373,9 @@ public:
     QPushButton *Button16 = nullptr, *Button17 = nullptr, *Button19 = nullptr, *Button15 = nullptr;
     // Opens the entry-note editor on a note code (a test puts its own).
     std::function<void(int)> AbreNotaEnt;
+    // The report of the assessments (36 total, 45 partial) or denunciations
+    // (37, 46) with the year of its page (a test puts its own).
+    std::function<void(int relatorio, fb::Query* dados, const QString& ano)> ImprimeDebitos;
     // The company settings window of the revenue codes (a test puts its own).
     std::function<void()> ConfiguraReceitas;
 

@@ -263,20 +263,27 @@ void TFrConsultas2::ConstroiMensais() {
     }
 
     // Prints of the assessments and denunciations with the combo's year.
-    using Impressao = void (*)(fb::Query*, const QString&);
-    const std::tuple<QPushButton*, ui::DBGrid*, QComboBox*, Impressao> prints[] = {
-        {Button10, DBGrid31, ComboBox4, &ImprimeAutosNotifAntTotal},
-        {Button11, DBGrid32, ComboBox5, &ImprimeDenunciasEspAntTotal},
-        {Button12, DBGrid31x, ComboBox6, &ImprimeAutosNotifAntParcial},
-        {Button13, DBGrid32x, ComboBox7, &ImprimeDenunciasEspAntParcial},
+    ImprimeDebitos = [](int relatorio, fb::Query* dados, const QString& ano) {
+        switch (relatorio) {
+            case 36: ImprimeAutosNotifAntTotal(dados, ano); break;
+            case 37: ImprimeDenunciasEspAntTotal(dados, ano); break;
+            case 45: ImprimeAutosNotifAntParcial(dados, ano); break;
+            default: ImprimeDenunciasEspAntParcial(dados, ano); break;
+        }
     };
-    for (const auto& [botao, grade, combo, imprime] : prints) {
+    const std::tuple<QPushButton*, ui::DBGrid*, QComboBox*, int> prints[] = {
+        {Button10, DBGrid31, ComboBox4, 36},
+        {Button11, DBGrid32, ComboBox5, 37},
+        {Button12, DBGrid31x, ComboBox6, 45},
+        {Button13, DBGrid32x, ComboBox7, 46},
+    };
+    for (const auto& [botao, grade, combo, relatorio] : prints) {
         ui::DBGrid* g = grade;
         QComboBox* c = combo;
-        const Impressao f = imprime;
-        AoClicar(this, botao, [g, c, f] {
+        const int r = relatorio;
+        AoClicar(this, botao, [this, g, c, r] {
             if (!g->dataSource()) throw Rotinasgerais::Erro(QStringLiteral("nenhuma consulta aberta para imprimir"));
-            f(g->DataSet(), AnoDoCombo(c));
+            ImprimeDebitos(r, g->DataSet(), AnoDoCombo(c));
         });
     }
     for (QPushButton* b : {Button16, Button17, Button19, Button15})

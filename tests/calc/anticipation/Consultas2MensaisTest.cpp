@@ -349,6 +349,42 @@ TEST_F(MesTotal, TheYearCombosOfTheDebitPagesNarrowAndKeepTheYear) {
     EXPECT_EQ(j.Pagina13.sub[3].cabecalho->palette().color(QPalette::Window), QColor(Qt::yellow));
 }
 
+TEST_F(MesTotal, ThePrintsHandTheListAndTheChosenYear) {
+    TFrConsultas2& j = *janela;
+    struct Caso {
+        const char* caso;
+        std::function<int()> abre;
+        QPushButton* botao;
+        QComboBox* combo;
+        const char* escolha;  // year picked before printing; empty: none
+        QString impresso;     // report, rows, year
+    };
+    const Caso casos[] = {
+        {"total assessments of 2024", [&] { return j.MostraAutosNotifAntTotal("2024", ""); }, j.Button10, j.ComboBox4, "",
+         "36 2 2024"},
+        {"total denunciations, year picked", [&] { return j.MostraDenunExpAntTotal("2022", ""); }, j.Button11,
+         j.ComboBox5, "2024", "37 3 2024"},
+        // A year outside the exercises: the combo stays on its first item.
+        {"partial assessments, no year chosen", [&] { return j.MostraAutosNotifAntParcial("2022", ""); }, j.Button12,
+         j.ComboBox6, "", "45 0 "},
+        // The register statement of 2175 in January.
+        {"partial denunciations", [&] { return j.MostraDenunExpAntParcial("2024", ""); }, j.Button13, j.ComboBox7, "",
+         "46 1 2024"},
+    };
+    for (const Caso& c : casos) {
+        QStringList impressos;
+        j.ImprimeDebitos = [&](int relatorio, fb::Query* dados, const QString& ano) {
+            impressos << QStringLiteral("%1 %2 %3").arg(relatorio).arg(dados->RecordCount()).arg(ano);
+        };
+        Mostrando([&] {
+            if (*c.escolha) c.combo->setCurrentIndex(c.combo->findText(QLatin1String(c.escolha)));
+            c.botao->click();
+        });
+        c.abre();
+        EXPECT_EQ(impressos, QStringList{c.impresso}) << c.caso;
+    }
+}
+
 TEST_F(MesTotal, TheCalculationExportsAsWrittenByHand) {
     const QString arquivo = pasta.file(QStringLiteral("mes.csv"));
     dialogos.answerSaveFile(arquivo);
