@@ -160,3 +160,23 @@ TEST_F(Familias, TheRevenueButtonsOpenTheCompanySettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Consultas2, TheCompanyMvaItemsAreShownAndGivenBack) {
+    QStringList campos;
+    Mostrando([&] {
+        EXPECT_EQ(Ativa(), janela->TabSheet(15));
+        ASSERT_NE(janela->DBGrid34->dataSource(), nullptr);
+        campos = Campos(janela->DBGrid34);
+        janela->BitBtn72->click();
+    });
+    // The page offers no way to confirm a row.
+    EXPECT_EQ(janela->SelecionaItemMvaTodos(), 0);
+    EXPECT_EQ(campos, (QStringList{"DATA_INICIO", "DATA_FIM", "VIGENCIA", "GRUPO", "SUB_GRUPO", "ITEM", "ITEM_ANEXO1",
+                                   "NCM_ANEXO1", "CODSUBGRUPO", "COD_EM_VIGENCIA", "COD_EM_GRUPO", "COD_EM_SUBGR",
+                                   "COD_EM_ITEM"}));
+    EXPECT_EQ(janela->DBGrid34->dataSource(), nullptr);
+}
+
+}  // namespace
