@@ -180,3 +180,57 @@ TEST_F(Consultas2, TheCompanyMvaItemsAreShownAndGivenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every year combo holds the establishment's exercises after "SELECIONE O
+// ANO", and a year picked in it runs the page's query again for that year.
+TEST_F(Familias, EachYearComboListsTheExercisesAndRunsItsPageForTheYearPicked) {
+    TFrConsultas2& j = *janela;
+    const QString inscricao = servico.Estab.INSCRICAOESTADUAL;
+    servico.Estab.INSCRICAOESTADUAL = QStringLiteral("123");
+    struct Caso {
+        QComboBox* combo;
+        ui::DBGrid* grade;
+        std::function<void()> abre;
+    };
+    const Caso casos[] = {
+        {j.ComboBox2, j.DBGrid4, [&] { j.MostraAntParcPorNota(QString()); }},
+        {j.ComboBox3, j.DBGrid7, [&] { j.MostraAntTotalPorNota(QStringLiteral("2024")); }},
+        {j.ComboBox1, j.DBGrid21, [&] { j.MostraDaesPorReceita(); }},
+        {j.ComboBox4, j.DBGrid31, [&] { j.MostraAutosNotifAntTotal(QString(), QString()); }},
+        {j.ComboBox5, j.DBGrid32, [&] { j.MostraDenunExpAntTotal(QString(), QString()); }},
+        {j.ComboBox6, j.DBGrid31x, [&] { j.MostraAutosNotifAntParcial(QString(), QString()); }},
+        {j.ComboBox7, j.DBGrid32x, [&] { j.MostraDenunExpAntParcial(QString(), QString()); }},
+        {j.ComboBox8, j.DBGrid35, [&] { j.MostraDetVlrPrincResAnt(1); }},
+        {j.ComboBox9, j.DBGrid36, [&] { j.MostraTodosDemonstDebito(0, 0); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.combo->objectName().toStdString());
+        QStringList itens;
+        QString antes, depois;
+        // The statement's text with the values of its parameters.
+        const auto texto = [&c] {
+            fb::Query& q = *c.grade->DataSet();
+            QString t = std::as_const(q).SQL().join(QLatin1Char(' '));
+            for (int i = 0; i < q.ParamCount(); ++i) t += QLatin1Char(' ') + q.Params(i).value.toString();
+            return t;
+        };
+        Mostrando([&] {
+            for (int i = 0; i < c.combo->count(); ++i) itens << c.combo->itemText(i);
+            ASSERT_NE(c.grade->dataSource(), nullptr);
+            antes = texto();
+            c.combo->setCurrentIndex(c.combo->findText(QStringLiteral("2023")));
+            ASSERT_NE(c.grade->dataSource(), nullptr);
+            depois = texto();
+        });
+        c.abre();
+        EXPECT_EQ(itens, (QStringList{"SELECIONE O ANO", "2023", "2024"}));
+        EXPECT_NE(depois, antes);
+        EXPECT_TRUE(depois.contains(QStringLiteral("2023"))) << depois.right(200).toStdString();
+        EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+    }
+    servico.Estab.INSCRICAOESTADUAL = inscricao;
+}
+
+}  // namespace
