@@ -149,8 +149,10 @@ void TFrConsultas2::LigaFamilias() {
         {BitBtn16, DBGrid8, QStringLiteral("AntTotalDetermNota.csv"), true},
         {Button89, DBGrid6, QStringLiteral("ItensEntMarcadosNaoAntecipa.csv"), false},
         {Button95, DBGrid57, QStringLiteral("AntItensComRedBc.csv"), true},
-        {Button83, DBGrid28, QStringLiteral("AntParcNoMesAno.csv"), false},
-        {Button84, DBGrid28x, QStringLiteral("CalcAntParcNoMesAno.csv"), false},
+        {Button83, DBGrid28, QStringLiteral("AntParcNoMesAno.csv"), false,
+         QStringLiteral("Planilha CSV (*.CSV);;Todos os arquivos (*.*)")},
+        {Button84, DBGrid28x, QStringLiteral("CalcAntParcNoMesAno.csv"), false,
+         QStringLiteral("Planilha CSV (*.CSV);;Todos os arquivos (*.*)")},
         {Button82, DBGrid52, QStringLiteral("AntParcTodoPeriodo.csv"), false},
     };
     Ordenacoes = {
@@ -206,7 +208,7 @@ void TFrConsultas2::LigaFamilias() {
 
 void TFrConsultas2::Exporta(const Exportacao& e) {
     ui::FileDialog& dlg = Dm().SaveDialog1;
-    dlg.Filter = QStringLiteral("arquivos CSV (*.csv);;todos os arquivos (*.*)");
+    dlg.Filter = e.filtro;
     dlg.InitialDir = e.pastaTmp ? Rotinasgerais::PastaTmp() : Rotinasgerais::PastaExportaExcel();
     dlg.FileName = e.arquivo;
     if (!dlg.Execute()) return;

@@ -197,6 +197,7 @@ public:
         ui::DBGrid* grade;
         QString arquivo;
         bool pastaTmp;  // else the ExportaEXCEL folder
+        QString filtro = QStringLiteral("arquivos CSV (*.csv);;todos os arquivos (*.*)");
     };
     struct Ordenacao {
         ui::DBGrid* grade;

@@ -123,6 +123,7 @@ TEST_F(Familias, EachExportWritesItsGridUnderItsNameAndFolder) {
         }
         const auto& pedido = dialogos.shown().back();
         EXPECT_EQ(pedido.defaultName, e.arquivo);
+        EXPECT_EQ(pedido.filter, e.filtro);
         EXPECT_EQ(QDir(pedido.folder).dirName(), e.pastaTmp ? QStringLiteral("tmp") : QStringLiteral("ExportaEXCEL"));
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

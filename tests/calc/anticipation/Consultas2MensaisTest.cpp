@@ -392,6 +392,7 @@ TEST_F(MesTotal, TheCalculationExportsAsWrittenByHand) {
     janela->MostraCalcAntTotalMes(QStringLiteral("2024"), QStringLiteral("3"));
     const auto& pedido = dialogos.shown().back();
     EXPECT_EQ(pedido.defaultName, QStringLiteral("AntParcNoMesAno.csv"));
+    EXPECT_EQ(pedido.filter, QStringLiteral("Planilha CSV (*.CSV);;Todos os arquivos (*.*)"));
     EXPECT_EQ(QDir(pedido.folder).dirName(), QStringLiteral("ExportaEXCEL"));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
