@@ -9,9 +9,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 
+#include "records/TInfUsuario.h"
+#include "report/Preview.h"
+#include "reports/TFrRelatorios.h"
+#include "reports/TFrRelatorios2.h"
+#include "reports/TFrRelatorios3.h"
+#include "reports/TListRelatorios.h"
+
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -232,6 +241,100 @@ TEST_F(Familias, EachYearComboListsTheExercisesAndRunsItsPageForTheYearPicked) {
         EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
     }
     servico.Estab.INSCRICAOESTADUAL = inscricao;
+}
+
+}  // namespace
+
+namespace {
+
+// Every print button of the built pages hands its grid to its report, which
+// reaches the preview once.
+TEST_F(Familias, EachPrintButtonPreviewsItsReport) {
+    TFrConsultas2& j = *janela;
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopoPrevia(previews);
+    MontaCatalogoRelatorios();
+    auto relatorios3 = std::make_unique<TFrRelatorios3>();
+    TFrRelatorios3* anterior3 = FrRelatorios3;
+    FrRelatorios3 = relatorios3.get();
+    const QString inscricao = servico.Estab.INSCRICAOESTADUAL, anos = servico.PeriodoAnos;
+    servico.Estab.INSCRICAOESTADUAL = QStringLiteral("123");
+    servico.AtribuiPeriodoAnos(QStringLiteral("2023, 2024"));
+    // The reports read the signatures through the application module.
+    Tdmarquivosapl* aplAnterior = dmarquivosapl;
+    dmarquivosapl = &dmApl;
+    const TInfUsuario usuario = UsuarioAtual;
+    UsuarioAtual.CODIGO = QStringLiteral("1");
+    // A default signature and a signature position of the user for every
+    // catalogued report, with its picture in the program's Imagens folder.
+    for (int numero = 1; numero <= 60; ++numero) {
+        Sql(apl, QStringLiteral("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
+                                "PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, STRETCH_ASSINA) "
+                                "VALUES (%1, 1, 'R', 1, '%1', 'C:\\ASSINA\\assina.png', 120, 40, 1)")
+                     .arg(numero));
+        Sql(apl, QStringLiteral("INSERT INTO AA003_01USUARIOS_ASS (CODIGO, CODUSUARIO, CODRELATORIO, PATH_ASSINA, "
+                                "LARGURA_ASSINA) VALUES (%1, 1, %1, 'C:\\ASSINA\\assina.png', 120)")
+                     .arg(numero));
+    }
+    ASSERT_TRUE(QDir(programa.path()).mkpath(QStringLiteral("Imagens")));
+    QImage figura(60, 20, QImage::Format_RGB32);
+    figura.fill(Qt::blue);
+    ASSERT_TRUE(figura.save(programa.file(QStringLiteral("Imagens/assina.png"))));
+    ASSERT_TRUE(figura.save(programa.file(QStringLiteral("Imagens/brasao.png"))));
+    j.PedeOpcoesParcial = [] {
+        TBaseOpcRelAnt o;
+        o.Confirmado = true;
+        return o;
+    };
+    j.PedeOpcoesTotal = j.PedeOpcoesParcial;
+    auto preenche = Preenchimentos();
+    struct Caso {
+        QPushButton* botao;
+        std::function<void(const std::function<void()>&)> mostra;  // shows the page, runs the click
+    };
+    const auto direto = [&](ui::DBGrid* g) {
+        return [&preenche, g](const std::function<void()>& clica) {
+            preenche[g]();
+            clica();
+        };
+    };
+    const auto entrada = [&](std::function<void()> abre) {
+        return [this, abre](const std::function<void()>& clica) {
+            Mostrando(clica);
+            abre();
+        };
+    };
+    const Caso casos[] = {
+        {j.BitBtn8, direto(j.DBGrid4)},
+        {j.BitBtn6, direto(j.DBGrid5)},
+        {j.BitBtn13, direto(j.DBGrid7)},
+        {j.BitBtn15, direto(j.DBGrid8)},
+        {j.BitBtn88, entrada([&] { j.MostraOutrosAbatAntTotal(QStringLiteral("2024")); })},
+        {j.BitBtn89, entrada([&] { j.MostraOutrosAbatAntParcial(QStringLiteral("2024")); })},
+        {j.Button10, entrada([&] { j.MostraAutosNotifAntTotal(QStringLiteral("2024"), QString()); })},
+        {j.Button11, entrada([&] { j.MostraDenunExpAntTotal(QStringLiteral("2024"), QString()); })},
+        {j.Button12, entrada([&] { j.MostraAutosNotifAntParcial(QStringLiteral("2024"), QString()); })},
+        {j.Button13, entrada([&] { j.MostraDenunExpAntParcial(QStringLiteral("2024"), QString()); })},
+        {j.BitBtn98, entrada([&] { j.MostraResAntParcTodoPeriodo(); })},
+        {j.BitBtn101, entrada([&] { j.MostraResAntParcTodoPeriodo(); })},
+        {j.BitBtn104, entrada([&] { j.MostraResAntTotalTodoPeriodo(); })},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao->objectName().toStdString());
+        const int antes = previews.count();
+        c.mostra([&] { c.botao->click(); });
+        EXPECT_EQ(previews.count(), antes + 1);
+        EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+        dialogos.clear();
+    }
+    servico.Estab.INSCRICAOESTADUAL = inscricao;
+    servico.PeriodoAnos = anos;
+    dmarquivosapl = aplAnterior;
+    UsuarioAtual = usuario;
+    FrRelatorios3 = anterior3;
+    delete FrRelatorios2;
+    delete FrRelatorios;
 }
 
 }  // namespace
