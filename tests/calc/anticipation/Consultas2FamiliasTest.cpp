@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QTimer>
 #include <QPushButton>
 
+#include "app/TFrLocalizaColDBGrid.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
 #include "reports/TFrRelatorios.h"
@@ -335,6 +338,31 @@ TEST_F(Familias, EachPrintButtonPreviewsItsReport) {
     FrRelatorios3 = anterior3;
     delete FrRelatorios2;
     delete FrRelatorios;
+}
+
+}  // namespace
+
+namespace {
+
+// "Localiza Coluna" opens the column locator on the list of items not to
+// anticipate, with the list's columns.
+TEST_F(Familias, LocateColumnOpensTheLocatorOnItsGrid) {
+    TFrLocalizaColDBGrid localizador;
+    TFrLocalizaColDBGrid* anterior = FrLocalizaColDBGrid;
+    FrLocalizaColDBGrid = &localizador;
+    QStringList colunas, listadas;
+    Mostrando([&] {
+        colunas = Campos(janela->DBGrid6);
+        QTimer::singleShot(0, [&] {
+            for (int i = 0; i < localizador.ListBox1->count(); ++i) listadas << localizador.ListBox1->item(i)->text();
+            localizador.reject();
+        });
+        janela->Button21->click();
+    });
+    janela->SelecionaItemNaoAntecipa();
+    FrLocalizaColDBGrid = anterior;
+    ASSERT_FALSE(colunas.isEmpty());
+    EXPECT_EQ(listadas, colunas);
 }
 
 }  // namespace
