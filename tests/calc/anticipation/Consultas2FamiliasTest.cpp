@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <QPushButton>
@@ -363,6 +364,29 @@ TEST_F(Familias, LocateColumnOpensTheLocatorOnItsGrid) {
     FrLocalizaColDBGrid = anterior;
     ASSERT_FALSE(colunas.isEmpty());
     EXPECT_EQ(listadas, colunas);
+}
+
+}  // namespace
+
+namespace {
+
+// The signature picker of the application registers is not in the program:
+// every "<<- Procura" stays visibly disabled and its box keeps "0", the
+// signature type the prints read.
+TEST_F(Familias, SignatureTypeBoxesHoldZeroAndTheirPickersAreDisabled) {
+    struct Caso {
+        const char* botao;
+        QLineEdit* caixa;
+    };
+    const Caso casos[] = {{"Button5", janela->Edit1},   {"Button7", janela->Edit2},   {"Button8", janela->Edit3},
+                          {"Button50", janela->Edit11}, {"Button51", janela->Edit12}};
+    for (const Caso& c : casos) {
+        auto* b = janela->findChild<QPushButton*>(QLatin1String(c.botao));
+        ASSERT_NE(b, nullptr) << c.botao;
+        EXPECT_EQ(b->text(), QStringLiteral("<<- Procura")) << c.botao;
+        EXPECT_FALSE(b->isEnabled()) << c.botao;
+        EXPECT_EQ(c.caixa->text(), QStringLiteral("0")) << c.botao;
+    }
 }
 
 }  // namespace
