@@ -224,8 +224,10 @@ const W::Handler kHandlers[] = {
     {"ResumopornotaAntTotal1Click", "aviso", &Dica},
     {"DAEsdeAntecipacaoTOTAL1Click", "aviso", &Dica},
     {"Itensdeentradascomicmssubstituionanotadeorigem1Click", "aviso", &Dica},
-    {"AutosENotificFiscaisAntTOTAL1Click", "TFrConsultas2::MostraAutosNotifAntTotal", nullptr},
-    {"DenunciasExpontaneasAntTOTAL1Click", "TFrConsultas2::MostraDenunExpAntTotal", nullptr},
+    {"AutosENotificFiscaisAntTOTAL1Click", "TFrConsultas2::MostraAutosNotifAntTotal",
+     [](W&) { JanelaConsultas2().MostraAutosNotifAntTotal(QString(), QString()); }},
+    {"DenunciasExpontaneasAntTOTAL1Click", "TFrConsultas2::MostraDenunExpAntTotal",
+     [](W&) { JanelaConsultas2().MostraDenunExpAntTotal(QString(), QString()); }},
     {"ResumodaAntecipacaoParcial1Click", "TFrAntecipacoes::MostraResumoAntParcial", nullptr},
     {"PlanilhaCalculoAntParcial21Click", "TFrAuditorias::MostraCalculosItensAntParcial", nullptr},
     {"ResumopornotaAntParcial1Click", "TFrConsultas2::MostraTotaisNotaAntParcial",
@@ -236,8 +238,10 @@ const W::Handler kHandlers[] = {
     // The hint, then the DAEs paid for partial anticipation, as the caption
     // says (the old screen opened the assessments and notifications).
     {"DAEsdeAntecipaoPARCIAL1Click", "ConsultaDaesAntParcial", nullptr},
-    {"AntParcJaCobradaAiNf11Click", "TFrConsultas2::MostraAutosNotifAntParcial", nullptr},
-    {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial", nullptr},
+    {"AntParcJaCobradaAiNf11Click", "TFrConsultas2::MostraAutosNotifAntParcial",
+     [](W&) { JanelaConsultas2().MostraAutosNotifAntParcial(QString(), QString()); }},
+    {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial",
+     [](W&) { JanelaConsultas2().MostraDenunExpAntParcial(QString(), QString()); }},
     {"TesteNovoResumoAntParcial1Click", "TFrAuditorias::MostraTesteNovoResAntParcial", nullptr},
     {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
      [](W&) { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); }},
@@ -337,8 +341,10 @@ const W::Handler kHandlers[] = {
     {"Button270Click", "TFrConsultas2::MostraAgrupaNcmEnt", nullptr},
     {"Button274Click", "TFrCadMva::Executa", &TesteMva},
     {"Button280Click", "TFrConsultas2::NovoAgrupNcm", nullptr},
-    {"Button284Click", "TFrConsultas2::MostraResumoAntParcialAnos", nullptr},
-    {"Button287Click", "TFrConsultas2::MostraResumoAntTotalAnos", nullptr},
+    {"Button284Click", "TFrConsultas2::MostraResumoAntParcialAnos",
+     [](W&) { JanelaConsultas2().MostraResumoAntParcialAnos(); }},
+    {"Button287Click", "TFrConsultas2::MostraResumoAntTotalAnos",
+     [](W&) { JanelaConsultas2().MostraResumoAntTotalAnos(); }},
     {"Button288Click", "TFrCadastros::MostraCadastroMva", nullptr},
 };
 

@@ -16,6 +16,7 @@
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrConsultas2.h"
+#include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "editors/TFrCadProd.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -87,6 +88,7 @@ protected:
         delete FrEditaNotaEnt;
         delete FrEditaNotaSai;
         delete FrConsultas2;
+        delete FrTelaOpcoesResAntec;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -176,7 +178,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
     struct Caso {
         const char* menu;    // handler of a menu entry, or
         const char* botao;   // a panel button
-        const char* janela;  // the window that opened
+        const char* janela;  // the windows that opened, separated by commas
         std::function<void(ui::ScriptedDialogs&)> roteiro;
     };
     const Caso casos[] = {
@@ -204,14 +206,22 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"AutoseNotificacoesLavrados1Click", nullptr, "FrCadastros3", {}},
         {"DenunciasExpontaneasApresentadas1Click", nullptr, "FrCadastros3", {}},
         {"OutrosValoresdeAbatimentosAcatados1Click", nullptr, "FrCadastros3", {}},
+        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", nullptr, "FrConsultas2", {}},
+        {"AutosENotificFiscaisAntTOTAL1Click", nullptr, "FrConsultas2", {}},
+        {"DenunciasExpontaneasAntTOTAL1Click", nullptr, "FrConsultas2", {}},
+        {"ResumopornotaAntParcial1Click", nullptr, "FrConsultas2", {}},
+        {"AntParcJaCobradaAiNf11Click", nullptr, "FrConsultas2", {}},
+        {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", nullptr, "FrConsultas2", {}},
+        {"TodososDemonstrativosdeDbitos1Click", nullptr, "FrConsultas2", {}},
         {"TotaisNotas1Click", nullptr, "FrConsultas2", {}},
         {"TotaisporCFOP1Click", nullptr, "FrConsultas2", {}},
         {"TotaisporCfop2Click", nullptr, "FrConsultas2", {}},
         {"HistoricodeConversaodeProdsAtacadoVarejo1Click", nullptr, "FrConsultas2", {}},
-        {"TodososDemonstrativosdeDbitos1Click", nullptr, "FrConsultas2", {}},
         {"TextoDadosdaEmpresa1Click", nullptr, "FrConsultas2", {}},
-        {"ItensdeEntradascommarcaNAOANTECIPAR1Click", nullptr, "FrConsultas2", {}},
         {nullptr, "Button98", "FrConsultas2", {}},
+        // The summary options first, then the window.
+        {nullptr, "Button284", "FrTelaOpcoesResAntec,FrConsultas2", {}},
+        {nullptr, "Button287", "FrTelaOpcoesResAntec,FrConsultas2", {}},
     };
     for (const Caso& c : casos) {
         const std::string nome = c.menu ? c.menu : c.botao;
@@ -227,6 +237,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         // None of these is a register whose "&Retornar" goes back.
         EXPECT_EQ(w->PaginaRetorno, -1);
         EXPECT_EQ(abertas, QStringList({QString::fromLatin1(c.janela)}));
+        EXPECT_EQ(abertas, QString::fromLatin1(c.janela).split(QLatin1Char(',')));
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));

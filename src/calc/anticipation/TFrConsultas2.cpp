@@ -48,9 +48,12 @@ TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     ConstroiTotaisNotas();
     ConstroiDemonstrativos();
     ConstroiListas();
-    // Only the day's notes show their tabs: ENTRADAS, SAÍDAS, ECFs.
+    ConstroiMensais();
+    ConstroiTodoPeriodo();
+    // Only the day's notes and the three views of the whole-period partial
+    // summary show their tabs.
     for (ui::PageControl* p : findChildren<ui::PageControl*>())
-        if (p != PageControlTab12_4) Rotinasgerais::EscondeAbas(p);
+        if (p != PageControlTab12_4 && p != PageControlTab26) Rotinasgerais::EscondeAbas(p);
     StatusBar1 = BarraStatus(this, PainelServidor, PainelBanco);
     raiz->addWidget(StatusBar1);
     LigaFamilias();
@@ -126,7 +129,10 @@ void TFrConsultas2::LigaFamilias() {
         {BitBtn51, nullptr}, {BitBtn52, DBGrid20}, {BitBtn53, nullptr}, {BitBtn56, nullptr},
         {BitBtn80, nullptr}, {BitBtn81, nullptr},  {BitBtn86, nullptr}, {BitBtn87, nullptr},
         {BitBtn72, nullptr}, {BitBtn3, nullptr},   {BitBtn11, nullptr}, {BitBtn106, nullptr},
+        {BitBtn96, nullptr}, {BitBtn102, nullptr},
     };
+    for (const PaginaMes* p : {&Pagina13, &Pagina14})
+        for (const SubMes& s : p->sub) Fechamentos.push_back({s.retorna, nullptr});
     Retornos = {
         {BitBtn5, {DBGrid5}, PageControlTab2, TabSheet2_1},
         {BitBtn14, {DBGrid8}, PageControlTab3, TabSheet3_1},
@@ -134,6 +140,7 @@ void TFrConsultas2::LigaFamilias() {
         {BitBtn58, {DBGrid23}, PageControlTab12, TabSheet12_2},
         {BitBtn59, {DBGrid24, DBGrid25, DBGrid26}, PageControlTab12, TabSheet12_3},
         {BitBtn60, {DBGrid27}, PageControlTab12, TabSheet12_2},
+        {BitBtn97, {}, PageControlTab26, TabSheet26_1},
     };
     Exportacoes = {
         {BitBtn9, DBGrid4, QStringLiteral("AntParcTotPorNota.csv"), true},
@@ -142,6 +149,11 @@ void TFrConsultas2::LigaFamilias() {
         {BitBtn16, DBGrid8, QStringLiteral("AntTotalDetermNota.csv"), true},
         {Button89, DBGrid6, QStringLiteral("ItensEntMarcadosNaoAntecipa.csv"), false},
         {Button95, DBGrid57, QStringLiteral("AntItensComRedBc.csv"), true},
+        {Button83, DBGrid28, QStringLiteral("AntParcNoMesAno.csv"), false,
+         QStringLiteral("Planilha CSV (*.CSV);;Todos os arquivos (*.*)")},
+        {Button84, DBGrid28x, QStringLiteral("CalcAntParcNoMesAno.csv"), false,
+         QStringLiteral("Planilha CSV (*.CSV);;Todos os arquivos (*.*)")},
+        {Button82, DBGrid52, QStringLiteral("AntParcTodoPeriodo.csv"), false},
     };
     Ordenacoes = {
         {DBGrid4, [this](const QString& o) { AbreAntParcPorNota(o); }},
@@ -154,6 +166,9 @@ void TFrConsultas2::LigaFamilias() {
          }},
         {DBGrid21, [this](const QString& o) { AbreDaesPorReceita(o); }},
         {DBGrid3, [this](const QString& o) { ReordenaNcmItensMva(o); }},
+        {DBGrid28, [this](const QString& o) { ExibeCalcAntTotalMes(o); }},
+        {DBGrid29, [this](const QString& o) { ExibeRetidosAntTotalMes(o); }},
+        {DBGrid28x, [this](const QString& o) { ExibeCalcAntParcMes(o); }},
     };
     LargurasCols = {{Button1, DBGrid5}, {Button2, DBGrid8}};
 
@@ -193,7 +208,7 @@ void TFrConsultas2::LigaFamilias() {
 
 void TFrConsultas2::Exporta(const Exportacao& e) {
     ui::FileDialog& dlg = Dm().SaveDialog1;
-    dlg.Filter = QStringLiteral("arquivos CSV (*.csv);;todos os arquivos (*.*)");
+    dlg.Filter = e.filtro;
     dlg.InitialDir = e.pastaTmp ? Rotinasgerais::PastaTmp() : Rotinasgerais::PastaExportaExcel();
     dlg.FileName = e.arquivo;
     if (!dlg.Execute()) return;

@@ -16,8 +16,12 @@
 //   title, year combo, export, print, signature type, column widths) are
 //   each written once and attached to their buttons and grids in tables.
 //
-// Pages that have no entry operation (4 and 7) and those whose Parts are not
-// built yet keep an empty page; their tabs are hidden like every other.
+// Pages that have no entry operation (4 and 7) and the MVA attribution pages
+// (5, 22, 24, 25), which come with the attribution, keep an empty page; their
+// tabs are hidden like every other.
+
+#include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "calc/anticipation/TListaResAntParc.h"
 
 #include <QDialog>
 #include <QString>
@@ -31,12 +35,18 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QTableWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QWidget;
+namespace fb {
+class Query;
+}
 namespace ui {
+class DataSource;
 class DBGrid;
 class PageControl;
 }  // namespace ui
@@ -92,6 +102,29 @@ public:
     int MostraItensNaoAntecipar() { return SelecionaItemNaoAntecipa(); }
     // Entry items with a base reduction; the grid is given back at close.
     void MostraItensComRedBc();
+    // What makes up one month of the anticipation summaries (year and month
+    // texts, empty for no restriction): the items' calculation, the
+    // retained at source (partial: the month's limit rows), the payments,
+    // the assessments and the denunciations. Each gives the code of the row
+    // confirmed by a double click (V_CODIGO on the calculation pages), else
+    // 0. The partial calculation is listed in the calculation form of the
+    // summary it explains ("1" difference of rates, any other debit against
+    // credit).
+    int MostraCalcAntTotalMes(const QString& ano, const QString& mes);
+    int MostraRetidosAntTotalMes(const QString& ano, const QString& mes);
+    int MostraDaesAntTotalMes(const QString& ano, const QString& mes);
+    int MostraAutosNotifAntTotal(const QString& ano, const QString& mes);
+    int MostraDenunExpAntTotal(const QString& ano, const QString& mes);
+    int MostraCalcAntParcMes(const QString& ano, const QString& mes, const QString& forma);
+    int MostraRetidosAntParcMes(const QString& ano, const QString& mes);
+    int MostraDaesAntParcMes(const QString& ano, const QString& mes);
+    int MostraAutosNotifAntParcial(const QString& ano, const QString& mes);
+    int MostraDenunExpAntParcial(const QString& ano, const QString& mes);
+    // The monthly summaries over the whole period, after the options window.
+    int MostraResAntParcTodoPeriodo();
+    int MostraResAntTotalTodoPeriodo();
+    int MostraResumoAntParcialAnos() { return MostraResAntParcTodoPeriodo(); }
+    int MostraResumoAntTotalAnos() { return MostraResAntTotalTodoPeriodo(); }
 
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).
@@ -126,6 +159,18 @@ public:
     void ExibeNcmItensMva(const QString& ordem);
     void ReordenaNcmItensMva(const QString& ordem);
     void ExibeItensComRedBc(const QString& ordem);
+    void ExibeCalcAntTotalMes(const QString& ordem);
+    void ExibeRetidosAntTotalMes(const QString& ordem);
+    void ExibeDaesAntTotalMes(const QString& ordem);
+    void ExibeAutosNotifAntTotal(const QString& ordem);
+    void ExibeDenunExpAntTotal(const QString& ordem);
+    void ExibeCalcAntParcMes(const QString& ordem);
+    void ExibeRetidosAntParcMes(const QString& ordem);
+    void ExibeDaesAntParcMes(const QString& ordem);
+    void ExibeAutosNotifAntParcial(const QString& ordem);
+    void ExibeDenunExpAntParcial(const QString& ordem);
+    void ExibeResAntParcTodoPeriodo(const QString& ordem);
+    void ExibeResAntTotalTodoPeriodo(const QString& ordem);
     void TextoDadosGerais();
     void TextoCartaIntima();
     void TextoNomesArqRelatorios();
@@ -152,6 +197,7 @@ public:
         ui::DBGrid* grade;
         QString arquivo;
         bool pastaTmp;  // else the ExportaEXCEL folder
+        QString filtro = QStringLiteral("arquivos CSV (*.csv);;todos os arquivos (*.*)");
     };
     struct Ordenacao {
         ui::DBGrid* grade;
@@ -292,6 +338,68 @@ public:
     QWidget* TabSheet18_1 = nullptr;
     QString NcmItensMva;  // the NCM text of page 17
 
+    // Pages 13 and 14: one month of total and of partial anticipation, five
+    // sub-pages each (calculation, retained or limits, payments,
+    // assessments, denunciations).
+    struct SubMes {
+        QWidget* pagina = nullptr;
+        QWidget* cabecalho = nullptr;
+        QLabel* titulo = nullptr;
+        QPushButton* retorna = nullptr;
+        ui::DBGrid* grade = nullptr;
+        std::vector<QLabel*> totais;  // value labels of " TOTAIS ", left to right
+        QComboBox* anos = nullptr;    // assessments and denunciations only
+        QPushButton* imprime = nullptr;
+        QPushButton* receitas = nullptr;
+    };
+    struct PaginaMes {
+        ui::PageControl* paginas = nullptr;
+        QLabel* topo = nullptr;
+        SubMes sub[5];
+        std::vector<QRadioButton*> duploClique;  // "Abre Nota", "Retorna Ítem"
+        QGroupBox* grupoDuploClique = nullptr;
+        QPushButton* exporta = nullptr;
+    };
+    PaginaMes Pagina13, Pagina14;
+    QString AnoMes, MesMes;       // the year and month last asked for
+    QString FormaCalcParcMes = QStringLiteral("1");  // of the partial summary explained
+    // Grid names as the pages know them.
+    ui::DBGrid *DBGrid28 = nullptr, *DBGrid29 = nullptr, *DBGrid30 = nullptr, *DBGrid31 = nullptr,
+               *DBGrid32 = nullptr;
+    ui::DBGrid *DBGrid28x = nullptr, *DBGrid29x = nullptr, *DBGrid30x = nullptr, *DBGrid31x = nullptr,
+               *DBGrid32x = nullptr;
+    QComboBox *ComboBox4 = nullptr, *ComboBox5 = nullptr, *ComboBox6 = nullptr, *ComboBox7 = nullptr;
+    QPushButton *Button83 = nullptr, *Button84 = nullptr;
+    QPushButton *Button10 = nullptr, *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr;
+    QPushButton *Button16 = nullptr, *Button17 = nullptr, *Button19 = nullptr, *Button15 = nullptr;
+    // Opens the entry-note editor on a note code (a test puts its own).
+    std::function<void(int)> AbreNotaEnt;
+    // The report of the assessments (36 total, 45 partial) or denunciations
+    // (37, 46) with the year of its page (a test puts its own).
+    std::function<void(int relatorio, fb::Query* dados, const QString& ano)> ImprimeDebitos;
+    // The company settings window of the revenue codes (a test puts its own).
+    std::function<void()> ConfiguraReceitas;
+
+    // Pages 26 and 27: the summaries over the whole period.
+    ui::PageControl* PageControlTab26 = nullptr;
+    QWidget *TabSheet26_1 = nullptr, *TabSheet26_2 = nullptr, *TabSheet26_3 = nullptr;
+    ui::DBGrid *DBGrid52 = nullptr, *DBGrid53 = nullptr;
+    QPushButton *BitBtn96 = nullptr, *Button82 = nullptr, *Button85 = nullptr, *BitBtn98 = nullptr,
+                *BitBtn101 = nullptr;
+    QPushButton *BitBtn97 = nullptr, *Button86 = nullptr, *BitBtn99 = nullptr, *BitBtn100 = nullptr;
+    QPushButton *BitBtn102 = nullptr, *BitBtn104 = nullptr, *Button87 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QWidget* Panel79 = nullptr;
+    TListaResAntParc ResumoParcial;  // the list the buttons of page 26 walk
+    // The options window of the summaries (a test puts its own answers).
+    std::function<TBaseOpcRelAnt()> PedeOpcoesParcial;
+    std::function<TBaseOpcRelAnt()> PedeOpcoesTotal;
+    // The yearly summary report of the dataset (partial when true), and the
+    // partial summary list's report (a test puts its own).
+    std::function<void(fb::Query*, TBaseOpcRelAnt, bool parcial)> ImprimeResumoAnual;
+    std::function<void(const TListaResAntParc&)> ImprimeListaResumoParcial;
+
     // Working lists of the texts page.
     QStringList Lista1, Lista2, Lista3;
 
@@ -308,6 +416,15 @@ private:
     void ConstroiTotaisNotas();
     void ConstroiDemonstrativos();
     void ConstroiListas();
+    void ConstroiMensais();
+    void ConstroiTodoPeriodo();
+    int MostraMes(PaginaMes& p, int sub, const QString& ano, const QString& mes, const char* coluna);
+    void ExibeValoresMes(PaginaMes& p, int sub, const QStringList& colunas, bool formatado,
+                         const std::function<ui::DataSource*(const QString& ano, const QString& mes)>& abre);
+    void ExibeDebitosMes(PaginaMes& p, int sub, bool total, int relatorio,
+                         const std::function<ui::DataSource*(const QString& ano, const QString& mes)>& abre);
+    void DuploCliqueCalculo(PaginaMes& p);
+    void CarregaResumoParcial();
     int Seleciona(ui::DBGrid* grade, const std::function<void()>& preenche);
     void LigaFamilias();
 

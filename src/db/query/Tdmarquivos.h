@@ -749,6 +749,13 @@ public:
     // revenue code. SQL saved as TextosSql/DaesAntecTOTALMes.txt before the
     // open; default order COMPETENCIA, CODRECEITA.
     ui::DataSource* DaesAntecTotalMes(const QString& ano, const QString& mes, const QString& ordem);
+    // What the summary deducts as retained, one row each (ORIGEM "ITEM" or
+    // "CADASTRO"): the establishment's items with ST ICMS not paid at source
+    // by their base date, with VICMSST, VICMSSTRET, VICMSSTDEST and their
+    // VRET_ADMITIDA, and the retention register's rows of kind A1 (their
+    // value in VRET_ADMITIDA); of the year and month given (either empty:
+    // no condition on it). Default order ANO, MES, items first, CODIGO.
+    ui::DataSource* RetidosAntecTotalMes(const QString& ano, const QString& mes, const QString& ordem);
 
     // ---------------------------------- anticipation checks and registers
     // Entry items from other states by kind: 0 all, 1 total, 2 partial (as
@@ -758,6 +765,11 @@ public:
     ui::DataSource* AudTestaRegsAntecip(int tipo, const QString& ordem);
     // The monthly limits (default order ANO,MES).
     ui::DataSource* AbreLimitesMensaisAntecip(const QString& ordem);
+    // The limit rows the partial summary adds up for a month: of the year
+    // and month given (either empty: no condition on it), every row of the
+    // company (the table has no establishment). Default order ANO, MES,
+    // CODIGO.
+    ui::DataSource* LimitesMensaisAntParcMes(const QString& ano, const QString& mes, const QString& ordem);
     // Registered emitters whose imported NF-e emitter data carry an IEST.
     ui::DataSource* AudEmitDestComIEST_Qz(const QString& ordem);
     // Tax-situation periods of one emitter (digits), of all when empty.

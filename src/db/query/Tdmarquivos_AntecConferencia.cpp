@@ -108,6 +108,17 @@ ui::DataSource* Tdmarquivos::AbreLimitesMensaisAntecip(const QString& ordem) {
     }, ordem, S("ORDER BY ANO,MES"));
 }
 
+ui::DataSource* Tdmarquivos::LimitesMensaisAntParcMes(const QString& ano, const QString& mes, const QString& ordem) {
+    return Consulta(OperacaoM(Prefixo("LimitesMensaisAntParcMes", "\n ")), [&](QStringList& l) {
+        Selecao(l, {S("CODIGO"), S("ANO"), S("MES"), S("VLR_LIMITE"), S("CONTROLE")});
+        l << S("FROM ") + AUD016_LIM_MENS_ANT;
+        QStringList filtro;
+        if (!ano.trimmed().isEmpty()) filtro << S("ANO = ") + InteiroSql(ano);
+        if (!mes.trimmed().isEmpty()) filtro << S("MES = ") + InteiroSql(mes);
+        if (!filtro.isEmpty()) l << S("WHERE ") + filtro.join(S(" AND "));
+    }, ordem, S("ORDER BY ANO, MES, CODIGO"));
+}
+
 ui::DataSource* Tdmarquivos::AudEmitDestComIEST_Qz(const QString& ordem) {
     return Consulta(OperacaoM(Prefixo("AudEmitDestComIEST_Qz", "\n ")), [](QStringList& l) {
         l << S("SELECT DISTINCT A.CODIGO, A.CNPJ, A.NOME, A.IE_ST_QZ, B.CNPJ AS XML_CNPJ, B.XNOME AS XML_NOME, B.IEST")

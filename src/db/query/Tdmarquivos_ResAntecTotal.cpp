@@ -378,3 +378,43 @@ ui::DataSource* Tdmarquivos::DaesAntecTotalMes(const QString& ano, const QString
         l << S(") DOCUMENTOS");
     }, ordem, S("ORDER BY COMPETENCIA, CODRECEITA"));
 }
+
+ui::DataSource* Tdmarquivos::RetidosAntecTotalMes(const QString& ano, const QString& mes, const QString& ordem) {
+    consulta::Operacao op = OperacaoM(S("ERRO Tdmarquivos::RetidosAntecTotalMes \n"));
+    return Consulta(op, [&](QStringList& l) {
+        const QString estab = DigitosSql(servico.Estab.CODIGO);
+        const QString base = S("COALESCE( A.DATABASE_ANTEC, B.DATAEMISSAO )");
+        const auto valor = [](const QString& expressao, const char* nome) {
+            return S("CAST( ") + expressao + S(" AS NUMERIC( 18, 2 ) ) ") + S(nome);
+        };
+        consulta::Selecao(l, {S("ORIGEM"), S("CODIGO"), S("CODIGONOTA"), S("ANO"), S("MES"), S("VICMSST"),
+                              S("VICMSSTRET"), S("VICMSSTDEST"), S("VRET_ADMITIDA"), S("DESCRICAO")});
+        l << S("FROM") << S("(");
+        // The establishment's items with ST ICMS not paid at source, by
+        // their base date: the summary deducts their admitted retention.
+        consulta::Selecao(l, {S("CAST( 'ITEM' AS VARCHAR(10) ) ORIGEM"), S("A.CODIGO"), S("A.CODIGONOTA"),
+                              S("CAST( EXTRACT( YEAR FROM ") + base + S(" ) AS INTEGER ) ANO"),
+                              S("CAST( EXTRACT( MONTH FROM ") + base + S(" ) AS INTEGER ) MES"),
+                              valor(S("COALESCE( A.VICMSST, 0 )"), "VICMSST"),
+                              valor(S("COALESCE( A.VICMSSTRET, 0 )"), "VICMSSTRET"),
+                              valor(S("COALESCE( A.VICMSSTDEST, 0 )"), "VICMSSTDEST"),
+                              valor(S("COALESCE( A.VRET_ADMITIDA, 0 )"), "VRET_ADMITIDA"),
+                              S("CAST( '' AS VARCHAR(300) ) DESCRICAO")});
+        l << S("FROM ") + AUD_ENT001_ITENS + S(" A")
+          << S("INNER JOIN ") + AUD_ENT000_NOTAS + S(" B ON B.CODIGO = A.CODIGONOTA")
+          << S("WHERE B.CODIGOESTAB = ") + estab + S(" AND A.VICMSST <> 0")
+          << S("AND UPPER( COALESCE( A.ST_PAGO_NA_FONTE, 'N' ) ) <> 'S'");
+        l << QString() << S("UNION ALL") << QString();
+        // The retention register's rows accepted as deducted (kind A1).
+        consulta::Selecao(l, {S("CAST( 'CADASTRO' AS VARCHAR(10) ) ORIGEM"), S("A.CODIGO"),
+                              S("CAST( NULL AS INTEGER ) CODIGONOTA"), S("A.ANO"), S("A.MES"),
+                              valor(S("0"), "VICMSST"), valor(S("0"), "VICMSSTRET"), valor(S("0"), "VICMSSTDEST"),
+                              valor(S("A.VALOR"), "VRET_ADMITIDA"), S("A.DESCRICAO")});
+        l << S("FROM ") + AUD130_CAD_AT_RET + S(" A") << S("WHERE A.TIPO_RET = 'A1'");
+        l << S(") RETIDOS");
+        QStringList filtro;
+        if (!ano.trimmed().isEmpty()) filtro << S("ANO = ") + consulta::InteiroSql(ano);
+        if (!mes.trimmed().isEmpty()) filtro << S("MES = ") + consulta::InteiroSql(mes);
+        if (!filtro.isEmpty()) l << S("WHERE ") + filtro.join(S(" AND "));
+    }, ordem, S("ORDER BY ANO, MES, ORIGEM DESC, CODIGO"));
+}

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -298,6 +299,21 @@ TEST_F(Consultas2Paginas, TheTextsDescribeTheAuditInHand) {
     });
     janela->MostraDadosEmpresa();
 
+    // The whole texts against the ones written for this fixture; the
+    // letter is dated today.
+    const auto golden = [](const char* nome) {
+        QFile f(testsupport::fixturePath(QStringLiteral("consultas2/") + QLatin1String(nome)));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<sem arquivo>");
+    };
+    EXPECT_EQ(geral, golden("texto_dados_gerais.txt"));
+    const char* meses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                           "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(carta, golden("carta_intima.txt")
+                         .replace(QStringLiteral("{DATA}"), QStringLiteral("%1 de %2 de %3")
+                                                                .arg(hoje.day())
+                                                                .arg(QString::fromUtf8(meses[hoje.month() - 1]))
+                                                                .arg(hoje.year())));
     const QStringList g = geral.split('\n');
     EXPECT_EQ(g.mid(0, 3), (QStringList{"------------ DADOS DA EMPRESA --------------------", "codigo      = 7",
                                         "nome        = COMERCIAL SOL LTDA"}));
