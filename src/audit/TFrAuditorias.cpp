@@ -1,5 +1,6 @@
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasApuracao.h"
+#include "audit/TFrAuditoriasTotaisMensais.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -317,6 +318,8 @@ void TFrAuditorias::ConstroiPaginas() {
 
     ConstroiPaginaCaixa();
     Apuracao = new ApuracaoIcms(this);
+    TotaisCompras = new TotaisMensais(this, true);
+    TotaisVendas = new TotaisMensais(this, false);
     ConstroiPaginaPrincipal();
 }
 

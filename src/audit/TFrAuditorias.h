@@ -101,6 +101,21 @@ public:
     // ---- ICMS apportionment tab (TFrAuditoriasApuracao.cpp)
     class ApuracaoIcms;
     ApuracaoIcms* Apuracao = nullptr;
+    // ---- monthly purchase and sales totals (TFrAuditoriasTotaisMensais.cpp)
+    class TotaisMensais;
+    TotaisMensais *TotaisCompras = nullptr, *TotaisVendas = nullptr;
+    void MostraTotaisMensaisCompras(const QString& ordem = QString());
+    void MostraTotaisMensaisVendas(const QString& ordem = QString());
+    void MostraTotaisMensaisSaidas() { MostraTotaisMensaisVendas(); }
+    // ---- card sales (TEF) pages (TFrAuditoriasTef.cpp)
+    class Tef;
+    Tef* PaginaTef = nullptr;
+    // ---- AIDF register (TFrAuditoriasAidf.cpp)
+    class Aidf;
+    Aidf* Aidfs = nullptr;
+    // ---- EFD ICMS/IPI file (TFrAuditoriasEfd.cpp)
+    class Efd;
+    Efd* ArquivoEfd = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

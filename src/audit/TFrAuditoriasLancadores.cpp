@@ -184,8 +184,9 @@ const W::Handler kHandlers[] = {
     {"ESTOQUE1Click", "TFrEstoques::Execute", [](W&) { JanelaSobDemanda(FrEstoques).Execute(); }},
     {"Exportatodasastabelasparatxt1Click", "", nullptr},
     {"TabelasdoSimplesNacional1Click", "TFrCadastrosApl::MostraTabelasSimplesNacional", nullptr},
-    {"DigitatotaisdeVENDAS1Click", "TFrAuditorias::MostraTotaisMensaisVendas", nullptr},
-    {"DigitaTotaisdeCOMPRAS1Click", "TFrAuditorias::MostraTotaisMensaisCompras", nullptr},
+    {"DigitatotaisdeVENDAS1Click", "TFrAuditorias::MostraTotaisMensaisVendas", [](W& w) { w.MostraTotaisMensaisVendas(); }},
+    {"DigitaTotaisdeCOMPRAS1Click", "TFrAuditorias::MostraTotaisMensaisCompras",
+     [](W& w) { w.MostraTotaisMensaisCompras(); }},
     {"CalculaSimplesNacional1Click", "TFrConsultas::MostraSimplesNacional", nullptr},
     // ---- Antecipações
     {"CadastrodosNCMsdaAntecipacao1Click", "TFrCadastrosApl::MostraNcmsAntecipar", nullptr},
