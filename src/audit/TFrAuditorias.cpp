@@ -1,5 +1,6 @@
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasApuracao.h"
+#include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
 
 #include "app/Geralbrevanton.h"
@@ -320,6 +321,7 @@ void TFrAuditorias::ConstroiPaginas() {
     Apuracao = new ApuracaoIcms(this);
     TotaisCompras = new TotaisMensais(this, true);
     TotaisVendas = new TotaisMensais(this, false);
+    ArquivoEfd = new Efd(this);
     ConstroiPaginaPrincipal();
 }
 

@@ -9,6 +9,7 @@
 
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasApuracao.h"
+#include "audit/TFrAuditoriasEfd.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
@@ -169,7 +170,7 @@ const W::Handler kHandlers[] = {
     {"ImportaXMLs1Click", "TFrIniDllXmlNfe2::Execute", &ImportaXmls},
     {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", nullptr},
     {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", nullptr},
-    {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", nullptr},
+    {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", [](W& w) { w.ArquivoEfd->Mostra(); }},
     // ---- Operacoes
     {"ExaminaXmlRequisitados1Click", "TFrAuditorias: arquivo XML", [](W& w) { w.ExaminaXmlRequisitados1Click(); }},
     {"NotasdeEntradas3Click", "ExecutaEditaNotaEnt", [](W&) { ExecutaEditaNotaEnt(0); }},
