@@ -1,4 +1,5 @@
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasAidf.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
@@ -322,6 +323,7 @@ void TFrAuditorias::ConstroiPaginas() {
     TotaisCompras = new TotaisMensais(this, true);
     TotaisVendas = new TotaisMensais(this, false);
     ArquivoEfd = new Efd(this);
+    Aidfs = new Aidf(this);
     ConstroiPaginaPrincipal();
 }
 

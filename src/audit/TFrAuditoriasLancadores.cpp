@@ -8,6 +8,7 @@
 // else changes.
 
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasAidf.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasEfd.h"
 
@@ -156,7 +157,8 @@ const W::Handler kHandlers[] = {
     {"OrdensDeServicodaAplicacao1Click", "TFrCadastrosApl::SelecionaOsApl", nullptr},
     {"CadastrodeAssinaturasParaRelatorios1Click", "TFrCadastrosApl::SelecionaUsuario",
      [](W&) { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); }},
-    {"CadastrodeDocumentosFiscaisdoContribuinte1Click", "TFrAuditorias: página de documentos fiscais", nullptr},
+    {"CadastrodeDocumentosFiscaisdoContribuinte1Click", "TFrAuditorias: página de documentos fiscais",
+     [](W& w) { w.Aidfs->MostraAidfsContrib(); }},
     {"ConfiguracoesDaEmpresa1Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"ConfiguraesdaAPLICACAO1Click", "TFrConfigApl::Executa", [](W&) { JanelaSobDemanda(FrConfigApl).Executa(); }},
     {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
