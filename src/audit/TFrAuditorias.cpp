@@ -2,6 +2,7 @@
 #include "audit/TFrAuditoriasAidf.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasEfd.h"
+#include "audit/TFrAuditoriasTef.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
 
 #include "app/Geralbrevanton.h"
@@ -324,6 +325,7 @@ void TFrAuditorias::ConstroiPaginas() {
     TotaisVendas = new TotaisMensais(this, false);
     ArquivoEfd = new Efd(this);
     Aidfs = new Aidf(this);
+    PaginaTef = new Tef(this);
     ConstroiPaginaPrincipal();
 }
 

@@ -180,7 +180,7 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaSobDemanda(FrAltDataConfNfEnt).Execute(); }},
     {"NotasdeSaidas1Click", "TFrEditaNotaSai::Execute", [](W&) { FrEditaNotaSaiJanela().Execute(0); }},
     {"VendaMensais1Click", "TFrCadastros::MostraVendasMensais", nullptr},
-    {"TEF1Click", "TFrAuditorias::MostraPaginaTef", nullptr},
+    {"TEF1Click", "TFrAuditorias::MostraPaginaTef", [](W& w) { w.MostraPaginaTef(); }},
     {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias: nova indicação", nullptr},
     {"CAIXA1Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
     {"OperacoesDeIndustriaClick", "TFrOpIndustria::Executa", nullptr},
