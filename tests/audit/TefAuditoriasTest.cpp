@@ -322,4 +322,49 @@ TEST_F(Tef, CardSalesAgainstTheDeclaredSimplesNacionalSales) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
+// Every "Exporta Planilha" writes its grid under its own default name: the
+// column names, then each row's values between quotes.
+TEST_F(Tef, TheSpreadsheetExportsWriteTheirGridsUnderTheirDefaultNames) {
+    Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (101, 2010, 3, 600, 200)");
+    Cartao(1, "2010-03-10", "1000");
+    w->MostraPaginaTef();
+    T()->Button52->click();
+    T()->Button246->click();
+    T()->Button248->click();
+    DuploClique(T()->DBGrid111, QStringLiteral("ANO"), QStringLiteral("2010"));
+    struct Caso {
+        QPushButton* botao;
+        const char *nome, *cabecalho, *linha;
+    };
+    const Caso casos[] = {
+        {T()->Button252, "Batimento_Anual_TEF_SN.csv", "CODESTAB;ANO;TOTAL_TEF;TOTAL_ECF;TOTAL_NF;TOTAL_DOCFISC;DIFERENCA",
+         "\"101\";\"2010\";\"1000\";\"0\";\"0\";\"0\";\"1000\""},
+        {T()->Button251, "Batimento_Anual_TEF_SN.csv", "ANO;VLR_SEM_SUBST;VLR_COM_SUBST;TOTAL_VLR;TOTAL_TEF;DIFERENCA",
+         "\"2010\";\"600\";\"200\";\"800\";\"1000\";\"-200\""},
+        {T()->BitBtn141, "Batimento_TEF_SN.csv", nullptr, nullptr},
+        {T()->Button250, "BatimentoTEF_SN_2010.csv", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        const QString destino = pasta.file(QStringLiteral("exporta.csv"));
+        QFile::remove(destino);
+        dialogos.answerSaveFile(destino).answerNo();
+        c.botao->click();
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        QString sugerido;
+        for (const auto& s : dialogos.shown())
+            if (s.kind == ui::ScriptedDialogs::Kind::SaveFile) sugerido = s.defaultName;
+        EXPECT_TRUE(sugerido.endsWith(QString::fromLatin1(c.nome))) << sugerido.toStdString();
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        ASSERT_GE(linhas.size(), 2);
+        if (c.cabecalho) {
+            EXPECT_EQ(linhas.at(0), QString::fromLatin1(c.cabecalho));
+            EXPECT_EQ(linhas.at(1), QString::fromLatin1(c.linha));
+        }
+    }
+}
+
 }  // namespace
