@@ -85,7 +85,10 @@ protected:
 TEST_F(Aidf, TheTransferCopiesTheAidfsWithTheirDocumentsOnceAndASecondRunListsThemInOneMessage) {
     ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("CadastrodeDocumentosFiscaisdoContribuinte1Click")));
     EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet11"));
+    const int ocupadasApl = dmApl.pool().Ocupados();
     Transporta();
+    // The documents' queries and the ZUF list went back to their pool.
+    EXPECT_EQ(dmApl.pool().Ocupados(), ocupadasApl);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     // CAMPO2 and DATA_HORA3 become TIPO and TIPO2; the apostrophe is kept.
     EXPECT_EQ(Cadastro(), QStringList({"1001/2010|290000001|USO PRÓPRIO|CONCEDIDA|10/01/2010 09:00|NOTA FISCAL D'OESTE|"

@@ -6,6 +6,7 @@
 #include "BancadaTeste.h"
 
 #include "audit/TFrAuditoriasTef.h"
+#include "report/Preview.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
@@ -365,6 +366,31 @@ TEST_F(Tef, TheSpreadsheetExportsWriteTheirGridsUnderTheirDefaultNames) {
             EXPECT_EQ(linhas.at(1), QString::fromLatin1(c.linha));
         }
     }
+}
+
+// "Imprime" of the daily comparison and of the months of one year print
+// what their grids hold.
+TEST_F(Tef, TheDailyAndOneYearComparisonsPrintTheirRows) {
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopoPreviews(previews);
+    Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (101, 2010, 3, 600, 200)");
+    Cartao(1, "2010-03-10", "1234.56");
+    w->MostraPaginaTef();
+    T()->Button56->click();
+    T()->BitBtn33->click();
+    ASSERT_EQ(previews.count(), 1);
+    const QString diario = testsupport::PdfPages(previews.pdfs().last()).value(0).join('\n');
+    EXPECT_TRUE(diario.contains(QStringLiteral("COMPARATIVO DAS VENDAS COM DOCUMENTOS FISCAIS"))) << diario.toStdString();
+    EXPECT_TRUE(diario.contains(QStringLiteral("1.234,56"))) << diario.toStdString();
+    T()->BitBtn61->click();
+    T()->Button248->click();
+    DuploClique(T()->DBGrid111, QStringLiteral("ANO"), QStringLiteral("2010"));
+    T()->BitBtn140->click();
+    ASSERT_EQ(previews.count(), 2);
+    const QString ano = testsupport::PdfPages(previews.pdfs().last()).value(0).join('\n');
+    EXPECT_TRUE(ano.contains(QStringLiteral("1.234,56"))) << ano.toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 }  // namespace
