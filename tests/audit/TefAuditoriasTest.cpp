@@ -122,6 +122,17 @@ TEST_F(Tef, SixLinesGiveTheBatchAndSixSalesAndTheViewShowsTheirTotal) {
     EXPECT_EQ(T()->DadosImportacao[1]->text(), QStringLiteral("Descrição TEF MARÇO"));
     EXPECT_EQ(T()->DadosImportacao[2]->text(), QStringLiteral("Exercício iniciado em 01/01/2010"));
 
+    // A click on a column title orders the view by that column.
+    int coluna = -1;
+    for (int i = 0; i < T()->DBGrid60->ColumnCount(); ++i)
+        if (T()->DBGrid60->Column(i).FieldName() == QLatin1String("VALOR")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    emit T()->DBGrid60->titleClicked(coluna);
+    QStringList valores;
+    fb::Query* v = T()->DBGrid60->DataSet();
+    for (v->First(); !v->Eof(); v->Next()) valores << v->FieldByName(QStringLiteral("VALOR")).AsString();
+    EXPECT_EQ(valores, QStringList({"-50", "0,01", "10", "100", "1234,56", "2000"}));
+
     // The same file again is refused when chosen.
     T()->BitBtn58->click();
     dialogos.clear();
