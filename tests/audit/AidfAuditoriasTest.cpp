@@ -113,6 +113,22 @@ TEST_F(Aidf, TheTransferCopiesTheAidfsWithTheirDocumentsOnceAndASecondRunListsTh
                                         "operação concluída"}));
 }
 
+// A document the database refuses half-way (the last one, of 1002/2010)
+// leaves none of the AIDFs or documents of the run, and the ZUF list open.
+TEST_F(Aidf, ATransferRefusedHalfWayWritesNothing) {
+    Sql("CREATE EXCEPTION E_AIDF_TESTE 'documento recusado'");
+    Sql("CREATE TRIGGER TR_AIDF_TESTE FOR AUD081_AIDF_DOC BEFORE INSERT AS BEGIN "
+        "IF (NEW.SERIE = 'U') THEN EXCEPTION E_AIDF_TESTE; END");
+    w->ExecutaHandler(QStringLiteral("CadastrodeDocumentosFiscaisdoContribuinte1Click"));
+    Transporta();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().first().contains(QStringLiteral("documento recusado"))) << Erros().first().toStdString();
+    EXPECT_TRUE(Cadastro().isEmpty());
+    EXPECT_TRUE(Documentos().isEmpty());
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(A()->Paginas->ActivePageIndex(), 2);
+}
+
 // Double clicks: the documents of the AIDF in the register and of the ZUF
 // AIDF; each return goes back one page.
 TEST_F(Aidf, DoubleClicksShowTheDocumentsOfTheChosenAidf) {

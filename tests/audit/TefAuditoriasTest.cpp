@@ -196,6 +196,33 @@ TEST_F(Tef, AnImportWithoutFileOrTitleAsksNothing) {
     EXPECT_TRUE(Lotes().isEmpty());
 }
 
+// A statement the database refuses half-way (here a trigger refusing the
+// sale of 100,00, the fifth) leaves neither the batch nor the sales before
+// it; a deletion whose second statement is refused keeps the sales too.
+TEST_F(Tef, AWriteRefusedHalfWayLeavesNothingOfIt) {
+    Sql("CREATE EXCEPTION E_TEF_TESTE 'venda recusada'");
+    Sql("CREATE TRIGGER TR_TEF_TESTE FOR AUD_13_TEF BEFORE INSERT AS BEGIN "
+        "IF (NEW.VALOR = 100) THEN EXCEPTION E_TEF_TESTE; END");
+    Importa(Arquivo("tef_recusa.txt", kSeisLinhas), QStringLiteral("RECUSA"));
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().first().contains(QStringLiteral("venda recusada"))) << Erros().first().toStdString();
+    EXPECT_TRUE(Lotes().isEmpty());
+    EXPECT_TRUE(Vendas().isEmpty());
+
+    Sql("DROP TRIGGER TR_TEF_TESTE");
+    dialogos.clear();
+    Importa(Arquivo("tef_aceita.txt", kSeisLinhas), QStringLiteral("ACEITA"));
+    ASSERT_EQ(Vendas().size(), 6);
+    Sql("CREATE TRIGGER TR_CADIMPTEF_TESTE FOR AUD_13_CADIMPTEF BEFORE DELETE AS BEGIN EXCEPTION E_TEF_TESTE; END");
+    T()->ConfirmaDigitado = [](const QString&) { return true; };
+    dialogos.clear();
+    dialogos.answerYes();
+    T()->Button92->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Lotes().size(), 1);
+    EXPECT_EQ(Vendas().size(), 6);
+}
+
 // Deleting an import takes its batch and its rows and leaves another's; a
 // failed typed confirmation deletes nothing.
 TEST_F(Tef, DeletingAnImportRemovesItsBatchAndRowsOnly) {

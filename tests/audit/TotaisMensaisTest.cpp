@@ -203,6 +203,22 @@ TEST_F(TotaisMensais, ImportOfTwelveMonthsWithOneNoWritesEleven) {
     EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet2"));
 }
 
+// A month the database refuses half-way (July, by a trigger) leaves none of
+// the months accepted before it.
+TEST_F(TotaisMensais, AnImportRefusedHalfWayWritesNothing) {
+    Sql("CREATE EXCEPTION E_VENDAS_TESTE 'mês recusado'");
+    Sql("CREATE TRIGGER TR_VENDAS_TESTE FOR AUD_150_VENDAS_MES BEFORE INSERT AS BEGIN "
+        "IF (NEW.MES = 7) THEN EXCEPTION E_VENDAS_TESTE; END");
+    QByteArray texto;
+    for (int m = 1; m <= 12; ++m) texto += "2010;" + QByteArray::number(m) + ";1,00;2,00\n";
+    dialogos.answerOpenFile(Arquivo(texto));
+    for (int m = 1; m <= 12; ++m) dialogos.answerYes();
+    w->TotaisVendas->BotaoImporta->click();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros().first().contains(QStringLiteral("mês recusado"))) << Erros().first().toStdString();
+    EXPECT_TRUE(Linhas(QStringLiteral("AUD_150_VENDAS_MES")).isEmpty());
+}
+
 // One bad field anywhere: nothing is asked, nothing imported, the line named.
 TEST_F(TotaisMensais, ImportWithABadLineAnywhereWritesNothingAndNamesTheLine) {
     struct Caso {
