@@ -1,6 +1,10 @@
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasAidf.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
+#include "audit/TFrAuditoriasEfd.h"
+#include "audit/TFrAuditoriasTef.h"
+#include "audit/TFrAuditoriasTotaisMensais.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -319,6 +323,11 @@ void TFrAuditorias::ConstroiPaginas() {
     ConstroiPaginaCaixa();
     Apuracao = new ApuracaoIcms(this);
     AssociacaoNcm = new AssociaNcm(this);
+    TotaisCompras = new TotaisMensais(this, true);
+    TotaisVendas = new TotaisMensais(this, false);
+    ArquivoEfd = new Efd(this);
+    Aidfs = new Aidf(this);
+    PaginaTef = new Tef(this);
     ConstroiPaginaPrincipal();
 }
 

@@ -111,6 +111,21 @@ public:
     // ---- NCM association tab (TFrAuditoriasAssociaNcm.cpp)
     class AssociaNcm;
     AssociaNcm* AssociacaoNcm = nullptr;
+    // ---- monthly purchase and sales totals (TFrAuditoriasTotaisMensais.cpp)
+    class TotaisMensais;
+    TotaisMensais *TotaisCompras = nullptr, *TotaisVendas = nullptr;
+    void MostraTotaisMensaisCompras(const QString& ordem = QString());
+    void MostraTotaisMensaisVendas(const QString& ordem = QString());
+    void MostraTotaisMensaisSaidas() { MostraTotaisMensaisVendas(); }
+    // ---- card sales (TEF) pages (TFrAuditoriasTef.cpp)
+    class Tef;
+    Tef* PaginaTef = nullptr;
+    // ---- AIDF register (TFrAuditoriasAidf.cpp)
+    class Aidf;
+    Aidf* Aidfs = nullptr;
+    // ---- EFD ICMS/IPI file (TFrAuditoriasEfd.cpp)
+    class Efd;
+    Efd* ArquivoEfd = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

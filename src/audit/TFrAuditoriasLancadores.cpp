@@ -8,8 +8,10 @@
 // else changes.
 
 #include "audit/TFrAuditorias.h"
+#include "audit/TFrAuditoriasAidf.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
+#include "audit/TFrAuditoriasEfd.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasEcf.h"
@@ -163,7 +165,8 @@ const W::Handler kHandlers[] = {
     {"OrdensDeServicodaAplicacao1Click", "TFrCadastrosApl::SelecionaOsApl", nullptr},
     {"CadastrodeAssinaturasParaRelatorios1Click", "TFrCadastrosApl::SelecionaUsuario",
      [](W&) { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); }},
-    {"CadastrodeDocumentosFiscaisdoContribuinte1Click", "TFrAuditorias: página de documentos fiscais", nullptr},
+    {"CadastrodeDocumentosFiscaisdoContribuinte1Click", "TFrAuditorias: página de documentos fiscais",
+     [](W& w) { w.Aidfs->MostraAidfsContrib(); }},
     {"ConfiguracoesDaEmpresa1Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"ConfiguraesdaAPLICACAO1Click", "TFrConfigApl::Executa", [](W&) { JanelaSobDemanda(FrConfigApl).Executa(); }},
     {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
@@ -177,7 +180,7 @@ const W::Handler kHandlers[] = {
     {"ImportaXMLs1Click", "TFrIniDllXmlNfe2::Execute", &ImportaXmls},
     {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", nullptr},
     {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", nullptr},
-    {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", nullptr},
+    {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", [](W& w) { w.ArquivoEfd->Mostra(); }},
     // ---- Operacoes
     {"ExaminaXmlRequisitados1Click", "TFrAuditorias: arquivo XML", [](W& w) { w.ExaminaXmlRequisitados1Click(); }},
     {"NotasdeEntradas3Click", "ExecutaEditaNotaEnt", [](W&) { ExecutaEditaNotaEnt(0); }},
@@ -185,15 +188,16 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaSobDemanda(FrAltDataConfNfEnt).Execute(); }},
     {"NotasdeSaidas1Click", "TFrEditaNotaSai::Execute", [](W&) { FrEditaNotaSaiJanela().Execute(0); }},
     {"VendaMensais1Click", "TFrCadastros::MostraVendasMensais", nullptr},
-    {"TEF1Click", "TFrAuditorias::MostraPaginaTef", nullptr},
+    {"TEF1Click", "TFrAuditorias::MostraPaginaTef", [](W& w) { w.MostraPaginaTef(); }},
     {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias: nova indicação", nullptr},
     {"CAIXA1Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
     {"OperacoesDeIndustriaClick", "TFrOpIndustria::Executa", nullptr},
     {"ESTOQUE1Click", "TFrEstoques::Execute", [](W&) { JanelaSobDemanda(FrEstoques).Execute(); }},
     {"Exportatodasastabelasparatxt1Click", "", nullptr},
     {"TabelasdoSimplesNacional1Click", "TFrCadastrosApl::MostraTabelasSimplesNacional", nullptr},
-    {"DigitatotaisdeVENDAS1Click", "TFrAuditorias::MostraTotaisMensaisVendas", nullptr},
-    {"DigitaTotaisdeCOMPRAS1Click", "TFrAuditorias::MostraTotaisMensaisCompras", nullptr},
+    {"DigitatotaisdeVENDAS1Click", "TFrAuditorias::MostraTotaisMensaisVendas", [](W& w) { w.MostraTotaisMensaisVendas(); }},
+    {"DigitaTotaisdeCOMPRAS1Click", "TFrAuditorias::MostraTotaisMensaisCompras",
+     [](W& w) { w.MostraTotaisMensaisCompras(); }},
     {"CalculaSimplesNacional1Click", "TFrConsultas::MostraSimplesNacional", nullptr},
     // ---- Antecipações
     {"CadastrodosNCMsdaAntecipacao1Click", "TFrCadastrosApl::MostraNcmsAntecipar", nullptr},

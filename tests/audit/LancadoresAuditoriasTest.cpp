@@ -158,7 +158,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button98", "identificar", true},
         {"Button1", "Intimação 1", true},
         {"Button2", "Apuração do ICMS", true},
-        {"Button54", "TEF", false},
+        {"Button54", "TEF", true},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
         {"Button288", "Cadastro de MVA´s da EMPRESA", false},
     };

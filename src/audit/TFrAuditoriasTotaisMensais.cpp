@@ -1,0 +1,418 @@
+// The monthly purchase and sales totals of the workbench (TabSheet2): the
+// two registers and the sales' text import.
+
+#include "audit/TFrAuditoriasTotaisMensais.h"
+
+#include "app/Rotinasgerais.h"
+#include "db/audit/Tdmdbemp.h"
+#include "db/query/RotinasConsulta.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "records/TInfServico.h"
+#include "reports/RelatoriosComum.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+using Rotinasgerais::Erro;
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+QLineEdit* Edit(QWidget* pai, const char* nome) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    return e;
+}
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro) {
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(parceiro);
+    return l;
+}
+
+// A month typed or read: a whole number from 1 to 12; 0 when it is not one.
+int MesValido(const QString& texto) {
+    bool ok = false;
+    const int m = texto.trimmed().toInt(&ok);
+    return ok && m >= 1 && m <= 12 ? m : 0;
+}
+
+// An amount box or field: empty is NULL, anything else passes the strict
+// amount check at two places.
+std::optional<fb::Decimal> Valor(const QString& campo, const QString& texto) {
+    if (texto.trimmed().isEmpty()) return std::nullopt;
+    return Rotinasgerais::ValidaValorDigitado(campo, texto, 2);
+}
+
+QString Literal(const std::optional<fb::Decimal>& v) {
+    return v ? Rotinasgerais::TrataNumeroFirebird(relatorios::FormataValorExato(*v)) : QStringLiteral("NULL");
+}
+
+QString Coluna(const char* nome) { return QString::fromLatin1(nome).leftJustified(33, QLatin1Char(' ')); }
+
+// The INSERT of one month, one item per line.
+QStringList Insercao(const QString& tabela, const QString& estab, int ano, int mes, const std::optional<fb::Decimal>& com,
+                     const std::optional<fb::Decimal>& sem) {
+    return {QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( "),
+            QStringLiteral("CODESTAB,"),
+            QStringLiteral("ANO,"),
+            QStringLiteral("MES,"),
+            QStringLiteral("VLR_COM_SUBST,"),
+            QStringLiteral("VLR_SEM_SUBST"),
+            QStringLiteral(") VALUES ("),
+            Rotinasgerais::TrataStringFirebird(estab) + QLatin1Char(','),
+            QString::number(ano) + QLatin1Char(','),
+            QString::number(mes) + QLatin1Char(','),
+            Literal(com) + QLatin1Char(','),
+            Literal(sem),
+            QStringLiteral(")")};
+}
+
+QString NomeMes(int mes) { return QStringLiteral("mês ") + QString::number(mes); }
+
+}  // namespace
+
+TFrAuditorias::TotaisMensais::TotaisMensais(TFrAuditorias* janela, bool compras)
+    : QObject(janela),
+      Compras(compras),
+      Tabela(compras ? QStringLiteral("AUD_151_COMPRAS_MES") : QStringLiteral("AUD_150_VENDAS_MES")),
+      janela_(janela) {
+    struct Nomes {
+        const char *pagina, *titulo, *grade, *painel, *operacao, *estab, *ano, *mes, *com, *sem, *adiciona, *altera,
+            *exclui, *salva, *desiste, *retornar;
+    };
+    static const Nomes kCompras{"TabSheet2_1", " ENTRADAS ", "DBGrid40",  "GroupBox28", "Label172", "Edit72",
+                                "Edit73",      "Edit74",     "Edit75",    "Edit76",     "Button15", "Button62",
+                                "Button63",    "BitBtn36",   "BitBtn37",  "BitBtn34"};
+    static const Nomes kVendas{"TabSheet2_2", " SAÍDAS ", "DBGrid41",  "GroupBox29", "Label173", "Edit77",
+                               "Edit78",      "Edit79",   "Edit80",    "Edit81",     "Button64", "Button65",
+                               "Button66",    "BitBtn38", "BitBtn39",  "BitBtn35"};
+    const Nomes& n = compras ? kCompras : kVendas;
+    setObjectName(compras ? QStringLiteral("TotaisCompras") : QStringLiteral("TotaisVendas"));
+
+    auto* paginas = janela->findChild<ui::PageControl*>(QStringLiteral("PageControlTab2"));
+    const QString nomePagina = QString::fromLatin1(n.pagina);
+    Pagina = paginas->pageByName(nomePagina);
+    if (!Pagina) {
+        Pagina = new QWidget;
+        Pagina->setObjectName(nomePagina);
+        new QVBoxLayout(Pagina);
+        paginas->addPage(Pagina, QString::fromUtf8(n.titulo));
+    }
+    auto* l = static_cast<QVBoxLayout*>(Pagina->layout());
+    l->addWidget(new QLabel(QString::fromUtf8(n.titulo), Pagina));
+    Grade = new ui::DBGrid(Pagina);
+    Grade->setObjectName(QString::fromLatin1(n.grade));
+    l->addWidget(Grade, 1);
+
+    auto* linha = new QHBoxLayout;
+    BotaoAdiciona = Botao(Pagina, n.adiciona, QStringLiteral("&Adiciona"));
+    BotaoAltera = Botao(Pagina, n.altera, QStringLiteral("Altera"));
+    BotaoExclui = Botao(Pagina, n.exclui, QStringLiteral("Exclui"));
+    for (QPushButton* b : {BotaoAdiciona, BotaoAltera, BotaoExclui}) linha->addWidget(b);
+    if (!compras) {
+        BotaoImporta = Botao(Pagina, "Button249", QStringLiteral("Importa em TXT"));
+        linha->addWidget(BotaoImporta);
+    }
+    linha->addStretch(1);
+    l->addLayout(linha);
+
+    Painel = new QGroupBox(QStringLiteral(" EDITA DADOS "), Pagina);
+    Painel->setObjectName(QString::fromLatin1(n.painel));
+    auto* lp = new QVBoxLayout(Painel);
+    RotuloOperacao = new QLabel(Painel);
+    RotuloOperacao->setObjectName(QString::fromLatin1(n.operacao));
+    lp->addWidget(RotuloOperacao);
+    auto* campos = new QFormLayout;
+    CodEstab = Edit(Painel, n.estab);
+    Ano = Edit(Painel, n.ano);
+    Mes = Edit(Painel, n.mes);
+    ComSubst = Edit(Painel, n.com);
+    SemSubst = Edit(Painel, n.sem);
+    CodEstab->setReadOnly(true);
+    Ano->setReadOnly(true);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Cod. Estabelecimento"), CodEstab), CodEstab);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Ano"), Ano), Ano);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Mês"), Mes), Mes);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Valor com Substituição"), ComSubst), ComSubst);
+    campos->addRow(Rotulo(Painel, QStringLiteral("Valor SEM substituição"), SemSubst), SemSubst);
+    lp->addLayout(campos);
+    auto* lb = new QHBoxLayout;
+    BotaoSalva = Botao(Painel, n.salva, QStringLiteral("&Salva"));
+    BotaoDesiste = Botao(Painel, n.desiste, QStringLiteral("&Desiste"));
+    lb->addWidget(BotaoSalva);
+    lb->addWidget(BotaoDesiste);
+    lb->addStretch(1);
+    lp->addLayout(lb);
+    Painel->hide();
+    l->addWidget(Painel);
+
+    BotaoRetornar = Botao(Pagina, n.retornar, QStringLiteral("&Retornar"));
+    l->addWidget(BotaoRetornar, 0, Qt::AlignLeft);
+
+    auto liga = [this, janela](QPushButton* b, void (TotaisMensais::*acao)()) {
+        QObject::connect(b, &QPushButton::clicked, janela,
+                         [this, janela, acao] { janela->Protege([this, acao] { (this->*acao)(); }); });
+    };
+    liga(BotaoAdiciona, &TotaisMensais::Adiciona);
+    liga(BotaoAltera, &TotaisMensais::Altera);
+    liga(BotaoExclui, &TotaisMensais::Exclui);
+    liga(BotaoSalva, &TotaisMensais::Salva);
+    liga(BotaoDesiste, &TotaisMensais::Desiste);
+    liga(BotaoRetornar, &TotaisMensais::Retorna);
+    if (BotaoImporta) liga(BotaoImporta, &TotaisMensais::ImportaTxt);
+    janela->DefineRetornar(BotaoRetornar);
+}
+
+QString TFrAuditorias::TotaisMensais::PrefixoErro() const {
+    return Compras ? QStringLiteral("ERRO ROTINA TFrAuditorias::BitBtn36Click: ")
+                   : QStringLiteral("ERRO ROTINA TFrAuditorias::BitBtn38Click: ");
+}
+
+void TFrAuditorias::TotaisMensais::Mostra() {
+    dmarquivos->LiberaGrade(Grade);
+    Grade->setDataSource(Compras ? dmarquivos->Aud_CsTotaisMensaisCompras() : dmarquivos->Aud_CsTotaisMensaisVendas());
+    janela_->PageControl1->setActivePage(janela_->TabSheet2);
+    janela_->findChild<ui::PageControl*>(QStringLiteral("PageControlTab2"))->setActivePage(Pagina);
+}
+
+void TFrAuditorias::TotaisMensais::Adiciona() {
+    Operacao = 1;
+    RotuloOperacao->setText(QStringLiteral("INCLUSÃO"));
+    CodEstab->setText(servico.Estab.CODIGO);
+    Ano->setText(servico.Exerc.StringAno());
+    for (QLineEdit* e : {Mes, ComSubst, SemSubst}) e->clear();
+    chaveEstab_.clear();
+    chaveAno_.clear();
+    chaveMes_.clear();
+    Painel->show();
+    Mes->setFocus();
+}
+
+bool TFrAuditorias::TotaisMensais::CarregaLinha() {
+    fb::Query* q = Grade->dataSource() ? Grade->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) {
+        ui::ShowMessage(QStringLiteral("tabela vazia"));
+        return false;
+    }
+    if (q->FieldByName(QStringLiteral("CODESTAB")).IsNull()) {
+        ui::ShowMessage(QStringLiteral("nenhum registro selecionado"));
+        return false;
+    }
+    auto valor = [q](const char* c) {
+        const fb::Field f = q->FieldByName(QString::fromLatin1(c));
+        return f.IsNull() ? QString() : relatorios::FormataValorExato(f.AsDecimal());
+    };
+    chaveEstab_ = q->FieldByName(QStringLiteral("CODESTAB")).AsString();
+    chaveAno_ = q->FieldByName(QStringLiteral("ANO")).AsString();
+    chaveMes_ = q->FieldByName(QStringLiteral("MES")).AsString();
+    CodEstab->setText(chaveEstab_);
+    Ano->setText(chaveAno_);
+    Mes->setText(chaveMes_);
+    ComSubst->setText(valor("VLR_COM_SUBST"));
+    SemSubst->setText(valor("VLR_SEM_SUBST"));
+    return true;
+}
+
+void TFrAuditorias::TotaisMensais::Altera() {
+    if (!CarregaLinha()) return;
+    Operacao = 2;
+    RotuloOperacao->setText(QStringLiteral("ALTERACÃO"));
+    Painel->show();
+    if (!Compras) Mes->setFocus();
+}
+
+void TFrAuditorias::TotaisMensais::Exclui() {
+    if (!CarregaLinha()) return;
+    Operacao = 3;
+    RotuloOperacao->setText(QStringLiteral("EXCLUSÃO"));
+    Painel->show();
+}
+
+void TFrAuditorias::TotaisMensais::Desiste() { Painel->hide(); }
+
+void TFrAuditorias::TotaisMensais::Retorna() {
+    dmarquivos->LiberaGrade(Grade);
+    janela_->MostraPaginaPrincipal();
+}
+
+bool TFrAuditorias::TotaisMensais::MesPresente(int ano, int mes) const {
+    Tdmdbemp& e = Dmdbemp();
+    fb::Query q(e.db, &e.tr);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + Tabela + QStringLiteral(" WHERE CODESTAB = ") +
+             Rotinasgerais::TrataNumeroFirebird(servico.Estab.CODIGO) + QStringLiteral(" AND ANO = ") +
+             QString::number(ano) + QStringLiteral(" AND MES = ") + QString::number(mes));
+    q.Open();
+    return !q.Eof() && q.Fields(0).AsInteger() > 0;
+}
+
+void TFrAuditorias::TotaisMensais::Salva() {
+    QStringList l;
+    try {
+        // Every box is checked before the question; the bad one is named.
+        int mes = 0;
+        std::optional<fb::Decimal> com, sem;
+        if (Operacao == 1 || Operacao == 2) {
+            mes = MesValido(Mes->text());
+            if (mes == 0) {
+                Mes->setFocus();
+                throw Erro(QStringLiteral("MÊS INVÁLIDO no campo Mês: '") + Mes->text() +
+                           QStringLiteral("' (de 1 a 12)"));
+            }
+            try {
+                com = Valor(QStringLiteral("Valor com Substituição"), ComSubst->text());
+            } catch (...) {
+                ComSubst->setFocus();
+                throw;
+            }
+            try {
+                sem = Valor(QStringLiteral("Valor SEM substituição"), SemSubst->text());
+            } catch (...) {
+                SemSubst->setFocus();
+                throw;
+            }
+            const int ano = Ano->text().trimmed().toInt();
+            const bool mesNovo = Operacao == 1 || QString::number(mes) != chaveMes_;
+            if (mesNovo && MesPresente(ano, mes)) {
+                Mes->setFocus();
+                throw Erro(NomeMes(mes) + QStringLiteral(" de ") + QString::number(ano) +
+                           QStringLiteral(" já está cadastrado para este estabelecimento"));
+            }
+        } else if (Operacao != 3) {
+            throw Erro(QStringLiteral("conteúdo da variável da operação inválida: (") + QString::number(Operacao) +
+                       QLatin1Char(')'));
+        }
+        if (!Rotinasgerais::Pergunta(QStringLiteral("você está propondo uma ") + RotuloOperacao->text() +
+                                     QStringLiteral(". Confirma esta operação"))) {
+            Painel->hide();
+            return;
+        }
+        // The row of an alteration or exclusion is the one loaded into the
+        // panel, by the key it had when loaded.
+        const QString onde = QStringLiteral("WHERE CODESTAB = ") + Rotinasgerais::TrataNumeroFirebird(chaveEstab_) +
+                             QStringLiteral(" AND ANO = ") + Rotinasgerais::TrataNumeroFirebird(chaveAno_) +
+                             QStringLiteral(" AND MES = ") + Rotinasgerais::TrataNumeroFirebird(chaveMes_);
+        switch (Operacao) {
+            case 1:
+                l = Insercao(Tabela, CodEstab->text(), Ano->text().trimmed().toInt(), mes, com, sem);
+                break;
+            case 2:
+                l << QStringLiteral("UPDATE ") + Tabela << QStringLiteral("SET")
+                  << Coluna("ANO") + QStringLiteral("= ") + Rotinasgerais::TrataNumeroFirebird(Ano->text()) +
+                         QLatin1Char(',')
+                  << Coluna("MES") + QStringLiteral("= ") + QString::number(mes) + QLatin1Char(',')
+                  << Coluna("VLR_COM_SUBST") + QStringLiteral("= ") + Literal(com) + QLatin1Char(',')
+                  << Coluna("VLR_SEM_SUBST") + QStringLiteral("= ") + Literal(sem) << onde;
+                break;
+            default:
+                l << QStringLiteral("DELETE FROM  ") + Tabela << onde;
+        }
+        if (!Compras || Rotinasgerais::Pergunta(l.join(QLatin1Char('\n')))) dmarquivos->EnviaComandoDb(l);
+        Mostra();
+    } catch (const std::exception& e) {
+        // The panel stays open with what was typed.
+        throw Erro(PrefixoErro() + consulta::TextoDoErro(e));
+    }
+    Painel->hide();
+}
+
+// ---------------------------------------------------------------- text import
+
+QList<TFrAuditorias::TotaisMensais::LinhaTotais> TFrAuditorias::TotaisMensais::LeLinhas(const QString& texto) {
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList linhas = t.split(QLatin1Char('\n'));
+    QList<LinhaTotais> r;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas.at(i);
+        if (linha.trimmed().isEmpty()) continue;
+        const QString numero = QStringLiteral("linha %1: ").arg(i + 1);
+        QStringList campos;
+        Rotinasgerais::SeparaTexto(campos, linha, QLatin1Char(';'));
+        if (campos.size() < 4)
+            throw Erro(numero + QStringLiteral("esperados 4 campos (ano;mês;valor com substituição;valor sem "
+                                               "substituição), há %1")
+                                    .arg(campos.size()));
+        LinhaTotais l;
+        bool ok = false;
+        l.ano = campos.at(0).trimmed().toInt(&ok);
+        if (!ok || l.ano < 1900 || l.ano > 9999)
+            throw Erro(numero + QStringLiteral("ANO INVÁLIDO: '") + campos.at(0) + QLatin1Char('\''));
+        l.mes = MesValido(campos.at(1));
+        if (l.mes == 0)
+            throw Erro(numero + QStringLiteral("MÊS INVÁLIDO: '") + campos.at(1) + QStringLiteral("' (de 1 a 12)"));
+        try {
+            l.comSubst = Valor(QStringLiteral("VLR_COM_SUBST"), campos.at(2));
+            l.semSubst = Valor(QStringLiteral("VLR_SEM_SUBST"), campos.at(3));
+        } catch (const std::exception& e) {
+            throw Erro(numero + consulta::TextoDoErro(e));
+        }
+        for (const LinhaTotais& anterior : r)
+            if (anterior.ano == l.ano && anterior.mes == l.mes)
+                throw Erro(numero + NomeMes(l.mes) + QStringLiteral(" de ") + QString::number(l.ano) +
+                           QStringLiteral(" aparece mais de uma vez no arquivo"));
+        r << l;
+    }
+    return r;
+}
+
+void TFrAuditorias::TotaisMensais::ImportaTxt() {
+    ui::FileDialog& dlg = dmarquivos->OpenDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dlg.FileName = QDir(dlg.InitialDir).filePath(QStringLiteral("vendas_mensais_sn.txt"));
+    dlg.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
+    if (!dlg.Execute()) return;
+    const QString caminho = dlg.FileName;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::ShowMessage(QStringLiteral("arquivo ") + caminho + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    const QString texto = text::Cp1252::decode(f.readAll());
+    f.close();
+
+    // Every line is checked before anything is asked or written; a month
+    // already stored is named instead of failing on the key.
+    QList<LinhaTotais> linhas;
+    try {
+        linhas = LeLinhas(texto);
+        for (const LinhaTotais& l : linhas)
+            if (MesPresente(l.ano, l.mes))
+                throw Erro(NomeMes(l.mes) + QStringLiteral(" de ") + QString::number(l.ano) +
+                           QStringLiteral(" já está cadastrado para este estabelecimento"));
+    } catch (const std::exception& e) {
+        throw Erro(QStringLiteral("ERRO ROTINA TFrAuditorias::Button249Click: nenhum registro importado, ") +
+                   consulta::TextoDoErro(e));
+    }
+    QStringList comandos;
+    for (const LinhaTotais& l : linhas) {
+        const QStringList c = Insercao(Tabela, servico.Estab.CODIGO, l.ano, l.mes, l.comSubst, l.semSubst);
+        if (Rotinasgerais::Pergunta(c.join(QLatin1Char('\n')))) comandos << c.join(QLatin1Char('\n'));
+    }
+    // The accepted lines go in together, or none does.
+    if (!comandos.isEmpty()) Dmdbemp().ExecutaLista(comandos);
+    Mostra();
+}
+
+void TFrAuditorias::MostraTotaisMensaisCompras(const QString&) { TotaisCompras->Mostra(); }
+
+void TFrAuditorias::MostraTotaisMensaisVendas(const QString&) { TotaisVendas->Mostra(); }
