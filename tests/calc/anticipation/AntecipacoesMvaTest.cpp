@@ -1,0 +1,323 @@
+// The MVA tasks of the anticipation window on a small audit: the NCM
+// grouping table (filling, codes, distribution), the association with the
+// NCMs to anticipate (rebuild keeping codes, a rebuild failing half-way, an
+// NCM with a leading zero) and the items whose MVA is already given.
+//
+// Establishment 1, sender 10 from SP, notes of 2024 (confirmed 12/03/2024):
+//   item 1  NCM 01012100  rate 7   no code
+//   item 2  NCM 22021000  rate 12  code 5
+//   item 3  NCM 22021000  rate 12  code 6
+//   item 4  NCM 22021000  rate 12  no code
+//   item 6  NCM 30049099  no rate  code 9 (given elsewhere)
+// so the NCM/UF/rate/year groups are 01012100 (1 item), 22021000 (3 items
+// under three codes) and 30049099 (1 item).
+
+#include "AntecipacoesTeste.h"
+#include "ItensEntradaTeste.h"
+
+#include "db/audit/RegistroObjetosAud.h"
+#include "ui/DBGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+class MvaJanela : public ComJanelaAntec<ItensEntrada> {
+protected:
+    void SetUp() override {
+        ComJanelaAntec<ItensEntrada>::SetUp();
+        estab = servico.Estab.CODIGO;
+        servico.Estab.CODIGO = QStringLiteral("1");
+        Sql(apl, QStringLiteral("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DATA_INICIO, DATA_FINAL, DESCRICAO) "
+                                "VALUES (1, 1, '01/01/2024', '12/31/2024', 'EX 2024')"));
+        Remetente(10, "SP");
+        Nota(1, 1, 10, QStringLiteral("DATAENT_CONFIRM"), QStringLiteral("'2024-03-12'"));
+        const QString c = QStringLiteral("NCM, EMIT_UF, ALIQCRED_ADMITIDA, COD_MVA, DATAENT_CONFIRM");
+        Item(1, 1, c, QStringLiteral("'01012100', 'SP', 7, NULL, '2024-03-12'"));
+        Item(2, 1, c, QStringLiteral("'22021000', 'SP', 12, 5, '2024-03-12'"));
+        Item(3, 1, c, QStringLiteral("'22021000', 'SP', 12, 6, '2024-03-12'"));
+        Item(4, 1, c, QStringLiteral("'22021000', 'SP', 12, NULL, '2024-03-12'"));
+        Item(6, 1, c, QStringLiteral("'30049099', 'SP', NULL, 9, '2024-03-12'"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (502, 1, 'RACOES', 50)"));
+    }
+    void TearDown() override {
+        servico.Estab.CODIGO = estab;
+        ComJanelaAntec<ItensEntrada>::TearDown();
+    }
+    // COD_MVA of the items, in the order of their codes ("-" for NULL).
+    QString Codigos(const QString& itens) {
+        QStringList r;
+        for (const QString& l : Consulta(QStringLiteral("SELECT COALESCE(CAST(COD_MVA AS VARCHAR(10)), '-') FROM "
+                                                        "AUD_ENT001_ITENS WHERE CODIGO IN (%1) ORDER BY CODIGO")
+                                             .arg(itens)))
+            r << l;
+        return r.join(QLatin1Char(' '));
+    }
+    QStringList Consulta(const QString& sql) {
+        QStringList r;
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i) campos << q.Fields(i).AsString();
+            r << campos.join(QLatin1Char('|'));
+        }
+        q.Close();
+        return r;
+    }
+    void Grupo(int codigo, const char* ncm, const char* aliq, const char* codMva) {
+        Sql(QStringLiteral("INSERT INTO AUD_ENT100_AGRU_NCM (CODIGO, NCM, EMIT_UF, ALIQCRED_ADMITIDA, QTE, ANO, COD_MVA) "
+                           "VALUES (%1, '%2', 'SP', %3, 1, 2024, %4)")
+                .arg(codigo)
+                .arg(QLatin1String(ncm), QLatin1String(aliq), QLatin1String(codMva)));
+    }
+    void Registro(int codigo, const char* ncm) {
+        Sql(apl, QStringLiteral("INSERT INTO AA0380_NCMS_ANTECIPA (CODIGO, NCM_ANTECIPAR, ITEM_ANEXO1, INICIO_VIGENCIA) "
+                                "VALUES (%1, '%2', 'IT%1', '2020-01-01')")
+                     .arg(codigo)
+                     .arg(QLatin1String(ncm)));
+    }
+    // The grouping page opened from the workbench, then the year chosen.
+    void AbreGrupos(const QString& ano) {
+        janela->AtribuiMvaPorGrupoNcm();
+        EscolheAno(janela->ComboBox2, ano);
+        ASSERT_NE(janela->DBGrid10->dataSource(), nullptr);
+        dialogos.clear();
+    }
+    void EscolheAno(QComboBox* combo, const QString& ano) { combo->setCurrentIndex(combo->findText(ano)); }
+    static void Seleciona(ui::DBGrid* g, const char* campo, const QString& valor) {
+        ASSERT_TRUE(g->DataSet()->Locate(QLatin1String(campo), valor)) << campo;
+        g->setCurrentRowSelected(true);
+    }
+    QString estab;
+};
+
+// ========================================================= grouping table
+
+TEST_F(MvaJanela, TheFirstOpeningAsksForAYearAndTheChosenYearFillsTheGroups) {
+    bool vista = false;
+    acao = [&] { vista = EmVista(janela->TabSheet2_4_1); };
+    janela->AtribuiMvaPorGrupoNcm();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("SELECIONE O ANO")});
+    EXPECT_EQ(janela->DBGrid10->dataSource(), nullptr);
+    EXPECT_EQ(janela->ComboBox2->itemText(0), QStringLiteral("SELECIONE O ANO"));
+    EXPECT_EQ(janela->ComboBox2->itemText(janela->ComboBox2->count() - 1), QStringLiteral("TODOS OS ANOS"));
+
+    vista = false;
+    acao = [&] { vista = EmVista(janela->TabSheet2_5_1); };
+    dialogos.clear();
+    janela->ExibeMvaJaAtribuida();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("SELECIONE O ANO")});
+}
+
+TEST_F(MvaJanela, AGroupWhoseItemsCarrySeveralCodesBecomesOneRowCountingAllItsItems) {
+    janela->CsItensAgrupNcmAno(QString());
+    EXPECT_TRUE(EmVista(janela->TabSheet2_4_2));
+    janela->Button18->click();
+    EXPECT_TRUE(EmVista(janela->TabSheet2_4_1));
+    EXPECT_EQ(Consulta(QStringLiteral("SELECT NCM, EMIT_UF, ALIQCRED_ADMITIDA, QTE, ANO FROM AUD_ENT100_AGRU_NCM "
+                                      "ORDER BY NCM")),
+              (QStringList{QStringLiteral("01012100|SP|7|1|2024"), QStringLiteral("22021000|SP|12|3|2024"),
+                           QStringLiteral("30049099|SP||1|2024")}));
+    // A second run adds nothing and stays on the grouped items.
+    janela->CsItensAgrupNcmAno(QString());
+    janela->Button18->click();
+    EXPECT_TRUE(EmVista(janela->TabSheet2_4_2));
+    EXPECT_EQ(Consulta(QStringLiteral("SELECT COUNT(*) FROM AUD_ENT100_AGRU_NCM")), QStringList{QStringLiteral("3")});
+}
+
+TEST_F(MvaJanela, RenewingAsksWithTheRowsThatHoldCodesAndRestartsTheKeys) {
+    Grupo(7, "22021000", "12", "502");
+    Grupo(8, "01012100", "7", "NULL");
+    dialogos.answerNo();
+    janela->Button22->click();
+    EXPECT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().contains(QStringLiteral("1 linha(s) com código de MVA")));
+    EXPECT_EQ(Consulta(QStringLiteral("SELECT COUNT(*) FROM AUD_ENT100_AGRU_NCM")), QStringList{QStringLiteral("2")});
+
+    dialogos.answerYes();
+    janela->Button22->click();
+    EXPECT_EQ(Consulta(QStringLiteral("SELECT COUNT(*) FROM AUD_ENT100_AGRU_NCM")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(EmVista(janela->TabSheet2_4_2));
+    janela->Button18->click();
+    EXPECT_EQ(Consulta(QStringLiteral("SELECT CODIGO FROM AUD_ENT100_AGRU_NCM ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+TEST_F(MvaJanela, OnlyACodeOfTheCompanyMvaSubItemsOrNoMvaIsGivenToTheSelectedRows) {
+    Grupo(1, "01012100", "7", "NULL");
+    Grupo(2, "22021000", "12", "NULL");
+    AbreGrupos(QStringLiteral("2024"));
+    struct Caso {
+        QPushButton* botao;
+        const char* codigo;
+        const char* mensagem;  // empty: written
+        const char* depois;
+    };
+    const std::vector<Caso> casos = {
+        {janela->Button20, "", "Informe um código de NCM válido", "|"},
+        {janela->Button20, "abc", "código de MVA [abc] não existe", "|"},
+        {janela->Button20, "777", "código de MVA [777] não existe", "|"},
+        {janela->Button20, "502", "", "|502"},
+        {janela->Button31, "", "", "|0"},
+    };
+    for (const Caso& c : casos) {
+        dialogos.clear();
+        janela->DBGrid10->ClearSelectedRows();
+        Seleciona(janela->DBGrid10, "CODIGO", QStringLiteral("2"));
+        janela->Edit3->setText(QLatin1String(c.codigo));
+        c.botao->click();
+        if (*c.mensagem) {
+            ASSERT_EQ(dialogos.messages().size(), 1) << c.codigo;
+            EXPECT_TRUE(dialogos.messages().first().startsWith(QString::fromUtf8(c.mensagem))) << c.codigo;
+        } else {
+            EXPECT_TRUE(dialogos.messages().isEmpty()) << c.codigo;
+        }
+        EXPECT_EQ(Consulta(QStringLiteral("SELECT COD_MVA FROM AUD_ENT100_AGRU_NCM ORDER BY CODIGO")).join(QLatin1Char('|')),
+                  QLatin1String(c.depois))
+            << c.codigo;
+    }
+    // Without a selected row nothing is written.
+    dialogos.clear();
+    janela->DBGrid10->ClearSelectedRows();
+    janela->Edit3->setText(QStringLiteral("502"));
+    janela->Button20->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("Selecione uma ou mais (CTRL+BOTÃO ESQUERDO) linhas abaixo")});
+}
+
+TEST_F(MvaJanela, DistributionLeavesUndecidedGroupsAndOtherEstablishmentsAlone) {
+    Nota(2, 2, 10, QStringLiteral("DATAENT_CONFIRM"), QStringLiteral("'2024-03-12'"));
+    Item(5, 2, QStringLiteral("NCM, EMIT_UF, ALIQCRED_ADMITIDA, DATAENT_CONFIRM"),
+         QStringLiteral("'22021000', 'SP', 12, '2024-03-12'"));
+    Grupo(1, "22021000", "12", "502");
+    Grupo(2, "30049099", "NULL", "NULL");  // undecided
+    Grupo(3, "01012100", "7", "0");        // decided: no MVA
+    AbreGrupos(QStringLiteral("2024"));
+    struct Caso {
+        QRadioButton* escolha;
+        const char* itens;  // items 1 to 6
+    };
+    // "Somente para os Vazios": only item 4 (no code) of the first group.
+    // "Distribui para Todos": every item of the decided groups; item 6 keeps
+    // the 9 given elsewhere, item 5 of establishment 2 stays without code.
+    const std::vector<Caso> casos = {
+        {janela->RadioVazios, "0 5 6 502 - 9"},
+        {janela->RadioTodos, "0 502 502 502 - 9"},
+    };
+    for (const Caso& c : casos) {
+        c.escolha->setChecked(true);
+        dialogos.clear();
+        janela->Button21->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("OPERAÇÃO CONCLUÍDA")});
+        EXPECT_EQ(Codigos(QStringLiteral("1, 2, 3, 4, 5, 6")), QLatin1String(c.itens));
+    }
+}
+
+// ====================================================== annex association
+
+class AssociacaoJanela : public MvaJanela {
+protected:
+    void SetUp() override {
+        MvaJanela::SetUp();
+        Registro(1, "0101");
+        Registro(2, "2202");
+        janela->AssociaItensNcmAnexo1();
+    }
+    QStringList Associacoes() {
+        return Consulta(QStringLiteral("SELECT CODIGO, NCM_ITEM_ENT, UF_ITEM_ENT, ALIQ_ITEM_ENT, COD_TAB_NCM_ANTECIPA, "
+                                       "X_NCM_ANTECIPAR, COD_MVA FROM AUD047_IT_ANTECIPAR2 ORDER BY CODIGO"));
+    }
+};
+
+TEST_F(AssociacaoJanela, ARebuildAsksFirstAndKeepsTheCodeOfARowThatComesBack) {
+    dialogos.answerYes();
+    janela->Button7->click();
+    EXPECT_EQ(Associacoes(), (QStringList{QStringLiteral("1|1012100|SP|7|1|0101|"),
+                                          QStringLiteral("2|22021000|SP|12|2|2202|")}));
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET COD_MVA = 502 WHERE NCM_ITEM_ENT = 22021000"));
+    janela->CsNcmAssociados(QString());
+
+    // No: nothing changes.
+    dialogos.answerNo();
+    janela->Button7->click();
+    EXPECT_EQ(Associacoes().value(1), QStringLiteral("2|22021000|SP|12|2|2202|502"));
+
+    // A register row added meanwhile: the rows are rewritten, the code stays
+    // with its group and register row.
+    Registro(3, "30");
+    janela->CsNcmAntecipar(QString());
+    dialogos.answerYes();
+    janela->Button7->click();
+    EXPECT_EQ(Associacoes(), (QStringList{QStringLiteral("1|1012100|SP|7|1|0101|"),
+                                          QStringLiteral("2|22021000|SP|12|2|2202|502"),
+                                          QStringLiteral("3|30049099|SP||3|30|")}));
+}
+
+TEST_F(AssociacaoJanela, ARebuildThatFailsHalfWayLeavesThePreviousTable) {
+    dialogos.answerYes();
+    janela->Button7->click();
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET COD_MVA = 502 WHERE CODIGO = 2"));
+    const QStringList antes = Associacoes();
+    // An NCM of twelve digits, below heading 2202, does not fit the
+    // association's number: its row fails after the first two are written.
+    Item(8, 1, QStringLiteral("NCM, EMIT_UF, ALIQCRED_ADMITIDA, DATAENT_CONFIRM"),
+         QStringLiteral("'220210009999', 'SP', 12, '2024-03-12'"));
+    janela->CsItensAgrupNcm(QString());
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button7->click();
+    EXPECT_FALSE(dialogos.messages().isEmpty());
+    EXPECT_EQ(Associacoes(), antes);
+}
+
+TEST_F(AssociacaoJanela, DistributingReachesTheItemsOfAnNcmWithALeadingZero) {
+    dialogos.answerYes();
+    janela->Button7->click();
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET COD_MVA = 502 WHERE CODIGO = 1"));
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET COD_MVA = 0 WHERE CODIGO = 2"));
+    janela->Button10->click();
+    EXPECT_TRUE(EmVista(janela->TabSheet2_3_3));
+    // The first question, then one per row: the first row's command is
+    // confirmed, the second's declined.
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerNo();
+    janela->DBGrid9->ClearSelectedRows();
+    // Rows in their default order: item 1's group (01012100) comes first.
+    janela->Button11->click();
+    ASSERT_EQ(dialogos.questions().size(), 3);
+    EXPECT_TRUE(dialogos.questions().at(1).contains(QStringLiteral("WHERE NCM = '01012100'")));
+    EXPECT_EQ(Codigos(QStringLiteral("1, 2, 3, 4")), QStringLiteral("502 5 6 -"));
+
+    // All confirmed: the second group's items get 0.
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerYes();
+    janela->Button11->click();
+    EXPECT_EQ(Codigos(QStringLiteral("1, 2, 3, 4")), QStringLiteral("502 0 0 0"));
+}
+
+// ================================================ MVA already attributed
+
+TEST_F(MvaJanela, TheDetailOfAGroupWithoutCodeListsThatGroupsItemsOnly) {
+    janela->ExibeMvaJaAtribuida();
+    EscolheAno(janela->ComboBox1, QStringLiteral("2024"));
+    ASSERT_NE(janela->DBGrid13->dataSource(), nullptr);
+    fb::Query& q = *janela->DBGrid13->DataSet();
+    bool achou = false;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("NCM")).AsString() == QStringLiteral("22021000") &&
+            q.FieldByName(QStringLiteral("COD_MVA")).IsNull()) {
+            achou = true;
+            break;
+        }
+    ASSERT_TRUE(achou);
+    emit janela->DBGrid13->doubleClicked(QModelIndex());
+    EXPECT_TRUE(EmVista(janela->TabSheet2_5_2));
+    QStringList itens;
+    fb::Query& d = *janela->DBGrid14->DataSet();
+    for (d.First(); !d.Eof(); d.Next()) itens << d.FieldByName(QStringLiteral("CODIGO")).AsString();
+    EXPECT_EQ(itens, QStringList{QStringLiteral("4")});
+}
