@@ -565,7 +565,7 @@ void TFrAntecipacoes::MostraGrupoNcmUfAliq(ui::DBGrid* origem) {
         QString(),  // Label42 is not among them: Label43 follows
         QStringLiteral("MVA GRUPO:  ") + mva.Grupo.DESCRICAO,
         QStringLiteral("MVA SUB GRUPO:  ") + mva.SubGrupo.DESCRICAO,
-        QStringLiteral("MVA ITEM:   ") + mva.Item.DESCRICAO,
+        QStringLiteral("MVA ITEM:   ") + mva.SubSubGrupo.DESCRICAO,
         QStringLiteral("MVA SUB ITEM: ") + mva.SubItem.DESCRICAO,
         QStringLiteral("CODIGO MVA: ") + cod,
     };

@@ -378,6 +378,7 @@ void TFrAntecipacoes::CalculaResumoAntParcial() {
         DBGrid3->DataSet()->First();
     }
     ListaParc.ExibeNaGrade(StringGrid1);
+    for (int c : {0, 1}) StringGrid1->resizeColumnToContents(c);
     Label16->setText(ListaRelatorios.TituloRelatorio(41));
     Mostra(TabSheet1_2_3_2);
 }
@@ -422,6 +423,7 @@ void TFrAntecipacoes::CalculaResumoAntTotal() {
         DBGrid5->DataSet()->First();
     }
     ListaTotal.ExibeNaGrade(StringGrid2);
+    for (int c : {0, 1}) StringGrid2->resizeColumnToContents(c);
     Mostra(TabSheet2_2_2_2);
 }
 

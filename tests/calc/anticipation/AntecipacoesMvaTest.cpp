@@ -19,6 +19,7 @@
 #include "ui/DBGrid.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,9 @@ protected:
         dialogos.clear();
     }
     void EscolheAno(QComboBox* combo, const QString& ano) { combo->setCurrentIndex(combo->findText(ano)); }
+    static void Posiciona(ui::DBGrid* g, const char* campo, const QString& valor) {
+        ASSERT_TRUE(g->DataSet()->Locate(QLatin1String(campo), valor)) << campo;
+    }
     static void Seleciona(ui::DBGrid* g, const char* campo, const QString& valor) {
         ASSERT_TRUE(g->DataSet()->Locate(QLatin1String(campo), valor)) << campo;
         g->setCurrentRowSelected(true);
@@ -320,4 +324,80 @@ TEST_F(MvaJanela, TheDetailOfAGroupWithoutCodeListsThatGroupsItemsOnly) {
     fb::Query& d = *janela->DBGrid14->DataSet();
     for (d.First(); !d.Eof(); d.Next()) itens << d.FieldByName(QStringLiteral("CODIGO")).AsString();
     EXPECT_EQ(itens, QStringList{QStringLiteral("4")});
+}
+
+// ========================================================= group detail
+
+class DetalheGrupoJanela : public AssociacaoJanela {
+protected:
+    void SetUp() override {
+        AssociacaoJanela::SetUp();
+        MontaAudItensEntradas();
+        Sql(CmdSqlAudItensEntradas.TextoComando());
+        Sql(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (10, 1, 'BEBIDAS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (20, 10, 'AGUAS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (1, 20, 'AGUA MINERAL')"));
+        dialogos.answerYes();
+        janela->Button7->click();
+        dialogos.clear();
+    }
+    QString Rotulo(const char* nome) { return janela->findChild<QLabel*>(QLatin1String(nome))->text(); }
+};
+
+TEST_F(DetalheGrupoJanela, ARowWithoutCodeSaysSoAndACodedRowShowsItsMvaAndItems) {
+    Posiciona(janela->DBGrid8, "CODIGO", QStringLiteral("2"));
+    emit janela->DBGrid8->doubleClicked(QModelIndex());
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("Codigo de MVA () não localizado na tabela de MVAs")});
+    EXPECT_TRUE(EmVista(janela->TabSheet2_3_1));
+
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET COD_MVA = 502 WHERE CODIGO = 2"));
+    janela->CsNcmAssociados(QString());
+    Posiciona(janela->DBGrid8, "CODIGO", QStringLiteral("2"));
+    emit janela->DBGrid8->doubleClicked(QModelIndex());
+    EXPECT_TRUE(EmVista(janela->TabSheet2_3_2));
+    const std::vector<std::pair<const char*, const char*>> rotulos = {
+        {"Label36", "ncm:  22021000"},          {"Label43", "MVA GRUPO:  BEBIDAS"},
+        {"Label44", "MVA SUB GRUPO:  AGUAS"},   {"Label45", "MVA ITEM:   AGUA MINERAL"},
+        {"Label46", "MVA SUB ITEM: RACOES"},    {"Label47", "CODIGO MVA: 502"}};
+    for (const auto& r : rotulos) EXPECT_EQ(Rotulo(r.first), QString::fromUtf8(r.second)) << r.first;
+    QStringList itens;
+    fb::Query& q = *janela->DBGrid1->DataSet();
+    for (q.First(); !q.Eof(); q.Next()) itens << q.FieldByName(QStringLiteral("V_CODIGO")).AsString();
+    itens.sort();
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+
+    // The group's code to the selected line only.
+    Seleciona(janela->DBGrid1, "V_CODIGO", QStringLiteral("4"));
+    dialogos.answerYes();
+    janela->Button8->click();
+    EXPECT_EQ(dialogos.questions().last(), QStringLiteral("Atribui código MVA [502] aos registros abaixo?"));
+    EXPECT_EQ(Codigos(QStringLiteral("2, 3, 4")), QStringLiteral("5 6 502"));
+    // No line selected and "Só aos nulos": nothing is left without code, so
+    // 5 and 6 stay.
+    janela->DBGrid1->ClearSelectedRows();
+    janela->RadioSoNulos->setChecked(true);
+    dialogos.answerYes();
+    janela->Button8->click();
+    EXPECT_EQ(Codigos(QStringLiteral("2, 3, 4")), QStringLiteral("5 6 502"));
+    // " a todos": every item of the group.
+    janela->RadioATodos->setChecked(true);
+    dialogos.answerYes();
+    janela->Button8->click();
+    EXPECT_EQ(Codigos(QStringLiteral("2, 3, 4")), QStringLiteral("502 502 502"));
+}
+
+TEST_F(DetalheGrupoJanela, ATitleClickOnTheConfirmationGridSortsThatGrid) {
+    janela->Button10->click();
+    ui::DBGrid* g = janela->DBGrid9;
+    int coluna = -1;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (g->Column(c).FieldName() == QStringLiteral("ALIQ_ITEM_ENT")) coluna = c;
+    ASSERT_GE(coluna, 0);
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET ALIQ_ITEM_ENT = 20 WHERE CODIGO = 1"));
+    emit g->titleClicked(coluna);
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    QStringList ordem;
+    fb::Query& q = *g->DataSet();
+    for (q.First(); !q.Eof(); q.Next()) ordem << q.FieldByName(QStringLiteral("CODIGO")).AsString();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
