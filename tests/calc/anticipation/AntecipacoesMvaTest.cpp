@@ -401,3 +401,68 @@ TEST_F(DetalheGrupoJanela, ATitleClickOnTheConfirmationGridSortsThatGrid) {
     for (q.First(); !q.Eof(); q.Next()) ordem << q.FieldByName(QStringLiteral("CODIGO")).AsString();
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
+
+// ========================================================= return buttons
+
+TEST_F(DetalheGrupoJanela, EachReturnButtonGivesBackItsGridsAndGoesWhereItSays) {
+    // Every grid filled first.
+    janela->AssociaItensNcmAnexo1();
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET COD_MVA = 502"));
+    janela->CsGruposNcmUfAliq(QString());
+    Posiciona(janela->DBGrid9, "CODIGO", QStringLiteral("2"));
+    emit janela->DBGrid9->doubleClicked(QModelIndex());
+    ASSERT_NE(janela->DBGrid1->dataSource(), nullptr);
+    Grupo(1, "22021000", "12", "502");
+    AbreGrupos(QStringLiteral("2024"));
+    dialogos.answerNo();
+    emit janela->DBGrid10->doubleClicked(QModelIndex());
+    janela->CsItensAgrupNcmAno(QString());
+    janela->ExibeMvaJaAtribuida();
+    EscolheAno(janela->ComboBox1, QStringLiteral("2024"));
+    janela->CsMvaJaAtribuidaDet(QString());
+
+    struct Caso {
+        QPushButton* botao;
+        std::vector<ui::DBGrid*> devolve;
+        QWidget* mostra;  // nullptr: the window ends
+        int resultado;
+    };
+    auto* j = janela.get();
+    const std::vector<Caso> casos = {
+        // The detail opened from the confirmation grid goes back there.
+        {j->BitBtn3, {j->DBGrid1}, j->TabSheet2_3_3, 0},
+        {j->BitBtn5, {j->DBGrid9}, j->TabSheet2_3_1, 0},
+        {j->BitBtn68, {j->DBGrid6, j->DBGrid8, j->DBGrid7}, nullptr, QDialog::Accepted},
+        {j->BitBtn22, {j->DBGrid12}, j->TabSheet2_4_1, 0},
+        {j->BitBtn7, {j->DBGrid11}, j->TabSheet2_4_1, 0},
+        {j->BitBtn6, {}, nullptr, QDialog::Rejected},
+        {j->BitBtn24, {j->DBGrid14}, j->TabSheet2_5_1, 0},
+        {j->BitBtn23, {j->DBGrid13}, nullptr, QDialog::Rejected},
+        {j->BitBtn1, {}, nullptr, QDialog::Rejected},
+        {j->BitBtn2, {}, nullptr, QDialog::Rejected},
+    };
+    for (const Caso& c : casos) {
+        for (ui::DBGrid* g : c.devolve) ASSERT_NE(g->dataSource(), nullptr) << c.botao->objectName().toStdString();
+        j->setResult(-1);
+        c.botao->click();
+        for (ui::DBGrid* g : c.devolve) EXPECT_EQ(g->dataSource(), nullptr) << c.botao->objectName().toStdString();
+        if (c.mostra)
+            EXPECT_TRUE(EmVista(c.mostra)) << c.botao->objectName().toStdString();
+        else
+            EXPECT_EQ(j->result(), c.resultado) << c.botao->objectName().toStdString();
+    }
+    // The grouping grid's query stays borrowed after closing and is given
+    // back by the next fill.
+    EXPECT_NE(j->DBGrid10->dataSource(), nullptr);
+}
+
+TEST_F(AssociacaoJanela, TheAssociationEntryShowsItsFirstPageWithTheThreeLists) {
+    bool vista = false;
+    acao = [&] { vista = EmVista(janela->TabSheet2_3_1); };
+    janela->AssociaItensNcmAnexo1();
+    EXPECT_TRUE(vista);
+    for (ui::DBGrid* g : {janela->DBGrid6, janela->DBGrid7, janela->DBGrid8})
+        EXPECT_NE(g->dataSource(), nullptr) << g->objectName().toStdString();
+    EXPECT_EQ(janela->DBGrid6->DataSet()->RecordCount(), 3);
+    EXPECT_EQ(janela->DBGrid7->DataSet()->RecordCount(), 2);
+}

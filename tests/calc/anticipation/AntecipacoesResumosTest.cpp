@@ -327,3 +327,35 @@ TEST_F(ResumoTotalJanela, ExportsTheTotalSummaryAsTheGoldenFile) {
     EXPECT_EQ(dialogos.shown().first().defaultName, QStringLiteral("ResAntTot_11222333000181_2024.csv"));
     EXPECT_EQ(Conteudo(arquivo), Conteudo(testsupport::fixturePath(QStringLiteral("anticipation/ResAntTot_2024.csv"))));
 }
+
+TEST_F(ResumoTotalJanela, EachCheckBoxRecomputesTheSheet) {
+    janela->ExibeResumoAntTotal(QStringLiteral("2024"));
+    // Columns: 6 VLR DEVIDO 2, 9 VLR DEVIDO 3, 11 A RECOLHER 4, 12 SDO.NEG.ANTER,
+    // 13 A RECOLHER 5.
+    struct Caso {
+        QCheckBox* caixa;
+        const char* mes;
+        int coluna;
+        const char* antes;
+        const char* depois;
+    };
+    const std::vector<Caso> casos = {
+        // May's -35.00 shown once negatives are no longer zeroed.
+        {janela->CheckBox9, "05", 11, "0,00", "-35,00"},
+        // June carries May's -35: 0 - 25 - 35 = -60 (final zeroing off).
+        {janela->CheckBox10, "06", 13, "0,00", "-60,00"},
+        // Payments off: January 239.90 - 10 - 30 = 199.90 after AI/NF and DE.
+        {janela->CheckBox7, "01", 9, "99,65", "199,90"},
+        // AI/NF and DE off as well: 239.90.
+        {janela->CheckBox8, "01", 9, "199,90", "239,90"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Cel(c.mes, c.coluna), QLatin1String(c.antes)) << c.caixa->objectName().toStdString();
+        c.caixa->click();
+        EXPECT_EQ(Cel(c.mes, c.coluna), QLatin1String(c.depois)) << c.caixa->objectName().toStdString();
+    }
+    EXPECT_EQ(janela->ListaTotal.TituloCompensa, 1);
+    janela->CheckBox2->click();
+    EXPECT_EQ(janela->ListaTotal.TituloCompensa, -1);
+    EXPECT_EQ(janela->ListaTotal.CompensaOutrasReduc, 1);
+}
