@@ -86,6 +86,26 @@ public:
     // 1: "ResAntParc_<CNPJ>.csv"; 2: "ResAntParc_<CNPJ>_<year>.csv"; 3:
     // "ResAntTot_<CNPJ>_<year>.csv".
     void ExportaResumo(int forma);
+    // What the printed summaries take once they are in the program (their
+    // buttons stay disabled until then): the list with its display rows
+    // (months, the year subtotals 90 and the grand total 9999/99 of the
+    // partial list; the months and the grand total 0/0 of the total list),
+    // the year text, the title mode and the signature type of the page. A
+    // signature type that is no whole number stops with its message.
+    struct ImpressaoResumoParcial {
+        const TListaResAntParc* lista = nullptr;
+        QString ano;
+        int tituloCompensa = 0;
+        int assinatura = 0;
+    };
+    struct ImpressaoResumoTotal {
+        const TListaResAntTotal* lista = nullptr;
+        QString ano;
+        int tituloCompensa = 0;
+        int assinatura = 0;
+    };
+    ImpressaoResumoParcial DadosImpressaoParcial();
+    ImpressaoResumoTotal DadosImpressaoTotal();
     // The form of calculation of the partial summary: "1" difference of
     // rates, "0" debit against credit.
     QString FormaCalculo() const;

@@ -481,6 +481,40 @@ void TFrAntecipacoes::DetalhaLinhaResumo(QTableWidget* grade, int linha, int col
     AbreDemonstrativo(d.entrada, AnoLinha, MesLinha);
 }
 
+// =============================================================== printing
+
+namespace {
+
+int TipoAssinatura(const QLineEdit* edit) {
+    bool ok = false;
+    const int v = edit->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw Rotinasgerais::Erro(QStringLiteral("'") + edit->text() +
+                                  QStringLiteral("' não é um tipo de assinatura válido: informe um número inteiro"));
+    return v;
+}
+
+}  // namespace
+
+TFrAntecipacoes::ImpressaoResumoParcial TFrAntecipacoes::DadosImpressaoParcial() {
+    ImpressaoResumoParcial d;
+    d.assinatura = TipoAssinatura(Edit5);
+    ListaParc.MontaListaComTotais();
+    d.lista = &ListaParc;
+    d.ano = Label6->text();
+    d.tituloCompensa = ListaParc.TituloCompensa;
+    return d;
+}
+
+TFrAntecipacoes::ImpressaoResumoTotal TFrAntecipacoes::DadosImpressaoTotal() {
+    ImpressaoResumoTotal d;
+    d.assinatura = TipoAssinatura(Edit4);
+    d.lista = &ListaTotal;
+    d.ano = Label29->text();
+    d.tituloCompensa = ListaTotal.TituloCompensa;
+    return d;
+}
+
 // ================================================================ exports
 
 void TFrAntecipacoes::ExportaResumo(int forma) {

@@ -9,6 +9,7 @@
 #include "ResAntecTotalTeste.h"
 
 #include "TestSupport.h"
+#include "app/Rotinasgerais.h"
 #include "records/TInfOrgao.h"
 
 #include "ui/DBGrid.h"
@@ -60,6 +61,9 @@ TEST_F(ResumoParcialJanela, OpensOnTheSheetWithTheQueryTotalsOfTheYearInTheChose
     acao = [&] { vista = EmVista(janela->TabSheet1_2_3_2); };
     janela->ExibeResumoAntParcial(QStringLiteral("2024"));
     EXPECT_TRUE(vista);
+    // The caption and the heading name the program and the audit in hand.
+    EXPECT_EQ(janela->windowTitle(), Rotinasgerais::NomeExecutavel() + QStringLiteral(" - ") + Rotinasgerais::TextoVersao());
+    EXPECT_EQ(janela->Label3->text(), servico.TextoServico());
     const std::vector<std::pair<QLabel*, const char*>> casos = {
         {janela->Label8, "289,01"}, {janela->Label9, "60,00"},  {janela->Label10, "1,00"}, {janela->Label11, "0,50"},
         {janela->Label12, "2,00"},  {janela->Label13, "70,50"}, {janela->Label17, "202,51"}};
@@ -358,4 +362,30 @@ TEST_F(ResumoTotalJanela, EachCheckBoxRecomputesTheSheet) {
     janela->CheckBox2->click();
     EXPECT_EQ(janela->ListaTotal.TituloCompensa, -1);
     EXPECT_EQ(janela->ListaTotal.CompensaOutrasReduc, 1);
+}
+
+TEST_F(ResumoParcialJanela, ThePrintedSummaryWouldTakeTheDisplayRowsYearTitleAndSignature) {
+    janela->ExibeResumoAntParcial(QStringLiteral("2024"));
+    EXPECT_FALSE(janela->BitBtn13->isEnabled());
+    janela->Edit5->setText(QStringLiteral("3"));
+    const auto d = janela->DadosImpressaoParcial();
+    QStringList linhas;
+    for (const TItemResAntParc& i : d.lista->ListaExibicao) linhas << QStringLiteral("%1/%2").arg(i.Ano).arg(i.Mes);
+    EXPECT_EQ(linhas, (QStringList{"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6", "2024/90", "9999/99"}));
+    EXPECT_EQ(d.ano, QStringLiteral("2024"));
+    EXPECT_EQ(d.assinatura, 3);
+    EXPECT_EQ(d.tituloCompensa, 1);
+    janela->Edit5->setText(QStringLiteral("x"));
+    EXPECT_THROW(janela->DadosImpressaoParcial(), Rotinasgerais::Erro);
+}
+
+TEST_F(ResumoTotalJanela, ThePrintedSummaryWouldTakeTheRowsWithTheGrandTotal) {
+    janela->ExibeResumoAntTotal(QStringLiteral("2024"));
+    EXPECT_FALSE(janela->BitBtn19->isEnabled());
+    const auto d = janela->DadosImpressaoTotal();
+    QStringList linhas;
+    for (const TItemResAntTotal& i : d.lista->Itens) linhas << QStringLiteral("%1/%2").arg(i.Ano).arg(i.Mes);
+    EXPECT_EQ(linhas, (QStringList{"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6", "0/0"}));
+    EXPECT_EQ(d.ano, QStringLiteral("2024"));
+    EXPECT_EQ(d.assinatura, 0);
 }
