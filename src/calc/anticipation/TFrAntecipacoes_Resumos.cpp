@@ -8,6 +8,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TBaseOpcRelAnt.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "db/query/ColunasResumoAntParc.h"
 #include "db/query/Tdmarquivosapl.h"
@@ -319,16 +320,13 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         Carrega(DBGrid4, 200, [] { return dmarquivosapl->AbreCsExercicios(servico.Estab.CODIGO); });
         Mostra(TabSheet2_2_2);
     });
-    // The principal detail and the list of every debit statement of the
-    // query window.
-    auto principal = [this](const QString& tipo) {
-        return [this, tipo] { AbreDemonstrativo(QStringLiteral("MostraDetVlrPrincResAnt"), tipo, QString()); };
-    };
-    AoClicar(this, Button25, principal(QStringLiteral("1")));
-    AoClicar(this, Button42, principal(QStringLiteral("1")));
-    AoClicar(this, Button41, principal(QStringLiteral("2")));
+    // The principal detail (1 partial, 2 total) and the list of every debit
+    // statement, in the query window.
+    AoClicar(this, Button25, [] { JanelaConsultas2().MostraDetVlrPrincResAnt(1); });
+    AoClicar(this, Button42, [] { JanelaConsultas2().MostraDetVlrPrincResAnt(1); });
+    AoClicar(this, Button41, [] { JanelaConsultas2().MostraDetVlrPrincResAnt(2); });
     for (QPushButton* b : {Button43, Button44, Button28, Button29})
-        AoClicar(this, b, [this] { AbreDemonstrativo(QStringLiteral("MostraTodosDemonstDebito"), QString(), QString()); });
+        AoClicar(this, b, [] { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); });
 }
 
 // ================================================================ partial

@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "app/Rotinasgerais.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "records/TInfOrgao.h"
 
 #include "ui/DBGrid.h"
@@ -388,4 +389,33 @@ TEST_F(ResumoTotalJanela, ThePrintedSummaryWouldTakeTheRowsWithTheGrandTotal) {
     EXPECT_EQ(linhas, (QStringList{"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6", "0/0"}));
     EXPECT_EQ(d.ano, QStringLiteral("2024"));
     EXPECT_EQ(d.assinatura, 0);
+}
+
+TEST_F(ResumoTotalJanela, ThePrincipalAndDebitButtonsOpenTheQueryWindowsLists) {
+    janela->ExibeResumoAntTotal(QStringLiteral("2024"));
+    TFrConsultas2& consultas = JanelaConsultas2();
+    std::vector<std::pair<int, QString>> vistos;
+    consultas.MostraModal = [&consultas, &vistos] {
+        vistos.push_back({consultas.TipoDetVlrPrinc, consultas.PageControl1->ActivePage()->objectName()});
+        return int(QDialog::Rejected);
+    };
+    struct Caso {
+        QPushButton* botao;
+        int tipo;
+        const char* pagina;
+    };
+    const std::vector<Caso> casos = {
+        {janela->Button25, 1, "TabSheet20"}, {janela->Button42, 1, "TabSheet20"}, {janela->Button41, 2, "TabSheet20"},
+        {janela->Button43, -1, "TabSheet21"}, {janela->Button44, -1, "TabSheet21"}, {janela->Button28, -1, "TabSheet21"},
+        {janela->Button29, -1, "TabSheet21"},
+    };
+    for (const Caso& c : casos) {
+        vistos.clear();
+        consultas.TipoDetVlrPrinc = -1;
+        c.botao->click();
+        ASSERT_EQ(vistos.size(), 1u) << c.botao->objectName().toStdString();
+        EXPECT_EQ(vistos[0].first, c.tipo) << c.botao->objectName().toStdString();
+        EXPECT_EQ(vistos[0].second, QLatin1String(c.pagina)) << c.botao->objectName().toStdString();
+    }
+    delete FrConsultas2;
 }
