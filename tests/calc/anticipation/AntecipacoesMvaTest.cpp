@@ -466,3 +466,86 @@ TEST_F(AssociacaoJanela, TheAssociationEntryShowsItsFirstPageWithTheThreeLists) 
     EXPECT_EQ(janela->DBGrid6->DataSet()->RecordCount(), 3);
     EXPECT_EQ(janela->DBGrid7->DataSet()->RecordCount(), 2);
 }
+
+TEST_F(DetalheGrupoJanela, MarksAndTypedCodesReachOnlyTheSelectedItems) {
+    Sql(QStringLiteral("UPDATE AUD047_IT_ANTECIPAR2 SET COD_MVA = 502 WHERE CODIGO = 2"));
+    janela->CsNcmAssociados(QString());
+    Posiciona(janela->DBGrid8, "CODIGO", QStringLiteral("2"));
+    emit janela->DBGrid8->doubleClicked(QModelIndex());
+    auto marcas = [this] {
+        return Consulta(QStringLiteral("SELECT COALESCE(NAO_ANTECIPAR, '-') FROM AUD_ENT001_ITENS WHERE CODIGO IN "
+                                       "(2, 3, 4) ORDER BY CODIGO"))
+            .join(QLatin1Char(' '));
+    };
+    struct Caso {
+        QPushButton* botao;
+        bool segunda;  // the answer to the command's own question
+        const char* marcas;
+    };
+    const std::vector<Caso> casos = {
+        {janela->Button16, true, "- - S"},
+        {janela->Button15, false, "- - S"},  // declined: nothing changes
+        {janela->Button15, true, "- - -"},
+    };
+    for (const Caso& c : casos) {
+        janela->DBGrid1->ClearSelectedRows();
+        Seleciona(janela->DBGrid1, "V_CODIGO", QStringLiteral("4"));
+        dialogos.clear();
+        dialogos.answerYes().answerQuestion(c.segunda);
+        c.botao->click();
+        EXPECT_EQ(marcas(), QLatin1String(c.marcas)) << c.botao->objectName().toStdString();
+        ASSERT_EQ(dialogos.questions().size(), 2);
+        EXPECT_TRUE(dialogos.questions().at(1).endsWith(QStringLiteral("WHERE CODIGO IN (4)?")));
+        EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("operação realizada. Reabra a consulta")});
+    }
+    // Nothing selected: the message, no question.
+    janela->DBGrid1->ClearSelectedRows();
+    dialogos.clear();
+    janela->Button16->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("selecione uma ou mais linhas abaixo")});
+
+    // A typed code to the selected item only.
+    janela->DBGrid1->ClearSelectedRows();
+    Seleciona(janela->DBGrid1, "V_CODIGO", QStringLiteral("3"));
+    janela->Edit1->setText(QStringLiteral("502"));
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button14->click();
+    EXPECT_EQ(Codigos(QStringLiteral("2, 3, 4")), QStringLiteral("5 502 -"));
+}
+
+TEST_F(DetalheGrupoJanela, ATypedCodeGoesToTheSelectedAssociationRowsOrToAll) {
+    janela->Button10->click();
+    auto codigos = [this] {
+        return Consulta(QStringLiteral("SELECT COALESCE(CAST(COD_MVA AS VARCHAR(10)), '-') FROM AUD047_IT_ANTECIPAR2 "
+                                       "ORDER BY CODIGO"))
+            .join(QLatin1Char(' '));
+    };
+    Seleciona(janela->DBGrid9, "CODIGO", QStringLiteral("2"));
+    janela->Edit2->setText(QStringLiteral("502"));
+    dialogos.answerYes().answerYes();
+    janela->Button12->click();
+    EXPECT_EQ(codigos(), QStringLiteral("- 502"));
+    janela->DBGrid9->ClearSelectedRows();
+    janela->Edit2->setText(QStringLiteral("0"));
+    dialogos.clear();
+    dialogos.answerYes().answerYes();
+    janela->Button12->click();
+    EXPECT_EQ(dialogos.questions().first(), QStringLiteral("Passa o codigo de MVA para todos os ítens de entrada?"));
+    EXPECT_EQ(codigos(), QStringLiteral("0 0"));
+}
+
+TEST_F(MvaJanela, ConsultaMvaOfAGroupWithoutCodeSaysThereIsNoMva) {
+    Grupo(1, "22021000", "12", "NULL");
+    Grupo(2, "01012100", "7", "0");
+    AbreGrupos(QStringLiteral("2024"));
+    for (const char* codigo : {"1", "2"}) {
+        Posiciona(janela->DBGrid10, "CODIGO", QLatin1String(codigo));
+        const QString cod = janela->DBGrid10->DataSet()->FieldByName(QStringLiteral("COD_MVA")).AsString();
+        dialogos.clear();
+        janela->Button32->click();
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{QStringLiteral("código de MVA significa inexistência de MVA para este registro. código "
+                                             "atribuido: (") + cod + QStringLiteral(")")});
+    }
+}
