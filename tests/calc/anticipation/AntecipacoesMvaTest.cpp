@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QTemporaryDir>
 
 class MvaJanela : public ComJanelaAntec<ItensEntrada> {
 protected:
@@ -548,4 +550,26 @@ TEST_F(MvaJanela, ConsultaMvaOfAGroupWithoutCodeSaysThereIsNoMva) {
                   QStringList{QStringLiteral("código de MVA significa inexistência de MVA para este registro. código "
                                              "atribuido: (") + cod + QStringLiteral(")")});
     }
+}
+
+TEST_F(MvaJanela, TheGroupTableExportProposesItsNameAndWritesTheRowsUnquoted) {
+    Grupo(1, "22021000", "12", "502");
+    AbreGrupos(QStringLiteral("2024"));
+    const TInfServico anterior = servico;
+    servico.Estab.CNPJ = QStringLiteral("11222333000181");
+    servico.Exerc.DATAINICIO = QStringLiteral("01/01/2024");
+    QTemporaryDir saida;
+    const QString arquivo = saida.filePath(QStringLiteral("grupos.csv"));
+    dialogos.answerSaveFile(arquivo);
+    janela->Button30->click();
+    const QString proposto = dialogos.shown().isEmpty() ? QString() : dialogos.shown().first().defaultName;
+    servico = anterior;
+    EXPECT_EQ(proposto, QStringLiteral("NCM_AGRUPADO11222333_2024.CSV"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_TRUE(linhas.at(0).startsWith("CODIGO;")) << linhas.at(0).toStdString();
+    EXPECT_TRUE(linhas.at(1).contains(";22021000;SP;")) << linhas.at(1).toStdString();
+    EXPECT_FALSE(linhas.at(1).contains('"'));
 }
