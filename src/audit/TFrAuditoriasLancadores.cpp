@@ -20,6 +20,7 @@
 #include "app/Rotinasgerais.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -223,7 +224,11 @@ const W::Handler kHandlers[] = {
     {"ItensdeEntradascomMVAAtribuido1Click", "TFrConsultas::ExibeItensEntMva", nullptr},
     {"ComparativoSituacaoAntecipa1Click", "TFrConsultas4::ComparativoSituacaoAntecip",
      [](W&) { JanelaSobDemanda(FrConsultas4).ComparativoSituacaoAntecip(); }},
-    {"ResumodaAntecipacaoTotal1Click", "TFrAntecipacoes::MostraResumoAntTotal", nullptr},
+    {"ResumodaAntecipacaoTotal1Click", "TFrAntecipacoes::MostraResumoAntTotal",
+     [](W& w) {
+         Dica(w);
+         JanelaAntecipacoes().MostraResumoAntTotal(QStringLiteral("0"));
+     }},
     {"PlanilhaCalculosAntTotal21Click", "TFrAuditorias::MostraCalculosItensAntTotal", nullptr},
     {"ResumopornotaAntTotal1Click", "aviso", &Dica},
     {"DAEsdeAntecipacaoTOTAL1Click", "aviso", &Dica},
@@ -232,7 +237,11 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaConsultas2().MostraAutosNotifAntTotal(QString(), QString()); }},
     {"DenunciasExpontaneasAntTOTAL1Click", "TFrConsultas2::MostraDenunExpAntTotal",
      [](W&) { JanelaConsultas2().MostraDenunExpAntTotal(QString(), QString()); }},
-    {"ResumodaAntecipacaoParcial1Click", "TFrAntecipacoes::MostraResumoAntParcial", nullptr},
+    {"ResumodaAntecipacaoParcial1Click", "TFrAntecipacoes::MostraResumoAntParcial",
+     [](W& w) {
+         Dica(w);
+         JanelaAntecipacoes().MostraResumoAntParcial(QStringLiteral("0"));
+     }},
     {"PlanilhaCalculoAntParcial21Click", "TFrAuditorias::MostraCalculosItensAntParcial", nullptr},
     {"ResumopornotaAntParcial1Click", "TFrConsultas2::MostraTotaisNotaAntParcial",
      [](W& w) {
@@ -262,9 +271,12 @@ const W::Handler kHandlers[] = {
     {"AtribuicaoporPercentualDiretodeMVA1Click", "TFrConsultas2::IndicacaoPorGrupoNcmMvaDireto", nullptr},
     {"AssociaItensdeEntradacomAnexo1RICMS1Click", "TFrAuditorias::AbreNcmEntradasAgrupado",
      [](W& w) { w.AssociacaoNcm->Mostra(); }},
-    {"AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click", "TFrAntecipacoes::AssociaItensNcmAnexo1_2", nullptr},
-    {"AtribuiMVAporGrupodeNCM1Click", "TFrAntecipacoes::AtribuiMvaGrupoNcm", nullptr},
-    {"ExibeMVAJaAtribuidaporGrupodeNCM1Click", "TFrAntecipacoes::ExibeMvaAtribuidaGrupoNcm", nullptr},
+    {"AssociaItensdeEntradacomNCMdoAnexo1RICMS21Click", "TFrAntecipacoes::AssociaItensNcmAnexo1_2",
+     [](W&) { JanelaAntecipacoes().AssociaItensNcmAnexo1_2(); }},
+    {"AtribuiMVAporGrupodeNCM1Click", "TFrAntecipacoes::AtribuiMvaGrupoNcm",
+     [](W&) { JanelaAntecipacoes().AtribuiMvaGrupoNcm(); }},
+    {"ExibeMVAJaAtribuidaporGrupodeNCM1Click", "TFrAntecipacoes::ExibeMvaAtribuidaGrupoNcm",
+     [](W&) { JanelaAntecipacoes().ExibeMvaAtribuidaGrupoNcm(); }},
     // ---- Consultas
     {"JaneladeConsultas1Click", "ExecutaConsultas", nullptr},
     {"TotaisNotas1Click", "TFrConsultas2::ExecutaTotaisNotas", [](W&) { JanelaConsultas2().ExecutaTotaisNotas(); }},
