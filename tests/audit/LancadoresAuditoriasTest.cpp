@@ -236,7 +236,6 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         else Painel(c.botao);
         // None of these is a register whose "&Retornar" goes back.
         EXPECT_EQ(w->PaginaRetorno, -1);
-        EXPECT_EQ(abertas, QStringList({QString::fromLatin1(c.janela)}));
         EXPECT_EQ(abertas, QString::fromLatin1(c.janela).split(QLatin1Char(',')));
         EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
         EXPECT_EQ(dialogos.pendingAnswers(), 0);

@@ -4,6 +4,8 @@
 
 #include "calc/anticipation/TFrAntecipacoes.h"
 
+#include "calc/anticipation/TFrConsultas2.h"
+
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
@@ -133,7 +135,30 @@ TFrAntecipacoes::TFrAntecipacoes(QWidget* parent) : QDialog(parent) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return exec();
     };
-    AbreDemonstrativo = [](const QString& entrada, const QString&, const QString&) {
+    // The monthly statements are pages of the query window; the partial
+    // calculation in the form of the summary it explains.
+    AbreDemonstrativo = [this](const QString& entrada, const QString& ano, const QString& mes) {
+        using Entrada = int (TFrConsultas2::*)(const QString&, const QString&);
+        static const std::pair<const char*, Entrada> entradas[] = {
+            {"MostraCalcAntTotalMes", &TFrConsultas2::MostraCalcAntTotalMes},
+            {"MostraRetidosAntTotalMes", &TFrConsultas2::MostraRetidosAntTotalMes},
+            {"MostraDaesAntTotalMes", &TFrConsultas2::MostraDaesAntTotalMes},
+            {"MostraAutosNotifAntTotal", &TFrConsultas2::MostraAutosNotifAntTotal},
+            {"MostraDenunExpAntTotal", &TFrConsultas2::MostraDenunExpAntTotal},
+            {"MostraRetidosAntParcMes", &TFrConsultas2::MostraRetidosAntParcMes},
+            {"MostraDaesAntParcMes", &TFrConsultas2::MostraDaesAntParcMes},
+            {"MostraAutosNotifAntParcial", &TFrConsultas2::MostraAutosNotifAntParcial},
+            {"MostraDenunExpAntParcial", &TFrConsultas2::MostraDenunExpAntParcial},
+        };
+        if (entrada == QLatin1String("MostraCalcAntParcMes")) {
+            JanelaConsultas2().MostraCalcAntParcMes(ano, mes, FormaCalculo());
+            return;
+        }
+        for (const auto& [nome, metodo] : entradas)
+            if (entrada == QLatin1String(nome)) {
+                (JanelaConsultas2().*metodo)(ano, mes);
+                return;
+            }
         throw Rotinasgerais::Erro(QStringLiteral("a consulta ") + entrada +
                                   QStringLiteral(" da janela de consultas não está disponível nesta versão"));
     };
