@@ -1,5 +1,6 @@
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrAuditoriasApuracao.h"
+#include "audit/TFrAuditoriasIndicacao.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -317,6 +318,7 @@ void TFrAuditorias::ConstroiPaginas() {
 
     ConstroiPaginaCaixa();
     Apuracao = new ApuracaoIcms(this);
+    Indicacao = new IndicacaoAntec(this);
     ConstroiPaginaPrincipal();
 }
 

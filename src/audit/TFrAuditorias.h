@@ -101,6 +101,9 @@ public:
     // ---- ICMS apportionment tab (TFrAuditoriasApuracao.cpp)
     class ApuracaoIcms;
     ApuracaoIcms* Apuracao = nullptr;
+    // ---- anticipation indication and the newer tab (TFrAuditoriasIndicacao.cpp)
+    class IndicacaoAntec;
+    IndicacaoAntec* Indicacao = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();
