@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -62,10 +63,10 @@ protected:
         Sql(U("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (20, 10, 'CEREAIS', '1.A')"));
         Sql(U("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (1, 20, 'ARROZ', '1.1')"));
         Sql(U("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (501, 1, 'A', 40)"));
-        Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, COD_MVA, DATA_INI_VIG) VALUES (1, 1, 501, '2009-01-01')"));
+        Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, COD_MVA, ALIQUOTA, DATA_INI_VIG) VALUES (1, 1, 501, 17, '2009-01-01')"));
         Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (2, 2, '2009-01-01')"));
         // item, note, product, taxation row, then the columns of the case.
-        Item(1, 100, 1, 1, "CREDICMS_BC, VALORPRODUTO, ICMS", "1000, 1000, 70");
+        Item(1, 100, 1, 1, "CREDICMS_BC, CREDICMS_VLR, VALORPRODUTO, ICMS", "1000, 70, 1000, 70");
         Item(2, 100, 2, 2, "VALORPRODUTO, ICMS, ALIQUOTAICMS, DEFINIDO_ANTEC", "500, 35, 4, 'S'");
         Item(3, 101, 2, 2, "CREDICMS_BC, VALORPRODUTO, ICMS, ANT_CREDICMS_ITEM", "0, 500, 60, 10");
         Item(4, 102, 2, 2, "VALORPRODUTO, ICMS", "100, 17");
@@ -493,6 +494,64 @@ TEST_F(IndicacaoBancada, AnItemWithoutConfirmedEntryDateHasNoMemory) {
               QStringList({U("o ítem 9 não tem data de entrada confirmada: memória de cálculo não pode ser exibida")}));
     EXPECT_EQ(I()->DBGrid102->dataSource(), nullptr);
     EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+}
+
+// ------------------------------------------------------------ exports
+
+class Exportacoes : public IndicacaoBancada {
+protected:
+    QString Le(const QString& arquivo) {
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        return QString::fromLatin1(f.readAll());  // the exports write windows-1252
+    }
+    // The items from 3 on of 2010, by key: BA of April, the marked SP one and
+    // the XX one of March.
+    void TresLinhas() {
+        w->FiltroIndicaAntec.Reinicia();
+        w->FiltroIndicaAntec.FiltroUnico(U("A.CODIGO"), U(">="), U("3"));
+        w->OrdemIndicaAntec = U("CODIGO");
+        Grade("2010", "");
+        ASSERT_EQ(Listados(), (std::set<int>{3, 6, 7}));
+    }
+};
+
+TEST_F(Exportacoes, TheGridExportsAsTxtAndHtmlWithEveryShownRow) {
+    TresLinhas();
+    const QString txt = pasta.file(U("ItensDefinaAntecipa.txt"));
+    const QString html = pasta.file(U("ItensDefinaAntecipa.html"));
+    dialogos.answerSaveFile(txt).answerNo();
+    w->findChild<QPushButton*>(U("Button215"))->click();
+    dialogos.answerSaveFile(html).answerNo();
+    w->findChild<QPushButton*>(U("Button216"))->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    const auto& salvos = dialogos.shown();
+    ASSERT_GE(salvos.size(), 2);
+    EXPECT_EQ(salvos[0].defaultName, U("ItensDefinaAntecipa.txt"));
+    EXPECT_EQ(salvos[0].filter, U("arquivos TXT|*.txt|todos os arquivos|*.*"));
+    EXPECT_EQ(Le(txt), Le(testsupport::fixturePath(U("audit/indicacao/ItensDefinaAntecipa.txt"))));
+    // The export's moment stands apart from the rest of the page.
+    QString pagina = Le(html);
+    const QString antes = U("Itens para antecipação de 11222333000181 exportada em ");
+    const int i = pagina.indexOf(antes);
+    ASSERT_GE(i, 0);
+    const int fim = pagina.indexOf(U(" hs"), i);
+    ASSERT_GT(fim, i);
+    pagina.replace(i + antes.size(), fim - i - antes.size(), U("<DATA> às <HORA>"));
+    EXPECT_EQ(pagina, Le(testsupport::fixturePath(U("audit/indicacao/ItensDefinaAntecipa.html"))));
+}
+
+TEST_F(Exportacoes, TheMemoryExportsItsOneRow) {
+    Grade("2010", "3");
+    ASSERT_TRUE(w->DBGrid34->DataSet()->Locate(U("CODIGO"), 1));
+    I()->MemoriaCalculoAntec(U("1"));
+    const QString txt = pasta.file(U("MemoriaDeCalculoAntecip.txt"));
+    dialogos.answerSaveFile(txt).answerNo();
+    w->findChild<QPushButton*>(U("Button221"))->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // 1.000,00 with the MVA of 40 % gives 1.400,00; 17 % of it is 238,00, less
+    // the credit of 70,00: 168,00 due.
+    EXPECT_EQ(Le(txt), Le(testsupport::fixturePath(U("audit/indicacao/MemoriaDeCalculoAntecip.txt"))));
 }
 
 }  // namespace
