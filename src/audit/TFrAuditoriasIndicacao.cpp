@@ -12,6 +12,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrCadProdComum.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfMva.h"
 #include "records/TInfServico.h"
@@ -22,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -204,6 +206,16 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
     QWidget* localiza = Pagina(paginas, QStringLiteral("TabSheet13_1_3"));
     {
         auto* l = new QHBoxLayout;
+        auto* g = new QGroupBox(S(" FILTRO "), localiza);
+        auto* lg = new QHBoxLayout(g);
+        Edit106 = new QLineEdit(g);
+        Edit106->setObjectName(QStringLiteral("Edit106"));
+        auto* r = new QLabel(S("valor"), g);
+        r->setBuddy(Edit106);
+        lg->addWidget(r);
+        lg->addWidget(Edit106);
+        l->addWidget(g);
+        connect(Edit106, &QLineEdit::returnPressed, w, [this, w] { w->Protege([this] { LocalizaLinha(); }); });
         Botao(localiza, l, "Button112", S("Ver Nota Importada"));
         Botao(localiza, l, "Button113", S("Ver Arquivo Xml"));
         l->addStretch(1);
@@ -222,6 +234,8 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
     QWidget* tipo = Pagina(paginas, QStringLiteral("TabSheet13_1_5"));
     {
         auto* l = new QHBoxLayout;
+        Botao(tipo, l, "Button79", S("Altera Tributação ítem"));
+        Botao(tipo, l, "Button87", S("Junta Produtos"));
         Botao(tipo, l, "Button200", S("Consulta por tipo def.antec."));
         Botao(tipo, l, "Button199", S("Ver Ultima Def.Col."));
         l->addStretch(1);
@@ -287,6 +301,57 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         w->DefineRetornar(retorna);
     }
 
+    // The item edit page.
+    PaginaAlteraItem = Pagina(w->PageControlTab13, QStringLiteral("PaginaAlteraItem"));
+    {
+        QVBoxLayout* l = Layout(PaginaAlteraItem);
+        l->addWidget(new QLabel(S("Altera dados ítem entrada de outras UFs"), PaginaAlteraItem));
+        auto* caixa = new QGroupBox(S(" altera dados os cálculos "), PaginaAlteraItem);
+        auto* lc = new QHBoxLayout(caixa);
+        auto campo = [](QGroupBox* g, QFormLayout* f, const char* nome, const QString& legenda, bool so) {
+            auto* e = new QLineEdit(g);
+            e->setObjectName(QString::fromLatin1(nome));
+            e->setReadOnly(so);
+            auto* r = new QLabel(legenda, g);
+            r->setBuddy(e);
+            f->addRow(r, e);
+            return e;
+        };
+        auto* item = new QGroupBox(S(" Dados do ítem "), caixa);
+        auto* fi = new QFormLayout(item);
+        EditProdutoItem = campo(item, fi, "EditProdutoItem", S("Código do Produto"), true);
+        EditCodigoItem = campo(item, fi, "EditCodigoItem", S("Código do Ítem de entrada"), true);
+        EditCodMvaItem = campo(item, fi, "EditCodMvaItem", S("COD_MVA"), false);
+        EditCreditoItem = campo(item, fi, "EditCreditoItem", S("Crédito do ICMS"), false);
+        auto* pega = new QPushButton(S("PEGA"), item);
+        pega->setObjectName(QStringLiteral("ButtonPega"));
+        pega->setEnabled(false);
+        pega->setToolTip(S("indisponível nesta versão"));
+        fi->addRow(pega);
+        auto* produto = new QGroupBox(S(" Dados do PRODUTO vinvulado "), caixa);
+        auto* fp = new QFormLayout(produto);
+        EditRedBcProduto = campo(produto, fp, "EditRedBcProduto", S("Redução de Base de Cálculo"), false);
+        EditAliquotaProduto = campo(produto, fp, "EditAliquotaProduto", S("alíquota"), false);
+        lc->addWidget(item);
+        lc->addWidget(produto);
+        l->addWidget(caixa);
+        auto* barra = new QHBoxLayout;
+        QPushButton* salva = Botao(PaginaAlteraItem, barra, "BitBtn41", S("&Salva"));
+        QPushButton* desiste = Botao(PaginaAlteraItem, barra, "BitBtn42", S("&Desiste"));
+        barra->addStretch(1);
+        l->addLayout(barra);
+        l->addStretch(1);
+        liga(salva, [this] { SalvaTributacaoItem(); });
+        liga(desiste, [w] { w->PageControlTab13->setActivePage(w->TabSheet13_1); });
+        w->DefineRetornar(desiste);
+    }
+    connect(w->DBGrid34, &QAbstractItemView::doubleClicked, w, [w] {
+        w->Protege([w] {
+            fb::Query* q = w->DBGrid34->DataSet();
+            if (q && q->Active() && !q->Eof()) ExecutaEditaNotaEnt(q->FieldByName(QStringLiteral("CODIGONOTA")).AsInteger());
+        });
+    });
+
     // Bindings of the page's buttons that are built here; the ones whose
     // windows are still to come stay disabled.
     const std::pair<const char*, std::function<void()>> acoes[] = {
@@ -309,6 +374,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button216", [this] { ExportaHtml(); }},
         {"Button219", [this] { MemoriaCalculoAntec(QStringLiteral("1")); }},
         {"Button220", [this] { MemoriaCalculoAntec(QStringLiteral("2")); }},
+        {"Button79", [this] { AlteraTributacaoItem(); }},
         {"Button198", [this, w] {
              w->DBGrid34->ClearColumns();
              w->ColunasNormais = true;
@@ -1069,4 +1135,77 @@ void TFrAuditorias::IndicacaoAntec::ExportaTxtMemoria() {
                                S("arquivos TXT|*.txt|todos os arquivos|*.*"));
     if (arquivo.isEmpty()) return;
     Rotinasgerais::ExportaDataSetTxt(arquivo, *q, false);
+}
+
+// ============================================================ one item
+
+void TFrAuditorias::IndicacaoAntec::AlteraTributacaoItem() {
+    fb::Query* q = janela_->DBGrid34->dataSource() ? janela_->DBGrid34->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof() || q->FieldByName(QStringLiteral("CODIGO")).IsNull()) {
+        ui::ShowMessage(S("nenhum registro selecionado"));
+        return;
+    }
+    const QString item = consulta::InteiroSql(q->FieldByName(QStringLiteral("CODIGO")).AsString());
+    const QString produto = q->FieldByName(QStringLiteral("CODPRODSERV")).AsString();
+    Tdmarquivos& dm = *dmarquivos;
+    ui::DataSource* ds = dm.PegaQueryGenericoVazio();
+    fb::Query* l = ds->DataSet();
+    auto texto = [](const fb::Field& f) { return f.IsNull() ? QString() : f.AsString(); };
+    try {
+        l->Close();
+        l->SQL().clear();
+        l->SQL() << S("SELECT A.COD_MVA, A.ANT_CREDICMS_ITEM, B.RED_BC, B.ALIQUOTA") << S("FROM ") + AUD_ENT001_ITENS + S(" A")
+                 << S("LEFT OUTER JOIN ") + AUD_11_CADPROD + S(" B ON B.CODIGO = A.CODPRODSERV")
+                 << S("WHERE A.CODIGO = ") + item;
+        l->Open();
+        EditCodMvaItem->setText(texto(l->FieldByName(QStringLiteral("COD_MVA"))));
+        EditCreditoItem->setText(texto(l->FieldByName(QStringLiteral("ANT_CREDICMS_ITEM"))));
+        EditRedBcProduto->setText(texto(l->FieldByName(QStringLiteral("RED_BC"))));
+        EditAliquotaProduto->setText(texto(l->FieldByName(QStringLiteral("ALIQUOTA"))));
+        dm.FechaQueryGenerico(ds);
+    } catch (...) {
+        dm.FechaQueryGenerico(ds);
+        throw;
+    }
+    EditProdutoItem->setText(produto);
+    EditCodigoItem->setText(item);
+    janela_->PageControl1->setActivePage(janela_->TabSheet13);
+    janela_->PageControlTab13->setActivePage(PaginaAlteraItem);
+}
+
+void TFrAuditorias::IndicacaoAntec::SalvaTributacaoItem() {
+    const QString reducao = cadprod::NumeroSql(S("Redução de Base de Cálculo"), EditRedBcProduto->text(), cadprod::Faixa::Percentual);
+    const QString aliquota = cadprod::NumeroSql(S("alíquota"), EditAliquotaProduto->text(), cadprod::Faixa::NaoNegativo);
+    const QString credito = cadprod::NumeroSql(S("Crédito do ICMS"), EditCreditoItem->text(), cadprod::Faixa::NaoNegativo);
+    const QString mva = cadprod::NumeroSql(S("COD_MVA"), EditCodMvaItem->text(), cadprod::Faixa::Codigo);
+    // A code must name an MVA sub-item (the lookup raises its error).
+    if (mva != QLatin1String("NULL")) dmarquivos->Aud_PegaDadosMvaSubItem(mva);
+    const QString item = consulta::InteiroSql(EditCodigoItem->text());
+    const QString produto = consulta::InteiroSql(EditProdutoItem->text());
+    Tdmarquivos& dm = *dmarquivos;
+    QStringList& l = janela_->ListaSql;
+    dm.Unidade([&] {
+        l = QStringList{S("UPDATE ") + AUD_11_CADPROD, S("SET"), S("RED_BC = ") + reducao + S(","), S("ALIQUOTA = ") + aliquota,
+                        S("WHERE CODIGO = ") + produto};
+        dm.ComandoNaUnidade(l);
+        l = QStringList{S("UPDATE ") + AUD_ENT001_ITENS, S("SET"), S("ANT_CREDICMS_ITEM = ") + credito + S(","),
+                        S("COD_MVA = ") + mva, S("WHERE CODIGO = ") + item};
+        dm.ComandoNaUnidade(l);
+    });
+    ReexibeIndicacaoAntecItens();
+    ui::ShowMessage(S("alteração concluída: ítem ") + item + S(" produto ") + produto);
+    janela_->PageControlTab13->setActivePage(janela_->TabSheet13_1);
+}
+
+bool TFrAuditorias::IndicacaoAntec::LocalizaLinha() {
+    fb::Query* q = janela_->DBGrid34->dataSource() ? janela_->DBGrid34->DataSet() : nullptr;
+    const QString coluna = janela_->ComboBox3->currentText();
+    if (!q || !q->Active() || coluna.isEmpty()) return false;
+    const QString valor = Edit106->text();
+    const fb::Query::Bookmark b = q->GetBookmark();
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(coluna).AsString() == valor) return true;
+    if (q->BookmarkValid(b)) q->GotoBookmark(b);
+    ui::ShowMessage(S("registro não localizado"));
+    return false;
 }

@@ -118,6 +118,16 @@ public:
     // two Yes, over its shown rows without a code.
     int AtribuiCodMvaItens(const QString& codigo, Grade grade);
 
+    // ---- one item ("Altera Tributação ítem"): the item's MVA code and
+    // anticipation credit, its product's base reduction and rate, each box
+    // loaded from the column it writes; "&Salva" checks every box first and
+    // writes product and item in one unit of work.
+    void AlteraTributacaoItem();
+    void SalvaTributacaoItem();
+    // Enter in the value box of "LOCALIZA": the first row whose column (the
+    // column list's choice) holds exactly the typed text.
+    bool LocalizaLinha();
+
     // ---- calculation memory
     // 1 not to anticipate, 2 settled at source, 10 total, 11 partial, after
     // the kind's message for 1 and 2.
@@ -147,6 +157,10 @@ public:
     QLineEdit *Edit91 = nullptr, *Edit87 = nullptr, *Edit155 = nullptr, *Edit154 = nullptr;
     QLineEdit *Edit48 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     QLabel* Label266 = nullptr;
+    QWidget* PaginaAlteraItem = nullptr;
+    QLineEdit *EditProdutoItem = nullptr, *EditCodigoItem = nullptr, *EditCodMvaItem = nullptr,
+              *EditCreditoItem = nullptr, *EditRedBcProduto = nullptr, *EditAliquotaProduto = nullptr;
+    QLineEdit* Edit106 = nullptr;
     ui::DBGrid* DBGrid102 = nullptr;
     QTableWidget* StringGrid3 = nullptr;
     ui::DBGrid *DBGrid72 = nullptr, *DBGrid73 = nullptr;

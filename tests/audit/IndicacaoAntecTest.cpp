@@ -426,6 +426,89 @@ TEST_F(IndicacaoBancada, TwoThousandSelectedRowsAreWrittenTogether) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
+// ------------------------------------------------------------ one item
+
+TEST_F(IndicacaoBancada, TheItemEditLoadsEachBoxFromTheColumnItWritesAndSavesBothTogether) {
+    Sql(U("UPDATE AUD_11_CADPROD SET RED_BC = 10, ALIQUOTA = 17 WHERE CODIGO = 1"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET ANT_CREDICMS_ITEM = 70, ANT_REDBC_ITEM = 33, ANT_ALIQ_ITEM = 12, "
+          "VLRCRED_ADMITIDO = 5 WHERE CODIGO = 1"));
+    Grade("2010", "3");
+    ASSERT_TRUE(w->DBGrid34->DataSet()->Locate(U("CODIGO"), 1));
+    w->findChild<QPushButton*>(U("Button79"))->click();
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), I()->PaginaAlteraItem);
+    // The product's own reduction and rate, the item's own credit; the
+    // item's anticipation values (33, 12) and admitted credit (5) are no box's.
+    EXPECT_EQ(I()->EditRedBcProduto->text(), U("10"));
+    EXPECT_EQ(I()->EditAliquotaProduto->text(), U("17"));
+    EXPECT_EQ(I()->EditCreditoItem->text(), U("70"));
+    EXPECT_EQ(I()->EditCodMvaItem->text(), QString());
+    auto produto = [this](const char* c) {
+        return ValorNoArquivo(QStringLiteral("SELECT %1 FROM AUD_11_CADPROD WHERE CODIGO = 1").arg(QLatin1String(c)));
+    };
+    // An unchanged save writes back what was there.
+    w->findChild<QPushButton*>(U("BitBtn41"))->click();
+    EXPECT_EQ(produto("RED_BC"), U("10"));
+    EXPECT_EQ(produto("ALIQUOTA"), U("17"));
+    EXPECT_EQ(Coluna("ANT_CREDICMS_ITEM")[1], U("70"));
+    EXPECT_EQ(Coluna("ANT_REDBC_ITEM")[1], U("33"));
+    EXPECT_EQ(Mensagens(), QStringList({U("alteração concluída: ítem 1 produto 1")}));
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+
+    struct Caso {
+        const char* reducao;
+        const char* aliquota;
+        const char* credito;
+        const char* mva;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"101", "18", "50", "", false},    // a reduction above 100
+        {"20", "-1", "50", "", false},     // a negative rate
+        {"20", "18", "abc", "", false},
+        {"20", "18", "50", "999", false},  // no such MVA sub-item
+        {"20", "", "50", "501", true},     // an empty rate clears it
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.reducao) + " " + c.aliquota + " " + c.credito + " " + c.mva);
+        w->findChild<QPushButton*>(U("Button79"))->click();
+        I()->EditRedBcProduto->setText(QLatin1String(c.reducao));
+        I()->EditAliquotaProduto->setText(QLatin1String(c.aliquota));
+        I()->EditCreditoItem->setText(QLatin1String(c.credito));
+        I()->EditCodMvaItem->setText(QLatin1String(c.mva));
+        const int erros = Erros().size();
+        w->findChild<QPushButton*>(U("BitBtn41"))->click();
+        EXPECT_EQ(Erros().size() - erros, c.grava ? 0 : 1);
+        EXPECT_EQ(produto("RED_BC"), c.grava ? U("20") : U("10"));
+        EXPECT_EQ(produto("ALIQUOTA"), c.grava ? U("<nulo>") : U("17"));
+        EXPECT_EQ(Coluna("ANT_CREDICMS_ITEM")[1], c.grava ? U("50") : U("70"));
+        EXPECT_EQ(Coluna("COD_MVA")[1], c.grava ? U("501") : U("<nulo>"));
+    }
+}
+
+TEST_F(IndicacaoBancada, LocatingARowTakesOnlyTheExactText) {
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '100' WHERE CODIGO = 1"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '10 ' WHERE CODIGO = 2"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '10' WHERE CODIGO = 7"));
+    // By key, so the "10 " of item 2 comes before the "10" of item 7.
+    w->OrdemIndicaAntec = U("CODIGO");
+    Grade("2010", "3");
+    w->ComboBox3->setCurrentText(U("NCM"));
+    fb::Query* q = w->DBGrid34->DataSet();
+    struct Caso {
+        const char* valor;
+        int item;  // 0: not found
+    };
+    const Caso casos[] = {{"10", 7}, {"100", 1}, {"1", 0}, {"FEIJAO", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        I()->Edit106->setText(QLatin1String(c.valor));
+        const int antes = Mensagens().size();
+        EXPECT_EQ(I()->LocalizaLinha(), c.item != 0);
+        if (c.item) EXPECT_EQ(q->FieldByName(U("CODIGO")).AsInteger(), c.item);
+        EXPECT_EQ(Mensagens().mid(antes), c.item ? QStringList() : QStringList({U("registro não localizado")}));
+    }
+}
+
 // ------------------------------------------------------------ memory
 
 TEST_F(IndicacaoBancada, TheKindOfAnItemDecidesItsMemory) {
