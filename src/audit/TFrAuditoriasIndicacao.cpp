@@ -675,7 +675,6 @@ int TFrAuditorias::IndicacaoAntec::Executa(const QString& nome) {
 QStringList TFrAuditorias::IndicacaoAntec::Selecionadas(ui::DBGrid* grade) const {
     QStringList lista;
     if (!grade->dataSource() || !grade->DataSet()) return lista;
-    if (grade->SelectedRows().isEmpty()) return lista;
     Rotinasfirebird::MontaFiltroLinhasGrid(grade, QStringLiteral("CODIGO"), lista);
     lista.removeAll(QString());
     return lista;
