@@ -224,6 +224,23 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
     }
     QWidget* planilhas = Pagina(paginas, QStringLiteral("TabSheet13_1_4"));
     {
+        auto* g = new QGroupBox(S(" FILTRO TIPO "), planilhas);
+        g->setObjectName(QStringLiteral("GroupBoxFiltroTipo"));
+        auto* lg = new QHBoxLayout(g);
+        FiltroTipo = new QButtonGroup(g);
+        FiltroTipo->setExclusive(true);
+        const char* const tipos[] = {"Todos", "Total", "Parcial", "Não Antecip.", "Com Retenç", "Quitado Fonte",
+                                     "Não definido"};
+        for (int i = 0; i < 7; ++i) {
+            auto* b = new QPushButton(QString::fromUtf8(tipos[i]), g);
+            b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+            b->setCheckable(true);
+            FiltroTipo->addButton(b, i);
+            lg->addWidget(b);
+        }
+        FiltroTipo->button(0)->setChecked(true);
+        connect(FiltroTipo, &QButtonGroup::idClicked, w, [this, w](int) { w->Protege([this] { RecarregaIndicacaoAntecItens(); }); });
+        Layout(planilhas)->addWidget(g);
         auto* l = new QHBoxLayout;
         Botao(planilhas, l, "Button159", S("Ítens com MVA"));
         Botao(planilhas, l, "Button292", S("Prods. c/Reduç.BC"));
@@ -301,6 +318,27 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         w->DefineRetornar(retorna);
     }
 
+    // "Define Grade".
+    TabSheet13_13 = Pagina(w->PageControlTab13, QStringLiteral("TabSheet13_13"));
+    {
+        QVBoxLayout* l = Layout(TabSheet13_13);
+        Label265 = new QLabel(TabSheet13_13);
+        Label265->setObjectName(QStringLiteral("Label265"));
+        l->addWidget(Label265);
+        auto* barra = new QHBoxLayout;
+        QPushButton* retorna = Botao(TabSheet13_13, barra, "BitBtn88", S("&Retornar"));
+        barra->addStretch(1);
+        l->addLayout(barra);
+        DBGrid101 = new ui::DBGrid(TabSheet13_13);
+        DBGrid101->setObjectName(QStringLiteral("DBGrid101"));
+        l->addWidget(DBGrid101, 1);
+        liga(retorna, [this, w] {
+            dmarquivos->LiberaGrade(DBGrid101);
+            w->PageControlTab13->setActivePage(w->TabSheet13_1);
+        });
+        w->DefineRetornar(retorna);
+    }
+
     // The item edit page.
     PaginaAlteraItem = Pagina(w->PageControlTab13, QStringLiteral("PaginaAlteraItem"));
     {
@@ -375,6 +413,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button219", [this] { MemoriaCalculoAntec(QStringLiteral("1")); }},
         {"Button220", [this] { MemoriaCalculoAntec(QStringLiteral("2")); }},
         {"Button79", [this] { AlteraTributacaoItem(); }},
+        {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
         {"Button198", [this, w] {
              w->DBGrid34->ClearColumns();
              w->ColunasNormais = true;
@@ -383,7 +422,9 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
     };
     for (QPushButton* b : w->TabSheet13_1->findChildren<QPushButton*>()) {
         if (b->objectName().startsWith(QLatin1String("Button11")) && b->parentWidget() == w->TabSheet13_1) continue;
-        if (b->objectName() == QLatin1String("Button107")) continue;
+        // The page buttons and the type buttons have their own bindings.
+        if (b->objectName() == QLatin1String("Button107") || b->objectName().startsWith(QLatin1String("SpeedButton")))
+            continue;
         bool ligado = false;
         for (const auto& [nome, acao] : acoes)
             if (b->objectName() == QLatin1String(nome)) {
@@ -1207,4 +1248,43 @@ bool TFrAuditorias::IndicacaoAntec::LocalizaLinha() {
     if (q->BookmarkValid(b)) q->GotoBookmark(b);
     ui::ShowMessage(S("registro não localizado"));
     return false;
+}
+
+// ============================================================ by type
+
+int TFrAuditorias::IndicacaoAntec::TipoDefAntecEscolhido() {
+    Label265->setText(S("ANTEC. TODOS"));
+    const char* const titulos[] = {"ANTEC. SOMENTE TOTAL",
+                                   "ANTEC. SOMENTE PARCIAL",
+                                   "ANTEC. SOMENTE NÃO ANTECIPAR",
+                                   "ANTEC. SOMENTE COM ABATIMENTO DE RETENÇÃO NA FONTE",
+                                   "ANTEC. SOMENTE QUITADOS NA FONTE, SEM RESPONSABILIDADE SUPLETIVA",
+                                   "ANTEC. SOMENTE NÃO DEFINIDAS"};
+    for (int i = 1; i <= 6; ++i)
+        if (FiltroTipo->button(i)->isChecked()) {
+            Label265->setText(QString::fromUtf8(titulos[i - 1]));
+            return i;
+        }
+    return 0;
+}
+
+void TFrAuditorias::IndicacaoAntec::ConsultaPorTipoDefAntec(const QString& ordem) {
+    const int tipo = TipoDefAntecEscolhido();
+    dmarquivos->LiberaGrade(DBGrid101);
+    DBGrid101->setDataSource(dmarquivos->AudTestaRegsAntecip(tipo, ordem));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid101, 300);
+    janela_->PageControl1->setActivePage(janela_->TabSheet13);
+    janela_->PageControlTab13->setActivePage(TabSheet13_13);
+}
+
+void TFrAuditorias::IndicacaoAntec::RecarregaIndicacaoAntecItens() {
+    const QString ordem = janela_->OrdemIndicaAntec;
+    janela_->OrdemIndicaAntec.clear();
+    try {
+        ReexibeIndicacaoAntecItens();
+    } catch (...) {
+        janela_->OrdemIndicaAntec = ordem;
+        throw;
+    }
+    janela_->OrdemIndicaAntec = ordem;
 }

@@ -128,6 +128,15 @@ public:
     // column list's choice) holds exactly the typed text.
     bool LocalizaLinha();
 
+    // ---- "Define Grade": the listing by anticipation type
+    // The pressed " FILTRO TIPO " button: 0 "Todos", 1 to 6 the others in
+    // order; Label265 names it.
+    int TipoDefAntecEscolhido();
+    void ConsultaPorTipoDefAntec(const QString& ordem);
+    // A type button: one refill of the main grid in the default order (the
+    // remembered order stays).
+    void RecarregaIndicacaoAntecItens();
+
     // ---- calculation memory
     // 1 not to anticipate, 2 settled at source, 10 total, 11 partial, after
     // the kind's message for 1 and 2.
@@ -157,6 +166,10 @@ public:
     QLineEdit *Edit91 = nullptr, *Edit87 = nullptr, *Edit155 = nullptr, *Edit154 = nullptr;
     QLineEdit *Edit48 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     QLabel* Label266 = nullptr;
+    QLabel* Label265 = nullptr;
+    QButtonGroup* FiltroTipo = nullptr;
+    ui::DBGrid* DBGrid101 = nullptr;
+    QWidget* TabSheet13_13 = nullptr;
     QWidget* PaginaAlteraItem = nullptr;
     QLineEdit *EditProdutoItem = nullptr, *EditCodigoItem = nullptr, *EditCodMvaItem = nullptr,
               *EditCreditoItem = nullptr, *EditRedBcProduto = nullptr, *EditAliquotaProduto = nullptr;

@@ -509,6 +509,53 @@ TEST_F(IndicacaoBancada, LocatingARowTakesOnlyTheExactText) {
     }
 }
 
+// ------------------------------------------------------------ by type
+
+TEST_F(IndicacaoBancada, TheListingByTypeNamesThePressedTypeAndListsItsItems) {
+    struct Caso {
+        int botao;
+        const char* titulo;
+        std::set<int> itens;
+    };
+    const Caso casos[] = {
+        {0, "ANTEC. TODOS", {1, 2, 3, 5, 6, 7}},
+        {1, "ANTEC. SOMENTE TOTAL", {1, 5, 7}},
+        {3, "ANTEC. SOMENTE NÃO ANTECIPAR", {6}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        I()->FiltroTipo->button(c.botao)->setChecked(true);
+        w->findChild<QPushButton*>(U("Button200"))->click();
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(I()->Label265->text(), U(c.titulo));
+        EXPECT_EQ(w->PageControlTab13->ActivePage(), I()->TabSheet13_13);
+        std::set<int> r;
+        fb::Query* q = I()->DBGrid101->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) r.insert(q->FieldByName(U("CODIGO")).AsInteger());
+        EXPECT_EQ(r, c.itens);
+    }
+    w->findChild<QPushButton*>(U("BitBtn88"))->click();
+    EXPECT_EQ(I()->DBGrid101->dataSource(), nullptr);
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+}
+
+TEST_F(IndicacaoBancada, ATypeButtonReloadsInTheDefaultOrderAndKeepsTheRememberedOne) {
+    // By value: item 6 (100,00) first.
+    w->OrdemIndicaAntec = U("VALORPRODUTO");
+    Grade("2010", "3");
+    w->DBGrid34->DataSet()->First();
+    EXPECT_EQ(w->DBGrid34->DataSet()->FieldByName(U("CODIGO")).AsInteger(), 6);
+    ASSERT_TRUE(I()->FiltroTipo->button(2)->isEnabled());
+    I()->FiltroTipo->button(2)->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // By description: ARROZ (item 1) first, then the FEIJAO items.
+    fb::Query* q = w->DBGrid34->DataSet();
+    q->First();
+    EXPECT_EQ(q->FieldByName(U("DESCRICAO")).AsString(), U("ARROZ"));
+    EXPECT_EQ(Listados(), (std::set<int>{1, 2, 6, 7}));
+    EXPECT_EQ(w->OrdemIndicaAntec, U("VALORPRODUTO"));
+}
+
 // ------------------------------------------------------------ memory
 
 TEST_F(IndicacaoBancada, TheKindOfAnItemDecidesItsMemory) {
