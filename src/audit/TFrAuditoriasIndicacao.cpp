@@ -13,6 +13,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrCadProdComum.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "mva/TFrCadMva.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfMva.h"
 #include "records/TInfServico.h"
@@ -109,6 +110,7 @@ QString DecimalSql(const fb::Decimal& d) {
 // ============================================================ construction
 
 TFrAuditorias::IndicacaoAntec::IndicacaoAntec(TFrAuditorias* janela) : QObject(janela), janela_(janela) {
+    EscolheMva = [] { return JanelaSobDemanda(FrCadMva).SelecionaMva(); };
     ConstroiPrincipal();
     ConstroiNova();
     DefineOperacoes();
@@ -413,6 +415,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button219", [this] { MemoriaCalculoAntec(QStringLiteral("1")); }},
         {"Button220", [this] { MemoriaCalculoAntec(QStringLiteral("2")); }},
         {"Button79", [this] { AlteraTributacaoItem(); }},
+        {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
         {"Button198", [this, w] {
              w->DBGrid34->ClearColumns();
@@ -479,8 +482,10 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
         DBGrid72->setObjectName(QStringLiteral("DBGrid72"));
         DBGrid72->setMultiSelect(true);
         l->addWidget(DBGrid72, 1);
-        // The MVA register and the product sheet are windows still to come.
-        for (QPushButton* b : {b120, b121, b123}) {
+        liga(b120, [this] { AtribuiCodMvaDireto(); });
+        liga(b121, [this] { AtribuiMvaEscolhido(Grade::Nova); });
+        // The product sheet is a window still to come.
+        for (QPushButton* b : {b123}) {
             b->setEnabled(false);
             b->setToolTip(S("indisponível nesta versão"));
         }
@@ -1287,4 +1292,23 @@ void TFrAuditorias::IndicacaoAntec::RecarregaIndicacaoAntecItens() {
         throw;
     }
     janela_->OrdemIndicaAntec = ordem;
+}
+
+// ============================================================ MVA register
+
+int TFrAuditorias::IndicacaoAntec::AtribuiMvaEscolhido(Grade grade) {
+    const TInfMva mva = EscolheMva();
+    if (!mva.Ok()) return 0;
+    return AtribuiCodMvaItens(QString::number(mva.SubItem.CODIGO), grade);
+}
+
+int TFrAuditorias::IndicacaoAntec::AtribuiCodMvaDireto() {
+    const TInfMva mva = EscolheMva();
+    QString codigo;
+    if (!mva.Ok()) {
+        if (!Rotinasgerais::Pergunta(S("REMOVE MVA"))) return 0;
+    } else {
+        codigo = QString::number(mva.SubItem.CODIGO);
+    }
+    return AtribuiCodMvaItens(codigo, Grade::Nova);
 }

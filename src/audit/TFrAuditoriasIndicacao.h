@@ -21,11 +21,13 @@
 //   of work: all rows or none.
 
 #include "audit/TFrAuditorias.h"
+#include "records/TInfMva.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -117,6 +119,17 @@ public:
     // The MVA code over the selected rows of a grid or, with the setting and
     // two Yes, over its shown rows without a code.
     int AtribuiCodMvaItens(const QString& codigo, Grade grade);
+
+    // ---- the MVA register in choice mode
+    // The register's choice (TFrCadMva::SelecionaMva by default; tests put
+    // their own choice here).
+    std::function<TInfMva()> EscolheMva;
+    // "Atribui MVA &2" of either tab: the chosen sub-item's code on that
+    // tab's own grid (AtribuiCodMvaItens); nothing chosen, nothing done.
+    int AtribuiMvaEscolhido(Grade grade);
+    // The newer tab's " ATRIBUI COD_MVA DIRETO": nothing chosen asks
+    // "REMOVE MVA" and, on Yes, clears the code.
+    int AtribuiCodMvaDireto();
 
     // ---- one item ("Altera Tributação ítem"): the item's MVA code and
     // anticipation credit, its product's base reduction and rate, each box

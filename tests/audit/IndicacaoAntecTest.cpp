@@ -193,7 +193,7 @@ TEST_F(IndicacaoBancada, OpeningAsksTheMonthAndYearAndAStaleDependencyStopsWithI
 TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisabled) {
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
-    for (const char* b : {"Button259", "Button68", "Button72", "Button264", "Button271", "Button120", "Button121"}) {
+    for (const char* b : {"Button259", "Button68", "Button264", "Button271", "Button123", "Button87"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
@@ -404,6 +404,38 @@ TEST_F(IndicacaoBancada, TypedMvaCodeMustNameASubItemAndReachesAllRowsOnlyWithTh
                       QString::fromUtf8(valor))
                 << item;
     }
+}
+
+TEST_F(IndicacaoBancada, TheMvaChosenInTheRegisterGoesToTheRowsOfTheTabItWasChosenOn) {
+    Grade("2010", "");
+    I()->MostraNovaIndicacaoAntec(QString());
+    TInfMva escolhido;
+    I()->EscolheMva = [&] { return escolhido; };
+    // Nothing chosen: nothing written, nothing asked.
+    Seleciona({2});
+    w->findChild<QPushButton*>(U("Button72"))->click();
+    EXPECT_TRUE(Perguntas().isEmpty());
+    escolhido = dm.Aud_PegaDadosMva_2(U("501"));
+    ASSERT_TRUE(escolhido.Ok());
+    // The newer tab's button writes the rows selected in its own grid, not
+    // the main grid's item 2.
+    Seleciona({3}, Indicacao::Grade::Nova);
+    dialogos.answerYes();
+    w->findChild<QPushButton*>(U("Button121"))->click();
+    EXPECT_EQ(Coluna("COD_MVA"), (std::map<int, QString>{{1, N}, {2, N}, {3, "501"}, {4, N}, {5, "501"}, {6, N}, {7, "501"}}));
+    dialogos.answerYes();
+    w->findChild<QPushButton*>(U("Button72"))->click();
+    EXPECT_EQ(Coluna("COD_MVA")[2], U("501"));
+    // " ATRIBUI COD_MVA DIRETO" with nothing chosen: "REMOVE MVA", then the
+    // code of the selected rows is cleared.
+    escolhido = TInfMva();
+    Seleciona({3, 7}, Indicacao::Grade::Nova);
+    dialogos.answerYes().answerYes();
+    w->findChild<QPushButton*>(U("Button120"))->click();
+    EXPECT_EQ(Coluna("COD_MVA"), (std::map<int, QString>{{1, N}, {2, "501"}, {3, N}, {4, N}, {5, "501"}, {6, N}, {7, N}}));
+    EXPECT_EQ(Perguntas().at(Perguntas().size() - 2), U("REMOVE MVA?"));
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 TEST_F(IndicacaoBancada, TwoThousandSelectedRowsAreWrittenTogether) {
