@@ -254,6 +254,9 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
     {
         auto* l = new QHBoxLayout;
         Botao(tipo, l, "Button79", S("Altera Tributação ítem"));
+        Botao(tipo, l, "Button95", S("TESTA TRIB SAI"));
+        Botao(tipo, l, "Button59", S("Cadastro Produto"));
+        Botao(tipo, l, "Button97", S("Ficha do Produto"));
         Botao(tipo, l, "Button87", S("Junta Produtos"));
         Botao(tipo, l, "Button200", S("Consulta por tipo def.antec."));
         Botao(tipo, l, "Button199", S("Ver Ultima Def.Col."));
@@ -341,6 +344,31 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         w->DefineRetornar(retorna);
     }
 
+    // The taxation test page.
+    PaginaTestaTrib = Pagina(w->PageControlTab13, QStringLiteral("PaginaTestaTrib"));
+    {
+        QVBoxLayout* l = Layout(PaginaTestaTrib);
+        l->addWidget(new QLabel(S("ICMS retido na fonte"), PaginaTestaTrib));
+        auto* linha = new QHBoxLayout;
+        LabelProdutoTrib = new QLabel(PaginaTestaTrib);
+        LabelProdutoTrib->setObjectName(QStringLiteral("LabelProdutoTrib"));
+        LabelDataTrib = new QLabel(PaginaTestaTrib);
+        LabelDataTrib->setObjectName(QStringLiteral("LabelDataTrib"));
+        QPushButton* retorna = Botao(PaginaTestaTrib, linha, "BitBtn64", S("&Retornar"));
+        linha->addWidget(LabelProdutoTrib);
+        linha->addWidget(LabelDataTrib);
+        linha->addStretch(1);
+        l->addLayout(linha);
+        DBGridTestaTrib = new ui::DBGrid(PaginaTestaTrib);
+        DBGridTestaTrib->setObjectName(QStringLiteral("DBGridTestaTrib"));
+        l->addWidget(DBGridTestaTrib, 1);
+        liga(retorna, [this, w] {
+            dmarquivos->LiberaGrade(DBGridTestaTrib);
+            w->PageControlTab13->setActivePage(w->TabSheet13_1);
+        });
+        w->DefineRetornar(retorna);
+    }
+
     // The item edit page.
     PaginaAlteraItem = Pagina(w->PageControlTab13, QStringLiteral("PaginaAlteraItem"));
     {
@@ -415,6 +443,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button219", [this] { MemoriaCalculoAntec(QStringLiteral("1")); }},
         {"Button220", [this] { MemoriaCalculoAntec(QStringLiteral("2")); }},
         {"Button79", [this] { AlteraTributacaoItem(); }},
+        {"Button95", [this] { TestaTributacaoProduto(); }},
         {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
         {"Button198", [this, w] {
@@ -1311,4 +1340,17 @@ int TFrAuditorias::IndicacaoAntec::AtribuiCodMvaDireto() {
         codigo = QString::number(mva.SubItem.CODIGO);
     }
     return AtribuiCodMvaItens(codigo, Grade::Nova);
+}
+
+void TFrAuditorias::IndicacaoAntec::TestaTributacaoProduto() {
+    fb::Query* q = janela_->DBGrid34->dataSource() ? janela_->DBGrid34->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) return;
+    const QString produto = Campo(*q, "CODPRODSERV");
+    const QString data = Campo(*q, "DATAENT_CONFIRM");
+    dmarquivos->LiberaGrade(DBGridTestaTrib);
+    DBGridTestaTrib->setDataSource(dmarquivos->Aud_ProdTributacao(produto, data));
+    LabelProdutoTrib->setText(produto);
+    LabelDataTrib->setText(data);
+    janela_->PageControl1->setActivePage(janela_->TabSheet13);
+    janela_->PageControlTab13->setActivePage(PaginaTestaTrib);
 }

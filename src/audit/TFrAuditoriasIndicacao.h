@@ -137,6 +137,9 @@ public:
     // writes product and item in one unit of work.
     void AlteraTributacaoItem();
     void SalvaTributacaoItem();
+    // "TESTA TRIB SAI": the product's taxation rows in force at the row's
+    // confirmed entry date.
+    void TestaTributacaoProduto();
     // Enter in the value box of "LOCALIZA": the first row whose column (the
     // column list's choice) holds exactly the typed text.
     bool LocalizaLinha();
@@ -180,6 +183,9 @@ public:
     QLineEdit *Edit48 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     QLabel* Label266 = nullptr;
     QLabel* Label265 = nullptr;
+    QWidget* PaginaTestaTrib = nullptr;
+    QLabel *LabelProdutoTrib = nullptr, *LabelDataTrib = nullptr;
+    ui::DBGrid* DBGridTestaTrib = nullptr;
     QButtonGroup* FiltroTipo = nullptr;
     ui::DBGrid* DBGrid101 = nullptr;
     QWidget* TabSheet13_13 = nullptr;

@@ -517,6 +517,35 @@ TEST_F(IndicacaoBancada, TheItemEditLoadsEachBoxFromTheColumnItWritesAndSavesBot
     }
 }
 
+TEST_F(IndicacaoBancada, TheTaxationTestShowsTheRowsInForceAtTheEntryDate) {
+    // Product 2: a row ended before March 2010 and the one in force.
+    Sql(U("UPDATE AUD_11_CADPRODTRIB SET DATA_FIM_VIG = '2010-12-31' WHERE CODIGO = 2"));
+    Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG) VALUES (3, 2, '2008-01-01', "
+          "'2008-12-31')"));
+    Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (4, 2, '2011-01-01')"));
+    struct Caso {
+        int item;
+        const char* data;
+        std::set<int> linhas;
+    };
+    const Caso casos[] = {{1, "10/03/2010", {1}}, {2, "10/03/2010", {2}}, {5, "15/03/2011", {4}}};
+    Grade("", "");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(w->DBGrid34->DataSet()->Locate(U("CODIGO"), c.item));
+        w->findChild<QPushButton*>(U("Button95"))->click();
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(I()->LabelDataTrib->text(), U(c.data));
+        EXPECT_EQ(w->PageControlTab13->ActivePage(), I()->PaginaTestaTrib);
+        std::set<int> r;
+        fb::Query* q = I()->DBGridTestaTrib->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) r.insert(q->Fields(0).AsInteger());
+        EXPECT_EQ(r, c.linhas);
+    }
+    w->findChild<QPushButton*>(U("BitBtn64"))->click();
+    EXPECT_EQ(I()->DBGridTestaTrib->dataSource(), nullptr);
+}
+
 TEST_F(IndicacaoBancada, LocatingARowTakesOnlyTheExactText) {
     Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '100' WHERE CODIGO = 1"));
     Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '10 ' WHERE CODIGO = 2"));
