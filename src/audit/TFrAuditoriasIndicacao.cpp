@@ -11,6 +11,7 @@
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "mva/TFrCadMva.h"
@@ -444,6 +445,12 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button220", [this] { MemoriaCalculoAntec(QStringLiteral("2")); }},
         {"Button79", [this] { AlteraTributacaoItem(); }},
         {"Button95", [this] { TestaTributacaoProduto(); }},
+        {"Button59", [] { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
+        {"Button97", [w] {
+             fb::Query* q = w->DBGrid34->DataSet();
+             if (q && q->Active() && !q->Eof())
+                 JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(Campo(*q, "CODPRODSERV"));
+         }},
         {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
         {"Button198", [this, w] {
@@ -513,11 +520,10 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
         l->addWidget(DBGrid72, 1);
         liga(b120, [this] { AtribuiCodMvaDireto(); });
         liga(b121, [this] { AtribuiMvaEscolhido(Grade::Nova); });
-        // The product sheet is a window still to come.
-        for (QPushButton* b : {b123}) {
-            b->setEnabled(false);
-            b->setToolTip(S("indisponível nesta versão"));
-        }
+        liga(b123, [this] {
+            fb::Query* q = DBGrid72->DataSet();
+            if (q && q->Active() && !q->Eof()) JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(Campo(*q, "CODPRODSERV"));
+        });
         liga(b122, [this] {
             Tdmarquivos& dm = *dmarquivos;
             dm.LiberaGrade(DBGrid73);

@@ -11,6 +11,7 @@
 #include "app/TFrDlgMesAnoFis2.h"
 #include "app/TFrInicial.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "editors/TFrCadProd.h"
 #include "ui/DBGrid.h"
 
 #include <QButtonGroup>
@@ -190,10 +191,27 @@ TEST_F(IndicacaoBancada, OpeningAsksTheMonthAndYearAndAStaleDependencyStopsWithI
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(IndicacaoBancada, TheProductButtonsOpenTheProductRegister) {
+    Grade("2010", "3");
+    I()->MostraNovaIndicacaoAntec(QString());
+    for (const char* b : {"Button59", "Button97", "Button123"}) {
+        SCOPED_TRACE(b);
+        abertas.clear();
+        auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
+        ASSERT_TRUE(botao && botao->isEnabled());
+        FechaJanelasModais(true);
+        botao->click();
+        FechaJanelasModais(false);
+        EXPECT_EQ(abertas, QStringList({U("FrCadProd")}));
+    }
+    delete FrCadProd;
+    FrCadProd = nullptr;
+}
+
 TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisabled) {
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
-    for (const char* b : {"Button259", "Button68", "Button264", "Button271", "Button123", "Button87"}) {
+    for (const char* b : {"Button259", "Button68", "Button264", "Button271", "Button87"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
