@@ -466,10 +466,12 @@ QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringLi
     try {
         lista.clear();
         fb::Query* q = grade->DataSet();
-        for (fb::Query::Bookmark b : grade->SelectedRows()) {
-            q->GotoBookmark(b);
-            lista << q->FieldByName(campo).AsString();
-        }
+        // Read in place, then one move: the cursor ends on the last selected
+        // row as a walk through them would leave it, without a grid update
+        // per row.
+        const QList<fb::Query::Bookmark> marcadas = grade->SelectedRows();
+        for (fb::Query::Bookmark b : marcadas) lista << q->FieldOfBookmark(b, campo).AsString();
+        if (!marcadas.isEmpty()) q->GotoBookmark(marcadas.last());
         return JuntaListaVirgula(lista);
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::MontaFiltroLinhasGrid\n\n") +

@@ -5,6 +5,7 @@
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasTef.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
+#include "audit/TFrAuditoriasIndicacao.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -328,6 +329,7 @@ void TFrAuditorias::ConstroiPaginas() {
     ArquivoEfd = new Efd(this);
     Aidfs = new Aidf(this);
     PaginaTef = new Tef(this);
+    Indicacao = new IndicacaoAntec(this);
     ConstroiPaginaPrincipal();
 }
 

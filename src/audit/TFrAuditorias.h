@@ -126,6 +126,9 @@ public:
     // ---- EFD ICMS/IPI file (TFrAuditoriasEfd.cpp)
     class Efd;
     Efd* ArquivoEfd = nullptr;
+    // ---- anticipation indication and the newer tab (TFrAuditoriasIndicacao.cpp)
+    class IndicacaoAntec;
+    IndicacaoAntec* Indicacao = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

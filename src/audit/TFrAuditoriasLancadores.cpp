@@ -12,6 +12,7 @@
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
 #include "audit/TFrAuditoriasEfd.h"
+#include "audit/TFrAuditoriasIndicacao.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasEcf.h"
@@ -190,7 +191,8 @@ const W::Handler kHandlers[] = {
     {"NotasdeSaidas1Click", "TFrEditaNotaSai::Execute", [](W&) { FrEditaNotaSaiJanela().Execute(0); }},
     {"VendaMensais1Click", "TFrCadastros::MostraVendasMensais", nullptr},
     {"TEF1Click", "TFrAuditorias::MostraPaginaTef", [](W& w) { w.MostraPaginaTef(); }},
-    {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias: nova indicação", nullptr},
+    {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias::MostraNovaIndicacaoAntec",
+     [](W& w) { w.Indicacao->MostraNovaIndicacaoAntec(QString()); }},
     {"CAIXA1Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
     {"OperacoesDeIndustriaClick", "TFrOpIndustria::Executa", nullptr},
     {"ESTOQUE1Click", "TFrEstoques::Execute", [](W&) { JanelaSobDemanda(FrEstoques).Execute(); }},
@@ -202,7 +204,8 @@ const W::Handler kHandlers[] = {
     {"CalculaSimplesNacional1Click", "TFrConsultas::MostraSimplesNacional", nullptr},
     // ---- Antecipações
     {"CadastrodosNCMsdaAntecipacao1Click", "TFrCadastrosApl::MostraNcmsAntecipar", nullptr},
-    {"DefineOperacoesdeAntecipacao1Click", "TFrAuditorias::AbreIndicacaoAntecItens", nullptr},
+    {"DefineOperacoesdeAntecipacao1Click", "TFrAuditorias::AbreIndicacaoAntecItens",
+     [](W& w) { w.Indicacao->IndicaAntecipacoesPorItem(); }},
     {"AutosNotificacoesDenunciasConsideradas1Click", "TFrConsultas::ConsultaDemonstDebitos", nullptr},
     {"IcmsRetidonaNFdeOrigemImportada1Click", "TFrAuditorias::MostraIcmsRetidoFornecedor", nullptr},
     {"CadastrodeIcmsRetidonaFonte1Click", "TFrCadastros3::SelecionaIcmsRetidoFonte",
@@ -343,7 +346,7 @@ const W::Handler kHandlers[] = {
     {"BitBtn7Click", "TFrAuditorias::BitBtn7Click", [](W& w) { w.BitBtn7Click(); }},
     {"Button2Click", "TFrAuditorias::ApuracaoIcms::Mostra", [](W& w) { w.Apuracao->Mostra(); }},
     {"Button170Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
-    {"Button67Click", "TFrAuditorias: indicação por ítem", nullptr},
+    {"Button67Click", "TFrAuditorias::IndicaAntecipacoesPorItem", [](W& w) { w.Indicacao->IndicaAntecipacoesPorItem(); }},
     {"Button269Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
     {"Button195Click", "TFrConsultas::TestaRegistrosAntecipacao", nullptr},
     {"Button203Click", "TFrCadastros::MostraLimitesMensais", nullptr},

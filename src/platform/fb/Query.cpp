@@ -1108,6 +1108,13 @@ Field Query::Fields(int i) const {
 
 Field Query::FieldAt(int visibleRow, int column) const { return Field(this, column, bufferRow(visibleRow)); }
 
+Field Query::FieldOfBookmark(int bookmark, const QString& name) const {
+    int i = FieldIndex(name);
+    if (i < 0) throw Error(QStringLiteral("Campo não encontrado: ") + name, 0, sqlText());
+    if (!BookmarkValid(bookmark)) throw Error(QStringLiteral("Marcador inválido"), 0, sqlText());
+    return Field(this, i, bookmark);
+}
+
 QStringList Query::FieldNames() const {
     QStringList out;
     for (const auto& d : defs_) out << d.name;

@@ -177,6 +177,8 @@ public:
     Field Fields(int i) const;
     // Value of a visible row, for grids.
     Field FieldAt(int visibleRow, int column) const;
+    // The named field of a bookmarked row, without moving the cursor.
+    Field FieldOfBookmark(int bookmark, const QString& name) const;
     QStringList FieldNames() const;
 
     // Moves to the first visible row whose columns (names separated by ';')

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -216,8 +217,19 @@ QList<fb::Query::Bookmark> DBGrid::SelectedRows() const {
     const fb::Query* q = DataSet();
     if (!multiSelect_ || !q || !q->Active()) return out;
     const int rows = q->FetchedCount();
-    for (const QModelIndex& i : selectionModel()->selectedRows())
-        if (i.row() < rows) out << q->bufferRow(i.row());
+    // Rows are marked whole (the grid selects rows): read them off the
+    // selection's ranges that span every column, since selectedRows()
+    // compares every marked row with every other one, which thousands of
+    // marks make slow.
+    const int colunas = model() ? model()->columnCount() : 0;
+    std::vector<int> linhas;
+    for (const QItemSelectionRange& r : selectionModel()->selection())
+        if (r.left() == 0 && r.right() >= colunas - 1)
+            for (int i = r.top(); i <= r.bottom(); ++i) linhas.push_back(i);
+    std::sort(linhas.begin(), linhas.end());
+    linhas.erase(std::unique(linhas.begin(), linhas.end()), linhas.end());
+    for (int i : linhas)
+        if (i < rows) out << q->bufferRow(i);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -1,0 +1,766 @@
+// The anticipation indication page of the workbench on a hand-made audit
+// database: entry items of March and April 2010 and March 2011, bought from
+// SP, BA, a state missing from the UF register and the home state QZ, with
+// and without a taxation row and MVA codes. What the grid lists per month,
+// year, type and filter; the bulk changes (which rows and columns each one
+// writes, what it refuses, what it leaves); the calculation memory; the
+// exports. Expected values worked out by hand.
+
+#include "BancadaTeste.h"
+
+#include "app/TFrDlgMesAnoFis2.h"
+#include "app/TFrInicial.h"
+#include "audit/TFrAuditoriasIndicacao.h"
+#include "editors/TFrCadProd.h"
+#include "ui/DBGrid.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+using bancadateste::Bancada;
+using Indicacao = TFrAuditorias::IndicacaoAntec;
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class IndicacaoBancada : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        if (HasFatalFailure()) return;
+        permiteAnterior = PermiteAtribuirTodos;
+        PermiteAtribuirTodos = false;
+        Sql(U("DELETE FROM AA_009CAD_UF WHERE SIGLA IN ('SP', 'BA', 'XX')"));
+        Sql(U("INSERT INTO AA_009CAD_UF (SIGLA, NOME, ALIQUOTA_INTER) VALUES ('SP', 'SAO PAULO', 7)"));
+        Sql(U("INSERT INTO AA_009CAD_UF (SIGLA, NOME, ALIQUOTA_INTER) VALUES ('BA', 'BAHIA', 7)"));
+        const std::pair<int, const char*> remetentes[] = {{10, "SP"}, {11, "BA"}, {12, "QZ"}, {13, "XX"}};
+        for (const auto& [codigo, uf] : remetentes)
+            Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (%1, %1, "
+                               "'REMETENTE %1', %1, '%2')")
+                    .arg(codigo)
+                    .arg(QLatin1String(uf)));
+        const char* notas[] = {"100, 10, '2010-03-10'", "101, 11, '2010-04-05'", "102, 12, '2010-03-12'",
+                               "103, 10, '2011-03-15'", "104, 13, '2010-03-20'"};
+        for (const char* n : notas)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAENT_CONFIRM, CODIGOESTAB, NUMERO) "
+                               "VALUES (%1, 101, 1)")
+                    .arg(QLatin1String(n)));
+        Sql(U("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (1, 'ARROZ', 'KG')"));
+        Sql(U("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (2, 'FEIJAO', 'KG')"));
+        Sql(U("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+              "VALUES (1, 1, '2009-01-01', '2012-12-31', 'TABELA')"));
+        Sql(U("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (10, 1, 'GRAOS', '1')"));
+        Sql(U("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (20, 10, 'CEREAIS', '1.A')"));
+        Sql(U("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (1, 20, 'ARROZ', '1.1')"));
+        Sql(U("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (501, 1, 'A', 40)"));
+        Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, COD_MVA, ALIQUOTA, DATA_INI_VIG) VALUES (1, 1, 501, 17, '2009-01-01')"));
+        Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (2, 2, '2009-01-01')"));
+        // item, note, product, taxation row, then the columns of the case.
+        Item(1, 100, 1, 1, "CREDICMS_BC, CREDICMS_VLR, VALORPRODUTO, ICMS", "1000, 70, 1000, 70");
+        Item(2, 100, 2, 2, "VALORPRODUTO, ICMS, ALIQUOTAICMS, DEFINIDO_ANTEC", "500, 35, 4, 'S'");
+        Item(3, 101, 2, 2, "CREDICMS_BC, VALORPRODUTO, ICMS, ANT_CREDICMS_ITEM", "0, 500, 60, 10");
+        Item(4, 102, 2, 2, "VALORPRODUTO, ICMS", "100, 17");
+        Item(5, 103, 2, 2, "VALORPRODUTO, ICMS, COD_MVA", "100, 7, 501");
+        Item(6, 100, 2, 2, "VALORPRODUTO, ICMS, NAO_ANTECIPAR", "100, 7, 'S'");
+        Item(7, 104, 2, 2, "CREDICMS_BC, VALORPRODUTO, ICMS, COD_MVA", "0, 200, 14, 501");
+        // The dependencies stand in order unless a case says otherwise.
+        Sql(U("UPDATE AA_014_DEPEND SET ESTADO = 1"));
+        I()->Tipos->button(0)->setChecked(true);
+    }
+    void TearDown() override {
+        PermiteAtribuirTodos = permiteAnterior;
+        Bancada::TearDown();
+    }
+    void Item(int codigo, int nota, int produto, int trib, const char* colunas, const char* valores) {
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, "
+                           "%1) VALUES (%2, %3, %4, %5, 1, %6)")
+                .arg(QLatin1String(colunas))
+                .arg(codigo)
+                .arg(nota)
+                .arg(produto)
+                .arg(trib)
+                .arg(QLatin1String(valores)));
+    }
+    Indicacao* I() { return w->Indicacao; }
+    // The grid over a month and year ("" for all).
+    void Grade(const char* ano, const char* mes, int tipo = 0) {
+        w->AnoIndicaAntec = QLatin1String(ano);
+        w->MesIndicaAntec = QLatin1String(mes);
+        I()->Tipos->button(tipo)->setChecked(true);
+        I()->MostraIndicacaoAntecItens();
+    }
+    ui::DBGrid* G(Indicacao::Grade g) { return I()->DBGrid(g); }
+    std::set<int> Listados(Indicacao::Grade g = Indicacao::Grade::Principal) {
+        std::set<int> r;
+        fb::Query* q = G(g)->DataSet();
+        if (!q) return r;
+        for (q->First(); !q->Eof(); q->Next()) r.insert(q->FieldByName(QStringLiteral("CODIGO")).AsInteger());
+        return r;
+    }
+    void Seleciona(const std::set<int>& itens, Indicacao::Grade g = Indicacao::Grade::Principal) {
+        fb::Query* q = G(g)->DataSet();
+        ASSERT_TRUE(q);
+        for (q->First(); !q->Eof(); q->Next())
+            if (itens.count(q->FieldByName(QStringLiteral("CODIGO")).AsInteger())) G(g)->setCurrentRowSelected(true);
+        q->First();
+    }
+    // One column of the items, read through a connection of its own.
+    std::map<int, QString> Coluna(const char* coluna) {
+        std::map<int, QString> r;
+        for (int i = 1; i <= 7; ++i)
+            r[i] = ValorNoArquivo(QStringLiteral("SELECT %1 FROM AUD_ENT001_ITENS WHERE CODIGO = %2")
+                                      .arg(QLatin1String(coluna))
+                                      .arg(i));
+        return r;
+    }
+    QStringList Perguntas() const {
+        QStringList r;
+        for (const auto& s : dialogos.shown())
+            if (s.kind == ui::ScriptedDialogs::Kind::Question) r << s.text;
+        return r;
+    }
+    bool permiteAnterior = false;
+};
+
+// ------------------------------------------------------------------ the grid
+
+TEST_F(IndicacaoBancada, TheGridListsTheOtherStateItemsOfTheMonthYearTypeAndFilter) {
+    struct Caso {
+        const char* ano;
+        const char* mes;
+        int tipo;
+        const char* ufFiltro;
+        std::set<int> itens;
+    };
+    const Caso casos[] = {
+        {"", "", 0, "", {1, 2, 3, 5, 6, 7}},   // every month and year; never the home state's item 4
+        {"2010", "", 0, "", {1, 2, 3, 6, 7}},
+        {"2010", "3", 0, "", {1, 2, 6, 7}},
+        {"2010", "4", 0, "", {3}},
+        {"2011", "3", 0, "", {5}},
+        {"2010", "5", 0, "", {}},
+        {"2010", "3", 1, "", {1, 7}},          // total: a code of the taxation row or of the item
+        {"2010", "3", 2, "", {2}},             // partial: neither, and not marked
+        {"2010", "", 3, "", {6}},              // marked not to anticipate
+        {"2010", "3", 6, "", {1, 2, 7}},       // the marked ones left out
+        {"2010", "3", 0, "SP", {1, 2, 6}},     // the grid's filter on the sender's state
+        {"", "", 0, "BA", {3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + "/" + c.mes + " tipo " + std::to_string(c.tipo) + " " + c.ufFiltro);
+        w->FiltroIndicaAntec.Reinicia();
+        if (*c.ufFiltro) w->FiltroIndicaAntec.FiltroUnico(U("A.END_UF"), U("="), QLatin1String(c.ufFiltro));
+        Grade(c.ano, c.mes, c.tipo);
+        EXPECT_EQ(Listados(), c.itens);
+        EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet13);
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(IndicacaoBancada, OpeningAsksTheMonthAndYearAndAStaleDependencyStopsWithItsAlert) {
+    TFrDlgMesAnoFis2 dlg;
+    TFrDlgMesAnoFis2* anterior = FrDlgMesAnoFis2;
+    FrDlgMesAnoFis2 = &dlg;
+    // Cancelled: every month and year.
+    QTimer::singleShot(0, [&] { dlg.reject(); });
+    I()->IndicaAntecipacoesPorItem();
+    EXPECT_EQ(w->AnoIndicaAntec, QString());
+    EXPECT_EQ(w->MesIndicaAntec, QString());
+    EXPECT_EQ(Listados(), (std::set<int>{1, 2, 3, 5, 6, 7}));
+    FrDlgMesAnoFis2 = anterior;
+
+    // Dependency 2 out of order, 1 in order: only its alert, nothing loaded.
+    dm.LiberaGrade(w->DBGrid34);
+    Sql(U("UPDATE AA_014_DEPEND SET ESTADO = 0 WHERE CODIGO = 2"));
+    FechaJanelasModais(true);
+    I()->IndicaAntecipacoesPorItem();
+    FechaJanelasModais(false);
+    EXPECT_EQ(abertas, QStringList({U("FrAlertaDepend")}));
+    EXPECT_EQ(w->DBGrid34->dataSource(), nullptr);
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(IndicacaoBancada, TheProductButtonsOpenTheProductRegister) {
+    Grade("2010", "3");
+    I()->MostraNovaIndicacaoAntec(QString());
+    for (const char* b : {"Button59", "Button97", "Button123"}) {
+        SCOPED_TRACE(b);
+        abertas.clear();
+        auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
+        ASSERT_TRUE(botao && botao->isEnabled());
+        FechaJanelasModais(true);
+        botao->click();
+        FechaJanelasModais(false);
+        EXPECT_EQ(abertas, QStringList({U("FrCadProd")}));
+    }
+    delete FrCadProd;
+    FrCadProd = nullptr;
+}
+
+TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisabled) {
+    EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
+    EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
+    for (const char* b : {"Button259", "Button68", "Button264", "Button271", "Button87"}) {
+        auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
+        ASSERT_TRUE(botao) << b;
+        EXPECT_FALSE(botao->isEnabled()) << b;
+    }
+    for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96"}) {
+        auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
+        ASSERT_TRUE(botao) << b;
+        EXPECT_TRUE(botao->isEnabled()) << b;
+    }
+}
+
+// ------------------------------------------------------------ bulk changes
+
+struct Mudanca {
+    const char* nome;        // the case
+    const char* botao;
+    const char* texto;       // typed into the operation's edit (nullptr: none)
+    bool todos;              // the setting that lets an operation reach every row
+    std::set<int> selecao;
+    std::vector<bool> respostas;
+    const char* coluna;
+    std::map<int, const char*> esperado;  // every item 1 to 7 afterwards
+    const char* mensagem;    // the one message shown, or nullptr
+    bool recusado = false;   // an error box and nothing asked
+};
+
+void PrintTo(const Mudanca& m, std::ostream* os) { *os << m.nome; }
+
+class Mudancas : public IndicacaoBancada, public ::testing::WithParamInterface<Mudanca> {};
+
+TEST_P(Mudancas, WriteTheExpectedColumnsOfTheExpectedRows) {
+    const Mudanca& c = GetParam();
+    Grade("2010", "3");
+    PermiteAtribuirTodos = c.todos;
+    const Indicacao::Operacao* op = I()->ProcuraOperacao(QLatin1String(c.botao));
+    ASSERT_TRUE(op);
+    const Indicacao::Grade g = op->grade;
+    if (g == Indicacao::Grade::Nova) I()->MostraNovaIndicacaoAntec(QString());
+    if (c.texto) op->edit->setText(QString::fromUtf8(c.texto));
+    Seleciona(c.selecao, g);
+    for (bool r : c.respostas) dialogos.answerQuestion(r);
+    w->findChild<QPushButton*>(QLatin1String(c.botao))->click();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    std::map<int, QString> esperado;
+    for (const auto& [k, v] : c.esperado) esperado[k] = QString::fromUtf8(v);
+    EXPECT_EQ(Coluna(c.coluna), esperado);
+    if (c.recusado) {
+        EXPECT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Perguntas().isEmpty());
+    } else {
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    }
+    EXPECT_EQ(Mensagens(), c.mensagem ? QStringList({QString::fromUtf8(c.mensagem)}) : QStringList());
+    // The grids' own queries only.
+    EXPECT_EQ(dm.pool().Ocupados(), g == Indicacao::Grade::Nova ? 2 : 1);
+}
+
+const char* const N = "<nulo>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Indicacao, Mudancas,
+    ::testing::Values(
+        Mudanca{"PercentualNaBase", "Button60", "12", false, {1, 2}, {true}, "VLRCRED_ADMITIDO",
+                {{1, "120"}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"PercentualTaxa", "Button60", "12", false, {1, 2}, {true}, "ALIQCRED_ADMITIDA",
+                {{1, "12"}, {2, "12"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"PercentualRespostaNao", "Button60", "12", false, {1}, {false}, "ALIQCRED_ADMITIDA",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"PercentualSemSelecao", "Button60", "12", true, {}, {}, "ALIQCRED_ADMITIDA",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}},
+                "Para atribuir percentual de CRÉDITO ADMITIDO, selecione a(s) linha(s) abaixo"},
+        Mudanca{"ValorAdmitido", "Button196", "33,50", false, {2, 7}, {true}, "VLRCRED_ADMITIDO",
+                {{1, N}, {2, "33,5"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, "33,5"}}, nullptr},
+        Mudanca{"ReducaoAcimaDeCem", "Button69", "100,01", false, {1}, {}, "ANT_REDBC_ITEM",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr, true},
+        Mudanca{"ReducaoTexto", "Button69", "abc", false, {1}, {}, "ANT_REDBC_ITEM",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr, true},
+        Mudanca{"ReducaoCem", "Button69", "100", false, {1}, {true}, "ANT_REDBC_ITEM",
+                {{1, "100"}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"BeneficioAcimaDeCem", "Button202", "101", false, {1}, {}, "ANT_PRED_VLRDEV",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr, true},
+        Mudanca{"BeneficioSelecionadas", "Button202", "20", false, {6, 7}, {true}, "ANT_PRED_VLRDEV",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, "20"}, {7, "20"}}, nullptr},
+        Mudanca{"AliquotaNegativa", "Button70", "-1", true, {}, {}, "ALIQUOTAICMS",
+                {{1, N}, {2, "4"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr, true},
+        Mudanca{"AliquotaTodosSemPermissao", "Button70", "17", false, {}, {}, "ALIQUOTAICMS",
+                {{1, N}, {2, "4"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}},
+                "Antes, elecione as linhas sobre as quais a operação deve ser realizada"},
+        // Only the shown rows of March 2010 lacking a rate; item 2 keeps its 4,
+        // item 3 of April and item 5 of 2011 are not touched.
+        Mudanca{"AliquotaTodosComPermissao", "Button70", "17", true, {}, {true, true}, "ALIQUOTAICMS",
+                {{1, "17"}, {2, "4"}, {3, N}, {4, N}, {5, N}, {6, "17"}, {7, "17"}}, nullptr},
+        Mudanca{"AliquotaTodosSegundoNao", "Button70", "17", true, {}, {true, false}, "ALIQUOTAICMS",
+                {{1, N}, {2, "4"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"AliquotaSelecionadas", "Button70", "12", false, {1, 6}, {true}, "ANT_ALIQ_ITEM",
+                {{1, "12"}, {2, N}, {3, N}, {4, N}, {5, N}, {6, "12"}, {7, N}}, nullptr},
+        Mudanca{"RetiraMvaSemPermissao", "Button201", nullptr, false, {}, {}, "COD_MVA",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, "501"}, {6, N}, {7, "501"}},
+                "parametro de configuração não permite atribuir a todos"},
+        Mudanca{"RetiraMvaTodosMostrados", "Button201", nullptr, true, {}, {true, true}, "COD_MVA",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, "501"}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"MvaDiretoNegativo", "Button262", "-5", false, {1}, {}, "MVA",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr, true},
+        Mudanca{"MvaDireto", "Button262", "25,35", false, {2}, {true}, "MVA",
+                {{1, N}, {2, "25,35"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"MarcaLimpaDefinido", "Button37", nullptr, false, {2}, {true}, "DEFINIDO_ANTEC",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"MarcaSemSelecao", "Button37", nullptr, true, {}, {}, "NAO_ANTECIPAR",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, "S"}, {7, N}}, nullptr},
+        Mudanca{"Desmarca", "Button13", nullptr, false, {6}, {true}, "NAO_ANTECIPAR",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"AntecipParcial", "Button233", nullptr, false, {1, 7}, {true}, "DEFINIDO_ANTEC",
+                {{1, "S"}, {2, "S"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, "S"}}, nullptr},
+        // The newer tab follows the main tab's month and year: its rate without
+        // selection needs the setting and two Yes, then its own SQL text.
+        Mudanca{"NovaAliquotaSemPermissao", "Button96", "17", false, {}, {}, "ANT_ALIQ_ITEM",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}},
+                "parametro de configuração não permite atribuir a todos"},
+        Mudanca{"NovaAliquotaTodos", "Button96", "17", true, {}, {true, true, true}, "ANT_ALIQ_ITEM",
+                {{1, "17"}, {2, "17"}, {3, N}, {4, N}, {5, N}, {6, "17"}, {7, "17"}}, nullptr},
+        Mudanca{"NovaAliquotaComandoNao", "Button96", "17", false, {2}, {true, false}, "ANT_ALIQ_ITEM",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr},
+        Mudanca{"NovaReducaoAcimaDeCem", "Button118", "250", true, {2}, {}, "ANT_REDBC_ITEM",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr, true},
+        Mudanca{"NovaCreditoAdmitido", "Button119", "10", false, {7}, {true}, "VLRCRED_ADMITIDO",
+                {{1, N}, {2, N}, {3, N}, {4, N}, {5, N}, {6, N}, {7, "10"}}, nullptr},
+        Mudanca{"NovaMarcaMantemDefinido", "Button124", nullptr, false, {2}, {true}, "DEFINIDO_ANTEC",
+                {{1, N}, {2, "S"}, {3, N}, {4, N}, {5, N}, {6, N}, {7, N}}, nullptr}),
+    [](const ::testing::TestParamInfo<Mudanca>& i) { return std::string(i.param.nome); });
+
+TEST_F(IndicacaoBancada, PresumedCreditTakesTheStateRateOnTheBaseOrTheValue) {
+    w->OrdemIndicaAntec = U("CODIGO");
+    Grade("", "");
+    Seleciona({1, 3, 7});
+    dialogos.answerYes();
+    I()->AtribuiCreditoPresumido();
+    // 1: SP 7 % of its base 1.000,00; 3: BA, base 0, 7 % of its value 500,00;
+    // 7: a state missing from the register, left as it was.
+    EXPECT_EQ(Coluna("ALIQCRED_PRESUM"),
+              (std::map<int, QString>{{1, "7"}, {2, N}, {3, "7"}, {4, N}, {5, N}, {6, N}, {7, N}}));
+    EXPECT_EQ(Coluna("VLRCRED_PRESUM"),
+              (std::map<int, QString>{{1, "70"}, {2, N}, {3, "35"}, {4, N}, {5, N}, {6, N}, {7, N}}));
+    EXPECT_EQ(Perguntas(), QStringList({U("Define crédito presumido para (1, 3, 7)?")}));
+
+    // Only the unknown state selected: nothing written.
+    dm.LiberaGrade(w->DBGrid34);
+    Grade("", "");
+    Seleciona({7});
+    dialogos.answerYes();
+    EXPECT_EQ(I()->AtribuiCreditoPresumido(), 0);
+    EXPECT_EQ(ValorNoArquivo(U("SELECT VLRCRED_PRESUM FROM AUD_ENT001_ITENS WHERE CODIGO = 7")), U("<nulo>"));
+
+    Seleciona({1});
+    dialogos.answerYes();
+    I()->DesatribuiCreditoPresumido();
+    EXPECT_EQ(ValorNoArquivo(U("SELECT VLRCRED_PRESUM FROM AUD_ENT001_ITENS WHERE CODIGO = 1")), U("<nulo>"));
+    EXPECT_EQ(ValorNoArquivo(U("SELECT VLRCRED_PRESUM FROM AUD_ENT001_ITENS WHERE CODIGO = 3")), U("35"));
+}
+
+TEST_F(IndicacaoBancada, IcmsCreditRunsOverTheShownRowsWithoutCreditAndZeroingOverTheSelection) {
+    // March and April 2010: items 1, 2, 3, 6, 7 shown; item 3 already has 10.
+    Grade("2010", "");
+    dialogos.answerYes();
+    I()->CreditoIcms();
+    EXPECT_EQ(Coluna("ANT_CREDICMS_ITEM"),
+              (std::map<int, QString>{{1, "70"}, {2, "35"}, {3, "10"}, {4, N}, {5, N}, {6, "7"}, {7, "14"}}));
+    Seleciona({2, 3});
+    dialogos.answerYes();
+    I()->ZeraCreditoIcms();
+    EXPECT_EQ(Coluna("ANT_CREDICMS_ITEM"),
+              (std::map<int, QString>{{1, "70"}, {2, N}, {3, N}, {4, N}, {5, N}, {6, "7"}, {7, "14"}}));
+    // Without selection: every shown row of March 2010, nothing else.
+    Sql(U("UPDATE AUD_ENT001_ITENS SET ANT_CREDICMS_ITEM = 1 WHERE CODIGO IN (3, 5)"));
+    Grade("2010", "3");
+    dialogos.answerYes();
+    I()->ZeraCreditoIcms();
+    EXPECT_EQ(Coluna("ANT_CREDICMS_ITEM"),
+              (std::map<int, QString>{{1, N}, {2, N}, {3, "1"}, {4, N}, {5, "1"}, {6, N}, {7, N}}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(IndicacaoBancada, TypedMvaCodeMustNameASubItemAndReachesAllRowsOnlyWithTheSetting) {
+    Grade("2010", "3");
+    struct Caso {
+        const char* codigo;
+        bool todos;
+        std::vector<bool> respostas;
+        std::map<int, const char*> esperado;
+        int erros;
+    };
+    const Caso casos[] = {
+        {"999", true, {}, {{1, N}, {2, N}, {6, N}, {3, N}}, 1},     // no such sub-item
+        {"abc", true, {}, {{1, N}, {2, N}, {6, N}, {3, N}}, 1},
+        {"501", false, {true}, {{1, N}, {2, N}, {6, N}, {3, N}}, 0},  // setting off: message only
+        {"501", true, {true, true, true}, {{1, "501"}, {2, "501"}, {6, "501"}, {3, N}}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        PermiteAtribuirTodos = c.todos;
+        I()->Edit154->setText(QLatin1String(c.codigo));
+        for (bool r : c.respostas) dialogos.answerQuestion(r);
+        const int antes = Erros().size();
+        w->findChild<QPushButton*>(U("Button260"))->click();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Erros().size() - antes, c.erros) << Erros().join(" | ").toStdString();
+        for (const auto& [item, valor] : c.esperado)
+            EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COD_MVA FROM AUD_ENT001_ITENS WHERE CODIGO = %1").arg(item)),
+                      QString::fromUtf8(valor))
+                << item;
+    }
+}
+
+TEST_F(IndicacaoBancada, TheMvaChosenInTheRegisterGoesToTheRowsOfTheTabItWasChosenOn) {
+    Grade("2010", "");
+    I()->MostraNovaIndicacaoAntec(QString());
+    TInfMva escolhido;
+    I()->EscolheMva = [&] { return escolhido; };
+    // Nothing chosen: nothing written, nothing asked.
+    Seleciona({2});
+    w->findChild<QPushButton*>(U("Button72"))->click();
+    EXPECT_TRUE(Perguntas().isEmpty());
+    escolhido = dm.Aud_PegaDadosMva_2(U("501"));
+    ASSERT_TRUE(escolhido.Ok());
+    // The newer tab's button writes the rows selected in its own grid, not
+    // the main grid's item 2.
+    Seleciona({3}, Indicacao::Grade::Nova);
+    dialogos.answerYes();
+    w->findChild<QPushButton*>(U("Button121"))->click();
+    EXPECT_EQ(Coluna("COD_MVA"), (std::map<int, QString>{{1, N}, {2, N}, {3, "501"}, {4, N}, {5, "501"}, {6, N}, {7, "501"}}));
+    dialogos.answerYes();
+    w->findChild<QPushButton*>(U("Button72"))->click();
+    EXPECT_EQ(Coluna("COD_MVA")[2], U("501"));
+    // " ATRIBUI COD_MVA DIRETO" with nothing chosen: "REMOVE MVA", then the
+    // code of the selected rows is cleared.
+    escolhido = TInfMva();
+    Seleciona({3, 7}, Indicacao::Grade::Nova);
+    dialogos.answerYes().answerYes();
+    w->findChild<QPushButton*>(U("Button120"))->click();
+    EXPECT_EQ(Coluna("COD_MVA"), (std::map<int, QString>{{1, N}, {2, "501"}, {3, N}, {4, N}, {5, "501"}, {6, N}, {7, N}}));
+    EXPECT_EQ(Perguntas().at(Perguntas().size() - 2), U("REMOVE MVA?"));
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(IndicacaoBancada, TwoThousandSelectedRowsAreWrittenTogether) {
+    emp->db.ExecuteImmediate(U("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 3000) DO BEGIN "
+          "INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, CREDICMS_BC) "
+          "VALUES (:I, 100, 2, 2, 1, 200); I = I + 1; END END"));
+    Grade("2010", "3");
+    std::set<int> todos;
+    for (int i = 1000; i < 3000; ++i) todos.insert(i);
+    Seleciona(todos);
+    ASSERT_EQ(w->DBGrid34->SelectedRows().size(), 2000);
+    I()->Edit91->setText(U("12"));
+    dialogos.answerYes();
+    w->findChild<QPushButton*>(U("Button60"))->click();
+    // 12 % of 200,00 on each of them, none elsewhere.
+    EXPECT_EQ(ValorNoArquivo(U("SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE VLRCRED_ADMITIDO = 24 AND CODIGO >= 1000")),
+              U("2000"));
+    EXPECT_EQ(ValorNoArquivo(U("SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE VLRCRED_ADMITIDO IS NOT NULL AND CODIGO < 1000")),
+              U("0"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// ------------------------------------------------------------ one item
+
+TEST_F(IndicacaoBancada, TheItemEditLoadsEachBoxFromTheColumnItWritesAndSavesBothTogether) {
+    Sql(U("UPDATE AUD_11_CADPROD SET RED_BC = 10, ALIQUOTA = 17 WHERE CODIGO = 1"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET ANT_CREDICMS_ITEM = 70, ANT_REDBC_ITEM = 33, ANT_ALIQ_ITEM = 12, "
+          "VLRCRED_ADMITIDO = 5 WHERE CODIGO = 1"));
+    Grade("2010", "3");
+    ASSERT_TRUE(w->DBGrid34->DataSet()->Locate(U("CODIGO"), 1));
+    w->findChild<QPushButton*>(U("Button79"))->click();
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), I()->PaginaAlteraItem);
+    // The product's own reduction and rate, the item's own credit; the
+    // item's anticipation values (33, 12) and admitted credit (5) are no box's.
+    EXPECT_EQ(I()->EditRedBcProduto->text(), U("10"));
+    EXPECT_EQ(I()->EditAliquotaProduto->text(), U("17"));
+    EXPECT_EQ(I()->EditCreditoItem->text(), U("70"));
+    EXPECT_EQ(I()->EditCodMvaItem->text(), QString());
+    auto produto = [this](const char* c) {
+        return ValorNoArquivo(QStringLiteral("SELECT %1 FROM AUD_11_CADPROD WHERE CODIGO = 1").arg(QLatin1String(c)));
+    };
+    // An unchanged save writes back what was there.
+    w->findChild<QPushButton*>(U("BitBtn41"))->click();
+    EXPECT_EQ(produto("RED_BC"), U("10"));
+    EXPECT_EQ(produto("ALIQUOTA"), U("17"));
+    EXPECT_EQ(Coluna("ANT_CREDICMS_ITEM")[1], U("70"));
+    EXPECT_EQ(Coluna("ANT_REDBC_ITEM")[1], U("33"));
+    EXPECT_EQ(Mensagens(), QStringList({U("alteração concluída: ítem 1 produto 1")}));
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+
+    struct Caso {
+        const char* reducao;
+        const char* aliquota;
+        const char* credito;
+        const char* mva;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"101", "18", "50", "", false},    // a reduction above 100
+        {"20", "-1", "50", "", false},     // a negative rate
+        {"20", "18", "abc", "", false},
+        {"20", "18", "50", "999", false},  // no such MVA sub-item
+        {"20", "", "50", "501", true},     // an empty rate clears it
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.reducao) + " " + c.aliquota + " " + c.credito + " " + c.mva);
+        w->findChild<QPushButton*>(U("Button79"))->click();
+        I()->EditRedBcProduto->setText(QLatin1String(c.reducao));
+        I()->EditAliquotaProduto->setText(QLatin1String(c.aliquota));
+        I()->EditCreditoItem->setText(QLatin1String(c.credito));
+        I()->EditCodMvaItem->setText(QLatin1String(c.mva));
+        const int erros = Erros().size();
+        w->findChild<QPushButton*>(U("BitBtn41"))->click();
+        EXPECT_EQ(Erros().size() - erros, c.grava ? 0 : 1);
+        EXPECT_EQ(produto("RED_BC"), c.grava ? U("20") : U("10"));
+        EXPECT_EQ(produto("ALIQUOTA"), c.grava ? U("<nulo>") : U("17"));
+        EXPECT_EQ(Coluna("ANT_CREDICMS_ITEM")[1], c.grava ? U("50") : U("70"));
+        EXPECT_EQ(Coluna("COD_MVA")[1], c.grava ? U("501") : U("<nulo>"));
+    }
+}
+
+TEST_F(IndicacaoBancada, TheTaxationTestShowsTheRowsInForceAtTheEntryDate) {
+    // Product 2: a row ended before March 2010 and the one in force.
+    Sql(U("UPDATE AUD_11_CADPRODTRIB SET DATA_FIM_VIG = '2010-12-31' WHERE CODIGO = 2"));
+    Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG) VALUES (3, 2, '2008-01-01', "
+          "'2008-12-31')"));
+    Sql(U("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (4, 2, '2011-01-01')"));
+    struct Caso {
+        int item;
+        const char* data;
+        std::set<int> linhas;
+    };
+    const Caso casos[] = {{1, "10/03/2010", {1}}, {2, "10/03/2010", {2}}, {5, "15/03/2011", {4}}};
+    Grade("", "");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(w->DBGrid34->DataSet()->Locate(U("CODIGO"), c.item));
+        w->findChild<QPushButton*>(U("Button95"))->click();
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(I()->LabelDataTrib->text(), U(c.data));
+        EXPECT_EQ(w->PageControlTab13->ActivePage(), I()->PaginaTestaTrib);
+        std::set<int> r;
+        fb::Query* q = I()->DBGridTestaTrib->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) r.insert(q->Fields(0).AsInteger());
+        EXPECT_EQ(r, c.linhas);
+    }
+    w->findChild<QPushButton*>(U("BitBtn64"))->click();
+    EXPECT_EQ(I()->DBGridTestaTrib->dataSource(), nullptr);
+}
+
+TEST_F(IndicacaoBancada, LocatingARowTakesOnlyTheExactText) {
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '100' WHERE CODIGO = 1"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '10 ' WHERE CODIGO = 2"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '10' WHERE CODIGO = 7"));
+    // By key, so the "10 " of item 2 comes before the "10" of item 7.
+    w->OrdemIndicaAntec = U("CODIGO");
+    Grade("2010", "3");
+    w->ComboBox3->setCurrentText(U("NCM"));
+    fb::Query* q = w->DBGrid34->DataSet();
+    struct Caso {
+        const char* valor;
+        int item;  // 0: not found
+    };
+    const Caso casos[] = {{"10", 7}, {"100", 1}, {"1", 0}, {"FEIJAO", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        I()->Edit106->setText(QLatin1String(c.valor));
+        const int antes = Mensagens().size();
+        EXPECT_EQ(I()->LocalizaLinha(), c.item != 0);
+        if (c.item) EXPECT_EQ(q->FieldByName(U("CODIGO")).AsInteger(), c.item);
+        EXPECT_EQ(Mensagens().mid(antes), c.item ? QStringList() : QStringList({U("registro não localizado")}));
+    }
+}
+
+// ------------------------------------------------------------ by type
+
+TEST_F(IndicacaoBancada, TheListingByTypeNamesThePressedTypeAndListsItsItems) {
+    struct Caso {
+        int botao;
+        const char* titulo;
+        std::set<int> itens;
+    };
+    const Caso casos[] = {
+        {0, "ANTEC. TODOS", {1, 2, 3, 5, 6, 7}},
+        {1, "ANTEC. SOMENTE TOTAL", {1, 5, 7}},
+        {3, "ANTEC. SOMENTE NÃO ANTECIPAR", {6}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        I()->FiltroTipo->button(c.botao)->setChecked(true);
+        w->findChild<QPushButton*>(U("Button200"))->click();
+        ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(I()->Label265->text(), U(c.titulo));
+        EXPECT_EQ(w->PageControlTab13->ActivePage(), I()->TabSheet13_13);
+        std::set<int> r;
+        fb::Query* q = I()->DBGrid101->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) r.insert(q->FieldByName(U("CODIGO")).AsInteger());
+        EXPECT_EQ(r, c.itens);
+    }
+    w->findChild<QPushButton*>(U("BitBtn88"))->click();
+    EXPECT_EQ(I()->DBGrid101->dataSource(), nullptr);
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+}
+
+TEST_F(IndicacaoBancada, ATypeButtonReloadsInTheDefaultOrderAndKeepsTheRememberedOne) {
+    // By value: item 6 (100,00) first.
+    w->OrdemIndicaAntec = U("VALORPRODUTO");
+    Grade("2010", "3");
+    w->DBGrid34->DataSet()->First();
+    EXPECT_EQ(w->DBGrid34->DataSet()->FieldByName(U("CODIGO")).AsInteger(), 6);
+    ASSERT_TRUE(I()->FiltroTipo->button(2)->isEnabled());
+    I()->FiltroTipo->button(2)->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // By description: ARROZ (item 1) first, then the FEIJAO items.
+    fb::Query* q = w->DBGrid34->DataSet();
+    q->First();
+    EXPECT_EQ(q->FieldByName(U("DESCRICAO")).AsString(), U("ARROZ"));
+    EXPECT_EQ(Listados(), (std::set<int>{1, 2, 6, 7}));
+    EXPECT_EQ(w->OrdemIndicaAntec, U("VALORPRODUTO"));
+}
+
+// ------------------------------------------------------------ memory
+
+TEST_F(IndicacaoBancada, TheKindOfAnItemDecidesItsMemory) {
+    Sql(U("UPDATE AUD_ENT001_ITENS SET ST_PAGO_NA_FONTE = 'S' WHERE CODIGO = 2"));
+    Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (8, 100, 2, 2, 1)"));
+    Grade("", "");
+    struct Caso {
+        int item;
+        int tipo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {6, 1, "este produto está marcado para NÃO ANTECIPAR"},
+        {2, 2, "este produto está antecipado EXCLUSIVAMENTE NA FONTE"},
+        {7, 10, nullptr},  // its own MVA code
+        {1, 10, nullptr},  // the code of its taxation row
+        {8, 11, nullptr},  // neither
+    };
+    fb::Query* q = w->DBGrid34->DataSet();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(q->Locate(U("CODIGO"), c.item));
+        const int antes = Mensagens().size();
+        EXPECT_EQ(I()->TipoCalculoAntecItem(*q), c.tipo);
+        const QStringList novas = Mensagens().mid(antes);
+        EXPECT_EQ(novas, c.mensagem ? QStringList({U(c.mensagem)}) : QStringList());
+    }
+    // Kinds 1 and 2 show no memory.
+    ASSERT_TRUE(q->Locate(U("CODIGO"), 6));
+    I()->MemoriaCalculoAntec(U("1"));
+    EXPECT_EQ(Mensagens().last(), U("Memoria de cálculo não pode ser exibida"));
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+}
+
+TEST_F(IndicacaoBancada, TheMemoryOfATotalItemShowsItsOneRowFieldByField) {
+    Grade("2010", "3");
+    fb::Query* q = w->DBGrid34->DataSet();
+    ASSERT_TRUE(q->Locate(U("CODIGO"), 1));
+    I()->MemoriaCalculoAntec(U("1"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(I()->Label266->text(), U("MEMÓRIA DE CÁLCULO ANTECIPAÇÃO TOTAL"));
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), I()->TabSheet13_14);
+    fb::Query* m = I()->DBGrid102->DataSet();
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->RecordCount(), 1);
+    QTableWidget* t = I()->StringGrid3;
+    ASSERT_EQ(t->rowCount(), 1 + m->FieldCount());
+    EXPECT_EQ(t->item(0, 0)->text(), U("CAMPO"));
+    EXPECT_EQ(t->item(0, 1)->text(), U("CONTEÚDO"));
+    std::map<QString, QString> campos;
+    for (int r = 1; r < t->rowCount(); ++r) campos[t->item(r, 0)->text()] = t->item(r, 1)->text();
+    EXPECT_EQ(campos[U("V_CODIGO")], U("1"));
+    EXPECT_EQ(campos[U("V_CODPRODSERV")], U("1"));
+    EXPECT_EQ(t->item(t->rowCount() - 1, 0)->text(), m->Fields(m->FieldCount() - 1).FieldName());
+}
+
+TEST_F(IndicacaoBancada, AnItemWithoutConfirmedEntryDateHasNoMemory) {
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, CODIGOESTAB, NUMERO) VALUES (105, 10, 101, 1)"));
+    Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, COD_MVA) "
+          "VALUES (9, 105, 2, 2, 1, 501)"));
+    Grade("", "");
+    fb::Query* q = w->DBGrid34->DataSet();
+    ASSERT_TRUE(q->Locate(U("CODIGO"), 9));
+    I()->MemoriaCalculoAntec(U("1"));
+    EXPECT_EQ(Mensagens(),
+              QStringList({U("o ítem 9 não tem data de entrada confirmada: memória de cálculo não pode ser exibida")}));
+    EXPECT_EQ(I()->DBGrid102->dataSource(), nullptr);
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+}
+
+// ------------------------------------------------------------ exports
+
+class Exportacoes : public IndicacaoBancada {
+protected:
+    QString Le(const QString& arquivo) {
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        return QString::fromLatin1(f.readAll());  // the exports write windows-1252
+    }
+    // The items from 3 on of 2010, by key: BA of April, the marked SP one and
+    // the XX one of March.
+    void TresLinhas() {
+        w->FiltroIndicaAntec.Reinicia();
+        w->FiltroIndicaAntec.FiltroUnico(U("A.CODIGO"), U(">="), U("3"));
+        w->OrdemIndicaAntec = U("CODIGO");
+        Grade("2010", "");
+        ASSERT_EQ(Listados(), (std::set<int>{3, 6, 7}));
+    }
+};
+
+TEST_F(Exportacoes, TheGridExportsAsTxtAndHtmlWithEveryShownRow) {
+    TresLinhas();
+    const QString txt = pasta.file(U("ItensDefinaAntecipa.txt"));
+    const QString html = pasta.file(U("ItensDefinaAntecipa.html"));
+    dialogos.answerSaveFile(txt).answerNo();
+    w->findChild<QPushButton*>(U("Button215"))->click();
+    dialogos.answerSaveFile(html).answerNo();
+    w->findChild<QPushButton*>(U("Button216"))->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    const auto& salvos = dialogos.shown();
+    ASSERT_GE(salvos.size(), 2);
+    EXPECT_EQ(salvos[0].defaultName, U("ItensDefinaAntecipa.txt"));
+    EXPECT_EQ(salvos[0].filter, U("arquivos TXT|*.txt|todos os arquivos|*.*"));
+    EXPECT_EQ(Le(txt), Le(testsupport::fixturePath(U("audit/indicacao/ItensDefinaAntecipa.txt"))));
+    // The export's moment stands apart from the rest of the page.
+    QString pagina = Le(html);
+    const QString antes = U("Itens para antecipação de 11222333000181 exportada em ");
+    const int i = pagina.indexOf(antes);
+    ASSERT_GE(i, 0);
+    const int fim = pagina.indexOf(U(" hs"), i);
+    ASSERT_GT(fim, i);
+    pagina.replace(i + antes.size(), fim - i - antes.size(), U("<DATA> às <HORA>"));
+    EXPECT_EQ(pagina, Le(testsupport::fixturePath(U("audit/indicacao/ItensDefinaAntecipa.html"))));
+}
+
+TEST_F(Exportacoes, TheMemoryExportsItsOneRow) {
+    Grade("2010", "3");
+    ASSERT_TRUE(w->DBGrid34->DataSet()->Locate(U("CODIGO"), 1));
+    I()->MemoriaCalculoAntec(U("1"));
+    const QString txt = pasta.file(U("MemoriaDeCalculoAntecip.txt"));
+    dialogos.answerSaveFile(txt).answerNo();
+    w->findChild<QPushButton*>(U("Button221"))->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // 1.000,00 with the MVA of 40 % gives 1.400,00; 17 % of it is 238,00, less
+    // the credit of 70,00: 168,00 due.
+    EXPECT_EQ(Le(txt), Le(testsupport::fixturePath(U("audit/indicacao/MemoriaDeCalculoAntecip.txt"))));
+}
+
+}  // namespace
