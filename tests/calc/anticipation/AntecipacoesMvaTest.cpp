@@ -17,6 +17,7 @@
 
 #include "calc/anticipation/TFrConsultas2.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "ui/DBGrid.h"
 
 #include <QComboBox>
@@ -327,6 +328,33 @@ TEST_F(MvaJanela, TheDetailOfAGroupWithoutCodeListsThatGroupsItemsOnly) {
     fb::Query& d = *janela->DBGrid14->DataSet();
     for (d.First(); !d.Eof(); d.Next()) itens << d.FieldByName(QStringLiteral("CODIGO")).AsString();
     EXPECT_EQ(itens, QStringList{QStringLiteral("4")});
+}
+
+TEST_F(MvaJanela, ADoubleClickOnAnItemOfTheDetailOpensItsEntryNoteInTheEditor) {
+    // The editor reads the note through the audit's notes procedure.
+    MontaAudNotasEntradas();
+    Sql(CmdSqlAudNotasEntradas.TextoComando());
+    janela->ExibeMvaJaAtribuida();
+    EscolheAno(janela->ComboBox1, QStringLiteral("2024"));
+    ASSERT_NE(janela->DBGrid13->dataSource(), nullptr);
+    ASSERT_TRUE(janela->DBGrid13->DataSet()->Locate(QStringLiteral("COD_MVA"), QStringLiteral("5")));
+    emit janela->DBGrid13->doubleClicked(QModelIndex());
+    ASSERT_NE(janela->DBGrid14->dataSource(), nullptr);
+    ASSERT_EQ(janela->DBGrid14->DataSet()->FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("2"));
+    // Item 2 is on note 1: the editor opens on that note (any other code
+    // stops with "nota codigo ... não encontrada").
+    int aberturas = 0;
+    FrEditaNotaEntJanela().MostraModal = [&aberturas] {
+        ++aberturas;
+        return 0;
+    };
+    dialogos.clear();
+    emit janela->DBGrid14->doubleClicked(QModelIndex());
+    EXPECT_EQ(aberturas, 1);
+    QStringList avisos;
+    for (const auto& d : dialogos.shown()) avisos << d.text;
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    delete FrEditaNotaEnt;
 }
 
 // ========================================================= group detail
