@@ -15,7 +15,9 @@
 #include "AntecipacoesTeste.h"
 #include "ItensEntradaTeste.h"
 
+#include "calc/anticipation/TFrConsultas2.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "ui/DBGrid.h"
 
 #include <QComboBox>
@@ -328,6 +330,33 @@ TEST_F(MvaJanela, TheDetailOfAGroupWithoutCodeListsThatGroupsItemsOnly) {
     EXPECT_EQ(itens, QStringList{QStringLiteral("4")});
 }
 
+TEST_F(MvaJanela, ADoubleClickOnAnItemOfTheDetailOpensItsEntryNoteInTheEditor) {
+    // The editor reads the note through the audit's notes procedure.
+    MontaAudNotasEntradas();
+    Sql(CmdSqlAudNotasEntradas.TextoComando());
+    janela->ExibeMvaJaAtribuida();
+    EscolheAno(janela->ComboBox1, QStringLiteral("2024"));
+    ASSERT_NE(janela->DBGrid13->dataSource(), nullptr);
+    ASSERT_TRUE(janela->DBGrid13->DataSet()->Locate(QStringLiteral("COD_MVA"), QStringLiteral("5")));
+    emit janela->DBGrid13->doubleClicked(QModelIndex());
+    ASSERT_NE(janela->DBGrid14->dataSource(), nullptr);
+    ASSERT_EQ(janela->DBGrid14->DataSet()->FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("2"));
+    // Item 2 is on note 1: the editor opens on that note (any other code
+    // stops with "nota codigo ... não encontrada").
+    int aberturas = 0;
+    FrEditaNotaEntJanela().MostraModal = [&aberturas] {
+        ++aberturas;
+        return 0;
+    };
+    dialogos.clear();
+    emit janela->DBGrid14->doubleClicked(QModelIndex());
+    EXPECT_EQ(aberturas, 1);
+    QStringList avisos;
+    for (const auto& d : dialogos.shown()) avisos << d.text;
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
+    delete FrEditaNotaEnt;
+}
+
 // ========================================================= group detail
 
 class DetalheGrupoJanela : public AssociacaoJanela {
@@ -550,6 +579,52 @@ TEST_F(MvaJanela, ConsultaMvaOfAGroupWithoutCodeSaysThereIsNoMva) {
                   QStringList{QStringLiteral("código de MVA significa inexistência de MVA para este registro. código "
                                              "atribuido: (") + cod + QStringLiteral(")")});
     }
+}
+
+TEST_F(MvaJanela, ConsultaNcmsDoMvaOpensTheMvaItemsWhoseNcmBeginsWithTheGroupsNcm) {
+    // The MVA items' NCMs, dotted as registered: the group's NCM without its
+    // trailing zeros is the prefix.
+    const char* ncms[][3] = {{"1", "30", "2202.10"}, {"2", "31", "2202.90"}, {"3", "32", "0101.21.00"}};
+    for (const auto& n : ncms)
+        Sql(QStringLiteral("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (%1, %2, '%3')")
+                .arg(QLatin1String(n[0]), QLatin1String(n[1]), QLatin1String(n[2])));
+    Grupo(1, "22021000", "12", "NULL");
+    Grupo(2, "01012100", "7", "NULL");
+    AbreGrupos(QStringLiteral("2024"));
+    TFrConsultas2& consultas = JanelaConsultas2();
+    QWidget* pagina = nullptr;
+    QStringList listados;
+    consultas.MostraModal = [&] {
+        pagina = consultas.PageControl1->ActivePage();
+        fb::Query& q = *consultas.DBGrid3->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) listados << q.FieldByName(QStringLiteral("NCM")).AsString();
+        return int(QDialog::Rejected);
+    };
+    struct Caso {
+        const char* grupo;
+        bool sim;
+        const char* pergunta;
+        QStringList listados;  // empty: the query window stays closed
+    };
+    const Caso casos[] = {
+        {"1", true, "localica NCM 22021 na tabela de NCMs dos Ítens de MVAs?", {"2202.10"}},
+        // The leading zero is part of the prefix.
+        {"2", true, "localica NCM 010121 na tabela de NCMs dos Ítens de MVAs?", {"0101.21.00"}},
+        {"1", false, "localica NCM 22021 na tabela de NCMs dos Ítens de MVAs?", {}},
+    };
+    for (const Caso& c : casos) {
+        Posiciona(janela->DBGrid10, "CODIGO", QLatin1String(c.grupo));
+        pagina = nullptr;
+        listados.clear();
+        dialogos.clear();
+        if (c.sim) dialogos.answerYes(); else dialogos.answerNo();
+        janela->Button23->click();
+        EXPECT_EQ(dialogos.questions(), QStringList{QString::fromUtf8(c.pergunta)}) << c.grupo;
+        EXPECT_EQ(pagina, c.sim ? consultas.TabSheet(17) : nullptr) << c.grupo;
+        EXPECT_EQ(listados, c.listados) << c.grupo;
+        EXPECT_EQ(consultas.DBGrid3->dataSource(), nullptr) << "the list is given back";
+    }
+    delete FrConsultas2;
 }
 
 TEST_F(MvaJanela, TheGroupTableExportProposesItsNameAndWritesTheRowsUnquoted) {
