@@ -144,6 +144,7 @@ TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
     MontaArquivos();
     MontaLevantamento();
     MontaConsultas();
+    MontaAcoes();
 
     for (ui::PageControl* p : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);

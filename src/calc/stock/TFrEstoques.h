@@ -126,6 +126,20 @@ public:
     void BitBtn23Click();  // &Retornar of the movement detail page
     void BitBtn12Click();  // &Retornar of the sub-subgroup page
     void BitBtn19Click();  // &Retornar of the sub-subgroup items page
+    // Corrections of the register from the survey.
+    void Button43Click();  // Converte de Atacado p/ Varejo, item page
+    void Button41Click();  // Converte de Atacado p/ Varejo, movement detail page
+    void Button45Click();  // Estoque não
+    void Button47Click();  // Consulta Estoque Não
+    void DBGrid21TitleClick(int coluna);
+    void Button48Click();  // Converte para Estoque Sim
+    void BitBtn27Click();  // &Retorna of the out-of-stock page
+    void Button34Click();  // Converte em Estoque Final
+    void Button42Click();  // Ficha do Produto
+    void Button44Click();  // Cadastro do Produto
+    void Button46Click();  // Unir Produtos
+    void ExibeProdutosEstoqueNao(const QString& ordem);
+    void AtualizaProdutosEstoqueNao(const QString& ordem);
     // Exports of the result grids.
     void Button18Click();
     void Button20Click();
@@ -216,6 +230,13 @@ public:
                 *BitBtn19 = nullptr, *Button25 = nullptr, *Button36 = nullptr;
     ui::DBGrid *DBGrid6 = nullptr, *DBGrid15 = nullptr;
     QLabel* Label44 = nullptr;
+    // Corrections from the survey pages and the out-of-stock page.
+    QPushButton *Button34 = nullptr, *Button41 = nullptr, *Button42 = nullptr, *Button43 = nullptr,
+                *Button44 = nullptr, *Button45 = nullptr, *Button46 = nullptr, *Button47 = nullptr,
+                *Button48 = nullptr, *BitBtn27 = nullptr;
+    QWidget* TabSheet3_2_5 = nullptr;
+    QLabel* Label50 = nullptr;
+    ui::DBGrid* DBGrid21 = nullptr;
     ui::DBGrid* DBGrid19 = nullptr;
     QPushButton* BitBtn24 = nullptr;
 
@@ -243,6 +264,11 @@ private:
     void MontaArquivos();
     void MontaLevantamento();
     void MontaConsultas();
+    void MontaAcoes();
+    // The selected rows' product codes of a survey grid.
+    QStringList ProdutosSelecionados(ui::DBGrid* grade);
+    // Writes the stock flag of the products as one unit of work.
+    void GravaFlagEstoque(const QStringList& produtos, const QString& valor);
     void LigaConsultaInventarios();
     // A survey view: the period kept, the grid bound to the query of the
     // period, the title of the period, the page shown.
