@@ -16,6 +16,7 @@
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
+#include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
@@ -180,7 +181,7 @@ const W::Handler kHandlers[] = {
     {"TEF1Click", "TFrAuditorias::MostraPaginaTef", nullptr},
     {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias: nova indicação", nullptr},
     {"CAIXA1Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
-    {"OperacoesDeIndustriaClick", "TFrOpIndustria::Executa", nullptr},
+    {"OperacoesDeIndustriaClick", "TFrOpIndustria::Execute", [](W&) { FrOpIndustriaJanela().Execute(); }},
     {"ESTOQUE1Click", "TFrEstoques::Execute", [](W&) { JanelaSobDemanda(FrEstoques).Execute(); }},
     {"Exportatodasastabelasparatxt1Click", "", nullptr},
     {"TabelasdoSimplesNacional1Click", "TFrCadastrosApl::MostraTabelasSimplesNacional", nullptr},
