@@ -7,6 +7,10 @@
 
 #include "EstoquesTeste.h"
 #include "calc/stock/TFrOpIndustria.h"
+#include "calc/stock/TIntIntimaDocLivro.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -185,6 +189,57 @@ TEST_F(OpIndustria, RawMaterialsOfOneFinalProduct) {
     EXPECT_EQ(Materias(), QStringList({"1|10|11|3|GRAO", "101|10|10|0,75|CASCA"}));
     op->BitBtn3->click();
     EXPECT_EQ(op->PageControl1->ActivePage(), op->TabSheet2);
+}
+
+}  // namespace
+
+// ============================================ intimation catalogue records
+
+namespace {
+
+TEST_F(Estoques, CatalogueRecordsLoadTheirRowsAndCopiesKeepThem) {
+    Sql("INSERT INTO AA_INTIMA_DOC01_GRUPO (CODIGO, DESCRICAO) VALUES (3, 'LIVROS FISCAIS')");
+    Sql("INSERT INTO AA_INTIMA_DOC02_SUBGR (CODIGO, CODIGO_GRUPO, DESCRICAO) VALUES (30, 3, 'ENTRADAS')");
+    Sql("INSERT INTO AA_INTIMA_DOC02_SUBGR (CODIGO, CODIGO_GRUPO, DESCRICAO) VALUES (31, NULL, 'AVULSOS')");
+    Sql("INSERT INTO AA_INTIMA_DOC03_ITEM (CODIGO, CODIGO_SUBGRUPO, DESCRICAO) VALUES (300, 30, 'REGISTRO DE ENTRADAS')");
+    Sql("INSERT INTO AA_INTIMA_DOC03_ITEM (CODIGO, CODIGO_SUBGRUPO, DESCRICAO) VALUES (301, NULL, 'SEM SUBGRUPO')");
+    auto le = [this](const char* sql, const std::function<void(fb::Query&)>& carrega) {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(QString::fromUtf8(sql));
+        q.Open();
+        ASSERT_FALSE(q.Eof());
+        carrega(q);
+    };
+    auto copia = std::make_unique<TIntIntimaDocLivro>();
+    {
+        TIntIntimaDocLivro escolha;
+        EXPECT_FALSE(escolha.Pronto());
+        le("SELECT * FROM AA_INTIMA_DOC03_ITEM WHERE CODIGO = 300", [&](fb::Query& q) { EXPECT_TRUE(escolha.Item.CarregaDados(q)); });
+        le("SELECT * FROM AA_INTIMA_DOC02_SUBGR WHERE CODIGO = 30", [&](fb::Query& q) { escolha.SubGrupo.CarregaDados(q); });
+        le("SELECT * FROM AA_INTIMA_DOC01_GRUPO WHERE CODIGO = 3", [&](fb::Query& q) { escolha.Grupo.CarregaDados(q); });
+        escolha.DefinePronto(true);
+        *copia = escolha;
+    }
+    // The source is gone; the copy holds the three rows and the flag.
+    EXPECT_TRUE(copia->Pronto());
+    EXPECT_TRUE(copia->Item.Pronto() && copia->SubGrupo.Pronto() && copia->Grupo.Pronto());
+    EXPECT_EQ(QStringLiteral("%1|%2|%3").arg(copia->Item.CODIGO).arg(copia->Item.CODIGO_SUBGRUPO).arg(copia->Item.DESCRICAO),
+              "300|30|REGISTRO DE ENTRADAS");
+    EXPECT_EQ(QStringLiteral("%1|%2|%3").arg(copia->SubGrupo.CODIGO).arg(copia->SubGrupo.CODIGO_GRUPO).arg(copia->SubGrupo.DESCRICAO),
+              "30|3|ENTRADAS");
+    EXPECT_EQ(QStringLiteral("%1|%2").arg(copia->Grupo.CODIGO).arg(copia->Grupo.DESCRICAO), "3|LIVROS FISCAIS");
+    // A null parent code reads 0 and the row still loads.
+    TInfIntimaDocLivSubGr s;
+    le("SELECT * FROM AA_INTIMA_DOC02_SUBGR WHERE CODIGO = 31", [&](fb::Query& q) { EXPECT_TRUE(s.CarregaDados(q)); });
+    EXPECT_EQ(s.CODIGO_GRUPO, 0);
+    TInfIntimaDocLivItem i;
+    le("SELECT * FROM AA_INTIMA_DOC03_ITEM WHERE CODIGO = 301", [&](fb::Query& q) { EXPECT_TRUE(i.CarregaDados(q)); });
+    EXPECT_EQ(i.CODIGO_SUBGRUPO, 0);
+    // Limpa empties every level.
+    copia->Limpa();
+    EXPECT_FALSE(copia->Pronto() || copia->Item.Pronto() || copia->Grupo.Pronto());
+    EXPECT_EQ(copia->Item.CODIGO, 0);
+    EXPECT_TRUE(copia->Item.DESCRICAO.isEmpty());
 }
 
 }  // namespace
