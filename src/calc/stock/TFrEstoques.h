@@ -138,6 +138,8 @@ public:
     void Button42Click();  // Ficha do Produto
     void Button44Click();  // Cadastro do Produto
     void Button46Click();  // Unir Produtos
+    void Button19Click();  // IMPRIME, movement page
+    void BitBtn22Click();  // Imprimir, sub-subgroup items page
     void ExibeProdutosEstoqueNao(const QString& ordem);
     void AtualizaProdutosEstoqueNao(const QString& ordem);
     // Exports of the result grids.
@@ -233,7 +235,7 @@ public:
     // Corrections from the survey pages and the out-of-stock page.
     QPushButton *Button34 = nullptr, *Button41 = nullptr, *Button42 = nullptr, *Button43 = nullptr,
                 *Button44 = nullptr, *Button45 = nullptr, *Button46 = nullptr, *Button47 = nullptr,
-                *Button48 = nullptr, *BitBtn27 = nullptr;
+                *Button48 = nullptr, *BitBtn27 = nullptr, *Button19 = nullptr, *BitBtn22 = nullptr;
     QWidget* TabSheet3_2_5 = nullptr;
     QLabel* Label50 = nullptr;
     ui::DBGrid* DBGrid21 = nullptr;

@@ -16,11 +16,14 @@
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicialControles.h"
+#include "calc/stock/RelatoriosEstoque.h"
 #include "calc/stock/TFrConverteMovimProd.h"
 #include "calc/stock/TFrEstoquesComum.h"
 #include "calc/stock/TFrUnificarProdutos.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
+#include "report/Rows.h"
+#include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
@@ -59,6 +62,19 @@ void TFrEstoques::MontaAcoes() {
     ld->addStretch(1);
     detalhe->insertLayout(1, ld);
 
+    Button19 = Botao(TabSheet3_2_2, QStringLiteral("Button19"), QStringLiteral("IMPRIME"));
+    auto* movimento = qobject_cast<QVBoxLayout*>(TabSheet3_2_2->layout());
+    auto* lm = new QHBoxLayout;
+    lm->addWidget(Button19);
+    lm->addStretch(1);
+    movimento->insertLayout(1, lm);
+    BitBtn22 = Botao(TabSheet3_4_2, QStringLiteral("BitBtn22"), QStringLiteral("Imprimir"));
+    auto* itensSub = qobject_cast<QVBoxLayout*>(TabSheet3_4_2->layout());
+    auto* ls = new QHBoxLayout;
+    ls->addWidget(BitBtn22);
+    ls->addStretch(1);
+    itensSub->insertLayout(1, ls);
+
     TabSheet3_2_5 = estoques::Pagina(PageControl3_2, "TabSheet3_2_5");
     auto* fora = new QVBoxLayout(TabSheet3_2_5);
     fora->addWidget(inicial::Titulo(TabSheet3_2_5, QStringLiteral("CONSULTA DE PRODUTOS FORA DO ESTOQUE (ESTOQUE NÃO)")));
@@ -69,6 +85,8 @@ void TFrEstoques::MontaAcoes() {
     DBGrid21 = estoques::Grade(TabSheet3_2_5, "DBGrid21", true);
     fora->addWidget(DBGrid21, 1);
 
+    AoClicar(Button19, &TFrEstoques::Button19Click);
+    AoClicar(BitBtn22, &TFrEstoques::BitBtn22Click);
     AoClicar(Button43, &TFrEstoques::Button43Click);
     AoClicar(Button41, &TFrEstoques::Button41Click);
     AoClicar(Button45, &TFrEstoques::Button45Click);
@@ -262,3 +280,23 @@ void TFrEstoques::Button46Click() {
     if (FrUnificarProdutosJanela().Execute(Rotinasfirebird::JuntaListaVirgula(produtos)))
         AtualizaLevantamentoItens(QString());
 }
+
+// ================================================================ printing
+
+namespace {
+
+void ImprimeMovimento(ui::DBGrid* grade, const relatestoque::ColunasMovimento& colunas) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active()) {
+        Rotinasgerais::Aviso(QStringLiteral("nenhum resultado exibido nesta grade"));
+        return;
+    }
+    const report::Layout l = relatestoque::LayoutMovimento(colunas);
+    auto linhas = report::QuerySource(*q);
+    relatorios::Visualiza(l, *linhas);
+}
+
+}  // namespace
+
+void TFrEstoques::Button19Click() { ImprimeMovimento(DBGrid5, relatestoque::ColunasMovimentoProdutos()); }
+void TFrEstoques::BitBtn22Click() { ImprimeMovimento(DBGrid15, relatestoque::ColunasItensSubSubGrupo()); }
