@@ -140,6 +140,14 @@ public:
     void Button46Click();  // Unir Produtos
     void Button19Click();  // IMPRIME, movement page
     void BitBtn22Click();  // Imprimir, sub-subgroup items page
+    void Button17Click();  // IMPRIME 1, item page
+    void BitBtn21Click();  // Imprimir, sub-subgroup page
+    void Button29Click();  // Imprime Omissões, sub-subgroup page
+    void Button21Click();  // Imprime Omissões of the omission reports page
+    void ImprimeOmissoes();
+    void ImprimeOmissoesEntradas1();
+    void ImprimeOmissoesEntradas2();
+    void ImprimeOmissoesSaidas();
     void ExibeProdutosEstoqueNao(const QString& ordem);
     void AtualizaProdutosEstoqueNao(const QString& ordem);
     // Exports of the result grids.
@@ -235,7 +243,8 @@ public:
     // Corrections from the survey pages and the out-of-stock page.
     QPushButton *Button34 = nullptr, *Button41 = nullptr, *Button42 = nullptr, *Button43 = nullptr,
                 *Button44 = nullptr, *Button45 = nullptr, *Button46 = nullptr, *Button47 = nullptr,
-                *Button48 = nullptr, *BitBtn27 = nullptr, *Button19 = nullptr, *BitBtn22 = nullptr;
+                *Button48 = nullptr, *BitBtn27 = nullptr, *Button19 = nullptr, *BitBtn22 = nullptr,
+                *Button17 = nullptr, *BitBtn21 = nullptr, *Button29 = nullptr;
     QWidget* TabSheet3_2_5 = nullptr;
     QLabel* Label50 = nullptr;
     ui::DBGrid* DBGrid21 = nullptr;
@@ -252,9 +261,12 @@ public:
     int OperacaoItem = 0;
     // The survey's omission calculator.
     TCalcOmissaoEstq CalcOmissao;
-    // Where the omission reports page was opened from: 1 the item page, 0
-    // before it was opened.
+    // Where the omission reports page was opened from: 1 the item page, 2 the
+    // sub-subgroup page, 0 before it was opened.
     int OrigemOmissoes = 0;
+    // The grouping of the rows the item page shows (0 items, 1 categories,
+    // 3 subgroups, 4 groups).
+    int AgrupamentoItens = 0;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -75,6 +75,17 @@ void TFrEstoques::MontaAcoes() {
     ls->addStretch(1);
     itensSub->insertLayout(1, ls);
 
+    Button17 = Botao(TabSheet3_2_1, QStringLiteral("Button17"), QStringLiteral("IMPRIME 1"));
+    linha->insertWidget(linha->count() - 1, Button17);
+    BitBtn21 = Botao(TabSheet3_4_1, QStringLiteral("BitBtn21"), QStringLiteral("Imprimir"));
+    Button29 = Botao(TabSheet3_4_1, QStringLiteral("Button29"), QStringLiteral("Imprime Omissões"));
+    auto* sub = qobject_cast<QVBoxLayout*>(TabSheet3_4_1->layout());
+    auto* lsub = new QHBoxLayout;
+    lsub->addWidget(BitBtn21);
+    lsub->addWidget(Button29);
+    lsub->addStretch(1);
+    sub->insertLayout(1, lsub);
+
     TabSheet3_2_5 = estoques::Pagina(PageControl3_2, "TabSheet3_2_5");
     auto* fora = new QVBoxLayout(TabSheet3_2_5);
     fora->addWidget(inicial::Titulo(TabSheet3_2_5, QStringLiteral("CONSULTA DE PRODUTOS FORA DO ESTOQUE (ESTOQUE NÃO)")));
@@ -86,6 +97,10 @@ void TFrEstoques::MontaAcoes() {
     fora->addWidget(DBGrid21, 1);
 
     AoClicar(Button19, &TFrEstoques::Button19Click);
+    AoClicar(Button17, &TFrEstoques::Button17Click);
+    AoClicar(BitBtn21, &TFrEstoques::BitBtn21Click);
+    AoClicar(Button29, &TFrEstoques::Button29Click);
+    AoClicar(Button21, &TFrEstoques::Button21Click);
     AoClicar(BitBtn22, &TFrEstoques::BitBtn22Click);
     AoClicar(Button43, &TFrEstoques::Button43Click);
     AoClicar(Button41, &TFrEstoques::Button41Click);
@@ -300,3 +315,103 @@ void ImprimeMovimento(ui::DBGrid* grade, const relatestoque::ColunasMovimento& c
 
 void TFrEstoques::Button19Click() { ImprimeMovimento(DBGrid5, relatestoque::ColunasMovimentoProdutos()); }
 void TFrEstoques::BitBtn22Click() { ImprimeMovimento(DBGrid15, relatestoque::ColunasItensSubSubGrupo()); }
+
+// The summary and the omission reports read the rows of the page the
+// omission page was opened from: the item page's rows (whatever their
+// grouping, they carry the item column names) or the sub-subgroup rows.
+namespace {
+
+bool TemLinhas(ui::DBGrid* grade) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (q && q->Active()) return true;
+    Rotinasgerais::Aviso(QStringLiteral("nenhum resultado exibido nesta grade"));
+    return false;
+}
+
+}  // namespace
+
+void TFrEstoques::Button17Click() {
+    if (!TemLinhas(DBGrid4)) return;
+    const QString titulo = QStringLiteral("RESUMO DO ESTOQUE APURADO NO PERÍODO DE ") + DataInicialLevantamento() +
+                           QStringLiteral(" A ") + DataFinalLevantamento() + QStringLiteral("    -    ") +
+                           ComboBox1->currentText().toUpper();
+    const report::Layout l = relatestoque::LayoutResumo(relatestoque::ColunasItens(), titulo, QString::number(AgrupamentoItens));
+    auto linhas = report::QuerySource(*DBGrid4->DataSet());
+    relatorios::Visualiza(l, *linhas);
+}
+
+void TFrEstoques::BitBtn21Click() {
+    if (!TemLinhas(DBGrid6)) return;
+    const QString titulo = QStringLiteral("RELATÓRIO RESUMO DO ESTOQUE APURADO - PERÍODO DE ") + DataInicialLevantamento() +
+                           QStringLiteral(" a ") + DataFinalLevantamento();
+    const report::Layout l = relatestoque::LayoutResumo(relatestoque::ColunasSubSubGrupos(), titulo, QStringLiteral("2"));
+    auto linhas = report::QuerySource(*DBGrid6->DataSet());
+    relatorios::Visualiza(l, *linhas);
+}
+
+void TFrEstoques::Button29Click() {
+    OrigemOmissoes = 2;
+    Label49->setText(QStringLiteral("Por Sub-subgrupo"));
+    MostraPagina(TabSheet3_2_4);
+}
+
+void TFrEstoques::Button21Click() {
+    switch (RadioGroup4->checkedId()) {
+        case 0: ImprimeOmissoes(); break;
+        case 1: ImprimeOmissoesEntradas1(); break;
+        case 2: ImprimeOmissoesEntradas2(); break;
+        case 3: ImprimeOmissoesSaidas(); break;
+        default: break;
+    }
+}
+
+namespace {
+
+struct Origem {
+    ui::DBGrid* grade;
+    relatestoque::ColunasResumo colunas;
+    QString tipo;
+};
+
+}  // namespace
+
+static Origem OrigemDasOmissoes(TFrEstoques& w) {
+    if (w.OrigemOmissoes == 2) return {w.DBGrid6, relatestoque::ColunasSubSubGrupos(), QStringLiteral("2")};
+    return {w.DBGrid4, relatestoque::ColunasItens(), QString::number(w.AgrupamentoItens)};
+}
+
+void TFrEstoques::ImprimeOmissoes() {
+    if (ComboBox1->currentIndex() != 0) {
+        Rotinasgerais::Aviso(QStringLiteral("para imprimir este relatório a OPÇÃO DE EXIBIÇÃO deve estar posicionado em TODOS"));
+        return;
+    }
+    const Origem o = OrigemDasOmissoes(*this);
+    if (!TemLinhas(o.grade)) return;
+    const QString titulo = QStringLiteral("RESUMO DE OMISSÕES BASEADAS NO ESTOQUE APURADO NO PERÍODO DE ") +
+                           DataInicialLevantamento() + QStringLiteral(" A ") + DataFinalLevantamento();
+    const report::Layout l = relatestoque::LayoutTodasOmissoes(o.colunas, titulo, OrigemOmissoes);
+    auto linhas = relatestoque::LinhasOmissoes(o.grade->DataSet(), o.colunas);
+    relatorios::Visualiza(l, *linhas);
+}
+
+void TFrEstoques::ImprimeOmissoesEntradas1() { RotinaEmElaboracao(); }
+
+void TFrEstoques::ImprimeOmissoesEntradas2() {
+    const Origem o = OrigemDasOmissoes(*this);
+    if (!TemLinhas(o.grade)) return;
+    const QString titulo = QStringLiteral("RESUMO OMISSÃO DE ENTRADAS (2) COM BASE EM ESTOQUE DE ") +
+                           DataInicialLevantamento() + QStringLiteral(" A ") + DataFinalLevantamento();
+    const report::Layout l = relatestoque::LayoutOmissoesEntradas2(o.colunas, titulo, o.tipo);
+    auto linhas = relatestoque::LinhasOmissoes(o.grade->DataSet(), o.colunas);
+    relatorios::Visualiza(l, *linhas);
+}
+
+void TFrEstoques::ImprimeOmissoesSaidas() {
+    const Origem o = OrigemDasOmissoes(*this);
+    if (!TemLinhas(o.grade)) return;
+    const QString titulo = QStringLiteral("RESUMO OMISSÃO DE SAÍDA COM BASE EM ESTOQUE DE ") + DataInicialLevantamento() +
+                           QStringLiteral(" A ") + DataFinalLevantamento();
+    const report::Layout l = relatestoque::LayoutOmissoesSaidas(o.colunas, titulo, o.tipo);
+    auto linhas = relatestoque::LinhasOmissoes(o.grade->DataSet(), o.colunas);
+    relatorios::Visualiza(l, *linhas);
+}
