@@ -148,6 +148,23 @@ public:
     void ImprimeOmissoesEntradas1();
     void ImprimeOmissoesEntradas2();
     void ImprimeOmissoesSaidas();
+    // The unification tab.
+    void Button10Click();  // UNIFICAR PRODUTOS CADASTRADOS
+    void Button11Click();  // Pega Produtos
+    void Button12Click();  // Apaga registros (origins)
+    void Button13Click();  // Pega Produto
+    void Button14Click();  // Apaga registros (destination)
+    void Button16Click();  // Ver Vínculos
+    void Button15Click();  // AVANÇAR
+    void BitBtn13Click();  // &Retornar of stage 1
+    void Button22Click();  // <<< Recuar
+    void BitBtn14Click();  // &Retornar of stage 2
+    void Button23Click();  // Avançar >>>: the merge
+    void BitBtn15Click();  // &Retornar of the check page
+    void LimpaProdutosOrigem();
+    // The origin grid's codes, each once, sorted as texts, each after a
+    // blank and joined by commas.
+    QString ListaCodigosOrigem() const;
     void ExibeProdutosEstoqueNao(const QString& ordem);
     void AtualizaProdutosEstoqueNao(const QString& ordem);
     // Exports of the result grids.
@@ -246,6 +263,18 @@ public:
                 *Button48 = nullptr, *BitBtn27 = nullptr, *Button19 = nullptr, *BitBtn22 = nullptr,
                 *Button17 = nullptr, *BitBtn21 = nullptr, *Button29 = nullptr;
     QWidget* TabSheet3_2_5 = nullptr;
+    // Unification tab.
+    ui::PageControl* PageControl4 = nullptr;
+    QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr;
+    class QTableWidget* StringGrid1 = nullptr;
+    QCheckBox* CheckBoxAdiciona = nullptr;
+    QLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label27 = nullptr, *Label35 = nullptr;
+    QPushButton *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
+                *Button16 = nullptr, *BitBtn13 = nullptr, *Button22 = nullptr, *BitBtn14 = nullptr,
+                *Button23 = nullptr, *BitBtn15 = nullptr;
+    ui::DBGrid *DBGrid7 = nullptr, *DBGrid11 = nullptr, *DBGrid12 = nullptr, *DBGrid13 = nullptr, *DBGrid14 = nullptr,
+               *DBGrid17 = nullptr;
+    class QPlainTextEdit* Memo1 = nullptr;
     QLabel* Label50 = nullptr;
     ui::DBGrid* DBGrid21 = nullptr;
     ui::DBGrid* DBGrid19 = nullptr;
@@ -279,6 +308,7 @@ private:
     void MontaLevantamento();
     void MontaConsultas();
     void MontaAcoes();
+    void MontaUnificacao();
     // The selected rows' product codes of a survey grid.
     QStringList ProdutosSelecionados(ui::DBGrid* grade);
     // Writes the stock flag of the products as one unit of work.

@@ -29,7 +29,8 @@ using estoques::Dm;
 using inicial::Botao;
 using namespace Geralbrevanton;
 
-QStringList UnificaProdutos(const QString& destino, const QString& origens) {
+QStringList UnificaProdutos(const QString& destino, const QString& origens,
+                            const std::function<void(const QStringList&)>& aoPerguntar) {
     static const QRegularExpression codigo(QStringLiteral("^\\s*\\d{1,18}\\s*$"));
     static const QRegularExpression lista(QStringLiteral("^\\s*\\d{1,18}(\\s*,\\s*\\d{1,18})*\\s*$"));
     if (destino.trimmed().isEmpty())
@@ -59,6 +60,7 @@ QStringList UnificaProdutos(const QString& destino, const QString& origens) {
         perguntados << texto;
         if (Rotinasgerais::Pergunta(texto)) confirmados << linhas;
     }
+    if (aoPerguntar) aoPerguntar(perguntados);
     if (confirmados.isEmpty()) return perguntados;
     Tdmarquivos& dm = Dm();
     try {

@@ -29,8 +29,10 @@ class PageControl;
 // The five statements over the origin list (codes in decimal separated by
 // commas), asked one by one, the confirmed ones run together. Refuses a
 // missing or malformed destination or origin list before anything is asked.
-// Returns the statements as asked, each as its lines joined by line breaks.
-QStringList UnificaProdutos(const QString& destino, const QString& origens);
+// Returns the statements as asked, each as its lines joined by line breaks;
+// perguntados, when given, receives them before the confirmed ones run.
+QStringList UnificaProdutos(const QString& destino, const QString& origens,
+                            const std::function<void(const QStringList&)>& perguntados = {});
 
 class TFrUnificarProdutos : public QDialog {
     Q_OBJECT

@@ -16,8 +16,14 @@
 #include "calc/stock/TFrUnificarProdutos.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QRadioButton>
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -448,6 +454,71 @@ TEST_F(Unificacao, UnirProdutosTakesTheSelectedRowsAndReopensTheSurvey) {
     EXPECT_EQ(origens.size(), 2);
     EXPECT_EQ(Grade(g, {"CODPRODSERV", "QTE_SAIDAS"}), QStringList({"11|3"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The register's multiple choice answers with the products of those codes.
+void Escolhe(std::initializer_list<int> codigos) {
+    const std::vector<int> lista(codigos);
+    FrCadProdJanela().MostraModal = [lista] {
+        ui::DBGrid* g = FrCadProd->DBGrid18;
+        g->ClearSelectedRows();
+        for (int c : lista) {
+            EXPECT_TRUE(g->DataSet()->Locate("CODIGO", c));
+            g->setCurrentRowSelected(true);
+        }
+        return int(QDialog::Accepted);
+    };
+}
+
+TEST_F(Unificacao, TheStockTabCollectsOriginsAndMergesWhatWasConfirmed) {
+    janela->Button10->click();
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet4_1);
+    Escolhe({20, 12});
+    janela->Button11->click();
+    janela->CheckBoxAdiciona->setChecked(true);
+    Escolhe({20, 10});
+    janela->Button11->click();
+    EXPECT_EQ(janela->StringGrid1->rowCount(), 4);
+    // Each code once, ordered as texts.
+    EXPECT_EQ(janela->ListaCodigosOrigem().toStdString(), " 10, 12, 20");
+    janela->CheckBoxAdiciona->setChecked(false);
+    Escolhe({20, 10});
+    janela->Button11->click();
+    EXPECT_EQ(janela->StringGrid1->rowCount(), 2);
+
+    janela->Button15->click();
+    EXPECT_EQ(janela->Label35->text().toStdString(), " 10, 20");
+    EXPECT_EQ(Grade(janela->DBGrid13, {"CODPRODSERV"}), QStringList({"20"}));
+    // No destination: refused before any question, nothing moved.
+    janela->Button23->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    ASSERT_FALSE(Erros().isEmpty());
+    EXPECT_EQ(Erros().last().toStdString(), "faltou definir o produto destinatário da unificação: nada foi alterado");
+    EXPECT_EQ(Codigos(), kCodigosAntes);
+
+    janela->Button22->click();
+    FrCadProdJanela().MostraModal = [] {
+        EXPECT_TRUE(FrCadProd->DBGrid1->DataSet()->Locate("CODIGO", 11));
+        return int(QDialog::Accepted);
+    };
+    janela->Button13->click();
+    EXPECT_EQ(janela->Label22->text(), "11");
+    janela->Button15->click();
+    // Yes only to the links: they move, the movement stays; the memo lists all five.
+    for (bool r : {false, false, false, false, true}) dialogos.answerQuestion(r);
+    janela->Button23->click();
+    EXPECT_EQ(Codigos(), QStringList({"INV|20", "ENT|20", "SAI|20", "SAI|10", "VINC|11", "VINC|11"}));
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet4_3);
+    const QString memo = janela->Memo1->toPlainText();
+    for (const char* t : {"AUD_SAI001_ITENS", "AUD_ENT001_ITENS", "AUD021_ESTQITENS", "AUD052_ECF_CUPONS_PROD",
+                          "AUD_12_VINC_PROD"})
+        EXPECT_TRUE(memo.contains(QStringLiteral("UPDATE ") + t + "\n")) << t;
+    EXPECT_TRUE(memo.contains("WHERE CODPRODSERV IN (  10, 20 )"));
+    EXPECT_TRUE(Erros().size() == 1) << Erros().join('\n').toStdString();
 }
 
 }  // namespace
