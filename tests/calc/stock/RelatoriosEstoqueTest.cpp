@@ -13,6 +13,8 @@
 #include "records/TInfUsuario.h"
 #include "calc/stock/RelatoriosEstoque.h"
 #include "report/Preview.h"
+#include "report/Rows.h"
+#include "reports/RelatoriosComum.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -127,6 +129,61 @@ TEST_F(RelatorioEstoque, TheClosingLineFollowsTheOmissionRules) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(relatestoque::TextoFechamentoGrupo(c.qi, c.qe, c.qs, c.qf, c.vi, c.ve).toStdString(), c.linha);
+}
+
+}  // namespace
+
+namespace {
+
+// Sixty products each with one unit too many at 2,00 (initial 1 at 2,00,
+// counted 0): 60 x 2,00 = 120,00 over several pages; every page's footer
+// carries the total of the rows printed so far.
+TEST(RelatorioEstoquePaginas, FooterTotalsCarryFromPageToPageAndASecondGenerationAgrees) {
+    testsupport::TempFolder pasta;
+    const relatestoque::ColunasResumo c = relatestoque::ColunasItens();
+    const QStringList colunas = {c.codigo, "DESCRICAO", "UNIDADE", c.qteIni, c.qteEnt, c.qteDisp, c.qteSai, c.qteSaldo,
+                                 c.qteFim, c.qteDif, c.vlrIni, c.vlrEnt};
+    std::vector<std::vector<fb::Value>> linhas;
+    for (int i = 1; i <= 60; ++i)
+        linhas.push_back({fb::Value(int64_t(i)), fb::Value(QStringLiteral("PRODUTO %1").arg(i)), fb::Value(QStringLiteral("UN")),
+                          fb::Value(int64_t(1)), fb::Value(int64_t(0)), fb::Value(int64_t(1)), fb::Value(int64_t(0)),
+                          fb::Value(int64_t(1)), fb::Value(int64_t(0)), fb::Value(int64_t(1)),
+                          fb::Value(fb::Decimal{200, -2}), fb::Value(fb::Decimal{0, -2})});
+    report::RecordingPreviews gravador(pasta.path());
+    report::PreviewsScope escopo(gravador);
+    const report::Layout l = relatestoque::LayoutOmissoesSaidas(c, QStringLiteral("TITULO"), QStringLiteral("0"));
+    for (int vez = 0; vez < 2; ++vez) {
+        auto fonte = report::ListSource(colunas, linhas);
+        // The rows with their omissions, as the window gives them.
+        std::vector<std::vector<fb::Value>> comOmissoes;
+        for (const report::Row& r : fonte->rows()) {
+            std::vector<fb::Value> v;
+            for (const QString& k : colunas) v.push_back(r.value(k));
+            for (const char* k : {"1", "0", "0", "0,00", "0", "0,00", "1"}) v.push_back(fb::Value(QString::fromLatin1(k)));
+            v.push_back(fb::Value(fb::Decimal{200, -2}));
+            v.push_back(fb::Value(QStringLiteral("2")));
+            comOmissoes.push_back(std::move(v));
+        }
+        auto completas = report::ListSource(
+            colunas + QStringList{"OM_APURADO", "OM_DECLARADO", "OM_QTE_ENT_EST", "OM_VLR_ENT_EST", "OM_QTE_ENT_SAIU",
+                                  "OM_VLR_ENT_SAIU", "OM_QTE_SAI", "OM_VLR_SAI", "OM_CUSTO_MEDIO"},
+            std::move(comOmissoes));
+        relatorios::Visualiza(l, *completas);
+    }
+    ASSERT_EQ(gravador.count(), 2);
+    const QList<QStringList> paginas = testsupport::PdfPages(gravador.pdfs()[0]);
+    ASSERT_GE(paginas.size(), 2);
+    EXPECT_EQ(testsupport::PdfPageCount(gravador.pdfs()[0]), paginas.size());
+    int linhasAte = 0;
+    for (const QStringList& p : paginas) {
+        for (const QString& t : p)
+            if (t.contains(" PRODUTO ")) ++linhasAte;
+        const QString esperado = QStringLiteral("TOTAL/TRANSPORTE ") + relatorios::FormataValorExato(fb::Decimal{linhasAte * 200LL, -2});
+        EXPECT_TRUE(p.contains(esperado)) << esperado.toStdString() << "\n" << p.join('\n').toStdString();
+    }
+    EXPECT_EQ(linhasAte, 60);
+    EXPECT_TRUE(paginas.last().contains("TOTAL/TRANSPORTE 120,00"));
+    EXPECT_EQ(testsupport::PdfPages(gravador.pdfs()[1]), paginas);
 }
 
 }  // namespace
