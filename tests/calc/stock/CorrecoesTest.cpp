@@ -203,6 +203,8 @@ TEST_F(Correcoes, TheWindowConfirmsOnlyTwoDistinctProductsAndCreatesTheRetailOne
         dialogos.answerYes();
         FrConverteMovimProd->BitBtn5->click();
         EXPECT_EQ(dialogos.questions().last(), "cria o produto CAIXA D'AGUA - (varejo)?");
+        FrConverteMovimProd->resize(1100, 700);
+        EXPECT_TRUE(FrConverteMovimProd->grab().save(testsupport::pagesForReview() + "/estoques_conversao.png"));
         EXPECT_EQ(FrConverteMovimProd->LabelsVarejo[0]->text(), "CODIGO: 101");
         FrConverteMovimProd->BitBtn1->click();
         return FrConverteMovimProd->result();
@@ -289,6 +291,7 @@ TEST_F(Correcoes, StockFlagTakesTheSelectedProductsOutAndBack) {
     janela->Button47->click();
     EXPECT_EQ(janela->PageControl3_2->ActivePage(), janela->TabSheet3_2_5);
     EXPECT_EQ(janela->Label50->text(), "ESTOQUE NO PERÍODO DE 01/06/2022 a 30/06/2022");
+    Foto("fora_do_estoque");
     ui::DBGrid* n = janela->DBGrid21;
     EXPECT_EQ(Grade(n, {"CODPRODSERV", "QTE_SAIDAS"}), QStringList({"10|1", "20|2"}));
     n->ClearSelectedRows();
@@ -483,6 +486,7 @@ TEST_F(Unificacao, TheStockTabCollectsOriginsAndMergesWhatWasConfirmed) {
     Escolhe({20, 10});
     janela->Button11->click();
     EXPECT_EQ(janela->StringGrid1->rowCount(), 4);
+    Foto("unificacao_etapa1");
     // Each code once, ordered as texts.
     EXPECT_EQ(janela->ListaCodigosOrigem().toStdString(), " 10, 12, 20");
     janela->CheckBoxAdiciona->setChecked(false);
@@ -513,6 +517,7 @@ TEST_F(Unificacao, TheStockTabCollectsOriginsAndMergesWhatWasConfirmed) {
     janela->Button23->click();
     EXPECT_EQ(Codigos(), QStringList({"INV|20", "ENT|20", "SAI|20", "SAI|10", "VINC|11", "VINC|11"}));
     EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet4_3);
+    Foto("unificacao_memo");
     const QString memo = janela->Memo1->toPlainText();
     for (const char* t : {"AUD_SAI001_ITENS", "AUD_ENT001_ITENS", "AUD021_ESTQITENS", "AUD052_ECF_CUPONS_PROD",
                           "AUD_12_VINC_PROD"})

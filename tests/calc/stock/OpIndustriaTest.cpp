@@ -133,6 +133,8 @@ TEST_F(OpIndustria, RawMaterialsOfOneFinalProduct) {
     // NOVO pre-fills the final product; a quantity with the decimal comma.
     op->Button5->click();
     EXPECT_EQ(op->EditMpProdFinal->text(), "10");
+    op->resize(1100, 700);
+    EXPECT_TRUE(op->grab().save(testsupport::pagesForReview() + "/estoques_op_industria.png"));
     op->EditMpMatPrima->setText("10");
     op->EditMpQuantidade->setText("0,75");
     op->EditMpObs->setText("CASCA");
