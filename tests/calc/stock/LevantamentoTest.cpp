@@ -575,6 +575,23 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     EXPECT_EQ(Avisos().last().toStdString(), "para imprimir este relatório a OPÇÃO DE EXIBIÇÃO deve estar posicionado em TODOS");
     EXPECT_EQ(gravador.count(), 4);
 
+    // The summary names the grouping of its rows.
+    EXPECT_TRUE(testsupport::PdfPages(gravador.pdfs()[0]).value(0).value(2).endsWith("TIPO: 0"));
+
+    // Rows by category carry the item column names: the exits report binds
+    // them as items and names their grouping, whatever the radio button
+    // says afterwards.
+    janela->ComboBox1->setCurrentIndex(0);
+    Roda(1);
+    janela->RadioGroup1->button(2)->setChecked(true);
+    janela->Button37->click();
+    janela->RadioGroup4->button(3)->setChecked(true);
+    janela->Button21->click();
+    ASSERT_EQ(gravador.count(), 5);
+    const QStringList cat = testsupport::PdfPages(gravador.pdfs()[4]).value(0);
+    EXPECT_TRUE(cat.value(2).endsWith("TIPO: 1")) << cat.value(2).toStdString();
+    EmOrdem(cat, {"10 ARROZ KG 10 10 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00"});
+
     // From the sub-subgroup page: method 2 and its own column names.
     janela->ComboBox1->setCurrentIndex(0);
     Roda(2);
@@ -583,9 +600,9 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     EXPECT_EQ(janela->Label49->text(), "Por Sub-subgrupo");
     janela->RadioGroup4->button(0)->setChecked(true);
     janela->Button21->click();
-    ASSERT_EQ(gravador.count(), 5);
+    ASSERT_EQ(gravador.count(), 6);
     // 5 GRÃOS: ARROZ and FEIJAO, 11 computed against 11 counted; 6 BEBIDAS: CAFÉ.
-    EmOrdem(testsupport::PdfPages(gravador.pdfs()[4]).value(0),
+    EmOrdem(testsupport::PdfPages(gravador.pdfs()[5]).value(0),
             {"PRODUTO (método 2) Saldos em quant. Omissões de entradas (1) Omissões de entradas (2) Omissões de saídas",
              "5 GRÃOS 11 11 0 0,00 0 0,00 0 0,00", "6 BEBIDAS -2 2 2 0,00 2 0,00 0 0,00",
              "TOTAL OU TRANSPORTE 0,00 0,00 0,00"});
