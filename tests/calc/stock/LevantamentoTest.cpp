@@ -608,6 +608,18 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
              "TOTAL OU TRANSPORTE 0,00 0,00 0,00"});
     janela->BitBtnRetornaOmissoes->click();
     EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabSheet3_4);
+
+    // Printing again from the item page gives the same pages as the first time.
+    Roda(0);
+    janela->Button17->click();
+    janela->Button37->click();
+    for (int tipo : {0, 2, 3}) {
+        janela->RadioGroup4->button(tipo)->setChecked(true);
+        janela->Button21->click();
+    }
+    ASSERT_EQ(gravador.count(), 10);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(testsupport::PdfPages(gravador.pdfs()[6 + i]), testsupport::PdfPages(gravador.pdfs()[i])) << i;
     UsuarioAtual = antes;
 }
 
