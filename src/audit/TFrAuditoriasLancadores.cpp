@@ -24,6 +24,7 @@
 #include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
+#include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
@@ -194,7 +195,7 @@ const W::Handler kHandlers[] = {
     {"NovaIndicacaoparaAntecipacaoTributaria1Click", "TFrAuditorias::MostraNovaIndicacaoAntec",
      [](W& w) { w.Indicacao->MostraNovaIndicacaoAntec(QString()); }},
     {"CAIXA1Click", "TFrAuditorias::MostraCaixa", [](W& w) { w.MostraCaixa(); }},
-    {"OperacoesDeIndustriaClick", "TFrOpIndustria::Executa", nullptr},
+    {"OperacoesDeIndustriaClick", "TFrOpIndustria::Execute", [](W&) { FrOpIndustriaJanela().Execute(); }},
     {"ESTOQUE1Click", "TFrEstoques::Execute", [](W&) { JanelaSobDemanda(FrEstoques).Execute(); }},
     {"Exportatodasastabelasparatxt1Click", "", nullptr},
     {"TabelasdoSimplesNacional1Click", "TFrCadastrosApl::MostraTabelasSimplesNacional", nullptr},

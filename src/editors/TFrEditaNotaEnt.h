@@ -122,6 +122,7 @@ public:
     void Button30Click();  // Exclui item
     void Button32Click();  // Rateio
     void Button59Click();  // altera of " Antecipar "
+    void Button61Click();  // Converte para Unid Varejo
     void DBGrid12TitleClick(int coluna);
     void Button33Click();  // Adiciona payment
     void Button34Click();  // Altera payment

@@ -12,6 +12,7 @@
 #include "app/Rotinasfirebird.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
+#include "calc/stock/TFrConverteMovimProd.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "report/Generator.h"
 #include "text/BrFormat.h"
@@ -176,7 +177,7 @@ void TFrEditaNotaEnt::ConstroiProdutos(QWidget* pagina) {
         {&Button29, "Button29", "Altera", &TFrEditaNotaEnt::Button29Click},
         {&Button30, "Button30", "Exclui", &TFrEditaNotaEnt::Button30Click},
         {&Button32, "Button32", "Rateio", &TFrEditaNotaEnt::Button32Click},
-        {&Button61, "Button61", "Converte para Unid Varejo", nullptr},
+        {&Button61, "Button61", "Converte para Unid Varejo", &TFrEditaNotaEnt::Button61Click},
         {&Button63, "Button63", "Importa SQL", &TFrEditaNotaEnt::Button63Click},
         {&Button67, "Button67", "Importa TXT", &TFrEditaNotaEnt::Button67Click},
         {&Button71, "Button71", "Exporta Txt", &TFrEditaNotaEnt::Button71Click},
@@ -187,8 +188,6 @@ void TFrEditaNotaEnt::ConstroiProdutos(QWidget* pagina) {
         h->addWidget(*i.botao);
         if (i.acao) AoClicar(*i.botao, i.acao);
     }
-    // The conversion window of the stock audit is not part of the program yet.
-    Indisponivel(Button61);
     auto* antecipar = new QGroupBox(QStringLiteral(" Antecipar "), pagina);
     antecipar->setObjectName(QStringLiteral("GroupBoxAntecipar"));
     auto* ha = new QHBoxLayout(antecipar);
@@ -739,4 +738,16 @@ void TFrEditaNotaEnt::Rateia(bool acrescimo, const QString& rotina) {
         throw Rotinasgerais::Erro(editanotaent::TextoErro(rotina, QStringLiteral(":\n "), e));
     }
     CarregaItensTotais(Label179->text(), QString());
+}
+
+void TFrEditaNotaEnt::Button61Click() {
+    fb::Query* q = DBGrid12->dataSource() ? DBGrid12->DataSet() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty() || q->Eof()) {
+        ui::ShowMessage(QStringLiteral("nenhuma linha selecionada"));
+        return;
+    }
+    const QString produto = q->FieldByName(QStringLiteral("CODPRODSERV")).AsString();
+    const QString item = q->FieldByName(QStringLiteral("CODIGO")).AsString();
+    if (FrConverteMovimProdJanela().Execute(produto, QStringLiteral("1"), item).Pronto())
+        ui::ShowMessage(QStringLiteral("reabrir a consulta"));
 }

@@ -11,6 +11,7 @@
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
+#include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaSai.h"
 #include "calc/anticipation/TFrConfigApl.h"
@@ -85,6 +86,9 @@ protected:
         delete FrCadastrosApl;
         delete FrCadastros3;
         delete FrEstoques;
+        FrEstoques = nullptr;
+        delete FrOpIndustria;
+        FrOpIndustria = nullptr;
         delete FrEditaNotaEnt;
         delete FrEditaNotaSai;
         delete FrConsultas2;
@@ -200,6 +204,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"NotasdeSaidas1Click", nullptr, "FrEditaNotaSai", {}},
         {"ESTOQUE1Click", nullptr, "FrEstoques", {}},
         {nullptr, "Button169", "FrEstoques", {}},
+        {"OperacoesDeIndustriaClick", nullptr, "FrOpIndustria", {}},
         {"CadastrodeIcmsRetidonaFonte1Click", nullptr, "FrCadastros3", {}},
         {"DAESPagoseAcatados1Click", nullptr, "FrCadastros3", {}},
         {"GNREsPagoseAcatados1Click", nullptr, "FrCadastros3", {}},

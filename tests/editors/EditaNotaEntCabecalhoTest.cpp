@@ -309,7 +309,7 @@ TEST_F(Ferramentas, PickersOfRegistersNotBuiltAreDisabledAndTheirBoxesTakeTyping
     desabilitados.sort();
     EXPECT_EQ(desabilitados, (QStringList{"BitBtn32 +", "Button10 << REMET", "Button13 Adiciona", "Button14 Altera",
                                           "Button16 Exclui", "Button18 Exporta HTML", "Button36 <<<", "Button40 <<<",
-                                          "Button55 << 1", "Button56 <<2", "Button61 Converte para Unid Varejo",
+                                          "Button55 << 1", "Button56 <<2",
                                           "Button69 Salva Texto", "ButtonInterrompe Interromper"}));
     // What those pickers would fill is typed instead.
     for (QLineEdit* e : {janela->Edit8, janela->EditPgtoForma, janela->EditParcTipo, janela->Edit187, janela->Edit171})

@@ -4,6 +4,7 @@
 // apportionment.
 
 #include "EditaNotaEntTeste.h"
+#include "calc/stock/TFrConverteMovimProd.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ class Detalhe : public EditaNotaEnt {
 protected:
     void TearDown() override {
         delete FrCadProd;
+        delete FrConverteMovimProd;
+        FrConverteMovimProd = nullptr;
         EditaNotaEnt::TearDown();
     }
     // The product register answers the pick with the product of that code.
@@ -471,6 +474,42 @@ TEST_F(Rateio, AFailingItemLeavesEveryItemAsItWas) {
     ASSERT_EQ(Erros().size(), 1);
     EXPECT_TRUE(Erros().value(0).startsWith(QStringLiteral("ERRO ROTINA TFrEditaNotaEnt::Button27Click:\n "))) << Erros().value(0);
     EXPECT_EQ(Itens("*", "CODIGONOTA = 1"), antes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Detalhe, RetailConversionOpensTheWindowOnTheItemsProductAndAsksToReopen) {
+    Sql("UPDATE AUD_11_CADPROD SET TX_CONV_UNID = 6 WHERE CODIGO = 10");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (12, 'ARROZ UN', 'UN')");
+    AbreDetalhe("1");
+    Posiciona(janela->DBGrid12, "CODIGO", QStringLiteral("1001"));
+    const QString produto = janela->DBGrid12->DataSet()->FieldByName(QStringLiteral("CODPRODSERV")).AsString();
+    ASSERT_EQ(produto, QStringLiteral("10"));
+    struct Caso {
+        bool confirma;
+        QStringList mensagens;
+    };
+    for (const Caso& c : {Caso{true, {QStringLiteral("reabrir a consulta")}}, Caso{false, {}}}) {
+        SCOPED_TRACE(c.confirma);
+        dialogos.clear();
+        QStringList mostrados;
+        FrConverteMovimProdJanela().MostraModal = [&] {
+            for (QLabel* l : FrConverteMovimProd->LabelsMovimento) mostrados << l->text();
+            if (!c.confirma) return int(QDialog::Rejected);
+            EscolheProduto("12");
+            FrConverteMovimProd->BitBtn3->click();
+            FrConverteMovimProd->BitBtn1->click();
+            return FrConverteMovimProd->result();
+        };
+        janela->Button61->click();
+        EXPECT_EQ(mostrados, (QStringList{"10", "1", "1001"}));
+        EXPECT_EQ(dialogos.messages(), c.mensagens);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    }
+    // Nothing of the note changes.
+    EXPECT_EQ(Itens("CODPRODSERV", "CODIGO = 1001"), QStringList{"10"});
 }
 
 }  // namespace

@@ -144,6 +144,8 @@ TFrEstoques::TFrEstoques(QWidget* parent) : QDialog(parent) {
     MontaArquivos();
     MontaLevantamento();
     MontaConsultas();
+    MontaAcoes();
+    MontaUnificacao();
 
     for (ui::PageControl* p : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
@@ -176,8 +178,6 @@ void TFrEstoques::Liga(ui::DBGrid* grade, const std::function<ui::DataSource*()>
 void TFrEstoques::MontaMenu() {
     auto* l = new QVBoxLayout(TabSheet1);
     Button10 = Botao(TabSheet1, QStringLiteral("Button10"), QStringLiteral("UNIFICAR PRODUTOS CADASTRADOS"));
-    // The unification tab is not part of this program yet.
-    inicial::Indisponivel(Button10);
     Button1 = Botao(TabSheet1, QStringLiteral("Button1"), QStringLiteral("INVENTÁRIOS"));
     Button8 = Botao(TabSheet1, QStringLiteral("Button8"), QStringLiteral("LEVANTAMENTO ESTOQUE POR TOTAL"));
     Button49 = Botao(TabSheet1, QStringLiteral("Button49"), QStringLiteral("CADASTRO DE PRODUTOS"));
@@ -242,9 +242,7 @@ void TFrEstoques::MontaConsultas() {
     s->addWidget(DBGrid20, 1);
     AoClicar(BitBtn25, &TFrEstoques::BitBtn25Click);
 
-    // The unification and report tabs are not part of this program yet.
-    auto* u = new QVBoxLayout(TabSheet4);
-    u->addWidget(new QLabel(QStringLiteral("UNIFICAÇÃO DE PRODUTOS: indisponível nesta versão"), TabSheet4));
+    // The reports are laid out in code: the fifth tab holds nothing.
     auto* r = new QVBoxLayout(TabSheet5);
     r->addWidget(new QLabel(QStringLiteral("RELATÓRIOS: indisponível nesta versão"), TabSheet5));
 }

@@ -126,6 +126,47 @@ public:
     void BitBtn23Click();  // &Retornar of the movement detail page
     void BitBtn12Click();  // &Retornar of the sub-subgroup page
     void BitBtn19Click();  // &Retornar of the sub-subgroup items page
+    // Corrections of the register from the survey.
+    void Button43Click();  // Converte de Atacado p/ Varejo, item page
+    void Button41Click();  // Converte de Atacado p/ Varejo, movement detail page
+    void Button45Click();  // Estoque não
+    void Button47Click();  // Consulta Estoque Não
+    void DBGrid21TitleClick(int coluna);
+    void Button48Click();  // Converte para Estoque Sim
+    void BitBtn27Click();  // &Retorna of the out-of-stock page
+    void Button34Click();  // Converte em Estoque Final
+    void Button42Click();  // Ficha do Produto
+    void Button44Click();  // Cadastro do Produto
+    void Button46Click();  // Unir Produtos
+    void Button19Click();  // IMPRIME, movement page
+    void BitBtn22Click();  // Imprimir, sub-subgroup items page
+    void Button17Click();  // IMPRIME 1, item page
+    void BitBtn21Click();  // Imprimir, sub-subgroup page
+    void Button29Click();  // Imprime Omissões, sub-subgroup page
+    void Button21Click();  // Imprime Omissões of the omission reports page
+    void ImprimeOmissoes();
+    void ImprimeOmissoesEntradas1();
+    void ImprimeOmissoesEntradas2();
+    void ImprimeOmissoesSaidas();
+    // The unification tab.
+    void Button10Click();  // UNIFICAR PRODUTOS CADASTRADOS
+    void Button11Click();  // Pega Produtos
+    void Button12Click();  // Apaga registros (origins)
+    void Button13Click();  // Pega Produto
+    void Button14Click();  // Apaga registros (destination)
+    void Button16Click();  // Ver Vínculos
+    void Button15Click();  // AVANÇAR
+    void BitBtn13Click();  // &Retornar of stage 1
+    void Button22Click();  // <<< Recuar
+    void BitBtn14Click();  // &Retornar of stage 2
+    void Button23Click();  // Avançar >>>: the merge
+    void BitBtn15Click();  // &Retornar of the check page
+    void LimpaProdutosOrigem();
+    // The origin grid's codes, each once, sorted as texts, each after a
+    // blank and joined by commas.
+    QString ListaCodigosOrigem() const;
+    void ExibeProdutosEstoqueNao(const QString& ordem);
+    void AtualizaProdutosEstoqueNao(const QString& ordem);
     // Exports of the result grids.
     void Button18Click();
     void Button20Click();
@@ -216,6 +257,26 @@ public:
                 *BitBtn19 = nullptr, *Button25 = nullptr, *Button36 = nullptr;
     ui::DBGrid *DBGrid6 = nullptr, *DBGrid15 = nullptr;
     QLabel* Label44 = nullptr;
+    // Corrections from the survey pages and the out-of-stock page.
+    QPushButton *Button34 = nullptr, *Button41 = nullptr, *Button42 = nullptr, *Button43 = nullptr,
+                *Button44 = nullptr, *Button45 = nullptr, *Button46 = nullptr, *Button47 = nullptr,
+                *Button48 = nullptr, *BitBtn27 = nullptr, *Button19 = nullptr, *BitBtn22 = nullptr,
+                *Button17 = nullptr, *BitBtn21 = nullptr, *Button29 = nullptr;
+    QWidget* TabSheet3_2_5 = nullptr;
+    // Unification tab.
+    ui::PageControl* PageControl4 = nullptr;
+    QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr;
+    class QTableWidget* StringGrid1 = nullptr;
+    QCheckBox* CheckBoxAdiciona = nullptr;
+    QLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label27 = nullptr, *Label35 = nullptr;
+    QPushButton *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
+                *Button16 = nullptr, *BitBtn13 = nullptr, *Button22 = nullptr, *BitBtn14 = nullptr,
+                *Button23 = nullptr, *BitBtn15 = nullptr;
+    ui::DBGrid *DBGrid7 = nullptr, *DBGrid11 = nullptr, *DBGrid12 = nullptr, *DBGrid13 = nullptr, *DBGrid14 = nullptr,
+               *DBGrid17 = nullptr;
+    class QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Label50 = nullptr;
+    ui::DBGrid* DBGrid21 = nullptr;
     ui::DBGrid* DBGrid19 = nullptr;
     QPushButton* BitBtn24 = nullptr;
 
@@ -229,9 +290,12 @@ public:
     int OperacaoItem = 0;
     // The survey's omission calculator.
     TCalcOmissaoEstq CalcOmissao;
-    // Where the omission reports page was opened from: 1 the item page, 0
-    // before it was opened.
+    // Where the omission reports page was opened from: 1 the item page, 2 the
+    // sub-subgroup page, 0 before it was opened.
     int OrigemOmissoes = 0;
+    // The grouping of the rows the item page shows (0 items, 1 categories,
+    // 3 subgroups, 4 groups).
+    int AgrupamentoItens = 0;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -243,6 +307,12 @@ private:
     void MontaArquivos();
     void MontaLevantamento();
     void MontaConsultas();
+    void MontaAcoes();
+    void MontaUnificacao();
+    // The selected rows' product codes of a survey grid.
+    QStringList ProdutosSelecionados(ui::DBGrid* grade);
+    // Writes the stock flag of the products as one unit of work.
+    void GravaFlagEstoque(const QStringList& produtos, const QString& valor);
     void LigaConsultaInventarios();
     // A survey view: the period kept, the grid bound to the query of the
     // period, the title of the period, the page shown.

@@ -196,7 +196,6 @@ void TFrEstoques::MontaLevantamento() {
                          1, caixa);
     rl->addWidget(caixa);
     Button21 = Botao(relatorios, QStringLiteral("Button21"), QStringLiteral("Imprime Omissões"));
-    inicial::Indisponivel(Button21);  // the omission reports are not part of this program yet
     rl->addWidget(Button21, 0, Qt::AlignLeft);
     i4->addWidget(relatorios);
     i4->addStretch(1);
@@ -232,7 +231,8 @@ void TFrEstoques::MontaLevantamento() {
     AoClicar(BitBtn10, &TFrEstoques::BitBtn10Click);
     AoClicar(Button28, &TFrEstoques::Button28Click);
     AoClicar(Button37, &TFrEstoques::Button37Click);
-    connect(BitBtnRetornaOmissoes, &QAbstractButton::clicked, this, [this] { MostraPagina(TabSheet3_2_1); });
+    connect(BitBtnRetornaOmissoes, &QAbstractButton::clicked, this,
+            [this] { MostraPagina(OrigemOmissoes == 2 ? TabSheet3_4_1 : TabSheet3_2_1); });
     AoClicar(BitBtn11, &TFrEstoques::BitBtn11Click);
     AoClicar(BitBtn23, &TFrEstoques::BitBtn23Click);
     AoClicar(Button27, &TFrEstoques::Button27Click);
@@ -334,6 +334,7 @@ void TFrEstoques::Levantamento(ui::DBGrid* grade, QLabel* titulo, QWidget* pagin
 }
 
 void TFrEstoques::ExibeLevantamentoItens(const QString& ordem) {
+    AgrupamentoItens = 0;
     const int opcao = ComboBox1->currentIndex();
     const int modalidade = RadioGroup2->checkedId();
     Levantamento(DBGrid4, Label11, TabSheet3_2_1, [&](const QString& ini, const QString& fim) {
@@ -342,6 +343,7 @@ void TFrEstoques::ExibeLevantamentoItens(const QString& ordem) {
 }
 
 void TFrEstoques::ExibeLevantamentoCategorias(const QString& ordem) {
+    AgrupamentoItens = 1;
     const int opcao = ComboBox1->currentIndex();
     Levantamento(DBGrid4, Label11, TabSheet3_2_1, [&](const QString& ini, const QString& fim) {
         return Dm().AudEstoqueTotaisCategorias(ini, fim, opcao, ordem);
@@ -349,13 +351,17 @@ void TFrEstoques::ExibeLevantamentoCategorias(const QString& ordem) {
 }
 
 void TFrEstoques::ExibeLevantamentoSubGrupos(const QString& ordem) {
+    AgrupamentoItens = 3;
     const int opcao = ComboBox1->currentIndex();
     Levantamento(DBGrid4, Label11, TabSheet3_2_1, [&](const QString& ini, const QString& fim) {
         return Dm().AudEstoqueTotaisSubGrupos(ini, fim, opcao, ordem);
     });
 }
 
-void TFrEstoques::ExibeLevantamentoGrupos(const QString& ordem) { ExibeLevantamentoSubGrupos(ordem); }
+void TFrEstoques::ExibeLevantamentoGrupos(const QString& ordem) {
+    ExibeLevantamentoSubGrupos(ordem);
+    AgrupamentoItens = 4;
+}
 
 void TFrEstoques::ExibeLevantamentoSubSubGrupos(const QString& ordem) {
     const int opcao = ComboBox1->currentIndex();

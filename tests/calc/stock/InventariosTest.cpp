@@ -64,7 +64,7 @@ TEST_F(Estoques, MenuButtonsShowTheirCaptionsAndThoseNotBuiltHereAreDisabled) {
         bool ativo;
     };
     const Caso casos[] = {
-        {janela->Button10, "UNIFICAR PRODUTOS CADASTRADOS", false},
+        {janela->Button10, "UNIFICAR PRODUTOS CADASTRADOS", true},
         {janela->Button1, "INVENTÁRIOS", true},
         {janela->Button8, "LEVANTAMENTO ESTOQUE POR TOTAL", true},
         {janela->Button49, "CADASTRO DE PRODUTOS", true},

@@ -22,6 +22,8 @@
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "records/TInfUsuario.h"
+#include "report/Preview.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -362,14 +364,14 @@ TEST_F(Levantamento, DrillDownsCaptionTheirPages) {
     EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
 
     // "Omissões": the page of the omission reports, captioned with the
-    // grouping shown; its print button waits for the reports.
+    // grouping shown, with its print button.
     EXPECT_EQ(janela->OrigemOmissoes, 0);
     janela->Button37->click();
     EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_4");
     EXPECT_EQ(janela->Label49->text(), "Por ítem");
     EXPECT_EQ(janela->OrigemOmissoes, 1);
     EXPECT_EQ(janela->RadioGroup4->checkedButton()->text(), "TODAS as omissões");
-    EXPECT_FALSE(janela->Button21->isEnabled());
+    EXPECT_TRUE(janela->Button21->isEnabled());
     Foto("omissoes");
     janela->BitBtnRetornaOmissoes->click();
     EXPECT_EQ(janela->PageControl3_2->ActivePage()->objectName(), "TabSheet3_2_1");
@@ -494,6 +496,131 @@ TEST_F(Levantamento, ExportsWriteTheRowsShownAsTheGoldenFilesSay) {
         EXPECT_EQ(feito.readAll().toStdString(), golden.readAll().toStdString()) << c.arquivo;
     }
     EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The lines expected, in order, among the lines of a page.
+void EmOrdem(const QStringList& pagina, const QStringList& esperadas) {
+    int desde = 0;
+    for (const QString& e : esperadas) {
+        const int i = pagina.indexOf(e, desde);
+        EXPECT_GE(i, 0) << "missing or out of order: " << e.toStdString() << "\n---\n" << pagina.join('\n').toStdString();
+        if (i >= 0) desde = i + 1;
+    }
+}
+
+TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
+    const TInfUsuario antes = UsuarioAtual;
+    UsuarioAtual.NOME = QStringLiteral("ANA");
+    UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA");
+    UsuarioAtual.CODIGO = QStringLiteral("77");
+    report::RecordingPreviews gravador(pasta.path());
+    report::PreviewsScope escopo(gravador);
+    Roda(0);
+    janela->Button17->click();  // IMPRIME 1
+    janela->Button37->click();  // Omissões
+    for (int tipo : {0, 1, 2, 3}) {
+        janela->RadioGroup4->button(tipo)->setChecked(true);
+        janela->Button21->click();
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    // "Omissões de Entradas 1" has no report.
+    EXPECT_EQ(dialogos.messages().last(), "rotina em elaboração");
+    ASSERT_EQ(gravador.count(), 4);
+    for (const QString& pdf : gravador.pdfs()) EXPECT_EQ(testsupport::PdfPageCount(pdf), 1) << pdf.toStdString();
+
+    // Summary: two lines a row, quantities over values; the footer totals
+    // 300 + 15 + 40 of billing and the value columns.
+    EmOrdem(testsupport::PdfPages(gravador.pdfs()[0]).value(0),
+            {"RESUMO DO ESTOQUE APURADO NO PERÍODO DE 01/01/2022 A 31/12/2022 - TODOS",
+             "10 10 15 5 2 3",
+             "10 ARROZ KG 300,00",
+             "100,00 120,00 165,00 55,00 20,00 35,00",
+             "Totais ou transporte 355,00 150,00 140,00 175,00 115,00 130,00 -15,00",
+             "ANA AUDITORA cadastro 77"});
+    // Every omission: ARROZ 3 too many at 11,00; FEIJAO 3 missing at 10,00;
+    // CAFÉ -2 against 2 with no cost.
+    EmOrdem(testsupport::PdfPages(gravador.pdfs()[1]).value(0),
+            {"RESUMO DE OMISSÕES BASEADAS NO ESTOQUE APURADO NO PERÍODO DE 01/01/2022 A 31/12/2022",
+             "PRODUTO (método 1) Saldos em quant. Omissões de entradas (1) Omissões de entradas (2) Omissões de saídas",
+             "Apurado Declarado Quant. Valor Quant. Valor Quant. Valor",
+             "10 ARROZ KG 5 2 0 0,00 0 0,00 3 33,00",
+             "11 FEIJAO KG 6 9 3 30,00 0 0,00 0 0,00",
+             "12 CAFÉ MOÍDO UN -2 2 2 0,00 2 0,00 0 0,00",
+             "TOTAL OU TRANSPORTE 30,00 0,00 33,00"});
+    // Entries of goods that went out: only CAFÉ.
+    const QStringList e2 = testsupport::PdfPages(gravador.pdfs()[2]).value(0);
+    EXPECT_TRUE(e2.value(2).endsWith("TIPO: 0")) << e2.value(2).toStdString();
+    EmOrdem(e2, {"RESUMO OMISSÃO DE ENTRADAS (2) COM BASE EM ESTOQUE DE 01/01/2022 A 31/12/2022",
+                 "Código Descrição Unid. Invent. Ini Entradas Disponível Saídas Sdo.Apur. Invent.Final Diferença Quant. "
+                 "Custo Unit. Valor",
+                 "12 CAFÉ MOÍDO UN 0 0 0 2 -2 2 -4 2 0 0,00", "TOTAL OU TRANSPORTE 0,00", "Página 1 ANA, AUDITORA, cadastro 77"});
+    EXPECT_FALSE(e2.join('\n').contains("ARROZ"));
+    // Exits: only ARROZ, at its average cost.
+    const QStringList sa = testsupport::PdfPages(gravador.pdfs()[3]).value(0);
+    EXPECT_TRUE(sa.value(2).endsWith("TIPO: 0")) << sa.value(2).toStdString();
+    EmOrdem(sa, {"RESUMO OMISSÃO DE SAÍDA COM BASE EM ESTOQUE DE 01/01/2022 A 31/12/2022",
+                 "10 ARROZ KG 10 10 20 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00", "ANA, AUDITORA, cadastro 77"});
+    EXPECT_FALSE(sa.join('\n').contains("FEIJAO"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(testsupport::RenderFirstPage(gravador.pdfs()[i], QStringLiteral("estoques_relatorio_%1").arg(i)).isEmpty());
+
+    // Printing "all omissions" needs the display option "Todos".
+    janela->ComboBox1->setCurrentIndex(3);
+    janela->RadioGroup4->button(0)->setChecked(true);
+    janela->Button21->click();
+    EXPECT_EQ(Avisos().last().toStdString(), "para imprimir este relatório a OPÇÃO DE EXIBIÇÃO deve estar posicionado em TODOS");
+    EXPECT_EQ(gravador.count(), 4);
+
+    // The summary names the grouping of its rows.
+    EXPECT_TRUE(testsupport::PdfPages(gravador.pdfs()[0]).value(0).value(2).endsWith("TIPO: 0"));
+
+    // Rows by category carry the item column names: the exits report binds
+    // them as items and names their grouping, whatever the radio button
+    // says afterwards.
+    janela->ComboBox1->setCurrentIndex(0);
+    Roda(1);
+    janela->RadioGroup1->button(2)->setChecked(true);
+    janela->Button37->click();
+    janela->RadioGroup4->button(3)->setChecked(true);
+    janela->Button21->click();
+    ASSERT_EQ(gravador.count(), 5);
+    const QStringList cat = testsupport::PdfPages(gravador.pdfs()[4]).value(0);
+    EXPECT_TRUE(cat.value(2).endsWith("TIPO: 1")) << cat.value(2).toStdString();
+    EmOrdem(cat, {"10 ARROZ KG 10 10 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00"});
+
+    // From the sub-subgroup page: method 2 and its own column names.
+    janela->ComboBox1->setCurrentIndex(0);
+    Roda(2);
+    janela->Button29->click();
+    EXPECT_EQ(janela->OrigemOmissoes, 2);
+    EXPECT_EQ(janela->Label49->text(), "Por Sub-subgrupo");
+    janela->RadioGroup4->button(0)->setChecked(true);
+    janela->Button21->click();
+    ASSERT_EQ(gravador.count(), 6);
+    // 5 GRÃOS: ARROZ and FEIJAO, 11 computed against 11 counted; 6 BEBIDAS: CAFÉ.
+    EmOrdem(testsupport::PdfPages(gravador.pdfs()[5]).value(0),
+            {"PRODUTO (método 2) Saldos em quant. Omissões de entradas (1) Omissões de entradas (2) Omissões de saídas",
+             "5 GRÃOS 11 11 0 0,00 0 0,00 0 0,00", "6 BEBIDAS -2 2 2 0,00 2 0,00 0 0,00",
+             "TOTAL OU TRANSPORTE 0,00 0,00 0,00"});
+    janela->BitBtnRetornaOmissoes->click();
+    EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabSheet3_4);
+
+    // Printing again from the item page gives the same pages as the first time.
+    Roda(0);
+    janela->Button17->click();
+    janela->Button37->click();
+    for (int tipo : {0, 2, 3}) {
+        janela->RadioGroup4->button(tipo)->setChecked(true);
+        janela->Button21->click();
+    }
+    ASSERT_EQ(gravador.count(), 10);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(testsupport::PdfPages(gravador.pdfs()[6 + i]), testsupport::PdfPages(gravador.pdfs()[i])) << i;
+    UsuarioAtual = antes;
 }
 
 }  // namespace
