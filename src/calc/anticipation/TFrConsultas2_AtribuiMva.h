@@ -1,0 +1,80 @@
+#pragma once
+
+// Page 5 of the second query window, first sub-page, left half: the entry
+// items grouped by NCM (and, as chosen, year, CFOP, CST and MVA code or
+// percentage) and the attribution of an MVA code or a direct percentage to
+// the items of the chosen groups.
+//
+// A command reaches exactly the items its rows count: the grouping's own
+// scope (the establishment's items from other states for the detailed code
+// grouping, the establishment's items for the direct grouping, every item for
+// the plain code grouping) and, for each chosen row, every grouping column
+// the row shows, the year of the confirmed entry included; a NULL value
+// matches NULL. The code must be one of the company's MVA sub-items, the
+// percentage a strict amount; an empty box removes the value only after a
+// question that says so. The command runs as one unit of work and the grid
+// is filled again, at the same row, after every write.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class TFrConsultas2;
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+class AtribuicaoMvaAgrupada : public QObject {
+    Q_OBJECT
+public:
+    // Builds the page's controls on TabSheet5 of the window.
+    AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pagina);
+
+    // Fill operations: code mode and direct mode, and the same keeping the
+    // current row and column.
+    void CsAgrupNcmCodMva(const QString& ordem);
+    void CsAgrupNcmMvaDireto(const QString& ordem);
+    void AtualizaAgrupNcmCodMva(const QString& ordem);
+    void AtualizaAgrupNcmMvaDireto(const QString& ordem);
+    bool ModoDireto() const;
+
+    // The attributions of the two "Atribui" buttons.
+    void Button25Click();
+    void Button34Click();
+
+    // The command that gives valor (an SQL literal, NULL included) to the
+    // column of the items of the chosen rows (every row when todas), only
+    // to those without a value when soSemValor. Built from the grid's rows.
+    QStringList ComandoAtribuicao(const QString& coluna, const QString& valor, bool todas, bool soSemValor) const;
+
+    TFrConsultas2* Janela;
+    ui::PageControl* PageControlTab5 = nullptr;
+    QWidget* TabSheet5_1 = nullptr;
+    ui::PageControl* PageControlTab5_1 = nullptr;
+    QWidget *TabSheet5_1_1 = nullptr, *TabSheet5_1_2 = nullptr;
+    QPushButton *BitBtn26 = nullptr, *BitBtn28 = nullptr, *BitBtn27 = nullptr, *BitBtn73 = nullptr,
+                *Button59 = nullptr, *Button90 = nullptr, *Button94 = nullptr;
+    QCheckBox *CheckBox10 = nullptr, *CheckBox9 = nullptr, *CheckBox1 = nullptr, *CheckBox2 = nullptr,
+              *CheckBox6 = nullptr;
+    QRadioButton *RadioButton2 = nullptr, *RadioButton1 = nullptr, *RadioButton8 = nullptr, *RadioButton7 = nullptr;
+    QLineEdit *Edit4 = nullptr, *Edit7 = nullptr;
+    QPushButton *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr, *Button34 = nullptr;
+    ui::DBGrid* DBGrid12 = nullptr;
+
+private:
+    void Atribui(bool direto);
+    void Preenche(bool direto, const QString& ordem);
+    void Atualiza(bool direto, const QString& ordem);
+    // The value of the box as an SQL literal, NULL for an empty box after
+    // the question; empty when the user refused.
+    QString ValorDoCodigo() const;
+    QString ValorDoPercentual() const;
+    QString escopo_;    // the grouping's WHERE without row conditions
+    bool comNota_ = false;  // the grouping joins the note and the sender
+};

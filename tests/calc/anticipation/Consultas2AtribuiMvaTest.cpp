@@ -1,0 +1,274 @@
+// The attribution of MVA codes and direct percentages over the grouped entry
+// items: a command reaches exactly the items its rows count. The audit holds
+// two establishments, senders of other states and of the home state (QZ),
+// an item confirmed in 2023 whose base date is of 2024, a NULL CST and an NCM
+// with an apostrophe. Every expected item list was worked out by hand from
+// the items below.
+//
+//   item  note estab sender  NCM        conf.year CFOP CST  COD_MVA MVA
+//     1   100    1    SP     01012100     2024    6102 060    -      -
+//     2   100    1    SP     01012100     2024    6102 NULL   -      -
+//     3   100    1    SP     01012100     2024    6403 060    -      -
+//     4   100    1    SP     2203'00      2024    6102 060    -      -
+//     5   101    1    RJ     01012100     2023    6102 060    -      -
+//     6   100    1    SP     01012100     2024    6102 060   40      -
+//     7   102    1    QZ     01012100     2024    6102 060    -      -
+//     8   103    2    SP     01012100     2024    6102 060    -      -
+
+#include "Consultas2Teste.h"
+
+#include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "fb/Query.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class AtribuiMva : public Consultas2 {
+protected:
+    void SetUp() override {
+        Consultas2::SetUp();
+        Remetente(10, "SP");
+        Remetente(11, "QZ");
+        Remetente(12, "RJ");
+        const QString n = QStringLiteral("DATAENTRADA, DATAENT_CONFIRM");
+        Nota(100, 1, 10, n, QStringLiteral("'2024-03-08', '2024-03-10'"));
+        // Entered and confirmed in 2023; its item's base date is of 2024.
+        Nota(101, 1, 12, n, QStringLiteral("'2023-12-29', '2023-12-30'"));
+        Nota(102, 1, 11, n, QStringLiteral("'2024-03-08', '2024-03-10'"));
+        Nota(103, 2, 10, n, QStringLiteral("'2024-03-08', '2024-03-10'"));
+        const QString c = QStringLiteral("NCM, CFOP, CST, COD_MVA, DATAENT_CONFIRM, DATABASE_ANTEC");
+        Item(1, 100, c, QStringLiteral("'01012100', '6102', '060', NULL, '2024-03-10', '2024-03-08'"));
+        Item(2, 100, c, QStringLiteral("'01012100', '6102', NULL, NULL, '2024-03-10', '2024-03-08'"));
+        Item(3, 100, c, QStringLiteral("'01012100', '6403', '060', NULL, '2024-03-10', '2024-03-08'"));
+        Item(4, 100, c, QStringLiteral("'2203''00', '6102', '060', NULL, '2024-03-10', '2024-03-08'"));
+        Item(5, 101, c, QStringLiteral("'01012100', '6102', '060', NULL, '2023-12-30', '2024-01-02'"));
+        Item(6, 100, c, QStringLiteral("'01012100', '6102', '060', 40, '2024-03-10', '2024-03-08'"));
+        Item(7, 102, c, QStringLiteral("'01012100', '6102', '060', NULL, '2024-03-10', '2024-03-08'"));
+        Item(8, 103, c, QStringLiteral("'01012100', '6102', '060', NULL, '2024-03-10', '2024-03-08'"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (40, 30, 'ARROZ', 35)"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (41, 30, 'FEIJAO', 20)"));
+        p = janela->AtribuiMva;
+    }
+    // Each item as "key=value" of the column.
+    QStringList Itens(const char* coluna) {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT CODIGO, %1 FROM AUD_ENT001_ITENS ORDER BY CODIGO").arg(QLatin1String(coluna)));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString() + QLatin1Char('=') + q.Fields(1).AsString();
+        return r;
+    }
+    // The items before any attribution, with the listed keys given valor.
+    static QStringList Esperado(const QString& coluna, const QList<int>& chaves, const QString& valor) {
+        QStringList r;
+        for (int k = 1; k <= 8; ++k) {
+            QString v = coluna == QLatin1String("COD_MVA") && k == 6 ? QStringLiteral("40") : QString();
+            if (chaves.contains(k)) v = valor;
+            r << QString::number(k) + QLatin1Char('=') + v;
+        }
+        return r;
+    }
+    // Marks the grid row whose grouping columns read chave ("|" between
+    // the NCM, year, CFOP, CST and MVA column); the last one marked keeps
+    // the focus.
+    void Marca(const QString& chave) {
+        ui::DBGrid* g = p->DBGrid12;
+        fb::Query* q = g->DataSet();
+        const QString mva = p->ModoDireto() ? QStringLiteral("MVA") : QStringLiteral("COD_MVA");
+        for (q->First(); !q->Eof(); q->Next()) {
+            QStringList l;
+            for (const QString& f : {QStringLiteral("NCM"), QStringLiteral("ANO"), QStringLiteral("CFOP"),
+                                     QStringLiteral("CST"), mva})
+                l << q->FieldByName(f).AsString();
+            if (l.join(QLatin1Char('|')) == chave) {
+                g->setCurrentRowSelected(true);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << chave.toStdString();
+    }
+
+    AtribuicaoMvaAgrupada* p = nullptr;
+};
+
+// Each case: the mode, the rows marked (none: every row after the two
+// questions), "Atribui aos Sem MVA", the value typed and the items that
+// must receive it.
+struct Caso {
+    const char* nome;
+    bool direto;
+    QStringList linhas;
+    bool soSemMva;
+    const char* valor;
+    QList<int> itens;
+    const char* gravado;
+};
+
+TEST_F(AtribuiMva, EachCommandChangesExactlyTheItemsItsRowsCount) {
+    const QString g6102 = QStringLiteral("01012100|2024|6102|060|");
+    const std::vector<Caso> casos = {
+        // Not items 5 (2023), 7 (home state) nor 8 (establishment 2).
+        {"one row by code", false, {g6102}, true, "41", {1}, "41"},
+        // Each row keeps its own CFOP, not the CFOP of the row with the focus.
+        {"rows of two CFOPs", false, {g6102, QStringLiteral("01012100|2024|6403|060|")}, true, "41", {1, 3}, "41"},
+        {"the NULL CST row", false, {QStringLiteral("01012100|2024|6102||")}, true, "41", {2}, "41"},
+        {"the NCM with an apostrophe", false, {QStringLiteral("2203'00|2024|6102|060|")}, true, "41", {4}, "41"},
+        {"the 2023 row", false, {QStringLiteral("01012100|2023|6102|060|")}, true, "41", {5}, "41"},
+        // Its items already have code 40: the row's own code is its condition.
+        {"a row with a code, to all", false, {QStringLiteral("01012100|2024|6102|060|40")}, false, "41", {6}, "41"},
+        {"all rows, to those without MVA", false, {}, true, "41", {1, 2, 3, 4, 5}, "41"},
+        {"all rows, to all", false, {}, false, "41", {1, 2, 3, 4, 5, 6}, "41"},
+        // Direct mode counts the establishment's items of every state.
+        {"one row direct", true, {g6102}, true, "35,5", {1, 6, 7}, "35,5"},
+        {"all rows direct, to all", true, {}, false, "7,25", {1, 2, 3, 4, 5, 6, 7}, "7,25"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET MVA = NULL, COD_MVA = NULL"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = 40 WHERE CODIGO = 6"));
+        dialogos.clear();
+        Mostrando([&] {
+            (c.direto ? p->RadioButton8 : p->RadioButton2)->setChecked(c.soSemMva);
+            (c.direto ? p->RadioButton7 : p->RadioButton1)->setChecked(!c.soSemMva);
+            (c.direto ? p->Edit7 : p->Edit4)->setText(QLatin1String(c.valor));
+            p->DBGrid12->ClearSelectedRows();
+            for (const QString& l : c.linhas) Marca(l);
+            // Marked rows: the NCM question and the command; all rows: the
+            // two questions of the grid, the question of all and the command.
+            for (int i = 0; i < (c.linhas.isEmpty() ? 4 : 2); ++i) dialogos.answerYes();
+            (c.direto ? p->Button34 : p->Button25)->click();
+        });
+        if (c.direto)
+            janela->ExecutaAtribuiMvaDireto();
+        else
+            janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Mensagens(true), QStringList());
+        const QString coluna = c.direto ? QStringLiteral("MVA") : QStringLiteral("COD_MVA");
+        EXPECT_EQ(Itens(c.direto ? "MVA" : "COD_MVA"), Esperado(coluna, c.itens, QLatin1String(c.gravado)));
+    }
+}
+
+TEST_F(AtribuiMva, AfterAWriteTheGridShowsTheNewCountsOnTheSameMode) {
+    QStringList linhas;
+    Mostrando([&] {
+        p->Edit4->setText(QStringLiteral("41"));
+        p->DBGrid12->ClearSelectedRows();
+        Marca(QStringLiteral("01012100|2024|6102|060|"));
+        dialogos.answerYes().answerYes();
+        p->Button25->click();
+        linhas = Grade(p->DBGrid12, {"NCM", "ANO", "CFOP", "CST", "COD_MVA", "QUANT"});
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_EQ(Ativa(p->PageControlTab5_1), p->TabSheet5_1_1);
+    // The group of item 1 now carries code 41.
+    EXPECT_TRUE(linhas.contains(QStringLiteral("01012100|2024|6102|060|41|1"))) << linhas.join(' ').toStdString();
+    EXPECT_FALSE(linhas.contains(QStringLiteral("01012100|2024|6102|060||1")));
+    // The grid is given back when the window closes.
+    EXPECT_EQ(p->DBGrid12->dataSource(), nullptr);
+}
+
+// Boxes that cannot be written: nothing is asked and nothing changes; an
+// empty box writes NULL only after the question that says so.
+struct CasoValor {
+    const char* nome;
+    bool direto;
+    const char* valor;
+    std::vector<bool> respostas;  // the questions answered, in order
+    const char* erro;             // start of the error shown, empty for none
+    const char* gravado;          // the value item 6 ends with
+};
+
+TEST_F(AtribuiMva, TheTypedValueMustBeAKnownCodeOrAStrictAmount) {
+    const std::vector<CasoValor> casos = {
+        {"a code not among the sub-items", false, "99", {}, "código de MVA 99 não encontrado", "40"},
+        {"a code that is no number", false, "4a", {}, "código de MVA inválido", "40"},
+        {"code zero", false, "0", {}, "código de MVA inválido", "40"},
+        {"an empty code refused", false, "", {false}, "", "40"},
+        // The question about the empty box, the NCM question, the command.
+        {"an empty code confirmed", false, "", {true, true, true}, "", ""},
+        // A point is no decimal separator: "40.5" is not 405.
+        {"a percentage with a point", true, "40.5", {}, "VALOR INVÁLIDO", ""},
+        {"a percentage that is no number", true, "abc", {}, "VALOR INVÁLIDO", ""},
+        {"a percentage with a comma", true, "40,5", {true, true}, "", "40,5"},
+    };
+    for (const CasoValor& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET MVA = NULL, COD_MVA = NULL"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = 40 WHERE CODIGO = 6"));
+        dialogos.clear();
+        for (bool r : c.respostas) dialogos.answerQuestion(r);
+        Mostrando([&] {
+            (c.direto ? p->RadioButton7 : p->RadioButton1)->setChecked(true);
+            (c.direto ? p->Edit7 : p->Edit4)->setText(QLatin1String(c.valor));
+            p->DBGrid12->ClearSelectedRows();
+            Marca(QStringLiteral("01012100|2024|6102|060|") + (c.direto ? QString() : QStringLiteral("40")));
+            (c.direto ? p->Button34 : p->Button25)->click();
+        });
+        if (c.direto)
+            janela->ExecutaAtribuiMvaDireto();
+        else
+            janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        const QStringList erros = Mensagens(true);
+        if (*c.erro) {
+            ASSERT_EQ(erros.size(), 1);
+            EXPECT_TRUE(erros[0].contains(QString::fromUtf8(c.erro))) << erros[0].toStdString();
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+        } else {
+            EXPECT_TRUE(erros.isEmpty());
+        }
+        if (QLatin1String(c.valor).isEmpty()) {
+            ASSERT_FALSE(dialogos.questions().isEmpty());
+            EXPECT_TRUE(dialogos.questions()[0].contains(QStringLiteral("SEM CÓDIGO DE MVA")));
+        }
+        const QStringList itens = Itens(c.direto ? "MVA" : "COD_MVA");
+        EXPECT_EQ(itens.value(5), QStringLiteral("6=") + QString::fromUtf8(c.gravado));
+    }
+}
+
+TEST_F(AtribuiMva, ACommandRefusedHalfWayLeavesEveryItemAsItWas) {
+    Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
+    Sql(QStringLiteral("CREATE TRIGGER T_RECUSA FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.CODIGO = 4) THEN EXCEPTION E_RECUSA; END"));
+    const QStringList antes = Itens("COD_MVA");
+    Mostrando([&] {
+        p->RadioButton1->setChecked(true);
+        p->Edit4->setText(QStringLiteral("41"));
+        p->DBGrid12->ClearSelectedRows();
+        dialogos.answerYes().answerYes().answerYes().answerYes();
+        p->Button25->click();
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    ASSERT_EQ(Mensagens(true).size(), 1);
+    EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("item recusado"))) << Mensagens(true)[0].toStdString();
+    EXPECT_EQ(Itens("COD_MVA"), antes);
+}
+
+TEST_F(AtribuiMva, RefusingAQuestionChangesNothing) {
+    // The first and the second question of all rows, the question of all,
+    // the command.
+    const std::vector<std::vector<bool>> respostas = {
+        {false}, {true, false}, {true, true, false}, {true, true, true, false}};
+    for (const auto& r : respostas) {
+        SCOPED_TRACE(r.size());
+        dialogos.clear();
+        for (bool s : r) dialogos.answerQuestion(s);
+        Mostrando([&] {
+            p->RadioButton1->setChecked(true);
+            p->Edit4->setText(QStringLiteral("41"));
+            p->DBGrid12->ClearSelectedRows();
+            p->Button25->click();
+        });
+        janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Itens("COD_MVA"), Esperado(QStringLiteral("COD_MVA"), {}, QString()));
+    }
+}
+
+}  // namespace
