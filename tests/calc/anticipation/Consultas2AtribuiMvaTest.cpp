@@ -18,6 +18,7 @@
 #include "Consultas2Teste.h"
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "TestSupport.h"
 #include "fb/Query.h"
 
 #include <QCheckBox>
@@ -268,6 +269,50 @@ TEST_F(AtribuiMva, RefusingAQuestionChangesNothing) {
         janela->ExecutaAtribuiCodMva();
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         EXPECT_EQ(Itens("COD_MVA"), Esperado(QStringLiteral("COD_MVA"), {}, QString()));
+    }
+}
+
+TEST_F(AtribuiMva, ATitleClickSortsInTheModeShown) {
+    struct Modo {
+        bool direto;
+        const char* campoMva;
+    };
+    for (const Modo m : {Modo{false, "COD_MVA"}, Modo{true, "MVA"}}) {
+        SCOPED_TRACE(m.campoMva);
+        QWidget* sub = nullptr;
+        QStringList campos;
+        Mostrando([&] {
+            ui::DBGrid* g = p->DBGrid12;
+            int coluna = -1;
+            for (int i = 0; i < g->ColumnCount(); ++i)
+                if (g->Column(i).FieldName() == QLatin1String("CFOP")) coluna = i;
+            ASSERT_GE(coluna, 0);
+            emit g->titleClicked(coluna);
+            sub = Ativa(p->PageControlTab5_1);
+            campos = Campos(g);
+        });
+        if (m.direto)
+            janela->ExecutaAtribuiMvaDireto();
+        else
+            janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(sub, m.direto ? p->TabSheet5_1_2 : p->TabSheet5_1_1);
+        EXPECT_TRUE(campos.contains(QLatin1String(m.campoMva))) << campos.join(' ').toStdString();
+        EXPECT_TRUE(Mensagens(true).isEmpty());
+    }
+}
+
+TEST_F(AtribuiMva, ScreenshotForReview) {
+    for (const bool direto : {false, true}) {
+        Mostrando([&] {
+            janela->resize(1200, 600);
+            ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() +
+                                            (direto ? QStringLiteral("/consultas2_5_direto.png")
+                                                    : QStringLiteral("/consultas2_5_codigo.png"))));
+        });
+        if (direto)
+            janela->ExecutaAtribuiMvaDireto();
+        else
+            janela->ExecutaAtribuiCodMva();
     }
 }
 

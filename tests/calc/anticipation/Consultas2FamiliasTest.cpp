@@ -6,6 +6,8 @@
 
 #include "Consultas2Teste.h"
 
+#include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,7 @@ protected:
                  j.ExibeNcmItensMva(QString());
              }},
             {j.DBGrid57, [&j] { j.ExibeItensComRedBc(QString()); }},
+            {j.AtribuiMva->DBGrid12, [&j] { j.AtribuiMva->CsAgrupNcmMvaDireto(QString()); }},
             {j.DBGrid28,
              [&j] {
                  j.AnoMes = QStringLiteral("2024");
