@@ -131,6 +131,8 @@ public:
     // (code mode) or of direct MVA percentages (direct mode).
     int ExecutaAtribuiCodMva();
     int ExecutaAtribuiMvaDireto();
+    int IndicacaoPorGrupoNcmCodMva() { return ExecutaAtribuiCodMva(); }
+    int IndicacaoPorGrupoNcmMvaDireto() { return ExecutaAtribuiMvaDireto(); }
 
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).

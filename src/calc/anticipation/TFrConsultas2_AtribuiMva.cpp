@@ -5,6 +5,7 @@
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/ProtegeJanela.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
@@ -200,6 +201,7 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
                 CsAgrupNcmCodMva(QString());
         });
     AoClicar(this, CheckBox6, [this] { Atualiza(ModoDireto(), QString()); });
+    ConstroiDetalhe();
 }
 
 bool AtribuicaoMvaAgrupada::ModoDireto() const { return PageControlTab5_1->ActivePage() == TabSheet5_1_2; }
@@ -285,8 +287,8 @@ QStringList AtribuicaoMvaAgrupada::ComandoAtribuicao(const QString& coluna, cons
     return l;
 }
 
-QString AtribuicaoMvaAgrupada::ValorDoCodigo() const {
-    const QString t = Edit4->text().trimmed();
+QString AtribuicaoMvaAgrupada::ValorDoCodigo(QLineEdit* caixa) {
+    const QString t = caixa->text().trimmed();
     if (t.isEmpty())
         return Rotinasgerais::Pergunta(QStringLiteral("o campo \"Código do MVA\" está vazio: os ítens de entrada "
                                                       "escolhidos ficarão SEM CÓDIGO DE MVA. Confirma"))
@@ -308,8 +310,8 @@ QString AtribuicaoMvaAgrupada::ValorDoCodigo() const {
     return n;
 }
 
-QString AtribuicaoMvaAgrupada::ValorDoPercentual() const {
-    const QString t = Edit7->text().trimmed();
+QString AtribuicaoMvaAgrupada::ValorDoPercentual(QLineEdit* caixa) {
+    const QString t = caixa->text().trimmed();
     if (t.isEmpty())
         return Rotinasgerais::Pergunta(QStringLiteral("o campo \"Perc. MVA (%)\" está vazio: os ítens de entrada "
                                                       "escolhidos ficarão SEM MVA DIRETO. Confirma"))
@@ -323,7 +325,7 @@ void AtribuicaoMvaAgrupada::Button34Click() { Atribui(true); }
 
 void AtribuicaoMvaAgrupada::Atribui(bool direto) {
     // The box is checked before anything is asked.
-    const QString valor = direto ? ValorDoPercentual() : ValorDoCodigo();
+    const QString valor = direto ? ValorDoPercentual(Edit7) : ValorDoCodigo(Edit4);
     if (valor.isEmpty()) return;
     const QString mostrado = valor == QLatin1String("NULL") ? QStringLiteral("VAZIO") : (direto ? Edit7 : Edit4)->text().trimmed();
     const bool soSemValor = direto ? RadioButton8->isChecked() : RadioButton2->isChecked();
@@ -348,6 +350,204 @@ void AtribuicaoMvaAgrupada::Atribui(bool direto) {
     Atualiza(direto, QString());
 }
 
+
+// ======================================================= detail of one row
+
+void AtribuicaoMvaAgrupada::ConstroiDetalhe() {
+    TabSheet5_2 = NovaPagina(PageControlTab5, "TabSheet5_2", QStringLiteral("Detalhe"));
+    auto* l = new QVBoxLayout(TabSheet5_2);
+    l->addWidget(Titulo(TabSheet5_2, QStringLiteral("CONSULTA DETALHE DO NCM,CFOP,CST SELECIONADO")));
+    auto* topo = new QHBoxLayout;
+    BitBtn29 = Botao(TabSheet5_2, "BitBtn29", QStringLiteral("&Retorna"));
+    BitBtn30 = Botao(TabSheet5_2, "BitBtn30", QStringLiteral("Exporta Excel"));
+    BitBtn31 = Botao(TabSheet5_2, "BitBtn31", QStringLiteral("Imprime"));
+    Button22 = Botao(TabSheet5_2, "Button22", QStringLiteral("Ver Nota"));
+    for (QPushButton* b : {BitBtn29, BitBtn30, BitBtn31, Button22}) topo->addWidget(b);
+    auto* marcas = new QGroupBox(QStringLiteral(" NÃO ANTECIPAR "), TabSheet5_2);
+    auto* lm = new QHBoxLayout(marcas);
+    Button37 = Botao(marcas, "Button37", QStringLiteral("Marca"));
+    Button33 = Botao(marcas, "Button33", QStringLiteral("Desmarca"));
+    lm->addWidget(Button37);
+    lm->addWidget(Button33);
+    topo->addWidget(marcas);
+    topo->addStretch(1);
+    l->addLayout(topo);
+    PageControlTab5_2 = NovasPaginas(TabSheet5_2, "PageControlTab5_2");
+    PageControlTab5_2->setMaximumHeight(110);
+    l->addWidget(PageControlTab5_2);
+    TabSheet5_2_1 = NovaPagina(PageControlTab5_2, "TabSheet5_2_1", QStringLiteral("por COD.de MVA"));
+    TabSheet5_2_2 = NovaPagina(PageControlTab5_2, "TabSheet5_2_2", QStringLiteral("por MVA DIRETO"));
+    {
+        auto* g = new QGroupBox(QStringLiteral(" ATRIBUI MVA "), TabSheet5_2_1);
+        (new QVBoxLayout(TabSheet5_2_1))->addWidget(g);
+        auto* lg = new QHBoxLayout(g);
+        RadioButton4 = Radio(g, "RadioButton4", QStringLiteral("Atribui aos Sem MVA"), true);
+        RadioButton3 = Radio(g, "RadioButton3", QStringLiteral("Atribui a Todos"), false);
+        lg->addWidget(RadioButton4);
+        lg->addWidget(RadioButton3);
+        Edit5 = Caixa(g, "Edit5", QStringLiteral("Código do MVA"), lg);
+        Button26 = Botao(g, "Button26", QStringLiteral("<<< Tabelas"));
+        Button27 = Botao(g, "Button27", QStringLiteral("<<< Consulta"));
+        Button28 = Botao(g, "Button28", QStringLiteral("Atribui"));
+        for (QPushButton* b : {Button26, Button27, Button28}) lg->addWidget(b);
+        lg->addStretch(1);
+    }
+    {
+        auto* g = new QGroupBox(QStringLiteral(" ATRIBUI MVA DIRETO "), TabSheet5_2_2);
+        (new QVBoxLayout(TabSheet5_2_2))->addWidget(g);
+        auto* lg = new QHBoxLayout(g);
+        RadioButton10 = Radio(g, "RadioButton10", QStringLiteral("Atribui aos Sem MVA"), true);
+        RadioButton9 = Radio(g, "RadioButton9", QStringLiteral("Atribui a Todos"), false);
+        lg->addWidget(RadioButton10);
+        lg->addWidget(RadioButton9);
+        Edit8 = Caixa(g, "Edit8", QStringLiteral("Perc. MVA (%)"), lg);
+        Button32 = Botao(g, "Button32", QStringLiteral("Atribui"));
+        lg->addWidget(Button32);
+        lg->addStretch(1);
+    }
+    DBGrid13 = Grade(TabSheet5_2, "DBGrid13");
+    DBGrid13->setMultiSelect(true);
+    l->addWidget(DBGrid13, 1);
+
+    // The report of the detail has no action; the MVA pickers come with
+    // their windows.
+    for (QPushButton* b : {BitBtn31, Button26, Button27}) SemAcao(b);
+    AoClicar(this, Button28, [this] { Button28Click(); });
+    AoClicar(this, Button32, [this] { Button32Click(); });
+    AoClicar(this, Button37, [this] { MarcaNaoAntecipaDetalhe(true); });
+    AoClicar(this, Button33, [this] { MarcaNaoAntecipaDetalhe(false); });
+    AoClicar(this, BitBtn29, [this] { BitBtn29Click(); });
+    AoClicar(this, Button22, [this] {
+        const int nota = Campo(DBGrid13, "CODIGONOTA").toInt();
+        if (nota > 0 && Janela->AbreNotaEnt) Janela->AbreNotaEnt(nota);
+    });
+    connect(DBGrid12, &QAbstractItemView::doubleClicked, this, [this] { AoClicarGrade(); });
+}
+
+void AtribuicaoMvaAgrupada::AoClicarGrade() {
+    janela::Protege([this] { DBGrid12DblClick(); });
+}
+
+void AtribuicaoMvaAgrupada::DBGrid12DblClick() {
+    // A grid without rows sends no empty key.
+    if (!LinhaAtual(DBGrid12)) return;
+    EstadoDetalhe = 0;
+    CsDetalheAgrupNcm(QString());
+}
+
+void AtribuicaoMvaAgrupada::CsDetalheAgrupNcm(const QString& ordem) {
+    fb::Query* q = LinhaAtual(DBGrid12);
+    const auto valor = [q](const char* campo, bool nuloComoTexto) {
+        if (!q || q->FieldIndex(QLatin1String(campo)) < 0) return QString();
+        const fb::Field f = q->FieldByName(QLatin1String(campo));
+        if (f.IsNull()) return nuloComoTexto ? QStringLiteral("NULL") : QString();
+        return f.AsString();
+    };
+    const QString ncm = valor("NCM", false), cfop = valor("CFOP", true), ano = valor("ANO", true),
+                  cst = valor("CST", true);
+    const QString estab = servico.Estab.CODIGO;
+    const bool detalhado = CheckBox10->isChecked();
+    Carrega(DBGrid13, 300, [&] {
+        return detalhado ? Dm().AudDetalheNcmEnt(estab, ncm, ordem, cst, cfop, ano)
+                         : Dm().AudDetalheNcmEnt2(estab, ncm, ordem, cst, cfop, ano);
+    });
+    PageControlTab5_2->setActivePage(ModoDireto() ? TabSheet5_2_2 : TabSheet5_2_1);
+    Janela->PageControl1->setActivePage(Janela->TabSheet(5));
+    PageControlTab5->setActivePage(TabSheet5_2);
+}
+
+void AtribuicaoMvaAgrupada::AtualizaDetalheAgrupNcm(const QString& ordem) {
+    const int coluna = DBGrid13->SelectedIndex();
+    fb::Query* q = LinhaAtual(DBGrid13);
+    const int linha = q ? q->RecNo() : 0;
+    CsDetalheAgrupNcm(ordem);
+    q = LinhaAtual(DBGrid13);
+    if (q && linha > 0) q->setRecNo(std::min(linha, q->RecordCount()));
+    DBGrid13->setSelectedIndex(coluna);
+}
+
+QStringList AtribuicaoMvaAgrupada::ChavesDetalhe(const QString& pergunta, const QString& perguntaTodos) {
+    const int resposta = Geralbrevanton::ConfirmaOperacaoGrade(DBGrid13, QStringLiteral("atribui a todos os registros abaixo"));
+    if (resposta == 0) return {};
+    QStringList chaves;
+    if (resposta == 1) {
+        Rotinasfirebird::MontaFiltroLinhasGrid(DBGrid13, QStringLiteral("CODIGO"), chaves);
+        if (chaves.isEmpty() || !Rotinasgerais::Pergunta(pergunta + chaves.join(QStringLiteral(", ")))) return {};
+        return chaves;
+    }
+    if (!Rotinasgerais::Pergunta(perguntaTodos)) return {};
+    fb::Query* q = DBGrid13->dataSource() ? DBGrid13->DataSet() : nullptr;
+    if (!q || !q->Active()) return {};
+    const fb::Query::Bookmark atual = q->GetBookmark();
+    for (q->First(); !q->Eof(); q->Next()) chaves << q->FieldByName(QStringLiteral("CODIGO")).AsString();
+    q->GotoBookmark(atual);
+    return chaves;
+}
+
+namespace {
+
+// The lines of an UPDATE of the items whose keys are listed, in blocks of
+// keys the server accepts, all run in one unit of work.
+void AtualizaItens(const QStringList& set, const QStringList& chaves, const QString& condicao) {
+    QList<QString> validas;
+    for (const QString& c : chaves) validas << consulta::InteiroSql(c);
+    Dm().Unidade([&] {
+        for (int i = 0; i < validas.size(); i += Rotinasfirebird::MaximoChavesPorBloco) {
+            QStringList l;
+            l << QStringLiteral("UPDATE ") + AUD_ENT001_ITENS << QStringLiteral("SET") << set;
+            l << QStringLiteral("WHERE CODIGO IN( ") +
+                     QStringList(validas.mid(i, Rotinasfirebird::MaximoChavesPorBloco)).join(QStringLiteral(", ")) +
+                     QStringLiteral(" )") + condicao;
+            Dm().ComandoNaUnidade(l);
+        }
+    });
+}
+
+}  // namespace
+
+void AtribuicaoMvaAgrupada::Button28Click() { AtribuiDetalhe(false); }
+void AtribuicaoMvaAgrupada::Button32Click() { AtribuiDetalhe(true); }
+
+void AtribuicaoMvaAgrupada::AtribuiDetalhe(bool direto) {
+    QLineEdit* caixa = direto ? Edit8 : Edit5;
+    const QString valor = direto ? ValorDoPercentual(caixa) : ValorDoCodigo(caixa);
+    if (valor.isEmpty()) return;
+    const QString mostrado = valor == QLatin1String("NULL") ? QStringLiteral("VAZIO") : caixa->text().trimmed();
+    const bool soSemValor = direto ? RadioButton10->isChecked() : RadioButton4->isChecked();
+    const QString coluna = direto ? QStringLiteral("MVA") : QStringLiteral("COD_MVA");
+    const QStringList chaves = ChavesDetalhe(
+        QStringLiteral("atribui a MVA código (") + mostrado + QStringLiteral(") aos ítens  de entrada codigo "),
+        QStringLiteral("atribui a MVA código (") + mostrado +
+            (soSemValor ? QStringLiteral(") a TODOS os ítens de entrada SEM CÓDIGO DE MVA abaixo")
+                        : QStringLiteral(") a TODOS os ítens de entrada abaixo")));
+    if (chaves.isEmpty()) return;
+    AtualizaItens({coluna + QStringLiteral(" = ") + valor}, chaves,
+                  soSemValor ? QStringLiteral(" AND ") + coluna + QStringLiteral(" IS NULL") : QString());
+    EstadoDetalhe = 1;
+    AtualizaDetalheAgrupNcm(QString());
+}
+
+void AtribuicaoMvaAgrupada::MarcaNaoAntecipaDetalhe(bool marca) {
+    const QString prefixo = marca ? QStringLiteral("indica não antecipar ") : QStringLiteral("indica antecipar SIM ");
+    const QStringList chaves = ChavesDetalhe(prefixo + QStringLiteral("aos ítens  de entrada codigo "),
+                                             prefixo + QStringLiteral("a TODOS os ítens de entrada abaixo"));
+    if (chaves.isEmpty()) return;
+    AtualizaItens(marca ? QStringList{QStringLiteral("NAO_ANTECIPAR = 'S',"), QStringLiteral("DEFINIDO_ANTEC = NULL")}
+                        : QStringList{QStringLiteral("NAO_ANTECIPAR = 'N'")},
+                  chaves, QString());
+    EstadoDetalhe = 1;
+    AtualizaDetalheAgrupNcm(QString());
+}
+
+void AtribuicaoMvaAgrupada::BitBtn29Click() {
+    Dm().LiberaGrade(DBGrid13);
+    if (EstadoDetalhe == 0) {
+        PageControlTab5->setActivePage(TabSheet5_1);
+        return;
+    }
+    Atualiza(ModoDireto(), QString());
+}
+
 // ============================================ the window's side of the page
 
 void TFrConsultas2::ConstroiAtribuiMva() { AtribuiMva = new AtribuicaoMvaAgrupada(this, TabSheet(5)); }
@@ -362,6 +562,13 @@ void TFrConsultas2::FamiliasAtribuiMva() {
                               else
                                   p->AtualizaAgrupNcmCodMva(o);
                           }});
+    Ordenacoes.push_back({p->DBGrid13, [p](const QString& o) { p->AtualizaDetalheAgrupNcm(o); }});
+    AoClicar(this, p->BitBtn30, [this, p] {
+        Exporta({p->BitBtn30, p->DBGrid13,
+                 QStringLiteral("EntNcm_") + Campo(p->DBGrid13, "NCM") + QStringLiteral("_") + servico.Estab.CNPJ +
+                     QStringLiteral(".csv"),
+                 false, QStringLiteral("planilhas CSV (*.CSV);;Todos os arquivos (*.*)")});
+    });
     AoClicar(this, p->BitBtn27, [this, p] {
         Exporta({p->BitBtn27, p->DBGrid12, QStringLiteral("EntAgrupPorNcm_") + servico.Estab.CNPJ + QStringLiteral(".csv"),
                  false, QStringLiteral("planilhas CSV (*.CSV);;Todos os arquivos (*.*)")});
@@ -369,9 +576,9 @@ void TFrConsultas2::FamiliasAtribuiMva() {
 }
 
 int TFrConsultas2::ExecutaAtribuiCodMva() {
-    return Exibe([this] { AtribuiMva->CsAgrupNcmCodMva(QString()); }, {AtribuiMva->DBGrid12});
+    return Exibe([this] { AtribuiMva->CsAgrupNcmCodMva(QString()); }, {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13});
 }
 
 int TFrConsultas2::ExecutaAtribuiMvaDireto() {
-    return Exibe([this] { AtribuiMva->CsAgrupNcmMvaDireto(QString()); }, {AtribuiMva->DBGrid12});
+    return Exibe([this] { AtribuiMva->CsAgrupNcmMvaDireto(QString()); }, {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13});
 }

@@ -53,6 +53,19 @@ public:
     // to those without a value when soSemValor. Built from the grid's rows.
     QStringList ComandoAtribuicao(const QString& coluna, const QString& valor, bool todas, bool soSemValor) const;
 
+    // The detail of the current grouped row (double click): its items, the
+    // code or percentage given to the marked items or to every item listed,
+    // and the NÃO ANTECIPAR marks. Every button writes in one unit of work;
+    // going back after any write fills the grouped grid again.
+    void CsDetalheAgrupNcm(const QString& ordem);
+    void AtualizaDetalheAgrupNcm(const QString& ordem);
+    void DBGrid12DblClick();
+    void Button28Click();
+    void Button32Click();
+    void MarcaNaoAntecipaDetalhe(bool marca);
+    void BitBtn29Click();
+    int EstadoDetalhe = 0;  // 0 nothing written since the detail opened
+
     TFrConsultas2* Janela;
     ui::PageControl* PageControlTab5 = nullptr;
     QWidget* TabSheet5_1 = nullptr;
@@ -67,14 +80,30 @@ public:
     QPushButton *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr, *Button34 = nullptr;
     ui::DBGrid* DBGrid12 = nullptr;
 
+    QWidget* TabSheet5_2 = nullptr;
+    ui::PageControl* PageControlTab5_2 = nullptr;
+    QWidget *TabSheet5_2_1 = nullptr, *TabSheet5_2_2 = nullptr;
+    QPushButton *BitBtn29 = nullptr, *BitBtn30 = nullptr, *BitBtn31 = nullptr, *Button22 = nullptr;
+    QRadioButton *RadioButton4 = nullptr, *RadioButton3 = nullptr, *RadioButton10 = nullptr, *RadioButton9 = nullptr;
+    QLineEdit *Edit5 = nullptr, *Edit8 = nullptr;
+    QPushButton *Button26 = nullptr, *Button27 = nullptr, *Button28 = nullptr, *Button32 = nullptr;
+    QPushButton *Button37 = nullptr, *Button33 = nullptr;
+    ui::DBGrid* DBGrid13 = nullptr;
+
 private:
     void Atribui(bool direto);
     void Preenche(bool direto, const QString& ordem);
     void Atualiza(bool direto, const QString& ordem);
     // The value of the box as an SQL literal, NULL for an empty box after
     // the question; empty when the user refused.
-    QString ValorDoCodigo() const;
-    QString ValorDoPercentual() const;
+    static QString ValorDoCodigo(QLineEdit* caixa);
+    static QString ValorDoPercentual(QLineEdit* caixa);
+    void AtribuiDetalhe(bool direto);
+    // The keys of the detail's marked rows, or of every row listed; a
+    // question answered No (or no row) gives none.
+    QStringList ChavesDetalhe(const QString& pergunta, const QString& perguntaTodos);
+    void ConstroiDetalhe();
+    void AoClicarGrade();
     QString escopo_;    // the grouping's WHERE without row conditions
     bool comNota_ = false;  // the grouping joins the note and the sender
 };

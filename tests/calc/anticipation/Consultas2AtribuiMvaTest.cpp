@@ -272,6 +272,103 @@ TEST_F(AtribuiMva, RefusingAQuestionChangesNothing) {
     }
 }
 
+// The detail of the grouped row 01012100 / 2024 / 6102 / 060 lists items 1
+// and 6 in both modes (the establishment's items from other states; the MVA
+// of the group is no key of the detail).
+struct CasoDetalhe {
+    const char* nome;
+    bool direto;
+    QList<int> marcados;  // the detail rows marked; none: every row
+    bool todos;           // "Atribui a Todos"
+    const char* valor;    // the box, or "S"/"N" for the NÃO ANTECIPAR marks
+    const char* coluna;
+    QStringList esperado;  // items 1 to 8 afterwards
+};
+
+TEST_F(AtribuiMva, TheDetailWritesTheItemsItListsAndTheGroupsFollowOnReturn) {
+    const auto lista = [](const char* coluna, std::initializer_list<std::pair<int, const char*>> v) {
+        QStringList r = Esperado(QLatin1String(coluna), {}, QString());
+        for (const auto& [k, t] : v) r[k - 1] = QString::number(k) + QLatin1Char('=') + QLatin1String(t);
+        return r;
+    };
+    const std::vector<CasoDetalhe> casos = {
+        {"a marked item, code", false, {1}, false, "41", "COD_MVA", lista("COD_MVA", {{1, "41"}})},
+        // Item 6 keeps its code 40.
+        {"every item without a code", false, {}, false, "41", "COD_MVA", lista("COD_MVA", {{1, "41"}})},
+        {"every item, code", false, {}, true, "41", "COD_MVA", lista("COD_MVA", {{1, "41"}, {6, "41"}})},
+        // Item 7 of the home state is not listed, so not written.
+        {"every item, percentage", true, {}, true, "12,5", "MVA", lista("MVA", {{1, "12,5"}, {6, "12,5"}})},
+        {"mark every item", false, {}, true, "S", "NAO_ANTECIPAR", lista("MVA", {{1, "S"}, {6, "S"}})},
+        {"unmark a marked item", false, {6}, true, "N", "NAO_ANTECIPAR", lista("MVA", {{6, "N"}})},
+    };
+    for (const CasoDetalhe& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET MVA = NULL, COD_MVA = NULL, NAO_ANTECIPAR = NULL"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = 40 WHERE CODIGO = 6"));
+        dialogos.clear();
+        QStringList detalhe, grupos;
+        QWidget* depois = nullptr;
+        Mostrando([&] {
+            p->DBGrid12->ClearSelectedRows();
+            Marca(QStringLiteral("01012100|2024|6102|060|"));
+            DuploClique(p->DBGrid12);
+            detalhe = Grade(p->DBGrid13, {"CODIGO"});
+            detalhe.sort();
+            ui::DBGrid* g = p->DBGrid13;
+            g->ClearSelectedRows();
+            for (int k : c.marcados) {
+                Posiciona(g, "CODIGO", QString::number(k));
+                g->setCurrentRowSelected(true);
+            }
+            // Marked rows: the question with the keys; every row: the two
+            // questions of the grid and the question of all.
+            for (int i = 0; i < (c.marcados.isEmpty() ? 3 : 1); ++i) dialogos.answerYes();
+            const QString v = QLatin1String(c.valor);
+            if (v == QLatin1String("S") || v == QLatin1String("N")) {
+                (v == QLatin1String("S") ? p->Button37 : p->Button33)->click();
+            } else {
+                (c.direto ? p->RadioButton9 : p->RadioButton3)->setChecked(c.todos);
+                (c.direto ? p->RadioButton10 : p->RadioButton4)->setChecked(!c.todos);
+                (c.direto ? p->Edit8 : p->Edit5)->setText(v);
+                (c.direto ? p->Button32 : p->Button28)->click();
+            }
+            p->BitBtn29->click();
+            depois = Ativa(p->PageControlTab5);
+            grupos = Grade(p->DBGrid12, {"NCM", "ANO", "CFOP", "CST", c.direto ? "MVA" : "COD_MVA", c.direto ? "COUNT" : "QUANT"});
+        });
+        if (c.direto)
+            janela->ExecutaAtribuiMvaDireto();
+        else
+            janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(detalhe, QStringList({"1", "6"}));
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Mensagens(true), QStringList());
+        EXPECT_EQ(Itens(c.coluna), c.esperado);
+        EXPECT_EQ(depois, p->TabSheet5_1);
+        if (!c.direto && QLatin1String(c.valor) == QLatin1String("41") && c.todos)
+            EXPECT_TRUE(grupos.contains(QStringLiteral("01012100|2024|6102|060|41|2"))) << grupos.join(' ').toStdString();
+    }
+}
+
+TEST_F(AtribuiMva, ADetailCommandRefusedHalfWayLeavesEveryItemAsItWas) {
+    Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
+    Sql(QStringLiteral("CREATE TRIGGER T_RECUSA FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.CODIGO = 6) THEN EXCEPTION E_RECUSA; END"));
+    const QStringList antes = Itens("NAO_ANTECIPAR");
+    Mostrando([&] {
+        Marca(QStringLiteral("01012100|2024|6102|060|"));
+        DuploClique(p->DBGrid12);
+        p->DBGrid13->ClearSelectedRows();
+        dialogos.answerYes().answerYes().answerYes();
+        p->Button37->click();
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    ASSERT_EQ(Mensagens(true).size(), 1);
+    EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("item recusado")));
+    EXPECT_EQ(Itens("NAO_ANTECIPAR"), antes);
+}
+
 TEST_F(AtribuiMva, ATitleClickSortsInTheModeShown) {
     struct Modo {
         bool direto;
@@ -314,6 +411,14 @@ TEST_F(AtribuiMva, ScreenshotForReview) {
         else
             janela->ExecutaAtribuiCodMva();
     }
+    // The detail of a grouped row.
+    Mostrando([&] {
+        Marca(QStringLiteral("01012100|2024|6102|060|"));
+        DuploClique(p->DBGrid12);
+        janela->resize(1200, 600);
+        ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_5_detalhe.png")));
+    });
+    janela->ExecutaAtribuiCodMva();
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ protected:
              }},
             {j.DBGrid57, [&j] { j.ExibeItensComRedBc(QString()); }},
             {j.AtribuiMva->DBGrid12, [&j] { j.AtribuiMva->CsAgrupNcmMvaDireto(QString()); }},
+            {j.AtribuiMva->DBGrid13,
+             [&j] {
+                 j.AtribuiMva->CsAgrupNcmCodMva(QString());
+                 j.AtribuiMva->DBGrid12DblClick();
+             }},
             {j.DBGrid28,
              [&j] {
                  j.AnoMes = QStringLiteral("2024");
