@@ -521,8 +521,14 @@ void AtribuicaoMvaAgrupada::AtribuiDetalhe(bool direto) {
             (soSemValor ? QStringLiteral(") a TODOS os ítens de entrada SEM CÓDIGO DE MVA abaixo")
                         : QStringLiteral(") a TODOS os ítens de entrada abaixo")));
     if (chaves.isEmpty()) return;
-    AtualizaItens({coluna + QStringLiteral(" = ") + valor}, chaves,
-                  soSemValor ? QStringLiteral(" AND ") + coluna + QStringLiteral(" IS NULL") : QString());
+    const QString condicao = soSemValor ? QStringLiteral(" AND ") + coluna + QStringLiteral(" IS NULL") : QString();
+    // The direct percentage shows its command first.
+    if (direto && !Rotinasgerais::Pergunta(QStringLiteral("UPDATE ") + AUD_ENT001_ITENS + QStringLiteral("\nSET\n") + coluna +
+                                           QStringLiteral(" = ") + valor + QStringLiteral("\nWHERE CODIGO IN( ") +
+                                           chaves.join(QStringLiteral(", ")) + QStringLiteral(" )") + condicao +
+                                           QStringLiteral("?")))
+        return;
+    AtualizaItens({coluna + QStringLiteral(" = ") + valor}, chaves, condicao);
     EstadoDetalhe = 1;
     AtualizaDetalheAgrupNcm(QString());
 }

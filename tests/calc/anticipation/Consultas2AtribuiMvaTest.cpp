@@ -321,8 +321,9 @@ TEST_F(AtribuiMva, TheDetailWritesTheItemsItListsAndTheGroupsFollowOnReturn) {
                 g->setCurrentRowSelected(true);
             }
             // Marked rows: the question with the keys; every row: the two
-            // questions of the grid and the question of all.
-            for (int i = 0; i < (c.marcados.isEmpty() ? 3 : 1); ++i) dialogos.answerYes();
+            // questions of the grid and the question of all; the direct
+            // percentage then shows its command.
+            for (int i = 0; i < (c.marcados.isEmpty() ? 3 : 1) + (c.direto ? 1 : 0); ++i) dialogos.answerYes();
             const QString v = QLatin1String(c.valor);
             if (v == QLatin1String("S") || v == QLatin1String("N")) {
                 (v == QLatin1String("S") ? p->Button37 : p->Button33)->click();
