@@ -19,6 +19,7 @@
 #include "records/TInfServico.h"
 #include "records/TParAgruNcmMva.h"
 #include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
@@ -189,7 +190,12 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     // Windows of parts still to come: the report of grouped items, the NCM
     // and MVA information boxes, the grouping test page, the CFOP and MVA
     // pickers.
-    for (QPushButton* b : {BitBtn28, BitBtn73, Button59, Button90, Button94, Button23, Button24}) SemAcao(b);
+    for (QPushButton* b : {BitBtn28, BitBtn73, Button90, Button94, Button23, Button24}) SemAcao(b);
+    AoClicar(this, Button59, [this] {
+        // Direct mode has no code column: the missing field is the error.
+        fb::Query* q = LinhaAtual(DBGrid12);
+        MostraMvaPeloCodigo(q ? q->FieldByName(QStringLiteral("COD_MVA")).AsString() : QString());
+    });
 
     AoClicar(this, Button25, [this] { Button25Click(); });
     AoClicar(this, Button34, [this] { Button34Click(); });
@@ -202,6 +208,15 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
         });
     AoClicar(this, CheckBox6, [this] { Atualiza(ModoDireto(), QString()); });
     ConstroiDetalhe();
+}
+
+void AtribuicaoMvaAgrupada::MostraMvaPeloCodigo(const QString& codigo) {
+    if (codigo.trimmed().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("código mva vazio"));
+        return;
+    }
+    const TInfMva mva = Dm().Aud_PegaDadosMvaSubItem(codigo);
+    if (!mva.Vazio()) mva.MostraResumo();
 }
 
 bool AtribuicaoMvaAgrupada::ModoDireto() const { return PageControlTab5_1->ActivePage() == TabSheet5_1_2; }

@@ -43,6 +43,9 @@ public:
     void AtualizaAgrupNcmCodMva(const QString& ordem);
     void AtualizaAgrupNcmMvaDireto(const QString& ordem);
     bool ModoDireto() const;
+    // The short summary of a company MVA sub-item ("código mva vazio" for
+    // no code; an unknown code raises).
+    static void MostraMvaPeloCodigo(const QString& codigo);
 
     // The attributions of the two "Atribui" buttons.
     void Button25Click();

@@ -50,6 +50,11 @@ protected:
         Item(6, 100, c, QStringLiteral("'01012100', '6102', '060', 40, '2024-03-10', '2024-03-08'"));
         Item(7, 102, c, QStringLiteral("'01012100', '6102', '060', NULL, '2024-03-10', '2024-03-08'"));
         Item(8, 103, c, QStringLiteral("'01012100', '6102', '060', NULL, '2024-03-10', '2024-03-08'"));
+        Sql(QStringLiteral("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+                           "VALUES (1, 1, '2024-01-01', '2024-12-31', 'ANEXO 2024')"));
+        Sql(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (10, 1, 'ALIMENTOS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (20, 10, 'GRAOS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (30, 20, 'CEREAIS')"));
         Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (40, 30, 'ARROZ', 35)"));
         Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (41, 30, 'FEIJAO', 20)"));
         p = janela->AtribuiMva;
@@ -368,6 +373,52 @@ TEST_F(AtribuiMva, ADetailCommandRefusedHalfWayLeavesEveryItemAsItWas) {
     ASSERT_EQ(Mensagens(true).size(), 1);
     EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("item recusado")));
     EXPECT_EQ(Itens("NAO_ANTECIPAR"), antes);
+}
+
+TEST_F(AtribuiMva, ExibeMvaShowsTheCodeOfTheRowOrSaysWhatIsMissing) {
+    Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = 77 WHERE CODIGO = 3"));
+    struct Caso {
+        const char* linha;
+        bool direto;
+        const char* mensagem;  // start of the plain message, or
+        const char* erro;      // of the error box
+    };
+    const Caso casos[] = {
+        {"01012100|2024|6102|060|", false, "código mva vazio", ""},
+        {"01012100|2024|6403|060|77", false, "", "SubItem mva não encontrado"},
+        {"01012100|2024|6102|060|", true, "", "COD_MVA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        dialogos.clear();
+        Mostrando([&] {
+            Marca(QLatin1String(c.linha));
+            p->Button59->click();
+        });
+        if (c.direto)
+            janela->ExecutaAtribuiMvaDireto();
+        else
+            janela->ExecutaAtribuiCodMva();
+        const QStringList erros = Mensagens(true), avisos = Mensagens(false);
+        if (*c.erro) {
+            ASSERT_EQ(erros.size(), 1);
+            EXPECT_TRUE(erros[0].contains(QString::fromUtf8(c.erro))) << erros[0].toStdString();
+            EXPECT_TRUE(avisos.isEmpty());
+        } else {
+            EXPECT_TRUE(erros.isEmpty());
+            EXPECT_EQ(avisos, QStringList{QString::fromUtf8(c.mensagem)});
+        }
+    }
+    // A known code shows its summary, naming the sub-item.
+    dialogos.clear();
+    Mostrando([&] {
+        Marca(QStringLiteral("01012100|2024|6102|060|40"));
+        p->Button59->click();
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+    ASSERT_EQ(Mensagens(false).size(), 1);
+    EXPECT_TRUE(Mensagens(false)[0].contains(QStringLiteral("ARROZ"))) << Mensagens(false)[0].toStdString();
 }
 
 TEST_F(AtribuiMva, ATitleClickSortsInTheModeShown) {
