@@ -24,7 +24,7 @@ public:
     void CarregaDados(const fb::Query& q);
     // " NCM_ITEM = '<ncm>' AND ANO = <year>" and, for CFOP, CST, COD_MVA,
     // NCM_MVA and NAO_ANTECIPAR in this order, " AND <column> IS NULL" for an
-    // empty value, else " AND <column> = <literal>" (COD_MVA as a number,
+    // empty value or one of blanks, else " AND <column> = <literal>" (COD_MVA as a number,
     // the others as texts).
     QString TextoCondicao() const;
 };

@@ -224,6 +224,8 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"HistoricodeConversaodeProdsAtacadoVarejo1Click", nullptr, "FrConsultas2", {}},
         {"TextoDadosdaEmpresa1Click", nullptr, "FrConsultas2", {}},
         {nullptr, "Button98", "FrConsultas2", {}},
+        {"AtribuicaoporPercentualDiretodeMVA1Click", nullptr, "FrConsultas2", {}},
+        {nullptr, "Button267", "FrConsultas2", {}},
         // The summary options first, then the window.
         {nullptr, "Button284", "FrTelaOpcoesResAntec,FrConsultas2", {}},
         {nullptr, "Button287", "FrTelaOpcoesResAntec,FrConsultas2", {}},

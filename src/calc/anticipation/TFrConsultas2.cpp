@@ -50,6 +50,7 @@ TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     ConstroiListas();
     ConstroiMensais();
     ConstroiTodoPeriodo();
+    ConstroiAtribuiMva();
     // Only the day's notes and the three views of the whole-period partial
     // summary show their tabs.
     for (ui::PageControl* p : findChildren<ui::PageControl*>())
@@ -171,6 +172,7 @@ void TFrConsultas2::LigaFamilias() {
         {DBGrid28x, [this](const QString& o) { ExibeCalcAntParcMes(o); }},
     };
     LargurasCols = {{Button1, DBGrid5}, {Button2, DBGrid8}};
+    FamiliasAtribuiMva();
 
     for (const Fechamento& f : Fechamentos) {
         ui::DBGrid* grade = f.grade;

@@ -17,8 +17,8 @@
 //   each written once and attached to their buttons and grids in tables.
 //
 // Pages that have no entry operation (4 and 7) and the MVA attribution pages
-// (5, 22, 24, 25), which come with the attribution, keep an empty page; their
-// tabs are hidden like every other.
+// still to come (22, 24, 25) keep an empty page; their tabs are hidden like
+// every other.
 
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TListaResAntParc.h"
@@ -30,6 +30,7 @@
 #include <functional>
 #include <vector>
 
+class AtribuicaoMvaAgrupada;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -125,6 +126,13 @@ public:
     int MostraResAntTotalTodoPeriodo();
     int MostraResumoAntParcialAnos() { return MostraResAntParcTodoPeriodo(); }
     int MostraResumoAntTotalAnos() { return MostraResAntTotalTodoPeriodo(); }
+
+    // The entry items grouped by NCM with the attribution of MVA codes
+    // (code mode) or of direct MVA percentages (direct mode).
+    int ExecutaAtribuiCodMva();
+    int ExecutaAtribuiMvaDireto();
+    int IndicacaoPorGrupoNcmCodMva() { return ExecutaAtribuiCodMva(); }
+    int IndicacaoPorGrupoNcmMvaDireto() { return ExecutaAtribuiMvaDireto(); }
 
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).
@@ -400,6 +408,9 @@ public:
     std::function<void(fb::Query*, TBaseOpcRelAnt, bool parcial)> ImprimeResumoAnual;
     std::function<void(const TListaResAntParc&)> ImprimeListaResumoParcial;
 
+    // Page 5.
+    AtribuicaoMvaAgrupada* AtribuiMva = nullptr;
+
     // Working lists of the texts page.
     QStringList Lista1, Lista2, Lista3;
 
@@ -418,6 +429,8 @@ private:
     void ConstroiListas();
     void ConstroiMensais();
     void ConstroiTodoPeriodo();
+    void ConstroiAtribuiMva();
+    void FamiliasAtribuiMva();
     int MostraMes(PaginaMes& p, int sub, const QString& ano, const QString& mes, const char* coluna);
     void ExibeValoresMes(PaginaMes& p, int sub, const QStringList& colunas, bool formatado,
                          const std::function<ui::DataSource*(const QString& ano, const QString& mes)>& abre);

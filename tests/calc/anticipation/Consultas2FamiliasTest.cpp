@@ -6,6 +6,8 @@
 
 #include "Consultas2Teste.h"
 
+#include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,12 @@ protected:
                  j.ExibeNcmItensMva(QString());
              }},
             {j.DBGrid57, [&j] { j.ExibeItensComRedBc(QString()); }},
+            {j.AtribuiMva->DBGrid12, [&j] { j.AtribuiMva->CsAgrupNcmMvaDireto(QString()); }},
+            {j.AtribuiMva->DBGrid13,
+             [&j] {
+                 j.AtribuiMva->CsAgrupNcmCodMva(QString());
+                 j.AtribuiMva->DBGrid12DblClick();
+             }},
             {j.DBGrid28,
              [&j] {
                  j.AnoMes = QStringLiteral("2024");

@@ -4,7 +4,7 @@ brevanton_test(consultas2_tests LABEL calc
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2TotaisNotasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2DemonstrativosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2ListasTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Consultas2ImpressaoTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Consultas2ImpressaoTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Consultas2AtribuiMvaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2MensaisTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Consultas2TodoPeriodoTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Consultas2FamiliasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
   LIBS brevanton_core)

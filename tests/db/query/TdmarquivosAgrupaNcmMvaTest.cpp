@@ -180,6 +180,32 @@ TEST_F(AgrupaNcmMva, ItemsListedOncePerCoveringEntryAndCountedByGroup) {
     EXPECT_TRUE(relatos.empty());
 }
 
+TEST(CondicaoGrupoNcmMva, BlankValuesAreNullAndTextsAreQuoted) {
+    struct Caso {
+        const char *cfop, *cst, *codMva;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"6102", "060", "41",
+         " NCM_ITEM = 'A''B' AND ANO = 2024 AND CFOP = '6102' AND CST = '060' AND COD_MVA = 41 AND NCM_MVA IS NULL"
+         " AND NAO_ANTECIPAR IS NULL"},
+        // Blanks would give "CFOP = NULL", which matches nothing.
+        {"    ", "", "", " NCM_ITEM = 'A''B' AND ANO = 2024 AND CFOP IS NULL AND CST IS NULL AND COD_MVA IS NULL"
+                        " AND NCM_MVA IS NULL AND NAO_ANTECIPAR IS NULL"},
+        {"6102", "  ", " ", " NCM_ITEM = 'A''B' AND ANO = 2024 AND CFOP = '6102' AND CST IS NULL AND COD_MVA IS NULL"
+                           " AND NCM_MVA IS NULL AND NAO_ANTECIPAR IS NULL"},
+    };
+    for (const Caso& c : casos) {
+        TParAgruNcmMva_x g;
+        g.NCM_ITEM = QStringLiteral("A'B");
+        g.ANO = QStringLiteral("2024");
+        g.CFOP = QLatin1String(c.cfop);
+        g.CST = QLatin1String(c.cst);
+        g.COD_MVA = QLatin1String(c.codMva);
+        EXPECT_EQ(g.TextoCondicao(), QLatin1String(c.esperado)) << c.cfop << "|" << c.cst;
+    }
+}
+
 TEST_F(AgrupaNcmMva, DetailListsTheEstablishmentsItemsOfThatGroupOnly) {
     TNovoAssocNcmMva grupo;
     grupo.NCM = QStringLiteral("21069010");
