@@ -3,6 +3,7 @@
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
 #include "audit/TFrAuditoriasEfd.h"
+#include "audit/TFrAuditoriasIcmsRetido.h"
 #include "audit/TFrAuditoriasTef.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
 
@@ -323,6 +324,7 @@ void TFrAuditorias::ConstroiPaginas() {
     ConstroiPaginaCaixa();
     Apuracao = new ApuracaoIcms(this);
     AssociacaoNcm = new AssociaNcm(this);
+    RetidoFornecedor = new IcmsRetido(this);
     TotaisCompras = new TotaisMensais(this, true);
     TotaisVendas = new TotaisMensais(this, false);
     ArquivoEfd = new Efd(this);

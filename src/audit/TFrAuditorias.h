@@ -111,6 +111,9 @@ public:
     // ---- NCM association tab (TFrAuditoriasAssociaNcm.cpp)
     class AssociaNcm;
     AssociaNcm* AssociacaoNcm = nullptr;
+    // ---- ICMS retained by the supplier (TFrAuditoriasIcmsRetido.cpp)
+    class IcmsRetido;
+    IcmsRetido* RetidoFornecedor = nullptr;
     // ---- monthly purchase and sales totals (TFrAuditoriasTotaisMensais.cpp)
     class TotaisMensais;
     TotaisMensais *TotaisCompras = nullptr, *TotaisVendas = nullptr;

@@ -11,6 +11,7 @@
 #include "audit/TFrAuditoriasAidf.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
+#include "audit/TFrAuditoriasIcmsRetido.h"
 #include "audit/TFrAuditoriasEfd.h"
 
 #include "app/JanelaSobDemanda.h"
@@ -203,7 +204,8 @@ const W::Handler kHandlers[] = {
     {"CadastrodosNCMsdaAntecipacao1Click", "TFrCadastrosApl::MostraNcmsAntecipar", nullptr},
     {"DefineOperacoesdeAntecipacao1Click", "TFrAuditorias::AbreIndicacaoAntecItens", nullptr},
     {"AutosNotificacoesDenunciasConsideradas1Click", "TFrConsultas::ConsultaDemonstDebitos", nullptr},
-    {"IcmsRetidonaNFdeOrigemImportada1Click", "TFrAuditorias::MostraIcmsRetidoFornecedor", nullptr},
+    {"IcmsRetidonaNFdeOrigemImportada1Click", "TFrAuditorias::MostraIcmsRetidoFornecedor",
+     [](W& w) { w.RetidoFornecedor->Abre(); }},
     {"CadastrodeIcmsRetidonaFonte1Click", "TFrCadastros3::SelecionaIcmsRetidoFonte",
      [](W&) { JanelaSobDemanda(FrCadastros3).SelecionaIcmsRetidoFonte(); }},
     {"DAESPagoseAcatados1Click", "TFrCadastros3::MostraDaesAcatados",
