@@ -4,6 +4,7 @@
 #include "audit/TFrAuditoriasAssociaNcm.h"
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasIcmsRetido.h"
+#include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasTef.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
 
@@ -325,6 +326,7 @@ void TFrAuditorias::ConstroiPaginas() {
     Apuracao = new ApuracaoIcms(this);
     AssociacaoNcm = new AssociaNcm(this);
     RetidoFornecedor = new IcmsRetido(this);
+    TributacaoVigente = new ProdTrib(this);
     TotaisCompras = new TotaisMensais(this, true);
     TotaisVendas = new TotaisMensais(this, false);
     ArquivoEfd = new Efd(this);

@@ -114,6 +114,9 @@ public:
     // ---- ICMS retained by the supplier (TFrAuditoriasIcmsRetido.cpp)
     class IcmsRetido;
     IcmsRetido* RetidoFornecedor = nullptr;
+    // ---- taxation in force at entry (TFrAuditoriasProdTrib.cpp)
+    class ProdTrib;
+    ProdTrib* TributacaoVigente = nullptr;
     // ---- monthly purchase and sales totals (TFrAuditoriasTotaisMensais.cpp)
     class TotaisMensais;
     TotaisMensais *TotaisCompras = nullptr, *TotaisVendas = nullptr;

@@ -12,6 +12,7 @@
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
 #include "audit/TFrAuditoriasIcmsRetido.h"
+#include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasEfd.h"
 
 #include "app/JanelaSobDemanda.h"
@@ -338,7 +339,8 @@ const W::Handler kHandlers[] = {
     {"Button195Click", "TFrConsultas::TestaRegistrosAntecipacao", nullptr},
     {"Button203Click", "TFrCadastros::MostraLimitesMensais", nullptr},
     {"Button98Click", "TFrConsultas2::MostraIdentificaServico", [](W&) { JanelaConsultas2().MostraIdentificaServico(); }},
-    {"Button91Click", "TFrAuditorias: tributação na vigência da entrada", nullptr},
+    {"Button91Click", "TFrAuditorias: tributação na vigência da entrada",
+     [](W& w) { w.TributacaoVigente->AbreItensProdTrib(QString(), 2); }},
     {"Button210Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"Button25Click", "TFrAuditorias: exame da EFD", nullptr},
     {"Button93Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
