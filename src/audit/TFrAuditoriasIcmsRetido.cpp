@@ -268,7 +268,11 @@ void TFrAuditorias::IcmsRetido::AtualizaIcmsRetidoFornecedor(const QString& orde
 QStringList TFrAuditorias::IcmsRetido::ChavesSelecionadas() const {
     QStringList chaves;
     if (!bancada::TemLinha(DBGrid84) || DBGrid84->SelectedRows().isEmpty()) return chaves;
+    // Reading the marked rows moves the cursor: it goes back where it was.
+    fb::Query* q = DBGrid84->DataSet();
+    const fb::Query::Bookmark atual = q->GetBookmark();
     Rotinasfirebird::MontaFiltroLinhasGrid(DBGrid84, QStringLiteral("V_CODIGO"), chaves);
+    if (q->BookmarkValid(atual)) q->GotoBookmark(atual);
     // In key order, whatever the grid's order.
     std::sort(chaves.begin(), chaves.end(),
               [](const QString& a, const QString& b) { return a.trimmed().toLongLong() < b.trimmed().toLongLong(); });
@@ -279,8 +283,9 @@ QStringList TFrAuditorias::IcmsRetido::ChavesListadas() const {
     QStringList chaves;
     if (!bancada::TemLinha(DBGrid84)) return chaves;
     fb::Query* q = DBGrid84->DataSet();
+    const fb::Query::Bookmark atual = q->GetBookmark();
     for (q->First(); !q->Eof(); q->Next()) chaves << q->FieldByName(QStringLiteral("V_CODIGO")).AsString();
-    q->First();
+    if (q->BookmarkValid(atual)) q->GotoBookmark(atual);
     return chaves;
 }
 

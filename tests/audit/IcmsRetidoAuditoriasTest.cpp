@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -149,8 +150,14 @@ TEST_F(IcmsRetidoBancada, AssigningATypedRetentionOnSelectedRowsOnlyAndRefusingB
     Clica("Button161");
     EXPECT_TRUE(dialogos.shown().isEmpty());
     Seleciona({2, 4});
+    // The cursor on item 4 and the fourth column: the reload keeps both.
+    fb::Query* q = R()->DBGrid84->DataSet();
+    ASSERT_TRUE(q->Locate(QStringLiteral("V_CODIGO"), 4));
+    R()->DBGrid84->setSelectedIndex(3);
     dialogos.answerYes();
     Clica("Button161");
+    EXPECT_EQ(R()->DBGrid84->DataSet()->FieldByName(QStringLiteral("V_CODIGO")).AsString(), QStringLiteral("4"));
+    EXPECT_EQ(R()->DBGrid84->SelectedIndex(), 3);
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(dialogos.questions().last(),
               QStringLiteral("Altera para 17,00 valor admitido como retenção válida nos registros 2, 4?"));
@@ -302,6 +309,25 @@ TEST_F(IcmsRetidoBancada, AFailedStatementOverAllRowsLeavesEveryRowAsItWas) {
     ASSERT_EQ(Erros().size(), 1);
     EXPECT_TRUE(Erros().first().startsWith(QStringLiteral("ERRO ROTINA TFrAuditorias::Button70Click: ")));
     EXPECT_EQ(Coluna("NAO_ANTECIPAR"), QStringLiteral("1=- 2=- 3=- 4=- 5=-"));
+}
+
+TEST_F(IcmsRetidoBancada, TheExportWritesTheListedRowsUnderItsDefaultName) {
+    Abre();
+    dialogos.answerSaveFile(QString());
+    Clica("Button214");
+    const QString arquivo = pasta.file(QStringLiteral("retido.txt"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    dialogos.answerSaveFile(arquivo).answerNo();
+    Clica("Button214");
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    const auto& salvar = dialogos.shown().first();
+    EXPECT_TRUE(salvar.defaultName.endsWith(QStringLiteral("IcmsRetidoFonte.txt"))) << salvar.defaultName.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The names' line, then one line per listed item.
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("\"V_CODIGONOTA\";\"V_CODIGO\""))) << linhas[0].toStdString();
 }
 
 }  // namespace
