@@ -9,6 +9,7 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,10 @@ protected:
         ASSERT_GE(linha, 0);
         g->DataSet()->setRecNo(linha + 1);
         g->setCurrentIndex(g->model()->index(linha, 0));
+    }
+    QString CodigoAtual() {
+        fb::Query* q = P()->DBGrid68->DataSet();
+        return q ? q->FieldByName(QStringLiteral("CODIGO")).AsString() : QString();
     }
     QStringList Listados(ui::DBGrid* g) {
         QStringList r;
@@ -271,6 +276,39 @@ TEST_F(ProdTribBancada, ReturnGoesWhereThePageWasOpenedFromEvenAfterATitleClick)
         EXPECT_EQ(PaginaAtual(), QLatin1String(c.pagina));
         if (c.subpagina) EXPECT_EQ(w->PageControlTab13->ActivePage()->objectName(), QLatin1String(c.subpagina));
         EXPECT_FALSE(P()->DBGrid68->dataSource());
+    }
+}
+
+TEST_F(ProdTribBancada, ReopeningAndAChangedProductSheetKeepTheCurrentRow) {
+    QStringList fichas;
+    int alterou = 0;
+    P()->FichaProduto = [&](const QString& produto) {
+        fichas << produto;
+        return alterou;
+    };
+    ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("Button91Click")));
+    VaiPara(P()->DBGrid68, QStringLiteral("12"));
+    Clica("Button111");
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(CodigoAtual(), QStringLiteral("12"));
+    // The sheet of the row's product; reopened only when it changed the
+    // taxation and the box is ticked.
+    const struct {
+        int alterou;
+        bool reabre;
+        int aberturas;
+    } casos[] = {{0, true, 0}, {1, false, 0}, {1, true, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.alterou << c.reabre);
+        dialogos.clear();
+        fichas.clear();
+        alterou = c.alterou;
+        P()->CheckBoxReabre->setChecked(c.reabre);
+        VaiPara(P()->DBGrid68, QStringLiteral("12"));
+        Clica("Button61");
+        EXPECT_EQ(fichas, QStringList{QStringLiteral("3")});
+        EXPECT_EQ(dialogos.messages().size(), c.aberturas);  // the timing of each opening
+        EXPECT_EQ(CodigoAtual(), QStringLiteral("12"));
     }
 }
 
