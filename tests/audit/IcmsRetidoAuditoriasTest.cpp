@@ -142,6 +142,16 @@ TEST_F(IcmsRetidoBancada, TheFourTotalsAreTheSumsOfTheListedRows) {
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(R()->DBGrid84->DataSet()->RecordCount(), 0);
     for (QLabel* l : {R()->TotalSt, R()->TotalRet, R()->TotalDest, R()->TotalAdmitido}) EXPECT_EQ(l->text(), QStringLiteral("0,00"));
+    // The query of senders with a home-state ST registration is not built:
+    // its button is there, disabled.
+    auto* iest = w->findChild<QPushButton*>(QStringLiteral("Button206"));
+    ASSERT_TRUE(iest);
+    EXPECT_FALSE(iest->isEnabled());
+    EXPECT_EQ(iest->text(), QStringLiteral("Com IEST QZ"));
+    // "&Retornar" gives the grid back and goes home.
+    Clica("BitBtn85");
+    EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet6"));
+    EXPECT_FALSE(R()->DBGrid84->dataSource());
 }
 
 TEST_F(IcmsRetidoBancada, AssigningATypedRetentionOnSelectedRowsOnlyAndRefusingBadValues) {
