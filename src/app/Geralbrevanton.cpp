@@ -146,13 +146,18 @@ QString PastaPreencheTabelas() { return Garante(DirPreencheTabelas()); }
 
 QString PastaImagens() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("Imagens"))); }
 
+const SituacaoRetencao SituacoesRetencao[6] = {
+    {"", u"DEFINA UMA DAS OPÇÕES ABAIXO"},
+    {"D1", u"D1) DESCONSIDERADA - Não tem Protocolo/Acordo para Tal Produto"},
+    {"D2", u"D2) DESCONSIDERADA - Remetente sem Inscrição de Substituto na QZ"},
+    {"A1", u"A1) ACATADA - Abatido do Calculado"},
+    {"Q1", u"Q1) ACATADA - Quitado com a Retenção"},
+    {"", u"APAGAR CAMPO"},
+};
+
 void PreencheOpcoesDecisaoAntec(QStringList& lista) {
     lista.clear();
-    lista << QStringLiteral(u"DEFINA UMA DAS OPÇÕES ABAIXO")
-          << QStringLiteral(u"D1) DESCONSIDERADA - Não tem Protocolo/Acordo para Tal Produto")
-          << QStringLiteral(u"D2) DESCONSIDERADA - Remetente sem Inscrição de Substituto na QZ")
-          << QStringLiteral(u"A1) ACATADA - Abatido do Calculado")
-          << QStringLiteral(u"Q1) ACATADA - Quitado com a Retenção") << QStringLiteral(u"APAGAR CAMPO");
+    for (const SituacaoRetencao& s : SituacoesRetencao) lista << QString::fromUtf16(s.legenda);
 }
 
 void PreencheReceitasAntecTotal(QStringList& lista) {

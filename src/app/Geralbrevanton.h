@@ -458,6 +458,15 @@ QString NomeCurtoContribuinte(const QString& nome, int n);
 
 // ------------------------------------------------ lists, texts, conversions
 
+// The situations of an ICMS retained by the supplier, in the order of the
+// situation list: the code stored (empty for the first entry, which chooses
+// none, and for "APAGAR CAMPO", which clears the mark) and the caption.
+struct SituacaoRetencao {
+    const char* codigo;
+    const char16_t* legenda;
+};
+extern const SituacaoRetencao SituacoesRetencao[6];
+// The captions of SituacoesRetencao, in order.
 void PreencheOpcoesDecisaoAntec(QStringList& lista);
 void PreencheReceitasAntecTotal(QStringList& lista);
 void PreencheReceitasAntecParcial(QStringList& lista);

@@ -3,6 +3,8 @@
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
 #include "audit/TFrAuditoriasEfd.h"
+#include "audit/TFrAuditoriasIcmsRetido.h"
+#include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasTef.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
 #include "audit/TFrAuditoriasIndicacao.h"
@@ -324,6 +326,8 @@ void TFrAuditorias::ConstroiPaginas() {
     ConstroiPaginaCaixa();
     Apuracao = new ApuracaoIcms(this);
     AssociacaoNcm = new AssociaNcm(this);
+    RetidoFornecedor = new IcmsRetido(this);
+    TributacaoVigente = new ProdTrib(this);
     TotaisCompras = new TotaisMensais(this, true);
     TotaisVendas = new TotaisMensais(this, false);
     ArquivoEfd = new Efd(this);

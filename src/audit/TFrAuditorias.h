@@ -111,6 +111,12 @@ public:
     // ---- NCM association tab (TFrAuditoriasAssociaNcm.cpp)
     class AssociaNcm;
     AssociaNcm* AssociacaoNcm = nullptr;
+    // ---- ICMS retained by the supplier (TFrAuditoriasIcmsRetido.cpp)
+    class IcmsRetido;
+    IcmsRetido* RetidoFornecedor = nullptr;
+    // ---- taxation in force at entry (TFrAuditoriasProdTrib.cpp)
+    class ProdTrib;
+    ProdTrib* TributacaoVigente = nullptr;
     // ---- monthly purchase and sales totals (TFrAuditoriasTotaisMensais.cpp)
     class TotaisMensais;
     TotaisMensais *TotaisCompras = nullptr, *TotaisVendas = nullptr;

@@ -11,6 +11,8 @@
 #include "audit/TFrAuditoriasAidf.h"
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
+#include "audit/TFrAuditoriasIcmsRetido.h"
+#include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 
@@ -208,7 +210,8 @@ const W::Handler kHandlers[] = {
     {"DefineOperacoesdeAntecipacao1Click", "TFrAuditorias::AbreIndicacaoAntecItens",
      [](W& w) { w.Indicacao->IndicaAntecipacoesPorItem(); }},
     {"AutosNotificacoesDenunciasConsideradas1Click", "TFrConsultas::ConsultaDemonstDebitos", nullptr},
-    {"IcmsRetidonaNFdeOrigemImportada1Click", "TFrAuditorias::MostraIcmsRetidoFornecedor", nullptr},
+    {"IcmsRetidonaNFdeOrigemImportada1Click", "TFrAuditorias::MostraIcmsRetidoFornecedor",
+     [](W& w) { w.RetidoFornecedor->Abre(); }},
     {"CadastrodeIcmsRetidonaFonte1Click", "TFrCadastros3::SelecionaIcmsRetidoFonte",
      [](W&) { JanelaSobDemanda(FrCadastros3).SelecionaIcmsRetidoFonte(); }},
     {"DAESPagoseAcatados1Click", "TFrCadastros3::MostraDaesAcatados",
@@ -353,7 +356,8 @@ const W::Handler kHandlers[] = {
     {"Button195Click", "TFrConsultas::TestaRegistrosAntecipacao", nullptr},
     {"Button203Click", "TFrCadastros::MostraLimitesMensais", nullptr},
     {"Button98Click", "TFrConsultas2::MostraIdentificaServico", [](W&) { JanelaConsultas2().MostraIdentificaServico(); }},
-    {"Button91Click", "TFrAuditorias: tributação na vigência da entrada", nullptr},
+    {"Button91Click", "TFrAuditorias: tributação na vigência da entrada",
+     [](W& w) { w.TributacaoVigente->AbreItensProdTrib(QString(), 2); }},
     {"Button210Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"Button25Click", "TFrAuditorias: exame da EFD", nullptr},
     {"Button93Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
