@@ -4,7 +4,9 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,6 +17,20 @@ QPushButton* Botao(QWidget* pai, QLayout* l, const char* nome, const QString& le
     b->setObjectName(QString::fromLatin1(nome));
     if (l) l->addWidget(b);
     return b;
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) { return Botao(pai, nullptr, nome, legenda); }
+
+QLineEdit* Edit(QWidget* pai, const char* nome) {
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    return e;
+}
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro) {
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(parceiro);
+    return l;
 }
 
 QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice) {

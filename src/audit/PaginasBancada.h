@@ -6,7 +6,9 @@
 
 #include <QString>
 
+class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 namespace ui {
@@ -18,6 +20,11 @@ namespace bancada {
 
 // A button with its caption and object name, added to the layout when one is given.
 QPushButton* Botao(QWidget* pai, QLayout* l, const char* nome, const QString& legenda);
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda);
+// An edit box with its object name.
+QLineEdit* Edit(QWidget* pai, const char* nome);
+// A caption whose buddy is the box it names.
+QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro);
 // The page of that name, or a new one (with a vertical layout) inserted at the index.
 QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice);
 // The current row's text of a column; empty when the grid has no rows or the value is null.

@@ -3,6 +3,8 @@
 // files, and the cash movement of the exercise.
 
 #include "audit/TFrAuditoriasCaixa.h"
+
+#include "audit/PaginasBancada.h"
 #include "audit/TFrAuditoriasDuplicatas.h"
 #include "audit/TFrAuditoriasExibeCaixa.h"
 
@@ -36,16 +38,14 @@
 
 namespace {
 
+using bancada::Botao;
+using bancada::Edit;
+using bancada::Rotulo;
+
 using Rotinasgerais::Erro;
 
 const QString kSemLinha = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 const QString kIndisponivel = QStringLiteral("indisponível nesta versão");
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 // A launcher whose window is still to come: there, but not usable.
 QPushButton* BotaoIndisponivel(QWidget* pai, const char* nome, const QString& legenda) {
@@ -53,18 +53,6 @@ QPushButton* BotaoIndisponivel(QWidget* pai, const char* nome, const QString& le
     b->setEnabled(false);
     b->setToolTip(kIndisponivel);
     return b;
-}
-
-QLineEdit* Edit(QWidget* pai, const char* nome) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
-
-QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro) {
-    auto* l = new QLabel(texto, pai);
-    l->setBuddy(parceiro);
-    return l;
 }
 
 // The exact sum of VALOR over the rows of the register; the dataset goes

@@ -4,6 +4,8 @@
 
 #include "audit/TFrAuditoriasEcf.h"
 
+#include "audit/PaginasBancada.h"
+
 #include "app/Rotinasgerais.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/QueryPool.h"
@@ -32,15 +34,11 @@
 
 namespace {
 
+using bancada::Botao;
+
 using Rotinasgerais::Erro;
 
 const QString kSemRegistro = QStringLiteral("nenhum registro selecionado");
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 ui::DBGrid* Grade(QWidget* pai, const char* nome) {
     auto* g = new ui::DBGrid(pai);

@@ -2,6 +2,8 @@
 
 #include "audit/TFrAuditoriasIntimacao.h"
 
+#include "audit/PaginasBancada.h"
+
 #include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrMensBrevanton2.h"
@@ -33,6 +35,8 @@
 
 namespace {
 
+using bancada::Botao;
+
 using report::Align;
 using report::FontSpec;
 
@@ -55,12 +59,6 @@ const QString kDispensa2 = QStringLiteral(
     "Fica o contribuinte acima identificado dispensado da entrega dos livros e documentos abaixo elencados, os quais "
     "foram objeto de intimação para a presente fiscalização, tendo em vista a impossibilidade material de "
     "apresentação dos mesmos.");
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 QLineEdit* Campo(QFormLayout* f, QWidget* pai, const char* nome, const QString& legenda) {
     auto* e = new QLineEdit(pai);

@@ -3,6 +3,8 @@
 
 #include "audit/TFrAuditoriasTotaisMensais.h"
 
+#include "audit/PaginasBancada.h"
+
 #include "app/Rotinasgerais.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/RotinasConsulta.h"
@@ -29,25 +31,11 @@
 
 namespace {
 
+using bancada::Botao;
+using bancada::Edit;
+using bancada::Rotulo;
+
 using Rotinasgerais::Erro;
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-QLineEdit* Edit(QWidget* pai, const char* nome) {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
-
-QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro) {
-    auto* l = new QLabel(texto, pai);
-    l->setBuddy(parceiro);
-    return l;
-}
 
 // A month typed or read: a whole number from 1 to 12; 0 when it is not one.
 int MesValido(const QString& texto) {
