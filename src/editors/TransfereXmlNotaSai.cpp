@@ -51,12 +51,13 @@ struct TransfereXmlNotaSai::Comandos {
         : emitente(db, tr), insEmitente(db, tr), insNota(db, tr), produto(db, tr), produtoSemUnidade(db, tr),
           tributacoes(db, tr), insProduto(db, tr), insTributacao(db, tr), insItem(db, tr), genNota(db, tr),
           genProduto(db, tr), genTributacao(db, tr), itens(db, tr), emitenteXml(db, tr), destinatarioXml(db, tr),
-          reservaItens(db, tr) {
-        // A note's key and its items' keys come from their tables' generators
-        // in one step: the note's next value, and the last of as many new
-        // item values as the note has items.
-        reservaItens.setSql(QStringLiteral("SELECT GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI000_NOTAS) +
-                            QStringLiteral(", 1 ), GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI001_ITENS) +
+          reservaNotas(db, tr) {
+        // Note keys and item keys come from their tables' generators in one
+        // step: the last of as many new values as asked of each.
+        // The store's rows are read once, in order: no row is kept behind.
+        for (fb::Query* q : {&itens, &emitenteXml, &destinatarioXml}) q->setUniDirectional(true);
+        reservaNotas.setSql(QStringLiteral("SELECT GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI000_NOTAS) +
+                            QStringLiteral(", CAST( :NOTAS AS INTEGER ) ), GEN_ID( ") + Rotinasfirebird::NomeGenerator(AUD_SAI001_ITENS) +
                             QStringLiteral(", CAST( :N AS INTEGER ) ) FROM RDB$DATABASE"));
         // The store lives in the audit file: its parties and items are read
         // on the same connection, for a range of notes at a time (the item
@@ -117,16 +118,53 @@ struct TransfereXmlNotaSai::Comandos {
     fb::Query emitente, insEmitente, insNota, produto, produtoSemUnidade, tributacoes, insProduto, insTributacao,
         insItem;
     fb::StoredProc genNota, genProduto, genTributacao;
-    fb::Query itens, emitenteXml, destinatarioXml, reservaItens;
+    fb::Query itens, emitenteXml, destinatarioXml, reservaNotas;
+    // Draws notas note keys and itens item keys at once; gives the last of
+    // each.
+    std::pair<qint64, qint64> Reserva(qint64 notas, qint64 itens) {
+        fb::Query& q = reservaNotas;
+        q.Close();
+        q.ParamByName(QStringLiteral("NOTAS")).setAsInteger(notas);
+        q.ParamByName(QStringLiteral("N")).setAsInteger(itens);
+        q.Open();
+        const qint64 nota = q.Fields(0).AsInt64();
+        const qint64 item = q.Fields(1).AsInt64();
+        q.Close();
+        return {nota, item};
+    }
+    // The keys drawn for the listed notes of one range, handed out in the
+    // order the notes are written: one draw per range instead of one per
+    // note. A key left over when a note fails is a gap, as a key drawn for a
+    // failed note always was.
+    std::vector<int> linhasDaFaixa;  // listed rows of each range
+    std::vector<qint64> chavesListadas;  // the listed rows' note keys
+    int faixaReservada = -1;
+    qint64 proximaNota = 0, ultimaNota = -1, proximoItem = 0, ultimoItem = -1;
     // A new note key and the first of n new item keys (0 when n is 0).
-    std::pair<int, qint64> Chaves(int n) {
-        reservaItens.Close();
-        reservaItens.ParamByName(QStringLiteral("N")).setAsInteger(n);
-        reservaItens.Open();
-        const int nota = reservaItens.Fields(0).AsInteger();
-        const qint64 ultima = reservaItens.Fields(1).AsInt64();
-        reservaItens.Close();
-        return {nota, n > 0 ? ultima - n + 1 : 0};
+    std::pair<qint64, qint64> Chaves(int faixa, int n) {
+        if (faixa != faixaReservada && faixa >= 0 && size_t(faixa) < linhasDaFaixa.size()) {
+            faixaReservada = faixa;
+            qint64 itens = 0;
+            const Faixa& f = faixas[size_t(faixa)];
+            for (qint64 k : chavesListadas)
+                if (k >= f.primeira && k <= f.ultima) {
+                    const auto achou = itensDe.constFind(k);
+                    if (achou != itensDe.cend()) itens += qint64(achou->size());
+                }
+            const qint64 notas = linhasDaFaixa[size_t(faixa)];
+            const auto [nota, item] = Reserva(notas, itens);
+            proximaNota = nota - notas + 1;
+            ultimaNota = nota;
+            proximoItem = item - itens + 1;
+            ultimoItem = item;
+        }
+        if (faixa == faixaReservada && proximaNota <= ultimaNota && proximoItem + n - 1 <= ultimoItem) {
+            const qint64 item = n > 0 ? proximoItem : 0;
+            proximoItem += n;
+            return {proximaNota++, item};
+        }
+        const auto [nota, item] = Reserva(1, n);
+        return {nota, n > 0 ? item - n + 1 : 0};
     }
 
     // What the run learnt of the register, so a party, a product or a
@@ -282,10 +320,12 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
     // The items in the order of their numbers in the note.
     const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
     c_->ItensDaFaixa(c_->faixaDe.value(chaveNfe));
-    const std::vector<Comandos::ItemXml> itens = c_->itensDe.value(chaveNfe);
+    static const std::vector<Comandos::ItemXml> semItens;
+    const auto daNota = std::as_const(c_->itensDe).find(chaveNfe);
+    const std::vector<Comandos::ItemXml>& itens = daNota == c_->itensDe.cend() ? semItens : *daNota;
 
     fase_ = QStringLiteral("CADASTRA NOTA");
-    const auto [nota, primeiroItem] = c_->Chaves(int(itens.size()));
+    const auto [nota, primeiroItem] = c_->Chaves(c_->faixaDe.value(chaveNfe, -1), int(itens.size()));
     qint64 proximoItem = primeiroItem;
     fb::Query& n = c_->insNota;
     n.ParamByName(QStringLiteral("CODIGO")).setAsInteger(nota);
@@ -366,7 +406,8 @@ void TransfereXmlNotaSai::MontaFaixas(fb::Query& notas) {
     // not listed in between cost little.
     constexpr int kNotasPorFaixa = 200;
     constexpr qint64 kLarguraFaixa = 2000;
-    std::vector<qint64> chaves;
+    std::vector<qint64>& chaves = c_->chavesListadas;
+    chaves.clear();
     for (notas.First(); !notas.Eof(); notas.Next()) {
         const QString t = notas.FieldByName(QStringLiteral("CODIGONFE")).AsString().trimmed();
         bool ok = !t.isEmpty();
@@ -374,12 +415,13 @@ void TransfereXmlNotaSai::MontaFaixas(fb::Query& notas) {
         const qint64 k = ok ? t.toLongLong(&ok) : 0;
         if (ok) chaves.push_back(k);  // a key that is no number fails with its note
     }
-    std::sort(chaves.begin(), chaves.end());
-    chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+    std::vector<qint64> unicas = chaves;
+    std::sort(unicas.begin(), unicas.end());
+    unicas.erase(std::unique(unicas.begin(), unicas.end()), unicas.end());
     c_->faixas.clear();
     c_->faixaDe.clear();
     int naFaixa = 0;
-    for (qint64 k : chaves) {
+    for (qint64 k : unicas) {
         if (c_->faixas.empty() || naFaixa >= kNotasPorFaixa || k - c_->faixas.back().primeira >= kLarguraFaixa) {
             c_->faixas.push_back({k, k});
             naFaixa = 0;
@@ -388,6 +430,8 @@ void TransfereXmlNotaSai::MontaFaixas(fb::Query& notas) {
         ++naFaixa;
         c_->faixaDe.insert(k, int(c_->faixas.size()) - 1);
     }
+    c_->linhasDaFaixa.assign(c_->faixas.size(), 0);
+    for (qint64 k : chaves) ++c_->linhasDaFaixa[size_t(c_->faixaDe.value(k))];
 }
 
 qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinatario) {
