@@ -164,41 +164,126 @@ void InsercoesPreparadas(benchmark::State& state) {
         base().Copia(db);
         fb::Transaction* tr = &db.DefaultTransaction();
         fb::Query parte(db, tr), nota(db, tr), produto(db, tr), trib(db, tr), item(db, tr);
+        // Every column the transfer binds is bound here too, with the values
+        // the transfer writes from the store's rows.
         parte.setSql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
                      "END_LOGRAD_NOME, END_NUMERO, END_COMPLEM, END_BAIRRO, END_CEP, END_MUNICIPIO, END_UF) VALUES "
-                     "(:C, 123456789, :C, 'CLIENTE', NULL, NULL, 'RUA A', '1', NULL, 'CENTRO', '69900000', 'CAPITAL', 'QZ')");
+                     "(:C, :I, :C, :NOME, :FANTASIA, NULL, :LOGR, :NRO, :COMPL, :BAIRRO, :CEP, :MUN, :UF)");
         nota.setSql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, DATASAIDA, CODDOCTOFISCAL, NUMEROINI, "
-                    "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE) VALUES (:C, 7, "
-                    "'2024-05-03', '2024-05-03', 55, :C, :D, 100, :C, 1, 'VENDA', 'NFe')");
-        produto.setSql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, NCM) VALUES (:C, 'PRODUTO', 'UN', '22021000')");
+                    "DESTINATARIO, VLRTOTNOTA, IMPXML_CODIGONFE, IMPXML_CODIMPORTA, NATOP, CHAVE_NFE) VALUES (:C, :E, "
+                    ":EMI, :SAI, :MOD, :NUM, :D, :V, :NFE, :IMP, :NATOP, :CHAVE)");
+        produto.setSql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE, NCM) VALUES (:C, :DESCR, :UN, :NCM)");
         trib.setSql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA, "
-                    "COD_MVA, COD_CATEGORIA, NCM, COD_SUBGRUPO) VALUES (:C, :C, '2000-01-01', NULL, 0, 18, NULL, NULL, "
-                    "'22021000', NULL)");
+                    "COD_MVA, COD_CATEGORIA, NCM, COD_SUBGRUPO) VALUES (:C, :P, :INI, :FIM, 0, :ALIQ, NULL, NULL, "
+                    ":NCM, NULL)");
         item.setSql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, QUANTIDADE, "
-                    "VALORUNITPROD, VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE) VALUES (:C, :N, :P, :P, "
-                    "2, 5, 10, 0, '1', '5102', '00', 0, NULL)");
+                    "VALORUNITPROD, VALORPRODUTO, OUTRAS, NUMORDEMITEM, CFOP, CST, DEPTO, CONTROLE) VALUES (:C, :N, :T, :P, "
+                    ":Q, :VU, :VP, :VO, :ORDEM, :CFOP, :CST, 0, NULL)");
+        // Each parameter looked up once, before the clock runs.
+        fb::Param& itemC = item.ParamByName("C");
+        fb::Param& itemCFOP = item.ParamByName("CFOP");
+        fb::Param& itemCST = item.ParamByName("CST");
+        fb::Param& itemN = item.ParamByName("N");
+        fb::Param& itemORDEM = item.ParamByName("ORDEM");
+        fb::Param& itemP = item.ParamByName("P");
+        fb::Param& itemQ = item.ParamByName("Q");
+        fb::Param& itemT = item.ParamByName("T");
+        fb::Param& itemVO = item.ParamByName("VO");
+        fb::Param& itemVP = item.ParamByName("VP");
+        fb::Param& itemVU = item.ParamByName("VU");
+        fb::Param& notaC = nota.ParamByName("C");
+        fb::Param& notaCHAVE = nota.ParamByName("CHAVE");
+        fb::Param& notaD = nota.ParamByName("D");
+        fb::Param& notaE = nota.ParamByName("E");
+        fb::Param& notaEMI = nota.ParamByName("EMI");
+        fb::Param& notaIMP = nota.ParamByName("IMP");
+        fb::Param& notaMOD = nota.ParamByName("MOD");
+        fb::Param& notaNATOP = nota.ParamByName("NATOP");
+        fb::Param& notaNFE = nota.ParamByName("NFE");
+        fb::Param& notaNUM = nota.ParamByName("NUM");
+        fb::Param& notaSAI = nota.ParamByName("SAI");
+        fb::Param& notaV = nota.ParamByName("V");
+        fb::Param& parteBAIRRO = parte.ParamByName("BAIRRO");
+        fb::Param& parteC = parte.ParamByName("C");
+        fb::Param& parteCEP = parte.ParamByName("CEP");
+        fb::Param& parteCOMPL = parte.ParamByName("COMPL");
+        fb::Param& parteFANTASIA = parte.ParamByName("FANTASIA");
+        fb::Param& parteI = parte.ParamByName("I");
+        fb::Param& parteLOGR = parte.ParamByName("LOGR");
+        fb::Param& parteMUN = parte.ParamByName("MUN");
+        fb::Param& parteNOME = parte.ParamByName("NOME");
+        fb::Param& parteNRO = parte.ParamByName("NRO");
+        fb::Param& parteUF = parte.ParamByName("UF");
+        fb::Param& produtoC = produto.ParamByName("C");
+        fb::Param& produtoDESCR = produto.ParamByName("DESCR");
+        fb::Param& produtoNCM = produto.ParamByName("NCM");
+        fb::Param& produtoUN = produto.ParamByName("UN");
+        fb::Param& tribALIQ = trib.ParamByName("ALIQ");
+        fb::Param& tribC = trib.ParamByName("C");
+        fb::Param& tribFIM = trib.ParamByName("FIM");
+        fb::Param& tribINI = trib.ParamByName("INI");
+        fb::Param& tribNCM = trib.ParamByName("NCM");
+        fb::Param& tribP = trib.ParamByName("P");
+        const QDate emissao(2024, 5, 3);
         state.ResumeTiming();
         int produtos = 0, partes = 0;
         for (int n = 1; n <= kNotas; ++n) {
             if (partes < kClientes) {
-                parte.ParamByName("C").setAsInteger(1000 + n);
+                parteC.setAsInteger(1000 + n % kClientes);
+                parteI.setAsInteger(123456789);
+                parteNOME.setAsString(QString("CLIENTE %1").arg(n % kClientes));
+                parteFANTASIA.Clear();
+                parteLOGR.setAsString("RUA A");
+                parteNRO.setAsString("1");
+                parteCOMPL.Clear();
+                parteBAIRRO.setAsString("CENTRO");
+                parteCEP.setAsString("69900000");
+                parteMUN.setAsString("CAPITAL");
+                parteUF.setAsString("QZ");
                 parte.ExecSQL();
                 ++partes;
             }
-            nota.ParamByName("C").setAsInteger(n);
-            nota.ParamByName("D").setAsInteger(1000 + n % kClientes);
+            notaC.setAsInteger(n);
+            notaE.setAsInteger(7);
+            notaEMI.setAsDate(emissao);
+            notaSAI.setAsDate(emissao);
+            notaMOD.setAsInteger(55);
+            notaNUM.setAsInteger(n);
+            notaD.setAsInteger(1000 + n % kClientes);
+            notaV.setAsDecimal(10000, 2);
+            notaNFE.setAsInteger(n);
+            notaIMP.setAsInteger(1);
+            notaNATOP.setAsString("VENDA");
+            notaCHAVE.setAsString("NFe" + QString::number(n).rightJustified(44, QLatin1Char('2')));
             nota.ExecSQL();
             for (int j = 1; j <= kItensPorNota; ++j) {
+                const int p = 1 + (n * 7 + j) % kProdutos;
                 if (produtos < kProdutos) {
                     ++produtos;
-                    produto.ParamByName("C").setAsInteger(produtos);
+                    produtoC.setAsInteger(produtos);
+                    produtoDESCR.setAsString(QString("PRODUTO %1").arg(produtos - 1));
+                    produtoUN.setAsString("UN");
+                    produtoNCM.setAsString("22021000");
                     produto.ExecSQL();
-                    trib.ParamByName("C").setAsInteger(produtos);
+                    tribC.setAsInteger(produtos);
+                    tribP.setAsInteger(produtos);
+                    tribINI.setAsDate(QDate(2000, 1, 1));
+                    tribFIM.Clear();
+                    tribALIQ.setAsDecimal(18, 0);
+                    tribNCM.setAsString("22021000");
                     trib.ExecSQL();
                 }
-                item.ParamByName("C").setAsInteger((n - 1) * kItensPorNota + j);
-                item.ParamByName("N").setAsInteger(n);
-                item.ParamByName("P").setAsInteger(1 + (n * 7 + j) % kProdutos);
+                itemC.setAsInteger((n - 1) * kItensPorNota + j);
+                itemN.setAsInteger(n);
+                itemT.setAsInteger(p);
+                itemP.setAsInteger(p);
+                itemQ.setAsDecimal(2, 0);
+                itemVU.setAsDecimal(5, 0);
+                itemVP.setAsDecimal(10, 0);
+                itemVO.setAsDecimal(0, 0);
+                itemORDEM.setAsString(QString::number(j));
+                itemCFOP.setAsString("5102");
+                itemCST.setAsString("00");
                 item.ExecSQL();
             }
             tr->CommitRetaining();
