@@ -420,18 +420,34 @@ int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QL
             vistas.insert(k);
             unicas << k;
         }
+    // The statement is prepared once with a block of bound keys and run once
+    // per block, so the server neither parses a new text per block nor tests
+    // each row against a long list. Each key is cast to BIGINT, the type a
+    // whole-number literal would have, so comparisons stay as with the keys
+    // written in the text. The last block, when short, repeats its last key:
+    // a value listed twice in IN changes nothing.
+    const qsizetype tamanho = std::min<qsizetype>(unicas.size(), std::min(porBloco, ChavesLigadasPorBloco));
+    QStringList lugares;
+    lugares.reserve(tamanho);
+    for (qsizetype j = 0; j < tamanho; ++j) lugares << QStringLiteral("CAST(:LISTA_CHAVE_%1 AS BIGINT)").arg(j + 1);
+    QString sql = comando;
+    sql.replace(MarcaChaves, lugares.join(QStringLiteral(", ")));
     fb::Transaction& tr = ibsql.transaction();
     fb::Database& db = ibsql.database();
     static const QString ponto = QStringLiteral("SP_LISTA_CHAVES");
     db.ExecuteImmediate(QStringLiteral("SAVEPOINT ") + ponto, &tr);
     int linhas = 0;
     try {
-        for (qsizetype i = 0; i < unicas.size(); i += porBloco) {
-            QStringList bloco;
-            for (qsizetype j = i; j < std::min(unicas.size(), i + porBloco); ++j) bloco << QString::number(unicas.at(j));
-            ibsql.Close();
-            QString sql = comando;
-            ibsql.setSql(sql.replace(MarcaChaves, bloco.join(QStringLiteral(", "))));
+        ibsql.Close();
+        ibsql.setSql(sql);
+        ibsql.Prepare();
+        std::vector<fb::Param*> parChaves;
+        parChaves.reserve(tamanho);
+        for (qsizetype j = 0; j < tamanho; ++j)
+            parChaves.push_back(&ibsql.ParamByName(QStringLiteral("LISTA_CHAVE_%1").arg(j + 1)));
+        for (qsizetype i = 0; i < unicas.size(); i += tamanho) {
+            const qsizetype fim = std::min(unicas.size(), i + tamanho);
+            for (qsizetype j = 0; j < tamanho; ++j) parChaves[j]->setAsInteger(unicas.at(std::min(i + j, fim - 1)));
             if (parametros) parametros(ibsql);
             linhas += ibsql.ExecSQL();
         }

@@ -92,17 +92,21 @@ void ExecutaComandoEmLote(fb::Query& ibsql, const QStringList& comandos);
 // Returns the number of statements run.
 int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::function<void(int)>& progresso = {});
 
-// Bulk changes over a list of keys. Firebird refuses an IN list of more than
-// 1,500 values, so the statement runs once per block of at most that many
-// keys, with the block's keys joined by ", " in place of MarcaChaves:
+// Bulk changes over a list of keys, run as the statement with the keys listed
+// in place of MarcaChaves would be:
 //   "UPDATE T SET X = :X WHERE CODIGO IN (<CHAVES>)".
-// parametros, when given, fills the statement's own parameters before each
+// The statement is prepared once with ChavesLigadasPorBloco bound keys
+// (CAST(:LISTA_CHAVE_n AS BIGINT), names the caller must not use) and run
+// once per block of keys. parametros, when given, fills the statement's own parameters before each
 // block. Everything runs in ibsql's transaction, which is started when needed
 // and never committed here; all blocks or none: a failing block undoes the
 // blocks before it and raises the failure. A key listed twice counts once; no
 // key, nothing runs. Returns the rows the blocks affected.
 inline const QString MarcaChaves = QStringLiteral("<CHAVES>");
 constexpr int MaximoChavesPorBloco = 1500;
+// Keys bound to one run of the prepared statement (porBloco, when smaller,
+// makes the blocks smaller still).
+constexpr int ChavesLigadasPorBloco = 100;
 int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
                               const std::function<void(fb::Query&)>& parametros = {},
                               int porBloco = MaximoChavesPorBloco);
