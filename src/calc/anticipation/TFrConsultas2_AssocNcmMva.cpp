@@ -16,6 +16,7 @@
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfServico.h"
 #include "records/TParAgruNcmMva.h"
+#include "records/TTabAssocNcmMva.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -49,6 +50,15 @@ QGroupBox* Grupo(QWidget* pai, const QString& titulo, const std::vector<QWidget*
         l->addWidget(w);
     }
     return g;
+}
+
+QString Literal(const QString& t) { return Rotinasgerais::TrataStringFirebird(t); }
+
+// A text condition of a group: an empty (or blank) value is the group
+// without one.
+QString Condicao(const QString& coluna, const QString& valor) {
+    return valor.trimmed().isEmpty() ? coluna + QStringLiteral(" IS NULL")
+                                     : coluna + QStringLiteral(" = ") + Literal(valor);
 }
 
 // The number of association rows already dealt with.
@@ -112,9 +122,10 @@ AssociacaoNcmMva::AssociacaoNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrupada*
     // application's NCM table, the company's MVA lists and the grouping
     // test page. "Busca MVA" and "Sem COD_MVA" wait for the lookup's
     // answers.
-    for (QPushButton* b : {Button44, Button60, Button49, Button52, Button57, Button58, Button96, Button81}) SemAcao(b);
+    for (QPushButton* b : {Button44, Button49, Button52, Button57, Button58, Button96, Button81}) SemAcao(b);
     AoClicar(this, Button42, [this] { CsTabAssocNcmMva(QString()); });
     AoClicar(this, Button43, [this] { Button43Click(); });
+    AoClicar(this, Button60, [this] { SemCodMvaAssociacao(); });
     AoClicar(this, Button88, [this] { CsAssocAindaNaoDefinidos(QString()); });
     AoClicar(this, Button53, [this] {
         fb::Query* q = LinhaAtual(DBGrid40);
@@ -177,4 +188,43 @@ void AssociacaoNcmMva::Button43Click() {
     Dm().FechaQueryGenerico(grupos);
     CsTabAssocNcmMva(QString());
     ui::ShowMessage(QStringLiteral("criação realizada"));
+}
+
+void AssociacaoNcmMva::SemCodMvaAssociacao() {
+    fb::Query* q = LinhaAtual(DBGrid40);
+    if (!q || q->Eof()) return;
+    TTabAssocNcmMva assoc;
+    assoc.CarregaDados(*q);
+    assoc.PASSOU = 3;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("não tem codigo de MVA para o ítem\n\nNCM: ") + assoc.NCM +
+                                 QStringLiteral("\nEMIT_UF: ") + assoc.EMIT_UF + QStringLiteral("\nANO: ") + assoc.ANO +
+                                 QStringLiteral("\nCFOP: ") + assoc.CFOP + QStringLiteral("\nCST: ") + assoc.CST))
+        return;
+    const QString ano = consulta::InteiroSql(assoc.ANO);
+    const QString passou = QString::number(assoc.PASSOU);
+    QStringList linhas;
+    linhas << QStringLiteral("UPDATE ") + AUD_ENT105_AGRU_NCM2 << QStringLiteral("SET COD_MVA  = NULL,")
+           << QStringLiteral("PASSOU  = ") + passou << QStringLiteral("WHERE ") + Condicao(QStringLiteral("NCM"), assoc.NCM)
+           << QStringLiteral("AND ") + Condicao(QStringLiteral("CFOP"), assoc.CFOP)
+           << QStringLiteral("AND ") + Condicao(QStringLiteral("CST"), assoc.CST)
+           << QStringLiteral("AND ANO      = ") + ano;
+    QStringList itens;
+    itens << QStringLiteral("UPDATE ") + AUD_ENT001_ITENS + QStringLiteral(" X") << QStringLiteral("SET COD_MVA  = NULL,")
+          << QStringLiteral("PASSOU  = ") + passou << QStringLiteral("WHERE EXISTS ( SELECT 1")
+          << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A")
+          << QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA")
+          << QStringLiteral("JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C ON C.CODIGO = B.REMETENTE")
+          << QStringLiteral("WHERE A.CODIGO = X.CODIGO")
+          << QStringLiteral("AND B.CODIGOESTAB = ") + consulta::InteiroSql(servico.Estab.CODIGO)
+          << QStringLiteral("AND UPPER( C.END_UF ) <> ") + Literal(SiglaEstadoSedeAud())
+          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.NCM"), assoc.NCM)
+          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CFOP"), assoc.CFOP)
+          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CST"), assoc.CST)
+          << QStringLiteral("AND EXTRACT( YEAR FROM B.DATAENT_CONFIRM ) = ") + ano << QStringLiteral(")");
+    Dm().Unidade([&] {
+        Dm().ComandoNaUnidade(linhas);
+        Dm().ComandoNaUnidade(itens);
+    });
+    Agrupada->AtualizaAgrupNcmCodMva(QString());
+    AtualizaTabAssocNcmMva(QString());
 }

@@ -7,7 +7,8 @@
 //
 // "Criar" builds the table from the detailed code grouping, whatever the
 // grouped grid shows, asks before discarding the decisions already taken and
-// rebuilds it in one unit of work: a failure leaves the former table.
+// rebuilds it in one unit of work: a failure leaves the former table. A
+// decision on a row writes its items and its association rows in one unit.
 
 #include <QObject>
 #include <QString>
@@ -32,6 +33,13 @@ public:
     void AtualizaTabAssocNcmMva(const QString& ordem);
     void CsAssocAindaNaoDefinidos(const QString& ordem);
     void Button43Click();
+    // "Sem COD_MVA": after the question, the group of the current row has no
+    // MVA code: its items (the same items the grouped row counts: the
+    // establishment, senders of other states, the NCM, year of the confirmed
+    // entry, CFOP and CST, whatever code they had) and its association rows
+    // lose their code and get PASSOU 3, in one unit of work; both grids are
+    // filled again.
+    void SemCodMvaAssociacao();
 
     TFrConsultas2* Janela;
     AtribuicaoMvaAgrupada* Agrupada;

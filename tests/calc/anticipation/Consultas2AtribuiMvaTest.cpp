@@ -633,4 +633,94 @@ TEST_F(AssocNcmMva, TheRowsNotDealtWithHaveTheirOwnPageAndRetornaComesBack) {
     EXPECT_EQ(anos, (QStringList{"2024", "2024", "2024", "2024"}));
 }
 
+// "Sem COD_MVA" on one association row: the items the grouped row counts,
+// whatever code they had, and every association row of the group (one per
+// former code) lose the code and get PASSOU 3; items of the home state (7)
+// and of establishment 2 (8) never change.
+struct CasoSemCod {
+    const char* nome;
+    const char* cfop;
+    const char* cst;  // "" for the row without CST
+    int ano;
+    QList<int> itens;
+    QStringList linhas;  // association rows after it, as in Tabela()
+};
+
+TEST_F(AssocNcmMva, SemCodMvaReachesTheItemsAndRowsOfItsGroupOnly) {
+    const std::vector<CasoSemCod> casos = {
+        {"2024 6102 060, former codes none and 40", "6102", "060", 2024, {1, 6},
+         {"01012100|2023|6102|060||1|", "01012100|2024|6102|060||1|3", "01012100|2024|6102|060||1|3",
+          "01012100|2024|6102|||1|", "01012100|2024|6403|060||1|"}},
+        {"the row without CST", "6102", "", 2024, {2},
+         {"01012100|2023|6102|060||1|", "01012100|2024|6102|060|40|1|", "01012100|2024|6102|060||1|",
+          "01012100|2024|6102|||1|3", "01012100|2024|6403|060||1|"}},
+        {"the 2023 row", "6102", "060", 2023, {5},
+         {"01012100|2023|6102|060||1|3", "01012100|2024|6102|060|40|1|", "01012100|2024|6102|060||1|",
+          "01012100|2024|6102|||1|", "01012100|2024|6403|060||1|"}},
+    };
+    for (const CasoSemCod& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AUD_ENT105_AGRU_NCM2"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET PASSOU = NULL, COD_MVA = NULL"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = 40 WHERE CODIGO = 6"));
+        dialogos.clear();
+        Cria(false);
+        dialogos.answerYes();
+        QString pergunta;
+        Mostrando([&] {
+            fb::Query* q = a->DBGrid40->DataSet();
+            for (q->First(); !q->Eof(); q->Next())
+                if (q->FieldByName(QStringLiteral("CFOP")).AsString() == QLatin1String(c.cfop) &&
+                    q->FieldByName(QStringLiteral("CST")).AsString() == QLatin1String(c.cst) &&
+                    q->FieldByName(QStringLiteral("ANO")).AsInt64() == c.ano &&
+                    q->FieldByName(QStringLiteral("COD_MVA")).IsNull())
+                    break;
+            ASSERT_FALSE(q->Eof());
+            a->Button60->click();
+        });
+        janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        for (const auto& d : dialogos.shown())
+            if (d.kind == ui::ScriptedDialogs::Kind::Question) pergunta = d.text;
+        EXPECT_EQ(pergunta, QStringLiteral("não tem codigo de MVA para o ítem\n\nNCM: 01012100\nEMIT_UF: \nANO: ") +
+                                QString::number(c.ano) + QStringLiteral("\nCFOP: ") + QLatin1String(c.cfop) +
+                                QStringLiteral("\nCST: ") + QLatin1String(c.cst) + QLatin1Char('?'));
+        QStringList passou, codigos;
+        for (int k = 1; k <= 8; ++k) {
+            passou << QString::number(k) + QLatin1Char('=') + (c.itens.contains(k) ? QStringLiteral("3") : QString());
+            codigos << QString::number(k) + QLatin1Char('=') +
+                           (k == 6 && !c.itens.contains(6) ? QStringLiteral("40") : QString());
+        }
+        EXPECT_EQ(Itens("PASSOU"), passou);
+        EXPECT_EQ(Itens("COD_MVA"), codigos);
+        EXPECT_EQ(Tabela(), c.linhas);
+    }
+}
+
+TEST_F(AssocNcmMva, SemCodMvaRefusedOrFailingHalfWayChangesNothing) {
+    Cria(false);
+    const QStringList tabela = Tabela();
+    const QStringList passou = Itens("PASSOU");
+    const QStringList codigos = Itens("COD_MVA");
+    // The items' command fails after the association's has run.
+    Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA_ITEM 'item recusado'"));
+    Sql(QStringLiteral("CREATE TRIGGER T_RECUSA_ITEM FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.CODIGO = 6) THEN EXCEPTION E_RECUSA_ITEM; END"));
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        dialogos.clear();
+        dialogos.answerQuestion(sim);
+        Mostrando([&] {
+            Posiciona(a->DBGrid40, "COD_MVA", QStringLiteral("40"));
+            a->Button60->click();
+        });
+        janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Mensagens(true).size(), sim ? 1 : 0);
+        EXPECT_EQ(Tabela(), tabela);
+        EXPECT_EQ(Itens("PASSOU"), passou);
+        EXPECT_EQ(Itens("COD_MVA"), codigos);
+    }
+}
+
 }  // namespace
