@@ -31,6 +31,7 @@
 #include <vector>
 
 class AtribuicaoMvaAgrupada;
+class AssociacaoNcmMva;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -410,6 +411,7 @@ public:
 
     // Page 5.
     AtribuicaoMvaAgrupada* AtribuiMva = nullptr;
+    AssociacaoNcmMva* AssocMva = nullptr;
 
     // Working lists of the texts page.
     QStringList Lista1, Lista2, Lista3;

@@ -3,6 +3,7 @@
 // percentages to the items of chosen groups.
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
@@ -185,7 +186,10 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     }
     DBGrid12 = Grade(TabSheet5_1, "DBGrid12");
     DBGrid12->setMultiSelect(true);
-    l->addWidget(DBGrid12, 1);
+    // The association table takes the right half.
+    Metades = new QHBoxLayout;
+    Metades->addWidget(DBGrid12, 1);
+    l->addLayout(Metades, 1);
 
     // Windows of parts still to come: the report of grouped items, the NCM
     // and MVA information boxes, the grouping test page, the CFOP and MVA
@@ -571,11 +575,19 @@ void AtribuicaoMvaAgrupada::BitBtn29Click() {
 
 // ============================================ the window's side of the page
 
-void TFrConsultas2::ConstroiAtribuiMva() { AtribuiMva = new AtribuicaoMvaAgrupada(this, TabSheet(5)); }
+void TFrConsultas2::ConstroiAtribuiMva() {
+    AtribuiMva = new AtribuicaoMvaAgrupada(this, TabSheet(5));
+    AssocMva = new AssociacaoNcmMva(this, AtribuiMva, AtribuiMva->Metades);
+}
 
 void TFrConsultas2::FamiliasAtribuiMva() {
     AtribuicaoMvaAgrupada* p = AtribuiMva;
     Fechamentos.push_back({p->BitBtn26, p->DBGrid12});
+    AssociacaoNcmMva* a = AssocMva;
+    Exportacoes.push_back({a->Button65, a->DBGrid40, QStringLiteral("TabCsAgrupNcmCfopMva.csv"), false});
+    Ordenacoes.push_back({a->DBGrid40, [a](const QString& o) { a->CsTabAssocNcmMva(o); }});
+    Ordenacoes.push_back({a->DBGrid54, [a](const QString& o) { a->CsAssocAindaNaoDefinidos(o); }});
+    Retornos.push_back({a->BitBtn103, {a->DBGrid54}, p->PageControlTab5, p->TabSheet5_1});
     // A title click sorts in the mode shown.
     Ordenacoes.push_back({p->DBGrid12, [p](const QString& o) {
                               if (p->ModoDireto())
@@ -597,9 +609,19 @@ void TFrConsultas2::FamiliasAtribuiMva() {
 }
 
 int TFrConsultas2::ExecutaAtribuiCodMva() {
-    return Exibe([this] { AtribuiMva->CsAgrupNcmCodMva(QString()); }, {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13});
+    return Exibe(
+        [this] {
+            AtribuiMva->CsAgrupNcmCodMva(QString());
+            AssocMva->CsTabAssocNcmMva(QString());
+        },
+        {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13, AssocMva->DBGrid40, AssocMva->DBGrid54});
 }
 
 int TFrConsultas2::ExecutaAtribuiMvaDireto() {
-    return Exibe([this] { AtribuiMva->CsAgrupNcmMvaDireto(QString()); }, {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13});
+    return Exibe(
+        [this] {
+            AtribuiMva->CsAgrupNcmMvaDireto(QString());
+            AssocMva->CsTabAssocNcmMva(QString());
+        },
+        {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13, AssocMva->DBGrid40, AssocMva->DBGrid54});
 }

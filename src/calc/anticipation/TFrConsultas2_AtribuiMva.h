@@ -20,6 +20,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -82,6 +83,7 @@ public:
     QLineEdit *Edit4 = nullptr, *Edit7 = nullptr;
     QPushButton *Button23 = nullptr, *Button24 = nullptr, *Button25 = nullptr, *Button34 = nullptr;
     ui::DBGrid* DBGrid12 = nullptr;
+    QHBoxLayout* Metades = nullptr;  // the grouped grid and the association table
 
     QWidget* TabSheet5_2 = nullptr;
     ui::PageControl* PageControlTab5_2 = nullptr;

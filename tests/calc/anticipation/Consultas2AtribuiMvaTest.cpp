@@ -18,6 +18,7 @@
 #include "Consultas2Teste.h"
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 #include "TestSupport.h"
 #include "fb/Query.h"
 
@@ -471,6 +472,255 @@ TEST_F(AtribuiMva, ScreenshotForReview) {
         ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_5_detalhe.png")));
     });
     janela->ExecutaAtribuiCodMva();
+}
+
+// The association table. The register covers the NCM 0101 (so 01012100 and
+// not 2203'00). Its rows are the groups of the detailed code grouping: the
+// establishment 1, senders of other states, by NCM, year of the confirmed
+// entry, CFOP, CST and code, worked out from the items at the top:
+//   01012100 2024 6102 060  -   item 1
+//   01012100 2024 6102 NULL -   item 2
+//   01012100 2024 6403 060  -   item 3
+//   01012100 2023 6102 060  -   item 5
+//   01012100 2024 6102 060  40  item 6
+// Item 4 (NCM not covered), 7 (home state) and 8 (establishment 2) stay out.
+class AssocNcmMva : public AtribuiMva {
+protected:
+    void SetUp() override {
+        AtribuiMva::SetUp();
+        Sql(QStringLiteral("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 30, '0101')"));
+        a = janela->AssocMva;
+    }
+    // The association rows as "NCM|ANO|CFOP|CST|COD_MVA|QUANT|PASSOU", sorted.
+    QStringList Tabela() {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT NCM, ANO, CFOP, CST, COD_MVA, QUANT, PASSOU FROM AUD_ENT105_AGRU_NCM2"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int i = 0; i < 7; ++i) l << q.Fields(i).AsString();
+            r << l.join(QLatin1Char('|'));
+        }
+        r.sort();
+        return r;
+    }
+    QStringList Chaves() {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT CODIGO FROM AUD_ENT105_AGRU_NCM2 ORDER BY CODIGO"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+        return r;
+    }
+    // Presses "Criar" with the window open in the mode given.
+    void Cria(bool direto) {
+        Mostrando([&] { a->Button43->click(); });
+        if (direto)
+            janela->ExecutaAtribuiMvaDireto();
+        else
+            janela->ExecutaAtribuiCodMva();
+    }
+    static QStringList Criada() {
+        return {QStringLiteral("01012100|2023|6102|060||1|"), QStringLiteral("01012100|2024|6102|060|40|1|"),
+                QStringLiteral("01012100|2024|6102|060||1|"), QStringLiteral("01012100|2024|6102|||1|"),
+                QStringLiteral("01012100|2024|6403|060||1|")};
+    }
+
+    AssociacaoNcmMva* a = nullptr;
+};
+
+TEST_F(AssocNcmMva, CriarBuildsTheGroupsOfTheDetailedGroupingWhateverTheGridShows) {
+    // The grouped grid in direct mode and, then, the plain code grouping
+    // with no option ticked: neither changes the rows built.
+    for (const bool direto : {true, false}) {
+        SCOPED_TRACE(direto);
+        dialogos.clear();
+        if (!direto) {
+            for (QCheckBox* c : {p->CheckBox10, p->CheckBox9, p->CheckBox1, p->CheckBox2, p->CheckBox6})
+                c->setChecked(false);
+        }
+        Cria(direto);
+        EXPECT_EQ(Tabela(), Criada());
+        EXPECT_EQ(Chaves(), (QStringList{"1", "2", "3", "4", "5"}));
+        const QStringList m = Mensagens(false);
+        ASSERT_EQ(m.size(), 2);
+        EXPECT_TRUE(m[0].contains(QStringLiteral("ano 2024"))) << m[0].toStdString();
+        EXPECT_EQ(m[1], QStringLiteral("criação realizada"));
+        EXPECT_TRUE(Mensagens(true).isEmpty());
+    }
+}
+
+TEST_F(AssocNcmMva, DecisionsAreDiscardedOnlyAfterTheQuestion) {
+    Cria(false);
+    Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 3 WHERE CFOP = '6403'"));
+    QStringList decidida = Criada();
+    decidida[4] = QStringLiteral("01012100|2024|6403|060||1|3");
+
+    dialogos.clear();
+    dialogos.answerNo();
+    Cria(false);
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_EQ(Tabela(), decidida);
+
+    // "Ainda NÃO definido" lists only the rows not dealt with.
+    QStringList abertas;
+    Mostrando([&] {
+        a->CheckBox20->setChecked(true);
+        a->Button42->click();
+        abertas = Grade(a->DBGrid40, {QStringLiteral("CFOP")});
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_EQ(abertas.size(), 4);
+    EXPECT_FALSE(abertas.join(QLatin1Char(',')).contains(QStringLiteral("6403")));
+
+    dialogos.clear();
+    dialogos.answerYes();
+    Cria(false);
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_EQ(Tabela(), Criada());
+}
+
+TEST_F(AssocNcmMva, ARebuildFailingHalfWayLeavesTheFormerTable) {
+    Cria(false);
+    Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 1, COD_MVA = 41 WHERE CST IS NULL"));
+    const QStringList antes = Tabela();
+    const QStringList chaves = Chaves();
+    Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA_ASSOC 'linha recusada'"));
+    Sql(QStringLiteral("CREATE TRIGGER T_RECUSA_ASSOC FOR AUD_ENT105_AGRU_NCM2 BEFORE INSERT AS BEGIN "
+                       "IF (NEW.CFOP = '6403') THEN EXCEPTION E_RECUSA_ASSOC; END"));
+    dialogos.clear();
+    dialogos.answerYes();
+    Cria(false);
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    ASSERT_EQ(Mensagens(true).size(), 1);
+    EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("linha recusada"))) << Mensagens(true)[0].toStdString();
+    EXPECT_EQ(Tabela(), antes);
+    EXPECT_EQ(Chaves(), chaves);
+    EXPECT_FALSE(Mensagens(false).contains(QStringLiteral("criação realizada")));
+}
+
+TEST_F(AssocNcmMva, WithoutTheCompanyRegisterNothingIsBuilt) {
+    Sql(QStringLiteral("DELETE FROM AUD_103MVA_SUBITENS"));
+    Cria(false);
+    EXPECT_TRUE(Tabela().isEmpty());
+    const QStringList m = Mensagens(false);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].startsWith(QStringLiteral("Falta importar os Cadastros de MVA´s da empresa, que estão na\n pasta \"")))
+        << m[0].toStdString();
+    EXPECT_TRUE(m[0].endsWith(QStringLiteral("PreencheTabelas\""))) << m[0].toStdString();
+}
+
+TEST_F(AssocNcmMva, TheRowsNotDealtWithHaveTheirOwnPageAndRetornaComesBack) {
+    Cria(false);
+    Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 1 WHERE ANO = 2023"));
+    QStringList anos;
+    QWidget* pagina = nullptr;
+    QWidget* depois = nullptr;
+    Mostrando([&] {
+        a->Button88->click();
+        pagina = Ativa(p->PageControlTab5);
+        anos = Grade(a->DBGrid54, {QStringLiteral("ANO")});
+        a->BitBtn103->click();
+        depois = Ativa(p->PageControlTab5);
+        janela->resize(1400, 700);
+        a->Button42->click();
+        ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_5_associacao.png")));
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_EQ(pagina, a->TabSheet5_7);
+    EXPECT_EQ(depois, p->TabSheet5_1);
+    EXPECT_EQ(anos, (QStringList{"2024", "2024", "2024", "2024"}));
+}
+
+// "Sem COD_MVA" on one association row: the items the grouped row counts,
+// whatever code they had, and every association row of the group (one per
+// former code) lose the code and get PASSOU 3; items of the home state (7)
+// and of establishment 2 (8) never change.
+struct CasoSemCod {
+    const char* nome;
+    const char* cfop;
+    const char* cst;  // "" for the row without CST
+    int ano;
+    QList<int> itens;
+    QStringList linhas;  // association rows after it, as in Tabela()
+};
+
+TEST_F(AssocNcmMva, SemCodMvaReachesTheItemsAndRowsOfItsGroupOnly) {
+    const std::vector<CasoSemCod> casos = {
+        {"2024 6102 060, former codes none and 40", "6102", "060", 2024, {1, 6},
+         {"01012100|2023|6102|060||1|", "01012100|2024|6102|060||1|3", "01012100|2024|6102|060||1|3",
+          "01012100|2024|6102|||1|", "01012100|2024|6403|060||1|"}},
+        {"the row without CST", "6102", "", 2024, {2},
+         {"01012100|2023|6102|060||1|", "01012100|2024|6102|060|40|1|", "01012100|2024|6102|060||1|",
+          "01012100|2024|6102|||1|3", "01012100|2024|6403|060||1|"}},
+        {"the 2023 row", "6102", "060", 2023, {5},
+         {"01012100|2023|6102|060||1|3", "01012100|2024|6102|060|40|1|", "01012100|2024|6102|060||1|",
+          "01012100|2024|6102|||1|", "01012100|2024|6403|060||1|"}},
+    };
+    for (const CasoSemCod& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("DELETE FROM AUD_ENT105_AGRU_NCM2"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET PASSOU = NULL, COD_MVA = NULL"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = 40 WHERE CODIGO = 6"));
+        dialogos.clear();
+        Cria(false);
+        dialogos.answerYes();
+        QString pergunta;
+        Mostrando([&] {
+            fb::Query* q = a->DBGrid40->DataSet();
+            for (q->First(); !q->Eof(); q->Next())
+                if (q->FieldByName(QStringLiteral("CFOP")).AsString() == QLatin1String(c.cfop) &&
+                    q->FieldByName(QStringLiteral("CST")).AsString() == QLatin1String(c.cst) &&
+                    q->FieldByName(QStringLiteral("ANO")).AsInt64() == c.ano &&
+                    q->FieldByName(QStringLiteral("COD_MVA")).IsNull())
+                    break;
+            ASSERT_FALSE(q->Eof());
+            a->Button60->click();
+        });
+        janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        for (const auto& d : dialogos.shown())
+            if (d.kind == ui::ScriptedDialogs::Kind::Question) pergunta = d.text;
+        EXPECT_EQ(pergunta, QStringLiteral("não tem codigo de MVA para o ítem\n\nNCM: 01012100\nEMIT_UF: \nANO: ") +
+                                QString::number(c.ano) + QStringLiteral("\nCFOP: ") + QLatin1String(c.cfop) +
+                                QStringLiteral("\nCST: ") + QLatin1String(c.cst) + QLatin1Char('?'));
+        QStringList passou, codigos;
+        for (int k = 1; k <= 8; ++k) {
+            passou << QString::number(k) + QLatin1Char('=') + (c.itens.contains(k) ? QStringLiteral("3") : QString());
+            codigos << QString::number(k) + QLatin1Char('=') +
+                           (k == 6 && !c.itens.contains(6) ? QStringLiteral("40") : QString());
+        }
+        EXPECT_EQ(Itens("PASSOU"), passou);
+        EXPECT_EQ(Itens("COD_MVA"), codigos);
+        EXPECT_EQ(Tabela(), c.linhas);
+    }
+}
+
+TEST_F(AssocNcmMva, SemCodMvaRefusedOrFailingHalfWayChangesNothing) {
+    Cria(false);
+    const QStringList tabela = Tabela();
+    const QStringList passou = Itens("PASSOU");
+    const QStringList codigos = Itens("COD_MVA");
+    // The items' command fails after the association's has run.
+    Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA_ITEM 'item recusado'"));
+    Sql(QStringLiteral("CREATE TRIGGER T_RECUSA_ITEM FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.CODIGO = 6) THEN EXCEPTION E_RECUSA_ITEM; END"));
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        dialogos.clear();
+        dialogos.answerQuestion(sim);
+        Mostrando([&] {
+            Posiciona(a->DBGrid40, "COD_MVA", QStringLiteral("40"));
+            a->Button60->click();
+        });
+        janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Mensagens(true).size(), sim ? 1 : 0);
+        EXPECT_EQ(Tabela(), tabela);
+        EXPECT_EQ(Itens("PASSOU"), passou);
+        EXPECT_EQ(Itens("COD_MVA"), codigos);
+    }
 }
 
 }  // namespace

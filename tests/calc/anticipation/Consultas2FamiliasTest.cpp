@@ -7,6 +7,7 @@
 #include "Consultas2Teste.h"
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +38,12 @@ protected:
         NotasAntecipacao();
         Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 30, '2106.90.10')");
         Item(30, 201, QStringLiteral("NAO_ANTECIPAR, PREDBC"), QStringLiteral("'S', 10"));
+    }
+    // One open group in the NCM-to-MVA association table.
+    void AssociacaoDeUmaLinha() {
+        Sql(QStringLiteral("DELETE FROM AUD_ENT105_AGRU_NCM2"));
+        Sql(QStringLiteral("INSERT INTO AUD_ENT105_AGRU_NCM2 (CODIGO, NCM, ANO, CFOP, CST, QUANT) "
+                           "VALUES (1, '01012100', 2024, '6102', '060', 2)"));
     }
     // How each grid of the families is filled, on the fixture's notes.
     std::map<ui::DBGrid*, std::function<void()>> Preenchimentos() {
@@ -69,6 +76,16 @@ protected:
              }},
             {j.DBGrid57, [&j] { j.ExibeItensComRedBc(QString()); }},
             {j.AtribuiMva->DBGrid12, [&j] { j.AtribuiMva->CsAgrupNcmMvaDireto(QString()); }},
+            {j.AssocMva->DBGrid40,
+             [this, &j] {
+                 AssociacaoDeUmaLinha();
+                 j.AssocMva->CsTabAssocNcmMva(QString());
+             }},
+            {j.AssocMva->DBGrid54,
+             [this, &j] {
+                 AssociacaoDeUmaLinha();
+                 j.AssocMva->CsAssocAindaNaoDefinidos(QString());
+             }},
             {j.AtribuiMva->DBGrid13,
              [&j] {
                  j.AtribuiMva->CsAgrupNcmCodMva(QString());

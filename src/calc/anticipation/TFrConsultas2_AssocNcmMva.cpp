@@ -1,0 +1,230 @@
+// Page 5 of the second query window, right half of its first sub-page: the
+// NCM-to-MVA association table and the groups not dealt with yet.
+
+#include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "calc/anticipation/TFrConsultas2Comum.h"
+#include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "db/query/ModuloConsulta.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "mva/JanelasMvaComum.h"
+#include "records/TInfServico.h"
+#include "records/TParAgruNcmMva.h"
+#include "records/TTabAssocNcmMva.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace mvajanelas;
+using namespace consultas2;
+using namespace Geralbrevanton;
+
+namespace {
+
+QCheckBox* Marca(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setChecked(marcada);
+    return c;
+}
+
+QGroupBox* Grupo(QWidget* pai, const QString& titulo, const std::vector<QWidget*>& controles) {
+    auto* g = new QGroupBox(titulo, pai);
+    auto* l = new QHBoxLayout(g);
+    for (QWidget* w : controles) {
+        w->setParent(g);
+        l->addWidget(w);
+    }
+    return g;
+}
+
+QString Literal(const QString& t) { return Rotinasgerais::TrataStringFirebird(t); }
+
+// A text condition of a group: an empty (or blank) value is the group
+// without one.
+QString Condicao(const QString& coluna, const QString& valor) {
+    return valor.trimmed().isEmpty() ? coluna + QStringLiteral(" IS NULL")
+                                     : coluna + QStringLiteral(" = ") + Literal(valor);
+}
+
+// The number of association rows already dealt with.
+int LinhasDefinidas() {
+    fb::Query q(*Dm().db(), Dm().tr());
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + AUD_ENT105_AGRU_NCM2 + QStringLiteral(" WHERE PASSOU IS NOT NULL"));
+    q.Open();
+    return int(q.Fields(0).AsInt64());
+}
+
+}  // namespace
+
+AssociacaoNcmMva::AssociacaoNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrupada* agrupada, QHBoxLayout* metades)
+    : QObject(janela), Janela(janela), Agrupada(agrupada) {
+    QWidget* pai = agrupada->TabSheet5_1;
+    Panel57 = new QWidget(pai);
+    Panel57->setObjectName(QStringLiteral("Panel57"));
+    auto* l = new QVBoxLayout(Panel57);
+    l->addWidget(Titulo(Panel57, QStringLiteral("Tabela de NCMs das Entradas que são da antecipação total")));
+    l->addWidget(Titulo(Panel57, QStringLiteral("ATENÇÃO: É imprecindível que tenha importado as tabelas MVAs de todos os anos")));
+
+    Button42 = Botao(Panel57, "Button42", QStringLiteral("Abrir"));
+    Button43 = Botao(Panel57, "Button43", QStringLiteral("Criar"));
+    Button65 = Botao(Panel57, "Button65", QStringLiteral("Exporta Planilha"));
+    Button81 = Botao(Panel57, "Button81", QStringLiteral("Ainda não definid"));
+    Button88 = Botao(Panel57, "Button88", QStringLiteral("Ainda N/Definid"));
+    CheckBox20 = Marca(Panel57, "CheckBox20", QStringLiteral("Ainda NÃO definido"), false);
+    Button44 = Botao(Panel57, "Button44", QStringLiteral("Busca MV&A"));
+    Button60 = Botao(Panel57, "Button60", QStringLiteral("Sem COD_MVA"));
+    CheckBox13 = Marca(Panel57, "CheckBox13", QStringLiteral("Inclui Data"), true);
+    CheckBox15 = Marca(Panel57, "CheckBox15", QStringLiteral("Exibe Resumo"), false);
+    Button49 = Botao(Panel57, "Button49", QStringLiteral("Exibe NCM"));
+    Button53 = Botao(Panel57, "Button53", QStringLiteral("Exibe MVA"));
+    Button52 = Botao(Panel57, "Button52", QStringLiteral("Busca MVA 2"));
+    Button57 = Botao(Panel57, "Button57", QStringLiteral("NCMs Aplicação"));
+    Button58 = Botao(Panel57, "Button58", QStringLiteral("MVAs Empresa"));
+    Button96 = Botao(Panel57, "Button96", QStringLiteral("MVAs Empresa 2"));
+    auto* grupos = new QHBoxLayout;
+    grupos->addWidget(Grupo(Panel57, QStringLiteral(" Tabela Abaixo "),
+                            {Button42, Button43, Button65, Button81, Button88, CheckBox20}));
+    grupos->addWidget(Grupo(Panel57, QStringLiteral(" Obtem MVA "), {Button44, Button60, CheckBox13, CheckBox15}));
+    l->addLayout(grupos);
+    l->addWidget(Grupo(Panel57, QStringLiteral(" CONSULTAS "), {Button49, Button53, Button52, Button57, Button58, Button96}));
+    DBGrid40 = Grade(Panel57, "DBGrid40");
+    l->addWidget(DBGrid40, 1);
+    metades->addWidget(Panel57, 1);
+
+    TabSheet5_7 = NovaPagina(agrupada->PageControlTab5, "TabSheet5_7", QStringLiteral("Ainda não definidos"));
+    auto* l7 = new QVBoxLayout(TabSheet5_7);
+    l7->addWidget(Titulo(TabSheet5_7, QStringLiteral("AINDA NÃO DEFINIDOS")));
+    l7->addWidget(Titulo(TabSheet5_7, QStringLiteral("CONSULTA AGRUPADA DE NCM,CFOP,CST e MVA")));
+    BitBtn103 = Botao(TabSheet5_7, "BitBtn103", QStringLiteral("&Retorna"));
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(BitBtn103);
+    topo->addStretch(1);
+    l7->addLayout(topo);
+    DBGrid54 = Grade(TabSheet5_7, "DBGrid54");
+    l7->addWidget(DBGrid54, 1);
+
+    // Windows still to come: the MVA lookup by NCM, the NCM structure, the
+    // application's NCM table, the company's MVA lists and the grouping
+    // test page. "Busca MVA" and "Sem COD_MVA" wait for the lookup's
+    // answers.
+    for (QPushButton* b : {Button44, Button49, Button52, Button57, Button58, Button96, Button81}) SemAcao(b);
+    AoClicar(this, Button42, [this] { CsTabAssocNcmMva(QString()); });
+    AoClicar(this, Button43, [this] { Button43Click(); });
+    AoClicar(this, Button60, [this] { SemCodMvaAssociacao(); });
+    AoClicar(this, Button88, [this] { CsAssocAindaNaoDefinidos(QString()); });
+    AoClicar(this, Button53, [this] {
+        fb::Query* q = LinhaAtual(DBGrid40);
+        AtribuicaoMvaAgrupada::MostraMvaPeloCodigo(q ? q->FieldByName(QStringLiteral("COD_MVA")).AsString() : QString());
+    });
+}
+
+void AssociacaoNcmMva::CsTabAssocNcmMva(const QString& ordem) {
+    const int filtro = CheckBox20->isChecked() ? 1 : 0;
+    Carrega(DBGrid40, 300, [&] { return Dm().CadReuneAgrupEntNcmMva(ordem, filtro); });
+    Janela->PageControl1->setActivePage(Janela->TabSheet(5));
+    Agrupada->PageControlTab5->setActivePage(Agrupada->TabSheet5_1);
+}
+
+void AssociacaoNcmMva::AtualizaTabAssocNcmMva(const QString& ordem) {
+    const int coluna = DBGrid40->SelectedIndex();
+    fb::Query* q = LinhaAtual(DBGrid40);
+    const int linha = q ? q->RecNo() : 0;
+    CsTabAssocNcmMva(ordem);
+    q = LinhaAtual(DBGrid40);
+    if (q && linha > 0) q->setRecNo(std::min(linha, q->RecordCount()));
+    DBGrid40->setSelectedIndex(coluna);
+}
+
+void AssociacaoNcmMva::CsAssocAindaNaoDefinidos(const QString& ordem) {
+    Carrega(DBGrid54, 300, [&] { return Dm().CodMvaAindaNaoDefinidoAgrNcm(ordem); });
+    Janela->PageControl1->setActivePage(Janela->TabSheet(5));
+    Agrupada->PageControlTab5->setActivePage(TabSheet5_7);
+}
+
+void AssociacaoNcmMva::Button43Click() {
+    const QString anos = Dm().CsTestaExisteMvaEmpresa();
+    if (anos.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Falta importar os Cadastros de MVA´s da empresa, que estão na") +
+                        QLatin1Char('\n') + QStringLiteral(" pasta \"") +
+                        QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("PreencheTabelas")) +
+                        QLatin1Char('"'));
+        return;
+    }
+    ui::ShowMessage(anos);
+    // A new table discards every decision taken on the former one.
+    const int definidas = LinhasDefinidas();
+    if (definidas > 0 &&
+        !Rotinasgerais::Pergunta(QStringLiteral("a tabela tem ") + QString::number(definidas) +
+                                 QStringLiteral(" linha(s) já definida(s) (código de MVA, sem código de MVA ou NÃO "
+                                                "ANTECIPAR): serão descartadas e a tabela criada de novo. Confirma")))
+        return;
+    // The groups are those of the detailed code grouping with every column,
+    // whatever the grouped grid shows now.
+    TParAgruNcmMva e;
+    e.CodEstab = servico.Estab.CODIGO;
+    e.IncluiAno = e.IncluiCfop = e.IncluiCst = e.IncluiMva = true;
+    ui::DataSource* grupos = Dm().AudAgrupaNcmEnt2(e);
+    try {
+        Dm().CriaTabAssociaNcmComMva(*grupos->DataSet());
+    } catch (...) {
+        Dm().FechaQueryGenerico(grupos);
+        throw;
+    }
+    Dm().FechaQueryGenerico(grupos);
+    CsTabAssocNcmMva(QString());
+    ui::ShowMessage(QStringLiteral("criação realizada"));
+}
+
+void AssociacaoNcmMva::SemCodMvaAssociacao() {
+    fb::Query* q = LinhaAtual(DBGrid40);
+    if (!q || q->Eof()) return;
+    TTabAssocNcmMva assoc;
+    assoc.CarregaDados(*q);
+    assoc.PASSOU = 3;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("não tem codigo de MVA para o ítem\n\nNCM: ") + assoc.NCM +
+                                 QStringLiteral("\nEMIT_UF: ") + assoc.EMIT_UF + QStringLiteral("\nANO: ") + assoc.ANO +
+                                 QStringLiteral("\nCFOP: ") + assoc.CFOP + QStringLiteral("\nCST: ") + assoc.CST))
+        return;
+    const QString ano = consulta::InteiroSql(assoc.ANO);
+    const QString passou = QString::number(assoc.PASSOU);
+    QStringList linhas;
+    linhas << QStringLiteral("UPDATE ") + AUD_ENT105_AGRU_NCM2 << QStringLiteral("SET COD_MVA  = NULL,")
+           << QStringLiteral("PASSOU  = ") + passou << QStringLiteral("WHERE ") + Condicao(QStringLiteral("NCM"), assoc.NCM)
+           << QStringLiteral("AND ") + Condicao(QStringLiteral("CFOP"), assoc.CFOP)
+           << QStringLiteral("AND ") + Condicao(QStringLiteral("CST"), assoc.CST)
+           << QStringLiteral("AND ANO      = ") + ano;
+    QStringList itens;
+    itens << QStringLiteral("UPDATE ") + AUD_ENT001_ITENS + QStringLiteral(" X") << QStringLiteral("SET COD_MVA  = NULL,")
+          << QStringLiteral("PASSOU  = ") + passou << QStringLiteral("WHERE EXISTS ( SELECT 1")
+          << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A")
+          << QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA")
+          << QStringLiteral("JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C ON C.CODIGO = B.REMETENTE")
+          << QStringLiteral("WHERE A.CODIGO = X.CODIGO")
+          << QStringLiteral("AND B.CODIGOESTAB = ") + consulta::InteiroSql(servico.Estab.CODIGO)
+          << QStringLiteral("AND UPPER( C.END_UF ) <> ") + Literal(SiglaEstadoSedeAud())
+          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.NCM"), assoc.NCM)
+          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CFOP"), assoc.CFOP)
+          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CST"), assoc.CST)
+          << QStringLiteral("AND EXTRACT( YEAR FROM B.DATAENT_CONFIRM ) = ") + ano << QStringLiteral(")");
+    Dm().Unidade([&] {
+        Dm().ComandoNaUnidade(linhas);
+        Dm().ComandoNaUnidade(itens);
+    });
+    Agrupada->AtualizaAgrupNcmCodMva(QString());
+    AtualizaTabAssocNcmMva(QString());
+}
