@@ -142,7 +142,8 @@ TransfereXmlNotaEnt::TransfereXmlNotaEnt(Tdmarquivos& consultas, Tdmxmlfb2& arma
 TransfereXmlNotaEnt::~TransfereXmlNotaEnt() = default;
 
 fb::Query& TransfereXmlNotaEnt::Insercao(const QString& tabela,
-                                         const std::vector<std::pair<const char*, fb::Value>>& valores, bool comChave) {
+                                         const std::vector<std::pair<const char*, fb::Value>>& valores, bool comChave,
+                                         bool devolveChave) {
     std::unique_ptr<fb::Query>& q = insercoes_[tabela];
     if (!q) {
         if (!dm_.db()) throw ErroConsulta(QStringLiteral("banco de dados da auditoria não atribuído"));
@@ -159,7 +160,7 @@ fb::Query& TransfereXmlNotaEnt::Insercao(const QString& tabela,
         q = std::make_unique<fb::Query>(*dm_.db(), dm_.tr());
         q->setSql(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") + colunas.join(QStringLiteral(", ")) +
                   QStringLiteral(" ) VALUES ( ") + marcas.join(QStringLiteral(", ")) + QStringLiteral(" )") +
-                  (comChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
+                  (comChave && devolveChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
         q->Prepare();
     }
     for (size_t i = 0; i < valores.size(); ++i) q->Params(int(i)).value = valores[i].second;
@@ -168,12 +169,17 @@ fb::Query& TransfereXmlNotaEnt::Insercao(const QString& tabela,
 }
 
 void TransfereXmlNotaEnt::Insere(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    Insercao(tabela, valores, false);
+    Insercao(tabela, valores, false, false);
+}
+
+void TransfereXmlNotaEnt::InsereComNovaChave(const QString& tabela,
+                                             const std::vector<std::pair<const char*, fb::Value>>& valores) {
+    Insercao(tabela, valores, true, false);
 }
 
 int TransfereXmlNotaEnt::InsereComChave(const QString& tabela,
                                         const std::vector<std::pair<const char*, fb::Value>>& valores) {
-    fb::Query& q = Insercao(tabela, valores, true);
+    fb::Query& q = Insercao(tabela, valores, true, true);
     const int chave = q.Fields(0).AsInteger();
     q.Close();
     return chave;
@@ -271,6 +277,25 @@ void TransfereXmlNotaEnt::LeItensAdiante() {
         throw ErroConsulta(erro + consulta::TextoDoErro(e));
     }
     itensAte_ = posicao_ + kNotasPorLeituraItens;
+}
+
+QString TransfereXmlNotaEnt::VinculoCadastrado(const QString& parte, const QString& cprod) {
+    const QString erro = QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n");
+    const qlonglong cnpj = consulta::InteiroSql(parte).toLongLong();  // refuses what is no integer
+    if (!vinculo_) vinculo_ = dm_.PreparaVinculoCadastrado();
+    fb::Query& q = *vinculo_;
+    q.Params(0).value = Inteiro(cnpj);
+    q.Params(1).value = Texto(cprod);
+    QString produto;
+    try {
+        q.Open();
+        if (!q.Eof()) produto = q.FieldByName(QStringLiteral("CODPROD")).AsString();
+        q.Close();
+    } catch (const std::exception& e) {
+        q.Close();
+        throw ErroConsulta(erro + consulta::TextoDoErro(e));
+    }
+    return produto;
 }
 
 ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& notas) {
@@ -423,7 +448,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
             const QString par = chaveParte + QLatin1Char('|') + cprod;
             QString produto = novosVinculos.value(par, vinculos_.value(par));
             if (produto.isEmpty()) {
-                produto = dm_.VinculoCadastrado(chaveParte, cprod);
+                produto = VinculoCadastrado(chaveParte, cprod);
                 if (!produto.isEmpty()) novosVinculos.insert(par, produto);
             }
             int tributacao = 0;
@@ -442,7 +467,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                                                               {"COD_CATEGORIA", Nulo()},
                                                               {"NCM", Texto(ncm)},
                                                               {"COD_SUBGRUPO", Nulo()}});
-                InsereComChave(QStringLiteral("AUD_12_VINC_PROD"), {{"CODPROD", Numero(produto)},
+                InsereComNovaChave(QStringLiteral("AUD_12_VINC_PROD"), {{"CODPROD", Numero(produto)},
                                                             {"CNPJ", Numero(chaveParte)},
                                                             {"CNPJ_CODPROD", Texto(cprod)}});
                 novosVinculos.insert(par, produto);
@@ -470,7 +495,7 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 cfop = Geralbrevanton::CfopConvertido(cfopItem);
                 if (cfop.isEmpty()) ++nota.itensSemCfop;
             }
-            InsereComChave(QStringLiteral("AUD_ENT001_ITENS"),
+            InsereComNovaChave(QStringLiteral("AUD_ENT001_ITENS"),
                    {{"CODIGONOTA", Inteiro(codigoNota)},
                     {"COD_PROD_TRIB", Inteiro(tributacao)},
                     {"CODPRODSERV", Numero(produto)},

@@ -129,8 +129,11 @@ private:
     // The same for a table keyed by its generator GEN_<table>: the INSERT
     // draws the next key (as the table's key procedure would) and returns it.
     int InsereComChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
+    // The same where the run needs no key back: the INSERT still draws it,
+    // without a row to return.
+    void InsereComNovaChave(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores);
     fb::Query& Insercao(const QString& tabela, const std::vector<std::pair<const char*, fb::Value>>& valores,
-                        bool comChave);
+                        bool comChave, bool devolveChave);
     // The item's taxation code for a product and an emission date.
     int CodigoTributacao(const QString& produto, const QString& emissao, bool& criadoNaExecucao);
 
@@ -154,6 +157,8 @@ private:
     static constexpr int kNotasPorLeituraItens = 10;
     void LeChavesAdiante();
     void LeItensAdiante();
+    // The product linked to the supplier's code in the audit, empty when none.
+    QString VinculoCadastrado(const QString& parte, const QString& cprod);
     const std::vector<NotaXmlListada>* notas_ = nullptr;
     size_t posicao_ = 0;     // the note being looked at
     size_t chavesAte_ = 0;   // keys read for the notes before this position
@@ -165,4 +170,5 @@ private:
     QHash<QString, int> colunasItem_;                      // column name -> position in an item
     std::unique_ptr<fb::Query> jaTransferidas_;
     std::unique_ptr<fb::Query> itensNotas_;
+    std::unique_ptr<fb::Query> vinculo_;
 };

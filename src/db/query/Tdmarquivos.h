@@ -346,6 +346,10 @@ public:
     // supplier code is matched literally; the link of code exceto, when
     // given, is not looked at.
     QString VinculoCadastrado(const QString& cnpj, const QString& codigoFornecedor, const QString& exceto = QString());
+    // The statement of VinculoCadastrado (no exception) for a run that asks
+    // for many codes: parameters the supplier's CNPJ, a number, and its
+    // product code, NULL when blank; prepared once on the module's connection.
+    std::unique_ptr<fb::Query> PreparaVinculoCadastrado();
     // The items of the imported notes of one year in which the
     // establishment (cnpj) is emitter or recipient, with the product linked
     // to their supplier code (CODPROD); with somenteSemVinculo only the

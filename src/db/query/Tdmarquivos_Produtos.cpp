@@ -213,19 +213,40 @@ ui::DataSource* Tdmarquivos::Aud_CsProdutosVinculos(const QString& ordem) {
     }, ordemDada);
 }
 
+namespace {
+
+// The link of a supplier's product code: cnpj and codigo are the values
+// compared, literals or parameters.
+void VinculoDoFornecedor(QStringList& l, const QString& tabela, const QString& cnpj, const QString& codigo) {
+    l << QStringLiteral("SELECT A.CODIGO, A.CODPROD, A.CNPJ, A.CNPJ_CODPROD");
+    l << QStringLiteral("FROM ") + tabela + QStringLiteral(" A");
+    l << QStringLiteral("WHERE A.CNPJ = ") + cnpj + QStringLiteral(" AND A.CNPJ_CODPROD = ") + codigo;
+}
+
+}  // namespace
+
 QString Tdmarquivos::VinculoCadastrado(const QString& cnpj, const QString& codigoFornecedor, const QString& exceto) {
     QString produto;
     Leitura(OperacaoR(QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n")), [&](QStringList& l) {
-        const QString n = InteiroSql(cnpj);
-        l << QStringLiteral("SELECT A.CODIGO, A.CODPROD, A.CNPJ, A.CNPJ_CODPROD");
-        l << QStringLiteral("FROM ") + AUD_12_VINC_PROD + QStringLiteral(" A");
-        l << QStringLiteral("WHERE A.CNPJ = ") + n + QStringLiteral(" AND A.CNPJ_CODPROD = ") +
-                 Rotinasgerais::TrataStringFirebird(codigoFornecedor);
+        VinculoDoFornecedor(l, AUD_12_VINC_PROD, InteiroSql(cnpj), Rotinasgerais::TrataStringFirebird(codigoFornecedor));
         if (!exceto.isEmpty()) l << QStringLiteral("AND A.CODIGO <> ") + InteiroSql(exceto);
     }, [&produto](fb::Query& q) {
         if (!q.Eof()) produto = q.FieldByName(QStringLiteral("CODPROD")).AsString();
     });
     return produto;
+}
+
+std::unique_ptr<fb::Query> Tdmarquivos::PreparaVinculoCadastrado() {
+    const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::VinculoCadastrado\n");
+    if (!db() || !tr()) throw ErroConsulta(prefixo + QStringLiteral("banco de dados da auditoria não atribuído"));
+    auto q = std::make_unique<fb::Query>(*db(), tr());
+    try {
+        VinculoDoFornecedor(q->SQL(), AUD_12_VINC_PROD, QStringLiteral("?"), QStringLiteral("?"));
+        q->Prepare();
+    } catch (const std::exception& e) {
+        throw ErroConsulta(prefixo + consulta::TextoDoErro(e));
+    }
+    return q;
 }
 
 ui::DataSource* Tdmarquivos::Aud_VincProdNaoAtribuido(const QString& cnpj, const QString& ano, bool somenteSemVinculo) {
