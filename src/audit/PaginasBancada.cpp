@@ -4,6 +4,7 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -31,6 +32,16 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro) {
     auto* l = new QLabel(texto, pai);
     l->setBuddy(parceiro);
     return l;
+}
+
+QGroupBox* PainelEdicao(QWidget* pai, const char* nome, const char* nomeOperacao, QLabel*& operacao) {
+    auto* painel = new QGroupBox(QStringLiteral(" EDITA DADOS "), pai);
+    painel->setObjectName(QString::fromLatin1(nome));
+    auto* l = new QVBoxLayout(painel);
+    operacao = new QLabel(painel);
+    operacao->setObjectName(QString::fromLatin1(nomeOperacao));
+    l->addWidget(operacao);
+    return painel;
 }
 
 QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice) {

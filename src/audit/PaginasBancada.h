@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -25,6 +26,9 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda);
 QLineEdit* Edit(QWidget* pai, const char* nome);
 // A caption whose buddy is the box it names.
 QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro);
+// The hidden-until-used edit panel of a register: " EDITA DADOS " with the
+// label that names the operation at its top, in a vertical layout.
+QGroupBox* PainelEdicao(QWidget* pai, const char* nome, const char* nomeOperacao, QLabel*& operacao);
 // The page of that name, or a new one (with a vertical layout) inserted at the index.
 QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice);
 // The current row's text of a column; empty when the grid has no rows or the value is null.

@@ -296,12 +296,8 @@ TFrAuditorias::RegistroCaixa::RegistroCaixa(TFrAuditorias* janela, bool recebime
     linha->addStretch(1);
     l->addLayout(linha);
 
-    Painel = new QGroupBox(QStringLiteral(" EDITA DADOS "), Pagina);
-    Painel->setObjectName(QString::fromLatin1(n.painel));
-    auto* lp = new QVBoxLayout(Painel);
-    RotuloOperacao = new QLabel(Painel);
-    RotuloOperacao->setObjectName(QString::fromLatin1(n.operacao));
-    lp->addWidget(RotuloOperacao);
+    Painel = bancada::PainelEdicao(Pagina, n.painel, n.operacao, RotuloOperacao);
+    auto* lp = static_cast<QVBoxLayout*>(Painel->layout());
     auto* campos = new QFormLayout;
     Codigo = Edit(Painel, n.codigo);
     Codigo->setReadOnly(true);

@@ -124,12 +124,8 @@ TFrAuditorias::TotaisMensais::TotaisMensais(TFrAuditorias* janela, bool compras)
     linha->addStretch(1);
     l->addLayout(linha);
 
-    Painel = new QGroupBox(QStringLiteral(" EDITA DADOS "), Pagina);
-    Painel->setObjectName(QString::fromLatin1(n.painel));
-    auto* lp = new QVBoxLayout(Painel);
-    RotuloOperacao = new QLabel(Painel);
-    RotuloOperacao->setObjectName(QString::fromLatin1(n.operacao));
-    lp->addWidget(RotuloOperacao);
+    Painel = bancada::PainelEdicao(Pagina, n.painel, n.operacao, RotuloOperacao);
+    auto* lp = static_cast<QVBoxLayout*>(Painel->layout());
     auto* campos = new QFormLayout;
     CodEstab = Edit(Painel, n.estab);
     Ano = Edit(Painel, n.ano);
