@@ -8,6 +8,7 @@
 #include "audit/TFrAuditoriasTef.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "audit/TFrAuditoriasRelatAntec.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -334,6 +335,7 @@ void TFrAuditorias::ConstroiPaginas() {
     Aidfs = new Aidf(this);
     PaginaTef = new Tef(this);
     Indicacao = new IndicacaoAntec(this);
+    RelatAntec = new RelatoriosAntec(this);
     ConstroiPaginaPrincipal();
 }
 

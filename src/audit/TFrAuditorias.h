@@ -135,6 +135,9 @@ public:
     // ---- anticipation indication and the newer tab (TFrAuditoriasIndicacao.cpp)
     class IndicacaoAntec;
     IndicacaoAntec* Indicacao = nullptr;
+    // ---- anticipation report lists, bundle and annual totals (TFrAuditoriasRelatAntec.cpp)
+    class RelatoriosAntec;
+    RelatoriosAntec* RelatAntec = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

@@ -15,6 +15,7 @@
 #include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "audit/TFrAuditoriasRelatAntec.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasEcf.h"
@@ -271,9 +272,11 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaSobDemanda(FrConsultas4).ComparacaoPorItens(); }},
     {"ComparacaoporNotas1Click", "TFrConsultas4::ComparacaoPorNotas",
      [](W&) { JanelaSobDemanda(FrConsultas4).ComparacaoPorNotas(); }},
-    {"RelatoriosUnificadosTodososAnos1Click", "TFrAuditorias: lista de relatórios unificados", nullptr},
-    {"TotaisAnuais1Click", "TFrAuditorias::MostraTotaisAnuais", nullptr},
-    {"N2NovaTelaRelatoriosAntecipacoes1Click", "TFrAuditorias::MostraTelaRelatoriosAntecip", nullptr},
+    {"RelatoriosUnificadosTodososAnos1Click", "TFrAuditorias: lista de relatórios unificados",
+     [](W& w) { w.RelatAntec->RelatoriosUnificadosTodososAnos1Click(); }},
+    {"TotaisAnuais1Click", "TFrAuditorias::MostraTotaisAnuais", [](W& w) { w.RelatAntec->MostraTotaisAnuais(1); }},
+    {"N2NovaTelaRelatoriosAntecipacoes1Click", "TFrAuditorias::MostraTelaRelatoriosAntecip",
+     [](W& w) { w.RelatAntec->MostraTelaRelatoriosAntecip(); }},
     {"AtribuicaoporCodigodeMva1Click", "TFrAuditorias::IndicacaoPorGrupoNcmCodMva", nullptr},
     {"AtribuicaoporPercentualDiretodeMVA1Click", "TFrConsultas2::IndicacaoPorGrupoNcmMvaDireto",
      [](W&) { JanelaConsultas2().IndicacaoPorGrupoNcmMvaDireto(); }},

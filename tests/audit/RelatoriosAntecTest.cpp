@@ -1,0 +1,338 @@
+// The workbench's anticipation report lists and bundle printing on the
+// model audit database: what each list holds and which lines stay disabled,
+// the messages of the consultation lists, the dividers as pdftotext reads
+// them, what the bundle asks, prints and lists as printed (also when a report
+// fails or its options are cancelled), and the pool after many runs.
+
+#include "BancadaTeste.h"
+
+#include "audit/TFrAuditoriasRelatAntec.h"
+#include "calc/anticipation/TListaResAntTotal.h"
+#include "report/Preview.h"
+#include "records/TInfUsuario.h"
+#include "reports/RelatoriosComum.h"
+#include "reports/TListRelatorios.h"
+#include "ui/DBGrid.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace {
+
+using bancadateste::Bancada;
+using Relat = TFrAuditorias::RelatoriosAntec;
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+QStringList Linhas(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+QList<int> Codigos(const QListWidget* l) {
+    QList<int> r;
+    for (int i = 0; i < l->count(); ++i) r << Relat::CodigoDaLinha(l->item(i));
+    return r;
+}
+
+QListWidgetItem* LinhaDoCodigo(QListWidget* l, int codigo) {
+    for (int i = 0; i < l->count(); ++i)
+        if (Relat::CodigoDaLinha(l->item(i)) == codigo) return l->item(i);
+    return nullptr;
+}
+
+class RelatoriosAntec : public Bancada {
+protected:
+    void SetUp() override {
+        Bancada::SetUp();
+        if (HasFatalFailure()) return;
+        escopoPreviews = std::make_unique<report::PreviewsScope>(previews);
+        semTitulosAntes = SemTitulosRelatorios;
+        SemTitulosRelatorios = false;
+        MontaCatalogoRelatorios();
+        // The reports read the acting user's signatures.
+        usuarioAntes = UsuarioAtual;
+        UsuarioAtual.CODIGO = QStringLiteral("1");
+        for (int numero = 20; numero <= 47; ++numero)
+            apl.ExecuteImmediate(
+                QStringLiteral("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
+                               "PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, STRETCH_ASSINA) "
+                               "VALUES (%1, 1, 'R', 1, '%1', 'C:\\ASSINA\\assina.png', 120, 40, 1)")
+                    .arg(numero));
+        apl.DefaultTransaction().CommitRetaining();
+        ASSERT_TRUE(QDir(pasta.path()).mkpath("Imagens"));
+        QImage figura(60, 20, QImage::Format_RGB32);
+        figura.fill(Qt::blue);
+        ASSERT_TRUE(figura.save(pasta.file("Imagens/assina.png")));
+        r = w->RelatAntec;
+        ASSERT_TRUE(r);
+        // The options windows answer from the test.
+        r->PedeOpcoesTotal = [this] {
+            ++pedidosTotal;
+            TBaseOpcRelAnt o;
+            o.Confirmado = confirmaTotal;
+            return o;
+        };
+        r->PedeOpcoesParcial = [this] {
+            ++pedidosParcial;
+            TBaseOpcRelAnt o;
+            o.Confirmado = confirmaParcial;
+            return o;
+        };
+    }
+    void TearDown() override {
+        SemTitulosRelatorios = semTitulosAntes;
+        UsuarioAtual = usuarioAntes;
+        escopoPreviews.reset();
+        Bancada::TearDown();
+    }
+    // The bundle list filled as its menu entry fills it, with the lines of
+    // the codes selected.
+    void SelecionaLote(std::initializer_list<int> codigos) {
+        r->RelatoriosUnificadosTodososAnos1Click();
+        for (int c : codigos) {
+            QListWidgetItem* l = LinhaDoCodigo(r->ListBox5, c);
+            ASSERT_TRUE(l) << c;
+            l->setSelected(true);
+        }
+    }
+    QStringList Perguntas() const {
+        QStringList p;
+        for (const auto& s : dialogos.shown())
+            if (s.kind == ui::ScriptedDialogs::Kind::Question) p << s.text;
+        return p;
+    }
+    QStringList PrimeirasLinhas(int documento, int quantas) const {
+        return testsupport::PdfPages(previews.pdfs().at(documento)).value(0).mid(0, quantas);
+    }
+
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    std::unique_ptr<report::PreviewsScope> escopoPreviews;
+    Relat* r = nullptr;
+    bool confirmaTotal = true, confirmaParcial = true;
+    int pedidosTotal = 0, pedidosParcial = 0;
+    bool semTitulosAntes = false;
+    TInfUsuario usuarioAntes;
+};
+
+TEST_F(RelatoriosAntec, ConsultationListsHoldTheCatalogueLinesWithTheirCodesAndTheYears) {
+    r->MostraTelaRelatoriosAntecip();
+    EXPECT_EQ(PaginaAtual(), "TabSheet22");
+    EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_1);
+    EXPECT_EQ(Linhas(r->ListBox1), (QStringList{U("(20) ANTECIPAÇÃO AMBAS - Divisoria Antecipação Ambas"),
+                                               U("(21) ANTECIPAÇÃO AMBAS - Relatório Notas Oriundas de outras UFs")}));
+    EXPECT_EQ(Codigos(r->ListBox1), (QList<int>{20, 21}));
+    EXPECT_EQ(Codigos(r->ListBox2), (QList<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39}));
+    EXPECT_EQ(Codigos(r->ListBox3), (QList<int>{40, 41, 42, 43, 44, 45, 46, 47}));
+    EXPECT_EQ(r->ListBox2->item(1)->text(), U("(31) ANTECIPAÇÃO TOTAL - Resumo Mensal"));
+    EXPECT_EQ(r->ListBox3->item(7)->text(), U("(47) ANTECIPAÇÃO PARCIAL - Valores Outros Abatimentos"));
+    EXPECT_EQ(Linhas(r->ListBox4), (QStringList{"SELECIONE O ANO", "2010", "2011"}));
+    EXPECT_TRUE(r->ListasRelatAntecPreenchidas());
+
+    // The lines whose consultation window is still to come are disabled.
+    struct C {
+        QListWidget* lista;
+        int codigo;
+        bool habilitada;
+    };
+    const C casos[] = {{r->ListBox1, 20, true},  {r->ListBox1, 21, false}, {r->ListBox2, 30, true},
+                       {r->ListBox2, 31, true},  {r->ListBox2, 32, false}, {r->ListBox2, 33, true},
+                       {r->ListBox2, 34, false}, {r->ListBox2, 35, false}, {r->ListBox2, 36, true},
+                       {r->ListBox2, 37, true},  {r->ListBox2, 38, false}, {r->ListBox2, 39, true},
+                       {r->ListBox3, 40, true},  {r->ListBox3, 41, true},  {r->ListBox3, 42, false},
+                       {r->ListBox3, 43, true},  {r->ListBox3, 44, false}, {r->ListBox3, 45, true},
+                       {r->ListBox3, 46, true},  {r->ListBox3, 47, true}};
+    for (const C& c : casos) {
+        QListWidgetItem* l = LinhaDoCodigo(c.lista, c.codigo);
+        ASSERT_TRUE(l) << c.codigo;
+        EXPECT_EQ(bool(l->flags() & Qt::ItemIsEnabled), c.habilitada) << c.codigo;
+    }
+
+    // A second opening keeps the lists as they are.
+    r->ListBox4->setCurrentRow(2);
+    r->MostraTelaRelatoriosAntecip();
+    EXPECT_EQ(r->ListBox2->count(), 10);
+    EXPECT_EQ(r->ListBox4->currentRow(), 2);
+}
+
+TEST_F(RelatoriosAntec, ConsultationListsAskForTheYearAndALineAndPrintDividersOfTheChosenYear) {
+    r->MostraTelaRelatoriosAntecip();
+    // No year, or the prompt line, counts as no year.
+    for (int ano : {-1, 0}) {
+        r->ListBox4->setCurrentRow(ano);
+        r->ListBox2->setCurrentRow(0);
+        r->ListBox2DblClick();
+    }
+    r->ListBox4->setCurrentRow(2);
+    r->ListBox3->setCurrentRow(-1);
+    r->ListBox3DblClick();
+    EXPECT_EQ(Mensagens(), (QStringList{"Antes, selecione o ano", "Antes, selecione o ano", "nenhuma linha selecionada"}));
+    EXPECT_EQ(previews.count(), 0);
+
+    struct C {
+        QListWidget* lista;
+        int linha;
+        bool retrato;
+        const char* titulo;
+        const char* tamanho;
+    };
+    const C casos[] = {{r->ListBox2, 0, false, "ANTECIPAÇÃO TOTAL", "842 x 595 pts"},
+                       {r->ListBox3, 0, true, "ANTECIPAÇÃO PARCIAL", "595 x 842 pts"},
+                       {r->ListBox1, 0, false, "ANTECIPAÇÃO AMBAS", "842 x 595 pts"}};
+    for (const C& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        (c.retrato ? r->RadioGroup9Retrato : r->RadioGroup9Paisagem)->setChecked(true);
+        c.lista->setCurrentRow(c.linha);
+        if (c.lista == r->ListBox1) r->ListBox1DblClick();
+        else if (c.lista == r->ListBox2) r->ListBox2DblClick();
+        else r->ListBox3DblClick();
+        // The other category lists lose their selection.
+        for (QListWidget* outra : {r->ListBox1, r->ListBox2, r->ListBox3})
+            if (outra != c.lista) EXPECT_EQ(outra->currentRow(), -1);
+        const QStringList pagina = testsupport::PdfPages(previews.pdfs().last()).value(0);
+        EXPECT_EQ(pagina.mid(0, 2), (QStringList{U(c.titulo), U("EXERCÍCIO: 2011")}));
+        EXPECT_TRUE(pagina.contains(U("NOME: ALFA COMERCIO LTDA"))) << pagina.join('\n').toStdString();
+        EXPECT_EQ(testsupport::PdfPageSize(previews.pdfs().last()), c.tamanho);
+    }
+    EXPECT_EQ(previews.count(), 3);
+}
+
+TEST_F(RelatoriosAntec, TheTitlesBoxSetsTheReportsFlag) {
+    for (bool marcada : {true, false}) {
+        r->CheckBox40->setChecked(marcada);
+        r->CheckBox40Click();
+        EXPECT_EQ(SemTitulosRelatorios, marcada);
+    }
+}
+
+TEST_F(RelatoriosAntec, BundleListsEveryReportInCodeOrderAndTheDividerKindIsChecked) {
+    SelecionaLote({});
+    const QList<int> esperados = {20, 21, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+    EXPECT_EQ(Codigos(r->ListBox5), esperados);
+    EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_2);
+    // Every bundle line can be chosen: each has its query and print.
+    for (int i = 0; i < r->ListBox5->count(); ++i) EXPECT_TRUE(r->ListBox5->item(i)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(w->findChild<QPushButton*>("Button258")->isEnabled());
+
+    try {
+        r->DivRelsAnexoAntecip(4, QString(), 2);
+        FAIL() << "kind 4 accepted";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), U("ERRO ROTINA TFrAuditorias::DivRelsAnexoAntecip( int  ): Conteúdo do "
+                                                 "parâmetro TipoDivis não previsto (4)"));
+    }
+    EXPECT_EQ(previews.count(), 0);
+}
+
+TEST_F(RelatoriosAntec, BundleOfBothDividersAroundACancelledSummaryPrintsTwoDividersAndListsOnlyThem) {
+    SelecionaLote({20, 31, 40});
+    confirmaTotal = false;
+    dialogos.answerYes().answerYes().answerYes();
+    r->Button256Click();
+    EXPECT_EQ(pedidosTotal, 1);
+    ASSERT_EQ(previews.count(), 2);
+    EXPECT_EQ(PrimeirasLinhas(0, 2), (QStringList{U("ANTECIPAÇÃO AMBAS"), U("EXERCÍCIO: todos")}));
+    EXPECT_EQ(PrimeirasLinhas(1, 2), (QStringList{U("ANTECIPAÇÃO PARCIAL"), U("EXERCÍCIO: todos")}));
+    // RadioGroup7 starts on landscape.
+    EXPECT_EQ(testsupport::PdfPageSize(previews.pdfs().at(0)), "842 x 595 pts");
+    EXPECT_EQ(Perguntas(), (QStringList{U("imprime relatório \n(20) ANTECIPAÇÃO AMBAS - Divisoria Antecipação Ambas\nANO ?"),
+                                        U("imprime relatório \n(31) ANTECIPAÇÃO TOTAL - Resumo Mensal\nANO ?"),
+                                        U("imprime relatório \n(40) ANTECIPAÇÃO PARCIAL - Div Ant Parcial\nANO ?")}));
+    EXPECT_EQ(Linhas(r->ListBox7), (QStringList{U("(20) ANTECIPAÇÃO AMBAS - Divisoria Antecipação Ambas"),
+                                               U("(40) ANTECIPAÇÃO PARCIAL - Div Ant Parcial")}));
+
+    // The printed list grows across runs until "Limpar".
+    r->RadioGroup7Retrato->setChecked(true);
+    r->ListBox5->clearSelection();
+    LinhaDoCodigo(r->ListBox5, 30)->setSelected(true);
+    dialogos.answerYes();
+    r->Button256Click();
+    EXPECT_EQ(PrimeirasLinhas(2, 2), (QStringList{U("ANTECIPAÇÃO TOTAL"), U("EXERCÍCIO: todos")}));
+    EXPECT_EQ(testsupport::PdfPageSize(previews.pdfs().at(2)), "595 x 842 pts");
+    EXPECT_EQ(r->ListBox7->count(), 3);
+    r->Button257Click();
+    EXPECT_EQ(r->ListBox7->count(), 0);
+}
+
+TEST_F(RelatoriosAntec, BundleStopsAtTheFirstNoAndAsksNothingWithoutASelection) {
+    SelecionaLote({});
+    r->Button256Click();
+    EXPECT_TRUE(Perguntas().isEmpty());
+    EXPECT_EQ(previews.count(), 0);
+
+    SelecionaLote({20, 30, 40});
+    dialogos.answerYes().answerNo();
+    r->Button256Click();
+    EXPECT_EQ(Perguntas().size(), 2);
+    EXPECT_EQ(previews.count(), 1);
+    EXPECT_EQ(Linhas(r->ListBox7), QStringList{U("(20) ANTECIPAÇÃO AMBAS - Divisoria Antecipação Ambas")});
+}
+
+TEST_F(RelatoriosAntec, AReportThatFailsIsNotListedAsPrintedAndEndsTheRun) {
+    // Every query of the audit pool busy: report 21 cannot borrow one.
+    std::vector<ui::DataSource*> ocupadas;
+    for (int i = 0; i < dm.pool().Quantidade(); ++i) {
+        ui::DataSource* ds = dm.PegaQueryGenericoVazio();
+        ASSERT_TRUE(ds);
+        ds->DataSet()->setSql(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        ds->DataSet()->Open();
+        ocupadas.push_back(ds);
+    }
+    SelecionaLote({20, 21, 30});
+    dialogos.answerYes().answerYes();
+    try {
+        r->Button256Click();
+        FAIL() << "the run went on";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"))
+            << e.what();
+    }
+    EXPECT_EQ(previews.count(), 1);
+    EXPECT_EQ(Linhas(r->ListBox7), QStringList{U("(20) ANTECIPAÇÃO AMBAS - Divisoria Antecipação Ambas")});
+    EXPECT_EQ(Perguntas().size(), 2);
+    for (ui::DataSource* ds : ocupadas) dm.FechaQueryGenerico(ds);
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(RelatoriosAntec, EveryReportOfTheBundleGivesItsQueryBackToThePool) {
+    servico.AtribuiPeriodoAnos(QStringLiteral("2010, 2011"));
+    SelecionaLote({20, 21, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47});
+    for (int i = 0; i < 20; ++i) dialogos.answerYes();
+    r->Button256Click();
+    EXPECT_EQ(pedidosTotal, 1);
+    EXPECT_EQ(pedidosParcial, 1);
+    EXPECT_EQ(r->ListBox7->count(), 20);
+    EXPECT_EQ(Linhas(r->ListBox7), Linhas(r->ListBox5));
+    EXPECT_EQ(previews.count(), 20);
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+TEST_F(RelatoriosAntec, TestPagesBindTheirQueriesAndGiveThemBack) {
+    servico.AtribuiPeriodoAnos(QStringLiteral("2010, 2011"));
+    r->TestaResumoAntTotal(servico.Estab.INSCRICAOESTADUAL, servico.Estab.CODIGO);
+    EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_4);
+    EXPECT_EQ(r->PageControlTab22_4->ActivePage(), r->TabSheet22_4_1);
+    EXPECT_TRUE(r->DBGrid115->dataSource());
+    EXPECT_EQ(dm.pool().Ocupados(), 1);
+    r->BitBtn145Click();
+    EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_2);
+    for (auto clique : {&Relat::Button285Click, &Relat::Button286Click}) {
+        (r->*clique)();
+        EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_5);
+        EXPECT_EQ(dm.pool().Ocupados(), 1);
+    }
+    r->BitBtn147Click();
+    EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_2);
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+}  // namespace
