@@ -9,6 +9,7 @@
 #include "audit/TFrAuditoriasTotaisMensais.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
+#include "audit/TFrAuditoriasTesteResParcial.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -336,6 +337,7 @@ void TFrAuditorias::ConstroiPaginas() {
     PaginaTef = new Tef(this);
     Indicacao = new IndicacaoAntec(this);
     RelatAntec = new RelatoriosAntec(this);
+    TesteResParcial = new TesteResAntParcial(this);
     ConstroiPaginaPrincipal();
 }
 

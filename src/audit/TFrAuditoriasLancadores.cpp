@@ -16,6 +16,7 @@
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
+#include "audit/TFrAuditoriasTesteResParcial.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasEcf.h"
@@ -263,7 +264,11 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaConsultas2().MostraAutosNotifAntParcial(QString(), QString()); }},
     {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial",
      [](W&) { JanelaConsultas2().MostraDenunExpAntParcial(QString(), QString()); }},
-    {"TesteNovoResumoAntParcial1Click", "TFrAuditorias::MostraTesteNovoResAntParcial", nullptr},
+    {"TesteNovoResumoAntParcial1Click", "TFrAuditorias::MostraTesteNovoResAntParcial",
+     [](W& w) {
+         w.TesteResParcial->MostraTesteNovoResAntParcial(
+             Rotinasgerais::Pergunta(QStringLiteral("compensa valores recolhidos a maior anteriormente")));
+     }},
     {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
      [](W&) { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); }},
     {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
