@@ -73,28 +73,28 @@ bool Lote(ui::DataSource* ds, const std::function<void(fb::Query*)>& imprime) {
 TFrRelatorios3& Relatorios3() { return JanelaSobDemanda(FrRelatorios3); }
 QString Estab() { return servico.Estab.CODIGO; }
 
-// The divider rows of the table: kind, from the consultation list with its
-// year or from the bundle with none.
-R::Relatorio Divisoria(int codigo, int tipo) {
-    return {codigo, "TFrAuditorias::DivRelsAnexoAntecip",
-            [tipo](R& r, const QString& ano) { r.DivRelsAnexoAntecip(tipo, ano, 0); },
-            [tipo](R& r) {
-                r.DivRelsAnexoAntecip(tipo, QString(), -1);
-                return true;
-            }};
-}
-
 }  // namespace
 
 const std::vector<R::Relatorio>& R::Tabela() {
+    // A divider of the kind: from a consultation list for its year in the
+    // orientation of RadioGroup9, from the bundle for every year in that of
+    // RadioGroup7.
+    auto divisoria = [](int codigo, int tipo) {
+        return Relatorio{codigo, "TFrAuditorias::DivRelsAnexoAntecip",
+                         [tipo](R& r, const QString& ano) { r.DivRelsAnexoAntecip(tipo, ano, r.OrientacaoConsulta()); },
+                         [tipo](R& r) {
+                             r.DivRelsAnexoAntecip(tipo, QString(), r.OrientacaoLote());
+                             return true;
+                         }};
+    };
     static const std::vector<Relatorio> tabela = {
-        Divisoria(20, 3),
+        divisoria(20, 3),
         {21, nullptr, nullptr,
          [](R&) {
              return Lote(dmarquivos->Aud_EntDeOutrasUfs(Estab(), QString(), true, QString()),
                          [](fb::Query* q) { ImprimeNotasOutrasUfs(q, QString()); });
          }},
-        Divisoria(30, 1),
+        divisoria(30, 1),
         {31, "TFrAntecipacoes::MostraResumoAntTotal",
          [](R&, const QString& ano) { JanelaAntecipacoes().MostraResumoAntTotal(ano); },
          [](R& r) {
@@ -153,7 +153,7 @@ const std::vector<R::Relatorio>& R::Tabela() {
              return Lote(dmarquivos->CadATOutrosAbat(QString(), QString()),
                          [](fb::Query* q) { Relatorios3().ImprimeOutrosAbatAntTotal(q, QString()); });
          }},
-        Divisoria(40, 2),
+        divisoria(40, 2),
         {41, "TFrRelatorios3::ImprimeResumoAnualAntParcial",
          [](R& r, const QString& ano) { r.ResumoAnualParcial(ano); }, [](R& r) { return r.ResumoAnualParcial(QString()); }},
         // The per-item partial sheet of the workbench is not built yet.
@@ -515,9 +515,6 @@ void R::ListBox3DblClick() { ConsultaLista(ListBox3, "ListBox3DblClick"); }
 void R::CheckBox40Click() { SemTitulosRelatorios = CheckBox40->isChecked(); }
 
 void R::DivRelsAnexoAntecip(int TipoDivis, const QString& exercicio, int orientacao) {
-    // 0: the consultation list's choice; -1: the bundle's.
-    if (orientacao == 0) orientacao = OrientacaoConsulta();
-    if (orientacao == -1) orientacao = OrientacaoLote();
     QString palavra;
     switch (TipoDivis) {
     case 3: palavra = QStringLiteral("AMBAS"); break;

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <vector>
 
@@ -204,6 +205,48 @@ TEST_F(RelatoriosAntec, ConsultationListsAskForTheYearAndALineAndPrintDividersOf
     EXPECT_EQ(previews.count(), 3);
 }
 
+TEST_F(RelatoriosAntec, ConsultationLinesOpenTheirWindowForTheYearOrPrintTheYearsSummary) {
+    servico.AtribuiPeriodoAnos(QStringLiteral("2010, 2011"));
+    Receitas(QStringLiteral("1145,2183,1187"), QStringLiteral("2175"));
+    r->MostraTelaRelatoriosAntecip();
+    r->ListBox4->setCurrentRow(2);
+    FechaJanelasModais(true);
+    // Report 33: the per-note totals window of the second query window.
+    r->ListBox2->setCurrentRow(3);
+    r->ListBox2DblClick();
+    EXPECT_EQ(abertas, QStringList{"FrConsultas2"});
+    FechaJanelasModais(false);
+    // That window keeps its own list until it is opened again.
+    const int ocupadas = dm.pool().Ocupados();
+
+    // Report 41: the yearly partial summary, printed only once its options are confirmed.
+    confirmaParcial = false;
+    r->ListBox3->setCurrentRow(1);
+    r->ListBox3DblClick();
+    EXPECT_EQ(pedidosParcial, 1);
+    EXPECT_EQ(previews.count(), 0);
+    confirmaParcial = true;
+    r->ListBox3DblClick();
+    EXPECT_EQ(pedidosParcial, 2);
+    EXPECT_EQ(previews.count(), 1);
+    EXPECT_EQ(dm.pool().Ocupados(), ocupadas);
+
+    // A disabled line run anyway only says so.
+    r->ListBox1->setCurrentRow(1);
+    r->ListBox1DblClick();
+    EXPECT_EQ(Mensagens().value(0),
+              U("(21) ANTECIPAÇÃO AMBAS - Relatório Notas Oriundas de outras UFs: indisponível nesta versão"));
+    EXPECT_EQ(previews.count(), 1);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+
+    // "&Retornar" of both pages: the operations page.
+    for (const char* botao : {"BitBtn143", "BitBtn144"}) {
+        r->MostraTelaRelatoriosAntecip();
+        w->findChild<QPushButton*>(QString::fromLatin1(botao))->click();
+        EXPECT_EQ(PaginaAtual(), "TabSheet6") << botao;
+    }
+}
+
 TEST_F(RelatoriosAntec, TheTitlesBoxSetsTheReportsFlag) {
     for (bool marcada : {true, false}) {
         r->CheckBox40->setChecked(marcada);
@@ -333,6 +376,28 @@ TEST_F(RelatoriosAntec, TestPagesBindTheirQueriesAndGiveThemBack) {
     r->BitBtn147Click();
     EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_2);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
+
+    // "calcula" loads the list with the options asked and shows its grid;
+    // "Imprime" prints it as report 31.
+    int pedidos = 0;
+    r->PedeOpcoesLista = [&pedidos] {
+        ++pedidos;
+        TListaResAntTotal l;
+        l.Ok = true;
+        return l;
+    };
+    r->TestaResumoAntTotal(servico.Estab.INSCRICAOESTADUAL, servico.Estab.CODIGO);
+    r->Button277Click();
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(r->PageControlTab22_4->ActivePage(), r->TabSheet22_4_2);
+    EXPECT_GT(r->StringGrid6->columnCount(), 0);
+    r->Button278Click();
+    EXPECT_EQ(previews.count(), 1);
+    r->BitBtn146Click();
+    EXPECT_EQ(r->PageControlTab22_4->ActivePage(), r->TabSheet22_4_1);
+    r->BitBtn145Click();
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 }  // namespace
