@@ -96,7 +96,7 @@ protected:
     // The bundle list filled as its menu entry fills it, with the lines of
     // the codes selected.
     void SelecionaLote(std::initializer_list<int> codigos) {
-        r->RelatoriosUnificadosTodososAnos1Click();
+        ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("RelatoriosUnificadosTodososAnos1Click")));
         for (int c : codigos) {
             QListWidgetItem* l = LinhaDoCodigo(r->ListBox5, c);
             ASSERT_TRUE(l) << c;
@@ -124,7 +124,7 @@ protected:
 };
 
 TEST_F(RelatoriosAntec, ConsultationListsHoldTheCatalogueLinesWithTheirCodesAndTheYears) {
-    r->MostraTelaRelatoriosAntecip();
+    ASSERT_TRUE(w->ExecutaHandler(QStringLiteral("N2NovaTelaRelatoriosAntecipacoes1Click")));
     EXPECT_EQ(PaginaAtual(), "TabSheet22");
     EXPECT_EQ(r->PageControlTab22->ActivePage(), r->TabSheet22_1);
     EXPECT_EQ(Linhas(r->ListBox1), (QStringList{U("(20) ANTECIPAÇÃO AMBAS - Divisoria Antecipação Ambas"),
