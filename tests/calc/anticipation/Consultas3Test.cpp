@@ -332,3 +332,28 @@ TEST_F(Consultas3Lookup, ScreenshotForReview) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Exibe NCM" of the grouped grid and of the association table: the
+// structure of the row's NCM in one box.
+TEST_F(Consultas3Lookup, ExibeNcmShowsTheStructureOfTheRowsNcm) {
+    Cria(false);
+    dialogos.clear();
+    Mostrando([&] {
+        ASSERT_TRUE(a->DBGrid40->DataSet()->Locate(QStringLiteral("NCM"), QStringLiteral("01012100")));
+        a->Button49->click();
+        ASSERT_TRUE(p->DBGrid12->DataSet()->Locate(QStringLiteral("NCM"), QStringLiteral("2203'00")));
+        p->BitBtn73->click();
+    });
+    janela->ExecutaAtribuiCodMva();
+    const QStringList m = Mensagens(false);
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_TRUE(m[0].startsWith(QStringLiteral("-> NCM Consultado: 01012100\n-> SEÇÃO: 1 -  Animais vivos \n")))
+        << m[0].toStdString();
+    EXPECT_TRUE(m[0].endsWith(QStringLiteral("-> SubItem: 01012100 - Reprodutores de raça pura - [100000]")));
+    EXPECT_TRUE(m[1].startsWith(QStringLiteral("-> NCM Consultado: 2203'00\n-> SEÇÃO: 0 - \n"))) << m[1].toStdString();
+    EXPECT_TRUE(Mensagens(true).isEmpty());
+}
+
+}  // namespace
