@@ -14,6 +14,8 @@
 #include "ui/PageControl.h"
 
 #include <QButtonGroup>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -247,7 +249,7 @@ TEST_F(Consultas3Lookup, TheNcmStructureIsShownLevelByLevel) {
                            "-> Item:  -  - [0]", "-> SubItem:  -  - [0]"}));
 }
 
-TEST(EstruturaNcm, ACleredRecordDescribesNothingAndACopyOwnsItsTexts) {
+TEST(EstruturaNcm, AClearedRecordDescribesNothingAndACopyOwnsItsTexts) {
     TInfNcm vazio;
     QStringList linhas{QStringLiteral("antes")};
     EXPECT_FALSE(vazio.DescreveEstrutura(linhas));
@@ -264,6 +266,13 @@ TEST(EstruturaNcm, ACleredRecordDescribesNothingAndACopyOwnsItsTexts) {
     EXPECT_TRUE(a.DescreveEstrutura(linhas));
     ASSERT_EQ(linhas.size(), 8);
     EXPECT_EQ(linhas[2], QStringLiteral("-> Capitulo:  - Animais - [0]"));
+
+    // Not found: the box is shown, empty.
+    ui::ScriptedDialogs d;
+    ui::DialogsScope escopo(d);
+    vazio.ExibeEstrutura();
+    ASSERT_EQ(d.shown().size(), 1u);
+    EXPECT_TRUE(d.shown()[0].text.isEmpty());
 }
 
 // The remitters from other states (10 SP with notes 100 and 103, 12 RJ with
@@ -354,6 +363,45 @@ TEST_F(Consultas3Lookup, ExibeNcmShowsTheStructureOfTheRowsNcm) {
     EXPECT_TRUE(m[0].endsWith(QStringLiteral("-> SubItem: 01012100 - Reprodutores de raça pura - [100000]")));
     EXPECT_TRUE(m[1].startsWith(QStringLiteral("-> NCM Consultado: 2203'00\n-> SEÇÃO: 0 - \n"))) << m[1].toStdString();
     EXPECT_TRUE(Mensagens(true).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// "Exporta Planilha" writes the remitters listed, without quotes; "Ver nota"
+// of the lookup opens the note of the product row.
+TEST_F(Consultas3Lookup, TheRemittersExportAndTheProductsNote) {
+    Sql(QStringLiteral("CREATE TABLE X010_EMIT (CODIGONFE INTEGER, CNPJ VARCHAR(14), CPF VARCHAR(11), IEST VARCHAR(20))"));
+    Sql(QStringLiteral("UPDATE AUD_04_EMIT_DESTIN SET IE_ST_QZ = '999' WHERE CODIGO = 12"));
+    const QString arquivo = pasta.file(QStringLiteral("remetentes.csv"));
+    dialogos.answerSaveFile(arquivo);
+    resposta = [this] {
+        c3->RadioGroup1->button(1)->click();
+        c3->Button1->click();
+        return int(QDialog::Rejected);
+    };
+    c3->SelecionaRemetenteOutraUf();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")),
+                                                                       Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("REMETENTE;QTE;END_UF;NOME;CNPJ;INSCRICAO;IE_ST_QZ;IEST")))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("12;1;RJ;REMETENTE 12;"))) << linhas[1].toStdString();
+    EXPECT_FALSE(linhas[1].contains(QLatin1Char('"')));
+
+    QList<int> notas;
+    c3->AbreNotaEnt = [&notas](int n) { notas << n; };
+    resposta = [this] {
+        EXPECT_TRUE(c3->DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QStringLiteral("5")));
+        c3->Button7->click();
+        return int(QDialog::Rejected);
+    };
+    c3->SelecionaMvaPeloNcm(QString(), Grupo("01012100", "2023", "6102", "060"));
+    EXPECT_EQ(notas, QList<int>{101});
 }
 
 }  // namespace
