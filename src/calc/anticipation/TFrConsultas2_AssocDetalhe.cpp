@@ -281,7 +281,7 @@ void DetalheAssocNcmMva::Button63Click() {
     const QStringList linhas = MontaAssocMvaDiversos();
     Dm().Unidade([&] {
         AtualizaItensDasChaves(QStringLiteral("COD_MVA = ") + codigo, chaves);
-        Dm().ComandoNaUnidade(linhas);
+        AssociacaoNcmMva::RodaSalvando(linhas, "ExecSQLSalvaAgruNcm_2.txt");
     });
     AposGravar();
 }

@@ -231,23 +231,32 @@ QStringList AssociacaoNcmMva::ComandoLinhasDoGrupo(const TTabAssocNcmMva& assoc,
 }
 
 void AssociacaoNcmMva::AtualizaItensPelaAssociacao(const TTabAssocNcmMva& assoc) {
-    Dm().ComandoNaUnidade(ComandoItensDoGrupo(assoc, {QStringLiteral("COD_MVA  = ") + consulta::InteiroSql(assoc.COD_MVA),
-                                                      QStringLiteral("PASSOU = ") + QString::number(assoc.PASSOU)}));
+    RodaSalvando(ComandoItensDoGrupo(assoc, {QStringLiteral("COD_MVA  = ") + consulta::InteiroSql(assoc.COD_MVA),
+                                             QStringLiteral("PASSOU = ") + QString::number(assoc.PASSOU)}),
+                 "ExecSQLSalvaAgruNcm_1.txt");
 }
 
 void AssociacaoNcmMva::AtualizaAssociacao(const TTabAssocNcmMva& assoc) {
-    Dm().ComandoNaUnidade(ComandoLinhasDoGrupo(assoc, {QStringLiteral("COD_MVA  = ") + consulta::InteiroSql(assoc.COD_MVA),
-                                                       QStringLiteral("PASSOU = ") + QString::number(assoc.PASSOU)}));
+    RodaSalvando(ComandoLinhasDoGrupo(assoc, {QStringLiteral("COD_MVA  = ") + consulta::InteiroSql(assoc.COD_MVA),
+                                              QStringLiteral("PASSOU = ") + QString::number(assoc.PASSOU)}),
+                 "ExecSQLSalvaAgruNcm_2.txt");
 }
 
 void AssociacaoNcmMva::LimpaMvaAssociacao(const TTabAssocNcmMva& assoc) {
-    Dm().ComandoNaUnidade(ComandoLinhasDoGrupo(
-        assoc, {QStringLiteral("COD_MVA  = NULL"), QStringLiteral("PASSOU  = ") + QString::number(assoc.PASSOU)}));
+    RodaSalvando(ComandoLinhasDoGrupo(
+                     assoc, {QStringLiteral("COD_MVA  = NULL"), QStringLiteral("PASSOU  = ") + QString::number(assoc.PASSOU)}),
+                 "ComandoSqlSemCodMva_1.txt");
 }
 
 void AssociacaoNcmMva::LimpaMvaItensAssociacao(const TTabAssocNcmMva& assoc) {
-    Dm().ComandoNaUnidade(ComandoItensDoGrupo(
-        assoc, {QStringLiteral("COD_MVA  = NULL"), QStringLiteral("PASSOU  = ") + QString::number(assoc.PASSOU)}));
+    RodaSalvando(ComandoItensDoGrupo(
+                     assoc, {QStringLiteral("COD_MVA  = NULL"), QStringLiteral("PASSOU  = ") + QString::number(assoc.PASSOU)}),
+                 "ComandoSqlSemCodMva_2.txt");
+}
+
+void AssociacaoNcmMva::RodaSalvando(const QStringList& linhas, const char* arquivo) {
+    consulta::SalvaTextoSql(linhas, Rotinasgerais::PastaExportaTxt(), QLatin1String(arquivo));
+    Dm().ComandoNaUnidade(linhas);
 }
 
 void AssociacaoNcmMva::SemCodMvaAssociacao() {

@@ -68,6 +68,9 @@ public:
     void AtualizaAssociacao(const TTabAssocNcmMva& assoc);
     void LimpaMvaAssociacao(const TTabAssocNcmMva& assoc);
     void LimpaMvaItensAssociacao(const TTabAssocNcmMva& assoc);
+    // Saves the lines in the ExportaTxt folder under that name, then runs
+    // them in the caller's unit of work.
+    static void RodaSalvando(const QStringList& linhas, const char* arquivo);
     static QStringList ComandoItensDoGrupo(const TTabAssocNcmMva& assoc, const QStringList& atribuicoes);
     static QStringList ComandoLinhasDoGrupo(const TTabAssocNcmMva& assoc, const QStringList& atribuicoes,
                                             const QString& condicaoExtra = QString());

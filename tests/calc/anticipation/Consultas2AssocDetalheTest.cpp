@@ -16,8 +16,11 @@
 #include "calc/anticipation/TFrConsultas3.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/JanelasMvaComum.h"
+#include "app/Rotinasgerais.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,6 +197,15 @@ TEST_F(BuscaMva, TheSummaryShowsTheFormerDecisionAndBusca2WritesNothing) {
     EXPECT_TRUE(m[0].contains(QStringLiteral("\nCOD_MVA: 40\n"))) << m[0].toStdString();
     EXPECT_TRUE(m[0].contains(QStringLiteral("//--------------------DADOS CadNcm -----------------------\n-> NCM "
                                              "Consultado: 01012100")));
+
+    // The commands that ran are kept beside the program.
+    for (const char* arquivo : {"ExecSQLSalvaAgruNcm_1.txt", "ExecSQLSalvaAgruNcm_2.txt"}) {
+        QFile f(QDir(Rotinasgerais::PastaExportaTxt()).filePath(QLatin1String(arquivo)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        const QString texto = QString::fromLatin1(f.readAll());
+        EXPECT_TRUE(texto.contains(QStringLiteral("SET COD_MVA  = 41, PASSOU = 1\r\n"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("CST = '060'"))) << texto.toStdString();
+    }
 
     // "Busca MVA 2" looks up on the row's year whatever "Inclui Data" says,
     // and the answer is not used.
