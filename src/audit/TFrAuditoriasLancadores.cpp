@@ -228,7 +228,7 @@ const W::Handler kHandlers[] = {
     {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
     {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
     {"RemetentesdeoutrasUFs1Click", "TFrConsultas3::SelecionaRemetenteOutrasUfs",
-     [](W&) { Consultas3().SelecionaRemetenteOutraUf(); }},
+     [](W&) { Consultas3().SelecionaRemetenteOutrasUfs(); }},
     {"ItensdeEntradascommarcaNAOANTECIPAR1Click", "TFrConsultas2::MostraItensNaoAntecipar", &ItensNaoAntecipar},
     {"ItensdeEntradascomMVAAtribuido1Click", "TFrConsultas::ExibeItensEntMva", nullptr},
     {"ComparativoSituacaoAntecipa1Click", "TFrConsultas4::ComparativoSituacaoAntecip",

@@ -56,6 +56,8 @@ public:
     // The remitters from other states; REMETENTE of the row confirmed by a
     // double click, else 0.
     int SelecionaRemetenteOutraUf();
+    // The same under the name the workbench uses.
+    int SelecionaRemetenteOutrasUfs() { return SelecionaRemetenteOutraUf(); }
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).
     std::function<int()> MostraModal;
