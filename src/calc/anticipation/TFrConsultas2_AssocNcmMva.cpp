@@ -327,6 +327,8 @@ void AssociacaoNcmMva::BuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeRe
     const QString ncm = q->FieldByName(QStringLiteral("NCM")).AsString();
     const QString data = incluiData ? QStringLiteral("01/01/") + q->FieldByName(QStringLiteral("ANO")).AsString() : QString();
     Atual.CarregaDados(*q);
+    // The whole group: no list of items chosen on the detail.
+    Atual.FILTRO_IN.clear();
     const TInfMva mva = Consultas3().SelecionaMvaPeloNcm(data, Atual);
     if (mva.Vazio()) return;
     if (mva.SemCodigoMva()) {
@@ -377,5 +379,6 @@ void AssociacaoNcmMva::Button52Click() {
     fb::Query* q = LinhaAtual(DBGrid40);
     if (!q) return;
     Atual.CarregaDados(*q);
+    Atual.FILTRO_IN.clear();
     Consultas3().SelecionaMvaPeloNcm(QStringLiteral("01/01/") + q->FieldByName(QStringLiteral("ANO")).AsString(), Atual);
 }

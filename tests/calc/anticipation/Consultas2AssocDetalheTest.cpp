@@ -41,6 +41,8 @@ protected:
         c3->MostraModal = [this] {
             ++consultas;
             datas << c3->Label6->text();
+            produtos = Grade(c3->DBGrid3, {QStringLiteral("CODIGO")});
+            produtos.sort();
             switch (resposta) {
                 case Resposta::Escolhe41:
                     EXPECT_TRUE(c3->DBGrid1->DataSet()->Locate(QStringLiteral("CODITEM"), QStringLiteral("30")));
@@ -97,7 +99,7 @@ protected:
     std::unique_ptr<TFrConsultas3> c3;
     Resposta resposta = Resposta::Nenhuma;
     int consultas = 0;
-    QStringList datas;
+    QStringList datas, produtos;
     DetalheAssocNcmMva* d = nullptr;
     Tdmarquivosapl* aplAnterior = nullptr;
 };
@@ -385,6 +387,31 @@ TEST_F(BuscaMva, ScreenshotForReview) {
         ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_5_4_detalhe_assoc.png")));
     });
     janela->ExecutaAtribuiCodMva();
+}
+
+}  // namespace
+
+namespace {
+
+// The lookup of the detail lists the items chosen; a later search on the
+// association table lists the whole group again.
+TEST_F(BuscaMva, TheLookupListsTheItemsChosenOnlyFromTheDetail) {
+    QStringList doDetalhe, daTabela;
+    resposta = Resposta::Retorna;
+    Mostrando([&] {
+        Linha(QStringLiteral("2024|6102|060|"));
+        d->DBGrid40DblClick();
+        Seleciona({6});
+        d->Button63->click();
+        doDetalhe = produtos;
+        d->BitBtn85->click();
+        a->Button44->click();
+        daTabela = produtos;
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_EQ(doDetalhe, QStringList{"6"});
+    EXPECT_EQ(daTabela, (QStringList{"1", "6"}));
+    EXPECT_EQ(Mensagens(true), QStringList());
 }
 
 }  // namespace
