@@ -405,3 +405,23 @@ TEST_F(Consultas3Lookup, TheRemittersExportAndTheProductsNote) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failing read of the NCM tree is shown with its statement and raised.
+TEST_F(Consultas3Lookup, AFailingNcmReadIsShownAndRaised) {
+    // Reading the sub-item row divides by zero.
+    Sql(apl, QStringLiteral("ALTER TABLE AA0125NCM_SUBITENS ADD FALHA COMPUTED BY (1 / (CODIGO - CODIGO))"));
+    relatos.clear();
+    QString erro;
+    try {
+        dmApl.ObtemNcmCompleto(QStringLiteral("01012100"));
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ERRO ROTINA Tdmarquivosapl::ObtemSubItemNcmPeloNcm\n"))) << erro.toStdString();
+    ASSERT_EQ(relatos.size(), 1u);
+    EXPECT_TRUE(relatos[0].linhas.join(QLatin1Char(' ')).contains(QStringLiteral("WHERE COD_NCM = '01012100'")));
+}
+
+}  // namespace
