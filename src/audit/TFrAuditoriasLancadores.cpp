@@ -34,6 +34,7 @@
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrConsultas2.h"
+#include "calc/anticipation/TFrConsultas3.h"
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
@@ -228,7 +229,8 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaSobDemanda(FrCadastros3).MostraOutrosAbatimentos(); }},
     {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
     {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
-    {"RemetentesdeoutrasUFs1Click", "TFrConsultas3::SelecionaRemetenteOutrasUfs", nullptr},
+    {"RemetentesdeoutrasUFs1Click", "TFrConsultas3::SelecionaRemetenteOutrasUfs",
+     [](W&) { Consultas3().SelecionaRemetenteOutrasUfs(); }},
     {"ItensdeEntradascommarcaNAOANTECIPAR1Click", "TFrConsultas2::MostraItensNaoAntecipar", &ItensNaoAntecipar},
     {"ItensdeEntradascomMVAAtribuido1Click", "TFrConsultas::ExibeItensEntMva", nullptr},
     {"ComparativoSituacaoAntecipa1Click", "TFrConsultas4::ComparativoSituacaoAntecip",

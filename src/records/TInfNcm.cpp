@@ -1,6 +1,7 @@
 #include "records/TInfNcm.h"
 
 #include "app/Rotinasgerais.h"
+#include "text/BrFormat.h"
 
 const records::Colunas<TInfNcmSecao>& TInfNcmSecao::Colunas() {
     using T = TInfNcmSecao;
@@ -40,6 +41,33 @@ const records::Colunas<TInfNcmSubItem>& TInfNcmSubItem::Colunas() {
     using T = TInfNcmSubItem;
     static const records::Colunas<T> c{
         {"CODIGO", &T::CODIGO}, {"COD_ITEM", &T::COD_ITEM}, {"COD_NCM", &T::COD_NCM}, {"DESCRICAO", &T::DESCRICAO}};
+    return c;
+}
+
+const records::Colunas<TCadNcmSubPosic_5>& TCadNcmSubPosic_5::Colunas() {
+    using T = TCadNcmSubPosic_5;
+    static const records::Colunas<T> c{{"CODIGO", &T::CODIGO},
+                                       {"COD_POSICAO", &T::COD_POSICAO},
+                                       {"COD_NCM", &T::COD_NCM},
+                                       {"DESCRICAO", &T::DESCRICAO}};
+    return c;
+}
+
+bool TCadNcmSubPosic_5::CarregaDados(const fb::Query& q) {
+    ok = true;
+    CODIGO = text::StrToInt(q.FieldByName(QStringLiteral("CODIGO")).AsString());
+    COD_POSICAO = text::StrToInt(q.FieldByName(QStringLiteral("COD_POSICAO")).AsString());
+    COD_NCM = q.FieldByName(QStringLiteral("COD_NCM")).AsString();
+    DESCRICAO = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    return ok;
+}
+
+const records::Colunas<TCadNcmSubPosic_6>& TCadNcmSubPosic_6::Colunas() {
+    using T = TCadNcmSubPosic_6;
+    static const records::Colunas<T> c{{"CODIGO", &T::CODIGO},
+                                       {"COD_SUBPOSIC_5", &T::COD_SUBPOSIC_5},
+                                       {"COD_NCM", &T::COD_NCM},
+                                       {"DESCRICAO", &T::DESCRICAO}};
     return c;
 }
 
@@ -122,3 +150,29 @@ QString TInfNcmCodigo::textoMembros() const {
 }
 
 void TInfNcmCodigo::MostraDados() const { records::MostraTexto(textoMembros()); }
+
+bool TInfNcm::DescreveEstrutura(QStringList& linhas) const {
+    linhas.clear();
+    if (!Encontrado) return false;
+    const QString sep = QStringLiteral(" - ");
+    const auto nivel = [&](const char* rotulo, const QString& cod, const QString& desc, int codigo, const char* abre) {
+        linhas << QStringLiteral("-> ") + QString::fromUtf8(rotulo) + cod + sep + desc.trimmed() + sep +
+                      QLatin1String(abre) + records::Str(codigo) + QLatin1Char(']');
+    };
+    linhas << QStringLiteral("-> NCM Consultado: ") + CodNcm;
+    // The section's description is written as stored.
+    linhas << QStringLiteral("-> SEÇÃO: ") + records::Str(Secao.CODIGO) + sep + Secao.DESCRICAO;
+    nivel("Capitulo: ", Capitulo.COD_NCM, Capitulo.DESCRICAO, Capitulo.CODIGO, "[");
+    nivel("Posicao: ", Posicao.COD_NCM, Posicao.DESCRICAO, Posicao.CODIGO, "[");
+    nivel("SubPosic_5: ", SubPosic_5.COD_NCM, SubPosic_5.DESCRICAO, SubPosic_5.CODIGO, "[");
+    nivel("SubPosic_6: ", SubPosic_6.COD_NCM, SubPosic_6.DESCRICAO, SubPosic_6.CODIGO, "{");
+    nivel("Item: ", Item.COD_NCM, Item.DESCRICAO, Item.CODIGO, "[");
+    nivel("SubItem: ", SubItem.COD_NCM, SubItem.DESCRICAO, SubItem.CODIGO, "[");
+    return true;
+}
+
+void TInfNcm::ExibeEstrutura() const {
+    QStringList l;
+    DescreveEstrutura(l);
+    records::MostraTexto(l.join(QLatin1Char('\n')));
+}

@@ -62,6 +62,33 @@ public:
     static const records::Colunas<TInfNcmSubItem>& Colunas();
 };
 
+// A 5-digit sub-position (AA0123NCM_SUBPOSIC_5).
+class TCadNcmSubPosic_5 : public records::Registro<TCadNcmSubPosic_5> {
+public:
+    int CODIGO = 0;
+    int COD_POSICAO = 0;
+    QString COD_NCM;
+    QString DESCRICAO;
+
+    // Reads the two keys as texts and converts them: a key that is no whole
+    // number raises the conversion error.
+    bool CarregaDados(const fb::Query& q);
+    bool CarregaDados(const fb::Query* q) { return CarregaDados(*q); }
+
+    static const records::Colunas<TCadNcmSubPosic_5>& Colunas();
+};
+
+// A 6-digit sub-position (AA0123NCM_SUBPOSIC_6).
+class TCadNcmSubPosic_6 : public records::Registro<TCadNcmSubPosic_6> {
+public:
+    int CODIGO = 0;
+    int COD_SUBPOSIC_5 = 0;
+    QString COD_NCM;
+    QString DESCRICAO;
+
+    static const records::Colunas<TCadNcmSubPosic_6>& Colunas();
+};
+
 // Held by the full NCM record; nothing fills it.
 class TRetCodigoNcm : public records::Registro<TRetCodigoNcm, records::OpOk> {
 public:
@@ -124,4 +151,31 @@ public:
 
 private:
     QString textoMembros() const;
+};
+
+// An NCM code with every level of the application's NCM tree that leads to
+// it, section down to sub-item, each held by value. The lookup that fills it
+// marks it found; a level the lookup did not find keeps its empty values.
+class TInfNcm {
+public:
+    QString CodNcm;  // the code consulted, as the caller gave it
+    TInfNcmSecao Secao;
+    TInfNcmCapitulo Capitulo;
+    TInfNcmPosicao Posicao;
+    TCadNcmSubPosic_5 SubPosic_5;
+    TCadNcmSubPosic_6 SubPosic_6;
+    TInfNcmItem Item;
+    TInfNcmSubItem SubItem;
+    TRetCodigoNcm RetCodigo;
+    bool Encontrado = false;
+
+    void Limpa() { *this = TInfNcm(); }
+    bool Localizado() const { return Encontrado; }
+    // Empties the list; when found, the eight structure lines ("-> NCM
+    // Consultado: ...", section, chapter, position, both sub-positions, item,
+    // sub-item). True when the list holds a line.
+    bool DescreveEstrutura(QStringList& linhas) const;
+    bool DescreveEstrutura(QStringList* linhas) const { return DescreveEstrutura(*linhas); }
+    // The structure lines in one message box (empty when not found).
+    void ExibeEstrutura() const;
 };

@@ -43,6 +43,9 @@ public:
     int PASSOU = 0;  // 0 while the group is undecided (NULL)
     int QUANT = 0;
     QString CodEstab;
+    // Codes of chosen entry items, comma-separated; when not empty the MVA
+    // lookup lists exactly these items. Set by the caller, never loaded.
+    QString ListaItens;
 
     // Reads NCM, ANO, CFOP, CST, COD_MVA, QUANT and PASSOU from the row the
     // query stands on; the establishment is left as it was.

@@ -212,6 +212,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"DenunciasExpontaneasApresentadas1Click", nullptr, "FrCadastros3", {}},
         {"OutrosValoresdeAbatimentosAcatados1Click", nullptr, "FrCadastros3", {}},
         {"ItensdeEntradascommarcaNAOANTECIPAR1Click", nullptr, "FrConsultas2", {}},
+        {"RemetentesdeoutrasUFs1Click", nullptr, "FrConsultas3", {}},
         {"AutosENotificFiscaisAntTOTAL1Click", nullptr, "FrConsultas2", {}},
         {"DenunciasExpontaneasAntTOTAL1Click", nullptr, "FrConsultas2", {}},
         {"ResumopornotaAntParcial1Click", nullptr, "FrConsultas2", {}},

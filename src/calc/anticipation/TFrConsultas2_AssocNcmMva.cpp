@@ -8,6 +8,10 @@
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "calc/anticipation/TFrConsultas2_AssocDetalhe.h"
+#include "calc/anticipation/TFrConsultas3.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "records/TInfNcm.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/ModuloConsulta.h"
 #include "db/query/QueryPool.h"
@@ -118,11 +122,13 @@ AssociacaoNcmMva::AssociacaoNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrupada*
     DBGrid54 = Grade(TabSheet5_7, "DBGrid54");
     l7->addWidget(DBGrid54, 1);
 
-    // Windows still to come: the MVA lookup by NCM, the NCM structure, the
-    // application's NCM table, the company's MVA lists and the grouping
-    // test page. "Busca MVA" and "Sem COD_MVA" wait for the lookup's
-    // answers.
-    for (QPushButton* b : {Button44, Button49, Button52, Button57, Button58, Button96, Button81}) SemAcao(b);
+    // Windows still to come: the application's NCM table, the company's
+    // MVA lists and the grouping test page.
+    for (QPushButton* b : {Button57, Button58, Button96, Button81}) SemAcao(b);
+    AoClicar(this, Button44, [this] { BuscaMva(DBGrid40, CheckBox13->isChecked(), CheckBox15->isChecked()); });
+    AoClicar(this, Button52, [this] { Button52Click(); });
+    AoClicar(this, Button49, [this] { MostraEstruturaNcm(Campo(DBGrid40, "NCM")); });
+    Detalhe = new DetalheAssocNcmMva(janela, agrupada, this);
     AoClicar(this, Button42, [this] { CsTabAssocNcmMva(QString()); });
     AoClicar(this, Button43, [this] { Button43Click(); });
     AoClicar(this, Button60, [this] { SemCodMvaAssociacao(); });
@@ -144,9 +150,13 @@ void AssociacaoNcmMva::AtualizaTabAssocNcmMva(const QString& ordem) {
     const int coluna = DBGrid40->SelectedIndex();
     fb::Query* q = LinhaAtual(DBGrid40);
     const int linha = q ? q->RecNo() : 0;
+    // Rows of one NCM come in no fixed order: the row is found again by its
+    // key, by its place only when it is gone.
+    const QString chave = Campo(DBGrid40, "CODIGO");
     CsTabAssocNcmMva(ordem);
     q = LinhaAtual(DBGrid40);
-    if (q && linha > 0) q->setRecNo(std::min(linha, q->RecordCount()));
+    if (q && !(chave.isEmpty() ? false : q->Locate(QStringLiteral("CODIGO"), chave)) && linha > 0)
+        q->setRecNo(std::min(linha, q->RecordCount()));
     DBGrid40->setSelectedIndex(coluna);
 }
 
@@ -190,41 +200,185 @@ void AssociacaoNcmMva::Button43Click() {
     ui::ShowMessage(QStringLiteral("criação realizada"));
 }
 
+QStringList AssociacaoNcmMva::ComandoItensDoGrupo(const TTabAssocNcmMva& assoc, const QStringList& atribuicoes) {
+    QStringList l;
+    l << QStringLiteral("UPDATE ") + AUD_ENT001_ITENS + QStringLiteral(" X") << QStringLiteral("SET ") +
+             atribuicoes.join(QStringLiteral(", "));
+    l << QStringLiteral("WHERE EXISTS ( SELECT 1") << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A")
+      << QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA")
+      << QStringLiteral("JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C ON C.CODIGO = B.REMETENTE")
+      << QStringLiteral("WHERE A.CODIGO = X.CODIGO")
+      << QStringLiteral("AND B.CODIGOESTAB = ") + consulta::InteiroSql(servico.Estab.CODIGO)
+      << QStringLiteral("AND UPPER( C.END_UF ) <> ") + Literal(SiglaEstadoSedeAud())
+      << QStringLiteral("AND ") + Condicao(QStringLiteral("A.NCM"), assoc.NCM)
+      << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CFOP"), assoc.CFOP)
+      << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CST"), assoc.CST)
+      << QStringLiteral("AND EXTRACT( YEAR FROM B.DATAENT_CONFIRM ) = ") + consulta::InteiroSql(assoc.ANO)
+      << QStringLiteral(")");
+    return l;
+}
+
+QStringList AssociacaoNcmMva::ComandoLinhasDoGrupo(const TTabAssocNcmMva& assoc, const QStringList& atribuicoes,
+                                                   const QString& condicaoExtra) {
+    QStringList l;
+    l << QStringLiteral("UPDATE ") + AUD_ENT105_AGRU_NCM2 << QStringLiteral("SET ") + atribuicoes.join(QStringLiteral(", "))
+      << QStringLiteral("WHERE ") + Condicao(QStringLiteral("NCM"), assoc.NCM)
+      << QStringLiteral("AND ") + Condicao(QStringLiteral("CFOP"), assoc.CFOP)
+      << QStringLiteral("AND ") + Condicao(QStringLiteral("CST"), assoc.CST)
+      << QStringLiteral("AND ANO      = ") + consulta::InteiroSql(assoc.ANO);
+    if (!condicaoExtra.isEmpty()) l << condicaoExtra;
+    return l;
+}
+
+void AssociacaoNcmMva::AtualizaItensPelaAssociacao(const TTabAssocNcmMva& assoc) {
+    RodaSalvando(ComandoItensDoGrupo(assoc, {QStringLiteral("COD_MVA  = ") + consulta::InteiroSql(assoc.COD_MVA),
+                                             QStringLiteral("PASSOU = ") + QString::number(assoc.PASSOU)}),
+                 "ExecSQLSalvaAgruNcm_1.txt");
+}
+
+void AssociacaoNcmMva::AtualizaAssociacao(const TTabAssocNcmMva& assoc) {
+    RodaSalvando(ComandoLinhasDoGrupo(assoc, {QStringLiteral("COD_MVA  = ") + consulta::InteiroSql(assoc.COD_MVA),
+                                              QStringLiteral("PASSOU = ") + QString::number(assoc.PASSOU)}),
+                 "ExecSQLSalvaAgruNcm_2.txt");
+}
+
+void AssociacaoNcmMva::LimpaMvaAssociacao(const TTabAssocNcmMva& assoc) {
+    RodaSalvando(ComandoLinhasDoGrupo(
+                     assoc, {QStringLiteral("COD_MVA  = NULL"), QStringLiteral("PASSOU  = ") + QString::number(assoc.PASSOU)}),
+                 "ComandoSqlSemCodMva_1.txt");
+}
+
+void AssociacaoNcmMva::LimpaMvaItensAssociacao(const TTabAssocNcmMva& assoc) {
+    RodaSalvando(ComandoItensDoGrupo(
+                     assoc, {QStringLiteral("COD_MVA  = NULL"), QStringLiteral("PASSOU  = ") + QString::number(assoc.PASSOU)}),
+                 "ComandoSqlSemCodMva_2.txt");
+}
+
+void AssociacaoNcmMva::RodaSalvando(const QStringList& linhas, const char* arquivo) {
+    consulta::SalvaTextoSql(linhas, Rotinasgerais::PastaExportaTxt(), QLatin1String(arquivo));
+    Dm().ComandoNaUnidade(linhas);
+}
+
 void AssociacaoNcmMva::SemCodMvaAssociacao() {
     fb::Query* q = LinhaAtual(DBGrid40);
     if (!q || q->Eof()) return;
-    TTabAssocNcmMva assoc;
-    assoc.CarregaDados(*q);
-    assoc.PASSOU = 3;
+    Atual.CarregaDados(*q);
+    Atual.PASSOU = 3;
+    const TTabAssocNcmMva assoc = Atual;
     if (!Rotinasgerais::Pergunta(QStringLiteral("não tem codigo de MVA para o ítem\n\nNCM: ") + assoc.NCM +
                                  QStringLiteral("\nEMIT_UF: ") + assoc.EMIT_UF + QStringLiteral("\nANO: ") + assoc.ANO +
                                  QStringLiteral("\nCFOP: ") + assoc.CFOP + QStringLiteral("\nCST: ") + assoc.CST))
         return;
-    const QString ano = consulta::InteiroSql(assoc.ANO);
-    const QString passou = QString::number(assoc.PASSOU);
-    QStringList linhas;
-    linhas << QStringLiteral("UPDATE ") + AUD_ENT105_AGRU_NCM2 << QStringLiteral("SET COD_MVA  = NULL,")
-           << QStringLiteral("PASSOU  = ") + passou << QStringLiteral("WHERE ") + Condicao(QStringLiteral("NCM"), assoc.NCM)
-           << QStringLiteral("AND ") + Condicao(QStringLiteral("CFOP"), assoc.CFOP)
-           << QStringLiteral("AND ") + Condicao(QStringLiteral("CST"), assoc.CST)
-           << QStringLiteral("AND ANO      = ") + ano;
-    QStringList itens;
-    itens << QStringLiteral("UPDATE ") + AUD_ENT001_ITENS + QStringLiteral(" X") << QStringLiteral("SET COD_MVA  = NULL,")
-          << QStringLiteral("PASSOU  = ") + passou << QStringLiteral("WHERE EXISTS ( SELECT 1")
-          << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A")
-          << QStringLiteral("JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B ON B.CODIGO = A.CODIGONOTA")
-          << QStringLiteral("JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" C ON C.CODIGO = B.REMETENTE")
-          << QStringLiteral("WHERE A.CODIGO = X.CODIGO")
-          << QStringLiteral("AND B.CODIGOESTAB = ") + consulta::InteiroSql(servico.Estab.CODIGO)
-          << QStringLiteral("AND UPPER( C.END_UF ) <> ") + Literal(SiglaEstadoSedeAud())
-          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.NCM"), assoc.NCM)
-          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CFOP"), assoc.CFOP)
-          << QStringLiteral("AND ") + Condicao(QStringLiteral("A.CST"), assoc.CST)
-          << QStringLiteral("AND EXTRACT( YEAR FROM B.DATAENT_CONFIRM ) = ") + ano << QStringLiteral(")");
     Dm().Unidade([&] {
-        Dm().ComandoNaUnidade(linhas);
-        Dm().ComandoNaUnidade(itens);
+        LimpaMvaAssociacao(assoc);
+        LimpaMvaItensAssociacao(assoc);
     });
     Agrupada->AtualizaAgrupNcmCodMva(QString());
     AtualizaTabAssocNcmMva(QString());
+}
+
+bool AssociacaoNcmMva::FaltaDataEntConfirm() {
+    if (Dm().ExisteItensSemDataEntConfirm() <= 0) return false;
+    ui::ShowMessage(QStringLiteral("existem ítens de entradas sem DATA DE ENTRADA confirmada, o que compromete a "
+                                   "atualização dos ítens de entradas"));
+    ui::ShowMessage(QStringLiteral("Vá ao menu <FERRAMENTAS>, em seguida <CORRIGE INCONSISTÊNCIAS>.\n"
+                                   "Em seguida clique no botão <Ref. ÍTENS DAS NOTAS DE ENTRADAS>, na sequência, clique "
+                                   "em <Ìtens de entradas sem DATAENT_CONFIRM>\n"
+                                   "Em seguida, clique no botão <Corrige>.\n"
+                                   "Pronto, pode ir retornando até voltar à tela de auditoria e prosseguir na atribuição "
+                                   "de COD_MVA ao agrupamento"));
+    return true;
+}
+
+namespace {
+
+TInfNcm NcmCompleto(const QString& ncm) {
+    if (!dmarquivosapl) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da aplicação não atribuído"));
+    return dmarquivosapl->ObtemNcmCompleto(ncm);
+}
+
+}  // namespace
+
+void AssociacaoNcmMva::MostraResumoBusca(const TInfMva& mva, const TTabAssocNcmMva& assoc, const QString& ncm) {
+    const TInfNcm inf = NcmCompleto(ncm);
+    QStringList l, parte;
+    l << QStringLiteral("//--------------------DADOS MVA --------------------------");
+    mva.DescreveEmLista(l);
+    l << QString() << QStringLiteral("//--------------------DADOS NcmMva -----------------------");
+    assoc.Descreve(parte);
+    l << parte;
+    l << QString() << QStringLiteral("//--------------------DADOS CadNcm -----------------------");
+    inf.DescreveEstrutura(parte);
+    l << parte;
+    ui::ShowMessage(l.join(QLatin1Char('\n')));
+}
+
+void AssociacaoNcmMva::MostraEstruturaNcm(const QString& ncm) {
+    const TInfNcm inf = NcmCompleto(ncm);
+    if (inf.Localizado())
+        inf.ExibeEstrutura();
+    else
+        ui::ShowMessage(QStringLiteral("NCM [") + ncm + QStringLiteral("] não localizado na tabela de subítens NCM"));
+}
+
+void AssociacaoNcmMva::BuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeResumo) {
+    fb::Query* q = LinhaAtual(grade);
+    if (!q) return;
+    const QString ncm = q->FieldByName(QStringLiteral("NCM")).AsString();
+    const QString data = incluiData ? QStringLiteral("01/01/") + q->FieldByName(QStringLiteral("ANO")).AsString() : QString();
+    Atual.CarregaDados(*q);
+    // The whole group: no list of items chosen on the detail.
+    Atual.FILTRO_IN.clear();
+    const TInfMva mva = Consultas3().SelecionaMvaPeloNcm(data, Atual);
+    if (mva.Vazio()) return;
+    if (mva.SemCodigoMva()) {
+        SemCodMvaAssociacao();
+        return;
+    }
+    // The two marks carry no sub-item.
+    if (!mva.SubItem.Ok() || mva.SubItem.CODIGO <= 0) {
+        if (mva.MarcaAntecipar == 0 || mva.MarcaAntecipar == 1) MarcaGrupoNaoAntecipar(mva.MarcaAntecipar == 0);
+        return;
+    }
+    if (exibeResumo) MostraResumoBusca(mva, Atual, ncm);
+    Atual.COD_MVA = QString::number(mva.SubItem.CODIGO);
+    Atual.PASSOU = 1;
+    if (FaltaDataEntConfirm()) return;
+    GravaMvaAssociacao();
+}
+
+void AssociacaoNcmMva::GravaMvaAssociacao() {
+    const TTabAssocNcmMva assoc = Atual;
+    Dm().Unidade([&] {
+        AtualizaItensPelaAssociacao(assoc);
+        AtualizaAssociacao(assoc);
+    });
+    Agrupada->AtualizaAgrupNcmCodMva(QString());
+    AtualizaTabAssocNcmMva(QString());
+}
+
+void AssociacaoNcmMva::MarcaGrupoNaoAntecipar(bool marca) {
+    const TTabAssocNcmMva assoc = Atual;
+    Dm().Unidade([&] {
+        if (marca) {
+            Dm().ComandoNaUnidade(
+                ComandoItensDoGrupo(assoc, {QStringLiteral("NAO_ANTECIPAR = 'S'"), QStringLiteral("DEFINIDO_ANTEC = NULL")}));
+            Dm().ComandoNaUnidade(ComandoLinhasDoGrupo(assoc, {QStringLiteral("PASSOU  = 2")}));
+        } else {
+            Dm().ComandoNaUnidade(ComandoItensDoGrupo(assoc, {QStringLiteral("NAO_ANTECIPAR = 'N'")}));
+            // Rows whose only decision was the mark are not dealt with any more.
+            Dm().ComandoNaUnidade(ComandoLinhasDoGrupo(assoc, {QStringLiteral("PASSOU  = NULL")},
+                                                       QStringLiteral("AND PASSOU = 2")));
+        }
+    });
+    Agrupada->AtualizaAgrupNcmCodMva(QString());
+    AtualizaTabAssocNcmMva(QString());
+}
+
+void AssociacaoNcmMva::Button52Click() {
+    fb::Query* q = LinhaAtual(DBGrid40);
+    if (!q) return;
+    Atual.CarregaDados(*q);
+    Atual.FILTRO_IN.clear();
+    Consultas3().SelecionaMvaPeloNcm(QStringLiteral("01/01/") + q->FieldByName(QStringLiteral("ANO")).AsString(), Atual);
 }

@@ -10,8 +10,12 @@
 // rebuilds it in one unit of work: a failure leaves the former table. A
 // decision on a row writes its items and its association rows in one unit.
 
+#include "records/TInfMva.h"
+#include "records/TTabAssocNcmMva.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QHBoxLayout;
@@ -19,6 +23,7 @@ class QPushButton;
 class QWidget;
 class TFrConsultas2;
 class AtribuicaoMvaAgrupada;
+class DetalheAssocNcmMva;
 namespace ui {
 class DBGrid;
 }  // namespace ui
@@ -40,6 +45,46 @@ public:
     // lose their code and get PASSOU 3, in one unit of work; both grids are
     // filled again.
     void SemCodMvaAssociacao();
+
+    // "Busca MVA" on the current row of the grid: the lookup by NCM (on the
+    // first day of the row's year when incluiData) and its answer: a
+    // sub-item gives its code and PASSOU 1 to the group's items and
+    // association rows; "&Sem Codigo Mva" is SemCodMvaAssociacao; "Marca"
+    // marks the group's items not to anticipate and its rows PASSOU 2;
+    // "Desmarca" clears the mark of the items and of rows marked so. None of
+    // the marks writes a code. Items and rows change in one unit of work.
+    void BuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeResumo);
+    void GravaMvaAssociacao();
+    void MarcaGrupoNaoAntecipar(bool marca);
+    // "Busca MVA 2": the lookup on the first day of the row's year; the
+    // answer is not used.
+    void Button52Click();
+    // The commands of one decision over the current association's group,
+    // run inside the caller's unit of work. The items are those the grouped
+    // row counts: the establishment, senders of other states, the NCM, year
+    // of the confirmed entry, CFOP and CST (empty as IS NULL), whatever
+    // code they had; the rows are those of the same NCM, year, CFOP and CST.
+    void AtualizaItensPelaAssociacao(const TTabAssocNcmMva& assoc);
+    void AtualizaAssociacao(const TTabAssocNcmMva& assoc);
+    void LimpaMvaAssociacao(const TTabAssocNcmMva& assoc);
+    void LimpaMvaItensAssociacao(const TTabAssocNcmMva& assoc);
+    // Saves the lines in the ExportaTxt folder under that name, then runs
+    // them in the caller's unit of work.
+    static void RodaSalvando(const QStringList& linhas, const char* arquivo);
+    static QStringList ComandoItensDoGrupo(const TTabAssocNcmMva& assoc, const QStringList& atribuicoes);
+    static QStringList ComandoLinhasDoGrupo(const TTabAssocNcmMva& assoc, const QStringList& atribuicoes,
+                                            const QString& condicaoExtra = QString());
+    // The summary box of "Exibe Resumo": the chosen MVA, the association
+    // (before its new code) and the NCM's structure.
+    static void MostraResumoBusca(const TInfMva& mva, const TTabAssocNcmMva& assoc, const QString& ncm);
+    // The structure of the NCM in the application's NCM tree.
+    static void MostraEstruturaNcm(const QString& ncm);
+    // True (after the two messages) when entry items lack their confirmed
+    // entry date, which the item commands need.
+    static bool FaltaDataEntConfirm();
+
+    TTabAssocNcmMva Atual;  // the association last loaded from a row
+    DetalheAssocNcmMva* Detalhe = nullptr;
 
     TFrConsultas2* Janela;
     AtribuicaoMvaAgrupada* Agrupada;

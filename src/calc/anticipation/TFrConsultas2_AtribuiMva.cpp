@@ -4,6 +4,7 @@
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
+#include "calc/anticipation/TFrConsultas2_AssocDetalhe.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
@@ -191,10 +192,10 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     Metades->addWidget(DBGrid12, 1);
     l->addLayout(Metades, 1);
 
-    // Windows of parts still to come: the report of grouped items, the NCM
-    // and MVA information boxes, the grouping test page, the CFOP and MVA
-    // pickers.
-    for (QPushButton* b : {BitBtn28, BitBtn73, Button90, Button94, Button23, Button24}) SemAcao(b);
+    // Windows of parts still to come: the report of grouped items, the
+    // grouping test page, the CFOP and MVA pickers.
+    for (QPushButton* b : {BitBtn28, Button90, Button94, Button23, Button24}) SemAcao(b);
+    AoClicar(this, BitBtn73, [this] { AssociacaoNcmMva::MostraEstruturaNcm(Campo(DBGrid12, "NCM")); });
     AoClicar(this, Button59, [this] {
         // Direct mode has no code column: the missing field is the error.
         fb::Query* q = LinhaAtual(DBGrid12);
@@ -587,6 +588,7 @@ void TFrConsultas2::FamiliasAtribuiMva() {
     Exportacoes.push_back({a->Button65, a->DBGrid40, QStringLiteral("TabCsAgrupNcmCfopMva.csv"), false});
     Ordenacoes.push_back({a->DBGrid40, [a](const QString& o) { a->CsTabAssocNcmMva(o); }});
     Ordenacoes.push_back({a->DBGrid54, [a](const QString& o) { a->CsAssocAindaNaoDefinidos(o); }});
+    Ordenacoes.push_back({a->Detalhe->DBGrid41, [a](const QString& o) { a->Detalhe->AtualizaDetalheAssocNcmMva(o); }});
     Retornos.push_back({a->BitBtn103, {a->DBGrid54}, p->PageControlTab5, p->TabSheet5_1});
     // A title click sorts in the mode shown.
     Ordenacoes.push_back({p->DBGrid12, [p](const QString& o) {
@@ -614,7 +616,7 @@ int TFrConsultas2::ExecutaAtribuiCodMva() {
             AtribuiMva->CsAgrupNcmCodMva(QString());
             AssocMva->CsTabAssocNcmMva(QString());
         },
-        {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13, AssocMva->DBGrid40, AssocMva->DBGrid54});
+        {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13, AssocMva->DBGrid40, AssocMva->DBGrid54, AssocMva->Detalhe->DBGrid41});
 }
 
 int TFrConsultas2::ExecutaAtribuiMvaDireto() {
@@ -623,5 +625,5 @@ int TFrConsultas2::ExecutaAtribuiMvaDireto() {
             AtribuiMva->CsAgrupNcmMvaDireto(QString());
             AssocMva->CsTabAssocNcmMva(QString());
         },
-        {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13, AssocMva->DBGrid40, AssocMva->DBGrid54});
+        {AtribuiMva->DBGrid12, AtribuiMva->DBGrid13, AssocMva->DBGrid40, AssocMva->DBGrid54, AssocMva->Detalhe->DBGrid41});
 }

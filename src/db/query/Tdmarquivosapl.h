@@ -30,6 +30,7 @@
 #include "records/TInfExerc.h"
 #include "records/TInfFiltro.h"
 #include "records/TInfMva.h"
+#include "records/TInfNcm.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "records/TListaColGrid.h"
@@ -440,6 +441,24 @@ public:
     // batch (empty when the batch has none).
     ui::DataSource* OsContribuintesDaOs(const QString& numOs, const QString& codImp, const QString& ordem);
     ui::DataSource* OsContribuintesOs_2(const QString& ordem);
+
+    // ------------------------------------------------------ NCM structure
+    // The level row whose COD_NCM equals the leading characters of the NCM
+    // text (the whole text for the sub-item, 7, 6, 5, 4 and 2 for the item
+    // down to the chapter); an empty record when none. A failure is shown
+    // with its statement and raised.
+    TInfNcmSubItem ObtemSubItemNcmPeloNcm(const QString& ncm);
+    TInfNcmItem ObtemItemNcmPeloNcm(const QString& ncm);
+    TCadNcmSubPosic_6 ObtemSubPos6NcmPeloNcm(const QString& ncm);
+    TCadNcmSubPosic_5 ObtemSubPos5NcmPeloNcm(const QString& ncm);
+    TInfNcmPosicao ObtemPosicaoNcmPeloNcm(const QString& ncm);
+    TInfNcmCapitulo ObtemCapituloNcmPeloNcm(const QString& ncm);
+    // The section of that key; empty when none.
+    TInfNcmSecao ObtemNcmSecao(const QString& codigo);
+    // The NCM text with every level found for it, the section through the
+    // chapter's COD_SECAO; marked found in every case (each level tells by
+    // its own Ok whether it was found).
+    TInfNcm ObtemNcmCompleto(const QString& ncm);
 
 private:
     QString TextoAnos(fb::Query& q);

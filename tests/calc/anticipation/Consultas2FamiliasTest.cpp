@@ -8,6 +8,7 @@
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
+#include "calc/anticipation/TFrConsultas2_AssocDetalhe.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -85,6 +86,12 @@ protected:
              [this, &j] {
                  AssociacaoDeUmaLinha();
                  j.AssocMva->CsAssocAindaNaoDefinidos(QString());
+             }},
+            {j.AssocMva->Detalhe->DBGrid41,
+             [this, &j] {
+                 AssociacaoDeUmaLinha();
+                 j.AssocMva->CsTabAssocNcmMva(QString());
+                 j.AssocMva->Detalhe->DBGrid40DblClick();
              }},
             {j.AtribuiMva->DBGrid13,
              [&j] {
