@@ -8,6 +8,7 @@
 #include "audit/TFrAuditoriasTef.h"
 #include "audit/TFrAuditoriasTotaisMensais.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "audit/TFrAuditoriasPlanilhas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -334,6 +335,7 @@ void TFrAuditorias::ConstroiPaginas() {
     Aidfs = new Aidf(this);
     PaginaTef = new Tef(this);
     Indicacao = new IndicacaoAntec(this);
+    Planilhas = new PlanilhasAntec(this);
     ConstroiPaginaPrincipal();
 }
 
@@ -438,8 +440,7 @@ void TFrAuditorias::MostraAuditoria() {
     setWindowTitle(Rotinasgerais::TextoVersao());
     CapturaLeiauteIndicacao();
     PreparaExibicao();
-    dmarquivos->PreencheComboAnos(ComboBox5, false);
-    dmarquivos->PreencheComboAnos(ComboBox6, false);
+    Planilhas->PreencheAnos();
     ReiniciaFiltro();
     MostraPaginaPrincipal();
     try {
@@ -462,8 +463,7 @@ bool TFrAuditorias::EntraAuditoria() {
         }
     }
     CapturaLeiauteIndicacao();
-    dmarquivos->PreencheComboAnos(ComboBox5, false);
-    dmarquivos->PreencheComboAnos(ComboBox6, false);
+    Planilhas->PreencheAnos();
     dmarquivos->PreencheComboAnos(ComboBox9, false);
     ComboBox9->insertItem(0, QStringLiteral("Selecione o ano"));
     ComboBox9->setCurrentIndex(0);

@@ -135,6 +135,9 @@ public:
     // ---- anticipation indication and the newer tab (TFrAuditoriasIndicacao.cpp)
     class IndicacaoAntec;
     IndicacaoAntec* Indicacao = nullptr;
+    // ---- anticipation sheets, payment comparison, viewers (TFrAuditoriasPlanilhas.cpp)
+    class PlanilhasAntec;
+    PlanilhasAntec* Planilhas = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();
