@@ -7,7 +7,6 @@
 #include "app/IniAplicacao.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
-#include "app/TFrLocalizaColDBGrid.h"
 #include "app/Triagemoutros.h"
 #include "app/Triagemrelatantparcial.h"
 #include "app/Triagemrelatanttotal.h"
@@ -615,13 +614,7 @@ void TFrAuditorias::PlanilhasAntec::Button275Click() {
     if (Rotinasgerais::Pergunta(S("exibe nota fiscal código ") + QString::number(codigo))) EditaNota(codigo);
 }
 
-void TFrAuditorias::PlanilhasAntec::LocalizaColuna(ui::DBGrid* grade) {
-    if (!grade->dataSource()) return;
-    const int coluna = JanelaSobDemanda(FrLocalizaColDBGrid).Execute(grade);
-    if (coluna < 0) return;
-    grade->setSelectedIndex(coluna);
-    grade->setFocus();
-}
+void TFrAuditorias::PlanilhasAntec::LocalizaColuna(ui::DBGrid* grade) { bancada::LocalizaColunaGrade(grade); }
 
 void TFrAuditorias::PlanilhasAntec::MostraTesteResAntecParcial(bool compensa) {
     const QString receita =

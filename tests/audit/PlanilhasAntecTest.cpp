@@ -325,9 +325,26 @@ TEST_F(Exportacoes, TheTotalSheetExportsAsHtmlTxtAndCsvUnderTheProposedNames) {
 }
 
 TEST_F(Exportacoes, ACancelledDialogWritesNothingAndAnEmptyPartialSheetWritesTheHeadingLines) {
-    for (const char* botao : {"Button73", "Button74", "Button106", "Button105"}) {
+    struct Caso {
+        const char *botao, *nome, *pasta;
+    };
+    const Caso casos[] = {
+        {"Button73", "PlanAntecipTotal_11222333000181.html", "ExportaHtml"},
+        {"Button74", "PlanAntecipTotal_11222333000181.txt", "ExportaTxt"},
+        {"Button106", "PlanAntTotal_11222333000181.csv", "ExportaTxt"},
+        {"Button75", "PlanAntecipParcial_11222333000181.html", "ExportaHtml"},
+        {"Button76", "PlanAntecipParcial_11222333000181.txt", "ExportaTxt"},
+        {"Button105", "PlanAntParc_11222333000181.csv", "ExportaEXCEL"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        dialogos.clear();
         dialogos.answerSaveFile(QString());
-        w->findChild<QPushButton*>(QLatin1String(botao))->click();
+        w->findChild<QPushButton*>(QLatin1String(c.botao))->click();
+        ASSERT_EQ(dialogos.shown().size(), 1);
+        EXPECT_TRUE(dialogos.shown()[0].defaultName.endsWith(QLatin1String(c.nome)))
+            << dialogos.shown()[0].defaultName.toStdString();
+        EXPECT_EQ(QDir::cleanPath(dialogos.shown()[0].folder), QDir::cleanPath(pasta.file(QLatin1String(c.pasta))));
     }
     EXPECT_TRUE(QDir(pasta.file(U("ExportaTxt"))).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(pasta.file(U("ExportaHtml"))).entryList(QDir::Files).isEmpty());
@@ -337,13 +354,12 @@ TEST_F(Exportacoes, ACancelledDialogWritesNothingAndAnEmptyPartialSheetWritesThe
     P()->MostraPlanilhaAntecParcial(QString(), QString(), 1);
     ASSERT_TRUE(Itens(P()->DBGrid16).empty());
     const QString arquivo = pasta.file(U("vazia.csv"));
+    dialogos.clear();
     dialogos.answerSaveFile(arquivo).answerNo();
     w->findChild<QPushButton*>(U("Button105"))->click();
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Le(arquivo), Fixture("PlanAntParcVazia.csv"));
     EXPECT_EQ(dialogos.shown().back().text, U("Exportado para [") + arquivo + U("]. Quer vê-lo?"));
-    EXPECT_TRUE(dialogos.shown()[4].defaultName.endsWith(U("PlanAntParc_11222333000181.csv")));
-    EXPECT_EQ(QDir::cleanPath(dialogos.shown()[4].folder), QDir::cleanPath(pasta.file(U("ExportaEXCEL"))));
 }
 
 TEST_F(Exportacoes, TheCsvReadsBackIntoItsColumnsAcrossASeparatorInAValue) {
