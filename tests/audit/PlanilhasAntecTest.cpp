@@ -171,6 +171,19 @@ TEST_F(Planilhas, TheTotalSheetListsTheItemsOfTheYearAndMonthByBaseDateOrWithThe
             EXPECT_EQ(PaginaAtual(), U("TabSheet13"));
         }
     }
+    // A column title orders the sheet by that column (2.000, 100 and 40 of
+    // product value), staying on the sheet's year and month.
+    P()->ComboBox1->setCurrentIndex(13);
+    P()->CheckBox37->setChecked(false);
+    Ano(w->ComboBox5, "2010");
+    P()->ComboBox1Change();
+    EXPECT_EQ(Linhas(P()->DBGrid11, {U("V_CODIGO")}), (QStringList{U("1"), U("2"), U("3")}));
+    int coluna = -1;
+    for (int i = 0; i < P()->DBGrid11->ColumnCount(); ++i)
+        if (P()->DBGrid11->Column(i).FieldName() == U("V_VALORPRODUTO")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    P()->DBGrid11TitleClick(coluna);
+    EXPECT_EQ(Linhas(P()->DBGrid11, {U("V_CODIGO")}), (QStringList{U("3"), U("2"), U("1")}));
     // One sheet's query at a time; "&Retornar" gives it back.
     EXPECT_EQ(dm.pool().Ocupados(), 1);
     P()->BitBtn22Click();
@@ -604,8 +617,10 @@ TEST_F(Planilhas, EachPopupEntryOpensTheRowOfTheGridItWasUsedOn) {
         ASSERT_TRUE(a) << n;
         EXPECT_FALSE(a->isEnabled()) << n;
     }
-    // The yearly comparison grids hold no access key: nothing to open there.
-    for (ui::DBGrid* g : {P()->DBGrid38, P()->DBGrid39}) {
+    // The yearly comparison grids hold no access key, and a released sheet
+    // holds no query: nothing to open there.
+    P()->BitBtn25Click();
+    for (ui::DBGrid* g : {P()->DBGrid38, P()->DBGrid39, P()->DBGrid16}) {
         P()->PreparaPopup(P()->PopupMenu3, g);
         for (QAction* a : P()->PopupMenu3->actions()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     }
