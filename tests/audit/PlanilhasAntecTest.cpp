@@ -197,9 +197,16 @@ TEST_F(Planilhas, TheYearArgumentSelectsOnlyAYearOfTheComboAndRetornarGoesBackWh
     P()->MostraPlanilhaAntecTotal(U("1999"), QString(), 2);
     EXPECT_EQ(w->ComboBox5->currentText(), U("2011"));
     EXPECT_EQ(w->Edit152->text(), U("0"));
-    // From the reports page (or the main menu) back to the reports page.
-    P()->BitBtn22Click();
+    // The prompt of the year combo changes nothing.
+    w->ComboBox5->setCurrentIndex(0);
+    P()->ComboBox5Change();
+    EXPECT_EQ(P()->OrigemPlanilhaTotal, 2);
+    EXPECT_TRUE(P()->AnoPlanilhaAntec.isEmpty());
+    // From the reports page (or the main menu) back to the reports page, by
+    // Esc as by the button.
+    w->TeclaEsc();
     EXPECT_EQ(PaginaAtual(), U("TabSheet22"));
+    EXPECT_EQ(P()->DBGrid11->dataSource(), nullptr);
     // From the indication page's "Planilha antecipação TOTAL" back to it.
     w->findChild<QPushButton*>(U("Button26"))->click();
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
