@@ -58,6 +58,8 @@ protected:
         Sql(CmdSqlAntecTotal.TextoComando());
         PreencheDadosAntecParcial();
         Sql(CmdSqlAntecParcial.TextoComando());
+        PreencheDadosAntecParcial_2();
+        Sql(CmdSqlAntecParcial2.TextoComando());
         Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) "
               "VALUES (10, 1, 'FORN SP', 44555666000199, 'SP')"));
         Sql(U("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (502, 1, 'RACOES', 50)"));
@@ -119,6 +121,7 @@ protected:
         q->First();
         return r;
     }
+    static QString TextoSql(ui::DBGrid* g) { return std::as_const(*g->DataSet()).SQL().join(QLatin1Char(' ')); }
     static std::set<QString> Itens(ui::DBGrid* g) {
         const QStringList l = Linhas(g, {U("V_CODIGO")});
         return {l.begin(), l.end()};
@@ -259,9 +262,34 @@ TEST_F(Planilhas, ThePartialSheetNeedsAYearAndFollowsTheCalculationForm) {
     EXPECT_EQ(P()->DBGrid16->DataSet()->FieldByName(U("V_CODIGO")).AsString(), U("5"));
     EXPECT_EQ(P()->DBGrid16->SelectedIndex(), 3);
     EXPECT_EQ(P()->OrigemPlanilhaParcial, 2);
+    // The same sheet over the procedure by confirmed entry year, and back.
+    P()->MostraPlanilhaAntecParcial2(QString(), QString(), 2);
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Itens(P()->DBGrid16), (std::set<QString>{U("4"), U("5")}));
+    EXPECT_TRUE(TextoSql(P()->DBGrid16).contains(CmdSqlAntecParcial2.Nome));
+    P()->Formas->button(1)->click();
+    EXPECT_TRUE(TextoSql(P()->DBGrid16).contains(CmdSqlAntecParcial2.Nome));
+    P()->MostraPlanilhaAntecParcial(QString(), QString(), 2);
+    EXPECT_FALSE(TextoSql(P()->DBGrid16).contains(CmdSqlAntecParcial2.Nome));
     P()->BitBtn25Click();
     EXPECT_EQ(PaginaAtual(), U("TabSheet22"));
     EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Planilhas, LocalizaColunaOpensTheColumnLocatorOnTheSheetsGrid) {
+    // Without a query there is nothing to locate.
+    FechaJanelasModais(true);
+    w->findChild<QPushButton*>(U("Button110"))->click();
+    EXPECT_TRUE(abertas.isEmpty());
+    Ano(w->ComboBox5, "2010");
+    P()->MostraPlanilhaAntecTotal(QString(), QString(), 1);
+    P()->DBGrid11->setSelectedIndex(4);
+    w->findChild<QPushButton*>(U("Button110"))->click();
+    FechaJanelasModais(false);
+    EXPECT_EQ(abertas.size(), 1);
+    // Closed without a choice: the column stays.
+    EXPECT_EQ(P()->DBGrid11->SelectedIndex(), 4);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 TEST_F(Planilhas, DoubleClicksAndVerNotaOpenTheNoteOrProductOfTheRow) {
