@@ -252,6 +252,14 @@ TEST_F(Planilhas, ThePartialSheetNeedsAYearAndFollowsTheCalculationForm) {
         EXPECT_EQ(Linhas(P()->DBGrid16, {U("R_FORMA_CALC")}).value(0), QString::number(c.forma + 1));
         EXPECT_EQ(P()->ModoPlanilha, 3);
     }
+    // A year chosen in the combo is the anticipation year, from the indication
+    // page's side; a column title sorts from the reports page's side.
+    Ano(w->ComboBox6, "2010");
+    P()->ComboBox6Change();
+    EXPECT_EQ(P()->AnoPlanilhaAntec, U("2010"));
+    EXPECT_EQ(P()->OrigemPlanilhaParcial, 1);
+    P()->DBGrid16TitleClick(0);
+    EXPECT_EQ(P()->OrigemPlanilhaParcial, 2);
     // Another form keeps the row and the column.
     P()->ComboBox2->setCurrentIndex(0);
     P()->ComboBox2Change();
