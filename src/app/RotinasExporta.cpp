@@ -105,20 +105,25 @@ struct Exportacao {
     QProgressBar* barra = nullptr;
     bool mensagemSeVazio = true;
     bool pergunta = true;
+    // The title lines by the values' rule instead of always quoted.
+    bool titulosComoValores = false;
 };
 
 void perguntaSeAbre(const QString& arquivo) {
     if (Pergunta(QStringLiteral("exportado para ") + arquivo + QStringLiteral(". Quer vê-lo"))) AbreArquivo(arquivo);
 }
 
-void exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
+// False when the file could not be created (after saying so).
+bool exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
     ArquivoTexto f(arquivo);
     if (!f.cria()) {
         ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
-        return;
+        return false;
     }
     if (ex.titulos)
-        for (const QString& t : *ex.titulos) f.linha(campoCsv(t));
+        for (const QString& t : *ex.titulos)
+            f.linha(ex.titulosComoValores && ex.forma == Forma::CsvSemAspas ? campoCsvSemAspas(t, ex.separador)
+                                                                            : campoCsv(t));
     if (ex.barra) ex.barra->setValue(0);
     QList<int> indices;
     QStringList itens;
@@ -164,9 +169,10 @@ void exporta(const QString& arquivo, fb::Query& ds, const Exportacao& ex) {
     f.fecha();
     if (linhas == 0) {
         if (ex.mensagemSeVazio) ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
-        return;
+        return true;
     }
     if (ex.pergunta) perguntaSeAbre(arquivo);
+    return true;
 }
 
 }  // namespace
@@ -209,6 +215,25 @@ void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPerg
     ex.forma = Forma::CsvSemAspas;
     ex.mensagemSeVazio = ex.pergunta = !semPergunta;
     exporta(arquivo, dataset, ex);
+}
+
+bool ExportaCsvSemAspasComCabecalho(const QString& arquivo, fb::Query* dataset, const QStringList& cabecalho) {
+    if (!dataset) {
+        ArquivoTexto f(arquivo);
+        if (!f.cria()) {
+            ui::ShowMessage(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+            return false;
+        }
+        for (const QString& t : cabecalho) f.linha(campoCsvSemAspas(t, QStringLiteral(";")));
+        f.fecha();
+        return true;
+    }
+    Exportacao ex;
+    ex.forma = Forma::CsvSemAspas;
+    ex.titulos = &cabecalho;
+    ex.titulosComoValores = true;
+    ex.mensagemSeVazio = ex.pergunta = false;
+    return exporta(arquivo, *dataset, ex);
 }
 
 void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QStringList& colunas) {

@@ -214,6 +214,12 @@ void ExportaCsvComCabecalho(const QString& arquivo, fb::Query& dataset, const QS
 void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta);
 // The same, with only the named columns, in the order given.
 void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPergunta, const QStringList& colunas);
+// The heading lines, then, when the dataset has rows, its field names and one
+// line per row, every text by the rule above (quoted only when it holds the
+// separator, a quote or a line break). Asks nothing and says nothing of an
+// empty dataset (none: the heading lines only); false, after saying so, when
+// the file cannot be created.
+bool ExportaCsvSemAspasComCabecalho(const QString& arquivo, fb::Query* dataset, const QStringList& cabecalho);
 // One line of a CSV file as the exports above write it, split at the
 // separator: a field that opens with a quote runs to its closing quote, and
 // a doubled quote inside it stands for one quote, so a separator or a line

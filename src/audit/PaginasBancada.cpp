@@ -1,5 +1,7 @@
 #include "audit/PaginasBancada.h"
 
+#include "app/JanelaSobDemanda.h"
+#include "app/TFrLocalizaColDBGrid.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -62,6 +64,14 @@ QString TextoAtual(ui::DBGrid* grade, const QString& coluna) {
     if (!TemLinha(grade)) return QString();
     const fb::Field f = grade->DataSet()->FieldByName(coluna);
     return f.IsNull() ? QString() : f.AsString();
+}
+
+void LocalizaColunaGrade(ui::DBGrid* grade) {
+    if (!grade->dataSource()) return;
+    const int coluna = JanelaSobDemanda(FrLocalizaColDBGrid).Execute(grade);
+    if (coluna < 0) return;
+    grade->setSelectedIndex(coluna);
+    grade->setFocus();
 }
 
 }  // namespace bancada

@@ -35,5 +35,8 @@ QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice);
 QString TextoAtual(ui::DBGrid* grade, const QString& coluna);
 // Whether the grid shows an open dataset with at least one row.
 bool TemLinha(ui::DBGrid* grade);
+// "Localiza Coluna": the column chosen in the column locator becomes the
+// grid's current column; nothing without a dataset or a choice.
+void LocalizaColunaGrade(ui::DBGrid* grade);
 
 }  // namespace bancada

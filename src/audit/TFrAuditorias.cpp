@@ -9,7 +9,7 @@
 #include "audit/TFrAuditoriasTotaisMensais.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
-#include "audit/TFrAuditoriasTesteResParcial.h"
+#include "audit/TFrAuditoriasPlanilhas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -337,7 +337,7 @@ void TFrAuditorias::ConstroiPaginas() {
     PaginaTef = new Tef(this);
     Indicacao = new IndicacaoAntec(this);
     RelatAntec = new RelatoriosAntec(this);
-    TesteResParcial = new TesteResAntParcial(this);
+    Planilhas = new PlanilhasAntec(this);
     ConstroiPaginaPrincipal();
 }
 
@@ -442,8 +442,7 @@ void TFrAuditorias::MostraAuditoria() {
     setWindowTitle(Rotinasgerais::TextoVersao());
     CapturaLeiauteIndicacao();
     PreparaExibicao();
-    dmarquivos->PreencheComboAnos(ComboBox5, false);
-    dmarquivos->PreencheComboAnos(ComboBox6, false);
+    Planilhas->PreencheAnos();
     ReiniciaFiltro();
     MostraPaginaPrincipal();
     try {
@@ -466,8 +465,7 @@ bool TFrAuditorias::EntraAuditoria() {
         }
     }
     CapturaLeiauteIndicacao();
-    dmarquivos->PreencheComboAnos(ComboBox5, false);
-    dmarquivos->PreencheComboAnos(ComboBox6, false);
+    Planilhas->PreencheAnos();
     dmarquivos->PreencheComboAnos(ComboBox9, false);
     ComboBox9->insertItem(0, QStringLiteral("Selecione o ano"));
     ComboBox9->setCurrentIndex(0);

@@ -138,9 +138,9 @@ public:
     // ---- anticipation report lists, bundle and annual totals (TFrAuditoriasRelatAntec.cpp)
     class RelatoriosAntec;
     RelatoriosAntec* RelatAntec = nullptr;
-    // ---- test view of the new partial summary (TFrAuditoriasTesteResParcial.cpp)
-    class TesteResAntParcial;
-    TesteResAntParcial* TesteResParcial = nullptr;
+    // ---- anticipation sheets, payment comparison, viewers (TFrAuditoriasPlanilhas.cpp)
+    class PlanilhasAntec;
+    PlanilhasAntec* Planilhas = nullptr;
     // ---- taxpayer query pages (TFrAuditoriasContribuinte.cpp)
     void ECFsdoContribuinteAtual1Click();
     void RadioGroup1Click();

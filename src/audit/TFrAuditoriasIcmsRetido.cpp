@@ -6,7 +6,6 @@
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
-#include "app/TFrLocalizaColDBGrid.h"
 #include "audit/PaginasBancada.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
@@ -197,13 +196,7 @@ TFrAuditorias::IcmsRetido::IcmsRetido(TFrAuditorias* janela) : QObject(janela), 
         TFrExibeNfeFbTxt2 janela;
         janela.Execute(chave);
     });
-    liga(b273, [this] {
-        if (!DBGrid84->dataSource()) return;
-        const int coluna = JanelaSobDemanda(FrLocalizaColDBGrid).Execute(DBGrid84);
-        if (coluna < 0) return;
-        DBGrid84->setSelectedIndex(coluna);
-        DBGrid84->setFocus();
-    });
+    liga(b273, [this] { bancada::LocalizaColunaGrade(DBGrid84); });
     liga(b214, [this] { Button214Click(); });
     liga(ret, [this] { BitBtn85Click(); });
     w->DefineRetornar(ret);

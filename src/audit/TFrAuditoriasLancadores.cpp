@@ -16,7 +16,7 @@
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
-#include "audit/TFrAuditoriasTesteResParcial.h"
+#include "audit/TFrAuditoriasPlanilhas.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasEcf.h"
@@ -240,7 +240,8 @@ const W::Handler kHandlers[] = {
          Dica(w);
          JanelaAntecipacoes().MostraResumoAntTotal(QStringLiteral("0"));
      }},
-    {"PlanilhaCalculosAntTotal21Click", "TFrAuditorias::MostraCalculosItensAntTotal", nullptr},
+    {"PlanilhaCalculosAntTotal21Click", "TFrAuditorias::MostraCalculosItensAntTotal",
+     [](W& w) { w.Planilhas->MostraPlanilhaAntecTotal(QString(), QString(), 6); }},
     {"ResumopornotaAntTotal1Click", "aviso", &Dica},
     {"DAEsdeAntecipacaoTOTAL1Click", "aviso", &Dica},
     {"Itensdeentradascomicmssubstituionanotadeorigem1Click", "aviso", &Dica},
@@ -253,7 +254,8 @@ const W::Handler kHandlers[] = {
          Dica(w);
          JanelaAntecipacoes().MostraResumoAntParcial(QStringLiteral("0"));
      }},
-    {"PlanilhaCalculoAntParcial21Click", "TFrAuditorias::MostraCalculosItensAntParcial", nullptr},
+    {"PlanilhaCalculoAntParcial21Click", "TFrAuditorias::MostraCalculosItensAntParcial",
+     [](W& w) { w.Planilhas->MostraPlanilhaAntecParcial(QString(), QString(), 6); }},
     {"ResumopornotaAntParcial1Click", "TFrConsultas2::MostraTotaisNotaAntParcial",
      [](W& w) {
          Dica(w);
@@ -268,7 +270,7 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaConsultas2().MostraDenunExpAntParcial(QString(), QString()); }},
     {"TesteNovoResumoAntParcial1Click", "TFrAuditorias::MostraTesteNovoResAntParcial",
      [](W& w) {
-         w.TesteResParcial->MostraTesteNovoResAntParcial(
+         w.Planilhas->MostraTesteResAntecParcial(
              Rotinasgerais::Pergunta(QStringLiteral("compensa valores recolhidos a maior anteriormente")));
      }},
     {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
@@ -353,6 +355,13 @@ const W::Handler kHandlers[] = {
     {"AdministraBancoDeDadosaDaAplicacao1Click", "TFrAjustaDbApl::Execute",
      [](W&) { JanelaSobDemanda(FrAjustaDbApl).Execute(); }},
     // ---- popup of the indication grid
+    {"Ver1Click", "TFrAuditorias::AbreDetermNotaEnt",
+     [](W& w) { w.Planilhas->VerNota(w.DBGrid34, W::PlanilhasAntec::Visao::NotaAuditoria); }},
+    {"VerNotaXmlImportada2Click", "TFrExibeNfeFbTxt2::Execute",
+     [](W& w) { w.Planilhas->VerNota(w.DBGrid34, W::PlanilhasAntec::Visao::NotaXml); }},
+    {"VerArquivoXml2Click", "Tdmarquivos::ExibeArqXmlNfePelaChave",
+     [](W& w) { w.Planilhas->VerNota(w.DBGrid34, W::PlanilhasAntec::Visao::ArquivoXml); }},
+    {"EditaNotaFiscal1Click", "ExecutaEditaNotaEnt", [](W& w) { w.Planilhas->EditaNotaFiscal(); }},
     {"VerFICHAdoPRODUTO1Click", "TFrAuditorias::MostraFichaProduto", nullptr},
     {"DetalhesdaLinhaRegistro1Click", "TFrExibeCalcula::Executa", &DetalhesLinha},
     {"DetalhesdoCfop1Click", "", nullptr},
@@ -571,6 +580,10 @@ const Entrada kMenu[] = {
     {"  Ferramentas  ", "Administra banco de dados da Aplicação", "AdministraBancoDeDadosaDaAplicacao1Click"},
     {"  Ferramentas  |Operações em Lote", "Notas de Entradas sem Forma de Pagamento", ""},
     // The popup of the indication grid.
+    {"PopupMenu2", "Ver Nota Fiscal", "Ver1Click"},
+    {"PopupMenu2", "Ver Nota Xml Importada", "VerNotaXmlImportada2Click"},
+    {"PopupMenu2", "Ver Arquivo Xml", "VerArquivoXml2Click"},
+    {"PopupMenu2", "Edita NotaFiscal", "EditaNotaFiscal1Click"},
     {"PopupMenu2", "Ver FICHA do PRODUTO", "VerFICHAdoPRODUTO1Click"},
     {"PopupMenu2", "Detalhes da Linha/Registro", "DetalhesdaLinhaRegistro1Click"},
     {"PopupMenu2", "Detalhes do CFOP", "DetalhesdoCfop1Click"},

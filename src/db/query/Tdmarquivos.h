@@ -688,6 +688,8 @@ public:
     // not accepted is listed with 0). SQL text in
     // TextosSql/DaesAntecParcialMes.txt before the query opens.
     ui::DataSource* DaesAntecParcialMes(const QString& ano, const QString& mes, const QString& ordem);
+    // Its statement without the order, for statements that read it.
+    void CmdSqlDaesAntecParcialMes(QStringList& lista, const QString& ano, const QString& mes);
 
     // ------------------------------------ per-item anticipation lists
     // Every member works on the current establishment. Year: digits, or
@@ -753,6 +755,8 @@ public:
     // revenue code. SQL saved as TextosSql/DaesAntecTOTALMes.txt before the
     // open; default order COMPETENCIA, CODRECEITA.
     ui::DataSource* DaesAntecTotalMes(const QString& ano, const QString& mes, const QString& ordem);
+    // Its statement without the order, for statements that read it.
+    void CmdSqlDaesAntecTotalMes(QStringList& lista, const QString& ano, const QString& mes);
     // What the summary deducts as retained, one row each (ORIGEM "ITEM" or
     // "CADASTRO"): the establishment's items with ST ICMS not paid at source
     // by their base date, with VICMSST, VICMSSTRET, VICMSSTDEST and their
@@ -786,6 +790,15 @@ public:
     ui::DataSource* Zuf_TotArredAntecParcial();
     // The ZUF DAEs of total anticipation of the audited year.
     ui::DataSource* Zuf_DaesArredAntecTotal();
+    // Per inscrição, year and month with activity: INSCRICAO, ANO, MES,
+    // ICMS_ANTEC_APAGAR (what the month's item list sums: C_ICMS_APAGAR2 of
+    // the total procedure by base date; C_ICMS_APAGAR of the partial one in
+    // the calculation form given, 1 or 2, by its base date), DAES_PAGOS (the
+    // principal of the month's payment documents that the summary counts, of
+    // the service's period years) and DIFERENCA, due less paid. Ordered by
+    // ANO, MES. The revenue codes are required as the DAE lists require them.
+    ui::DataSource* ApagarDaesAntecTotalMes();
+    ui::DataSource* ApagarDaesAntecParcialMes(int forma);
     // The service orders of the audited taxpayer with its recorded data.
     ui::DataSource* Os_OsContribAtual();
 

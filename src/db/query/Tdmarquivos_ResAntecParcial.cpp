@@ -361,94 +361,97 @@ ui::DataSource* Tdmarquivos::Aud_CadDaes(const QString& ano, const QString& orde
 ui::DataSource* Tdmarquivos::DaesAntecParcialMes(const QString& ano, const QString& mes, const QString& ordem) {
     consulta::Operacao op = OperacaoM(S("ERRO Tdmarquivos::DaesAntecParcialMes \n"));
     op.salva = {S("DaesAntecParcialMes.txt"), consulta::Pasta::TextosSql, true};
-    return Consulta(op, [&](QStringList& l) {
-        const QString primeira = S("ERRO ROTINA Tdmarquivos::DaesAntecParcialMes:");
-        const QString receitas = consulta::ReceitasAntecExigidas(primeira, true).join(S(", "));
-        const QString inscricao =
-            DigitosSql(consulta::Exigido(servico.Estab.INSCRICAOESTADUAL, "inscrição estadual do estabelecimento"));
-        const QString estab = DigitosSql(consulta::Exigido(servico.Estab.CODIGO, "código do estabelecimento"));
-        const QString a = consulta::AnoEscolhido(ano);
-        const QString m = mes.trimmed().isEmpty() ? QString() : DigitosSql(mes);
-        // The registers' documents: of the year asked, else of the period's
-        // years, as the summary counts them.
-        const auto anoRegistro = [&](const QString& coluna) {
-            const QString e = consulta::AnoCompetenciaSql(coluna);
-            if (!a.isEmpty()) return e + S(" = ") + a;
-            return e + S(" IN ( ") + consulta::AnosPeriodoExigidos(servico.PeriodoAnos, primeira) + S(" )");
-        };
-        const auto tela = [&](const QString& tabela, const char* origem, int tipo) {
-            l << S("SELECT") << S("    CAST( '") + S(origem) + S("' AS VARCHAR( 30 ) ) ORIGEM,")
-              << S("    ") + QString::number(tipo) + S(" TIPO_ORIG,") << S("    CODIGO,")
-              << S("    CAST( 0 AS BIGINT ) CODDAE,") << S("    CODESTAB INSCRICAO,")
-              << S("    CAST( '1' AS VARCHAR( 4 ) ) TIPO_DAE,") << S("    0 COD_AGENTE_ARREC,")
-              << S("    CAST( '' AS VARCHAR( 250 ) ) AGENTE_ARREC,")
-              << S("    CAST( ANO AS VARCHAR( 4 ) ) ANO_COMPET,")
-              << (tipo == 2 ? S("    CAST( LPAD( MES, 2, '0' ) AS VARCHAR( 2 ) ) MES_COMPET,")
-                            : S("    CAST( MES AS VARCHAR( 2 ) ) MES_COMPET,"))
-              << S("    CAST( ANO || '/' || LPAD( MES, 2, '0' ) AS VARCHAR( 12 ) ) COMPETENCIA,")
-              << S("    CAST( '' AS VARCHAR( 100 ) ) REFERENCIA,") << S("    CAST( '' AS VARCHAR( 12 ) ) DATA,")
-              << S("    2175 CODRECEITA,") << S("    CAST( '' AS VARCHAR( 250 ) ) RECEITA,")
-              << S("    CAST( VALOR AS NUMERIC( 18, 2 ) ) VALOR_PRINC,")
-              << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) ACRESC,")
-              << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( VALOR AS NUMERIC( 18, 2 ) ) TOTAL,")
-              << S("    CAST( DESCRICAO AS VARCHAR( 500 ) ) OBS,") << S("    1 ") + S(resumoantparc::Contado)
-              << S("FROM ") + tabela << S("WHERE TIPO_ANTECIP = 1")
-              << S("    AND CODESTAB = ") + estab;
-            if (!a.isEmpty()) l << S("    AND ANO = ") + a;
-            if (!m.isEmpty()) l << S("    AND MES = ") + m;
-        };
-        l << S("SELECT") << S("    ORIGEM, TIPO_ORIG, CODIGO, CODDAE, INSCRICAO, TIPO_DAE, ANO_COMPET, MES_COMPET,")
-          << S("    COMPETENCIA, CODRECEITA, RECEITA, DATA, VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL,")
-          << S("    COD_AGENTE_ARREC, AGENTE_ARREC, REFERENCIA, OBS, ") + S(resumoantparc::Contado);
-        l << S("FROM") << S("(");
-        // The DAE register: every DAE of the inscrição under a partial code
-        // in the years asked; only the accepted ones count.
-        l << S("SELECT") << S("    CAST( 'MENU CADASTROS/DAE' AS VARCHAR( 30 ) ) ORIGEM,") << S("    1 TIPO_ORIG,")
-          << S("    A.CODIGO,") << S("    CAST( A.CODDAE AS BIGINT ) CODDAE,") << S("    A.INSCRICAO,")
-          << S("    CAST( A.TIPO_DAE AS VARCHAR( 4 ) ) TIPO_DAE,") << S("    A.COD_AGENTE_ARREC,")
-          << S("    CAST( C.DESCRICAO AS VARCHAR( 250 ) ) AGENTE_ARREC,")
-          << S("    CAST( SUBSTRING( A.COMPETENCIA FROM 1 FOR 4 ) AS VARCHAR( 4 ) ) ANO_COMPET,")
-          << S("    CAST( SUBSTRING( A.COMPETENCIA FROM 6 FOR 2 ) AS VARCHAR( 2 ) ) MES_COMPET,")
-          << S("    CAST( A.COMPETENCIA AS VARCHAR( 12 ) ) COMPETENCIA,")
-          << S("    CAST( A.REFERENCIA AS VARCHAR( 100 ) ) REFERENCIA,")
-          << S("    CAST( A.DATA AS VARCHAR( 12 ) ) DATA,") << S("    A.CODRECEITA,")
-          << S("    CAST( B.DESCRICAO AS VARCHAR( 250 ) ) RECEITA,")
-          << S("    CAST( A.VALOR_PRINC AS NUMERIC( 18, 2 ) ) VALOR_PRINC,")
-          << S("    CAST( A.JUROS AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( A.ACRESC AS NUMERIC( 18, 2 ) ) ACRESC,")
-          << S("    CAST( A.MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( A.TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
-          << S("    CAST( A.OBS AS VARCHAR( 500 ) ) OBS,")
-          << S("    CASE WHEN A.ACATADO = 1 AND ") + MesValido(S("A.COMPETENCIA")) + S(" THEN 1 ELSE 0 END ") +
-                 S(resumoantparc::Contado)
-          << S("FROM ") + AUD000_DAE + S(" A") << S("LEFT OUTER JOIN ") + AUD090_CADRECEITAS_QZ + S(" B")
-          << S("    ON ( B.CODIGO = A.CODRECEITA )") << S("LEFT OUTER JOIN ") + AA021_AGENTE_ARREC_QZ + S(" C")
-          << S("    ON ( C.CODIGO = A.COD_AGENTE_ARREC )") << S("WHERE")
-          << S("    A.CODRECEITA IN( ") + receitas + S(" )") << S("    AND A.INSCRICAO = ") + inscricao
-          << S("    AND ") + anoRegistro(S("A.COMPETENCIA"));
-        if (!m.isEmpty()) l << S("    AND ") + consulta::MesCompetenciaSql(S("A.COMPETENCIA")) + S(" = ") + m;
-        l << S("\tUNION ALL") << QString();
-        tela(AUD101_ANTDAE, "MENU ANTECIPAÇÕES/DAE", 2);
-        l << S("\tUNION ALL") << QString();
-        // The GNRE register: the establishment's GNREs under a partial code
-        // in the years asked; all of them count.
-        l << S("SELECT") << S("    CAST( 'MENU CADASTROS/GNRE' AS VARCHAR( 30 ) ) ORIGEM,") << S("    3 TIPO_ORIG,")
-          << S("    CODIGO,") << S("    CAST( COD_EM_GNRE AS BIGINT ) CODDAE,") << S("    CODESTAB INSCRICAO,")
-          << S("    CAST( 'GNRE' AS VARCHAR( 4 ) ) TIPO_DAE,") << S("    COD_AGENTE_ARREC,")
-          << S("    CAST( TIPO_GNRE AS VARCHAR( 250 ) ) AGENTE_ARREC,")
-          << S("    CAST( SUBSTRING( COMPETENCIA FROM 1 FOR 4 ) AS VARCHAR( 4 ) ) ANO_COMPET,")
-          << S("    CAST( SUBSTRING( COMPETENCIA FROM 6 FOR 2 ) AS VARCHAR( 2 ) ) MES_COMPET,")
-          << S("    CAST( COMPETENCIA AS VARCHAR( 12 ) ) COMPETENCIA,")
-          << S("    CAST( REFERENCIA AS VARCHAR( 100 ) ) REFERENCIA,") << S("    CAST( DATA AS VARCHAR( 12 ) ) DATA,")
-          << S("    CODRECEITA,") << S("    CAST( '' AS VARCHAR( 250 ) ) RECEITA,")
-          << S("    CAST( VALOR_PRINC AS NUMERIC( 18, 2 ) ) VALOR_PRINC,")
-          << S("    CAST( JUROS AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( ACRESC AS NUMERIC( 18, 2 ) ) ACRESC,")
-          << S("    CAST( MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
-          << S("    CAST( OBS AS VARCHAR( 500 ) ) OBS,")
-          << S("    CASE WHEN ") + MesValido(S("COMPETENCIA")) + S(" THEN 1 ELSE 0 END ") + S(resumoantparc::Contado)
-          << S("FROM ") + AUD005_GNRE << S("WHERE") << S("    CODRECEITA IN( ") + receitas + S(" )")
-          << S("    AND CODESTAB = ") + estab << S("    AND ") + anoRegistro(S("COMPETENCIA"));
-        if (!m.isEmpty()) l << S("    AND ") + consulta::MesCompetenciaSql(S("COMPETENCIA")) + S(" = ") + m;
-        l << S("\tUNION ALL") << QString();
-        tela(AUD105_ANTGNRE, "MENU ANTECIPAÇÕES/GNRE", 4);
-        l << S(") DAES");
-    }, ordem, S("ORDER BY COMPETENCIA, CODRECEITA"));
+    return Consulta(op, [&](QStringList& l) { CmdSqlDaesAntecParcialMes(l, ano, mes); }, ordem,
+                    S("ORDER BY COMPETENCIA, CODRECEITA"));
+}
+
+void Tdmarquivos::CmdSqlDaesAntecParcialMes(QStringList& l, const QString& ano, const QString& mes) {
+    const QString primeira = S("ERRO ROTINA Tdmarquivos::DaesAntecParcialMes:");
+    const QString receitas = consulta::ReceitasAntecExigidas(primeira, true).join(S(", "));
+    const QString inscricao =
+        DigitosSql(consulta::Exigido(servico.Estab.INSCRICAOESTADUAL, "inscrição estadual do estabelecimento"));
+    const QString estab = DigitosSql(consulta::Exigido(servico.Estab.CODIGO, "código do estabelecimento"));
+    const QString a = consulta::AnoEscolhido(ano);
+    const QString m = mes.trimmed().isEmpty() ? QString() : DigitosSql(mes);
+    // The registers' documents: of the year asked, else of the period's
+    // years, as the summary counts them.
+    const auto anoRegistro = [&](const QString& coluna) {
+        const QString e = consulta::AnoCompetenciaSql(coluna);
+        if (!a.isEmpty()) return e + S(" = ") + a;
+        return e + S(" IN ( ") + consulta::AnosPeriodoExigidos(servico.PeriodoAnos, primeira) + S(" )");
+    };
+    const auto tela = [&](const QString& tabela, const char* origem, int tipo) {
+        l << S("SELECT") << S("    CAST( '") + S(origem) + S("' AS VARCHAR( 30 ) ) ORIGEM,")
+          << S("    ") + QString::number(tipo) + S(" TIPO_ORIG,") << S("    CODIGO,")
+          << S("    CAST( 0 AS BIGINT ) CODDAE,") << S("    CODESTAB INSCRICAO,")
+          << S("    CAST( '1' AS VARCHAR( 4 ) ) TIPO_DAE,") << S("    0 COD_AGENTE_ARREC,")
+          << S("    CAST( '' AS VARCHAR( 250 ) ) AGENTE_ARREC,")
+          << S("    CAST( ANO AS VARCHAR( 4 ) ) ANO_COMPET,")
+          << (tipo == 2 ? S("    CAST( LPAD( MES, 2, '0' ) AS VARCHAR( 2 ) ) MES_COMPET,")
+                        : S("    CAST( MES AS VARCHAR( 2 ) ) MES_COMPET,"))
+          << S("    CAST( ANO || '/' || LPAD( MES, 2, '0' ) AS VARCHAR( 12 ) ) COMPETENCIA,")
+          << S("    CAST( '' AS VARCHAR( 100 ) ) REFERENCIA,") << S("    CAST( '' AS VARCHAR( 12 ) ) DATA,")
+          << S("    2175 CODRECEITA,") << S("    CAST( '' AS VARCHAR( 250 ) ) RECEITA,")
+          << S("    CAST( VALOR AS NUMERIC( 18, 2 ) ) VALOR_PRINC,")
+          << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) ACRESC,")
+          << S("    CAST( 0 AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( VALOR AS NUMERIC( 18, 2 ) ) TOTAL,")
+          << S("    CAST( DESCRICAO AS VARCHAR( 500 ) ) OBS,") << S("    1 ") + S(resumoantparc::Contado)
+          << S("FROM ") + tabela << S("WHERE TIPO_ANTECIP = 1")
+          << S("    AND CODESTAB = ") + estab;
+        if (!a.isEmpty()) l << S("    AND ANO = ") + a;
+        if (!m.isEmpty()) l << S("    AND MES = ") + m;
+    };
+    l << S("SELECT") << S("    ORIGEM, TIPO_ORIG, CODIGO, CODDAE, INSCRICAO, TIPO_DAE, ANO_COMPET, MES_COMPET,")
+      << S("    COMPETENCIA, CODRECEITA, RECEITA, DATA, VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL,")
+      << S("    COD_AGENTE_ARREC, AGENTE_ARREC, REFERENCIA, OBS, ") + S(resumoantparc::Contado);
+    l << S("FROM") << S("(");
+    // The DAE register: every DAE of the inscrição under a partial code
+    // in the years asked; only the accepted ones count.
+    l << S("SELECT") << S("    CAST( 'MENU CADASTROS/DAE' AS VARCHAR( 30 ) ) ORIGEM,") << S("    1 TIPO_ORIG,")
+      << S("    A.CODIGO,") << S("    CAST( A.CODDAE AS BIGINT ) CODDAE,") << S("    A.INSCRICAO,")
+      << S("    CAST( A.TIPO_DAE AS VARCHAR( 4 ) ) TIPO_DAE,") << S("    A.COD_AGENTE_ARREC,")
+      << S("    CAST( C.DESCRICAO AS VARCHAR( 250 ) ) AGENTE_ARREC,")
+      << S("    CAST( SUBSTRING( A.COMPETENCIA FROM 1 FOR 4 ) AS VARCHAR( 4 ) ) ANO_COMPET,")
+      << S("    CAST( SUBSTRING( A.COMPETENCIA FROM 6 FOR 2 ) AS VARCHAR( 2 ) ) MES_COMPET,")
+      << S("    CAST( A.COMPETENCIA AS VARCHAR( 12 ) ) COMPETENCIA,")
+      << S("    CAST( A.REFERENCIA AS VARCHAR( 100 ) ) REFERENCIA,")
+      << S("    CAST( A.DATA AS VARCHAR( 12 ) ) DATA,") << S("    A.CODRECEITA,")
+      << S("    CAST( B.DESCRICAO AS VARCHAR( 250 ) ) RECEITA,")
+      << S("    CAST( A.VALOR_PRINC AS NUMERIC( 18, 2 ) ) VALOR_PRINC,")
+      << S("    CAST( A.JUROS AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( A.ACRESC AS NUMERIC( 18, 2 ) ) ACRESC,")
+      << S("    CAST( A.MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( A.TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
+      << S("    CAST( A.OBS AS VARCHAR( 500 ) ) OBS,")
+      << S("    CASE WHEN A.ACATADO = 1 AND ") + MesValido(S("A.COMPETENCIA")) + S(" THEN 1 ELSE 0 END ") +
+             S(resumoantparc::Contado)
+      << S("FROM ") + AUD000_DAE + S(" A") << S("LEFT OUTER JOIN ") + AUD090_CADRECEITAS_QZ + S(" B")
+      << S("    ON ( B.CODIGO = A.CODRECEITA )") << S("LEFT OUTER JOIN ") + AA021_AGENTE_ARREC_QZ + S(" C")
+      << S("    ON ( C.CODIGO = A.COD_AGENTE_ARREC )") << S("WHERE")
+      << S("    A.CODRECEITA IN( ") + receitas + S(" )") << S("    AND A.INSCRICAO = ") + inscricao
+      << S("    AND ") + anoRegistro(S("A.COMPETENCIA"));
+    if (!m.isEmpty()) l << S("    AND ") + consulta::MesCompetenciaSql(S("A.COMPETENCIA")) + S(" = ") + m;
+    l << S("\tUNION ALL") << QString();
+    tela(AUD101_ANTDAE, "MENU ANTECIPAÇÕES/DAE", 2);
+    l << S("\tUNION ALL") << QString();
+    // The GNRE register: the establishment's GNREs under a partial code
+    // in the years asked; all of them count.
+    l << S("SELECT") << S("    CAST( 'MENU CADASTROS/GNRE' AS VARCHAR( 30 ) ) ORIGEM,") << S("    3 TIPO_ORIG,")
+      << S("    CODIGO,") << S("    CAST( COD_EM_GNRE AS BIGINT ) CODDAE,") << S("    CODESTAB INSCRICAO,")
+      << S("    CAST( 'GNRE' AS VARCHAR( 4 ) ) TIPO_DAE,") << S("    COD_AGENTE_ARREC,")
+      << S("    CAST( TIPO_GNRE AS VARCHAR( 250 ) ) AGENTE_ARREC,")
+      << S("    CAST( SUBSTRING( COMPETENCIA FROM 1 FOR 4 ) AS VARCHAR( 4 ) ) ANO_COMPET,")
+      << S("    CAST( SUBSTRING( COMPETENCIA FROM 6 FOR 2 ) AS VARCHAR( 2 ) ) MES_COMPET,")
+      << S("    CAST( COMPETENCIA AS VARCHAR( 12 ) ) COMPETENCIA,")
+      << S("    CAST( REFERENCIA AS VARCHAR( 100 ) ) REFERENCIA,") << S("    CAST( DATA AS VARCHAR( 12 ) ) DATA,")
+      << S("    CODRECEITA,") << S("    CAST( '' AS VARCHAR( 250 ) ) RECEITA,")
+      << S("    CAST( VALOR_PRINC AS NUMERIC( 18, 2 ) ) VALOR_PRINC,")
+      << S("    CAST( JUROS AS NUMERIC( 18, 2 ) ) JUROS,") << S("    CAST( ACRESC AS NUMERIC( 18, 2 ) ) ACRESC,")
+      << S("    CAST( MULTA AS NUMERIC( 18, 2 ) ) MULTA,") << S("    CAST( TOTAL AS NUMERIC( 18, 2 ) ) TOTAL,")
+      << S("    CAST( OBS AS VARCHAR( 500 ) ) OBS,")
+      << S("    CASE WHEN ") + MesValido(S("COMPETENCIA")) + S(" THEN 1 ELSE 0 END ") + S(resumoantparc::Contado)
+      << S("FROM ") + AUD005_GNRE << S("WHERE") << S("    CODRECEITA IN( ") + receitas + S(" )")
+      << S("    AND CODESTAB = ") + estab << S("    AND ") + anoRegistro(S("COMPETENCIA"));
+    if (!m.isEmpty()) l << S("    AND ") + consulta::MesCompetenciaSql(S("COMPETENCIA")) + S(" = ") + m;
+    l << S("\tUNION ALL") << QString();
+    tela(AUD105_ANTGNRE, "MENU ANTECIPAÇÕES/GNRE", 4);
+    l << S(") DAES");
 }

@@ -326,57 +326,60 @@ Arm ArmTela(const char* origem, int tipo, const QString& tabela, bool mesComZero
 ui::DataSource* Tdmarquivos::DaesAntecTotalMes(const QString& ano, const QString& mes, const QString& ordem) {
     consulta::Operacao op = OperacaoM(S("ERRO Tdmarquivos::DaesAntecTotalMes \n"));
     op.salva = {S("DaesAntecTOTALMes.txt"), consulta::Pasta::TextosSql, true};
-    return Consulta(op, [&](QStringList& l) {
-        const QString primeira = S("ERRO ROTINA Tdmarquivos::DaesAntecTotalMes:");
-        const QString codigos = consulta::ReceitasAntecExigidas(primeira, false).join(S(", "));
-        const QString estab = DigitosSql(servico.Estab.CODIGO);
-        const QString inscricao = DigitosSql(servico.Estab.INSCRICAOESTADUAL);
-        const QString a = consulta::AnoEscolhido(ano);
-        const QString m = mes.trimmed().isEmpty() ? QString() : DigitosSql(mes);
-        const QString anoComp = consulta::AnoCompetenciaSql(S("A.COMPETENCIA"));
-        const QString mesComp = consulta::MesCompetenciaSql(S("A.COMPETENCIA"));
-        // The register documents of the year asked for, or of the service's
-        // period years, and of the month asked for. The summary counts a
-        // register document only in a period year and a readable month.
-        const QString anos = a.isEmpty() || !servico.PeriodoAnos.trimmed().isEmpty()
-                                 ? consulta::AnosPeriodoExigidos(servico.PeriodoAnos, primeira)
-                                 : QString();
-        QStringList periodo;
-        periodo << anoComp + (a.isEmpty() ? S(" IN ( ") + anos + S(" )") : S(" = ") + a);
-        if (!m.isEmpty()) periodo << mesComp + S(" = ") + m;
-        const QString mesValido = mesComp + S(" BETWEEN 1 AND 12 AND ") +
-                                  (anos.isEmpty() ? S("1 = 0") : anoComp + S(" IN ( ") + anos + S(" )"));
+    return Consulta(op, [&](QStringList& l) { CmdSqlDaesAntecTotalMes(l, ano, mes); }, ordem,
+                    S("ORDER BY COMPETENCIA, CODRECEITA"));
+}
 
-        Arm dae{{S("CAST( 'MENU CADASTROS/DAE' AS VARCHAR(30) )"), S("1"), S("A.CODIGO"), S("A.CODDAE"),
-                 S("A.INSCRICAO"), S("CAST( A.TIPO_DAE AS VARCHAR(4) )"), S("SUBSTRING( A.COMPETENCIA FROM 1 FOR 4 )"),
-                 S("SUBSTRING( A.COMPETENCIA FROM 6 FOR 2 )"), S("A.COMPETENCIA"), S("A.CODRECEITA"), S("B.DESCRICAO"),
-                 S("A.DATA"), S("A.VALOR_PRINC"), S("A.JUROS"), S("A.ACRESC"), S("A.MULTA"), S("A.TOTAL"),
-                 S("A.COD_AGENTE_ARREC"), S("C.DESCRICAO"), S("A.REFERENCIA"), S("A.OBS"),
-                 S("CASE WHEN A.ACATADO = 1 AND ") + mesValido + S(" THEN 1 ELSE 0 END")},
-                {S("FROM ") + AUD000_DAE + S(" A"), S("LEFT OUTER JOIN ") + AUD090_CADRECEITAS_QZ + S(" B"),
-                 S("    ON ( B.CODIGO = A.CODRECEITA )"), S("LEFT OUTER JOIN ") + AA021_AGENTE_ARREC_QZ + S(" C"),
-                 S("    ON ( C.CODIGO = A.COD_AGENTE_ARREC )")},
-                QStringList{S("A.CODRECEITA IN( ") + codigos + S(" )"), S("A.INSCRICAO = ") + inscricao} + periodo};
-        Arm gnre{{S("CAST( 'MENU CADASTROS/GNRE' AS VARCHAR(30) )"), S("3"), S("A.CODIGO"), S("A.COD_EM_GNRE"),
-                  S("A.CODESTAB"), S("CAST( 'GNRE' AS VARCHAR(4) )"), S("SUBSTRING( A.COMPETENCIA FROM 1 FOR 4 )"),
-                  S("SUBSTRING( A.COMPETENCIA FROM 6 FOR 2 )"), S("A.COMPETENCIA"), S("A.CODRECEITA"), S("''"),
-                  S("A.DATA"), S("A.VALOR_PRINC"), S("A.JUROS"), S("A.ACRESC"), S("A.MULTA"), S("A.TOTAL"),
-                  S("A.COD_AGENTE_ARREC"), S("A.TIPO_GNRE"), S("A.REFERENCIA"), S("A.OBS"),
-                  S("CASE WHEN ") + mesValido + S(" THEN 1 ELSE 0 END")},
-                 {S("FROM ") + AUD005_GNRE + S(" A")},
-                 QStringList{S("A.CODRECEITA IN( ") + codigos + S(" )"), S("A.CODESTAB = ") + estab} + periodo};
+void Tdmarquivos::CmdSqlDaesAntecTotalMes(QStringList& l, const QString& ano, const QString& mes) {
+    const QString primeira = S("ERRO ROTINA Tdmarquivos::DaesAntecTotalMes:");
+    const QString codigos = consulta::ReceitasAntecExigidas(primeira, false).join(S(", "));
+    const QString estab = DigitosSql(servico.Estab.CODIGO);
+    const QString inscricao = DigitosSql(servico.Estab.INSCRICAOESTADUAL);
+    const QString a = consulta::AnoEscolhido(ano);
+    const QString m = mes.trimmed().isEmpty() ? QString() : DigitosSql(mes);
+    const QString anoComp = consulta::AnoCompetenciaSql(S("A.COMPETENCIA"));
+    const QString mesComp = consulta::MesCompetenciaSql(S("A.COMPETENCIA"));
+    // The register documents of the year asked for, or of the service's
+    // period years, and of the month asked for. The summary counts a
+    // register document only in a period year and a readable month.
+    const QString anos = a.isEmpty() || !servico.PeriodoAnos.trimmed().isEmpty()
+                             ? consulta::AnosPeriodoExigidos(servico.PeriodoAnos, primeira)
+                             : QString();
+    QStringList periodo;
+    periodo << anoComp + (a.isEmpty() ? S(" IN ( ") + anos + S(" )") : S(" = ") + a);
+    if (!m.isEmpty()) periodo << mesComp + S(" = ") + m;
+    const QString mesValido = mesComp + S(" BETWEEN 1 AND 12 AND ") +
+                              (anos.isEmpty() ? S("1 = 0") : anoComp + S(" IN ( ") + anos + S(" )"));
 
-        consulta::Selecao(l, ColunasDaes());
-        l << S("FROM") << S("(");
-        EscreveArm(l, dae);
-        l << S("\tUNION ALL") << QString();
-        EscreveArm(l, ArmTela("MENU ANTECIPAÇÕES/DAE", 2, AUD101_ANTDAE, true, estab, a, m));
-        l << S("\tUNION ALL") << QString();
-        EscreveArm(l, gnre);
-        l << S("\tUNION ALL") << QString();
-        EscreveArm(l, ArmTela("MENU ANTECIPAÇÕES/GNRE", 4, AUD105_ANTGNRE, false, estab, a, m));
-        l << S(") DOCUMENTOS");
-    }, ordem, S("ORDER BY COMPETENCIA, CODRECEITA"));
+    Arm dae{{S("CAST( 'MENU CADASTROS/DAE' AS VARCHAR(30) )"), S("1"), S("A.CODIGO"), S("A.CODDAE"),
+             S("A.INSCRICAO"), S("CAST( A.TIPO_DAE AS VARCHAR(4) )"), S("SUBSTRING( A.COMPETENCIA FROM 1 FOR 4 )"),
+             S("SUBSTRING( A.COMPETENCIA FROM 6 FOR 2 )"), S("A.COMPETENCIA"), S("A.CODRECEITA"), S("B.DESCRICAO"),
+             S("A.DATA"), S("A.VALOR_PRINC"), S("A.JUROS"), S("A.ACRESC"), S("A.MULTA"), S("A.TOTAL"),
+             S("A.COD_AGENTE_ARREC"), S("C.DESCRICAO"), S("A.REFERENCIA"), S("A.OBS"),
+             S("CASE WHEN A.ACATADO = 1 AND ") + mesValido + S(" THEN 1 ELSE 0 END")},
+            {S("FROM ") + AUD000_DAE + S(" A"), S("LEFT OUTER JOIN ") + AUD090_CADRECEITAS_QZ + S(" B"),
+             S("    ON ( B.CODIGO = A.CODRECEITA )"), S("LEFT OUTER JOIN ") + AA021_AGENTE_ARREC_QZ + S(" C"),
+             S("    ON ( C.CODIGO = A.COD_AGENTE_ARREC )")},
+            QStringList{S("A.CODRECEITA IN( ") + codigos + S(" )"), S("A.INSCRICAO = ") + inscricao} + periodo};
+    Arm gnre{{S("CAST( 'MENU CADASTROS/GNRE' AS VARCHAR(30) )"), S("3"), S("A.CODIGO"), S("A.COD_EM_GNRE"),
+              S("A.CODESTAB"), S("CAST( 'GNRE' AS VARCHAR(4) )"), S("SUBSTRING( A.COMPETENCIA FROM 1 FOR 4 )"),
+              S("SUBSTRING( A.COMPETENCIA FROM 6 FOR 2 )"), S("A.COMPETENCIA"), S("A.CODRECEITA"), S("''"),
+              S("A.DATA"), S("A.VALOR_PRINC"), S("A.JUROS"), S("A.ACRESC"), S("A.MULTA"), S("A.TOTAL"),
+              S("A.COD_AGENTE_ARREC"), S("A.TIPO_GNRE"), S("A.REFERENCIA"), S("A.OBS"),
+              S("CASE WHEN ") + mesValido + S(" THEN 1 ELSE 0 END")},
+             {S("FROM ") + AUD005_GNRE + S(" A")},
+             QStringList{S("A.CODRECEITA IN( ") + codigos + S(" )"), S("A.CODESTAB = ") + estab} + periodo};
+
+    consulta::Selecao(l, ColunasDaes());
+    l << S("FROM") << S("(");
+    EscreveArm(l, dae);
+    l << S("\tUNION ALL") << QString();
+    EscreveArm(l, ArmTela("MENU ANTECIPAÇÕES/DAE", 2, AUD101_ANTDAE, true, estab, a, m));
+    l << S("\tUNION ALL") << QString();
+    EscreveArm(l, gnre);
+    l << S("\tUNION ALL") << QString();
+    EscreveArm(l, ArmTela("MENU ANTECIPAÇÕES/GNRE", 4, AUD105_ANTGNRE, false, estab, a, m));
+    l << S(") DOCUMENTOS");
 }
 
 ui::DataSource* Tdmarquivos::RetidosAntecTotalMes(const QString& ano, const QString& mes, const QString& ordem) {
