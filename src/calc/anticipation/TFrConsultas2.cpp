@@ -51,6 +51,7 @@ TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     ConstroiMensais();
     ConstroiTodoPeriodo();
     ConstroiAtribuiMva();
+    ConstroiAgrupamentosNcm();
     // Only the day's notes and the three views of the whole-period partial
     // summary show their tabs.
     for (ui::PageControl* p : findChildren<ui::PageControl*>())
@@ -173,6 +174,7 @@ void TFrConsultas2::LigaFamilias() {
     };
     LargurasCols = {{Button1, DBGrid5}, {Button2, DBGrid8}};
     FamiliasAtribuiMva();
+    FamiliasAgrupamentosNcm();
 
     for (const Fechamento& f : Fechamentos) {
         ui::DBGrid* grade = f.grade;

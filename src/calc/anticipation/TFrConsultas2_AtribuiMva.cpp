@@ -192,9 +192,9 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     l->addLayout(Metades, 1);
 
     // Windows of parts still to come: the report of grouped items, the NCM
-    // and MVA information boxes, the grouping test page, the CFOP and MVA
-    // pickers.
-    for (QPushButton* b : {BitBtn28, BitBtn73, Button90, Button94, Button23, Button24}) SemAcao(b);
+    // and MVA information boxes, the CFOP and MVA pickers. "NOVO" opens the
+    // grouping test page (TFrConsultas2_TesteAgrup).
+    for (QPushButton* b : {BitBtn28, BitBtn73, Button94, Button23, Button24}) SemAcao(b);
     AoClicar(this, Button59, [this] {
         // Direct mode has no code column: the missing field is the error.
         fb::Query* q = LinhaAtual(DBGrid12);
