@@ -205,6 +205,7 @@ void DefinicaoAntecipacao::CarregaAssociacao(const fb::Query& q) {
     a.CST = texto("CST");
     a.COD_MVA = texto("COD_MVA");
     a.QUANT = q.FieldByName(QStringLiteral("QUANT")).AsInteger();
+    a.ok = true;
 }
 
 void DefinicaoAntecipacao::AvisaSemCodigoMva() {
@@ -233,7 +234,9 @@ void DefinicaoAntecipacao::Button80Click() {
         QStringList linhas{QStringLiteral("//--------------------DADOS MVA --------------------------")};
         mva.DescreveEmLista(linhas);
         linhas << QString() << QStringLiteral("//--------------------DADOS NcmMva -----------------------");
-        a.Descreve(linhas);
+        QStringList rascunho;
+        a.Descreve(rascunho);
+        linhas << rascunho;
         ui::ShowMessage(linhas.join(QLatin1Char('\n')));
     }
     a.COD_MVA = QString::number(mva.SubItem.CODIGO);

@@ -295,7 +295,9 @@ void TesteAgrupamentoNcm::NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool 
         QStringList linhas{QStringLiteral("//--------------------DADOS MVA --------------------------")};
         mva.DescreveEmLista(linhas);
         linhas << QString() << QStringLiteral("//--------------------DADOS NcmMva -----------------------");
-        Janela->AssocNcmMvaAtual.Descreve(linhas);
+        QStringList rascunho;
+        Janela->AssocNcmMvaAtual.Descreve(rascunho);
+        linhas << rascunho;
         ui::ShowMessage(linhas.join(QLatin1Char('\n')));
     }
     NovoAssoc1.COD_MVA = QString::number(mva.SubItem.CODIGO);
