@@ -163,6 +163,8 @@ TEST_F(AgrupamentosNcm, NovoGroupsTheEstablishmentsItemsFromOtherStatesByTheBase
                                    "ALIQCRED_ADMITIDA", "CONTROLE"}));
     EXPECT_EQ(pagina, t->TabSheet5_6);
     EXPECT_EQ(sub, t->TabSheet5_6_1);
+    // Its two sub-pages are reached by their tabs.
+    EXPECT_TRUE(t->PageControlTab5_6->TabsVisible());
     // "&Retorna" gave both grids back.
     EXPECT_EQ(t->DBGrid55->dataSource(), nullptr);
     EXPECT_EQ(t->DBGrid51->dataSource(), nullptr);
