@@ -449,6 +449,37 @@ TEST_F(AgrupamentosNcm, Page22AsksBeforeDiscardingDecisionsAndKeepsThemOnNo) {
     EXPECT_EQ(depois, antes);
 }
 
+TEST_F(AgrupamentosNcm, Page22RebuildFailingHalfWayLeavesTheFormerTableAndKeys) {
+    QStringList antes, depois;
+    Mostrando([&] {
+        AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+        a->Button35->click();
+        Sql(QStringLiteral("DELETE FROM AUD_ENT105_AGRU_NCM2 WHERE CODIGO = 7"));
+        Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 1, COD_MVA = 41 WHERE CST IS NULL"));
+        a->Button36->click();
+        antes = Grade(a->DBGrid38, {"CODIGO", "NCM", "CST", "COD_MVA", "PASSOU"});
+        // The sixth group of the rebuild is refused.
+        Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA_ASSOC 'linha recusada'"));
+        Sql(QStringLiteral("CREATE TRIGGER T_RECUSA_ASSOC FOR AUD_ENT105_AGRU_NCM2 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.CFOP = '6403') THEN EXCEPTION E_RECUSA_ASSOC; END"));
+        dialogos.answerYes();
+        janela::Protege([&] { a->Button35Click(); });
+        a->Button36->click();
+        depois = Grade(a->DBGrid38, {"CODIGO", "NCM", "CST", "COD_MVA", "PASSOU"});
+    });
+    janela->MostraAssocNcmEntMva();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    ASSERT_EQ(Mensagens(true).size(), 1);
+    EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("linha recusada"))) << Mensagens(true)[0].toStdString();
+    EXPECT_EQ(antes.size(), 6);
+    EXPECT_EQ(Ordenadas(depois), Ordenadas(antes));
+    // The generator went back with the rows: the next key is still 8.
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.setSql(QStringLiteral("SELECT GEN_ID( GEN_AUD_ENT105_AGRU_NCM2, 0 ) FROM RDB$DATABASE"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInt64(), 7);
+}
+
 TEST_F(AgrupamentosNcm, Localiza1ListsTheRegisterEntriesOfTheGroupsNcmWithAndWithoutTheDate) {
     struct Caso {
         bool direita, comData;
