@@ -33,10 +33,10 @@ public:
     // Reads the fields of those names from the row the query stands on and
     // becomes active; the grouping choice is cleared.
     void CarregaDados(const fb::Query& q);
-    // " NCM_ITEM = '<ncm>' AND ANO = <year>" and, for CFOP, CST, COD_MVA,
-    // NCM_MVA and NAO_ANTECIPAR in this order, " AND <column> IS NULL" for an
-    // empty value or one of blanks, else " AND <column> = <literal>" (COD_MVA as a number,
-    // the others as texts).
+    // " NCM_ITEM = '<ncm>'" and, for ANO, CFOP, CST, COD_MVA, NCM_MVA and
+    // NAO_ANTECIPAR in this order, " AND <column> = <literal>" (ANO and
+    // COD_MVA as numbers, the others as texts); an empty value or one of
+    // blanks, the NCM and the year included, gives "<column> IS NULL".
     QString TextoWhere() const;
     QString TextoCondicao() const { return TextoWhere(); }
 };
