@@ -288,9 +288,11 @@ void TesteAgrupamentoNcm::NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool 
             "agrupamento"));
         return;
     }
-    // A picked sub-item carries its code.
+    // The code written must be one of the company's sub-items: reading it
+    // raises when it is not.
     if (mva.SubItem.CODIGO <= 0)
         throw Rotinasgerais::Erro(QStringLiteral("o MVA escolhido não tem código de subítem"));
+    Dm().Aud_PegaDadosMvaSubItem(QString::number(mva.SubItem.CODIGO));
     if (exibeResumo) {
         QStringList linhas{QStringLiteral("//--------------------DADOS MVA --------------------------")};
         mva.DescreveEmLista(linhas);

@@ -238,7 +238,7 @@ TEST_F(AgrupamentosNcm, ADoubleClickListsTheItemsOfThatGroup) {
 struct CasoDecisao {
     const char* nome;
     const char* linha;
-    enum Resposta { Codigo41, SemCodigo, Cancela } resposta;
+    enum Resposta { Codigo41, Codigo99, SemCodigo, Cancela } resposta;
     bool somenteVazios;
     const char* antes;  // SQL run before the search, or nullptr
     bool consulta;      // whether the lookup is asked at all
@@ -270,6 +270,9 @@ TEST_F(AgrupamentosNcm, EachLookupAnswerWritesTheGroupsItemsByTheBaseDate) {
         {"no code for the decided group", "01012100|2024|6102|060|40|1", CasoDecisao::SemCodigo, false, nullptr, true,
          {{1, "|2"}, {6, "|2"}, {9, "|2"}}, nullptr},
         {"the lookup cancelled", "01012100|2024|6102|060||", CasoDecisao::Cancela, false, nullptr, true, {}, nullptr},
+        // A code the register does not hold is never written.
+        {"a code missing from the sub-items", "01012100|2024|6102|060||", CasoDecisao::Codigo99, false, nullptr, true,
+         {}, nullptr},
         {"an NCM the register does not cover", "99999999|2024|6102|060||", CasoDecisao::Codigo41, false, nullptr,
          false, {}, "NCM 99999999 NÃO ESTá no anexo de MVAs de 2024"},
         {"an item without confirmed entry date", "01012100|2024|6102|060||", CasoDecisao::Codigo41, false,
@@ -289,6 +292,10 @@ TEST_F(AgrupamentosNcm, EachLookupAnswerWritesTheGroupsItemsByTheBaseDate) {
                              QLatin1Char('|') + g.CodEstab;
             TInfMva r;
             if (c.resposta == CasoDecisao::Codigo41) r = dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+            if (c.resposta == CasoDecisao::Codigo99) {
+                r = dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+                r.SubItem.CODIGO = 99;
+            }
             if (c.resposta == CasoDecisao::SemCodigo) {
                 r.ok = true;
                 r.SemCodMva = 1;
@@ -301,7 +308,13 @@ TEST_F(AgrupamentosNcm, EachLookupAnswerWritesTheGroupsItemsByTheBaseDate) {
             janela::Protege([&] { t->NovoBuscaMva(t->DBGrid55, true, false); });
         });
         janela->ExecutaAtribuiCodMva();
-        EXPECT_EQ(Mensagens(true), QStringList());
+        if (c.resposta == CasoDecisao::Codigo99) {
+            ASSERT_EQ(Mensagens(true).size(), 1);
+            EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("SubItem mva não encontrado")))
+                << Mensagens(true)[0].toStdString();
+        } else {
+            EXPECT_EQ(Mensagens(true), QStringList());
+        }
         EXPECT_EQ(Itens(), Esperado(c.mudados));
         const QStringList chave = QString::fromUtf8(c.linha).split(QLatin1Char('|'));
         if (c.consulta) {
