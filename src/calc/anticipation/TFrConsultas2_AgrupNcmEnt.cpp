@@ -138,6 +138,8 @@ AssociacaoNcmEntradas::AssociacaoNcmEntradas(TFrConsultas2* janela, QWidget* pag
     for (QPushButton* b : {Button40, Button41}) SemAcao(b);
     AoClicar(this, Button36, [this] { ExibeTabAssocNcmMva(); });
     AoClicar(this, Button35, [this] { Button35Click(); });
+    AoClicar(this, Button40, [this] { LocalizaMva(DBGrid37); });
+    AoClicar(this, Button41, [this] { LocalizaMva(DBGrid38); });
     AoClicar(this, Button38, [this] { LocalizaMvaDoNcm(DBGrid37, CheckBox11->isChecked()); });
     AoClicar(this, Button39, [this] { LocalizaMvaDoNcm(DBGrid38, CheckBox12->isChecked()); });
 
@@ -228,6 +230,29 @@ void AssociacaoNcmEntradas::LocalizaMvaDoNcm(ui::DBGrid* origem, bool comData) {
     Label264->setText(texto("QUANT"));
     Carrega(DBGrid39, 400, [&] { return Dm().LocalizaMvaPeloNcm(ncm, data, QString()); });
     PageControlTab22->setActivePage(TabSheet22_2);
+}
+
+void AssociacaoNcmEntradas::LocalizaMva(ui::DBGrid* origem) {
+    fb::Query* q = LinhaAtual(origem);
+    if (!q || !SelecionaMvaPeloNcm) return;
+    const auto texto = [q](const char* c) { return q->FieldByName(QLatin1String(c)).AsString(); };
+    TTabAssocNcmMva& a = Janela->AssocNcmMvaAtual;
+    if (q->FieldIndex(QStringLiteral("CODIGO")) >= 0) {
+        a.CarregaDados(*q);
+    } else {
+        a.Limpa();
+        a.NCM = texto("NCM");
+        a.ANO = texto("ANO");
+        a.CFOP = texto("CFOP");
+        a.CST = texto("CST");
+        a.COD_MVA = texto("COD_MVA");
+        a.QUANT = q->FieldByName(QStringLiteral("QUANT")).AsInteger();
+        a.PASSOU = q->FieldByName(QStringLiteral("PASSOU")).AsInteger();
+        a.ok = true;
+    }
+    const QString ano = texto("ANO");
+    const TInfMva mva = SelecionaMvaPeloNcm(ano.isEmpty() ? QString() : QStringLiteral("01/01/") + ano, a, q);
+    if (!mva.Vazio()) mva.MostraDados();
 }
 
 void AssociacaoNcmEntradas::ExibeAgrupNcmCfopCstMva() {

@@ -11,14 +11,22 @@
 // covering one group's NCM. Page 24 groups by the columns its boxes choose
 // and lists the register's entries covering the NCM of the group chosen.
 
+#include "records/TInfMva.h"
+#include "records/TTabAssocNcmMva.h"
+
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QWidget;
 class TFrConsultas2;
+namespace fb {
+class Query;
+}
 namespace ui {
 class DBGrid;
 class PageControl;
@@ -36,6 +44,14 @@ public:
     // The register's entries covering the NCM of the grid's current row,
     // valid on 1 January of its year when comData, on the second sub-page.
     void LocalizaMvaDoNcm(ui::DBGrid* origem, bool comData);
+    // "Localiza": the window's current association from the grid's row (a
+    // grouped row has no key, state or rate: they stay empty) and the MVA
+    // lookup for 1 January of its year; the MVA chosen is shown.
+    void LocalizaMva(ui::DBGrid* origem);
+    // The MVA lookup window for an association (date text, association, the
+    // grid's rows); none while that window is not part of the program, and
+    // "Localiza" stays disabled.
+    std::function<TInfMva(const QString& data, TTabAssocNcmMva assoc, fb::Query* dados)> SelecionaMvaPeloNcm;
     // Page 24.
     void ExibeAgrupNcmCfopCstMva();
     // The register's entries covering the NCM given (every validity for an

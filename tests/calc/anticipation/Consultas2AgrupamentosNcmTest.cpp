@@ -538,6 +538,43 @@ TEST_F(AgrupamentosNcm, Localiza1ListsTheRegisterEntriesOfTheGroupsNcmWithAndWit
     EXPECT_FALSE(janela->AssocNcmEnt->Button41->isEnabled());
 }
 
+TEST_F(AgrupamentosNcm, LocalizaAsksTheLookupForTheRowsAssociationAndShowsTheMvaChosen) {
+    struct Caso {
+        bool direita, escolhe;
+    };
+    for (const Caso& c : {Caso{false, true}, Caso{true, true}, Caso{false, false}}) {
+        SCOPED_TRACE(std::string(c.direita ? "table" : "grouping") + (c.escolhe ? " picked" : " cancelled"));
+        dialogos.clear();
+        QString pedido;
+        AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+        a->SelecionaMvaPeloNcm = [&](const QString& data, TTabAssocNcmMva as, fb::Query*) {
+            pedido = data + QLatin1Char('|') + QString::number(as.CODIGO) + QLatin1Char('|') + as.NCM +
+                     QLatin1Char('|') + as.ANO + QLatin1Char('|') + as.CFOP + QLatin1Char('|') + as.CST +
+                     QLatin1Char('|') + as.COD_MVA + QLatin1Char('|') + QString::number(as.QUANT);
+            return c.escolhe ? dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41")) : TInfMva();
+        };
+        Mostrando([&] {
+            a->Button35->click();
+            dialogos.clear();
+            ui::DBGrid* g = c.direita ? a->DBGrid38 : a->DBGrid37;
+            Linha(g, {"NCM", "ANO", "CFOP", "CST", "COD_MVA"}, QStringLiteral("01012100|2024|6102|060|40"));
+            a->LocalizaMva(g);
+        });
+        janela->MostraAssocNcmEntMva();
+        EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+        // The table's row has its key (5); the grouped row has none.
+        EXPECT_EQ(pedido, QStringLiteral("01/01/2024|") + (c.direita ? QStringLiteral("5") : QStringLiteral("0")) +
+                              QStringLiteral("|01012100|2024|6102|060|40|2"));
+        if (c.escolhe) {
+            ASSERT_EQ(Mensagens(false).size(), 1);
+            EXPECT_TRUE(Mensagens(false)[0].contains(QStringLiteral("FEIJAO"))) << Mensagens(false)[0].toStdString();
+        } else {
+            EXPECT_TRUE(Mensagens(false).isEmpty());
+        }
+        EXPECT_EQ(Itens(), Esperado({}));
+    }
+}
+
 // ============================================================ page 24
 
 TEST_F(AgrupamentosNcm, Page24GroupsByTheColumnsItsBoxesChooseBesideTheRegisterEntries) {
