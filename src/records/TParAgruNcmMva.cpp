@@ -18,7 +18,12 @@ QString Igual(const char* coluna, const QString& valor, bool numero) {
 
 }  // namespace
 
+void TParAgruNcmMva_x::Limpa() { *this = TParAgruNcmMva_x(); }
+
 void TParAgruNcmMva_x::CarregaDados(const fb::Query& q) {
+    CodEstab.clear();
+    Ordem.clear();
+    IncluiAno = IncluiCfop = IncluiCst = IncluiMva = false;
     NCM_ITEM = Campo(q, "NCM_ITEM");
     ANO = Campo(q, "ANO");
     CFOP = Campo(q, "CFOP");
@@ -30,14 +35,18 @@ void TParAgruNcmMva_x::CarregaDados(const fb::Query& q) {
     Ativo = true;
 }
 
-QString TParAgruNcmMva_x::TextoCondicao() const {
-    return QStringLiteral(" NCM_ITEM = ") + Rotinasgerais::TrataStringFirebird(NCM_ITEM) + QStringLiteral(" AND ANO = ") +
-           Rotinasgerais::TrataNumeroFirebird(ANO) + Igual("CFOP", CFOP, false) + Igual("CST", CST, false) +
+QString TParAgruNcmMva_x::TextoWhere() const {
+    // A row without NCM or year (items without emission date) stands for
+    // the items without one, as every other column.
+    return Igual("NCM_ITEM", NCM_ITEM, false).mid(4) + Igual("ANO", ANO, true) + Igual("CFOP", CFOP, false) +
+           Igual("CST", CST, false) +
            Igual("COD_MVA", COD_MVA, true) + Igual("NCM_MVA", NCM_MVA, false) +
            Igual("NAO_ANTECIPAR", NAO_ANTECIPAR, false);
 }
 
-void TNovoAssocNcmMva::CarregaDados(const fb::Query& q) {
+void TNovoAssocNcmMva::Limpa() { *this = TNovoAssocNcmMva(); }
+
+bool TNovoAssocNcmMva::CarregaDados(const fb::Query& q) {
     NCM = Campo(q, "NCM");
     ANO = Campo(q, "ANO");
     CFOP = Campo(q, "CFOP");
@@ -45,5 +54,7 @@ void TNovoAssocNcmMva::CarregaDados(const fb::Query& q) {
     COD_MVA = Campo(q, "COD_MVA");
     QUANT = q.FieldByName(QStringLiteral("QUANT")).AsInteger();
     PASSOU = q.FieldByName(QStringLiteral("PASSOU")).AsInteger();
+    SegundaMarca = 0;
     Ok = true;
+    return true;
 }

@@ -6,10 +6,18 @@
 
 // One row of the grouping of entry items by NCM and MVA match (NCM_ITEM,
 // year, CFOP, CST, MVA code, matched NCM, mark not to anticipate), used as
-// the filter of that group's items. Inactive until filled from a row.
+// the filter of that group's items. Inactive until filled from a row. The
+// grouping choice it may carry (establishment, switches, order) is cleared
+// by a load: a row stands for itself.
 class TParAgruNcmMva_x {
 public:
     bool Ativo = false;
+    QString CodEstab;
+    bool IncluiAno = false;
+    bool IncluiCfop = false;
+    bool IncluiCst = false;
+    bool IncluiMva = false;
+    QString Ordem;
     QString NCM_ITEM;
     QString ANO;
     QString CFOP;
@@ -19,14 +27,18 @@ public:
     QString NAO_ANTECIPAR;
     int QUANT = 0;
 
+    bool Ok() const { return Ativo; }
+    // Inactive, every text empty, the switches off, the count 0.
+    void Limpa();
     // Reads the fields of those names from the row the query stands on and
-    // becomes active.
+    // becomes active; the grouping choice is cleared.
     void CarregaDados(const fb::Query& q);
-    // " NCM_ITEM = '<ncm>' AND ANO = <year>" and, for CFOP, CST, COD_MVA,
-    // NCM_MVA and NAO_ANTECIPAR in this order, " AND <column> IS NULL" for an
-    // empty value or one of blanks, else " AND <column> = <literal>" (COD_MVA as a number,
-    // the others as texts).
-    QString TextoCondicao() const;
+    // " NCM_ITEM = '<ncm>'" and, for ANO, CFOP, CST, COD_MVA, NCM_MVA and
+    // NAO_ANTECIPAR in this order, " AND <column> = <literal>" (ANO and
+    // COD_MVA as numbers, the others as texts); an empty value or one of
+    // blanks, the NCM and the year included, gives "<column> IS NULL".
+    QString TextoWhere() const;
+    QString TextoCondicao() const { return TextoWhere(); }
 };
 
 // One row of the grouping of an establishment's entry items (NCM, year of
@@ -41,15 +53,20 @@ public:
     QString CST;
     QString COD_MVA;
     int PASSOU = 0;  // 0 while the group is undecided (NULL)
+    int SegundaMarca = 0;  // the PASSOU a decision gives the group's items
     int QUANT = 0;
+    QString ListaItens;  // chosen item keys, comma-separated; empty: the whole group
     QString CodEstab;
     // Codes of chosen entry items, comma-separated; when not empty the MVA
     // lookup lists exactly these items. Set by the caller, never loaded.
     QString ListaItens;
 
+    // Not loaded, every text empty, the three numbers 0.
+    void Limpa();
     // Reads NCM, ANO, CFOP, CST, COD_MVA, QUANT and PASSOU from the row the
-    // query stands on; the establishment is left as it was.
-    void CarregaDados(const fb::Query& q);
+    // query stands on, the second mark back at 0; the item list and the
+    // establishment are left as they were.
+    bool CarregaDados(const fb::Query& q);
 };
 
 // The choice of a grouping of the entry items by NCM: the establishment it

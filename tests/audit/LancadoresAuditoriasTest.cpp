@@ -159,6 +159,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button210", "Configurações", true},
         {"Button212", "SIMPLES NACIONAL", true},
         {"Button274", "teste MVA", true},
+        {"Button280", "NOVO Agrup NCM", true},
         {"Button98", "identificar", true},
         {"Button1", "Intimação 1", true},
         {"Button2", "Apuração do ICMS", true},
@@ -227,6 +228,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {nullptr, "Button98", "FrConsultas2", {}},
         {"AtribuicaoporPercentualDiretodeMVA1Click", nullptr, "FrConsultas2", {}},
         {nullptr, "Button267", "FrConsultas2", {}},
+        {nullptr, "Button280", "FrConsultas2", {}},
         // The summary options first, then the window.
         {nullptr, "Button284", "FrTelaOpcoesResAntec,FrConsultas2", {}},
         {nullptr, "Button287", "FrTelaOpcoesResAntec,FrConsultas2", {}},

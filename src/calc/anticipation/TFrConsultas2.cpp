@@ -9,6 +9,7 @@
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
+#include "calc/anticipation/TFrConsultas2_TesteAgrup.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
@@ -51,10 +52,12 @@ TFrConsultas2::TFrConsultas2(QWidget* parent) : QDialog(parent) {
     ConstroiMensais();
     ConstroiTodoPeriodo();
     ConstroiAtribuiMva();
-    // Only the day's notes and the three views of the whole-period partial
-    // summary show their tabs.
+    ConstroiAgrupamentosNcm();
+    // Only the day's notes, the three views of the whole-period partial
+    // summary and the grouping test page show their tabs.
     for (ui::PageControl* p : findChildren<ui::PageControl*>())
-        if (p != PageControlTab12_4 && p != PageControlTab26) Rotinasgerais::EscondeAbas(p);
+        if (p != PageControlTab12_4 && p != PageControlTab26 && p != TesteAgrup->PageControlTab5_6)
+            Rotinasgerais::EscondeAbas(p);
     StatusBar1 = BarraStatus(this, PainelServidor, PainelBanco);
     raiz->addWidget(StatusBar1);
     LigaFamilias();
@@ -173,6 +176,7 @@ void TFrConsultas2::LigaFamilias() {
     };
     LargurasCols = {{Button1, DBGrid5}, {Button2, DBGrid8}};
     FamiliasAtribuiMva();
+    FamiliasAgrupamentosNcm();
 
     for (const Fechamento& f : Fechamentos) {
         ui::DBGrid* grade = f.grade;

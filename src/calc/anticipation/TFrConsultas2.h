@@ -16,12 +16,12 @@
 //   title, year combo, export, print, signature type, column widths) are
 //   each written once and attached to their buttons and grids in tables.
 //
-// Pages that have no entry operation (4 and 7) and the MVA attribution pages
-// still to come (22, 24, 25) keep an empty page; their tabs are hidden like
-// every other.
+// Pages that have no entry operation (4 and 7) keep an empty page; their
+// tabs are hidden like every other.
 
 #include "calc/anticipation/TBaseOpcRelAnt.h"
 #include "calc/anticipation/TListaResAntParc.h"
+#include "records/TTabAssocNcmMva.h"
 
 #include <QDialog>
 #include <QString>
@@ -32,6 +32,9 @@
 
 class AtribuicaoMvaAgrupada;
 class AssociacaoNcmMva;
+class TesteAgrupamentoNcm;
+class AssociacaoNcmEntradas;
+class DefinicaoAntecipacao;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -134,6 +137,14 @@ public:
     int ExecutaAtribuiMvaDireto();
     int IndicacaoPorGrupoNcmCodMva() { return ExecutaAtribuiCodMva(); }
     int IndicacaoPorGrupoNcmMvaDireto() { return ExecutaAtribuiMvaDireto(); }
+    // The entry items grouped by NCM beside the association table (page
+    // 22), the grouping with its chosen columns beside the MVA register
+    // (page 24), and the items seen from the company's MVA tables (page 25).
+    int MostraAssocNcmEntMva();
+    int MostraAgrupaNcmEnt() { return MostraAssocNcmEntMva(); }
+    int MostraAgrupNcmCfopCstMva();
+    int NovoAgrupNcm() { return MostraAgrupNcmCfopCstMva(); }
+    int MostraNovoDefineAntecipa();
 
     // How the entries show the window: exec() unless a test puts another
     // showing in its place (it must return the modal result).
@@ -412,6 +423,12 @@ public:
     // Page 5.
     AtribuicaoMvaAgrupada* AtribuiMva = nullptr;
     AssociacaoNcmMva* AssocMva = nullptr;
+    TesteAgrupamentoNcm* TesteAgrup = nullptr;
+    // Pages 22, 24 and 25.
+    AssociacaoNcmEntradas* AssocNcmEnt = nullptr;
+    DefinicaoAntecipacao* DefineAntec = nullptr;
+    // The association the MVA pages loaded last, kept across them.
+    TTabAssocNcmMva AssocNcmMvaAtual;
 
     // Working lists of the texts page.
     QStringList Lista1, Lista2, Lista3;
@@ -433,6 +450,8 @@ private:
     void ConstroiTodoPeriodo();
     void ConstroiAtribuiMva();
     void FamiliasAtribuiMva();
+    void ConstroiAgrupamentosNcm();
+    void FamiliasAgrupamentosNcm();
     int MostraMes(PaginaMes& p, int sub, const QString& ano, const QString& mes, const char* coluna);
     void ExibeValoresMes(PaginaMes& p, int sub, const QStringList& colunas, bool formatado,
                          const std::function<ui::DataSource*(const QString& ano, const QString& mes)>& abre);

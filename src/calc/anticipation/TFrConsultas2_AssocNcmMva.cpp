@@ -167,13 +167,19 @@ void AssociacaoNcmMva::CsAssocAindaNaoDefinidos(const QString& ordem) {
 }
 
 void AssociacaoNcmMva::Button43Click() {
+    if (!CriaTabelaAssociacao()) return;
+    CsTabAssocNcmMva(QString());
+    ui::ShowMessage(QStringLiteral("criação realizada"));
+}
+
+bool AssociacaoNcmMva::CriaTabelaAssociacao() {
     const QString anos = Dm().CsTestaExisteMvaEmpresa();
     if (anos.isEmpty()) {
         ui::ShowMessage(QStringLiteral("Falta importar os Cadastros de MVA´s da empresa, que estão na") +
                         QLatin1Char('\n') + QStringLiteral(" pasta \"") +
                         QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("PreencheTabelas")) +
                         QLatin1Char('"'));
-        return;
+        return false;
     }
     ui::ShowMessage(anos);
     // A new table discards every decision taken on the former one.
@@ -182,7 +188,7 @@ void AssociacaoNcmMva::Button43Click() {
         !Rotinasgerais::Pergunta(QStringLiteral("a tabela tem ") + QString::number(definidas) +
                                  QStringLiteral(" linha(s) já definida(s) (código de MVA, sem código de MVA ou NÃO "
                                                 "ANTECIPAR): serão descartadas e a tabela criada de novo. Confirma")))
-        return;
+        return false;
     // The groups are those of the detailed code grouping with every column,
     // whatever the grouped grid shows now.
     TParAgruNcmMva e;
@@ -196,8 +202,7 @@ void AssociacaoNcmMva::Button43Click() {
         throw;
     }
     Dm().FechaQueryGenerico(grupos);
-    CsTabAssocNcmMva(QString());
-    ui::ShowMessage(QStringLiteral("criação realizada"));
+    return true;
 }
 
 QStringList AssociacaoNcmMva::ComandoItensDoGrupo(const TTabAssocNcmMva& assoc, const QStringList& atribuicoes) {

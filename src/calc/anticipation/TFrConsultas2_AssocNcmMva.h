@@ -38,6 +38,12 @@ public:
     void AtualizaTabAssocNcmMva(const QString& ordem);
     void CsAssocAindaNaoDefinidos(const QString& ordem);
     void Button43Click();
+    // The rebuild of "Criar", also "Monta Tabela Compara" of page 22: the
+    // register must hold MVA sub-items, decisions already taken are
+    // discarded only after the question, the groups are those of the
+    // detailed code grouping with every column, and the table is rebuilt in
+    // one unit. False when nothing was rebuilt.
+    static bool CriaTabelaAssociacao();
     // "Sem COD_MVA": after the question, the group of the current row has no
     // MVA code: its items (the same items the grouped row counts: the
     // establishment, senders of other states, the NCM, year of the confirmed

@@ -192,9 +192,10 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     Metades->addWidget(DBGrid12, 1);
     l->addLayout(Metades, 1);
 
-    // Windows of parts still to come: the report of grouped items, the
-    // grouping test page, the CFOP and MVA pickers.
-    for (QPushButton* b : {BitBtn28, Button90, Button94, Button23, Button24}) SemAcao(b);
+    // Windows of parts still to come: the report of grouped items, the CFOP
+    // and MVA pickers. "NOVO" opens the grouping test page
+    // (TFrConsultas2_TesteAgrup).
+    for (QPushButton* b : {BitBtn28, Button94, Button23, Button24}) SemAcao(b);
     AoClicar(this, BitBtn73, [this] { AssociacaoNcmMva::MostraEstruturaNcm(Campo(DBGrid12, "NCM")); });
     AoClicar(this, Button59, [this] {
         // Direct mode has no code column: the missing field is the error.

@@ -9,6 +9,7 @@
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 #include "calc/anticipation/TFrConsultas2_AssocDetalhe.h"
+#include "calc/anticipation/TFrConsultas2_DefineAntec.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -77,6 +78,7 @@ protected:
              }},
             {j.DBGrid57, [&j] { j.ExibeItensComRedBc(QString()); }},
             {j.AtribuiMva->DBGrid12, [&j] { j.AtribuiMva->CsAgrupNcmMvaDireto(QString()); }},
+            {j.DefineAntec->DBGrid48, [&j] { j.DefineAntec->ExibeDefineAntecEntradas(QString()); }},
             {j.AssocMva->DBGrid40,
              [this, &j] {
                  AssociacaoDeUmaLinha();

@@ -1,0 +1,92 @@
+#pragma once
+
+// Page 5 of the second query window, sub-page TabSheet5_6: the groups of the
+// establishment's entry items from other states computed straight from the
+// items (NCM, year of the anticipation base date, CFOP, CST, MVA code and
+// decision), the association table beside them for comparison, the items of
+// one group, and the MVA decision for one group written into its items.
+//
+// Every step of a decision works on the grouping's own date, the base date
+// DATABASE_ANTEC: the grouping, the detail, the clearing of the group's old
+// codes and the writing of the new one. A command reaches the grouping's own
+// scope (the establishment, senders outside the home state) and the row's
+// NCM, year, CFOP and CST, an empty value matching the items without one.
+// Clearing and writing run in one unit of work; both grids are filled again
+// after every write.
+
+#include "records/TInfMva.h"
+#include "records/TParAgruNcmMva.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+class QWidget;
+class TFrConsultas2;
+class AtribuicaoMvaAgrupada;
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+class TesteAgrupamentoNcm : public QObject {
+    Q_OBJECT
+public:
+    TesteAgrupamentoNcm(TFrConsultas2* janela, AtribuicaoMvaAgrupada* agrupada);
+
+    // The groups of DBGrid55. Items without a base date that have an
+    // emission date get it first (DATABASE_ANTEC = DATAEMI), once, with a
+    // message that says so; items with neither stay in a group without year.
+    void NovoCsAgrupNcm(const QString& ordem);
+    void NovoAtualizaAgrupNcm(const QString& ordem);
+    // The association table, every row, in DBGrid51.
+    void NovoCsTabAssocNcmMva(const QString& ordem);
+    // The items of the current group of DBGrid55, in DBGrid56.
+    void NovoCsDetalheAgrupNcm(const QString& ordem);
+    // "NOVO" of the first sub-page: both grids, empty orders.
+    void Button90Click();
+
+    // The MVA decision for the current group of the grid: the lookup by NCM
+    // (with the date 01/01/<year> when incluiData) answers with a sub-item
+    // (the group's items get its code, PASSOU 1), with no code (PASSOU 2,
+    // no code) or not at all (nothing is written).
+    void NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeResumo);
+    // The three commands of a decision, as they run.
+    QStringList ComandoDesmarcaAntecipar(const TNovoAssocNcmMva& g) const;
+    QStringList ComandoSemCodMva(const TNovoAssocNcmMva& g) const;
+    QStringList ComandoGravaMva(const TNovoAssocNcmMva& g) const;
+    void NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g);
+    // Clears the group's old codes and writes the new one, in one unit.
+    void NovoGravaMvaAgrupamento(TNovoAssocNcmMva g);
+
+    // The MVA lookup window for a group (its date text and the group); none
+    // while that window is not part of the program, and "Busca MV&A" stays
+    // disabled.
+    std::function<TInfMva(const QString& data, TNovoAssocNcmMva grupo)> SelecionaMvaPeloNcmNovo;
+    // "Somente aos Vazios" of the association detail: the clearing step
+    // leaves the items that have a code. Off while that page is not built.
+    std::function<bool()> SomenteAosVazios;
+
+    TNovoAssocNcmMva NovoAssoc1;  // the group last searched, with its decision
+    TNovoAssocNcmMva NovoAssoc2;  // the group whose items are shown
+
+    TFrConsultas2* Janela;
+    AtribuicaoMvaAgrupada* Agrupada;
+    QWidget* TabSheet5_6 = nullptr;
+    ui::PageControl* PageControlTab5_6 = nullptr;
+    QWidget *TabSheet5_6_1 = nullptr, *TabSheet5_6_2 = nullptr;
+    QPushButton *BitBtn95 = nullptr, *Button91 = nullptr, *Button92 = nullptr, *Button93 = nullptr,
+                *BitBtn105 = nullptr;
+    QCheckBox *CheckBox25 = nullptr, *CheckBox26 = nullptr;
+    ui::DBGrid *DBGrid51 = nullptr, *DBGrid55 = nullptr, *DBGrid56 = nullptr;
+
+private:
+    void Agrupa(const QString& ordem, bool corrige);
+    // The lines that pick the group's items: NCM, CFOP, CST, base-date year
+    // and the grouping's scope.
+    QStringList ChaveDoGrupo(const TNovoAssocNcmMva& g) const;
+};

@@ -1,0 +1,793 @@
+// The groupings of entry items by NCM of the second query window: the
+// grouping test page (groups by the anticipation base date and the MVA
+// decision written into a group's items), the entry NCM grouping pages and
+// the new anticipation definition page. The audit holds two
+// establishments, senders of other states and of the home state (QZ),
+// items whose confirmed-entry and base-date years differ, a NULL CST and an
+// NCM with an apostrophe. Every expected value was worked out by hand from
+// the items below.
+//
+//   item note estab sender NCM       conf.year base year CFOP CST  COD_MVA PASSOU
+//     1  100   1    SP    01012100    2024      2024    6102 060    -      -
+//     2  100   1    SP    01012100    2024      2024    6102 NULL   -      -
+//     3  100   1    SP    01012100    2024      2024    6403 060    -      -
+//     4  100   1    SP    2203'00     2024      2024    6102 060    -      -
+//     5  101   1    RJ    01012100    2024      2023    6102 060   40      1
+//     6  100   1    SP    01012100    2024      2024    6102 060   40      1
+//     7  102   1    QZ    01012100    2024      2024    6102 060    -      -
+//     8  103   2    SP    01012100    2024      2024    6102 060    -      -
+//     9  104   1    RJ    01012100    2023      2024    6102 060   40      1
+//    10  100   1    SP    01012100    2024      2024    6102 060    -      2
+//    11  100   1    SP    99999999    2024      2024    6102 060    -      -
+// The emission date of every item is its base date. The company's register
+// covers 0101 and 2203 in 2024 and 0101.21 in 2023; 99999999 is covered by
+// nothing.
+
+#include "Consultas2Teste.h"
+
+#include "app/ProtegeJanela.h"
+#include "calc/anticipation/TFrConsultas2_AgrupNcmEnt.h"
+#include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "calc/anticipation/TFrConsultas2_DefineAntec.h"
+#include "calc/anticipation/TFrConsultas2_TesteAgrup.h"
+#include "TestSupport.h"
+#include "fb/Query.h"
+#include "records/TParAgruNcmMva.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class AgrupamentosNcm : public Consultas2 {
+protected:
+    void SetUp() override {
+        Consultas2::SetUp();
+        Remetente(10, "SP");
+        Remetente(11, "QZ");
+        Remetente(12, "RJ");
+        const QString n = QStringLiteral("DATAENTRADA, DATAENT_CONFIRM");
+        Nota(100, 1, 10, n, QStringLiteral("'2024-03-08', '2024-03-10'"));
+        Nota(101, 1, 12, n, QStringLiteral("'2024-01-02', '2024-01-03'"));
+        Nota(102, 1, 11, n, QStringLiteral("'2024-03-08', '2024-03-10'"));
+        Nota(103, 2, 10, n, QStringLiteral("'2024-03-08', '2024-03-10'"));
+        Nota(104, 1, 12, n, QStringLiteral("'2023-12-29', '2023-12-30'"));
+        const QString c = QStringLiteral("NCM, CFOP, CST, DATAENT_CONFIRM, DATABASE_ANTEC, DATAEMI");
+        const QString d24 = QStringLiteral("'2024-03-10', '2024-03-08', '2024-03-08'");
+        Item(1, 100, c, QStringLiteral("'01012100', '6102', '060', ") + d24);
+        Item(2, 100, c, QStringLiteral("'01012100', '6102', NULL, ") + d24);
+        Item(3, 100, c, QStringLiteral("'01012100', '6403', '060', ") + d24);
+        Item(4, 100, c, QStringLiteral("'2203''00', '6102', '060', ") + d24);
+        Item(5, 101, c, QStringLiteral("'01012100', '6102', '060', '2024-01-03', '2023-12-28', '2023-12-28'"));
+        Item(6, 100, c, QStringLiteral("'01012100', '6102', '060', ") + d24);
+        Item(7, 102, c, QStringLiteral("'01012100', '6102', '060', ") + d24);
+        Item(8, 103, c, QStringLiteral("'01012100', '6102', '060', ") + d24);
+        Item(9, 104, c, QStringLiteral("'01012100', '6102', '060', '2023-12-30', '2024-01-02', '2024-01-02'"));
+        Item(10, 100, c, QStringLiteral("'01012100', '6102', '060', ") + d24);
+        Item(11, 100, c, QStringLiteral("'99999999', '6102', '060', ") + d24);
+        Decisoes();
+        Sql(QStringLiteral("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+                           "VALUES (1, 1, '2024-01-01', '2024-12-31', 'ANEXO 2024')"));
+        Sql(QStringLiteral("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+                           "VALUES (2, 2, '2023-01-01', '2023-12-31', 'ANEXO 2023')"));
+        Sql(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (10, 1, 'ALIMENTOS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (11, 2, 'ANTIGOS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (20, 10, 'GRAOS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (21, 11, 'VELHOS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (30, 20, 'CEREAIS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (31, 21, 'CAVALOS')"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (40, 30, 'ARROZ', 35)"));
+        Sql(QStringLiteral("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (41, 30, 'FEIJAO', 20)"));
+        Sql(QStringLiteral("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 30, '0101')"));
+        Sql(QStringLiteral("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 30, '2203')"));
+        Sql(QStringLiteral("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (3, 31, '0101.21')"));
+        p = janela->AtribuiMva;
+        t = janela->TesteAgrup;
+    }
+    // The decisions of the table above.
+    void Decisoes() {
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = NULL, PASSOU = NULL"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET COD_MVA = 40, PASSOU = 1 WHERE CODIGO IN (5, 6, 9)"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET PASSOU = 2 WHERE CODIGO = 10"));
+    }
+    // Each item as "key=COD_MVA|PASSOU".
+    QStringList Itens() {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT CODIGO, COD_MVA, PASSOU FROM AUD_ENT001_ITENS ORDER BY CODIGO"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0).AsString() + QLatin1Char('=') + q.Fields(1).AsString() + QLatin1Char('|') +
+                     q.Fields(2).AsString();
+        return r;
+    }
+    // The items of the table above with the listed ones changed.
+    static QStringList Esperado(const std::map<int, QString>& mudados) {
+        const QStringList antes{"1=|", "2=|", "3=|", "4=|", "5=40|1", "6=40|1", "7=|", "8=|", "9=40|1", "10=|2", "11=|"};
+        QStringList r;
+        for (int k = 1; k <= antes.size(); ++k) {
+            const auto m = mudados.find(k);
+            r << (m == mudados.end() ? antes[k - 1] : QString::number(k) + QLatin1Char('=') + m->second);
+        }
+        return r;
+    }
+    // Puts the grid on the row whose fields read chave ("|" between them).
+    static void Linha(ui::DBGrid* g, const QStringList& campos, const QString& chave) {
+        fb::Query* q = g->DataSet();
+        ASSERT_TRUE(q);
+        for (q->First(); !q->Eof(); q->Next()) {
+            QStringList l;
+            for (const QString& f : campos) l << q->FieldByName(f).AsString();
+            if (l.join(QLatin1Char('|')) == chave) return;
+        }
+        FAIL() << "no row " << chave.toStdString();
+    }
+    static QStringList Ordenadas(QStringList l) {
+        l.sort();
+        return l;
+    }
+    // The grid's current row number and selected column.
+    static std::pair<int, int> Posicao(ui::DBGrid* g) { return {g->DataSet()->RecNo(), g->SelectedIndex()}; }
+
+    const QStringList grupo{"NCM", "ANO", "CFOP", "CST", "COD_MVA", "PASSOU"};
+    AtribuicaoMvaAgrupada* p = nullptr;
+    TesteAgrupamentoNcm* t = nullptr;
+};
+
+// ==================================================== the grouping test page
+
+TEST_F(AgrupamentosNcm, NovoGroupsTheEstablishmentsItemsFromOtherStatesByTheBaseDate) {
+    QStringList linhas, tabela;
+    QWidget *pagina = nullptr, *sub = nullptr;
+    Mostrando([&] {
+        p->Button90->click();
+        linhas = Grade(t->DBGrid55, QStringList(grupo) << QStringLiteral("QUANT"));
+        tabela = Campos(t->DBGrid51);
+        pagina = Ativa(p->PageControlTab5);
+        sub = Ativa(t->PageControlTab5_6);
+        janela->resize(1400, 800);
+        ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_5_6_teste.png")));
+        t->BitBtn95->click();
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+    // Item 5 is of 2023 and item 9 of 2024 by their base dates; 7 (home
+    // state) and 8 (establishment 2) are in no group.
+    EXPECT_EQ(Ordenadas(linhas), Ordenadas({"01012100|2023|6102|060|40|1|1", "01012100|2024|6102|060|40|1|2",
+                                            "01012100|2024|6102|060|||1", "01012100|2024|6102|060||2|1",
+                                            "01012100|2024|6102||||1", "01012100|2024|6403|060|||1",
+                                            "2203'00|2024|6102|060|||1", "99999999|2024|6102|060|||1"}));
+    EXPECT_EQ(tabela, (QStringList{"CODIGO", "NCM", "ANO", "CFOP", "CST", "COD_MVA", "QUANT", "PASSOU", "EMIT_UF",
+                                   "ALIQCRED_ADMITIDA", "CONTROLE"}));
+    EXPECT_EQ(pagina, t->TabSheet5_6);
+    EXPECT_EQ(sub, t->TabSheet5_6_1);
+    // Its two sub-pages are reached by their tabs.
+    EXPECT_TRUE(t->PageControlTab5_6->TabsVisible());
+    // "&Retorna" gave both grids back.
+    EXPECT_EQ(t->DBGrid55->dataSource(), nullptr);
+    EXPECT_EQ(t->DBGrid51->dataSource(), nullptr);
+    // Windows still to come.
+    for (QPushButton* b : {t->Button91, t->Button93}) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+}
+
+TEST_F(AgrupamentosNcm, ItemsWithoutBaseDateTakeTheirEmissionDateOnceAndTheMessageSaysSo) {
+    // 12 lacks its base date; 13 lacks both dates and cannot be corrected.
+    const QString c = QStringLiteral("NCM, CFOP, CST, DATAENT_CONFIRM, DATABASE_ANTEC, DATAEMI");
+    Item(12, 100, c, QStringLiteral("'01012100', '6102', '060', '2024-03-10', NULL, '2023-06-01'"));
+    Item(13, 100, c, QStringLiteral("'01012100', '6102', '060', '2024-03-10', NULL, NULL"));
+    QStringList linhas;
+    int mensagensDepois = -1;
+    Mostrando([&] {
+        p->Button90->click();
+        linhas = Grade(t->DBGrid55, QStringList(grupo) << QStringLiteral("QUANT"));
+        // A second fill finds only item 13: nothing more to correct.
+        t->NovoCsAgrupNcm(QString());
+        mensagensDepois = int(Mensagens(false).size());
+    });
+    janela->ExecutaAtribuiCodMva();
+    const QStringList m = Mensagens(false);
+    ASSERT_EQ(m.size(), 2) << m.join('\n').toStdString();
+    EXPECT_EQ(m[0], QStringLiteral("existem registros sem o devido preenchimento do campo \"DATABASE_ANTEC\"\n\n"
+                                   "tal distorção será corrigido agora.\n\napós a correção continue esta operação"));
+    EXPECT_EQ(m[1], QStringLiteral("campo \"DATABASE_ANTEC\" atualizado com base no campo \"DATAEMI\""));
+    EXPECT_EQ(mensagensDepois, 2);
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.setSql(QStringLiteral("SELECT CODIGO, DATABASE_ANTEC FROM AUD_ENT001_ITENS WHERE CODIGO IN (12, 13) ORDER BY 1"));
+    q.Open();
+    EXPECT_EQ(q.Fields(1).AsDate(), QDate(2023, 6, 1));
+    q.Next();
+    EXPECT_TRUE(q.Fields(1).IsNull());
+    // 12 joins the 2023 group of item 5's key without code; 13 is shown in a
+    // group without year.
+    EXPECT_TRUE(linhas.contains(QStringLiteral("01012100|2023|6102|060|||1"))) << linhas.join(' ').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("01012100||6102|060|||1"))) << linhas.join(' ').toStdString();
+}
+
+TEST_F(AgrupamentosNcm, ADoubleClickListsTheItemsOfThatGroup) {
+    struct Caso {
+        const char* linha;
+        QStringList itens;
+    };
+    const Caso casos[] = {
+        // Items 6 and 9: 9 was confirmed in 2023 but its base date is of 2024.
+        {"01012100|2024|6102|060|40|1", {"01012100|2024|6102|060|40|1", "01012100|2024|6102|060|40|1"}},
+        {"01012100|2024|6102|||", {"01012100|2024|6102|||"}},
+        {"2203'00|2024|6102|060||", {"2203'00|2024|6102|060||"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        QStringList itens;
+        QWidget* sub = nullptr;
+        Mostrando([&] {
+            p->Button90->click();
+            Linha(t->DBGrid55, grupo, QLatin1String(c.linha));
+            emit t->DBGrid55->doubleClicked(QModelIndex());
+            itens = Grade(t->DBGrid56, grupo);
+            sub = Ativa(t->PageControlTab5_6);
+        });
+        janela->ExecutaAtribuiCodMva();
+        EXPECT_EQ(itens, c.itens);
+        EXPECT_EQ(sub, t->TabSheet5_6_2);
+    }
+}
+
+// Each case: the row searched, the answer of the lookup, "Somente aos
+// Vazios", what is set up first, and the items that change.
+struct CasoDecisao {
+    const char* nome;
+    const char* linha;
+    enum Resposta { Codigo41, Codigo99, SemCodigo, Cancela } resposta;
+    bool somenteVazios;
+    const char* antes;  // SQL run before the search, or nullptr
+    bool consulta;      // whether the lookup is asked at all
+    std::map<int, QString> mudados;
+    const char* mensagem;  // start of the first message, or nullptr
+};
+
+TEST_F(AgrupamentosNcm, EachLookupAnswerWritesTheGroupsItemsByTheBaseDate) {
+    const std::vector<CasoDecisao> casos = {
+        // Cleared and written by the base year 2024: 9 (confirmed 2023) gets
+        // the code, 5 (confirmed 2024, base 2023) keeps its own; 7 and 8 are
+        // out of the grouping's scope.
+        {"a code for the undecided group", "01012100|2024|6102|060||", CasoDecisao::Codigo41, false, nullptr, true,
+         {{1, "41|1"}, {6, "41|1"}, {9, "41|1"}, {10, "41|1"}}, nullptr},
+        {"a code for the NULL CST group", "01012100|2024|6102|||", CasoDecisao::Codigo41, false, nullptr, true,
+         {{2, "41|1"}}, nullptr},
+        {"a code for the NCM with an apostrophe", "2203'00|2024|6102|060||", CasoDecisao::Codigo41, false, nullptr,
+         true, {{4, "41|1"}}, nullptr},
+        {"a code for the 2023 group", "01012100|2023|6102|060|40|1", CasoDecisao::Codigo41, false, nullptr, true,
+         {{5, "41|1"}}, nullptr},
+        // The clearing leaves the items with a code; the writing reaches the
+        // undecided and those of the row's PASSOU.
+        {"a code, only to the empty ones", "01012100|2024|6102|060||", CasoDecisao::Codigo41, true, nullptr, true,
+         {{1, "41|1"}, {10, "41|1"}}, nullptr},
+        // PASSOU 2 without code: the undecided item of the key and those of
+        // the row's PASSOU.
+        {"no code for the undecided group", "01012100|2024|6102|060||", CasoDecisao::SemCodigo, false, nullptr, true,
+         {{1, "|2"}}, nullptr},
+        {"no code for the decided group", "01012100|2024|6102|060|40|1", CasoDecisao::SemCodigo, false, nullptr, true,
+         {{1, "|2"}, {6, "|2"}, {9, "|2"}}, nullptr},
+        {"the lookup cancelled", "01012100|2024|6102|060||", CasoDecisao::Cancela, false, nullptr, true, {}, nullptr},
+        // A code the register does not hold is never written.
+        {"a code missing from the sub-items", "01012100|2024|6102|060||", CasoDecisao::Codigo99, false, nullptr, true,
+         {}, nullptr},
+        {"an NCM the register does not cover", "99999999|2024|6102|060||", CasoDecisao::Codigo41, false, nullptr,
+         false, {}, "NCM 99999999 NÃO ESTá no anexo de MVAs de 2024"},
+        {"an item without confirmed entry date", "01012100|2024|6102|060||", CasoDecisao::Codigo41, false,
+         "UPDATE AUD_ENT001_ITENS SET DATAENT_CONFIRM = NULL WHERE CODIGO = 8", true, {},
+         "existem ítens de entradas sem DATA DE ENTRADA confirmada"},
+    };
+    for (const CasoDecisao& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Decisoes();
+        if (c.antes) Sql(QLatin1String(c.antes));
+        dialogos.clear();
+        QStringList perguntas;
+        t->SomenteAosVazios = [&c] { return c.somenteVazios; };
+        t->SelecionaMvaPeloNcmNovo = [&](const QString& data, TNovoAssocNcmMva g) {
+            perguntas << data + QLatin1Char('|') + g.NCM + QLatin1Char('|') + g.ANO + QLatin1Char('|') + g.CFOP +
+                             QLatin1Char('|') + g.CST + QLatin1Char('|') + QString::number(g.PASSOU) +
+                             QLatin1Char('|') + g.CodEstab;
+            TInfMva r;
+            if (c.resposta == CasoDecisao::Codigo41) r = dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+            if (c.resposta == CasoDecisao::Codigo99) {
+                r = dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+                r.SubItem.CODIGO = 99;
+            }
+            if (c.resposta == CasoDecisao::SemCodigo) {
+                r.ok = true;
+                r.SemCodMva = 1;
+            }
+            return r;
+        };
+        Mostrando([&] {
+            p->Button90->click();
+            Linha(t->DBGrid55, grupo, QLatin1String(c.linha));
+            janela::Protege([&] { t->NovoBuscaMva(t->DBGrid55, true, false); });
+        });
+        janela->ExecutaAtribuiCodMva();
+        if (c.resposta == CasoDecisao::Codigo99) {
+            ASSERT_EQ(Mensagens(true).size(), 1);
+            EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("SubItem mva não encontrado")))
+                << Mensagens(true)[0].toStdString();
+        } else {
+            EXPECT_EQ(Mensagens(true), QStringList());
+        }
+        EXPECT_EQ(Itens(), Esperado(c.mudados));
+        const QStringList chave = QString::fromUtf8(c.linha).split(QLatin1Char('|'));
+        if (c.consulta) {
+            // The lookup gets 1 January of the group's year and the group.
+            const QString passou = chave[5].isEmpty() ? QStringLiteral("0") : chave[5];
+            EXPECT_EQ(perguntas, QStringList{QStringLiteral("01/01/") + chave[1] + QLatin1Char('|') + chave[0] +
+                                             QLatin1Char('|') + chave[1] + QLatin1Char('|') + chave[2] +
+                                             QLatin1Char('|') + chave[3] + QLatin1Char('|') + passou +
+                                             QStringLiteral("|1")});
+        } else {
+            EXPECT_TRUE(perguntas.isEmpty());
+        }
+        if (c.mensagem) {
+            ASSERT_FALSE(Mensagens(false).isEmpty());
+            EXPECT_TRUE(Mensagens(false)[0].startsWith(QString::fromUtf8(c.mensagem)))
+                << Mensagens(false)[0].toStdString();
+        } else {
+            EXPECT_TRUE(Mensagens(false).isEmpty()) << Mensagens(false).join('\n').toStdString();
+        }
+    }
+}
+
+TEST_F(AgrupamentosNcm, AfterADecisionBothGridsAreFilledAgainAtTheSameRowAndColumn) {
+    t->SelecionaMvaPeloNcmNovo = [this](const QString&, TNovoAssocNcmMva) {
+        return dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+    };
+    std::pair<int, int> antes, depois;
+    QStringList linhas;
+    Mostrando([&] {
+        p->Button90->click();
+        Linha(t->DBGrid55, grupo, QStringLiteral("2203'00|2024|6102|060||"));
+        t->DBGrid55->setSelectedIndex(3);
+        antes = Posicao(t->DBGrid55);
+        t->NovoBuscaMva(t->DBGrid55, false, false);
+        depois = Posicao(t->DBGrid55);
+        linhas = Grade(t->DBGrid55, QStringList(grupo) << QStringLiteral("QUANT"));
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_EQ(depois, antes);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("2203'00|2024|6102|060|41|1|1"))) << linhas.join(' ').toStdString();
+    EXPECT_FALSE(linhas.contains(QStringLiteral("2203'00|2024|6102|060|||1")));
+}
+
+TEST_F(AgrupamentosNcm, AWriteFailingAfterTheClearingLeavesEveryItemAsItWas) {
+    Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
+    Sql(QStringLiteral("CREATE TRIGGER T_RECUSA FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.COD_MVA = 41) THEN EXCEPTION E_RECUSA; END"));
+    t->SelecionaMvaPeloNcmNovo = [this](const QString&, TNovoAssocNcmMva) {
+        return dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+    };
+    Mostrando([&] {
+        p->Button90->click();
+        Linha(t->DBGrid55, grupo, QStringLiteral("01012100|2024|6102|060||"));
+        janela::Protege([&] { t->NovoBuscaMva(t->DBGrid55, true, false); });
+    });
+    janela->ExecutaAtribuiCodMva();
+    ASSERT_EQ(Mensagens(true).size(), 1);
+    EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("item recusado"))) << Mensagens(true)[0].toStdString();
+    // The clearing of 6 and 9 (codes 40) was undone with the failed write.
+    EXPECT_EQ(Itens(), Esperado({}));
+}
+
+TEST_F(AgrupamentosNcm, TheSummaryAndTheMvaOfARowAreShown) {
+    t->SelecionaMvaPeloNcmNovo = [this](const QString&, TNovoAssocNcmMva) {
+        return dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+    };
+    Mostrando([&] {
+        p->Button90->click();
+        Linha(t->DBGrid55, grupo, QStringLiteral("01012100|2024|6102|060||"));
+        t->Button92->click();
+        Linha(t->DBGrid55, grupo, QStringLiteral("01012100|2024|6102|060|40|1"));
+        t->Button92->click();
+        Linha(t->DBGrid55, grupo, QStringLiteral("2203'00|2024|6102|060||"));
+        t->NovoBuscaMva(t->DBGrid55, true, true);
+    });
+    janela->ExecutaAtribuiCodMva();
+    const QStringList m = Mensagens(false);
+    ASSERT_EQ(m.size(), 3) << m.join("\n--\n").toStdString();
+    EXPECT_EQ(m[0], QStringLiteral("Selecione uma linha com COD_MVA preenchido"));
+    EXPECT_TRUE(m[1].contains(QStringLiteral("ARROZ"))) << m[1].toStdString();
+    EXPECT_TRUE(m[2].startsWith(QStringLiteral("//--------------------DADOS MVA --------------------------\n")));
+    EXPECT_TRUE(m[2].contains(QStringLiteral("FEIJAO"))) << m[2].toStdString();
+    // No association was loaded on another page: its section is empty.
+    EXPECT_TRUE(m[2].endsWith(QStringLiteral("\n\n//--------------------DADOS NcmMva -----------------------")))
+        << m[2].toStdString();
+    EXPECT_EQ(Itens(), Esperado({{4, "41|1"}}));
+}
+
+// ============================================================ page 22
+
+TEST_F(AgrupamentosNcm, Page22GroupsByTheConfirmedEntryAndBuildsTheTableOfCoveredNcms) {
+    QStringList grupos, tabela, tabela2, campos;
+    Mostrando([&] {
+        AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+        grupos = Grade(a->DBGrid37, QStringList(grupo) << QStringLiteral("QUANT"));
+        dialogos.clear();
+        a->Button35->click();
+        tabela = Grade(a->DBGrid38, {"CODIGO", "NCM", "ANO", "CFOP", "CST", "COD_MVA", "QUANT"});
+        campos = Campos(a->DBGrid38);
+        a->Button35->click();
+        tabela2 = Grade(a->DBGrid38, {"CODIGO", "NCM", "ANO", "CFOP", "CST", "COD_MVA", "QUANT"});
+        janela->resize(1400, 700);
+        ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_22.png")));
+    });
+    janela->MostraAgrupaNcmEnt();
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+    // Item 5 joins 6 in 2024 and 9 stands alone in 2023 by the confirmed date.
+    EXPECT_EQ(Ordenadas(grupos), Ordenadas({"01012100|2023|6102|060|40|1|1", "01012100|2024|6102|060|40|1|2",
+                                            "01012100|2024|6102|060|||1", "01012100|2024|6102|060||2|1",
+                                            "01012100|2024|6102||||1", "01012100|2024|6403|060|||1",
+                                            "2203'00|2024|6102|060|||1", "99999999|2024|6102|060|||1"}));
+    // Every group but 99999999, keyed in the grouping's order (NULL first).
+    // (3 is the undecided group, 4 the one declared without code.)
+    const QStringList esperada{"1|01012100|2023|6102|060|40|1", "2|01012100|2024|6102|||1",
+                               "3|01012100|2024|6102|060||1",   "4|01012100|2024|6102|060||1",
+                               "5|01012100|2024|6102|060|40|2", "6|01012100|2024|6403|060||1",
+                               "7|2203'00|2024|6102|060||1"};
+    EXPECT_EQ(Ordenadas(tabela), esperada);
+    EXPECT_EQ(Ordenadas(tabela2), esperada);
+    EXPECT_EQ(campos.first(), QStringLiteral("CODIGO"));
+    // The years of the register before each build, no question: no decision
+    // on the table yet.
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(janela->AssocNcmEnt->DBGrid37->dataSource(), nullptr);
+}
+
+TEST_F(AgrupamentosNcm, Page22AsksBeforeDiscardingDecisionsAndKeepsThemOnNo) {
+    QStringList antes, depois;
+    Mostrando([&] {
+        AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+        a->Button35->click();
+        Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 1, COD_MVA = 41 WHERE CST IS NULL"));
+        a->Button36->click();
+        antes = Grade(a->DBGrid38, {"CODIGO", "NCM", "CST", "COD_MVA", "PASSOU"});
+        dialogos.answerNo();
+        a->Button35->click();
+        a->Button36->click();
+        depois = Grade(a->DBGrid38, {"CODIGO", "NCM", "CST", "COD_MVA", "PASSOU"});
+    });
+    janela->MostraAssocNcmEntMva();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions()[0].startsWith(QStringLiteral("a tabela tem 1 linha(s) já definida(s)")));
+    EXPECT_TRUE(antes.contains(QStringLiteral("2|01012100||41|1"))) << antes.join(' ').toStdString();
+    EXPECT_EQ(depois, antes);
+}
+
+TEST_F(AgrupamentosNcm, Page22RebuildFailingHalfWayLeavesTheFormerTableAndKeys) {
+    QStringList antes, depois;
+    Mostrando([&] {
+        AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+        a->Button35->click();
+        Sql(QStringLiteral("DELETE FROM AUD_ENT105_AGRU_NCM2 WHERE CODIGO = 7"));
+        Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 1, COD_MVA = 41 WHERE CST IS NULL"));
+        a->Button36->click();
+        antes = Grade(a->DBGrid38, {"CODIGO", "NCM", "CST", "COD_MVA", "PASSOU"});
+        // The sixth group of the rebuild is refused.
+        Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA_ASSOC 'linha recusada'"));
+        Sql(QStringLiteral("CREATE TRIGGER T_RECUSA_ASSOC FOR AUD_ENT105_AGRU_NCM2 BEFORE INSERT AS BEGIN "
+                           "IF (NEW.CFOP = '6403') THEN EXCEPTION E_RECUSA_ASSOC; END"));
+        dialogos.answerYes();
+        janela::Protege([&] { a->Button35Click(); });
+        a->Button36->click();
+        depois = Grade(a->DBGrid38, {"CODIGO", "NCM", "CST", "COD_MVA", "PASSOU"});
+    });
+    janela->MostraAssocNcmEntMva();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    ASSERT_EQ(Mensagens(true).size(), 1);
+    EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("linha recusada"))) << Mensagens(true)[0].toStdString();
+    EXPECT_EQ(antes.size(), 6);
+    EXPECT_EQ(Ordenadas(depois), Ordenadas(antes));
+    // The generator went back with the rows: the next key is still 8.
+    fb::Query q(aud, &aud.DefaultTransaction());
+    q.setSql(QStringLiteral("SELECT GEN_ID( GEN_AUD_ENT105_AGRU_NCM2, 0 ) FROM RDB$DATABASE"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInt64(), 7);
+}
+
+TEST_F(AgrupamentosNcm, Localiza1ListsTheRegisterEntriesOfTheGroupsNcmWithAndWithoutTheDate) {
+    struct Caso {
+        bool direita, comData;
+        QStringList entradas;
+    };
+    // 0101 is of 2024, 0101.21 of 2023.
+    const Caso casos[] = {
+        {false, false, {"0101", "0101.21"}},
+        {false, true, {"0101"}},
+        {true, false, {"0101", "0101.21"}},
+        {true, true, {"0101"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.direita ? "table " : "grouping ") + (c.comData ? "with date" : "without date"));
+        QStringList entradas, rotulos;
+        QWidget* sub = nullptr;
+        Mostrando([&] {
+            AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+            ui::DBGrid* g = c.direita ? a->DBGrid38 : a->DBGrid37;
+            if (c.direita) {
+                a->Button35->click();
+                Linha(g, {"NCM", "ANO", "CFOP", "CST", "COD_MVA"}, QStringLiteral("01012100|2024|6102|060|40"));
+            } else {
+                Linha(g, grupo, QStringLiteral("01012100|2024|6102|060|40|1"));
+            }
+            (c.direita ? a->CheckBox12 : a->CheckBox11)->setChecked(c.comData);
+            (c.direita ? a->Button39 : a->Button38)->click();
+            entradas = Grade(a->DBGrid39, {"NCM"});
+            for (QLabel* l : {a->Label259, a->Label260, a->Label261, a->Label262, a->Label263, a->Label264})
+                rotulos << l->text();
+            sub = Ativa(a->PageControlTab22);
+            a->BitBtn83->click();
+        });
+        janela->MostraAssocNcmEntMva();
+        EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+        EXPECT_EQ(Ordenadas(entradas), c.entradas);
+        EXPECT_EQ(rotulos, (QStringList{"01012100", "2024", "6102", "060", "40", "2"}));
+        EXPECT_EQ(sub, janela->AssocNcmEnt->TabSheet22_2);
+        EXPECT_EQ(janela->AssocNcmEnt->DBGrid39->dataSource(), nullptr);
+    }
+    // "Localiza" asks the lookup window, still to come.
+    EXPECT_FALSE(janela->AssocNcmEnt->Button40->isEnabled());
+    EXPECT_FALSE(janela->AssocNcmEnt->Button41->isEnabled());
+}
+
+TEST_F(AgrupamentosNcm, LocalizaAsksTheLookupForTheRowsAssociationAndShowsTheMvaChosen) {
+    struct Caso {
+        bool direita, escolhe;
+    };
+    for (const Caso& c : {Caso{false, true}, Caso{true, true}, Caso{false, false}}) {
+        SCOPED_TRACE(std::string(c.direita ? "table" : "grouping") + (c.escolhe ? " picked" : " cancelled"));
+        dialogos.clear();
+        QString pedido;
+        AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+        a->SelecionaMvaPeloNcm = [&](const QString& data, TTabAssocNcmMva as, fb::Query*) {
+            pedido = data + QLatin1Char('|') + QString::number(as.CODIGO) + QLatin1Char('|') + as.NCM +
+                     QLatin1Char('|') + as.ANO + QLatin1Char('|') + as.CFOP + QLatin1Char('|') + as.CST +
+                     QLatin1Char('|') + as.COD_MVA + QLatin1Char('|') + QString::number(as.QUANT);
+            return c.escolhe ? dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41")) : TInfMva();
+        };
+        Mostrando([&] {
+            a->Button35->click();
+            dialogos.clear();
+            ui::DBGrid* g = c.direita ? a->DBGrid38 : a->DBGrid37;
+            Linha(g, {"NCM", "ANO", "CFOP", "CST", "COD_MVA"}, QStringLiteral("01012100|2024|6102|060|40"));
+            a->LocalizaMva(g);
+        });
+        janela->MostraAssocNcmEntMva();
+        EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+        // The table's row has its key (5); the grouped row has none.
+        EXPECT_EQ(pedido, QStringLiteral("01/01/2024|") + (c.direita ? QStringLiteral("5") : QStringLiteral("0")) +
+                              QStringLiteral("|01012100|2024|6102|060|40|2"));
+        if (c.escolhe) {
+            ASSERT_EQ(Mensagens(false).size(), 1);
+            EXPECT_TRUE(Mensagens(false)[0].contains(QStringLiteral("FEIJAO"))) << Mensagens(false)[0].toStdString();
+        } else {
+            EXPECT_TRUE(Mensagens(false).isEmpty());
+        }
+        EXPECT_EQ(Itens(), Esperado({}));
+    }
+}
+
+// ============================================================ page 24
+
+TEST_F(AgrupamentosNcm, Page24GroupsByTheColumnsItsBoxesChooseBesideTheRegisterEntries) {
+    QStringList linhas, campos, entradas, entradas2;
+    Mostrando([&] {
+        AssociacaoNcmEntradas* a = janela->AssocNcmEnt;
+        linhas = Grade(a->DBGrid46, {"NCM", "ANO", "CST", "PASSOU", "QUANT"});
+        campos = Campos(a->DBGrid46);
+        entradas = Grade(a->DBGrid47, {"NCM"});
+        Linha(a->DBGrid46, {"NCM", "CST"}, QStringLiteral("2203'00|060"));
+        emit a->DBGrid46->doubleClicked(QModelIndex());
+        entradas2 = Grade(a->DBGrid47, {"NCM"});
+        janela->resize(1400, 700);
+        ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_24.png")));
+    });
+    janela->AssocNcmEnt->CheckBox22->setChecked(false);
+    janela->AssocNcmEnt->CheckBox24->setChecked(false);
+    janela->NovoAgrupNcm();
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+    EXPECT_EQ(campos, (QStringList{"NCM", "ANO", "CST", "PASSOU", "QUANT"}));
+    // Without CFOP and code: 1 and 3 together, 5 and 6 together.
+    EXPECT_EQ(Ordenadas(linhas), Ordenadas({"01012100|2023|060|1|1", "01012100|2024|060|1|2", "01012100|2024|060||2",
+                                            "01012100|2024|060|2|1", "01012100|2024|||1", "2203'00|2024|060||1",
+                                            "99999999|2024|060||1"}));
+    // The first group's NCM 01012100, then 2203'00, every validity.
+    EXPECT_EQ(Ordenadas(entradas), (QStringList{"0101", "0101.21"}));
+    EXPECT_EQ(entradas2, QStringList{"2203"});
+    for (QPushButton* b : {janela->AssocNcmEnt->Button66, janela->AssocNcmEnt->Button67, janela->AssocNcmEnt->Button68})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_EQ(janela->AssocNcmEnt->DBGrid46->dataSource(), nullptr);
+    EXPECT_EQ(janela->AssocNcmEnt->DBGrid47->dataSource(), nullptr);
+}
+
+// ============================================================ page 25
+
+TEST_F(AgrupamentosNcm, Page25ListsTheItemsByTheRegisterEntriesCoveringThem) {
+    // Item 11 without emission date: its group has no year.
+    Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET DATAEMI = NULL WHERE CODIGO = 11"));
+    struct Caso {
+        int tipo;
+        int linhas;
+    };
+    // Nine items of 0101 are covered by 0101 and 0101.21 (two lines each),
+    // 2203'00 by 2203; 99999999 by nothing.
+    const Caso casos[] = {{0, 20}, {1, 19}, {2, 1}};
+    DefinicaoAntecipacao* d = janela->DefineAntec;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        int n = -1;
+        QWidget* sub = nullptr;
+        Mostrando([&] {
+            d->Button72->click();
+            d->Radios9[c.tipo]->click();
+            n = d->DBGrid48->DataSet()->RecordCount();
+            sub = Ativa(d->PageControlTab25);
+        });
+        janela->MostraNovoDefineAntecipa();
+        EXPECT_EQ(n, c.linhas);
+        EXPECT_EQ(sub, d->TabSheet25_2);
+    }
+    struct CasoGrupo {
+        int tipo;
+        const char* linha;  // NCM_ITEM|ANO|CFOP|CST|COD_MVA|NCM_MVA|NAO_ANTECIPAR
+        QStringList itens;
+    };
+    const CasoGrupo grupos[] = {
+        {1, "2203'00|2024|6102|060||2203|", {"4"}},
+        {1, "01012100|2023|6102|060|40|010121|", {"5"}},
+        // Before the empty year counted as IS NULL this row listed nothing.
+        {2, "99999999||6102|060|||", {"11"}},
+    };
+    for (const CasoGrupo& c : grupos) {
+        SCOPED_TRACE(c.linha);
+        QStringList itens, rotulos;
+        QWidget* sub = nullptr;
+        // The detail takes the type of the entries sub-page: every item.
+        d->Radios9[0]->setChecked(true);
+        Mostrando([&] {
+            d->Button73->click();
+            d->Radios10[c.tipo]->click();
+            Linha(d->DBGrid49, {"NCM_ITEM", "ANO", "CFOP", "CST", "COD_MVA", "NCM_MVA", "NAO_ANTECIPAR"},
+                  QLatin1String(c.linha));
+            emit d->DBGrid49->doubleClicked(QModelIndex());
+            itens = Grade(d->DBGrid50, {"CODIGO"});
+            for (QLabel* l : d->DadosOrigem) rotulos << l->text();
+            sub = Ativa(d->PageControlTab25);
+            janela->resize(1400, 700);
+            ASSERT_TRUE(janela->grab().save(testsupport::pagesForReview() + QStringLiteral("/consultas2_25.png")));
+            d->BitBtn94->click();
+        });
+        janela->MostraNovoDefineAntecipa();
+        EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+        EXPECT_EQ(itens, c.itens);
+        EXPECT_EQ(sub, d->TabSheet25_4);
+        EXPECT_EQ(rotulos, QString::fromUtf8(c.linha).split(QLatin1Char('|')) << QStringLiteral("1"));
+    }
+}
+
+TEST_F(AgrupamentosNcm, Page25SearchShowsTheAnswerAndWritesNothing) {
+    DefinicaoAntecipacao* d = janela->DefineAntec;
+    struct Caso {
+        const char* nome;
+        bool semCodigo;
+        bool sim;  // the answer to the no-code question
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"a sub-item picked", false, false, {}},
+        {"no code, confirmed", true, true, {QStringLiteral("rotina em elaboração")}},
+        {"no code, refused", true, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        QString data;
+        d->SelecionaMvaPeloNcm = [&](const QString& dt, TTabAssocNcmMva, fb::Query*) {
+            data = dt;
+            TInfMva r;
+            if (c.semCodigo) {
+                r.ok = true;
+                r.SemCodMva = 1;
+            } else {
+                r = dm.Aud_PegaDadosMvaSubItem(QStringLiteral("41"));
+            }
+            return r;
+        };
+        if (c.semCodigo) dialogos.answerQuestion(c.sim);
+        Mostrando([&] {
+            d->Button73->click();
+            Linha(d->DBGrid49, {"NCM_ITEM", "ANO", "CFOP", "CST"}, QStringLiteral("2203'00|2024|6102|060"));
+            d->CheckBox18->setChecked(true);
+            d->CheckBox19->setChecked(false);
+            d->Button80Click();
+        });
+        janela->MostraNovoDefineAntecipa();
+        EXPECT_EQ(data, QStringLiteral("01/01/2024"));
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        EXPECT_EQ(Itens(), Esperado({}));
+        if (c.semCodigo) {
+            ASSERT_EQ(dialogos.questions().size(), 1);
+            EXPECT_EQ(dialogos.questions()[0], QStringLiteral("não tem codigo de MVA para o ítem\n\nNCM: 2203'00\n"
+                                                              "EMIT_UF: \nANO: 2024\nCFOP: 6102\nCST: 060?"));
+            EXPECT_EQ(Mensagens(false), c.mensagens);
+        } else {
+            // The association's data, with the code of the sub-item picked.
+            ASSERT_EQ(Mensagens(false).size(), 1);
+            EXPECT_TRUE(Mensagens(false)[0].contains(QStringLiteral("2203'00"))) << Mensagens(false)[0].toStdString();
+            EXPECT_EQ(janela->AssocNcmMvaAtual.COD_MVA, QStringLiteral("41"));
+        }
+    }
+    Mostrando([&] {
+        d->Button73->click();
+        d->Radios11[0]->click();
+    });
+    dialogos.clear();
+    janela->MostraNovoDefineAntecipa();
+    EXPECT_EQ(Mensagens(false), QStringList{QStringLiteral("rotina em elaboração")});
+    EXPECT_FALSE(d->Button80->isEnabled());
+}
+
+// ============================================================ records
+
+TEST(RegistrosAgrupNcm, AnEmptyNcmOrYearSelectsTheItemsWithoutOne) {
+    TParAgruNcmMva_x g;
+    g.CodEstab = QStringLiteral("1");
+    g.IncluiAno = true;
+    g.Ordem = QStringLiteral("NCM");
+    g.CFOP = QStringLiteral("6102");
+    EXPECT_EQ(g.TextoWhere(), QStringLiteral(" NCM_ITEM IS NULL AND ANO IS NULL AND CFOP = '6102' AND CST IS NULL AND "
+                                             "COD_MVA IS NULL AND NCM_MVA IS NULL AND NAO_ANTECIPAR IS NULL"));
+    g.Limpa();
+    EXPECT_FALSE(g.Ok());
+    EXPECT_TRUE(g.CodEstab.isEmpty() && g.Ordem.isEmpty() && g.CFOP.isEmpty() && !g.IncluiAno);
+
+    TNovoAssocNcmMva a;
+    a.NCM = QStringLiteral("2203'00");
+    a.SegundaMarca = 1;
+    a.ListaItens = QStringLiteral("4,6");
+    a.CodEstab = QStringLiteral("1");
+    const TNovoAssocNcmMva copia = a;
+    EXPECT_EQ(copia.ListaItens, QStringLiteral("4,6"));
+    EXPECT_EQ(copia.CodEstab, QStringLiteral("1"));
+    EXPECT_EQ(copia.SegundaMarca, 1);
+    a.Limpa();
+    EXPECT_FALSE(a.Ok);
+    EXPECT_TRUE(a.NCM.isEmpty() && a.ListaItens.isEmpty() && a.SegundaMarca == 0);
+}
+
+TEST_F(AgrupamentosNcm, LoadingAGroupedRowClearsTheGroupingChoiceAndTheSecondMark) {
+    ui::DataSource* ds = dm.CsDefineAntec_x_Agrup(2);
+    TParAgruNcmMva_x g;
+    g.CodEstab = QStringLiteral("1");
+    g.IncluiCst = true;
+    g.Ordem = QStringLiteral("NCM");
+    g.CarregaDados(*ds->DataSet());
+    dm.FechaQueryGenerico(ds);
+    EXPECT_TRUE(g.Ok());
+    EXPECT_TRUE(g.CodEstab.isEmpty() && g.Ordem.isEmpty() && !g.IncluiCst);
+    EXPECT_EQ(g.NCM_ITEM, QStringLiteral("99999999"));
+
+    TParAgruNcmMva e;
+    e.CodEstab = QStringLiteral("1");
+    e.IncluiAno = e.IncluiCfop = e.IncluiCst = e.IncluiMva = true;
+    ds = dm.NovoAudAgrupaNcmEnt(e);
+    TNovoAssocNcmMva a;
+    a.SegundaMarca = 1;
+    a.ListaItens = QStringLiteral("4");
+    a.CodEstab = QStringLiteral("1");
+    EXPECT_TRUE(a.CarregaDados(*ds->DataSet()));
+    dm.FechaQueryGenerico(ds);
+    EXPECT_EQ(a.SegundaMarca, 0);
+    EXPECT_EQ(a.ListaItens, QStringLiteral("4"));
+    EXPECT_EQ(a.CodEstab, QStringLiteral("1"));
+}
+
+}  // namespace
