@@ -55,10 +55,10 @@ public:
     int PASSOU = 0;  // 0 while the group is undecided (NULL)
     int SegundaMarca = 0;  // the PASSOU a decision gives the group's items
     int QUANT = 0;
-    QString ListaItens;  // chosen item keys, comma-separated; empty: the whole group
     QString CodEstab;
     // Codes of chosen entry items, comma-separated; when not empty the MVA
-    // lookup lists exactly these items. Set by the caller, never loaded.
+    // lookup and the decisions reach exactly these items, else the whole
+    // group. Set by the caller, never loaded.
     QString ListaItens;
 
     // Not loaded, every text empty, the three numbers 0.
