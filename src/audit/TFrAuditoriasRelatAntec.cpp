@@ -4,6 +4,7 @@
 // report borrowed from the pool goes back to it, printed or not.
 
 #include "audit/TFrAuditoriasRelatAntec.h"
+#include "audit/TFrAuditoriasPlanilhas.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
@@ -108,8 +109,9 @@ const std::vector<R::Relatorio>& R::Tabela() {
              return Lote(dmarquivos->AntecTotalResumo_2(opcoes),
                          [&o](fb::Query* q) { Relatorios3().ImprimeResumoAnualAntTotal(q, o); });
          }},
-        // The per-item total sheet of the workbench is not built yet.
-        {32, nullptr, nullptr,
+        // The per-item sheets come back to this page (origin 2).
+        {32, "TFrAuditorias::MostraCalculosItensAntTotal",
+         [](R& r, const QString& ano) { r.janela_->Planilhas->MostraPlanilhaAntecTotal(ano, QString(), 2); },
          [](R&) {
              return Lote(dmarquivos->AuditCsAntecipTribTotal(QString(), QString(), QString()),
                          [](fb::Query* q) { ImprimeCalculosItensAntTotal(q, QString()); });
@@ -156,8 +158,8 @@ const std::vector<R::Relatorio>& R::Tabela() {
         divisoria(40, 2),
         {41, "TFrRelatorios3::ImprimeResumoAnualAntParcial",
          [](R& r, const QString& ano) { r.ResumoAnualParcial(ano); }, [](R& r) { return r.ResumoAnualParcial(QString()); }},
-        // The per-item partial sheet of the workbench is not built yet.
-        {42, nullptr, nullptr,
+        {42, "TFrAuditorias::MostraCalculosItensAntParcial2",
+         [](R& r, const QString& ano) { r.janela_->Planilhas->MostraPlanilhaAntecParcial2(ano, QString(), 2); },
          [](R&) {
              return Lote(dmarquivos->AuditCsAntecipTribParcial_2(QString(), QString(), QString()),
                          [](fb::Query* q) { ImprimeCalculosItensAntParcial(q, QString()); });

@@ -6,6 +6,7 @@
 
 #include "BancadaTeste.h"
 
+#include "audit/TFrAuditoriasPlanilhas.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
 #include "calc/anticipation/TListaResAntTotal.h"
 #include "report/Preview.h"
@@ -15,6 +16,7 @@
 #include "ui/DBGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -144,10 +146,10 @@ TEST_F(RelatoriosAntec, ConsultationListsHoldTheCatalogueLinesWithTheirCodesAndT
         bool habilitada;
     };
     const C casos[] = {{r->ListBox1, 20, true},  {r->ListBox1, 21, false}, {r->ListBox2, 30, true},
-                       {r->ListBox2, 31, true},  {r->ListBox2, 32, false}, {r->ListBox2, 33, true},
+                       {r->ListBox2, 31, true},  {r->ListBox2, 32, true}, {r->ListBox2, 33, true},
                        {r->ListBox2, 34, false}, {r->ListBox2, 35, false}, {r->ListBox2, 36, true},
                        {r->ListBox2, 37, true},  {r->ListBox2, 38, false}, {r->ListBox2, 39, true},
-                       {r->ListBox3, 40, true},  {r->ListBox3, 41, true},  {r->ListBox3, 42, false},
+                       {r->ListBox3, 40, true},  {r->ListBox3, 41, true},  {r->ListBox3, 42, true},
                        {r->ListBox3, 43, true},  {r->ListBox3, 44, false}, {r->ListBox3, 45, true},
                        {r->ListBox3, 46, true},  {r->ListBox3, 47, true}};
     for (const C& c : casos) {
@@ -245,6 +247,36 @@ TEST_F(RelatoriosAntec, ConsultationLinesOpenTheirWindowForTheYearOrPrintTheYear
         w->findChild<QPushButton*>(QString::fromLatin1(botao))->click();
         EXPECT_EQ(PaginaAtual(), "TabSheet6") << botao;
     }
+}
+
+TEST_F(RelatoriosAntec, PerItemLinesOpenTheSheetOfTheYearAndItsReturnComesBackHere) {
+    w->Planilhas->PreencheAnos();  // as the workbench's entry does
+    r->MostraTelaRelatoriosAntecip();
+    r->ListBox4->setCurrentRow(2);
+    struct C {
+        QListWidget* lista;
+        int codigo;
+        const char* pagina;
+        const char* retornar;
+        QComboBox* ano;
+        ui::DBGrid* grade;
+    };
+    const C casos[] = {{r->ListBox2, 32, "TabSheet13_2", "BitBtn22", w->ComboBox5, w->Planilhas->DBGrid11},
+                       {r->ListBox3, 42, "TabSheet13_3", "BitBtn25", w->ComboBox6, w->Planilhas->DBGrid16}};
+    for (const C& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        c.lista->setCurrentItem(LinhaDoCodigo(c.lista, c.codigo));
+        if (c.lista == r->ListBox2) r->ListBox2DblClick();
+        else r->ListBox3DblClick();
+        EXPECT_EQ(PaginaAtual(), "TabSheet13");
+        EXPECT_EQ(w->PageControlTab13->ActivePage()->objectName(), QLatin1String(c.pagina));
+        EXPECT_EQ(c.ano->currentText(), U("2011"));
+        EXPECT_TRUE(c.grade->dataSource());
+        w->findChild<QPushButton*>(QString::fromLatin1(c.retornar))->click();
+        EXPECT_EQ(PaginaAtual(), "TabSheet22");
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 TEST_F(RelatoriosAntec, TheTitlesBoxSetsTheReportsFlag) {
