@@ -63,13 +63,9 @@ public:
     // Clears the group's old codes and writes the new one, in one unit.
     void NovoGravaMvaAgrupamento(TNovoAssocNcmMva g);
 
-    // The MVA lookup window for a group (its date text and the group); none
-    // while that window is not part of the program, and "Busca MV&A" stays
-    // disabled.
+    // The MVA lookup for a group (its date text and the group): the lookup
+    // window's entry for the newer grouping, which gives no mark answers.
     std::function<TInfMva(const QString& data, TNovoAssocNcmMva grupo)> SelecionaMvaPeloNcmNovo;
-    // "Somente aos Vazios" of the association detail: the clearing step
-    // leaves the items that have a code. Off while that page is not built.
-    std::function<bool()> SomenteAosVazios;
 
     TNovoAssocNcmMva NovoAssoc1;  // the group last searched, with its decision
     TNovoAssocNcmMva NovoAssoc2;  // the group whose items are shown
@@ -81,7 +77,9 @@ public:
     QWidget *TabSheet5_6_1 = nullptr, *TabSheet5_6_2 = nullptr;
     QPushButton *BitBtn95 = nullptr, *Button91 = nullptr, *Button92 = nullptr, *Button93 = nullptr,
                 *BitBtn105 = nullptr;
-    QCheckBox *CheckBox25 = nullptr, *CheckBox26 = nullptr;
+    // "Somente aos Vazios": the clearing and the writing leave the items
+    // that have a code.
+    QCheckBox *CheckBox25 = nullptr, *CheckBox26 = nullptr, *CheckBox27 = nullptr;
     ui::DBGrid *DBGrid51 = nullptr, *DBGrid55 = nullptr, *DBGrid56 = nullptr;
 
 private:
