@@ -248,6 +248,21 @@ QStringList TesteAgrupamentoNcm::ComandoGravaMva(const TNovoAssocNcmMva& g) cons
     return l;
 }
 
+QStringList TesteAgrupamentoNcm::ComandoMarcaNaoAntecipar(const TNovoAssocNcmMva& g, bool marca) const {
+    QStringList l{QStringLiteral("UPDATE ") + AUD_ENT001_ITENS,
+                  marca ? QStringLiteral("SET NAO_ANTECIPAR = 'S', DEFINIDO_ANTEC = NULL")
+                        : QStringLiteral("SET NAO_ANTECIPAR = 'N'")};
+    l << ChaveDoGrupo(g);
+    return l;
+}
+
+void TesteAgrupamentoNcm::NovoMarcaNaoAntecipar(TNovoAssocNcmMva g, bool marca) {
+    const QStringList l = ComandoMarcaNaoAntecipar(g, marca);
+    Dm().Unidade([&] { Dm().ComandoNaUnidade(l); });
+    NovoAtualizaAgrupNcm(QString());
+    NovoCsTabAssocNcmMva(QString());
+}
+
 void TesteAgrupamentoNcm::NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g) {
     const QStringList l = ComandoSemCodMva(g);
     Dm().Unidade([&] { Dm().ComandoNaUnidade(l); });
@@ -285,6 +300,11 @@ void TesteAgrupamentoNcm::NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool 
     if (mva.Vazio()) return;
     if (mva.SemCodigoMva()) {
         NovoSemCodMvaAgrupamento(NovoAssoc1);
+        return;
+    }
+    // The two marks carry no sub-item and write no code.
+    if (!mva.SubItem.Ok() && (mva.MarcaAntecipar == 0 || mva.MarcaAntecipar == 1)) {
+        NovoMarcaNaoAntecipar(NovoAssoc1, mva.MarcaAntecipar == 0);
         return;
     }
     if (Dm().ExisteItensSemDataEntConfirm() != 0) {

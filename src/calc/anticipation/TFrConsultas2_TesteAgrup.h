@@ -53,12 +53,16 @@ public:
     // The MVA decision for the current group of the grid: the lookup by NCM
     // (with the date 01/01/<year> when incluiData) answers with a sub-item
     // (the group's items get its code, PASSOU 1), with no code (PASSOU 2,
-    // no code) or not at all (nothing is written).
+    // no code), with "Marca" or "Desmarca" (the group's items are marked
+    // not to anticipate, or the mark is taken off; no code is written) or
+    // not at all (nothing is written).
     void NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeResumo);
     // The three commands of a decision, as they run.
     QStringList ComandoDesmarcaAntecipar(const TNovoAssocNcmMva& g) const;
     QStringList ComandoSemCodMva(const TNovoAssocNcmMva& g) const;
     QStringList ComandoGravaMva(const TNovoAssocNcmMva& g) const;
+    QStringList ComandoMarcaNaoAntecipar(const TNovoAssocNcmMva& g, bool marca) const;
+    void NovoMarcaNaoAntecipar(TNovoAssocNcmMva g, bool marca);
     void NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g);
     // Clears the group's old codes and writes the new one, in one unit.
     void NovoGravaMvaAgrupamento(TNovoAssocNcmMva g);

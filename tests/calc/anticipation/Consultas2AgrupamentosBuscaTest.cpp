@@ -96,6 +96,7 @@ struct CasoTeste {
     bool incluiData, somenteVazios;
     const char* pedido;  // what the lookup was opened with
     std::map<int, QString> mudados;
+    std::map<int, QString> marcas;  // NAO_ANTECIPAR changed (1 and 7 start marked)
 };
 
 // "Busca MV&A" writes the answer of the lookup window into the group's items
@@ -113,14 +114,21 @@ TEST_F(BuscaAgrupamentos, BuscaMvaWritesTheLookupsAnswerIntoTheGroupsItems) {
          "01012100|01/01/2024", {{1, "41|1"}, {10, "41|1"}}},
         {"no MVA code", "01012100|2024|6102|060||", Gesto::SemCodigo, true, false, "01012100|01/01/2024",
          {{1, "|2"}}},
-        // The lookup of this page gives no mark answers: nothing changes.
-        {"Marca", "01012100|2024|6102|060||", Gesto::Marca, true, false, "01012100|01/01/2024", {}},
-        {"Desmarca", "01012100|2024|6102|060||", Gesto::Desmarca, true, false, "01012100|01/01/2024", {}},
+        // The marks reach the group's key (9 by its base year), whatever
+        // the code, and write no code; 7 (home state) keeps its mark.
+        {"Marca", "01012100|2024|6102|060||", Gesto::Marca, true, false, "01012100|01/01/2024", {},
+         {{6, "S"}, {9, "S"}, {10, "S"}}},
+        {"Desmarca", "01012100|2024|6102|060||", Gesto::Desmarca, true, false, "01012100|01/01/2024", {},
+         {{1, "N"}, {6, "N"}, {9, "N"}, {10, "N"}}},
+        {"Desmarca on the NCM with an apostrophe", "2203'00|2024|6102|060||", Gesto::Desmarca, true, false,
+         "2203'00|01/01/2024", {}, {{4, "N"}}},
         {"Retorna", "01012100|2024|6102|060||", Gesto::Retorna, true, false, "01012100|01/01/2024", {}},
     };
     for (const CasoTeste& c : casos) {
         SCOPED_TRACE(c.nome);
         Decisoes();
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET NAO_ANTECIPAR = NULL"));
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET NAO_ANTECIPAR = 'S' WHERE CODIGO IN (1, 7)"));
         dialogos.clear();
         pedidos.clear();
         gesto = c.gesto;
@@ -138,8 +146,13 @@ TEST_F(BuscaAgrupamentos, BuscaMvaWritesTheLookupsAnswerIntoTheGroupsItems) {
         EXPECT_TRUE(Mensagens(false).isEmpty()) << Mensagens(false).join('\n').toStdString();
         EXPECT_EQ(pedidos, QStringList{QString::fromUtf8(c.pedido)});
         EXPECT_EQ(Itens(), Esperado(c.mudados));
-        // The marks are not this page's business.
-        EXPECT_EQ(Marcas().filter(QStringLiteral("=S")), QStringList());
+        QStringList marcas;
+        for (int k = 1; k <= 11; ++k) {
+            const auto m = c.marcas.find(k);
+            marcas << QString::number(k) + QLatin1Char('=') +
+                          (m != c.marcas.end() ? m->second : (k == 1 || k == 7) ? QStringLiteral("S") : QString());
+        }
+        EXPECT_EQ(Marcas(), marcas);
         if (c.gesto == Gesto::Escolhe41 && !c.somenteVazios) {
             const QString ncm = QString::fromUtf8(c.linha).section(QLatin1Char('|'), 0, 0);
             const int quant = int(c.mudados.size());
