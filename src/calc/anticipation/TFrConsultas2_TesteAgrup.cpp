@@ -148,6 +148,9 @@ TesteAgrupamentoNcm::TesteAgrupamentoNcm(TFrConsultas2* janela, AtribuicaoMvaAgr
     });
     // "NOVO" of the first sub-page opens this one.
     AoClicar(this, agrupada->Button90, [this] { Button90Click(); });
+    // "Ainda não definid" of the association table shows its rows not dealt
+    // with here.
+    AoClicar(this, janela->AssocMva->Button81, [this] { CsTabAssocAindaNaoDefinidos(); });
 }
 
 void TesteAgrupamentoNcm::Button90Click() {
@@ -195,6 +198,13 @@ void TesteAgrupamentoNcm::NovoCsTabAssocNcmMva(const QString& ordem) {
     Carrega(DBGrid51, 200, [&] { return Dm().CadReuneAgrupEntNcmMva(ordem, 0); });
     Janela->PageControl1->setActivePage(Janela->TabSheet(5));
     Agrupada->PageControlTab5->setActivePage(TabSheet5_6);
+}
+
+void TesteAgrupamentoNcm::CsTabAssocAindaNaoDefinidos() {
+    Carrega(DBGrid51, 300, [&] { return Dm().CadReuneAgrupEntNcmMva_ND(QString()); });
+    Janela->PageControl1->setActivePage(Janela->TabSheet(5));
+    Agrupada->PageControlTab5->setActivePage(TabSheet5_6);
+    PageControlTab5_6->setActivePage(TabSheet5_6_1);
 }
 
 void TesteAgrupamentoNcm::NovoCsDetalheAgrupNcm(const QString& ordem) {

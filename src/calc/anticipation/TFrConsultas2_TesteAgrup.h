@@ -45,6 +45,8 @@ public:
     void NovoAtualizaAgrupNcm(const QString& ordem);
     // The association table, every row, in DBGrid51.
     void NovoCsTabAssocNcmMva(const QString& ordem);
+    // The association rows not dealt with yet (PASSOU empty) in DBGrid51.
+    void CsTabAssocAindaNaoDefinidos();
     // The items of the current group of DBGrid55, in DBGrid56.
     void NovoCsDetalheAgrupNcm(const QString& ordem);
     // "NOVO" of the first sub-page: both grids, empty orders.

@@ -7,6 +7,7 @@
 
 #include "AgrupamentosNcmTeste.h"
 
+#include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 #include "calc/anticipation/TFrConsultas3.h"
 #include "db/query/Tdmarquivosapl.h"
 
@@ -190,6 +191,31 @@ TEST_F(BuscaAgrupamentos, TheSummaryAndExibeNcmShowTheNcmStructureOfTheRow) {
         << m[2].toStdString();
     // The summary is shown before the write, which still happens.
     EXPECT_EQ(Itens(), Esperado({{1, "41|1"}, {6, "41|1"}, {9, "41|1"}, {10, "41|1"}}));
+}
+
+// "Ainda não definid" of the association table lists on the grouping test
+// page the table's rows whose PASSOU is empty.
+TEST_F(BuscaAgrupamentos, AindaNaoDefinidListsTheUndecidedRowsOfTheTable) {
+    Mostrando([&] { janela->AssocNcmEnt->Button35->click(); });
+    janela->MostraAgrupaNcmEnt();
+    Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = NULL"));
+    Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 1 WHERE CODIGO IN (1, 5)"));
+    Sql(QStringLiteral("UPDATE AUD_ENT105_AGRU_NCM2 SET PASSOU = 2 WHERE CODIGO = 4"));
+    dialogos.clear();
+    QStringList linhas;
+    QWidget *sub = nullptr, *sub2 = nullptr;
+    Mostrando([&] {
+        janela->AssocMva->Button81->click();
+        linhas = Grade(t->DBGrid51, {"CODIGO", "NCM", "PASSOU"});
+        sub = p->PageControlTab5->ActivePage();
+        sub2 = t->PageControlTab5_6->ActivePage();
+    });
+    janela->ExecutaAtribuiCodMva();
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+    // Rows 1, 4 and 5 are dealt with.
+    EXPECT_EQ(Ordenadas(linhas), (QStringList{"2|01012100|", "3|01012100|", "6|01012100|", "7|2203'00|"}));
+    EXPECT_EQ(sub, t->TabSheet5_6);
+    EXPECT_EQ(sub2, t->TabSheet5_6_1);
 }
 
 // ============================================================ page 22
