@@ -11,6 +11,7 @@
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 #include "calc/anticipation/TFrConsultas2_DefineAntec.h"
 #include "calc/anticipation/TFrConsultas2_TesteAgrup.h"
+#include "calc/anticipation/TFrConsultas3.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "mva/JanelasMvaComum.h"
@@ -134,8 +135,9 @@ AssociacaoNcmEntradas::AssociacaoNcmEntradas(TFrConsultas2* janela, QWidget* pag
     DBGrid39 = Grade(TabSheet22_2, "DBGrid39");
     l2->addWidget(DBGrid39, 1);
 
-    // "Localiza" asks the MVA lookup window, still to come.
-    for (QPushButton* b : {Button40, Button41}) SemAcao(b);
+    SelecionaMvaPeloNcm = [](const QString& data, TTabAssocNcmMva assoc, fb::Query*) {
+        return Consultas3().SelecionaMvaPeloNcm(data, assoc);
+    };
     AoClicar(this, Button36, [this] { ExibeTabAssocNcmMva(); });
     AoClicar(this, Button35, [this] { Button35Click(); });
     AoClicar(this, Button40, [this] { LocalizaMva(DBGrid37); });
@@ -252,7 +254,9 @@ void AssociacaoNcmEntradas::LocalizaMva(ui::DBGrid* origem) {
     }
     const QString ano = texto("ANO");
     const TInfMva mva = SelecionaMvaPeloNcm(ano.isEmpty() ? QString() : QStringLiteral("01/01/") + ano, a, q);
-    if (!mva.Vazio()) mva.MostraDados();
+    // This page writes nothing: the marks and the no-code answer carry no
+    // MVA to show.
+    if (!mva.Vazio() && mva.SubItem.Ok() && mva.SubItem.CODIGO > 0) mva.MostraDados();
 }
 
 void AssociacaoNcmEntradas::ExibeAgrupNcmCfopCstMva() {

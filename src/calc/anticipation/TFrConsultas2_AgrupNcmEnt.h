@@ -48,9 +48,8 @@ public:
     // grouped row has no key, state or rate: they stay empty) and the MVA
     // lookup for 1 January of its year; the MVA chosen is shown.
     void LocalizaMva(ui::DBGrid* origem);
-    // The MVA lookup window for an association (date text, association, the
-    // grid's rows); none while that window is not part of the program, and
-    // "Localiza" stays disabled.
+    // The MVA lookup for an association (date text, association, the grid's
+    // rows): the lookup window's entry for the association table.
     std::function<TInfMva(const QString& data, TTabAssocNcmMva assoc, fb::Query* dados)> SelecionaMvaPeloNcm;
     // Page 24.
     void ExibeAgrupNcmCfopCstMva();

@@ -122,9 +122,10 @@ AssociacaoNcmMva::AssociacaoNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrupada*
     DBGrid54 = Grade(TabSheet5_7, "DBGrid54");
     l7->addWidget(DBGrid54, 1);
 
-    // Windows still to come: the application's NCM table, the company's
-    // MVA lists and the grouping test page.
-    for (QPushButton* b : {Button57, Button58, Button96, Button81}) SemAcao(b);
+    // Windows still to come: the application's NCM table and the company's
+    // MVA lists. "Ainda não definid" is the grouping test page's
+    // (TFrConsultas2_TesteAgrup).
+    for (QPushButton* b : {Button57, Button58, Button96}) SemAcao(b);
     AoClicar(this, Button44, [this] { BuscaMva(DBGrid40, CheckBox13->isChecked(), CheckBox15->isChecked()); });
     AoClicar(this, Button52, [this] { Button52Click(); });
     AoClicar(this, Button49, [this] { MostraEstruturaNcm(Campo(DBGrid40, "NCM")); });

@@ -9,6 +9,8 @@
 #include "app/TFrAguarde.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
+#include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
+#include "calc/anticipation/TFrConsultas3.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "mva/JanelasMvaComum.h"
@@ -141,8 +143,9 @@ DefinicaoAntecipacao::DefinicaoAntecipacao(TFrConsultas2* janela, QWidget* pagin
         l->addWidget(DBGrid50, 1);
     }
 
-    // "Busca MV&A" asks the MVA lookup window, still to come.
-    SemAcao(Button80);
+    SelecionaMvaPeloNcm = [](const QString& data, TTabAssocNcmMva assoc, fb::Query*) {
+        return Consultas3().SelecionaMvaPeloNcm(data, assoc);
+    };
     AoClicar(this, Button80, [this] { Button80Click(); });
     AoClicar(this, Button72, [this] { ExibeDefineAntecEntradas(QString()); });
     AoClicar(this, Button73, [this] { ExibeDefineAntecAgrup(QString()); });
@@ -229,16 +232,11 @@ void DefinicaoAntecipacao::Button80Click() {
         AvisaSemCodigoMva();
         return;
     }
+    // The marks carry no sub-item, and this page writes nothing: there is
+    // no code to show.
+    if (!mva.SubItem.Ok() || mva.SubItem.CODIGO <= 0) return;
     TTabAssocNcmMva& a = Janela->AssocNcmMvaAtual;
-    if (CheckBox19->isChecked()) {
-        QStringList linhas{QStringLiteral("//--------------------DADOS MVA --------------------------")};
-        mva.DescreveEmLista(linhas);
-        linhas << QString() << QStringLiteral("//--------------------DADOS NcmMva -----------------------");
-        QStringList rascunho;
-        a.Descreve(rascunho);
-        linhas << rascunho;
-        ui::ShowMessage(linhas.join(QLatin1Char('\n')));
-    }
+    if (CheckBox19->isChecked()) AssociacaoNcmMva::MostraResumoBusca(mva, a, a.NCM);
     a.COD_MVA = QString::number(mva.SubItem.CODIGO);
     if (Dm().ExisteItensSemDataEntConfirm() != 0) {
         ui::ShowMessage(QStringLiteral("existem ítens de entradas sem DATA DE ENTRADA confirmada, o que compromete a "

@@ -53,9 +53,8 @@ public:
     // does not have stay empty.
     void CarregaAssociacao(const fb::Query& q);
 
-    // The MVA lookup window for an association (date text, association, the
-    // grid's rows); none while that window is not part of the program, and
-    // "Busca MV&A" stays disabled.
+    // The MVA lookup for an association (date text, association, the grid's
+    // rows): the lookup window's entry for the association table.
     std::function<TInfMva(const QString& data, TTabAssocNcmMva assoc, fb::Query* dados)> SelecionaMvaPeloNcm;
 
     TFrConsultas2* Janela;

@@ -8,7 +8,9 @@
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
+#include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
+#include "calc/anticipation/TFrConsultas3.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "db/query/ModuloConsulta.h"
 #include "db/query/RotinasConsulta.h"
@@ -91,10 +93,12 @@ TesteAgrupamentoNcm::TesteAgrupamentoNcm(TFrConsultas2* janela, AtribuicaoMvaAgr
     Button91 = Botao(TabSheet5_6_1, "Button91", QStringLiteral("Busca MV&A"));
     CheckBox25 = Caixa(TabSheet5_6_1, "CheckBox25", QStringLiteral("Exibe Resumo"), false);
     CheckBox26 = Caixa(TabSheet5_6_1, "CheckBox26", QStringLiteral("Inclui Data"), true);
+    CheckBox27 = Caixa(TabSheet5_6_1, "CheckBox27", QStringLiteral("Somente aos Vazios"), false);
     topo->addWidget(BitBtn95);
     topo->addWidget(Button91);
     topo->addWidget(CheckBox25);
     topo->addWidget(CheckBox26);
+    topo->addWidget(CheckBox27);
     topo->addStretch(1);
     l1->addLayout(topo);
     l1->addWidget(Titulo(TabSheet5_6_1, QStringLiteral("TABELA CRIADA")));
@@ -120,9 +124,14 @@ TesteAgrupamentoNcm::TesteAgrupamentoNcm(TFrConsultas2* janela, AtribuicaoMvaAgr
     DBGrid56 = Grade(TabSheet5_6_2, "DBGrid56");
     l2->addWidget(DBGrid56, 1);
 
-    // The MVA lookup window and the NCM structure box are still to come;
-    // the second sub-page's "&Retorna" has no action (the tab goes back).
-    for (QPushButton* b : {Button91, Button93, BitBtn105}) SemAcao(b);
+    // The second sub-page's "&Retorna" has no action (the tab goes back).
+    SemAcao(BitBtn105);
+    SelecionaMvaPeloNcmNovo = [](const QString& data, TNovoAssocNcmMva grupo) {
+        return Consultas3().SelecionaMvaPeloNcmNovo(data, grupo);
+    };
+    AoClicar(this, Button93, [this] {
+        if (LinhaAtual(DBGrid55)) AssociacaoNcmMva::MostraEstruturaNcm(Campo(DBGrid55, "NCM"));
+    });
     AoClicar(this, Button92, [this] {
         const QString codigo = Campo(DBGrid55, "COD_MVA");
         if (codigo.trimmed().isEmpty()) {
@@ -139,6 +148,9 @@ TesteAgrupamentoNcm::TesteAgrupamentoNcm(TFrConsultas2* janela, AtribuicaoMvaAgr
     });
     // "NOVO" of the first sub-page opens this one.
     AoClicar(this, agrupada->Button90, [this] { Button90Click(); });
+    // "Ainda não definid" of the association table shows its rows not dealt
+    // with here.
+    AoClicar(this, janela->AssocMva->Button81, [this] { CsTabAssocAindaNaoDefinidos(); });
 }
 
 void TesteAgrupamentoNcm::Button90Click() {
@@ -188,6 +200,13 @@ void TesteAgrupamentoNcm::NovoCsTabAssocNcmMva(const QString& ordem) {
     Agrupada->PageControlTab5->setActivePage(TabSheet5_6);
 }
 
+void TesteAgrupamentoNcm::CsTabAssocAindaNaoDefinidos() {
+    Carrega(DBGrid51, 300, [&] { return Dm().CadReuneAgrupEntNcmMva_ND(QString()); });
+    Janela->PageControl1->setActivePage(Janela->TabSheet(5));
+    Agrupada->PageControlTab5->setActivePage(TabSheet5_6);
+    PageControlTab5_6->setActivePage(TabSheet5_6_1);
+}
+
 void TesteAgrupamentoNcm::NovoCsDetalheAgrupNcm(const QString& ordem) {
     fb::Query* q = LinhaAtual(DBGrid55);
     if (!q) return;
@@ -217,7 +236,7 @@ QStringList TesteAgrupamentoNcm::ChaveDoGrupo(const TNovoAssocNcmMva& g) const {
 QStringList TesteAgrupamentoNcm::ComandoDesmarcaAntecipar(const TNovoAssocNcmMva& g) const {
     QStringList l{QStringLiteral("UPDATE ") + AUD_ENT001_ITENS, QStringLiteral("SET COD_MVA  = NULL, PASSOU = NULL")};
     l << ChaveDoGrupo(g);
-    if (SomenteAosVazios && SomenteAosVazios()) l << QStringLiteral("AND COD_MVA IS NULL");
+    if (CheckBox27->isChecked()) l << QStringLiteral("AND COD_MVA IS NULL");
     return l;
 }
 
@@ -234,7 +253,24 @@ QStringList TesteAgrupamentoNcm::ComandoGravaMva(const TNovoAssocNcmMva& g) cons
                   QStringLiteral(", PASSOU  = ") + QString::number(g.SegundaMarca)};
     l << ChaveDoGrupo(g);
     l << QStringLiteral("AND ( PASSOU = ") + QString::number(g.PASSOU) + QStringLiteral(" OR PASSOU IS NULL )");
+    // Only to the empty ones: an item that kept its code is not written over.
+    if (CheckBox27->isChecked()) l << QStringLiteral("AND COD_MVA IS NULL");
     return l;
+}
+
+QStringList TesteAgrupamentoNcm::ComandoMarcaNaoAntecipar(const TNovoAssocNcmMva& g, bool marca) const {
+    QStringList l{QStringLiteral("UPDATE ") + AUD_ENT001_ITENS,
+                  marca ? QStringLiteral("SET NAO_ANTECIPAR = 'S', DEFINIDO_ANTEC = NULL")
+                        : QStringLiteral("SET NAO_ANTECIPAR = 'N'")};
+    l << ChaveDoGrupo(g);
+    return l;
+}
+
+void TesteAgrupamentoNcm::NovoMarcaNaoAntecipar(TNovoAssocNcmMva g, bool marca) {
+    const QStringList l = ComandoMarcaNaoAntecipar(g, marca);
+    Dm().Unidade([&] { Dm().ComandoNaUnidade(l); });
+    NovoAtualizaAgrupNcm(QString());
+    NovoCsTabAssocNcmMva(QString());
 }
 
 void TesteAgrupamentoNcm::NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g) {
@@ -276,6 +312,11 @@ void TesteAgrupamentoNcm::NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool 
         NovoSemCodMvaAgrupamento(NovoAssoc1);
         return;
     }
+    // The two marks carry no sub-item and write no code.
+    if (!mva.SubItem.Ok() && (mva.MarcaAntecipar == 0 || mva.MarcaAntecipar == 1)) {
+        NovoMarcaNaoAntecipar(NovoAssoc1, mva.MarcaAntecipar == 0);
+        return;
+    }
     if (Dm().ExisteItensSemDataEntConfirm() != 0) {
         ui::ShowMessage(QStringLiteral("existem ítens de entradas sem DATA DE ENTRADA confirmada, o que compromete a "
                                        "atualização dos ítens de entradas"));
@@ -293,15 +334,7 @@ void TesteAgrupamentoNcm::NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool 
     if (mva.SubItem.CODIGO <= 0)
         throw Rotinasgerais::Erro(QStringLiteral("o MVA escolhido não tem código de subítem"));
     Dm().Aud_PegaDadosMvaSubItem(QString::number(mva.SubItem.CODIGO));
-    if (exibeResumo) {
-        QStringList linhas{QStringLiteral("//--------------------DADOS MVA --------------------------")};
-        mva.DescreveEmLista(linhas);
-        linhas << QString() << QStringLiteral("//--------------------DADOS NcmMva -----------------------");
-        QStringList rascunho;
-        Janela->AssocNcmMvaAtual.Descreve(rascunho);
-        linhas << rascunho;
-        ui::ShowMessage(linhas.join(QLatin1Char('\n')));
-    }
+    if (exibeResumo) AssociacaoNcmMva::MostraResumoBusca(mva, Janela->AssocNcmMvaAtual, ncm);
     NovoAssoc1.COD_MVA = QString::number(mva.SubItem.CODIGO);
     NovoAssoc1.SegundaMarca = 1;
     NovoGravaMvaAgrupamento(NovoAssoc1);

@@ -45,6 +45,8 @@ public:
     void NovoAtualizaAgrupNcm(const QString& ordem);
     // The association table, every row, in DBGrid51.
     void NovoCsTabAssocNcmMva(const QString& ordem);
+    // The association rows not dealt with yet (PASSOU empty) in DBGrid51.
+    void CsTabAssocAindaNaoDefinidos();
     // The items of the current group of DBGrid55, in DBGrid56.
     void NovoCsDetalheAgrupNcm(const QString& ordem);
     // "NOVO" of the first sub-page: both grids, empty orders.
@@ -53,23 +55,23 @@ public:
     // The MVA decision for the current group of the grid: the lookup by NCM
     // (with the date 01/01/<year> when incluiData) answers with a sub-item
     // (the group's items get its code, PASSOU 1), with no code (PASSOU 2,
-    // no code) or not at all (nothing is written).
+    // no code), with "Marca" or "Desmarca" (the group's items are marked
+    // not to anticipate, or the mark is taken off; no code is written) or
+    // not at all (nothing is written).
     void NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeResumo);
     // The three commands of a decision, as they run.
     QStringList ComandoDesmarcaAntecipar(const TNovoAssocNcmMva& g) const;
     QStringList ComandoSemCodMva(const TNovoAssocNcmMva& g) const;
     QStringList ComandoGravaMva(const TNovoAssocNcmMva& g) const;
+    QStringList ComandoMarcaNaoAntecipar(const TNovoAssocNcmMva& g, bool marca) const;
+    void NovoMarcaNaoAntecipar(TNovoAssocNcmMva g, bool marca);
     void NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g);
     // Clears the group's old codes and writes the new one, in one unit.
     void NovoGravaMvaAgrupamento(TNovoAssocNcmMva g);
 
-    // The MVA lookup window for a group (its date text and the group); none
-    // while that window is not part of the program, and "Busca MV&A" stays
-    // disabled.
+    // The MVA lookup for a group (its date text and the group): the lookup
+    // window's entry for the newer grouping, which gives no mark answers.
     std::function<TInfMva(const QString& data, TNovoAssocNcmMva grupo)> SelecionaMvaPeloNcmNovo;
-    // "Somente aos Vazios" of the association detail: the clearing step
-    // leaves the items that have a code. Off while that page is not built.
-    std::function<bool()> SomenteAosVazios;
 
     TNovoAssocNcmMva NovoAssoc1;  // the group last searched, with its decision
     TNovoAssocNcmMva NovoAssoc2;  // the group whose items are shown
@@ -81,7 +83,9 @@ public:
     QWidget *TabSheet5_6_1 = nullptr, *TabSheet5_6_2 = nullptr;
     QPushButton *BitBtn95 = nullptr, *Button91 = nullptr, *Button92 = nullptr, *Button93 = nullptr,
                 *BitBtn105 = nullptr;
-    QCheckBox *CheckBox25 = nullptr, *CheckBox26 = nullptr;
+    // "Somente aos Vazios": the clearing and the writing leave the items
+    // that have a code.
+    QCheckBox *CheckBox25 = nullptr, *CheckBox26 = nullptr, *CheckBox27 = nullptr;
     ui::DBGrid *DBGrid51 = nullptr, *DBGrid55 = nullptr, *DBGrid56 = nullptr;
 
 private:

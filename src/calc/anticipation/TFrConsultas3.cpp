@@ -460,10 +460,10 @@ TInfMva TFrConsultas3::Responde(bool novo) {
     } else if (resultado == kSemCodigoMva) {
         r.SemCodMva = 1;
         r.ok = true;
-    } else if (!novo && resultado == kDesmarca) {
+    } else if (resultado == kDesmarca) {
         r.MarcaAntecipar = 1;
         r.ok = true;
-    } else if (!novo && resultado == kMarca) {
+    } else if (resultado == kMarca) {
         r.MarcaAntecipar = 0;
         r.ok = true;
     }

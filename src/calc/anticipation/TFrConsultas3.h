@@ -11,7 +11,7 @@
 //   (-1 from the newer grouping's entry);
 // - "&Sem Codigo Mva" (1111): loaded, SemCodMva 1, no MVA level;
 // - "Desmarca" (22201) and "Marca" (22202): loaded, MarcaAntecipar 1 and 0,
-//   no MVA level (the newer grouping's entry gives an empty record);
+//   no MVA level, from both entries;
 // - any other close: an empty record.
 // The callers tell a pick from the two marks by the sub-item being loaded.
 //

@@ -116,7 +116,7 @@ protected:
 };
 
 // Each answer: what the record carries for an association row and for a
-// row of the newer grouping (which knows no marks).
+// row of the newer grouping.
 struct CasoResposta {
     const char* nome;
     Gesto gesto;
@@ -129,8 +129,8 @@ TEST_F(Consultas3Lookup, EachAnswerOfTheLookupLoadsWhatTheCallerActsOn) {
     const std::vector<CasoResposta> casos = {
         {"a sub-item picked", Gesto::Escolhe41, true, true, 41, -1, 0, -1},
         {"no MVA code", Gesto::SemCodigo, true, true, 0, 1, -1, -1},
-        {"unmark", Gesto::Desmarca, true, false, 0, -1, 1, -1},
-        {"mark", Gesto::Marca, true, false, 0, -1, 0, -1},
+        {"unmark", Gesto::Desmarca, true, true, 0, -1, 1, 1},
+        {"mark", Gesto::Marca, true, true, 0, -1, 0, 0},
         {"Retorna", Gesto::Retorna, false, false, 0, -1, -1, -1},
         {"Esc", Gesto::Esc, false, false, 0, -1, -1, -1},
     };

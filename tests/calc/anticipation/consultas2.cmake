@@ -9,6 +9,7 @@ brevanton_test(consultas2_tests LABEL calc
     ${CMAKE_CURRENT_LIST_DIR}/Consultas3Test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2AssocDetalheTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Consultas2AgrupamentosNcmTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Consultas2AgrupamentosBuscaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
   LIBS brevanton_core)
 target_include_directories(consultas2_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/common
