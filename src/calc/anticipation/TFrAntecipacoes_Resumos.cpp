@@ -46,13 +46,6 @@ QWidget* Painel(QWidget* pai, const char* nome) {
     return p;
 }
 
-QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
 QLineEdit* Edicao(QWidget* pai, const char* nome, const QString& texto, const QString& rotulo) {
     auto* e = new QLineEdit(texto, pai);
     e->setObjectName(QLatin1String(nome));

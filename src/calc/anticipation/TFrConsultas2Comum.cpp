@@ -5,6 +5,7 @@
 #include "ui/PageControl.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +27,23 @@ QWidget* NovaPagina(ui::PageControl* paginas, const char* nome, const QString& l
     p->setObjectName(QLatin1String(nome));
     paginas->addPage(p, legenda);
     return p;
+}
+
+QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setChecked(marcada);
+    return c;
+}
+
+QGroupBox* Grupo(QWidget* pai, const QString& titulo, const std::vector<QWidget*>& controles) {
+    auto* g = new QGroupBox(titulo, pai);
+    auto* l = new QHBoxLayout(g);
+    for (QWidget* w : controles) {
+        w->setParent(g);
+        l->addWidget(w);
+    }
+    return g;
 }
 
 ui::PageControl* SubPaginas(QWidget* pagina, const char* nome) {

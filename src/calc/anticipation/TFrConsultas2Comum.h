@@ -8,6 +8,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -31,6 +32,10 @@ QGroupBox* GrupoRadio(QWidget* pai, const char* nome, const QString& titulo, con
                       std::vector<QRadioButton*>& botoes);
 // The index of the checked button, -1 when none.
 int ItemMarcado(const std::vector<QRadioButton*>& botoes);
+// A check box of that name, ticked or not.
+QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada);
+// A titled box holding the controls side by side (they are moved into it).
+QGroupBox* Grupo(QWidget* pai, const QString& titulo, const std::vector<QWidget*>& controles);
 QLabel* NovoRotulo(QWidget* pai, const QString& nome, const QString& texto = QString());
 // The exact sum of a column over every row ("#,###,###,###,##0.00"); the
 // query is left on its first row.

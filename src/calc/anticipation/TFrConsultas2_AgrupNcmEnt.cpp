@@ -33,23 +33,6 @@ using namespace consultas2;
 
 namespace {
 
-QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
-QGroupBox* Grupo(QWidget* pai, const QString& titulo, const std::vector<QWidget*>& controles) {
-    auto* g = new QGroupBox(titulo, pai);
-    auto* l = new QHBoxLayout(g);
-    for (QWidget* w : controles) {
-        w->setParent(g);
-        l->addWidget(w);
-    }
-    return g;
-}
-
 // A caption and its value label side by side.
 QLabel* Valor(QWidget* pai, QHBoxLayout* linha, const QString& legenda, const char* nome) {
     QLabel* v = NovoRotulo(pai, QLatin1String(nome));

@@ -34,23 +34,6 @@ using namespace Geralbrevanton;
 
 namespace {
 
-QCheckBox* Marca(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
-QGroupBox* Grupo(QWidget* pai, const QString& titulo, const std::vector<QWidget*>& controles) {
-    auto* g = new QGroupBox(titulo, pai);
-    auto* l = new QHBoxLayout(g);
-    for (QWidget* w : controles) {
-        w->setParent(g);
-        l->addWidget(w);
-    }
-    return g;
-}
-
 // Runs acao; a failure is raised again under the handler's name.
 void ComPrefixo(const char* handler, const std::function<void()>& acao) {
     try {
@@ -88,8 +71,8 @@ DetalheAssocNcmMva::DetalheAssocNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrup
     Button45 = Botao(Panel60, "Button45", QStringLiteral("Desmarca"));
     Button63 = Botao(Panel60, "Button63", QStringLiteral("Busca MVA"));
     Button64 = Botao(Panel60, "Button64", QStringLiteral("Sem COD_MVA"));
-    CheckBox16 = Marca(Panel60, "CheckBox16", QStringLiteral("Inclui Data"), true);
-    CheckBox17 = Marca(Panel60, "CheckBox17", QStringLiteral("Exibe Resumo"), false);
+    CheckBox16 = Caixa(Panel60, "CheckBox16", QStringLiteral("Inclui Data"), true);
+    CheckBox17 = Caixa(Panel60, "CheckBox17", QStringLiteral("Exibe Resumo"), false);
     lp->addWidget(BitBtn85);
     lp->addWidget(Grupo(Panel60, QStringLiteral(" NÃO ANTECIPAR "), {Button55, Button45}));
     lp->addWidget(Grupo(Panel60, QStringLiteral(" Obtem MVA "), {Button63, Button64, CheckBox16, CheckBox17}));

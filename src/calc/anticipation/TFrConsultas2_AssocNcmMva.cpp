@@ -39,23 +39,6 @@ using namespace Geralbrevanton;
 
 namespace {
 
-QCheckBox* Marca(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
-QGroupBox* Grupo(QWidget* pai, const QString& titulo, const std::vector<QWidget*>& controles) {
-    auto* g = new QGroupBox(titulo, pai);
-    auto* l = new QHBoxLayout(g);
-    for (QWidget* w : controles) {
-        w->setParent(g);
-        l->addWidget(w);
-    }
-    return g;
-}
-
 QString Literal(const QString& t) { return Rotinasgerais::TrataStringFirebird(t); }
 
 // A text condition of a group: an empty (or blank) value is the group
@@ -89,11 +72,11 @@ AssociacaoNcmMva::AssociacaoNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrupada*
     Button65 = Botao(Panel57, "Button65", QStringLiteral("Exporta Planilha"));
     Button81 = Botao(Panel57, "Button81", QStringLiteral("Ainda não definid"));
     Button88 = Botao(Panel57, "Button88", QStringLiteral("Ainda N/Definid"));
-    CheckBox20 = Marca(Panel57, "CheckBox20", QStringLiteral("Ainda NÃO definido"), false);
+    CheckBox20 = Caixa(Panel57, "CheckBox20", QStringLiteral("Ainda NÃO definido"), false);
     Button44 = Botao(Panel57, "Button44", QStringLiteral("Busca MV&A"));
     Button60 = Botao(Panel57, "Button60", QStringLiteral("Sem COD_MVA"));
-    CheckBox13 = Marca(Panel57, "CheckBox13", QStringLiteral("Inclui Data"), true);
-    CheckBox15 = Marca(Panel57, "CheckBox15", QStringLiteral("Exibe Resumo"), false);
+    CheckBox13 = Caixa(Panel57, "CheckBox13", QStringLiteral("Inclui Data"), true);
+    CheckBox15 = Caixa(Panel57, "CheckBox15", QStringLiteral("Exibe Resumo"), false);
     Button49 = Botao(Panel57, "Button49", QStringLiteral("Exibe NCM"));
     Button53 = Botao(Panel57, "Button53", QStringLiteral("Exibe MVA"));
     Button52 = Botao(Panel57, "Button52", QStringLiteral("Busca MVA 2"));

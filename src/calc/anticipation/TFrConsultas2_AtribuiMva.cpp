@@ -90,13 +90,6 @@ QString CondicaoDaLinha(const fb::Query& q) {
     return QStringLiteral("(") + partes.join(QStringLiteral(" AND ")) + QStringLiteral(")");
 }
 
-QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
 QRadioButton* Radio(QWidget* pai, const char* nome, const QString& texto, bool marcado) {
     auto* r = new QRadioButton(texto, pai);
     r->setObjectName(QLatin1String(nome));

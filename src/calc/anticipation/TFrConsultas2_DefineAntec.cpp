@@ -34,13 +34,6 @@ namespace {
 
 const QStringList kTipos{QStringLiteral("Todas"), QStringLiteral("Somente TOTAL"), QStringLiteral("Somente Parcial")};
 
-QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
 // " CADASTROS " with its three buttons, windows still to come: disabled.
 QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushButton*& mva, const char* nMva,
                      QPushButton*& atividades, const char* nAtiv, const QString& legendaAtiv) {

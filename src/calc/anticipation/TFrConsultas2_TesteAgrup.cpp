@@ -46,13 +46,6 @@ QString Chave(const char* coluna, const QString& valor) {
     return valor.trimmed().isEmpty() ? c + QStringLiteral(" IS NULL") : c + QStringLiteral(" = ") + Literal(valor);
 }
 
-QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
 // The lines of a command, kept in the export folder as the file named.
 void SalvaTexto(const QStringList& linhas, const QString& arquivo) {
     QFile f(QDir(consulta::PastaDe(consulta::Pasta::ExportaTxt)).filePath(arquivo));

@@ -5,6 +5,7 @@
 
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "calc/anticipation/TFrConsultas2Comum.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "mva/JanelasMvaComum.h"
@@ -34,24 +35,13 @@ TFrConsultas3* FrConsultas3 = nullptr;
 TFrConsultas3& Consultas3() { return JanelaSobDemanda(FrConsultas3); }
 
 using namespace mvajanelas;
+using consultas2::NovaPagina;
+using consultas2::NovasPaginas;
 
 namespace {
 
 constexpr int kLarguraMva = 250;
 constexpr int kLarguraProdutos = 300;
-
-QWidget* NovaPagina(ui::PageControl* paginas, const char* nome, const QString& legenda) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, legenda);
-    return p;
-}
-
-ui::PageControl* NovasPaginas(QWidget* pai, const char* nome) {
-    auto* p = new ui::PageControl(pai);
-    p->setObjectName(QLatin1String(nome));
-    return p;
-}
 
 // A read-only memo that shows one field of a grid's current row; the field
 // is its accessible name.
