@@ -114,6 +114,7 @@ TFrAuditorias::IndicacaoAntec::IndicacaoAntec(TFrAuditorias* janela) : QObject(j
     EscolheMva = [] { return JanelaSobDemanda(FrCadMva).SelecionaMva(); };
     ConstroiPrincipal();
     ConstroiNova();
+    ConstroiTesteResAntParcial();
     DefineOperacoes();
 }
 

@@ -172,6 +172,18 @@ public:
     void MostraNovaIndicacaoAntec(const QString& ordem);
     void AtualizaNovaIndicacaoAntec();
 
+    // ---- "TESTE NOVO RESUMO ANTECIPAÇÃO PARCIAL VIA PROCEDURE"
+    // "Teste Novo Resumo Ant. Parcial": asks "compensa valores recolhidos a
+    // maior anteriormente" and shows the page with the answer.
+    void TesteNovoResumoAntParcial();
+    // The month rows of RES_ANTEC_PARCIAL for the partial-anticipation
+    // revenue codes of the company settings, the current establishment's
+    // state registration and code, the year 2016 and calculation form 1;
+    // each of those values in its label above the grid.
+    void MostraTesteNovoResAntParcial(bool compensa);
+    // "&Retornar" of that page: its query given back, the operations page.
+    void RetornaTesteNovoResAntParcial();
+
     ui::DBGrid* DBGrid(Grade grade) const;
 
     // Controls (the designer's names).
@@ -198,6 +210,13 @@ public:
     ui::DBGrid *DBGrid72 = nullptr, *DBGrid73 = nullptr;
     ui::PageControl* PageControlTab16 = nullptr;
     QWidget *TabSheet13_14 = nullptr, *TabSheet16_1 = nullptr, *TabSheet16_2 = nullptr;
+    QWidget* TabSheet13_15 = nullptr;
+    ui::DBGrid* DBGrid103 = nullptr;
+    QPushButton* BitBtn91 = nullptr;
+    // Revenue codes, state registration, establishment, year and form the
+    // test page passed to the procedure.
+    QLabel *LabelReceitasTeste = nullptr, *LabelInscricaoTeste = nullptr, *LabelEstabTeste = nullptr,
+           *LabelAnoTeste = nullptr, *LabelFormaTeste = nullptr;
 
 private:
     // The keys of the grid's selected rows, in row order.
@@ -214,6 +233,7 @@ private:
     void Recarrega(Grade grade);
     void ConstroiPrincipal();
     void ConstroiNova();
+    void ConstroiTesteResAntParcial();
     void DefineOperacoes();
 
     TFrAuditorias* janela_;
