@@ -229,8 +229,19 @@ private:
     // and two Yes.
     bool PermiteTodos(const QString& pergunta, const QString& semPermissao, const QString& naoTodos);
     // Runs the statement over the keys in one unit of work; rows touched.
-    int AplicaNasChaves(const QStringList& linhas, const QStringList& chaves);
+    // With emLugar (a write over selected rows of the main grid), the next
+    // refill of that grid reads again only what the write changed, where it
+    // can (AtualizaEscritas).
+    int AplicaNasChaves(const QStringList& linhas, const QStringList& chaves, bool emLugar = false);
     void Recarrega(Grade grade);
+    // The main grid after a write over some of its fetched rows: the grid's
+    // columns that follow from the columns written, read again for those
+    // rows only and put over them, the marks cleared, the current row and
+    // column kept. False (nothing done) where that would not show what a
+    // refill shows: the grid's filter on, its type, its order or a row that
+    // is gone depending on what was written.
+    bool AtualizaEscritas();
+    QStringList colunasEscritas_, chavesEscritas_;
     void ConstroiPrincipal();
     void ConstroiNova();
     void ConstroiTesteResAntParcial();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QTableWidget>
 
 #include "TestSupport.h"
@@ -349,4 +350,37 @@ TEST_F(KeyBlocks, KeysThatAreNoWholeNumbersAreRefusedBeforeAnythingRuns) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE"), 20);
     // A statement without the place of its list is a caller's mistake.
     EXPECT_THROW(AplicaListaChavesEmBlocos(*ibsql, "UPDATE LOTE SET VALOR = 1", QList<int64_t>{1}), Rotinasgerais::Erro);
+}
+
+TEST_F(KeyBlocks, ReadingOverAKeyListGivesEachListedRowOnceWhateverBlockItFallsIn) {
+    fill(60, {7, 45});
+    fb::Query leitura(*db, &ibsql->transaction());
+    const QString sql = "SELECT CODIGO, VALOR FROM LOTE WHERE CODIGO IN (" + MarcaChaves + ")";
+    // 1..43 fill two full blocks and a short one; 7 comes again in another
+    // block, 45 with blanks, 99 is no row.
+    QStringList chaves = keys(1, 43);
+    chaves << "7" << " 45 " << "99";
+    QMap<int, int> lidas;  // key -> times read
+    int soma = 0;
+    const int n = LeListaChavesEmBlocos(leitura, sql, chaves, [&](const fb::Query& q) {
+        ++lidas[q.Fields(0).AsInteger()];
+        soma += q.Fields(1).AsInteger();
+    });
+    EXPECT_EQ(n, 44);
+    EXPECT_EQ(lidas.size(), 44);
+    EXPECT_EQ(lidas.firstKey(), 1);
+    EXPECT_EQ(lidas.lastKey(), 45);
+    EXPECT_FALSE(lidas.contains(44));
+    for (auto it = lidas.cbegin(); it != lidas.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key();
+    EXPECT_EQ(soma, 2);
+    EXPECT_FALSE(leitura.Active());
+
+    // Nothing to read, a key that is no whole number, a text without the
+    // place of its list: the row callback never runs.
+    int chamadas = 0;
+    auto conta = [&](const fb::Query&) { ++chamadas; };
+    EXPECT_EQ(LeListaChavesEmBlocos(leitura, sql, QStringList{}, conta), 0);
+    EXPECT_THROW(LeListaChavesEmBlocos(leitura, sql, QStringList{"3", "1 OR 1=1"}, conta), Rotinasgerais::Erro);
+    EXPECT_THROW(LeListaChavesEmBlocos(leitura, "SELECT CODIGO FROM LOTE", QStringList{"3"}, conta), Rotinasgerais::Erro);
+    EXPECT_EQ(chamadas, 0);
 }
