@@ -1,5 +1,7 @@
 #include "audit/TFrAuditoriasIndicacao.h"
 
+#include "audit/TFrAuditoriasProdTrib.h"
+
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasfirebird.h"
@@ -14,6 +16,7 @@
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "mva/TFrCadMva.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfMva.h"
@@ -202,7 +205,8 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
              {std::pair{"Button215", "Exporta TXT"}, std::pair{"Button216", "Exporta HTML"},
               std::pair{"Button219", "Ver cálculo item 1"}, std::pair{"Button220", "Ver cálculo item 2"},
               std::pair{"Button10", "Definir colunas"}, std::pair{"Button197", "Aplica Definição"},
-              std::pair{"Button198", "normal"}, std::pair{"Button264", "T.Unica"}, std::pair{"Button265", "T.Estrut."},
+              std::pair{"Button198", "normal"}, std::pair{"Button86", "Cons. Prod/Vigencia"},
+              std::pair{"Button264", "T.Unica"}, std::pair{"Button265", "T.Estrut."},
               std::pair{"Button271", "NCM Tabelas"}, std::pair{"Button272", "NCM Consulta"}})
             Botao(outros, l, nome, QString::fromUtf8(legenda));
         l->addStretch(1);
@@ -457,6 +461,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
          }},
         {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
+        {"Button86", [w] { w->TributacaoVigente->AbreItensProdTrib(QString(), 1); }},
+        {"Button259", [w] { w->ExecutaHandler(QStringLiteral("DetalhesdaLinhaRegistro1Click")); }},
+        {"Button261", [w] { w->ExecutaHandler(QStringLiteral("TextoDadosdaEmpresa1Click")); }},
+        {"Button112", [this] { VerNotaImportada(); }},
+        {"Button113", [this] { VerArquivoXml(); }},
         {"Button198", [this, w] {
              w->DBGrid34->ClearColumns();
              w->ColunasNormais = true;
@@ -1350,6 +1359,27 @@ bool TFrAuditorias::IndicacaoAntec::LocalizaLinha() {
     if (q->BookmarkValid(b)) q->GotoBookmark(b);
     ui::ShowMessage(S("registro não localizado"));
     return false;
+}
+
+// ============================================================ viewers
+
+// The XML store knows its notes by their own codes and by access key; the
+// entry note of the row names its NF-e by the key.
+QString TFrAuditorias::IndicacaoAntec::ChaveNfeDaLinha() const {
+    fb::Query* q = janela_->DBGrid34->dataSource() ? janela_->DBGrid34->DataSet() : nullptr;
+    const QString chave = q && q->Active() && !q->IsEmpty() ? Campo(*q, "CHAVE_NFE").trimmed() : QString();
+    if (chave.isEmpty()) ui::ShowMessage(S("esta não é uma NFe importada"));
+    return chave;
+}
+
+void TFrAuditorias::IndicacaoAntec::VerNotaImportada() {
+    const QString chave = ChaveNfeDaLinha();
+    if (!chave.isEmpty()) ExibeNfeFbTxt2().Execute(chave);
+}
+
+void TFrAuditorias::IndicacaoAntec::VerArquivoXml() {
+    const QString chave = ChaveNfeDaLinha();
+    if (!chave.isEmpty()) dmarquivos->ExibeArqXmlNfePelaChave(chave);
 }
 
 // ============================================================ by type

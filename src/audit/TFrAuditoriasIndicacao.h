@@ -144,6 +144,12 @@ public:
     // column list's choice) holds exactly the typed text.
     bool LocalizaLinha();
 
+    // ---- viewers of the row's NF-e, by the access key of its entry note
+    // (CHAVE_NFE); a row without one shows "esta não é uma NFe importada".
+    void VerNotaImportada();  // "Ver Nota Importada": the imported-NF-e viewer
+    void VerArquivoXml();     // "Ver Arquivo Xml": the stored XML file
+    QString ChaveNfeDaLinha() const;
+
     // ---- "Define Grade": the listing by anticipation type
     // The pressed " FILTRO TIPO " button: 0 "Todos", 1 to 6 the others in
     // order; Label265 names it.

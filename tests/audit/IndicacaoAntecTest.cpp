@@ -11,6 +11,10 @@
 #include "app/TFrDlgMesAnoFis2.h"
 #include "app/TFrInicial.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "audit/TFrAuditoriasProdTrib.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "calc/anticipation/TFrExibeCalcula.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "editors/TFrCadProd.h"
 #include "ui/DBGrid.h"
 
@@ -211,16 +215,64 @@ TEST_F(IndicacaoBancada, TheProductButtonsOpenTheProductRegister) {
 TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisabled) {
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
-    for (const char* b : {"Button259", "Button68", "Button264", "Button271", "Button87"}) {
+    // Windows of other parts still to come: the MVA register by entry date,
+    // the NCM lookups, the layout window, the item lists with MVA and with
+    // reduction, joining products.
+    for (const char* b : {"Button68", "Button264", "Button265", "Button271", "Button272", "Button10", "Button197",
+                          "Button199", "Button159", "Button292", "Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
-    for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96"}) {
+    for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
+                          "Button259", "Button261", "Button112", "Button113"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
     }
+}
+
+TEST_F(IndicacaoBancada, TheRowLookupsOpenTheirWindowsAndTheTaxationPageReturnsHere) {
+    Grade("2010", "3");
+    auto clica = [&](const char* nome) {
+        abertas.clear();
+        FechaJanelasModais(true);
+        w->findChild<QPushButton*>(QLatin1String(nome))->click();
+        FechaJanelasModais(false);
+        return abertas;
+    };
+    EXPECT_EQ(clica("Button259"), QStringList({U("FrExibeCalcula")}));
+    EXPECT_EQ(clica("Button261"), QStringList({U("FrConsultas2")}));
+    delete FrExibeCalcula;
+    FrExibeCalcula = nullptr;
+    delete FrConsultas2;
+    FrConsultas2 = nullptr;
+    // "Cons. Prod/Vigencia": the taxation rows the items use (1 and 2), and
+    // its "&Retornar" back on the indication page.
+    EXPECT_TRUE(clica("Button86").isEmpty());
+    EXPECT_EQ(w->PageControlTab13->ActivePage()->objectName(), U("TabSheet13_16"));
+    fb::Query* trib = w->TributacaoVigente->DBGrid68->DataSet();
+    ASSERT_TRUE(trib);
+    std::set<int> codigos;
+    for (trib->First(); !trib->Eof(); trib->Next()) codigos.insert(trib->FieldByName(U("CODIGO")).AsInteger());
+    EXPECT_EQ(codigos, (std::set<int>{1, 2}));
+    w->findChild<QPushButton*>(U("BitBtn65"))->click();
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+    // The note viewers go by the entry note's access key: none here.
+    const int antes = Mensagens().size();
+    EXPECT_TRUE(clica("Button112").isEmpty());
+    EXPECT_TRUE(clica("Button113").isEmpty());
+    EXPECT_EQ(Mensagens().mid(antes), QStringList({U("esta não é uma NFe importada"), U("esta não é uma NFe importada")}));
+    // With a key, the stored XML file is looked up by it: the store has no
+    // file for this one.
+    Sql(U("UPDATE AUD_ENT000_NOTAS SET CHAVE_NFE = 'NFe35100311222333000181550010000001011000000010' WHERE CODIGO = 100"));
+    Grade("2010", "3");
+    w->DBGrid34->DataSet()->First();
+    const int depois = Mensagens().size();
+    EXPECT_TRUE(clica("Button113").isEmpty());
+    EXPECT_EQ(Mensagens().mid(depois), QStringList({U("nome arquivo vazio")}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
 }
 
 // ------------------------------------------------------------ bulk changes
