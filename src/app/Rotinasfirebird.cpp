@@ -504,18 +504,52 @@ int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QS
                                      porBloco);
 }
 
-int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QStringList& chaves,
+int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QString& campo, const QStringList& chaves,
                           const std::function<void(const fb::Query&)>& linha) {
     const QList<int64_t> numeros = ChavesNumericas(chaves, "LeListaChavesEmBlocos");
     if (numeros.isEmpty()) return 0;
     ExigeMarca(comando, "LeListaChavesEmBlocos");
+    // Runs of consecutive keys by range, since a range costs the server one
+    // index walk; the keys between runs by lists.
+    QList<int64_t> ordenadas = ChavesUnicas(numeros);
+    std::sort(ordenadas.begin(), ordenadas.end());
+    std::vector<std::pair<int64_t, int64_t>> faixas;
+    QList<int64_t> avulsas;
+    for (qsizetype i = 0; i < ordenadas.size();) {
+        qsizetype f = i;
+        while (f + 1 < ordenadas.size() && ordenadas.at(f + 1) == ordenadas.at(f) + 1) ++f;
+        if (f - i + 1 >= ChavesLigadasPorBloco) faixas.emplace_back(ordenadas.at(i), ordenadas.at(f));
+        else
+            for (qsizetype k = i; k <= f; ++k) avulsas << ordenadas.at(k);
+        i = f + 1;
+    }
     int lidas = 0;
+    auto le = [&] {
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next(), ++lidas) linha(consulta);
+        consulta.Close();
+    };
     try {
-        PorBlocosDeChaves(consulta, comando, ChavesUnicas(numeros), ChavesLigadasPorBloco, [&] {
-            consulta.Open();
-            for (; !consulta.Eof(); consulta.Next(), ++lidas) linha(consulta);
+        if (!faixas.empty()) {
+            QString sql = comando;
+            sql.replace(MarcaChaves, campo + QStringLiteral(" BETWEEN CAST(:LISTA_CHAVE_DE AS BIGINT) AND "
+                                                            "CAST(:LISTA_CHAVE_ATE AS BIGINT)"));
             consulta.Close();
-        });
+            consulta.setSql(sql);
+            consulta.Prepare();
+            fb::Param& de = consulta.ParamByName(QStringLiteral("LISTA_CHAVE_DE"));
+            fb::Param& ate = consulta.ParamByName(QStringLiteral("LISTA_CHAVE_ATE"));
+            for (const auto& [a, b] : faixas) {
+                de.setAsInteger(a);
+                ate.setAsInteger(b);
+                le();
+            }
+        }
+        if (!avulsas.isEmpty()) {
+            QString sql = comando;
+            sql.replace(MarcaChaves, campo + QStringLiteral(" IN( ") + MarcaChaves + QStringLiteral(" )"));
+            PorBlocosDeChaves(consulta, sql, avulsas, ChavesLigadasPorBloco, le);
+        }
     } catch (...) {
         consulta.Close();
         throw;

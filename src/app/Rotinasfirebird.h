@@ -120,15 +120,16 @@ int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QS
                               const std::function<void(fb::Query&)>& parametros = {},
                               int porBloco = MaximoChavesPorBloco);
 
-// The rows of a select over a list of keys, as the statement with the keys
-// listed in place of MarcaChaves would give them:
-//   "SELECT CODIGO, X FROM T WHERE CODIGO IN (<CHAVES>)".
-// Prepared once and opened once per block of ChavesLigadasPorBloco keys
-// (bound as above), in the query's transaction; linha is called with the
-// query on each row of each block. The keys as texts follow the rule above.
-// Blocks come in the keys' order, rows within a block in the statement's. A
-// key listed twice is read once. Returns the rows read.
-int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QStringList& chaves,
+// The rows of a select over a list of keys, as the statement with the
+// condition "campo IN (<the keys>)" in place of MarcaChaves would give them:
+//   "SELECT CODIGO, X FROM T WHERE <CHAVES>", campo "CODIGO".
+// A run of at least ChavesLigadasPorBloco consecutive whole numbers is read
+// as one range (campo BETWEEN its first and last), the other keys in blocks
+// of bound keys (as above); in the query's transaction, each statement
+// prepared once. linha is called with the query on each row read, in no
+// particular order. The keys as texts follow the rule above; a key listed
+// twice is read once. Returns the rows read.
+int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QString& campo, const QStringList& chaves,
                           const std::function<void(const fb::Query&)>& linha);
 
 // The field's values of the grid's selected rows joined by ", ".

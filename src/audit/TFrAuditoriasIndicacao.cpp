@@ -860,7 +860,7 @@ bool TFrAuditorias::IndicacaoAntec::AtualizaEscritas() {
         QStringList campos;
         std::vector<fb::Query::RowValues> linhas;
         linhas.reserve(size_t(chaves.size()));
-        Rotinasfirebird::LeListaChavesEmBlocos(leitura, sql.join(QLatin1Char('\n')), chaves, [&](const fb::Query& l) {
+        Rotinasfirebird::LeListaChavesEmBlocos(leitura, sql.join(QLatin1Char('\n')), QStringLiteral("A.CODIGO"), chaves, [&](const fb::Query& l) {
             if (campos.isEmpty())
                 for (int i = 1; i < l.FieldCount(); ++i) campos << l.FieldDefs(i).name;
             fb::Query::RowValues r;

@@ -525,6 +525,13 @@ TEST_F(IndicacaoBancada, TwoThousandSelectedRowsAreWrittenTogether) {
               U("2000"));
     EXPECT_EQ(ValorNoArquivo(U("SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE VLRCRED_ADMITIDO IS NOT NULL AND CODIGO < 1000")),
               U("0"));
+    // The grid shows the same: 24 on the 2,000 rows, nothing on the others.
+    fb::Query* q = w->DBGrid34->DataSet();
+    std::map<QString, int> vistos;
+    for (q->First(); !q->Eof(); q->Next())
+        ++vistos[(q->FieldByName(U("CODIGO")).AsInteger() >= 1000 ? U("novo ") : U("antigo ")) +
+                 q->FieldByName(U("VLRCRED_ADMITIDO")).AsString()];
+    EXPECT_EQ(vistos, (std::map<QString, int>{{U("novo 24"), 2000}, {U("antigo "), 4}}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -1327,7 +1327,8 @@ public:
     // What a write over some columns of the items changes in the indication
     // grid, read again: CODIGO, then the grid's own expression of each of
     // those columns under its grid name (the code of MVA brings its
-    // percentage), for the keys in place of Rotinasfirebird::MarcaChaves.
+    // percentage), with Rotinasfirebird::MarcaChaves where the condition on
+    // A.CODIGO goes.
     // Empty when no grid column follows from them.
     static QStringList SqlReleituraIndicaAntec(const QStringList& colunasItem);
     // The item columns the condition of an indication type reads; "*" for

@@ -243,7 +243,7 @@ QStringList Tdmarquivos::SqlReleituraIndicaAntec(const QStringList& colunasItem)
     l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
     l << QStringLiteral(") A");
     if (mva) l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
-    l << QStringLiteral("WHERE A.CODIGO IN( ") + Rotinasfirebird::MarcaChaves + QStringLiteral(" )");
+    l << QStringLiteral("WHERE ") + Rotinasfirebird::MarcaChaves;
     return l;
 }
 
