@@ -101,7 +101,7 @@ void AtribuicaoPelaJanela(benchmark::State& state) {
         b.dialogos.answerYes();
         state.ResumeTiming();
         // The button's whole run: keys of the selection, the write in one
-        // unit, the grid filled again on the same row.
+        // unit, the grid showing the rows written with their new values.
         if (b.w->Indicacao->Executa(*op) != kSelecionados) state.SkipWithError("wrong row count");
     }
     b.dm.LiberaGrade(b.w->DBGrid34);

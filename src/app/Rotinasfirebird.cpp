@@ -404,14 +404,10 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
     return executados;
 }
 
-int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
-                              const std::function<void(fb::Query&)>& parametros, int porBloco) {
-    if (chaves.isEmpty()) return 0;
-    if (!comando.contains(MarcaChaves))
-        throw Rotinasgerais::Erro(QStringLiteral("AplicaListaChavesEmBlocos: o comando não tem o lugar ") + MarcaChaves +
-                                  QStringLiteral(" da lista de chaves"));
-    porBloco = std::clamp(porBloco, 1, MaximoChavesPorBloco);
-    // A key listed twice is changed once, whichever blocks it falls in.
+namespace {
+
+// The keys once each, in their order.
+QList<int64_t> ChavesUnicas(const QList<int64_t>& chaves) {
     QList<int64_t> unicas;
     unicas.reserve(chaves.size());
     QSet<int64_t> vistas;
@@ -420,38 +416,79 @@ int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QL
             vistas.insert(k);
             unicas << k;
         }
-    // The statement is prepared once with a block of bound keys and run once
-    // per block, so the server neither parses a new text per block nor tests
-    // each row against a long list. Each key is cast to BIGINT, the type a
-    // whole-number literal would have, so comparisons stay as with the keys
-    // written in the text. The last block, when short, repeats its last key:
-    // a value listed twice in IN changes nothing.
-    const qsizetype tamanho = std::min<qsizetype>(unicas.size(), std::min(porBloco, ChavesLigadasPorBloco));
+    return unicas;
+}
+
+// Keys as texts, each a whole number.
+QList<int64_t> ChavesNumericas(const QStringList& chaves, const char* rotina) {
+    QList<int64_t> numeros;
+    numeros.reserve(chaves.size());
+    static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,18}$"));
+    for (const QString& chave : chaves) {
+        const QString t = Rotinasgerais::Trim(chave);
+        bool ok = inteiro.match(t).hasMatch();
+        const qlonglong n = ok ? t.toLongLong(&ok) : 0;
+        if (!ok)
+            throw Rotinasgerais::Erro(QLatin1String(rotina) + QStringLiteral(": a chave '") + chave +
+                                      QStringLiteral("' não é um número inteiro"));
+        numeros << n;
+    }
+    return numeros;
+}
+
+// The statement prepared once with a block of bound keys and run once per
+// block, so the server neither parses a new text per block nor tests each
+// row against a long list. Each key is cast to BIGINT, the type a
+// whole-number literal would have, so comparisons stay as with the keys
+// written in the text. The last block, when short, repeats its last key: a
+// value listed twice in IN changes nothing and selects nothing twice.
+void PorBlocosDeChaves(fb::Query& q, const QString& comando, const QList<int64_t>& unicas, int porBloco,
+                       const std::function<void()>& bloco) {
+    const qsizetype tamanho = std::min<qsizetype>(unicas.size(), porBloco);
     QStringList lugares;
     lugares.reserve(tamanho);
     for (qsizetype j = 0; j < tamanho; ++j) lugares << QStringLiteral("CAST(:LISTA_CHAVE_%1 AS BIGINT)").arg(j + 1);
     QString sql = comando;
     sql.replace(MarcaChaves, lugares.join(QStringLiteral(", ")));
+    q.Close();
+    q.setSql(sql);
+    q.Prepare();
+    std::vector<fb::Param*> parChaves;
+    parChaves.reserve(tamanho);
+    for (qsizetype j = 0; j < tamanho; ++j) parChaves.push_back(&q.ParamByName(QStringLiteral("LISTA_CHAVE_%1").arg(j + 1)));
+    for (qsizetype i = 0; i < unicas.size(); i += tamanho) {
+        const qsizetype fim = std::min(unicas.size(), i + tamanho);
+        for (qsizetype j = 0; j < tamanho; ++j) parChaves[j]->setAsInteger(unicas.at(std::min(i + j, fim - 1)));
+        bloco();
+    }
+    q.Close();
+}
+
+void ExigeMarca(const QString& comando, const char* rotina) {
+    if (!comando.contains(MarcaChaves))
+        throw Rotinasgerais::Erro(QLatin1String(rotina) + QStringLiteral(": o comando não tem o lugar ") + MarcaChaves +
+                                  QStringLiteral(" da lista de chaves"));
+}
+
+}  // namespace
+
+int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
+                              const std::function<void(fb::Query&)>& parametros, int porBloco) {
+    if (chaves.isEmpty()) return 0;
+    ExigeMarca(comando, "AplicaListaChavesEmBlocos");
+    porBloco = std::clamp(porBloco, 1, MaximoChavesPorBloco);
+    // A key listed twice is changed once, whichever blocks it falls in.
+    const QList<int64_t> unicas = ChavesUnicas(chaves);
     fb::Transaction& tr = ibsql.transaction();
     fb::Database& db = ibsql.database();
     static const QString ponto = QStringLiteral("SP_LISTA_CHAVES");
     db.ExecuteImmediate(QStringLiteral("SAVEPOINT ") + ponto, &tr);
     int linhas = 0;
     try {
-        ibsql.Close();
-        ibsql.setSql(sql);
-        ibsql.Prepare();
-        std::vector<fb::Param*> parChaves;
-        parChaves.reserve(tamanho);
-        for (qsizetype j = 0; j < tamanho; ++j)
-            parChaves.push_back(&ibsql.ParamByName(QStringLiteral("LISTA_CHAVE_%1").arg(j + 1)));
-        for (qsizetype i = 0; i < unicas.size(); i += tamanho) {
-            const qsizetype fim = std::min(unicas.size(), i + tamanho);
-            for (qsizetype j = 0; j < tamanho; ++j) parChaves[j]->setAsInteger(unicas.at(std::min(i + j, fim - 1)));
+        PorBlocosDeChaves(ibsql, comando, unicas, std::min(porBloco, ChavesLigadasPorBloco), [&] {
             if (parametros) parametros(ibsql);
             linhas += ibsql.ExecSQL();
-        }
-        ibsql.Close();
+        });
     } catch (...) {
         ibsql.Close();
         db.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto, &tr);
@@ -463,19 +500,61 @@ int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QL
 
 int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QStringList& chaves,
                               const std::function<void(fb::Query&)>& parametros, int porBloco) {
-    QList<int64_t> numeros;
-    numeros.reserve(chaves.size());
-    for (const QString& chave : chaves) {
-        const QString t = Rotinasgerais::Trim(chave);
-        static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,18}$"));
-        bool ok = inteiro.match(t).hasMatch();
-        const qlonglong n = ok ? t.toLongLong(&ok) : 0;
-        if (!ok)
-            throw Rotinasgerais::Erro(QStringLiteral("AplicaListaChavesEmBlocos: a chave '") + chave +
-                                      QStringLiteral("' não é um número inteiro"));
-        numeros << n;
+    return AplicaListaChavesEmBlocos(ibsql, comando, ChavesNumericas(chaves, "AplicaListaChavesEmBlocos"), parametros,
+                                     porBloco);
+}
+
+int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QString& campo, const QStringList& chaves,
+                          const std::function<void(const fb::Query&)>& linha) {
+    const QList<int64_t> numeros = ChavesNumericas(chaves, "LeListaChavesEmBlocos");
+    if (numeros.isEmpty()) return 0;
+    ExigeMarca(comando, "LeListaChavesEmBlocos");
+    // Runs of consecutive keys by range, since a range costs the server one
+    // index walk; the keys between runs by lists.
+    QList<int64_t> ordenadas = ChavesUnicas(numeros);
+    std::sort(ordenadas.begin(), ordenadas.end());
+    std::vector<std::pair<int64_t, int64_t>> faixas;
+    QList<int64_t> avulsas;
+    for (qsizetype i = 0; i < ordenadas.size();) {
+        qsizetype f = i;
+        while (f + 1 < ordenadas.size() && ordenadas.at(f + 1) == ordenadas.at(f) + 1) ++f;
+        if (f - i + 1 >= ChavesLigadasPorBloco) faixas.emplace_back(ordenadas.at(i), ordenadas.at(f));
+        else
+            for (qsizetype k = i; k <= f; ++k) avulsas << ordenadas.at(k);
+        i = f + 1;
     }
-    return AplicaListaChavesEmBlocos(ibsql, comando, numeros, parametros, porBloco);
+    int lidas = 0;
+    auto le = [&] {
+        consulta.Open();
+        for (; !consulta.Eof(); consulta.Next(), ++lidas) linha(consulta);
+        consulta.Close();
+    };
+    try {
+        if (!faixas.empty()) {
+            QString sql = comando;
+            sql.replace(MarcaChaves, campo + QStringLiteral(" BETWEEN CAST(:LISTA_CHAVE_DE AS BIGINT) AND "
+                                                            "CAST(:LISTA_CHAVE_ATE AS BIGINT)"));
+            consulta.Close();
+            consulta.setSql(sql);
+            consulta.Prepare();
+            fb::Param& de = consulta.ParamByName(QStringLiteral("LISTA_CHAVE_DE"));
+            fb::Param& ate = consulta.ParamByName(QStringLiteral("LISTA_CHAVE_ATE"));
+            for (const auto& [a, b] : faixas) {
+                de.setAsInteger(a);
+                ate.setAsInteger(b);
+                le();
+            }
+        }
+        if (!avulsas.isEmpty()) {
+            QString sql = comando;
+            sql.replace(MarcaChaves, campo + QStringLiteral(" IN( ") + MarcaChaves + QStringLiteral(" )"));
+            PorBlocosDeChaves(consulta, sql, avulsas, ChavesLigadasPorBloco, le);
+        }
+    } catch (...) {
+        consulta.Close();
+        throw;
+    }
+    return lidas;
 }
 
 QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista) {

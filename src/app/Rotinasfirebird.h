@@ -105,8 +105,11 @@ int ExecutaScriptSql(fb::Query& ibsql, const QStringList& linhas, const std::fun
 inline const QString MarcaChaves = QStringLiteral("<CHAVES>");
 constexpr int MaximoChavesPorBloco = 1500;
 // Keys bound to one run of the prepared statement (porBloco, when smaller,
-// makes the blocks smaller still).
-constexpr int ChavesLigadasPorBloco = 100;
+// makes the blocks smaller still). The server tests every row it reaches
+// against the whole list, so short lists are cheaper: 5,000 keys in blocks
+// of 20 are written about as fast as one UPDATE of the same rows by a key
+// range, in blocks of 100 a third slower, of 500 three times slower.
+constexpr int ChavesLigadasPorBloco = 20;
 int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QList<int64_t>& chaves,
                               const std::function<void(fb::Query&)>& parametros = {},
                               int porBloco = MaximoChavesPorBloco);
@@ -116,6 +119,18 @@ int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QL
 int AplicaListaChavesEmBlocos(fb::Query& ibsql, const QString& comando, const QStringList& chaves,
                               const std::function<void(fb::Query&)>& parametros = {},
                               int porBloco = MaximoChavesPorBloco);
+
+// The rows of a select over a list of keys, as the statement with the
+// condition "campo IN (<the keys>)" in place of MarcaChaves would give them:
+//   "SELECT CODIGO, X FROM T WHERE <CHAVES>", campo "CODIGO".
+// A run of at least ChavesLigadasPorBloco consecutive whole numbers is read
+// as one range (campo BETWEEN its first and last), the other keys in blocks
+// of bound keys (as above); in the query's transaction, each statement
+// prepared once. linha is called with the query on each row read, in no
+// particular order. The keys as texts follow the rule above; a key listed
+// twice is read once. Returns the rows read.
+int LeListaChavesEmBlocos(fb::Query& consulta, const QString& comando, const QString& campo, const QStringList& chaves,
+                          const std::function<void(const fb::Query&)>& linha);
 
 // The field's values of the grid's selected rows joined by ", ".
 QString MontaFiltroLinhasGrid(ui::DBGrid* grade, const QString& campo, QStringList& lista);

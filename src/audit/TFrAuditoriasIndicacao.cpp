@@ -1,5 +1,7 @@
 #include "audit/TFrAuditoriasIndicacao.h"
 
+#include "audit/TFrAuditoriasProdTrib.h"
+
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasfirebird.h"
@@ -14,6 +16,7 @@
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "mva/TFrCadMva.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfMva.h"
@@ -34,12 +37,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 using namespace Geralbrevanton;
 
@@ -114,6 +120,7 @@ TFrAuditorias::IndicacaoAntec::IndicacaoAntec(TFrAuditorias* janela) : QObject(j
     EscolheMva = [] { return JanelaSobDemanda(FrCadMva).SelecionaMva(); };
     ConstroiPrincipal();
     ConstroiNova();
+    ConstroiTesteResAntParcial();
     DefineOperacoes();
 }
 
@@ -198,7 +205,8 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
              {std::pair{"Button215", "Exporta TXT"}, std::pair{"Button216", "Exporta HTML"},
               std::pair{"Button219", "Ver cálculo item 1"}, std::pair{"Button220", "Ver cálculo item 2"},
               std::pair{"Button10", "Definir colunas"}, std::pair{"Button197", "Aplica Definição"},
-              std::pair{"Button198", "normal"}, std::pair{"Button264", "T.Unica"}, std::pair{"Button265", "T.Estrut."},
+              std::pair{"Button198", "normal"}, std::pair{"Button86", "Cons. Prod/Vigencia"},
+              std::pair{"Button264", "T.Unica"}, std::pair{"Button265", "T.Estrut."},
               std::pair{"Button271", "NCM Tabelas"}, std::pair{"Button272", "NCM Consulta"}})
             Botao(outros, l, nome, QString::fromUtf8(legenda));
         l->addStretch(1);
@@ -453,6 +461,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
          }},
         {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
+        {"Button86", [w] { w->TributacaoVigente->AbreItensProdTrib(QString(), 1); }},
+        {"Button259", [w] { w->ExecutaHandler(QStringLiteral("DetalhesdaLinhaRegistro1Click")); }},
+        {"Button261", [w] { w->ExecutaHandler(QStringLiteral("TextoDadosdaEmpresa1Click")); }},
+        {"Button112", [this] { VerNotaImportada(); }},
+        {"Button113", [this] { VerArquivoXml(); }},
         {"Button198", [this, w] {
              w->DBGrid34->ClearColumns();
              w->ColunasNormais = true;
@@ -797,17 +810,75 @@ bool TFrAuditorias::IndicacaoAntec::PermiteTodos(const QString& pergunta, const 
     return Rotinasgerais::Pergunta(kSegunda + pergunta);
 }
 
-int TFrAuditorias::IndicacaoAntec::AplicaNasChaves(const QStringList& linhas, const QStringList& chaves) {
+int TFrAuditorias::IndicacaoAntec::AplicaNasChaves(const QStringList& linhas, const QStringList& chaves, bool emLugar) {
     Tdmarquivos& dm = *dmarquivos;
     janela_->ListaSql = linhas;
+    colunasEscritas_.clear();
+    chavesEscritas_.clear();
     int n = 0;
     dm.Unidade([&] { n = Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), linhas.join(QLatin1Char('\n')), chaves); });
+    if (emLugar) {
+        // The columns the statement sets: "COLUNA = ..." between SET and WHERE.
+        static const QRegularExpression atribuicao(QStringLiteral("^\\s*([A-Za-z_][A-Za-z_0-9]*)\\s*="));
+        bool set = false;
+        for (const QString& l : linhas) {
+            const QString t = l.trimmed();
+            if (t.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)) break;
+            if (set) {
+                const QRegularExpressionMatch m = atribuicao.match(t);
+                if (m.hasMatch()) colunasEscritas_ << m.captured(1).toUpper();
+            }
+            if (t.compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0) set = true;
+        }
+        if (!colunasEscritas_.isEmpty()) chavesEscritas_ = chaves;
+    }
     return n;
 }
 
 void TFrAuditorias::IndicacaoAntec::Recarrega(Grade grade) {
-    if (grade == Grade::Principal) ReexibeIndicacaoAntecItens();
-    else AtualizaNovaIndicacaoAntec();
+    if (grade == Grade::Principal) {
+        if (!AtualizaEscritas()) ReexibeIndicacaoAntecItens();
+    } else {
+        AtualizaNovaIndicacaoAntec();
+    }
+}
+
+bool TFrAuditorias::IndicacaoAntec::AtualizaEscritas() {
+    const QStringList colunas = std::exchange(colunasEscritas_, {});
+    const QStringList chaves = std::exchange(chavesEscritas_, {});
+    ui::DBGrid* g = janela_->DBGrid34;
+    fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
+    if (colunas.isEmpty() || chaves.isEmpty() || !q || !q->Active() || q->UniDirectional()) return false;
+    if (janela_->FiltroIndicaAntec.TemFiltro()) return false;
+    for (const QString& c : Tdmarquivos::ColunasDoTipoIndicaAntec(Tipos->checkedId()))
+        if (c == QLatin1String("*") || colunas.contains(c)) return false;
+    const int coluna = g->SelectedIndex();
+    const QStringList sql = Tdmarquivos::SqlReleituraIndicaAntec(colunas);
+    if (!sql.isEmpty()) {
+        Tdmarquivos& dm = *dmarquivos;
+        fb::Query leitura(dm.ibsql().database(), &dm.ibsql().transaction());
+        QStringList campos;
+        std::vector<fb::Query::RowValues> linhas;
+        linhas.reserve(size_t(chaves.size()));
+        Rotinasfirebird::LeListaChavesEmBlocos(leitura, sql.join(QLatin1Char('\n')), QStringLiteral("A.CODIGO"), chaves, [&](const fb::Query& l) {
+            if (campos.isEmpty())
+                for (int i = 1; i < l.FieldCount(); ++i) campos << l.FieldDefs(i).name;
+            fb::Query::RowValues r;
+            r.key = l.Fields(0).AsString();
+            r.values.reserve(size_t(campos.size()));
+            for (int i = 1; i < l.FieldCount(); ++i) r.values.push_back(l.Fields(i).value());
+            linhas.push_back(std::move(r));
+        });
+        // A row gone, or an order that follows from what changed: only a
+        // refill shows the grid as it now is.
+        if (int(linhas.size()) != int(QSet<QString>(chaves.begin(), chaves.end()).size())) return false;
+        const QString ordem = janela_->OrdemIndicaAntec.trimmed().section(QLatin1Char(' '), 0, 0).section(QLatin1Char('.'), -1);
+        if (!ordem.isEmpty() && campos.contains(ordem, Qt::CaseInsensitive)) return false;
+        if (!q->PatchFetchedRows(QStringLiteral("CODIGO"), campos, linhas).isEmpty()) return false;
+    }
+    g->ClearSelectedRows();
+    g->setSelectedIndex(coluna);
+    return true;
 }
 
 int TFrAuditorias::IndicacaoAntec::Executa(const Operacao& op) {
@@ -858,7 +929,7 @@ int TFrAuditorias::IndicacaoAntec::Executa(const Operacao& op) {
                                                       .join(QLatin1Char('\n')));
         if (roda) {
             try {
-                escritas = AplicaNasChaves(linhas, chaves);
+                escritas = AplicaNasChaves(linhas, chaves, op.grade == Grade::Principal);
             } catch (const std::exception& e) {
                 throw Rotinasgerais::Erro(op.erro + consulta::TextoDoErro(e));
             }
@@ -889,11 +960,11 @@ int TFrAuditorias::IndicacaoAntec::CreditoIcms() {
     if (chaves.isEmpty()) return 0;
     int n = 0;
     try {
-        n = AplicaNasChaves(linhas, chaves);
+        n = AplicaNasChaves(linhas, chaves, selecionadas);
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(S("ERRO ROTINA TFrAuditorias::Button71Click: ") + consulta::TextoDoErro(e));
     }
-    ReexibeIndicacaoAntecItens();
+    Recarrega(Grade::Principal);
     return n;
 }
 
@@ -909,12 +980,12 @@ int TFrAuditorias::IndicacaoAntec::ZeraCreditoIcms() {
     if (!chaves.isEmpty()) {
         if (Rotinasgerais::Pergunta(S("Zera o credito do icms dos ítens de entrada codigos ") + chaves.join(S(", ")))) {
             try {
-                n = AplicaNasChaves(linhas, chaves);
+                n = AplicaNasChaves(linhas, chaves, true);
             } catch (const std::exception& e) {
                 throw Rotinasgerais::Erro(erro + consulta::TextoDoErro(e));
             }
         }
-        ReexibeIndicacaoAntecItens();
+        Recarrega(Grade::Principal);
         return n;
     }
     if (!grade->SelectedRows().isEmpty()) return 0;
@@ -984,11 +1055,11 @@ int TFrAuditorias::IndicacaoAntec::DesatribuiCreditoPresumido() {
     try {
         n = AplicaNasChaves({S("UPDATE ") + AUD_ENT001_ITENS, S("SET"), S("ALIQCRED_PRESUM = NULL,"),
                              S("VLRCRED_PRESUM = NULL"), S("WHERE CODIGO IN( ") + Rotinasfirebird::MarcaChaves + S(" )")},
-                            chaves);
+                            chaves, true);
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(S("ERRO ROTINA TFrConsultas::Button33Click: \n") + consulta::TextoDoErro(e));
     }
-    ReexibeIndicacaoAntecItens();
+    Recarrega(Grade::Principal);
     return n;
 }
 
@@ -1031,7 +1102,7 @@ int TFrAuditorias::IndicacaoAntec::AtribuiCodMvaItens(const QString& codigo, Gra
                                         chaves.join(S(", ")))) {
         return 0;
     }
-    const int n = AplicaNasChaves(linhas, alvo);
+    const int n = AplicaNasChaves(linhas, alvo, !chaves.isEmpty() && grade == Grade::Principal);
     Recarrega(grade);
     return n;
 }
@@ -1288,6 +1359,27 @@ bool TFrAuditorias::IndicacaoAntec::LocalizaLinha() {
     if (q->BookmarkValid(b)) q->GotoBookmark(b);
     ui::ShowMessage(S("registro não localizado"));
     return false;
+}
+
+// ============================================================ viewers
+
+// The XML store knows its notes by their own codes and by access key; the
+// entry note of the row names its NF-e by the key.
+QString TFrAuditorias::IndicacaoAntec::ChaveNfeDaLinha() const {
+    fb::Query* q = janela_->DBGrid34->dataSource() ? janela_->DBGrid34->DataSet() : nullptr;
+    const QString chave = q && q->Active() && !q->IsEmpty() ? Campo(*q, "CHAVE_NFE").trimmed() : QString();
+    if (chave.isEmpty()) ui::ShowMessage(S("esta não é uma NFe importada"));
+    return chave;
+}
+
+void TFrAuditorias::IndicacaoAntec::VerNotaImportada() {
+    const QString chave = ChaveNfeDaLinha();
+    if (!chave.isEmpty()) ExibeNfeFbTxt2().Execute(chave);
+}
+
+void TFrAuditorias::IndicacaoAntec::VerArquivoXml() {
+    const QString chave = ChaveNfeDaLinha();
+    if (!chave.isEmpty()) dmarquivos->ExibeArqXmlNfePelaChave(chave);
 }
 
 // ============================================================ by type

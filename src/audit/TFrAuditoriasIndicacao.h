@@ -144,6 +144,12 @@ public:
     // column list's choice) holds exactly the typed text.
     bool LocalizaLinha();
 
+    // ---- viewers of the row's NF-e, by the access key of its entry note
+    // (CHAVE_NFE); a row without one shows "esta não é uma NFe importada".
+    void VerNotaImportada();  // "Ver Nota Importada": the imported-NF-e viewer
+    void VerArquivoXml();     // "Ver Arquivo Xml": the stored XML file
+    QString ChaveNfeDaLinha() const;
+
     // ---- "Define Grade": the listing by anticipation type
     // The pressed " FILTRO TIPO " button: 0 "Todos", 1 to 6 the others in
     // order; Label265 names it.
@@ -172,6 +178,18 @@ public:
     void MostraNovaIndicacaoAntec(const QString& ordem);
     void AtualizaNovaIndicacaoAntec();
 
+    // ---- "TESTE NOVO RESUMO ANTECIPAÇÃO PARCIAL VIA PROCEDURE"
+    // "Teste Novo Resumo Ant. Parcial": asks "compensa valores recolhidos a
+    // maior anteriormente" and shows the page with the answer.
+    void TesteNovoResumoAntParcial();
+    // The month rows of RES_ANTEC_PARCIAL for the partial-anticipation
+    // revenue codes of the company settings (2175 when none), the current
+    // establishment's state registration and code, the exercise's year and
+    // calculation form 1; each of those values in its label above the grid.
+    void MostraTesteNovoResAntParcial(bool compensa);
+    // "&Retornar" of that page: its query given back, the operations page.
+    void RetornaTesteNovoResAntParcial();
+
     ui::DBGrid* DBGrid(Grade grade) const;
 
     // Controls (the designer's names).
@@ -198,6 +216,13 @@ public:
     ui::DBGrid *DBGrid72 = nullptr, *DBGrid73 = nullptr;
     ui::PageControl* PageControlTab16 = nullptr;
     QWidget *TabSheet13_14 = nullptr, *TabSheet16_1 = nullptr, *TabSheet16_2 = nullptr;
+    QWidget* TabSheet13_15 = nullptr;
+    ui::DBGrid* DBGrid103 = nullptr;
+    QPushButton* BitBtn91 = nullptr;
+    // Revenue codes, state registration, establishment, year and form the
+    // test page passed to the procedure.
+    QLabel *LabelReceitasTeste = nullptr, *LabelInscricaoTeste = nullptr, *LabelEstabTeste = nullptr,
+           *LabelAnoTeste = nullptr, *LabelFormaTeste = nullptr;
 
 private:
     // The keys of the grid's selected rows, in row order.
@@ -210,10 +235,22 @@ private:
     // and two Yes.
     bool PermiteTodos(const QString& pergunta, const QString& semPermissao, const QString& naoTodos);
     // Runs the statement over the keys in one unit of work; rows touched.
-    int AplicaNasChaves(const QStringList& linhas, const QStringList& chaves);
+    // With emLugar (a write over selected rows of the main grid), the next
+    // refill of that grid reads again only what the write changed, where it
+    // can (AtualizaEscritas).
+    int AplicaNasChaves(const QStringList& linhas, const QStringList& chaves, bool emLugar = false);
     void Recarrega(Grade grade);
+    // The main grid after a write over some of its fetched rows: the grid's
+    // columns that follow from the columns written, read again for those
+    // rows only and put over them, the marks cleared, the current row and
+    // column kept. False (nothing done) where that would not show what a
+    // refill shows: the grid's filter on, its type, its order or a row that
+    // is gone depending on what was written.
+    bool AtualizaEscritas();
+    QStringList colunasEscritas_, chavesEscritas_;
     void ConstroiPrincipal();
     void ConstroiNova();
+    void ConstroiTesteResAntParcial();
     void DefineOperacoes();
 
     TFrAuditorias* janela_;

@@ -269,10 +269,7 @@ const W::Handler kHandlers[] = {
     {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial",
      [](W&) { JanelaConsultas2().MostraDenunExpAntParcial(QString(), QString()); }},
     {"TesteNovoResumoAntParcial1Click", "TFrAuditorias::MostraTesteNovoResAntParcial",
-     [](W& w) {
-         w.Planilhas->MostraTesteResAntecParcial(
-             Rotinasgerais::Pergunta(QStringLiteral("compensa valores recolhidos a maior anteriormente")));
-     }},
+     [](W& w) { w.Indicacao->TesteNovoResumoAntParcial(); }},
     {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
      [](W&) { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); }},
     {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},

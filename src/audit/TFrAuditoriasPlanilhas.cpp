@@ -141,7 +141,6 @@ TFrAuditorias::PlanilhasAntec::PlanilhasAntec(TFrAuditorias* janela) : QObject(j
     ConstroiTotal();
     ConstroiParcial();
     ConstroiComparacoes();
-    ConstroiTeste();
     ConstroiPopups();
 
     AbreNotaAuditoria = [](const QString& chave) { AbreDetermNotaEnt(chave); };
@@ -389,23 +388,6 @@ void TFrAuditorias::PlanilhasAntec::ConstroiComparacoes() {
     }
 }
 
-void TFrAuditorias::PlanilhasAntec::ConstroiTeste() {
-    ui::PageControl* c = janela_->PageControlTab13;
-    TabSheet13_8 = bancada::Pagina(c, S("TabSheet13_8"), c->count());
-    QWidget* p = TabSheet13_8;
-    auto* l = new QHBoxLayout;
-    QLabel** rotulos[] = {&Label430, &Label431, &Label432, &Label433, &Label434};
-    int i = 0;
-    for (QLabel** r : rotulos) {
-        *r = new QLabel(p);
-        (*r)->setObjectName(S("Label%1").arg(430 + i++));
-        l->addWidget(*r);
-    }
-    l->addStretch(1);
-    Layout(p)->addLayout(l);
-    DBGrid48 = Grade(p, Layout(p), "DBGrid48");
-}
-
 void TFrAuditorias::PlanilhasAntec::ConstroiPopups() {
     TFrAuditorias* w = janela_;
     struct Entrada {
@@ -615,24 +597,6 @@ void TFrAuditorias::PlanilhasAntec::Button275Click() {
 }
 
 void TFrAuditorias::PlanilhasAntec::LocalizaColuna(ui::DBGrid* grade) { bancada::LocalizaColunaGrade(grade); }
-
-void TFrAuditorias::PlanilhasAntec::MostraTesteResAntecParcial(bool compensa) {
-    const QString receita =
-        Geralbrevanton::ReceitasAntecParcial.trimmed().isEmpty() ? S("2175") : Geralbrevanton::ReceitasAntecParcial;
-    const QString inscricao = servico.Estab.INSCRICAOESTADUAL;
-    const QString estab = servico.Estab.CODIGO;
-    // The exercise's year, not a year fixed in the program.
-    const QString ano = servico.Exerc.StringAno();
-    const QString forma = S("1");
-    Label430->setText(receita);
-    Label431->setText(inscricao);
-    Label432->setText(estab);
-    Label433->setText(ano);
-    Label434->setText(forma);
-    dmarquivos->LiberaGrade(DBGrid48);
-    DBGrid48->setDataSource(dmarquivos->AudTesteNovoResAntParcial(receita, inscricao, estab, ano, compensa, forma, QString()));
-    MostraArea(TabSheet13_8);
-}
 
 // ============================================================ exports and prints
 

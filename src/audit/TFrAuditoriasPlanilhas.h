@@ -57,8 +57,6 @@ public:
     void RecarregaPlanilhaAntecParcial(const QString& ordem, int origem);
     // True when every product has a taxation row; else the message.
     bool ProdutosComTributacao();
-    // The test view of the partial summary for the exercise's year, form 1.
-    void MostraTesteResAntecParcial(bool compensa);
 
     void Button26Click();  // "Planilha antecipação TOTAL"
     void Button27Click();  // "Planilha antecipação PARCIAL"
@@ -131,8 +129,7 @@ public:
 
     // ---- controls (the designer's names)
     QWidget *TabSheet13_2 = nullptr, *TabSheet13_3 = nullptr;
-    QWidget *TabSheet13_4 = nullptr, *TabSheet13_5 = nullptr, *TabSheet13_6 = nullptr, *TabSheet13_7 = nullptr,
-            *TabSheet13_8 = nullptr;
+    QWidget *TabSheet13_4 = nullptr, *TabSheet13_5 = nullptr, *TabSheet13_6 = nullptr, *TabSheet13_7 = nullptr;
     ui::DBGrid *DBGrid11 = nullptr, *DBGrid16 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
     QCheckBox *CheckBox37 = nullptr, *CheckBox39 = nullptr;
@@ -147,16 +144,12 @@ public:
     // Month details: payments and items grids, each with its "Total:".
     ui::DBGrid *DBGrid44 = nullptr, *DBGrid45 = nullptr, *DBGrid46 = nullptr, *DBGrid47 = nullptr;
     QLineEdit *Edit66 = nullptr, *Edit67 = nullptr, *Edit68 = nullptr, *Edit69 = nullptr;
-    // The test view.
-    QLabel *Label430 = nullptr, *Label431 = nullptr, *Label432 = nullptr, *Label433 = nullptr, *Label434 = nullptr;
-    ui::DBGrid* DBGrid48 = nullptr;
     QMenu *PopupMenu1 = nullptr, *PopupMenu3 = nullptr;
 
 private:
     void ConstroiTotal();
     void ConstroiParcial();
     void ConstroiComparacoes();
-    void ConstroiTeste();
     void ConstroiPopups();
     void MostraArea(QWidget* pagina);
     void AbreParcial(const QString& ano, const QString& ordem, int origem, bool segunda);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QTableWidget>
 
 #include "TestSupport.h"
@@ -349,4 +350,45 @@ TEST_F(KeyBlocks, KeysThatAreNoWholeNumbersAreRefusedBeforeAnythingRuns) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM LOTE"), 20);
     // A statement without the place of its list is a caller's mistake.
     EXPECT_THROW(AplicaListaChavesEmBlocos(*ibsql, "UPDATE LOTE SET VALOR = 1", QList<int64_t>{1}), Rotinasgerais::Erro);
+}
+
+TEST_F(KeyBlocks, ReadingOverAKeyListGivesEachListedRowOnceByRangesAndLists) {
+    fill(60, {7, 45});
+    fb::Query leitura(*db, &ibsql->transaction());
+    const QString sql = "SELECT CODIGO, VALOR FROM LOTE WHERE " + MarcaChaves;
+    // 1..43 is one run read as a range, 7 comes again, 45 with blanks and
+    // 50..54 (a run too short for a range) go in a list with 99, no row.
+    QStringList chaves = keys(1, 43);
+    chaves << "7" << " 45 " << keys(50, 54) << "99";
+    QMap<int, int> lidas;  // key -> times read
+    int soma = 0;
+    const int n = LeListaChavesEmBlocos(leitura, sql, "CODIGO", chaves, [&](const fb::Query& q) {
+        ++lidas[q.Fields(0).AsInteger()];
+        soma += q.Fields(1).AsInteger();
+    });
+    EXPECT_EQ(n, 49);
+    QList<int> esperadas;
+    for (int k = 1; k <= 43; ++k) esperadas << k;
+    esperadas << 45 << 50 << 51 << 52 << 53 << 54;
+    EXPECT_EQ(lidas.keys(), esperadas);
+    for (auto it = lidas.cbegin(); it != lidas.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key();
+    EXPECT_EQ(soma, 2);
+    EXPECT_FALSE(leitura.Active());
+    // Only lists, only a range.
+    lidas.clear();
+    EXPECT_EQ(LeListaChavesEmBlocos(leitura, sql, "CODIGO", QStringList{"60", "3", "58"}, [&](const fb::Query& q) {
+                  ++lidas[q.Fields(0).AsInteger()];
+              }), 3);
+    EXPECT_EQ(lidas.keys(), (QList<int>{3, 58, 60}));
+    EXPECT_EQ(LeListaChavesEmBlocos(leitura, sql, "CODIGO", keys(11, 40), [](const fb::Query&) {}), 30);
+
+    // Nothing to read, a key that is no whole number, a text without the
+    // place of its condition: the row callback never runs.
+    int chamadas = 0;
+    auto conta = [&](const fb::Query&) { ++chamadas; };
+    EXPECT_EQ(LeListaChavesEmBlocos(leitura, sql, "CODIGO", QStringList{}, conta), 0);
+    EXPECT_THROW(LeListaChavesEmBlocos(leitura, sql, "CODIGO", QStringList{"3", "1 OR 1=1"}, conta), Rotinasgerais::Erro);
+    EXPECT_THROW(LeListaChavesEmBlocos(leitura, "SELECT CODIGO FROM LOTE", "CODIGO", QStringList{"3"}, conta),
+                 Rotinasgerais::Erro);
+    EXPECT_EQ(chamadas, 0);
 }

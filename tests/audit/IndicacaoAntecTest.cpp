@@ -11,6 +11,10 @@
 #include "app/TFrDlgMesAnoFis2.h"
 #include "app/TFrInicial.h"
 #include "audit/TFrAuditoriasIndicacao.h"
+#include "audit/TFrAuditoriasProdTrib.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "calc/anticipation/TFrExibeCalcula.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "editors/TFrCadProd.h"
 #include "ui/DBGrid.h"
 
@@ -211,16 +215,64 @@ TEST_F(IndicacaoBancada, TheProductButtonsOpenTheProductRegister) {
 TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisabled) {
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
-    for (const char* b : {"Button259", "Button68", "Button264", "Button271", "Button87"}) {
+    // Windows of other parts still to come: the MVA register by entry date,
+    // the NCM lookups, the layout window, the item lists with MVA and with
+    // reduction, joining products.
+    for (const char* b : {"Button68", "Button264", "Button265", "Button271", "Button272", "Button10", "Button197",
+                          "Button199", "Button159", "Button292", "Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
-    for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96"}) {
+    for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
+                          "Button259", "Button261", "Button112", "Button113"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
     }
+}
+
+TEST_F(IndicacaoBancada, TheRowLookupsOpenTheirWindowsAndTheTaxationPageReturnsHere) {
+    Grade("2010", "3");
+    auto clica = [&](const char* nome) {
+        abertas.clear();
+        FechaJanelasModais(true);
+        w->findChild<QPushButton*>(QLatin1String(nome))->click();
+        FechaJanelasModais(false);
+        return abertas;
+    };
+    EXPECT_EQ(clica("Button259"), QStringList({U("FrExibeCalcula")}));
+    EXPECT_EQ(clica("Button261"), QStringList({U("FrConsultas2")}));
+    delete FrExibeCalcula;
+    FrExibeCalcula = nullptr;
+    delete FrConsultas2;
+    FrConsultas2 = nullptr;
+    // "Cons. Prod/Vigencia": the taxation rows the items use (1 and 2), and
+    // its "&Retornar" back on the indication page.
+    EXPECT_TRUE(clica("Button86").isEmpty());
+    EXPECT_EQ(w->PageControlTab13->ActivePage()->objectName(), U("TabSheet13_16"));
+    fb::Query* trib = w->TributacaoVigente->DBGrid68->DataSet();
+    ASSERT_TRUE(trib);
+    std::set<int> codigos;
+    for (trib->First(); !trib->Eof(); trib->Next()) codigos.insert(trib->FieldByName(U("CODIGO")).AsInteger());
+    EXPECT_EQ(codigos, (std::set<int>{1, 2}));
+    w->findChild<QPushButton*>(U("BitBtn65"))->click();
+    EXPECT_EQ(w->PageControlTab13->ActivePage(), w->TabSheet13_1);
+    // The note viewers go by the entry note's access key: none here.
+    const int antes = Mensagens().size();
+    EXPECT_TRUE(clica("Button112").isEmpty());
+    EXPECT_TRUE(clica("Button113").isEmpty());
+    EXPECT_EQ(Mensagens().mid(antes), QStringList({U("esta não é uma NFe importada"), U("esta não é uma NFe importada")}));
+    // With a key, the stored XML file is looked up by it: the store has no
+    // file for this one.
+    Sql(U("UPDATE AUD_ENT000_NOTAS SET CHAVE_NFE = 'NFe35100311222333000181550010000001011000000010' WHERE CODIGO = 100"));
+    Grade("2010", "3");
+    w->DBGrid34->DataSet()->First();
+    const int depois = Mensagens().size();
+    EXPECT_TRUE(clica("Button113").isEmpty());
+    EXPECT_EQ(Mensagens().mid(depois), QStringList({U("nome arquivo vazio")}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
 }
 
 // ------------------------------------------------------------ bulk changes
@@ -473,6 +525,129 @@ TEST_F(IndicacaoBancada, TwoThousandSelectedRowsAreWrittenTogether) {
               U("2000"));
     EXPECT_EQ(ValorNoArquivo(U("SELECT COUNT(*) FROM AUD_ENT001_ITENS WHERE VLRCRED_ADMITIDO IS NOT NULL AND CODIGO < 1000")),
               U("0"));
+    // The grid shows the same: 24 on the 2,000 rows, nothing on the others.
+    fb::Query* q = w->DBGrid34->DataSet();
+    std::map<QString, int> vistos;
+    for (q->First(); !q->Eof(); q->Next())
+        ++vistos[(q->FieldByName(U("CODIGO")).AsInteger() >= 1000 ? U("novo ") : U("antigo ")) +
+                 q->FieldByName(U("VLRCRED_ADMITIDO")).AsString()];
+    EXPECT_EQ(vistos, (std::map<QString, int>{{U("novo 24"), 2000}, {U("antigo "), 4}}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// ------------------------------------------------- the grid after a write
+
+// What the grid shows after a write over selected rows is what the database
+// now holds for the grid's month, type, filter and order: the rows written
+// show their new values in place, and a row the write takes out of the
+// type or the filter goes, a row whose order changes moves.
+struct Reexibe {
+    const char* nome;
+    const char* botao;
+    const char* texto;
+    int tipo;
+    const char* filtroNulo;  // the grid's filter "<column> IS NULL", or nullptr
+    const char* ordem;
+    std::set<int> selecao;
+    const char* campo;                      // a grid column
+    std::vector<std::pair<int, const char*>> linhas;  // the grid, in order: item and its column
+    bool emLugar;  // shown without running the grid's statement again
+};
+
+void PrintTo(const Reexibe& r, std::ostream* os) { *os << r.nome; }
+
+class Reexibicoes : public IndicacaoBancada, public ::testing::WithParamInterface<Reexibe> {};
+
+TEST_P(Reexibicoes, TheGridShowsWhatTheDatabaseNowHolds) {
+    const Reexibe& c = GetParam();
+    // Reductions 5, 10, 20 and 30 on the items of March 2010.
+    for (auto [item, r] : {std::pair{1, 5}, std::pair{2, 10}, std::pair{6, 20}, std::pair{7, 30}})
+        Sql(QStringLiteral("UPDATE AUD_ENT001_ITENS SET ANT_REDBC_ITEM = %1 WHERE CODIGO = %2").arg(r).arg(item));
+    w->FiltroIndicaAntec.Reinicia();
+    if (c.filtroNulo) w->FiltroIndicaAntec.FiltroUnico(QLatin1String(c.filtroNulo), U("IS NULL"), U("0"));
+    w->OrdemIndicaAntec = QLatin1String(c.ordem);
+    Grade("2010", "3", c.tipo);
+    const Indicacao::Operacao* op = I()->ProcuraOperacao(QLatin1String(c.botao));
+    ASSERT_TRUE(op);
+    if (c.texto) op->edit->setText(QString::fromUtf8(c.texto));
+    Seleciona(c.selecao);
+    int aberturas = 0;
+    QObject::connect(w->DBGrid34->DataSet(), &fb::Query::opened, [&] { ++aberturas; });
+    dialogos.answerYes();
+    w->findChild<QPushButton*>(QLatin1String(c.botao))->click();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(aberturas, c.emLugar ? 0 : 1);
+    fb::Query* q = w->DBGrid34->DataSet();
+    ASSERT_TRUE(q);
+    std::vector<std::pair<int, QString>> vistas, esperadas;
+    const int campo = q->FieldIndex(QLatin1String(c.campo));
+    const int codigo = q->FieldIndex(U("CODIGO"));
+    for (int r = 0; r < q->RecordCount(); ++r)
+        vistas.emplace_back(q->FieldAt(r, codigo).AsInteger(), q->FieldAt(r, campo).AsString());
+    for (const auto& [item, v] : c.linhas) esperadas.emplace_back(item, QString::fromUtf8(v));
+    EXPECT_EQ(vistas, esperadas);
+    // The grid's model says the same, and the marks are gone.
+    ui::QueryModel* m = w->DBGrid34->queryModel();
+    int colunaGrade = -1;
+    for (int i = 0; i < m->ColumnCount(); ++i)
+        if (m->columnFieldName(i) == QLatin1String(c.campo)) colunaGrade = i;
+    ASSERT_GE(colunaGrade, 0);
+    for (int r = 0; r < int(esperadas.size()) && r < m->rowCount(); ++r)
+        EXPECT_EQ(m->data(m->index(r, colunaGrade)).toString(), esperadas[size_t(r)].second) << r;
+    EXPECT_TRUE(w->DBGrid34->SelectedRows().isEmpty());
+    EXPECT_EQ(dm.pool().Ocupados(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indicacao, Reexibicoes,
+    ::testing::Values(
+        // 12 % of the base 1.000,00 on item 1; item 2 has no base.
+        Reexibe{"PercentualNasLinhas", "Button60", "12", 0, nullptr, "CODIGO", {1, 2}, "VLRCRED_ADMITIDO",
+                {{1, "120"}, {2, ""}, {6, ""}, {7, ""}}, true},
+        Reexibe{"PercentualTaxa", "Button60", "12", 0, nullptr, "CODIGO", {2, 7}, "ALIQCRED_ADMITIDA",
+                {{1, ""}, {2, "12"}, {6, ""}, {7, "12"}}, true},
+        Reexibe{"MvaDireto", "Button262", "25,35", 0, nullptr, "CODIGO", {6}, "MVA",
+                {{1, ""}, {2, ""}, {6, "25,35"}, {7, ""}}, true},
+        Reexibe{"MarcaNaoAntecipar", "Button37", nullptr, 0, nullptr, "CODIGO", {1}, "NAO_ANTECIPAR",
+                {{1, "S"}, {2, "N"}, {6, "S"}, {7, "N"}}, true},
+        // "Deixa os NÃO ANTECIPAR de fora": the marked item leaves.
+        Reexibe{"MarcadoSaiDoTipo", "Button37", nullptr, 6, nullptr, "CODIGO", {1}, "NAO_ANTECIPAR",
+                {{2, "N"}, {7, "N"}}, false},
+        // "Somente os não antecipar": the unmarked item leaves.
+        Reexibe{"DesmarcadoSaiDoTipo", "Button13", nullptr, 3, nullptr, "CODIGO", {6}, "NAO_ANTECIPAR", {}, false},
+        // Ordered by the reduction: item 1 goes from 5 to 40, first to last.
+        Reexibe{"ReducaoMudaAOrdem", "Button69", "40", 0, nullptr, "ANT_REDBC_ITEM", {1}, "ANT_REDBC_ITEM",
+                {{2, "10"}, {6, "20"}, {7, "30"}, {1, "40"}}, false},
+        Reexibe{"ReducaoNaOrdemDeCodigo", "Button69", "40", 0, nullptr, "CODIGO", {1}, "ANT_REDBC_ITEM",
+                {{1, "40"}, {2, "10"}, {6, "20"}, {7, "30"}}, true},
+        // Filtered on items without a direct MVA: item 1 leaves with one.
+        Reexibe{"MvaSaiDoFiltro", "Button262", "25,35", 0, "A.MVA", "CODIGO", {1}, "MVA", {{2, ""}, {6, ""}, {7, ""}}, false}));
+
+TEST_F(IndicacaoBancada, AnMvaCodeOnSelectedRowsShowsWithItsPercentageAndKeepsTheCurrentRow) {
+    w->OrdemIndicaAntec = U("CODIGO");
+    Grade("2010", "3");
+    TInfMva escolhido = dm.Aud_PegaDadosMva_2(U("501"));
+    ASSERT_TRUE(escolhido.Ok());
+    I()->EscolheMva = [&] { return escolhido; };
+    Seleciona({2, 6});
+    fb::Query* q = w->DBGrid34->DataSet();
+    int aberturas = 0;
+    QObject::connect(q, &fb::Query::opened, [&] { ++aberturas; });
+    dialogos.answerYes();
+    w->findChild<QPushButton*>(U("Button72"))->click();
+    ASSERT_EQ(w->DBGrid34->DataSet(), q);
+    EXPECT_EQ(aberturas, 0);
+    std::vector<QString> codigos, percentuais;
+    for (int r = 0; r < q->RecordCount(); ++r) {
+        codigos.push_back(q->FieldAt(r, q->FieldIndex(U("CODMVA_ITEM"))).AsString());
+        percentuais.push_back(q->FieldAt(r, q->FieldIndex(U("PERC_MVA_ITEM"))).AsString());
+    }
+    // Items 1, 2, 6, 7: item 7 had 501 already.
+    EXPECT_EQ(codigos, (std::vector<QString>{U("0"), U("501"), U("501"), U("501")}));
+    EXPECT_EQ(percentuais, (std::vector<QString>{U(""), U("40"), U("40"), U("40")}));
+    // The cursor stays on the last row written, as after a refill.
+    EXPECT_EQ(q->FieldByName(U("CODIGO")).AsInteger(), 6);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

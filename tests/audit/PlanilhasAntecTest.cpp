@@ -709,19 +709,4 @@ TEST_F(Planilhas, TheIndicationGridsPopupOpensItsRowByKeyOrByNoteCode) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
-// ------------------------------------------------------------ the test view
-
-TEST_F(Planilhas, TheTestViewOfThePartialSummaryUsesTheExercisesYear) {
-    dialogos.answerYes();
-    ASSERT_TRUE(w->ExecutaHandler(U("TesteNovoResumoAntParcial1Click")));
-    EXPECT_EQ(w->PageControlTab13->ActivePage(), P()->TabSheet13_8);
-    EXPECT_EQ(P()->Label430->text(), U("2175"));
-    EXPECT_EQ(P()->Label431->text(), U("290000001"));
-    EXPECT_EQ(P()->Label432->text(), U("101"));
-    EXPECT_EQ(P()->Label433->text(), U("2010"));
-    EXPECT_EQ(P()->Label434->text(), U("1"));
-    ASSERT_TRUE(P()->DBGrid48->dataSource());
-    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-}
-
 }  // namespace

@@ -1337,6 +1337,16 @@ public:
                                          TInfFiltro filtro, const QString& ordem);
     // The select list and joins of the indication grid, no condition.
     void MontaSqlIndicaAntec(QStringList& lista);
+    // What a write over some columns of the items changes in the indication
+    // grid, read again: CODIGO, then the grid's own expression of each of
+    // those columns under its grid name (the code of MVA brings its
+    // percentage), with Rotinasfirebird::MarcaChaves where the condition on
+    // A.CODIGO goes.
+    // Empty when no grid column follows from them.
+    static QStringList SqlReleituraIndicaAntec(const QStringList& colunasItem);
+    // The item columns the condition of an indication type reads; "*" for
+    // the types that follow from the item's classification.
+    static QStringList ColunasDoTipoIndicaAntec(int tipo);
     // Products that no taxation row names (the flag is not read).
     ui::DataSource* Aud_ProdsSemTribut(bool, const QString& ordem);
     // The product's taxation rows in force on the day (dd/mm/yyyy), both

@@ -10,6 +10,7 @@
 // the calculation procedures compute.
 
 #include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrMensBrevanton2.h"
 #include "db/audit/ClasseAntecItem.h"
@@ -17,6 +18,8 @@
 #include "db/query/NotasEntradaSql.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
+
+#include <QRegularExpression>
 
 using consulta::ErroDe;
 using consulta::InteiroSql;
@@ -193,6 +196,55 @@ ui::DataSource* Tdmarquivos::NovaGradeIndicaAntec(int tipo, bool mostraSql, cons
         Filtro(l, filtro, ColunasGrade());
         l << CondicoesDoTipo(tipo);
     }, MostraSql(mostraSql), ordem, QStringLiteral("ORDER BY B.DESCRICAO"));
+}
+
+QStringList Tdmarquivos::ColunasDoTipoIndicaAntec(int tipo) {
+    switch (tipo) {
+        case 1:
+        case 2: return {QStringLiteral("*")};
+        case 3:
+        case 6: return {QStringLiteral("NAO_ANTECIPAR")};
+        case 4: return {QStringLiteral("VRET_ADMITIDA"), QStringLiteral("NAO_ANTECIPAR")};
+        case 5: return {QStringLiteral("ST_PAGO_NA_FONTE")};
+        case 7: return {QStringLiteral("ALIQCRED_ADMITIDA"), QStringLiteral("VLRCRED_ADMITIDO")};
+        default: return {};
+    }
+}
+
+QStringList Tdmarquivos::SqlReleituraIndicaAntec(const QStringList& colunasItem) {
+    // The derived table's names: the item's code of MVA is CODMVA_ITEM there.
+    QStringList nomes;
+    for (const QString& c : colunasItem) {
+        const QString n = c.trimmed().toUpper();
+        if (n == QLatin1String("COD_MVA")) nomes << QStringLiteral("CODMVA_ITEM");
+        else
+            for (const char* i : kColunasItem)
+                if (n == QLatin1String(i)) nomes << n;
+    }
+    const bool mva = nomes.contains(QStringLiteral("CODMVA_ITEM"));
+    QStringList saida{QStringLiteral("A.CODIGO")};
+    for (const QString& e : ColunasGrade()) {
+        if (e == QLatin1String("A.CODIGO")) continue;
+        bool usa = mva && e.startsWith(QLatin1String("D."));
+        for (const QString& n : nomes) {
+            const QRegularExpression ref(QStringLiteral("\\bA\\.") + n + QStringLiteral("\\b"));
+            if (ref.match(e).hasMatch()) usa = true;
+        }
+        if (usa) saida << e;
+    }
+    if (saida.size() == 1) return {};
+    QStringList c{QStringLiteral("A1.CODIGO")};
+    for (const QString& n : nomes)
+        c << (n == QLatin1String("CODMVA_ITEM") ? QStringLiteral("A1.COD_MVA CODMVA_ITEM") : QStringLiteral("A1.") + n);
+    QStringList l;
+    Selecao(l, saida);
+    l << QStringLiteral("FROM (");
+    Selecao(l, c);
+    l << QStringLiteral("FROM ") + AUD_ENT001_ITENS + QStringLiteral(" A1");
+    l << QStringLiteral(") A");
+    if (mva) l << QStringLiteral("LEFT OUTER JOIN ") + AUD_103MVA_SUBITENS + QStringLiteral(" D ON D.CODIGO = A.CODMVA_ITEM");
+    l << QStringLiteral("WHERE ") + Rotinasfirebird::MarcaChaves;
+    return l;
 }
 
 // ======================================================= product taxation

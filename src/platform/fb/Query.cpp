@@ -732,6 +732,7 @@ int ForEachRow(Query& query, const std::function<void(const Query&)>& row) {
 void Query::clearRows() {
     store_->clear();
     changed_.clear();
+    patched_.clear();
     extra_.clear();
     visible_.clear();
     removed_.clear();
@@ -895,11 +896,17 @@ Value Query::valueAt(int bufferRow, int column) const {
         auto it = changed_.find(bufferRow);
         if (it != changed_.end()) return it->second[size_t(column)];
     }
+    if (!patched_.empty()) {
+        auto it = patched_.find(bufferRow);
+        if (it != patched_.end())
+            for (const auto& [c, v] : it->second)
+                if (c == column) return v;
+    }
     return store_->value(storeRow(bufferRow), column);
 }
 
 bool Query::nullAt(int bufferRow, int column) const {
-    if (column >= 0 && size_t(column) < statementFields_ && changed_.empty())
+    if (column >= 0 && size_t(column) < statementFields_ && changed_.empty() && patched_.empty())
         return store_->isNull(storeRow(bufferRow), column);
     return valueAt(bufferRow, column).isNull();
 }
@@ -926,6 +933,57 @@ void Query::replaceBufferRow(int bufferRow, std::vector<Value> values) {
     }
     values.resize(statementFields_);
     changed_[bufferRow] = std::move(values);
+    patched_.erase(bufferRow);
+}
+
+QStringList Query::PatchFetchedRows(const QString& keyField, const QStringList& fields, const std::vector<RowValues>& rows) {
+    requireBuffered("atualizar linhas");
+    const int chave = FieldIndex(keyField);
+    if (chave < 0) throw Error(QStringLiteral("Campo não encontrado: ") + keyField, 0, sqlText());
+    std::vector<int> colunas;
+    colunas.reserve(size_t(fields.size()));
+    for (const QString& f : fields) {
+        const int c = FieldIndex(f);
+        if (c < 0) throw Error(QStringLiteral("Campo não encontrado: ") + f, 0, sqlText());
+        colunas.push_back(c);
+    }
+    QStringList faltam;
+    if (rows.empty()) return faltam;
+    // The fetched rows by key, read once.
+    QHash<QString, int> linhas;
+    const int n = store_->size();
+    linhas.reserve(n);
+    for (int r = 0; r < n; ++r)
+        if (size_t(r) >= removed_.size() || !removed_[size_t(r)]) linhas.insert(valueAt(r, chave).toString(), r);
+    bool mudou = false;
+    for (const RowValues& l : rows) {
+        auto it = linhas.constFind(l.key);
+        if (it == linhas.constEnd()) {
+            faltam << l.key;
+            continue;
+        }
+        const int r = it.value();
+        auto editada = changed_.find(r);
+        for (size_t i = 0; i < colunas.size() && i < l.values.size(); ++i) {
+            const size_t c = size_t(colunas[i]);
+            if (c >= statementFields_) {
+                if (extra_.size() <= size_t(r)) extra_.resize(size_t(r) + 1);
+                std::vector<Value>& e = extra_[size_t(r)];
+                if (e.size() <= c - statementFields_) e.resize(c - statementFields_ + 1);
+                e[c - statementFields_] = l.values[i];
+            } else if (editada != changed_.end()) {
+                editada->second[c] = l.values[i];
+            } else {
+                std::vector<std::pair<int, Value>>& p = patched_[r];
+                auto j = std::find_if(p.begin(), p.end(), [c](const auto& x) { return x.first == int(c); });
+                if (j != p.end()) j->second = l.values[i];
+                else p.emplace_back(int(c), l.values[i]);
+            }
+        }
+        mudou = true;
+    }
+    if (mudou) emit rowsChanged();
+    return faltam;
 }
 
 int Query::appendBufferRow(std::vector<Value> values) {

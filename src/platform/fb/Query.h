@@ -214,6 +214,21 @@ public:
     void FetchMore(int rows);
     void FetchAll();
 
+    // Newer values of rows already fetched, for a window that wrote some
+    // columns of some rows and shows them again without running its
+    // statement anew. Each entry of `rows` holds a key (the text form of
+    // `keyField`) and the values of `fields`, in that order; the fetched
+    // row with that key takes them, its other fields stay, until the query
+    // closes. Rows not fetched yet are not looked at, and a client filter is
+    // not applied again. Returns the keys that
+    // match no fetched row; emits rowsChanged once when any row took new
+    // values. Raises in forward-only mode and for a field the query lacks.
+    struct RowValues {
+        QString key;
+        std::vector<Value> values;
+    };
+    QStringList PatchFetchedRows(const QString& keyField, const QStringList& fields, const std::vector<RowValues>& rows);
+
 protected:
     // Called once the rows of an Open are buffered, before the query reports
     // itself open: a dataset built on the query adds its own fields here.
@@ -288,6 +303,10 @@ private:
     std::unique_ptr<detail::RowStore> store_;
     // Statement values of rows a dataset edited or appended, by buffer row.
     std::unordered_map<int, std::vector<Value>> changed_;
+    // Statement values given by PatchFetchedRows, by buffer row: (column,
+    // value) pairs over the fetched ones. A row a dataset edits moves them
+    // into changed_.
+    std::unordered_map<int, std::vector<std::pair<int, Value>>> patched_;
     // Values of fields a dataset added, by buffer row (grown when written).
     std::vector<std::vector<Value>> extra_;
     std::vector<int> visible_;  // buffered mode: visible buffer rows, ascending

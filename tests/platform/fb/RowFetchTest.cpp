@@ -276,3 +276,53 @@ TEST_P(RowFetch, OnePassReadingLeavesTheQueryWhereItStoodAndKeepsNoRowsInIt) {
         EXPECT_EQ(w.Fields(0).AsInteger(), 30) << c.what << ": back on its row";
     }
 }
+
+// A window that wrote some columns of some rows puts their newer values over
+// the fetched ones instead of running its statement again.
+TEST_P(RowFetch, NewerValuesGoOverTheFetchedRowsTheyNameAndNoOtherField) {
+    auto q = items();
+    q->setRecNo(100);
+    q->setRecNo(50);
+    int avisos = 0;
+    QObject::connect(q.get(), &Query::rowsChanged, [&] { ++avisos; });
+    using V = fb::Value;
+    const std::vector<Query::RowValues> novas = {
+        {"12", {V(QString::fromUtf8("Novo 12")), V(fb::Decimal{12345, -2})}},
+        {"21", {V(QString::fromUtf8("Novo 21")), V()}},
+        {"400", {V(QStringLiteral("não buscada")), V(fb::Decimal{1, 0})}},
+        {"9999", {V(QStringLiteral("nenhuma")), V()}},
+    };
+    EXPECT_EQ(q->PatchFetchedRows("ID", {"NOME", "VALOR"}, novas), QStringList({"400", "9999"}));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(q->RecNo(), 50);
+    EXPECT_EQ(id(*q), 50);
+    // Rows 12 and 21 (positions 11 and 20) by the grid's access, their other
+    // fields as fetched (21 had -21,05); row 11 untouched.
+    EXPECT_EQ(q->FieldAt(11, 1).AsString(), QStringLiteral("Novo 12"));
+    EXPECT_EQ(q->FieldAt(11, 2).AsString(), QStringLiteral("123,45"));
+    EXPECT_EQ(q->FieldAt(11, 3).AsString(), QStringLiteral("13/01/2024"));
+    EXPECT_EQ(q->FieldAt(20, 1).AsString(), QStringLiteral("Novo 21"));
+    EXPECT_TRUE(q->FieldAt(20, 2).IsNull());
+    EXPECT_EQ(q->FieldAt(10, 1).AsString(), QString::fromUtf8("Item nº 11"));
+    EXPECT_EQ(q->FieldAt(10, 2).AsString(), QStringLiteral("11,05"));
+    // Moves and locates read the same values; a row fetched later is the
+    // database's.
+    ASSERT_TRUE(q->Locate("NOME", QVariant(QStringLiteral("Novo 12"))));
+    EXPECT_EQ(q->RecNo(), 12);
+    EXPECT_EQ(q->FieldByName("VALOR").AsString(), QStringLiteral("123,45"));
+    q->setRecNo(400);
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), QString::fromUtf8("Item nº 400"));
+    // Nothing matched, nothing told.
+    EXPECT_EQ(q->PatchFetchedRows("ID", {"NOME"}, {{"9999", {V(QStringLiteral("x"))}}}), QStringList({"9999"}));
+    EXPECT_EQ(avisos, 1);
+    // Open again: the database's values.
+    q->Close();
+    q->Open();
+    q->setRecNo(21);
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), QString::fromUtf8("Item nº 21"));
+    EXPECT_EQ(q->FieldByName("VALOR").AsString(), QStringLiteral("-21,05"));
+
+    EXPECT_THROW(q->PatchFetchedRows("ID", {"NAO_EXISTE"}, novas), fb::Error);
+    auto avanco = items(true);
+    EXPECT_THROW(avanco->PatchFetchedRows("ID", {"NOME"}, novas), fb::Error);
+}
