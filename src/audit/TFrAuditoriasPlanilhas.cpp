@@ -314,7 +314,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiComparacoes() {
         {&TabSheet13_4, "TabSheet13_4", "Antecipação tributária total", &DBGrid38, "DBGrid38", &Edit60, &Edit61,
          &Edit62, "Edit60", "Edit61", "Edit62", &DBGrid43, "DBGrid43", "Button85", "Button90", "BitBtn26"},
         {&TabSheet13_5, "TabSheet13_5", "Antecipação tributária PARCIAL", &DBGrid39, "DBGrid39", &Edit63, &Edit64,
-         &Edit65, "Edit63", "Edit64", "Edit65", &DBGrid42, "DBGrid42", "Button86", "Button89", "BitBtn27"},
+         &Edit65, "Edit63", "Edit64", "Edit65", &DBGrid42, "DBGrid42", "ButtonDaesParcial", "Button89", "BitBtn27"},
     };
     for (const Comparacao& k : comparacoes) {
         QWidget* p = bancada::Pagina(c, S(k.nome), c->count());
