@@ -58,13 +58,6 @@ QString NcmOitoDigitos(const QString& ncm) {
     return ok ? t.rightJustified(8, QLatin1Char('0')) : t;
 }
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
 QLineEdit* Edicao(QWidget* pai, const char* nome, QLabel* rotulo) {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));

@@ -67,13 +67,6 @@ QGroupBox* Totais(QWidget* pai, const QStringList& nomes, const std::vector<QLab
     return g;
 }
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
 }  // namespace
 
 // ================================================================ building

@@ -29,6 +29,13 @@ QWidget* NovaPagina(ui::PageControl* paginas, const char* nome, const QString& l
     return p;
 }
 
+QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
+    auto* l = new QHBoxLayout;
+    for (QWidget* w : ws) l->addWidget(w);
+    l->addStretch(1);
+    return l;
+}
+
 QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada) {
     auto* c = new QCheckBox(texto, pai);
     c->setObjectName(QLatin1String(nome));

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -32,6 +34,8 @@ QGroupBox* GrupoRadio(QWidget* pai, const char* nome, const QString& titulo, con
                       std::vector<QRadioButton*>& botoes);
 // The index of the checked button, -1 when none.
 int ItemMarcado(const std::vector<QRadioButton*>& botoes);
+// The widgets side by side, then a stretch.
+QHBoxLayout* Linha(std::initializer_list<QWidget*> ws);
 // A check box of that name, ticked or not.
 QCheckBox* Caixa(QWidget* pai, const char* nome, const QString& texto, bool marcada);
 // A titled box holding the controls side by side (they are moved into it).

@@ -231,17 +231,6 @@ void DefinicaoAntecipacao::Button80Click() {
     TTabAssocNcmMva& a = Janela->AssocNcmMvaAtual;
     if (CheckBox19->isChecked()) AssociacaoNcmMva::MostraResumoBusca(mva, a, a.NCM);
     a.COD_MVA = QString::number(mva.SubItem.CODIGO);
-    if (Dm().ExisteItensSemDataEntConfirm() != 0) {
-        ui::ShowMessage(QStringLiteral("existem ítens de entradas sem DATA DE ENTRADA confirmada, o que compromete a "
-                                       "atualização dos ítens de entradas"));
-        ui::ShowMessage(QStringLiteral(
-            "Vá ao menu <FERRAMENTAS>, em seguida <CORRIGE INCONSISTÊNCIAS>.\n"
-            "Em seguida clique no botão <Ref. ÍTENS DAS NOTAS DE ENTRADAS>, na sequência, clique em <Ìtens de "
-            "entradas sem DATAENT_CONFIRM>\n"
-            "Em seguida, clique no botão <Corrige>.\n"
-            "Pronto, pode ir retornando até voltar à tela de auditoria e prosseguir na atribuição de COD_MVA ao "
-            "agrupamento"));
-        return;
-    }
+    if (AssociacaoNcmMva::FaltaDataEntConfirm()) return;
     a.MostraDados();
 }

@@ -27,13 +27,6 @@ using namespace consultas2;
 
 namespace {
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
 QComboBox* Combo(QWidget* pai, const char* nome, const QString& rotulo, QLabel*& legenda) {
     auto* c = new QComboBox(pai);
     c->setObjectName(QLatin1String(nome));

@@ -38,13 +38,6 @@ namespace {
 const QStringList kTiposConsulta{QStringLiteral("Totais por CFOP"), QStringLiteral("Totais por CST"),
                                  QStringLiteral("Totais por CFOP e CST")};
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
 QPlainTextEdit* Memo(QWidget* pai, const char* nome) {
     auto* m = new QPlainTextEdit(pai);
     m->setObjectName(QLatin1String(nome));

@@ -21,17 +21,6 @@
 using namespace mvajanelas;
 using namespace consultas2;
 
-namespace {
-
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
-}  // namespace
-
 void TFrConsultas2::ConstroiListas() {
     const auto pagina = [this](QWidget* p, const QString& titulo, const char* retorna, QPushButton*& botao,
                                std::initializer_list<QWidget*> outros, const char* grade, ui::DBGrid*& g) {

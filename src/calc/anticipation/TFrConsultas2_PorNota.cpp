@@ -73,13 +73,6 @@ QWidget* Painel(QWidget* pai, const char* nome) {
     return p;
 }
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
 QStringList Larguras(std::initializer_list<int> ls) {
     QStringList r;
     for (int l : ls) r << QString::number(l);

@@ -310,18 +310,7 @@ void TesteAgrupamentoNcm::NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool 
         NovoMarcaNaoAntecipar(NovoAssoc1, mva.MarcaAntecipar == 0);
         return;
     }
-    if (Dm().ExisteItensSemDataEntConfirm() != 0) {
-        ui::ShowMessage(QStringLiteral("existem ítens de entradas sem DATA DE ENTRADA confirmada, o que compromete a "
-                                       "atualização dos ítens de entradas"));
-        ui::ShowMessage(QStringLiteral(
-            "Vá ao menu <FERRAMENTAS>, em seguida <CORRIGE INCONSISTÊNCIAS>.\n"
-            "Em seguida clique no botão <Ref. ÍTENS DAS NOTAS DE ENTRADAS>, na sequência, clique em <Ìtens de "
-            "entradas sem DATAENT_CONFIRM>\n"
-            "Em seguida, clique no botão <Corrige>.\n"
-            "Pronto, pode ir retornando até voltar à tela de auditoria e prosseguir na atribuição de COD_MVA ao "
-            "agrupamento"));
-        return;
-    }
+    if (AssociacaoNcmMva::FaltaDataEntConfirm()) return;
     // The code written must be one of the company's sub-items: reading it
     // raises when it is not.
     if (mva.SubItem.CODIGO <= 0)

@@ -30,13 +30,6 @@ using namespace consultas2;
 
 namespace {
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
 // The summary rows the page shows; none bound (the first options were
 // cancelled) is said plainly.
 fb::Query& Resumo(ui::DBGrid* grade) {

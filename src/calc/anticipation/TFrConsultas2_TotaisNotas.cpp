@@ -29,13 +29,6 @@ using namespace consultas2;
 
 namespace {
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->addStretch(1);
-    return l;
-}
-
 // A " TOTAIS " box: each caption over its value label, named from the first
 // label number on.
 QGroupBox* CaixaTotais(QWidget* pai, const QStringList& legendas, int primeiro, std::vector<QLabel*>& valores) {
