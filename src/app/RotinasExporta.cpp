@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QUrl>
@@ -54,6 +55,14 @@ QString PastaExportaTxt() { return pasta(QStringLiteral("ExportaTxt"), false); }
 QString PastaExportaHtml() { return pasta(QStringLiteral("ExportaHtml"), false); }
 QString PastaExportaExcel() { return pasta(QStringLiteral("ExportaEXCEL"), true); }
 QString PastaTmp() { return pasta(QStringLiteral("tmp"), false); }
+
+void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
+    QByteArray bytes;
+    for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw Erro(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+}
 
 // ============================================================ the text files
 

@@ -83,6 +83,11 @@ QString TrataNumeroFirebird(const QString& valor) {
     return r;
 }
 
+QString IgualOuNulo(const QString& coluna, const QString& valor, bool numero) {
+    if (valor.trimmed().isEmpty()) return coluna + QStringLiteral(" IS NULL");
+    return coluna + QStringLiteral(" = ") + (numero ? TrataNumeroFirebird(valor) : TrataStringFirebird(valor));
+}
+
 namespace {
 
 bool mascaraVazia(const QString& valor) {

@@ -52,6 +52,10 @@ QString TrataStringFirebird(const QString& valor);
 // sign in front of the first digit is kept. Raises Erro for a second decimal
 // comma. Text without digits gives "0".
 QString TrataNumeroFirebird(const QString& valor);
+// "<coluna> = <literal>" by the routine above (numero) or by
+// TrataStringFirebird; "<coluna> IS NULL" for an empty value or one of
+// blanks, whose literal would be NULL and "= NULL" match nothing.
+QString IgualOuNulo(const QString& coluna, const QString& valor, bool numero = false);
 // "NULL" for an empty value or an unfilled mask, the text NULL as it came,
 // otherwise '<mm/dd/yyyy>'. Raises text::ConvertError for a text that is no
 // date.
@@ -205,6 +209,10 @@ QString PastaExportaTxt();
 QString PastaExportaHtml();
 QString PastaExportaExcel();
 QString PastaTmp();
+// Writes the lines to the file in the Windows code page, each ended by CR LF;
+// the file is written aside and put in place whole. Raises Erro naming the
+// file when it cannot be written, and an older file of that name stays.
+void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas);
 
 void ExportaDataSetTxt(const QString& arquivo, fb::Query& dataset, bool semPergunta);
 void ExportaDataSetTxtProgresso(const QString& arquivo, fb::Query& dataset, QProgressBar* barra);

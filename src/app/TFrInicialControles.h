@@ -3,6 +3,7 @@
 // Small builders of the main window's controls, shared by the files that
 // build its pages.
 
+#include <QAction>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -33,11 +34,19 @@ inline QLabel* Titulo(QWidget* parent, const QString& texto) {
     return l;
 }
 
+// What a control whose window or action is not part of the program yet
+// says of itself.
+inline QString TextoIndisponivel() { return QStringLiteral("indisponível nesta versão"); }
+
 // A launcher whose window is not part of the program yet: shown, disabled,
 // and saying why.
-inline void Indisponivel(QPushButton* b) {
+inline void Indisponivel(QWidget* b) {
     b->setEnabled(false);
-    b->setToolTip(QStringLiteral("indisponível nesta versão"));
+    b->setToolTip(TextoIndisponivel());
+}
+inline void Indisponivel(QAction* a) {
+    a->setEnabled(false);
+    a->setToolTip(TextoIndisponivel());
 }
 
 }  // namespace inicial

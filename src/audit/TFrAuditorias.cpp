@@ -583,6 +583,10 @@ void TFrAuditorias::BitBtn1Click() {
     PageControl1->setActivePage(TabSheet6);
 }
 
+void TFrAuditorias::AoClicar(QAbstractButton* botao, std::function<void()> acao) {
+    connect(botao, &QAbstractButton::clicked, this, [this, acao = std::move(acao)] { Protege(acao); });
+}
+
 void TFrAuditorias::Protege(const std::function<void()>& acao) {
     try {
         acao();

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -297,6 +298,8 @@ private:
     void PreparaExibicao();
     // Runs a handler of a control; a failure goes to the standard error box.
     void Protege(const std::function<void()>& acao);
+    // A click of the button runs acao under Protege.
+    void AoClicar(QAbstractButton* botao, std::function<void()> acao);
     const Handler* ProcuraHandler(const QString& nome) const;
     // The "&Retornar" buttons of the pages, pressed by Esc.
     std::vector<QPushButton*> retornar_;

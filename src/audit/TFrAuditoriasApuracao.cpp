@@ -101,9 +101,6 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
     QWidget* p[11] = {};
     for (int i = 0; i < 11; ++i) p[i] = Pagina(Paginas, QString::fromLatin1(nomes[i]), i);
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     auto duplo = [w](ui::DBGrid* g, std::function<void()> acao) {
         connect(g, &QAbstractItemView::doubleClicked, w, [w, acao] { w->Protege(acao); });
     };
@@ -166,15 +163,15 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         l->addLayout(outros);
         QPushButton* ret = Botao(p[kMenu], l, "BitBtn86", QStringLiteral("&Retornar"));
         l->addStretch(1);
-        liga(b189, [this] {
+        w->AoClicar(b189, [this] {
             if (PeriodoApuracaoOk()) ExecutaApuracaoPeriodo();
         });
-        liga(b194, [this] { Button194Click(); });
-        liga(b192, [this] { MostraLancamentosApuracao(QString()); });
-        liga(b168, [this] { MostraApuracaoTodosEstab(QString()); });
-        liga(b207, [this] { MostraTotMensalXmlSaidas(); });
-        liga(b211, [] { JanelaSobDemanda(FrApuraIcms).Executa(); });
-        liga(ret, [w] { w->MostraPaginaPrincipal(); });
+        w->AoClicar(b194, [this] { Button194Click(); });
+        w->AoClicar(b192, [this] { MostraLancamentosApuracao(QString()); });
+        w->AoClicar(b168, [this] { MostraApuracaoTodosEstab(QString()); });
+        w->AoClicar(b207, [this] { MostraTotMensalXmlSaidas(); });
+        w->AoClicar(b211, [] { JanelaSobDemanda(FrApuraIcms).Executa(); });
+        w->AoClicar(ret, [w] { w->MostraPaginaPrincipal(); });
         w->DefineRetornar(ret);
     }
 
@@ -216,7 +213,7 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         ui::DBGrid* gs = *n.gs;
         const int anterior = n.pagina == kTodos ? kMenu : n.pagina - 1;
         // Leaving a level gives both its grids back.
-        liga(ret, [this, ge, gs, anterior] {
+        w->AoClicar(ret, [this, ge, gs, anterior] {
             dmarquivos->LiberaGrade(ge);
             dmarquivos->LiberaGrade(gs);
             MostraPagina(anterior);
@@ -241,7 +238,7 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         abas->addTab(DBGrid90x, QStringLiteral("SAÍDAS"));
         l->addWidget(abas, 1);
         QPushButton* ret = Botao(pg, l, "BitBtn99", QStringLiteral("&Retornar"));
-        liga(ret, [this] {
+        w->AoClicar(ret, [this] {
             dmarquivos->LiberaGrade(DBGrid90);
             dmarquivos->LiberaGrade(DBGrid90x);
             MostraPagina(kMensal);
@@ -282,11 +279,11 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         botoes->addStretch(1);
         l->addLayout(botoes);
         // The test's own grid goes back and the menu shows.
-        liga(ret, [this] {
+        w->AoClicar(ret, [this] {
             dmarquivos->LiberaGrade(DBGrid100);
             MostraPagina(kMenu);
         });
-        liga(exporta, [this] { BitBtn122Click(); });
+        w->AoClicar(exporta, [this] { BitBtn122Click(); });
         w->DefineRetornar(ret);
     }
 
@@ -342,12 +339,12 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         f->addRow(lsalva);
         l->addWidget(GroupBox71);
         GroupBox71->hide();
-        liga(b29, [this] { Adiciona(); });
-        liga(b190, [this] { Altera(); });
-        liga(b191, [this] { Exclui(); });
-        liga(salva, [this] { BitBtn116Click(); });
-        liga(desiste, [this] { GroupBox71->hide(); });
-        liga(ret, [this] {
+        w->AoClicar(b29, [this] { Adiciona(); });
+        w->AoClicar(b190, [this] { Altera(); });
+        w->AoClicar(b191, [this] { Exclui(); });
+        w->AoClicar(salva, [this] { BitBtn116Click(); });
+        w->AoClicar(desiste, [this] { GroupBox71->hide(); });
+        w->AoClicar(ret, [this] {
             dmarquivos->LiberaGrade(DBGrid97);
             MostraPagina(kMenu);
         });
@@ -361,7 +358,7 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         DBGrid70 = NovaGrade(pg, "DBGrid70");
         l->addWidget(DBGrid70, 1);
         QPushButton* ret = Botao(pg, l, "BitBtn67", QStringLiteral("&Retornar"));
-        liga(ret, [this] {
+        w->AoClicar(ret, [this] {
             dmarquivos->LiberaGrade(DBGrid70);
             MostraPagina(kMenu);
         });
@@ -437,8 +434,8 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
             for (ui::DBGrid* g : {DBGrid96, DBGrid99, DBGrid98}) dmarquivos->LiberaGrade(g);
             MostraPagina(kMenu);
         };
-        liga(ret, sai);
-        liga(ret114, sai);
+        w->AoClicar(ret, sai);
+        w->AoClicar(ret114, sai);
         w->DefineRetornar(ret);
     }
 }

@@ -48,9 +48,6 @@ TFrAuditorias::AssociaNcm::AssociaNcm(TFrAuditorias* janela) : QObject(janela), 
     QWidget* p0 = bancada::Pagina(Paginas, QStringLiteral("TabSheet19_1"), 0);
     QWidget* p1 = bancada::Pagina(Paginas, QStringLiteral("TabSheet19_2"), 1);
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
 
     auto* l0 = static_cast<QVBoxLayout*>(p0->layout());
     l0->addWidget(new QLabel(
@@ -85,15 +82,15 @@ TFrAuditorias::AssociaNcm::AssociaNcm(TFrAuditorias* janela) : QObject(janela), 
     connect(DBGrid71, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid71DblClick(); }); });
     connect(DBGrid104, &QAbstractItemView::doubleClicked, w,
             [this, w] { w->Protege([this] { MostraDetalheNcmAssociado(QString()); }); });
-    liga(b208, [this] { Button208Click(); });
+    w->AoClicar(b208, [this] { Button208Click(); });
     // Leaving a page gives every grid of it back.
-    liga(ret0, [this, w] {
+    w->AoClicar(ret0, [this, w] {
         dmarquivos->LiberaGrade(DBGrid71);
         dmarquivosapl->LiberaGrade(DBGrid74);
         dmarquivos->LiberaGrade(DBGrid104);
         w->MostraPaginaPrincipal();
     });
-    liga(ret1, [this] {
+    w->AoClicar(ret1, [this] {
         dmarquivos->LiberaGrade(DBGrid105);
         Paginas->setActivePageIndex(0);
     });

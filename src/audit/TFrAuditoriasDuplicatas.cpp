@@ -54,9 +54,6 @@ TFrAuditorias::Duplicatas::Duplicatas(TFrAuditorias* janela) : QObject(janela), 
     QWidget* p2 = Pagina(Paginas, QStringLiteral("TabSheet18_5_3"), 2);
     QWidget* p3 = Pagina(Paginas, QStringLiteral("TabSheet18_5_4"), 3);
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
 
     // Page 0: the entry of the tab.
     auto* l0 = static_cast<QVBoxLayout*>(p0->layout());
@@ -178,27 +175,27 @@ TFrAuditorias::Duplicatas::Duplicatas(TFrAuditorias* janela) : QObject(janela), 
     Descontos.Recarrega = [this] { MostraDescontosPgto(QString()); };
     Formas.Recarrega = [this] { MostraFormasPgto(QString()); };
 
-    liga(b172, [this] { Button172Click(); });
-    liga(ret0, [w] { w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0); });
+    w->AoClicar(b172, [this] { Button172Click(); });
+    w->AoClicar(ret0, [w] { w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0); });
     connect(DBGrid91, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid91DblClick(); }); });
-    liga(ret1, [this] {
+    w->AoClicar(ret1, [this] {
         dmarquivos->LiberaGrade(DBGrid91);
         MostraPagina(kInicio);
     });
-    liga(b177, [this] { MostraAcrescimosPgto(QString()); });
-    liga(b178, [this] { MostraDescontosPgto(QString()); });
-    liga(b179, [this] { MostraFormasPgto(QString()); });
+    w->AoClicar(b177, [this] { MostraAcrescimosPgto(QString()); });
+    w->AoClicar(b178, [this] { MostraDescontosPgto(QString()); });
+    w->AoClicar(b179, [this] { MostraFormasPgto(QString()); });
     for (Registro* r : {&Pagamentos, &Acrescimos, &Descontos, &Formas}) {
-        liga(r->Adiciona, [this, r] { Adiciona(*r); });
-        liga(r->Altera, [this, r] { Altera(*r); });
-        liga(r->Exclui, [this, r] { Exclui(*r); });
-        liga(r->Salva, [this, r] { Salva(*r); });
-        liga(r->Desiste, [r] { r->Painel->hide(); });
+        w->AoClicar(r->Adiciona, [this, r] { Adiciona(*r); });
+        w->AoClicar(r->Altera, [this, r] { Altera(*r); });
+        w->AoClicar(r->Exclui, [this, r] { Exclui(*r); });
+        w->AoClicar(r->Salva, [this, r] { Salva(*r); });
+        w->AoClicar(r->Desiste, [r] { r->Painel->hide(); });
         w->DefineRetornar(r->Retornar);
     }
-    liga(Pagamentos.Retornar, [this] { BitBtn102Click(); });
+    w->AoClicar(Pagamentos.Retornar, [this] { BitBtn102Click(); });
     for (Registro* r : {&Acrescimos, &Descontos, &Formas})
-        liga(r->Retornar, [this, r] {
+        w->AoClicar(r->Retornar, [this, r] {
             dmarquivos->LiberaGrade(r->Grade);
             MostraPgtosDuplicata(QString());
         });

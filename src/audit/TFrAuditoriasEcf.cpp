@@ -200,16 +200,13 @@ void TFrAuditorias::PaginasEcf::ConstroiCadastro() {
     l->addWidget(GroupBox12);
 
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, w, [w, f] { w->Protege(f); });
-    };
-    liga(BitBtn9, [this] { BitBtn9Click(); });
-    liga(Button11, [this] { Button11Click(); });
-    liga(Button21, [this] { Button21Click(); });
-    liga(Button22, [this] { Button22Click(); });
-    liga(Button23, [this] { Button23Click(); });
-    liga(BitBtn18, [this] { BitBtn18Click(); });
-    liga(BitBtn19, [this] { BitBtn19Click(); });
+    w->AoClicar(BitBtn9, [this] { BitBtn9Click(); });
+    w->AoClicar(Button11, [this] { Button11Click(); });
+    w->AoClicar(Button21, [this] { Button21Click(); });
+    w->AoClicar(Button22, [this] { Button22Click(); });
+    w->AoClicar(Button23, [this] { Button23Click(); });
+    w->AoClicar(BitBtn18, [this] { BitBtn18Click(); });
+    w->AoClicar(BitBtn19, [this] { BitBtn19Click(); });
     connect(DBGrid2, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid2DblClick(); }); });
     w->DefineRetornar(BitBtn9);
 }
@@ -259,15 +256,12 @@ void TFrAuditorias::PaginasEcf::ConstroiLeituras() {
     l->addWidget(PainelLeituraZ);
 
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, w, [w, f] { w->Protege(f); });
-    };
-    liga(BitBtn6, [this] { BitBtn6Click(); });
-    liga(Button17, [this] { Button17Click(); });
-    liga(Button19, [this] { Button19Click(); });
-    liga(Button20, [this] { Button20Click(); });
-    liga(BitBtn20, [this] { BitBtn20Click(); });
-    liga(BitBtn21, [this] { BitBtn21Click(); });
+    w->AoClicar(BitBtn6, [this] { BitBtn6Click(); });
+    w->AoClicar(Button17, [this] { Button17Click(); });
+    w->AoClicar(Button19, [this] { Button19Click(); });
+    w->AoClicar(Button20, [this] { Button20Click(); });
+    w->AoClicar(BitBtn20, [this] { BitBtn20Click(); });
+    w->AoClicar(BitBtn21, [this] { BitBtn21Click(); });
     w->DefineRetornar(BitBtn6);
 }
 
@@ -284,8 +278,8 @@ void TFrAuditorias::PaginasEcf::ConstroiZuf() {
     botoes->addStretch(1);
     l->addLayout(botoes);
     TFrAuditorias* w = janela_;
-    connect(BitBtn10, &QPushButton::clicked, w, [this, w] { w->Protege([this] { BitBtn10Click(); }); });
-    connect(Button16, &QPushButton::clicked, w, [this, w] { w->Protege([this] { Button16Click(); }); });
+    w->AoClicar(BitBtn10, [this] { BitBtn10Click(); });
+    w->AoClicar(Button16, [this] { Button16Click(); });
     w->DefineRetornar(BitBtn10);
 }
 

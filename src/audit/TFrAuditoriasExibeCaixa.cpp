@@ -175,9 +175,6 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
     b->addStretch(1);
 
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* botao, std::function<void()> acao) {
-        connect(botao, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     auto duplo = [w](ui::DBGrid* g, std::function<void()> acao) {
         connect(g, &QAbstractItemView::doubleClicked, w, [w, acao] { w->Protege(acao); });
     };
@@ -185,8 +182,8 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
     duplo(DBGrid78, [this] { MostraCaixaTotaisMensais(); });
     duplo(DBGrid79, [this] { MostraCaixaTotaisDiarios(); });
     duplo(DBGrid82, [this] { MostraMovimentoCaixaDia(); });
-    liga(b147, [this] { MostraMovimentoCaixaAno(); });
-    liga(b157, [this] { MostraMovimentoCaixaMes(); });
+    w->AoClicar(b147, [this] { MostraMovimentoCaixaAno(); });
+    w->AoClicar(b157, [this] { MostraMovimentoCaixaMes(); });
 
     // "&Retornar": each level gives its own grid back.
     auto volta = [](ui::DBGrid* g, std::function<void()> destino) {
@@ -195,36 +192,36 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
             destino();
         };
     };
-    liga(retAnual, volta(DBGrid78, [w] {
+    w->AoClicar(retAnual, volta(DBGrid78, [w] {
              w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0);
          }));
-    liga(retMensal, volta(DBGrid79, [this] { MostraPagina(kAnual); }));
-    liga(retDiario, volta(DBGrid82, [this] { MostraPagina(kMensal); }));
-    liga(retDia, volta(DBGrid83, [this] { MostraPagina(kDiario); }));
-    liga(retMovAno, volta(DBGrid80, [this] { MostraPagina(kMensal); }));
-    liga(retMovMes, volta(DBGrid81, [this] { MostraPagina(kMensal); }));
+    w->AoClicar(retMensal, volta(DBGrid79, [this] { MostraPagina(kAnual); }));
+    w->AoClicar(retDiario, volta(DBGrid82, [this] { MostraPagina(kMensal); }));
+    w->AoClicar(retDia, volta(DBGrid83, [this] { MostraPagina(kDiario); }));
+    w->AoClicar(retMovAno, volta(DBGrid80, [this] { MostraPagina(kMensal); }));
+    w->AoClicar(retMovMes, volta(DBGrid81, [this] { MostraPagina(kMensal); }));
     for (QPushButton* r : {retAnual, retMensal, retDiario, retDia, retMovAno, retMovMes}) w->DefineRetornar(r);
 
-    liga(b145, [this] {
+    w->AoClicar(b145, [this] {
         ExportaHtmlGrade(DBGrid78, QStringLiteral("MOVIMENTO DO CAIXA TOTAIS ANUAIS"), QStringLiteral("MovimCxTotAnual.html"));
     });
-    liga(b140, [this] {
+    w->AoClicar(b140, [this] {
         ExportaHtmlGrade(DBGrid79, QStringLiteral("MOVIMENTO DO CAIXA TOTAIS MENSAIS"),
                          QStringLiteral("MovimCxTotMensal_2.html"));
     });
-    liga(b152, [this] {
+    w->AoClicar(b152, [this] {
         ExportaHtmlGrade(DBGrid82, QStringLiteral("MOVIMENTO DO CAIXA TOTAIS DIÁRIOS"),
                          QStringLiteral("MovimCxTotDiarios.html"));
     });
-    liga(b155, [this] {
+    w->AoClicar(b155, [this] {
         ExportaHtmlGrade(DBGrid83, QStringLiteral("MOVIMENTO DO CAIXA MOVIMENTO DIA"), QStringLiteral("MovimCxMovDia.html"));
     });
-    liga(b226, [this] { Button226Click(); });
-    liga(b228, [this] { Button228Click(); });
-    liga(b229, [this] { Button229Click(); });
-    liga(b139, [this] { Button139Click(); });
-    liga(b142, [this] { Button142Click(); });
-    for (QPushButton* r : {b227, b154, b148}) liga(r, [] { Geralbrevanton::RotinaEmElaboracao(); });
+    w->AoClicar(b226, [this] { Button226Click(); });
+    w->AoClicar(b228, [this] { Button228Click(); });
+    w->AoClicar(b229, [this] { Button229Click(); });
+    w->AoClicar(b139, [this] { Button139Click(); });
+    w->AoClicar(b142, [this] { Button142Click(); });
+    for (QPushButton* r : {b227, b154, b148}) w->AoClicar(r, [] { Geralbrevanton::RotinaEmElaboracao(); });
 }
 
 int TFrAuditorias::ExibeCaixa::Modelo() const {

@@ -85,9 +85,6 @@ TFrAuditorias::IcmsRetido::IcmsRetido(TFrAuditorias* janela) : QObject(janela), 
     TFrAuditorias* w = janela_;
     QWidget* p = bancada::Pagina(w->PageControlTab13, QStringLiteral("TabSheet13_12"), w->PageControlTab13->count());
     auto* l = static_cast<QVBoxLayout*>(p->layout());
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     auto* titulo = new QLabel(QStringLiteral("ICMS RETIDO PELO FORNECEDOR"), p);
     l->insertWidget(0, titulo);
 
@@ -165,7 +162,7 @@ TFrAuditorias::IcmsRetido::IcmsRetido(TFrAuditorias* janela) : QObject(janela), 
 
     connect(ComboBox7, QOverload<int>::of(&QComboBox::currentIndexChanged), w,
             [this, w] { w->Protege([this] { MostraIcmsRetidoFornecedor(QString()); }); });
-    connect(CheckBox41, &QCheckBox::clicked, w, [this, w] { w->Protege([this] { MostraIcmsRetidoFornecedor(QString()); }); });
+    w->AoClicar(CheckBox41, [this] { MostraIcmsRetidoFornecedor(QString()); });
     connect(DBGrid84, &ui::DBGrid::titleClicked, w, [this, w](int c) {
         w->Protege([this, c] { AtualizaIcmsRetidoFornecedor(DBGrid84->Column(c).FieldName()); });
     });
@@ -174,31 +171,31 @@ TFrAuditorias::IcmsRetido::IcmsRetido(TFrAuditorias* janela) : QObject(janela), 
         if (!nota.isEmpty()) ExecutaEditaNotaEnt(nota.toInt());
     };
     connect(DBGrid84, &QAbstractItemView::doubleClicked, w, [w, exibeNota] { w->Protege(exibeNota); });
-    liga(b161, [this] { Button161Click(); });
-    liga(b162, [this] { Button162Click(); });
-    liga(naoAntecipar.first, [this] { DefineNaoAntecipar(true); });
-    liga(naoAntecipar.second, [this] { DefineNaoAntecipar(false); });
-    liga(stPago.first, [this] { DefineStPagoNaFonte(true); });
-    liga(stPago.second, [this] { DefineStPagoNaFonte(false); });
-    liga(b255, [this] { Button255Click(); });
-    liga(b160, [this] {
+    w->AoClicar(b161, [this] { Button161Click(); });
+    w->AoClicar(b162, [this] { Button162Click(); });
+    w->AoClicar(naoAntecipar.first, [this] { DefineNaoAntecipar(true); });
+    w->AoClicar(naoAntecipar.second, [this] { DefineNaoAntecipar(false); });
+    w->AoClicar(stPago.first, [this] { DefineStPagoNaFonte(true); });
+    w->AoClicar(stPago.second, [this] { DefineStPagoNaFonte(false); });
+    w->AoClicar(b255, [this] { Button255Click(); });
+    w->AoClicar(b160, [this] {
         const QString produto = bancada::TextoAtual(DBGrid84, QStringLiteral("V_CODPRODSERV"));
         if (!produto.isEmpty()) FichaProduto(produto);
     });
-    liga(b164, exibeNota);
-    liga(b204, [this] {
+    w->AoClicar(b164, exibeNota);
+    w->AoClicar(b204, [this] {
         const QString chave = bancada::TextoAtual(DBGrid84, QStringLiteral("V_CHAVE_NFE"));
         if (!chave.isEmpty()) dmarquivos->ExibeArqXmlNfePelaChave(chave);
     });
-    liga(b205, [this] {
+    w->AoClicar(b205, [this] {
         const QString chave = bancada::TextoAtual(DBGrid84, QStringLiteral("V_CHAVE_NFE"));
         if (chave.isEmpty()) return;
         TFrExibeNfeFbTxt2 janela;
         janela.Execute(chave);
     });
-    liga(b273, [this] { bancada::LocalizaColunaGrade(DBGrid84); });
-    liga(b214, [this] { Button214Click(); });
-    liga(ret, [this] { BitBtn85Click(); });
+    w->AoClicar(b273, [this] { bancada::LocalizaColunaGrade(DBGrid84); });
+    w->AoClicar(b214, [this] { Button214Click(); });
+    w->AoClicar(ret, [this] { BitBtn85Click(); });
     w->DefineRetornar(ret);
 }
 

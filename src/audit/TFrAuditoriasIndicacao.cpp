@@ -136,9 +136,6 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         });
     });
     ui::PageControl* paginas = w->PageControlTab13_1;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     // Page buttons above the pages.
     {
         QWidget* p13 = w->TabSheet13_1;
@@ -148,11 +145,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         int i = 0;
         for (const auto& [nome, legenda] : paginasBotoes) {
             QPushButton* b = Botao(p13, barra, nome, QString::fromUtf8(legenda));
-            liga(b, [paginas, i] { paginas->setActivePageIndex(i); });
+            w->AoClicar(b, [paginas, i] { paginas->setActivePageIndex(i); });
             ++i;
         }
         QPushButton* filtra = Botao(p13, barra, "Button107", S("Filtra Registros"));
-        liga(filtra, [paginas] { paginas->setActivePage(paginas->pageByName(QStringLiteral("TabSheet13_1_6"))); });
+        w->AoClicar(filtra, [paginas] { paginas->setActivePage(paginas->pageByName(QStringLiteral("TabSheet13_1_6"))); });
         barra->addStretch(1);
         Layout(p13)->insertLayout(0, barra);
     }
@@ -323,12 +320,12 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         StringGrid3->horizontalHeader()->hide();
         l->addWidget(StringGrid3, 1);
         QPushButton* exporta2 = Botao(TabSheet13_14, l, "Button222", S("Exporta Txt"));
-        liga(retorna, [this, w] {
+        w->AoClicar(retorna, [this, w] {
             dmarquivos->LiberaGrade(DBGrid102);
             w->PageControlTab13->setActivePage(w->TabSheet13_1);
         });
-        liga(exporta, [this] { ExportaTxtMemoria(); });
-        liga(exporta2, [] { ui::ShowMessage(S("em implementação")); });
+        w->AoClicar(exporta, [this] { ExportaTxtMemoria(); });
+        w->AoClicar(exporta2, [] { ui::ShowMessage(S("em implementação")); });
         w->DefineRetornar(retorna);
     }
 
@@ -346,7 +343,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         DBGrid101 = new ui::DBGrid(TabSheet13_13);
         DBGrid101->setObjectName(QStringLiteral("DBGrid101"));
         l->addWidget(DBGrid101, 1);
-        liga(retorna, [this, w] {
+        w->AoClicar(retorna, [this, w] {
             dmarquivos->LiberaGrade(DBGrid101);
             w->PageControlTab13->setActivePage(w->TabSheet13_1);
         });
@@ -371,7 +368,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         DBGridTestaTrib = new ui::DBGrid(PaginaTestaTrib);
         DBGridTestaTrib->setObjectName(QStringLiteral("DBGridTestaTrib"));
         l->addWidget(DBGridTestaTrib, 1);
-        liga(retorna, [this, w] {
+        w->AoClicar(retorna, [this, w] {
             dmarquivos->LiberaGrade(DBGridTestaTrib);
             w->PageControlTab13->setActivePage(w->TabSheet13_1);
         });
@@ -418,8 +415,8 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         barra->addStretch(1);
         l->addLayout(barra);
         l->addStretch(1);
-        liga(salva, [this] { SalvaTributacaoItem(); });
-        liga(desiste, [w] { w->PageControlTab13->setActivePage(w->TabSheet13_1); });
+        w->AoClicar(salva, [this] { SalvaTributacaoItem(); });
+        w->AoClicar(desiste, [w] { w->PageControlTab13->setActivePage(w->TabSheet13_1); });
         w->DefineRetornar(desiste);
     }
     connect(w->DBGrid34, &QAbstractItemView::doubleClicked, w, [w] {
@@ -480,7 +477,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         bool ligado = false;
         for (const auto& [nome, acao] : acoes)
             if (b->objectName() == QLatin1String(nome)) {
-                liga(b, acao);
+                w->AoClicar(b, acao);
                 ligado = true;
             }
         if (!ligado) {
@@ -492,9 +489,6 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
 
 void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     QVBoxLayout* l16 = Layout(w->TabSheet16);
     PageControlTab16 = new ui::PageControl(w->TabSheet16);
     PageControlTab16->setObjectName(QStringLiteral("PageControlTab16"));
@@ -509,11 +503,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
         auto* linha = new QHBoxLayout;
         QGroupBox* gb = nullptr;
         Edit48 = Grupo(TabSheet16_1, linha, "GroupBox24", S(" atribui alíquota "), "Edit48", S("17"), &gb);
-        liga(Botao(gb, gb->layout(), "Button96", S("atribui")), [this] { Executa(QStringLiteral("Button96")); });
+        w->AoClicar(Botao(gb, gb->layout(), "Button96", S("atribui")), [this] { Executa(QStringLiteral("Button96")); });
         Edit94 = Grupo(TabSheet16_1, linha, "GroupBox45", S(" Redução de Base de Cálculo"), "Edit94", S("25,35"), &gb);
-        liga(Botao(gb, gb->layout(), "Button118", S("atribui")), [this] { Executa(QStringLiteral("Button118")); });
+        w->AoClicar(Botao(gb, gb->layout(), "Button118", S("atribui")), [this] { Executa(QStringLiteral("Button118")); });
         Edit95 = Grupo(TabSheet16_1, linha, "GroupBox46", S(" CRÉDITO ICMS ADMITIDO "), "Edit95", QString(), &gb);
-        liga(Botao(gb, gb->layout(), "Button119", S("atribui")), [this] { Executa(QStringLiteral("Button119")); });
+        w->AoClicar(Botao(gb, gb->layout(), "Button119", S("atribui")), [this] { Executa(QStringLiteral("Button119")); });
         Grupo(TabSheet16_1, linha, "GroupBox47", S(" ATRIBUI COD_MVA DIRETO"), nullptr, QString(), &gb);
         QPushButton* b120 = Botao(gb, gb->layout(), "Button120", S("atribui"));
         l->addLayout(linha);
@@ -521,8 +515,8 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
         QPushButton* b121 = Botao(TabSheet16_1, barra, "Button121", S("Atribui MVA &2"));
         QPushButton* b122 = Botao(TabSheet16_1, barra, "Button122", S("Memória de cálculo"));
         QPushButton* b123 = Botao(TabSheet16_1, barra, "Button123", S("Ficha do Produto"));
-        liga(Botao(TabSheet16_1, barra, "Button124", S("Marca NÃO antecipar")), [this] { Executa(QStringLiteral("Button124")); });
-        liga(Botao(TabSheet16_1, barra, "Button125", S("Desmarca NÃO antecipar")),
+        w->AoClicar(Botao(TabSheet16_1, barra, "Button124", S("Marca NÃO antecipar")), [this] { Executa(QStringLiteral("Button124")); });
+        w->AoClicar(Botao(TabSheet16_1, barra, "Button125", S("Desmarca NÃO antecipar")),
              [this] { Executa(QStringLiteral("Button125")); });
         QPushButton* retorna = Botao(TabSheet16_1, barra, "BitBtn69", S("&Retornar"));
         barra->addStretch(1);
@@ -531,13 +525,13 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
         DBGrid72->setObjectName(QStringLiteral("DBGrid72"));
         DBGrid72->setMultiSelect(true);
         l->addWidget(DBGrid72, 1);
-        liga(b120, [this] { AtribuiCodMvaDireto(); });
-        liga(b121, [this] { AtribuiMvaEscolhido(Grade::Nova); });
-        liga(b123, [this] {
+        w->AoClicar(b120, [this] { AtribuiCodMvaDireto(); });
+        w->AoClicar(b121, [this] { AtribuiMvaEscolhido(Grade::Nova); });
+        w->AoClicar(b123, [this] {
             fb::Query* q = DBGrid72->DataSet();
             if (q && q->Active() && !q->Eof()) JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(Campo(*q, "CODPRODSERV"));
         });
-        liga(b122, [this] {
+        w->AoClicar(b122, [this] {
             Tdmarquivos& dm = *dmarquivos;
             dm.LiberaGrade(DBGrid73);
             ui::DataSource* ds = dm.PegaQueryGenericoVazio();
@@ -555,7 +549,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
             DBGrid73->setDataSource(ds);
             PageControlTab16->setActivePage(TabSheet16_2);
         });
-        liga(retorna, [this, w] {
+        w->AoClicar(retorna, [this, w] {
             dmarquivos->LiberaGrade(DBGrid72);
             w->MostraPaginaPrincipal();
         });
@@ -574,7 +568,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiNova() {
         DBGrid73->setObjectName(QStringLiteral("DBGrid73"));
         l->addWidget(DBGrid73, 1);
         QPushButton* retorna = Botao(TabSheet16_2, l, "BitBtn70", S("&Retornar"));
-        liga(retorna, [this] {
+        w->AoClicar(retorna, [this] {
             dmarquivos->LiberaGrade(DBGrid73);
             PageControlTab16->setActivePage(TabSheet16_1);
         });

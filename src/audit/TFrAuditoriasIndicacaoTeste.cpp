@@ -55,7 +55,7 @@ void TFrAuditorias::IndicacaoAntec::ConstroiTesteResAntParcial() {
     DBGrid103 = new ui::DBGrid(TabSheet13_15);
     DBGrid103->setObjectName(QStringLiteral("DBGrid103"));
     l->addWidget(DBGrid103, 1);
-    connect(BitBtn91, &QPushButton::clicked, w, [this, w] { w->Protege([this] { RetornaTesteNovoResAntParcial(); }); });
+    w->AoClicar(BitBtn91, [this] { RetornaTesteNovoResAntParcial(); });
     w->DefineRetornar(BitBtn91);
 }
 

@@ -274,13 +274,10 @@ void TFrAuditorias::Intimacao::ConstroiOpcoes() {
     for (QPushButton* b : {Button3, Button4, Button6, Button7, Button12, Button8}) botoes->addWidget(b);
     l->addLayout(botoes);
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, w, [w, f] { w->Protege(f); });
-    };
-    liga(Button3, [this] { Button3Click(); });
-    liga(Button4, [this] { Button4Click(); });
-    liga(Button12, [this] { Button12Click(); });
-    liga(Button8, [this] { Button8Click(); });
+    w->AoClicar(Button3, [this] { Button3Click(); });
+    w->AoClicar(Button4, [this] { Button4Click(); });
+    w->AoClicar(Button12, [this] { Button12Click(); });
+    w->AoClicar(Button8, [this] { Button8Click(); });
 }
 
 void TFrAuditorias::Intimacao::ConstroiImpressao() {
@@ -329,14 +326,11 @@ void TFrAuditorias::Intimacao::ConstroiImpressao() {
     l->addLayout(b2);
     l->addStretch(1);
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, w, [w, f] { w->Protege(f); });
-    };
-    liga(Button5, [this] { Button5Click(); });
-    liga(Button9, [this] { Button9Click(); });
-    liga(Button50, [this] { Button50Click(); });
-    liga(Button129, [this] { Button129Click(); });
-    liga(Button223, [this] { Button223Click(); });
+    w->AoClicar(Button5, [this] { Button5Click(); });
+    w->AoClicar(Button9, [this] { Button9Click(); });
+    w->AoClicar(Button50, [this] { Button50Click(); });
+    w->AoClicar(Button129, [this] { Button129Click(); });
+    w->AoClicar(Button223, [this] { Button223Click(); });
 }
 
 void TFrAuditorias::Intimacao::ConstroiDispensa() {
@@ -360,12 +354,9 @@ void TFrAuditorias::Intimacao::ConstroiDispensa() {
     gl->addWidget(Memo5, 1);
     l->addWidget(g, 1);
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, w, [w, f] { w->Protege(f); });
-    };
-    liga(SpeedButton8, [this] { SpeedButton8Click(); });
-    liga(SpeedButton9, [this] { SpeedButton9Click(); });
-    liga(BitBtn123, [this] { BitBtn123Click(); });
+    w->AoClicar(SpeedButton8, [this] { SpeedButton8Click(); });
+    w->AoClicar(SpeedButton9, [this] { SpeedButton9Click(); });
+    w->AoClicar(BitBtn123, [this] { BitBtn123Click(); });
 }
 
 // ================================================================ wizard

@@ -7,6 +7,7 @@
 #include "app/IniAplicacao.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrInicialControles.h"
 #include "app/Triagemoutros.h"
 #include "app/Triagemrelatantparcial.h"
 #include "app/Triagemrelatanttotal.h"
@@ -156,9 +157,6 @@ TFrAuditorias::PlanilhasAntec::PlanilhasAntec(TFrAuditorias* janela) : QObject(j
 
 void TFrAuditorias::PlanilhasAntec::ConstroiTotal() {
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     TabSheet13_2 = bancada::Pagina(w->PageControlTab13, S("TabSheet13_2"), 1);
     QWidget* p = TabSheet13_2;
     Panel14 = new QWidget(p);
@@ -191,8 +189,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiTotal() {
     // The signature profiles live in the application registers, whose
     // picker is not part of this version.
     QPushButton* b253 = Botao(p, botoes, "Button253", S("Selelciona"));
-    b253->setEnabled(false);
-    b253->setToolTip(S("indisponível nesta versão"));
+    inicial::Indisponivel(b253);
     QPushButton* ret = Botao(p, botoes, "BitBtn22", S("&Retornar"));
     botoes->addStretch(1);
     Layout(p)->addLayout(botoes);
@@ -200,16 +197,16 @@ void TFrAuditorias::PlanilhasAntec::ConstroiTotal() {
 
     connect(w->ComboBox5, QOverload<int>::of(&QComboBox::activated), w, [this, w] { w->Protege([this] { ComboBox5Change(); }); });
     connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), w, [this, w] { w->Protege([this] { ComboBox1Change(); }); });
-    connect(CheckBox37, &QCheckBox::clicked, w, [this, w] { w->Protege([this] { ComboBox1Change(); }); });
+    w->AoClicar(CheckBox37, [this] { ComboBox1Change(); });
     connect(DBGrid11, &ui::DBGrid::titleClicked, w, [this, w](int c) { w->Protege([this, c] { DBGrid11TitleClick(c); }); });
     connect(DBGrid11, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid11DblClick(); }); });
-    liga(b73, [this] { ExportaHtml(true); });
-    liga(b74, [this] { ExportaTxt(true); });
-    liga(b106, [this] { ExportaCsv(true); });
-    liga(b78, [this] { Button78Click(); });
-    liga(b82, [this] { Button82Click(); });
-    liga(b110, [this] { LocalizaColuna(DBGrid11); });
-    liga(ret, [this] { BitBtn22Click(); });
+    w->AoClicar(b73, [this] { ExportaHtml(true); });
+    w->AoClicar(b74, [this] { ExportaTxt(true); });
+    w->AoClicar(b106, [this] { ExportaCsv(true); });
+    w->AoClicar(b78, [this] { Button78Click(); });
+    w->AoClicar(b82, [this] { Button82Click(); });
+    w->AoClicar(b110, [this] { LocalizaColuna(DBGrid11); });
+    w->AoClicar(ret, [this] { BitBtn22Click(); });
 
     // "Planilha antecipação TOTAL" and "PARCIAL" on the indication page's
     // "PLANILHAS".
@@ -220,15 +217,12 @@ void TFrAuditorias::PlanilhasAntec::ConstroiTotal() {
     QPushButton* b27 = Botao(planilhas, l, "Button27", S("Planilha antecipação PARCIAL"));
     l->addStretch(1);
     Layout(planilhas)->insertLayout(0, l);
-    liga(b26, [this] { Button26Click(); });
-    liga(b27, [this] { Button27Click(); });
+    w->AoClicar(b26, [this] { Button26Click(); });
+    w->AoClicar(b27, [this] { Button27Click(); });
 }
 
 void TFrAuditorias::PlanilhasAntec::ConstroiParcial() {
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     TabSheet13_3 = bancada::Pagina(w->PageControlTab13, S("TabSheet13_3"), 2);
     QWidget* p = TabSheet13_3;
     Label71 = new QLabel(p);
@@ -268,8 +262,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiParcial() {
     QPushButton* b109 = Botao(p, botoes, "Button109", S("Localiza Coluna"));
     QPushButton* b275 = Botao(p, botoes, "Button275", S("Ver Nota"));
     QPushButton* b254 = Botao(p, botoes, "Button254", S("Selelciona"));
-    b254->setEnabled(false);
-    b254->setToolTip(S("indisponível nesta versão"));
+    inicial::Indisponivel(b254);
     QPushButton* ret = Botao(p, botoes, "BitBtn25", S("&Retornar"));
     botoes->addStretch(1);
     Layout(p)->addLayout(botoes);
@@ -277,25 +270,22 @@ void TFrAuditorias::PlanilhasAntec::ConstroiParcial() {
 
     connect(w->ComboBox6, QOverload<int>::of(&QComboBox::activated), w, [this, w] { w->Protege([this] { ComboBox6Change(); }); });
     connect(ComboBox2, QOverload<int>::of(&QComboBox::activated), w, [this, w] { w->Protege([this] { ComboBox2Change(); }); });
-    connect(CheckBox39, &QCheckBox::clicked, w, [this, w] { w->Protege([this] { ComboBox2Change(); }); });
+    w->AoClicar(CheckBox39, [this] { ComboBox2Change(); });
     connect(Formas, &QButtonGroup::idClicked, w, [this, w] { w->Protege([this] { RadioGroup3Click(); }); });
     connect(DBGrid16, &ui::DBGrid::titleClicked, w, [this, w](int c) { w->Protege([this, c] { DBGrid16TitleClick(c); }); });
     connect(DBGrid16, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid16DblClick(); }); });
-    liga(b75, [this] { ExportaHtml(false); });
-    liga(b76, [this] { ExportaTxt(false); });
-    liga(b105, [this] { ExportaCsv(false); });
-    liga(b80, [this] { Button80Click(); });
-    liga(b83, [this] { Button83Click(); });
-    liga(b109, [this] { LocalizaColuna(DBGrid16); });
-    liga(b275, [this] { Button275Click(); });
-    liga(ret, [this] { BitBtn25Click(); });
+    w->AoClicar(b75, [this] { ExportaHtml(false); });
+    w->AoClicar(b76, [this] { ExportaTxt(false); });
+    w->AoClicar(b105, [this] { ExportaCsv(false); });
+    w->AoClicar(b80, [this] { Button80Click(); });
+    w->AoClicar(b83, [this] { Button83Click(); });
+    w->AoClicar(b109, [this] { LocalizaColuna(DBGrid16); });
+    w->AoClicar(b275, [this] { Button275Click(); });
+    w->AoClicar(ret, [this] { BitBtn25Click(); });
 }
 
 void TFrAuditorias::PlanilhasAntec::ConstroiComparacoes() {
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     ui::PageControl* c = w->PageControlTab13;
     // The two comparison pages.
     struct Comparacao {
@@ -338,9 +328,9 @@ void TFrAuditorias::PlanilhasAntec::ConstroiComparacoes() {
         Layout(p)->addLayout(botoes);
         w->DefineRetornar(ret);
         const bool total = *k.pagina == TabSheet13_4;
-        liga(daes, [this, total] { total ? Button85Click() : DBGrid42DblClick(); });
-        liga(imprime, [this, total] { total ? Button90Click() : Button89Click(); });
-        liga(ret, [this, total] { total ? BitBtn26Click() : BitBtn27Click(); });
+        w->AoClicar(daes, [this, total] { total ? Button85Click() : DBGrid42DblClick(); });
+        w->AoClicar(imprime, [this, total] { total ? Button90Click() : Button89Click(); });
+        w->AoClicar(ret, [this, total] { total ? BitBtn26Click() : BitBtn27Click(); });
     }
     connect(DBGrid43, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid43DblClick(); }); });
     connect(DBGrid42, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid42DblClick(); }); });
@@ -384,7 +374,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiComparacoes() {
         Layout(p)->addLayout(botoes);
         w->DefineRetornar(ret);
         const bool total = *d.pagina == TabSheet13_6;
-        liga(ret, [this, total] { total ? BitBtn43Click() : BitBtn45Click(); });
+        w->AoClicar(ret, [this, total] { total ? BitBtn43Click() : BitBtn45Click(); });
     }
 }
 
@@ -417,8 +407,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiPopups() {
             a->setObjectName(QString::fromLatin1(e.nome));
             a->setProperty("leChave", e.acao);
             if (!e.acao) {
-                a->setEnabled(false);
-                a->setToolTip(S("indisponível nesta versão"));
+                inicial::Indisponivel(a);
                 continue;
             }
             const Visao v = e.visao;

@@ -75,9 +75,6 @@ TFrAuditorias::ProdTrib::ProdTrib(TFrAuditorias* janela) : QObject(janela), jane
     QWidget* p1 = bancada::Pagina(Paginas, QStringLiteral("TabSheet13_16_1"), 0);
     QWidget* p2 = bancada::Pagina(Paginas, QStringLiteral("TabSheet13_16_2"), 1);
     Rotinasgerais::EscondeAbas(Paginas);
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
 
     auto* l1 = static_cast<QVBoxLayout*>(p1->layout());
     l1->addWidget(new QLabel(kTitulo, p1));
@@ -137,24 +134,24 @@ TFrAuditorias::ProdTrib::ProdTrib(TFrAuditorias* janela) : QObject(janela), jane
     connect(DBGrid68, &ui::DBGrid::titleClicked, w, [this, w](int c) {
         w->Protege([this, c] { AbreItensProdTrib(DBGrid68->Column(c).FieldName(), OrigemItensProdTrib); });
     });
-    liga(b111, [this] { ReAbreItensProdTrib(QString(), OrigemItensProdTrib); });
-    liga(b61, [this] {
+    w->AoClicar(b111, [this] { ReAbreItensProdTrib(QString(), OrigemItensProdTrib); });
+    w->AoClicar(b61, [this] {
         const QString produto = bancada::TextoAtual(DBGrid68, QStringLiteral("CODPRODSERV"));
         if (produto.isEmpty()) return;
         if (FichaProduto(produto) != 0 && CheckBoxReabre->isChecked()) ReAbreItensProdTrib(QString(), OrigemItensProdTrib);
     });
-    liga(b100, [this] {
+    w->AoClicar(b100, [this] {
         const QString produto = bancada::TextoAtual(DBGrid69, QStringLiteral("CODPRODSERV"));
         if (produto.isEmpty()) return;
         if (FichaProduto(produto) != 0) AbreProdTribSelecionados(CodigosProdTribSelec, QString());
     });
-    liga(ret1, [this] { BitBtn65Click(); });
-    liga(ret2, [this] { BitBtn66Click(); });
-    liga(b99, [this] { Button99Click(); });
-    liga(b101, [this] { Button101Click(); });
-    liga(b102, [this] { Button102Click(); });
-    liga(b103, [this] { Button103Click(); });
-    liga(b104, [this] { Button104Click(); });
+    w->AoClicar(ret1, [this] { BitBtn65Click(); });
+    w->AoClicar(ret2, [this] { BitBtn66Click(); });
+    w->AoClicar(b99, [this] { Button99Click(); });
+    w->AoClicar(b101, [this] { Button101Click(); });
+    w->AoClicar(b102, [this] { Button102Click(); });
+    w->AoClicar(b103, [this] { Button103Click(); });
+    w->AoClicar(b104, [this] { Button104Click(); });
     w->DefineRetornar(ret1);
     w->DefineRetornar(ret2);
 }

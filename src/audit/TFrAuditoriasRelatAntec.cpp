@@ -8,6 +8,7 @@
 
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrInicialControles.h"
 #include "app/Triagemrelatantparcial.h"
 #include "app/Triagemrelatanttotal.h"
 #include "app/Triagemrelatorios.h"
@@ -47,25 +48,9 @@ using bancada::Botao;
 using Rotinasgerais::Erro;
 using R = TFrAuditorias::RelatoriosAntec;
 
-const QString kIndisponivel = QStringLiteral("indisponível nesta versão");
-
-// Gives the pooled query back when the report is done with it, also when
-// the query or the print failed.
-class Devolve {
-public:
-    explicit Devolve(ui::DataSource* ds) : ds_(ds) {}
-    ~Devolve() { consulta::QueryPool::FechaQueryGenerico(ds_); }
-    Devolve(const Devolve&) = delete;
-    Devolve& operator=(const Devolve&) = delete;
-    fb::Query* q() const { return ds_ ? ds_->DataSet() : nullptr; }
-
-private:
-    ui::DataSource* ds_;
-};
-
 // A query of the bundle (all years) and its print; true once printed.
 bool Lote(ui::DataSource* ds, const std::function<void(fb::Query*)>& imprime) {
-    Devolve d(ds);
+    const consulta::ParEmprestado d(ds);
     if (!d.q()) return false;
     imprime(d.q());
     return true;
@@ -305,9 +290,9 @@ void R::ConstroiConsulta() {
     duploClique(ListBox1, [this] { ListBox1DblClick(); });
     duploClique(ListBox2, [this] { ListBox2DblClick(); });
     duploClique(ListBox3, [this] { ListBox3DblClick(); });
-    connect(CheckBox40, &QCheckBox::clicked, w, [this, w] { w->Protege([this] { CheckBox40Click(); }); });
-    connect(Button276, &QPushButton::clicked, w, [this, w] { w->Protege([this] { MostraTotaisAnuais(2); }); });
-    connect(BitBtn143, &QPushButton::clicked, w, [w] { w->Protege([w] { w->MostraPaginaPrincipal(); }); });
+    w->AoClicar(CheckBox40, [this] { CheckBox40Click(); });
+    w->AoClicar(Button276, [this] { MostraTotaisAnuais(2); });
+    w->AoClicar(BitBtn143, [w] { w->MostraPaginaPrincipal(); });
     w->DefineRetornar(BitBtn143);
 }
 
@@ -331,8 +316,7 @@ void R::ConstroiLote() {
     Button257 = Botao(impressos, bl, "Button257", QStringLiteral("Limpar"));
     Button258 = Botao(impressos, bl, "Button258", QStringLiteral("Salvar"));
     // "Salvar" has no action.
-    Button258->setEnabled(false);
-    Button258->setToolTip(kIndisponivel);
+    inicial::Indisponivel(Button258);
     lp->addLayout(bl);
     linha->addWidget(impressos, 2);
     auto* lado = new QVBoxLayout;
@@ -349,24 +333,18 @@ void R::ConstroiLote() {
     linha->addLayout(lado, 1);
     l->addLayout(linha, 1);
 
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
-    liga(Button256, [this] { Button256Click(); });
-    liga(Button257, [this] { Button257Click(); });
-    liga(Button283, [this] { MostraTotaisAnuais(3); });
-    liga(Button279, [this] { TestaResumoAntTotal(servico.Estab.INSCRICAOESTADUAL, servico.Estab.CODIGO); });
-    liga(Button285, [this] { Button285Click(); });
-    liga(Button286, [this] { Button286Click(); });
-    liga(BitBtn144, [w] { w->MostraPaginaPrincipal(); });
+    w->AoClicar(Button256, [this] { Button256Click(); });
+    w->AoClicar(Button257, [this] { Button257Click(); });
+    w->AoClicar(Button283, [this] { MostraTotaisAnuais(3); });
+    w->AoClicar(Button279, [this] { TestaResumoAntTotal(servico.Estab.INSCRICAOESTADUAL, servico.Estab.CODIGO); });
+    w->AoClicar(Button285, [this] { Button285Click(); });
+    w->AoClicar(Button286, [this] { Button286Click(); });
+    w->AoClicar(BitBtn144, [w] { w->MostraPaginaPrincipal(); });
     w->DefineRetornar(BitBtn144);
 }
 
 void R::ConstroiTestes() {
     TFrAuditorias* w = janela_;
-    auto liga = [w](QPushButton* b, std::function<void()> acao) {
-        connect(b, &QPushButton::clicked, w, [w, acao] { w->Protege(acao); });
-    };
     {
         auto* l = static_cast<QVBoxLayout*>(TabSheet22_4->layout());
         l->addWidget(new QLabel(QStringLiteral("resumos mensais antecipação total - teste"), TabSheet22_4));
@@ -410,11 +388,11 @@ void R::ConstroiTestes() {
         b->addStretch(1);
         l->addLayout(b);
     }
-    liga(Button277, [this] { Button277Click(); });
-    liga(Button278, [this] { Button278Click(); });
-    liga(BitBtn145, [this] { BitBtn145Click(); });
-    liga(BitBtn146, [this] { BitBtn146Click(); });
-    liga(BitBtn147, [this] { BitBtn147Click(); });
+    w->AoClicar(Button277, [this] { Button277Click(); });
+    w->AoClicar(Button278, [this] { Button278Click(); });
+    w->AoClicar(BitBtn145, [this] { BitBtn145Click(); });
+    w->AoClicar(BitBtn146, [this] { BitBtn146Click(); });
+    w->AoClicar(BitBtn147, [this] { BitBtn147Click(); });
     w->DefineRetornar(BitBtn145);
     w->DefineRetornar(BitBtn146);
     w->DefineRetornar(BitBtn147);
@@ -447,7 +425,7 @@ void R::PreencheCategoria(QListWidget* lista, const QString& categoria) {
         const Relatorio* rel = Procura(r.Numero);
         if (lista != ListBox5 && (!rel || !rel->consultar)) {
             linha->setFlags(linha->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-            linha->setToolTip(kIndisponivel);
+            linha->setToolTip(inicial::TextoIndisponivel());
         }
     }
 }
@@ -504,7 +482,7 @@ void R::ConsultaLista(QListWidget* lista, const char* handler) {
         throw Erro(texto);
     }
     if (!r->consultar) {
-        ui::ShowMessage(linha->text() + QStringLiteral(": ") + kIndisponivel);
+        ui::ShowMessage(linha->text() + QStringLiteral(": ") + inicial::TextoIndisponivel());
         return;
     }
     r->consultar(*this, ano);

@@ -13,12 +13,10 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
-#include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -136,8 +134,8 @@ void R::ConstroiTotaisAnuais() {
     BitBtn142 = Botao(p, botoes, "BitBtn142", QStringLiteral("&Retornar"));
     botoes->addStretch(1);
     l->addLayout(botoes);
-    connect(Button282, &QPushButton::clicked, w, [this, w] { w->Protege([this] { Button282Click(); }); });
-    connect(BitBtn142, &QPushButton::clicked, w, [this, w] { w->Protege([this] { BitBtn142Click(); }); });
+    w->AoClicar(Button282, [this] { Button282Click(); });
+    w->AoClicar(BitBtn142, [this] { BitBtn142Click(); });
     w->DefineRetornar(BitBtn142);
 }
 
@@ -220,11 +218,7 @@ void R::MostraTotaisAnuais(int origem) {
 void R::Button282Click() {
     ui::FileDialog& d = dmarquivos->SaveDialog1;
     if (!d.Execute()) return;
-    QFile f(d.FileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Erro(QStringLiteral("Não foi possível gravar o arquivo ") + d.FileName);
-    for (const QString& l : Memo10->toPlainText().split(QLatin1Char('\n'))) f.write(text::Cp1252::encode(l) + "\r\n");
-    f.close();
+    Rotinasgerais::GravaLinhasTexto(d.FileName, Memo10->toPlainText().split(QLatin1Char('\n')));
     if (Rotinasgerais::Pergunta(QStringLiteral("dados salvos. Quer vê-lo"))) Rotinasgerais::AbreArquivo(d.FileName);
 }
 

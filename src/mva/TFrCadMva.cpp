@@ -43,19 +43,6 @@ const std::array<Taxa, 3> kTaxas{{{"COM_4_PERC", "COM CREDITO DE 4%", "com créd
                                   {"COM_7_PERC", "COM CREDITO DE 7%", "com crédito de 7%"},
                                   {"COM_12_PERC", "COM CREDITO DE 12%", "com crédito de 12%"}}};
 
-// Gives a borrowed pair back when it leaves scope.
-class Devolve {
-public:
-    Devolve(Tdmarquivos& dm, ui::DataSource* ds) : dm_(dm), ds_(ds) {}
-    ~Devolve() { dm_.FechaQueryGenerico(ds_); }
-    Devolve(const Devolve&) = delete;
-    Devolve& operator=(const Devolve&) = delete;
-
-private:
-    Tdmarquivos& dm_;
-    ui::DataSource* ds_;
-};
-
 // CODIGO of the grid's current row; raises when there is none or it is null.
 QString CodigoDaLinha(ui::DBGrid* grade) {
     fb::Query* q = LinhaAtual(grade);
@@ -413,7 +400,7 @@ void TFrCadMva::Button28Click() {
     QStringList existentes;
     {
         ui::DataSource* ds = dm.CsSubitensMva(item, QString());
-        Devolve devolve(dm, ds);
+        const consulta::ParEmprestado devolve(ds);
         fb::Query& q = *ds->DataSet();
         for (q.First(); !q.Eof(); q.Next()) {
             const QString d = q.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed();

@@ -6,14 +6,9 @@ namespace {
 
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
-// " AND <column> IS NULL" or " AND <column> = <literal>". A value of blanks
-// is as empty as no value: its literal would be NULL, and "= NULL" matches
-// nothing.
+// " AND <column> IS NULL" or " AND <column> = <literal>".
 QString Igual(const char* coluna, const QString& valor, bool numero) {
-    const QString c = QStringLiteral(" AND ") + QLatin1String(coluna);
-    if (valor.trimmed().isEmpty()) return c + QStringLiteral(" IS NULL");
-    return c + QStringLiteral(" = ") +
-           (numero ? Rotinasgerais::TrataNumeroFirebird(valor) : Rotinasgerais::TrataStringFirebird(valor));
+    return QStringLiteral(" AND ") + Rotinasgerais::IgualOuNulo(QLatin1String(coluna), valor, numero);
 }
 
 }  // namespace

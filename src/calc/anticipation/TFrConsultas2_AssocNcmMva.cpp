@@ -43,10 +43,7 @@ QString Literal(const QString& t) { return Rotinasgerais::TrataStringFirebird(t)
 
 // A text condition of a group: an empty (or blank) value is the group
 // without one.
-QString Condicao(const QString& coluna, const QString& valor) {
-    return valor.trimmed().isEmpty() ? coluna + QStringLiteral(" IS NULL")
-                                     : coluna + QStringLiteral(" = ") + Literal(valor);
-}
+QString Condicao(const QString& coluna, const QString& valor) { return Rotinasgerais::IgualOuNulo(coluna, valor); }
 
 // The number of association rows already dealt with.
 int LinhasDefinidas() {

@@ -23,12 +23,9 @@
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 using namespace mvajanelas;
@@ -42,16 +39,12 @@ QString Literal(const QString& t) { return Rotinasgerais::TrataStringFirebird(t)
 // A text key of a group: an empty (or blank) value is the group of the items
 // without one.
 QString Chave(const char* coluna, const QString& valor) {
-    const QString c = QLatin1String(coluna);
-    return valor.trimmed().isEmpty() ? c + QStringLiteral(" IS NULL") : c + QStringLiteral(" = ") + Literal(valor);
+    return Rotinasgerais::IgualOuNulo(QLatin1String(coluna), valor);
 }
 
 // The lines of a command, kept in the export folder as the file named.
 void SalvaTexto(const QStringList& linhas, const QString& arquivo) {
-    QFile f(QDir(consulta::PastaDe(consulta::Pasta::ExportaTxt)).filePath(arquivo));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
-    QTextStream s(&f);
-    for (const QString& l : linhas) s << l << '\n';
+    consulta::SalvaTextoSql(linhas, consulta::PastaDe(consulta::Pasta::ExportaTxt), arquivo);
 }
 
 // Whether some item of the establishment bought from other states lacks its
@@ -276,13 +269,15 @@ void TesteAgrupamentoNcm::NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g) {
 void TesteAgrupamentoNcm::NovoGravaMvaAgrupamento(TNovoAssocNcmMva g) {
     const QStringList limpa = ComandoDesmarcaAntecipar(g);
     const QStringList grava = ComandoGravaMva(g);
+    // Both texts kept before anything runs: a write never ends in an error
+    // about its text file.
     SalvaTexto(limpa, QStringLiteral("NovoSqlDesmarcaAntecipar.txt"));
+    SalvaTexto(grava, QStringLiteral("NovoExecSQLSalvaAgruNcm.txt"));
     // The old codes go and the new one comes together, or neither.
     Dm().Unidade([&] {
         Dm().ComandoNaUnidade(limpa);
         Dm().ComandoNaUnidade(grava);
     });
-    SalvaTexto(grava, QStringLiteral("NovoExecSQLSalvaAgruNcm.txt"));
     NovoAtualizaAgrupNcm(QString());
     NovoCsTabAssocNcmMva(QString());
 }

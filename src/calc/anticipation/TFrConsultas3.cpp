@@ -294,57 +294,57 @@ void TFrConsultas3::DesligaMemos() {
 
 // ============================================================ fill operations
 
-void TFrConsultas3::AbreMvasDoNcm(const QString& ordem) {
+void TFrConsultas3::MostraMvasDoNcm(const QString& ordem, const std::function<void()>& produtos) {
     Carrega(DBGrid1, kLarguraMva, [&] { return Dm().LocalizaMvaPeloNcm(ncmConsultado_, dataRef_, ordem); });
     Label5->setText(ncmConsultado_);
     Label6->setText(dataRef_);
     LigaMemo(DBMemo1, DBGrid1);
     LigaMemo(DBMemo2, DBGrid1);
-    if (assoc_.FILTRO_IN.trimmed().isEmpty())
-        AbreProdutosAgrupamento(QString());
-    else
-        AbreProdutosFiltro(QString());
+    produtos();
     PageControl1->setActivePage(TabSheet1);
     PageControlTab1->setActivePage(TabSheet1_1);
+}
+
+void TFrConsultas3::AbreMvasDoNcm(const QString& ordem) {
+    MostraMvasDoNcm(ordem, [this] {
+        if (assoc_.FILTRO_IN.trimmed().isEmpty())
+            AbreProdutosAgrupamento(QString());
+        else
+            AbreProdutosFiltro(QString());
+    });
 }
 
 void TFrConsultas3::AbreMvasDoNcmNovo(const QString& ordem) {
-    Carrega(DBGrid1, kLarguraMva, [&] { return Dm().LocalizaMvaPeloNcm(ncmConsultado_, dataRef_, ordem); });
-    Label5->setText(ncmConsultado_);
-    Label6->setText(dataRef_);
-    LigaMemo(DBMemo1, DBGrid1);
-    LigaMemo(DBMemo2, DBGrid1);
-    if (novo_.ListaItens.trimmed().isEmpty())
-        AbreProdutosAgrupamentoNovo(QString());
-    else
-        AbreProdutosFiltroNovo(QString());
-    PageControl1->setActivePage(TabSheet1);
-    PageControlTab1->setActivePage(TabSheet1_1);
+    MostraMvasDoNcm(ordem, [this] {
+        if (novo_.ListaItens.trimmed().isEmpty())
+            AbreProdutosAgrupamentoNovo(QString());
+        else
+            AbreProdutosFiltroNovo(QString());
+    });
+}
+
+void TFrConsultas3::ProdutosDoGrupo(const QString& ncm, const QString& cst, const QString& cfop, const QString& ano,
+                                    const QString& ordem) {
+    const QString c = cst.isEmpty() ? QStringLiteral("NULL") : cst;
+    Carrega(DBGrid3, kLarguraProdutos,
+            [&] { return Dm().AudDetalheNcmEnt(servico.Estab.CODIGO, ncm, ordem, c, cfop, ano); });
+}
+
+void TFrConsultas3::ProdutosDaLista(const QString& lista, const QString& ordem) {
+    Carrega(DBGrid3, kLarguraProdutos, [&] { return Dm().AudItensAgrDetFiltroIn(servico.Estab.CODIGO, lista, ordem); });
 }
 
 void TFrConsultas3::AbreProdutosAgrupamento(const QString& ordem) {
-    const QString cst = assoc_.CST.isEmpty() ? QStringLiteral("NULL") : assoc_.CST;
-    Carrega(DBGrid3, kLarguraProdutos, [&] {
-        return Dm().AudDetalheNcmEnt(servico.Estab.CODIGO, assoc_.NCM, ordem, cst, assoc_.CFOP, assoc_.ANO);
-    });
+    ProdutosDoGrupo(assoc_.NCM, assoc_.CST, assoc_.CFOP, assoc_.ANO, ordem);
 }
 
 void TFrConsultas3::AbreProdutosAgrupamentoNovo(const QString& ordem) {
-    const QString cst = novo_.CST.isEmpty() ? QStringLiteral("NULL") : novo_.CST;
-    Carrega(DBGrid3, kLarguraProdutos, [&] {
-        return Dm().AudDetalheNcmEnt(servico.Estab.CODIGO, novo_.NCM, ordem, cst, novo_.CFOP, novo_.ANO);
-    });
+    ProdutosDoGrupo(novo_.NCM, novo_.CST, novo_.CFOP, novo_.ANO, ordem);
 }
 
-void TFrConsultas3::AbreProdutosFiltro(const QString& ordem) {
-    Carrega(DBGrid3, kLarguraProdutos,
-            [&] { return Dm().AudItensAgrDetFiltroIn(servico.Estab.CODIGO, assoc_.FILTRO_IN, ordem); });
-}
+void TFrConsultas3::AbreProdutosFiltro(const QString& ordem) { ProdutosDaLista(assoc_.FILTRO_IN, ordem); }
 
-void TFrConsultas3::AbreProdutosFiltroNovo(const QString& ordem) {
-    Carrega(DBGrid3, kLarguraProdutos,
-            [&] { return Dm().AudItensAgrDetFiltroIn(servico.Estab.CODIGO, novo_.ListaItens, ordem); });
-}
+void TFrConsultas3::AbreProdutosFiltroNovo(const QString& ordem) { ProdutosDaLista(novo_.ListaItens, ordem); }
 
 void TFrConsultas3::AbreSubitensDoItem(const QString& ordem) {
     const QString item = Campo(DBGrid1, "CODITEM");

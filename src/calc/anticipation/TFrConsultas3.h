@@ -128,6 +128,13 @@ private:
     // Binds a memo to a field of a grid's current row (nullptr detaches).
     void LigaMemo(QPlainTextEdit* memo, ui::DBGrid* grade);
     void DesligaMemos();
+    // The MVAs of the NCM consulted into DBGrid1 with their memos; then the
+    // products (produtos) and the lookup's page.
+    void MostraMvasDoNcm(const QString& ordem, const std::function<void()>& produtos);
+    // The grouping's items into DBGrid3 (an empty CST: the items without one).
+    void ProdutosDoGrupo(const QString& ncm, const QString& cst, const QString& cfop, const QString& ano,
+                         const QString& ordem);
+    void ProdutosDaLista(const QString& lista, const QString& ordem);
     // Shows the NCM's structure, or says it is not in the NCM tables.
     void MostraEstrutura(const QString& ncm);
     // The common end of both lookups: shows the window and answers.

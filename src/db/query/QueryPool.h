@@ -106,4 +106,19 @@ private:
     std::vector<Par> pares_;
 };
 
+// A borrowed pair given back when it leaves scope, also when what was done
+// with it failed.
+class ParEmprestado {
+public:
+    explicit ParEmprestado(ui::DataSource* ds) : ds_(ds) {}
+    ~ParEmprestado() { QueryPool::FechaQueryGenerico(ds_); }
+    ParEmprestado(const ParEmprestado&) = delete;
+    ParEmprestado& operator=(const ParEmprestado&) = delete;
+    // The pair's query; nullptr when no pair was lent.
+    fb::Query* q() const { return ds_ ? ds_->DataSet() : nullptr; }
+
+private:
+    ui::DataSource* ds_;
+};
+
 }  // namespace consulta

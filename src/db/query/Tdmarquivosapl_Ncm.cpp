@@ -7,11 +7,8 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
-#include "app/TFrMensBrevanton2.h"
 #include "db/query/RotinasConsulta.h"
 
-using consulta::ErroConsulta;
-using consulta::TextoDoErro;
 using namespace Geralbrevanton;
 
 namespace {
@@ -23,26 +20,16 @@ namespace {
 template <class R>
 R LeNivelNcm(Tdmarquivosapl& m, const char* nome, const QString& tabela, const QString& condicao) {
     R r;
-    ui::DataSource* ds = m.PegaQueryGenericoVazio();
-    if (!ds) throw ErroConsulta(consulta::TextoPoolEsgotado());
-    fb::Query* q = ds->DataSet();
-    try {
-        q->Close();
-        q->SQL().clear();
-        q->SQL() << QStringLiteral("SELECT * FROM ") + tabela;
-        q->SQL() << condicao;
-        q->Open();
-        q->First();
-        if (!q->IsEmpty()) r.CarregaDados(*q);
-        m.FechaQueryGenerico(ds);
-        return r;
-    } catch (const std::exception& e) {
-        const QStringList linhas = q->SQL();
-        m.FechaQueryGenerico(ds);
-        const QString cabecalho = QStringLiteral("ERRO ROTINA Tdmarquivosapl::") + QLatin1String(nome);
-        TFrMensBrevanton2::Relata(cabecalho, linhas);
-        throw ErroConsulta(cabecalho + QLatin1Char('\n') + TextoDoErro(e));
-    }
+    m.Leitura(
+        consulta::OperacaoM(QStringLiteral("ERRO ROTINA Tdmarquivosapl::") + QLatin1String(nome) + QLatin1Char('\n')),
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT * FROM ") + tabela;
+            l << condicao;
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) r.CarregaDados(q);
+        });
+    return r;
 }
 
 // "WHERE COD_NCM = '<first n characters>'" (n 0: the whole text).
