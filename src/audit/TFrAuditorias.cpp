@@ -587,6 +587,10 @@ void TFrAuditorias::AoClicar(QAbstractButton* botao, std::function<void()> acao)
     connect(botao, &QAbstractButton::clicked, this, [this, acao = std::move(acao)] { Protege(acao); });
 }
 
+void TFrAuditorias::AoDuploClique(QAbstractItemView* grade, std::function<void()> acao) {
+    connect(grade, &QAbstractItemView::doubleClicked, this, [this, acao = std::move(acao)] { Protege(acao); });
+}
+
 void TFrAuditorias::Protege(const std::function<void()>& acao) {
     try {
         acao();

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -300,6 +301,8 @@ private:
     void Protege(const std::function<void()>& acao);
     // A click of the button runs acao under Protege.
     void AoClicar(QAbstractButton* botao, std::function<void()> acao);
+    // A double click on the grid runs acao under Protege.
+    void AoDuploClique(QAbstractItemView* grade, std::function<void()> acao);
     const Handler* ProcuraHandler(const QString& nome) const;
     // The "&Retornar" buttons of the pages, pressed by Esc.
     std::vector<QPushButton*> retornar_;

@@ -95,29 +95,23 @@ TFrAuditorias::Aidf::Aidf(TFrAuditorias* janela) : QObject(janela), janela_(jane
     BitBtn131 = Botao(p3, b[3], "BitBtn131", QStringLiteral("&Retornar"));
     for (QHBoxLayout* l : b) l->addStretch(1);
 
-    auto liga = [janela](QPushButton* botao, std::function<void()> acao) {
-        QObject::connect(botao, &QPushButton::clicked, janela, [janela, acao] { janela->Protege(acao); });
-    };
-    auto duplo = [janela](ui::DBGrid* grade, std::function<void()> acao) {
-        QObject::connect(grade, &QAbstractItemView::doubleClicked, janela, [janela, acao] { janela->Protege(acao); });
-    };
-    duplo(DBGrid106, [this] { MostraDocsAidf(); });
-    duplo(DBGrid108, [this] { DBGrid108DblClick(); });
-    liga(BitBtn124, [this] {
+    janela->AoDuploClique(DBGrid106, [this] { MostraDocsAidf(); });
+    janela->AoDuploClique(DBGrid108, [this] { DBGrid108DblClick(); });
+    janela->AoClicar(BitBtn124, [this] {
         dmarquivos->LiberaGrade(DBGrid106);
         janela_->PageControl1->setActivePageIndex(janela_->PaginaRetorno);
     });
-    liga(Button242, [this] { Button242Click(); });
-    liga(BitBtn125, [this] {
+    janela->AoClicar(Button242, [this] { Button242Click(); });
+    janela->AoClicar(BitBtn125, [this] {
         dmarquivos->LiberaGrade(DBGrid107);
         MostraPagina(0);
     });
-    liga(Button243, [this] { Button243Click(); });
-    liga(BitBtn130, [this] {
+    janela->AoClicar(Button243, [this] { Button243Click(); });
+    janela->AoClicar(BitBtn130, [this] {
         dmarquivosapl->LiberaGrade(DBGrid108);
         MostraPagina(0);
     });
-    liga(BitBtn131, [this] {
+    janela->AoClicar(BitBtn131, [this] {
         dmarquivosapl->LiberaGrade(DBGrid109);
         MostraPagina(2);
     });

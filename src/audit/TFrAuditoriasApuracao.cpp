@@ -101,9 +101,6 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
     QWidget* p[11] = {};
     for (int i = 0; i < 11; ++i) p[i] = Pagina(Paginas, QString::fromLatin1(nomes[i]), i);
     TFrAuditorias* w = janela_;
-    auto duplo = [w](ui::DBGrid* g, std::function<void()> acao) {
-        connect(g, &QAbstractItemView::doubleClicked, w, [w, acao] { w->Protege(acao); });
-    };
 
     // ---- menu page
     {
@@ -220,10 +217,10 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         });
         w->DefineRetornar(ret);
     }
-    for (ui::DBGrid* g : {DBGrid86, DBGrid86x}) duplo(g, [this] { MostraApuracaoEstab(QString()); });
-    for (ui::DBGrid* g : {DBGrid87, DBGrid87x}) duplo(g, [this] { MostraApuracaoAnual(QString()); });
-    for (ui::DBGrid* g : {DBGrid88, DBGrid88x}) duplo(g, [this] { MostraApuracaoMensal(QString()); });
-    for (ui::DBGrid* g : {DBGrid89, DBGrid89x}) duplo(g, [this] { MostraMovimentoMesApuracao(QString()); });
+    for (ui::DBGrid* g : {DBGrid86, DBGrid86x}) w->AoDuploClique(g, [this] { MostraApuracaoEstab(QString()); });
+    for (ui::DBGrid* g : {DBGrid87, DBGrid87x}) w->AoDuploClique(g, [this] { MostraApuracaoAnual(QString()); });
+    for (ui::DBGrid* g : {DBGrid88, DBGrid88x}) w->AoDuploClique(g, [this] { MostraApuracaoMensal(QString()); });
+    for (ui::DBGrid* g : {DBGrid89, DBGrid89x}) w->AoDuploClique(g, [this] { MostraMovimentoMesApuracao(QString()); });
 
     // ---- movement of a month: the items of one CFOP
     {
@@ -244,13 +241,13 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
             MostraPagina(kMensal);
         });
         w->DefineRetornar(ret);
-        duplo(DBGrid90, [this] {
+        w->AoDuploClique(DBGrid90, [this] {
             const QString nota = bancada::TextoAtual(DBGrid90, QStringLiteral("V_CODIGONOTA"));
             if (nota.isEmpty()) return;
             ExecutaEditaNotaEnt(nota.toInt());
         });
         // An empty exit grid has no note to open.
-        duplo(DBGrid90x, [this] {
+        w->AoDuploClique(DBGrid90x, [this] {
             const QString nota = bancada::TextoAtual(DBGrid90x, QStringLiteral("CODIGONOTA"));
             if (nota.isEmpty()) return;
             AbreDetermNotaSai(nota);

@@ -79,7 +79,7 @@ TFrAuditorias::AssociaNcm::AssociaNcm(TFrAuditorias* janela) : QObject(janela), 
     connect(DBGrid74, &ui::DBGrid::titleClicked, w, [this, w](int c) {
         w->Protege([this, c] { MostraNcmsAntecipar(DBGrid74->Column(c).FieldName()); });
     });
-    connect(DBGrid71, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid71DblClick(); }); });
+    w->AoDuploClique(DBGrid71, [this] { DBGrid71DblClick(); });
     connect(DBGrid104, &QAbstractItemView::doubleClicked, w,
             [this, w] { w->Protege([this] { MostraDetalheNcmAssociado(QString()); }); });
     w->AoClicar(b208, [this] { Button208Click(); });

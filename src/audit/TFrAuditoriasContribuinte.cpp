@@ -153,9 +153,6 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
     Intima = new Intimacao(this);
     auto* controle9 = findChild<ui::PageControl*>(QStringLiteral("PageControlTab9"));
 
-    auto liga = [this](QPushButton* b, std::function<void()> f) {
-        connect(b, &QPushButton::clicked, this, [this, f] { Protege(f); });
-    };
 
     // The two anticipation worksheets of the imported items.
     struct Planilha {
@@ -199,12 +196,12 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         static_cast<QVBoxLayout*>(p->layout())->addLayout(linha);
         DefineRetornar(*pl.retornar);
     }
-    liga(Button42, [this] { Button42Click(); });
-    liga(Button40, [this] { Button40Click(); });
-    liga(Button41, [this] { Button41Click(); });
-    liga(Button44, [this] { Button44Click(); });
-    liga(BitBtn12, [this] { BitBtn12Click(); });
-    liga(BitBtn13, [this] { BitBtn13Click(); });
+    AoClicar(Button42, [this] { Button42Click(); });
+    AoClicar(Button40, [this] { Button40Click(); });
+    AoClicar(Button41, [this] { Button41Click(); });
+    AoClicar(Button44, [this] { Button44Click(); });
+    AoClicar(BitBtn12, [this] { BitBtn12Click(); });
+    AoClicar(BitBtn13, [this] { BitBtn13Click(); });
 
     // Fiscal documents of the taxpayer in the ZUF data.
     {
@@ -221,7 +218,7 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
             {"Label80", "Label98", "Label99", "Label100", "Label101", "Label102"});
         BitBtn16 = Botao(p, QStringLiteral("&Retornar"), "BitBtn16");
         static_cast<QVBoxLayout*>(p->layout())->addWidget(BitBtn16, 0, Qt::AlignLeft);
-        liga(BitBtn16, [this] { BitBtn16Click(); });
+        AoClicar(BitBtn16, [this] { BitBtn16Click(); });
         DefineRetornar(BitBtn16);
     }
 
@@ -247,7 +244,7 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         static_cast<QVBoxLayout*>(p->layout())->addWidget(BitBtn17, 0, Qt::AlignLeft);
         connect(CheckBox36, &QCheckBox::clicked, this, [this] { Protege([this] { CheckBox36Click(); }); });
         connect(CheckBox38, &QCheckBox::clicked, this, [this] { Protege([this] { CheckBox38Click(); }); });
-        liga(BitBtn17, [this] { BitBtn17Click(); });
+        AoClicar(BitBtn17, [this] { BitBtn17Click(); });
         DefineRetornar(BitBtn17);
     }
 
@@ -266,8 +263,8 @@ void TFrAuditorias::ConstroiPaginasContribuinte() {
         BitBtn4 = Botao(p2, QStringLiteral("&Retornar"), "BitBtn4");
         static_cast<QVBoxLayout*>(p2->layout())->addWidget(BitBtn4, 0, Qt::AlignLeft);
         connect(DBGrid6, &QAbstractItemView::doubleClicked, this, [this] { Protege([this] { DBGrid6DblClick(); }); });
-        liga(BitBtn3, [this] { BitBtn3Click(); });
-        liga(BitBtn4, [this] { BitBtn4Click(); });
+        AoClicar(BitBtn3, [this] { BitBtn3Click(); });
+        AoClicar(BitBtn4, [this] { BitBtn4Click(); });
         DefineRetornar(BitBtn3);
         DefineRetornar(BitBtn4);
     }

@@ -177,7 +177,7 @@ TFrAuditorias::Duplicatas::Duplicatas(TFrAuditorias* janela) : QObject(janela), 
 
     w->AoClicar(b172, [this] { Button172Click(); });
     w->AoClicar(ret0, [w] { w->findChild<ui::PageControl*>(QStringLiteral("PageControlTab18"))->setActivePageIndex(0); });
-    connect(DBGrid91, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid91DblClick(); }); });
+    w->AoDuploClique(DBGrid91, [this] { DBGrid91DblClick(); });
     w->AoClicar(ret1, [this] {
         dmarquivos->LiberaGrade(DBGrid91);
         MostraPagina(kInicio);

@@ -207,7 +207,7 @@ void TFrAuditorias::PaginasEcf::ConstroiCadastro() {
     w->AoClicar(Button23, [this] { Button23Click(); });
     w->AoClicar(BitBtn18, [this] { BitBtn18Click(); });
     w->AoClicar(BitBtn19, [this] { BitBtn19Click(); });
-    connect(DBGrid2, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid2DblClick(); }); });
+    w->AoDuploClique(DBGrid2, [this] { DBGrid2DblClick(); });
     w->DefineRetornar(BitBtn9);
 }
 

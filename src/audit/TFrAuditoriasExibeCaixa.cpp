@@ -175,13 +175,10 @@ TFrAuditorias::ExibeCaixa::ExibeCaixa(TFrAuditorias* janela) : QObject(janela), 
     b->addStretch(1);
 
     TFrAuditorias* w = janela_;
-    auto duplo = [w](ui::DBGrid* g, std::function<void()> acao) {
-        connect(g, &QAbstractItemView::doubleClicked, w, [w, acao] { w->Protege(acao); });
-    };
     connect(Modelos, &QButtonGroup::idClicked, w, [this, w] { w->Protege([this] { MostraCaixaTotaisAnuais(); }); });
-    duplo(DBGrid78, [this] { MostraCaixaTotaisMensais(); });
-    duplo(DBGrid79, [this] { MostraCaixaTotaisDiarios(); });
-    duplo(DBGrid82, [this] { MostraMovimentoCaixaDia(); });
+    w->AoDuploClique(DBGrid78, [this] { MostraCaixaTotaisMensais(); });
+    w->AoDuploClique(DBGrid79, [this] { MostraCaixaTotaisDiarios(); });
+    w->AoDuploClique(DBGrid82, [this] { MostraMovimentoCaixaDia(); });
     w->AoClicar(b147, [this] { MostraMovimentoCaixaAno(); });
     w->AoClicar(b157, [this] { MostraMovimentoCaixaMes(); });
 

@@ -175,7 +175,7 @@ void TFrAuditorias::Intimacao::ConstroiEscolha() {
     Button18->setToolTip(QStringLiteral("indisponível nesta versão"));
     l->addWidget(Button18, 0, Qt::AlignLeft);
     TFrAuditorias* w = janela_;
-    connect(DBGrid5, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid5DblClick(); }); });
+    w->AoDuploClique(DBGrid5, [this] { DBGrid5DblClick(); });
 }
 
 void TFrAuditorias::Intimacao::ConstroiOpcoes() {

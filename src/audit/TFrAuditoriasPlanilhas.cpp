@@ -199,7 +199,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiTotal() {
     connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), w, [this, w] { w->Protege([this] { ComboBox1Change(); }); });
     w->AoClicar(CheckBox37, [this] { ComboBox1Change(); });
     connect(DBGrid11, &ui::DBGrid::titleClicked, w, [this, w](int c) { w->Protege([this, c] { DBGrid11TitleClick(c); }); });
-    connect(DBGrid11, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid11DblClick(); }); });
+    w->AoDuploClique(DBGrid11, [this] { DBGrid11DblClick(); });
     w->AoClicar(b73, [this] { ExportaHtml(true); });
     w->AoClicar(b74, [this] { ExportaTxt(true); });
     w->AoClicar(b106, [this] { ExportaCsv(true); });
@@ -273,7 +273,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiParcial() {
     w->AoClicar(CheckBox39, [this] { ComboBox2Change(); });
     connect(Formas, &QButtonGroup::idClicked, w, [this, w] { w->Protege([this] { RadioGroup3Click(); }); });
     connect(DBGrid16, &ui::DBGrid::titleClicked, w, [this, w](int c) { w->Protege([this, c] { DBGrid16TitleClick(c); }); });
-    connect(DBGrid16, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid16DblClick(); }); });
+    w->AoDuploClique(DBGrid16, [this] { DBGrid16DblClick(); });
     w->AoClicar(b75, [this] { ExportaHtml(false); });
     w->AoClicar(b76, [this] { ExportaTxt(false); });
     w->AoClicar(b105, [this] { ExportaCsv(false); });
@@ -332,8 +332,8 @@ void TFrAuditorias::PlanilhasAntec::ConstroiComparacoes() {
         w->AoClicar(imprime, [this, total] { total ? Button90Click() : Button89Click(); });
         w->AoClicar(ret, [this, total] { total ? BitBtn26Click() : BitBtn27Click(); });
     }
-    connect(DBGrid43, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid43DblClick(); }); });
-    connect(DBGrid42, &QAbstractItemView::doubleClicked, w, [this, w] { w->Protege([this] { DBGrid42DblClick(); }); });
+    w->AoDuploClique(DBGrid43, [this] { DBGrid43DblClick(); });
+    w->AoDuploClique(DBGrid42, [this] { DBGrid42DblClick(); });
 
     // The two month details: payments above, items below.
     struct Detalhe {

@@ -302,87 +302,81 @@ TFrAuditorias::Tef::Tef(TFrAuditorias* janela) : QObject(janela), janela_(janela
         return p.Execute(pergunta);
     };
 
-    auto liga = [janela](QPushButton* botao, std::function<void()> acao) {
-        QObject::connect(botao, &QPushButton::clicked, janela, [janela, acao] { janela->Protege(acao); });
-    };
-    auto duplo = [janela](ui::DBGrid* g, std::function<void()> acao) {
-        QObject::connect(g, &QAbstractItemView::doubleClicked, janela, [janela, acao] { janela->Protege(acao); });
-    };
-    liga(Button51, [this] { MostraImportacoesTef(); });
-    liga(Button52, [this] { Button52Click(); });
-    liga(Button56, [this] { MostraBatimentoDiarioTef(); });
-    liga(Button57, [this] { MostraTefsImportados(); });
-    liga(Button246, [this] { MostraBatimentoMensalTefSn(); });
-    liga(Button248, [this] { MostraBatimentoAnualTefSn(); });
-    liga(BitBtn28, [this] {
+    janela->AoClicar(Button51, [this] { MostraImportacoesTef(); });
+    janela->AoClicar(Button52, [this] { Button52Click(); });
+    janela->AoClicar(Button56, [this] { MostraBatimentoDiarioTef(); });
+    janela->AoClicar(Button57, [this] { MostraTefsImportados(); });
+    janela->AoClicar(Button246, [this] { MostraBatimentoMensalTefSn(); });
+    janela->AoClicar(Button248, [this] { MostraBatimentoAnualTefSn(); });
+    janela->AoClicar(BitBtn28, [this] {
         dmarquivos->LiberaGrade(DBGrid12);
         janela_->MostraPaginaPrincipal();
     });
-    liga(Button30, [this] { Button30Click(); });
-    liga(Button92, [this] { Button92Click(); });
-    liga(BitBtn32, [this] {
+    janela->AoClicar(Button30, [this] { Button30Click(); });
+    janela->AoClicar(Button92, [this] { Button92Click(); });
+    janela->AoClicar(BitBtn32, [this] {
         dmarquivos->LiberaGrade(DBGrid12);
         janela_->MostraPaginaTef();
     });
-    liga(Button55, [this] { Button55Click(); });
-    liga(BitBtn59, [this] { PaginasImporta->setActivePageIndex(0); });
-    liga(BitBtn58, [this] {
+    janela->AoClicar(Button55, [this] { Button55Click(); });
+    janela->AoClicar(BitBtn59, [this] { PaginasImporta->setActivePageIndex(0); });
+    janela->AoClicar(BitBtn58, [this] {
         dmarquivos->LiberaGrade(DBGrid60);
         PaginasImporta->setActivePageIndex(0);
     });
-    duplo(DBGrid12, [this] { DBGrid12DblClick(); });
+    janela->AoDuploClique(DBGrid12, [this] { DBGrid12DblClick(); });
     QObject::connect(DBGrid60, &ui::DBGrid::titleClicked, janela, [this, janela](int coluna) {
         janela->Protege([this, coluna] { AbreTefDaImportacao(DBGrid60->Column(coluna).FieldName()); });
     });
-    liga(BitBtn30, [this] {
+    janela->AoClicar(BitBtn30, [this] {
         dmarquivos->LiberaGrade(DBGrid29);
         janela_->MostraPaginaTef();
     });
-    liga(Button252, [this] { ExportaPlanilha(DBGrid29, QStringLiteral("Batimento_Anual_TEF_SN.csv")); });
-    liga(BitBtn29, [this] {
+    janela->AoClicar(Button252, [this] { ExportaPlanilha(DBGrid29, QStringLiteral("Batimento_Anual_TEF_SN.csv")); });
+    janela->AoClicar(BitBtn29, [this] {
         dmarquivos->LiberaGrade(DBGrid28);
         MostraTotal(0);
     });
-    liga(BitBtn31, [this] {
+    janela->AoClicar(BitBtn31, [this] {
         dmarquivos->LiberaGrade(DBGrid30);
         MostraTotal(1);
     });
-    liga(BitBtn62, [this] {
+    janela->AoClicar(BitBtn62, [this] {
         dmarquivos->LiberaGrade(GradeTefDia);
         MostraTotal(2);
     });
-    duplo(DBGrid29, [this] { DBGrid29DblClick(); });
-    duplo(GradeImportados, [this] { DBGrid29DblClick(); });
-    duplo(DBGrid28, [this] { DBGrid28DblClick(); });
-    duplo(DBGrid30, [this] { DBGrid30DblClick(); });
-    liga(BitBtn60, [this] {
+    janela->AoDuploClique(DBGrid29, [this] { DBGrid29DblClick(); });
+    janela->AoDuploClique(GradeImportados, [this] { DBGrid29DblClick(); });
+    janela->AoDuploClique(DBGrid28, [this] { DBGrid28DblClick(); });
+    janela->AoDuploClique(DBGrid30, [this] { DBGrid30DblClick(); });
+    janela->AoClicar(BitBtn60, [this] {
         dmarquivos->LiberaGrade(GradeImportados);
         janela_->MostraPaginaTef();
     });
-    liga(BitBtn61, [this] {
+    janela->AoClicar(BitBtn61, [this] {
         dmarquivos->LiberaGrade(GradeDiario);
         janela_->MostraPaginaTef();
     });
-    liga(BitBtn33, [this] { ImprimeComparativoTefEcfNf(GradeDiario->dataSource() ? GradeDiario->DataSet() : nullptr); });
+    janela->AoClicar(BitBtn33, [this] { ImprimeComparativoTefEcfNf(GradeDiario->dataSource() ? GradeDiario->DataSet() : nullptr); });
     QObject::connect(CheckBox43, &QCheckBox::clicked, janela,
                      [this, janela] { janela->Protege([this] { MostraBatimentoDiarioTef(); }); });
-    liga(BitBtn135, [this] {
+    janela->AoClicar(BitBtn135, [this] {
         dmarquivos->LiberaGrade(DBGrid110);
         MostraMenuTef();
     });
-    liga(BitBtn141, [this] { ExportaPlanilha(DBGrid110, QStringLiteral("Batimento_TEF_SN.csv")); });
-    duplo(DBGrid111, [this] { MostraBatimentoTefSnDoAno(); });
-    liga(BitBtn137, [this] {
+    janela->AoClicar(BitBtn141, [this] { ExportaPlanilha(DBGrid110, QStringLiteral("Batimento_TEF_SN.csv")); });
+    janela->AoDuploClique(DBGrid111, [this] { MostraBatimentoTefSnDoAno(); });
+    janela->AoClicar(BitBtn137, [this] {
         dmarquivos->LiberaGrade(DBGrid111);
         MostraMenuTef();
     });
-    liga(Button251, [this] { ExportaPlanilha(DBGrid111, QStringLiteral("Batimento_Anual_TEF_SN.csv")); });
-    liga(BitBtn139, [this] {
+    janela->AoClicar(Button251, [this] { ExportaPlanilha(DBGrid111, QStringLiteral("Batimento_Anual_TEF_SN.csv")); });
+    janela->AoClicar(BitBtn139, [this] {
         dmarquivos->LiberaGrade(DBGrid112);
         PaginasSn->setActivePageIndex(0);
     });
-    liga(BitBtn140, [this] { ImprimeBatTefSn(DBGrid112->dataSource() ? DBGrid112->DataSet() : nullptr); });
-    liga(Button250, [this] {
+    janela->AoClicar(BitBtn140, [this] { ImprimeBatTefSn(DBGrid112->dataSource() ? DBGrid112->DataSet() : nullptr); });
+    janela->AoClicar(Button250, [this] {
         ExportaPlanilha(DBGrid112, QStringLiteral("BatimentoTEF_SN_") + Campo(DBGrid111, QStringLiteral("ANO")) +
                                        QStringLiteral(".csv"));
     });
