@@ -49,9 +49,8 @@ QString Garante(const QString& pasta) {
 }
 
 double LeSaldo(const QString& nome) {
-    const QString v = ParametrosEmp.Valor(QStringLiteral("4"), nome);
-    if (v.isEmpty()) return 0.0;
-    return text::StrToFloat(v);
+    return Rotinasgerais::LeValorGravado(nome, ParametrosEmp.Valor(QStringLiteral("4"), nome), 2, QLatin1Char(','))
+        .toDouble();
 }
 
 void GravaSaldo(const QString& nome, double valor) {
@@ -94,13 +93,8 @@ void GravaIniExercFimZufEmp(const QString& texto) { GravaIniExercFimZufEmp(*IniA
 
 double SaldoInicialCaixa() { return LeSaldo(QStringLiteral("SDO_INICIAL_CAIXA")); }
 void GravaSaldoInicialCaixa(double valor) { GravaSaldo(QStringLiteral("SDO_INICIAL_CAIXA"), valor); }
-double SaldoCredorInicialIcms() { return LeSaldo(QStringLiteral("SDO_CREDOR_INICIAL_ICMS")); }
-void GravaSaldoCredorInicialIcms(double valor) { GravaSaldo(QStringLiteral("SDO_CREDOR_INICIAL_ICMS"), valor); }
 void GravaSaldoInicialCaixa(const fb::Decimal& valor) {
     ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), fb::Value(valor).toString());
-}
-void GravaSaldoCredorInicialIcms(const fb::Decimal& valor) {
-    ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_CREDOR_INICIAL_ICMS"), fb::Value(valor).toString());
 }
 
 QString PastaTextosSql() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("TextosSql"))); }

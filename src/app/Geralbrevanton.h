@@ -425,18 +425,21 @@ void GravaIniExercFimZufEmp(ini::IniFile& ini, const QString& texto);
 // The same on the program's settings object IniAplicacao.
 void GravaIniExercIniZufEmp(const QString& texto);
 void GravaIniExercFimZufEmp(const QString& texto);
-// Opening cash balance and opening ICMS credit balance of the audit: group 4
-// of ParametrosEmp, decimal comma; 0 when empty. A stored value that is no
-// number raises text::ConvertError. The setters change the list in memory
-// only (it is written back when the audit closes).
+// Opening cash balance of the audit: group 4 of ParametrosEmp, in the
+// parameter list's stored form (decimal comma, Rotinasgerais::LeValorGravado);
+// 0 when empty. A stored value that is no such number raises
+// Rotinasgerais::Erro naming the parameter. The setters change the list in
+// memory only (it is written back when the audit closes). The opening ICMS
+// credit balance is no parameter: it is the audit's configuration row
+// (Tdmarquivos::SaldoCredorInicialIcms).
 double SaldoInicialCaixa();
 void GravaSaldoInicialCaixa(double valor);
-double SaldoCredorInicialIcms();
-void GravaSaldoCredorInicialIcms(double valor);
 // The same for an exact amount, stored in the general text form (1234.50 as
 // "1234,5", -100.00 as "-100").
 void GravaSaldoInicialCaixa(const fb::Decimal& valor);
-void GravaSaldoCredorInicialIcms(const fb::Decimal& valor);
+// The name of the group-4 parameter that held the opening ICMS credit
+// balance before it moved to the configuration row.
+inline const QString ParamSaldoCredorInicialIcmsAntigo = QStringLiteral("SDO_CREDOR_INICIAL_ICMS");
 
 // ---------------------------------------------- working folders, created when missing
 

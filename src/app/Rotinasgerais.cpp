@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "app/RotinasInterno.h"
@@ -272,6 +273,46 @@ fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto, int 
     for (int i = -d.scale; i < casas; ++i) limite /= 10;
     if (d.value > limite || d.value < -limite) throw valorInvalido(campo, texto);
     return d.rescaled(-casas);
+}
+
+fb::Decimal LeValorGravado(const QString& nome, const QString& texto, int casas, QChar separador) {
+    const auto recusa = [&]() {
+        return Erro(QStringLiteral("VALOR GRAVADO INVÁLIDO em ") + nome + QStringLiteral(": '") + texto + QLatin1Char('\''));
+    };
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return fb::Decimal{0, -casas};
+    QStringView v(t);
+    const bool negativo = v.startsWith(QLatin1Char('-'));
+    if (negativo) v = v.mid(1);
+    QStringView inteiro = v, fracao;
+    const qsizetype sep = v.indexOf(separador);
+    if (sep >= 0) {
+        inteiro = v.first(sep);
+        fracao = v.mid(sep + 1);
+        if (fracao.isEmpty() || !soDigitos(fracao)) throw recusa();
+    }
+    if (inteiro.isEmpty() || !soDigitos(inteiro) || inteiro.size() + fracao.size() > 18) throw recusa();
+    int64_t valor = 0;
+    for (QChar c : inteiro.toString() + fracao.toString()) valor = valor * 10 + (c.unicode() - '0');
+    const fb::Decimal d{negativo ? -valor : valor, -int(fracao.size())};
+    // Places added must not carry the amount past what the scaled integer holds.
+    int64_t limite = INT64_MAX;
+    for (int i = -d.scale; i < casas; ++i) limite /= 10;
+    if (d.value > limite || d.value < -limite) throw recusa();
+    return d.rescaled(-casas);
+}
+
+QString TextoValorGravado(const fb::Decimal& valor) {
+    const int casas = std::max(0, -valor.scale);
+    const fb::Decimal d = valor.rescaled(-casas);
+    const bool negativo = d.value < 0;
+    QString digitos = QString::number(d.value);
+    if (negativo) digitos.remove(0, 1);
+    if (casas > 0) {
+        digitos = digitos.rightJustified(casas + 1, QLatin1Char('0'));
+        digitos.insert(digitos.size() - casas, QLatin1Char('.'));
+    }
+    return (negativo ? QStringLiteral("-") : QString()) + digitos;
 }
 
 QString ConverteDataAccessParaFirebird(const QString& valor) {

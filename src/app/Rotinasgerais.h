@@ -80,6 +80,18 @@ fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto);
 // The same amount at a fixed number of decimal places (the column's), rounded
 // half away from zero: "2,675" with 2 places gives 268 at scale -2.
 fb::Decimal ValidaValorDigitado(const QString& campo, const QString& texto, int casas);
+// An amount as the program stores it in a text column (never as a person
+// types it): blanks at both ends ignored, then an optional leading minus,
+// digits (at most 18 in all) and at most one decimal separator followed by
+// digits. The separator is the store's own: a point in the audit's
+// configuration rows (AA003_CONFIG, "1000.00"), a comma in the parameter
+// list (PARAMETROS, "1234,5"). An empty text reads 0. No thousands
+// separator is accepted, so "1.500" is one and a half and "1.000,00" is
+// refused, with Erro "VALOR GRAVADO INVÁLIDO em <nome>: '<texto>'". The
+// amount comes at the given number of places, rounded half away from zero.
+fb::Decimal LeValorGravado(const QString& nome, const QString& texto, int casas, QChar separador = QLatin1Char('.'));
+// The form LeValorGravado reads with a point: "-1234.50", "0.00".
+QString TextoValorGravado(const fb::Decimal& valor);
 
 QString ConverteDataAccessParaFirebird(const QString& valor);
 QString TrocaApostrofos(const QString& texto);

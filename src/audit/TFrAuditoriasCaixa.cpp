@@ -219,7 +219,7 @@ void TFrAuditorias::MostraCaixa() {
     QString saldo = Geralbrevanton::ParametrosEmp.Valor(QStringLiteral("4"), nome);
     try {
         if (!saldo.trimmed().isEmpty())
-            saldo = relatorios::FormataValorExato(Rotinasgerais::ValidaValorDigitado(nome, saldo, 2));
+            saldo = relatorios::FormataValorExato(Rotinasgerais::LeValorGravado(nome, saldo, 2, QLatin1Char(',')));
     } catch (const std::exception&) {
         // A stored text that is no amount is shown as it is.
     }

@@ -287,6 +287,9 @@ void TFrRelatorios3::ImprimeResumoAnualAntTotal(fb::Query* dados, TBaseOpcRelAnt
     report::Layout l;
     l.name = QStringLiteral("Resumo anual - antecipação total");
     cabecalhoResumo(l, 31, false);
+    // The summary of the total anticipation carries no negative balance from
+    // month to month (nothing compensates it), so the report has no column
+    // for one: every column below is one the summary query returns.
     const std::vector<ColunaAnt> cols = lado({
         coluna(QStringLiteral("Ano"), QStringLiteral("ANO"), -1, Regra::Simples),
         coluna(QStringLiteral("Mês"), QStringLiteral("MES"), -1, Regra::Simples),
@@ -300,7 +303,6 @@ void TFrRelatorios3::ImprimeResumoAnualAntTotal(fb::Query* dados, TBaseOpcRelAnt
         coluna(QStringLiteral("A Recolher 1"), QStringLiteral("A_RECOLHER_2"), 7),
         coluna(QStringLiteral("Outros Abatimentos"), QStringLiteral("VLR_RED_OUTROS"), 8),
         coluna(QStringLiteral("A Recolher 2"), QStringLiteral("A_RECOLHER_3"), 9),
-        coluna(QStringLiteral("Sdo. Neg. Ant."), QStringLiteral("SDO_NEG_ANT"), 10),
         coluna(QStringLiteral("A Recolher 3"), QStringLiteral("A_RECOLHER_3_FINAL"), 11),
         coluna(QStringLiteral("Observ."), QStringLiteral("OBSERVACAO"), 12),
     });

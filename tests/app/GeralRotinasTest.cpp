@@ -167,28 +167,30 @@ TEST(GeralSettings, ZufImportYearsAreWrittenAtOnce) {
     EXPECT_EQ(outro.ReadString("EMPRESA", "codigo", ""), "7");
 }
 
-TEST(GeralParameters, OpeningBalancesLiveInGroupFourOfTheAuditParameters) {
+TEST(GeralParameters, TheOpeningCashBalanceLivesInGroupFourOfTheAuditParameters) {
     ParametrosEmp.Limpa();
     EXPECT_EQ(SaldoInicialCaixa(), 0.0);
-    EXPECT_EQ(SaldoCredorInicialIcms(), 0.0);
 
     ParametrosEmp.AdicionaItem("3", "SDO_INICIAL_CAIXA", "99");  // another group is not read
     EXPECT_EQ(SaldoInicialCaixa(), 0.0);
 
     GravaSaldoInicialCaixa(1234.5);
-    GravaSaldoCredorInicialIcms(-10.25);
     EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "1234,5");
-    EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_CREDOR_INICIAL_ICMS"), "-10,25");
     EXPECT_DOUBLE_EQ(SaldoInicialCaixa(), 1234.5);
-    EXPECT_DOUBLE_EQ(SaldoCredorInicialIcms(), -10.25);
+    GravaSaldoInicialCaixa(fb::Decimal{-1025, -2});
+    EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "-10,25");
+    EXPECT_DOUBLE_EQ(SaldoInicialCaixa(), -10.25);
 
     const int n = ParametrosEmp.Quantidade();
     GravaSaldoInicialCaixa(7);
     EXPECT_EQ(ParametrosEmp.Quantidade(), n);  // changed in place
     EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "7");
 
-    ParametrosEmp.AtribuiValor("4", "SDO_INICIAL_CAIXA", "abc");
-    EXPECT_THROW(SaldoInicialCaixa(), text::ConvertError);
+    // Only the stored form reads: a typed text with a thousands point does not.
+    for (const char* texto : {"abc", "1.234,50"}) {
+        ParametrosEmp.AtribuiValor("4", "SDO_INICIAL_CAIXA", texto);
+        EXPECT_THROW(SaldoInicialCaixa(), Rotinasgerais::Erro) << texto;
+    }
     ParametrosEmp.Limpa();
 }
 

@@ -230,3 +230,78 @@ TEST(TypedAmounts, AtTheColumnsPlacesTheAmountIsRoundedHalfAwayFromZero) {
     // Places that would carry 18 digits past the scaled integer are refused.
     EXPECT_THROW(ValidaValorDigitado(QStringLiteral("VALOR"), QStringLiteral("999999999999999999"), 2), Erro);
 }
+
+// A stored amount is read in the form the program wrote it, never as a typed
+// one: the store's decimal separator, no thousands grouping.
+TEST(StoredAmounts, ReadInTheStoresOwnFormAtTheColumnsPlaces) {
+    struct Caso {
+        const char* texto;
+        char separador;
+        int64_t centavos;  // at two places
+    };
+    const Caso casos[] = {
+        {"1000.00", '.', 100000},
+        {"1.500", '.', 150},     // three decimals: one and a half, not 1500
+        {"-250.5", '.', -25050},  // negative
+        {"  42 ", '.', 4200},    // blanks at both ends
+        {"", '.', 0},            // empty reads 0
+        {"0.005", '.', 1},       // half a cent away from zero
+        {"-0.005", '.', -1},
+        {"0.004", '.', 0},
+        {"1234,5", ',', 123450},  // the parameter list's comma
+        {"-10,25", ',', -1025},
+    };
+    for (const Caso& c : casos) {
+        const fb::Decimal d = LeValorGravado(u("X"), u(c.texto), 2, QLatin1Char(c.separador));
+        EXPECT_EQ(d.value, c.centavos) << c.texto;
+        EXPECT_EQ(d.scale, -2) << c.texto;
+    }
+}
+
+TEST(StoredAmounts, ATypedOrForeignTextIsRefusedNamingTheRow) {
+    struct Caso {
+        const char* texto;
+        char separador;
+    };
+    const Caso recusados[] = {
+        {"1.000,00", '.'},  // the typed form
+        {"1,000.00", '.'},  // grouping the other way
+        {"1000,00", '.'},   // the other store's separator
+        {"12.50", ','},
+        {"1.2.3", '.'},     // two points
+        {"1.", '.'},        // a point without decimals
+        {".5", '.'},        // a point without units
+        {"+5", '.'},
+        {"5-", '.'},
+        {"- 5", '.'},
+        {"abc", '.'},
+        {"1e3", '.'},
+        {"1234567890123456789", '.'},  // 19 digits
+    };
+    for (const Caso& c : recusados) {
+        try {
+            LeValorGravado(u("AA003_CONFIG 'SALDO CREDOR INICIAL ICMS'"), u(c.texto), 2, QLatin1Char(c.separador));
+            ADD_FAILURE() << "'" << c.texto << "' was accepted";
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.message(), u("VALOR GRAVADO INVÁLIDO em AA003_CONFIG 'SALDO CREDOR INICIAL ICMS': '") + u(c.texto) +
+                                       u("'"))
+                << c.texto;
+        }
+    }
+}
+
+TEST(StoredAmounts, TheWrittenFormReadsBackToTheSameAmount) {
+    struct Caso {
+        int64_t valor;
+        int escala;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {123456, -2, "1234.56"}, {-5, -2, "-0.05"}, {0, -2, "0.00"}, {7, 0, "7"}, {-150, -1, "-15.0"},
+    };
+    for (const Caso& c : casos) {
+        const QString t = TextoValorGravado(fb::Decimal{c.valor, c.escala});
+        EXPECT_EQ(t, u(c.texto));
+        EXPECT_EQ(LeValorGravado(u("X"), t, -c.escala).value, c.valor) << c.texto;
+    }
+}

@@ -111,10 +111,13 @@ protected:
             "NUMERIC(15,2), ANT_DEVIDA_2 NUMERIC(15,2), TOT_PERC_REDU NUMERIC(9,2), ANT_DEVIDA_3 NUMERIC(15,2), "
             "VALOR_PRINC NUMERIC(15,2), A_RECOLHER NUMERIC(15,2), VLR_DEN_EXP NUMERIC(15,2), VLR_AI_NF "
             "NUMERIC(15,2), VLR_RED_OUTROS NUMERIC(15,2), A_RECOLHER_2 NUMERIC(15,2))");
-        Sql("CREATE TABLE RESUMO_TOT (ANO INTEGER, MES INTEGER, ANTOT_CALCULADA NUMERIC(15,2), ICMS_RETIDO "
+        // The columns of the total summary's statement (Tdmarquivos::
+        // CmdSqlResumoAntTotal), in its order, and nothing else.
+        Sql("CREATE TABLE RESUMO_TOT (ANO INTEGER, MES VARCHAR(2), ANTOT_CALCULADA NUMERIC(15,2), ICMS_RETIDO "
             "NUMERIC(15,2), VALOR_PRINC NUMERIC(15,2), VALOR_A_RECOLHER NUMERIC(15,2), A_RECOLHER_COMP "
             "NUMERIC(15,2), VLR_DEN_EXP NUMERIC(15,2), VLR_AI_NF NUMERIC(15,2), A_RECOLHER_2 NUMERIC(15,2), "
-            "VLR_RED_OUTROS NUMERIC(15,2), A_RECOLHER_3 NUMERIC(15,2), SDO_NEG_ANT NUMERIC(15,2))");
+            "VLR_RED_OUTROS NUMERIC(15,2), A_RECOLHER_3 NUMERIC(15,2), JUROS NUMERIC(15,2), ACRES_MORATORIOS "
+            "NUMERIC(15,2), MULTA NUMERIC(15,2), VALOR_TOTAL_RECOLHIDO NUMERIC(15,2))");
     }
     void Meses(int ano, std::initializer_list<const char*> aRecolher) {
         int mes = 0;
@@ -241,8 +244,8 @@ TEST_F(YearlySummaries, PartialReportTotalsOnlyOnTheLastPage) {
 }
 
 TEST_F(YearlySummaries, TotalPrintsEveryColumnWithRunningTotalsAndZeroesTheLastAmountWhenAsked) {
-    Sql("INSERT INTO RESUMO_TOT VALUES (2019, 1, 1000, 100, 200, 700, 700, 10, 20, 670, 30, 640, 0)");
-    Sql("INSERT INTO RESUMO_TOT VALUES (2019, 2, 50, 0, 0, 50, 50, 0, 0, 50, 70, -20, 0)");
+    Sql("INSERT INTO RESUMO_TOT VALUES (2019, '01', 1000, 100, 200, 700, 700, 10, 20, 670, 30, 640, 1, 2, 3, 206)");
+    Sql("INSERT INTO RESUMO_TOT VALUES (2019, '02', 50, 0, 0, 50, 50, 0, 0, 50, 70, -20, 0, 0, 0, 0)");
     auto q = Abre("SELECT * FROM RESUMO_TOT ORDER BY ANO, MES");
     struct Caso {
         int zeraFinal;
@@ -250,10 +253,10 @@ TEST_F(YearlySummaries, TotalPrintsEveryColumnWithRunningTotalsAndZeroesTheLastA
     };
     const Caso casos[] = {
         // February's -20,00 prints as 0,00 under "A Recolher 3" and adds nothing there.
-        {1, "2019 2 50,00 0,00 0,00 50,00 50,00 0,00 0,00 50,00 70,00 -20,00 0,00 0,00 0,00",
-         "1.050,00 100,00 200,00 750,00 750,00 10,00 20,00 720,00 100,00 620,00 0,00 640,00 0,00"},
-        {0, "2019 2 50,00 0,00 0,00 50,00 50,00 0,00 0,00 50,00 70,00 -20,00 0,00 -20,00 0,00",
-         "1.050,00 100,00 200,00 750,00 750,00 10,00 20,00 720,00 100,00 620,00 0,00 620,00 0,00"},
+        {1, "2019 02 50,00 0,00 0,00 50,00 50,00 0,00 0,00 50,00 70,00 -20,00 0,00 0,00",
+         "1.050,00 100,00 200,00 750,00 750,00 10,00 20,00 720,00 100,00 620,00 640,00 0,00"},
+        {0, "2019 02 50,00 0,00 0,00 50,00 50,00 0,00 0,00 50,00 70,00 -20,00 -20,00 0,00",
+         "1.050,00 100,00 200,00 750,00 750,00 10,00 20,00 720,00 100,00 620,00 620,00 0,00"},
     };
     for (const Caso& c : casos) {
         TBaseOpcRelAnt o;
@@ -266,10 +269,13 @@ TEST_F(YearlySummaries, TotalPrintsEveryColumnWithRunningTotalsAndZeroesTheLastA
         ASSERT_GE(inicio, 0) << pagina.join('\n').toStdString();
         EXPECT_EQ(pagina.mid(inicio),
                   (QStringList{"ANO 2019",
-                               "2019 1 1.000,00 100,00 200,00 700,00 700,00 10,00 20,00 670,00 30,00 640,00 0,00 "
+                               "2019 01 1.000,00 100,00 200,00 700,00 700,00 10,00 20,00 670,00 30,00 640,00 "
                                "640,00 0,00",
                                c.fevereiro, "TOTAIS DE 2019 " + c.totais, "TOTAIS RELAT " + c.totais, "pagina 1"}))
             << c.zeraFinal;
+        // Every column the layout binds is one of the summary's: nothing is
+        // reported missing.
+        EXPECT_EQ(previews.last().diagnostics, QStringList());
     }
     Revisa("resumo_anual_ant_total");
 
@@ -277,7 +283,7 @@ TEST_F(YearlySummaries, TotalPrintsEveryColumnWithRunningTotalsAndZeroesTheLastA
     auto vazia = Abre("SELECT * FROM RESUMO_TOT WHERE ANO = 0");
     janela.ImprimeResumoAnualAntTotal(vazia.get(), TBaseOpcRelAnt());
     EXPECT_EQ(Pdf().value(0).mid(Pdf().value(0).size() - 2),
-              (QStringList{"TOTAIS RELAT 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00",
+              (QStringList{"TOTAIS RELAT 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00",
                            "pagina 1"}));
     auto vaziaParc = Abre("SELECT * FROM RESUMO_PARC WHERE ANO = 0");
     janela.ImprimeResumoAnualAntParcial(vaziaParc.get(), TBaseOpcRelAnt());

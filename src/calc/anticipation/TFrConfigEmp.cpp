@@ -19,6 +19,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <vector>
+
 TFrConfigEmp* FrConfigEmp = nullptr;
 
 using inicial::Botao;
@@ -207,7 +210,8 @@ void TFrConfigEmp::PreencheDados() {
     Edit3->clear();
     Edit4->clear();
     Edit1->setText(Rotinasgerais::FormataValor(SaldoInicialCaixa()));
-    Edit2->setText(Rotinasgerais::FormataValor(SaldoCredorInicialIcms()));
+    const std::optional<fb::Decimal> icms = Dm().SaldoCredorInicialIcms();
+    Edit2->setText(Rotinasgerais::FormataValor(icms ? icms->toDouble() : 0.0));
 }
 
 QString TFrConfigEmp::Recusa(fb::Decimal& caixa, fb::Decimal& icms) const {
@@ -237,25 +241,32 @@ void TFrConfigEmp::GravaDados() {
     const QStringList total = Linhas(ListBox1), parcial = Linhas(ListBox2);
     const QString novoTotal = total.join(QLatin1Char(',')), novoParcial = parcial.join(QLatin1Char(','));
 
-    // The four parameters in memory, then the list in one transaction; a
-    // failed write puts the list's values back.
+    // The ICMS balance into its configuration row first (one unit); then the
+    // three parameters in memory and the list in one transaction. A failed
+    // list write puts the list's values and the row back.
     struct Valor {
         QString grupo, nome, antes;
     };
     std::vector<Valor> antes;
     for (const auto& p : {std::pair{QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA")},
-                          std::pair{QStringLiteral("4"), QStringLiteral("SDO_CREDOR_INICIAL_ICMS")},
                           std::pair{kGrupoReceitas, kAntecTotal}, std::pair{kGrupoReceitas, kAntecParcial}})
         antes.push_back({p.first, p.second, ParametrosEmp.Valor(p.first, p.second)});
+    Tdmarquivos& dm = Dm();
+    const std::optional<fb::Decimal> icmsAntes = dm.SaldoCredorInicialIcms();
+    dm.GravaSaldoCredorInicialIcms(icms);
     try {
         GravaSaldoInicialCaixa(caixa);
-        GravaSaldoCredorInicialIcms(icms);
         ParametrosEmp.AtribuiValor(kGrupoReceitas, kAntecTotal, novoTotal);
         ParametrosEmp.AtribuiValor(kGrupoReceitas, kAntecParcial, novoParcial);
-        Dm().SalvaParametros();
+        dm.SalvaParametros();
     } catch (...) {
         for (const Valor& v : antes)
             if (ParametrosEmp.ProcuraItem(v.grupo, v.nome)) ParametrosEmp.AtribuiValor(v.grupo, v.nome, v.antes);
+        try {
+            dm.GravaSaldoCredorInicialIcms(icmsAntes.value_or(fb::Decimal{0, -2}));
+        } catch (...) {
+            // The list's failure is the one to report.
+        }
         throw;
     }
     ReceitasAntecTotal = novoTotal;

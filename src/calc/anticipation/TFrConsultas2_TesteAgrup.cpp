@@ -209,6 +209,12 @@ QStringList TesteAgrupamentoNcm::ChaveDoGrupo(const TNovoAssocNcmMva& g) const {
     l << QStringLiteral("WHERE ") + Chave("NCM", g.NCM);
     l << QStringLiteral("AND ") + Chave("CFOP", g.CFOP);
     l << QStringLiteral("AND ") + Chave("CST", g.CST);
+    // The row's own items only: a sibling row of the same NCM, CFOP, CST and
+    // year decided under another code (or another mark) keeps its decision.
+    l << QStringLiteral("AND ") +
+             (g.COD_MVA.trimmed().isEmpty() ? QStringLiteral("COD_MVA IS NULL")
+                                            : QStringLiteral("COD_MVA = ") + consulta::InteiroSql(g.COD_MVA));
+    l << (g.PASSOU == 0 ? QStringLiteral("AND PASSOU IS NULL") : QStringLiteral("AND PASSOU = ") + QString::number(g.PASSOU));
     l << (g.ANO.trimmed().isEmpty()
               ? QStringLiteral("AND DATABASE_ANTEC IS NULL")
               : QStringLiteral("AND EXTRACT( YEAR FROM DATABASE_ANTEC )  = ") + consulta::InteiroSql(g.ANO));
@@ -229,16 +235,14 @@ QStringList TesteAgrupamentoNcm::ComandoDesmarcaAntecipar(const TNovoAssocNcmMva
 QStringList TesteAgrupamentoNcm::ComandoSemCodMva(const TNovoAssocNcmMva& g) const {
     QStringList l{QStringLiteral("UPDATE ") + AUD_ENT001_ITENS, QStringLiteral("SET COD_MVA  = NULL, PASSOU = 2")};
     l << ChaveDoGrupo(g);
-    l << QStringLiteral("AND ( PASSOU = ") + QString::number(g.PASSOU) + QStringLiteral(" OR PASSOU IS NULL )");
     return l;
 }
 
-QStringList TesteAgrupamentoNcm::ComandoGravaMva(const TNovoAssocNcmMva& g) const {
+QStringList TesteAgrupamentoNcm::ComandoGravaMva(const TNovoAssocNcmMva& linha, const QString& codMva, int marca) const {
     QStringList l{QStringLiteral("UPDATE ") + AUD_ENT001_ITENS,
-                  QStringLiteral("SET COD_MVA  = ") + consulta::InteiroSql(g.COD_MVA),
-                  QStringLiteral(", PASSOU  = ") + QString::number(g.SegundaMarca)};
-    l << ChaveDoGrupo(g);
-    l << QStringLiteral("AND ( PASSOU = ") + QString::number(g.PASSOU) + QStringLiteral(" OR PASSOU IS NULL )");
+                  QStringLiteral("SET COD_MVA  = ") + consulta::InteiroSql(codMva),
+                  QStringLiteral(", PASSOU  = ") + QString::number(marca)};
+    l << ChaveDoGrupo(linha);
     // Only to the empty ones: an item that kept its code is not written over.
     if (CheckBox27->isChecked()) l << QStringLiteral("AND COD_MVA IS NULL");
     return l;
@@ -266,9 +270,9 @@ void TesteAgrupamentoNcm::NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g) {
     NovoCsTabAssocNcmMva(QString());
 }
 
-void TesteAgrupamentoNcm::NovoGravaMvaAgrupamento(TNovoAssocNcmMva g) {
-    const QStringList limpa = ComandoDesmarcaAntecipar(g);
-    const QStringList grava = ComandoGravaMva(g);
+void TesteAgrupamentoNcm::NovoGravaMvaAgrupamento(TNovoAssocNcmMva linha, const QString& codMva, int marca) {
+    const QStringList limpa = ComandoDesmarcaAntecipar(linha);
+    const QStringList grava = ComandoGravaMva(linha, codMva, marca);
     // Both texts kept before anything runs: a write never ends in an error
     // about its text file.
     SalvaTexto(limpa, QStringLiteral("NovoSqlDesmarcaAntecipar.txt"));
@@ -312,7 +316,9 @@ void TesteAgrupamentoNcm::NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool 
         throw Rotinasgerais::Erro(QStringLiteral("o MVA escolhido não tem código de subítem"));
     Dm().Aud_PegaDadosMvaSubItem(QString::number(mva.SubItem.CODIGO));
     if (exibeResumo) AssociacaoNcmMva::MostraResumoBusca(mva, Janela->AssocNcmMvaAtual, ncm);
+    // The commands reach the items of the row as it was chosen.
+    const TNovoAssocNcmMva linha = NovoAssoc1;
     NovoAssoc1.COD_MVA = QString::number(mva.SubItem.CODIGO);
     NovoAssoc1.SegundaMarca = 1;
-    NovoGravaMvaAgrupamento(NovoAssoc1);
+    NovoGravaMvaAgrupamento(linha, NovoAssoc1.COD_MVA, NovoAssoc1.SegundaMarca);
 }

@@ -10,7 +10,9 @@
 // DATABASE_ANTEC: the grouping, the detail, the clearing of the group's old
 // codes and the writing of the new one. A command reaches the grouping's own
 // scope (the establishment, senders outside the home state) and the row's
-// NCM, year, CFOP and CST, an empty value matching the items without one.
+// own items: its NCM, year, CFOP, CST, COD_MVA and PASSOU, an empty value
+// matching the items without one, so a sibling row decided otherwise keeps
+// its decision.
 // Clearing and writing run in one unit of work; both grids are filled again
 // after every write.
 
@@ -59,15 +61,17 @@ public:
     // not to anticipate, or the mark is taken off; no code is written) or
     // not at all (nothing is written).
     void NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeResumo);
-    // The three commands of a decision, as they run.
+    // The commands of a decision, as they run, over the items of the row g
+    // (or linha) as it was chosen.
     QStringList ComandoDesmarcaAntecipar(const TNovoAssocNcmMva& g) const;
     QStringList ComandoSemCodMva(const TNovoAssocNcmMva& g) const;
-    QStringList ComandoGravaMva(const TNovoAssocNcmMva& g) const;
+    QStringList ComandoGravaMva(const TNovoAssocNcmMva& linha, const QString& codMva, int marca) const;
     QStringList ComandoMarcaNaoAntecipar(const TNovoAssocNcmMva& g, bool marca) const;
     void NovoMarcaNaoAntecipar(TNovoAssocNcmMva g, bool marca);
     void NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g);
-    // Clears the group's old codes and writes the new one, in one unit.
-    void NovoGravaMvaAgrupamento(TNovoAssocNcmMva g);
+    // Clears the row's items and writes the code and mark into them, in one
+    // unit.
+    void NovoGravaMvaAgrupamento(TNovoAssocNcmMva linha, const QString& codMva, int marca);
 
     // The MVA lookup for a group (its date text and the group): the lookup
     // window's entry for the newer grouping, which gives no mark answers.

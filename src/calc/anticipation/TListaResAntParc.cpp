@@ -305,8 +305,9 @@ QString TListaResAntParc::CabecalhoCsv() const { return TitulosCsv().join(S(";")
 bool TListaResAntParc::GravaCsv(QIODevice& arquivo) const {
     QString texto = CabecalhoCsv();
     for (const TItemResAntParc& i : Itens) texto += i.LinhaCsv();
-    arquivo.write(text::Cp1252::encode(texto));
-    return true;
+    // True only when the device took the whole text.
+    const QByteArray bytes = text::Cp1252::encode(texto);
+    return arquivo.write(bytes) == bytes.size();
 }
 
 void TListaResAntParc::MostraTotaisAnuais(const std::vector<TItemResAntParc>& totais) const {

@@ -121,7 +121,8 @@ public:
     void ExibeListaTotaisNaGrade(QTableWidget* grade) const;
     void ListaEmTexto(QStringList& lista) const;
     QString CabecalhoCsv() const;
-    // The heading, then the line of every month row, in cp1252.
+    // The heading, then the line of every month row, in cp1252; false when
+    // the device does not take the text whole.
     bool GravaCsv(QIODevice& arquivo) const;
     // One message box per subtotal row, with the lines gathered so far:
     // year, " - ", month, " - ", the due amount truncated to a whole number,

@@ -181,6 +181,10 @@ void TListaResAntTotal::ExibeNaGrade(QTableWidget* grade) const {
 }
 
 bool TListaResAntTotal::GravaCsv(QIODevice& arquivo) const {
-    for (const TItemResAntTotal& i : Itens) arquivo.write(i.LinhaCsv().toLatin1());
+    // Every line whole, or false at the first one the device refused.
+    for (const TItemResAntTotal& i : Itens) {
+        const QByteArray linha = i.LinhaCsv().toLatin1();
+        if (arquivo.write(linha) != linha.size()) return false;
+    }
     return true;
 }

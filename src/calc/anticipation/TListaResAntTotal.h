@@ -95,7 +95,8 @@ public:
 
     // 19 columns, heading in row 0, one grid row per list row from row 1.
     void ExibeNaGrade(QTableWidget* grade) const;
-    // Writes LinhaCsv of every row, the grand total included; true.
+    // Writes LinhaCsv of every row, the grand total included; false as soon
+    // as the device does not take a line whole.
     bool GravaCsv(QIODevice& arquivo) const;
 
     bool Ok = false;

@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using estoques::Campo;
 using estoques::Dm;
 using inicial::Botao;
@@ -154,11 +156,18 @@ void TFrEstoques::Button43Click() {
                                     QStringLiteral("QUANTIDADE = QUANTIDADE * ") + fator,
                                     QStringLiteral("WHERE CODPRODSERV = ") + atacado};
             dm.ComandoNaUnidade(listaSql_);
-            for (const QString& tabela : {AUD_ENT001_ITENS, AUD_SAI001_ITENS}) {
+            // The unit price at the column's places (six on entries, two on
+            // exits), rounded half away from zero as every other figure:
+            // one place more than the column is enough to round right.
+            const std::pair<QString, int> itens[] = {{AUD_ENT001_ITENS, 6}, {AUD_SAI001_ITENS, 2}};
+            for (const auto& [tabela, casas] : itens) {
                 listaSql_ = QStringList{QStringLiteral("UPDATE ") + tabela, QStringLiteral("SET "),
                                         QStringLiteral("CODPRODSERV = ") + varejo + QLatin1Char(','),
                                         QStringLiteral("QUANTIDADE = QUANTIDADE * ") + fator + QLatin1Char(','),
-                                        QStringLiteral("VALORUNITPROD = VALORUNITPROD / ") + fator,
+                                        QStringLiteral("VALORUNITPROD = ROUND( CAST( VALORUNITPROD AS NUMERIC(18,%1) ) / %2, %3 )")
+                                            .arg(casas + 1)
+                                            .arg(fator)
+                                            .arg(casas),
                                         QStringLiteral("WHERE CODPRODSERV = ") + atacado};
                 dm.ComandoNaUnidade(listaSql_);
             }

@@ -1,9 +1,14 @@
 // Text of AUD_APU_ICMS: the ICMS apportionment month by month, of one
 // establishment (P_CODESTAB; 0 or NULL takes every establishment together).
-// The exercise's initial credit balance comes as P_SDO_INI, read and checked
-// by the caller (NULL when the audit has none): it is counted in the
-// exercise's start month and adds to the balance brought into that month,
-// whatever months come before.
+// The exercise's initial credit balance comes as P_SDO_INI; when that is
+// NULL (a call with the establishment alone) the procedure reads the
+// configuration row "SALDO CREDOR INICIAL ICMS" itself, in the form the
+// program stores it (an optional minus, digits, at most one decimal point;
+// empty is 0; no row, no balance), rounded half away from zero to cents as
+// the program reads it, so a call with or without the balance gives one
+// answer. Any other text stops the call with a conversion error that quotes
+// the row's name. The balance is counted in the exercise's start month and
+// adds to the balance brought into that month, whatever months come before.
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "db/audit/ProcTextosComum.h"
@@ -49,15 +54,33 @@ void MontaTexto() {
       << S("    SDO2 CAMPOVALOR,") << S("    RED_APU CAMPOVALOR,") << S("    SDO3 CAMPOVALOR") << S(")");
     t << S("AS") << S("DECLARE VARIABLE VSDO0 CAMPOVALOR;") << S("DECLARE VARIABLE VSDO1 CAMPOVALOR;")
       << S("DECLARE VARIABLE VSDO2 CAMPOVALOR;") << S("DECLARE VARIABLE VSDO3 CAMPOVALOR;")
-      << S("DECLARE VARIABLE VREG INTEGER;") << S("BEGIN");
+      << S("DECLARE VARIABLE VREG INTEGER;") << S("DECLARE VARIABLE VSDO_INI NUMERIC(16,2);")
+      << S("DECLARE VARIABLE VTEXTO VARCHAR(50);") << S("DECLARE VARIABLE VCORPO VARCHAR(50);") << S("BEGIN");
     t << S("    VSDO0 = 0;") << S("    VSDO1 = 0;") << S("    VSDO2 = 0;") << S("    VSDO3 = 0;") << S("    VREG = 0;");
+    const QString linha = proctextos::LiteralSql(S("SALDO CREDOR INICIAL ICMS"));
+    t << S("    VSDO_INI = P_SDO_INI;")
+      << S("    IF ( VSDO_INI IS NULL ) THEN")
+      << S("    BEGIN")
+      << S("        VTEXTO = NULL;")
+      << S("        SELECT FIRST 1 TRIM( VALOR ) FROM ") + AA003_CONFIG + S(" WHERE NOME = ") + linha + S(" INTO :VTEXTO;")
+      << S("        IF ( VTEXTO = '' ) THEN VSDO_INI = 0;")
+      << S("        ELSE IF ( VTEXTO IS NOT NULL ) THEN")
+      << S("        BEGIN")
+      << S("            VCORPO = VTEXTO;")
+      << S("            IF ( VCORPO STARTING WITH '-' ) THEN VCORPO = SUBSTRING( VCORPO FROM 2 );")
+      << S("            IF ( VCORPO SIMILAR TO '[0-9]{1,18}([.][0-9]{1,18})?' ) THEN")
+      << S("                VSDO_INI = ROUND( CAST( VTEXTO AS NUMERIC(18,6) ), 2 );")
+      << S("            ELSE")
+      << S("                VSDO_INI = CAST( ") + linha + S(" || ': ' || VTEXTO AS NUMERIC(16,2) );")
+      << S("        END")
+      << S("    END");
     t << S("    FOR SELECT X.ANO, X.MES, SUM( X.V1 ), SUM( X.V2 ), SUM( X.V3 ), SUM( X.V4 ), SUM( X.V5 ), SUM( X.V6 )")
       << S("    FROM")
       << S("    (");
     // The amounts, in the order SDO_INI, CRE_ENT, DEB_SAI, CRE_APU, DEB_APU, RED_APU.
     QStringList uniao;
-    uniao << Fonte(proctextos::LiteralSql(ano), proctextos::LiteralSql(mes), S(":P_SDO_INI"), 0,
-                   {S("FROM RDB$DATABASE WHERE :P_SDO_INI IS NOT NULL")});
+    uniao << Fonte(proctextos::LiteralSql(ano), proctextos::LiteralSql(mes), S(":VSDO_INI"), 0,
+                   {S("FROM RDB$DATABASE WHERE :VSDO_INI IS NOT NULL")});
     const QString estab = S("( :P_CODESTAB IS NULL OR :P_CODESTAB = 0 OR %1 = :P_CODESTAB )");
     uniao << S("      UNION ALL");
     uniao << Fonte(AnoDe(S("N.DATAENT_CONFIRM")), MesDe(S("N.DATAENT_CONFIRM")), S("I.VLRCRED_ADMITIDO"), 1,

@@ -5,6 +5,7 @@
 #include "app/TFrMensBrevanton2.h"
 #include "db/audit/ProcTextosComum.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/query/ResumoAntecComum.h"
 #include "db/query/RotinasConsulta.h"
 
 #include <exception>
@@ -73,13 +74,17 @@ void MontaTexto() {
                                  {S("SUM( X.VALOR_TOTAL )"), S("TOTAL_RECOLHIDO")},
                                  {S("SUM( X.VLR_DEN_EXP )"), S("VLR_DEN_EXP")},
                                  {S("SUM( X.VLR_AI_NF )"), S("VLR_AI_NF")}});
-    // The year of a competence is read only where it is four digits, so that
-    // one mistyped competence does not stop the taxpayer's whole list. The
-    // revenue codes are matched as whole items of the comma-separated list.
-    const QString anoCompetencia = consulta::NumeroTextoSeguro(S("SUBSTRING( D.COMPETENCIA FROM 1 FOR 4 )"));
+    // Year and month of a competence are compared as numbers, so "2015/3"
+    // and "2015/03" are one month; a competence whose year or month is no
+    // number (or a month outside 1 to 12) is left out rather than stopping
+    // the taxpayer's whole list (the query that lists the procedure names
+    // those DAEs). The revenue codes are matched as whole items of the
+    // comma-separated list.
+    const QString anoCompetencia = consulta::AnoCompetenciaSql(S("D.COMPETENCIA"));
+    const QString mesCompetencia = consulta::MesCompetenciaSql(S("D.COMPETENCIA"));
     t << S("    FROM") << S("    (") << S("      SELECT")
       << S("        MAX( ") + anoCompetencia + S(" ) AS ANO,")
-      << S("        MAX( SUBSTRING( D.COMPETENCIA FROM 6 FOR 2 ) ) AS MES,")
+      << S("        MAX( ") + mesCompetencia + S(" ) AS MES,")
       << S("        SUM( COALESCE( D.VALOR_PRINC, 0 ) ) AS VALOR_PRINC,")
       << S("        SUM( COALESCE( D.JUROS, 0 ) ) AS JUROS,")
       << S("        SUM( COALESCE( D.ACRESC, 0 ) ) AS ACRESC,")
@@ -89,6 +94,7 @@ void MontaTexto() {
       << S("        0 AS ANT_DEVIDA, 0 AS LIMITE_MENSAL, 0 AS VLR_DEN_EXP, 0 AS VLR_AI_NF")
       << S("      FROM ") + Geralbrevanton::AUD000_DAE + S(" D")
       << S("      WHERE ") + anoCompetencia + S(" = :P_ANO")
+      << S("        AND ") + mesCompetencia + S(" BETWEEN 1 AND 12")
       << S("        AND D.INSCRICAO = :P_INSCRICAO")
       << S("        AND POSITION( ',' || D.CODRECEITA || ',' IN ',' || REPLACE( :P_COD_RECEITAS, ' ', '' ) || ',' ) > 0")
       << S("      GROUP BY D.INSCRICAO, D.COMPETENCIA")

@@ -146,6 +146,7 @@ bool Tdmdbemp::PreparaBancoDeDados() {
 
         acrescentaMensagem(QStringLiteral("Preenche tabelas Banco De Dados da empresa"));
         PreencheTabelas();
+        MoveSaldoCredorInicialIcms();
 
         LeParametros();
 

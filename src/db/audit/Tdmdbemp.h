@@ -117,6 +117,9 @@ public:
 
     // ---- adaptation of older layouts ------------------------------------------
     void AdaptaBancoDeDados();
+    // The opening ICMS credit balance of PARAMETROS (group 4) moved once into
+    // its configuration row (see the step's comment).
+    void MoveSaldoCredorInicialIcms();
 
     // ---- default rows ------------------------------------------------------------
     void PreencheTabelas();

@@ -13,10 +13,14 @@
 
 #include "db/audit/Tdmdbemp.h"
 
+#include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
 #include "db/schema/Adaptacao.h"
 #include "fb/Catalog.h"
+#include "fb/Query.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -258,4 +262,77 @@ void Tdmdbemp::AdaptaBancoDeDados() {
                                           QLatin1Char(')')});
     }
     ConfirmaTransacao();
+}
+
+// The opening ICMS credit balance has one store, the configuration row that
+// the balance queries and AUD_APU_ICMS read. A database worked before kept
+// what the auditor typed in the company settings in PARAMETROS (group 4,
+// decimal comma): that value takes the row's place when the row is missing,
+// empty or 0, and the parameter goes, in one unit, so the move happens once.
+// A row that holds another amount is the one the figures used and stays. A
+// parameter that is no amount is left where it is and the step is reported.
+void Tdmdbemp::MoveSaldoCredorInicialIcms() {
+    const QString antigo = Geralbrevanton::ParamSaldoCredorInicialIcmsAntigo;
+    const QString linha = QStringLiteral("SALDO CREDOR INICIAL ICMS");
+    fb::Query q(db, &tr);
+    q.setUniDirectional(true);
+    auto le = [&q](const QString& sql, const QString& nome) -> std::optional<QString> {
+        q.Close();
+        q.SQL().clear();
+        q.SQL() << sql;
+        q.ParamByName(QStringLiteral("NOME")).setAsString(nome);
+        q.Open();
+        std::optional<QString> r;
+        if (!q.Eof()) r = q.FieldByName(QStringLiteral("VALOR")).AsString();
+        q.Close();
+        return r;
+    };
+    const std::optional<QString> parametro =
+        le(QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE GRUPO = 4 AND NOME = :NOME"), antigo);
+    if (!parametro) return;
+    fb::Decimal valor;
+    try {
+        valor = Rotinasgerais::LeValorGravado(QStringLiteral("PARAMETROS ") + antigo, *parametro, 2, QLatin1Char(','));
+    } catch (const std::exception& e) {
+        naoExecutada(QStringLiteral("Move o saldo credor inicial de ICMS para ") + Geralbrevanton::AA003_CONFIG +
+                     QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    const std::optional<QString> atual =
+        le(QStringLiteral("SELECT VALOR FROM ") + Geralbrevanton::AA003_CONFIG + QStringLiteral(" WHERE NOME = :NOME"), linha);
+    bool ocupada = false;
+    if (atual) {
+        try {
+            ocupada = Rotinasgerais::LeValorGravado(linha, *atual, 2).value != 0;
+        } catch (const std::exception&) {
+            ocupada = true;  // a text of its own: the balance queries name it
+        }
+    }
+    tr.EnsureStarted();
+    tr.CommitRetaining();
+    try {
+        auto executa = [&q](const QString& sql, const QString& nome, const QString& texto) {
+            q.Close();
+            q.SQL().clear();
+            q.SQL() << sql;
+            q.ParamByName(QStringLiteral("NOME")).setAsString(nome);
+            if (!texto.isNull()) q.ParamByName(QStringLiteral("VALOR")).setAsString(texto);
+            q.ExecSQL();
+            q.Close();
+        };
+        const QString texto = Rotinasgerais::TextoValorGravado(valor);
+        if (!atual)
+            executa(QStringLiteral("INSERT INTO ") + Geralbrevanton::AA003_CONFIG +
+                        QStringLiteral(" ( NOME, VALOR, CONTROLE ) VALUES ( :NOME, :VALOR, 1 )"),
+                    linha, texto);
+        else if (!ocupada)
+            executa(QStringLiteral("UPDATE ") + Geralbrevanton::AA003_CONFIG + QStringLiteral(" SET VALOR = :VALOR WHERE NOME = :NOME"),
+                    linha, texto);
+        executa(QStringLiteral("DELETE FROM PARAMETROS WHERE GRUPO = 4 AND NOME = :NOME"), antigo, QString());
+        tr.CommitRetaining();
+    } catch (...) {
+        q.Close();
+        if (tr.InTransaction()) tr.RollbackRetaining();
+        throw;
+    }
 }

@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class TOpcRelAntTotal;
@@ -631,10 +632,15 @@ public:
     ui::DataSource* Aud_CsTotaisMensaisCompras();
     ui::DataSource* Aud_CsTotaisMensaisVendas();
     // The rows of RES_ANTEC_PARCIAL for the arguments (default order ANO,
-    // MES).
+    // MES); the DAEs it leaves out for want of a month are named in a notice
+    // (DaesSemMesNaCompetencia).
     ui::DataSource* AudTesteNovoResAntParcial(const QString& receitas, const QString& inscricao,
                                               const QString& codEstab, const QString& ano, bool compensa,
                                               const QString& formaCalc, const QString& ordem);
+    // DAE keys and competences of the year, taxpayer and revenue codes whose
+    // competence month is no number from 1 to 12 (RES_ANTEC_PARCIAL leaves
+    // them out), as "DAE <CODIGO>: competência '<COMPETENCIA>'", by key.
+    QStringList DaesSemMesNaCompetencia(const QString& receitas, const QString& inscricao, const QString& ano);
 
     // ------------------------- monthly summaries of partial anticipation
     // One rule for every figure of a month (Tdmarquivos_ResAntecParcial.cpp):
@@ -742,8 +748,14 @@ public:
     // the current inscrição; written into lista (cleared first) and saved as
     // TextosSql/CmdSqlResumoAntTotal.txt; nothing runs. Its failures pass on.
     void CmdSqlResumoAntTotal(QStringList& lista, const QString& codEstab, const QString& ano, bool mantemNegativos);
-    // ANO and A_RECOLHER_ANO, the sum of the year's A_RECOLHER_3.
+    // ANO and A_RECOLHER_ANO, the sum of the year's A_RECOLHER_3, for the period's years
+    // (the year asked for when one is given), as the partial totals.
     ui::DataSource* ResumoAnualAntecTotal(const QString& codEstab, const QString& ano, bool mantemNegativos);
+    // The retention register (AUD130_CAD_AT_RET) is the company's and is
+    // deducted once, in the summaries of the establishment the current
+    // service names. For any other establishment that has some to deduct:
+    // "retenções da empresa abatidas no estabelecimento N"; empty otherwise.
+    QString NotaRetencoesEmpresa(const QString& codEstab);
     // CmdSqlResumoAntTotal for the options' establishment, year and
     // keep-negatives flag, rows of the service's period years only.
     ui::DataSource* AntecTotalResumo_2(TOpcRelAntTotal opcoes);
@@ -908,9 +920,14 @@ public:
     // -------------------------------------------- previous ICMS balance
     // Every figure covers the current establishment only. The exercise's
     // initial credit balance is the AA003_CONFIG row "SALDO CREDOR INICIAL
-    // ICMS", read with the strict amount check (empty counts as 0; a value
-    // that is not an amount stops with a message naming the row); it enters
-    // the balance brought into the exercise's start month.
+    // ICMS", the one store of it: read in its stored form with a decimal
+    // point (Rotinasgerais::LeValorGravado; empty counts as 0; another text
+    // stops with a message naming the row); it enters the balance brought
+    // into the exercise's start month.
+    // The configured balance; none without the row.
+    std::optional<fb::Decimal> SaldoCredorInicialIcms();
+    // Writes the balance into the row (made when missing), in one unit.
+    void GravaSaldoCredorInicialIcms(const fb::Decimal& valor);
     // Monthly summary of the movements before the month (ANO, MES,
     // SDO_CRE_INI, CRE_ENT, DEB_SAI, SDO1, CRE_APU, DEB_APU, SDO2, RED_APU,
     // SDO3), in month order; the initial balance counts when the start month

@@ -97,8 +97,10 @@ ui::DataSource* Tdmarquivos::AudTestaRegsAntecip(int tipo, const QString& ordem)
                 break;
             default: break;
         }
+        // The current establishment's items only, as every other audit query.
         l << S("WHERE ( UPPER( C.END_UF ) <> ") + Rotinasgerais::TrataStringFirebird(SiglaEstadoSedeAud()) +
                  (condicao.isEmpty() ? QString() : S(" AND ") + condicao) + S(" )");
+        l << S("AND B.CODIGOESTAB = ") + DigitosSql(consulta::Exigido(servico.Estab.CODIGO, "estabelecimento"));
     }, ordem, S("ORDER BY A.CODPRODSERV"));
 }
 

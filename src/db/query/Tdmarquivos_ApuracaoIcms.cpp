@@ -193,9 +193,10 @@ consulta::Operacao OperacaoSaldo(const char* operacao) {
 }
 
 // The exercise's initial credit balance: none without its configuration row;
-// an empty value counts as 0; a value that is not an amount is refused
-// naming the row. Read on a query of its own: the statements that use it
-// are being built on their pooled pair.
+// the row's text is read in its stored form (a point as decimal separator,
+// empty counts as 0), as AUD_APU_ICMS reads it; any other text is refused
+// naming the row. Read on a query of its own: the statements that use it are
+// being built on their pooled pair.
 std::optional<fb::Decimal> SaldoCredorInicial(Tdmarquivos& dm) {
     fb::Query q(*dm.db(), dm.tr());
     q.setUniDirectional(true);
@@ -206,8 +207,7 @@ std::optional<fb::Decimal> SaldoCredorInicial(Tdmarquivos& dm) {
         q.Eof() ? std::nullopt : std::optional<QString>(q.FieldByName(QStringLiteral("VALOR")).AsString());
     q.Close();
     if (!valor) return std::nullopt;
-    if (valor->trimmed().isEmpty()) return fb::Decimal{0, -2};
-    return Rotinasgerais::ValidaValorDigitado(kSaldoInicial, *valor, 2);
+    return Rotinasgerais::LeValorGravado(AA003_CONFIG + QStringLiteral(" '") + kSaldoInicial + QLatin1Char('\''), *valor, 2);
 }
 
 // The balance parameter of AUD_APU_ICMS.
@@ -509,6 +509,31 @@ double Tdmarquivos::UltimoSaldoIcmsAnterior(const QString& ano, const QString& m
         if (!q.Eof()) saldo = q.FieldByName(QStringLiteral("SDO3")).AsDecimal().rescaled(-2).value;
     });
     return double(std::max<qint64>(saldo, 0)) / 100.0;
+}
+
+std::optional<fb::Decimal> Tdmarquivos::SaldoCredorInicialIcms() {
+    try {
+        return SaldoCredorInicial(*this);
+    } catch (const std::exception& e) {
+        throw ErroConsulta(QStringLiteral("ERRO Tdmarquivos::SaldoCredorInicialIcms\n ") + TextoDoErro(e));
+    }
+}
+
+void Tdmarquivos::GravaSaldoCredorInicialIcms(const fb::Decimal& valor) {
+    const QString texto = Rotinasgerais::TextoValorGravado(valor.rescaled(-2));
+    try {
+        Unidade([&] {
+            fb::Query q(*db(), tr());
+            q.SQL() << QStringLiteral("UPDATE OR INSERT INTO ") + AA003_CONFIG +
+                           QStringLiteral(" ( NOME, VALOR, CONTROLE ) VALUES ( :NOME, :VALOR, 1 ) MATCHING ( NOME )");
+            q.ParamByName(QStringLiteral("NOME")).setAsString(kSaldoInicial);
+            q.ParamByName(QStringLiteral("VALOR")).setAsString(texto);
+            q.ExecSQL();
+            q.Close();
+        });
+    } catch (const std::exception& e) {
+        throw ErroConsulta(QStringLiteral("ERRO Tdmarquivos::GravaSaldoCredorInicialIcms\n ") + TextoDoErro(e));
+    }
 }
 
 ui::DataSource* Tdmarquivos::CsConfiguracoes(int controle) {

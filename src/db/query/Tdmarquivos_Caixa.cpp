@@ -350,7 +350,7 @@ ui::DataSource* Tdmarquivos::Aud_MovimCaixaAno(const QString& ano) {
         std::optional<fb::Decimal> inicial;
         if (ParametrosEmp.ProcuraItem(QStringLiteral("4"), nome)) {
             const QString valor = ParametrosEmp.Valor(QStringLiteral("4"), nome);
-            inicial = valor.trimmed().isEmpty() ? fb::Decimal{0, -2} : Rotinasgerais::ValidaValorDigitado(nome, valor, 2);
+            inicial = Rotinasgerais::LeValorGravado(nome, valor, 2, QLatin1Char(','));
         }
         QStringList ramos;
         if (inicial)

@@ -6,6 +6,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/query/ResumoAntecComum.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
@@ -120,10 +121,44 @@ ui::DataSource* Tdmarquivos::Aud_CsTotaisMensaisVendas() {
 ui::DataSource* Tdmarquivos::AudTesteNovoResAntParcial(const QString& receitas, const QString& inscricao,
                                                        const QString& codEstab, const QString& ano, bool compensa,
                                                        const QString& formaCalc, const QString& ordem) {
-    return Consulta(OperacaoM(QStringLiteral("ERRO Tdmarquivos::AudTesteNovoResAntParcial\n ")), [&](QStringList& l) {
+    ui::DataSource* ds = Consulta(OperacaoM(QStringLiteral("ERRO Tdmarquivos::AudTesteNovoResAntParcial\n ")), [&](QStringList& l) {
         l << QStringLiteral("SELECT * FROM RES_ANTEC_PARCIAL(") + Literal(receitas) + QStringLiteral(", ") +
                  InteiroSql(inscricao) + QStringLiteral(", ") + InteiroSql(codEstab) + QStringLiteral(", ") +
                  InteiroSql(ano) + QStringLiteral(", ") + (compensa ? QStringLiteral("1") : QStringLiteral("0")) +
                  QStringLiteral(", ") + InteiroSql(formaCalc) + QLatin1Char(')');
     }, ordem, QStringLiteral("ORDER BY ANO, MES"));
+    // The procedure leaves out the DAEs whose competence has no month: the
+    // auditor is told which.
+    QStringList fora;
+    try {
+        fora = DaesSemMesNaCompetencia(receitas, inscricao, ano);
+    } catch (...) {
+        FechaQueryGenerico(ds);
+        throw;
+    }
+    if (!fora.isEmpty())
+        Rotinasgerais::Aviso(QStringLiteral("DAEs deixados de fora do resumo: a competência não tem mês de 1 a 12\n") +
+                             fora.join(QLatin1Char('\n')));
+    return ds;
+}
+
+QStringList Tdmarquivos::DaesSemMesNaCompetencia(const QString& receitas, const QString& inscricao, const QString& ano) {
+    consulta::Parametros p;
+    QStringList fora;
+    Leitura(OperacaoM(QStringLiteral("ERRO Tdmarquivos::DaesSemMesNaCompetencia\n ")), [&](QStringList& l) {
+        const QString mes = consulta::MesCompetenciaSql(QStringLiteral("D.COMPETENCIA"));
+        l << QStringLiteral("SELECT D.CODIGO, D.COMPETENCIA FROM ") + AUD000_DAE + QStringLiteral(" D");
+        l << QStringLiteral("WHERE ") + consulta::AnoCompetenciaSql(QStringLiteral("D.COMPETENCIA")) + QStringLiteral(" = ") +
+                 p.Inteiro(QStringLiteral("ANO"), ano);
+        l << QStringLiteral("AND D.INSCRICAO = ") + p.Inteiro(QStringLiteral("INSCRICAO"), inscricao);
+        l << QStringLiteral("AND POSITION( ',' || D.CODRECEITA || ',' IN ',' || REPLACE( CAST( ") +
+                 p.Texto(QStringLiteral("RECEITAS"), receitas) + QStringLiteral(" AS VARCHAR(100) ), ' ', '' ) || ',' ) > 0");
+        l << QStringLiteral("AND ( ") + mes + QStringLiteral(" IS NULL OR ") + mes + QStringLiteral(" NOT BETWEEN 1 AND 12 )");
+        l << QStringLiteral("ORDER BY D.CODIGO");
+    }, p.Vinculo(), [&fora](fb::Query& q) {
+        for (; !q.Eof(); q.Next())
+            fora << QStringLiteral("DAE ") + q.FieldByName(QStringLiteral("CODIGO")).AsString() + QStringLiteral(": competência '") +
+                        q.FieldByName(QStringLiteral("COMPETENCIA")).AsString() + QLatin1Char('\'');
+    });
+    return fora;
 }

@@ -15,8 +15,10 @@
 //   negatives are kept; then DE and AI/NF (A_RECOLHER_2); then the other
 //   abatements (A_RECOLHER_3).
 // Every origin is read for the establishment asked for (its code, or its
-// inscrição for the register statements of DE and AI/NF); the retention
-// register has no establishment column and is read for the whole database.
+// inscrição for the register statements of DE and AI/NF). The retention
+// register has no establishment column: its rows are the company's, deducted
+// once, from the establishment the current service names, and from no other
+// (NotaRetencoesEmpresa says so for the others).
 // Years and months are compared as numbers, so a competence "2015/3" is
 // March. Values enter the SQL only as checked digits.
 
@@ -90,7 +92,17 @@ struct Pedido {
     bool mantemNegativos = false;
     QString anosPeriodo;  // IN-list items; empty: documents of every year
     bool completo = true;  // the full variant's names and columns
+    bool retencoes = false;  // the company's retention register is deducted here
 };
+
+// Whether the establishment (digits) is the one the current service names,
+// the one the company's retentions are deducted from.
+bool EstabDoServico(const QString& estab) {
+    const QString atual = servico.Estab.CODIGO.trimmed();
+    bool ok = false;
+    const qlonglong n = atual.toLongLong(&ok);
+    return ok && QString::number(n) == estab;
+}
 
 void EscreveUniao(QStringList& l, const Pedido& p, const QStringList& receitas) {
     const QString codigos = receitas.join(S(", "));
@@ -116,11 +128,12 @@ void EscreveUniao(QStringList& l, const Pedido& p, const QStringList& receitas) 
           S("INNER JOIN ") + AUD_ENT000_NOTAS + S(" B ON B.CODIGO = A.CODIGONOTA")},
          {S("B.CODIGOESTAB = ") + p.estab, S("A.VICMSST <> 0"),
           S("UPPER( COALESCE( A.ST_PAGO_NA_FONTE, 'N' ) ) <> 'S'")}},
-        // Retention register rows accepted as deducted from the calculated amount.
+        // Retention register rows accepted as deducted from the calculated
+        // amount: the company's, on the service's establishment only.
         {S("A.ANO"), S("A.MES"),
          {{S("ICMS_RETIDO"), Soma(S("A.VALOR"))}},
          {S("FROM ") + AUD130_CAD_AT_RET + S(" A")},
-         {S("A.TIPO_RET = 'A1'")}},
+         {S("A.TIPO_RET = 'A1'"), p.retencoes ? S("1 = 1") : S("1 = 0")}},
         // Accepted DAEs of the inscrição.
         {anoComp, mesComp, SomasDocumento(),
          {S("FROM ") + AUD000_DAE + S(" A")},
@@ -221,6 +234,7 @@ Pedido PedidoCompleto(const QString& inscricao, const QString& codEstab, const Q
     p.inscricao = DigitosSql(inscricao);
     p.ano = consulta::AnoEscolhido(ano);
     p.mantemNegativos = mantemNegativos;
+    p.retencoes = EstabDoServico(p.estab);
     return p;
 }
 
@@ -255,8 +269,14 @@ ui::DataSource* Tdmarquivos::ResumoAnualAntecTotal(const QString& codEstab, cons
     consulta::Operacao op = OperacaoM(S("ERRO Tdmarquivos::ResumoAnualAntecTotal\n"));
     op.salva = {S("ResumoAnualAntecTotal.txt"), consulta::Pasta::TextosSql, true};
     return Consulta(op, [&](QStringList& l) {
+        // The rule of the partial totals beside them: the years of the
+        // period (or the year asked for), each the sum of its months.
         QStringList meses;
         CmdSqlResumoAntTotal(meses, codEstab, ano, mantemNegativos);
+        if (consulta::AnoEscolhido(ano).isEmpty())
+            meses << S("WHERE ANO IN ( ") +
+                         consulta::AnosPeriodoExigidos(servico.PeriodoAnos, S("ERRO ROTINA Tdmarquivos::ResumoAnualAntecTotal:")) +
+                         S(" )");
         l << S("SELECT") << S("ANO,") << S("SUM( A_RECOLHER_3 ) A_RECOLHER_ANO") << S("FROM") << S("(");
         l << meses;
         l << S(") MENSAL") << S("GROUP BY ANO");
@@ -273,6 +293,16 @@ ui::DataSource* Tdmarquivos::AntecTotalResumo_2(TOpcRelAntTotal opcoes) {
         CmdSqlResumoAntTotal(l, opcoes.CodEstab, opcoes.Ano, opcoes.MantemNegativos != 0);
         l << S("WHERE ANO IN ( ") + anos + S(" )");
     }, QString(), S("ORDER BY ANO, MES"));
+}
+
+QString Tdmarquivos::NotaRetencoesEmpresa(const QString& codEstab) {
+    const QString estab = DigitosSql(codEstab);
+    if (EstabDoServico(estab)) return QString();
+    const bool temRetencoes = Existe(OperacaoM(S("ERRO Tdmarquivos::NotaRetencoesEmpresa\n")), [](QStringList& l) {
+        l << S("SELECT FIRST 1 1 FROM ") + AUD130_CAD_AT_RET + S(" WHERE TIPO_RET = 'A1'");
+    });
+    if (!temRetencoes) return QString();
+    return S("retenções da empresa abatidas no estabelecimento ") + servico.Estab.CODIGO.trimmed();
 }
 
 // ------------------------------------------------ documents of the summary

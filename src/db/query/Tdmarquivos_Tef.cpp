@@ -4,7 +4,9 @@
 //
 // Every totals statement is a union of one grouped branch per source, each
 // filling its own money column and 0 in the others, summed per key and then
-// given its derived columns. A cancelled coupon is no sale.
+// given its derived columns. A cancelled coupon is no sale. Every statement
+// reads the current establishment only, where a source has an establishment
+// column (the coupons have none).
 
 #include "app/Geralbrevanton.h"
 #include "db/query/RotinasConsulta.h"
@@ -167,9 +169,10 @@ ui::DataSource* Tdmarquivos::Audit_CsTefDoDia(const QString& estab, const QStrin
 }
 
 ui::DataSource* Tdmarquivos::Audit_ComparaDiarioTef(bool somenteOmissao, const QString& ordem) {
+    Parametros p;
     return Consulta(OperacaoR(consulta::ErroDe("Audit_ComparaDiarioTef")), [&](QStringList& l) {
         const QStringList nomes = {QStringLiteral("TOTAL_DIA_TEF"), QStringLiteral("TOTAL_DIA_ECF"), QStringLiteral("TOTAL_DIA_NF")};
-        const Totais t{Chave::Dia, false, {}, {}, {}, nomes};
+        const Totais t{Chave::Dia, false, EstabAtual(p), {}, {}, nomes};
         std::vector<Fonte> fontes{Tef(), Notas()};
         if (fb::catalog::TableExists(*db_, kCupons)) fontes.push_back(Cupons());
         MontaTotais(l, t, fontes, {QStringLiteral("DATA")},
@@ -177,7 +180,7 @@ ui::DataSource* Tdmarquivos::Audit_ComparaDiarioTef(bool somenteOmissao, const Q
                      QStringLiteral("TOTAL_DIA_TEF - (TOTAL_DIA_ECF + TOTAL_DIA_NF) AS DIFERENCA"),
                      QStringLiteral("EXTRACT(MONTH FROM DATA) AS MES")});
         if (somenteOmissao) l << QStringLiteral("WHERE TOTAL_DIA_TEF - (TOTAL_DIA_ECF + TOTAL_DIA_NF) > 0");
-    }, ordem, QStringLiteral("ORDER BY DATA"));
+    }, p.Vinculo(), ordem, QStringLiteral("ORDER BY DATA"));
 }
 
 ui::DataSource* Tdmarquivos::Audit_CsTef(const QString& ordem) {
@@ -191,9 +194,10 @@ ui::DataSource* Tdmarquivos::Audit_CsTef(const QString& ordem) {
 
 namespace {
 
-// Declared rows and card rows, each with the four money columns; an empty
-// declared amount counts as 0.
-void VendasETef(QStringList& l, bool porMes) {
+// Declared rows and card rows of the establishment (estab, a parameter
+// mark), each with the four money columns; an empty declared amount counts
+// as 0.
+void VendasETef(QStringList& l, bool porMes, const QString& estab) {
     const QString mesDeclarado = porMes ? QStringLiteral("MES, ") : QString();
     const QString mesTef = porMes ? QStringLiteral("EXTRACT(MONTH FROM DATA) AS MES, ") : QString();
     l << QStringLiteral("SELECT ANO, ") + mesDeclarado +
@@ -201,12 +205,12 @@ void VendasETef(QStringList& l, bool porMes) {
                             "CAST(COALESCE(VLR_COM_SUBST, 0) AS NUMERIC(18,2)) AS VLR_COM_SUBST, "
                             "CAST(COALESCE(VLR_COM_SUBST, 0) + COALESCE(VLR_SEM_SUBST, 0) AS NUMERIC(18,2)) AS TOTAL_VLR, "
                             "CAST(0 AS NUMERIC(18,2)) AS TOTAL_TEF");
-    l << QStringLiteral("FROM ") + AUD_150_VENDAS_MES;
+    l << QStringLiteral("FROM ") + AUD_150_VENDAS_MES + QStringLiteral(" WHERE CODESTAB = ") + estab;
     l << QStringLiteral("UNION ALL");
     l << QStringLiteral("SELECT EXTRACT(YEAR FROM DATA) AS ANO, ") + mesTef +
              QStringLiteral("CAST(0 AS NUMERIC(18,2)), CAST(0 AS NUMERIC(18,2)), CAST(0 AS NUMERIC(18,2)), "
                             "CAST(VALOR AS NUMERIC(18,2))");
-    l << QStringLiteral("FROM AUD_13_TEF");
+    l << QStringLiteral("FROM AUD_13_TEF WHERE CODESTAB = ") + estab;
 }
 
 }  // namespace
@@ -227,7 +231,7 @@ ui::DataSource* Tdmarquivos::BatimentoTefSimplesNac(int ano, const QString& orde
         l << QStringLiteral("SELECT ANO, MES, SUM(VLR_SEM_SUBST) AS VLR_SEM_SUBST, SUM(VLR_COM_SUBST) AS VLR_COM_SUBST, "
                             "SUM(TOTAL_VLR) AS TOTAL_VLR, SUM(TOTAL_TEF) AS TOTAL_TEF");
         l << QStringLiteral("FROM (");
-        VendasETef(l, true);
+        VendasETef(l, true, EstabAtual(p));
         l << QStringLiteral(") U GROUP BY ANO, MES");
         l << QStringLiteral(") S");
         l << QStringLiteral(") T");
@@ -236,13 +240,14 @@ ui::DataSource* Tdmarquivos::BatimentoTefSimplesNac(int ano, const QString& orde
 }
 
 ui::DataSource* Tdmarquivos::BatimentoAnualTefSimplesNac(const QString& /*ordem*/) {
-    return Consulta(OperacaoM(QStringLiteral("erro rotina Tdmarquivos::BatimentoAnualTefSimplesNac: \n")), [](QStringList& l) {
+    Parametros p;
+    return Consulta(OperacaoM(QStringLiteral("erro rotina Tdmarquivos::BatimentoAnualTefSimplesNac: \n")), [&](QStringList& l) {
         l << QStringLiteral("SELECT ANO, SUM(VLR_SEM_SUBST) AS VLR_SEM_SUBST, SUM(VLR_COM_SUBST) AS VLR_COM_SUBST, "
                             "SUM(TOTAL_VLR) AS TOTAL_VLR, SUM(TOTAL_TEF) AS TOTAL_TEF, "
                             "SUM(TOTAL_VLR) - SUM(TOTAL_TEF) AS DIFERENCA");
         l << QStringLiteral("FROM (");
-        VendasETef(l, false);
+        VendasETef(l, false, EstabAtual(p));
         l << QStringLiteral(") U GROUP BY ANO");
         l << QStringLiteral("ORDER BY ANO");
-    });
+    }, p.Vinculo(), QString(), QString());
 }

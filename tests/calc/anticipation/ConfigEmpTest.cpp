@@ -1,8 +1,9 @@
 // The company anticipation settings window on a real audit database: the
 // revenue-code lists (add, remove, defaults, what is refused), the balances
-// kept exactly with their sign, and a save that either stores everything or
-// leaves the table, the parameter list and the running program's lists as
-// they were.
+// kept exactly with their sign (the cash balance in PARAMETROS, the ICMS
+// credit in its configuration row), and a save that either stores everything
+// or leaves the table, the row, the parameter list and the running program's
+// lists as they were.
 
 #include "JanelasAntecTeste.h"
 
@@ -39,10 +40,16 @@ protected:
                 .arg(grupo)
                 .arg(QLatin1String(nome), QLatin1String(valor)));
     }
-    // "group|name|value" of the settings' rows in the table.
+    // "group|name|value" of the settings' rows in the table, then
+    // "C|name|value" of the ICMS credit's configuration row.
     QStringList Tabela() {
         return Linhas("SELECT GRUPO || '|' || NOME || '|' || VALOR FROM PARAMETROS WHERE NOME IN ('ANTECIP_TOTAL', "
-                      "'ANTECIP_PARCIAL', 'SDO_INICIAL_CAIXA', 'SDO_CREDOR_INICIAL_ICMS') ORDER BY GRUPO, NOME");
+                      "'ANTECIP_PARCIAL', 'SDO_INICIAL_CAIXA', 'SDO_CREDOR_INICIAL_ICMS') ORDER BY GRUPO, NOME") +
+               Linhas("SELECT 'C|' || NOME || '|' || VALOR FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
+    }
+    void Credor(const char* valor) {
+        Sql(QStringLiteral("UPDATE AA003_CONFIG SET VALOR = '%1' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'")
+                .arg(QLatin1String(valor)));
     }
     static QStringList Itens(const QListWidget* l) {
         QStringList r;
@@ -89,7 +96,7 @@ TEST_F(ConfigEmp, BothCodeListsMustHoldACodeForTheSettingsToCountAsDefined) {
 
 TEST_F(ConfigEmp, OpensOnTheProgramsListsAndTheStoredBalances) {
     Parametro(4, "SDO_INICIAL_CAIXA", "1234,5");
-    Parametro(4, "SDO_CREDOR_INICIAL_ICMS", "-10,25");
+    Credor("-10.25");
     dm.LeParamNovoFormato();
     ReceitasAntecTotal = "1145,2183,1187";
     ReceitasAntecParcial = "2175";
@@ -194,11 +201,12 @@ TEST_F(ConfigEmp, SavesTheListsAndTheBalancesExactlyWithTheirSign) {
     });
     EXPECT_EQ(r, QDialog::Accepted);
     EXPECT_EQ(Tabela(), (QStringList{"3|ANTECIP_PARCIAL|2175,1187", "3|ANTECIP_TOTAL|1145,2183",
-                                     "4|SDO_CREDOR_INICIAL_ICMS|-100", "4|SDO_INICIAL_CAIXA|1234,56"}));
+                                     "4|SDO_INICIAL_CAIXA|1234,56", "C|SALDO CREDOR INICIAL ICMS|-100.00"}));
     EXPECT_EQ(ReceitasAntecTotal, "1145,2183");
     EXPECT_EQ(ReceitasAntecParcial, "2175,1187");
     EXPECT_DOUBLE_EQ(SaldoInicialCaixa(), 1234.56);
-    EXPECT_DOUBLE_EQ(SaldoCredorInicialIcms(), -100.0);
+    ASSERT_TRUE(dm.SaldoCredorInicialIcms().has_value());
+    EXPECT_EQ(dm.SaldoCredorInicialIcms()->value, -10000);
     // Read back by a new reading of the table, the window shows the same.
     dm.LeParamNovoFormato();
     janela->PreencheDados();
@@ -211,8 +219,8 @@ TEST_F(ConfigEmp, SavesTheListsAndTheBalancesExactlyWithTheirSign) {
         janela->ListBox2->clear();
         janela->Edit1->setText("0,5");
     });
-    EXPECT_EQ(Tabela(), (QStringList{"3|ANTECIP_PARCIAL|", "3|ANTECIP_TOTAL|1145,2183",
-                                     "4|SDO_CREDOR_INICIAL_ICMS|-100", "4|SDO_INICIAL_CAIXA|0,5"}));
+    EXPECT_EQ(Tabela(), (QStringList{"3|ANTECIP_PARCIAL|", "3|ANTECIP_TOTAL|1145,2183", "4|SDO_INICIAL_CAIXA|0,5",
+                                     "C|SALDO CREDOR INICIAL ICMS|-100.00"}));
     EXPECT_FALSE(TFrConfigEmp::TemReceitasDefinidas());
 }
 
@@ -271,7 +279,7 @@ TEST_F(ConfigEmp, CancelStoresNothing) {
         return janela->result();
     };
     EXPECT_EQ(janela->Executa(), QDialog::Rejected);
-    EXPECT_TRUE(Tabela().isEmpty());
+    EXPECT_EQ(Tabela(), QStringList{"C|SALDO CREDOR INICIAL ICMS|0"});
     EXPECT_EQ(ReceitasAntecTotal, "1145");
     EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "");
 }
@@ -283,9 +291,10 @@ TEST_F(ConfigEmp, AWriteTheDatabaseRefusesLeavesTableListAndProgramAsTheyWere) {
     dm.LeParamNovoFormato();
     ReceitasAntecTotal = "1145";
     ReceitasAntecParcial = "2175";
+    Credor("250.00");
     const QStringList antes = Tabela();
-    // The partial list is the last of the four written: the others were
-    // already sent when it fails.
+    // The partial list is the last of the four written: the others, and the
+    // ICMS credit's row, were already sent when it fails.
     Sql("CREATE EXCEPTION E_RECUSA 'parametro recusado'");
     Sql("CREATE TRIGGER T_RECUSA FOR PARAMETROS BEFORE INSERT OR UPDATE AS BEGIN "
         "IF (NEW.NOME = 'ANTECIP_PARCIAL') THEN EXCEPTION E_RECUSA; END");
@@ -296,6 +305,7 @@ TEST_F(ConfigEmp, AWriteTheDatabaseRefusesLeavesTableListAndProgramAsTheyWere) {
             janela->Edit4->setText("1187");
             janela->Button6Click();
             janela->Edit1->setText("99,00");
+            janela->Edit2->setText("7,00");
         });
     });
     EXPECT_TRUE(erro.contains("parametro recusado")) << erro;
@@ -304,8 +314,10 @@ TEST_F(ConfigEmp, AWriteTheDatabaseRefusesLeavesTableListAndProgramAsTheyWere) {
     EXPECT_EQ(ReceitasAntecParcial, "2175");
     EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "10");
     EXPECT_EQ(ParametrosEmp.Valor("3", "ANTECIP_TOTAL"), "1145");
-    // A parameter the list did not hold is left empty, which reads as 0.
-    EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_CREDOR_INICIAL_ICMS"), "");
+    ASSERT_TRUE(dm.SaldoCredorInicialIcms().has_value());
+    EXPECT_EQ(dm.SaldoCredorInicialIcms()->value, 25000);
+    // The ICMS credit is no parameter any more.
+    EXPECT_FALSE(ParametrosEmp.ProcuraItem("4", "SDO_CREDOR_INICIAL_ICMS"));
 }
 
 TEST_F(ConfigEmp, ScreenshotForReview) {

@@ -105,22 +105,25 @@ struct CasoTeste {
 // both grids show it at once.
 TEST_F(BuscaAgrupamentos, BuscaMvaWritesTheLookupsAnswerIntoTheGroupsItems) {
     const std::vector<CasoTeste> casos = {
+        // The row's own items only: its siblings (6 and 9 under code 40, 10
+        // with PASSOU 2) keep their decisions.
         {"a sub-item picked", "01012100|2024|6102|060||", Gesto::Escolhe41, true, false, "01012100|01/01/2024",
-         {{1, "41|1"}, {6, "41|1"}, {9, "41|1"}, {10, "41|1"}}},
+         {{1, "41|1"}}},
         // Every validity is listed: the sub-item of 2024 is still there.
         {"a sub-item picked without date", "2203'00|2024|6102|060||", Gesto::Escolhe41, false, false, "2203'00|",
          {{4, "41|1"}}},
-        // Items 6 and 9 keep their code 40 though the row's PASSOU is theirs.
+        // The row's items 6 and 9 keep their code 40, and nothing beyond the
+        // row is reached.
         {"a sub-item, only to the empty ones", "01012100|2024|6102|060|40|1", Gesto::Escolhe41, true, true,
-         "01012100|01/01/2024", {{1, "41|1"}, {10, "41|1"}}},
+         "01012100|01/01/2024", {}},
         {"no MVA code", "01012100|2024|6102|060||", Gesto::SemCodigo, true, false, "01012100|01/01/2024",
          {{1, "|2"}}},
-        // The marks reach the group's key (9 by its base year), whatever
-        // the code, and write no code; 7 (home state) keeps its mark.
-        {"Marca", "01012100|2024|6102|060||", Gesto::Marca, true, false, "01012100|01/01/2024", {},
-         {{6, "S"}, {9, "S"}, {10, "S"}}},
+        // The marks reach the row's own items (9 by its base year) and write
+        // no code; the siblings and 7 (home state) keep their marks.
+        {"Marca", "01012100|2024|6102|060|40|1", Gesto::Marca, true, false, "01012100|01/01/2024", {},
+         {{6, "S"}, {9, "S"}}},
         {"Desmarca", "01012100|2024|6102|060||", Gesto::Desmarca, true, false, "01012100|01/01/2024", {},
-         {{1, "N"}, {6, "N"}, {9, "N"}, {10, "N"}}},
+         {{1, "N"}}},
         {"Desmarca on the NCM with an apostrophe", "2203'00|2024|6102|060||", Gesto::Desmarca, true, false,
          "2203'00|01/01/2024", {}, {{4, "N"}}},
         {"Retorna", "01012100|2024|6102|060||", Gesto::Retorna, true, false, "01012100|01/01/2024", {}},

@@ -119,31 +119,36 @@ struct CasoDecisao {
 
 TEST_F(AgrupamentosNcm, EachLookupAnswerWritesTheGroupsItemsByTheBaseDate) {
     const std::vector<CasoDecisao> casos = {
-        // Cleared and written by the base year 2024: 9 (confirmed 2023) gets
-        // the code, 5 (confirmed 2024, base 2023) keeps its own; 7 and 8 are
-        // out of the grouping's scope.
+        // Only the row's own items: the undecided item 1 of the base year
+        // 2024. Its siblings of the same key keep their decisions: 6 and 9
+        // under code 40, 10 with PASSOU 2; 5 (base 2023) is of another year;
+        // 7 and 8 are out of the grouping's scope.
         {"a code for the undecided group", "01012100|2024|6102|060||", CasoDecisao::Codigo41, false, nullptr, true,
-         {{1, "41|1"}, {6, "41|1"}, {9, "41|1"}, {10, "41|1"}}, nullptr},
+         {{1, "41|1"}}, nullptr},
+        // The row decided under 40 gets 41: its items 6 and 9 (9 confirmed in
+        // 2023, base 2024), the undecided 1 and the 10 of PASSOU 2 stay.
+        {"a new code for the decided group", "01012100|2024|6102|060|40|1", CasoDecisao::Codigo41, false, nullptr,
+         true, {{6, "41|1"}, {9, "41|1"}}, nullptr},
         {"a code for the NULL CST group", "01012100|2024|6102|||", CasoDecisao::Codigo41, false, nullptr, true,
          {{2, "41|1"}}, nullptr},
         {"a code for the NCM with an apostrophe", "2203'00|2024|6102|060||", CasoDecisao::Codigo41, false, nullptr,
          true, {{4, "41|1"}}, nullptr},
         {"a code for the 2023 group", "01012100|2023|6102|060|40|1", CasoDecisao::Codigo41, false, nullptr, true,
          {{5, "41|1"}}, nullptr},
-        // The clearing leaves the items with a code; the writing reaches the
-        // undecided and those of the row's PASSOU.
+        // With the box the row's items without a code get it: item 1 of the
+        // undecided row, the row of PASSOU 2 (item 10, no code) too...
         {"a code, only to the empty ones", "01012100|2024|6102|060||", CasoDecisao::Codigo41, true, nullptr, true,
-         {{1, "41|1"}, {10, "41|1"}}, nullptr},
-        // From the decided row (PASSOU 1) the writing would reach 6 and 9
-        // too: with the box their code 40 stays.
+         {{1, "41|1"}}, nullptr},
+        {"a code for the row of PASSOU 2, only to the empty ones", "01012100|2024|6102|060||2",
+         CasoDecisao::Codigo41, true, nullptr, true, {{10, "41|1"}}, nullptr},
+        // ...and the items of a row decided under 40 keep their code.
         {"a code from the decided row, only to the empty ones", "01012100|2024|6102|060|40|1", CasoDecisao::Codigo41,
-         true, nullptr, true, {{1, "41|1"}, {10, "41|1"}}, nullptr},
-        // PASSOU 2 without code: the undecided item of the key and those of
-        // the row's PASSOU.
+         true, nullptr, true, {}, nullptr},
+        // PASSOU 2 without code: the row's own items.
         {"no code for the undecided group", "01012100|2024|6102|060||", CasoDecisao::SemCodigo, false, nullptr, true,
          {{1, "|2"}}, nullptr},
         {"no code for the decided group", "01012100|2024|6102|060|40|1", CasoDecisao::SemCodigo, false, nullptr, true,
-         {{1, "|2"}, {6, "|2"}, {9, "|2"}}, nullptr},
+         {{6, "|2"}, {9, "|2"}}, nullptr},
         {"the lookup cancelled", "01012100|2024|6102|060||", CasoDecisao::Cancela, false, nullptr, true, {}, nullptr},
         // A code the register does not hold is never written.
         {"a code missing from the sub-items", "01012100|2024|6102|060||", CasoDecisao::Codigo99, false, nullptr, true,
@@ -242,13 +247,14 @@ TEST_F(AgrupamentosNcm, AWriteFailingAfterTheClearingLeavesEveryItemAsItWas) {
     };
     Mostrando([&] {
         p->Button90->click();
-        Linha(t->DBGrid55, grupo, QStringLiteral("01012100|2024|6102|060||"));
+        Linha(t->DBGrid55, grupo, QStringLiteral("01012100|2024|6102|060|40|1"));
         janela::Protege([&] { t->NovoBuscaMva(t->DBGrid55, true, false); });
     });
     janela->ExecutaAtribuiCodMva();
     ASSERT_EQ(Mensagens(true).size(), 1);
     EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("item recusado"))) << Mensagens(true)[0].toStdString();
-    // The clearing of 6 and 9 (codes 40) was undone with the failed write.
+    // The clearing of the row's items 6 and 9 (codes 40) was undone with the
+    // failed write.
     EXPECT_EQ(Itens(), Esperado({}));
 }
 

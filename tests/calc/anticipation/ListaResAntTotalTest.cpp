@@ -126,6 +126,10 @@ TEST(ListaResAntTotal, CsvLinesAndGridShowEveryRowWithTheGrandTotal) {
     QFile golden(QStringLiteral(BREVANTON_FIXTURES_DIR "/anticipation/ResAntTot_meses.csv"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.data(), golden.readAll());
+    // A device that takes nothing (open for reading only) is reported.
+    QBuffer fechado;
+    fechado.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(l.GravaCsv(fechado));
 
     QTableWidget grade;
     l.ExibeNaGrade(&grade);

@@ -103,6 +103,40 @@ TEST_F(Correcoes, AConfirmedConversionRestatesEveryMovementOfTheProductWithOneHi
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
+// At six units a box a price seldom divides: each unit price is rounded half
+// away from zero at its column's places (two on exits, six on entries),
+// never cut.
+TEST_F(Correcoes, TheConvertedUnitPriceIsRoundedAtTheColumnsPlaces) {
+    Sql("UPDATE AUD_11_CADPROD SET TX_CONV_UNID = 6 WHERE CODIGO = 20");
+    Sql("UPDATE AUD_ENT001_ITENS SET VALORUNITPROD = 10 WHERE CODIGO = 1");
+    struct Saida {
+        int codigo;
+        const char* preco;
+    };
+    // 10.00 / 6 = 1.666..; 0.03 / 6 = 0.005 exactly; 0.02 / 6 = 0.0033..;
+    // -10.00 / 6 = -1.666.. (a return written negative).
+    const Saida saidas[] = {{1, "10"}, {3, "0.03"}, {4, "0.02"}, {5, "-10"}};
+    for (const Saida& x : saidas) {
+        if (x.codigo != 1)
+            Sql(QStringLiteral("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, QUANTIDADE, VALORUNITPROD, "
+                               "VALORPRODUTO, COD_PROD_TRIB) VALUES (%1, 1, 20, 1, %2, 0, 0)")
+                    .arg(x.codigo)
+                    .arg(QLatin1String(x.preco)));
+        else
+            Sql("UPDATE AUD_SAI001_ITENS SET VALORUNITPROD = 10 WHERE CODIGO = 1");
+    }
+    Survey();
+    Posiciona(janela->DBGrid4, "CODPRODSERV", "20");
+    EscolheVarejo(21);
+    dialogos.answerYes();
+    janela->Button43->click();
+    EXPECT_EQ(Linhas("SELECT CODIGO, VALORUNITPROD FROM AUD_SAI001_ITENS WHERE CODPRODSERV = 21 ORDER BY CODIGO"),
+              QStringList({"1|1,67", "3|0,01", "4|0", "5|-1,67"}));
+    // 10 / 6 = 1.6666666..: the sixth place rounds up.
+    EXPECT_EQ(Linhas("SELECT VALORUNITPROD FROM AUD_ENT001_ITENS WHERE CODIGO = 1"), QStringList{"1,666667"});
+    EXPECT_EQ(Avisos().last(), "Operação concluída");
+}
+
 TEST_F(Correcoes, AConversionThatCannotRunChangesNothing) {
     struct Caso {
         const char* nome;

@@ -284,7 +284,7 @@ TEST(ProcAntecParcialTexto, TextsAreRebuiltFromEmptyListsAndSavedUnderTmp) {
     };
     const C casos[] = {{PreencheDadosAntecParcial, &CmdSqlAntecParcial, "TextoCriaProcAntParc.txt", 70},
                        {PreencheDadosAntecParcial_2, &CmdSqlAntecParcial2, "TextoCriaProcAntParc_2.txt", 4},
-                       {PreencheDadosResAntecParcial, &CmdSqlResumoAntParc, "CriaProcedResAntecParcial.txt", -1}};
+                       {PreencheDadosResAntecParcial, &CmdSqlResumoAntParc, "CriaProcedResAntecParcial.txt", 15}};
     for (const C& c : casos) {
         SCOPED_TRACE(c.arquivo);
         c.monta();
@@ -321,6 +321,10 @@ protected:
             {5, 123, "2023-03", 2175, "1000", "0", "0", "0"},    // another year
             {6, 123, "XX-03", 2175, "1000", "0", "0", "0"},      // a mistyped competence
             {7, 123, "2024-03", 21750, "1000", "0", "0", "0"},   // a code that only contains 2175
+            {8, 123, "2024/5", 2175, "30", "0", "0", "0"},       // May without the leading zero...
+            {9, 123, "2024-05", 2175, "12.5", "0", "0", "0"},    // ...and with it: one month, 42.50
+            {10, 123, "2024-XX", 2175, "1000", "0", "0", "0"},   // a month that is no number
+            {11, 123, "2024-13", 2175, "1000", "0", "0", "0"},   // a month past December
         };
         for (const D& d : daes)
             Exec(QStringLiteral("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, COMPETENCIA, CODRECEITA, VALOR_PRINC, "
@@ -348,9 +352,11 @@ TEST_F(ResAntecParcial, SumsThePaymentsOfEachMonthUnderTheGivenCodes) {
         std::vector<Mes> meses;
     };
     // March: 100 + 50 principal, interest 1.5, fine 2, NULLs as 0: 153.50. April: 70 + 0.25.
+    // May: 30 written "5" and 12.50 written "05", one row of 42.50.
     const C casos[] = {
-        {"2175", {{"3", "150", "1,5", "0", "2", "153,5"}}},
-        {"2175, 1145", {{"3", "150", "1,5", "0", "2", "153,5"}, {"4", "70", "0", "0,25", "0", "70,25"}}},
+        {"2175", {{"3", "150", "1,5", "0", "2", "153,5"}, {"5", "42,5", "0", "0", "0", "42,5"}}},
+        {"2175, 1145",
+         {{"3", "150", "1,5", "0", "2", "153,5"}, {"4", "70", "0", "0,25", "0", "70,25"}, {"5", "42,5", "0", "0", "0", "42,5"}}},
         {"1145", {{"4", "70", "0", "0,25", "0", "70,25"}}},
     };
     for (const C& c : casos) {

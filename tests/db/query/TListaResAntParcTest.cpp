@@ -174,6 +174,10 @@ TEST(ListaResAntParc, GridTextAndCsvShowTheMonthsAsFormattedAmounts) {
     csv.open(QIODevice::WriteOnly);
     EXPECT_TRUE(l.GravaCsv(csv));
     EXPECT_EQ(csv.data(), golden.readAll());
+    // A device that takes nothing (open for reading only) is reported.
+    QBuffer fechado;
+    fechado.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(l.GravaCsv(fechado));
 
     QTableWidget grade;
     l.ExibeNaGrade(&grade);

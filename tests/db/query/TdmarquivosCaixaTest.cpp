@@ -153,7 +153,7 @@ TEST_F(Caixa, RegistersInDateOrder) {
 TEST_F(Caixa, TheMovementOfModelTwoAfterTheInitialBalanceOfTheYear) {
     Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, NUMEROINI, VLRTOTNOTA) VALUES (1, '2023-03-10', 55, 12.5)");
     Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, DATAEMISSAO, NUMEROINI, NUMEROFIM, VLRTOTNOTA) VALUES (2, '2023-03-11', 56, 60, 7)");
-    Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("1.234,56"));
+    Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("1234,56"));
     const QStringList campos = {"MODELO", "ANO", "MES", "DATA", "HIST", "RECEBIMENTO", "PAGAMENTO", "ORIG_LANC", "ORIG_REG"};
     const QStringList movimento = Le(dm.Aud_MovimCaixaAno("2023"), campos);
     Geralbrevanton::ParametrosEmp.AtribuiValor(QStringLiteral("4"), QStringLiteral("SDO_INICIAL_CAIXA"), QStringLiteral("12.50"));
@@ -170,7 +170,7 @@ TEST_F(Caixa, TheMovementOfModelTwoAfterTheInitialBalanceOfTheYear) {
                                       "M2|2023|3|10/03/2023|VL VENDAS CFE. NF. 55 desta data|12,5||3|1",
                                       "M2|2023|3|11/03/2023|VL VENDAS CFE. NF. 56 a 60 desta data|7||3|2",
                                       "M2|2023|3|30/03/2023|LUZ||100|5|3"}));
-    EXPECT_EQ(erro, QStringLiteral("erro rotina Tdmarquivos::Aud_MovimCaixaAno: \nVALOR INVÁLIDO no campo SDO_INICIAL_CAIXA: '12.50'"));
+    EXPECT_EQ(erro, QStringLiteral("erro rotina Tdmarquivos::Aud_MovimCaixaAno: \nVALOR GRAVADO INVÁLIDO em SDO_INICIAL_CAIXA: '12.50'"));
     EXPECT_FALSE(semSaldo.contains(QStringLiteral("0")));
     EXPECT_EQ(semSaldo.size(), 10);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
