@@ -90,8 +90,17 @@ TEST_F(ProcApuIcms, WalksTheMonthsFromTheOpeningCreditAndReportsUndatedAmountsAp
              {"2024", "04", "80", "0", "0", "0", "80", "5", "10", "75", "0", "75"},
              // entry items of a note without confirmed date, output items without note.
              {N, N, N, "0", "33", "44", N, "0", "0", N, "0", N}});
-    // Without an opening credit the start month has no opening row of its own.
+    // Called with the establishment alone, the procedure reads the opening
+    // credit of its configuration row ("100") itself: the same months.
+    const std::vector<Linha> comLinha = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
+    ASSERT_FALSE(comLinha.empty());
+    EXPECT_EQ(comLinha[0]["SDO0"], "100");
+    EXPECT_EQ(comLinha[0]["SDO_INI"], "100");
+    EXPECT_EQ(comLinha[0]["SDO1"], "-150");
+    // Without the row the start month has no opening credit of its own.
+    Exec("DELETE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
     const std::vector<Linha> sem = Linhas("SELECT * FROM AUD_APU_ICMS(0)");
+    Exec("INSERT INTO AA003_CONFIG (NOME, VALOR) VALUES ('SALDO CREDOR INICIAL ICMS', '100')");
     ASSERT_FALSE(sem.empty());
     EXPECT_EQ(sem[0]["SDO0"], "0");
     EXPECT_EQ(sem[0]["SDO_INI"], "0");

@@ -1024,25 +1024,83 @@ TEST_F(AuditDatabaseModule, AnOlderApportionmentProcedureIsReplacedOnOpening) {
     ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
     const QString arquivo = M().NomeCompletoBancoDeDados();
     M().FechaBancoDeDados();
-    // The file as the earlier program left it: the one-argument procedure at version 17.
+    // The file as the earlier program left it: the one-argument procedure at
+    // version 17, and an initial credit in its configuration row.
     AlteraArquivoFechado(arquivo, QStringLiteral("CREATE OR ALTER PROCEDURE AUD_APU_ICMS ( P_CODESTAB BIGINT ) "
                                                  "RETURNS ( ANO VARCHAR(4) ) AS BEGIN ANO = '1999'; SUSPEND; END"));
     AlteraArquivoFechado(arquivo, QStringLiteral("UPDATE PARAMETROS SET VALOR = '17' WHERE NOME = 'VERSAO_AUD_APU_ICMS'"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("UPDATE AA003_CONFIG SET VALOR = '88.10' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'"));
 
     const bool ok = M().PreparaBancoDeDados();
     EXPECT_TRUE(ok) << M().MensagemFalha;
     if (ok) {
-        EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_AUD_APU_ICMS")), QStringLiteral("18"));
+        EXPECT_EQ(ParametrosEmp.Valor(QStringLiteral("1"), QStringLiteral("VERSAO_AUD_APU_ICMS")), QStringLiteral("19"));
         EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURE_PARAMETERS WHERE "
                                               "RDB$PROCEDURE_NAME = 'AUD_APU_ICMS' AND RDB$PARAMETER_TYPE = 0")),
                   QStringLiteral("2"));
         // An opening credit of its own, in the exercise's start month (01/2020).
         EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT ANO, MES, SDO0 FROM AUD_APU_ICMS(0, 123.45)")),
                   (QStringList{"2020|01|123,45"}));
+        // Called with the establishment alone, it reads the configured one.
+        EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT ANO, MES, SDO0 FROM AUD_APU_ICMS(0)")),
+                  (QStringList{"2020|01|88,1"}));
     }
     M().RegistroObjetos = RegistroTeste;
     M().FechaBancoDeDados();
     ASSERT_TRUE(M().PreparaBancoDeDados());
+}
+
+// A database worked before kept the initial ICMS credit typed in the company
+// settings in PARAMETROS (group 4, decimal comma); the next opening moves it
+// into the configuration row the figures read, once.
+TEST_F(AuditDatabaseModule, TheInitialIcmsCreditOfTheParametersMovesOnceIntoItsConfigurationRow) {
+    const QString arquivo = M().NomeCompletoBancoDeDados();
+    struct Caso {
+        const char* nome;
+        const char* parametro;  // PARAMETROS value (group 4)
+        const char* linha;      // AA003_CONFIG value before; nullptr: no row
+        const char* depois;     // the row after the opening
+        bool parametroFica;     // the parameter is still there
+    };
+    const Caso casos[] = {
+        {"moved over the new database's 0", "1234,5", "0", "1234.50", false},
+        {"moved into a missing row", "-10,25", nullptr, "-10.25", false},
+        {"moved over an empty row", "7", "", "7.00", false},
+        // The row the figures used wins; the duplicate goes.
+        {"a row of its own stays", "300", "250.00", "250.00", false},
+        // Not the parameter list's form: left where it is, and said so.
+        {"a parameter that is no amount", "1.234,50", "0", "0", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        M().FechaBancoDeDados();
+        AlteraArquivoFechado(arquivo, QStringLiteral("DELETE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'"));
+        if (c.linha)
+            AlteraArquivoFechado(arquivo, QStringLiteral("INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES "
+                                                         "('SALDO CREDOR INICIAL ICMS', '%1', 1)")
+                                              .arg(QLatin1String(c.linha)));
+        AlteraArquivoFechado(arquivo, QStringLiteral("DELETE FROM PARAMETROS WHERE NOME = 'SDO_CREDOR_INICIAL_ICMS'"));
+        AlteraArquivoFechado(arquivo, QStringLiteral("INSERT INTO PARAMETROS (GRUPO, NOME, VALOR) VALUES "
+                                                     "(4, 'SDO_CREDOR_INICIAL_ICMS', '%1')")
+                                          .arg(QLatin1String(c.parametro)));
+        ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+        EXPECT_EQ(Coluna(M(), QStringLiteral("SELECT VALOR, CONTROLE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'")),
+                  QStringList{QLatin1String(c.depois) + QStringLiteral("|1")});
+        EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE NOME = 'SDO_CREDOR_INICIAL_ICMS'")),
+                  c.parametroFica ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(ParametrosEmp.ProcuraItem(QStringLiteral("4"), QStringLiteral("SDO_CREDOR_INICIAL_ICMS")) != nullptr,
+                  c.parametroFica);
+        EXPECT_EQ(M().EtapasNaoExecutadas.join(QLatin1Char('\n')).contains(QStringLiteral("saldo credor inicial de ICMS")),
+                  c.parametroFica)
+            << M().EtapasNaoExecutadas.join(QLatin1Char('\n')).toStdString();
+    }
+    // Once moved, a later opening leaves the row as the auditor set it.
+    M().FechaBancoDeDados();
+    AlteraArquivoFechado(arquivo, QStringLiteral("DELETE FROM PARAMETROS WHERE NOME = 'SDO_CREDOR_INICIAL_ICMS'"));
+    AlteraArquivoFechado(arquivo, QStringLiteral("UPDATE AA003_CONFIG SET VALOR = '0' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'"));
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT VALOR FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'")),
+              QStringLiteral("0"));
 }
 
 TEST_F(AuditDatabaseModule, OlderPartialAnticipationTextsAreReplacedAndAMissingOneInstalled) {

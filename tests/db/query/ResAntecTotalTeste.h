@@ -34,7 +34,8 @@
 //   Feb  DE screen line 4.00 -> 0; -4.00
 //   Mar  GNRE 9.00 -> -9.00 (0)
 //   Apr  screen DAE 22.00 -> -22.00 (0)
-//   May  register A1 30.00 (the register has no establishment) -> -30.00 (0)
+//   May  register A1 30.00 (the company's register, deducted here while the service
+//        names establishment 2) -> -30.00 (0)
 
 #include "AuditoriaTeste.h"
 

@@ -296,19 +296,25 @@ TEST_F(Antecipacao, ItemsByKindAgreeWithTheProcedures) {
         int tipo;
         Conjunto itens;
     };
+    // The current establishment's items only: item 8 (establishment 2) is in
+    // none of them.
     const C casos[] = {
-        {0, {"1", "2", "3", "4", "5", "6", "7", "8", "10"}},
+        {0, {"1", "2", "3", "4", "5", "6", "7", "10"}},
         {1, {"4", "5"}},
-        {2, {"1", "2", "3", "8", "10"}},
+        {2, {"1", "2", "3", "10"}},
         {3, {"6", "7"}},
         {4, {"10"}},
         {5, {"7"}},
-        {6, {"1", "2", "3", "8"}},
-        {9, {"1", "2", "3", "4", "5", "6", "7", "8", "10"}},
+        {6, {"1", "2", "3"}},
+        {9, {"1", "2", "3", "4", "5", "6", "7", "10"}},
     };
     for (const C& c : casos) EXPECT_EQ(Itens(dm.AudTestaRegsAntecip(c.tipo, QString()), "CODIGO"), c.itens) << c.tipo;
+    servico.Estab.CODIGO = QStringLiteral("2");
+    EXPECT_EQ(Itens(dm.AudTestaRegsAntecip(2, QString()), "CODIGO"), Conjunto{"8"});
+    EXPECT_EQ(Itens(dm.AudTestaRegsAntecip(1, QString()), "CODIGO"), Conjunto{});
+    servico.Estab.CODIGO = QStringLiteral("1");
 
-    // Kinds 1 and 2 are the items the procedures compute, over both establishments.
+    // Kinds 1 and 2 are the items the procedures compute for the establishment.
     auto procedimento = [&](const QString& sql) {
         ui::DataSource* ds = dm.PegaQueryGenericoVazio();
         ds->DataSet()->SQL().clear();
@@ -316,10 +322,8 @@ TEST_F(Antecipacao, ItemsByKindAgreeWithTheProcedures) {
         ds->DataSet()->Open();
         return Itens(ds);
     };
-    Conjunto totais = procedimento("SELECT V_CODIGO FROM CAL_ANTEC_TOTAL(1, 1)");
-    totais.merge(procedimento("SELECT V_CODIGO FROM CAL_ANTEC_TOTAL(2, 1)"));
-    Conjunto parciais = procedimento("SELECT V_CODIGO FROM CAL_ANTEC_PARCIAL(1, 1, 2)");
-    parciais.merge(procedimento("SELECT V_CODIGO FROM CAL_ANTEC_PARCIAL(2, 1, 2)"));
+    const Conjunto totais = procedimento("SELECT V_CODIGO FROM CAL_ANTEC_TOTAL(1, 1)");
+    const Conjunto parciais = procedimento("SELECT V_CODIGO FROM CAL_ANTEC_PARCIAL(1, 1, 2)");
     EXPECT_EQ(Itens(dm.AudTestaRegsAntecip(1, QString()), "CODIGO"), totais);
     EXPECT_EQ(Itens(dm.AudTestaRegsAntecip(2, QString()), "CODIGO"), parciais);
 

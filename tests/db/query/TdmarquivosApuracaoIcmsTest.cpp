@@ -36,7 +36,7 @@ protected:
         Auditoria::TearDown();
     }
     void Dados() {
-        Sql("INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES ('SALDO CREDOR INICIAL ICMS', '500,00', 1)");
+        Sql("INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES ('SALDO CREDOR INICIAL ICMS', '500.00', 1)");
         Sql("INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES ('SALDO INICIAL DO CAIXA', '0', 1)");
         Sql("INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES ('OUTRA', '1', 2)");
         // A category in lower case counts as its letter; "Z" counts nowhere.
@@ -262,19 +262,28 @@ TEST_F(ApuracaoIcms, AnotherEstablishmentHasItsOwnBalance) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
-TEST_F(ApuracaoIcms, TheInitialBalanceIsReadAsAnAmountOrStopsNamingItsRow) {
+// The row holds the amount as the program stores it, with a decimal point.
+// The walk, the last balance and AUD_APU_ICMS called with the establishment
+// alone (as any query over the database calls it) all read it alike.
+TEST_F(ApuracaoIcms, TheInitialBalanceIsReadInItsStoredFormByTheQueriesAndTheProcedureAlike) {
     struct Caso {
-        const char* valor;  // nullptr: no row at all
-        double janeiro;     // brought into 01/2022
+        const char* valor;   // nullptr: no row at all
+        double janeiro;      // brought into 01/2022: November's 40 + the balance
+        const char* sdoIni;  // SDO_INI of 01/2022 of AUD_APU_ICMS(10)
     };
     const Caso lidos[] = {
-        {"500", 540},
-        {"1.500,50", 1540.5},
-        {" 12,3 ", 52.3},
-        {"", 40},  // an empty value counts as 0
-        {"-100", 0},  // a debt: 40 - 100 is carried as 0
-        {nullptr, 40},
+        {"500.00", 540, "500"},
+        {"1500.5", 1540.5, "1500,5"},
+        {"1.500", 41.5, "1,5"},     // three decimals: one and a half, not 1500
+        {" 12.3 ", 52.3, "12,3"},
+        {"0.005", 40.01, "0,01"},   // half a cent, away from zero
+        {"", 40, "0"},              // an empty value counts as 0
+        {"-100", 0, "-100"},        // a debt: 40 - 100 is carried as 0
+        {nullptr, 40, "0"},
     };
+    const QString janeiroProc =
+        QStringLiteral("SELECT SDO_INI, SDO0 FROM AUD_APU_ICMS(10) WHERE ANO = '2022' AND MES = '01'");
+    const QStringList todas = {"ANO", "MES", "SDO0", "SDO_INI", "CRE_ENT", "DEB_SAI", "SDO1", "SDO2", "RED_APU", "SDO3"};
     for (const Caso& c : lidos) {
         SCOPED_TRACE(c.valor ? c.valor : "<sem linha>");
         if (c.valor) SaldoInicial(QString::fromUtf8(c.valor));
@@ -282,16 +291,23 @@ TEST_F(ApuracaoIcms, TheInitialBalanceIsReadAsAnAmountOrStopsNamingItsRow) {
         EXPECT_DOUBLE_EQ(dm.ApuraSaldoIcmsAnterior("2022", "1"), c.janeiro);
         EXPECT_DOUBLE_EQ(dm.UltimoSaldoIcmsAnterior("2022", "2"),
                          std::max(0.0, c.janeiro + 300 - 700));  // January's own movement, as worked above
+        const QStringList janeiro = Le(dm.AbreComandoSqlGenerico({janeiroProc}), {"SDO_INI"});
+        EXPECT_EQ(janeiro, QStringList{QString::fromUtf8(c.sdoIni)});
+        // With or without the balance passed, one answer.
+        EXPECT_EQ(Le(dm.AbreComandoSqlGenerico({QStringLiteral("SELECT * FROM AUD_APU_ICMS(10)")}), todas),
+                  Le(dm.CsApuracaoSaldoIcmsAnterior2("2022", "1"), todas));
         if (!c.valor) Sql("INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES ('SALDO CREDOR INICIAL ICMS', '0', 1)");
     }
     EXPECT_TRUE(relatos.empty());
 
-    // Not an amount (a decimal point is no decimal comma): a message naming the row, before any balance.
-    for (const char* valor : {"abc", "500.00", "5,0,0"}) {
+    // The typed form (thousands point, decimal comma) and what is no amount:
+    // a message naming the row, before any balance; the procedure stops too,
+    // quoting the row's name.
+    for (const char* valor : {"1.000,00", "500,00", "abc", "5.0.0", "1e3"}) {
         SCOPED_TRACE(valor);
         SaldoInicial(QString::fromLatin1(valor));
         relatos.clear();
-        const QString motivo = QStringLiteral("VALOR INVÁLIDO no campo SALDO CREDOR INICIAL ICMS: '") +
+        const QString motivo = QStringLiteral("VALOR GRAVADO INVÁLIDO em AA003_CONFIG 'SALDO CREDOR INICIAL ICMS': '") +
                                QLatin1String(valor) + QLatin1Char('\'');
         EXPECT_EQ(Erro([&] { dm.ApuraSaldoIcmsAnterior("2022", "2"); }),
                   QStringLiteral("ERRO Tdmarquivos::ApuraSaldoIcmsAnterior\n ERRO Tdmarquivos::CsApuracaoSaldoIcmsAnterior\n ") +
@@ -303,7 +319,30 @@ TEST_F(ApuracaoIcms, TheInitialBalanceIsReadAsAnAmountOrStopsNamingItsRow) {
                   QStringLiteral("ERRO Tdmarquivos::UltimoSaldoIcmsAnterior\n ") + motivo);
         EXPECT_EQ(Erro([&] { dm.CsApuracaoSaldoIcmsAnterior2("2022", "2"); }),
                   QStringLiteral("ERRO Tdmarquivos::CsApuracaoSaldoIcmsAnterior2\n ") + motivo);
+        const QString doProcedimento = Erro([&] { dm.AbreComandoSqlGenerico({janeiroProc}); });
+        EXPECT_TRUE(doProcedimento.contains(QStringLiteral("SALDO CREDOR INICIAL ICMS: ") + QLatin1String(valor)))
+            << doProcedimento.toStdString();
     }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// What the auditor types in the company settings is the balance the first
+// month starts from.
+TEST_F(ApuracaoIcms, TheBalanceWrittenByTheSettingsIsTheOneTheFirstMonthStartsFrom) {
+    dm.GravaSaldoCredorInicialIcms(fb::Decimal{123456, -2});
+    EXPECT_EQ(Le(dm.CsConfiguracoes(1), {"NOME", "VALOR"}).first(), QStringLiteral("SALDO CREDOR INICIAL ICMS|1234.56"));
+    ASSERT_TRUE(dm.SaldoCredorInicialIcms().has_value());
+    EXPECT_EQ(dm.SaldoCredorInicialIcms()->value, 123456);
+    EXPECT_DOUBLE_EQ(dm.ApuraSaldoIcmsAnterior("2022", "1"), 1274.56);  // 40 + 1234.56
+    EXPECT_EQ(Le(dm.AbreComandoSqlGenerico({QStringLiteral("SELECT SDO0 FROM AUD_APU_ICMS(10) WHERE ANO = '2022' AND MES = '01'")}),
+                 {"SDO0"}),
+              QStringList{"1274,56"});
+    // A database without the row gets it.
+    Sql("DELETE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
+    EXPECT_FALSE(dm.SaldoCredorInicialIcms().has_value());
+    dm.GravaSaldoCredorInicialIcms(fb::Decimal{-5, -2});
+    EXPECT_EQ(Le(dm.CsConfiguracoes(1), {"NOME", "VALOR", "CONTROLE"}).first(),
+              QStringLiteral("SALDO CREDOR INICIAL ICMS|-0.05|1"));
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
@@ -336,7 +375,7 @@ TEST_F(ApuracaoIcms, ABalanceWithoutItsArgumentsStopsWithAMessage) {
 
 TEST_F(ApuracaoIcms, ConfigurationRowsOfAGroupOrAll) {
     EXPECT_EQ(Le(dm.CsConfiguracoes(1), {"NOME", "VALOR", "CONTROLE"}),
-              (QStringList{"SALDO CREDOR INICIAL ICMS|500,00|1", "SALDO INICIAL DO CAIXA|0|1"}));
+              (QStringList{"SALDO CREDOR INICIAL ICMS|500.00|1", "SALDO INICIAL DO CAIXA|0|1"}));
     EXPECT_EQ(Le(dm.CsConfiguracoes(-1), {"NOME"}),
               (QStringList{"OUTRA", "SALDO CREDOR INICIAL ICMS", "SALDO INICIAL DO CAIXA"}));
     EXPECT_TRUE(Le(dm.CsConfiguracoes(7), {"NOME"}).isEmpty());

@@ -132,6 +132,37 @@ TEST_F(Origens, TheEntryNoteProcedureListsEveryNote) {
     EXPECT_EQ(Le(dm.AudNotasFiscaisEntradas(QString(), TInfFiltro()), {"V_CODIGO"}).first(), QStringLiteral("1"));
 }
 
+// The procedure places a DAE by its competence year and month as numbers;
+// the DAEs it cannot place for want of a month are named to the auditor.
+TEST_F(Origens, TheNewPartialSummaryNamesTheDaesWhoseCompetenceHasNoMonth) {
+    PreencheDadosResAntecParcial();
+    Sql(CmdSqlResumoAntParc.TextoComando());
+    // March written "3" and "03": one row of 42.50; "xx" and "00" are no month;
+    // 2023's mistyped month and another code are not this summary's.
+    // Code, DAE number, inscrição, competence, revenue, principal.
+    const char* daes[] = {"1, 1, 123, '2024/3', 2175, 30",   "2, 2, 123, '2024-03', 2175, 12.5",
+                          "3, 3, 123, '2024/xx', 2175, 9",   "4, 4, 123, '2024/00', 2175, 8",
+                          "5, 5, 123, '2023/xx', 2175, 7",   "6, 6, 123, '2024/x', 1145, 6"};
+    for (const char* d : daes)
+        Sql(QStringLiteral("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, COMPETENCIA, CODRECEITA, VALOR_PRINC) "
+                           "VALUES (%1)")
+                .arg(QLatin1String(d)));
+    dialogos.clear();
+    EXPECT_EQ(Le(dm.AudTesteNovoResAntParcial("2175", "123", "10", "2024", false, "1", QString()),
+                 {"ANO", "MES", "PRINC_RECOLHIDO", "TOTAL_RECOLHIDO"}),
+              QStringList{"2024|3|42,5|42,5"});
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_EQ(dialogos.shown()[0].text, QStringLiteral("DAEs deixados de fora do resumo: a competência não tem mês de 1 a 12\n"
+                                                       "DAE 3: competência '2024/xx'\nDAE 4: competência '2024/00'"));
+    // A year whose DAEs all have a month says nothing.
+    dialogos.clear();
+    Sql("DELETE FROM AUD000_DAE WHERE CODIGO IN (3, 4)");
+    dm.FechaQueryGenerico(dm.AudTesteNovoResAntParcial("2175", "123", "10", "2024", false, "1", QString()));
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST_F(Origens, AMissingSummaryProcedureIsReportedUnderItsPrefix) {
     const QString erro = Erro([&] { dm.AudTesteNovoResAntParcial("1145", "123", "10", "2024", true, "1", QString()); });
     EXPECT_TRUE(erro.startsWith("ERRO Tdmarquivos::AudTesteNovoResAntParcial\n ")) << erro;

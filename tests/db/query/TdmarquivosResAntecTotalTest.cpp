@@ -64,6 +64,44 @@ TEST_F(ResumoTotal, TwoEstablishmentsInOneDatabaseNeverMix) {
                            "2024|05|0|30|0|-30|0|0|0|0|0|0"}));
 }
 
+// The retention register has no establishment: its rows (15.10 in January
+// and 30.00 in May, kind A1) are the company's and are deducted once, from
+// the establishment the current service names; any other establishment is
+// told where they went.
+TEST_F(ResumoTotal, TheCompanysRetentionsAreDeductedOnceFromTheServicesEstablishment) {
+    struct Caso {
+        const char* servicoEstab;
+        QStringList estab1, estab2;  // ANO|MES|ICMS_RETIDO
+        const char* nota1;
+        const char* nota2;
+    };
+    const Caso casos[] = {
+        // Establishment 2 keeps only its item's own 10.00, and has no May.
+        {"1",
+         {"2024|01|15,1", "2024|02|60,4", "2024|03|0", "2024|04|0", "2024|05|30", "2024|06|0"},
+         {"2024|01|10", "2024|02|0", "2024|03|0", "2024|04|0"},
+         "",
+         "retenções da empresa abatidas no estabelecimento 1"},
+        {"2",
+         {"2024|01|0", "2024|02|60,4", "2024|03|0", "2024|04|0", "2024|05|0", "2024|06|0"},
+         {"2024|01|25,1", "2024|02|0", "2024|03|0", "2024|04|0", "2024|05|30"},
+         "retenções da empresa abatidas no estabelecimento 2",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.servicoEstab);
+        servico.Estab.CODIGO = QLatin1String(c.servicoEstab);
+        EXPECT_EQ(Le(dm.AntecTotalResumo("123", "1", "", true), {"ANO", "MES", "ICMS_RETIDO"}), c.estab1);
+        EXPECT_EQ(Le(dm.AntecTotalResumo("456", "2", "", true), {"ANO", "MES", "ICMS_RETIDO"}), c.estab2);
+        EXPECT_EQ(dm.NotaRetencoesEmpresa("1"), QString::fromUtf8(c.nota1));
+        EXPECT_EQ(dm.NotaRetencoesEmpresa("2"), QString::fromUtf8(c.nota2));
+    }
+    // Without a deducting row there is nothing to say.
+    Sql("DELETE FROM AUD130_CAD_AT_RET WHERE TIPO_RET = 'A1'");
+    EXPECT_EQ(dm.NotaRetencoesEmpresa("2"), QString());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST_F(ResumoTotal, YearChoiceAndTheVariantsAgreeMonthByMonth) {
     struct C {
         const char* ano;
@@ -98,9 +136,10 @@ TEST_F(ResumoTotal, YearChoiceAndTheVariantsAgreeMonthByMonth) {
         opcoes.MantemNegativos = mantem ? 1 : 0;
         EXPECT_EQ(Le(dm.AntecTotalResumo_2(opcoes), nomes), mantem ? kMesesMantidos : kMesesPiso);
 
-        // A year is the sum of its months.
+        // A year is the sum of its months, for the period's years only, as
+        // the partial totals beside them: the DAE of 2023 makes no row.
         EXPECT_EQ(Le(dm.ResumoAnualAntecTotal("1", "", mantem), {"ANO", "A_RECOLHER_ANO"}),
-                  mantem ? (QStringList{"2023|-40", "2024|424,25"}) : (QStringList{"2023|0", "2024|454,25"}));
+                  mantem ? QStringList{"2024|424,25"} : QStringList{"2024|454,25"});
     }
     EXPECT_EQ(Le(dm.ResumoAnualAntecTotal("1", "2024", false), {"ANO", "A_RECOLHER_ANO"}), QStringList{"2024|454,25"});
     EXPECT_EQ(dm.pool().Ocupados(), 0);

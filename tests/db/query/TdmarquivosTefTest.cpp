@@ -50,9 +50,10 @@ TEST_F(Tef, DaysCompareCardSalesWithCouponsAndNotes) {
     EXPECT_EQ(Le(dm.Audit_CsTotDiariosTef("10", "2023", "3", ""), campos),
               (QStringList{"10/03/2023|300|150|100|250|50", "11/03/2023|80|0|80|80|0", "12/03/2023|0|0|40|40|-40"}));
     const QStringList todos = {"DATA", "TOTAL_DIA_TEF", "TOTAL_DIA_ECF", "TOTAL_DIA_NF", "TOTAL_DIA_DOCFISC", "DIFERENCA", "MES"};
-    // Every establishment: the 10th has 20's card and note too.
+    // The current establishment only, as the day totals: 20's card and note
+    // on the 10th change nothing.
     EXPECT_EQ(Le(dm.Audit_ComparaDiarioTef(false, ""), todos),
-              (QStringList{"10/03/2023|1299|150|655|805|494|3", "11/03/2023|80|0|80|80|0|3", "12/03/2023|0|0|40|40|-40|3"}));
+              (QStringList{"10/03/2023|300|150|100|250|50|3", "11/03/2023|80|0|80|80|0|3", "12/03/2023|0|0|40|40|-40|3"}));
     // Omission only: a difference of exactly 0 or below is left out.
     EXPECT_EQ(Le(dm.Audit_ComparaDiarioTef(true, ""), {"DATA"}), (QStringList{"10/03/2023"}));
 
@@ -105,11 +106,16 @@ TEST_F(Tef, CardSalesAgainstTheDeclaredSimplesNacionalSales) {
     Cartao(1, 10, "2023-01-05", "1100");
     // 02/2023: declared 300 without and nothing with, card 420.
     Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (10, 2023, 2, 300, NULL)");
-    Cartao(2, 20, "2023-02-05", "420");
-    // 03/2023: declared 100 and 200 over two establishments, card 450 -> shares 33,33 and 66,67.
-    Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (10, 2023, 3, 100, 0)");
-    Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (20, 2023, 3, 0, 200)");
+    Cartao(2, 10, "2023-02-05", "420");
+    // 03/2023: declared 100 without and 200 with, card 450 -> shares 33,33 and 66,67.
+    Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (10, 2023, 3, 100, 200)");
     Cartao(3, 10, "2023-03-05", "450");
+    // Establishment 20's declaration and cards change nothing of 10's figures
+    // (and make no month of their own).
+    Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (20, 2023, 3, 5000, 7000)");
+    Cartao(5, 20, "2023-03-06", "999");
+    Cartao(6, 20, "2023-05-06", "77");
+    Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (20, 2021, 6, 10, 10)");
     // 04/2023: card sales with no declaration; 01/2022: declared above the card sales.
     Cartao(4, 10, "2023-04-05", "450");
     Sql("INSERT INTO AUD_150_VENDAS_MES (CODESTAB, ANO, MES, VLR_SEM_SUBST, VLR_COM_SUBST) VALUES (10, 2022, 1, 80, 20)");
