@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -210,8 +211,15 @@ void TFrConfigEmp::PreencheDados() {
     Edit3->clear();
     Edit4->clear();
     Edit1->setText(Rotinasgerais::FormataValor(SaldoInicialCaixa()));
-    const std::optional<fb::Decimal> icms = Dm().SaldoCredorInicialIcms();
-    Edit2->setText(Rotinasgerais::FormataValor(icms ? icms->toDouble() : 0.0));
+    // A stored text that is no amount is said and left for the user to type
+    // again: the box stays empty, which the save refuses.
+    try {
+        const std::optional<fb::Decimal> icms = Dm().SaldoCredorInicialIcms();
+        Edit2->setText(Rotinasgerais::FormataValor(icms ? icms->toDouble() : 0.0));
+    } catch (const std::exception& e) {
+        Edit2->clear();
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+    }
 }
 
 QString TFrConfigEmp::Recusa(fb::Decimal& caixa, fb::Decimal& icms) const {

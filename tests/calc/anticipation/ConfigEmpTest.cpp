@@ -47,8 +47,10 @@ protected:
                       "'ANTECIP_PARCIAL', 'SDO_INICIAL_CAIXA', 'SDO_CREDOR_INICIAL_ICMS') ORDER BY GRUPO, NOME") +
                Linhas("SELECT 'C|' || NOME || '|' || VALOR FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
     }
+    // The ICMS credit's configuration row (a new database has none).
     void Credor(const char* valor) {
-        Sql(QStringLiteral("UPDATE AA003_CONFIG SET VALOR = '%1' WHERE NOME = 'SALDO CREDOR INICIAL ICMS'")
+        Sql(QStringLiteral("UPDATE OR INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES "
+                           "('SALDO CREDOR INICIAL ICMS', '%1', 1) MATCHING (NOME)")
                 .arg(QLatin1String(valor)));
     }
     static QStringList Itens(const QListWidget* l) {
@@ -112,6 +114,19 @@ TEST_F(ConfigEmp, OpensOnTheProgramsListsAndTheStoredBalances) {
     // The code picker is not there yet: its buttons stay visibly disabled.
     EXPECT_FALSE(janela->Button1->isEnabled());
     EXPECT_FALSE(janela->Button5->isEnabled());
+}
+
+TEST_F(ConfigEmp, AStoredCreditThatIsNoStoredAmountIsNamedAndLeftToTypeAgain) {
+    Credor("1.000,00");
+    janela->PreencheDados();
+    EXPECT_EQ(janela->Edit2->text(), "");
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].contains(
+        QString::fromUtf8("VALOR GRAVADO INVÁLIDO em AA003_CONFIG 'SALDO CREDOR INICIAL ICMS': '1.000,00'")))
+        << Mensagens()[0].toStdString();
+    // The empty box is refused by the save: what is stored stays.
+    EXPECT_TRUE(consultateste::Erro([&] { janela->GravaDados(); }).contains("SALDO CREDOR INICIAL ICMS"));
+    EXPECT_EQ(Tabela(), QStringList{"C|SALDO CREDOR INICIAL ICMS|1.000,00"});
 }
 
 TEST_F(ConfigEmp, AddsOnlyDigitCodesNotYetInEitherList) {
@@ -279,7 +294,7 @@ TEST_F(ConfigEmp, CancelStoresNothing) {
         return janela->result();
     };
     EXPECT_EQ(janela->Executa(), QDialog::Rejected);
-    EXPECT_EQ(Tabela(), QStringList{"C|SALDO CREDOR INICIAL ICMS|0"});
+    EXPECT_TRUE(Tabela().isEmpty());
     EXPECT_EQ(ReceitasAntecTotal, "1145");
     EXPECT_EQ(ParametrosEmp.Valor("4", "SDO_INICIAL_CAIXA"), "");
 }
