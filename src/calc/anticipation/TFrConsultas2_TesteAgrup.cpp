@@ -225,13 +225,6 @@ QStringList TesteAgrupamentoNcm::ChaveDoGrupo(const TNovoAssocNcmMva& g) const {
     return l;
 }
 
-QStringList TesteAgrupamentoNcm::ComandoDesmarcaAntecipar(const TNovoAssocNcmMva& g) const {
-    QStringList l{QStringLiteral("UPDATE ") + AUD_ENT001_ITENS, QStringLiteral("SET COD_MVA  = NULL, PASSOU = NULL")};
-    l << ChaveDoGrupo(g);
-    if (CheckBox27->isChecked()) l << QStringLiteral("AND COD_MVA IS NULL");
-    return l;
-}
-
 QStringList TesteAgrupamentoNcm::ComandoSemCodMva(const TNovoAssocNcmMva& g) const {
     QStringList l{QStringLiteral("UPDATE ") + AUD_ENT001_ITENS, QStringLiteral("SET COD_MVA  = NULL, PASSOU = 2")};
     l << ChaveDoGrupo(g);
@@ -271,17 +264,14 @@ void TesteAgrupamentoNcm::NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g) {
 }
 
 void TesteAgrupamentoNcm::NovoGravaMvaAgrupamento(TNovoAssocNcmMva linha, const QString& codMva, int marca) {
-    const QStringList limpa = ComandoDesmarcaAntecipar(linha);
+    // One command replaces the code and the mark of the row's own items: a
+    // clearing run first would leave them no longer the row's (their code
+    // and PASSOU gone), and the write would find none of them.
     const QStringList grava = ComandoGravaMva(linha, codMva, marca);
-    // Both texts kept before anything runs: a write never ends in an error
+    // The text kept before anything runs: a write never ends in an error
     // about its text file.
-    SalvaTexto(limpa, QStringLiteral("NovoSqlDesmarcaAntecipar.txt"));
     SalvaTexto(grava, QStringLiteral("NovoExecSQLSalvaAgruNcm.txt"));
-    // The old codes go and the new one comes together, or neither.
-    Dm().Unidade([&] {
-        Dm().ComandoNaUnidade(limpa);
-        Dm().ComandoNaUnidade(grava);
-    });
+    Dm().Unidade([&] { Dm().ComandoNaUnidade(grava); });
     NovoAtualizaAgrupNcm(QString());
     NovoCsTabAssocNcmMva(QString());
 }

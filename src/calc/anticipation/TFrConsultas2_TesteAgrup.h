@@ -7,14 +7,12 @@
 // one group, and the MVA decision for one group written into its items.
 //
 // Every step of a decision works on the grouping's own date, the base date
-// DATABASE_ANTEC: the grouping, the detail, the clearing of the group's old
-// codes and the writing of the new one. A command reaches the grouping's own
+// DATABASE_ANTEC: the grouping, the detail and the writing of the new code
+// over the old one. A command reaches the grouping's own
 // scope (the establishment, senders outside the home state) and the row's
 // own items: its NCM, year, CFOP, CST, COD_MVA and PASSOU, an empty value
 // matching the items without one, so a sibling row decided otherwise keeps
-// its decision.
-// Clearing and writing run in one unit of work; both grids are filled again
-// after every write.
+// its decision. Both grids are filled again after every write.
 
 #include "records/TInfMva.h"
 #include "records/TParAgruNcmMva.h"
@@ -56,21 +54,21 @@ public:
 
     // The MVA decision for the current group of the grid: the lookup by NCM
     // (with the date 01/01/<year> when incluiData) answers with a sub-item
-    // (the group's items get its code, PASSOU 1), with no code (PASSOU 2,
-    // no code), with "Marca" or "Desmarca" (the group's items are marked
+    // (the row's items get its code, PASSOU 1), with no code (PASSOU 2,
+    // no code), with "Marca" or "Desmarca" (the row's items are marked
     // not to anticipate, or the mark is taken off; no code is written) or
     // not at all (nothing is written).
     void NovoBuscaMva(ui::DBGrid* grade, bool incluiData, bool exibeResumo);
     // The commands of a decision, as they run, over the items of the row g
     // (or linha) as it was chosen.
-    QStringList ComandoDesmarcaAntecipar(const TNovoAssocNcmMva& g) const;
     QStringList ComandoSemCodMva(const TNovoAssocNcmMva& g) const;
     QStringList ComandoGravaMva(const TNovoAssocNcmMva& linha, const QString& codMva, int marca) const;
     QStringList ComandoMarcaNaoAntecipar(const TNovoAssocNcmMva& g, bool marca) const;
     void NovoMarcaNaoAntecipar(TNovoAssocNcmMva g, bool marca);
     void NovoSemCodMvaAgrupamento(TNovoAssocNcmMva g);
-    // Clears the row's items and writes the code and mark into them, in one
-    // unit.
+    // Writes the code and mark into the row's items (with "Somente aos
+    // Vazios", those without a code), in place of what they held, in one
+    // command.
     void NovoGravaMvaAgrupamento(TNovoAssocNcmMva linha, const QString& codMva, int marca);
 
     // The MVA lookup for a group (its date text and the group): the lookup
@@ -87,8 +85,7 @@ public:
     QWidget *TabSheet5_6_1 = nullptr, *TabSheet5_6_2 = nullptr;
     QPushButton *BitBtn95 = nullptr, *Button91 = nullptr, *Button92 = nullptr, *Button93 = nullptr,
                 *BitBtn105 = nullptr;
-    // "Somente aos Vazios": the clearing and the writing leave the items
-    // that have a code.
+    // "Somente aos Vazios": the writing leaves the items that have a code.
     QCheckBox *CheckBox25 = nullptr, *CheckBox26 = nullptr, *CheckBox27 = nullptr;
     ui::DBGrid *DBGrid51 = nullptr, *DBGrid55 = nullptr, *DBGrid56 = nullptr;
 

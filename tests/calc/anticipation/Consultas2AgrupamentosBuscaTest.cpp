@@ -192,8 +192,9 @@ TEST_F(BuscaAgrupamentos, TheSummaryAndExibeNcmShowTheNcmStructureOfTheRow) {
     EXPECT_TRUE(m[2].endsWith(QStringLiteral("\n\n//--------------------DADOS CadNcm -----------------------\n") +
                               Estrutura0101()))
         << m[2].toStdString();
-    // The summary is shown before the write, which still happens.
-    EXPECT_EQ(Itens(), Esperado({{1, "41|1"}, {6, "41|1"}, {9, "41|1"}, {10, "41|1"}}));
+    // The summary is shown before the write, which still happens, to the
+    // row's own item.
+    EXPECT_EQ(Itens(), Esperado({{1, "41|1"}}));
 }
 
 // "Ainda não definid" of the association table lists on the grouping test

@@ -238,7 +238,7 @@ TEST_F(AgrupamentosNcm, AfterADecisionBothGridsAreFilledAgainAtTheSameRowAndColu
     EXPECT_FALSE(linhas.contains(QStringLiteral("2203'00|2024|6102|060|||1")));
 }
 
-TEST_F(AgrupamentosNcm, AWriteFailingAfterTheClearingLeavesEveryItemAsItWas) {
+TEST_F(AgrupamentosNcm, AWriteTheDatabaseRefusesLeavesEveryItemAsItWas) {
     Sql(QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
     Sql(QStringLiteral("CREATE TRIGGER T_RECUSA FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
                        "IF (NEW.COD_MVA = 41) THEN EXCEPTION E_RECUSA; END"));
@@ -253,8 +253,7 @@ TEST_F(AgrupamentosNcm, AWriteFailingAfterTheClearingLeavesEveryItemAsItWas) {
     janela->ExecutaAtribuiCodMva();
     ASSERT_EQ(Mensagens(true).size(), 1);
     EXPECT_TRUE(Mensagens(true)[0].contains(QStringLiteral("item recusado"))) << Mensagens(true)[0].toStdString();
-    // The clearing of the row's items 6 and 9 (codes 40) was undone with the
-    // failed write.
+    // The row's items 6 and 9 keep their code 40, and no other item changed.
     EXPECT_EQ(Itens(), Esperado({}));
 }
 
