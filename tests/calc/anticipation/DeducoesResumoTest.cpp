@@ -143,9 +143,10 @@ TEST_F(ResumoDeducoes, EveryKindOfDeductionAddedHereFallsInItsMonthForItsEstabli
     // 0 computed - 30 retained - 60 principal = -90; - 4 (DE) - 10 (AI) =
     // -104; - 40 other abatements = -144 (negatives kept).
     EXPECT_EQ(Resumo("123", "1"), QStringList{"2024|05|0|30|60|-90|-90|4|10|-104|40|-144"});
-    // Establishment 2 sees its DAE and the retention, whose register has no
-    // establishment: 0 - 30 - 100 = -130.
-    EXPECT_EQ(Resumo("456", "2"), QStringList{"2024|05|0|30|100|-130|-130|0|0|-130|0|-130"});
+    // Establishment 2 sees its DAE only: the retention register has no
+    // establishment, and its 30 was deducted once, from establishment 1,
+    // which the service names: 0 - 100 = -100.
+    EXPECT_EQ(Resumo("456", "2"), QStringList{"2024|05|0|0|100|-100|-100|0|0|-100|0|-100"});
 }
 
 TEST_F(ResumoDeducoes, PartialDeductionsAddedHereFallInTheirMonthOfThePartialSummary) {
