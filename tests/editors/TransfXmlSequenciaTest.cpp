@@ -26,6 +26,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "records/TInfServico.h"
+#include "ui/DBGrid.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@
 #include <numeric>
 
 namespace {
+
+void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(QStringLiteral("; ")).toStdString() << '}'; }
 
 // One audited company and what the files say of it.
 struct Empresa {
@@ -237,7 +240,8 @@ private:
 TEST(SequenciaDoAuditor, TheCorpusReachesTheAuditTablesOfEachCompanyThroughTheWindowsWithTheStoreClosedInBetween) {
     const Empresa empresas[] = {
         // A small retailer of PE: NF-e sales (two to itself), NFC-e sales
-        // without recipient, a denied note and two without protocol.
+        // without recipient and a denied note (its bare NFe files, without
+        // nfeProc, are no notes the import stores).
         {"24494200000106",
          "PE",
          {},
@@ -245,7 +249,7 @@ TEST(SequenciaDoAuditor, TheCorpusReachesTheAuditTablesOfEachCompanyThroughTheWi
           "1080|55|120.00|24494200000106|100.00;20.00", "2026|55|158.70|24494200000106|158.70",
           "2520|55|170.00|7068238000106|170.00", "2521|55|46.58|7068238000106|40.44"},
          {},
-         {"2019|SEM PROTOCOLO", "2031|DENEGADA", "2517|SEM PROTOCOLO"}},
+         {"2031|DENEGADA"}},
         // A purchase (layout 3.10), and a sale whose protocol says 217.
         {"11156983000176", "PE", {"45|55|3726794000163|4.00|4.00"}, {}, {}, {"49|NAO AUTORIZADA"}},
         // NFC-e sales with and without recipient, and an NFC-e bought,
@@ -264,6 +268,10 @@ TEST(SequenciaDoAuditor, TheCorpusReachesTheAuditTablesOfEachCompanyThroughTheWi
           "748671546|55|832.00|64542918000145|832.00"},
          {},
          {}},
+        // The recipient of an nfeProc without protocol, and of a note
+        // cancelled by an event inside its own file.
+        {"81493979000189", "SP", {}, {}, {"1|SEM PROTOCOLO"}, {}},
+        {"10702368000155", "SP", {}, {}, {"57366|CANCELADA"}, {}},
     };
     for (const Empresa& e : empresas) {
         SCOPED_TRACE(e.cnpj);
