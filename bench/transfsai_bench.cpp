@@ -157,6 +157,10 @@ void TransfereNotasXml(benchmark::State& state) {
         Tdmarquivos dm;
         dm.AtribuiDb(&db, &db.DefaultTransaction());
         ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf("12345678000195", QString::number(g.ano), QString());
+        // The list is the window's page before the transfer: its rows are
+        // fetched when it is shown, not by the transfer.
+        ds->DataSet()->Last();
+        ds->DataSet()->First();
         // As the window runs it: the parties read from the store's tables on
         // the audit connection.
         TransfereXmlNotaSai t(dm);
