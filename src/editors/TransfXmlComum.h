@@ -5,12 +5,6 @@
 
 #include "fb/Value.h"
 
-// The rate of the taxation row a transfer gives a supplier product it meets
-// for the first time: the audit parameter ALIQ_PADRAO_PROD_XML of group 3
-// (a number such as "18" or "17,5", read exactly), or 18 when the parameter
-// is absent, empty, negative or no number.
-fb::Decimal AliqPadraoProdXml();
-
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -18,6 +12,12 @@ fb::Decimal AliqPadraoProdXml();
 namespace fb {
 class Query;
 }
+
+// The rate of the taxation row a transfer gives a supplier product it meets
+// for the first time: the audit parameter ALIQ_PADRAO_PROD_XML of group 3
+// (a number such as "18" or "17,5", read exactly), or 18 when the parameter
+// is absent, empty, negative or no number.
+fb::Decimal AliqPadraoProdXml();
 
 // The notes of a list of notes left out for their situation, counted by
 // their SITUACAO; the dataset is left on its first row. None for a dataset

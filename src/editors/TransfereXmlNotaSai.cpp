@@ -7,8 +7,8 @@
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
-#include "fb/Query.h"
 #include "editors/TransfXmlComum.h"
+#include "fb/Query.h"
 #include "fb/StoredProc.h"
 #include "imports/nfe/VarDbImpXML2.h"
 
