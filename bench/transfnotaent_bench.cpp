@@ -1,13 +1,17 @@
 // The transfer of imported entry notes into the audit entry tables: 2,000
-// imported notes of one item and 2,000 of ten items, from 100 suppliers
-// whose codes repeat (the first note of each supplier makes its products,
-// taxation rows and links; the others find them), each transferred into an
-// audit emptied before every run. Beside it, the limit: the same audit rows
-// (suppliers, notes, products, taxation rows, links and items with the same
-// columns) written by prepared inserts with bound values in one transaction.
-// Goal: the transfer takes at most twice the time of the prepared inserts.
+// imported notes of one item, 2,000 of ten items and 200 of a hundred, from
+// 100 suppliers whose codes repeat (the first note of each supplier makes its
+// products, taxation rows and links; the others find them), each transferred
+// into an audit emptied before every run. Beside it, in the same run, the
+// yardstick: the same audit rows (suppliers, notes, products, taxation rows,
+// links and items with the same columns) written by statements prepared once
+// with bound values, with the transfer's unit form: a savepoint per note and
+// a commit every 300 notes. Both under forced writes on (as the program keeps
+// its audit databases) and off (second argument 0). Goal: the transfer takes
+// at most 1.5 times the yardstick's time.
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
+#include "db/schema/SchemaBuilder.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -25,7 +29,19 @@
 
 namespace {
 
-constexpr int kNotas = 2000;
+// The notes of each size: items per note, first note, number of notes.
+struct Grupo {
+    int itens, primeira, notas;
+};
+constexpr Grupo kGrupos[] = {{1, 1, 2000}, {10, 2001, 2000}, {100, 4001, 200}};
+constexpr int kTodas = 4200;
+const Grupo& GrupoDe(int itens) {
+    for (const Grupo& g : kGrupos)
+        if (g.itens == itens) return g;
+    return kGrupos[0];
+}
+// Notes between commits, as the transfer groups them.
+constexpr int kNotasPorConfirmacao = 300;
 
 // The item columns the transfer writes, in its order.
 const char* const kColunasItem[] = {
@@ -81,14 +97,15 @@ struct Base {
             db.ExecuteImmediate(QLatin1String(indice));
             db.DefaultTransaction().CommitRetaining();
         }
-        // Notes 1 to 2,000 have one item, notes 2,001 to 4,000 ten; supplier
-        // 1 + note mod 100, and supplier codes C<note mod 50>-<item>.
+        // Notes 1 to 2,000 have one item, notes 2,001 to 4,000 ten, 4,001 to
+        // 4,200 a hundred; supplier 1 + note mod 100, and supplier codes
+        // C<note mod 50>-<item>.
         db.ExecuteImmediate(QString(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; DECLARE N INTEGER; DECLARE P INTEGER = 0; "
             "DECLARE K VARCHAR(44); DECLARE F VARCHAR(14); BEGIN "
             "WHILE (I <= %1) DO BEGIN "
             "K = '2624' || LPAD(I, 40, '0'); F = '11222333' || LPAD(1 + MOD(I, 100), 6, '0'); "
-            "N = IIF(I <= %2, 1, 10); "
+            "N = IIF(I <= 2000, 1, IIF(I <= 4000, 10, 100)); "
             "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, SERIE, NNF, DEMI, TPNF) "
             "VALUES (:I, 1, 'NFe' || :K, 'COMPRA', '55', '1', :I, '2024-05-03', '1'); "
             "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, XFANT, XLGR, NRO, XBAIRRO, XMUN, UF, CEP, IE) "
@@ -105,8 +122,7 @@ struct Base {
             "VALUES (:I, :P, :P, '00', '0', '3', 10, 12, 1.2); "
             "J = J + 1; END "
             "I = I + 1; END END")
-                                .arg(2 * kNotas)
-                                .arg(kNotas));
+                                .arg(kTodas));
         db.DefaultTransaction().CommitRetaining();
         dm.AtribuiDb(&db, &db.DefaultTransaction());
         servico.Estab.CODIGO = "1";
@@ -123,6 +139,22 @@ struct Base {
         for (const NotaXmlListada& n : todas)
             if (n.CODIGONFE.toInt() >= primeira && n.CODIGONFE.toInt() <= ultima) r.push_back(n);
         return r;
+    }
+
+    // Forced writes on or off, the connections opened again to work with them.
+    int gravacaoForcada = -1;
+    void GravacaoForcada(bool ligada) {
+        if (gravacaoForcada == int(ligada)) return;
+        dm.AtribuiDb(nullptr, nullptr);
+        xml->FechaBancoDeDados();
+        if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+        db.Close();
+        schema::SetForcedWrites(db.params(), ligada);
+        db.Open();
+        db.DefaultTransaction().StartTransaction();
+        dm.AtribuiDb(&db, &db.DefaultTransaction());
+        xml->AbreBancoDeDados();
+        gravacaoForcada = int(ligada);
     }
 
     // A fresh audit: no supplier, note, item, product, taxation row or link,
@@ -142,7 +174,12 @@ Base& base() {
     return b;
 }
 
-int Itens(int arg) { return arg == 1 ? 1 : 10; }
+void Contadores(benchmark::State& state, const Grupo& g) {
+    state.counters["notas_s"] = benchmark::Counter(double(g.notas), benchmark::Counter::kIsIterationInvariantRate);
+    // Rows of the store read into rows of the audit: every note and item.
+    state.counters["linhas_s"] =
+        benchmark::Counter(double(g.notas) * (1 + g.itens), benchmark::Counter::kIsIterationInvariantRate);
+}
 
 void Transferencia(benchmark::State& state) {
     Base& b = base();
@@ -150,8 +187,11 @@ void Transferencia(benchmark::State& state) {
         state.SkipWithError("store did not open");
         return;
     }
-    const int itens = Itens(int(state.range(0)));
-    const std::vector<NotaXmlListada> notas = itens == 1 ? b.Notas(1, kNotas) : b.Notas(kNotas + 1, 2 * kNotas);
+    const Grupo& g = GrupoDe(int(state.range(0)));
+    b.GravacaoForcada(state.range(1) != 0);
+    const int kNotas = g.notas;
+    const int itens = g.itens;
+    const std::vector<NotaXmlListada> notas = b.Notas(g.primeira, g.primeira + g.notas - 1);
     for (auto _ : state) {
         state.PauseTiming();
         b.Esvazia();
@@ -165,7 +205,7 @@ void Transferencia(benchmark::State& state) {
             break;
         }
     }
-    state.counters["notas_s"] = benchmark::Counter(double(kNotas), benchmark::Counter::kIsIterationInvariantRate);
+    Contadores(state, g);
 }
 
 // The same rows by prepared inserts in one transaction, the values read from
@@ -176,8 +216,10 @@ void InsercoesPreparadas(benchmark::State& state) {
         state.SkipWithError("store did not open");
         return;
     }
-    const int itens = Itens(int(state.range(0)));
-    const int primeira = itens == 1 ? 1 : kNotas + 1;
+    const Grupo& g = GrupoDe(int(state.range(0)));
+    b.GravacaoForcada(state.range(1) != 0);
+    const int kNotas = g.notas;
+    const int primeira = g.primeira;
     const std::vector<NotaXmlListada> notas = b.Notas(primeira, primeira + kNotas - 1);
     // The item values in transfer order, per note.
     QHash<QString, std::vector<std::vector<fb::Value>>> valores;
@@ -221,11 +263,18 @@ void InsercoesPreparadas(benchmark::State& state) {
                     "'10063021', NULL)");
         vinc.setSql("INSERT INTO AUD_12_VINC_PROD ( CODIGO, CODPROD, CNPJ, CNPJ_CODPROD ) VALUES (:K, :K, :C, :P)");
         item.setSql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (%1) VALUES (%2)").arg(colunas, parametros));
-        for (fb::Query* q : {&emite, &nota, &prod, &trib, &vinc, &item}) q->Prepare();
+        fb::Query marca(b.db, &tr), libera(b.db, &tr);
+        marca.ParamCheck = false;
+        libera.ParamCheck = false;
+        marca.setSql("SAVEPOINT SP_NOTA");
+        libera.setSql("RELEASE SAVEPOINT SP_NOTA");
+        for (fb::Query* q : {&emite, &nota, &prod, &trib, &vinc, &item, &marca, &libera}) q->Prepare();
+        int pendentes = 0;
         QHash<QString, int> produtos;
         QHash<QString, bool> emitentes;
         int chaveNota = 0, chaveItem = 0;
         for (const NotaXmlListada& n : notas) {
+            marca.ExecSQL();
             if (!emitentes.contains(n.EMIT_CNPJ)) {
                 emitentes.insert(n.EMIT_CNPJ, true);
                 emite.ParamByName("C").setAsString(n.EMIT_CNPJ);
@@ -264,13 +313,21 @@ void InsercoesPreparadas(benchmark::State& state) {
                 item.Params(4 + 52).setAsInteger(0);  // DEPTO
                 item.ExecSQL();
             }
+            libera.ExecSQL();
+            if (++pendentes >= kNotasPorConfirmacao) {
+                tr.CommitRetaining();
+                pendentes = 0;
+            }
         }
         tr.Commit();
     }
-    state.counters["notas_s"] = benchmark::Counter(double(kNotas), benchmark::Counter::kIsIterationInvariantRate);
+    Contadores(state, g);
 }
 
 }  // namespace
 
-BENCHMARK(Transferencia)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(InsercoesPreparadas)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Items per note, forced writes (1 on, as the program keeps them; 0 off);
+// each transfer beside its yardstick.
+#define TAMANHOS ->Args({1, 1})->Args({10, 1})->Args({100, 1})->Args({1, 0})->Args({10, 0})->Args({100, 0})
+BENCHMARK(Transferencia) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(InsercoesPreparadas) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

@@ -1,15 +1,19 @@
 // The transfer of imported output notes into a fresh audit database, beside
-// the limit it is measured against: prepared inserts of the same rows alone.
+// its yardstick in the same run: the same rows inserted by statements
+// prepared once, with bound values, in the transfer's unit form (a savepoint
+// per note, a commit every 300 notes).
 //
-// The store holds 400 sales of the establishment, 10 items each, to 100
-// customers, over 60 products (all new to the audit). The transfer writes 400
-// headers, 4,000 items, 100 register rows, 60 products and 60 taxation rows,
-// one unit of work (one commit) per note; the limit writes exactly those rows
-// with statements prepared once and the same commit per note. Every iteration
-// starts from a copy of the same database. Goal: the transfer reaches at least
-// half the limit's notes per second.
+// The store holds sales of the establishment to 100 customers over 60
+// products (all new to the audit), in three years: 1,000 notes of one item
+// (2022), 1,000 of ten (2023) and 100 of a hundred (2024); each run takes one
+// year. The transfer writes the headers, items, 100 register rows, 60
+// products and 60 taxation rows. Every iteration starts from a copy of the
+// same database, with forced writes on (as the program keeps its audit
+// databases) or off (second argument 0). Goal: the transfer takes at most
+// 1.5 times the yardstick's time.
 #include "db/audit/TIbTabFiscal.h"
 #include "db/query/Tdmarquivos.h"
+#include "db/schema/SchemaBuilder.h"
 #include "editors/TransfereXmlNotaSai.h"
 #include "fb/Query.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -24,10 +28,19 @@
 
 namespace {
 
-constexpr int kNotas = 400;
-constexpr int kItensPorNota = 10;
+// The notes of each size: items per note, year, first note, number of notes.
+struct Grupo {
+    int itens, ano, primeira, notas;
+};
+constexpr Grupo kGrupos[] = {{1, 2022, 1, 1000}, {10, 2023, 1001, 1000}, {100, 2024, 2001, 100}};
+const Grupo& GrupoDe(int itens) {
+    for (const Grupo& g : kGrupos)
+        if (g.itens == itens) return g;
+    return kGrupos[0];
+}
 constexpr int kClientes = 100;
 constexpr int kProdutos = 60;
+constexpr int kNotasPorConfirmacao = 300;
 
 struct Base {
     QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
@@ -56,28 +69,34 @@ struct Base {
         db.DefaultTransaction().StartTransaction();
         db.ExecuteImmediate("CREATE INDEX IX_AUD_SAI000_NOTAS_NFE ON AUD_SAI000_NOTAS (IMPXML_CODIGONFE)");
         db.DefaultTransaction().CommitRetaining();
-        db.ExecuteImmediate(QString(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; DECLARE P INTEGER; BEGIN "
-            "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, NNF, DEMI, TPNF) "
-            "VALUES (:I, 1, 'NFe' || LPAD(:I, 44, '2911'), 'VENDA', '55', :I, '2024-05-03', '1'); "
-            "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (:I, '12345678000195', 'NOSSA EMPRESA', 'QZ'); "
-            "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP, IE) VALUES (:I, "
-            "LPAD(1000 + MOD(:I, %2), 14, '0'), 'CLIENTE ' || MOD(:I, %2), 'RUA A', '1', 'CENTRO', 'CAPITAL', 'QZ', "
-            "'69900000', '123456789'); "
-            "INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (:I, 100); "
-            "J = 1; WHILE (J <= %3) DO BEGIN "
-            "P = MOD(:I * 7 + :J, %4); "
-            "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, "
-            "VPROD, VOUTRO) VALUES ((:I - 1) * %3 + :J, :I, 12345678000195, :J, 'C' || :P, 'PRODUTO ' || :P, 'UN', "
-            "'22021000', 5102, 2, 5, 10, 0); "
-            "INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (:I, (:I - 1) * %3 + :J, :J, '00'); "
-            "J = J + 1; END "
-            "I = I + 1; END END")
-                                 .arg(kNotas)
-                                 .arg(kClientes)
-                                 .arg(kItensPorNota)
-                                 .arg(kProdutos));
+        for (const Grupo& g : kGrupos)
+            db.ExecuteImmediate(QString(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = %5; DECLARE J INTEGER; DECLARE P INTEGER; DECLARE IT INTEGER = %6; "
+                "BEGIN "
+                "WHILE (I < %5 + %1) DO BEGIN "
+                "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, NNF, DEMI, TPNF) "
+                "VALUES (:I, 1, 'NFe' || LPAD(:I, 44, '2911'), 'VENDA', '55', :I, '%7-05-03', '1'); "
+                "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, CSTAT_PROT) VALUES (:I, 1, '100'); "
+                "INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (:I, '12345678000195', 'NOSSA EMPRESA', 'QZ'); "
+                "INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP, IE) VALUES (:I, "
+                "LPAD(1000 + MOD(:I, %2), 14, '0'), 'CLIENTE ' || MOD(:I, %2), 'RUA A', '1', 'CENTRO', 'CAPITAL', 'QZ', "
+                "'69900000', '123456789'); "
+                "INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (:I, 100); "
+                "J = 1; WHILE (J <= %3) DO BEGIN "
+                "P = MOD(:I * 7 + :J, %4); IT = IT + 1; "
+                "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, "
+                "VPROD, VOUTRO) VALUES (:IT, :I, 12345678000195, :J, 'C' || :P, 'PRODUTO ' || :P, 'UN', "
+                "'22021000', 5102, 2, 5, 10, 0); "
+                "INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (:I, :IT, :J, '00'); "
+                "J = J + 1; END "
+                "I = I + 1; END END")
+                                     .arg(g.notas)
+                                     .arg(kClientes)
+                                     .arg(g.itens)
+                                     .arg(kProdutos)
+                                     .arg(g.primeira)
+                                     .arg(g.primeira * 1000)
+                                     .arg(g.ano));
         db.DefaultTransaction().Commit();
         db.Close();
     }
@@ -87,13 +106,15 @@ struct Base {
         VarDbImpXML2.Usuario = "SYSDBA";
         VarDbImpXML2.Senha = "masterkey";
     }
-    // A fresh copy of the model, opened.
-    QString Copia(fb::Database& db) {
+    // A fresh copy of the model with forced writes on or off, opened.
+    QString Copia(fb::Database& db, bool gravacaoForcada) {
         const QString nome = QString("COPIA%1.GDB").arg(++copia);
+        QFile::remove(dir.filePath(QString("COPIA%1.GDB").arg(copia - 1)));
         QFile::copy(dir.filePath("MODELO.GDB"), dir.filePath(nome));
         fb::ConnectParams p;
         p.databaseName = dir.filePath(nome);
         p.password = "masterkey";
+        schema::SetForcedWrites(p, gravacaoForcada);
         db.setParams(p);
         db.Open();
         db.DefaultTransaction().StartTransaction();
@@ -113,6 +134,13 @@ int Conta(fb::Database& db, const char* tabela) {
     return q.Fields(0).AsInteger();
 }
 
+void Contadores(benchmark::State& state, const Grupo& g) {
+    state.counters["notas_s"] = benchmark::Counter(double(g.notas), benchmark::Counter::kIsIterationInvariantRate);
+    // Rows of the store read into rows of the audit: every note and item.
+    state.counters["linhas_s"] =
+        benchmark::Counter(double(g.notas) * (1 + g.itens), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void TransfereNotasXml(benchmark::State& state) {
     if (!base().ok) {
         state.SkipWithError("store did not open");
@@ -120,14 +148,19 @@ void TransfereNotasXml(benchmark::State& state) {
     }
     ui::ScriptedDialogs dialogos;
     ui::DialogsScope escopo(dialogos);
-    int total = 0;
+    const Grupo& g = GrupoDe(int(state.range(0)));
+    const int kNotas = g.notas;
     for (auto _ : state) {
         state.PauseTiming();
         fb::Database db;
-        base().Copia(db);
+        base().Copia(db, state.range(1) != 0);
         Tdmarquivos dm;
         dm.AtribuiDb(&db, &db.DefaultTransaction());
-        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf("12345678000195", QString(), QString());
+        ui::DataSource* ds = dm.AuditCsXmlSaiNaoTranf("12345678000195", QString::number(g.ano), QString());
+        // The list is the window's page before the transfer: its rows are
+        // fetched when it is shown, not by the transfer.
+        ds->DataSet()->Last();
+        ds->DataSet()->First();
         // As the window runs it: the parties read from the store's tables on
         // the audit connection.
         TransfereXmlNotaSai t(dm);
@@ -135,35 +168,41 @@ void TransfereNotasXml(benchmark::State& state) {
         const ResultadoTransfXmlSai r = t.Executa(*ds->DataSet(), "7", fb::Decimal{18, 0});
         state.PauseTiming();
         dm.FechaQueryGenerico(ds);
-        if (r.transferidas != kNotas || Conta(db, "AUD_SAI001_ITENS") != kNotas * kItensPorNota ||
+        if (r.transferidas != kNotas || Conta(db, "AUD_SAI001_ITENS") != kNotas * g.itens ||
             Conta(db, "AUD_11_CADPROD") != kProdutos || Conta(db, "AUD_04_EMIT_DESTIN") != kClientes) {
             state.SkipWithError(("transferred: " + std::to_string(r.transferidas) + " " +
                                  (r.erros.isEmpty() ? std::string() : r.erros.first().toStdString()))
                                     .c_str());
             return;
         }
-        total += r.transferidas;
         dm.AtribuiDb(nullptr, nullptr);
         db.DefaultTransaction().Commit();
         db.Close();
         state.ResumeTiming();
     }
-    state.counters["notes/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+    Contadores(state, g);
 }
 
-// The same rows, inserted by statements prepared once, committed per note.
+// The same rows, inserted by statements prepared once, a savepoint per note
+// and a commit every 300 notes.
 void InsercoesPreparadas(benchmark::State& state) {
     if (!base().ok) {
         state.SkipWithError("store did not open");
         return;
     }
-    int total = 0;
+    const Grupo& g = GrupoDe(int(state.range(0)));
+    const int kNotas = g.notas;
+    const int kItensPorNota = g.itens;
     for (auto _ : state) {
         state.PauseTiming();
         fb::Database db;
-        base().Copia(db);
+        base().Copia(db, state.range(1) != 0);
         fb::Transaction* tr = &db.DefaultTransaction();
-        fb::Query parte(db, tr), nota(db, tr), produto(db, tr), trib(db, tr), item(db, tr);
+        fb::Query parte(db, tr), nota(db, tr), produto(db, tr), trib(db, tr), item(db, tr), marca(db, tr), libera(db, tr);
+        marca.ParamCheck = false;
+        libera.ParamCheck = false;
+        marca.setSql("SAVEPOINT SP_NOTA");
+        libera.setSql("RELEASE SAVEPOINT SP_NOTA");
         // Every column the transfer binds is bound here too, with the values
         // the transfer writes from the store's rows.
         parte.setSql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, "
@@ -224,10 +263,11 @@ void InsercoesPreparadas(benchmark::State& state) {
         fb::Param& tribINI = trib.ParamByName("INI");
         fb::Param& tribNCM = trib.ParamByName("NCM");
         fb::Param& tribP = trib.ParamByName("P");
-        const QDate emissao(2024, 5, 3);
+        const QDate emissao(g.ano, 5, 3);
         state.ResumeTiming();
-        int produtos = 0, partes = 0;
+        int produtos = 0, partes = 0, pendentes = 0;
         for (int n = 1; n <= kNotas; ++n) {
+            marca.ExecSQL();
             if (partes < kClientes) {
                 parteC.setAsInteger(1000 + n % kClientes);
                 parteI.setAsInteger(123456789);
@@ -286,18 +326,24 @@ void InsercoesPreparadas(benchmark::State& state) {
                 itemCST.setAsString("00");
                 item.ExecSQL();
             }
-            tr->CommitRetaining();
+            libera.ExecSQL();
+            if (++pendentes >= kNotasPorConfirmacao) {
+                tr->CommitRetaining();
+                pendentes = 0;
+            }
         }
-        total += kNotas;
+        tr->CommitRetaining();
         state.PauseTiming();
         db.DefaultTransaction().Commit();
         db.Close();
         state.ResumeTiming();
     }
-    state.counters["notes/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+    Contadores(state, g);
 }
 
 }  // namespace
 
-BENCHMARK(TransfereNotasXml)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(InsercoesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// Items per note, forced writes (1 on, as the program keeps them; 0 off).
+#define TAMANHOS ->Args({1, 1})->Args({10, 1})->Args({100, 1})->Args({1, 0})->Args({10, 0})->Args({100, 0})
+BENCHMARK(TransfereNotasXml) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(InsercoesPreparadas) TAMANHOS->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -5,6 +5,7 @@
 #include "app/TFrMensBrevanton2.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
+#include "editors/TransfXmlComum.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
@@ -67,6 +68,10 @@ TPagTransfXmlNotaEnt::TPagTransfXmlNotaEnt(Tdmarquivos* consultas, Tdmxmlfb2* ar
         Rotulo(TabSheetLista, "LabelDuploClique", QStringLiteral("duplo clique na linha abaixo para ver detalhes do XML"));
     DBGrid2 = Grade(TabSheetLista, "DBGrid2");
     LabelDuploClique->setBuddy(DBGrid2);
+    LabelNaoAutorizadas = Rotulo(TabSheetLista, "LabelNaoAutorizadas",
+                                 QStringLiteral("XML´s não autorizados (não vão para a auditoria)"));
+    DBGridNaoAutorizadas = Grade(TabSheetLista, "DBGridNaoAutorizadas");
+    LabelNaoAutorizadas->setBuddy(DBGridNaoAutorizadas);
     Button2 = Botao(TabSheetLista, "Button2", QStringLiteral("Efetuar a transferencia para auditoria"));
     Button36 = Botao(TabSheetLista, "Button36", QStringLiteral("Ver XML"));
     BitBtn2 = Botao(TabSheetLista, "BitBtn2", QStringLiteral("&Retornar"));
@@ -87,7 +92,9 @@ TPagTransfXmlNotaEnt::TPagTransfXmlNotaEnt(Tdmarquivos* consultas, Tdmxmlfb2* ar
     topo->addWidget(LabelDuploClique);
     topo->addStretch();
     lista->addLayout(topo);
-    lista->addWidget(DBGrid2, 1);
+    lista->addWidget(DBGrid2, 3);
+    lista->addWidget(LabelNaoAutorizadas);
+    lista->addWidget(DBGridNaoAutorizadas, 1);
     auto* estado = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(LabelStatus), static_cast<QWidget*>(LabelInicio),
                        static_cast<QWidget*>(LabelFim), static_cast<QWidget*>(LabelDuracao),
@@ -149,6 +156,7 @@ TPagTransfXmlNotaEnt::~TPagTransfXmlNotaEnt() {
     // The pooled queries go back with the page.
     if (DBGrid2->dataSource()) consulta::QueryPool::LiberaGrade(DBGrid2);
     if (DBGrid3->dataSource()) consulta::QueryPool::LiberaGrade(DBGrid3);
+    if (DBGridNaoAutorizadas->dataSource()) consulta::QueryPool::LiberaGrade(DBGridNaoAutorizadas);
 }
 
 Tdmarquivos& TPagTransfXmlNotaEnt::Dm() const {
@@ -178,6 +186,9 @@ void TPagTransfXmlNotaEnt::ListaXmlNaoTransferidos(const QString& ordem) {
     dm.LiberaGrade(DBGrid2);
     DBGrid2->setDataSource(dm.AuditCsXmlEntNaoTranf2(cnpj, ano, ordem));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid2, 300);
+    dm.LiberaGrade(DBGridNaoAutorizadas);
+    DBGridNaoAutorizadas->setDataSource(dm.AuditCsXmlEntNaoAutorizadas(cnpj, ano, QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGridNaoAutorizadas, 300);
     PageControl1->setActivePage(TabSheetLista);
     if (MostraPagina) MostraPagina();
 }
@@ -208,6 +219,7 @@ void TPagTransfXmlNotaEnt::Button36Click() {
 
 void TPagTransfXmlNotaEnt::BitBtn2Click() {
     Dm().LiberaGrade(DBGrid2);
+    Dm().LiberaGrade(DBGridNaoAutorizadas);
     if (MostraPrimeiraPagina) MostraPrimeiraPagina();
     LabelOrdinal->setVisible(false);
 }
@@ -274,8 +286,11 @@ void TPagTransfXmlNotaEnt::TransfereXmlParaAuditoria() {
     };
     interromper_ = false;
     Trava(true);
+    const QMap<QString, int> naoAutorizadas =
+        ContaSituacoes(DBGridNaoAutorizadas->dataSource() ? DBGridNaoAutorizadas->DataSet() : nullptr);
     try {
         resumo_ = run.Executa(notas);
+        resumo_.naoAutorizadas = naoAutorizadas;
     } catch (...) {
         Trava(false);
         throw;
@@ -290,6 +305,7 @@ void TPagTransfXmlNotaEnt::TransfereXmlParaAuditoria() {
     LabelFim->setVisible(false);
     LabelDuracao->setVisible(false);
     dm.LiberaGrade(DBGrid2);
+    dm.LiberaGrade(DBGridNaoAutorizadas);
     TransfereXmlNotaEnt::PosEtapas(dm, [this](const QString& etapa) {
         LabelStatus->setText(etapa);
         LabelStatus->repaint();

@@ -59,7 +59,8 @@ public:
     // "Transfere notas dos XML´s importados" of the editor's first page: asks,
     // then lists.
     void Button1Click();
-    // Fills the list of imported entry notes not yet transferred and shows it.
+    // Fills the list of imported entry notes not yet transferred, and apart
+    // the notes of the same selection that are not authorised, and shows it.
     void ListaXmlNaoTransferidos(const QString& ordem);
     // "ANO atual" ticked or unticked: lists again, without a question.
     void CheckBox2Click();
@@ -99,6 +100,8 @@ public:
     QLabel* LabelDuploClique;
     QCheckBox* CheckBox2;
     ui::DBGrid* DBGrid2;  // the notes to transfer
+    QLabel* LabelNaoAutorizadas;
+    ui::DBGrid* DBGridNaoAutorizadas;  // the notes left out for their situation
     QPushButton* Button2;
     QPushButton* Button36;
     QPushButton* BitBtn2;

@@ -127,7 +127,7 @@ TFrEditaNotaSai::TFrEditaNotaSai(QWidget* parent) : QDialog(parent) {
 }
 
 TFrEditaNotaSai::~TFrEditaNotaSai() {
-    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid8, DBGrid9, DBGrid10})
+    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGridNaoAutorizadas, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid8, DBGrid9, DBGrid10})
         if (g && dmarquivos) dmarquivos->LiberaGrade(g);
     if (FrEditaNotaSai == this) FrEditaNotaSai = nullptr;
 }

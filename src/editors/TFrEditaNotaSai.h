@@ -174,6 +174,8 @@ public:
     QPushButton *BitBtn2 = nullptr, *Button2 = nullptr;
     QLabel *Label4 = nullptr, *Label5 = nullptr;
     ui::DBGrid* DBGrid2 = nullptr;
+    // The imported output notes left out of the transfer for their situation.
+    ui::DBGrid* DBGridNaoAutorizadas = nullptr;
 
     // Note page.
     QPushButton* BitBtn3 = nullptr;

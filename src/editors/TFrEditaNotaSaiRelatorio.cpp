@@ -195,7 +195,7 @@ void TFrEditaNotaSai::Button23Click() {
         ui::ShowMessage(QStringLiteral("esta nota não veio de uma NFe importada"));
         return;
     }
-    Dm().AbreBancoXml();
+    const Tdmarquivos::ArmazemXmlAberto armazem;
     ExibeNfeFbTxt2().ExecuteImportacaoNota(QString::number(nota.IMPXML_CODIMPORTA), QString::number(nota.IMPXML_CODIGONFE),
                                            nota.CHAVE_NFE);
 }

@@ -37,7 +37,13 @@ void TFrEditaNotaSai::ConstroiTransferencia() {
     AoClicar(Button2, &TFrEditaNotaSai::Button2Click);
     DBGrid2 = new ui::DBGrid(TabSheet3);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    l->addWidget(DBGrid2, 1);
+    l->addWidget(DBGrid2, 3);
+    auto* naoAutorizadas = new QLabel(QStringLiteral("XML´s não autorizados (não vão para a auditoria)"), TabSheet3);
+    DBGridNaoAutorizadas = new ui::DBGrid(TabSheet3);
+    DBGridNaoAutorizadas->setObjectName(QStringLiteral("DBGridNaoAutorizadas"));
+    naoAutorizadas->setBuddy(DBGridNaoAutorizadas);
+    l->addWidget(naoAutorizadas);
+    l->addWidget(DBGridNaoAutorizadas, 1);
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { cadprod::Protege([this] { DBGrid2DblClick(); }); });
 }
 
@@ -45,18 +51,20 @@ void TFrEditaNotaSai::Button1Click() {
     const QString ano = CheckBox1->isChecked() ? servico.Exerc.StringAno() : QString();
     if (!Rotinasgerais::Pergunta(QStringLiteral("busca notas xml importadas"))) return;
     Liga(DBGrid2, Dm().AuditCsXmlSaiNaoTranf(servico.Estab.CNPJ, ano, QString()), 200);
+    Liga(DBGridNaoAutorizadas, Dm().AuditCsXmlSaiNaoAutorizadas(servico.Estab.CNPJ, ano, QString()), 200);
     PageControl1->setActivePage(TabSheet3);
 }
 
 void TFrEditaNotaSai::BitBtn2Click() {
     Dm().LiberaGrade(DBGrid2);
+    Dm().LiberaGrade(DBGridNaoAutorizadas);
     PageControl1->setActivePage(TabSheet1);
 }
 
 void TFrEditaNotaSai::DBGrid2DblClick() {
     fb::Query* q = LinhaAtual(DBGrid2);
     if (!q) return;
-    Dm().AbreBancoXml();
+    const Tdmarquivos::ArmazemXmlAberto armazem;
     ExibeNfeFbTxt2().ExecuteImportacaoNota(q->FieldByName(QStringLiteral("CODIMPORTACAO")).AsString(),
                                            q->FieldByName(QStringLiteral("CODIGONFE")).AsString(),
                                            q->FieldByName(QStringLiteral("ID")).AsString());
@@ -81,5 +89,9 @@ void TFrEditaNotaSai::Button2Click() {
                     QStringLiteral("; notas com falha: ") + QString::number(r.falhas);
     // What failed stays listed, and says why.
     if (!r.erros.isEmpty()) texto += QStringLiteral("\n\n") + r.erros.join(QStringLiteral("\n\n"));
+    // The notes not authorised are counted, never transferred.
+    texto += QStringLiteral("\n\n") +
+             LinhasNaoAutorizadas(ContaSituacoes(DBGridNaoAutorizadas->dataSource() ? DBGridNaoAutorizadas->DataSet() : nullptr))
+                 .join(QLatin1Char('\n'));
     ui::ShowMessage(texto);
 }

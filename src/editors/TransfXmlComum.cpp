@@ -2,6 +2,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
+#include "fb/Query.h"
 
 fb::Decimal AliqPadraoProdXml() {
     const fb::Decimal padrao{18, 0};
@@ -14,4 +15,30 @@ fb::Decimal AliqPadraoProdXml() {
     } catch (const Rotinasgerais::Erro&) {
         return padrao;
     }
+}
+
+QMap<QString, int> ContaSituacoes(fb::Query* q) {
+    QMap<QString, int> r;
+    if (!q || !q->Active()) return r;
+    const int c = q->FieldIndex(QStringLiteral("SITUACAO"));
+    for (q->First(); !q->Eof(); q->Next()) ++r[c < 0 ? QString() : q->Fields(c).AsString().trimmed()];
+    q->First();
+    return r;
+}
+
+QStringList LinhasNaoAutorizadas(const QMap<QString, int>& situacoes) {
+    int total = 0;
+    for (const int n : situacoes) total += n;
+    QStringList l{QStringLiteral("notas não autorizadas, não transferidas: %1").arg(total)};
+    for (auto it = situacoes.cbegin(); it != situacoes.cend(); ++it)
+        l << QStringLiteral("  ") + it.key() + QStringLiteral(": %1").arg(it.value());
+    return l;
+}
+
+QString MotivoItensDemais(qsizetype itens, qint64 maiorNumero) {
+    const QString limite = QStringLiteral("; a auditoria guarda no máximo %1 ítens por nota (número do ítem com 3 dígitos)")
+                               .arg(kMaximoItensNota);
+    if (itens > kMaximoItensNota) return QStringLiteral("a nota tem %1 ítens").arg(itens) + limite;
+    if (maiorNumero > kMaximoItensNota) return QStringLiteral("a nota tem um ítem de número %1").arg(maiorNumero) + limite;
+    return QString();
 }

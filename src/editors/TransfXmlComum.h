@@ -5,8 +5,36 @@
 
 #include "fb/Value.h"
 
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace fb {
+class Query;
+}
+
 // The rate of the taxation row a transfer gives a supplier product it meets
 // for the first time: the audit parameter ALIQ_PADRAO_PROD_XML of group 3
 // (a number such as "18" or "17,5", read exactly), or 18 when the parameter
 // is absent, empty, negative or no number.
 fb::Decimal AliqPadraoProdXml();
+
+// The notes of a list of notes left out for their situation, counted by
+// their SITUACAO; the dataset is left on its first row. None for a dataset
+// that is not open.
+QMap<QString, int> ContaSituacoes(fb::Query* naoAutorizadas);
+// The summary's lines for them: "notas não autorizadas, não transferidas: "
+// and the total, then one line per situation with its count.
+QStringList LinhasNaoAutorizadas(const QMap<QString, int>& situacoes);
+
+// The counterpart of an authorised NFC-e without a recipient's CNPJ or CPF:
+// one register row for every such sale, created once, keyed by a number no
+// CNPJ or CPF takes (eleven nines: a CPF of one repeated digit is no CPF).
+inline constexpr qint64 kCodigoConsumidorFinal = 99999999999LL;
+inline const char* const kNomeConsumidorFinal = "CONSUMIDOR FINAL";
+
+// The audit numbers a note's items with at most three digits
+// (NUMORDEMITEM): the reason a note of more items, or with an item number
+// above 999, is not transferred; empty when the note fits.
+inline constexpr int kMaximoItensNota = 999;
+QString MotivoItensDemais(qsizetype itens, qint64 maiorNumero);

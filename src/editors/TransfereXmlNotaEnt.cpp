@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 using consulta::ErroConsulta;
 using Rotinasgerais::CompletaEsquerda;
 using Rotinasgerais::TrataDataFirebird;
@@ -126,6 +128,7 @@ QStringList ResumoTransfXml::Linhas() const {
     l << QStringLiteral("vínculos de produtos criados: %1").arg(vinculos);
     l << QStringLiteral("ítens sem tributação vigente na data de emissão (COD_PROD_TRIB 0): %1").arg(itensSemTrib);
     l << QStringLiteral("ítens cujo CFOP não tem par na conversão (CFOP vazio): %1").arg(itensSemCfop);
+    l << LinhasNaoAutorizadas(naoAutorizadas);
     l << QStringLiteral("notas não transferidas por falha: %1").arg(falhas.size());
     for (const auto& f : falhas) l << QStringLiteral("  CODIGONFE ") + f.first + QStringLiteral(": ") + f.second;
     return l;
@@ -298,8 +301,25 @@ QString TransfereXmlNotaEnt::VinculoCadastrado(const QString& parte, const QStri
     return produto;
 }
 
+void TransfereXmlNotaEnt::AbreArmazem() {
+    if (armazemAberto_) return;
+    if (!armazemFalhou_.isEmpty()) throw ErroConsulta(armazemFalhou_);
+    try {
+        armazemAberto_ = std::make_unique<Tdmarquivos::ArmazemXmlAberto>(xml_);
+    } catch (const std::exception& e) {
+        armazemFalhou_ = consulta::TextoDoErro(e);
+        throw;
+    }
+}
+
 ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& notas) {
     ResumoTransfXml r;
+    armazemFalhou_.clear();
+    // The store is closed again, when the run opened it, however the run ends.
+    struct FechaArmazem {
+        std::unique_ptr<Tdmarquivos::ArmazemXmlAberto>& a;
+        ~FechaArmazem() { a.reset(); }
+    } fechaArmazem{armazemAberto_};
     notas_ = &notas;
     chavesAte_ = itensAte_ = 0;
     chavesNaAuditoria_.clear();
@@ -361,16 +381,31 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
     const QString cnpjListado = (propria ? n.DEST_CNPJ : n.EMIT_CNPJ).trimmed();
     const QString chaveListada = Rotinasgerais::SoDigitos(cnpjListado);
     TInfEmitDest2 parte;
-    if (cnpjListado.isEmpty() || !registrados_.contains(chaveListada))
+    if (cnpjListado.isEmpty() || !registrados_.contains(chaveListada)) {
+        AbreArmazem();
         parte = propria                          ? xml_.XmlObtemDadosDestinatario(n.CODIGONFE)
                 : n.TPNF == QLatin1String("1") ? xml_.XmlObtemDadosEmitente(n.CODIGONFE)
                                                : xml_.XmlObtemDadosEmitenteNfEntrada(n.CODIGONFE);
+    }
     const QString chaveParte = parte.Ok ? Rotinasgerais::SoDigitos(parte.CnpjOuCpf()) : chaveListada;
     if (chaveParte.isEmpty())
         throw ErroConsulta(propria ? QStringLiteral("destinatário da nota sem CNPJ e sem CPF")
                                    : QStringLiteral("emitente da nota sem CNPJ e sem CPF"));
     const bool converteCfop = !propria && n.TPNF.trimmed() == QLatin1String("1") &&
                               n.EMIT_CNPJ.trimmed() != CompletaEsquerda(CnpjEstab.trimmed(), 14, QLatin1Char('0'));
+
+    // The items in the order the store gives them.
+    if (n.CODIGONFE.trimmed().isEmpty())
+        throw ErroConsulta(
+            QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
+    if (posicao_ >= itensAte_) LeItensAdiante();
+    const std::vector<QStringList> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
+    // A note the audit cannot number is refused before anything is written.
+    qint64 maiorNumero = 0;
+    if (const auto c = colunasItem_.constFind(QStringLiteral("NITEM")); c != colunasItem_.constEnd())
+        for (const QStringList& l : linhas) maiorNumero = std::max(maiorNumero, l.at(*c).trimmed().toLongLong());
+    if (const QString motivo = MotivoItensDemais(qsizetype(linhas.size()), maiorNumero); !motivo.isEmpty())
+        throw ErroConsulta(motivo);
 
     ResumoTransfXml nota;
     // What this note teaches the run, kept only once it is committed.
@@ -428,12 +463,6 @@ void TransfereXmlNotaEnt::TransfereNota(const NotaXmlListada& n, ResumoTransfXml
                 {"CONTROLE", Nulo()}});
         ++nota.notas;
 
-        // The items in the order the store gives them.
-        if (n.CODIGONFE.trimmed().isEmpty())
-            throw ErroConsulta(
-                QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsTranspItensXmlNfe:\n Parametro seqnota não pode ser vazio"));
-        if (posicao_ >= itensAte_) LeItensAdiante();
-        const std::vector<QStringList> linhas = itensLidos_.take(n.CODIGONFE.trimmed());
         const QStringList* item = nullptr;
         const auto Campo = [this, &item](const char* nome) {
             const auto it = colunasItem_.constFind(QLatin1String(nome));

@@ -19,14 +19,22 @@
 //   keep their CFOP;
 // - a counterpart counts as registered when a register row has its CNPJ or
 //   CPF as key or as CNPJ, so an emitter known by its CPF is found again;
+// - a note of more than 999 items, or with an item number above 999, is
+//   refused with its reason before anything of it is written: the audit's
+//   item number (NUMORDEMITEM) holds three digits;
+// - the parties are read through the NF-e store's connection: the run opens
+//   the store when it finds it closed (as the workbench leaves it after an
+//   import) and closes it again at its end;
 // - the run can be interrupted between notes; what was transferred stays;
 // - notes are committed in groups (every 300 notes or 5 seconds, and at the
 //   end of the run, also an interrupted one), so a run cut short by the
 //   system loses only whole notes, which stay listed.
 
+#include "db/query/Tdmarquivos.h"
 #include "fb/Value.h"
 
 #include <QHash>
+#include <QMap>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -70,6 +78,9 @@ struct ResumoTransfXml {
     int itensSemCfop = 0;    // items whose supplier CFOP has no conversion pair
     int processadas = 0;     // rows of the list looked at
     bool interrompida = false;
+    // The notes of the establishment left out of the list for their
+    // situation (not authorised), by SITUACAO.
+    QMap<QString, int> naoAutorizadas;
     // CODIGONFE and reason of every note that failed.
     QList<QPair<QString, QString>> falhas;
 
@@ -139,6 +150,13 @@ private:
 
     Tdmarquivos& dm_;
     Tdmxmlfb2& xml_;
+    // The store's connection, through which the parties are read: opened at
+    // the first note that needs it when the store was closed, and closed
+    // again when the run ends; a store that did not open fails every note
+    // that needs it with the same reason, tried once.
+    std::unique_ptr<Tdmarquivos::ArmazemXmlAberto> armazemAberto_;
+    QString armazemFalhou_;
+    void AbreArmazem();
 
     // What the run learnt from notes already committed: parties registered,
     // links (party|supplier code -> product), the taxation row of each

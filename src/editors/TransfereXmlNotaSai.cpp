@@ -7,10 +7,12 @@
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
+#include "editors/TransfXmlComum.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 #include "imports/nfe/VarDbImpXML2.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QVector>
@@ -285,14 +287,36 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     c_ = std::make_unique<Comandos>(*dm_.db(), dm_.tr());
     MontaFaixas(notas);
     int ordem = 0;
+    int pendentes = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    fb::Transaction* tr = dm_.tr();
+    auto confirma = [&] {
+        if (tr->InTransaction()) tr->CommitRetaining();
+        pendentes = 0;
+        relogio.restart();
+    };
+    // Whatever ends the run, the notes written so far are committed.
+    struct AoSair {
+        std::function<void()> f;
+        ~AoSair() {
+            try {
+                f();
+            } catch (...) {
+                // The failure that ended the run is the one to report.
+            }
+        }
+    } aoSair{confirma};
     for (notas.First(); !notas.Eof(); notas.Next()) {
         ++ordem;
         fase_ = QStringLiteral("EMITENTE DESTINATARIO");
         if (progresso) progresso(ordem);
         c_->IniciaNota();
         try {
-            dm_.Unidade([&] { TransfereNota(notas, codigoEstab, aliquota); });
+            // Each note its own savepoint; the commit comes with the group.
+            dm_.Unidade([&] { TransfereNota(notas, codigoEstab, aliquota); }, false);
             ++r.transferidas;
+            ++pendentes;
         } catch (const std::exception& e) {
             c_->DesfazNota();
             ++r.falhas;
@@ -302,7 +326,9 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
                            QStringLiteral("nota ") + nota + QStringLiteral(" (CODIGONFE ") + codigo + QStringLiteral("): ") +
                            consulta::TextoDoErro(e);
         }
+        if (pendentes >= NotasPorConfirmacao || relogio.elapsed() >= qint64(SegundosPorConfirmacao) * 1000) confirma();
     }
+    confirma();
     c_.reset();
     return r;
 }
@@ -314,7 +340,9 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
     const QDate emissao = campo("DEMI").AsDate();
     if (!emissao.isValid()) Recusa(QStringLiteral("nota sem data de emissão"));
 
-    const qint64 destinatario = Contraparte(codigoNfe, saida);
+    // A consumer sale (NFC-e) need not name its buyer.
+    const bool nfce = campo("MOD").AsString().trimmed() == QLatin1String("65");
+    const qint64 destinatario = Contraparte(codigoNfe, saida, saida && nfce);
 
     fase_ = QStringLiteral("ABRE ITENS");
     // The items in the order of their numbers in the note.
@@ -323,6 +351,10 @@ void TransfereXmlNotaSai::TransfereNota(fb::Query& notas, const QString& codigoE
     static const std::vector<Comandos::ItemXml> semItens;
     const auto daNota = std::as_const(c_->itensDe).find(chaveNfe);
     const std::vector<Comandos::ItemXml>& itens = daNota == c_->itensDe.cend() ? semItens : *daNota;
+    // Sorted by number: the last item has the highest.
+    if (const QString motivo = MotivoItensDemais(qsizetype(itens.size()), itens.empty() ? 0 : itens.back().nitem);
+        !motivo.isEmpty())
+        Recusa(motivo);
 
     fase_ = QStringLiteral("CADASTRA NOTA");
     const auto [nota, primeiroItem] = c_->Chaves(c_->faixaDe.value(chaveNfe, -1), int(itens.size()));
@@ -434,16 +466,27 @@ void TransfereXmlNotaSai::MontaFaixas(fb::Query& notas) {
     for (qint64 k : chaves) ++c_->linhasDaFaixa[size_t(c_->faixaDe.value(k))];
 }
 
-qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinatario) {
-    TInfEmitDest2 parte;
-    if (leParte_) {
-        parte = leParte_(codigoNfe, destinatario);
-    } else {
-        // The party's row of the store, read as the store's own reader does.
-        const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
-        parte = c_->PartesDaFaixa(c_->faixaDe.value(chaveNfe), destinatario).value(chaveNfe);
+TInfEmitDest2 TransfereXmlNotaSai::Parte(const QString& codigoNfe, bool destinatario) {
+    if (leParte_) return leParte_(codigoNfe, destinatario);
+    // The party's row of the store, read as the store's own reader does.
+    const qint64 chaveNfe = Inteiro(codigoNfe, QStringLiteral("CODIGONFE"));
+    return c_->PartesDaFaixa(c_->faixaDe.value(chaveNfe), destinatario).value(chaveNfe);
+}
+
+qint64 TransfereXmlNotaSai::Contraparte(const QString& codigoNfe, bool destinatario, bool consumidor) {
+    TInfEmitDest2 parte = Parte(codigoNfe, destinatario);
+    QString chaveTexto = parte.CnpjOuCpf().trimmed();
+    if ((!parte.Ok || chaveTexto.isEmpty()) && consumidor) {
+        // The final consumer: one register row for every sale without a
+        // buyer, in the issuer's place.
+        const TInfEmitDest2 emitente = Parte(codigoNfe, false);
+        parte = TInfEmitDest2();
+        parte.Ok = true;
+        parte.XNome = QLatin1String(kNomeConsumidorFinal);
+        parte.XMun = emitente.XMun;
+        parte.Uf = emitente.Uf;
+        chaveTexto = QString::number(kCodigoConsumidorFinal);
     }
-    const QString chaveTexto = parte.CnpjOuCpf().trimmed();
     if (!parte.Ok || chaveTexto.isEmpty())
         Recusa(QStringLiteral("a nota não traz CNPJ nem CPF do ") +
                (destinatario ? QStringLiteral("destinatário") : QStringLiteral("emitente")));

@@ -7,13 +7,20 @@
 //
 // Rules the run keeps:
 // - one note is one unit of work: its counterpart, header, products,
-//   taxation rows and items are written together or not at all, so a note
-//   that fails leaves nothing behind and is listed again;
+//   taxation rows and items are written together or not at all (a savepoint
+//   per note), so a note that fails leaves nothing behind and is listed
+//   again; the notes written are committed in groups (every 300 notes or 5
+//   seconds, and at the end of the run however it ends), so a run cut short
+//   by the system loses only whole notes, which stay listed;
 // - a failing note does not stop the run: the others go on, and the result
 //   counts both and keeps each failure's text with the step that failed;
 // - the counterpart is the recipient of a note the establishment issued
 //   (TPNF "1") and the issuer of a note it received (TPNF "0"); it is found
 //   by its key (CNPJ, or CPF when there is none), so one party gets one row;
+// - an NFC-e whose recipient has neither CNPJ nor CPF (a consumer sale) has
+//   the final consumer as counterpart: one register row, created once;
+// - a note of more than 999 items is refused with its reason: the audit's
+//   item number holds three digits;
 // - a product is found by description and unit (no unit meets no unit);
 // - a default taxation row never overlaps the product's own rows: it starts
 //   after the last row that ended before the note's date (01/01/2000 when
@@ -67,6 +74,10 @@ public:
     ResultadoTransfXmlSai Executa(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota,
                                   const std::function<void(int)>& progresso = {});
 
+    // Notes and seconds after which the notes written are committed.
+    int NotasPorConfirmacao = 300;
+    int SegundosPorConfirmacao = 5;
+
     // The step of the note in hand, as the failure text names it.
     const QString& Fase() const { return fase_; }
 
@@ -75,7 +86,11 @@ private:
     // The ranges of note keys whose parties and items are read together.
     void MontaFaixas(fb::Query& notas);
     void TransfereNota(fb::Query& notas, const QString& codigoEstab, fb::Decimal aliquota);
-    qint64 Contraparte(const QString& codigoNfe, bool destinatario);
+    // The register key of the note's counterpart, registered when new; the
+    // final consumer when consumidor and the recipient has neither CNPJ nor
+    // CPF.
+    qint64 Contraparte(const QString& codigoNfe, bool destinatario, bool consumidor);
+    TInfEmitDest2 Parte(const QString& codigoNfe, bool destinatario);
     // The product's taxation row in force at the date; a new default row
     // (with the item's NCM) when there is none. Returns its key.
     qint64 TributacaoDoProduto(qint64 produto, const QDate& data, const QString& ncm, fb::Decimal aliquota);

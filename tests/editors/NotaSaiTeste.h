@@ -113,7 +113,9 @@ protected:
 
     // ------------------------------------------------ the imported notes
     // One imported note: key, type, emission date (yyyy-mm-dd), number,
-    // total (SQL), the issuer's CNPJ and the recipient's CNPJ or CPF.
+    // total (SQL), the issuer's CNPJ and the recipient's CNPJ or CPF; its
+    // file's protocol status (nullptr: no protocol) and its model. A note
+    // without recipient group when semDestinatario.
     struct NotaXml {
         int codigo;
         const char* tpnf;
@@ -124,21 +126,29 @@ protected:
         const char* destCnpj;
         const char* destCpf;
         const char* destNome;
+        const char* cstat = "100";
+        const char* mod = "55";
+        bool semDestinatario = false;
     };
     void NotasXml(std::initializer_list<NotaXml> notas) {
         for (const NotaXml& n : notas) {
             Sql(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NATOP, MOD, TPNF, DEMI, NNF) "
-                               "VALUES (%1, 3, 'NFe%1', 'VENDA', '55', %2, %3, %4)")
+                               "VALUES (%1, 3, 'NFe%1', 'VENDA', %5, %2, %3, %4)")
                     .arg(n.codigo)
-                    .arg(Texto(n.tpnf), Texto(n.demi), Texto(n.nnf)));
+                    .arg(Texto(n.tpnf), Texto(n.demi), Texto(n.nnf), Texto(n.mod)));
+            Sql(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, NOMEARQ, CSTAT_PROT) VALUES (%1, 3, "
+                               "'nota%1.xml', %2)")
+                    .arg(n.codigo)
+                    .arg(Texto(n.cstat)));
             Sql(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, IE, UF) VALUES (%1, %2, 'EMITENTE %1', "
                                "'12.345.678-9', 'QZ')")
                     .arg(n.codigo)
                     .arg(Texto(n.emitCnpj)));
-            Sql(QStringLiteral("INSERT INTO X014_DEST (CODIGONFE, CNPJ, CPF, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP) "
-                               "VALUES (%1, %2, %3, %4, 'RUA A', '10', 'CENTRO', 'CAPITAL', 'QZ', '69900000')")
-                    .arg(n.codigo)
-                    .arg(Texto(n.destCnpj), Texto(n.destCpf), Texto(n.destNome)));
+            if (!n.semDestinatario)
+                Sql(QStringLiteral("INSERT INTO X014_DEST (CODIGONFE, CNPJ, CPF, XNOME, XLGR, NRO, XBAIRRO, XMUN, UF, CEP) "
+                                   "VALUES (%1, %2, %3, %4, 'RUA A', '10', 'CENTRO', 'CAPITAL', 'QZ', '69900000')")
+                        .arg(n.codigo)
+                        .arg(Texto(n.destCnpj), Texto(n.destCpf), Texto(n.destNome)));
             Sql(QStringLiteral("INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (%1, %2)").arg(n.codigo).arg(QLatin1String(n.vnf)));
         }
     }

@@ -229,4 +229,72 @@ TEST_F(TransfXmlSai, NotesFarApartInTheStoreEachGetTheirOwnItemsInNumberOrder) {
               (QStringList{"1001|ARROZ", "1002|FEIJAO"}));
 }
 
+// ============================================================ consumer sales
+
+// An NFC-e need not name its buyer: without CNPJ or CPF (no recipient group,
+// or one with a name only) the sale goes to the final consumer, one register
+// row made by the first such sale and found by the next, also in a later
+// run. An NF-e without recipient is still refused.
+TEST_F(TransfXmlSai, ConsumerSalesWithoutRecipientShareOneFinalConsumerMadeOnce) {
+    NotasXml({
+        {1, "1", "2024-05-02", "201", "15", "12345678000195", nullptr, nullptr, nullptr, "100", "65", true},
+        {2, "1", "2024-05-02", "202", "25", "12345678000195", nullptr, nullptr, "CONSUMIDOR", "150", "65"},
+        {3, "1", "2024-05-03", "203", "30", "12345678000195", nullptr, "12345678909", "JOSE", "100", "65"},
+        {4, "1", "2024-05-03", "204", "40", "12345678000195", nullptr, nullptr, nullptr, "100", "55", true},
+    });
+    ItensXml({{1, 1, "ARROZ", "KG", "1", "15", "15", "15"},
+              {2, 1, "ARROZ", "KG", "1", "25", "25", "25"},
+              {3, 1, "ARROZ", "KG", "1", "30", "30", "30"},
+              {4, 1, "ARROZ", "KG", "1", "40", "40", "40"}});
+    const ResultadoTransfXmlSai r = Transfere();
+    EXPECT_EQ(r.transferidas, 3);
+    ASSERT_EQ(r.erros.size(), 1);
+    EXPECT_EQ(r.erros[0], QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE EMITENTE DESTINATARIO\n "
+                                         "nota 204 (CODIGONFE 4): a nota não traz CNPJ nem CPF do destinatário"));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT NUMEROINI, CODDOCTOFISCAL, DESTINATARIO, VLRTOTNOTA FROM AUD_SAI000_NOTAS "
+                                    "ORDER BY NUMEROINI")),
+              (QStringList{"201|65|99999999999|15", "202|65|99999999999|25", "203|65|12345678909|30"}));
+    // The consumer takes the issuer's UF (the fixture's issuers have no
+    // municipality).
+    EXPECT_EQ(Linhas(kPartes), (QStringList{"12345678909|0||JOSE||RUA A|10|CENTRO|69900000|CAPITAL|QZ",
+                                            "99999999999|0||CONSUMIDOR FINAL|||||||QZ"}));
+
+    NotasXml({{5, "1", "2024-05-04", "205", "50", "12345678000195", nullptr, nullptr, nullptr, "100", "65", true}});
+    ItensXml({{5, 1, "ARROZ", "KG", "1", "50", "50", "50"}});
+    EXPECT_EQ(Transfere().transferidas, 1);
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 99999999999")), QStringList{"1"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESTINATARIO FROM AUD_SAI000_NOTAS WHERE NUMEROINI = 205")),
+              QStringList{"99999999999"});
+    EXPECT_EQ(Listadas(), QStringList{"4"});
+}
+
+// ============================================ a note the audit cannot number
+
+// The audit numbers items with three digits: a note of 1,000 items, and one
+// whose item is numbered 1000, are refused whole with the reason; the run
+// goes on with the next.
+TEST_F(TransfXmlSai, ANoteTheAuditCannotNumberIsRefusedWithItsReason) {
+    NotasXml({{1, "1", "2024-03-10", "301", "1000", "12345678000195", "11222333000181", nullptr, "CLIENTE"},
+              {2, "1", "2024-03-10", "302", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE"},
+              {3, "1", "2024-03-10", "303", "10", "12345678000195", "11222333000181", nullptr, "CLIENTE"}});
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1000) DO BEGIN "
+        "INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, VPROD, "
+        "VOUTRO) VALUES (5000 + :I, 1, 0, :I, 'C' || :I, 'ITEM ' || :I, 'UN', '1', 5102, 1, 1, 1, 0); "
+        "INSERT INTO X150_DET_ICMS (CODIGONFE, CODIGOITEM, IDDET, CST) VALUES (1, 5000 + :I, 5000 + :I, '00'); "
+        "I = I + 1; END END");
+    Sql("INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, NITEM, CPROD, XPROD, UCOM, NCM, CFOP, QCOM, VUNCOM, VPROD, "
+        "VOUTRO) VALUES (7000, 2, 0, 1000, 'C', 'ITEM MIL', 'UN', '1', 5102, 1, 10, 10, 0)");
+    ItensXml({{3, 1, "ARROZ", "KG", "1", "1", "10", "10"}});
+    const ResultadoTransfXmlSai r = Transfere();
+    EXPECT_EQ(r.transferidas, 1);
+    const QString limite = QStringLiteral("; a auditoria guarda no máximo 999 ítens por nota (número do ítem com 3 dígitos)");
+    EXPECT_EQ(r.erros, (QStringList{QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE ABRE ITENS\n "
+                                                   "nota 301 (CODIGONFE 1): a nota tem 1000 ítens") + limite,
+                                    QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button2Click, FASE ABRE ITENS\n "
+                                                   "nota 302 (CODIGONFE 2): a nota tem um ítem de número 1000") + limite}));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT NUMEROINI FROM AUD_SAI000_NOTAS")), QStringList{"303"});
+    EXPECT_EQ(Linhas(kProdutos), QStringList{"1001|ARROZ|KG|1"});
+    EXPECT_EQ(Listadas(), (QStringList{"1", "2"}));
+}
+
 }  // namespace

@@ -72,14 +72,16 @@ TEST_F(Pagina, TheYearBoxReloadsTheListAndEachReturnGivesItsQueryBack) {
     EXPECT_EQ(Grade(pagina->DBGrid2, "CODIGONFE"), c) << "every year";
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheetLista"));
     EXPECT_EQ(eventos, QStringList{"pagina"});
-    EXPECT_EQ(dm.pool().Ocupados(), 1);
+    // The list, and apart the notes not authorised: none here.
+    EXPECT_TRUE(Grade(pagina->DBGridNaoAutorizadas, "CODIGONFE").isEmpty());
+    EXPECT_EQ(dm.pool().Ocupados(), 2);
 
     // Ticked: the exercise's year only, without a question; the old query went back.
     pagina->CheckBox2->setChecked(true);
     pagina->CheckBox2Click();
     EXPECT_EQ(Grade(pagina->DBGrid2, "CODIGONFE"), QStringList{c[1]}) << "year 2024";
     EXPECT_EQ(dialogos.questions().size(), 1);
-    EXPECT_EQ(dm.pool().Ocupados(), 1);
+    EXPECT_EQ(dm.pool().Ocupados(), 2);
     pagina->CheckBox2->setChecked(false);
     pagina->CheckBox2Click();
     EXPECT_EQ(Grade(pagina->DBGrid2, "CODIGONFE"), c) << "unticked";
@@ -92,10 +94,10 @@ TEST_F(Pagina, TheYearBoxReloadsTheListAndEachReturnGivesItsQueryBack) {
     QStringList itens = Grade(pagina->DBGrid3, "CPROD");
     itens.sort();
     EXPECT_EQ(itens, (QStringList{"P1", "P2"}));
-    EXPECT_EQ(dm.pool().Ocupados(), 2);
+    EXPECT_EQ(dm.pool().Ocupados(), 3);
     pagina->BitBtn10Click();
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheetLista"));
-    EXPECT_EQ(dm.pool().Ocupados(), 1) << "the items' query went back";
+    EXPECT_EQ(dm.pool().Ocupados(), 2) << "the items' query went back";
     EXPECT_FALSE(pagina->DBGrid3->dataSource());
 
     // "Ver XML" hands the current row's key to the editor.
@@ -104,7 +106,7 @@ TEST_F(Pagina, TheYearBoxReloadsTheListAndEachReturnGivesItsQueryBack) {
 
     pagina->BitBtn2Click();
     EXPECT_EQ(eventos.last(), QStringLiteral("primeira"));
-    EXPECT_EQ(dm.pool().Ocupados(), 0) << "the list's query went back";
+    EXPECT_EQ(dm.pool().Ocupados(), 0) << "both lists' queries went back";
     EXPECT_TRUE(pagina->LabelOrdinal->isHidden());
     EXPECT_TRUE(relatos.empty());
 }
@@ -117,7 +119,7 @@ TEST_F(Pagina, AnEmptyListGivesNoKeyAndNoItems) {
     // The items query refuses an empty key before any SQL.
     EXPECT_ANY_THROW(pagina->DBGrid2DblClick());
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheetLista"));
-    EXPECT_EQ(dm.pool().Ocupados(), 1);
+    EXPECT_EQ(dm.pool().Ocupados(), 2);
 }
 
 TEST_F(Pagina, TheSecondAndThirdFormsOnlySayTheyAreInDevelopment) {

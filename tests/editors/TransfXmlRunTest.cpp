@@ -144,3 +144,51 @@ TEST_F(Transferencia, TheDefaultRateOfNewTaxationRowsComesFromTheAuditParameter)
     Geralbrevanton::ParametrosEmp.AdicionaItem(QStringLiteral("4"), QStringLiteral("ALIQ_PADRAO_PROD_XML"), QStringLiteral("7"));
     EXPECT_EQ(AliqPadraoProdXml(), (fb::Decimal{18, 0}));
 }
+
+// ============================================ the store as the workbench leaves it
+
+// The workbench closes the store after every import: the run opens it to read
+// the parties, and closes it again; a store found open is left open.
+TEST_F(Execucao, TheRunOpensAClosedStoreForThePartiesAndClosesItAgain) {
+    for (const bool aberto : {false, true}) {
+        SCOPED_TRACE(aberto ? "store open" : "store closed");
+        const int numero = aberto ? 2 : 1;
+        Importa({{numero, "1", kFornBa, nullptr, "FORNECEDOR BAHIA", "BA", "SALVADOR", kEstab, "2024-03-05", DuasCompras()}});
+        if (!aberto) dm.FechaBancoXml();
+        ASSERT_EQ(dmxmlfb2->BancoConectado(), aberto);
+        const ResumoTransfXml r = Transfere();
+        EXPECT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+        EXPECT_EQ(r.notas, 1);
+        EXPECT_EQ(dmxmlfb2->BancoConectado(), aberto);
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT REMETENTE, NUMERO FROM AUD_ENT000_NOTAS WHERE NUMERO = %1").arg(numero)),
+                  QStringList{QStringLiteral("11222333000181|%1").arg(numero)});
+        if (!aberto) ASSERT_TRUE(dm.AbreBancoXml());
+    }
+}
+
+// ============================================ a note the audit cannot number
+
+// The audit numbers items with three digits: a note of 1,000 items is
+// refused whole with its reason and stays listed; one of 999 goes.
+TEST_F(Execucao, ANoteOfMoreThan999ItemsIsRefusedWithItsReasonAndLeavesNothing) {
+    auto itens = [](int n) {
+        std::vector<Item> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back({"P1", "ARROZ 5KG", "10063021", "6102", "1.0000", "1.00", "1.00", nullptr, nullptr, nullptr});
+        return v;
+    };
+    const QStringList c = Importa({{1, "1", kFornBa, nullptr, "FORNECEDOR BAHIA", "BA", "SALVADOR", kEstab, "2024-03-05", itens(999)},
+                                   {2, "1", kFornSp, nullptr, "FORNECEDOR SP", "SP", "SAO PAULO", kEstab, "2024-03-06", itens(1000)}});
+    const ResumoTransfXml r = Transfere();
+    EXPECT_EQ(r.notas, 1);
+    EXPECT_EQ(r.itens, 999);
+    ASSERT_EQ(r.falhas.size(), 1);
+    EXPECT_EQ(r.falhas[0].first, c[1]);
+    EXPECT_EQ(r.falhas[0].second,
+              QStringLiteral("a nota tem 1000 ítens; a auditoria guarda no máximo 999 ítens por nota (número do ítem com 3 dígitos)"));
+    // Nothing of the refused note: no supplier, product or link of SP.
+    EXPECT_EQ(Emitentes().size(), 1);
+    EXPECT_EQ(Vinculos(), QStringList{"1|1|11222333000181|P1"});
+    EXPECT_EQ(Linhas("SELECT MAX(NUMORDEMITEM) FROM AUD_ENT001_ITENS"), QStringList{"999"});
+    EXPECT_EQ(Listadas(), QStringList{c[1]});
+}

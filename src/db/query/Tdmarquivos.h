@@ -48,6 +48,7 @@ namespace ini {
 class IniFile;
 }
 class TBaseOpcRelAnt;
+class Tdmxmlfb2;
 
 class Tdmarquivos : public consulta::ModuloConsulta {
 public:
@@ -114,6 +115,24 @@ public:
     bool AbreBancoXml();
     // Closes the store when it is open; true in every case.
     bool FechaBancoXml();
+    // The store open for as long as the object lives, for a reader that
+    // finds it closed (the workbench closes it after each import): opened on
+    // the audit database when closed, and then closed again at the end; an
+    // open store is left as it is. A store that does not open raises
+    // "o banco de XMLs não abriu: " + the store's reason.
+    class ArmazemXmlAberto {
+    public:
+        explicit ArmazemXmlAberto(Tdmxmlfb2& armazem);
+        ArmazemXmlAberto();  // the program's store
+        ~ArmazemXmlAberto();
+        ArmazemXmlAberto(const ArmazemXmlAberto&) = delete;
+        ArmazemXmlAberto& operator=(const ArmazemXmlAberto&) = delete;
+        bool Abriu() const { return abriu_; }
+
+    private:
+        Tdmxmlfb2& xml_;
+        bool abriu_ = false;
+    };
     // The store's file names imported more than once, and the file rows of
     // one name.
     ui::DataSource* XmlImportadosChaveDuplicada();
@@ -1169,14 +1188,21 @@ public:
     // Imported notes of the establishment (CNPJ, left-filled to 14 digits)
     // that no audit entry note carries yet by CODIGONFE: TPNF "1" of another
     // issuer (a null or empty issuer CNPJ is another's) or TPNF "0" issued by
-    // the establishment; a year of emission narrows the list; cancelled and
-    // denied notes are left out. Default order A.CODIGONFE. An empty CNPJ is
-    // refused before any SQL.
+    // the establishment; a year of emission narrows the list; only authorised
+    // notes (SITUACAO AUTORIZADA) are listed. Default order A.CODIGONFE. An
+    // empty CNPJ is refused before any SQL.
     ui::DataSource* AuditCsXmlEntNaoTranf2(const QString& cnpj, const QString& ano, const QString& ordem);
     // Imported output notes of the establishment that no audit output note
     // carries: TPNF "1" issued by the establishment, or TPNF "0" of another
     // issuer addressed to the establishment; otherwise as the entry list.
     ui::DataSource* AuditCsXmlSaiNaoTranf(const QString& cnpj, const QString& ano, const QString& ordem);
+    // The notes of the same selections not authorised (cancelled, denied, not
+    // authorised, without protocol), which no transfer takes; of another
+    // issuer's entry notes only those addressed to the establishment. Columns
+    // SITUACAO, CODIGONFE, CODIMPORTACAO, ID, MOD, SERIE, NNF, DEMI, TPNF, the
+    // parties' CNPJ, CPF and name, TOT_VNF.
+    ui::DataSource* AuditCsXmlEntNaoAutorizadas(const QString& cnpj, const QString& ano, const QString& ordem);
+    ui::DataSource* AuditCsXmlSaiNaoAutorizadas(const QString& cnpj, const QString& ano, const QString& ordem);
     // The entry notes of AUD_NOTAS_ENTRADAS under plain names; each non-empty
     // argument narrows: establishment, year of the confirmed entry date, note
     // code. Default order V_CODIGOESTAB, V_DATAENT_CONFIRM.

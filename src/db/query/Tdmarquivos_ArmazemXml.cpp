@@ -13,6 +13,25 @@ bool Tdmarquivos::AbreBancoXml() {
     return Dmxmlfb2().AbreBancoDeDados();
 }
 
+Tdmarquivos::ArmazemXmlAberto::ArmazemXmlAberto() : ArmazemXmlAberto(Dmxmlfb2()) {}
+
+Tdmarquivos::ArmazemXmlAberto::ArmazemXmlAberto(Tdmxmlfb2& armazem) : xml_(armazem) {
+    if (xml_.BancoConectado()) return;
+    VarDbImpXML2.ApontaParaAuditoria(IbTabFiscal(), servico.Exerc.StringAno());
+    if (!xml_.AbreBancoDeDados())
+        throw consulta::ErroConsulta(QStringLiteral("o banco de XMLs não abriu: ") + xml_.MensagemFalha);
+    abriu_ = true;
+}
+
+Tdmarquivos::ArmazemXmlAberto::~ArmazemXmlAberto() {
+    if (!abriu_) return;
+    try {
+        xml_.FechaBancoDeDados();
+    } catch (...) {
+        // Whatever ends the reader's work is the failure to report.
+    }
+}
+
 bool Tdmarquivos::FechaBancoXml() {
     Tdmxmlfb2& xml = Dmxmlfb2();
     if (xml.BancoConectado()) xml.FechaBancoDeDados();

@@ -7,8 +7,9 @@
 // An imported note counts as transferred exactly when an audit note carries
 // its CODIGONFE. The direction of a note is seen from the establishment: an
 // emitter CNPJ that is empty or null belongs to another party (a CPF
-// emitter), so such a note is never lost by both lists. Cancelled and denied
-// notes are listed by neither.
+// emitter), so such a note is never lost by both lists. Only authorised notes
+// (protocol status 100 or 150, not cancelled) are offered for transfer; the
+// others of the same selection are listed apart with their situation.
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -38,8 +39,50 @@ QString CnpjLiteral(const QString& cnpj) {
 // never the establishment's.
 const QString kEmitente = QStringLiteral("COALESCE( TRIM( A.EMIT_CNPJ ), '' )");
 
-// Notes the store marks cancelled or denied are no documents to transfer.
-const QString kSituacaoValida = QStringLiteral(" AND A.SITUACAO NOT IN ( 'CANCELADA', 'DENEGADA' )");
+// Only an authorised note is a document of the audit; a cancelled, denied or
+// not authorised note, or one without protocol, is not.
+const QString kAutorizada = QStringLiteral(" AND A.SITUACAO = 'AUTORIZADA'");
+const QString kNaoAutorizada = QStringLiteral(" AND A.SITUACAO <> 'AUTORIZADA'");
+
+// The imported entry notes of the establishment no audit entry note carries:
+// TPNF "1" of another issuer or TPNF "0" issued by the establishment.
+void EntradasNaoTransferidas(QStringList& l, const QString& cnpj, const QString& ano) {
+    const QString estab = CnpjLiteral(cnpj);
+    l << QStringLiteral("FROM ") + QLatin1String(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B");
+    l << QStringLiteral("    ON ( B.CODIGONFE = A.CODIGONFE )");
+    QString onde = QStringLiteral("WHERE B.CODIGONFE IS NULL");
+    if (!ano.trimmed().isEmpty()) onde += QStringLiteral(" AND EXTRACT( YEAR FROM A.DEMI ) = ") + InteiroSql(ano);
+    onde += QStringLiteral(" AND ( ( A.TPNF = '1' AND ") + kEmitente + QStringLiteral(" <> ") + estab +
+            QStringLiteral(" ) OR ( A.TPNF = '0' AND ") + kEmitente + QStringLiteral(" = ") + estab + QStringLiteral(" ) )");
+    l << onde;
+}
+
+// The imported output notes of the establishment no audit output note
+// carries: TPNF "1" issued by the establishment, or TPNF "0" of another
+// issuer addressed to it.
+void SaidasNaoTransferidas(QStringList& l, const QString& cnpj, const QString& ano) {
+    const QString estab = CnpjLiteral(cnpj);
+    l << QStringLiteral("FROM ") + QLatin1String(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A");
+    l << QStringLiteral("LEFT OUTER JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" B");
+    l << QStringLiteral("    ON ( B.IMPXML_CODIGONFE = A.CODIGONFE )");
+    QString onde;
+    if (!ano.trimmed().isEmpty()) onde = QStringLiteral("WHERE EXTRACT( YEAR FROM A.DEMI ) = ") + InteiroSql(ano);
+    onde += onde.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral(" AND");
+    // An entry the establishment issued itself is no output: a note of
+    // another issuer counts only when it is addressed to the establishment.
+    onde += QStringLiteral(" ( ( A.TPNF = '1' AND ") + kEmitente + QStringLiteral(" = ") + estab +
+            QStringLiteral(" ) OR ( A.TPNF = '0' AND ") + kEmitente + QStringLiteral(" <> ") + estab +
+            QStringLiteral(" AND TRIM( A.DEST_CNPJ ) = ") + estab + QStringLiteral(" ) )");
+    onde += QStringLiteral(" AND  B.IMPXML_CODIGONFE IS NULL");
+    l << onde;
+}
+
+// The columns of the lists of notes left out for their situation.
+QStringList ColunasNaoAutorizadas() {
+    return Colunas("A", {"SITUACAO", "CODIGONFE", "CODIMPORTACAO", "ID", "MOD", "SERIE", "NNF", "DEMI", "TPNF", "EMIT_CNPJ",
+                         "EMIT_CPF", "EMIT_XNOME", "DEST_CNPJ", "DEST_CPF", "DEST_XNOME", "TOT_VNF"});
+}
 
 QString Vista(const char* nome) { return QLatin1String(nome); }
 
@@ -69,7 +112,6 @@ ui::DataSource* Tdmarquivos::AuditCsXmlEntNaoTranf2(const QString& cnpj, const Q
     return Consulta(OperacaoM(prefixo), [&](QStringList& l) {
         if (cnpj.trimmed().isEmpty())
             throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlEntNaoTranf2:\n parametro cnpj está vazio"));
-        const QString estab = CnpjLiteral(cnpj);
         QStringList c = Colunas("B", {"CHAVE_NFE", "CODIGO", "CODIGOESTAB"});
         c << Colunas("A", {"CODIMPORTACAO", "CODIGONFE"});
         c << QStringLiteral("A.EMIT_CNPJ AS CNPJ_DO_EMIT") << QStringLiteral("A.DEST_CNPJ AS CNPJ_DO_DEST");
@@ -81,15 +123,21 @@ ui::DataSource* Tdmarquivos::AuditCsXmlEntNaoTranf2(const QString& cnpj, const Q
                  "DEST_IE", "DEST_XFANT", "ENDERDEST_XLGR", "ENDERDEST_NRO", "ENDERDEST_XCPL", "ENDERDEST_XBAIRRO",
                  "ENDERDEST_CEP", "ENDERDEST_XMUN", "ENDERDEST_UF"});
         Selecao(l, c);
-        l << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A");
-        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_ENT000_NOTAS + QStringLiteral(" B");
-        l << QStringLiteral("    ON ( B.CODIGONFE = A.CODIGONFE )");
-        QString onde = QStringLiteral("WHERE B.CODIGONFE IS NULL");
-        if (!ano.trimmed().isEmpty()) onde += QStringLiteral(" AND EXTRACT( YEAR FROM A.DEMI ) = ") + InteiroSql(ano);
-        onde += QStringLiteral(" AND ( ( A.TPNF = '1' AND ") + kEmitente + QStringLiteral(" <> ") + estab +
-                QStringLiteral(" ) OR ( A.TPNF = '0' AND ") + kEmitente + QStringLiteral(" = ") + estab + QStringLiteral(" ) )");
-        onde += kSituacaoValida;
-        l << onde;
+        EntradasNaoTransferidas(l, cnpj, ano);
+        l.last() += kAutorizada;
+    }, ordem, QStringLiteral("ORDER BY A.CODIGONFE"));
+}
+
+ui::DataSource* Tdmarquivos::AuditCsXmlEntNaoAutorizadas(const QString& cnpj, const QString& ano, const QString& ordem) {
+    const QString prefixo = QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlEntNaoAutorizadas\n ");
+    return Consulta(OperacaoM(prefixo), [&](QStringList& l) {
+        if (cnpj.trimmed().isEmpty())
+            throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlEntNaoAutorizadas:\n parametro cnpj está vazio"));
+        Selecao(l, ColunasNaoAutorizadas());
+        EntradasNaoTransferidas(l, cnpj, ano);
+        // Of another issuer's notes, only those addressed to the establishment.
+        l.last() += kNaoAutorizada + QStringLiteral(" AND ( A.TPNF = '0' OR COALESCE( TRIM( A.DEST_CNPJ ), '' ) = ") +
+                    CnpjLiteral(cnpj) + QStringLiteral(" )");
     }, ordem, QStringLiteral("ORDER BY A.CODIGONFE"));
 }
 
@@ -100,7 +148,6 @@ ui::DataSource* Tdmarquivos::AuditCsXmlSaiNaoTranf(const QString& cnpj, const QS
         if (cnpj.trimmed().isEmpty())
             throw ErroConsulta(
                 QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoTranf:\n parametro cnpj não pode ser vazio"));
-        const QString estab = CnpjLiteral(cnpj);
         QStringList c = Colunas("A", {"CODIGONFE", "CODIMPORTACAO"});
         c << Colunas("B", {"IMPXML_CODIGONFE", "IMPXML_CODIMPORTA"}) << QStringLiteral("A.ID")
           << QStringLiteral("B.CHAVE_NFE");
@@ -116,20 +163,21 @@ ui::DataSource* Tdmarquivos::AuditCsXmlSaiNaoTranf(const QString& cnpj, const QS
                  "TOT_VFRETE",  "TOT_VSEG",    "TOT_VDESC",  "TOT_VII",    "TOT_VIPI",     "TOT_VPIS",      "TOT_VCOFINS",
                  "TOT_VOUTRO",  "TOT_VNF",     "TOT_VTOTTRIB", "VERSAO_VIEW"});
         Selecao(l, c);
-        l << QStringLiteral("FROM ") + Vista(TabXml::VIEW_TABNOTAS) + QStringLiteral(" A");
-        l << QStringLiteral("LEFT OUTER JOIN ") + AUD_SAI000_NOTAS + QStringLiteral(" B");
-        l << QStringLiteral("    ON ( B.IMPXML_CODIGONFE = A.CODIGONFE )");
-        QString onde;
-        if (!ano.trimmed().isEmpty()) onde = QStringLiteral("WHERE EXTRACT( YEAR FROM A.DEMI ) = ") + InteiroSql(ano);
-        onde += onde.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral(" AND");
-        // An entry the establishment issued itself is no output: a note of
-        // another issuer counts only when it is addressed to the establishment.
-        onde += QStringLiteral(" ( ( A.TPNF = '1' AND ") + kEmitente + QStringLiteral(" = ") + estab +
-                QStringLiteral(" ) OR ( A.TPNF = '0' AND ") + kEmitente + QStringLiteral(" <> ") + estab +
-                QStringLiteral(" AND TRIM( A.DEST_CNPJ ) = ") + estab + QStringLiteral(" ) )");
-        onde += QStringLiteral(" AND  B.IMPXML_CODIGONFE IS NULL");
-        onde += kSituacaoValida;
-        l << onde;
+        SaidasNaoTransferidas(l, cnpj, ano);
+        l.last() += kAutorizada;
+    }, ordem, QStringLiteral("ORDER BY A.CODIGONFE"));
+}
+
+ui::DataSource* Tdmarquivos::AuditCsXmlSaiNaoAutorizadas(const QString& cnpj, const QString& ano, const QString& ordem) {
+    return Consulta(OperacaoM(QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoAutorizadas:\n "),
+                              QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoAutorizadas\n ")),
+                    [&](QStringList& l) {
+        if (cnpj.trimmed().isEmpty())
+            throw ErroConsulta(
+                QStringLiteral("ERRO ROTINA Tdmarquivos::AuditCsXmlSaiNaoAutorizadas:\n parametro cnpj não pode ser vazio"));
+        Selecao(l, ColunasNaoAutorizadas());
+        SaidasNaoTransferidas(l, cnpj, ano);
+        l.last() += kNaoAutorizada;
     }, ordem, QStringLiteral("ORDER BY A.CODIGONFE"));
 }
 

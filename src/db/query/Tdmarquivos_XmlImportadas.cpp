@@ -32,17 +32,19 @@ using namespace Geralbrevanton;
 void Tdmarquivos::ExibeTodaNotaXmlPelaChave(const QString& chave) {
     if (chave.isEmpty())
         throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::ExibeTodaNotaXmlPelaChave: parametro chave vazio"));
-    // A store that cannot open says so itself; the viewer then reports
-    // what it cannot read.
-    AbreBancoXml();
+    // Opened for the viewer when closed, and closed again after it.
+    const ArmazemXmlAberto armazem;
     ExibeNfeFbTxt2().Execute(chave);
 }
 
 void Tdmarquivos::ExibeArqXmlNfePelaChave(const QString& chave) {
     if (chave.isEmpty())
         throw ErroConsulta(QStringLiteral("ERRO ROTINA Tdmarquivos::ExibeArqXmlNfePelaChave: parametro chave vazio"));
-    AbreBancoXml();
-    const QString arquivo = Dmxmlfb2().NomeArqXmlPelaChave(chave);
+    QString arquivo;
+    {
+        const ArmazemXmlAberto armazem;
+        arquivo = Dmxmlfb2().NomeArqXmlPelaChave(chave);
+    }
     if (arquivo.isEmpty()) {
         ui::ShowMessage(QStringLiteral("nome arquivo vazio"));
         return;

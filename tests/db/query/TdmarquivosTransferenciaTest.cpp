@@ -38,12 +38,15 @@ const NotaXml kNotas[] = {
     {8, "1", "99888777000166", "12345678000195", "2024-03-17", "302", false},  // denied: neither
     {9, "1", "12345678000195  ", "99888777000166", "2024-03-18", "100", false},  // trailing blanks: output
     {10, "2", "99888777000166", "12345678000195", "2024-03-19", "100", false},  // unknown TPNF: neither
-    {11, "1", "99888777000166", "12345678000195", "2023-12-30", nullptr, false},  // no protocol, other year: entry
+    {11, "1", "99888777000166", "12345678000195", "2023-12-30", nullptr, false},  // no protocol, other year: neither
     {12, "1", "99888777000166", "12345678000195", "2024-03-20", "100", false},  // already an audit entry note
     {13, "1", "12345678000195", "99888777000166", "2024-03-21", "100", false},  // already an audit output note
     {14, "1", "-", "12345678000195", "2024-03-22", "100", false},              // no emitter row: entry
     {15, "1", "", "12345678000195", "2024-03-23", "100", false},               // empty emitter CNPJ: entry
     {16, "1", "12345678000195", "99888777000166", "2024-03-24", "135", true},  // a cancelled sale: neither
+    {17, "1", "99888777000166", "12345678000195", "2024-03-25", "217", false},  // a status that authorises nothing
+    {18, "1", "99888777000166", "55444333000122", "2024-03-26", "302", false},  // denied, to a third party
+    {19, "0", "12345678000195", "99888777000166", "2024-03-27", nullptr, false},  // our own entry without protocol
     // The establishment whose CNPJ has 13 digits (02345678000195):
     {20, "0", "99888777000166", "02345678000195", "2024-04-01", "100", false},
     {21, "1", "02345678000195", "99888777000166", "2024-04-02", "100", false},
@@ -96,13 +99,13 @@ TEST_F(Transferencia, ImportedNotesStillToTransferSeenFromTheEstablishment) {
         QStringList codigos;
     } casos[] = {
         // 21 is another party's sale, whoever receives it.
-        {"entries", true, kEstab, "", {"1", "2", "6", "11", "14", "15", "21"}},
+        {"entries", true, kEstab, "", {"1", "2", "6", "14", "15", "21"}},
         {"entries of 2024", true, kEstab, "2024", {"1", "2", "6", "14", "15", "21"}},
-        {"entries of 2023", true, kEstab, "2023", {"11"}},
+        {"entries of 2023", true, kEstab, "2023", {}},
         {"outputs", false, kEstab, "", {"3", "4", "9"}},
         {"outputs of 2023", false, kEstab, "2023", {}},
         // 13 digits: compared with one leading zero.
-        {"entries, 13 digits", true, QStringLiteral("2345678000195"), "", {"1", "3", "6", "9", "11", "13", "14", "15", "22"}},
+        {"entries, 13 digits", true, QStringLiteral("2345678000195"), "", {"1", "3", "6", "9", "13", "14", "15", "22"}},
         {"outputs, 13 digits", false, QStringLiteral("2345678000195"), "2024", {"20", "21"}},
     };
     for (const Caso& c : casos) {
@@ -111,6 +114,31 @@ TEST_F(Transferencia, ImportedNotesStillToTransferSeenFromTheEstablishment) {
         EXPECT_EQ(Le(ds, {"CODIGONFE"}), c.codigos) << c.nome;
     }
     EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(Transferencia, NotesNotAuthorisedAreListedApartWithTheirSituation) {
+    Notas();
+    struct Caso {
+        const char* nome;
+        bool entradas;
+        const char* ano;
+        QStringList linhas;  // CODIGONFE|SITUACAO
+    } casos[] = {
+        // Another issuer's notes to the establishment, and its own entry;
+        // 18 goes to a third party and 12 is in the audit already.
+        {"entries", true, "", {"7|CANCELADA", "8|DENEGADA", "11|SEM PROTOCOLO", "17|NAO AUTORIZADA", "19|SEM PROTOCOLO"}},
+        {"entries of 2024", true, "2024", {"7|CANCELADA", "8|DENEGADA", "17|NAO AUTORIZADA", "19|SEM PROTOCOLO"}},
+        {"outputs", false, "", {"16|CANCELADA"}},
+        {"outputs of 2023", false, "2023", {}},
+    };
+    for (const Caso& c : casos) {
+        ui::DataSource* ds = c.entradas ? dm.AuditCsXmlEntNaoAutorizadas(kEstab, QLatin1String(c.ano), QString())
+                                        : dm.AuditCsXmlSaiNaoAutorizadas(kEstab, QLatin1String(c.ano), QString());
+        EXPECT_EQ(Le(ds, {"CODIGONFE", "SITUACAO"}), c.linhas) << c.nome;
+    }
+    const QString vazio = Erro([&] { dm.AuditCsXmlEntNaoAutorizadas(QString(), QString(), QString()); });
+    EXPECT_TRUE(vazio.endsWith(QStringLiteral("parametro cnpj está vazio"))) << vazio.toStdString();
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 

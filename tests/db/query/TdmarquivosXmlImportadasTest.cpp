@@ -356,7 +356,7 @@ TEST_F(Visualizadores, XmlFileIsHandedToTheOpenerOnlyWhenItIsThere) {
         for (const Relato& x : relatos) r << x.mensagem;
         EXPECT_EQ(r, c.relatados) << c.chave;
         EXPECT_EQ(abertos, c.abertos) << c.chave;
-        EXPECT_TRUE(xml.BancoConectado());
+        EXPECT_FALSE(xml.BancoConectado()) << "opened for the reading, closed again";
     }
 }
 
@@ -374,7 +374,7 @@ TEST_F(Visualizadores, WholeNoteGoesToTheNoteViewer) {
     FrExibeNfeFbTxt2 = anterior;
     EXPECT_EQ(erro, QStringLiteral("<nada lançado>"));
     EXPECT_EQ(mostradas, QStringList{"NFe1|1"});
-    EXPECT_TRUE(xml.BancoConectado());
+    EXPECT_FALSE(xml.BancoConectado()) << "opened for the viewer, closed again";
 }
 
 }  // namespace
