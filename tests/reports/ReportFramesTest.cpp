@@ -79,6 +79,7 @@ TEST(ReportHeader, TaxpayerBlockAndAuditorLineComeFromTheCurrentServiceAndUser) 
     UsuarioAtual.NOME = QStringLiteral("ANA");
     UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA");
     UsuarioAtual.CODIGO = QStringLiteral("7");
+    UsuarioAtual.CADASTRO = QStringLiteral("4455");  // printed as the auditor's registration
     for (bool comEndereco : {true, false}) {
         Layout l;
         relatorios::BlocoContribuinte(l.pageHeader, 0, comEndereco);
@@ -87,7 +88,7 @@ TEST(ReportHeader, TaxpayerBlockAndAuditorLineComeFromTheCurrentServiceAndUser) 
         auto nada = NoRows();
         QStringList esperado = {"NOME:", "MERCADO SÃO JOÃO LTDA", "INSC.EST.:", "271234567", "CNPJ:", "12345678000190"};
         if (comEndereco) esperado << "END.:" << "RUA A, 10, ARACAJU - SE";
-        esperado << "ANA,  AUDITORA, cadastro 7";
+        esperado << "ANA,  AUDITORA, cadastro 4455";
         EXPECT_EQ(Generate(l, *nada).texts(), esperado) << comEndereco;
     }
     servico = antes;
