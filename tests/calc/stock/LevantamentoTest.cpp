@@ -555,7 +555,7 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
              "TOTAL OU TRANSPORTE 30,00 0,00 33,00"});
     // Entries of goods that went out: only CAFÉ.
     const QStringList e2 = testsupport::PdfPages(gravador.pdfs()[2]).value(0);
-    EXPECT_TRUE(e2.value(2).endsWith("TIPO: 0")) << e2.value(2).toStdString();
+    EXPECT_TRUE(e2.value(3).endsWith("TIPO: 0")) << e2.value(3).toStdString();
     EmOrdem(e2, {"RESUMO OMISSÃO DE ENTRADAS (2) COM BASE EM ESTOQUE DE 01/01/2022 A 31/12/2022",
                  "Código Descrição Unid. Invent. Ini Entradas Disponível Saídas Sdo.Apur. Invent.Final Diferença Quant. "
                  "Custo Unit. Valor",
@@ -563,7 +563,7 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     EXPECT_FALSE(e2.join('\n').contains("ARROZ"));
     // Exits: only ARROZ, at its average cost.
     const QStringList sa = testsupport::PdfPages(gravador.pdfs()[3]).value(0);
-    EXPECT_TRUE(sa.value(2).endsWith("TIPO: 0")) << sa.value(2).toStdString();
+    EXPECT_TRUE(sa.value(3).endsWith("TIPO: 0")) << sa.value(3).toStdString();
     EmOrdem(sa, {"RESUMO OMISSÃO DE SAÍDA COM BASE EM ESTOQUE DE 01/01/2022 A 31/12/2022",
                  "10 ARROZ KG 10 10 20 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00", "ANA, AUDITORA, cadastro 9876543"});
     EXPECT_FALSE(sa.join('\n').contains("FEIJAO"));
@@ -578,7 +578,7 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     EXPECT_EQ(gravador.count(), 4);
 
     // The summary names the grouping of its rows.
-    EXPECT_TRUE(testsupport::PdfPages(gravador.pdfs()[0]).value(0).value(2).endsWith("TIPO: 0"));
+    EXPECT_TRUE(testsupport::PdfPages(gravador.pdfs()[0]).value(0).value(3).endsWith("TIPO: 0"));
 
     // Rows by category carry the item column names: the exits report binds
     // them as items and names their grouping, whatever the radio button
@@ -591,7 +591,7 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     janela->Button21->click();
     ASSERT_EQ(gravador.count(), 5);
     const QStringList cat = testsupport::PdfPages(gravador.pdfs()[4]).value(0);
-    EXPECT_TRUE(cat.value(2).endsWith("TIPO: 1")) << cat.value(2).toStdString();
+    EXPECT_TRUE(cat.value(3).endsWith("TIPO: 1")) << cat.value(3).toStdString();
     EmOrdem(cat, {"10 ARROZ KG 10 10 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00"});
 
     // From the sub-subgroup page: method 2 and its own column names.
