@@ -124,7 +124,7 @@ TEST_F(Statements, EachMemberPrintsItsOwnColumnsTitleAndSignature) {
         const QStringList pagina = testsupport::PdfPages(pdf).value(0);
         const QStringList esperado = {"GOVERNO DO ESTADO", "SECRETARIA DE ESTADO DA FAZENDA",
                                       "SUPERINTENDÊNCIA DE GESTÃO TRIBUTÁRIA", "", "",
-                                      "NOME: MERCADO SÃO JOÃO LTDA", "INSC.EST.: 271234567 CNPJ: 12345678000190",
+                                      "NOME: MERCADO SÃO JOÃO LTDA", "INSC.EST.: 271234567 CNPJ: 12.345.678/0001-90",
                                       c.titulo, c.cabecalho, c.linha, "Página: 1", c.auditor};
         QStringList semVazias = esperado;
         semVazias.removeAll(QString());

@@ -478,7 +478,7 @@ TEST_F(DatasetLists, CardSalesCloseEachYearWithItsOwnTotalsAndLeaveThePercentage
         "DIR. FISCALIZAÇÃO",
         "INSPETORIA DE ANTECIPAÇÃO",
         "NOME: MERCADO SÃO JOÃO LTDA",
-        "INSC.EST.: 271234567 CNPJ: 12345678000190",
+        "INSC.EST.: 271234567 CNPJ: 12.345.678/0001-90",
         "END.: RUA A, 10, ARACAJU - SE",
         "Página 1",
         "Relatório de Batimento TEF x Simples Nacional no Ano",
