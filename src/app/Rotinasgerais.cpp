@@ -1,5 +1,7 @@
 #include "app/Rotinasgerais.h"
 
+#include <vector>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -385,6 +387,44 @@ QString FormataCnpj(const QString& texto) {
 
 QString FormataCnpj14(const QString& texto) {
     return FormataCnpj(CompletaEsquerda(SoDigitos(texto), 14, QLatin1Char('0')));
+}
+
+namespace {
+
+// The check digits of a CPF (11 digits) or a CNPJ (14 digits) hold: each
+// is 11 minus the weighted sum modulo 11, 0 when that gives 10 or 11.
+bool DigitosVerificadores(const QString& d, const std::vector<int>& pesos1, const std::vector<int>& pesos2) {
+    auto digito = [&d](const std::vector<int>& pesos) {
+        int soma = 0;
+        for (size_t i = 0; i < pesos.size(); ++i) soma += (d.at(qsizetype(i)).unicode() - '0') * pesos[i];
+        const int r = 11 - soma % 11;
+        return r >= 10 ? 0 : r;
+    };
+    const qsizetype n = d.size();
+    return digito(pesos1) == d.at(n - 2).unicode() - '0' && digito(pesos2) == d.at(n - 1).unicode() - '0';
+}
+
+bool CpfValido(const QString& d11) {
+    return DigitosVerificadores(d11, {10, 9, 8, 7, 6, 5, 4, 3, 2}, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+}
+
+bool CnpjValido(const QString& d14) {
+    return DigitosVerificadores(d14, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+}
+
+}  // namespace
+
+QString FormataCnpjCpf(const QString& texto) {
+    QString d = SoDigitos(texto);
+    if (d.isEmpty()) return QString();
+    while (d.size() > 14 && d.startsWith(QLatin1Char('0'))) d.remove(0, 1);
+    if (d.size() <= 11) {
+        const QString cpf = CompletaEsquerda(d, 11, QLatin1Char('0'));
+        if (CpfValido(cpf) && !CnpjValido(CompletaEsquerda(d, 14, QLatin1Char('0'))))
+            return cpf.left(3) + QLatin1Char('.') + cpf.mid(3, 3) + QLatin1Char('.') + cpf.mid(6, 3) + QLatin1Char('-') +
+                   cpf.right(2);
+    }
+    return FormataCnpj14(d);
 }
 
 QString TrocaCaractereValor(const QString& texto, QChar de, QChar para) {

@@ -110,6 +110,12 @@ QString RetiraOcorrencias(const QString& texto, const QString& alvo);
 QString SoDigitos(const QString& texto);
 QString FormataCnpj(const QString& texto);
 QString FormataCnpj14(const QString& texto);
+// A participant's number as printed: the digits of a CPF (eleven at most,
+// whose two check digits hold as a CPF's and not as a CNPJ's) as
+// 999.999.999-99, any other number as a CNPJ of 14 digits,
+// 99.999.999/9999-99 (zeros left over beyond 14 digits dropped); no digits
+// give the empty text.
+QString FormataCnpjCpf(const QString& texto);
 // para == QChar() removes every de.
 QString TrocaCaractereValor(const QString& texto, QChar de, QChar para);
 bool TextoMaiusculo(const QString& texto);

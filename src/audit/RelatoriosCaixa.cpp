@@ -173,7 +173,7 @@ std::unique_ptr<report::RowSource> LinhasMovimento(fb::Query* movimento) {
 }
 
 report::Layout LayoutResumoMensal(const QString& titulo, fb::Decimal omitidas) {
-    report::Layout l = Base(QStringLiteral("QuickRep4"), titulo);
+    report::Layout l = Base(QStringLiteral("Resumo da apuração do saldo do caixa"), titulo);
     const FontSpec f8(8);
     struct Col {
         const char* titulo;
@@ -206,7 +206,7 @@ report::Layout LayoutResumoMensal(const QString& titulo, fb::Decimal omitidas) {
 }
 
 report::Layout LayoutMovimento(const QString& titulo) {
-    report::Layout l = Base(QStringLiteral("QuickRep5"), titulo);
+    report::Layout l = Base(QStringLiteral("Movimento de caixa apurado"), titulo);
     const FontSpec h7(7, true), f8(8);
     struct Col {
         const char* titulo;

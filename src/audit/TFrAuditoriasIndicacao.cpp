@@ -25,6 +25,8 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QAction>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1114,7 +1116,12 @@ void TFrAuditorias::IndicacaoAntec::IndicaAntecipacoesPorItem() {
     janela_->ReiniciaFiltro();
     for (int n = 1; n <= 3; ++n)
         if (dm.VerificaSeDependenciaOk(n) != 1) {
-            JanelaSobDemanda(FrAlertaDepend).Execute(n);
+            TFrAlertaDepend& alerta = JanelaSobDemanda(FrAlertaDepend);
+            alerta.EntradaDisponivel = [w = janela_](const QString& handler) {
+                const QAction* acao = w->AcaoMenu(handler);
+                return acao && acao->isEnabled();
+            };
+            alerta.Execute(n);
             return;
         }
     int mes = 0, ano = 0;

@@ -134,7 +134,8 @@ void TFrSelServico::ConstroiPaineis() {
     g->addWidget(new QLabel(QStringLiteral("CÓDIGO:"), Panel2), 0, 0);
     g->addWidget(Label26, 0, 1);
     Edit18 = Campo(Panel2, g, "Edit18", QStringLiteral("CNPJ"));
-    Edit5 = Campo(Panel2, g, "Edit5", QStringLiteral("INSCRIÇÃO"), 10);
+    // A state registration has up to 14 digits (the column is a BIGINT).
+    Edit5 = Campo(Panel2, g, "Edit5", QStringLiteral("INSCRIÇÃO"), 14);
     Edit6 = Campo(Panel2, g, "Edit6", QStringLiteral("NOME"), 200);
     Edit7 = Campo(Panel2, g, "Edit7", QStringLiteral("TIPO LOGRADOURO"), 20);
     Edit8 = Campo(Panel2, g, "Edit8", QStringLiteral("NOME DO LOGRADOURO"), 200);
@@ -276,10 +277,11 @@ void TFrSelServico::Button24Click() {
     Abre(Panel2, LabelOpEstab, OpEstab, 1);
     chaveEstab_.clear();
     empresaDoEstab_ = CampoAtual(DBGrid1, QStringLiteral("CODIGO"));
-    for (QLineEdit* e : {Edit18, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit17}) e->clear();
+    for (QLineEdit* e : {Edit18, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit17})
+        selservico::PoeTexto(e, QString());
     Label26->setText(empresaDoEstab_);
     Edit18->setText(empresaDoEstab_);
-    Edit5->setText(CampoAtual(DBGrid1, QStringLiteral("INSCRICAO")));
+    selservico::PoeTexto(Edit5, CampoAtual(DBGrid1, QStringLiteral("INSCRICAO")));
     Edit5->setFocus();
 }
 
@@ -292,7 +294,7 @@ void TFrSelServico::AbreEstab(int op) {
         {Edit18, "CNPJ"},           {Edit5, "INSCRICAO"},       {Edit6, "NOME"},          {Edit7, "END_LOGRAD_TIPO"},
         {Edit8, "END_LOGRAD_NOME"}, {Edit9, "END_COMPLEM"},     {Edit10, "END_NUMERO"},   {Edit11, "END_BAIRRO"},
         {Edit12, "END_CEP"},        {Edit13, "END_UF"},         {Edit17, "END_MUNICIPIO"}};
-    for (const auto& [e, c] : campos) e->setText(CampoAtual(DBGrid2, QLatin1String(c)));
+    for (const auto& [e, c] : campos) selservico::PoeTexto(e, CampoAtual(DBGrid2, QLatin1String(c)));
     if (op == 2) Edit5->setFocus();
 }
 

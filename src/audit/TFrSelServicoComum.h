@@ -16,6 +16,7 @@
 
 #include "ui/PageControl.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace selservico {
@@ -54,16 +55,27 @@ inline QWidget* Pagina(ui::PageControl* controle, const char* nome, const QStrin
 }
 
 // An edit on a new row of a panel's grid, its caption as the buddy label.
+// maximo limits what is typed; a value put in with PoeTexto is never cut.
 inline QLineEdit* Campo(QWidget* painel, QGridLayout* g, const char* nome, const QString& rotulo, int maximo = 0) {
     auto* e = new QLineEdit(painel);
     e->setObjectName(QLatin1String(nome));
     if (maximo > 0) e->setMaxLength(maximo);
+    e->setProperty("maximo", maximo);
     auto* r = new QLabel(rotulo, painel);
     r->setBuddy(e);
     const int linha = g->rowCount();
     g->addWidget(r, linha, 0);
     g->addWidget(e, linha, 1);
     return e;
+}
+
+// Puts a stored value into an edit whole: an edit limited for typing takes
+// a longer value as it is (the limit grows to hold it, and goes back to the
+// typing limit with the next shorter value).
+inline void PoeTexto(QLineEdit* e, const QString& texto) {
+    const int maximo = e->property("maximo").toInt();
+    if (maximo > 0) e->setMaxLength(std::max<int>(maximo, int(texto.size())));
+    e->setText(texto);
 }
 
 // The text of a field of the grid's current row; empty without a row.

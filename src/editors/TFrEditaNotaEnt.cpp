@@ -210,6 +210,10 @@ void TFrEditaNotaEnt::ConstroiLista() {
     DBGrid1 = new ui::DBGrid(TabSheet1);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setMultiSelect(true);
+    // The note amounts show with two decimals.
+    for (const char* campo : {"VLRTOTNOTA", "DESCONTO", "TOTBCICMS", "TOTICMS", "TOTBCICMSST", "TOTICMSST", "TOTPRODUTOS",
+                              "VLRFRETENOTA", "VLRSEGNOTA", "VLRDESPACESNOTA", "TOTIPI"})
+        DBGrid1->queryModel()->setFieldDecimals(QLatin1String(campo), 2);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { Protege([this] { DBGrid1DblClick(); }); });
     connect(DBGrid1, &ui::DBGrid::titleClicked, this, [this](int c) { Protege([this, c] { DBGrid1TitleClick(c); }); });
     corpo->addWidget(DBGrid1, 1);

@@ -45,35 +45,39 @@ report::Layout LayoutListaNotas() {
     linha(13.5, QStringLiteral("INSCRIÇÃO:"), [] { return relatorios::InscricaoEstabServico(); });
     h.height = 19;
 
-    // Group captions over the column headings, and the columns.
+    // Group captions over the column headings, and the columns. The widths
+    // hold the longest values at 7 points: a 44-digit access key (60.4 mm),
+    // a formatted CNPJ (22.1 mm), a date (12.4 mm), an amount of
+    // 999.999.999,99 (17.2 mm); the supplier's name takes what is left.
     report::Band& c = l.columnHeader;
-    c.add(report::Text(QStringLiteral("Fornecedor"), {22, 0, 110, 4}, FontSpec(8, true), Align::Center));
-    c.add(report::Text(QStringLiteral("Nota Fiscal"), {133, 0, 50, 4}, FontSpec(8, true), Align::Center));
+    c.add(report::Text(QStringLiteral("Fornecedor"), {20, 0, 99, 4}, FontSpec(8, true), Align::Center));
+    c.add(report::Text(QStringLiteral("Nota Fiscal"), {120, 0, 39, 4}, FontSpec(8, true), Align::Center));
     const std::vector<Coluna> cols = {
-        {QStringLiteral("Data de Entrada"), QStringLiteral("DATAENT_CONFIRM"), 0, 21},
-        {QStringLiteral("Nome"), QStringLiteral("NOME"), 22, 70},
-        {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 93, 30},
-        {QStringLiteral("UF"), QStringLiteral("UF"), 124, 8},
-        {QStringLiteral("Emissão"), QStringLiteral("DATAEMISSAO"), 133, 20},
-        {QStringLiteral("Série"), QStringLiteral("SERIE"), 154, 10},
-        {QStringLiteral("Número"), QStringLiteral("NUMERO"), 165, 18, Align::Right},
-        {QStringLiteral("Valor Total"), QStringLiteral("VLRTOTNOTA"), 184, 26, Align::Right, true,
+        {QStringLiteral("Data de Entrada"), QStringLiteral("DATAENT_CONFIRM"), 0, 19},
+        {QStringLiteral("Nome"), QStringLiteral("NOME"), 20, 66},
+        {QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), 87, 25},
+        {QStringLiteral("UF"), QStringLiteral("UF"), 113, 6},
+        {QStringLiteral("Emissão"), QStringLiteral("DATAEMISSAO"), 120, 15},
+        {QStringLiteral("Série"), QStringLiteral("SERIE"), 136, 8},
+        {QStringLiteral("Número"), QStringLiteral("NUMERO"), 145, 14, Align::Right},
+        {QStringLiteral("Valor Total"), QStringLiteral("VLRTOTNOTA"), 160, 27, Align::Right, true,
          {QStringLiteral("VALOR_MES"), QStringLiteral("VALOR_ANO"), QStringLiteral("VALOR_TRANSPORTE")}},
-        {QStringLiteral("ICMS destacado"), QStringLiteral("TOTICMS"), 211, 24, Align::Right, true,
+        {QStringLiteral("ICMS destacado"), QStringLiteral("TOTICMS"), 188, 25, Align::Right, true,
          {QStringLiteral("ICMS_MES"), QStringLiteral("ICMS_ANO"), QStringLiteral("ICMS_TRANSPORTE")}},
-        {QStringLiteral("Chave identificadora"), QStringLiteral("CHAVE_NFE"), 236, 41},
+        {QStringLiteral("Chave identificadora"), QStringLiteral("CHAVE_NFE"), 214, 63},
     };
     relatorios::MontaColunas(l, cols, FontSpec(7, true), FontSpec(7), 8, 4);
     for (report::Element& e : c.elements)
         if (e.rect.top() == 0 && e.kind == report::Element::Kind::Text && e.text != QLatin1String("Fornecedor") &&
             e.text != QLatin1String("Nota Fiscal"))
             e.rect.moveTop(4), e.rect.setHeight(4);
-    for (double x : {21.5, 132.5, 183.5, 210.5, 235.5}) c.add(report::Line({x, 0}, {x, 8}));
-    // A CPF (11 digits) or a CNPJ prints left-filled with zeros to 15.
+    for (double x : {19.5, 119.5, 159.5, 187.5, 213.5}) c.add(report::Line({x, 0}, {x, 8}));
+    // The supplier's number as a CPF or a CNPJ of 14 digits, whatever
+    // zeros the column holds.
     for (report::Element& e : l.detail.elements)
         if (e.kind == report::Element::Kind::Field && e.column == QLatin1String("CNPJ"))
             e.handler = [](const report::PrintContext& p) {
-                return Rotinasgerais::CompletaEsquerda(p.text(QStringLiteral("CNPJ")).trimmed(), 15, QLatin1Char('0'));
+                return Rotinasgerais::FormataCnpjCpf(p.text(QStringLiteral("CNPJ")));
             };
     l.addTotal(QStringLiteral("VALOR_ANO"), report::Scope::Group, 0);
     l.addTotal(QStringLiteral("ICMS_ANO"), report::Scope::Group, 0);
@@ -96,20 +100,20 @@ report::Layout LayoutListaNotas() {
     mes.key = [](const report::PrintContext& p) { return p.text(QStringLiteral("ANO")) + QLatin1Char('/') + p.text(QStringLiteral("MES")); };
     report::Band& m = mes.footer;
     m.add(report::Line({0, 0.2}, {kLargura, 0.2}));
-    m.add(report::Text(QStringLiteral("Totais do mês"), {133, 0.5, 50, 4}, FontSpec(7, true)));
-    m.add(total(QStringLiteral("VALOR_MES"), 184, 0.5, 26));
-    m.add(total(QStringLiteral("ICMS_MES"), 211, 0.5, 24));
-    m.add(report::Text(QStringLiteral("TOTAIS DO ANO"), {133, 5, 50, 4}, FontSpec(7, true)));
-    m.add(total(QStringLiteral("VALOR_ANO"), 184, 5, 26));
-    m.add(total(QStringLiteral("ICMS_ANO"), 211, 5, 24));
+    m.add(report::Text(QStringLiteral("Totais do mês"), {120, 0.5, 39, 4}, FontSpec(7, true)));
+    m.add(total(QStringLiteral("VALOR_MES"), 160, 0.5, 27));
+    m.add(total(QStringLiteral("ICMS_MES"), 188, 0.5, 25));
+    m.add(report::Text(QStringLiteral("TOTAIS DO ANO"), {120, 5, 39, 4}, FontSpec(7, true)));
+    m.add(total(QStringLiteral("VALOR_ANO"), 160, 5, 27));
+    m.add(total(QStringLiteral("ICMS_ANO"), 188, 5, 25));
     m.height = 10;
     l.groups.push_back(mes);
 
     report::Band& f = l.pageFooter;
     f.add(report::Line({0, 0.2}, {kLargura, 0.2}));
-    f.add(report::Text(QStringLiteral("Totais / Transporte do relatório"), {120, 0.5, 63, 4}, FontSpec(7, true)));
-    f.add(total(QStringLiteral("VALOR_TRANSPORTE"), 184, 0.5, 26));
-    f.add(total(QStringLiteral("ICMS_TRANSPORTE"), 211, 0.5, 24));
+    f.add(report::Text(QStringLiteral("Totais / Transporte do relatório"), {96, 0.5, 63, 4}, FontSpec(7, true)));
+    f.add(total(QStringLiteral("VALOR_TRANSPORTE"), 160, 0.5, 27));
+    f.add(total(QStringLiteral("ICMS_TRANSPORTE"), 188, 0.5, 25));
     f.add(report::PageNumber(QStringLiteral("Página %1"), {kLargura - 30, 5, 30, 4}, FontSpec(7)));
     f.height = 10;
     return l;

@@ -96,19 +96,34 @@ double CabecalhoSoPrimeiraComChave(report::Band& b, double topo, double largura)
 
 QString NomeEmpresaServico() { return servico.Empresa.nome; }
 QString InscricaoEstabServico() { return servico.Estab.INSCRICAOESTADUAL; }
-QString CnpjEstabServico() { return servico.Estab.CNPJ; }
+QString CnpjEstabServico() { return Rotinasgerais::FormataCnpjCpf(servico.Estab.CNPJ); }
 QString EnderecoEstabServico() { return servico.TextoEnderecoEstab(); }
 
-double BlocoContribuinte(report::Band& b, double topo, bool comEndereco, const QString& rotuloEndereco) {
+double BlocoContribuinte(report::Band& b, double topo, bool comEndereco, const QString& rotuloEndereco,
+                         double largura) {
     const FontSpec rotulo(8, true), dado(8);
     auto par = [&](const QString& texto, double x, double y, double w, QString (*valor)()) {
         b.add(report::Text(texto, {x, y, 22, 4}, rotulo));
         b.add(report::Handler([valor](const report::PrintContext&) { return valor(); }, {x + 22, y, w, 4}, dado));
     };
+    double altura = 9;
+    if (largura > 0) {
+        // One pair a line inside the width.
+        const double w = std::max(1.0, largura - 22);
+        par(QStringLiteral("NOME:"), 0, topo, w, NomeEmpresaServico);
+        par(QStringLiteral("INSC.EST.:"), 0, topo + 4.5, w, InscricaoEstabServico);
+        par(QStringLiteral("CNPJ:"), 0, topo + 9, w, CnpjEstabServico);
+        altura = 13.5;
+        if (comEndereco) {
+            par(rotuloEndereco, 0, topo + 13.5, w, EnderecoEstabServico);
+            altura = 18;
+        }
+        b.height = std::max(b.height, topo + altura);
+        return altura;
+    }
     par(QStringLiteral("NOME:"), 0, topo, 110, NomeEmpresaServico);
     par(QStringLiteral("INSC.EST.:"), 0, topo + 4.5, 40, InscricaoEstabServico);
     par(QStringLiteral("CNPJ:"), 70, topo + 4.5, 50, CnpjEstabServico);
-    double altura = 9;
     if (comEndereco) {
         par(rotuloEndereco, 0, topo + 9, 150, EnderecoEstabServico);
         altura = 13.5;
@@ -134,7 +149,7 @@ QString TextoRico(const QString& texto) {
 
 QString LinhaAuditor() {
     return UsuarioAtual.NOME + QStringLiteral(",  ") + UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") +
-           UsuarioAtual.CODIGO;
+           UsuarioAtual.CADASTRO;
 }
 
 void PosicionaAssinatura(int numero, report::Element& imagem) {

@@ -70,9 +70,10 @@ double CabecalhoSoPrimeiraComChave(report::Band& b, double topo, double largura)
 
 // "NOME:", "INSC.EST.:", "CNPJ:" and, when asked, the address line (caption
 // "END.:" unless another is given) of the current service's company and
-// establishment. Returns the height used (mm).
+// establishment, the CNPJ formatted. With a width, every pair stands on a
+// line of its own inside it. Returns the height used (mm).
 double BlocoContribuinte(report::Band& b, double topo, bool comEndereco,
-                         const QString& rotuloEndereco = QStringLiteral("END.:"));
+                         const QString& rotuloEndereco = QStringLiteral("END.:"), double largura = 0);
 QString NomeEmpresaServico();
 QString InscricaoEstabServico();
 QString CnpjEstabServico();
@@ -82,7 +83,8 @@ QString EnderecoEstabServico();
 // as typed, an empty line an empty paragraph.
 QString TextoRico(const QString& texto);
 
-// The acting user's NOME + ",  " + FUNCAO + ", cadastro " + CODIGO.
+// The acting user's NOME + ",  " + FUNCAO + ", cadastro " + the user's
+// registration (CADASTRO; the register's key CODIGO is no registration).
 QString LinhaAuditor();
 
 // Places a signature picture in a layout image: number 0 or less takes the

@@ -81,7 +81,7 @@ namespace {
 void listaOrdens(report::Layout& l, const QString& titulo, double w) {
     report::Band& h = l.pageHeader;
     relatorios::CabecalhoAdministracao(h, 0, w - 70);
-    const QString usuario[3] = {UsuarioAtual.CODIGO, UsuarioAtual.NOME, UsuarioAtual.FUNCAO};
+    const QString usuario[3] = {UsuarioAtual.CADASTRO, UsuarioAtual.NOME, UsuarioAtual.FUNCAO};
     for (int i = 0; i < 3; ++i) h.add(report::Text(usuario[i], {w - 65, i * 4.2, 65, 4.2}, FontSpec(8)));
     h.add(report::Text(titulo, {0, 23, w, 6}, FontSpec(12, true), Align::Center));
     h.add(report::Text(QStringLiteral("Dir. da Aplicação: (") + Rotinasgerais::DiretorioAplicacao() + QStringLiteral(")"),
@@ -159,7 +159,7 @@ struct Demonstrativo {
 QString linhaAuditor(bool apara) {
     if (!apara) return relatorios::LinhaAuditor();
     return UsuarioAtual.NOME.trimmed() + QStringLiteral(",  ") + UsuarioAtual.FUNCAO.trimmed() +
-           QStringLiteral(", cadastro ") + UsuarioAtual.CODIGO.trimmed();
+           QStringLiteral(", cadastro ") + UsuarioAtual.CADASTRO.trimmed();
 }
 
 report::Layout demonstrativo(const Demonstrativo& d, const QString& ano, int numero) {

@@ -131,7 +131,7 @@ void TFrRelatorios2::ImprimeTermoJuntadaMidia(TInfCadAiNfTe aiNfTe) {
                        Align::Center));
     f.add(report::Line({w / 2 - 50, 22}, {w / 2 + 50, 22}));
     f.add(report::Text(UsuarioAtual.NOME, {0, 23, w, 5}, FontSpec(11), Align::Center));
-    f.add(report::Text(UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") + UsuarioAtual.CODIGO, {0, 29, w, 5},
+    f.add(report::Text(UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") + UsuarioAtual.CADASTRO, {0, 29, w, 5},
                        FontSpec(11), Align::Center));
     f.height = 35;
     QuickRep22 = l;

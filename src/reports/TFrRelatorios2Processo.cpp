@@ -54,7 +54,7 @@ void TFrRelatorios2::ImprimeRelatAiNfLavrados(fb::Query* dados) {
     const double largura = 277;
     report::Band& h = l.pageHeader;
     relatorios::CabecalhoAdministracao(h, 0, 180);
-    const QString usuario[3] = {UsuarioAtual.CODIGO, UsuarioAtual.NOME, UsuarioAtual.FUNCAO};
+    const QString usuario[3] = {UsuarioAtual.CADASTRO, UsuarioAtual.NOME, UsuarioAtual.FUNCAO};
     for (int i = 0; i < 3; ++i) h.add(report::Text(usuario[i], {185, i * 4.2, 92, 4.2}, FontSpec(8)));
     h.add(report::PrintDate(QStringLiteral("emitido em "), {185, 12.6, 92, 4.2}, FontSpec(8)));
     h.add(report::Text(QStringLiteral("RELATÓRIO DE AUTOS / NOTIFICAÇÕES / TERMOS ENCERRAMENTOS LAVRADOS"),
@@ -142,7 +142,7 @@ void TFrRelatorios2::ImprimeCartaIntimacao(TInfCadAiNfTe aiNfTe) {
     l.summary.add(report::Text(QStringLiteral("_____________________________________________________"),
                                {0, 6, 190, 6}, fonte, Align::Center));
     l.summary.add(report::Text(UsuarioAtual.NOME, {0, 12, 190, 6}, fonte, Align::Center));
-    l.summary.add(report::Text(UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") + UsuarioAtual.CODIGO,
+    l.summary.add(report::Text(UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") + UsuarioAtual.CADASTRO,
                                {0, 18, 190, 6}, fonte, Align::Center));
     l.summary.height = 25;
     QuickRep21 = l;

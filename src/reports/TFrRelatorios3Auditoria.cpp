@@ -245,7 +245,7 @@ void TFrRelatorios3::ImprimeResumoAnualAntParcial(fb::Query* dados, TBaseOpcRelA
     relatorios::antecipacao::LinhaTotais(f, cols, QStringLiteral("B"), 4, FontSpec(7, true), ultima);
     f.add(report::PageNumber(QStringLiteral("Página %1"), {0, 9.5, 30, 4}, FontSpec(8), Align::Left));
     f.add(report::Text(UsuarioAtual.NOME.trimmed() + QStringLiteral(",  ") + UsuarioAtual.FUNCAO.trimmed() +
-                           QStringLiteral(", cadastro ") + UsuarioAtual.CODIGO.trimmed(),
+                           QStringLiteral(", cadastro ") + UsuarioAtual.CADASTRO.trimmed(),
                        {40, 9.5, kLargura - 80, 4}, FontSpec(8), Align::Center));
     f.height = 14;
     QuickRep4 = l;

@@ -368,7 +368,7 @@ void TFrRelatorios::ImprimeCalculosItensAntParcial(fb::Query* dados, const QStri
     f.add(assinatura);
     const double auditor = std::max(10.0, assinatura.rect.bottom() + 0.5);
     f.add(report::Text(UsuarioAtual.NOME + QStringLiteral(",  ") + UsuarioAtual.FUNCAO + QStringLiteral(" cadastro ") +
-                           UsuarioAtual.CODIGO,
+                           UsuarioAtual.CADASTRO,
                        {0, auditor, w, 3.5}, kNegrito, Align::Center));
     f.height = auditor + 4;
 

@@ -36,6 +36,23 @@ TEST(TextRoutines, DigitsAndCnpjGroups) {
     EXPECT_EQ(FormataCnpj14("12.345.678/0001-95"), "12.345.678/0001-95");
 }
 
+TEST(TextRoutines, ParticipantNumbersPrintAsCpfOrAsFourteenDigitCnpj) {
+    const std::pair<const char*, const char*> casos[] = {
+        // Check digits 3 and 5 hold as a CPF's; as a CNPJ's the first would be 0.
+        {"11144477735", "111.444.777-35"},
+        {"111.444.777-35", "111.444.777-35"},
+        // Eleven digits that are no CPF (second check digit 9, not 0): a CNPJ.
+        {"12345678900", "00.012.345/6789-00"},
+        // 191 holds as both: a CNPJ wins.
+        {"191", "00.000.000/0001-91"},
+        {"11222333000181", "11.222.333/0001-81"},
+        // Left-filled to 15 elsewhere: the extra zero goes.
+        {"011222333000181", "11.222.333/0001-81"},
+        {"", ""},
+    };
+    for (auto [in, out] : casos) EXPECT_EQ(FormataCnpjCpf(in), out) << in;
+}
+
 TEST(TextRoutines, FillingRepeatingCuttingAndQuotes) {
     EXPECT_EQ(CompletaEsquerda("7", 3, '0'), "007");
     EXPECT_EQ(CompletaEsquerda("1234", 3, '0'), "1234");

@@ -201,6 +201,8 @@ TEST_F(ExibeCaixa, TheSummaryPrintoutCarriesTheBalanceAndTotalsTheOmittedReceipt
                                    "Total das RECEITAS OMITIDAS com base nos saldos credores mensais do CAIXA: 200,00"}));
     const QString pagina = testsupport::PdfPages(previews.pdfs().last()).value(0).join('\n');
     EXPECT_TRUE(pagina.contains(QStringLiteral("AUDITORIA FISCAL - RESUMO APURAÇÃO SALDO DO CAIXA (M1)")));
+    // The preview and its proposed PDF carry the report's name.
+    EXPECT_EQ(previews.last().title, QStringLiteral("Resumo da apuração do saldo do caixa"));
     EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("caixa_resumo_mensal")).isEmpty());
     // Printing again gives the same figures.
     Clica(QStringLiteral("Button139"));
@@ -242,6 +244,7 @@ TEST_F(ExibeCaixa, TheMovementPrintoutClosesEachMonthWithItsCarriedBalanceOrOmis
                     .value(0)
                     .join('\n')
                     .contains(QStringLiteral("AUDITORIA FISCAL - MOVIMENTO DE CAIXA APURADO (M1)")));
+    EXPECT_EQ(previews.last().title, QStringLiteral("Movimento de caixa apurado"));
     EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("caixa_movimento")).isEmpty());
 }
 

@@ -4,6 +4,9 @@
 
 #include "SelecaoFixture.h"
 
+#include "report/Generator.h"
+#include "reports/RelatoriosComum.h"
+
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -410,6 +413,56 @@ TEST_F(Cadastros, NewEstablishmentStartsFromTheCompanyAndIsWritten) {
                     "COALESCE(END_BAIRRO, 'nulo') FROM AUD_02_ESTAB WHERE NOME = 'ALFA LOJA 3'"),
               QStringLiteral("11222333000181|11222333000343|290000001|TO|nulo"));
     EXPECT_TRUE(Coluna(w->DBGrid2, "NOME").contains(QStringLiteral("ALFA LOJA 3")));
+}
+
+TEST_F(Cadastros, StateRegistrationsAreStoredShownAndPrintedWhole) {
+    // GAMA's registration has 12 digits; DELTA's 16, more than anyone types
+    // into the establishment's field (14), yet taken from the company whole.
+    Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) VALUES (20, 'GAMA SA', 'GAMA', 121049844123)");
+    Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) "
+        "VALUES (30, 'DELTA SA', 'DELTA', 1234567890123456)");
+    w->IniciaSelecao();
+    struct Caso {
+        const char* empresa;
+        const char* nome;
+        const char* inscricao;
+    };
+    const Caso casos[] = {{"20", "GAMA LOJA", "121049844123"}, {"30", "DELTA LOJA", "1234567890123456"}};
+    for (const Caso& c : casos) {
+        Linha(w->DBGrid1, "CODIGO", QString::fromUtf8(c.empresa));
+        w->DBGrid1DblClick();
+        w->Button24Click();
+        EXPECT_EQ(w->Edit5->text(), QString::fromUtf8(c.inscricao)) << "new establishment of " << c.nome;
+        w->Edit6->setText(QString::fromUtf8(c.nome));
+        dialogos.answerYes();
+        w->BitBtn5Click();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT INSCRICAO FROM AUD_02_ESTAB WHERE NOME = '%1'").arg(QString::fromUtf8(c.nome))),
+                  QString::fromUtf8(c.inscricao))
+            << "stored " << c.nome;
+        Linha(w->DBGrid2, "NOME", QString::fromUtf8(c.nome));
+        w->Button25Click();
+        EXPECT_EQ(w->Edit5->text(), QString::fromUtf8(c.inscricao)) << "alteration of " << c.nome;
+        w->BitBtn7Click();
+    }
+
+    // The 12-digit one chosen: shown on the establishment page and printed in
+    // a report's taxpayer block.
+    Linha(w->DBGrid1, "CODIGO", QStringLiteral("20"));
+    w->DBGrid1DblClick();
+    Linha(w->DBGrid2, "NOME", QStringLiteral("GAMA LOJA"));
+    w->DBGrid2DblClick();
+    EXPECT_EQ(w->LabelEstInscricao3->text(), QStringLiteral("121049844123"));
+    servico = w->ServicoEscolhido;
+    report::Layout l;
+    relatorios::BlocoContribuinte(l.pageHeader, 0, false);
+    auto nada = report::NoRows();
+    EXPECT_TRUE(report::Generate(l, *nada).plainText().contains(QStringLiteral("121049844123")));
+
+    // Typing stops at 14 digits, also after a longer value was shown.
+    w->Button24Click();
+    w->Edit5->clear();
+    QTest::keyClicks(w->Edit5, QStringLiteral("123456789012345"));
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("12345678901234"));
 }
 
 TEST_F(Cadastros, RegistrationFieldTakesDigitsAndEditingKeysOnly) {

@@ -24,6 +24,21 @@ TEST_F(Cabecalho, TheYearComboNarrowsTheListAndAReopeningStartsBothOnEveryYear) 
     EXPECT_EQ(Itens(janela->ComboBox1), (QStringList{"SELECIONE O ANO", "2023", "2024"}));
     // By establishment, then confirmed entry date (a note without one first).
     EXPECT_EQ(Codigos(), (QStringList{"4", "3", "1", "2"}));
+    // The amounts with two decimals, the other numbers as they are: notes
+    // 4, 3, 1 and 2 are worth 10, 50, 100 and 200.5; only note 1 has a
+    // discount (12.5).
+    auto coluna = [&](const char* campo) {
+        QStringList r;
+        for (int c = 0; c < janela->DBGrid1->ColumnCount(); ++c) {
+            if (janela->DBGrid1->Column(c).FieldName() != QLatin1String(campo)) continue;
+            const QAbstractItemModel* m = janela->DBGrid1->model();
+            for (int l = 0; l < m->rowCount(); ++l) r << m->data(m->index(l, c)).toString();
+        }
+        return r;
+    };
+    EXPECT_EQ(coluna("VLRTOTNOTA"), (QStringList{"10,00", "50,00", "100,00", "200,50"}));
+    EXPECT_EQ(coluna("DESCONTO"), (QStringList{"", "", "12,50", ""}));
+    EXPECT_EQ(coluna("NUMERO"), (QStringList{"104", "103", "101", "102"}));
     EscolheAno("2024");
     EXPECT_EQ(Codigos(), (QStringList{"1", "2"}));
     EscolheAno("2023");

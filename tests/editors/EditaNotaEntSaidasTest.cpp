@@ -57,10 +57,14 @@ TEST_F(Saidas, ThePrintoutTotalsEachMonthAndRestartsTheYearInJanuary) {
     Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (2, 12, 'PRODUTOR B', 12345678909, 'MG')");
     Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, DATAENT_CONFIRM, VLRTOTNOTA, "
         "TOTICMS) VALUES (5, 10, 2, 105, '2024-03-18', '2024-03-20', 30, 3.6)");
+    servico.Estab.CNPJ = QStringLiteral("11222333000181");
+    servico.Estab.INSCRICAOESTADUAL = QStringLiteral("121049844123");
     AbreLista();
     janela->Button26->click();
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
     ASSERT_EQ(previas.count(), 1);
+    // Every value fits its column: nothing is listed as too wide.
+    EXPECT_TRUE(previas.last().diagnostics.isEmpty()) << previas.last().diagnostics.join('\n').toStdString();
     // December 2023 (ICMS empty), then January to March 2024.
     EXPECT_EQ(Valores(QStringLiteral("Totais do mês")),
               (QStringList{"50,00 0,00", "100,00 12,00", "200,50 24,06", "30,00 3,60"}));
@@ -70,14 +74,22 @@ TEST_F(Saidas, ThePrintoutTotalsEachMonthAndRestartsTheYearInJanuary) {
     EXPECT_EQ(Valores(QStringLiteral("Totais / Transporte do relatório")), QStringList{"380,50 39,66"});
     const QString texto = testsupport::PdfPages(previas.pdfs().last()).value(0).join(QLatin1Char('\n'));
     EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO DE NOTAS FISCAIS DE ENTRADAS")));
-    // The supplier's CNPJ (14 digits) and CPF (11) left-filled with zeros to 15.
-    const QString todas = [&] {
-        QStringList l;
-        for (const QStringList& p : testsupport::PdfPages(previas.pdfs().last())) l << p;
-        return l.join(QLatin1Char('\n'));
-    }();
-    EXPECT_TRUE(todas.contains(QStringLiteral("099888777000166")));
-    EXPECT_TRUE(todas.contains(QStringLiteral("000012345678909")));
+    // The establishment in the header, its CNPJ formatted and its 12-digit
+    // registration whole.
+    EXPECT_TRUE(texto.contains(QStringLiteral("CNPJ: 11.222.333/0001-81"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("INSCRIÇÃO: 121049844123"))) << texto.toStdString();
+    // The supplier's CNPJ with its 14 digits and the CPF as a CPF; note 101's
+    // 44-digit access key whole on its line.
+    QString linha101, linha105;
+    for (const QStringList& p : testsupport::PdfPages(previas.pdfs().last()))
+        for (const QString& l : p) {
+            if (l.contains(QStringLiteral(" 101 "))) linha101 = l;
+            if (l.contains(QStringLiteral(" 105 "))) linha105 = l;
+        }
+    EXPECT_TRUE(linha101.contains(QStringLiteral("99.888.777/0001-66"))) << linha101.toStdString();
+    EXPECT_TRUE(linha101.trimmed().endsWith(QStringLiteral("35240199888777000166550010000001011000001011")))
+        << linha101.toStdString();
+    EXPECT_TRUE(linha105.contains(QStringLiteral("123.456.789-09"))) << linha105.toStdString();
     // The note without ICMS prints its line with the value alone.
     QString linha103;
     for (const QString& l : texto.split(QLatin1Char('\n')))

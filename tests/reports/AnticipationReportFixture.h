@@ -62,6 +62,7 @@ protected:
         OrgaoAtual.QUZ_ABREV = QStringLiteral("DIRETORIA DE FISCALIZAÇÃO");
         OrgaoAtual.MURZA = QStringLiteral("INSPETORIA DE ANTECIPAÇÃO");
         UsuarioAtual.CODIGO = QStringLiteral("1");
+        UsuarioAtual.CADASTRO = QStringLiteral("4455");  // printed as the auditor's registration
         UsuarioAtual.NOME = QStringLiteral("ZULMIRA");
         UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA");
         SemTitulosRelatorios = false;

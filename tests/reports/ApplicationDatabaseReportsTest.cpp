@@ -56,6 +56,7 @@ protected:
         usuarioAntes = UsuarioAtual;
         servicoAntes = servico;
         UsuarioAtual.CODIGO = "1";
+        UsuarioAtual.CADASTRO = "4455";  // printed as the auditor's registration
         UsuarioAtual.NOME = "ZULMIRA ";
         UsuarioAtual.FUNCAO = "AUDITORA";
         servico.Empresa.nome = "MERCADO SÃO JOÃO LTDA";
@@ -105,16 +106,16 @@ TEST_F(Statements, EachMemberPrintsItsOwnColumnsTitleAndSignature) {
     const Caso casos[] = {
         {ImprimeAutosNotifAntTotal, "2019 (36) ANTECIPAÇÃO TOTAL - Autos e Notificações Já Lavrados 2019",
          "CÓDIGO COD AI/NF ANO MES VLR. COBRADO CODIGO RECEITA DESCRIÇÃO DA RECEITA NUMERO AI / NF DATA DA LAVRATURA",
-         "1 11 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA AI 123/2019 10/05/2019", "ZULMIRA , AUDITORA, cadastro 1"},
+         "1 11 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA AI 123/2019 10/05/2019", "ZULMIRA , AUDITORA, cadastro 4455"},
         {ImprimeDenunciasEspAntTotal, "2019 (37) ANTECIPAÇÃO TOTAL - Denuncias Expontânes Já Apresentadas 2019",
          "CÓDIGO COD DENÚNCIA ANO MES VLR. COBRADO CODIGO RECEITA DESCRIÇÃO DA RECEITA NUMERO DENÚNCIA DATA DA DENÚNCIA",
-         "1 21 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA DN 9/2019 11/06/2019", "ZULMIRA, AUDITORA, cadastro 1"},
+         "1 21 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA DN 9/2019 11/06/2019", "ZULMIRA, AUDITORA, cadastro 4455"},
         {ImprimeAutosNotifAntParcial, "2019 (45) ANTECIPAÇÃO PARCIAL - Autos e Notificações Já Lavrados 2019",
          "CÓDIGO COD. AI/NF ANO MES VLR. COBRADO CODIGO RECEITA DESCRIÇÃO DA RECEITA NUMERO AI / NF DATA DA LAVRATURA",
-         "1 11 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA AI 123/2019 10/05/2019", "ZULMIRA, AUDITORA, cadastro 1"},
+         "1 11 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA AI 123/2019 10/05/2019", "ZULMIRA, AUDITORA, cadastro 4455"},
         {ImprimeDenunciasEspAntParcial, "2019 (46) ANTECIPAÇÃO PARCIAL - Denuncias Expontânes Já Apresentadas 2019",
          "CÓDIGO COD DEN ANO MES VLR. COBRADO CODIGO RECEITA DESCRIÇÃO RECEITA NUMERO DENÚNCIA DATA DA DENÚNCIA",
-         "1 21 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA DN 9/2019 11/06/2019", "ZULMIRA, AUDITORA, cadastro 1"},
+         "1 21 2019 3 1.234.567,50 1147 ANTECIPACAO TRIBUTARIA DN 9/2019 11/06/2019", "ZULMIRA, AUDITORA, cadastro 4455"},
     };
     for (const Caso& c : casos) {
         c.imprime(&q, "2019");
@@ -123,7 +124,7 @@ TEST_F(Statements, EachMemberPrintsItsOwnColumnsTitleAndSignature) {
         const QStringList pagina = testsupport::PdfPages(pdf).value(0);
         const QStringList esperado = {"GOVERNO DO ESTADO", "SECRETARIA DE ESTADO DA FAZENDA",
                                       "SUPERINTENDÊNCIA DE GESTÃO TRIBUTÁRIA", "", "",
-                                      "NOME: MERCADO SÃO JOÃO LTDA", "INSC.EST.: 271234567 CNPJ: 12345678000190",
+                                      "NOME: MERCADO SÃO JOÃO LTDA", "INSC.EST.: 271234567 CNPJ: 12.345.678/0001-90",
                                       c.titulo, c.cabecalho, c.linha, "Página: 1", c.auditor};
         QStringList semVazias = esperado;
         semVazias.removeAll(QString());

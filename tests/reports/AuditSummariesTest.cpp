@@ -206,7 +206,7 @@ TEST_F(YearlySummaries, PartialHeaderYearGroupsAndTheCarryAcrossYears) {
         "Totais de 2019 " + Zeros() + " 30,00 0,00",
         "TOTAIS DO RELATÓRIO",
         Zeros() + " 80,00 50,00",
-        "Página 1 ZULMIRA, AUDITORA, cadastro 1",
+        "Página 1 ZULMIRA, AUDITORA, cadastro 98765",
     };
     EXPECT_EQ(pagina.mid(inicio), esperado);
     EXPECT_EQ(Emblemas(0), 1);
@@ -228,7 +228,7 @@ TEST_F(YearlySummaries, PartialReportTotalsOnlyOnTheLastPage) {
     for (int i = 0; i < paginas.size(); ++i) {
         const bool ultima = i == paginas.size() - 1;
         EXPECT_EQ(paginas[i].contains(QString("TOTAIS DO RELATÓRIO")), ultima) << "page " << i + 1;
-        EXPECT_EQ(paginas[i].last(), QStringLiteral("Página %1 ZULMIRA, AUDITORA, cadastro 1").arg(i + 1));
+        EXPECT_EQ(paginas[i].last(), QStringLiteral("Página %1 ZULMIRA, AUDITORA, cadastro 98765").arg(i + 1));
     }
     // Twelve months of 10,00 a year; the report: 36 of them.
     const QStringList ultima = paginas.last();
@@ -288,7 +288,7 @@ TEST_F(YearlySummaries, TotalPrintsEveryColumnWithRunningTotalsAndZeroesTheLastA
     auto vaziaParc = Abre("SELECT * FROM RESUMO_PARC WHERE ANO = 0");
     janela.ImprimeResumoAnualAntParcial(vaziaParc.get(), TBaseOpcRelAnt());
     EXPECT_EQ(Pdf().value(0).mid(Pdf().value(0).size() - 3),
-              (QStringList{"TOTAIS DO RELATÓRIO", Zeros() + " 0,00 0,00", "Página 1 ZULMIRA, AUDITORA, cadastro 1"}));
+              (QStringList{"TOTAIS DO RELATÓRIO", Zeros() + " 0,00 0,00", "Página 1 ZULMIRA, AUDITORA, cadastro 98765"}));
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ protected:
         OrgaoAtual.TITULAR_FUNCAO = QStringLiteral("INSPETOR FISCAL");
         OrgaoAtual.CIDADE = QStringLiteral("CIDADE");
         OrgaoAtual.UF = QStringLiteral("QZ");
+        // The register's key and the registration the pages print differ.
         UsuarioAtual.CODIGO = QStringLiteral("0042");
+        UsuarioAtual.CADASTRO = QStringLiteral("31337");
         UsuarioAtual.NOME = QStringLiteral("ANA AUDITORA");
         UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA FISCAL");
     }
@@ -165,7 +167,7 @@ TEST_F(ReceiptList, HeaderNamesTheUserAndTheOfficeAndPagesCarryTheRunningTotal) 
     ASSERT_EQ(paginas.size(), 2);
     for (int p = 0; p < 2; ++p) {
         const QStringList& pg = paginas[p];
-        EXPECT_EQ(pg.mid(0, 5).join('|'), QStringList({"GOVERNO DO ESTADO 0042", "SECRETARIA DE ESTADO DA FAZENDA ANA AUDITORA",
+        EXPECT_EQ(pg.mid(0, 5).join('|'), QStringList({"GOVERNO DO ESTADO 31337", "SECRETARIA DE ESTADO DA FAZENDA ANA AUDITORA",
                                                        "SUPERINTENDÊNCIA DE GESTÃO TRIBUTÁRIA AUDITORA FISCAL",
                                                        "DIRETORIA DE FISCALIZAÇÃO emitido em " + Rotinasgerais::DataAtualTexto(),
                                                        "INSPETORIA DE ANTECIPAÇÃO"})
@@ -230,7 +232,7 @@ TEST_F(CaseDocuments, IntimationLetterAsksForTheModelAndNamesTheDocumentKind) {
         EXPECT_EQ(linhas.mid(2, n - 8).join(' ').toStdString(), c.corpo.toStdString()) << c.tipo;
         EXPECT_EQ(J(linhas.mid(n - 6)), J(QStringList{"Nestes Termos", "Pede Deferimento", "CIDADE-QZ, 05 de marco de 2021",
                                                   "_____________________________________________________",
-                                                  "ANA AUDITORA", "AUDITORA FISCAL, cadastro 0042"}));
+                                                  "ANA AUDITORA", "AUDITORA FISCAL, cadastro 31337"}));
     }
     EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), "carta_intimacao").isEmpty());
 }
@@ -476,7 +478,7 @@ TEST_F(DatasetLists, CardSalesCloseEachYearWithItsOwnTotalsAndLeaveThePercentage
         "DIR. FISCALIZAÇÃO",
         "INSPETORIA DE ANTECIPAÇÃO",
         "NOME: MERCADO SÃO JOÃO LTDA",
-        "INSC.EST.: 271234567 CNPJ: 12345678000190",
+        "INSC.EST.: 271234567 CNPJ: 12.345.678/0001-90",
         "END.: RUA A, 10, ARACAJU - SE",
         "Página 1",
         "Relatório de Batimento TEF x Simples Nacional no Ano",
@@ -487,7 +489,7 @@ TEST_F(DatasetLists, CardSalesCloseEachYearWithItsOwnTotalsAndLeaveThePercentage
         "TOTAIS 900,00 1.100,00 2.000,00 2.300,00 300,00 300,00 200,00",
         "2020 1 1.000,00 0,00 1.000,00 1.100,00 100,00 100,00 0,00 100,00 0,00",
         "TOTAIS 1.000,00 0,00 1.000,00 1.100,00 100,00 100,00 0,00",
-        "ANA AUDITORA, AUDITORA FISCAL, cadastro 0042"};
+        "ANA AUDITORA, AUDITORA FISCAL, cadastro 31337"};
     EXPECT_EQ(J(linhas), J(esperado));
     EXPECT_TRUE(previews.last().diagnostics.isEmpty()) << J(previews.last().diagnostics);
     EXPECT_FALSE(testsupport::RenderFirstPage(pdf, "batimento_tef_simples").isEmpty());
@@ -535,7 +537,7 @@ TEST_F(DatasetLists, ServiceOrderListsNameTheUserAndCountTheRowsPrinted) {
         EXPECT_EQ(testsupport::PdfPageSize(previews.pdfs().last()), c.tamanho);
         const QStringList pagina = UltimoPdf().value(0);
         EXPECT_EQ(J(pagina.mid(0, 5)),
-                  J({"GOVERNO DO ESTADO 0042", "SECRETARIA DE ESTADO DA FAZENDA ANA AUDITORA",
+                  J({"GOVERNO DO ESTADO 31337", "SECRETARIA DE ESTADO DA FAZENDA ANA AUDITORA",
                      "SUPERINTENDÊNCIA DE GESTÃO TRIBUTÁRIA AUDITORA FISCAL", "DIRETORIA DE FISCALIZAÇÃO",
                      "INSPETORIA DE ANTECIPAÇÃO"}));
         EXPECT_EQ(J(pagina.mid(5)), J(c.linhas));
@@ -590,7 +592,7 @@ QStringList Juntada(const QStringList& corpo) {
     return kAdministracao + QStringList{"TERMO DE JUNTADA DE MÍDIA", "PROCESSO: TERMO DE ENCERRAMENTO 9/2021",
                                         "CONTRIBUINTE: ALFA COMERCIO LTDA", "INSC.EST.: 271234567",
                                         "CNPJ: 11222333000181"} +
-           corpo + QStringList{"CIDADE, 05 de marco de 2021", "ANA AUDITORA", "AUDITORA FISCAL, cadastro 0042"};
+           corpo + QStringList{"CIDADE, 05 de marco de 2021", "ANA AUDITORA", "AUDITORA FISCAL, cadastro 31337"};
 }
 
 }  // namespace midia

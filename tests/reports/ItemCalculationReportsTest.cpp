@@ -292,7 +292,7 @@ TEST_F(ItemCalculation, PartialReportGroupsMonthsByTheBaseDateItPrints) {
          "TOTAIS DO MES 02/2022 300,00 0,00 0,00 300,00 30,00 15,00 15,00",
          "TOTAIS DO ANO 2022 300,00 0,00 0,00 300,00 30,00 15,00 15,00",
          "Totais ou subtotais do relatório 300,00 0,00 0,00 300,00 30,00 15,00 15,00",
-         "ZULMIRA, AUDITORA cadastro 1"}));
+         "ZULMIRA, AUDITORA cadastro 4455"}));
     EXPECT_EQ(pagina.filter("MES: ").size(), 1) << "one month group";
     EXPECT_TRUE(pagina.filter("MES 01/2022").isEmpty());
     const QStringList textos = previas->last().texts();

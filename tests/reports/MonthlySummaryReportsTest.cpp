@@ -63,7 +63,7 @@ TEST_F(MonthlySummary, OneYearOfTwelveMonthsAndItsSubtotalThenTheGrandTotalAlone
                                            LinhaImpressa("2022", "90", "780,00")}));
     EXPECT_FALSE(paginas[0].contains(kRodape)) << "the closing block follows the last row only";
     EXPECT_TRUE(LinhasEmOrdem(paginas[1], {"COM compensação", LinhaImpressa("9999", "99", "780,00"), kRodape,
-                                           "ZULMIRA, AUDITORA, cadastro 1"}));
+                                           "ZULMIRA, AUDITORA, cadastro 4455"}));
     EXPECT_EQ(paginas[1].filter(QRegularExpression("^\\d{4} \\d\\d ")).size(), 1) << "the grand total alone";
     EXPECT_EQ(Figuras(1), 1);
     Guarda("ant_parcial_resumo_41");
@@ -208,7 +208,7 @@ TEST_F(TotalMonthlySummary, MonthsOfTwoYearsPrintOnePagePerYearEachFooterSumming
                      "0,00", "0,00", "0,00"}),
          LinhaTotal({"2021", "12", "500,00", "0,00", "500,00", "0,00", "500,00", "50,00", "20,00", "430,00", "30,00",
                      "400,00", "-100,00", "300,00"}),
-         "total do ano " + ano1, "SUT-TOTAL do período " + ano1, "ZULMIRA, AUDITORA, cadastro 1"}));
+         "total do ano " + ano1, "SUT-TOTAL do período " + ano1, "ZULMIRA, AUDITORA, cadastro 4455"}));
     const QString ano2 = LinhaTotal({"280,00", "50,00", "230,00", "100,00", "150,00", "0,00", "0,00", "150,00", "0,00",
                                      "150,00", "150,00"});
     EXPECT_TRUE(LinhasEmOrdem(
@@ -218,7 +218,7 @@ TEST_F(TotalMonthlySummary, MonthsOfTwoYearsPrintOnePagePerYearEachFooterSumming
                      "150,00", "0,00", "150,00"}),
          LinhaTotal({"2022", "02", "80,00", "0,00", "80,00", "100,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
                      "0,00", "0,00"}),
-         "total do ano " + ano2, "SUT-TOTAL do período " + ano2, "ZULMIRA, AUDITORA, cadastro 1"}));
+         "total do ano " + ano2, "SUT-TOTAL do período " + ano2, "ZULMIRA, AUDITORA, cadastro 4455"}));
     const QRegularExpression linhaMes("^\\d+ \\d\\d \\S+,\\d\\d");
     EXPECT_EQ(paginas[0].filter(linhaMes).size(), 2) << "only the months of 2021";
     EXPECT_EQ(paginas[1].filter(linhaMes).size(), 2) << "only the months of 2022; the grand total is not printed";

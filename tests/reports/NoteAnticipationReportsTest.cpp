@@ -101,7 +101,7 @@ TEST_F(NoteReports, TotalPerNoteMarksABalanceThatDisagreesWithItsParts) {
          "TOTAIS RELATÓRIO 800,00 1.120,00 201,60 62,00 139,60 6,40 0,00 133,20",
          "(1)Vide relatório \"(21) ANTECIPAÇÃO AMBAS - Relatório Notas Oriundas de outras UFs\"",
          "(*) Existe Diferença entre o campo \"SDO_RECOLHER\" e o campo \"A_RECOLHER\"",
-         "ZULMIRA, AUDITORA, cadastro 1 Folha 1"}));
+         "ZULMIRA, AUDITORA, cadastro 4455 Folha 1"}));
     EXPECT_EQ(Figuras(0), 1);
     EXPECT_TRUE(FrRelatorios2->HaDiferencaSaldo);
     Guarda("ant_total_por_nota_33");
@@ -205,7 +205,7 @@ TEST_F(NoteReports, PartialPerNoteTotalsMonthsInsideYearsAndTheReportOnItsLastPa
          "TOTAIS DO MÊS 03/2022 10,00 1,70 1,20 0,50 0,50", "TOTAIS DO ANO 2022 110,00 14,50 6,00 8,50 7,30",
          "TOTAIS DO RELATÓRIO 210,00 31,50 18,00 13,50 12,30",
          "(1) vide relatório \"(21) ANTECIPAÇÃO AMBAS - Relatório Notas Oriundas de outras UFs\"",
-         "ZULMIRA, AUDITORA, cadastro 1 Folha 1"}));
+         "ZULMIRA, AUDITORA, cadastro 4455 Folha 1"}));
     EXPECT_EQ(Figuras(0), 1);
     Guarda("ant_parcial_por_nota_43");
 
@@ -273,7 +273,7 @@ TEST_F(NoteReports, TotalCalculationOfOneNoteTotalsItsItemsAcrossPages) {
          "ORIGEM: SP CÓDIGO DA NOTA: 51",
          "1 3001 ARROZ KG 10 10,00 100,00 100,00 0 140,00 40 0,00 140,00 18 25,20 12 12,00 13,20 0 13,20",
          "2 3002 SAL UN 4 2,50 10,00 10,00 0 14,00 40 20,00 20,00 18 3,60 12 1,20 2,40 0 2,40",
-         "TOTAIS DO RELATÓRIO 110,00 110,00 160,00 28,80 13,20 15,60 15,60", "ZULMIRA, AUDITORA, cadastro 1"}));
+         "TOTAIS DO RELATÓRIO 110,00 110,00 160,00 28,80 13,20 15,60 15,60", "ZULMIRA, AUDITORA, cadastro 4455"}));
     EXPECT_TRUE(pagina.filter(QStringLiteral("Folha")).isEmpty()) << "no page number";
     EXPECT_EQ(Figuras(0), 1) << "placed by the user's coordinates";
     Guarda("ant_total_nota_32");
@@ -315,7 +315,7 @@ TEST_F(NoteReports, PartialCalculationOfOneNoteShowsThePautaBaseAndTheNoteLine) 
          "NUMERO DA NOTA: 902 DATA DA NOTA: 10/02/2022 REMETENTE: DISTRIBUIDORA ALFA CNPJ DO REMET.: 11222333000181 "
          "TOTAL DA NOTA: 150,00",
          "52 1 4001 CIMENTO SC 4 25 100 100 0 100 N 100,00 17 12 5 17 12 5",
-         "52 2 4002 CAL SC 1 20 20 20 0 20 S 30,00 17 12 5 5,1 2,4 2,7", "ZULMIRA, AUDITORA, cadastro 1"}));
+         "52 2 4002 CAL SC 1 20 20 20 0 20 S 30,00 17 12 5 5,1 2,4 2,7", "ZULMIRA, AUDITORA, cadastro 4455"}));
     EXPECT_EQ(Figuras(0), 1) << "the signature it looks up shows above the auditor line";
     Guarda("ant_parcial_nota_42");
 

@@ -79,15 +79,16 @@ TEST(ReportHeader, TaxpayerBlockAndAuditorLineComeFromTheCurrentServiceAndUser) 
     UsuarioAtual.NOME = QStringLiteral("ANA");
     UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA");
     UsuarioAtual.CODIGO = QStringLiteral("7");
+    UsuarioAtual.CADASTRO = QStringLiteral("4455");  // printed as the auditor's registration
     for (bool comEndereco : {true, false}) {
         Layout l;
         relatorios::BlocoContribuinte(l.pageHeader, 0, comEndereco);
         l.pageFooter.height = 5;
         l.pageFooter.add(Handler([](const PrintContext&) { return relatorios::LinhaAuditor(); }, {0, 0, 100, 5}));
         auto nada = NoRows();
-        QStringList esperado = {"NOME:", "MERCADO SÃO JOÃO LTDA", "INSC.EST.:", "271234567", "CNPJ:", "12345678000190"};
+        QStringList esperado = {"NOME:", "MERCADO SÃO JOÃO LTDA", "INSC.EST.:", "271234567", "CNPJ:", "12.345.678/0001-90"};
         if (comEndereco) esperado << "END.:" << "RUA A, 10, ARACAJU - SE";
-        esperado << "ANA,  AUDITORA, cadastro 7";
+        esperado << "ANA,  AUDITORA, cadastro 4455";
         EXPECT_EQ(Generate(l, *nada).texts(), esperado) << comEndereco;
     }
     servico = antes;

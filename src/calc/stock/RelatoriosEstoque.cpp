@@ -56,7 +56,7 @@ QString TextoFechamentoGrupo(double qteIni, double qteEnt, double qteSai, double
 
 report::Layout LayoutMovimento(const ColunasMovimento& c) {
     report::Layout l;
-    l.name = QStringLiteral("QuickRep3");
+    l.name = QStringLiteral("Movimento de produtos");
     l.page.paper = report::Paper::A4;
     l.page.orientation = report::Orientation::Landscape;
     l.page.top = l.page.bottom = 5;
@@ -67,7 +67,7 @@ report::Layout LayoutMovimento(const ColunasMovimento& c) {
     const double y = relatorios::CabecalhoPadrao(l.pageHeader, 0, largura);
     // The taxpayer's lines stand at the right of the administration's.
     const size_t antes = l.pageHeader.elements.size();
-    const double contribuinte = relatorios::BlocoContribuinte(l.pageHeader, 0, false);
+    const double contribuinte = relatorios::BlocoContribuinte(l.pageHeader, 0, false, QString(), 100);
     for (size_t i = antes; i < l.pageHeader.elements.size(); ++i)
         l.pageHeader.elements[i].rect.translate(largura - 100, 0);
     l.pageHeader.height = std::max(y, contribuinte) + 2;
@@ -109,7 +109,8 @@ report::Layout LayoutMovimento(const ColunasMovimento& c) {
     report::Group g;
     g.column = c.grupo;
     g.header.add(report::Field(c.grupo, QRectF(0, 1, 24, 4), titulo));
-    g.header.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(26, 1, 140, 4), titulo));
+    // A long description wraps inside its column, clear of the unit.
+    g.header.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(26, 1, 140, 4), titulo)).wrap = true;
     g.header.add(report::Field(QStringLiteral("UNIDADE"), QRectF(168, 1, 20, 4), titulo));
     g.header.height = 6;
     for (const Col& k : cols) {
@@ -129,7 +130,7 @@ report::Layout LayoutMovimento(const ColunasMovimento& c) {
     l.pageFooter.add(report::Handler(
         [](const report::PrintContext&) {
             return UsuarioAtual.NOME + QStringLiteral("     ") + UsuarioAtual.FUNCAO + QStringLiteral(" cadastro ") +
-                   UsuarioAtual.CODIGO;
+                   UsuarioAtual.CADASTRO;
         },
         QRectF(0, 1, largura, 4), dados, Align::Center));
     l.pageFooter.height = 6;
@@ -160,7 +161,7 @@ void Cabecalho(report::Layout& l, const QString& titulo, const QString& tipo) {
     const double largura = l.page.content().width();
     const double y = relatorios::CabecalhoPadrao(l.pageHeader, 0, largura);
     const size_t antes = l.pageHeader.elements.size();
-    double c = relatorios::BlocoContribuinte(l.pageHeader, 0, false);
+    double c = relatorios::BlocoContribuinte(l.pageHeader, 0, false, QString(), 100);
     for (size_t i = antes; i < l.pageHeader.elements.size(); ++i)
         l.pageHeader.elements[i].rect.translate(largura - 100, 0);
     if (!tipo.isNull()) {
@@ -193,7 +194,7 @@ report::Element Cabeca(const QString& t, QRectF r, Align a = Align::Right) { ret
 
 QString LinhaUsuario3() {
     return UsuarioAtual.NOME + QStringLiteral("     ") + UsuarioAtual.FUNCAO + QStringLiteral(" cadastro ") +
-           UsuarioAtual.CODIGO;
+           UsuarioAtual.CADASTRO;
 }
 
 // The ten movement columns of the two single-omission reports; returns the
@@ -209,7 +210,8 @@ double ColunasMovimentoOmissao(report::Layout& l, const ColunasResumo& c) {
     l.columnHeader.add(Cabeca(QStringLiteral("Descrição"), QRectF(18, 4, 60, 4), Align::Left));
     l.columnHeader.add(Cabeca(QStringLiteral("Unid."), QRectF(78, 4, 12, 4), Align::Left));
     l.detail.add(report::Field(c.codigo, QRectF(0, 0, 18, 4), FontSpec(8)));
-    l.detail.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(18, 0, 60, 4), FontSpec(8)));
+    // A long description wraps inside its column, clear of the unit.
+    l.detail.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(18, 0, 60, 4), FontSpec(8))).wrap = true;
     l.detail.add(report::Field(QStringLiteral("UNIDADE"), QRectF(78, 0, 12, 4), FontSpec(8)));
     l.columnHeader.add(Cabeca(QStringLiteral("Movimento Quantidades"), QRectF(90, 0, 7 * 17, 4), Align::Center));
     double x = 90;
@@ -276,7 +278,7 @@ std::unique_ptr<report::RowSource> LinhasOmissoes(fb::Query* dados, const Coluna
 
 report::Layout LayoutResumo(const ColunasResumo& c, const QString& titulo, const QString& tipo) {
     report::Layout l;
-    l.name = QStringLiteral("QuickRep1");
+    l.name = QStringLiteral("Resumo do estoque apurado");
     l.page.paper = report::Paper::Letter;
     l.page.orientation = report::Orientation::Landscape;
     l.page.left = l.page.right = l.page.top = l.page.bottom = 5;
@@ -293,7 +295,8 @@ report::Layout LayoutResumo(const ColunasResumo& c, const QString& titulo, const
     const QString titulos[] = {QStringLiteral("Inicial"), QStringLiteral("Entradas"), QStringLiteral("Saídas(2)"),
                                QStringLiteral("Saldo"),   QStringLiteral("Inv.Final"), QStringLiteral("Diferença")};
     l.detail.add(report::Field(c.codigo, QRectF(0, 2, 20, 4), FontSpec(8)));
-    l.detail.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(20, 2, 76, 4), FontSpec(8)));
+    // A long description wraps inside its column, clear of the unit.
+    l.detail.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(20, 2, 76, 4), FontSpec(8))).wrap = true;
     l.detail.add(report::Field(QStringLiteral("UNIDADE"), QRectF(96, 2, 12, 4), FontSpec(8)));
     l.detail.add(Valor(c.vlrFat, QRectF(108, 2, 24, 4), QStringLiteral("T0")));
     for (int i = 0; i < 6; ++i) {
@@ -322,7 +325,7 @@ report::Layout LayoutResumo(const ColunasResumo& c, const QString& titulo, const
 
 report::Layout LayoutTodasOmissoes(const ColunasResumo& c, const QString& titulo, int metodo) {
     report::Layout l;
-    l.name = QStringLiteral("QuickRep2");
+    l.name = QStringLiteral("Resumo de omissões baseadas no estoque");
     l.page.paper = report::Paper::Letter;
     l.page.orientation = report::Orientation::Landscape;
     const double largura = l.page.content().width();
@@ -330,7 +333,8 @@ report::Layout LayoutTodasOmissoes(const ColunasResumo& c, const QString& titulo
     l.columnHeader.add(Cabeca(QStringLiteral("PRODUTO (método ") + QString::number(metodo) + QStringLiteral(")"),
                               QRectF(0, 0, 100, 4), Align::Left));
     l.detail.add(report::Field(c.codigo, QRectF(0, 0, 18, 4), FontSpec(8)));
-    l.detail.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(18, 0, 70, 4), FontSpec(8)));
+    // A long description wraps inside its column, clear of the unit.
+    l.detail.add(report::Field(QStringLiteral("DESCRICAO"), QRectF(18, 0, 70, 4), FontSpec(8))).wrap = true;
     l.detail.add(report::Field(QStringLiteral("UNIDADE"), QRectF(88, 0, 12, 4), FontSpec(8)));
     const struct {
         const char* grupo;
@@ -373,7 +377,7 @@ report::Layout LayoutTodasOmissoes(const ColunasResumo& c, const QString& titulo
 
 report::Layout LayoutOmissoesEntradas2(const ColunasResumo& c, const QString& titulo, const QString& tipo) {
     report::Layout l;
-    l.name = QStringLiteral("QRepOmisEntradas2");
+    l.name = QStringLiteral("Omissão de entradas 2");
     l.page.orientation = report::Orientation::Landscape;
     const double largura = l.page.content().width();
     Cabecalho(l, titulo, tipo);
@@ -406,7 +410,7 @@ report::Layout LayoutOmissoesEntradas2(const ColunasResumo& c, const QString& ti
 
 report::Layout LayoutOmissoesSaidas(const ColunasResumo& c, const QString& titulo, const QString& tipo) {
     report::Layout l;
-    l.name = QStringLiteral("QRepOmisSaidas");
+    l.name = QStringLiteral("Omissão de saídas");
     l.page.orientation = report::Orientation::Landscape;
     const double largura = l.page.content().width();
     Cabecalho(l, titulo, tipo);

@@ -139,6 +139,39 @@ void TFrAlertaDepend::Preenche(int codigo) {
         throw;
     }
     m->FechaQueryGenerico(ds);
+    const QString handler = HandlerDaSolucao(codigo);
+    if (!Codigo.isEmpty() && !handler.isEmpty() && EntradaDisponivel && !EntradaDisponivel(handler))
+        Memo3->setPlainText(SolucaoSemEntrada(codigo, m->FaltasDependencia(codigo)));
+}
+
+QString TFrAlertaDepend::HandlerDaSolucao(int codigo) {
+    // Dependency 1 sends the user to the distance register, the others to
+    // the inconsistency fixer.
+    if (codigo == 1) return QStringLiteral("CadastrodeDistancias1Click");
+    if (codigo >= 2 && codigo <= 5) return QStringLiteral("CorrigeInconsistencias1Click");
+    return QString();
+}
+
+QString TFrAlertaDepend::SolucaoSemEntrada(int codigo, const QStringList& faltas) {
+    QStringList l;
+    l << QStringLiteral("A entrada do menu que faz esta correção ainda não está disponível nesta versão do programa.");
+    l << QString();
+    if (faltas.isEmpty()) {
+        l << QStringLiteral("Nenhuma linha em falta foi encontrada agora.");
+    } else {
+        l << QStringLiteral("O que falta:");
+        for (const QString& f : faltas) l << QStringLiteral("- ") + f;
+    }
+    l << QString();
+    if (codigo == 1 || codigo == 2)
+        l << QStringLiteral("As rotas entre estados vêm da tabela AA_011DISTA_UF do banco de dados da auditoria; "
+                            "uma rota que falte se inclui nela (veja o README). A transferência de notas de entradas "
+                            "para a auditoria monta então as distâncias que faltam, passa os códigos às notas e "
+                            "marca esta dependência como em dia.");
+    else if (codigo == 3)
+        l << QStringLiteral("A transferência de notas de entradas para a auditoria liga os ítens à tributação dos "
+                            "produtos e marca esta dependência como em dia.");
+    return l.join(QLatin1Char('\n'));
 }
 
 int TFrAlertaDepend::Execute(int codigo) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -36,6 +38,16 @@ public:
 
     QString Codigo;
     QString Estado;
+    // Whether the menu entry of a handler can be used in this build; unset,
+    // every entry can. Where the entry that a solution names cannot, the
+    // solution shown says what is missing instead of sending the user there.
+    std::function<bool(const QString& handler)> EntradaDisponivel;
+    // The handler of the menu entry the solution of a dependency names;
+    // empty for none.
+    static QString HandlerDaSolucao(int codigo);
+    // The solution shown in place of one that names an entry this build
+    // lacks: that the entry is not available yet, and the missing rows.
+    static QString SolucaoSemEntrada(int codigo, const QStringList& faltas);
 
     QFrame* Panel1 = nullptr;
     QPushButton* BitBtn1 = nullptr;

@@ -1011,6 +1011,15 @@ public:
     // notes as they are; such places are shown in one warning and returned
     // ("UF / MUNICIPIO"). Then dependencies 1 and 2.
     QStringList AtribuiCodDistNotasEnt(fb::Transaction* tr = nullptr);
+    // What a stale dependency (1 to 5) still lacks, one line per group of
+    // missing rows, naming the table and the rows: for 1 and 2 the emitter
+    // places of the entry notes that have no row in AUD_120_DISTA or notes
+    // without CODDISTA (with the missing route of AA_011DISTA_UF towards the
+    // establishment's UF); for 3 the products whose entry items have no
+    // AUD_11_CADPRODTRIB row; for 4 and 5 the notes and items with the
+    // column empty. Empty when nothing is missing. Failures as the steps
+    // above ("Tdmarquivos::FaltasDependencia").
+    QStringList FaltasDependencia(int codigo);
     // Fills every empty DATAENT_CONFIRM (every establishment) with the
     // estimated entry date of the note's route; a note without a route, or
     // without an emission date, stays empty. Returns the notes written.

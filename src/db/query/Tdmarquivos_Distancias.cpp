@@ -226,6 +226,71 @@ QStringList Tdmarquivos::AtribuiCodDistNotasEnt(fb::Transaction* tr) {
     return deixados;
 }
 
+// ======================================================= stale dependencies
+
+QStringList Tdmarquivos::FaltasDependencia(int codigo) {
+    lista1.clear();
+    return Etapa(*db_, tr_, nullptr, "FaltasDependencia", lista1, [this, codigo](fb::Transaction& t) {
+        QStringList r;
+        QStringList sql;
+        if (codigo == 1 || codigo == 2) {
+            const QString destUf = servico.Estab.Uf().trimmed().toUpper();
+            sql << QStringLiteral("SELECT P.UF, P.MUNIC, P.NOTAS, P.SEM_CODIGO,");
+            sql << QStringLiteral("( SELECT COUNT(*) FROM ") + AUD_120_DISTA + QStringLiteral(" D");
+            sql << QStringLiteral("  WHERE UPPER( D.ORIG_UF ) = P.UF AND UPPER( D.ORIG_MUNIC ) = P.MUNIC ) AS DISTA,");
+            sql << QStringLiteral("( SELECT COUNT(*) FROM ") + AA_011DISTA_UF + QStringLiteral(" C");
+            sql << QStringLiteral("  WHERE UPPER( C.SIGLA_ORIGEM ) = P.UF AND UPPER( C.SIGLA_DESTINO ) = ") + Literal(destUf);
+            sql << QStringLiteral("  AND C.COD_ITINERARIO = 1 ) AS ROTA");
+            sql << QStringLiteral("FROM (");
+            sql << QStringLiteral("SELECT UPPER( B.END_UF ) AS UF, UPPER( B.END_MUNICIPIO ) AS MUNIC, COUNT(*) AS NOTAS,");
+            sql << QStringLiteral("SUM( CASE WHEN A.CODDISTA IS NULL THEN 1 ELSE 0 END ) AS SEM_CODIGO");
+            sql << QStringLiteral("FROM ") + AUD_ENT000_NOTAS + QStringLiteral(" A");
+            sql << QStringLiteral("LEFT OUTER JOIN ") + AUD_04_EMIT_DESTIN + QStringLiteral(" B ON B.CODIGO = A.REMETENTE");
+            sql << QStringLiteral("GROUP BY 1, 2");
+            sql << QStringLiteral(") P");
+            sql << QStringLiteral("ORDER BY 1, 2");
+            lista1 = sql;
+            for (const QStringList& l :
+                 Linhas(*db_, t, sql, {"UF", "MUNIC", "NOTAS", "SEM_CODIGO", "DISTA", "ROTA"})) {
+                const bool semDista = l[4] == QLatin1String("0");
+                const int semCodigo = l[3].toInt();
+                if (!semDista && semCodigo == 0) continue;
+                QStringList falta;
+                if (semCodigo > 0)
+                    falta << QStringLiteral("%1 de %2 nota(s) sem código de distância (AUD_ENT000_NOTAS.CODDISTA)")
+                                 .arg(semCodigo)
+                                 .arg(l[2]);
+                if (semDista) falta << QStringLiteral("sem linha na tabela AUD_120_DISTA");
+                if (semDista && l[5] == QLatin1String("0"))
+                    falta << QStringLiteral("sem rota de ") + (Vazio(l[0]) ? QStringLiteral("(sem UF)") : l[0]) +
+                                 QStringLiteral(" para ") + (destUf.isEmpty() ? QStringLiteral("(sem UF)") : destUf) +
+                                 QStringLiteral(" na tabela AA_011DISTA_UF");
+                r << Local(l[0], l[1]) + QStringLiteral(": ") + falta.join(QStringLiteral("; "));
+            }
+        } else if (codigo == 3) {
+            sql << QStringLiteral("SELECT I.CODPRODSERV, COUNT(*) AS ITENS FROM ") + AUD_ENT001_ITENS + QStringLiteral(" I");
+            sql << QStringLiteral("WHERE NOT EXISTS ( SELECT 1 FROM ") + AUD_11_CADPRODTRIB +
+                       QStringLiteral(" T WHERE T.CODIGO = I.COD_PROD_TRIB )");
+            sql << QStringLiteral("GROUP BY 1 ORDER BY 1");
+            lista1 = sql;
+            for (const QStringList& l : Linhas(*db_, t, sql, {"CODPRODSERV", "ITENS"}))
+                r << QStringLiteral("produto %1: %2 ítem(ns) de entradas cujo AUD_ENT001_ITENS.COD_PROD_TRIB não tem "
+                                    "linha na tabela AUD_11_CADPRODTRIB")
+                         .arg(l[0], l[1]);
+        } else if (codigo == 4 || codigo == 5) {
+            const QString tabela = codigo == 4 ? AUD_ENT000_NOTAS : AUD_ENT001_ITENS;
+            const QString coluna = codigo == 4 ? QStringLiteral("DATAENT_CONFIRM") : QStringLiteral("ALIQCRED_ADMITIDA");
+            sql << QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabela + QStringLiteral(" WHERE ") + coluna +
+                       QStringLiteral(" IS NULL");
+            lista1 = sql;
+            const QString n = Linhas(*db_, t, sql, {"N"}).front().front();
+            if (n != QLatin1String("0"))
+                r << QStringLiteral("%1 linha(s) de %2 sem %3").arg(n, tabela, coluna);
+        }
+        return r;
+    });
+}
+
 // ==================================================== confirmed entry dates
 
 int Tdmarquivos::AtribuiDataEntConfirm(fb::Transaction* tr) {

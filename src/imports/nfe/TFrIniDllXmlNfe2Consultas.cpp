@@ -161,6 +161,13 @@ QWidget* TFrIniDllXmlNfe2Consultas::NovaPagina(ui::PageControl* pai, const QStri
 ui::DBGrid* TFrIniDllXmlNfe2Consultas::NovaGrade(QWidget* pagina, const QString& nome, const QString& legenda) {
     auto* g = new ui::DBGrid(pagina);
     g->setObjectName(nome);
+    // The amounts of the notes, their items and duplicates show with two
+    // decimals, whichever grid lists them.
+    for (const char* campo : {"TOTAL", "TOT_VBC", "TOT_VICMS", "TOT_VBCST", "TOT_VST", "TOT_VPROD", "TOT_VFRETE",
+                              "TOT_VSEG", "TOT_VDESC", "TOT_VII", "TOT_VIPI", "TOT_VPIS", "TOT_VCOFINS", "TOT_VOUTRO",
+                              "TOT_VNF", "VBC", "VICMS", "VBCST", "VST", "VPROD", "VFRETE", "VSEG", "VDESC", "VII",
+                              "VIPI", "VPIS", "VCOFINS", "VOUTRO", "VNF", "VDUP", "ICMSTOT_VNF"})
+        g->queryModel()->setFieldDecimals(QLatin1String(campo), 2);
     auto* rotulo = new QLabel(legenda, pagina);
     rotulo->setBuddy(g);
     pagina->layout()->addWidget(rotulo);

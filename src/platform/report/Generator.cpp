@@ -74,6 +74,10 @@ namespace {
 
 constexpr double kRefDpi = 1200.0;
 constexpr double kEps = 0.001;
+// How far a one-line text may shrink to fit its element: to 60% of its
+// size, and never below 5 points.
+constexpr double kMinShrink = 0.6;
+constexpr double kMinPoints = 5.0;
 
 // Text metrics in millimetres, the same for every device (hinting off).
 class Measure {
@@ -369,6 +373,30 @@ private:
         return e;
     }
 
+    // One line of text that never loses a character: a text wider than its
+    // element prints in a smaller font that fits, on the same baseline; only
+    // when even the smallest font allowed is too wide does it print wider
+    // than the element, and the document lists it.
+    Laid::Entry fitted(const QString& text, const Element& el) {
+        Laid::Entry e = line(text, el.font, el.rect, el.rect.y(), el.align);
+        const double room = el.rect.width() + 0.05;
+        if (e.item.rect.width() <= room) return e;
+        const double smallest = std::max(kMinPoints, el.font.points * kMinShrink);
+        FontSpec f = el.font;
+        // Widths grow with the size: start from the proportional size and
+        // step down a tenth of a point until the text fits.
+        f.points = std::floor(el.font.points * room / e.item.rect.width() * 10) / 10;
+        while (f.points > smallest && measure_.width(f, text) > room) f.points = std::round(f.points * 10 - 1) / 10;
+        if (f.points < smallest) f.points = smallest;
+        const double baseline = el.rect.y() + measure_.ascent(el.font);
+        Laid::Entry shrunk = line(text, f, el.rect, baseline - measure_.ascent(f), el.align);
+        if (shrunk.item.rect.width() > room)
+            shrunk.overflow = QStringLiteral("texto maior que o elemento %1 mesmo em %2 pontos: \"%3\"")
+                                  .arg(el.name.isEmpty() ? QStringLiteral("(sem nome)") : el.name,
+                                       QString::number(f.points), text);
+        return shrunk;
+    }
+
     // Wraps paragraphs inside the element's width; returns the height used.
     double wrap(const std::vector<Paragraph>& paras, const Element& el, Laid& out) {
         const QRectF r = el.rect;
@@ -548,11 +576,7 @@ private:
                     height = std::max(height, el.rect.y() + std::max(used, el.rect.height()));
                 } else {
                     if (text.isEmpty()) break;
-                    Laid::Entry e = line(text, el.font, el.rect, el.rect.y(), el.align);
-                    if (e.item.rect.width() > el.rect.width() + 0.05)
-                        e.overflow = QStringLiteral("texto maior que o elemento %1: \"%2\"")
-                                         .arg(el.name.isEmpty() ? QStringLiteral("(sem nome)") : el.name, text);
-                    out.entries.push_back(std::move(e));
+                    out.entries.push_back(fitted(text, el));
                     height = std::max(height, el.rect.bottom());
                 }
                 break;

@@ -1,5 +1,9 @@
 #include "ui/QueryModel.h"
 
+#include "text/BrFormat.h"
+
+#include <QRegularExpression>
+
 #include <QBrush>
 
 #include <stdexcept>
@@ -140,12 +144,42 @@ int QueryModel::rowCount(const QModelIndex& parent) const {
 
 int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
 
+namespace {
+
+// A number in its decimal-comma text form with a fixed count of decimals,
+// rounded half away from zero; a text that is no such number is left as
+// it is.
+QString fixedDecimals(const QString& texto, int casas) {
+    static const QRegularExpression numero(QStringLiteral("^(-?)(\\d+)(?:,(\\d+))?$"));
+    const auto m = numero.match(texto);
+    if (!m.hasMatch() || m.captured(2).size() + m.captured(3).size() > 18) return texto;
+    const QString frac = m.captured(3);
+    int64_t v = (m.captured(2) + frac).toLongLong();
+    if (!m.captured(1).isEmpty()) v = -v;
+    const QString mascara = casas > 0 ? QStringLiteral("0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("0");
+    return text::FormatFloat(mascara, v, -int(frac.size()));
+}
+
+}  // namespace
+
+void QueryModel::setFieldDecimals(const QString& fieldName, int decimals) {
+    const QString nome = fieldName.toUpper();
+    std::erase_if(decimals_, [&nome](const auto& d) { return d.first == nome; });
+    if (decimals >= 0) decimals_.emplace_back(nome, decimals);
+    if (ColumnCount() > 0) emit dataChanged(index(0, 0), index(std::max(0, rowCount() - 1), ColumnCount() - 1));
+}
+
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() >= ColumnCount()) return {};
     const ColumnDef& c = def(index.column());
     switch (role) {
         case Qt::DisplayRole:
             if (c.field < 0 || !queryOpen() || index.row() >= shown_) return QString();
+            if (!decimals_.empty()) {
+                const QString nome = c.fieldName.toUpper();
+                for (const auto& [campo, casas] : decimals_)
+                    if (campo == nome) return fixedDecimals(query_->FieldAt(index.row(), c.field).AsString(), casas);
+            }
             return query_->FieldAt(index.row(), c.field).AsString();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(index.column()) | Qt::AlignVCenter);

@@ -104,6 +104,10 @@ public:
     void setColumnVisible(int i, bool visible);
     void setColumnAlignment(int i, Qt::Alignment alignment);
     void setColumnColor(int i, const QColor& color);
+    // Shows a numeric field with that many decimals (a money field with 2:
+    // "3742,20"), by field name, whichever column shows it and across
+    // opens; -1 goes back to the field's own text. Empty cells stay empty.
+    void setFieldDecimals(const QString& fieldName, int decimals);
 
 signals:
     // Width or visibility of one column changed.
@@ -138,6 +142,7 @@ private:
 
     QPointer<fb::Query> query_;
     std::vector<ColumnDef> columns_;
+    std::vector<std::pair<QString, int>> decimals_;  // field names upper-cased
     bool customized_ = false;
     int shown_ = 0;  // rows reported to the views
     bool prefetching_ = false;

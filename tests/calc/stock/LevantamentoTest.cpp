@@ -516,7 +516,9 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     const TInfUsuario antes = UsuarioAtual;
     UsuarioAtual.NOME = QStringLiteral("ANA");
     UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA");
+    // The footers print the registration, not the register's key.
     UsuarioAtual.CODIGO = QStringLiteral("77");
+    UsuarioAtual.CADASTRO = QStringLiteral("9876543");
     report::RecordingPreviews gravador(pasta.path());
     report::PreviewsScope escopo(gravador);
     Roda(0);
@@ -540,7 +542,7 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
              "10 ARROZ KG 300,00",
              "100,00 120,00 165,00 55,00 20,00 35,00",
              "Totais ou transporte 355,00 150,00 140,00 175,00 115,00 130,00 -15,00",
-             "ANA AUDITORA cadastro 77"});
+             "ANA AUDITORA cadastro 9876543"});
     // Every omission: ARROZ 3 too many at 11,00; FEIJAO 3 missing at 10,00;
     // CAFÉ -2 against 2 with no cost.
     EmOrdem(testsupport::PdfPages(gravador.pdfs()[1]).value(0),
@@ -553,17 +555,17 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
              "TOTAL OU TRANSPORTE 30,00 0,00 33,00"});
     // Entries of goods that went out: only CAFÉ.
     const QStringList e2 = testsupport::PdfPages(gravador.pdfs()[2]).value(0);
-    EXPECT_TRUE(e2.value(2).endsWith("TIPO: 0")) << e2.value(2).toStdString();
+    EXPECT_TRUE(e2.value(3).endsWith("TIPO: 0")) << e2.value(3).toStdString();
     EmOrdem(e2, {"RESUMO OMISSÃO DE ENTRADAS (2) COM BASE EM ESTOQUE DE 01/01/2022 A 31/12/2022",
                  "Código Descrição Unid. Invent. Ini Entradas Disponível Saídas Sdo.Apur. Invent.Final Diferença Quant. "
                  "Custo Unit. Valor",
-                 "12 CAFÉ MOÍDO UN 0 0 0 2 -2 2 -4 2 0 0,00", "TOTAL OU TRANSPORTE 0,00", "Página 1 ANA, AUDITORA, cadastro 77"});
+                 "12 CAFÉ MOÍDO UN 0 0 0 2 -2 2 -4 2 0 0,00", "TOTAL OU TRANSPORTE 0,00", "Página 1 ANA, AUDITORA, cadastro 9876543"});
     EXPECT_FALSE(e2.join('\n').contains("ARROZ"));
     // Exits: only ARROZ, at its average cost.
     const QStringList sa = testsupport::PdfPages(gravador.pdfs()[3]).value(0);
-    EXPECT_TRUE(sa.value(2).endsWith("TIPO: 0")) << sa.value(2).toStdString();
+    EXPECT_TRUE(sa.value(3).endsWith("TIPO: 0")) << sa.value(3).toStdString();
     EmOrdem(sa, {"RESUMO OMISSÃO DE SAÍDA COM BASE EM ESTOQUE DE 01/01/2022 A 31/12/2022",
-                 "10 ARROZ KG 10 10 20 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00", "ANA, AUDITORA, cadastro 77"});
+                 "10 ARROZ KG 10 10 20 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00", "ANA, AUDITORA, cadastro 9876543"});
     EXPECT_FALSE(sa.join('\n').contains("FEIJAO"));
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(testsupport::RenderFirstPage(gravador.pdfs()[i], QStringLiteral("estoques_relatorio_%1").arg(i)).isEmpty());
@@ -576,7 +578,7 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     EXPECT_EQ(gravador.count(), 4);
 
     // The summary names the grouping of its rows.
-    EXPECT_TRUE(testsupport::PdfPages(gravador.pdfs()[0]).value(0).value(2).endsWith("TIPO: 0"));
+    EXPECT_TRUE(testsupport::PdfPages(gravador.pdfs()[0]).value(0).value(3).endsWith("TIPO: 0"));
 
     // Rows by category carry the item column names: the exits report binds
     // them as items and names their grouping, whatever the radio button
@@ -589,7 +591,7 @@ TEST_F(Levantamento, SummaryAndOmissionReportsPrintTheRowsWithTheirOmissions) {
     janela->Button21->click();
     ASSERT_EQ(gravador.count(), 5);
     const QStringList cat = testsupport::PdfPages(gravador.pdfs()[4]).value(0);
-    EXPECT_TRUE(cat.value(2).endsWith("TIPO: 1")) << cat.value(2).toStdString();
+    EXPECT_TRUE(cat.value(3).endsWith("TIPO: 1")) << cat.value(3).toStdString();
     EmOrdem(cat, {"10 ARROZ KG 10 10 15 5 2 3 11 3 33,00", "TOTAL/TRANSPORTE 33,00"});
 
     // From the sub-subgroup page: method 2 and its own column names.

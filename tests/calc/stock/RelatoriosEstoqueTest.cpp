@@ -10,6 +10,7 @@
 //      against 0 counted (no final row): 5 un at 10,00 = 50,00.
 
 #include "EstoquesTeste.h"
+#include "records/TInfServico.h"
 #include "records/TInfUsuario.h"
 #include "calc/stock/RelatoriosEstoque.h"
 #include "report/Preview.h"
@@ -29,7 +30,10 @@ protected:
         usuarioAntes = UsuarioAtual;
         UsuarioAtual.NOME = QStringLiteral("ANA AUDITORA");
         UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA FISCAL");
+        // The register's key and the auditor's registration differ: the
+        // footer prints the registration.
         UsuarioAtual.CODIGO = QStringLiteral("77");
+        UsuarioAtual.CADASTRO = QStringLiteral("9876543");
         Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA) VALUES (1, 7, '2022-01-01')");
         Sql("INSERT INTO AUD020_ESTQCAD (CODIGO, CODESTAB, DATA) VALUES (2, 7, '2022-12-31')");
         for (const char* l : {"1, 1, 10, 10, 100", "2, 1, 11, 5, 50", "3, 2, 10, 4, 48"})
@@ -91,7 +95,7 @@ TEST_F(RelatorioEstoque, TheMovementReportClosesEachProductWithItsBalanceCostAnd
         "5,00 0,00 0,00 0,00 50,00 0,00 0,00 0,00 0,00",
         "Saldo Apurado: 5,00 Diferença no Saldo: 5,00 Custo médio: 10,00 Omissão Saídas: 50,00 "
         "Omis.Entradas, merc. em estoque: 0,00 Omis.Entradas, merc. saiu: 0,00",
-        "ANA AUDITORA AUDITORA FISCAL cadastro 77",
+        "ANA AUDITORA AUDITORA FISCAL cadastro 9876543",
     };
     int desde = 0;
     for (const QString& e : esperadas) {
@@ -102,6 +106,53 @@ TEST_F(RelatorioEstoque, TheMovementReportClosesEachProductWithItsBalanceCostAnd
     // The second generation gives the same pages.
     EXPECT_EQ(testsupport::PdfPages(gravador.pdfs()[1]), paginas);
     EXPECT_FALSE(testsupport::RenderFirstPage(gravador.pdfs()[0], "estoques_relatorio_movimento").isEmpty());
+}
+
+TEST_F(RelatorioEstoque, TheHeaderHoldsTheWholeCnpjAndALongDescriptionStaysClearOfTheUnit) {
+    const TInfServico antes = servico;
+    servico.Estab.CNPJ = QStringLiteral("32409620000107");
+    servico.Estab.INSCRICAOESTADUAL = QStringLiteral("121049844123");
+    // 98 characters: about 170 mm in bold 8 points, more than the 140 mm of
+    // the description.
+    const QString longa = QStringLiteral("ARROZ AGULHINHA TIPO 1 LONGO FINO POLIDO EMBALAGEM PLASTICA DE CINCO "
+                                         "QUILOS PARA REVENDA NO VAREJO");
+    Sql(QStringLiteral("UPDATE AUD_11_CADPROD SET DESCRICAO = '%1' WHERE CODIGO = 10").arg(longa));
+    janela->Button8->click();
+    janela->RadioGroup1->button(0)->setChecked(true);
+    janela->Button9->click();
+    janela->Button28->click();
+    report::RecordingPreviews gravador(pasta.path());
+    report::PreviewsScope escopo(gravador);
+    janela->Button19->click();
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    ASSERT_EQ(gravador.count(), 1);
+    const report::Document& doc = gravador.last();
+    EXPECT_EQ(doc.title, QStringLiteral("Movimento de produtos"));
+    EXPECT_TRUE(doc.diagnostics.isEmpty()) << doc.diagnostics.join('\n').toStdString();
+    const QString texto = testsupport::PdfPages(gravador.pdfs()[0]).value(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CNPJ: 32.409.620/0001-07"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("INSC.EST.: 121049844123"))) << texto.toStdString();
+    // Every word of the description prints, on two lines inside its column
+    // (10 mm margin + 26 to 166 mm), left of the unit (at 178 mm).
+    const double direita = doc.setup.content().width() + doc.setup.left;
+    const report::Item* unidade = nullptr;
+    QStringList descricao;
+    double fimDescricao = 0;
+    for (const report::Item& it : doc.pages[0].items) {
+        if (it.kind != report::Item::Kind::Text) continue;
+        EXPECT_LE(it.rect.right(), direita + 0.05) << it.text.toStdString();
+        if (it.text == QLatin1String("KG") && !unidade) unidade = &it;
+        if (it.text.startsWith(QLatin1String("ARROZ AGULHINHA")) || it.text.endsWith(QLatin1String("NO VAREJO"))) {
+            descricao << it.text;
+            fimDescricao = std::max(fimDescricao, it.rect.right());
+        }
+    }
+    ASSERT_TRUE(unidade);
+    EXPECT_EQ(descricao.size(), 2) << descricao.join('|').toStdString();
+    EXPECT_EQ(descricao.join(QLatin1Char(' ')), longa);
+    EXPECT_LE(fimDescricao, 10 + 166 + 0.05);
+    EXPECT_NEAR(unidade->rect.left(), 10 + 168, 0.05);
+    servico = antes;
 }
 
 TEST_F(RelatorioEstoque, TheClosingLineFollowsTheOmissionRules) {

@@ -16,6 +16,7 @@
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_4.h"
+#include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -481,6 +482,82 @@ TEST_F(Dependencias, TheAlertOfAMissingRowShowsEmptyTextsAndEscClosesWithoutChan
     EXPECT_THROW(janela.Preenche(1), consulta::ErroConsulta);
     EXPECT_EQ(janela.Label1->text(), QStringLiteral("CÓDIGO DA DEPENDÊNCIA: 2"));
     for (ui::DataSource* ds : tomados) modulo.FechaQueryGenerico(ds);
+}
+
+TEST_F(Dependencias, WhereTheSolutionsEntryIsMissingTheAlertNamesTheMissingRowsInstead) {
+    // The home state is QZ. BA has a route to it, AM none; a place of QZ
+    // has its distance row and its note its code.
+    const TInfServico anterior = servico;
+    servico.Estab.UF = QStringLiteral("QZ");
+    const char* const linhas[] = {
+        "DELETE FROM AA_011DISTA_UF WHERE SIGLA_ORIGEM IN ('BA', 'AM') AND SIGLA_DESTINO = 'QZ'",
+        "INSERT INTO AA_011DISTA_UF (SIGLA_ORIGEM, SIGLA_DESTINO, COD_ITINERARIO, QTE_HORAS) VALUES ('BA', 'QZ', 1, 40)",
+        "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_MUNICIPIO, END_UF) "
+        "VALUES (910, 240000910, 'EMITENTE BAIANO', 'SALVADOR', 'BA')",
+        "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_MUNICIPIO, END_UF) "
+        "VALUES (911, 240000911, 'EMITENTE AMAZONENSE', 'Manaus', 'AM')",
+        "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_MUNICIPIO, END_UF) "
+        "VALUES (912, 240000912, 'EMITENTE LOCAL', 'CAPITAL QZ', 'QZ')",
+        "INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (920, 'QZ', 'CAPITAL QZ', 'QZ', 'CAPITAL QZ', 1, 24)",
+        "INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE) VALUES (930, 910)",
+        "INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE) VALUES (931, 911)",
+        "INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE) VALUES (932, 911)",
+        "INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, CODDISTA) VALUES (933, 912, 920)",
+    };
+    for (const char* l : linhas) Executa(QLatin1String(l));
+
+    TFrAlertaDepend janela(nullptr, &modulo);
+    QStringList perguntados;
+    janela.EntradaDisponivel = [&perguntados](const QString& handler) {
+        perguntados << handler;
+        return false;
+    };
+    struct Caso {
+        int codigo;
+        const char* entrada;  // the handler asked about
+        const char* naoCita;  // what the solution no longer names
+    } casos[] = {{1, "CadastrodeDistancias1Click", "CADASTRO DE DISTÂNCIAS"},
+                 {2, "CorrigeInconsistencias1Click", "CORRIGE INCONSISTÊNCIAS"}};
+    const QStringList faltas = {
+        "- AM / MANAUS: 2 de 2 nota(s) sem código de distância (AUD_ENT000_NOTAS.CODDISTA); sem linha na tabela "
+        "AUD_120_DISTA; sem rota de AM para QZ na tabela AA_011DISTA_UF",
+        "- BA / SALVADOR: 1 de 1 nota(s) sem código de distância (AUD_ENT000_NOTAS.CODDISTA); sem linha na tabela "
+        "AUD_120_DISTA"};
+    for (const Caso& c : casos) {
+        perguntados.clear();
+        janela.Preenche(c.codigo);
+        const QString solucao = janela.Memo3->toPlainText();
+        EXPECT_EQ(perguntados, QStringList{QString::fromLatin1(c.entrada)}) << c.codigo;
+        EXPECT_FALSE(solucao.contains(QString::fromUtf8(c.naoCita))) << solucao.toStdString();
+        EXPECT_FALSE(solucao.contains(QStringLiteral("menu ["))) << solucao.toStdString();
+        const QStringList l = solucao.split(QLatin1Char('\n'));
+        ASSERT_GE(l.size(), 5) << solucao.toStdString();
+        EXPECT_EQ(l[0], QStringLiteral("A entrada do menu que faz esta correção ainda não está disponível nesta versão "
+                                       "do programa."));
+        EXPECT_EQ(l[2], QStringLiteral("O que falta:"));
+        EXPECT_EQ(l.mid(3, 2), faltas) << c.codigo;
+        // The rest of the row stays as stored.
+        EXPECT_EQ(janela.Label1->text(), QStringLiteral("CÓDIGO DA DEPENDÊNCIA: %1").arg(c.codigo));
+    }
+    EXPECT_EQ(modulo.pool().Ocupados(), 0);
+
+    // With the entry available the stored solution stands.
+    janela.EntradaDisponivel = [](const QString&) { return true; };
+    janela.Preenche(2);
+    EXPECT_EQ(janela.Memo3->document()->findBlockByNumber(0).text(),
+              QStringLiteral("1) entrar no menu [FERRAMENTAS]/[CORRIGE INCONSISTÊNCIAS];"));
+
+    // Nothing missing: said so, and still no disabled entry named.
+    Executa(QStringLiteral("DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO IN (930, 931, 932)"));
+    janela.EntradaDisponivel = [](const QString&) { return false; };
+    janela.Preenche(2);
+    EXPECT_EQ(janela.Memo3->document()->findBlockByNumber(2).text(), QStringLiteral("Nenhuma linha em falta foi encontrada agora."));
+
+    for (const char* l : {"DELETE FROM AUD_ENT000_NOTAS WHERE CODIGO = 933", "DELETE FROM AUD_120_DISTA WHERE CODIGO = 920",
+                          "DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO IN (910, 911, 912)"})
+        Executa(QLatin1String(l));
+    servico = anterior;
 }
 
 // ---------------------------------------------------------------- trigger texts

@@ -338,7 +338,7 @@ TEST(ReportTotals, ATotalThatTheLayoutDoesNotDeclareStopsTheReport) {
     EXPECT_THROW(Generate(l, *rows), Error);
 }
 
-TEST(ReportText, WrappedTextGrowsItsBandAndASingleLineOverflowIsListed) {
+TEST(ReportText, WrappedTextGrowsItsBand) {
     Layout l;
     l.detail.height = 5;
     // DejaVu Sans Mono advances about 0.603 em: 2.128 mm at 10 points, so
@@ -348,13 +348,9 @@ TEST(ReportText, WrappedTextGrowsItsBandAndASingleLineOverflowIsListed) {
     Element w = Field(QStringLiteral("TEXTO"), {0, 0, 40, 5}, mono);
     w.wrap = true;
     l.detail.add(w);
-    Element single = Field(QStringLiteral("CURTO"), {50, 0, 10, 5}, mono);
-    single.name = QStringLiteral("Curto");
-    l.detail.add(single);
-    auto rows = ListSource({QStringLiteral("TEXTO"), QStringLiteral("CURTO")},
-                           {{S("aaaa bbbb cccc dddd eeee ffff"), S("ok")}, {S("gggg"), S("texto comprido")}});
+    auto rows = ListSource({QStringLiteral("TEXTO")}, {{S("aaaa bbbb cccc dddd eeee ffff")}, {S("gggg")}});
     const Document doc = Generate(l, *rows);
-    EXPECT_EQ(doc.texts(), (QStringList{"aaaa bbbb cccc", "dddd eeee ffff", "ok", "gggg", "texto comprido"}));
+    EXPECT_EQ(doc.texts(), (QStringList{"aaaa bbbb cccc", "dddd eeee ffff", "gggg"}));
     const Item* l1 = findText(doc, 0, "aaaa bbbb cccc");
     const Item* l2 = findText(doc, 0, "dddd eeee ffff");
     const Item* next = findText(doc, 0, "gggg");
@@ -363,9 +359,62 @@ TEST(ReportText, WrappedTextGrowsItsBandAndASingleLineOverflowIsListed) {
     EXPECT_NEAR(l2->rect.top(), l1->rect.top() + lh, 0.001);
     EXPECT_NEAR(next->rect.top(), l1->rect.top() + 2 * lh, 0.001);  // the band grew
     EXPECT_NEAR(l1->rect.width(), 14 * 2.128, 0.05);
-    // The 14-character text (29.7 mm) does not fit in 10 mm: printed whole and listed.
-    EXPECT_NEAR(findText(doc, 0, "texto comprido")->rect.width(), 14 * 2.128, 0.05);
-    EXPECT_EQ(doc.diagnostics, (QStringList{"texto maior que o elemento Curto: \"texto comprido\" (página 1)"}));
+    EXPECT_TRUE(doc.diagnostics.isEmpty());
+}
+
+TEST(ReportText, ASingleLineTooWideShrinksToFitAndIsListedOnlyWhenEvenThatFails) {
+    FontSpec mono(10);
+    mono.family = QStringLiteral("DejaVu Sans Mono");
+    // Monospaced widths: 0.603 em a character, 0.2128 mm a point.
+    struct Caso {
+        const char* texto;
+        double largura;  // of the element, mm
+        double pontos;   // the size it prints in
+        bool listado;
+    } casos[] = {
+        // 18 characters fit in 40 mm (38.3): as they are.
+        {"abcdefghijklmnopqr", 40, 10, false},
+        // 19 do not (40.4); at 9.9 points they take 19 x 2.107 = 40.03 mm.
+        {"abcdefghijklmnopqrs", 40, 9.9, false},
+        // A 44-digit key in 60 mm needs 93.6 mm at 10 points: 6.4 points take
+        // 44 x 1.362 = 59.9 mm, 6.5 points would take 60.9.
+        {"12345678901234567890123456789012345678901234", 60, 6.4, false},
+        // 14 characters (29.8 mm) in 10 mm would need 3.3 points: the text
+        // stops at 6 points (60% of 10), 17.9 mm wide, and is listed.
+        {"texto comprido", 10, 6, true},
+    };
+    // Where the baseline of a 10-point line of the band lies.
+    double baseline = 0;
+    {
+        Layout r;
+        r.detail.height = 5;
+        r.detail.add(Field(QStringLiteral("T"), {20, 0, 100, 5}, mono));
+        auto um = ListSource({QStringLiteral("T")}, {{S("x")}});
+        const Document d = Generate(r, *um);
+        const Item* x = findText(d, 0, "x");
+        ASSERT_TRUE(x);
+        baseline = x->rect.top() + x->ascent;
+    }
+    for (const Caso& c : casos) {
+        Layout l;
+        l.detail.height = 5;
+        Element e = Field(QStringLiteral("T"), {20, 0, c.largura, 5}, mono);
+        e.name = QStringLiteral("Curto");
+        l.detail.add(e);
+        auto rows = ListSource({QStringLiteral("T")}, {{S(c.texto)}});
+        const Document doc = Generate(l, *rows);
+        const Item* it = findText(doc, 0, c.texto);
+        ASSERT_TRUE(it) << c.texto;  // whole, never cut
+        EXPECT_NEAR(it->font.points, c.pontos, 0.001) << c.texto;
+        EXPECT_EQ(it->rect.width() <= c.largura + 0.05, !c.listado) << c.texto << ' ' << it->rect.width();
+        EXPECT_NEAR(it->rect.left(), 30, 0.001) << c.texto;  // 10 mm margin + 20
+        EXPECT_NEAR(it->rect.top() + it->ascent, baseline, 0.01) << c.texto;
+        if (c.listado)
+            EXPECT_EQ(doc.diagnostics,
+                      (QStringList{"texto maior que o elemento Curto mesmo em 6 pontos: \"texto comprido\" (página 1)"}));
+        else
+            EXPECT_TRUE(doc.diagnostics.isEmpty()) << c.texto;
+    }
 }
 
 TEST(ReportText, RichTextFlowsOverThreePagesLineByLine) {

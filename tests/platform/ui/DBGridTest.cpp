@@ -122,6 +122,23 @@ TEST_F(GridOverQuery, ShowsEveryFieldInItsTextFormUnderItsName) {
         EXPECT_EQ(cell(c.row, c.column), QString::fromUtf8(c.text)) << "row " << c.row << " column " << c.column;
 }
 
+TEST_F(GridOverQuery, AMoneyFieldShowsTwoDecimalsInEveryColumnAndAcrossOpens) {
+    grid.queryModel()->setFieldDecimals("valor", 2);
+    // 12.50, 10.00, -0.05, 1234.56 and NULL; the other fields as they are.
+    const QStringList esperado = {"12,50", "10,00", "-0,05", "1234,56", ""};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(cell(r, VALOR), esperado[r]) << r;
+    EXPECT_EQ(cell(0, QTD), "3");
+    // A fresh open keeps it, in whichever column the field now stands.
+    query->Close();
+    query->setSql("SELECT VALOR, CODIGO FROM PROD ORDER BY CODIGO");
+    query->Open();
+    EXPECT_EQ(cell(0, 0), "12,50");
+    EXPECT_EQ(cell(0, 1), "1");
+    // With no decimals asked for, the shortest text again.
+    grid.queryModel()->setFieldDecimals("VALOR", -1);
+    EXPECT_EQ(cell(0, 0), "12,5");
+}
+
 TEST_F(GridOverQuery, AlignsNumbersRightAndEverythingElseLeft) {
     const struct {
         int column;
