@@ -266,22 +266,22 @@ TEST_F(ApuracaoIcms, TheInitialBalanceIsReadAsAnAmountOrStopsNamingItsRow) {
     struct Caso {
         const char* valor;  // nullptr: no row at all
         double janeiro;     // brought into 01/2022
+        double fevereiro;   // brought into 02/2022: January + 300 - 700, never below 0
     };
     const Caso lidos[] = {
-        {"500", 540},
-        {"1.500,50", 1540.5},
-        {" 12,3 ", 52.3},
-        {"", 40},  // an empty value counts as 0
-        {"-100", 0},  // a debt: 40 - 100 is carried as 0
-        {nullptr, 40},
+        {"500", 540, 140},
+        {"1.500,50", 1540.5, 1140.5},
+        {" 12,3 ", 52.3, 0},  // 52,3 - 400 is a debt
+        {"", 40, 0},          // an empty value counts as 0
+        {"-100", 0, 0},       // a debt: 40 - 100 is carried as 0
+        {nullptr, 40, 0},
     };
     for (const Caso& c : lidos) {
         SCOPED_TRACE(c.valor ? c.valor : "<sem linha>");
         if (c.valor) SaldoInicial(QString::fromUtf8(c.valor));
         else Sql("DELETE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
         EXPECT_DOUBLE_EQ(dm.ApuraSaldoIcmsAnterior("2022", "1"), c.janeiro);
-        EXPECT_DOUBLE_EQ(dm.UltimoSaldoIcmsAnterior("2022", "2"),
-                         std::max(0.0, c.janeiro + 300 - 700));  // January's own movement, as worked above
+        EXPECT_DOUBLE_EQ(dm.UltimoSaldoIcmsAnterior("2022", "2"), c.fevereiro);
         if (!c.valor) Sql("INSERT INTO AA003_CONFIG (NOME, VALOR, CONTROLE) VALUES ('SALDO CREDOR INICIAL ICMS', '0', 1)");
     }
     EXPECT_TRUE(relatos.empty());
