@@ -254,17 +254,23 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
     }
 }
 
-// Every enabled entry and button of the workbench, taken from the window
-// itself: each opens a window, shows another page of the workbench or tells
-// or asks the user something. An enabled launcher that does nothing, or that
+// Every enabled entry of the menus and button of the panel, taken from the
+// window itself: each opens a window, shows another page of the workbench or
+// tells or asks the user something. An enabled launcher that does nothing, or that
 // fails without having asked anything, is a fault.
 TEST_F(Lancadores, EveryEnabledLauncherOfTheWorkbenchLeadsSomewhere) {
+    // A service order of the audited registration, for "OS desta Auditoria".
+    SqlApl("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP) "
+           "VALUES (500, '2021-03-01', '2010-01-01', '2010-12-31', 4, 5, 1)");
+    SqlApl("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (500, 290000001, 1)");
     std::vector<TFrAuditorias::Lancador> lancadores = w->EntradasMenu();
     for (const TFrAuditorias::Lancador& b : w->BotoesPainel()) lancadores.push_back(b);
     int percorridos = 0;
     for (const TFrAuditorias::Lancador& l : lancadores) {
-        // "&Retornar" leaves the workbench; it opens nothing.
-        if (!l.habilitado || l.handler == QLatin1String("BitBtn7Click")) continue;
+        // "&Retornar" leaves the workbench, and the popup of the indication
+        // grid acts on the grid's row: neither opens a window of its own.
+        if (!l.habilitado || l.handler == QLatin1String("BitBtn7Click") || l.caminho.value(0) == QLatin1String("PopupMenu2"))
+            continue;
         ++percorridos;
         const std::string nome = (l.caminho + QStringList{l.legenda}).join(QStringLiteral(" > ")).toStdString();
         SCOPED_TRACE(nome);
