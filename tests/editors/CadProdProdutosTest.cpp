@@ -216,8 +216,8 @@ TEST_F(Produtos, ADeletionIsRefusedWhileItemsUseTheProductOtherwiseTakesItsTaxat
 TEST_F(Produtos, AProductOfAnInventoryOrOfTheIndustrialTablesIsRefusedNamingTheTableAndAnUnusedOneIsDeleted) {
     // 12: an inventory row; 13: a final product with its raw material 14;
     // 15 (added here): used by nothing.
-    Sql(QStringLiteral("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODPRODSERV, PER_APU_ANO, PER_APU_MES, PERCENT_REDU) "
-                       "VALUES (1, 1, 12, 2023, 12, 0)"));
+    Sql(QStringLiteral("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODPRODSERV, QUANTIDADE) "
+                       "VALUES (1, 1, 12, 3)"));
     Sql(QStringLiteral("INSERT INTO AUD070_MONTA_PROF (CODPRODSERV, DESCRICAO) VALUES (13, 'OLEO')"));
     Sql(QStringLiteral("INSERT INTO AUD071_MATPR_PROF (CODIGO, CODPRODFINAL, CODPRODSERV, QUANTIDADE, DESCRICAO) "
                        "VALUES (1, 13, 14, 2, 'SABAO')"));

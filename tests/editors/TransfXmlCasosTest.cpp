@@ -11,6 +11,10 @@
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 using namespace transfxml;
 
 namespace {
