@@ -263,6 +263,8 @@ TEST_F(Lancadores, EveryEnabledLauncherOfTheWorkbenchLeadsSomewhere) {
     SqlApl("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP) "
            "VALUES (500, '2021-03-01', '2010-01-01', '2010-12-31', 4, 5, 1)");
     SqlApl("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (500, 290000001, 1)");
+    // The years of the service's periods, as choosing the service gives them.
+    servico.PeriodoAnos = QStringLiteral("2010, 2011");
     std::vector<TFrAuditorias::Lancador> lancadores = w->EntradasMenu();
     for (const TFrAuditorias::Lancador& b : w->BotoesPainel()) lancadores.push_back(b);
     int percorridos = 0;
@@ -276,7 +278,9 @@ TEST_F(Lancadores, EveryEnabledLauncherOfTheWorkbenchLeadsSomewhere) {
         SCOPED_TRACE(nome);
         dialogos.clear();
         abertas.clear();
-        w->PageControl1->setActivePage(w->TabSheet9);
+        // From the home page, where the panel is: the query entries show
+        // pages of their own.
+        w->PageControl1->setActivePage(w->TabSheet6);
         FechaJanelasModais(true);
         if (auto* a = w->findChild<QAction*>(l.nome))
             a->trigger();
@@ -288,7 +292,7 @@ TEST_F(Lancadores, EveryEnabledLauncherOfTheWorkbenchLeadsSomewhere) {
         const bool perguntou = std::any_of(dialogos.shown().begin(), dialogos.shown().end(), [](const auto& d) {
             return d.kind != ui::ScriptedDialogs::Kind::Message;
         });
-        const bool levou = !abertas.isEmpty() || PaginaAtual() != QLatin1String("TabSheet9") || !dialogos.shown().isEmpty();
+        const bool levou = !abertas.isEmpty() || PaginaAtual() != QLatin1String("TabSheet6") || !dialogos.shown().isEmpty();
         EXPECT_TRUE(levou) << "nothing opened, shown or asked";
         if (!perguntou) EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     }

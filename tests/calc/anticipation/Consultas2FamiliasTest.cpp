@@ -217,6 +217,9 @@ namespace {
 // items; closed without a choice, nothing more is shown. The application's
 // NCM table is not in the program: "NCMs Aplicação" stays disabled.
 TEST_F(Consultas2, TheCompanyMvaButtonsOfTheAssociationTableOpenTheMvaTablesWindow) {
+    // The items' list is of the audit's year.
+    const TInfExerc exercicio = servico.Exerc;
+    servico.Exerc.DATAINICIO = QStringLiteral("01/01/2023");
     TFrConsultas4 tabelas;
     TFrConsultas4* anterior = FrConsultas4;
     FrConsultas4 = &tabelas;
@@ -247,6 +250,7 @@ TEST_F(Consultas2, TheCompanyMvaButtonsOfTheAssociationTableOpenTheMvaTablesWind
     }
     EXPECT_FALSE(janela->AssocMva->Button57->isEnabled());
     FrConsultas4 = anterior;
+    servico.Exerc = exercicio;
 }
 
 TEST_F(Consultas2, TheCompanyMvaItemsAreShownAndGivenBack) {
