@@ -418,14 +418,15 @@ TEST(MainWindowLaunchers, EveryEnabledLauncherOfTheMenuLeadsSomewhere) {
             if (!b->isEnabled() || b->text() == QLatin1String("&Retornar")) continue;
             ++percorridos;
             SCOPED_TRACE(b->text().toStdString());
+            w.PageControl1->setActivePage(w.TabSheet8);
             w.PageControlTab8->setActivePage(pagina);
+            const QString antes = w.PaginaAtual();
             p.dialogos.clear();
             abertas.clear();
             fechador.start();
             b->click();
             fechador.stop();
-            const bool levou = !abertas.isEmpty() || w.PageControlTab8->ActivePage() != pagina ||
-                               !p.dialogos.shown().isEmpty();
+            const bool levou = !abertas.isEmpty() || w.PaginaAtual() != antes || !p.dialogos.shown().isEmpty();
             EXPECT_TRUE(levou) << "nothing opened, shown or asked";
         }
     }
