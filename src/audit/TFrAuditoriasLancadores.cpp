@@ -44,7 +44,6 @@
 #include "mva/TFrConsultas4.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl.h"
-#include "seed/TFrSimplesNacional.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -378,7 +377,9 @@ const W::Handler kHandlers[] = {
     {"Button25Click", "TFrAuditorias: exame da EFD", nullptr},
     {"Button93Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"Button158Click", "TFrConsultaApl::ConsultaZufContribuinteAtual", nullptr},
-    {"Button212Click", "TFrSimplesNacional::Execute", [](W&) { JanelaSobDemanda(FrSimplesNacional).Execute(); }},
+    // The Simples Nacional tables window has no action of its own until its
+    // register exists: the button waits for it.
+    {"Button212Click", "TFrSimplesNacional::Execute", nullptr},
     {"Button270Click", "TFrConsultas2::MostraAgrupaNcmEnt", [](W&) { JanelaConsultas2().MostraAgrupaNcmEnt(); }},
     {"Button274Click", "TFrCadMva::Executa", &TesteMva},
     {"Button280Click", "TFrConsultas2::NovoAgrupNcm", [](W&) { JanelaConsultas2().NovoAgrupNcm(); }},

@@ -4,8 +4,11 @@
 #include "editors/EditorNotaComum.h"
 
 #include "app/Rotinasgerais.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"
+#include "ui/Dialogs.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -115,6 +118,81 @@ void MontaUpdate(QStringList& lista, const QString& tabela, const QStringList& c
 
 void MontaDelete(QStringList& lista, const QString& tabela, const QString& chave) {
     lista << QStringLiteral("DELETE FROM  ") + tabela << QStringLiteral("WHERE CODIGO = ") + chave;
+}
+
+namespace {
+
+// v × num / den in cents, halves away from zero.
+int64_t Escala(int64_t v, int64_t num, int64_t den) {
+    __int128 p = static_cast<__int128>(v) * num;
+    const bool negativo = (p < 0) != (den < 0);
+    if (p < 0) p = -p;
+    const __int128 d = den < 0 ? -static_cast<__int128>(den) : den;
+    __int128 q = p / d;
+    if ((p % d) * 2 >= d) ++q;
+    return static_cast<int64_t>(negativo ? -q : q);
+}
+
+QString Centavos(int64_t c) { return text::FormatFloat(QStringLiteral("#,###,###,###,##0.00"), c, -2); }
+
+}  // namespace
+
+bool Rateia(Tdmarquivos& dm, fb::Query* itens, const Rateio& r) {
+    const int64_t v = Rotinasgerais::ValidaValorDigitado(r.campo, r.texto, 2).rescaled(-2).value;
+    if (r.colunas.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("marque uma ou mais colunas a ratear"));
+        return false;
+    }
+    // The values as loaded, before anything changes.
+    struct Item {
+        QString codigo;
+        std::vector<int64_t> valores;
+    };
+    std::vector<Item> lidos;
+    int64_t total = 0;
+    if (itens && itens->Active()) {
+        for (itens->First(); !itens->Eof(); itens->Next()) {
+            Item it{itens->FieldByName(QStringLiteral("CODIGO")).AsString(), {}};
+            for (const QString& c : r.colunas) {
+                const fb::Field f = itens->FieldByName(c);
+                it.valores.push_back(f.IsNull() ? 0 : f.AsDecimal().rescaled(-2).value);
+            }
+            const fb::Field vp = itens->FieldByName(QStringLiteral("VALORPRODUTO"));
+            total += vp.IsNull() ? 0 : vp.AsDecimal().rescaled(-2).value;
+            lidos.push_back(std::move(it));
+        }
+        itens->First();
+    }
+    if (total == 0) {
+        ui::ShowMessage(QStringLiteral("rateio impossível: os produtos desta nota somam 0,00"));
+        return false;
+    }
+    const int64_t novoTotal = r.acrescimo ? total + v : total - v;
+    if (novoTotal < 0)
+        throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo ") + r.campo + QStringLiteral(": '") + r.texto +
+                                  QStringLiteral("' (") + (r.acrescimo ? QStringLiteral("acréscimo") : QStringLiteral("desconto")) +
+                                  QStringLiteral(" de ") + Centavos(v) +
+                                  QStringLiteral(" deixaria abaixo de zero o total dos produtos da nota, ") + Centavos(total) +
+                                  QLatin1Char(')'));
+    if (!Rotinasgerais::Pergunta(QStringLiteral("distribui o valor ") + r.texto + QStringLiteral(" entre os ítens desta nota")))
+        return false;
+    try {
+        dm.Unidade([&] {
+            for (const Item& it : lidos) {
+                QStringList lista;
+                lista << QStringLiteral("UPDATE ") + r.tabela << QStringLiteral("SET");
+                for (int i = 0; i < r.colunas.size(); ++i)
+                    lista << r.colunas.at(i) + QStringLiteral(" = ") +
+                                 DecimalSql({Escala(it.valores[size_t(i)], novoTotal, total), -2}) +
+                                 (i + 1 < r.colunas.size() ? QStringLiteral(",") : QString());
+                lista << QStringLiteral("WHERE CODIGO = ") + ChaveInteira(QStringLiteral("CODIGO"), it.codigo);
+                dm.ComandoNaUnidade(lista);
+            }
+        });
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + r.rotina + QStringLiteral(":\n ") + consulta::TextoDoErro(e));
+    }
+    return true;
 }
 
 }  // namespace editornota

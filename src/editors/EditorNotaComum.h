@@ -17,6 +17,7 @@
 #include <vector>
 
 class QLineEdit;
+class Tdmarquivos;
 
 namespace fb {
 class Query;
@@ -72,5 +73,29 @@ void MontaDelete(QStringList& lista, const QString& tabela, const QString& chave
 
 // A whole number key as text; raises Erro naming the caption otherwise.
 QString ChaveInteira(const QString& rotulo, const QString& texto);
+
+// The apportionment both note editors run over the items of the open note.
+// T is the sum of VALORPRODUTO over the items as loaded (whatever is
+// ticked), V the amount typed; an addition multiplies every ticked column of
+// every item by (T + V) / T, a discount by (T - V) / T, each value rounded by
+// itself to cents, halves away from zero. A negative amount works the other
+// way (a negative addition lowers the values like a discount), down to a
+// zero total and never below: past it the amount is refused naming the
+// field, "VALOR INVÁLIDO no campo <campo>: '<texto>' (...)". An amount that
+// is no number, no ticked column, no items or items totalling zero are
+// refused before the question; the items are written in one unit, so a
+// failing item leaves every item as it was, and the failure is raised as
+// "ERRO ROTINA <rotina>:\n " + its text.
+struct Rateio {
+    QString campo;        // the amount box's caption
+    QString texto;        // the amount as typed
+    bool acrescimo = true;
+    QStringList colunas;  // the ticked columns, in the page's order
+    QString tabela;       // the items' table
+    QString rotina;       // "TFrEditaNotaEnt::Button27Click"
+};
+// true when the items were written; false when refused with a message or
+// declined at the question.
+bool Rateia(Tdmarquivos& dm, fb::Query* itens, const Rateio& r);
 
 }  // namespace editornota

@@ -802,16 +802,12 @@ void TFrCadProd::GravaProduto() {
     }
     if (OperacaoProduto != 3) return;
     const QString chave = consulta::InteiroSql(codigo);
-    if (const int motivo = dm.MotivoNaoExcluirProduto(codigo))
-        throw Rotinasgerais::Erro(QStringLiteral("PRODUTO ") + codigo + QStringLiteral(" não pode ser excluído, por motivo ") +
-                                  Rotinasgerais::Str(motivo));
-    // Items keep their product: a product in use stays.
-    const int entradas = dm.ContaItensEntDoProduto(codigo);
-    const int saidas = dm.ContaItensSaiDoProduto(codigo);
-    if (entradas > 0 || saidas > 0)
+    // A product any item, inventory or industrial row uses stays; the
+    // refusal names the tables.
+    const QStringList usos = dm.UsosDoProduto(codigo);
+    if (!usos.isEmpty())
         throw Rotinasgerais::Erro(QStringLiteral("PRODUTO ") + codigo + QStringLiteral(" não pode ser excluído: usado por ") +
-                                  QString::number(entradas) + QStringLiteral(" ítens de entradas e ") +
-                                  QString::number(saidas) + QStringLiteral(" ítens de saídas"));
+                                  usos.join(QStringLiteral(", ")));
     if (!Rotinasgerais::Pergunta(QStringLiteral("quer realmente excluir este item (CODIGO ") + codigo + QLatin1Char(')')))
         return;
     dm.Unidade([&] {

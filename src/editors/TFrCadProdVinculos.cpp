@@ -415,8 +415,8 @@ void TFrCadProd::Button6Click() {
             for (q->First(); !q->Eof(); q->Next()) {
                 const auto campo = [q](const char* nome) { return q->FieldByName(QLatin1String(nome)); };
                 if (!campo("VIN_CNPJ").IsNull() || !campo("VIN_CODPROD").IsNull()) continue;
-                // A link needs the emitter's CNPJ: an emitter known by its CPF
-                // gets no product here.
+                // A link needs the emitter's CNPJ, or its CPF when it has no
+                // CNPJ; an emitter with neither gets no product here.
                 const QString cnpjTexto = campo("CNPJ").AsString().trimmed();
                 if (cnpjTexto.isEmpty() || Rotinasgerais::SoDigitos(cnpjTexto) != cnpjTexto) {
                     ++semCnpj;
@@ -451,7 +451,7 @@ void TFrCadProd::Button6Click() {
     QString fim = QStringLiteral("ok, vinculado produtos dos fornecedores com o cadastro de produtos da fiscalização");
     if (semCnpj > 0)
         fim += QStringLiteral("\n") + QString::number(semCnpj) +
-               QStringLiteral(" pares de emitentes sem CNPJ (identificados por CPF) não foram cadastrados");
+               QStringLiteral(" pares de emitentes sem CNPJ e sem CPF não foram cadastrados");
     ui::ShowMessage(fim);
 }
 

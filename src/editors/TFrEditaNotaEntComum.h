@@ -41,7 +41,5 @@ QString FormataExato(fb::Decimal d);
 // The sum of a column over every row of the grid's query (NULL counts 0);
 // the query is left on its first row.
 fb::Decimal SomaColuna(fb::Query& q, const QString& coluna);
-// value * numerador / denominador at two places, halves away from zero.
-fb::Decimal Proporcao(fb::Decimal valor, fb::Decimal numerador, fb::Decimal denominador);
 
 }  // namespace editanotaent

@@ -61,18 +61,6 @@ fb::Decimal SomaColuna(fb::Query& q, const QString& coluna) {
     return s;
 }
 
-fb::Decimal Proporcao(fb::Decimal valor, fb::Decimal numerador, fb::Decimal denominador) {
-    // Everything at two places first; the quotient in half-cent steps.
-    const __int128 v = valor.rescaled(-2).value, n = numerador.rescaled(-2).value, d = denominador.rescaled(-2).value;
-    __int128 p = v * n;
-    const bool negativo = (p < 0) != (d < 0);
-    if (p < 0) p = -p;
-    const __int128 dd = d < 0 ? -d : d;
-    __int128 q = p / dd;
-    if ((p % dd) * 2 >= dd) ++q;
-    return fb::Decimal{int64_t(negativo ? -q : q), -2};
-}
-
 }  // namespace editanotaent
 
 namespace {
@@ -665,8 +653,6 @@ void TFrEditaNotaEnt::Button27Click() { Rateia(true, QStringLiteral("Button27Cli
 void TFrEditaNotaEnt::Button31Click() { Rateia(false, QStringLiteral("Button31Click")); }
 
 void TFrEditaNotaEnt::Rateia(bool acrescimo, const QString& rotina) {
-    const fb::Decimal v =
-        Rotinasgerais::ValidaValorDigitado(QStringLiteral("VALOR A DISTRIBUIR"), Edit172->text(), 2);
     ListaCampos.clear();
     const std::pair<QCheckBox*, const char*> marcas[] = {
         {CheckBoxValorProduto, "VALORPRODUTO"}, {CheckBoxBase, "CREDICMS_BC"},        {CheckBoxCredito, "CREDICMS_VLR"},
@@ -674,70 +660,10 @@ void TFrEditaNotaEnt::Rateia(bool acrescimo, const QString& rotina) {
     for (const auto& m : marcas)
         if (m.first->isChecked()) ListaCampos << QLatin1String(m.second);
     fb::Query* q = DBGrid12->dataSource() ? DBGrid12->DataSet() : nullptr;
-    const fb::Decimal t =
-        q && q->Active() ? editanotaent::SomaColuna(*q, QStringLiteral("VALORPRODUTO")).rescaled(-2) : fb::Decimal{0, -2};
-    // Refused before the question: nothing to spread over, nothing to change,
-    // or a discount that would turn the values negative.
-    if (ListaCampos.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("marque ao menos um dos campos afetados"));
-        return;
-    }
-    if (t.value == 0) {
-        ui::ShowMessage(QStringLiteral("rateio impossível: os produtos desta nota somam 0,00"));
-        return;
-    }
-    if (!acrescimo && v.value > t.value) {
-        ui::ShowMessage(QStringLiteral("desconto de ") + editanotaent::FormataExato(v) +
-                        QStringLiteral(" maior que o total dos produtos da nota (") + editanotaent::FormataExato(t) +
-                        QLatin1Char(')'));
-        return;
-    }
-    // A negative addition lowers the values like a discount, and no further.
-    if (acrescimo && t.value + v.value < 0) {
-        ui::ShowMessage(QStringLiteral("acréscimo de ") + editanotaent::FormataExato(v) +
-                        QStringLiteral(" deixaria negativo o total dos produtos da nota (") +
-                        editanotaent::FormataExato(t) + QLatin1Char(')'));
-        return;
-    }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("distribui o valor ") + Edit172->text() +
-                                 QStringLiteral(" entre os ítens desta nota")))
-        return;
-    // Factor numerator over T: T + V for an addition, T - V for a discount.
-    const fb::Decimal numerador{acrescimo ? t.value + v.value : t.value - v.value, -2};
-    struct Linha {
-        QString codigo;
-        QStringList valores;
-    };
-    std::vector<Linha> linhas;
-    for (q->First(); !q->Eof(); q->Next()) {
-        Linha l{q->FieldByName(QStringLiteral("CODIGO")).AsString(), {}};
-        for (const QString& c : ListaCampos) {
-            const fb::Field f = q->FieldByName(c);
-            l.valores << (f.IsNull() ? QStringLiteral("NULL")
-                                     : text::DecimalToStr(
-                                           editanotaent::Proporcao(f.AsDecimal(), numerador, t).value, -2)
-                                           .replace(QLatin1Char(','), QLatin1Char('.')));
-        }
-        linhas.push_back(l);
-    }
-    q->First();
-    Tdmarquivos& dm = Dm();
-    try {
-        dm.Unidade([&] {
-            for (const Linha& l : linhas) {
-                ListaSql.clear();
-                ListaSql << QStringLiteral("UPDATE ") + AUD_ENT001_ITENS << QStringLiteral("SET");
-                for (int i = 0; i < ListaCampos.size(); ++i)
-                    ListaSql << ListaCampos.at(i) + QStringLiteral(" = ") + l.valores.at(i) +
-                                    (i + 1 < ListaCampos.size() ? QStringLiteral(",") : QString());
-                ListaSql << QStringLiteral("WHERE CODIGO = ") + editornota::ChaveInteira(QStringLiteral("CODIGO"), l.codigo);
-                dm.ComandoNaUnidade(ListaSql);
-            }
-        });
-    } catch (const std::exception& e) {
-        throw Rotinasgerais::Erro(editanotaent::TextoErro(rotina, QStringLiteral(":\n "), e));
-    }
-    CarregaItensTotais(Label179->text(), QString());
+    if (editornota::Rateia(Dm(), q,
+                           {QStringLiteral("VALOR A DISTRIBUIR"), Edit172->text(), acrescimo, ListaCampos, AUD_ENT001_ITENS,
+                            QStringLiteral("TFrEditaNotaEnt::") + rotina}))
+        CarregaItensTotais(Label179->text(), QString());
 }
 
 void TFrEditaNotaEnt::Button61Click() {

@@ -243,7 +243,7 @@ void TFrEditaNotaEnt::Button70Click() {
         throw Rotinasgerais::Erro(QStringLiteral("nota ") + nota +
                                   QStringLiteral(" sem remetente ou sem data de entrada confirmada: nenhum ítem importado"));
     static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{1,18}$"));
-    const QString cnpjRemetente = cab.Remetente.CNPJ.trimmed();
+    const QString cnpjRemetente = cab.Remetente.CnpjOuChave();
     if (!soDigitos.match(cnpjRemetente).hasMatch())
         throw Rotinasgerais::Erro(QStringLiteral("remetente ") + cab.REMETENTE.trimmed() + QStringLiteral(" da nota ") +
                                   nota + QStringLiteral(" sem CNPJ/CPF no cadastro: nenhum ítem importado"));

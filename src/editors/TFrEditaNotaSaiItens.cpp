@@ -436,33 +436,7 @@ void TFrEditaNotaSai::BitBtn8Click() {
 void TFrEditaNotaSai::Button18Click() { Rateia(true); }
 void TFrEditaNotaSai::Button19Click() { Rateia(false); }
 
-namespace {
-
-// v × num / den in cents, rounded half away from zero.
-int64_t Escala(int64_t v, int64_t num, int64_t den) {
-    const __int128 p = static_cast<__int128>(v) * num;
-    const __int128 q = p / den, r = p % den;
-    __int128 arred = q;
-    if (2 * (r < 0 ? -r : r) >= den) arred += (p < 0 ? -1 : 1);
-    return static_cast<int64_t>(arred);
-}
-
-// An amount in cents as an SQL numeric literal: "-1234.05".
-QString CentavosSql(int64_t c) {
-    const bool negativo = c < 0;
-    const uint64_t a = negativo ? uint64_t(0) - uint64_t(c) : uint64_t(c);
-    return (negativo ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
-           QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-}  // namespace
-
 void TFrEditaNotaSai::Rateia(bool acrescimo) {
-    const QString texto = Edit37->text();
-    const fb::Decimal lido = Rotinasgerais::ValidaValorDigitado(QStringLiteral("valor"), texto, 2);
-    const int64_t v = lido.rescaled(-2).value;
-    if (v < 0) throw Rotinasgerais::Erro(QStringLiteral("VALOR INVÁLIDO no campo valor: '") + texto +
-                                         QStringLiteral("' (não pode ser negativo)"));
     const struct {
         QCheckBox* marca;
         const char* coluna;
@@ -471,69 +445,9 @@ void TFrEditaNotaSai::Rateia(bool acrescimo) {
     ListaValores.clear();
     for (const auto& c : colunas)
         if (c.marca->isChecked()) ListaValores << QLatin1String(c.coluna);
-    // Everything that would make the apportionment wrong is refused before
-    // the question.
-    if (ListaValores.isEmpty()) {
-        ui::ShowMessage(QStringLiteral("marque uma ou mais colunas a ratear"));
-        return;
-    }
-    fb::Query* q = DBGrid3->DataSet();
-    if (!q || !q->Active()) {
-        ui::ShowMessage(QStringLiteral("a nota não tem ítens a ratear"));
-        return;
-    }
-    // The values as loaded, before anything changes.
-    struct Item {
-        QString codigo;
-        std::vector<int64_t> valores;
-    };
-    std::vector<Item> itens;
-    int64_t total = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        Item it;
-        it.codigo = q->FieldByName(QStringLiteral("CODIGO")).AsString();
-        for (const QString& c : ListaValores) {
-            const fb::Field f = q->FieldByName(c);
-            it.valores.push_back(f.IsNull() ? 0 : f.AsDecimal().rescaled(-2).value);
-        }
-        const fb::Field vp = q->FieldByName(QStringLiteral("VALORPRODUTO"));
-        total += vp.IsNull() ? 0 : vp.AsDecimal().rescaled(-2).value;
-        itens.push_back(it);
-    }
-    q->First();
-    if (total == 0) {
-        ui::ShowMessage(QStringLiteral("o total dos ítens desta nota é zero: não há como ratear"));
-        return;
-    }
-    if (!acrescimo && v > total) {
-        ui::ShowMessage(QStringLiteral("o desconto (") + relatorios::FormataValorExato({v, -2}) +
-                        QStringLiteral(") é maior que o total dos ítens da nota (") +
-                        relatorios::FormataValorExato({total, -2}) + QStringLiteral(")"));
-        return;
-    }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("distribui o valor ") + texto + QStringLiteral(" entre os ítens desta nota")))
-        return;
-    // The factor is (total + value) / total, or (total - value) / total.
-    const int64_t numerador = acrescimo ? total + v : total - v;
-    Tdmarquivos& dm = Dm();
-    try {
-        dm.Unidade([&] {
-            for (const Item& it : itens) {
-                ListaSql.clear();
-                ListaSql << QStringLiteral("UPDATE ") + AUD_SAI001_ITENS << QStringLiteral("SET");
-                for (int i = 0; i < ListaValores.size(); ++i) {
-                    const int64_t novo = Escala(it.valores[size_t(i)], numerador, total);
-                    ListaSql << ListaValores[i] + QStringLiteral(" = ") + CentavosSql(novo) +
-                                    (i + 1 < ListaValores.size() ? QStringLiteral(",") : QString());
-                }
-                ListaSql << QStringLiteral("WHERE CODIGO = ") + editornota::ChaveInteira(QStringLiteral("CODIGO"), it.codigo);
-                dm.ComandoNaUnidade(ListaSql);
-            }
-        });
-    } catch (const std::exception& e) {
-        throw Rotinasgerais::Erro((acrescimo ? QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button18Click:\n ")
-                                             : QStringLiteral("ERRO ROTINA TFrEditaNotaSai::Button19Click:\n ")) +
-                                  consulta::TextoDoErro(e));
-    }
-    AbreItensNota(QString::number(CodNotaAtual), QString());
+    if (editornota::Rateia(Dm(), DBGrid3->DataSet(),
+                           {QStringLiteral("valor"), Edit37->text(), acrescimo, ListaValores, AUD_SAI001_ITENS,
+                            acrescimo ? QStringLiteral("TFrEditaNotaSai::Button18Click")
+                                      : QStringLiteral("TFrEditaNotaSai::Button19Click")}))
+        AbreItensNota(QString::number(CodNotaAtual), QString());
 }

@@ -46,6 +46,10 @@ public:
 // (AUD_04_EMIT_DESTIN); every column held as text. It has no Ok.
 class TInfAudEmitDest : public records::Registro<TInfAudEmitDest, records::OpCarrega> {
 public:
+    // The party's CNPJ; for a party known by its CPF (registered with the
+    // CPF as its key and no CNPJ), the register key.
+    QString CnpjOuChave() const { return CNPJ.trimmed().isEmpty() ? CODIGO.trimmed() : CNPJ.trimmed(); }
+
     QString CODIGO;
     QString INSCRICAO;
     QString CNPJ;

@@ -38,6 +38,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QDialog>
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +366,71 @@ TEST(MainWindowEntering, FirstStartCreatesTheDatabaseAndLeadsThroughOfficeAndUse
         EXPECT_EQ(w.PaginaAtual(), "TabSheet8_4");
         EXPECT_EQ(w.Label16->text(), "MARIA AUDITORA");
     }
+}
+
+// Every enabled launcher of the menu page and of the other-tables page,
+// taken from the pages themselves, after ENTRAR with an office and a user:
+// each opens a window, shows another page or tells or asks the user
+// something. Modal windows are closed as they open, as Cancel would.
+TEST(MainWindowLaunchers, EveryEnabledLauncherOfTheMenuLeadsSomewhere) {
+    testsupport::ProgramFolder pasta;
+    Programa p;
+    TFrInicial& w = *p.janela;
+    p.entra();
+    p.executa(kOrgao);
+    p.executa(kUsuario);
+    // The registers' pickers answer in the test's place; a call counts as
+    // the window they open.
+    QStringList abertas;
+    w.DefineSeletores(
+        [&] {
+            abertas << QStringLiteral("seletor de órgão");
+            TInfOrgao o;
+            fb::Query q(p.apl->db, &p.apl->tr);
+            q.SQL() << "SELECT * FROM AA001_CADORGAOS WHERE CODIGO = 7";
+            q.Open();
+            o.CarregaDados(q);
+            return o;
+        },
+        [&] {
+            abertas << QStringLiteral("seletor de usuário");
+            return p.arq->AaObtemDadosCadUsuario("903");
+        });
+    w.Button45->click();
+    w.Button47->click();
+    w.Button46->click();
+    w.Button48->click();
+    ASSERT_EQ(w.PaginaAtual(), "TabSheet8_4") << p.dialogos.messages().join(" | ").toStdString();
+
+    QTimer fechador;
+    fechador.setInterval(5);
+    QObject::connect(&fechador, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == &w) return;
+        abertas << m->objectName();
+        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+        else m->close();
+    });
+    int percorridos = 0;
+    for (QWidget* pagina : {w.TabSheet8_4, w.TabSheet8_7}) {
+        for (QPushButton* b : pagina->findChildren<QPushButton*>()) {
+            // "&Retornar" goes back a step; it is no launcher.
+            if (!b->isEnabled() || b->text() == QLatin1String("&Retornar")) continue;
+            ++percorridos;
+            SCOPED_TRACE(b->text().toStdString());
+            w.PageControl1->setActivePage(w.TabSheet8);
+            w.PageControlTab8->setActivePage(pagina);
+            const QString antes = w.PaginaAtual();
+            p.dialogos.clear();
+            abertas.clear();
+            fechador.start();
+            b->click();
+            fechador.stop();
+            const bool levou = !abertas.isEmpty() || w.PaginaAtual() != antes || !p.dialogos.shown().isEmpty();
+            EXPECT_TRUE(levou) << "nothing opened, shown or asked";
+        }
+    }
+    EXPECT_GT(percorridos, 0);
 }
 
 TEST(MainWindowEntering, AUserNoLongerInTheRegisterLeavesTheUserPageEmpty) {

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -157,7 +158,8 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button58", "XML's", true},
         {"Button93", "Cadastro de Ítens de Produtos", true},
         {"Button210", "Configurações", true},
-        {"Button212", "SIMPLES NACIONAL", true},
+        // Its window's only action waits for the Simples Nacional register.
+        {"Button212", "SIMPLES NACIONAL", false},
         {"Button274", "teste MVA", true},
         {"Button280", "NOVO Agrup NCM", true},
         {"Button98", "identificar", true},
@@ -197,7 +199,6 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"ComparativoSituacaoAntecipa1Click", nullptr, "FrConsultas4", {}},
         {"comparaoporitens1Click", nullptr, "FrConsultas4", {}},
         {"ComparacaoporNotas1Click", nullptr, "FrConsultas4", {}},
-        {nullptr, "Button212", "FrSimplesNacional", {}},
         {nullptr, "Button274", "FrCadMva", [](ui::ScriptedDialogs& d) { d.answerYes(); }},
         {"OutrasConsultasXMLsImportados1Click", nullptr, "FrIniDllXmlNfe2", {}},
         {nullptr, "Button58", "FrIniDllXmlNfe2", {}},
@@ -251,6 +252,52 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
     }
+}
+
+// Every enabled entry of the menus and button of the panel, taken from the
+// window itself: each opens a window, shows another page of the workbench or
+// tells or asks the user something. An enabled launcher that does nothing, or that
+// fails without having asked anything, is a fault.
+TEST_F(Lancadores, EveryEnabledLauncherOfTheWorkbenchLeadsSomewhere) {
+    // A service order of the audited registration, for "OS desta Auditoria".
+    SqlApl("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP) "
+           "VALUES (500, '2021-03-01', '2010-01-01', '2010-12-31', 4, 5, 1)");
+    SqlApl("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (500, 290000001, 1)");
+    // The years of the service's periods, as choosing the service gives them.
+    servico.PeriodoAnos = QStringLiteral("2010, 2011");
+    std::vector<TFrAuditorias::Lancador> lancadores = w->EntradasMenu();
+    for (const TFrAuditorias::Lancador& b : w->BotoesPainel()) lancadores.push_back(b);
+    int percorridos = 0;
+    for (const TFrAuditorias::Lancador& l : lancadores) {
+        // "&Retornar" leaves the workbench, and the popup of the indication
+        // grid acts on the grid's row: neither opens a window of its own.
+        if (!l.habilitado || l.handler == QLatin1String("BitBtn7Click") || l.caminho.value(0) == QLatin1String("PopupMenu2"))
+            continue;
+        ++percorridos;
+        const std::string nome = (l.caminho + QStringList{l.legenda}).join(QStringLiteral(" > ")).toStdString();
+        SCOPED_TRACE(nome);
+        dialogos.clear();
+        abertas.clear();
+        // From the home page, where the panel is: the query entries show
+        // pages of their own.
+        w->PageControl1->setActivePage(w->TabSheet6);
+        FechaJanelasModais(true);
+        if (auto* a = w->findChild<QAction*>(l.nome))
+            a->trigger();
+        else if (auto* b = w->findChild<QPushButton*>(l.nome))
+            b->click();
+        else
+            ADD_FAILURE() << "no entry or button named " << l.nome.toStdString();
+        FechaJanelasModais(false);
+        const bool perguntou = std::any_of(dialogos.shown().begin(), dialogos.shown().end(), [](const auto& d) {
+            return d.kind != ui::ScriptedDialogs::Kind::Message;
+        });
+        const bool levou = !abertas.isEmpty() || PaginaAtual() != QLatin1String("TabSheet6") || !dialogos.shown().isEmpty();
+        EXPECT_TRUE(levou) << "nothing opened, shown or asked";
+        if (!perguntou) EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    }
+    // The walk went through the launchers, not past an empty list.
+    EXPECT_GT(percorridos, 0);
 }
 
 TEST_F(Lancadores, LaunchersThatOnlyTellOrAskShowTheirTextsAndOpenNothing) {

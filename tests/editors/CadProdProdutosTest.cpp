@@ -183,8 +183,8 @@ TEST_F(Produtos, ADeletionIsRefusedWhileItemsUseTheProductOtherwiseTakesItsTaxat
     EXPECT_EQ(janela->LabelOperacaoProduto->text(), QStringLiteral("EXCLUSÃO"));
     janela->BitBtn25->click();
     ASSERT_EQ(Erros().size(), 1);
-    EXPECT_TRUE(Erros()[0].endsWith(
-        QStringLiteral("PRODUTO 11 não pode ser excluído: usado por 2 ítens de entradas e 1 ítens de saídas")))
+    EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("PRODUTO 11 não pode ser excluído: usado por 2 ítens de entradas "
+                                                   "(AUD_ENT001_ITENS), 1 ítens de saídas (AUD_SAI001_ITENS)")))
         << Erros()[0];
     EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 5);
 
@@ -211,6 +211,47 @@ TEST_F(Produtos, ADeletionIsRefusedWhileItemsUseTheProductOtherwiseTakesItsTaxat
     EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, CODPROD FROM AUD_12_VINC_PROD")), QStringList{"2|13"});
     // The list goes to the row after the deleted one.
     EXPECT_EQ(Atual(janela->DBGrid1, "DESCRICAO"), QStringLiteral("ARROZ TIPO 1"));
+}
+
+TEST_F(Produtos, AProductOfAnInventoryOrOfTheIndustrialTablesIsRefusedNamingTheTableAndAnUnusedOneIsDeleted) {
+    // 12: an inventory row; 13: a final product with its raw material 14;
+    // 15 (added here): used by nothing.
+    Sql(QStringLiteral("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODPRODSERV, QUANTIDADE) "
+                       "VALUES (1, 1, 12, 3)"));
+    Sql(QStringLiteral("INSERT INTO AUD070_MONTA_PROF (CODPRODSERV, DESCRICAO) VALUES (13, 'OLEO')"));
+    Sql(QStringLiteral("INSERT INTO AUD071_MATPR_PROF (CODIGO, CODPRODFINAL, CODPRODSERV, QUANTIDADE, DESCRICAO) "
+                       "VALUES (1, 13, 14, 2, 'SABAO')"));
+    Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (15, 'SEM USO')"));
+    const struct {
+        const char* produto;
+        const char* recusa;  // nullptr: deleted
+    } casos[] = {
+        {"12", "PRODUTO 12 não pode ser excluído: usado por 1 ítens de inventário (AUD021_ESTQITENS)"},
+        {"13", "PRODUTO 13 não pode ser excluído: usado por 1 produto final da industrialização (AUD070_MONTA_PROF), "
+               "1 matérias-primas do produto final (AUD071_MATPR_PROF)"},
+        {"14", "PRODUTO 14 não pode ser excluído: usado por 1 usos como matéria-prima (AUD071_MATPR_PROF)"},
+        {"15", nullptr},
+    };
+    Lista();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.produto);
+        dialogos.clear();
+        janela->BitBtn26->click();
+        Posiciona(janela->DBGrid1, "CODIGO", QLatin1String(c.produto));
+        janela->BitBtn3->click();
+        if (!c.recusa) dialogos.answerYes();
+        janela->BitBtn25->click();
+        if (c.recusa) {
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].endsWith(QString::fromUtf8(c.recusa))) << Erros()[0];
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+            EXPECT_EQ(Linhas(kProduto.arg(QLatin1String(c.produto))).size(), 1);
+        } else {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+            EXPECT_TRUE(Linhas(kProduto.arg(QLatin1String(c.produto))).isEmpty());
+        }
+    }
+    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 5);
 }
 
 TEST_F(Produtos, TheLastRowDeletedLeavesTheListOnTheNewLastRow) {

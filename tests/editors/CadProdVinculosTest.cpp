@@ -177,41 +177,50 @@ TEST_F(Vinculos, AnAttributionThatFailsHalfWayLeavesNoLink) {
 }
 
 TEST_F(Vinculos, ProductsAreBuiltFromTheUnlinkedPairsOnceAndNeverWithoutTheirLink) {
+    // Note 3: an emitter with neither CNPJ nor CPF (item Y).
+    Sql(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, DEMI) VALUES (3, 1, '2023-03-11')"));
+    Sql(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, CPF, XNOME) VALUES (3, '', '', 'SEM DOCUMENTO')"));
+    Sql(QStringLiteral("INSERT INTO X111_PROD (CODIGO, EMIT_CNPJ_CPF, CODIGONFE, CPROD, XPROD, UCOM, NCM) "
+                       "VALUES (7, 0, 3, 'Y', 'CESTA', 'UN', '')"));
     janela->MostraProdutos(QString());
     janela->Button5->click();
     ASSERT_EQ(Ativa(), QStringLiteral("TabXml"));
-    // Ticked: the pairs without a link, A twice imported.
+    // Ticked: the pairs without a link, A twice imported; the emitter known
+    // by its CPF stands by it.
     QStringList pares = Grade(janela->DBGridXml, {"CNPJ", "CPROD", "QTE", "XPROD", "UCOM", "NCM"});
     pares.sort();
     EXPECT_EQ(pares, (QStringList{"00000000000111|A|2|CAFE D'OURO 500G|PCT|09012100", "00000000000111|B|1|ACUCAR||",
-                                  "00000000000111|C|1|SAL|KG|25010019", "|Z|1|ARTESANATO|UN|"}));
+                                  "00000000000111|C|1|SAL|KG|25010019", "12345678901|Z|1|ARTESANATO|UN|",
+                                  "|Y|1|CESTA|UN|"}));
     janela->CheckBoxSomenteSemVinculo->click();
-    EXPECT_EQ(Grade(janela->DBGridXml, {"CPROD"}).size(), 5);
+    EXPECT_EQ(Grade(janela->DBGridXml, {"CPROD"}).size(), 6);
     janela->CheckBoxSomenteSemVinculo->click();
 
     dialogos.answerYes();
     janela->Button6->click();
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
     EXPECT_EQ(dialogos.messages(), QStringList{"ok, vinculado produtos dos fornecedores com o cadastro de produtos da "
-                                               "fiscalização\n1 pares de emitentes sem CNPJ (identificados por CPF) não "
-                                               "foram cadastrados"});
-    // Each new product with its link; an empty unit and NCM as empty texts.
+                                               "fiscalização\n1 pares de emitentes sem CNPJ e sem CPF não foram "
+                                               "cadastrados"});
+    // Each new product with its link, the CPF emitter's by its CPF; an empty
+    // unit and NCM as empty texts.
     QStringList novos = Linhas(QStringLiteral(
         "SELECT P.DESCRICAO, COALESCE(P.UNIDADE, '<nulo>'), COALESCE(P.NCM, '<nulo>'), V.CNPJ, V.CNPJ_CODPROD "
         "FROM AUD_11_CADPROD P JOIN AUD_12_VINC_PROD V ON V.CODPROD = P.CODIGO WHERE P.CODIGO > 1000"));
     novos.sort();
-    EXPECT_EQ(novos, (QStringList{"ACUCAR|||111|B", "CAFE D'OURO 500G|PCT|09012100|111|A", "SAL|KG|25010019|111|C"}));
-    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 8);
+    EXPECT_EQ(novos, (QStringList{"ACUCAR|||111|B", "ARTESANATO|UN||12345678901|Z", "CAFE D'OURO 500G|PCT|09012100|111|A",
+                                  "SAL|KG|25010019|111|C"}));
+    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 9);
     EXPECT_EQ(Ativa(), QStringLiteral("TabLista"));
 
-    // A second run finds only the CPF pair, which it skips.
+    // A second run finds only the pair without CNPJ and CPF, which it skips.
     dialogos.clear();
     janela->Button5->click();
-    EXPECT_EQ(Grade(janela->DBGridXml, {"CPROD"}), QStringList{"Z"});
+    EXPECT_EQ(Grade(janela->DBGridXml, {"CPROD"}), QStringList{"Y"});
     dialogos.answerYes();
     janela->Button6->click();
-    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 8);
-    EXPECT_EQ(Conta(QStringLiteral("AUD_12_VINC_PROD")), 4);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_11_CADPROD")), 9);
+    EXPECT_EQ(Conta(QStringLiteral("AUD_12_VINC_PROD")), 5);
 }
 
 TEST_F(Vinculos, APairWhoseLinkFailsGetsNoProduct) {

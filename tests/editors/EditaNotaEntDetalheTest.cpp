@@ -4,6 +4,7 @@
 // apportionment.
 
 #include "EditaNotaEntTeste.h"
+#include "RateioCasos.h"
 #include "calc/stock/TFrConverteMovimProd.h"
 
 namespace {
@@ -431,13 +432,33 @@ TEST_F(Rateio, EachValueIsRoundedByItselfAndADiscountOfTheWholeTotalGivesZero) {
     EXPECT_EQ(Itens("CODIGO, VALORPRODUTO", "CODIGONOTA = 3"), (QStringList{"1011|0", "1012|0"}));
 }
 
+TEST_F(Rateio, TheSharedCasesSpreadDownToAZeroTotalAndRefusePastItNamingTheField) {
+    AbreDetalhe("1");
+    for (QCheckBox* m : {janela->CheckBoxCredito, janela->CheckBoxIsentas, janela->CheckBoxOutras, janela->CheckBoxCredAdmitido})
+        m->setChecked(false);
+    for (const rateiocasos::Caso& c : rateiocasos::kCasos) {
+        SCOPED_TRACE(c.nome);
+        Sql("UPDATE AUD_ENT001_ITENS SET VALORPRODUTO = 60, CREDICMS_BC = 33.33 WHERE CODIGO = 1001");
+        Sql("UPDATE AUD_ENT001_ITENS SET VALORPRODUTO = 40, CREDICMS_BC = 10.01 WHERE CODIGO = 1002");
+        janela->CarregaItensTotais(QStringLiteral("1"), QString());
+        dialogos.clear();
+        if (!c.recusa) dialogos.answerYes();
+        Rateia(c.acrescimo, c.valor);
+        if (c.recusa) {
+            EXPECT_EQ(Erros(), QStringList{QStringLiteral("VALOR INVÁLIDO no campo VALOR A DISTRIBUIR: '") +
+                                           QString::fromUtf8(c.valor) + QStringLiteral("' (") +
+                                           QString::fromUtf8(c.recusa) + QLatin1Char(')')});
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+        } else {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        }
+        EXPECT_EQ(Itens("VALORPRODUTO, CREDICMS_BC", "CODIGONOTA = 1"), (QStringList{c.itens[0], c.itens[1]}));
+    }
+}
+
 TEST_F(Rateio, WhatCannotGiveASoundResultIsRefusedBeforeTheQuestion) {
     AbreDetalhe("1");
     const QStringList antes = Itens("*", "CODIGONOTA = 1");
-    // 150 off 100 would leave half of every value, and an addition of -150
-    // would turn them negative: refused.
-    Rateia(false, "150");
-    Rateia(true, "-150");
     janela->CheckBoxValorProduto->setChecked(false);
     janela->CheckBoxBase->setChecked(false);
     janela->CheckBoxCredito->setChecked(false);
@@ -445,10 +466,7 @@ TEST_F(Rateio, WhatCannotGiveASoundResultIsRefusedBeforeTheQuestion) {
     janela->CheckBoxOutras->setChecked(false);
     janela->CheckBoxCredAdmitido->setChecked(false);
     Rateia(true, "10");
-    EXPECT_EQ(dialogos.messages(),
-              (QStringList{"desconto de 150,00 maior que o total dos produtos da nota (100,00)",
-                           "acréscimo de -150,00 deixaria negativo o total dos produtos da nota (100,00)",
-                           "marque ao menos um dos campos afetados"}));
+    EXPECT_EQ(dialogos.messages(), QStringList{"marque uma ou mais colunas a ratear"});
     Rateia(true, "1O");
     EXPECT_EQ(Erros(), QStringList{"VALOR INVÁLIDO no campo VALOR A DISTRIBUIR: '1O'"});
     EXPECT_TRUE(dialogos.questions().isEmpty());

@@ -158,15 +158,15 @@ TEST_F(Saidas, ImportedItemsTakeTheTaxationInForceAndTheNotesSenderAfterEveryLin
         EXPECT_EQ(Erros(), QStringList{QString::fromUtf8(r.erro)}) << r.texto;
         EXPECT_TRUE(dialogos.questions().isEmpty()) << r.texto;
     }
-    // A sender whose register row has no CNPJ/CPF gives the items nothing
-    // to carry: refused before anything is asked.
-    Sql("UPDATE AUD_04_EMIT_DESTIN SET CNPJ = NULL WHERE CODIGO = 1");
+    // A sender the register does not hold gives the items nothing to
+    // carry: refused before anything is asked.
+    Sql("UPDATE AUD_ENT000_NOTAS SET REMETENTE = 77 WHERE CODIGO = 1");
     dialogos.clear();
     janela->Memo6->setPlainText(QStringLiteral("10,2,5.5,11"));
     janela->Button70->click();
-    EXPECT_EQ(Erros(), QStringList{"remetente 1 da nota 1 sem CNPJ/CPF no cadastro: nenhum ítem importado"});
+    EXPECT_EQ(Erros(), QStringList{"remetente 77 da nota 1 sem CNPJ/CPF no cadastro: nenhum ítem importado"});
     EXPECT_TRUE(dialogos.questions().isEmpty());
-    Sql("UPDATE AUD_04_EMIT_DESTIN SET CNPJ = 99888777000166 WHERE CODIGO = 1");
+    Sql("UPDATE AUD_ENT000_NOTAS SET REMETENTE = 1 WHERE CODIGO = 1");
     EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 3);
     // Two items after a blank line; the first declined, the second accepted.
     dialogos.clear();

@@ -4,6 +4,7 @@
 // the cash marks and the transfer run from the window.
 
 #include "EditaNotaSaiTeste.h"
+#include "RateioCasos.h"
 
 #include <QAbstractButton>
 
@@ -489,6 +490,34 @@ TEST_F(ItensNota, TheFactorComesFromTheProductValuesWhateverIsTicked) {
               (QStringList{"60|6,6", "40|4,4"}));
 }
 
+TEST_F(ItensNota, TheSharedCasesSpreadDownToAZeroTotalAndRefusePastItNamingTheField) {
+    for (const rateiocasos::Caso& c : rateiocasos::kCasos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD_SAI001_ITENS");
+        Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, BCICMS, NUMORDEMITEM) "
+            "VALUES (1, 100, 50, 60, 33.33, '1')");
+        Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO, BCICMS, NUMORDEMITEM) "
+            "VALUES (2, 100, 50, 40, 10.01, '2')");
+        dialogos.clear();
+        AbreNota(100);
+        janela->Button17->click();
+        for (QCheckBox* m : {janela->CheckBoxIcms, janela->CheckBoxIsentas, janela->CheckBoxOutras, janela->CheckBoxIcmsRetido})
+            m->setChecked(false);
+        janela->Edit37->setText(QString::fromUtf8(c.valor));
+        if (!c.recusa) dialogos.answerYes();
+        (c.acrescimo ? janela->Button18 : janela->Button19)->click();
+        if (c.recusa) {
+            EXPECT_EQ(Erros(), QStringList{QStringLiteral("VALOR INVÁLIDO no campo valor: '") + QString::fromUtf8(c.valor) +
+                                           QStringLiteral("' (") + QString::fromUtf8(c.recusa) + QLatin1Char(')')});
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+        } else {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+        }
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT VALORPRODUTO, BCICMS FROM AUD_SAI001_ITENS ORDER BY CODIGO")),
+                  (QStringList{c.itens[0], c.itens[1]}));
+    }
+}
+
 TEST_F(ItensNota, AnApportionmentThatCannotBeRightIsRefusedBeforeTheQuestion) {
     const struct {
         const char* nome;
@@ -499,10 +528,8 @@ TEST_F(ItensNota, AnApportionmentThatCannotBeRightIsRefusedBeforeTheQuestion) {
         const char* mensagem;  // information box
         const char* erro;      // error box
     } casos[] = {
-        {"items totalling zero", false, false, true, "10", "o total dos ítens desta nota é zero: não há como ratear", nullptr},
+        {"items totalling zero", false, false, true, "10", "rateio impossível: os produtos desta nota somam 0,00", nullptr},
         {"no column ticked", true, true, true, "10", "marque uma ou mais colunas a ratear", nullptr},
-        {"discount above the total", true, false, false, "150",
-         "o desconto (150,00) é maior que o total dos ítens da nota (100,00)", nullptr},
         {"value that is no number", true, false, true, "abc", nullptr, "VALOR INVÁLIDO no campo valor: 'abc'"},
     };
     for (const auto& c : casos) {

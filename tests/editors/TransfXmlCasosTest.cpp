@@ -6,9 +6,14 @@
 #include "TransfXmlTeste.h"
 
 #include "app/Geralbrevanton.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "editors/TransfereXmlNotaEnt.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace transfxml;
 
@@ -164,6 +169,36 @@ TEST_F(Casos, AnEmitterKnownByItsCpfIsRegisteredOnceForTwoNotes) {
     EXPECT_EQ(r2.produtos, 0);
     EXPECT_EQ(Conta("AUD_04_EMIT_DESTIN"), 1);
     EXPECT_EQ(Itens().value(2), c3[0] + "|R1|1|1|2102|6102");
+}
+
+// The note of an emitter the transfer registered by its CPF (register key,
+// no CNPJ): the entry editor's item text import gives the new item that CPF
+// as the emitter's CNPJ/CPF, as the transfer gave the note's own item.
+TEST_F(Casos, TheItemTextImportOfANoteFromAnEmitterKnownByItsCpfImportsItsLines) {
+    Importa({{1, "1", nullptr, "12345678909", "PRODUTOR RURAL", "BA", "SALVADOR", kEstab, "2024-03-05", {Arroz("R1")}}});
+    const ResumoTransfXml r = Transfere();
+    ASSERT_TRUE(r.falhas.isEmpty()) << r.Linhas().join('\n').toStdString();
+    ASSERT_EQ(Linhas("SELECT CODIGO, CNPJ FROM AUD_04_EMIT_DESTIN"), QStringList{"12345678909|"});
+    const QString nota = Linhas("SELECT CODIGO FROM AUD_ENT000_NOTAS").value(0);
+    const QString produto = Linhas("SELECT CODPRODSERV FROM AUD_ENT001_ITENS").value(0);
+    // The auditor confirms the entry date; the product's taxation row runs
+    // from the exercise start, 01/01/2024.
+    Sql("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = '2024-03-10'");
+    TFrEditaNotaEnt janela;
+    janela.Label179->setText(nota);
+    janela.Memo6->setPlainText(produto + QStringLiteral(",2,5.5,11"));
+    dialogos.answerYes();
+    janela.Button70->click();
+    QStringList erros;
+    for (const auto& m : dialogos.shown())
+        if (m.kind == ui::ScriptedDialogs::Kind::Message && m.icon == ui::Dialogs::Icon::Error) erros << m.text;
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(dialogos.questions().size(), 1);
+    // The transferred item first, then the imported line as item 2.
+    EXPECT_EQ(Linhas("SELECT NUMORDEMITEM, EMIT_CNPJ_CPF, CODPRODSERV, QUANTIDADE, VALORUNITPROD, VALORPRODUTO "
+                     "FROM AUD_ENT001_ITENS WHERE CODIGONOTA = " + nota + " AND NUMORDEMITEM = '2'"),
+              QStringList{"2|12345678909|" + produto + "|2|5,5|11"});
+    EXPECT_EQ(Conta("AUD_ENT001_ITENS"), 2);
 }
 
 // ============================================== products, taxation and links

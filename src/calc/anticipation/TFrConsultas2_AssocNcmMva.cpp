@@ -4,6 +4,7 @@
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
@@ -18,6 +19,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "mva/JanelasMvaComum.h"
+#include "mva/TFrConsultas4.h"
 #include "records/TInfServico.h"
 #include "records/TParAgruNcmMva.h"
 #include "records/TTabAssocNcmMva.h"
@@ -102,10 +104,18 @@ AssociacaoNcmMva::AssociacaoNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrupada*
     DBGrid54 = Grade(TabSheet5_7, "DBGrid54");
     l7->addWidget(DBGrid54, 1);
 
-    // Windows still to come: the application's NCM table and the company's
-    // MVA lists. "Ainda não definid" is the grouping test page's
-    // (TFrConsultas2_TesteAgrup).
-    for (QPushButton* b : {Button57, Button58, Button96}) SemAcao(b);
+    // The application's NCM table is still to come. "Ainda não definid" is
+    // the grouping test page's (TFrConsultas2_TesteAgrup). The company's MVA
+    // tables: a sub-item, or any item, chosen there is shown in summary.
+    SemAcao(Button57);
+    AoClicar(this, Button58, [] {
+        const TInfMva mva = JanelaSobDemanda(FrConsultas4).SelecionaMva();
+        if (mva.Ok()) mva.MostraResumo();
+    });
+    AoClicar(this, Button96, [] {
+        const TInfMva mva = JanelaSobDemanda(FrConsultas4).MostraItensMvaTodos();
+        if (mva.Ok()) mva.MostraResumo();
+    });
     AoClicar(this, Button44, [this] { BuscaMva(DBGrid40, CheckBox13->isChecked(), CheckBox15->isChecked()); });
     AoClicar(this, Button52, [this] { Button52Click(); });
     AoClicar(this, Button49, [this] { MostraEstruturaNcm(Campo(DBGrid40, "NCM")); });

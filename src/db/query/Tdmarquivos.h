@@ -240,7 +240,9 @@ public:
     int MotivoNaoExcluirLeituraZ(const QString&) const { return 0; }
     int MotivoNaoExcluirEcf(const QString&) const { return 0; }
     int MotivoNaoExcluirVincProd(const QString&) const { return 0; }
-    int MotivoNaoExcluirProduto(const QString&) const { return 0; }
+    // 1 while any table that holds product codes uses the product (see
+    // UsosDoProduto), else 0.
+    int MotivoNaoExcluirProduto(const QString& codigo);
     int MotivoNaoExcluirDenExp(const QString& codigo);
     int MotivoNaoExcluirAiNf(const QString& codigo);
     int MotivoNaoExcluirAiNfAnt_2(const QString& codigo);
@@ -390,6 +392,11 @@ public:
     // entry items point to a taxation row.
     int ContaItensEntDoProduto(const QString& codProduto);
     int ContaItensSaiDoProduto(const QString& codProduto);
+    // Every use of the product that keeps it from being deleted, one text per
+    // table that holds it ("2 ítens de entradas (AUD_ENT001_ITENS)"): entry
+    // and output items, inventory items, final products and raw materials of
+    // the industrial tables. Empty when nothing uses it.
+    QStringList UsosDoProduto(const QString& codProduto);
     int ContaItensDaTributacao(const QString& codProdTrib);
     // Whether the MVA sub-item of that code exists.
     bool SubItemMvaCadastrado(const QString& codigo);

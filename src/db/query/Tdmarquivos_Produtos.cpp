@@ -297,6 +297,31 @@ int Tdmarquivos::ContaItensSaiDoProduto(const QString& codProduto) {
     return ContaLinhas(*this, "ContaItensSaiDoProduto", AUD_SAI001_ITENS, "CODPRODSERV", codProduto);
 }
 
+QStringList Tdmarquivos::UsosDoProduto(const QString& codProduto) {
+    const struct {
+        const QString& tabela;
+        const char* coluna;
+        const char* linhas;
+    } usos[] = {
+        {AUD_ENT001_ITENS, "CODPRODSERV", "ítens de entradas"},
+        {AUD_SAI001_ITENS, "CODPRODSERV", "ítens de saídas"},
+        {AUD021_ESTQITENS, "CODPRODSERV", "ítens de inventário"},
+        {AUD070_MONTA_PROF, "CODPRODSERV", "produto final da industrialização"},
+        {AUD071_MATPR_PROF, "CODPRODFINAL", "matérias-primas do produto final"},
+        {AUD071_MATPR_PROF, "CODPRODSERV", "usos como matéria-prima"},
+    };
+    QStringList r;
+    for (const auto& u : usos) {
+        const int n = ContaLinhas(*this, "UsosDoProduto", u.tabela, u.coluna, codProduto);
+        if (n > 0)
+            r << QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(u.linhas) + QStringLiteral(" (") + u.tabela +
+                     QLatin1Char(')');
+    }
+    return r;
+}
+
+int Tdmarquivos::MotivoNaoExcluirProduto(const QString& codigo) { return UsosDoProduto(codigo).isEmpty() ? 0 : 1; }
+
 int Tdmarquivos::ContaItensDaTributacao(const QString& codProdTrib) {
     return ContaLinhas(*this, "ContaItensDaTributacao", AUD_ENT001_ITENS, "COD_PROD_TRIB", codProdTrib);
 }

@@ -183,15 +183,15 @@ ui::DataSource* Tdmarquivos::Xml_EmitDivProdsMesmoCodigoDet(const QString& cnpj,
 
 namespace {
 
-// The supplier products: the item base grouped by the emitter's CNPJ and
-// the item code, with the items counted and the greatest description, unit,
-// NCM and GTIN.
-void ProdutosFornecedores(QStringList& l) {
-    Selecao(l, {QStringLiteral("B.EMIT_CNPJ AS CNPJ"), QStringLiteral("A.CPROD"), QStringLiteral("COUNT(*) AS QTE"),
+// The supplier products: the item base grouped by the emitter (the column
+// or expression parte, named CNPJ) and the item code, with the items counted
+// and the greatest description, unit, NCM and GTIN.
+void ProdutosFornecedores(QStringList& l, const QString& parte = QStringLiteral("B.EMIT_CNPJ")) {
+    Selecao(l, {parte + QStringLiteral(" AS CNPJ"), QStringLiteral("A.CPROD"), QStringLiteral("COUNT(*) AS QTE"),
                 QStringLiteral("MAX( A.XPROD ) AS XPROD"), QStringLiteral("MAX( A.UCOM ) AS UCOM"),
                 QStringLiteral("MAX( A.NCM ) AS NCM"), QStringLiteral("MAX( A.CEAN ) AS CEAN")});
     BaseItens(l);
-    l << QStringLiteral("GROUP BY B.EMIT_CNPJ, A.CPROD");
+    l << QStringLiteral("GROUP BY ") + parte + QStringLiteral(", A.CPROD");
 }
 
 }  // namespace
@@ -204,7 +204,10 @@ ui::DataSource* Tdmarquivos::Xml_ProdsSemVinculo(bool somenteSemVinculo) {
                                     QStringLiteral("B1.CNPJ_CODPROD AS VIN_CODPROD"), QStringLiteral("A1.XPROD"),
                                     QStringLiteral("A1.UCOM"), QStringLiteral("A1.NCM"), QStringLiteral("A1.CEAN")});
                         l << QStringLiteral("FROM (");
-                        ProdutosFornecedores(l);
+                        // An emitter known by its CPF is linked by it, as the
+                        // entry transfer links it.
+                        ProdutosFornecedores(l, QStringLiteral("CASE WHEN TRIM( COALESCE( B.EMIT_CNPJ, '' ) ) = '' "
+                                                               "THEN B.EMIT_CPF ELSE B.EMIT_CNPJ END"));
                         l << QStringLiteral(") A1");
                         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_12_VINC_PROD + QStringLiteral(" B1");
                         l << QStringLiteral("    ON ( B1.CNPJ = ") + NumeroTextoSeguro(QStringLiteral("A1.CNPJ")) +

@@ -10,6 +10,7 @@
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
 #include "calc/anticipation/TFrConsultas2_AssocDetalhe.h"
 #include "calc/anticipation/TFrConsultas2_DefineAntec.h"
+#include "mva/TFrConsultas4.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -210,6 +211,47 @@ TEST_F(Familias, TheRevenueButtonsOpenTheCompanySettings) {
 }  // namespace
 
 namespace {
+
+// "MVAs Empresa" and "MVAs Empresa 2" of the association table open the
+// company MVA tables window, the first on its sub-items, the second on its
+// items; closed without a choice, nothing more is shown. The application's
+// NCM table is not in the program: "NCMs Aplicação" stays disabled.
+TEST_F(Consultas2, TheCompanyMvaButtonsOfTheAssociationTableOpenTheMvaTablesWindow) {
+    // The items' list is of the audit's year.
+    const TInfExerc exercicio = servico.Exerc;
+    servico.Exerc.DATAINICIO = QStringLiteral("01/01/2023");
+    TFrConsultas4 tabelas;
+    TFrConsultas4* anterior = FrConsultas4;
+    FrConsultas4 = &tabelas;
+    QStringList vistas;
+    tabelas.MostraModal = [&] {
+        for (ui::DBGrid* g : {tabelas.DBGrid1, tabelas.DBGrid6})
+            if (g->dataSource()) vistas << g->objectName();
+        return int(QDialog::Rejected);
+    };
+    const struct {
+        QPushButton* botao;
+        const char* legenda;
+        const char* grade;
+    } casos[] = {{janela->AssocMva->Button58, "MVAs Empresa", "DBGrid1"},
+                 {janela->AssocMva->Button96, "MVAs Empresa 2", "DBGrid6"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        vistas.clear();
+        dialogos.clear();
+        EXPECT_EQ(c.botao->text(), QString::fromUtf8(c.legenda));
+        ASSERT_TRUE(c.botao->isEnabled());
+        c.botao->click();
+        EXPECT_EQ(vistas, QStringList{QLatin1String(c.grade)});
+        EXPECT_TRUE(dialogos.shown().isEmpty());
+        // The window gives its grid back when it closes.
+        EXPECT_EQ(tabelas.DBGrid1->dataSource(), nullptr);
+        EXPECT_EQ(tabelas.DBGrid6->dataSource(), nullptr);
+    }
+    EXPECT_FALSE(janela->AssocMva->Button57->isEnabled());
+    FrConsultas4 = anterior;
+    servico.Exerc = exercicio;
+}
 
 TEST_F(Consultas2, TheCompanyMvaItemsAreShownAndGivenBack) {
     QStringList campos;

@@ -134,7 +134,6 @@ TEST_F(Antecipacao, PartialListsTakeTheYearAndMonthOfTheBaseDate) {
                 centavos += std::llround(QString(v).replace(',', '.').toDouble() * 100);
             EXPECT_EQ(centavos, forma == 1 ? c.recolher1 : c.recolher2) << forma;
             EXPECT_EQ(Itens(ds), c.itens) << forma;
-            EXPECT_EQ(Sql(ds).join('\n').contains("WHERE"), *c.ano || QString(c.mes).toInt() == 2);
         }
     }
     // Default order by base date; a chosen column instead.

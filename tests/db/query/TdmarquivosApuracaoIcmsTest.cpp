@@ -269,17 +269,18 @@ TEST_F(ApuracaoIcms, TheInitialBalanceIsReadInItsStoredFormByTheQueriesAndThePro
     struct Caso {
         const char* valor;   // nullptr: no row at all
         double janeiro;      // brought into 01/2022: November's 40 + the balance
+        double fevereiro;    // brought into 02/2022: January + 300 - 700, never below 0
         const char* sdoIni;  // SDO_INI of 01/2022 of AUD_APU_ICMS(10)
     };
     const Caso lidos[] = {
-        {"500.00", 540, "500"},
-        {"1500.5", 1540.5, "1500,5"},
-        {"1.500", 41.5, "1,5"},     // three decimals: one and a half, not 1500
-        {" 12.3 ", 52.3, "12,3"},
-        {"0.005", 40.01, "0,01"},   // half a cent, away from zero
-        {"", 40, "0"},              // an empty value counts as 0
-        {"-100", 0, "-100"},        // a debt: 40 - 100 is carried as 0
-        {nullptr, 40, "0"},
+        {"500.00", 540, 140, "500"},
+        {"1500.5", 1540.5, 1140.5, "1500,5"},
+        {"1.500", 41.5, 0, "1,5"},     // three decimals: one and a half, not 1500
+        {" 12.3 ", 52.3, 0, "12,3"},
+        {"0.005", 40.01, 0, "0,01"},   // half a cent, away from zero
+        {"", 40, 0, "0"},              // an empty value counts as 0
+        {"-100", 0, 0, "-100"},        // a debt: 40 - 100 is carried as 0
+        {nullptr, 40, 0, "0"},
     };
     const QString janeiroProc =
         QStringLiteral("SELECT SDO_INI, SDO0 FROM AUD_APU_ICMS(10) WHERE ANO = '2022' AND MES = '01'");
@@ -289,8 +290,7 @@ TEST_F(ApuracaoIcms, TheInitialBalanceIsReadInItsStoredFormByTheQueriesAndThePro
         if (c.valor) SaldoInicial(QString::fromUtf8(c.valor));
         else Sql("DELETE FROM AA003_CONFIG WHERE NOME = 'SALDO CREDOR INICIAL ICMS'");
         EXPECT_DOUBLE_EQ(dm.ApuraSaldoIcmsAnterior("2022", "1"), c.janeiro);
-        EXPECT_DOUBLE_EQ(dm.UltimoSaldoIcmsAnterior("2022", "2"),
-                         std::max(0.0, c.janeiro + 300 - 700));  // January's own movement, as worked above
+        EXPECT_DOUBLE_EQ(dm.UltimoSaldoIcmsAnterior("2022", "2"), c.fevereiro);
         const QStringList janeiro = Le(dm.AbreComandoSqlGenerico({janeiroProc}), {"SDO_INI"});
         EXPECT_EQ(janeiro, QStringList{QString::fromUtf8(c.sdoIni)});
         // With or without the balance passed, one answer.

@@ -85,6 +85,44 @@ TEST_F(Exclusao, RegistersWithDependantsRefuseWhileRowsNameThem) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(Exclusao, AProductIsKeptWhileItemsInventoryOrIndustrialRowsHoldItsCodeAndTheTablesAreNamed) {
+    // Product 1: two entry items; 2: one output item; 3: an inventory row;
+    // 4: a final product of the industrial table with its raw material 5;
+    // 6: only taxation rows and a link, which go along with it.
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, CODPRODSERV) VALUES (1, 1, 0, 0, 1)");
+    Sql("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF, CODPRODSERV) VALUES (2, 1, 0, 0, 1)");
+    Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV) VALUES (1, 1, 0, 2)");
+    Sql("INSERT INTO AUD021_ESTQITENS (CODIGO, CODIGOESTQ, CODPRODSERV, QUANTIDADE) VALUES (1, 1, 3, 3)");
+    Sql("INSERT INTO AUD070_MONTA_PROF (CODPRODSERV, DESCRICAO) VALUES (4, 'PAO')");
+    Sql("INSERT INTO AUD071_MATPR_PROF (CODIGO, CODPRODFINAL, CODPRODSERV, QUANTIDADE, DESCRICAO) "
+        "VALUES (1, 4, 5, 0.5, 'FARINHA')");
+    Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG) VALUES (1, 6, '2020-01-01')");
+    Sql("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ) VALUES (1, 6, 5)");
+
+    const struct {
+        const char* produto;
+        QStringList usos;
+    } casos[] = {
+        {"1", {"2 ítens de entradas (AUD_ENT001_ITENS)"}},
+        {"2", {"1 ítens de saídas (AUD_SAI001_ITENS)"}},
+        {"3", {"1 ítens de inventário (AUD021_ESTQITENS)"}},
+        {"4", {"1 produto final da industrialização (AUD070_MONTA_PROF)",
+               "1 matérias-primas do produto final (AUD071_MATPR_PROF)"}},
+        {"5", {"1 usos como matéria-prima (AUD071_MATPR_PROF)"}},
+        {"6", {}},
+        {"99", {}},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(dm.UsosDoProduto(QLatin1String(c.produto)), c.usos) << c.produto;
+        EXPECT_EQ(dm.MotivoNaoExcluirProduto(QLatin1String(c.produto)), c.usos.isEmpty() ? 0 : 1) << c.produto;
+    }
+    EXPECT_TRUE(relatos.empty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    // A code that is no whole number never reaches the SQL.
+    const QString e = Erro([&] { dm.MotivoNaoExcluirProduto("1 OR 1=1"); });
+    EXPECT_TRUE(e.startsWith(QStringLiteral("ERRO Tdmarquivos::UsosDoProduto\n"))) << e;
+}
+
 TEST_F(Exclusao, CountTestsGiveTheNumberOfRows) {
     // An emitter with three entry notes, a note with two items, an exit
     // note with one.
@@ -137,7 +175,6 @@ TEST_F(Exclusao, GuardsWithoutDependantsAnswerZeroAndTouchNothing) {
         &Tdmarquivos::MotivoNaoExcluirDae,          &Tdmarquivos::MotivoNaoExcluirDistanciaUf,
         &Tdmarquivos::MotivoNaoExcluirUf,           &Tdmarquivos::MotivoNaoExcluirLeituraZ,
         &Tdmarquivos::MotivoNaoExcluirEcf,          &Tdmarquivos::MotivoNaoExcluirVincProd,
-        &Tdmarquivos::MotivoNaoExcluirProduto,
     };
     // A full pool would make any query fail; none is made.
     for (const Guarda& g : guardas)

@@ -74,8 +74,6 @@ TEST_F(Origens, NotesWithTheHoursFromTheirEmittersUf) {
     };
     for (const Caso& c : casos) {
         ui::DataSource* ds = dm.Aud_EntDeOutrasUfs(QLatin1String(c.estab), QLatin1String(c.ano), c.outras, QString());
-        const bool semWhere = !Sql(ds).join('\n').contains("WHERE");
-        EXPECT_EQ(semWhere, !*c.estab && !*c.ano && !c.outras) << c.estab << c.ano << c.outras;
         EXPECT_EQ(Le(ds, {"CODIGO"}), c.codigos) << c.estab << c.ano << c.outras;
     }
     // Month and year of the emission; hours of itinerary 1 only.

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -38,6 +39,20 @@ protected:
 };
 
 TEST_F(Paginas, TheTransferPageShowsTheLogAndBothProgressBars) {
+    // SetUp gathered both origins: the log names each origin as it is
+    // copied, and the establishment the application does not know.
+    EXPECT_EQ(Log(), (QStringList{origem1, origem2,
+                                  QStringLiteral("    estabelecimento do CNPJ 44555666000199 não cadastrado na "
+                                                 "aplicação: gravado como 111222333, aaaaaaaa, bbbbbbbbbbbbbbbbbbbbbb")}));
+    // One step per origin: 2 of 2. The second bar counts the rows of the
+    // table being copied; the last one was the second origin's entry items,
+    // one row: 1 of 1.
+    EXPECT_EQ(janela->ProgressBar1->maximum(), 2);
+    EXPECT_EQ(janela->ProgressBar1->value(), 2);
+    EXPECT_EQ(janela->ProgressBar2->maximum(), 1);
+    EXPECT_EQ(janela->ProgressBar2->value(), 1);
+    EXPECT_FALSE(janela->ProgressBar1->isHidden());
+    EXPECT_FALSE(janela->ProgressBar2->isHidden());
     janela->ListBox2->clear();
     janela->ListBox2->addItems({origem1, origem2});
     janela->BitBtn18->click();
