@@ -345,6 +345,7 @@ TEST(ImportWindowRun, FoldersWithoutXmlFilesEndAtOnceWithTheirBatch) {
 // window: its 59 files give 43 notes, 6 events and 10 documents not
 // imported, as the corpus's description counts them.
 TEST(ImportWindowRun, TheCorpusThroughTheWindowGivesItsCounts) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
     ASSERT_TRUE(w.Prepara());
