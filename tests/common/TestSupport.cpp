@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "CorpusSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

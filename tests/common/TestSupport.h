@@ -58,13 +58,7 @@ QList<PdfLine> PdfLineBoxes(const QString& pdf, int page = 1);
 // Renders page 1 with `pdftoppm` into pagesForReview()/<name>.png and
 // returns the picture's path (empty on failure).
 QString RenderFirstPage(const QString& pdf, const QString& name);
-// The folder of real input files: BREVANTON_CORPUS_DIR when the environment
-// names one, else the shared folder beside the source tree.
-QString corpusDir();
 QString corpusPath(const QString& relative);
-// Why the corpus tests cannot run here (the folder, or its subfolder, is
-// missing); empty when they can.
-QString corpusMissing(const QString& relative);
 QString binPath(const QString& relative);
 // Files that test programs build once and share: under the build folder,
 // never in the program folder beside the executables.
@@ -76,12 +70,3 @@ QString serverAddress();
 QString serverPassword();
 
 }  // namespace testsupport
-
-// Skips the running test, with the reason printed, when the corpus folder
-// (or the named subfolder of it) is not on this machine.
-#define BREVANTON_REQUIRE_CORPUS(relative)                                          \
-    do {                                                                            \
-        const QString brevantonMotivo = testsupport::corpusMissing(relative);       \
-        if (!brevantonMotivo.isEmpty()) GTEST_SKIP() << brevantonMotivo.toStdString(); \
-    } while (0)
-

@@ -2,6 +2,7 @@
 // their outcomes and rows, one note as one unit, encodings, a DOCTYPE that
 // must not be followed, duplicates and events, and the real corpus twice.
 
+#include "CorpusSupport.h"
 #include "XmlGolden.h"
 #include "XmlStoreFixture.h"
 

@@ -4,6 +4,7 @@
 // stand in another order; real files of the corpus; failures that end a
 // note.
 
+#include "CorpusSupport.h"
 #include "XmlGolden.h"
 #include "XmlStoreFixture.h"
 
