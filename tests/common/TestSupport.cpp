@@ -118,7 +118,7 @@ QString corpusDir() {
 QString corpusPath(const QString& relative) { return corpusDir() + "/" + relative; }
 
 QString corpusMissing(const QString& relative) {
-    const QString pasta = corpusPath(relative);
+    const QString pasta = QDir::cleanPath(corpusPath(relative));
     if (QFileInfo(pasta).isDir()) return QString();
     return QStringLiteral("the corpus folder %1 is not here; set BREVANTON_CORPUS_DIR to the folder of the real "
                           "input files to run this test")
