@@ -50,5 +50,12 @@ cleanup() {
 trap cleanup EXIT
 export TMPDIR="$RUN_TMP"
 
+# The tests that read real input files skip themselves where the corpus
+# folder is missing; say so here too, where the run's output is read.
+CORPUS=$(realpath -m "${BREVANTON_CORPUS_DIR:-$HERE/../shared/corpus}")
+if [ ! -d "$CORPUS" ]; then
+    echo "No corpus folder at $CORPUS (set BREVANTON_CORPUS_DIR): the tests that read real input files are reported as skipped" >&2
+fi
+
 cd "$BUILD"
 ctest -j"$JOBS" --output-on-failure --timeout 300 "$@"

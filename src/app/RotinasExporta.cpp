@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QProgressBar>
 #include <QTableWidget>
@@ -33,11 +34,22 @@ AbridorArquivo DefineAbridorArquivo(AbridorArquivo abridor) {
     return anterior;
 }
 
+namespace {
+QString TextoSemProgramaParaAbrir(const QString& caminho) {
+    const QString nativo = QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
+    return QStringLiteral("nenhum programa desta máquina abre o arquivo ") + QFileInfo(caminho).fileName() +
+           QStringLiteral(".\nO arquivo está em:\n") + nativo;
+}
+}  // namespace
+
 void AbreArquivo(const QString& caminho) {
-    if (abridorAtual())
+    if (abridorAtual()) {
         abridorAtual()(caminho);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+        return;
+    }
+    // A desktop without a program for the file (or without any opener, as
+    // on a machine with no desktop) refuses: the user learns where it is.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) ui::ShowMessage(TextoSemProgramaParaAbrir(caminho));
 }
 
 // =================================================================== folders

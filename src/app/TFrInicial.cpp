@@ -1071,19 +1071,21 @@ void TFrInicial::Button27Click() {
             return;
         }
         LinhaAguarde(QStringLiteral("passando dados para a empresa"));
-        // The ECF store is not part of this build.
+        // The ECF store is not part of this build. Closing and opening the
+        // database again served only that store's preparation: the database
+        // stays open as prepared, and no step runs twice.
         LinhaAguarde(QStringLiteral("NÃO EXECUTADA: preparação do armazém ECF (TDM)"));
-        emp.FechaBancoDeDados();
-        LinhaAguarde(QStringLiteral("reabrindo banco de dados da empresa"));
-        if (!emp.AbreBancoAuditoria()) {
-            EncerraAposFalha(emp);
-            return;
-        }
         LigaConsultasAuditoria(emp);
         dmarquivos->CarregaListaConverteCfop();
+        // The parameters the preparation and the load added (the versions
+        // of a new database, the conversion warning shown) are written now,
+        // as the close between the two openings wrote them: the workbench
+        // reads the table again.
+        emp.GravaParametros();
+        // The preparation is over: the workbench is not shown under it.
+        if (FrAguarde) FrAguarde->hide();
         JanelaSobDemanda(FrAuditorias).MostraAuditoria();
         emp.FechaBancoDeDados();
-        if (FrAguarde) FrAguarde->hide();
     } catch (const std::exception& e) {
         EncerraAposFalha(emp);
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrInicial::Button27Click\n") + MensagemDe(e));

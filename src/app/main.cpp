@@ -1,3 +1,4 @@
+#include "app/EncerraPorSinal.h"
 #include "app/IniAplicacao.h"
 #include "app/TFrDlgDiretorio.h"
 #include "app/TFrDlgMesAnoFis2.h"
@@ -29,6 +30,7 @@
 #include "records/Tdmdbemp_2.h"
 #include "records/Tdmoutrodb.h"
 #include "seed/TFrSimplesNacional.h"
+#include "ui/ExternalScript.h"
 #include "ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -46,22 +48,6 @@ void MostraExcecao(const QString& texto) {
     QMessageBox::critical(FrInicial, QApplication::applicationName(), texto);
 }
 
-// SIGINT, SIGTERM or SIGHUP: the main window closes through its normal
-// closing steps (parameters written back, databases closed). A modal window
-// open at that moment is dismissed first, as if the user had cancelled it.
-void EncerraPorSinal() {
-    static int tentativas = 0;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && tentativas < 100) {
-        ++tentativas;
-        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-        else modal->close();
-        QTimer::singleShot(20, qApp, &EncerraPorSinal);
-        return;
-    }
-    if (FrInicial) FrInicial->close();
-    else QCoreApplication::quit();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +55,9 @@ int main(int argc, char** argv) {
     ui::TerminationSignals::Block();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevanton2"));
-    ui::TerminationSignals::Install([](int) { EncerraPorSinal(); }, &app);
+    // SIGINT, SIGTERM or SIGHUP: the program closes without asking anything,
+    // through its normal closing steps (see EncerraPorSinal).
+    ui::TerminationSignals::Install([](int sinal) { EncerraPorSinal(sinal); }, &app);
     try {
         // The long-lived windows and data modules, once, in their fixed order;
         // the main window is the first and so the main form. Its constructor
@@ -169,6 +157,9 @@ int main(int argc, char** argv) {
         // pressed as soon as the loop runs.
         if (qEnvironmentVariableIntValue("BREVANTON_ENTRAR_AO_INICIAR") == 1)
             QTimer::singleShot(0, FrInicial, [] { FrInicial->Button21->click(); });
+        // ... and, when they name a script, led through the windows by it.
+        if (const QString roteiro = qEnvironmentVariable("BREVANTON_ROTEIRO"); !roteiro.isEmpty())
+            ui::ExternalScript::Start(roteiro);
         // The program's result is 0 however the loop ended.
         QApplication::exec();
 

@@ -19,6 +19,7 @@
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "records/TInfNotas.h"
 #include "records/TInfServico.h"
+#include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -358,8 +359,12 @@ void TFrEditaNotaEnt::reject() {
     else if (ativa == TabSheet4)
         BitBtn8->click();
     else if (ativa == TabSheet3) {
-        // During a run only the interruption answers.
-        if (PagTransf->Executando()) return;
+        // During a run only the interruption answers; a close of the program
+        // interrupts it, and the page is left once the run has stopped.
+        if (PagTransf->Executando()) {
+            if (ui::CloseRequested()) PagTransf->ButtonInterrompeClick();
+            return;
+        }
         QWidget* interna = PagTransf->PageControl1->ActivePage();
         if (interna == PagTransf->TabSheetItens)
             PagTransf->BitBtn10->click();

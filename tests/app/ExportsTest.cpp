@@ -132,6 +132,24 @@ TEST_F(Exports, OpenQuestionOpensTheFileOnlyOnYes) {
     EXPECT_EQ(dialogos.pendingAnswers(), 0);
 }
 
+// The desktop's own opener on a machine where no program opens the file
+// (here: no desktop at all): instead of nothing, the user reads that no
+// program opens it and where the file is. Every "Quer vê-lo" of the
+// program ends in this opener.
+TEST_F(Exports, WithNoProgramForTheFileTheAnswerSaysWhereTheFileIs) {
+    const AbridorArquivo gravador = DefineAbridorArquivo({});
+    const QString arquivo = tmp.file("orgaos.csv");
+    dialogos.answerYes();
+    ExportaCsv(arquivo, *q, false);
+    DefineAbridorArquivo(gravador);
+    EXPECT_EQ(dialogos.questions(), QStringList{"exportado para " + arquivo + QString::fromUtf8(". Quer vê-lo?")});
+    EXPECT_EQ(dialogos.messages(),
+              QStringList{QString::fromUtf8("nenhum programa desta máquina abre o arquivo orgaos.csv.\n"
+                                            "O arquivo está em:\n") +
+                          arquivo});
+    EXPECT_TRUE(abridor.abertos.isEmpty());
+}
+
 TEST_F(Exports, EmptyDatasetSaysSoUnlessToldNotToAsk) {
     const QString arquivo = tmp.file("vazio.csv");
     ExportaCsv(arquivo, *vazio, false);

@@ -1,7 +1,11 @@
 // The program as a user runs it: the real executable ended by a signal,
 // the seed files it finds, and the build's installation of its resources.
 
+#include "ImportWindowFixture.h"
 #include "TestSupport.h"
+#include "records/TInfOrgao.h"
+#include "records/TInfServico.h"
+#include "text/Cp1252.h"
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "db/application/Tdmdbapl.h"
@@ -12,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -138,6 +143,231 @@ TEST(ProgramEndedBySignal, ClosesThroughTheNormalStepsAndWritesTheParameters) {
         EXPECT_TRUE(p.contains("1/VERSAO_APL=1.0.1")) << p.join(" ").toStdString();
         EXPECT_TRUE(p.contains("1/DataIniAPDataEmissao=01/01/2016")) << p.join(" ").toStdString();
     }
+}
+
+namespace {
+
+// A program folder as a user leaves it after a day's work: the application
+// database with one audited company (establishment 101, exercise 2010), an
+// office and a user chosen, that audit selected in the settings file.
+void PreparaAuditoria(const testsupport::ProgramFolder& pasta) {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    Tdmdbapl apl;
+    apl.AbreBancoDeDados();
+    ASSERT_TRUE(apl.db.Connected()) << dialogos.messages().join(" | ").toStdString();
+    const char* linhas[] = {
+        "INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) "
+        "VALUES (11222333000181, 'ALFA COMERCIO LTDA', 'ALFA', 290000001)",
+        "INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
+        "END_NUMERO, END_BAIRRO, END_MUNICIPIO, END_UF) VALUES (101, 11222333000181, 'ALFA MATRIZ', 290000001, "
+        "11222333000181, 'RUA', 'DAS FLORES', '10', 'CENTRO', 'PALMAS', 'TO')",
+        "INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DESCRICAO, DATA_INICIO, DATA_FINAL) "
+        "VALUES (1001, 101, 'EXERCICIO 2010', '2010-01-01', '2010-12-31')",
+        "INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO, CADASTRO) "
+        "VALUES (903, 'MARIA AUDITORA', 'AUDITORA FISCAL', 30099)",
+    };
+    for (const char* l : linhas) {
+        apl.db.ExecuteImmediate(QString::fromUtf8(l));
+        apl.db.DefaultTransaction().CommitRetaining();
+    }
+    TInfServico escolhido;
+    auto le = [&apl](const char* sql, const std::function<void(const fb::Query&)>& carrega) {
+        fb::Query q(apl.db, &apl.db.DefaultTransaction());
+        q.setSql(QString::fromUtf8(sql));
+        q.Open();
+        ASSERT_FALSE(q.Eof()) << sql;
+        carrega(q);
+    };
+    le("SELECT * FROM AUD_01_EMPRESA WHERE CODIGO = 11222333000181", [&](const fb::Query& q) { escolhido.CarregaEmpresa(q); });
+    le("SELECT * FROM AUD_02_ESTAB WHERE CODIGO = 101", [&](const fb::Query& q) { escolhido.CarregaEstab(q); });
+    le("SELECT * FROM AUD_03_PERIODO WHERE CODIGO = 1001", [&](const fb::Query& q) { escolhido.CarregaExercicio(q); });
+    apl.FechaBancoDeDados();
+    ASSERT_TRUE(escolhido.ServicoValido());
+
+    ini::IniFile cfg(pasta.file("Brevanton2.cfg"));
+    escolhido.SalvaIniServico(&cfg);
+    TInfOrgao orgao;
+    orgao.QUZ = "SECRETARIA DA FAZENDA";
+    orgao.QUZ_ABREV = "SEFAZ";
+    orgao.MURZA = "INSPETORIA DE FISCALIZACAO";
+    orgao.MURZA_ABREV = "INFIS";
+    orgao.RESUMIDO = "INFIS/SEFAZ";
+    orgao.REPART_INTIMA = "INFIS - SALA 2";
+    orgao.SalvaIni(cfg);
+    cfg.WriteString("USUARIO", "CODIGO", "903");
+}
+
+// The road from the start page to the audit workbench, as a script of the
+// real program (see ui/ExternalScript.h); the company settings window that
+// a new audit opens is cancelled.
+const char* kAteABancada =
+    "clica TFrInicial/Button21\n"
+    "clica TFrInicial/Button47\n"
+    "clica TFrInicial/Button48\n"
+    "clica TFrInicial/ButtonAuditorias\n"
+    "clica TFrInicial/Button27\n"
+    "sempre-rejeita TFrConfigEmp\n";
+
+// The audit database of the folder (the one file with ".GDB" that is not
+// the application database).
+QString ArquivoAuditoria(const testsupport::ProgramFolder& pasta) {
+    QDirIterator it(pasta.path(), {"*.GDB"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (QFileInfo(f).fileName().compare("BREVANTON2.GDB", Qt::CaseInsensitive) != 0) return f;
+    }
+    return QString();
+}
+
+// The rows of a select on a database file the running program has open,
+// read through a connection of its own; empty while the file cannot be
+// read yet.
+QStringList Linhas(const QString& arquivo, const QString& sql) {
+    try {
+        return xmlteste::Linhas(arquivo, sql);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+struct ProgramaRoteirizado {
+    QProcess programa;
+    void Inicia(const testsupport::ProgramFolder& pasta, const QString& roteiro) {
+        Grava(pasta.file("roteiro.txt"), roteiro.toUtf8());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("BREVANTON_PASTA_APLICACAO", pasta.path());
+        env.insert("BREVANTON_ROTEIRO", pasta.file("roteiro.txt"));
+        programa.setProcessEnvironment(env);
+        programa.setProcessChannelMode(QProcess::MergedChannels);
+        programa.start(testsupport::binPath("Brevanton2"), {});
+    }
+    ~ProgramaRoteirizado() {
+        if (programa.state() != QProcess::NotRunning) {
+            programa.kill();
+            programa.waitForFinished(10000);
+        }
+    }
+    QString Saida() { return QString::fromLocal8Bit(programa.readAll()); }
+};
+
+}  // namespace
+
+// SIGINT in the middle of an import of 600 notes, the windows of the import
+// open in the real program: the run stops as "Cancela" stops it and the
+// program ends within seconds, with the batch's results file written and
+// only whole notes stored (each generated note has one item); the note
+// that was being read is finished, none after it begun.
+TEST(ProgramEndedBySignal, DuringAnImportTheRunStopsWithWholeNotesAndItsSummaryAndTheProgramEnds) {
+    testsupport::ProgramFolder pasta;
+    PreparaAuditoria(pasta);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString xmls = pasta.file("xmls");
+    for (int n = 1; n <= 600; ++n)
+        Grava(xmls + QStringLiteral("/nota%1.xml").arg(n, 3, 10, QLatin1Char('0')), xmlteste::NotaAutorizada(n));
+    ProgramaRoteirizado p;
+    p.Inicia(pasta, QString::fromUtf8(kAteABancada) +
+                        "aciona ImportaXMLs1\n"
+                        "clica TFrIniDllXmlNfe2/Button3\n"
+                        "texto TFrIniDllXmlNfe2/Edit1 LOTE INTERROMPIDO\n"
+                        "item TFrIniDllXmlNfe2/ListBox1 " + QDir::toNativeSeparators(xmls) + "\n"
+                        "sim\nsim\n"
+                        "clica TFrIniDllXmlNfe2/Button8\n");
+    ASSERT_TRUE(p.programa.waitForStarted(10000));
+
+    // Some notes stored: the run is going on.
+    QString auditoria;
+    const bool importando = Espera(
+        [&] {
+            auditoria = ArquivoAuditoria(pasta);
+            return !auditoria.isEmpty() &&
+                   Linhas(auditoria, "SELECT COUNT(*) FROM X001_IDE").value(0, "0").toInt() >= 20;
+        },
+        120000);
+    ASSERT_TRUE(importando) << p.Saida().toStdString();
+    QElapsedTimer relogio;
+    relogio.start();
+    ::kill(pid_t(p.programa.processId()), SIGINT);
+    const bool terminou = p.programa.waitForFinished(60000);
+    const qint64 ms = relogio.elapsed();
+    const QString saida = p.Saida();
+    ASSERT_TRUE(terminou) << "the program did not end\n" << saida.toStdString();
+    EXPECT_LT(ms, 15000) << "the program took " << ms << " ms to end";
+    EXPECT_EQ(p.programa.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+    EXPECT_EQ(p.programa.exitCode(), 0);
+    EXPECT_TRUE(saida.contains("SIGINT recebido: o programa fecha sem perguntar nada")) << saida.toStdString();
+
+    const QStringList notas = Linhas(auditoria, "SELECT COUNT(*), COUNT(DISTINCT I.ID) FROM X001_IDE I");
+    const QStringList semItemCerto =
+        Linhas(auditoria, "SELECT I.ID FROM X001_IDE I LEFT JOIN X111_PROD P ON P.CODIGONFE = I.CODIGONFE "
+                          "GROUP BY I.ID HAVING COUNT(P.CODIGO) <> 1");
+    ASSERT_EQ(notas.size(), 1);
+    const int guardadas = notas.first().section('|', 0, 0).toInt();
+    EXPECT_GE(guardadas, 20);
+    EXPECT_LT(guardadas, 600) << "the import ran to its end";
+    EXPECT_EQ(notas.first().section('|', 1, 1).toInt(), guardadas);
+    EXPECT_TRUE(semItemCerto.isEmpty()) << semItemCerto.join(" ").toStdString();
+    EXPECT_EQ(Linhas(auditoria, "SELECT COUNT(*) FROM X111_PROD"), QStringList{QString::number(guardadas)});
+    EXPECT_EQ(Linhas(auditoria, "SELECT COUNT(*) FROM X000_ARQXML"), QStringList{QString::number(guardadas)});
+
+    // The batch's results file: its heading and as many files read as notes stored.
+    QFile resultado(pasta.file("Resultados/IMPORTACAO_1.txt"));
+    ASSERT_TRUE(resultado.open(QIODevice::ReadOnly)) << saida.toStdString();
+    const QStringList linhas = text::Cp1252::decode(resultado.readAll()).split("\r\n");
+    EXPECT_EQ(linhas.value(0), QString::fromUtf8("IMPORTAÇÃO 1 - LOTE INTERROMPIDO"));
+    EXPECT_TRUE(linhas.contains("LIDOS: " + QString::number(guardadas))) << linhas.join("\n").toStdString();
+}
+
+// SIGTERM with the entry-note editor open on the detail page of a note
+// whose total (200,50) has no item behind it: leaving that page would show
+// "TOTAL DA NOTA ... diverge" and wait for an OK. The program ends all the
+// same, within seconds, and its log names the message it did not show.
+TEST(ProgramEndedBySignal, WithTheNoteEditorOpenOnDivergingTotalsTheProgramEnds) {
+    testsupport::ProgramFolder pasta;
+    PreparaAuditoria(pasta);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QString naBancada = pasta.file("na_bancada");
+    const QString notaGravada = pasta.file("nota_gravada");
+    const QString noDetalhe = pasta.file("no_detalhe");
+    ProgramaRoteirizado p;
+    p.Inicia(pasta, QString::fromUtf8(kAteABancada) +
+                        "espera TFrAuditorias\n"
+                        "marca " + naBancada + "\n"
+                        "aguarda " + notaGravada + "\n"
+                        "aciona NotasdeEntradas3\n"
+                        "duplo TFrEditaNotaEnt/DBGrid1\n"
+                        "espera TFrEditaNotaEnt/TabSheet11\n"
+                        "marca " + noDetalhe + "\n");
+    ASSERT_TRUE(p.programa.waitForStarted(10000));
+    const bool bancada = Espera([&] { return QFile::exists(naBancada); }, 120000);
+    ASSERT_TRUE(bancada) << p.Saida().toStdString();
+    const QString auditoria = ArquivoAuditoria(pasta);
+    ASSERT_FALSE(auditoria.isEmpty());
+    Executa(auditoria, "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF, END_MUNICIPIO) "
+                       "VALUES (1, 11, 'FORN A', 99888777000166, 'SP', 'SANTOS')");
+    Executa(auditoria, "INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAEMISSAO, "
+                       "DATAENT_CONFIRM, VLRTOTNOTA) VALUES (2, 101, 1, 102, '2010-02-10', '2010-02-15', 200.5)");
+    Grava(notaGravada, "");
+    const bool detalhe = Espera([&] { return QFile::exists(noDetalhe); }, 60000);
+    ASSERT_TRUE(detalhe) << p.Saida().toStdString();
+    QThread::msleep(300);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    ::kill(pid_t(p.programa.processId()), SIGTERM);
+    const bool terminou = p.programa.waitForFinished(60000);
+    const qint64 ms = relogio.elapsed();
+    const QString saida = p.Saida();
+    ASSERT_TRUE(terminou) << "the program did not end\n" << saida.toStdString();
+    EXPECT_LT(ms, 15000) << "the program took " << ms << " ms to end";
+    EXPECT_EQ(p.programa.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+    EXPECT_EQ(p.programa.exitCode(), 0);
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("fechando: mensagem não mostrada: TOTAL DA NOTA (R$200,50) diverge do "
+                                                 "TOTAL DOS PRODUTOS (R$0,00)")))
+        << saida.toStdString();
+    // What was saved stays saved: the note as it was written.
+    EXPECT_EQ(Linhas(auditoria, "SELECT VLRTOTNOTA FROM AUD_ENT000_NOTAS WHERE CODIGO = 2"), QStringList{"200,5"});
 }
 
 // A seed file is the program folder's own copy when it has one (found

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -112,9 +113,9 @@ TEST_F(Auditar, AuditarCreatesThePreparedDatabaseShowsTheHomePageAndClosesEveryt
     EXPECT_FALSE(emp->db.Connected());
     EXPECT_FALSE(aguarde->isVisible());
     const QStringList linhas = LinhasAguarde();
-    for (const char* l : {"preparando dados da empresa", "passando dados para a empresa",
-                          "reabrindo banco de dados da empresa"})
-        EXPECT_TRUE(linhas.contains(QString::fromUtf8(l))) << l;
+    for (const char* l : {"preparando dados da empresa", "passando dados para a empresa"})
+        EXPECT_EQ(linhas.count(QString::fromUtf8(l)), 1) << l;
+    EXPECT_FALSE(linhas.contains(QStringLiteral("reabrindo banco de dados da empresa")));
     EXPECT_TRUE(linhas.filter(QStringLiteral("NÃO EXECUTADA")).filter(QStringLiteral("ECF")).size() >= 1)
         << linhas.join(" | ").toStdString();
     // Written when the database closed.
@@ -141,7 +142,7 @@ protected:
 
 TEST_F(AuditarPronta, AFailureWhileTheWorkbenchIsShownLeavesNoWaitWindowAndNoOpenDatabase) {
     w->MostraModal = [this]() -> int {
-        EXPECT_TRUE(aguarde->isVisible());
+        EXPECT_FALSE(aguarde->isVisible());
         throw std::runtime_error("falha na bancada");
     };
     inicial->Button27->click();
@@ -149,6 +150,56 @@ TEST_F(AuditarPronta, AFailureWhileTheWorkbenchIsShownLeavesNoWaitWindowAndNoOpe
     EXPECT_FALSE(aguarde->isVisible());
     EXPECT_FALSE(emp->db.Connected());
     EXPECT_EQ(encerramentos, 0);
+}
+
+// Two AUDITARs of one audit in a row. Each prepares the database once
+// (every step of the wait window listed once, no "reabrindo"), and the
+// wait window is gone before the workbench shows. The built-in conversion
+// pairs give origin 7949 five destinations: the first AUDITAR says so, with
+// the register that changes the table; the second, on the database opened
+// again with its parameters read back, does not.
+TEST_F(AuditarPronta, AuditarPreparesOnceClosesTheWaitWindowAndWarnsOfTheConversionSeedOnce) {
+    // The preparation's own steps go to the wait window, as in the program.
+    emp->MensagemAguarde = [this](const QString& t) { aguarde->AcrescentaMensagem(t); };
+    struct Vez {
+        bool aguardeVisivel = true;
+        QStringList linhas;
+    };
+    QList<Vez> vezes;
+    w->MostraModal = [&] {
+        vezes << Vez{aguarde->isVisible(), LinhasAguarde()};
+        return int(QDialog::Rejected);
+    };
+    const auto avisosCfop = [this] {
+        QStringList r;
+        for (const auto& d : dialogos.shown())
+            if (d.kind == ui::ScriptedDialogs::Kind::Message && d.text.contains(QStringLiteral("CFOP de origem")))
+                r << d.text;
+        return r;
+    };
+    inicial->Button27Click();
+    ASSERT_EQ(avisosCfop().size(), 1) << Mensagens().join(" | ").toStdString();
+    const QString aviso = avisosCfop().first();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\"CADASTRO DE CONVERSÃO DE CFOPs\""))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral(":\n7949=3651, 3652, 3653, 3930, 3949"))) << aviso.toStdString();
+    inicial->Button27Click();
+    EXPECT_EQ(avisosCfop().size(), 1) << "the second AUDITAR warned again";
+
+    ASSERT_EQ(vezes.size(), 2);
+    for (int i = 0; i < vezes.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const QStringList& l = vezes.at(i).linhas;
+        EXPECT_FALSE(vezes.at(i).aguardeVisivel);
+        for (const char* passo : {"PREPARANDO DADOS DA EMPRESA", "preparando dados da empresa",
+                                  "Prepara Banco De Dados Xml", "Prepara Banco De Dados Tdm",
+                                  "passando dados para a empresa"})
+            EXPECT_EQ(l.count(QString::fromUtf8(passo)), 1) << passo << "\n" << l.join("\n").toStdString();
+        EXPECT_EQ(QSet<QString>(l.cbegin(), l.cend()).size(), l.size()) << l.join("\n").toStdString();
+        EXPECT_FALSE(l.contains(QStringLiteral("reabrindo banco de dados da empresa")));
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_FALSE(aguarde->isVisible());
+    EXPECT_FALSE(emp->db.Connected());
 }
 
 TEST_F(AuditarPronta, AnAuditFileThatCannotBePreparedIsReportedAndNothingStaysOpen) {

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
+#include "CorpusSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -108,7 +110,20 @@ QString RenderFirstPage(const QString& pdf, const QString& name) {
     return base + QStringLiteral(".png");
 }
 
-QString corpusPath(const QString& relative) { return QString(BREVANTON_CORPUS_DIR) + "/" + relative; }
+QString corpusDir() {
+    const QString escolhida = qEnvironmentVariable("BREVANTON_CORPUS_DIR");
+    return escolhida.isEmpty() ? QString(BREVANTON_CORPUS_DIR) : escolhida;
+}
+
+QString corpusPath(const QString& relative) { return corpusDir() + "/" + relative; }
+
+QString corpusMissing(const QString& relative) {
+    const QString pasta = QDir::cleanPath(corpusPath(relative));
+    if (QFileInfo(pasta).isDir()) return QString();
+    return QStringLiteral("the corpus folder %1 is not here; set BREVANTON_CORPUS_DIR to the folder of the real "
+                          "input files to run this test")
+        .arg(QDir::toNativeSeparators(pasta));
+}
 QString binPath(const QString& relative) { return QString(BREVANTON_BIN_DIR) + "/" + relative; }
 QString cachePath(const QString& relative) { return QString(BREVANTON_BUILD_DIR) + "/test-cache/" + relative; }
 

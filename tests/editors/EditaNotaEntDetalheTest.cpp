@@ -5,7 +5,14 @@
 
 #include "EditaNotaEntTeste.h"
 #include "RateioCasos.h"
+#include "app/EncerraPorSinal.h"
 #include "calc/stock/TFrConverteMovimProd.h"
+#include "ui/CloseRequest.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -371,6 +378,38 @@ TEST_F(Detalhe, EscAnswersThePartInFrontFirst) {
     janela->reject();
     EXPECT_TRUE(janela->GroupBox1->isHidden());
     EXPECT_EQ(Ativa(), janela->TabSheet1);
+}
+
+// The program asked to close (SIGTERM) with the editor shown on the detail
+// page of a note whose total disagrees with its items (200,50 against no
+// item): the editor leaves the page and closes without showing the
+// divergence or anything else, the close log has the text not shown, and
+// the main window's close follows. Nothing of the note is written.
+TEST_F(Detalhe, ACloseRequestClosesTheEditorOnDivergingTotalsWithoutShowingAnything) {
+    AbreDetalhe("2");
+    const QStringList antes = Linhas(QStringLiteral("SELECT VLRTOTNOTA FROM AUD_ENT000_NOTAS WHERE CODIGO = 2"));
+    dialogos.clear();
+    janela->setModal(true);
+    janela->show();
+    QStringList log;
+    const ui::CloseLogSink anterior = ui::SetCloseLogSink([&log](const QString& l) { log << l; });
+    bool principalFechada = false;
+    EncerraPorSinal(SIGTERM, [&] { principalFechada = true; });
+    QElapsedTimer t;
+    t.start();
+    while (!principalFechada && t.elapsed() < 10000) QTest::qWait(20);
+    ui::ClearCloseRequest();
+    ui::SetCloseLogSink(anterior);
+
+    EXPECT_TRUE(principalFechada);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().startsWith(QStringLiteral("SIGTERM recebido: o programa fecha sem perguntar nada"))) << log.first().toStdString();
+    EXPECT_EQ(log.filter(QStringLiteral("não mostrada")),
+              QStringList{QStringLiteral("fechando: mensagem não mostrada: TOTAL DA NOTA (R$200,50) diverge do TOTAL DOS "
+                                         "PRODUTOS (R$0,00)")});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT VLRTOTNOTA FROM AUD_ENT000_NOTAS WHERE CODIGO = 2")), antes);
 }
 
 class Rateio : public Detalhe {

@@ -29,6 +29,8 @@ namespace {
 const QString kNotasEntradas = QStringLiteral("FROM AUD_NOTAS_ENTRADAS(1, 1)");
 const QString kItensEntradas = QStringLiteral("FROM AUD_ITENS_ENTRADAS(1, 1)");
 const QString kArquivoLista = QStringLiteral("ListaConverteCfop.txt");
+// The audit parameter that records the ambiguous origins already shown.
+const QString kAvisoAmbiguos = QStringLiteral("AVISO_CFOP_CONVERSAO");
 
 }  // namespace
 
@@ -128,10 +130,18 @@ int Tdmarquivos::CarregaListaConverteCfop() {
     for (const auto& [origem, lista] : destinos)
         if (lista.size() > 1)
             cfopsAmbiguos_ << QString::number(origem) + QLatin1Char('=') + lista.join(QStringLiteral(", "));
-    if (!cfopsAmbiguos_.isEmpty())
+    // Shown once per audit database: the database's parameters remember the
+    // origins it was shown for, and only another set of them shows it again.
+    const QString avisados = cfopsAmbiguos_.join(QLatin1Char(';'));
+    if (!cfopsAmbiguos_.isEmpty() && ParametrosEmp.Valor(QStringLiteral("2"), kAvisoAmbiguos) != avisados) {
         Rotinasgerais::Aviso(QStringLiteral("CFOP de origem com mais de um CFOP de destino na tabela de conversão "
-                                            "(vale o primeiro destino):\n") +
+                                            "(vale o primeiro destino). A tabela é alterada no cadastro \"CADASTRO DE "
+                                            "CONVERSÃO DE CFOPs\" (menu Cadastros > CFOP da tela de auditoria), ainda "
+                                            "não disponível nesta versão; este aviso não se repete neste banco de "
+                                            "dados:\n") +
                              cfopsAmbiguos_.join(QLatin1Char('\n')));
+        ParametrosEmp.AtribuiValor(QStringLiteral("2"), kAvisoAmbiguos, avisados);
+    }
     try {
         consulta::SalvaTextoSql(*ListaConverteCfop, PastaTextosSql(), kArquivoLista);
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "records/Geralbrevanton_4.h"
+#include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
 #include "ui/PageControl.h"
@@ -148,6 +149,9 @@ void TFrIniDllXmlNfe2::FormKeyPress(QChar tecla) {
 
 void TFrIniDllXmlNfe2::closeEvent(QCloseEvent* event) {
     if (Importando()) {
+        // The program is closing: the run stops as "Cancela" stops it, and
+        // the window closes at the next request, once the run has ended.
+        if (ui::CloseRequested()) Button7Click();
         event->ignore();
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/CloseRequest.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -134,8 +136,61 @@ bool QtDialogs::ChooseColor(const QString& title, QColor& color) {
     return true;
 }
 
+namespace {
+
+// The service once a close was asked for: nothing is shown and nothing
+// waits; the close log says what was passed over.
+class ClosingDialogs : public Dialogs {
+public:
+    void Message(const QString& text, const QString&, Icon) override {
+        LogClose(QStringLiteral("fechando: mensagem não mostrada: ") + OneLine(text));
+    }
+    bool Question(const QString& text, const QString&) override {
+        LogClose(QStringLiteral("fechando: pergunta não feita, tomada como \"Não\": ") + OneLine(text));
+        return false;
+    }
+    bool InputText(const QString& title, const QString& prompt, QString&) override {
+        return Cancelled(QStringLiteral("pedido de texto cancelado"), title, prompt);
+    }
+    bool InputPassword(const QString& title, const QString& prompt, QString&) override {
+        return Cancelled(QStringLiteral("pedido de senha cancelado"), title, prompt);
+    }
+    QString OpenFile(const QString& title, const QString&, const QString&) override {
+        Cancelled(QStringLiteral("escolha de arquivo cancelada"), title, QString());
+        return {};
+    }
+    QStringList OpenFiles(const QString& title, const QString&, const QString&) override {
+        Cancelled(QStringLiteral("escolha de arquivos cancelada"), title, QString());
+        return {};
+    }
+    QString SaveFile(const QString& title, const QString&, const QString&, const QString&) override {
+        Cancelled(QStringLiteral("escolha de arquivo para salvar cancelada"), title, QString());
+        return {};
+    }
+    QString ChooseFolder(const QString& title, const QString&) override {
+        Cancelled(QStringLiteral("escolha de pasta cancelada"), title, QString());
+        return {};
+    }
+    bool ChooseColor(const QString& title, QColor&) override {
+        return Cancelled(QStringLiteral("escolha de cor cancelada"), title, QString());
+    }
+
+private:
+    static QString OneLine(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral(" / ")); }
+    static bool Cancelled(const QString& what, const QString& title, const QString& prompt) {
+        QString line = QStringLiteral("fechando: ") + what + QStringLiteral(": ") + OneLine(title);
+        if (!prompt.isEmpty()) line += QStringLiteral(" - ") + OneLine(prompt);
+        LogClose(line);
+        return false;
+    }
+};
+
+}  // namespace
+
 Dialogs& dialogs() {
     static QtDialogs real;
+    static ClosingDialogs closing;
+    if (CloseRequested()) return closing;
     return current ? *current : real;
 }
 

@@ -3,9 +3,12 @@
 // with its summary, results file and store rows, a cancel, and a batch row
 // that cannot be written.
 
+#include "CorpusSupport.h"
 #include "ImportWindowFixture.h"
 
+#include "app/EncerraPorSinal.h"
 #include "imports/nfe/TFrXmlDlgDiret2.h"
+#include "ui/CloseRequest.h"
 #include "text/Cp1252.h"
 #include "ui/PageControl.h"
 
@@ -19,6 +22,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +298,57 @@ TEST(ImportWindowRun, CancelDuringTheThirdFileReadsNoFurther) {
     EXPECT_FALSE(w.BitBtn1->isHidden());
 }
 
+// The program asked to close (SIGINT) while the fourth of ten files is
+// read, the window shown modally as the program shows it: the run stops as
+// "Cancela" stops it (the fourth note finished, no fifth begun), the
+// summary and its results file are written, the window closes once the run
+// is over, and then the main window's close follows. No question is asked.
+TEST(ImportWindowRun, ACloseRequestDuringARunStopsItWritesTheSummaryAndClosesTheWindow) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("dez"));
+    for (int n = 1; n <= 10; ++n) GravaArquivo(pasta + QStringLiteral("/n%1.xml").arg(n, 2, 10, QLatin1Char('0')), NotaAutorizada(n));
+    w.Button3->click();
+    w.Edit1->setText(QStringLiteral("LOTE FECHADO"));
+    w.ListBox1->addItem(CaminhoNativo(pasta));
+    QStringList log;
+    const ui::CloseLogSink anterior = ui::SetCloseLogSink([&log](const QString& l) { log << l; });
+    bool principalFechada = false;
+    w.AoIniciarImportacao = [&](ImportacaoPastasXml& imp) {
+        imp.AoIniciarArquivo = [&](int ordinal) {
+            if (ordinal == 4)
+                QMetaObject::invokeMethod(
+                    &w, [&] { EncerraPorSinal(SIGINT, [&] { principalFechada = true; }); }, Qt::BlockingQueuedConnection);
+        };
+    };
+    t.dialogos().answerYes().answerYes();
+    w.setModal(true);
+    w.show();
+    w.Button8->click();
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!principalFechada && relogio.elapsed() < 10000) QTest::qWait(20);
+    ui::ClearCloseRequest();
+    ui::SetCloseLogSink(anterior);
+
+    EXPECT_TRUE(principalFechada);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.Resumo.lidos, 4);
+    EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação interrompida"));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT I.ID, COUNT(P.CODIGO) FROM X001_IDE I LEFT JOIN X111_PROD P "
+                                      "ON P.CODIGONFE = I.CODIGONFE GROUP BY I.ID ORDER BY I.ID")),
+              (QStringList{Id(1) + "|1", Id(2) + "|1", Id(3) + "|1", Id(4) + "|1"}));
+    QFile resultado(t.armazem.programa.file(QStringLiteral("Resultados/IMPORTACAO_1.txt")));
+    ASSERT_TRUE(resultado.open(QIODevice::ReadOnly));
+    const QStringList linhas = text::Cp1252::decode(resultado.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(linhas.first(), QStringLiteral("IMPORTAÇÃO 1 - LOTE FECHADO"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("LIDOS: 4"))) << linhas.join("\n").toStdString();
+    EXPECT_EQ(t.dialogos().questions().size(), 2);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().startsWith(QStringLiteral("SIGINT recebido"))) << log.join("\n").toStdString();
+}
+
 // The batch row refused by the store: the run stops before any file and
 // says why on the summary.
 TEST(ImportWindowRun, FailingBatchRowStopsTheRunWithNothingRead) {
@@ -345,6 +403,7 @@ TEST(ImportWindowRun, FoldersWithoutXmlFilesEndAtOnceWithTheirBatch) {
 // window: its 59 files give 43 notes, 6 events and 10 documents not
 // imported, as the corpus's description counts them.
 TEST(ImportWindowRun, TheCorpusThroughTheWindowGivesItsCounts) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
     ASSERT_TRUE(w.Prepara());

@@ -2,6 +2,7 @@
 // their outcomes and rows, one note as one unit, encodings, a DOCTYPE that
 // must not be followed, duplicates and events, and the real corpus twice.
 
+#include "CorpusSupport.h"
 #include "XmlGolden.h"
 #include "XmlStoreFixture.h"
 
@@ -62,6 +63,7 @@ QMap<QString, R> ImportaPasta(ContextoImportacaoXml& ctx, const QString& pasta, 
 // one store. Outcomes, situations and warnings as the corpus's description
 // gives them, file by file; every file's bytes unchanged.
 TEST(XmlImportCorpus, TheCorpusTwiceWithItsOutcomesSituationsAndWarnings) {
+    BREVANTON_REQUIRE_CORPUS(S("nfe"));
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
     const QString pasta = a.pasta.file(S("nfe"));

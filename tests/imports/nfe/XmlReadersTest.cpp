@@ -4,6 +4,7 @@
 // stand in another order; real files of the corpus; failures that end a
 // note.
 
+#include "CorpusSupport.h"
 #include "XmlGolden.h"
 #include "XmlStoreFixture.h"
 
@@ -235,6 +236,7 @@ QStringList ArquivosDoCorpus() {
 
 // Every note of every real file is read into memory without a failure.
 TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsReadIntoMemory) {
+    BREVANTON_REQUIRE_CORPUS(S("nfe"));
     const QStringList arquivos = ArquivosDoCorpus();
     ASSERT_FALSE(arquivos.isEmpty());
     SinkMemoriaXml sink;
@@ -253,6 +255,7 @@ TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsReadIntoMemory) {
 // elements, gets its 27 items with the emitter and date of its ide and emit
 // (read from the file by hand) and no unexpected row for the item numbers.
 TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsStoredWithItsItemsKeys) {
+    BREVANTON_REQUIRE_CORPUS(S("nfe"));
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
     ContextoImportacaoXml& ctx = a.xml->Importacao();

@@ -1,3 +1,4 @@
+#include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -241,4 +242,43 @@ TEST(DialogService, RoutesEveryCallToTheCurrentServiceAndRestoresThePreviousOne)
     EXPECT_EQ(outer.shown()[0].text, QStringLiteral("rotina em elaboração"));
     EXPECT_EQ(outer.shown()[0].title, QStringLiteral("Brevanton2")) << "the plain box carries the program's name";
     EXPECT_EQ(outer.shown()[0].icon, ui::Dialogs::Icon::None);
+}
+
+// Once the program is asked to close, the service in force (here a
+// scripted one with answers that would say Yes) is passed over: nothing is
+// shown, every question is No, every prompt and chooser is cancelled with
+// the value left alone, and the close log has one line for each.
+TEST(DialogService, AfterACloseRequestNothingIsShownEveryQuestionIsNoAndTheLogSaysSo) {
+    ScriptedDialogs d;
+    d.answerYes().answerInput(QStringLiteral("digitado")).answerFolder(QStringLiteral("/dados"));
+    ui::DialogsScope scope(d);
+    QStringList log;
+    const ui::CloseLogSink previous = ui::SetCloseLogSink([&log](const QString& l) { log << l; });
+    ui::RequestClose();
+
+    ui::dialogs().Message(QStringLiteral("TOTAL DA NOTA (R$10,00)\ndiverge"));
+    const bool yes = ui::dialogs().Question(QStringLiteral("salva as alterações?"));
+    QString value = QStringLiteral("antes");
+    const bool typed = ui::dialogs().InputText(QStringLiteral("ANO"), QStringLiteral("informe o ano"), value);
+    const QString folder = ui::dialogs().ChooseFolder(QStringLiteral("PASTA DOS XML"), QStringLiteral("/"));
+    const QString file = ui::dialogs().SaveFile(QStringLiteral("SALVAR"), QStringLiteral("/"), QStringLiteral("a.txt"), QString());
+
+    ui::ClearCloseRequest();
+    ui::SetCloseLogSink(previous);
+    EXPECT_FALSE(yes);
+    EXPECT_FALSE(typed);
+    EXPECT_EQ(value, QStringLiteral("antes"));
+    EXPECT_TRUE(folder.isEmpty());
+    EXPECT_TRUE(file.isEmpty());
+    EXPECT_TRUE(d.shown().isEmpty());
+    EXPECT_EQ(d.pendingAnswers(), 3);
+    EXPECT_EQ(log, (QStringList{
+                       QString::fromUtf8("fechando: mensagem não mostrada: TOTAL DA NOTA (R$10,00) / diverge"),
+                       QString::fromUtf8("fechando: pergunta não feita, tomada como \"Não\": salva as alterações?"),
+                       QString::fromUtf8("fechando: pedido de texto cancelado: ANO - informe o ano"),
+                       QString::fromUtf8("fechando: escolha de pasta cancelada: PASTA DOS XML"),
+                       QString::fromUtf8("fechando: escolha de arquivo para salvar cancelada: SALVAR"),
+                   }));
+    // The close request forgotten, the scripted service answers again.
+    EXPECT_TRUE(ui::dialogs().Question(QStringLiteral("de novo?")));
 }
