@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <functional>
 #include <ostream>
 #include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
@@ -64,6 +66,10 @@ TEST(TabelasSimplesNacional, FindTheBandOfTheDateAndComputeTheMonthInExactCents)
          {"0.00", "0.00", "0.00", "0.00", "916.67", "416.67", "1333.34"}},
         // First day of the newer table: its first band reaches 180,000.00.
         {"01/01/2012", "120000.00", "0", false, 1, "0.04", {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+        // The same revenue on either side of the change: band 2 of 120,000
+        // widths, then band 1 of 180,000.
+        {"31/12/2011", "150000.00", "0", true, 2, "0.0547", {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+        {"01/01/2012", "150000.00", "0", false, 1, "0.04", {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
         // One cent above the newer first band.
         {"01/01/2012", "180000.01", "10000.00", false, 2, "0.0547",
          {"0.00", "0.00", "86.00", "0.00", "275.00", "186.00", "547.00"}},
