@@ -3,12 +3,11 @@
 // of a band) for the register window's grids and exports.
 //
 // Each listing is one row of the table below: its name, the register, the
-// columns it selects and the key column a code narrows it by. All of them run
-// in the module's query frame with one rule: the code enters the SQL only as
-// a checked whole number, an order text only as a list of the result's
-// columns, ORDER BY CODIGO when none is given, and a failure gives the pair
-// back and is raised as "ERRO Tdmarquivosapl::<name>\n" + the message, with
-// no message window.
+// columns it selects, the key column a code narrows it by and its default
+// order. All of them run in the module's query frame with one rule: the code
+// enters the SQL only as a checked whole number, an order text only as a list
+// of the result's columns, and a failure gives the pair back and is raised
+// as "ERRO Tdmarquivosapl::<name>\n" + the message, with no message window.
 
 #include "db/query/Tdmarquivosapl.h"
 
@@ -22,6 +21,7 @@ struct ListagemSn {
     const QString& tabela;
     QStringList colunas;  // the lines after "SELECT "
     const char* chave;    // the column the code is compared with; none lists all
+    const char* ordemPadrao = "ORDER BY CODIGO";
 };
 
 // The rate register stores fractions; its listing shows percentages under
@@ -47,7 +47,7 @@ ui::DataSource* Lista(Tdmarquivosapl& dm, const ListagemSn& l, const QString& co
                 sql << QStringLiteral("WHERE ") + QLatin1String(l.chave) + QStringLiteral(" = ") +
                            consulta::InteiroSql(codigo);
         },
-        ordem, QStringLiteral("ORDER BY CODIGO"));
+        ordem, QLatin1String(l.ordemPadrao));
 }
 
 }  // namespace
