@@ -3,6 +3,10 @@
 
 #include "AplicacaoTeste.h"
 
+#include "registers/Classes_tsimplesnacional.h"
+#include "seed/Preenchesimplesnacional.h"
+#include "text/BrFormat.h"
+
 namespace {
 
 const QString kPoolEsgotado = QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)");
@@ -131,6 +135,80 @@ TEST_F(RegistrosSimplesNacional, AFullPoolGivesThePoolTextAlone) {
     for (fb::Query* q : ocupados) q->Close();
     // Once a pair is free again the listing runs.
     EXPECT_EQ(Le(dm.AaAbreCadSimpesNacional(QString()), {"CODIGO"}), (QStringList{"1", "2"}));
+}
+
+// The seeded registers, listed, and the built-in tables of the calculator
+// show the same bands and rates.
+class RegistrosSemeados : public Aplicacao {
+protected:
+    void SetUp() override {
+        Aplicacao::SetUp();
+        for (const char* t : {"AA013_SN_ALIQUOTAS", "AA012_SN_FAIXAS", "AA011_SN_VIGTABELAS", "AA010_SN_VIGENCIAS"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        QStringList linhas;
+        for (auto preenche : {&Preenchesimplesnacional::PreencheSnVigenciasTexto,
+                              &Preenchesimplesnacional::PreencheSnAnexosTexto,
+                              &Preenchesimplesnacional::PreencheSnFaixasTexto,
+                              &Preenchesimplesnacional::PreencheSnAliquotasTexto}) {
+            preenche(linhas);
+            for (const QString& l : linhas) Sql(l);
+        }
+    }
+    // The band's rates in percent, in the register's order of names.
+    static QStringList Percentuais(const TItemAnexo1& f) {
+        QStringList r;
+        for (const fb::Decimal& d :
+             {f.Aliquota, f.ALIQ_IRPJ, f.ALIQ_CSLL, f.ALIQ_COFINS, f.ALIQ_PISPASEP, f.ALIQ_CPP, f.ALIQ_ICMS})
+            r << text::FormatFloat(QStringLiteral("0.00"), d.value, d.scale + 2);
+        return r;
+    }
+};
+
+TEST_F(RegistrosSemeados, TheSeededBandsAndRatesAreThoseOfTheBuiltInTables) {
+    struct Caso {
+        const char* nome;
+        QString tabela;  // the register's table (annex)
+        QString faixa;   // the band's code in the register
+        const TItemAnexo1& embutida;
+        QString limites;
+        QStringList codigos;  // of the band's seven rates
+        QStringList percentuais;
+    };
+    const std::vector<Caso> casos = {
+        // The older last band: codes 141 to 147, after the first skipped run.
+        {"older band 20", "1", "20", TabelasSimplesNac.Tabela2014.Item(19), "2280000,01|2400000",
+         {"141", "142", "143", "144", "145", "146", "147"},
+         {"11,61", "0,54", "0,54", "1,60", "0,38", "4,60", "3,95"}},
+        // The newer band 6 (band 26 of the register): codes 190 to 196.
+        {"newer band 6", "6", "26", TabelasSimplesNac.Tabela2015.Item(5), "900000,01|1080000",
+         {"190", "191", "192", "193", "194", "195", "196"},
+         {"8,28", "0,38", "0,38", "1,15", "0,27", "3,28", "2,82"}},
+    };
+    for (const Caso& c : casos) {
+        ui::DataSource* faixas = dm.AaAbreCadFaixasSn(c.tabela, QString());
+        fb::Query& q = *faixas->DataSet();
+        ASSERT_TRUE(q.Locate(QStringLiteral("CODIGO"), c.faixa.toInt())) << c.nome;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("LIMITE_INICIAL")).AsString() + QLatin1Char('|') +
+                      q.FieldByName(QStringLiteral("LIMITE_FINAL")).AsString(),
+                  c.limites)
+            << c.nome;
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("LIMITE_INICIAL")).AsDecimal() == c.embutida.Limite1) << c.nome;
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("LIMITE_FINAL")).AsDecimal() == c.embutida.Limite2) << c.nome;
+        dm.FechaQueryGenerico(faixas);
+
+        QStringList codigos, percentuais;
+        ui::DataSource* aliquotas = dm.AaAbreCadAliquotasSn(c.faixa, QString());
+        fb::Query& a = *aliquotas->DataSet();
+        for (a.First(); !a.Eof(); a.Next()) {
+            codigos << a.FieldByName(QStringLiteral("CODIGO")).AsString();
+            const fb::Decimal p = a.FieldByName(QStringLiteral("ALIQUOTA")).AsDecimal();
+            percentuais << text::FormatFloat(QStringLiteral("0.00"), p.value, p.scale);
+        }
+        dm.FechaQueryGenerico(aliquotas);
+        EXPECT_EQ(codigos, c.codigos) << c.nome;
+        EXPECT_EQ(percentuais, c.percentuais) << c.nome;
+        EXPECT_EQ(Percentuais(c.embutida), c.percentuais) << c.nome;
+    }
 }
 
 }  // namespace
