@@ -2,9 +2,8 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
+#include "seed/AliquotasSimplesNacional.h"
 #include "seed/RotinasSemente.h"
-
-#include <array>
 
 namespace Preenchesimplesnacional {
 
@@ -48,20 +47,8 @@ QString Aliquota(int dezMilesimos) {
            QStringLiteral("%1").arg(dezMilesimos % 10000, 4, 10, QLatin1Char('0'));
 }
 
-const std::array<const char*, 7> kNomesAliquotas = {"ALIQ_SN",       "ALIQ_IRPJ", "ALIQ_CSLL", "ALIQ_COFINS",
-                                                    "ALIQ_PISPASEP", "ALIQ_CPP",  "ALIQ_ICMS"};
-
-// The seven rates of each band position 1 to 20, in ten-thousandths, in the
-// order of kNomesAliquotas; the first is the sum of the six others.
-const int kAliquotas[20][7] = {
-    {400, 0, 0, 0, 0, 275, 125},       {547, 0, 0, 86, 0, 275, 186},      {684, 27, 31, 95, 23, 275, 233},
-    {754, 35, 35, 104, 25, 299, 256},  {760, 35, 35, 105, 25, 302, 258},  {828, 38, 38, 115, 27, 328, 282},
-    {836, 39, 39, 116, 28, 330, 284},  {845, 39, 39, 117, 28, 335, 287},  {903, 42, 42, 125, 30, 357, 307},
-    {912, 43, 43, 126, 30, 360, 310},  {995, 46, 46, 138, 33, 394, 338},  {1004, 46, 46, 139, 33, 399, 341},
-    {1013, 47, 47, 140, 33, 401, 345}, {1023, 47, 47, 142, 34, 405, 348}, {1032, 48, 48, 143, 34, 408, 351},
-    {1123, 52, 52, 156, 37, 444, 382}, {1132, 52, 52, 157, 37, 449, 385}, {1142, 53, 53, 158, 38, 452, 388},
-    {1151, 53, 53, 160, 38, 456, 391}, {1161, 54, 54, 160, 38, 460, 395},
-};
+using snaliquotas::kAliquotas;
+using snaliquotas::kNomesAliquotas;
 
 }  // namespace
 
@@ -117,7 +104,9 @@ void PreencheSnFaixasTexto(QStringList& lista) {
         // ANEXO I of each period from 0, then ANEXO II of the first period
         // from its second band.
         const Sequencia sequencias[3] = {
-            {1, 12000000, 1, "VALUES"}, {6, 18000000, 1, "VALUES"}, {2, 12000000, 2, "Values"}};
+            {1, snaliquotas::kLarguraFaixaPeriodo1, 1, "VALUES"},
+            {6, snaliquotas::kLarguraFaixaPeriodo2, 1, "VALUES"},
+            {2, snaliquotas::kLarguraFaixaPeriodo1, 2, "Values"}};
         int codigo = 0;
         for (const Sequencia& s : sequencias) {
             for (int n = s.primeiraFaixa; n <= 20; ++n) {

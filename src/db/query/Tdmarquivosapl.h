@@ -280,6 +280,15 @@ public:
     // existentes and marked " <-- existe --> " in todos.
     void ListaPastasEmpresasAuditadas(QStringList& todos, QStringList& existentes);
 
+    // ------------------------------------- Simples Nacional registers
+    // Validity periods; the tables of one period, the bands of one table and
+    // the rates of one band (a code that is a whole number; the rates as
+    // percentages under ALIQUOTA). ORDER BY CODIGO unless an order is given.
+    ui::DataSource* AaAbreCadSimpesNacional(const QString& ordem);
+    ui::DataSource* AaAbreCadVibTabelasSn(const QString& codVigencia, const QString& ordem);
+    ui::DataSource* AaAbreCadFaixasSn(const QString& codTabela, const QString& ordem);
+    ui::DataSource* AaAbreCadAliquotasSn(const QString& codFaixa, const QString& ordem);
+
     // ===================== ZUF extracts, registers, grid layouts, system tables
     // Registrations, batch codes, years and months are whole numbers; a text
     // registration stored in the ZUF tables is compared with a number only
