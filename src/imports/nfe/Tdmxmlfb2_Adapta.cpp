@@ -31,6 +31,8 @@ enum class Acao {
     MudaTipo,  // change a column of another type to the given type
     Indice,    // an index over the given columns, when the table has none
     GeradorNotas,  // the note-code generator, never below the stored codes
+    FimDosLotes,   // the batches' end mark; batches of before it count as ended
+    Unico,         // a unique index over the given columns, when no value repeats
 };
 
 struct Passo {
@@ -77,6 +79,13 @@ Passo Indice(const QString& t, const QString& nome, const QStringList& campos) {
     return p;
 }
 
+Passo Unico(const QString& t, const QString& nome, const QStringList& campos) {
+    Passo p{Acao::Unico, t};
+    p.indice = nome;
+    p.campos = campos;
+    return p;
+}
+
 const std::vector<Passo>& Passos() {
     static const std::vector<Passo> passos = [] {
         std::vector<Passo> v;
@@ -115,6 +124,13 @@ const std::vector<Passo>& Passos() {
         // The notes view looks for the cancellation events of each key.
         v.push_back(Indice(QLatin1String(TabXml::X380_EVENTOS), QStringLiteral("IX_X380_EVENTOS_CHAVE"), {"CHAVENFE"}));
         v.push_back(Passo{Acao::GeradorNotas, QLatin1String(TabXml::X001_IDE)});
+        // A batch marks its end; one batch at a time holds the store.
+        v.push_back(Passo{Acao::FimDosLotes, QLatin1String(TabXml::X000_0_IMPXML)});
+        v.push_back(Adiciona(TabXml::X000_0_IMPXML, "ATIVA", "SMALLINT"));
+        v.push_back(Adiciona(TabXml::X000_0_IMPXML, "CONEXAO", "BIGINT"));
+        v.push_back(Unico(QLatin1String(TabXml::X000_0_IMPXML), QStringLiteral("UX_X000_0_IMPXML_ATIVA"), {"ATIVA"}));
+        // One file row per access key.
+        v.push_back(Unico(QLatin1String(TabXml::X000_ARQXML), QStringLiteral("UX_X000_ARQXML_INFNFE_ID"), {"INFNFE_ID"}));
         return v;
     }();
     return passos;
@@ -126,9 +142,9 @@ const fb::ColumnInfo* Coluna(const std::vector<fb::ColumnInfo>& colunas, const Q
     return nullptr;
 }
 
-qint64 Maximo(fb::Database& db, fb::Transaction& tr, const QString& tabela) {
+qint64 Maximo(fb::Database& db, fb::Transaction& tr, const QString& tabela, const QString& coluna = QStringLiteral("CODIGONFE")) {
     fb::Query q(db, &tr);
-    q.setSql(QStringLiteral("SELECT MAX(CODIGONFE) FROM ") + tabela);
+    q.setSql(QStringLiteral("SELECT MAX(") + coluna + QStringLiteral(") FROM ") + tabela);
     q.Open();
     const qint64 n = q.IsEmpty() ? 0 : q.Fields(0).AsInt64();
     q.Close();
@@ -139,7 +155,16 @@ qint64 Maximo(fb::Database& db, fb::Transaction& tr, const QString& tabela) {
 
 QString NomeGeradorNotas() { return Rotinasfirebird::NomeGenerator(QLatin1String(TabXml::X001_IDE)); }
 
+const std::vector<std::pair<QString, QString>>& NotasDaAuditoriaComCodigoXml() {
+    static const std::vector<std::pair<QString, QString>> colunas{
+        {QStringLiteral("AUD_ENT000_NOTAS"), QStringLiteral("CODIGONFE")},
+        {QStringLiteral("AUD_ENT000_NOTAS"), QStringLiteral("IMPXML_CODIGONFE")},
+        {QStringLiteral("AUD_SAI000_NOTAS"), QStringLiteral("IMPXML_CODIGONFE")}};
+    return colunas;
+}
+
 void Tdmxmlfb2::AdaptaBancoDeDados() {
+    Repetidos.clear();
     try {
         for (const Passo& p : Passos()) {
             const QString& t = p.tabela;
@@ -198,11 +223,63 @@ void Tdmxmlfb2::AdaptaBancoDeDados() {
                     const QString gerador = NomeGeradorNotas();
                     if (!fb::catalog::GeneratorExists(db, gerador))
                         EnviaComandoTexto(QStringLiteral("CREATE GENERATOR ") + gerador);
-                    const qint64 maior = std::max(Maximo(db, tr, QLatin1String(TabXml::X001_IDE)),
-                                                  Maximo(db, tr, QLatin1String(TabXml::X000_ARQXML)));
+                    qint64 maior = std::max(Maximo(db, tr, QLatin1String(TabXml::X001_IDE)),
+                                            Maximo(db, tr, QLatin1String(TabXml::X000_ARQXML)));
+                    // The audit's notes keep the codes of the notes they came
+                    // from, also after the store's tables were dropped: no
+                    // code they hold is handed out again.
+                    for (const auto& [tabela, coluna] : NotasDaAuditoriaComCodigoXml())
+                        if (fb::catalog::ColumnExists(db, tabela, coluna))
+                            maior = std::max(maior, Maximo(db, tr, tabela, coluna));
                     if (fb::catalog::GeneratorValue(db, gerador) < maior)
                         EnviaComandoTexto(QStringLiteral("SET GENERATOR ") + gerador + QStringLiteral(" TO ") +
                                           QString::number(maior));
+                    break;
+                }
+                case Acao::FimDosLotes: {
+                    if (!Coluna(fb::catalog::Columns(db, t), QStringLiteral("FIM"))) {
+                        EnviaComandoTexto(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD FIM TIMESTAMP"));
+                        // Nothing tells how the batches of before ended: they
+                        // are taken as ended when they began.
+                        EnviaComandoTexto(QStringLiteral("UPDATE ") + t +
+                                          QStringLiteral(" SET FIM = COALESCE(DATA + COALESCE(HORA, TIME '00:00:00'), "
+                                                         "CURRENT_TIMESTAMP) WHERE FIM IS NULL"));
+                    }
+                    break;
+                }
+                case Acao::Unico: {
+                    bool existe = fb::catalog::IndexExists(db, p.indice);
+                    for (const fb::IndexInfo& i : fb::catalog::Indices(db, t))
+                        if (i.unique && i.fields == p.campos) existe = true;
+                    if (existe) break;
+                    // Values stored more than once by older builds are listed,
+                    // never deleted; the index waits until they are gone.
+                    const QString campos = p.campos.join(QStringLiteral(", "));
+                    fb::Query q(db, &tr);
+                    q.setSql(QStringLiteral("SELECT ") + campos + QStringLiteral(", COUNT(*) FROM ") + t +
+                             QStringLiteral(" WHERE ") + p.campos.join(QStringLiteral(" IS NOT NULL AND ")) +
+                             QStringLiteral(" IS NOT NULL GROUP BY ") + campos +
+                             QStringLiteral(" HAVING COUNT(*) > 1 ORDER BY 1"));
+                    q.Open();
+                    QStringList repetidos;
+                    for (q.First(); !q.Eof(); q.Next()) {
+                        QStringList valores;
+                        for (int i = 0; i < p.campos.size(); ++i) valores << q.Fields(i).AsString();
+                        repetidos << valores.join(QStringLiteral(" | ")) + QStringLiteral(": ") +
+                                         q.Fields(int(p.campos.size())).AsString() + QStringLiteral(" vezes");
+                    }
+                    q.Close();
+                    if (repetidos.isEmpty()) {
+                        EnviaComandoTexto(QStringLiteral("CREATE UNIQUE INDEX ") + p.indice + QStringLiteral(" ON ") + t +
+                                          QStringLiteral(" (") + campos + QStringLiteral(")"));
+                        break;
+                    }
+                    Repetidos.insert(t, repetidos);
+                    if (ExibeErroLista)
+                        ExibeErroLista(QStringLiteral("valores gravados mais de uma vez em ") + t + QStringLiteral(" (") +
+                                           campos + QStringLiteral("): nada foi apagado, e a coluna só será única "
+                                                                   "quando cada valor estiver gravado uma vez"),
+                                       repetidos);
                     break;
                 }
             }
