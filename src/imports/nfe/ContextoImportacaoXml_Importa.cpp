@@ -360,7 +360,18 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaNfeProc(const pugi::xml_nod
     sink_.MarcaNota();
     try {
         PegaNfeProc(nfeProc);
-        GravaArqXml();
+        try {
+            GravaArqXml();
+        } catch (const fb::Error& e) {
+            // The key is unique in the store: another connection stored it
+            // after this note was looked up.
+            if (!ValorRepetidoXml(e) || IdInfNfeAtualXml.isEmpty()) throw;
+            sink_.DesfazNota();
+            r.tipo = R::Tipo::Duplicada;
+            r.motivo = QStringLiteral("já importada por outra conexão");
+            LogImportacao << PathCompletoAtualXml + QStringLiteral(": nota ") + IdInfNfeAtualXml + QLatin1Char(' ') + r.motivo;
+            return r;
+        }
         sink_.ConfirmaNota();
     } catch (const std::exception& e) {
         sink_.DesfazNota();

@@ -13,6 +13,13 @@
 
 QString MensagemDaFalhaXml(const std::exception& e) { return consulta::TextoDoErro(e); }
 
+bool ValorRepetidoXml(const fb::Error& e) {
+    // "attempt to store duplicate value (visible to active transactions) in
+    // unique index", the engine's word for a unique index.
+    constexpr long kIndiceUnico = 335544349;
+    return e.gdsCode() == kIndiceUnico || e.gdsCode() == fb::gds::unique_key_violation;
+}
+
 QString SinkLinhasXml::IdNotaAtual() const { return contexto_ ? contexto_->IdInfNfeAtualXml : QString(); }
 
 void SinkLinhasXml::Avisa(const QStringList& avisos) {
@@ -135,7 +142,7 @@ void SinkArmazemXml::ReservaLote(qint64 codigo) {
         SoltaLote();
         const fb::Error* f = dynamic_cast<const fb::Error*>(&e);
         const bool ocupado = f && (f->gdsCode() == fb::gds::lock_conflict || f->gdsCode() == fb::gds::deadlock ||
-                                   f->gdsCode() == fb::gds::unique_key_violation);
+                                   ValorRepetidoXml(*f));
         QString outro;
         try {
             outro = LoteDeOutraConexao();

@@ -8,6 +8,7 @@
 // carry (the key routines of the tables and the note codes).
 
 #include "fb/Catalog.h"
+#include "fb/Error.h"
 #include "fb/Query.h"
 #include "fb/Value.h"
 
@@ -26,6 +27,9 @@ class ContextoImportacaoXml;
 // The text of a caught failure (the database's message, a module's message,
 // or the exception's own text).
 QString MensagemDaFalhaXml(const std::exception& e);
+// Whether the engine refused a value that a unique index or constraint
+// already holds.
+bool ValorRepetidoXml(const fb::Error& e);
 
 class SinkLinhasXml {
 public:

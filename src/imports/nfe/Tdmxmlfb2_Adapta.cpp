@@ -45,7 +45,8 @@ struct Passo {
     int largura = 0;              // Alarga
     QString deTipo;               // MudaTipo: the type name it changes from
     QString indice;               // Indice: its name
-    QStringList campos;           // Indice: its columns
+    QStringList campos;           // Indice, Unico: its columns
+    QString expressao;            // Unico: the value indexed, when not the columns
 };
 
 Passo Adiciona(const char* t, const char* c, const char* tipo, int posicao = 0, const char* preenche = nullptr) {
@@ -79,10 +80,11 @@ Passo Indice(const QString& t, const QString& nome, const QStringList& campos) {
     return p;
 }
 
-Passo Unico(const QString& t, const QString& nome, const QStringList& campos) {
+Passo Unico(const QString& t, const QString& nome, const QStringList& campos, const QString& expressao = {}) {
     Passo p{Acao::Unico, t};
     p.indice = nome;
     p.campos = campos;
+    p.expressao = expressao;
     return p;
 }
 
@@ -129,8 +131,10 @@ const std::vector<Passo>& Passos() {
         v.push_back(Adiciona(TabXml::X000_0_IMPXML, "ATIVA", "SMALLINT"));
         v.push_back(Adiciona(TabXml::X000_0_IMPXML, "CONEXAO", "BIGINT"));
         v.push_back(Unico(QLatin1String(TabXml::X000_0_IMPXML), QStringLiteral("UX_X000_0_IMPXML_ATIVA"), {"ATIVA"}));
-        // One file row per access key.
-        v.push_back(Unico(QLatin1String(TabXml::X000_ARQXML), QStringLiteral("UX_X000_ARQXML_INFNFE_ID"), {"INFNFE_ID"}));
+        // One file row per access key; rows without key (NULL, or blank in
+        // older stores) are no key.
+        v.push_back(Unico(QLatin1String(TabXml::X000_ARQXML), QStringLiteral("UX_X000_ARQXML_INFNFE_ID"), {"INFNFE_ID"},
+                          QStringLiteral("NULLIF(TRIM(INFNFE_ID), '')")));
         return v;
     }();
     return passos;
@@ -255,23 +259,26 @@ void Tdmxmlfb2::AdaptaBancoDeDados() {
                     // Values stored more than once by older builds are listed,
                     // never deleted; the index waits until they are gone.
                     const QString campos = p.campos.join(QStringLiteral(", "));
+                    const QStringList valores = p.expressao.isEmpty() ? p.campos : QStringList{p.expressao};
                     fb::Query q(db, &tr);
-                    q.setSql(QStringLiteral("SELECT ") + campos + QStringLiteral(", COUNT(*) FROM ") + t +
-                             QStringLiteral(" WHERE ") + p.campos.join(QStringLiteral(" IS NOT NULL AND ")) +
-                             QStringLiteral(" IS NOT NULL GROUP BY ") + campos +
+                    q.setSql(QStringLiteral("SELECT ") + valores.join(QStringLiteral(", ")) + QStringLiteral(", COUNT(*) FROM ") +
+                             t + QStringLiteral(" WHERE ") + valores.join(QStringLiteral(" IS NOT NULL AND ")) +
+                             QStringLiteral(" IS NOT NULL GROUP BY ") + valores.join(QStringLiteral(", ")) +
                              QStringLiteral(" HAVING COUNT(*) > 1 ORDER BY 1"));
                     q.Open();
                     QStringList repetidos;
                     for (q.First(); !q.Eof(); q.Next()) {
-                        QStringList valores;
-                        for (int i = 0; i < p.campos.size(); ++i) valores << q.Fields(i).AsString();
-                        repetidos << valores.join(QStringLiteral(" | ")) + QStringLiteral(": ") +
-                                         q.Fields(int(p.campos.size())).AsString() + QStringLiteral(" vezes");
+                        QStringList linha;
+                        for (qsizetype i = 0; i < valores.size(); ++i) linha << q.Fields(int(i)).AsString();
+                        repetidos << linha.join(QStringLiteral(" | ")) + QStringLiteral(": ") +
+                                         q.Fields(int(valores.size())).AsString() + QStringLiteral(" vezes");
                     }
                     q.Close();
                     if (repetidos.isEmpty()) {
                         EnviaComandoTexto(QStringLiteral("CREATE UNIQUE INDEX ") + p.indice + QStringLiteral(" ON ") + t +
-                                          QStringLiteral(" (") + campos + QStringLiteral(")"));
+                                          (p.expressao.isEmpty() ? QStringLiteral(" (") + campos + QStringLiteral(")")
+                                                                 : QStringLiteral(" COMPUTED BY (") + p.expressao +
+                                                                       QStringLiteral(")")));
                         break;
                     }
                     Repetidos.insert(t, repetidos);

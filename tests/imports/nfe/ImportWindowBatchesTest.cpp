@@ -159,12 +159,13 @@ TEST(ImportWindowBatches, TheListTellsEndedRunningAndInterruptedBatches) {
 TEST(ImportWindowBatches, ABatchWithATransferredNoteIsRefused) {
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
-    ExecutaScript(t.armazem.Caminho(), QStringLiteral("CREATE TABLE AUD_ENT000_NOTAS (CODIGO INTEGER, CODIGONFE INTEGER);\n"
-                                                      "INSERT INTO AUD_ENT000_NOTAS VALUES (1, 1);\n"));
+    ExecutaScript(t.armazem.Caminho(), QStringLiteral("CREATE TABLE AUD_ENT000_NOTAS (CODIGO INTEGER, CODIGONFE INTEGER);\n"));
     ASSERT_TRUE(w.Prepara());
     const QString a = t.armazem.pasta.file(QStringLiteral("a"));
     GravaArquivo(a + "/n1.xml", NotaAutorizada(1));
     Importa(t, a, QStringLiteral("LOTE A"));
+    // The note carried into the audit, as the transfer does it.
+    ExecutaScript(t.armazem.Caminho(), QStringLiteral("INSERT INTO AUD_ENT000_NOTAS VALUES (1, 1);\n"));
     t.dialogos().clear();
     t.dialogos().answerYes().answerYes();
     w.ExcluiImportacao(QStringLiteral("1"));

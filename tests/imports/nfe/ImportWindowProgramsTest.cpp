@@ -238,8 +238,8 @@ TEST(ImportWindowPrograms, TwoProgramsOnOneStoreStoreEveryNoteOnce) {
     const QString recusa = d.Valor(S("segundo"), S("FALHALOTE"));
     EXPECT_TRUE(recusa.startsWith(S("a importação não pôde ser registrada no banco de dados: outra importação está em "
                                     "andamento neste banco de dados (lote 1 - primeiro, iniciado em ")))
-        << recusa;
-    EXPECT_TRUE(recusa.endsWith(S("; tente de novo quando ela terminar"))) << recusa;
+        << recusa.toStdString();
+    EXPECT_TRUE(recusa.endsWith(S("; tente de novo quando ela terminar"))) << recusa.toStdString();
     EXPECT_EQ(d.Valor(S("segundo"), S("NOTA")), S("0"));
     EXPECT_EQ(d.Linhas(S("SELECT CODIGO, DESCRICAO FROM X000_0_IMPXML")), QStringList{S("1|primeiro")});
     d.Continua(S("primeiro"));
@@ -258,7 +258,7 @@ TEST(ImportWindowPrograms, TwoProgramsOnOneStoreStoreEveryNoteOnce) {
         << d.Saida(S("terceiro")).join(S(" / ")).toStdString() << " -- " << d.Saida(S("quarto")).join(S(" / ")).toStdString();
     for (const char* programa : {"terceiro", "quarto"}) {
         const QString falha = d.Valor(S(programa), S("FALHALOTE"));
-        EXPECT_TRUE(falha.isEmpty() || falha.contains(S("outra importação está em andamento"))) << falha;
+        EXPECT_TRUE(falha.isEmpty() || falha.contains(S("outra importação está em andamento"))) << falha.toStdString();
         EXPECT_EQ(d.Valor(S(programa), S("FALHA")), QString()) << programa;
     }
     EXPECT_EQ(d.Linhas(S("SELECT COUNT(*), COUNT(DISTINCT INFNFE_ID) FROM X000_ARQXML")), QStringList{S("1200|1200")});

@@ -81,7 +81,8 @@ TEST(XmlImportCorpus, TheCorpusTwiceWithItsOutcomesSituationsAndWarnings) {
     const QStringList eventos{"10", "24", "25", "28", "40", "50"};
     const QStringList semProtocolo{"01", "17", "18", "22", "23", "37", "38", "39", "49"};
     const QStringList digito{"08", "26", "27", "29", "54"};
-    const QStringList idProtocolo{"08", "54", "58"};
+    // 59's protocol names the key "EAIOjea".
+    const QStringList idProtocolo{"08", "54", "58", "59"};
 
     ContextoImportacaoXml& ctx = a.xml->Importacao();
     const QMap<QString, R> primeira = ImportaPasta(ctx, pasta, S("corpus"));
@@ -116,6 +117,12 @@ TEST(XmlImportCorpus, TheCorpusTwiceWithItsOutcomesSituationsAndWarnings) {
     EXPECT_EQ(porArquivo.size(), 43);
     for (auto it = porArquivo.begin(); it != porArquivo.end(); ++it)
         EXPECT_EQ(it.value(), situacoes.value(it.key(), S("AUTORIZADA"))) << it.key().toStdString();
+    // Every note's own layout is stored; two files wrap a note of one
+    // layout in an envelope of another.
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X000_ARQXML WHERE INFNFE_VERSAO IS NULL")), QStringList{"0"});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT SUBSTRING(NOMEARQ FROM 1 FOR 2), NFEPROC_VERSAO, INFNFE_VERSAO FROM X000_ARQXML "
+                                    "WHERE NFEPROC_VERSAO <> INFNFE_VERSAO ORDER BY NOMEARQ")),
+              (QStringList{"27|4.00|3.10", "51|3.10|4.00"}));
 
     // The second import stores nothing new.
     const QMap<QString, R> segunda = ImportaPasta(ctx, pasta, S("de novo"));
@@ -266,9 +273,9 @@ TEST(XmlImportDocuments, BytesThatAreNotTheDeclaredUtf8AreReadAsWindows1252) {
         const QStringList esperado =
             c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso.arg(antes(c.declaracao) + c.deslocamento)};
         EXPECT_EQ(r.avisos, esperado);
-        const auto emit = sink.DaTabela(S("X010_EMIT"));
-        ASSERT_EQ(emit.size(), 1u);
-        EXPECT_EQ(emit[0]->Valor(S("XNOME")).toString(), c.lido);
+        const auto emitentes = sink.DaTabela(S("X010_EMIT"));
+        ASSERT_EQ(emitentes.size(), 1u);
+        EXPECT_EQ(emitentes[0]->Valor(S("XNOME")).toString(), c.lido);
     }
 }
 

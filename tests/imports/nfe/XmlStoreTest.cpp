@@ -11,6 +11,7 @@
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"
 #include "imports/nfe/VarDbImpXML2.h"
@@ -281,8 +282,8 @@ TEST(XmlStoreAdaptation, NoteCodesStartAboveTheCodesOfTheAuditNotes) {
     for (const Caso& c : casos) {
         Armazem a;
         ConstroiTabelas(a.Caminho());
-        ExecutaScript(a.Caminho(), QLatin1String(c.tabelas) + QLatin1String(c.linhas) +
-                                       QStringLiteral("DROP SEQUENCE GEN_X001_IDE;"));
+        // The tables alone, without the note-code generator.
+        ExecutaScript(a.Caminho(), QLatin1String(c.tabelas) + QLatin1String(c.linhas));
         ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
         EXPECT_EQ(fb::catalog::GeneratorValue(a.xml->db, QStringLiteral("GEN_X001_IDE")), c.gerador) << c.linhas;
         a.xml->FechaBancoDeDados();
@@ -305,7 +306,9 @@ TEST(XmlStoreAdaptation, RepeatedAccessKeysAreListedKeptAndThenRefused) {
                                               "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (5, 3, 'NFE22');"
                                               "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (6, 3, 'NFE33');"
                                               "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (7, 3);"
-                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (8, 3);"));
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (8, 3);"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (11, 3, '');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (12, 3, ' ');"));
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
     ASSERT_EQ(a.erros.size(), 1);
     EXPECT_TRUE(a.erros[0].first.startsWith(QStringLiteral("valores gravados mais de uma vez em X000_ARQXML (INFNFE_ID): "
@@ -315,7 +318,7 @@ TEST(XmlStoreAdaptation, RepeatedAccessKeysAreListedKeptAndThenRefused) {
     EXPECT_EQ(a.xml->Repetidos.value(QStringLiteral("X000_ARQXML")), a.erros[0].second);
     EXPECT_FALSE(fb::catalog::IndexExists(a.xml->db, QStringLiteral("UX_X000_ARQXML_INFNFE_ID")));
     a.xml->FechaBancoDeDados();
-    EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"8"});
+    EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"10"});
 
     ExecutaScript(a.Caminho(), QStringLiteral("DELETE FROM X000_ARQXML WHERE CODIGONFE IN (3, 4, 5);"));
     a.erros.clear();
@@ -327,10 +330,11 @@ TEST(XmlStoreAdaptation, RepeatedAccessKeysAreListedKeptAndThenRefused) {
         a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (9, 4, 'NFE33')"));
         ADD_FAILURE() << "a second row of one key was stored";
     } catch (const fb::Error& e) {
-        EXPECT_EQ(e.gdsCode(), fb::gds::unique_key_violation) << e.message();
+        EXPECT_TRUE(ValorRepetidoXml(e)) << e.message().toStdString();
     }
-    // Rows without key are not one key.
+    // Rows without key, or with a blank one, are not one key.
     a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (10, 4)"));
+    a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (13, 4, '')"));
     a.xml->FechaBancoDeDados();
 }
 
