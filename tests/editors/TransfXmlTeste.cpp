@@ -165,6 +165,9 @@ QStringList Transferencia::Importa(const std::vector<Nota>& notas) {
 
 QString Transferencia::Duplica(const QString& codigoNfe) {
     const int novo = Linhas(QStringLiteral("SELECT MAX(CODIGONFE) + 1 FROM X001_IDE")).value(0).toInt();
+    // One key under two codes: a store of before the key was unique.
+    if (!Linhas(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UX_X000_ARQXML_INFNFE_ID'")).isEmpty())
+        Sql(QStringLiteral("DROP INDEX UX_X000_ARQXML_INFNFE_ID"));
     for (const char* tabela : {"X001_IDE", "X010_EMIT", "X014_DEST", "X301_ICMSTOT", "X000_ARQXML"}) {
         const QStringList colunas = Linhas(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
                                                     "WHERE RDB$RELATION_NAME = '%1' ORDER BY RDB$FIELD_POSITION")

@@ -298,6 +298,8 @@ void ContextoImportacaoXml::ZeraImportacaoAtual() {
     sink_.AcertaGerador(nfe_.Prod.NomeTabela);
     sink_.AcertaGerador(nfe_.DetDi.NomeTabela);
     sink_.Confirma();
+    // Only once everything read is durable does the batch count as ended.
+    if (loteIniciado_) sink_.TerminaLote(CodigoImportacaoXml);
     loteIniciado_ = false;
     InicializaVarsImportaXml();
     Libera();

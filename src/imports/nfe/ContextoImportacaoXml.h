@@ -93,6 +93,9 @@ struct ResultadoImportacaoXml {
     // against the protocol's key.
     QStringList avisos;
 };
+// Why a batch could not be registered: a store that is read-only said in
+// plain words, any other failure in the database's own.
+QString MotivoDaRecusaXml(const std::exception& e);
 // "NOTA", "DUPLICADA", "EVENTO", "EVENTO_DUPLICADO", "NAO_IMPORTADO",
 // "XML_INVALIDO", "ERRO", "AUSENTE".
 QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo);
@@ -204,9 +207,11 @@ public:
 
     // ----------------------------------------------------------- driver
     // A new batch: its code from the key routine of X000_0_IMPXML, its row
-    // (description, folder, date and time) written and made durable. False
-    // when the batch could not start: then every file is refused (ERRO)
-    // until a batch starts.
+    // (description, folder, date and time, connection) written and made
+    // durable, and the store held for it. False when the batch could not
+    // start (the log says why: another program's batch holds the store, the
+    // store is read-only, ...): then every file is refused (ERRO) until a
+    // batch starts.
     bool InicializaImportaXmlNfe(const QString& diretorio, const QString& descricao);
     // The file of PathCompletoAtualXml, read as one unit (the file itself is
     // never renamed, moved nor written).
@@ -326,8 +331,9 @@ public:
 
     // End of a batch (after its last file or a cancellation): the key
     // generators of X111_PROD and X112_PROD_DI raised to the stored maxima
-    // (never lowered), what was written made durable, the per-import values
-    // reset and the store free for another batch.
+    // (never lowered), what was written made durable, the batch's end mark
+    // written, the per-import values reset and the store free for another
+    // batch.
     void ZeraImportacaoAtual();
 
     struct GrupoXml;

@@ -11,6 +11,7 @@
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/VarDbImpXML2.h"
+#include "fb/Error.h"
 #include "text/Cp1252.h"
 
 #include <pugixml.hpp>
@@ -54,6 +55,9 @@ fb::Value Inteiro(const QString& t) {
     return digitos.match(t).hasMatch() ? Numero(t.toLongLong()) : fb::Value();
 }
 
+// "attempted update on read-only database".
+constexpr long kBancoSomenteLeitura = 335544765;
+
 // The situation of a note from its protocol's status.
 QString Situacao(const QString& cstat, bool cancelada) {
     static const QStringList denegada{"110", "205", "301", "302", "303"};
@@ -69,18 +73,66 @@ QString ChaveDoId(const QString& id) {
     return id.startsWith(QLatin1String("NFE"), Qt::CaseInsensitive) ? id.mid(3) : id;
 }
 
+// Where the first byte that breaks UTF-8 stands (an overlong form, a
+// surrogate, a sequence cut short or past U+10FFFF included); -1 when every
+// byte is in place.
+qsizetype PrimeiroByteForaDoUtf8(const QByteArray& bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int seguintes = 0;
+        unsigned minimo = 0, ponto = 0;
+        if (c >= 0xC2 && c <= 0xDF) seguintes = 1, minimo = 0x80, ponto = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) seguintes = 2, minimo = 0x800, ponto = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) seguintes = 3, minimo = 0x10000, ponto = c & 0x07;
+        else return i;
+        for (int k = 1; k <= seguintes; ++k) {
+            if (i + k >= n || (b[i + k] & 0xC0) != 0x80) return i;
+            ponto = (ponto << 6) | (b[i + k] & 0x3F);
+        }
+        if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return i;
+        i += seguintes + 1;
+    }
+    return -1;
+}
+
 // The bytes the parser takes: a text declared in windows-1252 or
 // ISO-8859-1 (and without a byte-order mark) is converted to UTF-8 with the
-// program's code page first; anything else is left to the parser.
-QByteArray BytesParaParser(const QByteArray& bytes, pugi::xml_encoding& codificacao) {
+// program's code page first. So is a text that says it is UTF-8 (by its
+// declaration, or by declaring no encoding) while its bytes are not: such
+// files come from programs that write the code page and copy the usual
+// declaration; the warning names the cause and the first byte out of place.
+// Anything else is left to the parser.
+QByteArray BytesParaParser(const QByteArray& bytes, pugi::xml_encoding& codificacao, QString& aviso) {
     codificacao = pugi::encoding_auto;
+    aviso.clear();
     if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return bytes;
-    static const QRegularExpression declarada(
-        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-    const QRegularExpressionMatch m = declarada.match(QString::fromLatin1(bytes.left(300)));
-    if (!m.hasMatch()) return bytes;
+    // Two-byte texts without a mark (a NUL among the first characters) are
+    // the parser's to recognise.
+    if (bytes.left(4).contains('\0')) return bytes;
+    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+    static const QRegularExpression declarada(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const QString inicio = QString::fromLatin1(bytes.left(300));
+    const QRegularExpressionMatch d = declaracao.match(inicio);
+    const QRegularExpressionMatch m = d.hasMatch() ? declarada.match(d.captured(0)) : QRegularExpressionMatch();
+    const QString nome = m.hasMatch() ? m.captured(1).toUpper() : QString();
     static const QStringList umByte{"WINDOWS-1252", "CP1252", "ISO-8859-1", "ISO8859-1", "LATIN1", "LATIN-1"};
-    if (!umByte.contains(m.captured(1).toUpper())) return bytes;
+    if (umByte.contains(nome)) {
+        codificacao = pugi::encoding_utf8;
+        return text::Cp1252::decode(bytes).toUtf8();
+    }
+    if (!nome.isEmpty() && nome != QLatin1String("UTF-8") && nome != QLatin1String("UTF8")) return bytes;
+    const qsizetype fora = PrimeiroByteForaDoUtf8(bytes);
+    if (fora < 0) return bytes;
+    aviso = (nome.isEmpty() ? QStringLiteral("arquivo sem codificação declarada (vale UTF-8)")
+                            : QStringLiteral("arquivo declarado ") + m.captured(1)) +
+            QStringLiteral(" com bytes que não são UTF-8 (o primeiro na posição ") + QString::number(fora) +
+            QStringLiteral("): lido como Windows-1252");
     codificacao = pugi::encoding_utf8;
     return text::Cp1252::decode(bytes).toUtf8();
 }
@@ -134,24 +186,38 @@ bool ContextoImportacaoXml::InicializaImportaXmlNfe(const QString& diretorio, co
         IniciaVarsImportacaoXml(codigo);
         LogImportacao.clear();
         const QDate hoje = QDate::currentDate();
+        const qint64 conexao = sink_.Conexao();
         QStringList avisos;
-        sink_.GravaLinha(tabela, {"CODIGO", "DESCRICAO", "DIRETORIO", "DATA", "HORA", "CONTROLE"},
-                         {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoDataXml, TipoTextoXml, TipoInteiroXml},
+        sink_.GravaLinha(tabela, {"CODIGO", "DESCRICAO", "DIRETORIO", "DATA", "HORA", "CONTROLE", "CONEXAO"},
+                         {TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoDataXml, TipoTextoXml, TipoInteiroXml,
+                          TipoInteiroXml},
                          {Numero(codigo), Texto(descricao), Texto(diretorio),
                           fb::Value(hoje.toString(QStringLiteral("MM/dd/yyyy"))),
-                          fb::Value(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))), Numero(0)},
+                          fb::Value(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))), Numero(0),
+                          conexao > 0 ? Numero(conexao) : fb::Value()},
                          avisos);
         Avisos << avisos;
         sink_.Confirma();
+        // The row is durable: the batch now holds the store (or is refused,
+        // its row taken away again).
+        sink_.ReservaLote(codigo);
         notasSemConfirmar_ = 0;
         ultimaConfirmacao_ = QDateTime::currentMSecsSinceEpoch();
         loteIniciado_ = true;
         return true;
     } catch (const std::exception& e) {
-        LogImportacao << QStringLiteral("erro rotina Tdmxmlfb::InicializaImportaXmlNfe: erro na criação do banco de dados: ") +
-                             MensagemDaFalhaXml(e);
+        LogImportacao << QStringLiteral("a importação não pôde ser registrada no banco de dados: ") + MotivoDaRecusaXml(e);
         return false;
     }
+}
+
+QString MotivoDaRecusaXml(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) {
+        if (f->gdsCode() == kBancoSomenteLeitura || f->message().contains(QLatin1String("read-only database")))
+            return QStringLiteral("o banco de dados está marcado somente para leitura, e nada pode ser gravado nele (") +
+                   f->message() + QLatin1Char(')');
+    }
+    return MensagemDaFalhaXml(e);
 }
 
 ResultadoImportacaoXml ContextoImportacaoXml::Falha(ResultadoImportacaoXml r, const QString& leitor,
@@ -195,7 +261,12 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaDocumentoXml(const QByteArr
         return r;
     }
     pugi::xml_encoding codificacao;
-    const QByteArray dados = BytesParaParser(bytes, codificacao);
+    QString avisoCodificacao;
+    const QByteArray dados = BytesParaParser(bytes, codificacao, avisoCodificacao);
+    if (!avisoCodificacao.isEmpty()) {
+        Avisos << avisoCodificacao;
+        r.avisos << avisoCodificacao;
+    }
     pugi::xml_document doc;
     const pugi::xml_parse_result lido =
         doc.load_buffer(dados.constData(), size_t(dados.size()), pugi::parse_default | pugi::parse_declaration, codificacao);
@@ -248,11 +319,16 @@ void ContextoImportacaoXml::LeVersaoXmlNfe(const pugi::xml_node& nfeProc) {
 void ContextoImportacaoXml::PegaIdInfNfe(const pugi::xml_node& nfeProc) {
     PegaAtributos(Filho(Filho(nfeProc, "NFe"), "infNFe"), ListaAtributos);
     IdInfNfeAtualXml.clear();
-    for (const QString& l : ListaAtributos)
-        if (l.section(QLatin1Char('='), 0, 0).toUpper() == QLatin1String("ID")) {
+    VersaoInfNfeAtualXml.clear();
+    for (const QString& l : ListaAtributos) {
+        const QString nome = l.section(QLatin1Char('='), 0, 0).toUpper();
+        if (nome == QLatin1String("ID") && IdInfNfeAtualXml.isEmpty())
             IdInfNfeAtualXml = l.section(QLatin1Char('='), 1).toUpper();
-            break;
-        }
+        // The layout of the note itself; the nfeProc envelope carries a
+        // version of its own, which may differ from it.
+        else if (nome == QLatin1String("VERSAO") && VersaoInfNfeAtualXml.isEmpty())
+            VersaoInfNfeAtualXml = l.section(QLatin1Char('='), 1).trimmed();
+    }
 }
 
 // ====================================================================== note
@@ -284,7 +360,18 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaNfeProc(const pugi::xml_nod
     sink_.MarcaNota();
     try {
         PegaNfeProc(nfeProc);
-        GravaArqXml();
+        try {
+            GravaArqXml();
+        } catch (const fb::Error& e) {
+            // The key is unique in the store: another connection stored it
+            // after this note was looked up.
+            if (!ValorRepetidoXml(e) || IdInfNfeAtualXml.isEmpty()) throw;
+            sink_.DesfazNota();
+            r.tipo = R::Tipo::Duplicada;
+            r.motivo = QStringLiteral("já importada por outra conexão");
+            LogImportacao << PathCompletoAtualXml + QStringLiteral(": nota ") + IdInfNfeAtualXml + QLatin1Char(' ') + r.motivo;
+            return r;
+        }
         sink_.ConfirmaNota();
     } catch (const std::exception& e) {
         sink_.DesfazNota();
@@ -303,7 +390,7 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaNfeProc(const pugi::xml_nod
             r.avisos << QStringLiteral("chave de acesso ") + r.chave + QStringLiteral(": dígito verificador ") + r.chave[43] +
                             QStringLiteral(", calculado ") + QString::number(dv);
     }
-    if (DigitoChaveNfe(ChaveProtAtualXml) >= 0 && ChaveProtAtualXml != r.chave)
+    if (!ChaveProtAtualXml.isEmpty() && ChaveProtAtualXml != r.chave)
         r.avisos << QStringLiteral("Id ") + IdInfNfeAtualXml + QStringLiteral(" difere da chave do protocolo ") +
                         ChaveProtAtualXml;
     ConfirmaSeDevido();

@@ -78,6 +78,7 @@ void ImportacaoPastasXml::Executa() {
             Resumo.codigoLote = ctx.CodigoImportacaoXml;
             try {
                 Le(ctx, nfe);
+                RevisaSituacoes(sink);
             } catch (const std::exception& e) {
                 Resumo.falha = MensagemDaFalhaXml(e);
             }
@@ -125,6 +126,16 @@ void ImportacaoPastasXml::Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe) {
             if (avisa) emit ArquivoLido(Resumo.lidos);
         }
     }
+}
+
+// A note's situation was taken as it was read; a cancellation read later
+// in the same batch changes it.
+void ImportacaoPastasXml::RevisaSituacoes(SinkLinhasXml& sink) {
+    const QString nota = NomeResultadoXml(ResultadoImportacaoXml::Tipo::Nota);
+    const QString cancelada = QStringLiteral("CANCELADA");
+    for (LinhaLogImportacaoXml& l : Resumo.log)
+        if (l.resultado == nota && l.etapa != cancelada && !l.mensagem.isEmpty() && sink.CancelamentoGravado(l.mensagem))
+            l.etapa = cancelada;
 }
 
 void GravaResultadoImportacaoXml(const QString& arquivo, const ResumoImportacaoXml& resumo, const QString& inicio,

@@ -24,6 +24,7 @@
 #include <functional>
 
 class ContextoImportacaoXml;
+class SinkLinhasXml;
 class TNfeTxt2;
 struct ResultadoImportacaoXml;
 
@@ -89,6 +90,7 @@ signals:
 
 private:
     void Le(ContextoImportacaoXml& ctx, TNfeTxt2& nfe);
+    void RevisaSituacoes(SinkLinhasXml& sink);
     qint64 ultimoAviso_ = -1;
     fb::ConnectParams params_;
     QStringList pastas_;

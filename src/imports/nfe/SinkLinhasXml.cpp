@@ -3,6 +3,7 @@
 #include "app/Rotinasfirebird.h"
 #include "db/query/QueryPool.h"
 #include "fb/Catalog.h"
+#include "fb/Error.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/TXmlBaseTxt2.h"
 #include "imports/nfe/Tdmxmlfb2.h"
@@ -11,6 +12,13 @@
 #include <algorithm>
 
 QString MensagemDaFalhaXml(const std::exception& e) { return consulta::TextoDoErro(e); }
+
+bool ValorRepetidoXml(const fb::Error& e) {
+    // "attempt to store duplicate value (visible to active transactions) in
+    // unique index", the engine's word for a unique index.
+    constexpr long kIndiceUnico = 335544349;
+    return e.gdsCode() == kIndiceUnico || e.gdsCode() == fb::gds::unique_key_violation;
+}
 
 QString SinkLinhasXml::IdNotaAtual() const { return contexto_ ? contexto_->IdInfNfeAtualXml : QString(); }
 
@@ -89,11 +97,106 @@ SinkArmazemXml::SinkArmazemXml(Tdmxmlfb2& modulo) : db_(modulo.db), tr_(modulo.t
 
 SinkArmazemXml::SinkArmazemXml(fb::Database& db, fb::Transaction& tr) : db_(db), tr_(tr) {}
 
-SinkArmazemXml::~SinkArmazemXml() = default;
+SinkArmazemXml::~SinkArmazemXml() { SoltaLote(); }
 
 void SinkArmazemXml::Descarta() {
+    SoltaLote();
     comandos_.clear();
     valores_.clear();
+}
+
+// The hold must never be committed: a closing connection commits what runs.
+void SinkArmazemXml::SoltaLote() {
+    if (!lote_) return;
+    try {
+        if (lote_->InTransaction() && db_.Connected()) lote_->Rollback();
+    } catch (...) {
+    }
+    lote_.reset();
+}
+
+qint64 SinkArmazemXml::Conexao() { return ValorPreparado(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")); }
+
+// Every batch row carries ATIVA, declared unique: the running batch sets it
+// to 1 on its own row inside a transaction that it never commits, so the
+// engine makes a second batch wait for that transaction and then refuses
+// it; a batch whose program died lets go with its connection.
+void SinkArmazemXml::ReservaLote(qint64 codigo) {
+    SoltaLote();
+    const QString tabela = QLatin1String(TabXml::X000_0_IMPXML);
+    lote_ = std::make_unique<fb::Transaction>(db_);
+    lote_->LockTimeout = SegundosEsperaLote;
+    try {
+        lote_->StartTransaction();
+        fb::Query q(db_, lote_.get());
+        // A mark left committed by accident would hold the store for ever.
+        q.setSql(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ATIVA = NULL WHERE ATIVA IS NOT NULL"));
+        q.ExecSQL();
+        q.Close();
+        q.setSql(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ATIVA = 1 WHERE CODIGO = ?"));
+        q.Prepare();
+        q.Params(0).value = fb::Value(fb::Decimal{codigo, 0});
+        q.ExecSQL();
+        q.Close();
+    } catch (const std::exception& e) {
+        SoltaLote();
+        const fb::Error* f = dynamic_cast<const fb::Error*>(&e);
+        const bool ocupado = f && (f->gdsCode() == fb::gds::lock_conflict || f->gdsCode() == fb::gds::deadlock ||
+                                   ValorRepetidoXml(*f));
+        QString outro;
+        try {
+            outro = LoteDeOutraConexao();
+        } catch (...) {
+        }
+        // The refused batch leaves no row behind.
+        try {
+            db_.ExecuteImmediate(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE CODIGO = ") +
+                                     QString::number(codigo),
+                                 &tr_);
+            Confirma();
+        } catch (...) {
+        }
+        if (!ocupado) throw;
+        throw ErroImportacaoXml(
+            QStringLiteral("outra importação está em andamento neste banco de dados") +
+            (outro.isEmpty() ? QString() : QStringLiteral(" (") + outro + QLatin1Char(')')) +
+            QStringLiteral("; tente de novo quando ela terminar"));
+    }
+}
+
+void SinkArmazemXml::TerminaLote(qint64 codigo) {
+    if (!lote_) return;
+    fb::Query q(db_, lote_.get());
+    q.setSql(QStringLiteral("UPDATE ") + QLatin1String(TabXml::X000_0_IMPXML) +
+             QStringLiteral(" SET ATIVA = NULL, FIM = CURRENT_TIMESTAMP WHERE CODIGO = ?"));
+    q.Prepare();
+    q.Params(0).value = fb::Value(fb::Decimal{codigo, 0});
+    q.ExecSQL();
+    q.Close();
+    lote_->Commit();
+    lote_.reset();
+}
+
+QString SinkArmazemXml::LoteDeOutraConexao() {
+    fb::Transaction t(db_);
+    t.StartTransaction();
+    fb::Query q(db_, &t);
+    q.setSql(QStringLiteral("SELECT FIRST 1 I.CODIGO, I.DESCRICAO, I.DATA, I.HORA FROM ") +
+             QLatin1String(TabXml::X000_0_IMPXML) +
+             QStringLiteral(" I WHERE I.FIM IS NULL AND I.CONEXAO <> CURRENT_CONNECTION AND EXISTS ( SELECT 1 FROM "
+                            "MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = I.CONEXAO ) ORDER BY I.CODIGO DESC"));
+    q.Open();
+    QString r;
+    if (!q.IsEmpty()) {
+        r = QStringLiteral("lote ") + q.Fields(0).AsString();
+        const QString descricao = q.Fields(1).AsString().trimmed();
+        if (!descricao.isEmpty()) r += QStringLiteral(" - ") + descricao;
+        r += QStringLiteral(", iniciado em ") + q.Fields(2).AsDate().toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral(" às ") + q.Fields(3).AsTime().toString(QStringLiteral("hh:mm:ss"));
+    }
+    q.Close();
+    t.Commit();
+    return r;
 }
 
 QString SinkArmazemXml::Identidade() const { return db_.params().databaseName; }

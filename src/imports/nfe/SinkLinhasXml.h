@@ -8,6 +8,7 @@
 // carry (the key routines of the tables and the note codes).
 
 #include "fb/Catalog.h"
+#include "fb/Error.h"
 #include "fb/Query.h"
 #include "fb/Value.h"
 
@@ -26,6 +27,9 @@ class ContextoImportacaoXml;
 // The text of a caught failure (the database's message, a module's message,
 // or the exception's own text).
 QString MensagemDaFalhaXml(const std::exception& e);
+// Whether the engine refused a value that a unique index or constraint
+// already holds.
+bool ValorRepetidoXml(const fb::Error& e);
 
 class SinkLinhasXml {
 public:
@@ -48,6 +52,18 @@ public:
     // What names the store this sink writes to (empty for none): two imports
     // into one store at once are refused.
     virtual QString Identidade() const { return {}; }
+
+    // The batch's hold on the store, taken once its row is durable and kept
+    // until its end: while one batch holds a store, a batch of any other
+    // program is refused (ErroImportacaoXml naming the batch that holds
+    // it), after its own row was taken away again. Nothing for a sink
+    // without a store.
+    virtual void ReservaLote(qint64 /*codigo*/) {}
+    // The batch's end mark written and the hold let go; the rows written
+    // must be durable already. Nothing when the batch holds nothing.
+    virtual void TerminaLote(qint64 /*codigo*/) {}
+    // What identifies the connection in the batch row; 0 for none.
+    virtual qint64 Conexao() { return 0; }
 
     // One note as one unit: its rows after MarcaNota are kept by ConfirmaNota
     // or all undone by DesfazNota (codes already taken stay spent).
@@ -129,6 +145,12 @@ public:
     qint64 ProximoCodigoNota() override;
     void AcertaGerador(const QString& tabela) override;
     QString Identidade() const override;
+    void ReservaLote(qint64 codigo) override;
+    void TerminaLote(qint64 codigo) override;
+    qint64 Conexao() override;
+    // Seconds a batch waits for another program's batch to let the store go
+    // before it is refused.
+    int SegundosEsperaLote = 2;
     void MarcaNota() override;
     void ConfirmaNota() override;
     void DesfazNota() override;
@@ -138,8 +160,12 @@ public:
     bool CancelamentoGravado(const QString& chave) override;
 
     // Forgets the prepared statements (the connection was closed or the
-    // layout changed).
+    // layout changed) and lets go, without end mark, of a batch's hold.
     void Descarta();
+    // The batch of another connection that has not ended and whose
+    // connection is still attached, as "lote N - description, iniciado em
+    // date às time"; empty when none is found.
+    QString LoteDeOutraConexao();
 
 private:
     struct Comando {
@@ -154,8 +180,12 @@ private:
     // values given.
     fb::Query& Consulta(const QString& sql, const QStringList& valores);
 
+    void SoltaLote();
+
     fb::Database& db_;
     fb::Transaction& tr_;
+    // The transaction that holds the store for the running batch.
+    std::unique_ptr<fb::Transaction> lote_;
     std::map<QString, Comando> comandos_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
 };

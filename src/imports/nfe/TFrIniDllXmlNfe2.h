@@ -149,7 +149,9 @@ public:
     // after the question and the maintenance access code.
     void Button12Click();
     // "Exclui Tabelas Xmls": the store's views, then every X table with its
-    // key procedure and generator, dropped in one transaction after three
+    // key procedure and generator (the note codes' generator is kept, so
+    // no code an audit note holds is handed out again), dropped in one
+    // transaction after three
     // questions and the access code; the store is then opened again, which
     // brings the tables back empty.
     void Button23Click();

@@ -104,7 +104,10 @@ void TFrIniDllXmlNfe2::Button23Click() {
             for (const QString& tabela : tabelas) {
                 if (Rotinasfirebird::ExisteProcedure(c, QStringLiteral("PROC_GEN_") + tabela))
                     executa(QStringLiteral("drop procedure PROC_GEN_") + tabela);
-                if (Rotinasfirebird::ExisteGenerator(c, QStringLiteral("GEN_") + tabela))
+                // The note codes go on from where they were: the audit's
+                // notes keep the codes of the notes they came from.
+                if (QStringLiteral("GEN_") + tabela != NomeGeradorNotas() &&
+                    Rotinasfirebird::ExisteGenerator(c, QStringLiteral("GEN_") + tabela))
                     executa(QStringLiteral("drop sequence GEN_") + tabela);
                 if (Rotinasfirebird::ExisteTabela(c, tabela)) executa(QStringLiteral("drop table ") + tabela);
             }

@@ -234,7 +234,15 @@ ui::DataSource* Tdmxmlfb2::AbreXmlImpComIdNulo() {
     }
 }
 
-ui::DataSource* Tdmxmlfb2::CsImportacoes() { return Abre(2, {QStringLiteral("select * from ") + T(TabXml::X000_0_IMPXML)}); }
+ui::DataSource* Tdmxmlfb2::CsImportacoes() {
+    // A batch without its end mark either still runs (its connection is
+    // attached) or was cut.
+    return Abre(2, {QStringLiteral("select I.CODIGO, I.DESCRICAO, I.DIRETORIO, I.DATA, I.HORA, I.CONTROLE, I.FIM,"),
+                    QStringLiteral("CASE WHEN I.FIM IS NOT NULL THEN 'CONCLUIDA'"),
+                    QStringLiteral("  WHEN EXISTS ( SELECT 1 FROM MON$ATTACHMENTS M WHERE M.MON$ATTACHMENT_ID = I.CONEXAO )"),
+                    QStringLiteral("  THEN 'EM ANDAMENTO' ELSE 'INTERROMPIDA' END SITUACAO"),
+                    QStringLiteral("from ") + T(TabXml::X000_0_IMPXML) + QStringLiteral(" I")});
+}
 
 ui::DataSource* Tdmxmlfb2::CsNotasDaImportacao(const QString& codigoImportacao, const QString& ordem) {
     QStringList l{QStringLiteral("select"), QStringLiteral("*"), QStringLiteral("from ") + T(TabXml::VIEW_TABNOTAS)};

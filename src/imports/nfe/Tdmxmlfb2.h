@@ -25,11 +25,14 @@
 #include "ui/DataSource.h"
 #include "ui/FileDialog.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ui {
 class DBGrid;
@@ -245,6 +248,10 @@ public:
     std::function<void(const QString& mensagem, const QStringList& linhas)> ExibeErroLista;
     // The message of the last opening that failed; empty after a good one.
     QString MensagemFalha;
+    // What the last opening found stored more than once where the store
+    // wants one row per value (by table: "value: n vezes" lines); those
+    // columns are not declared unique until the repeats are gone.
+    QMap<QString, QStringList> Repetidos;
 
     // The reader's state for the import into this store; its rows go into
     // the store on this module's connection and transaction.
@@ -315,6 +322,8 @@ private:
 
 // "GEN_X001_IDE": the generator of the note codes (CODIGONFE).
 QString NomeGeradorNotas();
+// The audit's note tables and columns that hold note codes of the store.
+const std::vector<std::pair<QString, QString>>& NotasDaAuditoriaComCodigoXml();
 
 // The program's one instance (created at start-up).
 extern Tdmxmlfb2* dmxmlfb2;

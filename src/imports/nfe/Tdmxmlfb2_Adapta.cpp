@@ -31,6 +31,8 @@ enum class Acao {
     MudaTipo,  // change a column of another type to the given type
     Indice,    // an index over the given columns, when the table has none
     GeradorNotas,  // the note-code generator, never below the stored codes
+    FimDosLotes,   // the batches' end mark; batches of before it count as ended
+    Unico,         // a unique index over the given columns, when no value repeats
 };
 
 struct Passo {
@@ -43,7 +45,8 @@ struct Passo {
     int largura = 0;              // Alarga
     QString deTipo;               // MudaTipo: the type name it changes from
     QString indice;               // Indice: its name
-    QStringList campos;           // Indice: its columns
+    QStringList campos;           // Indice, Unico: its columns
+    QString expressao;            // Unico: the value indexed, when not the columns
 };
 
 Passo Adiciona(const char* t, const char* c, const char* tipo, int posicao = 0, const char* preenche = nullptr) {
@@ -74,6 +77,14 @@ Passo Indice(const QString& t, const QString& nome, const QStringList& campos) {
     Passo p{Acao::Indice, t};
     p.indice = nome;
     p.campos = campos;
+    return p;
+}
+
+Passo Unico(const QString& t, const QString& nome, const QStringList& campos, const QString& expressao = {}) {
+    Passo p{Acao::Unico, t};
+    p.indice = nome;
+    p.campos = campos;
+    p.expressao = expressao;
     return p;
 }
 
@@ -115,6 +126,15 @@ const std::vector<Passo>& Passos() {
         // The notes view looks for the cancellation events of each key.
         v.push_back(Indice(QLatin1String(TabXml::X380_EVENTOS), QStringLiteral("IX_X380_EVENTOS_CHAVE"), {"CHAVENFE"}));
         v.push_back(Passo{Acao::GeradorNotas, QLatin1String(TabXml::X001_IDE)});
+        // A batch marks its end; one batch at a time holds the store.
+        v.push_back(Passo{Acao::FimDosLotes, QLatin1String(TabXml::X000_0_IMPXML)});
+        v.push_back(Adiciona(TabXml::X000_0_IMPXML, "ATIVA", "SMALLINT"));
+        v.push_back(Adiciona(TabXml::X000_0_IMPXML, "CONEXAO", "BIGINT"));
+        v.push_back(Unico(QLatin1String(TabXml::X000_0_IMPXML), QStringLiteral("UX_X000_0_IMPXML_ATIVA"), {"ATIVA"}));
+        // One file row per access key; rows without key (NULL, or blank in
+        // older stores) are no key.
+        v.push_back(Unico(QLatin1String(TabXml::X000_ARQXML), QStringLiteral("UX_X000_ARQXML_INFNFE_ID"), {"INFNFE_ID"},
+                          QStringLiteral("NULLIF(TRIM(INFNFE_ID), '')")));
         return v;
     }();
     return passos;
@@ -126,9 +146,9 @@ const fb::ColumnInfo* Coluna(const std::vector<fb::ColumnInfo>& colunas, const Q
     return nullptr;
 }
 
-qint64 Maximo(fb::Database& db, fb::Transaction& tr, const QString& tabela) {
+qint64 Maximo(fb::Database& db, fb::Transaction& tr, const QString& tabela, const QString& coluna = QStringLiteral("CODIGONFE")) {
     fb::Query q(db, &tr);
-    q.setSql(QStringLiteral("SELECT MAX(CODIGONFE) FROM ") + tabela);
+    q.setSql(QStringLiteral("SELECT MAX(") + coluna + QStringLiteral(") FROM ") + tabela);
     q.Open();
     const qint64 n = q.IsEmpty() ? 0 : q.Fields(0).AsInt64();
     q.Close();
@@ -139,7 +159,16 @@ qint64 Maximo(fb::Database& db, fb::Transaction& tr, const QString& tabela) {
 
 QString NomeGeradorNotas() { return Rotinasfirebird::NomeGenerator(QLatin1String(TabXml::X001_IDE)); }
 
+const std::vector<std::pair<QString, QString>>& NotasDaAuditoriaComCodigoXml() {
+    static const std::vector<std::pair<QString, QString>> colunas{
+        {QStringLiteral("AUD_ENT000_NOTAS"), QStringLiteral("CODIGONFE")},
+        {QStringLiteral("AUD_ENT000_NOTAS"), QStringLiteral("IMPXML_CODIGONFE")},
+        {QStringLiteral("AUD_SAI000_NOTAS"), QStringLiteral("IMPXML_CODIGONFE")}};
+    return colunas;
+}
+
 void Tdmxmlfb2::AdaptaBancoDeDados() {
+    Repetidos.clear();
     try {
         for (const Passo& p : Passos()) {
             const QString& t = p.tabela;
@@ -198,11 +227,66 @@ void Tdmxmlfb2::AdaptaBancoDeDados() {
                     const QString gerador = NomeGeradorNotas();
                     if (!fb::catalog::GeneratorExists(db, gerador))
                         EnviaComandoTexto(QStringLiteral("CREATE GENERATOR ") + gerador);
-                    const qint64 maior = std::max(Maximo(db, tr, QLatin1String(TabXml::X001_IDE)),
-                                                  Maximo(db, tr, QLatin1String(TabXml::X000_ARQXML)));
+                    qint64 maior = std::max(Maximo(db, tr, QLatin1String(TabXml::X001_IDE)),
+                                            Maximo(db, tr, QLatin1String(TabXml::X000_ARQXML)));
+                    // The audit's notes keep the codes of the notes they came
+                    // from, also after the store's tables were dropped: no
+                    // code they hold is handed out again.
+                    for (const auto& [tabela, coluna] : NotasDaAuditoriaComCodigoXml())
+                        if (fb::catalog::ColumnExists(db, tabela, coluna))
+                            maior = std::max(maior, Maximo(db, tr, tabela, coluna));
                     if (fb::catalog::GeneratorValue(db, gerador) < maior)
                         EnviaComandoTexto(QStringLiteral("SET GENERATOR ") + gerador + QStringLiteral(" TO ") +
                                           QString::number(maior));
+                    break;
+                }
+                case Acao::FimDosLotes: {
+                    if (!Coluna(fb::catalog::Columns(db, t), QStringLiteral("FIM"))) {
+                        EnviaComandoTexto(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ADD FIM TIMESTAMP"));
+                        // Nothing tells how the batches of before ended: they
+                        // are taken as ended when they began.
+                        EnviaComandoTexto(QStringLiteral("UPDATE ") + t +
+                                          QStringLiteral(" SET FIM = COALESCE(DATA + COALESCE(HORA, TIME '00:00:00'), "
+                                                         "CURRENT_TIMESTAMP) WHERE FIM IS NULL"));
+                    }
+                    break;
+                }
+                case Acao::Unico: {
+                    bool existe = fb::catalog::IndexExists(db, p.indice);
+                    for (const fb::IndexInfo& i : fb::catalog::Indices(db, t))
+                        if (i.unique && i.fields == p.campos) existe = true;
+                    if (existe) break;
+                    // Values stored more than once by older builds are listed,
+                    // never deleted; the index waits until they are gone.
+                    const QString campos = p.campos.join(QStringLiteral(", "));
+                    const QStringList valores = p.expressao.isEmpty() ? p.campos : QStringList{p.expressao};
+                    fb::Query q(db, &tr);
+                    q.setSql(QStringLiteral("SELECT ") + valores.join(QStringLiteral(", ")) + QStringLiteral(", COUNT(*) FROM ") +
+                             t + QStringLiteral(" WHERE ") + valores.join(QStringLiteral(" IS NOT NULL AND ")) +
+                             QStringLiteral(" IS NOT NULL GROUP BY ") + valores.join(QStringLiteral(", ")) +
+                             QStringLiteral(" HAVING COUNT(*) > 1 ORDER BY 1"));
+                    q.Open();
+                    QStringList repetidos;
+                    for (q.First(); !q.Eof(); q.Next()) {
+                        QStringList linha;
+                        for (qsizetype i = 0; i < valores.size(); ++i) linha << q.Fields(int(i)).AsString();
+                        repetidos << linha.join(QStringLiteral(" | ")) + QStringLiteral(": ") +
+                                         q.Fields(int(valores.size())).AsString() + QStringLiteral(" vezes");
+                    }
+                    q.Close();
+                    if (repetidos.isEmpty()) {
+                        EnviaComandoTexto(QStringLiteral("CREATE UNIQUE INDEX ") + p.indice + QStringLiteral(" ON ") + t +
+                                          (p.expressao.isEmpty() ? QStringLiteral(" (") + campos + QStringLiteral(")")
+                                                                 : QStringLiteral(" COMPUTED BY (") + p.expressao +
+                                                                       QStringLiteral(")")));
+                        break;
+                    }
+                    Repetidos.insert(t, repetidos);
+                    if (ExibeErroLista)
+                        ExibeErroLista(QStringLiteral("valores gravados mais de uma vez em ") + t + QStringLiteral(" (") +
+                                           campos + QStringLiteral("): nada foi apagado, e a coluna só será única "
+                                                                   "quando cada valor estiver gravado uma vez"),
+                                       repetidos);
                     break;
                 }
             }

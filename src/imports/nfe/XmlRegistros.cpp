@@ -148,7 +148,7 @@ const std::vector<DefRegistroXml>& DefinicoesRegistrosXml() {
           {"IDDET", I},    {"cProd", T},     {"nItem", I},         {"cEAN", T},    {"xProd", T},      {"NCM", T},
           {"EXTIPI", T},   {"CFOP", T},      {"uCom", T},          {"qCom", N},    {"vUnCom", N},     {"vProd", N},
           {"cEANTrib", T}, {"uTrib", T},     {"qTrib", N},         {"vUnTrib", N}, {"vFrete", N},     {"vSeg", N},
-          {"vDesc", N},    {"vOutro", N},    {"indTot", T},        {"xPed", T},    {"nItemPed", N}}},
+          {"vDesc", N},    {"vOutro", N},    {"indTot", T},        {"xPed", T},    {"nItemPed", T}}},
         {"TXmlTxtDetDi",
          TabXml::X112_PROD_DI,
          Nomeia::Classe,

@@ -18,6 +18,13 @@ const std::vector<schema::TableDef>& TIbTabDllXmlNfe2::Definicoes() {
              C("DATA", "DATE"),
              C("HORA", "TIME"),
              C("CONTROLE", "INTEGER"),
+             // When the batch ended; NULL while it runs and after a cut.
+             C("FIM", "TIMESTAMP"),
+             // 1 only inside the running batch's own transaction, never
+             // committed: a unique index on it lets one batch run at a time.
+             C("ATIVA", "SMALLINT"),
+             // The connection that ran the batch.
+             C("CONEXAO", "BIGINT"),
          },
          {"CODIGO"},
          true},

@@ -127,17 +127,45 @@ TEST(ImportWindowBatches, DeletingABatchAsksTwiceAndTakesOnlyThatBatch) {
     FrAguarde = nullptr;
 }
 
+// The batch list tells a batch that ended (its end mark no earlier than
+// its start) from one whose connection still runs it and from one that was
+// cut (no end mark, its connection gone).
+TEST(ImportWindowBatches, TheListTellsEndedRunningAndInterruptedBatches) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString a = t.armazem.pasta.file(QStringLiteral("a"));
+    GravaArquivo(a + "/n1.xml", NotaAutorizada(1));
+    Importa(t, a, QStringLiteral("LOTE A"));
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_0_IMPXML WHERE FIM >= DATA + HORA AND ATIVA IS NULL "
+                                      "AND CONEXAO IS NOT NULL")),
+              QStringList{"1"});
+    Tdmxmlfb2& x = *t.armazem.xml;
+    x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA, CONEXAO) "
+                                       "VALUES (2, 'CORTADO', CURRENT_DATE, CURRENT_TIME, 999999)"));
+    x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA, CONEXAO) "
+                                       "VALUES (3, 'RODANDO', CURRENT_DATE, CURRENT_TIME, CURRENT_CONNECTION)"));
+    x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO, DATA, HORA) "
+                                       "VALUES (4, 'SEM CONEXAO', CURRENT_DATE, CURRENT_TIME)"));
+    ui::DBGrid* grade = GradeDePagina(w, QStringLiteral("DBGrid1"), x.CsImportacoes());
+    EXPECT_EQ(LinhasDaGrade(grade, {"CODIGO", "DESCRICAO", "SITUACAO"}),
+              (QStringList{"1|LOTE A|CONCLUIDA", "2|CORTADO|INTERROMPIDA", "3|RODANDO|EM ANDAMENTO",
+                           "4|SEM CONEXAO|INTERROMPIDA"}));
+    x.LiberaGrade(grade);
+}
+
 // A batch whose note was carried into the audit is refused, with the
 // store's reason, and stays whole.
 TEST(ImportWindowBatches, ABatchWithATransferredNoteIsRefused) {
     JanelaImportacao t;
     TFrIniDllXmlNfe2& w = *t.janela;
-    ExecutaScript(t.armazem.Caminho(), QStringLiteral("CREATE TABLE AUD_ENT000_NOTAS (CODIGO INTEGER, CODIGONFE INTEGER);\n"
-                                                      "INSERT INTO AUD_ENT000_NOTAS VALUES (1, 1);\n"));
+    ExecutaScript(t.armazem.Caminho(), QStringLiteral("CREATE TABLE AUD_ENT000_NOTAS (CODIGO INTEGER, CODIGONFE INTEGER);\n"));
     ASSERT_TRUE(w.Prepara());
     const QString a = t.armazem.pasta.file(QStringLiteral("a"));
     GravaArquivo(a + "/n1.xml", NotaAutorizada(1));
     Importa(t, a, QStringLiteral("LOTE A"));
+    // The note carried into the audit, as the transfer does it.
+    ExecutaScript(t.armazem.Caminho(), QStringLiteral("INSERT INTO AUD_ENT000_NOTAS VALUES (1, 1);\n"));
     t.dialogos().clear();
     t.dialogos().answerYes().answerYes();
     w.ExcluiImportacao(QStringLiteral("1"));

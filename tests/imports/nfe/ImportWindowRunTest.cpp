@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -222,7 +223,8 @@ TEST(ImportWindowRun, TreeOfFilesGivesSummaryLogResultsFileAndRows) {
     EXPECT_EQ(w.Label21->text(), QStringLiteral("IMPORTAÇÃO 1: operação realizada. Convém sair e depois voltar à tela de "
                                                 "AUDITORIA para que os XML´s importador sejam atualizados no banco de dados"));
     EXPECT_EQ(Contagens(w.StringGrid1), (QStringList{"DUPLICADA=1", "EVENTO=1", "NAO_IMPORTADO=1", "NOTA=3", "XML_INVALIDO=1"}));
-    EXPECT_EQ(Log(w.StringGrid2), (QStringList{"a1.xml|NOTA|AUTORIZADA", "a2.XML|NOTA|AUTORIZADA", "ruim.xml|XML_INVALIDO|posição",
+    // Note 2 is cancelled by b3.xml, read after it: its line says so.
+    EXPECT_EQ(Log(w.StringGrid2), (QStringList{"a1.xml|NOTA|AUTORIZADA", "a2.XML|NOTA|CANCELADA", "ruim.xml|XML_INVALIDO|posição",
                                                 "c1.xml|NAO_IMPORTADO|NFe", "b1.xml|NOTA|AUTORIZADA", "b2.xml|DUPLICADA|nfeProc",
                                                 "b3.xml|EVENTO|"}));
     EXPECT_EQ(w.StringGrid2->item(3, 0)->text(), CaminhoNativo(raiz + "/nua"));
@@ -369,8 +371,7 @@ TEST(ImportWindowRun, FailingBatchRowStopsTheRunWithNothingRead) {
     w.Button8->click();
 
     EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet12);
-    EXPECT_TRUE(w.Label21->text().startsWith(
-        QStringLiteral("erro rotina Tdmxmlfb::InicializaImportaXmlNfe: erro na criação do banco de dados: ")))
+    EXPECT_TRUE(w.Label21->text().startsWith(QStringLiteral("a importação não pôde ser registrada no banco de dados: ")))
         << w.Label21->text().toStdString();
     EXPECT_TRUE(w.Label21->text().contains(QStringLiteral("lote recusado")));
     EXPECT_TRUE(w.Label21->text().endsWith(QStringLiteral("nenhum arquivo foi lido")));
@@ -379,6 +380,36 @@ TEST(ImportWindowRun, FailingBatchRowStopsTheRunWithNothingRead) {
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X001_IDE")), QStringList{"0"});
     EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"0"});
     EXPECT_FALSE(w.Button8->isHidden());
+}
+
+// A store marked read-only opens for reading, and the run says in plain
+// words why its batch could not be registered; nothing is read.
+TEST(ImportWindowRun, AReadOnlyStoreSaysWhyTheBatchCouldNotBeRegistered) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    t.armazem.xml->FechaBancoDeDados();
+    QProcess gfix;
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-mode"), QStringLiteral("read_only"), QStringLiteral("-user"),
+                                        QStringLiteral("SYSDBA"), QStringLiteral("-password"), QStringLiteral("masterkey"),
+                                        t.armazem.Caminho()});
+    ASSERT_TRUE(gfix.waitForFinished(60000));
+    ASSERT_EQ(gfix.exitCode(), 0) << gfix.readAllStandardError().toStdString();
+    ASSERT_TRUE(w.Prepara()) << t.armazem.xml->MensagemFalha.toStdString();
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("um"));
+    GravaArquivo(pasta + "/n1.xml", NotaAutorizada(1));
+    ImportaPasta(t, pasta);
+
+    EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet12);
+    const QString texto = w.Label21->text();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("a importação não pôde ser registrada no banco de dados: o banco de dados "
+                                                "está marcado somente para leitura, e nada pode ser gravado nele (")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("read-only database"))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("nenhum arquivo foi lido"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("criação do banco"))) << texto.toStdString();
+    EXPECT_EQ(w.Resumo.lidos, 0);
+    EXPECT_EQ(t.Linhas(QStringLiteral("SELECT COUNT(*) FROM X000_0_IMPXML")), QStringList{"0"});
 }
 
 // Folders without any XML file: the run ends at once, its batch registered.

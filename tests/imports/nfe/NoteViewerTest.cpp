@@ -36,6 +36,8 @@ const QString K2 = QStringLiteral("NFe291201223334440001555500100000020210000020
 // note 13 has no Id.
 void GravaNotasViewer(Tdmxmlfb2& x) {
     const QStringList sql{
+        // A key stored twice: a store of before the key was unique.
+        "DROP INDEX UX_X000_ARQXML_INFNFE_ID",
         "INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO) VALUES (1, 'LOTE UM')",
         "INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO) VALUES (2, 'LOTE DOIS')",
         "INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NNF, TPNF, MOD, SERIE, NATOP, DEMI) VALUES "

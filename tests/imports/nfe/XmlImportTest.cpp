@@ -83,7 +83,8 @@ TEST(XmlImportCorpus, TheCorpusTwiceWithItsOutcomesSituationsAndWarnings) {
     const QStringList eventos{"10", "24", "25", "28", "40", "50"};
     const QStringList semProtocolo{"01", "17", "18", "22", "23", "37", "38", "39", "49"};
     const QStringList digito{"08", "26", "27", "29", "54"};
-    const QStringList idProtocolo{"08", "54", "58"};
+    // 59's protocol names the key "EAIOjea".
+    const QStringList idProtocolo{"08", "54", "58", "59"};
 
     ContextoImportacaoXml& ctx = a.xml->Importacao();
     const QMap<QString, R> primeira = ImportaPasta(ctx, pasta, S("corpus"));
@@ -118,6 +119,12 @@ TEST(XmlImportCorpus, TheCorpusTwiceWithItsOutcomesSituationsAndWarnings) {
     EXPECT_EQ(porArquivo.size(), 43);
     for (auto it = porArquivo.begin(); it != porArquivo.end(); ++it)
         EXPECT_EQ(it.value(), situacoes.value(it.key(), S("AUTORIZADA"))) << it.key().toStdString();
+    // Every note's own layout is stored; two files wrap a note of one
+    // layout in an envelope of another.
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X000_ARQXML WHERE INFNFE_VERSAO IS NULL")), QStringList{"0"});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT SUBSTRING(NOMEARQ FROM 1 FOR 2), NFEPROC_VERSAO, INFNFE_VERSAO FROM X000_ARQXML "
+                                    "WHERE NFEPROC_VERSAO <> INFNFE_VERSAO ORDER BY NOMEARQ")),
+              (QStringList{"27|4.00|3.10", "51|3.10|4.00"}));
 
     // The second import stores nothing new.
     const QMap<QString, R> segunda = ImportaPasta(ctx, pasta, S("de novo"));
@@ -187,6 +194,8 @@ const QString K10 = S("29110311222333000181550010000012431000012433");
 const QString K11 = S("29110311222333000181550010000012441000012449");
 const QString K12 = S("29110311222333000181550010000012451000012454");
 const QString K13 = S("29110311222333000181550010000012461000012460");
+const QString K14 = S("29110311222333000181550010000012471000012475");
+const QString K15 = S("29110311222333000181550010000012481000012480");
 
 struct Documento {
     const char* arquivo;
@@ -211,6 +220,65 @@ TEST(XmlImportDocuments, AnAuthorisedNoteGivesItsGoldenRows) {
     EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
     EXPECT_TRUE(r.avisos.isEmpty()) << r.avisos.join(QLatin1Char('\n')).toStdString();
     ComparaBlocos(Blocos(sink).mid(1), Esperado(S("nfeproc400.linhas")));
+}
+
+// A file whose bytes break UTF-8 while it says it is UTF-8 (by its
+// declaration, or by declaring no encoding) is read whole as Windows-1252,
+// and its warning names the cause and the first byte out of place; a file
+// whose bytes are what it declares gets no warning.
+TEST(XmlImportDocuments, BytesThatAreNotTheDeclaredUtf8AreReadAsWindows1252) {
+    const QString utf8 = S("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    const QString semCodificacao = S("<?xml version=\"1.0\"?>");
+    const QString cp1252 = S("<?xml version=\"1.0\" encoding=\"windows-1252\"?>");
+    // The emitter's name stands after this text of the note.
+    const auto antes = [](const QString& declaracao) {
+        const QString d = declaracao + Nota(K1, S("4.00"), {S("5102")}, S("@"));
+        return d.left(d.indexOf(QLatin1Char('@'))).toLatin1().size();
+    };
+    struct Caso {
+        const char* nome;
+        QString declaracao;
+        QByteArray emitente;  // the name's bytes as the file holds them
+        QString aviso;        // %1: where the first byte out of place stands
+        qsizetype deslocamento;  // of that byte within the name
+        QString lido;
+    };
+    const Caso casos[] = {
+        {"UTF-8 as declared", utf8, "A\xC3\x87\xC3\x9A" "CAR", QString(), -1, S("AÇÚCAR")},
+        {"Windows-1252 as declared", cp1252, "A\xC7\xDA" "CAR", QString(), -1, S("AÇÚCAR")},
+        {"Windows-1252 declared UTF-8", utf8, "A\xC7\xDA" "CAR",
+         S("arquivo declarado UTF-8 com bytes que não são UTF-8 (o primeiro na posição %1): lido como Windows-1252"), 1,
+         S("AÇÚCAR")},
+        {"Windows-1252 with no encoding declared", semCodificacao, "A\xC7\xDA" "CAR",
+         S("arquivo sem codificação declarada (vale UTF-8) com bytes que não são UTF-8 (o primeiro na posição %1): lido "
+           "como Windows-1252"),
+         1, S("AÇÚCAR")},
+        // A good sequence before a cut one: the whole file is the code page,
+        // C3 87 read as "Ã‡".
+        {"UTF-8 cut short", utf8, "A\xC3\x87\xC3" "CAR",
+         S("arquivo declarado UTF-8 com bytes que não são UTF-8 (o primeiro na posição %1): lido como Windows-1252"), 3,
+         S("AÃ‡ÃCAR")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray nota = (c.declaracao + Nota(K1, S("4.00"), {S("5102")}, S("@"))).toLatin1();
+        QByteArray bytes = nota;
+        bytes.replace("@", c.emitente);
+        SinkMemoriaXml sink;
+        TNfeTxt2 nfe;
+        ContextoImportacaoXml ctx(sink, nfe);
+        ASSERT_TRUE(ctx.InicializaImportaXmlNfe(QString(), S("codificação")));
+        ctx.AtribuiArquivoAtualXml(S("/xml"), S("n.xml"));
+        nfe.Limpa();
+        const R r = ctx.ImportaDocumentoXml(bytes);
+        EXPECT_EQ(Linha(r), S("NOTA AUTORIZADA"));
+        const QStringList esperado =
+            c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso.arg(antes(c.declaracao) + c.deslocamento)};
+        EXPECT_EQ(r.avisos, esperado);
+        const auto emitentes = sink.DaTabela(S("X010_EMIT"));
+        ASSERT_EQ(emitentes.size(), 1u);
+        EXPECT_EQ(emitentes[0]->Valor(S("XNOME")).toString(), c.lido);
+    }
 }
 
 // One batch of documents of every kind, written by hand, in file-name
@@ -272,6 +340,13 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
          "NOTA AUTORIZADA"},
         {"23_sem_id_de_novo.xml", (kDeclaracao + Nota(K2).replace(S(" Id=\"NFe") + K2 + S("\""), QString())).toUtf8(),
          "NOTA AUTORIZADA"},
+        // The envelope of a later layout around a note of an earlier one.
+        {"24_versoes.xml",
+         (kDeclaracao + Nota(K14, S("3.10")).replace(S("<nfeProc versao=\"3.10\""), S("<nfeProc versao=\"4.00\""))).toUtf8(),
+         "NOTA AUTORIZADA"},
+        // A protocol of another key, not even of 44 digits.
+        {"25_protocolo_de_outra_chave.xml",
+         (kDeclaracao + Nota(K15).replace(S("<chNFe>") + K15, S("<chNFe>12345"))).toUtf8(), "NOTA AUTORIZADA"},
     };
     for (const Documento& d : documentos) {
         QFile f(pasta + QLatin1Char('/') + S(d.arquivo));
@@ -305,25 +380,31 @@ TEST(XmlImportDocuments, OutcomesAndStoredRowsOfDocumentsOfEveryKind) {
     EXPECT_EQ(r.value(S("20_fora_do_cp1252.xml")).avisos,
               QStringList{S("1 caracteres fora do cp1252 trocados por '?'")});
     EXPECT_TRUE(r.value(S("01_400.xml")).avisos.isEmpty()) << r.value(S("01_400.xml")).avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.value(S("24_versoes.xml")).avisos.isEmpty()) << r.value(S("24_versoes.xml")).avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.value(S("25_protocolo_de_outra_chave.xml")).avisos,
+              QStringList{S("Id NFE") + K15 + S(" difere da chave do protocolo 12345")});
 
     // The file rows: declaration lines whole, versions, protocol Id and
     // status, key; the file without declaration has none.
-    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NOMEARQ, XML_VERSION, XML_ENCODING, NFEPROC_VERSAO, PROTNFE_VERSAO, INFPROT_ID, "
-                                    "CSTAT_PROT, INFNFE_ID, CODIGOIMP FROM X000_ARQXML ORDER BY CODIGONFE")),
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT NOMEARQ, XML_VERSION, XML_ENCODING, NFEPROC_VERSAO, INFNFE_VERSAO, PROTNFE_VERSAO, "
+                                    "INFPROT_ID, CSTAT_PROT, INFNFE_ID, CODIGOIMP FROM X000_ARQXML ORDER BY CODIGONFE")),
               (QStringList{
-                  "01_400.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112341000012345|100|NFE" + K1 + "|1",
-                  "02_sem_declaracao.xml|||4.00|4.00|ID112351000012350|100|NFE" + K2 + "|1",
-                  "03_310.xml|version=1.0|encoding=UTF-8|3.10|3.10|ID112361000012366|100|NFE" + K3 + "|1",
-                  "04_200.xml|version=1.0|encoding=UTF-8|2.00|2.00|ID112371000012371|100|NFE" + K4 + "|1",
-                  "05_cp1252.xml|version=1.0|encoding=windows-1252|4.00|4.00|ID112381000012387|100|NFE" + K5 + "|1",
-                  "06_bom.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112391000012392|100|NFE" + K6 + "|1",
-                  "07_protocolo_primeiro.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112401000012407|100|NFE" + K7 + "|1",
-                  "10_cancelada.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112421000012428|100|NFE" + K9 + "|1",
-                  "11_nota.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112431000012433|100|NFE" + K10 + "|1",
-                  "19_entidade.xml|version=1.0||4.00|4.00|ID112451000012454|100|NFE" + K12 + "|1",
-                  "20_fora_do_cp1252.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112461000012460|100|NFE" + K13 + "|1",
-                  "22_sem_id.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112351000012350|100||1",
-                  "23_sem_id_de_novo.xml|version=1.0|encoding=UTF-8|4.00|4.00|ID112351000012350|100||1",
+                  "01_400.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112341000012345|100|NFE" + K1 + "|1",
+                  "02_sem_declaracao.xml|||4.00|4.00|4.00|ID112351000012350|100|NFE" + K2 + "|1",
+                  "03_310.xml|version=1.0|encoding=UTF-8|3.10|3.10|3.10|ID112361000012366|100|NFE" + K3 + "|1",
+                  "04_200.xml|version=1.0|encoding=UTF-8|2.00|2.00|2.00|ID112371000012371|100|NFE" + K4 + "|1",
+                  "05_cp1252.xml|version=1.0|encoding=windows-1252|4.00|4.00|4.00|ID112381000012387|100|NFE" + K5 + "|1",
+                  "06_bom.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112391000012392|100|NFE" + K6 + "|1",
+                  "07_protocolo_primeiro.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112401000012407|100|NFE" + K7 + "|1",
+                  "10_cancelada.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112421000012428|100|NFE" + K9 + "|1",
+                  "11_nota.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112431000012433|100|NFE" + K10 + "|1",
+                  "19_entidade.xml|version=1.0||4.00|4.00|4.00|ID112451000012454|100|NFE" + K12 + "|1",
+                  "20_fora_do_cp1252.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112461000012460|100|NFE" + K13 + "|1",
+                  "22_sem_id.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112351000012350|100||1",
+                  "23_sem_id_de_novo.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112351000012350|100||1",
+                  "24_versoes.xml|version=1.0|encoding=UTF-8|4.00|3.10|3.10|ID112471000012475|100|NFE" + K14 + "|1",
+                  "25_protocolo_de_outra_chave.xml|version=1.0|encoding=UTF-8|4.00|4.00|4.00|ID112481000012480|100|NFE" + K15 +
+                      "|1",
               }));
     // The file rows without key, as the import window lists them.
     {

@@ -48,7 +48,9 @@ protected:
         GravaNotas(x);
         // Files of notes 1 and 2 of batch 1 in /lote1/, of notes 3 and 5 of
         // batch 2 in /lote2/: note 3's file has note 1's name, and note 5
-        // holds the access key of note 1 again.
+        // holds the access key of note 1 again, as a store of before the
+        // key was unique may (such a store has no unique index on it).
+        x.EnviaComandoTexto(QStringLiteral("DROP INDEX UX_X000_ARQXML_INFNFE_ID"));
         x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO) VALUES (1, 'JANEIRO')"));
         x.EnviaComandoTexto(QStringLiteral("INSERT INTO X000_0_IMPXML (CODIGO, DESCRICAO) VALUES (2, 'FEVEREIRO')"));
         x.EnviaComandoTexto(QStringLiteral("UPDATE X001_IDE SET ID = '%1' WHERE CODIGONFE = 5").arg(Chave(1)));
@@ -176,9 +178,10 @@ TEST_F(XmlFiles, EveryTableExportedToAFileNamedLikeItWithOneMessage) {
     QFile f(QDir(pasta).filePath(QStringLiteral("X000_0_IMPXML")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()),
-              QStringLiteral("\"CODIGO\";\"DESCRICAO\";\"DIRETORIO\";\"DATA\";\"HORA\";\"CONTROLE\"\r\n"
-                             "\"1\";\"JANEIRO\";\"\";\"\";\"\";\"\"\r\n"
-                             "\"2\";\"FEVEREIRO\";\"\";\"\";\"\";\"\"\r\n"));
+              QStringLiteral("\"CODIGO\";\"DESCRICAO\";\"DIRETORIO\";\"DATA\";\"HORA\";\"CONTROLE\";\"FIM\";\"ATIVA\";"
+                             "\"CONEXAO\"\r\n"
+                             "\"1\";\"JANEIRO\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                             "\"2\";\"FEVEREIRO\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"));
     EXPECT_EQ(QFileInfo(QDir(pasta).filePath(QStringLiteral("X111_PROD"))).size(), 0);
     EXPECT_EQ(x.pool().Ocupados(), 0);
 }

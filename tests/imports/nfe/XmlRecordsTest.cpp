@@ -257,7 +257,7 @@ TEST(XmlRecordConversions, PreparedRowsEqualTheRowsOfTheLiteralText) {
     // What the engine made of them, worked out by hand.
     EXPECT_EQ(Linhas(a.Caminho(QStringLiteral("PREPARADO.GDB")),
                      QStringLiteral("SELECT DATAEMI, CFOP, QCOM, VUNCOM, VPROD, NITEMPED, XPROD FROM X111_PROD")),
-              QStringList{"05/03/2011|5102|1,123456|0,5|10|7.00|O NEIL"});
+              QStringList{"05/03/2011|5102|1,123456|0,5|10|007|O NEIL"});
     EXPECT_EQ(Linhas(a.Caminho(QStringLiteral("PREPARADO.GDB")),
                      QStringLiteral("SELECT ORIG, CST, MODBC FROM X151_ICMS00")),
               QStringList{"0|0|3"});

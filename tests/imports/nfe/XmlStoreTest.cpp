@@ -11,6 +11,7 @@
 #include "fb/Database.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
+#include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
 #include "imports/nfe/TInfCmdSqlProcView2.h"
 #include "imports/nfe/VarDbImpXML2.h"
@@ -126,7 +127,8 @@ TEST(XmlStoreOpening, NewStoreGetsItsTablesIndexesGeneratorAndViewsOnce) {
         EXPECT_TRUE(fb::catalog::ViewExists(a.xml->db, QLatin1String(v))) << v;
     for (const char* i : {"IX_X001_IDE_NFE", "IX_X316_TRANSP_VOL_LACRES_NFE", "IX_X001_IDE_ID", "IX_X000_ARQXML_ID",
                           "IX_X111_PROD_CODIGO", "IX_X111_PROD_ITEM", "IX_X150_DET_ICMS_ITEM", "IX_X180_IPI_ITEM",
-                          "IX_X113_PROD_DI_ADI_DI", "IX_X380_EVENTOS_CHAVE"})
+                          "IX_X113_PROD_DI_ADI_DI", "IX_X380_EVENTOS_CHAVE", "UX_X000_0_IMPXML_ATIVA",
+                          "UX_X000_ARQXML_INFNFE_ID"})
         EXPECT_TRUE(fb::catalog::IndexExists(a.xml->db, QLatin1String(i))) << i;
     // The product-detail tables without a note key get no note index.
     EXPECT_FALSE(fb::catalog::IndexExists(a.xml->db, QStringLiteral("IX_X114_PROD_VEICPROD_NFE")));
@@ -225,6 +227,9 @@ TEST(XmlStoreAdaptation, OlderStoreIsBroughtToTheCurrentLayoutOnce) {
     EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT CODIGONFE, CODIGOIMP, CONTROLE, NOMEARQ FROM X000_ARQXML ORDER BY 1")),
               (QStringList{"39|0|7|a.xml", "40|0||b.xml"}));
     EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT VDAR FROM X018_AVULSA")), QStringList{"15000"});
+    // A batch of before the end mark counts as ended when it began.
+    EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT CODIGO, CAST(FIM AS VARCHAR(30)), ATIVA, CONEXAO FROM X000_0_IMPXML")),
+              QStringList{"3|2011-03-05 10:20:30.0000||"});
     EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT MOTDESICMS FROM X155_ICMS40")), QStringList{"9"});
     // The next note code follows the highest stored one, 41 of X001_IDE.
     EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT GEN_ID(GEN_X001_IDE, 0) FROM RDB$DATABASE")), QStringList{"41"});
@@ -251,6 +256,86 @@ TEST(XmlStoreAdaptation, GeneratorIsRaisedToTheStoredCodesAndNeverLowered) {
     a.xml->FechaBancoDeDados();
     ASSERT_TRUE(a.xml->AbreBancoDeDados());
     EXPECT_EQ(fb::catalog::GeneratorValue(a.xml->db, QStringLiteral("GEN_X001_IDE")), 90);
+}
+
+// The audit's notes keep the codes of the notes they came from: a store
+// whose note-code generator was lost (dropped with the tables by an older
+// build) starts its codes above the highest of them, whichever audit column
+// holds it; a column the audit lacks is passed over.
+TEST(XmlStoreAdaptation, NoteCodesStartAboveTheCodesOfTheAuditNotes) {
+    struct Caso {
+        const char* tabelas;
+        const char* linhas;
+        qint64 gerador;
+    };
+    const Caso casos[] = {
+        {"CREATE TABLE AUD_ENT000_NOTAS (CODIGONFE BIGINT, IMPXML_CODIGONFE BIGINT);",
+         "INSERT INTO AUD_ENT000_NOTAS VALUES (70, 12);", 70},
+        {"CREATE TABLE AUD_ENT000_NOTAS (CODIGONFE BIGINT, IMPXML_CODIGONFE BIGINT);",
+         "INSERT INTO AUD_ENT000_NOTAS VALUES (NULL, 80);", 80},
+        {"CREATE TABLE AUD_ENT000_NOTAS (CODIGO INTEGER); CREATE TABLE AUD_SAI000_NOTAS (IMPXML_CODIGONFE BIGINT);",
+         "INSERT INTO AUD_SAI000_NOTAS VALUES (90); INSERT INTO AUD_ENT000_NOTAS VALUES (500);", 90},
+        // The store's own codes above the audit's: the store's hold.
+        {"CREATE TABLE AUD_SAI000_NOTAS (IMPXML_CODIGONFE BIGINT);",
+         "INSERT INTO AUD_SAI000_NOTAS VALUES (5); INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (33, 1);", 33},
+    };
+    for (const Caso& c : casos) {
+        Armazem a;
+        ConstroiTabelas(a.Caminho());
+        // The tables alone, without the note-code generator.
+        ExecutaScript(a.Caminho(), QLatin1String(c.tabelas) + QLatin1String(c.linhas));
+        ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+        EXPECT_EQ(fb::catalog::GeneratorValue(a.xml->db, QStringLiteral("GEN_X001_IDE")), c.gerador) << c.linhas;
+        a.xml->FechaBancoDeDados();
+    }
+}
+
+// An older store may hold one access key in more than one file row: the
+// opening lists the keys with their counts, deletes nothing and leaves the
+// key without its unique index; once the repeats are gone the index comes,
+// and the engine itself refuses a second row of a key.
+TEST(XmlStoreAdaptation, RepeatedAccessKeysAreListedKeptAndThenRefused) {
+    Armazem a;
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    a.xml->FechaBancoDeDados();
+    ExecutaScript(a.Caminho(), QStringLiteral("DROP INDEX UX_X000_ARQXML_INFNFE_ID;"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (1, 1, 'NFE11');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (2, 1, 'NFE22');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (3, 2, 'NFE11');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (4, 2, 'NFE22');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (5, 3, 'NFE22');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (6, 3, 'NFE33');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (7, 3);"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (8, 3);"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (11, 3, '');"
+                                              "INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (12, 3, ' ');"));
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    ASSERT_EQ(a.erros.size(), 1);
+    EXPECT_TRUE(a.erros[0].first.startsWith(QStringLiteral("valores gravados mais de uma vez em X000_ARQXML (INFNFE_ID): "
+                                                           "nada foi apagado")))
+        << a.erros[0].first;
+    EXPECT_EQ(a.erros[0].second, (QStringList{"NFE11: 2 vezes", "NFE22: 3 vezes"}));
+    EXPECT_EQ(a.xml->Repetidos.value(QStringLiteral("X000_ARQXML")), a.erros[0].second);
+    EXPECT_FALSE(fb::catalog::IndexExists(a.xml->db, QStringLiteral("UX_X000_ARQXML_INFNFE_ID")));
+    a.xml->FechaBancoDeDados();
+    EXPECT_EQ(Linhas(a.Caminho(), QStringLiteral("SELECT COUNT(*) FROM X000_ARQXML")), QStringList{"10"});
+
+    ExecutaScript(a.Caminho(), QStringLiteral("DELETE FROM X000_ARQXML WHERE CODIGONFE IN (3, 4, 5);"));
+    a.erros.clear();
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
+    EXPECT_TRUE(a.erros.isEmpty());
+    EXPECT_TRUE(a.xml->Repetidos.isEmpty());
+    EXPECT_TRUE(fb::catalog::IndexExists(a.xml->db, QStringLiteral("UX_X000_ARQXML_INFNFE_ID")));
+    try {
+        a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (9, 4, 'NFE33')"));
+        ADD_FAILURE() << "a second row of one key was stored";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(ValorRepetidoXml(e)) << e.message().toStdString();
+    }
+    // Rows without key, or with a blank one, are not one key.
+    a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP) VALUES (10, 4)"));
+    a.xml->EnviaComandoTexto(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, INFNFE_ID) VALUES (13, 4, '')"));
+    a.xml->FechaBancoDeDados();
 }
 
 TEST(XmlStoreAdaptation, AFailingStepLeavesTheStoreClosedAndReported) {
