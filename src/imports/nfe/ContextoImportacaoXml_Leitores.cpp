@@ -403,6 +403,12 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
         return;
     }
     AntecipaValoresDaNota(infNFe);
+    int produtos = 0;
+    for (pugi::xml_node det = infNFe.first_child(); det; det = det.next_sibling())
+        if (MesmoNomeXml(det.name(), "det"))
+            for (pugi::xml_node f = det.first_child(); f; f = f.next_sibling())
+                if (MesmoNomeXml(f.name(), "prod")) ++produtos;
+    ReservaCodigosProd(produtos);
     for (pugi::xml_node f = infNFe.first_child(); f; f = f.next_sibling()) {
         const GrupoNotaXml* g = Acha(GruposDaNota(), f.name());
         try {
