@@ -33,6 +33,12 @@ void SinkMemoriaXml::GravaLinha(const QString& tabela, const QStringList& coluna
 
 qint64 SinkMemoriaXml::ProximoCodigo(const QString& tabela) { return ++Geradores[tabela.toUpper()]; }
 
+qint64 SinkMemoriaXml::ReservaCodigos(const QString& tabela, int quantos) {
+    qint64& g = Geradores[tabela.toUpper()];
+    g += quantos;
+    return g - quantos + 1;
+}
+
 void SinkMemoriaXml::AcertaGerador(const QString& tabela) {
     qint64 maior = 0;
     for (const Linha& l : Linhas)
@@ -92,14 +98,19 @@ SinkArmazemXml::SinkArmazemXml(fb::Database& db, fb::Transaction& tr) : db_(db),
 SinkArmazemXml::~SinkArmazemXml() = default;
 
 void SinkArmazemXml::Descarta() {
+    porLista_.clear();
     comandos_.clear();
     valores_.clear();
+    simples_.clear();
 }
 
 QString SinkArmazemXml::Identidade() const { return db_.params().databaseName; }
 
 SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QStringList& colunas,
                                                  const std::vector<int>& tipos) {
+    // The writers hand the same column list (their record's) row after row.
+    if (Comando* c = porLista_.value(colunas.constData()))
+        if (c->colunas.size() == colunas.size() && c->tabela == tabela) return *c;
     const QString chave = tabela.toUpper() + QLatin1Char('|') + colunas.join(QLatin1Char(',')).toUpper();
     auto it = comandos_.find(chave);
     if (it != comandos_.end()) return it->second;
@@ -117,30 +128,40 @@ SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QS
         // text, which converts it as it converts the literal.
         valores << (valorTexto && col && !alvoTexto ? QStringLiteral("CAST(? AS VARCHAR(8000))") : QStringLiteral("?"));
     }
-    c.query = std::make_unique<fb::Query>(db_, &tr_);
-    c.query->SQL() << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
-                          QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")");
-    c.query->Prepare();
-    return comandos_.emplace(chave, std::move(c)).first->second;
+    c.comando = std::make_unique<fb::BoundCommand>(
+        db_, tr_,
+        QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+            QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    c.tabela = tabela;
+    c.colunas = colunas;
+    Comando& novo = comandos_.emplace(chave, std::move(c)).first->second;
+    porLista_.insert(novo.colunas.constData(), &novo);
+    return novo;
 }
 
 void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
                                 const std::vector<fb::Value>& valores, QStringList& avisos) {
     Comando& c = Prepara(tabela, colunas, tipos);
+    const std::vector<fb::Value>* linha = &valores;
+    std::vector<fb::Value> cortada;
     for (qsizetype i = 0; i < colunas.size(); ++i) {
-        fb::Value v = valores[size_t(i)];
         const int largura = c.larguras[size_t(i)];
-        if (largura > 0 && !v.isNull()) {
-            const QString t = v.toString();
-            if (t.size() > largura) {
-                avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": texto de ") + QString::number(t.size()) +
-                              QStringLiteral(" caracteres cortado em ") + QString::number(largura);
-                v = fb::Value(t.left(largura));
-            }
-        }
-        c.query->Params(int(i)).value = v;
+        if (largura <= 0) continue;
+        const QString* t = std::get_if<QString>(&valores[size_t(i)].storage());
+        if (!t || t->size() <= largura) continue;
+        avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": texto de ") + QString::number(t->size()) +
+                      QStringLiteral(" caracteres cortado em ") + QString::number(largura);
+        if (cortada.empty()) cortada = valores;
+        cortada[size_t(i)] = fb::Value(t->left(largura));
+        linha = &cortada;
     }
-    c.query->ExecSQL();
+    c.comando->Execute(*linha);
+}
+
+void SinkArmazemXml::Executa(const QString& sql) {
+    std::unique_ptr<fb::BoundCommand>& c = simples_[sql];
+    if (!c) c = std::make_unique<fb::BoundCommand>(db_, tr_, sql);
+    c->Execute({});
 }
 
 qint64 SinkArmazemXml::Valor(const QString& sql) {
@@ -169,6 +190,17 @@ qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
     return ValorPreparado(QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(tabela));
 }
 
+qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
+    // GEN_ID moves the generator at once by the whole block, as quantos
+    // calls of the key routine (one step each) would.
+    fb::Query& q = Consulta(QStringLiteral("SELECT GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
+                                QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"),
+                            {QString::number(quantos)});
+    const qint64 ultimo = q.Fields(0).AsInt64();
+    q.Close();
+    return ultimo - quantos + 1;
+}
+
 qint64 SinkArmazemXml::ProximoCodigoNota() {
     return ValorPreparado(QStringLiteral("SELECT GEN_ID(") + NomeGeradorNotas() + QStringLiteral(", 1) FROM RDB$DATABASE"));
 }
@@ -186,15 +218,13 @@ void SinkArmazemXml::AcertaGerador(const QString& tabela) {
 
 // Every note of the batch inside its own savepoint of the batch's
 // transaction.
-void SinkArmazemXml::MarcaNota() { db_.ExecuteImmediate(QStringLiteral("SAVEPOINT NOTA_XML"), &tr_); }
+void SinkArmazemXml::MarcaNota() { Executa(QStringLiteral("SAVEPOINT NOTA_XML")); }
 
-void SinkArmazemXml::ConfirmaNota() {
-    db_.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &tr_);
-}
+void SinkArmazemXml::ConfirmaNota() { Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML")); }
 
 void SinkArmazemXml::DesfazNota() {
-    db_.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"), &tr_);
-    db_.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &tr_);
+    Executa(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"));
+    Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"));
 }
 
 void SinkArmazemXml::Confirma() {
