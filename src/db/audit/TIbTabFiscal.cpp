@@ -77,6 +77,8 @@ const char* const kAnoAmostra = "2012";
 
 }  // namespace
 
+const int TIbTabFiscal::TamanhoPagina = 4096;
+
 TIbTabFiscal::TIbTabFiscal() {
     for (const char* nome : kTabelasEsperadas) TabEsperadas << QString::fromLatin1(nome);
 }
@@ -115,7 +117,7 @@ fb::ConnectParams TIbTabFiscal::Parametros() {
     p.databaseName = NomeBancoDeDados();
     p.user = user;
     p.password = pass;
-    p.pageSize = 4096;
+    p.pageSize = TamanhoPagina;
     p.dialect = 3;
     p.defaultCharset = QStringLiteral("WIN1252");
     p.defaultCollation = QStringLiteral("WIN_PTBR");

@@ -75,6 +75,9 @@ public:
     // The 198 expected tables in creation order; index k is table k.
     QStringList TabEsperadas;
 
+    // Page size of the audit databases this builder creates.
+    static const int TamanhoPagina;
+
 private:
     fb::ConnectParams Parametros();
     void Reconecta();
