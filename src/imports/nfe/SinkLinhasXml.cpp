@@ -158,11 +158,7 @@ void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& coluna
     c.comando->Execute(*linha);
 }
 
-void SinkArmazemXml::Executa(const QString& sql) {
-    std::unique_ptr<fb::BoundCommand>& c = simples_[sql];
-    if (!c) c = std::make_unique<fb::BoundCommand>(db_, tr_, sql);
-    c->Execute({});
-}
+void SinkArmazemXml::Executa(const QString& sql) { Simples(sql).Execute({}); }
 
 qint64 SinkArmazemXml::Valor(const QString& sql) {
     fb::Query q(db_, &tr_);
@@ -174,15 +170,14 @@ qint64 SinkArmazemXml::Valor(const QString& sql) {
 }
 
 qint64 SinkArmazemXml::ValorPreparado(const QString& sql) {
-    std::unique_ptr<fb::Query>& q = valores_[sql];
-    if (!q) {
-        q = std::make_unique<fb::Query>(db_, &tr_);
-        q->setSql(sql);
-    }
-    q->ExecSQL();
-    const qint64 n = !q->Active() || q->IsEmpty() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsInt64();
-    q->Close();
-    return n;
+    const std::vector<fb::Value> linha = Simples(sql).FirstRow({});
+    return linha.empty() || linha[0].isNull() ? 0 : qint64(linha[0].toInt64());
+}
+
+fb::BoundCommand& SinkArmazemXml::Simples(const QString& sql) {
+    std::unique_ptr<fb::BoundCommand>& c = simples_[sql];
+    if (!c) c = std::make_unique<fb::BoundCommand>(db_, tr_, sql);
+    return *c;
 }
 
 qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
@@ -193,12 +188,10 @@ qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
 qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
     // GEN_ID moves the generator at once by the whole block, as quantos
     // calls of the key routine (one step each) would.
-    fb::Query& q = Consulta(QStringLiteral("SELECT GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
-                                QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"),
-                            {QString::number(quantos)});
-    const qint64 ultimo = q.Fields(0).AsInt64();
-    q.Close();
-    return ultimo - quantos + 1;
+    const std::vector<fb::Value> linha = Simples(QStringLiteral("SELECT GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
+                                                 QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"))
+                                             .FirstRow({fb::Value(int64_t(quantos))});
+    return qint64(linha.at(0).toInt64()) - quantos + 1;
 }
 
 qint64 SinkArmazemXml::ProximoCodigoNota() {
@@ -248,16 +241,15 @@ fb::Query& SinkArmazemXml::Consulta(const QString& sql, const QStringList& valor
 }
 
 bool SinkArmazemXml::NotaGravada(const QString& id, QString& lote, QString& arquivo) {
-    fb::Query& q = Consulta(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
-                                QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"),
-                            {id});
-    const bool achou = !q.IsEmpty();
-    if (achou) {
-        lote = q.Fields(0).AsString();
-        arquivo = q.Fields(1).AsString() + q.Fields(2).AsString();
-    }
-    q.Close();
-    return achou;
+    fb::BoundCommand& c = Simples(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
+                                  QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"));
+    // An Id longer than the column matches no stored one.
+    if (id.isEmpty() || id.size() > c.TextWidth(0)) return false;
+    const std::vector<fb::Value> linha = c.FirstRow({fb::Value(id)});
+    if (linha.empty()) return false;
+    lote = linha[0].toString();
+    arquivo = linha[1].toString() + linha[2].toString();
+    return true;
 }
 
 bool SinkArmazemXml::EventoGravado(const QString& chave, const QString& tipo, const QString& sequencia) {
@@ -272,11 +264,10 @@ bool SinkArmazemXml::EventoGravado(const QString& chave, const QString& tipo, co
 }
 
 bool SinkArmazemXml::CancelamentoGravado(const QString& chave) {
-    fb::Query& q = Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
-                                QStringLiteral(" WHERE CHAVENFE = ? AND TPEVENTO = '110111'"
-                                               " AND CSTAT IN ( '101', '135', '136', '151', '155' )"),
-                            {chave});
-    const bool achou = q.Fields(0).AsInt64() > 0;
-    q.Close();
-    return achou;
+    fb::BoundCommand& c = Simples(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
+                                  QStringLiteral(" WHERE CHAVENFE = ? AND TPEVENTO = '110111'"
+                                                 " AND CSTAT IN ( '101', '135', '136', '151', '155' )"));
+    // A key longer than the column matches no stored event.
+    if (chave.isEmpty() || chave.size() > c.TextWidth(0)) return false;
+    return c.FirstRow({fb::Value(chave)}).at(0).toInt64() > 0;
 }

@@ -163,6 +163,8 @@ private:
     qint64 Valor(const QString& sql);
     // A one-value query kept prepared under its text.
     qint64 ValorPreparado(const QString& sql);
+    // A statement kept prepared under its text.
+    fb::BoundCommand& Simples(const QString& sql);
     // A query with parameters kept prepared under its text, opened with the
     // values given.
     fb::Query& Consulta(const QString& sql, const QStringList& valores);

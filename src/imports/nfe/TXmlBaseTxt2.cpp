@@ -35,6 +35,7 @@ TXmlBaseTxt2::~TXmlBaseTxt2() = default;
 void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
     const QString chave = nome.toUpper();
     if (!indices_.contains(chave)) indices_.insert(chave, int(Campos.size()));
+    vistos_.clear();
     Campos << nome;
     TiposCampos.push_back(tipo);
     Valores << QString();
@@ -45,6 +46,7 @@ void TXmlBaseTxt2::DefineCampos() {
     TiposCampos.clear();
     Valores.clear();
     indices_.clear();
+    vistos_.clear();
     if (!definicao_) return;
     for (const DefCampoXml& c : definicao_->campos) DeclaraCampo(QLatin1String(c.nome), c.tipo);
     if (definicao_->nomeia == DefRegistroXml::Nomeia::Classe && definicao_->tabela)
@@ -56,7 +58,15 @@ void TXmlBaseTxt2::Limpa() {
     NaoPrevistos.clear();
 }
 
-int TXmlBaseTxt2::Indice(const QString& nome) const { return indices_.value(nome.toUpper(), -1); }
+int TXmlBaseTxt2::Indice(const QString& nome) const {
+    // The names a record is asked for are few (its tags and keys): each
+    // spelling is upper-cased once.
+    const auto it = vistos_.constFind(nome);
+    if (it != vistos_.cend()) return it.value();
+    const int i = indices_.value(nome.toUpper(), -1);
+    if (vistos_.size() < 1024) vistos_.insert(nome, i);
+    return i;
+}
 
 QString TXmlBaseTxt2::Cp1252(const QString& valor) {
     if (text::Cp1252::canEncode(valor)) return valor;

@@ -145,6 +145,8 @@ private:
 
     const DefRegistroXml* definicao_;
     QHash<QString, int> indices_;
+    // Names looked up so far, as spelled, with their column (-1: none).
+    mutable QHash<QString, int> vistos_;
 };
 
 // The literal of a value of the given kind in the statement text.

@@ -41,6 +41,14 @@ struct BoundCommand::Impl {
     IAttachment* preparedOn = nullptr;
     Ref<IStatement> stmt;
     Ref<IMessageMetadata> meta;
+    Ref<IMessageMetadata> outMeta;
+    unsigned type = 0;
+    struct Column {
+        unsigned type, length, offset, nullOffset;
+        int scale;
+    };
+    std::vector<Column> columns;
+    std::vector<unsigned char> outBuffer;
     struct Param {
         unsigned type, length, offset, nullOffset;
         int scale;
@@ -56,7 +64,9 @@ struct BoundCommand::Impl {
         if (stmt && preparedOn == db.attachment()) return;
         stmt.reset();  // the statement of a connection that went away
         meta.reset();
+        outMeta.reset();
         params.clear();
+        columns.clear();
         utf8 = db.params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
         const QByteArray text = utf8 ? sql.toUtf8() : text::Cp1252::encode(sql);
         Status st;
@@ -74,6 +84,17 @@ struct BoundCommand::Impl {
                     params.push_back({meta->getType(&st, i) & ~1u, meta->getLength(&st, i), meta->getOffset(&st, i),
                                       meta->getNullOffset(&st, i), meta->getScale(&st, i)});
                 buffer.assign(meta->getMessageLength(&st), 0);
+            }
+            type = stmt->getType(&st);
+            Ref<IMessageMetadata> out(stmt->getOutputMetadata(&st));
+            const unsigned m = out->getCount(&st);
+            if (m > 0) {
+                outMeta = std::move(out);
+                for (unsigned i = 0; i < m; ++i)
+                    columns.push_back({outMeta->getType(&st, i) & ~1u, outMeta->getLength(&st, i),
+                                       outMeta->getOffset(&st, i), outMeta->getNullOffset(&st, i),
+                                       outMeta->getScale(&st, i)});
+                outBuffer.assign(outMeta->getMessageLength(&st), 0);
             }
         } catch (const FbException& e) {
             stmt.reset();
@@ -169,6 +190,79 @@ struct BoundCommand::Impl {
     }
 };
 
+namespace {
+
+Value ColumnValue(const unsigned char* buffer, unsigned type, unsigned length, unsigned offset, unsigned nullOffset,
+                  int scale, bool utf8, const QString& sql, int i) {
+    int16_t flag = 0;
+    std::memcpy(&flag, buffer + nullOffset, 2);
+    if (flag) return Value();
+    const unsigned char* p = buffer + offset;
+    auto number = [scale](int64_t x) { return scale < 0 ? Value(Decimal{x, scale}) : Value(x); };
+    switch (type) {
+        case SQL_VARYING: {
+            uint16_t n = 0;
+            std::memcpy(&n, p, 2);
+            const QByteArray b(reinterpret_cast<const char*>(p + 2), n);
+            return Value(utf8 ? QString::fromUtf8(b) : text::Cp1252::decode(b));
+        }
+        case SQL_TEXT: {
+            QByteArray b(reinterpret_cast<const char*>(p), qsizetype(length));
+            while (b.endsWith(' ')) b.chop(1);
+            return Value(utf8 ? QString::fromUtf8(b) : text::Cp1252::decode(b));
+        }
+        case SQL_SHORT: {
+            int16_t x;
+            std::memcpy(&x, p, 2);
+            return number(x);
+        }
+        case SQL_LONG: {
+            int32_t x;
+            std::memcpy(&x, p, 4);
+            return number(x);
+        }
+        case SQL_INT64: {
+            int64_t x;
+            std::memcpy(&x, p, 8);
+            return number(x);
+        }
+        default: throw Error(QStringLiteral("Coluna %1: tipo não suportado (%2)").arg(i + 1).arg(type), 0, sql);
+    }
+}
+
+}  // namespace
+
+std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
+    d_->prepare();
+    d_->bind(values);
+    Impl& d = *d_;
+    if (!d.outMeta) throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
+    Status st;
+    bool got = false;
+    try {
+        unsigned char* in = d.params.empty() ? nullptr : d.buffer.data();
+        if (d.type == isc_info_sql_stmt_select || d.type == isc_info_sql_stmt_select_for_upd) {
+            Ref<IResultSet> rs(d.stmt->openCursor(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), 0));
+            got = rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK;
+            rs->close(&st);
+            rs.forget();
+        } else {
+            d.stmt->execute(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), d.outBuffer.data());
+            got = true;
+        }
+    } catch (const FbException& e) {
+        detail::rethrow(e, d.sql);
+    }
+    std::vector<Value> row;
+    if (!got) return row;
+    for (size_t i = 0; i < d.columns.size(); ++i) {
+        const Impl::Column& c = d.columns[i];
+        row.push_back(ColumnValue(d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8, d.sql,
+                                  int(i)));
+    }
+    return row;
+}
+
 BoundCommand::BoundCommand(Database& db, Transaction& tr, const QString& sql)
     : d_(std::make_unique<Impl>(db, tr, sql)) {
     d_->prepare();
@@ -200,8 +294,9 @@ void BoundCommand::Execute(const std::vector<Value>& values) {
     d_->bind(values);
     Status st;
     try {
+        // Outputs of an EXECUTE PROCEDURE are read and let go.
         d_->stmt->execute(&st, d_->tr.handle(), d_->meta.get(), d_->params.empty() ? nullptr : d_->buffer.data(),
-                          nullptr, nullptr);
+                          d_->outMeta.get(), d_->outMeta ? d_->outBuffer.data() : nullptr);
     } catch (const FbException& e) {
         detail::rethrow(e, d_->sql);
     }

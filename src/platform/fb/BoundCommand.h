@@ -10,8 +10,8 @@
 
 namespace fb {
 
-// A statement without result (an INSERT, a savepoint) prepared once and run
-// many times, its values written straight into the engine's message in the
+// A statement (an INSERT, a savepoint, a one-row look-up) prepared once and
+// run many times, its values written straight into the engine's message in the
 // statement's own parameter types: no parameter parsing, no metadata built
 // per run, no text of the statement built again. For loops that write many
 // rows of one shape.
@@ -36,6 +36,11 @@ public:
     int TextWidth(int i) const;
     // Runs the statement with one value per parameter.
     void Execute(const std::vector<Value>& values);
+    // Runs a statement that gives rows (a SELECT, or EXECUTE PROCEDURE with
+    // outputs) and returns the values of its first row, none when it gave
+    // none. Integers come back as integers, NUMERIC as exact numbers, texts
+    // as texts (CHAR without its padding); columns of other types raise.
+    std::vector<Value> FirstRow(const std::vector<Value>& values);
 
 private:
     struct Impl;
