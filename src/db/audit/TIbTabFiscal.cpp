@@ -77,7 +77,11 @@ const char* const kAnoAmostra = "2012";
 
 }  // namespace
 
-const int TIbTabFiscal::TamanhoPagina = 4096;
+// 16384 rather than 4096: with forced writes on (as the program keeps every
+// audit file) the NF-e import into a new audit file runs 1.6 to 2 times
+// faster (measured by the import benchmark); a larger page cache of the
+// attachments gave no steady gain beyond it.
+const int TIbTabFiscal::TamanhoPagina = 16384;
 
 TIbTabFiscal::TIbTabFiscal() {
     for (const char* nome : kTabelasEsperadas) TabEsperadas << QString::fromLatin1(nome);
