@@ -71,6 +71,7 @@ public:
     ~Trena() {
         Status st;
         for (Comando& c : comandos_) {
+            if (!c.stmt) continue;
             c.meta->release();
             c.stmt->free(&st);
         }
@@ -78,11 +79,33 @@ public:
             if (s) s->free(&st);
     }
 
-    // The statement of a row, prepared the first time.
-    int Comando_(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos) {
+    // The statement of a row's shape (its table, columns and kinds); it is
+    // prepared when its first row is written, so the run pays for it.
+    int Forma(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos) {
         const QString chave = tabela + QLatin1Char('|') + colunas.join(QLatin1Char(','));
         auto it = indices_.find(chave);
         if (it != indices_.end()) return it->second;
+        formas_.push_back({tabela, colunas, tipos});
+        comandos_.emplace_back();
+        return indices_[chave] = int(formas_.size() - 1);
+    }
+
+    void Grava(int forma, const std::vector<fb::Value>& valores) {
+        if (!comandos_[size_t(forma)].stmt) Prepara(forma);
+        Escreve(comandos_[size_t(forma)], valores);
+    }
+
+private:
+    struct FormaLinha {
+        QString tabela;
+        QStringList colunas;
+        std::vector<int> tipos;
+    };
+
+    void Prepara(int forma) {
+        const QString& tabela = formas_[size_t(forma)].tabela;
+        const QStringList& colunas = formas_[size_t(forma)].colunas;
+        const std::vector<int>& tipos = formas_[size_t(forma)].tipos;
         QStringList marcas;
         for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
         const QByteArray sql = ("INSERT INTO " + tabela + " (" + colunas.join(',') + ") VALUES (" + marcas.join(',') + ")")
@@ -111,12 +134,11 @@ public:
         for (unsigned i = 0; i < n; ++i)
             c.cols.push_back({c.meta->getType(&st, i) & ~1u, c.meta->getLength(&st, i), c.meta->getScale(&st, i),
                               c.meta->getOffset(&st, i), c.meta->getNullOffset(&st, i)});
-        comandos_.push_back(std::move(c));
-        return indices_[chave] = int(comandos_.size() - 1);
+        comandos_[size_t(forma)] = std::move(c);
     }
 
-    void Grava(int comando, const std::vector<fb::Value>& valores) {
-        Comando& c = comandos_[size_t(comando)];
+    struct Comando;
+    void Escreve(Comando& c, const std::vector<fb::Value>& valores) {
         for (size_t i = 0; i < c.cols.size(); ++i) {
             const Coluna& k = c.cols[i];
             const fb::Value& v = valores[i];
@@ -165,6 +187,7 @@ public:
         c.stmt->execute(&st, tra_, c.meta, c.buf.data(), nullptr, nullptr);
     }
 
+public:
     void MarcaNota() { Executa(salva_, "SAVEPOINT NOTA_XML"); }
     void ConfirmaNota() { Executa(solta_, "RELEASE SAVEPOINT NOTA_XML"); }
     void Confirma() {
@@ -191,6 +214,7 @@ private:
     }
     IAttachment* att_;
     ITransaction* tra_;
+    std::vector<FormaLinha> formas_;
     std::vector<Comando> comandos_;
     std::map<QString, int> indices_;
     IStatement* salva_ = nullptr;
@@ -250,7 +274,7 @@ double TempoTrena(const Lote& lote, ArmazemBench& a) {
     std::vector<int> comandos;
     for (size_t i = 1; i < lote.memoria.Linhas.size(); ++i) {
         const auto& l = lote.memoria.Linhas[i];
-        comandos.push_back(trena.Comando_(l.tabela, l.colunas, lote.memoria.tipos[i]));
+        comandos.push_back(trena.Forma(l.tabela, l.colunas, lote.memoria.tipos[i]));
     }
     const int porConfirmacao = a.xml->Importacao().NotasPorConfirmacao;
     QElapsedTimer t;
