@@ -77,6 +77,12 @@ const char* const kAnoAmostra = "2012";
 
 }  // namespace
 
+// 16384 rather than 4096: with forced writes on (as the program keeps every
+// audit file) the NF-e import into a new audit file runs 1.6 to 2 times
+// faster (measured by the import benchmark); a larger page cache of the
+// attachments gave no steady gain beyond it.
+const int TIbTabFiscal::TamanhoPagina = 16384;
+
 TIbTabFiscal::TIbTabFiscal() {
     for (const char* nome : kTabelasEsperadas) TabEsperadas << QString::fromLatin1(nome);
 }
@@ -115,7 +121,7 @@ fb::ConnectParams TIbTabFiscal::Parametros() {
     p.databaseName = NomeBancoDeDados();
     p.user = user;
     p.password = pass;
-    p.pageSize = 4096;
+    p.pageSize = TamanhoPagina;
     p.dialect = 3;
     p.defaultCharset = QStringLiteral("WIN1252");
     p.defaultCollation = QStringLiteral("WIN_PTBR");

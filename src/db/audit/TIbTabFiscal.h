@@ -15,7 +15,7 @@
 // Schema builder of the audit databases (one Firebird file per audited
 // company and fiscal year). It is the only creator of an audit file: it opens
 // the file named by its location settings, creates it when it is missing
-// (page size 4096, default character set WIN1252 with collation WIN_PTBR,
+// (page size TamanhoPagina, default character set WIN1252 with collation WIN_PTBR,
 // the three domains and all 198 tables) and, on an existing file, creates
 // whatever domain or table is missing.
 //
@@ -74,6 +74,9 @@ public:
     QStringList TabEncontradas;
     // The 198 expected tables in creation order; index k is table k.
     QStringList TabEsperadas;
+
+    // Page size of the audit databases this builder creates.
+    static const int TamanhoPagina;
 
 private:
     fb::ConnectParams Parametros();

@@ -61,6 +61,8 @@ void ContextoImportacaoXml::InicializaVarsArquivoXml() {
     MunicipioEmitenteAtualXml.clear();
     Avisos.clear();
     trocadosNaoPrevistos_ = 0;
+    proximoCodigoProd_ = 0;
+    ultimoCodigoProd_ = -1;
     for (int n = 1; n <= TNfeTxt2::NumeroRegistros; ++n) nfe_.Registro(n).ZeraTrocados();
 }
 
@@ -110,6 +112,12 @@ void ContextoImportacaoXml::ProximoItemXml() {
     // The item's tax rows carry its own product code, never the previous
     // item's: 0 until its product row is written.
     CodigoProdAtualXml = 0;
+}
+
+void ContextoImportacaoXml::ReservaCodigosProd(int quantos) {
+    if (quantos <= 0) return;
+    proximoCodigoProd_ = sink_.ReservaCodigos(nfe_.Prod.NomeTabela, quantos);
+    ultimoCodigoProd_ = proximoCodigoProd_ + quantos - 1;
 }
 
 void ContextoImportacaoXml::ProximoDiXml() { CodigoDiAtualXml = sink_.ProximoCodigo(nfe_.DetDi.NomeTabela); }
@@ -165,7 +173,8 @@ void ContextoImportacaoXml::GravaDetProdNfe() {
     p.AtribuiDado(QStringLiteral("EMIT_MUNIC"), MunicipioEmitenteAtualXml);
     p.AtribuiDado(QStringLiteral("DATAEMI"), DataEmissaoAtualXml);
     p.AtribuiDado(QStringLiteral("IDDET"), N(ItemAtualXml));
-    CodigoProdAtualXml = sink_.ProximoCodigo(p.NomeTabela);
+    // The note's product codes were drawn at once when its reading began.
+    CodigoProdAtualXml = proximoCodigoProd_ <= ultimoCodigoProd_ ? proximoCodigoProd_++ : sink_.ProximoCodigo(p.NomeTabela);
     p.AdicionaDado(QStringLiteral("CODIGO"), N(CodigoProdAtualXml));
     p.GravaDadosSql(sink_);
 }
@@ -242,12 +251,34 @@ QString NomeDoNo(const pugi::xml_node& node) {
     }
 }
 
+QString ConteudoDoNoXml(const pugi::xml_node& node) {
+    if (EhElementoTexto(node)) return TextoDoElemento(node);
+    switch (node.type()) {
+        case pugi::node_pcdata:
+        case pugi::node_cdata: return QString::fromUtf8(node.value());
+        case pugi::node_element:
+            if (!node.first_child() && !node.first_attribute()) return {};
+            break;
+        default: return {};
+    }
+    // A group (or an empty element with attributes): its markup as the file
+    // holds it, without indentation.
+    struct Texto : pugi::xml_writer {
+        QByteArray bytes;
+        void write(const void* dados, size_t tamanho) override {
+            bytes.append(static_cast<const char*>(dados), qsizetype(tamanho));
+        }
+    } escrita;
+    node.print(escrita, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromUtf8(escrita.bytes);
+}
+
 void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xml_node& node) {
     using Rotinasgerais::TrataStringFirebird;
     using Rotinasgerais::TrataNumeroFirebird;
     if (antecipando_) return;
-    const bool temTexto = EhElementoTexto(node);
-    QString texto = TextoDoElemento(node);
+    QString texto = ConteudoDoNoXml(node);
+    const bool temTexto = !texto.isEmpty();
     int trocados = 0;
     auto cp1252 = [&trocados](const QString& t) {
         if (text::Cp1252::canEncode(t)) return t;
@@ -258,17 +289,7 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
     };
     const QString nome = cp1252(NomeDoNo(node));
     if (temTexto) texto = cp1252(texto);
-    const QString tabela = QLatin1String(TabXml::X370_NAO_PREVISTOS);
-    ListaNaoPrevistos.clear();
-    ListaNaoPrevistos << QStringLiteral("INSERT INTO ") + tabela << QStringLiteral("(") << QStringLiteral("CODIGONFE,")
-                      << QStringLiteral("ONDE,") << QStringLiteral("NODE_NAME,") << QStringLiteral("NODE_TEXT,")
-                      << QStringLiteral("CHAVENFE,") << QStringLiteral("DIR_ARQUIVO,") << QStringLiteral("NOME_ARQUIVO")
-                      << QStringLiteral(") VALUES (") << TrataNumeroFirebird(N(CodigoNfeAtualXml)) + QLatin1Char(',')
-                      << TrataStringFirebird(onde) + QLatin1Char(',') << TrataStringFirebird(nome) + QLatin1Char(',')
-                      << (temTexto ? TrataStringFirebird(texto) + QLatin1Char(',') : QStringLiteral("NULL,"))
-                      << TrataStringFirebird(IdInfNfeAtualXml) + QLatin1Char(',')
-                      << TrataStringFirebird(DiretorioArquivoAtualXml) + QLatin1Char(',')
-                      << TrataStringFirebird(NomeArquivoAtualXml) << QStringLiteral(")");
+    static const QString tabela = QLatin1String(TabXml::X370_NAO_PREVISTOS);
     auto textoOuNulo = [](const QString& t) { return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(t); };
     const std::vector<fb::Value> valores{fb::Value(fb::Decimal{CodigoNfeAtualXml, 0}),
                                          textoOuNulo(onde),
@@ -277,14 +298,27 @@ void ContextoImportacaoXml::GravaNaoPrevisto(const QString& onde, const pugi::xm
                                          textoOuNulo(IdInfNfeAtualXml),
                                          textoOuNulo(DiretorioArquivoAtualXml),
                                          textoOuNulo(NomeArquivoAtualXml)};
+    // One list for every row, so the sink finds its prepared statement at
+    // once.
     static const std::vector<int> kTiposNaoPrevistos{TipoInteiroXml, TipoTextoXml, TipoTextoXml, TipoTextoXml,
                                                      TipoTextoXml,   TipoTextoXml, TipoTextoXml};
-    const QStringList colunas{"CODIGONFE", "ONDE", "NODE_NAME", "NODE_TEXT", "CHAVENFE", "DIR_ARQUIVO", "NOME_ARQUIVO"};
+    static const QStringList kColunas{"CODIGONFE", "ONDE", "NODE_NAME", "NODE_TEXT", "CHAVENFE", "DIR_ARQUIVO", "NOME_ARQUIVO"};
     try {
         QStringList avisos;
-        sink_.GravaLinha(tabela, colunas, kTiposNaoPrevistos, valores, avisos);
+        sink_.GravaLinha(tabela, kColunas, kTiposNaoPrevistos, valores, avisos);
         Avisos << avisos;
     } catch (const std::exception& e) {
+        // The statement's text, only for the report of the row refused.
+        ListaNaoPrevistos.clear();
+        ListaNaoPrevistos << QStringLiteral("INSERT INTO ") + tabela << QStringLiteral("(") << QStringLiteral("CODIGONFE,")
+                          << QStringLiteral("ONDE,") << QStringLiteral("NODE_NAME,") << QStringLiteral("NODE_TEXT,")
+                          << QStringLiteral("CHAVENFE,") << QStringLiteral("DIR_ARQUIVO,") << QStringLiteral("NOME_ARQUIVO")
+                          << QStringLiteral(") VALUES (") << TrataNumeroFirebird(N(CodigoNfeAtualXml)) + QLatin1Char(',')
+                          << TrataStringFirebird(onde) + QLatin1Char(',') << TrataStringFirebird(nome) + QLatin1Char(',')
+                          << (temTexto ? TrataStringFirebird(texto) + QLatin1Char(',') : QStringLiteral("NULL,"))
+                          << TrataStringFirebird(IdInfNfeAtualXml) + QLatin1Char(',')
+                          << TrataStringFirebird(DiretorioArquivoAtualXml) + QLatin1Char(',')
+                          << TrataStringFirebird(NomeArquivoAtualXml) << QStringLiteral(")");
         throw ErroGravacaoXml(tabela, ListaNaoPrevistos,
                               QStringLiteral("ERRO ROTINA Tdmxmlfb2::GravaNaoPrevisto\n\n") + MensagemDaFalhaXml(e) +
                                   QStringLiteral("\n\n") + ListaNaoPrevistos.join(QLatin1Char('\n')));

@@ -61,6 +61,10 @@ QString TextoDoElemento(const pugi::xml_node& node);
 // A node's name as the document spells it, prefix included; "#text" and
 // "#cdata-section" for text nodes.
 QString NomeDoNo(const pugi::xml_node& node);
+// What an unexpected node holds: the text of a text element or of a text
+// node; the markup of an element with children or attributes (a group
+// outside the known ones keeps all its values); empty for an empty element.
+QString ConteudoDoNoXml(const pugi::xml_node& node);
 
 // What the import made of one file.
 struct ResultadoImportacaoXml {
@@ -140,7 +144,7 @@ public:
     QString MunicipioEmitenteAtualXml;
     // The file's log.
     QStringList Avisos;
-    // The lines of the last unexpected-node statement.
+    // The lines of the last unexpected-node statement refused.
     QStringList ListaNaoPrevistos;
 
     // Per-file values back to their start (IdInfProtAtualXml "0").
@@ -155,6 +159,10 @@ public:
     void AtribuiArquivoAtualXml(const QString& diretorio, const QString& nome);
     // The next item of the note (its product code not known yet).
     void ProximoItemXml();
+    // The codes of the note's next quantos products drawn from the key
+    // generator of X111_PROD at once; the product rows take them in turn
+    // (and the key routine once they are spent).
+    void ReservaCodigosProd(int quantos);
     // The next DI code of the item (key routine of X112_PROD_DI).
     void ProximoDiXml();
     // Folder and file name joined with the native separator.
@@ -325,8 +333,9 @@ public:
     QStringList ListaAtributos;
 
     // One X370_NAO_PREVISTOS row for a node the reader labelled `onde` did
-    // not expect: its name, its text when it is a text element (else NULL),
-    // the note's key and the file. A failure raises ErroGravacaoXml.
+    // not expect: its name, what it holds (ConteudoDoNoXml; NULL when
+    // nothing), the note's key and the file. A failure raises
+    // ErroGravacaoXml.
     void GravaNaoPrevisto(const QString& onde, const pugi::xml_node& node);
 
     // End of a batch (after its last file or a cancellation): the key
@@ -365,6 +374,8 @@ private:
     TNfeTxt2& nfe_;
     QString reservado_;
     int trocadosNaoPrevistos_ = 0;
+    qint64 proximoCodigoProd_ = 0;
+    qint64 ultimoCodigoProd_ = -1;
     // While ide and emit are read ahead: no unexpected-node rows.
     bool antecipando_ = false;
 };

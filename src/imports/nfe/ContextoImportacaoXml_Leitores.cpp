@@ -280,11 +280,13 @@ QString N(qint64 n) { return QString::number(n); }
 void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no) {
     TXmlBaseTxt2* reg = g.registro ? &g.registro(nfe_) : nullptr;
     const QString rotulo = S(g.rotulo);
+    // The column of a text element: its name, after the group's prefix.
+    auto coluna = [&g](const char* nome) { return *g.prefixo ? S(g.prefixo) + S(nome) : S(nome); };
     for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling()) {
         const char* nome = f.name();
         const bool texto = EhElementoTexto(f);
         if (g.textoPrimeiro && texto) {
-            reg->AdicionaDado(S(g.prefixo) + S(nome), TextoDoElemento(f));
+            reg->AdicionaDado(coluna(nome), TextoDoElemento(f));
             continue;
         }
         if (const SubGrupoXml* s = Acha(g.subgrupos, nome)) {
@@ -313,7 +315,7 @@ void ContextoImportacaoXml::LeGrupo(const GrupoXml& g, const pugi::xml_node& no)
             continue;
         }
         switch (g.texto) {
-            case TextoXml::Guarda: reg->AdicionaDado(S(g.prefixo) + S(nome), TextoDoElemento(f)); break;
+            case TextoXml::Guarda: reg->AdicionaDado(coluna(nome), TextoDoElemento(f)); break;
             case TextoXml::Descarta: break;
             case TextoXml::Anota: reg->AnotaNaoPrevisto(S(nome), TextoDoElemento(f)); break;
             case TextoXml::Inesperado: GravaNaoPrevisto(rotulo, f); break;
@@ -403,6 +405,12 @@ void ContextoImportacaoXml::PegaInfNfe(const pugi::xml_node& infNFe) {
         return;
     }
     AntecipaValoresDaNota(infNFe);
+    int produtos = 0;
+    for (pugi::xml_node det = infNFe.first_child(); det; det = det.next_sibling())
+        if (MesmoNomeXml(det.name(), "det"))
+            for (pugi::xml_node f = det.first_child(); f; f = f.next_sibling())
+                if (MesmoNomeXml(f.name(), "prod")) ++produtos;
+    ReservaCodigosProd(produtos);
     for (pugi::xml_node f = infNFe.first_child(); f; f = f.next_sibling()) {
         const GrupoNotaXml* g = Acha(GruposDaNota(), f.name());
         try {

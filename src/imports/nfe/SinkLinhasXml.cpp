@@ -41,6 +41,12 @@ void SinkMemoriaXml::GravaLinha(const QString& tabela, const QStringList& coluna
 
 qint64 SinkMemoriaXml::ProximoCodigo(const QString& tabela) { return ++Geradores[tabela.toUpper()]; }
 
+qint64 SinkMemoriaXml::ReservaCodigos(const QString& tabela, int quantos) {
+    qint64& g = Geradores[tabela.toUpper()];
+    g += quantos;
+    return g - quantos + 1;
+}
+
 void SinkMemoriaXml::AcertaGerador(const QString& tabela) {
     qint64 maior = 0;
     for (const Linha& l : Linhas)
@@ -101,8 +107,10 @@ SinkArmazemXml::~SinkArmazemXml() { SoltaLote(); }
 
 void SinkArmazemXml::Descarta() {
     SoltaLote();
+    porLista_.clear();
     comandos_.clear();
     valores_.clear();
+    simples_.clear();
 }
 
 // The hold must never be committed: a closing connection commits what runs.
@@ -203,6 +211,9 @@ QString SinkArmazemXml::Identidade() const { return db_.params().databaseName; }
 
 SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QStringList& colunas,
                                                  const std::vector<int>& tipos) {
+    // The writers hand the same column list (their record's) row after row.
+    if (Comando* c = porLista_.value(colunas.constData()))
+        if (c->colunas.size() == colunas.size() && c->tabela == tabela) return *c;
     const QString chave = tabela.toUpper() + QLatin1Char('|') + colunas.join(QLatin1Char(',')).toUpper();
     auto it = comandos_.find(chave);
     if (it != comandos_.end()) return it->second;
@@ -220,31 +231,37 @@ SinkArmazemXml::Comando& SinkArmazemXml::Prepara(const QString& tabela, const QS
         // text, which converts it as it converts the literal.
         valores << (valorTexto && col && !alvoTexto ? QStringLiteral("CAST(? AS VARCHAR(8000))") : QStringLiteral("?"));
     }
-    c.query = std::make_unique<fb::Query>(db_, &tr_);
-    c.query->SQL() << QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
-                          QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")");
-    c.query->Prepare();
-    return comandos_.emplace(chave, std::move(c)).first->second;
+    c.comando = std::make_unique<fb::BoundCommand>(
+        db_, tr_,
+        QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+            QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    c.tabela = tabela;
+    c.colunas = colunas;
+    Comando& novo = comandos_.emplace(chave, std::move(c)).first->second;
+    porLista_.insert(novo.colunas.constData(), &novo);
+    return novo;
 }
 
 void SinkArmazemXml::GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
                                 const std::vector<fb::Value>& valores, QStringList& avisos) {
     Comando& c = Prepara(tabela, colunas, tipos);
+    const std::vector<fb::Value>* linha = &valores;
+    std::vector<fb::Value> cortada;
     for (qsizetype i = 0; i < colunas.size(); ++i) {
-        fb::Value v = valores[size_t(i)];
         const int largura = c.larguras[size_t(i)];
-        if (largura > 0 && !v.isNull()) {
-            const QString t = v.toString();
-            if (t.size() > largura) {
-                avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": texto de ") + QString::number(t.size()) +
-                              QStringLiteral(" caracteres cortado em ") + QString::number(largura);
-                v = fb::Value(t.left(largura));
-            }
-        }
-        c.query->Params(int(i)).value = v;
+        if (largura <= 0) continue;
+        const QString* t = std::get_if<QString>(&valores[size_t(i)].storage());
+        if (!t || t->size() <= largura) continue;
+        avisos << tabela + QLatin1Char('.') + colunas[i] + QStringLiteral(": texto de ") + QString::number(t->size()) +
+                      QStringLiteral(" caracteres cortado em ") + QString::number(largura);
+        if (cortada.empty()) cortada = valores;
+        cortada[size_t(i)] = fb::Value(t->left(largura));
+        linha = &cortada;
     }
-    c.query->ExecSQL();
+    c.comando->Execute(*linha);
 }
+
+void SinkArmazemXml::Executa(const QString& sql) { Simples(sql).Execute({}); }
 
 qint64 SinkArmazemXml::Valor(const QString& sql) {
     fb::Query q(db_, &tr_);
@@ -256,20 +273,28 @@ qint64 SinkArmazemXml::Valor(const QString& sql) {
 }
 
 qint64 SinkArmazemXml::ValorPreparado(const QString& sql) {
-    std::unique_ptr<fb::Query>& q = valores_[sql];
-    if (!q) {
-        q = std::make_unique<fb::Query>(db_, &tr_);
-        q->setSql(sql);
-    }
-    q->ExecSQL();
-    const qint64 n = !q->Active() || q->IsEmpty() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsInt64();
-    q->Close();
-    return n;
+    const std::vector<fb::Value> linha = Simples(sql).FirstRow({});
+    return linha.empty() || linha[0].isNull() ? 0 : qint64(linha[0].toInt64());
+}
+
+fb::BoundCommand& SinkArmazemXml::Simples(const QString& sql) {
+    std::unique_ptr<fb::BoundCommand>& c = simples_[sql];
+    if (!c) c = std::make_unique<fb::BoundCommand>(db_, tr_, sql);
+    return *c;
 }
 
 qint64 SinkArmazemXml::ProximoCodigo(const QString& tabela) {
     // The table's key procedure, PROC_GEN_<table>, kept prepared.
     return ValorPreparado(QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(tabela));
+}
+
+qint64 SinkArmazemXml::ReservaCodigos(const QString& tabela, int quantos) {
+    // GEN_ID moves the generator at once by the whole block, as quantos
+    // calls of the key routine (one step each) would.
+    const std::vector<fb::Value> linha = Simples(QStringLiteral("SELECT GEN_ID(") + Rotinasfirebird::NomeGenerator(tabela) +
+                                                 QStringLiteral(", CAST(? AS BIGINT)) FROM RDB$DATABASE"))
+                                             .FirstRow({fb::Value(int64_t(quantos))});
+    return qint64(linha.at(0).toInt64()) - quantos + 1;
 }
 
 qint64 SinkArmazemXml::ProximoCodigoNota() {
@@ -289,15 +314,13 @@ void SinkArmazemXml::AcertaGerador(const QString& tabela) {
 
 // Every note of the batch inside its own savepoint of the batch's
 // transaction.
-void SinkArmazemXml::MarcaNota() { db_.ExecuteImmediate(QStringLiteral("SAVEPOINT NOTA_XML"), &tr_); }
+void SinkArmazemXml::MarcaNota() { Executa(QStringLiteral("SAVEPOINT NOTA_XML")); }
 
-void SinkArmazemXml::ConfirmaNota() {
-    db_.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &tr_);
-}
+void SinkArmazemXml::ConfirmaNota() { Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML")); }
 
 void SinkArmazemXml::DesfazNota() {
-    db_.ExecuteImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"), &tr_);
-    db_.ExecuteImmediate(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"), &tr_);
+    Executa(QStringLiteral("ROLLBACK TO SAVEPOINT NOTA_XML"));
+    Executa(QStringLiteral("RELEASE SAVEPOINT NOTA_XML"));
 }
 
 void SinkArmazemXml::Confirma() {
@@ -321,16 +344,15 @@ fb::Query& SinkArmazemXml::Consulta(const QString& sql, const QStringList& valor
 }
 
 bool SinkArmazemXml::NotaGravada(const QString& id, QString& lote, QString& arquivo) {
-    fb::Query& q = Consulta(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
-                                QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"),
-                            {id});
-    const bool achou = !q.IsEmpty();
-    if (achou) {
-        lote = q.Fields(0).AsString();
-        arquivo = q.Fields(1).AsString() + q.Fields(2).AsString();
-    }
-    q.Close();
-    return achou;
+    fb::BoundCommand& c = Simples(QStringLiteral("SELECT FIRST 1 CODIGOIMP, PATHARQ, NOMEARQ FROM ") +
+                                  QLatin1String(TabXml::X000_ARQXML) + QStringLiteral(" WHERE INFNFE_ID = ?"));
+    // An Id longer than the column matches no stored one.
+    if (id.isEmpty() || id.size() > c.TextWidth(0)) return false;
+    const std::vector<fb::Value> linha = c.FirstRow({fb::Value(id)});
+    if (linha.empty()) return false;
+    lote = linha[0].toString();
+    arquivo = linha[1].toString() + linha[2].toString();
+    return true;
 }
 
 bool SinkArmazemXml::EventoGravado(const QString& chave, const QString& tipo, const QString& sequencia) {
@@ -345,11 +367,10 @@ bool SinkArmazemXml::EventoGravado(const QString& chave, const QString& tipo, co
 }
 
 bool SinkArmazemXml::CancelamentoGravado(const QString& chave) {
-    fb::Query& q = Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
-                                QStringLiteral(" WHERE CHAVENFE = ? AND TPEVENTO = '110111'"
-                                               " AND CSTAT IN ( '101', '135', '136', '151', '155' )"),
-                            {chave});
-    const bool achou = q.Fields(0).AsInt64() > 0;
-    q.Close();
-    return achou;
+    fb::BoundCommand& c = Simples(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(TabXml::X380_EVENTOS) +
+                                  QStringLiteral(" WHERE CHAVENFE = ? AND TPEVENTO = '110111'"
+                                                 " AND CSTAT IN ( '101', '135', '136', '151', '155' )"));
+    // A key longer than the column matches no stored event.
+    if (chave.isEmpty() || chave.size() > c.TextWidth(0)) return false;
+    return c.FirstRow({fb::Value(chave)}).at(0).toInt64() > 0;
 }

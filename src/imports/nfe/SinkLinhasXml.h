@@ -7,6 +7,7 @@
 // document without a database. A sink also hands out the keys that the rows
 // carry (the key routines of the tables and the note codes).
 
+#include "fb/BoundCommand.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
@@ -44,6 +45,9 @@ public:
                             const std::vector<fb::Value>& valores, QStringList& avisos) = 0;
     // The next value of a table's key routine.
     virtual qint64 ProximoCodigo(const QString& tabela) = 0;
+    // A block of quantos values of a table's key generator at once (the
+    // values ProximoCodigo would give in a row): the first of them.
+    virtual qint64 ReservaCodigos(const QString& tabela, int quantos) = 0;
     // The next note code (generator GEN_X001_IDE).
     virtual qint64 ProximoCodigoNota() = 0;
     // Raises the key generator of a table to the highest CODIGO stored in it;
@@ -104,6 +108,7 @@ public:
     void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
                     const std::vector<fb::Value>& valores, QStringList& avisos) override;
     qint64 ProximoCodigo(const QString& tabela) override;
+    qint64 ReservaCodigos(const QString& tabela, int quantos) override;
     qint64 ProximoCodigoNota() override { return ++CodigoNota; }
     void AcertaGerador(const QString& tabela) override;
 
@@ -128,9 +133,10 @@ private:
 };
 
 // Rows written into the store of a store module, on its connection and
-// transaction. Each table's INSERT is prepared once and its values bound;
-// a text longer than its column is cut to the column's width (and named in
-// the warnings). Nothing is committed here.
+// transaction. Each table's INSERT (for the columns a row names) is prepared
+// once and its values bound straight in the columns' types; a text longer
+// than its column is cut to the column's width (and named in the warnings).
+// Nothing is committed here.
 class SinkArmazemXml : public SinkLinhasXml {
 public:
     explicit SinkArmazemXml(Tdmxmlfb2& modulo);
@@ -142,6 +148,7 @@ public:
     void GravaLinha(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos,
                     const std::vector<fb::Value>& valores, QStringList& avisos) override;
     qint64 ProximoCodigo(const QString& tabela) override;
+    qint64 ReservaCodigos(const QString& tabela, int quantos) override;
     qint64 ProximoCodigoNota() override;
     void AcertaGerador(const QString& tabela) override;
     QString Identidade() const override;
@@ -169,13 +176,21 @@ public:
 
 private:
     struct Comando {
-        std::unique_ptr<fb::Query> query;
+        std::unique_ptr<fb::BoundCommand> comando;
         std::vector<int> larguras;  // characters of each text column, 0 for others
+        // The table and columns it was prepared for: the list's data, kept
+        // alive here, finds it again without building its key.
+        QString tabela;
+        QStringList colunas;
     };
     Comando& Prepara(const QString& tabela, const QStringList& colunas, const std::vector<int>& tipos);
+    // A statement without parameters kept prepared, run.
+    void Executa(const QString& sql);
     qint64 Valor(const QString& sql);
     // A one-value query kept prepared under its text.
     qint64 ValorPreparado(const QString& sql);
+    // A statement kept prepared under its text.
+    fb::BoundCommand& Simples(const QString& sql);
     // A query with parameters kept prepared under its text, opened with the
     // values given.
     fb::Query& Consulta(const QString& sql, const QStringList& valores);
@@ -187,5 +202,7 @@ private:
     // The transaction that holds the store for the running batch.
     std::unique_ptr<fb::Transaction> lote_;
     std::map<QString, Comando> comandos_;
+    QHash<const void*, Comando*> porLista_;
     std::map<QString, std::unique_ptr<fb::Query>> valores_;
+    std::map<QString, std::unique_ptr<fb::BoundCommand>> simples_;
 };

@@ -35,6 +35,7 @@ TXmlBaseTxt2::~TXmlBaseTxt2() = default;
 void TXmlBaseTxt2::DeclaraCampo(const QString& nome, int tipo) {
     const QString chave = nome.toUpper();
     if (!indices_.contains(chave)) indices_.insert(chave, int(Campos.size()));
+    vistos_.clear();
     Campos << nome;
     TiposCampos.push_back(tipo);
     Valores << QString();
@@ -45,6 +46,7 @@ void TXmlBaseTxt2::DefineCampos() {
     TiposCampos.clear();
     Valores.clear();
     indices_.clear();
+    vistos_.clear();
     if (!definicao_) return;
     for (const DefCampoXml& c : definicao_->campos) DeclaraCampo(QLatin1String(c.nome), c.tipo);
     if (definicao_->nomeia == DefRegistroXml::Nomeia::Classe && definicao_->tabela)
@@ -56,7 +58,15 @@ void TXmlBaseTxt2::Limpa() {
     NaoPrevistos.clear();
 }
 
-int TXmlBaseTxt2::Indice(const QString& nome) const { return indices_.value(nome.toUpper(), -1); }
+int TXmlBaseTxt2::Indice(const QString& nome) const {
+    // The names a record is asked for are few (its tags and keys): each
+    // spelling is upper-cased once.
+    const auto it = vistos_.constFind(nome);
+    if (it != vistos_.cend()) return it.value();
+    const int i = indices_.value(nome.toUpper(), -1);
+    if (vistos_.size() < 1024) vistos_.insert(nome, i);
+    return i;
+}
 
 QString TXmlBaseTxt2::Cp1252(const QString& valor) {
     if (text::Cp1252::canEncode(valor)) return valor;
@@ -138,6 +148,52 @@ bool NumeroDoLiteral(const QString& literal, fb::Decimal& d, bool& arredondado) 
     return true;
 }
 
+// The number a value of a numeric column stands for, as NumeroDoLiteral
+// gives it for the value's literal (TrataNumeroFirebird): its digits, its
+// decimal comma, a minus sign in front of the first digit; no digit at all
+// is 0. Built without the literal's text.
+bool NumeroDoValor(const QString& valor, fb::Decimal& d, bool& arredondado) {
+    arredondado = false;
+    std::string inteiro, fracao;
+    bool negativo = false, temDigito = false, temVirgula = false;
+    for (QChar c : valor) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            (temVirgula ? fracao : inteiro) += char(u);
+            temDigito = true;
+        } else if (u == ',') {
+            // Two decimal commas: the literal routine's own refusal.
+            if (temVirgula) TrataNumeroFirebird(valor);
+            temVirgula = true;
+        } else if (u == '-' && !temDigito && !temVirgula) {
+            negativo = true;
+        }
+    }
+    if (!temDigito) {
+        d = fb::Decimal{0, 0};
+        return true;
+    }
+    size_t zeros = 0;
+    while (inteiro.size() - zeros > 1 && inteiro[zeros] == '0') ++zeros;
+    inteiro.erase(0, zeros);
+    constexpr size_t kAlgarismos = 18;
+    if (inteiro.size() > kAlgarismos) return false;
+    bool sobe = false;
+    if (inteiro.size() + fracao.size() > kAlgarismos) {
+        const size_t manter = kAlgarismos - inteiro.size();
+        sobe = fracao[manter] >= '5';
+        fracao.resize(manter);
+        arredondado = true;
+    }
+    qint64 n = 0;
+    for (char c : inteiro) n = n * 10 + (c - '0');
+    for (char c : fracao) n = n * 10 + (c - '0');
+    if (sobe) ++n;  // below 10^18: no overflow
+    d.value = negativo ? -n : n;
+    d.scale = -int(fracao.size());
+    return true;
+}
+
 }  // namespace
 
 QString LiteralCampoXml(int tipo, const QString& valor) {
@@ -163,11 +219,15 @@ QString TXmlBaseTxt2::LiteralDaColuna(qsizetype i, bool& dataIlegivel) const {
 }
 
 void TXmlBaseTxt2::MontaInsert(const QString& idNota) {
+    AdicionaDado(QStringLiteral("Id"), idNota);
+    MontaLinhasSql();
+}
+
+void TXmlBaseTxt2::MontaLinhasSql() {
     LinhasSql.clear();
     literais_.clear();
     datasIlegiveis_.clear();
     LinhasSql << QStringLiteral("INSERT INTO ") + NomeTabela + QStringLiteral(" ( ");
-    AdicionaDado(QStringLiteral("Id"), idNota);
     const qsizetype n = Campos.size();
     for (qsizetype i = 0; i < n; ++i) LinhasSql << (i + 1 < n ? Campos[i] + QLatin1Char(',') : Campos[i]);
     LinhasSql << QStringLiteral(" ) values ( ");
@@ -213,27 +273,71 @@ std::vector<fb::Value> TXmlBaseTxt2::ValoresDosLiterais(const QStringList& liter
 }
 
 std::vector<fb::Value> TXmlBaseTxt2::ValoresGravados(QStringList& avisos) const {
-    QStringList literais;
+    // Each value straight from the one held, as its literal would give it
+    // (ValoresDosLiterais), without building the literal's text; only the
+    // rare dates go through their literal.
+    std::vector<fb::Value> r;
+    r.reserve(size_t(Campos.size()));
     QList<qsizetype> ilegiveis;
     for (qsizetype i = 0; i < Campos.size(); ++i) {
-        bool ilegivel = false;
-        literais << LiteralDaColuna(i, ilegivel);
-        if (ilegivel) ilegiveis << i;
+        const QString& v = Valores[i];
+        const int tipo = TiposCampos[size_t(i)];
+        if (Trim(v).isEmpty() && tipo != TipoDataXml) {
+            r.push_back(fb::Value());
+            continue;
+        }
+        switch (tipo) {
+            case TipoDecimalXml:
+            case TipoInteiroXml: {
+                fb::Decimal d;
+                bool arredondado = false;
+                if (!NumeroDoValor(v, d, arredondado))
+                    throw std::runtime_error(
+                        (NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número grande demais: ") + v)
+                            .toStdString());
+                if (arredondado)
+                    avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": número ") + v +
+                                  QStringLiteral(" arredondado em ") + QString::number(-d.scale) +
+                                  QStringLiteral(" decimais");
+                r.push_back(fb::Value(d));
+                break;
+            }
+            case TipoDataXml: {
+                bool ilegivel = false;
+                const QString l = LiteralDaColuna(i, ilegivel);
+                if (ilegivel) ilegiveis << i;
+                r.push_back(Trim(l) == QLatin1String("NULL") ? fb::Value() : fb::Value(l.mid(1, l.size() - 2)));
+                break;
+            }
+            default:
+                // The literal's apostrophes become blanks.
+                r.push_back(fb::Value(v.contains(QLatin1Char('\'')) ? TrocaApostrofos(v) : v));
+                break;
+        }
     }
-    return ValoresDosLiterais(literais, ilegiveis, avisos);
+    for (qsizetype i : ilegiveis)
+        avisos << NomeTabela + QLatin1Char('.') + Campos[i] + QStringLiteral(": data ilegível '") + Valores[i] +
+                      QStringLiteral("' gravada como NULL");
+    return r;
 }
 
 bool TXmlBaseTxt2::GravaDadosSql(SinkLinhasXml& sink) {
     try {
-        MontaInsert(sink.IdNotaAtual());
+        AdicionaDado(QStringLiteral("Id"), sink.IdNotaAtual());
         QStringList avisos;
-        const std::vector<fb::Value> valores = ValoresDosLiterais(literais_, datasIlegiveis_, avisos);
+        const std::vector<fb::Value> valores = ValoresGravados(avisos);
         sink.GravaLinha(NomeTabela, Campos, TiposCampos, valores, avisos);
         sink.Avisa(avisos);
     } catch (const ErroGravacaoXml&) {
         throw;
     } catch (const std::exception& e) {
-        throw ErroGravacaoXml(NomeTabela, LinhasSql, MensagemDaFalhaXml(e));
+        // The statement's text, only for the report of a row refused.
+        const QString mensagem = MensagemDaFalhaXml(e);
+        try {
+            MontaLinhasSql();
+        } catch (const std::exception&) {
+        }
+        throw ErroGravacaoXml(NomeTabela, LinhasSql, mensagem);
     }
     return true;
 }

@@ -4,8 +4,9 @@
 // (ide, emit, one det/prod, one dup ...) held as texts keyed by column name,
 // each column with a kind that decides how a value is converted when it is
 // set and how it is written. The record builds its INSERT as literal text
-// (LinhasSql, kept for the log and the text output) and hands its row to a
-// row sink, which stores exactly what that literal text would store.
+// (LinhasSql, for the text output and the report of a refused row) and hands
+// its row to a row sink, which stores exactly what that literal text would
+// store.
 //
 // Every record class only declares its columns: the 54 classes of the note
 // aggregate take them from one table of definitions (DefinicoesRegistrosXml).
@@ -100,15 +101,18 @@ public:
     // Builds the INSERT as literal text into LinhasSql; idNota is the current
     // note's Id, set into a column named ID when the class has one.
     void MontaInsert(const QString& idNota = {});
+    // The same text of the values held, the Id left as it is.
+    void MontaLinhasSql();
     // The values that the row stores, column by column: null, a text (for
     // text and date columns: what the literal between apostrophes holds) or
     // an exact number. A date that cannot be read is null and named in
     // avisos.
     std::vector<fb::Value> ValoresGravados(QStringList& avisos) const;
 
-    // Builds the statement and hands the row to the sink. A row the sink
-    // cannot store raises ErroGravacaoXml with the table, the lines and the
-    // message; nothing is committed here.
+    // Sets the note's Id (as MontaInsert) and hands the row's values to the
+    // sink; the statement's text is built only when the row is refused: a
+    // row the sink cannot store raises ErroGravacaoXml with the table, the
+    // lines and the message. Nothing is committed here.
     virtual bool GravaDadosSql(SinkLinhasXml& sink);
     // Builds the statement and writes it to ArquivoTexto; false (and a
     // message) when there is none.
@@ -141,6 +145,8 @@ private:
 
     const DefRegistroXml* definicao_;
     QHash<QString, int> indices_;
+    // Names looked up so far, as spelled, with their column (-1: none).
+    mutable QHash<QString, int> vistos_;
 };
 
 // The literal of a value of the given kind in the statement text.

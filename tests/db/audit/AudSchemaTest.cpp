@@ -259,7 +259,7 @@ TEST_F(AudSchema, NewDatabaseHoldsExactlyTheExpectedTablesKeysAndGenerators) {
     ASSERT_TRUE(criou_);
     EXPECT_EQ(QFileInfo(nome_).fileName(), QStringLiteral("AUD12345678000195_2024.GDB"));
     EXPECT_EQ(mensagens_, QStringList{QStringLiteral("banco de dados ") + nome_ + QStringLiteral(" criado")});
-    EXPECT_EQ(pageSize_, 4096);
+    EXPECT_EQ(pageSize_, 16384);
     EXPECT_EQ(charset_, QStringLiteral("WIN1252"));
     EXPECT_EQ(colacao_, QStringLiteral("WIN_PTBR"));
     ComparaComEsperado(retrato_);

@@ -326,3 +326,40 @@ TEST(ImportWindowMaintenance, TableListShowsTheRowsOfOneTable) {
     w.FormKeyPress(QChar(27));
     EXPECT_EQ(w.Paginas()->ActivePage(), w.TabSheet1);
 }
+
+// Groups the readers do not know (a monophasic ICMS, the payments) come
+// back whole in the unexpected-node rows that the table list shows, all
+// their values as the file writes them.
+TEST(ImportWindowMaintenance, TableListShowsUnknownGroupsWithTheirValues) {
+    JanelaImportacao t;
+    TFrIniDllXmlNfe2& w = *t.janela;
+    ASSERT_TRUE(w.Prepara());
+    const QString pasta = t.armazem.pasta.file(QStringLiteral("mono"));
+    const QByteArray icms02 = "<ICMS02><orig>0</orig><CST>02</CST><qBCMono>100.0000</qBCMono>"
+                              "<adRemICMS>1.2000</adRemICMS><vICMSMono>120.00</vICMSMono></ICMS02>";
+    const QByteArray pag = "<pag><detPag><tPag>01</tPag><vPag>10.00</vPag></detPag></pag>";
+    QByteArray nota = NotaAutorizada(1);
+    nota.replace("<ICMS00><orig>0</orig><CST>00</CST><vICMS>1.70</vICMS></ICMS00>", icms02);
+    nota.replace("</det>", "</det>" + pag);
+    ASSERT_TRUE(nota.contains(icms02) && nota.contains(pag));
+    GravaArquivo(pasta + "/n1.xml", nota);
+    ImportaPasta(t, pasta);
+
+    w.MostraPaginaPrincipal();
+    w.Button24->click();
+    const QList<QListWidgetItem*> itens = w.ListBox4->findItems(QStringLiteral("X370_NAO_PREVISTOS"), Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1);
+    w.ListBox4->setCurrentItem(itens.first());
+    w.ListBox4DblClick();
+    ASSERT_NE(w.DBGrid31->dataSource(), nullptr);
+    fb::Query* q = w.DBGrid31->dataSource()->DataSet();
+    ASSERT_NE(q, nullptr);
+    QStringList linhas;
+    for (q->First(); !q->Eof(); q->Next())
+        linhas << q->FieldByName(QStringLiteral("ONDE")).AsString() + QLatin1Char('|') +
+                      q->FieldByName(QStringLiteral("NODE_NAME")).AsString() + QLatin1Char('|') +
+                      q->FieldByName(QStringLiteral("NODE_TEXT")).AsString();
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("PegaDetImpostoNfeIcms|ICMS02|") + QString::fromLatin1(icms02),
+                                   QStringLiteral("PegaInfNfe|pag|") + QString::fromLatin1(pag)}));
+}

@@ -253,14 +253,15 @@ TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsReadIntoMemory) {
 // The same notes into a real store: no row is refused by its table. The
 // file whose groups and items come in any order, with item numbers as
 // elements, gets its 27 items with the emitter and date of its ide and emit
-// (read from the file by hand) and no unexpected row for the item numbers.
+// (read from the file by hand) and no unexpected row for the item numbers;
+// the monophasic ICMS of another is kept whole.
 TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsStoredWithItsItemsKeys) {
     BREVANTON_REQUIRE_CORPUS(S("nfe"));
     Armazem a;
     ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
     ContextoImportacaoXml& ctx = a.xml->Importacao();
     ctx.IniciaVarsImportacaoXml(1);
-    qint64 nota36 = 0;
+    qint64 nota36 = 0, nota19 = 0;
     for (const QString& arquivo : ArquivosDoCorpus()) {
         pugi::xml_document doc;
         if (!doc.load_file(QFile::encodeName(testsupport::corpusPath(S("nfe/") + arquivo)).constData())) continue;
@@ -271,6 +272,7 @@ TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsStoredWithItsItemsKeys) {
                 ADD_FAILURE() << arquivo.toStdString() << ": " << e.what();
             }
             if (arquivo.startsWith(S("36_"))) nota36 = ctx.CodigoNfeAtualXml;
+            if (arquivo.startsWith(S("19_"))) nota19 = ctx.CodigoNfeAtualXml;
         }
     }
     ctx.ZeraImportacaoAtual();
@@ -286,6 +288,13 @@ TEST(XmlReaderCorpus, EveryNoteOfTheCorpusIsStoredWithItsItemsKeys) {
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X370_NAO_PREVISTOS WHERE CODIGONFE = ") + n +
                                       S(" AND UPPER(NODE_NAME) = 'NITEM'")),
               QStringList{"0"});
+    // The monophasic ICMS of file 19 (a group none of the 17 variants
+    // reads) keeps its values, as the file writes them.
+    ASSERT_NE(nota19, 0);
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT ONDE, NODE_TEXT FROM X370_NAO_PREVISTOS WHERE CODIGONFE = ") +
+                                      QString::number(nota19) + S(" AND NODE_NAME = 'ICMS61'")),
+              QStringList{S("PegaDetImpostoNfeIcms|<ICMS61><orig>0</orig><CST>61</CST><adRemICMSRet>0.0000</adRemICMSRet>"
+                            "<vICMSMonoRet>0.00</vICMSMonoRet></ICMS61>")});
     EXPECT_TRUE(a.erros.isEmpty());
 }
 

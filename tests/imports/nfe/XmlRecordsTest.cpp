@@ -106,6 +106,10 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
          "a fraction too long for 18 digits is rounded", 1},
         {"avulsa", "VDAR", nullptr, "", "NULL", "<null>", "a decimal never set is NULL"},
         {"icms00", "IDDET", "12.50", "12.50", "1250", "1250", "an integer keeps only its digits"},
+        {"icms00", "IDDET", "007", "007", "007", "7", "leading zeros of an integer go"},
+        {"icms00", "IDDET", "12-3", "12-3", "123", "123", "a hyphen after the first digit is dropped"},
+        {"avulsa", "VDAR", "-5.25", "-5,25", "-5.25", "-5,25", "a minus sign in front stays"},
+        {"avulsa", "VDAR", ".5", ",5", ".5", "0,5", "a decimal without integer part"},
         {"avulsa", "DEMI", "2011-03-05", "05/03/2011", "'03/05/2011'", "05/03/2011", "an XML date into a DATE column"},
         {"dup", "dVenc", "2011-03-05", "05/03/2011", "'03/05/2011'", "03/05/2011", "a date into a text column"},
         {"avulsa", "DPAG", "2013-06-01T10:00:00", "01/06/2013", "'06/01/2013'", "01/06/2013", "a time is ignored"},
@@ -132,6 +136,8 @@ TEST(XmlRecordConversions, ValueHeldLiteralAndStoredRowByKind) {
         EXPECT_EQ(r->PegaValor(coluna), QString::fromUtf8(c.mantido.toUtf8())) << c.porque;
         ctx.Avisos.clear();
         ASSERT_TRUE(r->GravaDadosSql(sink)) << c.porque;
+        // The literal text of the same values, as the text output writes it.
+        r->MontaLinhasSql();
         const qsizetype i = r->Campos.indexOf(coluna);
         const qsizetype linhaValores = r->LinhasSql.indexOf(QStringLiteral(" ) values ( "));
         QString literal = r->LinhasSql.value(linhaValores + 1 + i);
@@ -243,6 +249,7 @@ TEST(XmlRecordConversions, PreparedRowsEqualTheRowsOfTheLiteralText) {
         for (const Valor& v : l.valores)
             l.registro->AdicionaDado(QLatin1String(v.coluna), QString::fromUtf8(v.valor));
         ASSERT_TRUE(l.registro->GravaDadosSql(sink)) << l.registro->NomeTabela;
+        l.registro->MontaLinhasSql();
         literal.EnviaComandoTexto(l.registro->LinhasSql.join(QStringLiteral("\r\n")));
         tabelas << l.registro->NomeTabela;
     }

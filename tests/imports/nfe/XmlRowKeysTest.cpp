@@ -283,17 +283,68 @@ TEST(XmlReaderState, UnexpectedNodesAreStoredOneRowEach) {
     ctx.IdInfNfeAtualXml = S("NFE123");
     ctx.GravaNaoPrevisto(S("PegaEmitNfe"), r.child("grupo"));
     ctx.GravaNaoPrevisto(S("PegaInfAdicNfe"), r.child("nfe:obs"));
-    EXPECT_TRUE(ctx.ListaNaoPrevistos.contains(S("'D''AVILA & cia',"))) << ctx.ListaNaoPrevistos;
     ctx.GravaNaoPrevisto(S("PegaInfAdicNfe"), r.child("c"));
     a.xml->ConfirmaTransacao();
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT CODIGONFE, ONDE, NODE_NAME, NODE_TEXT, CHAVENFE, DIR_ARQUIVO, NOME_ARQUIVO "
                                     "FROM X370_NAO_PREVISTOS")),
-              (QStringList{"1|PegaEmitNfe|xFant|||/xml|a.xml", "1|PegaEmitNfe|grupo||NFE123|/xml|a.xml",
+              (QStringList{"1|PegaEmitNfe|xFant|||/xml|a.xml", "1|PegaEmitNfe|grupo|<grupo><a>1</a></grupo>|NFE123|/xml|a.xml",
                            "1|PegaInfAdicNfe|nfe:obs|D'AVILA & cia|NFE123|/xml|a.xml",
                            "1|PegaInfAdicNfe|c|x<y|NFE123|/xml|a.xml"}));
-    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X370_NAO_PREVISTOS WHERE NODE_TEXT IS NULL")), QStringList{"2"});
+    EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X370_NAO_PREVISTOS WHERE NODE_TEXT IS NULL")), QStringList{"1"});
     EXPECT_EQ(Linhas(a.Caminho(), S("SELECT COUNT(*) FROM X370_NAO_PREVISTOS WHERE CHAVENFE IS NULL")), QStringList{"1"});
+
+    // A row the store refuses (its connection closed) reports the
+    // statement's text, the apostrophe doubled in its literal.
+    a.xml->FechaBancoDeDados();
+    try {
+        ctx.GravaNaoPrevisto(S("PegaInfAdicNfe"), r.child("nfe:obs"));
+        ADD_FAILURE() << "a row was written on a closed store";
+    } catch (const ErroGravacaoXml& e) {
+        EXPECT_EQ(e.Tabela, S("X370_NAO_PREVISTOS"));
+        EXPECT_TRUE(e.Linhas.contains(S("'D''AVILA & cia',"))) << e.Linhas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(e.Mensagem.startsWith(S("ERRO ROTINA Tdmxmlfb2::GravaNaoPrevisto"))) << e.Mensagem.toStdString();
+    }
+    ASSERT_TRUE(a.xml->AbreBancoDeDados()) << a.xml->MensagemFalha;
     ctx.ZeraImportacaoAtual();
+}
+
+// What an unexpected node holds is kept: a group (one of a later layout, a
+// tax of its own, a payment) with all its values as the file writes them,
+// so that nothing of the file is lost.
+TEST(XmlReaderState, UnexpectedGroupsKeepTheirElementText) {
+    const struct {
+        const char* xml;
+        const char* guardado;  // nullptr: NULL
+        const char* porque;
+    } casos[] = {
+        {"<ICMS02><orig>0</orig><CST>02</CST><qBCMono>100.0000</qBCMono><adRemICMS>1.2000</adRemICMS>"
+         "<vICMSMono>120.00</vICMSMono></ICMS02>",
+         "<ICMS02><orig>0</orig><CST>02</CST><qBCMono>100.0000</qBCMono><adRemICMS>1.2000</adRemICMS>"
+         "<vICMSMono>120.00</vICMSMono></ICMS02>",
+         "a monophasic ICMS group keeps every value"},
+        {"<pag>\n  <detPag>\n    <tPag>01</tPag>\n    <vPag>10.50</vPag>\n  </detPag>\n</pag>",
+         "<pag><detPag><tPag>01</tPag><vPag>10.50</vPag></detPag></pag>",
+         "a nested group without the indentation between its elements"},
+        {"<infCpl>A &amp; B</infCpl>", "A & B", "a text element keeps its text"},
+        {"<obs><x>A &lt; B &amp; C</x></obs>", "<obs><x>A &lt; B &amp; C</x></obs>",
+         "markup characters inside a group stay escaped"},
+        {"<autXML CNPJ=\"11222333000181\"/>", "<autXML CNPJ=\"11222333000181\"/>",
+         "an empty element keeps its attributes"},
+        {"<xFant/>", nullptr, "an empty element without attributes holds nothing"},
+    };
+    SinkMemoriaXml sink;
+    TNfeTxt2 nfe;
+    ContextoImportacaoXml ctx(sink, nfe);
+    ctx.IniciaVarsImportacaoXml(1);
+    ctx.AtribuiArquivoAtualXml(S("/xml"), S("a.xml"));
+    for (const auto& c : casos) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(c.xml)) << c.porque;
+        ctx.GravaNaoPrevisto(S("PegaDetImpostoNfeIcms"), doc.first_child());
+        const fb::Value v = sink.Linhas.back().Valor(S("NODE_TEXT"));
+        if (c.guardado) EXPECT_EQ(Texto(v), S(c.guardado)) << c.porque;
+        else EXPECT_TRUE(v.isNull()) << c.porque;
+    }
 }
 
 }  // namespace

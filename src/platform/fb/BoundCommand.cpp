@@ -1,0 +1,305 @@
+#include "fb/BoundCommand.h"
+
+#include "fb/Api.h"
+#include "text/Cp1252.h"
+
+#include <cstring>
+#include <limits>
+
+namespace fb {
+
+using namespace Firebird;
+using detail::Ref;
+using detail::Status;
+
+namespace {
+
+constexpr unsigned kCharsetUtf8 = 4;
+
+// An exact number as the engine writes a scaled integer as text: every
+// decimal of its scale, a point, a minus sign in front.
+QByteArray NumberText(int64_t value, int scale) {
+    const bool negative = value < 0;
+    // The magnitude as unsigned, so that the smallest int64 has one too.
+    uint64_t m = negative ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    QByteArray digits = QByteArray::number(static_cast<qulonglong>(m));
+    const int decimals = -std::min(scale, 0);
+    if (decimals > 0) {
+        if (digits.size() <= decimals) digits.prepend(QByteArray(decimals - digits.size() + 1, '0'));
+        digits.insert(digits.size() - decimals, '.');
+    }
+    if (negative) digits.prepend('-');
+    return digits;
+}
+
+}  // namespace
+
+struct BoundCommand::Impl {
+    Database& db;
+    Transaction& tr;
+    QString sql;
+    IAttachment* preparedOn = nullptr;
+    Ref<IStatement> stmt;
+    Ref<IMessageMetadata> meta;
+    Ref<IMessageMetadata> outMeta;
+    unsigned type = 0;
+    struct Column {
+        unsigned type, length, offset, nullOffset;
+        int scale;
+    };
+    std::vector<Column> columns;
+    std::vector<unsigned char> outBuffer;
+    struct Param {
+        unsigned type, length, offset, nullOffset;
+        int scale;
+    };
+    std::vector<Param> params;
+    std::vector<unsigned char> buffer;
+    bool utf8 = false;
+
+    Impl(Database& d, Transaction& t, const QString& s) : db(d), tr(t), sql(s) {}
+
+    void prepare() {
+        if (!db.Connected()) throw Error(QStringLiteral("Banco de dados não conectado"), 0, sql);
+        if (stmt && preparedOn == db.attachment()) return;
+        stmt.reset();  // the statement of a connection that went away
+        meta.reset();
+        outMeta.reset();
+        params.clear();
+        columns.clear();
+        utf8 = db.params().connectionCharset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+        const QByteArray text = utf8 ? sql.toUtf8() : text::Cp1252::encode(sql);
+        Status st;
+        try {
+            stmt.reset(db.attachment()->prepare(&st, tr.handle(), unsigned(text.size()), text.constData(),
+                                                unsigned(db.params().dialect), 0));
+            Ref<IMessageMetadata> in(stmt->getInputMetadata(&st));
+            const unsigned n = in->getCount(&st);
+            if (n > 0) {
+                // Every parameter nullable, in its own type.
+                Ref<IMetadataBuilder> b(in->getBuilder(&st));
+                for (unsigned i = 0; i < n; ++i) b->setType(&st, i, in->getType(&st, i) | 1u);
+                meta.reset(b->getMetadata(&st));
+                for (unsigned i = 0; i < n; ++i)
+                    params.push_back({meta->getType(&st, i) & ~1u, meta->getLength(&st, i), meta->getOffset(&st, i),
+                                      meta->getNullOffset(&st, i), meta->getScale(&st, i)});
+                buffer.assign(meta->getMessageLength(&st), 0);
+            }
+            type = stmt->getType(&st);
+            Ref<IMessageMetadata> out(stmt->getOutputMetadata(&st));
+            const unsigned m = out->getCount(&st);
+            if (m > 0) {
+                outMeta = std::move(out);
+                for (unsigned i = 0; i < m; ++i)
+                    columns.push_back({outMeta->getType(&st, i) & ~1u, outMeta->getLength(&st, i),
+                                       outMeta->getOffset(&st, i), outMeta->getNullOffset(&st, i),
+                                       outMeta->getScale(&st, i)});
+                outBuffer.assign(outMeta->getMessageLength(&st), 0);
+            }
+        } catch (const FbException& e) {
+            stmt.reset();
+            detail::rethrow(e, sql);
+        }
+        preparedOn = db.attachment();
+    }
+
+    [[noreturn]] void refuse(int i, const QString& why) const {
+        throw Error(QStringLiteral("Parâmetro %1: %2").arg(i + 1).arg(why), 0, sql);
+    }
+
+    template <typename T>
+    void putInteger(int i, unsigned char* p, const Value& v, int scale) {
+        Decimal r;
+        if (auto d = std::get_if<Decimal>(&v.storage())) r = *d;
+        else if (auto n = std::get_if<int64_t>(&v.storage())) r = Decimal{*n, 0};
+        else refuse(i, QStringLiteral("um número era esperado"));
+        if (r.scale > scale) {
+            for (int k = r.scale; k > scale; --k) {
+                if (r.value > std::numeric_limits<int64_t>::max() / 10 || r.value < std::numeric_limits<int64_t>::min() / 10)
+                    refuse(i, QStringLiteral("número fora do alcance"));
+                r.value *= 10;
+            }
+        } else if (r.scale < scale) {
+            r = r.rescaled(scale);
+        }
+        if (r.value < int64_t(std::numeric_limits<T>::min()) || r.value > int64_t(std::numeric_limits<T>::max()))
+            refuse(i, QStringLiteral("número fora do alcance"));
+        const T t = T(r.value);
+        std::memcpy(p, &t, sizeof t);
+    }
+
+    void bind(const std::vector<Value>& values) {
+        if (values.size() != params.size())
+            throw Error(QStringLiteral("Número de parâmetros não confere com o comando"), 0, sql);
+        for (size_t k = 0; k < params.size(); ++k) {
+            const int i = int(k);
+            const Param& pr = params[k];
+            const Value& v = values[k];
+            unsigned char* p = buffer.data() + pr.offset;
+            const int16_t flag = v.isNull() ? -1 : 0;
+            std::memcpy(buffer.data() + pr.nullOffset, &flag, 2);
+            if (v.isNull()) continue;
+            switch (pr.type) {
+                case SQL_VARYING:
+                case SQL_TEXT: {
+                    QByteArray bytes;
+                    if (auto s = std::get_if<QString>(&v.storage())) bytes = utf8 ? s->toUtf8() : text::Cp1252::encode(*s);
+                    else if (auto d = std::get_if<Decimal>(&v.storage())) bytes = NumberText(d->value, d->scale);
+                    else if (auto n = std::get_if<int64_t>(&v.storage())) bytes = NumberText(*n, 0);
+                    else refuse(i, QStringLiteral("um texto era esperado"));
+                    if (unsigned(bytes.size()) > pr.length) refuse(i, QStringLiteral("texto longo demais"));
+                    if (pr.type == SQL_VARYING) {
+                        const uint16_t n = uint16_t(bytes.size());
+                        std::memcpy(p, &n, 2);
+                        std::memcpy(p + 2, bytes.constData(), n);
+                    } else {
+                        std::memset(p, ' ', pr.length);
+                        std::memcpy(p, bytes.constData(), size_t(bytes.size()));
+                    }
+                    break;
+                }
+                case SQL_SHORT: putInteger<int16_t>(i, p, v, pr.scale); break;
+                case SQL_LONG: putInteger<int32_t>(i, p, v, pr.scale); break;
+                case SQL_INT64: putInteger<int64_t>(i, p, v, pr.scale); break;
+                case SQL_DOUBLE:
+                case SQL_FLOAT: {
+                    double x = 0;
+                    if (auto d = std::get_if<Decimal>(&v.storage())) x = d->toDouble();
+                    else if (auto n = std::get_if<int64_t>(&v.storage())) x = double(*n);
+                    else if (auto f = std::get_if<double>(&v.storage())) x = *f;
+                    else refuse(i, QStringLiteral("um número era esperado"));
+                    if (pr.type == SQL_DOUBLE) {
+                        std::memcpy(p, &x, 8);
+                    } else {
+                        const float f = float(x);
+                        std::memcpy(p, &f, 4);
+                    }
+                    break;
+                }
+                case SQL_TYPE_DATE: {
+                    auto d = std::get_if<QDate>(&v.storage());
+                    if (!d || !d->isValid()) refuse(i, QStringLiteral("uma data era esperada"));
+                    const ISC_DATE x =
+                        detail::util()->encodeDate(unsigned(d->year()), unsigned(d->month()), unsigned(d->day()));
+                    std::memcpy(p, &x, sizeof x);
+                    break;
+                }
+                default: refuse(i, QStringLiteral("tipo de parâmetro não suportado (%1)").arg(pr.type));
+            }
+        }
+    }
+};
+
+namespace {
+
+Value ColumnValue(const unsigned char* buffer, unsigned type, unsigned length, unsigned offset, unsigned nullOffset,
+                  int scale, bool utf8, const QString& sql, int i) {
+    int16_t flag = 0;
+    std::memcpy(&flag, buffer + nullOffset, 2);
+    if (flag) return Value();
+    const unsigned char* p = buffer + offset;
+    auto number = [scale](int64_t x) { return scale < 0 ? Value(Decimal{x, scale}) : Value(x); };
+    switch (type) {
+        case SQL_VARYING: {
+            uint16_t n = 0;
+            std::memcpy(&n, p, 2);
+            const QByteArray b(reinterpret_cast<const char*>(p + 2), n);
+            return Value(utf8 ? QString::fromUtf8(b) : text::Cp1252::decode(b));
+        }
+        case SQL_TEXT: {
+            QByteArray b(reinterpret_cast<const char*>(p), qsizetype(length));
+            while (b.endsWith(' ')) b.chop(1);
+            return Value(utf8 ? QString::fromUtf8(b) : text::Cp1252::decode(b));
+        }
+        case SQL_SHORT: {
+            int16_t x;
+            std::memcpy(&x, p, 2);
+            return number(x);
+        }
+        case SQL_LONG: {
+            int32_t x;
+            std::memcpy(&x, p, 4);
+            return number(x);
+        }
+        case SQL_INT64: {
+            int64_t x;
+            std::memcpy(&x, p, 8);
+            return number(x);
+        }
+        default: throw Error(QStringLiteral("Coluna %1: tipo não suportado (%2)").arg(i + 1).arg(type), 0, sql);
+    }
+}
+
+}  // namespace
+
+std::vector<Value> BoundCommand::FirstRow(const std::vector<Value>& values) {
+    d_->prepare();
+    d_->bind(values);
+    Impl& d = *d_;
+    if (!d.outMeta) throw Error(QStringLiteral("O comando não devolve linhas"), 0, d.sql);
+    Status st;
+    bool got = false;
+    try {
+        unsigned char* in = d.params.empty() ? nullptr : d.buffer.data();
+        if (d.type == isc_info_sql_stmt_select || d.type == isc_info_sql_stmt_select_for_upd) {
+            Ref<IResultSet> rs(d.stmt->openCursor(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), 0));
+            got = rs->fetchNext(&st, d.outBuffer.data()) == IStatus::RESULT_OK;
+            rs->close(&st);
+            rs.forget();
+        } else {
+            d.stmt->execute(&st, d.tr.handle(), d.meta.get(), in, d.outMeta.get(), d.outBuffer.data());
+            got = true;
+        }
+    } catch (const FbException& e) {
+        detail::rethrow(e, d.sql);
+    }
+    std::vector<Value> row;
+    if (!got) return row;
+    for (size_t i = 0; i < d.columns.size(); ++i) {
+        const Impl::Column& c = d.columns[i];
+        row.push_back(ColumnValue(d.outBuffer.data(), c.type, c.length, c.offset, c.nullOffset, c.scale, d.utf8, d.sql,
+                                  int(i)));
+    }
+    return row;
+}
+
+BoundCommand::BoundCommand(Database& db, Transaction& tr, const QString& sql)
+    : d_(std::make_unique<Impl>(db, tr, sql)) {
+    d_->prepare();
+}
+
+BoundCommand::~BoundCommand() {
+    // A statement whose connection is still the one it was prepared on is
+    // freed there; otherwise only its reference goes.
+    if (d_->stmt && d_->db.Connected() && d_->preparedOn == d_->db.attachment()) {
+        try {
+            Status st;
+            d_->stmt->free(&st);
+            d_->stmt.forget();
+        } catch (const FbException&) {
+        }
+    }
+}
+
+int BoundCommand::ParamCount() const { return int(d_->params.size()); }
+
+int BoundCommand::TextWidth(int i) const {
+    const Impl::Param& p = d_->params.at(size_t(i));
+    if (p.type != SQL_VARYING && p.type != SQL_TEXT) return 0;
+    return int(d_->utf8 ? p.length / 4 : p.length);
+}
+
+void BoundCommand::Execute(const std::vector<Value>& values) {
+    d_->prepare();
+    d_->bind(values);
+    Status st;
+    try {
+        // Outputs of an EXECUTE PROCEDURE are read and let go.
+        d_->stmt->execute(&st, d_->tr.handle(), d_->meta.get(), d_->params.empty() ? nullptr : d_->buffer.data(),
+                          d_->outMeta.get(), d_->outMeta ? d_->outBuffer.data() : nullptr);
+    } catch (const FbException& e) {
+        detail::rethrow(e, d_->sql);
+    }
+}
+
+}  // namespace fb

@@ -1,0 +1,115 @@
+// Statements prepared once and run with values written straight into the
+// engine's message: each pairing of a value with a column type, what the
+// column holds afterwards (read back through a query, worked out by hand),
+// the values refused before the statement runs, and one-row look-ups.
+#include "FbFixture.h"
+#include "fb/BoundCommand.h"
+#include "fb/Query.h"
+
+#include <limits>
+
+using fb::BoundCommand;
+using fb::Decimal;
+using fb::Value;
+
+class BoundCommands : public FbBackendTest {
+protected:
+    void SetUp() override {
+        FbBackendTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        freshDb().ExecuteImmediate(
+            "CREATE TABLE B (ID INTEGER NOT NULL, VALOR NUMERIC(16,2), SM SMALLINT, BIG BIGINT, "
+            "D DOUBLE PRECISION, DT DATE, TXT VARCHAR(6), CH CHAR(4))");
+        db->DefaultTransaction().CommitRetaining();
+    }
+    QString Coluna(int id, const QString& coluna) {
+        fb::Query q(*db);
+        q.setSql(QStringLiteral("SELECT %1 FROM B WHERE ID = %2").arg(coluna).arg(id));
+        q.Open();
+        return q.Eof() ? QStringLiteral("<none>") : q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString();
+    }
+};
+FB_BACKENDS(BoundCommands);
+
+TEST_P(BoundCommands, EachValueReachesItsColumnAsTheEngineWouldConvertIt) {
+    const struct {
+        const char* coluna;
+        Value valor;
+        const char* guardado;
+        const char* porque;
+    } casos[] = {
+        {"VALOR", Value(Decimal{1250, -2}), "12,5", "an amount at the column's scale"},
+        {"VALOR", Value(Decimal{2675, -3}), "2,68", "more decimals: half a cent away from zero"},
+        {"VALOR", Value(Decimal{-2675, -3}), "-2,68", "and below zero too"},
+        {"VALOR", Value(Decimal{7, 0}), "7", "fewer decimals"},
+        {"VALOR", Value(int64_t(-3)), "-3", "an integer"},
+        {"SM", Value(Decimal{32767, 0}), "32767", "the largest SMALLINT"},
+        {"BIG", Value(Decimal{5, -1}), "1", "a half into an integer goes up"},
+        {"D", Value(Decimal{125, -2}), "1,25", "an exact number into DOUBLE"},
+        {"DT", Value(QDate(2011, 3, 5)), "05/03/2011", "a date"},
+        {"TXT", Value(QStringLiteral("S\u00e9 \u20ac")), "S\u00e9 \u20ac", "a text in the connection's code page"},
+        {"TXT", Value(Decimal{700, -2}), "7.00", "a number into text as the engine writes it"},
+        {"TXT", Value(Decimal{-5, -2}), "-0.05", "with its leading zero and sign"},
+        {"CH", Value(QStringLiteral("AB")), "AB", "CHAR padded, read back without the padding"},
+        {"TXT", Value(), "<null>", "null"},
+    };
+    int id = 0;
+    for (const auto& c : casos) {
+        BoundCommand ins(*db, db->DefaultTransaction(),
+                         QStringLiteral("INSERT INTO B (ID, %1) VALUES (?, ?)").arg(QLatin1String(c.coluna)));
+        ASSERT_EQ(ins.ParamCount(), 2) << c.porque;
+        ins.Execute({Value(int64_t(++id)), c.valor});
+        EXPECT_EQ(Coluna(id, QLatin1String(c.coluna)), QString::fromUtf8(c.guardado)) << c.porque;
+    }
+    // One statement, many rows.
+    BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID, TXT) VALUES (?, ?)"));
+    EXPECT_EQ(ins.TextWidth(1), 6);
+    EXPECT_EQ(ins.TextWidth(0), 0);
+    for (int i = 0; i < 3; ++i) ins.Execute({Value(int64_t(100 + i)), Value(QStringLiteral("L%1").arg(i))});
+    EXPECT_EQ(Coluna(102, QStringLiteral("TXT")), QStringLiteral("L2"));
+}
+
+TEST_P(BoundCommands, ValuesThatDoNotFitAreRefusedBeforeTheStatementRuns) {
+    const struct {
+        const char* coluna;
+        Value valor;
+        const char* porque;
+    } casos[] = {
+        {"SM", Value(Decimal{32768, 0}), "beyond SMALLINT"},
+        {"TXT", Value(QStringLiteral("1234567")), "a text longer than its column"},
+        {"VALOR", Value(QStringLiteral("12,50")), "a text into a number"},
+        {"DT", Value(QStringLiteral("05/03/2011")), "a text into a date"},
+        {"VALOR", Value(Decimal{std::numeric_limits<int64_t>::max() / 10, 0}), "no room for the column's decimals"},
+    };
+    int id = 0;
+    for (const auto& c : casos) {
+        BoundCommand ins(*db, db->DefaultTransaction(),
+                         QStringLiteral("INSERT INTO B (ID, %1) VALUES (?, ?)").arg(QLatin1String(c.coluna)));
+        ++id;
+        EXPECT_THROW(ins.Execute({Value(int64_t(id)), c.valor}), fb::Error) << c.porque;
+        EXPECT_EQ(Coluna(id, QStringLiteral("ID")), QStringLiteral("<none>")) << c.porque;
+    }
+    BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (?)"));
+    EXPECT_THROW(ins.Execute({}), fb::Error) << "one value per parameter";
+}
+
+TEST_P(BoundCommands, FirstRowOfALookUp) {
+    db->ExecuteImmediate("INSERT INTO B (ID, VALOR, TXT, CH) VALUES (1, 12.50, 'UM', 'AB')");
+    db->ExecuteImmediate("INSERT INTO B (ID, VALOR, TXT, CH) VALUES (2, NULL, 'DOIS', NULL)");
+    BoundCommand q(*db, db->DefaultTransaction(), QStringLiteral("SELECT ID, VALOR, TXT, CH FROM B WHERE TXT = ?"));
+    std::vector<Value> r = q.FirstRow({Value(QStringLiteral("UM"))});
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].toInt64(), 1);
+    EXPECT_EQ(r[1], Value(Decimal{1250, -2}));
+    EXPECT_EQ(r[2].toString(), QStringLiteral("UM"));
+    EXPECT_EQ(r[3].toString(), QStringLiteral("AB"));
+    r = q.FirstRow({Value(QStringLiteral("DOIS"))});
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_TRUE(r[1].isNull());
+    EXPECT_TRUE(r[3].isNull());
+    EXPECT_TRUE(q.FirstRow({Value(QStringLiteral("TRES"))}).empty());
+    BoundCommand g(*db, db->DefaultTransaction(), QStringLiteral("SELECT COUNT(*) FROM B"));
+    EXPECT_EQ(g.FirstRow({}).at(0).toInt64(), 2);
+    BoundCommand ins(*db, db->DefaultTransaction(), QStringLiteral("INSERT INTO B (ID) VALUES (3)"));
+    EXPECT_THROW(ins.FirstRow({}), fb::Error) << "a statement without rows";
+}
