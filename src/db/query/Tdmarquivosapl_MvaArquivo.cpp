@@ -3,6 +3,7 @@
 // maintenance commands of an item's NCMs and of the reuse sets.
 
 #include "app/Geralbrevanton.h"
+#include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrAguarde.h"
 #include "db/query/RotinasConsulta.h"
@@ -163,6 +164,7 @@ namespace {
 
 void Exporta(Tdmarquivosapl& m, ini::IniFile* ini, const QString& arquivo, bool segundo) {
     const QString pasta = QFileInfo(arquivo).absolutePath();
+    if (!ini) ini = IniAplicacao;
     if (ini) GravaDirExportaMvaApl(*ini, pasta);
     if (segundo) Aguarde(QStringLiteral("Exportando dados. AGUARDE!!!"));
     Escritor e;

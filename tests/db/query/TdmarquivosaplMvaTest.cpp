@@ -181,6 +181,12 @@ TEST_F(Mva, FileReadBackIntoAnEmptyDatabaseGivesTheSameRowsAndKeys) {
     const QString sementes = Geralbrevanton::DefinePastaSementesInstaladas(semSementes.path());
     ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("VAZIO.GDB")));
     Tdmdbapl outro;
+    QStringList avisos;
+    outro.MostraErro = [&](const QString& t) { avisos << t; };
+    outro.EncerraAplicacao = [] {};
+    outro.MensagemAguarde = [](const QString&) {};
+    outro.RelataErroSql = [&](const QString& t, const QStringList&) { avisos << t; };
+    outro.RelataErro = [&](const QString& t) { avisos << t; };
     fb::ConnectParams p;
     p.databaseName = pasta.file(QStringLiteral("VAZIO.GDB"));
     p.password = QStringLiteral("masterkey");
@@ -195,6 +201,7 @@ TEST_F(Mva, FileReadBackIntoAnEmptyDatabaseGivesTheSameRowsAndKeys) {
     outro.PreencheTabelasMva();
     outro.tr.CommitRetaining();
     Geralbrevanton::DefinePastaSementesInstaladas(sementes);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
 
     // Every column of every table, rows by key, on both databases.
     for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0142MVA_SUBGR", "AA0143MVA_ITENS",
@@ -278,8 +285,8 @@ TEST_F(Mva, LevelListsFilterByParentAndOrder) {
               (QStringList{QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("9")}));
     EXPECT_EQ(Le(dm.NCsSubitensMva(QStringLiteral("5"), QString()), {QStringLiteral("MVA")}),
               (QStringList{QStringLiteral("40,5"), QStringLiteral("40")}));
-    EXPECT_EQ(Erro([&] { dm.NCsItensMva(QStringLiteral("1 OR 1=1"), QString()); }).left(29),
-              QStringLiteral("ERRO Tdmarquivosapl::NCsItens"));
+    EXPECT_TRUE(Erro([&] { dm.NCsItensMva(QStringLiteral("1 OR 1=1"), QString()); })
+                    .startsWith(QStringLiteral("ERRO Tdmarquivosapl::NCsItensMva\n")));
 }
 
 TEST_F(Mva, EmptinessLooksAtTheVigenciesAlone) {
@@ -295,21 +302,22 @@ TEST_F(Mva, LevelReadersSayWhatTheyMiss) {
         const char* nome;
         std::function<bool(const QString&)> le;  // the record's flag
         const char* falta;
+        const char* tabela;
     } casos[] = {
         {"Apl_ObtemDadosSubItemMva", [&](const QString& c) { return dm.Apl_ObtemDadosSubItemMva(c).Ok(); },
-         "SubItem mva não encontrado"},
+         "SubItem mva não encontrado", "AA0144MVA_SUBITENS"},
         {"Apl_ObtemDadosItemMva", [&](const QString& c) { return dm.Apl_ObtemDadosItemMva(c).Ok(); },
-         "Item mva não encontrado"},
+         "Item mva não encontrado", "AA0143MVA_ITENS"},
         {"Apl_ObtemDadosItemMva_2", [&](const QString& c) { return dm.Apl_ObtemDadosItemMva_2(c).Ok(); },
-         "Item mva não encontrado"},
+         "Item mva não encontrado", "AA0143MVA_ITENS"},
         {"Apl_ObtemDadosSubGrMva", [&](const QString& c) { return dm.Apl_ObtemDadosSubGrMva(c).Ok(); },
-         "Item mva não encontrado"},
+         "Item mva não encontrado", "AA0142MVA_SUBGR"},
         {"Apl_ObtemDadosGrupoMva", [&](const QString& c) { return dm.Apl_ObtemDadosGrupoMva(c).Ok(); },
-         "Item mva não encontrado"},
+         "Item mva não encontrado", "AA0141MVA_GR"},
         {"Apl_ObtemDadosVigenciaMva", [&](const QString& c) { return dm.Apl_ObtemDadosVigenciaMva(c).Ok(); },
-         "Item mva não encontrado"},
+         "Item mva não encontrado", "AA0140MVA_VIGENCIA"},
         {"Apl_ObtemAcordoInter", [&](const QString& c) { return dm.Apl_ObtemAcordoInter(c).Ok(); },
-         "Item mva não encontrado"},
+         "Item mva não encontrado", "AA0148MVA_ACORDOS"},
     };
     const int livres = Livres();
     for (const Caso& c : casos) {
@@ -321,7 +329,8 @@ TEST_F(Mva, LevelReadersSayWhatTheyMiss) {
         ASSERT_EQ(relatos.size(), 50u) << c.nome;
         EXPECT_EQ(relatos.front().mensagem, QStringLiteral("ERRO ") + metodo);
         EXPECT_EQ(relatos.front().linhas,
-                  (QStringList{relatos.front().linhas.value(0), QStringLiteral("WHERE CODIGO = 999")}));
+                  (QStringList{QStringLiteral("SELECT * FROM ") + QLatin1String(c.tabela),
+                               QStringLiteral("WHERE CODIGO = 999")}));
         EXPECT_EQ(Livres(), livres) << c.nome;
         relatos.clear();
         EXPECT_FALSE(c.le(QString())) << c.nome;
