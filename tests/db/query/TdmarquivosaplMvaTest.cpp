@@ -490,7 +490,7 @@ TEST_F(Mva, ReuseResetEmptiesTheTableAndItsGenerator) {
 TEST_F(Mva, NamedGeneratorGivesConsecutiveValues) {
     const int a = dm.ProximoCodigoGen(QStringLiteral("GEN_AA0145MVA_IT_NCM"));
     EXPECT_EQ(dm.ProximoCodigoGen(QStringLiteral("GEN_AA0145MVA_IT_NCM")), a + 1);
-    EXPECT_EQ(dm.ProximoCodigo(AA0145MVA_IT_NCM), a + 2);
+    EXPECT_EQ(dm.ProximoCodigo(Geralbrevanton::AA0145MVA_IT_NCM), a + 2);
 }
 
 }  // namespace
