@@ -3,12 +3,14 @@
 // tree written by the test into a copy of the model application database.
 
 #include "AplicacaoTeste.h"
+#include "app/TFrAguarde.h"
 #include "app/Geralbrevanton.h"
 #include "db/application/Tdmdbapl.h"
 #include "text/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -92,8 +94,17 @@ protected:
 // ============================================================ tables file
 
 TEST_F(Mva, SecondLayoutWritesTheWholeTreeLineByLine) {
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    aguarde.Mostra(QStringLiteral("MVA"));
     dialogos.answerNo();
     dm.ExportaTabelasMvaApl_2(Arq("ANEXO_I_COMPLETO_2.TXT"));
+    FrAguarde = anterior;
+    EXPECT_EQ(aguarde.Memo1->toPlainText(),
+              QString::fromUtf8("MVA\nExportando dados. AGUARDE!!!\npassando vigência 2014\npassando vigência 2015\n"
+                                "passando registros REUSO"));
+    EXPECT_FALSE(aguarde.isVisible());
     EXPECT_EQ(LeBytes(Arq("ANEXO_I_COMPLETO_2.TXT")), Arquivo(kSegundoLeiaute));
     EXPECT_EQ(dialogos.questions(), QStringList{QString::fromUtf8("registros exportados. Quer vê-los?")});
     EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
@@ -163,7 +174,13 @@ TEST_F(Mva, FailingExportLeavesTheOlderFileAndNamesTheLine) {
     ocupadas.pop_back();
     dm.FechaQueryGenerico(ocupadas.back());
     ocupadas.pop_back();
+    TFrAguarde aguarde;
+    TFrAguarde* anterior = FrAguarde;
+    FrAguarde = &aguarde;
+    aguarde.Mostra(QStringLiteral("MVA"));
     const QString erro = Erro([&] { dm.ExportaTabelasMvaApl_2(caminho); });
+    FrAguarde = anterior;
+    EXPECT_FALSE(aguarde.isVisible());
     EXPECT_EQ(erro, QString::fromUtf8("exportação das tabelas de MVA interrompida na linha 4: "
                                       "NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
     EXPECT_EQ(LeBytes(caminho), QByteArray("antigo\r\n"));
