@@ -168,11 +168,17 @@ void Exporta(Tdmarquivosapl& m, ini::IniFile* ini, const QString& arquivo, bool 
     if (ini) GravaDirExportaMvaApl(*ini, pasta);
     if (segundo) Aguarde(QStringLiteral("Exportando dados. AGUARDE!!!"));
     Escritor e;
+    // The file is put in place whole once every line is read: a failure on
+    // the way leaves an older file as it was.
+    bool lido = false;
     try {
         Arvore(m, e, segundo);
+        lido = true;
         Rotinasgerais::GravaLinhasTexto(arquivo, e.linhas);
     } catch (const std::exception& erro) {
         if (segundo && FrAguarde) FrAguarde->close();
+        if (lido)
+            throw ErroConsulta(S("exportação das tabelas de MVA não gravada: ") + consulta::TextoDoErro(erro));
         throw ErroConsulta(S("exportação das tabelas de MVA interrompida na linha ") +
                            QString::number(e.linhas.size() + 1) + QStringLiteral(": ") + consulta::TextoDoErro(erro));
     }
