@@ -437,9 +437,11 @@ TEST_F(Mva, ItemQueriesGiveTheirColumnsUnderTheirNames) {
     EXPECT_EQ(Le(dm.CsTodosNcmsMvaDaVigencia(QStringLiteral("1"), QStringLiteral("2201."), QString()),
                  {QStringLiteral("CODIGO"), QStringLiteral("GRUPO"), QStringLiteral("VIGENCIA")}),
               QStringList{QStringLiteral("9|BEBIDAS|2015")});
-    EXPECT_EQ(Le(dm.CsTodosNcmsMvaDaVigencia_2(QStringLiteral("1"), QString()),
-                 {QStringLiteral("CODIGO"), QStringLiteral("ITEM_ANEXO1_EM_ITEM_MVA")}),
-              (QStringList{QStringLiteral("8|1.1"), QStringLiteral("9|1.1"), QStringLiteral("10|1.1")}));
+    // Ordered by item: the rows of one item come in no fixed order.
+    QStringList todos = Le(dm.CsTodosNcmsMvaDaVigencia_2(QStringLiteral("1"), QString()),
+                           {QStringLiteral("CODIGO"), QStringLiteral("ITEM_ANEXO1_EM_ITEM_MVA")});
+    todos.sort();
+    EXPECT_EQ(todos, (QStringList{QStringLiteral("10|1.1"), QStringLiteral("8|1.1"), QStringLiteral("9|1.1")}));
     EXPECT_EQ(Le(dm.CsProtocolosItemMva(QStringLiteral("5"), QString()),
                  {QStringLiteral("CODIGO"), QStringLiteral("PROTOC_NUM"), QStringLiteral("PROTOC_VIG_INI")}),
               (QStringList{QStringLiteral("21|P 11/91|01/03/1991"), QStringLiteral("22||")}));
