@@ -257,9 +257,9 @@ public:
 
     // The MVA tables file, first and second layout: the whole tree as
     // '|'-separated records. A '|' in a value is written '/', a line break
-    // one blank; both are counted and reported after the question. A file
-    // that cannot be written leaves an older one as it was and says at
-    // which line the export stopped.
+    // one blank; both are counted and reported after the question. Each
+    // table is read whole before the file is put in place: a failure leaves
+    // an older file as it was and names the table being read.
     void ExportaTabelasMvaApl(const QString& arquivo);
     void ExportaTabelasMvaApl_2(const QString& arquivo);
     // The subtree of one group in its own layout, appended to the lines.

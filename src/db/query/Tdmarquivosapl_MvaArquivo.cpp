@@ -12,6 +12,7 @@
 #include "ui/Dialogs.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <vector>
 
@@ -132,27 +133,79 @@ void Aguarde(const QString& linha) {
     if (FrAguarde) FrAguarde->AcrescentaMensagem(linha);
 }
 
-void Arvore(Tdmarquivosapl& m, Escritor& e, bool segundo) {
-    Percorre(m, m.NCsVigenciaMva(QStringLiteral("DATA_INICIO")), [&](fb::Query& v) {
-        if (segundo) Aguarde(S("passando vigência ") + v.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-        e.Registro(segundo ? kVigencia2 : kVigencia1, v);
-        Percorre(m, m.NCsGruposMva(Codigo(v), QString()), [&](fb::Query& g) {
-            e.Registro(kGrupo, g);
-            Percorre(m, m.NCsSubgruposMva(Codigo(g), QString()), [&](fb::Query& sg) {
-                e.Registro(kSubgrupo, sg);
-                Percorre(m, m.NCsItensMva(Codigo(sg), QString()), [&](fb::Query& it) {
-                    e.Registro(kItem, it);
-                    const QString item = Codigo(it);
-                    Percorre(m, m.NCsSubitensMva(item, QString()), [&](fb::Query& q) { e.Registro(kSubitem, q); });
-                    Percorre(m, m.CadNcmItemMva(item, QString()), [&](fb::Query& q) { e.Registro(kNcm, q); });
-                    Percorre(m, m.CadCestItemMva(item, QString()), [&](fb::Query& q) { e.Registro(kCest, q); });
-                });
-            });
-        });
+// The lines of one level, by the CODIGO of their parent, each with its own
+// CODIGO, in the order the list gives them.
+struct Linha {
+    QString codigo;
+    QString texto;
+};
+using PorPai = QHash<QString, QList<Linha>>;
+
+// Each table is read whole, once, forward: a list per parent row would scan
+// the child tables once for every parent.
+PorPai LeNivel(Tdmarquivosapl& m, Escritor& e, ui::DataSource* ds, const Leiaute& l, const char* pai) {
+    PorPai r;
+    Percorre(m, ds, [&](fb::Query& q) {
+        e.Registro(l, q);
+        r[q.FieldByName(QLatin1String(pai)).AsString()].append({Codigo(q), e.linhas.takeLast()});
     });
+    return r;
+}
+
+struct Leitura {
+    QString tabela;  // the table being read, for the failure text
+};
+
+void Arvore(Tdmarquivosapl& m, Escritor& e, bool segundo, Leitura& lendo) {
+    QList<Linha> vigencias;
+    QStringList nomes;
+    lendo.tabela = AA0140MVA_VIGENCIA;
+    Percorre(m, m.NCsVigenciaMva(QStringLiteral("DATA_INICIO")), [&](fb::Query& v) {
+        e.Registro(segundo ? kVigencia2 : kVigencia1, v);
+        vigencias.append({Codigo(v), e.linhas.takeLast()});
+        nomes << v.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    });
+    lendo.tabela = AA0141MVA_GR;
+    const PorPai grupos = LeNivel(m, e, m.NCsGruposMva(QString(), QString()), kGrupo, "CODVIGENCIA");
+    lendo.tabela = AA0142MVA_SUBGR;
+    const PorPai subgrupos = LeNivel(m, e, m.NCsSubgruposMva(QString(), QString()), kSubgrupo, "CODGRUPO");
+    lendo.tabela = AA0143MVA_ITENS;
+    const PorPai itens = LeNivel(m, e, m.NCsItensMva(QString(), QString()), kItem, "CODSUBGRUPO");
+    lendo.tabela = AA0144MVA_SUBITENS;
+    const PorPai subitens = LeNivel(m, e, m.NCsSubitensMva(QString(), QString()), kSubitem, "CODITEM");
+    lendo.tabela = AA0145MVA_IT_NCM;
+    const PorPai ncms = LeNivel(m, e, m.NCsNcmsItemMva(QString(), QStringLiteral("CODIGO")), kNcm, "CODITEM");
+    lendo.tabela = AA0146MVA_IT_CEST;
+    const PorPai cests = LeNivel(m, e, m.CadCestItemMva(QString(), QString()), kCest, "CODITEM");
+    QList<Linha> reusos;
+    if (segundo) {
+        lendo.tabela = AA0150MVA_SUBIT_REUSO;
+        Percorre(m, m.CadReusoConjMva(), [&](fb::Query& q) {
+            e.Registro(kReuso, q);
+            reusos.append({Codigo(q), e.linhas.takeLast()});
+        });
+    }
+    lendo.tabela.clear();
+
+    const auto filhos = [](const PorPai& nivel, const QString& pai) { return nivel.value(pai); };
+    for (qsizetype i = 0; i < vigencias.size(); ++i) {
+        if (segundo) Aguarde(S("passando vigência ") + nomes.at(i));
+        e.linhas << vigencias.at(i).texto;
+        for (const Linha& g : filhos(grupos, vigencias.at(i).codigo)) {
+            e.linhas << g.texto;
+            for (const Linha& sg : filhos(subgrupos, g.codigo)) {
+                e.linhas << sg.texto;
+                for (const Linha& it : filhos(itens, sg.codigo)) {
+                    e.linhas << it.texto;
+                    for (const PorPai* nivel : {&subitens, &ncms, &cests})
+                        for (const Linha& f : filhos(*nivel, it.codigo)) e.linhas << f.texto;
+                }
+            }
+        }
+    }
     if (segundo) {
         Aguarde(QStringLiteral("passando registros REUSO"));
-        Percorre(m, m.CadReusoConjMva(), [&](fb::Query& q) { e.Registro(kReuso, q); });
+        for (const Linha& r : reusos) e.linhas << r.texto;
     }
 }
 
@@ -168,19 +221,18 @@ void Exporta(Tdmarquivosapl& m, ini::IniFile* ini, const QString& arquivo, bool 
     if (ini) GravaDirExportaMvaApl(*ini, pasta);
     if (segundo) Aguarde(QStringLiteral("Exportando dados. AGUARDE!!!"));
     Escritor e;
-    // The file is put in place whole once every line is read: a failure on
+    // The file is put in place whole once every table is read: a failure on
     // the way leaves an older file as it was.
-    bool lido = false;
+    Leitura lendo;
     try {
-        Arvore(m, e, segundo);
-        lido = true;
+        Arvore(m, e, segundo, lendo);
         Rotinasgerais::GravaLinhasTexto(arquivo, e.linhas);
     } catch (const std::exception& erro) {
         if (segundo && FrAguarde) FrAguarde->close();
-        if (lido)
+        if (lendo.tabela.isEmpty())
             throw ErroConsulta(S("exportação das tabelas de MVA não gravada: ") + consulta::TextoDoErro(erro));
-        throw ErroConsulta(S("exportação das tabelas de MVA interrompida na linha ") +
-                           QString::number(e.linhas.size() + 1) + QStringLiteral(": ") + consulta::TextoDoErro(erro));
+        throw ErroConsulta(S("exportação das tabelas de MVA interrompida na leitura de ") + lendo.tabela +
+                           QStringLiteral(": ") + consulta::TextoDoErro(erro));
     }
     if (segundo && FrAguarde) FrAguarde->close();
     const bool ver = Rotinasgerais::Pergunta(S("registros exportados. Quer vê-los"));

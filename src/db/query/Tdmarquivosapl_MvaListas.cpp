@@ -339,6 +339,20 @@ ui::DataSource* Tdmarquivosapl::CadCestTodos(const QString& ordem) {
 
 // ================================================================ coverage
 
+namespace {
+
+// The stored digits (A.NCM without dots) begin the given NCM's digits; a
+// row without digits covers nothing.
+void CondicaoCobertura(QStringList& l, const QString& ncm) {
+    const QString digitos = QStringLiteral("REPLACE( A.NCM, '.', '' )");
+    const QString largura = QStringLiteral("OCTET_LENGTH( ") + digitos + QStringLiteral(" )");
+    l << QStringLiteral("WHERE ") + largura + QStringLiteral(" > 0");
+    l << QStringLiteral("AND LEFT( ") + Literal(SemPontos(ncm)) + QStringLiteral(", ") + largura +
+             QStringLiteral(" ) = ") + digitos;
+}
+
+}  // namespace
+
 ui::DataSource* Tdmarquivosapl::LocalizaMvaPeloNcm(const QString& ncm, const QString& ordem) {
     return Consulta(OperacaoM(S("erro rotina dmarquivosapl::LocalizaMvaPeloNcm:")), [&](QStringList& l) {
         const QString digitos = QStringLiteral("REPLACE( A.NCM, '.', '' )");
@@ -350,18 +364,14 @@ ui::DataSource* Tdmarquivosapl::LocalizaMvaPeloNcm(const QString& ncm, const QSt
                     QStringLiteral("C.DESCRICAO SUB_GRUPO"), QStringLiteral("D.DESCRICAO GRUPO"), QStringLiteral("E.NORDEM"),
                     QStringLiteral("A.CODITEM"), QStringLiteral("A.CODIGO"), QStringLiteral("A.CONTROLE")});
         AcimaDoItem(l, AA0145MVA_IT_NCM, true);
-        // The stored digits begin the given NCM's digits; no digits, no cover.
-        l << QStringLiteral("WHERE ") + largura + QStringLiteral(" > 0");
-        l << QStringLiteral("AND LEFT( ") + Literal(SemPontos(ncm)) + QStringLiteral(", ") + largura +
-                 QStringLiteral(" ) = ") + digitos;
+        CondicaoCobertura(l, ncm);
     }, ordem, QStringLiteral("ORDER BY A.NCM"));
 }
 
+// The same rows, without the levels above them, read to the first one.
 bool Tdmarquivosapl::ExisteMvaPeloNcm(const QString& ncm) {
-    ui::DataSource* ds = LocalizaMvaPeloNcm(ncm, QString());
-    fb::Query* q = ds->DataSet();
-    q->First();
-    const bool existe = !q->Eof();
-    FechaQueryGenerico(q);
-    return existe;
+    return Existe(OperacaoM(S("erro rotina dmarquivosapl::LocalizaMvaPeloNcm:")), [&](QStringList& l) {
+        l << QStringLiteral("SELECT FIRST 1 A.CODIGO FROM ") + AA0145MVA_IT_NCM + QStringLiteral(" A");
+        CondicaoCobertura(l, ncm);
+    });
 }

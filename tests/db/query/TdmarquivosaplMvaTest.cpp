@@ -159,34 +159,42 @@ TEST_F(Mva, SeparatorsAndLineBreaksInValuesAreReplacedAndReported) {
     }
 }
 
-TEST_F(Mva, FailingExportLeavesTheOlderFileAndNamesTheLine) {
+TEST_F(Mva, FailingExportLeavesTheOlderFileAndNamesTheTable) {
     const QString caminho = Arq("ANEXO_I_COMPLETO_2.TXT");
     {
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("antigo\r\n");
     }
-    // Two free pairs: the vigencies and the groups; the subgroups of group 3
-    // find none, after the lines of vigency 2, vigency 1 and group 3.
-    std::vector<fb::Query*> ocupadas = Ocupa();
-    ASSERT_GE(ocupadas.size(), 2u);
-    dm.FechaQueryGenerico(ocupadas.back());
-    ocupadas.pop_back();
-    dm.FechaQueryGenerico(ocupadas.back());
-    ocupadas.pop_back();
-    TFrAguarde aguarde;
-    TFrAguarde* anterior = FrAguarde;
-    FrAguarde = &aguarde;
-    aguarde.Mostra(QStringLiteral("MVA"));
-    const QString erro = Erro([&] { dm.ExportaTabelasMvaApl_2(caminho); });
-    FrAguarde = anterior;
-    EXPECT_FALSE(aguarde.isVisible());
-    EXPECT_EQ(erro, QString::fromUtf8("exportação das tabelas de MVA interrompida na linha 4: "
-                                      "NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
-    EXPECT_EQ(LeBytes(caminho), QByteArray("antigo\r\n"));
-    EXPECT_TRUE(dialogos.questions().isEmpty());
-    for (fb::Query* q : ocupadas) dm.FechaQueryGenerico(q);
-    EXPECT_EQ(Livres(), dm.pool().Quantidade());
+    struct Caso {
+        const char* como;
+        std::function<void()> prepara;
+        const char* texto;
+    } casos[] = {
+        {"no free pair", [] {},
+         "exportação das tabelas de MVA interrompida na leitura de AA0140MVA_VIGENCIA: "
+         "NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"},
+        {"reuse table gone", [this] { Sql("DROP TABLE AA0150MVA_SUBIT_REUSO"); },
+         "exportação das tabelas de MVA interrompida na leitura de AA0150MVA_SUBIT_REUSO: "
+         "erro rotina Tdmarquivosapl::CadReusoConjMva: "},
+    };
+    for (const Caso& c : casos) {
+        c.prepara();
+        std::vector<fb::Query*> ocupadas;
+        if (std::string(c.como) == "no free pair") ocupadas = Ocupa();
+        TFrAguarde aguarde;
+        TFrAguarde* anterior = FrAguarde;
+        FrAguarde = &aguarde;
+        aguarde.Mostra(QStringLiteral("MVA"));
+        const QString erro = Erro([&] { dm.ExportaTabelasMvaApl_2(caminho); });
+        FrAguarde = anterior;
+        for (fb::Query* q : ocupadas) dm.FechaQueryGenerico(q);
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.texto))) << c.como << ' ' << erro.toStdString();
+        EXPECT_FALSE(aguarde.isVisible()) << c.como;
+        EXPECT_EQ(LeBytes(caminho), QByteArray("antigo\r\n")) << c.como;
+        EXPECT_TRUE(dialogos.questions().isEmpty()) << c.como;
+        EXPECT_EQ(Livres(), dm.pool().Quantidade()) << c.como;
+    }
 }
 
 TEST_F(Mva, FileReadBackIntoAnEmptyDatabaseGivesTheSameRowsAndKeys) {
