@@ -202,9 +202,10 @@ TEST_F(Mva, FileReadBackIntoAnEmptyDatabaseGivesTheSameRowsAndKeys) {
     QDir().mkpath(programa.file(QStringLiteral("PreencheTabelas")));
     dm.ExportaTabelasMvaApl_2(programa.file(QStringLiteral("PreencheTabelas/ANEXO_I_COMPLETO_2.TXT")));
 
+    ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("VAZIO.GDB")));
+    // Only the program folder's file counts: no installed seed files.
     testsupport::TempFolder semSementes;
     const QString sementes = Geralbrevanton::DefinePastaSementesInstaladas(semSementes.path());
-    ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("VAZIO.GDB")));
     Tdmdbapl outro;
     QStringList avisos;
     outro.MostraErro = [&](const QString& t) { avisos << t; };
