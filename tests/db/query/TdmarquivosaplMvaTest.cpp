@@ -3,6 +3,7 @@
 // tree written by the test into a copy of the model application database.
 
 #include "AplicacaoTeste.h"
+#include "app/Rotinasgerais.h"
 #include "app/TFrAguarde.h"
 #include "app/Geralbrevanton.h"
 #include "db/application/Tdmdbapl.h"
@@ -112,8 +113,12 @@ TEST_F(Mva, SecondLayoutWritesTheWholeTreeLineByLine) {
 }
 
 TEST_F(Mva, FirstLayoutHasNoDisplayOrderAndNoReuseSets) {
-    dialogos.answerNo();
+    QStringList abertos;
+    const auto abridor = Rotinasgerais::DefineAbridorArquivo([&](const QString& c) { abertos << c; });
+    dialogos.answerYes();
     dm.ExportaTabelasMvaApl(Arq("ANEXO_I_COMPLETO.TXT"));
+    Rotinasgerais::DefineAbridorArquivo(abridor);
+    EXPECT_EQ(abertos, QStringList{Arq("ANEXO_I_COMPLETO.TXT")});
     QStringList esperado = kSegundoLeiaute.mid(0, kSegundoLeiaute.size() - 1);
     esperado[0] = QStringLiteral("0001|2|01/01/2014|31/12/2014|2014");
     esperado[1] = QStringLiteral("0001|1|01/01/2015|31/12/2015|2015");
