@@ -342,13 +342,12 @@ ui::DataSource* Tdmarquivosapl::CadCestTodos(const QString& ordem) {
 namespace {
 
 // The stored digits (A.NCM without dots) begin the given NCM's digits; a
-// row without digits covers nothing.
+// row without digits covers nothing (tested second, on the few rows that
+// pass the first test).
 void CondicaoCobertura(QStringList& l, const QString& ncm) {
     const QString digitos = QStringLiteral("REPLACE( A.NCM, '.', '' )");
-    const QString largura = QStringLiteral("OCTET_LENGTH( ") + digitos + QStringLiteral(" )");
-    l << QStringLiteral("WHERE ") + largura + QStringLiteral(" > 0");
-    l << QStringLiteral("AND LEFT( ") + Literal(SemPontos(ncm)) + QStringLiteral(", ") + largura +
-             QStringLiteral(" ) = ") + digitos;
+    l << QStringLiteral("WHERE ") + Literal(SemPontos(ncm)) + QStringLiteral(" STARTING WITH ") + digitos;
+    l << QStringLiteral("AND ") + digitos + QStringLiteral(" <> ''");
 }
 
 }  // namespace
