@@ -198,7 +198,9 @@ void InsereRelatoriosPrevistosCarga(Tdmdbapl& m, Carga& carga, const QString& co
 // The eight integer-keyed tables of the NCM tree.
 
 // One record type of the MVA tables file: its table and its fields in order.
-enum class Conversao { Numero, Texto, Data };
+// TextoExigido: a column that takes no NULL, so an empty field is the empty
+// text (the file writes both the same way).
+enum class Conversao { Numero, Texto, TextoExigido, Data };
 struct CampoMva {
     const char* coluna;
     Conversao conversao;
@@ -226,13 +228,13 @@ const std::vector<RegistroMva>& RegistrosMva() {
           {"NCM_ANEXO1", Texto}}},
         {"0005",
          &AA0144MVA_SUBITENS,
-         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"DESCRICAO", Texto}, {"ITEM_ANEXO1", Texto}, {"MVA", Numero}}},
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"DESCRICAO", TextoExigido}, {"ITEM_ANEXO1", Texto}, {"MVA", Numero}}},
         {"0006",
          &AA0145MVA_IT_NCM,
-         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"NCM", Texto}, {"ITEM_ANEXO1", Texto}, {"CONTROLE", Numero}}},
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"NCM", TextoExigido}, {"ITEM_ANEXO1", Texto}, {"CONTROLE", Numero}}},
         {"0007",
          &AA0146MVA_IT_CEST,
-         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"CEST", Texto}, {"OBS", Texto}, {"CONTROLE", Numero}}},
+         {{"CODIGO", Numero}, {"CODITEM", Numero}, {"CEST", TextoExigido}, {"OBS", Texto}, {"CONTROLE", Numero}}},
         {"0008",
          &AA0150MVA_SUBIT_REUSO,
          {{"CODIGO", Numero},
@@ -404,6 +406,9 @@ void Tdmdbapl::PreencheTabelasMva() {
                             break;
                         case Conversao::Texto:
                             valor = TrataStringFirebird(campo);
+                            break;
+                        case Conversao::TextoExigido:
+                            valor = campo.isEmpty() ? QStringLiteral("''") : TrataStringFirebird(campo);
                             break;
                         case Conversao::Data:
                             valor = Rotinasgerais::TrataDataFirebird(campo);

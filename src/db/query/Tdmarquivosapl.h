@@ -23,6 +23,7 @@
 #include "records/Classe_tinfempestab_2.h"
 #include "records/Geralbrevanton_0.h"
 #include "records/TInfAcoesFiscais.h"
+#include "records/TInfAcordos.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfCadContrib.h"
 #include "records/TInfEmpresa.h"
@@ -202,6 +203,77 @@ public:
     // the message window and raised with that text.
     void AcertaGeneratorsMvaApl(fb::Transaction* tr = nullptr);
     void AcertaGeneratorsNcmApl(fb::Transaction* tr = nullptr);
+
+    // The next value of a named generator, from its procedure PROC_<nome>.
+    int ProximoCodigoGen(const QString& generator);
+
+    // Level lists of the MVA tree on a pooled query the caller gives back:
+    // every column of the level's table, only the children of the code when
+    // it is not empty; an order replaces the default one.
+    ui::DataSource* NCsVigenciaMva(const QString& ordem);
+    ui::DataSource* NCsGruposMva(const QString& codVigencia, const QString& ordem);
+    ui::DataSource* NCsSubgruposMva(const QString& codGrupo, const QString& ordem);
+    ui::DataSource* NCsItensMva(const QString& codSubgrupo, const QString& ordem);
+    ui::DataSource* NCsSubitensMva(const QString& codItem, const QString& ordem);
+    ui::DataSource* NCsNcmsItemMva(const QString& codItem, const QString& ordem);
+    // The application database's copy of the company group table.
+    ui::DataSource* CsGruposMva(const QString& naoLido, const QString& ordem);
+    // True when the vigency table has no row (the other levels are not read).
+    bool TabelasMvasVazias();
+    TInfCadAcordosInter Apl_ObtemAcordoInter(const QString& codigo);
+    // An item with its subgroup, group and vigency (the item loaded twice,
+    // without and with its subgroup link).
+    TInfMva_2 ObtemDadosMvaApl_2(const QString& codigo);
+
+    // Item queries of the MVA tree; required codes always enter the WHERE
+    // clause (an empty one fails with the operation's text).
+    // The extra condition is accepted only in the form the register window
+    // builds: UPPER( <column of the query> ) LIKE '%<text, apostrophes
+    // doubled>%'.
+    ui::DataSource* CsItensMvaDaVigencia(const QString& codVigencia, const QString& condicao, const QString& ordem);
+    ui::DataSource* CsSubitensMvaDaVigencia(const QString& codVigencia, const QString& ordem);
+    ui::DataSource* CsNcmsItemMva(const QString& codItem, const QString& ordem);
+    ui::DataSource* CsCestsItemMva(const QString& codItem, const QString& ordem);
+    ui::DataSource* CsProtocolosItemMva(const QString& codItem, const QString& ordem);
+    ui::DataSource* CadNcmItemMva(const QString& codItem, const QString& ordem);
+    ui::DataSource* CadCestItemMva(const QString& codItem, const QString& ordem);
+    ui::DataSource* CsTodosNcmsMvaDaVigencia(const QString& codVigencia, const QString& prefixo, const QString& ordem);
+    ui::DataSource* CsTodosNcmsMvaDaVigencia_2(const QString& codVigencia, const QString& ordem);
+    // Company-layout NCM rows of the application database whose digits begin
+    // with the prefix's digits; all when the prefix is empty.
+    ui::DataSource* LikeNcms_MvaItensTodos(const QString& prefixo, const QString& ordem);
+
+    // Flat listings of the whole tree.
+    ui::DataSource* CsCadReusoConjMva(const QString& ordem);
+    ui::DataSource* CadReusoConjMva();
+    ui::DataSource* CsTodosNcmsMva(const QString& prefixo, const QString& ordem);
+    ui::DataSource* CsMvaSubItensTodos(const QString& ordem);
+    ui::DataSource* CsMvaItensTodos(const QString& ordem);
+    ui::DataSource* CadCestTodos(const QString& ordem);
+    // The NCM rows whose digits (dots removed) begin the NCM's digits; an
+    // empty stored NCM covers nothing. Every vigency counts.
+    ui::DataSource* LocalizaMvaPeloNcm(const QString& ncm, const QString& ordem);
+    bool ExisteMvaPeloNcm(const QString& ncm);
+
+    // The MVA tables file, first and second layout: the whole tree as
+    // '|'-separated records. A '|' in a value is written '/', a line break
+    // one blank; both are counted and reported after the question. Each
+    // table is read whole before the file is put in place: a failure leaves
+    // an older file as it was and names the table being read.
+    void ExportaTabelasMvaApl(const QString& arquivo);
+    void ExportaTabelasMvaApl_2(const QString& arquivo);
+    // The subtree of one group in its own layout, appended to the lines.
+    void ExportaSubgruposMvaTxt(const QString& codGrupo, QStringList& linhas);
+    void ExportaItensMvaTxt(const QString& codSubgrupo, QStringList& linhas);
+    void ExportaSubitensMvaTxt(const QString& codItem, QStringList& linhas);
+    void ExportaNcmsItemMvaTxt(const QString& codItem, QStringList& linhas);
+
+    // Maintenance of an item's NCMs and of the reuse sets, each after its
+    // question.
+    bool AdicionaNcmItemMva(const QString& codItem, const QString& ncm);
+    bool ExcluiNcmItemMva(const QString& codigo, const QString& ncm);
+    // Empties the reuse table and sets its generator to 0, in one unit.
+    bool ZeraReusoSubitensMva();
 
     // ------------------------------- exercises and periods of an establishment
     // One establishment's exercises with ANO, the year of DATA_INICIO.

@@ -80,6 +80,32 @@ TInfMvaVigencia Tdmarquivosapl::Apl_ObtemDadosVigenciaMva(const QString& codigo)
     return LeNivel<TInfMvaVigencia>(*this, "Apl_ObtemDadosVigenciaMva", AA0140MVA_VIGENCIA, codigo, kItemNaoAchado);
 }
 
+TInfCadAcordosInter Tdmarquivosapl::Apl_ObtemAcordoInter(const QString& codigo) {
+    return LeNivel<TInfCadAcordosInter>(*this, "Apl_ObtemAcordoInter", AA0148MVA_ACORDOS, codigo, kItemNaoAchado);
+}
+
+TInfMva_2 Tdmarquivosapl::ObtemDadosMvaApl_2(const QString& codigo) {
+    TInfMva_2 mva;
+    if (!PegaQueryGenericoVazio()) throw ErroConsulta(consulta::TextoPoolEsgotado());
+    if (codigo.isEmpty()) return mva;
+    try {
+        mva.Item = Apl_ObtemDadosItemMva(codigo);
+        mva.Item2 = Apl_ObtemDadosItemMva_2(codigo);
+        mva.SubGrupo = Apl_ObtemDadosSubGrMva(mva.Item2.CODSUBGRUPO);
+        mva.Grupo = Apl_ObtemDadosGrupoMva(mva.SubGrupo.CODGRUPO);
+        mva.Vigencia = Apl_ObtemDadosVigenciaMva(mva.Grupo.CODVIGENCIA);
+    } catch (const std::exception& e) {
+        const QString cabecalho = QStringLiteral("ERRO Tdmarquivosapl::ObtemDadosMvaApl_2");
+        TFrMensBrevanton2::Relata(cabecalho, {});
+        throw ErroConsulta(cabecalho + QLatin1Char('\n') + TextoDoErro(e));
+    }
+    return mva;
+}
+
+int Tdmarquivosapl::ProximoCodigoGen(const QString& generator) {
+    return Rotinasfirebird::ProximoCodigoGen(proc(), generator);
+}
+
 TInfMva Tdmarquivosapl::ObtemDadosMvaApl(const QString& codigo) {
     TInfMva mva;
     if (!PegaQueryGenericoVazio()) throw ErroConsulta(consulta::TextoPoolEsgotado());

@@ -1,0 +1,88 @@
+// The application's MVA tables file and NCM coverage on an application
+// database built by its schema builder, with a tree of one vigency, 100
+// groups, 2,000 items (20 per group, one subgroup each), 6,000 sub-items,
+// 10,000 NCM rows (five per item, eight digits) and 1,000 CEST rows:
+// - the whole-tree export in the second layout (goal: under 5 s);
+// - 2,000 coverage tests of NCMs beside 2,000 bare SELECTs of the NCM rows
+//   by the same prefix rule, without the joins (goal: within twice).
+#include "AplicacaoBench.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Query.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Base : AplicacaoBench {
+    QString arquivo;
+    Base() {
+        db.ExecuteImmediate(
+            "EXECUTE BLOCK AS DECLARE G INTEGER = 1; DECLARE I INTEGER = 1; DECLARE K INTEGER; BEGIN "
+            "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+            "VALUES (1, 1, '2015-01-01', '2015-12-31', '2015'); "
+            "WHILE (G <= 100) DO BEGIN "
+            "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (:G, 1, 'GRUPO ' || :G); "
+            "G = G + 1; END "
+            "WHILE (I <= 2000) DO BEGIN "
+            "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (:I, 1 + MOD(:I, 100), 'SUB ' || :I); "
+            "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+            "VALUES (:I, :I, 'ITEM ' || :I, :I, '2201'); "
+            "K = 0; WHILE (K < 3) DO BEGIN "
+            "INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (3 * :I + :K, :I, 'SUBITEM', 40.5); "
+            "K = K + 1; END "
+            "K = 0; WHILE (K < 5) DO BEGIN "
+            "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (5 * :I + :K, :I, 10000000 + 5 * :I + :K); "
+            "K = K + 1; END "
+            "IF (MOD(:I, 2) = 0) THEN "
+            "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (:I, :I, '0300100'); "
+            "I = I + 1; END END");
+        db.DefaultTransaction().CommitRetaining();
+        dm.AtribuiDb(&db, &db.DefaultTransaction());
+        arquivo = QDir(dir.path()).filePath(QStringLiteral("ANEXO_I_COMPLETO_2.TXT"));
+    }
+};
+
+Base& base() {
+    static Base b;
+    return b;
+}
+
+void ExportaSegundoLeiaute(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state) {
+        b.dialogos.answerNo();
+        b.dm.ExportaTabelasMvaApl_2(b.arquivo);
+    }
+}
+BENCHMARK(ExportaSegundoLeiaute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void CoberturaOperacao(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state) {
+        int achados = 0;
+        for (int i = 0; i < 2000; ++i)
+            if (b.dm.ExisteMvaPeloNcm(QString::number(10000000 + 5 * i + 7))) ++achados;
+        if (achados != 2000) state.SkipWithError("wrong count of covered NCMs");
+    }
+}
+BENCHMARK(CoberturaOperacao)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void CoberturaBare(benchmark::State& state) {
+    Base& b = base();
+    fb::Query q(b.db, &b.db.DefaultTransaction());
+    for (auto _ : state) {
+        for (int i = 0; i < 2000; ++i) {
+            // The rows themselves, tested by the same digit rule, no joins.
+            q.Close();
+            q.setSql(QStringLiteral("SELECT A.NCM, A.CODIGO FROM AA0145MVA_IT_NCM A WHERE LEFT( '") +
+                     QString::number(10000000 + 5 * i + 7) +
+                     QStringLiteral("', OCTET_LENGTH( A.NCM ) ) = A.NCM"));
+            q.Open();
+            q.First();
+            benchmark::DoNotOptimize(q.Eof());
+        }
+    }
+}
+BENCHMARK(CoberturaBare)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
