@@ -271,11 +271,12 @@ TEST_F(Pareceres, PartnersOfOneProcessOrOfEveryProcessByName) {
     Sql("INSERT INTO AA0110_CAD_SOCIOS (CPF_CNPJ, NOME, TIPO) VALUES (22, 'ANA', 'F')");
     Sql("INSERT INTO VX001_PROC_SOC (CODIGO, NUMERO_TALPO, CPF_CNPJ) VALUES (1, '00123', 11)");
     Sql("INSERT INTO VX001_PROC_SOC (CODIGO, NUMERO_TALPO, CPF_CNPJ) VALUES (2, '777', 22)");
-    // A partner the register lacks: listed with its name empty.
+    // A partner the register lacks: listed with its name empty, which sorts
+    // first.
     Sql("INSERT INTO VX001_PROC_SOC (CODIGO, NUMERO_TALPO, CPF_CNPJ) VALUES (3, '00123', 33)");
     const QStringList campos = {"CODIGO", "CPF_CNPJ", "NOME"};
     EXPECT_EQ(Le(dm.AbreCadSociosProc(QString(), QStringLiteral(" 00123 ")), campos),
-              (QStringList{"1|11|ZECA", "3|33|"}));
+              (QStringList{"3|33|", "1|11|ZECA"}));
     // Every process: by name, the NULL name first.
     EXPECT_EQ(Le(dm.AbreCadSociosProc(QString(), QString()), campos), (QStringList{"3|33|", "2|22|ANA", "1|11|ZECA"}));
     EXPECT_EQ(Le(dm.AbreCadSociosProc(QStringLiteral("A.CODIGO DESC"), QString()), {"CODIGO"}),
