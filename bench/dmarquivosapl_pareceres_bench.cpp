@@ -50,7 +50,8 @@ struct Base : AplicacaoBench {
         dm.AtribuiDb(&db, &db.DefaultTransaction());
         for (int i = 0; i < kProcessos; ++i) numeros << QString::number(10000000000LL + i);
         QStringList c;
-        for (int i = 1; i <= kEscolhidos; ++i) c << QString::number(i + (i % 3 == 0 ? kItens - kEscolhidos : 0));
+        // Three of every four items, spread over the whole table.
+        for (int i = 1; i <= kEscolhidos; ++i) c << QString::number(i + i / 3);
         escolhidos = c.join(QStringLiteral(", "));
     }
 };
