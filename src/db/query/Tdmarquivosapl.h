@@ -26,6 +26,9 @@
 #include "records/TInfAcordos.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfCadContrib.h"
+#include "records/TInfCadSocio.h"
+#include "records/TInfAnexos.h"
+#include "calc/stock/TIntIntimaDocLivro.h"
 #include "records/TInfEmpresa.h"
 #include "records/TInfEstab.h"
 #include "records/TInfExerc.h"
@@ -540,6 +543,77 @@ public:
     // chapter's COD_SECAO; marked found in every case (each level tells by
     // its own Ok whether it was found).
     TInfNcm ObtemNcmCompleto(const QString& ncm);
+
+    // ------------------- inspection registers, opinions, partners, annexes
+    // Register lists: every row of one table, ordered by the order text
+    // (a list of columns) or, when it is empty, by the list's own order.
+    ui::DataSource* VistCadMotivosCanc(const QString& ordem);
+    ui::DataSource* VistCadMotivosIndef(const QString& ordem);
+    ui::DataSource* VistCadProcTipo(const QString& ordem);
+    ui::DataSource* VistCadProcFormato(const QString& ordem);
+    ui::DataSource* VistCadProcCateg(const QString& ordem);
+    ui::DataSource* VistCadParecerTipo(const QString& ordem);
+    ui::DataSource* VistCadAutoridades(const QString& ordem);
+    ui::DataSource* VistCadParecPadrao(const QString& ordem);
+    ui::DataSource* VistCadTiposAnexosParec(const QString& ordem);
+    ui::DataSource* AbreDocExigGrupos(const QString& ordem);
+    // The required documents of one group (code required).
+    ui::DataSource* AbreDocExigItens(const QString& codGrupo, const QString& ordem);
+    ui::DataSource* AbreCadSocios(const QString& ordem);
+    ui::DataSource* AaCadOrgaos(const QString& ordem);
+    // Unordered: the first row is whatever the database gives first; the
+    // argument is not used.
+    ui::DataSource* AaCadTitulosPareceres(const QString& naoUsado);
+    ui::DataSource* VistCsCadAutoridades(const QString& naoUsado);
+
+    // Whether the opinion has an attachment row.
+    bool TemAnexosAoParecer(const QString& codParecer);
+    bool OsAplJaCadastrada(const QString& codOs);
+    // 0 when the process may be deleted; 1 while it has opinions, 2 while it
+    // names partners (both keyed by its number, which a process registered
+    // again under it would inherit).
+    int MotivoNaoExcluirProcVist(const QString& numero);
+    // The partner of that CPF or CNPJ (digits); not loaded when unknown.
+    TInfCadSocio ObtemDadosCadSocio(const QString& cpfCnpj);
+    TInfCadDivisoriaAnexos ObtemCadDivisoriaAnexo(const QString& codigo);
+    // The import record of a ZUF extract file by its identifier.
+    ui::DataSource* Zuf_CsIdArqZuf(const QString& identificador);
+    // CAMPO_ID of that import record; empty when the file was never imported.
+    QString Zuf_IdArqZufJaImportado(const QString& identificador);
+
+    // One opinion with its process and everything its printout reads.
+    ui::DataSource* VistProcParecer(const QString& codParecer);
+    // The opinions of one process (the number trimmed at both ends).
+    ui::DataSource* VistPareceresProcesso(const QString& numero, const QString& ordem);
+    ui::DataSource* VistRelatIntimaVist(const QString& numero);
+    ui::DataSource* VistProcessosCadPadrao(const QString& ordem);
+    // The partners of one process; an empty number lists every process's.
+    ui::DataSource* AbreCadSociosProc(const QString& ordem, const QString& numero);
+    // The case-file annex tree, one row per item.
+    ui::DataSource* CsAnexosPaf(const QString& ordem);
+
+    // ------------------------------------------------- intimation register
+    ui::DataSource* CsAaIntimaCad(const QString& ordem);
+    // Items of one intimation, of every one with an empty code.
+    ui::DataSource* CsAaIntimaItens(const QString& codIntima, const QString& ordem);
+    // The items whose codes the comma-separated list holds (any length),
+    // after the user confirms the statement; on No the data source comes
+    // back with its query closed (the pair free).
+    ui::DataSource* AaItensIntimaParaArrec(const QString& codigos, const QString& naoUsado);
+    ui::DataSource* CsAaIntimaPadraoItens(const QString& codIntima, const QString& ordem);
+    ui::DataSource* AaIntimacaoPadraoCad(const QString& ordem);
+    ui::DataSource* AaTextosIntimaSalvos(const QString& tipo, const QString& ordem);
+    ui::DataSource* CsAaIntimaDocGrupo(const QString& ordem);
+    ui::DataSource* CsAaIntimaDocSubGrupo(const QString& codGrupo, const QString& ordem);
+    ui::DataSource* CsAaIntimaDocItem(const QString& codSubGrupo, const QString& ordem);
+    ui::DataSource* AaCsCadDoctosIntima(const QString& ordem);
+    bool DoctoIntimaJaInserido(const QString& codIntima, const QString& codDocto);
+    // Adds the document to the intimation unless it is there; the key is
+    // drawn first, so a refused insert still spends one. True on return.
+    bool InsereDoctoIntima(const QString& codIntima, const QString& codDocto);
+    // The catalogue item with its subgroup and group; loaded when the item
+    // exists. A missing subgroup or group stays not loaded.
+    TIntIntimaDocLivro ObtemIntimaDocLivItem(const QString& codigo);
 
 private:
     QString TextoAnos(fb::Query& q);
