@@ -3,6 +3,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "fb/Query.h"
+#include "fb/Database.h"
 
 fb::Decimal AliqPadraoProdXml() {
     const fb::Decimal padrao{18, 0};
@@ -41,4 +42,28 @@ QString MotivoItensDemais(qsizetype itens, qint64 maiorNumero) {
     if (itens > kMaximoItensNota) return QStringLiteral("a nota tem %1 ítens").arg(itens) + limite;
     if (maiorNumero > kMaximoItensNota) return QStringLiteral("a nota tem um ítem de número %1").arg(maiorNumero) + limite;
     return QString();
+}
+
+ConfirmacaoAgrupada::ConfirmacaoAgrupada(std::function<fb::Transaction*()> transacao, int notas, int segundos)
+    : transacao_(std::move(transacao)), notas_(notas), segundos_(segundos) {
+    relogio_.start();
+}
+
+ConfirmacaoAgrupada::~ConfirmacaoAgrupada() {
+    try {
+        Confirma();
+    } catch (...) {
+        // The failure that ended the run is the one to report.
+    }
+}
+
+void ConfirmacaoAgrupada::ConfirmaSeDevido() {
+    if (pendentes_ >= notas_ || relogio_.elapsed() >= qint64(segundos_) * 1000) Confirma();
+}
+
+void ConfirmacaoAgrupada::Confirma() {
+    fb::Transaction* tr = transacao_();
+    if (tr && tr->InTransaction()) tr->CommitRetaining();
+    pendentes_ = 0;
+    relogio_.restart();
 }

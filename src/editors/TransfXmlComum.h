@@ -5,12 +5,16 @@
 
 #include "fb/Value.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace fb {
 class Query;
+class Transaction;
 }
 
 // The rate of the taxation row a transfer gives a supplier product it meets
@@ -38,3 +42,29 @@ inline const char* const kNomeConsumidorFinal = "CONSUMIDOR FINAL";
 // above 999, is not transferred; empty when the note fits.
 inline constexpr int kMaximoItensNota = 999;
 QString MotivoItensDemais(qsizetype itens, qint64 maiorNumero);
+
+// The grouped commits of a transfer run: each note stays one unit through its
+// own savepoint, and the notes written are committed together once a group
+// holds `notas` notes or `segundos` seconds have passed since the last
+// commit, and once more when the run ends, however it ends (a failure of that
+// last commit never hides the one that ended the run).
+class ConfirmacaoAgrupada {
+public:
+    ConfirmacaoAgrupada(std::function<fb::Transaction*()> transacao, int notas, int segundos);
+    ~ConfirmacaoAgrupada();
+    ConfirmacaoAgrupada(const ConfirmacaoAgrupada&) = delete;
+    ConfirmacaoAgrupada& operator=(const ConfirmacaoAgrupada&) = delete;
+
+    // One more note written since the last commit.
+    void Conta() { ++pendentes_; }
+    // Commits when the group is full or old enough.
+    void ConfirmaSeDevido();
+    void Confirma();
+
+private:
+    std::function<fb::Transaction*()> transacao_;
+    int notas_;
+    int segundos_;
+    int pendentes_ = 0;
+    QElapsedTimer relogio_;
+};

@@ -11,7 +11,6 @@
 #include "records/TInfServico.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -325,25 +324,7 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
     chavesNaAuditoria_.clear();
     itensLidos_.clear();
     int ordinal = 0;
-    int pendentes = 0;
-    QElapsedTimer relogio;
-    relogio.start();
-    auto confirma = [&] {
-        if (dm_.tr() && dm_.tr()->InTransaction()) dm_.tr()->CommitRetaining();
-        pendentes = 0;
-        relogio.restart();
-    };
-    // Whatever ends the run, the notes written so far are committed.
-    struct AoSair {
-        std::function<void()> f;
-        ~AoSair() {
-            try {
-                f();
-            } catch (...) {
-                // The failure that ended the run is the one to report.
-            }
-        }
-    } aoSair{confirma};
+    ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (posicao_ = 0; posicao_ < notas.size(); ++posicao_) {
         const NotaXmlListada& n = notas[posicao_];
         if (Interrompe && Interrompe()) {
@@ -358,16 +339,16 @@ ResumoTransfXml TransfereXmlNotaEnt::Executa(const std::vector<NotaXmlListada>& 
                 case Destino::OutroEstab: ++r.outrosEstab; break;
                 case Destino::Transferir:
                     TransfereNota(n, r);
-                    ++pendentes;
+                    grupos.Conta();
                     break;
             }
         } catch (const std::exception& e) {
             r.falhas.append({n.CODIGONFE, consulta::TextoDoErro(e)});
         }
-        if (pendentes >= NotasPorConfirmacao || relogio.elapsed() >= qint64(SegundosPorConfirmacao) * 1000) confirma();
+        grupos.ConfirmaSeDevido();
         if (Progresso) Progresso(ordinal, r);
     }
-    confirma();
+    grupos.Confirma();
     return r;
 }
 

@@ -12,7 +12,6 @@
 #include "fb/StoredProc.h"
 #include "imports/nfe/VarDbImpXML2.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QVector>
@@ -287,26 +286,7 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
     c_ = std::make_unique<Comandos>(*dm_.db(), dm_.tr());
     MontaFaixas(notas);
     int ordem = 0;
-    int pendentes = 0;
-    QElapsedTimer relogio;
-    relogio.start();
-    fb::Transaction* tr = dm_.tr();
-    auto confirma = [&] {
-        if (tr->InTransaction()) tr->CommitRetaining();
-        pendentes = 0;
-        relogio.restart();
-    };
-    // Whatever ends the run, the notes written so far are committed.
-    struct AoSair {
-        std::function<void()> f;
-        ~AoSair() {
-            try {
-                f();
-            } catch (...) {
-                // The failure that ended the run is the one to report.
-            }
-        }
-    } aoSair{confirma};
+    ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, NotasPorConfirmacao, SegundosPorConfirmacao);
     for (notas.First(); !notas.Eof(); notas.Next()) {
         ++ordem;
         fase_ = QStringLiteral("EMITENTE DESTINATARIO");
@@ -316,7 +296,7 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
             // Each note its own savepoint; the commit comes with the group.
             dm_.Unidade([&] { TransfereNota(notas, codigoEstab, aliquota); }, false);
             ++r.transferidas;
-            ++pendentes;
+            grupos.Conta();
         } catch (const std::exception& e) {
             c_->DesfazNota();
             ++r.falhas;
@@ -326,9 +306,9 @@ ResultadoTransfXmlSai TransfereXmlNotaSai::Executa(fb::Query& notas, const QStri
                            QStringLiteral("nota ") + nota + QStringLiteral(" (CODIGONFE ") + codigo + QStringLiteral("): ") +
                            consulta::TextoDoErro(e);
         }
-        if (pendentes >= NotasPorConfirmacao || relogio.elapsed() >= qint64(SegundosPorConfirmacao) * 1000) confirma();
+        grupos.ConfirmaSeDevido();
     }
-    confirma();
+    grupos.Confirma();
     c_.reset();
     return r;
 }
