@@ -251,7 +251,7 @@ TEST_F(IndicacaoBancada, NcmLookupsOfTheRowDescribeItsLevelsOrRunNothingOnAnEmpt
          })
         SqlApl(s);
     Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '09012100' WHERE CODIGO = 1"));
-    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '09019999' WHERE CODIGO = 4"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '09019999' WHERE CODIGO = 2"));
     Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '3' WHERE CODIGO = 7"));
     Grade("2010", "3");
     auto clica = [&](const char* botao, int item) {
@@ -266,7 +266,7 @@ TEST_F(IndicacaoBancada, NcmLookupsOfTheRowDescribeItsLevelsOrRunNothingOnAnEmpt
     for (const char* n : {"CodCapitulo: 09 - CAFE, CHA", "CodPosicao: 0901 - CAFE", "CodSubPosicao: 090121 - NAO DESCAFEINADO",
                           "CodItem: 0901210 - EM GRAO", "CodSubItem: 09012100 - TORRADO EM GRAO"})
         EXPECT_TRUE(unica.contains(U(n))) << n << "\n" << unica.toStdString();
-    const QString outra = clica("Button264", 4);
+    const QString outra = clica("Button264", 2);
     for (const char* n : {"CodPosicao: 0901 - CAFE", "CodSubPosicao: 090199 - Sub Posicao não localizado",
                           "CodItem: 0901999 - Item não localizado", "CodSubItem: 09019999 - Sub Item não localizado"})
         EXPECT_TRUE(outra.contains(U(n))) << n << "\n" << outra.toStdString();
@@ -279,7 +279,7 @@ TEST_F(IndicacaoBancada, NcmLookupsOfTheRowDescribeItsLevelsOrRunNothingOnAnEmpt
                           "-> SubItem: 09012100 - TORRADO EM GRAO - [3]"})
         EXPECT_TRUE(estrutura.contains(U(n))) << n << "\n" << estrutura.toStdString();
     // A grid without rows: nothing is looked up or shown.
-    Grade("1999", "1");
+    Grade("2010", "5");
     ASSERT_TRUE(Listados().empty());
     for (const char* b : {"Button264", "Button265"}) {
         dialogos.clear();
