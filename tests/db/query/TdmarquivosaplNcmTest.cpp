@@ -9,6 +9,9 @@
 
 #include "app/Criaviewsbrevanton.h"
 #include "app/Geralbrevanton.h"
+#include "db/query/RotinasConsulta.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -367,7 +370,9 @@ TEST_F(Ncm, EmptyingIsAllTablesOrNone) {
     for (const QString& t : kTabelas) Sql(QStringLiteral("SET GENERATOR GEN_%1 TO 5").arg(t));
     // The sixth table refuses its delete.
     Sql("CREATE EXCEPTION E_TESTE_NCM 'itens presos'");
-    Sql("CREATE TRIGGER T_TESTE_NCM FOR AA0124NCM_ITENS BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_NCM; END");
+    Sql("CREATE TRIGGER T_TESTE_NCM FOR AA0124NCM_ITENS BEFORE DELETE AS BEGIN "
+        "IF (RDB$GET_CONTEXT('USER_SESSION', 'FALHA_NCM') = '1') THEN EXCEPTION E_TESTE_NCM; END");
+    Valor(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FALHA_NCM', '1') FROM RDB$DATABASE"));
     const QString erro = Erro([&] { dm.EsvaziaTabelasNcm(); });
     EXPECT_TRUE(erro.contains(QStringLiteral("itens presos"))) << erro;
     const int antes[] = {2, 2, 3, 1, 1, 1, 1, 5};
@@ -375,7 +380,7 @@ TEST_F(Ncm, EmptyingIsAllTablesOrNone) {
         EXPECT_EQ(Conta(kTabelas[i]), antes[i]) << kTabelas[i];
         EXPECT_EQ(Gerador(kTabelas[i]), 5) << kTabelas[i];
     }
-    Sql("DROP TRIGGER T_TESTE_NCM");
+    Valor(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FALHA_NCM', '0') FROM RDB$DATABASE"));
     dm.EsvaziaTabelasNcm();
     for (const QString& t : kTabelas) {
         EXPECT_EQ(Conta(t), 0) << t;
