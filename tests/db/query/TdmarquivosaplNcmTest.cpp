@@ -267,10 +267,12 @@ TEST_F(Ncm, PrefixListingsShowWhichLevelsTheCodesName) {
               QStringList{"0901210|1|  NAO DESCAFEINADO UNICA  "});
     EXPECT_TRUE(QFile::exists(consulta::PastaDe(consulta::Pasta::Tmp) + QStringLiteral("/CsBaseMontaNcmItens.txt")));
     Sql("INSERT INTO AA0129NCM_CADNCM (CODIGO, DESCRICAO) VALUES ('09019900', 'SEM ITEM')");
-    EXPECT_EQ(Le(dm.CsNcmSubItensSemItem("CODIGO DESC"),
-                 {"CODIGO", "CODIGO_7", "COD_EM_SUBITEM", "COD_EM_ITEM", "COD_EM_SUBPOS6", "COD_EM_SUBPOS_5",
-                  "COD_EM_POSICAO"}),
-              (QStringList{"09012100|0901210|3|2|1||901", "09019900|0901990|||||901"}));
+    // No order is set (the order text is not taken): the rows are sorted here.
+    QStringList semItem = Le(dm.CsNcmSubItensSemItem("CODIGO DESC"),
+                             {"CODIGO", "CODIGO_7", "COD_EM_SUBITEM", "COD_EM_ITEM", "COD_EM_SUBPOS6",
+                              "COD_EM_SUBPOS_5", "COD_EM_POSICAO"});
+    std::sort(semItem.begin(), semItem.end());
+    EXPECT_EQ(semItem, (QStringList{"09012100|0901210|3|2|1||901", "09019900|0901990|||||901"}));
 }
 
 TEST_F(Ncm, KeyListingsFollowTheStoredParents) {
