@@ -148,7 +148,7 @@ TEST_F(Ncm, WholeChainOfAnNcmTextTakesEachLevelByItsLeadingCharacters) {
         {"0901.21.00", "||||0901|09|II"},
         {"0901", "||||0901|09|II"},
         {"09019999", "||||0901|09|II"},
-        {"09'01", "||||||"},
+        {"0'901", "||||||"},
     };
     for (const Caso& c : casos) {
         const TInfNcm n = dm.ObtemNcmCompleto(QString::fromUtf8(c.ncm));
