@@ -146,5 +146,5 @@ void SemItemNua(benchmark::State& state) {
 
 BENCHMARK(ChainNua)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChainPeloModulo)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(SemItemNua)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(SemItemPeloModulo)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SemItemNua)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SemItemPeloModulo)->Iterations(1)->Unit(benchmark::kMillisecond);
