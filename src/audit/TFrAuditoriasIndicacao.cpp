@@ -461,6 +461,22 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
         {"Button86", [w] { w->TributacaoVigente->AbreItensProdTrib(QString(), 1); }},
+        // The row's NCM in the flat table's terms, level by level, and as a
+        // sub-item key of the structured tables.
+        {"Button264", [w] {
+             fb::Query* q = w->DBGrid34->DataSet();
+             if (!q || !q->Active() || q->Eof()) return;
+             TInfNcmCodigo c(Campo(*q, "NCM"));
+             if (!c.Ok()) return;
+             dmarquivosapl->InfNcmTabUnica(c);
+             c.MostraDados();
+         }},
+        {"Button265", [w] {
+             fb::Query* q = w->DBGrid34->DataSet();
+             if (!q || !q->Active() || q->Eof()) return;
+             const TInfNcm n = dmarquivosapl->ObtemNcmCompletoSubItem(Campo(*q, "NCM"));
+             if (n.Localizado()) n.ExibeEstrutura();
+         }},
         {"Button259", [w] { w->ExecutaHandler(QStringLiteral("DetalhesdaLinhaRegistro1Click")); }},
         {"Button261", [w] { w->ExecutaHandler(QStringLiteral("TextoDadosdaEmpresa1Click")); }},
         {"Button112", [this] { VerNotaImportada(); }},

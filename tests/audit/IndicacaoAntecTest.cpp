@@ -228,17 +228,73 @@ TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisab
     // Windows of other parts still to come: the MVA register by entry date,
     // the NCM lookups, the layout window, the item lists with MVA and with
     // reduction, joining products.
-    for (const char* b : {"Button68", "Button264", "Button265", "Button271", "Button272", "Button10", "Button197",
+    for (const char* b : {"Button68", "Button271", "Button272", "Button10", "Button197",
                           "Button199", "Button159", "Button292", "Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
     for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
-                          "Button259", "Button261", "Button112", "Button113"}) {
+                          "Button259", "Button261", "Button112", "Button113", "Button264", "Button265"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
+    }
+}
+
+TEST_F(IndicacaoBancada, NcmLookupsOfTheRowDescribeItsLevelsOrRunNothingOnAnEmptyGrid) {
+    // Chapters and positions keyed by their codes, the lower levels by
+    // generator numbers, as the structure preparation builds them.
+    for (const char* s : {
+             "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
+             "VALUES (2, 'II', 'VEGETAIS', 6, 14)",
+             "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (9, 2, '09', 'CAFE, CHA')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (901, 9, '0901', 'CAFE')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_5 (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 901, '09012', 'TORRADO')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_6 (CODIGO, COD_SUBPOSIC_5, COD_NCM, DESCRICAO) "
+             "VALUES (1, 1, '090121', 'NAO DESCAFEINADO')",
+             "INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) "
+             "VALUES (1, 901, '090121', 'NAO DESCAFEINADO')",
+             "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (2, 1, '0901210', 'EM GRAO')",
+             "INSERT INTO AA0125NCM_SUBITENS (CODIGO, COD_ITEM, COD_NCM, DESCRICAO) "
+             "VALUES (3, 2, '09012100', 'TORRADO EM GRAO')",
+         })
+        SqlApl(s);
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '09012100' WHERE CODIGO = 1"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '09019999' WHERE CODIGO = 2"));
+    Sql(U("UPDATE AUD_ENT001_ITENS SET NCM = '3' WHERE CODIGO = 7"));
+    Grade("2010", "3");
+    auto clica = [&](const char* botao, int item) {
+        dialogos.clear();
+        fb::Query* q = G(Indicacao::Grade::Principal)->DataSet();
+        EXPECT_TRUE(q->Locate(QStringLiteral("CODIGO"), QString::number(item))) << item;
+        w->findChild<QPushButton*>(QLatin1String(botao))->click();
+        return dialogos.messages().join(QLatin1Char('\n'));
+    };
+    // "T.Unica": the flat code's levels, each by its code.
+    const QString unica = clica("Button264", 1);
+    for (const char* n : {"CodCapitulo: 09 - CAFE, CHA", "CodPosicao: 0901 - CAFE", "CodSubPosicao: 090121 - NAO DESCAFEINADO",
+                          "CodItem: 0901210 - EM GRAO", "CodSubItem: 09012100 - TORRADO EM GRAO"})
+        EXPECT_TRUE(unica.contains(U(n))) << n << "\n" << unica.toStdString();
+    const QString outra = clica("Button264", 2);
+    for (const char* n : {"CodPosicao: 0901 - CAFE", "CodSubPosicao: 090199 - Sub Posicao não localizado",
+                          "CodItem: 0901999 - Item não localizado", "CodSubItem: 09019999 - Sub Item não localizado"})
+        EXPECT_TRUE(outra.contains(U(n))) << n << "\n" << outra.toStdString();
+    // "T.Estrut.": the row's NCM is a sub-item key of the structured tables,
+    // walked up by the parent keys.
+    const QString estrutura = clica("Button265", 7);
+    for (const char* n : {"-> NCM Consultado: 3", "-> SEÇÃO: 2 - VEGETAIS", "-> Capitulo: 09 - CAFE, CHA - [9]",
+                          "-> Posicao: 0901 - CAFE - [901]", "-> SubPosic_5: 09012 - TORRADO - [1]",
+                          "-> SubPosic_6: 090121 - NAO DESCAFEINADO - {1]", "-> Item: 0901210 - EM GRAO - [2]",
+                          "-> SubItem: 09012100 - TORRADO EM GRAO - [3]"})
+        EXPECT_TRUE(estrutura.contains(U(n))) << n << "\n" << estrutura.toStdString();
+    // A grid without rows: nothing is looked up or shown.
+    Grade("2010", "5");
+    ASSERT_TRUE(Listados().empty());
+    for (const char* b : {"Button264", "Button265"}) {
+        dialogos.clear();
+        w->findChild<QPushButton*>(QLatin1String(b))->click();
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << b;
     }
 }
 

@@ -301,9 +301,23 @@ void TFrAntecipUnif::ConstroiVisoes() {
     liga(Button19, &TFrAntecipUnif::Button19Click);
     liga(BitBtn4, &TFrAntecipUnif::BitBtn4Click);
 
-    // The picker of MVA items by NCM and the NCM tables are not part of the
-    // program yet.
-    for (QPushButton* b : {Button10, Button12, Button13, Button14, Button15, Button17}) Indisponivel(b);
+    // The row's NCM described level by level from the flat NCM table.
+    const auto consultaNcm = [this](QPushButton* b, ui::DBGrid* grade) {
+        connect(b, &QPushButton::clicked, this, [grade] {
+            Protege([grade] {
+                if (!LinhaAtual(grade)) return;
+                TInfNcmCodigo c(Campo(grade, "NCM"));
+                if (!c.Ok()) return;
+                Apl().InfNcmTabUnica(c);
+                c.MostraDados();
+            });
+        });
+    };
+    consultaNcm(Button12, DBGrid5);
+    consultaNcm(Button17, DBGrid6);
+    // The picker of MVA items by NCM and the NCM register windows are not
+    // part of the program yet.
+    for (QPushButton* b : {Button10, Button13, Button14, Button15}) Indisponivel(b);
 }
 
 void TFrAntecipUnif::ConstroiNotaEmpresa() {

@@ -50,6 +50,14 @@ const QString AUD_ENT100_AGRU_NCM = QStringLiteral("AUD_ENT100_AGRU_NCM");
 QString Texto(const QString& v) { return Rotinasgerais::TrataStringFirebird(v); }
 QString Numero(const QString& v) { return Rotinasgerais::TrataNumeroFirebird(v); }
 
+// The NCM of the grid's current row shown level by level from the
+// application's NCM tables; nothing without a row.
+void ConsultaNcmDaLinha(ui::DBGrid* grade) {
+    fb::Query* q = LinhaAtual(grade);
+    if (!q) return;
+    dmarquivosapl->ObtemNcmCodigo(q->FieldByName(QStringLiteral("NCM")).AsString());
+}
+
 // The NCM of an association row as the items hold it.
 QString NcmOitoDigitos(const QString& ncm) {
     const QString t = ncm.trimmed();
@@ -306,9 +314,9 @@ void TFrAntecipacoes::ConstroiGrupos() {
         BitBtn22 = Botao(TabSheet2_4_3, "BitBtn22", QStringLiteral("&Volta"));
         l->addLayout(Linha({Button36, BitBtn22}));
     }
-    // The NCM tables of the application are not in this program yet.
-    SemAcao(Button34);
-    SemAcao(Button36);
+    // The NCM of the current row in the application's NCM tables.
+    AoClicar(this, Button34, [this] { ConsultaNcmDaLinha(DBGrid10); });
+    AoClicar(this, Button36, [this] { ConsultaNcmDaLinha(DBGrid12); });
 
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] {
         janela::Protege([this] { CsGruposNcm(QString()); });
@@ -385,8 +393,8 @@ void TFrAntecipacoes::ConstroiJaAtribuidos() {
         BitBtn24 = Botao(TabSheet2_5_2, "BitBtn24", QStringLiteral("&Retorna"));
         l->addLayout(Linha({Button37, BitBtn24}));
     }
-    SemAcao(Button35);
-    SemAcao(Button37);
+    AoClicar(this, Button35, [this] { ConsultaNcmDaLinha(DBGrid13); });
+    AoClicar(this, Button37, [this] { ConsultaNcmDaLinha(DBGrid14); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
         janela::Protege([this] { CsMvaJaAtribuida(QString()); });
     });

@@ -20,6 +20,7 @@
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
+#include "mva/RegistrosReferencia.h"
 #include "records/Classe_tinfempestab_2.h"
 #include "records/Geralbrevanton_0.h"
 #include "records/TInfAcoesFiscais.h"
@@ -527,22 +528,97 @@ public:
     ui::DataSource* OsContribuintesOs_2(const QString& ordem);
 
     // ------------------------------------------------------ NCM structure
+    // Failures of the lists, readers and listings are shown with their
+    // statement in the message window and raised under the operation's
+    // prefix; a key or count that is no whole number is such a failure and
+    // runs no SQL.
+
+    // The rows of one level table, those of one parent key (empty: every
+    // row); ordered by CODIGO unless columns are given.
+    ui::DataSource* NcmCadSecoes(const QString& ordem);
+    ui::DataSource* NcmCadCapitulos(const QString& codigo, const QString& ordem);
+    ui::DataSource* NcmCadPosicoes(const QString& codigo, const QString& ordem);
+    ui::DataSource* NcmCadSubPosic_5(const QString& codigo, const QString& ordem);
+    ui::DataSource* NcmCadSubPosic_6(const QString& codigo, const QString& ordem);
+    ui::DataSource* NcmCadSubPosicoes(const QString& codigo, const QString& ordem);
+    ui::DataSource* NcmCadItens(const QString& codigo, const QString& ordem);
+    ui::DataSource* NcmCadSubItens(const QString& codigo, const QString& ordem);
+    // The level row of that key (CODIGO); an empty record when none or for an
+    // empty key.
+    TInfNcmSecao ObtemNcmSecao(const QString& codigo);
+    TInfNcmCapitulo ObtemNcmCapitulo(const QString& codigo);
+    TInfNcmPosicao ObtemNcmPosicao(const QString& codigo);
+    TCadNcmSubPosic_5 ObtemNcmSubPosic_5(const QString& codigo);
+    TCadNcmSubPosic_6 ObtemNcmSubPosic_6(const QString& codigo);
+    TInfNcmItem ObtemNcmItem(const QString& codigo);
+    TInfNcmSubItem ObtemNcmSubItem(const QString& codigo);
     // The level row whose COD_NCM equals the leading characters of the NCM
     // text (the whole text for the sub-item, 7, 6, 5, 4 and 2 for the item
-    // down to the chapter); an empty record when none. A failure is shown
-    // with its statement and raised.
+    // down to the chapter); an empty record when none.
     TInfNcmSubItem ObtemSubItemNcmPeloNcm(const QString& ncm);
     TInfNcmItem ObtemItemNcmPeloNcm(const QString& ncm);
     TCadNcmSubPosic_6 ObtemSubPos6NcmPeloNcm(const QString& ncm);
     TCadNcmSubPosic_5 ObtemSubPos5NcmPeloNcm(const QString& ncm);
     TInfNcmPosicao ObtemPosicaoNcmPeloNcm(const QString& ncm);
     TInfNcmCapitulo ObtemCapituloNcmPeloNcm(const QString& ncm);
-    // The section of that key; empty when none.
-    TInfNcmSecao ObtemNcmSecao(const QString& codigo);
     // The NCM text with every level found for it, the section through the
     // chapter's COD_SECAO; marked found in every case (each level tells by
     // its own Ok whether it was found).
     TInfNcm ObtemNcmCompleto(const QString& ncm);
+    // The chain of a sub-item key walked up by the parent keys; not marked
+    // found when the structure is empty (the empty tables are shown) or the
+    // key is empty (a message says so).
+    TInfNcm ObtemNcmCompletoSubItem(const QString& codigo);
+    // Which NCM tables have no row; the warning lists them when the
+    // structure counts as empty.
+    TInfTabNcmVazia TabelasNcmVazias();
+    void AvisaTabelasNcmVazias();
+    // The descriptions of the levels of a parsed code, each level looked up
+    // by its code (COD_NCM); a level with no row reads "<level> não
+    // localizado". A code without chapter is left as it is, with no query.
+    void InfNcmTabUnica(TInfNcmCodigo& codigo);
+    TInfNcmCodigo MontaNcmCodigo(const QString& ncm);
+    // The same, shown to the user.
+    TInfNcmCodigo ObtemNcmCodigo(const QString& ncm);
+    // The flat single table, narrowed by the filter item when it is valid.
+    ui::DataSource* NcmTabUnica(const QString& ordem, TInfItemFiltro filtro);
+
+    // Joined listings of the NCM tables (the first text of CsSubItensNcms,
+    // the count of CsNcmSubPosQteDig and the order of CsBaseMontaNcmItens and
+    // CsNcmSubItensSemItem change nothing).
+    ui::DataSource* CsSubItensNcms(const QString& filtro, const QString& ordem);
+    ui::DataSource* CsUnifTabelasNcm(const QString& ordem);
+    // Rows of REUNE_NCM whose COD_NCM begins with the prefix (every row when
+    // it is empty); no order without an order text.
+    ui::DataSource* CsViewReuneNcms(const QString& prefixo, const QString& ordem);
+    // The codes of the single table of that length (every code for 0 or an
+    // empty count) with the position their first four digits name; a code
+    // with anything but digits there is listed without position.
+    ui::DataSource* CsComparaNcmUnicoComSubpos(const QString& digitos, const QString& ordem);
+    ui::DataSource* CsNcmSubPosQteDig(const QString& digitos, const QString& ordem);
+    // Also saves its SQL to CsBaseMontaNcmItens.txt in the tmp folder.
+    ui::DataSource* CsBaseMontaNcmItens(const QString& ordem);
+    ui::DataSource* CsItensNcmTodos(const QString& ordem);
+    ui::DataSource* CsNcmSubItensSemItem(const QString& ordem);
+    ui::DataSource* CsNcmSubItensTodos(const QString& ordem);
+    // Whether the single sub-position table lacks the code (COD_NCM).
+    bool NcmSubPosNaoCadastrada(const QString& codigo);
+    bool NcmSubPos_5TemRegSubPos_6(const QString& codigo);
+    bool NcmSubPos_6TemItens(const QString& codigo);
+    // 1 when the sub-position still has children, 0 when it may go; the
+    // register window knows them under both names.
+    int MotivoNaoExcluirNcmSubPos_5(const QString& codigo);
+    int MotivoNaoExcluirNcmSubPos_6(const QString& codigo);
+    int MotivoNaoExcluirNcmSubPosic_5(const QString& codigo) { return MotivoNaoExcluirNcmSubPos_5(codigo); }
+    int MotivoNaoExcluirNcmSubPosic_6(const QString& codigo) { return MotivoNaoExcluirNcmSubPos_6(codigo); }
+    // GEN_<tabela> set to valor and committed at once.
+    void AcertaGenerator(const QString& tabela, int valor);
+    // Deletes every item after two confirmations, then resets its
+    // generator; false when the user declined.
+    bool ApagaTodosItensNcm();
+    // Deletes every row of the eight NCM tables (the single sub-position
+    // table keeps its rows) as one unit, then sets their generators to 0.
+    void EsvaziaTabelasNcm();
 
     // ------------------- inspection registers, opinions, partners, annexes
     // Register lists: every row of one table, ordered by the order text

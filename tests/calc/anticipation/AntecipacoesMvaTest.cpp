@@ -330,6 +330,48 @@ TEST_F(MvaJanela, TheDetailOfAGroupWithoutCodeListsThatGroupsItemsOnly) {
     EXPECT_EQ(itens, QStringList{QStringLiteral("4")});
 }
 
+TEST_F(MvaJanela, NcmLookupsOfTheGridRowsDescribeTheLevelsFromTheNcmTables) {
+    // Levels keyed by generator numbers below the position; no item or
+    // sub-item rows.
+    Sql(apl, QStringLiteral("INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) "
+                            "VALUES (22, 4, '22', 'BEBIDAS')"));
+    Sql(apl, QStringLiteral("INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) "
+                            "VALUES (2202, 22, '2202', 'AGUAS ADOCADAS')"));
+    Sql(apl, QStringLiteral("INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) "
+                            "VALUES (1, 2202, '220210', 'COM ACUCAR')"));
+    const QStringList niveis{"CodCapitulo: 22 - BEBIDAS", "CodPosicao: 2202 - AGUAS ADOCADAS",
+                             "CodSubPosicao: 220210 - COM ACUCAR", "CodItem: 2202100 - Item não localizado",
+                             "CodSubItem: 22021000 - Sub Item não localizado"};
+    const auto confere = [&](QPushButton* botao) {
+        dialogos.clear();
+        ASSERT_TRUE(botao->isEnabled()) << botao->objectName().toStdString();
+        botao->click();
+        ASSERT_EQ(dialogos.messages().size(), 1) << botao->objectName().toStdString();
+        for (const QString& n : niveis)
+            EXPECT_TRUE(dialogos.messages().first().contains(n)) << botao->objectName().toStdString() << ": "
+                                                                 << n.toStdString();
+    };
+    // The grouping table and one group's items.
+    Grupo(1, "22021000", "12", "NULL");
+    AbreGrupos(QStringLiteral("2024"));
+    Posiciona(janela->DBGrid10, "NCM", QStringLiteral("22021000"));
+    confere(janela->Button34);
+    dialogos.answerNo();
+    emit janela->DBGrid10->doubleClicked(QModelIndex());
+    ASSERT_NE(janela->DBGrid12->dataSource(), nullptr);
+    janela->DBGrid12->DataSet()->First();
+    confere(janela->Button36);
+    // The attributed codes and the detail of one of them.
+    janela->ExibeMvaJaAtribuida();
+    EscolheAno(janela->ComboBox1, QStringLiteral("2024"));
+    Posiciona(janela->DBGrid13, "NCM", QStringLiteral("22021000"));
+    confere(janela->Button35);
+    emit janela->DBGrid13->doubleClicked(QModelIndex());
+    ASSERT_NE(janela->DBGrid14->dataSource(), nullptr);
+    janela->DBGrid14->DataSet()->First();
+    confere(janela->Button37);
+}
+
 TEST_F(MvaJanela, ADoubleClickOnAnItemOfTheDetailOpensItsEntryNoteInTheEditor) {
     // The editor reads the note through the audit's notes procedure.
     MontaAudNotasEntradas();

@@ -419,7 +419,7 @@ TEST_F(Consultas3Lookup, AFailingNcmReadIsShownAndRaised) {
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
     }
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("ERRO ROTINA Tdmarquivosapl::ObtemSubItemNcmPeloNcm\n"))) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("erro rotina dmarquivosapl::ObtemSubItemNcmPeloNcm: "))) << erro.toStdString();
     ASSERT_EQ(relatos.size(), 1u);
     EXPECT_TRUE(relatos[0].linhas.join(QLatin1Char(' ')).contains(QStringLiteral("WHERE COD_NCM = '01012100'")));
 }

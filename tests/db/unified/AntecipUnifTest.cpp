@@ -265,6 +265,47 @@ TEST_F(AntecipUnifJanela, MvaLookupsOfAGroupRowAnswerFromTheRegisterOrSayTheRowH
     for (int i = 0; i < 45; ++i) EXPECT_NE(dmApl.PegaQueryGenericoVazio(), nullptr);
 }
 
+TEST_F(AntecipUnifJanela, NcmLookupOfAGroupOrItemRowDescribesItsLevelsFromTheNcmTables) {
+    // Levels keyed by generator numbers below the position; no sub-item row.
+    for (const char* s : {
+             "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (22, 4, '22', 'BEBIDAS')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) "
+             "VALUES (2201, 22, '2201', 'AGUAS MINERAIS')",
+             "INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) "
+             "VALUES (1, 2201, '220110', 'AGUAS GASEIFICADAS')",
+             "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) "
+             "VALUES (2, 1, '2201100', 'NATURAIS')",
+         })
+        SqlEm(apl, s);
+    const QStringList niveis{"CodCapitulo: 22 - BEBIDAS", "CodPosicao: 2201 - AGUAS MINERAIS",
+                             "CodSubPosicao: 220110 - AGUAS GASEIFICADAS", "CodItem: 2201100 - NATURAIS",
+                             "CodSubItem: 22011000 - Sub Item não localizado"};
+    const auto confere = [&](const char* onde) {
+        ASSERT_EQ(dialogos.messages().size(), 1) << onde;
+        for (const QString& n : niveis) EXPECT_TRUE(dialogos.messages().first().contains(n)) << onde << ": " << n.toStdString();
+    };
+    antecip->Button3->click();
+    antecip->ComboBox1->setCurrentIndex(3);
+    ASSERT_TRUE(antecip->Button12->isEnabled());
+    Posiciona(antecip->DBGrid5, Grupo(QStringLiteral("22011000|SP|12|2024|7")));
+    dialogos.clear();
+    antecip->Button12->click();
+    confere("grupos");
+    // The group's items carry the same NCM.
+    antecip->DBGrid5DblClick();
+    ASSERT_TRUE(antecip->Button17->isEnabled());
+    antecip->DBGrid6->DataSet()->First();
+    dialogos.clear();
+    antecip->Button17->click();
+    confere("ítens do grupo");
+    // Without a grid to read, nothing is looked up.
+    antecip->BitBtn4->click();
+    ASSERT_EQ(antecip->DBGrid6->dataSource(), nullptr);
+    dialogos.clear();
+    antecip->Button17->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+}
+
 TEST_F(AntecipUnifJanela, OriginsPageFindsTheEstablishmentByCodeOrByFileNameAndCorrectsTheRow) {
     antecip->Button7->click();
     EXPECT_EQ(Ativa(), QStringLiteral("TabSheet8"));
