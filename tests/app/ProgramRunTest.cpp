@@ -254,7 +254,8 @@ struct ProgramaRoteirizado {
 
 }  // namespace
 
-// SIGINT in the middle of an import of 600 notes, the windows of the import
+// SIGINT in the middle of an import of 3000 notes (enough that the run is
+// still going when the first group of notes is committed and seen), the windows of the import
 // open in the real program: the run stops as "Cancela" stops it and the
 // program ends within seconds, with the batch's results file written and
 // only whole notes stored (each generated note has one item); the note
@@ -264,8 +265,9 @@ TEST(ProgramEndedBySignal, DuringAnImportTheRunStopsWithWholeNotesAndItsSummaryA
     PreparaAuditoria(pasta);
     if (::testing::Test::HasFatalFailure()) return;
     const QString xmls = pasta.file("xmls");
-    for (int n = 1; n <= 600; ++n)
-        Grava(xmls + QStringLiteral("/nota%1.xml").arg(n, 3, 10, QLatin1Char('0')), xmlteste::NotaAutorizada(n));
+    const int total = 3000;
+    for (int n = 1; n <= total; ++n)
+        Grava(xmls + QStringLiteral("/nota%1.xml").arg(n, 4, 10, QLatin1Char('0')), xmlteste::NotaAutorizada(n));
     ProgramaRoteirizado p;
     p.Inicia(pasta, QString::fromUtf8(kAteABancada) +
                         "aciona ImportaXMLs1\n"
@@ -305,7 +307,7 @@ TEST(ProgramEndedBySignal, DuringAnImportTheRunStopsWithWholeNotesAndItsSummaryA
     ASSERT_EQ(notas.size(), 1);
     const int guardadas = notas.first().section('|', 0, 0).toInt();
     EXPECT_GE(guardadas, 20);
-    EXPECT_LT(guardadas, 600) << "the import ran to its end";
+    EXPECT_LT(guardadas, total) << "the import ran to its end";
     EXPECT_EQ(notas.first().section('|', 1, 1).toInt(), guardadas);
     EXPECT_TRUE(semItemCerto.isEmpty()) << semItemCerto.join(" ").toStdString();
     EXPECT_EQ(Linhas(auditoria, "SELECT COUNT(*) FROM X111_PROD"), QStringList{QString::number(guardadas)});
