@@ -311,13 +311,9 @@ void Contadores(benchmark::State& state, const Lote& lote, int notas, double tIm
     state.counters["100k min"] = 100000.0 * tImporta / notas / 60.0;
 }
 
-// Arguments: items per note; forced writes (1 on, as the program keeps
-// them; 0 off).
-void Importacao(benchmark::State& state) {
-    const int itens = int(state.range(0));
-    const int notas = NotasPara(itens);
-    OpcoesArmazemBench o;
-    o.gravacaoForcada = state.range(1) != 0;
+// The import and the yardstick over the same notes, each on a fresh store
+// made with the options given; the import's time is the iteration's.
+void ImportaAoLadoDaTrena(benchmark::State& state, const OpcoesArmazemBench& o, int itens, int notas) {
     Lote lote(itens, notas);
     double tImporta = 0, tTrena = 0;
     for (auto _ : state) {
@@ -331,6 +327,16 @@ void Importacao(benchmark::State& state) {
         state.SetIterationTime(tImporta);
     }
     Contadores(state, lote, notas, tImporta, tTrena);
+}
+
+// Arguments: items per note; forced writes (1 on, as the program keeps
+// them; 0 off).
+void Importacao(benchmark::State& state) {
+    const int itens = int(state.range(0));
+    const int notas = NotasPara(itens);
+    OpcoesArmazemBench o;
+    o.gravacaoForcada = state.range(1) != 0;
+    ImportaAoLadoDaTrena(state, o, itens, notas);
 }
 
 BENCHMARK(Importacao)
@@ -348,19 +354,7 @@ void ImportacaoMotor(benchmark::State& state) {
     OpcoesArmazemBench o;
     o.tamanhoPagina = int(state.range(0));
     o.paginasCache = int(state.range(1));
-    Lote lote(10, notas);
-    double tImporta = 0, tTrena = 0;
-    for (auto _ : state) {
-        ArmazemBench importa(o), trena(o);
-        if (!importa.xml->BancoConectado() || !trena.xml->BancoConectado()) {
-            state.SkipWithError("store did not open");
-            return;
-        }
-        tImporta = TempoImportacao(lote, importa);
-        tTrena = TempoTrena(lote, trena);
-        state.SetIterationTime(tImporta);
-    }
-    Contadores(state, lote, notas, tImporta, tTrena);
+    ImportaAoLadoDaTrena(state, o, 10, notas);
 }
 
 BENCHMARK(ImportacaoMotor)

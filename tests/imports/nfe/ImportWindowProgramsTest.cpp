@@ -169,25 +169,7 @@ public:
             if (l.startsWith(chave + QLatin1Char(' '))) return l.mid(chave.size() + 1);
         return {};
     }
-    QStringList Linhas(const QString& sql) const {
-        fb::Database db(parametros);
-        db.Open();
-        QStringList linhas;
-        {
-            fb::Query q(db);
-            q.setSql(sql);
-            q.Open();
-            for (q.First(); !q.Eof(); q.Next()) {
-                QStringList c;
-                for (int i = 0; i < q.FieldCount(); ++i) c << q.Fields(i).AsString();
-                linhas << c.join(QLatin1Char('|'));
-            }
-            q.Close();
-        }
-        db.DefaultTransaction().Commit();
-        db.Close();
-        return linhas;
-    }
+    QStringList Linhas(const QString& sql) const { return xmlteste::Linhas(parametros, sql); }
     // The batch list as the window shows it: code, description, situation.
     QStringList Lotes() {
         Tdmxmlfb2& x = *t.armazem.xml;

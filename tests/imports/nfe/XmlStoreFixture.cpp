@@ -63,8 +63,10 @@ void ExecutaScript(const QString& caminho, const QString& script) {
     db.Close();
 }
 
-QStringList Linhas(const QString& caminho, const QString& sql) {
-    fb::Database db(Parametros(caminho));
+QStringList Linhas(const QString& caminho, const QString& sql) { return Linhas(Parametros(caminho), sql); }
+
+QStringList Linhas(const fb::ConnectParams& parametros, const QString& sql) {
+    fb::Database db(parametros);
     db.Open();
     QStringList linhas;
     {

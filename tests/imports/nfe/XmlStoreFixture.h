@@ -40,8 +40,10 @@ void ConstroiTabelas(const QString& caminho);
 QStringList LinhasDaGrade(ui::DBGrid* grade, std::initializer_list<const char*> campos);
 // Runs a script (statements ending in ';') on a connection of its own.
 void ExecutaScript(const QString& caminho, const QString& script);
-// The rows of a query, each as its columns' texts joined by '|'.
+// The rows of a query, each as its columns' texts joined by '|', on a
+// connection of its own (to the file, or by the parameters given).
 QStringList Linhas(const QString& caminho, const QString& sql);
+QStringList Linhas(const fb::ConnectParams& parametros, const QString& sql);
 
 class Armazem {
 public:
