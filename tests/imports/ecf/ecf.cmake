@@ -1,0 +1,9 @@
+brevanton_test(ecfrecords_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegistrosEcfTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ArquivoTdmTest.cpp
+  LIBS brevanton_core)
+brevanton_test(ecfschema_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/EcfSchemaTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../../db/schema/ExpectedSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
+  LIBS brevanton_core)
+target_include_directories(ecfschema_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/common ${CMAKE_CURRENT_LIST_DIR}/../../db/schema)
