@@ -266,6 +266,8 @@ struct Falta {
     QStringList recriados;  // catalogue lines that come back
 };
 
+void PrintTo(const Falta& f, std::ostream* os) { *os << f.caso; }
+
 class EcfStoreMissingPieces : public ::testing::TestWithParam<Falta> {};
 
 TEST_P(EcfStoreMissingPieces, AreCreatedAloneOnTheNextOpen) {
