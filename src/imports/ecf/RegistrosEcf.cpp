@@ -354,6 +354,15 @@ QString TituloRegistro(int tipo) {
     return TitulosRegistros().at(tipo - 1);
 }
 
+QStringList LinhasTiposRegistro() {
+    QStringList l;
+    for (int tipo = 1; tipo <= kTipos; ++tipo) {
+        const QString fim = tipo < 20 ? QStringLiteral(";") : tipo == 20 ? QStringLiteral("; e") : QStringLiteral(".");
+        l << QStringLiteral("E%1 - ").arg(tipo, 2, 10, QLatin1Char('0')) + TituloRegistro(tipo) + fim;
+    }
+    return l;
+}
+
 int TipoRegistro(const QString& linha) {
     auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
     if (linha.size() < 3 || linha[0] != u'E' || !digito(linha[1]) || !digito(linha[2])) return 0;

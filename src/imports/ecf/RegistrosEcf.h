@@ -86,6 +86,9 @@ void LimpaMembros(int tipo, void* registro);
 // outside.
 const QStringList& TitulosRegistros();
 QString TituloRegistro(int tipo);
+// The record-type list as the import lists it, one line per type: "E01 - "
+// and the title, each line ending in ";", but E20's in "; e" and E21's in ".".
+QStringList LinhasTiposRegistro();
 
 // The record type a line begins with: 1 for "E01" ... 21 for "E21"; 0 for any
 // other line (the "EAD" signature line, for one), which is left to the caller.

@@ -257,6 +257,15 @@ TEST(EcfNumbers, E02ConvertsItsCountersAndGrandTotalAndLeavesBlankOnesAsTheyWere
         EXPECT_EQ(r.Gt, c.esperadoGt) << c.caso;
         EXPECT_EQ(r.NumUsuario, c.esperadoNumUsuario) << c.caso;
     }
+
+    // After Limpa, as every reader calls it, blank numbers read as zero.
+    TRegE02 limpo;
+    limpo.Cro = 9;
+    limpo.Limpa();
+    limpo.PegaDadosTxt(Linha("E02", 272, {{45, "18219329000103"}}));
+    EXPECT_EQ(limpo.Cro, 0);
+    EXPECT_EQ(limpo.Gt, 0.0);
+    EXPECT_EQ(limpo.NumUsuario, 0);
 }
 
 TEST(EcfNumbers, E04TrimsItsNumbersAndPrefixesNumberAndDateErrors) {
@@ -461,6 +470,13 @@ TEST(EcfRecordTypes, TitlesFollowTheRecordTypes) {
     EXPECT_EQ(ecf::TituloRegistro(21), QStringLiteral("Detalhe do Cupom Fiscal e do Documento Fiscal - Meio de Pagamento"));
     EXPECT_EQ(ecf::TituloRegistro(0), QString());
     EXPECT_EQ(ecf::TituloRegistro(22), QString());
+
+    const QStringList lista = ecf::LinhasTiposRegistro();
+    ASSERT_EQ(lista.size(), 21);
+    EXPECT_EQ(lista[0], QStringLiteral("E01 - Identificação do Equipamento;"));
+    EXPECT_EQ(lista[8], QStringLiteral("E09 - Relação de intervenções técnicas;"));
+    EXPECT_EQ(lista[19], QStringLiteral("E20 - Detalhe do Documento Não Fiscal; e"));
+    EXPECT_EQ(lista[20], QStringLiteral("E21 - Detalhe do Cupom Fiscal e do Documento Fiscal - Meio de Pagamento."));
 }
 
 }  // namespace
