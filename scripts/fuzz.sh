@@ -16,6 +16,7 @@ ARTIFACTS=${FUZZ_ARTIFACTS:-$BUILD/fuzz-artifacts}
 # match nothing are skipped).
 TARGETS=(
     "xml_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml tests/fixtures/nfe/fuzz/*"
+    "sintegra_fuzz 2048 ../shared/corpus/sintegra/*"
 )
 
 bash scripts/install-deps.sh

@@ -106,9 +106,9 @@ QString MontaCampoN(const QString& valor, int tamanho, int decimais, const QStri
 }
 
 QString MontaCampoN(double valor, int tamanho, int decimais, const QString& nome) {
-    const QString texto = text::FormatFloat(QString(), valor);
     if (!std::isfinite(valor))
-        throw Erro(prefixo("double") + QStringLiteral("valor não numérico") + sufixo(nome, texto, true));
+        throw Erro(prefixo("double") + QStringLiteral("valor não numérico") + sufixo(nome, QString::number(valor), true));
+    const QString texto = text::FormatFloat(QString(), valor);
     const int casas = qMax(decimais, 0);
     const QString mascara = casas > 0 ? QStringLiteral("0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("0");
     const QString escrito = text::FormatFloat(mascara, valor);

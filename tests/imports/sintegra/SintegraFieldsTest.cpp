@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include "app/Rotinasgerais.h"
 #include "imports/sintegra/geralLibSintegra.h"
 #include "ui/ScriptedDialogs.h"
@@ -113,6 +115,7 @@ TEST_P(SintegraFields, FloatingPointValuesFormatAtTheirFifteenSignificantDigits)
               "Erro MontaCampoN( double ... ): tamanho do numero (123456) excede 6 tamanho do campo (4)");
     EXPECT_EQ(Falha([] { MontaCampoN(-7.0, 4, 2, QStringLiteral("valor")); }),
               "Erro MontaCampoN( double ... ): valor negativo - campo valor, valor '-7'");
+    EXPECT_TRUE(Falha([] { MontaCampoN(std::nan(""), 4, 2); }).startsWith("Erro MontaCampoN( double ... ): valor não numérico"));
 }
 
 TEST_P(SintegraFields, TextAndDateValuesBecomeTheirFieldTexts) {
