@@ -248,6 +248,13 @@ QString entreApostrofos(const QString& texto) {
 // The month/day/year text of a date value; empty for no date.
 QString dataSql(const QString& valor) { return Rotinasgerais::DataTextoFirebird(valor); }
 
+// The date that a month/day/year text of dataSql names (always mm/dd/yyyy
+// of a valid date).
+QDate dataDoTextoSql(const QString& t) {
+    const QStringView v(t);
+    return QDate(v.mid(6).toInt(), v.mid(0, 2).toInt(), v.mid(3, 2).toInt());
+}
+
 }  // namespace
 
 void TBaseSintegraReg::MontaInsert(const ChavesSint& chaves, QStringList& lista) {
@@ -328,7 +335,7 @@ std::vector<fb::Value> TBaseSintegraReg::ValoresInsert(const ChavesSint& chaves)
                 }
                 case ValorColunaSint::Data: {
                     const QString t = dataSql(Campo(c.campo).valor);
-                    r.push_back(t.isEmpty() ? fb::Value() : fb::Value(QDate::fromString(t, QStringLiteral("MM/dd/yyyy"))));
+                    r.push_back(t.isEmpty() ? fb::Value() : fb::Value(dataDoTextoSql(t)));
                     break;
                 }
             }
