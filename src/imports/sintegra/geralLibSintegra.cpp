@@ -160,13 +160,7 @@ QString DesmontaCampoD(const QString& texto, const QString& nome) {
     return dia + QLatin1Char('/') + mes + QLatin1Char('/') + ano;
 }
 
-QString ApenasDigitos(const QString& texto) {
-    QString r;
-    r.reserve(texto.size());
-    for (QChar c : texto)
-        if (digito(c)) r += c;
-    return r;
-}
+QString ApenasDigitos(const QString& texto) { return Rotinasgerais::SoDigitos(texto); }
 
 QString ApenasLetrasDigitos(const QString& texto) {
     QString r;

@@ -305,4 +305,19 @@ TEST_F(SintegraStore, StoredRowsReadBackIntoRecordsGiveTheLinesAgain) {
     lido11.PreencheDoDataSet(q);
     EXPECT_EQ(lido11.MontaRegistro(), linha11);
     EXPECT_TRUE(dialogos.shown().isEmpty());
+
+    // A dataset that writes CNPJ and registration with their punctuation:
+    // both are reduced to their digits, the other columns are taken as they are.
+    q.Close();
+    q.setSql("SELECT '10' AS tipo, '70.220.389/0001-66' AS cnpj, '019.466.846' AS InscEstadual, 'A' AS nome, "
+             "'B' AS municipio, 'PE' AS uf, '81-3621' AS fax, CAST('2011-11-07' AS DATE) AS dataInicial, "
+             "CAST(NULL AS DATE) AS dataFinal, '3' AS codEstrutura, '3' AS codNatureza, '1' AS codFinalidade "
+             "FROM RDB$DATABASE");
+    q.Open();
+    lido10.PreencheDoDataSet(q);
+    EXPECT_EQ(lido10.Campo(1).Valor(), "70220389000166");
+    EXPECT_EQ(lido10.Campo(2).Valor(), "019466846");
+    EXPECT_EQ(lido10.Campo(6).Valor(), "81-3621");
+    EXPECT_EQ(lido10.Campo(7).Valor(), "07/11/2011");
+    EXPECT_EQ(lido10.Campo(8).Valor(), "");
 }
