@@ -3,6 +3,7 @@
 // row it would store. Failures are the records' own exceptions; nothing may
 // crash, leak or do anything undefined.
 #include "imports/sintegra/TSintegraReg10e11.h"
+#include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
 #include <QByteArray>
@@ -65,8 +66,8 @@ void PassaLinha(TSintegraReg11& r, const QString& linha) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SemJanelas semJanelas;
     static ui::DialogsScope escopo(semJanelas);
-    // The file's single bytes as characters, as the import reads them.
-    const QString texto = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The file's bytes in the Windows code page, as the import reads them.
+    const QString texto = text::Cp1252::decode(reinterpret_cast<const char*>(data), qsizetype(size));
     TSintegraReg10 r10;
     for (const QString& linha : texto.split(QLatin1Char('\n'))) {
         PassaLinha(r10, linha);
