@@ -17,6 +17,7 @@ ARTIFACTS=${FUZZ_ARTIFACTS:-$BUILD/fuzz-artifacts}
 TARGETS=(
     "xml_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml tests/fixtures/nfe/fuzz/*"
     "ecf_fuzz 4096 tests/fixtures/ecf/fuzz/*.tdm ../shared/corpus/ecf/*.tdm"
+    "sintegra_fuzz 2048 ../shared/corpus/sintegra/*"
 )
 
 bash scripts/install-deps.sh

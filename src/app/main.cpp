@@ -24,6 +24,8 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "db/unified/Tdmdbunif.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/sintegra/TIbTabelas.h"
+#include "imports/sintegra/TIniLibSintegra.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrCadastrosApl.h"
 #include "reports/TFrRelatorios3.h"
@@ -64,6 +66,11 @@ int main(int argc, char** argv) {
         // touches no database: nothing does before ENTRAR.
         auto frInicial = std::make_unique<TFrInicial>();
         FrInicial = frInicial.get();
+        // The SINTEGRA table names and settings file, before any window opens.
+        auto ibTabelas = std::make_unique<TIbTabelas>();
+        IbTabelas = ibTabelas.get();
+        auto iniLibSintegra = std::make_unique<TIniLibSintegra>();
+        IniLibSintegra = iniLibSintegra.get();
         auto aplicacao = std::make_unique<Tdmdbapl>();
         dmdbapl = aplicacao.get();
         auto cadastrosApl = std::make_unique<TFrCadastrosApl>();

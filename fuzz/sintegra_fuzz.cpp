@@ -1,0 +1,78 @@
+// Any bytes as the lines of a SINTEGRA file: every line through every
+// record class's split, the record line built back, and both forms of the
+// row it would store. Failures are the records' own exceptions; nothing may
+// crash, leak or do anything undefined.
+#include "imports/sintegra/TSintegraReg10e11.h"
+#include "text/Cp1252.h"
+#include "ui/Dialogs.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Answers No to every question and shows nothing.
+class SemJanelas : public ui::Dialogs {
+public:
+    void Message(const QString&, const QString&, Icon) override {}
+    bool Question(const QString&, const QString&) override { return false; }
+    bool InputText(const QString&, const QString&, QString&) override { return false; }
+    bool InputPassword(const QString&, const QString&, QString&) override { return false; }
+    QString OpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString ChooseFolder(const QString&, const QString&) override { return {}; }
+    bool ChooseColor(const QString&, QColor&) override { return false; }
+};
+
+template <typename F>
+void Tenta(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+void PassaLinha(TSintegraReg10& r, const QString& linha) {
+    r.Limpa();
+    Tenta([&] { r.desmontaTexto(linha); });
+    r.montaTexto();
+    QStringList lista;
+    Tenta([&] { r.PassaParaTabela(lista, 1); });
+    Tenta([&] { r.ValoresParaTabela(1); });
+    Tenta([&] { r.VerificaAno(2004); });
+    r.VerificaCnpj(linha.mid(2, 14));
+}
+
+void PassaLinha(TSintegraReg11& r, const QString& linha) {
+    r.Limpa();
+    Tenta([&] { r.desmontaTexto(linha); });
+    r.montaTexto();
+    r.codigo = QStringLiteral("2");
+    QStringList lista;
+    Tenta([&] { r.PassaParaTabela(QStringLiteral("1"), lista); });
+    Tenta([&] { r.ValoresParaTabela(QStringLiteral("1")); });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static SemJanelas semJanelas;
+    static ui::DialogsScope escopo(semJanelas);
+    // The file's bytes in the Windows code page, as the import reads them.
+    const QString texto = text::Cp1252::decode(reinterpret_cast<const char*>(data), qsizetype(size));
+    TSintegraReg10 r10;
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) {
+        PassaLinha(r10, linha);
+        TSintegraReg11 r11;
+        PassaLinha(r11, linha);
+    }
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The field routines of the SINTEGRA records: one field's text in the record
+// line to its value in the program's internal form and back, and the small
+// text routines the record classes share.
+//
+// Numbers are exact decimal texts throughout: read and written with a
+// decimal comma whatever the machine's locale, never through a double
+// (except the form that takes a double), every digit kept. A value rounded
+// to a field's decimals rounds half away from zero. A value that cannot be
+// written or read raises Rotinasgerais::Erro naming it (and the field, when
+// the caller names one).
+
+#include <QChar>
+#include <QString>
+
+namespace geralLibSintegra {
+
+// The numeric field of a record line: the value's digits with its decimals
+// implied, zeros in front up to the length. An empty value (or, with no
+// decimals, one without digits) gives zeros. With no decimals only the
+// digits count (12.345-6 gives 0000123456). A negative value, a value with
+// more digits than the field and a text that is no number fail.
+QString MontaCampoN(const QString& valor, int tamanho, int decimais, const QString& nome = QString());
+// The same from a floating-point value, taken at its 15 significant digits.
+QString MontaCampoN(double valor, int tamanho, int decimais, const QString& nome = QString());
+// The text field: leading blanks dropped, blanks on the right up to the
+// length, cut to the length when longer.
+QString MontaCampoX(const QString& valor, int tamanho);
+// yyyymmdd of a dd/mm/yyyy date; empty for an empty date.
+QString MontaCampoD(const QString& data);
+
+// The value of a numeric field text: a decimal comma before its last
+// decimais characters, then the number in its general form (no leading
+// zeros, no trailing decimal zeros, every digit kept): 0000012345 with 2
+// decimals gives 123,45. A field of blanks is empty; blanks around the
+// digits are allowed; any other character fails naming the text (and the
+// field).
+QString DesmontaCampoN(const QString& texto, int tamanho, int decimais, const QString& nome = QString());
+// The text without blanks and control characters at both ends.
+QString DesmontaCampoX(const QString& texto);
+// dd/mm/yyyy of a yyyymmdd field; a text holding '/' comes back unchanged, a
+// field of blanks is empty; a part that is no number fails.
+QString DesmontaCampoD(const QString& texto, const QString& nome = QString());
+
+QString ApenasDigitos(const QString& texto);
+// Only A-Z, a-z and 0-9.
+QString ApenasLetrasDigitos(const QString& texto);
+
+// The layout generation of a period: "1" up to 2002, "2" for 2003, "3" from
+// 2004; the month does not matter.
+QString CodigoEstruturaDoAno(const QString& ano, const QString& mes);
+// The same for a dd/mm/yyyy date. A text that is no date shows the year
+// routine's message and gives "1".
+QString CodigoEstruturaDaData(const QString& data);
+
+// Fill characters in front of (PADL) or behind (PADR) the text up to the
+// length; a text longer than the length fails.
+QString PADL(const QString& texto, int tamanho, QChar caractere);
+QString PADR(const QString& texto, int tamanho, QChar caractere);
+
+}  // namespace geralLibSintegra
