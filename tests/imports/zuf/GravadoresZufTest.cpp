@@ -305,6 +305,53 @@ TEST_F(GravadoresZuf, TheDatabaseRefusesAnEmptyNotNullFieldAndATextThatIsNoCode)
     EXPECT_EQ(Conta("ZUF100_SERVIDORES") + Conta("ZUF_ECF_EQUIP"), 0);
 }
 
+TEST(GravadoresZufMemoria, EachFieldBecomesATypedValue) {
+    // Without a database: the memory sink keeps the row as the writer made
+    // it, a text, a whole number, an exact number or NULL per column.
+    SinkMemoriaZuf sink;
+    const QStringList dae = {"2722", "0012", "", "7", "BANCO D'OESTE", "3/2019", "1", "05/03/2019", "", "1,5",
+                             "1145", "ICMS", "12,50", "-3", "0.125", "#", "1.234,56", "", "", "", "NULL", "SOBRA"};
+    const GravacaoZuf r = GravaLinhaZuf(*GravadorZufDoCodigo(u"2722"), dae, "9", sink);
+    ASSERT_EQ(r.situacao, GravacaoZuf::Situacao::Gravada);
+    ASSERT_EQ(sink.Linhas.size(), 1u);
+    const SinkMemoriaZuf::Linha& l = sink.Linhas[0];
+    EXPECT_EQ(l.tabela, "ZUF_DAE");
+    EXPECT_EQ(l.colunas.size(), 21);
+    struct Caso {
+        const char* coluna;
+        fb::Value valor;
+    };
+    const std::vector<Caso> casos = {
+        {"CODDAE", fb::Value(int64_t(12))},
+        {"INSCRICAO", fb::Value()},
+        {"CAMPO1", fb::Value(int64_t(7))},
+        {"AGENTE_ARREC", fb::Value(QStringLiteral("BANCO D OESTE"))},
+        {"COMPETENCIA", fb::Value(QStringLiteral("3/2019"))},
+        {"DATA2", fb::Value()},
+        {"CAMPO2", fb::Value(fb::Decimal{15, -1})},
+        {"VALOR_PRINC", fb::Value(fb::Decimal{1250, -2})},
+        {"VALOR2", fb::Value(int64_t(-3))},
+        {"VALOR3", fb::Value(fb::Decimal{125, -3})},
+        {"VALOR4", fb::Value()},
+        {"VALOR_TOTAL", fb::Value(fb::Decimal{123456, -2})},
+        {"CAMPO6", fb::Value()},
+        {"CODIGOIMP", fb::Value(int64_t(9))},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(l.Valor(c.coluna), c.valor) << c.coluna;
+    // The value kinds: an exact number keeps its scale.
+    const auto* d = std::get_if<fb::Decimal>(&l.Valor("VALOR_PRINC").storage());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->scale, -2);
+}
+
+TEST(GravadoresZufMemoria, AWriterWithoutADestinationFailsAndOneThatStoresNothingNeedsNone) {
+    TFrImportaZufApl janela;
+    const GravacaoZuf r = janela.AtribuiServidor({"2322", "1", "NOME"});
+    EXPECT_TRUE(r.Falhou());
+    EXPECT_EQ(r.textoErro, "erro rotina TFrImportaZufApl::AtribuiServidor\n\nnenhum destino para as linhas da importação");
+    EXPECT_EQ(janela.AtribuiCpt({"2162"}).situacao, GravacaoZuf::Situacao::NadaGravado);
+}
+
 // --------------------------------------------------------------- keyed rows
 
 TEST_F(GravadoresZuf, KeyedRowsTakeConsecutiveIdsAndAFailingLineSpendsOne) {
