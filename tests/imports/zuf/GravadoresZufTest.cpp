@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 
 #include <map>
@@ -266,6 +267,10 @@ TEST_F(GravadoresZuf, ValuesAreStoredOrRefusedByTheLiteralRules) {
         {"a period stays unpadded", "2722", 5, "3/2019", "ZUF_DAE", "COMPETENCIA", "3/2019", {}},
         {"an empty amount", "2722", 13, "", "ZUF_DAE", "VALOR2", "<null>", {}},
         {"the largest registration", "2692", 2, "2147483647", "ZUF_CONTRIB_REC", "INSCRICAO", "2147483647", {}},
+        {"the largest BIGINT", "2042", 1, "9223372036854775807", "ZUF_RESPONSAVEL", "INSCRICAO",
+         "9223372036854775807", {}},
+        {"more digits than a number holds", "2042", 1, "12345678901234567890", "ZUF_RESPONSAVEL", "INSCRICAO", {},
+         "o número '12345678901234567890' tem algarismos demais"},
         {"letters in a number", "2262", 4, "12a", "ZUF_ARR_P_INSP_SUBSEG", "MES01", {},
          "SqlValor: o valor '12a' não é um número"},
         {"letters in a number into a text column", "2132", 11, "ABC", "ZUF_AIDF_DOC", "CAMPO3", {},
@@ -350,6 +355,34 @@ TEST(GravadoresZufMemoria, AWriterWithoutADestinationFailsAndOneThatStoresNothin
     EXPECT_TRUE(r.Falhou());
     EXPECT_EQ(r.textoErro, "erro rotina TFrImportaZufApl::AtribuiServidor\n\nnenhum destino para as linhas da importação");
     EXPECT_EQ(janela.AtribuiCpt({"2162"}).situacao, GravacaoZuf::Situacao::NadaGravado);
+}
+
+TEST_F(GravadoresZuf, APaymentTextOfFiveThousandCharactersArrivesWholeAndOneMoreFails) {
+    // Two 2482 lines of a file, each longer than 5,000 characters: read
+    // whole, the first stores its CAMPO19 of 5,000 characters, the second's
+    // 5,001 fail its line.
+    QByteArray arquivo;
+    for (int n : {5000, 5001}) {
+        QStringList c = linhas.at("2482");
+        c[19] = QString(n, QLatin1Char('p'));
+        arquivo += JuntaCamposZuf(c).toLatin1() + "\r\n";
+    }
+    QBuffer b(&arquivo);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    LeitorLinhasZuf leitor(b);
+    QString linha;
+    std::vector<GravacaoZuf> r;
+    while (leitor.Proxima(linha)) r.push_back(Grava("2482", SeparaCamposZuf(linha)));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_FALSE(r[0].Falhou()) << r[0].textoMostrado.toStdString();
+    EXPECT_EQ(r[1].mensagem, "I13_AUTO_PARCETO_PGTO.CAMPO19: texto de 5001 caracteres, a coluna guarda 5000");
+    EXPECT_EQ(Coluna("I13_AUTO_PARCETO_PGTO", "CHAR_LENGTH(CAMPO19)", 7), "5000");
+}
+
+TEST_F(GravadoresZuf, TheSameLineTwiceGivesTwoEqualRows) {
+    EXPECT_FALSE(Grava("2322", linhas.at("2322")).Falhou());
+    EXPECT_FALSE(Grava("2322", linhas.at("2322")).Falhou());
+    EXPECT_EQ(Coluna("ZUF100_SERVIDORES", "CADASTRO || ' ' || NOME", 7), "1 F02|1 F02");
 }
 
 // --------------------------------------------------------------- keyed rows
