@@ -60,6 +60,15 @@ QString literal(TipoCampoZuf tipo, const QString& campo) {
     }
 }
 
+// The batch code of a keyed row as its statement writes it.
+QString literalDoLote(const QString& lote) {
+    try {
+        return Rotinasgerais::TrataNumeroFirebird(lote);
+    } catch (const std::exception&) {
+        return lote;
+    }
+}
+
 // The INSERT the writer could not run, one text per line: the column names,
 // then the literals of the first `valores` columns (all of them once the
 // statement is whole).
@@ -74,7 +83,7 @@ QStringList linhasDoComando(const GravadorZuf& g, const QStringList& campos, con
     for (qsizetype i = 0; i < std::min(valores, n); ++i) {
         QString v;
         if (g.chaveada && i == 0) v = QString::number(chave);
-        else if (i == n - 1) v = g.chaveada ? Rotinasgerais::TrataNumeroFirebird(lote) : lote;
+        else if (i == n - 1) v = g.chaveada ? literalDoLote(lote) : lote;
         else {
             const ColunaZuf& c = g.colunas[size_t(i - primeiro)];
             v = literal(c.tipo, campos.value(c.campo));
