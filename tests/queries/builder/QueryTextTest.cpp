@@ -145,15 +145,18 @@ TEST_F(QueryText, TwentySixTablesGetTheLettersAToZAndATwentySeventhIsRefused) {
 TEST(JoinLines, SideAndKindWords) {
     struct Caso {
         int lado, tipo;
+        const char* tabela;
         const char* linha;
     };
     const Caso casos[] = {
-        {0, 0, "LEFT OUTER JOIN T B"}, {1, 1, "RIGHT INNER JOIN T B"}, {0, 2, "LEFT JOIN T B"},
-        {2, 1, "INNER JOIN T B"},      {2, 2, "JOIN T B"},             {-1, -1, "JOIN T B"},
+        {0, 0, "T", "LEFT OUTER JOIN T B"}, {1, 1, "T", "RIGHT INNER JOIN T B"},
+        {0, 2, "T", "LEFT JOIN T B"},       {2, 1, "T", "INNER JOIN T B"},
+        {2, 2, "T", "JOIN T B"},            {-1, -1, "T", "JOIN T B"},
+        {0, 0, "Pedidos", "LEFT OUTER JOIN \"Pedidos\" B"},
     };
     for (const Caso& k : casos) {
         TInfJoin j;
-        j.NomeTabela = QStringLiteral("T");
+        j.NomeTabela = QString::fromUtf8(k.tabela);
         j.LEFT = k.lado;
         j.OUTER = k.tipo;
         QStringList l;
