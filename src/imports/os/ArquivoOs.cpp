@@ -533,16 +533,23 @@ QString VerificaArquivoOs(const QString& caminho, QStringList& resumo, QStringLi
             }
             detalhe << Rotinasgerais::IntComZeros(lidos, 6) + QLatin1Char(' ') + Rotinasgerais::IntComZeros(captados, 4) +
                            QStringLiteral(" - ") + codigo + QStringLiteral(" -> ") + linha;
+            // Fields taken one after the other: a short record fails on its
+            // first missing field.
+            const auto campo = [&campos](int i) { return campoOuFalha(campos, i); };
             if (codigo == QStringLiteral("2032")) {
-                resumo << campoOuFalha(campos, 1) + QStringLiteral("  ") + Geralbrevanton::DataAccessParaSql(campoOuFalha(campos, 2)) +
-                              QStringLiteral("  ") + Geralbrevanton::DataAccessParaSql(campoOuFalha(campos, 3)) + QStringLiteral("  ") +
-                              Geralbrevanton::DataAccessParaSql(campoOuFalha(campos, 4)) + QStringLiteral("   ") +
-                              campoOuFalha(campos, 5) + QStringLiteral("  ") + campoOuFalha(campos, 6);
+                QStringList partes;
+                partes << campo(1);
+                for (int i = 2; i <= 4; ++i) partes << Geralbrevanton::DataAccessParaSql(campo(i));
+                partes << campo(5) << campo(6);
+                resumo << partes.mid(0, 4).join(QStringLiteral("  ")) + QStringLiteral("   ") +
+                              partes.mid(4).join(QStringLiteral("  "));
             } else if (codigo == QStringLiteral("2172")) {
-                resumo << campoOuFalha(campos, 2) + QStringLiteral("  ") +
-                              Rotinasgerais::FormataCnpj(campoOuFalha(campos, 3)) + QStringLiteral("  ") +
-                              Geralbrevanton::FormataNumero9Pontos(campoOuFalha(campos, 1)) + QStringLiteral("  ") +
-                              campoOuFalha(campos, 4);
+                QStringList partes;
+                partes << campo(2);
+                partes << Rotinasgerais::FormataCnpj(campo(3));
+                partes << Geralbrevanton::FormataNumero9Pontos(campo(1));
+                partes << campo(4);
+                resumo << partes.join(QStringLiteral("  "));
             }
         } catch (const std::exception& e) {
             return QStringLiteral("erro em TFrImportaOs::VerificaDadosArquivoOs registro [") + linha +

@@ -184,6 +184,14 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
             if (codigo == QStringLiteral("1000")) {
                 emit CabecalhoListado(TextoCabecalhoOs(campos));
                 AtribuiCabecalhoOs(linha);
+            } else if (codigo.startsWith(QStringLiteral("240"))) {
+                // Accepted codes of no source table: the full import notes
+                // them and goes on.
+                if (tipo_ == ImportacaoOsTipo::Completa)
+                    Resumo.log << QStringLiteral("linha %1, código %2 sem tratamento, pulada: ")
+                                      .arg(leitor.NumeroLinha())
+                                      .arg(codigo) +
+                                      campos.join(QStringLiteral(" | "));
             } else if (codigo.endsWith(QLatin1Char('1'))) {
                 if (CabecalhoListadoOs(tipo_, codigo)) emit CabecalhoListado(TextoCabecalhoOs(campos));
             } else if (const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_)) {
@@ -197,12 +205,6 @@ void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
                 }
                 for (const QString& a : avisos)
                     Resumo.log << QStringLiteral("linha %1, código %2: ").arg(leitor.NumeroLinha()).arg(codigo) + a;
-            } else if (tipo_ == ImportacaoOsTipo::Completa && codigo.startsWith(QStringLiteral("240")) &&
-                       !codigo.endsWith(QLatin1Char('9'))) {
-                Resumo.log << QStringLiteral("linha %1, código %2 sem tratamento, pulada: ")
-                                  .arg(leitor.NumeroLinha())
-                                  .arg(codigo) +
-                                  campos.join(QStringLiteral(" | "));
             }
         } catch (const std::exception& e) {
             Resumo.falha = textoFalha(e);

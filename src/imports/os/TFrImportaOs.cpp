@@ -11,7 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
-#include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -210,7 +210,6 @@ void TFrImportaOs::Execute(int modo) {
         Dmdbemp().AbreBancoDeDados();
         abriuEmp = true;
     }
-    AtualizaBarraStatus();
     exec();
     // The databases this window opened go with it; those the calling window
     // had open stay open for it.
@@ -225,6 +224,11 @@ void TFrImportaOs::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFrImportaOs::showEvent(QShowEvent* e) {
+    AtualizaBarraStatus();
+    QDialog::showEvent(e);
 }
 
 void TFrImportaOs::BitBtn7Click() {

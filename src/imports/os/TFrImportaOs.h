@@ -147,6 +147,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Reads the file into the database of the mode in the run's thread,
