@@ -16,6 +16,7 @@ ARTIFACTS=${FUZZ_ARTIFACTS:-$BUILD/fuzz-artifacts}
 # match nothing are skipped).
 TARGETS=(
     "xml_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml tests/fixtures/nfe/fuzz/*"
+    "os_fuzz 65536 tests/fixtures/os/*.OS ../shared/corpus/*/*"
 )
 
 bash scripts/install-deps.sh
