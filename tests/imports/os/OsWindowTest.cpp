@@ -196,6 +196,81 @@ TEST_F(JanelaOs, TheAuditModeChecksAndWritesTheAuditDatabase) {
     EXPECT_TRUE(tabelas.contains(QStringLiteral("OS_CADIMPORTA")));
 }
 
+TEST_F(JanelaOs, TheCancelButtonOfARunningImportLeavesNothing) {
+    bool cancelaVisivel = false;
+    w->AoIniciarImportacao = [&](ImportacaoOs& imp) {
+        imp.AoLerLinha = [&](int linha) {
+            if (linha != 10) return;
+            // The user presses "Cancela" while the import runs in its thread.
+            QMetaObject::invokeMethod(
+                w.get(),
+                [&] {
+                    cancelaVisivel = w->ButtonCancela->isVisible();
+                    w->ButtonCancela->click();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+    };
+    w->show();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    w->AoIniciarImportacao = nullptr;
+    EXPECT_TRUE(cancelaVisivel);
+    EXPECT_FALSE(w->ButtonCancela->isVisible());
+    EXPECT_TRUE(w->UltimoResumo.interrompida);
+    EXPECT_EQ(w->UltimoResumo.linhasLidas, 10);
+    EXPECT_EQ(w->CodigoImportacao, QStringLiteral("1"));
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+    EXPECT_EQ(dialogos.messages(),
+              QStringList({QStringLiteral("importação cancelada: nada foi gravado"), QStringLiteral("operação concluída")}));
+    // The headers read before the cancel are listed.
+    EXPECT_EQ(w->ListBox1->count(), 4);
+    w->hide();
+}
+
+TEST_F(JanelaOs, AFailingLineIsShownWithItsFieldsAndNothingIsWritten) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[24] = "\"2042\",5003,1,\"05/03/2012\",\"2011-01-01\",\"2011-12-31\"";
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    ASSERT_EQ(relatos.size(), 2);
+    EXPECT_EQ(relatos[1], QStringLiteral("erro em TFrImportaOs::ImportaOsPrincipais registro \n[") + w->UltimoResumo.falha +
+                              QStringLiteral("] | 2042\n5003\n1\n05/03/2012\n2011-01-01\n2011-12-31"));
+    EXPECT_EQ(w->CamposRegistro, QStringList({"2042", "5003", "1", "05/03/2012", "2011-01-01", "2011-12-31"}));
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("operação concluída")}));
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+    EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("importação interrompida na linha 25: nada foi gravado")));
+}
+
+TEST_F(JanelaOs, TheHiddenFullImportAsksFirstAndRunsItsOwnCheck) {
+    // An order of the file already imported: the full import asks about it
+    // itself, whatever the last main import left.
+    Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (6001, 900)"));
+    w->OsJaImportadas = QStringList({"9999"});
+    const QString todos = pasta.file(QStringLiteral("entrada/todos.OS"));
+    ASSERT_TRUE(QFile::copy(testsupport::fixturePath(QStringLiteral("os/um_por_gravador.OS")), todos));
+    dialogos.answerYes().answerOpenFile(todos).answerYes();
+    w->BitBtn19->click();
+    EXPECT_EQ(dialogos.questions(),
+              QStringList({QStringLiteral("esta operação ainda não está definitivamente concluída. Quer prosseguir assim "
+                                          "mesmo?"),
+                           QStringLiteral("ORDENS DE SERVIÇOS JÁ IMPORTADAS:\n6001 \nContinua?")}));
+    ASSERT_TRUE(w->UltimoResumo.Gravada()) << w->UltimoResumo.falha.toStdString();
+    // Rows of the full import only; those of order 6001 skipped.
+    EXPECT_EQ(Numeros(bancoApl, "OS_FERIADOS", "DATA_FERIADO"), QStringList({"25/12/2013"}));
+    EXPECT_EQ(Numeros(bancoApl, "OS_SUGESTAO_FISCAL", "CODIGO"), QStringList({"51"}));
+    EXPECT_EQ(Numeros(bancoApl, "OS_UNIDADESERVICO", "CODIGO"), QStringList());
+    EXPECT_EQ(Numeros(bancoApl, "OS_ORDEM_DE_SERVICO_1", "NUMERO"), QStringList());
+    // Every heading is listed by the full import: this file has none but
+    // its header.
+    EXPECT_EQ(w->ListBox1->count(), 1);
+    // The folder setting is the main import's alone.
+    EXPECT_EQ(ini->ReadString(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTA_OS"), QStringLiteral("<nenhum>")),
+              QStringLiteral("<nenhum>"));
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
+}
+
 TEST_F(JanelaOs, TheStatusBarNamesTheDatabaseOfTheMode) {
     for (int modo : {1, 2}) {
         SCOPED_TRACE(modo);
