@@ -33,7 +33,9 @@ QStringList ResumoImportacaoOs::Linhas() const {
     } else if (interrompida) {
         r << QStringLiteral("importação cancelada: nada foi gravado");
     } else if (!falha.isEmpty()) {
-        r << QStringLiteral("importação interrompida na linha %1: nada foi gravado").arg(linhaFalha) << falha;
+        r << (linhaFalha > 0 ? QStringLiteral("importação interrompida na linha %1: nada foi gravado").arg(linhaFalha)
+                             : QStringLiteral("importação interrompida: nada foi gravado"))
+          << falha;
     } else {
         r << QStringLiteral("importação %1 gravada").arg(codigoLote);
     }

@@ -131,6 +131,20 @@ TEST_F(JanelaOs, AnsweringNoToTheOrdersAlreadyImportedWritesNothing) {
     EXPECT_TRUE(relatos.isEmpty());
 }
 
+TEST_F(JanelaOs, AFailureWhileCheckingTheOrdersStopsTheImport) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[6] = "\"2032\",50O2,,\"2011-01-01\",\"2011-12-31\",,";
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    dialogos.answerOpenFile(arquivo);
+    w->Button46->click();
+    // No question: neither the orders nor the file's details are asked about.
+    EXPECT_EQ(dialogos.questions(), QStringList());
+    EXPECT_EQ(dialogos.messages(),
+              QStringList({QStringLiteral("erro em TFrImportaOs::OrdemDeServicoJaImportada registro [2032\n50O2\n\n"
+                                          "2011-01-01\n2011-12-31\n\n] --> SqlValor: o valor '50O2' não é um número")}));
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+}
+
 TEST_F(JanelaOs, AnsweringNoToTheFileDetailsWritesNothing) {
     dialogos.answerOpenFile(arquivo).answerNo();
     w->Button46->click();
