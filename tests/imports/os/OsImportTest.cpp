@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,18 @@ TEST_F(ImportaArquivoOs, TheLogOfAFailureNamesLineCodeFieldAndTheWritersStatemen
                                               "'12/31/2011');")))
         << r.log.join('\n').toStdString();
     EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida na linha 25: nada foi gravado"));
+}
+
+TEST_F(ImportaArquivoOs, AFileThatCannotBeOpenedOrADatabaseThatCannotBeReachedWriteNothing) {
+    const QString ausente = pasta.file(QStringLiteral("ausente.OS"));
+    ResumoImportacaoOs r = Importa(banco, ausente, ImportacaoOsTipo::Principal);
+    EXPECT_EQ(r.falha, QStringLiteral("arquivo [") + ausente + QStringLiteral("] não pode ser aberto"));
+    EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida: nada foi gravado"));
+    r = Importa(pasta.file(QStringLiteral("NENHUM.GDB")), Fixture("ordens_principais.OS"), ImportacaoOsTipo::Principal);
+    EXPECT_FALSE(r.falha.isEmpty());
+    EXPECT_FALSE(r.Gravada());
+    EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("NENHUM.GDB"))));
+    EXPECT_EQ(TabelasComLinhas(banco), QStringList());
 }
 
 TEST_F(ImportaArquivoOs, FilesWithoutAnyAcceptedRecordWriteNothingAndSaySo) {
