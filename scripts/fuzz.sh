@@ -19,6 +19,7 @@ TARGETS=(
     "ecf_fuzz 4096 tests/fixtures/ecf/fuzz/*.tdm ../shared/corpus/ecf/*.tdm"
     "sintegra_fuzz 2048 ../shared/corpus/sintegra/*"
     "zuf_fuzz 65536 tests/fixtures/zuf/*.txt tests/fixtures/zuf/fuzz/* ../shared/corpus/*/*"
+    "os_fuzz 65536 tests/fixtures/os/*.OS ../shared/corpus/*/*"
 )
 
 bash scripts/install-deps.sh

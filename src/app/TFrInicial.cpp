@@ -17,6 +17,7 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "imports/os/TFrImportaOs.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
@@ -406,8 +407,10 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonIntimacoes, ButtonAcoesFiscais, ButtonMontaSql})
+    for (QPushButton* b : {ButtonVistorias, ButtonIntimacoes, ButtonAcoesFiscais, ButtonMontaSql})
         Indisponivel(b);
+    connect(ButtonOrdensServico, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrImportaOs).Execute(1); }); });
     connect(ButtonConfigApl, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrConfigApl).Executa(); }); });
     connect(ButtonGerencia, &QPushButton::clicked, this,

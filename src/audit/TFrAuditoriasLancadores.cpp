@@ -31,6 +31,7 @@
 #include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaSai.h"
+#include "imports/os/TFrImportaOs.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrConsultas2.h"
@@ -182,7 +183,7 @@ const W::Handler kHandlers[] = {
     {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", nullptr},
     {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
     // ---- Importações
-    {"ImportaOS1Click", "TFrImportaOs::Execute", nullptr},
+    {"ImportaOS1Click", "TFrImportaOs::Execute", [](W&) { JanelaSobDemanda(FrImportaOs).Execute(2); }},
     {"ImportaZUF1Click", "TFrImportaZufApl::Execute", nullptr},
     {"ImportaXMLs1Click", "TFrIniDllXmlNfe2::Execute", &ImportaXmls},
     {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", nullptr},

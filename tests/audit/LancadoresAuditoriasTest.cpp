@@ -21,6 +21,8 @@
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "editors/TFrCadProd.h"
 #include "imports/nfe/Tdmxmlfb2.h"
+#include "imports/os/TFrImportaOs.h"
+#include "app/JanelaSobDemanda.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
 #include "registers/TFrCadastrosApl.h"
@@ -94,6 +96,7 @@ protected:
         delete FrEditaNotaSai;
         delete FrConsultas2;
         delete FrTelaOpcoesResAntec;
+        delete FrImportaOs;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -201,6 +204,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"ComparacaoporNotas1Click", nullptr, "FrConsultas4", {}},
         {nullptr, "Button274", "FrCadMva", [](ui::ScriptedDialogs& d) { d.answerYes(); }},
         {"OutrasConsultasXMLsImportados1Click", nullptr, "FrIniDllXmlNfe2", {}},
+        {"ImportaOS1Click", nullptr, "FrImportaOs", {}},
         {nullptr, "Button58", "FrIniDllXmlNfe2", {}},
         {"NotasdeEntradas3Click", nullptr, "FrEditaNotaEnt", {}},
         {"NotasdeSaidas1Click", nullptr, "FrEditaNotaSai", {}},
@@ -417,6 +421,31 @@ TEST_F(Lancadores, TheMaintenanceLaunchersReachTheGuardsOfTheirWindows) {
         EXPECT_TRUE(mostradas.first().startsWith(QString::fromUtf8(c.inicio))) << mostradas.first().toStdString();
         EXPECT_TRUE(abertas.isEmpty());
     }
+}
+
+TEST_F(Lancadores, TheServiceOrderImportOpensOnPageOneInTheAuditMode) {
+    TFrImportaOs& janela = JanelaSobDemanda(FrImportaOs);
+    janela.DefineModo(1);
+    janela.PageControl1->setActivePage(janela.TabSheet6);
+    int modo = 0;
+    QWidget* pagina = nullptr;
+    QTimer espia;
+    espia.setInterval(2);
+    QObject::connect(&espia, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == &janela) {
+            modo = janela.Modo;
+            pagina = janela.PageControl1->ActivePage();
+        }
+    });
+    espia.start();
+    Menu("ImportaOS1Click");
+    espia.stop();
+    EXPECT_EQ(abertas, QStringList({"FrImportaOs"}));
+    EXPECT_EQ(modo, 2);
+    EXPECT_EQ(pagina, janela.TabSheet1);
+    // The workbench's audit connection stays as it was.
+    EXPECT_TRUE(emp->db.Connected());
+    EXPECT_TRUE(emp->BancoPreparado());
 }
 
 TEST_F(Lancadores, TheServiceOrdersOfTheAuditAreShownOneBoxEach) {

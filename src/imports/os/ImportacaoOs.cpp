@@ -1,0 +1,246 @@
+#include "imports/os/ImportacaoOs.h"
+
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "fb/BoundCommand.h"
+#include "fb/Error.h"
+#include "fb/StoredProc.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString textoFalha(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e)) return o->message();
+    return QString::fromUtf8(e.what());
+}
+
+// A header text as the batch row keeps it; a blank one is NULL.
+fb::Value textoOuNulo(const QString& t) {
+    if (Rotinasgerais::Trim(t).isEmpty()) return {};
+    return fb::Value(t);
+}
+
+}  // namespace
+
+QStringList ResumoImportacaoOs::Linhas() const {
+    QStringList r;
+    if (semRegistros) {
+        r << QStringLiteral("o arquivo não tem nenhum registro de ordens de serviços: nada foi gravado");
+    } else if (interrompida) {
+        r << QStringLiteral("importação cancelada: nada foi gravado");
+    } else if (!falha.isEmpty()) {
+        r << (linhaFalha > 0 ? QStringLiteral("importação interrompida na linha %1: nada foi gravado").arg(linhaFalha)
+                             : QStringLiteral("importação interrompida: nada foi gravado"))
+          << falha;
+    } else {
+        r << QStringLiteral("importação %1 gravada").arg(codigoLote);
+    }
+    r << QStringLiteral("linhas lidas: %1").arg(linhasLidas);
+    r << QStringLiteral("registros aceitos: %1").arg(registrosAceitos);
+    if (Gravada()) {
+        for (auto it = linhasPorTabela.cbegin(); it != linhasPorTabela.cend(); ++it)
+            r << QStringLiteral("%1: %2 linhas").arg(it.key()).arg(it.value());
+        r << QStringLiteral("linhas de ordens já importadas puladas: %1").arg(linhasPuladas);
+        if (!ordensPuladas.isEmpty()) r << QStringLiteral("ordens puladas: ") + ordensPuladas.join(QStringLiteral(", "));
+    }
+    if (!arquivoLog.isEmpty()) r << QStringLiteral("log: ") + arquivoLog;
+    return r;
+}
+
+ImportacaoOs::ImportacaoOs(const fb::ConnectParams& destino, const QString& arquivo, ImportacaoOsTipo tipo,
+                           const QStringList& jaImportadas, QObject* parent)
+    : QObject(parent), destino_(destino), arquivo_(arquivo), tipo_(tipo), jaImportadas_(jaImportadas) {}
+
+ImportacaoOs::~ImportacaoOs() = default;
+
+void ImportacaoOs::EnviaComandoOs(const QString& sql) {
+    if (!db_ || !tr_) throw ErroArquivoOs(QStringLiteral("nenhuma importação em andamento"));
+    db_->ExecuteImmediate(sql, tr_);
+}
+
+qint64 ImportacaoOs::CadastraImportaOs() {
+    if (!db_ || !tr_) throw ErroArquivoOs(QStringLiteral("nenhuma importação em andamento"));
+    qint64 chave = 0;
+    try {
+        fb::StoredProc sp(*db_, tr_);
+        chave = Rotinasfirebird::ProximoCodigo(sp, QStringLiteral("OS_CADIMPORTA"));
+        if (chave == 0) throw ErroArquivoOs(QStringLiteral("o procedimento de chaves deu a chave 0"));
+        fb::BoundCommand ins(*db_, *tr_,
+                             QStringLiteral("INSERT INTO OS_CADIMPORTA (CODIGO, DESCRICAO, DATA, HORA, OBS) "
+                                            "VALUES (?, ?, CURRENT_DATE, CURRENT_TIME, ?)"));
+        ins.Execute({fb::Value(fb::Value::Storage(int64_t(chave))), fb::Value(QStringLiteral("descrição a ser implementada")),
+                     fb::Value(QStringLiteral("sem observações"))});
+    } catch (const std::exception& e) {
+        throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::CadastraImportaOs (") + QString::number(chave) +
+                            QStringLiteral(") -->") + textoFalha(e));
+    }
+    Resumo.codigoLote = chave;
+    return chave;
+}
+
+void ImportacaoOs::AtribuiCabecalhoOs(const QString& linha) {
+    if (!db_ || !tr_) throw ErroArquivoOs(QStringLiteral("nenhuma importação em andamento"));
+    const QStringList campos = SeparaCamposOs(linha);
+    if (campos.size() < 5)
+        throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::AtribuiCabecalhoOs --> registro 1000 com %1 campos: "
+                                           "falta o campo %2")
+                                .arg(campos.size())
+                                .arg(campos.size()),
+                            campos.size());
+    fb::Value quantidade;
+    try {
+        quantidade = ValorCampoOs('N', campos.at(4));
+    } catch (const ErroArquivoOs& e) {
+        throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::AtribuiCabecalhoOs --> campo 4 (ARQ_QTE): ") + e.message(), 4);
+    }
+    if (!cabecalho_)
+        cabecalho_ = std::make_unique<fb::BoundCommand>(
+            *db_, *tr_,
+            QStringLiteral("UPDATE OS_CADIMPORTA SET DESCRICAO = ?, ARQ_VERSAO1 = ?, ARQ_VERSAO2 = ?, ARQ_DATAHORA = ?, "
+                           "ARQ_QTE = ?, DATA = CURRENT_DATE, HORA = CURRENT_TIME, OBS = ? WHERE CODIGO = ?"));
+    try {
+        cabecalho_->Execute({fb::Value(QStringLiteral("os importada")), textoOuNulo(campos.at(1)), textoOuNulo(campos.at(2)),
+                             textoOuNulo(campos.at(3)), quantidade, fb::Value(QStringLiteral("importada")),
+                             fb::Value(fb::Value::Storage(int64_t(Resumo.codigoLote)))});
+    } catch (const std::exception& e) {
+        throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::AtribuiCabecalhoOs --> ") + textoFalha(e));
+    }
+}
+
+void ImportacaoOs::Executa() {
+    const QString inicio = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    Resumo.log << QStringLiteral("arquivo: ") + QDir::toNativeSeparators(arquivo_)
+               << QStringLiteral("banco de dados: ") + destino_.databaseName
+               << QStringLiteral("importação: ") +
+                      (tipo_ == ImportacaoOsTipo::Principal ? QStringLiteral("principais registros")
+                                                            : QStringLiteral("todos os registros"))
+               << QStringLiteral("início: ") + inicio;
+    LeitorArquivoOs leitor(arquivo_);
+    if (!leitor.Aberto()) {
+        Resumo.falha = QStringLiteral("arquivo [") + arquivo_ + QStringLiteral("] não pode ser aberto");
+        Resumo.log << Resumo.falha;
+        GravaLog();
+        return;
+    }
+    fb::Database db(destino_);
+    fb::Transaction tr(db);
+    try {
+        db.Open();
+        tr.StartTransaction();
+        db_ = &db;
+        tr_ = &tr;
+        {
+            SinkBancoOs sink(db, tr);
+            Le(leitor, sink);
+            cabecalho_.reset();
+        }
+        if (Resumo.Gravada()) {
+            tr.Commit();
+        } else {
+            tr.Rollback();
+            Resumo.codigoLote = 0;
+        }
+    } catch (const std::exception& e) {
+        if (Resumo.falha.isEmpty()) Resumo.falha = textoFalha(e);
+        Resumo.log << Resumo.falha;
+        Resumo.codigoLote = 0;
+        cabecalho_.reset();
+        try {
+            if (tr.InTransaction()) tr.Rollback();
+        } catch (...) {
+        }
+    }
+    db_ = nullptr;
+    tr_ = nullptr;
+    try {
+        if (db.Connected()) db.Close();
+    } catch (...) {
+    }
+    if (Resumo.semRegistros) Resumo.log << QStringLiteral("nenhum registro aceito: nada foi gravado");
+    if (Resumo.interrompida) Resumo.log << QStringLiteral("cancelada pelo usuário: nada foi gravado");
+    Resumo.log << QStringLiteral("fim: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    GravaLog();
+}
+
+void ImportacaoOs::Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink) {
+    QString linha;
+    QStringList avisos;
+    while (true) {
+        if (Interrompe.load()) {
+            Resumo.interrompida = true;
+            return;
+        }
+        if (AoLerLinha) AoLerLinha(leitor.NumeroLinha() + 1);
+        if (!leitor.Proxima(linha)) break;
+        ++Resumo.linhasLidas;
+        const QStringList campos = SeparaCamposOs(linha);
+        if (campos.isEmpty() || !CodigoAceitoOs(campos.at(0))) continue;
+        const QString& codigo = campos.at(0);
+        try {
+            if (Resumo.codigoLote == 0) CadastraImportaOs();
+            ++Resumo.registrosAceitos;
+            if (codigo == QStringLiteral("1000")) {
+                emit CabecalhoListado(TextoCabecalhoOs(campos));
+                AtribuiCabecalhoOs(linha);
+            } else if (codigo.startsWith(QStringLiteral("240"))) {
+                // Accepted codes of no source table: the full import notes
+                // them and goes on.
+                if (tipo_ == ImportacaoOsTipo::Completa)
+                    Resumo.log << QStringLiteral("linha %1, código %2 sem tratamento, pulada: ")
+                                      .arg(leitor.NumeroLinha())
+                                      .arg(codigo) +
+                                      campos.join(QStringLiteral(" | "));
+            } else if (codigo.endsWith(QLatin1Char('1'))) {
+                if (CabecalhoListadoOs(tipo_, codigo)) emit CabecalhoListado(TextoCabecalhoOs(campos));
+            } else if (const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_)) {
+                avisos.clear();
+                if (EscreveRegistroOs(*g, campos, Resumo.codigoLote, jaImportadas_, sink, &avisos)) {
+                    ++Resumo.linhasPorTabela[QString::fromLatin1(g->tabela)];
+                } else {
+                    ++Resumo.linhasPuladas;
+                    const QString& os = campos.at(g->campoSalto);
+                    if (!Resumo.ordensPuladas.contains(os)) Resumo.ordensPuladas << os;
+                }
+                for (const QString& a : avisos)
+                    Resumo.log << QStringLiteral("linha %1, código %2: ").arg(leitor.NumeroLinha()).arg(codigo) + a;
+            }
+        } catch (const std::exception& e) {
+            Resumo.falha = textoFalha(e);
+            Resumo.linhaFalha = leitor.NumeroLinha();
+            Resumo.codigoFalha = codigo;
+            Resumo.camposFalha = campos;
+            QString entrada = QStringLiteral("linha %1, código %2").arg(leitor.NumeroLinha()).arg(codigo);
+            if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e); o && o->Campo >= 0)
+                entrada += QStringLiteral(", campo %1").arg(o->Campo) +
+                           (o->Campo < campos.size() ? QStringLiteral(" [") + campos.at(o->Campo) + QLatin1Char(']')
+                                                     : QString());
+            Resumo.log << entrada + QStringLiteral(": ") + Resumo.falha;
+            if (const GravadorOs* g = GravadorOsDoCodigo(codigo, tipo_))
+                Resumo.log << QStringLiteral("comando: ") + TextoComandoOs(*g, campos, Resumo.codigoLote);
+            return;
+        }
+    }
+    if (Resumo.registrosAceitos == 0) Resumo.semRegistros = true;
+}
+
+void ImportacaoOs::GravaLog() {
+    if (PastaLog.isEmpty()) return;
+    try {
+        QDir().mkpath(PastaLog);
+        const QString nome = QFileInfo(arquivo_).completeBaseName() + QStringLiteral("_") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss_zzz")) +
+                             QStringLiteral(".txt");
+        const QString caminho = QDir(PastaLog).filePath(nome);
+        Resumo.arquivoLog = caminho;
+        QStringList linhas = Resumo.log;
+        linhas << QString() << Resumo.Linhas();
+        Rotinasgerais::GravaLinhasTexto(caminho, linhas);
+    } catch (const std::exception& e) {
+        Resumo.arquivoLog.clear();
+        Resumo.log << QStringLiteral("o log não pôde ser gravado: ") + textoFalha(e);
+    }
+}

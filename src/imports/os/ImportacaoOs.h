@@ -1,0 +1,101 @@
+#pragma once
+
+// One service-order file read into the OS tables of one database, as one
+// unit: on a connection of the run's own, in a thread of its own, in one
+// transaction. The batch row, the header and every row of the file are
+// committed together at the end, or nothing is: a failing line (too few
+// fields, a value a conversion refuses, the database refusing a row), a key
+// of 0 for the batch, a cancel and a file without any accepted record all
+// leave the database as it was. The window learns of the headers read
+// through a queued signal and cancels through a flag read before each line.
+
+#include "fb/Database.h"
+#include "imports/os/ArquivoOs.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace fb {
+class BoundCommand;
+}
+
+struct ResumoImportacaoOs {
+    // The batch's CODIGO; 0 when no batch row was written.
+    qint64 codigoLote = 0;
+    int linhasLidas = 0;
+    int registrosAceitos = 0;
+    // Rows written per table.
+    QMap<QString, int> linhasPorTabela;
+    // Rows left out because their service order was already imported, and
+    // the orders they belong to.
+    int linhasPuladas = 0;
+    QStringList ordensPuladas;
+    // The file held no accepted record: nothing was written.
+    bool semRegistros = false;
+    bool interrompida = false;
+    // What stopped the import; empty when it ran to the end.
+    QString falha;
+    int linhaFalha = 0;
+    QString codigoFalha;
+    QStringList camposFalha;
+    // The import's log, one entry a line, and the file it was written to.
+    QStringList log;
+    QString arquivoLog;
+    // The rows of the file are in the database.
+    bool Gravada() const { return codigoLote > 0 && falha.isEmpty() && !interrompida && !semRegistros; }
+    // The lines the window shows at the end.
+    QStringList Linhas() const;
+};
+
+class ImportacaoOs : public QObject {
+    Q_OBJECT
+public:
+    // The run will read the file into the database at destino; the writers
+    // skip the rows of the orders in jaImportadas.
+    ImportacaoOs(const fb::ConnectParams& destino, const QString& arquivo, ImportacaoOsTipo tipo,
+                 const QStringList& jaImportadas, QObject* parent = nullptr);
+    ~ImportacaoOs() override;
+
+    // The run itself, in the run's thread. Never raises.
+    void Executa();
+
+    // Set from any thread; read before each line.
+    std::atomic<bool> Interrompe{false};
+    // Called in the run's thread before each line is read, with its number
+    // (from 1). For tests that act at that moment.
+    std::function<void(int linha)> AoLerLinha;
+    // The folder of the log file; empty writes none.
+    QString PastaLog;
+
+    // Complete once Executa has returned.
+    ResumoImportacaoOs Resumo;
+
+    // Inside the run: one statement on the run's transaction.
+    void EnviaComandoOs(const QString& sql);
+    // The batch row: its key from the key procedure of OS_CADIMPORTA on the
+    // run's transaction; raises for a key of 0 or a refused row.
+    qint64 CadastraImportaOs();
+    // The header record applied to the batch row.
+    void AtribuiCabecalhoOs(const QString& linha);
+
+signals:
+    // The progress line of a header record read.
+    void CabecalhoListado(const QString& linha);
+
+private:
+    void Le(LeitorArquivoOs& leitor, SinkRegistrosOs& sink);
+    void GravaLog();
+    fb::ConnectParams destino_;
+    QString arquivo_;
+    ImportacaoOsTipo tipo_;
+    QStringList jaImportadas_;
+    fb::Database* db_ = nullptr;
+    fb::Transaction* tr_ = nullptr;
+    std::unique_ptr<fb::BoundCommand> cabecalho_;
+};

@@ -1,0 +1,483 @@
+#include "imports/os/TFrImportaOs.h"
+
+#include "app/IniAplicacao.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrMensBrevanton2.h"
+#include "app/Triagemdmdbapl.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/audit/Tdmdbemp.h"
+#include "fb/BoundCommand.h"
+#include "fb/Error.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QShowEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TFrImportaOs* FrImportaOs = nullptr;
+
+namespace {
+
+const QString kFiltroOs = QStringLiteral("arquivos OS (*.OS);;ARQUIVOS TXT (*.txt);;todos os arquivos (*.*)");
+const QString kSecao = QStringLiteral("DIRETORIOS");
+const QString kChave = QStringLiteral("IMPORTA_OS");
+
+QPushButton* Botao(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString mensagem(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const fb::Error*>(&e)) return f->message();
+    if (const auto* o = dynamic_cast<const ErroArquivoOs*>(&e)) return o->message();
+    if (const auto* r = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return r->message();
+    return QString::fromUtf8(e.what());
+}
+
+QWidget* PaginaVazia(const QString& nome, const QString& texto) {
+    auto* p = new QWidget;
+    p->setObjectName(nome);
+    auto* l = new QVBoxLayout(p);
+    if (!texto.isEmpty()) l->addWidget(new QLabel(texto, p));
+    l->addStretch(1);
+    return p;
+}
+
+}  // namespace
+
+TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrImportaOs"));
+    resize(900, 640);
+    auto* raiz = new QVBoxLayout(this);
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    raiz->addWidget(PageControl1, 1);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    raiz->addWidget(StatusBar1);
+
+    // Page 1: the functions and the progress of an import.
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    {
+        auto* l = new QHBoxLayout(TabSheet1);
+        auto* menu = new QVBoxLayout;
+        Button46 = Botao(TabSheet1, QStringLiteral("Button46"), QStringLiteral("IMPORTA ORDENS DE SERVIÇOS"));
+        BitBtn19 = Botao(TabSheet1, QStringLiteral("BitBtn19"), QStringLiteral("Importa OS - Todos os registros"));
+        BitBtn1 = Botao(TabSheet1, QStringLiteral("BitBtn1"), QStringLiteral("Importa OS - registros selecionados"));
+        BitBtn3 = Botao(TabSheet1, QStringLiteral("BitBtn3"), QStringLiteral("Verifica conteúdo do arquivo de OS's "));
+        BitBtn12 = Botao(TabSheet1, QStringLiteral("BitBtn12"), QStringLiteral("TESTE conteúdo do arquivo de OS's "));
+        Button45 = Botao(TabSheet1, QStringLiteral("Button45"), QStringLiteral("CONSULTAS ORDENS DE SERVIÇOS"));
+        BitBtn28 = Botao(TabSheet1, QStringLiteral("BitBtn28"), QStringLiteral("Termos de Inicio de Fiscalização"));
+        Button1 = Botao(TabSheet1, QStringLiteral("Button1"), QStringLiteral("Gera Intimação"));
+        Button3 = Botao(TabSheet1, QStringLiteral("Button3"), QStringLiteral("Cadastro Doctos Intima"));
+        Button5 = Botao(TabSheet1, QStringLiteral("Button5"), QStringLiteral("Edita Intimação"));
+        BitBtn7 = Botao(TabSheet1, QStringLiteral("BitBtn7"), QStringLiteral("&Retorna"));
+        ButtonCancela = Botao(TabSheet1, QStringLiteral("ButtonCancela"), QStringLiteral("Cancela"));
+        for (QPushButton* b : {Button46, BitBtn19, BitBtn1, BitBtn3, BitBtn12, Button45, BitBtn28, Button1, Button3,
+                               Button5, ButtonCancela})
+            menu->addWidget(b);
+        menu->addStretch(1);
+        menu->addWidget(BitBtn7);
+        // Nothing in the program shows these.
+        for (QPushButton* b : {BitBtn19, BitBtn1, Button1, Button3, Button5}) b->setVisible(false);
+        // Pages of parts of the window still to come.
+        for (QPushButton* b : {BitBtn12, Button45, BitBtn28}) b->setEnabled(false);
+        ButtonCancela->setVisible(false);
+        l->addLayout(menu);
+        auto* direita = new QVBoxLayout;
+        ListBox1 = new QListWidget(TabSheet1);
+        ListBox1->setObjectName(QStringLiteral("ListBox1"));
+        Memo1 = new QPlainTextEdit(TabSheet1);
+        Memo1->setObjectName(QStringLiteral("Memo1"));
+        Memo1->setReadOnly(true);
+        direita->addWidget(ListBox1, 2);
+        direita->addWidget(Memo1, 1);
+        l->addLayout(direita, 1);
+    }
+    PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
+    TabSheet2 = PaginaVazia(QStringLiteral("TabSheet2"), QString());
+    TabSheet3 = PaginaVazia(QStringLiteral("TabSheet3"), QString());
+    TabSheet4 = PaginaVazia(QStringLiteral("TabSheet4"), QString());
+    TabSheet5 = PaginaVazia(QStringLiteral("TabSheet5"), QString());
+    PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));
+    PageControl1->addPage(TabSheet3, QStringLiteral("TabSheet3"));
+    PageControl1->addPage(TabSheet4, QStringLiteral("TabSheet4"));
+    PageControl1->addPage(TabSheet5, QStringLiteral("TabSheet5"));
+
+    // Page 6: the verification of a file.
+    TabSheet6 = new QWidget;
+    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
+    {
+        auto* l = new QVBoxLayout(TabSheet6);
+        Label1 = new QLabel(QStringLiteral("Nome do arquivo"), TabSheet6);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        l->addWidget(Label1);
+        auto* memos = new QHBoxLayout;
+        auto* g1 = new QGroupBox(QStringLiteral("RESUMIDO"), TabSheet6);
+        auto* l1 = new QVBoxLayout(g1);
+        Memo2 = new QPlainTextEdit(g1);
+        Memo2->setObjectName(QStringLiteral("Memo2"));
+        Memo2->setReadOnly(true);
+        Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+        l1->addWidget(Memo2);
+        auto* g2 = new QGroupBox(QStringLiteral("DETALHADO"), TabSheet6);
+        auto* l2 = new QVBoxLayout(g2);
+        Memo3 = new QPlainTextEdit(g2);
+        Memo3->setObjectName(QStringLiteral("Memo3"));
+        Memo3->setReadOnly(true);
+        Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
+        l2->addWidget(Memo3);
+        memos->addWidget(g1, 1);
+        memos->addWidget(g2, 2);
+        l->addLayout(memos, 1);
+        auto* botoes = new QHBoxLayout;
+        BitBtn22 = Botao(TabSheet6, QStringLiteral("BitBtn22"), QStringLiteral("Abre Arquivo"));
+        BitBtn17 = Botao(TabSheet6, QStringLiteral("BitBtn17"), QStringLiteral("&Retorna"));
+        botoes->addWidget(BitBtn22);
+        botoes->addStretch(1);
+        botoes->addWidget(BitBtn17);
+        l->addLayout(botoes);
+    }
+    PageControl1->addPage(TabSheet6, QStringLiteral("TabSheet6"));
+    TabSheet7 = PaginaVazia(QStringLiteral("TabSheet7"), QString());
+    PageControl1->addPage(TabSheet7, QStringLiteral("TabSheet7"));
+    Rotinasgerais::EscondeAbas(PageControl1);
+    PageControl1->setActivePage(TabSheet1);
+
+    CodigosAceitos = CodigosAceitosOs();
+    CodigosRegistros = CodigosRegistrosOs();
+    CodigosCabecalhos = CodigosCabecalhosOs();
+    TitulosRegistros = TitulosRegistrosOs();
+
+    connect(Button46, &QPushButton::clicked, this, [this] { Button46Click(); });
+    connect(BitBtn19, &QPushButton::clicked, this, [this] { BitBtn19Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(BitBtn22, &QPushButton::clicked, this, [this] { AbreArquivoVerificacao(); });
+    connect(BitBtn17, &QPushButton::clicked, this, [this] { BitBtn17Click(); });
+    connect(ButtonCancela, &QPushButton::clicked, this, [this] { ButtonCancelaClick(); });
+}
+
+TFrImportaOs::~TFrImportaOs() = default;
+
+// ================================================================ entry, mode
+
+void TFrImportaOs::DefineModo(int modo) { Modo = modo; }
+
+fb::ConnectParams TFrImportaOs::DestinoImportacao() const {
+    return ModoAplicacao() ? Dmdbapl().db.params() : Dmdbemp().db.params();
+}
+
+void TFrImportaOs::AtualizaBarraStatus() {
+    const fb::ConnectParams p = DestinoImportacao();
+    const QString nome = p.databaseName;
+    const QString servidor = fb::Database::IsRemoteName(nome) ? nome.left(nome.size() - fb::Database::FilePart(nome).size() - 1)
+                                                              : QString();
+    StatusBar1->showMessage(QStringLiteral("servidor: ") + servidor + QStringLiteral("   banco de dados: ") + nome);
+}
+
+void TFrImportaOs::Execute(int modo) {
+    DefineModo(modo);
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    PageControl1->setActivePage(TabSheet1);
+    bool abriuApl = false;
+    bool abriuEmp = false;
+    if (ModoAplicacao()) {
+        if (!Dmdbapl().db.Connected()) {
+            AbreBancoDeDadosApl();
+            abriuApl = true;
+        }
+    } else if (!Dmdbemp().db.Connected()) {
+        Dmdbemp().AbreBancoDeDados();
+        abriuEmp = true;
+    }
+    exec();
+    // The databases this window opened go with it; those the calling window
+    // had open stay open for it.
+    if (abriuEmp) Dmdbemp().FechaBancoDeDados();
+    if (abriuApl) FechaBancoDeDadosApl();
+}
+
+void TFrImportaOs::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        if (!importacao_) BitBtn7Click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TFrImportaOs::showEvent(QShowEvent* e) {
+    AtualizaBarraStatus();
+    QDialog::showEvent(e);
+}
+
+void TFrImportaOs::BitBtn7Click() {
+    if (importacao_) return;
+    reject();
+}
+
+void TFrImportaOs::BitBtn17Click() { PageControl1->setActivePage(TabSheet1); }
+
+void TFrImportaOs::BitBtn3Click() { PageControl1->setActivePage(TabSheet6); }
+
+void TFrImportaOs::Button46Click() { ImportaOsPrincipais(); }
+
+void TFrImportaOs::BitBtn19Click() {
+    if (!Rotinasgerais::Pergunta(
+            QStringLiteral("esta operação ainda não está definitivamente concluída. Quer prosseguir assim mesmo")))
+        return;
+    try {
+        ImportaOsCompleto();
+    } catch (const std::exception&) {
+        ui::ShowMessage(QStringLiteral("Eu avisei. Melhor você usar o botão [IMPORTAR 0S - principais registros]"));
+    }
+}
+
+void TFrImportaOs::ButtonCancelaClick() {
+    if (importacao_) importacao_->Interrompe = true;
+}
+
+void TFrImportaOs::ListaTabelasOs(QStringList& lista) {
+    if (ModoAplicacao())
+        ListaTabelasDbApl(lista);
+    else
+        Dmdbemp().ListaTabelas(lista);
+}
+
+// =================================================================== imports
+
+void TFrImportaOs::ImportaOsPrincipais() {
+    CodigoImportacao = QStringLiteral("1");
+    const QString pasta = IniAplicacao ? IniAplicacao->ReadString(kSecao, kChave, QString()) : QString();
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), pasta, kFiltroOs);
+    if (arquivo.isEmpty()) return;
+    if (OrdemDeServicoJaImportada(arquivo) < 0) return;
+    if (!ConfirmaArquivoOs(arquivo)) return;
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+            return;
+        }
+    }
+    if (IniAplicacao)
+        IniAplicacao->WriteString(kSecao, kChave, QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()) + QDir::separator());
+    ListBox1->clear();
+    Memo1->clear();
+    ExecutaImportacao(arquivo, ImportacaoOsTipo::Principal);
+    MostraFimImportacao(QStringLiteral("ImportaOsPrincipais"));
+}
+
+void TFrImportaOs::ImportaOsCompleto() {
+    CodigoImportacao = QStringLiteral("1");
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), QString(), kFiltroOs);
+    if (arquivo.isEmpty()) return;
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+            return;
+        }
+    }
+    // Its own check of the orders already imported: the list of the last
+    // main import belongs to another file.
+    if (OrdemDeServicoJaImportada(arquivo) < 0) return;
+    ListBox1->clear();
+    Memo1->clear();
+    ExecutaImportacao(arquivo, ImportacaoOsTipo::Completa);
+    MostraFimImportacao(QStringLiteral("ImportaOsCompleto"));
+}
+
+void TFrImportaOs::ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo tipo) {
+    ImportacaoOs importacao(DestinoImportacao(), arquivo, tipo, OsJaImportadas);
+    importacao.PastaLog = QDir(Rotinasgerais::DiretorioAplicacao()).filePath(QStringLiteral("LOG_IMPORTA_OS"));
+    connect(&importacao, &ImportacaoOs::CabecalhoListado, this, [this](const QString& linha) {
+        ListBox1->addItem(linha);
+        ListBox1->scrollToBottom();
+    });
+    if (AoIniciarImportacao) AoIniciarImportacao(importacao);
+    importacao_ = &importacao;
+    ButtonCancela->setVisible(true);
+    Button46->setEnabled(false);
+    BitBtn7->setEnabled(false);
+    std::unique_ptr<QThread> fio(QThread::create([&importacao] { importacao.Executa(); }));
+    QEventLoop espera;
+    connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+    fio->start();
+    espera.exec();
+    fio->wait();
+    importacao_ = nullptr;
+    ButtonCancela->setVisible(false);
+    Button46->setEnabled(true);
+    BitBtn7->setEnabled(true);
+    UltimoResumo = importacao.Resumo;
+    CodigoImportacao = UltimoResumo.Gravada() ? QString::number(UltimoResumo.codigoLote) : QStringLiteral("1");
+}
+
+void TFrImportaOs::MostraFimImportacao(const QString& rotina) {
+    const ResumoImportacaoOs& r = UltimoResumo;
+    Memo1->setPlainText(r.Linhas().join(QLatin1Char('\n')));
+    CamposRegistro = r.camposFalha;
+    if (!r.falha.isEmpty()) {
+        TFrMensBrevanton2::Relata(QStringLiteral("erro em TFrImportaOs::") + rotina + QStringLiteral(" registro \n[") +
+                                      r.falha + QLatin1Char(']'),
+                                  r.camposFalha);
+    } else if (r.semRegistros || r.interrompida) {
+        ui::ShowMessage(r.Linhas().first());
+    }
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+int TFrImportaOs::OrdemDeServicoJaImportada(const QString& arquivo) {
+    OsJaImportadas.clear();
+    LeitorArquivoOs leitor(arquivo);
+    if (!leitor.Aberto()) {
+        ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+        return -1;
+    }
+    QStringList campos;
+    try {
+        fb::Database db(DestinoImportacao());
+        db.Open();
+        fb::Transaction tr(db);
+        tr.StartTransaction();
+        {
+            fb::BoundCommand busca(db, tr, QStringLiteral("SELECT FIRST 1 NUMERO FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = ?"));
+            QString linha;
+            while (leitor.Proxima(linha)) {
+                campos = SeparaCamposOs(linha);
+                if (campos.isEmpty() || campos.at(0) != QStringLiteral("2032")) continue;
+                if (campos.size() < 2)
+                    throw ErroArquivoOs(QStringLiteral("índice de lista fora dos limites (1)"));
+                const QString numero = Rotinasgerais::SqlValor(campos.at(1));
+                if (numero == QStringLiteral("NULL") || OsJaImportadas.contains(numero)) continue;
+                if (!busca.FirstRow({ValorCampoOs('N', campos.at(1))}).empty()) OsJaImportadas << numero;
+            }
+        }
+        tr.Commit();
+        db.Close();
+    } catch (const std::exception& e) {
+        OsJaImportadas.clear();
+        ui::ShowMessage(QStringLiteral("erro em TFrImportaOs::OrdemDeServicoJaImportada registro [") +
+                        campos.join(QLatin1Char('\n')) + QStringLiteral("] --> ") + mensagem(e));
+        return -1;
+    }
+    if (!OsJaImportadas.isEmpty()) {
+        if (!Rotinasgerais::Pergunta(QStringLiteral("ORDENS DE SERVIÇOS JÁ IMPORTADAS:\n") +
+                                     OsJaImportadas.join(QLatin1Char('\n')) + QStringLiteral(" \nContinua"))) {
+            ui::ShowMessage(QStringLiteral("Operação interrompida"));
+            return -1;
+        }
+    }
+    return int(OsJaImportadas.size());
+}
+
+bool TFrImportaOs::ConfirmaArquivoOs(const QString& arquivo) {
+    QStringList resumo, detalhe;
+    const QString falha = VerificaArquivoOs(arquivo, resumo, detalhe);
+    if (!falha.isEmpty()) {
+        ui::ShowMessage(falha);
+        return false;
+    }
+    resumo << QString() << QStringLiteral("importa este arquivo (") + arquivo + QLatin1Char(')');
+    TFrMensBrevanton2::Relata(QStringLiteral("detalhes do arquivo a ser importado"), resumo);
+    return Rotinasgerais::Pergunta(resumo.join(QLatin1Char('\n')));
+}
+
+void TFrImportaOs::VerificaDadosArquivoOs(const QString& arquivo, QStringList& resumo, QStringList& detalhe) {
+    const QString falha = VerificaArquivoOs(arquivo, resumo, detalhe);
+    if (!falha.isEmpty()) ui::ShowMessage(falha);
+}
+
+void TFrImportaOs::AbreArquivoVerificacao() {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), QString(), kFiltroOs);
+    if (arquivo.isEmpty()) return;
+    Label1->setText(arquivo);
+    QStringList resumo, detalhe;
+    VerificaDadosArquivoOs(arquivo, resumo, detalhe);
+    Memo2->setPlainText(resumo.join(QLatin1Char('\n')));
+    Memo3->setPlainText(detalhe.join(QLatin1Char('\n')));
+    PageControl1->setActivePage(TabSheet6);
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrImportaOs::ListaCabecalhoOs(const QStringList& campos) {
+    ListBox1->addItem(TextoCabecalhoOs(campos));
+    ListBox1->repaint();
+}
+
+void TFrImportaOs::CadastraImportaOs() {
+    if (!importacao_) throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::CadastraImportaOs --> nenhuma importação em andamento"));
+    CodigoImportacao = QString::number(importacao_->CadastraImportaOs());
+}
+
+void TFrImportaOs::AtribuiCabecalhoOs(const QString& linha) {
+    if (!importacao_) throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::AtribuiCabecalhoOs --> nenhuma importação em andamento"));
+    importacao_->AtribuiCabecalhoOs(linha);
+}
+
+void TFrImportaOs::EnviaComandoOs(const QString& sql) {
+    if (!importacao_) throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::EnviaComandoOs --> nenhuma importação em andamento"));
+    importacao_->EnviaComandoOs(sql);
+}
+
+// ==================================================================== writers
+
+void TFrImportaOs::Grava(const char* metodo, const QStringList& campos) {
+    const GravadorOs* g = GravadorOsDoMetodo(QString::fromLatin1(metodo));
+    if (!g || !DestinoRegistros)
+        throw ErroArquivoOs(QStringLiteral("erro em TFrImportaOs::") + QString::fromLatin1(metodo) +
+                            QStringLiteral(" --> nenhuma importação em andamento"));
+    EscreveRegistroOs(*g, campos, CodigoImportacao.toLongLong(), OsJaImportadas, *DestinoRegistros);
+}
+
+void TFrImportaOs::AtribuiTipoAcaoFiscal(const QStringList& c) { Grava("AtribuiTipoAcaoFiscal", c); }
+void TFrImportaOs::AtribuiOrdemDeServico1(const QStringList& c) { Grava("AtribuiOrdemDeServico1", c); }
+void TFrImportaOs::AtribuiOrdemDeServico2(const QStringList& c) { Grava("AtribuiOrdemDeServico2", c); }
+void TFrImportaOs::AtribuiUnidadeServico(const QStringList& c) { Grava("AtribuiUnidadeServico", c); }
+void TFrImportaOs::AtribuiDataFeriado(const QStringList& c) { Grava("AtribuiDataFeriado", c); }
+void TFrImportaOs::AtribuiSugestaoFiscal(const QStringList& c) { Grava("AtribuiSugestaoFiscal", c); }
+void TFrImportaOs::AtribuiServidor_1(const QStringList& c) { Grava("AtribuiServidor_1", c); }
+void TFrImportaOs::AtribuiSegmentoEconomico(const QStringList& c) { Grava("AtribuiSegmentoEconomico", c); }
+void TFrImportaOs::AtribuiAtividadeEconomica(const QStringList& c) { Grava("AtribuiAtividadeEconomica", c); }
+void TFrImportaOs::AtribuiCondicaoContrib(const QStringList& c) { Grava("AtribuiCondicaoContrib", c); }
+void TFrImportaOs::AtribuiContribInscrito1(const QStringList& c) { Grava("AtribuiContribInscrito1", c); }
+void TFrImportaOs::AtribuiContribInscrito2(const QStringList& c) { Grava("AtribuiContribInscrito2", c); }
+void TFrImportaOs::AtribuiInfracaoGrupo(const QStringList& c) { Grava("AtribuiInfracaoGrupo", c); }
+void TFrImportaOs::AtribuiInfracaoSubGrupo(const QStringList& c) { Grava("AtribuiInfracaoSubGrupo", c); }
+void TFrImportaOs::AtribuiGrupoRoteiroAud(const QStringList& c) { Grava("AtribuiGrupoRoteiroAud", c); }
+void TFrImportaOs::AtribuiRoteiroAud(const QStringList& c) { Grava("AtribuiRoteiroAud", c); }
+void TFrImportaOs::AtribuiGrupoCalculo(const QStringList& c) { Grava("AtribuiGrupoCalculo", c); }
+void TFrImportaOs::AtribuiOsAuditor1(const QStringList& c) { Grava("AtribuiOsAuditor1", c); }
+void TFrImportaOs::AtribuiOsAuditor2(const QStringList& c) { Grava("AtribuiOsAuditor2", c); }
+void TFrImportaOs::ContribOs(const QStringList& c) { Grava("ContribOs", c); }
+void TFrImportaOs::ContribOsRotSugerido(const QStringList& c) { Grava("ContribOsRotSugerido", c); }
+void TFrImportaOs::Unidade(const QStringList& c) { Grava("Unidade", c); }
+void TFrImportaOs::AcaoFiscalSubTipo(const QStringList& c) { Grava("AcaoFiscalSubTipo", c); }
+void TFrImportaOs::JustificativaRoteiro(const QStringList& c) { Grava("JustificativaRoteiro", c); }
+void TFrImportaOs::UnidadeFederacao(const QStringList& c) { Grava("UnidadeFederacao", c); }
+void TFrImportaOs::Municipios(const QStringList& c) { Grava("Municipios", c); }
+void TFrImportaOs::Bairros(const QStringList& c) { Grava("Bairros", c); }
+void TFrImportaOs::GrupoLocalizacao(const QStringList& c) { Grava("GrupoLocalizacao", c); }
+void TFrImportaOs::ItemLocalizacao(const QStringList& c) { Grava("ItemLocalizacao", c); }
+void TFrImportaOs::RoteiroCargo(const QStringList& c) { Grava("RoteiroCargo", c); }

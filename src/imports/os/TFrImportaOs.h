@@ -1,0 +1,163 @@
+#pragma once
+
+// The service-order window: one window for the life of the program that
+// hosts every service-order function. Its mode decides where an import
+// writes: 1 the OS tables of the application database, any other value those
+// of the current audit database. An import reads one file as one unit on a
+// connection and in a thread of its own (ImportacaoOs); the check of orders
+// already imported reads the database the rows go to.
+
+#include "imports/os/ArquivoOs.h"
+#include "imports/os/ImportacaoOs.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+namespace ui {
+class PageControl;
+}
+
+class TFrImportaOs : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrImportaOs(QWidget* parent = nullptr);
+    ~TFrImportaOs() override;
+
+    // Sets the mode, shows page 1 and the window modally on the database of
+    // the mode (opened when it is not); closes afterwards the databases it
+    // opened itself.
+    void Execute(int modo);
+    void DefineModo(int modo);
+    bool ModoAplicacao() const { return Modo == 1; }
+    // The connection values of the database the rows of an import go to.
+    fb::ConnectParams DestinoImportacao() const;
+
+    // ---- imports -----------------------------------------------------------
+    void ImportaOsPrincipais();
+    void ImportaOsCompleto();
+    // The number of orders of the file already in the database of the mode,
+    // or -1 when the user declined to go on or the file could not be read.
+    int OrdemDeServicoJaImportada(const QString& arquivo);
+    bool ConfirmaArquivoOs(const QString& arquivo);
+    void VerificaDadosArquivoOs(const QString& arquivo, QStringList& resumo, QStringList& detalhe);
+    // Inside a running import, on its transaction; raise otherwise.
+    void CadastraImportaOs();
+    void AtribuiCabecalhoOs(const QString& linha);
+    void EnviaComandoOs(const QString& sql);
+    void ListaCabecalhoOs(const QStringList& campos);
+    void ListaTabelasOs(QStringList& lista);
+    QString TituloRegistroOs(const QString& codigo) const { return ::TituloRegistroOs(codigo); }
+    bool OsJaImportadaNaLista(const QString& numero) const { return OsJaImportadas.contains(numero); }
+    // Page 6 "Abre Arquivo".
+    void AbreArquivoVerificacao();
+
+    // ---- record writers: each writes one split data line through the one
+    // routine, into DestinoRegistros, under the batch CodigoImportacao ---------
+    void AtribuiTipoAcaoFiscal(const QStringList& campos);
+    void AtribuiOrdemDeServico1(const QStringList& campos);
+    void AtribuiOrdemDeServico2(const QStringList& campos);
+    void AtribuiUnidadeServico(const QStringList& campos);
+    void AtribuiDataFeriado(const QStringList& campos);
+    void AtribuiSugestaoFiscal(const QStringList& campos);
+    void AtribuiServidor_1(const QStringList& campos);
+    void AtribuiSegmentoEconomico(const QStringList& campos);
+    void AtribuiAtividadeEconomica(const QStringList& campos);
+    void AtribuiCondicaoContrib(const QStringList& campos);
+    void AtribuiContribInscrito1(const QStringList& campos);
+    void AtribuiContribInscrito2(const QStringList& campos);
+    void AtribuiInfracaoGrupo(const QStringList& campos);
+    void AtribuiInfracaoSubGrupo(const QStringList& campos);
+    void AtribuiGrupoRoteiroAud(const QStringList& campos);
+    void AtribuiRoteiroAud(const QStringList& campos);
+    void AtribuiGrupoCalculo(const QStringList& campos);
+    void AtribuiOsAuditor1(const QStringList& campos);
+    void AtribuiOsAuditor2(const QStringList& campos);
+    void ContribOs(const QStringList& campos);
+    void ContribOsRotSugerido(const QStringList& campos);
+    void Unidade(const QStringList& campos);
+    void AcaoFiscalSubTipo(const QStringList& campos);
+    void JustificativaRoteiro(const QStringList& campos);
+    void UnidadeFederacao(const QStringList& campos);
+    void Municipios(const QStringList& campos);
+    void Bairros(const QStringList& campos);
+    void GrupoLocalizacao(const QStringList& campos);
+    void ItemLocalizacao(const QStringList& campos);
+    void RoteiroCargo(const QStringList& campos);
+    SinkRegistrosOs* DestinoRegistros = nullptr;
+
+    // ---- handlers ----------------------------------------------------------
+    void Button46Click();
+    void BitBtn19Click();
+    void BitBtn3Click();
+    void BitBtn7Click();
+    void BitBtn17Click();
+    void ButtonCancelaClick();
+
+    // ---- state ---------------------------------------------------------------
+    int Modo = 1;
+    QString CodigoImportacao = QStringLiteral("1");
+    int OpIntimacao = 0;
+    QStringList CodigosAceitos;
+    QStringList CodigosRegistros;
+    QStringList CodigosCabecalhos;
+    QStringList TitulosRegistros;
+    QStringList OsJaImportadas;
+    QStringList CamposRegistro;
+    // The summary of the last import.
+    ResumoImportacaoOs UltimoResumo;
+    // Called with the run before it starts (tests act on it).
+    std::function<void(ImportacaoOs&)> AoIniciarImportacao;
+
+    // ---- widgets ---------------------------------------------------------------
+    ui::PageControl* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    QWidget* TabSheet7 = nullptr;
+    QPushButton* Button46 = nullptr;
+    QPushButton* BitBtn19 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    QPushButton* Button45 = nullptr;
+    QPushButton* BitBtn28 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* ButtonCancela = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QPushButton* BitBtn22 = nullptr;
+    QPushButton* BitBtn17 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // Reads the file into the database of the mode in the run's thread,
+    // while the window stays responsive; fills UltimoResumo.
+    void ExecutaImportacao(const QString& arquivo, ImportacaoOsTipo tipo);
+    void MostraFimImportacao(const QString& rotina);
+    void Grava(const char* metodo, const QStringList& campos);
+    void AtualizaBarraStatus();
+    ImportacaoOs* importacao_ = nullptr;
+};
+
+// The program's one service-order window, made on first use.
+extern TFrImportaOs* FrImportaOs;

@@ -1,0 +1,329 @@
+// Service-order files read into a copy of the model application database:
+// the rows of a hand-made file written by hand, one line per writer compared
+// column by column under both imports, a file that fails, is cancelled or
+// gets a key of 0 leaving nothing behind, and the real input files of other
+// formats writing nothing.
+
+#include "CorpusSupport.h"
+#include "OsFixture.h"
+#include "text/Cp1252.h"
+
+#include <QDate>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace osteste;
+
+namespace {
+
+class ImportaArquivoOs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("APL.GDB")));
+        banco = pasta.file(QStringLiteral("APL.GDB"));
+    }
+    QString Fixture(const char* nome) const { return testsupport::fixturePath(QStringLiteral("os/") + QString::fromLatin1(nome)); }
+    testsupport::ProgramFolder programa;
+    testsupport::TempFolder pasta;
+    QString banco;
+};
+
+TEST_F(ImportaArquivoOs, TheMainImportWritesTheRowsOfAHandMadeFileAsWorkedOutByHand) {
+    QStringList listados;
+    const ResumoImportacaoOs r = Importa(banco, Fixture("ordens_principais.OS"), ImportacaoOsTipo::Principal, {},
+                                         [&](ImportacaoOs& imp) {
+                                             imp.PastaLog = pasta.file(QStringLiteral("log"));
+                                             QObject::connect(&imp, &ImportacaoOs::CabecalhoListado,
+                                                              [&](const QString& l) { listados << l; });
+                                         });
+    ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+    const QString lote = QString::number(r.codigoLote);
+    // 44 lines; the 3000 line and the empty one are not accepted.
+    EXPECT_EQ(r.linhasLidas, 44);
+    EXPECT_EQ(r.registrosAceitos, 42);
+    EXPECT_EQ(listados, QStringList({"{1000,\"VERSAO 2.1\",V'2,\"15/03/2012 10:20:30\",12}",
+                                     "{2021,codigo,descricao,campo1,campo2}",
+                                     "{2031,numero,data,periodo_ini,periodo_fim,campo1,campo2}",
+                                     "{2041,numero,campo1,data,periodo_ini,periodo_fim}", "{2051,codigo,descricao}",
+                                     "{2111,cadastro,nome,funcao}", "{2171,inscricao,numero_os}"}));
+    // 2122, 2322, 2102 and 2072 are written by none of the main import's
+    // writers; 2312 four times (the 6,000-character line whole, the blank
+    // ending a field, the blanks around fields).
+    EXPECT_EQ(TabelasComLinhas(banco),
+              QStringList({"OS_CADIMPORTA=1", "OS_TIPO_ACAO_FISCAL=1", "OS_ORDEM_DE_SERVICO_1=2", "OS_ORDEM_DE_SERVICO_2=2",
+                           "OS_UNIDADESERVICO=1", "OS_SUGESTAO_FISCAL=3", "OS_SERVIDOR_1=1", "OS_CONDICAO_CONTRIB=1",
+                           "OS_CONTRIB_INSCRITO_1=1", "OS_CONTRIB_INSCRITO_2=2", "OS_ROTEIRO_GRUPO_AUD=1",
+                           "OS_ROTEIRO_ITEM_AUD=1", "OS_AUDITOR_1=1", "OS_AUDITOR_2=1", "OS_CONTRIB_OS=1",
+                           "OS_CONTRIB_OS_ROT_SUGERIDO=1", "OS_UNIDADE=1", "OS_ACAOFISCAL_SUBTIPO=1",
+                           "OS_JUSTIFICA_ROTEIRO=4", "OS_UF=1", "OS_MUNICIPIOS=1"}));
+    EXPECT_EQ(r.linhasPorTabela.value(QStringLiteral("OS_JUSTIFICA_ROTEIRO")), 4);
+
+    // The batch row after the header: its texts as the header gives them, the
+    // apostrophe of field 2 kept.
+    EXPECT_EQ(Valor(banco, "SELECT CODIGO, DESCRICAO, OBS, ARQ_VERSAO1, ARQ_VERSAO2, ARQ_DATAHORA, ARQ_QTE, DATA "
+                           "FROM OS_CADIMPORTA"),
+              lote + QStringLiteral("|os importada|importada|VERSAO 2.1|V'2|15/03/2012 10:20:30|12|") +
+                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    struct Caso {
+        const char* sql;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        // quoted field holding a comma
+        {"SELECT CODIGO, DESCRICAO, CAMPO1, CAMPO2 FROM OS_TIPO_ACAO_FISCAL", {"1|FISCALIZACAO, ROTINA|1|5"}},
+        // 2012-03-15 under D is 15 March; empty and NULL give NULL
+        {"SELECT NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2 FROM OS_ORDEM_DE_SERVICO_1 ORDER BY NUMERO",
+         {"5001|15/03/2012|01/01/2011|31/12/2011|1|0", "5002||01/01/2011|31/12/2011||"}},
+        {"SELECT COUNT(*) FROM OS_ORDEM_DE_SERVICO_1 WHERE NUMERO = 5002 AND DATA IS NULL AND CAMPO1 IS NULL AND "
+         "CAMPO2 IS NULL",
+         {"1"}},
+        // 2042's dates read as 2032's; "1,5" in an INTEGER column is 2; the
+        // second line has no field 5, so its end of period is field 4
+        {"SELECT NUMERO, CAMPO1, DATA, PERIODO_INI, PERIODO_FIM FROM OS_ORDEM_DE_SERVICO_2 ORDER BY NUMERO",
+         {"5001|3|15/03/2012|01/01/2011|31/12/2011", "5002|2|16/03/2012|01/02/2011|01/02/2011"}},
+        // 007 into a text column is 7
+        {"SELECT CODIGO, DESCRICAO FROM OS_UNIDADESERVICO", {"7|UNIDADE CENTRO"}},
+        // an apostrophe under T becomes a blank
+        {"SELECT CADASTRO, NOME, FUNCAO FROM OS_SERVIDOR_1", {"301|MARIA D AJUDA|2"}},
+        // under Q the apostrophe stays and an empty field is '' and not NULL
+        {"SELECT CODIGO, MUNICIPIO, UF FROM OS_SUGESTAO_FISCAL ORDER BY CODIGO",
+         {"77|PALMAS|TO", "78||TO", "79|D'OESTE|TO"}},
+        {"SELECT COUNT(*) FROM OS_SUGESTAO_FISCAL WHERE MUNICIPIO = ''", {"1"}},
+        // the Windows code page of the file
+        {"SELECT SIGLA_UF, CODIGO, NOME FROM OS_MUNICIPIOS", {"SP|3550308|SÃO PAULO"}},
+        // extra fields ignored, whole long line, blank ending a field
+        {"SELECT CODIGO, DESCRICAO FROM OS_JUSTIFICA_ROTEIRO ORDER BY CODIGO",
+         {"9|JUSTIFICATIVA", "10|LONGA", "11|ABC", "12|COM BRANCOS"}},
+        // no orders imported before: both 2172 lines
+        {"SELECT INSCRICAO, NUMERO_OS, NOME FROM OS_CONTRIB_INSCRITO_2 ORDER BY NUMERO_OS",
+         {"290000001|5001|ALFA COMERCIO LTDA", "5001|5002|BETA LTDA"}},
+        // columns no writer names stay NULL
+        {"SELECT COUNT(*) FROM OS_CONTRIB_INSCRITO_1 WHERE END_COMPLEM IS NULL AND NOME_FANTASIA IS NULL AND "
+         "EMAIL = 'alfa@x.com'",
+         {"1"}},
+        // every row carries the batch
+        {"SELECT COUNT(*) FROM OS_JUSTIFICA_ROTEIRO WHERE CODIGOIMP = 1", {"4"}},
+    };
+    ASSERT_EQ(lote, QStringLiteral("1"));
+    for (const Caso& c : casos) EXPECT_EQ(Linhas(banco, QString::fromUtf8(c.sql)), c.linhas) << c.sql;
+
+    // The log names the line whose field 4 stood in for field 5.
+    ASSERT_FALSE(r.arquivoLog.isEmpty());
+    QFile f(r.arquivoLog);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = text::Cp1252::decode(f.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("linha 11, código 2042: PERIODO_FIM lido do campo 4: a linha não tem o campo 5")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("OS_JUSTIFICA_ROTEIRO: 4 linhas"))) << log.toStdString();
+}
+
+TEST_F(ImportaArquivoOs, AFileWithoutHeaderKeepsTheBatchRowInItsFirstForm) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas.removeFirst();
+    const QString arquivo = pasta.file(QStringLiteral("sem_cabecalho.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
+    ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+    EXPECT_EQ(Valor(banco, "SELECT DESCRICAO, OBS, ARQ_VERSAO1, ARQ_QTE FROM OS_CADIMPORTA"),
+              QStringLiteral("descrição a ser implementada|sem observações||"));
+    EXPECT_EQ(Valor(banco, "SELECT COUNT(*) FROM OS_CADIMPORTA WHERE ARQ_VERSAO1 IS NULL AND HORA IS NOT NULL"),
+              QStringLiteral("1"));
+}
+
+// One line of every writer: the row of each table, column by column as its
+// line gives it, under each import (empty: the import writes no row there).
+TEST_F(ImportaArquivoOs, OneLinePerWriterGivesTheRowOfItsTableUnderEachImport) {
+    struct Caso {
+        const char* sql;
+        const char* principal;
+        const char* completa;
+    };
+    const Caso casos[] = {
+        {"SELECT CODIGO, DESCRICAO, CAMPO1, CAMPO2 FROM OS_TIPO_ACAO_FISCAL", "11|TIPO A|12|13", "11|TIPO A|12|13"},
+        {"SELECT NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CAMPO1, CAMPO2 FROM OS_ORDEM_DE_SERVICO_1",
+         "6001|01/04/2013|01/01/2012|31/12/2012|21|22", "6001|01/04/2013|01/01/2012|31/12/2012|21|22"},
+        {"SELECT NUMERO, CAMPO1, DATA, PERIODO_INI, PERIODO_FIM FROM OS_ORDEM_DE_SERVICO_2",
+         "6001|31|02/04/2013|01/01/2012|30/06/2012", "6001|31|02/04/2013|01/01/2012|30/06/2012"},
+        {"SELECT CODIGO, DESCRICAO FROM OS_UNIDADESERVICO", "42|UNIDADE 42", ""},
+        {"SELECT DATA_FERIADO FROM OS_FERIADOS", "", "25/12/2013"},
+        {"SELECT CODIGO, MUNICIPIO, UF FROM OS_SUGESTAO_FISCAL", "161|GURUPI|TO", "51|ARAGUAINA|TO"},
+        {"SELECT CADASTRO, NOME, FUNCAO FROM OS_SERVIDOR_1", "61|JOSE|62", "61|JOSE|62"},
+        {"SELECT CODIGO, GRUPO, DESCRICAO FROM OS_SEGMENTO_ECONOMICO", "", "71|72|SEGMENTO"},
+        {"SELECT CODIGO, DESCRICAO FROM OS_ATIVIDADE_ECONOMICA", "", "81|ATIVIDADE"},
+        {"SELECT CODIGO, DESCRICAO FROM OS_CONDICAO_CONTRIB", "91|CONDICAO", "91|CONDICAO"},
+        {"SELECT INSCRICAO, CNPJ_BASE, CNPJ_FILIAL, CNPJ_DIG, NOME, CONDICAO, CODMUNICIPIO, END_LOGRAD_TIPO, "
+         "END_LOGRAD_NOME, END_NUMERO, END_BAIRRO, END_CEP, END_CODIGO, END_UF, DDD, FONES, CAMPO1, CAMPO2, EMAIL, "
+         "CAMPO3, CAMPO4 FROM OS_CONTRIB_INSCRITO_1",
+         "290000002|11222333|1|81|EMPRESA B|1|1721000|RUA|DAS PALMEIRAS|100|CENTRO|77000000|E1|TO|63|32150000|5|C2|"
+         "b@x.com|6|7",
+         "290000002|11222333|1|81|EMPRESA B|1|1721000|RUA|DAS PALMEIRAS|100|CENTRO|77000000|E1|TO|63|32150000|5|C2|"
+         "b@x.com|6|7"},
+        {"SELECT INSCRICAO, NUMERO_OS, CNPJ, NOME, END_LOGRAD_TIPO, END_LOGRAD_NOME, END_NUMERO, END_BAIRRO, END_CEP, "
+         "END_CODIGO, END_UF, DDD, FONES, CAMPO1, CAMPO2, CAMPO3, CAMPO4, NOME_FANTASIA, CAMPO5, CAMPO6, EMAIL, "
+         "ATIVIDADE_DESCR, FAX_DDD, FAX_NUMERO, END_COMPLEM, CAMPO7 FROM OS_CONTRIB_INSCRITO_2",
+         "290000002|6001|11222333000181|EMPRESA B|RUA|DAS PALMEIRAS|100|CENTRO|77000000|E1|TO|63|32150000|K1|2|K3|K4|"
+         "FANTASIA B|5|6|b@x.com|COMERCIO|63|32150001|SALA 1|K7",
+         "290000002|6001|11222333000181|EMPRESA B|RUA|DAS PALMEIRAS|100|CENTRO|77000000|E1|TO|63|32150000|K1|2|K3|K4|"
+         "FANTASIA B|5|6|b@x.com|COMERCIO|63|32150001|SALA 1|K7"},
+        {"SELECT CODIGO, DESCRICAO, CAMPO1 FROM OS_INFRACAO_01_GRUPO", "", "101|GRUPO INFRACAO|102"},
+        {"SELECT COD_GRUPO, COD_SUBGRUPO, DESCRICAO, CAMPO1 FROM OS_INFRACAO_02_SUBGRUPO", "", "101|111|SUBGRUPO|112"},
+        {"SELECT CODIGO, DESCRICAO FROM OS_ROTEIRO_GRUPO_AUD", "G2|GRUPO G2", "G2|GRUPO G2"},
+        {"SELECT COD_GRUPO, CODIGO, DESCRICAO FROM OS_ROTEIRO_ITEM_AUD", "G2|121|ROTEIRO 121", "G2|121|ROTEIRO 121"},
+        {"SELECT CODIGO, DESCRICAO, SIGLA, CAMPO1, CAMPO2, CAMPO3, CAMPO4, CAMPO5 FROM OS_GRUPO_CALCULO", "",
+         "131|CALCULO|S|1|2|3|4|5"},
+        {"SELECT OS, CADASTRO FROM OS_AUDITOR_1", "6001|61", "6001|61"},
+        {"SELECT OS, CADASTRO FROM OS_AUDITOR_2", "6001|62", "6001|62"},
+        {"SELECT OS, INSCRICAO, CAMPO1, CAMPO2, CAMPO3 FROM OS_CONTRIB_OS", "6001|290000002|1|2|3", "6001|290000002|1|2|3"},
+        {"SELECT OS, INSCRICAO, COD_GRUPO_ROTEIRO, COD_ROTEIRO, CAMPO1, CAMPO2, CAMPO3, CAMPO4 FROM "
+         "OS_CONTRIB_OS_ROT_SUGERIDO",
+         "6001|290000002|G2|121|C1|2|3|4", "6001|290000002|G2|121|C1|2|3|4"},
+        {"SELECT CODIGO, DESCRICAO, CAMPO1, CAMPO2 FROM OS_UNIDADE", "U02|UNIDADE DOIS|3|C2", "U02|UNIDADE DOIS|3|C2"},
+        {"SELECT CAMPO1, CAMPO2 FROM OS_ACAOFISCAL_SUBTIPO", "141|142", "141|142"},
+        {"SELECT CODIGO, DESCRICAO FROM OS_JUSTIFICA_ROTEIRO", "151|JUSTIFICA", "151|JUSTIFICA"},
+        {"SELECT SIGLA, NOME, CAPITAL FROM OS_UF", "GO|GOIAS|GOIANIA", "GO|GOIAS|GOIANIA"},
+        {"SELECT SIGLA_UF, CODIGO, NOME FROM OS_MUNICIPIOS", "GO|5208707|GOIANIA", "GO|5208707|GOIANIA"},
+        {"SELECT CAMPO1, NOME, SIGLA_UF, CODIGO_MUNIC FROM OS_BAIRROS", "", "171|SETOR SUL|GO|5208707"},
+        {"SELECT CODIGO, DESCRICAO FROM OS_LOCALIZACAO_GRUPOS", "", "181|GRUPO LOC"},
+        {"SELECT COD_GRUPO, CODIGO, DESCRICAO FROM OS_LOCALIZACAO_ITENS", "", "181|182|LOCAL"},
+        {"SELECT ROTEIRO, CAMPO1, CARGO FROM OS_ROTEIRO_CARGOS", "", "R1|191|192"},
+    };
+    const QString arquivo = Fixture("um_por_gravador.OS");
+    for (ImportacaoOsTipo tipo : {ImportacaoOsTipo::Principal, ImportacaoOsTipo::Completa}) {
+        const bool principal = tipo == ImportacaoOsTipo::Principal;
+        SCOPED_TRACE(principal ? "main import" : "full import");
+        testsupport::TempFolder outra;
+        ASSERT_TRUE(CopiaAplicacaoModelo(outra.path(), QStringLiteral("APL.GDB")));
+        const QString db = outra.file(QStringLiteral("APL.GDB"));
+        const ResumoImportacaoOs r = Importa(db, arquivo, tipo);
+        ASSERT_TRUE(r.Gravada()) << r.falha.toStdString();
+        for (const Caso& c : casos) {
+            const char* esperado = principal ? c.principal : c.completa;
+            const QString sql = QString::fromUtf8(c.sql).replace(QStringLiteral(" FROM "), QStringLiteral(", CODIGOIMP FROM "));
+            EXPECT_EQ(Linhas(db, sql), *esperado ? QStringList{QString::fromUtf8(esperado) + QStringLiteral("|1")} : QStringList())
+                << c.sql;
+        }
+        EXPECT_EQ(Valor(db, "SELECT COUNT(*) FROM OS_CONTRIB_INSCRITO_1 WHERE END_COMPLEM IS NULL AND NOME_FANTASIA IS NULL"),
+                  QStringLiteral("1"));
+        // The full import has no branch for 2401: logged and passed over.
+        const QString nota = QStringLiteral("linha 35, código 2401 sem tratamento, pulada: 2401 | 1 | 2");
+        EXPECT_EQ(r.log.contains(nota), !principal);
+    }
+}
+
+TEST_F(ImportaArquivoOs, AFailingLineACancelAndAKeyOfZeroLeaveNothingBehind) {
+    const QList<QByteArray> base = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    ASSERT_EQ(base.size(), 44);
+    struct Caso {
+        const char* nome;
+        int linha;  // the line replaced (1-based), 0 none
+        QByteArray texto;
+        int cancelaNaLinha;
+        bool chaveZero;
+        QString falha;  // beginning of the failure text; empty for a cancel
+        int linhaFalha;
+    };
+    const Caso casos[] = {
+        {"a 2042 date day first", 25, "\"2042\",5003,1,\"05/03/2012\",\"2011-01-01\",\"2011-12-31\"", 0, false,
+         "erro em TFrImportaOs::AtribuiOrdemDeServico2 --> campo 3 (DATA): erro rotina "
+         "GeralBrevanton::ConverteDataAccessParaFirebird -> formato de data 05/03/2012",
+         25},
+        {"the database refuses a number beyond its column", 3, "\"2022\",99999999999,\"X\",1,2", 0, false,
+         "erro em TFrImportaOs::AtribuiTipoAcaoFiscal --> ", 3},
+        {"a line with too few fields", 30, "\"2312\"", 0, false,
+         "erro em TFrImportaOs::JustificativaRoteiro --> registro com 1 campos: falta o campo 1 (CODIGO)", 30},
+        {"a header quantity that is no number", 1, "\"1000\",\"V1\",\"V2\",\"D\",\"doze\"", 0, false,
+         "erro em TFrImportaOs::AtribuiCabecalhoOs --> campo 4 (ARQ_QTE): SqlValor: o valor 'doze' não é um número", 1},
+        {"a header with too few fields", 1, "\"1000\",\"V1\"", 0, false, "erro em TFrImportaOs::AtribuiCabecalhoOs --> ", 1},
+        {"a cancel half-way", 0, {}, 20, false, {}, 0},
+        {"a key of 0 for the batch", 0, {}, 0, true, "erro em TFrImportaOs::CadastraImportaOs (0) -->", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QList<QByteArray> linhas = base;
+        if (c.linha > 0) linhas[c.linha - 1] = c.texto;
+        const QString arquivo = pasta.file(QStringLiteral("caso.OS"));
+        ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+        if (c.chaveZero) Executa(banco, QStringLiteral("SET GENERATOR GEN_OS_CADIMPORTA TO -1"));
+        const ResumoImportacaoOs r =
+            Importa(banco, arquivo, ImportacaoOsTipo::Principal, {}, [&c](ImportacaoOs& imp) {
+                if (c.cancelaNaLinha > 0)
+                    imp.AoLerLinha = [&imp, n = c.cancelaNaLinha](int linha) {
+                        if (linha == n) imp.Interrompe = true;
+                    };
+            });
+        EXPECT_FALSE(r.Gravada());
+        EXPECT_EQ(r.codigoLote, 0);
+        EXPECT_EQ(TabelasComLinhas(banco), QStringList());
+        if (c.falha.isEmpty()) {
+            EXPECT_TRUE(r.interrompida);
+            EXPECT_TRUE(r.falha.isEmpty()) << r.falha.toStdString();
+            // The line being read when the cancel came was the last one.
+            EXPECT_EQ(r.linhasLidas, c.cancelaNaLinha);
+        } else {
+            EXPECT_TRUE(r.falha.startsWith(c.falha)) << r.falha.toStdString();
+            EXPECT_EQ(r.linhaFalha, c.linhaFalha);
+        }
+    }
+}
+
+TEST_F(ImportaArquivoOs, TheLogOfAFailureNamesLineCodeFieldAndTheWritersStatement) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[24] = "\"2042\",5003,1,\"05/03/2012\",\"2011-01-01\",\"2011-12-31\"";
+    const QString arquivo = pasta.file(QStringLiteral("falha.OS"));
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    const ResumoImportacaoOs r = Importa(banco, arquivo, ImportacaoOsTipo::Principal);
+    EXPECT_EQ(r.codigoFalha, QStringLiteral("2042"));
+    EXPECT_EQ(r.camposFalha, QStringList({"2042", "5003", "1", "05/03/2012", "2011-01-01", "2011-12-31"}));
+    // The batch code the rows would have carried: the first key of the model.
+    EXPECT_TRUE(r.log.contains(
+        QStringLiteral("linha 25, código 2042, campo 3 [05/03/2012]: ") + r.falha))
+        << r.log.join('\n').toStdString();
+    EXPECT_TRUE(r.log.contains(QStringLiteral("comando: INSERT INTO OS_ORDEM_DE_SERVICO_2\n(CODIGOIMP, NUMERO, CAMPO1, DATA, "
+                                              "PERIODO_INI, PERIODO_FIM) VALUES ( 1, 5003, 1, <05/03/2012>, '01/01/2011', "
+                                              "'12/31/2011');")))
+        << r.log.join('\n').toStdString();
+    EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida na linha 25: nada foi gravado"));
+}
+
+TEST_F(ImportaArquivoOs, AFileThatCannotBeOpenedOrADatabaseThatCannotBeReachedWriteNothing) {
+    const QString ausente = pasta.file(QStringLiteral("ausente.OS"));
+    ResumoImportacaoOs r = Importa(banco, ausente, ImportacaoOsTipo::Principal);
+    EXPECT_EQ(r.falha, QStringLiteral("arquivo [") + ausente + QStringLiteral("] não pode ser aberto"));
+    EXPECT_EQ(r.Linhas().first(), QStringLiteral("importação interrompida: nada foi gravado"));
+    r = Importa(pasta.file(QStringLiteral("NENHUM.GDB")), Fixture("ordens_principais.OS"), ImportacaoOsTipo::Principal);
+    EXPECT_FALSE(r.falha.isEmpty());
+    EXPECT_FALSE(r.Gravada());
+    EXPECT_FALSE(QFileInfo::exists(pasta.file(QStringLiteral("NENHUM.GDB"))));
+    EXPECT_EQ(TabelasComLinhas(banco), QStringList());
+}
+
+TEST_F(ImportaArquivoOs, FilesWithoutAnyAcceptedRecordWriteNothingAndSaySo) {
+    BREVANTON_REQUIRE_CORPUS(QString());
+    QStringList arquivos;
+    QDirIterator it(testsupport::corpusDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) arquivos << it.next();
+    arquivos.sort();
+    // A file of other records only.
+    const QString proprio = pasta.file(QStringLiteral("outros.OS"));
+    ASSERT_TRUE(GravaArquivo(proprio, {"\"3000\",1", "", "\"2021 \",x", "10000,\"1000\""}));
+    arquivos << proprio;
+    ASSERT_GT(arquivos.size(), 1);
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        // Read from a copy: nothing may change the original.
+        const QString copia = pasta.file(QStringLiteral("copia.bin"));
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(a, copia));
+        const ResumoImportacaoOs r = Importa(banco, copia, ImportacaoOsTipo::Principal);
+        EXPECT_TRUE(r.semRegistros) << r.falha.toStdString();
+        EXPECT_TRUE(r.falha.isEmpty()) << r.falha.toStdString();
+        EXPECT_EQ(r.registrosAceitos, 0);
+        EXPECT_EQ(r.Linhas().first(), QStringLiteral("o arquivo não tem nenhum registro de ordens de serviços: nada foi gravado"));
+    }
+    EXPECT_EQ(TabelasComLinhas(banco), QStringList());
+}
+
+}  // namespace

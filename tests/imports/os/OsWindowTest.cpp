@@ -1,0 +1,423 @@
+// The service-order window offscreen, on copies of the model application and
+// audit databases: its frame, the orders already imported asked about and
+// skipped in the database the rows go to, the verification page, and the
+// main window's launcher.
+
+#include "OsFixture.h"
+#include "app/IniAplicacao.h"
+#include "app/JanelaSobDemanda.h"
+#include "app/TFrInicial.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/audit/Tdmdbemp.h"
+#include "imports/os/TFrImportaOs.h"
+#include "ini/IniFile.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace osteste;
+
+namespace {
+
+class JanelaOs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escopo = std::make_unique<ui::DialogsScope>(dialogos);
+        relatorAnterior = TFrMensBrevanton2::DefineRelator(
+            [this](const QString& m, const QStringList& l, const QString&) { relatos << m + QStringLiteral(" | ") + l.join('\n'); });
+        iniAnterior = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(NomeArquivoIniAplicacao());
+        IniAplicacao = ini.get();
+        ASSERT_TRUE(CopiaAplicacaoModelo(pasta.path(), QStringLiteral("APL.GDB")));
+        ASSERT_TRUE(CopiaAuditoriaModelo(pasta.path(), QStringLiteral("AUD.GDB")));
+        bancoApl = pasta.file(QStringLiteral("APL.GDB"));
+        bancoAud = pasta.file(QStringLiteral("AUD.GDB"));
+        aplAnterior = dmdbapl;
+        apl = std::make_unique<Tdmdbapl>();
+        dmdbapl = apl.get();
+        apl->db.setParams(Parametros(bancoApl));
+        apl->db.Open();
+        empAnterior = dmdbemp;
+        emp = std::make_unique<Tdmdbemp>();
+        dmdbemp = emp.get();
+        emp->db.setParams(Parametros(bancoAud));
+        emp->db.Open();
+        w = std::make_unique<TFrImportaOs>();
+        // A file of the test's own, in a folder of its own.
+        QDir().mkpath(pasta.file(QStringLiteral("entrada")));
+        arquivo = pasta.file(QStringLiteral("entrada/ordens.OS"));
+        ASSERT_TRUE(QFile::copy(testsupport::fixturePath(QStringLiteral("os/ordens_principais.OS")), arquivo));
+    }
+    void TearDown() override {
+        w.reset();
+        if (emp->db.Connected()) emp->db.Close();
+        emp.reset();
+        dmdbemp = empAnterior;
+        if (apl->db.Connected()) apl->db.Close();
+        apl.reset();
+        dmdbapl = aplAnterior;
+        IniAplicacao = iniAnterior;
+        TFrMensBrevanton2::DefineRelator(relatorAnterior);
+        escopo.reset();
+    }
+    // The rows of an order table of one database, for the batch the window
+    // wrote last.
+    QStringList Numeros(const QString& banco, const char* tabela, const char* coluna) {
+        return Linhas(banco, QStringLiteral("SELECT %1 FROM %2 WHERE CODIGOIMP = %3 ORDER BY %1")
+                                 .arg(QString::fromLatin1(coluna), QString::fromLatin1(tabela), w->CodigoImportacao));
+    }
+
+    testsupport::ProgramFolder programa;
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    QStringList relatos;
+    TFrMensBrevanton2::Relator relatorAnterior;
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* iniAnterior = nullptr;
+    QString bancoApl, bancoAud, arquivo;
+    std::unique_ptr<Tdmdbapl> apl;
+    Tdmdbapl* aplAnterior = nullptr;
+    std::unique_ptr<Tdmdbemp> emp;
+    Tdmdbemp* empAnterior = nullptr;
+    std::unique_ptr<TFrImportaOs> w;
+};
+
+const QString kPerguntaJaImportadas = QStringLiteral("ORDENS DE SERVIÇOS JÁ IMPORTADAS:\n5001 \nContinua?");
+
+TEST_F(JanelaOs, TheFrameShowsPageOneWithTheHiddenAndTheDisabledButtonsAndEscCloses) {
+    EXPECT_FALSE(w->PageControl1->TabsVisible());
+    EXPECT_EQ(w->PageControl1->PageCount(), 7);
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
+    for (QPushButton* b : {w->BitBtn19, w->BitBtn1, w->Button1, w->Button3, w->Button5, w->ButtonCancela})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    for (QPushButton* b : {w->BitBtn12, w->Button45, w->BitBtn28}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b : {w->Button46, w->BitBtn3, w->BitBtn7}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(w->Button46->text(), QStringLiteral("IMPORTA ORDENS DE SERVIÇOS"));
+    EXPECT_EQ(w->CodigosAceitos.size(), 118);
+    EXPECT_EQ(w->TituloRegistroOs(QStringLiteral("2399")), QStringLiteral("2391 - roteiro_cargo"));
+    w->BitBtn3->click();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet6);
+    w->BitBtn17->click();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
+
+    w->show();
+    ASSERT_TRUE(w->isVisible());
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), int(QDialog::Rejected));
+}
+
+TEST_F(JanelaOs, AnsweringNoToTheOrdersAlreadyImportedWritesNothing) {
+    Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (5001, 900)"));
+    dialogos.answerOpenFile(arquivo).answerNo();
+    w->Button46->click();
+    EXPECT_EQ(dialogos.questions(), QStringList({kPerguntaJaImportadas}));
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("Operação interrompida")}));
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList({"OS_ORDEM_DE_SERVICO_1=1"}));
+    EXPECT_TRUE(relatos.isEmpty());
+}
+
+TEST_F(JanelaOs, AFailureWhileCheckingTheOrdersStopsTheImport) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[6] = "\"2032\",50O2,,\"2011-01-01\",\"2011-12-31\",,";
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    dialogos.answerOpenFile(arquivo);
+    w->Button46->click();
+    // No question: neither the orders nor the file's details are asked about.
+    EXPECT_EQ(dialogos.questions(), QStringList());
+    EXPECT_EQ(dialogos.messages(),
+              QStringList({QStringLiteral("erro em TFrImportaOs::OrdemDeServicoJaImportada registro [2032\n50O2\n\n"
+                                          "2011-01-01\n2011-12-31\n\n] --> SqlValor: o valor '50O2' não é um número")}));
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+}
+
+TEST_F(JanelaOs, AnsweringNoToTheFileDetailsWritesNothing) {
+    dialogos.answerOpenFile(arquivo).answerNo();
+    w->Button46->click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().endsWith(QStringLiteral("\n\nimporta este arquivo (") + arquivo + QStringLiteral(")?")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+    ASSERT_EQ(relatos.size(), 1);
+    EXPECT_TRUE(relatos.first().startsWith(QStringLiteral("detalhes do arquivo a ser importado | ")));
+}
+
+TEST_F(JanelaOs, AnsweringYesSkipsTheRowsOfTheOrdersAlreadyImported) {
+    Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (5001, 900)"));
+    dialogos.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button46->click();
+    EXPECT_EQ(dialogos.questions().first(), kPerguntaJaImportadas);
+    EXPECT_EQ(w->OsJaImportadas, QStringList({"5001"}));
+    ASSERT_TRUE(w->UltimoResumo.Gravada()) << w->UltimoResumo.falha.toStdString();
+    // The rows of order 5001 stay out: 2032, 2042, 2252, 2272 on field 1 and
+    // the 2172 line whose field 2 is 5001; the 2172 line whose field 1 holds
+    // 5001 is written.
+    EXPECT_EQ(Numeros(bancoApl, "OS_ORDEM_DE_SERVICO_1", "NUMERO"), QStringList({"5002"}));
+    EXPECT_EQ(Numeros(bancoApl, "OS_ORDEM_DE_SERVICO_2", "NUMERO"), QStringList({"5002"}));
+    EXPECT_EQ(Numeros(bancoApl, "OS_CONTRIB_INSCRITO_2", "INSCRICAO"), QStringList({"5001"}));
+    EXPECT_EQ(Numeros(bancoApl, "OS_AUDITOR_1", "OS"), QStringList());
+    EXPECT_EQ(Numeros(bancoApl, "OS_CONTRIB_OS", "OS"), QStringList());
+    EXPECT_EQ(Numeros(bancoApl, "OS_AUDITOR_2", "OS"), QStringList({"5002"}));
+    EXPECT_EQ(w->UltimoResumo.linhasPuladas, 5);
+    EXPECT_EQ(w->UltimoResumo.ordensPuladas, QStringList({"5001"}));
+    EXPECT_TRUE(w->Memo1->toPlainText().contains(QStringLiteral("ordens puladas: 5001")));
+    EXPECT_EQ(w->ListBox1->count(), 7);
+    EXPECT_EQ(w->ListBox1->item(6)->text(), QStringLiteral("{2171,inscricao,numero_os}"));
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
+    // The folder of the file, with its separator, for the next choice.
+    EXPECT_EQ(ini->ReadString(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTA_OS"), QString()),
+              QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()) + QDir::separator());
+    // The log under the program folder.
+    EXPECT_TRUE(w->UltimoResumo.arquivoLog.startsWith(QDir(programa.path()).filePath(QStringLiteral("LOG_IMPORTA_OS"))))
+        << w->UltimoResumo.arquivoLog.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(w->UltimoResumo.arquivoLog));
+    // Nothing went to the audit database.
+    EXPECT_EQ(TabelasComLinhas(bancoAud), QStringList());
+}
+
+TEST_F(JanelaOs, TheAuditModeChecksAndWritesTheAuditDatabase) {
+    // 5001 is in the audit database; 5002 only in the application database,
+    // which the audit mode does not consult.
+    Executa(bancoAud, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (5001, 900)"));
+    Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (5002, 900)"));
+    w->DefineModo(2);
+    EXPECT_FALSE(w->ModoAplicacao());
+    dialogos.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button46->click();
+    EXPECT_EQ(dialogos.questions().first(), kPerguntaJaImportadas);
+    ASSERT_TRUE(w->UltimoResumo.Gravada()) << w->UltimoResumo.falha.toStdString();
+    EXPECT_EQ(Numeros(bancoAud, "OS_ORDEM_DE_SERVICO_1", "NUMERO"), QStringList({"5002"}));
+    EXPECT_EQ(Numeros(bancoAud, "OS_CONTRIB_INSCRITO_2", "INSCRICAO"), QStringList({"5001"}));
+    EXPECT_EQ(Valor(bancoAud, "SELECT DESCRICAO FROM OS_CADIMPORTA"), QStringLiteral("os importada"));
+    // The application database keeps only its own row.
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList({"OS_ORDEM_DE_SERVICO_1=1"}));
+    QStringList tabelas;
+    w->ListaTabelasOs(tabelas);
+    EXPECT_TRUE(tabelas.contains(QStringLiteral("OS_CADIMPORTA")));
+}
+
+TEST_F(JanelaOs, TheCancelButtonOfARunningImportLeavesNothing) {
+    bool cancelaVisivel = false;
+    w->AoIniciarImportacao = [&](ImportacaoOs& imp) {
+        imp.AoLerLinha = [&](int linha) {
+            if (linha != 10) return;
+            // The user presses "Cancela" while the import runs in its thread.
+            QMetaObject::invokeMethod(
+                w.get(),
+                [&] {
+                    cancelaVisivel = w->ButtonCancela->isVisible();
+                    w->ButtonCancela->click();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+    };
+    w->show();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    w->AoIniciarImportacao = nullptr;
+    EXPECT_TRUE(cancelaVisivel);
+    EXPECT_FALSE(w->ButtonCancela->isVisible());
+    EXPECT_TRUE(w->UltimoResumo.interrompida);
+    EXPECT_EQ(w->UltimoResumo.linhasLidas, 10);
+    EXPECT_EQ(w->CodigoImportacao, QStringLiteral("1"));
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+    EXPECT_EQ(dialogos.messages(),
+              QStringList({QStringLiteral("importação cancelada: nada foi gravado"), QStringLiteral("operação concluída")}));
+    // The headers read before the cancel are listed.
+    EXPECT_EQ(w->ListBox1->count(), 4);
+    w->hide();
+}
+
+TEST_F(JanelaOs, AFailingLineIsShownWithItsFieldsAndNothingIsWritten) {
+    QList<QByteArray> linhas = LinhasFixture(QStringLiteral("ordens_principais.OS"));
+    linhas[24] = "\"2042\",5003,1,\"05/03/2012\",\"2011-01-01\",\"2011-12-31\"";
+    ASSERT_TRUE(GravaArquivo(arquivo, linhas));
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    ASSERT_EQ(relatos.size(), 2);
+    EXPECT_EQ(relatos[1], QStringLiteral("erro em TFrImportaOs::ImportaOsPrincipais registro \n[") + w->UltimoResumo.falha +
+                              QStringLiteral("] | 2042\n5003\n1\n05/03/2012\n2011-01-01\n2011-12-31"));
+    EXPECT_EQ(w->CamposRegistro, QStringList({"2042", "5003", "1", "05/03/2012", "2011-01-01", "2011-12-31"}));
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("operação concluída")}));
+    EXPECT_EQ(TabelasComLinhas(bancoApl), QStringList());
+    EXPECT_TRUE(w->Memo1->toPlainText().startsWith(QStringLiteral("importação interrompida na linha 25: nada foi gravado")));
+}
+
+TEST_F(JanelaOs, TheHiddenFullImportAsksFirstAndRunsItsOwnCheck) {
+    // An order of the file already imported: the full import asks about it
+    // itself, whatever the last main import left.
+    Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (6001, 900)"));
+    w->OsJaImportadas = QStringList({"9999"});
+    const QString todos = pasta.file(QStringLiteral("entrada/todos.OS"));
+    ASSERT_TRUE(QFile::copy(testsupport::fixturePath(QStringLiteral("os/um_por_gravador.OS")), todos));
+    dialogos.answerYes().answerOpenFile(todos).answerYes();
+    w->BitBtn19->click();
+    EXPECT_EQ(dialogos.questions(),
+              QStringList({QStringLiteral("esta operação ainda não está definitivamente concluída. Quer prosseguir assim "
+                                          "mesmo?"),
+                           QStringLiteral("ORDENS DE SERVIÇOS JÁ IMPORTADAS:\n6001 \nContinua?")}));
+    ASSERT_TRUE(w->UltimoResumo.Gravada()) << w->UltimoResumo.falha.toStdString();
+    // Rows of the full import only; those of order 6001 skipped.
+    EXPECT_EQ(Numeros(bancoApl, "OS_FERIADOS", "DATA_FERIADO"), QStringList({"25/12/2013"}));
+    EXPECT_EQ(Numeros(bancoApl, "OS_SUGESTAO_FISCAL", "CODIGO"), QStringList({"51"}));
+    EXPECT_EQ(Numeros(bancoApl, "OS_UNIDADESERVICO", "CODIGO"), QStringList());
+    EXPECT_EQ(Numeros(bancoApl, "OS_ORDEM_DE_SERVICO_1", "NUMERO"), QStringList());
+    // Every heading is listed by the full import: this file has none but
+    // its header.
+    EXPECT_EQ(w->ListBox1->count(), 1);
+    // The folder setting is the main import's alone.
+    EXPECT_EQ(ini->ReadString(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTA_OS"), QStringLiteral("<nenhum>")),
+              QStringLiteral("<nenhum>"));
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
+}
+
+TEST_F(JanelaOs, TheStatusBarNamesTheDatabaseOfTheMode) {
+    for (int modo : {1, 2}) {
+        SCOPED_TRACE(modo);
+        // Execute shows the window modally: closed as soon as it shows.
+        QTimer::singleShot(0, w.get(), [this] { w->reject(); });
+        w->PageControl1->setActivePage(w->TabSheet6);
+        w->Execute(modo);
+        EXPECT_EQ(w->Modo, modo);
+        EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
+        EXPECT_TRUE(w->StatusBar1->currentMessage().endsWith(modo == 1 ? bancoApl : bancoAud))
+            << w->StatusBar1->currentMessage().toStdString();
+        // The databases the calling window had open stay open.
+        EXPECT_TRUE(apl->db.Connected());
+        EXPECT_TRUE(emp->db.Connected());
+    }
+}
+
+TEST_F(JanelaOs, TheVerificationPageShowsSummaryAndDetailOfTheChosenFile) {
+    const QString verificacao = testsupport::fixturePath(QStringLiteral("os/verificacao.OS"));
+    w->resize(1100, 640);
+    w->show();
+    QTest::qWaitForWindowExposed(w.get());
+    const QString telas = QDir(testsupport::pagesForReview()).filePath(QStringLiteral("importa_os"));
+    QDir().mkpath(telas);
+    // No order of the file is imported yet: one question, the file's details.
+    dialogos.answerOpenFile(arquivo).answerYes();
+    w->Button46->click();
+    EXPECT_TRUE(w->grab().save(QDir(telas).filePath(QStringLiteral("pagina1.png"))));
+
+    w->BitBtn3->click();
+    dialogos.answerOpenFile(verificacao);
+    w->BitBtn22->click();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet6);
+    EXPECT_EQ(w->Label1->text(), verificacao);
+    const QStringList resumo = w->Memo2->toPlainText().split('\n');
+    ASSERT_EQ(resumo.size(), 14);
+    EXPECT_EQ(resumo[9], QStringLiteral("5001  '03/15/2012'  '01/01/2011'  NULL   1  0"));
+    EXPECT_EQ(resumo[13], QStringLiteral("5001  11.222.333/0001-81  290.000.001  EMPRESA A"));
+    const QStringList detalhe = w->Memo3->toPlainText().split('\n');
+    ASSERT_FALSE(detalhe.isEmpty());
+    EXPECT_EQ(detalhe.last(), QStringLiteral("4 registros captados"));
+    EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
+    EXPECT_TRUE(w->grab().save(QDir(telas).filePath(QStringLiteral("pagina6.png"))));
+    w->hide();
+}
+
+TEST_F(JanelaOs, TheWritersOfTheWindowEachWriteTheirOwnTable) {
+    struct Caso {
+        void (TFrImportaOs::*metodo)(const QStringList&);
+        QStringList campos;
+        const char* tabela;
+    };
+    const QStringList longo = QStringList{"x"} + QStringList(26, QStringLiteral("1"));
+    const Caso casos[] = {
+        {&TFrImportaOs::AtribuiTipoAcaoFiscal, longo, "OS_TIPO_ACAO_FISCAL"},
+        {&TFrImportaOs::AtribuiOrdemDeServico1, {"x", "1", "2012-01-01", "", "", "1", "1"}, "OS_ORDEM_DE_SERVICO_1"},
+        {&TFrImportaOs::AtribuiOrdemDeServico2, {"x", "1", "1", "2012-01-01", "", ""}, "OS_ORDEM_DE_SERVICO_2"},
+        {&TFrImportaOs::AtribuiUnidadeServico, longo, "OS_UNIDADESERVICO"},
+        {&TFrImportaOs::AtribuiDataFeriado, {"x", "2012-01-01"}, "OS_FERIADOS"},
+        {&TFrImportaOs::AtribuiSugestaoFiscal, longo, "OS_SUGESTAO_FISCAL"},
+        {&TFrImportaOs::AtribuiServidor_1, longo, "OS_SERVIDOR_1"},
+        {&TFrImportaOs::AtribuiSegmentoEconomico, longo, "OS_SEGMENTO_ECONOMICO"},
+        {&TFrImportaOs::AtribuiAtividadeEconomica, longo, "OS_ATIVIDADE_ECONOMICA"},
+        {&TFrImportaOs::AtribuiCondicaoContrib, longo, "OS_CONDICAO_CONTRIB"},
+        {&TFrImportaOs::AtribuiContribInscrito1, longo, "OS_CONTRIB_INSCRITO_1"},
+        {&TFrImportaOs::AtribuiContribInscrito2, longo, "OS_CONTRIB_INSCRITO_2"},
+        {&TFrImportaOs::AtribuiInfracaoGrupo, longo, "OS_INFRACAO_01_GRUPO"},
+        {&TFrImportaOs::AtribuiInfracaoSubGrupo, longo, "OS_INFRACAO_02_SUBGRUPO"},
+        {&TFrImportaOs::AtribuiGrupoRoteiroAud, longo, "OS_ROTEIRO_GRUPO_AUD"},
+        {&TFrImportaOs::AtribuiRoteiroAud, longo, "OS_ROTEIRO_ITEM_AUD"},
+        {&TFrImportaOs::AtribuiGrupoCalculo, longo, "OS_GRUPO_CALCULO"},
+        {&TFrImportaOs::AtribuiOsAuditor1, longo, "OS_AUDITOR_1"},
+        {&TFrImportaOs::AtribuiOsAuditor2, longo, "OS_AUDITOR_2"},
+        {&TFrImportaOs::ContribOs, longo, "OS_CONTRIB_OS"},
+        {&TFrImportaOs::ContribOsRotSugerido, longo, "OS_CONTRIB_OS_ROT_SUGERIDO"},
+        {&TFrImportaOs::Unidade, longo, "OS_UNIDADE"},
+        {&TFrImportaOs::AcaoFiscalSubTipo, longo, "OS_ACAOFISCAL_SUBTIPO"},
+        {&TFrImportaOs::JustificativaRoteiro, longo, "OS_JUSTIFICA_ROTEIRO"},
+        {&TFrImportaOs::UnidadeFederacao, longo, "OS_UF"},
+        {&TFrImportaOs::Municipios, longo, "OS_MUNICIPIOS"},
+        {&TFrImportaOs::Bairros, longo, "OS_BAIRROS"},
+        {&TFrImportaOs::GrupoLocalizacao, longo, "OS_LOCALIZACAO_GRUPOS"},
+        {&TFrImportaOs::ItemLocalizacao, longo, "OS_LOCALIZACAO_ITENS"},
+        {&TFrImportaOs::RoteiroCargo, longo, "OS_ROTEIRO_CARGOS"},
+    };
+    // Without an import to write into, a writer says so.
+    try {
+        w->AtribuiTipoAcaoFiscal(longo);
+        ADD_FAILURE() << "no failure";
+    } catch (const ErroArquivoOs& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("erro em TFrImportaOs::AtribuiTipoAcaoFiscal --> nenhuma importação em andamento"));
+    }
+    SinkMemoriaOs sink;
+    w->DestinoRegistros = &sink;
+    w->CodigoImportacao = QStringLiteral("12");
+    for (const Caso& c : casos) {
+        sink.linhas.clear();
+        (w.get()->*c.metodo)(c.campos);
+        ASSERT_EQ(sink.linhas.size(), 1u) << c.tabela;
+        EXPECT_EQ(sink.linhas[0].tabela, QString::fromLatin1(c.tabela));
+        EXPECT_EQ(sink.linhas[0].valores.front(), fb::Value(fb::Value::Storage(int64_t(12)))) << c.tabela;
+    }
+    w->DestinoRegistros = nullptr;
+}
+
+TEST_F(JanelaOs, TheMainWindowsServiceOrderButtonOpensTheWindowInTheApplicationMode) {
+    TFrInicial inicial;
+    inicial.show();
+    ASSERT_TRUE(inicial.ButtonOrdensServico->isEnabled());
+    TFrImportaOs& janela = JanelaSobDemanda(FrImportaOs);
+    janela.DefineModo(2);
+    janela.PageControl1->setActivePage(janela.TabSheet6);
+    bool vista = false;
+    int modo = 0;
+    QWidget* pagina = nullptr;
+    QTimer fechador;
+    fechador.setInterval(5);
+    QObject::connect(&fechador, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<TFrImportaOs*>(QApplication::activeModalWidget())) {
+            vista = true;
+            modo = m->Modo;
+            pagina = m->PageControl1->ActivePage();
+            m->reject();
+        }
+    });
+    fechador.start();
+    inicial.ButtonOrdensServico->click();
+    fechador.stop();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(modo, 1);
+    EXPECT_EQ(pagina, janela.TabSheet1);
+    delete FrImportaOs;
+    EXPECT_EQ(FrImportaOs, nullptr);
+}
+
+}  // namespace
