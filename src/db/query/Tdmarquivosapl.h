@@ -846,6 +846,11 @@ public:
     // exists. A missing subgroup or group stays not loaded.
     TIntIntimaDocLivro ObtemIntimaDocLivItem(const QString& codigo);
 
+    // ------------------------------------------ fiscal actions and notices
+    // Whether the action (a whole number) has a notice, notification or
+    // closing term in AA0364_ACOESFIS_AI_NF.
+    bool AcaoFiscalTemItens(const QString& codAcao);
+
 private:
     QString TextoAnos(fb::Query& q);
     // One existence check of the requisition tables: the CODIGO of the first
