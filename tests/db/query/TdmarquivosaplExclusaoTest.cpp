@@ -5,6 +5,11 @@
 
 #include "AplicacaoTeste.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTimer>
+
 #include <functional>
 
 namespace {
@@ -495,6 +500,35 @@ TEST_F(Guardas, AFailingTestRaisesItsOwnTextAndTheNcmAndAnnexTestsShowTheirLines
         // The pair whose open failed is free again.
         EXPECT_EQ(dm.pool().Ocupados(), 0) << c.nome;
     }
+}
+
+TEST_F(Guardas, TheMessageWindowShowsAnAnnexTestsFailureWithItsNumberedLines) {
+    Sql("DROP TABLE AA_031ANEXOS_SUBGR");
+    const QStringList sql = {"SELECT * FROM AA_031ANEXOS_SUBGR", "WHERE COD_GR = 5"};
+    const QString esperado =
+        QStringLiteral("erro rotina dmarquivosapl::TemAnexoSubGrPaf: ") + MensagemDoBanco(sql);
+    // The window itself, offscreen, in place of the recorder.
+    const TFrMensBrevanton2::Relator gravador = TFrMensBrevanton2::DefineRelator({});
+    QString mostrado;
+    QStringList linhas;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<TFrMensBrevanton2*>(QApplication::activeModalWidget());
+        if (!w) return;
+        mostrado = w->Memo1->toPlainText();
+        for (int i = 0; i < w->StringGrid1->rowCount(); ++i)
+            linhas << w->StringGrid1->item(i, 0)->text() + QLatin1Char(' ') + w->StringGrid1->item(i, 1)->text();
+        w->BitBtn1Click();
+    });
+    // Should the window not be the active one, it is closed all the same.
+    QTimer::singleShot(5000, [] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+    });
+    const QString e = Erro([&] { dm.MotivoNaoExcluirAnexoGrPaf(QStringLiteral("5")); });
+    TFrMensBrevanton2::DefineRelator(gravador);
+    EXPECT_EQ(e, esperado);
+    EXPECT_EQ(mostrado, esperado);
+    EXPECT_EQ(linhas, (QStringList{"1 SELECT * FROM AA_031ANEXOS_SUBGR", "2 WHERE COD_GR = 5"}));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
 TEST_F(Guardas, AFailingTestReachesTheWindowThroughTheGuardUnchanged) {
