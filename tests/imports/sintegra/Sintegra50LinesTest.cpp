@@ -312,10 +312,12 @@ TEST(Sintegra50Lines, GravaNoArquivoWritesTheLineAndOneLineEnd) {
     r.serie = QStringLiteral("Ç");  // one byte in the Windows code page
     QFile f(pasta.file(QStringLiteral("notas.txt")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    r.lido = true;
     EXPECT_EQ(r.GravaNoArquivo(f), 128);
     EXPECT_EQ(r.GravaNoArquivo(f), 128);
     f.close();
     EXPECT_LT(r.GravaNoArquivo(f), 0);
+    EXPECT_TRUE(r.lido) << "writing the line leaves lido alone";
 
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray linha = "5011222333000181ISENTO        20040510SP01\xC7  0012340512P" + Valores.toLatin1() + "N\r\n";

@@ -217,6 +217,7 @@ TEST_F(Sintegra50Store, Layout3RowsHoldTheValuesOfTheLineInBothForms) {
 
 TEST_F(Sintegra50Store, TheNotesOfTheSyntheticFileStoreInBothForms) {
     BREVANTON_REQUIRE_CORPUS("sintegra");
+    EXPECT_EQ(Notas(QStringLiteral("03_sintegra.txt")), QStringList{Nota03}) << "the line the first cases store";
     const QStringList notas = Notas(QStringLiteral("06_SINTEGRA_EXEMPLO_SINTETICO.TXT"));
     ASSERT_EQ(notas.size(), 8);
     int codigo = 0;
