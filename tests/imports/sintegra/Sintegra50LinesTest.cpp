@@ -73,6 +73,16 @@ const QString Valores = QStringLiteral(
     "0000000050050"
     "1800");
 
+// A layout 3 that declares one field more than the record holds.
+class Registro50Longo : public TSintegraReg50_3 {
+public:
+    Registro50Longo() {
+        static const RegistroSintDef extra{
+            "50", "", {{"extra", 'X', 1, 0, "", false}}, {}, FormaInsertSint::ColunaAColuna, true};
+        DeclaraCampos50(extra);
+    }
+};
+
 }  // namespace
 
 TEST(Sintegra50Lines, Layout3GivesEveryCorpusNoteBackUnchanged) {
@@ -182,6 +192,15 @@ TEST(Sintegra50Lines, NewObjectsOfEachLayout) {
         EXPECT_TRUE(dialogos.messages().value(0).startsWith(QLatin1String(c.campo0) + " = 50\ncnpj = 11222333000181\n"))
             << dialogos.messages().value(0).toStdString();
     }
+}
+
+TEST(Sintegra50Lines, FieldsThatDoNotAddUpTo126AreWarnedAboutAndKept) {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo(dialogos);
+    Registro50Longo r;
+    EXPECT_EQ(dialogos.messages(), QStringList{"registro tipo 50 com tamanho diferente de 126"});
+    EXPECT_EQ(r.QtdeCampos(), 18);
+    EXPECT_EQ(r.SomaTamanhos(), 127);
 }
 
 TEST(Sintegra50Lines, LimpaEmptiesTheMembersAndLeavesTheFields) {
