@@ -3,6 +3,8 @@
 // row it would store. Failures are the records' own exceptions; nothing may
 // crash, leak or do anything undefined.
 #include "imports/sintegra/TSintegraReg10e11.h"
+#include "imports/sintegra/TSintegraReg50.h"
+#include "text/BrFormat.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
@@ -61,6 +63,47 @@ void PassaLinha(TSintegraReg11& r, const QString& linha) {
     Tenta([&] { r.ValoresParaTabela(QStringLiteral("1")); });
 }
 
+// Record 50 in each layout: the split, the line of the fields, the members
+// taken from the split values and the record text built from them (the
+// form of the layout, or of the note's year), and layout 3's row.
+void PassaLinha50(TSintegraReg50& r, const QString& linha) {
+    r.Limpa();
+    Tenta([&] { r.Desmonta(linha); });
+    r.montaTexto();
+    const auto valor = [&](int i) { return r.Campo(i).Valor(); };
+    const auto numero = [](const QString& t) {
+        double d = 0;
+        return text::TryStrToFloat(t, d) ? d : 0.0;
+    };
+    r.cnpj = valor(1);
+    r.inscricao = valor(2);
+    r.dataEmissao = valor(3);
+    r.uf = valor(4);
+    r.modelo = valor(5);
+    r.serie = valor(6);
+    r.subserie = linha.mid(45, 2);
+    text::TryStrToInt(valor(7), r.numero);
+    r.cfop = valor(8);
+    r.tipoEmitente = valor(9);
+    r.vlrTotal = numero(valor(10));
+    r.bc = numero(valor(11));
+    r.vlrIcms = numero(valor(12));
+    r.isentas = numero(valor(13));
+    r.outras = numero(valor(14));
+    r.aliqIcms = numero(valor(15));
+    r.situacaoNota = valor(16);
+    Tenta([&] { r.MontaRegistro(); });
+}
+
+void PassaLinha50(TSintegraReg50_3& r, const QString& linha) {
+    PassaLinha50(static_cast<TSintegraReg50&>(r), linha);
+    Tenta([&] { r.Desmonta(linha); });
+    r.codigo = QStringLiteral("2");
+    QStringList lista;
+    Tenta([&] { r.PassaParaTabela(1, lista); });
+    Tenta([&] { r.ValoresParaTabela(1); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -73,6 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PassaLinha(r10, linha);
         TSintegraReg11 r11;
         PassaLinha(r11, linha);
+        TSintegraReg50_1 r50_1;
+        PassaLinha50(r50_1, linha);
+        TSintegraReg50_2 r50_2;
+        PassaLinha50(r50_2, linha);
+        TSintegraReg50_3 r50_3;
+        PassaLinha50(r50_3, linha);
     }
     return 0;
 }

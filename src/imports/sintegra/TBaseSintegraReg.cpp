@@ -5,6 +5,7 @@
 #include "app/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "imports/sintegra/geralLibSintegra.h"
+#include "text/ValueText.h"
 #include "ui/Dialogs.h"
 
 #include <QDate>
@@ -255,10 +256,60 @@ QDate dataDoTextoSql(const QString& t) {
     return QDate(v.mid(6).toInt(), v.mid(0, 2).toInt(), v.mid(3, 2).toInt());
 }
 
+// The exact number of the numeric literal that TrataNumeroFirebird writes
+// for the value, so both forms store the same amount; NULL where it writes
+// NULL.
+fb::Value numeroExato(const QString& valor) {
+    const QString literal = Rotinasgerais::TrataNumeroFirebird(valor);
+    if (literal == QLatin1String("NULL")) return {};
+    const qsizetype ponto = literal.indexOf(QLatin1Char('.'));
+    const int escala = ponto < 0 ? 0 : -int(literal.size() - ponto - 1);
+    int64_t escalado = 0;
+    if (!text::ParseDecimal(literal, escala, escalado))
+        throw Erro(QStringLiteral("valor numérico inválido '") + valor + QLatin1Char('\''));
+    return fb::Value(fb::Decimal{escalado, escala});
+}
+
+// An integer given as its digits; NULL for a blank value.
+fb::Value inteiroDoTexto(const QString& valor) {
+    const QString t = Rotinasgerais::Trim(valor);
+    if (t.isEmpty()) return {};
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok) throw Erro(QStringLiteral("valor inteiro inválido '") + valor + QLatin1Char('\''));
+    return fb::Value(int64_t(n));
+}
+
 }  // namespace
+
+QString TBaseSintegraReg::LiteralColuna(const ColunaSintDef& c, const ChavesSint& chaves) const {
+    switch (c.valor) {
+        case ValorColunaSint::Codigo: return textoChave(chaves.codigo, c.coluna);
+        case ValorColunaSint::CodTipo10: return textoChave(chaves.codTipo10, c.coluna);
+        case ValorColunaSint::Texto: return entreApostrofos(Campo(c.campo).valor);
+        case ValorColunaSint::TextoSemApostrofo:
+            return entreApostrofos(Rotinasgerais::TrocaApostrofos(Campo(c.campo).valor));
+        case ValorColunaSint::NumeroTexto: {
+            const QString& v = Campo(c.campo).valor;
+            return Rotinasgerais::Trim(v).isEmpty() ? QStringLiteral("NULL") : entreApostrofos(v);
+        }
+        case ValorColunaSint::Data: {
+            const QString t = dataSql(Campo(c.campo).valor);
+            return t.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + t + QLatin1Char('\'');
+        }
+        case ValorColunaSint::TextoOuNulo:
+        case ValorColunaSint::InteiroEmTexto: return Rotinasgerais::TrataStringFirebird(Campo(c.campo).valor);
+        case ValorColunaSint::Numero: return Rotinasgerais::TrataNumeroFirebird(Campo(c.campo).valor);
+    }
+    return {};
+}
 
 void TBaseSintegraReg::MontaInsert(const ChavesSint& chaves, QStringList& lista) {
     const RegistroSintDef& d = def();
+    if (d.forma == FormaInsertSint::ColunaAColuna) {
+        MontaInsertColunaAColuna(chaves, lista);
+        return;
+    }
     lista.clear();
     valores.clear();
     const bool numaLinha = d.forma == FormaInsertSint::ValoresNumaLinha;
@@ -270,29 +321,9 @@ void TBaseSintegraReg::MontaInsert(const ChavesSint& chaves, QStringList& lista)
             lista << QString::fromUtf8(d.colunas[size_t(i)].coluna) + (i + 1 < n ? QStringLiteral(", ") : QStringLiteral(" "));
         if (numaLinha) lista << QStringLiteral(") VALUES ( ");
         else lista << QStringLiteral(" ) ") << QStringLiteral(" VALUES ( ");
-        for (qsizetype i = 0; i < n; ++i) {
-            const ColunaSintDef& c = d.colunas[size_t(i)];
-            QString literal;
-            switch (c.valor) {
-                case ValorColunaSint::Codigo: literal = textoChave(chaves.codigo, c.coluna); break;
-                case ValorColunaSint::CodTipo10: literal = textoChave(chaves.codTipo10, c.coluna); break;
-                case ValorColunaSint::Texto: literal = entreApostrofos(Campo(c.campo).valor); break;
-                case ValorColunaSint::TextoSemApostrofo:
-                    literal = entreApostrofos(Rotinasgerais::TrocaApostrofos(Campo(c.campo).valor));
-                    break;
-                case ValorColunaSint::NumeroTexto: {
-                    const QString& v = Campo(c.campo).valor;
-                    literal = Rotinasgerais::Trim(v).isEmpty() ? QStringLiteral("NULL") : entreApostrofos(v);
-                    break;
-                }
-                case ValorColunaSint::Data: {
-                    const QString t = dataSql(Campo(c.campo).valor);
-                    literal = t.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + t + QLatin1Char('\'');
-                    break;
-                }
-            }
-            linhasValores << literal + (i + 1 < n ? QStringLiteral(", ") : QStringLiteral(" "));
-        }
+        for (qsizetype i = 0; i < n; ++i)
+            linhasValores << LiteralColuna(d.colunas[size_t(i)], chaves) +
+                                 (i + 1 < n ? QStringLiteral(", ") : QStringLiteral(" "));
         if (numaLinha) {
             valores << QStringLiteral(" );");
             QString texto;
@@ -301,6 +332,32 @@ void TBaseSintegraReg::MontaInsert(const ChavesSint& chaves, QStringList& lista)
         } else {
             lista << QStringLiteral(" );");
         }
+    } catch (const std::exception& e) {
+        if (!d.envolveFalhas) throw;
+        QString texto;
+        for (const QString& l : lista) texto += l + QLatin1Char('\n');
+        throw Erro(QStringLiteral("erro comando na tabela ") + nomeTabela + QStringLiteral("\n\n") + texto +
+                   QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TBaseSintegraReg::MontaInsertColunaAColuna(const ChavesSint& chaves, QStringList& lista) {
+    const RegistroSintDef& d = def();
+    lista.clear();
+    valores.clear();
+    try {
+        lista << QStringLiteral("INSERT INTO ") + nomeTabela << QStringLiteral(" ( ");
+        valores << QStringLiteral(" values ( ");
+        const qsizetype n = qsizetype(d.colunas.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const ColunaSintDef& c = d.colunas[size_t(i)];
+            const bool ultima = i + 1 == n;
+            lista << QString::fromUtf8(c.coluna) + (ultima ? QString() : QStringLiteral(","));
+            valores << LiteralColuna(c, chaves) + (ultima ? QString() : QStringLiteral(", "));
+        }
+        lista << QStringLiteral(" ) ");
+        valores << QStringLiteral(");");
+        lista << valores.join(QLatin1Char('\n'));
     } catch (const std::exception& e) {
         if (!d.envolveFalhas) throw;
         QString texto;
@@ -338,6 +395,13 @@ std::vector<fb::Value> TBaseSintegraReg::ValoresInsert(const ChavesSint& chaves)
                     r.push_back(t.isEmpty() ? fb::Value() : fb::Value(dataDoTextoSql(t)));
                     break;
                 }
+                case ValorColunaSint::TextoOuNulo: {
+                    const QString& v = Campo(c.campo).valor;
+                    r.push_back(Rotinasgerais::Trim(v).isEmpty() ? fb::Value() : fb::Value(v));
+                    break;
+                }
+                case ValorColunaSint::Numero: r.push_back(numeroExato(Campo(c.campo).valor)); break;
+                case ValorColunaSint::InteiroEmTexto: r.push_back(inteiroDoTexto(Campo(c.campo).valor)); break;
             }
         } catch (const std::exception& e) {
             throw Erro(QStringLiteral("erro comando na tabela ") + nomeTabela + QStringLiteral(", coluna ") +

@@ -60,6 +60,10 @@ enum class ValorColunaSint {
     TextoSemApostrofo,  // the same with every apostrophe replaced by a blank
     NumeroTexto,        // a numeric field's value as a text; NULL when empty
     Data,               // a date field as 'mm/dd/yyyy'; NULL when empty
+    // Through the SQL literal routines, NULL for a blank value:
+    TextoOuNulo,     // the text between apostrophes, apostrophes doubled
+    Numero,          // a number with a decimal point; bound as an exact number
+    InteiroEmTexto,  // an integer column given its digits as a text literal; bound as an integer
 };
 
 struct CampoSintDef {
@@ -83,6 +87,11 @@ enum class FormaInsertSint {
     // The value lines are gathered in `valores` and join the list, after
     // ") VALUES ( ", as one line.
     ValoresNumaLinha,
+    // Column by column: the column line ("codigo,", the last one bare) to the
+    // statement list and the value line to `valores`, so a failing value
+    // leaves the list ending at its column; then " ) " and the value lines,
+    // opened by " values ( " and closed by ");", as one line.
+    ColunaAColuna,
 };
 
 struct RegistroSintDef {
@@ -164,6 +173,9 @@ protected:
 
 private:
     const RegistroSintDef& def() const;
+    // The value of one column as the INSERT text writes it.
+    QString LiteralColuna(const ColunaSintDef& coluna, const ChavesSint& chaves) const;
+    void MontaInsertColunaAColuna(const ChavesSint& chaves, QStringList& lista);
     const RegistroSintDef* def_ = nullptr;
     QStringList colunas_;
 };
