@@ -257,6 +257,8 @@ QDate dataDoTextoSql(const QString& t) {
 
 }  // namespace
 
+QString TBaseSintegraReg::TextoChave(const QString& chave, const char* coluna) { return textoChave(chave, coluna); }
+
 void TBaseSintegraReg::MontaInsert(const ChavesSint& chaves, QStringList& lista) {
     const RegistroSintDef& d = def();
     lista.clear();
