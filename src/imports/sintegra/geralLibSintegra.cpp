@@ -127,7 +127,35 @@ QString MontaCampoD(const QString& data) {
     return d.mid(4, 4) + d.mid(2, 2) + d.mid(0, 2);
 }
 
+namespace {
+
+bool soDigitos(const QString& texto) {
+    for (QChar c : texto)
+        if (!digito(c)) return false;
+    return !texto.isEmpty();
+}
+
+}  // namespace
+
 QString DesmontaCampoN(const QString& texto, int /*tamanho*/, int decimais, const QString& nome) {
+    if (soDigitos(texto)) {
+        // The usual field, digits only: the same value, built at once.
+        const qsizetype n = texto.size();
+        const qsizetype fimInteiros = decimais > 0 && n >= decimais ? n - decimais : n;
+        qsizetype i = 0;
+        while (i < fimInteiros && texto.at(i) == QLatin1Char('0')) ++i;
+        qsizetype fimFracao = n;
+        while (fimFracao > fimInteiros && texto.at(fimFracao - 1) == QLatin1Char('0')) --fimFracao;
+        QString r;
+        r.reserve(fimInteiros - i + fimFracao - fimInteiros + 2);
+        if (i == fimInteiros) r += QLatin1Char('0');
+        else r += QStringView(texto).mid(i, fimInteiros - i);
+        if (fimFracao > fimInteiros) {
+            r += QLatin1Char(',');
+            r += QStringView(texto).mid(fimInteiros, fimFracao - fimInteiros);
+        }
+        return r;
+    }
     if (todoBranco(texto)) return {};
     QString t = texto;
     if (decimais > 0 && t.size() >= decimais) t.insert(t.size() - decimais, QLatin1Char(','));
@@ -145,6 +173,17 @@ QString DesmontaCampoN(const QString& texto, int /*tamanho*/, int decimais, cons
 QString DesmontaCampoX(const QString& texto) { return Rotinasgerais::Trim(texto); }
 
 QString DesmontaCampoD(const QString& texto, const QString& nome) {
+    if (texto.size() == 8 && soDigitos(texto)) {
+        const QStringView t(texto);
+        QString r;
+        r.reserve(10);
+        r += t.mid(6, 2);
+        r += QLatin1Char('/');
+        r += t.mid(4, 2);
+        r += QLatin1Char('/');
+        r += t.mid(0, 4);
+        return r;
+    }
     if (texto.contains(QLatin1Char('/'))) return texto;
     if (todoBranco(texto)) return {};
     const auto parte = [&](qsizetype inicio, qsizetype tamanho, int largura) {
