@@ -442,6 +442,21 @@ fb::Decimal numeroDoValor(const QString& valor) {
     return fb::Decimal{negativo ? -n : n, scale};
 }
 
+// The day of a value written dd/mm/yyyy with digits only; invalid for any
+// other text and for a day that does not exist.
+QDate diaDoValor(const QString& v) {
+    if (v.size() != 10 || v.at(2) != QLatin1Char('/') || v.at(5) != QLatin1Char('/')) return {};
+    int partes[3] = {0, 0, 0};
+    const int inicio[3] = {0, 3, 6}, tamanho[3] = {2, 2, 4};
+    for (int p = 0; p < 3; ++p)
+        for (int i = inicio[p]; i < inicio[p] + tamanho[p]; ++i) {
+            const QChar c = v.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+            partes[p] = partes[p] * 10 + (c.unicode() - '0');
+        }
+    return QDate(partes[2], partes[1], partes[0]);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ shared part
@@ -460,7 +475,11 @@ const QString& TSintegraRegLiteral::TabelaInsert() const { return def_.usaNomeTa
 void TSintegraRegLiteral::DefineCampos() {
     DeclaraCampos(def_.registro);
     QStringList nomes;
-    for (const ColunaLiteralDef& c : def_.colunas) nomes << nomeColuna(c.linha);
+    nomesColunas_.clear();
+    for (const ColunaLiteralDef& c : def_.colunas) {
+        nomes << nomeColuna(c.linha);
+        nomesColunas_.push_back(nomes.last().toUtf8());
+    }
     DefineColunasParaTabela(nomes);
     if (def_.legenda) legenda = QString::fromUtf8(def_.legenda);
     if (def_.verificaTamanho) VerificaTamanho();
@@ -493,7 +512,7 @@ void TSintegraRegLiteral::MontaInsertLiteral(int codTipo10, const QString& vincu
                 case L::Codigo: literal = TextoChave(codigo, "CODIGO"); break;
                 case L::CodTipo10: literal = QString::number(codTipo10); break;
                 case L::ChaveVinculo: {
-                    const QString t = TextoChave(vinculo, nomeColuna(c.linha).toUtf8().constData());
+                    const QString t = TextoChave(vinculo, nomesColunas_[i].constData());
                     literal = t.isEmpty() ? QStringLiteral("NULL") : t;
                     break;
                 }
@@ -522,7 +541,8 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
     std::vector<fb::Value> r;
     r.reserve(def_.colunas.size());
     const auto texto = [](const QString& v) { return Rotinasgerais::Trim(v).isEmpty() ? fb::Value() : fb::Value(v); };
-    for (const ColunaLiteralDef& c : def_.colunas) {
+    for (size_t i = 0; i < def_.colunas.size(); ++i) {
+        const ColunaLiteralDef& c = def_.colunas[i];
         try {
             switch (c.literal) {
                 case L::Codigo: {
@@ -533,7 +553,7 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
                 }
                 case L::CodTipo10: r.push_back(fb::Value(int64_t(codTipo10))); break;
                 case L::ChaveVinculo: {
-                    const QString t = TextoChave(vinculo, nomeColuna(c.linha).toUtf8().constData());
+                    const QString t = TextoChave(vinculo, nomesColunas_[i].constData());
                     r.push_back(t.isEmpty() ? fb::Value() : fb::Value(int64_t(t.toLongLong())));
                     break;
                 }
@@ -557,7 +577,14 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
                 }
                 case L::D: {
                     const QString& v = Campo(c.campo).valor;
-                    // The literal routine lets the text NULL through as NULL.
+                    // The split's own form, dd/mm/yyyy of a day that exists, at once.
+                    const QDate dia = diaDoValor(v);
+                    if (dia.isValid()) {
+                        r.push_back(fb::Value(dia));
+                        break;
+                    }
+                    // Anything else as the literal routine reads it, which
+                    // lets the text NULL through as NULL.
                     const QString t = Rotinasgerais::DataTextoFirebird(v);
                     if (t.isEmpty()) {
                         r.push_back(fb::Value());
@@ -570,7 +597,7 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
             }
         } catch (const std::exception& e) {
             throw Erro(QStringLiteral("erro comando na tabela ") + TabelaInsert() + QStringLiteral(", coluna ") +
-                       nomeColuna(c.linha) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                       ColunasParaTabela().at(qsizetype(i)) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         }
     }
     return r;

@@ -81,6 +81,7 @@ protected:
 
 private:
     const RegistroLiteralDef& def_;
+    std::vector<QByteArray> nomesColunas_;  // the bare column names, for the key messages
 };
 
 class TSintegraReg51 : public TSintegraRegLiteral {
