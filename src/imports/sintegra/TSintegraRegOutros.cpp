@@ -442,6 +442,14 @@ fb::Decimal numeroDoValor(const QString& valor) {
     return fb::Decimal{negativo ? -n : n, scale};
 }
 
+// Whether the value is empty after blanks and control characters are
+// trimmed, the literal routines' test for NULL.
+bool vazio(const QString& v) {
+    for (QChar c : v)
+        if (c.unicode() > 32) return false;
+    return true;
+}
+
 // The day of a value written dd/mm/yyyy with digits only; invalid for any
 // other text and for a day that does not exist.
 QDate diaDoValor(const QString& v) {
@@ -540,7 +548,7 @@ void TSintegraRegLiteral::MontaInsertLiteral(int codTipo10, const QString& vincu
 std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const QString& vinculo) const {
     std::vector<fb::Value> r;
     r.reserve(def_.colunas.size());
-    const auto texto = [](const QString& v) { return Rotinasgerais::Trim(v).isEmpty() ? fb::Value() : fb::Value(v); };
+    const auto texto = [](const QString& v) { return vazio(v) ? fb::Value() : fb::Value(v); };
     for (size_t i = 0; i < def_.colunas.size(); ++i) {
         const ColunaLiteralDef& c = def_.colunas[i];
         try {
@@ -559,7 +567,7 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
                 }
                 case L::S: {
                     const QString& v = Campo(c.campo).valor;
-                    if (!c.inteiro || Rotinasgerais::Trim(v).isEmpty()) {
+                    if (!c.inteiro || vazio(v)) {
                         r.push_back(texto(v));
                         break;
                     }
@@ -572,7 +580,7 @@ std::vector<fb::Value> TSintegraRegLiteral::ValoresLiteral(int codTipo10, const 
                 case L::STrocaApostrofo: r.push_back(texto(Rotinasgerais::TrocaApostrofos(Campo(c.campo).valor))); break;
                 case L::N: {
                     const QString& v = Campo(c.campo).valor;
-                    r.push_back(Rotinasgerais::Trim(v).isEmpty() ? fb::Value() : fb::Value(numeroDoValor(v)));
+                    r.push_back(vazio(v) ? fb::Value() : fb::Value(numeroDoValor(v)));
                     break;
                 }
                 case L::D: {
