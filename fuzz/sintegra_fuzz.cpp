@@ -5,6 +5,7 @@
 #include "imports/sintegra/TSintegraReg10e11.h"
 #include "imports/sintegra/TSintegraReg50.h"
 #include "text/BrFormat.h"
+#include "imports/sintegra/TSintegraRegOutros.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -102,6 +104,38 @@ void PassaLinha50(TSintegraReg50_3& r, const QString& linha) {
     QStringList lista;
     Tenta([&] { r.PassaParaTabela(1, lista); });
     Tenta([&] { r.ValoresParaTabela(1); });
+// Records 51 to 90: the split, the line built back, both forms of the row
+// (linked, where the record takes a second key, to a key, to none and to a
+// text that is no key).
+template <typename T>
+void PassaLinhaOutros(const QString& linha) {
+    T r;
+    r.Limpa();
+    Tenta([&] { r.desmontaTexto(linha); });
+    r.montaTexto();
+    r.codigo = QStringLiteral("2");
+    QStringList lista;
+    if constexpr (std::is_same_v<T, TSintegraReg54> || std::is_same_v<T, TSintegraReg60A>) {
+        for (const QString& chave : {QStringLiteral("3"), QString(), linha.left(4)}) {
+            Tenta([&] { r.PassaParaTabela(1, chave, lista); });
+            Tenta([&] { r.ValoresParaTabela(1, chave); });
+        }
+    } else {
+        Tenta([&] { r.PassaParaTabela(1, lista); });
+        Tenta([&] { r.ValoresParaTabela(1); });
+    }
+}
+
+void PassaLinhaOutros(const QString& linha) {
+    PassaLinhaOutros<TSintegraReg51>(linha);
+    PassaLinhaOutros<TSintegraReg53>(linha);
+    PassaLinhaOutros<TSintegraReg54>(linha);
+    PassaLinhaOutros<TSintegraReg60M>(linha);
+    PassaLinhaOutros<TSintegraReg60A>(linha);
+    PassaLinhaOutros<TSintegraReg60R>(linha);
+    PassaLinhaOutros<TSintegraReg74>(linha);
+    PassaLinhaOutros<TSintegraReg75>(linha);
+    PassaLinhaOutros<TSintegraReg90>(linha);
 }
 
 }  // namespace
@@ -122,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PassaLinha50(r50_2, linha);
         TSintegraReg50_3 r50_3;
         PassaLinha50(r50_3, linha);
+        PassaLinhaOutros(linha);
     }
     return 0;
 }

@@ -102,14 +102,14 @@ void TBaseSintegraReg::desmontaTexto(const QString& linha) {
     int inicio = 0;
     for (int i = 0; i < QtdeCampos(); ++i) {
         const TCampoSint& c = *campos[size_t(i)];
-        const QString pedaco = linha.mid(inicio, c.tamanho);
+        const QStringView pedaco = QStringView(linha).mid(inicio, c.tamanho);
         QString v;
         try {
             switch (c.tipo.unicode()) {
                 case 'N': v = geralLibSintegra::DesmontaCampoN(pedaco, c.tamanho, c.decimais, c.nome); break;
                 case 'X': v = geralLibSintegra::DesmontaCampoX(pedaco); break;
                 case 'D': v = geralLibSintegra::DesmontaCampoD(pedaco, c.nome); break;
-                default: v = pedaco; break;
+                default: v = pedaco.toString(); break;
             }
         } catch (const Erro& e) {
             throw Erro(QStringLiteral("registro ") + QLatin1String(def_ ? def_->tipoRegistro : "") +
@@ -303,6 +303,7 @@ QString TBaseSintegraReg::LiteralColuna(const ColunaSintDef& c, const ChavesSint
     }
     return {};
 }
+QString TBaseSintegraReg::TextoChave(const QString& chave, const char* coluna) { return textoChave(chave, coluna); }
 
 void TBaseSintegraReg::MontaInsert(const ChavesSint& chaves, QStringList& lista) {
     const RegistroSintDef& d = def();

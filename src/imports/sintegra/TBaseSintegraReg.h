@@ -170,6 +170,11 @@ protected:
     void MontaInsert(const ChavesSint& chaves, QStringList& lista);
     // The same row, one typed value per column of ColunasParaTabela.
     std::vector<fb::Value> ValoresInsert(const ChavesSint& chaves) const;
+    // For records that build their INSERT themselves: the bound columns
+    // (after DeclaraCampos), and a key as the INSERT writes it (its decimal
+    // integer; empty when empty; anything else raises Erro naming the column).
+    void DefineColunasParaTabela(const QStringList& colunas) { colunas_ = colunas; }
+    static QString TextoChave(const QString& chave, const char* coluna);
 
 private:
     const RegistroSintDef& def() const;

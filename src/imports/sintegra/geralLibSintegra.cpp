@@ -127,7 +127,59 @@ QString MontaCampoD(const QString& data) {
     return d.mid(4, 4) + d.mid(2, 2) + d.mid(0, 2);
 }
 
+namespace {
+
+bool soDigitos(QStringView texto) {
+    for (QChar c : texto)
+        if (!digito(c)) return false;
+    return !texto.isEmpty();
+}
+
+// The value of a numeric field of digits only, built at once.
+QString valorDeDigitos(QStringView texto, int decimais) {
+    const qsizetype n = texto.size();
+    const qsizetype fimInteiros = decimais > 0 && n >= decimais ? n - decimais : n;
+    qsizetype i = 0;
+    while (i < fimInteiros && texto.at(i) == QLatin1Char('0')) ++i;
+    qsizetype fimFracao = n;
+    while (fimFracao > fimInteiros && texto.at(fimFracao - 1) == QLatin1Char('0')) --fimFracao;
+    QString r;
+    r.reserve(fimFracao - i + 2);
+    if (i == fimInteiros) r += QLatin1Char('0');
+    else r += texto.mid(i, fimInteiros - i);
+    if (fimFracao > fimInteiros) {
+        r += QLatin1Char(',');
+        r += texto.mid(fimInteiros, fimFracao - fimInteiros);
+    }
+    return r;
+}
+
+// dd/mm/yyyy of eight digits yyyymmdd.
+QString dataDeDigitos(QStringView t) {
+    QString r;
+    r.reserve(10);
+    r += t.mid(6, 2);
+    r += QLatin1Char('/');
+    r += t.mid(4, 2);
+    r += QLatin1Char('/');
+    r += t.mid(0, 4);
+    return r;
+}
+
+}  // namespace
+
+QString DesmontaCampoN(QStringView texto, int tamanho, int decimais, const QString& nome) {
+    if (soDigitos(texto)) return valorDeDigitos(texto, decimais);
+    return DesmontaCampoN(texto.toString(), tamanho, decimais, nome);
+}
+
+QString DesmontaCampoD(QStringView texto, const QString& nome) {
+    if (texto.size() == 8 && soDigitos(texto)) return dataDeDigitos(texto);
+    return DesmontaCampoD(texto.toString(), nome);
+}
+
 QString DesmontaCampoN(const QString& texto, int /*tamanho*/, int decimais, const QString& nome) {
+    if (soDigitos(texto)) return valorDeDigitos(texto, decimais);
     if (todoBranco(texto)) return {};
     QString t = texto;
     if (decimais > 0 && t.size() >= decimais) t.insert(t.size() - decimais, QLatin1Char(','));
@@ -144,7 +196,17 @@ QString DesmontaCampoN(const QString& texto, int /*tamanho*/, int decimais, cons
 
 QString DesmontaCampoX(const QString& texto) { return Rotinasgerais::Trim(texto); }
 
+QString DesmontaCampoX(QStringView texto) {
+    // Blanks and control characters, as Rotinasgerais::Trim drops them.
+    const auto branco = [](QChar c) { return c.unicode() <= 32; };
+    qsizetype i = 0, j = texto.size();
+    while (i < j && branco(texto.at(i))) ++i;
+    while (j > i && branco(texto.at(j - 1))) --j;
+    return texto.mid(i, j - i).toString();
+}
+
 QString DesmontaCampoD(const QString& texto, const QString& nome) {
+    if (texto.size() == 8 && soDigitos(texto)) return dataDeDigitos(texto);
     if (texto.contains(QLatin1Char('/'))) return texto;
     if (todoBranco(texto)) return {};
     const auto parte = [&](qsizetype inicio, qsizetype tamanho, int largura) {

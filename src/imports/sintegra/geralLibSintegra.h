@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace geralLibSintegra {
 
@@ -37,11 +38,15 @@ QString MontaCampoD(const QString& data);
 // digits are allowed; any other character fails naming the text (and the
 // field).
 QString DesmontaCampoN(const QString& texto, int tamanho, int decimais, const QString& nome = QString());
+// The same of a piece of a record line, without copying it first.
+QString DesmontaCampoN(QStringView texto, int tamanho, int decimais, const QString& nome = QString());
 // The text without blanks and control characters at both ends.
 QString DesmontaCampoX(const QString& texto);
+QString DesmontaCampoX(QStringView texto);
 // dd/mm/yyyy of a yyyymmdd field; a text holding '/' comes back unchanged, a
 // field of blanks is empty; a part that is no number fails.
 QString DesmontaCampoD(const QString& texto, const QString& nome = QString());
+QString DesmontaCampoD(QStringView texto, const QString& nome = QString());
 
 QString ApenasDigitos(const QString& texto);
 // Only A-Z, a-z and 0-9.
