@@ -17,6 +17,7 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "queries/builder/TFrMontaSql.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
@@ -406,8 +407,14 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonIntimacoes, ButtonAcoesFiscais, ButtonMontaSql})
+    for (QPushButton* b : {ButtonVistorias, ButtonOrdensServico, ButtonIntimacoes, ButtonAcoesFiscais})
         Indisponivel(b);
+    connect(ButtonMontaSql, &QPushButton::clicked, this, [this] {
+        protege([] {
+            ExecutaMontaSql(PastaBancoDeDadosApl(), NomeArquivoBancoDeDadosApl(), ServidorDbApl(), UsuarioDbApl(),
+                            SenhaDbApl(), Rotinasgerais::TextoVersao());
+        });
+    });
     connect(ButtonConfigApl, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrConfigApl).Executa(); }); });
     connect(ButtonGerencia, &QPushButton::clicked, this,

@@ -817,3 +817,17 @@ void TFrMontaSql::BbExcluiJoinClick() {
 }
 
 void TFrMontaSql::BbAnterior2Click() { PageControl4->setActivePage(TabSheet14); }
+
+void ExecutaMontaSql(const QString& diretorio, const QString& arquivo, const QString& servidor,
+                     const QString& usuario, const QString& senha, const QString& titulo) {
+    // Cleared every time: a record left ready by another launcher must not
+    // send this launcher's user to that other database.
+    VarDbMontaSql.Limpa();
+    VarDbMontaSql.diretorio = diretorio;
+    VarDbMontaSql.arquivo = arquivo;
+    VarDbMontaSql.servidor = servidor.isEmpty() ? QStringLiteral("LOCALHOST") : servidor;
+    VarDbMontaSql.usuario = usuario;
+    VarDbMontaSql.senha = senha;
+    VarDbMontaSql.titulo = titulo;
+    JanelaSobDemanda(FrMontaSql).Execute();
+}

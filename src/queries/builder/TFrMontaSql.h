@@ -184,3 +184,10 @@ private:
 // The program's query builder; each program creates it at its start (the
 // main program on first use).
 extern TFrMontaSql* FrMontaSql;
+
+// What every launcher of the query builder does: VarDbMontaSql cleared and
+// filled with the five texts and the title of the launcher's own database
+// (an empty server, this machine, passed as "LOCALHOST"), then
+// TFrMontaSql::Execute on FrMontaSql, created when the program has none yet.
+void ExecutaMontaSql(const QString& diretorio, const QString& arquivo, const QString& servidor,
+                     const QString& usuario, const QString& senha, const QString& titulo);
