@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrMensOutros.h"
 #include "fb/Catalog.h"
 #include "fb/Database.h"
 #include "fb/Error.h"
@@ -20,6 +21,11 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,6 +355,51 @@ TEST_F(Construtor, ARefusedCreateTableOnAReadOnlyDatabaseReachesTheCallerAndNoth
     EXPECT_EQ(QFileInfo(caminho).size(), tamanho);
     EXPECT_EQ(Coluna0("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG,0) = 0"), QStringList{"4"});
     EXPECT_TRUE(dialogos.shown().isEmpty());
+}
+
+// ------------------------------------------------------------ commands
+
+TEST_F(Construtor, CommandsAreCommittedAtOnceAndAFailureNamesTheCommand) {
+    QString umaLinha, linhas, janela, mensagemJanela;
+    int linhasJanela = -1;
+    bool esc = false;
+    Abre([&](TFrMontaSql& j) {
+        j.EnviaComandoDb(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (1, 'UM')"));
+        EXPECT_EQ(Coluna0("SELECT NOME FROM CLIENTES"), QStringList{"UM"}) << "committed, retaining";
+        EXPECT_TRUE(j.Tr.InTransaction());
+        umaLinha = Erro([&] { j.EnviaComandoDb(QStringLiteral("INSERT INTO NENHUMA VALUES (1)")); });
+        // The lines' failure shows in the builder's message window first.
+        QTimer fecha;
+        fecha.setInterval(5);
+        QObject::connect(&fecha, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<TFrMensBrevanton2*>(QApplication::activeModalWidget());
+            if (!m) return;
+            janela = m->objectName();
+            mensagemJanela = m->Memo1->toPlainText();
+            linhasJanela = m->StringGrid1->rowCount();
+            m->reject();
+        });
+        fecha.start();
+        linhas = Erro([&] {
+            j.EnviaComandoDb(QStringList{QStringLiteral("UPDATE NENHUMA"), QStringLiteral("SET X = 1")});
+        });
+        fecha.stop();
+        // Esc closes the window.
+        j.setResult(QDialog::Accepted);
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&j, &tecla);
+        esc = j.result() == QDialog::Rejected;
+    });
+    EXPECT_TRUE(umaLinha.startsWith("erro rotina TFrMontaSql::EnviaComandoDb: ")) << umaLinha.toStdString();
+    EXPECT_TRUE(umaLinha.contains("NENHUMA")) << "the engine's message names the table";
+    EXPECT_TRUE(umaLinha.endsWith("\ncomando: INSERT INTO NENHUMA VALUES (1)")) << umaLinha.toStdString();
+    EXPECT_TRUE(linhas.startsWith("ERRO ROTINA TFrMontaSql::EnviaComandoDb: ")) << linhas.toStdString();
+    EXPECT_FALSE(linhas.contains("comando:"));
+    EXPECT_EQ(janela, "FrMensMontaSql");
+    EXPECT_EQ(mensagemJanela.trimmed(), linhas);
+    EXPECT_EQ(linhasJanela, 2);
+    EXPECT_TRUE(esc);
+    delete FrMensMontaSql;
 }
 
 // ------------------------------------------------------------ pool
