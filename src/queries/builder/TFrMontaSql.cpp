@@ -369,9 +369,28 @@ void TFrMontaSql::constroiPaginasSeguintes() {
         Pagina(PageControl13, QString(), t);
 
     PageControlGen = Paginas(TabSheetGen, QStringLiteral("PageControlGen"));
-    for (const QString& t : {QStringLiteral("        GENERICO 1        "), QStringLiteral("        GENERICO 2        "),
-                             QStringLiteral("          GENERICO 3           "),
-                             QStringLiteral("       EXPORTA CPP        "), QStringLiteral("    GENERATORS      ")})
+    const struct {
+        QString titulo, lista, caixa;
+        QListWidget** l;
+        QCheckBox** c;
+    } genericos[] = {
+        {QStringLiteral("        GENERICO 1        "), QStringLiteral("ListBox1"), QStringLiteral("CheckBox8"), &ListBox1,
+         &CheckBox8},
+        {QStringLiteral("        GENERICO 2        "), QStringLiteral("ListBox3"), QStringLiteral("CheckBox7"), &ListBox3,
+         &CheckBox7},
+        {QStringLiteral("          GENERICO 3           "), QStringLiteral("ListBox14"), QStringLiteral("CheckBox14"),
+         &ListBox14, &CheckBox14},
+    };
+    for (const auto& g : genericos) {
+        QWidget* pg = Pagina(PageControlGen, QString(), g.titulo);
+        auto* lg = new QVBoxLayout(pg);
+        *g.c = new QCheckBox(QStringLiteral("Abrir Com System Tables"), pg);
+        (*g.c)->setObjectName(g.caixa);
+        *g.l = Lista(pg, g.lista);
+        lg->addWidget(*g.c);
+        lg->addWidget(*g.l, 1);
+    }
+    for (const QString& t : {QStringLiteral("       EXPORTA CPP        "), QStringLiteral("    GENERATORS      ")})
         Pagina(PageControlGen, QString(), t);
     TabSheet21 = Pagina(PageControlGen, QStringLiteral("TabSheet21"), QString());
     Pagina(PageControlGen, QString(), QStringLiteral("Exporta Nomes"));
@@ -488,11 +507,13 @@ void TFrMontaSql::EnviaComandoDb(const QStringList& linhas) {
     }
 }
 
-void TFrMontaSql::ListaTabelas(QStringList& lista) {
+void TFrMontaSql::ListaTabelas(QStringList& lista) { nomesTabelas(lista, CheckBox1->isChecked()); }
+
+void TFrMontaSql::nomesTabelas(QStringList& lista, bool sistema) {
     lista.clear();
     fb::Query q(db, &Tr);
     QString sql = QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NULL");
-    if (!CheckBox1->isChecked()) sql += QStringLiteral(" AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    if (!sistema) sql += QStringLiteral(" AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     q.setSql(sql + QStringLiteral(" ORDER BY RDB$RELATION_NAME"));
     q.Open();
     for (; !q.Eof(); q.Next()) lista << q.Fields(0).AsString().trimmed();
@@ -815,6 +836,16 @@ void TFrMontaSql::BbExcluiJoinClick() {
     Consulta.ExcluiItemJoin(k, i);
     listaJoin(k);
 }
+
+void TFrMontaSql::listaTabelasGenerico(QListWidget* lista, const QCheckBox* sistema) {
+    QStringList nomes;
+    nomesTabelas(nomes, sistema->isChecked());
+    PoeItens(lista, nomes);
+}
+
+void TFrMontaSql::ListaTabelasGenerico1() { listaTabelasGenerico(ListBox1, CheckBox8); }
+void TFrMontaSql::ListaTabelasGenerico2() { listaTabelasGenerico(ListBox3, CheckBox7); }
+void TFrMontaSql::ListaTabelasGenerico3() { listaTabelasGenerico(ListBox14, CheckBox14); }
 
 void TFrMontaSql::BbAnterior2Click() { PageControl4->setActivePage(TabSheet14); }
 

@@ -98,6 +98,13 @@ public:
     void ListaApelidos(QStringList& lista) const;
     void MostraApelidos() const;
     int IndiceTabelaJoin() const;
+    // The table lists of the three generic editors (ListBox1, ListBox3,
+    // ListBox14): base tables in name order, system tables too while the
+    // editor's "Abrir Com System Tables" (CheckBox8, CheckBox7, CheckBox14)
+    // is ticked.
+    void ListaTabelasGenerico1();
+    void ListaTabelasGenerico2();
+    void ListaTabelasGenerico3();
     // Fills the condition from the editor; item.Ok tells whether it could.
     void PreencheItemJoin(TItemJoin& item);
 
@@ -148,6 +155,9 @@ public:
                     *PageControlTab6 = nullptr, *PageControlTab6_4 = nullptr, *PageControlTab31 = nullptr,
                     *PageControlTab31_5 = nullptr;
     QWidget* TabSheet21 = nullptr;
+    // The generic editors' table lists.
+    QListWidget *ListBox1 = nullptr, *ListBox3 = nullptr, *ListBox14 = nullptr;
+    QCheckBox *CheckBox8 = nullptr, *CheckBox7 = nullptr, *CheckBox14 = nullptr;
 
     // " Insere Tabelas "
     QListWidget* CheckListBox1 = nullptr;  // Tabelas Disponíveis
@@ -178,6 +188,8 @@ private:
     void constroiPaginasSeguintes();
     void preencheTabelasDisponiveis();
     void listaJoin(int k);
+    void listaTabelasGenerico(QListWidget* lista, const QCheckBox* sistema);
+    void nomesTabelas(QStringList& lista, bool sistema);
     bool preenchendo_ = false;
 };
 

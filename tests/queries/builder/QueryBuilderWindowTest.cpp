@@ -476,6 +476,21 @@ TEST_F(Construtor, TheAvailableTablesAreBaseTablesInNameOrderWithSystemTablesOnR
     });
 }
 
+TEST_F(Construtor, EachGenericEditorListsTablesWithItsOwnSystemTableBox) {
+    Abre([&](TFrMontaSql& j) {
+        j.CheckBox7->setChecked(true);
+        j.ListaTabelasGenerico1();
+        j.ListaTabelasGenerico2();
+        j.ListaTabelasGenerico3();
+        EXPECT_EQ(Itens(j.ListBox1), Itens(j.CheckListBox1));
+        EXPECT_EQ(Itens(j.ListBox14), Itens(j.CheckListBox1));
+        EXPECT_TRUE(Itens(j.ListBox3).contains("RDB$RELATIONS"));
+        EXPECT_TRUE(Itens(j.ListBox3).contains("CLIENTES"));
+        EXPECT_FALSE(Itens(j.ListBox3).contains("V_CLIENTES"));
+        EXPECT_FALSE(Itens(j.CheckListBox1).contains("RDB$RELATIONS")) << "the first page keeps its own box";
+    });
+}
+
 TEST_F(Construtor, TickingAddsATableOnceAndUntickingRemovesItsFirstLine) {
     Abre([&](TFrMontaSql& j) {
         Marca("CLIENTES", true);
