@@ -190,12 +190,20 @@ TEST_F(Construtor, ExecuteNeedsFolderFileAndUserButNeitherServerNorPassword) {
 TEST_F(Construtor, TheCaptionTitleAndFirstPageAreSetAtEveryOpening) {
     QString legenda, titulo;
     QWidget* pagina = nullptr;
+    QStringList comSenha;
     w->PageControl4->setActivePage(w->TabSheet15);
+    VarDbMontaSql.senha = QStringLiteral("senha-do-chamador");
     Abre([&](TFrMontaSql& j) {
         legenda = j.windowTitle();
         titulo = j.Label8->text();
         pagina = j.PageControl4->ActivePage();
+        // The caller's password shows nowhere in the window.
+        for (const QLabel* l : j.findChildren<QLabel*>())
+            if (l->text().contains("senha-do-chamador")) comSenha << l->objectName();
+        for (const QLineEdit* e : j.findChildren<QLineEdit*>())
+            if (e->text().contains("senha-do-chamador")) comSenha << e->objectName();
     });
+    EXPECT_TRUE(comSenha.isEmpty()) << comSenha.join(", ").toStdString();
     EXPECT_EQ(legenda, "MONTA CONSULTAS SQL");
     EXPECT_EQ(titulo, "CONSULTAS DE TESTE");
     EXPECT_EQ(pagina, w->TabSheet14);
