@@ -18,6 +18,7 @@
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "imports/os/TFrImportaOs.h"
+#include "queries/builder/TFrMontaSql.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
@@ -407,10 +408,16 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonIntimacoes, ButtonAcoesFiscais, ButtonMontaSql})
+    for (QPushButton* b : {ButtonVistorias, ButtonIntimacoes, ButtonAcoesFiscais})
         Indisponivel(b);
     connect(ButtonOrdensServico, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrImportaOs).Execute(1); }); });
+    connect(ButtonMontaSql, &QPushButton::clicked, this, [this] {
+        protege([] {
+            ExecutaMontaSql(PastaBancoDeDadosApl(), NomeArquivoBancoDeDadosApl(), ServidorDbApl(), UsuarioDbApl(),
+                            SenhaDbApl(), Rotinasgerais::TextoVersao());
+        });
+    });
     connect(ButtonConfigApl, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrConfigApl).Executa(); }); });
     connect(ButtonGerencia, &QPushButton::clicked, this,

@@ -13,6 +13,8 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "records/TInfServico.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -145,12 +147,11 @@ void TFrAjustaDb::constroi() {
     BitBtnRetorna = Botao(this, QStringLiteral("BitBtnRetorna"), QStringLiteral("RETORNA"));
     ButtonMontaSql = Botao(this, QStringLiteral("ButtonMontaSql"),
                            bancoApl_ ? QStringLiteral("MONTA SQL APLICAÇÃO") : QStringLiteral("MONTA SQL"));
-    // The query builder is not part of this program yet.
-    inicial::Indisponivel(ButtonMontaSql);
     barra->addWidget(LabelTitulo, 1);
     barra->addWidget(BitBtnRetorna);
     barra->addWidget(ButtonMontaSql);
     Liga(BitBtnRetorna, this, [this] { BitBtnRetornaClick(); });
+    Liga(ButtonMontaSql, this, [this] { ButtonMontaSqlClick(); });
 
     PaginaPrincipal = new QWidget;
     auto* lp = new QVBoxLayout(PaginaPrincipal);
@@ -1174,6 +1175,12 @@ void TFrAjustaDbApl::AtribuiModulos(Tdmdbapl* modulo, Tdmarquivosapl* consultas)
     consultas_ = consultas;
 }
 
+void TFrAjustaDbApl::ButtonMontaSqlClick() {
+    Tdmdbapl* m = modulo();
+    ExecutaMontaSql(m->PastaBancoDeDados(), m->NomeArquivoBancoDeDados(), m->Servidor(), m->Usuario(), m->Senha(),
+                    Rotinasgerais::TextoVersao());
+}
+
 Tdmdbapl* TFrAjustaDbApl::modulo() const {
     Tdmdbapl* m = modulo_ ? modulo_ : dmdbapl;
     if (!m) throw Rotinasgerais::Erro(QStringLiteral("módulo do banco de dados da aplicação não criado"));
@@ -1281,6 +1288,12 @@ TFrAjustaDbEmp::~TFrAjustaDbEmp() {
 }
 
 void TFrAjustaDbEmp::AtribuiModulo(Tdmdbemp* modulo) { modulo_ = modulo; }
+
+void TFrAjustaDbEmp::ButtonMontaSqlClick() {
+    Tdmdbemp* m = modulo();
+    ExecutaMontaSql(m->PastaBancoDeDados(), m->NomeArquivoBancoDeDados(), m->Servidor(), m->Usuario(), m->Senha(),
+                    servico.TextoServico());
+}
 
 Tdmdbemp* TFrAjustaDbEmp::modulo() const {
     Tdmdbemp* m = modulo_ ? modulo_ : dmdbemp;

@@ -94,6 +94,10 @@ public:
 
     // ------------------------------------------------------- handlers
     void BitBtnRetornaClick();  // RETORNA
+    // "MONTA SQL APLICAÇÃO" / "MONTA SQL": the query builder on this
+    // window's own database, titled with the version text (application) or
+    // the current service's text (audit).
+    virtual void ButtonMontaSqlClick() = 0;
     // "Mostra Tabelas"
     void Button1Click();  // Mostrar
     void ListBox1DblClick();
@@ -277,6 +281,7 @@ public:
     ~TFrAjustaDbApl() override;
     // The modules it works through (dmdbapl and dmarquivosapl unless set).
     void AtribuiModulos(Tdmdbapl* modulo, Tdmarquivosapl* consultas);
+    void ButtonMontaSqlClick() override;
 
     // REUNE_NCM page
     void ButtonReuneNcmClick();  // Cria View REUNE_NCM
@@ -358,6 +363,7 @@ public:
     ~TFrAjustaDbEmp() override;
     // The module it works through (dmdbemp unless set).
     void AtribuiModulo(Tdmdbemp* modulo);
+    void ButtonMontaSqlClick() override;
 
     QLabel* LabelBanco = nullptr;  // the audit database's full name
 

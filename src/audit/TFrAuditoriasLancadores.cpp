@@ -43,6 +43,7 @@
 #include "editors/TFrCadProd.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
+#include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
@@ -140,6 +141,14 @@ void DetalhesLinha(W& w) {
     fb::Query* q = w.DBGrid34->dataSource() ? w.DBGrid34->DataSet() : nullptr;
     if (!q || !q->Active() || q->Eof()) return;
     JanelaSobDemanda(FrExibeCalcula).Executa(*q);
+}
+
+// "Construtor de Consultas": the query builder on the audit database,
+// titled with the current service.
+void ConstrutorDeConsultas(W&) {
+    Tdmdbemp& emp = Dmdbemp();
+    ExecutaMontaSql(emp.PastaBancoDeDados(), emp.NomeArquivoBancoDeDados(), emp.Servidor(), emp.Usuario(),
+                    emp.Senha(), servico.TextoServico());
 }
 
 // Every handler of the menus, the popup and the panel, with the operation
@@ -320,7 +329,7 @@ const W::Handler kHandlers[] = {
      [](W& w) { w.ArrecadacaoContribAtual1Click(); }},
     {"ArrecadacaoContribAtual21Click", "TFrAuditorias: arrecadação do contribuinte 2", nullptr},
     {"TabelasZUFImportadas1Click", "TFrConsultas::ListaTabelasZuf", nullptr},
-    {"ConstrutordeConsultas1Click", "TFrMontaSql::Execute", nullptr},
+    {"ConstrutordeConsultas1Click", "TFrMontaSql::Execute", &ConstrutorDeConsultas},
     {"AudNotasFiscaisdeEntrada1Click", "ConsultaNotasEntrada", nullptr},
     {"ItensdeProdutos4Click", "TFrConsultas::SelecionaProduto", nullptr},
     {"GruposdeProdutos3Click", "TFrConsultas::ConsultaGruposProdutos", nullptr},

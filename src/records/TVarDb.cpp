@@ -54,7 +54,9 @@ void TVarDbMontaSql::Limpa() {
 }
 
 bool TVarDbMontaSql::Pronta() {
-    ok = cincoPreenchidos(diretorio, arquivo, servidor, usuario, senha);
+    // The server may be empty (this machine) and so may the password (the
+    // embedded engine does not ask for one; a server refuses a wrong one).
+    ok = !diretorio.isEmpty() && !arquivo.isEmpty() && !usuario.isEmpty();
     return ok;
 }
 

@@ -71,6 +71,7 @@ public:
 
     TVarDbMontaSql() { Limpa(); }
     void Limpa();
+    // Folder, file and user filled; remembered in ok.
     bool Pronta();
     // Pronta evaluated again, negated.
     bool operator!() { return !Pronta(); }

@@ -70,7 +70,12 @@ TEST(ConnectionRecords, ReadinessAndPaths) {
     m.senha = "s";
     EXPECT_FALSE(!m);
     EXPECT_TRUE(m.ok);
+    // Neither the password nor the server is needed: this machine's engine
+    // asks for no password.
     m.senha.clear();
+    m.servidor.clear();
+    EXPECT_TRUE(m.Pronta());
+    m.usuario.clear();
     EXPECT_FALSE(m.Pronta());
     EXPECT_FALSE(m.ok);
     EXPECT_EQ(m.PathCompleto(), QDir::toNativeSeparators("/x/A.GDB"));

@@ -1,0 +1,205 @@
+#pragma once
+
+// The query builder's window: it owns its connection and transaction and
+// opens, at every Execute, the database that VarDbMontaSql names (the
+// application database, an audit database, an import store), after adding
+// the builder's own tables to it. Its pages compose a SELECT step by step;
+// the pages of the tools that are not in this program yet are there with
+// their launch buttons disabled.
+//
+// Rules the window keeps:
+// - one connection per Execute, opened before the window shows and closed on
+//   every way out, and one transaction on it with a retaining commit after
+//   every command and every release of a query;
+// - user and password come from the caller and are never shown;
+// - a database that cannot be opened is reported with the engine's message
+//   and its path, and the window does not show; no file is ever created.
+
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/StoredProc.h"
+#include "queries/builder/TInfConsulta.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStatusBar;
+class QWidget;
+namespace ui {
+class DataSource;
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+class TFrMontaSql : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int TamanhoPool = 15;
+
+    explicit TFrMontaSql(QWidget* parent = nullptr);
+    ~TFrMontaSql() override;
+
+    // Opens the database VarDbMontaSql names and shows the window modally;
+    // the connection is closed when it returns, whichever way. Raises
+    // "ERRO ROTINA TFrMontaSql::Execute: \n\nVariáveis VarDbMontaSql não
+    // foram preenchidas" when the record is not ready, and the error of
+    // AbreBancoDeDados when the database cannot be opened; in both cases the
+    // window is not shown.
+    void Execute();
+    // How Execute shows the window: exec() unless a test puts another
+    // showing in its place.
+    std::function<int()> MostraModal;
+
+    // ------------------------------------------------- shared routines
+    // Opens db and starts tr through IbTabMontaSql. Any failure is raised as
+    // "ERRO ROTINA TFrMontaSql::AbreBancoDeDados\n\nbanco de dados [<path>]
+    // não pode ser aberto\n\n" followed by the engine's message.
+    void AbreBancoDeDados();
+    // Runs one command on ibsql and commits retaining; a failure is raised as
+    // "erro rotina TFrMontaSql::EnviaComandoDb: " + message + "\ncomando: " +
+    // the command.
+    void EnviaComandoDb(const QString& sql);
+    // The lines as one command; a failure is shown with the numbered lines
+    // in the builder's message window, then raised.
+    void EnviaComandoDb(const QStringList& linhas);
+    // The database's tables (views never) in name order; the system tables
+    // too while "Tabelas do Sistema" is ticked.
+    void ListaTabelas(QStringList& lista);
+    void CommitRetaining();
+    void FechaBancoDeDados();
+    // The next key of a table, from its procedure PROC_GEN_<tabela>.
+    int ProximoCodigo(const QString& tabela);
+    // ds of the first pool query that is not open; nullptr when all are.
+    ui::DataSource* PegaQueryGenericoVazio();
+    // A grid without data source is left untouched (nothing committed).
+    void LiberaGrade(ui::DBGrid* grade);
+    void FechaQueryGenerico(ui::DataSource* fonte);
+    void FechaQueryGenerico(fb::Query* dataset);
+    // Empties the chosen tables and columns and the query model.
+    void LimpaConsulta();
+
+    // --------------------------------------- tables and joins (wizard)
+    // The columns of the table, from its field descriptions (nothing is
+    // fetched); nothing when the name is empty.
+    void ListaCamposTabela(const QString& tabela, QStringList& lista);
+    void ListaApelidos(QStringList& lista) const;
+    void MostraApelidos() const;
+    int IndiceTabelaJoin() const;
+    // The table lists of the three generic editors (ListBox1, ListBox3,
+    // ListBox14): base tables in name order, system tables too while the
+    // editor's "Abrir Com System Tables" (CheckBox8, CheckBox7, CheckBox14)
+    // is ticked.
+    void ListaTabelasGenerico1();
+    void ListaTabelasGenerico2();
+    void ListaTabelasGenerico3();
+    // Fills the condition from the editor; item.Ok tells whether it could.
+    void PreencheItemJoin(TItemJoin& item);
+
+    void CheckListBox1Click();
+    void CheckListBox1ClickCheck(QListWidgetItem* item);
+    void CheckBox1Click();
+    void BitBtn11Click();  // up
+    void BitBtn12Click();  // down
+    void Button19Click();  // <-- duplica tabela
+    void Button20Click();  // <<-- Exclui Tabela
+    void BbProximo1Click();
+    void BitBtn1Click();  // &Retorna
+    void ListBox8Click();
+    void ComboBox6Change();
+    void ComboBox9Change();
+    void BbNovoJoinClick();
+    void BbAlteraJoinClick();
+    void BbExcluiJoinClick();
+    void BbAnterior2Click();
+
+    // The query under construction.
+    TInfConsulta Consulta;
+    QStringList ListaCmdCampos;
+    QStringList ListaCmdValores;
+    int VoltaPrepTextoCpp = 0;
+    int TabGenericoExporta = 0;
+
+    // ------------------------------------------------------- components
+    fb::Database db;
+    // The designer's `tr` (QObject's tr() holds that name).
+    fb::Transaction Tr;
+    fb::StoredProc proc;
+    fb::Query ibsql;
+    std::array<std::unique_ptr<fb::Query>, TamanhoPool> qr;
+    std::array<ui::DataSource*, TamanhoPool> ds{};
+
+    // ---------------------------------------------------------- widgets
+    QWidget* Panel1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel *StatusPainel0 = nullptr, *StatusPainel1 = nullptr;
+    ui::PageControl* PageControl4 = nullptr;
+    QWidget *TabSheet14 = nullptr, *TabSheet15 = nullptr, *TabSheet16 = nullptr, *TabSheet19 = nullptr,
+            *TabSheet4 = nullptr, *TabSheet17 = nullptr, *TabSheet18 = nullptr, *TabSheet10 = nullptr,
+            *TabSheet40 = nullptr, *TabSheetGen = nullptr, *TabSheet5 = nullptr, *TabSheet6 = nullptr,
+            *TabSheet8 = nullptr, *TabSheet9 = nullptr, *TabSheet28 = nullptr, *TabSheet31 = nullptr;
+    ui::PageControl *PageControlTab4 = nullptr, *PageControl13 = nullptr, *PageControlGen = nullptr,
+                    *PageControlTab6 = nullptr, *PageControlTab6_4 = nullptr, *PageControlTab31 = nullptr,
+                    *PageControlTab31_5 = nullptr;
+    QWidget* TabSheet21 = nullptr;
+    // The generic editors' table lists.
+    QListWidget *ListBox1 = nullptr, *ListBox3 = nullptr, *ListBox14 = nullptr;
+    QCheckBox *CheckBox8 = nullptr, *CheckBox7 = nullptr, *CheckBox14 = nullptr;
+
+    // " Insere Tabelas "
+    QListWidget* CheckListBox1 = nullptr;  // Tabelas Disponíveis
+    QCheckBox* CheckBox1 = nullptr;        // Tabelas do Sistema
+    QListWidget* ListBox5 = nullptr;       // Campos da Tabela
+    QListWidget* ListBox6 = nullptr;       // Ordem das Tabelas Selecionadas
+    QListWidget* ListBox7 = nullptr;       // chosen columns (next page)
+    QPushButton *BitBtn11 = nullptr, *BitBtn12 = nullptr, *Button19 = nullptr, *Button20 = nullptr,
+                *Button22 = nullptr, *BbProximo1 = nullptr, *BitBtn1 = nullptr, *Button2 = nullptr,
+                *Button6 = nullptr, *Button8 = nullptr, *Button80 = nullptr;
+    // " Associa Tabelas "
+    QLineEdit* Edit3 = nullptr;
+    QListWidget *ListBox8 = nullptr, *ListBox10 = nullptr, *ListBox9 = nullptr;
+    QGroupBox *GrupoLeft = nullptr, *GrupoOuter = nullptr, *GrupoAnd = nullptr;
+    QButtonGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr;
+    QComboBox *ComboBox6 = nullptr, *ComboBox7 = nullptr, *ComboBox8 = nullptr, *ComboBox9 = nullptr,
+              *ComboBox10 = nullptr;
+    QPushButton *BbNovoJoin = nullptr, *BbAlteraJoin = nullptr, *BbExcluiJoin = nullptr, *BbAnterior2 = nullptr,
+                *BbProximo2 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void constroi();
+    void constroiInsereTabelas();
+    void constroiAssociaTabelas();
+    void constroiPaginasSeguintes();
+    void preencheTabelasDisponiveis();
+    void listaJoin(int k);
+    void listaTabelasGenerico(QListWidget* lista, const QCheckBox* sistema);
+    void nomesTabelas(QStringList& lista, bool sistema);
+    bool preenchendo_ = false;
+};
+
+// The program's query builder; each program creates it at its start (the
+// main program on first use).
+extern TFrMontaSql* FrMontaSql;
+
+// What every launcher of the query builder does: VarDbMontaSql cleared and
+// filled with the five texts and the title of the launcher's own database
+// (an empty server, this machine, passed as "LOCALHOST"), then
+// TFrMontaSql::Execute on FrMontaSql, created when the program has none yet.
+void ExecutaMontaSql(const QString& diretorio, const QString& arquivo, const QString& servidor,
+                     const QString& usuario, const QString& senha, const QString& titulo);
