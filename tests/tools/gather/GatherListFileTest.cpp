@@ -145,6 +145,13 @@ TEST_F(GatherListFile, SavingNeedsOriginsAndAFileThatCannotBeOpenedIsReported) {
     // The chooser got the list filter for this use and its own one back.
     EXPECT_EQ(UltimoFiltro(j.dialogos), "arquivos texto (*.txt) (*.txt);;Todos os arquivos(*.*) (*.*)");
     EXPECT_EQ(w().OpenDialog1.Filter, filtro);
+
+    // A name typed without extension gets ".txt".
+    j.dialogos.answerOpenFiles({D("a.txt")});
+    w().BtAdicionarClick();
+    Salva(D("semextensao"));
+    EXPECT_TRUE(QFile::exists(D("semextensao.txt")));
+    EXPECT_FALSE(QFile::exists(D("semextensao")));
 }
 
 TEST_F(GatherListFile, PathsTheCodePageHoldsAreWrittenInItAndOthersInUtf8BothReadBackUnchanged) {

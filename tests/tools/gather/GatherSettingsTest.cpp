@@ -137,3 +137,27 @@ TEST(GatherSettings, AFirstRunStartsInTheProgramFolderAndWritesEachKeyOnlyAfterI
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GatherSettings, ASettingsWriteTheSystemRefusesStopsItsOperationInTheErrorBoxAndTheWindowGoesOn) {
+    gathertest::Janela j;
+    // A folder where the settings file should be: no user can write it.
+    QDir().mkpath(sorvanela::ArquivoIni->FileName());
+    const QString a = gathertest::Em(j.dados.path(), "a.txt");
+    j.dialogos.answerOpenFiles({a});
+    j.w->BtAdicionar->click();
+    ASSERT_EQ(j.dialogos.shown().size(), 2);
+    const ui::ScriptedDialogs::Shown& erro = j.dialogos.shown().last();
+    EXPECT_EQ(erro.kind, ui::ScriptedDialogs::Kind::Message);
+    EXPECT_EQ(erro.title, "Erro");
+    EXPECT_TRUE(erro.text.contains(sorvanela::ArquivoIni->FileName())) << erro.text.toStdString();
+    EXPECT_EQ(j.w->CheckListBox1->count(), 0) << "the files are added only after the key was written";
+    // The next operation runs as usual.
+    gathertest::Cria(a);
+    j.w->Edit3->setText(a);
+    j.w->BitBtn12->click();
+    EXPECT_EQ(gathertest::Itens(j.w->CheckListBox1), QStringList{a});
+}
+
+}  // namespace
