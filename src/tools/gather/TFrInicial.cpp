@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -110,6 +111,22 @@ bool Salva(DialogoArquivo& d) {
 }
 
 const int kDesativada = Qt::UserRole + 1;
+
+// The user's clicks move an origin's box on from unticked to ticked, then
+// grayed, then unticked again (Qt's own order puts grayed second).
+class MarcaTresEstados : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
+                     const QModelIndex& indice) override {
+        const auto antes = Qt::CheckState(indice.data(Qt::CheckStateRole).toInt());
+        if (!QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice)) return false;
+        if (Qt::CheckState(indice.data(Qt::CheckStateRole).toInt()) == antes) return true;
+        const Qt::CheckState seguinte =
+            antes == Qt::Unchecked ? Qt::Checked : antes == Qt::Checked ? Qt::PartiallyChecked : Qt::Unchecked;
+        return modelo->setData(indice, seguinte, Qt::CheckStateRole);
+    }
+};
 const char* const kFiltroTexto = "arquivos texto (*.txt)|*.txt|Todos os arquivos(*.*)|*.*";
 
 // A handler run from the window: what it does not catch goes to the
@@ -277,6 +294,7 @@ void TFrInicial::constroi() {
     origens->addWidget(Panel9);
     auto* divisor1 = new QSplitter(Qt::Vertical, GbOrigens);
     CheckListBox1 = Lista(divisor1, "CheckListBox1");
+    CheckListBox1->setItemDelegate(new MarcaTresEstados(CheckListBox1));
     auto* faltantes1 = new QWidget(divisor1);
     auto* faltantes1Layout = new QVBoxLayout(faltantes1);
     faltantes1Layout->setContentsMargins(0, 0, 0, 0);

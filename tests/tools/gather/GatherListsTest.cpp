@@ -340,3 +340,58 @@ TEST_F(GatherLists, TheBothListsPageIsRefilledWhenShownOnlyAfterTheFourOperation
 }
 
 }  // namespace
+
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+namespace {
+
+using namespace gathertest;
+
+// Clicks the tick box of a line as the user does.
+void ClicaNaMarca(QListWidget* lista, int linha) {
+    QStyleOptionViewItem opcao;
+    opcao.rect = lista->visualItemRect(lista->item(linha));
+    opcao.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opcao.state |= QStyle::State_Enabled;
+    const QRect caixa = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, lista);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, caixa.center());
+}
+
+TEST(GatherMarks, TheUsersClicksCycleAnOriginThroughTickedAndGrayedAndADisabledOneDoesNotAnswer) {
+    Janela j;
+    sorvanela::TFrInicial& w = *j.w;
+    const QString existe = Em(j.dados.path(), "existe.txt");
+    Cria(existe);
+    const QString lista = j.dados.file("lista.txt");
+    Cria(lista, ("\r\n\r\n001" + existe + "\r\n001" + Em(j.dados.path(), "falta.txt") + "\r\n").toUtf8());
+    j.dialogos.answerOpenFiles({lista});
+    w.BtAbrirClick();
+    ASSERT_EQ(Marcas(w.CheckListBox1), "--");
+    w.PageControl1->setCurrentWidget(w.TabSheet1);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QString vistas;
+    for (int vez = 0; vez < 3; ++vez) {
+        ClicaNaMarca(w.CheckListBox1, 0);
+        vistas += Marcas(w.CheckListBox1).left(1);
+    }
+    EXPECT_EQ(vistas, "v?-");
+    ClicaNaMarca(w.CheckListBox1, 1);
+    EXPECT_EQ(Marcas(w.CheckListBox1), "--") << "the missing origin is disabled";
+    // The destinations have two states only.
+    const QString d = Em(j.dados.path(), "d");
+    QDir().mkpath(d);
+    w.PageControl1->setCurrentWidget(w.TabSheet2);
+    w.Edit1->setText(d);
+    w.BitBtn6Click();
+    vistas.clear();
+    for (int vez = 0; vez < 2; ++vez) {
+        ClicaNaMarca(w.CheckListBox2, 0);
+        vistas += Marcas(w.CheckListBox2);
+    }
+    EXPECT_EQ(vistas, "v-");
+}
+
+}  // namespace
