@@ -395,3 +395,21 @@ TEST(GatherMarks, TheUsersClicksCycleAnOriginThroughTickedAndGrayedAndADisabledO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GatherWindow, SairAndTheEscKeyCloseTheWindowAskingNothing) {
+    for (bool tecla : {false, true}) {
+        gathertest::Janela j;
+        sorvanela::TFrInicial& w = *j.w;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        if (tecla) QTest::keyClick(w.Edit1, Qt::Key_Escape);
+        else w.BtSair->click();
+        EXPECT_FALSE(w.isVisible()) << (tecla ? "Esc" : "Sai&r");
+        EXPECT_TRUE(j.dialogos.shown().isEmpty());
+    }
+}
+
+}  // namespace
