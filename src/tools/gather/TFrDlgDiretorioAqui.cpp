@@ -37,6 +37,8 @@ TFrDlgDiretorioAqui::TFrDlgDiretorioAqui(QWidget* parent) : TFrDlgDiretorio(pare
         FilterComboBox1->setItemData(0, QStringLiteral("*.exe"));
         AtualizaListas();
     });
+    // Room for file names beside the folder list.
+    FileListBox1->setMinimumWidth(220);
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
     AtualizaListas();
 }

@@ -314,6 +314,7 @@ void TFrInicial::constroi() {
     Label2->setStyleSheet(QStringLiteral("font-weight: bold;"));
     ListBox1 = Lista(Panel13, "ListBox1");
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, BitBtn5, Label2, ListBox1}) nomes->addWidget(w);
+    Panel13->setMaximumWidth(260);
     origens->addWidget(Panel13);
     Panel26 = Painel(TabSheet1, "Panel26");
     auto* faixaOrigem = new QGridLayout(Panel26);
