@@ -12,6 +12,7 @@
 
 #include "app/RotinasInterno.h"
 #include "app/Rotinasgerais.h"
+#include "app/RotinasgeraisArquivos.h"
 #include "fb/Query.h"
 #include "text/BrFormat.h"
 #include "text/Cp1252.h"
@@ -68,12 +69,27 @@ QString PastaExportaHtml() { return pasta(QStringLiteral("ExportaHtml"), false);
 QString PastaExportaExcel() { return pasta(QStringLiteral("ExportaEXCEL"), true); }
 QString PastaTmp() { return pasta(QStringLiteral("tmp"), false); }
 
+namespace {
+// Unbuffered, so that a write cut short (a full disk) is seen here: a
+// buffered one that fails half-way while the file is closed still lets
+// QSaveFile put the cut file in place.
+void gravaBytesInteiros(const QString& arquivo, const QByteArray& bytes) {
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
+        throw Erro(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+}
+}  // namespace
+
 void GravaLinhasTexto(const QString& arquivo, const QStringList& linhas) {
     QByteArray bytes;
     for (const QString& l : linhas) bytes += text::Cp1252::encode(l) + "\r\n";
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw Erro(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    gravaBytesInteiros(arquivo, bytes);
+}
+
+void GravaLinhasTextoUtf8(const QString& arquivo, const QStringList& linhas) {
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& l : linhas) bytes += l.toUtf8() + "\r\n";
+    gravaBytesInteiros(arquivo, bytes);
 }
 
 // ============================================================ the text files

@@ -1,4 +1,5 @@
 #include "app/Rotinasgerais.h"
+#include "app/RotinasgeraisArquivos.h"
 
 #include <vector>
 
@@ -571,19 +572,24 @@ bool CriaDiretorio(const QString& caminho) {
 }
 
 namespace {
-QStringList arquivosDaPasta(const QString& mascara, const QString& pasta) {
+QStringList arquivosDaPasta(const QString& mascara, const QString& pasta, bool ocultos = true) {
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) return {};
     // "*.*" takes names without extension too, as the file system's own
     // search does.
     const QString filtro = mascara == QStringLiteral("*.*") ? QStringLiteral("*") : mascara;
-    QDir dir(pasta, filtro, QDir::Name | QDir::IgnoreCase, QDir::Files | QDir::Hidden | QDir::System);
+    QDir dir(pasta, filtro, QDir::Name | QDir::IgnoreCase,
+             ocultos ? QDir::Files | QDir::Hidden | QDir::System : QDir::Files);
     return dir.entryList();
 }
 }  // namespace
 
-int ListaArquivos(const QString& mascara, const QString& pasta, QStringList& lista) {
-    lista = arquivosDaPasta(mascara, pasta);
+int ListaArquivos(const QString& mascara, const QString& pasta, QStringList& lista, bool ocultos) {
+    lista = arquivosDaPasta(mascara, pasta, ocultos);
     return int(lista.size());
+}
+
+int ListaArquivos(const QString& mascara, const QString& pasta, QStringList& lista) {
+    return ListaArquivos(mascara, pasta, lista, true);
 }
 
 int ListaArquivosMascara(const QString& mascara, const QString& pasta, QStringList& lista) {

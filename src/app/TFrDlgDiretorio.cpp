@@ -109,7 +109,7 @@ void TFrDlgDiretorio::AtualizaListas() {
     FileListBox1->clear();
     if (!mostraArquivos_) return;
     const QString filtro = FilterComboBox1->currentData().toString();
-    for (const QFileInfo& f : d.entryInfoList(filtro.split(QLatin1Char(';'), Qt::SkipEmptyParts), QDir::Files | QDir::Hidden | QDir::System,
+    for (const QFileInfo& f : d.entryInfoList(filtro.split(QLatin1Char(';'), Qt::SkipEmptyParts), tiposArquivos_,
                                                QDir::Name | QDir::IgnoreCase))
         FileListBox1->addItem(f.fileName());
 }

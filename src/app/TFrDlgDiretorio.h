@@ -5,6 +5,7 @@
 // inside it. The folder shown is the answer.
 
 #include <QDialog>
+#include <QDir>
 #include <QStringList>
 
 class QComboBox;
@@ -47,6 +48,8 @@ protected:
     // While false the file list stays empty, whatever folder or type is
     // chosen.
     bool mostraArquivos_ = true;
+    // The kinds of entries the file list shows.
+    QDir::Filters tiposArquivos_ = QDir::Files | QDir::Hidden | QDir::System;
 
 private:
     QString pasta_;

@@ -1,0 +1,55 @@
+#include "tools/gather/ArquivoLista.h"
+
+#include "app/Rotinasgerais.h"
+#include "app/RotinasgeraisArquivos.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+
+namespace sorvanela {
+
+namespace {
+const QByteArray kMarcaUtf8("\xEF\xBB\xBF");
+}
+
+QStringList LinhasLista(const ConteudoLista& c) {
+    QStringList linhas{c.Edit1, c.Edit2};
+    for (const QString& o : c.Origens) linhas << QStringLiteral("001") + o;
+    for (const QString& d : c.Destinos) linhas << QStringLiteral("002") + d;
+    return linhas;
+}
+
+void GravaLista(const QString& arquivo, const ConteudoLista& c) {
+    const QStringList linhas = LinhasLista(c);
+    bool cabe = true;
+    for (const QString& l : linhas) cabe = cabe && text::Cp1252::canEncode(l);
+    if (cabe) Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
+    else Rotinasgerais::GravaLinhasTextoUtf8(arquivo, linhas);
+}
+
+ConteudoLista LeBytesLista(const QByteArray& bytes) {
+    const bool utf8 = bytes.startsWith(kMarcaUtf8);
+    const QString texto = utf8 ? QString::fromUtf8(bytes.mid(kMarcaUtf8.size())) : text::Cp1252::decode(bytes);
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    // A final line feed ends the last line; it opens no empty one.
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    ConteudoLista c;
+    for (int i = 0; i < linhas.size(); ++i) {
+        QString l = linhas[i];
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        if (i == 0) c.Edit1 = l;
+        else if (i == 1) c.Edit2 = l;
+        else if (l.startsWith(QStringLiteral("002"))) c.Destinos << l.mid(3);
+        else c.Origens << l.mid(3);
+    }
+    return c;
+}
+
+bool LeLista(const QString& arquivo, ConteudoLista& c) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    c = LeBytesLista(f.readAll());
+    return true;
+}
+
+}  // namespace sorvanela

@@ -1,0 +1,39 @@
+// Sorvanela: gathers files from many folders into many folders. The main
+// window and the folder picker live for the whole run.
+
+#include "tools/gather/TFrDlgDiretorioAqui.h"
+#include "tools/gather/TFrInicial.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
+
+namespace {
+void MostraExcecao(const QString& texto) {
+    QMessageBox::critical(nullptr, QApplication::applicationName(), texto);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sorvanela"));
+    try {
+        // The picker first, as the main window's construction needs it; the
+        // main window is still the main form: only it ends the run.
+        auto picker = std::make_unique<sorvanela::TFrDlgDiretorioAqui>();
+        picker->setAttribute(Qt::WA_QuitOnClose, false);
+        sorvanela::FrDlgDiretorioAqui = picker.get();
+        auto janela = std::make_unique<sorvanela::TFrInicial>(picker.get());
+        janela->showMaximized();
+        QApplication::exec();
+        janela.reset();
+        sorvanela::FrDlgDiretorioAqui = nullptr;
+    } catch (const std::exception& e) {
+        MostraExcecao(QString::fromUtf8(e.what()));
+    } catch (...) {
+        MostraExcecao(QString());
+    }
+    return 0;
+}
