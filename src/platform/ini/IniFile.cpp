@@ -85,8 +85,11 @@ void save(const QString& fileName, const Lines& lines) {
         data += line.raw;
         data += "\r\n";
     }
+    // Unbuffered, so that a write cut short (a full disk) fails here: a
+    // buffered write failing only at the close still let QSaveFile put the
+    // cut file in place of the whole one.
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(data) != data.size() || !f.commit())
         throw IniFileError(("Unable to write to " + fileName).toStdString());
 }
 

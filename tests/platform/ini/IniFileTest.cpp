@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using ini::IniFile;
 
 // Readable failure messages.
@@ -246,6 +249,37 @@ TEST(IniFile, WriteToAnUnreachableFolderFails) {
     IniFile ini(dir.file(QStringLiteral("nao/existe/a.cfg")));
     EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), ini::IniFileError);
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("d")), QStringLiteral("d"));
+}
+
+// A write the disk cannot take whole (the file-size limit stands for a full
+// disk) raises, and the settings file keeps its earlier bytes with nothing
+// left beside it.
+TEST(IniFile, AWriteCutShortRaisesAndLeavesTheEarlierFile) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file(QStringLiteral("Brevanton2.cfg"));
+    const QByteArray before = "[PARAMETROS]\r\nDRIVE=C:\\\r\n";
+    writeBytes(path, before);
+    IniFile ini(path);
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 40;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool raised = false;
+    try {
+        ini.WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("DirDadosApp"),
+                        QStringLiteral("a folder name long enough to pass the limit"));
+    } catch (const ini::IniFileError&) {
+        raised = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Brevanton2.cfg")});
 }
 
 }  // namespace
