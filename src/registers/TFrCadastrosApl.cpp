@@ -232,7 +232,7 @@ void TFrCadastrosApl::MontaPaginaOrgaos() {
         QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn69Click: conteúdo da variável da operação inválida: (");
     d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn69Click: ");
     PaginaOrgaos = new CadastroPagina(d);
-    PaginaOrgaos->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
+    PaginaOrgaos->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirOrgao(chave); };
     DBGrid10 = PaginaOrgaos->Grade;
 
     struct Extra {
@@ -507,7 +507,7 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
     d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn72: ");
     PaginaUsuarios = new CadastroPagina(d);
     DBGrid11 = PaginaUsuarios->Grade;
-    PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
+    PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirUsuario(chave); };
 
     // Taking a user from the service orders and the three signature
     // registers of the selected user: their windows are not built, so the

@@ -299,6 +299,161 @@ public:
     int MotivoNaoExcluirUf(const QString& codUf);
     int MvaItemNcmTemDependentes(const QString& codigo);
 
+    // --------------------------- deletion guards of the application registers
+    // Existence tests: true when the child table holds a row whose link
+    // column names the key. The key is a whole number (the partners' key: the
+    // digits of a CPF or CNPJ); any other text, the empty one included, is
+    // refused under the test's prefix before any SQL is sent. A failure is
+    // raised as the test's prefix + the message (the NCM and PAF annex tests
+    // show it with their SQL lines first); an exhausted pool raises the pool
+    // text alone.
+    bool TemNcmCapitulo(const QString& codigo);
+    bool TemNcmPosicao(const QString& codigo);
+    bool TemNcmSubPosic(const QString& codigo);
+    bool TemNcmSubPosic_5(const QString& codigo);
+    bool TemNcmItem(const QString& codigo);
+    bool TemNcmSubItem(const QString& codigo);
+    bool MvaVigenciaTemGrupo(const QString& codigo);
+    bool GrupoMvaTemSubGrupo(const QString& codigo);
+    bool SubGrupoMvaTemItem(const QString& codigo);
+    bool ItemMvaTemSubItem(const QString& codigo);
+    bool ItemMvaTemNcm(const QString& codigo);
+    bool ItemMvaTemCest(const QString& codigo);
+    bool TemSnVigTab(const QString& codigo);
+    bool TemSnFaixas(const QString& codigo);
+    bool SnAliq(const QString& codigo);
+    bool TemTpAnexoParec(const QString& codigo);
+    bool AiNfItemTemDefesa(const QString& codigo);
+    bool ItemAiNfTemContestacao(const QString& codigo) { return AiNfItemTemDefesa(codigo); }
+    bool SocioTemProcesso(const QString& cpfCnpj);
+    bool TemAnexoSubGrPaf(const QString& codigo);
+    bool TemAnexoItemPaf(const QString& codigo);
+    bool TemOsAplContrib(const QString& codigo);
+    bool TemOsAplRoteiros(const QString& codigo);
+    bool TemOsAuditores(const QString& codigo);
+    bool AaTemParecerComTitulo(const QString& codigo);
+    bool AaTemAaIntimaCad10Cad(const QString& codigo);
+    bool AaTemItemNoSubGr(const QString& codigo);
+    bool AaTemIntimacaoNoItem(const QString& codigo);
+    // A catalogue document requested by a fiscal action's intimation or by a
+    // standard intimation of the fiscal actions.
+    bool DoctoNaIntimaAf(const QString& codigo);
+    bool DoctoNaIntimaPadraoAf(const QString& codigo);
+    bool DocExigGrupoTemItens(const QString& codigo);
+    bool AcaoFiscalTemIntimacoes(const QString& codigo);
+    bool IntimaAfTemItens(const QString& codigo);
+    bool ItemIntimaAfArrecadado(const QString& codigo);
+    bool AiNfTemItens(const QString& codigo);
+    bool AiNfTemDefesaPrelim(const QString& codigo);
+    bool AiNfTemDefesaConclui(const QString& codigo);
+    // Whether the taxpayer (CODIGO of AA000_CADCONTRIB) has a fiscal action.
+    bool NovoCadContrTemAcao(const QString& codigo);
+    // Company activities have no dependants: false, nothing is read.
+    bool AtividadeEmpTemDependentes(const QString& codigo);
+
+    // Guards: the reason a register row may not be deleted, 0 when it may.
+    // Each asks its tests in a fixed order and answers the reason of the
+    // first that is true; the failures of a test reach the caller unchanged.
+    // The guards of registers without dependants answer 0 and read nothing.
+    int MotivoNaoExcluirNcmSecao(const QString& codigo);
+    int MotivoNaoExcluirNcmCapitulo(const QString& codigo);
+    int MotivoNaoExcluirNcmPosicao(const QString& codigo);
+    int MotivoNaoExcluirNcmSubPosic(const QString& codigo);
+    int MotivoNaoExcluirNcmItem(const QString& codigo);
+    int MotivoNaoExcluirNcmSubItem(const QString& codigo);
+    int MotivoNaoExcluirMvaVigencia(const QString& codigo);
+    int MotivoNaoExcluirMvaGrupo(const QString& codigo);
+    int MotivoNaoExcluirMvaSubGrupo(const QString& codigo);
+    int MotivoNaoExcluirMvaItem(const QString& codigo);
+    int MotivoNaoExcluirMvaSubItem(const QString& codigo);
+    int MotivoNaoExcluirMvaItemNcm(const QString& codigo);
+    int MotivoNaoExcluirMvaItemProtoc(const QString& codigo);
+    int MotivoNaoExcluirMvaAcordo(const QString& codigo);
+    int MotivoNaoExcluirAnexoGrPaf(const QString& codigo);
+    int MotivoNaoExcluirAnexoSubGrPaf(const QString& codigo);
+    int MotivoNaoExcluirAnexoItemPaf(const QString& codigo);
+    int MotivoNaoExcluirSnVigencia(const QString& codigo);
+    int MotivoNaoExcluirSnVigTabela(const QString& codigo);
+    int MotivoNaoExcluirSnFaixa(const QString& codigo);
+    int MotivoNaoExcluirSnAliquota(const QString& codigo);
+    int MotivoNaoExcluirCadAnexo(const QString& codigo);
+    int MotivoNaoExcluirTituloParecer(const QString& codigo);
+    int MotivoNaoExcluirProcTipo(const QString& codigo);
+    int MotivoNaoExcluirProcFormato(const QString& codigo);
+    int MotivoNaoExcluirProcCateg(const QString& codigo);
+    int MotivoNaoExcluirParecerTipo(const QString& codigo);
+    int MotivoNaoExcluirAutoridade(const QString& codigo);
+    int MotivoNaoExcluirServidor(const QString& cadastro);
+    int MotivoNaoExcluirMotivoCanc(const QString& codigo);
+    int MotivoNaoExcluirMotivoIndef(const QString& codigo);
+    int MotivoNaoExcluirSocio(const QString& cpfCnpj);
+    int MotivoNaoExcluirUsuario(const QString& codigo);
+    int MotivoNaoExcluirOrgao(const QString& codigo);
+    int MotivoNaoExcluirContribuinte(const QString& inscricao);
+    int MotivoNaoExcluirOsApl(const QString& codigo);
+    int MotivoNaoExcluirDocExigGrupo(const QString& codigo);
+    int MotivoNaoExcluirNcmAntecipa(const QString& codigo);
+    int MotivoNaoExcluirIntimaDocGrupo(const QString& codigo);
+    int MotivoNaoExcluirIntimaDocSubGrupo(const QString& codigo);
+    int MotivoNaoExcluirIntimaDocItem(const QString& codigo);
+    int MotivoNaoExcluirAaIntimaCad10Cad(const QString& codigo);
+    int MotivoNaoExcluirAaIntimaCad11Itens(const QString& codigo);
+    int MotivoNaoExcluirParecer(const QString& codigo);
+    int MotivoNaoExcluirAcaoFiscalIntima(const QString& codigo);
+    int MotivoNaoExcluirAcaoFiscalIntimaItem(const QString& codigo);
+    int MotivoNaoExcluirAcaoFiscalAiNf(const QString& codigo);
+    int MotivoNaoExcluirAiNfItem(const QString& codigo);
+    int MotivoNaoExcluirDefesaPrelim(const QString& codigo);
+    int MotivoNaoExcluirDefesaItem(const QString& codigo);
+    int MotivoNaoExcluirDefesaConclui(const QString& codigo);
+    int MotivoNaoExcluirGrupoAudit(const QString& codigo);
+    int MotivoNaoExcluirGrupoAuditEmpresa(const QString& codigo);
+    // Registers of the second register window.
+    int MotivoNaoExcluirNovoCadContrib(const QString& codigo);
+    int MotivoNaoExcluirAtividadeEmp(const QString& codigo);
+    // The same guards under the names some windows know them by.
+    int MotivoNaoExcluirTpAnexoParec(const QString& c) { return MotivoNaoExcluirCadAnexo(c); }
+    int MotivoNaoExcluirTitParecer(const QString& c) { return MotivoNaoExcluirTituloParecer(c); }
+    int MotivoNaoExcluirParecTipo(const QString& c) { return MotivoNaoExcluirParecerTipo(c); }
+    int MotivoNaoExcluirMotCanc(const QString& c) { return MotivoNaoExcluirMotivoCanc(c); }
+    int MotivoNaoExcluirMotIndef(const QString& c) { return MotivoNaoExcluirMotivoIndef(c); }
+    int MotivoNaoExcluirCadSocio(const QString& c) { return MotivoNaoExcluirSocio(c); }
+    int MotivoNaoExcluirCadContrib(const QString& c) { return MotivoNaoExcluirContribuinte(c); }
+    int MotivoNaoExcluirDocExigGr(const QString& c) { return MotivoNaoExcluirDocExigGrupo(c); }
+    int MotivoNaoExcluirAnexoPafGr(const QString& c) { return MotivoNaoExcluirAnexoGrPaf(c); }
+    int MotivoNaoExcluirAnexoPafSubGr(const QString& c) { return MotivoNaoExcluirAnexoSubGrPaf(c); }
+    int MotivoNaoExcluirAnexoPafItem(const QString& c) { return MotivoNaoExcluirAnexoItemPaf(c); }
+    int MotivoNaoExcluirMvaItNcm(const QString& c) { return MotivoNaoExcluirMvaItemNcm(c); }
+    int MotivoNaoExcluirProtocItemMva(const QString& c) { return MotivoNaoExcluirMvaItemProtoc(c); }
+    int MotivoNaoExcluirAcordoInter(const QString& c) { return MotivoNaoExcluirMvaAcordo(c); }
+    int MotivoNaoExcluirEmpAtivid(const QString& c) { return MotivoNaoExcluirAtividadeEmp(c); }
+    int MotivoNaoExcluirIntimaAf(const QString& c) { return MotivoNaoExcluirAcaoFiscalIntima(c); }
+    int MotivoNaoExcluirItemIntimaAf(const QString& c) { return MotivoNaoExcluirAcaoFiscalIntimaItem(c); }
+    int MotivoNaoExcluirAiNf(const QString& c) { return MotivoNaoExcluirAcaoFiscalAiNf(c); }
+    int MotivoNaoExcluirItemAiNf(const QString& c) { return MotivoNaoExcluirAiNfItem(c); }
+
+    // ---------------------------------- further reference-register listings
+    // On a pooled query the caller gives back; every column of the table
+    // unless said otherwise. A code is a whole number: a required one always
+    // enters the condition (an empty one is refused under the listing's
+    // prefix), an optional empty one lists every row.
+    ui::DataSource* Aud_AbreCadCfopApl(const QString& ordem);
+    // DARF codes with their category, subgroup and group.
+    ui::DataSource* CadDarfs(const QString& ordem);
+    ui::DataSource* CsCadAnexosGrPaf(const QString& ordem);
+    ui::DataSource* CsCadAnexosSubGrPaf(const QString& codGrupo, const QString& ordem);
+    ui::DataSource* CsCadAnexosItensPaf(const QString& codSubGrupo, const QString& ordem);
+    // The per-report signatures of one user.
+    ui::DataSource* CadUsuariosAssina(const QString& codUsuario, const QString& ordem);
+    ui::DataSource* AbreCadAcordosInter(const QString& ordem);
+    ui::DataSource* AbreSignatAcordoInter(const QString& codAcordo, const QString& ordem);
+    ui::DataSource* AbreCadUfsApl(const QString& ordem);
+    // CODIGOIMP, CODIGO and TEXTO of the lines not imported, of one batch or
+    // of every batch.
+    ui::DataSource* CsZuf_RegsNaoImportados(const QString& codImp, const QString& ordem);
+    // Whether the UF, compared exactly as given, already signs the agreement.
+    bool SignatJaIncluidoAcordo(const QString& codAcordo, const QString& uf);
+
     // ------------------------------------- audited companies, more listings
     ui::DataSource* CsAuditExpTxtEstabEmp(const QString& codEmpresa, const QString& ordem);
     ui::DataSource* CsAuditExpTxtExerc(const QString& codEstab, const QString& ordem);
@@ -696,6 +851,11 @@ public:
     // The catalogue item with its subgroup and group; loaded when the item
     // exists. A missing subgroup or group stays not loaded.
     TIntIntimaDocLivro ObtemIntimaDocLivItem(const QString& codigo);
+
+    // ------------------------------------------ fiscal actions and notices
+    // Whether the action (a whole number) has a notice, notification or
+    // closing term in AA0364_ACOESFIS_AI_NF.
+    bool AcaoFiscalTemItens(const QString& codAcao);
 
 private:
     QString TextoAnos(fb::Query& q);
