@@ -181,6 +181,54 @@ TEST_F(InspectionRegisters, DefereTakesOneCapitalAndAnAuthorityAlterRewritesItsF
               "ANA MARIA|123|CEFIS|CHEFE");
 }
 
+TEST_F(InspectionRegisters, AnnexTypesAndTitlesInUseAreRefusedAndOthersGo) {
+    Sql("INSERT INTO VIST_CAD_ANEXOS (CODIGO, DESCRICAO) VALUES (1, 'PROCURACAO')");
+    Sql("INSERT INTO VIST_CAD_ANEXOS (CODIGO, DESCRICAO) VALUES (2, 'CONTRATO')");
+    Sql("INSERT INTO VIST_PARECER_ANEXOS3 (CODIGO, CODIGO_ANEXO, CODPARECER) VALUES (1, 1, 9)");
+    Sql("INSERT INTO AA020_TITULO_PARECERES (CODIGO, DESCRICAO) VALUES (1, 'EM USO')");
+    Sql("INSERT INTO AA020_TITULO_PARECERES (CODIGO, DESCRICAO) VALUES (2, 'LIVRE')");
+    Sql("INSERT INTO VIST_PARECER_TIPO (CODIGO, DESCRICAO) VALUES (3, 'FAVORAVEL')");
+    Sql("INSERT INTO VIST_PROC_PARECERES (CODIGO, NUMERO_TALPO, PARECER_TIPO, PARECER_CODTITULO) VALUES (9, '1', 3, 1)");
+    const QString recusa = "registro não pode ser excluido por motivo 1";
+    const struct {
+        const char* nome;
+        CadastroPagina* TFrCadastrosApl::*pagina;
+        void (TFrCadastrosApl::*prepara)(const QString&);
+        const char* tabela;
+        int codigo;
+        bool recusado;
+        int perguntas;  // questions the delete asks when it goes
+    } casos[] = {
+        {"annex type in use", &TFrCadastrosApl::PaginaTiposAnexosParecer,
+         &TFrCadastrosApl::PreparaTelaTiposAnexosParecer, "VIST_CAD_ANEXOS", 1, true, 1},
+        {"annex type unused", &TFrCadastrosApl::PaginaTiposAnexosParecer,
+         &TFrCadastrosApl::PreparaTelaTiposAnexosParecer, "VIST_CAD_ANEXOS", 2, false, 1},
+        {"title in use", &TFrCadastrosApl::PaginaTitulosPareceres, &TFrCadastrosApl::PreparaTelaTitulosPareceres,
+         "AA020_TITULO_PARECERES", 1, true, 2},
+        {"title unused", &TFrCadastrosApl::PaginaTitulosPareceres, &TFrCadastrosApl::PreparaTelaTitulosPareceres,
+         "AA020_TITULO_PARECERES", 2, false, 2},
+        // An opinion type is never refused, even while an opinion names it.
+        {"opinion type in use", &TFrCadastrosApl::PaginaTiposParecer, &TFrCadastrosApl::PreparaTelaTiposParecer,
+         "VIST_PARECER_TIPO", 3, false, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        CadastroPagina* p = w.get()->*c.pagina;
+        (w.get()->*c.prepara)(QString());
+        ASSERT_TRUE(p->Dados()->Locate("CODIGO", c.codigo));
+        p->Operacao(3);
+        // The operation's question only: a refused delete shows no statement.
+        Sim(c.recusado ? 1 : c.perguntas);
+        p->Salva();
+        const QString existe = "SELECT COUNT(*) N FROM " + QString(c.tabela) + " WHERE CODIGO = " + QString::number(c.codigo);
+        EXPECT_EQ(Valor(existe, "N"), c.recusado ? "1" : "0");
+        EXPECT_EQ(dialogs.messages(), c.recusado ? QStringList{recusa} : QStringList{});
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_FALSE(p->Painel->isVisibleTo(p));
+    }
+}
+
 TEST_F(InspectionRegisters, TitlesAskTheStatementASecondTimeAndRefreshWhateverTheAnswer) {
     Sql("SET GENERATOR GEN_AA020_TITULO_PARECERES TO 40");
     Sql("INSERT INTO AA020_TITULO_PARECERES (CODIGO, DESCRICAO, OBSERVACOES, CONTROLE) VALUES (7, 'ANTIGO', NULL, 3)");
