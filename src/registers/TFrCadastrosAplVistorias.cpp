@@ -598,6 +598,8 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
 
     const QStringList colunas{QStringLiteral("DESCRICAO"), QStringLiteral("TEXTO_LEGAL"), QStringLiteral("TEXTO_PARECER")};
     Tdmarquivosapl& dm = Modulo();
+    if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
                             QStringLiteral("INSERT INTO ") + tabela +
                                 QStringLiteral(" (CODIGO, DESCRICAO, TEXTO_LEGAL, TEXTO_PARECER) VALUES (?, ?, ?, ?)"));
