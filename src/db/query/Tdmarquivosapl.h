@@ -399,6 +399,7 @@ public:
     int MotivoNaoExcluirAaIntimaCad10Cad(const QString& codigo);
     int MotivoNaoExcluirAaIntimaCad11Itens(const QString& codigo);
     int MotivoNaoExcluirParecer(const QString& codigo);
+    int MotivoNaoExcluirAcaoFiscal(const QString& codigo);
     int MotivoNaoExcluirAcaoFiscalIntima(const QString& codigo);
     int MotivoNaoExcluirAcaoFiscalIntimaItem(const QString& codigo);
     int MotivoNaoExcluirAcaoFiscalAiNf(const QString& codigo);

@@ -215,6 +215,8 @@ const Guarda kGuardas[] = {
     {"MotivoNaoExcluirAaIntimaCad10Cad", "AA_INTIMA_CAD10_CAD", {BREVANTON_PASSO(AaTemAaIntimaCad10Cad, 1)}},
     {"MotivoNaoExcluirAaIntimaCad11Itens", "AA_INTIMA_CAD11_ITENS", {}},
     // Fiscal actions, their intimations and notices, and the defence
+    {"MotivoNaoExcluirAcaoFiscal", "AA0360_ACOESFISCAIS",
+     {BREVANTON_PASSO(AcaoFiscalTemItens, 1), BREVANTON_PASSO(AcaoFiscalTemIntimacoes, 2)}},
     {"MotivoNaoExcluirAcaoFiscalIntima", "AA0361_INTIMA_CAD", {BREVANTON_PASSO(IntimaAfTemItens, 1)}},
     {"MotivoNaoExcluirAcaoFiscalIntimaItem", "AA0362_INT_CAD_ITENS", {BREVANTON_PASSO(ItemIntimaAfArrecadado, 1)}},
     {"MotivoNaoExcluirAcaoFiscalAiNf", "AA0364_ACOESFIS_AI_NF",
@@ -336,6 +338,7 @@ BREVANTON_GUARDA(MotivoNaoExcluirIntimaDocSubGrupo)
 BREVANTON_GUARDA(MotivoNaoExcluirIntimaDocItem)
 BREVANTON_GUARDA(MotivoNaoExcluirAaIntimaCad10Cad)
 BREVANTON_GUARDA(MotivoNaoExcluirAaIntimaCad11Itens)
+BREVANTON_GUARDA(MotivoNaoExcluirAcaoFiscal)
 BREVANTON_GUARDA(MotivoNaoExcluirAcaoFiscalIntima)
 BREVANTON_GUARDA(MotivoNaoExcluirAcaoFiscalIntimaItem)
 BREVANTON_GUARDA(MotivoNaoExcluirAcaoFiscalAiNf)

@@ -5,6 +5,11 @@
 
 #include "AplicacaoTeste.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTimer>
+
 #include <functional>
 
 namespace {
@@ -187,11 +192,14 @@ TEST_F(Guardas, CatalogueDocumentStaysWhileAnyIntimationRequestsIt) {
 }
 
 TEST_F(Guardas, FiscalActionRowsAnswerWhatHoldsThem) {
-    // Action 1: an intimation (10) only. Intimation 10: item 20. Item 20:
+    // Action 1: an intimation (10) only; action 2: a notice (33) and an
+    // intimation (11); action 3: nothing. Intimation 10: item 20. Item 20:
     // collected. Item 21: not collected. Notices 30 (an item), 31 (a
     // preliminary only), 32 (a conclusion only), 33 (nothing).
     Sql("INSERT INTO AA0361_INTIMA_CAD (CODIGO, COD_ACAOFISCAL, DESCRICAO, COD_PREPOSTO1) VALUES (10, 1, 'I', 0)");
     Sql("INSERT INTO AA0361_INTIMA_CAD (CODIGO, COD_ACAOFISCAL, DESCRICAO, COD_PREPOSTO1) VALUES (11, 2, 'I', 0)");
+    Sql("INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+        "VALUES (33, 2, '2024-01-10', 1, '0001')");
     Sql("INSERT INTO AA0362_INT_CAD_ITENS (CODIGO, COD_INTIMA, COD_DOCTO) VALUES (20, 10, 1)");
     Sql("INSERT INTO AA0362_INT_CAD_ITENS (CODIGO, COD_INTIMA, COD_DOCTO) VALUES (21, 10, 1)");
     Sql("INSERT INTO AA0363_INT_ITENS_ARREC (CODIGO, COD_ITEM_INTIMA) VALUES (1, 20)");
@@ -206,6 +214,9 @@ TEST_F(Guardas, FiscalActionRowsAnswerWhatHoldsThem) {
         const char* chave;
         int motivo;
     } casos[] = {
+        {"action with a notice", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscal, "2", 1},
+        {"action with an intimation only", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscal, "1", 2},
+        {"action without", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscal, "3", 0},
         {"intimation with an item", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscalIntima, "10", 1},
         {"intimation without", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscalIntima, "11", 0},
         {"intimation, other name", &Tdmarquivosapl::MotivoNaoExcluirIntimaAf, "10", 1},
@@ -319,6 +330,7 @@ std::vector<std::tuple<const char*, Guarda, const char*>> QueTestam() {
         {"IntimaDocItem", &Tdmarquivosapl::MotivoNaoExcluirIntimaDocItem, "ERRO Tdmarquivosapl::AaTemIntimacaoNoItem\n"},
         {"AaIntimaCad10Cad", &Tdmarquivosapl::MotivoNaoExcluirAaIntimaCad10Cad,
          "ERRO Tdmarquivosapl::AaTemAaIntimaCad10Cad\n"},
+        {"AcaoFiscal", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscal, "ERRO Tdmarquivosapl::AcaoFiscalTemItens\n"},
         {"AcaoFiscalIntima", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscalIntima, "ERRO Tdmarquivosapl::IntimaAfTemItens\n"},
         {"AcaoFiscalIntimaItem", &Tdmarquivosapl::MotivoNaoExcluirAcaoFiscalIntimaItem,
          "ERRO Tdmarquivosapl::ItemIntimaAfArrecadado\n"},
@@ -343,10 +355,12 @@ TEST_F(Guardas, AKeyThatIsNoNumberIsRefusedBeforeAnySql) {
     for (const char* chave : {"", "1 OR 1=1", "x"}) {
         for (const auto& [nome, guarda, prefixo] : QueTestam()) {
             relatos.clear();
-            // The opinion test, used as it is, names an empty code its own way.
-            const bool codigoParecer = qstrcmp(nome, "Parecer") == 0 && !*chave;
-            const QString esperado = QString::fromUtf8(prefixo) + (codigoParecer ? QStringLiteral(u"código do parecer vazio")
-                                                                                  : kInvalido.arg(QLatin1String(chave)));
+            // The opinion and action tests, used as they are, name an empty
+            // code their own way.
+            QString motivo = kInvalido.arg(QLatin1String(chave));
+            if (!*chave && qstrcmp(nome, "Parecer") == 0) motivo = QStringLiteral(u"código do parecer vazio");
+            if (!*chave && qstrcmp(nome, "AcaoFiscal") == 0) motivo = QStringLiteral(u"código da ação fiscal vazio");
+            const QString esperado = QString::fromUtf8(prefixo) + motivo;
             EXPECT_EQ(Erro([&] { guarda(dm, QLatin1String(chave)); }), esperado) << nome << " '" << chave << "'";
             if (mostram.contains(QLatin1String(nome))) {
                 ASSERT_EQ(relatos.size(), 1u) << nome;
@@ -486,6 +500,35 @@ TEST_F(Guardas, AFailingTestRaisesItsOwnTextAndTheNcmAndAnnexTestsShowTheirLines
         // The pair whose open failed is free again.
         EXPECT_EQ(dm.pool().Ocupados(), 0) << c.nome;
     }
+}
+
+TEST_F(Guardas, TheMessageWindowShowsAnAnnexTestsFailureWithItsNumberedLines) {
+    Sql("DROP TABLE AA_031ANEXOS_SUBGR");
+    const QStringList sql = {"SELECT * FROM AA_031ANEXOS_SUBGR", "WHERE COD_GR = 5"};
+    const QString esperado =
+        QStringLiteral("erro rotina dmarquivosapl::TemAnexoSubGrPaf: ") + MensagemDoBanco(sql);
+    // The window itself, offscreen, in place of the recorder.
+    const TFrMensBrevanton2::Relator gravador = TFrMensBrevanton2::DefineRelator({});
+    QString mostrado;
+    QStringList linhas;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<TFrMensBrevanton2*>(QApplication::activeModalWidget());
+        if (!w) return;
+        mostrado = w->Memo1->toPlainText();
+        for (int i = 0; i < w->StringGrid1->rowCount(); ++i)
+            linhas << w->StringGrid1->item(i, 0)->text() + QLatin1Char(' ') + w->StringGrid1->item(i, 1)->text();
+        w->BitBtn1Click();
+    });
+    // Should the window not be the active one, it is closed all the same.
+    QTimer::singleShot(5000, [] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+    });
+    const QString e = Erro([&] { dm.MotivoNaoExcluirAnexoGrPaf(QStringLiteral("5")); });
+    TFrMensBrevanton2::DefineRelator(gravador);
+    EXPECT_EQ(e, esperado);
+    EXPECT_EQ(mostrado, esperado);
+    EXPECT_EQ(linhas, (QStringList{"1 SELECT * FROM AA_031ANEXOS_SUBGR", "2 WHERE COD_GR = 5"}));
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
 TEST_F(Guardas, AFailingTestReachesTheWindowThroughTheGuardUnchanged) {
