@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -48,28 +49,100 @@ QPushButton* Botao(const QString& nome, const QString& rotulo, QWidget* pai) {
     return b;
 }
 
+// A caption without its closing colon, as a refusal names the box.
+QString NomeCampo(const QString& rotulo) {
+    QString campo = rotulo.trimmed();
+    if (campo.endsWith(QLatin1Char(':'))) campo.chop(1);
+    return campo;
+}
+
+// A whole number as typed: an optional leading minus and digits, within
+// the range of a 64-bit integer.
+bool LeInteiro(const QString& texto, qlonglong& valor) {
+    static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,18}$"));
+    const QString t = Rotinasgerais::Trim(texto);
+    if (!forma.match(t).hasMatch()) return false;
+    bool ok = false;
+    valor = t.toLongLong(&ok);
+    return ok;
+}
+
+// The refusal of a box whose text does not read as its kind; empty when it
+// reads (a blank box always reads: it gives NULL).
+QString RecusaDoCampo(Literal literal, const QString& rotulo, const QString& texto) {
+    if (Rotinasgerais::Trim(texto).isEmpty()) return QString();
+    const QString campo = NomeCampo(rotulo);
+    switch (literal) {
+    case Literal::Numero:
+        try {
+            Rotinasgerais::ValidaValorDigitado(campo, texto);
+        } catch (const std::exception& e) {
+            return TextoFalha(e);
+        }
+        return QString();
+    case Literal::Inteiro: {
+        qlonglong v = 0;
+        if (LeInteiro(texto, v)) return QString();
+        return QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(": '") + texto + QLatin1Char('\'');
+    }
+    case Literal::Data: {
+        QDate d;
+        if (text::TryStrToDate(Rotinasgerais::Trim(texto), d)) return QString();
+        return QStringLiteral("DATA INVÁLIDA no campo ") + campo + QStringLiteral(": '") + texto + QLatin1Char('\'');
+    }
+    case Literal::Caractere:
+        if (texto.size() <= 1) return QString();
+        return QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(": '") + texto + QLatin1Char('\'');
+    case Literal::Texto:
+    case Literal::Memo:
+        break;
+    }
+    return QString();
+}
+
 // The value a column's typed text gives: NULL for blank texts, otherwise
 // the text in the form the column's kind asks for. A number must be a whole
 // typed amount; anything else is refused naming the column's caption.
-void AtribuiCampo(fb::TableField f, const QString& texto, const Coluna& coluna) {
+void AtribuiCampo(fb::TableField f, const QString& texto, Literal literal, const QString& rotulo) {
     if (Rotinasgerais::Trim(texto).isEmpty()) {
         f.Clear();
         return;
     }
-    switch (coluna.literal) {
+    switch (literal) {
     case Literal::Texto:
+    case Literal::Memo:
+    case Literal::Caractere:
         f.setAsString(texto);
         break;
-    case Literal::Numero: {
-        QString campo = coluna.rotulo.trimmed();
-        if (campo.endsWith(QLatin1Char(':'))) campo.chop(1);
-        f.setAsDecimal(Rotinasgerais::ValidaValorDigitado(campo, texto));
+    case Literal::Numero:
+        f.setAsDecimal(Rotinasgerais::ValidaValorDigitado(NomeCampo(rotulo), texto));
+        break;
+    case Literal::Inteiro: {
+        qlonglong v = 0;
+        if (!LeInteiro(texto, v)) throw ErroCadastro(RecusaDoCampo(literal, rotulo, texto));
+        f.setAsInteger(v);
         break;
     }
     case Literal::Data:
         f.setAsDate(text::StrToDate(Rotinasgerais::Trim(texto)));
         break;
     }
+}
+
+// The SQL literal of a typed text of the kind, as a shown statement writes it.
+QString LiteralSql(Literal literal, const QString& texto) {
+    switch (literal) {
+    case Literal::Numero:
+    case Literal::Inteiro:
+        return Rotinasgerais::TrataNumeroFirebird(texto);
+    case Literal::Data:
+        return Rotinasgerais::TrataDataFirebird(texto);
+    case Literal::Texto:
+    case Literal::Memo:
+    case Literal::Caractere:
+        break;
+    }
+    return Rotinasgerais::TrataStringFirebird(texto);
 }
 
 }  // namespace
@@ -86,7 +159,10 @@ CadastroPagina::CadastroPagina(const Definicao& definicao, QWidget* parent) : QW
 }
 
 CadastroPagina::~CadastroPagina() {
-    if (Grade) Grade->setDataSource(nullptr);
+    if (Grade) {
+        if (def_.consulta) consulta::QueryPool::LiberaGrade(Grade);
+        Grade->setDataSource(nullptr);
+    }
 }
 
 void CadastroPagina::monta() {
@@ -117,6 +193,21 @@ void CadastroPagina::monta() {
     topoLayout->addLayout(BarraBotoes);
     raiz->addWidget(topo);
 
+    // A detail level shows the parent's row above its panel.
+    if (!def_.cabecalhoPai.isEmpty()) {
+        auto* cabecalho = new QHBoxLayout;
+        for (const QString& coluna : def_.cabecalhoPai) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QStringLiteral("EditPai") + coluna);
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            cabecalho->addWidget(new QLabel(coluna + QLatin1Char(':'), this));
+            cabecalho->addWidget(e);
+            CabecalhoPai << e;
+        }
+        topoLayout->addLayout(cabecalho);
+    }
+
     Painel = new QGroupBox(def_.tituloPainel, this);
     Painel->setObjectName(def_.nomePainel);
     auto* painelLayout = new QVBoxLayout(Painel);
@@ -130,9 +221,11 @@ void CadastroPagina::monta() {
     auto* rotuloChave = new QLabel(def_.rotuloChave, Painel);
     EditChave = new QLineEdit(Painel);
     EditChave->setObjectName(QStringLiteral("Edit") + def_.chave);
-    EditChave->setReadOnly(true);
-    EditChave->setEnabled(false);
-    EditChave->setFocusPolicy(Qt::NoFocus);
+    if (!def_.chaveDigitada) {
+        EditChave->setReadOnly(true);
+        EditChave->setEnabled(false);
+        EditChave->setFocusPolicy(Qt::NoFocus);
+    }
     rotuloChave->setBuddy(EditChave);
     campos->addWidget(rotuloChave, 0, 0);
     campos->addWidget(EditChave, 0, 1);
@@ -141,20 +234,34 @@ void CadastroPagina::monta() {
         auto* r = new QLabel(c.rotulo, Painel);
         auto* e = new QLineEdit(Painel);
         e->setObjectName(QStringLiteral("Edit") + c.nome);
-        if (c.maximo > 0) e->setMaxLength(c.maximo);
-        if (c.maiusculas)
-            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const int maximo = c.literal == Literal::Caractere ? 1 : c.maximo;
+        if (maximo > 0) e->setMaxLength(maximo);
+        if (c.maiusculas || c.literal == Literal::Caractere)
+            connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
                 if (t != t.toUpper()) {
                     const int pos = e->cursorPosition();
                     e->setText(t.toUpper());
                     e->setCursorPosition(pos);
                 }
             });
-        if (c.somenteLeitura) e->setEnabled(false);
-        r->setBuddy(e);
+        if (c.somenteLeitura || c.naoGrava) e->setEnabled(false);
+        QPlainTextEdit* memo = nullptr;
+        if (c.literal == Literal::Memo) {
+            memo = new QPlainTextEdit(Painel);
+            memo->setObjectName(QStringLiteral("Memo") + c.nome);
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            e->setVisible(false);
+            r->setBuddy(memo);
+            campos->addWidget(memo, linha, 1);
+        } else {
+            r->setBuddy(e);
+            campos->addWidget(e, linha, 1);
+        }
         campos->addWidget(r, linha, 0);
-        campos->addWidget(e, linha, 1);
         Edits << e;
+        Memos << memo;
         ++linha;
     }
     painelLayout->addLayout(campos);
@@ -176,7 +283,8 @@ void CadastroPagina::monta() {
     raiz->addWidget(Grade, 1);
     Fonte = new ui::DataSource(this);
 
-    connect(BotaoRetorna, &QPushButton::clicked, this, &CadastroPagina::retorna);
+    if (def_.retornaConfirma) connect(BotaoRetorna, &QPushButton::clicked, this, &CadastroPagina::escolhe);
+    else connect(BotaoRetorna, &QPushButton::clicked, this, &CadastroPagina::retorna);
     connect(BotaoAdiciona, &QPushButton::clicked, this, [this] { ExecutaTratando([this] { Operacao(1); }); });
     connect(BotaoAltera, &QPushButton::clicked, this, [this] { ExecutaTratando([this] { Operacao(2); }); });
     connect(BotaoExclui, &QPushButton::clicked, this, [this] { ExecutaTratando([this] { Operacao(3); }); });
@@ -189,7 +297,9 @@ void CadastroPagina::monta() {
         emit escolhe();
     });
     // Enter in an edit of the panel confirms it.
-    for (QLineEdit* e : std::as_const(Edits))
+    QList<QLineEdit*> linhas = Edits;
+    if (def_.chaveDigitada) linhas.prepend(EditChave);
+    for (QLineEdit* e : std::as_const(linhas))
         connect(e, &QLineEdit::returnPressed, BotaoOk, [this] {
             if (BotaoOk->isVisible()) BotaoOk->click();
         });
@@ -202,21 +312,58 @@ QLineEdit* CadastroPagina::Edit(const QString& coluna) const {
     return nullptr;
 }
 
+QString CadastroPagina::TextoCampo(int i) const {
+    if (Memos.value(i)) return Memos[i]->toPlainText();
+    return Edits[i]->text();
+}
+
+void CadastroPagina::DefineTextoCampo(int i, const QString& texto) {
+    if (Memos.value(i)) Memos[i]->setPlainText(texto);
+    else Edits[i]->setText(texto);
+}
+
+fb::Query* CadastroPagina::Dados() const {
+    if (def_.consulta) return Grade->dataSource() ? Grade->DataSet() : nullptr;
+    return tabela_.get();
+}
+
 bool CadastroPagina::GradeVazia() const {
-    return !tabela_ || !tabela_->Active() || tabela_->IsEmpty();
+    const fb::Query* q = Dados();
+    return !q || !q->Active() || q->IsEmpty();
 }
 
 QString CadastroPagina::ChaveAtual() const {
-    if (GradeVazia() || tabela_->Eof() && tabela_->Bof()) return QString();
-    const fb::Field f = std::as_const(*tabela_).FieldByName(def_.chave);
+    if (GradeVazia()) return QString();
+    const fb::Query& q = *Dados();
+    if (q.Eof() && q.Bof()) return QString();
+    const fb::Field f = q.FieldByName(def_.chave);
     return f.IsNull() ? QString() : f.AsString();
 }
 
 QString CadastroPagina::TextoOperacao() const { return RotuloOperacao->text(); }
 
+QStringList CadastroPagina::colunasChave() const { return QStringList{def_.chave} + def_.outrasChaves; }
+
+QStringList CadastroPagina::chavesDaLinha() const {
+    QStringList r;
+    if (GradeVazia()) return r;
+    const fb::Query& q = *Dados();
+    for (const QString& c : colunasChave()) r << q.FieldByName(c).AsString();
+    return r;
+}
+
 // ------------------------------------------------------------- the grid
 
 void CadastroPagina::Libera() {
+    if (AoLiberar) AoLiberar();
+    if (def_.consulta) {
+        consulta::QueryPool::LiberaGrade(Grade);
+        if (tabela_ && tabela_->Active()) {
+            if (tabela_->Editing()) tabela_->Cancel();
+            tabela_->Close();
+        }
+        return;
+    }
     if (!Grade->dataSource()) return;
     if (tabela_) {
         if (tabela_->Editing()) tabela_->Cancel();
@@ -225,32 +372,60 @@ void CadastroPagina::Libera() {
     Grade->setDataSource(nullptr);
 }
 
+void CadastroPagina::criaTabela() {
+    if (tabela_) return;
+    fb::Database* db = BancoDeDados ? BancoDeDados() : nullptr;
+    if (!db) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    tabela_ = std::make_unique<fb::Table>(*db, Transacao ? Transacao() : nullptr);
+    tabela_->setTableName(def_.tabela);
+    // A detail level of the table: its rows follow the parent's current row.
+    if (Pai && !def_.colunaPai.isEmpty() && !def_.consulta) {
+        tabela_->setMasterSource(Pai->Dados());
+        tabela_->setMasterFields(def_.chavePai.isEmpty() ? Pai->definicao().chave : def_.chavePai);
+        tabela_->setDetailFields(def_.colunaPai);
+    }
+    if (!def_.consulta) Fonte->setDataSet(tabela_.get());
+}
+
 void CadastroPagina::PreparaTela(const QString& ordem) {
     Libera();
-    if (!tabela_) {
-        fb::Database* db = BancoDeDados ? BancoDeDados() : nullptr;
-        if (!db) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
-        tabela_ = std::make_unique<fb::Table>(*db, Transacao ? Transacao() : nullptr);
-        tabela_->setTableName(def_.tabela);
-        Fonte->setDataSet(tabela_.get());
+    if (def_.consulta) {
+        ui::DataSource* fonte = def_.consulta(ordem);
+        Grade->setDataSource(fonte);
+        if (fb::Query* q = Dados(); q && q->Active()) q->First();
+    } else {
+        criaTabela();
+        QString indice = ordem.trimmed().isEmpty() ? def_.ordemPadrao : ordem;
+        indice.replace(QLatin1Char(','), QLatin1Char(';'));
+        indice.remove(QLatin1Char(' '));
+        tabela_->setIndexFieldNames(indice);
+        if (AntesDeAbrir) AntesDeAbrir(*tabela_);
+        tabela_->Open();
+        tabela_->First();
+        Grade->setDataSource(Fonte);
     }
-    QString indice = ordem.trimmed().isEmpty() ? def_.ordemPadrao : ordem;
-    indice.replace(QLatin1Char(','), QLatin1Char(';'));
-    indice.remove(QLatin1Char(' '));
-    tabela_->setIndexFieldNames(indice);
-    if (AntesDeAbrir) AntesDeAbrir(*tabela_);
-    tabela_->Open();
-    tabela_->First();
     limitaEdits();
-    Grade->setDataSource(Fonte);
+    preencheCabecalhoPai();
     if (def_.larguraMaxima > 0) Rotinasgerais::LimitaLarguraColsDBGrid(Grade, def_.larguraMaxima);
     if (AtivaPagina) AtivaPagina();
+    if (DepoisDePreparar) DepoisDePreparar();
 }
 
 void CadastroPagina::AtualizaTela(const QString& ordem) {
-    const int posicao = tabela_ && tabela_->Active() ? tabela_->RecNo() : 0;
+    const fb::Query* antes = Dados();
+    const int posicao = antes && antes->Active() ? antes->RecNo() : 0;
+    const int coluna = Grade->SelectedIndex();
     PreparaTela(ordem);
-    if (posicao > 0 && !tabela_->IsEmpty()) tabela_->setRecNo(std::min(posicao, tabela_->RecordCount()));
+    fb::Query* q = Dados();
+    if (posicao > 0 && q && !q->IsEmpty()) q->setRecNo(std::min(posicao, q->RecordCount()));
+    if (coluna > 0) Grade->setSelectedIndex(coluna);
+}
+
+void CadastroPagina::preencheCabecalhoPai() {
+    if (CabecalhoPai.isEmpty()) return;
+    const bool vazio = !Pai || Pai->GradeVazia();
+    for (int i = 0; i < CabecalhoPai.size(); ++i)
+        CabecalhoPai[i]->setText(vazio ? QString() : std::as_const(*Pai->Dados()).FieldByName(def_.cabecalhoPai[i]).AsString());
 }
 
 // ----------------------------------------------------------- the panel
@@ -277,6 +452,7 @@ void CadastroPagina::Operacao(int op) {
         BotaoOk->setText(def_.rotulosOk.value(op - 1));
         RotuloOperacao->setText(def_.cabecalhos.value(op - 1));
     }
+    if (def_.forma != Forma::C && !def_.rotulosOkAB.value(op - 1).isEmpty()) BotaoOk->setText(def_.rotulosOkAB[op - 1]);
     const QString desiste = def_.rotulosDesiste.value(op - 1);
     BotaoDesiste->setText(desiste.isEmpty() ? def_.rotuloDesiste : desiste);
     Op = op;
@@ -284,12 +460,16 @@ void CadastroPagina::Operacao(int op) {
 }
 
 void CadastroPagina::limitaEdits() {
-    for (int k = 0; k < tabela_->FieldCount(); ++k) {
-        const fb::FieldDef& d = tabela_->FieldDefs(k);
+    const fb::Query* q = Dados();
+    if (!q || !q->Active()) return;
+    for (int k = 0; k < q->FieldCount(); ++k) {
+        const fb::FieldDef& d = q->FieldDefs(k);
         if (d.type != fb::FieldType::String || d.size <= 0) continue;
+        if (def_.chaveDigitada && def_.chave.compare(d.name, Qt::CaseInsensitive) == 0) EditChave->setMaxLength(d.size);
         for (int i = 0; i < def_.colunas.size(); ++i) {
             if (def_.colunas[i].nome.compare(d.name, Qt::CaseInsensitive) != 0) continue;
-            const int maximo = def_.colunas[i].maximo > 0 ? std::min(def_.colunas[i].maximo, d.size) : d.size;
+            const int proprio = def_.colunas[i].literal == Literal::Caractere ? 1 : def_.colunas[i].maximo;
+            const int maximo = proprio > 0 ? std::min(proprio, d.size) : d.size;
             Edits[i]->setMaxLength(maximo);
         }
     }
@@ -297,9 +477,13 @@ void CadastroPagina::limitaEdits() {
 
 QString CadastroPagina::CaracteresSemLugar() const {
     QStringList partes;
+    if (def_.chaveDigitada && def_.literalChave == Literal::Texto) {
+        const QString fora = text::Cp1252::unencodableQuoted(EditChave->text());
+        if (!fora.isEmpty()) partes << def_.rotuloChave + QLatin1Char(' ') + fora;
+    }
     for (int i = 0; i < Edits.size(); ++i) {
-        if (def_.colunas[i].somenteLeitura) continue;
-        const QString fora = text::Cp1252::unencodableQuoted(Edits[i]->text());
+        if (def_.colunas[i].somenteLeitura || def_.colunas[i].naoGrava) continue;
+        const QString fora = text::Cp1252::unencodableQuoted(TextoCampo(i));
         if (!fora.isEmpty()) partes << def_.colunas[i].rotulo + QLatin1Char(' ') + fora;
     }
     if (partes.isEmpty()) return QString();
@@ -307,33 +491,75 @@ QString CadastroPagina::CaracteresSemLugar() const {
            partes.join(QLatin1Char('\n')) + QStringLiteral("\nTroque-os antes de salvar.");
 }
 
+QString CadastroPagina::CampoInvalido() const {
+    const bool chaveEscrita = def_.chaveDigitada && (Op == 1 || (Op == 2 && def_.chaveMudaNaAlteracao));
+    if (chaveEscrita) {
+        if (Rotinasgerais::Trim(EditChave->text()).isEmpty())
+            return QStringLiteral("VALOR INVÁLIDO no campo ") + NomeCampo(def_.rotuloChave) + QStringLiteral(": ''");
+        const QString r = RecusaDoCampo(def_.literalChave, def_.rotuloChave, EditChave->text());
+        if (!r.isEmpty()) return r;
+    }
+    for (int i = 0; i < def_.colunas.size(); ++i) {
+        const Coluna& c = def_.colunas[i];
+        if (c.naoGrava) continue;
+        const QString r = RecusaDoCampo(c.literal, c.rotulo, TextoCampo(i));
+        if (!r.isEmpty()) return r;
+    }
+    return QString();
+}
+
 void CadastroPagina::EditaDados() {
     const bool formaC = def_.forma == Forma::C;
     if (formaC) {
         for (int i = 0; i < Edits.size(); ++i) {
             Edits[i]->setReadOnly(false);
-            Edits[i]->setEnabled(!def_.colunas[i].somenteLeitura);
+            Edits[i]->setEnabled(!def_.colunas[i].somenteLeitura && !def_.colunas[i].naoGrava);
+            if (Memos[i]) Memos[i]->setReadOnly(false);
         }
         BotaoOk->setVisible(true);
     }
     const int limite = formaC ? 4 : 3;
     if (Op < 1 || Op > limite)
         throw ErroCadastro(def_.textoErroPainel + QString::number(Op) + QStringLiteral(") não previsto"));
-    if (Op == 1) {
-        if (!formaC) RotuloOperacao->setText(RotulosAB()[0]);
-        EditChave->clear();
-        for (QLineEdit* e : std::as_const(Edits)) e->clear();
-        if (DepoisDePreencher) DepoisDePreencher(Op);
-        Painel->setVisible(true);
-        if (QLineEdit* foco = def_.focoAdiciona.isEmpty() ? nullptr : Edit(def_.focoAdiciona)) {
-            foco->setFocus();
+    if (def_.chaveDigitada) {
+        const bool digita = Op == 1 || (Op == 2 && def_.chaveMudaNaAlteracao) || Op == 3;
+        EditChave->setReadOnly(!digita);
+    }
+    // The parent's key of a detail level is never typed.
+    QLineEdit* editPai = def_.colunaPai.isEmpty() ? nullptr : Edit(def_.colunaPai);
+    if (editPai) editPai->setEnabled(false);
+    const auto focaPrimeiro = [this] {
+        if (def_.chaveDigitada && !EditChave->isReadOnly()) {
+            EditChave->setFocus();
             return;
         }
         for (int i = 0; i < Edits.size(); ++i)
             if (Edits[i]->isEnabled()) {
-                Edits[i]->setFocus();
+                if (Memos[i]) Memos[i]->setFocus();
+                else Edits[i]->setFocus();
                 break;
             }
+    };
+    if (Op == 1) {
+        if (!formaC) RotuloOperacao->setText(RotulosAB()[0]);
+        chavesPainel_.clear();
+        EditChave->clear();
+        for (int i = 0; i < Edits.size(); ++i) DefineTextoCampo(i, QString());
+        if (editPai) {
+            const QString colunaMestre = def_.chavePai.isEmpty() ? (Pai ? Pai->definicao().chave : QString()) : def_.chavePai;
+            editPai->setText(Pai && !Pai->GradeVazia()
+                                 ? std::as_const(*Pai->Dados()).FieldByName(colunaMestre).AsString()
+                                 : QString());
+        }
+        if (DepoisDePreencher) DepoisDePreencher(Op);
+        Painel->setVisible(true);
+        if (QLineEdit* foco = def_.focoAdiciona.isEmpty() ? nullptr : Edit(def_.focoAdiciona)) {
+            const int i = Edits.indexOf(foco);
+            if (i >= 0 && Memos[i]) Memos[i]->setFocus();
+            else foco->setFocus();
+            return;
+        }
+        focaPrimeiro();
         return;
     }
     if (ChaveAtual().isEmpty()) {
@@ -343,39 +569,111 @@ void CadastroPagina::EditaDados() {
     if (!formaC) RotuloOperacao->setText(RotulosAB()[Op - 1]);
     preenchePainel();
     if (formaC && Op == 4) {
-        for (QLineEdit* e : std::as_const(Edits)) e->setReadOnly(true);
+        for (int i = 0; i < Edits.size(); ++i) {
+            Edits[i]->setReadOnly(true);
+            if (Memos[i]) Memos[i]->setReadOnly(true);
+        }
+        if (def_.chaveDigitada) EditChave->setReadOnly(true);
         BotaoOk->setVisible(false);
     }
     if (DepoisDePreencher) DepoisDePreencher(Op);
     Painel->setVisible(true);
-    if (Op == 2)
-        for (int i = 0; i < Edits.size(); ++i)
-            if (Edits[i]->isEnabled()) {
-                Edits[i]->setFocus();
-                break;
-            }
+    if (Op == 2) {
+        if (QLineEdit* foco = def_.focoAltera.isEmpty() ? nullptr : Edit(def_.focoAltera)) {
+            const int i = Edits.indexOf(foco);
+            if (i >= 0 && Memos[i]) Memos[i]->setFocus();
+            else foco->setFocus();
+            return;
+        }
+        focaPrimeiro();
+    }
 }
 
 void CadastroPagina::preenchePainel() {
-    const fb::Query& q = *tabela_;
+    const fb::Query& q = *Dados();
+    chavesPainel_ = chavesDaLinha();
     EditChave->setText(q.FieldByName(def_.chave).AsString());
-    for (int i = 0; i < def_.colunas.size(); ++i) Edits[i]->setText(q.FieldByName(def_.colunas[i].nome).AsString());
+    for (int i = 0; i < def_.colunas.size(); ++i) DefineTextoCampo(i, q.FieldByName(def_.colunas[i].nome).AsString());
 }
 
 void CadastroPagina::Desiste() { Painel->setVisible(false); }
 
 // ------------------------------------------------------------ the save
 
-void CadastroPagina::gravaCampos(fb::Table& t) {
+QString CadastroPagina::TextoComando(int op, const QString& chave) const {
+    const auto literalChave = [this](const QString& k) {
+        return def_.literalChave == Literal::Texto ? Rotinasgerais::TrataStringFirebird(k) : Rotinasgerais::Trim(k);
+    };
+    QList<int> gravadas;
     for (int i = 0; i < def_.colunas.size(); ++i)
-        AtribuiCampo(t.FieldByName(def_.colunas[i].nome), Edits[i]->text(), def_.colunas[i]);
+        if (!def_.colunas[i].naoGrava) gravadas << i;
+    QStringList l;
+    switch (op) {
+    case 1: {
+        l << QStringLiteral("INSERT INTO ") + def_.tabela + QStringLiteral(" ( ") << def_.chave + QLatin1Char(',');
+        for (int n = 0; n < gravadas.size(); ++n)
+            l << def_.colunas[gravadas[n]].nome + (n + 1 < gravadas.size() ? QStringLiteral(",") : QString());
+        l << QStringLiteral(") VALUES (") << literalChave(chave) + QLatin1Char(',');
+        for (int n = 0; n < gravadas.size(); ++n) {
+            const Coluna& c = def_.colunas[gravadas[n]];
+            l << LiteralSql(c.literal, TextoCampo(gravadas[n])) + (n + 1 < gravadas.size() ? QStringLiteral(",") : QString());
+        }
+        l << QStringLiteral(")");
+        break;
+    }
+    case 2: {
+        l << QStringLiteral("UPDATE ") + def_.tabela << QStringLiteral("SET");
+        QStringList sets;
+        if (def_.chaveDigitada && def_.chaveMudaNaAlteracao)
+            sets << def_.chave.leftJustified(33) + QStringLiteral("= ") + literalChave(EditChave->text());
+        for (int i : std::as_const(gravadas))
+            sets << def_.colunas[i].nome.leftJustified(33) + QStringLiteral("= ") +
+                        LiteralSql(def_.colunas[i].literal, TextoCampo(i));
+        for (int n = 0; n < sets.size(); ++n) l << sets[n] + (n + 1 < sets.size() ? QStringLiteral(",") : QString());
+        l << QString() << QStringLiteral("WHERE ") + def_.chave + QStringLiteral(" = ") + literalChave(chave);
+        break;
+    }
+    case 3:
+        l << QStringLiteral("DELETE FROM  ") + def_.tabela
+          << QStringLiteral("WHERE ") + def_.chave + QStringLiteral(" = ") + literalChave(chave);
+        break;
+    default:
+        break;
+    }
+    return l.join(QLatin1Char('\n'));
 }
 
-void CadastroPagina::localiza(const QString& chave) {
-    bool ok = false;
-    const qlonglong k = Rotinasgerais::Trim(chave).toLongLong(&ok);
-    if (!ok || !tabela_->Locate(def_.chave, QVariant(k)))
-        throw ErroCadastro(QStringLiteral("registro de ") + def_.chave + QStringLiteral(" = ") + chave +
+void CadastroPagina::gravaCampos(fb::Table& t, bool comChave) {
+    if (comChave) {
+        if (def_.literalChave == Literal::Texto) t.FieldByName(def_.chave).setAsString(EditChave->text());
+        else AtribuiCampo(t.FieldByName(def_.chave), EditChave->text(), Literal::Inteiro, def_.rotuloChave);
+    }
+    for (int i = 0; i < def_.colunas.size(); ++i) {
+        const Coluna& c = def_.colunas[i];
+        if (c.naoGrava) continue;
+        AtribuiCampo(t.FieldByName(c.nome), TextoCampo(i), c.literal, c.rotulo);
+    }
+}
+
+void CadastroPagina::localiza(const QStringList& chaves) {
+    const QStringList colunas = colunasChave();
+    QVariantList valores;
+    bool ok = chaves.size() == colunas.size();
+    for (int k = 0; ok && k < colunas.size(); ++k) {
+        Literal literal = k == 0 ? def_.literalChave : Literal::Texto;
+        if (k > 0)
+            for (const Coluna& c : def_.colunas)
+                if (c.nome.compare(colunas[k], Qt::CaseInsensitive) == 0) literal = c.literal;
+        if (literal == Literal::Texto || literal == Literal::Caractere) {
+            valores << chaves[k];
+        } else {
+            qlonglong v = 0;
+            ok = LeInteiro(chaves[k], v);
+            valores << QVariant(v);
+        }
+    }
+    if (!ok || !tabela_->Locate(colunas.join(QLatin1Char(';')), valores))
+        throw ErroCadastro(QStringLiteral("registro de ") + def_.chave + QStringLiteral(" = ") + chaves.value(0) +
                            QStringLiteral(" não encontrado na tabela ") + def_.tabela);
 }
 
@@ -394,49 +692,82 @@ void CadastroPagina::Salva() {
             ui::dialogs().Message(QStringLiteral("Não passou na consistência"));
             return;
         }
+        // A box that does not read as its kind stops the save before any question.
+        if (Op == 1 || Op == 2) {
+            const QString invalido = CampoInvalido();
+            if (!invalido.isEmpty()) throw ErroCadastro(invalido);
+        }
         if (def_.confirma && Op >= 1 && Op <= 3 &&
             !Rotinasgerais::Pergunta(QStringLiteral("você está propondo uma ") + TextoOperacao() +
                                      QStringLiteral(". Confirma esta operação"))) {
             Painel->setVisible(false);
             return;
         }
+        // The keys of the row the panel was filled from: a key nobody types
+        // is the one the key box shows.
+        QStringList chaves = chavesPainel_;
+        if (!def_.chaveDigitada) {
+            if (chaves.isEmpty()) chaves = QStringList{EditChave->text()} + QStringList(def_.outrasChaves.size(), QString());
+            chaves[0] = EditChave->text();
+        }
+        // The table a query's grid is written through is read afresh.
+        if (def_.consulta) {
+            criaTabela();
+            if (tabela_->Active()) tabela_->Close();
+            tabela_->Open();
+        }
         if (!tabela_ || !tabela_->Active()) throw ErroCadastro(QStringLiteral("a tabela ") + def_.tabela + QStringLiteral(" não está aberta"));
+        const auto confirmaComando = [this](int op, const QString& chave) {
+            return !def_.perguntaComando || Rotinasgerais::Pergunta(TextoComando(op, chave));
+        };
         QString chave;
+        bool gravou = false;
         switch (Op) {
         case 1: {
-            const int codigo = ProximoCodigo(def_.tabela);
-            chave = QString::number(codigo);
+            int codigo = 0;
+            if (def_.chaveDigitada) {
+                chave = Rotinasgerais::Trim(EditChave->text());
+            } else {
+                codigo = ProximoCodigo(def_.tabela);
+                chave = QString::number(codigo);
+            }
+            if (!confirmaComando(1, chave)) break;
             tabela_->Insert();
             try {
-                tabela_->FieldByName(def_.chave).setAsInteger(codigo);
-                gravaCampos(*tabela_);
+                if (!def_.chaveDigitada) tabela_->FieldByName(def_.chave).setAsInteger(codigo);
+                gravaCampos(*tabela_, def_.chaveDigitada);
                 tabela_->Post();
             } catch (...) {
                 tabela_->Cancel();
                 throw;
             }
-            UltimoCodigo = codigo;
+            if (!def_.chaveDigitada) UltimoCodigo = codigo;
+            gravou = true;
             break;
         }
-        case 2:
-            chave = EditChave->text();
-            localiza(chave);
+        case 2: {
+            const bool mudaChave = def_.chaveDigitada && def_.chaveMudaNaAlteracao;
+            chave = mudaChave ? Rotinasgerais::Trim(EditChave->text()) : chaves.value(0);
+            if (!confirmaComando(2, chaves.value(0))) break;
+            localiza(chaves);
             tabela_->Edit();
             try {
-                gravaCampos(*tabela_);
+                gravaCampos(*tabela_, mudaChave);
                 tabela_->Post();
             } catch (...) {
                 tabela_->Cancel();
                 throw;
             }
+            gravou = true;
             break;
+        }
         case 3: {
-            chave = EditChave->text();
+            chave = chaves.value(0);
             const int motivo = MotivoNaoExcluir ? MotivoNaoExcluir(chave) : 0;
             if (motivo != 0) {
                 ui::dialogs().Message(Recusa(motivo, true));
-            } else {
-                localiza(chave);
+            } else if (confirmaComando(3, chave)) {
+                localiza(chaves);
                 tabela_->Delete();
             }
             break;
@@ -444,7 +775,7 @@ void CadastroPagina::Salva() {
         default:
             throw ErroCadastro(def_.textoErroOperacao + QString::number(Op) + QStringLiteral(")"));
         }
-        if ((Op == 1 || Op == 2) && DepoisDeGravar) DepoisDeGravar(Op, chave);
+        if (gravou && DepoisDeGravar) DepoisDeGravar(Op, chave);
         if (def_.atualizaMantendoLinha) AtualizaTela(QString());
         else PreparaTela(QString());
     } catch (const std::exception& e) {

@@ -29,6 +29,7 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class QGridLayout;
@@ -49,7 +50,11 @@ enum class Forma { A, B, C };
 // strict typed-amount check: a leading minus, digits with thousands points in
 // groups of three, one decimal comma; any other text is refused naming the
 // caption) or a date dd/mm/yyyy (blank gives NULL).
-enum class Literal { Texto, Numero, Data };
+// Further kinds: one character, always in capitals (Caractere); a text of
+// several lines, typed in a memo (Memo); a whole number, an optional leading
+// minus and digits (Inteiro). Every kind is checked before any question: a
+// box that does not read as its kind is named and nothing is written.
+enum class Literal { Texto, Numero, Data, Caractere, Memo, Inteiro };
 
 struct Coluna {
     QString nome;     // column of the table
@@ -58,6 +63,7 @@ struct Coluna {
     int maximo = 0;   // most characters the edit takes (0: no limit)
     bool maiusculas = false;
     bool somenteLeitura = false;  // shown, never typed (changed by the page's own controls)
+    bool naoGrava = false;        // shown read-only and never written (the table's own value stays)
     // A text column's edit also never takes more characters than the column
     // holds (read from the table when the page is prepared).
 };
@@ -75,6 +81,7 @@ struct Definicao {
     int larguraMaxima = 300;     // column width limit of the grid (0: none)
     QString ordemPadrao;         // columns that order the grid, separated by ';'
     QString focoAdiciona;        // column whose edit takes the focus on "add" (empty: the first)
+    QString focoAltera;          // the same on "alter"
     // A double-click confirms the window only when the grid has rows.
     bool duploCliqueSoComLinhas = true;
     // After a save the grid keeps the row position (otherwise it shows the
@@ -106,6 +113,34 @@ struct Definicao {
     QString textoErroOperacao =
         QStringLiteral("ERRO ROTINA FrCadastrosApl::XXXXXClick: conteúdo da variável da operação inválida: (");
     QString prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::XXXXXXXXXX: ");
+
+    // ------------------------------------------- keys, grids, questions
+    // A key the user types (no key procedure), read as literalChave
+    // (Inteiro or Texto); an alteration may change it when
+    // chaveMudaNaAlteracao. Further key columns, among colunas, make a key of
+    // several columns: a row is found by all of them.
+    bool chaveDigitada = false;
+    Literal literalChave = Literal::Inteiro;
+    bool chaveMudaNaAlteracao = false;
+    QStringList outrasChaves;
+    // The grid shows this query of the module (a pooled query, given back
+    // when the page is released) instead of the table; the panel reads the
+    // grid's row and still writes the table.
+    std::function<ui::DataSource*(const QString& ordem)> consulta;
+    // After the operation's question, a second one showing the statement
+    // with its literal values; the write runs only on Yes, and the page is
+    // refreshed either way. A key drawn before it stays spent.
+    bool perguntaComando = false;
+    // "&Retorna" closes the window as confirmed, like a double-click.
+    bool retornaConfirma = false;
+    // Forms A and B: the confirm button's caption per operation (empty: kept).
+    QStringList rotulosOkAB;
+    // A detail level: the column of this table that holds the parent page's
+    // key (colunaPai, preset read-only on add), the parent's column it holds
+    // (empty: the parent's key), and parent columns shown read-only above
+    // the panel.
+    QString colunaPai, chavePai;
+    QStringList cabecalhoPai;
 };
 
 // A failure of the protocol, carrying its text.
@@ -162,6 +197,14 @@ public:
     std::function<void(int op, const QString& chave)> DepoisDeGravar;
     // Makes the page active in the page controls on its path.
     std::function<void()> AtivaPagina;
+    // Run as the page's grid is released, and once it is prepared (controls
+    // that follow the grid's row let go of it and take it up again here).
+    std::function<void()> AoLiberar;
+    std::function<void()> DepoisDePreparar;
+    // The parent page of a detail level (set before the first preparation):
+    // its current row narrows this page's rows, and "&Retorna" goes back to
+    // it (the window does so) without reading it again.
+    CadastroPagina* Pai = nullptr;
 
     // -------------------------------------------------------- protocol
     // Releases the grid's dataset, opens the table in the given order
@@ -206,9 +249,25 @@ public:
     QPushButton* BotaoDesiste = nullptr;
     ui::DBGrid* Grade = nullptr;
     ui::DataSource* Fonte = nullptr;
+    // Memo columns: their memo (the column's line edit stays hidden);
+    // nullptr for the other columns.
+    QList<QPlainTextEdit*> Memos;
+    // Detail level: the parent columns shown read-only, in order.
+    QList<QLineEdit*> CabecalhoPai;
 
     fb::Table* Tabela() const { return tabela_.get(); }
+    // The dataset the grid shows: the table, or the module's query.
+    fb::Query* Dados() const;
     QLineEdit* Edit(const QString& coluna) const;
+    // What the box of a column holds, and fills it (memo or line edit).
+    QString TextoCampo(int i) const;
+    void DefineTextoCampo(int i, const QString& texto);
+    // The statement the operation writes, with its literal values, as the
+    // second question shows it (key: the new one, or the row's).
+    QString TextoComando(int op, const QString& chave) const;
+    // The first box that does not read as its kind, as the refusal names it;
+    // empty when every box reads.
+    QString CampoInvalido() const;
     // The key of the grid's current row; empty when there is none.
     QString ChaveAtual() const;
     bool GradeVazia() const;
@@ -231,11 +290,17 @@ private:
     void limitaEdits();
     void monta();
     void preenchePainel();
-    void gravaCampos(fb::Table& t);
-    void localiza(const QString& chave);
+    void gravaCampos(fb::Table& t, bool comChave);
+    void localiza(const QStringList& chaves);
+    void criaTabela();
+    void preencheCabecalhoPai();
+    QStringList colunasChave() const;
+    QStringList chavesDaLinha() const;
 
     Definicao def_;
     std::unique_ptr<fb::Table> tabela_;
+    // The key values of the row the panel was filled from.
+    QStringList chavesPainel_;
 };
 
 }  // namespace registros

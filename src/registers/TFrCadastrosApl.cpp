@@ -71,6 +71,7 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     ListaColGrid = new TListaColGrid;
     MontaPaginaOrgaos();
     MontaPaginaUsuarios();
+    MontaPaginasVistorias();
     PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
     PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
 
@@ -87,37 +88,48 @@ TFrCadastrosApl::~TFrCadastrosApl() {
 
 void TFrCadastrosApl::AdicionaPagina(CadastroPagina* pagina, const QString& aba, const QString& subControle,
                                      const QString& subAba) {
-    auto* folha = PageControl1->pageByName(aba);
-    if (!folha) {
-        folha = new QWidget;
-        folha->setObjectName(aba);
-        new QVBoxLayout(folha);
-        PageControl1->addPage(folha, aba);
-        Rotinasgerais::EscondeAbas(PageControl1);
-    }
-    ui::PageControl* sub = nullptr;
-    QWidget* destino = folha;
-    if (!subControle.isEmpty()) {
-        sub = folha->findChild<ui::PageControl*>(subControle);
-        if (!sub) {
-            sub = new ui::PageControl(folha);
-            sub->setObjectName(subControle);
-            folha->layout()->addWidget(sub);
+    QStringList caminho{aba};
+    if (!subControle.isEmpty()) caminho << subControle << subAba;
+    AdicionaPagina(pagina, caminho);
+}
+
+void TFrCadastrosApl::AdicionaPagina(CadastroPagina* pagina, const QStringList& caminho) {
+    // Each level: the page of the current page control (made when missing,
+    // its tab hidden), then the page control inside it, if the path goes on.
+    QList<QPair<ui::PageControl*, QWidget*>> niveis;
+    ui::PageControl* controle = PageControl1;
+    QWidget* folha = nullptr;
+    for (int i = 0; i < caminho.size(); i += 2) {
+        if (i > 0) {
+            const QString& nomeControle = caminho[i - 1];
+            auto* sub = folha->findChild<ui::PageControl*>(nomeControle, Qt::FindDirectChildrenOnly);
+            if (!sub) {
+                sub = new ui::PageControl(folha);
+                sub->setObjectName(nomeControle);
+                folha->layout()->addWidget(sub);
+            }
+            controle = sub;
         }
-        auto* subFolha = new QWidget;
-        subFolha->setObjectName(subAba);
-        new QVBoxLayout(subFolha);
-        sub->addPage(subFolha, subAba);
-        Rotinasgerais::EscondeAbas(sub);
-        destino = subFolha;
+        QWidget* proxima = controle->pageByName(caminho[i]);
+        if (!proxima) {
+            proxima = new QWidget;
+            proxima->setObjectName(caminho[i]);
+            new QVBoxLayout(proxima);
+            controle->addPage(proxima, caminho[i]);
+            Rotinasgerais::EscondeAbas(controle);
+        }
+        folha = proxima;
+        niveis << qMakePair(controle, folha);
     }
-    destino->layout()->addWidget(pagina);
-    QWidget* subFolha = destino;
-    pagina->AtivaPagina = [this, folha, sub, subFolha] {
-        PageControl1->setActivePage(folha);
-        if (sub) sub->setActivePage(subFolha);
+    folha->layout()->addWidget(pagina);
+    pagina->AtivaPagina = [niveis] {
+        for (const auto& [c, f] : niveis) c->setActivePage(f);
     };
-    connect(pagina, &CadastroPagina::retorna, this, [this] { done(2); });
+    connect(pagina, &CadastroPagina::retorna, this, [this, pagina] {
+        // A detail level goes back to its parent page as it stands.
+        if (pagina->Pai && pagina->Pai->AtivaPagina) pagina->Pai->AtivaPagina();
+        else done(2);
+    });
     connect(pagina, &CadastroPagina::escolhe, this, [this] { done(1); });
 }
 

@@ -19,6 +19,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class TListaColGrid;
@@ -53,6 +54,11 @@ public:
     // prepared, and its "&Retorna" and double-click close the window.
     void AdicionaPagina(registros::CadastroPagina* pagina, const QString& aba, const QString& subControle,
                         const QString& subAba);
+    // The same for a path of any depth: a page of PageControl1, then, in
+    // turn, a page control inside it and one of its pages, and so on
+    // ("TabSheet2", "PageControlTab2", "TabSheet2_6", ...). Every page on the
+    // path is made active when the register page is prepared.
+    void AdicionaPagina(registros::CadastroPagina* pagina, const QStringList& caminho);
     void PreparaTelaOrgaos(const QString& ordem);
     void AtualizaTelaOrgaos(const QString& ordem);
     void PreparaTelaUsuarios(const QString& ordem);
@@ -110,6 +116,111 @@ public:
     int& OpOrgao() { return PaginaOrgaos->Op; }
     int& OpUsuarios() { return PaginaUsuarios->Op; }
 
+    // ------------------------------------- inspection and opinion registers
+    // Process types, formats and categories, opinion types, authorities,
+    // civil servants, standard opinions, cancellation and rejection motives,
+    // opinion annex types and titles, and the three lists of tax-information
+    // texts. Each page is a row of one definition table
+    // (TFrCadastrosAplVistorias.cpp); the handlers below carry the names of
+    // their controls and do what a click on the control does.
+    registros::CadastroPagina *PaginaProcTipos = nullptr, *PaginaProcFormatos = nullptr,
+                              *PaginaProcCateg = nullptr, *PaginaTiposParecer = nullptr,
+                              *PaginaAutoridades = nullptr, *PaginaServidores = nullptr,
+                              *PaginaPareceresPadrao = nullptr, *PaginaMotivosCanc = nullptr,
+                              *PaginaMotivosIndef = nullptr, *PaginaTiposAnexosParecer = nullptr,
+                              *PaginaTitulosPareceres = nullptr, *PaginaInfFiscalTitulos = nullptr,
+                              *PaginaInfFiscalIntrod = nullptr, *PaginaInfFiscalFecham = nullptr;
+    ui::DBGrid *DBGrid2 = nullptr, *DBGrid3 = nullptr, *DBGrid4 = nullptr, *DBGrid12 = nullptr,
+               *DBGrid18 = nullptr, *DBGrid5 = nullptr, *DBGrid14 = nullptr, *DBGrid48 = nullptr,
+               *DBGrid49 = nullptr, *DBGrid19 = nullptr, *DBGrid47 = nullptr, *DBGrid55 = nullptr,
+               *DBGrid56 = nullptr, *DBGrid57 = nullptr;
+    // The memo under the standard-opinion grid: the current row's TEXTO.
+    QPlainTextEdit* DBMemo1 = nullptr;
+
+    void PreparaTelaProcTipos(const QString& ordem);
+    void PreparaTelaProcFormatos(const QString& ordem);
+    void PreparaTelaProcCateg(const QString& ordem);
+    void PreparaTelaTiposParecer(const QString& ordem);
+    void PreparaTelaAutoridades(const QString& ordem);
+    void PreparaTelaServidores(const QString& ordem);
+    void PreparaTelaPareceresPadrao(const QString& ordem);
+    void PreparaTelaMotivosCanc(const QString& ordem);
+    void PreparaTelaMotivosIndef(const QString& ordem);
+    void PreparaTelaTiposAnexosParecer(const QString& ordem);
+    void PreparaTelaTitulosPareceres(const QString& ordem);
+    void PreparaTelaInfFiscalTitulos(const QString& ordem);
+    void PreparaTelaInfFiscalIntrod(const QString& ordem);
+    void PreparaTelaInfFiscalFecham(const QString& ordem);
+    // Give back the pooled query of the page's grid.
+    void LiberaTelaMotivosCanc();
+    void LiberaTelaMotivosIndef();
+    void LiberaTelaTitulosPareceres();
+    // Detaches the memo, then gives back the standard-opinion grid's query.
+    void LiberaTelaPareceresPadrao();
+
+    // Panel routines: fill and show the panel for the page's operation.
+    void EditaDados_OpProcTipo();
+    void EditaDados_OpProcFormato();
+    void EditaDados_OpProcCateg();
+    void EditaDados_OpParecTipo();
+    void EditaDados_OpVistAutor();
+    void EditaDados_OpParPadrao();
+    void EditaDados_OpMotCanc();
+    void EditaDados_OpMotIndef();
+    void EditaDados_OpCadTpAnexoParecer();
+    void EditaDados_OpTitParec();
+
+    // Operation buttons ("&Adiciona", "Altera", "Exclui", "Ver").
+    void Button102Click(), Button103Click(), Button104Click();  // process types
+    void Button108Click(), Button109Click(), Button110Click();  // formats
+    void Button111Click(), Button112Click(), Button113Click();  // categories
+    void Button105Click(), Button106Click(), Button107Click();  // opinion types
+    void Button114Click(), Button115Click(), Button116Click();  // authorities
+    void Button59Click(), Button60Click(), Button61Click();     // servants
+    // Save handlers (the panel's confirm button) and "&Desiste".
+    void BitBtn105Click(), BitBtn106Click();  // process types
+    void BitBtn109Click(), BitBtn110Click();  // formats
+    void BitBtn111Click(), BitBtn112Click();  // categories
+    void BitBtn107Click(), BitBtn108Click();  // opinion types
+    void BitBtn113Click(), BitBtn114Click();  // authorities
+    void BitBtn67Click(), BitBtn68Click();    // servants
+    void BitBtn134Click();                    // standard opinions
+    void BitBtn101Click();                    // cancellation motives
+    void BitBtn116Click();                    // rejection motives
+    void BitBtn118Click();                    // annex types
+    void BitBtn98Click();                     // titles
+    // "&Retorna": the window closes as cancelled.
+    void BitBtn2Click(), BitBtn3Click(), BitBtn4Click(), BitBtn8Click(), BitBtn11Click(), BitBtn5Click();
+    void BitBtn136Click(), BitBtn137Click(), BitBtn138Click();
+    // Double-clicks: the window closes as confirmed (categories and opinion
+    // types share one).
+    void DBGrid2DblClick(), DBGrid3DblClick(), DBGrid4DblClick(), DBGrid18DblClick(), DBGrid5DblClick();
+    void DBGrid14DblClick(), DBGrid48DblClick(), DBGrid49DblClick(), DBGrid19DblClick(), DBGrid47DblClick();
+    void DBGrid55DblClick(), DBGrid56DblClick(), DBGrid57DblClick();
+    // Title clicks: the grid read again in the clicked column's order.
+    void DBGrid14TitleClick(int coluna);
+    void DBGrid48TitleClick(int coluna);
+
+    // Transfers.
+    void Button174Click();  // standard opinions: "Exporta registros"
+    void Button175Click();  // standard opinions: "Importa registros" (shows the lines)
+    void Button97Click();   // cancellation motives: "Exporta Excel"
+    void Button98Click();   // cancellation motives: "Importa registros"
+    void Button136Click();  // rejection motives: "Exporta registros"
+    void Button137Click();  // rejection motives: "Importa registros"
+
+    int& OpProcTipo() { return PaginaProcTipos->Op; }
+    int& OpProcFormato() { return PaginaProcFormatos->Op; }
+    int& OpProcCateg() { return PaginaProcCateg->Op; }
+    int& OpParecTipo() { return PaginaTiposParecer->Op; }
+    int& OpVistAutor() { return PaginaAutoridades->Op; }
+    int& OpServidor() { return PaginaServidores->Op; }
+    int& OpParPadrao() { return PaginaPareceresPadrao->Op; }
+    int& OpMotCanc() { return PaginaMotivosCanc->Op; }
+    int& OpMotIndef() { return PaginaMotivosIndef->Op; }
+    int& OpCadTpAnexoParecer() { return PaginaTiposAnexosParecer->Op; }
+    int& OpTitParec() { return PaginaTitulosPareceres->Op; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -117,12 +228,15 @@ protected:
 private:
     void MontaPaginaOrgaos();
     void MontaPaginaUsuarios();
+    void MontaPaginasVistorias();
+    void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
     int Mostra();
     void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);
     void InsereOrgaoParcial(const TInfOrgao& o);
     void MostraFoto(const QImage& foto);
 
     QImage foto_;  // the picture the users page shows
+    QMetaObject::Connection memoParecer_;  // the memo follows the standard-opinion grid
 };
 
 // The one register window, created while the program starts.

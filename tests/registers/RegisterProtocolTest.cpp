@@ -220,12 +220,12 @@ TEST_F(RegisterProtocol, ANumberColumnRefusesTextThatIsNoAmountAndWritesNothing)
         p.Tabela()->setRecNo(1);  // ANANINDEUA, SEFAZ 2
         p.Operacao(2);
         p.Edits[2]->setText(sefaz);
-        dialogs.answerYes();
         EXPECT_EQ(TextoDaExcecao([&] { p.Salva(); }),
                   QString("ERRO ROTINA FrCadastrosApl::BitBtnX: VALOR INVÁLIDO no campo SEFAZ: '") + sefaz + "'");
         EXPECT_TRUE(p.Painel->isVisibleTo(&p)) << sefaz;
         EXPECT_FALSE(p.Tabela()->Editing()) << sefaz;
     }
+    EXPECT_TRUE(dialogs.questions().isEmpty());  // refused before the question
     EXPECT_EQ(Valor("SELECT * FROM AA_010CAD_MUNIC WHERE CODIGO = 2", "COD_SEFAZ"), "2");
 }
 

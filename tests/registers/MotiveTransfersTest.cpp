@@ -1,0 +1,159 @@
+// The file transfers of the standard opinions and of the cancellation and
+// rejection motives: exports against files written by hand, imports that
+// read the exports back under new keys, and imports that write nothing
+// when a line does not fit.
+
+#include "RegisterFixture.h"
+
+#include "registers/CadastroPagina.h"
+#include "registers/TFrCadastrosApl.h"
+#include "app/Rotinasgerais.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+QByteArray Le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
+void Grava(const QString& caminho, const QString& texto) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text::Cp1252::encode(texto));
+}
+
+class MotiveTransfers : public RegisterTest {
+protected:
+    void SetUp() override {
+        RegisterTest::SetUp();
+        w = std::make_unique<TFrCadastrosApl>();
+    }
+    void TearDown() override {
+        w.reset();
+        RegisterTest::TearDown();
+    }
+    // Every motive of the table as "DESCRICAO|TEXTO_LEGAL|TEXTO_PARECER",
+    // NULL as "<null>", in key order from the given key on.
+    QStringList Motivos(const QString& tabela, int aPartirDe) {
+        return Coluna("SELECT COALESCE(DESCRICAO, '<null>') || '|' || COALESCE(TEXTO_LEGAL, '<null>') || '|' || "
+                      "COALESCE(TEXTO_PARECER, '<null>') T FROM " +
+                          tabela + " WHERE CODIGO >= " + QString::number(aPartirDe) + " ORDER BY CODIGO",
+                      "T");
+    }
+    std::unique_ptr<TFrCadastrosApl> w;
+};
+
+TEST_F(MotiveTransfers, RejectionMotivesGoOutAsTheHandWrittenFileAndComeBackUnderNewKeys) {
+    // A separator inside a text, an empty text and a NULL one, accents, quotes.
+    Sql("INSERT INTO VIST_MOTIVOS_INDEF VALUES (1, 'Falta de documento', 'Art. 5º', 'Indeferido; falta prova')");
+    Sql("INSERT INTO VIST_MOTIVOS_INDEF VALUES (2, 'Sem parecer', 'Lei 1', NULL)");
+    Sql("INSERT INTO VIST_MOTIVOS_INDEF VALUES (3, 'Ação fiscal', '', 'Não \"cabe\"')");
+    Sql("SET GENERATOR GEN_VIST_MOTIVOS_INDEF TO 3");
+    w->PreparaTelaMotivosIndef(QString());
+    const QString arquivo = programa->file("DadosMotivosIndefere.txt");
+    dialogs.answerSaveFile(arquivo);
+    w->Button136Click();
+    EXPECT_EQ(dialogs.shown().value(0).folder, Rotinasgerais::PastaTmp());
+    EXPECT_EQ(dialogs.shown().value(0).defaultName, "DadosMotivosIndefere.txt");
+    EXPECT_EQ(dialogs.messages(), QStringList{"registros exportado para " + arquivo});
+    EXPECT_EQ(Le(arquivo), Le(testsupport::fixturePath("registers/DadosMotivosIndefere.txt")));
+
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo);
+    w->Button137Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());  // no question per line
+    EXPECT_EQ(dialogs.messages(), QStringList{"registros importados de " + arquivo});
+    // The empty legal text of the third comes back as NULL, as the panel
+    // writes an empty box.
+    EXPECT_EQ(Motivos("VIST_MOTIVOS_INDEF", 4),
+              (QStringList{"Falta de documento|Art. 5º|Indeferido; falta prova", "Sem parecer|Lei 1|<null>",
+                           "Ação fiscal|<null>|Não \"cabe\""}));
+    EXPECT_EQ(w->PaginaMotivosIndef->Dados()->RecordCount(), 6);
+}
+
+TEST_F(MotiveTransfers, CancellationMotivesReadTheirOwnExportAndTheThreeFieldLayout) {
+    Sql("INSERT INTO VIST_MOTIVOS_CANC VALUES (1, 'Sem objeto', 'Art. 1º; §2º', 'Cancelado \"a pedido\"')");
+    Sql("INSERT INTO VIST_MOTIVOS_CANC VALUES (2, 'Duplicado', NULL, NULL)");
+    Sql("SET GENERATOR GEN_VIST_MOTIVOS_CANC TO 10");
+    w->PreparaTelaMotivosCanc(QString());
+    const QString arquivo = programa->file("ExportaMotivosCanc.csv");
+    dialogs.answerSaveFile(arquivo).answerNo();  // not opened afterwards
+    w->Button97Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"exportado para " + arquivo + ". Quer vê-lo?"});
+    EXPECT_EQ(Le(arquivo), Le(testsupport::fixturePath("registers/ExportaMotivosCanc.csv")));
+
+    // Read back: the header is no motive and the old key no description.
+    // Every question comes before anything is written.
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button98Click();
+    ASSERT_EQ(dialogs.questions().size(), 2);
+    EXPECT_EQ(dialogs.questions()[0], "INSERT INTO VIST_MOTIVOS_CANC\n(\nCODIGO,\nDESCRICAO,\nTEXTO_LEGAL,\nTEXTO_PARECER\n)\n"
+                                      "VALUES (\n11,\n'Sem objeto',\n'Art. 1º; §2º',\n'Cancelado \"a pedido\"'\n)?");
+    EXPECT_EQ(Motivos("VIST_MOTIVOS_CANC", 11),
+              (QStringList{"Sem objeto|Art. 1º; §2º|Cancelado \"a pedido\"", "Duplicado|<null>|<null>"}));
+    EXPECT_EQ(dialogs.messages(), QStringList{"registros importados de " + arquivo});
+
+    // Three fields a line, no header: an empty line takes no key, a line
+    // answered No keeps its key unused, a short line has empty fields.
+    const QString tres = programa->file("tres.csv");
+    Grava(tres, "Motivo A;Lei X;Texto Y\r\n\r\nMotivo B;Lei Z\r\nMotivo C\r\n");
+    dialogs.clear();
+    dialogs.answerOpenFile(tres).answerYes().answerNo().answerYes();
+    w->Button98Click();
+    EXPECT_EQ(dialogs.questions().size(), 3);
+    EXPECT_EQ(Coluna("SELECT CODIGO FROM VIST_MOTIVOS_CANC WHERE CODIGO > 12 ORDER BY CODIGO", "CODIGO"),
+              (QStringList{"13", "15"}));
+    EXPECT_EQ(Motivos("VIST_MOTIVOS_CANC", 13), (QStringList{"Motivo A|Lei X|Texto Y", "Motivo C|<null>|<null>"}));
+}
+
+TEST_F(MotiveTransfers, AFileWhoseLastLineDoesNotFitWritesNoRow) {
+    Sql("SET GENERATOR GEN_VIST_MOTIVOS_INDEF TO 0");
+    w->PreparaTelaMotivosIndef(QString());
+    const QString arquivo = programa->file("longo.txt");
+    Grava(arquivo, "1;Cabe;Lei;Texto\r\n2;" + QString(1001, QChar('x')) + ";Lei;Texto\r\n");
+    dialogs.answerOpenFile(arquivo);
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button137Click(); }),
+              "linha 2: DESCRICAO com 1001 caracteres, mais que os 1000 da coluna; nada foi gravado");
+    EXPECT_EQ(Conta("VIST_MOTIVOS_INDEF"), 0);
+
+    // One that fits exactly goes in.
+    Grava(arquivo, "1;Cabe;Lei;Texto\r\n2;" + QString(1000, QChar('x')) + ";Lei;Texto\r\n");
+    dialogs.answerOpenFile(arquivo);
+    w->Button137Click();
+    EXPECT_EQ(Conta("VIST_MOTIVOS_INDEF"), 2);
+
+    // A file that cannot be read writes nothing either.
+    dialogs.answerOpenFile(programa->file("nao_existe.txt"));
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button137Click(); }),
+              "arquivo " + programa->file("nao_existe.txt") + " não pode ser aberto");
+    EXPECT_EQ(Conta("VIST_MOTIVOS_INDEF"), 2);
+}
+
+TEST_F(MotiveTransfers, StandardOpinionsAreExportedQuotedAndTheImportOnlyShowsTheLines) {
+    Sql("INSERT INTO VIST_PARECERES_PADRAO (CODIGO, DESCRICAO, TEXTO, DEFERE, TIPO_PARECER) VALUES "
+        "(1, 'Deferido', 'Defiro o pedido.', 'S', 2)");
+    w->PreparaTelaPareceresPadrao(QString());
+    const QString arquivo = programa->file("PareceresPadraoVistorias.txt");
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button174Click();
+    EXPECT_EQ(dialogs.shown().value(0).folder, Rotinasgerais::PastaExportaTxt());
+    EXPECT_EQ(dialogs.shown().value(0).defaultName, "PareceresPadraoVistorias.txt");
+    EXPECT_EQ(Le(arquivo), QByteArray("\"CODIGO\";\"DESCRICAO\";\"TEXTO\";\"DEFERE\";\"TIPO_PARECER\"\r\n"
+                                      "\"1\";\"Deferido\";\"Defiro o pedido.\";\"S\";\"2\"\r\n"));
+
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo).answerYes().answerNo();
+    w->Button175Click();
+    EXPECT_EQ(dialogs.questions(),
+              (QStringList{"\"CODIGO\"\n\"DESCRICAO\"\n\"TEXTO\"\n\"DEFERE\"\n\"TIPO_PARECER\"?",
+                           "\"1\"\n\"Deferido\"\n\"Defiro o pedido.\"\n\"S\"\n\"2\"?"}));
+    EXPECT_EQ(Conta("VIST_PARECERES_PADRAO"), 1);
+}
+
+}  // namespace
