@@ -3,6 +3,7 @@
 // program links the printer's library and the test support only, so a reach
 // of the printer into the main program's core fails to link here.
 #include "records/Geralbrevanton_4.h"
+#include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/GeralLumarquete.h"
 #include "tools/danfe/app/MensLumarquete.h"
 #include "ui/PageControl.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -179,4 +181,48 @@ TEST(MensagemLumarquete, TwentyLinesAreNumberedAndTheWindowShowsOnce) {
     EXPECT_EQ(mostras, 1);
     EXPECT_EQ(numeros, QStringList{QString()});
     EXPECT_EQ(janela.Memo1->toPlainText(), QStringLiteral("outra"));
+}
+
+TEST(ConexaoLumarquete, TheMainProgramsSettingsNameTheServerAndThePasswordAndAreOnlyRead) {
+    testsupport::ProgramFolder programa;
+    const QString arquivo = NomeDbAplicacao();
+    struct Caso {
+        const char* quem;
+        const char* cfg;  // nullptr: no settings file
+        QString nome;
+        const char* senha;
+    } casos[] = {
+        {"no settings file", nullptr, arquivo, ""},
+        {"password only", "[PARAMETROS]\r\nSENHA_DB=segredo\r\n", arquivo, "segredo"},
+        {"the local machine by name", "[SERVIDOR]\r\nIXHOST=LocalHost\r\n[PARAMETROS]\r\nSENHA_DB=x\r\n", arquivo, "x"},
+        {"the loopback address", "[SERVIDOR]\r\nIXHOST=127.0.0.1\r\n", arquivo, ""},
+        {"a server", "[servidor]\r\nixhost=srv-fiscal\r\n[PARAMETROS]\r\nsenha_db=s3nh@\r\n", "srv-fiscal:" + arquivo,
+         "s3nh@"},
+    };
+    const QString cfg = programa.file("Brevanton2.cfg");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quem);
+        QFile::remove(cfg);
+        QByteArray conteudo;
+        if (c.cfg) {
+            conteudo = QByteArray(c.cfg);
+            QFile f(cfg);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(conteudo);
+        }
+        const fb::ConnectParams p = Tdmdbapl::Parametros(arquivo);
+        EXPECT_EQ(p.databaseName, c.nome);
+        EXPECT_EQ(p.password, QString::fromLatin1(c.senha));
+        EXPECT_EQ(Tdmdbapl::Senha(), QString::fromLatin1(c.senha));
+        EXPECT_EQ(p.user, QStringLiteral("SYSDBA"));
+        EXPECT_EQ(p.connectionCharset, QStringLiteral("WIN1252"));
+        // Read only: the file stays as it was, and none is made.
+        QFile f(cfg);
+        if (c.cfg) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), conteudo);
+        } else {
+            EXPECT_FALSE(f.exists());
+        }
+    }
 }
