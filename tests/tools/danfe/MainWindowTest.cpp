@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -151,8 +152,13 @@ TEST_F(JanelaLumarquete, TheRoadFromACompanyToItsAuditAndBackLeavesBothFilesAsTh
     EXPECT_EQ(coluna(w.DBGrid1, "CODIGO"), (QStringList{"1", "2"}));
     for (int i = 0; i < w.DBGrid1->ColumnCount(); ++i) EXPECT_LE(w.DBGrid1->Column(i).Width(), 250);
     foto("pagina1");
-    // A title click orders by its column and stays on the page.
-    w.DBGrid1TitleClick(colunaDe(w.DBGrid1, "NOME"));
+    // A click on a title orders by its column and stays on the page.
+    {
+        QHeaderView* titulos = w.DBGrid1->horizontalHeader();
+        const int c = colunaDe(w.DBGrid1, "NOME");
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                          QPoint(titulos->sectionViewportPosition(c) + 5, titulos->height() / 2));
+    }
     EXPECT_EQ(pagina(), 1);
     EXPECT_EQ(coluna(w.DBGrid1, "CODIGO"), (QStringList{"2", "1"}));
 
@@ -288,8 +294,9 @@ TEST_F(JanelaLumarquete, AnAuditFileThatDoesNotOpenShowsTheDiagnostics) {
 
 TEST_F(JanelaLumarquete, AnEmptyCompanyGridAsksForAnEmptyCodeAndItsFailureIsReported) {
     TFrLumarqueteIni& w = Abre({"Brevanton2"});
-    // No company list opened: the grid is empty.
-    w.DBGrid1DblClick();
+    // No company list opened: a double click on the empty grid.
+    w.PageControl1->setActivePageIndex(1);
+    QTest::mouseDClick(w.DBGrid1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(pagina(), 2);
     ASSERT_EQ(relatos.size(), 1);
     EXPECT_TRUE(relatos[0].startsWith("erro rotina Tdmdbapl.AudCadEstab ")) << relatos[0].toStdString();
