@@ -2,6 +2,7 @@
 
 #include "fb/Api.h"
 #include "fb/Query.h"
+#include "fb/ReadOnly.h"
 #include "text/Cp1252.h"
 
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 #include <optional>
 
 using namespace Firebird;
@@ -19,9 +22,32 @@ using detail::Status;
 
 // ---------------------------------------------------------------- Transaction
 
+namespace {
+
+// The transactions made read-only (few: those of the programs that only read).
+std::mutex readOnlyLock;
+std::unordered_set<const Transaction*>& readOnlySet() {
+    static std::unordered_set<const Transaction*> s;
+    return s;
+}
+
+}  // namespace
+
+void SetReadOnly(Transaction& tr, bool on) {
+    const std::lock_guard<std::mutex> guard(readOnlyLock);
+    if (on) readOnlySet().insert(&tr);
+    else readOnlySet().erase(&tr);
+}
+
+bool IsReadOnly(const Transaction& tr) {
+    const std::lock_guard<std::mutex> guard(readOnlyLock);
+    return readOnlySet().count(&tr) > 0;
+}
+
 Transaction::Transaction(Database& db) : db_(db) { db_.transactions_.push_back(this); }
 
 Transaction::~Transaction() {
+    SetReadOnly(*this, false);
     if (handle_) {
         try {
             Rollback();
@@ -52,7 +78,7 @@ void Transaction::StartTransaction() {
     Status st;
     try {
         IXpbBuilder* tpb = detail::util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-        tpb->insertTag(&st, isc_tpb_write);
+        tpb->insertTag(&st, IsReadOnly(*this) ? isc_tpb_read : isc_tpb_write);
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
         tpb->insertTag(&st, isc_tpb_wait);

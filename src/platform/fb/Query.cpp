@@ -2,6 +2,7 @@
 
 #include "fb/Api.h"
 #include "fb/ColumnNames.h"
+#include "fb/ReadOnly.h"
 #include "fb/RowStore.h"
 #include "text/Cp1252.h"
 #include "text/ValueText.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 
 using namespace Firebird;
 
@@ -87,6 +90,23 @@ QByteArray readBlob(IAttachment* att, ITransaction* tra, const unsigned char* id
     return data;
 }
 
+// The queries that read BLOBs on demand, each with the reader of its kept
+// BLOB identities (set when it opens).
+using BlobReaderFn = std::function<QByteArray(int bufferRow, int column)>;
+std::mutex onDemandLock;
+std::unordered_map<const Query*, BlobReaderFn>& onDemandQueries() {
+    static std::unordered_map<const Query*, BlobReaderFn> m;
+    return m;
+}
+void registerBlobReader(const Query* q, BlobReaderFn fn) {
+    const std::lock_guard<std::mutex> guard(onDemandLock);
+    onDemandQueries()[q] = std::move(fn);
+}
+void forgetOnDemand(const Query* q) {
+    const std::lock_guard<std::mutex> guard(onDemandLock);
+    onDemandQueries().erase(q);
+}
+
 // Rows a move forward fetches at once when it runs past the fetched rows;
 // grids are told of them in one step.
 constexpr int kFetchStep = 64;
@@ -131,6 +151,7 @@ QDate Field::AsDate() const { return value().toDate(); }
 QTime Field::AsTime() const { return value().toTime(); }
 QDateTime Field::AsDateTime() const { return value().toDateTime(); }
 QByteArray Field::AsBytes() const { return value().toBytes(); }
+
 bool Field::AsBoolean() const { return value().toBool(); }
 
 QVariant Field::AsVariant() const {
@@ -168,6 +189,7 @@ Query::Query(Database& db, Transaction* tr, QObject* parent)
 }
 
 Query::~Query() {
+    forgetOnDemand(this);
     releaseStatement();
     if (db_) db_->unregisterQuery(this);
 }
@@ -611,6 +633,20 @@ void Query::bindAndRun(bool wantCursor) {
         // Fields a dataset added to the previous open are not the statement's.
         if (defs_.size() > statementFields_) defs_.resize(statementFields_);
         const unsigned nOut = s.outMeta->getCount(&st);
+        const bool onDemand = BlobsOnDemand(*this);
+        if (onDemand) {
+            // How a kept BLOB identity of this query is read, for StoredBlob.
+            registerBlobReader(this, [this](int bufferRow, int column) -> QByteArray {
+                const int row = storeRow(bufferRow);
+                unsigned char id[sizeof(ISC_QUAD)];
+                if (!store_->blobId(row, column, id)) return store_->value(row, column).toBytes();
+                try {
+                    return readBlob(db_->attachment(), tr_->handle(), id);
+                } catch (const FbException& e) {
+                    detail::rethrow(e, sqlText());
+                }
+            });
+        }
         std::vector<detail::RowStore::Column> cols(nOut);
         for (unsigned i = 0; i < nOut; ++i) {
             detail::RowStore::Column& c = cols[i];
@@ -621,6 +657,7 @@ void Query::bindAndRun(bool wantCursor) {
             c.nullOffset = s.outMeta->getNullOffset(&st, i);
             c.length = s.outMeta->getLength(&st, i);
             c.utf8 = utf8;
+            c.blobRef = onDemand && c.sqlType == SQL_BLOB;
         }
         store_->setColumns(std::move(cols));
 
@@ -706,6 +743,7 @@ std::unique_ptr<Query> Query::ForwardOnlyCopy() const {
     copy->filter_ = filter_;
     copy->filtered_ = filtered_;
     copy->uniDirectional_ = true;
+    if (BlobsOnDemand(*this)) SetBlobsOnDemand(*copy, true);
     return copy;
 }
 
@@ -1278,6 +1316,43 @@ void Query::setFiltered(bool on) {
         emit rowsChanged();
         First();
     }
+}
+
+}  // namespace fb
+
+namespace fb {
+
+void SetBlobsOnDemand(Query& q, bool on) {
+    if (on == BlobsOnDemand(q)) return;
+    if (q.Active()) throw Error(QStringLiteral("A leitura de BLOBs sob demanda só muda com a consulta fechada"), 0, q.sqlText());
+    const std::lock_guard<std::mutex> guard(onDemandLock);
+    if (on) onDemandQueries()[&q] = BlobReaderFn();
+    else onDemandQueries().erase(&q);
+}
+
+bool BlobsOnDemand(const Query& q) {
+    const std::lock_guard<std::mutex> guard(onDemandLock);
+    return onDemandQueries().count(&q) > 0;
+}
+
+QByteArray StoredBlob(const Query& q, int bufferRow, int column) {
+    if (column < 0 || column >= q.FieldCount())
+        throw Error(QStringLiteral("Campo fora da faixa: %1").arg(column), 0, q.sqlText());
+    if (q.nullAt(bufferRow, column)) return QByteArray();
+    BlobReaderFn reader;
+    {
+        const std::lock_guard<std::mutex> guard(onDemandLock);
+        auto it = onDemandQueries().find(&q);
+        if (it != onDemandQueries().end()) reader = it->second;
+    }
+    if (!reader) return q.valueAt(bufferRow, column).toBytes();
+    return reader(bufferRow, column);
+}
+
+QByteArray StoredBlob(const Query& q, const QString& fieldName) {
+    const int row = q.currentBufferRow();
+    if (!q.Active() || row < 0) return QByteArray();
+    return StoredBlob(q, row, q.FieldByName(fieldName).Index());
 }
 
 }  // namespace fb

@@ -57,6 +57,12 @@ void RowStore::setColumns(std::vector<Column> columns) {
                 s.width = 2;
                 break;
             case SQL_BLOB:
+                if (c.blobRef) {
+                    // The identity sits in the fixed area as the buffer holds it.
+                    s.kind = BlobRef;
+                    s.width = c.length;
+                    break;
+                }
                 s.kind = c.type == FieldType::Memo ? TextBlob : BinaryBlob;
                 s.width = 4;
                 break;
@@ -67,7 +73,7 @@ void RowStore::setColumns(std::vector<Column> columns) {
         }
         s.fixedAt = fixedBytes_;
         fixedBytes_ += s.width;
-        if (s.kind != Fixed) variable_.push_back(int(i));
+        if (s.kind != Fixed && s.kind != BlobRef) variable_.push_back(int(i));
     }
 }
 
@@ -123,7 +129,7 @@ void RowStore::append(const unsigned char* msg, const BlobReader& blobs) {
             row[i / 8] |= uint8_t(1u << (i % 8));
             continue;
         }
-        if (slots_[i].kind == Fixed) std::memcpy(fixed + slots_[i].fixedAt, msg + c.offset, slots_[i].width);
+        if (slots_[i].kind == Fixed || slots_[i].kind == BlobRef) std::memcpy(fixed + slots_[i].fixedAt, msg + c.offset, slots_[i].width);
     }
     unsigned char* var = fixed + fixedBytes_;
     size_t blob = 0;
@@ -224,6 +230,15 @@ bool RowStore::isNull(int row, int column) const {
     return r[column / 8] & (1u << (column % 8));
 }
 
+bool RowStore::blobId(int row, int column, unsigned char* id) const {
+    const unsigned char* r = rows_.at(size_t(row));
+    if (column < 0 || size_t(column) >= cols_.size() || (r[column / 8] & (1u << (column % 8)))) return false;
+    const Slot& s = slots_[size_t(column)];
+    if (s.kind != BlobRef) return false;
+    std::memcpy(id, r + nullBytes_ + s.fixedAt, s.width);
+    return true;
+}
+
 const unsigned char* RowStore::variableStart(const unsigned char* row, int column) const {
     const unsigned char* fixed = row + nullBytes_;
     const unsigned char* p = fixed + fixedBytes_;
@@ -251,6 +266,8 @@ Value RowStore::value(int row, int column) const {
             return Value(decodeText(variableStart(r, column), load<uint32_t>(p), c.utf8));
         case BinaryBlob:
             return Value(QByteArray(reinterpret_cast<const char*>(variableStart(r, column)), qsizetype(load<uint32_t>(p))));
+        case BlobRef:
+            return Value(c.type == FieldType::Memo ? QStringLiteral("(MEMO)") : QStringLiteral("(BLOB)"));
         case Fixed:
             break;
     }

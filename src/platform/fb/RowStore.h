@@ -26,6 +26,7 @@ public:
         unsigned nullOffset = 0;
         unsigned length = 0;     // bytes in the message buffer
         bool utf8 = false;       // text arrives in UTF-8, not cp1252
+        bool blobRef = false;    // a BLOB kept as its identity, read on demand
     };
     // Reads a blob whose id sits at the given place of the message buffer.
     using BlobReader = std::function<QByteArray(const unsigned char* blobId)>;
@@ -51,11 +52,14 @@ public:
 
     Value value(int row, int column) const;
     bool isNull(int row, int column) const;
+    // The identity (8 bytes) of a BLOB kept by reference; false when the
+    // value is null or the column is not kept so.
+    bool blobId(int row, int column, unsigned char* id) const;
     // Bytes taken by packed rows (the chunks they sit in).
     size_t bytesReserved() const;
 
 private:
-    enum Kind : unsigned char { Fixed, Text, Octets, TextBlob, BinaryBlob };
+    enum Kind : unsigned char { Fixed, Text, Octets, TextBlob, BinaryBlob, BlobRef };
     struct Slot {
         Kind kind = Fixed;
         unsigned fixedAt = 0;  // place of the value, or of the length of a variable one
