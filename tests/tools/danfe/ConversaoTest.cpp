@@ -9,7 +9,9 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
