@@ -16,6 +16,7 @@ ARTIFACTS=${FUZZ_ARTIFACTS:-$BUILD/fuzz-artifacts}
 # match nothing are skipped).
 TARGETS=(
     "xml_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml tests/fixtures/nfe/fuzz/*"
+    "vorn_fuzz 65536 tests/fixtures/vorn/*.txt"
 )
 
 bash scripts/install-deps.sh
