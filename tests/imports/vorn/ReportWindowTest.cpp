@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -541,6 +542,48 @@ TEST_F(JanelaVorn, EscGoesBackAPageAndClosesFromTheStartPage) {
     janela->setResult(-5);
     resultado = janela->exec();
     EXPECT_EQ(resultado, QDialog::Rejected);
+}
+
+// The tools and substitution pages with their captions, each left as a
+// picture for a person to look at.
+TEST_F(JanelaVorn, ToolsAndSubstitutionPagesShowTheirCaptions) {
+    janela->resize(1300, 760);
+    janela->show();
+    struct Caso {
+        QWidget* pagina;
+        const char* foto;
+        QStringList textos;
+    };
+    const Caso casos[] = {
+        {janela->TabSheet2, "vorn_ferramentas.png",
+         {"ORIGEM:", "DESTINO:", " NOVAS ROTINAS ", " CONSULTAS TABELAS Vorn ", "Eliminar linhas imprestáveis do txt",
+          "Alterar de Descrição  Excesso Espaços", "Alinhar Tabs txt linha e folha", "importa texto destino",
+          "Consulta de Ítens", "Itens - Totais Mensais", "Itens - Totais Por Produtos",
+          "Itens - Totais Por Numero Docto", "&Retornar"}},
+        {janela->TabSheet6, "vorn_substituicao.png",
+         {"ALTERAR DESCRIÇÃO COM EXCESSO DE ESPAÇOS", "Arquivo Texto Origem", "Arquivo Texto Destino",
+          "Texto a ser alterado:", "Texto Substituto", "Duplo clique na linha abaixo para editá-la",
+          " Operações sobre listas abaixo", "Ajunta", "Excluir", "Apaga", "Salva", "Recupera",
+          "Executar a Substituição", "&Retornar"}},
+    };
+    for (const Caso& c : casos) {
+        janela->PageControl1->setActivePage(c.pagina);
+        QApplication::processEvents();
+        QStringList vistos;
+        for (QLabel* l : c.pagina->findChildren<QLabel*>())
+            if (l->isVisible()) vistos << l->text();
+        for (QPushButton* b : c.pagina->findChildren<QPushButton*>())
+            if (b->isVisible()) vistos << b->text();
+        for (QGroupBox* g : c.pagina->findChildren<QGroupBox*>())
+            if (g->isVisible()) vistos << g->title();
+        for (const QString& t : c.textos) EXPECT_TRUE(vistos.contains(t)) << c.foto << ": " << t.toStdString();
+        EXPECT_TRUE(janela->grab().save(testsupport::pagesForReview() + QLatin1Char('/') + QLatin1String(c.foto)));
+    }
+    const QLabel* memo = janela->TabSheet6->findChild<QLabel*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->text().split(QLatin1Char('\n')).size(), 6);
+    EXPECT_TRUE(memo->text().startsWith(QStringLiteral("Esta operação é necessária quando existem descrições")));
+    janela->hide();
 }
 
 // ============================================================= the launcher
