@@ -38,8 +38,9 @@ struct CampoAlinhadoVorn {
 };
 const std::vector<CampoAlinhadoVorn>& CamposAlinhadosVorn();
 
-// The values of one aligned line, one per field of CamposAlinhadosVorn (an
-// empty field is NULL), or the reasons it is refused (empty when it passed).
+// The values of one aligned line, one per field of CamposAlinhadosVorn, or
+// the reasons it is refused (empty when it passed). ID, FOLHA and DATA make
+// an item line and must be there; any other empty field is NULL.
 QStringList LeLinhaAlinhadaVorn(const QString& linha, std::vector<fb::Value>& valores);
 
 struct ResumoImportacaoVorn {
