@@ -3,6 +3,7 @@
 // text, the substitutions and their list file, the settings of the window.
 
 #include "TestSupport.h"
+#include "imports/vorn/ImportacaoItensVorn.h"
 #include "imports/vorn/RelatorioVorn.h"
 #include "ini/IniFile.h"
 #include "ui/ScriptedDialogs.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -204,6 +207,60 @@ TEST(Alinhamento, AMinusSignAfterAnEmptyFieldNoLongerShiftsTheLine) {
     EXPECT_EQ(t.at(9), QStringLiteral("-1,70"));
     EXPECT_EQ(t.at(10), QStringLiteral("2,00"));
     EXPECT_EQ(t.at(11), QString());
+}
+
+// ======================================================= aligned-line reading
+
+TEST(LeituraAlinhada, EachFieldIsCheckedByItsKind) {
+    QByteArray golden = Le(Fixture("alinhado.txt"));
+    const QString base = QString::fromLatin1(golden.left(golden.indexOf('\r')));
+    ASSERT_EQ(base.size(), 352);
+    struct Caso {
+        const char* nome;
+        int inicio;  // first column of the aligned field, from 1
+        int largura;
+        const char* texto;  // written right-aligned into the field
+        int indice;         // value checked, in the order of the columns
+        std::optional<fb::Value> valor;
+        const char* motivo;  // "" when the line passes
+    };
+    const Caso casos[] = {
+        {"thousands and a decimal comma", 188, 15, "1.234,56", 9, fb::Value(fb::Decimal{1234560, -3}), ""},
+        {"a negative amount", 338, 15, "-1,70", 19, fb::Value(fb::Decimal{-1700, -3}), ""},
+        {"a point as decimal separator", 188, 15, "12.50", 9, std::nullopt,
+         "VALOR INVÁLIDO no campo VLITEM: '12.50'"},
+        {"an amount beyond the column", 203, 15, "99999999999999", 10, std::nullopt,
+         "VLDESCONTO maior que a coluna comporta: '99999999999999'"},
+        {"an empty amount", 218, 15, "", 11, fb::Value(), ""},
+        {"a letter in the item number", 106, 15, "1a", 7, std::nullopt, "ITEM não é número inteiro: '1a'"},
+        {"a negative page number", 16, 15, "-2", 1, std::nullopt, "FOLHA não é número inteiro: '-2'"},
+        {"no date", 31, 15, "", 2, std::nullopt, "DATA vazio"},
+        {"the 31st of February", 31, 15, "31/02/2011", 2, std::nullopt, "DATA inválida: '31/02/2011'"},
+        {"a two-digit year", 31, 15, "05/01/11", 2, std::nullopt, "DATA inválida: '05/01/11'"},
+        {"a date", 31, 15, "28/02/2012", 2, fb::Value(QDate(2012, 2, 28)), ""},
+        {"an empty NCM", 76, 15, "", 5, fb::Value(), ""},
+        {"a product code of fifteen", 91, 15, "ABC123456789012", 6, fb::Value(QStringLiteral("ABC123456789012")), ""},
+        {"a CFOP of eleven", 46, 15, "51020000000", 3, std::nullopt,
+         "CFOP com 11 caracteres, mais que os 10 da coluna: '51020000000'"},
+        {"text between item and description", 121, 2, "xx", 0, std::nullopt,
+         "colunas 121-122 não estão em branco: 'xx'"},
+    };
+    for (const Caso& c : casos) {
+        QString linha = base;
+        linha.replace(c.inicio - 1, c.largura, QString::fromUtf8(c.texto).rightJustified(c.largura, QLatin1Char(' ')));
+        std::vector<fb::Value> valores;
+        const QStringList motivos = vorn::LeLinhaAlinhadaVorn(linha, valores);
+        if (*c.motivo) {
+            EXPECT_EQ(motivos, QStringList{QString::fromUtf8(c.motivo)}) << c.nome;
+            continue;
+        }
+        ASSERT_TRUE(motivos.isEmpty()) << c.nome << ": " << motivos.join("; ").toStdString();
+        ASSERT_EQ(valores.size(), 20u) << c.nome;
+        EXPECT_TRUE(valores[size_t(c.indice)] == *c.valor) << c.nome << ": " << valores[size_t(c.indice)].toString().toStdString();
+    }
+    std::vector<fb::Value> v;
+    EXPECT_EQ(vorn::LeLinhaAlinhadaVorn(base + QLatin1Char(' '), v), QStringList{QStringLiteral("largura de 353 colunas, não 352")});
+    EXPECT_EQ(vorn::LeLinhaAlinhadaVorn(base.left(351), v), QStringList{QStringLiteral("largura de 351 colunas, não 352")});
 }
 
 // ============================================================= substitutions

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -158,7 +159,8 @@ TEST_F(JanelaVorn, ImportsEveryColumnOfTheAlignedTextFromItsOwnField) {
               QStringLiteral("concluído\nlinhas lidas: 3\nlinhas importadas: 2\nlinhas em branco ignoradas: 1\n"
                              "linhas recusadas: 0"));
     EXPECT_TRUE(dialogos.questions()[0].startsWith(QStringLiteral("importa o arquivo txt \n[")));
-    EXPECT_FALSE(janela->Label3->isVisibleTo(janela.get()));
+    EXPECT_TRUE(janela->Label3->isHidden());
+    EXPECT_TRUE(janela->ButtonCancela->isHidden());
 
     // Rows carry no batch: a second import adds the lines again.
     Importa(Fixture("alinhado.txt"));
@@ -178,12 +180,21 @@ TEST_F(JanelaVorn, AFileWithBadLinesNamesEachOfThemAndWritesNothing) {
 }
 
 TEST_F(JanelaVorn, ACancelledImportLeavesNothing) {
-    janela->AoIniciarImportacao = [](vorn::ImportacaoItensVorn& imp) {
-        imp.AoGravarLinha = [&imp](int n) {
-            if (n == 2) imp.Interrompe = true;
+    // While the second line is about to be written, "Cancela" is pressed
+    // on the window's thread; the run waits until the press has landed.
+    bool visivel = false;
+    janela->AoIniciarImportacao = [this, &visivel](vorn::ImportacaoItensVorn& imp) {
+        imp.AoGravarLinha = [this, &imp, &visivel](int n) {
+            if (n != 2) return;
+            QMetaObject::invokeMethod(janela.get(), [this, &visivel] {
+                visivel = !janela->ButtonCancela->isHidden() && !janela->Label3->isHidden() && !janela->Button3->isEnabled();
+                janela->ButtonCancela->click();
+            });
+            for (int i = 0; i < 500 && !imp.Interrompe; ++i) QThread::msleep(10);
         };
     };
     Importa(Fixture("alinhado.txt"));
+    EXPECT_TRUE(visivel);
     EXPECT_TRUE(janela->ResumoImportacao.interrompida);
     EXPECT_EQ(Conta(), 0);
     EXPECT_TRUE(dialogos.messages().value(0).startsWith(QStringLiteral("importação interrompida")));
