@@ -20,6 +20,7 @@ TARGETS=(
     "sintegra_fuzz 2048 ../shared/corpus/sintegra/*"
     "zuf_fuzz 65536 tests/fixtures/zuf/*.txt tests/fixtures/zuf/fuzz/* ../shared/corpus/*/*"
     "os_fuzz 65536 tests/fixtures/os/*.OS ../shared/corpus/*/*"
+    "vorn_fuzz 65536 tests/fixtures/vorn/*.txt"
 )
 
 bash scripts/install-deps.sh

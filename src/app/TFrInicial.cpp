@@ -19,6 +19,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "imports/os/TFrImportaOs.h"
 #include "queries/builder/TFrMontaSql.h"
+#include "imports/vorn/TFrImportaRelatVorn.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
@@ -596,6 +597,9 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
         if (textos.at(i).startsWith(QStringLiteral("Cadastro de Usuários"))) {
             b->setObjectName(QStringLiteral("Button95"));
             Button95 = b;
+        } else if (textos.at(i) == QStringLiteral("Importa DADOS do Vorn")) {
+            connect(b, &QPushButton::clicked, this,
+                    [this] { protege([] { JanelaSobDemanda(FrImportaRelatVorn).Execute(); }); });
         } else {
             // Their registers and windows are still to come.
             Indisponivel(b);

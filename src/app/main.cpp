@@ -26,6 +26,7 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/sintegra/TIbTabelas.h"
 #include "imports/sintegra/TIniLibSintegra.h"
+#include "imports/vorn/TFrImportaRelatVorn.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrCadastrosApl.h"
 #include "reports/TFrRelatorios3.h"
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
         FrAjustaDbEmp = ajustaDbEmp.get();
         auto auditorias = std::make_unique<TFrAuditorias>();
         FrAuditorias = auditorias.get();
+        auto importaRelatVorn = std::make_unique<TFrImportaRelatVorn>();
+        FrImportaRelatVorn = importaRelatVorn.get();
+        FrImportaRelatVorn->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).

@@ -41,6 +41,7 @@
 #include "records/TListaColGrid.h"
 #include "report/Layout.h"
 #include "ui/DataSource.h"
+#include "ui/FileDialog.h"
 
 #include <QList>
 #include <QString>
@@ -82,6 +83,10 @@ public:
 
     // Working lists; the first is the command list of GravaParametros.
     QStringList lista1, lista2, lista3, lista4;
+
+    // File choosers windows borrow for the files they read and write.
+    ui::FileDialog OpenDialog1{ui::FileDialog::Mode::Open};
+    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
 
     // ------------------------------------------------- pool and commands
     void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }

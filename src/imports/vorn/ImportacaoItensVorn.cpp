@@ -1,0 +1,250 @@
+// The checked import of an aligned Vorn item report (see the header).
+
+#include "imports/vorn/ImportacaoItensVorn.h"
+
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "fb/BoundCommand.h"
+#include "fb/Error.h"
+#include "fb/StoredProc.h"
+#include "imports/vorn/RelatorioVorn.h"
+#include "text/BrFormat.h"
+#include "text/Cp1252.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <exception>
+
+namespace vorn {
+
+namespace {
+
+const QString kTabela = QStringLiteral("AX001_ITEMS_MOV");
+// DECIMAL(16,3): thirteen whole digits.
+constexpr int64_t kLimiteValor = 10000000000000LL * 1000;
+
+// One aligned line at a time, decoded from the Windows code page; the line
+// end is not part of the line.
+class Linhas {
+public:
+    explicit Linhas(const QString& nome) : f_(nome) {}
+    bool Abre() { return f_.open(QIODevice::ReadOnly); }
+    bool Proxima(QString& linha) {
+        if (f_.atEnd()) return false;
+        QByteArray b = f_.readLine();
+        if (b.endsWith('\n')) b.chop(1);
+        if (b.endsWith('\r')) b.chop(1);
+        linha = text::Cp1252::decode(b);
+        return true;
+    }
+
+private:
+    QFile f_;
+};
+
+bool Branca(const QString& linha) { return Rotinasgerais::Trim(linha).isEmpty(); }
+
+bool SoDigitos(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+QString Entre(const QString& t) { return QStringLiteral("'") + t + QStringLiteral("'"); }
+
+}  // namespace
+
+const std::vector<CampoAlinhadoVorn>& CamposAlinhadosVorn() {
+    using T = TipoCampoVorn;
+    static const std::vector<CampoAlinhadoVorn> campos = {
+        {"ID", 1, 15, T::Inteiro, 0},         {"FOLHA", 16, 15, T::Inteiro, 0},
+        {"DATA", 31, 15, T::Data, 0},         {"CFOP", 46, 15, T::Texto, 10},
+        {"NUMDOC", 61, 15, T::Texto, 10},     {"NCM", 76, 15, T::Texto, 10},
+        {"COD_PROD", 91, 15, T::Texto, 20},   {"ITEM", 106, 15, T::Inteiro, 0},
+        {"DESCRICAO", 123, 65, T::Texto, 100}, {"VLITEM", 188, 15, T::Valor, 0},
+        {"VLDESCONTO", 203, 15, T::Valor, 0}, {"BCICMS", 218, 15, T::Valor, 0},
+        {"ALIQUTIL", 233, 15, T::Valor, 0},   {"ICMSINF", 248, 15, T::Valor, 0},
+        {"BCICMSCOR", 263, 15, T::Valor, 0},  {"REDBC", 278, 15, T::Valor, 0},
+        {"VLREDBC", 293, 15, T::Valor, 0},    {"ALIQCOR", 308, 15, T::Valor, 0},
+        {"ICMSCALC", 323, 15, T::Valor, 0},   {"DIFERENCA", 338, 15, T::Valor, 0},
+    };
+    return campos;
+}
+
+QStringList LeLinhaAlinhadaVorn(const QString& linha, std::vector<fb::Value>& valores) {
+    QStringList motivos;
+    valores.clear();
+    if (linha.size() != kLarguraAlinhada) {
+        motivos << QStringLiteral("largura de %1 colunas, não %2").arg(linha.size()).arg(kLarguraAlinhada);
+        return motivos;
+    }
+    if (!linha.mid(120, 2).trimmed().isEmpty())
+        motivos << QStringLiteral("colunas 121-122 não estão em branco: ") + Entre(linha.mid(120, 2));
+    for (const CampoAlinhadoVorn& c : CamposAlinhadosVorn()) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        const QString t = Rotinasgerais::Trim(linha.mid(c.inicio - 1, c.largura));
+        fb::Value v;
+        if (t.isEmpty()) {
+            // ID, FOLHA and DATA make an item line.
+            if (c.inicio <= 31) motivos << coluna + QStringLiteral(" vazio");
+            valores.push_back(v);
+            continue;
+        }
+        switch (c.tipo) {
+        case TipoCampoVorn::Inteiro: {
+            bool ok = SoDigitos(t) && t.size() <= 9;
+            if (ok) v = fb::Value(int64_t(t.toLongLong()));
+            else motivos << coluna + QStringLiteral(" não é número inteiro: ") + Entre(t);
+            break;
+        }
+        case TipoCampoVorn::Data: {
+            QDate d;
+            if (text::TryStrToDate(t, d) && t.count(QLatin1Char('/')) == 2 && t.section(QLatin1Char('/'), 2).size() == 4)
+                v = fb::Value(d);
+            else
+                motivos << coluna + QStringLiteral(" inválida: ") + Entre(t);
+            break;
+        }
+        case TipoCampoVorn::Texto:
+            if (t.size() > c.maximo)
+                motivos << coluna + QStringLiteral(" com %1 caracteres, mais que os %2 da coluna: ").arg(t.size()).arg(c.maximo) +
+                               Entre(t);
+            else
+                v = fb::Value(t);
+            break;
+        case TipoCampoVorn::Valor:
+            try {
+                const fb::Decimal d = Rotinasgerais::ValidaValorDigitado(coluna, t, 3);
+                if (d.value >= kLimiteValor || d.value <= -kLimiteValor)
+                    motivos << coluna + QStringLiteral(" maior que a coluna comporta: ") + Entre(t);
+                else
+                    v = fb::Value(d);
+            } catch (const Rotinasgerais::Erro& e) {
+                motivos << e.message();
+            }
+            break;
+        }
+        valores.push_back(v);
+    }
+    return motivos;
+}
+
+QString ResumoImportacaoVorn::Texto(const QString& arquivo) const {
+    if (naoAbriu) return QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser aberto");
+    QString r;
+    if (interrompida) r = QStringLiteral("importação interrompida: nada foi gravado\n");
+    else if (!falha.isEmpty()) r = QStringLiteral("importação falhou, nada foi gravado:\n") + falha + QLatin1Char('\n');
+    else if (!recusadas.isEmpty()) r = QStringLiteral("linhas recusadas: nada foi gravado\n");
+    else r = QStringLiteral("concluído\n");
+    r += QStringLiteral("linhas lidas: %1\nlinhas importadas: %2\nlinhas em branco ignoradas: %3\nlinhas recusadas: %4")
+             .arg(lidas)
+             .arg(importadas)
+             .arg(brancas)
+             .arg(recusadas.size());
+    return r;
+}
+
+ImportacaoItensVorn::ImportacaoItensVorn(const fb::ConnectParams& params, const QString& arquivo, QObject* parent)
+    : QObject(parent), params_(params), arquivo_(arquivo) {}
+
+void ImportacaoItensVorn::Avisa(const QString& texto, bool agora) {
+    const qint64 t = QDateTime::currentMSecsSinceEpoch();
+    if (!agora && t - ultimoAviso_ < 40) return;
+    ultimoAviso_ = t;
+    emit Progresso(texto);
+}
+
+bool ImportacaoItensVorn::Confere() {
+    Linhas l(arquivo_);
+    if (!l.Abre()) {
+        Resumo.naoAbriu = true;
+        return false;
+    }
+    QString linha;
+    std::vector<fb::Value> valores;
+    while (l.Proxima(linha)) {
+        if (Interrompe) {
+            Resumo.interrompida = true;
+            return false;
+        }
+        ++Resumo.lidas;
+        Avisa(QString::number(Resumo.lidas));
+        if (Branca(linha)) {
+            ++Resumo.brancas;
+            continue;
+        }
+        const QStringList motivos = LeLinhaAlinhadaVorn(linha, valores);
+        if (!motivos.isEmpty())
+            Resumo.recusadas << QStringLiteral("linha %1: ").arg(Resumo.lidas) + motivos.join(QStringLiteral("; "));
+    }
+    Avisa(QString::number(Resumo.lidas), true);
+    return Resumo.recusadas.isEmpty();
+}
+
+void ImportacaoItensVorn::Grava() {
+    fb::Database db(params_);
+    db.Open();
+    {
+        fb::Transaction tr(db);
+        tr.StartTransaction();
+        try {
+            QString sql = QStringLiteral("INSERT INTO ") + kTabela + QStringLiteral(" (CODIGO");
+            QString marcas = QStringLiteral("?");
+            for (const CampoAlinhadoVorn& c : CamposAlinhadosVorn()) {
+                sql += QStringLiteral(", ") + QLatin1String(c.coluna);
+                marcas += QStringLiteral(", ?");
+            }
+            sql += QStringLiteral(", CONTROLE) VALUES (") + marcas + QStringLiteral(", NULL)");
+            fb::BoundCommand insere(db, tr, sql);
+            fb::StoredProc chave(db, &tr);
+            Linhas l(arquivo_);
+            if (!l.Abre()) throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo_ +
+                                                     QStringLiteral(" não pode ser aberto"));
+            QString linha;
+            std::vector<fb::Value> valores, linhaBanco;
+            int n = 0;
+            while (l.Proxima(linha)) {
+                if (Branca(linha)) continue;
+                ++n;
+                if (AoGravarLinha) AoGravarLinha(n);
+                if (Interrompe) {
+                    Resumo.interrompida = true;
+                    break;
+                }
+                // The file was checked a moment ago; a line that changed since
+                // stops the run like any other failure.
+                const QStringList motivos = LeLinhaAlinhadaVorn(linha, valores);
+                if (!motivos.isEmpty())
+                    throw Rotinasgerais::Erro(QStringLiteral("o arquivo mudou durante a importação: ") + motivos.join(QStringLiteral("; ")));
+                linhaBanco.clear();
+                linhaBanco.push_back(fb::Value(int64_t(Rotinasfirebird::ProximoCodigo(chave, kTabela))));
+                linhaBanco.insert(linhaBanco.end(), valores.begin(), valores.end());
+                insere.Execute(linhaBanco);
+                Avisa(QStringLiteral("gravando ") + QString::number(n));
+            }
+            if (Resumo.interrompida) {
+                tr.Rollback();
+            } else {
+                tr.Commit();
+                Resumo.importadas = n;
+            }
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+    }
+    db.Close();
+}
+
+void ImportacaoItensVorn::Executa() {
+    try {
+        if (Confere()) Grava();
+    } catch (const std::exception& e) {
+        Resumo.importadas = 0;
+        Resumo.falha = QString::fromUtf8(e.what());
+    }
+}
+
+}  // namespace vorn

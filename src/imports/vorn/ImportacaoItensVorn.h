@@ -1,0 +1,92 @@
+#pragma once
+
+// The import of an aligned Vorn item report into AX001_ITEMS_MOV. Every
+// column is read from its own aligned field and checked before anything is
+// written: the line's width, the date by the strict date reading, the
+// amounts by the strict amount check, the whole numbers and the texts within
+// their columns. A file with any bad line writes nothing and names every bad
+// line; a good file is written through one prepared INSERT, each column bound
+// as its typed value, in one transaction that a cancel or a failure rolls
+// back. Blank lines are skipped and counted.
+//
+// The run reads the file twice (the check, then the writing), one line at a
+// time, on a connection of its own, so it can run in a thread of its own
+// while the window stays responsive.
+
+#include "fb/Database.h"
+#include "fb/Value.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+namespace vorn {
+
+// The columns read from an aligned line, in the table's order (CODIGO and
+// CONTROLE are not read).
+enum class TipoCampoVorn { Inteiro, Data, Texto, Valor };
+struct CampoAlinhadoVorn {
+    const char* coluna;
+    int inicio;   // first column of the aligned field, from 1
+    int largura;  // width of the aligned field
+    TipoCampoVorn tipo;
+    int maximo;  // characters a text column holds
+};
+const std::vector<CampoAlinhadoVorn>& CamposAlinhadosVorn();
+
+// The values of one aligned line, one per field of CamposAlinhadosVorn, or
+// the reasons it is refused (empty when it passed). ID, FOLHA and DATA make
+// an item line and must be there; any other empty field is NULL.
+QStringList LeLinhaAlinhadaVorn(const QString& linha, std::vector<fb::Value>& valores);
+
+struct ResumoImportacaoVorn {
+    // The file could not be opened; nothing was read.
+    bool naoAbriu = false;
+    int lidas = 0;
+    int importadas = 0;
+    int brancas = 0;
+    // "linha <n>: <reasons>" for every refused line.
+    QStringList recusadas;
+    bool interrompida = false;
+    // A failure of the database, the reason nothing was written.
+    QString falha;
+    // The text the window shows at the end.
+    QString Texto(const QString& arquivo) const;
+};
+
+class ImportacaoItensVorn : public QObject {
+    Q_OBJECT
+public:
+    // The run will read the aligned text in arquivo (letters in the Windows
+    // code page) into the application database at params.
+    ImportacaoItensVorn(const fb::ConnectParams& params, const QString& arquivo, QObject* parent = nullptr);
+
+    // The run itself; never raises. Its outcome is in Resumo.
+    void Executa();
+
+    // Set from any thread; read before each line.
+    std::atomic<bool> Interrompe{false};
+    // Called in the run's thread before each line is written, with its
+    // count from 1. For tests that must act at that moment.
+    std::function<void(int)> AoGravarLinha;
+
+    ResumoImportacaoVorn Resumo;
+
+signals:
+    // The lines checked or written so far, at most every few milliseconds.
+    void Progresso(const QString& texto);
+
+private:
+    bool Confere();
+    void Grava();
+    void Avisa(const QString& texto, bool agora = false);
+    fb::ConnectParams params_;
+    QString arquivo_;
+    qint64 ultimoAviso_ = 0;
+};
+
+}  // namespace vorn

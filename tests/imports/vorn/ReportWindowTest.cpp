@@ -1,0 +1,627 @@
+// The Vorn report window offscreen, on a new application database in a
+// temporary folder: the checked import of an aligned text, the result pages
+// with their totals and double clicks, the exports, the name checks, the
+// substitution pairs and the main window's launcher.
+
+#include "ModelosBanco.h"
+#include "TestSupport.h"
+#include "CorpusSupport.h"
+#include "app/IniAplicacao.h"
+#include "app/TFrInicial.h"
+#include "app/TFrMensBrevanton2.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "imports/vorn/TFrImportaRelatVorn.h"
+#include "ini/IniFile.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QByteArray Le(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<sem arquivo>");
+    return f.readAll();
+}
+
+QString Fixture(const char* nome) { return testsupport::fixturePath(QStringLiteral("vorn/") + QLatin1String(nome)); }
+
+const char* kColunas = "ID, FOLHA, DATA, CFOP, NUMDOC, NCM, COD_PROD, ITEM, DESCRICAO, VLITEM, VLDESCONTO, BCICMS, "
+                       "ALIQUTIL, ICMSINF, BCICMSCOR, REDBC, VLREDBC, ALIQCOR, ICMSCALC, DIFERENCA";
+
+class JanelaVorn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programa = std::make_unique<testsupport::ProgramFolder>();
+        escopo = std::make_unique<ui::DialogsScope>(dialogos);
+        ASSERT_TRUE(CopiaAplicacaoModelo(programa->path(), QStringLiteral("APL.GDB")));
+        fb::ConnectParams p;
+        p.databaseName = programa->file(QStringLiteral("APL.GDB"));
+        p.password = QStringLiteral("masterkey");
+        db.setParams(p);
+        db.Open();
+        db.DefaultTransaction().StartTransaction();
+        dm = std::make_unique<Tdmarquivosapl>();
+        dm->AtribuiDb(&db, &db.DefaultTransaction());
+        dmarquivosapl = dm.get();
+        iniAnterior = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(programa->file(QStringLiteral("Brevanton2.cfg")));
+        IniAplicacao = ini.get();
+        relatorAnterior = TFrMensBrevanton2::DefineRelator(
+            [this](const QString& m, const QStringList& l, const QString&) { relatos.push_back({m, l}); });
+        janela = std::make_unique<TFrImportaRelatVorn>();
+        janela->PreparaForm();
+    }
+    void TearDown() override {
+        janela.reset();
+        TFrMensBrevanton2::DefineRelator(relatorAnterior);
+        IniAplicacao = iniAnterior;
+        dmarquivosapl = nullptr;
+        dm.reset();
+        if (db.Connected()) {
+            if (db.DefaultTransaction().InTransaction()) db.DefaultTransaction().Commit();
+            db.Close();
+        }
+        escopo.reset();
+        programa.reset();
+    }
+    void Sql(const QString& s) {
+        db.ExecuteImmediate(s);
+        db.DefaultTransaction().CommitRetaining();
+    }
+    // Every row of a query, its columns' texts joined by '|' (NULL as "<null>").
+    QStringList Linhas(const QString& sql) {
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(sql);
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    int Conta() { return Linhas(QStringLiteral("SELECT COUNT(*) FROM AX001_ITEMS_MOV")).value(0).toInt(); }
+    static QStringList Grade(ui::DBGrid* g, const char* campo) {
+        QStringList r;
+        fb::Query* q = g->DataSet();
+        if (!q || !q->Active()) return {QStringLiteral("<sem consulta>")};
+        for (q->First(); !q->Eof(); q->Next()) r << q->FieldByName(QLatin1String(campo)).AsString();
+        return r;
+    }
+    // Imports a copy of a file through the window's button, answering Yes.
+    void Importa(const QString& origem) {
+        const QString copia = programa->file(QStringLiteral("importar.txt"));
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(origem, copia));
+        janela->Edit2->setText(copia);
+        dialogos.answerYes();
+        janela->Button3->click();
+    }
+
+    struct Relato {
+        QString mensagem;
+        QStringList linhas;
+    };
+    std::unique_ptr<testsupport::ProgramFolder> programa;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    fb::Database db;
+    std::unique_ptr<Tdmarquivosapl> dm;
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* iniAnterior = nullptr;
+    std::vector<Relato> relatos;
+    TFrMensBrevanton2::Relator relatorAnterior;
+    std::unique_ptr<TFrImportaRelatVorn> janela;
+};
+
+// ==================================================================== import
+
+TEST_F(JanelaVorn, ImportsEveryColumnOfTheAlignedTextFromItsOwnField) {
+    Importa(Fixture("alinhado.txt"));
+    const QString d60 = QStringLiteral("ARROZ AGULHINHA TIPO 1 LONGO FINO PACOTE 5KG MARCA BOA SAFRA");
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, ") + QLatin1String(kColunas) +
+                     QStringLiteral(", CONTROLE FROM AX001_ITEMS_MOV ORDER BY ID")),
+              (QStringList{QStringLiteral("1|1|1|05/01/2011|5102|123456|10063011|1001|1|") + d60 +
+                               QStringLiteral("|10|0|10|17|1,7|10|0|0|17|0|-1,7|<null>"),
+                           QStringLiteral("2|2|2|03/02/2011|6102|123458|09012100|2002|12|CAFE D'OURO 500G|1234,56|0|"
+                                          "1234,56|17|209,88|1234,56|0|0|17|209,88|0|<null>")}));
+    // The exact amounts, at the column's three places.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CAST(VLITEM AS VARCHAR(20)), CAST(DIFERENCA AS VARCHAR(20)) "
+                                    "FROM AX001_ITEMS_MOV WHERE ID = 1")),
+              QStringList{QStringLiteral("10.000|-1.700")});
+    EXPECT_EQ(janela->ResumoImportacao.lidas, 3);
+    EXPECT_EQ(janela->ResumoImportacao.importadas, 2);
+    EXPECT_EQ(janela->ResumoImportacao.brancas, 1);
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_EQ(dialogos.messages()[0],
+              QStringLiteral("concluído\nlinhas lidas: 3\nlinhas importadas: 2\nlinhas em branco ignoradas: 1\n"
+                             "linhas recusadas: 0"));
+    EXPECT_TRUE(dialogos.questions()[0].startsWith(QStringLiteral("importa o arquivo txt \n[")));
+    EXPECT_TRUE(janela->Label3->isHidden());
+    EXPECT_TRUE(janela->ButtonCancela->isHidden());
+
+    // Rows carry no batch: a second import adds the lines again.
+    Importa(Fixture("alinhado.txt"));
+    EXPECT_EQ(Conta(), 4);
+}
+
+TEST_F(JanelaVorn, AFileWithBadLinesNamesEachOfThemAndWritesNothing) {
+    Importa(Fixture("alinhado_com_erros.txt"));
+    EXPECT_EQ(Conta(), 0);
+    ASSERT_EQ(relatos.size(), 1u);
+    EXPECT_TRUE(relatos[0].mensagem.startsWith(QStringLiteral("linhas recusadas: nada foi gravado\n")))
+        << relatos[0].mensagem.toStdString();
+    ASSERT_EQ(relatos[0].linhas.size(), 3) << relatos[0].linhas.join('\n').toStdString();
+    EXPECT_TRUE(relatos[0].linhas[0].startsWith(QStringLiteral("linha 2: NUMDOC com 13 caracteres")));
+    EXPECT_EQ(relatos[0].linhas[1], QStringLiteral("linha 3: DATA inválida: '35/01/2011'"));
+    EXPECT_EQ(relatos[0].linhas[2], QStringLiteral("linha 4: largura de 353 colunas, não 352"));
+}
+
+TEST_F(JanelaVorn, ACancelledImportLeavesNothing) {
+    // While the second line is about to be written, "Cancela" is pressed
+    // on the window's thread; the run waits until the press has landed.
+    bool visivel = false;
+    janela->AoIniciarImportacao = [this, &visivel](vorn::ImportacaoItensVorn& imp) {
+        imp.AoGravarLinha = [this, &imp, &visivel](int n) {
+            if (n != 2) return;
+            QMetaObject::invokeMethod(janela.get(), [this, &visivel] {
+                visivel = !janela->ButtonCancela->isHidden() && !janela->Label3->isHidden() && !janela->Button3->isEnabled();
+                janela->ButtonCancela->click();
+            });
+            for (int i = 0; i < 500 && !imp.Interrompe; ++i) QThread::msleep(10);
+        };
+    };
+    Importa(Fixture("alinhado.txt"));
+    EXPECT_TRUE(visivel);
+    EXPECT_TRUE(janela->ResumoImportacao.interrompida);
+    EXPECT_EQ(Conta(), 0);
+    EXPECT_TRUE(dialogos.messages().value(0).startsWith(QStringLiteral("importação interrompida")));
+}
+
+TEST_F(JanelaVorn, AFileThatCannotBeOpenedIsNamedAndNoQuestionMeansNothing) {
+    janela->Edit2->setText(programa->file(QStringLiteral("nao_existe.txt")));
+    dialogos.answerNo();
+    janela->Button3->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    dialogos.answerYes();
+    janela->Button3->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("arquivo ") + programa->file(QStringLiteral("nao_existe.txt")) +
+                                               QStringLiteral(" não pode ser aberto")});
+}
+
+TEST_F(JanelaVorn, EveryCorpusFilePassesThePassesAndIsRefusedByTheImport) {
+    BREVANTON_REQUIRE_CORPUS(QString());
+    QDirIterator it(testsupport::corpusDir(), QDir::Files, QDirIterator::Subdirectories);
+    int arquivos = 0;
+    const QString num = programa->file(QStringLiteral("num.txt"));
+    const QString sub = programa->file(QStringLiteral("sub.txt"));
+    const QString ali = programa->file(QStringLiteral("ali.txt"));
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        if (arquivo.endsWith(QStringLiteral("README.md"))) continue;
+        SCOPED_TRACE(arquivo.toStdString());
+        ++arquivos;
+        const QString copia = programa->file(QStringLiteral("corpus.txt"));
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(arquivo, copia));
+        ASSERT_TRUE(vorn::EliminaLinhasImprestaveis(copia, num, {}));
+        ASSERT_TRUE(vorn::SubstituiTextos(num, sub, {{QStringLiteral("    "), QStringLiteral(" ")}}));
+        ASSERT_TRUE(vorn::AlinhaTabsLinhaFolha(sub, ali));
+        for (const QString& f : {copia, ali}) {
+            relatos.clear();
+            dialogos.clear();
+            Importa(f);
+            EXPECT_EQ(Conta(), 0);
+            const vorn::ResumoImportacaoVorn& r = janela->ResumoImportacao;
+            EXPECT_EQ(r.importadas, 0);
+            // Refused, or nothing but blank lines left to read.
+            EXPECT_TRUE(!r.recusadas.isEmpty() || r.lidas == r.brancas) << f.toStdString();
+        }
+    }
+    EXPECT_GT(arquivos, 0);
+}
+
+// ================================================================== results
+
+class TotaisVorn : public JanelaVorn {
+protected:
+    void SetUp() override {
+        JanelaVorn::SetUp();
+        // Two months, two products, three documents and a line without a date.
+        const char* linhas[] = {
+            "1, '2011-01-05', '100', 'ARROZ', 10.00, 1.70, -1.70",
+            "2, '2011-01-20', '100', 'FEIJAO', 5.50, 0.94, 0",
+            "3, '2011-02-03', '101', 'ARROZ', 20.00, 2.40, 0.30",
+            "4, '2011-02-10', '102', 'FEIJAO', 2.25, 0.27, 0",
+            "5, NULL, '102', 'ARROZ', 1.00, 0.17, 0",
+        };
+        for (const char* l : linhas)
+            Sql(QStringLiteral("INSERT INTO AX001_ITEMS_MOV (CODIGO, DATA, NUMDOC, DESCRICAO, VLITEM, ICMSCALC, "
+                               "DIFERENCA) VALUES (") +
+                QLatin1String(l) + QStringLiteral(")"));
+    }
+    static QStringList Totais(ui::DBGrid* g, const QStringList& campos) {
+        QStringList r;
+        fb::Query* q = g->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) {
+            QStringList l;
+            for (const QString& c : campos) l << q->FieldByName(c).AsString();
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+};
+
+TEST_F(TotaisVorn, MonthlyTotalsAndTheLinesOfAMonth) {
+    janela->Button8->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet4);
+    EXPECT_EQ(Totais(janela->DBGrid2, {"ANO", "MES", "TOT_VLITEM", "TOT_ICMSCALC", "TOT_DIFERENCA"}),
+              (QStringList{"||1|0,17|0", "2011|1|15,5|2,64|-1,7", "2011|2|22,25|2,67|0,3"}));
+    fb::Query* q = janela->DBGrid2->DataSet();
+    q->First();
+    q->Next();
+    janela->DBGrid2DblClick();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet5);
+    EXPECT_EQ(Grade(janela->DBGrid3, "CODIGO"), (QStringList{"1", "2"}));
+    janela->BitBtn5->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet4);
+    // The row without a date lists every line.
+    janela->DBGrid2->DataSet()->First();
+    janela->DBGrid2DblClick();
+    EXPECT_EQ(Grade(janela->DBGrid3, "CODIGO"), (QStringList{"1", "2", "3", "4", "5"}));
+    janela->BitBtn5->click();
+    janela->BitBtn4->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet2);
+    EXPECT_EQ(janela->DBGrid2->DataSet(), nullptr);
+    EXPECT_EQ(dm->pool().Ocupados(), 0);
+}
+
+TEST_F(TotaisVorn, ProductAndDocumentTotalsAndTheirLines) {
+    janela->Button20->click();
+    EXPECT_EQ(Totais(janela->DBGrid4, {"DESCRICAO", "QUANT", "TOT_VLITEM", "TOT_ICMSCALC", "TOT_DIFERENCA"}),
+              (QStringList{"ARROZ|3|31|4,27|-1,4", "FEIJAO|2|7,75|1,21|0"}));
+    janela->DBGrid4->DataSet()->Locate(QStringLiteral("DESCRICAO"), QStringLiteral("FEIJAO"));
+    janela->DBGrid4DblClick();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet8);
+    EXPECT_EQ(Grade(janela->DBGrid5, "CODIGO"), (QStringList{"2", "4"}));
+    janela->BitBtn9->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet7);
+    janela->BitBtn8->click();
+
+    janela->Button21->click();
+    QStringList docs = Totais(janela->DBGrid6, {"NUMDOC", "QUANT", "TOT_VLITEM", "TOT_DIFERENCA"});
+    docs.sort();
+    EXPECT_EQ(docs, (QStringList{"100|2|15,5|-1,7", "101|1|20|0,3", "102|2|3,25|0"}));
+    janela->DBGrid6->DataSet()->Locate(QStringLiteral("NUMDOC"), QStringLiteral("102"));
+    janela->DBGrid6DblClick();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet10);
+    EXPECT_EQ(Grade(janela->DBGrid7, "CODIGO"), (QStringList{"4", "5"}));
+    janela->BitBtn11->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet9);
+}
+
+TEST_F(TotaisVorn, ItemsAreReorderedByTheClickedTitleKeepingTheCurrentRow) {
+    janela->Button5->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet3);
+    EXPECT_EQ(Grade(janela->DBGrid1, "CODIGO"), (QStringList{"1", "2", "3", "4", "5"}));
+    janela->DBGrid1->DataSet()->setRecNo(2);
+    janela->DBGrid1->setSelectedIndex(3);
+    int coluna = -1;
+    for (int i = 0; i < janela->DBGrid1->ColumnCount(); ++i)
+        if (janela->DBGrid1->Column(i).FieldName() == QLatin1String("VLITEM")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    janela->DBGrid1TitleClick(coluna);
+    EXPECT_EQ(janela->DBGrid1->DataSet()->RecNo(), 2);
+    EXPECT_EQ(janela->DBGrid1->SelectedIndex(), 3);
+    EXPECT_EQ(Grade(janela->DBGrid1, "CODIGO"), (QStringList{"5", "4", "2", "1", "3"}));
+}
+
+TEST_F(TotaisVorn, GridsAreExportedAsCsvUnderTheirDefaultNames) {
+    struct Caso {
+        QPushButton* abre;
+        QPushButton* exporta;
+        const char* arquivo;
+    };
+    const Caso casos[] = {
+        {janela->Button8, janela->Button10, "Vorn_MovimItensTotMensais.csv"},
+        {janela->Button20, janela->Button22, "Vorn_TotaisProdutos.csv"},
+    };
+    for (const Caso& c : casos) {
+        c.abre->click();
+        dialogos.clear();
+        const QString destino = programa->file(QLatin1String(c.arquivo));
+        dialogos.answerSaveFile(destino).answerNo();
+        c.exporta->click();
+        ASSERT_FALSE(dialogos.shown().isEmpty()) << c.arquivo;
+        EXPECT_EQ(dialogos.shown()[0].defaultName, QLatin1String(c.arquivo));
+        EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa->file(QStringLiteral("ExportaEXCEL"))));
+        EXPECT_EQ(Le(destino), Le(Fixture(c.arquivo))) << c.arquivo;
+    }
+}
+
+TEST_F(JanelaVorn, WithAnEmptyTableEveryResultPageShowsAnEmptyGrid) {
+    for (QPushButton* b : {janela->Button5, janela->Button8, janela->Button20, janela->Button21}) {
+        b->click();
+        ui::DBGrid* g = janela->PageControl1->ActivePage()->findChild<ui::DBGrid*>();
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(g->DataSet(), nullptr);
+        EXPECT_EQ(g->DataSet()->RecordCount(), 0) << b->text().toStdString();
+    }
+}
+
+// ======================================================= names and settings
+
+TEST_F(JanelaVorn, NamesThatAreEqualEmptyOrTheSameFileStopTheirPass) {
+    QFile f(programa->file(QStringLiteral("a.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("05/01/2011  5102\r\n");
+    f.close();
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(programa->path());
+    const QString mesmo = QStringLiteral("arquivo origem e arquivo destino \n\nnão podem terem o mesmo nome");
+    const QString vazio = QStringLiteral("arquivo origem e/ou arquivo destino\n não podem estarem vazios");
+    struct Caso {
+        const char* origem;
+        const char* destino;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"a.txt", " a.txt ", mesmo},
+        {"a.txt", "./sub/../a.txt", mesmo},
+        {"", "b.txt", vazio},
+        {"a.txt", "  ", vazio},
+    };
+    for (const Caso& c : casos) {
+        for (QPushButton* b : {janela->Button1, janela->Button2}) {
+            dialogos.clear();
+            janela->Edit1->setText(QLatin1String(c.origem));
+            janela->Edit2->setText(QLatin1String(c.destino));
+            b->click();
+            EXPECT_EQ(dialogos.messages(), QStringList{c.mensagem}) << c.origem << " / " << c.destino;
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+        }
+    }
+    EXPECT_EQ(Le(programa->file(QStringLiteral("a.txt"))), QByteArray("05/01/2011  5102\r\n"));
+    // The substitution page's names are checked the same way.
+    dialogos.clear();
+    janela->Edit3->setText(QStringLiteral("a.txt"));
+    janela->Edit4->setText(programa->file(QStringLiteral("a.txt")));
+    janela->Button14->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{mesmo});
+    QDir::setCurrent(anterior);
+}
+
+TEST_F(JanelaVorn, NamesThatPassAreSavedAndComeBackAtTheNextOpening) {
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("aaa"));
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("aaa"));
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+    EXPECT_FALSE(janela->PageControl1->TabsVisible());
+    EXPECT_EQ(janela->Painel0->text(), QStringLiteral("APL.GDB"));
+    EXPECT_EQ(janela->Painel0->width(), 200);
+    const QString origem = Fixture("relatorio_itens.txt");
+    const QString destino = programa->file(QStringLiteral("num.txt"));
+    janela->Edit1->setText(origem);
+    janela->Edit2->setText(destino);
+    janela->Button1->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("concluido")});
+    EXPECT_TRUE(QFile::exists(destino));
+    janela->Edit1->clear();
+    janela->Edit2->clear();
+    janela->PreparaForm();
+    EXPECT_EQ(janela->Edit1->text(), origem);
+    EXPECT_EQ(janela->Edit2->text(), destino);
+    ini::IniFile outro(programa->file(QStringLiteral("Brevanton2.cfg")));
+    EXPECT_EQ(vorn::LeIniArqDestino(outro), destino);
+
+    // Aligning asks first; No runs nothing.
+    const QString alinhado = programa->file(QStringLiteral("ali.txt"));
+    janela->Edit1->setText(destino);
+    janela->Edit2->setText(alinhado);
+    dialogos.clear();
+    dialogos.answerNo();
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.questions(), QStringList{QStringLiteral("prepara arquivo texto ") + alinhado +
+                                                QStringLiteral(" para ser importado posteriormente?")});
+    EXPECT_FALSE(QFile::exists(alinhado));
+    dialogos.answerYes();
+    janela->Button2->click();
+    EXPECT_TRUE(QFile::exists(alinhado));
+}
+
+TEST_F(JanelaVorn, FileChoosersFillTheEmptyOtherName) {
+    janela->Edit1->setText(QStringLiteral("/pasta/origem.txt"));
+    janela->Edit2->clear();
+    dialogos.answerOpenFile(QStringLiteral("/outra/escolhido.txt"));
+    janela->Button6->click();
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_EQ(dialogos.shown()[0].folder, QStringLiteral("/pasta"));
+    EXPECT_EQ(janela->Edit1->text(), QStringLiteral("/outra/escolhido.txt"));
+    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("/outra/escolhido.txt"));
+    // The substitution destination's chooser sets no folder and fills nothing else.
+    janela->Edit3->clear();
+    janela->Edit4->setText(QStringLiteral("/x/y.txt"));
+    dialogos.answerOpenFile(QStringLiteral("/z/w.txt"));
+    janela->Button15->click();
+    EXPECT_EQ(dialogos.shown().last().folder, QString());
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("/z/w.txt"));
+    EXPECT_TRUE(janela->Edit3->text().isEmpty());
+}
+
+// ======================================================= substitution page
+
+TEST_F(JanelaVorn, SubstitutionPairsAreAddedEditedDeletedSavedAndRecovered) {
+    janela->Edit1->setText(QStringLiteral("/a/orig.txt"));
+    janela->Edit2->setText(QStringLiteral("/a/dest.txt"));
+    dialogos.answerYes();
+    janela->Button12->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet6);
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("/a/orig.txt"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("/a/dest.txt"));
+
+    struct Passo {
+        const char* texto;
+        const char* substituto;
+        const char* mensagem;  // "" when the pair is added
+    };
+    const Passo passos[] = {
+        {"", "X", "indique texto a ser substituído"},
+        {"CAFE", "", "indique texto SUBSTITUTO"},
+        {"CAFE", "CAFÉ", ""},
+        {"     ", " ", ""},
+        {"cafe", "Z", "texto [cafe já foi registrado para alteração"},
+    };
+    for (const Passo& p : passos) {
+        dialogos.clear();
+        janela->Edit5->setText(QString::fromUtf8(p.texto));
+        janela->Edit6->setText(QString::fromUtf8(p.substituto));
+        janela->BitBtn7->click();
+        EXPECT_EQ(dialogos.messages(), *p.mensagem ? QStringList{QString::fromUtf8(p.mensagem)} : QStringList())
+            << p.texto;
+    }
+    EXPECT_EQ(janela->Pares(), (QList<vorn::ParSubstituicao>{{"CAFE", "CAFÉ"}, {"     ", " "}}));
+    EXPECT_TRUE(janela->Edit5->text().isEmpty() || janela->Edit5->text() == QStringLiteral("cafe"));
+
+    janela->ListBox1->setCurrentRow(1);
+    janela->ListBox1DblClick();
+    EXPECT_EQ(janela->Edit5->text(), QStringLiteral("     "));
+    EXPECT_EQ(janela->Edit6->text(), QStringLiteral(" "));
+
+    // Saved, then deleted, then recovered from the file.
+    const QString lista = programa->file(QStringLiteral("SubstituirTexto.txt"));
+    dialogos.clear();
+    dialogos.answerYes().answerSaveFile(lista).answerNo();
+    janela->Button17->click();
+    EXPECT_EQ(Le(lista), QByteArray("CAFE<-->CAF\xC9\r\n     <--> \r\n"));
+    EXPECT_EQ(dialogos.questions().last(), QStringLiteral("ARQUIVO [") + lista + QStringLiteral("]SALVO.\nQuer vê-lo?"));
+
+    dialogos.answerYes();
+    janela->ListBox1->setCurrentRow(0);
+    janela->Button19->click();
+    EXPECT_EQ(janela->Pares(), (QList<vorn::ParSubstituicao>{{"     ", " "}}));
+    dialogos.answerYes();
+    janela->Button16->click();
+    EXPECT_TRUE(janela->Pares().isEmpty());
+
+    // "Recupera" asks even with empty lists, then appends what it reads.
+    dialogos.clear();
+    dialogos.answerNo().answerOpenFile(lista);
+    janela->Button18->click();
+    EXPECT_EQ(dialogos.questions(), QStringList{QStringLiteral("apaga listas abaixo?")});
+    EXPECT_EQ(janela->Pares(), (QList<vorn::ParSubstituicao>{{"CAFE", "CAFÉ"}, {"     ", " "}}));
+
+    // "Executar a Substituição" runs the pairs over the page's files.
+    const QString origem = programa->file(QStringLiteral("o.txt"));
+    QFile f(origem);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CAFE     MOIDO\r\n");
+    f.close();
+    janela->Edit3->setText(origem);
+    janela->Edit4->setText(programa->file(QStringLiteral("d.txt")));
+    janela->Button14->click();
+    EXPECT_EQ(Le(programa->file(QStringLiteral("d.txt"))), QByteArray("CAF\xC9     MOIDO\r\n"));
+}
+
+TEST_F(JanelaVorn, EscGoesBackAPageAndClosesFromTheStartPage) {
+    janela->Button4->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet2);
+    janela->FormKeyPress(QChar(27));
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+    int resultado = -5;
+    QTimer::singleShot(0, janela.get(), [this] { janela->FormKeyPress(QChar(27)); });
+    janela->setResult(-5);
+    resultado = janela->exec();
+    EXPECT_EQ(resultado, QDialog::Rejected);
+}
+
+// The tools and substitution pages with their captions, each left as a
+// picture for a person to look at.
+TEST_F(JanelaVorn, ToolsAndSubstitutionPagesShowTheirCaptions) {
+    janela->resize(1300, 760);
+    janela->show();
+    struct Caso {
+        QWidget* pagina;
+        const char* foto;
+        QStringList textos;
+    };
+    const Caso casos[] = {
+        {janela->TabSheet2, "vorn_ferramentas.png",
+         {"ORIGEM:", "DESTINO:", " NOVAS ROTINAS ", " CONSULTAS TABELAS Vorn ", "Eliminar linhas imprestáveis do txt",
+          "Alterar de Descrição  Excesso Espaços", "Alinhar Tabs txt linha e folha", "importa texto destino",
+          "Consulta de Ítens", "Itens - Totais Mensais", "Itens - Totais Por Produtos",
+          "Itens - Totais Por Numero Docto", "&Retornar"}},
+        {janela->TabSheet6, "vorn_substituicao.png",
+         {"ALTERAR DESCRIÇÃO COM EXCESSO DE ESPAÇOS", "Arquivo Texto Origem", "Arquivo Texto Destino",
+          "Texto a ser alterado:", "Texto Substituto", "Duplo clique na linha abaixo para editá-la",
+          " Operações sobre listas abaixo", "Ajunta", "Excluir", "Apaga", "Salva", "Recupera",
+          "Executar a Substituição", "&Retornar"}},
+    };
+    for (const Caso& c : casos) {
+        janela->PageControl1->setActivePage(c.pagina);
+        QApplication::processEvents();
+        QStringList vistos;
+        for (QLabel* l : c.pagina->findChildren<QLabel*>())
+            if (l->isVisible()) vistos << l->text();
+        for (QPushButton* b : c.pagina->findChildren<QPushButton*>())
+            if (b->isVisible()) vistos << b->text();
+        for (QGroupBox* g : c.pagina->findChildren<QGroupBox*>())
+            if (g->isVisible()) vistos << g->title();
+        for (const QString& t : c.textos) EXPECT_TRUE(vistos.contains(t)) << c.foto << ": " << t.toStdString();
+        EXPECT_TRUE(janela->grab().save(testsupport::pagesForReview() + QLatin1Char('/') + QLatin1String(c.foto)));
+    }
+    const QLabel* memo = janela->TabSheet6->findChild<QLabel*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->text().split(QLatin1Char('\n')).size(), 6);
+    EXPECT_TRUE(memo->text().startsWith(QStringLiteral("Esta operação é necessária quando existem descrições")));
+    janela->hide();
+}
+
+// ============================================================= the launcher
+
+TEST_F(JanelaVorn, TheMainWindowButtonOpensTheWindow) {
+    TFrInicial w;
+    QPushButton* lancador = nullptr;
+    for (QPushButton* b : w.TabSheet8_7->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Importa DADOS do Vorn")) lancador = b;
+    ASSERT_NE(lancador, nullptr);
+    ASSERT_TRUE(lancador->isEnabled());
+    QString aberta;
+    QTimer fechador;
+    fechador.setInterval(5);
+    QObject::connect(&fechador, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) return;
+        aberta = m->objectName();
+        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    });
+    fechador.start();
+    lancador->click();
+    fechador.stop();
+    EXPECT_EQ(aberta, QStringLiteral("FrImportaRelatVorn"));
+    ASSERT_NE(FrImportaRelatVorn, nullptr);
+    EXPECT_EQ(FrImportaRelatVorn->Edit1->text(), QStringLiteral("aaa"));
+    delete FrImportaRelatVorn;
+}
+
+}  // namespace
