@@ -59,7 +59,7 @@ const Membro kMembros[] = {
     {"AaAfIntimaPadrao", Estilo::B, "ORDER BY CODIGO"},
     {"AaAfIntimaPadraoItens", Estilo::B, "ORDER BY A.CODIGO"},
     {"PreenchePeriodoAnos", Estilo::BC, ""},
-    {"AudAcoesFiscaisNfAi", Estilo::C, "ORDER BY CODIGO"},
+    {"AudAcoesFiscaisNfAi", Estilo::C, ""},
     {"AbreItensAutoNotificacao", Estilo::C, "ORDER BY A.CODIGO"},
     {"AbreContestaDetItemAiNf", Estilo::C, "ORDER BY A.ORDEM"},
     {"CsInformacaoFiscal", Estilo::C, "ORDER BY TIPO,CODIGO"},
@@ -175,23 +175,94 @@ void DefesaAiNf(QStringList& l, const QString& tabela, const QString& codAiNf) {
     l << QStringLiteral("WHERE ( ( A.COD_AI_NF = ") + codAiNf + QStringLiteral(" ) )");
 }
 
-// The taxpayer's service-order links with the columns of both order tables
-// of the link's batch, each link numbered within its taxpayer from the
-// latest order: greatest order date (the second table's, else the first
-// one's; none last), then number, then batch. Link 1 is the latest order.
-void UltimaOrdem(QStringList& l) {
-    l << QStringLiteral("LEFT OUTER JOIN (")
-      << QStringLiteral("    SELECT X.INSCRICAO, X.OS, Y.DATA OS_DATA, W.PERIODO_INI OS_INI, W.PERIODO_FIM OS_FIM,")
-      << QStringLiteral("    ROW_NUMBER() OVER ( PARTITION BY X.INSCRICAO")
-      << QStringLiteral("        ORDER BY COALESCE( Y.DATA, W.DATA ) DESC NULLS LAST, X.OS DESC, X.CODIGOIMP DESC ) N")
-      << QStringLiteral("    FROM ") + OS_CONTRIB_OS + QStringLiteral(" X")
-      << QStringLiteral("    LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_1 + QStringLiteral(" W")
-      << QStringLiteral("        ON ( W.NUMERO = X.OS AND W.CODIGOIMP = X.CODIGOIMP )")
-      << QStringLiteral("    LEFT OUTER JOIN ") + OS_ORDEM_DE_SERVICO_2 + QStringLiteral(" Y")
-      << QStringLiteral("        ON ( Y.NUMERO = X.OS AND Y.CODIGOIMP = X.CODIGOIMP )")
-      << QStringLiteral("    WHERE X.INSCRICAO IS NOT NULL")
-      << QStringLiteral(") D")
-      << QStringLiteral("    ON ( D.INSCRICAO = C.INSCRICAO AND D.N = 1 )");
+// One row per notice (AVISO) with the register key of its action's taxpayer
+// (CONTRIB, the first register row of that CNPJ) and the columns of that
+// taxpayer's latest service order: greatest order date (the second order
+// table's, else the first one's; none last), then number, then batch, the
+// columns of both order tables of that order's batch.
+//
+// None of the columns matched here has an index, and an outer join to an
+// unindexed table or to a derived table is a nested loop, rescanned for each
+// row. So every match is an inner (hash) join against a side that holds a
+// row for every key it can be asked for, its missing ones filled by NULL
+// rows (the UNION ALL ... GROUP BY pairs), and only the key lookups of the
+// notice, the action and the register row are outer joins.
+void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
+    const QString os1 = OS_ORDEM_DE_SERVICO_1, os2 = OS_ORDEM_DE_SERVICO_2, vinc = OS_CONTRIB_OS;
+    const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
+    l << QStringLiteral("FROM (")
+      // Notices of a registered action, by its taxpayer's CNPJ.
+      << QStringLiteral("  SELECT N1.CODIGO AVISO, T.CONTRIB, T.OS, T.OS_DATA, T.OS_INI, T.OS_FIM")
+      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
+      << QStringLiteral("  INNER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
+      << QStringLiteral("  INNER JOIN (")
+      // Per CNPJ: the taxpayer and its latest order, or NULLs.
+      << QStringLiteral("    SELECT CNPJ, MAX( CONTRIB ) CONTRIB, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA,")
+      << QStringLiteral("      MAX( OS_INI ) OS_INI, MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("    FROM (")
+      << QStringLiteral("      SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM FROM (")
+      << QStringLiteral("        SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM,")
+      << QStringLiteral("          ROW_NUMBER() OVER ( PARTITION BY CNPJ ORDER BY CONTRIB ) R")
+      << QStringLiteral("        FROM (")
+      << QStringLiteral("          SELECT T1.CNPJ, T1.CODIGO CONTRIB, G.OS, G.OS_DATA, G.OS_INI, G.OS_FIM")
+      << QStringLiteral("          FROM ") + contrib + QStringLiteral(" T1")
+      << QStringLiteral("          INNER JOIN (")
+      // Per registration: the latest order of its links, or NULLs.
+      << QStringLiteral("            SELECT INSCRICAO, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA, MAX( OS_INI ) OS_INI,")
+      << QStringLiteral("              MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("            FROM (")
+      << QStringLiteral("              SELECT INSCRICAO, OS, OS_DATA, OS_INI, OS_FIM FROM (")
+      << QStringLiteral("                SELECT L.INSCRICAO, L.OS, O.OS_DATA, O.OS_INI, O.OS_FIM,")
+      << QStringLiteral("                  ROW_NUMBER() OVER ( PARTITION BY L.INSCRICAO")
+      << QStringLiteral("                    ORDER BY COALESCE( O.OS_DATA, O.DATA1 ) DESC NULLS LAST, L.OS DESC,")
+      << QStringLiteral("                    L.CODIGOIMP DESC ) N")
+      << QStringLiteral("                FROM ") + vinc + QStringLiteral(" L")
+      << QStringLiteral("                INNER JOIN (")
+      // Per order number and batch: the columns of both order tables.
+      << QStringLiteral("                  SELECT NUMERO, CODIGOIMP, MAX( D1 ) DATA1, MAX( D2 ) OS_DATA,")
+      << QStringLiteral("                    MAX( P1 ) OS_INI, MAX( P2 ) OS_FIM")
+      << QStringLiteral("                  FROM (")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, DATA D1, NULL D2, PERIODO_INI P1, PERIODO_FIM P2")
+      << QStringLiteral("                    FROM ") + os1
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, NULL, DATA, NULL, NULL FROM ") + os2
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc
+      << QStringLiteral("                  ) U")
+      << QStringLiteral("                  GROUP BY NUMERO, CODIGOIMP")
+      << QStringLiteral("                ) O ON ( O.NUMERO = L.OS AND O.CODIGOIMP = L.CODIGOIMP )")
+      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL")
+      << QStringLiteral("              ) V WHERE V.N = 1")
+      << QStringLiteral("              UNION ALL")
+      << QStringLiteral("              SELECT DISTINCT INSCRICAO, NULL, NULL, NULL, NULL FROM ") + contrib
+      << QStringLiteral("            ) W")
+      << QStringLiteral("            GROUP BY INSCRICAO")
+      << QStringLiteral("          ) G ON ( G.INSCRICAO = T1.INSCRICAO )")
+      << QStringLiteral("          UNION ALL")
+      << QStringLiteral("          SELECT CNPJ, CODIGO, NULL, NULL, NULL, NULL FROM ") + contrib +
+             QStringLiteral(" WHERE INSCRICAO IS NULL")
+      << QStringLiteral("        ) T2 WHERE T2.CNPJ IS NOT NULL")
+      << QStringLiteral("      ) T3 WHERE T3.R = 1")
+      << QStringLiteral("      UNION ALL")
+      << QStringLiteral("      SELECT DISTINCT CODCONTRIB, NULL, NULL, NULL, NULL, NULL FROM ") + acoes
+      << QStringLiteral("    ) T4")
+      << QStringLiteral("    GROUP BY CNPJ")
+      << QStringLiteral("  ) T ON ( T.CNPJ = N2.CODCONTRIB )");
+    if (!onde.isEmpty()) l << QStringLiteral("  WHERE N1.COD_ACAOFISCAL = ") + onde;
+    // Notices whose action is gone.
+    l << QStringLiteral("  UNION ALL")
+      << QStringLiteral("  SELECT N1.CODIGO, NULL, NULL, NULL, NULL, NULL")
+      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
+      << QStringLiteral("  LEFT OUTER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
+      << QStringLiteral("  WHERE N2.CODIGO IS NULL") + (onde.isEmpty() ? QString() : QStringLiteral(" AND N1.COD_ACAOFISCAL = ") + onde)
+      // The list's own order, given here on narrow rows: the key lookups
+      // below keep it, and a sort of the whole rows (wide texts of the
+      // action) would cost more than all the rest.
+      << QStringLiteral("  ORDER BY 1")
+      << QStringLiteral(") D");
+    Junta(l, avisos, "A", "A.CODIGO = D.AVISO");
+    Junta(l, acoes, "B", "B.CODIGO = A.COD_ACAOFISCAL");
+    Junta(l, contrib, "C", "C.CODIGO = D.CONTRIB");
 }
 
 // The service-order links of a taxpayer (alias of its register row) joined
@@ -443,11 +514,7 @@ ui::DataSource* Tdmarquivosapl::AudAcoesFiscaisNfAi(const QString& codAcao, cons
                            QStringLiteral("A.GR_ACAOFISCAL"),
                            QStringLiteral("A.CONTROLE"),
                        });
-            l << Tabela(AA0364_ACOESFIS_AI_NF, "A");
-            Junta(l, AA0360_ACOESFISCAIS, "B", "B.CODIGO = A.COD_ACAOFISCAL");
-            Junta(l, AA000_CADCONTRIB, "C", "C.CNPJ = B.CODCONTRIB");
-            UltimaOrdem(l);
-            if (!c.isEmpty()) l << QStringLiteral("WHERE A.COD_ACAOFISCAL = ") + c;
+            AvisosComUltimaOrdem(l, c);
         },
         ordem, OrdemPadrao("AudAcoesFiscaisNfAi"));
 }
