@@ -63,6 +63,17 @@ void Avisos(benchmark::State& state) {
     state.counters["linhas"] = kAvisos;
 }
 
+// The notices page: the ten notices of one action.
+void AvisosDeUmaAcao(benchmark::State& state) {
+    Tdmarquivosapl& dm = base().dm;
+    for (auto _ : state) {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QStringLiteral("500"), QString());
+        if (ds->DataSet()->RecordCount() != kAvisos / kContribuintes) state.SkipWithError("wrong row count");
+        dm.FechaQueryGenerico(ds);
+    }
+    state.counters["linhas"] = kAvisos / kContribuintes;
+}
+
 void SelectNu(benchmark::State& state) {
     Base& b = base();
     fb::Query q(b.db, &b.db.DefaultTransaction());
@@ -79,3 +90,4 @@ void SelectNu(benchmark::State& state) {
 
 BENCHMARK(SelectNu)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Avisos)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(AvisosDeUmaAcao)->Iterations(5)->Unit(benchmark::kMillisecond);

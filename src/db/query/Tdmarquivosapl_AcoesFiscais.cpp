@@ -175,6 +175,22 @@ void DefesaAiNf(QStringList& l, const QString& tabela, const QString& codAiNf) {
     l << QStringLiteral("WHERE ( ( A.COD_AI_NF = ") + codAiNf + QStringLiteral(" ) )");
 }
 
+// Per order number and batch that either order table or a link names: the
+// date of both order tables and the inspected period of the first one.
+void ColunasDasOrdens(QStringList& l, const QString& vinc) {
+    l << QStringLiteral("                  SELECT NUMERO, CODIGOIMP, MAX( D1 ) DATA1, MAX( D2 ) OS_DATA,")
+      << QStringLiteral("                    MAX( P1 ) OS_INI, MAX( P2 ) OS_FIM")
+      << QStringLiteral("                  FROM (")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, DATA D1, NULL D2, PERIODO_INI P1, PERIODO_FIM P2")
+      << QStringLiteral("                    FROM ") + OS_ORDEM_DE_SERVICO_1
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, NULL, DATA, NULL, NULL FROM ") + OS_ORDEM_DE_SERVICO_2
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc
+      << QStringLiteral("                  ) U")
+      << QStringLiteral("                  GROUP BY NUMERO, CODIGOIMP");
+}
+
 // One row per notice (AVISO) with the register key of its action's taxpayer
 // (CONTRIB, the first register row of that CNPJ) and the columns of that
 // taxpayer's latest service order: greatest order date (the second order
@@ -188,7 +204,7 @@ void DefesaAiNf(QStringList& l, const QString& tabela, const QString& codAiNf) {
 // rows (the UNION ALL ... GROUP BY pairs), and only the key lookups of the
 // notice, the action and the register row are outer joins.
 void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
-    const QString os1 = OS_ORDEM_DE_SERVICO_1, os2 = OS_ORDEM_DE_SERVICO_2, vinc = OS_CONTRIB_OS;
+    const QString vinc = OS_CONTRIB_OS;
     const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
     l << QStringLiteral("FROM (")
       // Notices of a registered action, by its taxpayer's CNPJ.
@@ -207,32 +223,28 @@ void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
       << QStringLiteral("          SELECT T1.CNPJ, T1.CODIGO CONTRIB, G.OS, G.OS_DATA, G.OS_INI, G.OS_FIM")
       << QStringLiteral("          FROM ") + contrib + QStringLiteral(" T1")
       << QStringLiteral("          INNER JOIN (")
-      // Per registration: the latest order of its links, or NULLs.
+      // Per registration: the latest order of its links, or NULLs. The
+      // latest link is the greatest key of date (days, 7 digits, 0 for
+      // none), number and batch (10 digits each), read back from the key.
       << QStringLiteral("            SELECT INSCRICAO, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA, MAX( OS_INI ) OS_INI,")
       << QStringLiteral("              MAX( OS_FIM ) OS_FIM")
       << QStringLiteral("            FROM (")
-      << QStringLiteral("              SELECT INSCRICAO, OS, OS_DATA, OS_INI, OS_FIM FROM (")
-      << QStringLiteral("                SELECT L.INSCRICAO, L.OS, O.OS_DATA, O.OS_INI, O.OS_FIM,")
-      << QStringLiteral("                  ROW_NUMBER() OVER ( PARTITION BY L.INSCRICAO")
-      << QStringLiteral("                    ORDER BY COALESCE( O.OS_DATA, O.DATA1 ) DESC NULLS LAST, L.OS DESC,")
-      << QStringLiteral("                    L.CODIGOIMP DESC ) N")
+      << QStringLiteral("              SELECT K.INSCRICAO, O.NUMERO OS, O.OS_DATA, O.OS_INI, O.OS_FIM")
+      << QStringLiteral("              FROM (")
+      << QStringLiteral("                SELECT L.INSCRICAO, MAX( LPAD( COALESCE( DATEDIFF( DAY FROM DATE '0001-01-01' TO")
+      << QStringLiteral("                  COALESCE( O.OS_DATA, O.DATA1 ) ) + 1, 0 ), 7, '0' ) || LPAD( L.OS, 10, '0' ) ||")
+      << QStringLiteral("                  LPAD( L.CODIGOIMP, 10, '0' ) ) CHAVE")
       << QStringLiteral("                FROM ") + vinc + QStringLiteral(" L")
-      << QStringLiteral("                INNER JOIN (")
-      // Per order number and batch: the columns of both order tables.
-      << QStringLiteral("                  SELECT NUMERO, CODIGOIMP, MAX( D1 ) DATA1, MAX( D2 ) OS_DATA,")
-      << QStringLiteral("                    MAX( P1 ) OS_INI, MAX( P2 ) OS_FIM")
-      << QStringLiteral("                  FROM (")
-      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, DATA D1, NULL D2, PERIODO_INI P1, PERIODO_FIM P2")
-      << QStringLiteral("                    FROM ") + os1
-      << QStringLiteral("                    UNION ALL")
-      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, NULL, DATA, NULL, NULL FROM ") + os2
-      << QStringLiteral("                    UNION ALL")
-      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc
-      << QStringLiteral("                  ) U")
-      << QStringLiteral("                  GROUP BY NUMERO, CODIGOIMP")
-      << QStringLiteral("                ) O ON ( O.NUMERO = L.OS AND O.CODIGOIMP = L.CODIGOIMP )")
-      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL")
-      << QStringLiteral("              ) V WHERE V.N = 1")
+      << QStringLiteral("                INNER JOIN (");
+    ColunasDasOrdens(l, vinc);
+    l << QStringLiteral("                ) O ON ( O.NUMERO = L.OS AND O.CODIGOIMP = L.CODIGOIMP )")
+      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL AND L.OS >= 0 AND L.CODIGOIMP >= 0")
+      << QStringLiteral("                GROUP BY L.INSCRICAO")
+      << QStringLiteral("              ) K")
+      << QStringLiteral("              INNER JOIN (");
+    ColunasDasOrdens(l, vinc);
+    l << QStringLiteral("              ) O ON ( O.NUMERO = CAST( SUBSTRING( K.CHAVE FROM 8 FOR 10 ) AS INTEGER )")
+      << QStringLiteral("                AND O.CODIGOIMP = CAST( SUBSTRING( K.CHAVE FROM 18 FOR 10 ) AS INTEGER ) )")
       << QStringLiteral("              UNION ALL")
       << QStringLiteral("              SELECT DISTINCT INSCRICAO, NULL, NULL, NULL, NULL FROM ") + contrib
       << QStringLiteral("            ) W")
