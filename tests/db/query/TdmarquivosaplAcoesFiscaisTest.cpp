@@ -223,6 +223,26 @@ TEST_F(AcoesFiscais, NoticesComeOnceWithTheTaxpayersLatestOrder) {
     EXPECT_TRUE(relatos.empty());
 }
 
+TEST_F(AcoesFiscais, LatestOrderDateFallsBackOnTheFirstOrderTable) {
+    Sql("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+        "VALUES (1, 44555666000177, 0, 0, 'LOJA D', 444)");
+    Sql("INSERT INTO AA0360_ACOESFISCAIS (CODIGO, CODCONTRIB, DESCRICAO) VALUES (1, 44555666000177, 'ACAO')");
+    Sql("INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+        "VALUES (10, 1, '2024-05-02', 2, 'AI-10')");
+    // Order 80 of batch 6 only in the first table (2024), order 81 of the
+    // same batch only in the second (2023): 80 is the later one, and its
+    // second-table date is empty.
+    Sql("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (81, 444, 6)");
+    Sql("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (80, 444, 6)");
+    Sql("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CODIGOIMP) "
+        "VALUES (80, '2024-01-01', '2022-01-01', '2022-12-31', 6)");
+    Sql("INSERT INTO OS_ORDEM_DE_SERVICO_2 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CODIGOIMP) "
+        "VALUES (81, '2023-01-01', '2021-01-01', '2021-12-31', 6)");
+    EXPECT_EQ(Le(dm.AudAcoesFiscaisNfAi(QStringLiteral("1"), QString()), {"CODIGO", "OS_NUMERO", "OS_DATA", "OS_INI"}),
+              QStringList{"10|80||01/01/2022"});
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 // ------------------------------------------------------- action register
 
 TEST_F(AcoesFiscais, ActionRegisterMatchesByCnpjOrRegistrationOncePerOrderLink) {
