@@ -74,10 +74,10 @@ void AvisosDeUmaAcao(benchmark::State& state) {
     state.counters["linhas"] = kAvisos / kContribuintes;
 }
 
-void SelectNu(benchmark::State& state) {
+void Select(benchmark::State& state, const char* sql) {
     Base& b = base();
     fb::Query q(b.db, &b.db.DefaultTransaction());
-    q.setSql(QStringLiteral("SELECT * FROM AA0364_ACOESFIS_AI_NF"));
+    q.setSql(QLatin1String(sql));
     for (auto _ : state) {
         q.Open();
         if (q.RecordCount() != kAvisos) state.SkipWithError("wrong row count");
@@ -88,6 +88,14 @@ void SelectNu(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SelectNu)->Iterations(5)->Unit(benchmark::kMillisecond);
+// The bare SELECT of the notices, the yardstick of the goal; and the same
+// notices with the action's two wide texts joined by its key, which the list
+// carries too: what fetching those columns alone costs.
+BENCHMARK_CAPTURE(Select, Nu, "SELECT * FROM AA0364_ACOESFIS_AI_NF")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Select, ComTextosDaAcao,
+                  "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
+                  "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL )")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Avisos)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(AvisosDeUmaAcao)->Iterations(5)->Unit(benchmark::kMillisecond);
