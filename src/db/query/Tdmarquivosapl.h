@@ -731,9 +731,12 @@ public:
     static void LeAnosExercicios(fb::Query& q, QStringList& lista);
 
     // The notices of one action (of every action with an empty code), each
-    // once, with the action, its taxpayer (by CNPJ) and the taxpayer's
-    // latest imported service order: greatest order date, then number,
-    // then batch, the columns of both order tables of that batch.
+    // once and by CODIGO unless an order text is given, with the action, its
+    // taxpayer (by CNPJ; the first register row of a CNPJ registered twice)
+    // and the taxpayer's latest imported service order: greatest order date
+    // (the second order table's, else the first one's), then number, then
+    // batch, the columns of both order tables of that batch; empty columns
+    // without action, taxpayer or order.
     ui::DataSource* AudAcoesFiscaisNfAi(const QString& codAcao, const QString& ordem);
     // The items of one notice, with the notice and its action.
     ui::DataSource* AbreItensAutoNotificacao(const QString& codAiNf, const QString& ordem);
