@@ -197,9 +197,10 @@ void Tdmarquivos::LeExercicios(const char* nome, bool ordenado, const Le& le) {
     apl->Leitura(consulta::OperacaoM(QStringLiteral("ERRO ROTINA ") + operacao + QStringLiteral(": "),
                                      QStringLiteral("erro rotina ") + operacao + QLatin1Char(':')),
                  [ordenado](QStringList& l) {
-                     l << QStringLiteral("SELECT *") << QStringLiteral("FROM ") + Geralbrevanton::AUD_03_PERIODO
-                       << QStringLiteral("WHERE CODESTAB = ") + InteiroSql(servico.Estab.CODIGO);
-                     if (ordenado) l << QStringLiteral("ORDER BY DATA_INICIO");
+                     // The statement of the application module's year list, by
+                     // the establishment's key instead of its CNPJ.
+                     Tdmarquivosapl::SqlExercicios(
+                         l, QStringLiteral("WHERE A.CODESTAB = ") + InteiroSql(servico.Estab.CODIGO), ordenado);
                  },
                  le);
 }
@@ -211,11 +212,7 @@ int AnoDoExercicio(const fb::Query& q) {
 }  // namespace
 
 void Tdmarquivos::PreenchePeriodoAnos(QStringList& lista) {
-    LeExercicios("PreenchePeriodoAnos", true, [&lista](fb::Query& q) {
-        lista.clear();
-        lista << QStringLiteral("SELECIONE O ANO");
-        for (; !q.Eof(); q.Next()) lista << QString::number(AnoDoExercicio(q));
-    });
+    LeExercicios("PreenchePeriodoAnos", true, [&lista](fb::Query& q) { Tdmarquivosapl::LeAnosExercicios(q, lista); });
 }
 
 void Tdmarquivos::PreencheComboAnos(QComboBox* combo, bool todos) {

@@ -859,9 +859,78 @@ public:
     TIntIntimaDocLivro ObtemIntimaDocLivItem(const QString& codigo);
 
     // ------------------------------------------ fiscal actions and notices
-    // Whether the action (a whole number) has a notice, notification or
-    // closing term in AA0364_ACOESFIS_AI_NF.
+    // Codes are whole numbers, checked before any SQL is written; an empty
+    // required code is refused under the operation's prefix. An order text
+    // (a list of result columns) replaces the default order.
+    //
+    // Whether the action has a notice, notification or closing term in
+    // AA0364_ACOESFIS_AI_NF.
     bool AcaoFiscalTemItens(const QString& codAcao);
+    // The actions with their taxpayer, matched by CNPJ (associacao 0) or by
+    // state registration (any other value), and its imported service
+    // orders: an action comes once per service-order link of its taxpayer.
+    ui::DataSource* AaAfCadastro(const QString& ordem, int associacao);
+    // The intimations of one action, with the first auditor's name.
+    ui::DataSource* AaAfIntimaCad(const QString& codAcao, const QString& ordem);
+    // The documents demanded by one intimation, by all intimations of one
+    // action, or the demanded documents of the given CODIGO values (any
+    // number of them; an empty list is refused).
+    ui::DataSource* AaAfIntimaCadItens(const QString& codIntima, const QString& ordem);
+    ui::DataSource* AaAfIntimaTodosItens(const QString& codAcao, const QString& ordem);
+    ui::DataSource* AbreItensIntimaAfFiltro(const QStringList& codigos, const QString& ordem);
+    // The collected documents of all intimations of one action, once per
+    // collection row.
+    ui::DataSource* AbreItensArrecIntimaAf(const QString& codAcao, const QString& ordem);
+    // The standard intimations, and the documents of one with their catalogue
+    // group, subgroup and item.
+    ui::DataSource* AaAfIntimaPadrao(const QString& ordem);
+    ui::DataSource* AaAfIntimaPadraoItens(const QString& codIntima, const QString& ordem);
+    // "SELECIONE O ANO", then the start year of every exercise of the
+    // establishments with that CNPJ, in order of their start. The list is
+    // cleared only once the statement opened: a failure leaves it as it was.
+    void PreenchePeriodoAnos(const QString& cnpj, QStringList& lista);
+    // What every year list of the exercises shares: the statement over
+    // AUD_03_PERIODO A with its establishment B (the WHERE line given,
+    // ordered by start when ordenado), and the reading of the years into the
+    // list (cleared, "SELECIONE O ANO", one year per row; a start that is no
+    // date stands as -1 after its message).
+    static void SqlExercicios(QStringList& l, const QString& onde, bool ordenado);
+    static void LeAnosExercicios(fb::Query& q, QStringList& lista);
+
+    // The notices of one action (of every action with an empty code), each
+    // once and by CODIGO unless an order text is given, with the action, its
+    // taxpayer (by CNPJ; the first register row of a CNPJ registered twice)
+    // and the taxpayer's latest imported service order: greatest order date
+    // (the second order table's, else the first one's), then number, then
+    // batch, the columns of both order tables of that batch; empty columns
+    // without action, taxpayer or order.
+    ui::DataSource* AudAcoesFiscaisNfAi(const QString& codAcao, const QString& ordem);
+    // The items of one notice, with the notice and its action.
+    ui::DataSource* AbreItensAutoNotificacao(const QString& codAiNf, const QString& ordem);
+    // The contestations of one notice item; CODIGO, ORDEM and CONTROLE by
+    // name are the contestation's own.
+    ui::DataSource* AbreContestaDetItemAiNf(const QString& codItem, const QString& ordem);
+    // Preliminaries (TIPO 1), item contestations (2) and conclusions (3) of
+    // one notice in one list.
+    ui::DataSource* CsInformacaoFiscal(const QString& codAiNf, const QString& ordem);
+    ui::DataSource* CsPreliminaresContestaAiNf(const QString& codAiNf, const QString& ordem);
+    ui::DataSource* CsConclusoesContestaAiNf(const QString& codAiNf, const QString& ordem);
+    // The registers of the fiscal-information texts.
+    ui::DataSource* CadInfFiscalTitulos(const QString& ordem);
+    ui::DataSource* CadInfFiscalIntrod(const QString& ordem);
+    ui::DataSource* CadInfFiscalFecham(const QString& ordem);
+    // Every action with the number of its papers (empty, not 0, for none),
+    // once per service-order row of its taxpayer; only those without papers
+    // unless todas. A paper whose action is gone counts under its code.
+    ui::DataSource* CsAcoesFiscaisQteAiNf(bool todas, const QString& ordem);
+    ui::DataSource* CadInfracoesSefaz(const QString& ordem);
+    // The infraction of a dotted code group.subgroup.item (a point after the
+    // item is ignored). Ok tells whether that code was found: an empty code,
+    // or one that is not three whole numbers (shown as "codigo mal formado: "
+    // and its pieces), gives Ok false without any query. The statement is
+    // kept in ObtemInfracaoSefaz.txt of the tmp folder; the pieces of the
+    // code are split into lista3.
+    TCadInfracaoSefaz ObtemInfracaoSefaz(const QString& codigo);
 
 private:
     QString TextoAnos(fb::Query& q);

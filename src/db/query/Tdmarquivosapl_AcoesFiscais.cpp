@@ -1,7 +1,8 @@
 // Query operations of the application module over the fiscal actions: the
 // action register, the intimations of an action with their demanded and
-// collected documents, the standard intimations, the notices with their
-// items and defence, the fiscal-information texts and the infraction table.
+// collected documents, the standard intimations, the year list of an
+// establishment's exercises, the notices with their items and defence, the
+// fiscal-information texts and the infraction table.
 //
 // Every operation is a row of the table below (its name, its failure style
 // and its default order) and runs in the module's query frame. Codes enter
@@ -10,22 +11,35 @@
 #include "db/query/Tdmarquivosapl.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
+#include "ui/Dialogs.h"
 
 using consulta::CodigoSql;
 using consulta::ErroConsulta;
+using consulta::Selecao;
 using namespace Geralbrevanton;
 using namespace aplformas;
 
 namespace {
 
+const QString kItensAiNf = QStringLiteral("AA0365_AI_NF_ITENS");
+const QString kDefesaPrelim = QStringLiteral("AA0420_DEFESA_PRELIM");
+const QString kDefesaItem = QStringLiteral("AA0422_DEFESA_ITEM");
+const QString kDefesaConclui = QStringLiteral("AA0424_DEFESA_CONCLUI");
+const QString kInfFisTitulos = QStringLiteral("AA0426_INFFIS_TITULOS");
+const QString kInfFisIntrod = QStringLiteral("AA0427_INFFIS_INTROD");
+const QString kInfFisFecham = QStringLiteral("AA0428_INFFIS_FECHAM");
+const QString kInfracoes = QStringLiteral("AA031_INFRACOES_SEFAZ");
+
 // How an operation reports a failure of its protected part.
 enum class Estilo {
-    A,      // raises "ERRO Tdmarquivosapl::<name>" + line feed + message
-    B,      // shows and raises "ERRO ROTINA Tdmarquivosapl::<name>: " + message
-    C,      // shows and raises "erro rotina Tdmarquivosapl::<name>: " + message
-    CJunto, // as C without the blank after the colon
+    A,       // raises "ERRO Tdmarquivosapl::<name>" + line feed + message
+    B,       // shows and raises "ERRO ROTINA Tdmarquivosapl::<name>: " + message
+    C,       // shows and raises "erro rotina Tdmarquivosapl::<name>: " + message
+    CJunto,  // as C without the blank after the colon
+    BC,      // shows the B text, raises "erro rotina Tdmarquivosapl::<name>:" + message
 };
 
 struct Membro {
@@ -36,6 +50,27 @@ struct Membro {
 
 const Membro kMembros[] = {
     {"AcaoFiscalTemItens", Estilo::A, ""},
+    {"AaAfCadastro", Estilo::B, "ORDER BY A.CODIGO"},
+    {"AaAfIntimaCad", Estilo::B, "ORDER BY A.CODIGO"},
+    {"AaAfIntimaCadItens", Estilo::B, "ORDER BY A.CODIGO"},
+    {"AaAfIntimaTodosItens", Estilo::B, "ORDER BY A.CODIGO"},
+    {"AbreItensIntimaAfFiltro", Estilo::B, "ORDER BY A.CODIGO"},
+    {"AbreItensArrecIntimaAf", Estilo::B, "ORDER BY A.COD_ITEM_INTIMA"},
+    {"AaAfIntimaPadrao", Estilo::B, "ORDER BY CODIGO"},
+    {"AaAfIntimaPadraoItens", Estilo::B, "ORDER BY A.CODIGO"},
+    {"PreenchePeriodoAnos", Estilo::BC, ""},
+    {"AudAcoesFiscaisNfAi", Estilo::C, ""},
+    {"AbreItensAutoNotificacao", Estilo::C, "ORDER BY A.CODIGO"},
+    {"AbreContestaDetItemAiNf", Estilo::C, "ORDER BY A.ORDEM"},
+    {"CsInformacaoFiscal", Estilo::C, "ORDER BY TIPO,CODIGO"},
+    {"CsPreliminaresContestaAiNf", Estilo::C, "ORDER BY B.TIPO,A.CODIGO"},
+    {"CsConclusoesContestaAiNf", Estilo::C, "ORDER BY A.CODIGO"},
+    {"CadInfFiscalTitulos", Estilo::C, "ORDER BY CODIGO"},
+    {"CadInfFiscalIntrod", Estilo::C, "ORDER BY CODIGO"},
+    {"CadInfFiscalFecham", Estilo::C, "ORDER BY CODIGO"},
+    {"CsAcoesFiscaisQteAiNf", Estilo::CJunto, ""},
+    {"CadInfracoesSefaz", Estilo::CJunto, "ORDER BY CODGRUPO,CODSUBGRUPO,CODITEM"},
+    {"ObtemInfracaoSefaz", Estilo::CJunto, ""},
 };
 
 const Membro& Linha(const char* nome) {
@@ -44,25 +79,215 @@ const Membro& Linha(const char* nome) {
     throw ErroConsulta(QStringLiteral("operação sem linha na tabela: ") + QLatin1String(nome));
 }
 
-QString Prefixo(Estilo e, const char* nome) {
-    switch (e) {
-        case Estilo::A:
-            return FormaA(nome);
-        case Estilo::B:
-            return FormaB(nome);
-        case Estilo::C:
-            return FormaC(nome);
-        case Estilo::CJunto:
-            return QStringLiteral("erro rotina Tdmarquivosapl::") + QLatin1String(nome) + QLatin1Char(':');
-    }
-    return FormaA(nome);
+QString SemBranco(const char* nome) {
+    return QStringLiteral("erro rotina Tdmarquivosapl::") + QLatin1String(nome) + QLatin1Char(':');
 }
 
 // The frame's failure form of the operation's row.
 consulta::Operacao Op(const char* nome) {
-    const Membro& m = Linha(nome);
-    const QString p = Prefixo(m.estilo, nome);
-    return m.estilo == Estilo::A ? consulta::OperacaoR(p) : consulta::OperacaoM(p);
+    switch (Linha(nome).estilo) {
+        case Estilo::A:
+            return consulta::OperacaoR(FormaA(nome));
+        case Estilo::B:
+            return consulta::OperacaoM(FormaB(nome));
+        case Estilo::C:
+            return consulta::OperacaoM(FormaC(nome));
+        case Estilo::CJunto:
+            return consulta::OperacaoM(SemBranco(nome));
+        case Estilo::BC:
+            return consulta::OperacaoM(FormaB(nome), SemBranco(nome));
+    }
+    return consulta::OperacaoR(FormaA(nome));
+}
+
+QString OrdemPadrao(const char* nome) { return QLatin1String(Linha(nome).ordemPadrao); }
+
+// "LEFT OUTER JOIN <table> <alias>" and its ON condition on the next line.
+void Junta(QStringList& l, const QString& tabela, const char* alias, const QString& condicao) {
+    l << aplformas::Junta(tabela, alias) << QStringLiteral("    ON ( ") + condicao + QStringLiteral(" )");
+}
+void Junta(QStringList& l, const QString& tabela, const char* alias, const char* condicao) {
+    Junta(l, tabela, alias, QLatin1String(condicao));
+}
+
+// "SELECT * FROM <table>", one line.
+void Todos(QStringList& l, const QString& tabela) { l << QStringLiteral("SELECT * FROM ") + tabela; }
+
+// ------------------------------------------------- demanded documents
+
+// The select list of the demanded documents.
+void SelecaoItens(QStringList& l) {
+    Selecao(l, {
+                   QStringLiteral("A.COD_DOCTO"),
+                   QStringLiteral("C.DESCRICAO DESCRICAO_DOCTO"),
+                   QStringLiteral("A.COMPLEMENTO"),
+                   QStringLiteral("B.COD_ACAOFISCAL"),
+                   QStringLiteral("B.PERIODO"),
+                   QStringLiteral("B.PRAZO_QUANT"),
+                   QStringLiteral("B.PRAZO_UNIDADE"),
+                   QStringLiteral("B.COD_PREPOSTO1"),
+                   QStringLiteral("B.COD_PREPOSTO2"),
+                   QStringLiteral("B.COD_PREPOSTO3"),
+                   QStringLiteral("A.CODIGO"),
+                   QStringLiteral("A.COD_INTIMA"),
+                   QStringLiteral("A.CONTROLE"),
+               });
+}
+
+// The demanded documents with their intimation and catalogue item, and the
+// action of the intimation when comAcao.
+void FonteItens(QStringList& l, bool comAcao) {
+    SelecaoItens(l);
+    l << Tabela(AA0362_INT_CAD_ITENS, "A");
+    Junta(l, AA0361_INTIMA_CAD, "B", "B.CODIGO = A.COD_INTIMA");
+    Junta(l, AA_INTIMA_DOC03_ITEM, "C", "C.CODIGO = A.COD_DOCTO");
+    if (comAcao) Junta(l, AA0360_ACOESFISCAIS, "D", "D.CODIGO = B.COD_ACAOFISCAL");
+}
+
+// ---------------------------------------------------------------- notices
+
+// The columns of a notice that precede and follow those of its taxpayer.
+void SelecaoDefesa(QStringList& itens, const char* chave) {
+    itens << QStringLiteral("A.CODIGO") << QStringLiteral("A.") + QLatin1String(chave) << QStringLiteral("A.ORDEM")
+          << QStringLiteral("A.TEXTO_CONTESTA") << QStringLiteral("A.VALOR_CONTESTA") << QStringLiteral("A.TEXTO_INFORMA")
+          << QStringLiteral("A.VALOR_ACEITO") << QStringLiteral("A.NOVOVALOR_DEBITO") << QStringLiteral("A.CONTROLE");
+}
+
+// One branch of the fiscal information: the rows of a preliminary or
+// conclusion table of one notice under its kind number.
+void RamoDefesaAiNf(QStringList& l, const QString& tabela, const char* tipo, const QString& codAiNf) {
+    l << QStringLiteral("SELECT CODIGO, COD_AI_NF, ") + QLatin1String(tipo) +
+             QStringLiteral(" TIPO, NULL COD_ITEM, NULL CODIGO_NA_SEFAZ, ORDEM, TEXTO_CONTESTA, VALOR_CONTESTA, "
+                            "TEXTO_INFORMA, VALOR_ACEITO, NOVOVALOR_DEBITO, CONTROLE")
+      << QStringLiteral("FROM ") + tabela << QStringLiteral("WHERE COD_AI_NF = ") + codAiNf;
+}
+
+// The preliminaries or the conclusions of one notice.
+void DefesaAiNf(QStringList& l, const QString& tabela, const QString& codAiNf) {
+    QStringList itens;
+    SelecaoDefesa(itens, "COD_AI_NF");
+    itens << QStringLiteral("B.CODIGO") << QStringLiteral("B.COD_ACAOFISCAL") << QStringLiteral("B.GR_ACAOFISCAL")
+          << QStringLiteral("B.DATA_LAVRATURA") << QStringLiteral("B.TIPO") << QStringLiteral("B.NUMERO")
+          << QStringLiteral("B.CONTROLE");
+    Selecao(l, itens);
+    l << Tabela(tabela, "A");
+    Junta(l, AA0364_ACOESFIS_AI_NF, "B", "B.CODIGO = A.COD_AI_NF");
+    l << QStringLiteral("WHERE ( ( A.COD_AI_NF = ") + codAiNf + QStringLiteral(" ) )");
+}
+
+// Per order number and batch that either order table or a link names: the
+// date of both order tables and the inspected period of the first one.
+void ColunasDasOrdens(QStringList& l, const QString& vinc) {
+    l << QStringLiteral("                  SELECT NUMERO, CODIGOIMP, MAX( D1 ) DATA1, MAX( D2 ) OS_DATA,")
+      << QStringLiteral("                    MAX( P1 ) OS_INI, MAX( P2 ) OS_FIM")
+      << QStringLiteral("                  FROM (")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, DATA D1, NULL D2, PERIODO_INI P1, PERIODO_FIM P2")
+      << QStringLiteral("                    FROM ") + OS_ORDEM_DE_SERVICO_1
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT NUMERO, CODIGOIMP, NULL, DATA, NULL, NULL FROM ") + OS_ORDEM_DE_SERVICO_2
+      << QStringLiteral("                    UNION ALL")
+      << QStringLiteral("                    SELECT DISTINCT OS, CODIGOIMP, NULL, NULL, NULL, NULL FROM ") + vinc
+      << QStringLiteral("                  ) U")
+      << QStringLiteral("                  GROUP BY NUMERO, CODIGOIMP");
+}
+
+// One row per notice (AVISO) with the register key of its action's taxpayer
+// (CONTRIB, the first register row of that CNPJ) and the columns of that
+// taxpayer's latest service order: greatest order date (the second order
+// table's, else the first one's; none last), then number, then batch, the
+// columns of both order tables of that order's batch.
+//
+// None of the columns matched here has an index, and an outer join to an
+// unindexed table or to a derived table is a nested loop, rescanned for each
+// row. So every match is an inner (hash) join against a side that holds a
+// row for every key it can be asked for, its missing ones filled by NULL
+// rows (the UNION ALL ... GROUP BY pairs), and only the key lookups of the
+// notice, the action and the register row are outer joins.
+void AvisosComUltimaOrdem(QStringList& l, const QString& onde) {
+    const QString vinc = OS_CONTRIB_OS;
+    const QString contrib = AA000_CADCONTRIB, acoes = AA0360_ACOESFISCAIS, avisos = AA0364_ACOESFIS_AI_NF;
+    l << QStringLiteral("FROM (")
+      // Notices of a registered action, by its taxpayer's CNPJ.
+      << QStringLiteral("  SELECT N1.CODIGO AVISO, T.CONTRIB, T.OS, T.OS_DATA, T.OS_INI, T.OS_FIM")
+      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
+      << QStringLiteral("  INNER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
+      << QStringLiteral("  INNER JOIN (")
+      // Per CNPJ: the taxpayer and its latest order, or NULLs.
+      << QStringLiteral("    SELECT CNPJ, MAX( CONTRIB ) CONTRIB, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA,")
+      << QStringLiteral("      MAX( OS_INI ) OS_INI, MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("    FROM (")
+      << QStringLiteral("      SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM FROM (")
+      << QStringLiteral("        SELECT CNPJ, CONTRIB, OS, OS_DATA, OS_INI, OS_FIM,")
+      << QStringLiteral("          ROW_NUMBER() OVER ( PARTITION BY CNPJ ORDER BY CONTRIB ) R")
+      << QStringLiteral("        FROM (")
+      << QStringLiteral("          SELECT T1.CNPJ, T1.CODIGO CONTRIB, G.OS, G.OS_DATA, G.OS_INI, G.OS_FIM")
+      << QStringLiteral("          FROM ") + contrib + QStringLiteral(" T1")
+      << QStringLiteral("          INNER JOIN (")
+      // Per registration: the latest order of its links, or NULLs. The
+      // latest link is the greatest key of date (days, 7 digits, 0 for
+      // none), number and batch (10 digits each), read back from the key.
+      << QStringLiteral("            SELECT INSCRICAO, MAX( OS ) OS, MAX( OS_DATA ) OS_DATA, MAX( OS_INI ) OS_INI,")
+      << QStringLiteral("              MAX( OS_FIM ) OS_FIM")
+      << QStringLiteral("            FROM (")
+      << QStringLiteral("              SELECT K.INSCRICAO, O.NUMERO OS, O.OS_DATA, O.OS_INI, O.OS_FIM")
+      << QStringLiteral("              FROM (")
+      << QStringLiteral("                SELECT L.INSCRICAO, MAX( LPAD( COALESCE( DATEDIFF( DAY FROM DATE '0001-01-01' TO")
+      << QStringLiteral("                  COALESCE( O.OS_DATA, O.DATA1 ) ) + 1, 0 ), 7, '0' ) || LPAD( L.OS, 10, '0' ) ||")
+      << QStringLiteral("                  LPAD( L.CODIGOIMP, 10, '0' ) ) CHAVE")
+      << QStringLiteral("                FROM ") + vinc + QStringLiteral(" L")
+      << QStringLiteral("                INNER JOIN (");
+    ColunasDasOrdens(l, vinc);
+    l << QStringLiteral("                ) O ON ( O.NUMERO = L.OS AND O.CODIGOIMP = L.CODIGOIMP )")
+      << QStringLiteral("                WHERE L.INSCRICAO IS NOT NULL AND L.OS >= 0 AND L.CODIGOIMP >= 0")
+      << QStringLiteral("                GROUP BY L.INSCRICAO")
+      << QStringLiteral("              ) K")
+      << QStringLiteral("              INNER JOIN (");
+    ColunasDasOrdens(l, vinc);
+    l << QStringLiteral("              ) O ON ( O.NUMERO = CAST( SUBSTRING( K.CHAVE FROM 8 FOR 10 ) AS INTEGER )")
+      << QStringLiteral("                AND O.CODIGOIMP = CAST( SUBSTRING( K.CHAVE FROM 18 FOR 10 ) AS INTEGER ) )")
+      << QStringLiteral("              UNION ALL")
+      << QStringLiteral("              SELECT DISTINCT INSCRICAO, NULL, NULL, NULL, NULL FROM ") + contrib
+      << QStringLiteral("            ) W")
+      << QStringLiteral("            GROUP BY INSCRICAO")
+      << QStringLiteral("          ) G ON ( G.INSCRICAO = T1.INSCRICAO )")
+      << QStringLiteral("          UNION ALL")
+      << QStringLiteral("          SELECT CNPJ, CODIGO, NULL, NULL, NULL, NULL FROM ") + contrib +
+             QStringLiteral(" WHERE INSCRICAO IS NULL")
+      << QStringLiteral("        ) T2 WHERE T2.CNPJ IS NOT NULL")
+      << QStringLiteral("      ) T3 WHERE T3.R = 1")
+      << QStringLiteral("      UNION ALL")
+      << QStringLiteral("      SELECT DISTINCT CODCONTRIB, NULL, NULL, NULL, NULL, NULL FROM ") + acoes
+      << QStringLiteral("    ) T4")
+      << QStringLiteral("    GROUP BY CNPJ")
+      << QStringLiteral("  ) T ON ( T.CNPJ = N2.CODCONTRIB )");
+    if (!onde.isEmpty()) l << QStringLiteral("  WHERE N1.COD_ACAOFISCAL = ") + onde;
+    // Notices whose action is gone.
+    l << QStringLiteral("  UNION ALL")
+      << QStringLiteral("  SELECT N1.CODIGO, NULL, NULL, NULL, NULL, NULL")
+      << QStringLiteral("  FROM ") + avisos + QStringLiteral(" N1")
+      << QStringLiteral("  LEFT OUTER JOIN ") + acoes + QStringLiteral(" N2 ON ( N2.CODIGO = N1.COD_ACAOFISCAL )")
+      << QStringLiteral("  WHERE N2.CODIGO IS NULL") + (onde.isEmpty() ? QString() : QStringLiteral(" AND N1.COD_ACAOFISCAL = ") + onde)
+      // The list's own order, given here on narrow rows: the key lookups
+      // below keep it, and a sort of the whole rows (wide texts of the
+      // action) would cost more than all the rest.
+      << QStringLiteral("  ORDER BY 1")
+      << QStringLiteral(") D");
+    Junta(l, avisos, "A", "A.CODIGO = D.AVISO");
+    Junta(l, acoes, "B", "B.CODIGO = A.COD_ACAOFISCAL");
+    Junta(l, contrib, "C", "C.CODIGO = D.CONTRIB");
+}
+
+// The service-order links of a taxpayer (alias of its register row) joined
+// by order number alone, once per combination of matching rows.
+void OrdensSemLote(QStringList& l, const char* contrib) {
+    Junta(l, OS_CONTRIB_OS, "D", QStringLiteral("D.INSCRICAO = ") + QLatin1String(contrib) + QStringLiteral(".INSCRICAO"));
+    Junta(l, OS_ORDEM_DE_SERVICO_1, "E", "E.NUMERO = D.OS");
+    Junta(l, OS_ORDEM_DE_SERVICO_2, "F", "F.NUMERO = D.OS");
+}
+
+// A register list over one table.
+ui::DataSource* ListaRegistro(Tdmarquivosapl& m, const char* nome, const QString& tabela, const QString& ordem) {
+    return m.Consulta(Op(nome), [&](QStringList& l) { Todos(l, tabela); }, ordem, OrdemPadrao(nome));
 }
 
 }  // namespace
@@ -75,4 +300,406 @@ bool Tdmarquivosapl::AcaoFiscalTemItens(const QString& codAcao) {
         l << QStringLiteral("SELECT CODIGO FROM ") + AA0364_ACOESFIS_AI_NF;
         l << QStringLiteral("WHERE COD_ACAOFISCAL = ") + c;
     });
+}
+
+ui::DataSource* Tdmarquivosapl::AaAfCadastro(const QString& ordem, int associacao) {
+    return Consulta(
+        Op("AaAfCadastro"),
+        [&](QStringList& l) {
+            Selecao(l, {
+                           QStringLiteral("A.CODIGO"),
+                           QStringLiteral("A.CODCONTRIB"),
+                           QStringLiteral("B.NOME"),
+                           QStringLiteral("B1.OS"),
+                           QStringLiteral("C1.NUMERO OS_NUMERO"),
+                           QStringLiteral("C1.DATA OS_EMISSAO"),
+                           QStringLiteral("C2.DATA OS_VIGENCIA"),
+                           QStringLiteral("C1.PERIODO_INI OS_INICIO"),
+                           QStringLiteral("C1.PERIODO_FIM OS_TERMINO"),
+                           QStringLiteral("A.DESCRICAO"),
+                           QStringLiteral("A.OBSERVACOES"),
+                           QStringLiteral("B.CNPJ"),
+                           QStringLiteral("B.INSCRICAO"),
+                           QStringLiteral("B.END_BAIRRO"),
+                           QStringLiteral("B.END_MUNICIPIO"),
+                           QStringLiteral("B.END_UF"),
+                           QStringLiteral("A.SITUACAO_DTE"),
+                           QStringLiteral("A.CONTROLE"),
+                       });
+            l << Tabela(AA0360_ACOESFISCAIS, "A");
+            l << aplformas::Junta(AA000_CADCONTRIB, "B");
+            l << (associacao == 0 ? QStringLiteral("    ON( B.CNPJ = A.CODCONTRIB )")
+                                  : QStringLiteral("    ON( B.INSCRICAO = A.CODCONTRIB )"));
+            Junta(l, OS_CONTRIB_OS, "B1", "B1.INSCRICAO = B.INSCRICAO");
+            Junta(l, OS_ORDEM_DE_SERVICO_1, "C1", "C1.NUMERO = B1.OS AND C1.CODIGOIMP = B1.CODIGOIMP");
+            Junta(l, OS_ORDEM_DE_SERVICO_2, "C2", "C2.NUMERO = B1.OS AND C2.CODIGOIMP = B1.CODIGOIMP");
+        },
+        ordem, OrdemPadrao("AaAfCadastro"));
+}
+
+ui::DataSource* Tdmarquivosapl::AaAfIntimaCad(const QString& codAcao, const QString& ordem) {
+    return Consulta(
+        Op("AaAfIntimaCad"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codAcao, QStringLiteral("código da ação fiscal"));
+            Selecao(l, {
+                           QStringLiteral("A.CODIGO"),
+                           QStringLiteral("A.COD_ACAOFISCAL"),
+                           QStringLiteral("A.PERIODO"),
+                           QStringLiteral("A.PRAZO_QUANT"),
+                           QStringLiteral("A.PRAZO_UNIDADE"),
+                           QStringLiteral("A.DESCRICAO"),
+                           QStringLiteral("A.COD_PREPOSTO1"),
+                           QStringLiteral("B.NOME"),
+                           QStringLiteral("B.CADASTRO"),
+                           QStringLiteral("B.CARGO"),
+                           QStringLiteral("A.COD_PREPOSTO2"),
+                           QStringLiteral("A.COD_PREPOSTO3"),
+                           QStringLiteral("A.DATA_CAD"),
+                           QStringLiteral("A.HORA_CAD"),
+                           QStringLiteral("A.CONTROLE"),
+                       });
+            l << Tabela(AA0361_INTIMA_CAD, "A");
+            Junta(l, VIST_SERVIDOR, "B", "B.CADASTRO = A.COD_PREPOSTO1");
+            l << QStringLiteral("WHERE A.COD_ACAOFISCAL = ") + c;
+        },
+        ordem, OrdemPadrao("AaAfIntimaCad"));
+}
+
+ui::DataSource* Tdmarquivosapl::AaAfIntimaCadItens(const QString& codIntima, const QString& ordem) {
+    return Consulta(
+        Op("AaAfIntimaCadItens"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codIntima, QStringLiteral("código da intimação"));
+            FonteItens(l, false);
+            l << QStringLiteral("WHERE A.COD_INTIMA = ") + c;
+        },
+        ordem, OrdemPadrao("AaAfIntimaCadItens"));
+}
+
+ui::DataSource* Tdmarquivosapl::AaAfIntimaTodosItens(const QString& codAcao, const QString& ordem) {
+    return Consulta(
+        Op("AaAfIntimaTodosItens"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codAcao, QStringLiteral("código da ação fiscal"));
+            FonteItens(l, true);
+            l << QStringLiteral("WHERE B.COD_ACAOFISCAL = ") + c;
+        },
+        ordem, OrdemPadrao("AaAfIntimaTodosItens"));
+}
+
+ui::DataSource* Tdmarquivosapl::AbreItensIntimaAfFiltro(const QStringList& codigos, const QString& ordem) {
+    return Consulta(
+        Op("AbreItensIntimaAfFiltro"),
+        [&](QStringList& l) {
+            if (codigos.isEmpty()) throw ErroConsulta(QStringLiteral("nenhum item selecionado"));
+            // Validated whole and grouped as the database takes IN lists.
+            const QString condicao = consulta::CondicaoIn(QStringLiteral("A.CODIGO"), codigos);
+            FonteItens(l, true);
+            l << QStringLiteral("WHERE ") + condicao;
+        },
+        ordem, OrdemPadrao("AbreItensIntimaAfFiltro"));
+}
+
+ui::DataSource* Tdmarquivosapl::AbreItensArrecIntimaAf(const QString& codAcao, const QString& ordem) {
+    return Consulta(
+        Op("AbreItensArrecIntimaAf"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codAcao, QStringLiteral("código da ação fiscal"));
+            Selecao(l, {
+                           QStringLiteral("F.DESCRICAO DOC_GRUPO"),
+                           QStringLiteral("E.DESCRICAO DOC_SUBGRUPO"),
+                           QStringLiteral("D.DESCRICAO DOC_ITEM"),
+                           QStringLiteral("B.COMPLEMENTO"),
+                           QStringLiteral("A.OBS"),
+                           QStringLiteral("C.COD_PREPOSTO1"),
+                           QStringLiteral("G.NOME"),
+                           QStringLiteral("G.CADASTRO"),
+                           QStringLiteral("G.CARGO"),
+                           QStringLiteral("C.COD_PREPOSTO2"),
+                           QStringLiteral("C.COD_PREPOSTO3"),
+                           QStringLiteral("C.DESCRICAO DESCR_INTIMACAO"),
+                           QStringLiteral("H.CODCONTRIB"),
+                           QStringLiteral("B.COD_DOCTO"),
+                           QStringLiteral("B.COD_INTIMA"),
+                           QStringLiteral("A.COD_ITEM_INTIMA"),
+                           QStringLiteral("A.CODIGO"),
+                       });
+            l << Tabela(AA0363_INT_ITENS_ARREC, "A");
+            Junta(l, AA0362_INT_CAD_ITENS, "B", "B.CODIGO = A.COD_ITEM_INTIMA");
+            Junta(l, AA0361_INTIMA_CAD, "C", "C.CODIGO = B.COD_INTIMA");
+            Junta(l, AA_INTIMA_DOC03_ITEM, "D", "D.CODIGO = B.COD_DOCTO");
+            Junta(l, AA_INTIMA_DOC02_SUBGR, "E", "E.CODIGO = D.CODIGO_SUBGRUPO");
+            Junta(l, AA_INTIMA_DOC01_GRUPO, "F", "F.CODIGO = E.CODIGO_GRUPO");
+            Junta(l, VIST_SERVIDOR, "G", "G.CADASTRO = C.COD_PREPOSTO1");
+            Junta(l, AA0360_ACOESFISCAIS, "H", "H.CODIGO = C.COD_ACAOFISCAL");
+            l << QStringLiteral("WHERE ( ( C.COD_ACAOFISCAL = ") + c + QStringLiteral(" ) )");
+        },
+        ordem, OrdemPadrao("AbreItensArrecIntimaAf"));
+}
+
+ui::DataSource* Tdmarquivosapl::AaAfIntimaPadrao(const QString& ordem) {
+    return ListaRegistro(*this, "AaAfIntimaPadrao", AA0370_INTIMA_CADP, ordem);
+}
+
+ui::DataSource* Tdmarquivosapl::AaAfIntimaPadraoItens(const QString& codIntima, const QString& ordem) {
+    return Consulta(
+        Op("AaAfIntimaPadraoItens"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codIntima, QStringLiteral("código da intimação padrão"));
+            Selecao(l, {
+                           QStringLiteral("E.DESCRICAO GRUPO"),
+                           QStringLiteral("D.DESCRICAO SUBGRUPO"),
+                           QStringLiteral("C.DESCRICAO ITEM"),
+                           QStringLiteral("A.COMPLEMENTO"),
+                           QStringLiteral("A.CODIGO"),
+                           QStringLiteral("A.COD_INTIMA"),
+                           QStringLiteral("A.COD_DOCTO"),
+                           QStringLiteral("B.DESCRICAO CAD_INTIMA"),
+                       });
+            l << Tabela(AA0371_INT_CADP_ITENS, "A");
+            Junta(l, AA0370_INTIMA_CADP, "B", "B.CODIGO = A.COD_INTIMA");
+            Junta(l, AA_INTIMA_DOC03_ITEM, "C", "C.CODIGO = A.COD_DOCTO");
+            Junta(l, AA_INTIMA_DOC02_SUBGR, "D", "D.CODIGO = C.CODIGO_SUBGRUPO");
+            Junta(l, AA_INTIMA_DOC01_GRUPO, "E", "E.CODIGO = D.CODIGO_GRUPO");
+            l << QStringLiteral("WHERE A.COD_INTIMA = ") + c;
+        },
+        ordem, OrdemPadrao("AaAfIntimaPadraoItens"));
+}
+
+// ============================================== exercise years of a CNPJ
+
+void Tdmarquivosapl::SqlExercicios(QStringList& l, const QString& onde, bool ordenado) {
+    l << QStringLiteral("SELECT A.*") << Tabela(AUD_03_PERIODO, "A");
+    Junta(l, AUD_02_ESTAB, "B", "B.CODIGO = A.CODESTAB");
+    l << onde;
+    if (ordenado) l << QStringLiteral("ORDER BY A.DATA_INICIO");
+}
+
+void Tdmarquivosapl::LeAnosExercicios(fb::Query& q, QStringList& lista) {
+    lista.clear();
+    lista << QStringLiteral("SELECIONE O ANO");
+    for (; !q.Eof(); q.Next())
+        lista << QString::number(consulta::AnoDaDataAvisa(q.FieldByName(QStringLiteral("DATA_INICIO")).AsString()));
+}
+
+void Tdmarquivosapl::PreenchePeriodoAnos(const QString& cnpj, QStringList& lista) {
+    Leitura(
+        Op("PreenchePeriodoAnos"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(cnpj, QStringLiteral("CNPJ do estabelecimento"));
+            SqlExercicios(l, QStringLiteral("WHERE B.CNPJ = ") + c, true);
+        },
+        [&](fb::Query& q) { LeAnosExercicios(q, lista); });
+}
+
+// ================================================================ notices
+
+ui::DataSource* Tdmarquivosapl::AudAcoesFiscaisNfAi(const QString& codAcao, const QString& ordem) {
+    return Consulta(
+        Op("AudAcoesFiscaisNfAi"),
+        [&](QStringList& l) {
+            const QString c =
+                codAcao.trimmed().isEmpty() ? QString() : CodigoSql(codAcao, QStringLiteral("código da ação fiscal"));
+            Selecao(l, {
+                           QStringLiteral("A.CODIGO"),
+                           QStringLiteral("A.DATA_LAVRATURA"),
+                           QStringLiteral("CASE A.TIPO WHEN 1 THEN 'Notificacao' WHEN 2 THEN 'Auto' WHEN 3 THEN "
+                                          "'Termo Encerram.' ELSE 'tipo não previsto' END TIPO_LAVRATURA"),
+                           QStringLiteral("A.TIPO"),
+                           QStringLiteral("A.NUMERO"),
+                           QStringLiteral("A.TOT_PRINCIPAL"),
+                           QStringLiteral("C.NOME"),
+                           QStringLiteral("C.CNPJ"),
+                           QStringLiteral("D.OS OS_NUMERO"),
+                           QStringLiteral("D.OS_DATA"),
+                           QStringLiteral("D.OS_INI"),
+                           QStringLiteral("D.OS_FIM"),
+                           QStringLiteral("B.DESCRICAO"),
+                           QStringLiteral("B.OBSERVACOES"),
+                           QStringLiteral("B.CODCONTRIB"),
+                           QStringLiteral("C.INSCRICAO"),
+                           QStringLiteral("C.END_BAIRRO"),
+                           QStringLiteral("C.END_MUNICIPIO"),
+                           QStringLiteral("C.END_UF"),
+                           QStringLiteral("A.COD_ACAOFISCAL"),
+                           QStringLiteral("A.GR_ACAOFISCAL"),
+                           QStringLiteral("A.CONTROLE"),
+                       });
+            AvisosComUltimaOrdem(l, c);
+        },
+        ordem, OrdemPadrao("AudAcoesFiscaisNfAi"));
+}
+
+ui::DataSource* Tdmarquivosapl::AbreItensAutoNotificacao(const QString& codAiNf, const QString& ordem) {
+    return Consulta(
+        Op("AbreItensAutoNotificacao"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codAiNf, QStringLiteral("código do auto/notificação"));
+            Selecao(l, {
+                           QStringLiteral("A.CODIGO"),
+                           QStringLiteral("A.COD_AI_NF"),
+                           QStringLiteral("A.ORDEM"),
+                           QStringLiteral("A.CODIGO_NA_SEFAZ"),
+                           QStringLiteral("A.TEXTO"),
+                           QStringLiteral("A.VALOR_DEBITO"),
+                           QStringLiteral("A.NOVOVALOR_DEBITO"),
+                           QStringLiteral("A.CONTROLE"),
+                           QStringLiteral("B.COD_ACAOFISCAL"),
+                           QStringLiteral("B.GR_ACAOFISCAL"),
+                           QStringLiteral("B.DATA_LAVRATURA"),
+                           QStringLiteral("B.TIPO"),
+                           QStringLiteral("B.NUMERO"),
+                           QStringLiteral("B.CONTROLE"),
+                           QStringLiteral("C.CODCONTRIB"),
+                           QStringLiteral("C.DESCRICAO"),
+                           QStringLiteral("C.OBSERVACOES"),
+                           QStringLiteral("C.CONTROLE"),
+                       });
+            l << Tabela(kItensAiNf, "A");
+            Junta(l, AA0364_ACOESFIS_AI_NF, "B", "B.CODIGO = A.COD_AI_NF");
+            Junta(l, AA0360_ACOESFISCAIS, "C", "C.CODIGO = B.COD_ACAOFISCAL");
+            l << QStringLiteral("WHERE ( ( A.COD_AI_NF = ") + c + QStringLiteral(" ) )");
+        },
+        ordem, OrdemPadrao("AbreItensAutoNotificacao"));
+}
+
+ui::DataSource* Tdmarquivosapl::AbreContestaDetItemAiNf(const QString& codItem, const QString& ordem) {
+    return Consulta(
+        Op("AbreContestaDetItemAiNf"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codItem, QStringLiteral("código do item"));
+            QStringList itens;
+            SelecaoDefesa(itens, "COD_ITEM");
+            itens << QStringLiteral("B.CODIGO") << QStringLiteral("B.COD_AI_NF") << QStringLiteral("B.ORDEM")
+                  << QStringLiteral("B.CODIGO_NA_SEFAZ") << QStringLiteral("B.TEXTO") << QStringLiteral("B.VALOR_DEBITO")
+                  << QStringLiteral("B.NOVOVALOR_DEBITO") << QStringLiteral("B.CONTROLE");
+            Selecao(l, itens);
+            l << Tabela(kDefesaItem, "A");
+            Junta(l, kItensAiNf, "B", "B.CODIGO = A.COD_ITEM");
+            l << QStringLiteral("WHERE ( ( B.CODIGO = ") + c + QStringLiteral(" ) )");
+        },
+        ordem, OrdemPadrao("AbreContestaDetItemAiNf"));
+}
+
+ui::DataSource* Tdmarquivosapl::CsPreliminaresContestaAiNf(const QString& codAiNf, const QString& ordem) {
+    return Consulta(
+        Op("CsPreliminaresContestaAiNf"),
+        [&](QStringList& l) { DefesaAiNf(l, kDefesaPrelim, CodigoSql(codAiNf, QStringLiteral("código do auto/notificação"))); },
+        ordem, OrdemPadrao("CsPreliminaresContestaAiNf"));
+}
+
+ui::DataSource* Tdmarquivosapl::CsConclusoesContestaAiNf(const QString& codAiNf, const QString& ordem) {
+    return Consulta(
+        Op("CsConclusoesContestaAiNf"),
+        [&](QStringList& l) { DefesaAiNf(l, kDefesaConclui, CodigoSql(codAiNf, QStringLiteral("código do auto/notificação"))); },
+        ordem, OrdemPadrao("CsConclusoesContestaAiNf"));
+}
+
+ui::DataSource* Tdmarquivosapl::CsInformacaoFiscal(const QString& codAiNf, const QString& ordem) {
+    return Consulta(
+        Op("CsInformacaoFiscal"),
+        [&](QStringList& l) {
+            const QString c = CodigoSql(codAiNf, QStringLiteral("código do auto/notificação"));
+            Selecao(l, consulta::Colunas("", "CODIGO COD_AI_NF TIPO COD_ITEM CODIGO_NA_SEFAZ ORDEM TEXTO_CONTESTA "
+                                             "VALOR_CONTESTA TEXTO_INFORMA VALOR_ACEITO NOVOVALOR_DEBITO CONTROLE"));
+            l << QStringLiteral("FROM (");
+            RamoDefesaAiNf(l, kDefesaPrelim, "1", c);
+            l << QStringLiteral("UNION ALL")
+              << QStringLiteral("SELECT A.CODIGO, B.COD_AI_NF, 2 TIPO, A.COD_ITEM, B.CODIGO_NA_SEFAZ, A.ORDEM, "
+                                "A.TEXTO_CONTESTA, A.VALOR_CONTESTA, A.TEXTO_INFORMA, A.VALOR_ACEITO, "
+                                "A.NOVOVALOR_DEBITO, A.CONTROLE")
+              << QStringLiteral("FROM ") + kDefesaItem + QStringLiteral(" A");
+            Junta(l, kItensAiNf, "B", "B.CODIGO = A.COD_ITEM");
+            l << QStringLiteral("WHERE B.COD_AI_NF = ") + c << QStringLiteral("UNION ALL");
+            RamoDefesaAiNf(l, kDefesaConclui, "3", c);
+            l << QStringLiteral(")");
+        },
+        ordem, OrdemPadrao("CsInformacaoFiscal"));
+}
+
+ui::DataSource* Tdmarquivosapl::CadInfFiscalTitulos(const QString& ordem) {
+    return ListaRegistro(*this, "CadInfFiscalTitulos", kInfFisTitulos, ordem);
+}
+
+ui::DataSource* Tdmarquivosapl::CadInfFiscalIntrod(const QString& ordem) {
+    return ListaRegistro(*this, "CadInfFiscalIntrod", kInfFisIntrod, ordem);
+}
+
+ui::DataSource* Tdmarquivosapl::CadInfFiscalFecham(const QString& ordem) {
+    return ListaRegistro(*this, "CadInfFiscalFecham", kInfFisFecham, ordem);
+}
+
+ui::DataSource* Tdmarquivosapl::CsAcoesFiscaisQteAiNf(bool todas, const QString& ordem) {
+    return Consulta(
+        Op("CsAcoesFiscaisQteAiNf"),
+        [&](QStringList& l) {
+            Selecao(l, {
+                           QStringLiteral("A.COD_ACAOFISCAL"),
+                           QStringLiteral("A.QTE_AI_NF_TE"),
+                           QStringLiteral("A.CODCONTRIB"),
+                           QStringLiteral("B.NOME"),
+                           QStringLiteral("B.CNPJ"),
+                           QStringLiteral("D.OS OS_NUMERO"),
+                           QStringLiteral("F.DATA OS_DATA"),
+                           QStringLiteral("E.PERIODO_INI OS_INI"),
+                           QStringLiteral("E.PERIODO_FIM OS_FIM"),
+                           QStringLiteral("A.DESCRICAO"),
+                           QStringLiteral("A.OBSERVACOES"),
+                       });
+            l << QStringLiteral("FROM (")
+              << QStringLiteral("    SELECT COD_ACAOFISCAL, MAX( CODCONTRIB ) CODCONTRIB, MAX( DESCRICAO ) DESCRICAO,")
+              << QStringLiteral("    MAX( OBSERVACOES ) OBSERVACOES, SUM( QTE ) QTE_AI_NF_TE")
+              << QStringLiteral("    FROM (")
+              << QStringLiteral("        SELECT CODIGO COD_ACAOFISCAL, CODCONTRIB, DESCRICAO, OBSERVACOES, NULL QTE")
+              << QStringLiteral("        FROM ") + AA0360_ACOESFISCAIS
+              << QStringLiteral("        UNION ALL")
+              << QStringLiteral("        SELECT COD_ACAOFISCAL, NULL CODCONTRIB, NULL DESCRICAO, NULL OBSERVACOES, "
+                                "COUNT (*) QTE")
+              << QStringLiteral("        FROM ") + AA0364_ACOESFIS_AI_NF
+              << QStringLiteral("        GROUP BY COD_ACAOFISCAL")
+              << QStringLiteral("    )")
+              << QStringLiteral("    GROUP BY COD_ACAOFISCAL")
+              << QStringLiteral("    ORDER BY COD_ACAOFISCAL")
+              << QStringLiteral(") A");
+            Junta(l, AA000_CADCONTRIB, "B", "B.CNPJ = A.CODCONTRIB");
+            OrdensSemLote(l, "B");
+            if (!todas) l << QStringLiteral("WHERE QTE_AI_NF_TE IS NULL");
+        },
+        ordem, OrdemPadrao("CsAcoesFiscaisQteAiNf"));
+}
+
+ui::DataSource* Tdmarquivosapl::CadInfracoesSefaz(const QString& ordem) {
+    return ListaRegistro(*this, "CadInfracoesSefaz", kInfracoes, ordem);
+}
+
+TCadInfracaoSefaz Tdmarquivosapl::ObtemInfracaoSefaz(const QString& codigo) {
+    TCadInfracaoSefaz infracao;
+    if (codigo.isEmpty()) return infracao;
+    // Group, subgroup and item: three whole numbers, or no lookup at all
+    // (the first row of the table would pass for the code).
+    Rotinasgerais::SeparaTexto(lista3, codigo, QLatin1Char('.'));
+    int numeros[3] = {0, 0, 0};
+    bool valido = lista3.size() == 3;
+    for (int i = 0; valido && i < 3; ++i) numeros[i] = lista3.at(i).trimmed().toInt(&valido);
+    if (!valido) {
+        QString texto = QStringLiteral("codigo mal formado: ");
+        for (const QString& peca : std::as_const(lista3)) texto += QLatin1Char('\n') + peca;
+        ui::ShowMessage(texto);
+        return infracao;
+    }
+    consulta::Operacao op = Op("ObtemInfracaoSefaz");
+    op.salva = {QStringLiteral("ObtemInfracaoSefaz.txt"), consulta::Pasta::Tmp, false};
+    Leitura(
+        op,
+        [&](QStringList& l) {
+            l << QStringLiteral("SELECT ") << QStringLiteral("*") << Tabela(kInfracoes)
+              << QStringLiteral("WHERE CODGRUPO = ") + Rotinasgerais::Str(numeros[0])
+              << QStringLiteral("AND CODSUBGRUPO = ") + Rotinasgerais::Str(numeros[1])
+              << QStringLiteral("AND CODITEM = ") + Rotinasgerais::Str(numeros[2]);
+        },
+        [&](fb::Query& q) {
+            if (!q.Eof()) infracao.CarregaDados(q);
+        });
+    return infracao;
 }

@@ -1,0 +1,101 @@
+// The notices list of every fiscal action against the bare SELECT of the
+// notices, in the same run and on the same application database (built by
+// its schema builder): 10,000 notices of 1,000 actions, one per taxpayer,
+// whose taxpayers have 30,000 service-order links in three batches (ten
+// orders of each batch per taxpayer, each order in both order tables).
+// Goal: the list within twice the bare SELECT.
+#include "AplicacaoBench.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Query.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kContribuintes = 1000;
+constexpr int kAvisos = 10000;
+constexpr int kVinculos = 30000;
+
+struct Base : AplicacaoBench {
+    Base() {
+        db.ExecuteImmediate(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO, END_MUNICIPIO) "
+            "VALUES (:I, 11222333000100 + :I, 0, 0, 'CONTRIBUINTE ' || :I, 290000000 + :I, 'PALMAS'); "
+            "INSERT INTO AA0360_ACOESFISCAIS (CODIGO, CODCONTRIB, DESCRICAO) "
+            "VALUES (:I, 11222333000100 + :I, 'ACAO ' || :I); "
+            "I = I + 1; END END").arg(kContribuintes));
+        db.ExecuteImmediate(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO, TOT_PRINCIPAL) "
+            "VALUES (:I, MOD(:I, %2) + 1, '2023-05-02', MOD(:I, 3) + 1, 'AI-' || :I, 100.25); "
+            "I = I + 1; END END").arg(kAvisos).arg(kContribuintes));
+        // Per batch: 100 orders in both tables, dated by number, and 10,000
+        // links, ten orders for each taxpayer.
+        db.ExecuteImmediate(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE L INTEGER = 1; DECLARE I INTEGER; BEGIN WHILE (L <= 3) DO BEGIN I = 0; "
+            "WHILE (I < %1) DO BEGIN "
+            "IF (I < 100) THEN BEGIN "
+            "INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CODIGOIMP) "
+            "VALUES (:I + 1, DATEADD(:I DAY TO DATE '2021-01-01'), '2019-01-01', '2019-12-31', :L); "
+            "INSERT INTO OS_ORDEM_DE_SERVICO_2 (NUMERO, DATA, PERIODO_INI, PERIODO_FIM, CODIGOIMP) "
+            "VALUES (:I + 1, DATEADD(:I DAY TO DATE '2021-01-01'), '2019-01-01', '2019-12-31', :L); END "
+            "INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CAMPO1, CAMPO2, CAMPO3, CODIGOIMP) "
+            "VALUES (MOD(:I / %2 + :L * 7, 100) + 1, 290000000 + MOD(:I, %2) + 1, 1, 2, 3, :L); "
+            "I = I + 1; END L = L + 1; END END").arg(kVinculos / 3).arg(kContribuintes));
+        db.DefaultTransaction().CommitRetaining();
+        dm.AtribuiDb(&db, &db.DefaultTransaction());
+    }
+};
+
+Base& base() {
+    static Base b;
+    return b;
+}
+
+void Avisos(benchmark::State& state) {
+    Tdmarquivosapl& dm = base().dm;
+    for (auto _ : state) {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QString(), QString());
+        if (ds->DataSet()->RecordCount() != kAvisos) state.SkipWithError("wrong row count");
+        dm.FechaQueryGenerico(ds);
+    }
+    state.counters["linhas"] = kAvisos;
+}
+
+// The notices page: the ten notices of one action.
+void AvisosDeUmaAcao(benchmark::State& state) {
+    Tdmarquivosapl& dm = base().dm;
+    for (auto _ : state) {
+        ui::DataSource* ds = dm.AudAcoesFiscaisNfAi(QStringLiteral("500"), QString());
+        if (ds->DataSet()->RecordCount() != kAvisos / kContribuintes) state.SkipWithError("wrong row count");
+        dm.FechaQueryGenerico(ds);
+    }
+    state.counters["linhas"] = kAvisos / kContribuintes;
+}
+
+void Select(benchmark::State& state, const char* sql) {
+    Base& b = base();
+    fb::Query q(b.db, &b.db.DefaultTransaction());
+    q.setSql(QLatin1String(sql));
+    for (auto _ : state) {
+        q.Open();
+        if (q.RecordCount() != kAvisos) state.SkipWithError("wrong row count");
+        q.Close();
+    }
+    state.counters["linhas"] = kAvisos;
+}
+
+}  // namespace
+
+// The bare SELECT of the notices, the yardstick of the goal; and the same
+// notices with the action's two wide texts joined by its key, which the list
+// carries too: what fetching those columns alone costs.
+BENCHMARK_CAPTURE(Select, Nu, "SELECT * FROM AA0364_ACOESFIS_AI_NF")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Select, ComTextosDaAcao,
+                  "SELECT A.*, B.DESCRICAO, B.OBSERVACOES FROM AA0364_ACOESFIS_AI_NF A "
+                  "LEFT OUTER JOIN AA0360_ACOESFISCAIS B ON ( B.CODIGO = A.COD_ACAOFISCAL )")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Avisos)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(AvisosDeUmaAcao)->Iterations(5)->Unit(benchmark::kMillisecond);
