@@ -802,12 +802,6 @@ public:
     // argument is not used.
     ui::DataSource* AaCadTitulosPareceres(const QString& naoUsado);
     ui::DataSource* VistCsCadAutoridades(const QString& naoUsado);
-    // The tax-information texts: titles (AA0426_INFFIS_TITULOS),
-    // introductions (AA0427_INFFIS_INTROD) and closings (AA0428_INFFIS_FECHAM),
-    // ordered by the order text or by CODIGO.
-    ui::DataSource* CadInfFiscalTitulos(const QString& ordem);
-    ui::DataSource* CadInfFiscalIntrod(const QString& ordem);
-    ui::DataSource* CadInfFiscalFecham(const QString& ordem);
 
     // Whether the opinion has an attachment row.
     bool TemAnexosAoParecer(const QString& codParecer);
