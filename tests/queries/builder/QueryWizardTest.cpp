@@ -157,7 +157,7 @@ protected:
         j.BbProximo2->click();
     }
     // Edits page 17 by hand and runs it.
-    void Executa(TFrMontaSql& j, const QString& sql) {
+    static void Executa(TFrMontaSql& j, const QString& sql) {
         j.Memo4->setPlainText(sql);
         j.BitBtn8->click();
     }
@@ -189,7 +189,9 @@ const QStringList kCampos = {"A.CODIGO", "A.DATA", "B.CODIGO", "B.CODNOTA", "B.V
 
 TEST_F(Assistente, TheWizardWritesTheJoinedSelectAndRunsItInOrder) {
     QStringList memo, linhas, campos, apelidos, noValor;
-    QWidget *pagina16 = nullptr, *pagina17 = nullptr, *pagina18 = nullptr;
+    QWidget *pagina16 = nullptr, *pagina17 = nullptr, *pagina18 = nullptr, *paginaVolta = nullptr;
+    QStringList refeito;
+    bool devolvida = false;
     Abre([&](TFrMontaSql& j) {
         TabelasEJuncao(j);
         pagina16 = j.PageControl4->ActivePage();
@@ -214,6 +216,15 @@ TEST_F(Assistente, TheWizardWritesTheJoinedSelectAndRunsItInOrder) {
         j.BitBtn8->click();
         pagina18 = j.PageControl4->ActivePage();
         linhas = Linhas(j.DBGrid3);
+        // Back to page 17 gives the grid's query back; back to page 4 and
+        // forward again writes the text anew over the edits.
+        j.BbAnterior6->click();
+        devolvida = j.DBGrid3->dataSource() == nullptr && !j.qr[0]->Active();
+        j.Memo4->setPlainText(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        j.BbAnterior5->click();
+        paginaVolta = j.PageControl4->ActivePage();
+        j.BitBtn29->click();
+        refeito = j.Memo4->toPlainText().split(QLatin1Char('\n'));
     });
     EXPECT_EQ(pagina16, w->TabSheet16);
     EXPECT_EQ(campos, kCampos);
@@ -235,6 +246,9 @@ TEST_F(Assistente, TheWizardWritesTheJoinedSelectAndRunsItInOrder) {
     // Nota 1 is older than the limit; nota 3 has no item (NULL value by the
     // outer join); nota 2 has item 11; item 12 belongs to no nota.
     EXPECT_EQ(linhas, (QStringList{"3|01/02/2020|", "2|10/03/2020|250"}));
+    EXPECT_TRUE(devolvida);
+    EXPECT_EQ(paginaVolta, w->TabSheet4);
+    EXPECT_EQ(refeito, esperado);
 }
 
 // ------------------------------------------------------------ page 16
@@ -432,6 +446,47 @@ TEST_F(Assistente, ConditionsJoinByOrWhenAndIsUntickedAndAreReplacedOrDeleted) {
     EXPECT_EQ(depoisSubstitui, (QStringList{"A.CODIGO = 1 True False", "A.CODIGO >= 2 True False",
                                             "B.VALOR IS NULL x True False"}));
     EXPECT_EQ(depoisExclui, (QStringList{"A.CODIGO >= 2 True False", "B.VALOR IS NULL x True False"}));
+}
+
+// ------------------------------------------------------------ pool
+
+TEST_F(Assistente, WithThePoolFullTheRunsRefuseAndLeaveTheirPagesAndGrids) {
+    const struct {
+        const char* caso;
+        std::function<void(TFrMontaSql&)> passo;
+        std::function<ui::DBGrid*(TFrMontaSql&)> grade;
+    } casos[] = {
+        {"Executar",
+         [](TFrMontaSql& j) { Executa(j, QStringLiteral("SELECT CODIGO FROM NOTAS")); },
+         [](TFrMontaSql& j) { return j.DBGrid3; }},
+        {"Executa comando SQL ao lado",
+         [](TFrMontaSql& j) {
+             j.Memo13->setPlainText(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+             j.Button82->click();
+         },
+         [](TFrMontaSql& j) { return j.DBGrid15; }},
+        {"table view",
+         [](TFrMontaSql& j) {
+             SelecionaTexto(j.CheckListBox1, QStringLiteral("NOTAS"));
+             emit j.CheckListBox1->itemDoubleClicked(j.CheckListBox1->currentItem());
+         },
+         [](TFrMontaSql& j) { return j.DBGrid1; }},
+    };
+    Abre([&](TFrMontaSql& j) {
+        for (auto& q : j.qr) {
+            q->setSql(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+            q->Open();
+        }
+        for (const auto& c : casos) {
+            dialogos.clear();
+            j.PageControl4->setActivePage(j.TabSheet14);
+            c.passo(j);
+            EXPECT_EQ(dialogos.messages(), QStringList{"NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"})
+                << c.caso;
+            EXPECT_EQ(j.PageControl4->ActivePage(), j.TabSheet14) << c.caso;
+            EXPECT_EQ(c.grade(j)->dataSource(), nullptr) << c.caso;
+        }
+    });
 }
 
 // ------------------------------------------------------------ page 17
