@@ -1438,8 +1438,8 @@ void TFrMontaSql::BitBtn29Click() {
 
 namespace {
 
-// The lines of a text file in the Windows code page; empty when it cannot be
-// read.
+// The lines of a text file in the Windows code page; false when it cannot
+// be read.
 bool LeLinhasTexto(const QString& arquivo, QStringList& linhas) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;

@@ -525,7 +525,7 @@ TEST_F(Assistente, Page17RunsTheEditedTextAndRefusesStatementsWithoutRows) {
 
 TEST_F(Assistente, SavedAndReadCommandTextsKeepTheirLines) {
     const QString arquivo = pasta.file(QStringLiteral("cmd.sql"));
-    QString lido, delphiSalvo;
+    QString lido, blocoLido;
     Abre([&](TFrMontaSql& j) {
         j.Memo4->setPlainText(QStringLiteral("SELECT CODIGO\nFROM NOTAS"));
         dialogos.answerSaveFile(arquivo);
@@ -544,7 +544,13 @@ TEST_F(Assistente, SavedAndReadCommandTextsKeepTheirLines) {
         j.Memo5->setPlainText(QStringLiteral("DELETE FROM NOTAS"));
         dialogos.answerSaveFile(pasta.file(QStringLiteral("b.txt")));
         j.Button13->click();
+        j.Button15->click();
+        EXPECT_TRUE(j.Memo5->toPlainText().isEmpty());
+        dialogos.answerOpenFile(arquivo);
+        j.Button9->click();
+        blocoLido = j.Memo5->toPlainText();
     });
+    EXPECT_EQ(blocoLido, "SELECT CODIGO\nFROM NOTAS");
     EXPECT_EQ(Conteudo(arquivo), QByteArray("SELECT CODIGO\r\nFROM NOTAS\r\n"));
     EXPECT_EQ(lido, "SELECT CODIGO\nFROM NOTAS");
     EXPECT_EQ(Conteudo(pasta.file(QStringLiteral("d.txt"))), QByteArray("    qr.Open;\r\n"));
@@ -600,7 +606,14 @@ TEST_F(Assistente, TheHtmlExportCarriesItsTitle) {
         dialogos.answerSaveFile(arquivo).answerNo();
         j.BitBtn19->click();
         proposto = dialogos.shown().at(0).defaultName;
+        // After a failed run nothing is written.
+        Executa(j, QStringLiteral("SELECT NADA FROM NOTAS"));
+        dialogos.clear();
+        dialogos.answerSaveFile(pasta.file(QStringLiteral("falhou.html")));
+        j.BitBtn19->click();
     });
+    EXPECT_EQ(dialogos.messages(), QStringList{"nenhum registro encontrado na DataSet"});
+    EXPECT_FALSE(QFile::exists(pasta.file(QStringLiteral("falhou.html"))));
     EXPECT_EQ(proposto, "ExpMontaSql.html");
     const QByteArray html = Conteudo(arquivo);
     EXPECT_EQ(html.count("EXPORTADO DE DADOS MONTA SQL"), 2) << html.constData();
