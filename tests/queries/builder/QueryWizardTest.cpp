@@ -108,11 +108,15 @@ protected:
         for (const char* s : {"CREATE TABLE NOTAS (CODIGO INTEGER NOT NULL, DATA DATE)",
                               "CREATE TABLE ITENS (CODIGO INTEGER NOT NULL, CODNOTA INTEGER, VALOR INTEGER)",
                               "CREATE TABLE \"Lojas\" (\"Nome\" VARCHAR(10))",
-                              "INSERT INTO NOTAS VALUES (1, '2019-12-31')",
+                              // On the limit of the wizard's condition: left out, with its item.
+                              "INSERT INTO NOTAS VALUES (1, '2020-01-01')",
+                              // After it, one item: one row.
                               "INSERT INTO NOTAS VALUES (2, '2020-03-10')",
+                              // After it, earlier than nota 2, no item: the outer join's NULL.
                               "INSERT INTO NOTAS VALUES (3, '2020-02-01')",
                               "INSERT INTO ITENS VALUES (10, 1, 100)",
                               "INSERT INTO ITENS VALUES (11, 2, 250)",
+                              // Of no nota: never reached from NOTAS.
                               "INSERT INTO ITENS VALUES (12, 9, 70)",
                               "INSERT INTO \"Lojas\" VALUES ('Centro')"}) {
             d.ExecuteImmediate(QString::fromLatin1(s));
@@ -243,8 +247,9 @@ TEST_F(Assistente, TheWizardWritesTheJoinedSelectAndRunsItInOrder) {
                                   "ORDER BY A.DATA"};
     EXPECT_EQ(memo, esperado);
     EXPECT_EQ(pagina18, w->TabSheet18);
-    // Nota 1 is older than the limit; nota 3 has no item (NULL value by the
-    // outer join); nota 2 has item 11; item 12 belongs to no nota.
+    // Nota 1 stands on the limit and is left out; nota 3 has no item (NULL
+    // value by the outer join); nota 2 has item 11; item 12 belongs to no
+    // nota.
     EXPECT_EQ(linhas, (QStringList{"3|01/02/2020|", "2|10/03/2020|250"}));
     EXPECT_TRUE(devolvida);
     EXPECT_EQ(paginaVolta, w->TabSheet4);
