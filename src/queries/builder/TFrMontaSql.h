@@ -19,8 +19,10 @@
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 #include "queries/builder/TInfConsulta.h"
+#include "ui/FileDialog.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -35,8 +37,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
+class QTableWidget;
 class QWidget;
 namespace ui {
 class DataSource;
@@ -124,6 +129,63 @@ public:
     void BbAlteraJoinClick();
     void BbExcluiJoinClick();
     void BbAnterior2Click();
+    void BbProximo2Click();
+
+    // ------------------------- columns, conditions and aliases (wizard)
+    // What follows the first "=" in the part of the line after its first
+    // "."; empty when there is none.
+    static QString ApelidoDoCampo(const QString& linha);
+    // Operand, a blank, the operator and, for operators shorter than three
+    // characters, a blank and the value.
+    QString TextoCondicaoWhere() const;
+    void CheckListBox2ClickCheck(QListWidgetItem* item);
+    void Button10Click();  // Todos
+    void Button12Click();  // Nenhum
+    void Button11Click();  // Inverte
+    void BitBtn13Click();  // up
+    void BitBtn14Click();  // down
+    void ListBox7DblClick();
+    void Edit1KeyPress();  // Enter
+    void BitBtn9Click();   // Incluir (ORDER BY)
+    void BitBtn10Click();  // Excluir (ORDER BY)
+    void BbAnterior3Click();
+    void BbProximo3Click();
+    void ListBox13DblClick();
+    void BitBtn15Click();  // Adiciona
+    void BitBtn16Click();  // Substitui
+    void BitBtn17Click();  // Exclui
+    void BbAnterior4Click();
+    void BbProximo4Click();
+    void BitBtn26Click();
+    void BitBtn29Click();
+
+    // ------------------------------- the command, its run and exports
+    // Runs Memo4's text in a pooled query; a failure to open is shown as
+    // "Erro: " + message and the data source is returned all the same.
+    ui::DataSource* AbreConsultaMontada();
+    void BitBtn6Click();   // &Salvar
+    void BitBtn7Click();   // &ler
+    void BitBtn8Click();   // Executar
+    void BbAnterior5Click();
+    void BitBtn22Click();  // Exporta Delphi
+    void BbAnterior6Click();
+    void BitBtn18Click();  // Exporta dados em Txt
+    void BitBtn19Click();  // Exporta dados em HTML
+    void BitBtn48Click();  // &Salvar (page 40)
+
+    // ----------------------------- field locator and scratch pages
+    // Runs the lines in the first free pooled query; a failure is shown
+    // with the numbered lines in the builder's message window and raised.
+    ui::DataSource* ExecutaConsulta(const QStringList& linhas);
+    void Button81Click();  // Monta Comando SQL
+    void Button82Click();  // Executa comando SQL ao lado
+    void Button9Click();   // Le
+    void Button13Click();  // Salva
+    void Button14Click();  // Executa
+    void CheckListBox1DblClick();
+    void Button70Click();  // Exporta Planilha
+    void BitBtn30Click();
+    void Button22Click();  // UNE CAMPOS
 
     // The query under construction.
     TInfConsulta Consulta;
@@ -177,6 +239,57 @@ public:
               *ComboBox10 = nullptr;
     QPushButton *BbNovoJoin = nullptr, *BbAlteraJoin = nullptr, *BbExcluiJoin = nullptr, *BbAnterior2 = nullptr,
                 *BbProximo2 = nullptr;
+    // "  Insere Campos   "
+    QListWidget *CheckListBox2 = nullptr, *ListBox11 = nullptr;
+    QRadioButton *RadioButton9 = nullptr, *RadioButton10 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QComboBox* ComboBox16 = nullptr;
+    QPushButton *Button10 = nullptr, *Button12 = nullptr, *Button11 = nullptr, *BitBtn13 = nullptr,
+                *BitBtn14 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr, *Button31 = nullptr,
+                *BbAnterior3 = nullptr, *BbProximo3 = nullptr;
+    // "  Condição Where  "
+    QListWidget *ListBox13 = nullptr, *ListBox12 = nullptr;
+    QLineEdit *Edit4 = nullptr, *Edit5 = nullptr;
+    QComboBox* ComboBox12 = nullptr;
+    QCheckBox *CheckBox2 = nullptr, *CheckBox6 = nullptr;
+    QPushButton *BitBtn15 = nullptr, *BitBtn16 = nullptr, *BitBtn17 = nullptr, *Button32 = nullptr,
+                *BbAnterior4 = nullptr, *BbProximo4 = nullptr;
+    // "   Atributos dos Campos   "
+    QTableWidget* ValueListEditor1 = nullptr;
+    QPushButton *BitBtn26 = nullptr, *BitBtn29 = nullptr, *Button33 = nullptr;
+    // " Examina Comando "
+    QPlainTextEdit* Memo4 = nullptr;
+    QPushButton *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BbAnterior5 = nullptr,
+                *BitBtn22 = nullptr, *BitBtn27 = nullptr, *BitBtn20 = nullptr, *Button34 = nullptr;
+    // "    Abre Consulta     "
+    ui::DBGrid* DBGrid3 = nullptr;
+    ui::DataSource* DsConsultaMontada = nullptr;
+    QPushButton *BbAnterior6 = nullptr, *BitBtn18 = nullptr, *BitBtn19 = nullptr;
+    // "Examina SQL"
+    QPlainTextEdit* Memo18 = nullptr;
+    QPushButton *BitBtn48 = nullptr, *BitBtn49 = nullptr;
+    // "Localiza campo do Banco de Dados"
+    QPlainTextEdit* Memo13 = nullptr;
+    QLineEdit *Edit11 = nullptr, *Edit12 = nullptr;
+    QCheckBox* CheckBox19 = nullptr;
+    ui::DBGrid* DBGrid15 = nullptr;
+    QPushButton *Button81 = nullptr, *Button82 = nullptr, *BitBtn70 = nullptr;
+    // the command block
+    QPlainTextEdit* Memo5 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QPushButton *Button9 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
+                *BitBtn56 = nullptr;
+    // "EXIBE TABELA SELECIONADA"
+    QLabel* Label4 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QPushButton *Button70 = nullptr, *BitBtn30 = nullptr;
+    // "UNE TABELAS"
+    QPlainTextEdit* Memo7 = nullptr;
+    QPushButton* BitBtn63 = nullptr;
+    // The window's shared choosers: filter and folder carry over between
+    // the buttons that use them.
+    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
+    ui::FileDialog OpenDialog1{ui::FileDialog::Mode::Open};
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -186,6 +299,17 @@ private:
     void constroiInsereTabelas();
     void constroiAssociaTabelas();
     void constroiPaginasSeguintes();
+    void constroiInsereCampos();
+    void constroiCondicaoWhere();
+    void constroiAtributos();
+    void constroiExamina();
+    void constroiLocalizaEBlocos();
+    void marcaTodos(int modo);
+    void salvaMemo(QPlainTextEdit* memo);
+    void leMemo(QPlainTextEdit* memo);
+    fb::Query* consultaMontada() const;
+    // Aliases given on page 16 through its alias box, by column line.
+    QHash<QString, QString> apelidosDados_;
     void preencheTabelasDisponiveis();
     void listaJoin(int k);
     void listaTabelasGenerico(QListWidget* lista, const QCheckBox* sistema);

@@ -64,6 +64,11 @@ void TCondWhere::ExcluiItem(int k) {
     Itens.erase(Itens.begin() + k);
 }
 
+void TCondWhere::SubstituiItem(int k, const TItemWhere& item) {
+    if (k < 0 || k >= Quantidade()) ForaDosLimites(QStringLiteral("item where fora dos limites na classe"));
+    Itens[size_t(k)] = item;
+}
+
 void TCondWhere::ListaItens(QStringList& lista) const {
     lista.clear();
     for (const TItemWhere& item : Itens) lista << item.ObtemResumo();

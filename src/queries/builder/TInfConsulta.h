@@ -67,6 +67,8 @@ public:
     void AdicionaItem(const TItemWhere& item);
     // Raises "item where fora dos limites na classe" outside 0 .. count-1.
     void ExcluiItem(int k);
+    // Condition k becomes a copy of item; the same error as ExcluiItem.
+    void SubstituiItem(int k, const TItemWhere& item);
     // Clears the list, then one summary line per condition.
     void ListaItens(QStringList& lista) const;
     // Nothing without conditions; else "WHERE ( ", one line per condition
