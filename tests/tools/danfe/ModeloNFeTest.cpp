@@ -221,7 +221,7 @@ TEST(ModeloNFeListas, AddAndNewAppendOneItemWithItsDefaults) {
 TEST(ModeloNFeListas, ListOwnsAndFreesItsItems) {
     Contado::vivos = 0;
     {
-        TLmqColecao<Contado> lista;
+        TLmqObjectList<Contado> lista;
         lista.New().marca = 1;
         lista.New().marca = 2;
         lista.New().marca = 3;
@@ -239,7 +239,7 @@ TEST(ModeloNFeListas, ListOwnsAndFreesItsItems) {
         EXPECT_EQ(lista.Count(), 3);
         EXPECT_EQ(Contado::vivos, 3);
         // Assign frees the old items and makes copies of the source's.
-        TLmqColecao<Contado> outra;
+        TLmqObjectList<Contado> outra;
         outra.New().marca = 7;
         lista.Assign(outra);
         EXPECT_EQ(lista.Count(), 1);

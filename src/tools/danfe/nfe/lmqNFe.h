@@ -7,7 +7,7 @@
 //   when the items disagree;
 // - sub-objects are members, created with their parent and never absent; an
 //   absent group reads as an object with start values;
-// - repeated groups are owning lists (TLmqColecao); writing a list member
+// - repeated groups are owning lists (TLmqObjectList); writing a list member
 //   copies the given list and leaves it with its caller;
 // - `Assign`, the copy constructor and the copy assignment copy every field,
 //   sub-objects and lists included: a copy shares nothing with its source.
@@ -20,7 +20,7 @@
 #include "platform/fb/Value.h"
 #include "tools/danfe/nfe/lmqConversao.h"
 #include "tools/danfe/nfe/lmqConversaoNFe.h"
-#include "tools/danfe/nfe/lmqNFeLista.h"
+#include "tools/danfe/nfe/LmqObjectList.h"
 
 #include <QString>
 
@@ -94,7 +94,7 @@ struct TNFrefCollectionItem : TLmqObjeto<TNFrefCollectionItem> {
     TRefECF RefECF;
     TRefNFP RefNFP;
 };
-using TNFrefCollection = TLmqColecao<TNFrefCollectionItem>;
+using TNFrefCollection = TLmqObjectList<TNFrefCollectionItem>;
 
 struct TIde : TLmqObjeto<TIde> {
     int cUF = 0, cNF = 0;
@@ -168,7 +168,7 @@ struct TEntrega : TLocal, TLmqObjeto<TEntrega> {};
 struct TautXMLCollectionItem : TLmqObjeto<TautXMLCollectionItem> {
     QString CNPJCPF;
 };
-using TautXMLCollection = TLmqColecao<TautXMLCollectionItem>;
+using TautXMLCollection = TLmqObjectList<TautXMLCollectionItem>;
 
 struct TinfIntermed : TLmqObjeto<TinfIntermed> {
     QString CNPJ, idCadIntTran;
@@ -304,7 +304,7 @@ struct TAdiCollectionItem : TLmqObjeto<TAdiCollectionItem> {
     Moeda vDescDI{0, -4};
     QString nDraw;
 };
-using TAdiCollection = TLmqColecao<TAdiCollectionItem>;
+using TAdiCollection = TLmqObjectList<TAdiCollectionItem>;
 
 struct TDICollectionItem : TLmqObjeto<TDICollectionItem> {
     QString nDi;
@@ -317,13 +317,13 @@ struct TDICollectionItem : TLmqObjeto<TDICollectionItem> {
     QString CNPJ, UFTerceiro, cExportador;
     TAdiCollection adi;
 };
-using TDICollection = TLmqColecao<TDICollectionItem>;
+using TDICollection = TLmqObjectList<TDICollectionItem>;
 
 struct TdetExportCollectionItem : TLmqObjeto<TdetExportCollectionItem> {
     QString nDraw, nRE, chNFe;
     Moeda qExport{0, -4};
 };
-using TdetExportCollection = TLmqColecao<TdetExportCollectionItem>;
+using TdetExportCollection = TLmqObjectList<TdetExportCollectionItem>;
 
 struct TRastroCollectionItem : TLmqObjeto<TRastroCollectionItem> {
     QString nLote;
@@ -331,7 +331,7 @@ struct TRastroCollectionItem : TLmqObjeto<TRastroCollectionItem> {
     TDateTime dFab = 0, dVal = 0;
     QString cAgreg;
 };
-using TRastroCollection = TLmqColecao<TRastroCollectionItem>;
+using TRastroCollection = TLmqObjectList<TRastroCollectionItem>;
 
 struct TmedCollectionItem : TLmqObjeto<TmedCollectionItem> {
     QString cProdANVISA, xMotivoIsencao, nLote;
@@ -339,18 +339,18 @@ struct TmedCollectionItem : TLmqObjeto<TmedCollectionItem> {
     TDateTime dFab = 0, dVal = 0;
     Moeda vPMC{0, -4};
 };
-using TmedCollection = TLmqColecao<TmedCollectionItem>;
+using TmedCollection = TLmqObjectList<TmedCollectionItem>;
 
 struct TarmaCollectionItem : TLmqObjeto<TarmaCollectionItem> {
     TpcnTipoArma tpArma = TpcnTipoArma::taUsoPermitido;
     QString nSerie, nCano, descr;
 };
-using TarmaCollection = TLmqColecao<TarmaCollectionItem>;
+using TarmaCollection = TLmqObjectList<TarmaCollectionItem>;
 
 struct TNVECollectionItem : TLmqObjeto<TNVECollectionItem> {
     QString NVE;
 };
-using TNVECollection = TLmqColecao<TNVECollectionItem>;
+using TNVECollection = TLmqObjectList<TNVECollectionItem>;
 
 struct TveicProd : TLmqObjeto<TveicProd> {
     TpcnTipoOperacao tpOP = TpcnTipoOperacao::toVendaConcessionaria;
@@ -434,7 +434,7 @@ struct TDetCollectionItem : TLmqObjeto<TDetCollectionItem> {
     Moeda pDevol{0, -4}, vIPIDevol{0, -4};
     QString infAdProd;
 };
-using TDetCollection = TLmqColecao<TDetCollectionItem>;
+using TDetCollection = TLmqObjectList<TDetCollectionItem>;
 
 // ---------------------------------------------------------------------------
 // Totals, transport, billing, payments and the closing groups
@@ -481,12 +481,12 @@ struct TveicTransp : TLmqObjeto<TveicTransp> {
 struct TreboqueCollectionItem : TLmqObjeto<TreboqueCollectionItem> {
     QString placa, UF, RNTC;
 };
-using TreboqueCollection = TLmqColecao<TreboqueCollectionItem>;
+using TreboqueCollection = TLmqObjectList<TreboqueCollectionItem>;
 
 struct TLacresCollectionItem : TLmqObjeto<TLacresCollectionItem> {
     QString nLacre;
 };
-using TLacresCollection = TLmqColecao<TLacresCollectionItem>;
+using TLacresCollection = TLmqObjectList<TLacresCollectionItem>;
 
 struct TVolCollectionItem : TLmqObjeto<TVolCollectionItem> {
     int qVol = 0;
@@ -494,7 +494,7 @@ struct TVolCollectionItem : TLmqObjeto<TVolCollectionItem> {
     Moeda pesoL{0, -4}, pesoB{0, -4};
     TLacresCollection Lacres;
 };
-using TVolCollection = TLmqColecao<TVolCollectionItem>;
+using TVolCollection = TLmqObjectList<TVolCollectionItem>;
 
 struct TTransp : TLmqObjeto<TTransp> {
     TpcnModalidadeFrete modFrete = TpcnModalidadeFrete::mfContaEmitente;
@@ -516,7 +516,7 @@ struct TDupCollectionItem : TLmqObjeto<TDupCollectionItem> {
     TDateTime dVenc = 0;
     Moeda vDup{0, -4};
 };
-using TDupCollection = TLmqColecao<TDupCollectionItem>;
+using TDupCollection = TLmqObjectList<TDupCollectionItem>;
 
 struct TCobr : TLmqObjeto<TCobr> {
     TFat Fat;
@@ -536,10 +536,10 @@ struct TpagCollectionItem : TLmqObjeto<TpagCollectionItem> {
 };
 
 // The payments: the one list with a field of its own, the change given.
-class TpagCollection : public TLmqColecao<TpagCollectionItem> {
+class TpagCollection : public TLmqObjectList<TpagCollectionItem> {
 public:
     TpagCollection() = default;
-    TpagCollection(const TpagCollection& s) : TLmqColecao(s), vTroco(s.vTroco) {}
+    TpagCollection(const TpagCollection& s) : TLmqObjectList(s), vTroco(s.vTroco) {}
     TpagCollection& operator=(const TpagCollection& s) {
         Assign(s);
         return *this;
@@ -547,7 +547,7 @@ public:
     // vTroco first, then the items.
     void Assign(const TpagCollection& s) {
         vTroco = s.vTroco;
-        TLmqColecao::Assign(s);
+        TLmqObjectList::Assign(s);
     }
 
     Moeda vTroco{0, -4};
@@ -556,18 +556,18 @@ public:
 struct TobsContCollectionItem : TLmqObjeto<TobsContCollectionItem> {
     QString xCampo, xTexto;
 };
-using TobsContCollection = TLmqColecao<TobsContCollectionItem>;
+using TobsContCollection = TLmqObjectList<TobsContCollectionItem>;
 
 struct TobsFiscoCollectionItem : TLmqObjeto<TobsFiscoCollectionItem> {
     QString xCampo, xTexto;
 };
-using TobsFiscoCollection = TLmqColecao<TobsFiscoCollectionItem>;
+using TobsFiscoCollection = TLmqObjectList<TobsFiscoCollectionItem>;
 
 struct TprocRefCollectionItem : TLmqObjeto<TprocRefCollectionItem> {
     QString nProc;
     TpcnIndicadorProcesso indProc = TpcnIndicadorProcesso::ipSEFAZ;
 };
-using TprocRefCollection = TLmqColecao<TprocRefCollectionItem>;
+using TprocRefCollection = TLmqObjectList<TprocRefCollectionItem>;
 
 struct TInfAdic : TLmqObjeto<TInfAdic> {
     QString infAdFisco, infCpl;
@@ -588,13 +588,13 @@ struct TForDiaCollectionItem : TLmqObjeto<TForDiaCollectionItem> {
     int dia = 0;
     Moeda qtde{0, -4};
 };
-using TForDiaCollection = TLmqColecao<TForDiaCollectionItem>;
+using TForDiaCollection = TLmqObjectList<TForDiaCollectionItem>;
 
 struct TDeducCollectionItem : TLmqObjeto<TDeducCollectionItem> {
     QString xDed;
     Moeda vDed{0, -4};
 };
-using TDeducCollection = TLmqColecao<TDeducCollectionItem>;
+using TDeducCollection = TLmqObjectList<TDeducCollectionItem>;
 
 struct TCana : TLmqObjeto<TCana> {
     QString safra, ref;

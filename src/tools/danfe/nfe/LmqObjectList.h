@@ -18,17 +18,17 @@
 namespace lumarquete {
 
 template <typename T>
-class TLmqColecao {
+class TLmqObjectList {
 public:
-    TLmqColecao() = default;
-    TLmqColecao(const TLmqColecao& s) { CopiaItens(s); }
-    TLmqColecao(TLmqColecao&&) noexcept = default;
-    TLmqColecao& operator=(const TLmqColecao& s) {
+    TLmqObjectList() = default;
+    TLmqObjectList(const TLmqObjectList& s) { CopiaItens(s); }
+    TLmqObjectList(TLmqObjectList&&) noexcept = default;
+    TLmqObjectList& operator=(const TLmqObjectList& s) {
         Assign(s);
         return *this;
     }
-    TLmqColecao& operator=(TLmqColecao&&) noexcept = default;
-    ~TLmqColecao() = default;
+    TLmqObjectList& operator=(TLmqObjectList&&) noexcept = default;
+    ~TLmqObjectList() = default;
 
     int Count() const { return static_cast<int>(itens_.size()); }
     // Frees every item.
@@ -47,7 +47,7 @@ public:
     // item it replaces.
     void SetItems(int indice, std::unique_ptr<T> item) {
         const std::size_t i = Posicao(indice);
-        if (!item) throw std::invalid_argument("TLmqColecao::SetItems: item nulo");
+        if (!item) throw std::invalid_argument("TLmqObjectList::SetItems: item nulo");
         if (item.get() == itens_[i].get()) {
             (void)item.release();
             return;
@@ -56,7 +56,7 @@ public:
     }
 
     // Empties the list, then appends a copy of every item of `s`, in order.
-    void Assign(const TLmqColecao& s) {
+    void Assign(const TLmqObjectList& s) {
         if (&s == this) return;
         Clear();
         CopiaItens(s);
@@ -68,7 +68,7 @@ private:
             throw std::out_of_range("List index out of bounds (" + std::to_string(indice) + ")");
         return static_cast<std::size_t>(indice);
     }
-    void CopiaItens(const TLmqColecao& s) {
+    void CopiaItens(const TLmqObjectList& s) {
         itens_.reserve(s.itens_.size());
         for (const auto& p : s.itens_) New() = *p;
     }
