@@ -12,6 +12,7 @@
 #include "ui/DBGrid.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
@@ -155,11 +156,6 @@ TEST_F(DocumentRegisters, IntimationDocumentsAreDeletedOnlyFromTheBottomUp) {
 }
 
 TEST_F(DocumentRegisters, AlterOnAnEmptyLevelAndOnARowWithoutKeyShowTheirOwnMessages) {
-    w->PreparaTelaIntimaDocGrupo(QString());
-    w->Button37Click();
-    EXPECT_EQ(dialogs.messages(), QStringList{"tabela vazia"});
-    EXPECT_FALSE(w->PaginaIntimaDocGrupo->Painel->isVisibleTo(w->PaginaIntimaDocGrupo));
-
     // A database of an older layout, whose groups have no key constraint.
     const QString restricao =
         Valor("SELECT TRIM(RDB$CONSTRAINT_NAME) N FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
@@ -167,6 +163,12 @@ TEST_F(DocumentRegisters, AlterOnAnEmptyLevelAndOnARowWithoutKeyShowTheirOwnMess
               "N");
     if (!restricao.isEmpty()) Sql("ALTER TABLE AA_INTIMA_DOC01_GRUPO DROP CONSTRAINT " + restricao);
     Sql("ALTER TABLE AA_INTIMA_DOC01_GRUPO ALTER CODIGO DROP NOT NULL");
+
+    w->PreparaTelaIntimaDocGrupo(QString());
+    w->Button37Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"tabela vazia"});
+    EXPECT_FALSE(w->PaginaIntimaDocGrupo->Painel->isVisibleTo(w->PaginaIntimaDocGrupo));
+
     Sql("INSERT INTO AA_INTIMA_DOC01_GRUPO VALUES (NULL, 'SEM CHAVE')");
     w->PreparaTelaIntimaDocGrupo(QString());
     dialogs.clear();
@@ -294,7 +296,7 @@ TEST_F(DocumentRegisters, DividersGoOutAsTheHandWrittenFileAndComeBackUnderNewKe
     Grava(antigo, "CODIGO;TITULO;DESCRICAO;TIPO_PAGINA;CONTROLE\r\n7;ANEXO V;Livros;2;\r\n\r\n8;ANEXO VI;Termos;1\r\n");
     dialogs.answerOpenFile(antigo);
     w->Button153Click();
-    EXPECT_EQ(Coluna(linhas.replace(">= 3", ">= 5"), "T"),
+    EXPECT_EQ(Coluna(QString(linhas).replace(">= 3", ">= 5"), "T"),
               (QStringList{"ANEXO V|Livros|2|<null>", "ANEXO VI|Termos|1|<null>"}));
 }
 
@@ -415,7 +417,7 @@ TEST_F(DocumentRegisters, PartnersAreKeyedByTheDigitsOfTheirNumberAndCheckTheirT
 // ==================================================== NCMs to anticipate
 
 const QString kNcms = QStringLiteral(
-    "SELECT NCM_ANTECIPAR || '|' || COALESCE(ITEM_ANEXO1, '<null>') || '|' || COALESCE(EXCETO, '<null>') || '|' || "
+    "SELECT NCM_ANTECIPAR || '|' || COALESCE(ITEM_ANEXO1, '<null>') || '|' || TRIM(COALESCE(EXCETO, '<null>')) || '|' || "
     "CAST(INICIO_VIGENCIA AS VARCHAR(10)) || '|' || COALESCE(CAST(FIM_VIGENCIA AS VARCHAR(10)), '<null>') || '|' || "
     "COALESCE(CONTROLE, '<null>') T FROM AA0380_NCMS_ANTECIPA WHERE CODIGO >= %1 ORDER BY CODIGO");
 
