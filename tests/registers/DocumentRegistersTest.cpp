@@ -178,6 +178,39 @@ TEST_F(DocumentRegisters, AlterOnAnEmptyLevelAndOnARowWithoutKeyShowTheirOwnMess
     EXPECT_FALSE(w->PaginaIntimaDocGrupo->Painel->isVisibleTo(w->PaginaIntimaDocGrupo));
 }
 
+TEST_F(DocumentRegisters, DoubleClicksDrillDownAndOnlyAnItemOrAPartnerClosesTheWindow) {
+    Sql("INSERT INTO AA_INTIMA_DOC01_GRUPO VALUES (1, 'LIVROS')");
+    Sql("INSERT INTO AA_INTIMA_DOC02_SUBGR VALUES (10, 1, 'Fiscais')");
+    Sql("INSERT INTO AA_INTIMA_DOC03_ITEM VALUES (100, 10, 'Livro de inventário')");
+    Sql("INSERT INTO AA0100_DOC_EXIG_GR VALUES (5, 'Balanços', NULL, NULL)");
+    Sql("INSERT INTO AA0101_DOC_EXIG_IT VALUES (50, 5, 'Balanço patrimonial', NULL)");
+    Sql("INSERT INTO AA0110_CAD_SOCIOS VALUES (1234567890, 'Fulano', 'F', NULL)");
+    w->setResult(0);
+    w->PreparaTelaIntimaDocGrupo(QString());
+    emit w->PaginaIntimaDocGrupo->escolhe();
+    EXPECT_EQ(Chaves(w->PaginaIntimaDocSubGrupo), QStringList{"10"});
+    emit w->PaginaIntimaDocSubGrupo->escolhe();
+    EXPECT_EQ(Chaves(w->PaginaIntimaDocItem), QStringList{"100"});
+    EXPECT_EQ(w->result(), 0);
+    emit w->PaginaIntimaDocItem->escolhe();
+    EXPECT_EQ(w->result(), 1);
+
+    w->setResult(0);
+    w->PreparaTelaDocExigGrupos(QString());
+    emit w->PaginaDocExigGrupos->escolhe();
+    EXPECT_EQ(Chaves(w->PaginaDocExigItens), QStringList{"50"});
+    emit w->PaginaDocExigItens->escolhe();
+    EXPECT_EQ(w->result(), 0);
+    // "&Retorna" of the items goes back to the groups without closing.
+    emit w->PaginaDocExigItens->retorna();
+    EXPECT_EQ(w->result(), 0);
+    EXPECT_EQ(w->PaginaDocExigGrupos->ChaveAtual(), "5");
+
+    w->PreparaTelaCadSocios(QString());
+    emit w->PaginaCadSocios->escolhe();
+    EXPECT_EQ(w->result(), 1);
+}
+
 // ======================================================== annex dividers
 
 TEST_F(DocumentRegisters, EveryDividerSaveNeedsOrientationOneOrTwo) {
