@@ -403,8 +403,10 @@ void TFrCadastrosApl::MontaPaginasDocumentos() {
         if (op == 1) PaginaCadSocios->Edit(QStringLiteral("TIPO"))->setText(QStringLiteral("F"));
     };
 
-    // NCMs to anticipate: the consistency check, the statement asked again.
+    // NCMs to anticipate: the consistency check; the grid's double-click
+    // does nothing.
     PaginaNcmsAntecipar->Consistencia = [this] { return ConsisteNcmAntecipa(); };
+    disconnect(PaginaNcmsAntecipar, &CadastroPagina::escolhe, this, nullptr);
 
     struct Extra {
         CadastroPagina* pagina;

@@ -206,6 +206,12 @@ TEST_F(DocumentRegisters, DoubleClicksDrillDownAndOnlyAnItemOrAPartnerClosesTheW
     EXPECT_EQ(w->result(), 0);
     EXPECT_EQ(w->PaginaDocExigGrupos->ChaveAtual(), "5");
 
+    // The NCMs' grid has no double-click.
+    Sql("INSERT INTO AA0380_NCMS_ANTECIPA VALUES (1, '8471', NULL, 'N', '2020-01-15', NULL, NULL)");
+    w->PreparaTelaNcmsAntecipar(QString());
+    emit w->PaginaNcmsAntecipar->escolhe();
+    EXPECT_EQ(w->result(), 0);
+
     w->PreparaTelaCadSocios(QString());
     emit w->PaginaCadSocios->escolhe();
     EXPECT_EQ(w->result(), 1);
