@@ -221,6 +221,65 @@ public:
     int& OpCadTpAnexoParecer() { return PaginaTiposAnexosParecer->Op; }
     int& OpTitParec() { return PaginaTitulosPareceres->Op; }
 
+    // ---------- intimation documents, annex dividers, required documents,
+    // partners and NCMs to anticipate (TFrCadastrosAplDocumentos.cpp)
+    registros::CadastroPagina *PaginaIntimaDocGrupo = nullptr, *PaginaIntimaDocSubGrupo = nullptr,
+                              *PaginaIntimaDocItem = nullptr, *PaginaDivAnexos = nullptr,
+                              *PaginaDocExigGrupos = nullptr, *PaginaDocExigItens = nullptr,
+                              *PaginaCadSocios = nullptr, *PaginaNcmsAntecipar = nullptr;
+    ui::DBGrid *DBGrid15 = nullptr, *DBGrid16 = nullptr, *DBGrid17 = nullptr, *DBGrid23 = nullptr,
+               *DBGrid51 = nullptr, *DBGrid52 = nullptr, *DBGrid54 = nullptr, *DBGrid50 = nullptr;
+    // The item level's box of the group it belongs to.
+    QLineEdit *EditIntimaGrupoCodigo = nullptr, *EditIntimaGrupoDescricao = nullptr;
+
+    void PreparaTelaIntimaDocGrupo(const QString& ordem);
+    void PreparaTelaIntimaDocSubGrupo(const QString& ordem);
+    void PreparaTelaIntimaDocItem(const QString& ordem);
+    void PreparaTelaDivAnexos(const QString& ordem);
+    // Prepares the dividers again on the row and column the grid showed.
+    void RecarregaTelaDivAnexos(const QString& ordem);
+    void PreparaTelaDocExigGrupos(const QString& ordem);
+    void PreparaTelaDocExigItens(const QString& ordem);
+    void PreparaTelaCadSocios(const QString& ordem);
+    void PreparaTelaNcmsAntecipar(const QString& ordem);
+    void EditaDados_OpDocExigGr();
+    void EditaDados_OpCadSocios();
+    void EditaDados_OpNcmAntecipa();
+    bool ConsisteNcmAntecipa();
+
+    // Intimation documents: group, subgroup and item levels.
+    void Button36Click(), Button37Click(), Button38Click(), BitBtn15Click(), BitBtn16Click(), BitBtn21Click();
+    void Button39Click(), Button40Click(), Button41Click(), BitBtn17Click(), BitBtn18Click(), BitBtn22Click();
+    void Button42Click(), Button43Click(), Button44Click(), BitBtn19Click(), BitBtn20Click(), BitBtn23Click();
+    void DBGrid15DblClick(), DBGrid16DblClick(), DBGrid17DblClick();
+    // Annex dividers.
+    void Button49Click(), Button50Click(), Button51Click(), BitBtn59Click(), BitBtn60Click(), BitBtn58Click();
+    void Button152Click();  // "Exporta TXT"
+    void Button153Click();  // "Importa TXT"
+    void Button154Click();  // "Duplica Registro"
+    void DBGrid23DblClick();
+    void DBGrid23TitleClick(int coluna);
+    // Required documents: groups, and the item page's "&Retorna".
+    void Button156Click(), Button157Click(), Button158Click(), Button162Click(), BitBtn126Click(), BitBtn127Click();
+    void DBGrid51DblClick();
+    void RetornaDocExigItens();
+    // Partners.
+    void Button165Click(), Button166Click(), Button167Click(), Button168Click(), BitBtn132Click(), BitBtn133Click();
+    void DBGrid54DblClick();
+    // NCMs to anticipate.
+    void Button138Click(), Button139Click(), Button140Click(), Button141Click(), BitBtn121Click(), BitBtn122Click();
+    void BitBtn120Click();
+    void Button142Click();  // "Exporta TXT"
+    void Button143Click();  // "IMPORTA TXT"
+
+    int& OpIntimaDocGrupo() { return PaginaIntimaDocGrupo->Op; }
+    int& OpIntimaDocSubGrupo() { return PaginaIntimaDocSubGrupo->Op; }
+    int& OpIntimaDocItem() { return PaginaIntimaDocItem->Op; }
+    int& OpDivAnexos() { return PaginaDivAnexos->Op; }
+    int& OpDocExigGr() { return PaginaDocExigGrupos->Op; }
+    int& OpCadSocios() { return PaginaCadSocios->Op; }
+    int& OpNcmAntecipa() { return PaginaNcmsAntecipar->Op; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -229,6 +288,7 @@ private:
     void MontaPaginaOrgaos();
     void MontaPaginaUsuarios();
     void MontaPaginasVistorias();
+    void MontaPaginasDocumentos();
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
     int Mostra();
     void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);
