@@ -48,6 +48,15 @@ protected:
     }
 };
 
+// A layer whose trash refuses every file.
+class SemLixeira : public sorvanela::CamadaArquivos {
+public:
+    bool ParaLixeira(const QString&, sorvanela::FalhaArquivo& falha) override {
+        falha = {EXDEV, QStringLiteral("Invalid cross-device link")};
+        return false;
+    }
+};
+
 class GatherRuns : public ::testing::Test {
 public:
     void SetUp() override {
@@ -173,6 +182,32 @@ TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile
          },
          {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 28 (No space left on device)"},
          {{"o/a.txt", QByteArray(3 << 20, 'n')}, {"d1/a.txt", "old"}},
+         {},
+         {}},
+        {"a target that cannot go to the trash stays and stops the run",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("o/b.txt", "BBB");
+             t.Arquivo("d1/a.txt", "old");
+             t.Origem("o/a.txt");
+             t.Origem("o/b.txt");
+             t.Destino("d1");
+             static SemLixeira semLixeira;
+             sorvanela::DefineCamadaArquivos(&semLixeira);
+         },
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 18 (Invalid cross-device link)"},
+         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"d1/a.txt", "old"}},
+         {},
+         {}},
+        {"a folder where the target would be stays",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("d1/a.txt/dentro", "in");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+         },
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 21 (Is a directory)"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt/dentro", "in"}},
          {},
          {}},
         {"the origin's own folder as destination is passed over and named",
