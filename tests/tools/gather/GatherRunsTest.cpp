@@ -466,6 +466,18 @@ TEST_F(GatherRuns, SeparationCopiesEachHandledOriginOnceIntoItsEmptyFolder) {
     w().BtCopiar->click();
     EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(0, 3, 0, 0)});
     EXPECT_EQ(Le(P("sep")), Arvore{});
+
+    // A move copies each origin into the separation folder before the
+    // origin goes; the destination already holds identical copies.
+    j.dialogos.clear();
+    w().CheckBox2->setChecked(false);
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(0, 3, 0, 0)});
+    esperada.clear();
+    for (const char* nome : {"a.txt", "b.txt", "c.txt"})
+        for (const char* pasta : {"d1/", "sep/"}) esperada.insert(QString(pasta) + nome, nome);
+    EXPECT_EQ(Le(r), esperada);
 }
 
 TEST_F(GatherRuns, ASeparationFolderThatHoldsAFileOrIsTheWorkingFolderIsRefused) {
