@@ -82,6 +82,17 @@ TEST_F(GatherHtml, NamesAreEscapedAsTextAndPercentEncodedAsTargets) {
     }
 }
 
+TEST_F(GatherHtml, APageThatCannotBeWrittenGoesToTheErrorBoxAndIsNotOpened) {
+    Origem("a.txt");
+    j.dialogos.answerYes().answerSaveFile(j.dados.file("falta/pagina.html"));
+    j.w->Button3->click();
+    ASSERT_EQ(j.dialogos.messages().size(), 1);
+    EXPECT_EQ(j.dialogos.shown().last().icon, ui::Dialogs::Icon::Error);
+    EXPECT_FALSE(QFileInfo::exists(j.dados.file("falta/pagina.html")));
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(j.w->LbProgress->isHidden() && j.w->ProgressBar1->isHidden());
+}
+
 TEST_F(GatherHtml, TheHundredthLinkIsNumbered100) {
     for (int i = 1; i <= 100; ++i) Origem("f" + QString::number(i));
     const QByteArray bytes = Gera();
