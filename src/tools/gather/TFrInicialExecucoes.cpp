@@ -16,7 +16,9 @@
 #include "ui/Dialogs.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +39,45 @@ using Rotinasgerais::Pergunta;
 using Rotinasgerais::Str;
 using ui::ShowMessage;
 
+namespace {
+
+// What a byte comparison found, with the state of both files then: the run
+// takes it from the confirmation's count while neither file has changed.
+struct Comparacao {
+    bool iguais = false;
+    QList<qint64> estado;
+};
+using Comparacoes = QHash<QString, Comparacao>;
+
+QList<qint64> Estado(const QString& a, const QString& b) {
+    QList<qint64> r;
+    for (const QString& c : {a, b}) {
+        const QFileInfo i(c);
+        r << i.size() << i.lastModified().toMSecsSinceEpoch() << i.metadataChangeTime().toMSecsSinceEpoch();
+    }
+    return r;
+}
+
+// Iguais of the file layer, answered from memo when both files are as they
+// were when it compared them last.
+bool IguaisLembrando(const QString& a, const QString& b, FalhaArquivo& falha, Comparacoes* memo) {
+    const QString chave = a + QLatin1Char('\n') + b;
+    const QList<qint64> estado = Estado(a, b);
+    if (memo) {
+        const auto it = memo->constFind(chave);
+        if (it != memo->constEnd() && it->estado == estado) return it->iguais;
+    }
+    falha = FalhaArquivo();
+    const bool iguais = Arquivos().Iguais(a, b, falha);
+    if (memo && falha.numero == 0) memo->insert(chave, Comparacao{iguais, estado});
+    return iguais;
+}
+
+}  // namespace
+
 // What a copy or move run learned so far.
 struct TFrInicial::Execucao {
+    Comparacoes comparacoes;
     bool mover = false;
     // The ticked destinations as the run uses them: each folder once.
     QStringList destinos;
@@ -87,7 +126,7 @@ enum class Resultado { Copiado, Igual, Substituido, Proprio, Falhou };
 // different one is replaced only when substitui allows it and only once it
 // is in the trash; a folder, a read-only file or a file that cannot go to
 // the trash stays and fails the copy.
-Resultado CopiaUm(const QString& origem, const QString& alvo, bool substitui, FalhaArquivo& falha) {
+Resultado CopiaUm(const QString& origem, const QString& alvo, bool substitui, FalhaArquivo& falha, Comparacoes* memo) {
     CamadaArquivos& arquivos = Arquivos();
     if (arquivos.MesmoArquivo(origem, alvo)) return Resultado::Proprio;
     const QFileInfo info(alvo);
@@ -97,7 +136,7 @@ Resultado CopiaUm(const QString& origem, const QString& alvo, bool substitui, Fa
         return Resultado::Falhou;
     }
     falha = FalhaArquivo();
-    if (arquivos.Iguais(origem, alvo, falha)) return Resultado::Igual;
+    if (IguaisLembrando(origem, alvo, falha, memo)) return Resultado::Igual;
     if (falha.numero != 0) return Resultado::Falhou;
     if (!substitui) {
         falha = Erro(EEXIST);
@@ -161,6 +200,13 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
     if (mover && !Pergunta(QStringLiteral("Mover implica em remover o arquivo da sua origem. Quer realmente isso"))) return;
     Progresso progresso(LbProgress, ProgressBar1, CheckListBox1->count());
     ListBox3->clear();
+    Execucao ex;
+    ex.mover = mover;
+    execucao_ = &ex;
+    struct Solta {
+        Execucao*& e;
+        ~Solta() { e = nullptr; }
+    } solta{execucao_};
     movendo_ = mover;
     const bool conferido = ConfereDestinos();
     movendo_ = false;
@@ -183,8 +229,6 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         }
     }
 
-    Execucao ex;
-    ex.mover = mover;
     ListBox2->clear();
     for (int i = 0; i < CheckListBox2->count(); ++i) {
         const QListWidgetItem* item = CheckListBox2->item(i);
@@ -211,11 +255,6 @@ void TFrInicial::BtCopiarClick(QObject* Sender) {
         ex.destinos << d;
     }
     if (CheckBox1->isChecked() && !CheckBox2->isChecked()) ex.separacao = Edit2->text();
-    execucao_ = &ex;
-    struct Solta {
-        Execucao*& e;
-        ~Solta() { e = nullptr; }
-    } solta{execucao_};
 
     const QString prefixo = mover ? QStringLiteral("Movendo ") : QStringLiteral("Copiando");
     for (int k = 0; k < CheckListBox1->count(); ++k) {
@@ -269,7 +308,7 @@ bool TFrInicial::CopiaParaDestinos(int k) {
     NomeArquivo = NomeDoArquivo(origem);
     for (const QString& d : std::as_const(ex.destinos)) {
         const QString alvo = d + NomeArquivo;
-        switch (CopiaUm(origem, alvo, true, ex.falha)) {
+        switch (CopiaUm(origem, alvo, true, ex.falha, &ex.comparacoes)) {
             case Resultado::Copiado: ++ex.copiados; break;
             case Resultado::Igual: ++ex.iguais; break;
             case Resultado::Substituido: ++ex.substituidos; break;
@@ -283,7 +322,7 @@ bool TFrInicial::CopiaParaDestinos(int k) {
     }
     if (!ex.separacao.isEmpty()) {
         const QString alvo = caminhoNaPasta(ex.separacao, NomeArquivo);
-        if (CopiaUm(origem, alvo, false, ex.falha) == Resultado::Falhou) {
+        if (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes) == Resultado::Falhou) {
             ex.alvoFalha = alvo;
             return false;
         }
@@ -307,7 +346,7 @@ bool TFrInicial::MoveParaDestinos(int k) {
     for (const QString& d : std::as_const(ex.destinos)) {
         const QString alvo = d + NomeArquivo;
         ex.alvoFalha = alvo;
-        switch (CopiaUm(origem, alvo, false, ex.falha)) {
+        switch (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes)) {
             case Resultado::Proprio:
                 ex.falha = FalhaArquivo{0, QStringLiteral("o destino é a pasta do próprio arquivo")};
                 return false;
@@ -328,7 +367,7 @@ bool TFrInicial::MoveParaDestinos(int k) {
     if (!ex.separacao.isEmpty()) {
         const QString alvo = caminhoNaPasta(ex.separacao, NomeArquivo);
         ex.alvoFalha = alvo;
-        if (CopiaUm(origem, alvo, false, ex.falha) == Resultado::Falhou) return false;
+        if (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes) == Resultado::Falhou) return false;
     }
     ex.alvoFalha = origem;
     if (!arquivos.Exclui(origem, ex.falha)) return false;
@@ -358,7 +397,8 @@ bool TFrInicial::ConfereDestinos() {
             if (!Marcada(CheckListBox2->item(j))) continue;
             const QString alvo = CheckListBox2->item(j)->text() + NomeDoArquivo(origem);
             FalhaArquivo falha;
-            if (QFileInfo(alvo).isFile() && !Arquivos().MesmoArquivo(origem, alvo) && !Arquivos().Iguais(origem, alvo, falha))
+            if (QFileInfo(alvo).isFile() && !Arquivos().MesmoArquivo(origem, alvo) &&
+                !IguaisLembrando(origem, alvo, falha, execucao_ ? &execucao_->comparacoes : nullptr))
                 ++substituidos;
         }
     }
