@@ -388,7 +388,7 @@ TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
     struct Caso {
         const char* porque;
         std::function<void(GatherRuns&)> prepara;
-        QString mensagem;
+        QStringList mensagens;
         Arvore arvore;
     } casos[] = {
         {"two destinations",
@@ -400,7 +400,7 @@ TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
              t.Destino("d1");
              t.Destino("d2");
          },
-         kOk + Contas(2, 0, 0, 0),
+         {kOk + Contas(2, 0, 0, 0)},
          {{"d1/a.txt", "AAA"}, {"d2/a.txt", "AAA"}}},
         {"the second destination holds another file",
          [](GatherRuns& t) {
@@ -411,7 +411,7 @@ TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
              t.Destino("d1");
              t.Destino("d2");
          },
-         "erro movendo arquivo R/o/a.txt para R/d2/a.txt: 17 (File exists)\no arquivo fica na origem; cópias feitas: R/d1/a.txt",
+         {"erro movendo arquivo R/o/a.txt para R/d2/a.txt: 17 (File exists)\no arquivo fica na origem; cópias feitas: R/d1/a.txt"},
          {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}, {"d2/a.txt", "xyz"}}},
         {"the origin's own folder",
          [](GatherRuns& t) {
@@ -419,8 +419,20 @@ TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
              t.Origem("o/a.txt");
              t.Destino("o");
          },
-         "erro movendo arquivo R/o/a.txt para R/o/a.txt: o destino é a pasta do próprio arquivo",
+         {"erro movendo arquivo R/o/a.txt para R/o/a.txt: o destino é a pasta do próprio arquivo"},
          {{"o/a.txt", "AAA"}}},
+        {"a missing destination",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+             t.Destino("falta");
+         },
+         {"diretorio [R/falta/] não existe",
+          "erro movendo arquivo R/o/a.txt para R/falta/a.txt: 2 (No such file or directory)\no arquivo fica na origem; "
+          "cópias feitas: R/d1/a.txt"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -433,7 +445,9 @@ TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
         j.dialogos.answerYes().answerYes();
         w().BtMover->click();
         EXPECT_EQ(j.dialogos.questions().value(0), "Mover implica em remover o arquivo da sua origem. Quer realmente isso?");
-        EXPECT_EQ(j.dialogos.messages(), QStringList{QString(c.mensagem).replace("R/", r + "/")}) << c.porque;
+        QStringList esperadas;
+        for (QString m : c.mensagens) esperadas << m.replace("R/", r + "/");
+        EXPECT_EQ(j.dialogos.messages(), esperadas) << c.porque;
         EXPECT_EQ(Le(r), c.arvore) << c.porque;
         EXPECT_TRUE(ProgressoEscondido()) << c.porque;
     }
