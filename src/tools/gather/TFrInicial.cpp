@@ -177,10 +177,13 @@ QLineEdit* Edicao(QWidget* pai, const char* nome) {
 
 }  // namespace
 
+bool ExecutaSalvar(DialogoArquivo& d) { return Salva(d); }
+
 TFrInicial::TFrInicial(TFrDlgDiretorioAqui* picker, QWidget* parent)
     : QMainWindow(parent), picker_(picker ? picker : FrDlgDiretorioAqui) {
     constroi();
     NomeArquivo.clear();
+    SaveDialog1.DefaultExt = QStringLiteral("txt");
     CriaArquivoIni();
     ListasAlteradas = 1;
 }
@@ -248,9 +251,6 @@ void TFrInicial::constroi() {
     Button3 = Botao(Panel2, "Button3", QStringLiteral("Gera html"));
     for (QWidget* w : std::initializer_list<QWidget*>{BtMover, BtCopiar, BtVoltar, BtExcluirDestino, CheckBox1, Button3})
         coluna->addWidget(w);
-    // The moves of a line, the runs at the destinations and the page of
-    // links are not part of this program yet.
-    for (QPushButton* b : {BitBtn1, BitBtn2, BtMover, BtCopiar, BtVoltar, BtExcluirDestino, Button3}) b->setEnabled(false);
     coluna->addStretch();
     LbProgress = Rotulo(Panel2, "LbProgress", QString());
     ProgressBar1 = new QProgressBar(Panel2);
@@ -451,6 +451,7 @@ void TFrInicial::constroi() {
     // Esc presses "Sai&r", the window's cancel button.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, BtSair, &QPushButton::click);
+    ligaExecucoes();
 }
 
 // ------------------------------------------------------------- searches

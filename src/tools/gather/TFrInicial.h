@@ -37,6 +37,10 @@ struct DialogoArquivo {
     QStringList Files;
 };
 
+// Shows the save chooser as d is set; false on cancel. A name chosen
+// without an extension gets d's default one.
+bool ExecutaSalvar(DialogoArquivo& d);
+
 class TFrInicial : public QMainWindow {
     Q_OBJECT
 public:
@@ -84,6 +88,21 @@ public:
     // --- AMBOS page
     void TabSheet3Enter();
     void TabSheet3Show();
+
+    // --- runs at the destinations and the page of links
+    // Copy (tag 1) or move (tag 2) of every ticked origin into every ticked
+    // destination, by the tag of the button pressed.
+    void BtCopiarClick(QObject* Sender);
+    bool CopiaParaDestinos(int k);
+    bool MoveParaDestinos(int k);
+    bool ConfereDestinos();
+    static bool DiretorioVazio(const QString& pasta);
+    void BtVoltarClick();
+    void BtExcluirDestinoClick();
+    void CheckBox1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Button3Click();
 
     // After a list file was read: marks each origin by its copies at the
     // destinations (ticked when missing or older at any of them), lists the
@@ -189,6 +208,17 @@ private:
     void EscolhePastaDoEdit(QLineEdit* edit);
 
     void constroi();
+
+    // The runs' own state and wiring (TFrInicialExecucoes.cpp).
+    struct Execucao;
+    Execucao* execucao_ = nullptr;
+    bool movendo_ = false;
+    void ligaExecucoes();
+    void mostraProgresso(const QString& prefixo, int k, const QString& nome);
+    QString caminhoNaPasta(const QString& pasta, const QString& nome) const;
+    // Two folder texts that name one folder: equal, or reaching the same
+    // folder through links.
+    bool mesmaPasta(const QString& a, const QString& b) const;
 
     TFrDlgDiretorioAqui* picker_;
     bool destinosOrdenados_ = false;

@@ -37,10 +37,8 @@ TEST(GatherSettings, TheFileIsTheProgramPathWithCfgAndTheWindowOpensMaximisedOnT
     EXPECT_TRUE(w.ProgressBar1->isHidden());
     EXPECT_EQ(w.Label3->text(), "..");
     EXPECT_EQ(w.ListasAlteradas, 1);
-    // The runs at the destinations and the page of links are not offered yet.
-    for (QPushButton* b : {w.BtCopiar, w.BtMover, w.BtVoltar, w.BtExcluirDestino, w.Button3})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(w.BtAbrir->isEnabled());
+    for (QPushButton* b : {w.BtCopiar, w.BtMover, w.BtVoltar, w.BtExcluirDestino, w.Button3, w.BitBtn1, w.BitBtn2, w.BtAbrir})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 TEST(GatherSettings, EachAccessorKeepsItsOwnKeyAndAWriteReturnsNothing) {

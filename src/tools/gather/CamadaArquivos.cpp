@@ -1,0 +1,186 @@
+#include "tools/gather/CamadaArquivos.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sorvanela {
+
+namespace {
+
+FalhaArquivo Falha(int numero) {
+    if (numero == 0) numero = EIO;
+    return FalhaArquivo{numero, QString::fromLocal8Bit(std::strerror(numero))};
+}
+
+QByteArray Local(const QString& caminho) { return QFile::encodeName(caminho); }
+
+// Closes the descriptor when the scope ends.
+struct Descritor {
+    int fd = -1;
+    ~Descritor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+CamadaArquivos& Sistema() {
+    static CamadaArquivos sistema;
+    return sistema;
+}
+
+CamadaArquivos* g_camada = nullptr;
+
+}  // namespace
+
+QString FalhaArquivo::Descricao() const {
+    if (numero == 0) return QStringLiteral(": ") + texto;
+    return QStringLiteral(": ") + QString::number(numero) + QStringLiteral(" (") + texto + QLatin1Char(')');
+}
+
+bool CamadaArquivos::MesmoArquivo(const QString& a, const QString& b) const {
+    struct stat sa {}, sb {};
+    if (::stat(Local(a).constData(), &sa) != 0 || ::stat(Local(b).constData(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool CamadaArquivos::Iguais(const QString& a, const QString& b, FalhaArquivo& falha) const {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {
+        falha = Falha(errno);
+        return false;
+    }
+    if (fa.size() != fb.size()) return false;
+    constexpr qint64 kBloco = 1 << 20;
+    while (!fa.atEnd()) {
+        const QByteArray ba = fa.read(kBloco);
+        const QByteArray bb = fb.read(kBloco);
+        if (ba.isEmpty() && fa.error() != QFileDevice::NoError) {
+            falha = Falha(EIO);
+            return false;
+        }
+        if (ba != bb) return false;
+    }
+    return true;
+}
+
+bool CamadaArquivos::EscreveBloco(int descritor, const char* dados, qint64 n, FalhaArquivo& falha) {
+    while (n > 0) {
+        const ssize_t escritos = ::write(descritor, dados, size_t(n));
+        if (escritos < 0) {
+            if (errno == EINTR) continue;
+            falha = Falha(errno);
+            return false;
+        }
+        dados += escritos;
+        n -= escritos;
+    }
+    return true;
+}
+
+QString CamadaArquivos::CopiaTemporaria(const QString& origem, const QString& alvo, FalhaArquivo& falha) {
+    Descritor entrada;
+    entrada.fd = ::open(Local(origem).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat so {};
+    if (entrada.fd < 0 || ::fstat(entrada.fd, &so) != 0) {
+        falha = Falha(errno);
+        return QString();
+    }
+    // The copy is written under a hidden name of its own beside the target.
+    const QFileInfo info(alvo);
+    QByteArray temporario = Local(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    Descritor saida;
+    saida.fd = ::mkostemp(temporario.data(), O_CLOEXEC);
+    if (saida.fd < 0) {
+        falha = Falha(errno);
+        return QString();
+    }
+    const auto desiste = [&](int numero) {
+        falha = Falha(numero);
+        ::unlink(temporario.constData());
+        return QString();
+    };
+    static constexpr qint64 kBloco = 1 << 20;
+    QByteArray bloco(kBloco, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t lidos = ::read(entrada.fd, bloco.data(), size_t(kBloco));
+        if (lidos < 0) {
+            if (errno == EINTR) continue;
+            return desiste(errno);
+        }
+        if (lidos == 0) break;
+        if (!EscreveBloco(saida.fd, bloco.constData(), lidos, falha)) {
+            ::unlink(temporario.constData());
+            return QString();
+        }
+    }
+    // The copy keeps the origin's permissions and last-write time.
+    const struct timespec horas[2] = {so.st_atim, so.st_mtim};
+    if (::fchmod(saida.fd, so.st_mode & 07777) != 0 || ::futimens(saida.fd, horas) != 0) return desiste(errno);
+    if (::close(saida.fd) != 0) {
+        saida.fd = -1;
+        return desiste(errno);
+    }
+    saida.fd = -1;
+    return QFile::decodeName(temporario);
+}
+
+bool CamadaArquivos::RenomeiaSemSubstituir(const QString& de, const QString& para, FalhaArquivo& falha) {
+    const QByteArray origem = Local(de), destino = Local(para);
+    if (::renameat2(AT_FDCWD, origem.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        falha = Falha(errno);
+        return false;
+    }
+    // A file system without the exclusive rename: a new link never replaces.
+    if (::link(origem.constData(), destino.constData()) != 0) {
+        falha = Falha(errno);
+        return false;
+    }
+    ::unlink(origem.constData());
+    return true;
+}
+
+bool CamadaArquivos::CopiaSemSubstituir(const QString& origem, const QString& alvo, FalhaArquivo& falha) {
+    const QString temporario = CopiaTemporaria(origem, alvo, falha);
+    if (temporario.isEmpty()) return false;
+    if (RenomeiaSemSubstituir(temporario, alvo, falha)) return true;
+    FalhaArquivo ignorada;
+    Exclui(temporario, ignorada);
+    return false;
+}
+
+bool CamadaArquivos::ParaLixeira(const QString& caminho, FalhaArquivo& falha) {
+    errno = 0;
+    if (QFile::moveToTrash(caminho)) return true;
+    falha = Falha(errno);
+    return false;
+}
+
+bool CamadaArquivos::Exclui(const QString& caminho, FalhaArquivo& falha) {
+    if (::unlink(Local(caminho).constData()) == 0) return true;
+    falha = Falha(errno);
+    return false;
+}
+
+bool CamadaArquivos::SomenteLeitura(const QString& caminho) const {
+    struct stat s {};
+    if (::stat(Local(caminho).constData(), &s) != 0) return false;
+    // Without the owner's write bit a file is read-only, whoever asks.
+    return (s.st_mode & S_IWUSR) == 0 || ::access(Local(caminho).constData(), W_OK) != 0;
+}
+
+CamadaArquivos& Arquivos() { return g_camada ? *g_camada : Sistema(); }
+
+CamadaArquivos* DefineCamadaArquivos(CamadaArquivos* camada) {
+    CamadaArquivos* antes = g_camada;
+    g_camada = camada;
+    return antes;
+}
+
+}  // namespace sorvanela

@@ -1,0 +1,60 @@
+#pragma once
+
+// The file operations under the gatherer's runs, in one replaceable layer:
+// which two paths are the same file, whether two files hold the same bytes,
+// a copy that appears in place only when it is complete and never replaces
+// a file, the desktop trash and the delete. Every failure carries the
+// system's error number and its text; tests put a layer of their own in
+// place to make a step fail.
+
+#include <QString>
+
+namespace sorvanela {
+
+struct FalhaArquivo {
+    int numero = 0;
+    QString texto;
+    // ": <number> (<text>)", as the run messages end; ": <text>" for a
+    // refusal of the program's own, which has no number.
+    QString Descricao() const;
+};
+
+class CamadaArquivos {
+public:
+    virtual ~CamadaArquivos() = default;
+
+    // True when both paths exist and reach one file or folder (device and
+    // inode, links followed).
+    virtual bool MesmoArquivo(const QString& a, const QString& b) const;
+    // True when both files have the same size and bytes; false with the
+    // failure filled when either cannot be read.
+    virtual bool Iguais(const QString& a, const QString& b, FalhaArquivo& falha) const;
+    // Copies the file, bytes, permissions and last-write time, to a new
+    // hidden name of its own in the folder of alvo; that name, or "" with
+    // the failure filled and nothing of the copy left.
+    virtual QString CopiaTemporaria(const QString& origem, const QString& alvo, FalhaArquivo& falha);
+    // Gives the file the name para; a file or folder already there is never
+    // replaced (EEXIST).
+    virtual bool RenomeiaSemSubstituir(const QString& de, const QString& para, FalhaArquivo& falha);
+    // The two above: alvo appears only complete, and on any failure nothing
+    // of the copy stays.
+    bool CopiaSemSubstituir(const QString& origem, const QString& alvo, FalhaArquivo& falha);
+    // Sends the file to the desktop trash.
+    virtual bool ParaLixeira(const QString& caminho, FalhaArquivo& falha);
+    virtual bool Exclui(const QString& caminho, FalhaArquivo& falha);
+    // True when the user may not write the file.
+    virtual bool SomenteLeitura(const QString& caminho) const;
+
+protected:
+    // Writes n bytes to the open descriptor; false with the failure filled.
+    // The copy writes through it, block by block.
+    virtual bool EscreveBloco(int descritor, const char* dados, qint64 n, FalhaArquivo& falha);
+};
+
+// The layer the runs use: the system's unless a test put its own.
+CamadaArquivos& Arquivos();
+// Puts a layer in place (nullptr: the system's again); returns the one it
+// replaces.
+CamadaArquivos* DefineCamadaArquivos(CamadaArquivos* camada);
+
+}  // namespace sorvanela

@@ -1,0 +1,570 @@
+// The runs that touch files: copy and move into the ticked destinations,
+// take back from the working folder, delete there, the separation copy, the
+// reorder buttons and the page of links. No run loses a file: a target
+// appears only complete, a file it would replace goes to the trash first
+// and only when it differs, a run never writes a file onto itself, and
+// every failure is told with the system's number and text. A run stops at
+// its first failure and undoes nothing done before it.
+
+#include "tools/gather/TFrInicial.h"
+
+#include "app/Rotinasgerais.h"
+#include "app/RotinasgeraisArquivos.h"
+#include "tools/gather/CamadaArquivos.h"
+#include "tools/gather/Geralsorvanela.h"
+#include "tools/gather/PaginaHtml.h"
+#include "ui/Dialogs.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QHash>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <functional>
+
+namespace sorvanela {
+
+using Rotinasgerais::ExisteArquivo;
+using Rotinasgerais::ExisteDiretorio;
+using Rotinasgerais::Pergunta;
+using Rotinasgerais::Str;
+using ui::ShowMessage;
+
+namespace {
+
+// What a byte comparison found, with the state of both files then: the run
+// takes it from the confirmation's count while neither file has changed.
+struct Comparacao {
+    bool iguais = false;
+    QList<qint64> estado;
+};
+using Comparacoes = QHash<QString, Comparacao>;
+
+QList<qint64> Estado(const QString& a, const QString& b) {
+    QList<qint64> r;
+    for (const QString& c : {a, b}) {
+        const QFileInfo i(c);
+        r << i.size() << i.lastModified().toMSecsSinceEpoch() << i.metadataChangeTime().toMSecsSinceEpoch();
+    }
+    return r;
+}
+
+// Iguais of the file layer, answered from memo when both files are as they
+// were when it compared them last.
+bool IguaisLembrando(const QString& a, const QString& b, FalhaArquivo& falha, Comparacoes* memo) {
+    const QString chave = a + QLatin1Char('\n') + b;
+    const QList<qint64> estado = Estado(a, b);
+    if (memo) {
+        const auto it = memo->constFind(chave);
+        if (it != memo->constEnd() && it->estado == estado) return it->iguais;
+    }
+    falha = FalhaArquivo();
+    const bool iguais = Arquivos().Iguais(a, b, falha);
+    if (memo && falha.numero == 0) memo->insert(chave, Comparacao{iguais, estado});
+    return iguais;
+}
+
+}  // namespace
+
+// What a copy or move run learned so far.
+struct TFrInicial::Execucao {
+    Comparacoes comparacoes;
+    bool mover = false;
+    // The ticked destinations as the run uses them: each folder once.
+    QStringList destinos;
+    // The separation folder, when the run copies there too.
+    QString separacao;
+    int copiados = 0, iguais = 0, substituidos = 0, ignorados = 0;
+    // Something that did not reach where it was meant to go.
+    bool pendencias = false;
+    QStringList avisos;
+    // The failure that stopped the run.
+    QString alvoFalha;
+    FalhaArquivo falha;
+    QStringList copiasFeitas;
+};
+
+namespace {
+
+bool Marcada(const QListWidgetItem* item) { return item->checkState() == Qt::Checked; }
+
+FalhaArquivo Erro(int numero) { return FalhaArquivo{numero, QString::fromLocal8Bit(std::strerror(numero))}; }
+
+// Shows the progress display for a run over n lines and hides it when the
+// run ends, however it ends.
+class Progresso {
+public:
+    Progresso(QLabel* rotulo, QProgressBar* barra, int n) : rotulo_(rotulo), barra_(barra) {
+        barra_->setRange(0, n);
+        barra_->setValue(0);
+        barra_->show();
+        rotulo_->show();
+    }
+    ~Progresso() { Esconde(); }
+    void Esconde() {
+        barra_->hide();
+        rotulo_->hide();
+    }
+
+private:
+    QLabel* rotulo_;
+    QProgressBar* barra_;
+};
+
+enum class Resultado { Copiado, Igual, Substituido, Proprio, Falhou };
+
+// Puts origem at alvo by the copy's rules: an identical file stays, a
+// different one is replaced only when substitui allows it and only once it
+// is in the trash; a folder, a read-only file or a file that cannot go to
+// the trash stays and fails the copy.
+Resultado CopiaUm(const QString& origem, const QString& alvo, bool substitui, FalhaArquivo& falha, Comparacoes* memo) {
+    CamadaArquivos& arquivos = Arquivos();
+    if (arquivos.MesmoArquivo(origem, alvo)) return Resultado::Proprio;
+    const QFileInfo info(alvo);
+    if (!info.exists()) return arquivos.CopiaSemSubstituir(origem, alvo, falha) ? Resultado::Copiado : Resultado::Falhou;
+    if (info.isDir()) {
+        falha = Erro(EISDIR);
+        return Resultado::Falhou;
+    }
+    falha = FalhaArquivo();
+    if (IguaisLembrando(origem, alvo, falha, memo)) return Resultado::Igual;
+    if (falha.numero != 0) return Resultado::Falhou;
+    if (!substitui) {
+        falha = Erro(EEXIST);
+        return Resultado::Falhou;
+    }
+    if (arquivos.SomenteLeitura(alvo)) {
+        falha = Erro(EACCES);
+        return Resultado::Falhou;
+    }
+    const QString temporario = arquivos.CopiaTemporaria(origem, alvo, falha);
+    if (temporario.isEmpty()) return Resultado::Falhou;
+    FalhaArquivo ignorada;
+    if (!arquivos.ParaLixeira(alvo, falha) || !arquivos.RenomeiaSemSubstituir(temporario, alvo, falha)) {
+        arquivos.Exclui(temporario, ignorada);
+        return Resultado::Falhou;
+    }
+    return Resultado::Substituido;
+}
+
+QString Proprio(const QString& alvo) { return QStringLiteral("ignorado ") + alvo + QStringLiteral(": é o próprio arquivo de origem"); }
+
+}  // namespace
+
+void TFrInicial::ligaExecucoes() {
+    const auto liga = [this](QPushButton* b, const std::function<void()>& h) {
+        connect(b, &QPushButton::clicked, this, [h] {
+            try {
+                h();
+            } catch (const std::exception& e) {
+                ui::dialogs().Message(QString::fromUtf8(e.what()), QStringLiteral("Erro"), ui::Dialogs::Icon::Error);
+            }
+        });
+    };
+    liga(BtCopiar, [this] { BtCopiarClick(BtCopiar); });
+    liga(BtMover, [this] { BtCopiarClick(BtMover); });
+    liga(BtVoltar, [this] { BtVoltarClick(); });
+    liga(BtExcluirDestino, [this] { BtExcluirDestinoClick(); });
+    liga(BitBtn1, [this] { BitBtn1Click(); });
+    liga(BitBtn2, [this] { BitBtn2Click(); });
+    liga(Button3, [this] { Button3Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+}
+
+void TFrInicial::mostraProgresso(const QString& prefixo, int k, const QString& nome) {
+    LbProgress->setText(prefixo + QStringLiteral("(") + Str(k + 1) + QStringLiteral(") ") + nome);
+    LbProgress->repaint();
+}
+
+QString TFrInicial::caminhoNaPasta(const QString& pasta, const QString& nome) const {
+    return pasta + QDir::separator() + nome;
+}
+
+bool TFrInicial::mesmaPasta(const QString& a, const QString& b) const {
+    return a == b || Arquivos().MesmoArquivo(a, b);
+}
+
+// ------------------------------------------------------- copy and move
+
+void TFrInicial::BtCopiarClick(QObject* Sender) {
+    const bool mover = Sender && Sender->property("tag").toInt() == 2;
+    if (mover && !Pergunta(QStringLiteral("Mover implica em remover o arquivo da sua origem. Quer realmente isso"))) return;
+    Progresso progresso(LbProgress, ProgressBar1, CheckListBox1->count());
+    ListBox3->clear();
+    Execucao ex;
+    ex.mover = mover;
+    execucao_ = &ex;
+    struct Solta {
+        Execucao*& e;
+        ~Solta() { e = nullptr; }
+    } solta{execucao_};
+    movendo_ = mover;
+    const bool conferido = ConfereDestinos();
+    movendo_ = false;
+    if (!conferido) {
+        ShowMessage(QStringLiteral("operação não pode ser realizada"));
+        return;
+    }
+    // Two ticked origins of one name would end as one file at each
+    // destination: nothing is written.
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        if (!Marcada(CheckListBox1->item(i))) continue;
+        for (int j = 0; j < i; ++j) {
+            if (!Marcada(CheckListBox1->item(j))) continue;
+            const QString a = CheckListBox1->item(j)->text(), b = CheckListBox1->item(i)->text();
+            if (QString::compare(NomeDoArquivo(a), NomeDoArquivo(b), SensibilidadeCaminhos()) != 0) continue;
+            ShowMessage(QStringLiteral("origens com o mesmo nome: ") + a + QStringLiteral(" e ") + b +
+                        QStringLiteral(" iriam para o mesmo arquivo no destino"));
+            ShowMessage(QStringLiteral("operação não pode ser realizada"));
+            return;
+        }
+    }
+
+    ListBox2->clear();
+    for (int i = 0; i < CheckListBox2->count(); ++i) {
+        const QListWidgetItem* item = CheckListBox2->item(i);
+        if (!Marcada(item)) continue;
+        const QString d = item->text();
+        if (!ExisteDiretorio(d)) {
+            // A move tries it and fails there; a copy lists it and goes on.
+            if (mover) ex.destinos << d;
+            else {
+                ListBox2->addItem(d);
+                ex.pendencias = true;
+                ex.avisos << QStringLiteral("diretorio [") + d + QStringLiteral("] não existe");
+            }
+            continue;
+        }
+        QString anterior;
+        for (const QString& e : std::as_const(ex.destinos))
+            if (ExisteDiretorio(e) && Arquivos().MesmoArquivo(e, d)) anterior = e;
+        if (!anterior.isEmpty()) {
+            ex.avisos << QStringLiteral("diretorio ") + d + QStringLiteral(" é o mesmo que ") + anterior +
+                             QStringLiteral(": usado uma vez");
+            continue;
+        }
+        ex.destinos << d;
+    }
+    if (CheckBox1->isChecked() && !CheckBox2->isChecked()) ex.separacao = Edit2->text();
+
+    const QString prefixo = mover ? QStringLiteral("Movendo ") : QStringLiteral("Copiando");
+    for (int k = 0; k < CheckListBox1->count(); ++k) {
+        QListWidgetItem* item = CheckListBox1->item(k);
+        const QString origem = item->text();
+        NomeArquivo = NomeDoArquivo(origem);
+        mostraProgresso(prefixo, k, NomeArquivo);
+        if (Marcada(item)) {
+            if (ExisteArquivo(origem)) {
+                if (!mover && !CopiaParaDestinos(k)) {
+                    ShowMessage(QStringLiteral("erro copiando arquivo ") + origem + QStringLiteral(" para ") + ex.alvoFalha +
+                                ex.falha.Descricao());
+                    return;
+                }
+                if (mover && !MoveParaDestinos(k)) {
+                    QString texto = QStringLiteral("erro movendo arquivo ") + origem + QStringLiteral(" para ") +
+                                    ex.alvoFalha + ex.falha.Descricao();
+                    if (!ex.copiasFeitas.isEmpty())
+                        texto += QStringLiteral("\no arquivo fica na origem; cópias feitas: ") +
+                                 ex.copiasFeitas.join(QStringLiteral(", "));
+                    ShowMessage(texto);
+                    return;
+                }
+            } else if (Pergunta(QStringLiteral("arquivo ") + NomeArquivo + QStringLiteral(" não encontrado. Passa para o próximo"))) {
+                ListBox3->addItem(origem);
+            } else {
+                progresso.Esconde();
+                throw Rotinasgerais::Erro(QStringLiteral("operação interrompida"));
+            }
+        }
+        ProgressBar1->setValue(k + 1);
+    }
+    progresso.Esconde();
+    QString texto = ex.pendencias ? QStringLiteral("operação concluída, mas nem todo arquivo chegou a todo destino")
+                                  : QStringLiteral("ok. operação bem sucedida");
+    texto += QStringLiteral("\n") + Str(ex.copiados) + QStringLiteral(" copiados, ") + Str(ex.iguais) +
+             QStringLiteral(" iguais, ") + Str(ex.substituidos) + QStringLiteral(" substituidos, ") + Str(ex.ignorados) +
+             QStringLiteral(" ignorados");
+    for (const QString& a : std::as_const(ex.avisos)) texto += QStringLiteral("\n") + a;
+    ShowMessage(texto);
+}
+
+bool TFrInicial::CopiaParaDestinos(int k) {
+    Execucao proprio;
+    Execucao& ex = execucao_ ? *execucao_ : proprio;
+    if (!execucao_) {
+        for (int i = 0; i < CheckListBox2->count(); ++i)
+            if (Marcada(CheckListBox2->item(i))) ex.destinos << CheckListBox2->item(i)->text();
+    }
+    const QString origem = CheckListBox1->item(k)->text();
+    NomeArquivo = NomeDoArquivo(origem);
+    for (const QString& d : std::as_const(ex.destinos)) {
+        const QString alvo = d + NomeArquivo;
+        switch (CopiaUm(origem, alvo, true, ex.falha, &ex.comparacoes)) {
+            case Resultado::Copiado: ++ex.copiados; break;
+            case Resultado::Igual: ++ex.iguais; break;
+            case Resultado::Substituido: ++ex.substituidos; break;
+            case Resultado::Proprio:
+                ++ex.ignorados;
+                ex.pendencias = true;
+                ex.avisos << Proprio(alvo);
+                break;
+            case Resultado::Falhou: ex.alvoFalha = alvo; return false;
+        }
+    }
+    if (!ex.separacao.isEmpty()) {
+        const QString alvo = caminhoNaPasta(ex.separacao, NomeArquivo);
+        if (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes) == Resultado::Falhou) {
+            ex.alvoFalha = alvo;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TFrInicial::MoveParaDestinos(int k) {
+    Execucao proprio;
+    Execucao& ex = execucao_ ? *execucao_ : proprio;
+    if (!execucao_) {
+        for (int i = 0; i < CheckListBox2->count(); ++i)
+            if (Marcada(CheckListBox2->item(i))) ex.destinos << CheckListBox2->item(i)->text();
+    }
+    const QString origem = CheckListBox1->item(k)->text();
+    NomeArquivo = NomeDoArquivo(origem);
+    ex.copiasFeitas.clear();
+    CamadaArquivos& arquivos = Arquivos();
+    int copiados = 0, iguais = 0;
+    // Every destination gets its copy before the origin goes.
+    for (const QString& d : std::as_const(ex.destinos)) {
+        const QString alvo = d + NomeArquivo;
+        ex.alvoFalha = alvo;
+        switch (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes)) {
+            case Resultado::Proprio:
+                ex.falha = FalhaArquivo{0, QStringLiteral("o destino é a pasta do próprio arquivo")};
+                return false;
+            case Resultado::Falhou: return false;
+            case Resultado::Igual: ++iguais; break;
+            case Resultado::Substituido:  // a move never replaces
+            case Resultado::Copiado:
+                ex.copiasFeitas << alvo;
+                ex.falha = FalhaArquivo();
+                if (!arquivos.Iguais(origem, alvo, ex.falha)) {
+                    if (ex.falha.numero == 0) ex.falha = FalhaArquivo{0, QStringLiteral("a cópia difere da origem")};
+                    return false;
+                }
+                ++copiados;
+                break;
+        }
+    }
+    if (!ex.separacao.isEmpty()) {
+        const QString alvo = caminhoNaPasta(ex.separacao, NomeArquivo);
+        ex.alvoFalha = alvo;
+        if (CopiaUm(origem, alvo, false, ex.falha, &ex.comparacoes) == Resultado::Falhou) return false;
+    }
+    ex.alvoFalha = origem;
+    if (!arquivos.Exclui(origem, ex.falha)) return false;
+    ex.copiados += copiados;
+    ex.iguais += iguais;
+    return true;
+}
+
+bool TFrInicial::ConfereDestinos() {
+    if (CheckListBox1->count() == 0) {
+        ShowMessage(QStringLiteral("nenhum arquivo na origem"));
+        return false;
+    }
+    if (CheckListBox2->count() == 0) {
+        ShowMessage(QStringLiteral("lista de diretorios de destinos está vazia"));
+        return false;
+    }
+    QString pergunta = QStringLiteral("Pode copiar os arquivos para o(s) destino(s) abaixo:\n\n");
+    for (int i = 0; i < CheckListBox2->count(); ++i) pergunta += CheckListBox2->item(i)->text() + QStringLiteral("\n");
+    // Targets that hold a different file now go to the trash (a move never
+    // replaces one).
+    int substituidos = 0;
+    for (int i = 0; i < CheckListBox1->count() && !movendo_; ++i) {
+        const QString origem = CheckListBox1->item(i)->text();
+        if (!Marcada(CheckListBox1->item(i)) || !ExisteArquivo(origem)) continue;
+        for (int j = 0; j < CheckListBox2->count(); ++j) {
+            if (!Marcada(CheckListBox2->item(j))) continue;
+            const QString alvo = CheckListBox2->item(j)->text() + NomeDoArquivo(origem);
+            FalhaArquivo falha;
+            if (QFileInfo(alvo).isFile() && !Arquivos().MesmoArquivo(origem, alvo) &&
+                !IguaisLembrando(origem, alvo, falha, execucao_ ? &execucao_->comparacoes : nullptr))
+                ++substituidos;
+        }
+    }
+    if (substituidos > 0)
+        pergunta += QStringLiteral("\n") + Str(substituidos) +
+                    QStringLiteral(" arquivo(s) diferente(s) já existe(m) no destino: a cópia os substitui e as versões "
+                                   "anteriores vão para a lixeira\n");
+    if (!Pergunta(pergunta)) return false;
+    bool resultado = false;
+    for (int i = 0; i < CheckListBox2->count(); ++i) {
+        if (!Marcada(CheckListBox2->item(i))) continue;
+        const QString d = CheckListBox2->item(i)->text();
+        const QString separacao = Edit2->text();
+        if (!ExisteDiretorio(d)) {
+            ShowMessage(QStringLiteral("diretorio [") + d + QStringLiteral("] não existe"));
+        } else if (!CheckBox1->isChecked()) {
+            resultado = true;
+        } else if (!ExisteDiretorio(separacao)) {
+            ShowMessage(QStringLiteral("diretorio para separação de arquivos [") + separacao + QStringLiteral("] não existe"));
+        } else if (mesmaPasta(Edit1->text(), separacao)) {
+            ShowMessage(QStringLiteral("diretorio (de separação e de cópia ) não podem ser iguais"));
+        } else if (DiretorioVazio(separacao)) {
+            resultado = true;
+        } else {
+            resultado = false;
+            ShowMessage(QStringLiteral("diretorio de cópia (") + separacao + QStringLiteral(") tem que estar vazio"));
+        }
+    }
+    return resultado;
+}
+
+bool TFrInicial::DiretorioVazio(const QString& pasta) {
+    QStringList nomes;
+    return Rotinasgerais::ListaArquivos(QStringLiteral("*.*"), pasta, nomes, false) == 0;
+}
+
+// ------------------------------------------------------- take back
+
+void TFrInicial::BtVoltarClick() {
+    if (!Pergunta(QStringLiteral("volta arquivos copiados"))) return;
+    int voltados = 0;
+    bool falhou = false;
+    QStringList avisos;
+    for (int k = 0; k < CheckListBox1->count(); ++k) {
+        if (!Marcada(CheckListBox1->item(k))) continue;
+        const QString para = CheckListBox1->item(k)->text();
+        const QString de = caminhoNaPasta(Edit1->text(), NomeDoArquivo(para));
+        if (!ExisteArquivo(de)) continue;
+        if (Arquivos().MesmoArquivo(de, para)) {
+            avisos << Proprio(de);
+            continue;
+        }
+        if (!Pergunta(QStringLiteral("volta ") + de + QStringLiteral("\npara ") + para)) continue;
+        FalhaArquivo falha;
+        if (Arquivos().CopiaSemSubstituir(de, para, falha)) {
+            ++voltados;
+        } else {
+            // The others are still taken back.
+            falhou = true;
+            ShowMessage(QStringLiteral("erro VOLTANDO arquivo ") + para + QStringLiteral(" para ") + de + falha.Descricao());
+        }
+    }
+    QString texto;
+    if (CheckListBox1->count() > 0 && !falhou)
+        texto = QStringLiteral("operação bem sucedida: ") + Str(voltados) + QStringLiteral(" arquivos retornados para a origem");
+    else if (voltados == 0) texto = QStringLiteral("operação MAL SUCEDIDA");
+    else
+        texto = QStringLiteral("operação parcialmente bem sucedida") + Str(voltados) +
+                QStringLiteral(" arquivos retornados para a origem");
+    for (const QString& a : std::as_const(avisos)) texto += QStringLiteral("\n") + a;
+    ShowMessage(texto);
+}
+
+// ------------------------------------------------- delete at the destination
+
+void TFrInicial::BtExcluirDestinoClick() {
+    if (!Pergunta(QStringLiteral("Pode excluir os arquivos citados acima no destino mencionado ao lado"))) {
+        ShowMessage(QStringLiteral("operação não pode ser realizada"));
+        return;
+    }
+    Progresso progresso(LbProgress, ProgressBar1, CheckListBox1->count());
+    int excluidos = 0;
+    bool falhou = false;
+    QStringList avisos;
+    CamadaArquivos& arquivos = Arquivos();
+    for (int k = 0; k < CheckListBox1->count() && !falhou; ++k) {
+        const QString origem = CheckListBox1->item(k)->text();
+        mostraProgresso(QStringLiteral("excluindo "), k, NomeDoArquivo(origem));
+        const QString caminho = caminhoNaPasta(Edit1->text(), NomeDoArquivo(origem));
+        if (Marcada(CheckListBox1->item(k)) && ExisteArquivo(caminho)) {
+            // Only a copy of the origin goes: never the origin itself, never
+            // another file that bears its name.
+            FalhaArquivo falha;
+            if (arquivos.MesmoArquivo(caminho, origem)) {
+                avisos << QStringLiteral("mantido ") + caminho + QStringLiteral(": é o próprio arquivo de origem");
+            } else if (!ExisteArquivo(origem) || !arquivos.Iguais(caminho, origem, falha)) {
+                avisos << QStringLiteral("mantido ") + caminho + QStringLiteral(": não é igual a ") + origem;
+            } else if (Pergunta(QStringLiteral("exclui ") + caminho)) {
+                if (arquivos.Exclui(caminho, falha)) {
+                    ++excluidos;
+                } else {
+                    falhou = true;
+                    ShowMessage(QStringLiteral("erro excluindo arquivo ") + origem + QStringLiteral(" para ") + caminho +
+                                falha.Descricao());
+                }
+            }
+        }
+        if (!falhou) ProgressBar1->setValue(k + 1);
+    }
+    progresso.Esconde();
+    QString texto;
+    if (!falhou && CheckListBox1->count() > 0)
+        texto = QStringLiteral("ok. operação bem sucedida: ") + Str(excluidos) + QStringLiteral(" arquivos excluidos.");
+    else if (falhou && excluidos > 0)
+        texto = QStringLiteral("excluido apenas ") + Str(excluidos) + QStringLiteral(" arquivos");
+    for (const QString& a : std::as_const(avisos)) texto += (texto.isEmpty() ? QString() : QStringLiteral("\n")) + a;
+    if (!texto.isEmpty()) ShowMessage(texto);
+}
+
+// ------------------------------------------------- separation and order
+
+void TFrInicial::CheckBox1Click() {
+    if (!CheckBox1->isChecked()) return;
+    if (!mesmaPasta(Edit1->text(), Edit2->text())) return;
+    ShowMessage(QStringLiteral("mesmo diretorio não pode"));
+    CheckBox1->setChecked(false);
+}
+
+void TFrInicial::BitBtn1Click() {
+    const int linha = CheckListBox1->currentRow();
+    if (linha <= 0 || !CheckListBox1->item(linha)->isSelected()) return;
+    QListWidgetItem* item = CheckListBox1->takeItem(linha);
+    CheckListBox1->insertItem(linha - 1, item);
+    CheckListBox1->setCurrentRow(linha - 1);
+}
+
+void TFrInicial::BitBtn2Click() {
+    const int linha = CheckListBox1->currentRow();
+    if (linha < 0 || linha + 1 >= CheckListBox1->count() || !CheckListBox1->item(linha)->isSelected()) return;
+    QListWidgetItem* item = CheckListBox1->takeItem(linha);
+    CheckListBox1->insertItem(linha + 1, item);
+    CheckListBox1->setCurrentRow(linha + 1);
+}
+
+// ------------------------------------------------------- page of links
+
+void TFrInicial::Button3Click() {
+    if (!Pergunta(QStringLiteral("gera html com links para os arquivos"))) {
+        ShowMessage(QStringLiteral("operação não pode ser realizada"));
+        return;
+    }
+    QStringList nomes;
+    {
+        Progresso progresso(LbProgress, ProgressBar1, CheckListBox1->count());
+        for (int k = 0; k < CheckListBox1->count(); ++k) {
+            const QString nome = NomeDoArquivo(CheckListBox1->item(k)->text());
+            mostraProgresso(QStringLiteral("gerando "), k, nome);
+            if (Marcada(CheckListBox1->item(k))) nomes << nome;
+            ProgressBar1->setValue(k + 1);
+        }
+    }
+    const QStringList linhas = LinhasPaginaHtml(nomes);
+    if (CheckListBox1->count() == 0) return;
+    if (!ExecutaSalvar(SaveDialog1)) return;
+    GravaPaginaHtml(SaveDialog1.FileName, linhas);
+    Rotinasgerais::AbreArquivo(SaveDialog1.FileName);
+}
+
+}  // namespace sorvanela

@@ -1,0 +1,98 @@
+// The file layer under the runs, on a temporary tree: which paths are one
+// file, the byte comparison, and the copy that appears only complete and
+// never replaces.
+
+#include "GatherFixture.h"
+#include "tools/gather/CamadaArquivos.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace {
+
+using namespace gathertest;
+using sorvanela::FalhaArquivo;
+
+TEST(GatherFileLayer, PathsAreOneFileByTheirDeviceAndInodeThroughLinks) {
+    testsupport::TempFolder t;
+    Cria(t.file("d/a.txt"), "A");
+    Cria(t.file("d/b.txt"), "A");
+    QFile::link(t.file("d"), t.file("ld"));
+    QFile::link(t.file("d/a.txt"), t.file("la.txt"));
+    sorvanela::CamadaArquivos c;
+    struct Caso {
+        QString a, b;
+        bool mesmo;
+    } casos[] = {
+        {t.file("d/a.txt"), t.file("ld/a.txt"), true},
+        {t.file("d/a.txt"), t.file("la.txt"), true},
+        {t.file("d"), t.file("ld/"), true},
+        {t.file("d/a.txt"), t.file("d/b.txt"), false},  // equal bytes, two files
+        {t.file("d/a.txt"), t.file("d/falta.txt"), false},
+        {QString(), QString(), false},
+    };
+    for (const Caso& k : casos) EXPECT_EQ(c.MesmoArquivo(k.a, k.b), k.mesmo) << k.a.toStdString() << " " << k.b.toStdString();
+}
+
+TEST(GatherFileLayer, TwoFilesAreEqualOnlyWithTheSameSizeAndBytes) {
+    testsupport::TempFolder t;
+    const QByteArray grande(3 << 20, 'g');
+    QByteArray quaseIgual = grande;
+    quaseIgual[(2 << 20) + 5] = 'h';  // differs in the third block only
+    Cria(t.file("a"), grande);
+    Cria(t.file("b"), grande);
+    Cria(t.file("c"), quaseIgual);
+    Cria(t.file("d"), grande.left(grande.size() - 1));
+    Cria(t.file("v"), "");
+    Cria(t.file("w"), "");
+    sorvanela::CamadaArquivos c;
+    FalhaArquivo f;
+    EXPECT_TRUE(c.Iguais(t.file("a"), t.file("b"), f));
+    EXPECT_FALSE(c.Iguais(t.file("a"), t.file("c"), f));
+    EXPECT_FALSE(c.Iguais(t.file("a"), t.file("d"), f));
+    EXPECT_TRUE(c.Iguais(t.file("v"), t.file("w"), f));
+    EXPECT_EQ(f.numero, 0);
+    EXPECT_FALSE(c.Iguais(t.file("a"), t.file("falta"), f));
+    EXPECT_EQ(f.numero, ENOENT);
+}
+
+TEST(GatherFileLayer, TheCopyKeepsBytesTimeAndPermissionsAndNeverReplaces) {
+    testsupport::TempFolder t;
+    const QDateTime hora(QDate(2019, 3, 4), QTime(5, 6, 8));
+    Cria(t.file("o/a.txt"), "origem", hora);
+    QFile::setPermissions(t.file("o/a.txt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    Cria(t.file("d/b.txt"), "ocupado");
+    QDir().mkpath(t.file("d/pasta"));
+    sorvanela::CamadaArquivos c;
+    FalhaArquivo f;
+    ASSERT_TRUE(c.CopiaSemSubstituir(t.file("o/a.txt"), t.file("d/a.txt"), f));
+    EXPECT_EQ(Le(t.file("d/a.txt")), "origem");
+    EXPECT_EQ(QFileInfo(t.file("d/a.txt")).lastModified(), hora);
+    const QFileDevice::Permissions escrita = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    EXPECT_FALSE(QFileInfo(t.file("d/a.txt")).permissions() & escrita) << "read-only like its origin";
+    EXPECT_TRUE(QFileInfo(t.file("d/a.txt")).permissions() & QFile::ReadOther);
+    struct Caso {
+        QString alvo;
+        int numero;
+    } recusas[] = {{t.file("d/b.txt"), EEXIST}, {t.file("d/pasta"), EEXIST}, {t.file("falta/a.txt"), ENOENT}};
+    for (const Caso& k : recusas) {
+        f = FalhaArquivo();
+        EXPECT_FALSE(c.CopiaSemSubstituir(t.file("o/a.txt"), k.alvo, f)) << k.alvo.toStdString();
+        EXPECT_EQ(f.numero, k.numero) << k.alvo.toStdString();
+        EXPECT_FALSE(f.texto.isEmpty());
+    }
+    EXPECT_EQ(Le(t.file("d/b.txt")), "ocupado");
+    // Nothing but the copy and what was there: no temporary name stays.
+    EXPECT_EQ(QDir(t.file("d")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"a.txt", "b.txt", "pasta"}));
+    EXPECT_EQ(QDir(t.file("d/pasta")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_EQ((FalhaArquivo{17, "File exists"}.Descricao()), ": 17 (File exists)");
+    EXPECT_EQ((FalhaArquivo{0, "recusado"}.Descricao()), ": recusado");
+}
+
+}  // namespace

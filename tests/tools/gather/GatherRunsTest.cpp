@@ -1,0 +1,659 @@
+// The runs at the destinations on temporary trees, through the window's
+// buttons: every file of the tree and of the trash is checked after the run,
+// so a target written half, a file lost or a stray temporary name shows.
+
+#include "GatherFixture.h"
+#include "tools/gather/CamadaArquivos.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cerrno>
+#include <functional>
+
+namespace {
+
+using namespace gathertest;
+using Arvore = QMap<QString, QByteArray>;
+
+// Every file under the folder, hidden ones too, by its path relative to it;
+// links are not followed.
+Arvore Le(const QString& pasta) {
+    Arvore r;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        r.insert(QDir(pasta).relativeFilePath(p), gathertest::Le(p));
+    }
+    return r;
+}
+
+// A layer whose writes fail with a full disk after half of the first block.
+class DiscoCheio : public sorvanela::CamadaArquivos {
+protected:
+    bool EscreveBloco(int fd, const char* dados, qint64 n, sorvanela::FalhaArquivo& falha) override {
+        CamadaArquivos::EscreveBloco(fd, dados, n / 2, falha);
+        falha = {ENOSPC, QStringLiteral("No space left on device")};
+        return false;
+    }
+};
+
+// A layer whose trash refuses every file.
+class SemLixeira : public sorvanela::CamadaArquivos {
+public:
+    bool ParaLixeira(const QString&, sorvanela::FalhaArquivo& falha) override {
+        falha = {EXDEV, QStringLiteral("Invalid cross-device link")};
+        return false;
+    }
+};
+
+class GatherRuns : public ::testing::Test {
+public:
+    void SetUp() override {
+        // The desktop trash of the run is inside the test's folder.
+        casaAntes_ = qgetenv("HOME");
+        dadosAntes_ = qgetenv("XDG_DATA_HOME");
+        casa = j.dados.file("casa");
+        QDir().mkpath(casa + "/dados");
+        qputenv("HOME", casa.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (casa + "/dados").toLocal8Bit());
+        r = j.dados.file("arvore");
+        QDir().mkpath(r);
+    }
+    void TearDown() override {
+        sorvanela::DefineCamadaArquivos(nullptr);
+        qputenv("HOME", casaAntes_);
+        qputenv("XDG_DATA_HOME", dadosAntes_);
+    }
+    sorvanela::TFrInicial& w() { return *j.w; }
+    QString P(const QString& nome) const { return r + "/" + nome; }
+    Arvore Lixeira() const { return Le(casa + "/dados/Trash/files"); }
+    void Origem(const QString& nome, Qt::CheckState marca = Qt::Checked) {
+        auto* item = new QListWidgetItem(P(nome));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
+        item->setCheckState(marca);
+        w().CheckListBox1->addItem(item);
+    }
+    // A destination line as the picker leaves it, with its separator.
+    void Destino(const QString& nome, bool marcado = true) {
+        auto* item = new QListWidgetItem(P(nome) + "/");
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+        w().CheckListBox2->addItem(item);
+    }
+    void Pasta(const QString& nome) { QDir().mkpath(P(nome)); }
+    void Arquivo(const QString& nome, const QByteArray& bytes, const QDateTime& hora = QDateTime()) {
+        Cria(P(nome), bytes, hora);
+    }
+    void Link(const QString& nome, const QString& alvo) { QFile::link(P(alvo), P(nome)); }
+    bool ProgressoEscondido() { return w().LbProgress->isHidden() && w().ProgressBar1->isHidden(); }
+
+    Janela j;
+    QString casa, r;
+
+private:
+    QByteArray casaAntes_, dadosAntes_;
+};
+
+const QString kOk = "ok. operação bem sucedida";
+const QString kPendente = "operação concluída, mas nem todo arquivo chegou a todo destino";
+const QString kNao = "operação não pode ser realizada";
+QString Contas(int copiados, int iguais, int substituidos, int ignorados) {
+    return "\n" + QString::number(copiados) + " copiados, " + QString::number(iguais) + " iguais, " +
+           QString::number(substituidos) + " substituidos, " + QString::number(ignorados) + " ignorados";
+}
+
+TEST_F(GatherRuns, CopyPutsEveryTickedOriginAtEveryDestinationAndNeverLosesAFile) {
+    const QDateTime antiga(QDate(2020, 5, 1), QTime(10, 0, 0));
+    struct Caso {
+        const char* porque;
+        std::function<void(GatherRuns&)> prepara;
+        QStringList mensagens;  // paths written with R for the case's tree
+        Arvore arvore;          // every file of the tree afterwards
+        Arvore lixeira;
+        QStringList listBox2;
+    };
+    const Caso casos[] = {
+        {"a new target",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+         },
+         {kOk + Contas(1, 0, 0, 0)},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}},
+         {},
+         {}},
+        {"an identical target stays as it is",
+         [antiga](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("d1/a.txt", "AAA", antiga);
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+         },
+         {kOk + Contas(0, 1, 0, 0)},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}},
+         {},
+         {}},
+        {"a different target goes to the trash and the origin takes its place",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("d1/a.txt", "old");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+         },
+         {kOk + Contas(0, 0, 1, 0)},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}},
+         {{"a.txt", "old"}},
+         {}},
+        {"a read-only target stays and stops the run before the next origin",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("o/b.txt", "BBB");
+             t.Arquivo("d1/a.txt", "old");
+             QFile::setPermissions(t.P("d1/a.txt"), QFile::ReadOwner | QFile::ReadGroup);
+             t.Origem("o/a.txt");
+             t.Origem("o/b.txt");
+             t.Destino("d1");
+         },
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 13 (Permission denied)"},
+         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"d1/a.txt", "old"}},
+         {},
+         {}},
+        {"a write failing half-way leaves the old file and no temporary one",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", QByteArray(3 << 20, 'n'));
+             t.Arquivo("d1/a.txt", "old");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+             static DiscoCheio cheio;
+             sorvanela::DefineCamadaArquivos(&cheio);
+         },
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 28 (No space left on device)"},
+         {{"o/a.txt", QByteArray(3 << 20, 'n')}, {"d1/a.txt", "old"}},
+         {},
+         {}},
+        {"a target that cannot go to the trash stays and stops the run",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("o/b.txt", "BBB");
+             t.Arquivo("d1/a.txt", "old");
+             t.Origem("o/a.txt");
+             t.Origem("o/b.txt");
+             t.Destino("d1");
+             static SemLixeira semLixeira;
+             sorvanela::DefineCamadaArquivos(&semLixeira);
+         },
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 18 (Invalid cross-device link)"},
+         {{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"d1/a.txt", "old"}},
+         {},
+         {}},
+        {"a folder where the target would be stays",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("d1/a.txt/dentro", "in");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+         },
+         {"erro copiando arquivo R/o/a.txt para R/d1/a.txt: 21 (Is a directory)"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt/dentro", "in"}},
+         {},
+         {}},
+        {"the origin's own folder as destination is passed over and named",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Origem("o/a.txt");
+             t.Destino("o");
+             t.Destino("d1");
+         },
+         {kPendente + Contas(1, 0, 0, 1) + "\nignorado R/o/a.txt: é o próprio arquivo de origem"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}},
+         {},
+         {}},
+        {"a link to a listed destination is used once",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Link("l1", "d1");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+             t.Destino("l1");
+         },
+         {kOk + Contas(1, 0, 0, 0) + "\ndiretorio R/l1/ é o mesmo que R/d1/: usado uma vez"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}},
+         {},
+         {}},
+        {"two origins of one name are refused before anything is written",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Arquivo("p/a.txt", "PPP");
+             t.Pasta("d1");
+             t.Origem("o/a.txt");
+             t.Origem("p/a.txt");
+             t.Destino("d1");
+         },
+         {"origens com o mesmo nome: R/o/a.txt e R/p/a.txt iriam para o mesmo arquivo no destino", kNao},
+         {{"o/a.txt", "AAA"}, {"p/a.txt", "PPP"}},
+         {},
+         {}},
+        {"a missing ticked destination is listed and reported; the others are served",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Origem("o/a.txt");
+             t.Destino("falta");
+             t.Destino("d1");
+         },
+         {"diretorio [R/falta/] não existe", kPendente + Contas(1, 0, 0, 0) + "\ndiretorio [R/falta/] não existe"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}},
+         {},
+         {"R/falta/"}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        r = j.dados.file("caso" + QString::number(n++));
+        QDir().mkpath(r);
+        QDir(casa + "/dados/Trash").removeRecursively();
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        w().ListBox2->clear();
+        j.dialogos.clear();
+        c.prepara(*this);
+        j.dialogos.answerYes();
+        w().BtCopiar->click();
+        sorvanela::DefineCamadaArquivos(nullptr);
+        QStringList esperadas;
+        for (QString m : c.mensagens) esperadas << m.replace("R/", r + "/");
+        EXPECT_EQ(j.dialogos.messages(), esperadas) << c.porque;
+        EXPECT_EQ(Le(r), c.arvore) << c.porque;
+        EXPECT_EQ(Lixeira(), c.lixeira) << c.porque;
+        QStringList faltas;
+        for (QString f : c.listBox2) faltas << f.replace("R/", r + "/");
+        EXPECT_EQ(Itens(w().ListBox2), faltas) << c.porque;
+        EXPECT_TRUE(ProgressoEscondido()) << c.porque;
+        EXPECT_EQ(j.dialogos.pendingAnswers(), 0) << c.porque;
+    }
+    // The identical target kept its time too.
+    EXPECT_EQ(QFileInfo(j.dados.file("caso1/d1/a.txt")).lastModified(), antiga);
+}
+
+TEST_F(GatherRuns, TheConfirmationListsEveryDestinationAndCountsTheFilesToBeReplaced) {
+    Arquivo("o/a.txt", "AAA");
+    Arquivo("o/b.txt", "BBB");
+    Arquivo("d1/a.txt", "old");
+    Arquivo("d1/b.txt", "BBB");
+    Pasta("d2");
+    Origem("o/a.txt");
+    Origem("o/b.txt");
+    Destino("d1");
+    Destino("d2", false);
+    j.dialogos.answerNo();
+    w().BtCopiar->click();
+    EXPECT_EQ(j.dialogos.questions(),
+              QStringList{"Pode copiar os arquivos para o(s) destino(s) abaixo:\n\n" + P("d1/") + "\n" + P("d2/") +
+                          "\n\n1 arquivo(s) diferente(s) já existe(m) no destino: a cópia os substitui e as versões "
+                          "anteriores vão para a lixeira\n?"});
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kNao});
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"o/b.txt", "BBB"}, {"d1/a.txt", "old"}, {"d1/b.txt", "BBB"}}));
+}
+
+TEST_F(GatherRuns, ARunRefusedOrEmptySaysWhyAndHidesItsProgress) {
+    struct Caso {
+        const char* porque;
+        std::function<void(GatherRuns&)> prepara;
+        QList<bool> respostas;
+        QStringList mensagens;
+        QStringList listBox3;
+    } casos[] = {
+        {"no origin", [](GatherRuns& t) { t.Destino("d1"); }, {}, {"nenhum arquivo na origem", kNao}, {}},
+        {"no destination", [](GatherRuns& t) { t.Origem("o/a.txt"); }, {}, {"lista de diretorios de destinos está vazia", kNao}, {}},
+        {"No to the confirmation",
+         [](GatherRuns& t) {
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+         },
+         {false},
+         {kNao},
+         {}},
+        {"missing origins passed over",
+         [](GatherRuns& t) {
+             t.Origem("o/a.txt");
+             t.Origem("o/b.txt", Qt::PartiallyChecked);  // grayed: not asked about
+             t.Origem("o/c.txt");
+             t.Destino("d1");
+         },
+         {true, true, true},
+         {kOk + Contas(0, 0, 0, 0)},
+         {"R/o/a.txt", "R/o/c.txt"}},
+        {"a missing origin not passed over interrupts the run",
+         [](GatherRuns& t) {
+             t.Origem("o/a.txt");
+             t.Origem("o/c.txt");
+             t.Destino("d1");
+         },
+         {true, true, false},
+         {"operação interrompida"},
+         {"R/o/a.txt"}},
+    };
+    Pasta("d1");
+    for (const Caso& c : casos) {
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        w().ListBox3->addItem("de antes");
+        j.dialogos.clear();
+        c.prepara(*this);
+        for (bool s : c.respostas) j.dialogos.answerQuestion(s);
+        w().BtCopiar->click();
+        QStringList faltas;
+        for (QString f : c.listBox3) faltas << f.replace("R/", r + "/");
+        EXPECT_EQ(j.dialogos.messages(), c.mensagens) << c.porque;
+        EXPECT_EQ(Itens(w().ListBox3), faltas) << c.porque;
+        EXPECT_TRUE(ProgressoEscondido()) << c.porque;
+        EXPECT_EQ(j.dialogos.pendingAnswers(), 0) << c.porque;
+    }
+    EXPECT_EQ(Le(r), Arvore{});
+}
+
+TEST_F(GatherRuns, TheProgressLabelNamesEachLineWithItsNumber) {
+    Arquivo("o/c.txt", "C");
+    Pasta("d1");
+    Origem("o/x.txt", Qt::Unchecked);
+    Origem("o/y.txt", Qt::Unchecked);
+    Origem("o/c.txt");
+    Destino("d1");
+    j.dialogos.answerYes();
+    w().BtCopiar->click();
+    EXPECT_EQ(w().LbProgress->text(), "Copiando(3) c.txt");
+    EXPECT_EQ(w().ProgressBar1->value(), 3);
+    Arquivo("o/c.txt", "C2");
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    EXPECT_EQ(w().LbProgress->text(), "Movendo (3) c.txt");
+    EXPECT_EQ(Le(r), (Arvore{{"d1/c.txt", "C"}, {"o/c.txt", "C2"}})) << "a move never replaces";
+}
+
+TEST_F(GatherRuns, AMoveLeavesTheOriginUntilEveryDestinationHoldsIt) {
+    struct Caso {
+        const char* porque;
+        std::function<void(GatherRuns&)> prepara;
+        QStringList mensagens;
+        Arvore arvore;
+    } casos[] = {
+        {"two destinations",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Pasta("d2");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+             t.Destino("d2");
+         },
+         {kOk + Contas(2, 0, 0, 0)},
+         {{"d1/a.txt", "AAA"}, {"d2/a.txt", "AAA"}}},
+        {"the second destination holds another file",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Arquivo("d2/a.txt", "xyz");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+             t.Destino("d2");
+         },
+         {"erro movendo arquivo R/o/a.txt para R/d2/a.txt: 17 (File exists)\no arquivo fica na origem; cópias feitas: R/d1/a.txt"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}, {"d2/a.txt", "xyz"}}},
+        {"the origin's own folder",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Origem("o/a.txt");
+             t.Destino("o");
+         },
+         {"erro movendo arquivo R/o/a.txt para R/o/a.txt: o destino é a pasta do próprio arquivo"},
+         {{"o/a.txt", "AAA"}}},
+        {"a missing destination",
+         [](GatherRuns& t) {
+             t.Arquivo("o/a.txt", "AAA");
+             t.Pasta("d1");
+             t.Origem("o/a.txt");
+             t.Destino("d1");
+             t.Destino("falta");
+         },
+         {"diretorio [R/falta/] não existe",
+          "erro movendo arquivo R/o/a.txt para R/falta/a.txt: 2 (No such file or directory)\no arquivo fica na origem; "
+          "cópias feitas: R/d1/a.txt"},
+         {{"o/a.txt", "AAA"}, {"d1/a.txt", "AAA"}}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        r = j.dados.file("mover" + QString::number(n++));
+        QDir().mkpath(r);
+        w().CheckListBox1->clear();
+        w().CheckListBox2->clear();
+        j.dialogos.clear();
+        c.prepara(*this);
+        j.dialogos.answerYes().answerYes();
+        w().BtMover->click();
+        EXPECT_EQ(j.dialogos.questions().value(0), "Mover implica em remover o arquivo da sua origem. Quer realmente isso?");
+        QStringList esperadas;
+        for (QString m : c.mensagens) esperadas << m.replace("R/", r + "/");
+        EXPECT_EQ(j.dialogos.messages(), esperadas) << c.porque;
+        EXPECT_EQ(Le(r), c.arvore) << c.porque;
+        EXPECT_TRUE(ProgressoEscondido()) << c.porque;
+    }
+    EXPECT_EQ(Lixeira(), Arvore{});
+}
+
+TEST_F(GatherRuns, SeparationCopiesEachHandledOriginOnceIntoItsEmptyFolder) {
+    for (const char* nome : {"a.txt", "b.txt", "c.txt"}) Arquivo(QString("o/") + nome, nome);
+    Pasta("d1");
+    Pasta("sep");
+    for (const char* nome : {"a.txt", "b.txt", "c.txt"}) Origem(QString("o/") + nome);
+    Destino("d1");
+    w().Edit1->setText(P("d1"));
+    w().Edit2->setText(P("sep"));
+    w().CheckBox1->setChecked(true);
+    j.dialogos.answerYes();
+    w().BtCopiar->click();
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(3, 0, 0, 0)});
+    Arvore esperada;
+    for (const char* nome : {"a.txt", "b.txt", "c.txt"})
+        for (const char* pasta : {"o/", "d1/", "sep/"}) esperada.insert(QString(pasta) + nome, nome);
+    EXPECT_EQ(Le(r), esperada);
+
+    // "desativar este diretorio" leaves the separation folder out of a run.
+    j.dialogos.clear();
+    QDir(P("sep")).removeRecursively();
+    Pasta("sep");
+    w().CheckBox2->setChecked(true);
+    j.dialogos.answerYes();
+    w().BtCopiar->click();
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(0, 3, 0, 0)});
+    EXPECT_EQ(Le(P("sep")), Arvore{});
+
+    // A move copies each origin into the separation folder before the
+    // origin goes; the destination already holds identical copies.
+    j.dialogos.clear();
+    w().CheckBox2->setChecked(false);
+    j.dialogos.answerYes().answerYes();
+    w().BtMover->click();
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kOk + Contas(0, 3, 0, 0)});
+    esperada.clear();
+    for (const char* nome : {"a.txt", "b.txt", "c.txt"})
+        for (const char* pasta : {"d1/", "sep/"}) esperada.insert(QString(pasta) + nome, nome);
+    EXPECT_EQ(Le(r), esperada);
+}
+
+TEST_F(GatherRuns, ASeparationFolderThatHoldsAFileOrIsTheWorkingFolderIsRefused) {
+    Arquivo("o/a.txt", "AAA");
+    Pasta("d1");
+    Arquivo("cheia/x.txt", "x");
+    Link("ld1", "d1");
+    Origem("o/a.txt");
+    Destino("d1");
+    struct Caso {
+        QString edit2;
+        QString mensagem;
+    } casos[] = {
+        {P("cheia"), "diretorio de cópia (" + P("cheia") + ") tem que estar vazio"},
+        {P("d1"), "diretorio (de separação e de cópia ) não podem ser iguais"},
+        {P("ld1"), "diretorio (de separação e de cópia ) não podem ser iguais"},
+        {P("falta"), "diretorio para separação de arquivos [" + P("falta") + "] não existe"},
+    };
+    w().Edit1->setText(P("d1"));
+    w().CheckBox1->setChecked(true);
+    for (const Caso& c : casos) {
+        j.dialogos.clear();
+        w().Edit2->setText(c.edit2);
+        j.dialogos.answerYes();
+        w().BtCopiar->click();
+        EXPECT_EQ(j.dialogos.messages(), (QStringList{c.mensagem, kNao})) << c.edit2.toStdString();
+    }
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "AAA"}, {"cheia/x.txt", "x"}}));
+
+    // Ticking the option with the working folder, or a link to it, as the
+    // separation folder is refused at once.
+    for (const QString& edit2 : {P("d1"), P("ld1")}) {
+        j.dialogos.clear();
+        w().CheckBox1->setChecked(false);
+        w().Edit2->setText(edit2);
+        w().CheckBox1->click();
+        EXPECT_EQ(j.dialogos.messages(), QStringList{"mesmo diretorio não pode"});
+        EXPECT_FALSE(w().CheckBox1->isChecked());
+    }
+    j.dialogos.clear();
+    w().Edit2->setText(P("cheia"));
+    w().CheckBox1->click();
+    EXPECT_TRUE(w().CheckBox1->isChecked());
+    EXPECT_TRUE(j.dialogos.messages().isEmpty());
+}
+
+TEST_F(GatherRuns, TakeBackCopiesToFreeOriginPathsAndGoesOnPastAnOccupiedOne) {
+    Arquivo("o/a.txt", "orig");
+    Arquivo("w/a.txt", "work-a");
+    Arquivo("w/b.txt", "work-b");
+    Arquivo("o/x.txt", "X");
+    Origem("o/a.txt");
+    Origem("o/b.txt");
+    Origem("o/c.txt");  // not in the working folder: passed over in silence
+    w().Edit1->setText(P("w"));
+    j.dialogos.answerYes().answerYes().answerYes();
+    w().BtVoltar->click();
+    EXPECT_EQ(j.dialogos.questions(), (QStringList{"volta arquivos copiados?", "volta " + P("w/a.txt") + "\npara " + P("o/a.txt") + "?",
+                                                    "volta " + P("w/b.txt") + "\npara " + P("o/b.txt") + "?"}));
+    EXPECT_EQ(j.dialogos.messages(),
+              (QStringList{"erro VOLTANDO arquivo " + P("o/a.txt") + " para " + P("w/a.txt") + ": 17 (File exists)",
+                           "operação parcialmente bem sucedida1 arquivos retornados para a origem"}));
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "orig"}, {"o/b.txt", "work-b"}, {"o/x.txt", "X"}, {"w/a.txt", "work-a"}, {"w/b.txt", "work-b"}}));
+
+    // The working folder being the origin's own: nothing to take back.
+    j.dialogos.clear();
+    w().CheckListBox1->clear();
+    Origem("o/x.txt");
+    w().Edit1->setText(P("o"));
+    j.dialogos.answerYes();
+    w().BtVoltar->click();
+    EXPECT_EQ(j.dialogos.messages(), QStringList{"operação bem sucedida: 0 arquivos retornados para a origem\nignorado " +
+                                                 P("o/x.txt") + ": é o próprio arquivo de origem"});
+    EXPECT_EQ(Le(P("o")), (Arvore{{"a.txt", "orig"}, {"b.txt", "work-b"}, {"x.txt", "X"}}));
+}
+
+TEST_F(GatherRuns, TakeBackReportsByWhatItTook) {
+    Arquivo("w/a.txt", "A");
+    Arquivo("o/a.txt", "old");
+    struct Caso {
+        const char* porque;
+        QList<Qt::CheckState> origens;  // the lines o/a.txt, o/b.txt
+        QString mensagem;
+    } casos[] = {
+        {"no origin", {}, "operação MAL SUCEDIDA"},
+        {"none ticked", {Qt::Unchecked, Qt::PartiallyChecked}, "operação bem sucedida: 0 arquivos retornados para a origem"},
+        {"the only one refused", {Qt::Checked}, "operação MAL SUCEDIDA"},
+    };
+    w().Edit1->setText(P("w"));
+    for (const Caso& c : casos) {
+        j.dialogos.clear();
+        w().CheckListBox1->clear();
+        for (int i = 0; i < c.origens.size(); ++i) Origem(i == 0 ? "o/a.txt" : "o/b.txt", c.origens[i]);
+        j.dialogos.answerYes();
+        if (c.origens.value(0) == Qt::Checked) j.dialogos.answerYes();
+        w().BtVoltar->click();
+        ASSERT_FALSE(j.dialogos.messages().isEmpty()) << c.porque;
+        EXPECT_EQ(j.dialogos.messages().last(), c.mensagem) << c.porque;
+    }
+    EXPECT_EQ(Le(r), (Arvore{{"w/a.txt", "A"}, {"o/a.txt", "old"}}));
+}
+
+TEST_F(GatherRuns, DeleteRemovesOnlyAnIdenticalCopyThatIsNotTheOrigin) {
+    Arquivo("o/a.txt", "same");
+    Arquivo("o/b.txt", "mine");
+    Arquivo("w/a.txt", "same");
+    Arquivo("w/b.txt", "user's own");
+    Arquivo("w/c.txt", "origin here");
+    Origem("o/a.txt");
+    Origem("o/b.txt");
+    Origem("w/c.txt");
+    w().Edit1->setText(P("w"));
+    j.dialogos.answerYes().answerYes();
+    w().BtExcluirDestino->click();
+    EXPECT_EQ(j.dialogos.questions(), (QStringList{"Pode excluir os arquivos citados acima no destino mencionado ao lado?",
+                                                    "exclui " + P("w/a.txt") + "?"}));
+    EXPECT_EQ(j.dialogos.messages(), QStringList{"ok. operação bem sucedida: 1 arquivos excluidos.\nmantido " + P("w/b.txt") +
+                                                 ": não é igual a " + P("o/b.txt") + "\nmantido " + P("w/c.txt") +
+                                                 ": é o próprio arquivo de origem"});
+    EXPECT_EQ(Le(r), (Arvore{{"o/a.txt", "same"}, {"o/b.txt", "mine"}, {"w/b.txt", "user's own"}, {"w/c.txt", "origin here"}}));
+    EXPECT_EQ(w().LbProgress->text(), "excluindo (3) c.txt");
+    EXPECT_TRUE(ProgressoEscondido());
+
+    j.dialogos.clear();
+    j.dialogos.answerNo();
+    w().BtExcluirDestino->click();
+    EXPECT_EQ(j.dialogos.messages(), QStringList{kNao});
+}
+
+TEST_F(GatherRuns, TheArrowsMoveTheSelectedOriginWithItsMarkAndStopAtTheEnds) {
+    Origem("a", Qt::Checked);
+    Origem("b", Qt::Unchecked);
+    Origem("c", Qt::PartiallyChecked);
+    const auto nomes = [this] {
+        QString s;
+        for (const QString& t : Itens(w().CheckListBox1)) s += t.right(1);
+        return s;
+    };
+    struct Passo {
+        int linha;
+        bool sobe;
+        QString ordem, marcas;
+        int linhaDepois;
+    } passos[] = {
+        {0, true, "abc", "v-?", 0},   // up on the first line
+        {2, false, "abc", "v-?", 2},  // down on the last
+        {0, false, "bac", "-v?", 1},
+        {1, false, "bca", "-?v", 2},
+        {2, true, "bac", "-v?", 1},
+    };
+    for (const Passo& p : passos) {
+        w().CheckListBox1->setCurrentRow(p.linha);
+        (p.sobe ? w().BitBtn1 : w().BitBtn2)->click();
+        EXPECT_EQ(nomes(), p.ordem) << p.linha << p.sobe;
+        EXPECT_EQ(Marcas(w().CheckListBox1), p.marcas) << p.linha << p.sobe;
+        EXPECT_EQ(w().CheckListBox1->currentRow(), p.linhaDepois) << p.linha << p.sobe;
+    }
+    w().CheckListBox1->clearSelection();
+    w().CheckListBox1->setCurrentRow(-1);
+    w().BitBtn1->click();
+    w().BitBtn2->click();
+    EXPECT_EQ(nomes(), "bac");
+}
+
+}  // namespace
