@@ -131,31 +131,48 @@ QString FormatarPlaca(const QString& valor) {
 QString MascaraIE(const QString& valor, const QString& UF) {
     const QString uf = MaiusculasAscii(UF);
     const qsizetype L = valor.size();
+    // One row a state: the mask, and for the states whose mask depends on
+    // the value, the test that picks it and the mask otherwise.
     struct Mascara {
         const char* uf;
         const char* mascara;
+        bool (*usa)(const QString& valor, qsizetype L);
+        const char* senao;
     };
-    // States with one mask whatever the length.
-    static const Mascara fixas[] = {
-        {"AC", "**.***.***/***-**"}, {"AL", "*********"},      {"AP", "*********"},
-        {"AM", "**.***.***-*"},      {"BA", "*******-**"},     {"CE", "********-*"},
-        {"DF", "***********-**"},    {"ES", "*********"},      {"GO", "**.***.***-*"},
-        {"MA", "*********"},         {"MT", "**********-*"},   {"MS", "**.***.***-*"},
-        {"MG", "***.***.***/****"},  {"PA", "**-******-*"},    {"PB", "********-*"},
-        {"PR", "***.*****-**"},      {"PI", "*********"},      {"RJ", "**.***.**-*"},
-        {"RS", "***/*******"},       {"RR", "********-*"},     {"SC", "***.***.***"},
-        {"SE", "**.***.***-*"},
+    static const Mascara tabela[] = {
+        {"AC", "**.***.***/***-**", nullptr, nullptr},
+        {"AL", "*********", nullptr, nullptr},
+        {"AP", "*********", nullptr, nullptr},
+        {"AM", "**.***.***-*", nullptr, nullptr},
+        {"BA", "*******-**", nullptr, nullptr},
+        {"CE", "********-*", nullptr, nullptr},
+        {"DF", "***********-**", nullptr, nullptr},
+        {"ES", "*********", nullptr, nullptr},
+        {"GO", "**.***.***-*", nullptr, nullptr},
+        {"MA", "*********", nullptr, nullptr},
+        {"MT", "**********-*", nullptr, nullptr},
+        {"MS", "**.***.***-*", nullptr, nullptr},
+        {"MG", "***.***.***/****", nullptr, nullptr},
+        {"PA", "**-******-*", nullptr, nullptr},
+        {"PB", "********-*", nullptr, nullptr},
+        {"PR", "***.*****-**", nullptr, nullptr},
+        {"PE", "*******-**", [](const QString&, qsizetype n) { return n <= 9; }, "**.*.***.*******-*"},
+        {"PI", "*********", nullptr, nullptr},
+        {"RJ", "**.***.**-*", nullptr, nullptr},
+        {"RN", "**.***.***-*", [](const QString&, qsizetype n) { return n <= 9; }, "**.*.***.***-*"},
+        {"RS", "***/*******", nullptr, nullptr},
+        {"RO", "***.*****-*", [](const QString&, qsizetype n) { return n <= 13; }, "*************-*"},
+        {"RR", "********-*", nullptr, nullptr},
+        {"SC", "***.***.***", nullptr, nullptr},
+        // The rural producer's registration begins with a capital "P".
+        {"SP", "*-********.*/***", [](const QString& v, qsizetype n) { return n >= 2 && v[0] == QLatin1Char('P'); },
+         "***.***.***.***"},
+        {"SE", "**.***.***-*", nullptr, nullptr},
+        {"TO", "**.**.******-*", [](const QString&, qsizetype n) { return n == 11; }, "**.***.***-*"},
     };
-    for (const Mascara& m : fixas)
-        if (uf == QLatin1String(m.uf)) return QString::fromLatin1(m.mascara);
-    // States whose mask depends on the value.
-    if (uf == QLatin1String("PE"))
-        return QString::fromLatin1(L <= 9 ? "*******-**" : "**.*.***.*******-*");
-    if (uf == QLatin1String("RN")) return QString::fromLatin1(L <= 9 ? "**.***.***-*" : "**.*.***.***-*");
-    if (uf == QLatin1String("RO")) return QString::fromLatin1(L <= 13 ? "***.*****-*" : "*************-*");
-    if (uf == QLatin1String("SP"))
-        return QString::fromLatin1(L >= 2 && valor[0] == QLatin1Char('P') ? "*-********.*/***" : "***.***.***.***");
-    if (uf == QLatin1String("TO")) return QString::fromLatin1(L == 11 ? "**.**.******-*" : "**.***.***-*");
+    for (const Mascara& m : tabela)
+        if (uf == QLatin1String(m.uf))
+            return QString::fromLatin1(!m.usa || m.usa(valor, L) ? m.mascara : m.senao);
     return QString(L, QLatin1Char('*'));
 }
 
