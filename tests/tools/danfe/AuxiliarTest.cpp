@@ -84,6 +84,22 @@ TEST(AuxiliarChave, FieldsOfACorpusKey) {
     const QString cpf = u8("35190700011144477735559200001169151378998520");
     EXPECT_EQ(ExtrairSerieChaveAcesso(cpf), 920);
     EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(cpf), u8("11144477735"));
+    // The issuer by model and series: individuals' series give the CPF of
+    // positions 10-20, every other series the CNPJ of positions 7-20.
+    const struct {
+        const char* modelo;
+        const char* serie;
+        const char* emissor;
+    } emissores[] = {
+        {"65", "910", "11144477735"}, {"65", "969", "11144477735"},   {"65", "909", "00011144477735"},
+        {"55", "970", "00011144477735"}, {"58", "920", "11144477735"}, {"58", "919", "00011144477735"},
+        {"58", "970", "00011144477735"}, {"57", "950", "00011144477735"},
+    };
+    for (const auto& e : emissores) {
+        const QString k = u8("351907") + u8("00011144477735") + u8(e.modelo) + u8(e.serie) + u8("000000001") + u8("1") +
+                          u8("12345678") + u8("0");
+        EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(k), u8(e.emissor)) << e.modelo << "/" << e.serie;
+    }
     // Model 59: series of nine digits, code of six, no emission type.
     const QString sat = u8("35190755773964000164591234567891234567890125");
     EXPECT_EQ(ExtrairSerieChaveAcesso(sat), 123456789);
@@ -123,6 +139,9 @@ TEST(AuxiliarChave, CheckDigitAndValidation) {
         // month 13 (sum 946, digit 0), the issuer's CNPJ ending 5 instead
         // of 4 (sum 975, digit 4).
         {"state 99", u8("99190755773964000164550020001169151378998520"), false},
+        // An individual issuer (series 920): CPF 11144477735 checked; sum 692,
+        // remainder 10, digit 1.
+        {"issuer CPF", u8("35190700011144477735559200000000011123456781"), true},
         {"month 13", u8("35191355773964000164550020001169151378998520"), false},
         {"issuer CNPJ with a wrong digit", u8("35190755773964000165550020001169151378998524"), false},
     };
