@@ -1,5 +1,6 @@
 #include "tools/danfe/nfe/lmqAuxiliar.h"
 
+#include "app/Rotinasgerais.h"
 #include "text/Cp1252.h"
 #include "tools/danfe/nfe/lmqConversao.h"
 
@@ -36,13 +37,7 @@ bool Em(const char* lista, const QString& item) {
     return QString::fromLatin1(lista).contains(QLatin1Char('.') + item + QLatin1Char('.'));
 }
 
-QString Digitos(const QString& s) {
-    QString r;
-    r.reserve(s.size());
-    for (QChar c : s)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r += c;
-    return r;
-}
+QString Digitos(const QString& s) { return Rotinasgerais::SoDigitos(s); }
 
 // Blanks and control characters off both ends.
 QString Aparar(const QString& s) {

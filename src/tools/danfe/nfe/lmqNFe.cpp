@@ -1,5 +1,6 @@
 #include "tools/danfe/nfe/lmqNFe.h"
 
+#include "app/Rotinasgerais.h"
 #include "text/Cp1252.h"
 #include "tools/danfe/nfe/lmqAuxiliar.h"
 
@@ -13,12 +14,7 @@ namespace lumarquete {
 
 namespace {
 
-QString Digitos(const QString& s) {
-    QString r;
-    for (QChar c : s)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r += c;
-    return r;
-}
+QString Digitos(const QString& s) { return Rotinasgerais::SoDigitos(s); }
 
 qint64 Potencia10(int n) {
     qint64 p = 1;

@@ -1,15 +1,12 @@
 #include "tools/danfe/nfe/lmqValidador.h"
 
+#include "app/Rotinasgerais.h"
+
 namespace lumarquete {
 
 namespace {
 
-QString Digitos(const QString& s) {
-    QString r;
-    for (QChar c : s)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r += c;
-    return r;
-}
+QString Digitos(const QString& s) { return Rotinasgerais::SoDigitos(s); }
 
 bool LetraAscii(QChar c) {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
