@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
 
+#include <ctime>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,24 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 // The key of the first corpus note: its check digit 2 comes from the
 // weighted sum 966 of its first 43 digits (966 mod 11 = 9, 11 - 9 = 2).
 const char* const kChave = "35190755773964000164550020001169151378998522";
+
+// The machine's time zone for the life of the object, then the earlier one.
+class ZonaDoSistema {
+public:
+    explicit ZonaDoSistema(const char* tz) : tinha_(qEnvironmentVariableIsSet("TZ")), antes_(qgetenv("TZ")) {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~ZonaDoSistema() {
+        if (tinha_) qputenv("TZ", antes_);
+        else qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool tinha_;
+    QByteArray antes_;
+};
 
 // The process-wide time-zone setting is put back after each test.
 class TimeZoneTest : public ::testing::Test {
@@ -329,11 +349,16 @@ TEST_F(TimeZoneTest, SystemAndManualModes) {
     TTimeZoneConf& conf = TimeZoneConf();
     EXPECT_EQ(&conf, &TimeZoneConf());
     conf.setModoDeteccao(TTimeZoneModoDeteccao::tzSistema);
-    // The test runner's zone (TZ may be set by whoever runs the tests).
-    const int s = QDateTime::currentDateTime().offsetFromUtc();
-    const QString esperado = QString::asprintf("%c%02d:%02d", s < 0 ? '-' : '+', std::abs(s) / 3600, std::abs(s) % 3600 / 60);
+    // The machine's zone, set here through TZ (POSIX: "UTC+3" is three hours
+    // behind UTC).
+    ZonaDoSistema zona("UTC+3");
+    const QString esperado = u8("-03:00");
     EXPECT_EQ(GetUTCSistema(), esperado);
     EXPECT_EQ(GetUTC(u8("AC"), QDateTime::currentDateTime()), esperado);
+    {
+        ZonaDoSistema india("<+0530>-5:30");
+        EXPECT_EQ(GetUTCSistema(), u8("+05:30"));
+    }
 
     // Outside the manual mode a value is not kept.
     conf.setTimeZoneStr(u8("-05:00"));
