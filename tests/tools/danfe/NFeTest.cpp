@@ -4,7 +4,7 @@
 // what the corpus notes carry; the hashes of inputs the corpus does not show
 // were taken from an independent SHA-1 tool.
 #include "tools/danfe/nfe/lmqAuxiliar.h"
-#include "tools/danfe/nfe/lmqNFe.h"
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/danfe/nfe/lmqNFe.h"
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
 
 #include "app/Rotinasgerais.h"
 #include "text/Cp1252.h"
