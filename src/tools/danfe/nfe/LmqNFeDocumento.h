@@ -1,0 +1,109 @@
+#pragma once
+
+// The NF-e document component: what the renderers ask of it besides the
+// notes themselves. The NFC-e consultation address and QR-code content come
+// from the services table (base addresses by model, state, environment,
+// service and QR-code version), a resource file read when the component is
+// made; the contingency key and the grouped access key are computed here.
+//
+// This program never holds the taxpayer's consumer token (CSC): a QR code the
+// note carries is printed as it stands, and one built here (with a
+// substitute token) is listed among the warnings as one the authority
+// cannot verify. An address missing from the table gives the empty text and
+// a warning, so that the receipt still prints without that line.
+
+#include "fb/Value.h"
+#include "tools/danfe/nfe/lmqConversao.h"
+#include "tools/danfe/nfe/lmqConversaoNFe.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace lumarquete {
+
+// One entry of the services table; `versao` < 0 is an entry without version.
+struct TServicoDFe {
+    QString modelo, uf;
+    TpcnTipoAmbiente ambiente = TpcnTipoAmbiente::taHomologacao;
+    QString servico;
+    double versao = -1;
+    QString endereco;
+};
+
+// The base addresses of the state web services. A line of the file is
+// "model;state;environment code;service;version;address", the version may be
+// empty; blank lines and lines starting with "#" are skipped.
+class TTabelaServicosDFe {
+public:
+    // Replaces the entries with the file's; false (and no entry) when the
+    // file cannot be read.
+    bool Carregar(const QString& arquivo);
+    void Adicionar(const TServicoDFe& s) { servicos_.push_back(s); }
+    // The entry for that version, else for the highest listed version below
+    // it, else the one without version; `achou` false when none.
+    QString Endereco(bool& achou, const QString& modelo, const QString& uf, TpcnTipoAmbiente ambiente,
+                     const QString& servico, double versao) const;
+    // The file shipped beside the program.
+    static QString ArquivoPadrao();
+
+private:
+    std::vector<TServicoDFe> servicos_;
+};
+
+// The parts of a note that the contingency key reads. The NF-e object model
+// fills it; money values keep their four decimals.
+struct TDadosContingencia {
+    QString ufDest;            // Dest.EnderDest.UF
+    int cMunDest = 0;          // Dest.EnderDest.cMun
+    int cMunEmit = 0;          // Emit.EnderEmit.cMun
+    TpcnTipoNFe tpNF = TpcnTipoNFe::tnSaida;
+    TpcnTipoEmissao tpEmis = TpcnTipoEmissao::teNormal;
+    QString CNPJCPFDest;       // Dest.CNPJCPF
+    fb::Decimal vNF, vICMS, vST;
+    QDate dEmi;
+};
+
+class TLmqNFe {
+public:
+    struct TConfiguracoes {
+        TpcnVersaoQrCode VersaoQRCode = TpcnVersaoQrCode::veqr200;
+        QString CSC;
+        QString IdCSC;
+    };
+
+    // Reads the services table shipped beside the program.
+    TLmqNFe();
+
+    TConfiguracoes& Configuracoes() { return conf_; }
+    const TConfiguracoes& Configuracoes() const { return conf_; }
+    TTabelaServicosDFe& Servicos() { return servicos_; }
+
+    // What the last prints could not do as the authority would: addresses
+    // missing from the table and QR codes built without the taxpayer's token.
+    const QStringList& Avisos() const { return avisos_; }
+    void LimparAvisos() { avisos_.clear(); }
+
+    static TpcnVersaoQrCode AjustarVersaoQRCode(TpcnVersaoQrCode AVersaoQRCode, TpcnVersaoDF AVersaoXML);
+    QString GetURLConsultaNFCe(int CUF, TpcnTipoAmbiente TipoAmbiente, double Versao);
+    QString GetURLQRCode(int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& AChaveNFe, const QString& Destinatario,
+                         const QDateTime& DataHoraEmissao, const fb::Decimal& ValorTotalNF,
+                         const fb::Decimal& ValorTotalICMS, const QString& DigestValue, double Versao);
+    // 35 digits and a check digit (one short with a one-digit municipality).
+    static QString GerarChaveContingencia(const TDadosContingencia& FNFe);
+    // The digits of the text in groups of four separated by single blanks.
+    static QString FormatarChaveAcesso(const QString& AValue);
+
+private:
+    QString EnderecoServico(int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& servico,
+                            TpcnVersaoQrCode versaoQR);
+
+    TConfiguracoes conf_;
+    TTabelaServicosDFe servicos_;
+    QStringList avisos_;
+};
+
+}  // namespace lumarquete
