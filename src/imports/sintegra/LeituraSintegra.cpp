@@ -1,0 +1,328 @@
+#include "imports/sintegra/LeituraSintegra.h"
+
+#include "imports/sintegra/TSintegraReg10e11.h"
+#include "imports/sintegra/TSintegraReg50.h"
+#include "imports/sintegra/TSintegraRegOutros.h"
+
+#include <QHash>
+
+#include <exception>
+#include <optional>
+
+SinkSintegra::~SinkSintegra() = default;
+
+const char* const ComandoNaoPrevisto = "INSERT INTO TIPONAOPREV (CODIGO, CODTIPO10, CODTIPO, TEXTOREG) VALUES (?, ?, ?, ?)";
+
+QString ResultadoSintegra::TextoSituacao() const {
+    switch (situacao) {
+        case SituacaoSintegra::Importado: return QStringLiteral("IMPORTADO");
+        case SituacaoSintegra::Recusado: return QStringLiteral("RECUSADO");
+        case SituacaoSintegra::Erro: break;
+    }
+    return QStringLiteral("ERRO");
+}
+
+QStringList LinhasDoTextoSintegra(const QByteArray& conteudo) {
+    QStringList l;
+    const QString texto = QString::fromLatin1(conteudo);
+    int inicio = 0;
+    const int n = texto.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = texto.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        l << texto.mid(inicio, i - inicio);
+        if (c == u'\r' && i + 1 < n && texto.at(i + 1) == u'\n') ++i;
+        inicio = i + 1;
+    }
+    if (inicio < n) l << texto.mid(inicio);
+    return l;
+}
+
+namespace {
+
+constexpr int TamanhoRegistro = 126;
+
+CabecalhoSintegra CabecalhoDe(const QStringList& colunas, const std::vector<fb::Value>& valores) {
+    const auto valor = [&](const char* nome) {
+        for (int i = 0; i < colunas.size() && size_t(i) < valores.size(); ++i)
+            if (colunas.at(i).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return valores[size_t(i)];
+        return fb::Value();
+    };
+    return CabecalhoSintegra{valor("CNPJ"), valor("DATAINICIAL"), valor("DATAFINAL")};
+}
+
+QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+// A value raised by a layout: the line cannot be stored as its record.
+struct Recusa {
+    QString motivo;
+};
+
+class Leitor {
+public:
+    Leitor(const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r) : p_(p), sink_(sink), r_(r) {}
+
+    void Le(const QStringList& linhas);
+
+private:
+    bool LeRegistro10(const QString& linha);
+    void Despacha(const QString& linha, int numero);
+    void Bruta(const QString& linha, int numero, const QString& motivo);
+    // Splits the line with the layout and stores its row; a line the layout
+    // refuses is kept raw with the reason. Returns the new key, 0 when raw.
+    template <typename R, typename V>
+    qint64 Armazena(R& reg, const QString& tabela, const QString& linha, int numero, V valores);
+
+    const ParametrosSintegra& p_;
+    SinkSintegra& sink_;
+    ResultadoSintegra& r_;
+    int codEstrutura_ = 0;
+    TSintegraReg11 r11_;
+    TSintegraReg50_3 r50_;
+    TSintegraReg51 r51_;
+    TSintegraReg53 r53_;
+    TSintegraReg54 r54_;
+    TSintegraReg60M r60m_;
+    TSintegraReg60A r60a_;
+    TSintegraReg60R r60r_;
+    TSintegraReg74 r74_;
+    TSintegraReg75 r75_;
+    TSintegraReg90 r90_;
+    QHash<QString, QString> comandos_;
+    // The notes of this file by CNPJ, series and number, each with its CFOP
+    // and key, in file order; the 60M rows by date and ECF serial.
+    struct Nota {
+        QString cfop;
+        qint64 codigo;
+    };
+    QHash<QString, std::vector<Nota>> notas_;
+    QHash<QString, qint64> reducoes_;
+};
+
+template <typename R, typename V>
+qint64 Leitor::Armazena(R& reg, const QString& tabela, const QString& linha, int numero, V valores) {
+    if (linha.size() != TamanhoRegistro) {
+        Bruta(linha, numero, QStringLiteral("tamanho %1, não %2").arg(linha.size()).arg(TamanhoRegistro));
+        return 0;
+    }
+    std::vector<fb::Value> v;
+    QString comando;
+    qint64 chave = 0;
+    try {
+        reg.Limpa();
+        reg.desmontaTexto(linha);
+        auto it = comandos_.find(tabela);
+        if (it == comandos_.end()) it = comandos_.insert(tabela, reg.ComandoParaTabela());
+        comando = *it;
+        if (comando.isEmpty()) throw Recusa{QStringLiteral("registro sem comando de gravação")};
+        chave = sink_.Chave(tabela);
+        reg.codigo = QString::number(chave);
+        v = valores(reg);
+    } catch (const Recusa& e) {
+        Bruta(linha, numero, e.motivo);
+        return 0;
+    } catch (const std::exception& e) {
+        Bruta(linha, numero, Mensagem(e).simplified());
+        return 0;
+    }
+    sink_.Grava(tabela, comando, v);
+    ++r_.linhasPorTabela[tabela];
+    return chave;
+}
+
+void Leitor::Bruta(const QString& linha, int numero, const QString& motivo) {
+    const QString tipo = linha.left(2);
+    const qint64 chave = sink_.Chave(QStringLiteral("TIPONAOPREV"));
+    sink_.Grava(QStringLiteral("TIPONAOPREV"), QString::fromLatin1(ComandoNaoPrevisto),
+                {fb::Value(int64_t(chave)), fb::Value(int64_t(r_.codTipo10)), fb::Value(tipo),
+                 fb::Value(linha.left(2000))});
+    ++r_.linhasBrutas;
+    r_.brutas << QStringLiteral("linha %1 (tipo %2): %3").arg(numero).arg(tipo, motivo);
+}
+
+bool Leitor::LeRegistro10(const QString& original) {
+    if (!original.startsWith(QLatin1String("10"))) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10");
+        return false;
+    }
+    QString linha = original;
+    if (linha.size() > TamanhoRegistro) {
+        r_.avisos << QStringLiteral("registro 10 de %1 caracteres: lidos os primeiros %2")
+                         .arg(linha.size())
+                         .arg(TamanhoRegistro);
+        linha = linha.left(TamanhoRegistro);
+    }
+    TSintegraReg10 r10;
+    std::vector<fb::Value> valores;
+    try {
+        r10.Limpa();
+        r10.desmontaTexto(linha);
+        if (!r10.ConfereCnpj(p_.cnpj)) {
+            r_.situacao = SituacaoSintegra::Recusado;
+            r_.motivo = QStringLiteral("arquivo não corresponde a este CNPJ (") + p_.cnpj + QStringLiteral(") != (") +
+                        linha.mid(2, 14) + QStringLiteral(")");
+            return false;
+        }
+        bool ok = false;
+        const int ano = p_.exercicio.trimmed().toInt(&ok);
+        if (!ok || !r10.ConfereAno(ano)) {
+            r_.situacao = SituacaoSintegra::Recusado;
+            r_.motivo = QStringLiteral("arquivo não corresponde a este exercício");
+            return false;
+        }
+        codEstrutura_ = r10.Campo(9).valor.trimmed().toInt();
+        valores = r10.ValoresParaTabela(1);
+    } catch (const std::exception& e) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("registro 10 ilegível: ") + Mensagem(e).simplified();
+        return false;
+    }
+    const CabecalhoSintegra c = CabecalhoDe(r10.ColunasParaTabela(), valores);
+    if (!sink_.Inicia(c)) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
+        return false;
+    }
+    r_.codTipo10 = sink_.Chave(QStringLiteral("TIPO10"));
+    valores = r10.ValoresParaTabela(int(r_.codTipo10));
+    sink_.Grava(QStringLiteral("TIPO10"), r10.ComandoParaTabela(), valores);
+    ++r_.linhasPorTabela[QStringLiteral("TIPO10")];
+    return true;
+}
+
+void Leitor::Despacha(const QString& linha, int numero) {
+    const QString tipo = linha.left(2);
+    bool ok = tipo.size() == 2 && tipo.at(0).isDigit() && tipo.at(1).isDigit();
+    if (!ok) {
+        Bruta(linha, numero, QStringLiteral("tipo de registro não numérico"));
+        return;
+    }
+    const int n = tipo.toInt();
+    const int cod10 = int(r_.codTipo10);
+    const QChar subtipo = linha.size() > 2 ? linha.at(2).toUpper() : QChar(u' ');
+    switch (n) {
+        case 50: {
+            if (codEstrutura_ != 3) {
+                Bruta(linha, numero,
+                      QStringLiteral("registro 50 sob o código de estrutura %1 não é gravado").arg(codEstrutura_));
+                return;
+            }
+            const qint64 chave =
+                Armazena(r50_, QStringLiteral("TIPO50"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+            if (chave) notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
+            return;
+        }
+        case 51:
+            Armazena(r51_, QStringLiteral("TIPO51"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+            return;
+        case 53:
+            Armazena(r53_, QStringLiteral("TIPO53"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+            return;
+        case 54: {
+            QString nota;
+            const auto it = notas_.constFind(linha.mid(2, 14) + u'|' + linha.mid(18, 3) + u'|' + linha.mid(21, 6));
+            if (it != notas_.constEnd() && !it->empty()) {
+                nota = QString::number(it->front().codigo);
+                const QString cfop = linha.mid(27, 4);
+                for (const Nota& x : *it)
+                    if (x.cfop == cfop) {
+                        nota = QString::number(x.codigo);
+                        break;
+                    }
+            }
+            Armazena(r54_, QStringLiteral("TIPO54"), linha, numero,
+                     [&](auto& r) { return r.ValoresParaTabela(cod10, nota); });
+            return;
+        }
+        case 60:
+            if (subtipo == u'M') {
+                const qint64 chave = Armazena(r60m_, QStringLiteral("TIPO60M"), linha, numero,
+                                              [&](auto& r) { return r.ValoresParaTabela(cod10); });
+                if (chave) reducoes_.insert(linha.mid(3, 8) + u'|' + linha.mid(11, 20), chave);
+            } else if (subtipo == u'A') {
+                const auto it = reducoes_.constFind(linha.mid(3, 8) + u'|' + linha.mid(11, 20));
+                const QString z = it == reducoes_.constEnd() ? QString() : QString::number(*it);
+                Armazena(r60a_, QStringLiteral("TIPO60A"), linha, numero,
+                         [&](auto& r) { return r.ValoresParaTabela(cod10, z); });
+            } else if (subtipo == u'R') {
+                Armazena(r60r_, QStringLiteral("TIPO60R"), linha, numero,
+                         [&](auto& r) { return r.ValoresParaTabela(cod10); });
+            } else {
+                Bruta(linha, numero, QStringLiteral("registro 60 de subtipo %1 não é gravado").arg(subtipo));
+            }
+            return;
+        case 74:
+            Armazena(r74_, QStringLiteral("TIPO74"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+            return;
+        case 75:
+            Armazena(r75_, QStringLiteral("TIPO75"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+            return;
+        case 90:
+            Armazena(r90_, QStringLiteral("TIPO90"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+            return;
+        default:
+            Bruta(linha, numero, QStringLiteral("registro tipo %1 não é gravado em tabela própria").arg(tipo));
+            return;
+    }
+}
+
+void Leitor::Le(const QStringList& linhas) {
+    r_ = ResultadoSintegra();
+    r_.linhas = int(linhas.size());
+    if (linhas.isEmpty()) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("não é arquivo SINTEGRA: arquivo vazio");
+        return;
+    }
+    if (p_.aoLerLinha) p_.aoLerLinha(1);
+    if (!LeRegistro10(linhas.at(0))) return;
+    if (p_.progresso) p_.progresso(1, r_.linhas);
+    for (int i = 1; i < linhas.size(); ++i) {
+        if (p_.interrompe && p_.interrompe->load()) {
+            r_.interrompida = true;
+            r_.situacao = SituacaoSintegra::Erro;
+            r_.motivo = QStringLiteral("cancelada pelo usuário");
+            return;
+        }
+        const int numero = i + 1;
+        if (p_.aoLerLinha) p_.aoLerLinha(numero);
+        const QString& linha = linhas.at(i);
+        r_.linhaFalha = numero;
+        if (linha.trimmed().isEmpty()) {
+            ++r_.linhasEmBranco;
+        } else if (i == 1) {
+            if (linha.startsWith(QLatin1String("11"))) {
+                Armazena(r11_, QStringLiteral("TIPO11"), linha, numero, [&](auto& r) {
+                    return r.ValoresParaTabela(QString::number(r_.codTipo10));
+                });
+            } else {
+                r_.avisos << QStringLiteral("o arquivo não tem registro 11 na segunda linha");
+                Despacha(linha, numero);
+            }
+        } else {
+            Despacha(linha, numero);
+        }
+        if (p_.progresso) p_.progresso(numero, r_.linhas);
+    }
+    r_.linhaFalha = 0;
+    r_.situacao = SituacaoSintegra::Importado;
+}
+
+}  // namespace
+
+bool LeCabecalhoSintegra(const QString& linha, CabecalhoSintegra& c) {
+    try {
+        TSintegraReg10 r10;
+        r10.Limpa();
+        r10.desmontaTexto(linha.left(TamanhoRegistro));
+        c = CabecalhoDe(r10.ColunasParaTabela(), r10.ValoresParaTabela(1));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void LeLinhasSintegra(const QStringList& linhas, const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r) {
+    Leitor(p, sink, r).Le(linhas);
+}
