@@ -3,6 +3,7 @@
 #include "imports/sintegra/TSintegraReg10e11.h"
 #include "imports/sintegra/TSintegraReg50.h"
 #include "imports/sintegra/TSintegraRegOutros.h"
+#include "text/Cp1252.h"
 
 #include <QHash>
 
@@ -24,7 +25,7 @@ QString ResultadoSintegra::TextoSituacao() const {
 
 QStringList LinhasDoTextoSintegra(const QByteArray& conteudo) {
     QStringList l;
-    const QString texto = QString::fromLatin1(conteudo);
+    const QString texto = text::Cp1252::decode(conteudo.constData(), conteudo.size());
     int inicio = 0;
     const int n = texto.size();
     for (int i = 0; i < n; ++i) {

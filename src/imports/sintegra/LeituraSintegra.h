@@ -77,7 +77,7 @@ struct ParametrosSintegra {
 // The raw-line statement of TIPONAOPREV.
 extern const char* const ComandoNaoPrevisto;
 
-// Splits a file's text into lines (CR LF, LF or CR), without a last empty
+// Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR), without a last empty
 // line after the final line end.
 QStringList LinhasDoTextoSintegra(const QByteArray& conteudo);
 
