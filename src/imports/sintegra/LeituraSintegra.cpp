@@ -66,8 +66,31 @@ public:
     void Le(const QStringList& linhas);
 
 private:
-    bool LeRegistro10(const QString& linha);
+    // Record 10: false when the file is refused.
+    bool ImportaTxtReg10(const QString& linha);
+    void ImportaTxtReg11(const QString& linha, int numero);
     void Despacha(const QString& linha, int numero);
+    qint64 ImportaTxtReg50(const QString& linha, int numero);
+    qint64 ImportaTxtReg50_1(const QString& linha, int numero);
+    qint64 ImportaTxtReg50_2(const QString& linha, int numero);
+    qint64 ImportaTxtReg50_3(const QString& linha, int numero);
+    void ImportaTxtReg51(const QString& linha, int numero);
+    void ImportaTxtReg53(const QString& linha, int numero);
+    void ImportaTxtReg54(const QString& linha, int numero);
+    void ImportaTxtReg55(const QString& linha, int numero);
+    void ImportaTxtReg60(const QString& linha, int numero);
+    qint64 ImportaTxtReg60M(const QString& linha, int numero);
+    void ImportaTxtReg60A(const QString& linha, int numero);
+    void ImportaTxtReg60R(const QString& linha, int numero);
+    void ImportaTxtReg61(const QString& linha, int numero);
+    void ImportaTxtReg61M(const QString& linha, int numero);
+    void ImportaTxtReg61R(const QString& linha, int numero);
+    void ImportaTxtReg74(const QString& linha, int numero);
+    void ImportaTxtReg75(const QString& linha, int numero);
+    void ImportaTxtReg76(const QString& linha, int numero);
+    void ImportaTxtReg77(const QString& linha, int numero);
+    void ImportaTxtReg90(const QString& linha, int numero);
+    void TipoRegistroNaoPrevisto(const QString& linha, int numero);
     void Bruta(const QString& linha, int numero, const QString& motivo);
     // Splits the line with the layout and stores its row; a line the layout
     // refuses is kept raw with the reason. Returns the new key, 0 when raw.
@@ -141,7 +164,7 @@ void Leitor::Bruta(const QString& linha, int numero, const QString& motivo) {
     r_.brutas << QStringLiteral("linha %1 (tipo %2): %3").arg(numero).arg(tipo, motivo);
 }
 
-bool Leitor::LeRegistro10(const QString& original) {
+bool Leitor::ImportaTxtReg10(const QString& original) {
     if (!original.startsWith(QLatin1String("10"))) {
         r_.situacao = SituacaoSintegra::Recusado;
         r_.motivo = QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10");
@@ -192,79 +215,172 @@ bool Leitor::LeRegistro10(const QString& original) {
     return true;
 }
 
+// The importers of the record types, one per type (and per subtype of 50,
+// 60 and 61); each takes one line.
+qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
+    switch (codEstrutura_) {
+        case 1: return ImportaTxtReg50_1(linha, numero);
+        case 2: return ImportaTxtReg50_2(linha, numero);
+        case 3: return ImportaTxtReg50_3(linha, numero);
+        default: break;
+    }
+    Bruta(linha, numero, QStringLiteral("registro 50 sob o código de estrutura %1 não é gravado").arg(codEstrutura_));
+    return 0;
+}
+
+qint64 Leitor::ImportaTxtReg50_1(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro 50 sob o código de estrutura 1 não é gravado"));
+    return 0;
+}
+
+qint64 Leitor::ImportaTxtReg50_2(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro 50 sob o código de estrutura 2 não é gravado"));
+    return 0;
+}
+
+qint64 Leitor::ImportaTxtReg50_3(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    const qint64 chave =
+        Armazena(r50_, QStringLiteral("TIPO50"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+    if (chave) notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
+    return chave;
+}
+
+void Leitor::ImportaTxtReg11(const QString& linha, int numero) {
+    Armazena(r11_, QStringLiteral("TIPO11"), linha, numero,
+             [&](auto& r) { return r.ValoresParaTabela(QString::number(r_.codTipo10)); });
+}
+
+void Leitor::ImportaTxtReg51(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r51_, QStringLiteral("TIPO51"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg53(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r53_, QStringLiteral("TIPO53"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg54(const QString& linha, int numero) {
+    // The item joins the file's note of its CNPJ, series and number, the
+    // note of its own CFOP first; none when the file has no such note.
+    const int cod10 = int(r_.codTipo10);
+    QString nota;
+    const auto it = notas_.constFind(linha.mid(2, 14) + u'|' + linha.mid(18, 3) + u'|' + linha.mid(21, 6));
+    if (it != notas_.constEnd() && !it->empty()) {
+        nota = QString::number(it->front().codigo);
+        const QString cfop = linha.mid(27, 4);
+        for (const Nota& x : *it)
+            if (x.cfop == cfop) {
+                nota = QString::number(x.codigo);
+                break;
+            }
+    }
+    Armazena(r54_, QStringLiteral("TIPO54"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10, nota); });
+}
+
+void Leitor::ImportaTxtReg55(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 55 não é gravado em tabela própria"));
+}
+
+void Leitor::ImportaTxtReg60(const QString& linha, int numero) {
+    const QChar subtipo = linha.size() > 2 ? linha.at(2).toUpper() : QChar(u' ');
+    if (subtipo == u'M')
+        ImportaTxtReg60M(linha, numero);
+    else if (subtipo == u'A')
+        ImportaTxtReg60A(linha, numero);
+    else if (subtipo == u'R')
+        ImportaTxtReg60R(linha, numero);
+    else
+        Bruta(linha, numero, QStringLiteral("registro 60 de subtipo %1 não é gravado").arg(subtipo));
+}
+
+qint64 Leitor::ImportaTxtReg60M(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    const qint64 chave =
+        Armazena(r60m_, QStringLiteral("TIPO60M"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+    if (chave) reducoes_.insert(linha.mid(3, 8) + u'|' + linha.mid(11, 20), chave);
+    return chave;
+}
+
+void Leitor::ImportaTxtReg60A(const QString& linha, int numero) {
+    // The total joins the file's 60M of its date and ECF serial.
+    const int cod10 = int(r_.codTipo10);
+    const auto it = reducoes_.constFind(linha.mid(3, 8) + u'|' + linha.mid(11, 20));
+    const QString z = it == reducoes_.constEnd() ? QString() : QString::number(*it);
+    Armazena(r60a_, QStringLiteral("TIPO60A"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10, z); });
+}
+
+void Leitor::ImportaTxtReg60R(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r60r_, QStringLiteral("TIPO60R"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg61(const QString& linha, int numero) {
+    const QChar subtipo = linha.size() > 2 ? linha.at(2).toUpper() : QChar(u' ');
+    if (subtipo == u'R')
+        ImportaTxtReg61R(linha, numero);
+    else if (subtipo == u'M' || subtipo == u' ')
+        ImportaTxtReg61M(linha, numero);
+    else
+        Bruta(linha, numero, QStringLiteral("registro 61 de subtipo desconhecido (%1)").arg(subtipo));
+}
+
+void Leitor::ImportaTxtReg61M(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 61 não é gravado em tabela própria"));
+}
+
+void Leitor::ImportaTxtReg61R(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 61R não é gravado em tabela própria"));
+}
+
+void Leitor::ImportaTxtReg74(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r74_, QStringLiteral("TIPO74"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg75(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r75_, QStringLiteral("TIPO75"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg76(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 76 ainda não implementado"));
+}
+
+void Leitor::ImportaTxtReg77(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 77 ainda não implementado"));
+}
+
+void Leitor::ImportaTxtReg90(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r90_, QStringLiteral("TIPO90"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::TipoRegistroNaoPrevisto(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo %1 não é gravado em tabela própria").arg(linha.left(2)));
+}
+
 void Leitor::Despacha(const QString& linha, int numero) {
     const QString tipo = linha.left(2);
-    bool ok = tipo.size() == 2 && tipo.at(0).isDigit() && tipo.at(1).isDigit();
-    if (!ok) {
+    if (tipo.size() != 2 || !tipo.at(0).isDigit() || !tipo.at(1).isDigit()) {
         Bruta(linha, numero, QStringLiteral("tipo de registro não numérico"));
         return;
     }
-    const int n = tipo.toInt();
-    const int cod10 = int(r_.codTipo10);
-    const QChar subtipo = linha.size() > 2 ? linha.at(2).toUpper() : QChar(u' ');
-    switch (n) {
-        case 50: {
-            if (codEstrutura_ != 3) {
-                Bruta(linha, numero,
-                      QStringLiteral("registro 50 sob o código de estrutura %1 não é gravado").arg(codEstrutura_));
-                return;
-            }
-            const qint64 chave =
-                Armazena(r50_, QStringLiteral("TIPO50"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
-            if (chave) notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
-            return;
-        }
-        case 51:
-            Armazena(r51_, QStringLiteral("TIPO51"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
-            return;
-        case 53:
-            Armazena(r53_, QStringLiteral("TIPO53"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
-            return;
-        case 54: {
-            QString nota;
-            const auto it = notas_.constFind(linha.mid(2, 14) + u'|' + linha.mid(18, 3) + u'|' + linha.mid(21, 6));
-            if (it != notas_.constEnd() && !it->empty()) {
-                nota = QString::number(it->front().codigo);
-                const QString cfop = linha.mid(27, 4);
-                for (const Nota& x : *it)
-                    if (x.cfop == cfop) {
-                        nota = QString::number(x.codigo);
-                        break;
-                    }
-            }
-            Armazena(r54_, QStringLiteral("TIPO54"), linha, numero,
-                     [&](auto& r) { return r.ValoresParaTabela(cod10, nota); });
-            return;
-        }
-        case 60:
-            if (subtipo == u'M') {
-                const qint64 chave = Armazena(r60m_, QStringLiteral("TIPO60M"), linha, numero,
-                                              [&](auto& r) { return r.ValoresParaTabela(cod10); });
-                if (chave) reducoes_.insert(linha.mid(3, 8) + u'|' + linha.mid(11, 20), chave);
-            } else if (subtipo == u'A') {
-                const auto it = reducoes_.constFind(linha.mid(3, 8) + u'|' + linha.mid(11, 20));
-                const QString z = it == reducoes_.constEnd() ? QString() : QString::number(*it);
-                Armazena(r60a_, QStringLiteral("TIPO60A"), linha, numero,
-                         [&](auto& r) { return r.ValoresParaTabela(cod10, z); });
-            } else if (subtipo == u'R') {
-                Armazena(r60r_, QStringLiteral("TIPO60R"), linha, numero,
-                         [&](auto& r) { return r.ValoresParaTabela(cod10); });
-            } else {
-                Bruta(linha, numero, QStringLiteral("registro 60 de subtipo %1 não é gravado").arg(subtipo));
-            }
-            return;
-        case 74:
-            Armazena(r74_, QStringLiteral("TIPO74"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
-            return;
-        case 75:
-            Armazena(r75_, QStringLiteral("TIPO75"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
-            return;
-        case 90:
-            Armazena(r90_, QStringLiteral("TIPO90"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
-            return;
-        default:
-            Bruta(linha, numero, QStringLiteral("registro tipo %1 não é gravado em tabela própria").arg(tipo));
-            return;
+    switch (tipo.toInt()) {
+        case 50: ImportaTxtReg50(linha, numero); return;
+        case 51: ImportaTxtReg51(linha, numero); return;
+        case 53: ImportaTxtReg53(linha, numero); return;
+        case 54: ImportaTxtReg54(linha, numero); return;
+        case 55: ImportaTxtReg55(linha, numero); return;
+        case 60: ImportaTxtReg60(linha, numero); return;
+        case 61: ImportaTxtReg61(linha, numero); return;
+        case 74: ImportaTxtReg74(linha, numero); return;
+        case 75: ImportaTxtReg75(linha, numero); return;
+        case 76: ImportaTxtReg76(linha, numero); return;
+        case 77: ImportaTxtReg77(linha, numero); return;
+        case 90: ImportaTxtReg90(linha, numero); return;
+        default: TipoRegistroNaoPrevisto(linha, numero); return;
     }
 }
 
@@ -277,7 +393,7 @@ void Leitor::Le(const QStringList& linhas) {
         return;
     }
     if (p_.aoLerLinha) p_.aoLerLinha(1);
-    if (!LeRegistro10(linhas.at(0))) return;
+    if (!ImportaTxtReg10(linhas.at(0))) return;
     if (p_.progresso) p_.progresso(1, r_.linhas);
     for (int i = 1; i < linhas.size(); ++i) {
         if (p_.interrompe && p_.interrompe->load()) {
@@ -294,9 +410,7 @@ void Leitor::Le(const QStringList& linhas) {
             ++r_.linhasEmBranco;
         } else if (i == 1) {
             if (linha.startsWith(QLatin1String("11"))) {
-                Armazena(r11_, QStringLiteral("TIPO11"), linha, numero, [&](auto& r) {
-                    return r.ValoresParaTabela(QString::number(r_.codTipo10));
-                });
+                ImportaTxtReg11(linha, numero);
             } else {
                 r_.avisos << QStringLiteral("o arquivo não tem registro 11 na segunda linha");
                 Despacha(linha, numero);
