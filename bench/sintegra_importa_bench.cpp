@@ -12,6 +12,7 @@
 #include "imports/sintegra/TIbTabGeraSinte.h"
 #include "imports/sintegra/TSintegraReg50.h"
 #include "imports/sintegra/TSintegraRegOutros.h"
+#include "ui/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +68,8 @@ QStringList Linhas() {
 }
 
 struct Loja {
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
     QTemporaryDir dir;
     QStringList linhas = Linhas();
     fb::ConnectParams params;
