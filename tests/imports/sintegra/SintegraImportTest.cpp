@@ -13,6 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
+
+#include "fb/Query.h"
+#include "ui/DataSource.h"
 
 namespace {
 
@@ -282,6 +286,51 @@ TEST(SintegraImportModule, OneFileAsksBeforeReadingAndAFolderSkipsAFileImportedB
         EXPECT_EQ(dm.CodigoEstrutura(loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO10"))), 3);
         EXPECT_EQ(dm.CodigoEstrutura(QStringLiteral("999")), -1);
         EXPECT_TRUE(dm.ExisteView(QStringLiteral("CADPRODUTOS")));
+    }
+    IbTabGeraSinte().AtribuiDb(nullptr);
+    IbTabGeraSinte().AtribuiTr(nullptr);
+}
+
+TEST(SintegraImportModule, TheClearingOfTheModuleEmptiesTheTablesAndRestartsTheirKeysAndThePoolLendsSixtyPairs) {
+    LojaSintegra loja;
+    ASSERT_EQ(loja.Importa(Arquivo({L50, L54, QStringLiteral("88") + B(124)})).situacao, SituacaoSintegra::Importado);
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    VarDbImpSinte.Limpa();
+    VarDbImpSinte.Diretorio = loja.pasta.path();
+    VarDbImpSinte.Arquivo = loja.arquivo;
+    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+    VarDbImpSinte.Senha = QStringLiteral("masterkey");
+    VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
+    VarDbImpSinte.Exercicio = QStringLiteral("2011");
+    {
+        Tdmdbsint dm;
+        dm.AbreBancoDados();
+        dm.ApagaConteudoTabelas();
+        EXPECT_EQ(loja.Contagens(), QStringList());
+        for (const QString& t : kTabelasImportadas)
+            EXPECT_EQ(loja.Valor(QStringLiteral("SELECT GEN_ID(GEN_%1, 0) FROM RDB$DATABASE").arg(t)), QStringLiteral("0")) << t;
+
+        // The next file starts its keys at 1, its progress bar ends at 0.
+        QProgressBar pb;
+        const QStringList linhas = Arquivo({L50});
+        ASSERT_EQ(dm.ImportaTxtSintegra(linhas, &pb).situacao, SituacaoSintegra::Importado);
+        EXPECT_EQ(pb.maximum(), linhas.size());
+        EXPECT_EQ(pb.value(), 0);
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO10")), QStringLiteral("1"));
+
+        std::vector<ui::DataSource*> pares;
+        for (int i = 0; i < 60; ++i) {
+            ui::DataSource* ds = dm.PegaQueryGenericoVazio();
+            ASSERT_NE(ds, nullptr) << i;
+            ds->DataSet()->setSql(QStringLiteral("SELECT CODIGO FROM TIPO10"));
+            ds->DataSet()->Open();
+            pares.push_back(ds);
+        }
+        EXPECT_EQ(dm.PegaQueryGenericoVazio(), nullptr);
+        dm.FechaQueryGenerico(pares[7]);
+        EXPECT_EQ(dm.PegaQueryGenericoVazio(), pares[7]);
+        for (ui::DataSource* ds : pares) dm.FechaQueryGenerico(ds);
     }
     IbTabGeraSinte().AtribuiDb(nullptr);
     IbTabGeraSinte().AtribuiTr(nullptr);
