@@ -104,6 +104,8 @@ void PassaLinha50(TSintegraReg50_3& r, const QString& linha) {
     QStringList lista;
     Tenta([&] { r.PassaParaTabela(1, lista); });
     Tenta([&] { r.ValoresParaTabela(1); });
+}
+
 // Records 51 to 90: the split, the line built back, both forms of the row
 // (linked, where the record takes a second key, to a key, to none and to a
 // text that is no key).

@@ -1,0 +1,58 @@
+#pragma once
+
+// One SINTEGRA file read into the store as one unit: on an attachment of the
+// run's own, from whatever thread calls Executa, in one transaction. The
+// clearing asked for, the replacement of an earlier import of the same CNPJ
+// and period, the TIPO10 row and every row of the file are committed together
+// at the end, or nothing is: a refused record 10, a cancel and a failure of
+// the database leave the store as it was. Nothing is asked inside the run.
+
+#include "fb/Database.h"
+#include "imports/sintegra/LeituraSintegra.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class ImportacaoSintegra {
+public:
+    ImportacaoSintegra(const fb::ConnectParams& destino, const QStringList& linhas, const QString& arquivo = QString());
+
+    // The audit's CNPJ and year.
+    QString Cnpj;
+    QString Exercicio;
+    // Empty the store's tables (those the import writes and the raw lines)
+    // in the run's transaction once record 10 passed its checks.
+    bool Limpa = false;
+    // An earlier import of the same CNPJ and period is deleted and replaced;
+    // without it the file is refused as already imported.
+    bool Substitui = false;
+    // The folder of the log file; empty writes none.
+    QString PastaLog;
+
+    std::atomic<bool> Interrompe{false};
+    std::atomic<int> LinhaAtual{0};
+    std::function<void(int)> AoLerLinha;
+
+    // The run. Never raises.
+    void Executa();
+    ResultadoSintegra Resultado;
+    QStringList Log;
+    QString ArquivoLog;
+
+    // Whether the store at destino already holds a file of the CNPJ and
+    // period of these lines' record 10 (false when the first line cannot be
+    // read).
+    static bool JaImportado(fb::Database& db, fb::Transaction& tr, const QStringList& linhas);
+
+    // The tables the clearing empties.
+    static const QStringList& TabelasLimpas();
+
+private:
+    void GravaLog();
+    fb::ConnectParams destino_;
+    QStringList linhas_;
+    QString arquivo_;
+};

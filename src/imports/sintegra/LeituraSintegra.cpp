@@ -1,0 +1,443 @@
+#include "imports/sintegra/LeituraSintegra.h"
+
+#include "imports/sintegra/TSintegraReg10e11.h"
+#include "imports/sintegra/TSintegraReg50.h"
+#include "imports/sintegra/TSintegraRegOutros.h"
+#include "text/Cp1252.h"
+
+#include <QHash>
+
+#include <exception>
+#include <optional>
+
+SinkSintegra::~SinkSintegra() = default;
+
+const char* const ComandoNaoPrevisto = "INSERT INTO TIPONAOPREV (CODIGO, CODTIPO10, CODTIPO, TEXTOREG) VALUES (?, ?, ?, ?)";
+
+QString ResultadoSintegra::TextoSituacao() const {
+    switch (situacao) {
+        case SituacaoSintegra::Importado: return QStringLiteral("IMPORTADO");
+        case SituacaoSintegra::Recusado: return QStringLiteral("RECUSADO");
+        case SituacaoSintegra::Erro: break;
+    }
+    return QStringLiteral("ERRO");
+}
+
+QStringList LinhasDoTextoSintegra(const QByteArray& conteudo) {
+    QStringList l;
+    const QString texto = text::Cp1252::decode(conteudo.constData(), conteudo.size());
+    int inicio = 0;
+    const int n = texto.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = texto.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        l << texto.mid(inicio, i - inicio);
+        if (c == u'\r' && i + 1 < n && texto.at(i + 1) == u'\n') ++i;
+        inicio = i + 1;
+    }
+    if (inicio < n) l << texto.mid(inicio);
+    return l;
+}
+
+namespace {
+
+constexpr int TamanhoRegistro = 126;
+
+CabecalhoSintegra CabecalhoDe(const QStringList& colunas, const std::vector<fb::Value>& valores) {
+    const auto valor = [&](const char* nome) {
+        for (int i = 0; i < colunas.size() && size_t(i) < valores.size(); ++i)
+            if (colunas.at(i).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return valores[size_t(i)];
+        return fb::Value();
+    };
+    return CabecalhoSintegra{valor("CNPJ"), valor("DATAINICIAL"), valor("DATAFINAL")};
+}
+
+QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+// A value raised by a layout: the line cannot be stored as its record.
+struct Recusa {
+    QString motivo;
+};
+
+class Leitor {
+public:
+    Leitor(const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r) : p_(p), sink_(sink), r_(r) {}
+
+    void Le(const QStringList& linhas);
+
+private:
+    // Record 10: false when the file is refused.
+    bool ImportaTxtReg10(const QString& linha);
+    void ImportaTxtReg11(const QString& linha, int numero);
+    void Despacha(const QString& linha, int numero);
+    qint64 ImportaTxtReg50(const QString& linha, int numero);
+    qint64 ImportaTxtReg50_1(const QString& linha, int numero);
+    qint64 ImportaTxtReg50_2(const QString& linha, int numero);
+    qint64 ImportaTxtReg50_3(const QString& linha, int numero);
+    void ImportaTxtReg51(const QString& linha, int numero);
+    void ImportaTxtReg53(const QString& linha, int numero);
+    void ImportaTxtReg54(const QString& linha, int numero);
+    void ImportaTxtReg55(const QString& linha, int numero);
+    void ImportaTxtReg60(const QString& linha, int numero);
+    qint64 ImportaTxtReg60M(const QString& linha, int numero);
+    void ImportaTxtReg60A(const QString& linha, int numero);
+    void ImportaTxtReg60R(const QString& linha, int numero);
+    void ImportaTxtReg61(const QString& linha, int numero);
+    void ImportaTxtReg61M(const QString& linha, int numero);
+    void ImportaTxtReg61R(const QString& linha, int numero);
+    void ImportaTxtReg74(const QString& linha, int numero);
+    void ImportaTxtReg75(const QString& linha, int numero);
+    void ImportaTxtReg76(const QString& linha, int numero);
+    void ImportaTxtReg77(const QString& linha, int numero);
+    void ImportaTxtReg90(const QString& linha, int numero);
+    void TipoRegistroNaoPrevisto(const QString& linha, int numero);
+    void Bruta(const QString& linha, int numero, const QString& motivo);
+    // Splits the line with the layout and stores its row; a line the layout
+    // refuses is kept raw with the reason. Returns the new key, 0 when raw.
+    template <typename R, typename V>
+    qint64 Armazena(R& reg, const QString& tabela, const QString& linha, int numero, V valores);
+
+    const ParametrosSintegra& p_;
+    SinkSintegra& sink_;
+    ResultadoSintegra& r_;
+    int codEstrutura_ = 0;
+    TSintegraReg11 r11_;
+    TSintegraReg50_3 r50_;
+    TSintegraReg51 r51_;
+    TSintegraReg53 r53_;
+    TSintegraReg54 r54_;
+    TSintegraReg60M r60m_;
+    TSintegraReg60A r60a_;
+    TSintegraReg60R r60r_;
+    TSintegraReg74 r74_;
+    TSintegraReg75 r75_;
+    TSintegraReg90 r90_;
+    QHash<QString, QString> comandos_;
+    // The notes of this file by CNPJ, series and number, each with its CFOP
+    // and key, in file order; the 60M rows by date and ECF serial.
+    struct Nota {
+        QString cfop;
+        qint64 codigo;
+    };
+    QHash<QString, std::vector<Nota>> notas_;
+    QHash<QString, qint64> reducoes_;
+};
+
+template <typename R, typename V>
+qint64 Leitor::Armazena(R& reg, const QString& tabela, const QString& linha, int numero, V valores) {
+    if (linha.size() != TamanhoRegistro) {
+        Bruta(linha, numero, QStringLiteral("tamanho %1, não %2").arg(linha.size()).arg(TamanhoRegistro));
+        return 0;
+    }
+    std::vector<fb::Value> v;
+    QString comando;
+    qint64 chave = 0;
+    try {
+        reg.Limpa();
+        reg.desmontaTexto(linha);
+        auto it = comandos_.find(tabela);
+        if (it == comandos_.end()) it = comandos_.insert(tabela, reg.ComandoParaTabela());
+        comando = *it;
+        if (comando.isEmpty()) throw Recusa{QStringLiteral("registro sem comando de gravação")};
+        chave = sink_.Chave(tabela);
+        reg.codigo = QString::number(chave);
+        v = valores(reg);
+    } catch (const Recusa& e) {
+        Bruta(linha, numero, e.motivo);
+        return 0;
+    } catch (const std::exception& e) {
+        Bruta(linha, numero, Mensagem(e).simplified());
+        return 0;
+    }
+    sink_.Grava(tabela, comando, v);
+    ++r_.linhasPorTabela[tabela];
+    return chave;
+}
+
+void Leitor::Bruta(const QString& linha, int numero, const QString& motivo) {
+    const QString tipo = linha.left(2);
+    const qint64 chave = sink_.Chave(QStringLiteral("TIPONAOPREV"));
+    sink_.Grava(QStringLiteral("TIPONAOPREV"), QString::fromLatin1(ComandoNaoPrevisto),
+                {fb::Value(int64_t(chave)), fb::Value(int64_t(r_.codTipo10)), fb::Value(tipo),
+                 fb::Value(linha.left(2000))});
+    ++r_.linhasBrutas;
+    r_.brutas << QStringLiteral("linha %1 (tipo %2): %3").arg(numero).arg(tipo, motivo);
+}
+
+bool Leitor::ImportaTxtReg10(const QString& original) {
+    if (!original.startsWith(QLatin1String("10"))) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10");
+        return false;
+    }
+    QString linha = original;
+    if (linha.size() > TamanhoRegistro) {
+        r_.avisos << QStringLiteral("registro 10 de %1 caracteres: lidos os primeiros %2")
+                         .arg(linha.size())
+                         .arg(TamanhoRegistro);
+        linha = linha.left(TamanhoRegistro);
+    }
+    TSintegraReg10 r10;
+    std::vector<fb::Value> valores;
+    try {
+        r10.Limpa();
+        r10.desmontaTexto(linha);
+        if (!r10.ConfereCnpj(p_.cnpj)) {
+            r_.situacao = SituacaoSintegra::Recusado;
+            r_.motivo = QStringLiteral("arquivo não corresponde a este CNPJ (") + p_.cnpj + QStringLiteral(") != (") +
+                        linha.mid(2, 14) + QStringLiteral(")");
+            return false;
+        }
+        bool ok = false;
+        const int ano = p_.exercicio.trimmed().toInt(&ok);
+        if (!ok || !r10.ConfereAno(ano)) {
+            r_.situacao = SituacaoSintegra::Recusado;
+            r_.motivo = QStringLiteral("arquivo não corresponde a este exercício");
+            return false;
+        }
+        codEstrutura_ = r10.Campo(9).valor.trimmed().toInt();
+        valores = r10.ValoresParaTabela(1);
+    } catch (const std::exception& e) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("registro 10 ilegível: ") + Mensagem(e).simplified();
+        return false;
+    }
+    const CabecalhoSintegra c = CabecalhoDe(r10.ColunasParaTabela(), valores);
+    if (!sink_.Inicia(c)) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
+        return false;
+    }
+    r_.codTipo10 = sink_.Chave(QStringLiteral("TIPO10"));
+    valores = r10.ValoresParaTabela(int(r_.codTipo10));
+    sink_.Grava(QStringLiteral("TIPO10"), r10.ComandoParaTabela(), valores);
+    ++r_.linhasPorTabela[QStringLiteral("TIPO10")];
+    return true;
+}
+
+// The importers of the record types, one per type (and per subtype of 50,
+// 60 and 61); each takes one line.
+qint64 Leitor::ImportaTxtReg50(const QString& linha, int numero) {
+    switch (codEstrutura_) {
+        case 1: return ImportaTxtReg50_1(linha, numero);
+        case 2: return ImportaTxtReg50_2(linha, numero);
+        case 3: return ImportaTxtReg50_3(linha, numero);
+        default: break;
+    }
+    Bruta(linha, numero, QStringLiteral("registro 50 sob o código de estrutura %1 não é gravado").arg(codEstrutura_));
+    return 0;
+}
+
+qint64 Leitor::ImportaTxtReg50_1(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro 50 sob o código de estrutura 1 não é gravado"));
+    return 0;
+}
+
+qint64 Leitor::ImportaTxtReg50_2(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro 50 sob o código de estrutura 2 não é gravado"));
+    return 0;
+}
+
+qint64 Leitor::ImportaTxtReg50_3(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    const qint64 chave =
+        Armazena(r50_, QStringLiteral("TIPO50"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+    if (chave) notas_[linha.mid(2, 14) + u'|' + linha.mid(42, 3) + u'|' + linha.mid(45, 6)].push_back({linha.mid(51, 4), chave});
+    return chave;
+}
+
+void Leitor::ImportaTxtReg11(const QString& linha, int numero) {
+    Armazena(r11_, QStringLiteral("TIPO11"), linha, numero,
+             [&](auto& r) { return r.ValoresParaTabela(QString::number(r_.codTipo10)); });
+}
+
+void Leitor::ImportaTxtReg51(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r51_, QStringLiteral("TIPO51"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg53(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r53_, QStringLiteral("TIPO53"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg54(const QString& linha, int numero) {
+    // The item joins the file's note of its CNPJ, series and number, the
+    // note of its own CFOP first; none when the file has no such note.
+    const int cod10 = int(r_.codTipo10);
+    QString nota;
+    const auto it = notas_.constFind(linha.mid(2, 14) + u'|' + linha.mid(18, 3) + u'|' + linha.mid(21, 6));
+    if (it != notas_.constEnd() && !it->empty()) {
+        nota = QString::number(it->front().codigo);
+        const QString cfop = linha.mid(27, 4);
+        for (const Nota& x : *it)
+            if (x.cfop == cfop) {
+                nota = QString::number(x.codigo);
+                break;
+            }
+    }
+    Armazena(r54_, QStringLiteral("TIPO54"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10, nota); });
+}
+
+void Leitor::ImportaTxtReg55(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 55 não é gravado em tabela própria"));
+}
+
+void Leitor::ImportaTxtReg60(const QString& linha, int numero) {
+    const QChar subtipo = linha.size() > 2 ? linha.at(2).toUpper() : QChar(u' ');
+    if (subtipo == u'M')
+        ImportaTxtReg60M(linha, numero);
+    else if (subtipo == u'A')
+        ImportaTxtReg60A(linha, numero);
+    else if (subtipo == u'R')
+        ImportaTxtReg60R(linha, numero);
+    else
+        Bruta(linha, numero, QStringLiteral("registro 60 de subtipo %1 não é gravado").arg(subtipo));
+}
+
+qint64 Leitor::ImportaTxtReg60M(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    const qint64 chave =
+        Armazena(r60m_, QStringLiteral("TIPO60M"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+    if (chave) reducoes_.insert(linha.mid(3, 8) + u'|' + linha.mid(11, 20), chave);
+    return chave;
+}
+
+void Leitor::ImportaTxtReg60A(const QString& linha, int numero) {
+    // The total joins the file's 60M of its date and ECF serial.
+    const int cod10 = int(r_.codTipo10);
+    const auto it = reducoes_.constFind(linha.mid(3, 8) + u'|' + linha.mid(11, 20));
+    const QString z = it == reducoes_.constEnd() ? QString() : QString::number(*it);
+    Armazena(r60a_, QStringLiteral("TIPO60A"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10, z); });
+}
+
+void Leitor::ImportaTxtReg60R(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r60r_, QStringLiteral("TIPO60R"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg61(const QString& linha, int numero) {
+    const QChar subtipo = linha.size() > 2 ? linha.at(2).toUpper() : QChar(u' ');
+    if (subtipo == u'R')
+        ImportaTxtReg61R(linha, numero);
+    else if (subtipo == u'M' || subtipo == u' ')
+        ImportaTxtReg61M(linha, numero);
+    else
+        Bruta(linha, numero, QStringLiteral("registro 61 de subtipo desconhecido (%1)").arg(subtipo));
+}
+
+void Leitor::ImportaTxtReg61M(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 61 não é gravado em tabela própria"));
+}
+
+void Leitor::ImportaTxtReg61R(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 61R não é gravado em tabela própria"));
+}
+
+void Leitor::ImportaTxtReg74(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r74_, QStringLiteral("TIPO74"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg75(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r75_, QStringLiteral("TIPO75"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::ImportaTxtReg76(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 76 ainda não implementado"));
+}
+
+void Leitor::ImportaTxtReg77(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo 77 ainda não implementado"));
+}
+
+void Leitor::ImportaTxtReg90(const QString& linha, int numero) {
+    const int cod10 = int(r_.codTipo10);
+    Armazena(r90_, QStringLiteral("TIPO90"), linha, numero, [&](auto& r) { return r.ValoresParaTabela(cod10); });
+}
+
+void Leitor::TipoRegistroNaoPrevisto(const QString& linha, int numero) {
+    Bruta(linha, numero, QStringLiteral("registro tipo %1 não é gravado em tabela própria").arg(linha.left(2)));
+}
+
+void Leitor::Despacha(const QString& linha, int numero) {
+    const QString tipo = linha.left(2);
+    if (tipo.size() != 2 || !tipo.at(0).isDigit() || !tipo.at(1).isDigit()) {
+        Bruta(linha, numero, QStringLiteral("tipo de registro não numérico"));
+        return;
+    }
+    switch (tipo.toInt()) {
+        case 50: ImportaTxtReg50(linha, numero); return;
+        case 51: ImportaTxtReg51(linha, numero); return;
+        case 53: ImportaTxtReg53(linha, numero); return;
+        case 54: ImportaTxtReg54(linha, numero); return;
+        case 55: ImportaTxtReg55(linha, numero); return;
+        case 60: ImportaTxtReg60(linha, numero); return;
+        case 61: ImportaTxtReg61(linha, numero); return;
+        case 74: ImportaTxtReg74(linha, numero); return;
+        case 75: ImportaTxtReg75(linha, numero); return;
+        case 76: ImportaTxtReg76(linha, numero); return;
+        case 77: ImportaTxtReg77(linha, numero); return;
+        case 90: ImportaTxtReg90(linha, numero); return;
+        default: TipoRegistroNaoPrevisto(linha, numero); return;
+    }
+}
+
+void Leitor::Le(const QStringList& linhas) {
+    r_ = ResultadoSintegra();
+    r_.linhas = int(linhas.size());
+    if (linhas.isEmpty()) {
+        r_.situacao = SituacaoSintegra::Recusado;
+        r_.motivo = QStringLiteral("não é arquivo SINTEGRA: arquivo vazio");
+        return;
+    }
+    if (p_.aoLerLinha) p_.aoLerLinha(1);
+    if (!ImportaTxtReg10(linhas.at(0))) return;
+    if (p_.progresso) p_.progresso(1, r_.linhas);
+    for (int i = 1; i < linhas.size(); ++i) {
+        if (p_.interrompe && p_.interrompe->load()) {
+            r_.interrompida = true;
+            r_.situacao = SituacaoSintegra::Erro;
+            r_.motivo = QStringLiteral("cancelada pelo usuário");
+            return;
+        }
+        const int numero = i + 1;
+        if (p_.aoLerLinha) p_.aoLerLinha(numero);
+        const QString& linha = linhas.at(i);
+        r_.linhaFalha = numero;
+        if (linha.trimmed().isEmpty()) {
+            ++r_.linhasEmBranco;
+        } else if (i == 1) {
+            if (linha.startsWith(QLatin1String("11"))) {
+                ImportaTxtReg11(linha, numero);
+            } else {
+                r_.avisos << QStringLiteral("o arquivo não tem registro 11 na segunda linha");
+                Despacha(linha, numero);
+            }
+        } else {
+            Despacha(linha, numero);
+        }
+        if (p_.progresso) p_.progresso(numero, r_.linhas);
+    }
+    r_.linhaFalha = 0;
+    r_.situacao = SituacaoSintegra::Importado;
+}
+
+}  // namespace
+
+bool LeCabecalhoSintegra(const QString& linha, CabecalhoSintegra& c) {
+    try {
+        TSintegraReg10 r10;
+        r10.Limpa();
+        r10.desmontaTexto(linha.left(TamanhoRegistro));
+        c = CabecalhoDe(r10.ColunasParaTabela(), r10.ValoresParaTabela(1));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void LeLinhasSintegra(const QStringList& linhas, const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r) {
+    Leitor(p, sink, r).Le(linhas);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// A SINTEGRA file read line by line into the rows of its tables, apart from
+// any database: the file-level checks of record 10, the dispatch of every
+// later line to its record's layout, the joins of items to their notes and
+// of ECF totals to their day, and the lines no table takes kept raw. The rows
+// go to a sink (the store's prepared INSERTs in one transaction, or memory).
+//
+// Every line ends as a row, a raw line (TIPONAOPREV, with the reason) or a
+// blank line; rows + raw + blank = lines. A failure of the sink stops the
+// file and is raised to the caller, who undoes the file.
+
+#include "fb/Value.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+// What a file's record 10 says of it, for the sink's checks.
+struct CabecalhoSintegra {
+    // TIPO10's CNPJ, DATAINICIAL and DATAFINAL as the row stores them.
+    fb::Value cnpj;
+    fb::Value dataInicial;
+    fb::Value dataFinal;
+};
+
+class SinkSintegra {
+public:
+    virtual ~SinkSintegra();
+    // Called once the first line passed its checks, before any row: false
+    // refuses the file as already imported.
+    virtual bool Inicia(const CabecalhoSintegra& cabecalho) = 0;
+    // The next key of the table.
+    virtual qint64 Chave(const QString& tabela) = 0;
+    // One row: the statement (the same text for every row of a table) and
+    // its values.
+    virtual void Grava(const QString& tabela, const QString& comando, const std::vector<fb::Value>& valores) = 0;
+};
+
+enum class SituacaoSintegra { Importado, Recusado, Erro };
+
+struct ResultadoSintegra {
+    SituacaoSintegra situacao = SituacaoSintegra::Erro;
+    // Why the file was refused or failed.
+    QString motivo;
+    int linhas = 0;
+    QMap<QString, int> linhasPorTabela;
+    int linhasBrutas = 0;
+    int linhasEmBranco = 0;
+    // One entry per raw line: "linha N (tipo XX): reason".
+    QStringList brutas;
+    QStringList avisos;
+    qint64 codTipo10 = 0;
+    bool interrompida = false;
+    // The text of the statement of the failing row, for the log.
+    QString comandoFalha;
+    int linhaFalha = 0;
+    QString TextoSituacao() const;
+};
+
+struct ParametrosSintegra {
+    // The audit's CNPJ and four-digit year; record 10 must carry them.
+    QString cnpj;
+    QString exercicio;
+    // Read before every line; a cancel leaves the result interrupted.
+    const std::atomic<bool>* interrompe = nullptr;
+    // After every line: lines done, lines in all.
+    std::function<void(int, int)> progresso;
+    // Called before each line (from 1), for tests that act at that moment.
+    std::function<void(int)> aoLerLinha;
+};
+
+// The raw-line statement of TIPONAOPREV.
+extern const char* const ComandoNaoPrevisto;
+
+// Splits a file's bytes (Windows code page) into lines (CR LF, LF or CR), without a last empty
+// line after the final line end.
+QStringList LinhasDoTextoSintegra(const QByteArray& conteudo);
+
+// The CNPJ and period of a record-10 line (its first 126 characters); false
+// when it cannot be read.
+bool LeCabecalhoSintegra(const QString& linha, CabecalhoSintegra& c);
+
+// Reads the lines into the sink. Refusals and cancels are returned; a
+// failure of the sink is raised (the result so far in `r`).
+void LeLinhasSintegra(const QStringList& linhas, const ParametrosSintegra& p, SinkSintegra& sink, ResultadoSintegra& r);

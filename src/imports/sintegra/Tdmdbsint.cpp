@@ -1,0 +1,202 @@
+#include "imports/sintegra/Tdmdbsint.h"
+
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+#include "imports/sintegra/ImportacaoSintegra.h"
+#include "imports/sintegra/SintegraTabelas.h"
+#include "imports/sintegra/TIbTabGeraSinte.h"
+#include "imports/sintegra/TVarDbImpSinte.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProgressBar>
+#include <QThread>
+
+#include <thread>
+
+Tdmdbsint::Tdmdbsint()
+    : ModuloConsulta(QStringLiteral("Tdmdbsint"), QStringLiteral("SINTEGRA"), NumeroPares), tr(db.DefaultTransaction()) {
+    fb::ConnectParams p = db.params();
+    p.databaseName.clear();
+    p.dialect = 3;
+    db.setParams(p);
+    LigaConexao(&db, &tr);
+}
+
+Tdmdbsint::~Tdmdbsint() {
+    try {
+        if (db.Connected()) {
+            if (tr.InTransaction()) tr.Commit();
+            db.Close();
+        }
+    } catch (...) {
+    }
+}
+
+const QStringList& Tdmdbsint::Tabelas() const {
+    static const QStringList t = {
+        QStringLiteral("TIPO10"),  QStringLiteral("TIPO11"),  QStringLiteral("TIPO50"),  QStringLiteral("TIPO51"),
+        QStringLiteral("TIPO53"),  QStringLiteral("TIPO54"),  QStringLiteral("TIPO55"),  QStringLiteral("TIPO60M"),
+        QStringLiteral("TIPO60A"), QStringLiteral("TIPO60R"), QStringLiteral("TIPO74"),  QStringLiteral("TIPO75"),
+        QStringLiteral("TIPO90")};
+    return t;
+}
+
+void Tdmdbsint::AbreBancoDados() {
+    if (!VarDbImpSinte.Pronta())
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmdbsint::AbreBancoDados: \n\nVariáveis VarDbImpSinte não foram preenchidas"));
+    TIbTabGeraSinte& g = IbTabGeraSinte();
+    g.AtribuiDb(&db);
+    g.AtribuiTr(&tr);
+    g.AtribuiDirBancoDeDados(VarDbImpSinte.Diretorio);
+    g.AtribuiNomeBancoDeDados(VarDbImpSinte.Arquivo);
+    g.AtribuiHost(VarDbImpSinte.Servidor);
+    g.AtribuiUsuarioNome(VarDbImpSinte.Usuario);
+    g.AtribuiUsuarioSenha(VarDbImpSinte.Senha);
+    g.AbreBancoDeDados();
+    LigaConexao(&db, &tr);
+    VerificaViews();
+}
+
+void Tdmdbsint::EnviaComandoDb(const QString& sql) {
+    fb::Query& q = ibsql();
+    q.Close();
+    q.ParamCheck = false;
+    q.SQL().clear();
+    q.SQL() << sql;
+    q.ExecSQL();
+    q.Close();
+}
+
+void Tdmdbsint::EnviaComandoDb(const QStringList& lista) { EnviaComandoDb(lista.join(QLatin1Char('\n'))); }
+
+void Tdmdbsint::ConfirmaTransacao() {
+    if (tr.InTransaction()) tr.CommitRetaining();
+}
+
+int Tdmdbsint::CodigoEstrutura(const QString& codTipo10) {
+    bool ok = false;
+    const qint64 chave = codTipo10.trimmed().toLongLong(&ok);
+    if (!ok) return -1;
+    ui::DataSource* ds = PegaQueryGenericoVazio();
+    if (!ds) throw fb::Error(QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO"));
+    int r = -1;
+    fb::Query* q = ds->DataSet();
+    try {
+        q->Close();
+        q->setSql(QStringLiteral("SELECT CODESTRUTURA FROM TIPO10 WHERE CODIGO = %1").arg(chave));
+        q->Open();
+        if (!q->Eof()) r = q->Fields(0).AsString().trimmed().toInt();
+    } catch (...) {
+        FechaQueryGenerico(ds);
+        throw;
+    }
+    FechaQueryGenerico(ds);
+    return r;
+}
+
+bool Tdmdbsint::ExisteView(const QString& nome) { return fb::catalog::ViewExists(db, nome); }
+
+void Tdmdbsint::VerificaViews() {
+    if (!ExisteView(QStringLiteral("CADPRODUTOS"))) EnviaComandoDb(QString::fromLatin1(sintegraschema::TextoViewCadProdutos));
+    ConfirmaTransacao();
+}
+
+void Tdmdbsint::LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
+
+void Tdmdbsint::ApagaConteudoTabelas() {
+    try {
+        for (const QString& t : ImportacaoSintegra::TabelasLimpas()) EnviaComandoDb(QStringLiteral("DELETE FROM ") + t);
+        ConfirmaTransacao();
+        for (const QString& t : ImportacaoSintegra::TabelasLimpas()) Rotinasfirebird::AcertaGenerator(ibsql(), t, 0);
+        ConfirmaTransacao();
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmdbsint::ApagaConteudoTabelas: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QString Tdmdbsint::ServidorBanco() const { return IbTabGeraSinte().Host(); }
+QString Tdmdbsint::DiretorioBanco() { return IbTabGeraSinte().DiretorioBancoDeDados(); }
+QString Tdmdbsint::NomeArquivoBanco() { return IbTabGeraSinte().NomeArquivoBancoDeDados(); }
+QString Tdmdbsint::UsuarioBanco() const { return IbTabGeraSinte().UsuarioNome(); }
+QString Tdmdbsint::SenhaBanco() const { return IbTabGeraSinte().UsuarioSenha(); }
+
+ResultadoSintegra Tdmdbsint::Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
+                                     bool substitui) {
+    // Whatever the module holds is committed first: the run's own
+    // attachment must not wait for it.
+    ConfirmaTransacao();
+    ImportacaoSintegra imp(db.params(), linhas, arquivo);
+    imp.Cnpj = VarDbImpSinte.Cnpj;
+    imp.Exercicio = VarDbImpSinte.Exercicio;
+    imp.Limpa = limpa;
+    imp.Substitui = substitui;
+    imp.PastaLog = PastaLog;
+    if (pb) {
+        pb->setMaximum(int(linhas.size()));
+        pb->setValue(0);
+    }
+    std::atomic<bool> fim{false};
+    std::thread t([&] {
+        imp.Executa();
+        fim.store(true);
+    });
+    while (!fim.load()) {
+        if (CancelaImportacao && CancelaImportacao->load()) imp.Interrompe.store(true);
+        if (pb) pb->setValue(imp.LinhaAtual.load());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    t.join();
+    if (pb) pb->setValue(0);
+    UltimoLog = imp.Log;
+    UltimoArquivoLog = imp.ArquivoLog;
+    // The module's transaction sees the rows the run committed.
+    ConfirmaTransacao();
+    return imp.Resultado;
+}
+
+ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgressBar* pb) {
+    ResultadoSintegra r;
+    QFile f(arquivo);
+    if (!Rotinasgerais::ExisteArquivo(arquivo) || !f.open(QIODevice::ReadOnly)) {
+        const QString texto = QStringLiteral("rotina Tdmdbsint::ImportaTxtSintegra( AnsiString, TProgressBar* ):\n\narquivo [") +
+                              arquivo + QStringLiteral("] não encontrado");
+        ui::ShowMessage(texto);
+        r.situacao = SituacaoSintegra::Erro;
+        r.motivo = texto;
+        return r;
+    }
+    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    f.close();
+    bool limpa = false;
+    if (Rotinasgerais::Pergunta(QStringLiteral("apaga dados atuais")))
+        limpa = Rotinasgerais::Pergunta(
+            QStringLiteral("PRESTA ATENÇÃO: Eu Perguntei se apaga todos os dados para receber o novo sintegra"));
+    bool substitui = false;
+    if (!limpa && ImportacaoSintegra::JaImportado(db, tr, linhas)) {
+        substitui = Rotinasgerais::Pergunta(
+            QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado.\n\nsubstitui os dados importados antes"));
+        if (!substitui) {
+            r.situacao = SituacaoSintegra::Recusado;
+            r.motivo = QStringLiteral("arquivo já importado (mesmo CNPJ e período)");
+            UltimoLog = QStringList{QStringLiteral("arquivo: ") + arquivo, r.motivo, r.TextoSituacao()};
+            return r;
+        }
+    }
+    return Executa(linhas, pb, arquivo, limpa, substitui);
+}
+
+ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QStringList& linhas, QProgressBar* pb, const QString& arquivo) {
+    return Executa(linhas, pb, arquivo, false, false);
+}
+
+Tdmdbsint& dmdbsint() {
+    static Tdmdbsint instancia;
+    return instancia;
+}

@@ -1,0 +1,430 @@
+// SINTEGRA files read into the store of a real audit database: the dispatch
+// of every kind of line, the refusals of record 10, the joins of items and
+// ECF totals, the clearing and the replacement of a file imported before,
+// failures and cancels that leave the store as it was, and the corpus.
+
+#include "SintegraImportFixture.h"
+#include "imports/sintegra/TVarDbImpSinte.h"
+#include "imports/sintegra/Tdmdbsint.h"
+#include "imports/sintegra/TIbTabGeraSinte.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+
+#include "fb/Query.h"
+#include "ui/DataSource.h"
+
+namespace {
+
+QString B(int n) { return QString(n, u' '); }
+
+// A file of CNPJ 70220389000166 for 07/11/2011 to 08/11/2011, structure
+// code 3 (character 124).
+const QString L10 = QStringLiteral(
+    "1070220389000166019466846     CELESTE DISTRIBUIDORA DE ALIMENTOS SAO JOSE                      PE81362110582011110720111108331");
+const QString L11 = QStringLiteral(
+    "11AV.CONGRESSO E.INTERNACIONAL      01179                      SAO JOSE       55819220HERIBERTO ANDRADE L COUTINHO008136211058");
+// Note 037489, series "1  ", CFOP 5102, of CNPJ 00034419039434.
+const QString L50 = QStringLiteral(
+    "50000344190394340             20111108PE011  0374895102P000000000265000000000000000000000000000000000000000000000000000000000N");
+// The same note under CFOP 5405.
+const QString L50b = QString(L50).replace(51, 4, QStringLiteral("5405"));
+// An item of note 037489 under CFOP 5102, and one under 5405.
+const QString L54 = QStringLiteral(
+    "5400034419039434551  037489510204000100000000000001000000010000000000026500000000000000000000000000000000000000000000000000000");
+const QString L54b = QString(L54).replace(27, 4, QStringLiteral("5405"));
+// An item of note 999999, which the file does not hold.
+const QString L54sem = QString(L54).replace(21, 6, QStringLiteral("999999"));
+const QString L60M = QStringLiteral("60M20111108BE0911101000112     0012D000100000200000050000") + QStringLiteral("0000000000010000") +
+                     QStringLiteral("0000000000050000") + B(37);
+const QString L60A = QStringLiteral("60A20111108BE0911101000112     1700000000000162") + B(79);
+// The total of the day before, for which no 60M is in the file.
+const QString L60Aant = QStringLiteral("60A20111107BE0911101000112     1700000000000162") + B(79);
+const QString L75 = QStringLiteral(
+    "7520111107201111080000000000000111111111PRODUTO 1                                            UN    000000000000000000000000000");
+const QString L90 = QStringLiteral(
+    "9070220389000166019466846     5000000001                                                                                     5");
+
+QStringList Arquivo(const QStringList& meio) { return QStringList{L10, L11} + meio + QStringList{L90}; }
+
+int Soma(const ResultadoSintegra& r) {
+    int n = r.linhasBrutas + r.linhasEmBranco;
+    for (int v : r.linhasPorTabela) n += v;
+    return n;
+}
+
+}  // namespace
+
+TEST(SintegraImportDispatch, EveryLineEndsAsARowARawLineOrABlankLine) {
+    LojaSintegra loja;
+    const QStringList linhas = Arquivo({
+        L50, L50b, L54b, L54, L54sem,                          // notes and their items
+        L60M, QString(L60A).replace(2, 1, u'a'), L60Aant,       // a 60M, its total (lower-case subtype), another day
+        QStringLiteral("60D20111108") + B(115),                 // another subtype of 60
+        QStringLiteral("61") + B(124),                          // 61 is not stored
+        QStringLiteral("55") + B(124),                          // nor 55
+        QStringLiteral("76") + B(124), QStringLiteral("77") + B(124),
+        QStringLiteral("56") + B(124), L10,                     // a type of no table, a later record 10
+        QStringLiteral("EAD0123456789"),                        // no number
+        QString(),                                              // a blank line
+        L54.left(125),                                          // too short for its layout
+        QString(L75).replace(14, 2, QStringLiteral("13")),  // a month 13 its layout refuses
+        L75,
+    });
+    const ResultadoSintegra r = loja.Importa(linhas);
+    ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+    EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO50=2", "TIPO54=3", "TIPO60M=1", "TIPO60A=2",
+                                             "TIPO75=1", "TIPO90=1", "TIPONAOPREV=10"}));
+    EXPECT_EQ(r.linhasBrutas, 10);
+    EXPECT_EQ(r.linhasEmBranco, 1);
+    EXPECT_EQ(Soma(r), linhas.size());
+    EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT CODTIPO FROM TIPONAOPREV ORDER BY CODIGO")),
+              (QStringList{"60", "61", "55", "76", "77", "56", "10", "EA", "54", "75"}));
+    // Raw lines keep their whole text and the file's key.
+    EXPECT_EQ(loja.Valor(QStringLiteral("SELECT TEXTOREG FROM TIPONAOPREV WHERE CODTIPO = 'EA'")), QStringLiteral("EAD0123456789"));
+    EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT DISTINCT CODTIPO10 FROM TIPONAOPREV")),
+              loja.Coluna(QStringLiteral("SELECT CODIGO FROM TIPO10")));
+    // Each item joins the note of its number and CFOP; the unknown note none.
+    const QString nota5102 = loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO50 WHERE CFOP = '5102'"));
+    const QString nota5405 = loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO50 WHERE CFOP = '5405'"));
+    EXPECT_NE(nota5102, nota5405);
+    EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT CODIGONOTA FROM TIPO54 ORDER BY CODIGO")),
+              (QStringList{nota5405, nota5102, QStringLiteral("<null>")}));
+    // The total of the 60M's day and serial joins it; the day before none.
+    EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT CODREDZ FROM TIPO60A ORDER BY CODIGO")),
+              (QStringList{loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO60M")), QStringLiteral("<null>")}));
+    EXPECT_EQ(loja.Valor(QStringLiteral("SELECT SUBTIPO FROM TIPO60A ORDER BY CODIGO")), QStringLiteral("a"));
+}
+
+TEST(SintegraImportDispatch, RawLinesNameWhyTheyWereNotStored) {
+    LojaSintegra loja;
+    const ResultadoSintegra r = loja.Importa(Arquivo({QStringLiteral("60D") + B(123), L54.left(125)}));
+    ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+    ASSERT_EQ(r.brutas.size(), 2);
+    EXPECT_EQ(r.brutas[0], QStringLiteral("linha 3 (tipo 60): registro 60 de subtipo D não é gravado"));
+    EXPECT_EQ(r.brutas[1], QStringLiteral("linha 4 (tipo 54): tamanho 125, não 126"));
+}
+
+TEST(SintegraImportDispatch, TheSecondLineIsRecord11OnlyWhenTypedSo) {
+    LojaSintegra loja;
+    const ResultadoSintegra r = loja.Importa({L10, L50, L90});
+    ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+    EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO50=1", "TIPO90=1"}));
+    EXPECT_EQ(r.avisos, QStringList{QStringLiteral("o arquivo não tem registro 11 na segunda linha")});
+}
+
+TEST(SintegraImportDispatch, Record50IsStoredOnlyUnderStructureCode3AndRecord53WhenItHasAStatement) {
+    for (const QChar codigo : {u'1', u'2', u'5'}) {
+        LojaSintegra loja;
+        QString l10 = L10;
+        l10[123] = codigo;
+        const ResultadoSintegra r = loja.Importa({l10, L11, L50, L54, L90});
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+        EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO54=1", "TIPO90=1", "TIPONAOPREV=1"})) << codigo;
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODESTRUTURA FROM TIPO10")), QString(codigo));
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")), QStringLiteral("<null>"));
+    }
+    LojaSintegra loja;
+    const QString l53 = QStringLiteral("5311222333000181ISENTO        20111108MG550011083631403T" "0000000010000" "0000000001800"
+                                       "0000000000050" "N") + B(30);
+    ASSERT_EQ(l53.size(), 126);
+    const ResultadoSintegra r = loja.Importa(Arquivo({l53}));
+    ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+    EXPECT_EQ(loja.Valor(QStringLiteral("SELECT NUMERO || ' ' || CFOP || ' ' || BC_ICMS_SUBST || ' ' || ICMS_RETIDO FROM TIPO53")),
+              QStringLiteral("108363 1403 100.00 18.00"));
+}
+
+TEST(SintegraImportRefusal, AFileRecord10RefusesIsNotReadAndNothingIsWritten) {
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QString cnpj;
+        QString ano;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"first line of another type", {L11, L10, L90}, "70220389000166", "2011",
+         "não é arquivo SINTEGRA: a primeira linha não é o registro 10"},
+        {"another CNPJ", Arquivo({L50}), "11222333000181", "2011",
+         "arquivo não corresponde a este CNPJ (11222333000181) != (70220389000166)"},
+        {"another year", Arquivo({L50}), "70220389000166", "2012", "arquivo não corresponde a este exercício"},
+        {"record 10 too short", {L10.left(120), L11, L90}, "70220389000166", "2011", ""},
+        {"an empty file", {}, "70220389000166", "2011", "não é arquivo SINTEGRA: arquivo vazio"},
+    };
+    for (const Caso& c : casos) {
+        LojaSintegra loja;
+        // A file imported before stays as it was, also after a clearing.
+        ASSERT_EQ(loja.Importa(Arquivo({L75})).situacao, SituacaoSintegra::Importado);
+        const QStringList antes = loja.Contagens();
+        const ResultadoSintegra r = loja.Importa(c.linhas, c.cnpj, c.ano, true);
+        EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado) << c.nome;
+        if (!c.motivo.isEmpty()) EXPECT_EQ(r.motivo, c.motivo) << c.nome;
+        else EXPECT_TRUE(r.motivo.startsWith(QStringLiteral("registro 10 ilegível"))) << r.motivo;
+        EXPECT_EQ(loja.Contagens(), antes) << c.nome;
+    }
+}
+
+TEST(SintegraImportRefusal, ACnpjWithALeadingZeroAndALongerRecord10Pass) {
+    LojaSintegra loja(QStringLiteral("01234567000189"), QStringLiteral("2011"));
+    QString l10 = QString(L10).replace(2, 14, QStringLiteral("01234567000189")) + QStringLiteral("X");
+    const ResultadoSintegra r = loja.Importa({l10, L11, L90}, QStringLiteral("01234567000189"));
+    ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+    EXPECT_EQ(r.avisos, QStringList{QStringLiteral("registro 10 de 127 caracteres: lidos os primeiros 126")});
+    EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO90=1"}));
+}
+
+TEST(SintegraImportUnit, AFailureInTheLastLineOrACancelLeaveTheStoreAsItWas) {
+    LojaSintegra loja;
+    ASSERT_EQ(loja.Importa(QStringList{L10, L11, L75}).situacao, SituacaoSintegra::Importado);
+    const QStringList antes = loja.Contagens();
+    // The database refuses the last line's row.
+    loja.Sql(QStringLiteral("CREATE EXCEPTION E_TESTE 'recusado pelo teste'"));
+    loja.Sql(QStringLiteral("CREATE TRIGGER T_TESTE FOR TIPO90 BEFORE INSERT AS BEGIN EXCEPTION E_TESTE; END"));
+    const QStringList linhas = Arquivo({L50, L54, L60M, L60A, QStringLiteral("88") + B(124)});
+    ResultadoSintegra r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), true, true);
+    EXPECT_EQ(r.situacao, SituacaoSintegra::Erro);
+    EXPECT_NE(r.motivo.indexOf(QLatin1String("recusado pelo teste")), -1) << r.motivo;
+    EXPECT_EQ(r.linhaFalha, linhas.size());
+    EXPECT_EQ(loja.Contagens(), antes);
+    loja.Sql(QStringLiteral("DROP TRIGGER T_TESTE"));
+
+    // A cancel before line 5: nothing of the file stays, the clearing neither.
+    r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), true, true,
+                     [](ImportacaoSintegra& imp) {
+                         imp.AoLerLinha = [&imp](int n) {
+                             if (n == 4) imp.Interrompe.store(true);
+                         };
+                     });
+    EXPECT_EQ(r.situacao, SituacaoSintegra::Erro);
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(loja.Contagens(), antes);
+}
+
+TEST(SintegraImportUnit, TheClearingEmptiesRawLinesTooAndTheSameFileTwiceIsRefusedOrReplaced) {
+    LojaSintegra loja;
+    const QStringList linhas = Arquivo({L50, L54, QStringLiteral("88") + B(124)});
+    ASSERT_EQ(loja.Importa(linhas).situacao, SituacaoSintegra::Importado);
+    const QStringList uma = loja.Contagens();
+    EXPECT_EQ(uma, (QStringList{"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO90=1", "TIPONAOPREV=1"}));
+
+    ResultadoSintegra r = loja.Importa(linhas);
+    EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado);
+    EXPECT_EQ(r.motivo, QStringLiteral("arquivo já importado (mesmo CNPJ e período)"));
+    EXPECT_EQ(loja.Contagens(), uma);
+
+    r = loja.Importa(linhas, QStringLiteral("70220389000166"), QStringLiteral("2011"), false, true);
+    EXPECT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+    EXPECT_EQ(loja.Contagens(), uma);
+    // Every row left belongs to the new file.
+    const QString cod10 = loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO10"));
+    EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT DISTINCT CODTIPO10 FROM TIPONAOPREV")), QStringList{cod10});
+    EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")), loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO50")));
+
+    // Another period of the same CNPJ sits beside it; a clearing leaves only
+    // the new file, raw lines included.
+    QStringList outro = {QString(L10).replace(107, 16, QStringLiteral("2011120120111231")), L11, L90};
+    ASSERT_EQ(loja.Importa(outro).situacao, SituacaoSintegra::Importado);
+    EXPECT_EQ(loja.Conta(QStringLiteral("TIPO10")), 2);
+    ASSERT_EQ(loja.Importa(outro, QStringLiteral("70220389000166"), QStringLiteral("2011"), true).situacao,
+              SituacaoSintegra::Importado);
+    EXPECT_EQ(loja.Contagens(), (QStringList{"TIPO10=1", "TIPO11=1", "TIPO90=1"}));
+}
+
+TEST(SintegraImportModule, OneFileAsksBeforeReadingAndAFolderSkipsAFileImportedBefore) {
+    LojaSintegra loja;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    VarDbImpSinte.Limpa();
+    VarDbImpSinte.Diretorio = loja.pasta.path();
+    VarDbImpSinte.Arquivo = loja.arquivo;
+    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+    VarDbImpSinte.Senha = QStringLiteral("masterkey");
+    VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
+    VarDbImpSinte.Exercicio = QStringLiteral("2011");
+    const QString arquivo = loja.pasta.file(QStringLiteral("arquivo.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((Arquivo({L50, L54}).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    }
+    {
+        Tdmdbsint dm;
+        dm.PastaLog = loja.pasta.file(QStringLiteral("logs"));
+        dm.AbreBancoDados();
+        dialogos.answerNo();
+        ResultadoSintegra r = dm.ImportaTxtSintegra(arquivo, nullptr);
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << r.motivo;
+        EXPECT_EQ(dialogos.questions(), QStringList{QStringLiteral("apaga dados atuais?")});
+        EXPECT_TRUE(QFile::exists(dm.UltimoArquivoLog));
+        EXPECT_TRUE(dm.UltimoLog.contains(QStringLiteral("IMPORTADO")));
+        const QStringList uma = loja.Contagens();
+
+        // Again: the question, and No stops it before a line is read.
+        dialogos.clear();
+        dialogos.answerNo().answerNo();
+        r = dm.ImportaTxtSintegra(arquivo, nullptr);
+        EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado);
+        ASSERT_EQ(dialogos.questions().size(), 2);
+        EXPECT_TRUE(dialogos.questions()[1].startsWith(QStringLiteral("este arquivo (mesmo CNPJ e período) já foi importado")));
+        EXPECT_EQ(loja.Contagens(), uma);
+
+        // In a folder nothing is asked: skipped.
+        dialogos.clear();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        r = dm.ImportaTxtSintegra(LinhasDoTextoSintegra(f.readAll()), nullptr, arquivo);
+        EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado);
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_TRUE(dm.UltimoLog.contains(QStringLiteral("arquivo já importado (mesmo CNPJ e período)")));
+        EXPECT_EQ(loja.Contagens(), uma);
+
+        // The module's own queries see what the run committed.
+        EXPECT_EQ(dm.CodigoEstrutura(loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO10"))), 3);
+        EXPECT_EQ(dm.CodigoEstrutura(QStringLiteral("999")), -1);
+        EXPECT_TRUE(dm.ExisteView(QStringLiteral("CADPRODUTOS")));
+    }
+    IbTabGeraSinte().AtribuiDb(nullptr);
+    IbTabGeraSinte().AtribuiTr(nullptr);
+}
+
+TEST(SintegraImportModule, TheClearingOfTheModuleEmptiesTheTablesAndRestartsTheirKeysAndThePoolLendsSixtyPairs) {
+    LojaSintegra loja;
+    ASSERT_EQ(loja.Importa(Arquivo({L50, L54, QStringLiteral("88") + B(124)})).situacao, SituacaoSintegra::Importado);
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    VarDbImpSinte.Limpa();
+    VarDbImpSinte.Diretorio = loja.pasta.path();
+    VarDbImpSinte.Arquivo = loja.arquivo;
+    VarDbImpSinte.Usuario = QStringLiteral("SYSDBA");
+    VarDbImpSinte.Senha = QStringLiteral("masterkey");
+    VarDbImpSinte.Cnpj = QStringLiteral("70220389000166");
+    VarDbImpSinte.Exercicio = QStringLiteral("2011");
+    {
+        Tdmdbsint dm;
+        dm.AbreBancoDados();
+        dm.ApagaConteudoTabelas();
+        EXPECT_EQ(loja.Contagens(), QStringList());
+        for (const QString& t : kTabelasImportadas)
+            EXPECT_EQ(loja.Valor(QStringLiteral("SELECT GEN_ID(GEN_%1, 0) FROM RDB$DATABASE").arg(t)), QStringLiteral("0")) << t;
+
+        // The next file starts its keys at 1, its progress bar ends at 0.
+        QProgressBar pb;
+        const QStringList linhas = Arquivo({L50});
+        ASSERT_EQ(dm.ImportaTxtSintegra(linhas, &pb).situacao, SituacaoSintegra::Importado);
+        EXPECT_EQ(pb.maximum(), linhas.size());
+        EXPECT_EQ(pb.value(), 0);
+        EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO10")), QStringLiteral("1"));
+
+        std::vector<ui::DataSource*> pares;
+        for (int i = 0; i < 60; ++i) {
+            ui::DataSource* ds = dm.PegaQueryGenericoVazio();
+            ASSERT_NE(ds, nullptr) << i;
+            ds->DataSet()->setSql(QStringLiteral("SELECT CODIGO FROM TIPO10"));
+            ds->DataSet()->Open();
+            pares.push_back(ds);
+        }
+        EXPECT_EQ(dm.PegaQueryGenericoVazio(), nullptr);
+        dm.FechaQueryGenerico(pares[7]);
+        EXPECT_EQ(dm.PegaQueryGenericoVazio(), pares[7]);
+        for (ui::DataSource* ds : pares) dm.FechaQueryGenerico(ds);
+    }
+    IbTabGeraSinte().AtribuiDb(nullptr);
+    IbTabGeraSinte().AtribuiTr(nullptr);
+}
+
+TEST(SintegraImportModule, TheStoreDoesNotOpenUntilTheRecordIsReady) {
+    Tdmdbsint dm;
+    VarDbImpSinte.Limpa();
+    VarDbImpSinte.Diretorio = QStringLiteral("/tmp");
+    std::string erro;
+    try {
+        dm.AbreBancoDados();
+    } catch (const std::exception& e) {
+        erro = e.what();
+    }
+    EXPECT_EQ(QString::fromStdString(erro),
+              QStringLiteral("ERRO ROTINA Tdmdbsint::AbreBancoDados: \n\nVariáveis VarDbImpSinte não foram preenchidas"));
+}
+
+TEST(SintegraImportCorpus, NfeEcfAndEfdFilesAreRefusedAndNothingIsWritten) {
+    LojaSintegra loja;
+    QStringList arquivos;
+    for (const QString& pasta : {QStringLiteral("nfe"), QStringLiteral("ecf"), QStringLiteral("efd")}) {
+        const QDir d(testsupport::corpusPath(pasta));
+        const QStringList nomes = d.entryList(QDir::Files, QDir::Name);
+        ASSERT_FALSE(nomes.isEmpty()) << pasta;
+        arquivos << d.filePath(nomes.first());
+    }
+    for (const QString& a : arquivos) {
+        QFile f(a);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a;
+        const ResultadoSintegra r = loja.Importa(LinhasDoTextoSintegra(f.readAll()));
+        EXPECT_EQ(r.situacao, SituacaoSintegra::Recusado) << a;
+        EXPECT_EQ(r.motivo, QStringLiteral("não é arquivo SINTEGRA: a primeira linha não é o registro 10")) << a;
+    }
+    EXPECT_EQ(loja.Contagens(), QStringList());
+}
+
+namespace {
+
+struct CasoCorpus {
+    const char* arquivo;
+    QStringList contagens;
+    int brutas;
+    QStringList avisos;
+};
+
+}  // namespace
+
+TEST(SintegraImportCorpus, EachFileAgainstAnAuditOfItsCnpjAndYear) {
+    const CasoCorpus casos[] = {
+        {"01_SINTEGRA.TXT", {"TIPO10=1", "TIPO11=1", "TIPO90=1"}, 0, {}},
+        {"02_sef.txt", {"TIPO10=1", "TIPO11=1", "TIPO90=2", "TIPONAOPREV=865"}, 865,
+         {"registro 10 de 127 caracteres: lidos os primeiros 126"}},
+        {"03_sintegra.txt",
+         {"TIPO10=1", "TIPO11=1", "TIPO50=1", "TIPO54=1", "TIPO60A=1", "TIPO75=1", "TIPO90=5", "TIPONAOPREV=2"}, 2, {}},
+        {"04_sintegra.txt", {"TIPO10=1", "TIPO11=1", "TIPO60M=12", "TIPO60A=40", "TIPO75=50", "TIPO90=2", "TIPONAOPREV=960"},
+         960, {}},
+        {"05_CFOP_DE_TRANSPORTE_com_erro.txt", {"TIPO10=1", "TIPO90=1", "TIPONAOPREV=3"}, 3,
+         {"o arquivo não tem registro 11 na segunda linha"}},
+        {"06_SINTEGRA_EXEMPLO_SINTETICO.TXT",
+         {"TIPO10=1", "TIPO11=1", "TIPO50=8", "TIPO53=3", "TIPO54=35", "TIPO75=31", "TIPO90=1", "TIPONAOPREV=12"}, 12, {}},
+    };
+    for (const CasoCorpus& c : casos) {
+        QFile f(testsupport::corpusPath(QStringLiteral("sintegra/") + QLatin1String(c.arquivo)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.arquivo;
+        const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+        // The audit of the file's own CNPJ and start year.
+        const QString cnpj = linhas.at(0).mid(2, 14);
+        const QString ano = linhas.at(0).mid(107, 4);
+        LojaSintegra loja(cnpj, ano);
+        const ResultadoSintegra r = loja.Importa(linhas, cnpj, ano);
+        ASSERT_EQ(r.situacao, SituacaoSintegra::Importado) << c.arquivo << ": " << r.motivo;
+        EXPECT_EQ(loja.Contagens(), c.contagens) << c.arquivo << "\n" << r.brutas.mid(0, 5).join(u'\n');
+        EXPECT_EQ(r.linhasBrutas, c.brutas) << c.arquivo;
+        EXPECT_EQ(r.avisos, c.avisos) << c.arquivo;
+        EXPECT_EQ(Soma(r), linhas.size()) << c.arquivo;
+        if (QLatin1String(c.arquivo).startsWith(QLatin1String("03"))) {
+            EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODIGONOTA FROM TIPO54")), loja.Valor(QStringLiteral("SELECT CODIGO FROM TIPO50")));
+            EXPECT_EQ(loja.Valor(QStringLiteral("SELECT CODREDZ FROM TIPO60A")), QStringLiteral("<null>"));
+            EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT CODTIPO FROM TIPONAOPREV ORDER BY CODIGO")), (QStringList{"60", "EA"}));
+        }
+        if (QLatin1String(c.arquivo).startsWith(QLatin1String("04"))) {
+            EXPECT_EQ(loja.Valor(QStringLiteral("SELECT COUNT(*) FROM TIPO60A WHERE CODREDZ IS NOT NULL")), QStringLiteral("0"));
+            EXPECT_EQ(loja.Coluna(QStringLiteral("SELECT DISTINCT SUBSTRING(TEXTOREG FROM 1 FOR 3) FROM TIPONAOPREV")),
+                      QStringList{QStringLiteral("60D")});
+        }
+        if (QLatin1String(c.arquivo).startsWith(QLatin1String("06"))) {
+            EXPECT_EQ(loja.Coluna(QStringLiteral(
+                          "SELECT N.NUMERO || '/' || N.CFOP || ': ' || (SELECT COUNT(*) FROM TIPO54 I WHERE I.CODIGONOTA = N.CODIGO) "
+                          "FROM TIPO50 N ORDER BY N.CODIGO")),
+                      (QStringList{"108363/1403: 16", "108363/1102: 2", "73408/1102: 1", "73408/1403: 3", "195/0: 0",
+                                   "578033/1353: 5", "578030/1353: 4", "578031/1353: 4"}))
+                << "items per note";
+        }
+    }
+}
