@@ -67,3 +67,28 @@ void TIbTabBase::CriaTabelasQueFaltam(const QStringList& esperadas, QStringList&
     for (int k = 0; k < esperadas.size(); ++k)
         if (!nomes.contains(esperadas[k].toUpper())) cria(k);
 }
+
+void TIbTabBase::ConstroiBancoNovo(const fb::ConnectParams& params, const std::function<void()>& criaTabelas) {
+    db->Close();
+    db->setParams(params);
+    db->Create();
+    try {
+        schema::SetForcedWrites(db->params(), false);
+        db->Close();
+        db->Open();
+        tr->StartTransaction();
+        criaTabelas();
+        if (tr->InTransaction()) tr->Commit();
+        if (ibsql) ibsql->Close();
+        if (qr) qr->Close();
+        db->Close();
+    } catch (...) {
+        try {
+            if (tr->InTransaction()) tr->Rollback();
+            db->Close();
+        } catch (...) {
+        }
+        throw;
+    }
+    schema::SetForcedWrites(db->params(), true);
+}

@@ -53,6 +53,11 @@ protected:
     // them (names compared without regard to case), in list order.
     void CriaTabelasQueFaltam(const QStringList& esperadas, QStringList& encontradas,
                               const std::function<void(int)>& cria);
+    // Creates the file the parameters name and builds its tables through
+    // criaTabelas with forced writes off (turned on again once built); on a
+    // failure the transaction is rolled back and the connection closed, and
+    // the failure goes on to the caller.
+    void ConstroiBancoNovo(const fb::ConnectParams& params, const std::function<void()>& criaTabelas);
 
     fb::Database* db = nullptr;
     fb::Transaction* tr = nullptr;

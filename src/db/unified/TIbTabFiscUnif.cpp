@@ -76,28 +76,7 @@ void TIbTabFiscUnif::CriaBancoDeDados() {
 }
 
 void TIbTabFiscUnif::ConstroiBancoNovo(const QString& arquivo) {
-    db->Close();
-    db->setParams(Parametros(arquivo));
-    db->Create();
-    try {
-        schema::SetForcedWrites(db->params(), false);
-        db->Close();
-        db->Open();
-        tr->StartTransaction();
-        CriaTabelas();
-        if (tr->InTransaction()) tr->Commit();
-        if (ibsql) ibsql->Close();
-        if (qr) qr->Close();
-        db->Close();
-    } catch (...) {
-        try {
-            if (tr->InTransaction()) tr->Rollback();
-            db->Close();
-        } catch (...) {
-        }
-        throw;
-    }
-    schema::SetForcedWrites(db->params(), true);
+    TIbTabBase::ConstroiBancoNovo(Parametros(arquivo), [this] { CriaTabelas(); });
 }
 
 void TIbTabFiscUnif::AbreBancoDeDados() {
