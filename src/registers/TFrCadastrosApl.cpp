@@ -72,6 +72,7 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     MontaPaginaOrgaos();
     MontaPaginaUsuarios();
     MontaPaginasVistorias();
+    MontaPaginasSimplesNacional();
     PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
     PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
 
