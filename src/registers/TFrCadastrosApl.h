@@ -294,7 +294,8 @@ private:
     void MontaPaginasSimplesNacional();
     // The records of a TXT (validities) or CSV (tables) file, checked whole,
     // then written in one unit of work.
-    void ImportaRegistrosSn(const QString& arquivo, bool txt);
+    // False, after saying so, when the file cannot be read.
+    bool ImportaRegistrosSn(const QString& arquivo, bool txt);
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
     int Mostra();
     void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);

@@ -675,15 +675,17 @@ void TFrCadastrosApl::Button148Click() {
     const QString arquivo =
         ui::dialogs().OpenFile(QStringLiteral("ExportaTabelaVigSN*.csv"), Rotinasgerais::PastaExportaTxt(), kFiltroSn);
     if (arquivo.isEmpty()) return;
-    ImportaRegistrosSn(arquivo, false);
+    if (!ImportaRegistrosSn(arquivo, false)) return;
     PreparaTelaSnVigTabelas(QString());
     ui::dialogs().Message(QStringLiteral("concluído"));
 }
 
-void TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt) {
+bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt) {
     QStringList linhas;
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas))
-        throw ErroCadastro(arquivo + QStringLiteral(" não pode ser aberto"));
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+        ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
+        return false;
+    }
     // Record types by level: TXT 0001..0004 (validity..rate), CSV 0001..0003
     // (table..rate).
     const int primeiroNivel = txt ? 0 : 1;
@@ -793,6 +795,7 @@ void TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt) {
             comandos[r.nivel]->Execute(valores);
         }
     });
+    return true;
 }
 
 // ========================================================== grade import

@@ -389,6 +389,36 @@ TEST_F(SimplesNacionalRegisters, ABadLineIsNamedAndNothingIsWritten) {
     }
 }
 
+TEST_F(SimplesNacionalRegisters, AFileThatCannotBeCreatedOrOpenedIsNamed) {
+    Vigencia3();
+    Desce(1);
+    const QString semPasta = programa->file("nao/existe/arquivo.txt");
+    struct Caso {
+        const char* nome;
+        void (TFrCadastrosApl::*acao)();
+        bool salva;
+        int perguntas;  // asked before the dialog
+    };
+    const Caso casos[] = {
+        {"TXT export", &TFrCadastrosApl::Button118Click, true, 0},
+        {"TXT import", &TFrCadastrosApl::Button119Click, false, 0},
+        {"CSV export", &TFrCadastrosApl::Button147Click, true, 0},
+        {"CSV import", &TFrCadastrosApl::Button148Click, false, 1},
+        {"grade file", &TFrCadastrosApl::Button151Click, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        if (c.perguntas) dialogs.answerYes();
+        if (c.salva) dialogs.answerSaveFile(semPasta);
+        else dialogs.answerOpenFile(semPasta);
+        (w.get()->*c.acao)();
+        EXPECT_EQ(dialogs.messages(), QStringList{semPasta + " não pode ser aberto"});
+        EXPECT_EQ(dialogs.questions().size(), c.perguntas);
+    }
+    EXPECT_EQ(Linhas(), 5);
+}
+
 TEST_F(SimplesNacionalRegisters, ACsvTableGoesUnderTheCurrentValidityWhateverItsFileSays) {
     Vigencia3();
     Sql("UPDATE AA011_SN_VIGTABELAS SET OBS = 'COMERCIO; REVENDA', CONTROLE = 2 WHERE CODIGO = 5");
