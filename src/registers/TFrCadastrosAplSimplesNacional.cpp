@@ -639,8 +639,9 @@ void TFrCadastrosApl::Button118Click() {
 }
 
 void TFrCadastrosApl::Button119Click() {
-    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("ExportaTabsSN.TXT"),
-                                                   Geralbrevanton::PastaPreencheTabelas(), kFiltroSn);
+    const QString arquivo =
+        ui::dialogs().OpenFile(QStringLiteral("Obtem TXT"), Geralbrevanton::PastaPreencheTabelas(),
+                               QStringLiteral("ExportaTabsSN (ExportaTabsSN.TXT);;") + kFiltroSn);
     if (arquivo.isEmpty()) return;
     ImportaRegistrosSn(arquivo, true);
 }
@@ -673,7 +674,8 @@ void TFrCadastrosApl::Button148Click() {
         return;
     }
     const QString arquivo =
-        ui::dialogs().OpenFile(QStringLiteral("ExportaTabelaVigSN*.csv"), Rotinasgerais::PastaExportaTxt(), kFiltroSn);
+        ui::dialogs().OpenFile(QStringLiteral("IMPORTA CSV"), Rotinasgerais::PastaExportaTxt(),
+                               QStringLiteral("ExportaTabelaVigSN (ExportaTabelaVigSN*.csv);;") + kFiltroSn);
     if (arquivo.isEmpty()) return;
     if (!ImportaRegistrosSn(arquivo, false)) return;
     PreparaTelaSnVigTabelas(QString());
