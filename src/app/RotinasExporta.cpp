@@ -281,6 +281,10 @@ void ExportaCsvSemAspas(const QString& arquivo, fb::Query& dataset, bool semPerg
     exporta(arquivo, dataset, ex);
 }
 
+QString CampoCsvSemAspas(const QString& valor, const QString& separador) {
+    return campoCsvSemAspas(valor, separador);
+}
+
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador) {
     lista.clear();
     QString campo;

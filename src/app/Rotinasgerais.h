@@ -253,6 +253,9 @@ bool ExportaCsvSemAspasComCabecalho(const QString& arquivo, fb::Query* dataset, 
 // one too. False when a quoted field is still open at the end of the text:
 // the line goes on in the file's next line.
 bool SeparaCamposCsv(QStringList& lista, const QString& linha, QChar separador);
+// One value as the exports above write it: quoted, its quotes doubled, only
+// when it holds the separator, a quote or a line break.
+QString CampoCsvSemAspas(const QString& valor, const QString& separador);
 // Every cell of a string grid (row 0 included), after the title lines.
 void ExportaExcelStringGrid(QTableWidget* grade, const QString& arquivo, const QStringList& titulos);
 // The text with "&", "<" and ">" written as HTML entities, as every HTML

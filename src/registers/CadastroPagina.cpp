@@ -58,6 +58,17 @@ QString NomeCampo(const QString& rotulo) {
 
 // A whole number as typed: an optional leading minus and digits, within
 // the range of a 64-bit integer.
+// A percentage as the fraction it stands for, exactly: the typed amount
+// must need no more than two decimals (the fraction keeps four).
+fb::Decimal FracaoDoPercentual(const QString& campo, const QString& texto) {
+    const fb::Decimal p = Rotinasgerais::ValidaValorDigitado(campo, texto);
+    const fb::Decimal centesimos = p.rescaled(-2);
+    if (!(centesimos == p))
+        throw ErroCadastro(QStringLiteral("VALOR INVÁLIDO no campo ") + campo + QStringLiteral(": '") + texto +
+                           QStringLiteral("' (o percentual tem no máximo duas casas decimais)"));
+    return fb::Decimal{centesimos.value, -4};
+}
+
 bool LeInteiro(const QString& texto, qlonglong& valor) {
     static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,18}$"));
     const QString t = Rotinasgerais::Trim(texto);
@@ -76,6 +87,13 @@ QString RecusaDoCampo(Literal literal, const QString& rotulo, const QString& tex
     case Literal::Numero:
         try {
             Rotinasgerais::ValidaValorDigitado(campo, texto);
+        } catch (const std::exception& e) {
+            return TextoFalha(e);
+        }
+        return QString();
+    case Literal::Percentual:
+        try {
+            FracaoDoPercentual(campo, texto);
         } catch (const std::exception& e) {
             return TextoFalha(e);
         }
@@ -117,6 +135,9 @@ void AtribuiCampo(fb::TableField f, const QString& texto, Literal literal, const
     case Literal::Numero:
         f.setAsDecimal(Rotinasgerais::ValidaValorDigitado(NomeCampo(rotulo), texto));
         break;
+    case Literal::Percentual:
+        f.setAsDecimal(FracaoDoPercentual(NomeCampo(rotulo), texto));
+        break;
     case Literal::Inteiro: {
         qlonglong v = 0;
         if (!LeInteiro(texto, v)) throw ErroCadastro(RecusaDoCampo(literal, rotulo, texto));
@@ -135,6 +156,13 @@ QString LiteralSql(Literal literal, const QString& texto) {
     case Literal::Numero:
     case Literal::Inteiro:
         return Rotinasgerais::TrataNumeroFirebird(texto);
+    case Literal::Percentual:
+        try {
+            const fb::Decimal f = FracaoDoPercentual(QString(), texto);
+            return text::FormatFloat(QStringLiteral("0.0000"), f.value, f.scale).replace(QLatin1Char(','), QLatin1Char('.'));
+        } catch (const std::exception&) {
+            return Rotinasgerais::TrataNumeroFirebird(texto);
+        }
     case Literal::Data:
         return Rotinasgerais::TrataDataFirebird(texto);
     case Literal::Texto:

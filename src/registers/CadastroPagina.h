@@ -54,7 +54,9 @@ enum class Forma { A, B, C };
 // several lines, typed in a memo (Memo); a whole number, an optional leading
 // minus and digits (Inteiro). Every kind is checked before any question: a
 // box that does not read as its kind is named and nothing is written.
-enum class Literal { Texto, Numero, Data, Caractere, Memo, Inteiro };
+// A rate typed as a percentage (Percentual): the strict amount check, at
+// most two decimals; stored exactly as the fraction ("4,5" stores 0.0450).
+enum class Literal { Texto, Numero, Data, Caractere, Memo, Inteiro, Percentual };
 
 struct Coluna {
     QString nome;     // column of the table

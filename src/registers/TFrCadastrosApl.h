@@ -22,6 +22,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QTableWidget;
 class TListaColGrid;
 namespace ui {
 class DBGrid;
@@ -280,6 +281,66 @@ public:
     int& OpCadSocios() { return PaginaCadSocios->Op; }
     int& OpNcmAntecipa() { return PaginaNcmsAntecipar->Op; }
 
+    // ------------------------------------------- Simples Nacional tables
+    // Validities, their tables, the bands of a table and the rates of a band,
+    // four levels of one page (TFrCadastrosAplSimplesNacional.cpp): going down
+    // by a double-click, up by "&Retornar"; the grade view of a table and the
+    // text, CSV and grade transfers.
+    registros::CadastroPagina *PaginaSnVigencias = nullptr, *PaginaSnVigTabelas = nullptr,
+                              *PaginaSnFaixas = nullptr, *PaginaSnAliquotas = nullptr;
+    ui::DBGrid *DBGrid43 = nullptr, *DBGrid44 = nullptr, *DBGrid45 = nullptr, *DBGrid46 = nullptr;
+    // Header boxes: the validity's two lines on the tables, bands and rates
+    // pages, the table's two lines on the bands and rates pages, the band's
+    // line on the rates page.
+    QLabel *LabelVigTab1 = nullptr, *LabelVigTab2 = nullptr;
+    QLabel *LabelVigFx1 = nullptr, *LabelVigFx2 = nullptr, *LabelTabFx1 = nullptr, *LabelTabFx2 = nullptr;
+    QLabel *LabelVigAl1 = nullptr, *LabelVigAl2 = nullptr, *LabelTabAl1 = nullptr, *LabelTabAl2 = nullptr,
+           *LabelFaixaAl = nullptr;
+    // The rates panel's CONTROLE (the rates grid does not list it).
+    QLineEdit* EditControleAliq = nullptr;
+    // Grade view and the two steps of the grade import.
+    QWidget *PaginaSnGrade = nullptr, *PaginaSnImportaGrade1 = nullptr, *PaginaSnImportaGrade2 = nullptr;
+    QTableWidget* StringGrid1 = nullptr;  // grade view
+    QTableWidget* StringGrid2 = nullptr;  // grade import preview
+    QLabel *LabelAnexoGrade = nullptr, *LabelAnexoImporta = nullptr;
+    QPlainTextEdit* MemoExplicaGrade = nullptr;
+    QString CodFaixaSn;  // the band whose rates the rates page lists
+
+    void PreparaTelaSnVigencias(const QString& ordem);
+    void PreparaTelaSnVigTabelas(const QString& ordem);
+    void PreparaTelaSnFaixas(const QString& ordem);
+    void PreparaTelaSnAliquotas(const QString& codFaixa, const QString& ordem);
+    void ExibeVigenciaSn(QLabel* rotulo);
+    void ExibePeriodoVigenciaSn(QLabel* rotulo);
+    void ExibeTabelaSn(QLabel* rotulo);
+    void ExibeObsTabelaSn(QLabel* rotulo);
+    void EditaDados_OpSnVig();
+    void EditaDados_OpSnVigTab();
+    void EditaDados_OpSnFaixas();
+    void EditaDados_OpSnAliq();
+    void Button78Click(), Button79Click(), Button80Click();                    // validities
+    void Button81Click(), Button82Click(), Button83Click(), Button120Click();  // tables
+    void Button84Click(), Button85Click(), Button86Click(), Button121Click();  // bands
+    void Button87Click(), Button88Click(), Button89Click(), Button122Click();  // rates
+    void BitBtn85Click(), BitBtn86Click(), BitBtn88Click(), BitBtn89Click();
+    void BitBtn91Click(), BitBtn92Click(), BitBtn94Click(), BitBtn95Click();
+    void BitBtn84Click(), BitBtn87Click(), BitBtn90Click(), BitBtn93Click();  // "&Retornar"
+    void DBGrid43DblClick(), DBGrid44DblClick(), DBGrid45DblClick();
+    void Button90Click();   // grade view
+    void BitBtn96Click();   // grade view: "&Retornar"
+    void Button118Click();  // "Passa TXT"
+    void Button119Click();  // "Obtem TXT"
+    void Button147Click();  // "Exporta CSV"
+    void Button148Click();  // "IMPORTA CSV"
+    void Button149Click();  // "Importa GRADE": the first step
+    void Button151Click();  // "Confirma Importar GRADE": the preview
+    void Button150Click();  // "IMPORTA"
+    void BitBtn123Click(), BitBtn124Click();  // the grade import's "&Retornar"
+    int& OpSnVig() { return PaginaSnVigencias->Op; }
+    int& OpSnVigTab() { return PaginaSnVigTabelas->Op; }
+    int& OpSnFaixas() { return PaginaSnFaixas->Op; }
+    int& OpSnAliq() { return PaginaSnAliquotas->Op; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -289,6 +350,11 @@ private:
     void MontaPaginaUsuarios();
     void MontaPaginasVistorias();
     void MontaPaginasDocumentos();
+    void MontaPaginasSimplesNacional();
+    // The records of a TXT (validities) or CSV (tables) file, checked whole,
+    // then written in one unit of work.
+    // False, after saying so, when the file cannot be read.
+    bool ImportaRegistrosSn(const QString& arquivo, bool txt);
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
     int Mostra();
     void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);

@@ -1,0 +1,898 @@
+// The Simples Nacional tables of the application database in the register
+// window: validities, the tables of a validity, the bands of a table and the
+// rates of a band, four levels of one page. A double-click goes down a level
+// (its header boxes show the rows above), "&Retornar" goes back up. The bands
+// page shows a table as a grade (one row per band, one column per rate) and
+// imports a grade file; the validities and tables pages move their rows to
+// and from text and CSV files.
+//
+// The rates grid lists the percentage; its panel shows and takes the
+// percentage too, and the save stores the fraction (exactly: "4,5" is 0.0450).
+
+#include "registers/TFrCadastrosApl.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/BoundCommand.h"
+#include "fb/Query.h"
+#include "text/BrFormat.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using registros::CadastroPagina;
+using registros::Coluna;
+using registros::Definicao;
+using registros::ErroCadastro;
+using registros::Forma;
+using registros::Literal;
+
+namespace {
+
+Tdmarquivosapl& Modulo() {
+    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
+    return *dmarquivosapl;
+}
+
+Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Texto) {
+    return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
+}
+
+Coluna Controle() {
+    Coluna c = Col("CONTROLE", "CONTROLE:", Literal::Inteiro);
+    c.naoGrava = true;  // shown, written back unchanged, NULL on a new row
+    return c;
+}
+
+const QStringList kCaminhoSn{QStringLiteral("TabSheetSimplesNacional"), QStringLiteral("PageControlSimplesNacional")};
+
+// The page control of the Simples Nacional page.
+ui::PageControl* ControleSn(ui::PageControl* raiz) {
+    return raiz->pageByName(kCaminhoSn[0])->findChild<ui::PageControl*>(kCaminhoSn[1]);
+}
+
+QStringList CaminhoSn(const char* folha) { return kCaminhoSn + QStringList{QString::fromLatin1(folha)}; }
+
+const QString kFiltroSn = QStringLiteral("arquivos textos (*.txt *.csv);;Todos os Arquivos (*.*)");
+
+// One register page of the four.
+struct NivelSn {
+    const char* titulo;
+    QString tabela;
+    QList<Coluna> colunas;
+    const char* colunaPai;  // empty on the validities page
+    bool comConsulta;
+    // grid, Retornar, Adiciona, Altera, Exclui, Consulta, save, Desiste
+    const char* nomes;
+    const char* painel;  // EditaDados_Op... of the panel's error text
+    const char* salva;   // the save handler, as its error texts name it
+};
+
+Definicao DefinicaoSn(const NivelSn& n) {
+    Definicao d;
+    d.titulo = QString::fromUtf8(n.titulo);
+    d.tabela = n.tabela;
+    d.colunas = n.colunas;
+    d.forma = Forma::C;
+    d.comVer = n.comConsulta;
+    d.consistencia = false;
+    d.larguraMaxima = 300;
+    d.rotuloChave = QStringLiteral("CODIGO:");
+    d.tituloPainel = QStringLiteral(" dados do grupo ");
+    d.rotuloRetorna = QStringLiteral("&Retornar");
+    d.rotuloOk = QStringLiteral("&Salva");
+    d.colunaPai = QString::fromLatin1(n.colunaPai);
+    const QStringList nomes = QString::fromLatin1(n.nomes).split(QLatin1Char(' '));
+    const auto nome = [&nomes](int i) { return nomes.value(i) == QLatin1String("-") ? QString() : nomes.value(i); };
+    d.nomeGrade = nome(0);
+    d.nomeRetorna = nome(1);
+    d.nomeAdiciona = nome(2);
+    d.nomeAltera = nome(3);
+    d.nomeExclui = nome(4);
+    d.nomeVer = nome(5);
+    d.nomeOk = nome(6);
+    d.nomeDesiste = nome(7);
+    d.nomePainel = QStringLiteral("GroupBox") + d.nomeGrade;
+    d.nomePagina = d.nomeGrade + QStringLiteral("_Pagina");
+    d.textoErroPainel = QStringLiteral("ERRO void __fastcall TFrCadastrosApl::") + QLatin1String(n.painel) +
+                        QStringLiteral("( void ): valor do parâmetro operação (");
+    d.textoErroOperacao = QStringLiteral("ERRO ROTINA FrCadastrosApl::") + QLatin1String(n.salva) +
+                          QStringLiteral("Click: conteúdo da variável da operação inválida: (");
+    d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::") + QLatin1String(n.salva) + QStringLiteral(": ");
+    return d;
+}
+
+// A field of the current row of a page's grid ("" without a row).
+QString CampoAtual(const CadastroPagina* p, const char* coluna) {
+    if (!p || p->GradeVazia()) return QString();
+    return std::as_const(*p->Dados()).FieldByName(QLatin1String(coluna)).AsString();
+}
+
+// A group box of header lines, put above the page's panel.
+QGroupBox* Caixa(CadastroPagina* p, const char* titulo, QList<QLabel**> linhas, int posicao) {
+    auto* caixa = new QGroupBox(QString::fromUtf8(titulo), p);
+    auto* l = new QVBoxLayout(caixa);
+    for (QLabel** r : linhas) {
+        *r = new QLabel(caixa);
+        l->addWidget(*r);
+    }
+    qobject_cast<QVBoxLayout*>(p->layout())->insertWidget(posicao, caixa);
+    return caixa;
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const char* rotulo) {
+    auto* b = new QPushButton(QString::fromUtf8(rotulo), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void ConfiguraStringGrid(QTableWidget* g) {
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->horizontalHeader()->setVisible(false);
+    g->verticalHeader()->setVisible(false);
+    g->horizontalHeader()->setDefaultSectionSize(128);
+}
+
+void Celula(QTableWidget* g, int coluna, int linha, const QString& texto) {
+    g->setItem(linha, coluna, new QTableWidgetItem(texto));
+}
+
+QString TextoCelula(const QTableWidget* g, int coluna, int linha) {
+    const QTableWidgetItem* i = g->item(linha, coluna);
+    return i ? i->text() : QString();
+}
+
+// ------------------------------------------------------ record files
+
+// A value of a record line: quoted only when it holds the separator, a
+// quote or a line break, so that the import reads it back as it was.
+QString Campo(const fb::Query& q, const char* coluna) {
+    return Rotinasgerais::CampoCsvSemAspas(q.FieldByName(QLatin1String(coluna)).AsString(), QStringLiteral(";"));
+}
+
+QString Linha(const char* tipo, const fb::Query& q, std::initializer_list<const char*> colunas) {
+    QStringList l{QString::fromLatin1(tipo)};
+    for (const char* c : colunas) l << Campo(q, c);
+    return l.join(QLatin1Char(';'));
+}
+
+// The bands of a table and each band's rates (as stored), in order of
+// CODIGO, as record lines of the given types.
+void LinhasDasFaixas(QStringList& linhas, const QString& codTabela, const char* tipoFaixa, const char* tipoAliq) {
+    Tdmarquivosapl& dm = Modulo();
+    ui::DataSource* faixas = dm.AaAbreCadFaixasSn(codTabela, QString());
+    try {
+        fb::Query& f = *faixas->DataSet();
+        for (f.First(); !f.Eof(); f.Next()) {
+            linhas << Linha(tipoFaixa, f, {"CODIGO", "COD_VIGTABELA", "LIMITE_INICIAL", "LIMITE_FINAL", "CONTROLE"});
+            fb::Query a(*dm.db(), dm.tr());
+            a.setSql(QStringLiteral("SELECT CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA, CONTROLE FROM AA013_SN_ALIQUOTAS "
+                                    "WHERE COD_FAIXA = ") +
+                     QString::number(f.FieldByName(QStringLiteral("CODIGO")).AsInt64()) +
+                     QStringLiteral(" ORDER BY CODIGO"));
+            a.Open();
+            for (a.First(); !a.Eof(); a.Next())
+                linhas << Linha(tipoAliq, a, {"CODIGO", "COD_FAIXA", "DESCRICAO", "ALIQUOTA", "CONTROLE"});
+            a.Close();
+        }
+    } catch (...) {
+        consulta::QueryPool::FechaQueryGenerico(faixas);
+        throw;
+    }
+    consulta::QueryPool::FechaQueryGenerico(faixas);
+}
+
+// Writes the lines; a file that cannot be created is named.
+bool GravaArquivoSn(const QString& arquivo, const QStringList& linhas) {
+    try {
+        Rotinasgerais::GravaLinhasTexto(arquivo, linhas);
+    } catch (const std::exception&) {
+        ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
+        return false;
+    }
+    return true;
+}
+
+// One record read from a file: its level (0 validity, 1 table, 2 band,
+// 3 rate) and its values in the order of its INSERT after the two keys.
+struct RegistroSn {
+    int nivel = 0;
+    std::vector<fb::Value> valores;
+};
+
+fb::Value ValorTexto(const QString& t) {
+    return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t));
+}
+
+}  // namespace
+
+// ================================================================ building
+
+void TFrCadastrosApl::MontaPaginasSimplesNacional() {
+    using namespace Geralbrevanton;
+    Coluna parentVig = Col("COD_VIGENCIA", "CODIGO VIGÊNCIA:", Literal::Inteiro);
+    Coluna parentTab = Col("COD_VIGTABELA", "CODIGO VIG.TABELA:", Literal::Inteiro);
+    Coluna parentFx = Col("COD_FAIXA", "CODIGO FAIXA:", Literal::Inteiro);
+    for (Coluna* c : {&parentVig, &parentTab, &parentFx}) c->somenteLeitura = true;
+    const NivelSn niveis[] = {
+        {"CADASTRO DE VIGÊNCIAS DOS ANEXOS ÀS RESOLUÇÕES DO CGSN", AA010_SN_VIGENCIAS,
+         {Col("DESCRICAO", "DESCRIÇÃO:"), Col("DATAINICIO", "DATA INICIAL DA VIGÊNCIA", Literal::Data),
+          Col("DATAFIM", "DATA FINAL DA VIGÊNCIA:", Literal::Data), Col("LEGISLACAO", "LEGISLAÇÃO:"), Controle()},
+         "", false, "DBGrid43 BitBtn84 Button78 Button79 Button80 - BitBtn85 BitBtn86", "EditaDados_OpSnVig",
+         "BitBtn85"},
+        {"CADASTRO DE TABELAS DAS VIGÊNCIAS", AA011_SN_VIGTABELAS,
+         {parentVig, Col("DESCRICAO", "DESCRIÇÃO:"), Col("OBS", "OBSERVAÇÕES:"), Controle()}, "COD_VIGENCIA", true,
+         "DBGrid44 BitBtn87 Button81 Button82 Button83 Button120 BitBtn88 BitBtn89", "EditaDados_OpSnVigTab",
+         "BitBtn88"},
+        {"CADASTRO DAS FAIXAS DA TABELA SELECIONADA ", AA012_SN_FAIXAS,
+         {parentTab, Col("LIMITE_INICIAL", "LIMITE INICIAL:", Literal::Numero),
+          Col("LIMITE_FINAL", "LIMITE FINAL:", Literal::Numero), Controle()},
+         "COD_VIGTABELA", true, "DBGrid45 BitBtn90 Button84 Button85 Button86 Button121 BitBtn91 BitBtn92",
+         "EditaDados_OpSnFaixas", "BitBtn91"},
+        // The rates grid has no CONTROLE: the panel shows it in a box of its own.
+        {"CADASTRO DE ALÍQUOTAS DO SIMPLES NACIONAL", AA013_SN_ALIQUOTAS,
+         {parentFx, Col("DESCRICAO", "DESCRIÇÃO:"), Col("ALIQUOTA", "ALÍQUOTA:", Literal::Percentual)}, "COD_FAIXA",
+         true, "DBGrid46 BitBtn93 Button87 Button88 Button89 Button122 BitBtn94 BitBtn95", "EditaDados_OpSnAliq",
+         "BitBtn94"},
+    };
+    const char* folhas[] = {"TabSheetSnVigencias", "TabSheetSnVigTabelas", "TabSheetSnFaixas", "TabSheetSnAliquotas"};
+    CadastroPagina** paginas[] = {&PaginaSnVigencias, &PaginaSnVigTabelas, &PaginaSnFaixas, &PaginaSnAliquotas};
+    ui::DBGrid** grades[] = {&DBGrid43, &DBGrid44, &DBGrid45, &DBGrid46};
+    using Guarda = int (Tdmarquivosapl::*)(const QString&);
+    const Guarda guardas[] = {&Tdmarquivosapl::MotivoNaoExcluirSnVigencia, &Tdmarquivosapl::MotivoNaoExcluirSnVigTabela,
+                              &Tdmarquivosapl::MotivoNaoExcluirSnFaixa, &Tdmarquivosapl::MotivoNaoExcluirSnAliquota};
+    for (int i = 0; i < 4; ++i) {
+        Definicao d = DefinicaoSn(niveis[i]);
+        CadastroPagina* pai = i > 0 ? *paginas[i - 1] : nullptr;
+        switch (i) {
+        case 0:
+            d.consulta = [](const QString& ordem) { return Modulo().AaAbreCadSimpesNacional(ordem); };
+            break;
+        case 1:
+            d.consulta = [pai](const QString& ordem) {
+                return Modulo().AaAbreCadVibTabelasSn(CampoAtual(pai, "CODIGO"), ordem);
+            };
+            break;
+        case 2:
+            d.consulta = [pai](const QString& ordem) {
+                return Modulo().AaAbreCadFaixasSn(CampoAtual(pai, "CODIGO"), ordem);
+            };
+            break;
+        default:
+            d.consulta = [this](const QString& ordem) { return Modulo().AaAbreCadAliquotasSn(CodFaixaSn, ordem); };
+            break;
+        }
+        auto* p = new CadastroPagina(d);
+        p->Pai = pai;
+        const Guarda g = guardas[i];
+        p->MotivoNaoExcluir = [g](const QString& chave) { return (Modulo().*g)(chave); };
+        if (p->BotaoVer) p->BotaoVer->setText(QStringLiteral("Consulta"));
+        *paginas[i] = p;
+        *grades[i] = p->Grade;
+        AdicionaPagina(p, CaminhoSn(folhas[i]));
+        // "&Retornar" and the double-click are this register's own.
+        disconnect(p, &CadastroPagina::retorna, this, nullptr);
+        disconnect(p, &CadastroPagina::escolhe, this, nullptr);
+    }
+
+    auto* folhaSn = PageControl1->pageByName(kCaminhoSn[0]);
+    auto* tituloSn = new QLabel(QStringLiteral("TABELAS DO SIMPLES NACIONAL - ANEXOS"), folhaSn);
+    tituloSn->setObjectName(QStringLiteral("LabelTabelasSn"));
+    qobject_cast<QVBoxLayout*>(folhaSn->layout())->insertWidget(0, tituloSn);
+    auto* controleSn = folhaSn->findChild<ui::PageControl*>(kCaminhoSn[1]);
+
+    // Header boxes, between the button row and the panel.
+    Caixa(PaginaSnVigTabelas, " DADOS DA VIGÊNCIA ", {&LabelVigTab1, &LabelVigTab2}, 1);
+    Caixa(PaginaSnFaixas, " DADOS DA VIGÊNCIA ", {&LabelVigFx1, &LabelVigFx2}, 1);
+    Caixa(PaginaSnFaixas, " DADOS DA TABELA NA VIGÊNCIA ", {&LabelTabFx1, &LabelTabFx2}, 2);
+    Caixa(PaginaSnAliquotas, " DADOS DA VIGÊNCIA ", {&LabelVigAl1, &LabelVigAl2}, 1);
+    Caixa(PaginaSnAliquotas, " DADOS DA TABELA NA VIGÊNCIA ", {&LabelTabAl1, &LabelTabAl2}, 2);
+    Caixa(PaginaSnAliquotas, " DADOS DA FAIXA ", {&LabelFaixaAl}, 3);
+
+    // The rates panel's CONTROLE, read from the rate's own row.
+    {
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(new QLabel(QStringLiteral("CONTROLE:"), PaginaSnAliquotas->Painel));
+        EditControleAliq = new QLineEdit(PaginaSnAliquotas->Painel);
+        EditControleAliq->setObjectName(QStringLiteral("EditControleAliq"));
+        EditControleAliq->setEnabled(false);
+        linha->addWidget(EditControleAliq);
+        PaginaSnAliquotas->AreaExtra->addLayout(linha);
+        PaginaSnAliquotas->DepoisDePreencher = [this](int op) {
+            EditControleAliq->clear();
+            if (op == 1) return;
+            fb::Query q(*Modulo().db(), Modulo().tr());
+            q.setSql(QStringLiteral("SELECT CONTROLE FROM AA013_SN_ALIQUOTAS WHERE CODIGO = ") +
+                     QString::number(PaginaSnAliquotas->EditChave->text().toLongLong()));
+            q.Open();
+            if (!q.IsEmpty()) EditControleAliq->setText(q.FieldByName(QStringLiteral("CONTROLE")).AsString());
+            q.Close();
+        };
+    }
+
+    // The operation buttons, saves and cancels go through the handlers.
+    struct Acao {
+        QPushButton* botao;
+        void (TFrCadastrosApl::*acao)();
+    };
+    const Acao acoes[] = {
+        {PaginaSnVigencias->BotaoRetorna, &TFrCadastrosApl::BitBtn84Click},
+        {PaginaSnVigTabelas->BotaoRetorna, &TFrCadastrosApl::BitBtn87Click},
+        {PaginaSnFaixas->BotaoRetorna, &TFrCadastrosApl::BitBtn90Click},
+        {PaginaSnAliquotas->BotaoRetorna, &TFrCadastrosApl::BitBtn93Click},
+    };
+    for (const Acao& a : acoes) {
+        auto acao = a.acao;
+        connect(a.botao, &QPushButton::clicked, this,
+                [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
+    }
+    const std::pair<CadastroPagina*, void (TFrCadastrosApl::*)()> duplos[] = {
+        {PaginaSnVigencias, &TFrCadastrosApl::DBGrid43DblClick},
+        {PaginaSnVigTabelas, &TFrCadastrosApl::DBGrid44DblClick},
+        {PaginaSnFaixas, &TFrCadastrosApl::DBGrid45DblClick},
+    };
+    for (const auto& [p, acao] : duplos)
+        connect(p, &CadastroPagina::escolhe, this,
+                [this, acao = acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
+
+    // The transfer and grade buttons.
+    struct Extra {
+        CadastroPagina* pagina;
+        const char* nome;
+        const char* rotulo;
+        void (TFrCadastrosApl::*acao)();
+    };
+    const Extra extras[] = {
+        {PaginaSnVigencias, "Button118", "Passa TXT", &TFrCadastrosApl::Button118Click},
+        {PaginaSnVigencias, "Button119", "Obtem TXT", &TFrCadastrosApl::Button119Click},
+        {PaginaSnVigTabelas, "Button147", "Exporta CSV", &TFrCadastrosApl::Button147Click},
+        {PaginaSnVigTabelas, "Button148", "IMPORTA CSV", &TFrCadastrosApl::Button148Click},
+        {PaginaSnFaixas, "Button90", "Grade", &TFrCadastrosApl::Button90Click},
+        {PaginaSnFaixas, "Button149", "Importa GRADE", &TFrCadastrosApl::Button149Click},
+    };
+    for (const Extra& e : extras) {
+        QPushButton* b = Botao(e.pagina, e.nome, e.rotulo);
+        e.pagina->BarraBotoes->insertWidget(e.pagina->BarraBotoes->count() - 1, b);
+        auto acao = e.acao;
+        connect(b, &QPushButton::clicked, this,
+                [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
+    }
+
+    // Grade view.
+    {
+        PaginaSnGrade = new QWidget;
+        PaginaSnGrade->setObjectName(QStringLiteral("TabSheetSnGrade"));
+        auto* l = new QVBoxLayout(PaginaSnGrade);
+        auto* titulo = new QLabel(QStringLiteral("LAYOUT EXIBIÇÃO TABELAS SN"), PaginaSnGrade);
+        l->addWidget(titulo);
+        auto* linha = new QHBoxLayout;
+        QPushButton* retorna = Botao(PaginaSnGrade, "BitBtn96", "&Retornar");
+        linha->addWidget(retorna);
+        linha->addWidget(new QLabel(QStringLiteral("ANEXO:"), PaginaSnGrade));
+        LabelAnexoGrade = new QLabel(PaginaSnGrade);
+        linha->addWidget(LabelAnexoGrade, 1);
+        l->addLayout(linha);
+        StringGrid1 = new QTableWidget(PaginaSnGrade);
+        StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+        ConfiguraStringGrid(StringGrid1);
+        l->addWidget(StringGrid1, 1);
+        controleSn->addPage(PaginaSnGrade, PaginaSnGrade->objectName());
+        connect(retorna, &QPushButton::clicked, this, [this] { BitBtn96Click(); });
+    }
+    // Grade import, first step: the explanation.
+    {
+        PaginaSnImportaGrade1 = new QWidget;
+        PaginaSnImportaGrade1->setObjectName(QStringLiteral("TabSheetSnImportaGrade1"));
+        auto* l = new QVBoxLayout(PaginaSnImportaGrade1);
+        MemoExplicaGrade = new QPlainTextEdit(PaginaSnImportaGrade1);
+        MemoExplicaGrade->setObjectName(QStringLiteral("MemoExplicaGrade"));
+        MemoExplicaGrade->setReadOnly(true);
+        QStringList texto{
+            QStringLiteral("O arquivo a importar deve trazer na primeira linha os títulos das colunas, separados por \";\":"),
+            QStringLiteral("primeiro LIMITE_INICIAL, depois LIMITE_FINAL, seguidos das colunas das alíquotas das faixas "
+                           "de receita bruta."),
+            QStringLiteral("As demais linhas trazem os dados: os dois primeiros campos alimentam as faixas e os outros as "
+                           "alíquotas subordinadas a cada faixa."),
+            QString(), QStringLiteral("EXEMPLO DO FORMATO DO ARQUIVO ORIGEM DE DADOS A SEREM IMPORTADOS:"),
+            QStringLiteral("LIMITE_INICIAL;LIMITE_FINAL;ALIQ_SN;ALIQ_IRPJ;ALIQ_CSLL;ALIQ_COFINS;ALIQ_PISPASEP;ALIQ_CPP;"
+                           "ALIQ_ICMS;ALIQ_IPI")};
+        for (int k = 0; k < 20; ++k)
+            texto << (k == 0 ? QStringLiteral("0") : QString::number(k * 120000) + QStringLiteral(",01")) +
+                         QLatin1Char(';') + QString::number((k + 1) * 120000) +
+                         QStringLiteral(";0,045;0;0,0021;0,0074;0;0,018;0,0125;0,005");
+        MemoExplicaGrade->setPlainText(texto.join(QLatin1Char('\n')));
+        l->addWidget(MemoExplicaGrade, 1);
+        auto* linha = new QHBoxLayout;
+        QPushButton* confirma = Botao(PaginaSnImportaGrade1, "Button151", "Confirma Importar GRADE");
+        QPushButton* retorna = Botao(PaginaSnImportaGrade1, "BitBtn124", "&Retornar");
+        linha->addWidget(confirma);
+        linha->addWidget(retorna);
+        linha->addStretch();
+        l->addLayout(linha);
+        controleSn->addPage(PaginaSnImportaGrade1, PaginaSnImportaGrade1->objectName());
+        connect(confirma, &QPushButton::clicked, this,
+                [this] { registros::ExecutaTratando([this] { Button151Click(); }); });
+        connect(retorna, &QPushButton::clicked, this, [this] { BitBtn124Click(); });
+    }
+    // Grade import, second step: the preview.
+    {
+        PaginaSnImportaGrade2 = new QWidget;
+        PaginaSnImportaGrade2->setObjectName(QStringLiteral("TabSheetSnImportaGrade2"));
+        auto* l = new QVBoxLayout(PaginaSnImportaGrade2);
+        l->addWidget(new QLabel(QStringLiteral("IMPORTA GRADE PARA O ANEXO ABAIXO"), PaginaSnImportaGrade2));
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(new QLabel(QStringLiteral("ANEXO:"), PaginaSnImportaGrade2));
+        LabelAnexoImporta = new QLabel(PaginaSnImportaGrade2);
+        linha->addWidget(LabelAnexoImporta, 1);
+        l->addLayout(linha);
+        StringGrid2 = new QTableWidget(PaginaSnImportaGrade2);
+        StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+        ConfiguraStringGrid(StringGrid2);
+        l->addWidget(StringGrid2, 1);
+        auto* botoes = new QHBoxLayout;
+        QPushButton* importa = Botao(PaginaSnImportaGrade2, "Button150", "IMPORTA");
+        QPushButton* retorna = Botao(PaginaSnImportaGrade2, "BitBtn123", "&Retornar");
+        botoes->addWidget(importa);
+        botoes->addWidget(retorna);
+        botoes->addStretch();
+        l->addLayout(botoes);
+        controleSn->addPage(PaginaSnImportaGrade2, PaginaSnImportaGrade2->objectName());
+        connect(importa, &QPushButton::clicked, this,
+                [this] { registros::ExecutaTratando([this] { Button150Click(); }); });
+        connect(retorna, &QPushButton::clicked, this, [this] { BitBtn123Click(); });
+    }
+    Rotinasgerais::EscondeAbas(controleSn);
+}
+
+// ======================================================= page preparations
+
+void TFrCadastrosApl::PreparaTelaSnVigencias(const QString& ordem) { PaginaSnVigencias->PreparaTela(ordem); }
+void TFrCadastrosApl::PreparaTelaSnVigTabelas(const QString& ordem) { PaginaSnVigTabelas->PreparaTela(ordem); }
+void TFrCadastrosApl::PreparaTelaSnFaixas(const QString& ordem) { PaginaSnFaixas->PreparaTela(ordem); }
+void TFrCadastrosApl::PreparaTelaSnAliquotas(const QString& codFaixa, const QString& ordem) {
+    CodFaixaSn = codFaixa;
+    PaginaSnAliquotas->PreparaTela(ordem);
+}
+
+void TFrCadastrosApl::ExibeVigenciaSn(QLabel* rotulo) {
+    rotulo->setText(QStringLiteral("(") + CampoAtual(PaginaSnVigencias, "CODIGO") + QStringLiteral(") ") +
+                    CampoAtual(PaginaSnVigencias, "DESCRICAO"));
+}
+void TFrCadastrosApl::ExibePeriodoVigenciaSn(QLabel* rotulo) {
+    rotulo->setText(QStringLiteral("de ") + CampoAtual(PaginaSnVigencias, "DATAINICIO") + QStringLiteral(" a ") +
+                    CampoAtual(PaginaSnVigencias, "DATAFIM"));
+}
+void TFrCadastrosApl::ExibeTabelaSn(QLabel* rotulo) {
+    rotulo->setText(QStringLiteral("(") + CampoAtual(PaginaSnVigTabelas, "CODIGO") + QStringLiteral(") ") +
+                    CampoAtual(PaginaSnVigTabelas, "DESCRICAO"));
+}
+void TFrCadastrosApl::ExibeObsTabelaSn(QLabel* rotulo) { rotulo->setText(CampoAtual(PaginaSnVigTabelas, "OBS")); }
+
+// ============================================================ the panels
+
+void TFrCadastrosApl::EditaDados_OpSnVig() { PaginaSnVigencias->EditaDados(); }
+void TFrCadastrosApl::EditaDados_OpSnVigTab() { PaginaSnVigTabelas->EditaDados(); }
+void TFrCadastrosApl::EditaDados_OpSnFaixas() { PaginaSnFaixas->EditaDados(); }
+void TFrCadastrosApl::EditaDados_OpSnAliq() { PaginaSnAliquotas->EditaDados(); }
+
+void TFrCadastrosApl::Button78Click() { PaginaSnVigencias->Operacao(1); }
+void TFrCadastrosApl::Button79Click() { PaginaSnVigencias->Operacao(2); }
+void TFrCadastrosApl::Button80Click() { PaginaSnVigencias->Operacao(3); }
+void TFrCadastrosApl::Button81Click() { PaginaSnVigTabelas->Operacao(1); }
+void TFrCadastrosApl::Button82Click() { PaginaSnVigTabelas->Operacao(2); }
+void TFrCadastrosApl::Button83Click() { PaginaSnVigTabelas->Operacao(3); }
+void TFrCadastrosApl::Button120Click() { PaginaSnVigTabelas->Operacao(4); }
+void TFrCadastrosApl::Button84Click() { PaginaSnFaixas->Operacao(1); }
+void TFrCadastrosApl::Button85Click() { PaginaSnFaixas->Operacao(2); }
+void TFrCadastrosApl::Button86Click() { PaginaSnFaixas->Operacao(3); }
+void TFrCadastrosApl::Button121Click() { PaginaSnFaixas->Operacao(4); }
+void TFrCadastrosApl::Button87Click() { PaginaSnAliquotas->Operacao(1); }
+void TFrCadastrosApl::Button88Click() { PaginaSnAliquotas->Operacao(2); }
+void TFrCadastrosApl::Button89Click() { PaginaSnAliquotas->Operacao(3); }
+void TFrCadastrosApl::Button122Click() { PaginaSnAliquotas->Operacao(4); }
+
+void TFrCadastrosApl::BitBtn85Click() { PaginaSnVigencias->Salva(); }
+void TFrCadastrosApl::BitBtn88Click() { PaginaSnVigTabelas->Salva(); }
+void TFrCadastrosApl::BitBtn91Click() { PaginaSnFaixas->Salva(); }
+void TFrCadastrosApl::BitBtn94Click() { PaginaSnAliquotas->Salva(); }
+void TFrCadastrosApl::BitBtn86Click() { PaginaSnVigencias->Desiste(); }
+void TFrCadastrosApl::BitBtn89Click() { PaginaSnVigTabelas->Desiste(); }
+void TFrCadastrosApl::BitBtn92Click() { PaginaSnFaixas->Desiste(); }
+void TFrCadastrosApl::BitBtn95Click() { PaginaSnAliquotas->Desiste(); }
+
+// ====================================================== going down and up
+
+void TFrCadastrosApl::DBGrid43DblClick() {
+    if (PaginaSnVigencias->ChaveAtual().isEmpty()) return;
+    ExibeVigenciaSn(LabelVigTab1);
+    ExibePeriodoVigenciaSn(LabelVigTab2);
+    PreparaTelaSnVigTabelas(QString());
+}
+
+void TFrCadastrosApl::DBGrid44DblClick() {
+    if (PaginaSnVigTabelas->ChaveAtual().isEmpty()) return;
+    ExibeVigenciaSn(LabelVigFx1);
+    ExibePeriodoVigenciaSn(LabelVigFx2);
+    ExibeTabelaSn(LabelTabFx1);
+    ExibeObsTabelaSn(LabelTabFx2);
+    PreparaTelaSnFaixas(QString());
+}
+
+void TFrCadastrosApl::DBGrid45DblClick() {
+    const QString faixa = PaginaSnFaixas->ChaveAtual();
+    if (faixa.isEmpty()) return;
+    ExibeVigenciaSn(LabelVigAl1);
+    ExibePeriodoVigenciaSn(LabelVigAl2);
+    ExibeTabelaSn(LabelTabAl1);
+    ExibeObsTabelaSn(LabelTabAl2);
+    LabelFaixaAl->setText(QStringLiteral("FAIXA de ") + CampoAtual(PaginaSnFaixas, "LIMITE_INICIAL") +
+                          QStringLiteral(" a ") + CampoAtual(PaginaSnFaixas, "LIMITE_FINAL"));
+    PreparaTelaSnAliquotas(faixa, QString());
+}
+
+void TFrCadastrosApl::BitBtn84Click() {
+    PaginaSnVigencias->Libera();
+    done(2);
+}
+void TFrCadastrosApl::BitBtn87Click() {
+    PaginaSnVigTabelas->Libera();
+    PaginaSnVigencias->AtivaPagina();
+}
+void TFrCadastrosApl::BitBtn90Click() {
+    PaginaSnFaixas->Libera();
+    PaginaSnVigTabelas->AtivaPagina();
+}
+void TFrCadastrosApl::BitBtn93Click() {
+    PaginaSnAliquotas->Libera();
+    PaginaSnFaixas->AtivaPagina();
+}
+
+// ============================================================ grade view
+
+void TFrCadastrosApl::Button90Click() {
+    // Without bands the grade is the title cell alone.
+    Geralbrevanton::LimpaStringGrid(StringGrid1);
+    StringGrid1->setColumnCount(1);
+    StringGrid1->setRowCount(1);
+    Celula(StringGrid1, 0, 0, QStringLiteral("Limite Máximo"));
+    ExibeTabelaSn(LabelAnexoGrade);
+    int linha = 0;
+    fb::Query* faixas = PaginaSnFaixas->Dados();
+    if (faixas && faixas->Active()) {
+        for (faixas->First(); !faixas->Eof(); faixas->Next()) {
+            ++linha;
+            if (StringGrid1->rowCount() < linha + 1) StringGrid1->setRowCount(linha + 1);
+            const fb::Query& f = *faixas;
+            ui::DataSource* aliq =
+                Modulo().AaAbreCadAliquotasSn(f.FieldByName(QStringLiteral("CODIGO")).AsString(), QString());
+            try {
+                fb::Query& a = *aliq->DataSet();
+                if (linha == 1) {
+                    int k = 0;
+                    for (a.First(); !a.Eof(); a.Next()) ++k;
+                    StringGrid1->setColumnCount(k + 1);
+                    k = 0;
+                    for (a.First(); !a.Eof(); a.Next())
+                        Celula(StringGrid1, ++k, 0, std::as_const(a).FieldByName(QStringLiteral("DESCRICAO")).AsString());
+                }
+                int k = 0;
+                for (a.First(); !a.Eof(); a.Next())
+                    if (++k < StringGrid1->columnCount())
+                        Celula(StringGrid1, k, linha, std::as_const(a).FieldByName(QStringLiteral("ALIQUOTA")).AsString());
+            } catch (...) {
+                consulta::QueryPool::FechaQueryGenerico(aliq);
+                throw;
+            }
+            consulta::QueryPool::FechaQueryGenerico(aliq);
+            Celula(StringGrid1, 0, linha,
+                   Rotinasgerais::FormataValor(f.FieldByName(QStringLiteral("LIMITE_FINAL")).AsFloat()));
+        }
+    }
+    StringGrid1->setRowCount(linha + 1);
+    ControleSn(PageControl1)->setActivePage(PaginaSnGrade);
+}
+
+void TFrCadastrosApl::BitBtn96Click() { PaginaSnFaixas->AtivaPagina(); }
+
+// ============================================================= transfers
+
+void TFrCadastrosApl::Button118Click() {
+    if (PaginaSnVigencias->GradeVazia()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    const QString arquivo = ui::dialogs().SaveFile(QStringLiteral("Passa TXT"), Geralbrevanton::PastaPreencheTabelas(),
+                                                   QStringLiteral("ExportaTabsSN.TXT"), kFiltroSn);
+    if (arquivo.isEmpty()) return;
+    const fb::Query& v = *PaginaSnVigencias->Dados();
+    QStringList linhas{Linha("0001", v, {"CODIGO", "DESCRICAO", "DATAINICIO", "DATAFIM", "LEGISLACAO", "CONTROLE"})};
+    ui::DataSource* tabelas = Modulo().AaAbreCadVibTabelasSn(v.FieldByName(QStringLiteral("CODIGO")).AsString(), QString());
+    try {
+        fb::Query& t = *tabelas->DataSet();
+        for (t.First(); !t.Eof(); t.Next()) {
+            linhas << Linha("0002", t, {"CODIGO", "COD_VIGENCIA", "DESCRICAO", "OBS", "CONTROLE"});
+            LinhasDasFaixas(linhas, std::as_const(t).FieldByName(QStringLiteral("CODIGO")).AsString(), "0003", "0004");
+        }
+    } catch (...) {
+        consulta::QueryPool::FechaQueryGenerico(tabelas);
+        throw;
+    }
+    consulta::QueryPool::FechaQueryGenerico(tabelas);
+    if (!GravaArquivoSn(arquivo, linhas)) return;
+    if (Rotinasgerais::Pergunta(QStringLiteral("registros exportados. Quer vê-los"))) Rotinasgerais::AbreArquivo(arquivo);
+}
+
+void TFrCadastrosApl::Button119Click() {
+    const QString arquivo =
+        ui::dialogs().OpenFile(QStringLiteral("Obtem TXT"), Geralbrevanton::PastaPreencheTabelas(),
+                               QStringLiteral("ExportaTabsSN (ExportaTabsSN.TXT);;") + kFiltroSn);
+    if (arquivo.isEmpty()) return;
+    ImportaRegistrosSn(arquivo, true);
+}
+
+void TFrCadastrosApl::Button147Click() {
+    if (PaginaSnVigTabelas->GradeVazia()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    const fb::Query& t = *PaginaSnVigTabelas->Dados();
+    const QString codigo = t.FieldByName(QStringLiteral("CODIGO")).AsString();
+    const QString arquivo = ui::dialogs().SaveFile(
+        QStringLiteral("Exporta CSV"), Rotinasgerais::PastaExportaTxt(),
+        QStringLiteral("ExportaTabelaVigSN") + Rotinasgerais::IntComZeros(codigo.toLongLong(), 6) + QStringLiteral(".csv"),
+        kFiltroSn);
+    if (arquivo.isEmpty()) return;
+    QStringList linhas{Linha("0001", t, {"CODIGO", "COD_VIGENCIA", "DESCRICAO", "OBS", "CONTROLE"})};
+    LinhasDasFaixas(linhas, codigo, "0002", "0003");
+    if (!GravaArquivoSn(arquivo, linhas)) return;
+    ui::dialogs().Message(QStringLiteral("tabela exportada para ") + arquivo);
+}
+
+void TFrCadastrosApl::Button148Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral(
+            "esta rotina importa dados exportados por ela mesma. Tem o propósito de passar dados de tabelas prontas de "
+            "uma instância do programa para outra. É isso que quer")))
+        return;
+    if (PaginaSnVigencias->ChaveAtual().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    const QString arquivo =
+        ui::dialogs().OpenFile(QStringLiteral("IMPORTA CSV"), Rotinasgerais::PastaExportaTxt(),
+                               QStringLiteral("ExportaTabelaVigSN (ExportaTabelaVigSN*.csv);;") + kFiltroSn);
+    if (arquivo.isEmpty()) return;
+    if (!ImportaRegistrosSn(arquivo, false)) return;
+    PreparaTelaSnVigTabelas(QString());
+    ui::dialogs().Message(QStringLiteral("concluído"));
+}
+
+bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt) {
+    QStringList linhas;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+        ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
+        return false;
+    }
+    // Record types by level: TXT 0001..0004 (validity..rate), CSV 0001..0003
+    // (table..rate).
+    const int primeiroNivel = txt ? 0 : 1;
+    const QString tabelas[] = {Geralbrevanton::AA010_SN_VIGENCIAS, Geralbrevanton::AA011_SN_VIGTABELAS,
+                               Geralbrevanton::AA012_SN_FAIXAS, Geralbrevanton::AA013_SN_ALIQUOTAS};
+    QList<RegistroSn> registros;
+    int ultimoNivel = primeiroNivel - 1;
+    for (int i = 0; i < linhas.size();) {
+        const int numero = i + 1;
+        QString registro = linhas[i++];
+        if (Rotinasgerais::Trim(registro).isEmpty()) continue;
+        QStringList campos;
+        while (!Rotinasgerais::SeparaCamposCsv(campos, registro, QLatin1Char(';')) && i < linhas.size())
+            registro += QStringLiteral("\r\n") + linhas[i++];
+        const auto recusa = [&](const QString& motivo) {
+            return ErroCadastro(QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(" de ") + arquivo +
+                                QStringLiteral(": ") + motivo + QStringLiteral("; nada foi gravado"));
+        };
+        bool ok = false;
+        const int tipo = campos.value(0).toInt(&ok);
+        const int nivel = primeiroNivel + tipo - 1;
+        if (!ok || campos.value(0).size() != 4 || nivel < primeiroNivel || nivel > 3)
+            throw recusa(QStringLiteral("tipo de registro desconhecido '") + campos.value(0) + QLatin1Char('\''));
+        if (nivel > ultimoNivel + 1 || (nivel > primeiroNivel && ultimoNivel < nivel - 1))
+            throw recusa(QStringLiteral("registro sem o registro do nível acima antes dele"));
+        const int necessarios = nivel == 0 ? 7 : 6;
+        if (campos.size() < necessarios)
+            throw recusa(QStringLiteral("faltam campos (") + QString::number(campos.size()) + QStringLiteral(" de ") +
+                         QString::number(necessarios) + QLatin1Char(')'));
+        const auto inteiro = [&](int c) {
+            const QString t = Rotinasgerais::Trim(campos[c]);
+            if (t.isEmpty()) return fb::Value();
+            bool certo = false;
+            const qlonglong v = t.toLongLong(&certo);
+            if (!certo) throw recusa(QStringLiteral("CONTROLE inválido '") + campos[c] + QLatin1Char('\''));
+            return fb::Value(fb::Value::Storage(int64_t(v)));
+        };
+        const auto numeroCampo = [&](int c, const char* nome, bool obrigatorio) {
+            const QString t = Rotinasgerais::Trim(campos[c]);
+            if (t.isEmpty()) {
+                if (obrigatorio) throw recusa(QLatin1String(nome) + QStringLiteral(" vazio"));
+                return fb::Value();
+            }
+            try {
+                return fb::Value(fb::Value::Storage(Rotinasgerais::ValidaValorDigitado(QLatin1String(nome), campos[c])));
+            } catch (const std::exception& e) {
+                throw recusa(registros::TextoFalha(e));
+            }
+        };
+        const auto data = [&](int c, const char* nome) {
+            const QString t = Rotinasgerais::Trim(campos[c]);
+            if (t.isEmpty()) return fb::Value();
+            QDate d;
+            if (!text::TryStrToDate(t, d))
+                throw recusa(QLatin1String(nome) + QStringLiteral(" inválida '") + campos[c] + QLatin1Char('\''));
+            return fb::Value(fb::Value::Storage(d));
+        };
+        RegistroSn r;
+        r.nivel = nivel;
+        switch (nivel) {
+        case 0:
+            r.valores = {ValorTexto(campos[2]), data(3, "DATAINICIO"), data(4, "DATAFIM"), ValorTexto(campos[5]),
+                         inteiro(6)};
+            break;
+        case 1:
+            r.valores = {ValorTexto(campos[3]), ValorTexto(campos[4]), inteiro(5)};
+            break;
+        case 2:
+            r.valores = {numeroCampo(3, "LIMITE_INICIAL", true), numeroCampo(4, "LIMITE_FINAL", true), inteiro(5)};
+            break;
+        default:
+            r.valores = {ValorTexto(campos[3]), numeroCampo(4, "ALIQUOTA", false), inteiro(5)};
+            break;
+        }
+        registros << r;
+        ultimoNivel = nivel;
+    }
+
+    Tdmarquivosapl& dm = Modulo();
+    if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    // Every row takes its key first; a CSV table hangs under the current validity.
+    int64_t pais[4] = {0, 0, 0, 0};
+    if (!txt) pais[0] = PaginaSnVigencias->ChaveAtual().toLongLong();
+    std::vector<std::pair<int64_t, int64_t>> chaves;  // own key, parent key
+    for (const RegistroSn& r : std::as_const(registros)) {
+        const int64_t chave = dm.ProximoCodigo(tabelas[r.nivel]);
+        chaves.emplace_back(chave, r.nivel > 0 ? pais[r.nivel - 1] : 0);
+        pais[r.nivel] = chave;
+    }
+    dm.tr()->EnsureStarted();
+    std::optional<fb::BoundCommand> comandos[4];
+    const QString insercoes[] = {
+        QStringLiteral("INSERT INTO AA010_SN_VIGENCIAS (CODIGO, DESCRICAO, DATAINICIO, DATAFIM, LEGISLACAO, CONTROLE) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO AA011_SN_VIGTABELAS (CODIGO, COD_VIGENCIA, DESCRICAO, OBS, CONTROLE) VALUES (?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO AA012_SN_FAIXAS (CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL, CONTROLE) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO AA013_SN_ALIQUOTAS (CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA, CONTROLE) VALUES (?, ?, ?, ?, ?)"),
+    };
+    dm.Unidade([&] {
+        for (int k = 0; k < registros.size(); ++k) {
+            const RegistroSn& r = registros[k];
+            if (!comandos[r.nivel]) comandos[r.nivel].emplace(*dm.db(), *dm.tr(), insercoes[r.nivel]);
+            std::vector<fb::Value> valores{fb::Value(fb::Value::Storage(chaves[k].first))};
+            if (r.nivel > 0) valores.push_back(fb::Value(fb::Value::Storage(chaves[k].second)));
+            valores.insert(valores.end(), r.valores.begin(), r.valores.end());
+            comandos[r.nivel]->Execute(valores);
+        }
+    });
+    return true;
+}
+
+// ========================================================== grade import
+
+void TFrCadastrosApl::Button149Click() {
+    ControleSn(PageControl1)->setActivePage(PaginaSnImportaGrade1);
+}
+
+void TFrCadastrosApl::Button151Click() {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Importa GRADE"), Rotinasgerais::PastaExportaTxt(),
+                                                   kFiltroSn);
+    if (arquivo.isEmpty()) return;
+    QStringList linhas;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+        ui::dialogs().Message(arquivo + QStringLiteral(" não pode ser aberto"));
+        return;
+    }
+    if (linhas.isEmpty()) return;
+    Geralbrevanton::LimpaStringGrid(StringGrid2);
+    Rotinasgerais::SeparaTexto(ListaAux, linhas[0], QLatin1Char(';'));
+    StringGrid2->setColumnCount(ListaAux.size());
+    StringGrid2->setRowCount(1);
+    for (int c = 0; c < ListaAux.size(); ++c) Celula(StringGrid2, c, 0, ListaAux[c]);
+    // Blank lines are no bands.
+    int linha = 0;
+    for (int i = 1; i < linhas.size(); ++i) {
+        if (Rotinasgerais::Trim(linhas[i]).isEmpty()) continue;
+        Rotinasgerais::SeparaTexto(ListaAux, linhas[i], QLatin1Char(';'));
+        ++linha;
+        StringGrid2->setRowCount(linha + 1);
+        for (int c = 0; c < ListaAux.size() && c < StringGrid2->columnCount(); ++c) Celula(StringGrid2, c, linha, ListaAux[c]);
+    }
+    ExibeTabelaSn(LabelAnexoImporta);
+    ControleSn(PageControl1)->setActivePage(PaginaSnImportaGrade2);
+}
+
+void TFrCadastrosApl::Button150Click() {
+    const QString tabela = PaginaSnVigTabelas->ChaveAtual();
+    if (tabela.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa a grade abaixo para a tabela código ") + tabela)) return;
+    // Every cell is checked before anything is written.
+    struct Faixa {
+        int linha;
+        fb::Decimal inicial, final_;
+        QList<fb::Decimal> aliquotas;
+    };
+    QList<Faixa> faixas;
+    const int colunas = StringGrid2->columnCount();
+    for (int l = 1; l < StringGrid2->rowCount(); ++l) {
+        Faixa f{l, {}, {}, {}};
+        try {
+            f.inicial = Rotinasgerais::ValidaValorDigitado(TextoCelula(StringGrid2, 0, 0), TextoCelula(StringGrid2, 0, l));
+            f.final_ = Rotinasgerais::ValidaValorDigitado(TextoCelula(StringGrid2, 1, 0), TextoCelula(StringGrid2, 1, l));
+            for (int c = 2; c < colunas; ++c)
+                f.aliquotas << Rotinasgerais::ValidaValorDigitado(TextoCelula(StringGrid2, c, 0), TextoCelula(StringGrid2, c, l));
+        } catch (const std::exception& e) {
+            throw ErroCadastro(QStringLiteral("linha ") + QString::number(l + 1) + QStringLiteral(" da grade: ") +
+                               registros::TextoFalha(e) + QStringLiteral("; nada foi gravado"));
+        }
+        faixas << f;
+    }
+    Tdmarquivosapl& dm = Modulo();
+    QList<std::pair<int64_t, QList<int64_t>>> chaves;
+    for (const Faixa& f : std::as_const(faixas)) {
+        QList<int64_t> aliq;
+        const int64_t codigo = dm.ProximoCodigo(Geralbrevanton::AA012_SN_FAIXAS);
+        for (int k = 0; k < f.aliquotas.size(); ++k) aliq << dm.ProximoCodigo(Geralbrevanton::AA013_SN_ALIQUOTAS);
+        chaves << std::make_pair(codigo, aliq);
+    }
+    dm.tr()->EnsureStarted();
+    fb::BoundCommand faixa(*dm.db(), *dm.tr(),
+                           QStringLiteral("INSERT INTO AA012_SN_FAIXAS (CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL) "
+                                          "VALUES (?, ?, ?, ?)"));
+    fb::BoundCommand aliquota(
+        *dm.db(), *dm.tr(),
+        QStringLiteral("INSERT INTO AA013_SN_ALIQUOTAS (CODIGO, COD_FAIXA, DESCRICAO, ALIQUOTA) VALUES (?, ?, ?, ?)"));
+    const int64_t codTabela = tabela.toLongLong();
+    dm.Unidade([&] {
+        for (int i = 0; i < faixas.size(); ++i) {
+            const Faixa& f = faixas[i];
+            faixa.Execute({fb::Value(fb::Value::Storage(chaves[i].first)), fb::Value(fb::Value::Storage(codTabela)),
+                           fb::Value(fb::Value::Storage(f.inicial)), fb::Value(fb::Value::Storage(f.final_))});
+            for (int k = 0; k < f.aliquotas.size(); ++k)
+                aliquota.Execute({fb::Value(fb::Value::Storage(chaves[i].second[k])),
+                                  fb::Value(fb::Value::Storage(chaves[i].first)),
+                                  ValorTexto(TextoCelula(StringGrid2, k + 2, 0)),
+                                  fb::Value(fb::Value::Storage(f.aliquotas[k]))});
+        }
+    });
+    PreparaTelaSnFaixas(QString());
+    ui::dialogs().Message(QStringLiteral("operação concluída"));
+}
+
+void TFrCadastrosApl::BitBtn123Click() { PaginaSnFaixas->AtivaPagina(); }
+void TFrCadastrosApl::BitBtn124Click() { PaginaSnFaixas->AtivaPagina(); }
