@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -418,4 +419,57 @@ TEST(SintegraQueriesCash, ReceiptsAndPaymentsPerMonthLeavingCancelledNotesOut) {
     r.sort();
     EXPECT_EQ(r, (QStringList{QStringLiteral("2011|1|500|300|800|1000|-200"),
                               QStringLiteral("2011|2|0|50|50|0|50")}));
+}
+
+namespace {
+
+// The store of one corpus file, imported against its own CNPJ and year.
+std::unique_ptr<LojaSintegra> LojaDoCorpus(const char* arquivo) {
+    QFile f(testsupport::corpusPath(QStringLiteral("sintegra/") + QLatin1String(arquivo)));
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    const QStringList linhas = LinhasDoTextoSintegra(f.readAll());
+    const QString cnpj = linhas.at(0).mid(2, 14);
+    const QString ano = linhas.at(0).mid(107, 4);
+    auto loja = std::make_unique<LojaSintegra>(cnpj, ano);
+    if (loja->Importa(linhas, cnpj, ano).situacao != SituacaoSintegra::Importado) return nullptr;
+    return loja;
+}
+
+}  // namespace
+
+TEST(SintegraQueriesCorpus, File03GivesOneExitOfProduct1AndNovembersCash) {
+    auto loja = LojaDoCorpus("03_sintegra.txt");
+    ASSERT_TRUE(loja);
+    Modulo m(*loja);
+    // One item of 1 unit, 26,50 out; no inventory.
+    EXPECT_EQ(m.Linhas(m.dm->CsEstMovimProds(QString()), {"CODPRODSERV", "DESCRICAO", "UNIDADE", "QTE_SAIDAS", "VLR_SAIDAS",
+                                                          "DIFERENCA_QTE", "DIFERENCA_VLR"}),
+              QStringList{QStringLiteral("00000000000001|PRODUTO 1|UN|1|26,5|-1|-26,5")});
+    // The output note 26,50 and the 60A 1,62 of November 2011.
+    EXPECT_EQ(m.Linhas(m.dm->EstimativaCaixa(), {"ANO", "MES", "RECTO_NF_SAIDAS", "RECTO_ECF", "TOTAL_RECTOS",
+                                                 "PGTO_NF_ENTRADAS", "SALDO_LIQ_MENSAL"}),
+              QStringList{QStringLiteral("2011|11|26,5|1,62|28,12|0|28,12")});
+    // The file starts on the 7th: its month row carries its key, the day
+    // key finds nothing, and the record lists open by the row's key.
+    const QStringList mes = m.Linhas(m.dm->AbreEmpresasExercicios(QStringLiteral("70220389000166"), QString()),
+                                     {"MES", "CODIGO"});
+    ASSERT_EQ(mes.size(), 1);
+    EXPECT_EQ(m.dm->PegaCodigoTipo10(QStringLiteral("70220389000166"), QStringLiteral("01/11/2011")), QString());
+    EXPECT_EQ(m.Linhas(m.dm->AbreCsTipo50(mes[0].section(u'|', 1), QString()), {"CFOP"}), QStringList{QStringLiteral("5102")});
+    // The note is the other party's: the exercise's outputs hold it all the same.
+    EXPECT_EQ(m.Linhas(m.dm->CsNotasSaidas(QStringLiteral("019466846"), QStringLiteral("01/01/2011"),
+                                           QStringLiteral("31/12/2011"), QString()),
+                       {"CNPJ"}),
+              QStringList{QStringLiteral("34419039434")});
+}
+
+TEST(SintegraQueriesCorpus, File04SumsEach60ADayAndEcfWithoutA60MOfThatDay) {
+    auto loja = LojaDoCorpus("04_sintegra.txt");
+    ASSERT_TRUE(loja);
+    Modulo m(*loja);
+    QStringList r = m.Linhas(m.dm->CsTotais60AX60M(), {"DATAEMISSAO", "SERIEFABRICACAO", "VALORACUMULADOTOTPARCI",
+                                                       "CODIGO", "VALORVENDABRUTA", "VALORTOTALEQUIP"});
+    r.sort();  // the list has no order of its own
+    EXPECT_EQ(r, (QStringList{QStringLiteral("01/10/2010|00000000000000000001|0|<null>|<null>|<null>"),
+                              QStringLiteral("01/10/2010|999999999|250|<null>|<null>|<null>")}));
 }
