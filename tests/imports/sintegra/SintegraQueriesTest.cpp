@@ -473,3 +473,50 @@ TEST(SintegraQueriesCorpus, File04SumsEach60ADayAndEcfWithoutA60MOfThatDay) {
     EXPECT_EQ(r, (QStringList{QStringLiteral("01/10/2010|00000000000000000001|0|<null>|<null>|<null>"),
                               QStringLiteral("01/10/2010|999999999|250|<null>|<null>|<null>")}));
 }
+
+TEST(SintegraQueriesFailure, TheStockAndCashListsRaiseInTheirOwnFormsWithoutTheWindow) {
+    LojaSintegra loja;
+    // Columns the lists read are gone: each statement fails at its open.
+    loja.Sql(QStringLiteral("ALTER TABLE TIPO60A DROP VALORACUMULADOTOTPARCI"));
+    loja.Sql(QStringLiteral("ALTER TABLE TIPO60R DROP QUANTIDADE"));
+    Modulo m(loja);
+    TFrExbeMensSintegra* w = FrExbeMensSintegra();
+    struct Caso {
+        const char* nome;
+        std::function<void()> chama;
+        QString prefixo;
+        // The cash estimate puts two line breaks and its whole SQL text
+        // after the message.
+        bool comSql;
+    };
+    const Caso casos[] = {
+        {"stock", [&] { m.dm->CsEstMovimProds(QString()); }, "erro rotina Tdmdbsint::CsEstMovimProds:\n", false},
+        {"one product", [&] { m.dm->CsEstMovimDetermProd(QStringLiteral("P1"), QString()); },
+         "erro rotina Tdmdbsint::CsEstMovimDetermProd:\n", false},
+        {"cash", [&] { m.dm->EstimativaCaixa(); }, "erro rotina Tdmdbsint::EstimativaCaixa:", true},
+        {"60A totals", [&] { m.dm->CsTotais60AX60M(); }, "erro rotina Tdmdbsint::CsTotais60AX60M:\n", false},
+    };
+    for (const Caso& c : casos) {
+        bool mostrou = false;
+        QTimer::singleShot(0, w, [&] {
+            mostrou = w->isVisible();
+            if (mostrou) w->reject();
+        });
+        try {
+            c.chama();
+            ADD_FAILURE() << c.nome << ": no failure";
+        } catch (const consulta::ErroConsulta& e) {
+            EXPECT_TRUE(e.message().startsWith(c.prefixo)) << c.nome << ": " << e.message();
+            const int sql = e.message().indexOf(QLatin1String("\n\nSELECT\nANO, MES,"));
+            if (c.comSql) {
+                EXPECT_NE(sql, -1) << e.message();
+                EXPECT_TRUE(e.message().endsWith(QStringLiteral("GROUP BY ANO,MES\n)"))) << e.message();
+            } else {
+                EXPECT_EQ(sql, -1) << c.nome;
+            }
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(mostrou) << c.nome;
+        EXPECT_EQ(m.dm->pool().Ocupados(), 0) << c.nome;
+    }
+}
