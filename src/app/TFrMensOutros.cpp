@@ -98,6 +98,41 @@ void TFrMensMontaSql::Execute(const QString& mensagem, const QStringList& lista)
     exec();
 }
 
+// ---------------------------------------------------- TFrExbeMensSintegra
+
+TFrExbeMensSintegra::TFrExbeMensSintegra(QWidget* parent) : TFrMensBrevanton2(parent) {
+    setObjectName(QStringLiteral("FrExbeMensSintegra"));
+    Panel2->setVisible(false);
+    Panel1->setVisible(false);
+    for (QPlainTextEdit* m : {Memo1, Memo2}) {
+        m->setReadOnly(true);
+        m->setTabChangesFocus(true);
+        m->setFocusPolicy(Qt::ClickFocus);
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TFrExbeMensSintegra::Prepara(const QString& mensagem, const QStringList& lista) {
+    setWindowTitle(Rotinasgerais::TextoVersao());
+    Memo1->clear();
+    Memo2->clear();
+    Memo1->appendPlainText(mensagem);
+    for (const QString& l : lista) Memo2->appendPlainText(l);
+    PageControl1->setActivePage(TabSheet1);
+}
+
+void TFrExbeMensSintegra::Execute(const QString& mensagem, const QStringList& lista) {
+    Prepara(mensagem, lista);
+    exec();
+}
+
+TFrExbeMensSintegra* FrExbeMensSintegra() {
+    static TFrExbeMensSintegra* janela = new TFrExbeMensSintegra();
+    return janela;
+}
+
 // --------------------------------------------------------- TFrLibMensagem
 
 TFrLibMensagem::TFrLibMensagem(QWidget* parent) : QDialog(parent) {

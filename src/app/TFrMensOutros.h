@@ -45,6 +45,22 @@ public:
     void Prepara(const QString& mensagem, const QStringList& lista);
 };
 
+// The SINTEGRA store's failures: the message in Memo1 above, the SQL lines
+// of the failing query in Memo2 below (plain lines, to read and copy), the
+// button bar and the detail caption hidden; Esc closes it. Its caption is
+// TextoVersao.
+class TFrExbeMensSintegra : public TFrMensBrevanton2 {
+    Q_OBJECT
+public:
+    explicit TFrExbeMensSintegra(QWidget* parent = nullptr);
+    // Fills the window and shows it modally.
+    void Execute(const QString& mensagem, const QStringList& lista);
+    void Prepara(const QString& mensagem, const QStringList& lista);
+};
+
+// The program's SINTEGRA message window (created on first use).
+TFrExbeMensSintegra* FrExbeMensSintegra();
+
 // An empty window; Esc closes it.
 class TFrLibMensagem : public QDialog {
     Q_OBJECT

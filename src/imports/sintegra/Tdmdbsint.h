@@ -63,6 +63,59 @@ public:
     void VerificaViews();
     void LiberaGrade(ui::DBGrid* grade);
 
+    // ---- the store's lists (each returns an open pooled data source, which
+    // the caller gives back with LiberaGrade or FechaQueryGenerico) ---------
+    // One row per CNPJ and year of the imported files.
+    ui::DataSource* AbreEmpresasExercicios(const QString& ordem);
+    // One row per imported file of that CNPJ: CNPJ, ANO, MES, INSCRICAO,
+    // NOME, MUNICIPIO, UF, then the file's CODIGO, DATAINICIAL and
+    // DATAFINAL, by which a window opens its record lists.
+    ui::DataSource* AbreEmpresasExercicios(const QString& cnpj, const QString& ordem);
+    // The key of the file of that CNPJ starting on that day (dd/mm/yyyy), or
+    // an empty text.
+    QString PegaCodigoTipo10(const QString& cnpj, const QString& data);
+    // The rows of one record type of the file of that key; an empty key
+    // lists nothing.
+    ui::DataSource* AbreCsTipo10(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo11(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo50(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo51(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo53(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo54(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo60M(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo60A(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo60R(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo70(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo74(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo75(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo90(const QString& chave, const QString& ordem);
+    // Record-50 entry and output notes and the 60M rows dated from inicio to
+    // fim (dd/mm/yyyy); the registration is not compared (the store holds
+    // only files checked against the audit's CNPJ).
+    ui::DataSource* CsNotasEntradas(const QString& inscricao, const QString& inicio, const QString& fim,
+                                    const QString& ordem);
+    ui::DataSource* CsNotasSaidas(const QString& inscricao, const QString& inicio, const QString& fim,
+                                  const QString& ordem);
+    ui::DataSource* CsTipo60MTodos(const QString& inscricao, const QString& inicio, const QString& fim,
+                                   const QString& ordem);
+    // Record 60A summed per day and ECF beside that day's 60M.
+    ui::DataSource* CsTotais60AX60M();
+    // The stock movement per product from records 74, 54 and 60R (the text
+    // is not used); an inventory dated before the first day of the audit's
+    // year, or on day 1 of a month, is opening stock, any other closing.
+    ui::DataSource* CsEstMovimProds(const QString& naoUsado);
+    // The same movement line by line for one product code.
+    ui::DataSource* CsEstMovimDetermProd(const QString& produto, const QString& naoUsado);
+    // Receipts and payments per year and month from records 50 and 60A;
+    // lines of cancelled, denied and voided notes count as neither.
+    ui::DataSource* EstimativaCaixa();
+
+    // Empties every record table of the store and sets its generator to 0,
+    // as one unit: a failure changes nothing.
+    void ApagaDadosTabelasSint();
+    // The 22 record tables, in clearing order.
+    static const QStringList& TabelasRegistros();
+
     // What the schema builder holds for the store.
     QString ServidorBanco() const;
     QString DiretorioBanco();
@@ -80,6 +133,17 @@ public:
     std::atomic<bool>* CancelaImportacao = nullptr;
 
 private:
+    // The frame of the lists: the failure text is "erro rotina
+    // Tdmdbsint::<operation>:\n" or, with grita, "ERRO ROTINA
+    // Tdmdbsint::<operation>\n\n"; with mostra it and the SQL lines are
+    // shown in the SINTEGRA message window before the error is raised.
+    ui::DataSource* Lista(const char* operacao, bool grita, bool mostra, const Monta& monta, const QString& ordem,
+                          const QString& ordemPadrao);
+    ui::DataSource* ListaRegistro(const char* operacao, const char* tabela, const QString& chave, const QString& ordem,
+                                  const QString& ordemPadrao = QString(), bool mostra = false);
+    ui::DataSource* ListaNotas(const char* operacao, const char* cfops, const QString& inicio, const QString& fim,
+                               const QString& ordem);
+    ui::DataSource* Movimento(const char* operacao, const QString* produto);
     ResultadoSintegra Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
                               bool substitui);
 };
