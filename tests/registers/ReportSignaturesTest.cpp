@@ -184,7 +184,7 @@ TEST_F(ReportSignatures, APictureIsLoadedOnlyFromTheImagesFolderItself) {
     dialogs.answerYes();
     w->CarregaImagemAssPadrao(pasta + "/sumiu.png");
     EXPECT_EQ(dialogs.questions(), QStringList{"arquivo de assinatura [" + pasta +
-                                               "/sumiu.png] não foi encontrado. Apaga o nome de arquivo acima"});
+                                               "/sumiu.png] não foi encontrado. Apaga o nome de arquivo acima?"});
     EXPECT_TRUE(P().Edit("PATH_ASSINA")->text().isEmpty());
     EXPECT_TRUE(w->ImageAssPadrao->pixmap().isNull());
 }
@@ -201,6 +201,10 @@ TEST_F(ReportSignatures, RebuildingReplacesOnlyTheSelectedUsersRowsWithFreshKeys
     dialogs.clear();
     dialogs.answerYes().answerYes();
     w->Button204Click();
+    EXPECT_EQ(dialogs.questions(),
+              (QStringList{"Refazer registros é apagar todos os registros abaixo e recriá-los com valores padrão. "
+                           "Quer isso?",
+                           "você já reparou se tem registros abaixo com valores diferentes do padrão?"}));
     EXPECT_EQ(dialogs.messages(), QStringList{"concluído"});
     EXPECT_EQ(Linhas(2), (QStringList{"2|(31) ANTECIPAÇÃO - RESUMO|1|31|bia.png|100|45|25|750|0|-999",
                                       "2|(7) TERMO - INÍCIO|2|7|bia.png|100|45|25|750|0|-999"}));
