@@ -325,9 +325,20 @@ void TFrCadastrosApl::Button205Click() {
                                QStringLiteral("AssinaPadraoRels.txt"),
                                QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)"));
     if (arquivo.isEmpty()) return;
-    fb::Query* q = PaginaAssPadraoRels->Dados();
-    if (!q || !q->Active()) throw ErroCadastro(QStringLiteral("a lista de assinaturas não está aberta"));
-    Rotinasgerais::ExportaDataSetTxt(arquivo, *q, false);
+    // The listed rows, in the list's order; FOTO_ASSINA holds a picture, not
+    // text, so its field is written empty.
+    Tdmarquivosapl& dm = Modulo();
+    if (!dm.db()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    fb::Query q(*dm.db(), dm.tr());
+    q.SQL() << QStringLiteral("SELECT CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, CAST(NULL AS VARCHAR(1)) AS "
+                              "FOTO_ASSINA, PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, POS_TOPO_ASSINA, "
+                              "POS_ESQ_ASSINA, STRETCH_ASSINA, CONTROLE FROM ") +
+                   Geralbrevanton::AA004_01USUAR_ASSPAD
+            << QStringLiteral("WHERE CODUSUARIO = ") + consulta::InteiroSql(CodUsuarioAssPadrao)
+            << QStringLiteral("ORDER BY N_ORDEM");
+    q.Open();
+    Rotinasgerais::ExportaDataSetTxt(arquivo, q, false);
+    q.Close();
 }
 
 void TFrCadastrosApl::Button206Click() {

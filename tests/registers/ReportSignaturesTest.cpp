@@ -215,6 +215,8 @@ TEST_F(ReportSignatures, RebuildingReplacesOnlyTheSelectedUsersRowsWithFreshKeys
 }
 
 TEST_F(ReportSignatures, ExportWritesTheListedRowsAndImportReadsThemBackTheSame) {
+    // A stored picture is not text: its field is written empty.
+    Sql("UPDATE AA004_01USUAR_ASSPAD SET FOTO_ASSINA = x'424D00FF3B' WHERE CODIGO = 20");
     AbrePara(2);
     const QString arquivo = Rotinasgerais::PastaExportaTxt() + "/AssinaPadraoRels.txt";
     dialogs.answerYes().answerSaveFile(arquivo).answerNo();  // no look at the file
