@@ -214,6 +214,21 @@ TEST_F(ReportSignatures, RebuildingReplacesOnlyTheSelectedUsersRowsWithFreshKeys
     EXPECT_EQ(P().Dados()->RecordCount(), 2);
 }
 
+TEST_F(ReportSignatures, ARebuildThatFailsOnItsSecondRowLeavesTheOldRows) {
+    // The second report's title does not fit RELATORIO (500 characters).
+    PreencheTabelasApl::DefineCatalogoRelatorios([] {
+        return std::vector<PreencheTabelasApl::EntradaRelatorio>{{"31", 1, "(31) ANTECIPAÇÃO - RESUMO"},
+                                                                 {"7", 2, QString(501, QLatin1Char('T'))}};
+    });
+    AbrePara(2);
+    dialogs.answerYes().answerYes();
+    const QString erro = TextoDaExcecao([&] { w->Button204Click(); });
+    EXPECT_NE(erro, "<nada lançado>");
+    EXPECT_EQ(Linhas(2), kUsuario2);
+    EXPECT_EQ(Chaves(2), (QStringList{"20", "21"}));
+    EXPECT_FALSE(dialogs.messages().contains("concluído"));
+}
+
 TEST_F(ReportSignatures, ExportWritesTheListedRowsAndImportReadsThemBackTheSame) {
     // A stored picture is not text: its field is written empty.
     Sql("UPDATE AA004_01USUAR_ASSPAD SET FOTO_ASSINA = x'424D00FF3B' WHERE CODIGO = 20");
