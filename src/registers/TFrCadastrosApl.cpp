@@ -74,6 +74,7 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     MontaPaginasVistorias();
     MontaPaginasDocumentos();
     MontaPaginasSimplesNacional();
+    MontaPaginaAssPadraoRels();
     PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
     PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
 
@@ -523,6 +524,11 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
         b->setObjectName(QString::fromLatin1(nome));
         b->setEnabled(false);
         PaginaUsuarios->BarraBotoes->insertWidget(posicao++, b);
+        if (b->objectName() == QLatin1String("Button193")) {
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, this,
+                    [this] { registros::ExecutaTratando([this] { Button193Click(); }); });
+        }
     }
 
     // The signature picture and the standard signature's settings.
@@ -680,6 +686,11 @@ void TFrCadastrosApl::InsereRelatoriosPrevistos(const QString& codUsuario) {
 }
 
 void TFrCadastrosApl::InsereRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio) {
+    ListaComando = LinhasRelatorioPrevisto(codUsuario, codRelatorio);
+    Modulo().EnviaComandoDb(ListaComando);
+}
+
+QStringList TFrCadastrosApl::LinhasRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio) {
     PreencheTabelasApl::EntradaRelatorio relatorio;
     if (!PreencheTabelasApl::PegaRelatorioPorCodigo(codRelatorio, relatorio))
         throw registros::ErroCadastro(
@@ -689,7 +700,7 @@ void TFrCadastrosApl::InsereRelatorioPrevisto(const QString& codUsuario, const Q
     const TInfUsuario u = Modulo().AaObtemDadosCadUsuario(codUsuario);
     using Rotinasgerais::TrataNumeroFirebird;
     using Rotinasgerais::TrataStringFirebird;
-    ListaComando.clear();
+    QStringList ListaComando;
     ListaComando << QStringLiteral("INSERT INTO ") + Geralbrevanton::AA004_01USUAR_ASSPAD << QStringLiteral("(")
                  << QStringLiteral("CODIGO,") << QStringLiteral("CODUSUARIO,") << QStringLiteral("N_ORDEM,")
                  << QStringLiteral("PREFIXO,") << QStringLiteral("RELATORIO,") << QStringLiteral("PATH_ASSINA,")
@@ -707,5 +718,5 @@ void TFrCadastrosApl::InsereRelatorioPrevisto(const QString& codUsuario, const Q
                  << TrataNumeroFirebird(QString::number(u.POS_TOPO_ASSINA)) + QStringLiteral(",")
                  << TrataNumeroFirebird(QString::number(u.POS_ESQ_ASSINA)) + QStringLiteral(",")
                  << TrataNumeroFirebird(QString::number(u.STRETCH_ASSINA)) << QStringLiteral(")");
-    Modulo().EnviaComandoDb(ListaComando);
+    return ListaComando;
 }

@@ -340,6 +340,31 @@ public:
     int& OpSnVigTab() { return PaginaSnVigTabelas->Op; }
     int& OpSnFaixas() { return PaginaSnFaixas->Op; }
     int& OpSnAliq() { return PaginaSnAliquotas->Op; }
+    // ------------------- standard signature of each report of a user
+    // (TFrCadastrosAplAssinaturas.cpp): the selected user's rows, altered
+    // one at a time, rebuilt from the user's settings, exported and imported.
+    registros::CadastroPagina* PaginaAssPadraoRels = nullptr;  // TabSheet16_3
+    ui::DBGrid* DBGrid58 = nullptr;
+    // The " DADOS DO USUÁRIO " block: the user whose rows the page lists.
+    QGroupBox* GroupBoxUsuarioAssPadrao = nullptr;
+    QString CodUsuarioAssPadrao;
+    QLabel* ImageAssPadrao = nullptr;
+    QCheckBox *CheckBox8 = nullptr, *CheckBox9 = nullptr;  // "<--- Stretch", "Strech"
+    void PreparaTelaAssPadraoRels(const QString& ordem);
+    void AtualizaTelaAssPadraoRels(const QString& ordem);
+    void CarregaImagemAssPadrao(const QString& arquivo);
+    void Button193Click();   // opens the page for the users grid's current row
+    void BitBtn139Click();   // "&Retornar"
+    void Button196Click();   // "Altera" (and the grid's double-click)
+    void BitBtn140Click();   // "&Salva"
+    void BitBtn141Click();   // "&Desiste"
+    void Button194Click();   // "Carrega"
+    void Button195Click();   // "Apaga"
+    void CheckBox9Click();
+    void CheckBox8Click();
+    void Button204Click();   // "Refaz Registros"
+    void Button205Click();   // "Exporta Txt"
+    void Button206Click();   // "Importa Txt"
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -355,6 +380,9 @@ private:
     // then written in one unit of work.
     // False, after saying so, when the file cannot be read.
     bool ImportaRegistrosSn(const QString& arquivo, bool txt);
+    void MontaPaginaAssPadraoRels();
+    QStringList LinhasRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio);
+    QImage fotoAssPadrao_;
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
     int Mostra();
     void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);

@@ -186,10 +186,10 @@ TEST_F(UsersRegister, ANameLeftEmptyFailsTheSaveWithThePagesPrefix) {
 
 }  // namespace
 
-// The four buttons whose windows are not built are there, visibly disabled;
+// The three buttons whose windows are not built are there, visibly disabled;
 // "&Adiciona" puts the focus on CADASTRO, "Altera" on NOME.
 TEST_F(UsersRegister, UnbuiltLaunchersAreDisabledAndAddFocusesTheRegistrationNumber) {
-    for (const char* nome : {"Button131", "Button207", "Button192", "Button193"}) {
+    for (const char* nome : {"Button131", "Button207", "Button192"}) {
         auto* b = w->findChild<QPushButton*>(nome);
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;

@@ -1,0 +1,405 @@
+// The standard signature of each report, per user: the page lists the
+// selected user's rows (one per catalogued report), alters one row at a
+// time without a question, rebuilds the rows from the user's own settings,
+// and writes them to and reads them from a text file.
+
+#include "registers/TFrCadastrosApl.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/BoundCommand.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextStream>
+
+using registros::CadastroPagina;
+using registros::Coluna;
+using registros::Definicao;
+using registros::ErroCadastro;
+using registros::Literal;
+
+namespace {
+
+Tdmarquivosapl& Modulo() {
+    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
+    return *dmarquivosapl;
+}
+
+const QString kTituloAssPadrao = QStringLiteral("Assinatura Padrão, Única, Pré-Estabelecidas para Cada Relatório");
+const QStringList kCaptionsUsuario{QStringLiteral("CÓDIGO:"), QStringLiteral("NOME:"), QStringLiteral("FUNÇÃO:"),
+                                   QStringLiteral("ARQUIVO ASSINATURA:"), QStringLiteral("ALTURA:"),
+                                   QStringLiteral("LARGURA:"), QStringLiteral("TOPO:"), QStringLiteral("ESQUERDA:"),
+                                   QStringLiteral("STRETCH:")};
+const QStringList kCamposUsuario{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("FUNCAO"),
+                                 QStringLiteral("PATH_ASSINA"), QStringLiteral("ALTURA_ASSINA"),
+                                 QStringLiteral("LARGURA_ASSINA"), QStringLiteral("POS_TOPO_ASSINA"),
+                                 QStringLiteral("POS_ESQ_ASSINA"), QStringLiteral("STRETCH_ASSINA")};
+const QStringList kPosicao{QStringLiteral("LARGURA_ASSINA"), QStringLiteral("ALTURA_ASSINA"),
+                           QStringLiteral("POS_TOPO_ASSINA"), QStringLiteral("POS_ESQ_ASSINA"),
+                           QStringLiteral("STRETCH_ASSINA")};
+
+// A column name padded to the width the alteration's statement lines up.
+QString Alinhado(const QString& coluna) { return coluna.leftJustified(21, QLatin1Char(' ')) + QStringLiteral("= "); }
+
+fb::Value Texto(const QString& t) {
+    return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t));
+}
+fb::Value Inteiro(qint64 v) { return fb::Value(fb::Value::Storage(int64_t(v))); }
+
+// One line of the text file, read and checked before anything is written.
+struct LinhaAssPadrao {
+    QString relatorio, prefixo, path;
+    fb::Value numeros[7];  // N_ORDEM, the four placement fields, STRETCH_ASSINA, CONTROLE
+};
+
+[[noreturn]] void RecusaLinha(const QString& arquivo, int linha, const QString& motivo) {
+    throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(", linha ") + QString::number(linha) +
+                       QStringLiteral(": ") + motivo + QStringLiteral("; nada foi importado"));
+}
+
+// A whole number as the file writes it (quotes around it fall away): empty
+// is NULL; otherwise an optional minus and digits only.
+fb::Value NumeroDoArquivo(const QString& campo, const QString& arquivo, int linha, const QString& coluna) {
+    const QString v = Rotinasgerais::Trim(Rotinasgerais::RetiraAspas(campo));
+    if (v.isEmpty()) return fb::Value();
+    static const QRegularExpression inteiro(QStringLiteral("^-?[0-9]{1,9}$"));
+    if (!inteiro.match(v).hasMatch())
+        RecusaLinha(arquivo, linha, coluna + QStringLiteral(" '") + v + QStringLiteral("' não é um número inteiro"));
+    return Inteiro(v.toLongLong());
+}
+
+}  // namespace
+
+void TFrCadastrosApl::MontaPaginaAssPadraoRels() {
+    Definicao d;
+    d.titulo = kTituloAssPadrao;
+    d.tabela = Geralbrevanton::AA004_01USUAR_ASSPAD;
+    d.colunas = {Coluna{QStringLiteral("PATH_ASSINA"), QStringLiteral("ARQUIVO ASSINATURA:")},
+                 Coluna{QStringLiteral("LARGURA_ASSINA"), QStringLiteral("LARGURA_ASSINA:"), Literal::Inteiro},
+                 Coluna{QStringLiteral("ALTURA_ASSINA"), QStringLiteral("ALTURA_ASSINA:"), Literal::Inteiro},
+                 Coluna{QStringLiteral("POS_TOPO_ASSINA"), QStringLiteral("POS_TOPO_ASSINA:"), Literal::Inteiro},
+                 Coluna{QStringLiteral("POS_ESQ_ASSINA"), QStringLiteral("POS_ESQ_ASSINA:"), Literal::Inteiro},
+                 Coluna{QStringLiteral("STRETCH_ASSINA"), QStringLiteral("STRETCH_ASSINA:"), Literal::Inteiro}};
+    d.colunas[5].somenteLeitura = true;
+    d.forma = registros::Forma::C;
+    d.confirma = false;
+    d.consistencia = false;
+    d.larguraMaxima = 200;
+    d.focoAltera = QStringLiteral("LARGURA_ASSINA");
+    d.rotuloRetorna = QStringLiteral("&Retornar");
+    d.consulta = [this](const QString& ordem) {
+        return Modulo().AssPadraoUsuarioRels(CodUsuarioAssPadrao.isEmpty() ? QStringLiteral("0") : CodUsuarioAssPadrao,
+                                              ordem);
+    };
+    d.nomePagina = QStringLiteral("PaginaAssPadraoRels");
+    d.nomeGrade = QStringLiteral("DBGrid58");
+    d.nomePainel = QStringLiteral("GroupBoxAssPadrao");
+    d.nomeRetorna = QStringLiteral("BitBtn139");
+    d.nomeAdiciona = QStringLiteral("ButtonAssPadraoAdiciona");
+    d.nomeAltera = QStringLiteral("Button196");
+    d.nomeExclui = QStringLiteral("ButtonAssPadraoExclui");
+    d.nomeOk = QStringLiteral("BitBtn140");
+    d.nomeDesiste = QStringLiteral("BitBtn141");
+    d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn140: ");
+    PaginaAssPadraoRels = new CadastroPagina(d);
+    CadastroPagina* p = PaginaAssPadraoRels;
+    DBGrid58 = p->Grade;
+    // Rows come only from the completion, the rebuild and the import.
+    p->BotaoAdiciona->setVisible(false);
+    p->BotaoExclui->setVisible(false);
+    p->Titulo->setToolTip(QStringLiteral("    Duplo clique na linha abaixo para alterar os dados do registro"));
+
+    // The user whose rows are listed.
+    GroupBoxUsuarioAssPadrao = new QGroupBox(QStringLiteral(" DADOS DO USUÁRIO "), p);
+    GroupBoxUsuarioAssPadrao->setObjectName(QStringLiteral("GroupBoxUsuarioAssPadrao"));
+    auto* gu = new QGridLayout(GroupBoxUsuarioAssPadrao);
+    for (int i = 0; i < kCamposUsuario.size(); ++i) {
+        gu->addWidget(new QLabel(kCaptionsUsuario[i], GroupBoxUsuarioAssPadrao), i / 3, (i % 3) * 2);
+        auto* valor = new QLabel(GroupBoxUsuarioAssPadrao);
+        valor->setObjectName(QStringLiteral("LabelUsuario") + kCamposUsuario[i]);
+        gu->addWidget(valor, i / 3, (i % 3) * 2 + 1);
+    }
+    p->BarraBotoes->parentWidget()->layout()->addWidget(GroupBoxUsuarioAssPadrao);
+
+    // The panel's stretch box and picture area.
+    CheckBox8 = new QCheckBox(QStringLiteral("<--- Stretch"), p->Painel);
+    CheckBox8->setObjectName(QStringLiteral("CheckBox8"));
+    p->AreaExtra->addWidget(CheckBox8);
+    auto* caixa = new QGroupBox(QStringLiteral(" Assinatura "), p->Painel);
+    auto* la = new QHBoxLayout(caixa);
+    ImageAssPadrao = new QLabel(caixa);
+    ImageAssPadrao->setObjectName(QStringLiteral("ImageAssPadrao"));
+    ImageAssPadrao->setFixedSize(177, 57);
+    ImageAssPadrao->setFrameShape(QFrame::Box);
+    auto* carrega = new QPushButton(QStringLiteral("Carrega"), caixa);
+    carrega->setObjectName(QStringLiteral("Button194"));
+    auto* apaga = new QPushButton(QStringLiteral("Apaga"), caixa);
+    apaga->setObjectName(QStringLiteral("Button195"));
+    CheckBox9 = new QCheckBox(QStringLiteral("Strech"), caixa);
+    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
+    CheckBox9->setChecked(true);
+    la->addWidget(ImageAssPadrao);
+    la->addWidget(carrega);
+    la->addWidget(apaga);
+    la->addWidget(CheckBox9);
+    p->AreaExtra->addWidget(caixa);
+
+    // The page's own buttons.
+    struct Extra {
+        const char* nome;
+        const char* rotulo;
+        void (TFrCadastrosApl::*acao)();
+    };
+    int posicao = p->BarraBotoes->count() - 1;  // before the stretch
+    for (const Extra& e : {Extra{"Button204", "Refaz Registros", &TFrCadastrosApl::Button204Click},
+                           Extra{"Button205", "Exporta Txt", &TFrCadastrosApl::Button205Click},
+                           Extra{"Button206", "Importa Txt", &TFrCadastrosApl::Button206Click}}) {
+        auto* b = new QPushButton(QString::fromUtf8(e.rotulo), p);
+        b->setObjectName(QString::fromLatin1(e.nome));
+        b->setAutoDefault(false);
+        p->BarraBotoes->insertWidget(posicao++, b);
+        const auto acao = e.acao;
+        connect(b, &QPushButton::clicked, this,
+                [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
+    }
+    for (QPushButton* b : {carrega, apaga}) b->setAutoDefault(false);
+    connect(carrega, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button194Click(); }); });
+    connect(apaga, &QPushButton::clicked, this, [this] { Button195Click(); });
+    connect(CheckBox9, &QCheckBox::clicked, this, [this] { CheckBox9Click(); });
+    connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
+
+    AdicionaPagina(p, QStringLiteral("TabSheet16"), QStringLiteral("PageControlTab16"), QStringLiteral("TabSheet16_3"));
+    // "&Retornar" goes back to the users page; the save is the page's own
+    // statement; a double-click alters the row.
+    disconnect(p, &CadastroPagina::retorna, this, nullptr);
+    disconnect(p, &CadastroPagina::escolhe, this, nullptr);
+    connect(p, &CadastroPagina::retorna, this, [this] { BitBtn139Click(); });
+    connect(p, &CadastroPagina::escolhe, this, [this] { registros::ExecutaTratando([this] { Button196Click(); }); });
+    disconnect(p->BotaoAltera, &QPushButton::clicked, p, nullptr);
+    connect(p->BotaoAltera, &QPushButton::clicked, this,
+            [this] { registros::ExecutaTratando([this] { Button196Click(); }); });
+    disconnect(p->BotaoOk, &QPushButton::clicked, p, nullptr);
+    connect(p->BotaoOk, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { BitBtn140Click(); }); });
+}
+
+void TFrCadastrosApl::PreparaTelaAssPadraoRels(const QString& ordem) { PaginaAssPadraoRels->PreparaTela(ordem); }
+void TFrCadastrosApl::AtualizaTelaAssPadraoRels(const QString& ordem) { PaginaAssPadraoRels->AtualizaTela(ordem); }
+
+void TFrCadastrosApl::Button193Click() {
+    if (PaginaUsuarios->ChaveAtual().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    const fb::Query& u = *PaginaUsuarios->Dados();
+    CodUsuarioAssPadrao = PaginaUsuarios->ChaveAtual();
+    for (const QString& campo : kCamposUsuario)
+        GroupBoxUsuarioAssPadrao->findChild<QLabel*>(QStringLiteral("LabelUsuario") + campo)
+            ->setText(u.FieldByName(campo).AsString());
+    PaginaAssPadraoRels->Painel->setVisible(false);
+    PreparaTelaAssPadraoRels(QString());
+}
+
+void TFrCadastrosApl::BitBtn139Click() {
+    PaginaAssPadraoRels->Libera();
+    PaginaUsuarios->AtivaPagina();
+}
+
+void TFrCadastrosApl::Button196Click() { PaginaAssPadraoRels->Operacao(2); }
+
+void TFrCadastrosApl::BitBtn140Click() {
+    CadastroPagina* p = PaginaAssPadraoRels;
+    const QString codigo = Rotinasgerais::Trim(p->EditChave->text());
+    if (codigo.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    const QString invalido = p->CampoInvalido();
+    if (!invalido.isEmpty()) throw ErroCadastro(p->definicao().prefixoErroSalva + invalido);
+    using Rotinasgerais::TrataNumeroFirebird;
+    ListaComando.clear();
+    ListaComando << QStringLiteral("UPDATE ") + Geralbrevanton::AA004_01USUAR_ASSPAD << QStringLiteral("SET")
+                 << Alinhado(QStringLiteral("PATH_ASSINA")) +
+                        Rotinasgerais::TrataStringFirebird(p->Edit(QStringLiteral("PATH_ASSINA"))->text()) +
+                        QLatin1Char(',');
+    for (int i = 0; i < kPosicao.size(); ++i)
+        ListaComando << Alinhado(kPosicao[i]) + TrataNumeroFirebird(p->Edit(kPosicao[i])->text()) +
+                            (i + 1 < kPosicao.size() ? QStringLiteral(",") : QString());
+    ListaComando << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codigo);
+    Modulo().EnviaComandoDb(ListaComando);
+    p->Painel->setVisible(false);
+    AtualizaTelaAssPadraoRels(QString());
+}
+
+void TFrCadastrosApl::BitBtn141Click() { PaginaAssPadraoRels->Desiste(); }
+
+void TFrCadastrosApl::Button194Click() {
+    const QString pasta = Geralbrevanton::PastaImagens();
+    const QString escolhido = ui::dialogs().OpenFile(
+        QStringLiteral("Carrega assinatura"), pasta,
+        QStringLiteral("Imagens (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;Todos (*.*)"));
+    if (escolhido.isEmpty()) return;
+    const QString folder = QFileInfo(escolhido).absolutePath();
+    if (QDir::cleanPath(folder) != QDir::cleanPath(QFileInfo(pasta).absoluteFilePath())) {
+        ui::dialogs().Message(QStringLiteral("So é possível carregar imagem-assinatura a partir da pasta ") + pasta);
+        return;
+    }
+    CarregaImagemAssPadrao(escolhido);
+}
+
+void TFrCadastrosApl::CarregaImagemAssPadrao(const QString& arquivo) {
+    QLineEdit* edit = PaginaAssPadraoRels->Edit(QStringLiteral("PATH_ASSINA"));
+    QImage foto;
+    if (QFileInfo::exists(arquivo) && foto.load(arquivo)) {
+        fotoAssPadrao_ = foto;
+        CheckBox9Click();
+        edit->setText(arquivo);
+        return;
+    }
+    fotoAssPadrao_ = QImage();
+    ImageAssPadrao->clear();
+    if (Rotinasgerais::Pergunta(QStringLiteral("arquivo de assinatura [") + arquivo +
+                                QStringLiteral("] não foi encontrado. Apaga o nome de arquivo acima")))
+        edit->clear();
+}
+
+void TFrCadastrosApl::Button195Click() {
+    PaginaAssPadraoRels->Edit(QStringLiteral("PATH_ASSINA"))->clear();
+    fotoAssPadrao_ = QImage();
+    ImageAssPadrao->clear();
+}
+
+void TFrCadastrosApl::CheckBox9Click() {
+    if (fotoAssPadrao_.isNull()) {
+        ImageAssPadrao->clear();
+        return;
+    }
+    QPixmap px = QPixmap::fromImage(fotoAssPadrao_);
+    if (CheckBox9->isChecked()) px = px.scaled(ImageAssPadrao->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ImageAssPadrao->setPixmap(px);
+}
+
+void TFrCadastrosApl::CheckBox8Click() {
+    PaginaAssPadraoRels->Edit(QStringLiteral("STRETCH_ASSINA"))
+        ->setText(CheckBox8->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TFrCadastrosApl::Button204Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral(
+            "Refazer registros é apagar todos os registros abaixo e recriá-los com valores padrão. Quer isso")))
+        return;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("você já reparou se tem registros abaixo com valores diferentes do padrão")))
+        return;
+    const QString usuario = consulta::InteiroSql(CodUsuarioAssPadrao);
+    Tdmarquivosapl& dm = Modulo();
+    // The delete and the new rows go in together, or not at all.
+    dm.Unidade([&] {
+        dm.ComandoNaUnidade(QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AA004_01USUAR_ASSPAD +
+                                        QStringLiteral(" WHERE CODUSUARIO = ") + usuario});
+        for (const QString& codigo : PreencheTabelasApl::ListaCodigosRelatorios())
+            dm.ComandoNaUnidade(LinhasRelatorioPrevisto(CodUsuarioAssPadrao, codigo));
+    });
+    PreparaTelaAssPadraoRels(QString());
+    ui::dialogs().Message(QStringLiteral("concluído"));
+}
+
+void TFrCadastrosApl::Button205Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("EXPORTA ") + kTituloAssPadrao)) return;
+    const QString arquivo =
+        ui::dialogs().SaveFile(QStringLiteral("Exporta Txt"), Rotinasgerais::PastaExportaTxt(),
+                               QStringLiteral("AssinaPadraoRels.txt"),
+                               QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    // The listed rows, in the list's order; FOTO_ASSINA holds a picture, not
+    // text, so its field is written empty.
+    Tdmarquivosapl& dm = Modulo();
+    if (!dm.db()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    fb::Query q(*dm.db(), dm.tr());
+    q.SQL() << QStringLiteral("SELECT CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, CAST(NULL AS VARCHAR(1)) AS "
+                              "FOTO_ASSINA, PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, POS_TOPO_ASSINA, "
+                              "POS_ESQ_ASSINA, STRETCH_ASSINA, CONTROLE FROM ") +
+                   Geralbrevanton::AA004_01USUAR_ASSPAD
+            << QStringLiteral("WHERE CODUSUARIO = ") + consulta::InteiroSql(CodUsuarioAssPadrao)
+            << QStringLiteral("ORDER BY N_ORDEM");
+    q.Open();
+    Rotinasgerais::ExportaDataSetTxt(arquivo, q, false);
+    q.Close();
+}
+
+void TFrCadastrosApl::Button206Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("IMPORTA (IMPORTA) ") + kTituloAssPadrao)) return;
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("Importa Txt"), Rotinasgerais::PastaExportaTxt(),
+                                                   QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    QStringList linhas;
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, linhas)) {
+        ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+        return;
+    }
+
+    // Every line is checked before anything changes; the first is the
+    // column names. The rows take the selected user's code, whatever user
+    // the file was written for; FOTO_ASSINA is not read back.
+    static const char* const kNumeros[] = {"N_ORDEM",        "LARGURA_ASSINA", "ALTURA_ASSINA", "POS_TOPO_ASSINA",
+                                           "POS_ESQ_ASSINA", "STRETCH_ASSINA", "CONTROLE"};
+    static const int kCamposNumeros[] = {3, 7, 8, 9, 10, 11, 12};
+    QList<LinhaAssPadrao> registros;
+    for (int i = 1; i < linhas.size(); ++i) {
+        const int numero = i + 1;
+        const QString& linha = linhas[i];
+        if (Rotinasgerais::Trim(linha).isEmpty()) continue;
+        if (linha.size() > 10000) RecusaLinha(arquivo, numero, QStringLiteral("linha com mais de 10000 caracteres"));
+        Rotinasgerais::SeparaTexto(ListaAux, linha, QLatin1Char(';'));
+        if (ListaAux.size() != 13)
+            RecusaLinha(arquivo, numero,
+                        QString::number(ListaAux.size()) + QStringLiteral(" campos (devem ser 13)"));
+        LinhaAssPadrao r;
+        r.relatorio = Rotinasgerais::RetiraAspas(ListaAux[2]);
+        r.prefixo = Rotinasgerais::RetiraAspas(ListaAux[4]);
+        r.path = Rotinasgerais::RetiraAspas(ListaAux[6]);
+        if (Rotinasgerais::Trim(r.relatorio).isEmpty()) RecusaLinha(arquivo, numero, QStringLiteral("RELATORIO vazio"));
+        if (Rotinasgerais::Trim(r.prefixo).isEmpty()) RecusaLinha(arquivo, numero, QStringLiteral("PREFIXO vazio"));
+        for (int k = 0; k < 7; ++k)
+            r.numeros[k] =
+                NumeroDoArquivo(ListaAux[kCamposNumeros[k]], arquivo, numero, QString::fromLatin1(kNumeros[k]));
+        if (r.numeros[0].isNull()) RecusaLinha(arquivo, numero, QStringLiteral("N_ORDEM vazio"));
+        registros << r;
+    }
+
+    Tdmarquivosapl& dm = Modulo();
+    if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    const qint64 usuario = consulta::InteiroSql(CodUsuarioAssPadrao).toLongLong();
+    dm.tr()->EnsureStarted();
+    fb::BoundCommand insere(*dm.db(), *dm.tr(),
+                            QStringLiteral("INSERT INTO ") + Geralbrevanton::AA004_01USUAR_ASSPAD +
+                                QStringLiteral(" (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, PATH_ASSINA, "
+                                               "LARGURA_ASSINA, ALTURA_ASSINA, POS_TOPO_ASSINA, POS_ESQ_ASSINA, "
+                                               "STRETCH_ASSINA, CONTROLE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    dm.Unidade([&] {
+        dm.ComandoNaUnidade(QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AA004_01USUAR_ASSPAD +
+                                        QStringLiteral(" WHERE CODUSUARIO = ") + QString::number(usuario)});
+        for (const LinhaAssPadrao& r : std::as_const(registros)) {
+            const int chave = dm.ProximoCodigo(Geralbrevanton::AA004_01USUAR_ASSPAD);
+            insere.Execute({Inteiro(chave), Inteiro(usuario), Texto(r.relatorio), r.numeros[0], Texto(r.prefixo),
+                            Texto(r.path), r.numeros[1], r.numeros[2], r.numeros[3], r.numeros[4], r.numeros[5],
+                            r.numeros[6]});
+        }
+    });
+    PreparaTelaAssPadraoRels(QString());
+    ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
+}
