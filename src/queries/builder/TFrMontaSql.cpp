@@ -401,6 +401,7 @@ void TFrMontaSql::constroiPaginasSeguintes() {
     Pagina(PageControlGen, QString(), QStringLiteral("       EXPORTA CPP        "));
     constroiGenerators(Pagina(PageControlGen, QString(), QStringLiteral("    GENERATORS      ")));
     TabSheet21 = Pagina(PageControlGen, QStringLiteral("TabSheet21"), QString());
+    constroiApaga();
     Pagina(PageControlGen, QString(), QStringLiteral("Exporta Nomes"));
 
     PageControlTab6 = Paginas(TabSheet6, QStringLiteral("PageControlTab6"));

@@ -269,6 +269,15 @@ public:
     void ListBox21DblClick();  // a generator chosen
     void Button68Click();      // Cria
     void Button69Click();      // Atualiza Generator
+    // The removal page: a table with its key procedure and generator, in
+    // one transaction, after the window gave back its own statements.
+    void Button71Click();  // Apaga tabela padrao
+    void Button73Click();  // Recarrega Tabelas
+    void Button72Click();  // SQL Apaga
+    // Gives back what the window holds that could keep the table in use: the
+    // table view when it shows it, the command component and idle statements;
+    // the transaction is committed and started again.
+    void LiberaComandosTabela(const QString& tabela);
 
     // The query under construction.
     TInfConsulta Consulta;
@@ -294,6 +303,10 @@ public:
     QLabel *LabelGenerator = nullptr, *LabelTabelaGenerator = nullptr;
     // "Valor atual Generator", "Ultimo Registro Tabela", "Novo Valor para o Generator"
     QLineEdit *EditValorGenerator = nullptr, *EditUltimoRegistro = nullptr, *EditNovoValorGenerator = nullptr;
+    // removal page (TabSheet21)
+    QListWidget* ListBoxApaga = nullptr;
+    QPlainTextEdit* MemoApaga = nullptr;
+    QPushButton *BitBtn68 = nullptr, *Button73 = nullptr, *Button72 = nullptr, *BitBtn69 = nullptr;
 
     // ---------------------------------------------------------- widgets
     QWidget* Panel1 = nullptr;
@@ -398,6 +411,7 @@ private:
     void constroiLocalizaEBlocos();
     void constroiEditorGenerico(int n, QWidget* pagina);
     void constroiGenerators(QWidget* pagina);
+    void constroiApaga();
     std::array<EditorGenerico, 3> genericos_;
     void poeTextoGenerico(int n, int regs);
     void marcaTodos(int modo);

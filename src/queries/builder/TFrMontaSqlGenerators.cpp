@@ -9,7 +9,9 @@
 #include "app/TFrInicialControles.h"
 #include "fb/Error.h"
 #include "ui/DataSource.h"
+#include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/PageControl.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -233,4 +236,112 @@ void TFrMontaSql::Button68Click() {
         throw;
     }
     if (feito) ui::ShowMessage(QStringLiteral("ok. Procedure generator criado"));
+}
+
+// ------------------------------------------------------- removal page
+
+namespace {
+// How long the drops wait for a statement of another connection.
+constexpr int kEsperaExclusao = 3;
+}  // namespace
+
+void TFrMontaSql::constroiApaga() {
+    QWidget* p = TabSheet21;
+    auto* g = new QGridLayout(p);
+    auto* titulo = Rotulo(p, QStringLiteral("LabelApaga"));
+    titulo->setText(QStringLiteral("APAGA TABELAS, INCLUSIVE PADRÃO"));
+    BitBtn68 = inicial::Botao(p, QStringLiteral("BitBtn68"), QStringLiteral("&Retorna"));
+    g->addWidget(titulo, 0, 0, 1, 2);
+    g->addWidget(BitBtn68, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("tabelas"), p), 1, 0);
+    Button73 = inicial::Botao(p, QStringLiteral("Button73"), QStringLiteral("Recarrega Tabelas"));
+    g->addWidget(Button73, 2, 0);
+    ListBoxApaga = new QListWidget(p);
+    ListBoxApaga->setObjectName(QStringLiteral("ListBoxApaga"));
+    g->addWidget(ListBoxApaga, 3, 0);
+    Button72 = inicial::Botao(p, QStringLiteral("Button72"), QStringLiteral("SQL Apaga"));
+    g->addWidget(Button72, 3, 1, Qt::AlignTop);
+    BitBtn69 = inicial::Botao(p, QStringLiteral("BitBtn69"), QStringLiteral("Apaga texto abaixo"));
+    g->addWidget(BitBtn69, 2, 2);
+    MemoApaga = new QPlainTextEdit(p);
+    MemoApaga->setObjectName(QStringLiteral("MemoApaga"));
+    g->addWidget(MemoApaga, 3, 2);
+    g->setColumnStretch(2, 1);
+    Conecta(BitBtn68, this, [this] { PageControlGen->setActivePageIndex(0); });
+    Conecta(Button73, this, [this] { Button73Click(); });
+    Conecta(Button72, this, [this] { Button72Click(); });
+    Conecta(BitBtn69, this, [this] { MemoApaga->clear(); });
+}
+
+void TFrMontaSql::Button71Click() {
+    PageControlGen->setActivePage(TabSheet21);
+    Button73Click();
+}
+
+void TFrMontaSql::Button73Click() {
+    QStringList nomes;
+    nomesTabelas(nomes, false);
+    ListBoxApaga->clear();
+    ListBoxApaga->addItems(nomes);
+}
+
+void TFrMontaSql::LiberaComandosTabela(const QString& tabela) {
+    if (Label4 && Label4->text() == tabela) LiberaGrade(DBGrid1);
+    ibsql.Close();
+    db.ReleaseIdleStatements();
+    // A transaction keeps the tables its statements read in use until it
+    // ends: it is committed and started again.
+    if (Tr.InTransaction()) {
+        Tr.Commit();
+        Tr.StartTransaction();
+    }
+}
+
+void TFrMontaSql::Button72Click() {
+    QListWidgetItem* it = ListBoxApaga->currentItem();
+    if (!it) {
+        ui::ShowMessage(QStringLiteral("Seleciona uma tabela ao lado"));
+        return;
+    }
+    const QString t = it->text();
+    const QString gen = Rotinasfirebird::NomeGenerator(t);
+    const QString proc = Rotinasfirebird::NomeProcedureGenerator(t);
+    MemoApaga->clear();
+    if (!Rotinasgerais::Pergunta(QStringLiteral("EXECUTA OS COMANDOS SQL ABAIXO:\n\n") + t + QLatin1Char('\n') + gen +
+                                 QLatin1Char('\n') + proc))
+        return;
+    // The procedure first, since it uses the generator; all three in one
+    // transaction, so a refused drop leaves every one of them.
+    QStringList comandos;
+    if (Rotinasfirebird::ExisteProcedure(ibsql, proc)) {
+        comandos << QStringLiteral("DROP PROCEDURE ") + TInfConsulta::NomeSql(proc);
+        MemoApaga->appendPlainText(comandos.last());
+    } else {
+        MemoApaga->appendPlainText(QStringLiteral("não existe procedure ") + proc);
+    }
+    MemoApaga->appendPlainText(QString());
+    if (Rotinasfirebird::ExisteGenerator(ibsql, gen)) {
+        comandos << QStringLiteral("DROP GENERATOR ") + TInfConsulta::NomeSql(gen);
+        MemoApaga->appendPlainText(comandos.last());
+    } else {
+        MemoApaga->appendPlainText(QStringLiteral("não existe GENERATOR ") + gen);
+    }
+    MemoApaga->appendPlainText(QString());
+    if (Rotinasfirebird::ExisteTabela(ibsql, t)) {
+        comandos << QStringLiteral("DROP TABLE ") + TInfConsulta::NomeSql(t);
+        MemoApaga->appendPlainText(comandos.last());
+    } else {
+        MemoApaga->appendPlainText(QStringLiteral("não existe TABLE ") + t);
+    }
+    if (!comandos.isEmpty()) {
+        LiberaComandosTabela(t);
+        try {
+            Rotinasfirebird::ExecutaEmTransacaoUnica(db, comandos, kEsperaExclusao);
+        } catch (const std::exception& e) {
+            Button73Click();
+            throw Rotinasgerais::Erro(QStringLiteral("a tabela ") + t +
+                                      QStringLiteral(" não foi excluída (nada foi excluído): ") + Texto(e));
+        }
+    }
+    Button73Click();
 }

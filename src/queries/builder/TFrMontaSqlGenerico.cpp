@@ -245,8 +245,8 @@ void TFrMontaSql::constroiEditorGenerico(int n, QWidget* pagina) {
     r->addWidget(e.grade, 1);
 
     // The C++ exports and the table locator belong to the source generator,
-    // which this program does not have yet; the removal page neither.
-    for (QPushButton* b : {e.exportaCpp, e.localiza, e.apaga}) inicial::Indisponivel(b);
+    // which this program does not have yet.
+    for (QPushButton* b : {e.exportaCpp, e.localiza}) inicial::Indisponivel(b);
     if (e.exportaCppResultado) inicial::Indisponivel(e.exportaCppResultado);
 
     connect(e.tabelas, &QListWidget::itemClicked, this, [this, n] {
@@ -274,6 +274,7 @@ void TFrMontaSql::constroiEditorGenerico(int n, QWidget* pagina) {
     LigaBotao(e.salvar, this, [this, n] { SalvarGenerico(n); });
     LigaBotao(e.ler, this, [this, n] { LerGenerico(n); });
     LigaBotao(e.retornar, this, [this, n] { Generico(n).paginas->setActivePage(Generico(n).prepara); });
+    LigaBotao(e.apaga, this, [this] { Button71Click(); });
     LigaBotao(e.html, this, [this, n] { ExportaHtmlGenerico(n); });
     LigaBotao(e.txt, this, [this, n] { ExportaTxtGenerico(n); });
     LigaBotao(e.excel, this, [this, n] { ExportaExcelGenerico(n); });

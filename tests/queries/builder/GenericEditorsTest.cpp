@@ -530,4 +530,73 @@ TEST_F(Genericos, CriaOnAnExistingGeneratorMakesTheProcedureAndOpenResultsKeepTh
     EXPECT_EQ(Valor("SELECT GEN_ID(GEN_PEDIDOS, 0) FROM RDB$DATABASE"), "5");
 }
 
+// ---------------------------------------------------- removal page
+
+bool Existe(Genericos& t, const char* catalogo, const char* coluna, const QString& nome) {
+    return !t.Valor(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = '%3'").arg(catalogo, coluna, nome)).isEmpty();
+}
+
+TEST_F(Genericos, RemovingATableTakesItsProcedureAndGeneratorAllOrNone) {
+    Prepara({"CREATE TABLE \"Clientes\" (CODIGO INTEGER)", "CREATE TABLE PEDIDOS (CODIGO INTEGER)",
+             "INSERT INTO PEDIDOS VALUES (3)", "CREATE GENERATOR GEN_PEDIDOS",
+             "CREATE PROCEDURE PROC_GEN_PEDIDOS RETURNS (RT INTEGER) AS BEGIN RT = GEN_ID(GEN_PEDIDOS, 1); SUSPEND; END",
+             "CREATE PROCEDURE PROC_GEN_CLIENTES RETURNS (RT INTEGER) AS BEGIN RT = GEN_ID(GEN_CLIENTES, 1); SUSPEND; "
+             "END"});
+    QStringList logMisto, logRecusa, mensagens, tabelasDepois, resultado;
+    Abre([&](TFrMontaSql& j) {
+        j.Generico(2).texto->setPlainText(QStringLiteral("SELECT NOME FROM CLIENTES"));
+        j.Generico(2).selecionar->click();
+        j.Generico(1).apaga->click();
+        EXPECT_EQ(j.PageControlGen->ActivePage(), j.TabSheet21);
+        dialogos.clear();
+        // "Clientes" beside CLIENTES, with neither procedure nor generator.
+        Escolhe(j.ListBoxApaga, QStringLiteral("Clientes"));
+        dialogos.answerYes();
+        j.Button72->click();
+        logMisto = j.MemoApaga->toPlainText().split('\n');
+        EXPECT_EQ(dialogos.questions(), QStringList{"EXECUTA OS COMANDOS SQL ABAIXO:\n\nClientes\nGEN_Clientes\n"
+                                                    "PROC_GEN_Clientes?"});
+        // CLIENTES is used by a view and a foreign key: the engine refuses.
+        dialogos.clear();
+        Escolhe(j.ListBoxApaga, QStringLiteral("CLIENTES"));
+        dialogos.answerYes();
+        j.Button72->click();
+        logRecusa = j.MemoApaga->toPlainText().split('\n');
+        mensagens = dialogos.messages();
+        // PEDIDOS was shown by the table view: the window lets it go first.
+        dialogos.clear();
+        Escolhe(j.CheckListBox1, QStringLiteral("PEDIDOS"));
+        j.CheckListBox1DblClick();
+        Escolhe(j.ListBoxApaga, QStringLiteral("PEDIDOS"));
+        dialogos.answerYes();
+        j.Button72->click();
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+        for (int i = 0; i < j.ListBoxApaga->count(); ++i) tabelasDepois << j.ListBoxApaga->item(i)->text();
+        resultado = Linhas(j, 2, {0}, {"ANA"});
+    });
+    EXPECT_EQ(logMisto, (QStringList{"não existe procedure PROC_GEN_Clientes", "", "não existe GENERATOR GEN_Clientes",
+                                     "", "DROP TABLE \"Clientes\""}));
+    EXPECT_FALSE(Existe(*this, "RDB$RELATIONS", "RDB$RELATION_NAME", "Clientes"));
+    EXPECT_TRUE(Existe(*this, "RDB$RELATIONS", "RDB$RELATION_NAME", "CLIENTES"));
+
+    EXPECT_EQ(logRecusa, (QStringList{"DROP PROCEDURE PROC_GEN_CLIENTES", "", "DROP GENERATOR GEN_CLIENTES", "",
+                                      "DROP TABLE CLIENTES"}));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith("a tabela CLIENTES não foi excluída (nada foi excluído): "))
+        << mensagens[0].toStdString();
+    EXPECT_TRUE(Existe(*this, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "PROC_GEN_CLIENTES"));
+    EXPECT_TRUE(Existe(*this, "RDB$GENERATORS", "RDB$GENERATOR_NAME", "GEN_CLIENTES"));
+
+    for (const char* c : {"PEDIDOS", "GEN_PEDIDOS", "PROC_GEN_PEDIDOS"}) {
+        EXPECT_FALSE(Existe(*this, "RDB$RELATIONS", "RDB$RELATION_NAME", c) ||
+                     Existe(*this, "RDB$GENERATORS", "RDB$GENERATOR_NAME", c) ||
+                     Existe(*this, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME", c))
+            << c;
+    }
+    EXPECT_FALSE(tabelasDepois.contains("PEDIDOS"));
+    EXPECT_TRUE(tabelasDepois.contains("CLIENTES"));
+    // An editor's result stays open through the removals.
+    EXPECT_EQ(resultado, QStringList{"ANA"});
+}
+
 }  // namespace
