@@ -142,6 +142,27 @@ void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transacti
     }
 }
 
+void ExecutaEmTransacaoUnica(fb::Database& db, const QStringList& comandos, int esperaSegundos,
+                             const std::function<void(const QString&)>& antes) {
+    fb::Transaction tr(db);
+    tr.LockTimeout = esperaSegundos;
+    tr.StartTransaction();
+    try {
+        fb::Query q(db, &tr);
+        q.ParamCheck = false;
+        for (const QString& c : comandos) {
+            if (antes) antes(c);
+            q.setSql(c);
+            q.ExecSQL();
+        }
+        q.Close();
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
 void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela) {
     const QString proc = NomeProcedureGenerator(tabela);
     const QString gen = NomeGenerator(tabela);

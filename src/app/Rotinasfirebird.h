@@ -50,6 +50,12 @@ void AcertaGeneratorsMaxCodigo(fb::Transaction& tr, const QStringList& tabelas, 
 // Runs corpo in a transaction of its own on db and commits it; a failure
 // rolls back everything corpo did and passes on.
 void EmTransacaoPropria(fb::Database& db, const std::function<void(fb::Transaction&)>& corpo);
+// Runs the statements in order in a transaction of its own on db, which waits
+// up to esperaSegundos for a lock, and commits it: all or none. A refusal
+// rolls back every statement and passes the engine's error on. antes, when
+// given, is told each statement before it runs.
+void ExecutaEmTransacaoUnica(fb::Database& db, const QStringList& comandos, int esperaSegundos,
+                             const std::function<void(const QString&)>& antes = {});
 // Drops the key procedure, the generator and the table, each only when it
 // exists. Commits nothing.
 void ApagaObjetoDb(fb::Query& ibsql, const QString& tabela);

@@ -804,22 +804,12 @@ void TFrAjustaDb::LiberaComandosTabela() {
 void TFrAjustaDb::excluiEmUmaUnidade(const QString& tabela, const QStringList& comandos) {
     LiberaComandosTabela();
     ConfirmaTransacao();
-    fb::Transaction tr(Db());
-    tr.LockTimeout = kEsperaExclusao;
-    tr.StartTransaction();
     try {
-        fb::Query q(Db(), &tr);
-        q.ParamCheck = false;
-        for (const QString& c : comandos) {
+        Rotinasfirebird::ExecutaEmTransacaoUnica(Db(), comandos, kEsperaExclusao, [this](const QString& c) {
             ListaComandos.clear();
             ListaComandos << c;
-            q.setSql(ListaComandos.join(QLatin1Char('\n')));
-            q.ExecSQL();
-        }
-        q.Close();
-        tr.Commit();
+        });
     } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
         throw Rotinasgerais::Erro(QStringLiteral("a tabela ") + tabela +
                                   QStringLiteral(" não foi excluída (nada foi excluído): ") +
                                   consulta::TextoDoErro(e));

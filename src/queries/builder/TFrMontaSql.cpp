@@ -147,7 +147,8 @@ void DesligaFiltro(fb::Query* q) {
 
 }  // namespace
 
-TFrMontaSql::TFrMontaSql(QWidget* parent) : QDialog(parent), Tr(db), proc(db, &Tr), ibsql(db, &Tr) {
+TFrMontaSql::TFrMontaSql(QWidget* parent) : QDialog(parent), Tr(db), proc(db, &Tr), ibsql(db, &Tr),
+      QrGenerico(db, &Tr), QrGenerico2(db, &Tr), QrGenerico3(db, &Tr) {
     setObjectName(QStringLiteral("FrMontaSql"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
@@ -270,7 +271,8 @@ void TFrMontaSql::constroiInsereTabelas() {
     g->addLayout(barra, 8, 0, 1, 4);
 
     // Tools of the window still to come.
-    for (QPushButton* b : {Button2, Button6}) inicial::Indisponivel(b);
+    for (QPushButton* b : {Button6}) inicial::Indisponivel(b);
+    Liga(Button2, this, [this] { Button2Click(); });
 
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { Protege([this] { CheckListBox1Click(); }); });
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
@@ -388,18 +390,18 @@ void TFrMontaSql::constroiPaginasSeguintes() {
         {QStringLiteral("          GENERICO 3           "), QStringLiteral("ListBox14"), QStringLiteral("CheckBox14"),
          &ListBox14, &CheckBox14},
     };
+    int n = 0;
     for (const auto& g : genericos) {
         QWidget* pg = Pagina(PageControlGen, QString(), g.titulo);
-        auto* lg = new QVBoxLayout(pg);
         *g.c = new QCheckBox(QStringLiteral("Abrir Com System Tables"), pg);
         (*g.c)->setObjectName(g.caixa);
         *g.l = Lista(pg, g.lista);
-        lg->addWidget(*g.c);
-        lg->addWidget(*g.l, 1);
+        constroiEditorGenerico(++n, pg);
     }
-    for (const QString& t : {QStringLiteral("       EXPORTA CPP        "), QStringLiteral("    GENERATORS      ")})
-        Pagina(PageControlGen, QString(), t);
+    Pagina(PageControlGen, QString(), QStringLiteral("       EXPORTA CPP        "));
+    constroiGenerators(Pagina(PageControlGen, QString(), QStringLiteral("    GENERATORS      ")));
     TabSheet21 = Pagina(PageControlGen, QStringLiteral("TabSheet21"), QString());
+    constroiApaga();
     Pagina(PageControlGen, QString(), QStringLiteral("Exporta Nomes"));
 
     PageControlTab6 = Paginas(TabSheet6, QStringLiteral("PageControlTab6"));

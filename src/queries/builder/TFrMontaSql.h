@@ -187,6 +187,98 @@ public:
     void BitBtn30Click();
     void Button22Click();  // UNE CAMPOS
 
+    // ------------------------------------------- generic SQL editors
+    // What tells the three editors apart.
+    struct DiferencaGenerico {
+        QString prefixoErro;  // of "Selecionar"
+        QString base;         // proposed file of HTML and TXT, HTML heading
+        QString titulo;       // HTML title
+        QString csv;          // proposed file of "Exporta Excel"
+        int retornoCpp;       // return code of "Exporta Cpp"
+    };
+    static const DiferencaGenerico& Diferenca(int n);
+    // The eleven "SYSTEM REGS" texts, in button order; each replaces its
+    // editor's whole text.
+    struct TextoSystemRegs {
+        QString botao;      // designer's name of the button
+        QString legenda;
+        QStringList linhas;
+    };
+    static const std::array<TextoSystemRegs, 11>& TextosSystemRegs();
+    struct EditorGenerico {
+        ui::PageControl* paginas = nullptr;
+        QWidget *prepara = nullptr, *resultado = nullptr;
+        QListWidget *tabelas = nullptr, *campos = nullptr;
+        QCheckBox* sistema = nullptr;
+        QPlainTextEdit* texto = nullptr;
+        ui::PageControl* listas = nullptr;  // "TABELAS" / "SYSTEM REGS"
+        std::array<QPushButton*, 11> regs{};
+        QPushButton *retorna = nullptr, *selecionar = nullptr, *executar = nullptr, *limpar = nullptr,
+                    *salvar = nullptr, *ler = nullptr, *exportaCpp = nullptr, *lote = nullptr, *apaga = nullptr,
+                    *localiza = nullptr, *retornar = nullptr, *html = nullptr, *txt = nullptr, *excel = nullptr,
+                    *exportaCppResultado = nullptr;
+        ui::DBGrid* grade = nullptr;
+        fb::Query* consulta = nullptr;
+        ui::DataSource* fonte = nullptr;
+    };
+    // Editor n (1, 2 or 3).
+    EditorGenerico& Generico(int n);
+    // The lines of editor n; nothing for any other number.
+    QStringList LinhasGenerico(int n) const;
+    // Runs the whole text as one statement after a question.
+    void ExecutaComando(const QStringList& linhas);
+    void PreparaSqlViews(int n);
+    void PreparaSqlProcedures(int n);
+    void PreparaSqlGenerators(int n);
+    void PreparaSqlTriggers(int n);
+    void PreparaSqlCamposNulos(int n);
+    void PreparaSqlChavesPrimarias(int n);
+    void PreparaSqlChavesEstrangeiras(int n);
+    void PreparaSqlIndices(int n);
+    void PreparaSqlIndicesSecundarios(int n);
+    void PreparaSqlAtualizaGenerator(int n);
+    void PreparaSqlListaCampos(int n);
+    // One handler per kind serves the three editors, by editor number.
+    void Button2Click();  // SQL GENERICO
+    void TabelaGenericoClick(int n);
+    void TabelaGenericoDblClick(int n);
+    void CampoGenericoDblClick(int n);
+    void SelecionarGenerico(int n);
+    void ExecutarGenerico(int n);
+    void LoteGenerico(int n);
+    void LimparGenerico(int n);
+    void SalvarGenerico(int n);
+    void LerGenerico(int n);
+    void ExportaHtmlGenerico(int n);
+    void ExportaTxtGenerico(int n);
+    void ExportaExcelGenerico(int n);
+    // Generators and their tables. Names go into commands by the naming
+    // rule, so a name in another case than capitals is quoted.
+    // The generators' names in the server's order; the list keeps what it
+    // had when there is none.
+    void ListaGenerators(bool soUsuario, QStringList& lista);
+    // The name from its fifth character on (GEN_CLIENTES gives CLIENTES).
+    static QString NomeTabelaGenerator(const QString& generator);
+    // The current value, read whole (generators are 64-bit); -1 when the
+    // generator does not exist.
+    int64_t ValorGenerator(const QString& generator);
+    // The highest CODIGO: 0 for an empty table, -1 (after saying so) when the
+    // table has no column CODIGO.
+    int64_t MaxRegCodigoTab(const QString& tabela);
+    void Button67Click();      // MOSTRA
+    void ListBox21DblClick();  // a generator chosen
+    void Button68Click();      // Cria
+    void Button69Click();      // Atualiza Generator
+    // The removal page: a table with its key procedure and generator, in
+    // one transaction, after the window gave back its own statements.
+    void Button71Click();  // Apaga tabela padrao
+    void Button73Click();  // Recarrega Tabelas
+    void Button72Click();  // SQL Apaga
+    // Gives back what the window holds that could keep the table in use: the
+    // table view when it shows it, the command component and idle statements;
+    // the transaction is committed and started again.
+    void LiberaComandosTabela(const QString& tabela);
+
     // The query under construction.
     TInfConsulta Consulta;
     QStringList ListaCmdCampos;
@@ -202,6 +294,19 @@ public:
     fb::Query ibsql;
     std::array<std::unique_ptr<fb::Query>, TamanhoPool> qr;
     std::array<ui::DataSource*, TamanhoPool> ds{};
+    // The generic editors' result queries, outside the pool.
+    fb::Query QrGenerico, QrGenerico2, QrGenerico3;
+    ui::DataSource *DsQrGenerico = nullptr, *DsQrGenerico2 = nullptr, *DsQrGenerico3 = nullptr;
+    // ---------------------------------------------- page "GENERATORS"
+    QPushButton *Button67 = nullptr, *Button68 = nullptr, *Button69 = nullptr;  // MOSTRA, Cria, Atualiza Generator
+    QListWidget* ListBox21 = nullptr;
+    QLabel *LabelGenerator = nullptr, *LabelTabelaGenerator = nullptr;
+    // "Valor atual Generator", "Ultimo Registro Tabela", "Novo Valor para o Generator"
+    QLineEdit *EditValorGenerator = nullptr, *EditUltimoRegistro = nullptr, *EditNovoValorGenerator = nullptr;
+    // removal page (TabSheet21)
+    QListWidget* ListBoxApaga = nullptr;
+    QPlainTextEdit* MemoApaga = nullptr;
+    QPushButton *BitBtn68 = nullptr, *Button73 = nullptr, *Button72 = nullptr, *BitBtn69 = nullptr;
 
     // ---------------------------------------------------------- widgets
     QWidget* Panel1 = nullptr;
@@ -304,6 +409,11 @@ private:
     void constroiAtributos();
     void constroiExamina();
     void constroiLocalizaEBlocos();
+    void constroiEditorGenerico(int n, QWidget* pagina);
+    void constroiGenerators(QWidget* pagina);
+    void constroiApaga();
+    std::array<EditorGenerico, 3> genericos_;
+    void poeTextoGenerico(int n, int regs);
     void marcaTodos(int modo);
     void salvaMemo(QPlainTextEdit* memo);
     void leMemo(QPlainTextEdit* memo);

@@ -1,0 +1,602 @@
+// The query builder's three generic SQL editors, offscreen on a database made
+// here: CLIENTES(CODIGO key, NOME indexed) with one row, ITENS(CODNOTA, LINHA
+// key, CODCLI foreign key to CLIENTES), a view over both, a trigger, a
+// selectable and an executable procedure and three generators, one of them
+// gen_x beside GEN_X. Dialog answers come from a script; a second connection
+// tells what the database holds.
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/TFrMensBrevanton2.h"
+#include "app/TFrMensOutros.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "queries/builder/TFrMontaSql.h"
+#include "records/TVarDb.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Closes the builder's message window whenever it comes up, keeping its text.
+class FechaMensagens {
+public:
+    FechaMensagens() {
+        t_.setInterval(5);
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            auto* m = qobject_cast<TFrMensBrevanton2*>(QApplication::activeModalWidget());
+            if (!m) return;
+            textos << m->Memo1->toPlainText().trimmed();
+            m->reject();
+        });
+        t_.start();
+    }
+    QStringList textos;
+
+private:
+    QTimer t_;
+};
+
+class Genericos : public ::testing::Test {
+public:
+    void SetUp() override {
+        caminho = pasta.file(QStringLiteral("GEN.FDB"));
+        fb::ConnectParams p;
+        p.databaseName = caminho;
+        fb::Database d(p);
+        d.Create();
+        for (const char* s :
+             {"CREATE TABLE CLIENTES (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))",
+              "CREATE INDEX IX_CLI_NOME ON CLIENTES (NOME)",
+              "CREATE TABLE ITENS (CODNOTA INTEGER NOT NULL, LINHA INTEGER NOT NULL, CODCLI INTEGER, "
+              "CONSTRAINT PK_ITENS PRIMARY KEY (CODNOTA, LINHA), "
+              "CONSTRAINT FK_ITENS_CLI FOREIGN KEY (CODCLI) REFERENCES CLIENTES (CODIGO))",
+              "CREATE VIEW V_CLI_ITENS AS SELECT C.NOME, I.LINHA FROM CLIENTES C JOIN ITENS I ON I.CODCLI = C.CODIGO",
+              "CREATE GENERATOR GEN_CLIENTES", "CREATE GENERATOR GEN_X", "CREATE GENERATOR \"gen_x\"",
+              "CREATE TRIGGER TR_CLIENTES FOR CLIENTES BEFORE INSERT AS BEGIN NEW.NOME = UPPER(NEW.NOME); END",
+              "CREATE PROCEDURE P_LISTA RETURNS (N INTEGER) AS BEGIN FOR SELECT CODIGO FROM CLIENTES INTO :N DO "
+              "SUSPEND; END",
+              "CREATE PROCEDURE P_EXEC (B INTEGER, A INTEGER) AS BEGIN END",
+              "INSERT INTO CLIENTES VALUES (1, 'ANA')"}) {
+            d.ExecuteImmediate(QString::fromLatin1(s));
+            d.DefaultTransaction().CommitRetaining();
+        }
+        d.Close();
+        VarDbMontaSql.Limpa();
+        VarDbMontaSql.diretorio = pasta.path();
+        VarDbMontaSql.arquivo = QStringLiteral("GEN.FDB");
+        VarDbMontaSql.servidor = QStringLiteral("LOCALHOST");
+        VarDbMontaSql.usuario = QStringLiteral("SYSDBA");
+        VarDbMontaSql.titulo = QStringLiteral("GENERICOS");
+        w = std::make_unique<TFrMontaSql>();
+    }
+    void TearDown() override {
+        w.reset();
+        VarDbMontaSql.Limpa();
+        delete FrMensMontaSql;
+        FrMensMontaSql = nullptr;
+    }
+    void Abre(const std::function<void(TFrMontaSql&)>& passos) {
+        w->MostraModal = [this, passos] {
+            w->Button2->click();
+            passos(*w);
+            return int(QDialog::Rejected);
+        };
+        w->Execute();
+    }
+    // Statements run and committed through a connection of its own.
+    void Prepara(std::initializer_list<const char*> comandos) {
+        fb::ConnectParams p;
+        p.databaseName = caminho;
+        fb::Database outra(p);
+        outra.Open();
+        for (const char* c : comandos) {
+            outra.ExecuteImmediate(QString::fromLatin1(c));
+            outra.DefaultTransaction().CommitRetaining();
+        }
+        outra.Close();
+    }
+    // The first column of the first row, through a connection of its own.
+    QString Valor(const QString& sql) {
+        fb::ConnectParams p;
+        p.databaseName = caminho;
+        fb::Database outra(p);
+        outra.Open();
+        fb::Query q(outra);
+        q.setSql(sql);
+        q.Open();
+        const QString r = q.Eof() ? QString() : q.Fields(0).AsString();
+        q.Close();
+        outra.Close();
+        return r;
+    }
+    // CODIGO of CLIENTES, in order, through a connection of its own.
+    QStringList Codigos() {
+        fb::ConnectParams p;
+        p.databaseName = caminho;
+        fb::Database outra(p);
+        outra.Open();
+        fb::Query q(outra);
+        q.setSql(QStringLiteral("SELECT CODIGO FROM CLIENTES ORDER BY CODIGO"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+        q.Close();
+        outra.Close();
+        return r;
+    }
+    // The rows of editor n's result, the chosen columns joined by "|", only
+    // those whose first chosen column is one of nomes.
+    static QStringList Linhas(TFrMontaSql& j, int n, const std::vector<int>& colunas, const QSet<QString>& nomes) {
+        QStringList r;
+        fb::Query* q = j.Generico(n).consulta;
+        if (!q->Active()) return r;
+        for (q->First(); !q->Eof(); q->Next()) {
+            QStringList c;
+            for (int i : colunas) c << q->Fields(i).AsString().trimmed();
+            if (nomes.contains(c.first())) r << c.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    testsupport::ProgramFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    QString caminho;
+    std::unique_ptr<TFrMontaSql> w;
+};
+
+const QSet<QString> kMeus = {"CLIENTES", "ITENS", "V_CLI_ITENS", "P_LISTA", "P_EXEC", "GEN_CLIENTES",
+                             "GEN_X",    "gen_x", "TR_CLIENTES"};
+
+// ---------------------------------------------------- the three editors
+
+TEST_F(Genericos, EachEditorCarriesItsOwnErrorPrefixExportNamesAndReturnCode) {
+    const struct {
+        int n;
+        QString prefixo, base, titulo, csv;
+        int retorno;
+    } casos[] = {
+        {1, "erro rotina TFrMontaSql::BitBtn24Click(TObject *Sender): ", "exportadaSql1",
+         "Consulta SQL generico 1 exportada", "ExportaSQLGenerico1.csv", 3},
+        {2, "erro rotina TFrMontaSql::BitBtn34Click(TObject *Sender): ", "exportadaSql2",
+         "Consulta SQL generico 2 exportada", "ExportaSQLGenerico2.csv", 4},
+        {3, "erro rotina TFrMontaSql::BitBtn40Click(TObject *Sender): ", "exportadaSql3",
+         "Consulta SQL generico 3 exportada", "ExportaSQLGenerico3.csv", 5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.n);
+        dialogos.clear();
+        const QString html = pasta.file(QStringLiteral("g%1.html").arg(c.n));
+        const QString csv = pasta.file(QStringLiteral("g%1.csv").arg(c.n));
+        QString mensagemErro, nomeHtml, nomeCsv;
+        QStringList janela;
+        bool ficouNaComposicao = false, foiAoResultado = false;
+        Abre([&](TFrMontaSql& j) {
+            auto& e = j.Generico(c.n);
+            FechaMensagens f;
+            e.texto->setPlainText(QStringLiteral("SELECT NADA\nFROM RDB$DATABASE"));
+            e.selecionar->click();
+            janela = f.textos;
+            ficouNaComposicao = e.paginas->ActivePage() == e.prepara;
+            mensagemErro = dialogos.messages().value(0);
+            e.texto->setPlainText(QStringLiteral("SELECT CODIGO, NOME FROM CLIENTES"));
+            e.selecionar->click();
+            foiAoResultado = e.paginas->ActivePage() == e.resultado;
+            dialogos.clear();
+            dialogos.answerSaveFile(html).answerNo();
+            e.html->click();
+            nomeHtml = dialogos.shown().value(0).defaultName;
+            dialogos.clear();
+            dialogos.answerSaveFile(csv).answerNo();
+            e.excel->click();
+            nomeCsv = dialogos.shown().value(0).defaultName;
+        });
+        EXPECT_TRUE(mensagemErro.startsWith(c.prefixo)) << mensagemErro.toStdString();
+        EXPECT_EQ(janela, QStringList{mensagemErro});
+        EXPECT_TRUE(ficouNaComposicao);
+        EXPECT_TRUE(foiAoResultado);
+        EXPECT_TRUE(nomeHtml.endsWith(c.base + ".html")) << nomeHtml.toStdString();
+        EXPECT_TRUE(nomeCsv.endsWith(c.csv)) << nomeCsv.toStdString();
+        QFile f(html);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString pagina = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(pagina.contains(c.titulo));
+        // The heading names the editor, whatever the file is called.
+        EXPECT_TRUE(pagina.contains("registros da tabela " + c.base)) << pagina.toStdString();
+        EXPECT_TRUE(pagina.contains("exportada em "));
+        EXPECT_TRUE(pagina.contains("ANA"));
+        QFile g(csv);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), QByteArray("CODIGO;NOME\r\n\"1\";\"ANA\"\r\n"));
+        EXPECT_EQ(TFrMontaSql::Diferenca(c.n).retornoCpp, c.retorno);
+    }
+}
+
+TEST_F(Genericos, ASystemRegsButtonReplacesTheTextOfItsOwnEditorOnly) {
+    Abre([&](TFrMontaSql& j) {
+        for (int n = 1; n <= 3; ++n) j.Generico(n).texto->setPlainText(QStringLiteral("texto %1").arg(n));
+        // "CHAVES PRIMÁRIAS" of the second editor.
+        j.Generico(2).regs[5]->click();
+        EXPECT_EQ(j.LinhasGenerico(1), QStringList{"texto 1"});
+        EXPECT_EQ(j.LinhasGenerico(3), QStringList{"texto 3"});
+        EXPECT_EQ(j.LinhasGenerico(2).size(), 12);
+        EXPECT_EQ(j.LinhasGenerico(2).value(10), "WHERE RDB$CONSTRAINT_TYPE= 'PRIMARY KEY'");
+        EXPECT_TRUE(j.LinhasGenerico(4).isEmpty());
+        // Nothing was run.
+        EXPECT_FALSE(j.Generico(2).consulta->Active());
+        j.Generico(3).regs[9]->click();
+        EXPECT_EQ(j.LinhasGenerico(3), QStringList{"SET GENERATOR aa TO nn"});
+    });
+}
+
+TEST_F(Genericos, EverySystemRegsQueryRunsAndListsTheCataloguesRows) {
+    const struct {
+        const char* caso;
+        int botao;
+        std::vector<int> colunas;
+        bool ordenar;  // the text orders by table only
+        QStringList linhas;
+    } casos[] = {
+        {"VIEWS: each view once", 0, {0}, false, {"V_CLI_ITENS"}},
+        {"PROCEDURES", 1, {0}, true, {"P_EXEC", "P_LISTA"}},
+        {"GENERATORS", 2, {0}, true, {"GEN_CLIENTES", "GEN_X", "gen_x"}},
+        {"TRIGGERS", 3, {0}, false, {"TR_CLIENTES"}},
+        {"CAMPOS NULOS: table and column", 4, {0, 1}, true, {"CLIENTES|CODIGO", "ITENS|CODNOTA", "ITENS|LINHA"}},
+        {"CHAVES PRIMÁRIAS: one row per key column", 5, {0, 1}, true,
+         {"CLIENTES|CODIGO", "ITENS|CODNOTA", "ITENS|LINHA"}},
+        {"CHAVES ESTRANGEIRAS: every index, the foreign one with its target", 6, {0, 2, 3, 5}, true,
+         {"CLIENTES|CODIGO||", "CLIENTES|NOME||", "ITENS|CODCLI|CLIENTES|CODIGO", "ITENS|CODNOTA||", "ITENS|LINHA||"}},
+        {"[ÍNDICES: user indexes by table", 7, {1}, true, {"CLIENTES", "CLIENTES", "ITENS", "ITENS"}},
+        {"ÍNDICES SECUNDÁRIOS: one row per index column", 8, {0, 2}, true,
+         {"CLIENTES|CODIGO", "CLIENTES|NOME", "ITENS|CODCLI", "ITENS|CODNOTA", "ITENS|LINHA"}},
+        {"LISTA DE CAMPOS: by table and position with the type's name", 10, {0, 1, 2}, false,
+         {"CLIENTES|CODIGO|LONG", "CLIENTES|NOME|VARYING", "ITENS|CODNOTA|LONG", "ITENS|LINHA|LONG",
+          "ITENS|CODCLI|LONG", "V_CLI_ITENS|NOME|VARYING", "V_CLI_ITENS|LINHA|LONG"}},
+    };
+    Abre([&](TFrMontaSql& j) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            dialogos.clear();
+            j.Generico(1).regs[size_t(c.botao)]->click();
+            j.Generico(1).selecionar->click();
+            EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+            QStringList r = Linhas(j, 1, c.colunas, kMeus);
+            if (c.ordenar) r.sort();
+            EXPECT_EQ(r, c.linhas);
+        }
+        // The index that backs no constraint is the only one without one.
+        j.Generico(1).regs[8]->click();
+        j.Generico(1).selecionar->click();
+        QStringList semRestricao;
+        fb::Query* q = j.Generico(1).consulta;
+        for (q->First(); !q->Eof(); q->Next())
+            if (kMeus.contains(q->Fields(0).AsString().trimmed()) && q->Fields(3).AsString().trimmed().isEmpty())
+                semRestricao << q->Fields(1).AsString().trimmed();
+        EXPECT_EQ(semRestricao, QStringList{"IX_CLI_NOME"});
+    });
+}
+
+// ---------------------------------------------------- running the text
+
+TEST_F(Genericos, AnEmptyEditorRunsNothingWhicheverButton) {
+    Abre([&](TFrMontaSql& j) {
+        auto& e = j.Generico(3);
+        for (QPushButton* b : {e.selecionar, e.executar, e.lote}) {
+            dialogos.clear();
+            b->click();
+            EXPECT_EQ(dialogos.messages(), QStringList{"texto de comando vazio"}) << b->text().toStdString();
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+        }
+        EXPECT_EQ(e.paginas->ActivePage(), e.prepara);
+    });
+}
+
+TEST_F(Genericos, ExecutarAsksAndCommitsOnlyOnYes) {
+    QStringList depoisDoNao, perguntas;
+    Abre([&](TFrMontaSql& j) {
+        auto& e = j.Generico(2);
+        e.texto->setPlainText(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME)\nVALUES (2, 'bia')"));
+        dialogos.answerNo();
+        e.executar->click();
+        depoisDoNao = Codigos();
+        dialogos.answerYes();
+        e.executar->click();
+        perguntas = dialogos.questions();
+    });
+    EXPECT_EQ(depoisDoNao, QStringList{"1"});
+    ASSERT_EQ(perguntas.size(), 2);
+    EXPECT_EQ(perguntas[0], "executa comando \nINSERT INTO CLIENTES (CODIGO, NOME)\nVALUES (2, 'bia')?");
+    EXPECT_EQ(dialogos.messages(), QStringList{"comando executado com sucesso"});
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2"}));
+}
+
+TEST_F(Genericos, SelecionarOfAStatementWithoutRowsIsRefusedBeforeItRuns) {
+    Abre([&](TFrMontaSql& j) {
+        auto& e = j.Generico(1);
+        FechaMensagens f;
+        e.texto->setPlainText(QStringLiteral("DELETE FROM CLIENTES"));
+        e.selecionar->click();
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        EXPECT_TRUE(dialogos.messages()[0].contains("O comando não devolve linhas"))
+            << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(e.paginas->ActivePage(), e.prepara);
+    });
+    EXPECT_EQ(Codigos(), QStringList{"1"});
+}
+
+TEST_F(Genericos, TheBatchSkipsBlankLinesAndAFailingLineLeavesTheTableAsItWas) {
+    const struct {
+        const char* caso;
+        QString texto;
+        QString mensagemComeca;
+        QStringList codigos;
+    } casos[] = {
+        {"blank line skipped", "INSERT INTO CLIENTES (CODIGO) VALUES (2)\n\nINSERT INTO CLIENTES (CODIGO) VALUES (3)",
+         "comando executado com sucesso", {"1", "2", "3"}},
+        {"third line fails: nothing stays",
+         "INSERT INTO CLIENTES (CODIGO) VALUES (4)\nINSERT INTO CLIENTES (CODIGO) VALUES (5)\n"
+         "INSERT INTO CLIENTES (CODIGO) VALUES (1)",
+         "erro na linha 3 do script: INSERT INTO CLIENTES (CODIGO) VALUES (1)", {"1", "2", "3"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        dialogos.clear();
+        QStringList grade;
+        Abre([&](TFrMontaSql& j) {
+            // A result open in another editor keeps its rows.
+            j.Generico(2).texto->setPlainText(QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = 1"));
+            j.Generico(2).selecionar->click();
+            j.Generico(1).texto->setPlainText(c.texto);
+            j.Generico(1).lote->click();
+            grade = Linhas(j, 2, {0}, {"ANA"});
+        });
+        ASSERT_EQ(dialogos.messages().size(), 1);
+        EXPECT_TRUE(dialogos.messages()[0].startsWith(c.mensagemComeca)) << dialogos.messages()[0].toStdString();
+        EXPECT_EQ(Codigos(), c.codigos);
+        EXPECT_EQ(grade, QStringList{"ANA"});
+    }
+}
+
+TEST_F(Genericos, TableAndColumnListsComposeTheText) {
+    Abre([&](TFrMontaSql& j) {
+        auto& e = j.Generico(2);
+        EXPECT_EQ(e.tabelas->findItems("ITENS", Qt::MatchExactly).size(), 1);
+        EXPECT_TRUE(e.tabelas->findItems("V_CLI_ITENS", Qt::MatchExactly).isEmpty());
+        e.tabelas->setCurrentRow(e.tabelas->row(e.tabelas->findItems("ITENS", Qt::MatchExactly).first()));
+        j.TabelaGenericoClick(2);
+        QStringList campos;
+        for (int i = 0; i < e.campos->count(); ++i) campos << e.campos->item(i)->text();
+        // ITENS has no rows: its columns come all the same.
+        EXPECT_EQ(campos, (QStringList{"CODNOTA", "LINHA", "CODCLI"}));
+        j.TabelaGenericoDblClick(2);
+        e.campos->setCurrentRow(1);
+        j.CampoGenericoDblClick(2);
+        EXPECT_EQ(j.LinhasGenerico(2), (QStringList{"SELECT * FROM", "ITENS", "LINHA"}));
+        // System tables only on the box of that editor.
+        e.sistema->click();
+        EXPECT_FALSE(e.tabelas->findItems("RDB$DATABASE", Qt::MatchExactly).isEmpty());
+        EXPECT_TRUE(j.Generico(1).tabelas->findItems("RDB$DATABASE", Qt::MatchExactly).isEmpty());
+    });
+}
+
+// ---------------------------------------------------- generators
+
+// PEDIDOS holds CODIGO 3 and 7, VAZIA nothing; ITENS has no CODIGO.
+void Generators(Genericos& t) {
+    t.Prepara({"CREATE TABLE PEDIDOS (CODIGO INTEGER)", "CREATE TABLE VAZIA (CODIGO INTEGER)",
+               "INSERT INTO PEDIDOS VALUES (3)", "INSERT INTO PEDIDOS VALUES (7)", "CREATE GENERATOR GEN_PEDIDOS",
+               "SET GENERATOR GEN_PEDIDOS TO 5", "CREATE GENERATOR GEN_VAZIA", "CREATE GENERATOR GEN_ITENS",
+               "SET GENERATOR GEN_ITENS TO 2"});
+}
+
+void Escolhe(QListWidget* l, const QString& nome) {
+    const auto achados = l->findItems(nome, Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1) << nome.toStdString();
+    l->setCurrentItem(achados.first());
+}
+
+TEST_F(Genericos, AChosenGeneratorIsComparedWithItsTablesHighestKey) {
+    Generators(*this);
+    const struct {
+        const char* caso;
+        QString generator;
+        const char* antes;  // run before the window opens, when given
+        QString valor, ultimo, novo;
+        QStringList mensagens;
+    } casos[] = {
+        {"behind the table: the highest key is proposed", "GEN_PEDIDOS", nullptr, "5", "7", "7",
+         {"generator precisa ser atualizado"}},
+        {"an empty table counts 0", "GEN_VAZIA", nullptr, "0", "0", "0", {}},
+        {"a table without CODIGO", "GEN_ITENS", nullptr, "2", "-1", "2",
+         {"não existe o campo CODIGO na tabela ITENS", "generator precisa ser atualizado"}},
+        {"a value past 32 bits shows whole", "GEN_VAZIA", "SET GENERATOR GEN_VAZIA TO 3000000000", "3000000000",
+         "0", "3000000000", {"generator precisa ser atualizado"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.antes) Prepara({c.antes});
+        dialogos.clear();
+        QString valor, ultimo, novo, tabela;
+        QStringList lista;
+        Abre([&](TFrMontaSql& j) {
+            j.Button67->click();
+            for (int i = 0; i < j.ListBox21->count(); ++i) lista << j.ListBox21->item(i)->text();
+            Escolhe(j.ListBox21, c.generator);
+            j.ListBox21DblClick();
+            valor = j.EditValorGenerator->text();
+            ultimo = j.EditUltimoRegistro->text();
+            novo = j.EditNovoValorGenerator->text();
+            tabela = j.LabelTabelaGenerator->text();
+        });
+        EXPECT_TRUE(lista.contains("gen_x") && lista.contains("GEN_X"));
+        EXPECT_FALSE(lista.contains("RDB$SECURITY_CLASS"));
+        EXPECT_EQ(tabela, c.generator.mid(4));
+        EXPECT_EQ(valor, c.valor);
+        EXPECT_EQ(ultimo, c.ultimo);
+        EXPECT_EQ(novo, c.novo);
+        EXPECT_EQ(dialogos.messages(), c.mensagens);
+    }
+}
+
+TEST_F(Genericos, UpdatingSetsOnlyTheGeneratorOfThatExactName) {
+    Generators(*this);
+    QString depoisDeAbc, mostrado;
+    QStringList recusa;
+    Abre([&](TFrMontaSql& j) {
+        j.Button67->click();
+        Escolhe(j.ListBox21, QStringLiteral("gen_x"));
+        j.ListBox21DblClick();
+        dialogos.clear();
+        j.EditNovoValorGenerator->setText(QStringLiteral("abc"));
+        j.Button69->click();
+        recusa = dialogos.messages();
+        depoisDeAbc = j.EditValorGenerator->text();
+        j.EditNovoValorGenerator->setText(QStringLiteral("9"));
+        j.Button69->click();
+        mostrado = j.EditValorGenerator->text();
+    });
+    ASSERT_GE(recusa.size(), 1);
+    EXPECT_EQ(recusa.last(), "'abc' não é um valor inteiro válido");
+    EXPECT_EQ(depoisDeAbc, "0");
+    EXPECT_EQ(mostrado, "9");
+    EXPECT_EQ(Valor("SELECT GEN_ID(\"gen_x\", 0) FROM RDB$DATABASE"), "9");
+    EXPECT_EQ(Valor("SELECT GEN_ID(GEN_X, 0) FROM RDB$DATABASE"), "0");
+}
+
+TEST_F(Genericos, AValueBelowTheHighestKeyIsSetOnlyAfterAYes) {
+    Generators(*this);
+    const struct {
+        bool sim;
+        QString depois;
+    } casos[] = {{false, "5"}, {true, "4"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sim);
+        Prepara({"SET GENERATOR GEN_PEDIDOS TO 5"});
+        dialogos.clear();
+        Abre([&](TFrMontaSql& j) {
+            j.Button67->click();
+            Escolhe(j.ListBox21, QStringLiteral("GEN_PEDIDOS"));
+            j.ListBox21DblClick();
+            j.EditNovoValorGenerator->setText(QStringLiteral("4"));
+            dialogos.answerQuestion(c.sim);
+            j.Button69->click();
+        });
+        EXPECT_EQ(dialogos.questions(),
+                  QStringList{"o valor 4 é menor que o maior CODIGO da tabela PEDIDOS (7): as chaves de 5 a 7 seriam "
+                              "entregues de novo. Atualiza assim mesmo?"});
+        EXPECT_EQ(Valor("SELECT GEN_ID(GEN_PEDIDOS, 0) FROM RDB$DATABASE"), c.depois);
+    }
+}
+
+TEST_F(Genericos, CriaOnAnExistingGeneratorMakesTheProcedureAndOpenResultsKeepTheirRows) {
+    Generators(*this);
+    QStringList linhas;
+    QStringList mensagens;
+    Abre([&](TFrMontaSql& j) {
+        j.Generico(1).texto->setPlainText(QStringLiteral("SELECT CODIGO FROM PEDIDOS ORDER BY CODIGO"));
+        j.Generico(1).selecionar->click();
+        j.Button67->click();
+        Escolhe(j.ListBox21, QStringLiteral("GEN_PEDIDOS"));
+        j.ListBox21DblClick();
+        dialogos.clear();
+        j.Button68->click();
+        j.Button68->click();
+        mensagens = dialogos.messages();
+        linhas = Linhas(j, 1, {0}, {"3", "7"});
+    });
+    EXPECT_EQ(mensagens, (QStringList{"ok. Procedure generator criado", "Procedure generator PROC_GEN_PEDIDOS já existe"}));
+    EXPECT_EQ(linhas, (QStringList{"3", "7"}));
+    EXPECT_EQ(Valor("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'PROC_GEN_PEDIDOS'")
+                  .trimmed(),
+              "PROC_GEN_PEDIDOS");
+    // The generator kept its value.
+    EXPECT_EQ(Valor("SELECT GEN_ID(GEN_PEDIDOS, 0) FROM RDB$DATABASE"), "5");
+}
+
+// ---------------------------------------------------- removal page
+
+bool Existe(Genericos& t, const char* catalogo, const char* coluna, const QString& nome) {
+    return !t.Valor(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = '%3'").arg(catalogo, coluna, nome)).isEmpty();
+}
+
+TEST_F(Genericos, RemovingATableTakesItsProcedureAndGeneratorAllOrNone) {
+    Prepara({"CREATE TABLE \"Clientes\" (CODIGO INTEGER)", "CREATE TABLE PEDIDOS (CODIGO INTEGER)",
+             "INSERT INTO PEDIDOS VALUES (3)", "CREATE GENERATOR GEN_PEDIDOS",
+             "CREATE PROCEDURE PROC_GEN_PEDIDOS RETURNS (RT INTEGER) AS BEGIN RT = GEN_ID(GEN_PEDIDOS, 1); SUSPEND; END",
+             "CREATE PROCEDURE PROC_GEN_CLIENTES RETURNS (RT INTEGER) AS BEGIN RT = GEN_ID(GEN_CLIENTES, 1); SUSPEND; "
+             "END"});
+    QStringList logMisto, logRecusa, mensagens, tabelasDepois, resultado;
+    Abre([&](TFrMontaSql& j) {
+        j.Generico(2).texto->setPlainText(QStringLiteral("SELECT NOME FROM CLIENTES"));
+        j.Generico(2).selecionar->click();
+        j.Generico(1).apaga->click();
+        EXPECT_EQ(j.PageControlGen->ActivePage(), j.TabSheet21);
+        dialogos.clear();
+        // "Clientes" beside CLIENTES, with neither procedure nor generator.
+        Escolhe(j.ListBoxApaga, QStringLiteral("Clientes"));
+        dialogos.answerYes();
+        j.Button72->click();
+        logMisto = j.MemoApaga->toPlainText().split('\n');
+        EXPECT_EQ(dialogos.questions(), QStringList{"EXECUTA OS COMANDOS SQL ABAIXO:\n\nClientes\nGEN_Clientes\n"
+                                                    "PROC_GEN_Clientes?"});
+        // CLIENTES is used by a view and a foreign key: the engine refuses.
+        dialogos.clear();
+        Escolhe(j.ListBoxApaga, QStringLiteral("CLIENTES"));
+        dialogos.answerYes();
+        j.Button72->click();
+        logRecusa = j.MemoApaga->toPlainText().split('\n');
+        mensagens = dialogos.messages();
+        // PEDIDOS was shown by the table view: the window lets it go first.
+        dialogos.clear();
+        Escolhe(j.CheckListBox1, QStringLiteral("PEDIDOS"));
+        j.CheckListBox1DblClick();
+        Escolhe(j.ListBoxApaga, QStringLiteral("PEDIDOS"));
+        dialogos.answerYes();
+        j.Button72->click();
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+        for (int i = 0; i < j.ListBoxApaga->count(); ++i) tabelasDepois << j.ListBoxApaga->item(i)->text();
+        resultado = Linhas(j, 2, {0}, {"ANA"});
+    });
+    EXPECT_EQ(logMisto, (QStringList{"não existe procedure PROC_GEN_Clientes", "", "não existe GENERATOR GEN_Clientes",
+                                     "", "DROP TABLE \"Clientes\""}));
+    EXPECT_FALSE(Existe(*this, "RDB$RELATIONS", "RDB$RELATION_NAME", "Clientes"));
+    EXPECT_TRUE(Existe(*this, "RDB$RELATIONS", "RDB$RELATION_NAME", "CLIENTES"));
+
+    EXPECT_EQ(logRecusa, (QStringList{"DROP PROCEDURE PROC_GEN_CLIENTES", "", "DROP GENERATOR GEN_CLIENTES", "",
+                                      "DROP TABLE CLIENTES"}));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith("a tabela CLIENTES não foi excluída (nada foi excluído): "))
+        << mensagens[0].toStdString();
+    EXPECT_TRUE(Existe(*this, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "PROC_GEN_CLIENTES"));
+    EXPECT_TRUE(Existe(*this, "RDB$GENERATORS", "RDB$GENERATOR_NAME", "GEN_CLIENTES"));
+
+    for (const char* c : {"PEDIDOS", "GEN_PEDIDOS", "PROC_GEN_PEDIDOS"}) {
+        EXPECT_FALSE(Existe(*this, "RDB$RELATIONS", "RDB$RELATION_NAME", c) ||
+                     Existe(*this, "RDB$GENERATORS", "RDB$GENERATOR_NAME", c) ||
+                     Existe(*this, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME", c))
+            << c;
+    }
+    EXPECT_FALSE(tabelasDepois.contains("PEDIDOS"));
+    EXPECT_TRUE(tabelasDepois.contains("CLIENTES"));
+    // An editor's result stays open through the removals.
+    EXPECT_EQ(resultado, QStringList{"ANA"});
+}
+
+}  // namespace
