@@ -1,5 +1,6 @@
 #include "app/TFrConsultaApl.h"
 
+#include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
@@ -20,12 +21,16 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 TFrConsultaApl* FrConsultaApl = nullptr;
+
+TFrConsultaApl& FrConsultaAplJanela() { return JanelaSobDemanda(FrConsultaApl); }
 
 namespace {
 
@@ -45,6 +50,18 @@ fb::Query* LinhaAtual(ui::DBGrid* grade) {
     fb::Query* q = ds ? ds->DataSet() : nullptr;
     if (!q || !q->Active() || q->IsEmpty()) return nullptr;
     return q;
+}
+
+// The file name the export of a page proposes; nullptr: no export.
+const char* NomeExportacao(int pagina) {
+    switch (pagina) {
+    case 1: return "OrdensDeServico.CSV";
+    case 14: return "EmpresasEstabAplic.csv";
+    case 15: return "AI_NF_TE_das_AcoesFiscais.csv";
+    case 17: return "ContribSemAcaoFiscal.csv";
+    case 18: return "EmpresasDasOss.csv";
+    default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -151,6 +168,7 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
                 PageControl2->addPage(w, QString::fromLatin1(s));
             }
             dono = PageControl2->Pages(0);
+            ConstroiDetalhesOs(PageControl2->Pages(1));
         }
         auto* l = new QVBoxLayout(dono);
         auto* titulo = inicial::Titulo(dono, def ? QString::fromUtf8(def->titulo) : QString());
@@ -162,6 +180,15 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             l->addWidget(dica);
         }
         auto* botoesTopo = new QHBoxLayout;
+        if (n == 1) {
+            BtVerDetalhes = inicial::Botao(dono, QStringLiteral("BtVerDetalhes"), QStringLiteral("Ver detalhes da OS"));
+            BtTalpo = inicial::Botao(dono, QStringLiteral("BtTalpo"), QStringLiteral("Seleciona Empresas da OS para Talpo"));
+            // What the companies chosen there would feed is not settled.
+            BtTalpo->setEnabled(false);
+            botoesTopo->addWidget(BtVerDetalhes);
+            botoesTopo->addWidget(BtTalpo);
+            connect(BtVerDetalhes, &QPushButton::clicked, this, [this] { janela::Protege([this] { VerDetalhesOsClick(); }); });
+        }
         if (n == 11) {
             BtEmpresa = inicial::Botao(dono, QStringLiteral("BtEmpresa"), QStringLiteral("Empresa"));
             BtOrdServ = inicial::Botao(dono, QStringLiteral("BtOrdServ"), QStringLiteral("Ord. Serv."));
@@ -188,6 +215,13 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             botoes->addWidget(b);
             (n == 7 ? btSeleciona7_ : n == 14 ? btSeleciona14_ : btSeleciona15_) = b;
             connect(b, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { SelecionaMarcadas(n); }); });
+        }
+        if (const char* nome = NomeExportacao(n)) {
+            auto* b = inicial::Botao(dono, QStringLiteral("BtExporta%1").arg(n),
+                                     n == 14 || n == 15 ? QStringLiteral("eXPORTA cvs") : QStringLiteral("Exporta Planilha"));
+            botoes->addWidget(b);
+            exportas_[n] = b;
+            connect(b, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { ExportaClick(n); }); });
         }
         auto* retorna = inicial::Botao(dono, QStringLiteral("BtRetorna%1").arg(n),
                                        n == 7 ? QStringLiteral("&Desiste") : QStringLiteral("&Retorna"));
@@ -348,7 +382,10 @@ R TFrConsultaApl::Escolhe(int pagina, R vazio, Le le) {
         TFrConsultaApl* j;
         int p;
         ~Libera() {
-            if (dmarquivosapl) dmarquivosapl->LiberaGrade(j->Grade(p));
+            if (!dmarquivosapl) return;
+            dmarquivosapl->LiberaGrade(j->Grade(p));
+            if (p == 1)
+                for (ui::DBGrid* g : j->GradesDetalheOs) dmarquivosapl->LiberaGrade(g);
         }
     };
     R r = vazio;
@@ -496,3 +533,87 @@ int TFrConsultaApl::SelecionaAnexoPaf() {
     return 0;
 }
 QString TFrConsultaApl::SelecionaOsContribuinte() { return Escolhe(23, QString(), Texto("NUMERO")); }
+
+void TFrConsultaApl::ExportaClick(int pagina) {
+    const char* nome = NomeExportacao(pagina);
+    ui::DataSource* ds = Grade(pagina)->dataSource();
+    fb::Query* q = ds ? ds->DataSet() : nullptr;
+    if (!nome || !q) return;
+    Tdmarquivosapl& m = Consultas();
+    m.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaExcel();
+    m.SaveDialog1.FileName = QString::fromLatin1(nome);
+    if (!m.SaveDialog1.Execute()) return;
+    // Page 1 writes its values as they stand, the others in double quotes.
+    if (pagina == 1)
+        Rotinasgerais::ExportaCsvSemAspas(m.SaveDialog1.FileName, *q, false);
+    else
+        Rotinasgerais::ExportaCsv(m.SaveDialog1.FileName, *q, false);
+}
+
+void TFrConsultaApl::ConstroiDetalhesOs(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(inicial::Titulo(pagina, QStringLiteral("CONSULTA ORDENS DE SERVIÇOS - detalhes da ordem de serviço selecionada")));
+    auto* caixas = new QGridLayout;
+    const char* rotulos[] = {"Codigo Importação:", "Data:", "Número:", "Início Período:", "Fim Período:", "Campo 1:", "Campo 2:"};
+    for (int i = 0; i < 7; ++i) {
+        auto* e = new QLineEdit(pagina);
+        e->setObjectName(QStringLiteral("EditDetalheOs%1").arg(i + 1));
+        e->setReadOnly(true);
+        caixas->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), pagina), i / 4, (i % 4) * 2);
+        caixas->addWidget(e, i / 4, (i % 4) * 2 + 1);
+        CaixasDetalheOs[i] = e;
+    }
+    l->addLayout(caixas);
+    PageControlDetalhesOs = new ui::PageControl(pagina);
+    PageControlDetalhesOs->setObjectName(QStringLiteral("PageControlDetalhesOs"));
+    auto* empresas = new QWidget;
+    PageControlDetalhesOs->addPage(empresas, QStringLiteral("EMPRESAS"));
+    auto* le = new QVBoxLayout(empresas);
+    PageControlEmpresasOs = new ui::PageControl(empresas);
+    PageControlEmpresasOs->setObjectName(QStringLiteral("PageControlEmpresasOs"));
+    le->addWidget(PageControlEmpresasOs);
+    auto grade = [](const QString& nome) {
+        auto* g = new ui::DBGrid;
+        g->setObjectName(nome);
+        return g;
+    };
+    GradesDetalheOs[0] = grade(QStringLiteral("DBGridOsEmpresas1"));
+    GradesDetalheOs[1] = grade(QStringLiteral("DBGridOsEmpresas2"));
+    GradesDetalheOs[2] = grade(QStringLiteral("DBGridOsRoteiros"));
+    GradesDetalheOs[3] = grade(QStringLiteral("DBGridOsAuditores"));
+    PageControlEmpresasOs->addPage(GradesDetalheOs[0], QStringLiteral("EMPRESAS 1"));
+    PageControlEmpresasOs->addPage(GradesDetalheOs[1], QStringLiteral("EMPRESAS 2"));
+    PageControlDetalhesOs->addPage(GradesDetalheOs[2], QStringLiteral("ROTEIROS SUGERIDOS"));
+    PageControlDetalhesOs->addPage(GradesDetalheOs[3], QStringLiteral("AUDITORES"));
+    l->addWidget(PageControlDetalhesOs, 1);
+    BtRetornaDetalhesOs = inicial::Botao(pagina, QStringLiteral("BtRetornaDetalhesOs"), QStringLiteral("&Retorna"));
+    l->addWidget(BtRetornaDetalhesOs, 0, Qt::AlignLeft);
+    connect(BtRetornaDetalhesOs, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { RetornaDetalhesOsClick(); }); });
+}
+
+void TFrConsultaApl::VerDetalhesOsClick() {
+    fb::Query* q = LinhaAtual(Grade(1));
+    if (!q) return;
+    const char* campos[] = {"CODIGOIMP", "DATA", "NUMERO", "PERIODO_INI", "PERIODO_FIM", "CAMPO1", "CAMPO2"};
+    for (int i = 0; i < 7; ++i) CaixasDetalheOs[i]->setText(q->FieldByName(QString::fromLatin1(campos[i])).AsString());
+    const QString lote = q->FieldByName(QStringLiteral("CODIGOIMP")).AsString();
+    const QString numero = CaixasDetalheOs[2]->text();
+    Tdmarquivosapl& m = Consultas();
+    using Lista = ui::DataSource* (Tdmarquivosapl::*)(const QString&, const QString&, const QString&);
+    const Lista listas[] = {&Tdmarquivosapl::CsOsImportOsEmpresas, &Tdmarquivosapl::CsOsImportOsEmpresas_1,
+                            &Tdmarquivosapl::CsOsImportRoteirosSugeridos, &Tdmarquivosapl::CsOsImportAuditoresOs};
+    for (int i = 0; i < 4; ++i) {
+        m.LiberaGrade(GradesDetalheOs[i]);
+        GradesDetalheOs[i]->setDataSource((m.*listas[i])(lote, numero, QString()));
+        Rotinasgerais::LimitaLarguraColsDBGrid(GradesDetalheOs[i], 250);
+    }
+    PageControl2->setActivePageIndex(1);
+    PageControlDetalhesOs->setActivePageIndex(0);
+    PageControlEmpresasOs->setActivePageIndex(0);
+}
+
+void TFrConsultaApl::RetornaDetalhesOsClick() {
+    for (ui::DBGrid* g : GradesDetalheOs) Consultas().LiberaGrade(g);
+    PageControl2->setActivePageIndex(0);
+}

@@ -3,6 +3,7 @@
 #include "records/TInfOsImp.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class Tdmarquivosapl;
@@ -112,6 +114,22 @@ public:
     // Page 17's check box.
     void CheckSomenteSemAcoesClick();
     void RetornaClick(int pagina);
+    // Page 1: the details of the current order and back to the list.
+    void VerDetalhesOsClick();
+    void RetornaDetalhesOsClick();
+    QPushButton* BtVerDetalhes = nullptr;
+    QPushButton* BtTalpo = nullptr;
+    QPushButton* BtRetornaDetalhesOs = nullptr;
+    ui::PageControl* PageControlDetalhesOs = nullptr;
+    ui::PageControl* PageControlEmpresasOs = nullptr;
+    // Import batch, date, number, period start and end, field 1, field 2.
+    QLineEdit* CaixasDetalheOs[7] = {};
+    // Companies 1 and 2, suggested routines, auditors.
+    ui::DBGrid* GradesDetalheOs[4] = {};
+    // The export of a page's list (1, 14, 15, 17, 18) through the module's
+    // save dialog, from the export folder.
+    void ExportaClick(int pagina);
+    QPushButton* Exporta(int pagina) const { return exportas_.value(pagina); }
 
     ui::PageControl* PageControl1 = nullptr;
     ui::PageControl* PageControl2 = nullptr;  // sub-pages of page 1
@@ -142,6 +160,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ConstroiDetalhesOs(QWidget* pagina);
     // Fills the page, shows the window; true when it closed with OK.
     bool Mostra(int pagina, const QString& legenda = QString());
     // The picker's five steps: fill, show, read on OK, release.
@@ -152,7 +171,11 @@ private:
     std::vector<ui::DBGrid*> grades_;
     std::vector<QLabel*> titulos_;
     std::vector<QPushButton*> retornas_;
+    QMap<int, QPushButton*> exportas_;
     QPushButton *btSeleciona7_ = nullptr, *btSeleciona14_ = nullptr, *btSeleciona15_ = nullptr;
 };
 
 extern TFrConsultaApl* FrConsultaApl;
+
+// The window, created on its first use.
+TFrConsultaApl& FrConsultaAplJanela();

@@ -5,6 +5,8 @@
 
 #include "app/Rotinasgerais.h"
 #include "app/TFrConsultaApl.h"
+#include "app/TFrInicial.h"
+#include "audit/TFrSelServico.h"
 #include "records/TInfOsImp.h"
 #include "records/TInfUsuario.h"
 #include "ui/DBGrid.h"
@@ -12,7 +14,9 @@
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -300,4 +304,149 @@ TEST_F(JanelaConsultaApl, TheWindowHidesItsTabsAndNamesEveryPage) {
     EXPECT_EQ(janela->BotaoSeleciona(7)->text(), "&Seleciona");
     EXPECT_TRUE(janela->BotaoSeleciona(7)->isDefault());
     EXPECT_EQ(janela->Retorna(7)->text(), "&Desiste");
+}
+
+// The main window's "Consulta Todos os Exercicios" and the audit selection's
+// "Consulta OS" open their pages of this window; the other launchers of the
+// main window's other-tables page that wait for their windows stay off.
+TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
+    FrConsultaApl = janela.get();
+    QStringList vistos;
+    Roteiro([&](TFrConsultaApl& j) {
+        const int pagina = j.PageControl1->ActivePageIndex() + 1;
+        vistos << j.Titulo(pagina)->text();
+        if (pagina == 12) {
+            Vai(12, "CODIGO", 2);
+            j.DuploClique(12);
+        } else {
+            j.Retorna(pagina)->click();
+        }
+    });
+    {
+        TFrInicial w;
+        QStringList ligados;
+        QPushButton* exercicios = nullptr;
+        for (QPushButton* b : w.LancadoresOutrasTabelas) {
+            if (b->isEnabled()) ligados << b->text();
+            if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
+        }
+        EXPECT_EQ(ligados, QStringList({"Consulta Todos os Exercicios", U("Cadastro de Usuários e Definições de Relatórios"),
+                                        "Importa DADOS do Vorn"}));
+        ASSERT_TRUE(exercicios);
+        exercicios->click();
+    }
+    {
+        TFrSelServico s;
+        ASSERT_TRUE(s.Button2->isEnabled());
+        EXPECT_FALSE(s.Button36->isEnabled());
+        s.Button2->click();
+    }
+    FrConsultaApl = nullptr;
+    EXPECT_EQ(vistos, QStringList({"CONSULTA TODAS EMPRESAS/ESTAB/EXERC", U("CONSULTA ORDENS DE SERVIÇOS IMPORTADAS")}));
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// Page 17: ticked, only the actions without notices (8 and 9); unticked,
+// every action with its count, the cursor on the same row number.
+TEST_F(JanelaConsultaApl, TheActionsWithoutNoticesFilterKeepsTheRowNumber) {
+    Sql("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+        "VALUES (1, 11222333000181, 0, 0, 'BETA', 111)");
+    for (int acao : {7, 8, 9})
+        Sql(QStringLiteral("INSERT INTO AA0360_ACOESFISCAIS (CODIGO, CODCONTRIB, DESCRICAO) VALUES (%1, "
+                           "11222333000181, 'ACAO %1')")
+                .arg(acao));
+    Sql("INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+        "VALUES (3, 7, '2022-05-10', 2, 'AI-1')");
+    auto acoes = [this] {
+        QStringList l;
+        fb::Query& q = Lista(17);
+        const int linha = q.RecNo();
+        for (q.First(); !q.Eof(); q.Next())
+            l << q.FieldByName("COD_ACAOFISCAL").AsString() + ":" + q.FieldByName("QTE_AI_NF_TE").AsString();
+        q.setRecNo(linha);
+        return l;
+    };
+    Roteiro([&](TFrConsultaApl& j) {
+        EXPECT_EQ(acoes(), QStringList({"8:", "9:"}));
+        Vai(17, "COD_ACAOFISCAL", 9);
+        j.CheckSomenteSemAcoes->click();
+        EXPECT_FALSE(j.CheckSomenteSemAcoes->isChecked());
+        EXPECT_EQ(acoes(), QStringList({"7:1", "8:", "9:"}));
+        EXPECT_EQ(Lista(17).RecNo(), 2);
+        EXPECT_EQ(Lista(17).FieldByName("COD_ACAOFISCAL").AsString(), "8");
+        j.DuploClique(17);
+    });
+    EXPECT_EQ(janela->SelecionaAcaoFiscal(), "8");
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// Page 1 writes its values bare, page 14 quotes every one; a cancelled
+// dialog writes nothing.
+TEST_F(JanelaConsultaApl, ExportsProposeTheirNamesAndQuoteAllButTheServiceOrders) {
+    const QString os = pasta.file("os.csv"), estab = pasta.file("estab.csv");
+    auto le = [](const QString& arquivo) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) return QStringList{"<sem arquivo>"};
+        return QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    };
+    Roteiro([&](TFrConsultaApl& j) {
+        dialogos.answerSaveFile(QString());
+        j.Exporta(1)->click();
+        Vai(1, "NUMERO", 123);
+        dialogos.answerSaveFile(os).answerNo();
+        j.Exporta(1)->click();
+    });
+    janela->SelecionaOsImportada();
+    Roteiro([&](TFrConsultaApl& j) {
+        dialogos.answerSaveFile(estab).answerNo();
+        j.Exporta(14)->click();
+    });
+    janela->SelecionaCodigosEstab();
+    QStringList nomes;
+    for (const auto& s : dialogos.shown())
+        if (s.kind == ui::ScriptedDialogs::Kind::SaveFile) nomes << s.defaultName;
+    EXPECT_EQ(nomes, QStringList({"OrdensDeServico.CSV", "OrdensDeServico.CSV", "EmpresasEstabAplic.csv"}));
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+
+    const QStringList linhasOs = le(os);
+    ASSERT_EQ(linhasOs.size(), 3);
+    EXPECT_TRUE(linhasOs[0].startsWith("CODIGOIMP;DATA;OS2_DATA;NUMERO;PERIODO_INI;PERIODO_FIM")) << linhasOs[0].toStdString();
+    EXPECT_TRUE(linhasOs[1].startsWith("1;10/01/2021;;123;01/01/2019;31/12/2019")) << linhasOs[1].toStdString();
+    EXPECT_FALSE(linhasOs.join("").contains('"'));
+    const QStringList linhasEstab = le(estab);
+    ASSERT_EQ(linhasEstab.size(), 3);
+    EXPECT_TRUE(linhasEstab[1].startsWith("\"200\";\"ALFA SA\";")) << linhasEstab[1].toStdString();
+    EXPECT_TRUE(linhasEstab[2].startsWith("\"100\";\"BETA LTDA\";")) << linhasEstab[2].toStdString();
+}
+
+// "Ver detalhes da OS" fills the seven boxes and four lists of the current
+// order; back and again on another order leaves four detail lists held,
+// beside the order list, and the entry gives all five back.
+TEST_F(JanelaConsultaApl, TheOrderDetailsHoldFourListsAtATime) {
+    Sql("INSERT INTO OS_AUDITOR_1 (OS, CADASTRO, CODIGOIMP) VALUES (123, 10, 1)");
+    Roteiro([this](TFrConsultaApl& j) {
+        Vai(1, "NUMERO", 123);
+        j.BtVerDetalhes->click();
+        QStringList caixas;
+        for (QLineEdit* e : j.CaixasDetalheOs) caixas << e->text();
+        EXPECT_EQ(caixas, QStringList({"1", "10/01/2021", "123", "01/01/2019", "31/12/2019", "1", "5"}));
+        EXPECT_EQ(j.PageControl2->ActivePageIndex(), 1);
+        EXPECT_TRUE(j.PageControlDetalhesOs->TabsVisible());
+        for (ui::DBGrid* g : j.GradesDetalheOs) EXPECT_NE(g->dataSource(), nullptr);
+        EXPECT_EQ(j.GradesDetalheOs[3]->dataSource()->DataSet()->RecordCount(), 1);
+        EXPECT_EQ(dm.pool().Ocupados(), 5);
+        j.BtRetornaDetalhesOs->click();
+        EXPECT_EQ(j.PageControl2->ActivePageIndex(), 0);
+        EXPECT_EQ(dm.pool().Ocupados(), 1);
+        Vai(1, "NUMERO", 201);
+        j.BtVerDetalhes->click();
+        EXPECT_EQ(j.CaixasDetalheOs[2]->text(), "201");
+        EXPECT_EQ(j.GradesDetalheOs[3]->dataSource()->DataSet()->RecordCount(), 0);
+        j.BtVerDetalhes->click();
+        EXPECT_EQ(dm.pool().Ocupados(), 5);
+        EXPECT_FALSE(j.BtTalpo->isEnabled());
+    });
+    janela->SelecionaOsImportada();
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
