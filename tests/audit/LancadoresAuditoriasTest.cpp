@@ -9,6 +9,7 @@
 #include "app/TFrAguarde.h"
 #include "app/TFrConsultaApl.h"
 #include "audit/TFrAjustaDb.h"
+#include "audit/TFrAuditoriasIntimacao.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
@@ -80,6 +81,7 @@ protected:
         // databases.
         delete FrCadProd;
         delete FrConfigEmp;
+        delete FrConsultaApl;
         delete FrConfigApl;
         delete FrAltDataConfNfEnt;
         delete FrConsultas4;
