@@ -4,6 +4,7 @@
 #include "app/IniAplicacao.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "app/TFrAguarde.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
@@ -597,6 +598,9 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
         if (textos.at(i).startsWith(QStringLiteral("Cadastro de Usuários"))) {
             b->setObjectName(QStringLiteral("Button95"));
             Button95 = b;
+        } else if (textos.at(i) == QStringLiteral("Consulta Todos os Exercicios")) {
+            connect(b, &QPushButton::clicked, this,
+                    [this] { protege([] { FrConsultaAplJanela().ConsultaTodosExercicios(); }); });
         } else if (textos.at(i) == QStringLiteral("Importa DADOS do Vorn")) {
             connect(b, &QPushButton::clicked, this,
                     [this] { protege([] { JanelaSobDemanda(FrImportaRelatVorn).Execute(); }); });

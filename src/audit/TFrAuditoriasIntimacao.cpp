@@ -6,6 +6,7 @@
 
 #include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "app/TFrMensBrevanton2.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
@@ -169,12 +170,12 @@ void TFrAuditorias::Intimacao::ConstroiEscolha() {
     DBGrid5 = new ui::DBGrid(TabSheet3_1);
     DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
     l->addWidget(DBGrid5, 1);
-    // The service-order query of the establishment is a window still to come.
+    // The imported service orders, for reading: the choice is not used.
     Button18 = Botao(TabSheet3_1, "Button18", QStringLiteral("Consulta OS"));
-    Button18->setEnabled(false);
-    Button18->setToolTip(QStringLiteral("indisponível nesta versão"));
     l->addWidget(Button18, 0, Qt::AlignLeft);
     TFrAuditorias* w = janela_;
+    connect(Button18, &QPushButton::clicked, w,
+            [w] { w->Protege([] { FrConsultaAplJanela().SelecionaOsImportada(); }); });
     w->AoDuploClique(DBGrid5, [this] { DBGrid5DblClick(); });
 }
 

@@ -19,6 +19,7 @@
 #include "audit/TFrAuditoriasPlanilhas.h"
 
 #include "app/JanelaSobDemanda.h"
+#include "app/TFrConsultaApl.h"
 #include "audit/TFrAuditoriasEcf.h"
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "ui/PageControl.h"
@@ -339,7 +340,7 @@ const W::Handler kHandlers[] = {
     {"Dependenciasentredados1Click", "TFrConsultas::ConsultaDependencias", nullptr},
     {"HistoricodeConversaodeProdsAtacadoVarejo1Click", "TFrConsultas2::MostraHistConvAtacadoVarejo",
      [](W&) { JanelaConsultas2().MostraHistConvAtacadoVarejo(); }},
-    {"TelaDeOSs1Click", "TFrConsultaApl::SelecionaOsImportada", nullptr},
+    {"TelaDeOSs1Click", "TFrConsultaApl::SelecionaOsImportada", [](W&) { FrConsultaAplJanela().SelecionaOsImportada(); }},
     {"OSdestaAuditoria1Click", "Tdmarquivosapl::ObtemOrdemServico", &OsDestaAuditoria},
     {"TotaisporCfop2Click", "TFrConsultas2::MostraTotaisPorCfop", [](W&) { JanelaConsultas2().MostraTotaisPorCfop(); }},
     {"AtividadesdaEmpresa1Click", "SelecionaAtividadeEmpresa", nullptr},

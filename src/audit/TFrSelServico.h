@@ -174,6 +174,8 @@ public:
     void Button31Click();
     void Button32Click();
     void Button33Click();
+    // "<<<": the audited-company picker; a code chosen goes into "CODIGO EMPRESA AUDITAR".
+    void Button34Click();
     void EditaDados_OpGrAudEmp();
     void BitBtn24Click();
     void BitBtn27Click();

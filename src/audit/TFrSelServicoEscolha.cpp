@@ -11,6 +11,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
@@ -84,9 +85,7 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
         Button17 = Botao(TabSheet1, "Button17", QStringLiteral("<<< Voltar"));
         Button2 = Botao(TabSheet1, "Button2", QStringLiteral("Consulta OS"));
         Button36 = Botao(TabSheet1, "Button36", QStringLiteral("Atividades da Empresa"));
-        // The picker of imported orders and the activities register come
-        // with their own windows.
-        Button2->setEnabled(false);
+        // The activities register comes with its own window.
         Button36->setEnabled(false);
         for (QPushButton* x : {Button17, Button2, Button36}) b->addWidget(x);
         b->addStretch(1);
@@ -244,6 +243,9 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
         connect(b, &QPushButton::clicked, this, [this, h] { Protege([this, h] { (this->*h)(); }); });
     };
     liga(Button17, &TFrSelServico::Button17Click);
+    // The imported service orders, for reading: the choice is not used.
+    connect(Button2, &QPushButton::clicked, this,
+            [] { Protege([] { FrConsultaAplJanela().SelecionaOsImportada(); }); });
     liga(Button16, &TFrSelServico::Button16Click);
     liga(Button15, &TFrSelServico::Button15Click);
     liga(Button19, &TFrSelServico::Button19Click);

@@ -10,6 +10,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "ui/DBGrid.h"
@@ -171,11 +172,6 @@ void TFrSelServico::ConstroiGrupos() {
         GroupBox4->setVisible(false);
         l->addWidget(GroupBox4);
     }
-    // The audited-company picker comes with the application query window;
-    // without it a new membership cannot be given its company.
-    Button34->setEnabled(false);
-    Button30->setEnabled(false);
-
     liga(Button12, &TFrSelServico::Button12Click);
     liga(BitBtn18, &TFrSelServico::BitBtn18Click);
     liga(Button13, &TFrSelServico::Button13Click);
@@ -189,6 +185,7 @@ void TFrSelServico::ConstroiGrupos() {
     liga(Button31, &TFrSelServico::Button31Click);
     liga(Button32, &TFrSelServico::Button32Click);
     liga(Button33, &TFrSelServico::Button33Click);
+    liga(Button34, &TFrSelServico::Button34Click);
     liga(BitBtn24, &TFrSelServico::BitBtn24Click);
     liga(BitBtn27, &TFrSelServico::BitBtn27Click);
     connect(DBGrid11, &QAbstractItemView::doubleClicked, this, [this] { Protege([this] { DBGrid11DblClick(); }); });
@@ -359,6 +356,10 @@ void TFrSelServico::Button31Click() {
 void TFrSelServico::Button32Click() {
     DefineOperacao(OpGrAudEmp, 3, BitBtn24, Label53);
     EditaDados_OpGrAudEmp();
+}
+void TFrSelServico::Button34Click() {
+    const QString codigo = FrConsultaAplJanela().SelecionaEmpresaAuditada();
+    if (!codigo.isEmpty()) Edit32->setText(codigo);
 }
 void TFrSelServico::Button33Click() {
     DefineOperacao(OpGrAudEmp, 4, BitBtn24, Label53);

@@ -7,7 +7,9 @@
 #include "BancadaTeste.h"
 
 #include "app/TFrAguarde.h"
+#include "app/TFrConsultaApl.h"
 #include "audit/TFrAjustaDb.h"
+#include "audit/TFrAuditoriasIntimacao.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -78,6 +81,7 @@ protected:
         // databases.
         delete FrCadProd;
         delete FrConfigEmp;
+        delete FrConsultaApl;
         delete FrConfigApl;
         delete FrAltDataConfNfEnt;
         delete FrConsultas4;
@@ -527,6 +531,30 @@ TEST_F(Lancadores, APooledQueryOfTheAuditModuleAttachesAConnectionAnotherWindowC
     EXPECT_FALSE(emp->BancoPreparado());
     EXPECT_FALSE(ds->DataSet()->Eof());
     dm.FechaQueryGenerico(ds);
+}
+
+// "Tela de OS's" and the intimation page's "Consulta OS" open the imported
+// service orders of the application query window, and the scripted Cancel
+// comes back through them without a trace on the workbench.
+TEST_F(Lancadores, BothServiceOrderLaunchersOpenTheImportedOrdersPage) {
+    TFrConsultaApl consulta;
+    FrConsultaApl = &consulta;
+    QStringList vistos;
+    consulta.MostraModal = [&] {
+        const int pagina = consulta.PageControl1->ActivePageIndex() + 1;
+        vistos << consulta.Titulo(pagina)->text();
+        consulta.Retorna(pagina)->click();
+        return consulta.result();
+    };
+    Menu("TelaDeOSs1Click");
+    ASSERT_TRUE(w->Intima);
+    QPushButton* b = w->Intima->Button18;
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+    FrConsultaApl = nullptr;
+    const QString titulo = QString::fromUtf8("CONSULTA ORDENS DE SERVIÇOS IMPORTADAS");
+    EXPECT_EQ(vistos, QStringList({titulo, titulo}));
+    EXPECT_EQ(dmApl.pool().Ocupados(), 0);
 }
 
 }  // namespace

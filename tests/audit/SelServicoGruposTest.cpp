@@ -3,6 +3,8 @@
 
 #include "SelecaoFixture.h"
 
+#include "app/TFrConsultaApl.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -122,8 +124,8 @@ TEST_F(Grupos, DeletingAGroupTakesItsMembersInOneGo) {
 }
 
 TEST_F(Grupos, MembersAreListedThroughTheRegisterTheCheckBoxNames) {
-    EXPECT_FALSE(w->Button30->isEnabled());
-    EXPECT_FALSE(w->Button34->isEnabled());
+    EXPECT_TRUE(w->Button30->isEnabled());
+    EXPECT_TRUE(w->Button34->isEnabled());
     Linha(w->DBGrid11, "CODIGO", 1);
     w->CheckBox1->setChecked(true);
     w->DBGrid11DblClick();
@@ -160,6 +162,39 @@ TEST_F(Grupos, MembersAreListedThroughTheRegisterTheCheckBoxNames) {
     w->BitBtn18Click();
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
     EXPECT_EQ(dm.pool().Ocupados(), 1);
+}
+
+// "<<<" takes the company picked on the audited-companies page into
+// "CODIGO EMPRESA AUDITAR"; leaving the picker keeps the code already there.
+TEST_F(Grupos, TheCompanyPickerFillsTheCompanyToAudit) {
+    Tdmarquivosapl* anterior = dmarquivosapl;
+    dmarquivosapl = &dm;
+    TFrConsultaApl consulta;
+    FrConsultaApl = &consulta;
+    bool confirma = true;
+    QString titulo;
+    consulta.MostraModal = [&] {
+        titulo = consulta.Titulo(9)->text();
+        fb::Query& q = *consulta.Grade(9)->dataSource()->DataSet();
+        EXPECT_TRUE(q.Locate("NOME", "BETA ME"));
+        if (confirma)
+            consulta.DuploClique(9);
+        else
+            consulta.Retorna(9)->click();
+        return consulta.result();
+    };
+    Linha(w->DBGrid11, "CODIGO", 1);
+    w->DBGrid11DblClick();
+    w->Button30->click();
+    EXPECT_FALSE(w->GroupBox4->isHidden());
+    w->Button34->click();
+    EXPECT_EQ(titulo, "CADASTRO DE EMPRESAS AUDITORIA antigo");
+    EXPECT_EQ(w->Edit32->text(), "10");
+    confirma = false;
+    w->Button34->click();
+    EXPECT_EQ(w->Edit32->text(), "10");
+    FrConsultaApl = nullptr;
+    dmarquivosapl = anterior;
 }
 
 }  // namespace

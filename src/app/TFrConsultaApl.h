@@ -1,0 +1,181 @@
+#pragma once
+
+#include "records/TInfOsImp.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class Tdmarquivosapl;
+class TInfCadContrib;
+class TInfMvaGrupo;
+class TInfNcm;
+class TInfRegReuneNcm;
+class TInfServidor;
+class TInfVistCadPadrao;
+class TCadCest;
+namespace ui {
+class DataSource;
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+// The application database's fixed-query window. Other windows call one of
+// its entries, which fills one page, makes it current and shows the window
+// modally; pickers hand back a record, a code or a list of codes when the
+// user confirms a row. Every list is a pooled query of the application query
+// module, released once the entry is over.
+class TFrConsultaApl : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int NumeroPaginas = 30;
+
+    // How a page's row is confirmed.
+    enum class Confirma {
+        Nenhuma,      // the list is only read
+        DuploClique,  // a double click closes with OK
+        PerguntaOs,   // a double click asks "seleciona a OS <NUMERO>"
+        Processo,     // a double click on a row whose CODIGO is not null
+        Marcadas,     // rows marked, then the page's select button
+        Botoes,       // "Empresa" or "Ord. Serv.", then Yes
+    };
+    // What a click on a column title does.
+    enum class Reordena {
+        Nao,
+        Inicio,   // re-fills the list; the cursor goes to the first row
+        Posicao,  // re-fills the list keeping the row number and the column
+    };
+    // One page of the window: its heading, the list it shows (the query of
+    // the module, given the window for the arguments it keeps, and the sort
+    // field), the column-width limit (0: none), the confirmation and the
+    // re-sort.
+    struct Pagina {
+        int numero;
+        const char* titulo;  // UTF-8; empty when the page has none
+        std::function<ui::DataSource*(TFrConsultaApl&, Tdmarquivosapl&, const QString&)> lista;
+        int largura;
+        Confirma confirma;
+        Reordena reordena;
+    };
+    static const std::vector<Pagina>& Paginas();
+    static const Pagina* DefinicaoPagina(int numero);
+
+    explicit TFrConsultaApl(QWidget* parent = nullptr);
+
+    // ------------------------------------------------------------ entries
+    TInfOsImp SelecionaOsImportada();
+    TInfServidor SelecionaAuditorOs();
+    TInfCadContrib SelecionaContribuinteOs(const QString& codOs);
+    TInfVistCadPadrao SelecionaProcessoVistoria();
+    TInfNcm SelecionaNcm();
+    TInfRegReuneNcm SelecionaReuneNcm(const QString& prefixo);
+    TCadCest SelecionaItemCest();
+    TInfMvaGrupo SelecionaGrupoMva();
+
+    QString SelecionaDoctoIntimacao();
+    QString SelecionaEmpresaAuditada();
+    QString SelecionaContribOs();
+    QString ConsultaTodosExercicios();
+    QString SelecionaCodigosEstab();
+    QString SelecionaCodigosAiNf();
+    int SelecionaItemMva();
+    int SelecionaItemMvaPorNcm(const QString& prefixo);
+    int SelecionaItemMvaVigencia(const QString& codVigencia);
+
+    void ConsultaOsImportadas();
+    QString SelecionaAcaoFiscal();
+    QString SelecionaNumeroOs();
+    int SelecionaSubitemMva();
+    int SelecionaAnexoPaf();
+    QString SelecionaOsContribuinte();
+
+    // ------------------------------------------------- list mechanics
+    // Releases the page's grid, runs its list with the sort field, binds it,
+    // limits the column widths and makes the page current.
+    void Preenche(int pagina, const QString& ordem = QString());
+    // A click on the title of the column at that position.
+    void TituloClicado(int pagina, int coluna);
+    // A double click on the page's list.
+    void DuploClique(int pagina);
+    // The select button of a page with markable rows (7, 14, 15).
+    void SelecionaMarcadas(int pagina);
+    // Page 11's "Empresa" and "Ord. Serv.".
+    void BtEmpresaClick();
+    void BtOrdServClick();
+    // Page 17's check box.
+    void CheckSomenteSemAcoesClick();
+    void RetornaClick(int pagina);
+    // Page 1: the details of the current order and back to the list.
+    void VerDetalhesOsClick();
+    void RetornaDetalhesOsClick();
+    QPushButton* BtVerDetalhes = nullptr;
+    QPushButton* BtTalpo = nullptr;
+    QPushButton* BtRetornaDetalhesOs = nullptr;
+    ui::PageControl* PageControlDetalhesOs = nullptr;
+    ui::PageControl* PageControlEmpresasOs = nullptr;
+    // Import batch, date, number, period start and end, field 1, field 2.
+    QLineEdit* CaixasDetalheOs[7] = {};
+    // Companies 1 and 2, suggested routines, auditors.
+    ui::DBGrid* GradesDetalheOs[4] = {};
+    // The export of a page's list (1, 14, 15, 17, 18) through the module's
+    // save dialog, from the export folder.
+    void ExportaClick(int pagina);
+    QPushButton* Exporta(int pagina) const { return exportas_.value(pagina); }
+
+    ui::PageControl* PageControl1 = nullptr;
+    ui::PageControl* PageControl2 = nullptr;  // sub-pages of page 1
+    QLabel* LabelCabecalho = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QWidget* TabSheet(int pagina) const { return paginas_.at(pagina - 1); }
+    ui::DBGrid* Grade(int pagina) const { return grades_.at(pagina - 1); }
+    QLabel* Titulo(int pagina) const { return titulos_.at(pagina - 1); }
+    QPushButton* Retorna(int pagina) const { return retornas_.at(pagina - 1); }
+    // "&Seleciona" of page 7, "Seleciona" of pages 14 and 15.
+    QPushButton* BotaoSeleciona(int pagina) const;
+    QPushButton* BtEmpresa = nullptr;
+    QPushButton* BtOrdServ = nullptr;
+    QCheckBox* CheckSomenteSemAcoes = nullptr;
+
+    // How the window is shown modally (exec() in the program).
+    std::function<int()> MostraModal;
+
+    // Arguments kept for re-sorting and the codes page 7 chose.
+    QString codOs;
+    QString prefixoNcmItensMva;
+    QString codVigenciaItensMva;
+    QString prefixoReuneNcm;
+    QString codigosDoctos;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ConstroiDetalhesOs(QWidget* pagina);
+    // Fills the page, shows the window; true when it closed with OK.
+    bool Mostra(int pagina, const QString& legenda = QString());
+    // The picker's five steps: fill, show, read on OK, release.
+    template <class R, class Le>
+    R Escolhe(int pagina, R vazio, Le le);
+
+    std::vector<QWidget*> paginas_;
+    std::vector<ui::DBGrid*> grades_;
+    std::vector<QLabel*> titulos_;
+    std::vector<QPushButton*> retornas_;
+    QMap<int, QPushButton*> exportas_;
+    QPushButton *btSeleciona7_ = nullptr, *btSeleciona14_ = nullptr, *btSeleciona15_ = nullptr;
+};
+
+extern TFrConsultaApl* FrConsultaApl;
+
+// The window, created on its first use.
+TFrConsultaApl& FrConsultaAplJanela();
