@@ -909,6 +909,10 @@ public:
     ui::DataSource* CsInformacaoFiscal(const QString& codAiNf, const QString& ordem);
     ui::DataSource* CsPreliminaresContestaAiNf(const QString& codAiNf, const QString& ordem);
     ui::DataSource* CsConclusoesContestaAiNf(const QString& codAiNf, const QString& ordem);
+    // The registers of the fiscal-information texts.
+    ui::DataSource* CadInfFiscalTitulos(const QString& ordem);
+    ui::DataSource* CadInfFiscalIntrod(const QString& ordem);
+    ui::DataSource* CadInfFiscalFecham(const QString& ordem);
     // Every action with the number of its papers (empty, not 0, for none),
     // once per service-order row of its taxpayer; only those without papers
     // unless todas. A paper whose action is gone counts under its code.

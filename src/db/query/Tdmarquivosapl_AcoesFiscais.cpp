@@ -28,6 +28,9 @@ const QString kItensAiNf = QStringLiteral("AA0365_AI_NF_ITENS");
 const QString kDefesaPrelim = QStringLiteral("AA0420_DEFESA_PRELIM");
 const QString kDefesaItem = QStringLiteral("AA0422_DEFESA_ITEM");
 const QString kDefesaConclui = QStringLiteral("AA0424_DEFESA_CONCLUI");
+const QString kInfFisTitulos = QStringLiteral("AA0426_INFFIS_TITULOS");
+const QString kInfFisIntrod = QStringLiteral("AA0427_INFFIS_INTROD");
+const QString kInfFisFecham = QStringLiteral("AA0428_INFFIS_FECHAM");
 const QString kInfracoes = QStringLiteral("AA031_INFRACOES_SEFAZ");
 
 // How an operation reports a failure of its protected part.
@@ -613,6 +616,18 @@ ui::DataSource* Tdmarquivosapl::CsInformacaoFiscal(const QString& codAiNf, const
             l << QStringLiteral(")");
         },
         ordem, OrdemPadrao("CsInformacaoFiscal"));
+}
+
+ui::DataSource* Tdmarquivosapl::CadInfFiscalTitulos(const QString& ordem) {
+    return ListaRegistro(*this, "CadInfFiscalTitulos", kInfFisTitulos, ordem);
+}
+
+ui::DataSource* Tdmarquivosapl::CadInfFiscalIntrod(const QString& ordem) {
+    return ListaRegistro(*this, "CadInfFiscalIntrod", kInfFisIntrod, ordem);
+}
+
+ui::DataSource* Tdmarquivosapl::CadInfFiscalFecham(const QString& ordem) {
+    return ListaRegistro(*this, "CadInfFiscalFecham", kInfFisFecham, ordem);
 }
 
 ui::DataSource* Tdmarquivosapl::CsAcoesFiscaisQteAiNf(bool todas, const QString& ordem) {
