@@ -1,12 +1,17 @@
 #include "imports/ecf/Tdmecf.h"
 
+#include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "imports/ecf/EcfTabelas.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/ecf/TIbTabImpTdm.h"
 #include "records/TVarDb.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 QString ChaveArquivo() {
@@ -108,6 +113,140 @@ void Tdmecf::EnviaComandoDb(const QString& sql) {
 }
 
 void Tdmecf::EnviaComandoDb(const QStringList& lista) { EnviaComandoDb(lista.join(QLatin1Char('\n'))); }
+
+// ---- maintenance ---------------------------------------------------------------
+
+const QStringList& Tdmecf::Tabelas() {
+    static const QStringList t = ecfschema::NomesTabelas();
+    return t;
+}
+
+bool Tdmecf::TabelaVazia(const QString& tabela) {
+    ui::DataSource* ds = PegaQueryGenericoVazio();
+    if (!ds) throw fb::Error(QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
+    fb::Query* q = ds->DataSet();
+    qint64 n = 0;
+    try {
+        q->Close();
+        q->setSql(QStringLiteral("SELECT count(*) from ") + tabela);
+        q->Open();
+        n = q->Fields(0).AsString().toLongLong();
+    } catch (const std::exception& e) {
+        FechaQueryGenerico(ds);
+        throw fb::Error(QStringLiteral("ERRO Tdmecf::TabelaVazia\n") + QString::fromUtf8(e.what()));
+    }
+    FechaQueryGenerico(ds);
+    return n == 0;
+}
+
+void Tdmecf::ApagaDadosAtuais() {
+    try {
+        AbreBancoDeDados();
+        fb::Query& q = ibsql();
+        try {
+            for (const QString& t : Tabelas()) {
+                q.Close();
+                q.setSql(QStringLiteral("DELETE FROM ") + t);
+                q.ExecSQL();
+            }
+            q.Close();
+            CommitRetaining();
+        } catch (...) {
+            q.Close();
+            if (tr.InTransaction()) tr.RollbackRetaining();
+            throw;
+        }
+        for (const QString& t : Tabelas()) Rotinasfirebird::AcertaGenerator(q, t, 0);
+        q.Close();
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ApagaDadosAtuais:\n\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool Tdmecf::ApagaTodasTabelas() {
+    try {
+        AbreBancoDeDados();
+        QStringList cheias;
+        for (const QString& t : Tabelas())
+            if (!TabelaVazia(t)) cheias << QStringLiteral("Tabela ") + t + QStringLiteral(" não está vazia");
+        if (!cheias.isEmpty()) {
+            Log << cheias;
+            ui::ShowMessage(cheias.join(QLatin1Char('\n')));
+            FechaBancoDeDados();
+            return false;
+        }
+        // A fresh connection: no statement of this module holds a table.
+        FechaBancoDeDados();
+        AbreBancoDeDados();
+        fb::Query& q = ibsql();
+        try {
+            for (const QString& t : Tabelas()) Rotinasfirebird::ApagaObjetoDb(q, t);
+            q.Close();
+            tr.Commit();
+        } catch (...) {
+            q.Close();
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+        FechaBancoDeDados();
+        return true;
+    } catch (const std::exception& e) {
+        try {
+            FechaBancoDeDados();
+        } catch (...) {
+        }
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ApagaTodasTabelas:\n\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- the taxpayer check ------------------------------------------------------
+
+QString Tdmecf::RetiraZerosEsquerda(const QString& texto) {
+    qsizetype i = 0;
+    while (i < texto.size() && texto.at(i) == QLatin1Char('0')) ++i;
+    return texto.mid(i);
+}
+
+bool Tdmecf::MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo) {
+    const QString a = RetiraZerosEsquerda(Rotinasgerais::SoDigitos(cnpjAuditado.trimmed()));
+    const QString b = RetiraZerosEsquerda(Rotinasgerais::SoDigitos(cnpjArquivo.trimmed()));
+    return !a.isEmpty() && a == b;
+}
+
+TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
+    TRegE02 r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\narquivo \n[") + arquivo +
+                        QStringLiteral("]\n\n\no arquivo não pode ser aberto"));
+    try {
+        // Whole lines: a long line is never taken for several.
+        while (!f.atEnd()) {
+            const QString linha = ecf::LinhaArquivoTdm(f.readLine());
+            if (linha.startsWith(QLatin1String("E02"))) {
+                r.Limpa();
+                r.PegaDadosTxt(linha);
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n") + QString::fromUtf8(e.what()));
+    }
+    return r;
+}
+
+bool Tdmecf::ArquivoDoContribuinte(const QString& arquivo) {
+    const TRegE02 r = ContribDoArquivoTdm(arquivo);
+    Log << QStringLiteral("arquivo: ") + arquivo
+        << QStringLiteral("contribuinte do arquivo: ") + r.Nome.trimmed() + QStringLiteral(" CNPJ ") +
+               r.CnpjUsuario.trimmed() + QStringLiteral(" IE ") + r.InscEstad.trimmed();
+    if (MesmoContribuinte(VarDbImpEcf.cnpj, r.CnpjUsuario)) return true;
+    Log << QStringLiteral("o arquivo  ") + arquivo + QStringLiteral(" não pertence a este contribuinte\n\n") +
+               QStringLiteral("\nCNPJ da empresa auditada: ") + VarDbImpEcf.cnpj +
+               QStringLiteral("\n\nEmpresa do arquivo: ") + r.Nome.trimmed() +
+               QStringLiteral("\nCNPJ da empresa do arquivo: ") + r.CnpjUsuario.trimmed();
+    return false;
+}
 
 Tdmecf& dmecf() {
     static Tdmecf instancia;

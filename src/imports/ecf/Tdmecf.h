@@ -7,8 +7,10 @@
 
 #include "db/query/ModuloConsulta.h"
 #include "fb/Database.h"
+#include "imports/ecf/RegistrosEcf.h"
 
 #include <QString>
+#include <QStringList>
 
 class Tdmecf : public consulta::ModuloConsulta {
 public:
@@ -45,6 +47,45 @@ public:
     // One command on ibsql, committed retaining; errors pass unchanged.
     void EnviaComandoDb(const QString& sql);
     void EnviaComandoDb(const QStringList& lista) override;
+
+    // ---- maintenance
+    // The 22 tables of the store, A100_CADIMPORTA first.
+    static const QStringList& Tabelas();
+    // Whether the table has no rows. "NENHUM COMPONENTE DE CONSULTA GENERICO
+    // DESOCUPADO(2)" with no free pair; other failures "ERRO
+    // Tdmecf::TabelaVazia\n" + message.
+    bool TabelaVazia(const QString& tabela);
+    // Opens the store, deletes the rows of the 22 tables in one transaction
+    // (undone whole on failure), then sets their generators to 0: the next
+    // key of each is 1. Failures: "ERRO ROTINA Tdmecf::ApagaDadosAtuais:\n\n".
+    void ApagaDadosAtuais();
+    // Drops the 22 tables with their generators and key procedures, in one
+    // transaction, on a fresh connection (nothing of the store's own
+    // statements still holds a table). Refused (false, nothing dropped)
+    // while any table holds rows: each is named in Log ("Tabela <t> não
+    // está vazia") and one message shows them all. True when dropped; the
+    // store is left closed either way. Failures: "ERRO ROTINA
+    // Tdmecf::ApagaTodasTabelas:\n\n".
+    bool ApagaTodasTabelas();
+
+    // ---- the taxpayer check
+    // The first E02 record of the file, empty when it has none. A file that
+    // cannot be read raises "ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n"
+    // + "arquivo \n[<name>]\n\n\no arquivo não pode ser aberto".
+    TRegE02 ContribDoArquivoTdm(const QString& arquivo);
+    // Whether the file belongs to the audited taxpayer (VarDbImpEcf.cnpj):
+    // its E02's CnpjUsuario and the audited number are compared as numbers
+    // (digits only, leading zeros dropped on both sides); either number
+    // empty or zero refuses. Nothing is shown: the E02 read and the refusal
+    // go into Log.
+    bool ArquivoDoContribuinte(const QString& arquivo);
+    // The two numbers as the check compares them.
+    static bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo);
+    // The text without its leading "0" characters.
+    static QString RetiraZerosEsquerda(const QString& texto);
+
+    // What the last check or import of a file has to say, line by line.
+    QStringList Log;
 
 private:
     // Server and path of the file the store is open on ("" when closed).
