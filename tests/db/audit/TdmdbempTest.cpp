@@ -398,7 +398,7 @@ TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
     };
     // The NF-e store opened, with its tables and views (no failure listed).
     EXPECT_FALSE(contem(QStringLiteral("Xml"))) << etapasPrimeira;
-    EXPECT_FALSE(contem(QStringLiteral("Tdm"))) << etapasPrimeira;
+    EXPECT_FALSE(contem(QStringLiteral("Banco De Dados Tdm"))) << etapasPrimeira;
     EXPECT_FALSE(contem(QStringLiteral("ECF"))) << etapasPrimeira;
     EXPECT_TRUE(contem(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << etapasPrimeira;
     EXPECT_FALSE(contem(QStringLiteral("AUD_14_CAD_CFOP"))) << etapasPrimeira;
@@ -523,7 +523,8 @@ TEST_F(AuditDatabaseModule, ASecondOpeningChangesNothing) {
     ASSERT_TRUE(M().PreparaBancoDeDados());
     EXPECT_EQ(FormatosTabelas(M()), formatos);
     // The ECF store found all its tables and added no index.
-    EXPECT_EQ(IbTabImpTdm().TabEncontradas.size(), 22);
+    for (const QString& t : IbTabImpTdm().TabEsperadas)
+        EXPECT_TRUE(IbTabImpTdm().TabEncontradas.contains(t, Qt::CaseInsensitive)) << t;
     EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0")), indices);
     EXPECT_EQ((QStringList{QString::number(Contagem(M(), QStringLiteral("AUD_ENT106_PASSOU_MVA"))),
                            QString::number(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA"))),

@@ -189,7 +189,7 @@ TEST(EcfDataModule, EmptyingRestartsTheKeysAndDroppingWaitsUntilEveryTableIsEmpt
     Aponta(pasta.path(), QStringLiteral("MANUT.FDB"));
     ASSERT_TRUE(dm.AbreBancoDeDados());
     for (int i = 0; i < 3; ++i) Rotinasfirebird::ProximoCodigo(dm.proc(), QStringLiteral("A112_REGE12"));
-    dm.EnviaComandoDb(QStringLiteral("INSERT INTO A112_REGE12 (CODIGO) VALUES (3)"));
+    dm.EnviaComandoDb(QStringLiteral("INSERT INTO A112_REGE12 (CODIGO, CODIGOIMP) VALUES (3, 1)"));
     EXPECT_FALSE(dm.TabelaVazia(QStringLiteral("A112_REGE12")));
     EXPECT_TRUE(dm.TabelaVazia(QStringLiteral("A121_REGE21")));
 
