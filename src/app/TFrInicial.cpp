@@ -1089,11 +1089,13 @@ void TFrInicial::Button27Click() {
             return;
         }
         LinhaAguarde(QStringLiteral("passando dados para a empresa"));
-        // The ECF store is not part of this build. Closing and opening the
-        // database again served only that store's preparation: the database
-        // stays open as prepared, and no step runs twice.
-        LinhaAguarde(QStringLiteral("NÃO EXECUTADA: preparação do armazém ECF (TDM)"));
+        // The ECF store on the audit file. Closing and opening the database
+        // again served only that store's preparation, which the audit
+        // preparation has run: the database stays open as prepared, and no
+        // step runs twice.
         LigaConsultasAuditoria(emp);
+        dmarquivos->AbreBancoTdm();
+        dmarquivos->ReabreBancoTdm();
         dmarquivos->CarregaListaConverteCfop();
         // The parameters the preparation and the load added (the versions
         // of a new database, the conversion warning shown) are written now,

@@ -42,7 +42,10 @@ void TVarDbImpEcf::Limpa() {
 }
 
 bool TVarDbImpEcf::Pronta() {
-    ok = cincoPreenchidos(diretorio, arquivo, servidor, usuario, senha);
+    // The stores' rule: an empty server is the local engine and an empty
+    // password is accepted (the embedded engine ignores it; a server judges
+    // the one the store takes from the settings when the open is tried).
+    ok = !diretorio.isEmpty() && !arquivo.isEmpty() && !usuario.isEmpty();
     return ok;
 }
 

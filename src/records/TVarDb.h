@@ -48,7 +48,8 @@ public:
 
     TVarDbImpEcf() { Limpa(); }
     void Limpa();
-    // All five connection texts filled; remembered in ok.
+    // Folder, file and user filled; remembered in ok. Server and password may
+    // be empty (the local engine; the administrator password setting).
     bool Pronta();
     // The remembered result of the last Pronta, negated.
     bool operator!() const { return !ok; }

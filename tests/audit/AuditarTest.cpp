@@ -10,6 +10,7 @@
 #include "app/TFrInicial.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "fb/Table.h"
+#include "imports/ecf/Tdmecf.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -116,8 +117,13 @@ TEST_F(Auditar, AuditarCreatesThePreparedDatabaseShowsTheHomePageAndClosesEveryt
     for (const char* l : {"preparando dados da empresa", "passando dados para a empresa"})
         EXPECT_EQ(linhas.count(QString::fromUtf8(l)), 1) << l;
     EXPECT_FALSE(linhas.contains(QStringLiteral("reabrindo banco de dados da empresa")));
-    EXPECT_TRUE(linhas.filter(QStringLiteral("NÃO EXECUTADA")).filter(QStringLiteral("ECF")).size() >= 1)
-        << linhas.join(" | ").toStdString();
+    EXPECT_TRUE(linhas.filter(QStringLiteral("NÃO EXECUTADA")).isEmpty()) << linhas.join(" | ").toStdString();
+    // The ECF store was prepared in the audit file and is open on it.
+    EXPECT_TRUE(dmecf().BancoConectado());
+    EXPECT_TRUE(dmecf().db.params().databaseName.endsWith(QStringLiteral("AUD11222333000181_2010.GDB"), Qt::CaseInsensitive))
+        << dmecf().db.params().databaseName.toStdString();
+    dmecf().FechaBancoDeDados();
+    EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT COUNT(*) FROM A114_REGE14")), QStringLiteral("0"));
     // Written when the database closed.
     EXPECT_EQ(ValorNoArquivo(QStringLiteral("SELECT NOME FROM AUD_01_EMPRESA WHERE CODIGO = 11222333000181")),
               QStringLiteral("ALFA NA AUDITORIA"));

@@ -89,6 +89,28 @@ TEST(ConnectionRecords, ReadinessAndPaths) {
     EXPECT_TRUE(!e) << "remembered, not evaluated again";
     EXPECT_TRUE(e.Pronta());
     EXPECT_FALSE(!e);
+    // The store's rule: folder, file and user; server and password may be empty.
+    struct Caso {
+        const char* diretorio;
+        const char* arquivo;
+        const char* servidor;
+        const char* usuario;
+        const char* senha;
+        bool pronta;
+    };
+    for (const Caso& c : {Caso{"/x", "A.GDB", "", "SYSDBA", "", true}, Caso{"/x", "A.GDB", "srv", "SYSDBA", "", true},
+                          Caso{"", "A.GDB", "LOCALHOST", "SYSDBA", "s", false},
+                          Caso{"/x", "", "LOCALHOST", "SYSDBA", "s", false},
+                          Caso{"/x", "A.GDB", "LOCALHOST", "", "s", false}}) {
+        TVarDbImpEcf r;
+        r.diretorio = c.diretorio;
+        r.arquivo = c.arquivo;
+        r.servidor = c.servidor;
+        r.usuario = c.usuario;
+        r.senha = c.senha;
+        EXPECT_EQ(r.Pronta(), c.pronta) << c.diretorio << "|" << c.arquivo << "|" << c.servidor << "|" << c.usuario;
+        EXPECT_EQ(r.ok, c.pronta);
+    }
 
     TVarDbMontaSql t;
     const QString versao = t.Titulo();

@@ -10,12 +10,14 @@
 #include "db/audit/TIbTabFiscal.h"
 #include "db/schema/SchemaBuilder.h"
 #include "fb/Catalog.h"
+#include "imports/ecf/Tdmecf.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "fb/Error.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
+#include "records/TVarDb.h"
 #include "text/Cp1252.h"
 #include "ui/Dialogs.h"
 
@@ -200,8 +202,23 @@ void Tdmdbemp::PreparaBancoXml() {
 }
 
 void Tdmdbemp::PreparaBancoTdm() {
-    // The ECF store is not part of this build.
-    naoExecutada(QStringLiteral("Prepara Banco De Dados Tdm (armazém ECF)"));
+    // The ECF store lives in the same file: its record receives the audit
+    // file's location and login and the audit in hand, and the store is
+    // opened (which adds its missing tables) and closed again. A store that
+    // does not open fails the preparation with the store's message.
+    TIbTabFiscal& b = IbTabFiscal();
+    VarDbImpEcf.Limpa();
+    VarDbImpEcf.diretorio = b.DiretorioBancoDeDados();
+    VarDbImpEcf.arquivo = b.NomeArquivoBancoDeDados();
+    VarDbImpEcf.servidor = b.Host();
+    VarDbImpEcf.usuario = b.UsuarioNome();
+    VarDbImpEcf.senha = b.UsuarioSenha();
+    VarDbImpEcf.cnpj = servico.Estab.CNPJ;
+    VarDbImpEcf.ano = servico.Exerc.StringAno();
+    VarDbImpEcf.titulo = servico.TextoServico();
+    Tdmecf& ecf = dmecf();
+    ecf.AbreBancoDeDados();
+    ecf.FechaBancoDeDados();
 }
 
 // ---- where the database is -------------------------------------------------------

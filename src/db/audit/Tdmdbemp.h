@@ -69,8 +69,8 @@ public:
     // its schema builder on a connection of its own (a failure is shown and
     // listed in EtapasNaoExecutadas; the preparation goes on); its three
     // views wait for the store's own connection and are listed as not made.
-    // The ECF store is not part of this build: its step is listed in
-    // EtapasNaoExecutadas.
+    // The ECF store's tables are added on the store module's connection; a
+    // store that does not open fails the preparation.
     void PreparaBancoXml();
     void PreparaBancoTdm();
 

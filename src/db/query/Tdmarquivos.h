@@ -107,6 +107,15 @@ public:
     // The table's next key, from its procedure PROC_GEN_<table>.
     int PegaGenProcedure(const QString& tabela);
 
+    // ------------------------------------------------ the ECF store
+    // Points the ECF store's record at the audit database (folder, file,
+    // server and login of the audit module, the establishment's CNPJ and the
+    // exercise's year) unless it is ready already, then opens the store.
+    void AbreBancoTdm();
+    // Opens the ECF store with the record as it stands (nothing when it is
+    // open on that file already). Both let the store's failures pass.
+    void ReabreBancoTdm();
+
     // ------------------------------------------------ the NF-e XML store
     // Points the store's settings at the audit database (folder, file,
     // server and login of the audit schema object, the exercise's year) and

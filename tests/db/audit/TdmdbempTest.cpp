@@ -7,7 +7,10 @@
 #include "db/audit/TInfCmdSql.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/schema/SchemaBuilder.h"
+#include "imports/ecf/TIbTabImpTdm.h"
+#include "imports/ecf/Tdmecf.h"
 #include "imports/nfe/TIbTabDllXmlNfe2.h"
+#include "records/TVarDb.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "fb/Catalog.h"
@@ -371,6 +374,14 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
         EXPECT_TRUE(fb::catalog::ViewExists(M().db, QLatin1String(v))) << v;
     EXPECT_FALSE(Dmxmlfb2().BancoConectado());
     EXPECT_EQ(VarDbImpXML2.NomeArquivo.toUpper(), QStringLiteral("AUD12345678000195_2020.GDB"));
+    // So were the ECF store's 22 tables, its record pointed at the audit in
+    // hand and its module closed again.
+    for (const QString& t : IbTabImpTdm().TabEsperadas) EXPECT_TRUE(fb::catalog::TableExists(M().db, t)) << t;
+    EXPECT_EQ(IbTabImpTdm().TabEsperadas.size(), 22);
+    EXPECT_FALSE(dmecf().BancoConectado());
+    EXPECT_EQ(VarDbImpEcf.arquivo.toUpper(), QStringLiteral("AUD12345678000195_2020.GDB"));
+    EXPECT_EQ(VarDbImpEcf.cnpj, QStringLiteral("12345678000195"));
+    EXPECT_EQ(VarDbImpEcf.ano, QStringLiteral("2020"));
     QStringList tabelas;
     M().ListaTabelas(tabelas);
     EXPECT_TRUE(tabelas.contains(QStringLiteral("PARAMETROS")));
@@ -378,8 +389,8 @@ TEST_F(AuditDatabaseModule, OpeningANewAuditCreatesThePreparedFileWithItsSummari
 }
 
 TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
-    // The ECF store and the object without a text are reported; nothing that
-    // ran is.
+    // The object without a text is reported; nothing that ran is (the ECF
+    // store's step ran).
     auto contem = [&](const QString& s) {
         for (const QString& e : etapasPrimeira)
             if (e.contains(s)) return true;
@@ -387,7 +398,8 @@ TEST_F(AuditDatabaseModule, StepsThatBelongToMissingPartsAreReportedAsNotRun) {
     };
     // The NF-e store opened, with its tables and views (no failure listed).
     EXPECT_FALSE(contem(QStringLiteral("Xml"))) << etapasPrimeira;
-    EXPECT_TRUE(contem(QStringLiteral("Tdm"))) << etapasPrimeira;
+    EXPECT_FALSE(contem(QStringLiteral("Banco De Dados Tdm"))) << etapasPrimeira;
+    EXPECT_FALSE(contem(QStringLiteral("ECF"))) << etapasPrimeira;
     EXPECT_TRUE(contem(QStringLiteral("PROC_TESTE_SEM_TEXTO"))) << etapasPrimeira;
     EXPECT_FALSE(contem(QStringLiteral("AUD_14_CAD_CFOP"))) << etapasPrimeira;
     EXPECT_FALSE(contem(QStringLiteral("PROC_TESTE_A"))) << etapasPrimeira;
@@ -505,9 +517,15 @@ TEST_F(AuditDatabaseModule, ASecondOpeningChangesNothing) {
                                 QString::number(Contagem(M(), QStringLiteral("AA_009CAD_UF"))),
                                 QString::number(Contagem(M(), QStringLiteral("AUD_15_CONVERTE_CFOP")))};
 
+    const QString indices = Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"));
+
     M().FechaBancoDeDados();
     ASSERT_TRUE(M().PreparaBancoDeDados());
     EXPECT_EQ(FormatosTabelas(M()), formatos);
+    // The ECF store found all its tables and added no index.
+    for (const QString& t : IbTabImpTdm().TabEsperadas)
+        EXPECT_TRUE(IbTabImpTdm().TabEncontradas.contains(t, Qt::CaseInsensitive)) << t;
+    EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0")), indices);
     EXPECT_EQ((QStringList{QString::number(Contagem(M(), QStringLiteral("AUD_ENT106_PASSOU_MVA"))),
                            QString::number(Contagem(M(), QStringLiteral("AUD_100MVA_VIGENCIA"))),
                            QString::number(Contagem(M(), QStringLiteral("AA_009CAD_UF"))),
@@ -516,6 +534,28 @@ TEST_F(AuditDatabaseModule, ASecondOpeningChangesNothing) {
     // The hand-made text survives: the current version was not reinstalled.
     EXPECT_EQ(Escalar(M(), QStringLiteral("SELECT RT FROM PROC_TESTE_A")), QStringLiteral("-1"));
     EXPECT_FALSE(NotNull(M(), QStringLiteral("AUD_ENT008_PARCEL_FP"), QStringLiteral("CODIGOFORMA")));
+}
+
+TEST_F(AuditDatabaseModule, AnEcfStoreOpenOnAnotherFileIsMovedToTheAuditInHand) {
+    testsupport::TempFolder outra;
+    VarDbImpEcf.Limpa();
+    VarDbImpEcf.diretorio = outra.path();
+    VarDbImpEcf.arquivo = QStringLiteral("OUTRA.FDB");
+    VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
+    ASSERT_TRUE(dmecf().AbreBancoDeDados());
+    // A table missing from the audit shows where the preparation's store opened.
+    for (const char* c : {"DROP PROCEDURE PROC_GEN_A113_REGE13", "DROP GENERATOR GEN_A113_REGE13", "DROP TABLE A113_REGE13"})
+        M().EnviaComandoDb(QString::fromLatin1(c));
+    M().FechaBancoDeDados();
+    ASSERT_TRUE(M().PreparaBancoDeDados()) << M().MensagemFalha;
+    EXPECT_TRUE(fb::catalog::TableExists(M().db, QStringLiteral("A113_REGE13")));
+    EXPECT_EQ(VarDbImpEcf.arquivo.toUpper(), QStringLiteral("AUD12345678000195_2020.GDB"));
+    EXPECT_FALSE(dmecf().BancoConectado());
+    // Opened on the audit's file: the record now names it and it opens there.
+    ASSERT_TRUE(dmecf().AbreBancoDeDados());
+    EXPECT_TRUE(dmecf().db.params().databaseName.endsWith(QStringLiteral("AUD12345678000195_2020.GDB"), Qt::CaseInsensitive))
+        << dmecf().db.params().databaseName;
+    dmecf().FechaBancoDeDados();
 }
 
 // Runs one statement on the closed audit file through a connection of its own.

@@ -7,3 +7,6 @@ brevanton_test(ecfschema_tests LABEL imports-ecf
     ${CMAKE_CURRENT_LIST_DIR}/../../db/common/ModelosBanco.cpp
   LIBS brevanton_core)
 target_include_directories(ecfschema_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/common ${CMAKE_CURRENT_LIST_DIR}/../../db/schema)
+brevanton_test(ecfmodule_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TdmecfTest.cpp
+  LIBS brevanton_core)

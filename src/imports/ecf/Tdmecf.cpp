@@ -1,0 +1,254 @@
+#include "imports/ecf/Tdmecf.h"
+
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "imports/ecf/EcfTabelas.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "fb/Error.h"
+#include "fb/Query.h"
+#include "imports/ecf/TIbTabImpTdm.h"
+#include "records/TVarDb.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+QString ChaveArquivo() {
+    return VarDbImpEcf.servidor.trimmed().toUpper() + QLatin1Char('|') +
+           QDir::cleanPath(VarDbImpEcf.PathCompleto()).toUpper();
+}
+}  // namespace
+
+Tdmecf::Tdmecf()
+    : ModuloConsulta(QStringLiteral("Tdmecf"), QStringLiteral("ECF"), NumeroPares), tr(db.DefaultTransaction()) {
+    fb::ConnectParams p = db.params();
+    p.databaseName.clear();
+    p.dialect = 3;
+    db.setParams(p);
+    LigaConexao(&db, &tr);
+}
+
+Tdmecf::~Tdmecf() {
+    try {
+        FechaBancoDeDados();
+    } catch (...) {
+    }
+}
+
+bool Tdmecf::AbreBancoDeDados() {
+    bool abriu = false;
+    if (!db.Connected() || aberto_ != ChaveArquivo()) {
+        // Open on another audit's file: closed first, then opened on this one.
+        if (db.Connected()) FechaBancoDeDados();
+        try {
+            if (!VarDbImpEcf.Pronta())
+                throw fb::Error(QStringLiteral(
+                    "ERRO ROTINA Tdmecf::AbreBancoDeDados\n\nVariáveis do objeto VarDbImpEcf estão vazias"));
+            if (!Rotinasgerais::ExisteDiretorio(VarDbImpEcf.diretorio)) Rotinasgerais::CriaDiretorio(VarDbImpEcf.diretorio);
+            TIbTabImpTdm& b = IbTabImpTdm();
+            b.AtribuiDb(&db);
+            b.AtribuiTr(&tr);
+            b.AtribuiDirBancoDeDados(VarDbImpEcf.diretorio);
+            b.AtribuiNomeBancoDeDados(VarDbImpEcf.arquivo);
+            b.AtribuiHost(VarDbImpEcf.servidor);
+            b.AtribuiUsuarioNome(VarDbImpEcf.usuario);
+            b.AtribuiUsuarioSenha(VarDbImpEcf.senha.isEmpty() ? SenhaAdministradorDb() : VarDbImpEcf.senha);
+            // The builder holds this module's connection only while it works.
+            struct Solta {
+                TIbTabImpTdm& b;
+                ~Solta() {
+                    b.AtribuiDb(nullptr);
+                    b.AtribuiTr(nullptr);
+                }
+            } solta{b};
+            b.AbreBancoDeDados();
+            LigaConexao(&db, &tr);
+            aberto_ = ChaveArquivo();
+            abriu = true;
+        } catch (const std::exception& e) {
+            aberto_.clear();
+            try {
+                if (tr.InTransaction()) tr.Rollback();
+                db.Close();
+            } catch (...) {
+            }
+            throw fb::Error(QStringLiteral("ERRO ROTINA (2) Tdmecf::AbreBancoDeDados\n\n") + QString::fromUtf8(e.what()));
+        }
+    }
+    AdaptaBancoDeDados();
+    return abriu;
+}
+
+void Tdmecf::FechaBancoDeDados() {
+    aberto_.clear();
+    if (!db.Connected()) return;
+    ibsql().Close();
+    CommitRetaining();
+    if (tr.InTransaction()) tr.Commit();
+    db.Close();
+}
+
+void Tdmecf::AdaptaBancoDeDados() { CommitRetaining(); }
+
+void Tdmecf::CommitRetaining() {
+    if (tr.InTransaction()) tr.CommitRetaining();
+}
+
+QString Tdmecf::DiretorioBanco() const { return VarDbImpEcf.diretorio; }
+QString Tdmecf::NomeArquivoBanco() const { return VarDbImpEcf.arquivo; }
+QString Tdmecf::ServidorBanco() const { return VarDbImpEcf.servidor; }
+QString Tdmecf::UsuarioBanco() const { return VarDbImpEcf.usuario; }
+QString Tdmecf::SenhaBanco() const { return VarDbImpEcf.senha; }
+
+void Tdmecf::EnviaComandoDb(const QString& sql) {
+    fb::Query& q = ibsql();
+    q.Close();
+    q.ParamCheck = false;
+    q.SQL().clear();
+    q.SQL() << sql;
+    q.ExecSQL();
+    CommitRetaining();
+    q.Close();
+}
+
+void Tdmecf::EnviaComandoDb(const QStringList& lista) { EnviaComandoDb(lista.join(QLatin1Char('\n'))); }
+
+// ---- maintenance ---------------------------------------------------------------
+
+const QStringList& Tdmecf::Tabelas() {
+    static const QStringList t = ecfschema::NomesTabelas();
+    return t;
+}
+
+bool Tdmecf::TabelaVazia(const QString& tabela) {
+    ui::DataSource* ds = PegaQueryGenericoVazio();
+    if (!ds) throw fb::Error(QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
+    fb::Query* q = ds->DataSet();
+    qint64 n = 0;
+    try {
+        q->Close();
+        q->setSql(QStringLiteral("SELECT count(*) from ") + tabela);
+        q->Open();
+        n = q->Fields(0).AsString().toLongLong();
+    } catch (const std::exception& e) {
+        FechaQueryGenerico(ds);
+        throw fb::Error(QStringLiteral("ERRO Tdmecf::TabelaVazia\n") + QString::fromUtf8(e.what()));
+    }
+    FechaQueryGenerico(ds);
+    return n == 0;
+}
+
+void Tdmecf::ApagaDadosAtuais() {
+    try {
+        AbreBancoDeDados();
+        fb::Query& q = ibsql();
+        try {
+            for (const QString& t : Tabelas()) {
+                q.Close();
+                q.setSql(QStringLiteral("DELETE FROM ") + t);
+                q.ExecSQL();
+            }
+            q.Close();
+            CommitRetaining();
+        } catch (...) {
+            q.Close();
+            if (tr.InTransaction()) tr.RollbackRetaining();
+            throw;
+        }
+        for (const QString& t : Tabelas()) Rotinasfirebird::AcertaGenerator(q, t, 0);
+        q.Close();
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ApagaDadosAtuais:\n\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool Tdmecf::ApagaTodasTabelas() {
+    try {
+        AbreBancoDeDados();
+        QStringList cheias;
+        for (const QString& t : Tabelas())
+            if (!TabelaVazia(t)) cheias << QStringLiteral("Tabela ") + t + QStringLiteral(" não está vazia");
+        if (!cheias.isEmpty()) {
+            Log << cheias;
+            ui::ShowMessage(cheias.join(QLatin1Char('\n')));
+            FechaBancoDeDados();
+            return false;
+        }
+        // A fresh connection: no statement of this module holds a table.
+        FechaBancoDeDados();
+        AbreBancoDeDados();
+        fb::Query& q = ibsql();
+        try {
+            for (const QString& t : Tabelas()) Rotinasfirebird::ApagaObjetoDb(q, t);
+            q.Close();
+            tr.Commit();
+        } catch (...) {
+            q.Close();
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+        FechaBancoDeDados();
+        return true;
+    } catch (const std::exception& e) {
+        try {
+            FechaBancoDeDados();
+        } catch (...) {
+        }
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ApagaTodasTabelas:\n\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- the taxpayer check ------------------------------------------------------
+
+QString Tdmecf::RetiraZerosEsquerda(const QString& texto) {
+    qsizetype i = 0;
+    while (i < texto.size() && texto.at(i) == QLatin1Char('0')) ++i;
+    return texto.mid(i);
+}
+
+bool Tdmecf::MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo) {
+    const QString a = RetiraZerosEsquerda(Rotinasgerais::SoDigitos(cnpjAuditado.trimmed()));
+    const QString b = RetiraZerosEsquerda(Rotinasgerais::SoDigitos(cnpjArquivo.trimmed()));
+    return !a.isEmpty() && a == b;
+}
+
+TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
+    TRegE02 r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\narquivo \n[") + arquivo +
+                        QStringLiteral("]\n\n\no arquivo não pode ser aberto"));
+    try {
+        // Whole lines: a long line is never taken for several.
+        while (!f.atEnd()) {
+            const QString linha = ecf::LinhaArquivoTdm(f.readLine());
+            if (linha.startsWith(QLatin1String("E02"))) {
+                r.Limpa();
+                r.PegaDadosTxt(linha);
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n") + QString::fromUtf8(e.what()));
+    }
+    return r;
+}
+
+bool Tdmecf::ArquivoDoContribuinte(const QString& arquivo) {
+    const TRegE02 r = ContribDoArquivoTdm(arquivo);
+    Log << QStringLiteral("arquivo: ") + arquivo
+        << QStringLiteral("contribuinte do arquivo: ") + r.Nome.trimmed() + QStringLiteral(" CNPJ ") +
+               r.CnpjUsuario.trimmed() + QStringLiteral(" IE ") + r.InscEstad.trimmed();
+    if (MesmoContribuinte(VarDbImpEcf.cnpj, r.CnpjUsuario)) return true;
+    Log << QStringLiteral("o arquivo  ") + arquivo + QStringLiteral(" não pertence a este contribuinte\n\n") +
+               QStringLiteral("\nCNPJ da empresa auditada: ") + VarDbImpEcf.cnpj +
+               QStringLiteral("\n\nEmpresa do arquivo: ") + r.Nome.trimmed() +
+               QStringLiteral("\nCNPJ da empresa do arquivo: ") + r.CnpjUsuario.trimmed();
+    return false;
+}
+
+Tdmecf& dmecf() {
+    static Tdmecf instancia;
+    return instancia;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The data module of the ECF store: its own connection and transaction on
+// the database VarDbImpEcf names (in use, the current audit database, to
+// which the store adds its 22 tables) and the pool of 45 query pairs the
+// store's queries and windows borrow.
+
+#include "db/query/ModuloConsulta.h"
+#include "fb/Database.h"
+#include "imports/ecf/RegistrosEcf.h"
+
+#include <QString>
+#include <QStringList>
+
+class Tdmecf : public consulta::ModuloConsulta {
+public:
+    static constexpr int NumeroPares = 45;
+
+    Tdmecf();
+    ~Tdmecf() override;
+
+    fb::Database db;
+    fb::Transaction& tr;
+
+    // Opens the store named by VarDbImpEcf through its schema builder, which
+    // adds the tables that are missing. True when this call opened it; false
+    // when the store was open on that same file already. A store open on
+    // another file is closed and opened on the one named now. A record that
+    // is not ready, or a refusal of the engine, raises "ERRO ROTINA (2)
+    // Tdmecf::AbreBancoDeDados\n\n" + the message; the store is left closed.
+    // An empty password is the administrator password setting.
+    bool AbreBancoDeDados();
+    // Retaining commit of pending work, end of the transaction, close.
+    void FechaBancoDeDados();
+    bool BancoConectado() const { return db.Connected(); }
+    // The adaptation that ends every opening: a retaining commit.
+    void AdaptaBancoDeDados();
+    void CommitRetaining();
+
+    // What VarDbImpEcf holds, unchanged.
+    QString DiretorioBanco() const;
+    QString NomeArquivoBanco() const;
+    QString ServidorBanco() const;
+    QString UsuarioBanco() const;
+    QString SenhaBanco() const;
+
+    // One command on ibsql, committed retaining; errors pass unchanged.
+    void EnviaComandoDb(const QString& sql);
+    void EnviaComandoDb(const QStringList& lista) override;
+
+    // ---- maintenance
+    // The 22 tables of the store, A100_CADIMPORTA first.
+    static const QStringList& Tabelas();
+    // Whether the table has no rows. "NENHUM COMPONENTE DE CONSULTA GENERICO
+    // DESOCUPADO(2)" with no free pair; other failures "ERRO
+    // Tdmecf::TabelaVazia\n" + message.
+    bool TabelaVazia(const QString& tabela);
+    // Opens the store, deletes the rows of the 22 tables in one transaction
+    // (undone whole on failure), then sets their generators to 0: the next
+    // key of each is 1. Failures: "ERRO ROTINA Tdmecf::ApagaDadosAtuais:\n\n".
+    void ApagaDadosAtuais();
+    // Drops the 22 tables with their generators and key procedures, in one
+    // transaction, on a fresh connection (nothing of the store's own
+    // statements still holds a table). Refused (false, nothing dropped)
+    // while any table holds rows: each is named in Log ("Tabela <t> não
+    // está vazia") and one message shows them all. True when dropped; the
+    // store is left closed either way. Failures: "ERRO ROTINA
+    // Tdmecf::ApagaTodasTabelas:\n\n".
+    bool ApagaTodasTabelas();
+
+    // ---- the taxpayer check
+    // The first E02 record of the file, empty when it has none. A file that
+    // cannot be read raises "ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n"
+    // + "arquivo \n[<name>]\n\n\no arquivo não pode ser aberto".
+    TRegE02 ContribDoArquivoTdm(const QString& arquivo);
+    // Whether the file belongs to the audited taxpayer (VarDbImpEcf.cnpj):
+    // its E02's CnpjUsuario and the audited number are compared as numbers
+    // (digits only, leading zeros dropped on both sides); either number
+    // empty or zero refuses. Nothing is shown: the E02 read and the refusal
+    // go into Log.
+    bool ArquivoDoContribuinte(const QString& arquivo);
+    // The two numbers as the check compares them.
+    static bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo);
+    // The text without its leading "0" characters.
+    static QString RetiraZerosEsquerda(const QString& texto);
+
+    // What the last check or import of a file has to say, line by line.
+    QStringList Log;
+
+private:
+    // Server and path of the file the store is open on ("" when closed).
+    QString aberto_;
+};
+
+// The program's one ECF data module.
+Tdmecf& dmecf();
