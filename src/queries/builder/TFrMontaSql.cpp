@@ -134,6 +134,23 @@ int LinhaSelecionada(const QListWidget* l) {
     return i >= 0 && i < l->count() && l->item(i)->isSelected() ? i : -1;
 }
 
+// The condition line chosen in a join listing (line 0 is the JOIN line
+// itself), or 0 after saying why there is none: no condition at all (the
+// listing is emptied), or no line after the first chosen.
+int LinhaCondicaoJoin(QListWidget* l, const QString& semLinha) {
+    if (l->count() <= 1) {
+        ui::ShowMessage(QStringLiteral("nenhuma condição existe"));
+        l->clear();
+        return 0;
+    }
+    const int linha = LinhaSelecionada(l);
+    if (linha < 1) {
+        ui::ShowMessage(semLinha);
+        return 0;
+    }
+    return linha;
+}
+
 void Seleciona(QListWidget* l, int i) {
     l->setCurrentRow(i);
     if (QListWidgetItem* it = l->item(i)) it->setSelected(true);
@@ -807,16 +824,8 @@ void TFrMontaSql::BbNovoJoinClick() {
 }
 
 void TFrMontaSql::BbAlteraJoinClick() {
-    if (ListBox9->count() <= 1) {
-        ui::ShowMessage(QStringLiteral("nenhuma condição existe"));
-        ListBox9->clear();
-        return;
-    }
-    const int linha = LinhaSelecionada(ListBox9);
-    if (linha < 1) {
-        ui::ShowMessage(QStringLiteral("seleciona qualquer linha após a primeira linha"));
-        return;
-    }
+    const int linha = LinhaCondicaoJoin(ListBox9, QStringLiteral("seleciona qualquer linha após a primeira linha"));
+    if (linha < 1) return;
     const int k = IndiceTabelaJoin();
     const int i = linha - 1;
     TItemJoin novo;
@@ -830,16 +839,8 @@ void TFrMontaSql::BbAlteraJoinClick() {
 }
 
 void TFrMontaSql::BbExcluiJoinClick() {
-    if (ListBox9->count() <= 1) {
-        ui::ShowMessage(QStringLiteral("nenhuma condição existe"));
-        ListBox9->clear();
-        return;
-    }
-    const int linha = LinhaSelecionada(ListBox9);
-    if (linha < 1) {
-        ui::ShowMessage(QStringLiteral("seleciona somente linhas após a primeira linha"));
-        return;
-    }
+    const int linha = LinhaCondicaoJoin(ListBox9, QStringLiteral("seleciona somente linhas após a primeira linha"));
+    if (linha < 1) return;
     const int k = IndiceTabelaJoin();
     const int i = linha - 1;
     if (!Rotinasgerais::Pergunta(QStringLiteral("exclui ") + ListBox9->item(linha)->text())) return;
