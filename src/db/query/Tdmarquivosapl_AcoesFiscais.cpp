@@ -33,21 +33,6 @@ const QString kInfFisIntrod = QStringLiteral("AA0427_INFFIS_INTROD");
 const QString kInfFisFecham = QStringLiteral("AA0428_INFFIS_FECHAM");
 const QString kInfracoes = QStringLiteral("AA031_INFRACOES_SEFAZ");
 
-// How an operation reports a failure of its protected part.
-enum class Estilo {
-    A,       // raises "ERRO Tdmarquivosapl::<name>" + line feed + message
-    B,       // shows and raises "ERRO ROTINA Tdmarquivosapl::<name>: " + message
-    C,       // shows and raises "erro rotina Tdmarquivosapl::<name>: " + message
-    CJunto,  // as C without the blank after the colon
-    BC,      // shows the B text, raises "erro rotina Tdmarquivosapl::<name>:" + message
-};
-
-struct Membro {
-    const char* nome;
-    Estilo estilo;
-    const char* ordemPadrao;  // the whole ORDER BY line; empty for none
-};
-
 const Membro kMembros[] = {
     {"AcaoFiscalTemItens", Estilo::A, ""},
     {"AaAfCadastro", Estilo::B, "ORDER BY A.CODIGO"},
@@ -73,45 +58,11 @@ const Membro kMembros[] = {
     {"ObtemInfracaoSefaz", Estilo::CJunto, ""},
 };
 
-const Membro& Linha(const char* nome) {
-    for (const Membro& m : kMembros)
-        if (qstrcmp(m.nome, nome) == 0) return m;
-    throw ErroConsulta(QStringLiteral("operação sem linha na tabela: ") + QLatin1String(nome));
-}
+const Membro& Linha(const char* nome) { return aplformas::Linha(kMembros, nome); }
 
-QString SemBranco(const char* nome) {
-    return QStringLiteral("erro rotina Tdmarquivosapl::") + QLatin1String(nome) + QLatin1Char(':');
-}
-
-// The frame's failure form of the operation's row.
-consulta::Operacao Op(const char* nome) {
-    switch (Linha(nome).estilo) {
-        case Estilo::A:
-            return consulta::OperacaoR(FormaA(nome));
-        case Estilo::B:
-            return consulta::OperacaoM(FormaB(nome));
-        case Estilo::C:
-            return consulta::OperacaoM(FormaC(nome));
-        case Estilo::CJunto:
-            return consulta::OperacaoM(SemBranco(nome));
-        case Estilo::BC:
-            return consulta::OperacaoM(FormaB(nome), SemBranco(nome));
-    }
-    return consulta::OperacaoR(FormaA(nome));
-}
+consulta::Operacao Op(const char* nome) { return OperacaoDoEstilo(Linha(nome).estilo, nome); }
 
 QString OrdemPadrao(const char* nome) { return QLatin1String(Linha(nome).ordemPadrao); }
-
-// "LEFT OUTER JOIN <table> <alias>" and its ON condition on the next line.
-void Junta(QStringList& l, const QString& tabela, const char* alias, const QString& condicao) {
-    l << aplformas::Junta(tabela, alias) << QStringLiteral("    ON ( ") + condicao + QStringLiteral(" )");
-}
-void Junta(QStringList& l, const QString& tabela, const char* alias, const char* condicao) {
-    Junta(l, tabela, alias, QLatin1String(condicao));
-}
-
-// "SELECT * FROM <table>", one line.
-void Todos(QStringList& l, const QString& tabela) { l << QStringLiteral("SELECT * FROM ") + tabela; }
 
 // ------------------------------------------------- demanded documents
 

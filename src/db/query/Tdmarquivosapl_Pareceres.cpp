@@ -28,21 +28,6 @@ using namespace aplformas;
 
 namespace {
 
-// How an operation reports a failure of its protected part.
-enum class Estilo {
-    A,      // raises "ERRO Tdmarquivosapl::<name>" + line feed + message
-    AMais,  // as A, shown first with the SQL lines
-    B,      // shows and raises "ERRO ROTINA Tdmarquivosapl::<name>: " + message
-    C,      // shows and raises "erro rotina Tdmarquivosapl::<name>: " + message
-    CMais,  // as C with a line feed before the message
-};
-
-struct Membro {
-    const char* nome;
-    Estilo estilo;
-    const char* ordemPadrao;  // the whole ORDER BY line; empty for none
-};
-
 // Every operation of this file; the ones marked "own steps" use the style
 // inside steps of their own.
 const Membro kMembros[] = {
@@ -89,44 +74,11 @@ const Membro kMembros[] = {
     {"ObtemIntimaDocLivItem", Estilo::C, ""},       // own steps
 };
 
-const Membro& Linha(const char* nome) {
-    for (const Membro& m : kMembros)
-        if (qstrcmp(m.nome, nome) == 0) return m;
-    throw ErroConsulta(QStringLiteral("operação sem linha na tabela: ") + QLatin1String(nome));
-}
+const Membro& Linha(const char* nome) { return aplformas::Linha(kMembros, nome); }
 
-// The text a failure of the style raises, before the caught message.
-QString Prefixo(Estilo e, const char* nome) {
-    switch (e) {
-        case Estilo::A:
-        case Estilo::AMais:
-            return FormaA(nome);
-        case Estilo::B:
-            return FormaB(nome);
-        case Estilo::C:
-            return FormaC(nome);
-        case Estilo::CMais:
-            return FormaCLf(nome);
-    }
-    return FormaA(nome);
-}
-
-// The frame's failure form of the operation's row.
-consulta::Operacao Op(const char* nome) {
-    const Membro& m = Linha(nome);
-    const QString p = Prefixo(m.estilo, nome);
-    return m.estilo == Estilo::A ? consulta::OperacaoR(p) : consulta::OperacaoM(p);
-}
+consulta::Operacao Op(const char* nome) { return OperacaoDoEstilo(Linha(nome).estilo, nome); }
 
 QString OrdemPadrao(const char* nome) { return QLatin1String(Linha(nome).ordemPadrao); }
-
-// "LEFT OUTER JOIN <table> <alias>" and its ON condition on the next line.
-void Junta(QStringList& l, const QString& tabela, const char* alias, const char* condicao) {
-    l << aplformas::Junta(tabela, alias) << QStringLiteral("    ON ( ") + QLatin1String(condicao) + QStringLiteral(" )");
-}
-
-// "SELECT * FROM <table>", one line.
-void Todos(QStringList& l, const QString& tabela) { l << QStringLiteral("SELECT * FROM ") + tabela; }
 
 // A text value as a quoted literal; an empty one as the empty literal (a
 // comparison with NULL would match nothing, not even the empty text).
