@@ -899,9 +899,11 @@ void TFrIniImportaSintegra::Button16Click() {
 // ============================================================ entry notes
 
 void TFrIniImportaSintegra::DatasExercicio(QString& inicio, QString& fim) {
-    inicio = servico.Exerc.DataInicio();
-    fim = servico.Exerc.DataFim();
-    if (!inicio.trimmed().isEmpty() && !fim.trimmed().isEmpty()) return;
+    if (!servico.Exerc.DATAINICIO.trimmed().isEmpty() && !servico.Exerc.DATAFIM.trimmed().isEmpty()) {
+        inicio = servico.Exerc.DataInicio();
+        fim = servico.Exerc.DataFim();
+        return;
+    }
     const QString ano = VarDbImpSinte.Exercicio.trimmed();
     inicio = QStringLiteral("01/01/") + ano;
     fim = QStringLiteral("31/12/") + ano;
