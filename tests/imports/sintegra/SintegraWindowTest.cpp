@@ -207,7 +207,7 @@ TEST_F(JanelaSintegra, OneFileEmptyFieldNoAnswerImportReplaceQuestionMissingFile
         script.clear();
         ImportaArquivo(a03);
         EXPECT_EQ(script.messages(), QStringList{kResultado03});
-        EXPECT_FALSE(w->ProgressBar2->isVisible());
+        EXPECT_TRUE(w->ProgressBar2->isHidden());
         EXPECT_TRUE(w->Button2->isEnabled());
         EXPECT_EQ(loja.Contagens(), kContagens03);
 
@@ -232,7 +232,7 @@ TEST_F(JanelaSintegra, OneFileEmptyFieldNoAnswerImportReplaceQuestionMissingFile
         const QString motivo = QStringLiteral("rotina Tdmdbsint::ImportaTxtSintegra( AnsiString, TProgressBar* ):\n\narquivo [") +
                                falta + QStringLiteral("] não encontrado");
         EXPECT_EQ(script.messages(), (QStringList{motivo, QStringLiteral("operação concluída\n\nERRO\n") + motivo}));
-        EXPECT_FALSE(w->ProgressBar2->isVisible());
+        EXPECT_TRUE(w->ProgressBar2->isHidden());
 
         // "Cancela" during the run stops it before the next line: nothing of
         // the file stays.
@@ -241,10 +241,19 @@ TEST_F(JanelaSintegra, OneFileEmptyFieldNoAnswerImportReplaceQuestionMissingFile
         GravaDezembro(dez);
         dmdbsint().AoIniciarImportacao = [&](ImportacaoSintegra& imp) {
             EXPECT_TRUE(w->ButtonCancela2->isEnabled());
+            EXPECT_FALSE(w->ProgressBar2->isHidden());
             EXPECT_FALSE(w->BitBtn18->isEnabled());
             imp.AoLerLinha = [&](int linha) {
                 if (linha == 2)
-                    QMetaObject::invokeMethod(w.get(), [&] { w->ButtonCancela2->click(); }, Qt::BlockingQueuedConnection);
+                    QMetaObject::invokeMethod(
+                        w.get(),
+                        [&] {
+                            // Line 1's progress arrived through the window's loop before this.
+                            EXPECT_EQ(w->ProgressBar2->maximum(), 3);
+                            EXPECT_EQ(w->ProgressBar2->value(), 1);
+                            w->ButtonCancela2->click();
+                        },
+                        Qt::BlockingQueuedConnection);
             };
         };
         ImportaArquivo(dez);
@@ -340,7 +349,10 @@ TEST_F(JanelaSintegra, FoldersAreChosenOnceEachAndEveryFileIsOneUnitListedWithIt
 
         script.clear();
         QStringList rotulos;
-        dmdbsint().AoIniciarImportacao = [&](ImportacaoSintegra&) { rotulos << w->Label1->text(); };
+        dmdbsint().AoIniciarImportacao = [&](ImportacaoSintegra&) {
+            rotulos << w->Label1->text();
+            EXPECT_FALSE(w->Label2->isHidden());
+        };
         w->Button7Click();
         EXPECT_EQ(rotulos, (QStringList{"5 / 1", "5 / 2", "5 / 3", "5 / 4", "5 / 5"}));
         const QStringList esperado = {
@@ -357,7 +369,8 @@ TEST_F(JanelaSintegra, FoldersAreChosenOnceEachAndEveryFileIsOneUnitListedWithIt
         EXPECT_EQ(Itens(w->ListBox2), esperado);
         EXPECT_EQ(script.messages(), QStringList{"ok"});
         EXPECT_TRUE(script.questions().isEmpty());
-        EXPECT_FALSE(w->Label2->isVisible());
+        EXPECT_TRUE(w->Label2->isHidden());
+        EXPECT_FALSE(w->Label1->isHidden());
         EXPECT_TRUE(QFileInfo(w->UltimoLogPastas).absolutePath().startsWith(QDir(programa.path()).absolutePath()));
         EXPECT_EQ(Le(w->UltimoLogPastas), esperado.join("\r\n") + "\r\n");
         EXPECT_EQ(loja.Conta("TIPO10"), 2);
@@ -393,7 +406,15 @@ TEST_F(JanelaSintegra, CancelDuringTheSecondFileKeepsTheFirstWholeAndReadsNoFurt
             if (++corrida != 2) return;
             imp.AoLerLinha = [&](int linha) {
                 if (linha == 2)
-                    QMetaObject::invokeMethod(w.get(), [&] { w->ButtonCancela->click(); }, Qt::BlockingQueuedConnection);
+                    QMetaObject::invokeMethod(
+                        w.get(),
+                        [&] {
+                            EXPECT_EQ(w->Label3->text(), "Total de registros lidos: 14");  // 13 of a_03, then 1
+                            EXPECT_EQ(w->Label4->text(), "Registros arquivos atual: 1");
+                            EXPECT_EQ(w->ProgressBar1->value(), 1);
+                            w->ButtonCancela->click();
+                        },
+                        Qt::BlockingQueuedConnection);
             };
         };
         w->Button7Click();
