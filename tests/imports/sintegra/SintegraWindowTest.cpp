@@ -297,6 +297,31 @@ TEST_F(JanelaSintegra, TheTextOfAFileIsShownAndItsPathRememberedForTheNextExecut
         w->Edit1->setText(QStringLiteral("outro"));
     });
     EXPECT_EQ(ini::IniFile(programa.file("ini_sintegra.txt")).ReadString("ARQUIVOS", "ARQ_SINTEGRA", QString()), a03);
+
+    // "<<---" opens in the field's folder when it exists; a cancel keeps the field.
+    struct Caso {
+        QString campo;
+        QString pastaEsperada;
+        QString escolhido;
+        QString campoDepois;
+    };
+    const QString outro = loja.pasta.file(QStringLiteral("outro.txt"));
+    const Caso casos[] = {
+        {a03, loja.pasta.path(), outro, outro},
+        {QStringLiteral("/nao/existe/x.txt"), QString(), QString(), QStringLiteral("/nao/existe/x.txt")},
+        {QString(), QString(), outro, outro},
+    };
+    for (const Caso& c : casos) {
+        script.clear();
+        w->Edit1->setText(c.campo);
+        script.answerOpenFile(c.escolhido);
+        w->Button1Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.shown().first().folder, c.pastaEsperada) << c.campo.toStdString();
+        EXPECT_EQ(script.shown().first().filter, QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)"));
+        EXPECT_EQ(w->Edit1->text(), c.campoDepois);
+    }
+    script.clear();
     QString visto;
     Abre([&] { visto = w->Edit1->text(); });
     EXPECT_EQ(visto, a03);
