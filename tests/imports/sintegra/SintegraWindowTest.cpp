@@ -454,6 +454,38 @@ TEST_F(JanelaSintegra, CancelDuringTheSecondFileKeepsTheFirstWholeAndReadsNoFurt
     });
 }
 
+TEST_F(JanelaSintegra, AFileTheDatabaseRefusesIsRolledBackListedWithTheReasonAndTheNextFileFollows) {
+    const QString pasta = loja.pasta.file(QStringLiteral("falha"));
+    QDir().mkpath(pasta);
+    // December 2011 whose record 11 the database refuses (number 99999).
+    Grava(pasta + QStringLiteral("/a_dez.txt"),
+          QStringList{Registro10("20111201", "20111231"), QString(L11).replace(36, 5, QStringLiteral("99999")), L90}
+              .join("\r\n")
+              .toLatin1());
+    Copia(QStringLiteral("sintegra/03_sintegra.txt"), pasta + QStringLiteral("/b_03.txt"));
+    Abre([&] {
+        loja.Sql(QStringLiteral("CREATE EXCEPTION FALHA_FORCADA 'falha forcada no registro 11'"));
+        loja.Sql(QStringLiteral("CREATE TRIGGER TIPO11_FALHA FOR TIPO11 BEFORE INSERT AS BEGIN "
+                                "IF (NEW.NUMERO = '99999') THEN EXCEPTION FALHA_FORCADA; END"));
+        w->BitBtn16Click();
+        TFrDlgDirSintegra& dlg = JanelaSobDemanda(FrDlgDirSintegra);
+        QTimer::singleShot(0, &dlg, [&] {
+            dlg.MostraPasta(pasta);
+            dlg.BitBtn1->click();
+        });
+        w->Button6Click();
+        w->Button7Click();
+        const QStringList itens = Itens(w->ListBox2);
+        ASSERT_EQ(itens.size(), 3);
+        EXPECT_TRUE(itens.at(1).startsWith(pasta + "/a_dez.txt | ERRO | linhas gravadas: 0 | linhas brutas: 0 | "))
+            << itens.at(1).toStdString();
+        EXPECT_TRUE(itens.at(1).contains("falha forcada no registro 11")) << itens.at(1).toStdString();
+        EXPECT_EQ(itens.at(2), pasta + "/b_03.txt | IMPORTADO | linhas gravadas: 11 | linhas brutas: 2");
+        EXPECT_EQ(script.messages(), QStringList{"ok"});
+        EXPECT_EQ(loja.Contagens(), kContagens03);
+    });
+}
+
 TEST_F(JanelaSintegra, CompaniesMonthsPerFileAndTheRecordsOfOneFileAfterRealImports) {
     const QString a03 = Arquivo03();
     const QString dez = loja.pasta.file(QStringLiteral("dez.txt"));
