@@ -104,7 +104,10 @@ void ImportacaoSintegra::Executa() {
     p.cnpj = Cnpj;
     p.exercicio = Exercicio;
     p.interrompe = &Interrompe;
-    p.progresso = [this](int atual, int) { LinhaAtual.store(atual); };
+    p.progresso = [this](int atual, int) {
+        LinhaAtual.store(atual);
+        if (AoProgredir) AoProgredir(atual);
+    };
     p.aoLerLinha = AoLerLinha;
     fb::Database db(destino_);
     fb::Transaction tr(db);

@@ -35,6 +35,8 @@ public:
     std::atomic<bool> Interrompe{false};
     std::atomic<int> LinhaAtual{0};
     std::function<void(int)> AoLerLinha;
+    // After every line, from the run's thread: lines done.
+    std::function<void(int)> AoProgredir;
 
     // The run. Never raises.
     void Executa();

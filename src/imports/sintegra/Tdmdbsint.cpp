@@ -17,7 +17,10 @@
 #include <QProgressBar>
 #include <QThread>
 
-#include <thread>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <memory>
 
 Tdmdbsint::Tdmdbsint()
     : ModuloConsulta(QStringLiteral("Tdmdbsint"), QStringLiteral("SINTEGRA"), NumeroPares), tr(db.DefaultTransaction()) {
@@ -141,24 +144,41 @@ ResultadoSintegra Tdmdbsint::Executa(const QStringList& linhas, QProgressBar* pb
         pb->setMaximum(int(linhas.size()));
         pb->setValue(0);
     }
-    std::atomic<bool> fim{false};
-    std::thread t([&] {
-        imp.Executa();
-        fim.store(true);
-    });
-    while (!fim.load()) {
-        if (CancelaImportacao && CancelaImportacao->load()) imp.Interrompe.store(true);
-        if (pb) pb->setValue(imp.LinhaAtual.load());
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    t.join();
+    // Progress reaches the bar and the caller through queued calls on an
+    // object of this thread: nothing of the window is touched from the
+    // run's thread, and calls still queued when the run ends go with it.
+    QObject contexto;
+    const int total = int(linhas.size());
+    const int passo = std::max(1, total / 200);
+    imp.AoProgredir = [&contexto, pb, total, passo, this](int atual) {
+        if (atual % passo != 0 && atual != total) return;
+        QMetaObject::invokeMethod(
+            &contexto,
+            [pb, atual, total, this] {
+                if (pb) pb->setValue(atual);
+                if (AoProgredir) AoProgredir(atual, total);
+            },
+            Qt::QueuedConnection);
+    };
+    if (AoIniciarImportacao) AoIniciarImportacao(imp);
+    std::unique_ptr<QThread> fio(QThread::create([&imp] { imp.Executa(); }));
+    QEventLoop espera;
+    QObject::connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+    atual_ = &imp;
+    fio->start();
+    espera.exec();
+    fio->wait();
+    atual_ = nullptr;
     if (pb) pb->setValue(0);
     UltimoLog = imp.Log;
     UltimoArquivoLog = imp.ArquivoLog;
     // The module's transaction sees the rows the run committed.
     ConfirmaTransacao();
     return imp.Resultado;
+}
+
+void Tdmdbsint::CancelaImportacao() {
+    if (atual_) atual_->Interrompe.store(true);
 }
 
 ResultadoSintegra Tdmdbsint::ImportaTxtSintegra(const QString& arquivo, QProgressBar* pb) {

@@ -14,7 +14,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
+class ImportacaoSintegra;
 class QProgressBar;
 
 namespace ui {
@@ -89,6 +91,12 @@ public:
     ui::DataSource* AbreCsTipo74(const QString& chave, const QString& ordem);
     ui::DataSource* AbreCsTipo75(const QString& chave, const QString& ordem);
     ui::DataSource* AbreCsTipo90(const QString& chave, const QString& ordem);
+    // The file's raw lines (TIPONAOPREV: CODIGO, CODTIPO, TEXTOREG) of one
+    // record type, in file order; records 55 and 61 are kept raw by the
+    // import, so their lists are these.
+    ui::DataSource* AbreCsNaoPrevistos(const QString& chave, const QString& tipo, const QString& ordem);
+    ui::DataSource* AbreCsTipo55(const QString& chave, const QString& ordem);
+    ui::DataSource* AbreCsTipo61(const QString& chave, const QString& ordem);
     // Record-50 entry and output notes and the 60M rows dated from inicio to
     // fim (dd/mm/yyyy); the registration is not compared (the store holds
     // only files checked against the audit's CNPJ).
@@ -128,9 +136,15 @@ public:
     // The log of the last import.
     QStringList UltimoLog;
     QString UltimoArquivoLog;
-    // Set from the user-interface thread (a cancel button) while an import
-    // runs.
-    std::atomic<bool>* CancelaImportacao = nullptr;
+    // While an import runs (the window's "Cancela"): the run stops before
+    // its next line and the file is rolled back. Nothing when none runs.
+    void CancelaImportacao();
+    bool ImportacaoEmAndamento() const { return atual_ != nullptr; }
+    // Lines done and lines in all, on the user-interface thread, through
+    // queued calls from the run's thread (as the progress bar gets them).
+    std::function<void(int, int)> AoProgredir;
+    // Called with each run before its thread starts (tests act on it).
+    std::function<void(ImportacaoSintegra&)> AoIniciarImportacao;
 
 private:
     // The frame of the lists: the failure text is "erro rotina
@@ -146,6 +160,7 @@ private:
     ui::DataSource* Movimento(const char* operacao, const QString* produto);
     ResultadoSintegra Executa(const QStringList& linhas, QProgressBar* pb, const QString& arquivo, bool limpa,
                               bool substitui);
+    ImportacaoSintegra* atual_ = nullptr;
 };
 
 // The program's one SINTEGRA data module.

@@ -146,6 +146,22 @@ ui::DataSource* Tdmdbsint::AbreCsTipo74(const QString& c, const QString& o) { re
 ui::DataSource* Tdmdbsint::AbreCsTipo75(const QString& c, const QString& o) { return ListaRegistro("AbreCsTipo75", "TIPO75", c, o); }
 ui::DataSource* Tdmdbsint::AbreCsTipo90(const QString& c, const QString& o) { return ListaRegistro("AbreCsTipo90", "TIPO90", c, o); }
 
+ui::DataSource* Tdmdbsint::AbreCsNaoPrevistos(const QString& chave, const QString& tipo, const QString& ordem) {
+    return Lista(
+        "AbreCsNaoPrevistos", false, false,
+        [=](QStringList& l) {
+            l << QStringLiteral("select") << QStringLiteral("CODIGO, CODTIPO, TEXTOREG") << QStringLiteral("from TIPONAOPREV");
+            if (chave.trimmed().isEmpty())
+                l << QStringLiteral("WHERE 1 = 0");
+            else
+                l << QStringLiteral("WHERE CODTIPO10 = ") + consulta::InteiroSql(chave) + QStringLiteral(" AND CODTIPO = ") +
+                         Texto(tipo);
+        },
+        ordem, QStringLiteral("ORDER BY CODIGO"));
+}
+ui::DataSource* Tdmdbsint::AbreCsTipo55(const QString& c, const QString& o) { return AbreCsNaoPrevistos(c, QStringLiteral("55"), o); }
+ui::DataSource* Tdmdbsint::AbreCsTipo61(const QString& c, const QString& o) { return AbreCsNaoPrevistos(c, QStringLiteral("61"), o); }
+
 ui::DataSource* Tdmdbsint::ListaNotas(const char* operacao, const char* cfops, const QString& inicio,
                                       const QString& fim, const QString& ordem) {
     const QString primeiros = QString::fromLatin1(cfops);
