@@ -340,6 +340,15 @@ bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
     throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::AbreTdmEcfTxt:\n\n") + UltimoResultado.motivo);
 }
 
+std::unique_ptr<ImportacaoEcf> Tdmecf::ImportacaoSeparada(const QStringList& arquivos) {
+    try {
+        if (!db.Connected()) AbreBancoDeDados();
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::AbreTdmEcfTxt:\n\n") + QString::fromUtf8(e.what()));
+    }
+    return std::make_unique<ImportacaoEcf>(ParametrosConexao(), arquivos, VarDbImpEcf.cnpj);
+}
+
 void Tdmecf::MostraFalhas(TFrMensEcf* janela) {
     bool falhou = false;
     for (const ecf::ResultadoEcf& r : Resultados)

@@ -13,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class ImportacaoEcf;
 class QLabel;
 class TFrMensEcf;
 class TParamCriaRegImpEcf;
@@ -124,6 +127,10 @@ public:
     // The connection the store is open on, for an import in a thread of its
     // own (ImportacaoEcf), with the password it was opened with.
     fb::ConnectParams ParametrosConexao() const { return db.params(); }
+    // The import of the files, for the audited taxpayer of VarDbImpEcf, on
+    // an attachment of its own to this store (opened first when closed):
+    // its Executa runs in the caller's worker thread.
+    std::unique_ptr<ImportacaoEcf> ImportacaoSeparada(const QStringList& arquivos);
 
     // CODIGO of the A100_CADIMPORTA row of the last file imported.
     QString CodigoImportacao;

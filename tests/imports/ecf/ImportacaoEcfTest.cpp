@@ -298,7 +298,9 @@ TEST_F(ImportacaoEcfTest, ARunOfItsOwnReportsEachLineAndACancelLeavesNothingOfTh
     const QString inteiro = Dump("inteiro.tdm", {E02(), E12("002030")});
     const QString cortado = Dump("cortado.tdm", dez);
 
-    ImportacaoEcf run(dm.ParametrosConexao(), {inteiro, cortado, inteiro}, kCnpj);
+    dm.FechaBancoDeDados();
+    const std::unique_ptr<ImportacaoEcf> separada = dm.ImportacaoSeparada({inteiro, cortado, inteiro});
+    ImportacaoEcf& run = *separada;
     QList<std::pair<int, int>> progresso;
     run.Progresso = [&](int arquivo, int linha) { progresso << std::pair{arquivo, linha}; };
     run.AoLerLinha = [&](int arquivo, int linha) {
