@@ -372,8 +372,9 @@ QStringList TextoInsercao(const TabelaEcf& t, void* registro, const QString& lin
         sql << QString::fromLatin1(t.colunas[i].coluna) + (ultima ? QString() : QStringLiteral(","));
         valores << Literal(t.colunas[i], *campos[i], registro) + (ultima ? QString() : QStringLiteral(","));
     }
-    sql << QStringLiteral(") VALUES (");
-    valores << QStringLiteral(")");
+    // E11's command closes its two parts with blanks and a semicolon.
+    sql << (t.tipo == 11 ? QStringLiteral(" ) VALUES ( ") : QStringLiteral(") VALUES ("));
+    valores << (t.tipo == 11 ? QStringLiteral(" );") : QStringLiteral(")"));
     sql << valores.join(QLatin1Char('\n'));
     return sql;
 }

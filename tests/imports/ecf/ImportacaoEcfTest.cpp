@@ -281,8 +281,13 @@ TEST_F(ImportacaoEcfTest, FilesOfOtherKindsAndOfOtherTaxpayersAreRefusedAndWrite
     EXPECT_FALSE(dm.AbreTdmEcfTxt(Corpus()));
     EXPECT_EQ(dm.UltimoResultado.situacao, ecf::SituacaoEcf::Recusado);
     EXPECT_TRUE(dm.UltimoResultado.motivo.contains(QStringLiteral("não pertence a este contribuinte")));
-    dm.CommitRetaining();
-    for (const QString& t : Tdmecf::Tabelas()) EXPECT_EQ(Linhas(dm.db, t), 0) << t.toStdString();
+    // Nothing in any table, seen from a connection of its own.
+    {
+        fb::Database d(dm.ParametrosConexao());
+        d.Open();
+        for (const QString& t : Tdmecf::Tabelas()) EXPECT_EQ(Linhas(d, t), 0) << t.toStdString();
+        d.Close();
+    }
 
     // A file that is not there ends its import and leaves nothing.
     const QString falta = pasta.file(QStringLiteral("falta.tdm"));
