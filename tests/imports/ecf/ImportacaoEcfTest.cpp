@@ -332,6 +332,67 @@ TEST_F(ImportacaoEcfTest, ARunOfItsOwnReportsEachLineAndACancelLeavesNothingOfTh
     d.Close();
 }
 
+namespace {
+
+// A non-fiscal document and one of its items, by COO.
+QByteArray E19(const char* coo) {
+    return QByteArray("E19") + kFab + "01" + coo + "000001" + "20150401" + "00000000005000" + "0000000000000" + "V" +
+           "0000000000000" + "V" + "00000000005000" + "N" + "0000000000000" + " ";
+}
+QByteArray E20(const char* coo) {
+    return QByteArray("E20") + kFab + "01" + coo + "000001" + "001" + "Suprimento     " + "0000000005000" +
+           "0000000000000" + "0000000000000" + "0000000005000" + "N" + "0000000000000";
+}
+
+}  // namespace
+
+TEST_F(ImportacaoEcfTest, ALaterFileFindsItsParentsInTheStoreAndSkipsWhatAnEarlierFileBrought) {
+    const QString a = Dump("a.tdm", {E02(), E12("002017"), E19("027800"), E20("027800")});
+    const QString b = Dump("b.tdm", {E02(), E13("002017", "DT", "0000000000010"), E19("027800"), E20("027800"),
+                                     E19("027801"), E20("027801")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(a));
+    const QString reducaoDeA = Linha(dm.db, QStringLiteral("SELECT CODIGO FROM A112_REGE12")).value(0);
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(b));
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    // The totalizer of b links to a's reduction; a's document and its item
+    // are skipped, the new one stored with its item.
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT CODREDZ FROM A113_REGE13")), QStringList{reducaoDeA});
+    EXPECT_EQ(r.semPai, 0);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A119_REGE19")), 1);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A120_REGE20")), 1);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(COO AS INTEGER)) FROM (SELECT COO FROM A119_REGE19 ORDER BY CODIGO)")),
+              QStringList{"27800,27801"});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(COO AS INTEGER)) FROM (SELECT COO FROM A120_REGE20 ORDER BY CODIGO)")),
+              QStringList{"27800,27801"});
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 3 (E19): ignorada: documento não fiscal COO 27800 do ECF "
+                                                      "BE050775600700016162 já importado do arquivo ") + a));
+}
+
+TEST(EcfImportValues, TextsKeepTheirCharactersOrLoseThemByTheirColumnsRule) {
+    // An item: its description with an apostrophe, its unit blank.
+    TRegE15 r;
+    r.PegaDadosTxt(QByteArray("E15") + kFab + "01" + "027737" + "017250" + "001" + "0202423009008 " +
+                   QByteArray("Anel d'Ouro").leftJustified(100, ' ') + "0002100" + "   " + "00026799");
+    const std::vector<fb::Value> v = ecf::ValoresLinha(ecf::TabelaDoTipo(15), &r, QString(), 1, 1, 9);
+    EXPECT_EQ(v.at(3).toString(), QStringLiteral("E15"));
+    EXPECT_EQ(v.at(4).toString(), QStringLiteral("BE050775600700016162")) << "twenty characters, none blank";
+    EXPECT_EQ(v.at(6).toString(), QStringLiteral("MP-2100 TH FI       ")) << "trailing blanks kept";
+    EXPECT_EQ(v.at(12).toString(), QStringLiteral("Anel d Ouro").leftJustified(100, u' '));
+    EXPECT_TRUE(v.at(14).isNull()) << "a blank unit";
+    EXPECT_EQ(v.at(15).toInt64(), 26799);
+    EXPECT_TRUE(v.at(16).isNull()) << "a field the line does not reach";
+
+    // The current user: every value but the type trimmed.
+    TRegE02 e;
+    e.PegaDadosTxt(E02());
+    const std::vector<fb::Value> u = ecf::ValoresLinha(ecf::TabelaDoTipo(2), &e, QString(), 1, 1, 0);
+    ASSERT_EQ(u.size(), 12u);
+    EXPECT_EQ(u.at(5).toString(), QStringLiteral("MP-2100 TH FI"));
+    EXPECT_EQ(u.at(7).toString(), QStringLiteral("0621400540037"));
+    EXPECT_EQ(u.at(8).toString(), QStringLiteral("EMPRESA DE TESTE DE DESENV LTDA"));
+    EXPECT_TRUE(u.at(9).isNull()) << "no address";
+}
+
 TEST(EcfImportValues, TheNumberRuleTakesDigitsWithBlanksAroundAndNothingElse) {
     struct Caso {
         const char* campo;
