@@ -355,9 +355,7 @@ std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QS
     return v;
 }
 
-QStringList TextoInsercao(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
-                          qint64 codigoImportacao, qint64 ligacao) {
-    (void)linha;
+QStringList TextoInsercao(const TabelaEcf& t, void* registro, qint64 codigo, qint64 codigoImportacao, qint64 ligacao) {
     QStringList sql{QStringLiteral("INSERT INTO ") + QLatin1String(t.tabela), QStringLiteral("(")};
     QStringList valores;
     sql << QStringLiteral("CODIGO,") << QStringLiteral("CODIGOIMP,");
@@ -609,7 +607,7 @@ void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, Res
             ++r.falhas;
             r.ocorrencias << cab + QStringLiteral("não gravada: ") + Mensagem(e);
             if (codigo) {
-                const QString texto = TextoInsercao(t, reg, linha, codigo, r.codigoImportacao, ligacao).join(u'\n');
+                const QString texto = TextoInsercao(t, reg, codigo, r.codigoImportacao, ligacao).join(u'\n');
                 for (const QString& s : texto.split(u'\n')) r.ocorrencias << QStringLiteral("    ") + s;
             }
             continue;

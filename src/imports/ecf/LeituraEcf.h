@@ -72,8 +72,7 @@ std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QS
                                     qint64 codigoImportacao, qint64 ligacao);
 // The row's command as literal text (column lines, ") VALUES (", the
 // values), for the log of a line the store refused.
-QStringList TextoInsercao(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
-                          qint64 codigoImportacao, qint64 ligacao);
+QStringList TextoInsercao(const TabelaEcf& t, void* registro, qint64 codigo, qint64 codigoImportacao, qint64 ligacao);
 
 // Whether the audited number and the file's E02 number are the same taxpayer:
 // both as numbers (digits only, leading zeros dropped); either empty refuses.
