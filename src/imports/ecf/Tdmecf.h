@@ -100,6 +100,9 @@ public:
     // with no free pair "NENHUM COMPONENTE DE CONSULTA GENERICO
     // DESOCUPADO(2)"; other failures pass unchanged.
     ui::DataSource* AbreTabela(const QString& tabela, const QString& ordem = QString());
+    // A grid's data source closed, its filter off and detached from the
+    // grid; a grid without one is left alone.
+    void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
     // Clears the list and puts the 21 lines of the record-type list in it,
     // E01 to E21.
     static void ListaTiposRegistro(QStringList& lista);

@@ -12,6 +12,7 @@
 #include "imports/ecf/Tdmecf.h"
 #include "records/TParamImporta.h"
 #include "records/TVarDb.h"
+#include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -491,6 +492,16 @@ TEST_F(ImportacaoEcfTest, TheModulesTablesListsAndImportRowWorkOnTheOpenStore) {
     EXPECT_EQ(Falha([&] { dm.AbreTabela(QStringLiteral("A100_CADIMPORTA")); }),
               QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
     for (ui::DataSource* d : todos) dm.FechaQueryGenerico(d);
+
+    // A grid bound to an opened table gives its pair back.
+    ui::DBGrid grade;
+    dm.LiberaGrade(&grade);
+    grade.setDataSource(dm.AbreTabela(QStringLiteral("A112_REGE12")));
+    fb::Query* q = grade.dataSource()->DataSet();
+    ASSERT_TRUE(q->Active());
+    dm.LiberaGrade(&grade);
+    EXPECT_EQ(grade.dataSource(), nullptr);
+    EXPECT_FALSE(q->Active());
 
     // The record-type list, replacing what the list held.
     QStringList lista{QStringLiteral("antes")};
