@@ -369,6 +369,16 @@ TEST_F(ImportacaoEcfTest, ALaterFileFindsItsParentsInTheStoreAndSkipsWhatAnEarli
                                                       "BE050775600700016162 já importado do arquivo ") + a));
 }
 
+TEST_F(ImportacaoEcfTest, ALineLongerThanAnyRecordIsReadWholeAndCountedOnce) {
+    // 8,999 characters, then what would look like an item line.
+    const QByteArray longa = "EAD" + QByteArray(8996, 'F') + QByteArray("E15") + kFab + "01027737017250001";
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(Dump("longa.tdm", {E02(), longa, E12("002017")})));
+    EXPECT_EQ(dm.UltimoResultado.linhas, 3);
+    EXPECT_EQ(dm.UltimoResultado.semTipo, 1);
+    EXPECT_EQ(Tabela("A115_REGE15"), 0);
+    EXPECT_EQ(Tabela("A112_REGE12"), 1);
+}
+
 TEST(EcfImportValues, TextsKeepTheirCharactersOrLoseThemByTheirColumnsRule) {
     // An item: its description with an apostrophe, its unit blank.
     TRegE15 r;
