@@ -17,6 +17,7 @@ ARTIFACTS=${FUZZ_ARTIFACTS:-$BUILD/fuzz-artifacts}
 TARGETS=(
     "xml_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml tests/fixtures/nfe/fuzz/*"
     "ecf_fuzz 4096 tests/fixtures/ecf/fuzz/*.tdm ../shared/corpus/ecf/*.tdm"
+    "ecf_import_fuzz 262144 tests/fixtures/ecf/fuzz/*.tdm ../shared/corpus/ecf/*.tdm"
     "sintegra_fuzz 2048 ../shared/corpus/sintegra/*"
     "sintegra_import_fuzz 262144 ../shared/corpus/sintegra/*"
     "zuf_fuzz 65536 tests/fixtures/zuf/*.txt tests/fixtures/zuf/fuzz/* ../shared/corpus/*/*"

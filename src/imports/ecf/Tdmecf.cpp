@@ -3,15 +3,21 @@
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "imports/ecf/EcfTabelas.h"
+#include "imports/ecf/ImportacaoEcf.h"
+#include "app/TFrMensOutros.h"
+#include "records/TParamImporta.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "imports/ecf/TIbTabImpTdm.h"
 #include "records/TVarDb.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 
 namespace {
 QString ChaveArquivo() {
@@ -208,9 +214,7 @@ QString Tdmecf::RetiraZerosEsquerda(const QString& texto) {
 }
 
 bool Tdmecf::MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo) {
-    const QString a = RetiraZerosEsquerda(Rotinasgerais::SoDigitos(cnpjAuditado.trimmed()));
-    const QString b = RetiraZerosEsquerda(Rotinasgerais::SoDigitos(cnpjArquivo.trimmed()));
-    return !a.isEmpty() && a == b;
+    return ecf::MesmoContribuinte(cnpjAuditado, cnpjArquivo);
 }
 
 TRegE02 Tdmecf::ContribDoArquivoTdm(const QString& arquivo) {
@@ -246,6 +250,141 @@ bool Tdmecf::ArquivoDoContribuinte(const QString& arquivo) {
                QStringLiteral("\n\nEmpresa do arquivo: ") + r.Nome.trimmed() +
                QStringLiteral("\nCNPJ da empresa do arquivo: ") + r.CnpjUsuario.trimmed();
     return false;
+}
+
+// ---- keys, tables and lists ----------------------------------------------------
+
+int Tdmecf::PegaGenProcedure(const QString& tabela) { return Rotinasfirebird::ProximoCodigo(proc(), tabela); }
+
+ui::DataSource* Tdmecf::AbreTabela(const QString& tabela, const QString& ordem) {
+    // Only the store's own table names reach the text.
+    if (!Tabelas().contains(tabela.trimmed().toUpper()))
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::AbreTabela:\n\ntabela ") + tabela +
+                        QStringLiteral(" não pertence ao armazém ECF"));
+    ui::DataSource* ds = PegaQueryGenericoVazio();
+    if (!ds) throw fb::Error(QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
+    fb::Query* q = ds->DataSet();
+    try {
+        q->Close();
+        QStringList sql{QStringLiteral("SELECT * FROM ") + tabela.trimmed().toUpper()};
+        if (!ordem.trimmed().isEmpty()) {
+            // An order is a list of column names of the table, nothing else.
+            const QStringList colunas = fb::catalog::ColumnNames(db, tabela.trimmed().toUpper());
+            for (const QString& c : ordem.split(u',')) {
+                const QStringList partes = c.simplified().split(u' ');
+                const bool sentido = partes.size() == 1 ||
+                                     (partes.size() == 2 && (partes[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0 ||
+                                                             partes[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0));
+                if (!sentido || !colunas.contains(partes[0].toUpper()))
+                    throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::AbreTabela:\n\nordem inválida: ") + ordem);
+            }
+            sql << QStringLiteral("order by ") + ordem.trimmed();
+        }
+        q->setSql(sql.join(u'\n'));
+        q->Open();
+    } catch (...) {
+        FechaQueryGenerico(ds);
+        throw;
+    }
+    return ds;
+}
+
+void Tdmecf::ListaTiposRegistro(QStringList& lista) {
+    lista.clear();
+    lista << ecf::LinhasTiposRegistro();
+}
+
+void Tdmecf::MostraTiposRegistro() { ui::ShowMessage(ecf::LinhasTiposRegistro().join(u'\n')); }
+
+// ---- the import ------------------------------------------------------------------
+
+bool Tdmecf::AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo) {
+    try {
+        if (!db.Connected()) AbreBancoDeDados();
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::AbreTdmEcfTxt:\n\n") + QString::fromUtf8(e.what()));
+    }
+    ecf::ParametrosEcf p;
+    p.cnpj = VarDbImpEcf.cnpj;
+    QElapsedTimer relogio;
+    relogio.start();
+    if (rotulo) {
+        rotulo->setText(QStringLiteral("0"));
+        rotulo->setVisible(true);
+        p.progresso = [rotulo, &relogio](int n) {
+            // The label is repainted a few times a second, not at every line.
+            if (relogio.elapsed() < 100) return;
+            relogio.restart();
+            rotulo->setText(QString::number(n));
+            rotulo->repaint();
+        };
+    }
+    // Whatever was pending is kept apart from the file's unit of work.
+    CommitRetaining();
+    if (!tr.InTransaction()) tr.StartTransaction();
+    UltimoResultado = ecf::ImportaArquivoEcf(db, tr, arquivo, p, true);
+    Resultados << UltimoResultado;
+    Log << UltimoResultado.Log();
+    if (rotulo) {
+        rotulo->setText(QString::number(UltimoResultado.linhas));
+        rotulo->repaint();
+    }
+    switch (UltimoResultado.situacao) {
+    case ecf::SituacaoEcf::Importado:
+        CodigoImportacao = QString::number(UltimoResultado.codigoImportacao);
+        return true;
+    case ecf::SituacaoEcf::Recusado: return false;
+    case ecf::SituacaoEcf::Interrompido:
+    case ecf::SituacaoEcf::Erro: break;
+    }
+    throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::AbreTdmEcfTxt:\n\n") + UltimoResultado.motivo);
+}
+
+std::unique_ptr<ImportacaoEcf> Tdmecf::ImportacaoSeparada(const QStringList& arquivos) {
+    try {
+        if (!db.Connected()) AbreBancoDeDados();
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::AbreTdmEcfTxt:\n\n") + QString::fromUtf8(e.what()));
+    }
+    return std::make_unique<ImportacaoEcf>(ParametrosConexao(), arquivos, VarDbImpEcf.cnpj);
+}
+
+void Tdmecf::MostraFalhas(TFrMensEcf* janela) {
+    bool falhou = false;
+    for (const ecf::ResultadoEcf& r : Resultados)
+        falhou = falhou || r.situacao != ecf::SituacaoEcf::Importado || r.falhas > 0;
+    if (!falhou || !janela) return;
+    janela->Execute(ecf::ResumoImportacoesEcf(Resultados, false).join(u'\n'), Log);
+}
+
+void Tdmecf::CriaRegTabCadImporta(TParamCriaRegImpEcf registro) {
+    using namespace Rotinasgerais;
+    QStringList sql;
+    try {
+        const QString chave = QString::number(PegaGenProcedure(QStringLiteral("A100_CADIMPORTA")));
+        sql << QStringLiteral("INSERT INTO A100_CADIMPORTA") << QStringLiteral("(");
+        QStringList valores;
+        const auto par = [&](const char* coluna, const QString& valor, bool ultima = false) {
+            sql << QString::fromLatin1(coluna) + (ultima ? QString() : QStringLiteral(","));
+            valores << valor + (ultima ? QString() : QStringLiteral(","));
+        };
+        par("CODIGO", chave);
+        par("DESCRICAO", TrataStringFirebird(registro.DESCRICAO));
+        par("NOME", TrataStringFirebird(registro.NOME));
+        par("CNPJ", TrataStringFirebird(registro.CNPJ));
+        par("INSCESTAD", TrataStringFirebird(registro.INSCESTAD));
+        par("DATA_IMPORTA", TrataDataFirebird(DataAtualTexto()));
+        par("HORA_IMPORTA", TrataStringFirebird(HoraAtualTexto()));
+        par("ARQUIVO", TrataStringFirebird(registro.ARQUIVO));
+        par("CONTROLE", TrataStringFirebird(QString()), true);
+        sql << QStringLiteral(") VALUES (");
+        valores << QStringLiteral(")");
+        sql << valores.join(u'\n');
+        EnviaComandoDb(sql);
+    } catch (const std::exception& e) {
+        throw fb::Error(QStringLiteral("ERRO Tdmecf::CriaRegTabCadImporta\n") + QString::fromUtf8(e.what()) +
+                        QStringLiteral("\n\n") + sql.join(u'\n'));
+    }
 }
 
 Tdmecf& dmecf() {

@@ -7,10 +7,18 @@
 
 #include "db/query/ModuloConsulta.h"
 #include "fb/Database.h"
+#include "imports/ecf/LeituraEcf.h"
 #include "imports/ecf/RegistrosEcf.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class ImportacaoEcf;
+class QLabel;
+class TFrMensEcf;
+class TParamCriaRegImpEcf;
 
 class Tdmecf : public consulta::ModuloConsulta {
 public:
@@ -83,6 +91,54 @@ public:
     static bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo);
     // The text without its leading "0" characters.
     static QString RetiraZerosEsquerda(const QString& texto);
+
+    // ---- keys, tables and lists
+    // The next key of a store table, from its procedure PROC_GEN_<table>.
+    int PegaGenProcedure(const QString& tabela);
+    // A free pooled query on "SELECT * FROM <table>" (with "order by <order>"
+    // when given), opened. A table that is not one of the store's is refused;
+    // with no free pair "NENHUM COMPONENTE DE CONSULTA GENERICO
+    // DESOCUPADO(2)"; other failures pass unchanged.
+    ui::DataSource* AbreTabela(const QString& tabela, const QString& ordem = QString());
+    // A grid's data source closed, its filter off and detached from the
+    // grid; a grid without one is left alone.
+    void LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
+    // Clears the list and puts the 21 lines of the record-type list in it,
+    // E01 to E21.
+    static void ListaTiposRegistro(QStringList& lista);
+    // The 21 lines, one under the other, in a message box.
+    static void MostraTiposRegistro();
+
+    // ---- the import
+    // Imports one memory-dump file, as one unit: true when the file passed
+    // the taxpayer check and was read to its end (its rows committed), false
+    // when the check refused it (nothing written). The label, when given,
+    // shows the lines read. A file that cannot be opened or a failure that
+    // ends it leaves nothing of it and raises "ERRO ROTINA
+    // Tdmecf::AbreTdmEcfTxt:\n\n" + the reason. Nothing is asked or shown
+    // while it runs: the file's log goes into Log, its result into
+    // UltimoResultado.
+    bool AbreTdmEcfTxt(const QString& arquivo, QLabel* rotulo = nullptr);
+    // The log of the imports since Log was last cleared, with their summary,
+    // in the ECF message window, when any line could not be stored or any
+    // file was not imported. Shown after the loop, never inside it.
+    void MostraFalhas(TFrMensEcf* janela);
+    // Writes one A100_CADIMPORTA row from the record (its date and time are
+    // those of the moment of writing). Failures: "ERRO
+    // Tdmecf::CriaRegTabCadImporta\n" + message + "\n\n" + the command.
+    void CriaRegTabCadImporta(TParamCriaRegImpEcf registro);
+    // The connection the store is open on, for an import in a thread of its
+    // own (ImportacaoEcf), with the password it was opened with.
+    fb::ConnectParams ParametrosConexao() const { return db.params(); }
+    // The import of the files, for the audited taxpayer of VarDbImpEcf, on
+    // an attachment of its own to this store (opened first when closed):
+    // its Executa runs in the caller's worker thread.
+    std::unique_ptr<ImportacaoEcf> ImportacaoSeparada(const QStringList& arquivos);
+
+    // CODIGO of the A100_CADIMPORTA row of the last file imported.
+    QString CodigoImportacao;
+    ecf::ResultadoEcf UltimoResultado;
+    QList<ecf::ResultadoEcf> Resultados;
 
     // What the last check or import of a file has to say, line by line.
     QStringList Log;

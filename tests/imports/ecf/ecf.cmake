@@ -10,3 +10,10 @@ target_include_directories(ecfschema_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../
 brevanton_test(ecfmodule_tests LABEL imports-ecf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TdmecfTest.cpp
   LIBS brevanton_core)
+brevanton_test(ecfimport_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ImportacaoEcfTest.cpp
+  LIBS brevanton_core)
+brevanton_test(ecfcaixa_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/CaixaEcfTest.cpp ${CMAKE_CURRENT_LIST_DIR}/../../db/audit/ProcAudBase.cpp
+  LIBS brevanton_core)
+target_include_directories(ecfcaixa_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/audit)

@@ -1,0 +1,622 @@
+#include "imports/ecf/LeituraEcf.h"
+
+#include "app/Rotinasgerais.h"
+#include "imports/ecf/RegistrosEcf.h"
+
+#include <QDate>
+#include <QSet>
+#include <QTime>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <utility>
+
+namespace ecf {
+
+namespace {
+
+using V = Valor;
+
+// Columns E03 to E21 begin with.
+std::vector<ColunaEcf> Comuns(std::initializer_list<ColunaEcf> proprias) {
+    std::vector<ColunaEcf> c{{"Tipo", V::Texto, "Tipo"},
+                             {"NumFab", V::Texto, "NumFab"},
+                             {"MfAdicional", V::Texto, "MfAdicional"},
+                             {"Modelo", V::Texto, "Modelo"}};
+    c.insert(c.end(), proprias);
+    return c;
+}
+
+// The member's layout row, looked up once when the table is built.
+struct Ligadas {
+    std::vector<TabelaEcf> tabelas;
+    std::vector<std::vector<const Campo*>> campos;  // per table, per column
+};
+
+const Campo* CampoDoMembro(int tipo, const char* membro) {
+    for (const Campo& c : CamposDoTipo(tipo))
+        if (std::strcmp(c.membro, membro) == 0) return &c;
+    return nullptr;
+}
+
+Ligadas MontaTabelas() {
+    Ligadas l;
+    l.tabelas = {
+        {1, "A101_REGE01", Pai::Nenhum, nullptr,
+         {{"TipoReg", V::Texto, "TipoReg"}, {"NumFab", V::Texto, "NumFab"}, {"MfAdic", V::Texto, "MfAdic"},
+          {"TipoEcf", V::Texto, "TipoEcf"}, {"Marca", V::Texto, "Marca"}, {"Modelo", V::Texto, "Modelo"},
+          {"VersaoSb", V::Texto, "VersaoSb"}, {"DataGravSb", V::Texto, "DataGravSb"},
+          {"HoraGravSb", V::Texto, "HoraGravSb"}, {"NumUsuario", V::Texto, "NumUsuario"},
+          {"CnpjUsuario", V::Texto, "CnpjUsuario"}, {"ComGera", V::Texto, "ComGera"},
+          {"CrzInicial", V::Texto, "CrzInicial"}, {"CrzFinal", V::Texto, "CrzFinal"},
+          {"DataInicial", V::Texto, "DataInicial"}, {"DataFinal", V::Texto, "DataFinal"},
+          {"VersaoBiblio", V::Texto, "VersaoBiblio"}, {"VersaoAtoCotepe", V::Texto, "VersaoAtoCotepe"}}},
+        {2, "A102_REGE02", Pai::Nenhum, nullptr,
+         {{"TipoReg", V::Texto, "TipoReg"}, {"NumFab", V::Aparado, "NumFab"}, {"MfAdic", V::Aparado, "MfAdic"},
+          {"Modelo", V::Aparado, "Modelo"}, {"CnpjUsuario", V::Aparado, "CnpjUsuario"},
+          {"InscEstad", V::Aparado, "InscEstad"}, {"Nome", V::Aparado, "Nome"}, {"Ender", V::Aparado, "Ender"},
+          {"DataCadastro", V::Aparado, "DataCadastro"}, {"HoraCadastro", V::Aparado, "HoraCadastro"}}},
+        {3, "A103_REGE03", Pai::Nenhum, nullptr,
+         Comuns({{"NumPrestador", V::Numero, "NumPrestador"}, {"DataCadastro", V::Data, "DataCadastro"},
+                 {"HoraCadastro", V::Hora, "HoraCadastro"}, {"CNPJ", V::Numero, "CNPJ"},
+                 {"InscEstadual", V::Texto, "InscEstadual"}, {"SomaVendaBruta", V::Numero, "SomaVendaBruta"}})},
+        {4, "A104_REGE04", Pai::Nenhum, nullptr,
+         Comuns({{"NumUsuario", V::Inteiro, "NumUsuario"}, {"DataCadastro", V::Data, "DataCadastro"},
+                 {"HoraCadastro", V::Hora, "HoraCadastro"}, {"CNPJ", V::Texto, "CNPJ"},
+                 {"InscEstadual", V::Texto, "InscEstadual"}, {"CRO", V::Real, "CRO"},
+                 {"GrandeTotal", V::Real, "GrandeTotal"}})},
+        {5, "A105_REGE05", Pai::Nenhum, nullptr,
+         Comuns({{"CNPJ", V::Numero, "CNPJ"}, {"DataGravacao", V::Data, "DataGravacao"},
+                 {"HoraGravacao", V::Hora, "HoraGravacao"}, {"C0", V::Texto, "C0"}, {"C1", V::Texto, "C1"},
+                 {"C2", V::Texto, "C2"}, {"C3", V::Texto, "C3"}, {"C4", V::Texto, "C4"}, {"C5", V::Texto, "C5"},
+                 {"C6", V::Texto, "C6"}, {"C7", V::Texto, "C7"}, {"C8", V::Texto, "C8"}, {"C9", V::Texto, "C9"}})},
+        {6, "A106_REGE06", Pai::Nenhum, nullptr,
+         Comuns({{"CNPJ", V::Numero, "CNPJ"}, {"DataGravacao", V::Data, "DataGravacao"},
+                 {"HoraGravacao", V::Hora, "HoraGravacao"}, {"SimboloMoeda", V::Texto, "SimboloMoeda"}})},
+        {7, "A107_REGE07", Pai::Nenhum, nullptr,
+         Comuns({{"VersaoSoftBas", V::Texto, "VersaoSoftBas"}, {"DataGravacao", V::Texto, "DataGravacao"}})},
+        {8, "A108_REGE08", Pai::Nenhum, nullptr,
+         Comuns({{"CnpjUsuario", V::Numero, "CnpjUsuario"}, {"NumSerieMfd", V::Texto, "NumSerieMfd"}})},
+        {9, "A109_REGE09", Pai::Nenhum, nullptr,
+         Comuns({{"CRO", V::Numero, "CRO"}, {"DataGravacao", V::Data, "DataGravacao"},
+                 {"HoraGravacao", V::Hora, "HoraGravacao"},
+                 {"IndPerdaDadosMemTrab", V::Texto, "IndPerdaDadosMemTrab"}})},
+        {10, "A110_REGE10", Pai::Nenhum, nullptr,
+         Comuns({{"CFD", V::Numero, "CFD"}, {"DataEmissao", V::Data, "DataEmissao"},
+                 {"COO_inicial", V::Numero, "COO_inicial"}, {"COO_final", V::Numero, "COO_final"},
+                 {"CnpjUsuario", V::Numero, "CnpjUsuario"}})},
+        {11, "A111_REGE11", Pai::Nenhum, nullptr,
+         Comuns({{"CRZ", V::Numero, "CRZ"}, {"CRO", V::Numero, "CRO"}, {"COO", V::Numero, "COO"},
+                 {"GNF", V::Numero, "GNF"}, {"CCF", V::Numero, "CCF"}, {"CVC", V::Numero, "CVC"},
+                 {"CBP", V::Numero, "CBP"}, {"GRG", V::Numero, "GRG"}, {"CMV", V::Numero, "CMV"},
+                 {"CFD", V::Numero, "CFD"}, {"GT", V::Numero, "GT"}, {"DataCaptura", V::Data, "DataCaptura"},
+                 {"HoraCaptura", V::Hora, "HoraCaptura"}})},
+        {12, "A112_REGE12", Pai::Nenhum, nullptr,
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"CRZ", V::Numero, "CRZ"}, {"COO", V::Numero, "COO"},
+                 {"CRO", V::Numero, "CRO"}, {"DataMovim", V::Data, "DataMovim"},
+                 {"DataEmissao", V::Data, "DataEmissao"}, {"HoraEmissao", V::Hora, "HoraEmissao"},
+                 {"VendaBruDia", V::Numero, "VendaBruDia"}, {"ComDescIssqn", V::Texto, "ComDescIssqn"}})},
+        {13, "A113_REGE13", Pai::ReducaoZ, "CODREDZ",
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"CRZ", V::Numero, "CRZ"},
+                 {"TotParcial", V::Texto, "TotParcial"}, {"VlrAcumulado", V::Numero, "VlrAcumulado"}})},
+        {14, "A114_REGE14", Pai::Nenhum, nullptr,
+         {{"TipoReg", V::Texto, "TipoReg"}, {"NumFab", V::Texto, "NumFab"}, {"MfAdic", V::Texto, "MfAdic"},
+          {"Modelo", V::Texto, "Modelo"}, {"NumUsuario", V::Texto, "NumUsuario"}, {"NumDocto", V::Texto, "NumDocto"},
+          {"COO", V::Numero, "COO"}, {"DataIniEmissao", V::DataAAAAMMDD, "DataIniEmissao"},
+          {"SubTotDocto", V::Real, "SubTotDocto"}, {"DescSubTotDocto", V::Real, "DescSubTotDocto"},
+          {"TipoDescDocto", V::Texto, "TipoDescDocto"}, {"AcresSubTotDocto", V::Real, "AcresSubTotDocto"},
+          {"TipoAcresDocto", V::Texto, "TipoAcresDocto"}, {"TotLiquido", V::Real, "TotLiquido"},
+          {"IndicaCancela", V::Texto, "IndicaCancela"}, {"OrdemDescAcres", V::Texto, "OrdemDescAcres"},
+          {"NomeAdquir", V::Texto, "NomeAdquir"}, {"CpfCnpjAdquir", V::Texto, "CpfCnpjAdquir"}}},
+        {15, "A115_REGE15", Pai::Cupom, "CODCUPOM",
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"COO", V::Numero, "COO"},
+                 {"CCF_CVC_CBP", V::Numero, "CCF_CVC_CBP"}, {"NumItem", V::Numero, "NumItem"},
+                 {"CodProdServ", V::Texto, "CodProdServ"}, {"Descricao", V::SemApostrofo, "Descricao"},
+                 {"Quantidade", V::Numero, "Quantidade"}, {"Unidade", V::Texto, "Unidade"},
+                 {"VlrUnitario", V::Numero, "VlrUnitario"}, {"DescItem", V::Numero, "DescItem"},
+                 {"AcresItem", V::Numero, "AcresItem"}, {"VlrTotLiq", V::Numero, "VlrTotLiq"},
+                 {"TotParcial", V::Texto, "TotParcial"}, {"IndCancela", V::Texto, "IndCancela"},
+                 {"QteCancela", V::Numero, "QteCancela"}, {"VlrCancela", V::Numero, "VlrCancela"},
+                 {"CancelaAcresItem", V::Numero, "CancelaAcresItem"}, {"IndArredTrunc", V::Texto, "IndArredTrunc"},
+                 {"DecimaisQte", V::Numero, "DecimaisQte"}, {"DecimaisVlr", V::Numero, "DecimaisVlr"}})},
+        {16, "A116_REGE16", Pai::Nenhum, nullptr,
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"COO", V::Numero, "COO"},
+                 {"NumGeralNaoFisc", V::Numero, "NumGeralNaoFisc"},
+                 {"NumGeralRelatorio", V::Numero, "NumGeralRelatorio"},
+                 {"ContaCompCreDeb", V::Numero, "ContaCompCreDeb"}, {"CRZ", V::Numero, "CRZ"},
+                 {"Denomina", V::Texto, "Denominacao"}, {"DataFimEmissao", V::Data, "DataFimEmissao"},
+                 {"HoraFimEmissao", V::Hora, "HoraFimEmissao"}})},
+        {17, "A117_REGE17", Pai::ReducaoZ, "CODREDZ",
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"CRZ", V::Numero, "CRZ"},
+                 {"TotNaoFiscal", V::Texto, "TotNaoFiscal"}, {"VlrAcumulado", V::Numero, "VlrAcumulado"}})},
+        {18, "A118_REGE18", Pai::ReducaoZ, "CODREDZ",
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"CRZ", V::Numero, "CRZ"},
+                 {"Descricao", V::Texto, "Descricao"}, {"VlrAcumulado", V::Numero, "VlrAcumulado"}})},
+        {19, "A119_REGE19", Pai::Nenhum, nullptr,
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"COO", V::Numero, "COO"},
+                 {"GeralNaoFiscal", V::Numero, "GeralNaoFiscal"}, {"DataIniEmissao", V::Data, "DataIniEmissao"},
+                 {"SubTotDocto", V::Numero, "SubTotDocto"}, {"DescSubTot", V::Numero, "DescSubTot"},
+                 {"IndDescSubTot", V::Texto, "IndDescSubTot"}, {"AcresSubTot", V::Numero, "AcresSubTot"},
+                 {"IndAcresSubTot", V::Texto, "IndAcresSubTot"}, {"VlrTotLiq", V::Numero, "VlrTotLiq"},
+                 {"IndCancela", V::Texto, "IndCancela"}, {"CancAcresTot", V::Numero, "CancAcresTot"},
+                 {"OrdApliAcreDes", V::Texto, "OrdApliAcreDes"}, {"NomeAdquir", V::Texto, "NomeAdquir"},
+                 {"CPF_CNPJ_Adquir", V::Numero, "CPF_CNPJ_Adquir"}})},
+        {20, "A120_REGE20", Pai::Nenhum, nullptr,
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"COO", V::Numero, "COO"},
+                 {"GeralNaoFisc", V::Numero, "GeralNaoFisc"}, {"NumItem", V::Numero, "NumItem"},
+                 {"DenominaOper", V::Texto, "DenominaOper"}, {"VlrOper", V::Numero, "VlrOper"},
+                 {"DescItem", V::Numero, "DescItem"}, {"AcresItem", V::Numero, "AcresItem"},
+                 {"VlrTotLiq", V::Numero, "VlrTotLiq"}, {"IndCancela", V::Texto, "IndCancela"},
+                 {"CancelaAcres", V::Numero, "CancelaAcres"}})},
+        {21, "A121_REGE21", Pai::Cupom, "CODCUPOM",
+         Comuns({{"NumUsuario", V::Numero, "NumUsuario"}, {"COO", V::Numero, "COO"}, {"CCF", V::Numero, "CCF"},
+                 {"GNF", V::Numero, "GNF"}, {"MeioPagto", V::Texto, "MeioPagto"}, {"VlrPago", V::Numero, "VlrPago"},
+                 {"IndEstorno", V::Texto, "IndEstorno"}, {"VlrEstornado", V::Numero, "VlrEstornado"}})},
+    };
+    for (const TabelaEcf& t : l.tabelas) {
+        std::vector<const Campo*> c;
+        for (const ColunaEcf& col : t.colunas) {
+            const Campo* campo = CampoDoMembro(t.tipo, col.membro);
+            if (!campo) std::abort();  // the two tables disagree: a fault of the program
+            c.push_back(campo);
+        }
+        l.campos.push_back(std::move(c));
+    }
+    return l;
+}
+
+const Ligadas& TabelasLigadas() {
+    static const Ligadas l = MontaTabelas();
+    return l;
+}
+
+const std::vector<const Campo*>& CamposDaTabela(const TabelaEcf& t) {
+    return TabelasLigadas().campos.at(size_t(t.tipo - 1));
+}
+
+[[noreturn]] void Recusa(const char* coluna, const QString& porque, const QString& texto) {
+    throw Rotinasgerais::Erro(QStringLiteral("campo %1: %2 (%3)").arg(QLatin1String(coluna), porque, texto));
+}
+
+// The number rule: digits with blanks around them; blank is NULL.
+fb::Value NumeroEstrito(const char* coluna, const QString& campo) {
+    const QString t = campo.trimmed();
+    if (t.isEmpty()) return {};
+    if (t.size() > 18) Recusa(coluna, QStringLiteral("número longo demais"), campo);
+    int64_t v = 0;
+    for (QChar c : t) {
+        if (c < u'0' || c > u'9') Recusa(coluna, QStringLiteral("número inválido"), campo);
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return fb::Value(v);
+}
+
+// A raw field the record converted must follow the number rule too.
+void ConfereCru(const char* coluna, const Campo& campo, const QString& linha) {
+    (void)NumeroEstrito(coluna, CortaCampo(linha, campo.inicio, campo.tamanho));
+}
+
+fb::Value DataDoTexto(const char* coluna, const QString& ddmmaaaa) {
+    if (ddmmaaaa.isEmpty() || ddmmaaaa == QLatin1String("NULL")) return {};
+    const QDate d = QDate::fromString(ddmmaaaa, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) Recusa(coluna, QStringLiteral("data inválida"), ddmmaaaa);
+    return fb::Value(d);
+}
+
+fb::Value Texto(const QString& s) {
+    if (Rotinasgerais::Trim(s).isEmpty()) return {};
+    return fb::Value(s);
+}
+
+fb::Value ValorDaColuna(const ColunaEcf& c, const Campo& campo, void* registro, const QString& linha) {
+    const Alvo a = campo.acesso(registro);
+    switch (c.valor) {
+    case V::Texto: return Texto(*a.texto);
+    case V::Aparado: return Texto(Rotinasgerais::Trim(*a.texto));
+    case V::SemApostrofo: return Texto(Rotinasgerais::TrocaApostrofos(*a.texto));
+    case V::Numero: return NumeroEstrito(c.coluna, *a.texto);
+    case V::Data: return DataDoTexto(c.coluna, *a.texto);
+    case V::DataAAAAMMDD: return DataDoTexto(c.coluna, TRegEBase::DataFormatoNormal(*a.texto));
+    case V::Hora: {
+        if (a.texto->isEmpty()) return {};
+        if (!QTime::fromString(*a.texto, QStringLiteral("HH:mm:ss")).isValid())
+            Recusa(c.coluna, QStringLiteral("hora inválida"), *a.texto);
+        return fb::Value(*a.texto);
+    }
+    case V::Inteiro:
+        ConfereCru(c.coluna, campo, linha);
+        return fb::Value(int64_t(*a.inteiro));
+    case V::Real: {
+        ConfereCru(c.coluna, campo, linha);
+        const double v = *a.real;
+        if (!std::isfinite(v) || std::trunc(v) != v || std::fabs(v) >= 1e18)
+            Recusa(c.coluna, QStringLiteral("número inválido"), QString::number(v, 'g', 17));
+        return fb::Value(int64_t(v));
+    }
+    }
+    return {};
+}
+
+// The literal the older command text gave a value, for the log only.
+QString Literal(const ColunaEcf& c, const Campo& campo, void* registro) {
+    const Alvo a = campo.acesso(registro);
+    try {
+        switch (c.valor) {
+        case V::Texto:
+        case V::Hora: return Rotinasgerais::TrataStringFirebird(*a.texto);
+        case V::Aparado: return Rotinasgerais::TrataStringFirebird(Rotinasgerais::Trim(*a.texto));
+        case V::SemApostrofo: return Rotinasgerais::TrataStringFirebird(Rotinasgerais::TrocaApostrofos(*a.texto));
+        case V::Numero: {
+            // What the number rule refuses is shown as the file has it.
+            const QString t = a.texto->trimmed();
+            for (QChar ch : t)
+                if (ch < u'0' || ch > u'9') return Rotinasgerais::TrataStringFirebird(*a.texto);
+            return Rotinasgerais::TrataNumeroFirebird(*a.texto);
+        }
+        case V::Data: return Rotinasgerais::TrataDataFirebird(*a.texto);
+        case V::DataAAAAMMDD: return Rotinasgerais::TrataDataFirebird(TRegEBase::DataFormatoNormal(*a.texto));
+        case V::Inteiro: return QString::number(*a.inteiro);
+        case V::Real: return QString::number(*a.real, 'g', 17);
+        }
+    } catch (const std::exception&) {
+    }
+    // A value the literal routines cannot render is shown as it is held.
+    return Rotinasgerais::TrataStringFirebird(a.texto ? *a.texto : QString());
+}
+
+// The objects of the record classes by type.
+void* Objeto(RegistrosTdm& r, int tipo) {
+    switch (tipo) {
+    case 1: return &r.e01;
+    case 2: return &r.e02;
+    case 3: return &r.e03;
+    case 4: return &r.e04;
+    case 5: return &r.e05;
+    case 6: return &r.e06;
+    case 7: return &r.e07;
+    case 8: return &r.e08;
+    case 9: return &r.e09;
+    case 10: return &r.e10;
+    case 11: return &r.e11;
+    case 12: return &r.e12;
+    case 13: return &r.e13;
+    case 14: return &r.e14;
+    case 15: return &r.e15;
+    case 16: return &r.e16;
+    case 17: return &r.e17;
+    case 18: return &r.e18;
+    case 19: return &r.e19;
+    case 20: return &r.e20;
+    case 21: return &r.e21;
+    default: return nullptr;
+    }
+}
+
+QString Mensagem(const std::exception& e) {
+    if (const auto* x = dynamic_cast<const Rotinasgerais::Erro*>(&e)) return x->message();
+    return QString::fromUtf8(e.what());
+}
+
+QString TipoTexto(int tipo) { return QStringLiteral("E%1").arg(tipo, 2, 10, QLatin1Char('0')); }
+
+// A parent in this file: the fabrication number as held and the counter
+// (a number for reductions and non-fiscal documents, the text for coupons).
+using ChaveNumero = std::pair<QString, int64_t>;
+using ChaveTexto = std::pair<QString, QString>;
+
+int64_t ContadorOuRecusa(const char* coluna, const QString& campo) {
+    const fb::Value v = NumeroEstrito(coluna, campo);
+    if (v.isNull()) Recusa(coluna, QStringLiteral("contador em branco"), campo);
+    return v.toInt64();
+}
+
+QString Trim(const QString& s) { return Rotinasgerais::Trim(s); }
+
+}  // namespace
+
+SinkEcf::~SinkEcf() = default;
+
+const std::vector<TabelaEcf>& TabelasImportacao() { return TabelasLigadas().tabelas; }
+
+const TabelaEcf& TabelaDoTipo(int tipo) { return TabelasImportacao().at(size_t(tipo - 1)); }
+
+QString ComandoInsercao(const TabelaEcf& t) {
+    QStringList colunas{QStringLiteral("CODIGO"), QStringLiteral("CODIGOIMP")};
+    QStringList valores{QStringLiteral("?"), QStringLiteral("?")};
+    if (t.ligacao) {
+        colunas << QString::fromLatin1(t.ligacao);
+        valores << QStringLiteral("?");
+    }
+    for (const ColunaEcf& c : t.colunas) {
+        colunas << QString::fromLatin1(c.coluna).toUpper();
+        // A time goes as its HH:MM:SS text, which the column converts.
+        valores << (c.valor == V::Hora ? QStringLiteral("CAST(? AS VARCHAR(8))") : QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO ") + QLatin1String(t.tabela) + QStringLiteral(" (") +
+           colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) +
+           QLatin1Char(')');
+}
+
+QString ComandoCadImporta() {
+    return QStringLiteral("INSERT INTO A100_CADIMPORTA (CODIGO, DESCRICAO, NOME, CNPJ, INSCESTAD, DATA_IMPORTA, "
+                          "HORA_IMPORTA, ARQUIVO) VALUES (?, ?, ?, ?, ?, ?, CAST(? AS VARCHAR(8)), ?)");
+}
+
+std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
+                                    qint64 codigoImportacao, qint64 ligacao) {
+    std::vector<fb::Value> v;
+    v.reserve(t.colunas.size() + 3);
+    v.emplace_back(int64_t(codigo));
+    v.emplace_back(int64_t(codigoImportacao));
+    if (t.ligacao) v.emplace_back(int64_t(ligacao));
+    const std::vector<const Campo*>& campos = CamposDaTabela(t);
+    for (size_t i = 0; i < t.colunas.size(); ++i) v.push_back(ValorDaColuna(t.colunas[i], *campos[i], registro, linha));
+    return v;
+}
+
+QStringList TextoInsercao(const TabelaEcf& t, void* registro, qint64 codigo, qint64 codigoImportacao, qint64 ligacao) {
+    QStringList sql{QStringLiteral("INSERT INTO ") + QLatin1String(t.tabela), QStringLiteral("(")};
+    QStringList valores;
+    sql << QStringLiteral("CODIGO,") << QStringLiteral("CODIGOIMP,");
+    valores << QString::number(codigo) + u',' << QString::number(codigoImportacao) + u',';
+    if (t.ligacao) {
+        sql << QString::fromLatin1(t.ligacao) + u',';
+        valores << QString::number(ligacao) + u',';
+    }
+    const std::vector<const Campo*>& campos = CamposDaTabela(t);
+    for (size_t i = 0; i < t.colunas.size(); ++i) {
+        const bool ultima = i + 1 == t.colunas.size();
+        sql << QString::fromLatin1(t.colunas[i].coluna) + (ultima ? QString() : QStringLiteral(","));
+        valores << Literal(t.colunas[i], *campos[i], registro) + (ultima ? QString() : QStringLiteral(","));
+    }
+    // E11's command closes its two parts with blanks and a semicolon.
+    sql << (t.tipo == 11 ? QStringLiteral(" ) VALUES ( ") : QStringLiteral(") VALUES ("));
+    valores << (t.tipo == 11 ? QStringLiteral(" );") : QStringLiteral(")"));
+    sql << valores.join(QLatin1Char('\n'));
+    return sql;
+}
+
+bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo) {
+    auto numero = [](const QString& s) {
+        QString d = Rotinasgerais::SoDigitos(s.trimmed());
+        qsizetype i = 0;
+        while (i < d.size() && d.at(i) == u'0') ++i;
+        return d.mid(i);
+    };
+    const QString a = numero(cnpjAuditado);
+    return !a.isEmpty() && a == numero(cnpjArquivo);
+}
+
+QString PrimeiraLinhaE02(QIODevice& arquivo) {
+    QString achada;
+    while (!arquivo.atEnd()) {
+        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        if (linha.startsWith(QLatin1String("E02"))) {
+            achada = linha;
+            break;
+        }
+    }
+    arquivo.seek(0);
+    return achada;
+}
+
+QString ResultadoEcf::TextoSituacao() const {
+    switch (situacao) {
+    case SituacaoEcf::Importado: return QStringLiteral("arquivo importado");
+    case SituacaoEcf::Recusado: return QStringLiteral("arquivo recusado: nada foi gravado");
+    case SituacaoEcf::Interrompido: return QStringLiteral("importação interrompida: nada deste arquivo foi gravado");
+    case SituacaoEcf::Erro: return QStringLiteral("importação com erro: nada deste arquivo foi gravado");
+    }
+    return {};
+}
+
+QStringList ResultadoEcf::Log() const {
+    QStringList l;
+    l << QStringLiteral("arquivo: ") + arquivo;
+    l << QStringLiteral("contribuinte do arquivo: ") + nome + QStringLiteral(" CNPJ ") + cnpj + QStringLiteral(" IE ") +
+             inscEstad;
+    l << TextoSituacao();
+    if (!motivo.isEmpty()) l << motivo;
+    l << QStringLiteral("linhas lidas: %1").arg(linhas);
+    if (situacao == SituacaoEcf::Importado) {
+        for (auto it = linhasPorTabela.cbegin(); it != linhasPorTabela.cend(); ++it)
+            l << QStringLiteral("%1: %2 linhas gravadas").arg(it.key()).arg(it.value());
+        for (auto it = duplicadas.cbegin(); it != duplicadas.cend(); ++it)
+            l << QStringLiteral("%1: %2 linhas já importadas, ignoradas").arg(it.key()).arg(it.value());
+        l << QStringLiteral("linhas sem tipo de registro: %1").arg(semTipo)
+          << QStringLiteral("linhas não gravadas por erro: %1").arg(falhas)
+          << QStringLiteral("detalhes sem registro principal (ligação 0): %1").arg(semPai);
+    } else if (linhaFalha > 0) {
+        l << QStringLiteral("parou na linha %1").arg(linhaFalha);
+    }
+    l << ocorrencias;
+    return l;
+}
+
+void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, ResultadoEcf& r) {
+    r.arquivo = p.arquivo;
+    // The taxpayer check, before any row.
+    TRegE02 e02;
+    const QString linhaE02 = PrimeiraLinhaE02(arquivo);
+    if (!linhaE02.isEmpty()) {
+        try {
+            e02.PegaDadosTxt(linhaE02);
+        } catch (const std::exception&) {
+            // The texts before the failing counter are cut; the line itself
+            // fails when its turn comes.
+        }
+    }
+    r.nome = Trim(e02.Nome);
+    r.cnpj = Trim(e02.CnpjUsuario);
+    r.inscEstad = Trim(e02.InscEstad);
+    if (!MesmoContribuinte(p.cnpj, e02.CnpjUsuario)) {
+        r.situacao = SituacaoEcf::Recusado;
+        r.motivo = QStringLiteral("o arquivo  ") + p.arquivo + QStringLiteral(" não pertence a este contribuinte\n\n") +
+                   QStringLiteral("\nCNPJ da empresa auditada: ") + p.cnpj + QStringLiteral("\n\nEmpresa do arquivo: ") +
+                   r.nome + QStringLiteral("\nCNPJ da empresa do arquivo: ") + r.cnpj;
+        return;
+    }
+
+    // The file's row.
+    const QString a100 = QStringLiteral("A100_CADIMPORTA");
+    r.codigoImportacao = sink.Chave(a100);
+    sink.Grava(a100, ComandoCadImporta(),
+               {fb::Value(int64_t(r.codigoImportacao)), fb::Value(QStringLiteral("DESCRICAO A DEFINIR")), Texto(r.nome),
+                Texto(r.cnpj), Texto(r.inscEstad), fb::Value(QDate::currentDate()),
+                fb::Value(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))), Texto(p.arquivo)});
+
+    std::vector<QString> comandos;
+    for (const TabelaEcf& t : TabelasImportacao()) comandos.push_back(ComandoInsercao(t));
+
+    RegistrosTdm regs;
+    // Parents stored from this file, and those skipped as already imported.
+    std::map<ChaveNumero, qint64> reducoes;
+    std::map<ChaveTexto, qint64> cupons;
+    QSet<QString> reducoesIgnoradas, cuponsIgnorados, naoFiscaisIgnorados;
+    auto chaveN = [](const QString& fab, int64_t n) { return fab + QLatin1Char('\x1f') + QString::number(n); };
+    auto chaveT = [](const QString& fab, const QString& n) { return fab + QLatin1Char('\x1f') + n; };
+
+    int n = 0;
+    while (!arquivo.atEnd()) {
+        if (p.interrompe && p.interrompe->load()) {
+            r.situacao = SituacaoEcf::Interrompido;
+            r.motivo = QStringLiteral("importação interrompida pelo usuário antes da linha %1").arg(n + 1);
+            return;
+        }
+        ++n;
+        if (p.aoLerLinha) p.aoLerLinha(n);
+        const QString linha = LinhaArquivoTdm(arquivo.readLine());
+        r.linhas = n;
+        if (p.progresso) p.progresso(n);
+        const int tipo = TipoRegistro(linha);
+        if (tipo == 0) {
+            ++r.semTipo;
+            r.ocorrencias << QStringLiteral("linha %1: sem tipo de registro (%2)").arg(n).arg(linha.left(3));
+            continue;
+        }
+        const TabelaEcf& t = TabelaDoTipo(tipo);
+        const QString tabela = QString::fromLatin1(t.tabela);
+        const QString cab = QStringLiteral("linha %1 (%2): ").arg(n).arg(TipoTexto(tipo));
+        void* reg = Objeto(regs, tipo);
+        try {
+            regs.Corta(linha);
+        } catch (const std::exception& e) {
+            ++r.falhas;
+            r.ocorrencias << cab + QStringLiteral("não gravada: ") + Mensagem(e);
+            continue;
+        }
+        qint64 ligacao = 0;
+        qint64 codigo = 0;
+        try {
+            // Already imported, a detail of one, or the parent of a detail.
+            QString duplicada;
+            switch (tipo) {
+            case 12: {
+                const int64_t crz = ContadorOuRecusa("CRZ", regs.e12.CRZ);
+                const Anterior a = sink.Busca(Procura::ReducaoZ, regs.e12.NumFab, fb::Value(crz), r.codigoImportacao);
+                if (a.codigo) {
+                    reducoesIgnoradas.insert(chaveN(regs.e12.NumFab, crz));
+                    duplicada = QStringLiteral("redução Z CRZ %1 do ECF %2 já importada do arquivo %3")
+                                    .arg(crz).arg(Trim(regs.e12.NumFab), a.arquivo);
+                }
+                break;
+            }
+            case 13:
+            case 17:
+            case 18: {
+                const QString& fab = tipo == 13 ? regs.e13.NumFab : tipo == 17 ? regs.e17.NumFab : regs.e18.NumFab;
+                const QString& crzTxt = tipo == 13 ? regs.e13.CRZ : tipo == 17 ? regs.e17.CRZ : regs.e18.CRZ;
+                const int64_t crz = ContadorOuRecusa("CRZ", crzTxt);
+                auto it = reducoes.find({fab, crz});
+                if (it != reducoes.end()) {
+                    ligacao = it->second;
+                } else if (reducoesIgnoradas.contains(chaveN(fab, crz))) {
+                    duplicada = QStringLiteral("detalhe da redução Z CRZ %1 já importada").arg(crz);
+                } else {
+                    ligacao = sink.Busca(Procura::ReducaoZ, fab, fb::Value(crz), r.codigoImportacao).codigo;
+                    if (!ligacao) {
+                        ++r.semPai;
+                        r.ocorrencias << cab + QStringLiteral("redução Z CRZ %1 não encontrada: gravada com ligação 0").arg(crz);
+                    }
+                }
+                break;
+            }
+            case 14: {
+                const int64_t coo = ContadorOuRecusa("COO", regs.e14.COO);
+                const Anterior a = sink.Busca(Procura::CupomCoo, regs.e14.NumFab, fb::Value(coo), r.codigoImportacao);
+                if (a.codigo) {
+                    cuponsIgnorados.insert(chaveT(regs.e14.NumFab, regs.e14.NumDocto));
+                    duplicada = QStringLiteral("documento COO %1 do ECF %2 já importado do arquivo %3")
+                                    .arg(coo).arg(Trim(regs.e14.NumFab), a.arquivo);
+                }
+                break;
+            }
+            case 15:
+            case 21: {
+                const QString& fab = tipo == 15 ? regs.e15.NumFab : regs.e21.NumFab;
+                const QString& cont = tipo == 15 ? regs.e15.CCF_CVC_CBP : regs.e21.CCF;
+                auto it = cupons.find({fab, cont});
+                if (it != cupons.end()) {
+                    ligacao = it->second;
+                } else if (cuponsIgnorados.contains(chaveT(fab, cont))) {
+                    duplicada = QStringLiteral("detalhe do documento %1 já importado").arg(cont);
+                } else {
+                    ligacao = sink.Busca(Procura::CupomDocto, fab, fb::Value(cont), r.codigoImportacao).codigo;
+                    if (!ligacao) {
+                        ++r.semPai;
+                        r.ocorrencias << cab + QStringLiteral("documento %1 não encontrado: gravada com ligação 0").arg(cont);
+                    }
+                }
+                break;
+            }
+            case 16: {
+                const int64_t coo = ContadorOuRecusa("COO", regs.e16.COO);
+                const Anterior a = sink.Busca(Procura::Documento, regs.e16.NumFab, fb::Value(coo), r.codigoImportacao);
+                if (a.codigo)
+                    duplicada = QStringLiteral("documento COO %1 do ECF %2 já importado do arquivo %3")
+                                    .arg(coo).arg(Trim(regs.e16.NumFab), a.arquivo);
+                break;
+            }
+            case 19: {
+                const int64_t coo = ContadorOuRecusa("COO", regs.e19.COO);
+                const Anterior a = sink.Busca(Procura::NaoFiscal, regs.e19.NumFab, fb::Value(coo), r.codigoImportacao);
+                if (a.codigo) {
+                    naoFiscaisIgnorados.insert(chaveN(regs.e19.NumFab, coo));
+                    duplicada = QStringLiteral("documento não fiscal COO %1 do ECF %2 já importado do arquivo %3")
+                                    .arg(coo).arg(Trim(regs.e19.NumFab), a.arquivo);
+                }
+                break;
+            }
+            case 20: {
+                const int64_t coo = ContadorOuRecusa("COO", regs.e20.COO);
+                if (naoFiscaisIgnorados.contains(chaveN(regs.e20.NumFab, coo)))
+                    duplicada = QStringLiteral("detalhe do documento não fiscal COO %1 já importado").arg(coo);
+                break;
+            }
+            default: break;
+            }
+            if (!duplicada.isEmpty()) {
+                ++r.duplicadas[tabela];
+                r.ocorrencias << cab + QStringLiteral("ignorada: ") + duplicada;
+                continue;
+            }
+            codigo = sink.Chave(tabela);
+            sink.Grava(tabela, comandos[size_t(tipo - 1)], ValoresLinha(t, reg, linha, codigo, r.codigoImportacao, ligacao));
+        } catch (const std::exception& e) {
+            ++r.falhas;
+            r.ocorrencias << cab + QStringLiteral("não gravada: ") + Mensagem(e);
+            if (codigo) {
+                const QString texto = TextoInsercao(t, reg, codigo, r.codigoImportacao, ligacao).join(u'\n');
+                for (const QString& s : texto.split(u'\n')) r.ocorrencias << QStringLiteral("    ") + s;
+            }
+            continue;
+        }
+        ++r.linhasPorTabela[tabela];
+        if (tipo == 12) reducoes[{regs.e12.NumFab, ContadorOuRecusa("CRZ", regs.e12.CRZ)}] = codigo;
+        if (tipo == 14) cupons[{regs.e14.NumFab, regs.e14.NumDocto}] = codigo;
+    }
+    r.situacao = SituacaoEcf::Importado;
+}
+
+}  // namespace ecf

@@ -1,0 +1,154 @@
+#pragma once
+
+// An ECF memory-dump file read into the rows of the store, apart from any
+// database: the taxpayer check on the file's E02, the dispatch of every line
+// to its record class, one table (type, table, columns, how each value is
+// made) from which every row's values are bound, the reductions and
+// documents an earlier file already brought (skipped with their details),
+// and the links of details to their parents. Rows go to a sink: the store's
+// statements prepared once per table in the file's transaction, or memory.
+//
+// Every line read ends as a row, a skipped line (no record type, a duplicate
+// or the detail of one) or a failed line (logged with its message and, when
+// its values were made, the command it stands for); nothing else.
+
+#include "fb/Value.h"
+
+#include <QIODevice>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+namespace ecf {
+
+// How a column's value is made from its record's member.
+enum class Valor {
+    Texto,        // the text as held; blank is NULL
+    Aparado,      // the text without blanks and control characters at its ends; blank is NULL
+    SemApostrofo, // the text with every apostrophe turned into a blank
+    Numero,       // digits with blanks around them; blank is NULL; anything else fails the line
+    Data,         // a date the record turned into dd/mm/yyyy (or NULL)
+    DataAAAAMMDD, // a date the record holds as the file's AAAAMMDD text
+    Hora,         // a time the record turned into HH:MM:SS (or empty)
+    Inteiro,      // an integer the record converted
+    Real,         // a whole amount the record converted into a real number
+};
+
+struct ColunaEcf {
+    const char* coluna;
+    Valor valor;
+    const char* membro;  // the member of the record class (RegistrosEcf)
+};
+
+// What a detail type is linked to.
+enum class Pai { Nenhum, ReducaoZ, Cupom };
+
+// One record type's table: its columns after CODIGO, CODIGOIMP and the link.
+struct TabelaEcf {
+    int tipo;
+    const char* tabela;
+    Pai pai;
+    const char* ligacao;  // CODREDZ, CODCUPOM or none
+    std::vector<ColunaEcf> colunas;
+};
+
+// The 21 record tables, E01 first.
+const std::vector<TabelaEcf>& TabelasImportacao();
+const TabelaEcf& TabelaDoTipo(int tipo);
+// The INSERT of the table, one parameter per column, the same for every row.
+QString ComandoInsercao(const TabelaEcf& t);
+// The INSERT of A100_CADIMPORTA: CODIGO, DESCRICAO, NOME, CNPJ, INSCESTAD,
+// DATA_IMPORTA, HORA_IMPORTA, ARQUIVO.
+QString ComandoCadImporta();
+// The values of one row from the record object of the table's type (the
+// line as read, for the fields whose raw text the number rule checks).
+// A value that does not follow its rule raises Rotinasgerais::Erro naming
+// the column.
+std::vector<fb::Value> ValoresLinha(const TabelaEcf& t, void* registro, const QString& linha, qint64 codigo,
+                                    qint64 codigoImportacao, qint64 ligacao);
+// The row's command as literal text (column lines, ") VALUES (", the
+// values), for the log of a line the store refused.
+QStringList TextoInsercao(const TabelaEcf& t, void* registro, qint64 codigo, qint64 codigoImportacao, qint64 ligacao);
+
+// Whether the audited number and the file's E02 number are the same taxpayer:
+// both as numbers (digits only, leading zeros dropped); either empty refuses.
+bool MesmoContribuinte(const QString& cnpjAuditado, const QString& cnpjArquivo);
+
+// What a search of earlier files finds.
+enum class Procura {
+    ReducaoZ,     // A112_REGE12 by NUMFAB and CRZ
+    CupomCoo,     // A114_REGE14 by NUMFAB and COO
+    CupomDocto,   // A114_REGE14 by NUMFAB and NUMDOCTO (the link of E15 and E21)
+    Documento,    // A116_REGE16 by NUMFAB and COO
+    NaoFiscal,    // A119_REGE19 by NUMFAB and COO
+};
+
+struct Anterior {
+    qint64 codigo = 0;  // 0: none
+    QString arquivo;    // the file of the import that stored it
+};
+
+class SinkEcf {
+public:
+    virtual ~SinkEcf();
+    // The next key of the table.
+    virtual qint64 Chave(const QString& tabela) = 0;
+    // One row: the table, its statement (the same text for every row of a
+    // table) and its values. A refusal raises; the row leaves nothing.
+    virtual void Grava(const QString& tabela, const QString& comando, const std::vector<fb::Value>& valores) = 0;
+    // The newest row of an import other than codigoImportacao with that
+    // fabrication number and counter.
+    virtual Anterior Busca(Procura qual, const QString& numFab, const fb::Value& numero, qint64 codigoImportacao) = 0;
+};
+
+enum class SituacaoEcf { Importado, Recusado, Interrompido, Erro };
+
+struct ResultadoEcf {
+    SituacaoEcf situacao = SituacaoEcf::Erro;
+    QString arquivo;
+    QString motivo;  // why refused, cut or failed
+    // The file's E02 (trimmed).
+    QString nome, cnpj, inscEstad;
+    qint64 codigoImportacao = 0;
+    int linhas = 0;                   // lines read
+    QMap<QString, int> linhasPorTabela;  // rows stored
+    QMap<QString, int> duplicadas;       // lines skipped as already imported (details included)
+    int semTipo = 0;                  // lines of no record type
+    int falhas = 0;                   // lines that could not be stored
+    int semPai = 0;                   // details stored with link 0
+    // One entry per skipped, failed or unlinked line, in file order; a
+    // failed line's command follows it on the next entries.
+    QStringList ocorrencias;
+    int linhaFalha = 0;  // the line a failure ending the file stopped at
+    QString TextoSituacao() const;
+    // The file's log: file, taxpayer, outcome, lines, rows per table,
+    // skipped lines, each occurrence.
+    QStringList Log() const;
+};
+
+struct ParametrosEcf {
+    QString cnpj;  // the audited taxpayer
+    QString arquivo;  // the name the A100 row keeps
+    // Read between lines; a cancel leaves the result interrupted.
+    const std::atomic<bool>* interrompe = nullptr;
+    // After every line: lines read.
+    std::function<void(int)> progresso;
+    // Before each line (from 1), for tests that act at that moment.
+    std::function<void(int)> aoLerLinha;
+};
+
+// The first E02 line of the device's contents, or empty; the device is left
+// at its start.
+QString PrimeiraLinhaE02(QIODevice& arquivo);
+
+// Reads the device's lines into the sink. The taxpayer check refuses the
+// file before any row; a cancel returns interrupted; a failure of the A100
+// row or of the device is raised (the result so far in `r`). The caller
+// keeps or undoes the file's rows by the outcome.
+void LeArquivoEcf(QIODevice& arquivo, const ParametrosEcf& p, SinkEcf& sink, ResultadoEcf& r);
+
+}  // namespace ecf

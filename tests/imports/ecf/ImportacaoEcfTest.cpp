@@ -1,0 +1,524 @@
+// The import of ECF memory dumps into a real store: the corpus dump with its
+// rows and links checked against values read by hand from its lines, a
+// second import of it, small hand-made dumps for the failing lines and the
+// missing parents, the files of other kinds, the run in a thread of its own
+// with its cancel, and the number rule of the values bound.
+
+#include "TestSupport.h"
+#include "app/TFrMensOutros.h"
+#include "fb/Query.h"
+#include "imports/ecf/ImportacaoEcf.h"
+#include "imports/ecf/LeituraEcf.h"
+#include "imports/ecf/Tdmecf.h"
+#include "records/TParamImporta.h"
+#include "records/TVarDb.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <thread>
+
+namespace {
+
+const QString kCnpj = QStringLiteral("18219329000103");
+
+template <typename F>
+QString Falha(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("<nothing raised>");
+}
+
+// The first row of a select, each column as text ("<null>" for NULL).
+QStringList Linha(fb::Database& db, const QString& sql) {
+    fb::Query q(db);
+    q.setSql(sql);
+    q.Open();
+    QStringList l;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i) l << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+    q.Close();
+    return l;
+}
+
+int Conta(fb::Database& db, const QString& sql) { return Linha(db, sql).value(0).toInt(); }
+
+int Linhas(fb::Database& db, const QString& tabela) { return Conta(db, QStringLiteral("SELECT COUNT(*) FROM ") + tabela); }
+
+// A store of its own in a temporary folder, for the audited taxpayer.
+class ImportacaoEcfTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarDbImpEcf.Limpa();
+        VarDbImpEcf.diretorio = pasta.path();
+        VarDbImpEcf.arquivo = QStringLiteral("ECF.FDB");
+        VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
+        VarDbImpEcf.cnpj = kCnpj;
+        ASSERT_TRUE(dm.AbreBancoDeDados());
+        dialogos.clear();  // the store's creation says so
+    }
+    void TearDown() override { dm.FechaBancoDeDados(); }
+
+    // The corpus dump copied into the folder.
+    QString Corpus(const QString& nome = QStringLiteral("01_arquivo.tdm")) {
+        const QString destino = pasta.file(nome);
+        QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), destino);
+        return destino;
+    }
+
+    QString Dump(const char* nome, const QList<QByteArray>& linhas) {
+        const QString caminho = pasta.file(QString::fromLatin1(nome));
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly)) return {};
+        for (const QByteArray& l : linhas) f.write(l + "\r\n");
+        return caminho;
+    }
+
+    int Tabela(const char* t) { return Linhas(dm.db, QString::fromLatin1(t)); }
+
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    Tdmecf dm;
+};
+
+// Lines of the corpus dump's layout, the ECF's fields at their places.
+const QByteArray kFab = "BE050775600700016162 MP-2100 TH FI       ";
+QByteArray E02(const char* cnpj = "18219329000103") {
+    return QByteArray("E02") + kFab + QByteArray(cnpj).leftJustified(14, ' ') + "0621400540037 " +
+           QByteArray("EMPRESA DE TESTE DE DESENV LTDA").leftJustified(40, ' ');
+}
+// A reduction Z: CRZ, movement date and gross sales of the day.
+QByteArray E12(const char* crz, const char* data = "20150401", const char* venda = "00000000861482") {
+    return QByteArray("E12") + kFab + "01" + crz + "027746000003" + data + "20150401" + "190256" + venda + "S";
+}
+QByteArray E13(const char* crz, const char* totalizador, const char* valor) {
+    return QByteArray("E13") + kFab + "01" + crz + QByteArray(totalizador).leftJustified(7, ' ') + valor;
+}
+
+}  // namespace
+
+TEST_F(ImportacaoEcfTest, TheCorpusDumpIsStoredWholeWithEveryDetailLinkedToItsParent) {
+    const QString arquivo = Corpus();
+    QLabel rotulo;
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo, &rotulo)) << dm.Log.join(u'\n').toStdString();
+    EXPECT_EQ(rotulo.text(), QStringLiteral("888"));
+    EXPECT_TRUE(dialogos.shown().isEmpty()) << "nothing is shown while importing";
+
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.linhas, 888);
+    EXPECT_EQ(r.semTipo, 1) << "the EAD signature line";
+    EXPECT_EQ(r.falhas, 0) << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(r.semPai, 0);
+
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME, CNPJ, INSCESTAD, DESCRICAO, ARQUIVO FROM A100_CADIMPORTA")),
+              (QStringList{QStringLiteral("EMPRESA DE TESTE DE DESENV LTDA"), kCnpj, QStringLiteral("0621400540037"),
+                           QStringLiteral("DESCRICAO A DEFINIR"), arquivo}));
+    EXPECT_EQ(dm.CodigoImportacao, Linha(dm.db, QStringLiteral("SELECT CODIGO FROM A100_CADIMPORTA")).value(0));
+
+    const std::pair<const char*, int> contagens[] = {
+        {"A100_CADIMPORTA", 1}, {"A101_REGE01", 1}, {"A102_REGE02", 1}, {"A103_REGE03", 0}, {"A104_REGE04", 0},
+        {"A105_REGE05", 1},     {"A106_REGE06", 1}, {"A107_REGE07", 2}, {"A108_REGE08", 1}, {"A109_REGE09", 3},
+        {"A110_REGE10", 0},     {"A111_REGE11", 1}, {"A112_REGE12", 20}, {"A113_REGE13", 40}, {"A114_REGE14", 136},
+        {"A115_REGE15", 259},   {"A116_REGE16", 103}, {"A117_REGE17", 40}, {"A118_REGE18", 140},
+        {"A119_REGE19", 0},     {"A120_REGE20", 0}, {"A121_REGE21", 138},
+    };
+    for (const auto& [tabela, n] : contagens) EXPECT_EQ(Tabela(tabela), n) << tabela;
+    for (const char* t : {"A113_REGE13", "A117_REGE17", "A118_REGE18"})
+        EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODREDZ = 0").arg(QLatin1String(t))), 0) << t;
+    for (const char* t : {"A115_REGE15", "A121_REGE21"})
+        EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CODCUPOM = 0").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 WHERE CODIGOIMP <> ") + dm.CodigoImportacao), 0);
+
+    // Reduction 2017 of line 12, read by hand: COO 027746, CRO 000003,
+    // 20150401, 190256, 00000000861482; its partial totalizers of lines 32
+    // and 33.
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT CAST(COO AS INTEGER), CAST(CRO AS INTEGER), "
+                                          "CAST(DATAMOVIM AS VARCHAR(10)), SUBSTRING(CAST(HORAEMISSAO AS VARCHAR(13)) FROM 1 FOR 8), "
+                                          "CAST(VENDABRUDIA AS BIGINT), TRIM(NUMFAB) FROM A112_REGE12 WHERE CRZ = 2017")),
+              (QStringList{"27746", "3", "2015-04-01", "19:02:56", "861482", "BE050775600700016162"}));
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(TRIM(D.TOTPARCIAL) || '=' || CAST(D.VLRACUMULADO AS BIGINT), ' ') "
+                                          "FROM (SELECT * FROM A113_REGE13 ORDER BY CODIGO) D "
+                                          "JOIN A112_REGE12 Z ON Z.CODIGO = D.CODREDZ WHERE Z.CRZ = 2017")),
+              QStringList{"DT=13450 01T1800=848032"});
+    // Coupon 017250 of line 74 (net total 121600) with its items of lines
+    // 210 and 211 and its payment of line 752.
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT CAST(COO AS INTEGER), CAST(TOTLIQUIDO AS BIGINT), "
+                                          "CAST(DATAINIEMISSAO AS VARCHAR(10)) FROM A114_REGE14 WHERE NUMDOCTO = '017250'")),
+              (QStringList{"27737", "121600", "2015-04-01"}));
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(I.VLRTOTLIQ AS BIGINT) || '/' || CAST(I.DESCITEM AS BIGINT), ' ') "
+                                          "FROM (SELECT * FROM A115_REGE15 ORDER BY CODIGO) I "
+                                          "JOIN A114_REGE14 C ON C.CODIGO = I.CODCUPOM WHERE C.NUMDOCTO = '017250'")),
+              QStringList{"56277/0 65323/7034"});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT TRIM(P.MEIOPAGTO), CAST(P.VLRPAGO AS BIGINT) FROM A121_REGE21 P "
+                                          "JOIN A114_REGE14 C ON C.CODIGO = P.CODCUPOM WHERE C.NUMDOCTO = '017250'")),
+              (QStringList{"Dinheiro", "121600"}));
+    // The documents' kind and end of issue: line 469 "RG20150401085834".
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A116_REGE16 WHERE DENOMINA = 'RZ'")), 20);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT DENOMINA, CAST(DATAFIMEMISSAO AS VARCHAR(10)), "
+                                          "SUBSTRING(CAST(HORAFIMEMISSAO AS VARCHAR(13)) FROM 1 FOR 8) FROM A116_REGE16 WHERE COO = 27734")),
+              (QStringList{"RG", "2015-04-01", "08:58:34"}));
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A116_REGE16 WHERE DENOMINA IS NULL OR DATAFIMEMISSAO IS NULL")), 0);
+    // E02 values trimmed; no row has CONTROLE set.
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT NOME, INSCESTAD, CNPJUSUARIO FROM A102_REGE02")),
+              (QStringList{"EMPRESA DE TESTE DE DESENV LTDA", "0621400540037", "18219329000103"}));
+    EXPECT_EQ(Conta(dm.db, QStringLiteral("SELECT COUNT(*) FROM A114_REGE14 WHERE CONTROLE IS NOT NULL")), 0);
+
+    // The log names the file, the taxpayer and the rows per table.
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("arquivo: ") + arquivo));
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("A115_REGE15: 259 linhas gravadas")));
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("linha 888: sem tipo de registro (EAD)")));
+}
+
+TEST_F(ImportacaoEcfTest, ASecondImportOfTheSameDumpSkipsItsReductionsAndDocumentsWithTheirDetails) {
+    const QString primeiro = Corpus();
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(primeiro));
+    const QString outro = Corpus(QStringLiteral("copia.tdm"));
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(outro));
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A112_REGE12")), 20);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A114_REGE14")), 136);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A116_REGE16")), 103);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A113_REGE13")), 40);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A115_REGE15")), 259);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A117_REGE17")), 40);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A118_REGE18")), 140);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A121_REGE21")), 138);
+    EXPECT_EQ(r.semPai, 0);
+    // Nothing of the reductions and documents is stored twice; the
+    // equipment's records are stored per file.
+    for (const auto& [tabela, n] : {std::pair{"A112_REGE12", 20}, {"A113_REGE13", 40}, {"A114_REGE14", 136},
+                                    {"A115_REGE15", 259}, {"A116_REGE16", 103}, {"A121_REGE21", 138},
+                                    {"A100_CADIMPORTA", 2}, {"A101_REGE01", 2}, {"A109_REGE09", 6}})
+        EXPECT_EQ(Tabela(tabela), n) << tabela;
+    // Each skip names the earlier file.
+    const QStringList reducao = r.ocorrencias.filter(QStringLiteral("(E12): ignorada: redução Z CRZ 2017 "));
+    ASSERT_EQ(reducao.size(), 1);
+    EXPECT_TRUE(reducao[0].endsWith(QStringLiteral("já importada do arquivo ") + primeiro)) << reducao[0].toStdString();
+    EXPECT_TRUE(dm.Log.contains(QStringLiteral("A114_REGE14: 136 linhas já importadas, ignoradas")));
+}
+
+TEST_F(ImportacaoEcfTest, LinesTheStoreCannotTakeAreLoggedAndSkippedAndDetailsWithoutParentGetLinkZero) {
+    const QString arquivo = Dump("mista.tdm", {
+        E02(),                                             // 1
+        E12("002017"),                                     // 2
+        E13("002017", "DT", "0000000013450"),              // 3: linked to line 2
+        E12("002018", "20151301"),                         // 4: month 13
+        E12("002019", "20150402", "000000000012A4"),       // 5: not a number
+        E13("002020", "DT", "0000000000001"),              // 6: its reduction comes later
+        E12("002020", "20150403"),                         // 7
+        E13("002018", "DT", "0000000000002"),              // 8: its reduction failed
+        "EAD0123456789ABCDEF",                             // 9
+        "e12 lower case",                                  // 10
+    });
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(arquivo));
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    EXPECT_EQ(r.linhas, 10);
+    EXPECT_EQ(r.falhas, 2);
+    EXPECT_EQ(r.semPai, 2);
+    EXPECT_EQ(r.semTipo, 2);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER), ' ') FROM (SELECT CRZ FROM A112_REGE12 ORDER BY CODIGO)")),
+              QStringList{"2017 2020"});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(D.CRZ AS INTEGER) || ':' || CASE WHEN D.CODREDZ = 0 THEN '0' "
+                                          "ELSE CAST(Z.CRZ AS INTEGER) END, ' ') FROM (SELECT * FROM A113_REGE13 ORDER BY CODIGO) D "
+                                          "LEFT JOIN A112_REGE12 Z ON Z.CODIGO = D.CODREDZ")),
+              QStringList{"2017:2017 2020:0 2018:0"});
+    // Each failed line is logged with the reason and the command it stands for.
+    const int data = int(r.ocorrencias.indexOf(QRegularExpression(QStringLiteral("^linha 4 \\(E12\\): não gravada: .*DataMovim.*"))));
+    ASSERT_GE(data, 0) << r.ocorrencias.join(u'\n').toStdString();
+    const int numero = int(r.ocorrencias.indexOf(
+        QRegularExpression(QStringLiteral("^linha 5 \\(E12\\): não gravada: campo VendaBruDia: número inválido \\(000000000012A4\\)$"))));
+    ASSERT_GE(numero, 0) << r.ocorrencias.join(u'\n').toStdString();
+    EXPECT_EQ(r.ocorrencias.value(numero + 1), QStringLiteral("    INSERT INTO A112_REGE12"));
+    EXPECT_TRUE(r.ocorrencias.mid(numero).contains(QStringLiteral("    '000000000012A4',")));
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 6 (E13): redução Z CRZ 2020 não encontrada: gravada com ligação 0")));
+
+    // Shown after the loop, in the ECF message window: the summary and the log.
+    TFrMensEcf janela;
+    QTimer::singleShot(0, &janela, &QDialog::accept);
+    dm.MostraFalhas(&janela);
+    EXPECT_TRUE(janela.Memo1->toPlainText().contains(QStringLiteral("linhas não gravadas por erro: 2")));
+    EXPECT_EQ(janela.StringGrid1->rowCount(), dm.Log.size());
+}
+
+TEST_F(ImportacaoEcfTest, FilesOfOtherKindsAndOfOtherTaxpayersAreRefusedAndWriteNothing) {
+    QStringList arquivos;
+    for (const char* sub : {"nfe", "efd", "sintegra"}) {
+        const QDir d(testsupport::corpusPath(QString::fromLatin1(sub)));
+        for (const QString& nome : d.entryList(QDir::Files)) {
+            const QString destino = pasta.file(QString::fromLatin1(sub) + u'_' + nome);
+            ASSERT_TRUE(QFile::copy(d.filePath(nome), destino)) << nome.toStdString();
+            arquivos << destino;
+        }
+    }
+    ASSERT_GT(arquivos.size(), 60);
+    // Through the run of its own, with the store's connection.
+    ImportacaoEcf imp(dm.ParametrosConexao(), arquivos, kCnpj);
+    imp.Executa();
+    EXPECT_TRUE(imp.Falha.isEmpty()) << imp.Falha.toStdString();
+    ASSERT_EQ(imp.Resultados.size(), arquivos.size());
+    for (int i = 0; i < arquivos.size(); ++i) {
+        EXPECT_EQ(imp.Resultados[i].situacao, ecf::SituacaoEcf::Recusado) << arquivos[i].toStdString();
+        EXPECT_TRUE(imp.Log.contains(QStringLiteral("arquivo: ") + arquivos[i])) << arquivos[i].toStdString();
+    }
+    EXPECT_TRUE(imp.Log.contains(QStringLiteral("arquivos recusados (outro contribuinte): %1").arg(arquivos.size())));
+
+    // The dump itself for another taxpayer, through the data module.
+    VarDbImpEcf.cnpj = QStringLiteral("18219329000104");
+    EXPECT_FALSE(dm.AbreTdmEcfTxt(Corpus()));
+    EXPECT_EQ(dm.UltimoResultado.situacao, ecf::SituacaoEcf::Recusado);
+    EXPECT_TRUE(dm.UltimoResultado.motivo.contains(QStringLiteral("não pertence a este contribuinte")));
+    // Nothing in any table, seen from a connection of its own.
+    {
+        fb::Database d(dm.ParametrosConexao());
+        d.Open();
+        for (const QString& t : Tdmecf::Tabelas()) EXPECT_EQ(Linhas(d, t), 0) << t.toStdString();
+        d.Close();
+    }
+
+    // A file that is not there ends its import and leaves nothing.
+    const QString falta = pasta.file(QStringLiteral("falta.tdm"));
+    EXPECT_EQ(Falha([&] { dm.AbreTdmEcfTxt(falta); }),
+              QStringLiteral("ERRO ROTINA Tdmecf::AbreTdmEcfTxt:\n\narquivo \n[") + falta +
+                  QStringLiteral("]\n\n\no arquivo não pode ser aberto"));
+}
+
+TEST_F(ImportacaoEcfTest, ARunOfItsOwnReportsEachLineAndACancelLeavesNothingOfTheFileBeingRead) {
+    QList<QByteArray> dez{E02()};
+    for (const char* crz : {"002017", "002018", "002019", "002020", "002021", "002022", "002023", "002024", "002025"})
+        dez << E12(crz);
+    const QString inteiro = Dump("inteiro.tdm", {E02(), E12("002030")});
+    const QString cortado = Dump("cortado.tdm", dez);
+
+    dm.FechaBancoDeDados();
+    const std::unique_ptr<ImportacaoEcf> separada = dm.ImportacaoSeparada({inteiro, cortado, inteiro});
+    ImportacaoEcf& run = *separada;
+    QList<std::pair<int, int>> progresso;
+    run.Progresso = [&](int arquivo, int linha) { progresso << std::pair{arquivo, linha}; };
+    run.AoLerLinha = [&](int arquivo, int linha) {
+        if (arquivo == 2 && linha == 3) run.Interrompe = true;
+    };
+    std::thread t([&] { run.Executa(); });
+    t.join();
+    EXPECT_TRUE(run.Interrompida);
+    ASSERT_EQ(run.Resultados.size(), 2) << "no file after the cancel is read";
+    EXPECT_EQ(run.Resultados[0].situacao, ecf::SituacaoEcf::Importado);
+    EXPECT_EQ(run.Resultados[1].situacao, ecf::SituacaoEcf::Interrompido);
+    EXPECT_EQ(run.Resultados[1].linhas, 3);
+    EXPECT_EQ(progresso, (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}}));
+    EXPECT_TRUE(run.Log.contains(QStringLiteral("importação interrompida: os arquivos anteriores ficaram gravados "
+                                                "inteiros, nada do arquivo em leitura foi gravado")));
+    // The first file whole, nothing of the second, seen from a connection
+    // of its own.
+    dm.FechaBancoDeDados();
+    fb::Database d(dm.ParametrosConexao());
+    d.Open();
+    EXPECT_EQ(Linhas(d, QStringLiteral("A100_CADIMPORTA")), 1);
+    EXPECT_EQ(Linha(d, QStringLiteral("SELECT LIST(CAST(CRZ AS INTEGER)) FROM A112_REGE12")), QStringList{"2030"});
+    EXPECT_EQ(Linhas(d, QStringLiteral("A102_REGE02")), 1);
+    d.Close();
+}
+
+namespace {
+
+// A non-fiscal document and one of its items, by COO.
+QByteArray E19(const char* coo) {
+    return QByteArray("E19") + kFab + "01" + coo + "000001" + "20150401" + "00000000005000" + "0000000000000" + "V" +
+           "0000000000000" + "V" + "00000000005000" + "N" + "0000000000000" + " ";
+}
+QByteArray E20(const char* coo) {
+    return QByteArray("E20") + kFab + "01" + coo + "000001" + "001" + "Suprimento     " + "0000000005000" +
+           "0000000000000" + "0000000000000" + "0000000005000" + "N" + "0000000000000";
+}
+
+}  // namespace
+
+TEST_F(ImportacaoEcfTest, ALaterFileFindsItsParentsInTheStoreAndSkipsWhatAnEarlierFileBrought) {
+    const QString a = Dump("a.tdm", {E02(), E12("002017"), E19("027800"), E20("027800")});
+    const QString b = Dump("b.tdm", {E02(), E13("002017", "DT", "0000000000010"), E19("027800"), E20("027800"),
+                                     E19("027801"), E20("027801")});
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(a));
+    const QString reducaoDeA = Linha(dm.db, QStringLiteral("SELECT CODIGO FROM A112_REGE12")).value(0);
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(b));
+    const ecf::ResultadoEcf& r = dm.UltimoResultado;
+    // The totalizer of b links to a's reduction; a's document and its item
+    // are skipped, the new one stored with its item.
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT CODREDZ FROM A113_REGE13")), QStringList{reducaoDeA});
+    EXPECT_EQ(r.semPai, 0);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A119_REGE19")), 1);
+    EXPECT_EQ(r.duplicadas.value(QStringLiteral("A120_REGE20")), 1);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(COO AS INTEGER)) FROM (SELECT COO FROM A119_REGE19 ORDER BY CODIGO)")),
+              QStringList{"27800,27801"});
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT LIST(CAST(COO AS INTEGER)) FROM (SELECT COO FROM A120_REGE20 ORDER BY CODIGO)")),
+              QStringList{"27800,27801"});
+    EXPECT_TRUE(r.ocorrencias.contains(QStringLiteral("linha 3 (E19): ignorada: documento não fiscal COO 27800 do ECF "
+                                                      "BE050775600700016162 já importado do arquivo ") + a));
+}
+
+TEST_F(ImportacaoEcfTest, ALineLongerThanAnyRecordIsReadWholeAndCountedOnce) {
+    // 8,999 characters, then what would look like an item line.
+    const QByteArray longa = "EAD" + QByteArray(8996, 'F') + QByteArray("E15") + kFab + "01027737017250001";
+    ASSERT_TRUE(dm.AbreTdmEcfTxt(Dump("longa.tdm", {E02(), longa, E12("002017")})));
+    EXPECT_EQ(dm.UltimoResultado.linhas, 3);
+    EXPECT_EQ(dm.UltimoResultado.semTipo, 1);
+    EXPECT_EQ(Tabela("A115_REGE15"), 0);
+    EXPECT_EQ(Tabela("A112_REGE12"), 1);
+}
+
+TEST(EcfImportValues, TextsKeepTheirCharactersOrLoseThemByTheirColumnsRule) {
+    // An item: its description with an apostrophe, its unit blank.
+    TRegE15 r;
+    r.PegaDadosTxt(QByteArray("E15") + kFab + "01" + "027737" + "017250" + "001" + "0202423009008 " +
+                   QByteArray("Anel d'Ouro").leftJustified(100, ' ') + "0002100" + "   " + "00026799");
+    const std::vector<fb::Value> v = ecf::ValoresLinha(ecf::TabelaDoTipo(15), &r, QString(), 1, 1, 9);
+    EXPECT_EQ(v.at(3).toString(), QStringLiteral("E15"));
+    EXPECT_EQ(v.at(4).toString(), QStringLiteral("BE050775600700016162")) << "twenty characters, none blank";
+    EXPECT_EQ(v.at(6).toString(), QStringLiteral("MP-2100 TH FI       ")) << "trailing blanks kept";
+    EXPECT_EQ(v.at(12).toString(), QStringLiteral("Anel d Ouro").leftJustified(100, u' '));
+    EXPECT_TRUE(v.at(14).isNull()) << "a blank unit";
+    EXPECT_EQ(v.at(15).toInt64(), 26799);
+    EXPECT_TRUE(v.at(16).isNull()) << "a field the line does not reach";
+
+    // The current user: every value but the type trimmed.
+    TRegE02 e;
+    e.PegaDadosTxt(E02());
+    const std::vector<fb::Value> u = ecf::ValoresLinha(ecf::TabelaDoTipo(2), &e, QString(), 1, 1, 0);
+    ASSERT_EQ(u.size(), 12u);
+    EXPECT_EQ(u.at(5).toString(), QStringLiteral("MP-2100 TH FI"));
+    EXPECT_EQ(u.at(7).toString(), QStringLiteral("0621400540037"));
+    EXPECT_EQ(u.at(8).toString(), QStringLiteral("EMPRESA DE TESTE DE DESENV LTDA"));
+    EXPECT_TRUE(u.at(9).isNull()) << "no address";
+}
+
+TEST(EcfImportValues, TheNumberRuleTakesDigitsWithBlanksAroundAndNothingElse) {
+    struct Caso {
+        const char* campo;
+        bool aceito;
+        qint64 valor;  // when accepted and not blank
+        bool nulo;
+    };
+    const Caso casos[] = {
+        {"0000000013450", true, 13450, false}, {"  000012     ", true, 12, false}, {"             ", true, 0, true},
+        {"", true, 0, true},                   {"000000012A4  ", false, 0, false}, {"0000000001,50", false, 0, false},
+        {"-000000000005", false, 0, false},    {"000000000.005", false, 0, false},
+    };
+    const ecf::TabelaEcf& t = ecf::TabelaDoTipo(13);
+    for (const Caso& c : casos) {
+        TRegE13 r;
+        r.PegaDadosTxt(E13("002017", "DT", c.campo));
+        try {
+            const std::vector<fb::Value> v = ecf::ValoresLinha(t, &r, QString(), 7, 3, 5);
+            ASSERT_TRUE(c.aceito) << c.campo;
+            ASSERT_EQ(v.size(), 11u);
+            EXPECT_EQ(v[0].toInt64(), 7);
+            EXPECT_EQ(v[1].toInt64(), 3);
+            EXPECT_EQ(v[2].toInt64(), 5) << "the link";
+            EXPECT_EQ(v[8].toInt64(), 2017) << "CRZ";
+            EXPECT_EQ(v[10].isNull(), c.nulo) << c.campo;
+            if (!c.nulo) EXPECT_EQ(v[10].toInt64(), c.valor) << c.campo;
+        } catch (const std::exception& e) {
+            EXPECT_FALSE(c.aceito) << c.campo << ": " << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("campo VlrAcumulado: "))) << e.what();
+        }
+    }
+}
+
+TEST(EcfImportValues, DatesAndTimesThatAreNoneFailTheLineAndBlanksStoreNull) {
+    const ecf::TabelaEcf& t = ecf::TabelaDoTipo(12);
+    struct Caso {
+        const char* data;
+        bool aceito;
+    };
+    // Eight zeros are no date; a date beginning with "00" that is not eight
+    // characters long is NULL.
+    for (const Caso& c : {Caso{"20150401", true}, Caso{"00000000", false}, Caso{"20150230", false},
+                          Caso{"        ", true}, Caso{"0015    ", true}}) {
+        TRegE12 r;
+        r.PegaDadosTxt(E12("002017", c.data));
+        QString erro;
+        std::vector<fb::Value> v;
+        try {
+            v = ecf::ValoresLinha(t, &r, QString(), 1, 1, 0);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro.isEmpty(), c.aceito) << c.data << " " << erro.toStdString();
+        if (c.aceito && QByteArray(c.data).trimmed().size() != 8) EXPECT_TRUE(v.at(10).isNull()) << c.data;
+        if (QByteArray(c.data) == "20150401") EXPECT_EQ(v.at(10).toDate(), QDate(2015, 4, 1));
+    }
+    // A time that is no time.
+    TRegE12 r;
+    r.PegaDadosTxt(QByteArray(E12("002017")).replace(80, 6, "256199"));
+    EXPECT_EQ(r.HoraEmissao, QStringLiteral("25:61:99"));
+    EXPECT_EQ(Falha([&] { ecf::ValoresLinha(t, &r, QString(), 1, 1, 0); }),
+              QStringLiteral("campo HoraEmissao: hora inválida (25:61:99)"));
+}
+
+TEST_F(ImportacaoEcfTest, TheModulesTablesListsAndImportRowWorkOnTheOpenStore) {
+    // Keys from the key procedure.
+    EXPECT_EQ(dm.PegaGenProcedure(QStringLiteral("A112_REGE12")), 1);
+    EXPECT_EQ(dm.PegaGenProcedure(QStringLiteral("A112_REGE12")), 2);
+
+    // An import row from the record; its date is today's.
+    TParamCriaRegImpEcf p;
+    p.DESCRICAO = QStringLiteral("LOTE D'ABRIL");
+    p.NOME = QStringLiteral("EMPRESA");
+    p.CNPJ = kCnpj;
+    p.INSCESTAD = QString();
+    p.ARQUIVO = QStringLiteral("C:\\ECF\\X.TDM");
+    dm.CriaRegTabCadImporta(p);
+    EXPECT_EQ(Linha(dm.db, QStringLiteral("SELECT CODIGO, DESCRICAO, NOME, CNPJ, INSCESTAD, ARQUIVO, "
+                                          "CASE WHEN DATA_IMPORTA = CURRENT_DATE THEN 'hoje' END FROM A100_CADIMPORTA")),
+              (QStringList{"1", "LOTE D'ABRIL", "EMPRESA", kCnpj, "<null>", "C:\\ECF\\X.TDM", "hoje"}));
+
+    // A table opened in the order asked; names from outside the store and
+    // orders that are not column lists are refused.
+    dm.EnviaComandoDb(QStringLiteral("INSERT INTO A112_REGE12 (CODIGO, CODIGOIMP, CRZ) VALUES (1, 1, 10)"));
+    dm.EnviaComandoDb(QStringLiteral("INSERT INTO A112_REGE12 (CODIGO, CODIGOIMP, CRZ) VALUES (2, 1, 30)"));
+    ui::DataSource* ds = dm.AbreTabela(QStringLiteral("A112_REGE12"), QStringLiteral("CRZ desc"));
+    ASSERT_NE(ds, nullptr);
+    EXPECT_EQ(ds->DataSet()->FieldByName(QStringLiteral("CODIGO")).AsInteger(), 2);
+    EXPECT_EQ(ds->DataSet()->sqlText(), QStringLiteral("SELECT * FROM A112_REGE12\norder by CRZ desc"));
+    dm.FechaQueryGenerico(ds);
+    EXPECT_NE(Falha([&] { dm.AbreTabela(QStringLiteral("RDB$DATABASE")); }), QStringLiteral("<nothing raised>"));
+    EXPECT_NE(Falha([&] { dm.AbreTabela(QStringLiteral("A112_REGE12"), QStringLiteral("1; DELETE FROM A100_CADIMPORTA")); }),
+              QStringLiteral("<nothing raised>"));
+    std::vector<ui::DataSource*> todos;
+    for (int i = 0; i < Tdmecf::NumeroPares; ++i) todos.push_back(dm.AbreTabela(QStringLiteral("A100_CADIMPORTA")));
+    EXPECT_EQ(Falha([&] { dm.AbreTabela(QStringLiteral("A100_CADIMPORTA")); }),
+              QStringLiteral("NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)"));
+    for (ui::DataSource* d : todos) dm.FechaQueryGenerico(d);
+
+    // A grid bound to an opened table gives its pair back.
+    ui::DBGrid grade;
+    dm.LiberaGrade(&grade);
+    grade.setDataSource(dm.AbreTabela(QStringLiteral("A112_REGE12")));
+    fb::Query* q = grade.dataSource()->DataSet();
+    ASSERT_TRUE(q->Active());
+    dm.LiberaGrade(&grade);
+    EXPECT_EQ(grade.dataSource(), nullptr);
+    EXPECT_FALSE(q->Active());
+
+    // The record-type list, replacing what the list held.
+    QStringList lista{QStringLiteral("antes")};
+    Tdmecf::ListaTiposRegistro(lista);
+    ASSERT_EQ(lista.size(), 21);
+    EXPECT_EQ(lista.front(), QStringLiteral("E01 - Identificação do Equipamento;"));
+    EXPECT_EQ(lista.back(), QStringLiteral("E21 - Detalhe do Cupom Fiscal e do Documento Fiscal - Meio de Pagamento."));
+    Tdmecf::MostraTiposRegistro();
+    EXPECT_EQ(dialogos.messages(), QStringList{lista.join(u'\n')});
+}
