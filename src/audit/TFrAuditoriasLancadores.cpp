@@ -47,6 +47,7 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -343,7 +344,8 @@ const W::Handler kHandlers[] = {
     {"TelaDeOSs1Click", "TFrConsultaApl::SelecionaOsImportada", [](W&) { FrConsultaAplJanela().SelecionaOsImportada(); }},
     {"OSdestaAuditoria1Click", "Tdmarquivosapl::ObtemOrdemServico", &OsDestaAuditoria},
     {"TotaisporCfop2Click", "TFrConsultas2::MostraTotaisPorCfop", [](W&) { JanelaConsultas2().MostraTotaisPorCfop(); }},
-    {"AtividadesdaEmpresa1Click", "SelecionaAtividadeEmpresa", nullptr},
+    {"AtividadesdaEmpresa1Click", "SelecionaAtividadeEmpresa",
+     [](W&) { SelecionaAtividadeEmpresa(servico.Empresa.codigo); }},
     // ---- Outros
     {"DivisoriasdeAnexos1Click", "TFrAuditorias::AvisaOperacaoMigrou", &AvisaOperacaoMigrou},
     {"MidiaProcessos1Click", "TFrAuditorias::AvisaOperacaoMigrou", &AvisaOperacaoMigrou},
