@@ -23,6 +23,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -38,6 +39,13 @@ namespace {
 Tdmarquivosapl& Modulo() {
     if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
     return *dmarquivosapl;
+}
+
+// The CODIGO of a grid's current row; empty without one.
+QString CodigoDaLinha(ui::DBGrid* grade) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty()) return QString();
+    return std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString();
 }
 
 // ------------------------------------------------------ list operations
@@ -56,6 +64,12 @@ struct OperacaoLista {
 };
 
 const OperacaoLista kListas[] = {
+    {"MostraNovoCadContrib", "AtualizaNovoCadContrib", &W::DBGrid1, &W::PaginaNovoCadContrib,
+     [](W&, const QString& ordem) { return Modulo().CadNovaTabContrib(ordem); }, 300,
+     "TabSheet1 PageControlTab1 TabSheet1_1", false, [](W& w) { w.Edit84->clear(); }},
+    {"MostraEmpresasImportaveis", "", &W::DBGrid2, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsEmpresaEstabSemNovoCad(ordem); }, 300,
+     "TabSheet1 PageControlTab1 TabSheet1_2", false, nullptr},
     {"MostraCfopApl", "AtualizaCfopApl", &W::DBGrid3, &W::PaginaCfopApl,
      [](W&, const QString& ordem) { return Modulo().Aud_AbreCadCfopApl(ordem); }, 300, "TabSheet3", true, nullptr},
     {"MostraAtividadesEmpresa", "AtualizaAtividadesEmpresa", &W::DBGrid29, &W::PaginaEmpAtivid,
@@ -65,6 +79,15 @@ const OperacaoLista kListas[] = {
      [](W&, const QString& ordem) { return Modulo().CadDarfs(ordem); }, 300, "TabSheet8", false, nullptr},
     {"ListaInfracoes", "", &W::DBGrid26, nullptr,
      [](W&, const QString& ordem) { return Modulo().CadInfracoesSefaz(ordem); }, 300, "TabSheet7", false, nullptr},
+    {"MostraAnexosPafGr", "AtualizaAnexosPafGr", &W::DBGrid9, &W::PaginaAnexoPafGr,
+     [](W&, const QString& ordem) { return Modulo().CsCadAnexosGrPaf(ordem); }, 500,
+     "TabSheet6 PageControlTab6 TabSheet6_1", false, nullptr},
+    {"MostraAnexosPafSubGr", "AtualizaAnexosPafSubGr", &W::DBGrid10, &W::PaginaAnexoPafSubGr,
+     [](W& w, const QString& ordem) { return Modulo().CsCadAnexosSubGrPaf(CodigoDaLinha(w.DBGrid9), ordem); }, 500,
+     "TabSheet6 PageControlTab6 TabSheet6_2", false, nullptr},
+    {"MostraAnexosPafItens", "AtualizaAnexosPafItens", &W::DBGrid11, &W::PaginaAnexoPafItem,
+     [](W& w, const QString& ordem) { return Modulo().CsCadAnexosItensPaf(CodigoDaLinha(w.DBGrid10), ordem); }, 500,
+     "TabSheet6 PageControlTab6 TabSheet6_3", false, nullptr},
 };
 
 const OperacaoLista& Lista(const QString& nome) {
@@ -120,13 +143,12 @@ struct OperacaoEntrada {
     std::initializer_list<ui::DBGrid* W::*> liberadas;  // grids given back once the window closed
 };
 
-QString CodigoDaLinha(ui::DBGrid* grade) {
-    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
-    if (!q || !q->Active() || q->IsEmpty()) return QString();
-    return std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString();
-}
-
 const OperacaoEntrada kEntradas[] = {
+    {"SelecionaContribuinte", "MostraNovoCadContrib", nullptr, false, &W::DBGrid1,
+     [](W& w, W::Resultado& r) {
+         if (!w.PaginaNovoCadContrib->GradeVazia()) r.contribuinte.CarregaDados(*w.PaginaNovoCadContrib->Dados());
+     },
+     {&W::DBGrid1}},
     {"SelecionaCfop", "MostraCfopApl", nullptr, true, nullptr,
      [](W& w, W::Resultado& r) {
          if (!w.PaginaCfopApl->GradeVazia()) r.cfop.PreencheDoDataSet(*w.PaginaCfopApl->Dados());
@@ -140,6 +162,7 @@ const OperacaoEntrada kEntradas[] = {
      false, nullptr, [](W& w, W::Resultado& r) { r.codigo = CodigoDaLinha(w.DBGrid29).toInt(); }, {&W::DBGrid29}},
     {"MostraCodigosDarf", "ListaCodigosDarf", nullptr, false, nullptr, nullptr, {&W::DBGrid28}},
     {"MostraInfracoes", "ListaInfracoes", nullptr, false, nullptr, nullptr, {&W::DBGrid26}},
+    {"MostraAnexosPaf", "MostraAnexosPafGr", nullptr, false, nullptr, nullptr, {&W::DBGrid9, &W::DBGrid10, &W::DBGrid11}},
 };
 
 const OperacaoEntrada& Entrada(const QString& nome) {
@@ -169,11 +192,15 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     }
     raiz->addWidget(StatusBar1);
 
+    MontaPaginaNovoCadContrib();
     MontaPaginaCfop();
     MontaPaginaAtividades();
     MontaPaginaInfracoes();
     MontaPaginaDarf();
+    MontaPaginasAnexosPaf();
     Rotinasgerais::EscondeAbas(PageControl1);
+    Rotinasgerais::EscondeAbas(PageControlTab6);
+    Rotinasgerais::EscondeAbas(PageControlTab1);
 
     // The register pages: their grid's width and page come from the list
     // table, their refresh after a save is their twin.
@@ -184,7 +211,8 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
         p->AtivaPagina = [this, caminho] { AtivaCaminho(*this, caminho); };
         const QString atualiza = QString::fromLatin1(l.atualiza);
         p->AtualizaAposGravar = [this, atualiza] { ExecutaAtualiza(atualiza, QString()); };
-        connect(p, &CadastroPagina::retorna, this, [this] { done(2); });
+        // A level below goes back to its parent's page (its own handler).
+        if (!p->Pai) connect(p, &CadastroPagina::retorna, this, [this] { done(2); });
     }
     // The grids whose double-click chooses.
     for (const OperacaoEntrada& e : kEntradas)
@@ -254,6 +282,10 @@ void TFrCadastrosApl2::ExecutaLista(const QString& operacao, const QString& orde
     if (l.efeitos) l.efeitos(*this);
 }
 
+ui::DataSource* TFrCadastrosApl2::ConsultaDaLista(const QString& operacao, const QString& ordem) {
+    return Lista(operacao).consulta(*this, ordem);
+}
+
 void TFrCadastrosApl2::ExecutaAtualiza(const QString& operacao, const QString& ordem) {
     const OperacaoLista& l = Atualizacao(operacao);
     ui::DBGrid* grade = this->*l.grade;
@@ -321,3 +353,36 @@ int TFrCadastrosApl2::SelecionaAtividadeEmpresa(const QString& codEmpresa) {
 int TFrCadastrosApl2::MostraCodigosDarf() { return ExecutaEntrada(QStringLiteral("MostraCodigosDarf")).codigo; }
 
 int TFrCadastrosApl2::MostraInfracoes() { return ExecutaEntrada(QStringLiteral("MostraInfracoes")).codigo; }
+
+int TFrCadastrosApl2::MostraAnexosPaf() { return ExecutaEntrada(QStringLiteral("MostraAnexosPaf")).codigo; }
+
+void TFrCadastrosApl2::MostraAnexosPafGr(const QString& ordem) { ExecutaLista(QStringLiteral("MostraAnexosPafGr"), ordem); }
+void TFrCadastrosApl2::AtualizaAnexosPafGr(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaAnexosPafGr"), ordem);
+}
+void TFrCadastrosApl2::MostraAnexosPafSubGr(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraAnexosPafSubGr"), ordem);
+}
+void TFrCadastrosApl2::AtualizaAnexosPafSubGr(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaAnexosPafSubGr"), ordem);
+}
+void TFrCadastrosApl2::MostraAnexosPafItens(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraAnexosPafItens"), ordem);
+}
+void TFrCadastrosApl2::AtualizaAnexosPafItens(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaAnexosPafItens"), ordem);
+}
+
+TInfNovoCadContrib TFrCadastrosApl2::SelecionaContribuinte() {
+    return ExecutaEntrada(QStringLiteral("SelecionaContribuinte")).contribuinte;
+}
+
+void TFrCadastrosApl2::MostraNovoCadContrib(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraNovoCadContrib"), ordem);
+}
+void TFrCadastrosApl2::AtualizaNovoCadContrib(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaNovoCadContrib"), ordem);
+}
+void TFrCadastrosApl2::MostraEmpresasImportaveis(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraEmpresasImportaveis"), ordem);
+}

@@ -15,6 +15,7 @@
 #include "records/TInfAcordos.h"
 #include "records/TInfEmpresa.h"
 #include "records/TInfMva.h"
+#include "records/TInfNovoCadContrib.h"
 #include "records/TInfUsuario.h"
 #include "registers/CadastroPagina.h"
 
@@ -40,6 +41,9 @@ public:
     ~TFrCadastrosApl2() override;
 
     // ------------------------------------------------- entry operations
+    // The new company register; the row double-clicked (the window closes
+    // with OK), otherwise a cleared record (not ready).
+    TInfNovoCadContrib SelecionaContribuinte();
     // The CFOP register; the record of the grid's current row when the
     // window closed with OK, otherwise a cleared record (not loaded).
     TInfCfop SelecionaCfop();
@@ -50,6 +54,8 @@ public:
     // The DARF codes and the infraction table; 0.
     int MostraCodigosDarf();
     int MostraInfracoes();
+    // The PAF annex tree, from its groups; 0.
+    int MostraAnexosPaf();
 
     // How the entry operations show the window modally: exec() unless a test
     // puts another showing in its place (it must return the modal result).
@@ -68,10 +74,23 @@ public:
     void ListaCodigosDarf(const QString& ordem);
     void AtualizaCodigosDarf(const QString& ordem);
     void ListaInfracoes(const QString& ordem);
+    void MostraNovoCadContrib(const QString& ordem);  // empties Edit84
+    void AtualizaNovoCadContrib(const QString& ordem);
+    void MostraEmpresasImportaveis(const QString& ordem);
+    void MostraAnexosPafGr(const QString& ordem);
+    void AtualizaAnexosPafGr(const QString& ordem);
+    // The subgroups of the group list's current row, the items of the
+    // subgroup list's current row.
+    void MostraAnexosPafSubGr(const QString& ordem);
+    void AtualizaAnexosPafSubGr(const QString& ordem);
+    void MostraAnexosPafItens(const QString& ordem);
+    void AtualizaAnexosPafItens(const QString& ordem);
     // The one routine of every list operation and of every refresh, by the
     // operation's name.
     void ExecutaLista(const QString& operacao, const QString& ordem);
     void ExecutaAtualiza(const QString& operacao, const QString& ordem);
+    // The query a list operation binds, with the source of its code.
+    ui::DataSource* ConsultaDaLista(const QString& operacao, const QString& ordem);
 
     // ------------------------------------------------------------ window
     void FormShow();
@@ -126,6 +145,57 @@ public:
     // same code and column.
     void DBGrid28TitleClick(int coluna);
 
+    // ------------------------------------------- new company register (page 1)
+    void BitBtn1Click();    // "&Retornar"
+    void Button1Click();    // "Importa do Cadastro de Empresas/estabelecimentos"
+    void Button2Click();    // "Exporta Planilha"
+    void Button111Click();  // "&Adiciona"
+    void Button112Click();  // "Altera"
+    void Button113Click();  // "Exclui"
+    void Button114Click();  // "Ver"
+    void BitBtn56Click();   // "&Salva" (the statement is a second question)
+    void BitBtn57Click();   // "&Desiste"
+    // "Atribui código": every row of the current row's CNPJ takes the whole
+    // number typed in Edit84 (the statement asked first); the next number
+    // is left in the box.
+    void Button115Click();
+    void DBGrid1TitleClick(int coluna);
+    void BitBtn2Click();  // the import list's "&Retornar"
+    void BitBtn3Click();  // "&Seleciona"
+    // The establishments selected in the import list, in one transaction:
+    // the company's name, the establishment's codes, registration and
+    // address; a failure writes none of them and says which.
+    void ImportaEmpresasSelecionadas();
+    void EditaDados_OpNovoCadContrib();
+    // The CNPJ typed with points, slash and dash stands in its box as its
+    // digits; the four number boxes are then checked as whole numbers.
+    bool ConsisteDados_OpNovoCadContrib();
+    // The delete guard: 1 while a fiscal action names the row by its
+    // CODIGO, its CNPJ or its state registration.
+    int MotivoNaoExcluirNovoCadContrib(const QString& codigo);
+
+    // ------------------------------------------------ PAF annexes (page 6)
+    // Groups, subgroups of a group, items of a subgroup: the operation
+    // buttons ("&Adiciona" of a level below says so when no parent row is
+    // current), "&Ok", "&Desiste", "&Retorna" and the double-clicks that go
+    // down a level (nothing without a current row).
+    void Button18Click(), Button19Click(), Button20Click(), Button21Click();  // groups
+    void Button17Click(), Button23Click(), Button24Click(), Button25Click();  // subgroups
+    void Button27Click(), Button28Click(), Button29Click(), Button30Click();  // items
+    void BitBtn28Click(), BitBtn29Click(), BitBtn27Click();
+    void BitBtn14Click(), BitBtn30Click(), BitBtn13Click();
+    void BitBtn32Click(), BitBtn33Click(), BitBtn31Click();
+    void DBGrid9DblClick(), DBGrid10DblClick();
+    void Button22Click();  // "Consulta": the flattened annex list
+    void Button32Click();  // "Exporta Planilha"
+    void Button33Click();  // "IMPORTA Planilha"
+    void EditaDados_OpAnexoPafGr();
+    void EditaDados_OpAnexoPafSubGr();
+    void EditaDados_OpAnexoPafItem();
+    bool ConsisteDados_OpAnexoPafGr() { return true; }
+    bool ConsisteDados_OpAnexoPafSubGr() { return true; }
+    bool ConsisteDados_OpAnexoPafItem() { return true; }
+
     // ------------------------------------------------------------ widgets
     ui::PageControl* PageControl1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -134,6 +204,19 @@ public:
     registros::CadastroPagina* PaginaCfopApl = nullptr;    // TabSheet3
     registros::CadastroPagina* PaginaEmpAtivid = nullptr;  // TabSheet4
     ui::DBGrid *DBGrid3 = nullptr, *DBGrid29 = nullptr, *DBGrid26 = nullptr, *DBGrid28 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet1_1 = nullptr, *TabSheet1_2 = nullptr;
+    ui::PageControl* PageControlTab1 = nullptr;
+    registros::CadastroPagina* PaginaNovoCadContrib = nullptr;  // TabSheet1_1
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button115 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    QLineEdit* Edit84 = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    ui::PageControl* PageControlTab6 = nullptr;
+    QWidget *TabSheet6_1 = nullptr, *TabSheet6_2 = nullptr, *TabSheet6_3 = nullptr;
+    registros::CadastroPagina *PaginaAnexoPafGr = nullptr, *PaginaAnexoPafSubGr = nullptr,
+                              *PaginaAnexoPafItem = nullptr;
+    ui::DBGrid *DBGrid9 = nullptr, *DBGrid10 = nullptr, *DBGrid11 = nullptr;
+    QPushButton *Button22 = nullptr, *Button32 = nullptr, *Button33 = nullptr;
 
     QPushButton* Button7 = nullptr;  // CFOP "Importa TXT" (no action)
     QPushButton* Button8 = nullptr;  // CFOP "EXPORTA TXT"
@@ -161,8 +244,11 @@ public:
     // theirs here until they are built.
     int& OperacaoCfopApl() { return PaginaCfopApl->Op; }
     int& OperacaoEmpAtivid() { return PaginaEmpAtivid->Op; }
-    int OperacaoNovoCadContrib = 0, OperacaoAnexoPafGr = 0, OperacaoAnexoPafSubGr = 0, OperacaoAnexoPafItem = 0,
-        OperacaoMvaVigencia = 0, OperacaoMvaGr = 0, OperacaoMvaSubGr = 0, OperacaoMvaItem = 0,
+    int& OperacaoAnexoPafGr() { return PaginaAnexoPafGr->Op; }
+    int& OperacaoAnexoPafSubGr() { return PaginaAnexoPafSubGr->Op; }
+    int& OperacaoAnexoPafItem() { return PaginaAnexoPafItem->Op; }
+    int& OperacaoNovoCadContrib() { return PaginaNovoCadContrib->Op; }
+    int OperacaoMvaVigencia = 0, OperacaoMvaGr = 0, OperacaoMvaSubGr = 0, OperacaoMvaItem = 0,
         OperacaoMvaSubItem = 0, OperacaoItemProtoc = 0, OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
 
     TInfMva MvaSelecionado;              // the result of the MVA picker
@@ -179,6 +265,7 @@ public:
     // What an entry operation hands back (each uses its own part).
     struct Resultado {
         TInfCfop cfop;
+        TInfNovoCadContrib contribuinte;
         int codigo = 0;
     };
 
@@ -195,6 +282,8 @@ private:
     void MontaPaginaAtividades();
     void MontaPaginaInfracoes();
     void MontaPaginaDarf();
+    void MontaPaginasAnexosPaf();
+    void MontaPaginaNovoCadContrib();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

@@ -4,6 +4,7 @@
 // its file import and look-ups, and the DARF codes.
 
 #include "registers/TFrCadastrosApl2.h"
+#include "registers/TFrCadastrosApl2Paginas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -32,67 +33,9 @@ using registros::Definicao;
 using registros::Forma;
 using registros::Literal;
 
+using namespace cadastrosapl2;
+
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
-
-Coluna Col(const char* nome, const char* rotulo, Literal literal, bool somenteLeitura = false) {
-    Coluna c{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
-    c.somenteLeitura = somenteLeitura;
-    return c;
-}
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& rotulo) {
-    auto* b = new QPushButton(rotulo, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    l->setFont(f);
-    return l;
-}
-
-// A button without action: shown, never enabled.
-QPushButton* SemAcao(QWidget* pai, const char* nome, const QString& rotulo) {
-    QPushButton* b = Botao(pai, nome, rotulo);
-    b->setEnabled(false);
-    return b;
-}
-
-// The definition both register pages share: the four operations with "Ver",
-// the operation label "ADICIONA" on an inclusion, a confirmation for every
-// operation, a consistency check.
-Definicao Registro(const char* titulo, const char* tabela, QList<Coluna> colunas, const char* foco) {
-    Definicao d;
-    d.titulo = QString::fromUtf8(titulo);
-    d.tabela = QString::fromLatin1(tabela);
-    d.colunas = std::move(colunas);
-    d.forma = Forma::C;
-    d.comVer = true;
-    d.confirma = true;
-    d.consistencia = true;
-    d.larguraMaxima = 300;
-    d.focoAdiciona = d.focoAltera = QString::fromLatin1(foco);
-    d.cabecalhos = {QStringLiteral("ADICIONA"), QStringLiteral("ALTERA DADOS"), QStringLiteral("EXCLUI DADOS"),
-                    QStringLiteral("CONSULTA DADOS")};
-    d.duploCliqueSoComLinhas = true;
-    return d;
-}
-
-// Names the key edit and the column edits as the designer did.
-void NomeiaEdits(CadastroPagina* p, const QStringList& nomes) {
-    p->EditChave->setObjectName(nomes.value(0));
-    for (int i = 0; i < p->Edits.size() && i + 1 < nomes.size(); ++i) p->Edits[i]->setObjectName(nomes[i + 1]);
-}
 
 // The DARF list's columns, each named by its table, in the list's order:
 // the order a title click gives (the four CODIGO columns and the three
@@ -148,7 +91,7 @@ void TFrCadastrosApl2::MontaPaginaCfop() {
     d.textoErroOperacao =
         QStringLiteral("ERRO ROTINA FrCadastrosApl2::BitBtn6Click: conteúdo da variável da operação inválida: (");
     d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl2::BitBtn6: ");
-    d.consulta = [](const QString& ordem) { return Modulo().Aud_AbreCadCfopApl(ordem); };
+    d.consulta = [this](const QString& ordem) { return ConsultaDaLista(QStringLiteral("MostraCfopApl"), ordem); };
     PaginaCfopApl = new CadastroPagina(d, TabSheet3);
     TabSheet3->layout()->addWidget(PaginaCfopApl);
     NomeiaEdits(PaginaCfopApl, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"});
@@ -192,7 +135,9 @@ void TFrCadastrosApl2::MontaPaginaAtividades() {
     d.textoErroOperacao =
         QStringLiteral("ERRO ROTINA FrCadastrosApl2::BitBtn62Click: conteúdo da variável da operação inválida: (");
     d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl2::BitBtn62: ");
-    d.consulta = [this](const QString& ordem) { return Modulo().CsAuditEmpAtivid(EmpresaAtivid.codigo, ordem); };
+    d.consulta = [this](const QString& ordem) {
+        return ConsultaDaLista(QStringLiteral("MostraAtividadesEmpresa"), ordem);
+    };
     PaginaEmpAtivid = new CadastroPagina(d, TabSheet4);
     TabSheet4->layout()->addWidget(PaginaEmpAtivid);
     NomeiaEdits(PaginaEmpAtivid, {"Edit96", "Edit97", "Edit98", "Edit99", "Edit100", "Edit101", "Edit102"});
