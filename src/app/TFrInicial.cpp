@@ -618,6 +618,12 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
         {QStringLiteral("Cadastro de CFOPs"), [] { SelecionaCfopApl(); }},
         {QStringLiteral("Codigos Infrações SEFAZ"), [] { FrCadastrosApl2Janela().MostraInfracoes(); }},
         {QStringLiteral("Códigos de DARF's"), [] { FrCadastrosApl2Janela().MostraCodigosDarf(); }},
+        {QStringLiteral("NOVO CADASTRO DE Empresas"),
+         [] {
+             const TInfNovoCadContrib contribuinte = FrCadastrosApl2Janela().SelecionaContribuinte();
+             if (contribuinte.Pronto()) contribuinte.MostraDados();
+         }},
+        {QStringLiteral("CADASTRO DE ANEXOS AO PAF"), [] { FrCadastrosApl2Janela().MostraAnexosPaf(); }},
     };
     for (QPushButton* b : std::as_const(LancadoresOutrasTabelas))
         for (const auto& [texto, abre] : registros2)

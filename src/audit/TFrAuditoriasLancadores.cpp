@@ -47,6 +47,7 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -180,7 +181,8 @@ const W::Handler kHandlers[] = {
     {"CadastrosdeAutosouNotificacoes1Click", "TFrCadastros::MostraAutosNotificacoes", nullptr},
     {"CadastrosdeDenunciasExpontneas1Click", "TFrCadastros::SelecionaDenunciaEspontanea", nullptr},
     {"LimitesMensaisdeAntecipacaoPARCIAL1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
-    {"CadastrodeAnexosaoPAF1Click", "TFrCadastrosApl2::MostraAnexosPaf", nullptr},
+    {"CadastrodeAnexosaoPAF1Click", "TFrCadastrosApl2::MostraAnexosPaf",
+     [](W&) { FrCadastrosApl2Janela().MostraAnexosPaf(); }},
     {"OrdensDeServicodaAplicacao1Click", "TFrCadastrosApl::SelecionaOsApl", nullptr},
     {"CadastrodeAssinaturasParaRelatorios1Click", "TFrCadastrosApl::SelecionaUsuario",
      [](W&) { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); }},

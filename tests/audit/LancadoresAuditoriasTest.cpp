@@ -235,6 +235,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"TotaisporCFOP1Click", nullptr, "FrConsultas2", {}},
         {"TotaisporCfop2Click", nullptr, "FrConsultas2", {}},
         {"AtividadesdaEmpresa1Click", nullptr, "FrCadastrosApl2", {}},
+        {"CadastrodeAnexosaoPAF1Click", nullptr, "FrCadastrosApl2", {}},
         {"HistoricodeConversaodeProdsAtacadoVarejo1Click", nullptr, "FrConsultas2", {}},
         {"TextoDadosdaEmpresa1Click", nullptr, "FrConsultas2", {}},
         {nullptr, "Button98", "FrConsultas2", {}},

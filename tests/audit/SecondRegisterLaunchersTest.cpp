@@ -50,7 +50,7 @@ protected:
                     empresas << std::as_const(*q).FieldByName(QStringLiteral("COD_EMP")).AsString();
                 vistos.last() += QStringLiteral(" | ") + j.Label283->text() + QStringLiteral(" | ") + empresas.join(',');
             }
-            return 2;
+            return confirma ? 1 : 2;
         };
     }
     void TearDown() override {
@@ -58,6 +58,7 @@ protected:
         Bancada::TearDown();
     }
     QStringList vistos;
+    bool confirma = false;  // the window closes with OK
 };
 
 TEST_F(LancadoresCadastros2, EachLauncherOpensItsPageAndItsCallerStaysWhereItWas) {
@@ -89,6 +90,12 @@ TEST_F(LancadoresCadastros2, EachLauncherOpensItsPageAndItsCallerStaysWhereItWas
          U("TABELA DE INFRAÇÕES DA SEFAZ"), [&] { return inicial.PaginaAtual(); }},
         {"main window: Códigos de DARF's", outras("Códigos de DARF's"), nullptr, U("CADASTRO DE DARF's"),
          [&] { return inicial.PaginaAtual(); }},
+        {"main window: NOVO CADASTRO DE Empresas", outras("NOVO CADASTRO DE Empresas"), nullptr,
+         U("CADASTRO (NOVO) DE EMPRESAS AUDITORIA APP"), [&] { return inicial.PaginaAtual(); }},
+        {"main window: CADASTRO DE ANEXOS AO PAF", outras("CADASTRO DE ANEXOS AO PAF"), nullptr,
+         U("CADASTROS DE ANEXOS DO PAF"), [&] { return inicial.PaginaAtual(); }},
+        {"workbench: Cadastros > OUTROS CADASTROS > Cadastro de Anexos ao PAF", nullptr,
+         w->AcaoMenu("CadastrodeAnexosaoPAF1Click"), U("CADASTROS DE ANEXOS DO PAF"), pagina(w->PageControl1)},
         {"audit selection: Atividades da Empresa", selecao.Button36, nullptr, atividades,
          pagina(selecao.PageControl1)},
         {"workbench: Consultas > Atividades da Empresa", nullptr, w->AcaoMenu("AtividadesdaEmpresa1Click"), atividades,
@@ -126,6 +133,28 @@ TEST_F(LancadoresCadastros2, EachLauncherOpensItsPageAndItsCallerStaysWhereItWas
                               FrCadastrosApl2->DBGrid28})
             EXPECT_EQ(g->dataSource(), nullptr) << g->objectName().toStdString();
     }
+}
+
+// The new company register's launcher shows the chosen row's fields.
+TEST_F(LancadoresCadastros2, TheNewCompanyLauncherShowsTheChosenRow) {
+    SqlApl("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, END_UF) "
+           "VALUES (7, 11222333000181, 11222333000181, 101, 'ALFA COMERCIO LTDA', 'TO')");
+    TFrInicial inicial;
+    QPushButton* botao = nullptr;
+    for (QPushButton* b : std::as_const(inicial.LancadoresOutrasTabelas))
+        if (b->text() == "NOVO CADASTRO DE Empresas") botao = b;
+    ASSERT_TRUE(botao);
+    confirma = true;
+    botao->click();
+    const QStringList m = Mensagens();
+    ASSERT_EQ(m.size(), 1) << m.join(" | ").toStdString();
+    EXPECT_TRUE(m[0].startsWith("CODIGO: 7\r\nCNPJ: 11222333000181\r\n")) << m[0].toStdString();
+    EXPECT_TRUE(m[0].endsWith("END_UF: TO\r\n"));
+    // Left without choosing: nothing is shown.
+    dialogos.clear();
+    confirma = false;
+    botao->click();
+    EXPECT_TRUE(Mensagens().isEmpty());
 }
 
 }  // namespace
