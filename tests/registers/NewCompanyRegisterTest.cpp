@@ -11,6 +11,7 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 #include <functional>
@@ -232,6 +233,42 @@ TEST_F(NewCompanyRegister, ThePickerReturnsTheDoubleClickedRowOrAClearedRecord) 
         resultado = w->result();
     };
     EXPECT_FALSE(w->SelecionaContribuinte().Pronto());
+}
+
+TEST_F(NewCompanyRegister, TitleClicksReorderOnTheSameRowAndTheExportWritesTheList) {
+    Sql("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME) VALUES (1, 3, 1, 1, 'BETA')");
+    Sql("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME) VALUES (2, 5, 2, 2, 'ALFA')");
+    w->MostraNovoCadContrib(QString());
+    const auto codigos = [this] {
+        QStringList r;
+        fb::Query* q = P()->Dados();
+        const int aqui = q->RecNo();
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName("CODIGO").AsString();
+        q->setRecNo(aqui);
+        return r;
+    };
+    EXPECT_EQ(codigos(), (QStringList{"2", "1"}));  // by NOME
+    ASSERT_TRUE(P()->Dados()->Locate("CODIGO", QVariant("1")));
+    int cnpj = -1;
+    for (int i = 0; i < w->DBGrid1->ColumnCount(); ++i)
+        if (w->DBGrid1->Column(i).FieldName() == "CNPJ") cnpj = i;
+    ASSERT_GE(cnpj, 0);
+    w->DBGrid1TitleClick(cnpj);
+    EXPECT_EQ(codigos(), (QStringList{"1", "2"}));
+    EXPECT_EQ(P()->ChaveAtual(), "1");
+
+    const QString arquivo = programa->file("planilha.csv");
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button2Click();
+    EXPECT_EQ(dialogs.shown().value(0).defaultName, "Brevanton_CadEmpresasNovo.csv");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_GE(linhas.size(), 3);
+    // The field names bare, every value quoted.
+    EXPECT_TRUE(linhas[0].startsWith("CODIGO;CNPJ;ANTCOD_EMP;")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith("\"1\";\"3\";\"1\";\"1\";\"BETA\"")) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[2].startsWith("\"2\";\"5\";")) << linhas[2].toStdString();
 }
 
 }  // namespace
