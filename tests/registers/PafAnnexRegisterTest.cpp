@@ -4,6 +4,7 @@
 
 #include "RegisterFixture.h"
 
+#include "app/TFrConsultaApl.h"
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"
@@ -160,6 +161,32 @@ TEST_F(PafAnnexes, WithoutAParentRowNothingGoesDownAndNothingIsAdded) {
               (QStringList{"nenhum grupo de anexos selecionado: escolha o grupo do sub-grupo",
                            "tabela vazia ou nenhum registro selecionado", "tabela vazia ou nenhum registro selecionado"}));
     EXPECT_EQ(Conta("AA_031ANEXOS_SUBGR"), 1);
+}
+
+// "Consulta" of the group page opens the flattened annex list of the
+// application query window; the row chosen there is not used.
+TEST_F(PafAnnexes, ConsultaOpensTheFlattenedAnnexList) {
+    Sql("INSERT INTO AA_030ANEXOS_GR (CODIGO, N_ORDEM, TITULO, DESCRICAO) VALUES (3, 1, 'GRUPO', 'G')");
+    Sql("INSERT INTO AA_031ANEXOS_SUBGR (CODIGO, COD_GR, N_ORDEM, TITULO) VALUES (30, 3, 1, 'SUB')");
+    Sql("INSERT INTO AA_032ANEXOS_ITENS (CODIGO, COD_SUBGR, N_ORDEM, TITULO) VALUES (300, 30, 1, 'ITEM')");
+    int pagina = 0;
+    int linhas = -1;
+    FrConsultaAplJanela().MostraModal = [&] {
+        pagina = FrConsultaApl->PageControl1->ActivePageIndex() + 1;
+        fb::Query* q = FrConsultaApl->Grade(pagina)->DataSet();
+        linhas = q ? q->RecordCount() : -1;
+        return 1;
+    };
+    roteiro = [&] {
+        w->Button22Click();
+        EXPECT_EQ(Folha(), "TabSheet6_1");
+    };
+    w->MostraAnexosPaf();
+    delete FrConsultaApl;
+    FrConsultaApl = nullptr;
+    EXPECT_EQ(pagina, 21);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "RegisterFixture.h"
 
+#include "app/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <functional>
 #include <memory>
@@ -533,6 +535,11 @@ TEST_F(SecondRegisterWindow, EveryDarfTitleClickReordersOnTheSameCode) {
 
 TEST_F(SecondRegisterWindow, EntryOperationsReturnTheirResultAndGiveTheirGridsBack) {
     Cfops();
+    // Shown: the program's version as caption, the database in the status bar.
+    w->FormShow();
+    EXPECT_EQ(w->windowTitle(), Rotinasgerais::TextoVersao());
+    EXPECT_FALSE(dm->NomeBancoApl().isEmpty());
+    EXPECT_EQ(w->StatusBar1->findChild<QLabel*>("Painel1")->text(), dm->NomeBancoApl());
     // Left with "&Retornar": a record not loaded; with Esc the same.
     roteiro = [&] { w->PaginaCfopApl->BotaoRetorna->click(); resultado = w->result(); };
     EXPECT_FALSE(w->SelecionaCfop().Ok());
