@@ -27,12 +27,6 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-using registros::CadastroPagina;
-using registros::Coluna;
-using registros::Definicao;
-using registros::Forma;
-using registros::Literal;
-
 using namespace cadastrosapl2;
 
 namespace {
