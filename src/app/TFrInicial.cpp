@@ -28,6 +28,8 @@
 #include "records/Tdmdbemp_2.h"
 #include "ui/DBGrid.h"
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosApl2.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "reports/TFrRelatorios3.h"
 #include "reports/TListRelatorios.h"
 #include "text/Cp1252.h"
@@ -611,6 +613,25 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
         LancadoresOutrasTabelas << b;
         grade->addWidget(b, i / 2, i % 2);
     }
+    // The registers of the second application register window.
+    const QList<QPair<QString, std::function<void()>>> registros2 = {
+        {QStringLiteral("Cadastro de CFOPs"), [] { SelecionaCfopApl(); }},
+        {QStringLiteral("Codigos Infrações SEFAZ"), [] { FrCadastrosApl2Janela().MostraInfracoes(); }},
+        {QStringLiteral("Códigos de DARF's"), [] { FrCadastrosApl2Janela().MostraCodigosDarf(); }},
+        {QStringLiteral("NOVO CADASTRO DE Empresas"),
+         [] {
+             const TInfNovoCadContrib contribuinte = FrCadastrosApl2Janela().SelecionaContribuinte();
+             if (contribuinte.Pronto()) contribuinte.MostraDados();
+         }},
+        {QStringLiteral("CADASTRO DE ANEXOS AO PAF"), [] { FrCadastrosApl2Janela().MostraAnexosPaf(); }},
+    };
+    for (QPushButton* b : std::as_const(LancadoresOutrasTabelas))
+        for (const auto& [texto, abre] : registros2)
+            if (b->text() == texto) {
+                b->setEnabled(true);
+                b->setToolTip(QString());
+                connect(b, &QPushButton::clicked, this, [this, abre] { protege(abre); });
+            }
     l->addLayout(grade);
     l->addStretch(1);
     BitBtnRetornarOutras = Botao(TabSheet8_7, QStringLiteral("BitBtnRetornarOutras"), QStringLiteral("&Retornar"));

@@ -47,6 +47,8 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosApl2.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -179,7 +181,8 @@ const W::Handler kHandlers[] = {
     {"CadastrosdeAutosouNotificacoes1Click", "TFrCadastros::MostraAutosNotificacoes", nullptr},
     {"CadastrosdeDenunciasExpontneas1Click", "TFrCadastros::SelecionaDenunciaEspontanea", nullptr},
     {"LimitesMensaisdeAntecipacaoPARCIAL1Click", "TFrCadastros::MostraLimitesMensais", nullptr},
-    {"CadastrodeAnexosaoPAF1Click", "TFrCadastrosApl2::MostraAnexosPaf", nullptr},
+    {"CadastrodeAnexosaoPAF1Click", "TFrCadastrosApl2::MostraAnexosPaf",
+     [](W&) { FrCadastrosApl2Janela().MostraAnexosPaf(); }},
     {"OrdensDeServicodaAplicacao1Click", "TFrCadastrosApl::SelecionaOsApl", nullptr},
     {"CadastrodeAssinaturasParaRelatorios1Click", "TFrCadastrosApl::SelecionaUsuario",
      [](W&) { JanelaSobDemanda(FrCadastrosApl).SelecionaUsuario(); }},
@@ -343,7 +346,8 @@ const W::Handler kHandlers[] = {
     {"TelaDeOSs1Click", "TFrConsultaApl::SelecionaOsImportada", [](W&) { FrConsultaAplJanela().SelecionaOsImportada(); }},
     {"OSdestaAuditoria1Click", "Tdmarquivosapl::ObtemOrdemServico", &OsDestaAuditoria},
     {"TotaisporCfop2Click", "TFrConsultas2::MostraTotaisPorCfop", [](W&) { JanelaConsultas2().MostraTotaisPorCfop(); }},
-    {"AtividadesdaEmpresa1Click", "SelecionaAtividadeEmpresa", nullptr},
+    {"AtividadesdaEmpresa1Click", "SelecionaAtividadeEmpresa",
+     [](W&) { SelecionaAtividadeEmpresa(servico.Empresa.codigo); }},
     // ---- Outros
     {"DivisoriasdeAnexos1Click", "TFrAuditorias::AvisaOperacaoMigrou", &AvisaOperacaoMigrou},
     {"MidiaProcessos1Click", "TFrAuditorias::AvisaOperacaoMigrou", &AvisaOperacaoMigrou},

@@ -14,6 +14,7 @@
 #include "app/TFrConsultaApl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -85,8 +86,6 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
         Button17 = Botao(TabSheet1, "Button17", QStringLiteral("<<< Voltar"));
         Button2 = Botao(TabSheet1, "Button2", QStringLiteral("Consulta OS"));
         Button36 = Botao(TabSheet1, "Button36", QStringLiteral("Atividades da Empresa"));
-        // The activities register comes with its own window.
-        Button36->setEnabled(false);
         for (QPushButton* x : {Button17, Button2, Button36}) b->addWidget(x);
         b->addStretch(1);
         l->addLayout(b);
@@ -246,6 +245,11 @@ TFrSelServico::TFrSelServico(QWidget* parent) : QDialog(parent) {
     // The imported service orders, for reading: the choice is not used.
     connect(Button2, &QPushButton::clicked, this,
             [] { Protege([] { FrConsultaAplJanela().SelecionaOsImportada(); }); });
+    // The activities of the companies grid's current company; the choice is
+    // not used.
+    connect(Button36, &QPushButton::clicked, this, [this] {
+        Protege([this] { SelecionaAtividadeEmpresa(CampoAtual(DBGrid1, QStringLiteral("CODIGO"))); });
+    });
     liga(Button16, &TFrSelServico::Button16Click);
     liga(Button15, &TFrSelServico::Button15Click);
     liga(Button19, &TFrSelServico::Button19Click);

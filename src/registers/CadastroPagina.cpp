@@ -804,7 +804,8 @@ void CadastroPagina::Salva() {
             throw ErroCadastro(def_.textoErroOperacao + QString::number(Op) + QStringLiteral(")"));
         }
         if (gravou && DepoisDeGravar) DepoisDeGravar(Op, chave);
-        if (def_.atualizaMantendoLinha) AtualizaTela(QString());
+        if (AtualizaAposGravar) AtualizaAposGravar();
+        else if (def_.atualizaMantendoLinha) AtualizaTela(QString());
         else PreparaTela(QString());
     } catch (const std::exception& e) {
         throw ErroCadastro(def_.prefixoErroSalva + TextoFalha(e));

@@ -203,6 +203,10 @@ public:
     // that follow the grid's row let go of it and take it up again here).
     std::function<void()> AoLiberar;
     std::function<void()> DepoisDePreparar;
+    // The refresh after a save (a refused deletion too), when the window
+    // has its own; without it the page refreshes as atualizaMantendoLinha
+    // says.
+    std::function<void()> AtualizaAposGravar;
     // The parent page of a detail level (set before the first preparation):
     // its current row narrows this page's rows, and "&Retorna" goes back to
     // it (the window does so) without reading it again.

@@ -330,15 +330,17 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"Consulta Todos os Exercicios", U("Cadastro de Usuários e Definições de Relatórios"),
-                                        "Importa DADOS do Vorn"}));
+        EXPECT_EQ(ligados, QStringList({"Cadastro de CFOPs", "NOVO CADASTRO DE Empresas", "CADASTRO DE ANEXOS AO PAF",
+                                        "Consulta Todos os Exercicios",
+                                        U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn",
+                                        U("Codigos Infrações SEFAZ"), U("Códigos de DARF's")}));
         ASSERT_TRUE(exercicios);
         exercicios->click();
     }
     {
         TFrSelServico s;
         ASSERT_TRUE(s.Button2->isEnabled());
-        EXPECT_FALSE(s.Button36->isEnabled());
+        EXPECT_TRUE(s.Button36->isEnabled());
         s.Button2->click();
     }
     FrConsultaApl = nullptr;

@@ -28,6 +28,7 @@
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosApl2.h"
 #include "seed/TFrSimplesNacional.h"
 
 #include "ui/DBGrid.h"
@@ -91,6 +92,7 @@ protected:
         delete FrAjustaDbApl;
         delete FrExibeCalcula;
         delete FrCadastrosApl;
+        delete FrCadastrosApl2;
         delete FrCadastros3;
         delete FrEstoques;
         FrEstoques = nullptr;
@@ -232,6 +234,8 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"TotaisNotas1Click", nullptr, "FrConsultas2", {}},
         {"TotaisporCFOP1Click", nullptr, "FrConsultas2", {}},
         {"TotaisporCfop2Click", nullptr, "FrConsultas2", {}},
+        {"AtividadesdaEmpresa1Click", nullptr, "FrCadastrosApl2", {}},
+        {"CadastrodeAnexosaoPAF1Click", nullptr, "FrCadastrosApl2", {}},
         {"HistoricodeConversaodeProdsAtacadoVarejo1Click", nullptr, "FrConsultas2", {}},
         {"TextoDadosdaEmpresa1Click", nullptr, "FrConsultas2", {}},
         {nullptr, "Button98", "FrConsultas2", {}},

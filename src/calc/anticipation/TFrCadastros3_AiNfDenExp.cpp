@@ -20,6 +20,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Table.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastrosApl2.h"
 #include "ui/PageControl.h"
 
 #include <QFont>
@@ -161,7 +162,14 @@ void TFrCadastros3::MontaAiNfDenExp() {
                                  : QStringLiteral(") de existir antecipação total e/ou parcial atribuído a este Anto de Infração"));
             };
             const int fim = doc->BarraBotoes->count() - 1;  // before the stretch
-            Button41 = BotaoIndisponivel("Button41", "Tabela de Infrações da SEFAZ", doc);
+            // The state's infraction table, in the second application
+            // register window.
+            Button41 = new QPushButton(QStringLiteral("Tabela de Infrações da SEFAZ"), doc);
+            Button41->setObjectName(QStringLiteral("Button41"));
+            Button41->setAutoDefault(false);
+            connect(Button41, &QPushButton::clicked, this, [] {
+                registros::ExecutaTratando([] { FrCadastrosApl2Janela().MostraInfracoes(); });
+            });
             // Every debit statement of both anticipations, in the second
             // query window.
             Button77 = new QPushButton(QStringLiteral("Consulta Todos DemDeb"), doc);

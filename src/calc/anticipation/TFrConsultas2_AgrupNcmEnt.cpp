@@ -15,6 +15,7 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "mva/JanelasMvaComum.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "records/TInfServico.h"
 #include "records/TParAgruNcmMva.h"
 #include "ui/DBGrid.h"
@@ -166,9 +167,11 @@ AssociacaoNcmEntradas::AssociacaoNcmEntradas(TFrConsultas2* janela, QWidget* pag
         lados->addWidget(w, 1);
     }
     l4->addLayout(lados, 1);
-    // The company's activities, the application's NCM register and the
-    // company's MVA register are windows still to come.
-    for (QPushButton* b : {Button66, Button67, Button68}) SemAcao(b);
+    // The application's NCM register and the company's MVA register are
+    // windows still to come.
+    for (QPushButton* b : {Button67, Button68}) SemAcao(b);
+    // The current company's activities; the choice is not used.
+    AoClicar(this, Button66, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
     // A double click on a group lists the register's entries covering its
     // NCM, every validity.
     connect(DBGrid46, &QAbstractItemView::doubleClicked, this, [this] {

@@ -14,6 +14,8 @@
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "mva/JanelasMvaComum.h"
+#include "records/TInfServico.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -34,7 +36,9 @@ namespace {
 
 const QStringList kTipos{QStringLiteral("Todas"), QStringLiteral("Somente TOTAL"), QStringLiteral("Somente Parcial")};
 
-// " CADASTROS " with its three buttons, windows still to come: disabled.
+// " CADASTROS " with its three buttons: the NCM and MVA registers, windows
+// still to come, disabled; the current company's activities (the choice is
+// not used).
 QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushButton*& mva, const char* nMva,
                      QPushButton*& atividades, const char* nAtiv, const QString& legendaAtiv) {
     auto* g = new QGroupBox(QStringLiteral(" CADASTROS "), pai);
@@ -42,10 +46,9 @@ QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushBut
     ncm = Botao(g, nNcm, QStringLiteral("NCMs Aplicação"));
     mva = Botao(g, nMva, QStringLiteral("MVAs Empresa"));
     atividades = Botao(g, nAtiv, legendaAtiv);
-    for (QPushButton* b : {ncm, mva, atividades}) {
-        l->addWidget(b);
-        SemAcao(b);
-    }
+    for (QPushButton* b : {ncm, mva, atividades}) l->addWidget(b);
+    for (QPushButton* b : {ncm, mva}) SemAcao(b);
+    AoClicar(g, atividades, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
     return g;
 }
 

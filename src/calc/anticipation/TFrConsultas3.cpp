@@ -9,6 +9,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "mva/JanelasMvaComum.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "records/TInfNcm.h"
 #include "records/TInfServico.h"
 #include "ui/DBGrid.h"
@@ -192,9 +193,10 @@ void TFrConsultas3::ConstroiConsulta() {
     DBGrid3 = Grade(produtos, "DBGrid3");
     lp->addWidget(DBGrid3, 1);
 
-    // The company's activities and the two MVA registers open windows still
-    // to come.
-    for (QPushButton* b : {Button4, Button8, Button9}) SemAcao(b);
+    // The two MVA registers open windows still to come.
+    for (QPushButton* b : {Button8, Button9}) SemAcao(b);
+    // The current company's activities; the choice is not used.
+    AoClicar(this, Button4, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
     AoClicar(this, BitBtn1, [this] { BitBtn1Click(); });
     AoClicar(this, BitBtn2, [this] { BitBtn2Click(); });
     AoClicar(this, Button3, [this] { Button3Click(); });

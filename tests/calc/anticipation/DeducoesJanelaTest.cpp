@@ -142,7 +142,7 @@ TEST_F(JanelaDeducoes, EscClosesAsCancelledAndAPanelLeftOpenCompletesItsOperatio
 }
 
 TEST_F(JanelaDeducoes, ButtonsToWindowsNotBuiltAreShownDisabled) {
-    for (const char* nome : {"Button41", "Button90", "Button89"}) {
+    for (const char* nome : {"Button90", "Button89"}) {
         QPushButton* b = Botao(nome);
         ASSERT_NE(b, nullptr);
         EXPECT_FALSE(b->isEnabled()) << nome;

@@ -1,0 +1,296 @@
+#pragma once
+
+// The second register window of the application database: the
+// application's CFOP codes, the activities of an audited company, the
+// state's infraction table and the DARF codes (and, as they come, the new
+// company register, the PAF annexes and the MVA tables). Other windows
+// reach it only through its entry operations, which fill one page, show the
+// window modally and, once it closes, give back the page's queries and
+// return what the user chose.
+//
+// The entry operations and the list operations of the grids are rows of two
+// tables (TFrCadastrosApl2.cpp), each run by one routine. The register pages
+// follow the register protocol of CadastroPagina.
+
+#include "records/TInfAcordos.h"
+#include "records/TInfEmpresa.h"
+#include "records/TInfMva.h"
+#include "records/TInfNovoCadContrib.h"
+#include "records/TInfUsuario.h"
+#include "registers/CadastroPagina.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+namespace ui {
+class DBGrid;
+class PageControl;
+}
+
+class TFrCadastrosApl2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrCadastrosApl2(QWidget* parent = nullptr);
+    ~TFrCadastrosApl2() override;
+
+    // ------------------------------------------------- entry operations
+    // The new company register; the row double-clicked (the window closes
+    // with OK), otherwise a cleared record (not ready).
+    TInfNovoCadContrib SelecionaContribuinte();
+    // The CFOP register; the record of the grid's current row when the
+    // window closed with OK, otherwise a cleared record (not loaded).
+    TInfCfop SelecionaCfop();
+    // The activities of the company of that CODIGO (its box filled from
+    // AUD_01_EMPRESA); the CODIGO of the activity current when the window
+    // closed with OK, otherwise 0.
+    int SelecionaAtividadeEmpresa(const QString& codEmpresa);
+    // The DARF codes and the infraction table; 0.
+    int MostraCodigosDarf();
+    int MostraInfracoes();
+    // The PAF annex tree, from its groups; 0.
+    int MostraAnexosPaf();
+
+    // How the entry operations show the window modally: exec() unless a test
+    // puts another showing in its place (it must return the modal result).
+    std::function<int()> MostraModal;
+
+    // --------------------------------------------------- list operations
+    // Each binds its grid to a new pooled query (giving back the one it
+    // showed), in the given order (empty: the default one), narrows the
+    // columns and makes its page the active page. Each refresh reloads
+    // through its list operation and comes back to the same record and the
+    // same selected column.
+    void MostraCfopApl(const QString& ordem);
+    void AtualizaCfopApl(const QString& ordem);  // always the default order
+    void MostraAtividadesEmpresa(const QString& ordem);
+    void AtualizaAtividadesEmpresa(const QString& ordem);
+    void ListaCodigosDarf(const QString& ordem);
+    void AtualizaCodigosDarf(const QString& ordem);
+    void ListaInfracoes(const QString& ordem);
+    void MostraNovoCadContrib(const QString& ordem);  // empties Edit84
+    void AtualizaNovoCadContrib(const QString& ordem);
+    void MostraEmpresasImportaveis(const QString& ordem);
+    void MostraAnexosPafGr(const QString& ordem);
+    void AtualizaAnexosPafGr(const QString& ordem);
+    // The subgroups of the group list's current row, the items of the
+    // subgroup list's current row.
+    void MostraAnexosPafSubGr(const QString& ordem);
+    void AtualizaAnexosPafSubGr(const QString& ordem);
+    void MostraAnexosPafItens(const QString& ordem);
+    void AtualizaAnexosPafItens(const QString& ordem);
+    // The one routine of every list operation and of every refresh, by the
+    // operation's name.
+    void ExecutaLista(const QString& operacao, const QString& ordem);
+    void ExecutaAtualiza(const QString& operacao, const QString& ordem);
+    // The query a list operation binds, with the source of its code.
+    ui::DataSource* ConsultaDaLista(const QString& operacao, const QString& ordem);
+
+    // ------------------------------------------------------------ window
+    void FormShow();
+    void FormKeyPress(QChar tecla);
+
+    // ---------------------------------------------- CFOP register (page 3)
+    void Button3Click();  // "&Adiciona"
+    void Button4Click();  // "Altera"
+    void Button5Click();  // "Exclui"
+    void Button6Click();  // "Ver"
+    void BitBtn6Click();  // "&Salva"
+    void BitBtn7Click();  // "&Desiste"
+    void BitBtn5Click();  // "&Retornar"
+    void Button8Click();  // "EXPORTA TXT"
+    void EditaDados_OpCfopApl();
+    // The whole-number check of the CFOP code: a code the strict amount
+    // reading gives as a whole number ("5.102") stands in its box as digits;
+    // any other text is left for the refusal that names the box.
+    bool ConsisteDados_OpCfopApl();
+
+    // ----------------------------------- company activities (page 4)
+    void Button132Click();  // "&Adiciona": refused while no company is chosen
+    void Button133Click();  // "Altera"
+    void Button134Click();  // "Exclui"
+    void Button135Click();  // "Ver"
+    void BitBtn62Click();   // "&Salva"
+    void BitBtn63Click();   // "&Desiste"
+    void BitBtn61Click();   // "&Retorna"
+    // "Importa TXT": lines "CNAE;DESCRICAO;início;fim" for the chosen
+    // company, every line checked first (a bad line is named and nothing is
+    // written), then all of them in one transaction. Blank lines are
+    // skipped; missing trailing fields are empty (a missing date is NULL).
+    void Button137Click();
+    void EditaDados_OpEmpAtivid();
+    bool ConsisteDados_OpEmpAtivid();
+
+    // ------------------------------------------ infraction table (page 7)
+    void BitBtn59Click();   // "&Retorna"
+    // "Importa TXT": PreencheTabelas\TabelaCodigosInfracoes.txt, fields
+    // separated by commas (a comma between double quotes stays in its
+    // field); a line whose group, subgroup and item are already in the table
+    // is skipped and counted; a short line is named and nothing is written;
+    // the rest goes in one transaction.
+    void Button121Click();
+    void Button122Click();  // "Testa Localiza Infração": the current row
+    void Button123Click();  // "Localiza": the code of the three boxes
+
+    // ----------------------------------------------- DARF codes (page 8)
+    void BitBtn60Click();  // "&Retorna"
+    // A title click: the list in the order of the clicked column, named by
+    // its table (every column sorts, the repeated CODIGO ones too), on the
+    // same code and column.
+    void DBGrid28TitleClick(int coluna);
+
+    // ------------------------------------------- new company register (page 1)
+    void BitBtn1Click();    // "&Retornar"
+    void Button1Click();    // "Importa do Cadastro de Empresas/estabelecimentos"
+    void Button2Click();    // "Exporta Planilha"
+    void Button111Click();  // "&Adiciona"
+    void Button112Click();  // "Altera"
+    void Button113Click();  // "Exclui"
+    void Button114Click();  // "Ver"
+    void BitBtn56Click();   // "&Salva" (the statement is a second question)
+    void BitBtn57Click();   // "&Desiste"
+    // "Atribui código": every row of the current row's CNPJ takes the whole
+    // number typed in Edit84 (the statement asked first); the next number
+    // is left in the box.
+    void Button115Click();
+    void DBGrid1TitleClick(int coluna);
+    void BitBtn2Click();  // the import list's "&Retornar"
+    void BitBtn3Click();  // "&Seleciona"
+    // The establishments selected in the import list, in one transaction:
+    // the company's name, the establishment's codes, registration and
+    // address; a failure writes none of them and says which.
+    void ImportaEmpresasSelecionadas();
+    void EditaDados_OpNovoCadContrib();
+    // The CNPJ typed with points, slash and dash stands in its box as its
+    // digits; the four number boxes are then checked as whole numbers.
+    bool ConsisteDados_OpNovoCadContrib();
+    // The delete guard: 1 while a fiscal action names the row by its
+    // CODIGO, its CNPJ or its state registration.
+    int MotivoNaoExcluirNovoCadContrib(const QString& codigo);
+
+    // ------------------------------------------------ PAF annexes (page 6)
+    // Groups, subgroups of a group, items of a subgroup: the operation
+    // buttons ("&Adiciona" of a level below says so when no parent row is
+    // current), "&Ok", "&Desiste", "&Retorna" and the double-clicks that go
+    // down a level (nothing without a current row).
+    void Button18Click(), Button19Click(), Button20Click(), Button21Click();  // groups
+    void Button17Click(), Button23Click(), Button24Click(), Button25Click();  // subgroups
+    void Button27Click(), Button28Click(), Button29Click(), Button30Click();  // items
+    void BitBtn28Click(), BitBtn29Click(), BitBtn27Click();
+    void BitBtn14Click(), BitBtn30Click(), BitBtn13Click();
+    void BitBtn32Click(), BitBtn33Click(), BitBtn31Click();
+    void DBGrid9DblClick(), DBGrid10DblClick();
+    void Button22Click();  // "Consulta": the flattened annex list
+    void Button32Click();  // "Exporta Planilha"
+    void Button33Click();  // "IMPORTA Planilha"
+    void EditaDados_OpAnexoPafGr();
+    void EditaDados_OpAnexoPafSubGr();
+    void EditaDados_OpAnexoPafItem();
+    bool ConsisteDados_OpAnexoPafGr() { return true; }
+    bool ConsisteDados_OpAnexoPafSubGr() { return true; }
+    bool ConsisteDados_OpAnexoPafItem() { return true; }
+
+    // ------------------------------------------------------------ widgets
+    ui::PageControl* PageControl1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QWidget *TabSheet3 = nullptr, *TabSheet4 = nullptr, *TabSheet7 = nullptr, *TabSheet8 = nullptr;
+
+    registros::CadastroPagina* PaginaCfopApl = nullptr;    // TabSheet3
+    registros::CadastroPagina* PaginaEmpAtivid = nullptr;  // TabSheet4
+    ui::DBGrid *DBGrid3 = nullptr, *DBGrid29 = nullptr, *DBGrid26 = nullptr, *DBGrid28 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet1_1 = nullptr, *TabSheet1_2 = nullptr;
+    ui::PageControl* PageControlTab1 = nullptr;
+    registros::CadastroPagina* PaginaNovoCadContrib = nullptr;  // TabSheet1_1
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button115 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    QLineEdit* Edit84 = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    ui::PageControl* PageControlTab6 = nullptr;
+    QWidget *TabSheet6_1 = nullptr, *TabSheet6_2 = nullptr, *TabSheet6_3 = nullptr;
+    registros::CadastroPagina *PaginaAnexoPafGr = nullptr, *PaginaAnexoPafSubGr = nullptr,
+                              *PaginaAnexoPafItem = nullptr;
+    ui::DBGrid *DBGrid9 = nullptr, *DBGrid10 = nullptr, *DBGrid11 = nullptr;
+    QPushButton *Button22 = nullptr, *Button32 = nullptr, *Button33 = nullptr;
+
+    QPushButton* Button7 = nullptr;  // CFOP "Importa TXT" (no action)
+    QPushButton* Button8 = nullptr;  // CFOP "EXPORTA TXT"
+    // The " DADOS DA EMPRESA " box: CODIGO, NOME, FANTASIA, INSCRICAO.
+    QLabel *Label283 = nullptr, *Label284 = nullptr, *Label285 = nullptr, *Label286 = nullptr;
+    QPushButton* Button137 = nullptr;            // activities "Importa TXT"
+    QPushButton* ButtonExportaAtivid = nullptr;  // activities "Exporta TXT" (no action)
+    QPushButton *Button121 = nullptr, *Button122 = nullptr, *Button123 = nullptr;
+    QLineEdit *Edit85 = nullptr, *Edit86 = nullptr, *Edit87 = nullptr;
+    QLabel* Label276 = nullptr;  // the line being read by the infraction import
+    QPushButton *BitBtn59 = nullptr, *BitBtn60 = nullptr;
+    QPushButton* Button127 = nullptr;  // "Muda Categoria" (no action)
+    QPushButton *ButtonExportaDarf = nullptr, *ButtonImportaDarf = nullptr;  // (no action)
+
+    // ------------------------------------------------------------ members
+    QStringList LinhasSql;       // the SQL command being built
+    QStringList LinhasValores;   // the value lines of an INSERT being built
+    QStringList LinhasImporta;   // the value lines of an imported line's INSERT
+    QStringList CamposLinha;     // the fields of the line being read
+    QString LinhaArquivo;        // the line being read by a text import
+    QString ArquivoImporta;      // the file being imported
+
+    // The operation code of each register page (1 add, 2 alter, 3 delete,
+    // 4 view; 0 before its first operation). The pages still to come keep
+    // theirs here until they are built.
+    int& OperacaoCfopApl() { return PaginaCfopApl->Op; }
+    int& OperacaoEmpAtivid() { return PaginaEmpAtivid->Op; }
+    int& OperacaoAnexoPafGr() { return PaginaAnexoPafGr->Op; }
+    int& OperacaoAnexoPafSubGr() { return PaginaAnexoPafSubGr->Op; }
+    int& OperacaoAnexoPafItem() { return PaginaAnexoPafItem->Op; }
+    int& OperacaoNovoCadContrib() { return PaginaNovoCadContrib->Op; }
+    int OperacaoMvaVigencia = 0, OperacaoMvaGr = 0, OperacaoMvaSubGr = 0, OperacaoMvaItem = 0,
+        OperacaoMvaSubItem = 0, OperacaoItemProtoc = 0, OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
+
+    TInfMva MvaSelecionado;              // the result of the MVA picker
+    TInfEmpresa EmpresaAtivid;           // the company of the activities page
+    QStringList CnpjsSelecionadosImporta;  // CNPJs chosen in the import list of page 1
+    TInfCadAcordosInter AcordoSelecionado;  // the agreement chosen on the agreement pages
+
+    // Shows the company of EmpresaAtivid in its box.
+    void MostraEmpresaAtivid();
+
+    // Rows the last infraction import skipped as already in the table.
+    int InfracoesRepetidas = 0;
+
+    // What an entry operation hands back (each uses its own part).
+    struct Resultado {
+        TInfCfop cfop;
+        TInfNovoCadContrib contribuinte;
+        int codigo = 0;
+    };
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // The one routine of every entry operation, by its name: fills its page,
+    // shows the window, loads the result on OK, gives back the grids.
+    Resultado ExecutaEntrada(const QString& operacao, const QString& argumento = QString());
+    int Mostra();
+    void MontaPaginaCfop();
+    void MontaPaginaAtividades();
+    void MontaPaginaInfracoes();
+    void MontaPaginaDarf();
+    void MontaPaginasAnexosPaf();
+    void MontaPaginaNovoCadContrib();
+    // Puts a page of PageControl1 in place (its tab hidden).
+    QWidget* NovaPagina(const QString& nome);
+    // The infraction of a dotted code, asked, read and shown; the text when
+    // it is not found.
+    void LocalizaInfracao(const QString& codigo, const QString& naoEncontrada);
+};
+
+// The one window, created on its first use.
+extern TFrCadastrosApl2* FrCadastrosApl2;
+TFrCadastrosApl2& FrCadastrosApl2Janela();

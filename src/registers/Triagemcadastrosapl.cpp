@@ -1,0 +1,9 @@
+#include "registers/Triagemcadastrosapl.h"
+
+#include "registers/TFrCadastrosApl2.h"
+
+bool SelecionaCfopApl() { return FrCadastrosApl2Janela().SelecionaCfop().Ok(); }
+
+int SelecionaAtividadeEmpresa(const QString& codEmpresa) {
+    return FrCadastrosApl2Janela().SelecionaAtividadeEmpresa(codEmpresa);
+}

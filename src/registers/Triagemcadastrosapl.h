@@ -1,0 +1,13 @@
+#pragma once
+
+// Facades through which other windows open the application registers
+// without including their windows.
+
+#include <QString>
+
+// Opens the application's CFOP register; true when a CFOP was chosen (the
+// record itself is not kept).
+bool SelecionaCfopApl();
+// Opens the activities of the company of that CODIGO; the CODIGO of the
+// chosen activity, 0 when none.
+int SelecionaAtividadeEmpresa(const QString& codEmpresa);
