@@ -627,6 +627,14 @@ bool InteiroDoTexto(const QString& texto, int& valor) {
     return true;
 }
 
+// An element that holds something: elements, or a text that is not blank.
+bool TemConteudo(const pugi::xml_node& no) {
+    if (!no) return false;
+    for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element) return true;
+    return !TLeitor::ConteudoXml(no).isEmpty();
+}
+
 }  // namespace
 
 // =================================================================== reader
@@ -674,8 +682,8 @@ void TNFeR::LerIdentificacao(const pugi::xml_node& texto) {
     if (NFe.Ide.cNF == 0) NFe.Ide.cNF = -2;
     LeLista(NFe.Ide.NFref, ide, "NFref", [this](const pugi::xml_node& g, TNFrefCollectionItem& r) {
         LeCampos(Leitor, g, r, kNFref, Versao());
-        if (!Leitor.rCampo(K::tcEsp, g, "refNF").texto.isEmpty()) LeCampos(Leitor, g, r.RefNF, kRefNF, Versao());
-        if (!Leitor.rCampo(K::tcEsp, g, "refNFP").texto.isEmpty()) LeCampos(Leitor, g, r.RefNFP, kRefNFP, Versao());
+        if (TemConteudo(ElementoXml(g, "refNF"))) LeCampos(Leitor, g, r.RefNF, kRefNF, Versao());
+        if (TemConteudo(ElementoXml(g, "refNFP"))) LeCampos(Leitor, g, r.RefNFP, kRefNFP, Versao());
         LeCampos(Leitor, g, r.RefECF, kRefECF, Versao());
     });
 }
