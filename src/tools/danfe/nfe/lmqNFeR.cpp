@@ -6,7 +6,13 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <initializer_list>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 
 namespace lumarquete {
@@ -66,17 +72,83 @@ QString TextoDoNumero(const TValorLeitura& v) {
     return v.texto;
 }
 
+// ASCII letters of either case alike, as element names are compared.
+int ComparaNome(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        char x = *a, y = *b;
+        if (x >= 'a' && x <= 'z') x = char(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = char(y - 'a' + 'A');
+        if (x != y || x == 0) return int(static_cast<unsigned char>(x)) - int(static_cast<unsigned char>(y));
+    }
+}
+
+// A table's rows by element name, sorted without regard to case, so that
+// one pass over a group finds every row's element.
+using IndiceCampos = std::vector<std::pair<const char*, int>>;
+
+template <class G, std::size_t N>
+const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
+    static std::mutex guarda;
+    static std::unordered_map<const void*, IndiceCampos> indices;
+    const std::lock_guard<std::mutex> trava(guarda);
+    IndiceCampos& i = indices[&campos];
+    if (i.empty()) {
+        for (std::size_t r = 0; r < N; ++r)
+            if (!campos[r].ouCPF) i.emplace_back(campos[r].elemento, int(r));
+        std::stable_sort(i.begin(), i.end(), [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
+    }
+    return i;
+}
+
+// The rows whose element has this name get the node, unless they have one.
+void Marca(const IndiceCampos& indice, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
+    const char* nome = no.name();
+    auto it = std::lower_bound(indice.begin(), indice.end(), nome,
+                               [](const auto& par, const char* n) { return ComparaNome(par.first, n) < 0; });
+    for (; it != indice.end() && ComparaNome(it->first, nome) == 0; ++it)
+        if (!achados[it->second]) {
+            achados[it->second] = no;
+            --faltam;
+        }
+}
+
 // The one routine that walks a table: every row of the layout, found or
-// not, stores its value in `destino`.
+// not, stores its value in `destino`. Each row takes the group's own child
+// of its name, or else the first one deeper in document order; the group is
+// walked once for all rows.
 template <class G, std::size_t N>
 void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
-    for (const CampoXml<G>& c : campos) {
+    pugi::xml_node achados[N];
+    const IndiceCampos& indice = IndiceDe(campos);
+    int faltam = int(indice.size());
+    if (grupo) {
+        for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling())
+            if (f.type() == pugi::node_element) Marca(indice, f, achados, faltam);
+        // Deeper, in document order, without recursion.
+        for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling()) {
+            pugi::xml_node n = f.first_child();
+            while (n && faltam > 0) {
+                if (n.type() == pugi::node_element) Marca(indice, n, achados, faltam);
+                if (n.first_child()) {
+                    n = n.first_child();
+                    continue;
+                }
+                while (n != f && !n.next_sibling()) n = n.parent();
+                if (n == f) break;
+                n = n.next_sibling();
+            }
+        }
+    }
+    for (std::size_t r = 0; r < N; ++r) {
+        const CampoXml<G>& c = campos[r];
         if (!Vale(c.camada, versao)) continue;
         if (c.ouCPF) {
             destino.*std::get<QString G::*>(c.campo) = leitor.rCampoCNPJCPF(grupo);
             continue;
         }
-        const TValorLeitura v = leitor.rCampo(c.tipo, grupo, c.elemento);
+        bool cdata = false;
+        const QString conteudo = TLeitor::ConteudoXml(achados[r], &cdata);
+        const TValorLeitura v = leitor.Converte(c.tipo, c.elemento, conteudo, cdata);
         switch (c.campo.index()) {
             case 0: destino.*std::get<0>(c.campo) = v.tipo == TValorLeitura::Tipo::Texto ? v.texto : TextoDoNumero(v); break;
             case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
@@ -609,9 +681,13 @@ const CampoXml<TProcNFe> kProtNFe[] = {
 // A list read from the groups of one name inside `onde`: emptied, then one
 // item per group in document order, each filled by `le`.
 template <class Lista, class Le>
-void LeLista(Lista& lista, const pugi::xml_node& onde, const char* nome, Le le) {
+void LeLista(Lista& lista, const std::vector<pugi::xml_node>& grupos, Le le) {
     lista.Clear();
-    for (const pugi::xml_node& g : GruposXml(onde, nome)) le(g, lista.New());
+    for (const pugi::xml_node& g : grupos) le(g, lista.New());
+}
+template <class Lista, class Le>
+void LeLista(Lista& lista, const pugi::xml_node& onde, const char* nome, Le le) {
+    LeLista(lista, GruposXml(onde, nome), le);
 }
 
 // A whole decimal number (an optional sign and digits), as the item number
@@ -626,6 +702,52 @@ bool InteiroDoTexto(const QString& texto, int& valor) {
     valor = v;
     return true;
 }
+
+// The groups of several names inside one group, found in one walk of its
+// subtree: the first of a name, or all of it in document order.
+class Subgrupos {
+public:
+    // `entra`: whether a group found is searched for the others too (IPITrib
+    // stands inside IPI); the names of a table that never nest need not.
+    Subgrupos(const pugi::xml_node& onde, std::initializer_list<const char*> nomes, bool entra) : nomes_(nomes) {
+        if (!onde) return;
+        pugi::xml_node n = onde.first_child();
+        while (n) {
+            bool achou = false;
+            if (n.type() == pugi::node_element) {
+                const char* nome = n.name();
+                for (const char* procurado : nomes_)
+                    if (procurado[0] == nome[0] && std::strcmp(procurado, nome) == 0) {
+                        achados_.emplace_back(procurado, n);
+                        achou = true;
+                        break;
+                    }
+            }
+            if ((entra || !achou) && n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            while (n != onde && !n.next_sibling()) n = n.parent();
+            if (n == onde) break;
+            n = n.next_sibling();
+        }
+    }
+    pugi::xml_node Primeiro(const char* nome) const {
+        for (const auto& [procurado, no] : achados_)
+            if (std::strcmp(procurado, nome) == 0) return no;
+        return {};
+    }
+    std::vector<pugi::xml_node> Todos(const char* nome) const {
+        std::vector<pugi::xml_node> r;
+        for (const auto& [procurado, no] : achados_)
+            if (std::strcmp(procurado, nome) == 0) r.push_back(no);
+        return r;
+    }
+
+private:
+    std::vector<const char*> nomes_;
+    std::vector<std::pair<const char*, pugi::xml_node>> achados_;
+};
 
 // An element that holds something: elements, or a text that is not blank.
 bool TemConteudo(const pugi::xml_node& no) {
@@ -648,9 +770,23 @@ bool TNFeR::LerXml() {
     return LerXml(nfe, GrupoXml(doc, "protNFe"));
 }
 
+pugi::xml_node TNFeR::Topo(const char* nome) const {
+    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
+        if (std::strcmp(f.name(), nome) == 0) return f;
+    return {};
+}
+
+std::vector<pugi::xml_node> TNFeR::TodosDoTopo(const char* nome) const {
+    std::vector<pugi::xml_node> r;
+    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
+        if (std::strcmp(f.name(), nome) == 0) r.push_back(f);
+    return r;
+}
+
 bool TNFeR::LerXml(const pugi::xml_node& nfe, const pugi::xml_node& protNFe) {
     Leitor.Avisos.clear();
     const pugi::xml_node infNFe = GrupoXml(nfe, "infNFe");
+    infNFe_ = infNFe;
     NFe.infNFe.ID = TLeitor::rAtributo(infNFe, "Id");
     static const QRegularExpression digito(QStringLiteral("\\d"));
     if (!NFe.infNFe.ID.contains(digito)) throw std::runtime_error("Não encontrei o atributo: Id");
@@ -676,7 +812,7 @@ bool TNFeR::LerXml(const pugi::xml_node& nfe, const pugi::xml_node& protNFe) {
 }
 
 void TNFeR::LerIdentificacao(const pugi::xml_node& texto) {
-    const pugi::xml_node ide = GrupoXml(texto, "ide");
+    const pugi::xml_node ide = Topo("ide");
     if (!ide) return;
     LeCampos(Leitor, ide, NFe.Ide, kIde, Versao());
     if (NFe.Ide.cNF == 0) NFe.Ide.cNF = -2;
@@ -694,21 +830,21 @@ void TNFeR::LerPartes(const pugi::xml_node& texto) {
         if (e.cPais == 0) e.cPais = 1058;
         if (e.xPais.isEmpty()) e.xPais = QStringLiteral("BRASIL");
     };
-    if (const pugi::xml_node emitente = GrupoXml(texto, "emit")) {
+    if (const pugi::xml_node emitente = Topo("emit")) {
         LeCampos(Leitor, emitente, NFe.Emit, kEmit, Versao());
         endereco(GrupoXml(emitente, "enderEmit"), NFe.Emit.EnderEmit);
     }
-    if (const pugi::xml_node avulsa = GrupoXml(texto, "avulsa")) LeCampos(Leitor, avulsa, NFe.Avulsa, kAvulsa, Versao());
-    if (const pugi::xml_node dest = GrupoXml(texto, "dest")) {
+    if (const pugi::xml_node avulsa = Topo("avulsa")) LeCampos(Leitor, avulsa, NFe.Avulsa, kAvulsa, Versao());
+    if (const pugi::xml_node dest = Topo("dest")) {
         LeCampos(Leitor, dest, NFe.Dest, kDest, Versao());
         endereco(GrupoXml(dest, "enderDest"), NFe.Dest.EnderDest);
     } else {
         // An NFC-e to a consumer who is not named.
         NFe.Dest.indIEDest = TpcnindIEDest::inNaoContribuinte;
     }
-    if (const pugi::xml_node g = GrupoXml(texto, "retirada")) LeCampos<TLocal>(Leitor, g, NFe.Retirada, kLocal, Versao());
-    if (const pugi::xml_node g = GrupoXml(texto, "entrega")) LeCampos<TLocal>(Leitor, g, NFe.Entrega, kLocal, Versao());
-    LeLista(NFe.autXML, texto, "autXML",
+    if (const pugi::xml_node g = Topo("retirada")) LeCampos<TLocal>(Leitor, g, NFe.Retirada, kLocal, Versao());
+    if (const pugi::xml_node g = Topo("entrega")) LeCampos<TLocal>(Leitor, g, NFe.Entrega, kLocal, Versao());
+    LeLista(NFe.autXML, TodosDoTopo("autXML"),
             [this](const pugi::xml_node& g, TautXMLCollectionItem& a) { LeCampos(Leitor, g, a, kAutXML, Versao()); });
 }
 
@@ -717,8 +853,7 @@ void TNFeR::LerItens(const pugi::xml_node& texto) {
     // numbered by its nItem attribute or, in texts that write it so, by an
     // nItem element.
     NFe.Det.Clear();
-    const pugi::xml_node infNFe = GrupoXml(texto, "infNFe");
-    for (pugi::xml_node det = infNFe.first_child(); det; det = det.next_sibling()) {
+    for (pugi::xml_node det = infNFe_.first_child(); det; det = det.next_sibling()) {
         if (det.type() != pugi::node_element || std::strcmp(det.name(), "det") != 0) continue;
         TDetCollectionItem& item = NFe.Det.New();
         const pugi::xml_attribute atributo = det.attribute("nItem");
@@ -731,34 +866,35 @@ void TNFeR::LerItens(const pugi::xml_node& texto) {
         }
         item.Prod.nItem = n;
         item.infAdProd = Leitor.rCampo(K::tcStr, det, "infAdProd").texto;
-        LerProduto(det, item);
-        LerImpostos(det, item);
+        const Subgrupos grupos(det, {"prod", "imposto", "impostoDevol"}, false);
+        LerProduto(grupos.Primeiro("prod"), item);
+        LerImpostos(grupos.Primeiro("imposto"), grupos.Primeiro("impostoDevol"), item);
     }
 }
 
-void TNFeR::LerProduto(const pugi::xml_node& det, TDetCollectionItem& item) {
+void TNFeR::LerProduto(const pugi::xml_node& prod, TDetCollectionItem& item) {
     const double v = Versao();
     TProd& p = item.Prod;
     const int nItem = p.nItem;
     // An absent prod reads as empty values.
-    const pugi::xml_node prod = GrupoXml(det, "prod");
     LeCampos(Leitor, prod, p, kProd, v);
     p.nItem = nItem;
-    LeLista(p.NVE, prod, "NVE", [&](const pugi::xml_node& g, TNVECollectionItem& i) { LeCampos(Leitor, g, i, kNVE, v); });
-    LeLista(p.DI, prod, "DI", [&](const pugi::xml_node& g, TDICollectionItem& di) {
+    const Subgrupos grupos(prod, {"NVE", "DI", "detExport", "rastro", "veicProd", "med", "arma", "comb"}, false);
+    LeLista(p.NVE, grupos.Todos("NVE"), [&](const pugi::xml_node& g, TNVECollectionItem& i) { LeCampos(Leitor, g, i, kNVE, v); });
+    LeLista(p.DI, grupos.Todos("DI"), [&](const pugi::xml_node& g, TDICollectionItem& di) {
         LeCampos(Leitor, g, di, kDI, v);
         LeLista(di.adi, g, "adi", [&](const pugi::xml_node& a, TAdiCollectionItem& i) { LeCampos(Leitor, a, i, kAdi, v); });
     });
-    LeLista(p.detExport, prod, "detExport", [&](const pugi::xml_node& g, TdetExportCollectionItem& e) {
+    LeLista(p.detExport, grupos.Todos("detExport"), [&](const pugi::xml_node& g, TdetExportCollectionItem& e) {
         LeCampos(Leitor, g, e, kDetExport, v);
         // Without exportInd these read empty.
         LeCampos(Leitor, GrupoXml(g, "exportInd"), e, kExportInd, v);
     });
-    LeLista(p.rastro, prod, "rastro", [&](const pugi::xml_node& g, TRastroCollectionItem& r) { LeCampos(Leitor, g, r, kRastro, v); });
-    if (const pugi::xml_node veic = GrupoXml(prod, "veicProd")) LeCampos(Leitor, veic, p.veicProd, kVeicProd, v);
-    LeLista(p.med, prod, "med", [&](const pugi::xml_node& g, TmedCollectionItem& m) { LeCampos(Leitor, g, m, kMed, v); });
-    LeLista(p.arma, prod, "arma", [&](const pugi::xml_node& g, TarmaCollectionItem& a) { LeCampos(Leitor, g, a, kArma, v); });
-    if (const pugi::xml_node comb = GrupoXml(prod, "comb")) {
+    LeLista(p.rastro, grupos.Todos("rastro"), [&](const pugi::xml_node& g, TRastroCollectionItem& r) { LeCampos(Leitor, g, r, kRastro, v); });
+    if (const pugi::xml_node veic = grupos.Primeiro("veicProd")) LeCampos(Leitor, veic, p.veicProd, kVeicProd, v);
+    LeLista(p.med, grupos.Todos("med"), [&](const pugi::xml_node& g, TmedCollectionItem& m) { LeCampos(Leitor, g, m, kMed, v); });
+    LeLista(p.arma, grupos.Todos("arma"), [&](const pugi::xml_node& g, TarmaCollectionItem& a) { LeCampos(Leitor, g, a, kArma, v); });
+    if (const pugi::xml_node comb = grupos.Primeiro("comb")) {
         LeCampos(Leitor, comb, p.comb, kComb, v);
         // The first UFCons of comb serves both; one inside ICMSCons wins there.
         p.comb.ICMSCons.UFcons = p.comb.UFcons;
@@ -770,13 +906,15 @@ void TNFeR::LerProduto(const pugi::xml_node& det, TDetCollectionItem& item) {
     }
 }
 
-void TNFeR::LerImpostos(const pugi::xml_node& det, TDetCollectionItem& item) {
+void TNFeR::LerImpostos(const pugi::xml_node& imposto, const pugi::xml_node& devol, TDetCollectionItem& item) {
     const double v = Versao();
     TImposto& t = item.Imposto;
-    const pugi::xml_node imposto = GrupoXml(det, "imposto");
     t.vTotTrib = Leitor.rCampo(K::tcDe2, imposto, "vTotTrib").moeda;
     if (imposto) {
-        if (const pugi::xml_node icms = GrupoXml(imposto, "ICMS")) {
+        const Subgrupos grupos(imposto, {"ICMS", "ICMSUFDest", "IPI", "IPITrib", "IPINT", "II", "PIS", "PISST", "COFINS",
+                                         "COFINSST", "ISSQN"},
+                                true);
+        if (const pugi::xml_node icms = grupos.Primeiro("ICMS")) {
             LeCampos(Leitor, icms, t.ICMS, kICMS, v);
             // Situation codes that share their two digits, told apart by
             // the group that carries them.
@@ -788,24 +926,24 @@ void TNFeR::LerImpostos(const pugi::xml_node& det, TDetCollectionItem& item) {
                 else if (t.ICMS.CST == TpcnCSTIcms::cst60) t.ICMS.CST = TpcnCSTIcms::cstRep60;
             }
         }
-        if (const pugi::xml_node g = GrupoXml(imposto, "ICMSUFDest")) LeCampos(Leitor, g, t.ICMSUFDest, kICMSUFDest, v);
-        if (const pugi::xml_node ipi = GrupoXml(imposto, "IPI")) {
+        if (const pugi::xml_node g = grupos.Primeiro("ICMSUFDest")) LeCampos(Leitor, g, t.ICMSUFDest, kICMSUFDest, v);
+        if (const pugi::xml_node ipi = grupos.Primeiro("IPI")) {
             LeCampos(Leitor, ipi, t.IPI, kIPI, v);
             // Kept as the original program wrote it: 53 (an exit code) for
             // entries and 03 (an entry code) for exits, when the item names
             // no situation of its own.
             t.IPI.CST = NFe.Ide.tpNF == TpcnTipoNFe::tnEntrada ? TpcnCstIpi::ipi53 : TpcnCstIpi::ipi03;
-            if (const pugi::xml_node g = GrupoXml(imposto, "IPITrib")) LeCampos(Leitor, g, t.IPI, kIPITrib, v);
-            if (const pugi::xml_node g = GrupoXml(imposto, "IPINT")) LeCampos(Leitor, g, t.IPI, kIPINT, v);
+            if (const pugi::xml_node g = grupos.Primeiro("IPITrib")) LeCampos(Leitor, g, t.IPI, kIPITrib, v);
+            if (const pugi::xml_node g = grupos.Primeiro("IPINT")) LeCampos(Leitor, g, t.IPI, kIPINT, v);
         }
-        if (const pugi::xml_node g = GrupoXml(imposto, "II")) LeCampos(Leitor, g, t.II, kII, v);
-        if (const pugi::xml_node g = GrupoXml(imposto, "PIS")) LeCampos(Leitor, g, t.PIS, kPIS, v);
-        if (const pugi::xml_node g = GrupoXml(imposto, "PISST")) LeCampos(Leitor, g, t.PISST, kPISST, v);
-        if (const pugi::xml_node g = GrupoXml(imposto, "COFINS")) LeCampos(Leitor, g, t.COFINS, kCOFINS, v);
-        if (const pugi::xml_node g = GrupoXml(imposto, "COFINSST")) LeCampos(Leitor, g, t.COFINSST, kCOFINSST, v);
-        if (const pugi::xml_node g = GrupoXml(imposto, "ISSQN")) LeCampos(Leitor, g, t.ISSQN, kISSQN, v);
+        if (const pugi::xml_node g = grupos.Primeiro("II")) LeCampos(Leitor, g, t.II, kII, v);
+        if (const pugi::xml_node g = grupos.Primeiro("PIS")) LeCampos(Leitor, g, t.PIS, kPIS, v);
+        if (const pugi::xml_node g = grupos.Primeiro("PISST")) LeCampos(Leitor, g, t.PISST, kPISST, v);
+        if (const pugi::xml_node g = grupos.Primeiro("COFINS")) LeCampos(Leitor, g, t.COFINS, kCOFINS, v);
+        if (const pugi::xml_node g = grupos.Primeiro("COFINSST")) LeCampos(Leitor, g, t.COFINSST, kCOFINSST, v);
+        if (const pugi::xml_node g = grupos.Primeiro("ISSQN")) LeCampos(Leitor, g, t.ISSQN, kISSQN, v);
     }
-    if (const pugi::xml_node devol = GrupoXml(det, "impostoDevol")) {
+    if (devol) {
         item.pDevol = Leitor.rCampo(K::tcDe2, devol, "pDevol").moeda;
         if (const pugi::xml_node ipi = GrupoXml(devol, "IPI")) item.vIPIDevol = Leitor.rCampo(K::tcDe2, ipi, "vIPIDevol").moeda;
     }
@@ -813,7 +951,7 @@ void TNFeR::LerImpostos(const pugi::xml_node& det, TDetCollectionItem& item) {
 
 void TNFeR::LerTotais(const pugi::xml_node& texto) {
     const double v = Versao();
-    const pugi::xml_node total = GrupoXml(texto, "total");
+    const pugi::xml_node total = Topo("total");
     if (!total) return;
     if (const pugi::xml_node g = GrupoXml(total, "ICMSTot")) LeCampos(Leitor, g, NFe.Total.ICMSTot, kICMSTot, v);
     if (const pugi::xml_node g = GrupoXml(total, "ISSQNtot")) LeCampos(Leitor, g, NFe.Total.ISSQNtot, kISSQNtot, v);
@@ -822,7 +960,7 @@ void TNFeR::LerTotais(const pugi::xml_node& texto) {
 
 void TNFeR::LerTransporte(const pugi::xml_node& texto) {
     const double v = Versao();
-    const pugi::xml_node transp = GrupoXml(texto, "transp");
+    const pugi::xml_node transp = Topo("transp");
     if (!transp) return;
     TTransp& t = NFe.Transp;
     LeCampos(Leitor, transp, t, kTransp, v);
@@ -849,19 +987,22 @@ void TNFeR::LerTransporte(const pugi::xml_node& texto) {
 
 void TNFeR::LerCobrancaEPagamentos(const pugi::xml_node& texto) {
     const double v = Versao();
-    if (GrupoXml(texto, "cobr")) {
-        // fat and dup are searched in the whole text.
-        if (const pugi::xml_node fat = GrupoXml(texto, "fat")) LeCampos(Leitor, fat, NFe.Cobr.Fat, kFat, v);
-        LeLista(NFe.Cobr.Dup, texto, "dup", [&](const pugi::xml_node& g, TDupCollectionItem& d) { LeCampos(Leitor, g, d, kDup, v); });
+    if (const pugi::xml_node cobr = Topo("cobr")) {
+        if (const pugi::xml_node fat = GrupoXml(cobr, "fat")) LeCampos(Leitor, fat, NFe.Cobr.Fat, kFat, v);
+        LeLista(NFe.Cobr.Dup, cobr, "dup", [&](const pugi::xml_node& g, TDupCollectionItem& d) { LeCampos(Leitor, g, d, kDup, v); });
     }
     if (v < 3) return;
-    NFe.pag.Clear();
-    const char* repetido = "pag";
+    // 3.10 repeats pag; 4.00 holds the detPag elements in pag, with the
+    // change given.
+    std::vector<pugi::xml_node> pagamentos = TodosDoTopo("pag");
     if (v >= 4) {
-        if (const pugi::xml_node pag = GrupoXml(texto, "pag")) NFe.pag.vTroco = Leitor.rCampo(K::tcDe2, pag, "vTroco").moeda;
-        repetido = "detPag";
+        NFe.pag.vTroco = Leitor.rCampo(K::tcDe2, pagamentos.empty() ? pugi::xml_node() : pagamentos.front(), "vTroco").moeda;
+        std::vector<pugi::xml_node> detalhes;
+        for (const pugi::xml_node& pag : pagamentos)
+            for (const pugi::xml_node& d : GruposXml(pag, "detPag")) detalhes.push_back(d);
+        pagamentos.swap(detalhes);
     }
-    LeLista(NFe.pag, texto, repetido, [&](const pugi::xml_node& g, TpagCollectionItem& p) {
+    LeLista(NFe.pag, pagamentos, [&](const pugi::xml_node& g, TpagCollectionItem& p) {
         LeCampos(Leitor, g, p, kPag, v);
         if (const pugi::xml_node card = GrupoXml(g, "card")) LeCampos(Leitor, card, p, kCard, v);
     });
@@ -869,8 +1010,8 @@ void TNFeR::LerCobrancaEPagamentos(const pugi::xml_node& texto) {
 
 void TNFeR::LerFechamento(const pugi::xml_node& texto, const pugi::xml_node& protNFe) {
     const double v = Versao();
-    if (const pugi::xml_node g = GrupoXml(texto, "infIntermed")) LeCampos(Leitor, g, NFe.infIntermed, kInfIntermed, v);
-    if (const pugi::xml_node infAdic = GrupoXml(texto, "infAdic")) {
+    if (const pugi::xml_node g = Topo("infIntermed")) LeCampos(Leitor, g, NFe.infIntermed, kInfIntermed, v);
+    if (const pugi::xml_node infAdic = Topo("infAdic")) {
         TInfAdic& a = NFe.InfAdic;
         LeCampos(Leitor, infAdic, a, kInfAdic, v);
         LeLista(a.obsCont, infAdic, "obsCont", [&](const pugi::xml_node& g, TobsContCollectionItem& o) {
@@ -883,9 +1024,9 @@ void TNFeR::LerFechamento(const pugi::xml_node& texto, const pugi::xml_node& pro
         });
         LeLista(a.procRef, infAdic, "procRef", [&](const pugi::xml_node& g, TprocRefCollectionItem& p) { LeCampos(Leitor, g, p, kProcRef, v); });
     }
-    if (const pugi::xml_node g = GrupoXml(texto, "exporta")) LeCampos(Leitor, g, NFe.exporta, kExporta, v);
-    if (const pugi::xml_node g = GrupoXml(texto, "compra")) LeCampos(Leitor, g, NFe.compra, kCompra, v);
-    if (const pugi::xml_node cana = GrupoXml(texto, "cana")) {
+    if (const pugi::xml_node g = Topo("exporta")) LeCampos(Leitor, g, NFe.exporta, kExporta, v);
+    if (const pugi::xml_node g = Topo("compra")) LeCampos(Leitor, g, NFe.compra, kCompra, v);
+    if (const pugi::xml_node cana = Topo("cana")) {
         LeCampos(Leitor, cana, NFe.cana, kCana, v);
         LeLista(NFe.cana.fordia, cana, "forDia", [&](const pugi::xml_node& g, TForDiaCollectionItem& f) {
             const QString dia = TLeitor::rAtributo(g, "dia");
@@ -899,15 +1040,16 @@ void TNFeR::LerFechamento(const pugi::xml_node& texto, const pugi::xml_node& pro
         });
         LeLista(NFe.cana.deduc, cana, "deduc", [&](const pugi::xml_node& g, TDeducCollectionItem& d) { LeCampos(Leitor, g, d, kDeduc, v); });
     }
-    if (const pugi::xml_node g = GrupoXml(texto, "infRespTec")) LeCampos(Leitor, g, NFe.infRespTec, kInfRespTec, v);
+    if (const pugi::xml_node g = Topo("infRespTec")) LeCampos(Leitor, g, NFe.infRespTec, kInfRespTec, v);
 
     // The signature, always: a note without one stores empty texts.
-    NFe.signature.URI = TLeitor::rAtributo(GrupoXml(texto, "Reference"), "URI");
-    NFe.signature.DigestValue = Leitor.rCampo(K::tcStr, texto, "DigestValue").texto;
-    NFe.signature.SignatureValue = Leitor.rCampo(K::tcStr, texto, "SignatureValue").texto;
-    NFe.signature.X509Certificate = Leitor.rCampo(K::tcStr, texto, "X509Certificate").texto;
+    const pugi::xml_node assinatura = texto.child("Signature");
+    NFe.signature.URI = TLeitor::rAtributo(GrupoXml(assinatura, "Reference"), "URI");
+    NFe.signature.DigestValue = Leitor.rCampo(K::tcStr, assinatura, "DigestValue").texto;
+    NFe.signature.SignatureValue = Leitor.rCampo(K::tcStr, assinatura, "SignatureValue").texto;
+    NFe.signature.X509Certificate = Leitor.rCampo(K::tcStr, assinatura, "X509Certificate").texto;
 
-    if (const pugi::xml_node g = GrupoXml(texto, "infNFeSupl")) {
+    if (const pugi::xml_node g = texto.child("infNFeSupl")) {
         LeCampos(Leitor, g, NFe.infNFeSupl, kInfNFeSupl, v);
         QString& qr = NFe.infNFeSupl.qrCode;
         const qsizetype i = qr.indexOf(QLatin1String("<![CDATA["));
@@ -915,7 +1057,7 @@ void TNFeR::LerFechamento(const pugi::xml_node& texto, const pugi::xml_node& pro
         const qsizetype f = qr.indexOf(QLatin1String("]]>"));
         if (f >= 0) qr.remove(f, 3);
     }
-    if (const pugi::xml_node g = protNFe ? protNFe : GrupoXml(texto, "protNFe")) LeCampos(Leitor, g, NFe.procNFe, kProtNFe, v);
+    if (const pugi::xml_node g = protNFe) LeCampos(Leitor, g, NFe.procNFe, kProtNFe, v);
 }
 
 // ==================================================================== model

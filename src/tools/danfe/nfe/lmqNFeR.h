@@ -50,11 +50,16 @@ public:
 
 private:
     double Versao() const { return NFe.infNFe.Versao(); }
+    // The groups of the note: children of infNFe (the supplement and the
+    // signature are children of NFe).
+    pugi::xml_node Topo(const char* nome) const;
+    std::vector<pugi::xml_node> TodosDoTopo(const char* nome) const;
+    pugi::xml_node infNFe_;
     void LerIdentificacao(const pugi::xml_node& texto);
     void LerPartes(const pugi::xml_node& texto);
     void LerItens(const pugi::xml_node& texto);
-    void LerProduto(const pugi::xml_node& det, TDetCollectionItem& item);
-    void LerImpostos(const pugi::xml_node& det, TDetCollectionItem& item);
+    void LerProduto(const pugi::xml_node& prod, TDetCollectionItem& item);
+    void LerImpostos(const pugi::xml_node& imposto, const pugi::xml_node& devol, TDetCollectionItem& item);
     void LerTotais(const pugi::xml_node& texto);
     void LerTransporte(const pugi::xml_node& texto);
     void LerCobrancaEPagamentos(const pugi::xml_node& texto);
