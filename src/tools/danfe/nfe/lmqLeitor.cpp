@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -45,6 +46,68 @@ bool Inteiro(const QString& t, qsizetype inicio, qsizetype tamanho, int& valor) 
 }
 
 constexpr long long kMaximoMoeda = 922337203685477LL;  // whole part of the currency range
+
+// A number of a sign, digits and separators only, the last separator being
+// the decimal point: its double and its value exact to four places (the
+// fifth and the rest decide, half to even). False for any other text.
+// `estoura`: beyond the currency range (the currency then 0).
+template <class C>
+bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
+    qsizetype i = 0;
+    bool negativo = false;
+    if (i < n && (t[i] == C('-') || t[i] == C('+'))) {
+        negativo = t[i] == C('-');
+        ++i;
+    }
+    qsizetype ultimo = -1;
+    int digitos = 0;
+    for (qsizetype k = i; k < n; ++k) {
+        const C c = t[k];
+        if (c == C('.') || c == C(',')) ultimo = k;
+        else if (c >= C('0') && c <= C('9')) ++digitos;
+        else return false;
+    }
+    if (digitos == 0) return false;
+    char normal[64];
+    std::size_t tam = 0;
+    if (negativo) normal[tam++] = '-';
+    long long inteiro = 0, fracao = 0;
+    int casas = 0, quinta = -1;
+    bool resto = false;
+    estoura = false;
+    for (qsizetype k = i; k < n; ++k) {
+        const C c = t[k];
+        if (c == C('.') || c == C(',')) {
+            if (k == ultimo && tam < sizeof normal) normal[tam++] = '.';
+            continue;
+        }
+        if (tam < sizeof normal) normal[tam++] = char(c);
+        const int d = int(c - C('0'));
+        if (ultimo < 0 || k < ultimo) {
+            if (!estoura) inteiro = inteiro * 10 + d;
+            if (inteiro > kMaximoMoeda) estoura = true;
+        } else if (casas < 4) {
+            fracao = fracao * 10 + d;
+            ++casas;
+        } else if (quinta < 0) {
+            quinta = d;
+        } else if (d != 0) {
+            resto = true;
+        }
+    }
+    for (; casas < 4; ++casas) fracao *= 10;
+    long long valor = inteiro * 10000 + fracao;
+    if (quinta > 5 || (quinta == 5 && (resto || (valor & 1)))) ++valor;
+    double real = 0;
+    if (tam < sizeof normal) {
+        std::from_chars(normal, normal + tam, real);
+    } else {
+        real = QString::fromLatin1(normal, qsizetype(tam)).toDouble();
+    }
+    v.real = real;
+    v.moeda = estoura ? Moeda{0, -4} : Moeda{negativo ? -valor : valor, -4};
+    return true;
+}
 
 }  // namespace
 
@@ -123,69 +186,14 @@ void TLeitor::Aviso(const QString& elemento, const QString& texto, const QString
 }
 
 bool TLeitor::Decimal(const char* elemento, const QString& t, TValorLeitura& v) {
-    // Sign, digits and separators; the last separator is the decimal point.
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    bool negativo = false;
-    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
-        negativo = t[i] == QLatin1Char('-');
-        ++i;
-    }
-    qsizetype ultimo = -1;
-    int digitos = 0;
-    for (qsizetype k = i; k < n; ++k) {
-        const char16_t c = t[k].unicode();
-        if (c == u'.' || c == u',') ultimo = k;
-        else if (c >= u'0' && c <= u'9') ++digitos;
-        else {
-            digitos = -1;
-            break;
-        }
-    }
-    if (digitos > 0) {
-        // Exact to four places: the fifth and the rest decide, half to even.
-        std::string normal;
-        normal.reserve(size_t(n) + 1);
-        if (negativo) normal += '-';
-        long long inteiro = 0, fracao = 0;
-        int casas = 0, quinta = -1;
-        bool resto = false, estoura = false;
-        for (qsizetype k = i; k < n; ++k) {
-            const char16_t c = t[k].unicode();
-            if (c == u'.' || c == u',') {
-                if (k == ultimo) normal += '.';
-                continue;
-            }
-            normal += char(c);
-            const int d = c - u'0';
-            if (ultimo < 0 || k < ultimo) {
-                inteiro = inteiro * 10 + d;
-                if (inteiro > kMaximoMoeda) estoura = true;
-            } else if (casas < 4) {
-                fracao = fracao * 10 + d;
-                ++casas;
-            } else if (quinta < 0) {
-                quinta = d;
-            } else if (d != 0) {
-                resto = true;
-            }
-        }
-        for (; casas < 4; ++casas) fracao *= 10;
-        long long valor = inteiro * 10000 + fracao;
-        if (quinta > 5 || (quinta == 5 && (resto || (valor & 1)))) ++valor;
-        double real = 0;
-        std::from_chars(normal.data(), normal.data() + normal.size(), real);
-        v.real = real;
-        if (estoura) {
-            Aviso(QString::fromUtf8(elemento), t, QStringLiteral("valor além do limite da moeda"));
-            v.moeda = Moeda{0, -4};
-        } else {
-            v.moeda = Moeda{negativo ? -valor : valor, -4};
-        }
+    bool estoura = false;
+    if (DecimalSimples(reinterpret_cast<const char16_t*>(t.utf16()), t.size(), v, estoura)) {
+        if (estoura) Aviso(QString::fromUtf8(elemento), t, QStringLiteral("valor além do limite da moeda"));
         return true;
     }
     // A number with an exponent and the like, by the general rule.
     QString normal = t;
+    const qsizetype ultimo = std::max(t.lastIndexOf(QLatin1Char('.')), t.lastIndexOf(QLatin1Char(',')));
     if (ultimo >= 0) {
         for (qsizetype k = 0; k < normal.size(); ++k)
             if ((normal[k] == QLatin1Char('.') || normal[k] == QLatin1Char(',')) && k != ultimo) normal[k] = QChar(0xFFFF);
@@ -300,10 +308,46 @@ TValorLeitura TLeitor::Converte(TpcnTipoCampo Tipo, const char* elemento, const 
     }
 }
 
-TValorLeitura TLeitor::rCampo(TpcnTipoCampo Tipo, const pugi::xml_node& grupo, const char* TAG) {
+TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pugi::xml_node& elemento) {
+    // Numbers straight from the parser's bytes when they are plain ASCII
+    // of the simple form; anything else by the text.
+    const bool decimal = Tipo >= TpcnTipoCampo::tcDe2 && Tipo <= TpcnTipoCampo::tcDe10;
+    if ((decimal || Tipo == TpcnTipoCampo::tcInt) && elemento) {
+        const pugi::xml_node texto = elemento.first_child();
+        if (texto && texto.type() == pugi::node_pcdata && !texto.next_sibling()) {
+            const char* b = texto.value();
+            const char* e = b + std::strlen(b);
+            while (b < e && static_cast<unsigned char>(*b) <= 0x20) ++b;
+            while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20) --e;
+            TValorLeitura v;
+            if (decimal) {
+                v.tipo = TValorLeitura::Tipo::Decimal;
+                bool estoura = false;
+                if (b == e) return v;
+                if (DecimalSimples(b, qsizetype(e - b), v, estoura) && !estoura) return v;
+            } else {
+                v.tipo = TValorLeitura::Tipo::Inteiro;
+                long long n = 0;
+                bool simples = b < e;
+                for (const char* p = b; p < e && simples; ++p) {
+                    if (*p < '0' || *p > '9' || n > 214748364LL) simples = false;
+                    else n = n * 10 + (*p - '0');
+                }
+                if (b == e) return v;
+                if (simples && n <= 2147483647LL) {
+                    v.inteiro = int(n);
+                    return v;
+                }
+            }
+        }
+    }
     bool cdata = false;
-    const QString conteudo = ConteudoXml(ElementoXml(grupo, TAG), &cdata);
-    return Converte(Tipo, TAG, conteudo, cdata);
+    const QString conteudo = ConteudoXml(elemento, &cdata);
+    return Converte(Tipo, nome, conteudo, cdata);
+}
+
+TValorLeitura TLeitor::rCampo(TpcnTipoCampo Tipo, const pugi::xml_node& grupo, const char* TAG) {
+    return ConverteNo(Tipo, TAG, ElementoXml(grupo, TAG));
 }
 
 QString TLeitor::rCampoCNPJCPF(const pugi::xml_node& grupo) {

@@ -78,6 +78,8 @@ public:
     // convert gives it too, with a warning. A kind beyond tcDatHorCFe raises
     // std::runtime_error "Tag <ELEMENTO> com conteúdo inválido. <text>".
     TValorLeitura Converte(TpcnTipoCampo Tipo, const char* elemento, const QString& conteudo, bool cdata = false);
+    // An element's text converted (an absent element gives the empty value).
+    TValorLeitura ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pugi::xml_node& elemento);
     // The element of the group (ElementoXml) converted.
     TValorLeitura rCampo(TpcnTipoCampo Tipo, const pugi::xml_node& grupo, const char* TAG);
     // The group's CNPJ, or its CPF when the CNPJ is empty.

@@ -68,7 +68,8 @@ bool Vale(Camada c, double versao) {
 // decimal part (1.0 is "1").
 QString TextoDoNumero(const TValorLeitura& v) {
     if (v.tipo == TValorLeitura::Tipo::Inteiro) return QString::number(v.inteiro);
-    if (v.tipo == TValorLeitura::Tipo::Decimal) return QString::number(v.real, 'g', 15);
+    if (v.tipo == TValorLeitura::Tipo::Decimal)
+        return v.moeda.value % 10000 == 0 ? QString::number(v.moeda.value / 10000) : QString::number(v.real, 'g', 15);
     return v.texto;
 }
 
@@ -146,9 +147,7 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             destino.*std::get<QString G::*>(c.campo) = leitor.rCampoCNPJCPF(grupo);
             continue;
         }
-        bool cdata = false;
-        const QString conteudo = TLeitor::ConteudoXml(achados[r], &cdata);
-        const TValorLeitura v = leitor.Converte(c.tipo, c.elemento, conteudo, cdata);
+        const TValorLeitura v = leitor.ConverteNo(c.tipo, c.elemento, achados[r]);
         switch (c.campo.index()) {
             case 0: destino.*std::get<0>(c.campo) = v.tipo == TValorLeitura::Tipo::Texto ? v.texto : TextoDoNumero(v); break;
             case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
