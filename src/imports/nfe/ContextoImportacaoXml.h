@@ -11,6 +11,7 @@
 // One batch at a time may write a store: a second batch on a store whose
 // batch is still running is refused.
 
+#include "imports/nfe/DocumentoNfeXml.h"
 #include "xml/LeituraXml.h"
 
 #include <QString>
@@ -95,9 +96,8 @@ QString MotivoDaRecusaXml(const std::exception& e);
 // "NOTA", "DUPLICADA", "EVENTO", "EVENTO_DUPLICADO", "NAO_IMPORTADO",
 // "XML_INVALIDO", "ERRO", "AUSENTE".
 QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo);
-// The check digit (modulus 11) of the first 43 digits of an access key;
-// -1 when the text is not 43 or 44 digits.
-int DigitoChaveNfe(const QString& chave);
+// DigitoChaveNfe, the situation and the key of a note: the NF-e document
+// step's.
 
 class ContextoImportacaoXml {
 public:

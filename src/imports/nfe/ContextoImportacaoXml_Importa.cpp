@@ -57,20 +57,8 @@ fb::Value Inteiro(const QString& t) {
 // "attempted update on read-only database".
 constexpr long kBancoSomenteLeitura = 335544765;
 
-// The situation of a note from its protocol's status.
-QString Situacao(const QString& cstat, bool cancelada) {
-    static const QStringList denegada{"110", "205", "301", "302", "303"};
-    if (cancelada) return QStringLiteral("CANCELADA");
-    if (cstat.isEmpty()) return QStringLiteral("SEM PROTOCOLO");
-    if (denegada.contains(cstat)) return QStringLiteral("DENEGADA");
-    if (cstat == QLatin1String("100") || cstat == QLatin1String("150")) return QStringLiteral("AUTORIZADA");
-    return QStringLiteral("NAO AUTORIZADA");
-}
-
-// The 44 digits of a key text (the note's Id without its NFe prefix).
-QString ChaveDoId(const QString& id) {
-    return id.startsWith(QLatin1String("NFE"), Qt::CaseInsensitive) ? id.mid(3) : id;
-}
+QString Situacao(const QString& cstat, bool cancelada) { return SituacaoNfe(cstat, cancelada); }
+QString ChaveDoId(const QString& id) { return ChaveDoIdNfe(id); }
 
 }  // namespace
 
@@ -88,17 +76,6 @@ QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo) {
     return {};
 }
 
-int DigitoChaveNfe(const QString& chave) {
-    static const QRegularExpression digitos(QStringLiteral("^\\d{43,44}$"));
-    if (!digitos.match(chave).hasMatch()) return -1;
-    int soma = 0, peso = 2;
-    for (int i = 42; i >= 0; --i) {
-        soma += (chave[i].unicode() - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
 
 // ===================================================================== batch
 

@@ -995,7 +995,7 @@ void TNFeR::LerCobrancaEPagamentos(const pugi::xml_node& texto) {
     // change given.
     std::vector<pugi::xml_node> pagamentos = TodosDoTopo("pag");
     if (v >= 4) {
-        NFe.pag.vTroco = Leitor.rCampo(K::tcDe2, pagamentos.empty() ? pugi::xml_node() : pagamentos.front(), "vTroco").moeda;
+        if (!pagamentos.empty()) NFe.pag.vTroco = Leitor.rCampo(K::tcDe2, pagamentos.front(), "vTroco").moeda;
         std::vector<pugi::xml_node> detalhes;
         for (const pugi::xml_node& pag : pagamentos)
             for (const pugi::xml_node& d : GruposXml(pag, "detPag")) detalhes.push_back(d);

@@ -8,6 +8,13 @@
 // walk. Layouts are told apart by infNFe's versao with the thresholds 3 and
 // 4 (2.00 and the older 1.10 read alike).
 //
+// Where things are found: the note's groups are the children of infNFe
+// (the NFC-e supplement and the signature are children of NFe), a group
+// inside another anywhere in it, by its exact name; an element by name
+// without regard to case, among its group's own children first, then
+// deeper in document order. Items are the det children of infNFe, numbered
+// by their nItem attribute or an nItem element.
+//
 // Conventions: an element absent from a present group stores its kind's
 // empty value (or the code routine's member for ""); an absent group leaves
 // its part of the model untouched, save the recipient (an NFC-e without dest
