@@ -116,7 +116,7 @@ TEST(CamadaXml, BrokenTextsGiveTheParsersMessageAndOffset) {
     const xml::ResultadoXml r = xml::CarregaXml(doc, "<a><b></a>");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.mensagem.isEmpty());
-    EXPECT_EQ(r.posicao, 8);  // the "/" of "</a>", where </b> was due
+    EXPECT_EQ(r.posicao, 8);  // the name of "</a>", where </b> was due
 }
 
 TEST(CamadaXml, NameRulesAndAttributes) {
