@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <sstream>
 
 namespace lumarquete {
 
@@ -27,9 +26,12 @@ QString Digitos(const QString& s) {
 QString TextoDaNota(const NotaNfeXml& n) {
     const pugi::xml_node pai = n.nfe.parent();
     const bool envelope = xml::MesmoNomeXml(pai.name(), "nfeProc") || xml::MesmoNomeXml(pai.name(), "procNFe");
-    std::ostringstream s;
-    (envelope ? pai : n.nfe).print(s, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromStdString(s.str());
+    struct Escritor : pugi::xml_writer {
+        QByteArray bytes;
+        void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    } escritor;
+    (envelope ? pai : n.nfe).print(escritor, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromUtf8(escritor.bytes);
 }
 
 // What the key, the Id and the protocol say of each other, and what the
@@ -63,7 +65,7 @@ QStringList AvisosDaNota(const NotaNfeXml& n, const TNFe& nfe, const std::vector
 
 }  // namespace
 
-bool XmlEstaAssinado(const QString& texto) { return texto.toLower().contains(QLatin1String("<signature")); }
+bool XmlEstaAssinado(const QString& texto) { return texto.contains(QLatin1String("<signature"), Qt::CaseInsensitive); }
 
 // ---------------------------------------------------------------------------
 // A note
