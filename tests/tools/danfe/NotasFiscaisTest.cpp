@@ -121,6 +121,18 @@ TEST(NotasFiscais, BytesByTheXmlLayersRules) {
     }
 }
 
+TEST(NotasFiscais, TheSetsEntitiesAreReplacedInTheNotesTexts) {
+    // In the XML "&amp;atilde;" is the text "&atilde;": the set makes it
+    // the letter; the reader alone knows only the five XML entities.
+    const QString texto = Nfe(Chave(1), QStringLiteral("<ide><mod>55</mod><natOp>Jo&amp;atilde;o &amp;amp; Cia &amp;Ccedil;</natOp></ide>"));
+    TLmqNFe lmq;
+    ASSERT_TRUE(lmq.NotasFiscais().LoadFromString(texto));
+    EXPECT_EQ(lmq.NotasFiscais().Items(0).NFe.Ide.natOp, QString::fromUtf8("Jo\xC3\xA3o & Cia \xC3\x87"));
+    TNFe direto;
+    direto.SetXMLString(texto);
+    EXPECT_EQ(direto.Ide.natOp, QStringLiteral("Jo&atilde;o & Cia &Ccedil;"));
+}
+
 TEST(NotasFiscais, WarningsOfAKeyThatDisagrees) {
     const QString a = Chave(1);
     QString errada = a;

@@ -94,6 +94,7 @@ void NotaFiscal::SetXMLOriginal(const QString& texto) {
 
 bool NotaFiscal::LerXml(const QString& texto) {
     SetXMLOriginal(texto);
+    NFeR.Leitor.EntidadesDoConjunto = true;
     NFeR.Leitor.Arquivo = texto;
     return NFeR.LerXml();
 }
@@ -120,6 +121,7 @@ bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeAr
     int posicao = 0;
     for (const NotaNfeXml& n : d.notas) {
         auto nota = std::make_unique<NotaFiscal>(componente_);
+        nota->NFeR.Leitor.EntidadesDoConjunto = true;
         try {
             nota->NFeR.LerXml(n.nfe, n.protNFe);
         } catch (const std::exception& e) {

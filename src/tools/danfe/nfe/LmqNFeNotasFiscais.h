@@ -8,7 +8,9 @@
 // 44 digits, and the reader's values that did not convert. A note the reader
 // refuses (no Id, no versao) is not added; the others of the text are read,
 // and the load's outcome names the refusal. The outcome also says what a
-// text without a note holds.
+// text without a note holds. As the original set did, a note's texts also
+// have the entities of SubstituiEntidadesDoConjunto replaced once more after
+// the parser's own decoding.
 
 #include "imports/nfe/DocumentoNfeXml.h"
 #include "tools/danfe/nfe/lmqNFe.h"

@@ -258,7 +258,25 @@ bool TLeitor::Data(TpcnTipoCampo Tipo, const QString& t, double& dias, QString& 
     return true;
 }
 
-TValorLeitura TLeitor::Converte(TpcnTipoCampo Tipo, const char* elemento, const QString& conteudo, bool cdata) {
+QString SubstituiEntidadesDoConjunto(const QString& texto) {
+    static const char* const pares[][2] = {
+        {"&amp;", "&"},          {"&lt;", "<"},           {"&gt;", ">"},           {"&quot;", "\""},
+        {"&#39;", "'"},          {"&aacute;", "\u00e1"}, {"&Aacute;", "\u00c1"}, {"&acirc;", "\u00e2"},
+        {"&Acirc;", "\u00c2"},  {"&atilde;", "\u00e3"}, {"&Atilde;", "\u00c3"}, {"&agrave;", "\u00e0"},
+        {"&Agrave;", "\u00c0"}, {"&eacute;", "\u00e9"}, {"&Eacute;", "\u00c9"}, {"&ecirc;", "\u00ea"},
+        {"&Ecirc;", "\u00ca"},  {"&iacute;", "\u00ed"}, {"&Iacute;", "\u00cd"}, {"&oacute;", "\u00f3"},
+        {"&Oacute;", "\u00d3"}, {"&otilde;", "\u00f5"}, {"&Otilde;", "\u00d5"}, {"&ocirc;", "\u00f4"},
+        {"&Ocirc;", "\u00d4"},  {"&uacute;", "\u00fa"}, {"&Uacute;", "\u00da"}, {"&uuml;", "\u00fc"},
+        {"&Uuml;", "\u00dc"},   {"&ccedil;", "\u00e7"}, {"&Ccedil;", "\u00c7"}, {"&apos;", "'"},
+    };
+    if (!texto.contains(QLatin1Char('&'))) return texto;
+    QString r = texto;
+    for (const auto& p : pares) r.replace(QLatin1String(p[0]), QString::fromUtf8(p[1]));
+    return r;
+}
+
+TValorLeitura TLeitor::Converte(TpcnTipoCampo Tipo, const char* elemento, const QString& conteudoLido, bool cdata) {
+    const QString conteudo = EntidadesDoConjunto ? SubstituiEntidadesDoConjunto(conteudoLido) : conteudoLido;
     TValorLeitura v;
     if (Tipo > TpcnTipoCampo::tcDatHorCFe)
         throw std::runtime_error((QStringLiteral("Tag <") + QString::fromUtf8(elemento).toUpper() +

@@ -55,6 +55,9 @@ public:
     QString Arquivo;
     // The warnings of the reading, in the order met.
     std::vector<TAvisoLeitura> Avisos;
+    // The document set's entity list applied to every element's text before
+    // its conversion (SubstituiEntidadesDoConjunto).
+    bool EntidadesDoConjunto = false;
 
     // The text of an element as it is converted: its text content, trimmed
     // of blanks and control characters; `cdata` tells whether it was written
@@ -94,6 +97,11 @@ private:
     bool Decimal(const char* elemento, const QString& conteudo, TValorLeitura& v);
     bool Data(TpcnTipoCampo Tipo, const QString& t, double& dias, QString& motivo);
 };
+
+// The entities the document set replaces in a note's texts, in this order,
+// each everywhere: &amp; &lt; &gt; &quot; &#39;, the accented letters of
+// Portuguese (&aacute; to &Ccedil;), then &apos;.
+QString SubstituiEntidadesDoConjunto(const QString& texto);
 
 // Days since 30 December 1899 of a date and time; false for a calendar
 // value out of range.
