@@ -619,6 +619,8 @@ TEST(LeitorConversoes, EachKindFromItsText) {
         {K::tcDe2, "abc", 0, 0, 0, true},
         {K::tcDe2, "", 0, 0, 0, false},
         {K::tcDe10, "1.2345678901", 0, 1.2345678901, 12346, false},
+        // Beyond the currency's range: the double, the currency 0 and a warning.
+        {K::tcDe2, "92222222222222220000", 0, 92222222222222220000.0, 0, true},
     };
     for (const CasoConversao& c : casos) {
         TLeitor l;

@@ -96,8 +96,9 @@ bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
         }
     }
     for (; casas < 4; ++casas) fracao *= 10;
-    long long valor = inteiro * 10000 + fracao;
-    if (quinta > 5 || (quinta == 5 && (resto || (valor & 1)))) ++valor;
+    // Beyond the range the value is not formed (it would not fit).
+    long long valor = estoura ? 0 : inteiro * 10000 + fracao;
+    if (!estoura && (quinta > 5 || (quinta == 5 && (resto || (valor & 1))))) ++valor;
     double real = 0;
     if (tam < sizeof normal) {
         std::from_chars(normal, normal + tam, real);
