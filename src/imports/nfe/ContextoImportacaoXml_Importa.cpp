@@ -175,7 +175,10 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaDocumentoXml(const QByteArr
         return r;
     }
     PegaDeclaracaoXml(doc);
-    const pugi::xml_node raiz = doc.document_element();
+    // What the document is, by the NF-e document step: its document element
+    // whatever precedes it.
+    const DocumentoNfeXml documento = LeDocumentoNfeXml(doc);
+    const pugi::xml_node raiz = documento.raiz;
     r.raiz = S(raiz.name());
     if (EhNfeProc(raiz)) return ImportaNfeProc(raiz);
     if (EhProcCancNfe(raiz) || EhEvento(raiz.name()) || MesmoNomeXml(raiz.name(), "evento"))
@@ -334,25 +337,16 @@ void ContextoImportacaoXml::PegaProtNfe(const pugi::xml_node& protNFe) {
 }
 
 void ContextoImportacaoXml::PegaProtInfProt(const pugi::xml_node& infProt) {
-    // Its Id (an attribute, or an element in some exports), its status and
-    // its key are kept for the file row; the other texts are not stored.
-    IdInfProtAtualXml = S(infProt.attribute("Id").value());
+    // Its Id, its status and its key, by the NF-e document step's rule, are
+    // kept for the file row; the other texts are not stored.
+    const ProtocoloNfeXml p = LeProtocoloNfeXml(infProt);
+    IdInfProtAtualXml = p.id;
+    if (!p.cStat.isEmpty()) CStatProtAtualXml = p.cStat;
     for (pugi::xml_node f = infProt.first_child(); f; f = f.next_sibling()) {
-        if (!EhElementoTexto(f)) {
-            GravaNaoPrevisto(QStringLiteral("PegaProtInfProt"), f);
-        } else if (MesmoNomeXml(f.name(), "cStat")) {
-            // Only a status code is kept: any other text tells nothing of
-            // the note's authorisation.
-            static const QRegularExpression codigo(QStringLiteral("^\\d{1,5}$"));
-            const QString cstat = TextoDoElemento(f).trimmed();
-            if (codigo.match(cstat).hasMatch()) CStatProtAtualXml = cstat;
-            else Avisos << QStringLiteral("protocolo com cStat '") + cstat + QStringLiteral("', que não é um código: ignorado");
-        } else if (MesmoNomeXml(f.name(), "chNFe")) {
-            ChaveProtAtualXml = TextoDoElemento(f).trimmed();
-        } else if (MesmoNomeXml(f.name(), "Id") && IdInfProtAtualXml.isEmpty()) {
-            IdInfProtAtualXml = TextoDoElemento(f).trimmed();
-        }
+        if (!EhElementoTexto(f)) GravaNaoPrevisto(QStringLiteral("PegaProtInfProt"), f);
+        else if (MesmoNomeXml(f.name(), "chNFe")) ChaveProtAtualXml = p.chave;
     }
+    Avisos << p.avisos;
 }
 
 void ContextoImportacaoXml::GravaArqXml() {

@@ -52,25 +52,14 @@ EventoNfeXml Evento(const pugi::xml_node& evento, const QString& chaveNota) {
     return e;
 }
 
-// The protocol's facts: its Id (an attribute, or an element in some
-// exports), its status when it is a code, its key.
 void Protocolo(NotaNfeXml& n) {
     const pugi::xml_node infProt = Filho(n.protNFe, "infProt");
     if (!infProt) return;
-    n.idProtocolo = S(infProt.attribute("Id").value());
-    static const QRegularExpression codigo(QStringLiteral("^\\d{1,5}$"));
-    for (pugi::xml_node f = infProt.first_child(); f; f = f.next_sibling()) {
-        if (!xml::EhElementoTexto(f)) continue;
-        if (MesmoNomeXml(f.name(), "cStat")) {
-            const QString cstat = xml::TextoDoElemento(f).trimmed();
-            if (codigo.match(cstat).hasMatch()) n.cStat = cstat;
-            else n.avisos << QStringLiteral("protocolo com cStat '") + cstat + QStringLiteral("', que não é um código: ignorado");
-        } else if (MesmoNomeXml(f.name(), "chNFe")) {
-            n.chaveProtocolo = xml::TextoDoElemento(f).trimmed();
-        } else if (MesmoNomeXml(f.name(), "Id") && n.idProtocolo.isEmpty()) {
-            n.idProtocolo = xml::TextoDoElemento(f).trimmed();
-        }
-    }
+    const ProtocoloNfeXml p = LeProtocoloNfeXml(infProt);
+    n.idProtocolo = p.id;
+    n.cStat = p.cStat;
+    n.chaveProtocolo = p.chave;
+    n.avisos << p.avisos;
 }
 
 bool EnvelopeDeNota(const pugi::xml_node& no) {
@@ -102,6 +91,27 @@ void Percorre(const pugi::xml_node& no, DocumentoNfeXml& d, std::vector<pugi::xm
 }
 
 }  // namespace
+
+ProtocoloNfeXml LeProtocoloNfeXml(const pugi::xml_node& infProt) {
+    ProtocoloNfeXml p;
+    p.id = S(infProt.attribute("Id").value());
+    static const QRegularExpression codigo(QStringLiteral("^\\d{1,5}$"));
+    for (pugi::xml_node f = infProt.first_child(); f; f = f.next_sibling()) {
+        if (!xml::EhElementoTexto(f)) continue;
+        if (MesmoNomeXml(f.name(), "cStat")) {
+            // Only a status code is kept: any other text tells nothing of
+            // the note's authorisation.
+            const QString cstat = xml::TextoDoElemento(f).trimmed();
+            if (codigo.match(cstat).hasMatch()) p.cStat = cstat;
+            else p.avisos << QStringLiteral("protocolo com cStat '") + cstat + QStringLiteral("', que não é um código: ignorado");
+        } else if (MesmoNomeXml(f.name(), "chNFe")) {
+            p.chave = xml::TextoDoElemento(f).trimmed();
+        } else if (MesmoNomeXml(f.name(), "Id") && p.id.isEmpty()) {
+            p.id = xml::TextoDoElemento(f).trimmed();
+        }
+    }
+    return p;
+}
 
 bool EventoNfeXml::CancelaNota() const {
     static const QStringList aceitos{"101", "135", "136", "151", "155"};

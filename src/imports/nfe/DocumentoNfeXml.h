@@ -62,6 +62,15 @@ struct DocumentoNfeXml {
 
 DocumentoNfeXml LeDocumentoNfeXml(const pugi::xml_document& doc);
 
+// The facts of a protocol's infProt: its Id (the attribute, else an Id
+// element as some exports write it), its cStat when it is a code (another
+// text is left out with a warning) and its chNFe.
+struct ProtocoloNfeXml {
+    QString id, cStat, chave;
+    QStringList avisos;
+};
+ProtocoloNfeXml LeProtocoloNfeXml(const pugi::xml_node& infProt);
+
 // The 44 digits of a key text: the note's Id without its NFe prefix.
 QString ChaveDoIdNfe(const QString& id);
 // The situation of a note from its protocol's status.
