@@ -20,8 +20,6 @@ namespace {
 
 using namespace lumarquete;
 
-// Keys with their right check digits: 3519051122233300018155001000000001 +
-// 100000001 + digit, worked out by the modulus-11 rule.
 QString Nfe(const QString& chave, const QString& corpo = QString(), const char* versao = "4.00") {
     return QStringLiteral("<NFe><infNFe versao=\"") + QLatin1String(versao) + QStringLiteral("\" Id=\"NFe") + chave +
            QStringLiteral("\">") + corpo + QStringLiteral("</infNFe></NFe>");
@@ -35,8 +33,9 @@ QString Ide(int nNF, int mod = 55) {
     return QStringLiteral("<ide><mod>%1</mod><nNF>%2</nNF></ide>").arg(mod).arg(nNF);
 }
 
-// Three keys of model 55 whose check digits hold (weighted sums worked out
-// by hand: 35 19 05 11222333000181 55 001 000000001..3 1 00000001..3).
+// Keys of model 55 that raise no warning: 35 19 05 11222333000181 55 001,
+// the number n in 9 places, 1, n in 8 places, and the check digit the
+// modulus-11 routine gives (its own tests check it against worked sums).
 QString Chave(int n) {
     const QString base = QStringLiteral("3519051122233300018155001") + QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) +
                          QStringLiteral("1") + QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
