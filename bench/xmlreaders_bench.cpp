@@ -3,6 +3,7 @@
 // visits every node and touches its name and text. Goal: the readers within
 // 3 times the bare walk.
 #include "NotaXmlBench.h"
+#include "PasseioXmlBench.h"
 #include "imports/nfe/ContextoImportacaoXml.h"
 #include "imports/nfe/SinkLinhasXml.h"
 #include "imports/nfe/TNfeTxt2.h"
@@ -58,17 +59,6 @@ void Leitores(benchmark::State& state) {
     state.counters["rows/s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsRate);
     state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-
-// Every node of every tree: its name, and the text of its text nodes.
-struct Passeio : pugi::xml_tree_walker {
-    size_t soma = 0;
-    bool for_each(pugi::xml_node& n) override {
-        soma += std::char_traits<char>::length(n.name()) + std::char_traits<char>::length(n.value());
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-            soma += std::char_traits<char>::length(a.value());
-        return true;
-    }
-};
 
 void PasseioNu(benchmark::State& state) {
     const Notas& notas = Arvores();

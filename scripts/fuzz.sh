@@ -23,6 +23,7 @@ TARGETS=(
     "zuf_fuzz 65536 tests/fixtures/zuf/*.txt tests/fixtures/zuf/fuzz/* ../shared/corpus/*/*"
     "os_fuzz 65536 tests/fixtures/os/*.OS ../shared/corpus/*/*"
     "vorn_fuzz 65536 tests/fixtures/vorn/*.txt"
+    "danfe_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml"
 )
 
 bash scripts/install-deps.sh

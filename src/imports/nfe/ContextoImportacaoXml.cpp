@@ -231,26 +231,6 @@ void ContextoImportacaoXml::GravaInfAdicObsFisco() { GravaRepetido(nfe_.ObsFisco
 
 // ========================================================== unexpected nodes
 
-bool EhElementoTexto(const pugi::xml_node& node) {
-    if (node.type() != pugi::node_element) return false;
-    const pugi::xml_node primeiro = node.first_child();
-    if (!primeiro || primeiro.next_sibling()) return false;
-    return primeiro.type() == pugi::node_pcdata || primeiro.type() == pugi::node_cdata;
-}
-
-QString TextoDoElemento(const pugi::xml_node& node) {
-    return EhElementoTexto(node) ? QString::fromUtf8(node.first_child().value()) : QString();
-}
-
-QString NomeDoNo(const pugi::xml_node& node) {
-    switch (node.type()) {
-        case pugi::node_pcdata: return QStringLiteral("#text");
-        case pugi::node_cdata: return QStringLiteral("#cdata-section");
-        case pugi::node_comment: return QStringLiteral("#comment");
-        default: return QString::fromUtf8(node.name());
-    }
-}
-
 QString ConteudoDoNoXml(const pugi::xml_node& node) {
     if (EhElementoTexto(node)) return TextoDoElemento(node);
     switch (node.type()) {

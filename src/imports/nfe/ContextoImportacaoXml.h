@@ -11,15 +11,14 @@
 // One batch at a time may write a store: a second batch on a store whose
 // batch is still running is refused.
 
+#include "imports/nfe/DocumentoNfeXml.h"
+#include "xml/LeituraXml.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <stdexcept>
 
-namespace pugi {
-class xml_node;
-class xml_document;
-}
 class SinkLinhasXml;
 class TNfeTxt2;
 class TXmlBaseTxt2;
@@ -50,17 +49,11 @@ bool ContemMarcaXml(const QString& texto);
 // yyyy-mm-dd (anything after the tenth character ignored) to dd/mm/yyyy;
 // a shorter text gives shorter pieces.
 QString ConverteDataXml(const QString& texto);
-// Node names and tags compared upper-cased and whole, prefix included
-// (ASCII letters: every tag the reader knows is ASCII).
-bool MesmoNomeXml(const char* nome, const char* tag);
-// true for an element whose whole content is one text node; an empty element
-// and one with element children are not text elements.
-bool EhElementoTexto(const pugi::xml_node& node);
-// The text of a text element (empty for any other node).
-QString TextoDoElemento(const pugi::xml_node& node);
-// A node's name as the document spells it, prefix included; "#text" and
-// "#cdata-section" for text nodes.
-QString NomeDoNo(const pugi::xml_node& node);
+// The name rules of the XML layer, shared by every reader of NF-e.
+using xml::EhElementoTexto;
+using xml::MesmoNomeXml;
+using xml::NomeDoNo;
+using xml::TextoDoElemento;
 // What an unexpected node holds: the text of a text element or of a text
 // node; the markup of an element with children or attributes (a group
 // outside the known ones keeps all its values); empty for an empty element.
@@ -103,9 +96,8 @@ QString MotivoDaRecusaXml(const std::exception& e);
 // "NOTA", "DUPLICADA", "EVENTO", "EVENTO_DUPLICADO", "NAO_IMPORTADO",
 // "XML_INVALIDO", "ERRO", "AUSENTE".
 QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo);
-// The check digit (modulus 11) of the first 43 digits of an access key;
-// -1 when the text is not 43 or 44 digits.
-int DigitoChaveNfe(const QString& chave);
+// DigitoChaveNfe, the situation and the key of a note: the NF-e document
+// step's.
 
 class ContextoImportacaoXml {
 public:

@@ -12,7 +12,6 @@
 #include "imports/nfe/TNfeTxt2.h"
 #include "imports/nfe/VarDbImpXML2.h"
 #include "fb/Error.h"
-#include "text/Cp1252.h"
 
 #include <pugixml.hpp>
 
@@ -58,96 +57,10 @@ fb::Value Inteiro(const QString& t) {
 // "attempted update on read-only database".
 constexpr long kBancoSomenteLeitura = 335544765;
 
-// The situation of a note from its protocol's status.
-QString Situacao(const QString& cstat, bool cancelada) {
-    static const QStringList denegada{"110", "205", "301", "302", "303"};
-    if (cancelada) return QStringLiteral("CANCELADA");
-    if (cstat.isEmpty()) return QStringLiteral("SEM PROTOCOLO");
-    if (denegada.contains(cstat)) return QStringLiteral("DENEGADA");
-    if (cstat == QLatin1String("100") || cstat == QLatin1String("150")) return QStringLiteral("AUTORIZADA");
-    return QStringLiteral("NAO AUTORIZADA");
-}
-
-// The 44 digits of a key text (the note's Id without its NFe prefix).
-QString ChaveDoId(const QString& id) {
-    return id.startsWith(QLatin1String("NFE"), Qt::CaseInsensitive) ? id.mid(3) : id;
-}
-
-// Where the first byte that breaks UTF-8 stands (an overlong form, a
-// surrogate, a sequence cut short or past U+10FFFF included); -1 when every
-// byte is in place.
-qsizetype PrimeiroByteForaDoUtf8(const QByteArray& bytes) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned c = b[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int seguintes = 0;
-        unsigned minimo = 0, ponto = 0;
-        if (c >= 0xC2 && c <= 0xDF) seguintes = 1, minimo = 0x80, ponto = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) seguintes = 2, minimo = 0x800, ponto = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) seguintes = 3, minimo = 0x10000, ponto = c & 0x07;
-        else return i;
-        for (int k = 1; k <= seguintes; ++k) {
-            if (i + k >= n || (b[i + k] & 0xC0) != 0x80) return i;
-            ponto = (ponto << 6) | (b[i + k] & 0x3F);
-        }
-        if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return i;
-        i += seguintes + 1;
-    }
-    return -1;
-}
-
-// The bytes the parser takes: a text declared in windows-1252 or
-// ISO-8859-1 (and without a byte-order mark) is converted to UTF-8 with the
-// program's code page first. So is a text that says it is UTF-8 (by its
-// declaration, or by declaring no encoding) while its bytes are not: such
-// files come from programs that write the code page and copy the usual
-// declaration; the warning names the cause and the first byte out of place.
-// Anything else is left to the parser.
-QByteArray BytesParaParser(const QByteArray& bytes, pugi::xml_encoding& codificacao, QString& aviso) {
-    codificacao = pugi::encoding_auto;
-    aviso.clear();
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return bytes;
-    // Two-byte texts without a mark (a NUL among the first characters) are
-    // the parser's to recognise.
-    if (bytes.left(4).contains('\0')) return bytes;
-    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
-    static const QRegularExpression declarada(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-    const QString inicio = QString::fromLatin1(bytes.left(300));
-    const QRegularExpressionMatch d = declaracao.match(inicio);
-    const QRegularExpressionMatch m = d.hasMatch() ? declarada.match(d.captured(0)) : QRegularExpressionMatch();
-    const QString nome = m.hasMatch() ? m.captured(1).toUpper() : QString();
-    static const QStringList umByte{"WINDOWS-1252", "CP1252", "ISO-8859-1", "ISO8859-1", "LATIN1", "LATIN-1"};
-    if (umByte.contains(nome)) {
-        codificacao = pugi::encoding_utf8;
-        return text::Cp1252::decode(bytes).toUtf8();
-    }
-    if (!nome.isEmpty() && nome != QLatin1String("UTF-8") && nome != QLatin1String("UTF8")) return bytes;
-    const qsizetype fora = PrimeiroByteForaDoUtf8(bytes);
-    if (fora < 0) return bytes;
-    aviso = (nome.isEmpty() ? QStringLiteral("arquivo sem codificação declarada (vale UTF-8)")
-                            : QStringLiteral("arquivo declarado ") + m.captured(1)) +
-            QStringLiteral(" com bytes que não são UTF-8 (o primeiro na posição ") + QString::number(fora) +
-            QStringLiteral("): lido como Windows-1252");
-    codificacao = pugi::encoding_utf8;
-    return text::Cp1252::decode(bytes).toUtf8();
-}
+QString Situacao(const QString& cstat, bool cancelada) { return SituacaoNfe(cstat, cancelada); }
+QString ChaveDoId(const QString& id) { return ChaveDoIdNfe(id); }
 
 }  // namespace
-
-bool MesmoNomeXml(const char* nome, const char* tag) {
-    for (;; ++nome, ++tag) {
-        char a = *nome, b = *tag;
-        if (a >= 'a' && a <= 'z') a = char(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = char(b - 'a' + 'A');
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
-}
 
 QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo) {
     switch (tipo) {
@@ -163,17 +76,6 @@ QString NomeResultadoXml(ResultadoImportacaoXml::Tipo tipo) {
     return {};
 }
 
-int DigitoChaveNfe(const QString& chave) {
-    static const QRegularExpression digitos(QStringLiteral("^\\d{43,44}$"));
-    if (!digitos.match(chave).hasMatch()) return -1;
-    int soma = 0, peso = 2;
-    for (int i = 42; i >= 0; --i) {
-        soma += (chave[i].unicode() - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
 
 // ===================================================================== batch
 
@@ -260,24 +162,23 @@ ResultadoImportacaoXml ContextoImportacaoXml::ImportaDocumentoXml(const QByteArr
         r.mensagem = QStringLiteral("nenhum lote de importação iniciado: o arquivo não foi lido");
         return r;
     }
-    pugi::xml_encoding codificacao;
-    QString avisoCodificacao;
-    const QByteArray dados = BytesParaParser(bytes, codificacao, avisoCodificacao);
-    if (!avisoCodificacao.isEmpty()) {
-        Avisos << avisoCodificacao;
-        r.avisos << avisoCodificacao;
-    }
     pugi::xml_document doc;
-    const pugi::xml_parse_result lido =
-        doc.load_buffer(dados.constData(), size_t(dados.size()), pugi::parse_default | pugi::parse_declaration, codificacao);
+    const xml::ResultadoXml lido = xml::CarregaXml(doc, bytes);
+    if (!lido.avisoCodificacao.isEmpty()) {
+        Avisos << lido.avisoCodificacao;
+        r.avisos << lido.avisoCodificacao;
+    }
     if (!lido) {
         r.tipo = R::Tipo::XmlInvalido;
-        r.mensagem = S(lido.description());
-        r.posicao = lido.offset;
+        r.mensagem = lido.mensagem;
+        r.posicao = lido.posicao;
         return r;
     }
     PegaDeclaracaoXml(doc);
-    const pugi::xml_node raiz = doc.document_element();
+    // What the document is, by the NF-e document step: its document element
+    // whatever precedes it.
+    const DocumentoNfeXml documento = LeDocumentoNfeXml(doc);
+    const pugi::xml_node raiz = documento.raiz;
     r.raiz = S(raiz.name());
     if (EhNfeProc(raiz)) return ImportaNfeProc(raiz);
     if (EhProcCancNfe(raiz) || EhEvento(raiz.name()) || MesmoNomeXml(raiz.name(), "evento"))
@@ -436,25 +337,16 @@ void ContextoImportacaoXml::PegaProtNfe(const pugi::xml_node& protNFe) {
 }
 
 void ContextoImportacaoXml::PegaProtInfProt(const pugi::xml_node& infProt) {
-    // Its Id (an attribute, or an element in some exports), its status and
-    // its key are kept for the file row; the other texts are not stored.
-    IdInfProtAtualXml = S(infProt.attribute("Id").value());
+    // Its Id, its status and its key, by the NF-e document step's rule, are
+    // kept for the file row; the other texts are not stored.
+    const ProtocoloNfeXml p = LeProtocoloNfeXml(infProt);
+    IdInfProtAtualXml = p.id;
+    if (!p.cStat.isEmpty()) CStatProtAtualXml = p.cStat;
     for (pugi::xml_node f = infProt.first_child(); f; f = f.next_sibling()) {
-        if (!EhElementoTexto(f)) {
-            GravaNaoPrevisto(QStringLiteral("PegaProtInfProt"), f);
-        } else if (MesmoNomeXml(f.name(), "cStat")) {
-            // Only a status code is kept: any other text tells nothing of
-            // the note's authorisation.
-            static const QRegularExpression codigo(QStringLiteral("^\\d{1,5}$"));
-            const QString cstat = TextoDoElemento(f).trimmed();
-            if (codigo.match(cstat).hasMatch()) CStatProtAtualXml = cstat;
-            else Avisos << QStringLiteral("protocolo com cStat '") + cstat + QStringLiteral("', que não é um código: ignorado");
-        } else if (MesmoNomeXml(f.name(), "chNFe")) {
-            ChaveProtAtualXml = TextoDoElemento(f).trimmed();
-        } else if (MesmoNomeXml(f.name(), "Id") && IdInfProtAtualXml.isEmpty()) {
-            IdInfProtAtualXml = TextoDoElemento(f).trimmed();
-        }
+        if (!EhElementoTexto(f)) GravaNaoPrevisto(QStringLiteral("PegaProtInfProt"), f);
+        else if (MesmoNomeXml(f.name(), "chNFe")) ChaveProtAtualXml = p.chave;
     }
+    Avisos << p.avisos;
 }
 
 void ContextoImportacaoXml::GravaArqXml() {

@@ -343,9 +343,7 @@ void ContextoImportacaoXml::LeVarianteIcms(const VarianteIcmsXml& v, const pugi:
 }
 
 void ContextoImportacaoXml::PegaAtributos(const pugi::xml_node& no, QStringList& lista) const {
-    lista.clear();
-    for (pugi::xml_attribute a = no.first_attribute(); a; a = a.next_attribute())
-        lista << S(a.name()) + QLatin1Char('=') + S(a.value());
+    lista = xml::PegaAtributos(no);
 }
 
 // ====================================================================== note

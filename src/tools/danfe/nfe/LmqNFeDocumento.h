@@ -15,6 +15,7 @@
 #include "fb/Value.h"
 #include "tools/danfe/nfe/lmqConversao.h"
 #include "tools/danfe/nfe/lmqConversaoNFe.h"
+#include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -73,12 +74,25 @@ public:
         TpcnVersaoQrCode VersaoQRCode = TpcnVersaoQrCode::veqr200;
         QString CSC;
         QString IdCSC;
+        // The starting values of a new note of the document set.
+        TpcnModeloDF ModeloDF = TpcnModeloDF::moNFe;
+        TpcnVersaoDF VersaoDF = TpcnVersaoDF::ve400;
+        TpcnTipoEmissao FormaEmissao = TpcnTipoEmissao::teNormal;
+        TpcnTipoAmbiente Ambiente = TpcnTipoAmbiente::taHomologacao;
+        QString UF = QStringLiteral("SP");
     };
 
     // Reads the services table shipped beside the program.
     TLmqNFe();
 
     TConfiguracoes& Configuracoes() { return conf_; }
+    // The document set.
+    TNotasFiscais& NotasFiscais() { return notas_; }
+    // The bound renderer, none when it was destroyed. Binding another
+    // unbinds the one before from its side: the component names V, V names
+    // the component, the previous renderer names no component.
+    TLmqDANFeRenderizador* DANFE() const { return danfe_.data(); }
+    void SetDANFE(TLmqDANFeRenderizador* V);
     const TConfiguracoes& Configuracoes() const { return conf_; }
     TTabelaServicosDFe& Servicos() { return servicos_; }
 
@@ -104,6 +118,8 @@ private:
     TConfiguracoes conf_;
     TTabelaServicosDFe servicos_;
     QStringList avisos_;
+    TNotasFiscais notas_{*this};
+    QPointer<TLmqDANFeRenderizador> danfe_;
 };
 
 }  // namespace lumarquete

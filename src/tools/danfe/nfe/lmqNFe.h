@@ -612,6 +612,10 @@ struct TNFe : TLmqObjeto<TNFe> {
     // recipient's addresses (cPais 1058, xPais "BRASIL").
     TNFe();
 
+    // Fills the document from an NF-e XML text (the first NFe it holds, with
+    // its protNFe) through the NF-e reader; raises as the reader does.
+    void SetXMLString(const QString& Texto);
+
     TInfNFe infNFe;
     TIde Ide;
     TEmit Emit;

@@ -1,0 +1,112 @@
+// The DANFE printer's NF-e reader on 1,000 notes of 10 items already parsed
+// by pugixml, into the object model, beside the bare walk of the same trees
+// in the same run. Goal: the reader within 3 times the bare walk.
+// And the document set: LoadFromFile of a file of 500 notes of 10 items in
+// one enviNFe, beside the NF-e document step alone on the same file (read,
+// parsed, its notes and protocols found). Goal: within 3 times.
+#include "NotaXmlBench.h"
+#include "PasseioXmlBench.h"
+#include "imports/nfe/DocumentoNfeXml.h"
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
+#include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
+#include "tools/danfe/nfe/lmqNFeR.h"
+#include "xml/LeituraXml.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kNotas = 1000;
+
+const std::vector<std::unique_ptr<pugi::xml_document>>& Arvores() {
+    static const auto docs = [] {
+        std::vector<std::unique_ptr<pugi::xml_document>> d;
+        for (int n = 1; n <= kNotas; ++n) {
+            auto doc = std::make_unique<pugi::xml_document>();
+            doc->load_string(NfeProcBench(n, 10).c_str());
+            d.push_back(std::move(doc));
+        }
+        return d;
+    }();
+    return docs;
+}
+
+void LeitorNoModelo(benchmark::State& state) {
+    const auto& docs = Arvores();
+    std::size_t itens = 0;
+    for (auto _ : state) {
+        for (const auto& d : docs) {
+            const pugi::xml_node proc = d->child("nfeProc");
+            lumarquete::TNFe nfe;
+            lumarquete::TNFeR leitor(nfe);
+            leitor.LerXml(proc.child("NFe"), proc.child("protNFe"));
+            itens += std::size_t(nfe.Det.Count());
+        }
+    }
+    benchmark::DoNotOptimize(itens);
+    state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void PasseioNu(benchmark::State& state) {
+    const auto& docs = Arvores();
+    Passeio p;
+    for (auto _ : state)
+        for (const auto& d : docs) const_cast<pugi::xml_document&>(*d).traverse(p);
+    benchmark::DoNotOptimize(p.soma);
+    state.counters["notes/s"] = benchmark::Counter(double(kNotas) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// A file of 500 notes of 10 items in one enviNFe batch.
+const QString& ArquivoDeLote() {
+    static QTemporaryDir pasta;
+    static const QString caminho = [] {
+        const QString c = pasta.filePath(QStringLiteral("lote.xml"));
+        std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe versao=\"4.00\"><idLote>1</idLote>";
+        for (int n = 1; n <= 500; ++n) texto += "<NFe>" + InfNfeBench(n, 10) + "</NFe>";
+        texto += "</enviNFe>";
+        QFile f(c);
+        if (f.open(QIODevice::WriteOnly)) f.write(texto.data(), qint64(texto.size()));
+        return c;
+    }();
+    return caminho;
+}
+
+void ConjuntoDoArquivo(benchmark::State& state) {
+    const QString& arquivo = ArquivoDeLote();
+    lumarquete::TLmqNFe lmq;
+    std::size_t notas = 0;
+    for (auto _ : state) {
+        lmq.NotasFiscais().Clear();
+        lmq.NotasFiscais().LoadFromFile(arquivo);
+        notas += std::size_t(lmq.NotasFiscais().Count());
+    }
+    state.counters["notes/s"] = benchmark::Counter(double(notas), benchmark::Counter::kIsRate);
+}
+
+void EtapaDoDocumento(benchmark::State& state) {
+    const QString& arquivo = ArquivoDeLote();
+    std::size_t notas = 0;
+    for (auto _ : state) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        pugi::xml_document doc;
+        xml::CarregaXml(doc, f.readAll());
+        notas += LeDocumentoNfeXml(doc).notas.size();
+    }
+    state.counters["notes/s"] = benchmark::Counter(double(notas), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(LeitorNoModelo)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PasseioNu)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ConjuntoDoArquivo)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(EtapaDoDocumento)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

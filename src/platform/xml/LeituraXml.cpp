@@ -1,0 +1,160 @@
+#include "xml/LeituraXml.h"
+
+#include "text/Cp1252.h"
+
+#include <QRegularExpression>
+
+namespace xml {
+
+namespace {
+
+// Where the first byte that breaks UTF-8 stands (an overlong form, a
+// surrogate, a sequence cut short or past U+10FFFF included); -1 when every
+// byte is in place.
+qsizetype PrimeiroByteForaDoUtf8(const QByteArray& bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int seguintes = 0;
+        unsigned minimo = 0, ponto = 0;
+        if (c >= 0xC2 && c <= 0xDF) seguintes = 1, minimo = 0x80, ponto = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) seguintes = 2, minimo = 0x800, ponto = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) seguintes = 3, minimo = 0x10000, ponto = c & 0x07;
+        else return i;
+        for (int k = 1; k <= seguintes; ++k) {
+            if (i + k >= n || (b[i + k] & 0xC0) != 0x80) return i;
+            ponto = (ponto << 6) | (b[i + k] & 0x3F);
+        }
+        if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return i;
+        i += seguintes + 1;
+    }
+    return -1;
+}
+
+unsigned OpcoesDoParser(NosXml nos) {
+    // parse_default leaves the DOCTYPE out (parse_doctype not set) and
+    // resolves only the five predefined entities and character references.
+    unsigned opcoes = pugi::parse_default | pugi::parse_declaration;
+    if (nos == NosXml::ComComentarios) opcoes |= pugi::parse_comments | pugi::parse_pi;
+    return opcoes;
+}
+
+ResultadoXml Carrega(pugi::xml_document& doc, const QByteArray& dados, pugi::xml_encoding codificacao, NosXml nos) {
+    ResultadoXml r;
+    const pugi::xml_parse_result lido =
+        doc.load_buffer(dados.constData(), size_t(dados.size()), OpcoesDoParser(nos), codificacao);
+    r.ok = bool(lido);
+    if (!r.ok) {
+        r.mensagem = QString::fromUtf8(lido.description());
+        r.posicao = lido.offset;
+    }
+    return r;
+}
+
+}  // namespace
+
+// A text declared in windows-1252 or ISO-8859-1 (and without a byte-order
+// mark) is converted to UTF-8 with the program's code page first. So is a
+// text that says it is UTF-8 (by its declaration, or by declaring no
+// encoding) while its bytes are not: such files come from programs that
+// write the code page and copy the usual declaration; the warning names the
+// cause and the first byte out of place. Anything else is left to the parser.
+QByteArray BytesParaParser(const QByteArray& bytes, pugi::xml_encoding& codificacao, QString& aviso) {
+    codificacao = pugi::encoding_auto;
+    aviso.clear();
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return bytes;
+    // Two-byte texts without a mark (a NUL among the first characters) are
+    // the parser's to recognise.
+    if (bytes.left(4).contains('\0')) return bytes;
+    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+    static const QRegularExpression declarada(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const QString inicio = QString::fromLatin1(bytes.left(300));
+    const QRegularExpressionMatch d = declaracao.match(inicio);
+    const QRegularExpressionMatch m = d.hasMatch() ? declarada.match(d.captured(0)) : QRegularExpressionMatch();
+    const QString nome = m.hasMatch() ? m.captured(1).toUpper() : QString();
+    static const QStringList umByte{"WINDOWS-1252", "CP1252", "ISO-8859-1", "ISO8859-1", "LATIN1", "LATIN-1"};
+    if (umByte.contains(nome)) {
+        codificacao = pugi::encoding_utf8;
+        return text::Cp1252::decode(bytes).toUtf8();
+    }
+    if (!nome.isEmpty() && nome != QLatin1String("UTF-8") && nome != QLatin1String("UTF8")) return bytes;
+    const qsizetype fora = PrimeiroByteForaDoUtf8(bytes);
+    if (fora < 0) return bytes;
+    aviso = (nome.isEmpty() ? QStringLiteral("arquivo sem codificação declarada (vale UTF-8)")
+                            : QStringLiteral("arquivo declarado ") + m.captured(1)) +
+            QStringLiteral(" com bytes que não são UTF-8 (o primeiro na posição ") + QString::number(fora) +
+            QStringLiteral("): lido como Windows-1252");
+    codificacao = pugi::encoding_utf8;
+    return text::Cp1252::decode(bytes).toUtf8();
+}
+
+ResultadoXml CarregaXml(pugi::xml_document& doc, const QByteArray& bytes, NosXml nos) {
+    pugi::xml_encoding codificacao;
+    QString aviso;
+    const QByteArray dados = BytesParaParser(bytes, codificacao, aviso);
+    ResultadoXml r = Carrega(doc, dados, codificacao, nos);
+    r.avisoCodificacao = aviso;
+    return r;
+}
+
+ResultadoXml CarregaTextoXml(pugi::xml_document& doc, const QString& texto, NosXml nos) {
+    const QString semMarca = texto.startsWith(QChar(0xFEFF)) ? texto.mid(1) : texto;
+    return Carrega(doc, semMarca.toUtf8(), pugi::encoding_utf8, nos);
+}
+
+bool MesmoNomeXml(const char* nome, const char* tag) {
+    for (;; ++nome, ++tag) {
+        char a = *nome, b = *tag;
+        if (a >= 'a' && a <= 'z') a = char(a - 'a' + 'A');
+        if (b >= 'a' && b <= 'z') b = char(b - 'a' + 'A');
+        if (a != b) return false;
+        if (a == 0) return true;
+    }
+}
+
+bool EhElementoTexto(const pugi::xml_node& node) {
+    if (node.type() != pugi::node_element) return false;
+    const pugi::xml_node primeiro = node.first_child();
+    if (!primeiro || primeiro.next_sibling()) return false;
+    return primeiro.type() == pugi::node_pcdata || primeiro.type() == pugi::node_cdata;
+}
+
+QString TextoDoElemento(const pugi::xml_node& node) {
+    return EhElementoTexto(node) ? QString::fromUtf8(node.first_child().value()) : QString();
+}
+
+QString NomeDoNo(const pugi::xml_node& node) {
+    switch (node.type()) {
+        case pugi::node_pcdata: return QStringLiteral("#text");
+        case pugi::node_cdata: return QStringLiteral("#cdata-section");
+        case pugi::node_comment: return QStringLiteral("#comment");
+        default: return QString::fromUtf8(node.name());
+    }
+}
+
+QStringList PegaAtributos(const pugi::xml_node& no) {
+    QStringList lista;
+    for (pugi::xml_attribute a = no.first_attribute(); a; a = a.next_attribute())
+        lista << QString::fromUtf8(a.name()) + QLatin1Char('=') + QString::fromUtf8(a.value());
+    return lista;
+}
+
+QString AtributoDaDeclaracao(const pugi::xml_document& doc, const char* nome) {
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_declaration) return QString::fromUtf8(n.attribute(nome).value());
+    return {};
+}
+
+std::vector<pugi::xml_node> ElementosDoTopo(const pugi::xml_document& doc) {
+    std::vector<pugi::xml_node> r;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) r.push_back(n);
+    return r;
+}
+
+}  // namespace xml

@@ -1,0 +1,207 @@
+#include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
+
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
+#include "tools/danfe/nfe/lmqAuxiliar.h"
+#include "xml/LeituraXml.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+
+namespace lumarquete {
+
+namespace {
+
+const QString kDeclaracaoUtf8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+QString Digitos(const QString& s) {
+    QString r;
+    for (const QChar c : s)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) r += c;
+    return r;
+}
+
+// The note's envelope (nfeProc or procNFe) or, outside one, its NFe, as
+// the parser reads it.
+QString TextoDaNota(const NotaNfeXml& n) {
+    const pugi::xml_node pai = n.nfe.parent();
+    const bool envelope = xml::MesmoNomeXml(pai.name(), "nfeProc") || xml::MesmoNomeXml(pai.name(), "procNFe");
+    struct Escritor : pugi::xml_writer {
+        QByteArray bytes;
+        void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    } escritor;
+    (envelope ? pai : n.nfe).print(escritor, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromUtf8(escritor.bytes);
+}
+
+// What the key, the Id and the protocol say of each other, and what the
+// reader could not convert.
+QStringList AvisosDaNota(const NotaNfeXml& n, const TNFe& nfe, const std::vector<TAvisoLeitura>& leitura) {
+    QStringList a = n.avisos;
+    const QString chave = Digitos(n.chave);
+    if (chave.size() != 44)
+        a << QStringLiteral("chave de acesso ") + n.chave + QStringLiteral(" não tem 44 algarismos (tem ") +
+                 QString::number(chave.size()) + QLatin1Char(')');
+    // The check digit: 44 digits whose last is the modulus-11 digit of the
+    // others.
+    if (chave.size() == 44) {
+        const int dv = DigitoChaveNfe(chave);
+        if (dv != chave.right(1).toInt())
+            a << QStringLiteral("chave de acesso ") + chave + QStringLiteral(": dígito verificador ") + chave.right(1) +
+                     QStringLiteral(", calculado ") + QString::number(dv);
+    } else {
+        a << QStringLiteral("chave de acesso ") + n.chave + QStringLiteral(": dígito verificador que não se pode conferir");
+    }
+    // The model the key's digits say, against mod when the note has one.
+    if (chave.size() >= 22 && nfe.Ide.modelo != 0 && chave.mid(20, 2) != QString::number(nfe.Ide.modelo))
+        a << QStringLiteral("chave de acesso ") + n.chave + QStringLiteral(" diz modelo ") + chave.mid(20, 2) +
+                 QStringLiteral(", a nota diz ") + QString::number(nfe.Ide.modelo);
+    if (!n.chaveProtocolo.isEmpty() && n.chaveProtocolo != n.chave)
+        a << QStringLiteral("Id ") + n.id + QStringLiteral(" difere da chave do protocolo ") + n.chaveProtocolo;
+    for (const TAvisoLeitura& w : leitura)
+        a << QStringLiteral("<") + w.elemento + QStringLiteral("> \"") + w.texto + QStringLiteral("\": ") + w.motivo;
+    return a;
+}
+
+}  // namespace
+
+bool XmlEstaAssinado(const QString& texto) { return texto.contains(QLatin1String("<signature"), Qt::CaseInsensitive); }
+
+// ---------------------------------------------------------------------------
+// A note
+
+NotaFiscal::NotaFiscal(TLmqNFe& componente) : NFeR(NFe) {
+    const TLmqNFe::TConfiguracoes& c = componente.Configuracoes();
+    NFe.Ide.modelo = c.ModeloDF == TpcnModeloDF::moNFCe ? 65 : 55;
+    NFe.infNFe.SetVersao(VersaoDFToDbl(c.VersaoDF));
+    NFe.Ide.tpNF = TpcnTipoNFe::tnSaida;
+    NFe.Ide.indPag = TpcnIndicadorPagamento::ipVista;
+    NFe.Ide.verProc = QStringLiteral("LmqNFe");
+    NFe.Ide.tpAmb = c.Ambiente;
+    NFe.Ide.tpEmis = c.FormaEmissao;
+    if (const TLmqDANFeRenderizador* r = componente.DANFE()) NFe.Ide.tpImp = r->TipoDANFE();
+    NFe.Emit.EnderEmit.xPais = QStringLiteral("BRASIL");
+    NFe.Emit.EnderEmit.cPais = 1058;
+    NFe.Emit.EnderEmit.nro = QStringLiteral("SEM NUMERO");
+    NFe.Dest.EnderDest.xPais = QStringLiteral("BRASIL");
+    NFe.Dest.EnderDest.cPais = 1058;
+}
+
+void NotaFiscal::SetXMLOriginal(const QString& texto) {
+    XMLOriginal = texto.startsWith(QLatin1String("<?xml")) ? texto : kDeclaracaoUtf8 + texto;
+    XMLAssinado = XmlEstaAssinado(XMLOriginal) ? XMLOriginal : QString();
+}
+
+bool NotaFiscal::LerXml(const QString& texto) {
+    SetXMLOriginal(texto);
+    NFeR.Leitor.EntidadesDoConjunto = true;
+    NFeR.Leitor.Arquivo = texto;
+    return NFeR.LerXml();
+}
+
+// ---------------------------------------------------------------------------
+// The set
+
+NotaFiscal& TNotasFiscais::Add() {
+    notas_.push_back(std::make_unique<NotaFiscal>(componente_));
+    return *notas_.back();
+}
+
+NotaFiscal& TNotasFiscais::Items(int i) {
+    if (i < 0 || i >= Count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(i) + ")");
+    return *notas_[std::size_t(i)];
+}
+
+bool TNotasFiscais::Carrega(const pugi::xml_document& doc, const QString& nomeArq) {
+    const DocumentoNfeXml d = LeDocumentoNfeXml(doc);
+    resultado_.raiz = d.nomeRaiz;
+    resultado_.tipo = d.tipo;
+    resultado_.eventos = d.eventos;
+    int posicao = 0;
+    for (const NotaNfeXml& n : d.notas) {
+        auto nota = std::make_unique<NotaFiscal>(componente_);
+        nota->NFeR.Leitor.EntidadesDoConjunto = true;
+        try {
+            nota->NFeR.LerXml(n.nfe, n.protNFe);
+        } catch (const std::exception& e) {
+            resultado_.recusadas.push_back({posicao++, n.id, QString::fromUtf8(e.what())});
+            continue;
+        }
+        ++posicao;
+        nota->SetXMLOriginal(TextoDaNota(n));
+        nota->NomeArq = nomeArq;
+        nota->Situacao = n.situacao;
+        nota->Avisos = AvisosDaNota(n, nota->NFe, nota->NFeR.Avisos());
+        notas_.push_back(std::move(nota));
+        ++resultado_.notasLidas;
+    }
+    return !notas_.empty();
+}
+
+bool TNotasFiscais::LoadFromString(const QString& texto) {
+    resultado_ = {};
+    pugi::xml_document doc;
+    const xml::ResultadoXml r = xml::CarregaTextoXml(doc, texto);
+    if (!r) {
+        resultado_.xmlInvalido = true;
+        resultado_.mensagem = r.mensagem;
+        resultado_.posicao = r.posicao;
+        return !notas_.empty();
+    }
+    return Carrega(doc, QString());
+}
+
+bool TNotasFiscais::LoadFromStream(QIODevice& stream) {
+    if (!stream.isSequential()) stream.seek(0);
+    const QByteArray bytes = stream.readAll();
+    resultado_ = {};
+    pugi::xml_document doc;
+    const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
+    if (!r) {
+        resultado_.xmlInvalido = true;
+        resultado_.mensagem = r.mensagem;
+        resultado_.posicao = r.posicao;
+        return !notas_.empty();
+    }
+    return Carrega(doc, QString());
+}
+
+bool TNotasFiscais::LoadFromFile(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho + ": " + f.errorString()).toStdString());
+    const QByteArray bytes = f.readAll();
+    resultado_ = {};
+    pugi::xml_document doc;
+    const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
+    if (!r) {
+        resultado_.xmlInvalido = true;
+        resultado_.mensagem = r.mensagem;
+        resultado_.posicao = r.posicao;
+        return !notas_.empty();
+    }
+    return Carrega(doc, caminho);
+}
+
+void TNotasFiscais::VerificarDANFE() const {
+    if (!componente_.DANFE()) throw ELmqNFeException(QStringLiteral("Componente DANFE não associado."));
+}
+
+void TNotasFiscais::Imprimir() {
+    VerificarDANFE();
+    componente_.DANFE()->ImprimirDANFE(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The component's side of the binding
+
+void TLmqNFe::SetDANFE(TLmqDANFeRenderizador* V) {
+    if (V == danfe_.data()) return;
+    TLmqDANFeRenderizador* antigo = danfe_.data();
+    danfe_ = V;
+    if (antigo && antigo->LmqNFe() == this) antigo->SetLmqNFe(nullptr);
+    if (V) V->SetLmqNFe(this);
+}
+
+}  // namespace lumarquete

@@ -1,0 +1,385 @@
+#include "tools/danfe/nfe/lmqLeitor.h"
+
+#include "tools/danfe/nfe/lmqAuxiliar.h"
+#include "xml/LeituraXml.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+namespace lumarquete {
+
+namespace {
+
+bool Branco(QChar c) { return c.unicode() <= 0x20; }
+
+QString Aparado(const QString& s) {
+    qsizetype i = 0, f = s.size();
+    while (i < f && Branco(s[i])) ++i;
+    while (f > i && Branco(s[f - 1])) --f;
+    return (i == 0 && f == s.size()) ? s : s.mid(i, f - i);
+}
+
+// A piece of a date or time as a whole decimal number (an optional sign and
+// digits only); false for anything else, a missing piece included.
+bool Inteiro(const QString& t, qsizetype inicio, qsizetype tamanho, int& valor) {
+    if (inicio + tamanho > t.size() || tamanho <= 0) return false;
+    qsizetype i = inicio;
+    const qsizetype fim = inicio + tamanho;
+    bool negativo = false;
+    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')) {
+        negativo = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == fim) return false;
+    long long n = 0;
+    for (; i < fim; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        n = n * 10 + (c - u'0');
+    }
+    valor = int(negativo ? -n : n);
+    return true;
+}
+
+constexpr long long kMaximoMoeda = 922337203685477LL;  // whole part of the currency range
+
+// A number of a sign, digits and separators only, the last separator being
+// the decimal point: its double and its value exact to four places (the
+// fifth and the rest decide, half to even). False for any other text.
+// `estoura`: beyond the currency range (the currency then 0).
+template <class C>
+bool DecimalSimples(const C* t, qsizetype n, TValorLeitura& v, bool& estoura) {
+    qsizetype i = 0;
+    bool negativo = false;
+    if (i < n && (t[i] == C('-') || t[i] == C('+'))) {
+        negativo = t[i] == C('-');
+        ++i;
+    }
+    qsizetype ultimo = -1;
+    int digitos = 0;
+    for (qsizetype k = i; k < n; ++k) {
+        const C c = t[k];
+        if (c == C('.') || c == C(',')) ultimo = k;
+        else if (c >= C('0') && c <= C('9')) ++digitos;
+        else return false;
+    }
+    if (digitos == 0) return false;
+    char normal[64];
+    std::size_t tam = 0;
+    if (negativo) normal[tam++] = '-';
+    long long inteiro = 0, fracao = 0;
+    int casas = 0, quinta = -1;
+    bool resto = false;
+    estoura = false;
+    for (qsizetype k = i; k < n; ++k) {
+        const C c = t[k];
+        if (c == C('.') || c == C(',')) {
+            if (k == ultimo && tam < sizeof normal) normal[tam++] = '.';
+            continue;
+        }
+        if (tam < sizeof normal) normal[tam++] = char(c);
+        const int d = int(c - C('0'));
+        if (ultimo < 0 || k < ultimo) {
+            if (!estoura) inteiro = inteiro * 10 + d;
+            if (inteiro > kMaximoMoeda) estoura = true;
+        } else if (casas < 4) {
+            fracao = fracao * 10 + d;
+            ++casas;
+        } else if (quinta < 0) {
+            quinta = d;
+        } else if (d != 0) {
+            resto = true;
+        }
+    }
+    for (; casas < 4; ++casas) fracao *= 10;
+    // Beyond the range the value is not formed (it would not fit).
+    long long valor = estoura ? 0 : inteiro * 10000 + fracao;
+    if (!estoura && (quinta > 5 || (quinta == 5 && (resto || (valor & 1))))) ++valor;
+    double real = 0;
+    if (tam < sizeof normal) {
+        std::from_chars(normal, normal + tam, real);
+    } else {
+        real = QString::fromLatin1(normal, qsizetype(tam)).toDouble();
+    }
+    v.real = real;
+    v.moeda = estoura ? Moeda{0, -4} : Moeda{negativo ? -valor : valor, -4};
+    return true;
+}
+
+}  // namespace
+
+bool CodificaDataHora(int ano, int mes, int dia, int hora, int minuto, int segundo, double& dias) {
+    if (!QDate::isValid(ano, mes, dia) || ano < 1) return false;
+    if (hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59) return false;
+    static const qint64 base = QDate(1899, 12, 30).toJulianDay();
+    dias = double(QDate(ano, mes, dia).toJulianDay() - base) + double(hora * 3600 + minuto * 60 + segundo) / 86400.0;
+    return true;
+}
+
+pugi::xml_node GrupoXml(const pugi::xml_node& onde, const char* nome) {
+    if (!onde) return {};
+    if (std::strcmp(onde.name(), nome) == 0) return onde;
+    return onde.find_node([nome](const pugi::xml_node& n) { return std::strcmp(n.name(), nome) == 0; });
+}
+
+std::vector<pugi::xml_node> GruposXml(const pugi::xml_node& onde, const char* nome) {
+    std::vector<pugi::xml_node> r;
+    if (!onde) return r;
+    // Depth-first without recursion; an element found is not entered.
+    pugi::xml_node n = onde.first_child();
+    while (n) {
+        bool entra = true;
+        if (n.type() == pugi::node_element && std::strcmp(n.name(), nome) == 0) {
+            r.push_back(n);
+            entra = false;
+        }
+        if (entra && n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling() && n != onde) n = n.parent();
+        if (!n || n == onde) break;
+        n = n.next_sibling();
+    }
+    return r;
+}
+
+pugi::xml_node ElementoXml(const pugi::xml_node& grupo, const char* nome) {
+    if (!grupo) return {};
+    for (pugi::xml_node f = grupo.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element && xml::MesmoNomeXml(f.name(), nome)) return f;
+    for (pugi::xml_node f = grupo.first_child(); f; f = f.next_sibling()) {
+        if (f.type() != pugi::node_element) continue;
+        const pugi::xml_node n =
+            f.find_node([nome](const pugi::xml_node& x) { return x.type() == pugi::node_element && xml::MesmoNomeXml(x.name(), nome); });
+        if (n) return n;
+    }
+    return {};
+}
+
+QString TLeitor::ConteudoXml(const pugi::xml_node& elemento, bool* cdata) {
+    if (cdata) *cdata = false;
+    if (!elemento) return {};
+    const pugi::xml_node primeiro = elemento.first_child();
+    if (!primeiro) return {};
+    // The usual case: one text node.
+    if (!primeiro.next_sibling() && (primeiro.type() == pugi::node_pcdata || primeiro.type() == pugi::node_cdata)) {
+        if (cdata) *cdata = primeiro.type() == pugi::node_cdata;
+        return Aparado(QString::fromUtf8(primeiro.value()));
+    }
+    QString t;
+    for (pugi::xml_node f = primeiro; f; f = f.next_sibling()) {
+        if (f.type() == pugi::node_element) return {};
+        if (f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata) {
+            if (cdata && f.type() == pugi::node_cdata) *cdata = true;
+            t += QString::fromUtf8(f.value());
+        }
+    }
+    return Aparado(t);
+}
+
+void TLeitor::Aviso(const QString& elemento, const QString& texto, const QString& motivo) {
+    Avisos.push_back({elemento, texto, motivo});
+}
+
+bool TLeitor::Decimal(const char* elemento, const QString& t, TValorLeitura& v) {
+    bool estoura = false;
+    if (DecimalSimples(reinterpret_cast<const char16_t*>(t.utf16()), t.size(), v, estoura)) {
+        if (estoura) Aviso(QString::fromUtf8(elemento), t, QStringLiteral("valor além do limite da moeda"));
+        return true;
+    }
+    // A number with an exponent and the like, by the general rule.
+    QString normal = t;
+    const qsizetype ultimo = std::max(t.lastIndexOf(QLatin1Char('.')), t.lastIndexOf(QLatin1Char(',')));
+    if (ultimo >= 0) {
+        for (qsizetype k = 0; k < normal.size(); ++k)
+            if ((normal[k] == QLatin1Char('.') || normal[k] == QLatin1Char(',')) && k != ultimo) normal[k] = QChar(0xFFFF);
+        normal.remove(QChar(0xFFFF));
+        normal.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    Moeda m{0, -4};
+    bool ok = false;
+    const double real = normal.toDouble(&ok);
+    if (ok && TextoDecimalParaMoeda(normal, m)) {
+        v.real = real;
+        v.moeda = m;
+        return true;
+    }
+    return false;
+}
+
+bool TLeitor::Data(TpcnTipoCampo Tipo, const QString& t, double& dias, QString& motivo) {
+    int a = 0, me = 0, d = 0, h = 0, mi = 0, s = 0;
+    bool ok = true;
+    bool soHora = false;
+    auto peca = [&](qsizetype p, qsizetype tam, int& v) { ok = ok && Inteiro(t, p - 1, tam, v); };
+    switch (Tipo) {
+        case TpcnTipoCampo::tcDat: peca(1, 4, a), peca(6, 2, me), peca(9, 2, d); break;
+        case TpcnTipoCampo::tcDatCFe: peca(1, 4, a), peca(5, 2, me), peca(7, 2, d); break;
+        case TpcnTipoCampo::tcDatVcto: peca(1, 2, d), peca(4, 2, me), peca(7, 4, a); break;
+        case TpcnTipoCampo::tcHor: soHora = true, peca(1, 2, h), peca(4, 2, mi), peca(7, 2, s); break;
+        case TpcnTipoCampo::tcHorCFe: soHora = true, peca(1, 2, h), peca(3, 2, mi), peca(5, 2, s); break;
+        case TpcnTipoCampo::tcDatHorCFe:
+            peca(1, 4, a), peca(5, 2, me), peca(7, 2, d), peca(9, 2, h), peca(11, 2, mi), peca(13, 2, s);
+            break;
+        default: {  // tcDatHor
+            qsizetype ph = 12;
+            if (!t.contains(QLatin1Char('/'))) {
+                peca(1, 4, a), peca(6, 2, me), peca(9, 2, d);
+            } else {
+                peca(1, 2, d), peca(4, 2, me), peca(7, 4, a);
+                const bool separado = t.size() >= 11 && (t[10] == QLatin1Char('T') || t[10] == QLatin1Char(' '));
+                if (!separado) ph = 11;
+            }
+            peca(ph, 2, h), peca(ph + 3, 2, mi);
+            if (ok && !Inteiro(t, ph + 5, 2, s)) s = 0;
+            break;
+        }
+    }
+    if (!ok) {
+        motivo = QStringLiteral("data ou hora com partes que não são números");
+        return false;
+    }
+    if (soHora) {
+        if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) {
+            motivo = QStringLiteral("hora fora do relógio");
+            return false;
+        }
+        dias = double(h * 3600 + mi * 60 + s) / 86400.0;
+        return true;
+    }
+    if (!CodificaDataHora(a, me, d, h, mi, s, dias)) {
+        motivo = QStringLiteral("data ou hora que não existe");
+        return false;
+    }
+    return true;
+}
+
+QString SubstituiEntidadesDoConjunto(const QString& texto) {
+    static const char* const pares[][2] = {
+        {"&amp;", "&"},          {"&lt;", "<"},           {"&gt;", ">"},           {"&quot;", "\""},
+        {"&#39;", "'"},          {"&aacute;", "\u00e1"}, {"&Aacute;", "\u00c1"}, {"&acirc;", "\u00e2"},
+        {"&Acirc;", "\u00c2"},  {"&atilde;", "\u00e3"}, {"&Atilde;", "\u00c3"}, {"&agrave;", "\u00e0"},
+        {"&Agrave;", "\u00c0"}, {"&eacute;", "\u00e9"}, {"&Eacute;", "\u00c9"}, {"&ecirc;", "\u00ea"},
+        {"&Ecirc;", "\u00ca"},  {"&iacute;", "\u00ed"}, {"&Iacute;", "\u00cd"}, {"&oacute;", "\u00f3"},
+        {"&Oacute;", "\u00d3"}, {"&otilde;", "\u00f5"}, {"&Otilde;", "\u00d5"}, {"&ocirc;", "\u00f4"},
+        {"&Ocirc;", "\u00d4"},  {"&uacute;", "\u00fa"}, {"&Uacute;", "\u00da"}, {"&uuml;", "\u00fc"},
+        {"&Uuml;", "\u00dc"},   {"&ccedil;", "\u00e7"}, {"&Ccedil;", "\u00c7"}, {"&apos;", "'"},
+    };
+    if (!texto.contains(QLatin1Char('&'))) return texto;
+    QString r = texto;
+    for (const auto& p : pares) r.replace(QLatin1String(p[0]), QString::fromUtf8(p[1]));
+    return r;
+}
+
+TValorLeitura TLeitor::Converte(TpcnTipoCampo Tipo, const char* elemento, const QString& conteudoLido, bool cdata) {
+    const QString conteudo = EntidadesDoConjunto ? SubstituiEntidadesDoConjunto(conteudoLido) : conteudoLido;
+    TValorLeitura v;
+    if (Tipo > TpcnTipoCampo::tcDatHorCFe)
+        throw std::runtime_error((QStringLiteral("Tag <") + QString::fromUtf8(elemento).toUpper() +
+                                  QStringLiteral("> com conteúdo inválido. ") + conteudo)
+                                     .toStdString());
+    switch (Tipo) {
+        case TpcnTipoCampo::tcStr:
+            v.texto = (cdata || !conteudo.contains(QLatin1Char('&'))) ? conteudo : ReverterFiltroTextoXML(conteudo);
+            return v;
+        case TpcnTipoCampo::tcEsp: v.texto = conteudo; return v;
+        case TpcnTipoCampo::tcInt: {
+            v.tipo = TValorLeitura::Tipo::Inteiro;
+            long long n = 0;
+            int digitos = 0;
+            bool estoura = false;
+            for (const QChar c : conteudo) {
+                if (c.unicode() < u'0' || c.unicode() > u'9') continue;
+                ++digitos;
+                n = n * 10 + (c.unicode() - u'0');
+                if (n > 2147483647LL) estoura = true, n = 0;
+            }
+            if (estoura) Aviso(QString::fromUtf8(elemento), conteudo, QStringLiteral("número além de 32 bits: lido 0"));
+            else if (digitos == 0 && !conteudo.isEmpty())
+                Aviso(QString::fromUtf8(elemento), conteudo, QStringLiteral("número sem algarismos: lido 0"));
+            v.inteiro = estoura ? 0 : int(n);
+            return v;
+        }
+        case TpcnTipoCampo::tcDe2:
+        case TpcnTipoCampo::tcDe3:
+        case TpcnTipoCampo::tcDe4:
+        case TpcnTipoCampo::tcDe6:
+        case TpcnTipoCampo::tcDe8:
+        case TpcnTipoCampo::tcDe10:
+            v.tipo = TValorLeitura::Tipo::Decimal;
+            if (!conteudo.isEmpty() && !Decimal(elemento, conteudo, v))
+                Aviso(QString::fromUtf8(elemento), conteudo, QStringLiteral("valor que não é número: lido 0"));
+            return v;
+        default: {
+            v.tipo = TValorLeitura::Tipo::DataHora;
+            if (conteudo.isEmpty()) return v;
+            QString motivo;
+            double dias = 0;
+            if (Data(Tipo, conteudo, dias, motivo)) v.real = dias;
+            else Aviso(QString::fromUtf8(elemento), conteudo, motivo + QStringLiteral(": lida vazia"));
+            return v;
+        }
+    }
+}
+
+TValorLeitura TLeitor::ConverteNo(TpcnTipoCampo Tipo, const char* nome, const pugi::xml_node& elemento) {
+    // Numbers straight from the parser's bytes when they are plain ASCII
+    // of the simple form; anything else by the text.
+    const bool decimal = Tipo >= TpcnTipoCampo::tcDe2 && Tipo <= TpcnTipoCampo::tcDe10;
+    if ((decimal || Tipo == TpcnTipoCampo::tcInt) && elemento) {
+        const pugi::xml_node texto = elemento.first_child();
+        if (texto && texto.type() == pugi::node_pcdata && !texto.next_sibling()) {
+            const char* b = texto.value();
+            const char* e = b + std::strlen(b);
+            while (b < e && static_cast<unsigned char>(*b) <= 0x20) ++b;
+            while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20) --e;
+            TValorLeitura v;
+            if (decimal) {
+                v.tipo = TValorLeitura::Tipo::Decimal;
+                bool estoura = false;
+                if (b == e) return v;
+                if (DecimalSimples(b, qsizetype(e - b), v, estoura) && !estoura) return v;
+            } else {
+                v.tipo = TValorLeitura::Tipo::Inteiro;
+                long long n = 0;
+                bool simples = b < e;
+                for (const char* p = b; p < e && simples; ++p) {
+                    if (*p < '0' || *p > '9' || n > 214748364LL) simples = false;
+                    else n = n * 10 + (*p - '0');
+                }
+                if (b == e) return v;
+                if (simples && n <= 2147483647LL) {
+                    v.inteiro = int(n);
+                    return v;
+                }
+            }
+        }
+    }
+    bool cdata = false;
+    const QString conteudo = ConteudoXml(elemento, &cdata);
+    return Converte(Tipo, nome, conteudo, cdata);
+}
+
+TValorLeitura TLeitor::rCampo(TpcnTipoCampo Tipo, const pugi::xml_node& grupo, const char* TAG) {
+    return ConverteNo(Tipo, TAG, ElementoXml(grupo, TAG));
+}
+
+QString TLeitor::rCampoCNPJCPF(const pugi::xml_node& grupo) {
+    const QString cnpj = rCampo(TpcnTipoCampo::tcStr, grupo, "CNPJ").texto;
+    if (!Aparado(cnpj).isEmpty()) return cnpj;
+    return rCampo(TpcnTipoCampo::tcStr, grupo, "CPF").texto;
+}
+
+QString TLeitor::rAtributo(const pugi::xml_node& no, const char* Atributo) {
+    const pugi::xml_attribute a = no.attribute(Atributo);
+    if (!a || !*a.value()) return {};
+    const QString valor = QString::fromUtf8(a.value());
+    return valor.contains(QLatin1Char('&')) ? ReverterFiltroTextoXML(valor) : valor;
+}
+
+}  // namespace lumarquete

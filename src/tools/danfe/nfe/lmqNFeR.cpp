@@ -1,0 +1,1070 @@
+#include "tools/danfe/nfe/lmqNFeR.h"
+
+#include "tools/danfe/nfe/lmqConversao.h"
+#include "tools/danfe/nfe/lmqConversaoNFe.h"
+#include "xml/LeituraXml.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <initializer_list>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+
+namespace lumarquete {
+
+namespace {
+
+using K = TpcnTipoCampo;
+
+// Which layouts read a row: every one, below 3 (2.00), 3 or above (3.10 and
+// 4.00), 4 or above.
+enum class Camada : std::uint8_t { Todas, Antes3, De3, De4 };
+
+template <class G>
+using PoeCodigo = void (*)(G&, const QString&);
+
+// One row of a group's table: the element, its kind and the field it fills.
+// A code field takes the element's text (an integer or decimal kind: the
+// number's decimal text) through its text-to-member routine; the routine's
+// success flag is not looked at.
+template <class G>
+struct CampoXml {
+    const char* elemento;
+    K tipo;
+    std::variant<QString G::*, int G::*, Moeda G::*, double G::*, PoeCodigo<G>> campo;
+    Camada camada = Camada::Todas;
+    // CNPJ, or CPF when the CNPJ is empty.
+    bool ouCPF = false;
+};
+
+template <class G, auto Membro, auto Rotina>
+void Codigo(G& g, const QString& texto) {
+    bool ok = false;
+    g.*Membro = Rotina(ok, texto);
+}
+#define COD(G, campo, rotina) PoeCodigo<G>(&Codigo<G, &G::campo, &rotina>)
+
+template <class G>
+CampoXml<G> CnpjCpf(QString G::*campo) {
+    return CampoXml<G>{"CNPJ", K::tcStr, campo, Camada::Todas, true};
+}
+
+bool Vale(Camada c, double versao) {
+    switch (c) {
+        case Camada::Todas: return true;
+        case Camada::Antes3: return versao < 3;
+        case Camada::De3: return versao >= 3;
+        case Camada::De4: return versao >= 4;
+    }
+    return true;
+}
+
+// The decimal text of a number read as a decimal kind: no fraction, no
+// decimal part (1.0 is "1").
+QString TextoDoNumero(const TValorLeitura& v) {
+    if (v.tipo == TValorLeitura::Tipo::Inteiro) return QString::number(v.inteiro);
+    if (v.tipo == TValorLeitura::Tipo::Decimal)
+        return v.moeda.value % 10000 == 0 ? QString::number(v.moeda.value / 10000) : QString::number(v.real, 'g', 15);
+    return v.texto;
+}
+
+// ASCII letters of either case alike, as element names are compared.
+int ComparaNome(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        char x = *a, y = *b;
+        if (x >= 'a' && x <= 'z') x = char(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = char(y - 'a' + 'A');
+        if (x != y || x == 0) return int(static_cast<unsigned char>(x)) - int(static_cast<unsigned char>(y));
+    }
+}
+
+// A table's rows by element name, sorted without regard to case, so that
+// one pass over a group finds every row's element.
+using IndiceCampos = std::vector<std::pair<const char*, int>>;
+
+template <class G, std::size_t N>
+const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
+    static std::mutex guarda;
+    static std::unordered_map<const void*, IndiceCampos> indices;
+    const std::lock_guard<std::mutex> trava(guarda);
+    IndiceCampos& i = indices[&campos];
+    if (i.empty()) {
+        for (std::size_t r = 0; r < N; ++r)
+            if (!campos[r].ouCPF) i.emplace_back(campos[r].elemento, int(r));
+        std::stable_sort(i.begin(), i.end(), [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
+    }
+    return i;
+}
+
+// The rows whose element has this name get the node, unless they have one.
+void Marca(const IndiceCampos& indice, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
+    const char* nome = no.name();
+    auto it = std::lower_bound(indice.begin(), indice.end(), nome,
+                               [](const auto& par, const char* n) { return ComparaNome(par.first, n) < 0; });
+    for (; it != indice.end() && ComparaNome(it->first, nome) == 0; ++it)
+        if (!achados[it->second]) {
+            achados[it->second] = no;
+            --faltam;
+        }
+}
+
+// The one routine that walks a table: every row of the layout, found or
+// not, stores its value in `destino`. Each row takes the group's own child
+// of its name, or else the first one deeper in document order; the group is
+// walked once for all rows.
+template <class G, std::size_t N>
+void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
+    pugi::xml_node achados[N];
+    const IndiceCampos& indice = IndiceDe(campos);
+    int faltam = int(indice.size());
+    if (grupo) {
+        for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling())
+            if (f.type() == pugi::node_element) Marca(indice, f, achados, faltam);
+        // Deeper, in document order, without recursion.
+        for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling()) {
+            pugi::xml_node n = f.first_child();
+            while (n && faltam > 0) {
+                if (n.type() == pugi::node_element) Marca(indice, n, achados, faltam);
+                if (n.first_child()) {
+                    n = n.first_child();
+                    continue;
+                }
+                while (n != f && !n.next_sibling()) n = n.parent();
+                if (n == f) break;
+                n = n.next_sibling();
+            }
+        }
+    }
+    for (std::size_t r = 0; r < N; ++r) {
+        const CampoXml<G>& c = campos[r];
+        if (!Vale(c.camada, versao)) continue;
+        if (c.ouCPF) {
+            destino.*std::get<QString G::*>(c.campo) = leitor.rCampoCNPJCPF(grupo);
+            continue;
+        }
+        const TValorLeitura v = leitor.ConverteNo(c.tipo, c.elemento, achados[r]);
+        switch (c.campo.index()) {
+            case 0: destino.*std::get<0>(c.campo) = v.tipo == TValorLeitura::Tipo::Texto ? v.texto : TextoDoNumero(v); break;
+            case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
+            case 2: destino.*std::get<2>(c.campo) = v.moeda; break;
+            case 3: destino.*std::get<3>(c.campo) = v.real; break;
+            case 4: std::get<4>(c.campo)(destino, TextoDoNumero(v)); break;
+        }
+    }
+}
+
+// ------------------------------------------------------------------ tables
+
+const CampoXml<TIde> kIde[] = {
+    {"cUF", K::tcInt, &TIde::cUF},
+    {"cNF", K::tcInt, &TIde::cNF},
+    {"natOp", K::tcStr, &TIde::natOp},
+    {"indPag", K::tcStr, COD(TIde, indPag, StrToIndpag)},
+    {"mod", K::tcInt, &TIde::modelo},
+    {"serie", K::tcInt, &TIde::serie},
+    {"nNF", K::tcInt, &TIde::nNF},
+    {"dEmi", K::tcDat, &TIde::dEmi, Camada::Antes3},
+    {"dSaiEnt", K::tcDat, &TIde::dSaiEnt, Camada::Antes3},
+    {"hSaiEnt", K::tcHor, &TIde::hSaiEnt, Camada::Antes3},
+    {"dhEmi", K::tcDatHor, &TIde::dEmi, Camada::De3},
+    {"dhSaiEnt", K::tcDatHor, &TIde::dSaiEnt, Camada::De3},
+    {"tpNF", K::tcStr, COD(TIde, tpNF, StrToTpNF)},
+    {"idDest", K::tcStr, COD(TIde, idDest, StrToDestinoOperacao), Camada::De3},
+    {"cMunFG", K::tcInt, &TIde::cMunFG},
+    {"tpImp", K::tcStr, COD(TIde, tpImp, StrToTpImp)},
+    {"tpEmis", K::tcStr, COD(TIde, tpEmis, StrToTpEmis)},
+    {"cDV", K::tcInt, &TIde::cDV},
+    {"tpAmb", K::tcStr, COD(TIde, tpAmb, StrToTpAmb)},
+    {"finNFe", K::tcStr, COD(TIde, finNFe, StrToFinNFe)},
+    {"indFinal", K::tcStr, COD(TIde, indFinal, StrToConsumidorFinal), Camada::De3},
+    {"indPres", K::tcStr, COD(TIde, indPres, StrToPresencaComprador), Camada::De3},
+    {"indIntermed", K::tcStr, COD(TIde, indIntermed, StrToIndIntermed), Camada::De4},
+    {"procEmi", K::tcStr, COD(TIde, procEmi, StrToprocEmi)},
+    {"verProc", K::tcStr, &TIde::verProc},
+    {"dhCont", K::tcDatHor, &TIde::dhCont},
+    {"xJust", K::tcStr, &TIde::xJust},
+};
+
+// A referenced document: the rows every reference reads, then those of a
+// paper note and of a producer's note, each read only when its group holds
+// something. All are searched in the whole NFref element; the first mod of
+// the element is every kind's model.
+const CampoXml<TNFrefCollectionItem> kNFref[] = {
+    {"refNFe", K::tcEsp, &TNFrefCollectionItem::refNFe},
+    {"refCTe", K::tcEsp, &TNFrefCollectionItem::refCTe},
+};
+const CampoXml<TRefNF> kRefNF[] = {
+    {"cUF", K::tcInt, &TRefNF::cUF},     {"AAMM", K::tcEsp, &TRefNF::AAMM},   {"CNPJ", K::tcEsp, &TRefNF::CNPJ},
+    {"mod", K::tcInt, &TRefNF::modelo},  {"serie", K::tcInt, &TRefNF::serie}, {"nNF", K::tcInt, &TRefNF::nNF},
+};
+const CampoXml<TRefNFP> kRefNFP[] = {
+    {"cUF", K::tcInt, &TRefNFP::cUF},
+    {"AAMM", K::tcEsp, &TRefNFP::AAMM},
+    CnpjCpf(&TRefNFP::CNPJCPF),
+    {"IE", K::tcEsp, &TRefNFP::IE},
+    // An integer into a text field: 04 is stored as "4", none as "0".
+    {"mod", K::tcInt, &TRefNFP::modelo},
+    {"serie", K::tcInt, &TRefNFP::serie},
+    {"nNF", K::tcInt, &TRefNFP::nNF},
+};
+const CampoXml<TRefECF> kRefECF[] = {
+    {"mod", K::tcStr, COD(TRefECF, modelo, StrToECFModRef)},
+    {"nECF", K::tcStr, &TRefECF::nECF},
+    {"nCOO", K::tcStr, &TRefECF::nCOO},
+};
+
+const CampoXml<TEmit> kEmit[] = {
+    CnpjCpf(&TEmit::CNPJCPF),
+    {"xNome", K::tcStr, &TEmit::xNome},
+    {"xFant", K::tcStr, &TEmit::xFant},
+    {"IE", K::tcStr, &TEmit::IE},
+    {"IEST", K::tcStr, &TEmit::IEST},
+    {"IM", K::tcStr, &TEmit::IM},
+    {"CNAE", K::tcStr, &TEmit::CNAE},
+    {"CRT", K::tcStr, COD(TEmit, CRT, StrToCRT)},
+};
+
+// The issuer's and the recipient's addresses.
+const CampoXml<TEndereco> kEndereco[] = {
+    {"xLgr", K::tcStr, &TEndereco::xLgr},   {"nro", K::tcStr, &TEndereco::nro},
+    {"xCpl", K::tcStr, &TEndereco::xCpl},   {"xBairro", K::tcStr, &TEndereco::xBairro},
+    {"cMun", K::tcInt, &TEndereco::cMun},   {"xMun", K::tcStr, &TEndereco::xMun},
+    {"UF", K::tcStr, &TEndereco::UF},       {"CEP", K::tcInt, &TEndereco::CEP},
+    {"cPais", K::tcInt, &TEndereco::cPais}, {"xPais", K::tcStr, &TEndereco::xPais},
+    {"fone", K::tcStr, &TEndereco::fone},
+};
+
+const CampoXml<TAvulsa> kAvulsa[] = {
+    {"CNPJ", K::tcStr, &TAvulsa::CNPJ},       {"xOrgao", K::tcStr, &TAvulsa::xOrgao}, {"matr", K::tcStr, &TAvulsa::matr},
+    {"xAgente", K::tcStr, &TAvulsa::xAgente}, {"fone", K::tcStr, &TAvulsa::fone},     {"UF", K::tcStr, &TAvulsa::UF},
+    {"nDAR", K::tcStr, &TAvulsa::nDAR},       {"dEmi", K::tcDat, &TAvulsa::dEmi},     {"vDAR", K::tcDe2, &TAvulsa::vDAR},
+    {"repEmi", K::tcStr, &TAvulsa::repEmi},   {"dPag", K::tcDat, &TAvulsa::dPag},
+};
+
+const CampoXml<TDest> kDest[] = {
+    CnpjCpf(&TDest::CNPJCPF),
+    {"idEstrangeiro", K::tcStr, &TDest::idEstrangeiro, Camada::De3},
+    {"xNome", K::tcStr, &TDest::xNome},
+    {"indIEDest", K::tcStr, COD(TDest, indIEDest, StrToindIEDest), Camada::De3},
+    {"IE", K::tcStr, &TDest::IE},
+    {"ISUF", K::tcStr, &TDest::ISUF},
+    {"IM", K::tcStr, &TDest::IM, Camada::De3},
+    {"email", K::tcStr, &TDest::Email},
+};
+
+// The pick-up and delivery places (no country default).
+const CampoXml<TLocal> kLocal[] = {
+    CnpjCpf(&TLocal::CNPJCPF),
+    {"xNome", K::tcStr, &TLocal::xNome},
+    {"xLgr", K::tcStr, &TLocal::xLgr},
+    {"nro", K::tcStr, &TLocal::nro},
+    {"xCpl", K::tcStr, &TLocal::xCpl},
+    {"xBairro", K::tcStr, &TLocal::xBairro},
+    {"cMun", K::tcInt, &TLocal::cMun},
+    {"xMun", K::tcStr, &TLocal::xMun},
+    {"UF", K::tcStr, &TLocal::UF},
+    {"CEP", K::tcInt, &TLocal::CEP},
+    {"cPais", K::tcInt, &TLocal::cPais},
+    {"xPais", K::tcStr, &TLocal::xPais},
+    {"fone", K::tcStr, &TLocal::fone},
+    {"email", K::tcStr, &TLocal::Email},
+    {"IE", K::tcStr, &TLocal::IE},
+};
+
+const CampoXml<TautXMLCollectionItem> kAutXML[] = {CnpjCpf(&TautXMLCollectionItem::CNPJCPF)};
+
+// ------------------------------------------------------------ items
+
+const CampoXml<TProd> kProd[] = {
+    {"cProd", K::tcStr, &TProd::cProd},
+    {"cEAN", K::tcStr, &TProd::cEAN},
+    {"cBarra", K::tcStr, &TProd::cBarra},
+    {"xProd", K::tcStr, &TProd::xProd},
+    {"NCM", K::tcStr, &TProd::NCM},
+    {"CEST", K::tcStr, &TProd::CEST},
+    {"indEscala", K::tcStr, COD(TProd, indEscala, StrToIndEscala), Camada::De4},
+    {"CNPJFab", K::tcStr, &TProd::CNPJFab, Camada::De4},
+    {"cBenef", K::tcStr, &TProd::cBenef, Camada::De4},
+    {"EXTIPI", K::tcStr, &TProd::EXTIPI},
+    {"CFOP", K::tcEsp, &TProd::CFOP},
+    {"uCom", K::tcStr, &TProd::uCom},
+    {"qCom", K::tcDe4, &TProd::qCom},
+    {"vUnCom", K::tcDe10, &TProd::vUnCom},
+    {"vProd", K::tcDe2, &TProd::vProd},
+    {"cEANTrib", K::tcStr, &TProd::cEANTrib},
+    {"cBarraTrib", K::tcStr, &TProd::cBarraTrib},
+    {"uTrib", K::tcStr, &TProd::uTrib},
+    {"qTrib", K::tcDe4, &TProd::qTrib},
+    {"vUnTrib", K::tcDe10, &TProd::vUnTrib},
+    {"vFrete", K::tcDe2, &TProd::vFrete},
+    {"vSeg", K::tcDe2, &TProd::vSeg},
+    {"vDesc", K::tcDe2, &TProd::vDesc},
+    {"vOutro", K::tcDe2, &TProd::vOutro},
+    // The number's text: 1 sums into the total; 0, and none, do not.
+    {"indTot", K::tcDe2, COD(TProd, IndTot, StrToindTot)},
+    {"xPed", K::tcStr, &TProd::xPed},
+    {"nItemPed", K::tcStr, &TProd::nItemPed},
+    {"nRECOPI", K::tcStr, &TProd::nRECOPI},
+    {"nFCI", K::tcStr, &TProd::nFCI},
+};
+
+const CampoXml<TNVECollectionItem> kNVE[] = {{"NVE", K::tcStr, &TNVECollectionItem::NVE}};
+
+const CampoXml<TDICollectionItem> kDI[] = {
+    {"nDI", K::tcStr, &TDICollectionItem::nDi},
+    {"dDI", K::tcDat, &TDICollectionItem::dDi},
+    {"xLocDesemb", K::tcStr, &TDICollectionItem::xLocDesemb},
+    {"UFDesemb", K::tcStr, &TDICollectionItem::UFDesemb},
+    {"dDesemb", K::tcDat, &TDICollectionItem::dDesemb},
+    {"tpViaTransp", K::tcInt, COD(TDICollectionItem, tpViaTransp, StrToTipoViaTransp)},
+    {"vAFRMM", K::tcDe2, &TDICollectionItem::vAFRMM},
+    {"tpIntermedio", K::tcInt, COD(TDICollectionItem, tpIntermedio, StrToTipoIntermedio)},
+    CnpjCpf(&TDICollectionItem::CNPJ),
+    {"UFTerceiro", K::tcStr, &TDICollectionItem::UFTerceiro},
+    {"cExportador", K::tcStr, &TDICollectionItem::cExportador},
+};
+
+const CampoXml<TAdiCollectionItem> kAdi[] = {
+    {"nAdicao", K::tcInt, &TAdiCollectionItem::nAdicao},       {"nSeqAdic", K::tcInt, &TAdiCollectionItem::nSeqAdi},
+    {"cFabricante", K::tcStr, &TAdiCollectionItem::cFabricante}, {"vDescDI", K::tcDe2, &TAdiCollectionItem::vDescDI},
+    {"nDraw", K::tcStr, &TAdiCollectionItem::nDraw},
+};
+
+const CampoXml<TdetExportCollectionItem> kDetExport[] = {{"nDraw", K::tcStr, &TdetExportCollectionItem::nDraw}};
+const CampoXml<TdetExportCollectionItem> kExportInd[] = {
+    {"nRE", K::tcStr, &TdetExportCollectionItem::nRE},
+    {"chNFe", K::tcStr, &TdetExportCollectionItem::chNFe},
+    {"qExport", K::tcDe4, &TdetExportCollectionItem::qExport},
+};
+
+const CampoXml<TRastroCollectionItem> kRastro[] = {
+    {"nLote", K::tcStr, &TRastroCollectionItem::nLote}, {"qLote", K::tcDe3, &TRastroCollectionItem::qLote},
+    {"dFab", K::tcDat, &TRastroCollectionItem::dFab},   {"dVal", K::tcDat, &TRastroCollectionItem::dVal},
+    {"cAgreg", K::tcStr, &TRastroCollectionItem::cAgreg},
+};
+
+const CampoXml<TmedCollectionItem> kMed[] = {
+    {"cProdANVISA", K::tcStr, &TmedCollectionItem::cProdANVISA},
+    {"xMotivoIsencao", K::tcStr, &TmedCollectionItem::xMotivoIsencao},
+    {"nLote", K::tcStr, &TmedCollectionItem::nLote},
+    {"qLote", K::tcDe3, &TmedCollectionItem::qLote},
+    {"dFab", K::tcDat, &TmedCollectionItem::dFab},
+    {"dVal", K::tcDat, &TmedCollectionItem::dVal},
+    {"vPMC", K::tcDe2, &TmedCollectionItem::vPMC},
+};
+
+const CampoXml<TarmaCollectionItem> kArma[] = {
+    {"tpArma", K::tcStr, COD(TarmaCollectionItem, tpArma, StrTotpArma)},
+    {"nSerie", K::tcStr, &TarmaCollectionItem::nSerie},
+    {"nCano", K::tcStr, &TarmaCollectionItem::nCano},
+    {"descr", K::tcStr, &TarmaCollectionItem::descr},
+};
+
+// Weights, power, displacement and fuel stay texts as written.
+const CampoXml<TveicProd> kVeicProd[] = {
+    {"tpOp", K::tcStr, COD(TveicProd, tpOP, StrTotpOP)},
+    {"chassi", K::tcStr, &TveicProd::chassi},
+    {"cCor", K::tcStr, &TveicProd::cCor},
+    {"xCor", K::tcStr, &TveicProd::xCor},
+    {"pot", K::tcStr, &TveicProd::pot},
+    {"cilin", K::tcStr, &TveicProd::Cilin},
+    {"pesoL", K::tcStr, &TveicProd::pesoL},
+    {"pesoB", K::tcStr, &TveicProd::pesoB},
+    {"nSerie", K::tcStr, &TveicProd::nSerie},
+    {"tpComb", K::tcStr, &TveicProd::tpComb},
+    {"nMotor", K::tcStr, &TveicProd::nMotor},
+    {"CMT", K::tcStr, &TveicProd::CMT},
+    {"dist", K::tcStr, &TveicProd::dist},
+    {"anoMod", K::tcInt, &TveicProd::anoMod},
+    {"anoFab", K::tcInt, &TveicProd::anoFab},
+    {"tpPint", K::tcStr, &TveicProd::tpPint},
+    {"tpVeic", K::tcInt, &TveicProd::tpVeic},
+    {"espVeic", K::tcInt, &TveicProd::espVeic},
+    {"VIN", K::tcStr, &TveicProd::VIN},
+    {"condVeic", K::tcStr, COD(TveicProd, condVeic, StrTocondVeic)},
+    {"cMod", K::tcStr, &TveicProd::cMod},
+    {"cCorDENATRAN", K::tcStr, &TveicProd::cCorDENATRAN},
+    {"lota", K::tcInt, &TveicProd::lota},
+    {"tpRest", K::tcInt, &TveicProd::tpRest},
+};
+
+const CampoXml<TComb> kComb[] = {
+    {"cProdANP", K::tcInt, &TComb::cProdANP},
+    {"pMixGN", K::tcDe4, &TComb::pMixGN},
+    {"descANP", K::tcStr, &TComb::descANP},
+    {"pGLP", K::tcDe4, &TComb::pGLP},
+    {"pGNn", K::tcDe4, &TComb::pGNn},
+    {"pGNi", K::tcDe4, &TComb::pGNi},
+    {"vPart", K::tcDe2, &TComb::vPart},
+    {"CODIF", K::tcEsp, &TComb::CODIF},
+    {"qTemp", K::tcDe4, &TComb::qTemp},
+    {"UFCons", K::tcStr, &TComb::UFcons},
+};
+const CampoXml<TCIDE> kCIDE[] = {
+    {"qBCProd", K::tcDe4, &TCIDE::qBCProd}, {"vAliqProd", K::tcDe4, &TCIDE::vAliqProd}, {"vCIDE", K::tcDe2, &TCIDE::vCIDE}};
+const CampoXml<Tencerrante> kEncerrante[] = {
+    {"nBico", K::tcInt, &Tencerrante::nBico},     {"nBomba", K::tcInt, &Tencerrante::nBomba},
+    {"nTanque", K::tcInt, &Tencerrante::nTanque}, {"vEncIni", K::tcDe3, &Tencerrante::vEncIni},
+    {"vEncFin", K::tcDe3, &Tencerrante::vEncFin},
+};
+const CampoXml<TICMSComb> kICMSComb[] = {
+    {"vBCICMS", K::tcDe2, &TICMSComb::vBCICMS},     {"vICMS", K::tcDe2, &TICMSComb::vICMS},
+    {"vBCICMSST", K::tcDe2, &TICMSComb::vBCICMSST}, {"vICMSST", K::tcDe2, &TICMSComb::vICMSST}};
+const CampoXml<TICMSInter> kICMSInter[] = {
+    {"vBCICMSSTDest", K::tcDe2, &TICMSInter::vBCICMSSTDest}, {"vICMSSTDest", K::tcDe2, &TICMSInter::vICMSSTDest}};
+const CampoXml<TICMSCons> kICMSCons[] = {
+    {"vBCICMSSTCons", K::tcDe2, &TICMSCons::vBCICMSSTCons},
+    {"vICMSSTCons", K::tcDe2, &TICMSCons::vICMSSTCons},
+    {"UFCons", K::tcStr, &TICMSCons::UFcons},
+};
+
+// ------------------------------------------------------------ taxes
+
+// Every situation subgroup read from the whole ICMS element: the one the
+// item carries fills what it has, the rest reads empty.
+const CampoXml<TICMS> kICMS[] = {
+    {"orig", K::tcStr, COD(TICMS, orig, StrToOrig)},
+    {"CST", K::tcStr, COD(TICMS, CST, StrToCSTICMS)},
+    {"CSOSN", K::tcInt, COD(TICMS, CSOSN, StrToCSOSNIcms)},
+    {"modBC", K::tcStr, COD(TICMS, modBC, StrTomodBC)},
+    {"pRedBC", K::tcDe2, &TICMS::pRedBC},
+    {"vBC", K::tcDe2, &TICMS::vBC},
+    {"pICMS", K::tcDe2, &TICMS::pICMS},
+    {"vICMSOp", K::tcDe2, &TICMS::vICMSOp},
+    {"pDif", K::tcDe4, &TICMS::pDif},
+    {"vICMSDif", K::tcDe2, &TICMS::vICMSDif},
+    {"vICMS", K::tcDe2, &TICMS::vICMS},
+    {"vBCFCP", K::tcDe2, &TICMS::vBCFCP},
+    {"pFCP", K::tcDe4, &TICMS::pFCP},
+    {"vFCP", K::tcDe2, &TICMS::vFCP},
+    {"modBCST", K::tcStr, COD(TICMS, modBCST, StrTomodBCST)},
+    {"pMVAST", K::tcDe2, &TICMS::pMVAST},
+    {"pRedBCST", K::tcDe2, &TICMS::pRedBCST},
+    {"vBCST", K::tcDe2, &TICMS::vBCST},
+    {"pICMSST", K::tcDe2, &TICMS::pICMSST},
+    {"vICMSST", K::tcDe2, &TICMS::vICMSST},
+    {"vBCFCPST", K::tcDe2, &TICMS::vBCFCPST},
+    {"pFCPST", K::tcDe4, &TICMS::pFCPST},
+    {"vFCPST", K::tcDe2, &TICMS::vFCPST},
+    {"UFST", K::tcStr, &TICMS::UFST},
+    {"pBCOp", K::tcDe2, &TICMS::pBCOp},
+    {"vBCSTRet", K::tcDe2, &TICMS::vBCSTRet},
+    {"vICMSSTRet", K::tcDe2, &TICMS::vICMSSTRet},
+    {"vICMSDeson", K::tcDe2, &TICMS::vICMSDeson},
+    {"vBCFCPSTRet", K::tcDe2, &TICMS::vBCFCPSTRet},
+    {"pFCPSTRet", K::tcDe4, &TICMS::pFCPSTRet},
+    {"vFCPSTRet", K::tcDe2, &TICMS::vFCPSTRet},
+    {"pST", K::tcDe4, &TICMS::pST},
+    {"motDesICMS", K::tcStr, COD(TICMS, motDesICMS, StrTomotDesICMS)},
+    {"pCredSN", K::tcDe2, &TICMS::pCredSN},
+    {"vCredICMSSN", K::tcDe2, &TICMS::vCredICMSSN},
+    {"vBCSTDest", K::tcDe2, &TICMS::vBCSTDest},
+    {"vICMSSTDest", K::tcDe2, &TICMS::vICMSSTDest},
+    {"pRedBCEfet", K::tcDe4, &TICMS::pRedBCEfet},
+    {"vBCEfet", K::tcDe2, &TICMS::vBCEfet},
+    {"pICMSEfet", K::tcDe4, &TICMS::pICMSEfet},
+    {"vICMSEfet", K::tcDe2, &TICMS::vICMSEfet},
+    {"vICMSSTDeson", K::tcDe2, &TICMS::vICMSSTDeson},
+    {"motDesICMSST", K::tcStr, COD(TICMS, motDesICMSST, StrTomotDesICMS)},
+    {"pFCPDif", K::tcDe4, &TICMS::pFCPDif},
+    {"vFCPDif", K::tcDe2, &TICMS::vFCPDif},
+    {"vFCPEfet", K::tcDe2, &TICMS::vFCPEfet},
+    {"vICMSSubstituto", K::tcDe2, &TICMS::vICMSSubstituto},
+};
+
+const CampoXml<TICMSUFDest> kICMSUFDest[] = {
+    {"vBCUFDest", K::tcDe2, &TICMSUFDest::vBCUFDest},       {"vBCFCPUFDest", K::tcDe2, &TICMSUFDest::vBCFCPUFDest},
+    {"pFCPUFDest", K::tcDe2, &TICMSUFDest::pFCPUFDest},     {"pICMSUFDest", K::tcDe2, &TICMSUFDest::pICMSUFDest},
+    {"pICMSInter", K::tcDe2, &TICMSUFDest::pICMSInter},     {"pICMSInterPart", K::tcDe2, &TICMSUFDest::pICMSInterPart},
+    {"vFCPUFDest", K::tcDe2, &TICMSUFDest::vFCPUFDest},     {"vICMSUFDest", K::tcDe2, &TICMSUFDest::vICMSUFDest},
+    {"vICMSUFRemet", K::tcDe2, &TICMSUFDest::vICMSUFRemet},
+};
+
+const CampoXml<TIPI> kIPI[] = {
+    {"clEnq", K::tcStr, &TIPI::clEnq}, {"CNPJProd", K::tcStr, &TIPI::CNPJProd}, {"cSelo", K::tcStr, &TIPI::cSelo},
+    {"qSelo", K::tcInt, &TIPI::qSelo}, {"cEnq", K::tcStr, &TIPI::cEnq},
+};
+const CampoXml<TIPI> kIPITrib[] = {
+    {"CST", K::tcStr, COD(TIPI, CST, StrToCSTIPI)}, {"vBC", K::tcDe2, &TIPI::vBC},   {"qUnid", K::tcDe4, &TIPI::qUnid},
+    {"vUnid", K::tcDe4, &TIPI::vUnid},              {"pIPI", K::tcDe2, &TIPI::pIPI}, {"vIPI", K::tcDe2, &TIPI::vIPI},
+};
+const CampoXml<TIPI> kIPINT[] = {{"CST", K::tcStr, COD(TIPI, CST, StrToCSTIPI)}};
+
+const CampoXml<TII> kII[] = {
+    {"vBC", K::tcDe2, &TII::vBc}, {"vDespAdu", K::tcDe2, &TII::vDespAdu}, {"vII", K::tcDe2, &TII::vII}, {"vIOF", K::tcDe2, &TII::vIOF}};
+
+const CampoXml<TPIS> kPIS[] = {
+    {"CST", K::tcStr, COD(TPIS, CST, StrToCSTPIS)}, {"vBC", K::tcDe2, &TPIS::vBC},         {"pPIS", K::tcDe2, &TPIS::pPIS},
+    {"vPIS", K::tcDe2, &TPIS::vPIS},                {"qBCProd", K::tcDe4, &TPIS::qBCProd}, {"vAliqProd", K::tcDe4, &TPIS::vAliqProd},
+};
+const CampoXml<TPISST> kPISST[] = {
+    {"vBC", K::tcDe2, &TPISST::vBc},
+    {"pPIS", K::tcDe2, &TPISST::pPis},
+    {"qBCProd", K::tcDe4, &TPISST::qBCProd},
+    {"vAliqProd", K::tcDe4, &TPISST::vAliqProd},
+    {"vPIS", K::tcDe2, &TPISST::vPIS},
+    {"indSomaPISST", K::tcStr, COD(TPISST, indSomaPISST, StrToindSomaPISST)},
+};
+// qBCProd goes to qBCProd; vBCProd is never read.
+const CampoXml<TCOFINS> kCOFINS[] = {
+    {"CST", K::tcStr, COD(TCOFINS, CST, StrToCSTCOFINS)},
+    {"vBC", K::tcDe2, &TCOFINS::vBC},
+    {"pCOFINS", K::tcDe2, &TCOFINS::pCOFINS},
+    {"qBCProd", K::tcDe4, &TCOFINS::qBCProd},
+    {"vAliqProd", K::tcDe4, &TCOFINS::vAliqProd},
+    {"vCOFINS", K::tcDe2, &TCOFINS::vCOFINS},
+};
+const CampoXml<TCOFINSST> kCOFINSST[] = {
+    {"vBC", K::tcDe2, &TCOFINSST::vBC},
+    {"pCOFINS", K::tcDe2, &TCOFINSST::pCOFINS},
+    {"qBCProd", K::tcDe4, &TCOFINSST::qBCProd},
+    {"vAliqProd", K::tcDe4, &TCOFINSST::vAliqProd},
+    {"vCOFINS", K::tcDe2, &TCOFINSST::vCOFINS},
+    {"indSomaCOFINSST", K::tcStr, COD(TCOFINSST, indSomaCOFINSST, StrToindSomaCOFINSST)},
+};
+// indISSRet is not read.
+const CampoXml<TISSQN> kISSQN[] = {
+    {"vBC", K::tcDe2, &TISSQN::vBC},
+    {"vAliq", K::tcDe2, &TISSQN::vAliq},
+    {"vISSQN", K::tcDe2, &TISSQN::vISSQN},
+    {"cMunFG", K::tcInt, &TISSQN::cMunFG},
+    {"cListServ", K::tcStr, &TISSQN::cListServ},
+    {"cSitTrib", K::tcStr, COD(TISSQN, cSitTrib, StrToISSQNcSitTrib)},
+    {"vDeducao", K::tcDe2, &TISSQN::vDeducao},
+    {"vOutro", K::tcDe2, &TISSQN::vOutro},
+    {"vDescIncond", K::tcDe2, &TISSQN::vDescIncond},
+    {"vDescCond", K::tcDe2, &TISSQN::vDescCond},
+    {"vISSRet", K::tcDe2, &TISSQN::vISSRet},
+    {"indISS", K::tcStr, COD(TISSQN, indISS, StrToindISS)},
+    {"cServico", K::tcStr, &TISSQN::cServico},
+    {"cMun", K::tcInt, &TISSQN::cMun},
+    {"cPais", K::tcInt, &TISSQN::cPais},
+    {"nProcesso", K::tcStr, &TISSQN::nProcesso},
+    {"indIncentivo", K::tcStr, COD(TISSQN, indIncentivo, StrToindIncentivo)},
+};
+
+// ------------------------------------------------------------ after the items
+
+const CampoXml<TICMSTot> kICMSTot[] = {
+    {"vBC", K::tcDe2, &TICMSTot::vBC},           {"vICMS", K::tcDe2, &TICMSTot::vICMS},
+    {"vICMSDeson", K::tcDe2, &TICMSTot::vICMSDeson}, {"vFCPUFDest", K::tcDe2, &TICMSTot::vFCPUFDest},
+    {"vICMSUFDest", K::tcDe2, &TICMSTot::vICMSUFDest}, {"vICMSUFRemet", K::tcDe2, &TICMSTot::vICMSUFRemet},
+    {"vFCP", K::tcDe2, &TICMSTot::vFCP},         {"vBCST", K::tcDe2, &TICMSTot::vBCST},
+    {"vST", K::tcDe2, &TICMSTot::vST},           {"vFCPST", K::tcDe2, &TICMSTot::vFCPST},
+    {"vFCPSTRet", K::tcDe2, &TICMSTot::vFCPSTRet}, {"vProd", K::tcDe2, &TICMSTot::vProd},
+    {"vFrete", K::tcDe2, &TICMSTot::vFrete},     {"vSeg", K::tcDe2, &TICMSTot::vSeg},
+    {"vDesc", K::tcDe2, &TICMSTot::vDesc},       {"vII", K::tcDe2, &TICMSTot::vII},
+    {"vIPI", K::tcDe2, &TICMSTot::vIPI},         {"vIPIDevol", K::tcDe2, &TICMSTot::vIPIDevol},
+    {"vPIS", K::tcDe2, &TICMSTot::vPIS},         {"vCOFINS", K::tcDe2, &TICMSTot::vCOFINS},
+    {"vOutro", K::tcDe2, &TICMSTot::vOutro},     {"vNF", K::tcDe2, &TICMSTot::vNF},
+    {"vTotTrib", K::tcDe2, &TICMSTot::vTotTrib},
+};
+const CampoXml<TISSQNtot> kISSQNtot[] = {
+    {"vServ", K::tcDe2, &TISSQNtot::vServ},
+    {"vBC", K::tcDe2, &TISSQNtot::vBC},
+    {"vISS", K::tcDe2, &TISSQNtot::vISS},
+    {"vPIS", K::tcDe2, &TISSQNtot::vPIS},
+    {"vCOFINS", K::tcDe2, &TISSQNtot::vCOFINS},
+    {"dCompet", K::tcDat, &TISSQNtot::dCompet, Camada::De3},
+    {"vDeducao", K::tcDe2, &TISSQNtot::vDeducao, Camada::De3},
+    {"vOutro", K::tcDe2, &TISSQNtot::vOutro, Camada::De3},
+    {"vDescIncond", K::tcDe2, &TISSQNtot::vDescIncond, Camada::De3},
+    {"vDescCond", K::tcDe2, &TISSQNtot::vDescCond, Camada::De3},
+    {"vISSRet", K::tcDe2, &TISSQNtot::vISSRet, Camada::De3},
+    {"cRegTrib", K::tcStr, COD(TISSQNtot, cRegTrib, StrToRegTribISSQN), Camada::De3},
+};
+const CampoXml<TretTrib> kRetTrib[] = {
+    {"vRetPIS", K::tcDe2, &TretTrib::vRetPIS},   {"vRetCOFINS", K::tcDe2, &TretTrib::vRetCOFINS},
+    {"vRetCSLL", K::tcDe2, &TretTrib::vRetCSLL}, {"vBCIRRF", K::tcDe2, &TretTrib::vBCIRRF},
+    {"vIRRF", K::tcDe2, &TretTrib::vIRRF},       {"vBCRetPrev", K::tcDe2, &TretTrib::vBCRetPrev},
+    {"vRetPrev", K::tcDe2, &TretTrib::vRetPrev},
+};
+
+const CampoXml<TTransp> kTransp[] = {
+    {"modFrete", K::tcStr, COD(TTransp, modFrete, StrTomodFrete)},
+    {"vagao", K::tcStr, &TTransp::vagao},
+    {"balsa", K::tcStr, &TTransp::balsa},
+};
+const CampoXml<TTransporta> kTransporta[] = {
+    CnpjCpf(&TTransporta::CNPJCPF),    {"xNome", K::tcStr, &TTransporta::xNome}, {"IE", K::tcStr, &TTransporta::IE},
+    {"xEnder", K::tcStr, &TTransporta::xEnder}, {"xMun", K::tcStr, &TTransporta::xMun}, {"UF", K::tcStr, &TTransporta::UF},
+};
+const CampoXml<TretTransp> kRetTransp[] = {
+    {"vServ", K::tcDe2, &TretTransp::vServ},       {"vBCRet", K::tcDe2, &TretTransp::vBCRet},
+    {"pICMSRet", K::tcDe2, &TretTransp::pICMSRet}, {"vICMSRet", K::tcDe2, &TretTransp::vICMSRet},
+    {"CFOP", K::tcEsp, &TretTransp::CFOP},
+};
+const CampoXml<TveicTransp> kVeicTransp[] = {
+    {"placa", K::tcStr, &TveicTransp::placa}, {"UF", K::tcStr, &TveicTransp::UF}, {"RNTC", K::tcStr, &TveicTransp::RNTC}};
+const CampoXml<TreboqueCollectionItem> kReboque[] = {
+    {"placa", K::tcStr, &TreboqueCollectionItem::placa},
+    {"UF", K::tcStr, &TreboqueCollectionItem::UF},
+    {"RNTC", K::tcStr, &TreboqueCollectionItem::RNTC},
+};
+const CampoXml<TVolCollectionItem> kVol[] = {
+    {"qVol", K::tcInt, &TVolCollectionItem::qVol},  {"esp", K::tcStr, &TVolCollectionItem::esp},
+    {"marca", K::tcStr, &TVolCollectionItem::marca}, {"nVol", K::tcStr, &TVolCollectionItem::nVol},
+    {"pesoL", K::tcDe3, &TVolCollectionItem::pesoL}, {"pesoB", K::tcDe3, &TVolCollectionItem::pesoB},
+};
+const CampoXml<TLacresCollectionItem> kLacres[] = {{"nLacre", K::tcStr, &TLacresCollectionItem::nLacre}};
+
+const CampoXml<TFat> kFat[] = {
+    {"nFat", K::tcStr, &TFat::nFat}, {"vOrig", K::tcDe2, &TFat::vOrig}, {"vDesc", K::tcDe2, &TFat::vDesc}, {"vLiq", K::tcDe2, &TFat::vLiq}};
+const CampoXml<TDupCollectionItem> kDup[] = {
+    {"nDup", K::tcStr, &TDupCollectionItem::nDup},
+    {"dVenc", K::tcDat, &TDupCollectionItem::dVenc},
+    {"vDup", K::tcDe2, &TDupCollectionItem::vDup},
+};
+
+const CampoXml<TpagCollectionItem> kPag[] = {
+    {"indPag", K::tcStr, COD(TpagCollectionItem, indPag, StrToIndpag)},
+    {"tPag", K::tcStr, COD(TpagCollectionItem, tPag, StrToFormaPagamento)},
+    {"xPag", K::tcStr, &TpagCollectionItem::xPag},
+    {"vPag", K::tcDe2, &TpagCollectionItem::vPag},
+};
+const CampoXml<TpagCollectionItem> kCard[] = {
+    {"tpIntegra", K::tcStr, COD(TpagCollectionItem, tpIntegra, StrTotpIntegra)},
+    {"CNPJ", K::tcStr, &TpagCollectionItem::CNPJ},
+    {"tBand", K::tcStr, COD(TpagCollectionItem, tBand, StrToBandeiraCartao)},
+    {"cAut", K::tcStr, &TpagCollectionItem::cAut},
+};
+
+const CampoXml<TinfIntermed> kInfIntermed[] = {
+    {"CNPJ", K::tcStr, &TinfIntermed::CNPJ}, {"idCadIntTran", K::tcStr, &TinfIntermed::idCadIntTran}};
+const CampoXml<TInfAdic> kInfAdic[] = {
+    {"infAdFisco", K::tcStr, &TInfAdic::infAdFisco}, {"infCpl", K::tcStr, &TInfAdic::infCpl}};
+const CampoXml<TprocRefCollectionItem> kProcRef[] = {
+    {"nProc", K::tcStr, &TprocRefCollectionItem::nProc},
+    {"indProc", K::tcStr, COD(TprocRefCollectionItem, indProc, StrToindProc)},
+};
+const CampoXml<TExporta> kExporta[] = {
+    {"UFEmbarq", K::tcStr, &TExporta::UFembarq},       {"xLocEmbarq", K::tcStr, &TExporta::xLocEmbarq},
+    {"UFSaidaPais", K::tcStr, &TExporta::UFSaidaPais}, {"xLocExporta", K::tcStr, &TExporta::xLocExporta},
+    {"xLocDespacho", K::tcStr, &TExporta::xLocDespacho},
+};
+const CampoXml<TCompra> kCompra[] = {
+    {"xNEmp", K::tcStr, &TCompra::xNEmp}, {"xPed", K::tcStr, &TCompra::xPed}, {"xCont", K::tcStr, &TCompra::xCont}};
+const CampoXml<TCana> kCana[] = {
+    {"safra", K::tcStr, &TCana::safra},      {"ref", K::tcStr, &TCana::ref},          {"qTotMes", K::tcDe10, &TCana::qTotMes},
+    {"qTotAnt", K::tcDe10, &TCana::qTotAnt}, {"qTotGer", K::tcDe10, &TCana::qTotGer}, {"vFor", K::tcDe2, &TCana::vFor},
+    {"vTotDed", K::tcDe2, &TCana::vTotDed},  {"vLiqFor", K::tcDe2, &TCana::vLiqFor},
+};
+const CampoXml<TForDiaCollectionItem> kForDia[] = {{"qtde", K::tcDe10, &TForDiaCollectionItem::qtde}};
+const CampoXml<TDeducCollectionItem> kDeduc[] = {
+    {"xDed", K::tcStr, &TDeducCollectionItem::xDed}, {"vDed", K::tcDe2, &TDeducCollectionItem::vDed}};
+const CampoXml<TinfRespTec> kInfRespTec[] = {
+    {"CNPJ", K::tcStr, &TinfRespTec::CNPJ},   {"xContato", K::tcStr, &TinfRespTec::xContato},
+    {"email", K::tcStr, &TinfRespTec::email}, {"fone", K::tcStr, &TinfRespTec::fone},
+    {"idCSRT", K::tcInt, &TinfRespTec::idCSRT}, {"hashCSRT", K::tcStr, &TinfRespTec::hashCSRT},
+};
+const CampoXml<TinfNFeSupl> kInfNFeSupl[] = {
+    {"qrCode", K::tcStr, &TinfNFeSupl::qrCode}, {"urlChave", K::tcStr, &TinfNFeSupl::urlChave}};
+const CampoXml<TProcNFe> kProtNFe[] = {
+    {"tpAmb", K::tcStr, COD(TProcNFe, tpAmb, StrToTpAmb)},
+    {"verAplic", K::tcStr, &TProcNFe::verAplic},
+    {"chNFe", K::tcStr, &TProcNFe::chNFe},
+    {"dhRecbto", K::tcDatHor, &TProcNFe::dhRecbto},
+    {"nProt", K::tcStr, &TProcNFe::nProt},
+    {"digVal", K::tcStr, &TProcNFe::digVal},
+    {"cStat", K::tcInt, &TProcNFe::cStat},
+    {"xMotivo", K::tcStr, &TProcNFe::xMotivo},
+    {"cMsg", K::tcInt, &TProcNFe::cMsg},
+    {"xMsg", K::tcStr, &TProcNFe::xMsg},
+};
+
+// A list read from the groups of one name inside `onde`: emptied, then one
+// item per group in document order, each filled by `le`.
+template <class Lista, class Le>
+void LeLista(Lista& lista, const std::vector<pugi::xml_node>& grupos, Le le) {
+    lista.Clear();
+    for (const pugi::xml_node& g : grupos) le(g, lista.New());
+}
+template <class Lista, class Le>
+void LeLista(Lista& lista, const pugi::xml_node& onde, const char* nome, Le le) {
+    LeLista(lista, GruposXml(onde, nome), le);
+}
+
+// A whole decimal number (an optional sign and digits), as the item number
+// and the integers read from a text are.
+bool InteiroDoTexto(const QString& texto, int& valor) {
+    static const QRegularExpression numero(QStringLiteral("^[+-]?\\d{1,10}$"));
+    const QString t = texto.trimmed();
+    if (!numero.match(t).hasMatch()) return false;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok) return false;
+    valor = v;
+    return true;
+}
+
+// The groups of several names inside one group, found in one walk of its
+// subtree: the first of a name, or all of it in document order.
+class Subgrupos {
+public:
+    // `entra`: whether a group found is searched for the others too (IPITrib
+    // stands inside IPI); the names of a table that never nest need not.
+    Subgrupos(const pugi::xml_node& onde, std::initializer_list<const char*> nomes, bool entra) : nomes_(nomes) {
+        if (!onde) return;
+        pugi::xml_node n = onde.first_child();
+        while (n) {
+            bool achou = false;
+            if (n.type() == pugi::node_element) {
+                const char* nome = n.name();
+                for (const char* procurado : nomes_)
+                    if (procurado[0] == nome[0] && std::strcmp(procurado, nome) == 0) {
+                        achados_.emplace_back(procurado, n);
+                        achou = true;
+                        break;
+                    }
+            }
+            if ((entra || !achou) && n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            while (n != onde && !n.next_sibling()) n = n.parent();
+            if (n == onde) break;
+            n = n.next_sibling();
+        }
+    }
+    pugi::xml_node Primeiro(const char* nome) const {
+        for (const auto& [procurado, no] : achados_)
+            if (std::strcmp(procurado, nome) == 0) return no;
+        return {};
+    }
+    std::vector<pugi::xml_node> Todos(const char* nome) const {
+        std::vector<pugi::xml_node> r;
+        for (const auto& [procurado, no] : achados_)
+            if (std::strcmp(procurado, nome) == 0) r.push_back(no);
+        return r;
+    }
+
+private:
+    std::vector<const char*> nomes_;
+    std::vector<std::pair<const char*, pugi::xml_node>> achados_;
+};
+
+// An element that holds something: elements, or a text that is not blank.
+bool TemConteudo(const pugi::xml_node& no) {
+    if (!no) return false;
+    for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element) return true;
+    return !TLeitor::ConteudoXml(no).isEmpty();
+}
+
+}  // namespace
+
+// =================================================================== reader
+
+bool TNFeR::LerXml() {
+    pugi::xml_document doc;
+    const xml::ResultadoXml r = xml::CarregaTextoXml(doc, Leitor.Arquivo);
+    if (!r) throw std::runtime_error(("XML inválido: " + r.mensagem + " (posição " + QString::number(r.posicao) + ")").toStdString());
+    const pugi::xml_node nfe = GrupoXml(doc, "NFe");
+    if (!nfe) throw std::runtime_error("O texto não contém uma NF-e (elemento NFe)");
+    return LerXml(nfe, GrupoXml(doc, "protNFe"));
+}
+
+pugi::xml_node TNFeR::Topo(const char* nome) const {
+    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
+        if (std::strcmp(f.name(), nome) == 0) return f;
+    return {};
+}
+
+std::vector<pugi::xml_node> TNFeR::TodosDoTopo(const char* nome) const {
+    std::vector<pugi::xml_node> r;
+    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
+        if (std::strcmp(f.name(), nome) == 0) r.push_back(f);
+    return r;
+}
+
+bool TNFeR::LerXml(const pugi::xml_node& nfe, const pugi::xml_node& protNFe) {
+    Leitor.Avisos.clear();
+    const pugi::xml_node infNFe = GrupoXml(nfe, "infNFe");
+    infNFe_ = infNFe;
+    NFe.infNFe.ID = TLeitor::rAtributo(infNFe, "Id");
+    static const QRegularExpression digito(QStringLiteral("\\d"));
+    if (!NFe.infNFe.ID.contains(digito)) throw std::runtime_error("Não encontrei o atributo: Id");
+    TValorLeitura versao;
+    const QString versaoTexto = TLeitor::rAtributo(infNFe, "versao");
+    {
+        // The version by the decimal rule, without its warning.
+        TLeitor avulso;
+        versao = avulso.Converte(K::tcDe2, "versao", versaoTexto.trimmed());
+        if (versaoTexto.trimmed().isEmpty() || !avulso.Avisos.empty() || versao.real == -1)
+            throw std::runtime_error("Não encontrei o atributo: versao");
+    }
+    NFe.infNFe.SetVersao(versao.real);
+
+    LerIdentificacao(nfe);
+    LerPartes(nfe);
+    LerItens(nfe);
+    LerTotais(nfe);
+    LerTransporte(nfe);
+    LerCobrancaEPagamentos(nfe);
+    LerFechamento(nfe, protNFe);
+    return true;
+}
+
+void TNFeR::LerIdentificacao(const pugi::xml_node& texto) {
+    const pugi::xml_node ide = Topo("ide");
+    if (!ide) return;
+    LeCampos(Leitor, ide, NFe.Ide, kIde, Versao());
+    if (NFe.Ide.cNF == 0) NFe.Ide.cNF = -2;
+    LeLista(NFe.Ide.NFref, ide, "NFref", [this](const pugi::xml_node& g, TNFrefCollectionItem& r) {
+        LeCampos(Leitor, g, r, kNFref, Versao());
+        if (TemConteudo(ElementoXml(g, "refNF"))) LeCampos(Leitor, g, r.RefNF, kRefNF, Versao());
+        if (TemConteudo(ElementoXml(g, "refNFP"))) LeCampos(Leitor, g, r.RefNFP, kRefNFP, Versao());
+        LeCampos(Leitor, g, r.RefECF, kRefECF, Versao());
+    });
+}
+
+void TNFeR::LerPartes(const pugi::xml_node& texto) {
+    auto endereco = [this](const pugi::xml_node& g, TEndereco& e) {
+        LeCampos(Leitor, g, e, kEndereco, Versao());
+        if (e.cPais == 0) e.cPais = 1058;
+        if (e.xPais.isEmpty()) e.xPais = QStringLiteral("BRASIL");
+    };
+    if (const pugi::xml_node emitente = Topo("emit")) {
+        LeCampos(Leitor, emitente, NFe.Emit, kEmit, Versao());
+        endereco(GrupoXml(emitente, "enderEmit"), NFe.Emit.EnderEmit);
+    }
+    if (const pugi::xml_node avulsa = Topo("avulsa")) LeCampos(Leitor, avulsa, NFe.Avulsa, kAvulsa, Versao());
+    if (const pugi::xml_node dest = Topo("dest")) {
+        LeCampos(Leitor, dest, NFe.Dest, kDest, Versao());
+        endereco(GrupoXml(dest, "enderDest"), NFe.Dest.EnderDest);
+    } else {
+        // An NFC-e to a consumer who is not named.
+        NFe.Dest.indIEDest = TpcnindIEDest::inNaoContribuinte;
+    }
+    if (const pugi::xml_node g = Topo("retirada")) LeCampos<TLocal>(Leitor, g, NFe.Retirada, kLocal, Versao());
+    if (const pugi::xml_node g = Topo("entrega")) LeCampos<TLocal>(Leitor, g, NFe.Entrega, kLocal, Versao());
+    LeLista(NFe.autXML, TodosDoTopo("autXML"),
+            [this](const pugi::xml_node& g, TautXMLCollectionItem& a) { LeCampos(Leitor, g, a, kAutXML, Versao()); });
+}
+
+void TNFeR::LerItens(const pugi::xml_node& texto) {
+    // The items are the det elements of infNFe, in document order, each
+    // numbered by its nItem attribute or, in texts that write it so, by an
+    // nItem element.
+    NFe.Det.Clear();
+    for (pugi::xml_node det = infNFe_.first_child(); det; det = det.next_sibling()) {
+        if (det.type() != pugi::node_element || std::strcmp(det.name(), "det") != 0) continue;
+        TDetCollectionItem& item = NFe.Det.New();
+        const pugi::xml_attribute atributo = det.attribute("nItem");
+        const QString numero = atributo ? QString::fromUtf8(atributo.value())
+                                        : TLeitor::ConteudoXml(ElementoXml(det, "nItem"));
+        int n = 0;
+        if (!InteiroDoTexto(numero, n)) {
+            n = 0;
+            Leitor.Aviso(QStringLiteral("nItem"), numero, QStringLiteral("número do item que não é inteiro: lido 0"));
+        }
+        item.Prod.nItem = n;
+        item.infAdProd = Leitor.rCampo(K::tcStr, det, "infAdProd").texto;
+        const Subgrupos grupos(det, {"prod", "imposto", "impostoDevol"}, false);
+        LerProduto(grupos.Primeiro("prod"), item);
+        LerImpostos(grupos.Primeiro("imposto"), grupos.Primeiro("impostoDevol"), item);
+    }
+}
+
+void TNFeR::LerProduto(const pugi::xml_node& prod, TDetCollectionItem& item) {
+    const double v = Versao();
+    TProd& p = item.Prod;
+    const int nItem = p.nItem;
+    // An absent prod reads as empty values.
+    LeCampos(Leitor, prod, p, kProd, v);
+    p.nItem = nItem;
+    const Subgrupos grupos(prod, {"NVE", "DI", "detExport", "rastro", "veicProd", "med", "arma", "comb"}, false);
+    LeLista(p.NVE, grupos.Todos("NVE"), [&](const pugi::xml_node& g, TNVECollectionItem& i) { LeCampos(Leitor, g, i, kNVE, v); });
+    LeLista(p.DI, grupos.Todos("DI"), [&](const pugi::xml_node& g, TDICollectionItem& di) {
+        LeCampos(Leitor, g, di, kDI, v);
+        LeLista(di.adi, g, "adi", [&](const pugi::xml_node& a, TAdiCollectionItem& i) { LeCampos(Leitor, a, i, kAdi, v); });
+    });
+    LeLista(p.detExport, grupos.Todos("detExport"), [&](const pugi::xml_node& g, TdetExportCollectionItem& e) {
+        LeCampos(Leitor, g, e, kDetExport, v);
+        // Without exportInd these read empty.
+        LeCampos(Leitor, GrupoXml(g, "exportInd"), e, kExportInd, v);
+    });
+    LeLista(p.rastro, grupos.Todos("rastro"), [&](const pugi::xml_node& g, TRastroCollectionItem& r) { LeCampos(Leitor, g, r, kRastro, v); });
+    if (const pugi::xml_node veic = grupos.Primeiro("veicProd")) LeCampos(Leitor, veic, p.veicProd, kVeicProd, v);
+    LeLista(p.med, grupos.Todos("med"), [&](const pugi::xml_node& g, TmedCollectionItem& m) { LeCampos(Leitor, g, m, kMed, v); });
+    LeLista(p.arma, grupos.Todos("arma"), [&](const pugi::xml_node& g, TarmaCollectionItem& a) { LeCampos(Leitor, g, a, kArma, v); });
+    if (const pugi::xml_node comb = grupos.Primeiro("comb")) {
+        LeCampos(Leitor, comb, p.comb, kComb, v);
+        // The first UFCons of comb serves both; one inside ICMSCons wins there.
+        p.comb.ICMSCons.UFcons = p.comb.UFcons;
+        if (const pugi::xml_node g = GrupoXml(comb, "CIDE")) LeCampos(Leitor, g, p.comb.CIDE, kCIDE, v);
+        if (const pugi::xml_node g = GrupoXml(comb, "encerrante")) LeCampos(Leitor, g, p.comb.encerrante, kEncerrante, v);
+        if (const pugi::xml_node g = GrupoXml(comb, "ICMSComb")) LeCampos(Leitor, g, p.comb.ICMS, kICMSComb, v);
+        if (const pugi::xml_node g = GrupoXml(comb, "ICMSInter")) LeCampos(Leitor, g, p.comb.ICMSInter, kICMSInter, v);
+        if (const pugi::xml_node g = GrupoXml(comb, "ICMSCons")) LeCampos(Leitor, g, p.comb.ICMSCons, kICMSCons, v);
+    }
+}
+
+void TNFeR::LerImpostos(const pugi::xml_node& imposto, const pugi::xml_node& devol, TDetCollectionItem& item) {
+    const double v = Versao();
+    TImposto& t = item.Imposto;
+    t.vTotTrib = Leitor.rCampo(K::tcDe2, imposto, "vTotTrib").moeda;
+    if (imposto) {
+        const Subgrupos grupos(imposto, {"ICMS", "ICMSUFDest", "IPI", "IPITrib", "IPINT", "II", "PIS", "PISST", "COFINS",
+                                         "COFINSST", "ISSQN"},
+                                true);
+        if (const pugi::xml_node icms = grupos.Primeiro("ICMS")) {
+            LeCampos(Leitor, icms, t.ICMS, kICMS, v);
+            // Situation codes that share their two digits, told apart by
+            // the group that carries them.
+            if (GrupoXml(icms, "ICMSPart")) {
+                if (t.ICMS.CST == TpcnCSTIcms::cst10) t.ICMS.CST = TpcnCSTIcms::cstPart10;
+                else if (t.ICMS.CST == TpcnCSTIcms::cst90) t.ICMS.CST = TpcnCSTIcms::cstPart90;
+            } else if (GrupoXml(icms, "ICMSST")) {
+                if (t.ICMS.CST == TpcnCSTIcms::cst41) t.ICMS.CST = TpcnCSTIcms::cstRep41;
+                else if (t.ICMS.CST == TpcnCSTIcms::cst60) t.ICMS.CST = TpcnCSTIcms::cstRep60;
+            }
+        }
+        if (const pugi::xml_node g = grupos.Primeiro("ICMSUFDest")) LeCampos(Leitor, g, t.ICMSUFDest, kICMSUFDest, v);
+        if (const pugi::xml_node ipi = grupos.Primeiro("IPI")) {
+            LeCampos(Leitor, ipi, t.IPI, kIPI, v);
+            // Kept as the original program wrote it: 53 (an exit code) for
+            // entries and 03 (an entry code) for exits, when the item names
+            // no situation of its own.
+            t.IPI.CST = NFe.Ide.tpNF == TpcnTipoNFe::tnEntrada ? TpcnCstIpi::ipi53 : TpcnCstIpi::ipi03;
+            if (const pugi::xml_node g = grupos.Primeiro("IPITrib")) LeCampos(Leitor, g, t.IPI, kIPITrib, v);
+            if (const pugi::xml_node g = grupos.Primeiro("IPINT")) LeCampos(Leitor, g, t.IPI, kIPINT, v);
+        }
+        if (const pugi::xml_node g = grupos.Primeiro("II")) LeCampos(Leitor, g, t.II, kII, v);
+        if (const pugi::xml_node g = grupos.Primeiro("PIS")) LeCampos(Leitor, g, t.PIS, kPIS, v);
+        if (const pugi::xml_node g = grupos.Primeiro("PISST")) LeCampos(Leitor, g, t.PISST, kPISST, v);
+        if (const pugi::xml_node g = grupos.Primeiro("COFINS")) LeCampos(Leitor, g, t.COFINS, kCOFINS, v);
+        if (const pugi::xml_node g = grupos.Primeiro("COFINSST")) LeCampos(Leitor, g, t.COFINSST, kCOFINSST, v);
+        if (const pugi::xml_node g = grupos.Primeiro("ISSQN")) LeCampos(Leitor, g, t.ISSQN, kISSQN, v);
+    }
+    if (devol) {
+        item.pDevol = Leitor.rCampo(K::tcDe2, devol, "pDevol").moeda;
+        if (const pugi::xml_node ipi = GrupoXml(devol, "IPI")) item.vIPIDevol = Leitor.rCampo(K::tcDe2, ipi, "vIPIDevol").moeda;
+    }
+}
+
+void TNFeR::LerTotais(const pugi::xml_node& texto) {
+    const double v = Versao();
+    const pugi::xml_node total = Topo("total");
+    if (!total) return;
+    if (const pugi::xml_node g = GrupoXml(total, "ICMSTot")) LeCampos(Leitor, g, NFe.Total.ICMSTot, kICMSTot, v);
+    if (const pugi::xml_node g = GrupoXml(total, "ISSQNtot")) LeCampos(Leitor, g, NFe.Total.ISSQNtot, kISSQNtot, v);
+    if (const pugi::xml_node g = GrupoXml(total, "retTrib")) LeCampos(Leitor, g, NFe.Total.retTrib, kRetTrib, v);
+}
+
+void TNFeR::LerTransporte(const pugi::xml_node& texto) {
+    const double v = Versao();
+    const pugi::xml_node transp = Topo("transp");
+    if (!transp) return;
+    TTransp& t = NFe.Transp;
+    LeCampos(Leitor, transp, t, kTransp, v);
+    if (const pugi::xml_node g = GrupoXml(transp, "transporta")) LeCampos(Leitor, g, t.Transporta, kTransporta, v);
+    if (const pugi::xml_node g = GrupoXml(transp, "retTransp")) {
+        LeCampos(Leitor, g, t.retTransp, kRetTransp, v);
+        // An integer from a text: one that is none (an absent one too)
+        // stores 0 with a warning, and the rest of the note is read.
+        const QString cMunFG = Leitor.rCampo(K::tcStr, g, "cMunFG").texto;
+        int n = 0;
+        if (!InteiroDoTexto(cMunFG, n)) {
+            n = 0;
+            Leitor.Aviso(QStringLiteral("cMunFG"), cMunFG, QStringLiteral("município do transporte que não é inteiro: lido 0"));
+        }
+        t.retTransp.cMunFG = n;
+    }
+    if (const pugi::xml_node g = GrupoXml(transp, "veicTransp")) LeCampos(Leitor, g, t.veicTransp, kVeicTransp, v);
+    LeLista(t.Reboque, transp, "reboque", [&](const pugi::xml_node& g, TreboqueCollectionItem& r) { LeCampos(Leitor, g, r, kReboque, v); });
+    LeLista(t.Vol, transp, "vol", [&](const pugi::xml_node& g, TVolCollectionItem& vol) {
+        LeCampos(Leitor, g, vol, kVol, v);
+        LeLista(vol.Lacres, g, "lacres", [&](const pugi::xml_node& l, TLacresCollectionItem& i) { LeCampos(Leitor, l, i, kLacres, v); });
+    });
+}
+
+void TNFeR::LerCobrancaEPagamentos(const pugi::xml_node& texto) {
+    const double v = Versao();
+    if (const pugi::xml_node cobr = Topo("cobr")) {
+        if (const pugi::xml_node fat = GrupoXml(cobr, "fat")) LeCampos(Leitor, fat, NFe.Cobr.Fat, kFat, v);
+        LeLista(NFe.Cobr.Dup, cobr, "dup", [&](const pugi::xml_node& g, TDupCollectionItem& d) { LeCampos(Leitor, g, d, kDup, v); });
+    }
+    if (v < 3) return;
+    // 3.10 repeats pag; 4.00 holds the detPag elements in pag, with the
+    // change given.
+    std::vector<pugi::xml_node> pagamentos = TodosDoTopo("pag");
+    if (v >= 4) {
+        if (!pagamentos.empty()) NFe.pag.vTroco = Leitor.rCampo(K::tcDe2, pagamentos.front(), "vTroco").moeda;
+        std::vector<pugi::xml_node> detalhes;
+        for (const pugi::xml_node& pag : pagamentos)
+            for (const pugi::xml_node& d : GruposXml(pag, "detPag")) detalhes.push_back(d);
+        pagamentos.swap(detalhes);
+    }
+    LeLista(NFe.pag, pagamentos, [&](const pugi::xml_node& g, TpagCollectionItem& p) {
+        LeCampos(Leitor, g, p, kPag, v);
+        if (const pugi::xml_node card = GrupoXml(g, "card")) LeCampos(Leitor, card, p, kCard, v);
+    });
+}
+
+void TNFeR::LerFechamento(const pugi::xml_node& texto, const pugi::xml_node& protNFe) {
+    const double v = Versao();
+    if (const pugi::xml_node g = Topo("infIntermed")) LeCampos(Leitor, g, NFe.infIntermed, kInfIntermed, v);
+    if (const pugi::xml_node infAdic = Topo("infAdic")) {
+        TInfAdic& a = NFe.InfAdic;
+        LeCampos(Leitor, infAdic, a, kInfAdic, v);
+        LeLista(a.obsCont, infAdic, "obsCont", [&](const pugi::xml_node& g, TobsContCollectionItem& o) {
+            o.xCampo = TLeitor::rAtributo(g, "xCampo");
+            o.xTexto = Leitor.rCampo(K::tcStr, g, "xTexto").texto;
+        });
+        LeLista(a.obsFisco, infAdic, "obsFisco", [&](const pugi::xml_node& g, TobsFiscoCollectionItem& o) {
+            o.xCampo = TLeitor::rAtributo(g, "xCampo");
+            o.xTexto = Leitor.rCampo(K::tcStr, g, "xTexto").texto;
+        });
+        LeLista(a.procRef, infAdic, "procRef", [&](const pugi::xml_node& g, TprocRefCollectionItem& p) { LeCampos(Leitor, g, p, kProcRef, v); });
+    }
+    if (const pugi::xml_node g = Topo("exporta")) LeCampos(Leitor, g, NFe.exporta, kExporta, v);
+    if (const pugi::xml_node g = Topo("compra")) LeCampos(Leitor, g, NFe.compra, kCompra, v);
+    if (const pugi::xml_node cana = Topo("cana")) {
+        LeCampos(Leitor, cana, NFe.cana, kCana, v);
+        LeLista(NFe.cana.fordia, cana, "forDia", [&](const pugi::xml_node& g, TForDiaCollectionItem& f) {
+            const QString dia = TLeitor::rAtributo(g, "dia");
+            int n = 0;
+            if (!InteiroDoTexto(dia, n)) {
+                n = 0;
+                Leitor.Aviso(QStringLiteral("dia"), dia, QStringLiteral("dia do fornecimento que não é inteiro: lido 0"));
+            }
+            f.dia = n;
+            LeCampos(Leitor, g, f, kForDia, v);
+        });
+        LeLista(NFe.cana.deduc, cana, "deduc", [&](const pugi::xml_node& g, TDeducCollectionItem& d) { LeCampos(Leitor, g, d, kDeduc, v); });
+    }
+    if (const pugi::xml_node g = Topo("infRespTec")) LeCampos(Leitor, g, NFe.infRespTec, kInfRespTec, v);
+
+    // The signature, always: a note without one stores empty texts.
+    const pugi::xml_node assinatura = texto.child("Signature");
+    NFe.signature.URI = TLeitor::rAtributo(GrupoXml(assinatura, "Reference"), "URI");
+    NFe.signature.DigestValue = Leitor.rCampo(K::tcStr, assinatura, "DigestValue").texto;
+    NFe.signature.SignatureValue = Leitor.rCampo(K::tcStr, assinatura, "SignatureValue").texto;
+    NFe.signature.X509Certificate = Leitor.rCampo(K::tcStr, assinatura, "X509Certificate").texto;
+
+    if (const pugi::xml_node g = texto.child("infNFeSupl")) {
+        LeCampos(Leitor, g, NFe.infNFeSupl, kInfNFeSupl, v);
+        QString& qr = NFe.infNFeSupl.qrCode;
+        const qsizetype i = qr.indexOf(QLatin1String("<![CDATA["));
+        if (i >= 0) qr.remove(i, 9);
+        const qsizetype f = qr.indexOf(QLatin1String("]]>"));
+        if (f >= 0) qr.remove(f, 3);
+    }
+    if (const pugi::xml_node g = protNFe) LeCampos(Leitor, g, NFe.procNFe, kProtNFe, v);
+}
+
+// ==================================================================== model
+
+void TNFe::SetXMLString(const QString& Texto) {
+    TNFeR leitor(*this);
+    leitor.Leitor.Arquivo = Texto;
+    leitor.LerXml();
+}
+
+}  // namespace lumarquete

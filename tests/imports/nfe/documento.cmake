@@ -1,0 +1,3 @@
+brevanton_test(nfe_documento_tests LABEL imports-nfe
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DocumentoNfeTest.cpp
+  LIBS nfe_documento)
