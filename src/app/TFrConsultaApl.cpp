@@ -5,6 +5,7 @@
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicialControles.h"
+#include "app/Triagemrelatorios2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/RegistrosReferencia.h"
 #include "records/TInfCadContrib.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -169,6 +171,21 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             }
             dono = PageControl2->Pages(0);
             ConstroiDetalhesOs(PageControl2->Pages(1));
+            ConstroiIntimacaoOs(PageControl2->Pages(2));
+        }
+        // Page 8: the orders, then the taxpayers of one.
+        if (n == 8) {
+            auto* l8 = new QVBoxLayout(pagina);
+            PageControl8 = new ui::PageControl(pagina);
+            PageControl8->setObjectName(QStringLiteral("PageControl8"));
+            l8->addWidget(PageControl8);
+            for (const char* s : {"TabSheet8_1", "TabSheet8_2"}) {
+                auto* w = new QWidget;
+                w->setObjectName(QString::fromLatin1(s));
+                PageControl8->addPage(w, QString::fromLatin1(s));
+            }
+            dono = PageControl8->Pages(0);
+            ConstroiContribuintesOs(PageControl8->Pages(1));
         }
         auto* l = new QVBoxLayout(dono);
         auto* titulo = inicial::Titulo(dono, def ? QString::fromUtf8(def->titulo) : QString());
@@ -201,6 +218,17 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             CheckSomenteSemAcoes->setChecked(true);
             botoesTopo->addWidget(CheckSomenteSemAcoes);
         }
+        if (n == 26) {
+            auto* grupo = new QGroupBox(QStringLiteral(" Atribui NCM "), dono);
+            grupo->setObjectName(QStringLiteral("GroupBoxAtribuiNcm"));
+            auto* lg = new QHBoxLayout(grupo);
+            EditAtribuiNcm = new QLineEdit(grupo);
+            EditAtribuiNcm->setObjectName(QStringLiteral("EditAtribuiNcm"));
+            BtAtribuiNcm = inicial::Botao(grupo, QStringLiteral("BtAtribuiNcm"), QStringLiteral("ATRIBUI"));
+            lg->addWidget(EditAtribuiNcm);
+            lg->addWidget(BtAtribuiNcm);
+            botoesTopo->addWidget(grupo);
+        }
         botoesTopo->addStretch(1);
         l->addLayout(botoesTopo);
         auto* grade = new ui::DBGrid(dono);
@@ -222,6 +250,12 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             botoes->addWidget(b);
             exportas_[n] = b;
             connect(b, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { ExportaClick(n); }); });
+        }
+        if (n == 1 || n == 18) {
+            auto* b = inicial::Botao(dono, QStringLiteral("BtImprime%1").arg(n), QStringLiteral("Imprime"));
+            botoes->addWidget(b);
+            imprimes_[n] = b;
+            connect(b, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { ImprimeClick(n); }); });
         }
         auto* retorna = inicial::Botao(dono, QStringLiteral("BtRetorna%1").arg(n),
                                        n == 7 ? QStringLiteral("&Desiste") : QStringLiteral("&Retorna"));
@@ -245,6 +279,7 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
 
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControl2);
+    Rotinasgerais::EscondeAbas(PageControl8);
     MostraModal = [this] { return exec(); };
 }
 
@@ -281,6 +316,8 @@ void TFrConsultaApl::Preenche(int pagina, const QString& ordem) {
     if (def->largura > 0) Rotinasgerais::LimitaLarguraColsDBGrid(grade, def->largura);
     PageControl1->setActivePage(TabSheet(pagina));
     if (pagina == 1) PageControl2->setActivePageIndex(0);
+    if (pagina == 8) PageControl8->setActivePageIndex(0);
+    if (pagina == 7) btSeleciona7_->setDefault(true);
 }
 
 void TFrConsultaApl::TituloClicado(int pagina, int coluna) {
@@ -310,6 +347,10 @@ void TFrConsultaApl::DuploClique(int pagina) {
     if (pagina == 11) {
         ui::dialogs().Message(QStringLiteral("clique em um dos botões acima: \n\t[EMPRESA] para selecionar empresa\n\t"
                                              "[ORD. SERV.] para selecionar Ordem de Serviço"));
+        return;
+    }
+    if (pagina == 8) {
+        ContribuintesDaOs();
         return;
     }
     fb::Query* q = LinhaAtual(Grade(pagina));
@@ -384,8 +425,11 @@ R TFrConsultaApl::Escolhe(int pagina, R vazio, Le le) {
         ~Libera() {
             if (!dmarquivosapl) return;
             dmarquivosapl->LiberaGrade(j->Grade(p));
-            if (p == 1)
+            if (p == 1) {
                 for (ui::DBGrid* g : j->GradesDetalheOs) dmarquivosapl->LiberaGrade(g);
+                dmarquivosapl->LiberaGrade(j->GradeIntimacaoOs);
+            }
+            if (p == 8) dmarquivosapl->LiberaGrade(j->GradeContribuintesOs);
         }
     };
     R r = vazio;
@@ -572,6 +616,10 @@ void TFrConsultaApl::ConstroiDetalhesOs(QWidget* pagina) {
     PageControlEmpresasOs = new ui::PageControl(empresas);
     PageControlEmpresasOs->setObjectName(QStringLiteral("PageControlEmpresasOs"));
     le->addWidget(PageControlEmpresasOs);
+    BtIntimaDetalhes = inicial::Botao(empresas, QStringLiteral("BtIntimaDetalhes"), QStringLiteral("Intima"));
+    le->addWidget(BtIntimaDetalhes, 0, Qt::AlignLeft);
+    connect(BtIntimaDetalhes, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { AbreIntimacaoOsClick(); }); });
     auto grade = [](const QString& nome) {
         auto* g = new ui::DBGrid;
         g->setObjectName(nome);
@@ -616,4 +664,115 @@ void TFrConsultaApl::VerDetalhesOsClick() {
 void TFrConsultaApl::RetornaDetalhesOsClick() {
     for (ui::DBGrid* g : GradesDetalheOs) Consultas().LiberaGrade(g);
     PageControl2->setActivePageIndex(0);
+}
+
+void TFrConsultaApl::ImprimeClick(int pagina) {
+    ui::DataSource* ds = Grade(pagina)->dataSource();
+    fb::Query* q = ds ? ds->DataSet() : nullptr;
+    if (!q) return;
+    if (pagina == 1)
+        ImprimeRelatOrdensServico(q);
+    else if (pagina == 18)
+        ImprimeRelatOsContribuintes(q);
+}
+
+void TFrConsultaApl::ConstroiIntimacaoOs(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(inicial::Titulo(pagina, QStringLiteral("INTIMAÇÃO DAS EMPRESAS DA ORDEM DE SERVIÇO")));
+    GradeIntimacaoOs = new ui::DBGrid(pagina);
+    GradeIntimacaoOs->setObjectName(QStringLiteral("DBGridOsIntima"));
+    l->addWidget(GradeIntimacaoOs, 1);
+    auto* botoes = new QHBoxLayout;
+    BtIntimaOs = inicial::Botao(pagina, QStringLiteral("BtIntimaOs"), QStringLiteral("Intima"));
+    BtRetornaIntimacaoOs = inicial::Botao(pagina, QStringLiteral("BtRetornaIntimacaoOs"), QStringLiteral("&Retorna"));
+    botoes->addWidget(BtIntimaOs);
+    botoes->addWidget(BtRetornaIntimacaoOs);
+    botoes->addStretch(1);
+    l->addLayout(botoes);
+    connect(BtIntimaOs, &QPushButton::clicked, this, [this] { janela::Protege([this] { IntimaOsClick(); }); });
+    connect(BtRetornaIntimacaoOs, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { RetornaIntimacaoOsClick(); }); });
+}
+
+void TFrConsultaApl::AbreIntimacaoOsClick() {
+    Consultas().LiberaGrade(GradeIntimacaoOs);
+    PageControl2->setActivePageIndex(2);
+}
+
+void TFrConsultaApl::IntimaOsClick() {
+    ui::dialogs().Message(
+        QStringLiteral("resolver problema de um forma chama o outro e o outro chama de volta o um"));
+}
+
+void TFrConsultaApl::RetornaIntimacaoOsClick() {
+    Consultas().LiberaGrade(GradeIntimacaoOs);
+    PageControl2->setActivePageIndex(1);
+}
+
+void TFrConsultaApl::ConstroiContribuintesOs(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(inicial::Titulo(pagina, QStringLiteral("CONTRIBUINTES DA ORDEM DE SERVIÇO")));
+    auto* grupo = new QGroupBox(QStringLiteral(" DADOS DA OS "), pagina);
+    grupo->setObjectName(QStringLiteral("GroupBoxDadosOs"));
+    auto* lg = new QHBoxLayout(grupo);
+    const char* rotulos[] = {"CÓDIGO IMPORT.:", "NÚMERO:", "DATA:", "PERÍODO:"};
+    for (int i = 0; i < 4; ++i) {
+        lg->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), grupo));
+        DadosOs8[i] = inicial::Rotulo(grupo, QStringLiteral("LabelDadosOs%1").arg(i + 1));
+        lg->addWidget(DadosOs8[i]);
+    }
+    lg->addStretch(1);
+    l->addWidget(grupo);
+    GradeContribuintesOs = new ui::DBGrid(pagina);
+    GradeContribuintesOs->setObjectName(QStringLiteral("DBGridContribuintesOs"));
+    GradeContribuintesOs->setMultiSelect(true);
+    l->addWidget(GradeContribuintesOs, 1);
+    auto* botoes = new QHBoxLayout;
+    BtSelecionaContribuintesOs =
+        inicial::Botao(pagina, QStringLiteral("BtSelecionaContribuintesOs"), QStringLiteral("&Seleciona"));
+    BtRetornaContribuintesOs =
+        inicial::Botao(pagina, QStringLiteral("BtRetornaContribuintesOs"), QStringLiteral("&Retorna"));
+    botoes->addWidget(BtSelecionaContribuintesOs);
+    botoes->addWidget(BtRetornaContribuintesOs);
+    botoes->addStretch(1);
+    l->addLayout(botoes);
+    connect(BtSelecionaContribuintesOs, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { SelecionaContribuintesOsClick(); }); });
+    connect(BtRetornaContribuintesOs, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { RetornaContribuintesOsClick(); }); });
+}
+
+void TFrConsultaApl::ContribuintesDaOs() {
+    fb::Query* q = LinhaAtual(Grade(8));
+    if (!q) return;
+    auto campo = [q](const char* c) { return q->FieldByName(QString::fromLatin1(c)).AsString(); };
+    const QString lote = campo("CODIGOIMP"), numero = campo("NUMERO");
+    DadosOs8[0]->setText(lote);
+    DadosOs8[1]->setText(numero);
+    DadosOs8[2]->setText(campo("DATA"));
+    DadosOs8[3]->setText(campo("PERIODO_INI") + QStringLiteral(" a ") + campo("PERIODO_FIM"));
+    Tdmarquivosapl& m = Consultas();
+    m.LiberaGrade(GradeContribuintesOs);
+    GradeContribuintesOs->setDataSource(m.OsContribuintesDaOs(numero, lote, QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradeContribuintesOs, 400);
+    PageControl8->setActivePageIndex(1);
+    // The window has one default button at a time: the shown page's.
+    BtSelecionaContribuintesOs->setDefault(true);
+}
+
+void TFrConsultaApl::SelecionaContribuintesOsClick() {
+    fb::Query* q = LinhaAtual(GradeContribuintesOs);
+    if (!q) return;
+    // Every row from the first, marked or not, one box after the other.
+    for (q->First(); !q->Eof(); q->Next()) {
+        TInfCadContrib c;
+        c.Limpa();
+        c.CarregaDados(*q);
+        c.MostraDados();
+    }
+}
+
+void TFrConsultaApl::RetornaContribuintesOsClick() {
+    Consultas().LiberaGrade(GradeContribuintesOs);
+    PageControl8->setActivePageIndex(0);
 }

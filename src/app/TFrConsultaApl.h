@@ -130,6 +130,38 @@ public:
     // save dialog, from the export folder.
     void ExportaClick(int pagina);
     QPushButton* Exporta(int pagina) const { return exportas_.value(pagina); }
+    // "Imprime" of pages 1 and 18: the list printed through the report
+    // window.
+    void ImprimeClick(int pagina);
+    QPushButton* Imprime(int pagina) const { return imprimes_.value(pagina); }
+
+    // Page 1's intimation sub-page, reached from the companies of the
+    // details: a list nothing fills and an "Intima" that only says what is
+    // still to be solved.
+    void AbreIntimacaoOsClick();
+    void IntimaOsClick();
+    void RetornaIntimacaoOsClick();
+    QPushButton* BtIntimaDetalhes = nullptr;
+    QPushButton* BtIntimaOs = nullptr;
+    QPushButton* BtRetornaIntimacaoOs = nullptr;
+    ui::DBGrid* GradeIntimacaoOs = nullptr;
+
+    // Page 8: a double click on an order opens its taxpayers; "&Seleciona"
+    // shows each one's data in turn, "&Retorna" goes back to the orders.
+    void ContribuintesDaOs();
+    void SelecionaContribuintesOsClick();
+    void RetornaContribuintesOsClick();
+    ui::PageControl* PageControl8 = nullptr;
+    // Import batch, number, date, period.
+    QLabel* DadosOs8[4] = {};
+    ui::DBGrid* GradeContribuintesOs = nullptr;
+    QPushButton* BtSelecionaContribuintesOs = nullptr;
+    QPushButton* BtRetornaContribuintesOs = nullptr;
+
+    // Page 26's " Atribui NCM ": the NCM to give to the current row's table
+    // row.
+    QLineEdit* EditAtribuiNcm = nullptr;
+    QPushButton* BtAtribuiNcm = nullptr;
 
     ui::PageControl* PageControl1 = nullptr;
     ui::PageControl* PageControl2 = nullptr;  // sub-pages of page 1
@@ -161,6 +193,8 @@ protected:
 
 private:
     void ConstroiDetalhesOs(QWidget* pagina);
+    void ConstroiIntimacaoOs(QWidget* pagina);
+    void ConstroiContribuintesOs(QWidget* pagina);
     // Fills the page, shows the window; true when it closed with OK.
     bool Mostra(int pagina, const QString& legenda = QString());
     // The picker's five steps: fill, show, read on OK, release.
@@ -172,6 +206,7 @@ private:
     std::vector<QLabel*> titulos_;
     std::vector<QPushButton*> retornas_;
     QMap<int, QPushButton*> exportas_;
+    QMap<int, QPushButton*> imprimes_;
     QPushButton *btSeleciona7_ = nullptr, *btSeleciona14_ = nullptr, *btSeleciona15_ = nullptr;
 };
 

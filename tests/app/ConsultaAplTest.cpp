@@ -6,6 +6,10 @@
 #include "app/Rotinasgerais.h"
 #include "app/TFrConsultaApl.h"
 #include "app/TFrInicial.h"
+#include "app/Triagemconsultasapl.h"
+#include "app/Triagemrelatorios.h"
+#include "reports/TFrRelatorios2.h"
+#include "report/Preview.h"
 #include "audit/TFrSelServico.h"
 #include "records/TInfOsImp.h"
 #include "records/TInfUsuario.h"
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -448,5 +453,139 @@ TEST_F(JanelaConsultaApl, TheOrderDetailsHoldFourListsAtATime) {
         EXPECT_FALSE(j.BtTalpo->isEnabled());
     });
     janela->SelecionaOsImportada();
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// Page 8: a double click on an order shows its data and its taxpayers;
+// "&Seleciona" shows every taxpayer's dump in turn, marked or not; "&Retorna"
+// gives the taxpayer list back and shows the orders again.
+TEST_F(JanelaConsultaApl, PageEightShowsTheTaxpayersOfTheOrderOneBoxEach) {
+    for (auto [inscricao, os, lote, nome] : {std::tuple{333, 123, 1, "GAMA SA"}, std::tuple{111, 123, 1, "ALFA ME"},
+                                              std::tuple{222, 123, 1, "BETA LTDA"}, std::tuple{444, 201, 3, "DELTA"}})
+        Sql(QStringLiteral("INSERT INTO OS_CONTRIB_INSCRITO_2 (INSCRICAO, NUMERO_OS, CODIGOIMP, NOME, END_UF) "
+                           "VALUES (%1, %2, %3, '%4', 'TO')")
+                .arg(inscricao)
+                .arg(os)
+                .arg(lote)
+                .arg(QLatin1String(nome)));
+    Roteiro([this](TFrConsultaApl& j) {
+        EXPECT_EQ(j.PageControl8->ActivePageIndex(), 0);
+        EXPECT_FALSE(j.PageControl8->TabsVisible());
+        Vai(8, "NUMERO", 123);
+        j.DuploClique(8);
+        EXPECT_EQ(j.PageControl8->ActivePageIndex(), 1);
+        QStringList dados;
+        for (QLabel* l : j.DadosOs8) dados << l->text();
+        EXPECT_EQ(dados, QStringList({"1", "123", "10/01/2021", "01/01/2019 a 31/12/2019"}));
+        fb::Query& c = *j.GradeContribuintesOs->dataSource()->DataSet();
+        ASSERT_EQ(c.RecordCount(), 3);
+        EXPECT_EQ(dm.pool().Ocupados(), 2);
+        // One row marked: still three boxes, by name.
+        ASSERT_TRUE(c.Locate("INSCRICAO", 222));
+        j.GradeContribuintesOs->setCurrentRowSelected(true);
+        EXPECT_TRUE(j.BtSelecionaContribuintesOs->isDefault());
+        j.BtSelecionaContribuintesOs->click();
+        ASSERT_EQ(dialogos.messages().size(), 3);
+        QStringList nomes;
+        for (const QString& m : dialogos.messages()) {
+            EXPECT_TRUE(m.startsWith("INSCRICAO: ")) << m.toStdString();
+            for (const QString& linha : m.split(QRegularExpression("[\r\n]+")))
+                if (linha.startsWith("NOME : ")) nomes << linha.mid(7);
+        }
+        EXPECT_EQ(nomes, QStringList({"ALFA ME", "BETA LTDA", "GAMA SA"}));
+        j.BtRetornaContribuintesOs->click();
+        EXPECT_EQ(j.PageControl8->ActivePageIndex(), 0);
+        EXPECT_EQ(j.GradeContribuintesOs->dataSource(), nullptr);
+        EXPECT_EQ(dm.pool().Ocupados(), 1);
+        // The other order, left on its taxpayers: the entry gives both back.
+        Vai(8, "NUMERO", 201);
+        j.DuploClique(8);
+        EXPECT_EQ(j.DadosOs8[3]->text(), "01/01/2020 a 30/06/2020");
+        EXPECT_EQ(j.GradeContribuintesOs->dataSource()->DataSet()->RecordCount(), 1);
+        j.Retorna(8)->click();
+    });
+    janela->ConsultaOsImportadas();
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+    EXPECT_EQ(janela->GradeContribuintesOs->dataSource(), nullptr);
+}
+
+// The companies tab of an order's details leads to the intimation sub-page,
+// whose "Intima" only says what is still to be solved and whose "&Retorna"
+// goes back to the details.
+TEST_F(JanelaConsultaApl, TheIntimationSubPageOfAnOrderOnlyShowsItsMessage) {
+    Roteiro([this](TFrConsultaApl& j) {
+        Vai(1, "NUMERO", 123);
+        j.BtVerDetalhes->click();
+        j.BtIntimaDetalhes->click();
+        EXPECT_EQ(j.PageControl2->ActivePageIndex(), 2);
+        EXPECT_EQ(j.GradeIntimacaoOs->dataSource(), nullptr);
+        j.BtIntimaOs->click();
+        EXPECT_EQ(dialogos.messages(),
+                  QStringList{"resolver problema de um forma chama o outro e o outro chama de volta o um"});
+        j.BtRetornaIntimacaoOs->click();
+        EXPECT_EQ(j.PageControl2->ActivePageIndex(), 1);
+        EXPECT_EQ(j.CaixasDetalheOs[2]->text(), "123");
+    });
+    EXPECT_FALSE(janela->SelecionaOsImportada().Valido());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// The facade hands the window's choice on.
+TEST_F(JanelaConsultaApl, TheFacadeReturnsTheRegistrationOfTheChosenTaxpayer) {
+    FrConsultaApl = janela.get();
+    Roteiro([this](TFrConsultaApl& j) {
+        EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheet(11));
+        Vai(11, "INSCRICAO", 111);
+        dialogos.answerYes();
+        j.BtEmpresa->click();
+    });
+    EXPECT_EQ(SelecionaInscricaoContribOs(), "111");
+    Roteiro([](TFrConsultaApl& j) { j.Retorna(11)->click(); });
+    EXPECT_EQ(SelecionaInscricaoContribOs(), "");
+    FrConsultaApl = nullptr;
+}
+
+// "Imprime" of pages 1 and 18 prints the list as it stands through the
+// report window, one line per row.
+class ImpressaoConsultaApl : public JanelaConsultaApl {
+protected:
+    void TearDown() override {
+        delete FrRelatorios2;
+        FrRelatorios2 = nullptr;
+        LiberaJanelaRelatorios();
+        JanelaConsultaApl::TearDown();
+    }
+    QStringList Linhas() const {
+        QStringList r;
+        for (const QStringList& p : testsupport::PdfPages(previews.pdfs().last())) r += p;
+        return r;
+    }
+    report::RecordingPreviews previews{programa.path()};
+    report::PreviewsScope escopoPreviews{previews};
+};
+
+TEST_F(ImpressaoConsultaApl, TheOrderAndTaxpayerListsPrintTheirRows) {
+    Sql("INSERT INTO OS_CONTRIB_INSCRITO_1 (INSCRICAO, CNPJ_BASE, CNPJ_FILIAL, CNPJ_DIG, NOME, CODIGOIMP) "
+        "VALUES (111, 11222333, 1, 81, 'BETA LTDA', 1)");
+    Roteiro([](TFrConsultaApl& j) { j.Imprime(1)->click(); });
+    janela->SelecionaOsImportada();
+    ASSERT_EQ(previews.count(), 1);
+    QStringList linhas = Linhas();
+    EXPECT_TRUE(linhas.contains(U("ORDENS DE SERVIÇOS (todas)")));
+    EXPECT_TRUE(linhas.contains("DATA DATA OS 2 NÚMERO INICIAL FINAL CPO 1 CPO2 OS 2 CPO1 COD.IMPORT"));
+    EXPECT_TRUE(linhas.contains("10/01/2021 123 01/01/2019 31/12/2019 1")) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains("11/03/2021 201 01/01/2020 30/06/2020 3")) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains("Quantidade de registros: 2"));
+
+    Roteiro([](TFrConsultaApl& j) { j.Imprime(18)->click(); });
+    janela->SelecionaNumeroOs();
+    ASSERT_EQ(previews.count(), 2);
+    linhas = Linhas();
+    EXPECT_TRUE(linhas.contains(U("EMPRESAS DAS ORDENS DE SERVIÇOS (todas)")));
+    EXPECT_TRUE(linhas.contains("BETA LTDA 11222333/0001-81 111 123 10/01/2021 01/01/2019 31/12/2019 1"))
+        << linhas.join('\n').toStdString();
+    // The taxpayer of order 201 has no register row: no name, no CNPJ and
+    // no batch of its own.
+    EXPECT_TRUE(linhas.contains("222 201 11/03/2021 01/01/2020 30/06/2020")) << linhas.join('\n').toStdString();
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
