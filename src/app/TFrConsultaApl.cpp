@@ -6,6 +6,7 @@
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicialControles.h"
 #include "app/Triagemrelatorios2.h"
+#include "app/Geralbrevanton.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/RegistrosReferencia.h"
 #include "records/TInfCadContrib.h"
@@ -228,6 +229,7 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             lg->addWidget(EditAtribuiNcm);
             lg->addWidget(BtAtribuiNcm);
             botoesTopo->addWidget(grupo);
+            connect(BtAtribuiNcm, &QPushButton::clicked, this, [this] { janela::Protege([this] { AtribuiNcmClick(); }); });
         }
         botoesTopo->addStretch(1);
         l->addLayout(botoesTopo);
@@ -331,11 +333,16 @@ void TFrConsultaApl::TituloClicado(int pagina, int coluna) {
         Preenche(pagina, campo);
         return;
     }
+    ReabreMantendoPosicao(pagina, campo);
+}
+
+void TFrConsultaApl::ReabreMantendoPosicao(int pagina, const QString& ordem) {
     // Keeps the row number (not the record) and the selected column.
+    ui::DBGrid* grade = Grade(pagina);
     const int colunaSelecionada = grade->SelectedIndex();
     fb::Query* q = LinhaAtual(grade);
     const int linha = q ? q->RecNo() : 0;
-    Preenche(pagina, campo);
+    Preenche(pagina, ordem);
     fb::Query* novo = LinhaAtual(grade);
     if (novo && linha > 0) novo->setRecNo(qMin(linha, novo->RecordCount()));
     grade->setSelectedIndex(colunaSelecionada);
@@ -491,6 +498,7 @@ TInfNcm TFrConsultaApl::SelecionaNcm() {
 
 TInfRegReuneNcm TFrConsultaApl::SelecionaReuneNcm(const QString& prefixo) {
     prefixoReuneNcm = prefixo;
+    EditAtribuiNcm->clear();
     return Escolhe(26, TInfRegReuneNcm(), [](const fb::Query& q) {
         TInfRegReuneNcm r;
         r.CarregaDados(q);
@@ -775,4 +783,24 @@ void TFrConsultaApl::SelecionaContribuintesOsClick() {
 void TFrConsultaApl::RetornaContribuintesOsClick() {
     Consultas().LiberaGrade(GradeContribuintesOs);
     PageControl8->setActivePageIndex(0);
+}
+
+void TFrConsultaApl::AtribuiNcmClick() {
+    fb::Query* q = LinhaAtual(Grade(26));
+    if (!q) return;
+    const int codTabela = q->FieldByName(QStringLiteral("COD_TABELA")).AsInteger();
+    const QString codigo = q->FieldByName(QStringLiteral("CODIGO_NA_TAB")).AsString();
+    using namespace Geralbrevanton;
+    const QString* tabelas[] = {&AA0121NCM_CAPITULOS, &AA0122NCM_POSICOES, &AA0123NCM_SUBPOSICOES, &AA0124NCM_ITENS,
+                                &AA0125NCM_SUBITENS};
+    if (codTabela < 1 || codTabela > 5)
+        throw Rotinasgerais::Erro(
+            QStringLiteral("ERRO ROTINA TFrConsultaApl::Button24Click: VALOR CODIGO TABELA NÃO PREVISTO (") +
+            QString::number(codTabela) + QLatin1Char(')'));
+    const QStringList comando{QStringLiteral("UPDATE ") + *tabelas[codTabela - 1] + QStringLiteral(" SET COD_NCM = ") +
+                              Rotinasgerais::TrataStringFirebird(EditAtribuiNcm->text()) +
+                              QStringLiteral(" WHERE CODIGO = ") + Rotinasgerais::TrataNumeroFirebird(codigo)};
+    if (!Rotinasgerais::Pergunta(comando.join(QLatin1Char('\n')))) return;
+    Consultas().EnviaComandoDb(comando);
+    ReabreMantendoPosicao(26, QString());
 }

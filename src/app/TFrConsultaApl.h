@@ -104,6 +104,9 @@ public:
     void Preenche(int pagina, const QString& ordem = QString());
     // A click on the title of the column at that position.
     void TituloClicado(int pagina, int coluna);
+    // Re-fills the list with that sort keeping the row number and the
+    // selected column.
+    void ReabreMantendoPosicao(int pagina, const QString& ordem);
     // A double click on the page's list.
     void DuploClique(int pagina);
     // The select button of a page with markable rows (7, 14, 15).
@@ -162,6 +165,10 @@ public:
     // row.
     QLineEdit* EditAtribuiNcm = nullptr;
     QPushButton* BtAtribuiNcm = nullptr;
+    // "ATRIBUI": asks with the UPDATE itself, then writes the box's text
+    // into COD_NCM of the row's structure table and re-fills the list in
+    // place.
+    void AtribuiNcmClick();
 
     ui::PageControl* PageControl1 = nullptr;
     ui::PageControl* PageControl2 = nullptr;  // sub-pages of page 1

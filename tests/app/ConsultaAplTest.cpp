@@ -5,12 +5,16 @@
 
 #include "app/Rotinasgerais.h"
 #include "app/TFrConsultaApl.h"
+#include "app/Criaviewsbrevanton.h"
 #include "app/TFrInicial.h"
 #include "app/Triagemconsultasapl.h"
 #include "app/Triagemrelatorios.h"
 #include "reports/TFrRelatorios2.h"
 #include "report/Preview.h"
 #include "audit/TFrSelServico.h"
+#include "mva/RegistrosReferencia.h"
+#include "records/TInfMva.h"
+#include "records/TInfNcm.h"
 #include "records/TInfOsImp.h"
 #include "records/TInfUsuario.h"
 #include "ui/DBGrid.h"
@@ -129,6 +133,8 @@ public:
         });
     }
     void VaiPublico(int p, const char* campo, const QVariant& v) { Vai(p, campo, v); }
+    int Lista22() { return Lista(22).RecordCount(); }
+    int Linhas26() { return Lista(26).RecordCount(); }
     void MarcaPublico(int p, const char* campo, const QVariant& v) { Marca(p, campo, v); }
     ui::ScriptedDialogs& Dialogos() { return dialogos; }
 };
@@ -588,4 +594,181 @@ TEST_F(ImpressaoConsultaApl, TheOrderAndTaxpayerListsPrintTheirRows) {
     // no batch of its own.
     EXPECT_TRUE(linhas.contains("222 201 11/03/2021 01/01/2020 30/06/2020")) << linhas.join('\n').toStdString();
     EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// The NCM, MVA, CEST, document and notice pickers over a small tree written
+// here: NCM chapter 09, positions 0901 and 0902, sub-position 090121, item
+// 0901210 and sub-item 09012100 (key 3); MVA validity 1 "2015" with group
+// 3, subgroup 4, items 5 "AGUA MINERAL" and 14 "SUCO", sub-items 6 and 7,
+// CEST 11; the company layout's item NCMs 1 "2201.10.00" and 2 "22021000";
+// documents 901 and 902; notices 12, 13 and 15.
+class SeletoresComDados : public SeletoresConsultaApl {
+protected:
+    void SetUp() override {
+        SeletoresConsultaApl::SetUp();
+        for (const char* t : {"AA0146MVA_IT_CEST", "AA0145MVA_IT_NCM", "AA0144MVA_SUBITENS", "AA0143MVA_ITENS",
+                              "AA0142MVA_SUBGR", "AA0141MVA_GR", "AA0140MVA_VIGENCIA", "AUD_1031MVA_IT_NCM",
+                              "AUD_101MVA_GR"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        for (const char* s : {
+                 "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
+                 "VALUES (2, 'II', 'PRODUTOS DO REINO VEGETAL', 6, 14)",
+                 "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (9, 2, '09', 'CAFE')",
+                 "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (901, 9, '0901', "
+                 "'CAFE CRU')",
+                 "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (902, 9, '0902', 'CHA')",
+                 "INSERT INTO AA0123NCM_SUBPOSIC_5 (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 901, '09012', "
+                 "'TORRADO')",
+                 "INSERT INTO AA0123NCM_SUBPOSIC_6 (CODIGO, COD_SUBPOSIC_5, COD_NCM, DESCRICAO) VALUES (1, 1, '090121', "
+                 "'NAO DESCAFEINADO')",
+                 "INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 901, '090121', "
+                 "'NAO DESCAFEINADO')",
+                 "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (2, 1, '0901210', "
+                 "'EM GRAO')",
+                 "INSERT INTO AA0125NCM_SUBITENS (CODIGO, COD_ITEM, COD_NCM, DESCRICAO) VALUES (3, 2, '09012100', "
+                 "'EM GRAO TORRADO')",
+                 "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, DATA_INICIO, DATA_FIM, DESCRICAO) VALUES (1, '2015-01-01', "
+                 "'2015-12-31', '2015')",
+                 "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (3, 1, 'BEBIDAS')",
+                 "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (4, 3, 'AGUAS')",
+                 "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (5, 4, 'AGUA MINERAL')",
+                 "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (14, 4, 'SUCO')",
+                 "INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (6, 5, 'COM 4', 40.5)",
+                 "INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (7, 5, 'COM 7', 40)",
+                 "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST, OBS) VALUES (11, 5, '0300100', 'AGUAS')",
+                 "INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 5, '2201.10.00')",
+                 "INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 14, '22021000')",
+                 "INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (10, 1, 'BEBIDAS')",
+                 "INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (11, 1, 'PECAS')",
+                 "INSERT INTO AA_INTIMA_DOC01_GRUPO (CODIGO, DESCRICAO) VALUES (900, 'LIVROS')",
+                 "INSERT INTO AA_INTIMA_DOC02_SUBGR (CODIGO, CODIGO_GRUPO, DESCRICAO) VALUES (900, 900, 'FISCAIS')",
+                 "INSERT INTO AA_INTIMA_DOC03_ITEM (CODIGO, CODIGO_SUBGRUPO, DESCRICAO) VALUES (901, 900, 'ENTRADAS')",
+                 "INSERT INTO AA_INTIMA_DOC03_ITEM (CODIGO, CODIGO_SUBGRUPO, DESCRICAO) VALUES (902, 900, 'SAIDAS')",
+                 "INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+                 "VALUES (1, 11222333000181, 0, 0, 'BETA', 111)",
+                 "INSERT INTO AA0360_ACOESFISCAIS (CODIGO, CODCONTRIB, DESCRICAO) VALUES (7, 11222333000181, 'ACAO 7')",
+                 "INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+                 "VALUES (12, 7, '2022-05-10', 2, 'AI-1')",
+                 "INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+                 "VALUES (13, 7, '2022-05-11', 1, 'NF-1')",
+                 "INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+                 "VALUES (15, 7, '2022-05-12', 3, 'TE-1')",
+             })
+            Sql(s);
+        try {
+            Sql("DROP VIEW REUNE_NCM");
+        } catch (const std::exception&) {
+            // The model database may not hold it.
+        }
+        QStringList view;
+        TextoViewReuneNcm(view);
+        Sql(view.join(QLatin1Char('\n')));
+    }
+};
+
+static SeletoresConsultaApl* Sel(JanelaConsultaApl* t) { return static_cast<SeletoresConsultaApl*>(t); }
+
+TEST_F(SeletoresComDados, NcmMvaCestDocumentAndNoticePickersReturnTheConfirmedRow) {
+    using J = JanelaConsultaApl;
+    auto duplo = [](int pagina, const char* campo, QVariant valor) {
+        return [=](J* t, TFrConsultaApl& j) {
+            Sel(t)->VaiPublico(pagina, campo, valor);
+            j.DuploClique(pagina);
+        };
+    };
+    const CasoSeletor casos[] = {
+        {"item mva", 20, "CONSULTA ÍTENS MVAs TODOS", [](TFrConsultaApl& j) { return QString::number(j.SelecionaItemMva()); },
+         duplo(20, "ITEM", "SUCO"), "14", "0"},
+        {"item mva pelo ncm", 22, "CONSULTA NCM DOS ITENS MVAs TODOS",
+         [](TFrConsultaApl& j) {
+             const QString r = QString::number(j.SelecionaItemMvaPorNcm("2202"));
+             return r + "|" + QString::number(j.Grade(22)->dataSource() ? 1 : 0);
+         },
+         [](J* t, TFrConsultaApl& j) {
+             EXPECT_EQ(Sel(t)->Lista22(), 1);
+             j.DuploClique(22);
+         },
+         "2|0", "0|0"},
+        {"item mva da vigencia", 24, "CONSULTA ÍTENS MVAs DA VIGÊNCIA",
+         [](TFrConsultaApl& j) { return QString::number(j.SelecionaItemMvaVigencia("1")); },
+         duplo(24, "ITEM", "AGUA MINERAL"), "5", "0"},
+        {"ncm", 25, "CONSULTA NCM´s CADASTRADOS TODOS",
+         [](TFrConsultaApl& j) {
+             const TInfNcm n = j.SelecionaNcm();
+             return QStringList{n.CodNcm, n.SubItem.DESCRICAO, n.Item.COD_NCM, n.Capitulo.COD_NCM, n.Secao.ABREVIADO}
+                 .join('|');
+         },
+         duplo(25, "COD_NCM_SUBITEM", "09012100"), "09012100|EM GRAO TORRADO|0901210|09|II", "||||"},
+        {"reune ncm", 26, "CONSULTA NCM´s REUNE TODOS",
+         [](TFrConsultaApl& j) {
+             j.EditAtribuiNcm->setText("9999");
+             const TInfRegReuneNcm r = j.SelecionaReuneNcm("0902");
+             return QStringList{r.COD_TABELA, r.NOME_TABELA, r.CODIGO_NA_TAB, r.COD_FK, r.COD_NCM, r.DESCRICAO}.join('|');
+         },
+         [](J* t, TFrConsultaApl& j) {
+             // The box was emptied and the prefix keeps one row.
+             EXPECT_EQ(j.EditAtribuiNcm->text(), "");
+             EXPECT_EQ(Sel(t)->Linhas26(), 1);
+             j.DuploClique(26);
+         },
+         "2|POSICAO|902|9|0902|CHA", "|||||"},
+        {"cest", 27, "CONSULTA CEST´s TODAS AS VIGÊNCIAS",
+         [](TFrConsultaApl& j) {
+             const TCadCest c = j.SelecionaItemCest();
+             return QStringList{QString::number(c.CODIGO), QString::number(c.CODITEM), c.CEST, c.OBS}.join('|');
+         },
+         duplo(27, "CEST", "0300100"), "11|5|0300100|AGUAS", "0|0|0|0"},
+        {"grupo mva", 30, "CONSULTA GRUPOS DE MVA TODAS AS VIGÊNCIAS",
+         [](TFrConsultaApl& j) {
+             const TInfMvaGrupo g = j.SelecionaGrupoMva();
+             return QStringList{g.CODIGO, g.CODVIGENCIA, g.DESCRICAO}.join('|');
+         },
+         duplo(30, "DESCRICAO", "PECAS"), "11|1|PECAS", "||"},
+        // Lists only read: a double click closes nothing.
+        {"sub-itens mva", 19, "CONSULTA SUB-ITENS MVAs TODOS",
+         [](TFrConsultaApl& j) { return QString::number(j.SelecionaSubitemMva()); },
+         [](J*, TFrConsultaApl& j) {
+             EXPECT_EQ(j.Grade(19)->dataSource()->DataSet()->RecordCount(), 2);
+             j.DuploClique(19);
+             j.Retorna(19)->click();
+         },
+         "0", "0"},
+        {"documentos marcados", 7, "SELECIONA DOCUMENTOS PARA INTIMAÇÕES / TERMOS",
+         [](TFrConsultaApl& j) { return j.SelecionaDoctoIntimacao(); },
+         [](J* t, TFrConsultaApl& j) {
+             Sel(t)->MarcaPublico(7, "CODIGO", 902);
+             Sel(t)->MarcaPublico(7, "CODIGO", 901);
+             j.BotaoSeleciona(7)->click();
+             // The codes are kept after the list is given back.
+             EXPECT_EQ(j.Grade(7)->dataSource(), nullptr);
+             EXPECT_EQ(j.codigosDoctos, "901, 902");
+         },
+         "901, 902", ""},
+        {"documentos sem marca", 7, "SELECIONA DOCUMENTOS PARA INTIMAÇÕES / TERMOS",
+         [](TFrConsultaApl& j) { return j.SelecionaDoctoIntimacao(); },
+         [](J*, TFrConsultaApl& j) { j.BotaoSeleciona(7)->click(); }, "", ""},
+        {"avisos marcados", 15, "CONSULTA DE AI / NF / TE DAS AÇÕES FISCAIS",
+         [](TFrConsultaApl& j) { return j.SelecionaCodigosAiNf(); },
+         [](J* t, TFrConsultaApl& j) {
+             Sel(t)->MarcaPublico(15, "CODIGO", 15);
+             Sel(t)->MarcaPublico(15, "CODIGO", 12);
+             j.BotaoSeleciona(15)->click();
+         },
+         "12, 15", ""},
+        {"avisos sem marca", 15, "CONSULTA DE AI / NF / TE DAS AÇÕES FISCAIS",
+         [](TFrConsultaApl& j) { return j.SelecionaCodigosAiNf(); },
+         [](J*, TFrConsultaApl& j) { j.BotaoSeleciona(15)->click(); }, "", ""},
+    };
+    for (const CasoSeletor& c : casos) {
+        for (bool ok : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (ok ? " ok" : " retorna"));
+            dialogos.clear();
+            Confirma(c, ok);
+            const int antes = mostrada;
+            EXPECT_EQ(c.entrada(*janela), U(ok ? c.comOk : c.semOk));
+            EXPECT_EQ(mostrada, antes + 1);
+            EXPECT_EQ(dm.pool().Ocupados(), 0);
+            EXPECT_EQ(janela->Grade(c.pagina)->dataSource(), nullptr);
+        }
+    }
 }
