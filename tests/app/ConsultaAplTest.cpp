@@ -772,3 +772,110 @@ TEST_F(SeletoresComDados, NcmMvaCestDocumentAndNoticePickersReturnTheConfirmedRo
         }
     }
 }
+
+// Page 24 re-sorts within the validity given on entry and page 26 within
+// the NCM prefix; both keep the row number and the selected column, not the
+// record.
+TEST_F(SeletoresComDados, ReSortingPagesTwentyFourAndTwentySixKeepsTheirArgumentAndRowNumber) {
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (16, 4, 'ABACAXI')");
+    // The list's own order is by the annex item.
+    Sql("UPDATE AA0143MVA_ITENS SET ITEM_ANEXO1 = '1.' || LPAD(CODIGO, 2, '0')");
+    Sql("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, DATA_INICIO, DATA_FIM, DESCRICAO) VALUES (2, '2016-01-01', "
+        "'2016-12-31', '2016')");
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (8, 2, 'OUTRAS')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (9, 8, 'OUTRAS')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (20, 9, 'AAA OUTRA VIGENCIA')");
+    auto itens = [this](int pagina, const char* campo) {
+        QStringList l;
+        fb::Query& q = Lista(pagina);
+        const int linha = q.RecNo();
+        for (q.First(); !q.Eof(); q.Next()) l << q.FieldByName(QLatin1String(campo)).AsString();
+        q.setRecNo(linha);
+        return l;
+    };
+    Roteiro([&](TFrConsultaApl& j) {
+        ASSERT_EQ(itens(24, "CODIGO_ITEM"), QStringList({"5", "14", "16"}));
+        Vai(24, "CODIGO_ITEM", 14);
+        j.Grade(24)->setSelectedIndex(ColunaDe(24, "GRUPO"));
+        j.TituloClicado(24, ColunaDe(24, "ITEM"));
+        EXPECT_EQ(itens(24, "ITEM"), QStringList({"ABACAXI", "AGUA MINERAL", "SUCO"}));
+        EXPECT_EQ(Lista(24).RecNo(), 2);
+        EXPECT_EQ(Lista(24).FieldByName("CODIGO_ITEM").AsString(), "5");
+        EXPECT_EQ(j.Grade(24)->SelectedIndex(), ColunaDe(24, "GRUPO"));
+        j.DuploClique(24);
+    });
+    EXPECT_EQ(janela->SelecionaItemMvaVigencia("1"), 5);
+    EXPECT_EQ(janela->codVigenciaItensMva, "1");
+
+    // Prefix "0901": the position, the sub-position, the item and the
+    // sub-item, by NCM; by description the third row is "EM GRAO".
+    Roteiro([&](TFrConsultaApl& j) {
+        j.TituloClicado(26, ColunaDe(26, "COD_NCM"));
+        ASSERT_EQ(itens(26, "COD_NCM"), QStringList({"0901", "090121", "0901210", "09012100"}));
+        Vai(26, "COD_NCM", "0901210");
+        ASSERT_EQ(Lista(26).RecNo(), 3);
+        j.TituloClicado(26, ColunaDe(26, "DESCRICAO"));
+        EXPECT_EQ(itens(26, "DESCRICAO"), QStringList({"CAFE CRU", "EM GRAO", "EM GRAO TORRADO", "NAO DESCAFEINADO"}));
+        EXPECT_EQ(Lista(26).RecNo(), 3);
+        EXPECT_EQ(Lista(26).FieldByName("COD_NCM").AsString(), "09012100");
+        j.DuploClique(26);
+    });
+    EXPECT_EQ(janela->SelecionaReuneNcm("0901").COD_NCM, "09012100");
+    EXPECT_EQ(janela->prefixoReuneNcm, "0901");
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+// "ATRIBUI" asks with the command itself and writes the box's NCM into the
+// structure table the row comes from; the list is re-filled on the same row.
+TEST_F(SeletoresComDados, AttributingAnNcmWritesTheRowOfItsStructureTable) {
+    struct Caso {
+        const char* ncm;  // the row, by its NCM before the write
+        const char* digitado;
+        bool sim;
+        const char* consulta;  // the row read back
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"09", "10", true, "SELECT COD_NCM FROM AA0121NCM_CAPITULOS WHERE CODIGO = 9", "10"},
+        {"0902", "   ", true, "SELECT COALESCE(COD_NCM, '<nulo>') FROM AA0122NCM_POSICOES WHERE CODIGO = 902", "<nulo>"},
+        {"090121", "09'21", true, "SELECT COD_NCM FROM AA0123NCM_SUBPOSICOES WHERE CODIGO = 1", "09'21"},
+        {"0901210", "0901211", true, "SELECT COD_NCM FROM AA0124NCM_ITENS WHERE CODIGO = 2", "0901211"},
+        {"09012100", "09012101", true, "SELECT COD_NCM FROM AA0125NCM_SUBITENS WHERE CODIGO = 3", "09012101"},
+        {"0901", "7777", false, "SELECT COD_NCM FROM AA0122NCM_POSICOES WHERE CODIGO = 901", "0901"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ncm);
+        dialogos.clear();
+        Roteiro([&](TFrConsultaApl& j) {
+            Vai(26, "COD_NCM", c.ncm);
+            const int linha = Lista(26).RecNo();
+            j.EditAtribuiNcm->setText(U(c.digitado));
+            c.sim ? dialogos.answerYes() : dialogos.answerNo();
+            j.BtAtribuiNcm->click();
+            EXPECT_EQ(Lista(26).RecNo(), linha);
+            EXPECT_EQ(dm.pool().Ocupados(), 1);
+            j.Retorna(26)->click();
+        });
+        janela->SelecionaReuneNcm("");
+        EXPECT_EQ(Valor(U(c.consulta)), U(c.esperado));
+        EXPECT_EQ(dialogos.questions().size(), 1);
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    }
+    EXPECT_EQ(dialogos.questions().value(0), "UPDATE AA0122NCM_POSICOES SET COD_NCM = '7777' WHERE CODIGO = 901?");
+}
+
+// A table code the window does not know: its error, nothing asked.
+TEST_F(SeletoresComDados, AttributingAnNcmToAnUnknownTableRaisesItsError) {
+    Sql("DROP VIEW REUNE_NCM");
+    Sql("CREATE VIEW REUNE_NCM (COD_TABELA, NOME_TABELA, CODIGO_NA_TAB, COD_FK, COD_NCM, DESCRICAO) AS "
+        "SELECT '7', 'OUTRA', 1, 0, '1', 'X' FROM RDB$DATABASE");
+    dialogos.clear();
+    Roteiro([&](TFrConsultaApl& j) {
+        j.EditAtribuiNcm->setText("1");
+        j.BtAtribuiNcm->click();
+        j.Retorna(26)->click();
+    });
+    janela->SelecionaReuneNcm("");
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(dialogos.messages(), QStringList{U("ERRO ROTINA TFrConsultaApl::Button24Click: VALOR CODIGO TABELA NÃO PREVISTO (7)")});
+}
