@@ -22,6 +22,8 @@
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -878,4 +880,82 @@ TEST_F(SeletoresComDados, AttributingAnNcmToAnUnknownTableRaisesItsError) {
     janela->SelecionaReuneNcm("");
     EXPECT_TRUE(dialogos.questions().isEmpty());
     EXPECT_EQ(dialogos.messages(), QStringList{U("ERRO ROTINA TFrConsultaApl::Button24Click: VALOR CODIGO TABELA NÃO PREVISTO (7)")});
+}
+
+// Each export against its file written by hand: the order list bare, the
+// establishments, notices, actions without notices and order taxpayers in
+// double quotes. The second record of order 123 and its action type give
+// its row the columns the other order leaves empty (and put it last: an
+// empty second record sorts first). A column name the order taxpayers' list
+// repeats comes out as the dataset names it, with a "1" added.
+TEST_F(JanelaConsultaApl, ExportsWriteTheListsAsTheirHandWrittenFiles) {
+    Sql("INSERT INTO OS_ORDEM_DE_SERVICO_2 (NUMERO, CAMPO1, DATA, PERIODO_INI, PERIODO_FIM, CODIGOIMP) "
+        "VALUES (123, 9, '2021-01-15', '2019-01-01', '2019-12-31', 1)");
+    Sql("INSERT INTO OS_TIPO_ACAO_FISCAL (CODIGO, DESCRICAO, CODIGOIMP) VALUES (5, 'AUDITORIA', 1)");
+    Sql("INSERT INTO OS_CONTRIB_INSCRITO_1 (INSCRICAO, CNPJ_BASE, CNPJ_FILIAL, CNPJ_DIG, NOME, CODIGOIMP) "
+        "VALUES (111, 11222333, 1, 81, 'BETA LTDA', 1)");
+    Sql("INSERT INTO AA000_CADCONTRIB (CODIGO, CNPJ, ANTCOD_EMP, ANTCOD_ESTAB, NOME, INSCRICAO) "
+        "VALUES (1, 11222333000181, 0, 0, 'BETA', 111)");
+    for (int acao : {7, 8, 9})
+        Sql(QStringLiteral("INSERT INTO AA0360_ACOESFISCAIS (CODIGO, CODCONTRIB, DESCRICAO) VALUES (%1, "
+                           "11222333000181, 'ACAO %1')")
+                .arg(acao));
+    Sql("INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+        "VALUES (3, 7, '2022-05-10', 2, 'AI-1')");
+    auto bytes = [](const QString& arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+    };
+    struct Caso {
+        int pagina;
+        const char* arquivo;
+        std::function<void(TFrConsultaApl&)> entrada;
+    };
+    const Caso casos[] = {
+        {1, "OrdensDeServico.CSV", [](TFrConsultaApl& j) { j.SelecionaOsImportada(); }},
+        {14, "EmpresasEstabAplic.csv", [](TFrConsultaApl& j) { j.SelecionaCodigosEstab(); }},
+        {15, "AI_NF_TE_das_AcoesFiscais.csv", [](TFrConsultaApl& j) { j.SelecionaCodigosAiNf(); }},
+        {17, "ContribSemAcaoFiscal.csv", [](TFrConsultaApl& j) { j.SelecionaAcaoFiscal(); }},
+        {18, "EmpresasDasOss.csv", [](TFrConsultaApl& j) { j.SelecionaNumeroOs(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        dialogos.clear();
+        const QString destino = pasta.file(QStringLiteral("saida_") + QLatin1String(c.arquivo));
+        Roteiro([&](TFrConsultaApl& j) {
+            dialogos.answerSaveFile(destino).answerNo();
+            j.Exporta(c.pagina)->click();
+            j.Retorna(c.pagina)->click();
+        });
+        c.entrada(*janela);
+        ASSERT_EQ(dialogos.shown().size(), 2);
+        EXPECT_EQ(dialogos.shown()[0].defaultName, QLatin1String(c.arquivo));
+        // As text, so that a difference shows where it is.
+        EXPECT_EQ(QString::fromLatin1(bytes(destino)).toStdString(),
+                  QString::fromLatin1(bytes(testsupport::fixturePath(QStringLiteral("consulta_apl/") +
+                                                                     QLatin1String(c.arquivo))))
+                      .toStdString());
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    }
+}
+
+// Pictures of pages 1 and 12 as shown, for a person to look at; once the
+// window is active its caption is the version text.
+TEST_F(JanelaConsultaApl, PagesOneAndTwelveAreShownWithTheVersionCaption) {
+    for (int pagina : {1, 12}) {
+        Roteiro([&](TFrConsultaApl& j) {
+            j.resize(1280, 720);
+            j.show();
+            j.activateWindow();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(j.windowTitle(), Rotinasgerais::TextoVersao()) << pagina;
+            EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheet(pagina));
+            const QString arquivo =
+                QDir(testsupport::pagesForReview()).filePath(QStringLiteral("consulta_apl_pagina_%1.png").arg(pagina));
+            EXPECT_TRUE(j.grab().save(arquivo)) << arquivo.toStdString();
+            j.hide();
+            j.Retorna(pagina)->click();
+        });
+        pagina == 1 ? (void)janela->SelecionaOsImportada() : (void)janela->ConsultaTodosExercicios();
+    }
 }
