@@ -188,8 +188,20 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             dono = PageControl8->Pages(0);
             ConstroiContribuintesOs(PageControl8->Pages(1));
         }
+        // Page 4: the ZUF menu, then one result sub-page per query.
+        if (n == 4) {
+            auto* l4 = new QVBoxLayout(pagina);
+            PageControl4 = new ui::PageControl(pagina);
+            PageControl4->setObjectName(QStringLiteral("PageControl4"));
+            l4->addWidget(PageControl4);
+            auto* menu = new QWidget;
+            menu->setObjectName(QStringLiteral("TabSheet4_Menu"));
+            PageControl4->addPage(menu, QStringLiteral("MENU"));
+            dono = menu;
+        }
         auto* l = new QVBoxLayout(dono);
-        auto* titulo = inicial::Titulo(dono, def ? QString::fromUtf8(def->titulo) : QString());
+        const char* tituloProprio = n == 4 ? "CONSULTAS ZUF" : n == 29 ? "AUTOS E DENUNCIAS PELO ZUF" : "";
+        auto* titulo = inicial::Titulo(dono, QString::fromUtf8(def ? def->titulo : tituloProprio));
         titulo->setObjectName(QStringLiteral("LabelTitulo%1").arg(n));
         l->addWidget(titulo);
         if (n == 7) {
@@ -233,10 +245,18 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
         }
         botoesTopo->addStretch(1);
         l->addLayout(botoesTopo);
-        auto* grade = new ui::DBGrid(dono);
-        grade->setObjectName(QStringLiteral("DBGrid%1").arg(n));
-        if (def && def->confirma == C::Marcadas) grade->setMultiSelect(true);
-        l->addWidget(grade, 1);
+        // Pages 4 and 29 hold page controls of their own in place of a list.
+        ui::DBGrid* grade = nullptr;
+        if (n == 4) {
+            ConstroiZuf(l);
+        } else if (n == 29) {
+            ConstroiAutos(l, dono);
+        } else {
+            grade = new ui::DBGrid(dono);
+            grade->setObjectName(QStringLiteral("DBGrid%1").arg(n));
+            if (def && def->confirma == C::Marcadas) grade->setMultiSelect(true);
+            l->addWidget(grade, 1);
+        }
         auto* botoes = new QHBoxLayout;
         if (n == 7 || n == 14 || n == 15) {
             auto* b = inicial::Botao(dono, QStringLiteral("BtSeleciona%1").arg(n),
@@ -265,10 +285,12 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
         botoes->addStretch(1);
         l->addLayout(botoes);
         connect(retorna, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { RetornaClick(n); }); });
-        connect(grade, &ui::DBGrid::titleClicked, this,
-                [this, n](int coluna) { janela::Protege([this, n, coluna] { TituloClicado(n, coluna); }); });
-        connect(grade, &QAbstractItemView::doubleClicked, this,
-                [this, n] { janela::Protege([this, n] { DuploClique(n); }); });
+        if (grade) {
+            connect(grade, &ui::DBGrid::titleClicked, this,
+                    [this, n](int coluna) { janela::Protege([this, n, coluna] { TituloClicado(n, coluna); }); });
+            connect(grade, &QAbstractItemView::doubleClicked, this,
+                    [this, n] { janela::Protege([this, n] { DuploClique(n); }); });
+        }
         paginas_.push_back(pagina);
         grades_.push_back(grade);
         titulos_.push_back(titulo);
@@ -282,6 +304,7 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControl2);
     Rotinasgerais::EscondeAbas(PageControl8);
+    Rotinasgerais::EscondeAbas(PageControl4);
     MostraModal = [this] { return exec(); };
 }
 

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class QVBoxLayout;
 class Tdmarquivosapl;
 class TInfCadContrib;
 class TInfMvaGrupo;
@@ -23,6 +24,7 @@ class TInfRegReuneNcm;
 class TInfServidor;
 class TInfVistCadPadrao;
 class TCadCest;
+class TInfServico;
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -97,6 +99,74 @@ public:
     int SelecionaSubitemMva();
     int SelecionaAnexoPaf();
     QString SelecionaOsContribuinte();
+
+    // ------------------------------------------------- ZUF (page 4)
+    // The menu of ZUF queries about the current establishment's taxpayer,
+    // the heading showing the service; the window's modal result.
+    int ConsultaZufContribuinte(const TInfServico& s);
+    int ConsultaZufContribuinteAtual(const TInfServico& s) { return ConsultaZufContribuinte(s); }
+    enum ConsultaZuf {
+        ZufGrupoReceita,
+        ZufReceita,
+        ZufArrecadacao,
+        ZufDaeHistorico,
+        ZufDaes,
+        ZufDaesParcial,
+        ZufEcf,
+        NumeroConsultasZuf
+    };
+    // A query button: its list for the current registration, then its
+    // result sub-page.
+    void ConsultaZufClick(int consulta);
+    // Asks month and year first, then lists the partial-anticipation DAEs
+    // of that year with the sum of their principal.
+    void DaesAntecParcialClick();
+    // A result sub-page's "&Retorna": its list given back, the menu shown.
+    void RetornaZufClick(int consulta);
+    // "Transporta do ZUF para a Empresa": the DAEs of the list into the open
+    // audit's DAE table.
+    void TransportaDaesClick(int consulta);
+    ui::PageControl* PageControl4 = nullptr;
+    QPushButton* BotoesZuf[NumeroConsultasZuf] = {};
+    QPushButton* BtDaesAntecTotal = nullptr;  // no action
+    ui::DBGrid* GradesZuf[NumeroConsultasZuf] = {};
+    QLabel* TitulosZuf[NumeroConsultasZuf] = {};
+    QPushButton* RetornasZuf[NumeroConsultasZuf] = {};
+    QPushButton* BtTransportaDaes = nullptr;
+    QPushButton* BtTransportaDaesParcial = nullptr;
+    QLabel* LabelTotalDaesParcial = nullptr;
+
+    // ------------------------------------------ autos (page 29)
+    // Every imported notice with its histories, occurrences and instalments;
+    // every list given back when the window closes.
+    void ConsultaAutosDenuncias();
+    // A double click on the grouped histories: the notice on its own tab.
+    void AbreAvisoClick();
+    void RetornaAvisoClick();
+    // "Parcelamento" of the notice's tab: its instalments.
+    void ParcelamentoClick();
+    // The top "&Retorna" of the instalments: back to the notice.
+    void RetornaParcelamentoClick();
+    // The "&Retorna" of the agreements sub-page: back to the histories.
+    void RetornaParcelamentosClick();
+    enum AbaAutos { AbaHistoricos, AbaControle, AbaAutos, AbaOcorrencias, AbaProcesso, AbaParcelamento, AbaParcelamentoso };
+    ui::PageControl* PageControl29 = nullptr;
+    ui::PageControl* PageControl29Parcelamento = nullptr;
+    ui::PageControl* PageControl29Todos = nullptr;
+    // Grouped histories, control rows, histories, grouped occurrences.
+    ui::DBGrid* GradesAutos[4] = {};
+    // Agreements, instalments, instalment payments of every notice.
+    ui::DBGrid* GradesParcelamentosTodos[3] = {};
+    // One notice: grouped histories, control rows, histories, grouped
+    // occurrences.
+    ui::DBGrid* GradesProcesso[4] = {};
+    // One notice's instalments: control rows and agreements; instalments,
+    // payments and again the control rows.
+    ui::DBGrid* GradesParcelamento[5] = {};
+    QPushButton* BtRetornaAviso = nullptr;
+    QPushButton* BtParcelamento = nullptr;
+    QPushButton* BtRetornaParcelamento = nullptr;
+    QPushButton* BtRetornaParcelamentos = nullptr;
 
     // ------------------------------------------------- list mechanics
     // Releases the page's grid, runs its list with the sort field, binds it,
@@ -200,6 +270,10 @@ protected:
 
 private:
     void ConstroiDetalhesOs(QWidget* pagina);
+    void ConstroiZuf(QVBoxLayout* menu);
+    void ConstroiAutos(QVBoxLayout* l, QWidget* pagina);
+    void LiberaGradesZuf();
+    void LiberaGradesAutos();
     void ConstroiIntimacaoOs(QWidget* pagina);
     void ConstroiContribuintesOs(QWidget* pagina);
     // Fills the page, shows the window; true when it closed with OK.
