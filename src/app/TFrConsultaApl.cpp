@@ -188,6 +188,18 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             dono = PageControl8->Pages(0);
             ConstroiContribuintesOs(PageControl8->Pages(1));
         }
+        // Page 28: the entry groups beside the association table, then the
+        // MVAs of one group.
+        if (n == 28) {
+            auto* l28 = new QVBoxLayout(pagina);
+            PageControl28 = new ui::PageControl(pagina);
+            PageControl28->setObjectName(QStringLiteral("PageControl28"));
+            l28->addWidget(PageControl28);
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("TabSheet28_1"));
+            PageControl28->addPage(w, QStringLiteral("AGRUPADO DE ENTRADAS"));
+            dono = w;
+        }
         // Page 4: the ZUF menu, then one result sub-page per query.
         if (n == 4) {
             auto* l4 = new QVBoxLayout(pagina);
@@ -200,7 +212,10 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             dono = menu;
         }
         auto* l = new QVBoxLayout(dono);
-        const char* tituloProprio = n == 4 ? "CONSULTAS ZUF" : n == 29 ? "AUTOS E DENUNCIAS PELO ZUF" : "";
+        const char* tituloProprio = n == 4    ? "CONSULTAS ZUF"
+                                    : n == 29 ? "AUTOS E DENUNCIAS PELO ZUF"
+                                    : n == 28 ? "TRATA DAS MVAs DOS NCMs DAS ENTRADAS"
+                                              : "";
         auto* titulo = inicial::Titulo(dono, QString::fromUtf8(def ? def->titulo : tituloProprio));
         titulo->setObjectName(QStringLiteral("LabelTitulo%1").arg(n));
         l->addWidget(titulo);
@@ -251,6 +266,10 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             ConstroiZuf(l);
         } else if (n == 29) {
             ConstroiAutos(l, dono);
+        } else if (n == 28) {
+            grade = new ui::DBGrid(dono);
+            grade->setObjectName(QStringLiteral("DBGrid28"));
+            ConstroiMvasEntradas(l, dono, grade);
         } else {
             grade = new ui::DBGrid(dono);
             grade->setObjectName(QStringLiteral("DBGrid%1").arg(n));
@@ -272,6 +291,13 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             botoes->addWidget(b);
             exportas_[n] = b;
             connect(b, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { ExportaClick(n); }); });
+        }
+        if (n == 27) {
+            // What the CEST spreadsheet should hold is still open.
+            BtExportaCest = inicial::Botao(dono, QStringLiteral("BtExporta27"), QStringLiteral("Exporta Planilha"));
+            botoes->addWidget(BtExportaCest);
+            connect(BtExportaCest, &QPushButton::clicked, this,
+                    [] { janela::Protege([] { Geralbrevanton::RotinaEmElaboracao(); }); });
         }
         if (n == 1 || n == 18) {
             auto* b = inicial::Botao(dono, QStringLiteral("BtImprime%1").arg(n), QStringLiteral("Imprime"));

@@ -168,6 +168,32 @@ public:
     QPushButton* BtRetornaParcelamento = nullptr;
     QPushButton* BtRetornaParcelamentos = nullptr;
 
+    // ------------------------------- MVAs of the entry NCMs (page 28)
+    // Shows the page over the grouped entries handed in (columns NCM, ANO,
+    // CFOP, CST, COD_MVA, QUANT), which stay the caller's; the window's
+    // modal result.
+    int TrataMvasNcmsEntradas(ui::DataSource* entradas);
+    // "Abre": the audit's association table of NCMs with MVA.
+    void AbreAssociacaoClick();
+    // "Busca": the association table rebuilt in one transaction with the
+    // entry groups whose NCM an MVA item of the application covers, keyed
+    // 1, 2, ...; then "Abre".
+    void BuscaAssociacaoClick();
+    // A double click on either list: the MVA items of the current entry
+    // group on the second sub-page.
+    void MvasDoGrupoClick();
+    void RetornaMvasDoGrupoClick();
+    ui::PageControl* PageControl28 = nullptr;
+    QPushButton* BtBusca28 = nullptr;
+    QPushButton* BtAbre28 = nullptr;
+    ui::DBGrid* GradeAssociacao28 = nullptr;
+    // NCM, ANO, CFOP, CST, COD_MVA, QUANT of the entry group.
+    QLabel* ValoresGrupo28[6] = {};
+    ui::DBGrid* GradeMvas28 = nullptr;
+    QPushButton* BtRetornaMvas28 = nullptr;
+    // Page 27's "Exporta Planilha".
+    QPushButton* BtExportaCest = nullptr;
+
     // ------------------------------------------------- list mechanics
     // Releases the page's grid, runs its list with the sort field, binds it,
     // limits the column widths and makes the page current.
@@ -272,6 +298,7 @@ private:
     void ConstroiDetalhesOs(QWidget* pagina);
     void ConstroiZuf(QVBoxLayout* menu);
     void ConstroiAutos(QVBoxLayout* l, QWidget* pagina);
+    void ConstroiMvasEntradas(QVBoxLayout* l, QWidget* pagina, ui::DBGrid* entradas);
     void LiberaGradesZuf();
     void LiberaGradesAutos();
     void ConstroiIntimacaoOs(QWidget* pagina);

@@ -959,3 +959,15 @@ TEST_F(JanelaConsultaApl, PagesOneAndTwelveAreShownWithTheVersionCaption) {
         pagina == 1 ? (void)janela->SelecionaOsImportada() : (void)janela->ConsultaTodosExercicios();
     }
 }
+
+// Page 27's "Exporta Planilha" only says the routine is still being written:
+// no file is asked for.
+TEST_F(JanelaConsultaApl, TheCestExportOnlySaysItIsStillBeingWritten) {
+    Roteiro([this](TFrConsultaApl& j) {
+        j.BtExportaCest->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{U("rotina em elaboração")});
+        EXPECT_EQ(dialogos.shown().size(), 1);
+        j.Retorna(27)->click();
+    });
+    janela->SelecionaItemCest();
+}
