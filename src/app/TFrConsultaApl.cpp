@@ -260,7 +260,8 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
         }
         botoesTopo->addStretch(1);
         l->addLayout(botoesTopo);
-        // Pages 4 and 29 hold page controls of their own in place of a list.
+        // Pages 4 and 29 hold page controls of their own in place of a list;
+        // page 28 has its list beside the association table.
         ui::DBGrid* grade = nullptr;
         if (n == 4) {
             ConstroiZuf(l);
