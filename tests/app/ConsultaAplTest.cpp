@@ -16,6 +16,7 @@
 #include "records/TInfMva.h"
 #include "records/TInfNcm.h"
 #include "records/TInfOsImp.h"
+#include "records/TInfVistorias.h"
 #include "records/TInfUsuario.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -598,11 +599,12 @@ TEST_F(ImpressaoConsultaApl, TheOrderAndTaxpayerListsPrintTheirRows) {
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
-// The NCM, MVA, CEST, document and notice pickers over a small tree written
-// here: NCM chapter 09, positions 0901 and 0902, sub-position 090121, item
-// 0901210 and sub-item 09012100 (key 3); MVA validity 1 "2015" with group
-// 3, subgroup 4, items 5 "AGUA MINERAL" and 14 "SUCO", sub-items 6 and 7,
-// CEST 11; the company layout's item NCMs 1 "2201.10.00" and 2 "22021000";
+// The NCM, MVA, CEST, process, annex, document and notice pickers over a
+// small tree written here: NCM chapter 09, positions 0901 and 0902,
+// sub-position 090121, item 0901210 and sub-item 09012100 (key 3); MVA
+// validity 1 "2015" with group 3, subgroup 4, items 5 "AGUA MINERAL" and 14
+// "SUCO", sub-items 6 and 7, CEST 11; the company layout's item NCMs 1
+// "2201.10.00" and 2 "22021000"; processes 40 and 41; annex item 900;
 // documents 901 and 902; notices 12, 13 and 15.
 class SeletoresComDados : public SeletoresConsultaApl {
 protected:
@@ -642,6 +644,15 @@ protected:
                  "INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 14, '22021000')",
                  "INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (10, 1, 'BEBIDAS')",
                  "INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (11, 1, 'PECAS')",
+                 "INSERT INTO VIST_PROC_CADPADRAO (CODIGO, SERVIDOR, CATEGORIA, TIPO, FORMATO, COD_SITUACAO, OS) "
+                 "VALUES (40, 10, 1, 1, 1, 0, 0)",
+                 "INSERT INTO VIST_PROC_CADPADRAO (CODIGO, SERVIDOR, CATEGORIA, TIPO, FORMATO, COD_SITUACAO, OS) "
+                 "VALUES (41, 10, 1, 2, 3, 0, 0)",
+                 "INSERT INTO AA_030ANEXOS_GR (CODIGO, N_ORDEM, TITULO, DESCRICAO) VALUES (900, 1, 'ANEXO', 'GRUPO')",
+                 "INSERT INTO AA_031ANEXOS_SUBGR (CODIGO, COD_GR, N_ORDEM, TITULO, DESCRICAO) "
+                 "VALUES (900, 900, 1, 'SUB', 'SUBGRUPO')",
+                 "INSERT INTO AA_032ANEXOS_ITENS (CODIGO, COD_SUBGR, N_ORDEM, TIPO, TITULO, DESCRICAO) "
+                 "VALUES (900, 900, 1, 1, 'ITEM', 'ITEM DO ANEXO')",
                  "INSERT INTO AA_INTIMA_DOC01_GRUPO (CODIGO, DESCRICAO) VALUES (900, 'LIVROS')",
                  "INSERT INTO AA_INTIMA_DOC02_SUBGR (CODIGO, CODIGO_GRUPO, DESCRICAO) VALUES (900, 900, 'FISCAIS')",
                  "INSERT INTO AA_INTIMA_DOC03_ITEM (CODIGO, CODIGO_SUBGRUPO, DESCRICAO) VALUES (901, 900, 'ENTRADAS')",
@@ -726,7 +737,25 @@ TEST_F(SeletoresComDados, NcmMvaCestDocumentAndNoticePickersReturnTheConfirmedRo
              return QStringList{g.CODIGO, g.CODVIGENCIA, g.DESCRICAO}.join('|');
          },
          duplo(30, "DESCRICAO", "PECAS"), "11|1|PECAS", "||"},
+        {"processo de vistoria", 5, "CADASTRO DE PROCESSOS DE VISTORIA  PADRÃO",
+         [](TFrConsultaApl& j) {
+             const TInfVistCadPadrao p = j.SelecionaProcessoVistoria();
+             return QStringList{QString::number(p.CODIGO), QString::number(p.SERVIDOR), QString::number(p.TIPO),
+                                QString::number(p.FORMATO)}
+                 .join('|');
+         },
+         duplo(5, "CODIGO", 41), "41|10|2|3", "0|0|0|0"},
         // Lists only read: a double click closes nothing.
+        {"anexos paf", 21, "",
+         [](TFrConsultaApl& j) { return QString::number(j.SelecionaAnexoPaf()); },
+         [](J*, TFrConsultaApl& j) {
+             fb::Query* q = j.Grade(21)->dataSource()->DataSet();
+             EXPECT_TRUE(q->Locate("ITEM_DESCRICAO", "ITEM"));
+             j.DuploClique(21);
+             EXPECT_NE(j.result(), QDialog::Accepted);
+             j.Retorna(21)->click();
+         },
+         "0", "0"},
         {"sub-itens mva", 19, "CONSULTA SUB-ITENS MVAs TODOS",
          [](TFrConsultaApl& j) { return QString::number(j.SelecionaSubitemMva()); },
          [](J*, TFrConsultaApl& j) {
@@ -970,4 +999,16 @@ TEST_F(JanelaConsultaApl, TheCestExportOnlySaysItIsStillBeingWritten) {
         j.Retorna(27)->click();
     });
     janela->SelecionaItemCest();
+}
+
+// The process page without rows: a double click says so and the window
+// stays open; the entry then gives the cleared record.
+TEST_F(JanelaConsultaApl, AProcessDoubleClickOnAnEmptyListSaysNoRowIsSelected) {
+    Roteiro([this](TFrConsultaApl& j) {
+        j.DuploClique(5);
+        EXPECT_EQ(dialogos.messages(), QStringList{"nenhum registro selecionado"});
+        EXPECT_NE(j.result(), QDialog::Accepted);
+        j.Retorna(5)->click();
+    });
+    EXPECT_FALSE(janela->SelecionaProcessoVistoria().Ok());
 }
