@@ -1012,3 +1012,41 @@ TEST_F(JanelaConsultaApl, AProcessDoubleClickOnAnEmptyListSaysNoRowIsSelected) {
     });
     EXPECT_FALSE(janela->SelecionaProcessoVistoria().Ok());
 }
+
+// Pages 1, 11, 12 and 15 re-sort from their first row, whatever row was
+// current.
+TEST_F(SeletoresComDados, ReSortingPagesOneElevenTwelveAndFifteenGoesToTheFirstRow) {
+    struct Caso {
+        int pagina;
+        const char* campo;  // the column whose title is clicked
+        std::function<void(TFrConsultaApl&)> entrada;
+    };
+    const Caso casos[] = {
+        {1, "NUMERO", [](TFrConsultaApl& j) { j.SelecionaOsImportada(); }},
+        {11, "INSCRICAO", [](TFrConsultaApl& j) { j.SelecionaContribOs(); }},
+        {12, "CODIGO", [](TFrConsultaApl& j) { j.ConsultaTodosExercicios(); }},
+        {15, "NUMERO", [](TFrConsultaApl& j) { j.SelecionaCodigosAiNf(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        Roteiro([&](TFrConsultaApl& j) {
+            fb::Query* q = j.Grade(c.pagina)->dataSource()->DataSet();
+            q->Last();
+            ASSERT_GT(q->RecNo(), 1);
+            j.TituloClicado(c.pagina, ColunaDe(c.pagina, c.campo));
+            fb::Query* novo = j.Grade(c.pagina)->dataSource()->DataSet();
+            EXPECT_EQ(novo->RecNo(), 1);
+            // Sorted by that column: the first row holds its least value.
+            const QString primeiro = novo->FieldByName(QLatin1String(c.campo)).AsString();
+            for (novo->First(); !novo->Eof(); novo->Next()) {
+                const QString v = novo->FieldByName(QLatin1String(c.campo)).AsString();
+                bool n1 = false, n2 = false;
+                const qlonglong a = primeiro.toLongLong(&n1), b = v.toLongLong(&n2);
+                EXPECT_TRUE(n1 && n2 ? a <= b : primeiro <= v) << primeiro.toStdString() << " > " << v.toStdString();
+            }
+            j.Retorna(c.pagina)->click();
+        });
+        c.entrada(*janela);
+        EXPECT_EQ(dm.pool().Ocupados(), 0);
+    }
+}
