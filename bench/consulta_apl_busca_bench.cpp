@@ -48,8 +48,9 @@ struct Base : AplicacaoBench {
         db.DefaultTransaction().CommitRetaining();
         dm.AtribuiDb(&db, &db.DefaultTransaction());
         CriaAuditoriaBench(aud, pastaAud.path());
-        aud.ExecuteImmediate("CREATE TABLE AGRUPADAS (ORDEM INTEGER, NCM VARCHAR(24), ANO INTEGER, CFOP VARCHAR(4), "
-                             "CST VARCHAR(6), COD_MVA INTEGER, QUANT INTEGER)");
+        aud.ExecuteImmediate(
+            "CREATE TABLE AGRUPADAS (ORDEM INTEGER, NCM VARCHAR(24), ANO INTEGER, CFOP VARCHAR(4), "
+            "CST VARCHAR(6), COD_MVA INTEGER, QUANT INTEGER)");
         aud.DefaultTransaction().CommitRetaining();
         aud.ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS DECLARE J INTEGER = 0; BEGIN WHILE (J < %1) DO BEGIN "
                                             "INSERT INTO AGRUPADAS VALUES (:J, '2' || LPAD(MOD(:J, 4000), 4, '0') || "
@@ -104,8 +105,9 @@ void InsercoesBare(benchmark::State& state) {
         fb::Query q(b.aud, &t);
         q.setSql(QStringLiteral("DELETE FROM AUD_ENT105_AGRU_NCM2"));
         q.ExecSQL();
-        q.setSql(QStringLiteral("INSERT INTO AUD_ENT105_AGRU_NCM2 ( CODIGO, NCM, ANO, CFOP, CST, COD_MVA, QUANT ) "
-                                "VALUES ( :CODIGO, :NCM, :ANO, :CFOP, :CST, :COD_MVA, :QUANT )"));
+        q.setSql(
+            QStringLiteral("INSERT INTO AUD_ENT105_AGRU_NCM2 ( CODIGO, NCM, ANO, CFOP, CST, COD_MVA, QUANT ) "
+                           "VALUES ( :CODIGO, :NCM, :ANO, :CFOP, :CST, :COD_MVA, :QUANT )"));
         int chave = 0;
         for (const QString& ncm : b.mantidos) {
             q.ParamByName(QStringLiteral("CODIGO")).setAsInteger(++chave);

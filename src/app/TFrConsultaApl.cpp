@@ -256,7 +256,8 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             lg->addWidget(EditAtribuiNcm);
             lg->addWidget(BtAtribuiNcm);
             botoesTopo->addWidget(grupo);
-            connect(BtAtribuiNcm, &QPushButton::clicked, this, [this] { janela::Protege([this] { AtribuiNcmClick(); }); });
+            connect(BtAtribuiNcm, &QPushButton::clicked, this,
+                    [this] { janela::Protege([this] { AtribuiNcmClick(); }); });
         }
         botoesTopo->addStretch(1);
         l->addLayout(botoesTopo);

@@ -82,7 +82,8 @@ void TFrConsultaApl::ConstroiMvasEntradas(QVBoxLayout* l, QWidget* pagina, ui::D
     auto* valores = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         valores->addWidget(new QLabel(QLatin1String(kCamposGrupo[i]) + QLatin1Char(':'), mvas), 0, i * 2);
-        ValoresGrupo28[i] = inicial::Rotulo(mvas, QStringLiteral("LabelGrupo28_%1").arg(QLatin1String(kCamposGrupo[i])));
+        ValoresGrupo28[i] =
+            inicial::Rotulo(mvas, QStringLiteral("LabelGrupo28_%1").arg(QLatin1String(kCamposGrupo[i])));
         valores->addWidget(ValoresGrupo28[i], 0, i * 2 + 1);
     }
     lm->addLayout(valores);
@@ -96,7 +97,8 @@ void TFrConsultaApl::ConstroiMvasEntradas(QVBoxLayout* l, QWidget* pagina, ui::D
     connect(BtAbre28, &QPushButton::clicked, this, [this] { janela::Protege([this] { AbreAssociacaoClick(); }); });
     connect(BtBusca28, &QPushButton::clicked, this, [this] { janela::Protege([this] { BuscaAssociacaoClick(); }); });
     for (ui::DBGrid* g : {entradas, GradeAssociacao28})
-        connect(g, &QAbstractItemView::doubleClicked, this, [this] { janela::Protege([this] { MvasDoGrupoClick(); }); });
+        connect(g, &QAbstractItemView::doubleClicked, this,
+                [this] { janela::Protege([this] { MvasDoGrupoClick(); }); });
     connect(BtRetornaMvas28, &QPushButton::clicked, this,
             [this] { janela::Protege([this] { RetornaMvasDoGrupoClick(); }); });
 }
@@ -169,7 +171,8 @@ void TFrConsultaApl::BuscaAssociacaoClick() {
                     else
                         q.ParamByName(QLatin1String(c)).setAsString(f.AsString());
                 }
-                for (const char* c : {"ANO", "COD_MVA", "QUANT"}) q.ParamByName(QLatin1String(c)).value = campo(c).value();
+                for (const char* c : {"ANO", "COD_MVA", "QUANT"})
+                    q.ParamByName(QLatin1String(c)).value = campo(c).value();
                 q.ExecSQL();
             }
             q.Close();

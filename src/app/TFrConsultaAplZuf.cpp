@@ -121,7 +121,8 @@ void TFrConsultaApl::ConstroiZuf(QVBoxLayout* menu) {
                                             U("Transporta do ZUF para a Empresa"));
             (i == ZufDaes ? BtTransportaDaes : BtTransportaDaesParcial) = t;
             botoes->addWidget(t);
-            connect(t, &QPushButton::clicked, this, [this, i] { janela::Protege([this, i] { TransportaDaesClick(i); }); });
+            connect(t, &QPushButton::clicked, this,
+                    [this, i] { janela::Protege([this, i] { TransportaDaesClick(i); }); });
         }
         RetornasZuf[i] = inicial::Botao(sub, QStringLiteral("BtRetornaZuf%1").arg(i + 1), U("&Retorna"));
         botoes->addWidget(RetornasZuf[i]);
@@ -167,7 +168,7 @@ void TFrConsultaApl::DaesAntecParcialClick() {
     ui::DBGrid* grade = GradesZuf[ZufDaesParcial];
     m.LiberaGrade(grade);
     Liga(grade, m.Zuf_DaesAntecParcial(InscricaoAtual(), QString::number(ano), QString()),
-             kZuf[ZufDaesParcial].largura);
+         kZuf[ZufDaesParcial].largura);
     // The principal summed exactly, at four decimals.
     int64_t total = 0;
     if (fb::Query* q = Lista(grade))
@@ -230,8 +231,10 @@ void TFrConsultaApl::ConstroiAutos(QVBoxLayout* l, QWidget* pagina) {
             GradesProcesso[i] = NovaGrade(processo, QStringLiteral("DBGridProcesso%1").arg(i + 1));
             lp->addWidget(GradesProcesso[i], 1);
         }
-        connect(BtRetornaAviso, &QPushButton::clicked, this, [this] { janela::Protege([this] { RetornaAvisoClick(); }); });
-        connect(BtParcelamento, &QPushButton::clicked, this, [this] { janela::Protege([this] { ParcelamentoClick(); }); });
+        connect(BtRetornaAviso, &QPushButton::clicked, this,
+                [this] { janela::Protege([this] { RetornaAvisoClick(); }); });
+        connect(BtParcelamento, &QPushButton::clicked, this,
+                [this] { janela::Protege([this] { ParcelamentoClick(); }); });
     }
 
     // One notice's instalments.

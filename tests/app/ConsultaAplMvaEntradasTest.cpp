@@ -27,10 +27,10 @@ protected:
         aplAnterior = dmarquivosapl;
         dmarquivos = &dm;
         dmarquivosapl = &dmApl;
-        for (const char* t : {"AA0151MVA_SUBIT_REU_2", "AA0150MVA_SUBIT_REUSO", "AA0149MVA_ACORDOS_SIG",
-                              "AA0147MVA_IT_PROTOC", "AA0148MVA_ACORDOS", "AA0146MVA_IT_CEST", "AA0145MVA_IT_NCM",
-                              "AA0144MVA_SUBITENS", "AA0143MVA_ITENS", "AA0142MVA_SUBGR", "AA0141MVA_GR",
-                              "AA0140MVA_VIGENCIA"})
+        for (const char* t :
+             {"AA0151MVA_SUBIT_REU_2", "AA0150MVA_SUBIT_REUSO", "AA0149MVA_ACORDOS_SIG", "AA0147MVA_IT_PROTOC",
+              "AA0148MVA_ACORDOS", "AA0146MVA_IT_CEST", "AA0145MVA_IT_NCM", "AA0144MVA_SUBITENS", "AA0143MVA_ITENS",
+              "AA0142MVA_SUBGR", "AA0141MVA_GR", "AA0140MVA_VIGENCIA"})
             Sql(apl, QStringLiteral("DELETE FROM ") + QLatin1String(t));
         for (const char* s : {
                  "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, DATA_INICIO, DATA_FIM, DESCRICAO) VALUES (1, '2015-01-01', "
@@ -77,7 +77,8 @@ protected:
     }
     QStringList Tabela() {
         fb::Query q(aud);
-        q.setSql(QStringLiteral("SELECT CODIGO, NCM, ANO, CFOP, CST, COD_MVA, QUANT FROM AUD_ENT105_AGRU_NCM2 ORDER BY CODIGO"));
+        q.setSql(QStringLiteral(
+            "SELECT CODIGO, NCM, ANO, CFOP, CST, COD_MVA, QUANT FROM AUD_ENT105_AGRU_NCM2 ORDER BY CODIGO"));
         QStringList r;
         for (q.Open(); !q.Eof(); q.Next()) {
             QStringList c;
@@ -142,7 +143,8 @@ TEST_F(MvasEntradas, BuscaWithoutACoveredGroupEmptiesTheTableAndTheNextKeyIsOne)
 // the generator hands out a key no row holds.
 TEST_F(MvasEntradas, AFailedBuscaKeepsThePreviousRowsAndAFreeNextKey) {
     for (int k : {1, 2, 3})
-        Sql(QStringLiteral("INSERT INTO AUD_ENT105_AGRU_NCM2 (CODIGO, NCM, ANO) VALUES (%1, 'ANTIGO %1', 2020)").arg(k));
+        Sql(QStringLiteral("INSERT INTO AUD_ENT105_AGRU_NCM2 (CODIGO, NCM, ANO) VALUES (%1, 'ANTIGO %1', 2020)")
+                .arg(k));
     Sql("SET GENERATOR GEN_AUD_ENT105_AGRU_NCM2 TO 3");
     Sql("CREATE EXCEPTION RECUSA_SEGUNDO 'segundo grupo recusado'");
     Sql("CREATE TRIGGER RECUSA_SEGUNDO FOR AUD_ENT105_AGRU_NCM2 BEFORE INSERT AS BEGIN "

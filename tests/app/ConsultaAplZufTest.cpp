@@ -93,36 +93,46 @@ protected:
         const char* grupos[][2] = {{"0", "111"}, {"1", "111"}, {"0", "222"}};
         for (const auto& g : grupos) {
             const QString v = QStringLiteral("%1, %2, 1").arg(QLatin1String(g[0]), QLatin1String(g[1]));
-            SqlApl(QStringLiteral("INSERT INTO ZUF_CONTRIB_GR_REC (CODGRUPO, INSCRICAO, CODIGOIMP) VALUES (") + v + ")");
+            SqlApl(QStringLiteral("INSERT INTO ZUF_CONTRIB_GR_REC (CODGRUPO, INSCRICAO, CODIGOIMP) VALUES (") + v +
+                   ")");
             SqlApl(QStringLiteral("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODIGOIMP, CODRECEITA) VALUES (") +
                    v + ", 2175)");
-            SqlApl(QStringLiteral("INSERT INTO ZUF_ARREC_CONTRIB_PGM (CODGRUPO, INSCRICAO, CODIGOIMP) VALUES (") + v + ")");
+            SqlApl(QStringLiteral("INSERT INTO ZUF_ARREC_CONTRIB_PGM (CODGRUPO, INSCRICAO, CODIGOIMP) VALUES (") + v +
+                   ")");
         }
         // DAEs 1 to 3 partial anticipation of 2021, 4 total anticipation of
         // 2021, 5 partial of 2020, 6 another taxpayer's; the history has
         // two of 111 and one of 222.
-        const char* daes[][5] = {{"1", "111", "05/03/2021", "2175", "100.10"}, {"2", "111", "10/04/2021", "2175", "200.20"},
-                                 {"3", "111", "11/05/2021", "2175", "0.01"},   {"4", "111", "12/05/2021", "1145", "50"},
-                                 {"5", "111", "10/01/2020", "2175", "7"},      {"6", "222", "01/02/2021", "2175", "9"}};
+        const char* daes[][5] = {
+            {"1", "111", "05/03/2021", "2175", "100.10"}, {"2", "111", "10/04/2021", "2175", "200.20"},
+            {"3", "111", "11/05/2021", "2175", "0.01"},   {"4", "111", "12/05/2021", "1145", "50"},
+            {"5", "111", "10/01/2020", "2175", "7"},      {"6", "222", "01/02/2021", "2175", "9"}};
         for (const auto& d : daes)
-            SqlApl(QStringLiteral("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, DATA1, CODRECEITA, COMPETENCIA, VALOR_PRINC, "
-                                  "DESC_RECEITA, CODIGOIMP) VALUES (%1, %2, '%3', %4, '3/2021', %5, "
-                                  "'RECEITA DE TESTE COM UMA DESCRICAO BEM LONGA PARA ALARGAR A COLUNA', 1)")
-                       .arg(QLatin1String(d[0]), QLatin1String(d[1]), QLatin1String(d[2]), QLatin1String(d[3]),
-                            QLatin1String(d[4])));
+            SqlApl(
+                QStringLiteral("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, DATA1, CODRECEITA, COMPETENCIA, VALOR_PRINC, "
+                               "DESC_RECEITA, CODIGOIMP) VALUES (%1, %2, '%3', %4, '3/2021', %5, "
+                               "'RECEITA DE TESTE COM UMA DESCRICAO BEM LONGA PARA ALARGAR A COLUNA', 1)")
+                    .arg(QLatin1String(d[0]), QLatin1String(d[1]), QLatin1String(d[2]), QLatin1String(d[3]),
+                         QLatin1String(d[4])));
         for (const char* h : {"1, 111", "2, 111", "3, 222"})
             SqlApl(QStringLiteral("INSERT INTO ZUF_DAE_HISTORICO (CODDAE, INSCRICAO, DATA1, CODRECEITA, COMPETENCIA, "
                                   "VALOR_PRINC, CODIGOIMP) VALUES (%1, '05/03/2021', 2175, '3/2021', 1, 1)")
                        .arg(QLatin1String(h)));
-        SqlApl("INSERT INTO ZUF_CONTRIB_INSCRITO (INSCRICAO, NOME, CODIGOIMP) VALUES ('111', "
-               "'CONTRIBUINTE COM UM NOME BEM COMPRIDO PARA A COLUNA DO ECF', 1)");
-        SqlApl("INSERT INTO ZUF_ECF_CONTRIB_EQUIP (INSCRICAO, COD_ECF_EQUIP, NUM_ORDEM, CODIGOIMP) VALUES (111, 9, 1, 1)");
-        SqlApl("INSERT INTO ZUF_ECF_CONTRIB_EQUIP (INSCRICAO, COD_ECF_EQUIP, NUM_ORDEM, CODIGOIMP) VALUES (222, 8, 1, 1)");
+        SqlApl(
+            "INSERT INTO ZUF_CONTRIB_INSCRITO (INSCRICAO, NOME, CODIGOIMP) VALUES ('111', "
+            "'CONTRIBUINTE COM UM NOME BEM COMPRIDO PARA A COLUNA DO ECF', 1)");
+        SqlApl(
+            "INSERT INTO ZUF_ECF_CONTRIB_EQUIP (INSCRICAO, COD_ECF_EQUIP, NUM_ORDEM, CODIGOIMP) VALUES (111, 9, 1, 1)");
+        SqlApl(
+            "INSERT INTO ZUF_ECF_CONTRIB_EQUIP (INSCRICAO, COD_ECF_EQUIP, NUM_ORDEM, CODIGOIMP) VALUES (222, 8, 1, 1)");
     }
     // The month and year dialog answering with the year at that position
     // ("SELECIONE O ANO", 2020, 2021, "TODOS OS ANOS"), or cancelled (-1).
     void MesAno(int ano) {
-        dlg.PreenchePeriodoAnos = [](QStringList& anos) { anos << "2020" << "2021"; };
+        dlg.PreenchePeriodoAnos = [](QStringList& anos) {
+            anos << "2020"
+                 << "2021";
+        };
         FrDlgMesAnoFis2 = &dlg;
         QTimer::singleShot(0, [this, ano] {
             if (ano < 0) {
@@ -308,9 +318,7 @@ protected:
                    .arg(id)
                    .arg(QLatin1String(valores)));
     }
-    static int Linhas(ui::DBGrid* g) {
-        return g->dataSource() ? g->dataSource()->DataSet()->RecordCount() : -1;
-    }
+    static int Linhas(ui::DBGrid* g) { return g->dataSource() ? g->dataSource()->DataSet()->RecordCount() : -1; }
 };
 
 }  // namespace
