@@ -287,8 +287,6 @@ void TFrMontaSql::constroiInsereTabelas() {
     barra->addWidget(BbProximo1);
     g->addLayout(barra, 8, 0, 1, 4);
 
-    // Tools of the window still to come.
-    for (QPushButton* b : {Button6}) inicial::Indisponivel(b);
     Liga(Button2, this, [this] { Button2Click(); });
 
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { Protege([this] { CheckListBox1Click(); }); });
@@ -421,11 +419,7 @@ void TFrMontaSql::constroiPaginasSeguintes() {
     constroiApaga();
     Pagina(PageControlGen, QString(), QStringLiteral("Exporta Nomes"));
 
-    PageControlTab6 = Paginas(TabSheet6, QStringLiteral("PageControlTab6"));
-    for (int i = 1; i <= 5; ++i) {
-        QWidget* pg = Pagina(PageControlTab6, QStringLiteral("TabSheet6_%1").arg(i), QString());
-        if (i == 4) PageControlTab6_4 = Paginas(pg, QStringLiteral("PageControlTab6_4"));
-    }
+    constroiNavegador();
 
     PageControlTab31 = Paginas(TabSheet31, QStringLiteral("PageControlTab31"));
     for (int i = 1; i <= 5; ++i) {

@@ -43,6 +43,7 @@ class QRadioButton;
 class QStatusBar;
 class QTableWidget;
 class QWidget;
+class MemoDeCampo;
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -279,6 +280,51 @@ public:
     // the transaction is committed and started again.
     void LiberaComandosTabela(const QString& tabela);
 
+    // ------------------------------------------------ database browser
+    // It only reads the catalogue. Every list and grid takes a pair of the
+    // pool and gives it back, so no result grid of the other pages loses its
+    // rows; names read from the catalogue go into the statements as bound
+    // values. A sort text goes after "ORDER BY " unchanged; an empty one
+    // chooses the default order.
+    // The procedures' names in the server's order; with soSelecionaveis only
+    // those whose source holds "FOR SELECT" in capitals.
+    void ListaProcedures(bool soSelecionaveis, QStringList& lista);
+    // Each view once.
+    void ListaViews(QStringList& lista);
+    // Pooled results the caller gives back.
+    ui::DataSource* AbreParametrosEntProc(const QString& procedure, const QString& ordem);
+    ui::DataSource* AbreParametrosSaidaProc(const QString& procedure, const QString& ordem);
+    ui::DataSource* AbreDetalhesView(const QString& view, const QString& ordem);
+    ui::DataSource* AbreDetalhesView2(const QString& relacao, const QString& ordem);
+    ui::DataSource* ListaTriggers(bool soUsuario, const QString& ordem);
+    ui::DataSource* ObtemGenerators(const QString& ordem);
+    // These three append, in the default order, without emptying the list.
+    void ListaParametrosEntrada(const QString& procedure, QStringList& lista);
+    void ListaParametrosSaida(const QString& procedure, QStringList& lista);
+    void ListaCamposView(const QString& relacao, QStringList& lista);
+    void ExibeGenerators(const QString& ordem);
+    void Button6Click();       // Tabelas RDB$
+    void Button92Click();      // Generators
+    void Button7Click();       // Procedures
+    void Button24Click();      // VIEWS
+    void Button29Click();      // TRIGGERS
+    void BitBtn55Click();      // &Retorna (menu)
+    void Button5Click();       // &Mostrar procedures
+    void ListBox16DblClick();  // a procedure chosen
+    void ListBox23DblClick();  // a parameter name gathered or taken out
+    void BitBtn64Click();      // &Retorna (procedures)
+    void Button25Click();      // &Mostrar Views
+    void ListBox17DblClick();  // a view chosen
+    void RadioGroup1Click();   // the column the view source memo shows
+    void ListBox20DblClick();  // a field name gathered or taken out
+    void BitBtn65Click();      // &Retorna (views)
+    void Button30Click();      // &Mostrar Triggers
+    void DBGrid12DblClick();   // a trigger chosen
+    void BitBtn66Click();      // &Retorna (trigger list)
+    void BitBtn67Click();      // &Retorna (trigger detail)
+    void DBGrid16TitleClick(int coluna);
+    void BitBtn73Click();      // &Retorna (generators)
+
     // The query under construction.
     TInfConsulta Consulta;
     QStringList ListaCmdCampos;
@@ -307,6 +353,41 @@ public:
     QListWidget* ListBoxApaga = nullptr;
     QPlainTextEdit* MemoApaga = nullptr;
     QPushButton *BitBtn68 = nullptr, *Button73 = nullptr, *Button72 = nullptr, *BitBtn69 = nullptr;
+    // ------------------------------------------------ database browser
+    QWidget *TabSheet6_1 = nullptr, *TabSheet6_2 = nullptr, *TabSheet6_3 = nullptr, *TabSheet6_4 = nullptr,
+            *TabSheet6_5 = nullptr;
+    QWidget *TabSheet6_4_1 = nullptr, *TabSheet6_4_2 = nullptr;  // trigger list and trigger detail
+    // menu
+    QPushButton *Button92 = nullptr, *Button7 = nullptr, *Button24 = nullptr, *Button29 = nullptr,
+                *BitBtn55 = nullptr;
+    // procedures
+    QPushButton *BitBtn64 = nullptr, *Button5 = nullptr;
+    QCheckBox* CheckBoxSelecionaveis = nullptr;
+    QListWidget *ListBox16 = nullptr, *ListBox23 = nullptr;
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid7 = nullptr, *DBGrid8 = nullptr;
+    ui::PageControl* PageControlProcedure = nullptr;
+    MemoDeCampo* DBMemo1 = nullptr;
+    QPlainTextEdit* Memo9 = nullptr;
+    // views
+    QPushButton *Button25 = nullptr, *BitBtn65 = nullptr;
+    QListWidget *ListBox17 = nullptr, *ListBox20 = nullptr;
+    ui::DBGrid *DBGridView = nullptr, *DBGrid10 = nullptr, *DBGrid11 = nullptr;
+    ui::PageControl* PageControlView = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;
+    MemoDeCampo* DBMemo2 = nullptr;
+    QPlainTextEdit* Memo8 = nullptr;
+    // triggers
+    QPushButton *BitBtn66 = nullptr, *Button30 = nullptr, *BitBtn67 = nullptr;
+    QCheckBox* CheckBoxDoUsuario = nullptr;
+    ui::DBGrid *DBGrid12 = nullptr, *DBGridTriggerDependencias = nullptr, *DBGridTriggerCampos = nullptr;
+    QLabel *LabelTrigger = nullptr, *LabelTabelaTrigger = nullptr;
+    ui::PageControl* PageControlTrigger = nullptr;
+    MemoDeCampo* DBMemo3 = nullptr;
+    QListWidget* ListBoxTriggerCampos = nullptr;
+    QPlainTextEdit* MemoTriggerCampos = nullptr;
+    // generators
+    QPushButton* BitBtn73 = nullptr;
+    ui::DBGrid* DBGrid16 = nullptr;
 
     // ---------------------------------------------------------- widgets
     QWidget* Panel1 = nullptr;
@@ -412,6 +493,7 @@ private:
     void constroiEditorGenerico(int n, QWidget* pagina);
     void constroiGenerators(QWidget* pagina);
     void constroiApaga();
+    void constroiNavegador();
     std::array<EditorGenerico, 3> genericos_;
     void poeTextoGenerico(int n, int regs);
     void marcaTodos(int modo);
