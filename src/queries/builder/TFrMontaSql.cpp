@@ -386,11 +386,7 @@ void TFrMontaSql::constroiPaginasSeguintes() {
     constroiExamina();
     constroiLocalizaEBlocos();
 
-    PageControl13 = Paginas(TabSheet10, QStringLiteral("PageControl13"));
-    for (const QString& t : {QStringLiteral("   prepara php 1   "), QStringLiteral("   prepara php 2   "),
-                             QStringLiteral("   prepara php 3   "), QStringLiteral("Prepara Php 4"),
-                             QStringLiteral(" examina texto ")})
-        Pagina(PageControl13, QString(), t);
+    constroiPhp();
 
     PageControlGen = Paginas(TabSheetGen, QStringLiteral("PageControlGen"));
     const struct {
@@ -1077,8 +1073,9 @@ void TFrMontaSql::constroiExamina() {
         BitBtn20 = Botao(p, QStringLiteral("BitBtn20"), QStringLiteral("Exporta CPP"));
         Button34 = Botao(p, QStringLiteral("Button34"), QStringLiteral("Apelidos"));
         l->addLayout(Barra({BitBtn6, BitBtn7, BitBtn22, BitBtn27, BitBtn20, Button34}, {BbAnterior5, BitBtn8}));
-        // The generators these hand over to are not in this program yet.
-        for (QPushButton* b : {BitBtn27, BitBtn20}) inicial::Indisponivel(b);
+        // The generator this hands over to is not in this program yet.
+        inicial::Indisponivel(BitBtn20);
+        Liga(BitBtn27, this, [this] { BitBtn27Click(); });
         Liga(BitBtn6, this, [this] { BitBtn6Click(); });
         Liga(BitBtn7, this, [this] { BitBtn7Click(); });
         Liga(BitBtn8, this, [this] { BitBtn8Click(); });

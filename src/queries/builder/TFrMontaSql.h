@@ -19,6 +19,7 @@
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 #include "queries/builder/TInfConsulta.h"
+#include "queries/builder/TPaginaPhp.h"
 #include "ui/FileDialog.h"
 
 #include <QDialog>
@@ -325,6 +326,29 @@ public:
     void DBGrid16TitleClick(int coluna);
     void BitBtn73Click();      // &Retorna (generators)
 
+    // ------------------------------------------------------ PHP page
+    // The command page's hand-over: the search list (while "Com pesquisa em
+    // campos" is ticked), the three pickers, then inner page 1.
+    void BitBtn27Click();  // Exporta PHP (command page)
+    // The three pickers: "seleciona campo" and every select column's name.
+    void PreparaCamposPhp();
+    // What the page's controls say.
+    TOpcoesPaginaPhp OpcoesPhp() const;
+    void BitBtn23Click();  // Exporta PHP (inner page 4)
+    void BitBtn28Click();  // &Salvar (inner page 5)
+    void CheckBox15Click();
+    void CheckBox16Click();
+    void BitBtn42Click();  // <<-- of inner page 1
+    // The settings file: 13 fixed lines, then the "110", "120", "130" and
+    // "140" lines.
+    QStringList LinhasConfiguracaoPhp() const;
+    // Why the lines cannot be read as a settings file (naming the line), or
+    // empty.
+    static QString RecusaConfiguracaoPhp(const QStringList& linhas);
+    void AplicaConfiguracaoPhp(const QStringList& linhas);
+    void BitBtn21Click();  // salvar (configurações)
+    void BitBtn50Click();  // ler (configurações)
+
     // The query under construction.
     TInfConsulta Consulta;
     QStringList ListaCmdCampos;
@@ -388,6 +412,23 @@ public:
     // generators
     QPushButton* BitBtn73 = nullptr;
     ui::DBGrid* DBGrid16 = nullptr;
+    // ------------------------------------------------------ PHP page
+    QWidget *TabSheetPhp1 = nullptr, *TabSheetPhp2 = nullptr, *TabSheetPhp3 = nullptr, *TabSheetPhp4 = nullptr,
+            *TabSheetPhp5 = nullptr;
+    QLineEdit *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr,
+              *Edit28 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr;
+    QCheckBox *CheckBox9 = nullptr, *CheckBox10 = nullptr, *CheckBox11 = nullptr, *CheckBox12 = nullptr,
+              *CheckBox13 = nullptr, *CheckBox18 = nullptr, *CheckBox17 = nullptr, *CheckBox15 = nullptr,
+              *CheckBox16 = nullptr;
+    QListWidget *ListBox18 = nullptr, *CheckListBox4 = nullptr;
+    QComboBox *ComboBox14 = nullptr, *ComboBox15 = nullptr, *ComboBox17 = nullptr;
+    QTableWidget *StringGrid2 = nullptr, *StringGrid3 = nullptr, *StringGrid7 = nullptr;
+    QWidget *Panel76 = nullptr, *Panel77 = nullptr;
+    QPlainTextEdit* Memo11 = nullptr;
+    QPushButton *BitBtn42 = nullptr, *BitBtn43 = nullptr, *BitBtn52 = nullptr, *BitBtn53 = nullptr,
+                *BitBtn44 = nullptr, *BitBtn45 = nullptr, *BitBtnLinks = nullptr, *BitBtn2 = nullptr,
+                *BitBtn23 = nullptr, *BitBtn21 = nullptr, *BitBtn50 = nullptr, *BitBtn46 = nullptr,
+                *BitBtn47 = nullptr, *BitBtn28 = nullptr;
 
     // ---------------------------------------------------------- widgets
     QWidget* Panel1 = nullptr;
@@ -494,6 +535,7 @@ private:
     void constroiGenerators(QWidget* pagina);
     void constroiApaga();
     void constroiNavegador();
+    void constroiPhp();
     std::array<EditorGenerico, 3> genericos_;
     void poeTextoGenerico(int n, int regs);
     void marcaTodos(int modo);
