@@ -409,7 +409,8 @@ void TFrMontaSql::constroiPaginasSeguintes() {
         *g.l = Lista(pg, g.lista);
         constroiEditorGenerico(++n, pg);
     }
-    Pagina(PageControlGen, QString(), QStringLiteral("       EXPORTA CPP        "));
+    TabSheetExportaCpp = Pagina(PageControlGen, QStringLiteral("TabSheetExportaCpp"),
+                                QStringLiteral("       EXPORTA CPP        "));
     constroiGenerators(Pagina(PageControlGen, QString(), QStringLiteral("    GENERATORS      ")));
     TabSheet21 = Pagina(PageControlGen, QStringLiteral("TabSheet21"), QString());
     constroiApaga();
@@ -417,15 +418,7 @@ void TFrMontaSql::constroiPaginasSeguintes() {
 
     constroiNavegador();
 
-    PageControlTab31 = Paginas(TabSheet31, QStringLiteral("PageControlTab31"));
-    for (int i = 1; i <= 5; ++i) {
-        QWidget* pg = Pagina(PageControlTab31, QStringLiteral("TabSheet31_%1").arg(i), QString());
-        if (i == 5) {
-            PageControlTab31_5 = Paginas(pg, QStringLiteral("PageControlTab31_5"));
-            Pagina(PageControlTab31_5, QString(), QStringLiteral("        GRUPOS       "));
-            Pagina(PageControlTab31_5, QString(), QStringLiteral("    VARIÁVEIS      "));
-        }
-    }
+    constroiPrepTextoCpp();
 }
 
 // ================================================================= entry
@@ -1073,9 +1066,8 @@ void TFrMontaSql::constroiExamina() {
         BitBtn20 = Botao(p, QStringLiteral("BitBtn20"), QStringLiteral("Exporta CPP"));
         Button34 = Botao(p, QStringLiteral("Button34"), QStringLiteral("Apelidos"));
         l->addLayout(Barra({BitBtn6, BitBtn7, BitBtn22, BitBtn27, BitBtn20, Button34}, {BbAnterior5, BitBtn8}));
-        // The generator this hands over to is not in this program yet.
-        inicial::Indisponivel(BitBtn20);
         Liga(BitBtn27, this, [this] { BitBtn27Click(); });
+        Liga(BitBtn20, this, [this] { BitBtn20Click(); });
         Liga(BitBtn6, this, [this] { BitBtn6Click(); });
         Liga(BitBtn7, this, [this] { BitBtn7Click(); });
         Liga(BitBtn8, this, [this] { BitBtn8Click(); });

@@ -349,6 +349,17 @@ public:
     void BitBtn21Click();  // salvar (configurações)
     void BitBtn50Click();  // ler (configurações)
 
+    // ------------------------------------------- C++ source generator
+    // The command page's text to the source page (return code 1).
+    void BitBtn20Click();  // Exporta CPP
+    // Editor n's text to the source page (return code 2 + n).
+    void ExportaCppGenerico(int n);  // Exporta Cpp of GENERICO 1, 2 and 3
+    void Button83Click();  // Prepara Texto
+    // Back to the page VoltaPrepTextoCpp names; raises for any code but 1
+    // to 5.
+    void BitBtn72Click();  // &Retorna of TEXTO ORIGEM
+    void BitBtn71Click();  // &Retorna of TEXTO CPP
+
     // The query under construction.
     TInfConsulta Consulta;
     QStringList ListaCmdCampos;
@@ -429,6 +440,16 @@ public:
                 *BitBtn44 = nullptr, *BitBtn45 = nullptr, *BitBtnLinks = nullptr, *BitBtn2 = nullptr,
                 *BitBtn23 = nullptr, *BitBtn21 = nullptr, *BitBtn50 = nullptr, *BitBtn46 = nullptr,
                 *BitBtn47 = nullptr, *BitBtn28 = nullptr;
+    // ------------------------------------------- C++ source generator
+    QWidget* TabSheetExportaCpp = nullptr;  // "EXPORTA CPP" of the generic area
+    QWidget *TabSheet31_1 = nullptr, *TabSheet31_2 = nullptr;
+    // " Form.Mensagens ", " Mod. Arquivos ", " Nome Função Abre Tab ", " Nome Classe Retorna ", " Nome da Tabela "
+    QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr;
+    QPlainTextEdit *Memo14 = nullptr, *Memo15 = nullptr;
+    QPushButton *Button83 = nullptr, *BitBtn72 = nullptr, *BitBtn71 = nullptr;
+    // Salva, Recupera, Apaga Vars, Grava Preserva, Obtem Variaveis Preservadas
+    QPushButton *BitBtnSalvaVars = nullptr, *BitBtnRecuperaVars = nullptr, *BitBtnApagaVars = nullptr,
+                *BitBtnGravaPreserva = nullptr, *BitBtnObtemPreservadas = nullptr;
 
     // ---------------------------------------------------------- widgets
     QWidget* Panel1 = nullptr;
@@ -536,6 +557,7 @@ private:
     void constroiApaga();
     void constroiNavegador();
     void constroiPhp();
+    void constroiPrepTextoCpp();
     std::array<EditorGenerico, 3> genericos_;
     void poeTextoGenerico(int n, int regs);
     void marcaTodos(int modo);

@@ -244,10 +244,13 @@ void TFrMontaSql::constroiEditorGenerico(int n, QWidget* pagina) {
     e.grade->setDataSource(e.fonte);
     r->addWidget(e.grade, 1);
 
-    // The C++ exports and the table locator belong to the source generator,
-    // which this program does not have yet.
-    for (QPushButton* b : {e.exportaCpp, e.localiza}) inicial::Indisponivel(b);
+    // The table locator and the skeleton of the result page are not in this
+    // program yet.
+    inicial::Indisponivel(e.localiza);
     if (e.exportaCppResultado) inicial::Indisponivel(e.exportaCppResultado);
+    e.exportaCpp->setObjectName(n == 1 ? QStringLiteral("Button17") : n == 2 ? QStringLiteral("Button18")
+                                                                              : QStringLiteral("Button21"));
+    LigaBotao(e.exportaCpp, this, [this, n] { ExportaCppGenerico(n); });
 
     connect(e.tabelas, &QListWidget::itemClicked, this, [this, n] {
         try {
