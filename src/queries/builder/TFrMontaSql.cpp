@@ -411,10 +411,12 @@ void TFrMontaSql::constroiPaginasSeguintes() {
     }
     TabSheetExportaCpp = Pagina(PageControlGen, QStringLiteral("TabSheetExportaCpp"),
                                 QStringLiteral("       EXPORTA CPP        "));
+    constroiExportaCpp();
     constroiGenerators(Pagina(PageControlGen, QString(), QStringLiteral("    GENERATORS      ")));
     TabSheet21 = Pagina(PageControlGen, QStringLiteral("TabSheet21"), QString());
     constroiApaga();
-    Pagina(PageControlGen, QString(), QStringLiteral("Exporta Nomes"));
+    TabSheetExportaNomes = Pagina(PageControlGen, QStringLiteral("TabSheetExportaNomes"), QStringLiteral("Exporta Nomes"));
+    constroiExportaNomes();
 
     constroiNavegador();
 

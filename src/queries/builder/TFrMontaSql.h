@@ -359,6 +359,20 @@ public:
     // to 5.
     void BitBtn72Click();  // &Retorna of TEXTO ORIGEM
     void BitBtn71Click();  // &Retorna of TEXTO CPP
+    // The generic area's "EXPORTA CPP" and "Exporta Nomes" pages.
+    void Button23Click();  // Exporta Cpp of GENERICO 1's result: the skeleton
+    // The class text of the generic editor last in front (TabGenericoExporta),
+    // with the record class and table of the generator page.
+    void Button84Click();  // Prepara Texto Classe
+    void Button85Click();  // Prepara Uso Comun
+    void Button93Click();  // Localiza Tabela (any of the three editors)
+    void BitBtn76Click();  // Filtra
+    void BitBtn78Click();  // &Retorna of Exporta Nomes
+    // The rest of the LOCALIZAR group, over the names Localiza Tabela loaded.
+    void LocalizaNomeAnterior();   // <
+    void LocalizaNomePosterior();  // >
+    void DesfiltraNomes();         // DESFiltra
+    void LocalizaNomeEnter();      // Enter in the search field
 
     // The query under construction.
     TInfConsulta Consulta;
@@ -450,6 +464,18 @@ public:
     // Salva, Recupera, Apaga Vars, Grava Preserva, Obtem Variaveis Preservadas
     QPushButton *BitBtnSalvaVars = nullptr, *BitBtnRecuperaVars = nullptr, *BitBtnApagaVars = nullptr,
                 *BitBtnGravaPreserva = nullptr, *BitBtnObtemPreservadas = nullptr;
+    // "EXPORTA CPP": Form.Mensagens, Mod. Arquivos, Função, the text area
+    QLineEdit *EditFrMensExporta = nullptr, *EditModArquivosExporta = nullptr, *EditFuncaoExporta = nullptr;
+    QPlainTextEdit* MemoExportaCpp = nullptr;
+    QPushButton *ButtonPreparaTexto = nullptr, *Button84 = nullptr, *Button85 = nullptr;
+    // "Exporta Nomes"
+    QWidget* TabSheetExportaNomes = nullptr;
+    QListWidget* ListBoxNomes = nullptr;
+    QPlainTextEdit* MemoNomes = nullptr;
+    QLineEdit* EditLocalizaNomes = nullptr;
+    QPushButton *BitBtnAnteriorNomes = nullptr, *BitBtn76 = nullptr, *BitBtnPosteriorNomes = nullptr,
+                *BitBtnDesfiltraNomes = nullptr, *BitBtn78 = nullptr;
+    QLabel* LabelContagemNomes = nullptr;
 
     // ---------------------------------------------------------- widgets
     QWidget* Panel1 = nullptr;
@@ -558,6 +584,13 @@ private:
     void constroiNavegador();
     void constroiPhp();
     void constroiPrepTextoCpp();
+    void constroiExportaCpp();
+    void constroiExportaNomes();
+    // The generic area's page in front when Localiza Tabela was pressed, and
+    // the names it loaded.
+    int paginaAntesNomes_ = 0;
+    QStringList nomesLocaliza_;
+    void mostraNomes(const QStringList& nomes);
     std::array<EditorGenerico, 3> genericos_;
     void poeTextoGenerico(int n, int regs);
     void marcaTodos(int modo);
