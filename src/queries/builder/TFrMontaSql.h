@@ -374,6 +374,30 @@ public:
     void DesfiltraNomes();         // DESFiltra
     void LocalizaNomeEnter();      // Enter in the search field
 
+    // ------------------------------------------- generator variables
+    // The five fields, in their order.
+    QStringList VariaveisCpp() const;
+    void ApagaVars();
+    // Pooled results the caller gives back; the group code goes in bound.
+    ui::DataSource* CsVariavPreserv_Gr(const QString& ordem);
+    ui::DataSource* CsVariavPreserv_Itens(int64_t grupo, const QString& ordem);
+    void ExibeGruposPreservados(const QString& ordem);
+    // The variables of the group DBGrid17 stands on; nothing without one.
+    void ExibeVariaveisGrupo(const QString& ordem);
+    void Button86Click();   // Salva
+    void Button87Click();   // Recupera
+    void Button89Click();   // Gravar
+    void Button90Click();   // Preenche
+    void Button97Click();   // Grava Preserva
+    // One question naming the group and its five values; Yes writes the
+    // group row and its five rows in one transaction, No writes nothing and
+    // draws no key.
+    void Button98Click();   // Grava
+    // Fields from the group's rows in key order; fields with no row emptied.
+    void Button101Click();  // Reuso essa variáveis
+    // The group's five rows replaced by the fields, in one transaction.
+    void Button102Click();  // Atualiza as variáveis
+
     // The query under construction.
     TInfConsulta Consulta;
     QStringList ListaCmdCampos;
@@ -462,8 +486,18 @@ public:
     QPlainTextEdit *Memo14 = nullptr, *Memo15 = nullptr;
     QPushButton *Button83 = nullptr, *BitBtn72 = nullptr, *BitBtn71 = nullptr;
     // Salva, Recupera, Apaga Vars, Grava Preserva, Obtem Variaveis Preservadas
-    QPushButton *BitBtnSalvaVars = nullptr, *BitBtnRecuperaVars = nullptr, *BitBtnApagaVars = nullptr,
-                *BitBtnGravaPreserva = nullptr, *BitBtnObtemPreservadas = nullptr;
+    QPushButton *Button86 = nullptr, *Button87 = nullptr, *Button91 = nullptr, *Button97 = nullptr,
+                *Button100 = nullptr;
+    // the generator variables: file (page 3), new group (page 4), groups (page 5)
+    QWidget *TabSheet31_3 = nullptr, *TabSheet31_4 = nullptr, *TabSheet31_5 = nullptr;
+    QWidget *TabSheet31_5_1 = nullptr, *TabSheet31_5_2 = nullptr;  // GRUPOS, VARIÁVEIS
+    QPlainTextEdit* Memo16 = nullptr;
+    QPushButton *Button88 = nullptr, *Button89 = nullptr, *Button90 = nullptr;
+    QLineEdit* Edit22 = nullptr;
+    QLabel *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
+    QPushButton *Button98 = nullptr, *Button99 = nullptr, *Button103 = nullptr;
+    ui::DBGrid *DBGrid17 = nullptr, *DBGrid18 = nullptr;
+    QPushButton *Button101 = nullptr, *Button102 = nullptr, *BitBtn79 = nullptr;
     // "EXPORTA CPP": Form.Mensagens, Mod. Arquivos, Função, the text area
     QLineEdit *EditFrMensExporta = nullptr, *EditModArquivosExporta = nullptr, *EditFuncaoExporta = nullptr;
     QPlainTextEdit* MemoExportaCpp = nullptr;
@@ -586,6 +620,7 @@ private:
     void constroiPrepTextoCpp();
     void constroiExportaCpp();
     void constroiExportaNomes();
+    void constroiVariaveisCpp();
     // The generic area's page in front when Localiza Tabela was pressed, and
     // the names it loaded.
     int paginaAntesNomes_ = 0;

@@ -78,19 +78,12 @@ void TFrMontaSql::constroiPrepTextoCpp() {
     }
     l->addLayout(campos);
     auto* vars = new QHBoxLayout;
-    BitBtnSalvaVars = Botao(TabSheet31, QStringLiteral("BitBtnSalvaVars"), QStringLiteral("Salva"));
-    BitBtnRecuperaVars = Botao(TabSheet31, QStringLiteral("BitBtnRecuperaVars"), QStringLiteral("Recupera"));
-    BitBtnApagaVars = Botao(TabSheet31, QStringLiteral("BitBtnApagaVars"), QStringLiteral("Apaga Vars"));
-    BitBtnGravaPreserva = Botao(TabSheet31, QStringLiteral("BitBtnGravaPreserva"), QStringLiteral("Grava Preserva"));
-    BitBtnObtemPreservadas =
-        Botao(TabSheet31, QStringLiteral("BitBtnObtemPreservadas"), QStringLiteral("Obtem Variaveis Preservadas"));
-    // The generator's saved and preserved variables are not in this program
-    // yet.
-    for (QPushButton* b :
-         {BitBtnSalvaVars, BitBtnRecuperaVars, BitBtnApagaVars, BitBtnGravaPreserva, BitBtnObtemPreservadas}) {
-        vars->addWidget(b);
-        inicial::Indisponivel(b);
-    }
+    Button86 = Botao(TabSheet31, QStringLiteral("Button86"), QStringLiteral("Salva"));
+    Button87 = Botao(TabSheet31, QStringLiteral("Button87"), QStringLiteral("Recupera"));
+    Button91 = Botao(TabSheet31, QStringLiteral("Button91"), QStringLiteral("Apaga Vars"));
+    Button97 = Botao(TabSheet31, QStringLiteral("Button97"), QStringLiteral("Grava Preserva"));
+    Button100 = Botao(TabSheet31, QStringLiteral("Button100"), QStringLiteral("Obtem Variaveis Preservadas"));
+    for (QPushButton* b : {Button86, Button87, Button91, Button97, Button100}) vars->addWidget(b);
     vars->addStretch(1);
     l->addLayout(vars);
 
@@ -103,14 +96,11 @@ void TFrMontaSql::constroiPrepTextoCpp() {
         PageControlTab31->addPage(pg, QString());
         if (i == 1) TabSheet31_1 = pg;
         if (i == 2) TabSheet31_2 = pg;
-        if (i == 5) {
-            PageControlTab31_5 = new ui::PageControl(pg);
-            PageControlTab31_5->setObjectName(QStringLiteral("PageControlTab31_5"));
-            (new QVBoxLayout(pg))->addWidget(PageControlTab31_5);
-            PageControlTab31_5->addPage(new QWidget, QStringLiteral("        GRUPOS       "));
-            PageControlTab31_5->addPage(new QWidget, QStringLiteral("    VARIÁVEIS      "));
-        }
+        if (i == 3) TabSheet31_3 = pg;
+        if (i == 4) TabSheet31_4 = pg;
+        if (i == 5) TabSheet31_5 = pg;
     }
+    constroiVariaveisCpp();
     {
         QWidget* p = TabSheet31_1;
         auto* lp = new QVBoxLayout(p);
