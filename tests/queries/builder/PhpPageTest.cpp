@@ -495,6 +495,17 @@ TEST_F(PaginaPhpJanela, SavingTheDefaultsWritesTheFixedLinesThePickersAndTheEmpt
     EXPECT_EQ(dialogos.shown().value(0).folder, QDir::cleanPath(Rotinasgerais::PastaTmp()));
 }
 
+TEST_F(PaginaPhpJanela, AFileThatCannotBeWrittenIsNamed) {
+    // Its folder is a plain file.
+    const QString pastaFalsa = Grava("pasta_falsa", "texto\r\n");
+    const QString arquivo = pastaFalsa + "/config.txt";
+    dialogos.answerSaveFile(arquivo);
+    w->BitBtn21->click();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages()[0].contains(arquivo)) << dialogos.messages()[0].toStdString();
+    EXPECT_EQ(Bytes(pastaFalsa), QByteArray("texto\r\n"));
+}
+
 TEST_F(PaginaPhpJanela, ASavedFileReadBackRestoresEveryField) {
     w->Edit28->setText("notas de entrada");
     w->Edit13->setText("Relação de Notas");
