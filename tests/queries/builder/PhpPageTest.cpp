@@ -89,6 +89,30 @@ TEST_F(PaginaGerada, TheDefaultsWriteTheWholePageWithPreamblePagingAndSearchForm
     EXPECT_EQ(Visiveis(Pagina(Padrao())), Visiveis(esperado));
 }
 
+TEST_F(PaginaGerada, LinksOptionalFilterAndTotalsWithoutPagingSearchOrPreambleWriteTheirWholePage) {
+    TOpcoesPaginaPhp o;
+    o.Titulo = "Pedidos";
+    o.Cabecalho = "Pedidos por cliente";
+    o.LinkVoltar = "menu.php";
+    o.LinkDetalhes = "ped_det.php";
+    o.LinkEdicao = "ped_edita.php";
+    o.IncluiSecao = false;
+    o.SomaValores = true;
+    o.Paginacao = false;
+    o.PlanoContas = true;
+    o.FiltroOpcional = true;
+    o.Pesquisa = false;
+    o.LigaDetalhes = true;
+    o.LigaEdicao = true;
+    o.PosicaoOperacoes = 1;
+    o.CampoDetalhes = 1;
+    o.CampoEdicao = 1;
+    o.ParametrosDetalhes = {{"tipo", "n"}};
+    o.ParametrosEdicao = {{"emp", "3"}, {"", "x"}};
+    const QStringList esperado = modelo::LinhasDoArquivo(QStringLiteral("php/ligacoes_filtro_totais.php"));
+    EXPECT_EQ(Visiveis(Pagina(o, modelo::ClientesPedidos)), Visiveis(esperado));
+}
+
 TEST_F(PaginaGerada, TheOperationsCellHoldsTheChosenLinksAfterTheChosenColumn) {
     const QString det = "\techo \"<td><a href=\\\"\" . $linkDet . \"?cod=\" . $row[$campoDet] . \"\\\">detalhes</a>";
     const QString alterar = "<a href=\\\"\" . $linkEditar . \"?cod=\" . $row[$campoEditar] . \"&op=a\" . $fil2 . "
@@ -556,6 +580,18 @@ TEST_F(PaginaPhpJanela, ReadingFillsSixRowsAtMostAndSkipsLinesOfNoKind) {
     EXPECT_EQ(w->ComboBox14->count(), 0);
     EXPECT_TRUE(w->CheckBox15->isChecked());
     EXPECT_FALSE(w->Panel77->isHidden());
+    // With none chosen in the pickers, a page with links waits for the next
+    // entry from the command page.
+    dialogos.clear();
+    w->BitBtn23->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{"a posição da coluna 'OPERAÇÕES' não pode ser menor que 1"});
+    w->BitBtn27Click();
+    w->ComboBox17->setCurrentIndex(1);
+    w->ComboBox15->setCurrentIndex(1);
+    dialogos.clear();
+    w->BitBtn23->click();
+    EXPECT_EQ(w->PageControl13->ActivePage(), w->TabSheetPhp5);
+    EXPECT_TRUE(w->Memo11->toPlainText().contains("$linkDet = \"d\";"));
 }
 
 TEST_F(PaginaPhpJanela, ABadFileOrANoChangesNothing) {
