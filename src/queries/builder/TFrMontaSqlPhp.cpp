@@ -102,11 +102,10 @@ QVector<QPair<QString, QString>> Parametros(const QTableWidget* g) {
     return r;
 }
 
-QHBoxLayout* Passos(QWidget* pai, std::initializer_list<QPushButton*> botoes) {
+QHBoxLayout* Passos(std::initializer_list<QPushButton*> botoes) {
     auto* l = new QHBoxLayout;
     l->addStretch(1);
     for (QPushButton* b : botoes) l->addWidget(b);
-    (void)pai;
     return l;
 }
 
@@ -144,12 +143,12 @@ void TFrMontaSql::constroiPhp() {
         PageControl13->addPage(*paginas[i], titulos[i]);
     }
 
-    {  // 1: title, heading, back link and options
+    {  // page 1: title, heading, back link and options
         QWidget* p = TabSheetPhp1;
         auto* l = new QVBoxLayout(p);
         BitBtn42 = Botao(p, QStringLiteral("BitBtn42"), QStringLiteral("<<--"));
         BitBtn43 = Botao(p, QStringLiteral("BitBtn43"), QStringLiteral("-->>"));
-        l->addLayout(Passos(p, {BitBtn42, BitBtn43}));
+        l->addLayout(Passos({BitBtn42, BitBtn43}));
         auto* g = new QGridLayout;
         Edit13 = Edicao(p, QStringLiteral("Edit13"), QStringLiteral("DETALHES DA NOTA FISCAL"));
         Edit14 = Edicao(p, QStringLiteral("Edit14"), QStringLiteral("Detalhes da Nota Fiscal"));
@@ -174,12 +173,12 @@ void TFrMontaSql::constroiPhp() {
         Conecta(BitBtn42, this, [this] { BitBtn42Click(); });
         Conecta(BitBtn43, this, [this] { PageControl13->setActivePage(TabSheetPhp2); });
     }
-    {  // 2: return alternatives (not read by the generator)
+    {  // page 2: return alternatives (not read by the generator)
         QWidget* p = TabSheetPhp2;
         auto* l = new QVBoxLayout(p);
         BitBtn52 = Botao(p, QStringLiteral("BitBtn52"), QStringLiteral("<<--"));
         BitBtn53 = Botao(p, QStringLiteral("BitBtn53"), QStringLiteral("-->>"));
-        l->addLayout(Passos(p, {BitBtn52, BitBtn53}));
+        l->addLayout(Passos({BitBtn52, BitBtn53}));
         auto* grupo = new QGroupBox(QStringLiteral(" Alternativas opcionais de retorno "), p);
         auto* lg = new QVBoxLayout(grupo);
         auto* nota = new QLabel(QStringLiteral("definem as opções de retorno de acordo com o parametro [orig=]. Indique "
@@ -199,12 +198,12 @@ void TFrMontaSql::constroiPhp() {
         Conecta(BitBtn52, this, [this] { PageControl13->setActivePage(TabSheetPhp1); });
         Conecta(BitBtn53, this, [this] { PageControl13->setActivePage(TabSheetPhp3); });
     }
-    {  // 3: search columns; the links group is not read by the generator
+    {  // page 3: search columns; the links group is not read by the generator
         QWidget* p = TabSheetPhp3;
         auto* l = new QVBoxLayout(p);
         BitBtn44 = Botao(p, QStringLiteral("BitBtn44"), QStringLiteral("<<--"));
         BitBtn45 = Botao(p, QStringLiteral("BitBtn45"), QStringLiteral("-->>"));
-        l->addLayout(Passos(p, {BitBtn44, BitBtn45}));
+        l->addLayout(Passos({BitBtn44, BitBtn45}));
         CheckBox17 = Caixa(p, QStringLiteral("CheckBox17"), QStringLiteral("Com pesquisa em campos"), true);
         l->addWidget(CheckBox17);
         l->addWidget(new QLabel(QStringLiteral("DADOS PARA MECANISMO DE PESQUISA"), p));
@@ -227,12 +226,12 @@ void TFrMontaSql::constroiPhp() {
         Conecta(BitBtn44, this, [this] { PageControl13->setActivePage(TabSheetPhp2); });
         Conecta(BitBtn45, this, [this] { PageControl13->setActivePage(TabSheetPhp4); });
     }
-    {  // 4: links to details and edition, settings, generation
+    {  // page 4: links to details and edition, settings, generation
         QWidget* p = TabSheetPhp4;
         auto* l = new QVBoxLayout(p);
         BitBtn2 = Botao(p, QStringLiteral("BitBtn2"), QStringLiteral("<<--"));
         BitBtn23 = Botao(p, QStringLiteral("BitBtn23"), QStringLiteral("Exporta PHP"));
-        l->addLayout(Passos(p, {BitBtn2, BitBtn23}));
+        l->addLayout(Passos({BitBtn2, BitBtn23}));
 
         CheckBox15 = Caixa(p, QStringLiteral("CheckBox15"), QStringLiteral("Ligar a Detalhes"), false);
         l->addWidget(CheckBox15);
@@ -293,14 +292,14 @@ void TFrMontaSql::constroiPhp() {
         Conecta(BitBtn21, this, [this] { BitBtn21Click(); });
         Conecta(BitBtn50, this, [this] { BitBtn50Click(); });
     }
-    {  // 5: the page text
+    {  // page 5: the page text
         QWidget* p = TabSheetPhp5;
         auto* l = new QVBoxLayout(p);
         BitBtn46 = Botao(p, QStringLiteral("BitBtn46"), QStringLiteral("<<--"));
         BitBtn47 = Botao(p, QStringLiteral("BitBtn47"), QStringLiteral("-->>"));
         BitBtn47->setEnabled(false);
         BitBtn28 = Botao(p, QStringLiteral("BitBtn28"), QStringLiteral("&Salvar"));
-        l->addLayout(Passos(p, {BitBtn28, BitBtn46, BitBtn47}));
+        l->addLayout(Passos({BitBtn28, BitBtn46, BitBtn47}));
         l->addWidget(new QLabel(QStringLiteral("Página php pronta"), p));
         Memo11 = new QPlainTextEdit(QStringLiteral("Memo11"), p);
         Memo11->setObjectName(QStringLiteral("Memo11"));

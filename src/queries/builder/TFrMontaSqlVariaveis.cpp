@@ -79,7 +79,7 @@ fb::Query* ConsultaDe(const ui::DBGrid* g) {
 
 void TFrMontaSql::constroiVariaveisCpp() {
     using inicial::Botao;
-    {  // 3: the variables file
+    {  // page 3: the variables file
         QWidget* p = TabSheet31_3;
         auto* l = new QVBoxLayout(p);
         auto* barra = new QHBoxLayout;
@@ -96,7 +96,7 @@ void TFrMontaSql::constroiVariaveisCpp() {
         Conecta(Button89, this, [this] { Button89Click(); });
         Conecta(Button90, this, [this] { Button90Click(); });
     }
-    {  // 4: a new group
+    {  // page 4: a new group
         QWidget* p = TabSheet31_4;
         auto* l = new QVBoxLayout(p);
         auto* grupo = new QHBoxLayout;
@@ -125,7 +125,7 @@ void TFrMontaSql::constroiVariaveisCpp() {
         Conecta(Button99, this, [this] { PageControlTab31->setActivePage(TabSheet31_1); });
         Conecta(Button103, this, [this] { PageControlTab31->setActivePage(TabSheet31_1); });
     }
-    {  // 5: the preserved groups
+    {  // page 5: the preserved groups
         QWidget* p = TabSheet31_5;
         auto* l = new QVBoxLayout(p);
         auto* barra = new QHBoxLayout;

@@ -79,40 +79,40 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
     const bool operacoes = TemOperacoes(o);
 
     QStringList p;
-    // 1. preamble
+    // preamble
     if (o.IncluiSecao)
         p << QStringLiteral("<?php") << QStringLiteral("session_start();")
           << QStringLiteral("include(\"aaabbccdd.inc\");") << QStringLiteral("include(\"$DIRINC_GERAL/aaalogados.inc\");")
           << QStringLiteral("include(\"$DIRINC_GERAL/IncGeralEmp.inc\");") << QStringLiteral("?>");
-    // 2. document head; the PHP block runs to the end of the page
+    // document head; the PHP block runs to the end of the page
     p << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">") << QStringLiteral("<HTML>")
       << QStringLiteral("<HEAD>") << QStringLiteral("<TITLE>") + o.Titulo + QStringLiteral("</TITLE>")
       << QStringLiteral("<META NAME=\"GENERATOR\" CONTENT=\"PRANCHELO\">") << QStringLiteral("</HEAD>")
       << QStringLiteral("<BODY>") << QStringLiteral("<P>") << QStringLiteral("<?php")
       << QStringLiteral("$fil1 = \"\";") << QStringLiteral("$fil2 = \"\";")
       << QStringLiteral("$plinkprocessar1 = \"\";") << QStringLiteral("$plinkprocessar2 = \"\";");
-    // 3. optional filter switch
+    // optional filter switch
     if (o.FiltroOpcional)
         p << QStringLiteral("//--------------- filtro opcional ------------------")
           << QStringLiteral("if( isset($_REQUEST['filtra']) )") << QStringLiteral("{")
           << kTab + QStringLiteral("$fil1 = \"?filtra=1\";") << kTab + QStringLiteral("$fil2 = \"&filtra=1\";")
           << QStringLiteral("}") << QStringLiteral("//--------------- fim de filtro opcional -----------");
-    // 4. paging setup
+    // paging setup
     if (o.Paginacao)
         p << QStringLiteral("//----------- paginação 1 -----------------") << QStringLiteral("$pg = 1;")
           << QStringLiteral("if( isset($_REQUEST['pg']) )")
           << kTab + QStringLiteral("$pg = max(1, intval($_REQUEST['pg']));") << QStringLiteral("$LinesPerPage = 100;")
           << QStringLiteral("$skip = ($pg-1)*$LinesPerPage;") << QStringLiteral("$ccc = 0;");
-    // 5. back link
+    // back link
     p << QStringLiteral("$linkvoltar = \"<a href=\\\"") + o.LinkVoltar + QStringLiteral("\\\">voltar</a>\";");
-    // 6, 7. link values
+    // link values
     if (o.LigaDetalhes)
         p << QStringLiteral("$linkDet = \"") + o.LinkDetalhes + QStringLiteral("\";")
           << QStringLiteral("$campoDet = \"%1\";").arg(o.CampoDetalhes - 1);
     if (o.LigaEdicao)
         p << QStringLiteral("$linkEditar = \"") + o.LinkEdicao + QStringLiteral("\";")
           << QStringLiteral("$campoEditar = \"%1\";").arg(o.CampoEdicao - 1);
-    // 8. fixed filter: the query's own conditions
+    // fixed filter: the query's own conditions
     QStringList where;
     consulta.MontaSqlWherePhp(where);
     p << QStringLiteral("$sqlfiltro = \"\";");
@@ -126,7 +126,7 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
     } else {
         p << filtro;
     }
-    // 9. search, first part
+    // search, first part
     if (o.Pesquisa) {
         QStringList textos;
         for (const QString& c : o.CamposPesquisa) textos << QLatin1Char('"') + EscapaPhp(c) + QLatin1Char('"');
@@ -157,7 +157,7 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
           << kTab + QStringLiteral("$plinkprocessar2 = \"&\" . $plinkprocessar;") << QStringLiteral("}")
           << QStringLiteral("//-------------fim mecanismo de pesquisa 1 -----------------");
     }
-    // 10. title bar
+    // title bar
     p << QStringLiteral("$titulo = \"<table width='100%'><tr>\\n\";")
       << QStringLiteral("$titulo .= \"<td width='25%'>\\t\" . $linkvoltar;");
     if (o.FiltroOpcional)
@@ -174,7 +174,7 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
              (o.Paginacao ? QStringLiteral("<a href=\\\"#paginar\\\">paginar</a>") : QStringLiteral("&nbsp;")) +
              QStringLiteral("</td>\\n\";")
       << QStringLiteral("$titulo .= \"</tr></table>\\n\";");
-    // 11. SQL text: one string over the column, FROM and join lines
+    // SQL text: one string over the column, FROM and join lines
     p << (o.Paginacao ? QStringLiteral("$sql = \" SELECT FIRST $LinesPerPage SKIP $skip ")
                       : QStringLiteral("$sql = \" SELECT "));
     for (int k = 0; k < n; ++k) p << kTab + EscapaPhp(expr[k]) + (k + 1 < n ? QStringLiteral(", ") : QString());
@@ -194,11 +194,11 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
     for (const QString& l : ordem) p << QStringLiteral("$sql = $sql . \" ") + EscapaPhp(l) + QStringLiteral(" \";");
     p << QStringLiteral("$resultado = ibase_query($conexao, $sql);") << QStringLiteral("if( !$resultado )")
       << kTab + QStringLiteral("die(\"<p>erro comando sql \" . htmlspecialchars($sql));");
-    // 12. result table
+    // result table
     p << QStringLiteral("echo \"<HR><h3 align='center'>\" . $titulo . \"</H3>\\n\";")
       << QStringLiteral("echo \"<table width='100%' border bordercolor='red'>\\n\";")
       << QStringLiteral("// --------------------- CABEÇALHO ----------------------------");
-    // 13. header row
+    // header row
     if (o.FormatoFormulario) {
         p << QStringLiteral("echo \"<tr><th>NOME</th><th>CONTEUDO</th></tr>\\n\";");
     } else {
@@ -209,10 +209,10 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
         }
         p << QStringLiteral("echo \"</tr>\\n\";");
     }
-    // 14. totals start
+    // totals start
     if (o.SomaValores)
         for (int k = 0; k < n; ++k) p << QStringLiteral("$tot%1 = 0;").arg(k);
-    // 15. rows
+    // rows
     p << QStringLiteral("// ---------------------- REGISTROS ----------------------------")
       << QStringLiteral("while( $row = ibase_fetch_row($resultado) )") << QStringLiteral("{");
     if (o.Paginacao)
@@ -232,7 +232,7 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
         for (int k = 0; k < n; ++k) {
             p << kTab + QStringLiteral("echo \"<td>\" . exibeinformacao($row[%1]) . \"</td>\\n\";").arg(k);
             if (!operacoes || k != aposColuna) continue;
-            // 16. the operations cell
+            // the operations cell
             if (o.LigaDetalhes)
                 p << kTab + QStringLiteral("echo \"<td><a href=\\\"\" . $linkDet . \"?cod=\" . $row[$campoDet] . \"") +
                          Parametros(o.ParametrosDetalhes) + QStringLiteral("\\\">detalhes</a>") +
@@ -253,7 +253,7 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
         p << kTab + QStringLiteral("echo \"</tr>\\n\";");
     }
     p << QStringLiteral("}");
-    // 17. totals row, left inside a comment
+    // totals row, left inside a comment
     if (o.SomaValores) {
         p << QStringLiteral("// ------------------------ TOTAIS ----------------------------") << QStringLiteral("/*")
           << QStringLiteral("echo \"<tr>\\n\";");
@@ -261,9 +261,9 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
             p << QStringLiteral("echo \"<td>\" . formata_valor($tot%1) . \"</td>\\n\";").arg(k);
         p << QStringLiteral("echo \"</tr>\\n\";") << QStringLiteral("*/");
     }
-    // 18. table end
+    // table end
     p << QStringLiteral("echo \"</table>\\n\";");
-    // 19. paging links
+    // paging links
     if (o.Paginacao)
         p << QStringLiteral("//----------- paginação 3 -----------------") << QStringLiteral("echo \"<div align='center'>\\n\";")
           << QStringLiteral("$linkmov = \"<a href=\\\"\" . htmlspecialchars($_SERVER['PHP_SELF']);")
@@ -281,15 +281,15 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
           << QStringLiteral("echo $inicio . \" | \" . $anterior . \" | \" . $proxima . \"\\n\";")
           << QStringLiteral("echo \"<a name=\\\"paginar\\\"></a>\\n\";")
           << QStringLiteral("echo \"<p>\" . $linkvoltar . \"</p>\\n\";") << QStringLiteral("echo \"</div>\\n\";");
-    // 20. chart of accounts
+    // chart of accounts
     if (o.PlanoContas) p << QStringLiteral("include(\"../inc//linkplanocontas.inc\");");
-    // 21. footer
+    // footer
     p << QStringLiteral("// ------------------------ RODAPE ----------------------------");
-    // 22. new record
+    // new record
     if (o.LigaEdicao)
         p << QStringLiteral("echo \"<p align='center'><a href=\\\"\" . $linkEditar . \"?cod=0&op=i\" . $fil2 . \"") +
                  Parametros(o.ParametrosEdicao) + QStringLiteral("\\\">Incluir Novo</a></p>\\n\";");
-    // 23. search form
+    // search form
     if (o.Pesquisa) {
         QStringList textos, textos2;
         for (const QString& c : o.CamposPesquisa) textos << QLatin1Char('"') + EscapaPhp(c) + QLatin1Char('"');
@@ -320,7 +320,7 @@ QStringList Gera(TInfConsulta& consulta, const TOpcoesPaginaPhp& o) {
           << QStringLiteral("echo \"</FORM><p>&nbsp;\\n\";")
           << QStringLiteral("//------------- fim mecanismo de pesquisa 2 -----------------");
     }
-    // 24. end
+    // end
     p << QStringLiteral("?>") << QStringLiteral("</body>") << QStringLiteral("</html>");
     return p;
 }
