@@ -292,7 +292,6 @@ void TFrMontaSql::Button98Click() {
         insere.Execute({Inteiro(codigo), TextoOuNulo(grupo)});
         InsereVariaveis(*this, tr, codigo, grupo, valores);
     });
-    ui::ShowMessage(QStringLiteral("ok, grupo ") + grupo + QStringLiteral(" gravado"));
 }
 
 ui::DataSource* TFrMontaSql::CsVariavPreserv_Gr(const QString& ordem) {

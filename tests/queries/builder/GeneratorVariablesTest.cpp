@@ -208,7 +208,7 @@ TEST_F(Variaveis, GravaWritesTheGroupAndItsFiveRowsOrNothing) {
         j.Button97->click();
         j.Edit22->setText("estoque");
         j.Button98->click();
-        EXPECT_EQ(dialogos.messages(), QStringList{"ok, grupo estoque gravado"});
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('|').toStdString();
     });
     EXPECT_EQ(Linhas("SELECT CODIGO, DESCRICAO FROM SQL_03PRESVARS_GR"), QStringList{"2|estoque"});
     EXPECT_EQ(Linhas("SELECT CODIGO, COD_GR, DESCRICAO, NOME_VAR, CONTEUDO_VAR FROM SQL_04PRESVARS_ITENS ORDER BY CODIGO"),
