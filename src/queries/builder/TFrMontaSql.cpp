@@ -287,8 +287,6 @@ void TFrMontaSql::constroiInsereTabelas() {
     barra->addWidget(BbProximo1);
     g->addLayout(barra, 8, 0, 1, 4);
 
-    // Tools of the window still to come.
-    for (QPushButton* b : {Button6}) inicial::Indisponivel(b);
     Liga(Button2, this, [this] { Button2Click(); });
 
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { Protege([this] { CheckListBox1Click(); }); });
@@ -388,11 +386,7 @@ void TFrMontaSql::constroiPaginasSeguintes() {
     constroiExamina();
     constroiLocalizaEBlocos();
 
-    PageControl13 = Paginas(TabSheet10, QStringLiteral("PageControl13"));
-    for (const QString& t : {QStringLiteral("   prepara php 1   "), QStringLiteral("   prepara php 2   "),
-                             QStringLiteral("   prepara php 3   "), QStringLiteral("Prepara Php 4"),
-                             QStringLiteral(" examina texto ")})
-        Pagina(PageControl13, QString(), t);
+    constroiPhp();
 
     PageControlGen = Paginas(TabSheetGen, QStringLiteral("PageControlGen"));
     const struct {
@@ -415,27 +409,18 @@ void TFrMontaSql::constroiPaginasSeguintes() {
         *g.l = Lista(pg, g.lista);
         constroiEditorGenerico(++n, pg);
     }
-    Pagina(PageControlGen, QString(), QStringLiteral("       EXPORTA CPP        "));
+    TabSheetExportaCpp = Pagina(PageControlGen, QStringLiteral("TabSheetExportaCpp"),
+                                QStringLiteral("       EXPORTA CPP        "));
+    constroiExportaCpp();
     constroiGenerators(Pagina(PageControlGen, QString(), QStringLiteral("    GENERATORS      ")));
     TabSheet21 = Pagina(PageControlGen, QStringLiteral("TabSheet21"), QString());
     constroiApaga();
-    Pagina(PageControlGen, QString(), QStringLiteral("Exporta Nomes"));
+    TabSheetExportaNomes = Pagina(PageControlGen, QStringLiteral("TabSheetExportaNomes"), QStringLiteral("Exporta Nomes"));
+    constroiExportaNomes();
 
-    PageControlTab6 = Paginas(TabSheet6, QStringLiteral("PageControlTab6"));
-    for (int i = 1; i <= 5; ++i) {
-        QWidget* pg = Pagina(PageControlTab6, QStringLiteral("TabSheet6_%1").arg(i), QString());
-        if (i == 4) PageControlTab6_4 = Paginas(pg, QStringLiteral("PageControlTab6_4"));
-    }
+    constroiNavegador();
 
-    PageControlTab31 = Paginas(TabSheet31, QStringLiteral("PageControlTab31"));
-    for (int i = 1; i <= 5; ++i) {
-        QWidget* pg = Pagina(PageControlTab31, QStringLiteral("TabSheet31_%1").arg(i), QString());
-        if (i == 5) {
-            PageControlTab31_5 = Paginas(pg, QStringLiteral("PageControlTab31_5"));
-            Pagina(PageControlTab31_5, QString(), QStringLiteral("        GRUPOS       "));
-            Pagina(PageControlTab31_5, QString(), QStringLiteral("    VARIÁVEIS      "));
-        }
-    }
+    constroiPrepTextoCpp();
 }
 
 // ================================================================= entry
@@ -1083,8 +1068,8 @@ void TFrMontaSql::constroiExamina() {
         BitBtn20 = Botao(p, QStringLiteral("BitBtn20"), QStringLiteral("Exporta CPP"));
         Button34 = Botao(p, QStringLiteral("Button34"), QStringLiteral("Apelidos"));
         l->addLayout(Barra({BitBtn6, BitBtn7, BitBtn22, BitBtn27, BitBtn20, Button34}, {BbAnterior5, BitBtn8}));
-        // The generators these hand over to are not in this program yet.
-        for (QPushButton* b : {BitBtn27, BitBtn20}) inicial::Indisponivel(b);
+        Liga(BitBtn27, this, [this] { BitBtn27Click(); });
+        Liga(BitBtn20, this, [this] { BitBtn20Click(); });
         Liga(BitBtn6, this, [this] { BitBtn6Click(); });
         Liga(BitBtn7, this, [this] { BitBtn7Click(); });
         Liga(BitBtn8, this, [this] { BitBtn8Click(); });

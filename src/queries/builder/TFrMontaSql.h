@@ -19,6 +19,7 @@
 #include "fb/Query.h"
 #include "fb/StoredProc.h"
 #include "queries/builder/TInfConsulta.h"
+#include "queries/builder/TPaginaPhp.h"
 #include "ui/FileDialog.h"
 
 #include <QDialog>
@@ -43,6 +44,7 @@ class QRadioButton;
 class QStatusBar;
 class QTableWidget;
 class QWidget;
+class MemoDeCampo;
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -279,6 +281,123 @@ public:
     // the transaction is committed and started again.
     void LiberaComandosTabela(const QString& tabela);
 
+    // ------------------------------------------------ database browser
+    // It only reads the catalogue. Every list and grid takes a pair of the
+    // pool and gives it back, so no result grid of the other pages loses its
+    // rows; names read from the catalogue go into the statements as bound
+    // values. A sort text goes after "ORDER BY " unchanged; an empty one
+    // chooses the default order.
+    // The procedures' names in the server's order; with soSelecionaveis only
+    // those whose source holds "FOR SELECT" in capitals.
+    void ListaProcedures(bool soSelecionaveis, QStringList& lista);
+    // Each view once.
+    void ListaViews(QStringList& lista);
+    // Pooled results the caller gives back.
+    ui::DataSource* AbreParametrosEntProc(const QString& procedure, const QString& ordem);
+    ui::DataSource* AbreParametrosSaidaProc(const QString& procedure, const QString& ordem);
+    ui::DataSource* AbreDetalhesView(const QString& view, const QString& ordem);
+    ui::DataSource* AbreDetalhesView2(const QString& relacao, const QString& ordem);
+    ui::DataSource* ListaTriggers(bool soUsuario, const QString& ordem);
+    ui::DataSource* ObtemGenerators(const QString& ordem);
+    // These three append, in the default order, without emptying the list.
+    void ListaParametrosEntrada(const QString& procedure, QStringList& lista);
+    void ListaParametrosSaida(const QString& procedure, QStringList& lista);
+    void ListaCamposView(const QString& relacao, QStringList& lista);
+    void ExibeGenerators(const QString& ordem);
+    void Button6Click();       // Tabelas RDB$
+    void Button92Click();      // Generators
+    void Button7Click();       // Procedures
+    void Button24Click();      // VIEWS
+    void Button29Click();      // TRIGGERS
+    void BitBtn55Click();      // &Retorna (menu)
+    void Button5Click();       // &Mostrar procedures
+    void ListBox16DblClick();  // a procedure chosen
+    void ListBox23DblClick();  // a parameter name gathered or taken out
+    void BitBtn64Click();      // &Retorna (procedures)
+    void Button25Click();      // &Mostrar Views
+    void ListBox17DblClick();  // a view chosen
+    void RadioGroup1Click();   // the column the view source memo shows
+    void ListBox20DblClick();  // a field name gathered or taken out
+    void BitBtn65Click();      // &Retorna (views)
+    void Button30Click();      // &Mostrar Triggers
+    void DBGrid12DblClick();   // a trigger chosen
+    void BitBtn66Click();      // &Retorna (trigger list)
+    void BitBtn67Click();      // &Retorna (trigger detail)
+    void DBGrid16TitleClick(int coluna);
+    void BitBtn73Click();      // &Retorna (generators)
+
+    // ------------------------------------------------------ PHP page
+    // The command page's hand-over: the search list (while "Com pesquisa em
+    // campos" is ticked), the three pickers, then inner page 1.
+    void BitBtn27Click();  // Exporta PHP (command page)
+    // The three pickers: "seleciona campo" and every select column's name.
+    void PreparaCamposPhp();
+    // What the page's controls say.
+    TOpcoesPaginaPhp OpcoesPhp() const;
+    void BitBtn23Click();  // Exporta PHP (inner page 4)
+    void BitBtn28Click();  // &Salvar (inner page 5)
+    void CheckBox15Click();
+    void CheckBox16Click();
+    void BitBtn42Click();  // <<-- of inner page 1
+    // The settings file: 13 fixed lines, then the "110", "120", "130" and
+    // "140" lines.
+    QStringList LinhasConfiguracaoPhp() const;
+    // Why the lines cannot be read as a settings file (naming the line), or
+    // empty.
+    static QString RecusaConfiguracaoPhp(const QStringList& linhas);
+    void AplicaConfiguracaoPhp(const QStringList& linhas);
+    void BitBtn21Click();  // salvar (configurações)
+    void BitBtn50Click();  // ler (configurações)
+
+    // ------------------------------------------- C++ source generator
+    // The command page's text to the source page (return code 1).
+    void BitBtn20Click();  // Exporta CPP
+    // Editor n's text to the source page (return code 2 + n).
+    void ExportaCppGenerico(int n);  // Exporta Cpp of GENERICO 1, 2 and 3
+    void Button83Click();  // Prepara Texto
+    // Back to the page VoltaPrepTextoCpp names; raises for any code but 1
+    // to 5.
+    void BitBtn72Click();  // &Retorna of TEXTO ORIGEM
+    void BitBtn71Click();  // &Retorna of TEXTO CPP
+    // The generic area's "EXPORTA CPP" and "Exporta Nomes" pages.
+    void Button23Click();  // Exporta Cpp of GENERICO 1's result: the skeleton
+    // The class text of the generic editor last in front (TabGenericoExporta),
+    // with the record class and table of the generator page.
+    void Button84Click();  // Prepara Texto Classe
+    void Button85Click();  // Prepara Uso Comun
+    void Button93Click();  // Localiza Tabela (any of the three editors)
+    void BitBtn76Click();  // Filtra
+    void BitBtn78Click();  // &Retorna of Exporta Nomes
+    // The rest of the LOCALIZAR group, over the names Localiza Tabela loaded.
+    void LocalizaNomeAnterior();   // <
+    void LocalizaNomePosterior();  // >
+    void DesfiltraNomes();         // DESFiltra
+    void LocalizaNomeEnter();      // Enter in the search field
+
+    // ------------------------------------------- generator variables
+    // The five fields, in their order.
+    QStringList VariaveisCpp() const;
+    void ApagaVars();
+    // Pooled results the caller gives back; the group code goes in bound.
+    ui::DataSource* CsVariavPreserv_Gr(const QString& ordem);
+    ui::DataSource* CsVariavPreserv_Itens(int64_t grupo, const QString& ordem);
+    void ExibeGruposPreservados(const QString& ordem);
+    // The variables of the group DBGrid17 stands on; nothing without one.
+    void ExibeVariaveisGrupo(const QString& ordem);
+    void Button86Click();   // Salva
+    void Button87Click();   // Recupera
+    void Button89Click();   // Gravar
+    void Button90Click();   // Preenche
+    void Button97Click();   // Grava Preserva
+    // One question naming the group and its five values; Yes writes the
+    // group row and its five rows in one transaction, No writes nothing and
+    // draws no key.
+    void Button98Click();   // Grava
+    // Fields from the group's rows in key order; fields with no row emptied.
+    void Button101Click();  // Reuso essa variáveis
+    // The group's five rows replaced by the fields, in one transaction.
+    void Button102Click();  // Atualiza as variáveis
+
     // The query under construction.
     TInfConsulta Consulta;
     QStringList ListaCmdCampos;
@@ -307,6 +426,90 @@ public:
     QListWidget* ListBoxApaga = nullptr;
     QPlainTextEdit* MemoApaga = nullptr;
     QPushButton *BitBtn68 = nullptr, *Button73 = nullptr, *Button72 = nullptr, *BitBtn69 = nullptr;
+    // ------------------------------------------------ database browser
+    QWidget *TabSheet6_1 = nullptr, *TabSheet6_2 = nullptr, *TabSheet6_3 = nullptr, *TabSheet6_4 = nullptr,
+            *TabSheet6_5 = nullptr;
+    QWidget *TabSheet6_4_1 = nullptr, *TabSheet6_4_2 = nullptr;  // trigger list and trigger detail
+    // menu
+    QPushButton *Button92 = nullptr, *Button7 = nullptr, *Button24 = nullptr, *Button29 = nullptr,
+                *BitBtn55 = nullptr;
+    // procedures
+    QPushButton *BitBtn64 = nullptr, *Button5 = nullptr;
+    QCheckBox* CheckBoxSelecionaveis = nullptr;
+    QListWidget *ListBox16 = nullptr, *ListBox23 = nullptr;
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid7 = nullptr, *DBGrid8 = nullptr;
+    ui::PageControl* PageControlProcedure = nullptr;
+    MemoDeCampo* DBMemo1 = nullptr;
+    QPlainTextEdit* Memo9 = nullptr;
+    // views
+    QPushButton *Button25 = nullptr, *BitBtn65 = nullptr;
+    QListWidget *ListBox17 = nullptr, *ListBox20 = nullptr;
+    ui::DBGrid *DBGridView = nullptr, *DBGrid10 = nullptr, *DBGrid11 = nullptr;
+    ui::PageControl* PageControlView = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;
+    MemoDeCampo* DBMemo2 = nullptr;
+    QPlainTextEdit* Memo8 = nullptr;
+    // triggers
+    QPushButton *BitBtn66 = nullptr, *Button30 = nullptr, *BitBtn67 = nullptr;
+    QCheckBox* CheckBoxDoUsuario = nullptr;
+    ui::DBGrid *DBGrid12 = nullptr, *DBGridTriggerDependencias = nullptr, *DBGridTriggerCampos = nullptr;
+    QLabel *LabelTrigger = nullptr, *LabelTabelaTrigger = nullptr;
+    ui::PageControl* PageControlTrigger = nullptr;
+    MemoDeCampo* DBMemo3 = nullptr;
+    QListWidget* ListBoxTriggerCampos = nullptr;
+    QPlainTextEdit* MemoTriggerCampos = nullptr;
+    // generators
+    QPushButton* BitBtn73 = nullptr;
+    ui::DBGrid* DBGrid16 = nullptr;
+    // ------------------------------------------------------ PHP page
+    QWidget *TabSheetPhp1 = nullptr, *TabSheetPhp2 = nullptr, *TabSheetPhp3 = nullptr, *TabSheetPhp4 = nullptr,
+            *TabSheetPhp5 = nullptr;
+    QLineEdit *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr,
+              *Edit28 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr;
+    QCheckBox *CheckBox9 = nullptr, *CheckBox10 = nullptr, *CheckBox11 = nullptr, *CheckBox12 = nullptr,
+              *CheckBox13 = nullptr, *CheckBox18 = nullptr, *CheckBox17 = nullptr, *CheckBox15 = nullptr,
+              *CheckBox16 = nullptr;
+    QListWidget *ListBox18 = nullptr, *CheckListBox4 = nullptr;
+    QComboBox *ComboBox14 = nullptr, *ComboBox15 = nullptr, *ComboBox17 = nullptr;
+    QTableWidget *StringGrid2 = nullptr, *StringGrid3 = nullptr, *StringGrid7 = nullptr;
+    QWidget *Panel76 = nullptr, *Panel77 = nullptr;
+    QPlainTextEdit* Memo11 = nullptr;
+    QPushButton *BitBtn42 = nullptr, *BitBtn43 = nullptr, *BitBtn52 = nullptr, *BitBtn53 = nullptr,
+                *BitBtn44 = nullptr, *BitBtn45 = nullptr, *BitBtnLinks = nullptr, *BitBtn2 = nullptr,
+                *BitBtn23 = nullptr, *BitBtn21 = nullptr, *BitBtn50 = nullptr, *BitBtn46 = nullptr,
+                *BitBtn47 = nullptr, *BitBtn28 = nullptr;
+    // ------------------------------------------- C++ source generator
+    QWidget* TabSheetExportaCpp = nullptr;  // "EXPORTA CPP" of the generic area
+    QWidget *TabSheet31_1 = nullptr, *TabSheet31_2 = nullptr;
+    // " Form.Mensagens ", " Mod. Arquivos ", " Nome Função Abre Tab ", " Nome Classe Retorna ", " Nome da Tabela "
+    QLineEdit *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr;
+    QPlainTextEdit *Memo14 = nullptr, *Memo15 = nullptr;
+    QPushButton *Button83 = nullptr, *BitBtn72 = nullptr, *BitBtn71 = nullptr;
+    // Salva, Recupera, Apaga Vars, Grava Preserva, Obtem Variaveis Preservadas
+    QPushButton *Button86 = nullptr, *Button87 = nullptr, *Button91 = nullptr, *Button97 = nullptr,
+                *Button100 = nullptr;
+    // the generator variables: file (page 3), new group (page 4), groups (page 5)
+    QWidget *TabSheet31_3 = nullptr, *TabSheet31_4 = nullptr, *TabSheet31_5 = nullptr;
+    QWidget *TabSheet31_5_1 = nullptr, *TabSheet31_5_2 = nullptr;  // GRUPOS, VARIÁVEIS
+    QPlainTextEdit* Memo16 = nullptr;
+    QPushButton *Button88 = nullptr, *Button89 = nullptr, *Button90 = nullptr;
+    QLineEdit* Edit22 = nullptr;
+    QLabel *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
+    QPushButton *Button98 = nullptr, *Button99 = nullptr, *Button103 = nullptr;
+    ui::DBGrid *DBGrid17 = nullptr, *DBGrid18 = nullptr;
+    QPushButton *Button101 = nullptr, *Button102 = nullptr, *BitBtn79 = nullptr;
+    // "EXPORTA CPP": Form.Mensagens, Mod. Arquivos, Função, the text area
+    QLineEdit *EditFrMensExporta = nullptr, *EditModArquivosExporta = nullptr, *EditFuncaoExporta = nullptr;
+    QPlainTextEdit* MemoExportaCpp = nullptr;
+    QPushButton *ButtonPreparaTexto = nullptr, *Button84 = nullptr, *Button85 = nullptr;
+    // "Exporta Nomes"
+    QWidget* TabSheetExportaNomes = nullptr;
+    QListWidget* ListBoxNomes = nullptr;
+    QPlainTextEdit* MemoNomes = nullptr;
+    QLineEdit* EditLocalizaNomes = nullptr;
+    QPushButton *BitBtnAnteriorNomes = nullptr, *BitBtn76 = nullptr, *BitBtnPosteriorNomes = nullptr,
+                *BitBtnDesfiltraNomes = nullptr, *BitBtn78 = nullptr;
+    QLabel* LabelContagemNomes = nullptr;
 
     // ---------------------------------------------------------- widgets
     QWidget* Panel1 = nullptr;
@@ -412,6 +615,17 @@ private:
     void constroiEditorGenerico(int n, QWidget* pagina);
     void constroiGenerators(QWidget* pagina);
     void constroiApaga();
+    void constroiNavegador();
+    void constroiPhp();
+    void constroiPrepTextoCpp();
+    void constroiExportaCpp();
+    void constroiExportaNomes();
+    void constroiVariaveisCpp();
+    // The generic area's page in front when Localiza Tabela was pressed, and
+    // the names it loaded.
+    int paginaAntesNomes_ = 0;
+    QStringList nomesLocaliza_;
+    void mostraNomes(const QStringList& nomes);
     std::array<EditorGenerico, 3> genericos_;
     void poeTextoGenerico(int n, int regs);
     void marcaTodos(int modo);

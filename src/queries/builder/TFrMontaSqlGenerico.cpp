@@ -244,10 +244,15 @@ void TFrMontaSql::constroiEditorGenerico(int n, QWidget* pagina) {
     e.grade->setDataSource(e.fonte);
     r->addWidget(e.grade, 1);
 
-    // The C++ exports and the table locator belong to the source generator,
-    // which this program does not have yet.
-    for (QPushButton* b : {e.exportaCpp, e.localiza}) inicial::Indisponivel(b);
-    if (e.exportaCppResultado) inicial::Indisponivel(e.exportaCppResultado);
+    e.localiza->setObjectName(QStringLiteral("Button93_%1").arg(n));
+    LigaBotao(e.localiza, this, [this] { Button93Click(); });
+    if (e.exportaCppResultado) {
+        e.exportaCppResultado->setObjectName(QStringLiteral("Button23"));
+        LigaBotao(e.exportaCppResultado, this, [this] { Button23Click(); });
+    }
+    e.exportaCpp->setObjectName(n == 1 ? QStringLiteral("Button17") : n == 2 ? QStringLiteral("Button18")
+                                                                              : QStringLiteral("Button21"));
+    LigaBotao(e.exportaCpp, this, [this, n] { ExportaCppGenerico(n); });
 
     connect(e.tabelas, &QListWidget::itemClicked, this, [this, n] {
         try {

@@ -599,4 +599,154 @@ TEST_F(Genericos, RemovingATableTakesItsProcedureAndGeneratorAllOrNone) {
     EXPECT_EQ(resultado, QStringList{"ANA"});
 }
 
+// ------------------------------------------------ C++ texts and names
+
+TEST_F(Genericos, TheResultSkeletonListsTheOpenColumnsEachWithItsComma) {
+    const QStringList inicio = {"    AnsiString mens;",
+                                "    TDataSource *sss = PegaQueryGenericoVazio();",
+                                "    if( !sss )",
+                                "    {",
+                                "        throw Exception( \"NENHUM COMPONENTE DE CONSULTA GENERICO DESOCUPADO(2)\" );",
+                                "    }",
+                                "    TIBQuery *qqq = (TIBQuery*)sss->DataSet;",
+                                "    try",
+                                "    {",
+                                "        qqq->Close();",
+                                "        qqq->SQL->Clear();"};
+    const QStringList fim = {"        qqq->Open();",
+                             "    }",
+                             "    catch( Exception &e )",
+                             "    {",
+                             "        mens = \"erro rotina Tdmdbwuz::CsEvEncontristas: \\n\"+e.Message;",
+                             "//        FrMensWuz->Execute( mens, qqq->SQL );",
+                             "        throw Exception( mens );",
+                             "    }",
+                             "    return sss;"};
+    const struct {
+        const char* caso;
+        QString sql;
+        QStringList colunas;
+    } casos[] = {
+        {"nothing selected yet", QString(), {}},
+        {"three columns", "SELECT 1 AS A, 2 AS B, 3 AS C FROM RDB$DATABASE",
+         {"        qqq->SQL->Add( \"A,\" );", "        qqq->SQL->Add( \"B,\" );", "        qqq->SQL->Add( \"C,\" );"}},
+        {"a quoted name", "SELECT 1 AS \"x\"\"y\" FROM RDB$DATABASE", {"        qqq->SQL->Add( \"x\\\"y,\" );"}},
+        {"a failed Selecionar", "SELECT NADA FROM RDB$DATABASE", {}},
+    };
+    Abre([&](TFrMontaSql& j) {
+        FechaMensagens f;
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            auto& e = j.Generico(1);
+            if (!c.sql.isEmpty()) {
+                e.texto->setPlainText(c.sql);
+                e.selecionar->click();
+            }
+            j.MemoExportaCpp->setPlainText("anterior");
+            e.exportaCppResultado->click();
+            EXPECT_EQ(j.PageControlGen->ActivePage(), j.TabSheetExportaCpp);
+            EXPECT_EQ(j.MemoExportaCpp->toPlainText().split('\n'), inicio + c.colunas + fim);
+            j.PageControlGen->setActivePageIndex(0);
+            e.paginas->setActivePageIndex(0);
+        }
+    });
+}
+
+TEST_F(Genericos, LocalizaTabelaListsGenerico1sTablesAndFiltraFindsThemInAnyCase) {
+    Abre([&](TFrMontaSql& j) {
+        QStringList todas;
+        for (int i = 0; i < j.ListBox1->count(); ++i) todas << j.ListBox1->item(i)->text();
+        ASSERT_TRUE(todas.contains("CLIENTES"));
+        j.PageControlGen->setActivePageIndex(2);
+        j.Generico(3).localiza->click();
+        EXPECT_EQ(j.PageControlGen->ActivePage(), j.TabSheetExportaNomes);
+        QStringList lista;
+        for (int i = 0; i < j.ListBoxNomes->count(); ++i) lista << j.ListBoxNomes->item(i)->text();
+        EXPECT_EQ(lista, todas);
+        EXPECT_EQ(j.MemoNomes->toPlainText(), todas.join('\n'));
+        EXPECT_EQ(j.LabelContagemNomes->text(), QString());
+
+        const struct {
+            QString busca;
+            QStringList achados;
+            QString contagem, mensagem;
+        } casos[] = {
+            {"cli", {"CLIENTES"}, "1 campos", QString()},
+            {"zzz", {}, "0 campos", QString()},
+            {"", {}, "0 campos", "Digita acima o texto a localizar"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.busca.toStdString());
+            dialogos.clear();
+            j.EditLocalizaNomes->setText(c.busca);
+            j.BitBtn76->click();
+            QStringList r;
+            for (int i = 0; i < j.ListBoxNomes->count(); ++i) r << j.ListBoxNomes->item(i)->text();
+            EXPECT_EQ(r, c.achados);
+            EXPECT_EQ(j.MemoNomes->toPlainText(), c.achados.join('\n'));
+            EXPECT_EQ(j.LabelContagemNomes->text(), c.contagem);
+            EXPECT_EQ(dialogos.messages(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        }
+        // The rest of LOCALIZAR works over the whole list loaded.
+        j.BitBtnDesfiltraNomes->click();
+        EXPECT_EQ(j.ListBoxNomes->count(), todas.size());
+        j.EditLocalizaNomes->setText("itens");
+        j.LocalizaNomeEnter();
+        EXPECT_EQ(j.ListBoxNomes->currentItem()->text(), "ITENS");
+        j.BitBtnPosteriorNomes->click();
+        EXPECT_EQ(j.ListBoxNomes->currentItem()->text(), "SQL_04PRESVARS_ITENS") << "the builder's own table";
+        dialogos.clear();
+        j.BitBtnPosteriorNomes->click();
+        EXPECT_EQ(dialogos.messages(), QStringList{"não localizado POSTERIOR"});
+        j.EditLocalizaNomes->setText("cli");
+        j.BitBtnAnteriorNomes->click();
+        EXPECT_EQ(j.ListBoxNomes->currentItem()->text(), "CLIENTES");
+
+        j.BitBtn78->click();
+        EXPECT_EQ(j.PageControlGen->ActivePageIndex(), 2) << "back on GENERICO 3";
+    });
+}
+
+TEST_F(Genericos, PreparaTextoClasseTakesTheEditorLastInFrontAndUsoComunSendsTheText) {
+    Abre([&](TFrMontaSql& j) {
+        EXPECT_EQ(j.TabGenericoExporta, 1) << "the generic area opens on GENERICO 1";
+        j.Generico(2).texto->setPlainText("SELECT NOME\nFROM \"Clientes\"");
+        j.PageControlGen->setActivePageIndex(1);
+        j.PageControlGen->setActivePage(j.TabSheetExportaCpp);
+        EXPECT_EQ(j.TabGenericoExporta, 2);
+        j.Button84->click();
+        const QStringList t = j.MemoExportaCpp->toPlainText().split('\n');
+        ASSERT_EQ(t.size(), 26 + 35 + 4);
+        EXPECT_EQ(t[1], "TDataSource* __fastcall Tdmarquivos::CsAbreTabela( AnsiString ordem )");
+        EXPECT_EQ(t[14], "        qqq->SQL->Add( \"SELECT NOME\" );");
+        EXPECT_EQ(t[15], "        qqq->SQL->Add( \"FROM \\\"Clientes\\\"\" );");
+        EXPECT_EQ(t[21], "        FrMens->Execute( mens, qqq->SQL );");
+        EXPECT_EQ(t[28], "CadProd __fastcall Tdmarquivos::ObtemDadosCadProd( AnsiString cod )");
+        EXPECT_EQ(t[44], "        qqq->SQL->Add( \"FROM C100_CADPRODUTOS\" );");
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('|').toStdString();
+
+        j.Button85->click();
+        EXPECT_EQ(j.PageControl4->ActivePage(), j.TabSheet31);
+        EXPECT_EQ(j.Memo14->toPlainText(), j.MemoExportaCpp->toPlainText());
+        EXPECT_EQ(j.VoltaPrepTextoCpp, 2);
+        j.BitBtn72->click();
+        EXPECT_EQ(j.PageControl4->ActivePage(), j.TabSheetGen);
+        EXPECT_EQ(j.PageControlGen->ActivePage(), j.TabSheetExportaCpp);
+
+        const struct {
+            int tab;
+            QString mensagem;
+        } recusas[] = {{0, "nenhum comando a ser exportado: Generico 1, Generico 2 e Generico 3 estão vazios"},
+                       {4, "ERRO TFrMontaSql::PreparaTextoExportaCpp: TabIndex não previsto"}};
+        for (const auto& r : recusas) {
+            dialogos.clear();
+            j.TabGenericoExporta = r.tab;
+            j.MemoExportaCpp->setPlainText("anterior");
+            j.Button84->click();
+            EXPECT_EQ(dialogos.messages(), QStringList{r.mensagem});
+            EXPECT_EQ(j.MemoExportaCpp->toPlainText(), "anterior");
+        }
+    });
+}
+
 }  // namespace

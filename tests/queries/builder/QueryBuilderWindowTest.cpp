@@ -787,7 +787,7 @@ TEST_F(Juncoes, BackAndForwardDropsTheJoins) {
     });
 }
 
-TEST_F(Construtor, TheNextOpeningStartsEmptyOnTheFirstPageAndLaterToolsStayDisabled) {
+TEST_F(Construtor, TheNextOpeningStartsEmptyOnTheFirstPageAndEveryToolIsLive) {
     Abre([&](TFrMontaSql& j) {
         Marca("CLIENTES", true);
         j.BbProximo1Click();
@@ -801,12 +801,11 @@ TEST_F(Construtor, TheNextOpeningStartsEmptyOnTheFirstPageAndLaterToolsStayDisab
     });
     EXPECT_EQ(tabelas, 0);
     EXPECT_EQ(ordem, 0);
-    // Pages of tools still to come are there, their launchers disabled.
-    for (QPushButton* b : {w->Button6, w->BitBtn27, w->BitBtn20})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // Those of the wizard's later pages, the locator and the scratch pages
     // lead to working pages.
-    for (QPushButton* b : {w->Button2, w->Button8, w->Button80, w->Button22, w->BbProximo2})
+    for (QPushButton* b : {w->Button2, w->Button6, w->Button8, w->Button80, w->Button22, w->BbProximo2, w->BitBtn27,
+                           w->BitBtn20, w->Generico(1).exportaCpp, w->Generico(3).localiza,
+                           w->Generico(1).exportaCppResultado, w->Button86, w->Button97, w->Button100})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(w->PageControl4->PageCount(), 16);
     EXPECT_FALSE(w->PageControl4->TabsVisible());

@@ -661,6 +661,54 @@ TEST_F(Assistente, TheDelphiLinesComeFromTheModelWithAndWithoutOrderBy) {
     EXPECT_EQ(comOrdem, esperadoComOrdem);
 }
 
+TEST_F(Assistente, ExportaPhpTakesTheWizardsColumnsAndTheSavedPageHasCrLfLines) {
+    QStringList pickers[3], busca, texto;
+    QWidget *pagina = nullptr, *interna = nullptr, *depois = nullptr;
+    const QString arquivo = pasta.file(QStringLiteral("lista.php"));
+    dialogos.answerSaveFile(arquivo);
+    Abre([&](TFrMontaSql& j) {
+        TabelasEJuncao(j);
+        for (const char* c : {"A.CODIGO", "A.DATA", "B.VALOR"}) Marca(j.CheckListBox2, QString::fromLatin1(c), true);
+        j.BbProximo3->click();
+        j.BbProximo4->click();
+        j.BitBtn29->click();
+        j.BitBtn27->click();
+        pagina = j.PageControl4->ActivePage();
+        interna = j.PageControl13->ActivePage();
+        QComboBox* listas[] = {j.ComboBox14, j.ComboBox15, j.ComboBox17};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < listas[i]->count(); ++k) pickers[i] << listas[i]->itemText(k);
+        busca = Itens(j.ListBox18);
+        j.PageControl13->setActivePage(j.TabSheetPhp4);
+        j.BitBtn23->click();
+        depois = j.PageControl13->ActivePage();
+        texto = j.Memo11->toPlainText().split(QLatin1Char('\n'));
+        j.BitBtn28->click();
+    });
+    EXPECT_EQ(pagina, w->TabSheet10);
+    EXPECT_EQ(interna, w->TabSheetPhp1);
+    const QStringList nomes = {"seleciona campo", "CODIGO", "DATA", "VALOR"};
+    for (const QStringList& p : pickers) EXPECT_EQ(p, nomes);
+    EXPECT_EQ(busca, (QStringList{"A.CODIGO", "A.DATA", "B.VALOR"}));
+    EXPECT_EQ(depois, w->TabSheetPhp5);
+    const QStringList sql = {"$sql = \" SELECT FIRST $LinesPerPage SKIP $skip ",
+                             "\tA.CODIGO, ",
+                             "\tA.DATA, ",
+                             "\tB.VALOR",
+                             "\tFROM NOTAS A",
+                             "\tLEFT OUTER JOIN ITENS B",
+                             "\t    ON ( B.CODNOTA = A.CODIGO )\";"};
+    const qsizetype i = texto.indexOf(sql.first());
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(texto.mid(i, sql.size()), sql);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), texto.size());
+    EXPECT_EQ(bytes.count('\n'), texto.size()) << "every line ends in CR LF";
+    EXPECT_TRUE(bytes.startsWith("<?php\r\nsession_start();\r\n"));
+}
+
 // ------------------------------------------------------------ field locator
 
 TEST_F(Assistente, TheFieldLocatorWritesItsConditionsAndRuns) {
