@@ -626,11 +626,11 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
         {QStringLiteral("CADASTRO DE ANEXOS AO PAF"), [] { FrCadastrosApl2Janela().MostraAnexosPaf(); }},
     };
     for (QPushButton* b : std::as_const(LancadoresOutrasTabelas))
-        for (const auto& [texto, abre] : registros2)
-            if (b->text() == texto) {
+        for (const auto& registro : registros2)
+            if (b->text() == registro.first) {
                 b->setEnabled(true);
                 b->setToolTip(QString());
-                connect(b, &QPushButton::clicked, this, [this, abre] { protege(abre); });
+                connect(b, &QPushButton::clicked, this, [this, abre = registro.second] { protege(abre); });
             }
     l->addLayout(grade);
     l->addStretch(1);
