@@ -196,6 +196,12 @@ void TNotasFiscais::Imprimir() {
 // ---------------------------------------------------------------------------
 // The component's side of the binding
 
+TLmqNFe::~TLmqNFe() {
+    TLmqDANFeRenderizador* r = danfe_.data();
+    danfe_ = nullptr;
+    if (r && r->LmqNFe() == this) r->SetLmqNFe(nullptr);
+}
+
 void TLmqNFe::SetDANFE(TLmqDANFeRenderizador* V) {
     if (V == danfe_.data()) return;
     TLmqDANFeRenderizador* antigo = danfe_.data();
