@@ -150,13 +150,30 @@ std::vector<pugi::xml_node> GruposXml(const pugi::xml_node& onde, const char* no
 
 pugi::xml_node ElementoXml(const pugi::xml_node& grupo, const char* nome) {
     if (!grupo) return {};
+    // The first letter sifts the names before the whole comparison.
+    const auto maiuscula = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    const char inicial = maiuscula(nome[0]);
+    const auto igual = [&](const pugi::xml_node& x) {
+        const char* n = x.name();
+        return maiuscula(n[0]) == inicial && x.type() == pugi::node_element && xml::MesmoNomeXml(n, nome);
+    };
     for (pugi::xml_node f = grupo.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element && xml::MesmoNomeXml(f.name(), nome)) return f;
+        if (igual(f)) return f;
+    // Deeper, in document order, without recursion; an element holding one
+    // text node has nothing deeper.
     for (pugi::xml_node f = grupo.first_child(); f; f = f.next_sibling()) {
-        if (f.type() != pugi::node_element) continue;
-        const pugi::xml_node n =
-            f.find_node([nome](const pugi::xml_node& x) { return x.type() == pugi::node_element && xml::MesmoNomeXml(x.name(), nome); });
-        if (n) return n;
+        pugi::xml_node n = f.first_child();
+        if (!n || (n.type() == pugi::node_pcdata && !n.next_sibling())) continue;
+        while (n) {
+            if (igual(n)) return n;
+            if (const pugi::xml_node c = n.first_child()) {
+                n = c;
+                continue;
+            }
+            while (n != f && !n.next_sibling()) n = n.parent();
+            if (n == f) break;
+            n = n.next_sibling();
+        }
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <cstring>
 #include <mutex>
@@ -83,34 +84,66 @@ int ComparaNome(const char* a, const char* b) {
     }
 }
 
+char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
 // A table's rows by element name, sorted without regard to case, so that
-// one pass over a group finds every row's element.
-using IndiceCampos = std::vector<std::pair<const char*, int>>;
+// one pass over a group finds every row's element; `faixa` gives, by the
+// upper-case first letter, where the rows of that letter lie.
+struct IndiceCampos {
+    std::vector<std::pair<const char*, int>> linhas;
+    std::array<std::pair<std::uint16_t, std::uint16_t>, 256> faixa{};
+};
 
 template <class G, std::size_t N>
 const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
+    // The table last asked for by this thread, then every table made.
+    thread_local const void* ultima = nullptr;
+    thread_local const IndiceCampos* ultimoIndice = nullptr;
+    if (ultima == &campos) return *ultimoIndice;
     static std::mutex guarda;
     static std::unordered_map<const void*, IndiceCampos> indices;
     const std::lock_guard<std::mutex> trava(guarda);
     IndiceCampos& i = indices[&campos];
-    if (i.empty()) {
+    if (i.linhas.empty()) {
         for (std::size_t r = 0; r < N; ++r)
-            if (!campos[r].ouCPF) i.emplace_back(campos[r].elemento, int(r));
-        std::stable_sort(i.begin(), i.end(), [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
+            if (!campos[r].ouCPF) i.linhas.emplace_back(campos[r].elemento, int(r));
+        std::stable_sort(i.linhas.begin(), i.linhas.end(),
+                         [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
+        for (std::size_t k = i.linhas.size(); k-- > 0;) {
+            auto& f = i.faixa[static_cast<unsigned char>(Maiuscula(i.linhas[k].first[0]))];
+            if (f.first == f.second) f.second = std::uint16_t(k + 1);
+            f.first = std::uint16_t(k);
+        }
     }
+    ultima = &campos;
+    ultimoIndice = &i;
     return i;
 }
 
 // The rows whose element has this name get the node, unless they have one.
 void Marca(const IndiceCampos& indice, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
     const char* nome = no.name();
-    auto it = std::lower_bound(indice.begin(), indice.end(), nome,
-                               [](const auto& par, const char* n) { return ComparaNome(par.first, n) < 0; });
-    for (; it != indice.end() && ComparaNome(it->first, nome) == 0; ++it)
-        if (!achados[it->second]) {
-            achados[it->second] = no;
+    const auto [ini, fim] = indice.faixa[static_cast<unsigned char>(Maiuscula(nome[0]))];
+    for (std::uint16_t k = ini; k < fim; ++k) {
+        const auto& [elemento, linha] = indice.linhas[k];
+        if (ComparaNome(elemento, nome) != 0) continue;
+        if (!achados[linha]) {
+            achados[linha] = no;
             --faltam;
         }
+    }
+}
+
+// What the conversion gives for an absent element, by kind (only the kinds
+// up to tcDatHorCFe: the others raise and are left to the conversion).
+const TValorLeitura& ValorAusente(K tipo) {
+    static const auto valores = [] {
+        std::array<TValorLeitura, std::size_t(K::tcDatHorCFe) + 1> v;
+        TLeitor leitor;
+        for (std::size_t k = 0; k < v.size(); ++k) v[k] = leitor.ConverteNo(K(k), "", pugi::xml_node());
+        return v;
+    }();
+    return valores[std::size_t(tipo)];
 }
 
 // The one routine that walks a table: every row of the layout, found or
@@ -121,13 +154,15 @@ template <class G, std::size_t N>
 void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
     pugi::xml_node achados[N];
     const IndiceCampos& indice = IndiceDe(campos);
-    int faltam = int(indice.size());
+    int faltam = int(indice.linhas.size());
     if (grupo) {
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling())
             if (f.type() == pugi::node_element) Marca(indice, f, achados, faltam);
-        // Deeper, in document order, without recursion.
+        // Deeper, in document order, without recursion. A child that holds
+        // one text node (most of them) has nothing deeper.
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling()) {
             pugi::xml_node n = f.first_child();
+            if (n && n.type() == pugi::node_pcdata && !n.next_sibling()) continue;
             while (n && faltam > 0) {
                 if (n.type() == pugi::node_element) Marca(indice, n, achados, faltam);
                 if (n.first_child()) {
@@ -147,7 +182,9 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             destino.*std::get<QString G::*>(c.campo) = leitor.rCampoCNPJCPF(grupo);
             continue;
         }
-        const TValorLeitura v = leitor.ConverteNo(c.tipo, c.elemento, achados[r]);
+        // An element the group does not hold reads as its kind's empty value.
+        const TValorLeitura v = achados[r] || c.tipo > K::tcDatHorCFe ? leitor.ConverteNo(c.tipo, c.elemento, achados[r])
+                                                                      : ValorAusente(c.tipo);
         switch (c.campo.index()) {
             case 0: destino.*std::get<0>(c.campo) = v.tipo == TValorLeitura::Tipo::Texto ? v.texto : TextoDoNumero(v); break;
             case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
@@ -770,15 +807,15 @@ bool TNFeR::LerXml() {
 }
 
 pugi::xml_node TNFeR::Topo(const char* nome) const {
-    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
-        if (std::strcmp(f.name(), nome) == 0) return f;
+    for (const auto& [n, f] : topo_)
+        if (n[0] == nome[0] && std::strcmp(n, nome) == 0) return f;
     return {};
 }
 
 std::vector<pugi::xml_node> TNFeR::TodosDoTopo(const char* nome) const {
     std::vector<pugi::xml_node> r;
-    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
-        if (std::strcmp(f.name(), nome) == 0) r.push_back(f);
+    for (const auto& [n, f] : topo_)
+        if (n[0] == nome[0] && std::strcmp(n, nome) == 0) r.push_back(f);
     return r;
 }
 
@@ -786,6 +823,8 @@ bool TNFeR::LerXml(const pugi::xml_node& nfe, const pugi::xml_node& protNFe) {
     Leitor.Avisos.clear();
     const pugi::xml_node infNFe = GrupoXml(nfe, "infNFe");
     infNFe_ = infNFe;
+    topo_.clear();
+    for (pugi::xml_node f = infNFe.first_child(); f; f = f.next_sibling()) topo_.emplace_back(f.name(), f);
     NFe.infNFe.ID = TLeitor::rAtributo(infNFe, "Id");
     static const QRegularExpression digito(QStringLiteral("\\d"));
     if (!NFe.infNFe.ID.contains(digito)) throw std::runtime_error("Não encontrei o atributo: Id");
@@ -917,12 +956,15 @@ void TNFeR::LerImpostos(const pugi::xml_node& imposto, const pugi::xml_node& dev
             LeCampos(Leitor, icms, t.ICMS, kICMS, v);
             // Situation codes that share their two digits, told apart by
             // the group that carries them.
-            if (GrupoXml(icms, "ICMSPart")) {
-                if (t.ICMS.CST == TpcnCSTIcms::cst10) t.ICMS.CST = TpcnCSTIcms::cstPart10;
-                else if (t.ICMS.CST == TpcnCSTIcms::cst90) t.ICMS.CST = TpcnCSTIcms::cstPart90;
-            } else if (GrupoXml(icms, "ICMSST")) {
-                if (t.ICMS.CST == TpcnCSTIcms::cst41) t.ICMS.CST = TpcnCSTIcms::cstRep41;
-                else if (t.ICMS.CST == TpcnCSTIcms::cst60) t.ICMS.CST = TpcnCSTIcms::cstRep60;
+            // ICMSPart goes first; either group is looked for only when the
+            // code is one it changes.
+            const TpcnCSTIcms cst = t.ICMS.CST;
+            if (cst == TpcnCSTIcms::cst10 || cst == TpcnCSTIcms::cst90) {
+                if (GrupoXml(icms, "ICMSPart"))
+                    t.ICMS.CST = cst == TpcnCSTIcms::cst10 ? TpcnCSTIcms::cstPart10 : TpcnCSTIcms::cstPart90;
+            } else if (cst == TpcnCSTIcms::cst41 || cst == TpcnCSTIcms::cst60) {
+                if (!GrupoXml(icms, "ICMSPart") && GrupoXml(icms, "ICMSST"))
+                    t.ICMS.CST = cst == TpcnCSTIcms::cst41 ? TpcnCSTIcms::cstRep41 : TpcnCSTIcms::cstRep60;
             }
         }
         if (const pugi::xml_node g = grupos.Primeiro("ICMSUFDest")) LeCampos(Leitor, g, t.ICMSUFDest, kICMSUFDest, v);

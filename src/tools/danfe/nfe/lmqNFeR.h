@@ -30,6 +30,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace lumarquete {
@@ -62,6 +63,8 @@ private:
     pugi::xml_node Topo(const char* nome) const;
     std::vector<pugi::xml_node> TodosDoTopo(const char* nome) const;
     pugi::xml_node infNFe_;
+    // infNFe's children with their names, looked up by Topo.
+    std::vector<std::pair<const char*, pugi::xml_node>> topo_;
     void LerIdentificacao(const pugi::xml_node& texto);
     void LerPartes(const pugi::xml_node& texto);
     void LerItens(const pugi::xml_node& texto);
