@@ -35,6 +35,8 @@
 
 namespace lumarquete {
 
+class PlanoXml;
+
 class TNFeR {
 public:
     // Create(NFe): the reader fills NFe, which stays its caller's.
@@ -68,8 +70,10 @@ private:
     void LerIdentificacao(const pugi::xml_node& texto);
     void LerPartes(const pugi::xml_node& texto);
     void LerItens(const pugi::xml_node& texto);
-    void LerProduto(const pugi::xml_node& prod, TDetCollectionItem& item);
-    void LerImpostos(const pugi::xml_node& imposto, const pugi::xml_node& devol, TDetCollectionItem& item);
+    // An item's groups by their place in the item's walked elements (-1:
+    // absent).
+    void LerProduto(const PlanoXml& plano, int prod, TDetCollectionItem& item);
+    void LerImpostos(const PlanoXml& plano, int imposto, int devol, TDetCollectionItem& item);
     void LerTotais(const pugi::xml_node& texto);
     void LerTransporte(const pugi::xml_node& texto);
     void LerCobrancaEPagamentos(const pugi::xml_node& texto);
