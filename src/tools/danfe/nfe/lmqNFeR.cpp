@@ -166,8 +166,13 @@ char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; 
 // A table's rows by element name, sorted without regard to case, so that
 // one pass over a group finds every row's element; `faixa` gives, by the
 // upper-case first letter, where the rows of that letter lie.
+struct LinhaIndice {
+    const char* first;  // the element
+    int second;         // the row
+    std::size_t tamanho;
+};
 struct IndiceCampos {
-    std::vector<std::pair<const char*, int>> linhas;
+    std::vector<LinhaIndice> linhas;
     std::array<std::pair<std::uint16_t, std::uint16_t>, 256> faixa{};
 };
 
@@ -183,7 +188,7 @@ const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
     IndiceCampos& i = indices[&campos];
     if (i.linhas.empty()) {
         for (std::size_t r = 0; r < N; ++r)
-            if (!campos[r].ouCPF) i.linhas.emplace_back(campos[r].elemento, int(r));
+            if (!campos[r].ouCPF) i.linhas.push_back({campos[r].elemento, int(r), std::strlen(campos[r].elemento)});
         std::stable_sort(i.linhas.begin(), i.linhas.end(),
                          [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
         for (std::size_t k = i.linhas.size(); k-- > 0;) {
@@ -200,9 +205,11 @@ const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
 // The rows whose element has this name get the node, unless they have one.
 void Marca(const IndiceCampos& indice, const char* nome, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
     const auto [ini, fim] = indice.faixa[static_cast<unsigned char>(Maiuscula(nome[0]))];
+    if (ini == fim) return;
+    const std::size_t tamanho = std::strlen(nome);
     for (std::uint16_t k = ini; k < fim; ++k) {
-        const auto& [elemento, linha] = indice.linhas[k];
-        if (ComparaNome(elemento, nome) != 0) continue;
+        const auto& [elemento, linha, t] = indice.linhas[k];
+        if (t != tamanho || ComparaNome(elemento, nome) != 0) continue;
         if (!achados[linha]) {
             achados[linha] = no;
             --faltam;
