@@ -218,20 +218,24 @@ void Marca(const IndiceCampos& indice, const char* nome, const pugi::xml_node& n
 }
 
 // What the conversion gives for an absent element, by kind (only the kinds
-// up to tcDatHorCFe: the others raise and are left to the conversion).
-const TValorLeitura& ValorAusente(K tipo) {
+// up to tcDatHorCFe: the others raise and are left to the conversion), with
+// the text a text or code field takes from it.
+struct ValorVazio {
+    TValorLeitura valor;
+    QString texto;
+};
+const ValorVazio& ValorAusente(K tipo) {
     static const auto valores = [] {
-        std::array<TValorLeitura, std::size_t(K::tcDatHorCFe) + 1> v;
+        std::array<ValorVazio, std::size_t(K::tcDatHorCFe) + 1> v;
         TLeitor leitor;
-        for (std::size_t k = 0; k < v.size(); ++k) v[k] = leitor.ConverteNo(K(k), "", pugi::xml_node());
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            v[k].valor = leitor.ConverteNo(K(k), "", pugi::xml_node());
+            v[k].texto = TextoDoNumero(v[k].valor);
+        }
         return v;
     }();
     return valores[std::size_t(tipo)];
 }
-
-template <class G, std::size_t N>
-void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao,
-              const pugi::xml_node* achados);
 
 // The one routine that walks a table: every row of the layout, found or
 // not, stores its value in `destino`. Each row takes the group's own child
@@ -277,15 +281,22 @@ void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             destino.*std::get<QString G::*>(c.campo) = leitor.rCampoCNPJCPF(grupo);
             continue;
         }
-        // An element the group does not hold reads as its kind's empty value.
-        const TValorLeitura v = achados[r] || c.tipo > K::tcDatHorCFe ? leitor.ConverteNo(c.tipo, c.elemento, achados[r])
-                                                                      : ValorAusente(c.tipo);
-        switch (c.campo.index()) {
-            case 0: destino.*std::get<0>(c.campo) = v.tipo == TValorLeitura::Tipo::Texto ? v.texto : TextoDoNumero(v); break;
-            case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
-            case 2: destino.*std::get<2>(c.campo) = v.moeda; break;
-            case 3: destino.*std::get<3>(c.campo) = v.real; break;
-            case 4: std::get<4>(c.campo)(destino, TextoDoNumero(v)); break;
+        // An element the group does not hold reads as its kind's empty value
+        // (and its text, made once).
+        const auto poe = [&](const TValorLeitura& v, const QString* texto) {
+            switch (c.campo.index()) {
+                case 0: destino.*std::get<0>(c.campo) = texto ? *texto : TextoDoNumero(v); break;
+                case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
+                case 2: destino.*std::get<2>(c.campo) = v.moeda; break;
+                case 3: destino.*std::get<3>(c.campo) = v.real; break;
+                case 4: std::get<4>(c.campo)(destino, texto ? *texto : TextoDoNumero(v)); break;
+            }
+        };
+        if (!achados[r] && c.tipo <= K::tcDatHorCFe) {
+            const ValorVazio& a = ValorAusente(c.tipo);
+            poe(a.valor, &a.texto);
+        } else {
+            poe(leitor.ConverteNo(c.tipo, c.elemento, achados[r]), nullptr);
         }
     }
 }
