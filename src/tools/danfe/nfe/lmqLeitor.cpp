@@ -123,7 +123,22 @@ bool CodificaDataHora(int ano, int mes, int dia, int hora, int minuto, int segun
 pugi::xml_node GrupoXml(const pugi::xml_node& onde, const char* nome) {
     if (!onde) return {};
     if (std::strcmp(onde.name(), nome) == 0) return onde;
-    return onde.find_node([nome](const pugi::xml_node& n) { return std::strcmp(n.name(), nome) == 0; });
+    // Depth-first without recursion; an element holding one text node has
+    // nothing deeper, and a text node's name is empty.
+    pugi::xml_node n = onde.first_child();
+    while (n) {
+        const char* nomeNo = n.name();
+        if (nomeNo[0] == nome[0] && std::strcmp(nomeNo, nome) == 0) return n;
+        const pugi::xml_node c = n.first_child();
+        if (c && !(c.type() == pugi::node_pcdata && !c.next_sibling())) {
+            n = c;
+            continue;
+        }
+        while (n != onde && !n.next_sibling()) n = n.parent();
+        if (n == onde) break;
+        n = n.next_sibling();
+    }
+    return {};
 }
 
 std::vector<pugi::xml_node> GruposXml(const pugi::xml_node& onde, const char* nome) {
