@@ -80,10 +80,19 @@ public:
         TpcnTipoEmissao FormaEmissao = TpcnTipoEmissao::teNormal;
         TpcnTipoAmbiente Ambiente = TpcnTipoAmbiente::taHomologacao;
         QString UF = QStringLiteral("SP");
+        // Kept for the window's settings; printing uses none of them.
+        QString FormatoAlerta;
+        int AguardarConsultaRet = 0;
+        QString QuebradeLinha;
+        int IdCSRT = 0;
     };
 
     // Reads the services table shipped beside the program.
     TLmqNFe();
+    // The bound renderer forgets this component.
+    ~TLmqNFe();
+    TLmqNFe(const TLmqNFe&) = delete;
+    TLmqNFe& operator=(const TLmqNFe&) = delete;
 
     TConfiguracoes& Configuracoes() { return conf_; }
     // The document set.

@@ -22,7 +22,8 @@ QString Digitos(const QString& s) {
 }
 
 // The note's envelope (nfeProc or procNFe) or, outside one, its NFe, as
-// the parser reads it.
+// the parser reads it, with the UTF-8 declaration in front (an element's
+// text never starts with one of its own).
 QString TextoDaNota(const NotaNfeXml& n) {
     const pugi::xml_node pai = n.nfe.parent();
     const bool envelope = xml::MesmoNomeXml(pai.name(), "nfeProc") || xml::MesmoNomeXml(pai.name(), "procNFe");
@@ -30,6 +31,8 @@ QString TextoDaNota(const NotaNfeXml& n) {
         QByteArray bytes;
         void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
     } escritor;
+    escritor.bytes.reserve(16384);
+    escritor.bytes.append(kDeclaracaoUtf8.toUtf8());
     (envelope ? pai : n.nfe).print(escritor, "", pugi::format_raw, pugi::encoding_utf8);
     return QString::fromUtf8(escritor.bytes);
 }
@@ -65,7 +68,13 @@ QStringList AvisosDaNota(const NotaNfeXml& n, const TNFe& nfe, const std::vector
 
 }  // namespace
 
-bool XmlEstaAssinado(const QString& texto) { return texto.contains(QLatin1String("<signature"), Qt::CaseInsensitive); }
+bool XmlEstaAssinado(const QString& texto) {
+    // Compared where a tag opens only.
+    const QStringView t(texto);
+    for (qsizetype p = t.indexOf(QLatin1Char('<')); p >= 0 && p + 10 <= t.size(); p = t.indexOf(QLatin1Char('<'), p + 1))
+        if (t.sliced(p, 10).compare(QLatin1String("<signature"), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 
 // ---------------------------------------------------------------------------
 // A note
@@ -195,6 +204,12 @@ void TNotasFiscais::Imprimir() {
 
 // ---------------------------------------------------------------------------
 // The component's side of the binding
+
+TLmqNFe::~TLmqNFe() {
+    TLmqDANFeRenderizador* r = danfe_.data();
+    danfe_ = nullptr;
+    if (r && r->LmqNFe() == this) r->SetLmqNFe(nullptr);
+}
 
 void TLmqNFe::SetDANFE(TLmqDANFeRenderizador* V) {
     if (V == danfe_.data()) return;

@@ -58,8 +58,11 @@ E StrToEnumerado(bool& ok, const QString& s, const ParCodigo<E> (&tabela)[N]) {
     static_assert(N > 0);
     ok = false;
     E r = tabela[0].membro;
+    // The first characters sift the pairs before the whole comparison.
+    const auto dobra = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    const char16_t primeiro = s.isEmpty() ? u'\0' : dobra(s.front().unicode());
     for (const ParCodigo<E>& p : tabela)
-        if (IgualSemCaixaAscii(s, p.texto)) {
+        if (dobra(char16_t(static_cast<unsigned char>(p.texto[0]))) == primeiro && IgualSemCaixaAscii(s, p.texto)) {
             r = p.membro;
             ok = true;
         }

@@ -123,7 +123,22 @@ bool CodificaDataHora(int ano, int mes, int dia, int hora, int minuto, int segun
 pugi::xml_node GrupoXml(const pugi::xml_node& onde, const char* nome) {
     if (!onde) return {};
     if (std::strcmp(onde.name(), nome) == 0) return onde;
-    return onde.find_node([nome](const pugi::xml_node& n) { return std::strcmp(n.name(), nome) == 0; });
+    // Depth-first without recursion; an element holding one text node has
+    // nothing deeper, and a text node's name is empty.
+    pugi::xml_node n = onde.first_child();
+    while (n) {
+        const char* nomeNo = n.name();
+        if (nomeNo[0] == nome[0] && std::strcmp(nomeNo, nome) == 0) return n;
+        const pugi::xml_node c = n.first_child();
+        if (c && !(c.type() == pugi::node_pcdata && !c.next_sibling())) {
+            n = c;
+            continue;
+        }
+        while (n != onde && !n.next_sibling()) n = n.parent();
+        if (n == onde) break;
+        n = n.next_sibling();
+    }
+    return {};
 }
 
 std::vector<pugi::xml_node> GruposXml(const pugi::xml_node& onde, const char* nome) {
@@ -150,13 +165,30 @@ std::vector<pugi::xml_node> GruposXml(const pugi::xml_node& onde, const char* no
 
 pugi::xml_node ElementoXml(const pugi::xml_node& grupo, const char* nome) {
     if (!grupo) return {};
+    // The first letter sifts the names before the whole comparison.
+    const auto maiuscula = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    const char inicial = maiuscula(nome[0]);
+    const auto igual = [&](const pugi::xml_node& x) {
+        const char* n = x.name();
+        return maiuscula(n[0]) == inicial && x.type() == pugi::node_element && xml::MesmoNomeXml(n, nome);
+    };
     for (pugi::xml_node f = grupo.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element && xml::MesmoNomeXml(f.name(), nome)) return f;
+        if (igual(f)) return f;
+    // Deeper, in document order, without recursion; an element holding one
+    // text node has nothing deeper.
     for (pugi::xml_node f = grupo.first_child(); f; f = f.next_sibling()) {
-        if (f.type() != pugi::node_element) continue;
-        const pugi::xml_node n =
-            f.find_node([nome](const pugi::xml_node& x) { return x.type() == pugi::node_element && xml::MesmoNomeXml(x.name(), nome); });
-        if (n) return n;
+        pugi::xml_node n = f.first_child();
+        if (!n || (n.type() == pugi::node_pcdata && !n.next_sibling())) continue;
+        while (n) {
+            if (igual(n)) return n;
+            if (const pugi::xml_node c = n.first_child()) {
+                n = c;
+                continue;
+            }
+            while (n != f && !n.next_sibling()) n = n.parent();
+            if (n == f) break;
+            n = n.next_sibling();
+        }
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <cstring>
 #include <mutex>
@@ -16,6 +17,83 @@
 #include <variant>
 
 namespace lumarquete {
+
+// The elements of one subtree, its root first, in document order, walked
+// once: each with its name, its depth below the root and the place past its
+// last descendant, so that the reading of an item looks its groups and
+// fields up in this list instead of walking the tree again for each.
+class PlanoXml {
+public:
+    struct No {
+        const char* nome;
+        pugi::xml_node no;
+        int fim;
+        int nivel;
+    };
+
+    explicit PlanoXml(const pugi::xml_node& raiz) {
+        if (!raiz) return;
+        nos_.reserve(96);
+        nos_.push_back({raiz.name(), raiz, 0, 0});
+        std::vector<int> abertos;
+        int nivel = 1;
+        pugi::xml_node n = raiz.first_child();
+        while (n) {
+            if (n.type() == pugi::node_element) {
+                const int i = int(nos_.size());
+                nos_.push_back({n.name(), n, i + 1, nivel});
+                // An element holding one text node has nothing deeper.
+                const pugi::xml_node c = n.first_child();
+                if (c && !(c.type() == pugi::node_pcdata && !c.next_sibling())) {
+                    abertos.push_back(i);
+                    n = c;
+                    ++nivel;
+                    continue;
+                }
+            }
+            while (n && !n.next_sibling()) {
+                n = n.parent();
+                if (--nivel == 0) {
+                    n = pugi::xml_node();
+                    break;
+                }
+                nos_[std::size_t(abertos.back())].fim = int(nos_.size());
+                abertos.pop_back();
+            }
+            if (n) n = n.next_sibling();
+        }
+        nos_[0].fim = int(nos_.size());
+    }
+
+    const No& operator[](int i) const { return nos_[std::size_t(i)]; }
+    pugi::xml_node No_(int i) const { return i < 0 ? pugi::xml_node() : nos_[std::size_t(i)].no; }
+
+    // As ElementoXml: by name without regard to case, the group's own
+    // children first, then deeper in document order; -1 when none.
+    int Elemento(int g, const char* nome) const {
+        if (g < 0) return -1;
+        const int fim = nos_[std::size_t(g)].fim;
+        for (int j = g + 1; j < fim; j = nos_[std::size_t(j)].fim)
+            if (xml::MesmoNomeXml(nos_[std::size_t(j)].nome, nome)) return j;
+        const int neto = nos_[std::size_t(g)].nivel + 2;
+        for (int j = g + 1; j < fim; ++j)
+            if (nos_[std::size_t(j)].nivel >= neto && xml::MesmoNomeXml(nos_[std::size_t(j)].nome, nome)) return j;
+        return -1;
+    }
+    // As GrupoXml: the first element of that exact name, the group itself or
+    // below it; -1 when none.
+    int Grupo(int g, const char* nome) const {
+        if (g < 0) return -1;
+        const int fim = nos_[std::size_t(g)].fim;
+        for (int j = g; j < fim; ++j)
+            if (std::strcmp(nos_[std::size_t(j)].nome, nome) == 0) return j;
+        return -1;
+    }
+
+private:
+    std::vector<No> nos_;
+};
+
 
 namespace {
 
@@ -83,34 +161,80 @@ int ComparaNome(const char* a, const char* b) {
     }
 }
 
+char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
 // A table's rows by element name, sorted without regard to case, so that
-// one pass over a group finds every row's element.
-using IndiceCampos = std::vector<std::pair<const char*, int>>;
+// one pass over a group finds every row's element; `faixa` gives, by the
+// upper-case first letter, where the rows of that letter lie.
+struct LinhaIndice {
+    const char* first;  // the element
+    int second;         // the row
+    std::size_t tamanho;
+};
+struct IndiceCampos {
+    std::vector<LinhaIndice> linhas;
+    std::array<std::pair<std::uint16_t, std::uint16_t>, 256> faixa{};
+};
 
 template <class G, std::size_t N>
 const IndiceCampos& IndiceDe(const CampoXml<G> (&campos)[N]) {
+    // The table last asked for by this thread, then every table made.
+    thread_local const void* ultima = nullptr;
+    thread_local const IndiceCampos* ultimoIndice = nullptr;
+    if (ultima == &campos) return *ultimoIndice;
     static std::mutex guarda;
     static std::unordered_map<const void*, IndiceCampos> indices;
     const std::lock_guard<std::mutex> trava(guarda);
     IndiceCampos& i = indices[&campos];
-    if (i.empty()) {
+    if (i.linhas.empty()) {
         for (std::size_t r = 0; r < N; ++r)
-            if (!campos[r].ouCPF) i.emplace_back(campos[r].elemento, int(r));
-        std::stable_sort(i.begin(), i.end(), [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
+            if (!campos[r].ouCPF) i.linhas.push_back({campos[r].elemento, int(r), std::strlen(campos[r].elemento)});
+        std::stable_sort(i.linhas.begin(), i.linhas.end(),
+                         [](const auto& a, const auto& b) { return ComparaNome(a.first, b.first) < 0; });
+        for (std::size_t k = i.linhas.size(); k-- > 0;) {
+            auto& f = i.faixa[static_cast<unsigned char>(Maiuscula(i.linhas[k].first[0]))];
+            if (f.first == f.second) f.second = std::uint16_t(k + 1);
+            f.first = std::uint16_t(k);
+        }
     }
+    ultima = &campos;
+    ultimoIndice = &i;
     return i;
 }
 
 // The rows whose element has this name get the node, unless they have one.
-void Marca(const IndiceCampos& indice, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
-    const char* nome = no.name();
-    auto it = std::lower_bound(indice.begin(), indice.end(), nome,
-                               [](const auto& par, const char* n) { return ComparaNome(par.first, n) < 0; });
-    for (; it != indice.end() && ComparaNome(it->first, nome) == 0; ++it)
-        if (!achados[it->second]) {
-            achados[it->second] = no;
+void Marca(const IndiceCampos& indice, const char* nome, const pugi::xml_node& no, pugi::xml_node* achados, int& faltam) {
+    const auto [ini, fim] = indice.faixa[static_cast<unsigned char>(Maiuscula(nome[0]))];
+    if (ini == fim) return;
+    const std::size_t tamanho = std::strlen(nome);
+    for (std::uint16_t k = ini; k < fim; ++k) {
+        const auto& [elemento, linha, t] = indice.linhas[k];
+        if (t != tamanho || ComparaNome(elemento, nome) != 0) continue;
+        if (!achados[linha]) {
+            achados[linha] = no;
             --faltam;
         }
+    }
+}
+
+// What the conversion gives for an absent element, by kind (only the kinds
+// up to tcDatHorCFe: the others raise and are left to the conversion), with
+// the text a text or code field takes from it.
+struct ValorVazio {
+    TValorLeitura valor;
+    QString texto;
+};
+const ValorVazio& ValorAusente(K tipo) {
+    static const auto valores = [] {
+        std::array<ValorVazio, std::size_t(K::tcDatHorCFe) + 1> v;
+        TLeitor leitor;
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            v[k].valor = leitor.ConverteNo(K(k), "", pugi::xml_node());
+            v[k].texto = TextoDoNumero(v[k].valor);
+        }
+        return v;
+    }();
+    return valores[std::size_t(tipo)];
 }
 
 // The one routine that walks a table: every row of the layout, found or
@@ -121,15 +245,17 @@ template <class G, std::size_t N>
 void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao) {
     pugi::xml_node achados[N];
     const IndiceCampos& indice = IndiceDe(campos);
-    int faltam = int(indice.size());
+    int faltam = int(indice.linhas.size());
     if (grupo) {
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling())
-            if (f.type() == pugi::node_element) Marca(indice, f, achados, faltam);
-        // Deeper, in document order, without recursion.
+            if (f.type() == pugi::node_element) Marca(indice, f.name(), f, achados, faltam);
+        // Deeper, in document order, without recursion. A child that holds
+        // one text node (most of them) has nothing deeper.
         for (pugi::xml_node f = grupo.first_child(); f && faltam > 0; f = f.next_sibling()) {
             pugi::xml_node n = f.first_child();
+            if (n && n.type() == pugi::node_pcdata && !n.next_sibling()) continue;
             while (n && faltam > 0) {
-                if (n.type() == pugi::node_element) Marca(indice, n, achados, faltam);
+                if (n.type() == pugi::node_element) Marca(indice, n.name(), n, achados, faltam);
                 if (n.first_child()) {
                     n = n.first_child();
                     continue;
@@ -140,6 +266,14 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             }
         }
     }
+    Preenche(leitor, grupo, destino, campos, versao, achados);
+}
+
+// Every row of the layout stores the value of the element found for it, or
+// its kind's empty value.
+template <class G, std::size_t N>
+void Preenche(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const CampoXml<G> (&campos)[N], double versao,
+              const pugi::xml_node* achados) {
     for (std::size_t r = 0; r < N; ++r) {
         const CampoXml<G>& c = campos[r];
         if (!Vale(c.camada, versao)) continue;
@@ -147,13 +281,22 @@ void LeCampos(TLeitor& leitor, const pugi::xml_node& grupo, G& destino, const Ca
             destino.*std::get<QString G::*>(c.campo) = leitor.rCampoCNPJCPF(grupo);
             continue;
         }
-        const TValorLeitura v = leitor.ConverteNo(c.tipo, c.elemento, achados[r]);
-        switch (c.campo.index()) {
-            case 0: destino.*std::get<0>(c.campo) = v.tipo == TValorLeitura::Tipo::Texto ? v.texto : TextoDoNumero(v); break;
-            case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
-            case 2: destino.*std::get<2>(c.campo) = v.moeda; break;
-            case 3: destino.*std::get<3>(c.campo) = v.real; break;
-            case 4: std::get<4>(c.campo)(destino, TextoDoNumero(v)); break;
+        // An element the group does not hold reads as its kind's empty value
+        // (and its text, made once).
+        const auto poe = [&](const TValorLeitura& v, const QString* texto) {
+            switch (c.campo.index()) {
+                case 0: destino.*std::get<0>(c.campo) = texto ? *texto : TextoDoNumero(v); break;
+                case 1: destino.*std::get<1>(c.campo) = v.inteiro; break;
+                case 2: destino.*std::get<2>(c.campo) = v.moeda; break;
+                case 3: destino.*std::get<3>(c.campo) = v.real; break;
+                case 4: std::get<4>(c.campo)(destino, texto ? *texto : TextoDoNumero(v)); break;
+            }
+        };
+        if (!achados[r] && c.tipo <= K::tcDatHorCFe) {
+            const ValorVazio& a = ValorAusente(c.tipo);
+            poe(a.valor, &a.texto);
+        } else {
+            poe(leitor.ConverteNo(c.tipo, c.elemento, achados[r]), nullptr);
         }
     }
 }
@@ -677,6 +820,58 @@ const CampoXml<TProcNFe> kProtNFe[] = {
     {"xMsg", K::tcStr, &TProcNFe::xMsg},
 };
 
+// The same on an item's walked elements: `g` is the group's place, -1 when
+// the item has none.
+template <class G, std::size_t N>
+void LeCampos(TLeitor& leitor, const PlanoXml& plano, int g, G& destino, const CampoXml<G> (&campos)[N], double versao) {
+    pugi::xml_node achados[N];
+    const IndiceCampos& indice = IndiceDe(campos);
+    int faltam = int(indice.linhas.size());
+    if (g >= 0) {
+        const int fim = plano[g].fim;
+        for (int j = g + 1; j < fim && faltam > 0; j = plano[j].fim) Marca(indice, plano[j].nome, plano[j].no, achados, faltam);
+        const int neto = plano[g].nivel + 2;
+        for (int j = g + 1; j < fim && faltam > 0; ++j)
+            if (plano[j].nivel >= neto) Marca(indice, plano[j].nome, plano[j].no, achados, faltam);
+    }
+    Preenche(leitor, plano.No_(g), destino, campos, versao, achados);
+}
+
+// The groups of several names inside one group of an item, as Subgrupos
+// finds them, by their places.
+class SubgruposPlano {
+public:
+    SubgruposPlano(const PlanoXml& plano, int g, std::initializer_list<const char*> nomes, bool entra) {
+        if (g < 0) return;
+        const int fim = plano[g].fim;
+        for (int j = g + 1; j < fim;) {
+            const char* nome = plano[j].nome;
+            bool achou = false;
+            for (const char* procurado : nomes)
+                if (procurado[0] == nome[0] && std::strcmp(procurado, nome) == 0) {
+                    achados_.emplace_back(procurado, j);
+                    achou = true;
+                    break;
+                }
+            j = achou && !entra ? plano[j].fim : j + 1;
+        }
+    }
+    int Primeiro(const char* nome) const {
+        for (const auto& [procurado, j] : achados_)
+            if (std::strcmp(procurado, nome) == 0) return j;
+        return -1;
+    }
+    std::vector<int> Todos(const char* nome) const {
+        std::vector<int> r;
+        for (const auto& [procurado, j] : achados_)
+            if (std::strcmp(procurado, nome) == 0) r.push_back(j);
+        return r;
+    }
+
+private:
+    std::vector<std::pair<const char*, int>> achados_;
+};
+
 // A list read from the groups of one name inside `onde`: emptied, then one
 // item per group in document order, each filled by `le`.
 template <class Lista, class Le>
@@ -770,15 +965,15 @@ bool TNFeR::LerXml() {
 }
 
 pugi::xml_node TNFeR::Topo(const char* nome) const {
-    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
-        if (std::strcmp(f.name(), nome) == 0) return f;
+    for (const auto& [n, f] : topo_)
+        if (n[0] == nome[0] && std::strcmp(n, nome) == 0) return f;
     return {};
 }
 
 std::vector<pugi::xml_node> TNFeR::TodosDoTopo(const char* nome) const {
     std::vector<pugi::xml_node> r;
-    for (pugi::xml_node f = infNFe_.first_child(); f; f = f.next_sibling())
-        if (std::strcmp(f.name(), nome) == 0) r.push_back(f);
+    for (const auto& [n, f] : topo_)
+        if (n[0] == nome[0] && std::strcmp(n, nome) == 0) r.push_back(f);
     return r;
 }
 
@@ -786,6 +981,8 @@ bool TNFeR::LerXml(const pugi::xml_node& nfe, const pugi::xml_node& protNFe) {
     Leitor.Avisos.clear();
     const pugi::xml_node infNFe = GrupoXml(nfe, "infNFe");
     infNFe_ = infNFe;
+    topo_.clear();
+    for (pugi::xml_node f = infNFe.first_child(); f; f = f.next_sibling()) topo_.emplace_back(f.name(), f);
     NFe.infNFe.ID = TLeitor::rAtributo(infNFe, "Id");
     static const QRegularExpression digito(QStringLiteral("\\d"));
     if (!NFe.infNFe.ID.contains(digito)) throw std::runtime_error("Não encontrei o atributo: Id");
@@ -855,96 +1052,106 @@ void TNFeR::LerItens(const pugi::xml_node& texto) {
     for (pugi::xml_node det = infNFe_.first_child(); det; det = det.next_sibling()) {
         if (det.type() != pugi::node_element || std::strcmp(det.name(), "det") != 0) continue;
         TDetCollectionItem& item = NFe.Det.New();
+        const PlanoXml plano(det);
         const pugi::xml_attribute atributo = det.attribute("nItem");
         const QString numero = atributo ? QString::fromUtf8(atributo.value())
-                                        : TLeitor::ConteudoXml(ElementoXml(det, "nItem"));
+                                        : TLeitor::ConteudoXml(plano.No_(plano.Elemento(0, "nItem")));
         int n = 0;
         if (!InteiroDoTexto(numero, n)) {
             n = 0;
             Leitor.Aviso(QStringLiteral("nItem"), numero, QStringLiteral("número do item que não é inteiro: lido 0"));
         }
         item.Prod.nItem = n;
-        item.infAdProd = Leitor.rCampo(K::tcStr, det, "infAdProd").texto;
-        const Subgrupos grupos(det, {"prod", "imposto", "impostoDevol"}, false);
-        LerProduto(grupos.Primeiro("prod"), item);
-        LerImpostos(grupos.Primeiro("imposto"), grupos.Primeiro("impostoDevol"), item);
+        item.infAdProd = Leitor.ConverteNo(K::tcStr, "infAdProd", plano.No_(plano.Elemento(0, "infAdProd"))).texto;
+        const SubgruposPlano grupos(plano, 0, {"prod", "imposto", "impostoDevol"}, false);
+        LerProduto(plano, grupos.Primeiro("prod"), item);
+        LerImpostos(plano, grupos.Primeiro("imposto"), grupos.Primeiro("impostoDevol"), item);
     }
 }
 
-void TNFeR::LerProduto(const pugi::xml_node& prod, TDetCollectionItem& item) {
+void TNFeR::LerProduto(const PlanoXml& plano, int prod, TDetCollectionItem& item) {
     const double v = Versao();
     TProd& p = item.Prod;
     const int nItem = p.nItem;
     // An absent prod reads as empty values.
-    LeCampos(Leitor, prod, p, kProd, v);
+    LeCampos(Leitor, plano, prod, p, kProd, v);
     p.nItem = nItem;
-    const Subgrupos grupos(prod, {"NVE", "DI", "detExport", "rastro", "veicProd", "med", "arma", "comb"}, false);
-    LeLista(p.NVE, grupos.Todos("NVE"), [&](const pugi::xml_node& g, TNVECollectionItem& i) { LeCampos(Leitor, g, i, kNVE, v); });
-    LeLista(p.DI, grupos.Todos("DI"), [&](const pugi::xml_node& g, TDICollectionItem& di) {
-        LeCampos(Leitor, g, di, kDI, v);
-        LeLista(di.adi, g, "adi", [&](const pugi::xml_node& a, TAdiCollectionItem& i) { LeCampos(Leitor, a, i, kAdi, v); });
+    const SubgruposPlano grupos(plano, prod, {"NVE", "DI", "detExport", "rastro", "veicProd", "med", "arma", "comb"}, false);
+    // The item's groups by their places, read into the items of a list.
+    const auto lista = [&](auto& l, const char* nome, auto le) {
+        l.Clear();
+        for (const int g : grupos.Todos(nome)) le(g, l.New());
+    };
+    lista(p.NVE, "NVE", [&](int g, TNVECollectionItem& i) { LeCampos(Leitor, plano, g, i, kNVE, v); });
+    lista(p.DI, "DI", [&](int g, TDICollectionItem& di) {
+        LeCampos(Leitor, plano, g, di, kDI, v);
+        LeLista(di.adi, plano[g].no, "adi", [&](const pugi::xml_node& a, TAdiCollectionItem& i) { LeCampos(Leitor, a, i, kAdi, v); });
     });
-    LeLista(p.detExport, grupos.Todos("detExport"), [&](const pugi::xml_node& g, TdetExportCollectionItem& e) {
-        LeCampos(Leitor, g, e, kDetExport, v);
+    lista(p.detExport, "detExport", [&](int g, TdetExportCollectionItem& e) {
+        LeCampos(Leitor, plano, g, e, kDetExport, v);
         // Without exportInd these read empty.
-        LeCampos(Leitor, GrupoXml(g, "exportInd"), e, kExportInd, v);
+        LeCampos(Leitor, plano, plano.Grupo(g, "exportInd"), e, kExportInd, v);
     });
-    LeLista(p.rastro, grupos.Todos("rastro"), [&](const pugi::xml_node& g, TRastroCollectionItem& r) { LeCampos(Leitor, g, r, kRastro, v); });
-    if (const pugi::xml_node veic = grupos.Primeiro("veicProd")) LeCampos(Leitor, veic, p.veicProd, kVeicProd, v);
-    LeLista(p.med, grupos.Todos("med"), [&](const pugi::xml_node& g, TmedCollectionItem& m) { LeCampos(Leitor, g, m, kMed, v); });
-    LeLista(p.arma, grupos.Todos("arma"), [&](const pugi::xml_node& g, TarmaCollectionItem& a) { LeCampos(Leitor, g, a, kArma, v); });
-    if (const pugi::xml_node comb = grupos.Primeiro("comb")) {
-        LeCampos(Leitor, comb, p.comb, kComb, v);
+    lista(p.rastro, "rastro", [&](int g, TRastroCollectionItem& r) { LeCampos(Leitor, plano, g, r, kRastro, v); });
+    if (const int veic = grupos.Primeiro("veicProd"); veic >= 0) LeCampos(Leitor, plano, veic, p.veicProd, kVeicProd, v);
+    lista(p.med, "med", [&](int g, TmedCollectionItem& m) { LeCampos(Leitor, plano, g, m, kMed, v); });
+    lista(p.arma, "arma", [&](int g, TarmaCollectionItem& a) { LeCampos(Leitor, plano, g, a, kArma, v); });
+    if (const int comb = grupos.Primeiro("comb"); comb >= 0) {
+        LeCampos(Leitor, plano, comb, p.comb, kComb, v);
         // The first UFCons of comb serves both; one inside ICMSCons wins there.
         p.comb.ICMSCons.UFcons = p.comb.UFcons;
-        if (const pugi::xml_node g = GrupoXml(comb, "CIDE")) LeCampos(Leitor, g, p.comb.CIDE, kCIDE, v);
-        if (const pugi::xml_node g = GrupoXml(comb, "encerrante")) LeCampos(Leitor, g, p.comb.encerrante, kEncerrante, v);
-        if (const pugi::xml_node g = GrupoXml(comb, "ICMSComb")) LeCampos(Leitor, g, p.comb.ICMS, kICMSComb, v);
-        if (const pugi::xml_node g = GrupoXml(comb, "ICMSInter")) LeCampos(Leitor, g, p.comb.ICMSInter, kICMSInter, v);
-        if (const pugi::xml_node g = GrupoXml(comb, "ICMSCons")) LeCampos(Leitor, g, p.comb.ICMSCons, kICMSCons, v);
+        if (const int g = plano.Grupo(comb, "CIDE"); g >= 0) LeCampos(Leitor, plano, g, p.comb.CIDE, kCIDE, v);
+        if (const int g = plano.Grupo(comb, "encerrante"); g >= 0) LeCampos(Leitor, plano, g, p.comb.encerrante, kEncerrante, v);
+        if (const int g = plano.Grupo(comb, "ICMSComb"); g >= 0) LeCampos(Leitor, plano, g, p.comb.ICMS, kICMSComb, v);
+        if (const int g = plano.Grupo(comb, "ICMSInter"); g >= 0) LeCampos(Leitor, plano, g, p.comb.ICMSInter, kICMSInter, v);
+        if (const int g = plano.Grupo(comb, "ICMSCons"); g >= 0) LeCampos(Leitor, plano, g, p.comb.ICMSCons, kICMSCons, v);
     }
 }
 
-void TNFeR::LerImpostos(const pugi::xml_node& imposto, const pugi::xml_node& devol, TDetCollectionItem& item) {
+void TNFeR::LerImpostos(const PlanoXml& plano, int imposto, int devol, TDetCollectionItem& item) {
     const double v = Versao();
     TImposto& t = item.Imposto;
-    t.vTotTrib = Leitor.rCampo(K::tcDe2, imposto, "vTotTrib").moeda;
-    if (imposto) {
-        const Subgrupos grupos(imposto, {"ICMS", "ICMSUFDest", "IPI", "IPITrib", "IPINT", "II", "PIS", "PISST", "COFINS",
-                                         "COFINSST", "ISSQN"},
-                                true);
-        if (const pugi::xml_node icms = grupos.Primeiro("ICMS")) {
-            LeCampos(Leitor, icms, t.ICMS, kICMS, v);
+    t.vTotTrib = Leitor.ConverteNo(K::tcDe2, "vTotTrib", plano.No_(plano.Elemento(imposto, "vTotTrib"))).moeda;
+    if (imposto >= 0) {
+        const SubgruposPlano grupos(plano, imposto,
+                                    {"ICMS", "ICMSUFDest", "IPI", "IPITrib", "IPINT", "II", "PIS", "PISST", "COFINS",
+                                     "COFINSST", "ISSQN"},
+                                    true);
+        if (const int icms = grupos.Primeiro("ICMS"); icms >= 0) {
+            LeCampos(Leitor, plano, icms, t.ICMS, kICMS, v);
             // Situation codes that share their two digits, told apart by
-            // the group that carries them.
-            if (GrupoXml(icms, "ICMSPart")) {
-                if (t.ICMS.CST == TpcnCSTIcms::cst10) t.ICMS.CST = TpcnCSTIcms::cstPart10;
-                else if (t.ICMS.CST == TpcnCSTIcms::cst90) t.ICMS.CST = TpcnCSTIcms::cstPart90;
-            } else if (GrupoXml(icms, "ICMSST")) {
-                if (t.ICMS.CST == TpcnCSTIcms::cst41) t.ICMS.CST = TpcnCSTIcms::cstRep41;
-                else if (t.ICMS.CST == TpcnCSTIcms::cst60) t.ICMS.CST = TpcnCSTIcms::cstRep60;
+            // the group that carries them. ICMSPart goes first; either group
+            // is looked for only when the code is one it changes.
+            const TpcnCSTIcms cst = t.ICMS.CST;
+            if (cst == TpcnCSTIcms::cst10 || cst == TpcnCSTIcms::cst90) {
+                if (plano.Grupo(icms, "ICMSPart") >= 0)
+                    t.ICMS.CST = cst == TpcnCSTIcms::cst10 ? TpcnCSTIcms::cstPart10 : TpcnCSTIcms::cstPart90;
+            } else if (cst == TpcnCSTIcms::cst41 || cst == TpcnCSTIcms::cst60) {
+                if (plano.Grupo(icms, "ICMSPart") < 0 && plano.Grupo(icms, "ICMSST") >= 0)
+                    t.ICMS.CST = cst == TpcnCSTIcms::cst41 ? TpcnCSTIcms::cstRep41 : TpcnCSTIcms::cstRep60;
             }
         }
-        if (const pugi::xml_node g = grupos.Primeiro("ICMSUFDest")) LeCampos(Leitor, g, t.ICMSUFDest, kICMSUFDest, v);
-        if (const pugi::xml_node ipi = grupos.Primeiro("IPI")) {
-            LeCampos(Leitor, ipi, t.IPI, kIPI, v);
+        if (const int g = grupos.Primeiro("ICMSUFDest"); g >= 0) LeCampos(Leitor, plano, g, t.ICMSUFDest, kICMSUFDest, v);
+        if (const int ipi = grupos.Primeiro("IPI"); ipi >= 0) {
+            LeCampos(Leitor, plano, ipi, t.IPI, kIPI, v);
             // Kept as the original program wrote it: 53 (an exit code) for
             // entries and 03 (an entry code) for exits, when the item names
             // no situation of its own.
             t.IPI.CST = NFe.Ide.tpNF == TpcnTipoNFe::tnEntrada ? TpcnCstIpi::ipi53 : TpcnCstIpi::ipi03;
-            if (const pugi::xml_node g = grupos.Primeiro("IPITrib")) LeCampos(Leitor, g, t.IPI, kIPITrib, v);
-            if (const pugi::xml_node g = grupos.Primeiro("IPINT")) LeCampos(Leitor, g, t.IPI, kIPINT, v);
+            if (const int g = grupos.Primeiro("IPITrib"); g >= 0) LeCampos(Leitor, plano, g, t.IPI, kIPITrib, v);
+            if (const int g = grupos.Primeiro("IPINT"); g >= 0) LeCampos(Leitor, plano, g, t.IPI, kIPINT, v);
         }
-        if (const pugi::xml_node g = grupos.Primeiro("II")) LeCampos(Leitor, g, t.II, kII, v);
-        if (const pugi::xml_node g = grupos.Primeiro("PIS")) LeCampos(Leitor, g, t.PIS, kPIS, v);
-        if (const pugi::xml_node g = grupos.Primeiro("PISST")) LeCampos(Leitor, g, t.PISST, kPISST, v);
-        if (const pugi::xml_node g = grupos.Primeiro("COFINS")) LeCampos(Leitor, g, t.COFINS, kCOFINS, v);
-        if (const pugi::xml_node g = grupos.Primeiro("COFINSST")) LeCampos(Leitor, g, t.COFINSST, kCOFINSST, v);
-        if (const pugi::xml_node g = grupos.Primeiro("ISSQN")) LeCampos(Leitor, g, t.ISSQN, kISSQN, v);
+        if (const int g = grupos.Primeiro("II"); g >= 0) LeCampos(Leitor, plano, g, t.II, kII, v);
+        if (const int g = grupos.Primeiro("PIS"); g >= 0) LeCampos(Leitor, plano, g, t.PIS, kPIS, v);
+        if (const int g = grupos.Primeiro("PISST"); g >= 0) LeCampos(Leitor, plano, g, t.PISST, kPISST, v);
+        if (const int g = grupos.Primeiro("COFINS"); g >= 0) LeCampos(Leitor, plano, g, t.COFINS, kCOFINS, v);
+        if (const int g = grupos.Primeiro("COFINSST"); g >= 0) LeCampos(Leitor, plano, g, t.COFINSST, kCOFINSST, v);
+        if (const int g = grupos.Primeiro("ISSQN"); g >= 0) LeCampos(Leitor, plano, g, t.ISSQN, kISSQN, v);
     }
-    if (devol) {
-        item.pDevol = Leitor.rCampo(K::tcDe2, devol, "pDevol").moeda;
-        if (const pugi::xml_node ipi = GrupoXml(devol, "IPI")) item.vIPIDevol = Leitor.rCampo(K::tcDe2, ipi, "vIPIDevol").moeda;
+    if (devol >= 0) {
+        item.pDevol = Leitor.ConverteNo(K::tcDe2, "pDevol", plano.No_(plano.Elemento(devol, "pDevol"))).moeda;
+        if (const int ipi = plano.Grupo(devol, "IPI"); ipi >= 0)
+            item.vIPIDevol = Leitor.ConverteNo(K::tcDe2, "vIPIDevol", plano.No_(plano.Elemento(ipi, "vIPIDevol"))).moeda;
     }
 }
 

@@ -30,9 +30,12 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace lumarquete {
+
+class PlanoXml;
 
 class TNFeR {
 public:
@@ -62,11 +65,15 @@ private:
     pugi::xml_node Topo(const char* nome) const;
     std::vector<pugi::xml_node> TodosDoTopo(const char* nome) const;
     pugi::xml_node infNFe_;
+    // infNFe's children with their names, looked up by Topo.
+    std::vector<std::pair<const char*, pugi::xml_node>> topo_;
     void LerIdentificacao(const pugi::xml_node& texto);
     void LerPartes(const pugi::xml_node& texto);
     void LerItens(const pugi::xml_node& texto);
-    void LerProduto(const pugi::xml_node& prod, TDetCollectionItem& item);
-    void LerImpostos(const pugi::xml_node& imposto, const pugi::xml_node& devol, TDetCollectionItem& item);
+    // An item's groups by their place in the item's walked elements (-1:
+    // absent).
+    void LerProduto(const PlanoXml& plano, int prod, TDetCollectionItem& item);
+    void LerImpostos(const PlanoXml& plano, int imposto, int devol, TDetCollectionItem& item);
     void LerTotais(const pugi::xml_node& texto);
     void LerTransporte(const pugi::xml_node& texto);
     void LerCobrancaEPagamentos(const pugi::xml_node& texto);
