@@ -88,6 +88,22 @@ const OperacaoLista kListas[] = {
     {"MostraAnexosPafItens", "AtualizaAnexosPafItens", &W::DBGrid11, &W::PaginaAnexoPafItem,
      [](W& w, const QString& ordem) { return Modulo().CsCadAnexosItensPaf(CodigoDaLinha(w.DBGrid10), ordem); }, 500,
      "TabSheet6 PageControlTab6 TabSheet6_3", false, nullptr},
+    // The MVA tree, each level of its parent list's current row.
+    {"MostraVigenciasMva", "AtualizaVigenciasMva", &W::DBGrid44, &W::PaginaMvaVigencia,
+     [](W&, const QString& ordem) { return Modulo().NCsVigenciaMva(ordem); }, 350,
+     "TabSheet5 PageControlTab5 TabSheet5_1", false, nullptr},
+    {"MostraGruposMva", "AtualizaGruposMva", &W::DBGrid21, &W::PaginaMvaGr,
+     [](W& w, const QString& ordem) { return Modulo().NCsGruposMva(CodigoDaLinha(w.DBGrid44), ordem); }, 300,
+     "TabSheet5 PageControlTab5 TabSheet5_2", false, nullptr},
+    {"MostraSubGruposMva", "AtualizaSubGruposMva", &W::DBGrid22, &W::PaginaMvaSubGr,
+     [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(CodigoDaLinha(w.DBGrid21), ordem); }, 450,
+     "TabSheet5 PageControlTab5 TabSheet5_3", false, nullptr},
+    {"MostraItensMva", "AtualizaItensMva", &W::DBGrid23, &W::PaginaMvaItem,
+     [](W& w, const QString& ordem) { return Modulo().NCsItensMva(CodigoDaLinha(w.DBGrid22), ordem); }, 400,
+     "TabSheet5 PageControlTab5 TabSheet5_4", false, nullptr},
+    {"MostraSubItensMva", "AtualizaSubItensMva", &W::DBGrid24, &W::PaginaMvaSubItem,
+     [](W& w, const QString& ordem) { return Modulo().NCsSubitensMva(CodigoDaLinha(w.DBGrid23), ordem); }, 300,
+     "TabSheet5 PageControlTab5 TabSheet5_5", false, nullptr},
 };
 
 const OperacaoLista& Lista(const QString& nome) {
@@ -163,6 +179,14 @@ const OperacaoEntrada kEntradas[] = {
     {"MostraCodigosDarf", "ListaCodigosDarf", nullptr, false, nullptr, nullptr, {&W::DBGrid28}},
     {"MostraInfracoes", "ListaInfracoes", nullptr, false, nullptr, nullptr, {&W::DBGrid26}},
     {"MostraAnexosPaf", "MostraAnexosPafGr", nullptr, false, nullptr, nullptr, {&W::DBGrid9, &W::DBGrid10, &W::DBGrid11}},
+    // The lists give their queries back themselves (Retornar, the choice,
+    // the next opening).
+    {"SelecionaMva", "MostraVigenciasMva",
+     [](W& w, const QString&) {
+         w.LimpaEditaMvas();
+         w.MvaSelecionado.Limpa();
+     },
+     true, nullptr, nullptr, {}},
 };
 
 const OperacaoEntrada& Entrada(const QString& nome) {
@@ -198,7 +222,9 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginaInfracoes();
     MontaPaginaDarf();
     MontaPaginasAnexosPaf();
+    MontaPaginasMva();
     Rotinasgerais::EscondeAbas(PageControl1);
+    Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab6);
     Rotinasgerais::EscondeAbas(PageControlTab1);
 
@@ -355,6 +381,39 @@ int TFrCadastrosApl2::MostraCodigosDarf() { return ExecutaEntrada(QStringLiteral
 int TFrCadastrosApl2::MostraInfracoes() { return ExecutaEntrada(QStringLiteral("MostraInfracoes")).codigo; }
 
 int TFrCadastrosApl2::MostraAnexosPaf() { return ExecutaEntrada(QStringLiteral("MostraAnexosPaf")).codigo; }
+
+TInfMva TFrCadastrosApl2::SelecionaMva() {
+    ExecutaEntrada(QStringLiteral("SelecionaMva"));
+    return MvaSelecionado;
+}
+
+void TFrCadastrosApl2::MostraVigenciasMva(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraVigenciasMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaVigenciasMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaVigenciasMva"), ordem);
+}
+void TFrCadastrosApl2::MostraGruposMva(const QString& ordem) { ExecutaLista(QStringLiteral("MostraGruposMva"), ordem); }
+void TFrCadastrosApl2::AtualizaGruposMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaGruposMva"), ordem);
+}
+void TFrCadastrosApl2::MostraSubGruposMva(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraSubGruposMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaSubGruposMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaSubGruposMva"), ordem);
+}
+void TFrCadastrosApl2::MostraItensMva(const QString& ordem) { ExecutaLista(QStringLiteral("MostraItensMva"), ordem); }
+void TFrCadastrosApl2::AtualizaItensMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaItensMva"), ordem);
+}
+void TFrCadastrosApl2::MostraSubItensMva(const QString& ordem) {
+    if (CodigoDaLinha(DBGrid23).isEmpty()) throw registros::ErroCadastro(QStringLiteral("nenhum registro selecionado"));
+    ExecutaLista(QStringLiteral("MostraSubItensMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaSubItensMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaSubItensMva"), ordem);
+}
 
 void TFrCadastrosApl2::MostraAnexosPafGr(const QString& ordem) { ExecutaLista(QStringLiteral("MostraAnexosPafGr"), ordem); }
 void TFrCadastrosApl2::AtualizaAnexosPafGr(const QString& ordem) {
