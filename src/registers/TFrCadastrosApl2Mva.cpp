@@ -616,7 +616,7 @@ void TFrCadastrosApl2::Button224Click() {
     if (Rotinasgerais::Pergunta(pergunta)) {
         Tdmarquivosapl& dm = Modulo();
         const QString comando = QStringLiteral("UPDATE ") + QLatin1String(kItens) + QLatin1Char(' ') + set +
-                                QStringLiteral(" WHERE ") + Rotinasfirebird::MarcaChaves;
+                                QStringLiteral(" WHERE CODIGO IN (") + Rotinasfirebird::MarcaChaves + QLatin1Char(')');
         dm.Unidade([&] { Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, codigos); });
     }
     MostraItensMva(QString());

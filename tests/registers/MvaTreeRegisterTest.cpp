@@ -412,7 +412,7 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
     dialogs.clear();
     dialogs.answerOpenFile(arquivo).answerYes();
     w->Button209Click();
-    EXPECT_EQ(dialogs.questions(), QStringList{"importa dados de " + arquivo});
+    EXPECT_EQ(dialogs.questions(), QStringList{"importa dados de " + arquivo + "?"});
     EXPECT_EQ(dialogs.messages(), QStringList{U("Operação concluída. Importado 3 registros")});
     EXPECT_EQ(Coluna("SELECT CODSUBGRUPO || '|' || DESCRICAO || '|' || COALESCE(ITEM_ANEXO1, 'NULL') || '|' || "
                      "COALESCE(NCM_ANEXO1, 'NULL') X FROM AA0143MVA_ITENS WHERE CODIGO > 100 ORDER BY CODIGO",
