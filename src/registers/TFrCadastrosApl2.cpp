@@ -48,6 +48,18 @@ QString CodigoDaLinha(ui::DBGrid* grade) {
     return std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString();
 }
 
+// The titles of the selection page of a new parent, by its mode.
+void ModoMudaGrupo(W& w, int modo) {
+    static const char* const kTitulos[] = {
+        "seleciona ITEM para alterar codigo do ítem de SubItem",
+        "seleciona SUBGRUPO para alterar codigo do subgrupo de Item",
+        "seleciona GRUPO para atribuir a grupo de SubGrupo",
+        "seleciona VIGÊNCIA para atribuir a vigência de Grupo",
+    };
+    w.LabelSelecionaMudaGrupo->setText(QString::fromUtf8(kTitulos[modo - 1]));
+    w.VoltaSelecionaMudaGrupo = modo;
+}
+
 // ------------------------------------------------------ list operations
 
 struct OperacaoLista {
@@ -104,6 +116,23 @@ const OperacaoLista kListas[] = {
     {"MostraSubItensMva", "AtualizaSubItensMva", &W::DBGrid24, &W::PaginaMvaSubItem,
      [](W& w, const QString& ordem) { return Modulo().NCsSubitensMva(CodigoDaLinha(w.DBGrid23), ordem); }, 300,
      "TabSheet5 PageControlTab5 TabSheet5_5", false, nullptr},
+    // The selection of a new parent: every row of the parent table, in its
+    // natural order (a title click keeps it).
+    {"SelecionaMudaItemSubItem", "AtualizaMudaItemSubItem", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0143MVA_ITENS"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 1); }},
+    {"SelecionaMudaSubGrupoItem", "AtualizaMudaSubGrupoItem", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0142MVA_SUBGR"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 2); }},
+    {"SelecionaMudaGrupoSubGrupo", "AtualizaMudaGrupoSubGrupo", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0141MVA_GR"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 3); }},
+    {"SelecionaMudaVigenciaGrupo", "AtualizaMudaVigenciaGrupo", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0140MVA_VIGENCIA"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 4); }},
+    {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
+     "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
 };
 
 const OperacaoLista& Lista(const QString& nome) {
@@ -413,6 +442,34 @@ void TFrCadastrosApl2::MostraSubItensMva(const QString& ordem) {
 }
 void TFrCadastrosApl2::AtualizaSubItensMva(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaSubItensMva"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaItemSubItem(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaItemSubItem"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaItemSubItem(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaItemSubItem"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaSubGrupoItem(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaSubGrupoItem"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaSubGrupoItem(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaSubGrupoItem"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaGrupoSubGrupo(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaGrupoSubGrupo"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaGrupoSubGrupo(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaGrupoSubGrupo"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaVigenciaGrupo(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaVigenciaGrupo"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaVigenciaGrupo(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaVigenciaGrupo"), ordem);
+}
+void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
+    GrupoMudaSubGrupos = codGrupo;
+    ExecutaLista(QStringLiteral("MostraMudaGrupoSubGrupos"), ordem);
 }
 
 void TFrCadastrosApl2::MostraAnexosPafGr(const QString& ordem) { ExecutaLista(QStringLiteral("MostraAnexosPafGr"), ordem); }

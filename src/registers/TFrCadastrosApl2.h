@@ -103,6 +103,19 @@ public:
     void AtualizaItensMva(const QString& ordem);
     void MostraSubItensMva(const QString& ordem);
     void AtualizaSubItensMva(const QString& ordem);
+    // The selection page of a new parent, in its four modes (1 items for a
+    // subitem, 2 subgroups for an item, 3 groups for a subgroup, 4 vigencies
+    // for a group): every row of the parent table.
+    void SelecionaMudaItemSubItem(const QString& ordem);
+    void AtualizaMudaItemSubItem(const QString& ordem);
+    void SelecionaMudaSubGrupoItem(const QString& ordem);
+    void AtualizaMudaSubGrupoItem(const QString& ordem);
+    void SelecionaMudaGrupoSubGrupo(const QString& ordem);
+    void AtualizaMudaGrupoSubGrupo(const QString& ordem);
+    void SelecionaMudaVigenciaGrupo(const QString& ordem);
+    void AtualizaMudaVigenciaGrupo(const QString& ordem);
+    // The bulk page: the subgroups of that group.
+    void MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem);
     // The one routine of every list operation and of every refresh, by the
     // operation's name.
     void ExecutaLista(const QString& operacao, const QString& ordem);
@@ -253,6 +266,29 @@ public:
     bool ConsisteDados_OpMvaItem(), ConsisteDados_OpMvaSubItem();
     // Empties the four rate boxes.
     void LimpaEditaMvas();
+    // The change of parent: "< Altera" of the four panels open the selection
+    // page, whose double-click writes the chosen code into the panel's field
+    // and goes back (nothing is written until Salva). "Muda Grupo" opens the
+    // bulk page of the subgroups, whose "altera" moves the selected ones to
+    // the typed group in one transaction.
+    void Button206Click(), Button205Click(), Button204Click(), Button211Click();
+    void DBGrid14DblClick();
+    void DBGrid14TitleClick(int coluna);
+    void BitBtn42Click();
+    void Button153Click();  // "Muda Grupo"
+    void Button155Click();  // "altera"
+    void Button154Click();  // "<<<": the group picker, its choice shown
+    void BitBtn64Click();   // Retornar
+    int VoltaSelecionaMudaGrupo = 0;
+    int CodigoSelecionadoMudaGrupo = 0;
+    QString GrupoMudaSubGrupos;  // the group of the bulk page's list
+    QWidget *TabSheet5_14 = nullptr, *TabSheet5_21 = nullptr;
+    ui::DBGrid *DBGrid14 = nullptr, *DBGridMudaGrupo = nullptr;
+    QLabel* LabelSelecionaMudaGrupo = nullptr;
+    QLineEdit* EditNovoGrupo = nullptr;
+    QPushButton *Button206 = nullptr, *Button205 = nullptr, *Button204 = nullptr, *Button211 = nullptr,
+                *Button153 = nullptr, *Button154 = nullptr, *Button155 = nullptr, *BitBtn42 = nullptr,
+                *BitBtn64 = nullptr;
 
     QWidget* TabSheet5 = nullptr;
     ui::PageControl* PageControlTab5 = nullptr;

@@ -11,6 +11,7 @@
 #include "registers/TFrCadastrosApl2Paginas.h"
 
 #include "app/Rotinasfirebird.h"
+#include "app/TFrConsultaApl.h"
 #include "app/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/BoundCommand.h"
@@ -23,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace cadastrosapl2;
 using T = TFrCadastrosApl2;
@@ -153,6 +156,27 @@ QString RecusaPai(const char* tabela, const QString& rotulo, const QString& text
     if (ExisteCodigo(tabela, codigo)) return QString();
     return QStringLiteral("o código ") + QString::number(codigo) + QStringLiteral(" do campo ") + rotulo +
            QStringLiteral(" não existe na tabela ") + QLatin1String(tabela);
+}
+
+// Moves the rows of the keys listed to the parent typed: the parent must
+// exist; the statement, as it reads with the keys, is the question; Yes runs
+// it in blocks of keys, all in one transaction.
+void MoveEmBloco(const char* tabela, const char* coluna, const char* tabelaPai, const QString& rotulo,
+                 const QString& texto, const QString& lista, const QStringList& codigos) {
+    const QString recusa = RecusaPai(tabelaPai, rotulo, texto);
+    if (!recusa.isEmpty()) throw registros::ErroCadastro(recusa);
+    qint64 novo = 0;
+    if (!LeCodigo(texto, novo))
+        throw registros::ErroCadastro(QStringLiteral("VALOR INVÁLIDO no campo ") + Rotinasgerais::Trim(rotulo) +
+                                      QStringLiteral(": '") + texto + QLatin1Char('\''));
+    const QString set = QStringLiteral("SET ") + QLatin1String(coluna) + QStringLiteral(" = ") + QString::number(novo);
+    const QString pergunta = QStringLiteral("UPDATE ") + QLatin1String(tabela) + QLatin1Char('\n') + set +
+                             QStringLiteral("\nWHERE CODIGO IN ( ") + lista + QStringLiteral(" )");
+    if (!Rotinasgerais::Pergunta(pergunta)) return;
+    Tdmarquivosapl& dm = Modulo();
+    const QString comando = QStringLiteral("UPDATE ") + QLatin1String(tabela) + QLatin1Char(' ') + set +
+                            QStringLiteral(" WHERE CODIGO IN (") + Rotinasfirebird::MarcaChaves + QLatin1Char(')');
+    dm.Unidade([&] { Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, codigos); });
 }
 
 QLabel* Linha(QWidget* pai, QVBoxLayout* l, const QString& nome) {
@@ -349,6 +373,73 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         }
         g->setEnabled(false);
         qobject_cast<QVBoxLayout*>(TabSheet5_5->layout())->addWidget(g);
+    }
+
+    // The change of parent: "< Altera" beside each panel's parent field.
+    const std::tuple<CadastroPagina*, QPushButton* T::*, const char*, void (T::*)()> alteras[] = {
+        {PaginaMvaSubItem, &T::Button206, "Button206", &T::Button206Click},
+        {PaginaMvaItem, &T::Button205, "Button205", &T::Button205Click},
+        {PaginaMvaSubGr, &T::Button204, "Button204", &T::Button204Click},
+        {PaginaMvaGr, &T::Button211, "Button211", &T::Button211Click}};
+    for (const auto& [p, membro, nome, acao] : alteras) {
+        QPushButton* b = Botao(p->Painel, nome, QStringLiteral("< Altera"));
+        p->AreaExtra->addWidget(b);
+        this->*membro = b;
+        const auto a = acao;
+        connect(b, &QPushButton::clicked, this, [this, a] { registros::ExecutaTratando([this, a] { (this->*a)(); }); });
+    }
+    {
+        TabSheet5_14 = new QWidget;
+        TabSheet5_14->setObjectName(QStringLiteral("TabSheet5_14"));
+        auto* ls = new QVBoxLayout(TabSheet5_14);
+        PageControlTab5->addPage(TabSheet5_14, QStringLiteral("TabSheet5_14"));
+        LabelSelecionaMudaGrupo = Titulo(TabSheet5_14, QStringLiteral("seleciona registro para mudança de grupo"));
+        LabelSelecionaMudaGrupo->setObjectName(QStringLiteral("LabelSelecionaMudaGrupo"));
+        ls->addWidget(LabelSelecionaMudaGrupo);
+        DBGrid14 = new ui::DBGrid(TabSheet5_14);
+        DBGrid14->setObjectName(QStringLiteral("DBGrid14"));
+        ls->addWidget(DBGrid14, 1);
+        BitBtn42 = Botao(TabSheet5_14, "BitBtn42", QStringLiteral("&Retornar"));
+        ls->addWidget(BitBtn42, 0, Qt::AlignLeft);
+        connect(DBGrid14, &QAbstractItemView::doubleClicked, this,
+                [this] { registros::ExecutaTratando([this] { DBGrid14DblClick(); }); });
+        connect(DBGrid14, &ui::DBGrid::titleClicked, this,
+                [this](int c) { registros::ExecutaTratando([this, c] { DBGrid14TitleClick(c); }); });
+        connect(BitBtn42, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { BitBtn42Click(); }); });
+    }
+    {
+        TabSheet5_21 = new QWidget;
+        TabSheet5_21->setObjectName(QStringLiteral("TabSheet5_21"));
+        auto* lb = new QVBoxLayout(TabSheet5_21);
+        PageControlTab5->addPage(TabSheet5_21, QStringLiteral("TabSheet5_21"));
+        lb->addWidget(Titulo(TabSheet5_21, QStringLiteral("MUDA O GRUPO DOS SUB-GRUPOS ABAIXO SELECIONADOS")));
+        auto* g = new QGroupBox(QStringLiteral(" NOVO GRUPO "), TabSheet5_21);
+        g->setObjectName(QStringLiteral("GroupBoxNovoGrupo"));
+        auto* h = new QHBoxLayout(g);
+        EditNovoGrupo = new QLineEdit(g);
+        EditNovoGrupo->setObjectName(QStringLiteral("EditNovoGrupo"));
+        Button154 = Botao(g, "Button154", QStringLiteral("<<<"));
+        Button155 = Botao(g, "Button155", QStringLiteral("altera"));
+        h->addWidget(EditNovoGrupo);
+        h->addWidget(Button154);
+        h->addWidget(Button155);
+        lb->addWidget(g);
+        DBGridMudaGrupo = new ui::DBGrid(TabSheet5_21);
+        DBGridMudaGrupo->setObjectName(QStringLiteral("DBGridMudaGrupo"));
+        DBGridMudaGrupo->setMultiSelect(true);
+        lb->addWidget(DBGridMudaGrupo, 1);
+        BitBtn64 = Botao(TabSheet5_21, "BitBtn64", QStringLiteral("&Retornar"));
+        lb->addWidget(BitBtn64, 0, Qt::AlignLeft);
+        Button153 = Botao(PaginaMvaSubGr, "Button153", QStringLiteral("Muda Grupo"));
+        PaginaMvaSubGr->BarraBotoes->insertWidget(PaginaMvaSubGr->BarraBotoes->count() - 1, Button153);
+        const std::pair<QPushButton*, void (T::*)()> acoes[] = {{Button153, &T::Button153Click},
+                                                               {Button154, &T::Button154Click},
+                                                               {Button155, &T::Button155Click},
+                                                               {BitBtn64, &T::BitBtn64Click}};
+        for (const auto& [b, acao] : acoes) {
+            const auto a = acao;
+            connect(b, &QPushButton::clicked, this, [this, a] { registros::ExecutaTratando([this, a] { (this->*a)(); }); });
+        }
     }
 
     // The item's protocol links go with it, in the deletion's transaction;
@@ -602,23 +693,107 @@ void TFrCadastrosApl2::Button224Click() {
         ui::dialogs().Message(QStringLiteral("selecione uma ou mais linha abaixo para nele aplicar a alteração"));
         return;
     }
-    const QString recusa = RecusaPai(kSubGrupos, QStringLiteral("Cod. Novo Subgrupo"), Edit198->text());
-    if (!recusa.isEmpty()) throw registros::ErroCadastro(recusa);
-    qint64 novo = 0;
-    if (!LeCodigo(Edit198->text(), novo))
-        throw registros::ErroCadastro(QStringLiteral("VALOR INVÁLIDO no campo Cod. Novo Subgrupo: '") + Edit198->text() +
-                                      QLatin1Char('\''));
-    const QString set = QStringLiteral("SET CODSUBGRUPO = ") + QString::number(novo);
-    // The question shows the statement as it reads; it runs in blocks of
-    // keys, all in one transaction.
-    const QString pergunta = QStringLiteral("UPDATE ") + QLatin1String(kItens) + QLatin1Char('\n') + set +
-                             QStringLiteral("\nWHERE CODIGO IN ( ") + lista + QStringLiteral(" )");
-    if (Rotinasgerais::Pergunta(pergunta)) {
-        Tdmarquivosapl& dm = Modulo();
-        const QString comando = QStringLiteral("UPDATE ") + QLatin1String(kItens) + QLatin1Char(' ') + set +
-                                QStringLiteral(" WHERE CODIGO IN (") + Rotinasfirebird::MarcaChaves + QLatin1Char(')');
-        dm.Unidade([&] { Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, codigos); });
-    }
+    MoveEmBloco(kItens, "CODSUBGRUPO", kSubGrupos, QStringLiteral("Cod. Novo Subgrupo"), Edit198->text(), lista,
+                codigos);
     MostraItensMva(QString());
     ui::dialogs().Message(QStringLiteral("concluído"));
+}
+
+// ------------------------------------------------------ change of parent
+
+namespace {
+
+// The panel field and the page of a mode of the selection page; false for a
+// mode outside 1 to 4.
+bool DestinoMudaGrupo(T& w, int modo, QLineEdit*& campo, QWidget*& pagina) {
+    switch (modo) {
+    case 1:
+        campo = w.PaginaMvaSubItem->Edit(QStringLiteral("CODITEM"));
+        pagina = w.TabSheet5_5;
+        return true;
+    case 2:
+        campo = w.PaginaMvaItem->Edit(QStringLiteral("CODSUBGRUPO"));
+        pagina = w.TabSheet5_4;
+        return true;
+    case 3:
+        campo = w.PaginaMvaSubGr->Edit(QStringLiteral("CODGRUPO"));
+        pagina = w.TabSheet5_3;
+        return true;
+    case 4:
+        campo = w.PaginaMvaGr->Edit(QStringLiteral("CODVIGENCIA"));
+        pagina = w.TabSheet5_2;
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void ModoInvalido(const char* rotina, int modo) {
+    throw registros::ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastrosApl2::") + QLatin1String(rotina) +
+                                  QStringLiteral("(TObject *): Variável \"VoltaSelecionaMudaGrupo\" com conteúdo não "
+                                                 "previsto (") +
+                                  QString::number(modo) + QLatin1Char(')'));
+}
+
+}  // namespace
+
+void TFrCadastrosApl2::Button206Click() { SelecionaMudaItemSubItem(QString()); }
+void TFrCadastrosApl2::Button205Click() { SelecionaMudaSubGrupoItem(QString()); }
+void TFrCadastrosApl2::Button204Click() { SelecionaMudaGrupoSubGrupo(QString()); }
+void TFrCadastrosApl2::Button211Click() { SelecionaMudaVigenciaGrupo(QString()); }
+
+void TFrCadastrosApl2::DBGrid14DblClick() {
+    CodigoSelecionadoMudaGrupo = CampoDaLinha(DBGrid14, "CODIGO").toInt();
+    Modulo().LiberaGrade(DBGrid14);
+    QLineEdit* campo = nullptr;
+    QWidget* pagina = nullptr;
+    if (!DestinoMudaGrupo(*this, VoltaSelecionaMudaGrupo, campo, pagina)) ModoInvalido("DBGrid14DblClick", VoltaSelecionaMudaGrupo);
+    campo->setText(QString::number(CodigoSelecionadoMudaGrupo));
+    PageControlTab5->setActivePage(pagina);
+}
+
+void TFrCadastrosApl2::DBGrid14TitleClick(int) {
+    static const char* const kAtualiza[] = {"AtualizaMudaItemSubItem", "AtualizaMudaSubGrupoItem",
+                                            "AtualizaMudaGrupoSubGrupo", "AtualizaMudaVigenciaGrupo"};
+    if (VoltaSelecionaMudaGrupo < 1 || VoltaSelecionaMudaGrupo > 4) ModoInvalido("BitBtn42Click", VoltaSelecionaMudaGrupo);
+    ExecutaAtualiza(QLatin1String(kAtualiza[VoltaSelecionaMudaGrupo - 1]), QString());
+}
+
+void TFrCadastrosApl2::BitBtn42Click() {
+    QLineEdit* campo = nullptr;
+    QWidget* pagina = nullptr;
+    if (!DestinoMudaGrupo(*this, VoltaSelecionaMudaGrupo, campo, pagina)) ModoInvalido("BitBtn42Click", VoltaSelecionaMudaGrupo);
+    Modulo().LiberaGrade(DBGrid14);
+    PageControlTab5->setActivePage(pagina);
+}
+
+void TFrCadastrosApl2::Button153Click() {
+    MostraMudaGrupoSubGrupos(QString::number(CampoDaLinha(DBGrid21, "CODIGO").toInt()), QString());
+}
+
+void TFrCadastrosApl2::Button154Click() {
+    const TInfMvaGrupo grupo = FrConsultaAplJanela().SelecionaGrupoMva();
+    if (grupo.ok) grupo.MostraDados();
+}
+
+void TFrCadastrosApl2::Button155Click() {
+    QStringList codigos;
+    const QString lista = Rotinasfirebird::MontaFiltroLinhasGrid(DBGridMudaGrupo, QStringLiteral("CODIGO"), codigos);
+    if (codigos.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("selecione uma ou mais linha abaixo para nele aplicar a alteração"));
+        return;
+    }
+    if (Rotinasgerais::Trim(EditNovoGrupo->text()).isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("informe acima um codigo de grupo para substituir o grupo atual"));
+        return;
+    }
+    MoveEmBloco(kSubGrupos, "CODGRUPO", kGrupos, QStringLiteral("NOVO GRUPO"), EditNovoGrupo->text(), lista, codigos);
+    MostraSubGruposMva(QString());
+    ui::dialogs().Message(QStringLiteral("concluído"));
+}
+
+void TFrCadastrosApl2::BitBtn64Click() {
+    Modulo().LiberaGrade(DBGridMudaGrupo);
+    PageControl1->setActivePage(TabSheet5);
+    PageControlTab5->setActivePage(TabSheet5_3);
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -434,6 +435,135 @@ TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
     w->Button156Click();
     EXPECT_EQ(Valor("SELECT ITEM_ANEXO1 FROM AA0142MVA_SUBGR WHERE CODIGO = 11", "ITEM_ANEXO1"), "14.9");
     EXPECT_EQ(w->Edit104->text(), "14.9");
+}
+
+TEST_F(MvaTree, TheSelectionPageWritesTheChosenParentIntoThePanelField) {
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'OUTRA VIGENCIA')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'DE OUTRO GRUPO')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (18, 12, 'DE OUTRO SUBGRUPO')");
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    Escolhe(w->DBGrid24, 20);
+
+    struct Caso {
+        const char* nome;
+        CadastroPagina* pagina;
+        std::function<void()> altera;  // "< Altera" of the panel
+        const char* titulo;
+        QStringList linhas;  // every row of the parent table
+        int escolhido;
+        const char* campo;
+        QWidget* volta;
+    };
+    const Caso casos[] = {
+        {"subitem's item", w->PaginaMvaSubItem, [&] { w->Button206Click(); },
+         "seleciona ITEM para alterar codigo do ítem de SubItem", {"14", "18"}, 18, "CODITEM", w->TabSheet5_5},
+        {"item's subgroup", w->PaginaMvaItem, [&] { w->Button205Click(); },
+         "seleciona SUBGRUPO para alterar codigo do subgrupo de Item", {"9", "11", "12"}, 12, "CODSUBGRUPO",
+         w->TabSheet5_4},
+        {"subgroup's group", w->PaginaMvaSubGr, [&] { w->Button204Click(); },
+         "seleciona GRUPO para atribuir a grupo de SubGrupo", {"5", "6"}, 6, "CODGRUPO", w->TabSheet5_3},
+        {"group's vigency", w->PaginaMvaGr, [&] { w->Button211Click(); },
+         "seleciona VIGÊNCIA para atribuir a vigência de Grupo", {"2", "3"}, 3, "CODVIGENCIA", w->TabSheet5_2},
+    };
+    int modo = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++modo;
+        c.pagina->Operacao(2);
+        const QString descricao = c.pagina->Edit("DESCRICAO")->text();
+        const QString antes = c.pagina->Edit(c.campo)->text();
+        dialogs.clear();
+        c.altera();
+        EXPECT_EQ(Folha(), "TabSheet5_14");
+        EXPECT_EQ(w->LabelSelecionaMudaGrupo->text(), U(c.titulo));
+        EXPECT_EQ(w->VoltaSelecionaMudaGrupo, modo);
+        QStringList linhas = Codigos(w->DBGrid14);
+        std::sort(linhas.begin(), linhas.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(linhas, c.linhas);
+        // Retornar leaves the field; a double-click writes the code.
+        w->BitBtn42Click();
+        EXPECT_EQ(w->PageControlTab5->ActivePage(), c.volta);
+        EXPECT_EQ(c.pagina->Edit(c.campo)->text(), antes);
+        c.altera();
+        Escolhe(w->DBGrid14, c.escolhido);
+        w->DBGrid14DblClick();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_EQ(w->CodigoSelecionadoMudaGrupo, c.escolhido);
+        EXPECT_EQ(w->DBGrid14->dataSource(), nullptr);
+        EXPECT_EQ(w->PageControlTab5->ActivePage(), c.volta);
+        EXPECT_EQ(c.pagina->Edit(c.campo)->text(), QString::number(c.escolhido));
+        EXPECT_EQ(c.pagina->Edit("DESCRICAO")->text(), descricao);
+        EXPECT_EQ(c.pagina->Op, 2);
+        EXPECT_TRUE(c.pagina->Painel->isVisibleTo(c.pagina));
+    }
+    // Desiste on the group panel leaves the group where it was; Salva on the
+    // subgroup panel moves subgroup 9 to group 6.
+    w->BitBtn20Click();
+    EXPECT_EQ(Valor("SELECT CODVIGENCIA FROM AA0141MVA_GR WHERE CODIGO = 5", "CODVIGENCIA"), "2");
+    w->BitBtn21Click();
+    EXPECT_EQ(Valor("SELECT CODGRUPO FROM AA0142MVA_SUBGR WHERE CODIGO = 9", "CODGRUPO"), "6");
+    EXPECT_EQ(Codigos(w->DBGrid22), QStringList{"11"});
+}
+
+TEST_F(MvaTree, TheBulkPageMovesTheSelectedSubgroupsToAnExistingGroup) {
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 2, 'DESTINO')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (13, 5, 'FICA')");
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->DBGrid44DblClick();
+    Escolhe(w->DBGrid21, 5);
+    w->DBGrid21DblClick();
+    w->Button153Click();
+    EXPECT_EQ(Folha(), "TabSheet5_21");
+    ui::DBGrid* g = w->DBGridMudaGrupo;
+    EXPECT_EQ(Codigos(g), (QStringList{"9", "11", "13"}));
+    const auto marca = [&](std::initializer_list<int> codigos) {
+        g->ClearSelectedRows();
+        for (int c : codigos) {
+            Escolhe(g, c);
+            g->setCurrentRowSelected(true);
+        }
+    };
+    const QString grupos = "SELECT CODIGO || ':' || CODGRUPO X FROM AA0142MVA_SUBGR ORDER BY CODIGO";
+    const QStringList antes{"9:5", "11:5", "13:5"};
+
+    dialogs.clear();
+    w->Button155Click();
+    marca({9, 11});
+    w->Button155Click();
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{U("selecione uma ou mais linha abaixo para nele aplicar a alteração"),
+                           "informe acima um codigo de grupo para substituir o grupo atual"}));
+    for (const char* digitado : {"999", "x"}) {
+        SCOPED_TRACE(digitado);
+        w->EditNovoGrupo->setText(digitado);
+        marca({9, 11});
+        EXPECT_NE(TextoDaExcecao([&] { w->Button155Click(); }), "<nada lançado>");
+        EXPECT_EQ(Coluna(grupos, "X"), antes);
+    }
+    w->EditNovoGrupo->setText("6");
+    marca({9, 11});
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button155Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"UPDATE AA0142MVA_SUBGR\nSET CODGRUPO = 6\nWHERE CODIGO IN ( 9, 11 )?"});
+    EXPECT_EQ(dialogs.messages(), QStringList{U("concluído")});
+    EXPECT_EQ(Folha(), "TabSheet5_3");
+    EXPECT_EQ(Coluna(grupos, "X"), antes);
+
+    w->Button153Click();
+    marca({9, 11});
+    dialogs.answerYes();
+    w->Button155Click();
+    EXPECT_EQ(Coluna(grupos, "X"), (QStringList{"9:6", "11:6", "13:5"}));
+    EXPECT_EQ(Codigos(w->DBGrid22), QStringList{"13"});
+
+    w->Button153Click();
+    w->BitBtn64Click();
+    EXPECT_EQ(Folha(), "TabSheet5_3");
+    EXPECT_EQ(g->dataSource(), nullptr);
 }
 
 }  // namespace
