@@ -100,6 +100,22 @@ TEST_F(MvaTree, WalkingDownWritesThePathIntoTheHeadersOfTheLowerPages) {
     EXPECT_EQ(Folha(), "TabSheet5_1");
     EXPECT_EQ(Codigos(w->DBGrid44), (QStringList{"2", "3"}));
 
+    // A title click sorts by its column and keeps the highlighted row (an
+    // empty date comes first).
+    Sql("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DESCRICAO) VALUES (4, 3, '2019-01-01', 'VELHA')");
+    w->MostraVigenciasMva(QString());
+    EXPECT_EQ(Codigos(w->DBGrid44), (QStringList{"2", "3", "4"}));
+    Escolhe(w->DBGrid44, 2);
+    int coluna = -1;
+    for (int c = 0; c < w->DBGrid44->ColumnCount(); ++c)
+        if (w->DBGrid44->Column(c).FieldName() == "DATA_INICIO") coluna = c;
+    ASSERT_GE(coluna, 0);
+    w->DBGrid44TitleClick(coluna);
+    EXPECT_EQ(Codigos(w->DBGrid44), (QStringList{"3", "4", "2"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid44->DataSet()).FieldByName("CODIGO").AsString(), "2");
+    Sql("DELETE FROM AA0140MVA_VIGENCIA WHERE CODIGO = 4");
+    w->MostraVigenciasMva(QString());
+
     // Vigency 3 has both dates empty.
     Escolhe(w->DBGrid44, 3);
     w->DBGrid44DblClick();
@@ -125,6 +141,19 @@ TEST_F(MvaTree, WalkingDownWritesThePathIntoTheHeadersOfTheLowerPages) {
     EXPECT_EQ(w->Label407->text(), "XIV  -  14.1  -  14.1.3");
     EXPECT_EQ(w->Label35->text(), "PASTILHAS");
     EXPECT_EQ(Codigos(w->DBGrid24), QStringList{"20"});
+
+    // "Exibe MVA_2" shows the subitem's MVA with its path, "Exibe MVA" the
+    // item's.
+    dialogs.clear();
+    w->Button62Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    for (const char* t : {"COM 12%", "PASTILHAS", "FREIOS", "AUTOPECAS", "TABELA 2020"})
+        EXPECT_TRUE(dialogs.messages()[0].contains(U(t))) << t << ": " << dialogs.messages()[0].toStdString();
+    dialogs.clear();
+    w->Button61Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].contains("PASTILHAS")) << dialogs.messages()[0].toStdString();
+    EXPECT_FALSE(dialogs.messages()[0].contains("COM 12%"));
 
     // Retornar goes up a level at a time, giving each list back.
     w->BitBtn18Click();
