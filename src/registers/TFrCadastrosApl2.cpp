@@ -130,6 +130,9 @@ const OperacaoLista kListas[] = {
     {"SelecionaMudaVigenciaGrupo", "AtualizaMudaVigenciaGrupo", &W::DBGrid14, nullptr,
      [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0140MVA_VIGENCIA"), ordem); }, 200,
      "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 4); }},
+    {"MostraProtocolosItemMva", "AtualizaProtocolosItemMva", &W::DBGrid16, &W::PaginaItemProtoc,
+     [](W& w, const QString& ordem) { return Modulo().CsProtocolosItemMva(w.CodigoItemProtoc, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_16", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -466,6 +469,14 @@ void TFrCadastrosApl2::SelecionaMudaVigenciaGrupo(const QString& ordem) {
 }
 void TFrCadastrosApl2::AtualizaMudaVigenciaGrupo(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaMudaVigenciaGrupo"), ordem);
+}
+void TFrCadastrosApl2::MostraProtocolosItemMva(int volta, const QString& codItem, const QString& ordem) {
+    VoltaProtocItem = volta;
+    CodigoItemProtoc = codItem;
+    ExecutaLista(QStringLiteral("MostraProtocolosItemMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaProtocolosItemMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaProtocolosItemMva"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

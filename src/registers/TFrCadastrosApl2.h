@@ -116,6 +116,10 @@ public:
     void AtualizaMudaVigenciaGrupo(const QString& ordem);
     // The bulk page: the subgroups of that group.
     void MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem);
+    // The protocol rows of that item (the mode and the code are kept for the
+    // refresh).
+    void MostraProtocolosItemMva(int volta, const QString& codItem, const QString& ordem);
+    void AtualizaProtocolosItemMva(const QString& ordem);
     // The one routine of every list operation and of every refresh, by the
     // operation's name.
     void ExecutaLista(const QString& operacao, const QString& ordem);
@@ -279,6 +283,22 @@ public:
     void Button155Click();  // "altera"
     void Button154Click();  // "<<<": the group picker, its choice shown
     void BitBtn64Click();   // Retornar
+
+    // The protocols of an item: the register without a question; the
+    // agreement code must name an agreement. A row naming an agreement that
+    // no longer exists opens with "Acordo não localizado".
+    void Button65Click();  // "&Protocolos Deste Item"
+    void Button71Click(), Button72Click(), Button73Click(), Button74Click();
+    void BitBtn48Click(), BitBtn49Click(), BitBtn44Click();
+    void EditaDados_OpItemProtoc();
+    bool ConsisteDados_OpItemProtoc();
+    int VoltaProtocItem = 0;
+    QString CodigoItemProtoc;
+    QWidget* TabSheet5_16 = nullptr;
+    registros::CadastroPagina* PaginaItemProtoc = nullptr;
+    ui::DBGrid* DBGrid16 = nullptr;
+    QLabel* LabelAcordoProtoc = nullptr;  // the agreement's text beside its code
+    QPushButton* Button65 = nullptr;
     int VoltaSelecionaMudaGrupo = 0;
     int CodigoSelecionadoMudaGrupo = 0;
     QString GrupoMudaSubGrupos;  // the group of the bulk page's list
@@ -366,7 +386,8 @@ public:
     int& OperacaoMvaSubGr() { return PaginaMvaSubGr->Op; }
     int& OperacaoMvaItem() { return PaginaMvaItem->Op; }
     int& OperacaoMvaSubItem() { return PaginaMvaSubItem->Op; }
-    int OperacaoItemProtoc = 0, OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
+    int& OperacaoItemProtoc() { return PaginaItemProtoc->Op; }
+    int OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
 
     TInfMva MvaSelecionado;              // the result of the MVA picker
     TInfEmpresa EmpresaAtivid;           // the company of the activities page

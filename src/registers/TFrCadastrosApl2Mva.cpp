@@ -316,10 +316,11 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         Button209 = Botao(PaginaMvaItem, "Button209", QStringLiteral("Importa CSV"));
         Button152 = Botao(PaginaMvaItem, "Button152", QStringLiteral("Adicionar item SUB-GRUPO"));
         for (QPushButton* b : {Button142, Button61, Button209, Button152}) barra->insertWidget(barra->count() - 1, b);
+        Button65 = Botao(PaginaMvaItem, "Button65", QStringLiteral("&Protocolos Deste Item"));
+        barra->insertWidget(barra->count() - 1, Button65);
         // Their pages are not part of the program yet.
         for (const auto& [nome, rotulo] : {std::pair{"Button60", "&NCMs Deste Item"},
-                                           std::pair{"Button64", "&CESTs Deste Item"},
-                                           std::pair{"Button65", "&Protocolos Deste Item"}})
+                                           std::pair{"Button64", "&CESTs Deste Item"}})
             barra->insertWidget(barra->count() - 1, SemAcao(PaginaMvaItem, nome, QString::fromUtf8(rotulo)));
         auto* g = new QGroupBox(QStringLiteral(" Altera Subgrupo "), PaginaMvaItem);
         g->setObjectName(QStringLiteral("GroupBoxAlteraSubgrupo"));
@@ -336,6 +337,7 @@ void TFrCadastrosApl2::MontaPaginasMva() {
                                                                {Button61, &T::Button61Click},
                                                                {Button209, &T::Button209Click},
                                                                {Button152, &T::Button152Click},
+                                                               {Button65, &T::Button65Click},
                                                                {Button224, &T::Button224Click}};
         for (const auto& [b, acao] : acoes) {
             const auto a = acao;
@@ -440,6 +442,65 @@ void TFrCadastrosApl2::MontaPaginasMva() {
             const auto a = acao;
             connect(b, &QPushButton::clicked, this, [this, a] { registros::ExecutaTratando([this, a] { (this->*a)(); }); });
         }
+    }
+
+    // The protocols of an item.
+    {
+        TabSheet5_16 = new QWidget;
+        TabSheet5_16->setObjectName(QStringLiteral("TabSheet5_16"));
+        auto* lp = new QVBoxLayout(TabSheet5_16);
+        PageControlTab5->addPage(TabSheet5_16, QStringLiteral("TabSheet5_16"));
+        Definicao d = Registro("PROTOCOLOS DO ÍTEM ", "AA0147MVA_IT_PROTOC",
+                               {Col("CODITEM", "CODIGO ÍTEM:", Literal::Inteiro, true),
+                                Col("CODACORDO", "CÓDIGO ACORDO INTERESTADUAL:", Literal::Inteiro),
+                                Col("CONTROLE", "CONTROLE:", Literal::Inteiro, true)},
+                               "CODACORDO");
+        d.rotuloChave = QStringLiteral("CODIGO:");
+        d.rotuloRetorna = QStringLiteral("&Retornar");
+        d.confirma = false;
+        d.larguraMaxima = 0;
+        NomesDosControles(d, "TabSheet5_16",
+                          "DBGrid16 BitBtn44 Button71 Button72 Button73 Button74 GroupBoxItemProtoc BitBtn48 BitBtn49");
+        TextosDeErro(d, "EditaDados_OpItemProtoc", "BitBtn48");
+        d.consulta = [this](const QString& ordem) {
+            return ConsultaDaLista(QStringLiteral("MostraProtocolosItemMva"), ordem);
+        };
+        auto* p = new CadastroPagina(d, TabSheet5_16);
+        lp->addWidget(p, 1);
+        NomeiaEdits(p, {QStringLiteral("EditCodProtoc"), QStringLiteral("EditItemProtoc"),
+                        QStringLiteral("EditAcordoProtoc"), QStringLiteral("EditControleProtoc")});
+        // Retornar goes back to the items.
+        p->Pai = PaginaMvaItem;
+        p->MotivoNaoExcluirAoAbrir = [](const QString& c) { return Modulo().MotivoNaoExcluirProtocItemMva(c); };
+        p->MotivoNaoExcluir = [](const QString& c) { return Modulo().MotivoNaoExcluirProtocItemMva(c); };
+        LabelAcordoProtoc = new QLabel(p->Painel);
+        LabelAcordoProtoc->setObjectName(QStringLiteral("LabelAcordoProtoc"));
+        p->AreaExtra->addWidget(LabelAcordoProtoc);
+        // Picking the agreement waits for the agreement register.
+        p->AreaExtra->addWidget(SemAcao(p->Painel, "Button84", QStringLiteral("<<--- Atribui")));
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1,
+                                     SemAcao(p, "Button83", QStringLiteral("Consulta Acordos")));
+        p->DepoisDePreencher = [this, p](int op) {
+            if (op == 1) {
+                p->Edit(QStringLiteral("CODITEM"))->setText(CampoDaLinha(DBGrid23, "CODIGO"));
+                LabelAcordoProtoc->clear();
+                return;
+            }
+            qint64 acordo = 0;
+            const bool existe = LeCodigo(p->Edit(QStringLiteral("CODACORDO"))->text(), acordo) &&
+                                ExisteCodigo("AA0148MVA_ACORDOS", acordo);
+            LabelAcordoProtoc->setText(existe ? Modulo().Apl_ObtemAcordoInter(QString::number(acordo)).TextoAcordo()
+                                              : QStringLiteral("Acordo não localizado"));
+        };
+        const QString rotulo = d.colunas.at(1).rotulo;
+        p->Consistencia = [p, rotulo] {
+            const QString recusa = RecusaPai("AA0148MVA_ACORDOS", rotulo, p->Edit(QStringLiteral("CODACORDO"))->text());
+            if (!recusa.isEmpty()) throw registros::ErroCadastro(recusa);
+            return true;
+        };
+        connect(p, &CadastroPagina::retorna, this, [this] { BitBtn44Click(); });
+        PaginaItemProtoc = p;
+        DBGrid16 = p->Grade;
     }
 
     // The item's protocol links go with it, in the deletion's transaction;
@@ -796,4 +857,24 @@ void TFrCadastrosApl2::BitBtn64Click() {
     Modulo().LiberaGrade(DBGridMudaGrupo);
     PageControl1->setActivePage(TabSheet5);
     PageControlTab5->setActivePage(TabSheet5_3);
+}
+
+// ------------------------------------------------------ protocols of an item
+
+void TFrCadastrosApl2::Button65Click() {
+    ExigeLinha(DBGrid23);
+    MostraProtocolosItemMva(1, CampoDaLinha(DBGrid23, "CODIGO"), QString());
+}
+void TFrCadastrosApl2::Button71Click() { PaginaItemProtoc->Operacao(1); }
+void TFrCadastrosApl2::Button72Click() { PaginaItemProtoc->Operacao(2); }
+void TFrCadastrosApl2::Button73Click() { PaginaItemProtoc->Operacao(3); }
+void TFrCadastrosApl2::Button74Click() { PaginaItemProtoc->Operacao(4); }
+void TFrCadastrosApl2::BitBtn48Click() { PaginaItemProtoc->Salva(); }
+void TFrCadastrosApl2::BitBtn49Click() { PaginaItemProtoc->Desiste(); }
+void TFrCadastrosApl2::EditaDados_OpItemProtoc() { PaginaItemProtoc->EditaDados(); }
+bool TFrCadastrosApl2::ConsisteDados_OpItemProtoc() { return PaginaItemProtoc->Consistencia(); }
+
+void TFrCadastrosApl2::BitBtn44Click() {
+    PaginaItemProtoc->Libera();
+    PageControlTab5->setActivePage(TabSheet5_4);
 }

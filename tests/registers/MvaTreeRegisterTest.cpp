@@ -165,7 +165,7 @@ TEST_F(MvaTree, WalkingDownWritesThePathIntoTheHeadersOfTheLowerPages) {
     EXPECT_EQ(Folha(), "TabSheet5_2");
 
     // The pages still to come show their buttons disabled.
-    for (const char* nome : {"Button60", "Button64", "Button65", "Button216", "Button222", "Button223", "Button92"}) {
+    for (const char* nome : {"Button60", "Button64", "Button83", "Button84", "Button216", "Button222", "Button223", "Button92"}) {
         auto* b = w->findChild<QPushButton*>(nome);
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
@@ -593,6 +593,56 @@ TEST_F(MvaTree, TheBulkPageMovesTheSelectedSubgroupsToAnExistingGroup) {
     w->BitBtn64Click();
     EXPECT_EQ(Folha(), "TabSheet5_3");
     EXPECT_EQ(g->dataSource(), nullptr);
+}
+
+TEST_F(MvaTree, AnItemsProtocolsNameExistingAgreements) {
+    Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_VIG_INI) VALUES (40, 'PROTOCOLO ICMS 41/08', "
+        "'2008-04-04')");
+    Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_VIG_INI) VALUES (41, 'PROTOCOLO ICMS 97/10', "
+        "'2010-07-09')");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (1, 14, 40)");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (2, 14, 77)");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (3, 99, 40)");
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->Button65Click();
+    EXPECT_EQ(Folha(), "TabSheet5_16");
+    EXPECT_EQ(w->VoltaProtocItem, 1);
+    EXPECT_EQ(Codigos(w->DBGrid16), (QStringList{"1", "2"}));
+    CadastroPagina* p = w->PaginaItemProtoc;
+
+    // A new row takes the item; an agreement that does not exist is refused.
+    w->Button71Click();
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+    EXPECT_FALSE(p->Edit("CODITEM")->isEnabled());
+    p->Edit("CODACORDO")->setText("99");
+    const QString falha = TextoDaExcecao([&] { w->BitBtn48Click(); });
+    EXPECT_EQ(falha, U("ERRO ROTINA FrCadastrosApl2::BitBtn48: o código 99 do campo CÓDIGO ACORDO INTERESTADUAL: não "
+                       "existe na tabela AA0148MVA_ACORDOS"));
+    EXPECT_TRUE(p->Painel->isVisibleTo(p));
+    p->Edit("CODACORDO")->setText("41");
+    dialogs.clear();
+    w->BitBtn48Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Valor("SELECT CODITEM || '|' || CODACORDO X FROM AA0147MVA_IT_PROTOC WHERE CODIGO = 101", "X"), "14|41");
+    EXPECT_EQ(Codigos(w->DBGrid16), (QStringList{"1", "2", "101"}));
+
+    // The agreement's text beside its code; a row naming a deleted agreement
+    // opens and goes.
+    Escolhe(w->DBGrid16, 1);
+    w->Button74Click();
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "40 PROTOCOLO ICMS 41/08  04/04/2008");
+    w->BitBtn49Click();
+    Escolhe(w->DBGrid16, 2);
+    w->Button73Click();
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), U("Acordo não localizado"));
+    w->BitBtn48Click();
+    EXPECT_EQ(Coluna("SELECT CODIGO FROM AA0147MVA_IT_PROTOC ORDER BY CODIGO", "CODIGO"),
+              (QStringList{"1", "3", "101"}));
+
+    w->BitBtn44Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    EXPECT_EQ(w->DBGrid16->dataSource(), nullptr);
 }
 
 }  // namespace
