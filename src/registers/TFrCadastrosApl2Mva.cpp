@@ -261,8 +261,6 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         ++nivel;
     }
 
-    // The last save's list comes back in the default order on the same row
-    // (the frame refreshes through the list table's twin).
     // Going down by a double-click, up by Retornar.
     connect(PaginaMvaVigencia, &CadastroPagina::escolhe, this,
             [this] { registros::ExecutaTratando([this] { DBGrid44DblClick(); }); });
@@ -274,9 +272,8 @@ void TFrCadastrosApl2::MontaPaginasMva() {
             [this] { registros::ExecutaTratando([this] { DBGrid23DblClick(); }); });
     connect(PaginaMvaSubItem, &CadastroPagina::escolhe, this,
             [this] { registros::ExecutaTratando([this] { DBGrid24DblClick(); }); });
-    // The vigency page's Retornar closes the window (the frame connects the
-    // top level); the others go up.
-    disconnect(PaginaMvaVigencia, &CadastroPagina::retorna, this, nullptr);
+    // The vigency page's Retornar gives its list back and closes the window;
+    // the others go up.
     connect(PaginaMvaVigencia, &CadastroPagina::retorna, this, [this] { BitBtn36Click(); });
     connect(PaginaMvaGr, &CadastroPagina::retorna, this, [this] { BitBtn15Click(); });
     connect(PaginaMvaSubGr, &CadastroPagina::retorna, this, [this] { BitBtn16Click(); });
