@@ -624,6 +624,7 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
              if (contribuinte.Pronto()) contribuinte.MostraDados();
          }},
         {QStringLiteral("CADASTRO DE ANEXOS AO PAF"), [] { FrCadastrosApl2Janela().MostraAnexosPaf(); }},
+        {QStringLiteral("Cadastro de MVA´s Da Aplicação"), [] { FrCadastrosApl2Janela().SelecionaMva(); }},
     };
     for (QPushButton* b : std::as_const(LancadoresOutrasTabelas))
         for (const auto& registro : registros2)

@@ -48,6 +48,18 @@ QString CodigoDaLinha(ui::DBGrid* grade) {
     return std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString();
 }
 
+// The titles of the selection page of a new parent, by its mode.
+void ModoMudaGrupo(W& w, int modo) {
+    static const char* const kTitulos[] = {
+        "seleciona ITEM para alterar codigo do ítem de SubItem",
+        "seleciona SUBGRUPO para alterar codigo do subgrupo de Item",
+        "seleciona GRUPO para atribuir a grupo de SubGrupo",
+        "seleciona VIGÊNCIA para atribuir a vigência de Grupo",
+    };
+    w.LabelSelecionaMudaGrupo->setText(QString::fromUtf8(kTitulos[modo - 1]));
+    w.VoltaSelecionaMudaGrupo = modo;
+}
+
 // ------------------------------------------------------ list operations
 
 struct OperacaoLista {
@@ -88,6 +100,42 @@ const OperacaoLista kListas[] = {
     {"MostraAnexosPafItens", "AtualizaAnexosPafItens", &W::DBGrid11, &W::PaginaAnexoPafItem,
      [](W& w, const QString& ordem) { return Modulo().CsCadAnexosItensPaf(CodigoDaLinha(w.DBGrid10), ordem); }, 500,
      "TabSheet6 PageControlTab6 TabSheet6_3", false, nullptr},
+    // The MVA tree, each level of its parent list's current row.
+    {"MostraVigenciasMva", "AtualizaVigenciasMva", &W::DBGrid44, &W::PaginaMvaVigencia,
+     [](W&, const QString& ordem) { return Modulo().NCsVigenciaMva(ordem); }, 350,
+     "TabSheet5 PageControlTab5 TabSheet5_1", false, nullptr},
+    {"MostraGruposMva", "AtualizaGruposMva", &W::DBGrid21, &W::PaginaMvaGr,
+     [](W& w, const QString& ordem) { return Modulo().NCsGruposMva(CodigoDaLinha(w.DBGrid44), ordem); }, 300,
+     "TabSheet5 PageControlTab5 TabSheet5_2", false, nullptr},
+    {"MostraSubGruposMva", "AtualizaSubGruposMva", &W::DBGrid22, &W::PaginaMvaSubGr,
+     [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(CodigoDaLinha(w.DBGrid21), ordem); }, 450,
+     "TabSheet5 PageControlTab5 TabSheet5_3", false, nullptr},
+    {"MostraItensMva", "AtualizaItensMva", &W::DBGrid23, &W::PaginaMvaItem,
+     [](W& w, const QString& ordem) { return Modulo().NCsItensMva(CodigoDaLinha(w.DBGrid22), ordem); }, 400,
+     "TabSheet5 PageControlTab5 TabSheet5_4", false, nullptr},
+    {"MostraSubItensMva", "AtualizaSubItensMva", &W::DBGrid24, &W::PaginaMvaSubItem,
+     [](W& w, const QString& ordem) { return Modulo().NCsSubitensMva(CodigoDaLinha(w.DBGrid23), ordem); }, 300,
+     "TabSheet5 PageControlTab5 TabSheet5_5", false, nullptr},
+    // The selection of a new parent: every row of the parent table, in its
+    // natural order (a title click keeps it).
+    {"SelecionaMudaItemSubItem", "AtualizaMudaItemSubItem", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0143MVA_ITENS"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 1); }},
+    {"SelecionaMudaSubGrupoItem", "AtualizaMudaSubGrupoItem", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0142MVA_SUBGR"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 2); }},
+    {"SelecionaMudaGrupoSubGrupo", "AtualizaMudaGrupoSubGrupo", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0141MVA_GR"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 3); }},
+    {"SelecionaMudaVigenciaGrupo", "AtualizaMudaVigenciaGrupo", &W::DBGrid14, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreTabela(QStringLiteral("AA0140MVA_VIGENCIA"), ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_14", true, [](W& w) { ModoMudaGrupo(w, 4); }},
+    {"MostraProtocolosItemMva", "AtualizaProtocolosItemMva", &W::DBGrid16, &W::PaginaItemProtoc,
+     [](W& w, const QString& ordem) { return Modulo().CsProtocolosItemMva(w.CodigoItemProtoc, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_16", false, nullptr},
+    {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
+     "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
 };
 
 const OperacaoLista& Lista(const QString& nome) {
@@ -163,6 +211,14 @@ const OperacaoEntrada kEntradas[] = {
     {"MostraCodigosDarf", "ListaCodigosDarf", nullptr, false, nullptr, nullptr, {&W::DBGrid28}},
     {"MostraInfracoes", "ListaInfracoes", nullptr, false, nullptr, nullptr, {&W::DBGrid26}},
     {"MostraAnexosPaf", "MostraAnexosPafGr", nullptr, false, nullptr, nullptr, {&W::DBGrid9, &W::DBGrid10, &W::DBGrid11}},
+    // The lists give their queries back themselves (Retornar, the choice,
+    // the next opening).
+    {"SelecionaMva", "MostraVigenciasMva",
+     [](W& w, const QString&) {
+         w.LimpaEditaMvas();
+         w.MvaSelecionado.Limpa();
+     },
+     true, nullptr, nullptr, {}},
 };
 
 const OperacaoEntrada& Entrada(const QString& nome) {
@@ -198,7 +254,9 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginaInfracoes();
     MontaPaginaDarf();
     MontaPaginasAnexosPaf();
+    MontaPaginasMva();
     Rotinasgerais::EscondeAbas(PageControl1);
+    Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab6);
     Rotinasgerais::EscondeAbas(PageControlTab1);
 
@@ -355,6 +413,75 @@ int TFrCadastrosApl2::MostraCodigosDarf() { return ExecutaEntrada(QStringLiteral
 int TFrCadastrosApl2::MostraInfracoes() { return ExecutaEntrada(QStringLiteral("MostraInfracoes")).codigo; }
 
 int TFrCadastrosApl2::MostraAnexosPaf() { return ExecutaEntrada(QStringLiteral("MostraAnexosPaf")).codigo; }
+
+TInfMva TFrCadastrosApl2::SelecionaMva() {
+    ExecutaEntrada(QStringLiteral("SelecionaMva"));
+    return MvaSelecionado;
+}
+
+void TFrCadastrosApl2::MostraVigenciasMva(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraVigenciasMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaVigenciasMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaVigenciasMva"), ordem);
+}
+void TFrCadastrosApl2::MostraGruposMva(const QString& ordem) { ExecutaLista(QStringLiteral("MostraGruposMva"), ordem); }
+void TFrCadastrosApl2::AtualizaGruposMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaGruposMva"), ordem);
+}
+void TFrCadastrosApl2::MostraSubGruposMva(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraSubGruposMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaSubGruposMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaSubGruposMva"), ordem);
+}
+void TFrCadastrosApl2::MostraItensMva(const QString& ordem) { ExecutaLista(QStringLiteral("MostraItensMva"), ordem); }
+void TFrCadastrosApl2::AtualizaItensMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaItensMva"), ordem);
+}
+void TFrCadastrosApl2::MostraSubItensMva(const QString& ordem) {
+    if (CodigoDaLinha(DBGrid23).isEmpty()) throw registros::ErroCadastro(QStringLiteral("nenhum registro selecionado"));
+    ExecutaLista(QStringLiteral("MostraSubItensMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaSubItensMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaSubItensMva"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaItemSubItem(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaItemSubItem"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaItemSubItem(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaItemSubItem"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaSubGrupoItem(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaSubGrupoItem"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaSubGrupoItem(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaSubGrupoItem"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaGrupoSubGrupo(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaGrupoSubGrupo"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaGrupoSubGrupo(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaGrupoSubGrupo"), ordem);
+}
+void TFrCadastrosApl2::SelecionaMudaVigenciaGrupo(const QString& ordem) {
+    ExecutaLista(QStringLiteral("SelecionaMudaVigenciaGrupo"), ordem);
+}
+void TFrCadastrosApl2::AtualizaMudaVigenciaGrupo(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaMudaVigenciaGrupo"), ordem);
+}
+void TFrCadastrosApl2::MostraProtocolosItemMva(int volta, const QString& codItem, const QString& ordem) {
+    VoltaProtocItem = volta;
+    CodigoItemProtoc = codItem;
+    ExecutaLista(QStringLiteral("MostraProtocolosItemMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaProtocolosItemMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaProtocolosItemMva"), ordem);
+}
+void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
+    GrupoMudaSubGrupos = codGrupo;
+    ExecutaLista(QStringLiteral("MostraMudaGrupoSubGrupos"), ordem);
+}
 
 void TFrCadastrosApl2::MostraAnexosPafGr(const QString& ordem) { ExecutaLista(QStringLiteral("MostraAnexosPafGr"), ordem); }
 void TFrCadastrosApl2::AtualizaAnexosPafGr(const QString& ordem) {

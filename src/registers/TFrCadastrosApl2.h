@@ -56,6 +56,10 @@ public:
     int MostraInfracoes();
     // The PAF annex tree, from its groups; 0.
     int MostraAnexosPaf();
+    // The MVA tree, from its vigencies (the four rate boxes emptied and
+    // MvaSelecionado cleared first); a copy of MvaSelecionado, filled level
+    // by level by a double-click on a subitem, whatever the modal result.
+    TInfMva SelecionaMva();
 
     // How the entry operations show the window modally: exec() unless a test
     // puts another showing in its place (it must return the modal result).
@@ -85,6 +89,37 @@ public:
     void AtualizaAnexosPafSubGr(const QString& ordem);
     void MostraAnexosPafItens(const QString& ordem);
     void AtualizaAnexosPafItens(const QString& ordem);
+    // The MVA tree: every vigency; the groups of the vigency list's current
+    // row, the subgroups of the group list's, the items of the subgroup
+    // list's, the subitems of the item list's (an empty item list raises
+    // "nenhum registro selecionado").
+    void MostraVigenciasMva(const QString& ordem);
+    void AtualizaVigenciasMva(const QString& ordem);
+    void MostraGruposMva(const QString& ordem);
+    void AtualizaGruposMva(const QString& ordem);
+    void MostraSubGruposMva(const QString& ordem);
+    void AtualizaSubGruposMva(const QString& ordem);
+    void MostraItensMva(const QString& ordem);
+    void AtualizaItensMva(const QString& ordem);
+    void MostraSubItensMva(const QString& ordem);
+    void AtualizaSubItensMva(const QString& ordem);
+    // The selection page of a new parent, in its four modes (1 items for a
+    // subitem, 2 subgroups for an item, 3 groups for a subgroup, 4 vigencies
+    // for a group): every row of the parent table.
+    void SelecionaMudaItemSubItem(const QString& ordem);
+    void AtualizaMudaItemSubItem(const QString& ordem);
+    void SelecionaMudaSubGrupoItem(const QString& ordem);
+    void AtualizaMudaSubGrupoItem(const QString& ordem);
+    void SelecionaMudaGrupoSubGrupo(const QString& ordem);
+    void AtualizaMudaGrupoSubGrupo(const QString& ordem);
+    void SelecionaMudaVigenciaGrupo(const QString& ordem);
+    void AtualizaMudaVigenciaGrupo(const QString& ordem);
+    // The bulk page: the subgroups of that group.
+    void MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem);
+    // The protocol rows of that item (the mode and the code are kept for the
+    // refresh).
+    void MostraProtocolosItemMva(int volta, const QString& codItem, const QString& ordem);
+    void AtualizaProtocolosItemMva(const QString& ordem);
     // The one routine of every list operation and of every refresh, by the
     // operation's name.
     void ExecutaLista(const QString& operacao, const QString& ordem);
@@ -196,6 +231,104 @@ public:
     bool ConsisteDados_OpAnexoPafSubGr() { return true; }
     bool ConsisteDados_OpAnexoPafItem() { return true; }
 
+    // ------------------------------------------------ MVA tree (page 5)
+    // The five levels follow the register protocol without a question. A
+    // parent code that names no row of the parent table is refused, naming
+    // it, before anything is written; MVA takes the strict amount check.
+    void Button69Click(), Button79Click(), Button80Click(), Button9Click();   // vigencies
+    void Button45Click(), Button46Click(), Button47Click(), Button34Click();  // groups
+    void Button48Click(), Button49Click(), Button50Click(), Button35Click();  // subgroups
+    void Button51Click(), Button52Click(), Button53Click(), Button58Click();  // items
+    void Button54Click(), Button55Click(), Button56Click(), Button59Click();  // subitems
+    void BitBtn37Click(), BitBtn38Click(), BitBtn19Click(), BitBtn20Click(), BitBtn21Click(), BitBtn22Click();
+    void BitBtn23Click(), BitBtn24Click(), BitBtn25Click(), BitBtn26Click();
+    void BitBtn36Click(), BitBtn15Click(), BitBtn16Click(), BitBtn17Click(), BitBtn18Click();  // Retornar
+    // Going down: each raises "nenhum registro selecionado" without a row
+    // and writes the path into the headers of the pages below.
+    void DBGrid44DblClick(), DBGrid21DblClick(), DBGrid22DblClick(), DBGrid23DblClick();
+    void Button142Click();  // "SUB-ÍTENSs Deste Item"
+    // The MVA choice: MvaSelecionado from the five lists' current rows, the
+    // window closed with OK; nothing on an empty subitem list.
+    void DBGrid24DblClick();
+    void DBGrid44TitleClick(int coluna), DBGrid21TitleClick(int coluna), DBGrid22TitleClick(int coluna);
+    void DBGrid23TitleClick(int coluna), DBGrid24TitleClick(int coluna);
+    void Button156Click();  // "Atribui": AtribuiAnexo1SubGrupo
+    void AtribuiAnexo1SubGrupo();
+    void Button61Click();   // "Exibe MVA"
+    void Button62Click();   // "Exibe MVA_2"
+    // "Importa CSV": items into the current subgroup from lines
+    // CODIGO;CODSUBGRUPO;DESCRICAO;ITEM_ANEXO1;NCM_ANEXO1 after a header,
+    // missing trailing fields empty, all in one transaction.
+    void Button209Click();
+    void Button152Click();  // "Adicionar item SUB-GRUPO"
+    // " Altera Subgrupo ": the selected items to the subgroup of Edit198, in
+    // one transaction whatever their number.
+    void Button224Click();
+    void EditaDados_OpMvaVigencia(), EditaDados_OpMvaGr(), EditaDados_OpMvaSubGr();
+    void EditaDados_OpMvaItem(), EditaDados_OpMvaSubItem();
+    bool ConsisteDados_OpMvaVigencia(), ConsisteDados_OpMvaGr(), ConsisteDados_OpMvaSubGr();
+    bool ConsisteDados_OpMvaItem(), ConsisteDados_OpMvaSubItem();
+    // Empties the four rate boxes.
+    void LimpaEditaMvas();
+    // The change of parent: "< Altera" of the four panels open the selection
+    // page, whose double-click writes the chosen code into the panel's field
+    // and goes back (nothing is written until Salva). "Muda Grupo" opens the
+    // bulk page of the subgroups, whose "altera" moves the selected ones to
+    // the typed group in one transaction.
+    void Button206Click(), Button205Click(), Button204Click(), Button211Click();
+    void DBGrid14DblClick();
+    void DBGrid14TitleClick(int coluna);
+    void BitBtn42Click();
+    void Button153Click();  // "Muda Grupo"
+    void Button155Click();  // "altera"
+    void Button154Click();  // "<<<": the group picker, its choice shown
+    void BitBtn64Click();   // Retornar
+
+    // The protocols of an item: the register without a question; the
+    // agreement code must name an agreement. A row naming an agreement that
+    // no longer exists opens with "Acordo não localizado".
+    void Button65Click();  // "&Protocolos Deste Item"
+    void Button71Click(), Button72Click(), Button73Click(), Button74Click();
+    void BitBtn48Click(), BitBtn49Click(), BitBtn44Click();
+    void EditaDados_OpItemProtoc();
+    bool ConsisteDados_OpItemProtoc();
+    int VoltaProtocItem = 0;
+    QString CodigoItemProtoc;
+    QWidget* TabSheet5_16 = nullptr;
+    registros::CadastroPagina* PaginaItemProtoc = nullptr;
+    ui::DBGrid* DBGrid16 = nullptr;
+    QLabel* LabelAcordoProtoc = nullptr;  // the agreement's text beside its code
+    QPushButton* Button65 = nullptr;
+    int VoltaSelecionaMudaGrupo = 0;
+    int CodigoSelecionadoMudaGrupo = 0;
+    QString GrupoMudaSubGrupos;  // the group of the bulk page's list
+    QWidget *TabSheet5_14 = nullptr, *TabSheet5_21 = nullptr;
+    ui::DBGrid *DBGrid14 = nullptr, *DBGridMudaGrupo = nullptr;
+    QLabel* LabelSelecionaMudaGrupo = nullptr;
+    QLineEdit* EditNovoGrupo = nullptr;
+    QPushButton *Button206 = nullptr, *Button205 = nullptr, *Button204 = nullptr, *Button211 = nullptr,
+                *Button153 = nullptr, *Button154 = nullptr, *Button155 = nullptr, *BitBtn42 = nullptr,
+                *BitBtn64 = nullptr;
+
+    QWidget* TabSheet5 = nullptr;
+    ui::PageControl* PageControlTab5 = nullptr;
+    QWidget *TabSheet5_1 = nullptr, *TabSheet5_2 = nullptr, *TabSheet5_3 = nullptr, *TabSheet5_4 = nullptr,
+            *TabSheet5_5 = nullptr;
+    registros::CadastroPagina *PaginaMvaVigencia = nullptr, *PaginaMvaGr = nullptr, *PaginaMvaSubGr = nullptr,
+                              *PaginaMvaItem = nullptr, *PaginaMvaSubItem = nullptr;
+    ui::DBGrid *DBGrid44 = nullptr, *DBGrid21 = nullptr, *DBGrid22 = nullptr, *DBGrid23 = nullptr,
+               *DBGrid24 = nullptr;
+    // Header lines of the lower pages: the vigency line of the group,
+    // subgroup, item and subitem pages; the group line of the last three;
+    // the subgroup line of the last two; the annex lines of the subgroup and
+    // item pages; the subitem page's annex path (Label407) and item (Label35).
+    QLabel *LinhaVigencia[4] = {}, *LinhaGrupo[3] = {}, *LinhaSubGrupo[2] = {};
+    QLabel *LinhaAnexoSubGr = nullptr, *LinhaAnexoItens = nullptr, *Label407 = nullptr, *Label35 = nullptr;
+    QLineEdit *Edit104 = nullptr, *Edit198 = nullptr;
+    QPushButton *Button156 = nullptr, *Button224 = nullptr, *Button61 = nullptr, *Button62 = nullptr,
+                *Button209 = nullptr, *Button152 = nullptr, *Button142 = nullptr;
+    QLineEdit *Edit194 = nullptr, *Edit195 = nullptr, *Edit196 = nullptr, *Edit89 = nullptr;  // rates
+
     // ------------------------------------------------------------ widgets
     ui::PageControl* PageControl1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -248,8 +381,13 @@ public:
     int& OperacaoAnexoPafSubGr() { return PaginaAnexoPafSubGr->Op; }
     int& OperacaoAnexoPafItem() { return PaginaAnexoPafItem->Op; }
     int& OperacaoNovoCadContrib() { return PaginaNovoCadContrib->Op; }
-    int OperacaoMvaVigencia = 0, OperacaoMvaGr = 0, OperacaoMvaSubGr = 0, OperacaoMvaItem = 0,
-        OperacaoMvaSubItem = 0, OperacaoItemProtoc = 0, OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
+    int& OperacaoMvaVigencia() { return PaginaMvaVigencia->Op; }
+    int& OperacaoMvaGr() { return PaginaMvaGr->Op; }
+    int& OperacaoMvaSubGr() { return PaginaMvaSubGr->Op; }
+    int& OperacaoMvaItem() { return PaginaMvaItem->Op; }
+    int& OperacaoMvaSubItem() { return PaginaMvaSubItem->Op; }
+    int& OperacaoItemProtoc() { return PaginaItemProtoc->Op; }
+    int OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
 
     TInfMva MvaSelecionado;              // the result of the MVA picker
     TInfEmpresa EmpresaAtivid;           // the company of the activities page
@@ -284,6 +422,7 @@ private:
     void MontaPaginaDarf();
     void MontaPaginasAnexosPaf();
     void MontaPaginaNovoCadContrib();
+    void MontaPaginasMva();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

@@ -50,6 +50,8 @@ protected:
                     empresas << std::as_const(*q).FieldByName(QStringLiteral("COD_EMP")).AsString();
                 vistos.last() += QStringLiteral(" | ") + j.Label283->text() + QStringLiteral(" | ") + empresas.join(',');
             }
+            if (j.PageControl1->ActivePage() == j.TabSheet5)
+                vistos.last() += QStringLiteral(" | ") + j.PageControlTab5->ActivePage()->objectName();
             return confirma ? 1 : 2;
         };
     }
@@ -73,6 +75,7 @@ TEST_F(LancadoresCadastros2, EachLauncherOpensItsPageAndItsCallerStaysWhereItWas
             if (b->text() == U(texto)) return b;
         return nullptr;
     };
+    const QString mva = U("CADASTROS DE MVA´S DA APLICAÇÃO | TabSheet5_1");
     const QString atividades =
         U("CADASTRO DE ATIVIDADES DA EMPRESA | 11222333000181 | 11222333000181,11222333000181");
     struct Caso {
@@ -94,6 +97,9 @@ TEST_F(LancadoresCadastros2, EachLauncherOpensItsPageAndItsCallerStaysWhereItWas
          U("CADASTRO (NOVO) DE EMPRESAS AUDITORIA APP"), [&] { return inicial.PaginaAtual(); }},
         {"main window: CADASTRO DE ANEXOS AO PAF", outras("CADASTRO DE ANEXOS AO PAF"), nullptr,
          U("CADASTROS DE ANEXOS DO PAF"), [&] { return inicial.PaginaAtual(); }},
+        {"main window: Cadastro de MVA´s Da Aplicação", outras("Cadastro de MVA´s Da Aplicação"), nullptr, mva,
+         [&] { return inicial.PaginaAtual(); }},
+        {"MVA by NCM: Cadastros MVA Aplicação", consultas3.Button8, nullptr, mva, pagina(consultas3.PageControl1)},
         {"workbench: Cadastros > OUTROS CADASTROS > Cadastro de Anexos ao PAF", nullptr,
          w->AcaoMenu("CadastrodeAnexosaoPAF1Click"), U("CADASTROS DE ANEXOS DO PAF"), pagina(w->PageControl1)},
         {"audit selection: Atividades da Empresa", selecao.Button36, nullptr, atividades,

@@ -11,6 +11,8 @@
 #include "db/unified/Tdmdbunif.h"
 #include "records/Classe_tinfempestab_2.h"
 #include "records/Tdmdbemp_2.h"
+#include "registers/TFrCadastrosApl2.h"
+#include "text/ValueText.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -140,7 +142,7 @@ void TFrAntecipUnif::ConstroiMenu() {
         {&Button1, "Button1", "Define Operações de Antecipação", &TFrAntecipUnif::Button1Click},
         {&Button2, "Button2", "Atribui MVA por grupo de NCM ítens entradas - Tabela", &TFrAntecipUnif::Button2Click},
         {&Button3, "Button3", "Atribui MVA por grupo de NCM ítens entradas - Consulta", &TFrAntecipUnif::Button3Click},
-        {&Button4, "Button4", "Cadastro de MVAs", nullptr},
+        {&Button4, "Button4", "Cadastro de MVAs", &TFrAntecipUnif::Button4Click},
         {&Button5, "Button5", "Cadastro de NCMs", nullptr},
         {&Button6, "Button6", "Devolve Registros para Origens", &TFrAntecipUnif::Button6Click},
         {&Button7, "Button7", "Ver Bancos de Dados Origens", &TFrAntecipUnif::Button7Click},
@@ -148,8 +150,7 @@ void TFrAntecipUnif::ConstroiMenu() {
     for (const Item& i : itens) {
         *i.botao = Botao(TabSheet1, QLatin1String(i.nome), QString::fromUtf8(i.legenda));
         l->addWidget(*i.botao);
-        // The MVA register window and the NCM tables are not part of the
-        // program yet.
+        // The NCM tables are not part of the program yet.
         if (!i.acao) {
             Indisponivel(*i.botao);
             continue;
@@ -176,8 +177,6 @@ QGroupBox* TFrAntecipUnif::ConstroiCaixa(QWidget* pagina, QVBoxLayout* layout, c
     rotulo->setBuddy(e);
     const char* legendas[] = {"<<<", "Atribui", "Sem MVA", "Anula MVA"};
     for (int i = 0; i < 4; ++i) *botoes[i] = Botao(g, QLatin1String(nomesBotoes[i]), QLatin1String(legendas[i]));
-    // The MVA register window is not part of the program yet: a code is typed.
-    Indisponivel(*botoes[0]);
     auto* linhaEdit = new QHBoxLayout;
     linhaEdit->addWidget(rotulo);
     linhaEdit->addWidget(e);
@@ -227,6 +226,7 @@ void TFrAntecipUnif::ConstroiVisoes() {
     Button9 = Botao(TabSheet2, QStringLiteral("Button9"), QStringLiteral("Ver Empresa"));
     BitBtn2 = Botao(TabSheet2, QStringLiteral("BitBtn2"), QStringLiteral("&Retornar"));
     Linha(l2, {Button8, Button9, BitBtn2});
+    liga(Button27, &TFrAntecipUnif::Button27Click);
     liga(Button28, &TFrAntecipUnif::Button28Click);
     liga(Button29, &TFrAntecipUnif::Button29Click);
     liga(Button30, &TFrAntecipUnif::Button30Click);
@@ -263,6 +263,7 @@ void TFrAntecipUnif::ConstroiVisoes() {
     Button14 = Botao(TabSheet3, QStringLiteral("Button14"), QStringLiteral("Cadastro NCM Unific."));
     BitBtn3 = Botao(TabSheet3, QStringLiteral("BitBtn3"), QStringLiteral("&Retornar"));
     Linha(l3, {Button10, Button11, Button12, Button13, Button14, BitBtn3});
+    liga(Button23, &TFrAntecipUnif::Button23Click);
     liga(Button24, &TFrAntecipUnif::Button24Click);
     liga(Button25, &TFrAntecipUnif::Button25Click);
     liga(Button26, &TFrAntecipUnif::Button26Click);
@@ -294,6 +295,7 @@ void TFrAntecipUnif::ConstroiVisoes() {
     Button19 = Botao(TabSheet4, QStringLiteral("Button19"), QStringLiteral("Ver Empresa"));
     BitBtn4 = Botao(TabSheet4, QStringLiteral("BitBtn4"), QStringLiteral("&Retornar"));
     Linha(l4, {Button15, Button16, Button17, Button18, Button19, BitBtn4});
+    liga(Button32, &TFrAntecipUnif::Button32Click);
     liga(Button33, &TFrAntecipUnif::Button33Click);
     liga(Button34, &TFrAntecipUnif::Button34Click);
     liga(Button35, &TFrAntecipUnif::Button35Click);
@@ -780,6 +782,40 @@ void TFrAntecipUnif::Atribui(int visao, Acao acao) {
         GrupoAlterado = true;
         AtualizaItensDoGrupo(OrdemItensGrupo);
     }
+}
+
+void TFrAntecipUnif::EscolheMva(int visao) {
+    ui::DBGrid* grade = visao == 1 ? DBGrid1 : visao == 2 ? DBGrid5 : DBGrid6;
+    QLineEdit* edit = visao == 1 ? Edit4 : visao == 2 ? Edit3 : Edit5;
+    std::array<QLabel*, 7>& linhas = visao == 1 ? LinhasItens : visao == 2 ? LinhasGrupos : LinhasItensGrupo;
+    if (!grade->dataSource() || grade->SelectedRows().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Selecione uma ou mais linha na grade abaixo"));
+        return;
+    }
+    const TInfMva mva = FrCadastrosApl2Janela().SelecionaMva();
+    if (!mva.Ok()) return;
+    edit->setText(QString::number(mva.SubItem.CODIGO));
+    const QString textos[7] = {
+        QStringLiteral("VIGÊNCIA: ") + QString::number(mva.Vigencia.CODIGO) + QStringLiteral(" - de ") +
+            mva.Vigencia.DATA_INICIO + QStringLiteral(" a ") + mva.Vigencia.DATA_FIM,
+        QStringLiteral("GRUPO: ") + mva.Grupo.DESCRICAO,
+        QStringLiteral("SUBGRUPO: ") + mva.SubGrupo.DESCRICAO,
+        QStringLiteral("ÍTEM: ") + mva.Item.DESCRICAO,
+        QStringLiteral("SUB ITEM: ") + mva.SubItem.DESCRICAO,
+        QStringLiteral("ITEM DO ANEXO 1: ") + mva.Item.ITEM_ANEXO1 + QStringLiteral("       MVA: ") +
+            text::FloatToStr(mva.SubItem.MVA),
+        QStringLiteral("NCM´s do ÍTEM: ") + mva.Item.NCM_ANEXO1,
+    };
+    for (int i = 0; i < 7; ++i) linhas[size_t(i)]->setText(textos[i]);
+}
+
+void TFrAntecipUnif::Button27Click() { EscolheMva(1); }
+void TFrAntecipUnif::Button23Click() { EscolheMva(2); }
+void TFrAntecipUnif::Button32Click() { EscolheMva(3); }
+
+void TFrAntecipUnif::Button4Click() {
+    const TInfMva mva = FrCadastrosApl2Janela().SelecionaMva();
+    if (mva.Ok()) mva.MostraDados();
 }
 
 void TFrAntecipUnif::Button28Click() { Atribui(1, Acao::Atribui); }

@@ -115,7 +115,13 @@ public:
     void Button39Click();  // Ver Empresa 1
     void Button40Click();  // Ver Empresa 2, with the offer to correct the row
     void BitBtn15Click();
-    // The " ATRIBUI COD.MVA " boxes: "Atribui", "Sem MVA", "Anula MVA".
+    // The " ATRIBUI COD.MVA " boxes: "<<<" (an MVA picked from the
+    // application's MVA register: its code in the edit box, its levels in the
+    // seven lines; nothing written), "Atribui", "Sem MVA", "Anula MVA".
+    void Button27Click();
+    void Button23Click();
+    void Button32Click();
+    void Button4Click();  // "Cadastro de MVAs": the MVA picked is shown
     void Button28Click();
     void Button29Click();
     void Button30Click();
@@ -193,6 +199,7 @@ private:
     // A run of an attribution box over the rows selected in its view.
     enum class Acao { Atribui, SemMva, AnulaMva };
     void Atribui(int visao, Acao acao);
+    void EscolheMva(int visao);
     void LimpaCaixa(QLineEdit* edit, std::array<QLabel*, 7>& linhas);
     void ConsultaMva(ui::DBGrid* grade);
     // Shows the establishment when found; "estabelecimento não localizado"

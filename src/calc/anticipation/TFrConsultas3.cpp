@@ -3,12 +3,15 @@
 
 #include "calc/anticipation/TFrConsultas3.h"
 
+#include "registers/TFrCadastrosApl2.h"
+
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "mva/JanelasMvaComum.h"
+#include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
 #include "records/TInfNcm.h"
 #include "records/TInfServico.h"
@@ -193,8 +196,10 @@ void TFrConsultas3::ConstroiConsulta() {
     DBGrid3 = Grade(produtos, "DBGrid3");
     lp->addWidget(DBGrid3, 1);
 
-    // The two MVA registers open windows still to come.
-    for (QPushButton* b : {Button8, Button9}) SemAcao(b);
+    // The application's MVA register (the MVA picked is not used); the
+    // company's opens a window still to come.
+    SemAcao(Button9);
+    AoClicar(this, Button8, [] { FrCadastrosApl2Janela().SelecionaMva(); });
     // The current company's activities; the choice is not used.
     AoClicar(this, Button4, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
     AoClicar(this, BitBtn1, [this] { BitBtn1Click(); });

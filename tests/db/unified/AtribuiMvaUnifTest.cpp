@@ -1,10 +1,15 @@
 #include "AntecipUnifTeste.h"
 
+#include "registers/TFrCadastrosApl2.h"
+
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The codes of the unified items as the fixture leaves them, in origin and
 // origin-key order: origin 1's 20 to 25, origin 2's 20 and 21.
@@ -184,6 +189,79 @@ TEST_F(Atribuicao, ARunThatFailsOnOneRowWritesNothingAtAll) {
     EXPECT_EQ(relatos.size(), 1u);
     // The pooled queries of the grids are still usable.
     EXPECT_EQ(consultateste::Linhas(grade->dataSource(), {"QTE"}).size(), 7);
+}
+
+// "<<<" of the three boxes and "Cadastro de MVAs" of the menu open the
+// application's MVA register; a subitem picked fills the box's code and
+// seven lines, nothing after Esc.
+TEST_F(Atribuicao, ThePickerFillsTheBoxFromTheChosenSubitem) {
+    bool escolhe = true;
+    QStringList vistos;
+    FrCadastrosApl2Janela().MostraModal = [&] {
+        TFrCadastrosApl2& j = *FrCadastrosApl2;
+        vistos << j.PageControlTab5->ActivePage()->objectName();
+        if (!escolhe) return 2;
+        for (ui::DBGrid* g : {j.DBGrid44, j.DBGrid21, j.DBGrid22, j.DBGrid23}) {
+            EXPECT_TRUE(g->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+            if (g == j.DBGrid44) j.DBGrid44DblClick();
+            if (g == j.DBGrid21) j.DBGrid21DblClick();
+            if (g == j.DBGrid22) j.DBGrid22DblClick();
+            if (g == j.DBGrid23) j.DBGrid23DblClick();
+        }
+        EXPECT_TRUE(j.DBGrid24->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(7)));
+        j.DBGrid24DblClick();
+        return 1;
+    };
+    const QStringList sete = {U("VIGÊNCIA: 1 - de 01/01/2023 a "), "GRUPO: BEBIDAS", "SUBGRUPO: AGUAS",
+                              U("ÍTEM: AGUA MINERAL"), "SUB ITEM: EM GARRAFA",
+                              "ITEM DO ANEXO 1: 3.1       MVA: 40,5", U("NCM´s do ÍTEM: 2201")};
+    const auto linhas = [&](int visao) {
+        const std::array<QLabel*, 7>& l =
+            visao == 1 ? antecip->LinhasItens : visao == 2 ? antecip->LinhasGrupos : antecip->LinhasItensGrupo;
+        QStringList r;
+        for (QLabel* x : l) r << x->text();
+        return r;
+    };
+    for (int visao = 1; visao <= 3; ++visao) {
+        SCOPED_TRACE(visao);
+        ui::DBGrid* grade = AbreVisao(visao);
+        QLineEdit* edit = visao == 1 ? antecip->Edit4 : visao == 2 ? antecip->Edit3 : antecip->Edit5;
+        QPushButton* botao = visao == 1 ? antecip->Button27 : visao == 2 ? antecip->Button23 : antecip->Button32;
+        EXPECT_TRUE(botao->isEnabled());
+        // Nothing marked: the register does not open.
+        vistos.clear();
+        dialogos.clear();
+        botao->click();
+        EXPECT_TRUE(vistos.isEmpty());
+        EXPECT_EQ(dialogos.messages(), QStringList{"Selecione uma ou mais linha na grade abaixo"});
+        ASSERT_GT(Marca(grade, [](const fb::Query&) { return true; }), 0);
+        escolhe = true;
+        edit->setText("99");
+        botao->click();
+        EXPECT_EQ(vistos, QStringList{"TabSheet5_1"});
+        EXPECT_EQ(edit->text(), "7");
+        EXPECT_EQ(linhas(visao), sete);
+        // Esc: the box keeps what it showed; nothing is written.
+        escolhe = false;
+        edit->setText("8");
+        botao->click();
+        EXPECT_EQ(edit->text(), "8");
+        EXPECT_EQ(linhas(visao), sete);
+        EXPECT_EQ(Codigos(), kInicial);
+    }
+    // The menu's register shows the record picked, and nothing after Esc.
+    antecip->BitBtn2->click();
+    escolhe = true;
+    dialogos.clear();
+    antecip->Button4->click();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages()[0].contains("EM GARRAFA")) << dialogos.messages()[0].toStdString();
+    escolhe = false;
+    dialogos.clear();
+    antecip->Button4->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    EXPECT_TRUE(relatos.empty());
+    delete FrCadastrosApl2;
 }
 
 }  // namespace

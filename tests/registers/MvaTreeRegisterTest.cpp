@@ -1,0 +1,648 @@
+// The MVA tree of the second application register window, driven through
+// its handlers on a temporary application database: vigencies, groups,
+// subgroups, items and subitems, the moves of a row to another parent and
+// the MVA picker.
+
+#include "RegisterFixture.h"
+
+#include "fb/Query.h"
+#include "registers/CadastroPagina.h"
+#include "registers/TFrCadastrosApl2.h"
+#include "ui/DBGrid.h"
+#include "ui/PageControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using registros::CadastroPagina;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class MvaTree : public RegisterTest {
+protected:
+    void SetUp() override {
+        RegisterTest::SetUp();
+        w = std::make_unique<TFrCadastrosApl2>();
+        w->MostraModal = [this] {
+            resultado = 2;
+            if (roteiro) roteiro();
+            return resultado;
+        };
+        // Vigency 2 with group 5, its subgroups 9 (item 14 with subitem 20)
+        // and 11; vigency 3 without dates nor groups.
+        Sql("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+            "VALUES (2, 1, '2020-01-01', '2020-12-31', 'TABELA 2020')");
+        Sql("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DESCRICAO) VALUES (3, 2, 'SEM DATAS')");
+        Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (5, 2, 'AUTOPECAS', 'XIV')");
+        Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (9, 5, 'FREIOS', '14.1')");
+        Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (11, 5, 'MOTORES', '14.2')");
+        Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+            "VALUES (14, 9, 'PASTILHAS', '14.1.3', '6813')");
+        Sql("INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) "
+            "VALUES (20, 14, 'COM 12%', '14.1.3', 71.78)");
+        for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0142MVA_SUBGR", "AA0143MVA_ITENS",
+                              "AA0144MVA_SUBITENS", "AA0147MVA_IT_PROTOC"})
+            Sql(QString("SET GENERATOR GEN_") + t + " TO 100");
+    }
+    void TearDown() override {
+        w.reset();
+        RegisterTest::TearDown();
+    }
+    QStringList Codigos(ui::DBGrid* g) {
+        QStringList r;
+        fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
+        if (!q) return {"<sem lista>"};
+        const int aqui = q->RecNo();
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName("CODIGO").AsString();
+        if (aqui > 0) q->setRecNo(aqui);
+        return r;
+    }
+    void Escolhe(ui::DBGrid* g, int codigo) {
+        ASSERT_TRUE(g->DataSet()->Locate("CODIGO", QVariant(codigo))) << codigo;
+    }
+    // Down to the item list of subgroup 9 of group 5 of vigency 2.
+    void AteItens() {
+        w->MostraVigenciasMva(QString());
+        Escolhe(w->DBGrid44, 2);
+        w->DBGrid44DblClick();
+        Escolhe(w->DBGrid21, 5);
+        w->DBGrid21DblClick();
+        Escolhe(w->DBGrid22, 9);
+        w->DBGrid22DblClick();
+    }
+    QString Folha() const { return w->PageControlTab5->ActivePage()->objectName(); }
+    QString Escreve(const QString& nome, const QByteArray& conteudo) {
+        const QString caminho = programa->file(nome);
+        QDir().mkpath(QFileInfo(caminho).path());
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        return caminho;
+    }
+    std::unique_ptr<TFrCadastrosApl2> w;
+    std::function<void()> roteiro;
+    int resultado = 2;
+};
+
+TEST_F(MvaTree, WalkingDownWritesThePathIntoTheHeadersOfTheLowerPages) {
+    w->MostraVigenciasMva(QString());
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet5);
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(Codigos(w->DBGrid44), (QStringList{"2", "3"}));
+
+    // A title click sorts by its column and keeps the highlighted row (an
+    // empty date comes first).
+    Sql("INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DESCRICAO) VALUES (4, 3, '2019-01-01', 'VELHA')");
+    w->MostraVigenciasMva(QString());
+    EXPECT_EQ(Codigos(w->DBGrid44), (QStringList{"2", "3", "4"}));
+    Escolhe(w->DBGrid44, 2);
+    int coluna = -1;
+    for (int c = 0; c < w->DBGrid44->ColumnCount(); ++c)
+        if (w->DBGrid44->Column(c).FieldName() == "DATA_INICIO") coluna = c;
+    ASSERT_GE(coluna, 0);
+    w->DBGrid44TitleClick(coluna);
+    EXPECT_EQ(Codigos(w->DBGrid44), (QStringList{"3", "4", "2"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid44->DataSet()).FieldByName("CODIGO").AsString(), "2");
+    Sql("DELETE FROM AA0140MVA_VIGENCIA WHERE CODIGO = 4");
+    w->MostraVigenciasMva(QString());
+
+    // Vigency 3 has both dates empty.
+    Escolhe(w->DBGrid44, 3);
+    w->DBGrid44DblClick();
+    EXPECT_EQ(w->LinhaVigencia[0]->text(), " vigencia de  a   /  SEM DATAS");
+    EXPECT_EQ(Codigos(w->DBGrid21), QStringList{});
+    EXPECT_EQ(TextoDaExcecao([&] { w->DBGrid21DblClick(); }), "nenhum registro selecionado");
+    w->BitBtn15Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid21->dataSource(), nullptr);
+
+    AteItens();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    for (QLabel* l : w->LinhaVigencia) EXPECT_EQ(l->text(), " vigencia de 01/01/2020 a 31/12/2020  /  TABELA 2020");
+    for (QLabel* l : w->LinhaGrupo) EXPECT_EQ(l->text(), "AUTOPECAS");
+    for (QLabel* l : w->LinhaSubGrupo) EXPECT_EQ(l->text(), "FREIOS");
+    EXPECT_EQ(w->LinhaAnexoSubGr->text(), "XIV");
+    EXPECT_EQ(w->LinhaAnexoItens->text(), "XIV  -  14.1");
+    EXPECT_EQ(Codigos(w->DBGrid23), QStringList{"14"});
+
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    EXPECT_EQ(Folha(), "TabSheet5_5");
+    EXPECT_EQ(w->Label407->text(), "XIV  -  14.1  -  14.1.3");
+    EXPECT_EQ(w->Label35->text(), "PASTILHAS");
+    EXPECT_EQ(Codigos(w->DBGrid24), QStringList{"20"});
+
+    // "Exibe MVA_2" shows the subitem's MVA with its path, "Exibe MVA" the
+    // item's.
+    dialogs.clear();
+    w->Button62Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    for (const char* t : {"COM 12%", "PASTILHAS", "FREIOS", "AUTOPECAS", "TABELA 2020"})
+        EXPECT_TRUE(dialogs.messages()[0].contains(U(t))) << t << ": " << dialogs.messages()[0].toStdString();
+    dialogs.clear();
+    w->Button61Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].contains("PASTILHAS")) << dialogs.messages()[0].toStdString();
+    EXPECT_FALSE(dialogs.messages()[0].contains("COM 12%"));
+
+    // Retornar goes up a level at a time, giving each list back.
+    w->BitBtn18Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    EXPECT_EQ(w->DBGrid24->dataSource(), nullptr);
+    w->BitBtn17Click();
+    EXPECT_EQ(Folha(), "TabSheet5_3");
+    w->BitBtn16Click();
+    EXPECT_EQ(Folha(), "TabSheet5_2");
+
+    // The pages still to come show their buttons disabled.
+    for (const char* nome : {"Button60", "Button64", "Button83", "Button84", "Button216", "Button222", "Button223", "Button92"}) {
+        auto* b = w->findChild<QPushButton*>(nome);
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_FALSE(b->isEnabled()) << nome;
+    }
+}
+
+TEST_F(MvaTree, NewRowsTakeTheCurrentParentAndParentsWithChildrenStay) {
+    const QString recusa = U("registro não pode ser excluido por motivo 1");
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 15, '6813')");
+    Sql("INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (1, 16, '0100100')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 9, 'COM NCM')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (16, 9, 'COM CEST')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (17, 9, 'COM PROTOCOLO')");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (1, 17, 40)");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (2, 14, 41)");
+
+    // A new group gets the current vigency, with no question.
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->DBGrid44DblClick();
+    w->Button45Click();
+    EXPECT_EQ(w->PaginaMvaGr->Edit("CODVIGENCIA")->text(), "2");
+    w->PaginaMvaGr->Edit("DESCRICAO")->setText("D'AGUA");
+    w->BitBtn19Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Valor("SELECT CODVIGENCIA || '|' || DESCRICAO X FROM AA0141MVA_GR WHERE CODIGO = 101", "X"), "2|D'AGUA");
+    EXPECT_EQ(Codigos(w->DBGrid21), (QStringList{"5", "101"}));
+
+    // Each level with a child stays, at the button and at the save.
+    struct Caso {
+        const char* nome;
+        ui::DBGrid* grade;
+        int codigo;
+        std::function<void()> exclui;
+    };
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    dialogs.clear();
+    w->Button80Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{recusa});
+    EXPECT_FALSE(w->PaginaMvaVigencia->Painel->isVisibleTo(w->PaginaMvaVigencia));
+    AteItens();
+    const Caso casos[] = {
+        {"group with a subgroup", w->DBGrid21, 5, [&] { w->Button47Click(); }},
+        {"subgroup with an item", w->DBGrid22, 9, [&] { w->Button50Click(); }},
+        {"item with a subitem", w->DBGrid23, 14, [&] { w->Button53Click(); }},
+        {"item with an NCM", w->DBGrid23, 15, [&] { w->Button53Click(); }},
+        {"item with a CEST", w->DBGrid23, 16, [&] { w->Button53Click(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Escolhe(c.grade, c.codigo);
+        dialogs.clear();
+        c.exclui();
+        EXPECT_EQ(dialogs.messages(), QStringList{recusa});
+    }
+    // A child added after Exclui opened the panel is seen by the save.
+    Escolhe(w->DBGrid23, 17);
+    w->Button53Click();
+    ASSERT_TRUE(w->PaginaMvaItem->Painel->isVisibleTo(w->PaginaMvaItem));
+    Sql("INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (21, 17, 'TARDE', 1)");
+    dialogs.clear();
+    w->BitBtn23Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{recusa});
+    EXPECT_EQ(Valor("SELECT COUNT(*) N FROM AA0143MVA_ITENS WHERE CODIGO = 17", "N"), "1");
+    Sql("DELETE FROM AA0144MVA_SUBITENS WHERE CODIGO = 21");
+
+    // An item with only a protocol link goes, and its link with it; the
+    // other item's link stays.
+    Escolhe(w->DBGrid23, 17);
+    w->Button53Click();
+    w->BitBtn23Click();
+    EXPECT_EQ(Coluna("SELECT CODIGO FROM AA0143MVA_ITENS ORDER BY CODIGO", "CODIGO"), (QStringList{"14", "15", "16"}));
+    EXPECT_EQ(Coluna("SELECT CODITEM FROM AA0147MVA_IT_PROTOC", "CODITEM"), QStringList{"14"});
+    EXPECT_EQ(Codigos(w->DBGrid23), (QStringList{"14", "15", "16"}));
+}
+
+TEST_F(MvaTree, AParentCodeMustNameAnExistingRow) {
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->DBGrid44DblClick();
+    Escolhe(w->DBGrid21, 5);
+    CadastroPagina* gr = w->PaginaMvaGr;
+
+    struct Caso {
+        const char* digitado;
+        const char* falha;  // nullptr: written
+    };
+    const Caso casos[] = {
+        {"99", "o código 99 do campo Código Vigencia não existe na tabela AA0140MVA_VIGENCIA"},
+        {"x", "VALOR INVÁLIDO no campo Código Vigencia"},
+        {"", "informe no campo Código Vigencia"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        w->Button46Click();
+        gr->Edit("CODVIGENCIA")->setText(c.digitado);
+        const QString falha = TextoDaExcecao([&] { w->BitBtn19Click(); });
+        EXPECT_TRUE(falha.startsWith("ERRO ROTINA FrCadastrosApl2::BitBtn19: ")) << falha.toStdString();
+        EXPECT_TRUE(falha.contains(U(c.falha))) << falha.toStdString();
+        EXPECT_TRUE(gr->Painel->isVisibleTo(gr));
+        EXPECT_EQ(Valor("SELECT CODVIGENCIA FROM AA0141MVA_GR WHERE CODIGO = 5", "CODVIGENCIA"), "2");
+        w->BitBtn20Click();
+    }
+    // Desiste leaves the group where it was; vigency 3 moves it out of the list.
+    w->Button46Click();
+    gr->Edit("CODVIGENCIA")->setText("3");
+    w->BitBtn20Click();
+    EXPECT_EQ(Valor("SELECT CODVIGENCIA FROM AA0141MVA_GR WHERE CODIGO = 5", "CODVIGENCIA"), "2");
+    w->Button46Click();
+    gr->Edit("CODVIGENCIA")->setText("3");
+    w->BitBtn19Click();
+    EXPECT_EQ(Valor("SELECT CODVIGENCIA FROM AA0141MVA_GR WHERE CODIGO = 5", "CODVIGENCIA"), "3");
+    EXPECT_EQ(Codigos(w->DBGrid21), QStringList{});
+
+    // An item's subgroup, preset from the list, must exist as well.
+    Sql("UPDATE AA0141MVA_GR SET CODVIGENCIA = 2");
+    AteItens();
+    w->Button51Click();
+    EXPECT_EQ(w->PaginaMvaItem->Edit("CODSUBGRUPO")->text(), "9");
+    EXPECT_FALSE(w->PaginaMvaItem->Edit("CODSUBGRUPO")->isEnabled());
+    Sql("DELETE FROM AA0142MVA_SUBGR WHERE CODIGO = 9");
+    w->PaginaMvaItem->Edit("DESCRICAO")->setText("ORFAO");
+    const QString falha = TextoDaExcecao([&] { w->BitBtn23Click(); });
+    EXPECT_TRUE(falha.contains(U("o código 9 do campo Código subgrupo não existe na tabela AA0142MVA_SUBGR")))
+        << falha.toStdString();
+    EXPECT_EQ(Conta("AA0143MVA_ITENS"), 1);
+}
+
+TEST_F(MvaTree, SelectedItemsMoveToAnotherSubgroupAllOrNone) {
+    // 2,000 items of subgroup 9 besides item 14.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 3000) DO BEGIN "
+        "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (:I, 9, 'LOTE'); I = I + 1; END END");
+    AteItens();
+    ui::DBGrid* g = w->DBGrid23;
+    const auto marcaLote = [&] {
+        g->ClearSelectedRows();
+        fb::Query* q = g->DataSet();
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName("CODIGO").AsInteger() >= 1000) g->setCurrentRowSelected(true);
+    };
+    const QString noNove = "SELECT COUNT(*) N FROM AA0143MVA_ITENS WHERE CODSUBGRUPO = 9";
+
+    // Nothing typed, nothing selected, a subgroup that does not exist.
+    dialogs.clear();
+    w->Button224Click();
+    w->Edit198->setText("11");
+    g->ClearSelectedRows();
+    w->Button224Click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"indique o novo codigo de subgrupo",
+                                               U("selecione uma ou mais linha abaixo para nele aplicar a alteração")}));
+    marcaLote();
+    w->Edit198->setText("999");
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button224Click(); }),
+              U("o código 999 do campo Cod. Novo Subgrupo não existe na tabela AA0142MVA_SUBGR"));
+    EXPECT_EQ(Valor(noNove, "N"), "2001");
+
+    // A failure in the last block undoes the blocks before it.
+    Sql("CREATE EXCEPTION E_TESTE_LOTE 'recusado pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_LOTE FOR AA0143MVA_ITENS BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 2999) THEN EXCEPTION E_TESTE_LOTE; END");
+    w->Edit198->setText("11");
+    marcaLote();
+    dialogs.clear();
+    dialogs.answerYes();
+    EXPECT_TRUE(TextoDaExcecao([&] { w->Button224Click(); }).contains("recusado pelo teste"));
+    EXPECT_EQ(Valor(noNove, "N"), "2001");
+    Sql("DROP TRIGGER T_TESTE_LOTE");
+
+    // Answered No: nothing moves, the list is read again and "concluído" said.
+    marcaLote();
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button224Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{U("concluído")});
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_TRUE(dialogs.questions()[0].startsWith("UPDATE AA0143MVA_ITENS\nSET CODSUBGRUPO = 11\nWHERE CODIGO IN ( 1000, 1001,"));
+    EXPECT_EQ(Valor(noNove, "N"), "2001");
+
+    // Yes: the 2,000 move in one run; item 14 stays.
+    marcaLote();
+    dialogs.answerYes();
+    w->Button224Click();
+    EXPECT_EQ(Valor(noNove, "N"), "1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) N FROM AA0143MVA_ITENS WHERE CODSUBGRUPO = 11", "N"), "2000");
+    EXPECT_EQ(Codigos(g), QStringList{"14"});
+}
+
+TEST_F(MvaTree, TheMarginTakesTheStrictAmountCheck) {
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    CadastroPagina* sub = w->PaginaMvaSubItem;
+    struct Caso {
+        const char* digitado;
+        const char* gravado;  // nullptr: refused
+    };
+    const Caso casos[] = {{"40,5", "40.5"}, {"1.234,5", "1234.5"}, {"40.5", nullptr}, {"", nullptr}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Sql("DELETE FROM AA0144MVA_SUBITENS WHERE CODIGO <> 20");
+        w->Button54Click();
+        EXPECT_EQ(sub->Edit("CODITEM")->text(), "14");
+        sub->Edit("DESCRICAO")->setText("O'BRIEN");
+        sub->Edit("MVA")->setText(c.digitado);
+        const QString falha = TextoDaExcecao([&] { w->BitBtn25Click(); });
+        const QString gravado =
+            Valor("SELECT CAST(MVA AS NUMERIC(9,2)) || '|' || DESCRICAO X FROM AA0144MVA_SUBITENS WHERE CODIGO <> 20",
+                  "X");
+        if (c.gravado) {
+            EXPECT_EQ(falha, "<nada lançado>");
+            EXPECT_EQ(gravado, QString::number(QString(c.gravado).toDouble(), 'f', 2) + "|O'BRIEN");
+        } else {
+            EXPECT_TRUE(falha.startsWith("ERRO ROTINA FrCadastrosApl2::BitBtn25: ")) << falha.toStdString();
+            EXPECT_EQ(gravado, "");
+            w->BitBtn26Click();
+        }
+    }
+}
+
+TEST_F(MvaTree, ThePickerReturnsTheFiveLevelsOfTheChosenSubitem) {
+    w->Edit194->setText("4");
+    roteiro = [&] {
+        EXPECT_TRUE(w->Edit194->text().isEmpty());
+        EXPECT_EQ(Folha(), "TabSheet5_1");
+        AteItens();
+        Escolhe(w->DBGrid23, 14);
+        w->DBGrid23DblClick();
+        Escolhe(w->DBGrid24, 20);
+        w->DBGrid24DblClick();
+        resultado = 1;
+    };
+    const TInfMva mva = w->SelecionaMva();
+    EXPECT_TRUE(mva.Ok());
+    EXPECT_EQ(mva.CodMva, "20");
+    EXPECT_EQ(mva.Vigencia.CODIGO, 2);
+    EXPECT_EQ(mva.Vigencia.DESCRICAO, "TABELA 2020");
+    EXPECT_EQ(mva.Grupo.CODIGO, "5");
+    EXPECT_EQ(mva.Grupo.CODVIGENCIA, "2");
+    EXPECT_EQ(mva.SubGrupo.CODIGO, "9");
+    EXPECT_EQ(mva.SubGrupo.DESCRICAO, "FREIOS");
+    EXPECT_EQ(mva.Item2.CODIGO, "14");
+    EXPECT_EQ(mva.Item2.CODSUBGRUPO, "9");
+    EXPECT_EQ(mva.Item.NCM_ANEXO1, "6813");
+    EXPECT_EQ(mva.SubItem.CODIGO, 20);
+    EXPECT_EQ(mva.SubItem.CODITEM, 14);
+    EXPECT_DOUBLE_EQ(mva.SubItem.MVA, 71.78);
+    EXPECT_EQ(w->DBGrid24->dataSource(), nullptr);
+
+    // An empty subitem list chooses nothing; Esc gives the cleared record.
+    Sql("DELETE FROM AA0144MVA_SUBITENS");
+    roteiro = [&] {
+        AteItens();
+        Escolhe(w->DBGrid23, 14);
+        w->DBGrid23DblClick();
+        w->DBGrid24DblClick();
+        EXPECT_FALSE(w->MvaSelecionado.Ok());
+        w->FormKeyPress(QChar(27));
+    };
+    const TInfMva nada = w->SelecionaMva();
+    EXPECT_FALSE(nada.Ok());
+    EXPECT_TRUE(nada.CodMva.isEmpty());
+    EXPECT_TRUE(nada.Item2.CODIGO.isEmpty());
+}
+
+TEST_F(MvaTree, ItemsAreImportedFromTheExportedCsvIntoTheCurrentSubgroup) {
+    const QString arquivo = Escreve("ExportaEXCEL/EXPORTA_ITENS_MVA.CSV",
+                                    "CODIGO;CODSUBGRUPO;DESCRICAO;ITEM_ANEXO1;NCM_ANEXO1\r\n"
+                                    "7;3;DISCOS;14.1.4;8708\r\n"
+                                    "8;3;O'RING;14.1.5;4016\r\n"
+                                    "9;3;TAMBOR;\r\n");
+    AteItens();
+    Escolhe(w->DBGrid22, 9);
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo).answerYes();
+    w->Button209Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"importa dados de " + arquivo + "?"});
+    EXPECT_EQ(dialogs.messages(), QStringList{U("Operação concluída. Importado 3 registros")});
+    EXPECT_EQ(Coluna("SELECT CODSUBGRUPO || '|' || DESCRICAO || '|' || COALESCE(ITEM_ANEXO1, 'NULL') || '|' || "
+                     "COALESCE(NCM_ANEXO1, 'NULL') X FROM AA0143MVA_ITENS WHERE CODIGO > 100 ORDER BY CODIGO",
+                     "X"),
+              (QStringList{"9|DISCOS|14.1.4|NULL", "9|O'RING|14.1.5|NULL", "9|TAMBOR|NULL|NULL"}));
+    EXPECT_EQ(Codigos(w->DBGrid23), (QStringList{"14", "101", "102", "103"}));
+
+    // "Adicionar item SUB-GRUPO" copies the subgroup with the mark "xx".
+    w->Button152Click();
+    EXPECT_EQ(Valor("SELECT CODSUBGRUPO || '|' || DESCRICAO || '|' || ITEM_ANEXO1 || '|' || NCM_ANEXO1 X "
+                    "FROM AA0143MVA_ITENS WHERE CODIGO = 104",
+                    "X"),
+              "9|FREIOS|14.1|xx");
+
+    // "Atribui" gives the typed annex reference to the current subgroup.
+    w->BitBtn17Click();
+    Escolhe(w->DBGrid22, 11);
+    w->Edit104->setText("14.9");
+    w->Button156Click();
+    EXPECT_EQ(Valor("SELECT ITEM_ANEXO1 FROM AA0142MVA_SUBGR WHERE CODIGO = 11", "ITEM_ANEXO1"), "14.9");
+    EXPECT_EQ(w->Edit104->text(), "14.9");
+}
+
+TEST_F(MvaTree, TheSelectionPageWritesTheChosenParentIntoThePanelField) {
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'OUTRA VIGENCIA')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'DE OUTRO GRUPO')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (18, 12, 'DE OUTRO SUBGRUPO')");
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    Escolhe(w->DBGrid24, 20);
+
+    struct Caso {
+        const char* nome;
+        CadastroPagina* pagina;
+        std::function<void()> altera;  // "< Altera" of the panel
+        const char* titulo;
+        QStringList linhas;  // every row of the parent table
+        int escolhido;
+        const char* campo;
+        QWidget* volta;
+    };
+    const Caso casos[] = {
+        {"subitem's item", w->PaginaMvaSubItem, [&] { w->Button206Click(); },
+         "seleciona ITEM para alterar codigo do ítem de SubItem", {"14", "18"}, 18, "CODITEM", w->TabSheet5_5},
+        {"item's subgroup", w->PaginaMvaItem, [&] { w->Button205Click(); },
+         "seleciona SUBGRUPO para alterar codigo do subgrupo de Item", {"9", "11", "12"}, 12, "CODSUBGRUPO",
+         w->TabSheet5_4},
+        {"subgroup's group", w->PaginaMvaSubGr, [&] { w->Button204Click(); },
+         "seleciona GRUPO para atribuir a grupo de SubGrupo", {"5", "6"}, 6, "CODGRUPO", w->TabSheet5_3},
+        {"group's vigency", w->PaginaMvaGr, [&] { w->Button211Click(); },
+         "seleciona VIGÊNCIA para atribuir a vigência de Grupo", {"2", "3"}, 3, "CODVIGENCIA", w->TabSheet5_2},
+    };
+    int modo = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++modo;
+        c.pagina->Operacao(2);
+        const QString descricao = c.pagina->Edit("DESCRICAO")->text();
+        const QString antes = c.pagina->Edit(c.campo)->text();
+        dialogs.clear();
+        c.altera();
+        EXPECT_EQ(Folha(), "TabSheet5_14");
+        EXPECT_EQ(w->LabelSelecionaMudaGrupo->text(), U(c.titulo));
+        EXPECT_EQ(w->VoltaSelecionaMudaGrupo, modo);
+        QStringList linhas = Codigos(w->DBGrid14);
+        std::sort(linhas.begin(), linhas.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(linhas, c.linhas);
+        // Retornar leaves the field; a double-click writes the code.
+        w->BitBtn42Click();
+        EXPECT_EQ(w->PageControlTab5->ActivePage(), c.volta);
+        EXPECT_EQ(c.pagina->Edit(c.campo)->text(), antes);
+        c.altera();
+        Escolhe(w->DBGrid14, c.escolhido);
+        w->DBGrid14DblClick();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_EQ(w->CodigoSelecionadoMudaGrupo, c.escolhido);
+        EXPECT_EQ(w->DBGrid14->dataSource(), nullptr);
+        EXPECT_EQ(w->PageControlTab5->ActivePage(), c.volta);
+        EXPECT_EQ(c.pagina->Edit(c.campo)->text(), QString::number(c.escolhido));
+        EXPECT_EQ(c.pagina->Edit("DESCRICAO")->text(), descricao);
+        EXPECT_EQ(c.pagina->Op, 2);
+        EXPECT_TRUE(c.pagina->Painel->isVisibleTo(c.pagina));
+    }
+    // Desiste on the group panel leaves the group where it was; Salva on the
+    // subgroup panel moves subgroup 9 to group 6.
+    w->BitBtn20Click();
+    EXPECT_EQ(Valor("SELECT CODVIGENCIA FROM AA0141MVA_GR WHERE CODIGO = 5", "CODVIGENCIA"), "2");
+    w->BitBtn21Click();
+    EXPECT_EQ(Valor("SELECT CODGRUPO FROM AA0142MVA_SUBGR WHERE CODIGO = 9", "CODGRUPO"), "6");
+    EXPECT_EQ(Codigos(w->DBGrid22), QStringList{"11"});
+}
+
+TEST_F(MvaTree, TheBulkPageMovesTheSelectedSubgroupsToAnExistingGroup) {
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 2, 'DESTINO')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (13, 5, 'FICA')");
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->DBGrid44DblClick();
+    Escolhe(w->DBGrid21, 5);
+    w->DBGrid21DblClick();
+    w->Button153Click();
+    EXPECT_EQ(Folha(), "TabSheet5_21");
+    ui::DBGrid* g = w->DBGridMudaGrupo;
+    EXPECT_EQ(Codigos(g), (QStringList{"9", "11", "13"}));
+    const auto marca = [&](std::initializer_list<int> codigos) {
+        g->ClearSelectedRows();
+        for (int c : codigos) {
+            Escolhe(g, c);
+            g->setCurrentRowSelected(true);
+        }
+    };
+    const QString grupos = "SELECT CODIGO || ':' || CODGRUPO X FROM AA0142MVA_SUBGR ORDER BY CODIGO";
+    const QStringList antes{"9:5", "11:5", "13:5"};
+
+    dialogs.clear();
+    w->Button155Click();
+    marca({9, 11});
+    w->Button155Click();
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{U("selecione uma ou mais linha abaixo para nele aplicar a alteração"),
+                           "informe acima um codigo de grupo para substituir o grupo atual"}));
+    for (const char* digitado : {"999", "x"}) {
+        SCOPED_TRACE(digitado);
+        w->EditNovoGrupo->setText(digitado);
+        marca({9, 11});
+        EXPECT_NE(TextoDaExcecao([&] { w->Button155Click(); }), "<nada lançado>");
+        EXPECT_EQ(Coluna(grupos, "X"), antes);
+    }
+    w->EditNovoGrupo->setText("6");
+    marca({9, 11});
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button155Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"UPDATE AA0142MVA_SUBGR\nSET CODGRUPO = 6\nWHERE CODIGO IN ( 9, 11 )?"});
+    EXPECT_EQ(dialogs.messages(), QStringList{U("concluído")});
+    EXPECT_EQ(Folha(), "TabSheet5_3");
+    EXPECT_EQ(Coluna(grupos, "X"), antes);
+
+    w->Button153Click();
+    marca({9, 11});
+    dialogs.answerYes();
+    w->Button155Click();
+    EXPECT_EQ(Coluna(grupos, "X"), (QStringList{"9:6", "11:6", "13:5"}));
+    EXPECT_EQ(Codigos(w->DBGrid22), QStringList{"13"});
+
+    w->Button153Click();
+    w->BitBtn64Click();
+    EXPECT_EQ(Folha(), "TabSheet5_3");
+    EXPECT_EQ(g->dataSource(), nullptr);
+}
+
+TEST_F(MvaTree, AnItemsProtocolsNameExistingAgreements) {
+    Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_VIG_INI) VALUES (40, 'PROTOCOLO ICMS 41/08', "
+        "'2008-04-04')");
+    Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_VIG_INI) VALUES (41, 'PROTOCOLO ICMS 97/10', "
+        "'2010-07-09')");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (1, 14, 40)");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (2, 14, 77)");
+    Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (3, 99, 40)");
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->Button65Click();
+    EXPECT_EQ(Folha(), "TabSheet5_16");
+    EXPECT_EQ(w->VoltaProtocItem, 1);
+    EXPECT_EQ(Codigos(w->DBGrid16), (QStringList{"1", "2"}));
+    CadastroPagina* p = w->PaginaItemProtoc;
+
+    // A new row takes the item; an agreement that does not exist is refused.
+    w->Button71Click();
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+    EXPECT_FALSE(p->Edit("CODITEM")->isEnabled());
+    p->Edit("CODACORDO")->setText("99");
+    const QString falha = TextoDaExcecao([&] { w->BitBtn48Click(); });
+    EXPECT_EQ(falha, U("ERRO ROTINA FrCadastrosApl2::BitBtn48: o código 99 do campo CÓDIGO ACORDO INTERESTADUAL: não "
+                       "existe na tabela AA0148MVA_ACORDOS"));
+    EXPECT_TRUE(p->Painel->isVisibleTo(p));
+    p->Edit("CODACORDO")->setText("41");
+    dialogs.clear();
+    w->BitBtn48Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Valor("SELECT CODITEM || '|' || CODACORDO X FROM AA0147MVA_IT_PROTOC WHERE CODIGO = 101", "X"), "14|41");
+    EXPECT_EQ(Codigos(w->DBGrid16), (QStringList{"1", "2", "101"}));
+
+    // The agreement's text beside its code; a row naming a deleted agreement
+    // opens and goes.
+    Escolhe(w->DBGrid16, 1);
+    w->Button74Click();
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "40 PROTOCOLO ICMS 41/08  04/04/2008");
+    w->BitBtn49Click();
+    Escolhe(w->DBGrid16, 2);
+    w->Button73Click();
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), U("Acordo não localizado"));
+    w->BitBtn48Click();
+    EXPECT_EQ(Coluna("SELECT CODIGO FROM AA0147MVA_IT_PROTOC ORDER BY CODIGO", "CODIGO"),
+              (QStringList{"1", "3", "101"}));
+
+    w->BitBtn44Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    EXPECT_EQ(w->DBGrid16->dataSource(), nullptr);
+}
+
+}  // namespace
