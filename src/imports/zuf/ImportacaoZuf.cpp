@@ -1,6 +1,7 @@
 #include "imports/zuf/ImportacaoZuf.h"
 
 #include "app/Rotinasgerais.h"
+#include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "imports/zuf/GravadoresZuf.h"
 #include "imports/zuf/LinhasZuf.h"
@@ -152,6 +153,55 @@ QString AvisoZufSemIdentificacao(const QString& arquivo) {
 
 QString MensagemZufNaoAberto(const QString& arquivo) {
     return QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto");
+}
+
+// ---------------------------------------------------------------- deletion
+
+const QStringList& TabelasDoLoteZuf() {
+    static const QStringList t = {
+        QStringLiteral("ZUF01_ID_ARQ_ZUF"),       QStringLiteral("ZUF_CONTRIB_INSCRITO"),
+        QStringLiteral("ZUF_CONTADOR"),           QStringLiteral("ZUF_CONTADOR_EMP"),
+        QStringLiteral("ZUF_RESPONSAVEL"),        QStringLiteral("ZUF_RESP_OUTRASEMP"),
+        QStringLiteral("ZUF_EDITALCONTRIB"),      QStringLiteral("ZUF_AIDF"),
+        QStringLiteral("ZUF_AIDF_DOC"),           QStringLiteral("ZUF_AIDF_HIST"),
+        QStringLiteral("ZUF_AIDF_DOC_HIST"),      QStringLiteral("ZUF_ARR_P_INSP_SUBSEG"),
+        QStringLiteral("ZUF_CONTRIB_GR_REC"),     QStringLiteral("ZUF_CONTRIB_REC"),
+        QStringLiteral("ZUF_ARREC_CONTRIB_PGM"),  QStringLiteral("ZUF_DAE_HISTORICO"),
+        QStringLiteral("ZUF_DAE"),                QStringLiteral("ZUF_ECF_EQUIP"),
+        QStringLiteral("ZUF_ECF_CONTRIB_EQUIP"),  QStringLiteral("ZUF_ECF_ATEST_INTERV"),
+        QStringLiteral("ZUF_ECF_CLASSE_EQUIP"),   QStringLiteral("ZUF_ECF_MARCA_EQUIP"),
+        QStringLiteral("ZUF_ECF_VER_TIPO_EQUIP"), QStringLiteral("ZUF_ECF_MODELO_EQUIP"),
+        QStringLiteral("ZUF_ICMS_NORMAL"),        QStringLiteral("ZUF_ICMS_ANTECIP"),
+        QStringLiteral("ZUF000_AUTOSINFRACAO"),   QStringLiteral("ZUF100_SERVIDORES"),
+        QStringLiteral("I01_AUTO_PARCETO"),       QStringLiteral("I07_AUTO_PARCETO_OCORR"),
+        QStringLiteral("I08_AUTO_SUSP_EXEG"),     QStringLiteral("I12_PARCETO"),
+        QStringLiteral("I13_AUTO_PARCETO_PGTO"),  QStringLiteral("I14_AUTO_PARCETO_PARC"),
+        QStringLiteral("I15_AUTO_SITUACAO"),      QStringLiteral("ZUF_XX999_NAOIMP"),
+    };
+    return t;
+}
+
+void ExcluiLoteZuf(fb::Database& db, qint64 lote) {
+    fb::Transaction tr(db);
+    tr.StartTransaction();
+    QString tabela;
+    try {
+        for (const QString& t : TabelasDoLoteZuf()) {
+            tabela = t;
+            fb::BoundCommand(db, tr, QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE CODIGOIMP = ?"))
+                .Execute({fb::Value(int64_t(lote))});
+        }
+        tabela = kLote;
+        fb::BoundCommand(db, tr, QStringLiteral("DELETE FROM ") + kLote + QStringLiteral(" WHERE CODIGO = ?"))
+            .Execute({fb::Value(int64_t(lote))});
+        tr.Commit();
+    } catch (const std::exception& e) {
+        try {
+            tr.Rollback();
+        } catch (const std::exception&) {
+        }
+        throw fb::Error(QStringLiteral("o lote %1 não foi excluído (%2): ").arg(lote).arg(tabela) + TextoDaFalha(e));
+    }
 }
 
 // ---------------------------------------------------------------- the run

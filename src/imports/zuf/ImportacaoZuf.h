@@ -89,6 +89,16 @@ QString AvisoZufSemIdentificacao(const QString& arquivo);
 // The message naming a file the check could not read.
 QString MensagemZufNaoAberto(const QString& arquivo);
 
+// The tables that hold a batch's rows by CODIGOIMP, in the order they are
+// emptied: the 28 ZUF tables the writers and the header fill, the seven
+// assessment tables of the instalment writers and the raw lines. The batch
+// row of ZUF00_CADIMPORTA goes last.
+const QStringList& TabelasDoLoteZuf();
+// Deletes a batch from every one of those tables and its batch row, in one
+// transaction of its own on db: either everything goes, or, on a failure
+// (which raises, naming the table), nothing does.
+void ExcluiLoteZuf(fb::Database& db, qint64 lote);
+
 class ImportacaoZuf : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "AplicacaoTeste.h"
 #include "CorpusSupport.h"
 #include "app/Rotinasgerais.h"
+#include "fb/Catalog.h"
 #include "imports/zuf/ImportacaoZuf.h"
 
 #include <QDir>
@@ -266,6 +267,103 @@ TEST_F(ImportaZuf, ACancelOrAHeaderThatCannotBeStoredLeavesNothing) {
     // And the same file, whole, imports afterwards.
     EXPECT_TRUE(Importa(Extrato()).resumo.gravada);
     EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
+}
+
+// ------------------------------------------------------------ batch deletion
+
+class ExcluiLote : public ImportaZuf {
+protected:
+    // One row of batch lote in tabela: its NOT NULL columns filled after
+    // their types, chave making keys unique.
+    void Linha(const QString& tabela, qint64 lote, int chave) {
+        QStringList colunas = {QStringLiteral("CODIGOIMP")};
+        QStringList valores = {QString::number(lote)};
+        for (const fb::ColumnInfo& c : fb::catalog::Columns(apl, tabela)) {
+            if (c.nullable || c.name == QLatin1String("CODIGOIMP")) continue;
+            colunas << c.name;
+            if (c.typeName == QLatin1String("VARCHAR") || c.typeName == QLatin1String("CHAR"))
+                valores << QStringLiteral("'%1'").arg(QString::number(chave).right(c.length));
+            else if (c.typeName == QLatin1String("DATE"))
+                valores << QStringLiteral("'2026-01-01'");
+            else if (c.typeName == QLatin1String("TIME"))
+                valores << QStringLiteral("'10:00:00'");
+            else if (c.typeName == QLatin1String("TIMESTAMP"))
+                valores << QStringLiteral("'2026-01-01 10:00:00'");
+            else
+                valores << QString::number(chave);
+        }
+        Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QLatin1Char(',')),
+                                                                  valores.join(QLatin1Char(','))));
+    }
+    // Rows of batch lote per table, the batch row under ZUF00_CADIMPORTA.
+    QStringList PorTabela(qint64 lote) {
+        QStringList r;
+        for (const QString& t : TabelasDoLoteZuf())
+            r << t + QLatin1Char('=') + QString::number(Conta(t, QStringLiteral("CODIGOIMP = %1").arg(lote)));
+        r << QStringLiteral("ZUF00_CADIMPORTA=") +
+                 QString::number(Conta(QStringLiteral("ZUF00_CADIMPORTA"), QStringLiteral("CODIGO = %1").arg(lote)));
+        return r;
+    }
+    static QStringList Todas(int n) {
+        QStringList r;
+        for (const QString& t : TabelasDoLoteZuf()) r << t + QLatin1Char('=') + QString::number(n);
+        r << QStringLiteral("ZUF00_CADIMPORTA=") + QString::number(n);
+        return r;
+    }
+};
+
+TEST_F(ExcluiLote, ABatchLeavesAllThirtySevenTablesInOneStepAndAnotherBatchStaysWhole) {
+    EXPECT_EQ(TabelasDoLoteZuf().size(), 36);
+    // Batch 1 from the extract (its rows in the tables the file fills),
+    // batch 2 from a file of one header; then one row of each batch in every
+    // table that has none yet.
+    const QString arquivo = Extrato();
+    const ResumoImportacaoZuf a = Importa(arquivo).resumo;
+    ASSERT_TRUE(a.gravada) << a.falha.toStdString();
+    const QString cabecalho = QStringLiteral(
+        "\"1000\",\"D\",\"ID-2\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\","
+        "\"13\",\"14\",\"15\",\"16\",\"17\"");
+    const ResumoImportacaoZuf b = Importa(Arquivo(QStringLiteral("dois.txt"), {cabecalho})).resumo;
+    ASSERT_TRUE(b.gravada) << b.falha.toStdString();
+    int chave = 900000;
+    for (const QString& t : TabelasDoLoteZuf()) {
+        if (Conta(t, QStringLiteral("CODIGOIMP = %1").arg(a.lote)) == 0) Linha(t, a.lote, ++chave);
+        if (Conta(t, QStringLiteral("CODIGOIMP = %1").arg(b.lote)) == 0) Linha(t, b.lote, ++chave);
+    }
+    // The extract left 13 raw lines and 4 edicts; everything else has one.
+    QStringList cheio = Todas(1);
+    cheio.replaceInStrings(QStringLiteral("ZUF_XX999_NAOIMP=1"), QStringLiteral("ZUF_XX999_NAOIMP=13"));
+    cheio.replaceInStrings(QStringLiteral("ZUF_EDITALCONTRIB=1"), QStringLiteral("ZUF_EDITALCONTRIB=4"));
+    ASSERT_EQ(PorTabela(a.lote), cheio);
+    ASSERT_EQ(PorTabela(b.lote), Todas(1));
+
+    // A failure in the last delete, the batch row's, undoes all of it.
+    Sql("CREATE EXCEPTION E_TESTE_LOTE 'lote preso'");
+    Sql("CREATE TRIGGER T_TESTE_LOTE FOR ZUF00_CADIMPORTA BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_LOTE; END");
+    fb::Database outra(Params());
+    outra.Open();
+    try {
+        ExcluiLoteZuf(outra, a.lote);
+        ADD_FAILURE() << "the delete went through the trigger";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ZUF00_CADIMPORTA"))) << e.what();
+    }
+    apl.DefaultTransaction().Commit();
+    apl.DefaultTransaction().StartTransaction();
+    EXPECT_EQ(PorTabela(a.lote), cheio);
+
+    Sql("DROP TRIGGER T_TESTE_LOTE");
+    ExcluiLoteZuf(outra, a.lote);
+    outra.Close();
+    apl.DefaultTransaction().Commit();
+    apl.DefaultTransaction().StartTransaction();
+    EXPECT_EQ(PorTabela(a.lote), Todas(0));
+    EXPECT_EQ(PorTabela(b.lote), Todas(1));
+
+    // Its identity is gone with it: the file is new again and imports.
+    auto consulta = [this](const QString& id) { return IdJaImportado(id); };
+    EXPECT_FALSE(VerificaZufJaImportado(arquivo, consulta).JaImportado());
+    EXPECT_TRUE(Importa(arquivo).resumo.gravada);
 }
 
 // ------------------------------------------------------------ other formats
