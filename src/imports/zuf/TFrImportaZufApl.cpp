@@ -56,7 +56,7 @@ void Protege(F f) {
 }  // namespace
 
 TFrImportaZufApl::TFrImportaZufApl(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TFrImportaZufApl"));
+    setObjectName(QStringLiteral("FrImportaZufApl"));
     MostraModal = [this] { return exec(); };
     ParametrosBanco = [] { return Dmdbapl().db.params(); };
     MontaJanela();
@@ -128,12 +128,15 @@ void TFrImportaZufApl::MontaJanela() {
 }
 
 void TFrImportaZufApl::Execute() {
-    Dmdbapl().AbreBancoDeDados();
+    // The application database is opened for the window and closed after
+    // it, unless someone else had it open already.
+    const bool abriu = !Dmdbapl().db.Connected();
+    if (abriu) Dmdbapl().AbreBancoDeDados();
     setWindowTitle(Rotinasgerais::TextoVersao());
     PageControl1->setActivePage(TabSheet1);
     setWindowState(windowState() | Qt::WindowMaximized);
     MostraModal();
-    Dmdbapl().FechaBancoDeDados();
+    if (abriu && Dmdbapl().db.Connected()) Dmdbapl().FechaBancoDeDados();
 }
 
 void TFrImportaZufApl::keyPressEvent(QKeyEvent* e) {
