@@ -7,6 +7,7 @@
 #include "app/TFrConsultaApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"
+#include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/PageControl.h"
@@ -82,8 +83,9 @@ void TFrImportaZufApl::MontaJanela() {
     Button11 = Botao(TabSheet1, "Button11", QStringLiteral("Autos e Denuncias no ZUF importado"));
     BtCancela = Botao(TabSheet1, "BtCancela", QStringLiteral("Cancela"));
     BtCancela->setVisible(false);
+    BitBtn40 = Botao(TabSheet1, "BitBtn40", QStringLiteral("Examina Registros não Importados"));
     BitBtn21 = Botao(TabSheet1, "BitBtn21", QStringLiteral("&Retorna"));
-    for (QPushButton* b : {Button1, BitBtn1, Button11, BtCancela, BitBtn21}) botoes->addWidget(b);
+    for (QPushButton* b : {Button1, BitBtn1, Button11, BitBtn40, BtCancela, BitBtn21}) botoes->addWidget(b);
     botoes->addStretch(1);
     l1->addLayout(botoes);
     auto* estado = new QHBoxLayout;
@@ -116,6 +118,20 @@ void TFrImportaZufApl::MontaJanela() {
     l2->addWidget(BitBtn2, 0, Qt::AlignLeft);
     PageControl1->addPage(TabSheet2, QStringLiteral("Campos"));
 
+    // Page 5: the lines the imports kept raw.
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    auto* l5 = new QVBoxLayout(TabSheet5);
+    auto* titulo5 = new QLabel(QStringLiteral("REGISTROS NÃO IMPORTADOS"), TabSheet5);
+    titulo5->setObjectName(QStringLiteral("Label5"));
+    DBGrid17 = new ui::DBGrid(TabSheet5);
+    DBGrid17->setObjectName(QStringLiteral("DBGrid17"));
+    BitBtn41 = Botao(TabSheet5, "BitBtn41", QStringLiteral("&Retorna"));
+    l5->addWidget(titulo5);
+    l5->addWidget(DBGrid17, 1);
+    l5->addWidget(BitBtn41, 0, Qt::AlignLeft);
+    PageControl1->addPage(TabSheet5, QStringLiteral("Não importados"));
+
     Rotinasgerais::EscondeAbas(PageControl1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Protege([this] { Button1Click(); }); });
@@ -125,6 +141,32 @@ void TFrImportaZufApl::MontaJanela() {
     connect(Button11, &QPushButton::clicked, this,
             [this] { Protege([] { FrConsultaAplJanela().ConsultaAutosDenuncias(); }); });
     connect(BitBtn21, &QPushButton::clicked, this, [this] { reject(); });
+    connect(BitBtn40, &QPushButton::clicked, this, [this] { Protege([this] { MostraNaoImportados(QString()); }); });
+    connect(BitBtn41, &QPushButton::clicked, this, [this] {
+        Protege([this] { Consultas().LiberaGrade(DBGrid17); });
+        PageControl1->setActivePage(TabSheet1);
+    });
+}
+
+void TFrImportaZufApl::MostraNaoImportados(const QString& ordem) {
+    Tdmarquivosapl& dm = Consultas();
+    dm.LiberaGrade(DBGrid17);
+    // Every batch's lines, by batch and key unless an order is given.
+    ui::DataSource* ds = dm.CsZuf_RegsNaoImportados(QString(), ordem);
+    if (!ds) return;
+    DBGrid17->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid17, 700);
+    PageControl1->setActivePage(TabSheet5);
+}
+
+void TFrImportaZufApl::LiberaGrades() {
+    if (!dmarquivosapl) return;
+    dmarquivosapl->LiberaGrade(DBGrid17);
+}
+
+void TFrImportaZufApl::done(int r) {
+    LiberaGrades();
+    QDialog::done(r);
 }
 
 void TFrImportaZufApl::Execute() {

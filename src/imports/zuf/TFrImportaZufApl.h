@@ -27,6 +27,7 @@ class QTableWidget;
 class QWidget;
 class SinkLinhasZuf;
 namespace ui {
+class DBGrid;
 class PageControl;
 }
 
@@ -69,6 +70,14 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
+    // Page 5: the lines kept raw, of every batch.
+    QPushButton* BitBtn40 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+    ui::DBGrid* DBGrid17 = nullptr;
+    QPushButton* BitBtn41 = nullptr;
+    void MostraNaoImportados(const QString& ordem);
+    // Gives back the query of every grid of the window.
+    void LiberaGrades();
 
     // The decimal text of the current batch's CODIGO, written into
     // CODIGOIMP of every row; empty until a batch is registered.
@@ -122,6 +131,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void done(int r) override;
 
 private:
     void MontaJanela();

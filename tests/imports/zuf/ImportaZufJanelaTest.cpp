@@ -6,7 +6,10 @@
 #include "AplicacaoTeste.h"
 #include "imports/zuf/TFrImportaZufApl.h"
 #include "ini/IniFile.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/PageControl.h"
+#include "fb/Query.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,6 +124,52 @@ TEST_F(JanelaZuf, CancelWhileTheThreadReadsLeavesNothingAndNoClosingMessage) {
     EXPECT_TRUE(m[0].contains(QStringLiteral("importação interrompida: nada foi gravado")));
     EXPECT_TRUE(janela->CodigoImp.isEmpty());
     EXPECT_TRUE(janela->Button1->isEnabled());
+}
+
+TEST_F(JanelaZuf, TheRawLinesOfEveryBatchAreShownByBatchAndKeyAndTheirQueryGivenBack) {
+    dialogos.answerOpenFile(arquivo);
+    janela->Button1->click();
+    ASSERT_TRUE(janela->Resumo.gravada);
+    // A second batch: a file of one raw line.
+    const QString outro = pasta.file(QStringLiteral("outro.txt"));
+    QFile f(outro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"2732\",\"OUTRO\"\r\n");
+    f.close();
+    dialogos.answerOpenFile(outro);
+    janela->Button1->click();
+    ASSERT_TRUE(janela->Resumo.gravada);
+    const QString a = QString::number(janela->Resumo.lote - 1), b = QString::number(janela->Resumo.lote);
+    Renova();
+
+    janela->BitBtn40->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet5);
+    ASSERT_NE(janela->DBGrid17->dataSource(), nullptr);
+    fb::Query& q = *janela->DBGrid17->dataSource()->DataSet();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << q.FieldByName(QStringLiteral("CODIGOIMP")).AsString() + QLatin1Char('|') +
+                      q.FieldByName(QStringLiteral("TEXTO")).AsString().left(8);
+    // Batch by batch, each in key order: the file's line order.
+    QStringList esperadas;
+    for (const char* t : {"2092,A,B", "2092,C D", "2731,DME", "2732,X\n", "2732,Y\n", "2739\n", "2062,Z1\n",
+                          "2722,NAO", "2102,AAA", "21241,T1", "21242,Q\n", "21249\n", "2999,FIM"})
+        esperadas << a + QLatin1Char('|') + QString::fromUtf8(t);
+    esperadas << b + QStringLiteral("|2732,OUT");
+    EXPECT_EQ(linhas, esperadas);
+    // The 6,000-character line would make TEXTO far wider than the limit.
+    ASSERT_EQ(janela->DBGrid17->ColumnCount(), 3);
+    const int w = janela->DBGrid17->Column(2).Width();
+    EXPECT_EQ(w < 0 ? janela->DBGrid17->DefaultColumnWidth(2) : w, 700);
+
+    janela->BitBtn41->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+    EXPECT_EQ(janela->DBGrid17->dataSource(), nullptr);
+    // Closing the window with the page filled gives the query back too.
+    janela->BitBtn40->click();
+    ASSERT_NE(janela->DBGrid17->dataSource(), nullptr);
+    janela->reject();
+    EXPECT_EQ(janela->DBGrid17->dataSource(), nullptr);
 }
 
 TEST_F(JanelaZuf, ACancelledDialogDoesNothingAndEscClosesTheWindow) {
