@@ -344,8 +344,8 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"Consulta Todos os Exercicios", U("Cadastro de Usuários e Definições de Relatórios"),
-                                        "Importa DADOS do Vorn"}));
+        EXPECT_EQ(ligados, QStringList({"ZUF", "Consulta Todos os Exercicios",
+                                        U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn"}));
         ASSERT_TRUE(exercicios);
         exercicios->click();
     }
