@@ -21,6 +21,7 @@
 #include "imports/os/TFrImportaOs.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
+#include "imports/zuf/TFrImportaZufApl.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
@@ -603,6 +604,8 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
         } else if (textos.at(i) == QStringLiteral("Consulta Todos os Exercicios")) {
             connect(b, &QPushButton::clicked, this,
                     [this] { protege([] { FrConsultaAplJanela().ConsultaTodosExercicios(); }); });
+        } else if (textos.at(i) == QStringLiteral("ZUF")) {
+            connect(b, &QPushButton::clicked, this, [this] { protege([] { FrImportaZufAplJanela().Execute(); }); });
         } else if (textos.at(i) == QStringLiteral("Importa DADOS do Vorn")) {
             connect(b, &QPushButton::clicked, this,
                     [this] { protege([] { JanelaSobDemanda(FrImportaRelatVorn).Execute(); }); });

@@ -20,6 +20,7 @@
 
 #include "app/JanelaSobDemanda.h"
 #include "app/TFrConsultaApl.h"
+#include "imports/zuf/TFrImportaZufApl.h"
 #include "audit/TFrAuditoriasEcf.h"
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "ui/PageControl.h"
@@ -197,7 +198,7 @@ const W::Handler kHandlers[] = {
     {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
     // ---- Importações
     {"ImportaOS1Click", "TFrImportaOs::Execute", [](W&) { JanelaSobDemanda(FrImportaOs).Execute(2); }},
-    {"ImportaZUF1Click", "TFrImportaZufApl::Execute", nullptr},
+    {"ImportaZUF1Click", "TFrImportaZufApl::Execute", [](W&) { FrImportaZufAplJanela().Execute(); }},
     {"ImportaXMLs1Click", "TFrIniDllXmlNfe2::Execute", &ImportaXmls},
     {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", nullptr},
     {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", nullptr},

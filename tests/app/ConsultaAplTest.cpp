@@ -344,7 +344,7 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"Cadastro de CFOPs", "NOVO CADASTRO DE Empresas",
+        EXPECT_EQ(ligados, QStringList({"ZUF", "Cadastro de CFOPs", "NOVO CADASTRO DE Empresas",
                                         U("Cadastro de MVA´s Da Aplicação"), "CADASTRO DE ANEXOS AO PAF",
                                         "Consulta Todos os Exercicios",
                                         U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn",

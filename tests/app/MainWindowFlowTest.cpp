@@ -13,6 +13,7 @@
 #include "ui/DataSource.h"
 #include "app/TFrMensBrevanton2.h"
 #include "audit/TFrSelServico.h"
+#include "imports/zuf/TFrImportaZufApl.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Database.h"
@@ -431,6 +432,31 @@ TEST(MainWindowLaunchers, EveryEnabledLauncherOfTheMenuLeadsSomewhere) {
         }
     }
     EXPECT_GT(percorridos, 0);
+
+    // "ZUF" opens the ZUF import window on its first page, wherever it was
+    // left.
+    QPushButton* zuf = nullptr;
+    for (QPushButton* b : w.TabSheet8_7->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("ZUF")) zuf = b;
+    ASSERT_NE(zuf, nullptr);
+    EXPECT_TRUE(zuf->isEnabled());
+    TFrImportaZufApl& janela = FrImportaZufAplJanela();
+    janela.PageControl1->setActivePage(janela.TabSheet2);
+    QWidget* pagina = nullptr;
+    QTimer espia;
+    espia.setInterval(2);
+    QObject::connect(&espia, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == &janela) pagina = janela.PageControl1->ActivePage();
+    });
+    abertas.clear();
+    espia.start();
+    fechador.start();
+    zuf->click();
+    fechador.stop();
+    espia.stop();
+    EXPECT_EQ(abertas, QStringList({"FrImportaZufApl"}));
+    EXPECT_EQ(pagina, janela.TabSheet1);
+    delete FrImportaZufApl;
 }
 
 TEST(MainWindowEntering, AUserNoLongerInTheRegisterLeavesTheUserPageEmpty) {

@@ -24,6 +24,7 @@
 #include "editors/TFrCadProd.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/os/TFrImportaOs.h"
+#include "imports/zuf/TFrImportaZufApl.h"
 #include "app/JanelaSobDemanda.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
@@ -103,6 +104,7 @@ protected:
         delete FrConsultas2;
         delete FrTelaOpcoesResAntec;
         delete FrImportaOs;
+        delete FrImportaZufApl;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -454,6 +456,23 @@ TEST_F(Lancadores, TheServiceOrderImportOpensOnPageOneInTheAuditMode) {
     // The workbench's audit connection stays as it was.
     EXPECT_TRUE(emp->db.Connected());
     EXPECT_TRUE(emp->BancoPreparado());
+}
+
+TEST_F(Lancadores, TheZufImportOpensOnItsFirstPage) {
+    TFrImportaZufApl& janela = FrImportaZufAplJanela();
+    janela.PageControl1->setActivePage(janela.TabSheet2);
+    QWidget* pagina = nullptr;
+    QTimer espia;
+    espia.setInterval(2);
+    QObject::connect(&espia, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() == &janela) pagina = janela.PageControl1->ActivePage();
+    });
+    espia.start();
+    Menu("ImportaZUF1Click");
+    espia.stop();
+    EXPECT_EQ(abertas, QStringList({"FrImportaZufApl"}));
+    EXPECT_EQ(pagina, janela.TabSheet1);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 TEST_F(Lancadores, TheServiceOrdersOfTheAuditAreShownOneBoxEach) {

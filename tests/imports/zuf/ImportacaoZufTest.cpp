@@ -1,0 +1,398 @@
+// The ZUF import run on a real application database: a hand-made extract
+// of forty lines read as one batch (rows per table, the raw lines with their
+// numbers, the listing and the summary), the already-imported check, and the
+// runs that must leave nothing behind (a cancel, a header that cannot be
+// stored, the files of other formats).
+#include "AplicacaoTeste.h"
+#include "CorpusSupport.h"
+#include "app/Rotinasgerais.h"
+#include "fb/Catalog.h"
+#include "imports/zuf/ImportacaoZuf.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+class ImportaZuf : public Aplicacao {
+protected:
+    fb::ConnectParams Params() const { return apl.params(); }
+
+    // The fixture extract copied into the test's folder.
+    QString Extrato(const QString& nome = QStringLiteral("zuf/importacao_extrato.txt")) {
+        const QString destino = pasta.file(QFileInfo(nome).fileName());
+        QFile::remove(destino);
+        EXPECT_TRUE(QFile::copy(testsupport::fixturePath(nome), destino));
+        return destino;
+    }
+    // A file of the given lines (CR LF ends) in the test's folder.
+    QString Arquivo(const QString& nome, const QStringList& linhas) {
+        const QString destino = pasta.file(nome);
+        QFile f(destino);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        return destino;
+    }
+
+    struct Execucao {
+        ResumoImportacaoZuf resumo;
+        QStringList lista;
+        QStringList memo;
+        int avisos = 0;
+    };
+    Execucao Importa(const QString& arquivo, int cancelaNaLinha = 0) {
+        Execucao e;
+        ImportacaoZuf run(Params(), arquivo);
+        run.PastaResumo = programa.path();
+        QObject::connect(&run, &ImportacaoZuf::LinhasListadas, [&](const QStringList& l, const QStringList& m, int) {
+            e.lista << l;
+            e.memo << m;
+            ++e.avisos;
+        });
+        if (cancelaNaLinha > 0)
+            run.AoLerLinha = [&](int n) {
+                if (n == cancelaNaLinha) run.Interrompe = true;
+            };
+        run.Executa();
+        e.resumo = run.Resumo;
+        // The run committed on its own attachment: a new snapshot sees it.
+        apl.DefaultTransaction().Commit();
+        apl.DefaultTransaction().StartTransaction();
+        return e;
+    }
+    int Conta(const QString& tabela, const QString& filtro = {}) {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela +
+                     (filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro))
+            .toInt();
+    }
+    // The rows of every table the run writes, per table.
+    std::map<QString, int> Contagens() {
+        std::map<QString, int> r;
+        for (const char* t : {"ZUF00_CADIMPORTA", "ZUF01_ID_ARQ_ZUF", "ZUF_XX999_NAOIMP", "ZUF_CONTADOR",
+                              "ZUF_EDITALCONTRIB", "ZUF_DAE"})
+            r[QString::fromLatin1(t)] = Conta(QString::fromLatin1(t));
+        return r;
+    }
+    QStringList Coluna(const QString& sql) {
+        fb::Query q(apl, &apl.DefaultTransaction());
+        q.setSql(sql);
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) r << (q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString());
+        return r;
+    }
+    std::map<QString, int> Vazio() const {
+        return {{QStringLiteral("ZUF00_CADIMPORTA"), 0}, {QStringLiteral("ZUF01_ID_ARQ_ZUF"), 0},
+                {QStringLiteral("ZUF_XX999_NAOIMP"), 0}, {QStringLiteral("ZUF_CONTADOR"), 0},
+                {QStringLiteral("ZUF_EDITALCONTRIB"), 0}, {QStringLiteral("ZUF_DAE"), 0}};
+    }
+    QString IdJaImportado(const QString& identidade) { return dm.Zuf_IdArqZufJaImportado(identidade); }
+};
+
+// ------------------------------------------------------------ one whole file
+
+TEST_F(ImportaZuf, TheFortyLineExtractGivesItsRowsRawLinesListingAndSummary) {
+    const QString arquivo = Extrato();
+    const Execucao e = Importa(arquivo);
+    const ResumoImportacaoZuf& r = e.resumo;
+    ASSERT_TRUE(r.gravada) << r.falha.toStdString();
+    EXPECT_FALSE(r.interrompida);
+
+    // Lines 5 (empty), 25 (3000), 26 (blanks), 34 (02012) and 35 (2010)
+    // are skipped; the other 35 are accepted.
+    EXPECT_EQ(r.linhasLidas, 40);
+    EXPECT_EQ(r.linhasPuladas, 5);
+    EXPECT_EQ(r.linhasAceitas, 35);
+    EXPECT_EQ(r.linhasListadas, 9);
+    EXPECT_EQ(r.cabecalhos, 1);
+    // Raw lines: not read 12, 13, 15 to 18, 28, 31 to 33, 40; the writer
+    // that stores nothing, 20; the failing DAE, 23.
+    EXPECT_EQ(r.brutasNaoLidas, 11);
+    EXPECT_EQ(r.brutasSemGravacao, 1);
+    EXPECT_EQ(r.brutasFalhaGravador, 1);
+    ASSERT_EQ(r.falhasGravador.size(), 1);
+    EXPECT_EQ(r.falhasGravador[0].numeroLinha, 23);
+    EXPECT_EQ(r.falhasGravador[0].codigo, QStringLiteral("2722"));
+    EXPECT_TRUE(r.falhasGravador[0].mensagem.contains(QStringLiteral("'NAO NUMERO' não é um número")))
+        << r.falhasGravador[0].mensagem.toStdString();
+
+    const std::map<QString, int> linhas = {{QStringLiteral("ZUF00_CADIMPORTA"), 1},
+                                           {QStringLiteral("ZUF01_ID_ARQ_ZUF"), 1},
+                                           {QStringLiteral("ZUF_XX999_NAOIMP"), 13},
+                                           {QStringLiteral("ZUF_CONTADOR"), 1},
+                                           {QStringLiteral("ZUF_EDITALCONTRIB"), 4}};
+    EXPECT_EQ(r.linhasPorTabela, linhas);
+    std::map<QString, int> noBanco = linhas;
+    noBanco[QStringLiteral("ZUF_DAE")] = 0;
+    EXPECT_EQ(Contagens(), noBanco);
+
+    // Every row carries the batch's code.
+    const QString lote = QString::number(r.lote);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO FROM ZUF00_CADIMPORTA")), lote);
+    for (const char* t : {"ZUF01_ID_ARQ_ZUF", "ZUF_XX999_NAOIMP", "ZUF_CONTADOR", "ZUF_EDITALCONTRIB"})
+        EXPECT_EQ(Conta(QString::fromLatin1(t), QStringLiteral("CODIGOIMP <> ") + lote), 0) << t;
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRICAO || '|' || OBS FROM ZUF00_CADIMPORTA")),
+              QStringLiteral("descrição a ser implementada|sem observações"));
+
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT NUMLINHA FROM ZUF_XX999_NAOIMP ORDER BY CODIGO")),
+              QStringList({"12", "13", "15", "16", "17", "18", "20", "23", "28", "31", "32", "33", "40"}));
+    // Double quotes gone, apostrophes blank, the line end kept.
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT TEXTO FROM ZUF_XX999_NAOIMP WHERE NUMLINHA IN (12, 13, 20) "
+                                    "ORDER BY NUMLINHA")),
+              QStringList({"2092,A,B\n", "2092,C D,E\n", "2062,Z1\n"}));
+    // The 6,000-character line is kept whole: "2102," and 5,991 letters.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TEXTO FROM ZUF_XX999_NAOIMP WHERE NUMLINHA = 28")),
+              QStringLiteral("2102,") + QString(5991, QLatin1Char('A')) + QLatin1Char('\n'));
+
+    EXPECT_EQ(Valor(QStringLiteral("SELECT REG || '|' || DESCRICAO || '|' || CAMPO_ID || '|' || CAMPO01 || '|' || "
+                                   "CAMPO17 FROM ZUF01_ID_ARQ_ZUF")),
+              QStringLiteral("1000|ARQUIVO TESTE|ZUF-0001|A1|B8"));
+    EXPECT_EQ(Coluna(QStringLiteral("SELECT INSCRICAO || '|' || MOTIVO FROM ZUF_EDITALCONTRIB ORDER BY INSCRICAO")),
+              QStringList({"101|MOTIVO A", "102|O BRIEN", "103|MOTIVO C", "104|MOTIVO D"}));
+
+    EXPECT_EQ(e.lista, QStringList({"1000,\"ARQUIVO TESTE\",ZUF-0001,A1,A2,A3,A4,A5,A6,A7,A8,A9,B1,B2,B3,B4,B5,B6,B7,B8",
+                                    "2021,CONTADORES", "2071,EDITAIS", "2091,HABILITACAO --> não proc",
+                                    "2061,ESPECIAIS --> não proc", "2721,DAE", "2101,TITULARES --> não proc",
+                                    "2011,CONTRIBUINTES", "2481,PAGAMENTOS --> não proc"}));
+    EXPECT_EQ(e.memo, QStringList({"1000,ARQUIVO TESTE", "2021,CONTADORES", "2071,EDITAIS", "2091,HABILITACAO",
+                                   "2061,ESPECIAIS", "2721,DAE", "2101,TITULARES", "2011,CONTRIBUINTES",
+                                   "2481,PAGAMENTOS"}));
+    // Gathered: far fewer reports than lines, however fast the machine.
+    EXPECT_LT(e.avisos, 40);
+
+    // The summary file, named after the batch, under the program folder.
+    ASSERT_FALSE(r.arquivoResumo.isEmpty());
+    EXPECT_EQ(QFileInfo(r.arquivoResumo).fileName(), QStringLiteral("IMPORTA_ZUF_LOTE_") + lote + QStringLiteral(".txt"));
+    EXPECT_EQ(QFileInfo(r.arquivoResumo).absolutePath(), QFileInfo(programa.path()).absoluteFilePath());
+    QFile resumo(r.arquivoResumo);
+    ASSERT_TRUE(resumo.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(resumo.readAll());
+    for (const QString& trecho : {QStringLiteral("linhas lidas: 40\r\n"), QStringLiteral("  ZUF_XX999_NAOIMP: 13\r\n"),
+                                  QStringLiteral("  não lidas pela importação: 11\r\n"),
+                                  QStringLiteral("    linha 23 (2722): "),
+                                  QStringLiteral("  de rotina que nada grava: 1\r\n")})
+        EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString() << "\n" << texto.toStdString();
+}
+
+// ------------------------------------------------------------ already imported
+
+TEST_F(ImportaZuf, TheSameFileAgainIsNamedOnceWithItsIdentityAndAFileWithoutOneIsWarned) {
+    const QString arquivo = Extrato();
+    auto consulta = [this](const QString& id) { return IdJaImportado(id); };
+
+    VerificacaoZuf antes = VerificaZufJaImportado(arquivo, consulta);
+    EXPECT_FALSE(antes.JaImportado());
+    EXPECT_FALSE(antes.SemIdentificacao());
+    EXPECT_EQ(antes.identidades, QStringList({"ZUF-0001"}));
+
+    ASSERT_TRUE(Importa(arquivo).resumo.gravada);
+    const VerificacaoZuf depois = VerificaZufJaImportado(arquivo, consulta);
+    EXPECT_EQ(depois.importadas, QStringList({"ZUF-0001"}));
+    EXPECT_EQ(MensagemZufJaImportado(arquivo, depois.importadas),
+              QStringLiteral("arquivo zuf \n(") + arquivo + QStringLiteral(")\n já foi importado\n\nZUF-0001"));
+
+    // Two headers, both stored, one message naming both; an empty identity
+    // matches nothing and is flagged.
+    const QString cabecalho =
+        QStringLiteral("\"1000\",\"D\",\"%1\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\","
+                       "\"12\",\"13\",\"14\",\"15\",\"16\",\"17\"");
+    const QString dois = Arquivo(QStringLiteral("dois.txt"), {cabecalho.arg(QStringLiteral("ID-A")),
+                                                             cabecalho.arg(QStringLiteral("ID-B"))});
+    ASSERT_TRUE(Importa(dois).resumo.gravada);
+    const QString tres = Arquivo(QStringLiteral("tres.txt"), {cabecalho.arg(QStringLiteral("ID-B")),
+                                                             cabecalho.arg(QStringLiteral("  ")),
+                                                             cabecalho.arg(QStringLiteral("ID-A"))});
+    const VerificacaoZuf v = VerificaZufJaImportado(tres, consulta);
+    EXPECT_EQ(v.importadas, QStringList({"ID-B", "ID-A"}));
+    EXPECT_TRUE(v.identidadeVazia);
+    EXPECT_TRUE(v.SemIdentificacao());
+    EXPECT_TRUE(MensagemZufJaImportado(tres, v.importadas).endsWith(QStringLiteral("\n\nID-B\nID-A")));
+
+    // A file without header is never recognised.
+    const QString semCabecalho = Arquivo(QStringLiteral("sem.txt"), {QStringLiteral("\"2071\",\"E\"")});
+    const VerificacaoZuf s = VerificaZufJaImportado(semCabecalho, consulta);
+    EXPECT_FALSE(s.JaImportado());
+    EXPECT_TRUE(s.SemIdentificacao());
+
+    const VerificacaoZuf ausente = VerificaZufJaImportado(pasta.file(QStringLiteral("nao_existe.txt")), consulta);
+    EXPECT_TRUE(ausente.naoAberto);
+    EXPECT_FALSE(ausente.JaImportado());
+}
+
+// ------------------------------------------------------------ nothing stays
+
+TEST_F(ImportaZuf, ACancelOrAHeaderThatCannotBeStoredLeavesNothing) {
+    // The valid header of the fixture, and two it cannot store.
+    const QString bom = QStringLiteral(
+        "\"1000\",\"D\",\"ID-X\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\",\"13\","
+        "\"14\",\"15\",\"16\",\"17\"");
+    QString curto = bom;
+    curto.chop(QStringLiteral(",\"17\"").size());
+    QString largo = bom;
+    largo.replace(QStringLiteral("\"1\""), QStringLiteral("\"ABCDEF\""));
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QString falha;  // part of the failure
+    };
+    const QStringList antes = {QStringLiteral("\"2071\",\"EDITAIS\""),
+                               QStringLiteral("\"2072\",\"101\",\"ED-1\",\"2026-01-05\",\"M\""),
+                               QStringLiteral("\"2092\",\"A\"")};
+    const std::vector<Caso> casos = {
+        {"header of 19 fields", QStringList(antes) << curto, QStringLiteral("19 campos")},
+        {"header field of 6 characters", QStringList(antes) << largo, QStringLiteral("CAMPO01")},
+    };
+    for (const Caso& c : casos) {
+        const Execucao e = Importa(Arquivo(QStringLiteral("cabecalho.txt"), c.linhas));
+        EXPECT_FALSE(e.resumo.gravada) << c.nome;
+        EXPECT_TRUE(e.resumo.falha.contains(c.falha)) << c.nome << ": " << e.resumo.falha.toStdString();
+        EXPECT_TRUE(e.resumo.linhasPorTabela.empty()) << c.nome;
+        EXPECT_TRUE(e.resumo.arquivoResumo.isEmpty()) << c.nome;
+        EXPECT_EQ(Contagens(), Vazio()) << c.nome;
+        EXPECT_TRUE(TextoResumoImportacaoZuf(e.resumo).contains(QStringLiteral("nada foi gravado"))) << c.nome;
+    }
+
+    // Cancelled before line 20 is handled: the nineteen lines before it,
+    // header and rows included, are undone.
+    const Execucao e = Importa(Extrato(), 20);
+    EXPECT_TRUE(e.resumo.interrompida);
+    EXPECT_FALSE(e.resumo.gravada);
+    EXPECT_EQ(e.resumo.linhasLidas, 20);
+    EXPECT_EQ(Contagens(), Vazio());
+    EXPECT_TRUE(TextoResumoImportacaoZuf(e.resumo).contains(QStringLiteral("importação interrompida")));
+
+    // And the same file, whole, imports afterwards.
+    EXPECT_TRUE(Importa(Extrato()).resumo.gravada);
+    EXPECT_EQ(Conta(QStringLiteral("ZUF00_CADIMPORTA")), 1);
+}
+
+// ------------------------------------------------------------ batch deletion
+
+class ExcluiLote : public ImportaZuf {
+protected:
+    // One row of batch lote in tabela: its NOT NULL columns filled after
+    // their types, chave making keys unique.
+    void Linha(const QString& tabela, qint64 lote, int chave) {
+        QStringList colunas = {QStringLiteral("CODIGOIMP")};
+        QStringList valores = {QString::number(lote)};
+        for (const fb::ColumnInfo& c : fb::catalog::Columns(apl, tabela)) {
+            if (c.nullable || c.name == QLatin1String("CODIGOIMP")) continue;
+            colunas << c.name;
+            if (c.typeName == QLatin1String("VARCHAR") || c.typeName == QLatin1String("CHAR"))
+                valores << QStringLiteral("'%1'").arg(QString::number(chave).right(c.length));
+            else if (c.typeName == QLatin1String("DATE"))
+                valores << QStringLiteral("'2026-01-01'");
+            else if (c.typeName == QLatin1String("TIME"))
+                valores << QStringLiteral("'10:00:00'");
+            else if (c.typeName == QLatin1String("TIMESTAMP"))
+                valores << QStringLiteral("'2026-01-01 10:00:00'");
+            else
+                valores << QString::number(chave);
+        }
+        Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QLatin1Char(',')),
+                                                                  valores.join(QLatin1Char(','))));
+    }
+    // Rows of batch lote per table, the batch row under ZUF00_CADIMPORTA.
+    QStringList PorTabela(qint64 lote) {
+        QStringList r;
+        for (const QString& t : TabelasDoLoteZuf())
+            r << t + QLatin1Char('=') + QString::number(Conta(t, QStringLiteral("CODIGOIMP = %1").arg(lote)));
+        r << QStringLiteral("ZUF00_CADIMPORTA=") +
+                 QString::number(Conta(QStringLiteral("ZUF00_CADIMPORTA"), QStringLiteral("CODIGO = %1").arg(lote)));
+        return r;
+    }
+    static QStringList Todas(int n) {
+        QStringList r;
+        for (const QString& t : TabelasDoLoteZuf()) r << t + QLatin1Char('=') + QString::number(n);
+        r << QStringLiteral("ZUF00_CADIMPORTA=") + QString::number(n);
+        return r;
+    }
+};
+
+TEST_F(ExcluiLote, ABatchLeavesAllThirtySevenTablesInOneStepAndAnotherBatchStaysWhole) {
+    EXPECT_EQ(TabelasDoLoteZuf().size(), 36);
+    // Batch 1 from the extract (its rows in the tables the file fills),
+    // batch 2 from a file of one header; then one row of each batch in every
+    // table that has none yet.
+    const QString arquivo = Extrato();
+    const ResumoImportacaoZuf a = Importa(arquivo).resumo;
+    ASSERT_TRUE(a.gravada) << a.falha.toStdString();
+    const QString cabecalho = QStringLiteral(
+        "\"1000\",\"D\",\"ID-2\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\","
+        "\"13\",\"14\",\"15\",\"16\",\"17\"");
+    const ResumoImportacaoZuf b = Importa(Arquivo(QStringLiteral("dois.txt"), {cabecalho})).resumo;
+    ASSERT_TRUE(b.gravada) << b.falha.toStdString();
+    int chave = 900000;
+    for (const QString& t : TabelasDoLoteZuf()) {
+        if (Conta(t, QStringLiteral("CODIGOIMP = %1").arg(a.lote)) == 0) Linha(t, a.lote, ++chave);
+        if (Conta(t, QStringLiteral("CODIGOIMP = %1").arg(b.lote)) == 0) Linha(t, b.lote, ++chave);
+    }
+    // The extract left 13 raw lines and 4 edicts; everything else has one.
+    QStringList cheio = Todas(1);
+    cheio.replaceInStrings(QStringLiteral("ZUF_XX999_NAOIMP=1"), QStringLiteral("ZUF_XX999_NAOIMP=13"));
+    cheio.replaceInStrings(QStringLiteral("ZUF_EDITALCONTRIB=1"), QStringLiteral("ZUF_EDITALCONTRIB=4"));
+    ASSERT_EQ(PorTabela(a.lote), cheio);
+    ASSERT_EQ(PorTabela(b.lote), Todas(1));
+
+    // A failure in the last delete, the batch row's, undoes all of it.
+    Sql("CREATE EXCEPTION E_TESTE_LOTE 'lote preso'");
+    Sql("CREATE TRIGGER T_TESTE_LOTE FOR ZUF00_CADIMPORTA BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_LOTE; END");
+    fb::Database outra(Params());
+    outra.Open();
+    try {
+        ExcluiLoteZuf(outra, a.lote);
+        ADD_FAILURE() << "the delete went through the trigger";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ZUF00_CADIMPORTA"))) << e.what();
+    }
+    apl.DefaultTransaction().Commit();
+    apl.DefaultTransaction().StartTransaction();
+    EXPECT_EQ(PorTabela(a.lote), cheio);
+
+    Sql("DROP TRIGGER T_TESTE_LOTE");
+    ExcluiLoteZuf(outra, a.lote);
+    outra.Close();
+    apl.DefaultTransaction().Commit();
+    apl.DefaultTransaction().StartTransaction();
+    EXPECT_EQ(PorTabela(a.lote), Todas(0));
+    EXPECT_EQ(PorTabela(b.lote), Todas(1));
+
+    // Its identity is gone with it: the file is new again and imports.
+    auto consulta = [this](const QString& id) { return IdJaImportado(id); };
+    EXPECT_FALSE(VerificaZufJaImportado(arquivo, consulta).JaImportado());
+    EXPECT_TRUE(Importa(arquivo).resumo.gravada);
+}
+
+// ------------------------------------------------------------ other formats
+
+TEST_F(ImportaZuf, EveryFileOfTheOtherImportsHasNoAcceptedLineAndWritesNothing) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    int arquivos = 0;
+    for (const char* sub : {"nfe", "sintegra", "ecf", "efd"}) {
+        QDirIterator it(QDir(testsupport::corpusDir()).filePath(QString::fromLatin1(sub)), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString origem = it.next();
+            const QString copia = pasta.file(QStringLiteral("corpus_") + QFileInfo(origem).fileName());
+            QFile::remove(copia);
+            ASSERT_TRUE(QFile::copy(origem, copia));
+            const Execucao e = Importa(copia);
+            ++arquivos;
+            EXPECT_EQ(e.resumo.linhasAceitas, 0) << origem.toStdString();
+            EXPECT_FALSE(e.resumo.gravada) << origem.toStdString();
+            EXPECT_TRUE(e.resumo.falha.isEmpty()) << origem.toStdString() << ": " << e.resumo.falha.toStdString();
+            EXPECT_EQ(e.resumo.linhasPuladas, e.resumo.linhasLidas) << origem.toStdString();
+            const QString texto = TextoResumoImportacaoZuf(e.resumo);
+            EXPECT_TRUE(texto.startsWith(QStringLiteral("arquivo: ") + copia + QLatin1Char('\n')));
+            EXPECT_TRUE(texto.contains(QStringLiteral("nenhuma linha aceita: nada foi gravado")));
+            QFile::remove(copia);
+        }
+    }
+    EXPECT_GT(arquivos, 0);
+    EXPECT_EQ(Contagens(), Vazio());
+}
+
+}  // namespace
