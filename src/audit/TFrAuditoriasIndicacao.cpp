@@ -24,6 +24,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QAction>
 
@@ -475,6 +476,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
              fb::Query* q = w->DBGrid34->DataSet();
              if (!q || !q->Active() || q->Eof()) return;
              const TInfNcm n = dmarquivosapl->ObtemNcmCompletoSubItem(Campo(*q, "NCM"));
+             if (n.Localizado()) n.ExibeEstrutura();
+         }},
+        // The NCM register window for a choice; a chosen NCM's structure is shown.
+        {"Button271", [] {
+             const TInfNcm n = JanelaSobDemanda(FrCadNcm).Execute();
              if (n.Localizado()) n.ExibeEstrutura();
          }},
         {"Button259", [w] { w->ExecutaHandler(QStringLiteral("DetalhesdaLinhaRegistro1Click")); }},

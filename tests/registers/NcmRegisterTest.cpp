@@ -4,6 +4,11 @@
 
 #include "RegisterFixture.h"
 
+#include "app/TFrInicial.h"
+#include "calc/anticipation/TFrAntecipUnif.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "calc/anticipation/TFrConsultas2_AgrupNcmEnt.h"
+#include "calc/anticipation/TFrConsultas2_DefineAntec.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadNcm.h"
 #include "ui/DBGrid.h"
@@ -411,6 +416,89 @@ TEST_F(NcmRegister, ButtonsWithoutActionAreShownDisabled) {
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
     }
+}
+
+// ============================================================ launchers
+
+TEST_F(NcmRegister, EveryLauncherOpensItsPageAndTheCallerStaysOnItsOwn) {
+    TFrCadNcm* anterior = FrCadNcm;
+    FrCadNcm = w.get();
+    TFrInicial inicial;
+    TFrAntecipUnif antecip;
+    TFrConsultas2 consultas;
+    const auto outras = [&inicial](const char* legenda) {
+        for (QPushButton* b : inicial.LancadoresOutrasTabelas)
+            if (b->text() == QString::fromUtf8(legenda)) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    enum Escolha { Nada, Capitulo, Codigo };
+    struct Caso {
+        const char* nome;
+        QPushButton* botao;
+        ui::PageControl* controle;  // the caller's page control
+        const char* pagina;         // the page of the register window shown
+        Escolha escolha;            // what the user picks there
+        int resposta;               // the caller's question: -1 none, 0 No, 1 Yes
+        const char* mostrado;       // the start of the message shown ("": nothing shown)
+    };
+    DefinicaoAntecipacao* d = consultas.DefineAntec;
+    const Caso casos[] = {
+        {"main: structures", outras("Estruturas de NCM´s"), inicial.PageControlTab8, "TabSheet2_1", Capitulo, -1,
+         "-> NCM Consultado"},
+        {"main: structures left", outras("Estruturas de NCM´s"), inicial.PageControlTab8, "TabSheet2_1", Nada, -1, ""},
+        {"main: unified table", outras("Tab. Unica de NCM´s"), inicial.PageControlTab8, "TabSheet3_1", Codigo, -1,
+         "01012100"},
+        {"main: sub-positions", outras("Monta Importa NCM SubPosi"), inicial.PageControlTab8, "TabSheet5_1", Nada, -1,
+         ""},
+        {"main: items", outras("Monta Importa NCM Ítens"), inicial.PageControlTab8, "TabSheet6_1", Nada, -1, ""},
+        {"main: sub-items", outras("Monta Imp NCM SUB-ÍTENSs"), inicial.PageControlTab8, "TabSheet7_1", Nada, -1, ""},
+        {"unified: NCMs, unified table", antecip.Button5, antecip.PageControl1, "TabSheet3_1", Codigo, 1, ""},
+        {"unified: NCMs, tree", antecip.Button5, antecip.PageControl1, "TabSheet2_1", Capitulo, 0,
+         "-> NCM Consultado"},
+        {"unified: tree", antecip.Button13, antecip.PageControl1, "TabSheet2_1", Capitulo, -1, ""},
+        {"unified: unified table", antecip.Button14, antecip.PageControl1, "TabSheet3_1", Codigo, -1, ""},
+        {"queries page 24", consultas.AssocNcmEnt->Button67, consultas.PageControl1, "TabSheet2_1", Capitulo, -1, ""},
+        {"queries page 25_2", d->Button70, d->PageControlTab25, "TabSheet2_1", Capitulo, -1, ""},
+        {"queries page 25_3", d->Button74, d->PageControlTab25, "TabSheet2_1", Capitulo, -1, ""},
+        {"queries page 25_4", d->Button77, d->PageControlTab25, "TabSheet2_1", Capitulo, -1, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(c.botao);
+        EXPECT_TRUE(c.botao->isEnabled());
+        dialogs.clear();
+        if (c.resposta >= 0) dialogs.answerQuestion(c.resposta == 1);
+        c.controle->setActivePageIndex(c.controle->PageCount() - 1);
+        QWidget* antes = c.controle->ActivePage();
+        QString mostrada;
+        w->MostraModal = [&] {
+            w->setResult(0);
+            QWidget* p = w->PageControl1->ActivePage();
+            for (ui::PageControl* sub : p->findChildren<ui::PageControl*>())
+                if (sub->parentWidget() == p) p = sub->ActivePage();
+            mostrada = p->objectName();
+            if (c.escolha == Capitulo) {
+                w->DBGrid1DblClick();
+                w->Button51Click();
+            } else if (c.escolha == Codigo) {
+                w->ButtonSelecionaNcm->click();
+            }
+            return w->result();
+        };
+        c.botao->click();
+        EXPECT_EQ(mostrada, c.pagina);
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        const QStringList mensagens = dialogs.messages();
+        if (*c.mostrado) {
+            ASSERT_EQ(mensagens.size(), 1);
+            EXPECT_TRUE(mensagens[0].startsWith(QString::fromUtf8(c.mostrado))) << mensagens[0].toStdString();
+        } else {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+        }
+        EXPECT_EQ(c.controle->ActivePage(), antes);
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+    }
+    FrCadNcm = anterior;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -150,12 +152,23 @@ void TFrAntecipUnif::ConstroiMenu() {
         // The MVA register window and the NCM tables are not part of the
         // program yet.
         if (!i.acao) {
-            Indisponivel(*i.botao);
+            if (i.botao != &Button5) Indisponivel(*i.botao);
             continue;
         }
         const auto acao = i.acao;
         connect(*i.botao, &QPushButton::clicked, this, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
     }
+    // The unified NCM table or the NCM tree of the application.
+    connect(Button5, &QPushButton::clicked, this, [] {
+        Protege([] {
+            if (Rotinasgerais::Pergunta(QStringLiteral("tabela única"))) {
+                JanelaSobDemanda(FrCadNcm).SelecionaNcm();
+                return;
+            }
+            const TInfNcm ncm = JanelaSobDemanda(FrCadNcm).Execute();
+            if (ncm.Localizado()) ncm.ExibeEstrutura();
+        });
+    });
     l->addStretch(1);
     BitBtn1 = Botao(TabSheet1, QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"));
     l->addWidget(BitBtn1, 0, Qt::AlignLeft);
@@ -315,9 +328,11 @@ void TFrAntecipUnif::ConstroiVisoes() {
     };
     consultaNcm(Button12, DBGrid5);
     consultaNcm(Button17, DBGrid6);
-    // The picker of MVA items by NCM and the NCM register windows are not
-    // part of the program yet.
-    for (QPushButton* b : {Button10, Button13, Button14, Button15}) Indisponivel(b);
+    // The NCM register window, as a register (results not used).
+    connect(Button13, &QPushButton::clicked, this, [] { Protege([] { JanelaSobDemanda(FrCadNcm).Execute(); }); });
+    connect(Button14, &QPushButton::clicked, this, [] { Protege([] { JanelaSobDemanda(FrCadNcm).SelecionaNcm(); }); });
+    // The picker of MVA items by NCM is not part of the program yet.
+    for (QPushButton* b : {Button10, Button15}) Indisponivel(b);
 }
 
 void TFrAntecipUnif::ConstroiNotaEmpresa() {

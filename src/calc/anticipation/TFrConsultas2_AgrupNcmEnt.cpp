@@ -19,6 +19,8 @@
 #include "records/TParAgruNcmMva.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -166,9 +168,11 @@ AssociacaoNcmEntradas::AssociacaoNcmEntradas(TFrConsultas2* janela, QWidget* pag
         lados->addWidget(w, 1);
     }
     l4->addLayout(lados, 1);
-    // The company's activities, the application's NCM register and the
-    // company's MVA register are windows still to come.
-    for (QPushButton* b : {Button66, Button67, Button68}) SemAcao(b);
+    // The company's activities and the company's MVA register are windows
+    // still to come; the application's NCM register is opened as a register.
+    for (QPushButton* b : {Button66, Button68}) SemAcao(b);
+    connect(Button67, &QPushButton::clicked, this,
+            [] { janela::Protege([] { JanelaSobDemanda(FrCadNcm).Execute(); }); });
     // A double click on a group lists the register's entries covering its
     // NCM, every validity.
     connect(DBGrid46, &QAbstractItemView::doubleClicked, this, [this] {

@@ -17,6 +17,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -34,7 +36,8 @@ namespace {
 
 const QStringList kTipos{QStringLiteral("Todas"), QStringLiteral("Somente TOTAL"), QStringLiteral("Somente Parcial")};
 
-// " CADASTROS " with its three buttons, windows still to come: disabled.
+// " CADASTROS " with its three buttons: the application's NCM register,
+// opened as a register; the other two windows are still to come: disabled.
 QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushButton*& mva, const char* nMva,
                      QPushButton*& atividades, const char* nAtiv, const QString& legendaAtiv) {
     auto* g = new QGroupBox(QStringLiteral(" CADASTROS "), pai);
@@ -44,8 +47,10 @@ QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushBut
     atividades = Botao(g, nAtiv, legendaAtiv);
     for (QPushButton* b : {ncm, mva, atividades}) {
         l->addWidget(b);
-        SemAcao(b);
+        if (b != ncm) SemAcao(b);
     }
+    QObject::connect(ncm, &QPushButton::clicked, g,
+                     [] { janela::Protege([] { JanelaSobDemanda(FrCadNcm).Execute(); }); });
     return g;
 }
 
