@@ -330,7 +330,7 @@ void TFrCadNcm::montaNiveis() {
     connect(Button50, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button50Click(); }); });
     connect(Button55, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button55Click(); }); });
     LayoutDe(Paginas[SubItens])
-        ->insertWidget(1, new QLabel(QStringLiteral("DÊ DUPLO CLIQUE NA LINHA PARA selecionar SUB-ÍTEM"),
+        ->insertWidget(2, new QLabel(QStringLiteral("DÊ DUPLO CLIQUE NA LINHA PARA selecionar SUB-ÍTEM"),
                                      Paginas[SubItens]));
 
     // Buttons without an action of their own.

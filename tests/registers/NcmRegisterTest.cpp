@@ -4,6 +4,8 @@
 
 #include "RegisterFixture.h"
 
+#include "app/Criaviewsbrevanton.h"
+#include "app/TFrConsultaApl.h"
 #include "app/TFrInicial.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrConsultas2.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -207,6 +210,103 @@ TEST_F(NcmRegister, SelecionaNcmReturnsTheCurrentCodeOnlyThroughItsButton) {
     EXPECT_EQ(w->SelecionaNcm(), "");
     EXPECT_FALSE(w->ButtonSelecionaNcm->isVisibleTo(w.get()));
     EXPECT_EQ(dm->pool().Ocupados(), 0);
+}
+
+TEST_F(NcmRegister, AfterExecuteTheLevelGridsHoldNoListAndAResultAbove1006Raises) {
+    Executa([this] { Desce(TFrCadNcm::SubItens); });
+    for (CadastroPagina* p : w->Paginas) EXPECT_EQ(p->Grade->dataSource(), nullptr) << p->objectName().toStdString();
+    EXPECT_EQ(dm->pool().Ocupados(), 0);
+
+    w->MostraModal = [] { return 1007; };
+    EXPECT_EQ(TextoDaExcecao([this] { w->Execute(); }),
+              "ERRO ROTINA TFrCadNcm::Execute: varoável rtExecute retornou valor não previsto (1007)");
+}
+
+TEST_F(NcmRegister, EscFirstClosesAnOpenEditBoxAndThenTheWindow) {
+    Executa([this] {
+        w->show();
+        CadastroPagina* p = Pagina(TFrCadNcm::Secoes);
+        p->Operacao(2);
+        ASSERT_TRUE(p->Painel->isVisible());
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &esc);
+        EXPECT_FALSE(p->Painel->isVisible());
+        w->setResult(1001);
+        QApplication::sendEvent(w.get(), &esc);
+        EXPECT_EQ(w->result(), int(QDialog::Rejected));
+    });
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+}
+
+TEST_F(NcmRegister, ConsultaNcmsShowsThePickedStructureAndTheSectionsStayAsTheyWere) {
+    TFrConsultaApl consulta;
+    TFrConsultaApl* anterior = FrConsultaApl;
+    FrConsultaApl = &consulta;
+    w->MostraSecoes(QString());
+    Pagina(TFrCadNcm::Secoes)->Dados()->Last();
+    for (const bool confirma : {true, false}) {
+        SCOPED_TRACE(confirma);
+        dialogs.clear();
+        consulta.MostraModal = [confirma] { return confirma ? int(QDialog::Accepted) : int(QDialog::Rejected); };
+        w->Button50->click();
+        const QStringList m = dialogs.messages();
+        if (confirma) {
+            ASSERT_EQ(m.size(), 1);
+            EXPECT_TRUE(m[0].startsWith("-> NCM Consultado: 01012100")) << m[0].toStdString();
+            EXPECT_TRUE(m[0].contains("Com cria ao pe")) << m[0].toStdString();
+        } else {
+            EXPECT_TRUE(m.isEmpty()) << m.join(" | ").toStdString();
+        }
+        EXPECT_EQ(PaginaAtiva(), Pagina(TFrCadNcm::Secoes));
+        EXPECT_EQ(Pagina(TFrCadNcm::Secoes)->ChaveAtual(), "2");
+        EXPECT_EQ(dm->pool().Ocupados(), 1);  // the sections grid's own
+    }
+    FrConsultaApl = anterior;
+}
+
+TEST_F(NcmRegister, TheUnifiedQueryFailsWithoutItsViewAndListsEveryLevelWithIt) {
+    // A new application database has no such view.
+    w->MostraSecoes(QString());
+    w->Button55->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith("erro rotina Tdmarquivosapl::CsUnifTabelasNcm"))
+        << dialogs.messages()[0].toStdString();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet2);
+
+    QStringList texto;
+    TextoViewReuneNcm(texto);
+    texto.last().chop(1);  // the statement runs without its closing semicolon
+    Sql(texto.join('\n'));
+    dialogs.clear();
+    Pagina(TFrCadNcm::Secoes)->Dados()->Last();
+    w->Button55->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    ASSERT_EQ(w->PageControl1->ActivePage(), w->TabSheet4);
+    fb::Query* q = w->DBGrid8->DataSet();
+    ASSERT_TRUE(q);
+    // Ordered by COD_NCM: the view's levels are chapters, positions, the
+    // single sub-position table (empty here), items and sub-items.
+    QStringList codigos;
+    for (q->First(); !q->Eof(); q->Next()) codigos << std::as_const(*q).FieldByName("COD_NCM").AsString();
+    EXPECT_EQ(codigos, (QStringList{"01", "0101", "0101210", "01012100"}));
+    // A title click orders by that column, from the first row.
+    int coluna = -1;
+    for (int c = 0; c < w->DBGrid8->ColumnCount(); ++c)
+        if (w->DBGrid8->Column(c).FieldName() == "NOME_TABELA") coluna = c;
+    ASSERT_GE(coluna, 0);
+    w->DBGrid8TitleClick(coluna);
+    q = w->DBGrid8->DataSet();
+    EXPECT_EQ(q->RecNo(), 1);
+    QStringList nomes;
+    for (q->First(); !q->Eof(); q->Next()) nomes << std::as_const(*q).FieldByName("NOME_TABELA").AsString();
+    QStringList ordenados = nomes;
+    ordenados.sort();
+    EXPECT_EQ(nomes, ordenados);
+    // Retornar: the sections page with its row unchanged.
+    w->BitBtn22->click();
+    EXPECT_EQ(PaginaAtiva(), Pagina(TFrCadNcm::Secoes));
+    EXPECT_EQ(w->DBGrid8->dataSource(), nullptr);
+    EXPECT_EQ(Pagina(TFrCadNcm::Secoes)->ChaveAtual(), "2");
 }
 
 // ============================================================ registers
