@@ -330,8 +330,10 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"Consulta Todos os Exercicios", U("Cadastro de Usuários e Definições de Relatórios"),
-                                        "Importa DADOS do Vorn"}));
+        EXPECT_EQ(ligados, QStringList({U("Estruturas de NCM´s"), U("Tab. Unica de NCM´s"), "Consulta Todos os Exercicios",
+                                        U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn",
+                                        "Monta Importa NCM SubPosi", U("Monta Importa NCM Ítens"),
+                                        U("Monta Imp NCM SUB-ÍTENSs")}));
         ASSERT_TRUE(exercicios);
         exercicios->click();
     }
