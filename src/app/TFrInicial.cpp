@@ -31,6 +31,7 @@
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
+#include "registers/TFrCadNcm.h"
 #include "reports/TFrRelatorios3.h"
 #include "reports/TListRelatorios.h"
 #include "text/Cp1252.h"
@@ -606,6 +607,26 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
                     [this] { protege([] { FrConsultaAplJanela().ConsultaTodosExercicios(); }); });
         } else if (textos.at(i) == QStringLiteral("ZUF")) {
             connect(b, &QPushButton::clicked, this, [this] { protege([] { FrImportaZufAplJanela().Execute(); }); });
+        } else if (textos.at(i) == QStringLiteral("Estruturas de NCM´s")) {
+            connect(b, &QPushButton::clicked, this, [this] {
+                protege([] {
+                    const TInfNcm ncm = JanelaSobDemanda(FrCadNcm).Execute();
+                    if (ncm.Localizado()) ncm.ExibeEstrutura();
+                });
+            });
+        } else if (textos.at(i) == QStringLiteral("Tab. Unica de NCM´s")) {
+            connect(b, &QPushButton::clicked, this, [this] {
+                protege([] {
+                    const QString codigo = JanelaSobDemanda(FrCadNcm).SelecionaNcm();
+                    if (!codigo.isEmpty()) ui::ShowMessage(codigo);
+                });
+            });
+        } else if (textos.at(i) == QStringLiteral("Monta Importa NCM SubPosi")) {
+            connect(b, &QPushButton::clicked, this, [this] { protege([] { JanelaSobDemanda(FrCadNcm).MostraSubPosicoes6(); }); });
+        } else if (textos.at(i) == QStringLiteral("Monta Importa NCM Ítens")) {
+            connect(b, &QPushButton::clicked, this, [this] { protege([] { JanelaSobDemanda(FrCadNcm).MostraItens(); }); });
+        } else if (textos.at(i) == QStringLiteral("Monta Imp NCM SUB-ÍTENSs")) {
+            connect(b, &QPushButton::clicked, this, [this] { protege([] { JanelaSobDemanda(FrCadNcm).MostraSubItens(); }); });
         } else if (textos.at(i) == QStringLiteral("Importa DADOS do Vorn")) {
             connect(b, &QPushButton::clicked, this,
                     [this] { protege([] { JanelaSobDemanda(FrImportaRelatVorn).Execute(); }); });

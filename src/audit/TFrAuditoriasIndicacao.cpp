@@ -25,6 +25,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QAction>
 
@@ -481,6 +482,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         // The application's NCM structure for a choice, its levels shown.
         {"Button272", [] {
              const TInfNcm n = FrConsultaAplJanela().SelecionaNcm();
+             if (n.Localizado()) n.ExibeEstrutura();
+         }},
+        // The NCM register window for a choice; a chosen NCM's structure is shown.
+        {"Button271", [] {
+             const TInfNcm n = JanelaSobDemanda(FrCadNcm).Execute();
              if (n.Localizado()) n.ExibeEstrutura();
          }},
         {"Button259", [w] { w->ExecutaHandler(QStringLiteral("DetalhesdaLinhaRegistro1Click")); }},

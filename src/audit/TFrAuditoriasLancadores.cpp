@@ -50,6 +50,7 @@
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
+#include "registers/TFrCadNcm.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -155,6 +156,23 @@ void ConstrutorDeConsultas(W&) {
                     emp.Senha(), servico.TextoServico());
 }
 
+// The application's NCM register: a chosen level's structure is shown.
+void EstruturaNcmsAplicacao(W&) {
+    const TInfNcm ncm = JanelaSobDemanda(FrCadNcm).Execute();
+    if (ncm.Localizado()) ncm.ExibeEstrutura();
+}
+
+// "Cadastro NCMs da Aplicação": the unified table, whose picked code is
+// shown, or the tree.
+void CadastroNcmsAplicacao(W& w) {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("tabela unica"))) {
+        EstruturaNcmsAplicacao(w);
+        return;
+    }
+    const QString codigo = JanelaSobDemanda(FrCadNcm).SelecionaNcm();
+    if (!codigo.isEmpty()) ui::ShowMessage(codigo);
+}
+
 // Every handler of the menus, the popup and the panel, with the operation
 // it calls. nullptr: the entry stays disabled.
 const W::Handler kHandlers[] = {
@@ -194,7 +212,7 @@ const W::Handler kHandlers[] = {
     {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
     {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual", nullptr},
     {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa", nullptr},
-    {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", nullptr},
+    {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", &CadastroNcmsAplicacao},
     {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
     // ---- Importações
     {"ImportaOS1Click", "TFrImportaOs::Execute", [](W&) { JanelaSobDemanda(FrImportaOs).Execute(2); }},
@@ -287,7 +305,7 @@ const W::Handler kHandlers[] = {
     {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
      [](W&) { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); }},
     {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
-    {"CadastrosdeNCMsdaAplicacao1Click", "TFrCadNcm::Execute", nullptr},
+    {"CadastrosdeNCMsdaAplicacao1Click", "TFrCadNcm::Execute", &EstruturaNcmsAplicacao},
     {"comparaoporitens1Click", "TFrConsultas4::ComparacaoPorItens",
      [](W&) { JanelaSobDemanda(FrConsultas4).ComparacaoPorItens(); }},
     {"ComparacaoporNotas1Click", "TFrConsultas4::ComparacaoPorNotas",

@@ -746,7 +746,8 @@ void CadastroPagina::Salva() {
         }
         if (!tabela_ || !tabela_->Active()) throw ErroCadastro(QStringLiteral("a tabela ") + def_.tabela + QStringLiteral(" não está aberta"));
         const auto confirmaComando = [this](int op, const QString& chave) {
-            return !def_.perguntaComando || Rotinasgerais::Pergunta(TextoComando(op, chave));
+            if (!def_.perguntaComando || (def_.perguntaComandoOp != 0 && op != def_.perguntaComandoOp)) return true;
+            return Rotinasgerais::Pergunta(TextoComando(op, chave));
         };
         QString chave;
         bool gravou = false;

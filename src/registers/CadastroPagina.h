@@ -133,6 +133,8 @@ struct Definicao {
     // with its literal values; the write runs only on Yes, and the page is
     // refreshed either way. A key drawn before it stays spent.
     bool perguntaComando = false;
+    // Only this operation asks it (0: every operation).
+    int perguntaComandoOp = 0;
     // "&Retorna" closes the window as confirmed, like a double-click.
     bool retornaConfirma = false;
     // Forms A and B: the confirm button's caption per operation (empty: kept).

@@ -344,11 +344,13 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"ZUF", "Cadastro de CFOPs", "NOVO CADASTRO DE Empresas",
-                                        U("Cadastro de MVA´s Da Aplicação"), "CADASTRO DE ANEXOS AO PAF",
-                                        "Consulta Todos os Exercicios",
+        EXPECT_EQ(ligados, QStringList({"ZUF", U("Estruturas de NCM´s"), U("Tab. Unica de NCM´s"), "Cadastro de CFOPs",
+                                        "NOVO CADASTRO DE Empresas", U("Cadastro de MVA´s Da Aplicação"),
+                                        "CADASTRO DE ANEXOS AO PAF", "Consulta Todos os Exercicios",
                                         U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn",
-                                        U("Codigos Infrações SEFAZ"), U("Códigos de DARF's")}));
+                                        "Monta Importa NCM SubPosi", U("Monta Importa NCM Ítens"),
+                                        U("Monta Imp NCM SUB-ÍTENSs"), U("Codigos Infrações SEFAZ"),
+                                        U("Códigos de DARF's")}));
         ASSERT_TRUE(exercicios);
         exercicios->click();
     }

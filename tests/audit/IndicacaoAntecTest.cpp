@@ -227,16 +227,17 @@ TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisab
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
     // Windows of other parts still to come: the MVA register by entry date,
-    // the NCM register, the layout window, the item lists with MVA and with
-    // reduction, joining products.
-    for (const char* b : {"Button68", "Button271", "Button10", "Button197",
+    // the layout window, the item lists with MVA and with reduction, joining
+    // products.
+    for (const char* b : {"Button68", "Button10", "Button197",
                           "Button199", "Button159", "Button292", "Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
     for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
-                          "Button259", "Button261", "Button112", "Button113", "Button264", "Button265", "Button272"}) {
+                          "Button259", "Button261", "Button112", "Button113", "Button264", "Button265",
+                          "Button271", "Button272"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;

@@ -30,6 +30,7 @@
 #include "mva/TFrConsultas4.h"
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
+#include "registers/TFrCadNcm.h"
 #include "seed/TFrSimplesNacional.h"
 
 #include "ui/DBGrid.h"
@@ -105,6 +106,7 @@ protected:
         delete FrTelaOpcoesResAntec;
         delete FrImportaOs;
         delete FrImportaZufApl;
+        delete FrCadNcm;
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -244,6 +246,10 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"AtribuicaoporPercentualDiretodeMVA1Click", nullptr, "FrConsultas2", {}},
         {nullptr, "Button267", "FrConsultas2", {}},
         {nullptr, "Button280", "FrConsultas2", {}},
+        {"CadastrosdeNCMsdaAplicacao1Click", nullptr, "FrCadNcm", {}},
+        {"CadastroNCMsdaAplicao1Click", nullptr, "FrCadNcm", [](ui::ScriptedDialogs& d) { d.answerYes(); }},
+        {"CadastroNCMsdaAplicao1Click", nullptr, "FrCadNcm", [](ui::ScriptedDialogs& d) { d.answerNo(); }},
+        {nullptr, "Button271", "FrCadNcm", {}},
         // The summary options first, then the window.
         {nullptr, "Button284", "FrTelaOpcoesResAntec,FrConsultas2", {}},
         {nullptr, "Button287", "FrTelaOpcoesResAntec,FrConsultas2", {}},

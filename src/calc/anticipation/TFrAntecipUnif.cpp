@@ -16,6 +16,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -152,12 +154,23 @@ void TFrAntecipUnif::ConstroiMenu() {
         l->addWidget(*i.botao);
         // The NCM tables are not part of the program yet.
         if (!i.acao) {
-            Indisponivel(*i.botao);
+            if (i.botao != &Button5) Indisponivel(*i.botao);
             continue;
         }
         const auto acao = i.acao;
         connect(*i.botao, &QPushButton::clicked, this, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
     }
+    // The unified NCM table or the NCM tree of the application.
+    connect(Button5, &QPushButton::clicked, this, [] {
+        Protege([] {
+            if (Rotinasgerais::Pergunta(QStringLiteral("tabela única"))) {
+                JanelaSobDemanda(FrCadNcm).SelecionaNcm();
+                return;
+            }
+            const TInfNcm ncm = JanelaSobDemanda(FrCadNcm).Execute();
+            if (ncm.Localizado()) ncm.ExibeEstrutura();
+        });
+    });
     l->addStretch(1);
     BitBtn1 = Botao(TabSheet1, QStringLiteral("BitBtn1"), QStringLiteral("&Retornar"));
     l->addWidget(BitBtn1, 0, Qt::AlignLeft);
@@ -334,8 +347,9 @@ void TFrAntecipUnif::ConstroiVisoes() {
     };
     ncmsDoMva(Button10, DBGrid5);
     ncmsDoMva(Button15, DBGrid6);
-    // The NCM register windows are not part of the program yet.
-    for (QPushButton* b : {Button13, Button14}) Indisponivel(b);
+    // The NCM register window, as a register (results not used).
+    connect(Button13, &QPushButton::clicked, this, [] { Protege([] { JanelaSobDemanda(FrCadNcm).Execute(); }); });
+    connect(Button14, &QPushButton::clicked, this, [] { Protege([] { JanelaSobDemanda(FrCadNcm).SelecionaNcm(); }); });
 }
 
 void TFrAntecipUnif::ConstroiNotaEmpresa() {

@@ -20,6 +20,8 @@
 #include "records/TParAgruNcmMva.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -167,11 +169,13 @@ AssociacaoNcmEntradas::AssociacaoNcmEntradas(TFrConsultas2* janela, QWidget* pag
         lados->addWidget(w, 1);
     }
     l4->addLayout(lados, 1);
-    // The application's NCM register and the company's MVA register are
-    // windows still to come.
-    for (QPushButton* b : {Button67, Button68}) SemAcao(b);
+    // The company's MVA register is a window still to come.
+    SemAcao(Button68);
     // The current company's activities; the choice is not used.
     AoClicar(this, Button66, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
+    // The application's NCM register, opened as a register.
+    connect(Button67, &QPushButton::clicked, this,
+            [] { janela::Protege([] { JanelaSobDemanda(FrCadNcm).Execute(); }); });
     // A double click on a group lists the register's entries covering its
     // NCM, every validity.
     connect(DBGrid46, &QAbstractItemView::doubleClicked, this, [this] {

@@ -19,6 +19,8 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadNcm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,9 +38,9 @@ namespace {
 
 const QStringList kTipos{QStringLiteral("Todas"), QStringLiteral("Somente TOTAL"), QStringLiteral("Somente Parcial")};
 
-// " CADASTROS " with its three buttons: the NCM and MVA registers, windows
-// still to come, disabled; the current company's activities (the choice is
-// not used).
+// " CADASTROS " with its three buttons: the application's NCM register,
+// opened as a register; the MVA register, a window still to come, disabled;
+// the current company's activities (the choice is not used).
 QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushButton*& mva, const char* nMva,
                      QPushButton*& atividades, const char* nAtiv, const QString& legendaAtiv) {
     auto* g = new QGroupBox(QStringLiteral(" CADASTROS "), pai);
@@ -47,8 +49,10 @@ QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushBut
     mva = Botao(g, nMva, QStringLiteral("MVAs Empresa"));
     atividades = Botao(g, nAtiv, legendaAtiv);
     for (QPushButton* b : {ncm, mva, atividades}) l->addWidget(b);
-    for (QPushButton* b : {ncm, mva}) SemAcao(b);
+    SemAcao(mva);
     AoClicar(g, atividades, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
+    QObject::connect(ncm, &QPushButton::clicked, g,
+                     [] { janela::Protege([] { JanelaSobDemanda(FrCadNcm).Execute(); }); });
     return g;
 }
 

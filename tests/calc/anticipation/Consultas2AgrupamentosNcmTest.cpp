@@ -456,9 +456,9 @@ TEST_F(AgrupamentosNcm, Page24GroupsByTheColumnsItsBoxesChooseBesideTheRegisterE
     // The first group's NCM 01012100, then 2203'00, every validity.
     EXPECT_EQ(Ordenadas(entradas), (QStringList{"0101", "0101.21"}));
     EXPECT_EQ(entradas2, QStringList{"2203"});
-    for (QPushButton* b : {janela->AssocNcmEnt->Button67, janela->AssocNcmEnt->Button68})
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    EXPECT_TRUE(janela->AssocNcmEnt->Button66->isEnabled());
+    EXPECT_FALSE(janela->AssocNcmEnt->Button68->isEnabled());
+    for (QPushButton* b : {janela->AssocNcmEnt->Button66, janela->AssocNcmEnt->Button67})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     EXPECT_EQ(janela->AssocNcmEnt->DBGrid46->dataSource(), nullptr);
     EXPECT_EQ(janela->AssocNcmEnt->DBGrid47->dataSource(), nullptr);
 }
