@@ -1,7 +1,8 @@
 // The read-only queries of the ECF store: the lists and details of the
-// import window, the yearly totals of one taxpayer and the drill-down of the
+// import window, the yearly totals of one taxpayer, the drill-down of the
 // audit workbench (years, months, days, the reductions Z of a day, their
-// totalizers and payments, the coupons of a day and the items of a coupon).
+// totalizers and payments, the coupons of a day and the items of a coupon)
+// and the SINTEGRA 60M, 60A and 60R rows of a period.
 //
 // Every query is one row of the table below: its name, its parameters, its
 // lines and the columns its callers read. The values are bound, never
@@ -29,6 +30,8 @@ enum class Tipo {
     Inteiro,  // a key, a year, a month: a whole number
     Texto,    // an ECF serial, compared as given
     Dia,      // a day dd/mm/yyyy
+    Mes,      // a day dd/mm/yyyy: the first day of its month
+    MesSeguinte,  // a day dd/mm/yyyy: the first day of the month after
     Cnpj,     // its digits, leading zeros added up to 14
 };
 
@@ -46,6 +49,8 @@ struct DefConsulta {
     std::vector<Parametro> parametros;
     QStringList linhas;
     QStringList colunas;
+    // The operation the error names, when two forms share one name.
+    const char* nomeErro = nullptr;
 };
 
 // Coupons the ECF marks cancelled are no sale: the totals leave them out,
@@ -167,6 +172,44 @@ const std::vector<DefConsulta>& Consultas() {
           S("FROM A114_REGE14"), S("WHERE NUMFAB = :NUMFAB"), S("AND DATAINIEMISSAO = :DIA")},
          {S("CODIGO"), S("NUMFAB"), S("DATAINIEMISSAO"), S("NUMDOCTO"), S("SUBTOTDOCTO"), S("TOTLIQUIDO"),
           S("INDICACANCELA")}},
+
+        // ---- SINTEGRA 60M, 60A and 60R rows, amounts in hundredths
+        {"SintegraR60M", Erro::ComSql, {{"INICIAL", Tipo::Dia}, {"FINAL", Tipo::Dia}},
+         {S("SELECT "), S("A.CODIGO,"), S("'60' TIPO,"), S("'M' SUBTIPO,"), S("A.DATAEMISSAO,"), S("A.DATAMOVIM,"),
+          S("A.NUMFAB,"), S("A.NUMUSUARIO,"), S("'D2' MODELO,"), S("A.COO COO_INICIAL,"), S("A.COO COO_FINAL,"),
+          S("A.CRZ,"), S("A.CRO,"), S("A.VENDABRUDIA,"), S("A.VENDABRUDIA ACUM_GERAL"), S("FROM A112_REGE12 A"),
+          S("WHERE A.DATAEMISSAO BETWEEN :INICIAL AND :FINAL"), S("ORDER BY  A.DATAMOVIM, NumFab")},
+         {S("CODIGO"), S("TIPO"), S("SUBTIPO"), S("DATAEMISSAO"), S("DATAMOVIM"), S("NUMFAB"), S("NUMUSUARIO"),
+          S("MODELO"), S("COO_INICIAL"), S("COO_FINAL"), S("CRZ"), S("CRO"), S("VENDABRUDIA"), S("ACUM_GERAL")}},
+        // "Fora zerados" (1) leaves out the totalizers not above zero.
+        {"SintegraR60A", Erro::ComSql, {{"INICIAL", Tipo::Dia}, {"FINAL", Tipo::Dia}, {"FORA_ZERADOS", Tipo::Inteiro}},
+         {S("SELECT "), S("'60' TIPO,"), S("'A' SUBTIPO,"), S("B.DATAEMISSAO,"), S("A.NUMFAB,"), S("A.TOTPARCIAL,"),
+          S("A.VLRACUMULADO"), S("FROM A113_REGE13 A"), S("LEFT OUTER JOIN A112_REGE12 B"),
+          S("    ON ( B.CODIGO = A.CODREDZ )"), S("WHERE B.DATAEMISSAO BETWEEN :INICIAL AND :FINAL"),
+          S("AND ( :FORA_ZERADOS = 0 OR A.VLRACUMULADO > 0 )"), S("ORDER BY B.DATAEMISSAO, A.NUMFAB")},
+         {S("TIPO"), S("SUBTIPO"), S("DATAEMISSAO"), S("NUMFAB"), S("TOTPARCIAL"), S("VLRACUMULADO")}},
+        // The 60A rows of one reduction Z, for its detail page.
+        {"SintegraR60ADaReducao", Erro::ComSql, {{"CODREDZ", Tipo::Inteiro}},
+         {S("SELECT "), S("'60' TIPO,"), S("'A' SUBTIPO,"), S("A.CODREDZ,"), S("B.DATAEMISSAO,"), S("B.DATAMOVIM,"),
+          S("A.NUMFAB,"), S("A.TOTPARCIAL,"), S("A.VLRACUMULADO"), S("FROM A113_REGE13 A"),
+          S("LEFT OUTER JOIN A112_REGE12 B"), S("    ON ( B.CODIGO = A.CODREDZ )"),
+          S("WHERE A.CODREDZ = :CODREDZ AND A.TOTPARCIAL NOT IN( 'OPNF' )"), S("ORDER BY B.DATAEMISSAO, A.NUMFAB")},
+         {S("TIPO"), S("SUBTIPO"), S("CODREDZ"), S("DATAEMISSAO"), S("DATAMOVIM"), S("NUMFAB"), S("TOTPARCIAL"),
+          S("VLRACUMULADO")},
+         "SintegraR60A"},
+        // Every month from the initial date's to the final date's; items
+        // cancelled and items of cancelled coupons are no sale.
+        {"SintegraR60R", Erro::ComSql, {{"INICIO", Tipo::Mes}, {"FIM", Tipo::MesSeguinte}},
+         {S("SELECT "), S("EXTRACT( YEAR FROM B.DATAINIEMISSAO ) ANO,"), S("EXTRACT( MONTH FROM B.DATAINIEMISSAO ) MES,"),
+          S("A.CODPRODSERV,"), S("A.TOTPARCIAL,"), S("SUM( A.QUANTIDADE ) QUANTIDADE,"),
+          S("SUM( A.VLRTOTLIQ ) VALOR_LIQUIDO,"), S("MAX( A.DESCRICAO ) DESCRICAO,"), S("MAX( A.UNIDADE ) UNIDADE,"),
+          S("0 BC_ICMS"), S("FROM A115_REGE15 A"), S("LEFT OUTER JOIN A114_REGE14 B"),
+          S("    ON ( B.CODIGO = A.CODCUPOM )"), S("WHERE B.DATAINIEMISSAO >= :INICIO AND B.DATAINIEMISSAO < :FIM"),
+          S("AND COALESCE( A.INDCANCELA, '' ) <> 'S'"), S("AND COALESCE( B.INDICACANCELA, '' ) <> 'S'"),
+          S("GROUP BY 1, 2, A.CODPRODSERV, A.TOTPARCIAL"), S("ORDER BY 1, 2, 3, 4")},
+         {S("ANO"), S("MES"), S("CODPRODSERV"), S("TOTPARCIAL"), S("QUANTIDADE"), S("VALOR_LIQUIDO"), S("DESCRICAO"),
+          S("UNIDADE"), S("BC_ICMS")}},
+
         {"CsDetalhesCuponFiscalTdm", Erro::ComSql, {{"CUPOM", Tipo::Inteiro}}, kLinhasItens,
          {S("CODCUPOM"), S("QUANTIDADE"), S("VLRUNITARIO"), S("DESCITEM"), S("ACRESITEM"), S("VLRTOTLIQ"),
           S("QUANTIDADE_2"), S("VLRUNITARIO_2"), S("DESCITEM_2"), S("ACRESITEM_2"), S("VLRTOTLIQ_2"),
@@ -182,7 +225,8 @@ const DefConsulta& Definicao(const char* nome) {
 }
 
 consulta::Operacao OperacaoDe(const DefConsulta& c) {
-    consulta::Operacao op = consulta::OperacaoR(S("ERRO Tdmecf::") + QLatin1String(c.nome) + S("\n"));
+    consulta::Operacao op =
+        consulta::OperacaoR(S("ERRO Tdmecf::") + QLatin1String(c.nomeErro ? c.nomeErro : c.nome) + S("\n"));
     if (c.erro == Erro::ComSql) {
         op.sufixo = S("\n\n");
         op.comSql = true;
@@ -201,6 +245,16 @@ void Registra(const DefConsulta& c, const QStringList& valores, consulta::Parame
         case Tipo::Inteiro: p.Inteiro(nome, v); break;
         case Tipo::Texto: p.Texto(nome, v); break;
         case Tipo::Dia: p.Data(nome, consulta::DiaInformado(v)); break;
+        case Tipo::Mes: {
+            const QDate d = consulta::DiaInformado(v);
+            p.Data(nome, QDate(d.year(), d.month(), 1));
+            break;
+        }
+        case Tipo::MesSeguinte: {
+            const QDate d = consulta::DiaInformado(v);
+            p.Data(nome, QDate(d.year(), d.month(), 1).addMonths(1));
+            break;
+        }
         case Tipo::Cnpj: p.Texto(nome, Rotinasgerais::SoDigitos(v).rightJustified(14, u'0')); break;
         }
     }
@@ -276,6 +330,17 @@ ui::DataSource* Tdmecf::CsMeiosPagtoTrocoTdm(const QString& numFab, const QStrin
 }
 ui::DataSource* Tdmecf::CsCuponsFiscaisCrzTdm(const QString& numFab, const QString& dia) {
     return ExecutaConsulta("CsCuponsFiscaisCrzTdm", {numFab, dia});
+}
+
+ui::DataSource* Tdmecf::SintegraR60M(const QString& inicial, const QString& final) {
+    return ExecutaConsulta("SintegraR60M", {inicial, final});
+}
+ui::DataSource* Tdmecf::SintegraR60A(const QString& inicial, const QString& final, bool foraZerados) {
+    return ExecutaConsulta("SintegraR60A", {inicial, final, foraZerados ? S("1") : S("0")});
+}
+ui::DataSource* Tdmecf::SintegraR60A(const QString& reducao) { return ExecutaConsulta("SintegraR60ADaReducao", {reducao}); }
+ui::DataSource* Tdmecf::SintegraR60R(const QString& inicial, const QString& final) {
+    return ExecutaConsulta("SintegraR60R", {inicial, final});
 }
 
 ui::DataSource* Tdmecf::CsDetalhesCuponFiscalTdm(const QString& cupom) {

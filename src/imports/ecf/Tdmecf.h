@@ -147,6 +147,16 @@ public:
     // discount, addition and total in currency units; the stored values
     // beside them in the columns ending in _2.
     ui::DataSource* CsDetalhesCuponFiscalTdm(const QString& cupom);
+    // SINTEGRA rows of the period (both days included), amounts in
+    // hundredths: 60M, one per reduction Z emitted in it; 60A, one per
+    // partial totalizer of those (foraZerados: only those above zero); the
+    // 60A of one reduction Z (its CODIGO), "OPNF" left out; 60R, per month
+    // from the initial day's to the final day's, product and totalizer, of
+    // the items neither cancelled nor of a cancelled coupon.
+    ui::DataSource* SintegraR60M(const QString& inicial, const QString& final);
+    ui::DataSource* SintegraR60A(const QString& inicial, const QString& final, bool foraZerados);
+    ui::DataSource* SintegraR60A(const QString& reducao);
+    ui::DataSource* SintegraR60R(const QString& inicial, const QString& final);
     // The names of the queries above and the columns their callers read.
     static QStringList ConsultasEcf();
     static QStringList ColunasConsultaEcf(const QString& nome);

@@ -358,6 +358,108 @@ TEST_F(ConsultasEcfTest, TheYearlyTotalsOfATaxpayerSumItsBatchesWithoutTheCancel
     EXPECT_EQ(Le(dm.TotAnuaisTdm(), {"ANO", "TOTLIQUIDO"}), (QStringList{"2014|9.00", "2015|104.50"}));
 }
 
+// ---- SINTEGRA 60 rows ------------------------------------------------------------
+
+// April 2015 of the dump: its 20 reductions (the first CRZ 2017 of line 12:
+// COO 027746, CRO 000003, sale 861482), their 40 partial totalizers, none
+// of them zero, and the items of the month per product and totalizer,
+// lines 210 on: 0209026001132 sold 3600 for 89590 of which one item of 600
+// for 15078 is cancelled; 0108003001007 6000 for 1591367, none cancelled.
+TEST_F(ConsultasEcfTest, TheSintegra60RowsOfAMonthOfTheDump) {
+    ImportaCorpus();
+    const QString ini = QStringLiteral("01/04/2015"), fim = QStringLiteral("30/04/2015");
+    const QStringList m = Le(dm.SintegraR60M(ini, fim),
+                             {"TIPO", "SUBTIPO", "CRZ", "COO_INICIAL", "COO_FINAL", "CRO", "MODELO", "VENDABRUDIA",
+                              "ACUM_GERAL", "DATAEMISSAO"},
+                             false);
+    ASSERT_EQ(m.size(), 20);
+    EXPECT_EQ(m.first(), QStringLiteral("60|M|2017.00|27746.00|27746.00|3.00|D2|861482.00|861482.00|01/04/2015"));
+    EXPECT_EQ(Le(dm.SintegraR60A(ini, fim, false), {"TIPO"}).size(), 40);
+    EXPECT_EQ(Le(dm.SintegraR60A(ini, fim, true), {"TIPO"}).size(), 40);
+    const QString reducao = Um(QStringLiteral("SELECT CODIGO FROM A112_REGE12 WHERE CRZ = 2017"));
+    EXPECT_EQ(Le(dm.SintegraR60A(reducao), {"SUBTIPO", "TOTPARCIAL", "VLRACUMULADO", "DATAMOVIM"}),
+              (QStringList{"A|01T1800|848032.00|01/04/2015", "A|DT|13450.00|01/04/2015"}));
+
+    const QStringList r = Le(dm.SintegraR60R(ini, fim),
+                             {"ANO", "MES", "CODPRODSERV", "TOTPARCIAL", "QUANTIDADE", "VALOR_LIQUIDO", "BC_ICMS"});
+    EXPECT_TRUE(r.contains(QStringLiteral("2015|4|0209026001132|01T1800|3000.00|74512.00|0"))) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("2015|4|0108003001007|01T1800|6000.00|1591367.00|0")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM A115_REGE15 WHERE INDCANCELA = 'S' AND CODPRODSERV = '0209026001132'")),
+              QStringLiteral("1"));
+
+    // The initial day after the final: nothing.
+    EXPECT_EQ(Le(dm.SintegraR60M(fim, ini), {"CRZ"}), QStringList{});
+    EXPECT_EQ(Le(dm.SintegraR60A(fim, ini, false), {"TIPO"}), QStringList{});
+    EXPECT_EQ(Le(dm.SintegraR60R(QStringLiteral("01/05/2015"), fim), {"ANO"}), QStringList{});
+}
+
+// Hand-made reductions and items for the bounds, the zeros, "OPNF", the
+// months of 60R, the cancelled items and the rows without a parent.
+TEST_F(ConsultasEcfTest, TheSintegra60RowsKeepToTheirPeriodAndLeaveOutWhatIsNoSale) {
+    Reducao(1, "FAB-B", 7, "2015-04-30", "2015-04-30", "300");
+    Reducao(2, "FAB-A", 9, "2015-04-30", "2015-04-30", "100");
+    Reducao(3, "FAB-A", 10, "2015-05-01", "2015-05-01", "100");
+    struct Totalizador {
+        int codigo, reducao;
+        const char* codigoTot;
+        const char* valor;
+    };
+    const Totalizador totais[] = {{1, 1, "T01", "500"}, {2, 1, "OPNF", "20"}, {3, 1, "F1", "0"},
+                                  {4, 1, "I1", "-5"},   {5, 1, "N1", "NULL"}, {6, 99, "T01", "70"}};
+    for (const Totalizador& t : totais)
+        Sql(QStringLiteral("INSERT INTO A113_REGE13 (CODIGO, CODIGOIMP, CODREDZ, NUMFAB, TOTPARCIAL, VLRACUMULADO) "
+                           "VALUES (%1, 1, %2, 'FAB-B', '%3', %4)")
+                .arg(t.codigo)
+                .arg(t.reducao)
+                .arg(QLatin1String(t.codigoTot), QLatin1String(t.valor)));
+
+    // Both bounds inclusive; same movement day ordered by serial.
+    EXPECT_EQ(Le(dm.SintegraR60M(QStringLiteral("30/04/2015"), QStringLiteral("30/04/2015")), {"NUMFAB", "CRZ"}, false),
+              (QStringList{"FAB-A|9.00", "FAB-B|7.00"}));
+    EXPECT_EQ(Le(dm.SintegraR60M(QStringLiteral("01/04/2015"), QStringLiteral("01/05/2015")), {"CRZ"}).size(), 3);
+    const QString ini = QStringLiteral("01/04/2015"), fim = QStringLiteral("30/04/2015");
+    EXPECT_EQ(Le(dm.SintegraR60A(ini, fim, false), {"TOTPARCIAL", "VLRACUMULADO"}),
+              (QStringList{"F1|0.00", "I1|-5.00", "N1|-", "OPNF|20.00", "T01|500.00"}));
+    EXPECT_EQ(Le(dm.SintegraR60A(ini, fim, true), {"TOTPARCIAL"}), (QStringList{"OPNF", "T01"}));
+    EXPECT_EQ(Le(dm.SintegraR60A(QStringLiteral("1")), {"TOTPARCIAL"}), (QStringList{"F1", "I1", "N1", "T01"}));
+
+    // Coupons of November 2010 to April 2011; items of one cancelled coupon,
+    // one cancelled item, and one item of a coupon that is not there.
+    struct Cupom {
+        int codigo;
+        const char* dia;
+        const char* cancela;
+    };
+    const Cupom cupons[] = {{1, "2010-11-30", "N"}, {2, "2010-12-01", "N"}, {3, "2011-01-15", "N"},
+                            {4, "2011-03-31", "N"}, {5, "2011-03-10", "S"}, {6, "2011-04-01", "N"}};
+    for (const Cupom& c : cupons)
+        Sql(QStringLiteral("INSERT INTO A114_REGE14 (CODIGO, CODIGOIMP, DATAINIEMISSAO, INDICACANCELA) "
+                           "VALUES (%1, 1, '%2', '%3')")
+                .arg(c.codigo)
+                .arg(QLatin1String(c.dia), QLatin1String(c.cancela)));
+    struct Item {
+        int codigo, cupom;
+        const char* produto;
+        int qte, valor;
+        const char* cancela;
+    };
+    const Item itens[] = {{1, 1, "P1", 1, 100, "N"},  {2, 2, "P1", 2, 200, "N"},  {3, 2, "P1", 3, 300, "N"},
+                          {4, 3, "P2", 4, 400, "N"},  {5, 4, "P1", 5, 500, "N"},  {6, 4, "P1", 6, 600, "S"},
+                          {7, 5, "P1", 7, 700, "N"},  {8, 6, "P1", 8, 800, "N"},  {9, 77, "P1", 9, 900, "N"}};
+    for (const Item& i : itens)
+        Sql(QStringLiteral("INSERT INTO A115_REGE15 (CODIGO, CODIGOIMP, CODCUPOM, CODPRODSERV, TOTPARCIAL, QUANTIDADE, "
+                           "VLRTOTLIQ, INDCANCELA, DESCRICAO, UNIDADE) VALUES (%1, 1, %2, '%3', 'T01', %4, %5, '%6', 'X', 'UN')")
+                .arg(i.codigo)
+                .arg(i.cupom)
+                .arg(QLatin1String(i.produto))
+                .arg(i.qte)
+                .arg(i.valor)
+                .arg(QLatin1String(i.cancela)));
+    EXPECT_EQ(Le(dm.SintegraR60R(QStringLiteral("15/12/2010"), QStringLiteral("10/03/2011")),
+                 {"ANO", "MES", "CODPRODSERV", "QUANTIDADE", "VALOR_LIQUIDO"}, false),
+              (QStringList{"2010|12|P1|5.00|500.00", "2011|1|P2|4.00|400.00", "2011|3|P1|5.00|500.00"}));
+}
+
 // ---- the pool and the failures ---------------------------------------------------
 
 TEST_F(ConsultasEcfTest, TheFortySixthResultWithoutAReleaseGetsThePoolText) {
@@ -391,6 +493,11 @@ TEST_F(ConsultasEcfTest, AFailureNamesTheOperationAndTheDrillDownShowsItsStateme
          "AND CODREDZ = :CODREDZ"},
         {"CsDetalhesCuponFiscalTdm", [](Tdmecf& m) { return m.CsDetalhesCuponFiscalTdm(QStringLiteral("1")); },
          "WHERE CODCUPOM = :CUPOM"},
+        {"SintegraR60A", [](Tdmecf& m) { return m.SintegraR60A(QStringLiteral("1")); },
+         "WHERE A.CODREDZ = :CODREDZ AND A.TOTPARCIAL NOT IN( 'OPNF' )"},
+        {"SintegraR60R",
+         [](Tdmecf& m) { return m.SintegraR60R(QStringLiteral("01/04/2015"), QStringLiteral("30/04/2015")); },
+         "WHERE B.DATAINIEMISSAO >= :INICIO AND B.DATAINIEMISSAO < :FIM"},
     };
     dm.FechaBancoDeDados();
     for (const Caso& c : casos) {
@@ -436,6 +543,10 @@ TEST_F(ConsultasEcfTest, EveryQueryGivesTheColumnsItsCallersRead) {
         {"CsTotNaoFiscaisTdm", [this] { return dm.CsTotNaoFiscaisTdm(kFab, "1"); }},
         {"CsMeiosPagtoTrocoTdm", [this] { return dm.CsMeiosPagtoTrocoTdm(kFab, "1"); }},
         {"CsCuponsFiscaisCrzTdm", [this] { return dm.CsCuponsFiscaisCrzTdm(kFab, "01/04/2015"); }},
+        {"SintegraR60M", [this] { return dm.SintegraR60M("01/04/2015", "30/04/2015"); }},
+        {"SintegraR60A", [this] { return dm.SintegraR60A("01/04/2015", "30/04/2015", true); }},
+        {"SintegraR60ADaReducao", [this] { return dm.SintegraR60A("1"); }},
+        {"SintegraR60R", [this] { return dm.SintegraR60R("01/04/2015", "30/04/2015"); }},
         {"CsDetalhesCuponFiscalTdm", [this] { return dm.CsDetalhesCuponFiscalTdm("1"); }},
     };
     QStringList nomes;
