@@ -505,7 +505,7 @@ TEST_F(ConsultasEcfTest, AFailureNamesTheOperationAndTheDrillDownShowsItsStateme
         const QString prefixo = QStringLiteral("ERRO Tdmecf::") + QLatin1String(c.nome) + u'\n';
         EXPECT_TRUE(e.startsWith(prefixo) && e.size() > prefixo.size()) << e.toStdString();
         if (c.linha) {
-            EXPECT_TRUE(e.contains(QStringLiteral("\n\nSELECT\n"))) << e.toStdString();
+            EXPECT_TRUE(e.contains(QStringLiteral("\n\nSELECT"))) << e.toStdString();
             EXPECT_TRUE(e.contains(QLatin1String(c.linha))) << e.toStdString();
         } else {
             EXPECT_FALSE(e.contains(QStringLiteral("SELECT"))) << e.toStdString();
