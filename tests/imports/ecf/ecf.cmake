@@ -20,3 +20,6 @@ target_include_directories(ecfcaixa_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../.
 brevanton_test(ecfconsultas_tests LABEL imports-ecf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConsultasEcfTest.cpp
   LIBS brevanton_core)
+brevanton_test(ecfini_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/IniImportaEcfTest.cpp
+  LIBS brevanton_core)
