@@ -23,3 +23,6 @@ brevanton_test(ecfconsultas_tests LABEL imports-ecf
 brevanton_test(ecfini_tests LABEL imports-ecf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/IniImportaEcfTest.cpp
   LIBS brevanton_core)
+brevanton_test(ecfjanela_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/JanelaImportaEcfTest.cpp
+  LIBS brevanton_core)
