@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -203,6 +204,8 @@ void TFrIniImportaECF::MontaConsultas() {
     TabSheet4_3_3 = Pagina(PageControlTab4_3, "TabSheet4_3_3");
     b = Cabeca(TabSheet4_3_1, S("Registro 60 M - Sintegra"));
     BitBtn8 = Botao(TabSheet4_3_1, b, "BitBtn8", S("&Close"));
+    Button19 = Botao(TabSheet4_3_1, b, "Button19", S("Exporta HTML"));
+    Button20 = Botao(TabSheet4_3_1, b, "Button20", S("Exporta TXT"));
     b->addStretch(1);
     DBGrid3 = Grade(TabSheet4_3_1, "DBGrid3");
     b = Cabeca(TabSheet4_3_2, S("Registro 60 A - Sintegra"));
@@ -210,15 +213,25 @@ void TFrIniImportaECF::MontaConsultas() {
     CheckBox1 = new QCheckBox(S("Fora zerados"), TabSheet4_3_2);
     CheckBox1->setObjectName(S("CheckBox1"));
     b->addWidget(CheckBox1);
+    Button21 = Botao(TabSheet4_3_2, b, "Button21", S("Exporta HTML"));
+    Button22 = Botao(TabSheet4_3_2, b, "Button22", S("Exporta TXT"));
     b->addStretch(1);
     DBGrid4 = Grade(TabSheet4_3_2, "DBGrid4");
     b = Cabeca(TabSheet4_3_3, S("Registro 60 R - Sintegra"));
     BitBtn10 = Botao(TabSheet4_3_3, b, "BitBtn10", S("&Close"));
+    Button23 = Botao(TabSheet4_3_3, b, "Button23", S("Exporta HTML"));
+    Button24 = Botao(TabSheet4_3_3, b, "Button24", S("Exporta TXT"));
     b->addStretch(1);
     DBGrid5 = Grade(TabSheet4_3_3, "DBGrid5");
     ligar(BitBtn8, [this] { FechaReg60(DBGrid3); });
     ligar(BitBtn9, [this] { FechaReg60(DBGrid4); });
     ligar(BitBtn10, [this] { FechaReg60(DBGrid5); });
+    ligar(Button19, [this] { ExportaReg60Html(DBGrid3, 'M'); });
+    ligar(Button20, [this] { ExportaReg60Txt(DBGrid3, 'M'); });
+    ligar(Button21, [this] { ExportaReg60Html(DBGrid4, 'A'); });
+    ligar(Button22, [this] { ExportaReg60Txt(DBGrid4, 'A'); });
+    ligar(Button23, [this] { ExportaReg60Html(DBGrid5, 'R'); });
+    ligar(Button24, [this] { ExportaReg60Txt(DBGrid5, 'R'); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { janela::Protege([this] { MontaReg60A(); }); });
 
     // 4. Reductions Z: list and details.
@@ -455,6 +468,33 @@ void TFrIniImportaECF::GravaDatasReg60() { ini_->GravaDatasReg60(DateTimePicker1
 void TFrIniImportaECF::FechaReg60(ui::DBGrid* grade) {
     dmecf().LiberaGrade(grade);
     MostraConsulta(TabSheet4_1);
+}
+
+namespace {
+// The rows of the grid, from the first; none when nothing is bound.
+fb::Query& DadosDaGrade(ui::DBGrid* grade) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active()) throw std::runtime_error("nenhum registro encontrado na DataSet");
+    q->First();
+    return *q;
+}
+}  // namespace
+
+void TFrIniImportaECF::ExportaReg60Html(ui::DBGrid* grade, char registro) {
+    ui::FileDialog& dlg = dmecf().SaveDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaExportaHtml();
+    dlg.FileName = QDir(dlg.InitialDir).filePath(S("ExpTdmRegSint60%1.html").arg(QLatin1Char(registro)));
+    if (!dlg.Execute()) return;
+    const QString titulo = S("EXPORTA HTML Registro 60 %1 - Sintegra").arg(QLatin1Char(registro));
+    Rotinasgerais::ExportaHtml(dlg.FileName, DadosDaGrade(grade), titulo, titulo);
+}
+
+void TFrIniImportaECF::ExportaReg60Txt(ui::DBGrid* grade, char registro) {
+    ui::FileDialog& dlg = dmecf().SaveDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dlg.FileName = QDir(dlg.InitialDir).filePath(S("ExpTdmRegSint60%1.txt").arg(QLatin1Char(registro)));
+    if (!dlg.Execute()) return;
+    Rotinasgerais::ExportaDataSetTxt(dlg.FileName, DadosDaGrade(grade), false);
 }
 
 #undef S

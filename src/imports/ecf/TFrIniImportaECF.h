@@ -56,6 +56,11 @@ public:
     void CupomEscolhido();    // double click on the coupon list
     // "&Close" of a SINTEGRA 60 page: its grid released, back to the menu.
     void FechaReg60(ui::DBGrid* grade);
+    // "Exporta HTML" and "Exporta TXT" of a SINTEGRA 60 page ('M', 'A' or
+    // 'R'): the grid's rows to the file chosen in the store's save box,
+    // starting at ExpTdmRegSint60<r>.html or .txt in the export folder.
+    void ExportaReg60Html(ui::DBGrid* grade, char registro);
+    void ExportaReg60Txt(ui::DBGrid* grade, char registro);
 
     // ---- controls
     QLabel* LabelTitulo = nullptr;
@@ -75,6 +80,8 @@ public:
     QWidget *TabSheet4_3_1 = nullptr, *TabSheet4_3_2 = nullptr, *TabSheet4_3_3 = nullptr;
     ui::DBGrid *DBGrid3 = nullptr, *DBGrid4 = nullptr, *DBGrid5 = nullptr;
     QPushButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr;
+    QPushButton *Button19 = nullptr, *Button20 = nullptr, *Button21 = nullptr, *Button22 = nullptr, *Button23 = nullptr,
+                *Button24 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     // Reductions Z: list and details.
     ui::PageControl* PaginasReducoes = nullptr;

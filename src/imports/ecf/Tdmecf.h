@@ -9,6 +9,7 @@
 #include "fb/Database.h"
 #include "imports/ecf/LeituraEcf.h"
 #include "imports/ecf/RegistrosEcf.h"
+#include "ui/FileDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -186,6 +187,9 @@ public:
     // an attachment of its own to this store (opened first when closed):
     // its Executa runs in the caller's worker thread.
     std::unique_ptr<ImportacaoEcf> ImportacaoSeparada(const QStringList& arquivos);
+
+    // The file box of the SINTEGRA 60 exports.
+    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
 
     // CODIGO of the A100_CADIMPORTA row of the last file imported.
     QString CodigoImportacao;

@@ -3,6 +3,7 @@
 // from the settings file, and the queries pages over the corpus dump.
 
 #include "TestSupport.h"
+#include "app/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "imports/ecf/TFrIniImportaECF.h"
 #include "imports/ecf/TIniImportaEcf.h"
@@ -17,7 +18,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -193,4 +196,67 @@ TEST_F(JanelaImportaEcf, TheSintegra60ButtonsShowTheirRowsAndSaveThePeriod) {
     w->Button8->click();
     EXPECT_EQ(Linhas(w->DBGrid3), 0);
     EXPECT_EQ(ini.LeIniImportaEcf("DATAS", "INICIAL_REG60", ""), QStringLiteral("01/05/2015"));
+}
+
+// One hand-made reduction Z exported from the 60M page: the text file holds
+// the column names and the row, each between quotes, joined by ";", as
+// written out below; the question to open it comes after. The 60A page
+// without rows says so and writes no question; the HTML export carries its
+// title and the row's cells.
+TEST_F(JanelaImportaEcf, TheSintegra60ExportsWriteTheGridsRowsUnderTheirNames) {
+    w->Prepara();
+    dmecf().EnviaComandoDb(QStringLiteral(
+        "INSERT INTO A112_REGE12 (CODIGO, CODIGOIMP, TIPO, NUMFAB, NUMUSUARIO, CRZ, COO, CRO, DATAMOVIM, DATAEMISSAO, "
+        "VENDABRUDIA) VALUES (1, 1, 'E12', 'FAB1', 1, 7, 100, 2, '2015-04-30', '2015-05-01', 861482)"));
+    w->BotaoConsultas->click();
+    w->DateTimePicker1->setDate(QDate(2015, 5, 1));
+    w->DateTimePicker2->setDate(QDate(2015, 5, 1));
+    w->Button8->click();
+    ASSERT_EQ(Linhas(w->DBGrid3), 1);
+
+    QStringList abertos;
+    const auto anterior = Rotinasgerais::DefineAbridorArquivo([&abertos](const QString& a) { abertos << a; });
+    const QString txt = pasta.file(QStringLiteral("60m.txt"));
+    dialogos.answerSaveFile(txt).answerYes();
+    w->Button20->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(dmecf().SaveDialog1.InitialDir).absoluteFilePath()),
+              QDir::cleanPath(QFileInfo(Rotinasgerais::PastaExportaTxt()).absoluteFilePath()));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("\"CODIGO\";\"TIPO\";\"SUBTIPO\";\"DATAEMISSAO\";\"DATAMOVIM\";\"NUMFAB\";\"NUMUSUARIO\";"
+                         "\"MODELO\";\"COO_INICIAL\";\"COO_FINAL\";\"CRZ\";\"CRO\";\"VENDABRUDIA\";\"ACUM_GERAL\"\r\n"
+                         "\"1\";\"60\";\"M\";\"01/05/2015\";\"30/04/2015\";\"FAB1\";\"1\";\"D2\";\"100\";\"100\";"
+                         "\"7\";\"2\";\"861482\";\"861482\"\r\n"));
+    f.close();
+    EXPECT_EQ(abertos, QStringList{txt});
+    bool perguntou = false;
+    for (const QString& q : dialogos.questions())
+        perguntou = perguntou || q.startsWith(QStringLiteral("exportado para ") + txt + QStringLiteral(". Quer vê-lo"));
+    EXPECT_TRUE(perguntou);
+
+    const QString html = pasta.file(QStringLiteral("60m.html"));
+    dialogos.answerSaveFile(html).answerNo();
+    w->Button19->click();
+    QFile h(html);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QString pagina = QString::fromLatin1(h.readAll());
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<title>EXPORTA HTML Registro 60 M - Sintegra</title>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<h4 align=\"center\">EXPORTA HTML Registro 60 M - Sintegra</h4>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<th>ACUM_GERAL</th>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("FAB1")));
+    EXPECT_EQ(abertos.size(), 1) << "No: not opened";
+
+    // 60A of that day: the reduction has no totalizer.
+    w->Button9->click();
+    ASSERT_EQ(Linhas(w->DBGrid4), 0);
+    dialogos.clear();
+    dialogos.answerSaveFile(pasta.file(QStringLiteral("60a.txt")));
+    w->Button22->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    bool disse = false;
+    for (const auto& m : dialogos.shown()) disse = disse || m.text == QStringLiteral("nenhum registro encontrado na DataSet");
+    EXPECT_TRUE(disse);
+    Rotinasgerais::DefineAbridorArquivo(anterior);
 }
