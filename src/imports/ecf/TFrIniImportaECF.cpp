@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -150,7 +151,6 @@ void TFrIniImportaECF::MontaConsultas() {
     BotaoCupons = Botao(TabSheet4_1, b, "BotaoCupons", S("Cupons Fiscais"));
     BotaoTodasTabelas = Botao(TabSheet4_1, b, "BotaoTodasTabelas", S("Todas as Tabelas"));
     BotaoNaoFiscais = Botao(TabSheet4_1, b, "BotaoNaoFiscais", S("Documentos Não Fiscais"));
-    BotaoTodasTabelas->setEnabled(false);
     BotaoNaoFiscais->setEnabled(false);
     b->addStretch(1);
     auto* sintegra = new QGroupBox(S(" Consultas para Sintegra "), TabSheet4_1);
@@ -177,6 +177,7 @@ void TFrIniImportaECF::MontaConsultas() {
     ligar(BotaoTotais, [this] { TotaisClick(); });
     ligar(BotaoReducoes, [this] { ReducoesClick(); });
     ligar(BotaoCupons, [this] { CuponsClick(); });
+    ligar(BotaoTodasTabelas, [this] { TodasTabelasClick(); });
     ligar(Button8, [this] { Button8Click(); });
     ligar(Button9, [this] { Button9Click(); });
     ligar(Button10, [this] { Button10Click(); });
@@ -309,8 +310,36 @@ void TFrIniImportaECF::MontaConsultas() {
     // 6. Non-fiscal documents: no action leads to it.
     TabSheet4_6 = Pagina(PageControlTab4, "TabSheet4_6");
     Rotulo(TabSheet4_6, nullptr, S("DOCUMENTOS NÃO FISCAIS"));
-    // 7. All tables, still to come.
+    // 7. All tables: the record types, and the rows of one table.
     TabSheet4_7 = Pagina(PageControlTab4, "TabSheet4_7");
+    b = Cabeca(TabSheet4_7, S("TODAS AS TABELAS"));
+    QPushButton* retornaTabelas = Botao(TabSheet4_7, b, "BitBtnRetornarTabelas", S("&Retornar"));
+    b->addStretch(1);
+    PaginasTabelas = new ui::PageControl(TabSheet4_7);
+    PaginasTabelas->setObjectName(S("PaginasTabelas"));
+    Layout(TabSheet4_7)->addWidget(PaginasTabelas, 1);
+    QWidget* tipos = Pagina(PaginasTabelas, "TabSheetTipos", S("TIPO DE REGISTRO"));
+    ListaTipos = new QListWidget(tipos);
+    ListaTipos->setObjectName(S("ListaTipos"));
+    Layout(tipos)->addWidget(ListaTipos, 1);
+    QWidget* dados = Pagina(PaginasTabelas, "TabSheetDadosTabela", S("DADOS DA TABELA"));
+    b = Cabeca(dados, QString());
+    LabelTipo = new QLabel(dados);
+    LabelTipo->setObjectName(S("LabelTipo"));
+    b->addWidget(LabelTipo);
+    LabelTabela = new QLabel(dados);
+    LabelTabela->setObjectName(S("LabelTabela"));
+    b->addWidget(LabelTabela);
+    BotaoExcluiTabela = Botao(dados, b, "BotaoExcluiTabela", S("Exclui Tabela"));
+    b->addStretch(1);
+    GradeTabela = Grade(dados, "GradeTabela");
+    ligar(retornaTabelas, [this] {
+        if (PaginasTabelas->ActivePageIndex() == 1) PaginasTabelas->setActivePageIndex(0);
+        else PageControl1->setActivePage(TabSheet1);
+    });
+    ligar(BotaoExcluiTabela, [this] { ExcluiTabelaClick(); });
+    connect(ListaTipos, &QListWidget::itemDoubleClicked, this,
+            [this] { janela::Protege([this] { TabelaEscolhida(); }); });
 
     for (ui::PageControl* p : {PageControlTab4, PageControlTab4_3, PaginasReducoes, PaginasCupons})
         Rotinasgerais::EscondeAbas(p);
@@ -429,6 +458,51 @@ void TFrIniImportaECF::CupomEscolhido() {
     GradePagamentos->setDataSource(m.DetCupFiscMeiosPagtos(codigo));
     Rotinasgerais::LimitaLarguraColsDBGrid(GradePagamentos, 100);
     PaginasCupons->setActivePageIndex(1);
+}
+
+void TFrIniImportaECF::TodasTabelasClick() {
+    QStringList linhas;
+    Tdmecf::ListaTiposRegistro(linhas);
+    ListaTipos->clear();
+    ListaTipos->addItems(linhas);
+    MostraConsulta(TabSheet4_7);
+    PaginasTabelas->setActivePageIndex(0);
+}
+
+void TFrIniImportaECF::TabelaEscolhida() {
+    const QListWidgetItem* item = ListaTipos->currentItem();
+    if (!item) return;
+    const QString linha = item->text();
+    LabelTipo->setText(linha);
+    // "E12 - ..." is A112_REGE12.
+    const QString tabela = S("A1") + linha.mid(1, 2) + S("_REG") + linha.left(3);
+    LabelTabela->setText(tabela);
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(GradeTabela);
+    m.AbreBancoDeDados();
+    GradeTabela->setDataSource(m.AbreTabela(tabela, QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradeTabela, 150);
+    PaginasTabelas->setActivePageIndex(1);
+}
+
+void TFrIniImportaECF::ExcluiTabelaClick() {
+    const QString tabela = LabelTabela->text().trimmed();
+    if (!Tdmecf::Tabelas().contains(tabela)) return;
+    fb::Query* q = GradeTabela->dataSource() ? GradeTabela->DataSet() : nullptr;
+    const int linhas = q && q->Active() ? q->RecordCount() : 0;
+    if (!Rotinasgerais::Pergunta(S("exclui a tabela ") + tabela + S(" com %1 registro(s)").arg(linhas))) return;
+    // The store is closed and opened again: no grid may keep a pair of it.
+    LiberaGrades();
+    dmecf().ExcluiTabela(tabela);
+    ui::ShowMessage(S("tabela ") + tabela + S(" excluída"));
+}
+
+void TFrIniImportaECF::LiberaGrades() {
+    Tdmecf& m = dmecf();
+    for (ui::DBGrid* g : {GradeTotais, DBGrid3, DBGrid4, DBGrid5, GradeReducoes, GradeCupons, GradeItens,
+                          GradePagamentos, GradeTabela})
+        m.LiberaGrade(g);
+    for (ui::DBGrid* g : GradesDetalheReducao) m.LiberaGrade(g);
 }
 
 // ---- SINTEGRA 60 ------------------------------------------------------------------

@@ -5,8 +5,8 @@
 // taxpayer, reductions Z with their details, fiscal coupons with their items
 // and payments, and the SINTEGRA 60M, 60A and 60R rows of a period. Pages
 // are chosen by buttons (tabs hidden); Esc closes the window. The buttons of
-// the pages still to come (import, query builder, store tables, high-risk
-// routines, non-fiscal documents) stay disabled.
+// the pages still to come (import, query builder, high-risk routines,
+// non-fiscal documents) stay disabled.
 
 #include <QDialog>
 
@@ -15,6 +15,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class TIniImportaEcf;
 namespace ui {
@@ -46,6 +47,7 @@ public:
     void TotaisClick();       // "TOTAIS": the audited taxpayer's years
     void ReducoesClick();     // "Reduções Z"
     void CuponsClick();       // "Cupons Fiscais"
+    void TodasTabelasClick(); // "Todas as Tabelas": the record-type list
     void Button8Click();      // "60 M"
     void Button9Click();      // "60 A"
     void MontaReg60A();       // "60 A" and "Fora zerados"
@@ -54,6 +56,13 @@ public:
     // ---- details
     void ReducaoEscolhida();  // double click on the reduction list
     void CupomEscolhido();    // double click on the coupon list
+    // Double click on the record-type list: the rows of that type's table.
+    void TabelaEscolhida();
+    // "Exclui Tabela": after a question naming the table and its row count,
+    // every grid released, the table dropped with its generator and key
+    // procedure (Tdmecf::ExcluiTabela); the store is opened again by the next
+    // query, which creates the table again, empty.
+    void ExcluiTabelaClick();
     // "&Close" of a SINTEGRA 60 page: its grid released, back to the menu.
     void FechaReg60(ui::DBGrid* grade);
     // "Exporta HTML" and "Exporta TXT" of a SINTEGRA 60 page ('M', 'A' or
@@ -90,6 +99,12 @@ public:
     ui::PageControl* PaginasDetalheReducao = nullptr;
     ui::DBGrid* GradesDetalheReducao[4] = {};
     QLabel* TotaisDetalheReducao[3] = {};
+    // All tables.
+    ui::PageControl* PaginasTabelas = nullptr;
+    QListWidget* ListaTipos = nullptr;
+    QLabel *LabelTipo = nullptr, *LabelTabela = nullptr;
+    QPushButton* BotaoExcluiTabela = nullptr;
+    ui::DBGrid* GradeTabela = nullptr;
     // Coupons: list and details.
     ui::PageControl* PaginasCupons = nullptr;
     ui::DBGrid *GradeCupons = nullptr, *GradeItens = nullptr, *GradePagamentos = nullptr;
@@ -102,5 +117,7 @@ private:
     void MontaPaginaPrincipal();
     void MontaConsultas();
     void MostraConsulta(QWidget* pagina);
+    // Every grid of the window given back to the store's pool.
+    void LiberaGrades();
     std::unique_ptr<TIniImportaEcf> ini_;
 };

@@ -77,6 +77,12 @@ public:
     // Tdmecf::ApagaTodasTabelas:\n\n".
     bool ApagaTodasTabelas();
 
+    // Drops one store table with its generator and key procedure, in one
+    // transaction on a fresh connection, and leaves the store closed; the
+    // next opening creates the table again, empty. A name that is not one of
+    // the store's is refused. Failures: "ERRO ROTINA Tdmecf::ExcluiTabela:\n\n".
+    void ExcluiTabela(const QString& tabela);
+
     // ---- the taxpayer check
     // The first E02 record of the file, empty when it has none. A file that
     // cannot be read raises "ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n"

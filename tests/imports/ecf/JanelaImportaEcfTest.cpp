@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -259,4 +260,47 @@ TEST_F(JanelaImportaEcf, TheSintegra60ExportsWriteTheGridsRowsUnderTheirNames) {
     for (const auto& m : dialogos.shown()) disse = disse || m.text == QStringLiteral("nenhum registro encontrado na DataSet");
     EXPECT_TRUE(disse);
     Rotinasgerais::DefineAbridorArquivo(anterior);
+}
+
+// The table viewer on "E12 - Relação de Reduções Z;" shows A112_REGE12;
+// "Exclui Tabela" asks naming it and its rows: No keeps it, Yes drops it,
+// and the next look at it finds it created again, empty.
+TEST_F(JanelaImportaEcf, TheTableViewerShowsAStoreTableAndExcluiTabelaDropsItAfterAsking) {
+    w->Prepara();
+    ImportaCorpus();
+    w->BotaoConsultas->click();
+    w->BotaoTodasTabelas->click();
+    ASSERT_EQ(w->ListaTipos->count(), 21);
+    const auto abre = [this](int linha) {
+        w->ListaTipos->setCurrentRow(linha);
+        emit w->ListaTipos->itemDoubleClicked(w->ListaTipos->currentItem());
+    };
+    abre(11);
+    EXPECT_EQ(w->LabelTipo->text(), QStringLiteral("E12 - Relação de Reduções Z;"));
+    EXPECT_EQ(w->LabelTabela->text(), QStringLiteral("A112_REGE12"));
+    EXPECT_EQ(w->PaginasTabelas->ActivePageIndex(), 1);
+    EXPECT_EQ(Linhas(w->GradeTabela), 20);
+
+    dialogos.answerNo();
+    w->BotaoExcluiTabela->click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().startsWith(QStringLiteral("exclui a tabela A112_REGE12 com 20 registro(s)")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_EQ(Linhas(w->GradeTabela), 20) << "No: nothing dropped, the grid kept";
+
+    dialogos.answerYes();
+    w->BotaoExcluiTabela->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(w->GradeTabela->dataSource(), nullptr);
+    EXPECT_FALSE(dmecf().BancoConectado());
+    abre(11);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(w->GradeTabela), 0);
+    EXPECT_EQ(dmecf().PegaGenProcedure(QStringLiteral("A112_REGE12")), 1) << "its generator was dropped with it";
+    // The other tables keep their rows.
+    abre(13);
+    EXPECT_EQ(w->LabelTabela->text(), QStringLiteral("A114_REGE14"));
+    EXPECT_EQ(Linhas(w->GradeTabela), 136);
+    w->findChild<QPushButton*>(QStringLiteral("BitBtnRetornarTabelas"))->click();
+    EXPECT_EQ(w->PaginasTabelas->ActivePageIndex(), 0);
 }
