@@ -2,6 +2,7 @@
 
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrPergunta.h"
 #include "fb/Query.h"
 #include "imports/ecf/TIniImportaEcf.h"
 #include "imports/ecf/Tdmecf.h"
@@ -127,7 +128,9 @@ void TFrIniImportaECF::MontaPaginaPrincipal() {
     BotaoEsvazia = Botao(risco, lr, "BotaoEsvazia", S("Esvazia Tabelas TDM"));
     Layout(TabSheet1)->addWidget(risco);
     Layout(TabSheet1)->addStretch(1);
-    for (QPushButton* p : {BotaoImportaTdm, BotaoVerDb, BotaoExcluiTodas, BotaoEsvazia}) p->setEnabled(false);
+    for (QPushButton* p : {BotaoImportaTdm, BotaoVerDb}) p->setEnabled(false);
+    connect(BotaoExcluiTodas, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(true); }); });
+    connect(BotaoEsvazia, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(false); }); });
     connect(BotaoAbreDb, &QPushButton::clicked, this, [this] { janela::Protege([this] { AbreDbClick(); }); });
     connect(BotaoConsultas, &QPushButton::clicked, this, [this] { janela::Protege([this] { ConsultasClick(); }); });
     connect(BotaoLegenda, &QPushButton::clicked, this, [] { janela::Protege([] { Tdmecf::MostraTiposRegistro(); }); });
@@ -397,6 +400,26 @@ void TFrIniImportaECF::AbreDbClick() {
 void TFrIniImportaECF::ConsultasClick() {
     dmecf().AbreBancoDeDados();
     MostraConsulta(TabSheet4_1);
+}
+
+void TFrIniImportaECF::RotinaAltoRisco(bool excluiTabelas) {
+    TFrDlgSenhaImpEcf proprio;
+    if (!AcessoManutencaoLiberado(FrDlgSenhaImpEcf ? static_cast<TFrDlgSenhaBase*>(FrDlgSenhaImpEcf) : &proprio)) return;
+    const QString perguntas[] = {S("ISSO PODE SER DESASTROSO. vai cometer esse desatino."),
+                                 excluiTabelas ? S("EXCLUI TODAS AS TABELAS E SEUS DADOS") : S("ESVAZIA todos os dados"),
+                                 S("JÁ PENSOU BEM NISSO"), S("OS DADOS JAMAIS PODERÃO SER RECUPERADOS. vai mesmo.")};
+    for (const QString& p : perguntas)
+        if (!Rotinasgerais::Pergunta(p)) return;
+    // The store is closed and opened again: no grid may keep a pair of it.
+    LiberaGrades();
+    Tdmecf& m = dmecf();
+    if (excluiTabelas) {
+        ui::ShowMessage(m.ApagaTodasTabelas() ? S("Não tem mais jeito. Todas as tabelas foram excluídas")
+                                              : S("Operação de exclusão de tabelas não pode ser realizada"));
+    } else {
+        m.ApagaDadosAtuais();
+        ui::ShowMessage(S("Não tem mais jeito. TODAS os DADOS foram apagados"));
+    }
 }
 
 // ---- queries ----------------------------------------------------------------------

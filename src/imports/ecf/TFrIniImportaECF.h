@@ -5,8 +5,8 @@
 // taxpayer, reductions Z with their details, fiscal coupons with their items
 // and payments, and the SINTEGRA 60M, 60A and 60R rows of a period. Pages
 // are chosen by buttons (tabs hidden); Esc closes the window. The buttons of
-// the pages still to come (import, query builder, high-risk routines,
-// non-fiscal documents) stay disabled.
+// the pages still to come (import, query builder, non-fiscal documents)
+// stay disabled.
 
 #include <QDialog>
 
@@ -43,6 +43,11 @@ public:
     // ---- main page
     void AbreDbClick();       // "AbreDb"
     void ConsultasClick();    // "Consultas"
+    // " ROTINAS DE ALTO RISCO ": the maintenance access code, four
+    // questions, then every store table dropped ("Exclui Todas as Tabelas
+    // TDM", refused while any holds rows) or emptied ("Esvazia Tabelas TDM").
+    // A wrong code stops without a word.
+    void RotinaAltoRisco(bool excluiTabelas);
     // ---- queries menu
     void TotaisClick();       // "TOTAIS": the audited taxpayer's years
     void ReducoesClick();     // "Reduções Z"

@@ -3,7 +3,9 @@
 // from the settings file, and the queries pages over the corpus dump.
 
 #include "TestSupport.h"
+#include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
+#include "ini/IniFile.h"
 #include "fb/Query.h"
 #include "imports/ecf/TFrIniImportaECF.h"
 #include "imports/ecf/TIniImportaEcf.h"
@@ -108,7 +110,7 @@ TEST_F(JanelaImportaEcf, ThePreparedWindowShowsTheAuditOpensTheStoreAndRestoresT
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2015, 4, 1));
     EXPECT_EQ(w->DateTimePicker2->date(), QDate::currentDate());
-    for (QPushButton* b : {w->BotaoImportaTdm, w->BotaoVerDb, w->BotaoExcluiTodas, w->BotaoEsvazia})
+    for (QPushButton* b : {w->BotaoImportaTdm, w->BotaoVerDb, w->BotaoNaoFiscais})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 
@@ -303,4 +305,72 @@ TEST_F(JanelaImportaEcf, TheTableViewerShowsAStoreTableAndExcluiTabelaDropsItAft
     EXPECT_EQ(Linhas(w->GradeTabela), 136);
     w->findChild<QPushButton*>(QStringLiteral("BitBtnRetornarTabelas"))->click();
     EXPECT_EQ(w->PaginasTabelas->ActivePageIndex(), 0);
+}
+
+// The high-risk routines open only for the maintenance access code, then
+// ask four times; emptying leaves every table empty with its next key 1;
+// dropping is refused while rows remain and done once the store is empty.
+TEST_F(JanelaImportaEcf, TheHighRiskRoutinesNeedTheAccessCodeAndFourYes) {
+    auto* anterior = IniAplicacao;
+    ini::IniFile cfg(pasta.file(QStringLiteral("Brevanton2.cfg")));
+    IniAplicacao = &cfg;
+    w->Prepara();
+    ImportaCorpus();
+    const auto reducoes = [] {
+        fb::Query q(dmecf().db, &dmecf().tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM A112_REGE12"));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    const auto mensagens = [this] {
+        QStringList r;
+        for (const auto& m : dialogos.shown())
+            if (m.kind == ui::ScriptedDialogs::Kind::Message) r << m.text;
+        return r;
+    };
+
+    // No code set: a message naming the key, nothing asked.
+    dialogos.clear();
+    w->BotaoEsvazia->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(mensagens().join(u'\n').contains(QStringLiteral("SENHA_MANUTENCAO"))) << mensagens().join(u'\n').toStdString();
+
+    cfg.WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("SENHA_MANUTENCAO"), QStringLiteral("Manut#1"));
+    // A wrong code: silence; the right one with a No at the second question.
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("manut#1"));
+    w->BotaoEsvazia->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerNo();
+    w->BotaoEsvazia->click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{QStringLiteral("ISSO PODE SER DESASTROSO. vai cometer esse desatino.?"),
+                                                 QStringLiteral("ESVAZIA todos os dados?")}));
+    dmecf().AbreBancoDeDados();
+    EXPECT_EQ(reducoes(), 20);
+
+    // Dropping while rows remain is refused.
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerYes().answerYes().answerYes();
+    w->BotaoExcluiTodas->click();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Operação de exclusão de tabelas não pode ser realizada")));
+    EXPECT_EQ(dialogos.questions().at(1), QStringLiteral("EXCLUI TODAS AS TABELAS E SEUS DADOS?"));
+    dmecf().AbreBancoDeDados();
+    EXPECT_EQ(reducoes(), 20);
+
+    // Emptying, then dropping.
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerYes().answerYes().answerYes();
+    w->BotaoEsvazia->click();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Não tem mais jeito. TODAS os DADOS foram apagados")));
+    EXPECT_EQ(reducoes(), 0);
+    EXPECT_EQ(dmecf().PegaGenProcedure(QStringLiteral("A114_REGE14")), 1);
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerYes().answerYes().answerYes();
+    w->BotaoExcluiTodas->click();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Não tem mais jeito. Todas as tabelas foram excluídas")))
+        << mensagens().join(u'\n').toStdString();
+    EXPECT_FALSE(dmecf().BancoConectado());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    IniAplicacao = anterior;
 }
