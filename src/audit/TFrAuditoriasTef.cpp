@@ -11,6 +11,7 @@
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
+#include "imports/ecf/Tdmecf.h"
 #include "records/TInfServico.h"
 #include "reports/RelatoriosComum.h"
 #include "text/Cp1252.h"
@@ -235,13 +236,6 @@ TFrAuditorias::Tef::Tef(TFrAuditorias* janela) : QObject(janela), janela_(janela
         TotalDia->setObjectName(QStringLiteral("LabelTotalTefDoDia"));
         Layout(dia)->addWidget(TotalDia);
         Layout(dia)->addWidget(new QLabel(QStringLiteral("Reduções Z do dia"), dia));
-        // The ECF reductions come from the ECF memory-dump store.
-        AvisoReducoes = new QLabel(
-            QStringLiteral("as reduções Z do ECF virão do módulo de importação da memória do ECF, ainda não "
-                           "disponível nesta versão"),
-            dia);
-        AvisoReducoes->setObjectName(QStringLiteral("LabelReducoesDoDia"));
-        Layout(dia)->addWidget(AvisoReducoes);
         GradeReducoesDia = Grade(dia, "DBGridReducoesDoDia");
         GradeDia3 = Grade(dia, "DBGridDia3");
     }
@@ -343,6 +337,7 @@ TFrAuditorias::Tef::Tef(TFrAuditorias* janela) : QObject(janela), janela_(janela
     });
     janela->AoClicar(BitBtn62, [this] {
         dmarquivos->LiberaGrade(GradeTefDia);
+        dmecf().LiberaGrade(GradeReducoesDia);
         MostraTotal(2);
     });
     janela->AoDuploClique(DBGrid29, [this] { DBGrid29DblClick(); });
@@ -657,11 +652,14 @@ void TFrAuditorias::Tef::DBGrid30DblClick() {
     GradeTefDia->setDataSource(dmarquivos->Audit_CsTefDoDia(servico.Estab.CODIGO, dia, QString()));
     QLabel* total = TotalDia;
     Soma(GradeTefDia, {QStringLiteral("VALOR")}, {total});
-    // The ECF reductions of the day come from the ECF store; until it is
-    // there both grids stay empty and the page says so.
-    dmarquivos->LiberaGrade(GradeReducoesDia);
+    // The reductions Z of that movement day, from the ECF store in the
+    // audit database (pointed at it once, opened again when the audit's
+    // preparation left it closed); the third grid stays empty.
+    dmarquivos->AbreBancoTdm();
+    dmarquivos->ReabreBancoTdm();
+    dmecf().LiberaGrade(GradeReducoesDia);
+    GradeReducoesDia->setDataSource(dmecf().MovimDoDiaTdm(dia));
     dmarquivos->LiberaGrade(GradeDia3);
-    AvisoReducoes->show();
     MostraTotal(3);
 }
 

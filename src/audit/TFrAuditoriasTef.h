@@ -80,7 +80,7 @@ public:
     // difference.
     QLineEdit* TotaisAnuais[5] = {};
     QLabel *TotaisMensais[5] = {}, *TotaisDiarios[5] = {}, *TotaisComparacao[5] = {};
-    QLabel *TotalDia = nullptr, *AvisoReducoes = nullptr;
+    QLabel* TotalDia = nullptr;
     QCheckBox* CheckBox43 = nullptr;
     // Label407-411; Label418-422, Label425, Label426.
     QLabel *TotaisAnualSn[5] = {}, *TotaisAnoSn[7] = {};

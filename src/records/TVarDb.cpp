@@ -17,6 +17,7 @@ bool cincoPreenchidos(const QString& a, const QString& b, const QString& c, cons
 
 TVarDbEmp VarDbEmp;
 TVarDbImpEcf VarDbImpEcf;
+TVarDbImpEfd VarDbImpEfd;
 TVarDbMontaSql VarDbMontaSql;
 
 QString SenhaAdministradorDb() { return senhaAdministrador(); }
@@ -50,6 +51,16 @@ bool TVarDbImpEcf::Pronta() {
 }
 
 QString TVarDbImpEcf::PathCompleto() const { return MontaCaminho(diretorio, arquivo); }
+
+void TVarDbImpEfd::Limpa() {
+    ok = false;
+    for (QString* s : {&diretorio, &arquivo, &servidor, &usuario, &senha}) s->clear();
+}
+
+bool TVarDbImpEfd::Pronta() {
+    ok = !diretorio.isEmpty() && !arquivo.isEmpty() && !usuario.isEmpty();
+    return ok;
+}
 
 void TVarDbMontaSql::Limpa() {
     ok = false;

@@ -59,6 +59,24 @@ public:
     QString PathCompleto() const;
 };
 
+// The store of the EFD import (inside the current audit database).
+class TVarDbImpEfd {
+public:
+    bool ok = false;
+    QString diretorio;
+    QString arquivo;
+    QString servidor;
+    QString usuario;
+    QString senha;
+
+    TVarDbImpEfd() { Limpa(); }
+    // Every text emptied, the ready mark cleared.
+    void Limpa();
+    // The stores' rule: folder, file and user filled; server and password
+    // may be empty. Remembered in ok.
+    bool Pronta();
+};
+
 // The database the SQL query builder is to open.
 class TVarDbMontaSql {
 public:
@@ -83,4 +101,5 @@ public:
 
 extern TVarDbEmp VarDbEmp;
 extern TVarDbImpEcf VarDbImpEcf;
+extern TVarDbImpEfd VarDbImpEfd;
 extern TVarDbMontaSql VarDbMontaSql;

@@ -6,6 +6,8 @@
 #include "BancadaTeste.h"
 
 #include "audit/TFrAuditoriasTef.h"
+#include "imports/ecf/Tdmecf.h"
+#include "records/TVarDb.h"
 #include "report/Preview.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
@@ -33,6 +35,12 @@ const QByteArray kSeisLinhas = "05/03/2010\tCREDITO\t1.234,56\tA1\tVISA\r\n"
 
 class Tef : public Bancada {
 protected:
+    // The ECF store the day view opened on this audit's file is closed with it.
+    void TearDown() override {
+        if (w) dmecf().LiberaGrade(T()->GradeReducoesDia);
+        dmecf().FechaBancoDeDados();
+        Bancada::TearDown();
+    }
     TFrAuditorias::Tef* T() { return w->PaginaTef; }
     QStringList Linhas(const QString& sql) {
         fb::Query q(emp->db, &emp->tr);
@@ -283,15 +291,17 @@ TEST_F(Tef, TheDrillDownFromYearToDayShowsCardEcfAndNoteTotals) {
     EXPECT_EQ(T()->PaginasTotais->ActivePageIndex(), 3);
     EXPECT_EQ(T()->GradeTefDia->DataSet()->RecordCount(), 2);
     EXPECT_EQ(T()->TotalDia->text(), QStringLiteral("1.000,00"));
-    // The reductions of the ECF store are not there yet: empty, and said.
-    EXPECT_EQ(T()->GradeReducoesDia->dataSource(), nullptr);
-    EXPECT_FALSE(T()->AvisoReducoes->text().isEmpty());
-    EXPECT_TRUE(T()->AvisoReducoes->isVisibleTo(T()->Totais));
+    // The ECF store holds no reduction Z of that day; the third grid stays
+    // empty.
+    ASSERT_NE(T()->GradeReducoesDia->dataSource(), nullptr);
+    EXPECT_EQ(T()->GradeReducoesDia->DataSet()->RecordCount(), 0);
+    EXPECT_EQ(T()->GradeDia3->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 
     // Each return goes up one level.
     T()->BitBtn62->click();
     EXPECT_EQ(T()->PaginasTotais->ActivePageIndex(), 2);
+    EXPECT_EQ(T()->GradeReducoesDia->dataSource(), nullptr) << "the return gives the store's result back";
     T()->BitBtn31->click();
     EXPECT_EQ(T()->PaginasTotais->ActivePageIndex(), 1);
     T()->BitBtn29->click();
@@ -304,6 +314,34 @@ TEST_F(Tef, TheDrillDownFromYearToDayShowsCardEcfAndNoteTotals) {
     Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, CODIGOESTAB, DATAEMISSAO, VLRTOTNOTA) VALUES (2, 101, '2011-01-05', 80)");
     T()->CheckBox43->click();
     EXPECT_EQ(Textos(T()->TotaisComparacao, 5), QStringList({"1.000,00", "600,00", "200,00", "800,00", "200,00"}));
+}
+
+// The corpus ECF dump imported into the audit database: the card sales'
+// day 01/04/2015 shows that day's reduction Z, CRZ 2017 with gross sales
+// 8.614,82 (line 12 of the dump).
+TEST_F(Tef, TheDayViewShowsTheReductionZOfThatDayFromTheEcfStore) {
+    const QString dump = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), dump));
+    VarDbImpEcf.cnpj = QStringLiteral("18219329000103");
+    ASSERT_TRUE(dmecf().AbreTdmEcfTxt(dump)) << dmecf().Log.join(u'\n').toStdString();
+    dmecf().FechaBancoDeDados();
+    Cartao(1, "2015-04-01", "500");
+
+    w->MostraPaginaTef();
+    T()->Button52->click();
+    DuploClique(T()->DBGrid29, QStringLiteral("ANO"), QStringLiteral("2015"));
+    DuploClique(T()->DBGrid28, QStringLiteral("MES"), QStringLiteral("4"));
+    DuploClique(T()->DBGrid30, QStringLiteral("DATA"), QStringLiteral("01/04/2015"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(T()->TotalDia->text(), QStringLiteral("500,00"));
+    ASSERT_NE(T()->GradeReducoesDia->dataSource(), nullptr);
+    fb::Query* z = T()->GradeReducoesDia->DataSet();
+    ASSERT_EQ(z->RecordCount(), 1);
+    z->First();
+    EXPECT_EQ(z->FieldByName(QStringLiteral("CRZ")).AsInteger(), 2017);
+    EXPECT_EQ(z->FieldByName(QStringLiteral("VENDA_BRUTA_DIA")).AsDecimal(), (fb::Decimal{861482, -2}));
+    EXPECT_EQ(z->FieldByName(QStringLiteral("NUMFAB")).AsString(), QStringLiteral("BE050775600700016162"));
+    EXPECT_EQ(T()->GradeDia3->dataSource(), nullptr);
 }
 
 TEST_F(Tef, WithoutCardSalesTheComparisonsShowZerosAndAnEmptyYearOpensNothing) {

@@ -123,6 +123,36 @@ TEST(ConnectionRecords, ReadinessAndPaths) {
     EXPECT_EQ(p.NomeBanco(), "/x/A.GDB");
 }
 
+// The EFD store's record follows the same rule; Limpa forgets everything.
+TEST(ConnectionRecords, TheEfdStoreRecordIsReadyWithFolderFileAndUser) {
+    struct Caso {
+        const char* diretorio;
+        const char* arquivo;
+        const char* servidor;
+        const char* usuario;
+        const char* senha;
+        bool pronta;
+    };
+    for (const Caso& c : {Caso{"/x", "A.GDB", "", "SYSDBA", "", true}, Caso{"/x", "A.GDB", "srv", "SYSDBA", "s", true},
+                          Caso{"", "A.GDB", "srv", "SYSDBA", "s", false}, Caso{"/x", "", "srv", "SYSDBA", "s", false},
+                          Caso{"/x", "A.GDB", "srv", "", "s", false}}) {
+        TVarDbImpEfd r;
+        EXPECT_FALSE(r.ok);
+        r.diretorio = c.diretorio;
+        r.arquivo = c.arquivo;
+        r.servidor = c.servidor;
+        r.usuario = c.usuario;
+        r.senha = c.senha;
+        EXPECT_EQ(r.Pronta(), c.pronta) << c.diretorio << "|" << c.arquivo << "|" << c.usuario;
+        EXPECT_EQ(r.ok, c.pronta);
+        r.Limpa();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.diretorio.isEmpty() && r.arquivo.isEmpty() && r.servidor.isEmpty() && r.usuario.isEmpty() &&
+                    r.senha.isEmpty());
+        EXPECT_FALSE(r.Pronta());
+    }
+}
+
 TEST(ConnectionRecords, CompanyRecordNamesTheDataFolderWithoutCreatingIt) {
     testsupport::ProgramFolder programa;
     InicializaPastas();

@@ -205,6 +205,34 @@ bool Tdmecf::ApagaTodasTabelas() {
     }
 }
 
+void Tdmecf::ExcluiTabela(const QString& tabela) {
+    const QString t = tabela.trimmed().toUpper();
+    try {
+        if (!Tabelas().contains(t))
+            throw fb::Error(QStringLiteral("tabela ") + tabela + QStringLiteral(" não pertence ao armazém ECF"));
+        // A fresh connection: no statement of this module holds the table.
+        FechaBancoDeDados();
+        AbreBancoDeDados();
+        fb::Query& q = ibsql();
+        try {
+            Rotinasfirebird::ApagaObjetoDb(q, t);
+            q.Close();
+            tr.Commit();
+        } catch (...) {
+            q.Close();
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+        FechaBancoDeDados();
+    } catch (const std::exception& e) {
+        try {
+            FechaBancoDeDados();
+        } catch (...) {
+        }
+        throw fb::Error(QStringLiteral("ERRO ROTINA Tdmecf::ExcluiTabela:\n\n") + QString::fromUtf8(e.what()));
+    }
+}
+
 // ---- the taxpayer check ------------------------------------------------------
 
 QString Tdmecf::RetiraZerosEsquerda(const QString& texto) {

@@ -9,6 +9,7 @@
 #include "fb/Database.h"
 #include "imports/ecf/LeituraEcf.h"
 #include "imports/ecf/RegistrosEcf.h"
+#include "ui/FileDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,12 @@ public:
     // Tdmecf::ApagaTodasTabelas:\n\n".
     bool ApagaTodasTabelas();
 
+    // Drops one store table with its generator and key procedure, in one
+    // transaction on a fresh connection, and leaves the store closed; the
+    // next opening creates the table again, empty. A name that is not one of
+    // the store's is refused. Failures: "ERRO ROTINA Tdmecf::ExcluiTabela:\n\n".
+    void ExcluiTabela(const QString& tabela);
+
     // ---- the taxpayer check
     // The first E02 record of the file, empty when it has none. A file that
     // cannot be read raises "ERRO ROTINA Tdmecf::ContribDoArquivoTdm:\n\n"
@@ -109,6 +116,58 @@ public:
     // The 21 lines, one under the other, in a message box.
     static void MostraTiposRegistro();
 
+    // ---- the queries
+    // Each borrows a free pooled pair ("NENHUM COMPONENTE DE CONSULTA
+    // GENERICO DESOCUPADO(2)" when none is), opens it on its result and
+    // returns its data source; the caller gives it back with LiberaGrade.
+    // Keys, years and months are whole numbers, days dd/mm/yyyy; values are
+    // bound. A failure raises "ERRO Tdmecf::<operation>\n" + the message,
+    // and for the workbench's drill-down "\n\n" + the statement.
+    // Lists of the import window: every batch; details by the parent's key.
+    ui::DataSource* ConsultaReducoesZ();
+    ui::DataSource* CsDetRedZTotParc(const QString& reducao);
+    ui::DataSource* CsDetRedZTotNaoFisc(const QString& reducao);
+    ui::DataSource* CsDetRedZMeiosPagtos(const QString& reducao);
+    ui::DataSource* ConsultaCuponsFiscais();
+    ui::DataSource* DetCupFiscItens(const QString& cupom);
+    ui::DataSource* DetCupFiscMeiosPagtos(const QString& cupom);
+    // Per year, the gross and net totals (hundredths) of the coupons not
+    // cancelled of the batches of that CNPJ (compared as 14 digits).
+    ui::DataSource* TotaisAnuais(const QString& cnpj);
+    // The drill-down: net sales per year of the coupons not cancelled;
+    // gross sales of the reductions Z per month and per day of a month,
+    // both by movement date; the reductions Z of one movement day.
+    ui::DataSource* TotAnuaisTdm();
+    ui::DataSource* TotMensaisTdm(const QString& ano);
+    ui::DataSource* TotDiariosTdm(const QString& ano, const QString& mes);
+    ui::DataSource* MovimDoDiaTdm(const QString& dia);
+    // Partial and non-fiscal totalizers and payment means of one reduction Z
+    // (its CODIGO) of the ECF numFab.
+    ui::DataSource* CsTotParciaisTdm(const QString& numFab, const QString& reducao);
+    ui::DataSource* CsTotNaoFiscaisTdm(const QString& numFab, const QString& reducao);
+    ui::DataSource* CsMeiosPagtoTrocoTdm(const QString& numFab, const QString& reducao);
+    // The coupons of the ECF first issued on the day, cancelled ones with
+    // their mark.
+    ui::DataSource* CsCuponsFiscaisCrzTdm(const QString& numFab, const QString& dia);
+    // The items of one coupon: quantity and unit value scaled by each item's
+    // own decimal counts (the columns' scale is the coupon's largest count),
+    // discount, addition and total in currency units; the stored values
+    // beside them in the columns ending in _2.
+    ui::DataSource* CsDetalhesCuponFiscalTdm(const QString& cupom);
+    // SINTEGRA rows of the period (both days included), amounts in
+    // hundredths: 60M, one per reduction Z emitted in it; 60A, one per
+    // partial totalizer of those (foraZerados: only those above zero); the
+    // 60A of one reduction Z (its CODIGO), "OPNF" left out; 60R, per month
+    // from the initial day's to the final day's, product and totalizer, of
+    // the items neither cancelled nor of a cancelled coupon.
+    ui::DataSource* SintegraR60M(const QString& inicial, const QString& final);
+    ui::DataSource* SintegraR60A(const QString& inicial, const QString& final, bool foraZerados);
+    ui::DataSource* SintegraR60A(const QString& reducao);
+    ui::DataSource* SintegraR60R(const QString& inicial, const QString& final);
+    // The names of the queries above and the columns their callers read.
+    static QStringList ConsultasEcf();
+    static QStringList ColunasConsultaEcf(const QString& nome);
+
     // ---- the import
     // Imports one memory-dump file, as one unit: true when the file passed
     // the taxpayer check and was read to its end (its rows committed), false
@@ -135,6 +194,9 @@ public:
     // its Executa runs in the caller's worker thread.
     std::unique_ptr<ImportacaoEcf> ImportacaoSeparada(const QStringList& arquivos);
 
+    // The file box of the SINTEGRA 60 exports.
+    ui::FileDialog SaveDialog1{ui::FileDialog::Mode::Save};
+
     // CODIGO of the A100_CADIMPORTA row of the last file imported.
     QString CodigoImportacao;
     ecf::ResultadoEcf UltimoResultado;
@@ -144,6 +206,8 @@ public:
     QStringList Log;
 
 private:
+    // One query of the table of queries, with its parameters' texts.
+    ui::DataSource* ExecutaConsulta(const char* nome, const QStringList& valores);
     // Server and path of the file the store is open on ("" when closed).
     QString aberto_;
 };

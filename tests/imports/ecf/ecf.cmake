@@ -17,3 +17,12 @@ brevanton_test(ecfcaixa_tests LABEL imports-ecf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/CaixaEcfTest.cpp ${CMAKE_CURRENT_LIST_DIR}/../../db/audit/ProcAudBase.cpp
   LIBS brevanton_core)
 target_include_directories(ecfcaixa_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../db/audit)
+brevanton_test(ecfconsultas_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConsultasEcfTest.cpp
+  LIBS brevanton_core)
+brevanton_test(ecfini_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/IniImportaEcfTest.cpp
+  LIBS brevanton_core)
+brevanton_test(ecfjanela_tests LABEL imports-ecf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/JanelaImportaEcfTest.cpp
+  LIBS brevanton_core)

@@ -1,0 +1,597 @@
+#include "imports/ecf/TFrIniImportaECF.h"
+
+#include "app/ProtegeJanela.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrPergunta.h"
+#include "fb/Query.h"
+#include "imports/ecf/TIniImportaEcf.h"
+#include "imports/ecf/Tdmecf.h"
+#include "records/TVarDb.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+#define S QStringLiteral
+
+QWidget* Pagina(ui::PageControl* c, const char* nome, const QString& legenda = QString()) {
+    auto* w = new QWidget;
+    w->setObjectName(QLatin1String(nome));
+    new QVBoxLayout(w);
+    c->addPage(w, legenda.isEmpty() ? QLatin1String(nome) : legenda);
+    return w;
+}
+
+QVBoxLayout* Layout(QWidget* w) { return static_cast<QVBoxLayout*>(w->layout()); }
+
+QPushButton* Botao(QWidget* pai, QBoxLayout* l, const char* nome, const QString& legenda) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QLatin1String(nome));
+    l->addWidget(b);
+    return b;
+}
+
+ui::DBGrid* Grade(QWidget* pagina, const char* nome) {
+    auto* g = new ui::DBGrid(pagina);
+    g->setObjectName(QLatin1String(nome));
+    Layout(pagina)->addWidget(g, 1);
+    return g;
+}
+
+QLabel* Rotulo(QWidget* pagina, const char* nome, const QString& texto) {
+    auto* l = new QLabel(texto, pagina);
+    if (nome) l->setObjectName(QLatin1String(nome));
+    Layout(pagina)->addWidget(l);
+    return l;
+}
+
+// A title line and the row of buttons under it.
+QHBoxLayout* Cabeca(QWidget* pagina, const QString& titulo) {
+    if (!titulo.isEmpty()) Rotulo(pagina, nullptr, titulo);
+    auto* b = new QHBoxLayout;
+    Layout(pagina)->addLayout(b);
+    return b;
+}
+
+const QString kFormatoData = S("dd/MM/yyyy");
+
+QString TextoData(const QDateEdit* d) { return d->date().toString(kFormatoData); }
+
+// The sum of VLRACUMULADO in currency units, each term rounded to cents.
+QString SomaAcumulado(ui::DBGrid* grade) {
+    double soma = 0;
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (q && q->Active()) {
+        for (q->First(); !q->Eof(); q->Next())
+            soma += Rotinasgerais::ArredondaDuasCasas(q->FieldByName(S("VLRACUMULADO")).AsFloat() * 0.01);
+        q->First();
+    }
+    return Rotinasgerais::FormataValor(soma);
+}
+
+}  // namespace
+
+TFrIniImportaECF::TFrIniImportaECF(QWidget* parent) : QDialog(parent), ini_(CriaIniImportaEcf()) {
+    setObjectName(S("FrIniImportaECF"));
+    resize(1000, 700);
+    auto* principal = new QVBoxLayout(this);
+    LabelTitulo = new QLabel(this);
+    LabelTitulo->setObjectName(S("LabelTitulo"));
+    QFont f = LabelTitulo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 6);
+    LabelTitulo->setFont(f);
+    LabelTitulo->setStyleSheet(S("color: blue"));
+    principal->addWidget(LabelTitulo);
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->setObjectName(S("PageControl1"));
+    principal->addWidget(PageControl1, 1);
+    MontaPaginaPrincipal();
+    MontaConsultas();
+    Rotinasgerais::EscondeAbas(PageControl1);
+    PageControl1->setActivePage(TabSheet1);
+}
+
+TFrIniImportaECF::~TFrIniImportaECF() = default;
+
+void TFrIniImportaECF::MontaPaginaPrincipal() {
+    TabSheet1 = Pagina(PageControl1, "TabSheet1");
+    TabSheet2 = Pagina(PageControl1, "TabSheet2");  // the import page, still to come
+    auto* b = new QHBoxLayout;
+    Layout(TabSheet1)->addLayout(b);
+    BotaoAbreDb = Botao(TabSheet1, b, "BotaoAbreDb", S("AbreDb"));
+    BotaoImportaTdm = Botao(TabSheet1, b, "BotaoImportaTdm", S("Importa TDM"));
+    BotaoVerDb = Botao(TabSheet1, b, "BotaoVerDb", S("VER DB"));
+    BotaoConsultas = Botao(TabSheet1, b, "BotaoConsultas", S("Consultas"));
+    BotaoLegenda = Botao(TabSheet1, b, "BotaoLegenda", S("Legenda Layout"));
+    b->addStretch(1);
+    auto* risco = new QGroupBox(S(" ROTINAS DE ALTO RISCO "), TabSheet1);
+    auto* lr = new QHBoxLayout(risco);
+    BotaoExcluiTodas = Botao(risco, lr, "BotaoExcluiTodas", S("Exclui Todas as Tabelas TDM"));
+    BotaoEsvazia = Botao(risco, lr, "BotaoEsvazia", S("Esvazia Tabelas TDM"));
+    Layout(TabSheet1)->addWidget(risco);
+    Layout(TabSheet1)->addStretch(1);
+    for (QPushButton* p : {BotaoImportaTdm, BotaoVerDb}) p->setEnabled(false);
+    connect(BotaoExcluiTodas, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(true); }); });
+    connect(BotaoEsvazia, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(false); }); });
+    connect(BotaoAbreDb, &QPushButton::clicked, this, [this] { janela::Protege([this] { AbreDbClick(); }); });
+    connect(BotaoConsultas, &QPushButton::clicked, this, [this] { janela::Protege([this] { ConsultasClick(); }); });
+    connect(BotaoLegenda, &QPushButton::clicked, this, [] { janela::Protege([] { Tdmecf::MostraTiposRegistro(); }); });
+}
+
+void TFrIniImportaECF::MontaConsultas() {
+    TabSheet4 = Pagina(PageControl1, "TabSheet4");
+    Rotulo(TabSheet4, "LabelConsultas", S("Consultas"));
+    PageControlTab4 = new ui::PageControl(TabSheet4);
+    PageControlTab4->setObjectName(S("PageControlTab4"));
+    Layout(TabSheet4)->addWidget(PageControlTab4, 1);
+    const auto ligar = [this](QPushButton* b, std::function<void()> acao) {
+        connect(b, &QPushButton::clicked, this, [acao = std::move(acao)] { janela::Protege(acao); });
+    };
+
+    // 1. Menu.
+    TabSheet4_1 = Pagina(PageControlTab4, "TabSheet4_1");
+    QHBoxLayout* b = Cabeca(TabSheet4_1, QString());
+    BotaoTotais = Botao(TabSheet4_1, b, "BotaoTotais", S("TOTAIS"));
+    BotaoReducoes = Botao(TabSheet4_1, b, "BotaoReducoes", S("Reduções Z"));
+    BotaoCupons = Botao(TabSheet4_1, b, "BotaoCupons", S("Cupons Fiscais"));
+    BotaoTodasTabelas = Botao(TabSheet4_1, b, "BotaoTodasTabelas", S("Todas as Tabelas"));
+    BotaoNaoFiscais = Botao(TabSheet4_1, b, "BotaoNaoFiscais", S("Documentos Não Fiscais"));
+    BotaoNaoFiscais->setEnabled(false);
+    b->addStretch(1);
+    auto* sintegra = new QGroupBox(S(" Consultas para Sintegra "), TabSheet4_1);
+    auto* ls = new QHBoxLayout(sintegra);
+    ls->addWidget(new QLabel(S("INICIAL"), sintegra));
+    DateTimePicker1 = new QDateEdit(sintegra);
+    DateTimePicker1->setObjectName(S("DateTimePicker1"));
+    DateTimePicker1->setDisplayFormat(kFormatoData);
+    ls->addWidget(DateTimePicker1);
+    ls->addWidget(new QLabel(S("FINAL"), sintegra));
+    DateTimePicker2 = new QDateEdit(sintegra);
+    DateTimePicker2->setObjectName(S("DateTimePicker2"));
+    DateTimePicker2->setDisplayFormat(kFormatoData);
+    ls->addWidget(DateTimePicker2);
+    Button8 = Botao(sintegra, ls, "Button8", S("60 M"));
+    Button9 = Botao(sintegra, ls, "Button9", S("60 A"));
+    Button10 = Botao(sintegra, ls, "Button10", S("60 R"));
+    Layout(TabSheet4_1)->addWidget(sintegra);
+    auto* voltar = new QHBoxLayout;
+    Layout(TabSheet4_1)->addLayout(voltar);
+    QPushButton* retornar = Botao(TabSheet4_1, voltar, "BitBtnRetornarMenu", S("&Retornar"));
+    voltar->addStretch(1);
+    Layout(TabSheet4_1)->addStretch(1);
+    ligar(BotaoTotais, [this] { TotaisClick(); });
+    ligar(BotaoReducoes, [this] { ReducoesClick(); });
+    ligar(BotaoCupons, [this] { CuponsClick(); });
+    ligar(BotaoTodasTabelas, [this] { TodasTabelasClick(); });
+    ligar(Button8, [this] { Button8Click(); });
+    ligar(Button9, [this] { Button9Click(); });
+    ligar(Button10, [this] { Button10Click(); });
+    ligar(retornar, [this] { PageControl1->setActivePage(TabSheet1); });
+
+    // 2. Totals.
+    TabSheet4_2 = Pagina(PageControlTab4, "TabSheet4_2");
+    b = Cabeca(TabSheet4_2, QString());
+    QPushButton* fechaTotais = Botao(TabSheet4_2, b, "BitBtnFechaTotais", S("&Close"));
+    b->addStretch(1);
+    GradeTotais = Grade(TabSheet4_2, "GradeTotais");
+    ligar(fechaTotais, [this] {
+        dmecf().LiberaGrade(GradeTotais);
+        MostraConsulta(TabSheet4_1);
+    });
+
+    // 3. SINTEGRA 60 rows.
+    TabSheet4_3 = Pagina(PageControlTab4, "TabSheet4_3");
+    Rotulo(TabSheet4_3, nullptr, S("MONTAGENS DE REGISTROS SINTEGRAS COM BASE NOS ARQUIVOS ECF-TDM"));
+    PageControlTab4_3 = new ui::PageControl(TabSheet4_3);
+    PageControlTab4_3->setObjectName(S("PageControlTab4_3"));
+    Layout(TabSheet4_3)->addWidget(PageControlTab4_3, 1);
+    TabSheet4_3_1 = Pagina(PageControlTab4_3, "TabSheet4_3_1");
+    TabSheet4_3_2 = Pagina(PageControlTab4_3, "TabSheet4_3_2");
+    TabSheet4_3_3 = Pagina(PageControlTab4_3, "TabSheet4_3_3");
+    b = Cabeca(TabSheet4_3_1, S("Registro 60 M - Sintegra"));
+    BitBtn8 = Botao(TabSheet4_3_1, b, "BitBtn8", S("&Close"));
+    Button19 = Botao(TabSheet4_3_1, b, "Button19", S("Exporta HTML"));
+    Button20 = Botao(TabSheet4_3_1, b, "Button20", S("Exporta TXT"));
+    b->addStretch(1);
+    DBGrid3 = Grade(TabSheet4_3_1, "DBGrid3");
+    b = Cabeca(TabSheet4_3_2, S("Registro 60 A - Sintegra"));
+    BitBtn9 = Botao(TabSheet4_3_2, b, "BitBtn9", S("&Close"));
+    CheckBox1 = new QCheckBox(S("Fora zerados"), TabSheet4_3_2);
+    CheckBox1->setObjectName(S("CheckBox1"));
+    b->addWidget(CheckBox1);
+    Button21 = Botao(TabSheet4_3_2, b, "Button21", S("Exporta HTML"));
+    Button22 = Botao(TabSheet4_3_2, b, "Button22", S("Exporta TXT"));
+    b->addStretch(1);
+    DBGrid4 = Grade(TabSheet4_3_2, "DBGrid4");
+    b = Cabeca(TabSheet4_3_3, S("Registro 60 R - Sintegra"));
+    BitBtn10 = Botao(TabSheet4_3_3, b, "BitBtn10", S("&Close"));
+    Button23 = Botao(TabSheet4_3_3, b, "Button23", S("Exporta HTML"));
+    Button24 = Botao(TabSheet4_3_3, b, "Button24", S("Exporta TXT"));
+    b->addStretch(1);
+    DBGrid5 = Grade(TabSheet4_3_3, "DBGrid5");
+    ligar(BitBtn8, [this] { FechaReg60(DBGrid3); });
+    ligar(BitBtn9, [this] { FechaReg60(DBGrid4); });
+    ligar(BitBtn10, [this] { FechaReg60(DBGrid5); });
+    ligar(Button19, [this] { ExportaReg60Html(DBGrid3, 'M'); });
+    ligar(Button20, [this] { ExportaReg60Txt(DBGrid3, 'M'); });
+    ligar(Button21, [this] { ExportaReg60Html(DBGrid4, 'A'); });
+    ligar(Button22, [this] { ExportaReg60Txt(DBGrid4, 'A'); });
+    ligar(Button23, [this] { ExportaReg60Html(DBGrid5, 'R'); });
+    ligar(Button24, [this] { ExportaReg60Txt(DBGrid5, 'R'); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { janela::Protege([this] { MontaReg60A(); }); });
+
+    // 4. Reductions Z: list and details.
+    TabSheet4_4 = Pagina(PageControlTab4, "TabSheet4_4");
+    Rotulo(TabSheet4_4, nullptr, S("CONSULTA REDUÇÕES Z"));
+    PaginasReducoes = new ui::PageControl(TabSheet4_4);
+    PaginasReducoes->setObjectName(S("PaginasReducoes"));
+    Layout(TabSheet4_4)->addWidget(PaginasReducoes, 1);
+    QWidget* lista = Pagina(PaginasReducoes, "TabSheetListaReducoes");
+    QWidget* detalhe = Pagina(PaginasReducoes, "TabSheetDetalheReducao");
+    b = Cabeca(lista, S("Selecione a Redução Z pretendida"));
+    QPushButton* retornaLista = Botao(lista, b, "BitBtnRetornaReducoes", S("&Retorna"));
+    b->addStretch(1);
+    GradeReducoes = Grade(lista, "GradeReducoes");
+    b = Cabeca(detalhe, S("Detalhes da Redução Z selecionada"));
+    LabelChaveReducao = new QLabel(detalhe);
+    LabelChaveReducao->setObjectName(S("LabelChaveReducao"));
+    b->addWidget(LabelChaveReducao);
+    LabelVendaBruta = new QLabel(detalhe);
+    LabelVendaBruta->setObjectName(S("LabelVendaBruta"));
+    b->addWidget(LabelVendaBruta);
+    QPushButton* retornaDetalhe = Botao(detalhe, b, "BitBtnRetornaDetalheReducao", S("&Retorna"));
+    b->addStretch(1);
+    PaginasDetalheReducao = new ui::PageControl(detalhe);
+    PaginasDetalheReducao->setObjectName(S("PaginasDetalheReducao"));
+    Layout(detalhe)->addWidget(PaginasDetalheReducao, 1);
+    const char* const abas[] = {"  TOT. PARCIAIS  (E13)  ", "  TOT. NÃO FISCAIS (E17)  ", "  MEIOS PAGTOS (E18)  ",
+                                "SINTEGRA 60A"};
+    for (int i = 0; i < 4; ++i) {
+        QWidget* aba = Pagina(PaginasDetalheReducao, "TabSheetDetalhe", QString::fromUtf8(abas[i]));
+        aba->setObjectName(S("TabSheetDetalheReducao%1").arg(i + 1));
+        if (i < 3) {
+            TotaisDetalheReducao[i] = Rotulo(aba, nullptr, QString());
+            TotaisDetalheReducao[i]->setObjectName(S("LabelTotalDetalhe%1").arg(i + 1));
+        }
+        GradesDetalheReducao[i] = Grade(aba, "GradeDetalheReducao");
+        GradesDetalheReducao[i]->setObjectName(S("GradeDetalheReducao%1").arg(i + 1));
+    }
+    PaginasDetalheReducao->setActivePageIndex(3);
+    ligar(retornaLista, [this] {
+        dmecf().LiberaGrade(GradeReducoes);
+        MostraConsulta(TabSheet4_1);
+    });
+    ligar(retornaDetalhe, [this] { PaginasReducoes->setActivePageIndex(0); });
+    connect(GradeReducoes, &QAbstractItemView::doubleClicked, this,
+            [this] { janela::Protege([this] { ReducaoEscolhida(); }); });
+
+    // 5. Coupons: list and details.
+    TabSheet4_5 = Pagina(PageControlTab4, "TabSheet4_5");
+    Rotulo(TabSheet4_5, nullptr, S("CUPONS FISCAIS"));
+    PaginasCupons = new ui::PageControl(TabSheet4_5);
+    PaginasCupons->setObjectName(S("PaginasCupons"));
+    Layout(TabSheet4_5)->addWidget(PaginasCupons, 1);
+    QWidget* listaCupons = Pagina(PaginasCupons, "TabSheetListaCupons");
+    QWidget* detalheCupom = Pagina(PaginasCupons, "TabSheetDetalheCupom");
+    b = Cabeca(listaCupons, S("Selecione o CUPOM FISCAL pretendido"));
+    QPushButton* retornaCupons = Botao(listaCupons, b, "BitBtnRetornaCupons", S("&Retorna"));
+    b->addStretch(1);
+    GradeCupons = Grade(listaCupons, "GradeCupons");
+    b = Cabeca(detalheCupom, S("Detalhes do CUPOM FISCAL selecionado"));
+    QPushButton* retornaCupom = Botao(detalheCupom, b, "BitBtnRetornaDetalheCupom", S("&Retorna"));
+    b->addStretch(1);
+    auto* abasCupom = new ui::PageControl(detalheCupom);
+    Layout(detalheCupom)->addWidget(abasCupom, 1);
+    GradeItens = Grade(Pagina(abasCupom, "TabSheetItens", S("  ITENS  ")), "GradeItens");
+    GradePagamentos = Grade(Pagina(abasCupom, "TabSheetPagamentos", S("  MEIOS PAGAMENTOS  ")), "GradePagamentos");
+    ligar(retornaCupons, [this] {
+        dmecf().LiberaGrade(GradeCupons);
+        MostraConsulta(TabSheet4_1);
+    });
+    ligar(retornaCupom, [this] { PaginasCupons->setActivePageIndex(0); });
+    connect(GradeCupons, &QAbstractItemView::doubleClicked, this,
+            [this] { janela::Protege([this] { CupomEscolhido(); }); });
+
+    // 6. Non-fiscal documents: no action leads to it.
+    TabSheet4_6 = Pagina(PageControlTab4, "TabSheet4_6");
+    Rotulo(TabSheet4_6, nullptr, S("DOCUMENTOS NÃO FISCAIS"));
+    // 7. All tables: the record types, and the rows of one table.
+    TabSheet4_7 = Pagina(PageControlTab4, "TabSheet4_7");
+    b = Cabeca(TabSheet4_7, S("TODAS AS TABELAS"));
+    QPushButton* retornaTabelas = Botao(TabSheet4_7, b, "BitBtnRetornarTabelas", S("&Retornar"));
+    b->addStretch(1);
+    PaginasTabelas = new ui::PageControl(TabSheet4_7);
+    PaginasTabelas->setObjectName(S("PaginasTabelas"));
+    Layout(TabSheet4_7)->addWidget(PaginasTabelas, 1);
+    QWidget* tipos = Pagina(PaginasTabelas, "TabSheetTipos", S("TIPO DE REGISTRO"));
+    ListaTipos = new QListWidget(tipos);
+    ListaTipos->setObjectName(S("ListaTipos"));
+    Layout(tipos)->addWidget(ListaTipos, 1);
+    QWidget* dados = Pagina(PaginasTabelas, "TabSheetDadosTabela", S("DADOS DA TABELA"));
+    b = Cabeca(dados, QString());
+    LabelTipo = new QLabel(dados);
+    LabelTipo->setObjectName(S("LabelTipo"));
+    b->addWidget(LabelTipo);
+    LabelTabela = new QLabel(dados);
+    LabelTabela->setObjectName(S("LabelTabela"));
+    b->addWidget(LabelTabela);
+    BotaoExcluiTabela = Botao(dados, b, "BotaoExcluiTabela", S("Exclui Tabela"));
+    b->addStretch(1);
+    GradeTabela = Grade(dados, "GradeTabela");
+    ligar(retornaTabelas, [this] {
+        if (PaginasTabelas->ActivePageIndex() == 1) PaginasTabelas->setActivePageIndex(0);
+        else PageControl1->setActivePage(TabSheet1);
+    });
+    ligar(BotaoExcluiTabela, [this] { ExcluiTabelaClick(); });
+    connect(ListaTipos, &QListWidget::itemDoubleClicked, this,
+            [this] { janela::Protege([this] { TabelaEscolhida(); }); });
+
+    for (ui::PageControl* p : {PageControlTab4, PageControlTab4_3, PaginasReducoes, PaginasCupons})
+        Rotinasgerais::EscondeAbas(p);
+}
+
+void TFrIniImportaECF::Execute() {
+    if (!VarDbImpEcf.Pronta())
+        throw std::runtime_error(S("ERRO ROTINA TFrIniImportaECF::Execute: \n\nVariáveis da classe VarDbImpEcf, em "
+                                   "classe_TVarDbImpEcf não preenchidas")
+                                     .toStdString());
+    Prepara();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+    dmecf().FechaBancoDeDados();
+}
+
+void TFrIniImportaECF::Prepara() {
+    LabelTitulo->setText(S("    ") + VarDbImpEcf.titulo);
+    setWindowTitle(VarDbImpEcf.titulo);
+    dmecf().AbreBancoDeDados();
+    PageControl1->setActivePage(TabSheet1);
+    CarregaDatas();
+}
+
+void TFrIniImportaECF::CarregaDatas() {
+    DateTimePicker1->setDate(ini_->DataReg60(iniecf::InicialReg60));
+    DateTimePicker2->setDate(ini_->DataReg60(iniecf::FinalReg60));
+}
+
+void TFrIniImportaECF::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    CarregaDatas();
+}
+
+void TFrIniImportaECF::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TFrIniImportaECF::MostraConsulta(QWidget* pagina) {
+    PageControl1->setActivePage(TabSheet4);
+    PageControlTab4->setActivePage(pagina);
+}
+
+// ---- main page ------------------------------------------------------------------
+
+void TFrIniImportaECF::AbreDbClick() {
+    dmecf().AbreBancoDeDados();
+    ui::ShowMessage(S("banco de dados ") + VarDbImpEcf.PathCompleto() + S(" aberto"));
+}
+
+void TFrIniImportaECF::ConsultasClick() {
+    dmecf().AbreBancoDeDados();
+    MostraConsulta(TabSheet4_1);
+}
+
+void TFrIniImportaECF::RotinaAltoRisco(bool excluiTabelas) {
+    TFrDlgSenhaImpEcf proprio;
+    if (!AcessoManutencaoLiberado(FrDlgSenhaImpEcf ? static_cast<TFrDlgSenhaBase*>(FrDlgSenhaImpEcf) : &proprio)) return;
+    const QString perguntas[] = {S("ISSO PODE SER DESASTROSO. vai cometer esse desatino."),
+                                 excluiTabelas ? S("EXCLUI TODAS AS TABELAS E SEUS DADOS") : S("ESVAZIA todos os dados"),
+                                 S("JÁ PENSOU BEM NISSO"), S("OS DADOS JAMAIS PODERÃO SER RECUPERADOS. vai mesmo.")};
+    for (const QString& p : perguntas)
+        if (!Rotinasgerais::Pergunta(p)) return;
+    // The store is closed and opened again: no grid may keep a pair of it.
+    LiberaGrades();
+    Tdmecf& m = dmecf();
+    if (excluiTabelas) {
+        ui::ShowMessage(m.ApagaTodasTabelas() ? S("Não tem mais jeito. Todas as tabelas foram excluídas")
+                                              : S("Operação de exclusão de tabelas não pode ser realizada"));
+    } else {
+        m.ApagaDadosAtuais();
+        ui::ShowMessage(S("Não tem mais jeito. TODAS os DADOS foram apagados"));
+    }
+}
+
+// ---- queries ----------------------------------------------------------------------
+
+void TFrIniImportaECF::TotaisClick() {
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(GradeTotais);
+    // The audited taxpayer's years.
+    GradeTotais->setDataSource(m.TotaisAnuais(VarDbImpEcf.cnpj));
+    MostraConsulta(TabSheet4_2);
+}
+
+void TFrIniImportaECF::ReducoesClick() {
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(GradeReducoes);
+    GradeReducoes->setDataSource(m.ConsultaReducoesZ());
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradeReducoes, 100);
+    MostraConsulta(TabSheet4_4);
+    PaginasReducoes->setActivePageIndex(0);
+}
+
+void TFrIniImportaECF::ReducaoEscolhida() {
+    fb::Query* q = GradeReducoes->dataSource() ? GradeReducoes->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) return;
+    const QString codigo = q->FieldByName(S("CODIGO")).AsString();
+    LabelChaveReducao->setText(codigo);
+    LabelVendaBruta->setText(Rotinasgerais::FormataValor(q->FieldByName(S("VENDABRUDIA")).AsFloat() * 0.01));
+    Tdmecf& m = dmecf();
+    for (ui::DBGrid* g : GradesDetalheReducao) m.LiberaGrade(g);
+    GradesDetalheReducao[0]->setDataSource(m.CsDetRedZTotParc(codigo));
+    GradesDetalheReducao[1]->setDataSource(m.CsDetRedZTotNaoFisc(codigo));
+    GradesDetalheReducao[2]->setDataSource(m.CsDetRedZMeiosPagtos(codigo));
+    GradesDetalheReducao[3]->setDataSource(m.SintegraR60A(codigo));
+    for (int i = 0; i < 3; ++i) {
+        TotaisDetalheReducao[i]->setText(SomaAcumulado(GradesDetalheReducao[i]));
+        Rotinasgerais::LimitaLarguraColsDBGrid(GradesDetalheReducao[i], 100);
+    }
+    PaginasReducoes->setActivePageIndex(1);
+}
+
+void TFrIniImportaECF::CuponsClick() {
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(GradeCupons);
+    GradeCupons->setDataSource(m.ConsultaCuponsFiscais());
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradeCupons, 100);
+    MostraConsulta(TabSheet4_5);
+    PaginasCupons->setActivePageIndex(0);
+}
+
+void TFrIniImportaECF::CupomEscolhido() {
+    fb::Query* q = GradeCupons->dataSource() ? GradeCupons->DataSet() : nullptr;
+    if (!q || !q->Active() || q->Eof()) return;
+    const QString codigo = q->FieldByName(S("CODIGO")).AsString();
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(GradeItens);
+    GradeItens->setDataSource(m.DetCupFiscItens(codigo));
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradeItens, 100);
+    m.LiberaGrade(GradePagamentos);
+    GradePagamentos->setDataSource(m.DetCupFiscMeiosPagtos(codigo));
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradePagamentos, 100);
+    PaginasCupons->setActivePageIndex(1);
+}
+
+void TFrIniImportaECF::TodasTabelasClick() {
+    QStringList linhas;
+    Tdmecf::ListaTiposRegistro(linhas);
+    ListaTipos->clear();
+    ListaTipos->addItems(linhas);
+    MostraConsulta(TabSheet4_7);
+    PaginasTabelas->setActivePageIndex(0);
+}
+
+void TFrIniImportaECF::TabelaEscolhida() {
+    const QListWidgetItem* item = ListaTipos->currentItem();
+    if (!item) return;
+    const QString linha = item->text();
+    LabelTipo->setText(linha);
+    // "E12 - ..." is A112_REGE12.
+    const QString tabela = S("A1") + linha.mid(1, 2) + S("_REG") + linha.left(3);
+    LabelTabela->setText(tabela);
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(GradeTabela);
+    m.AbreBancoDeDados();
+    GradeTabela->setDataSource(m.AbreTabela(tabela, QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradeTabela, 150);
+    PaginasTabelas->setActivePageIndex(1);
+}
+
+void TFrIniImportaECF::ExcluiTabelaClick() {
+    const QString tabela = LabelTabela->text().trimmed();
+    if (!Tdmecf::Tabelas().contains(tabela)) return;
+    fb::Query* q = GradeTabela->dataSource() ? GradeTabela->DataSet() : nullptr;
+    const int linhas = q && q->Active() ? q->RecordCount() : 0;
+    if (!Rotinasgerais::Pergunta(S("exclui a tabela ") + tabela + S(" com %1 registro(s)").arg(linhas))) return;
+    // The store is closed and opened again: no grid may keep a pair of it.
+    LiberaGrades();
+    dmecf().ExcluiTabela(tabela);
+    ui::ShowMessage(S("tabela ") + tabela + S(" excluída"));
+}
+
+void TFrIniImportaECF::LiberaGrades() {
+    Tdmecf& m = dmecf();
+    for (ui::DBGrid* g : {GradeTotais, DBGrid3, DBGrid4, DBGrid5, GradeReducoes, GradeCupons, GradeItens,
+                          GradePagamentos, GradeTabela})
+        m.LiberaGrade(g);
+    for (ui::DBGrid* g : GradesDetalheReducao) m.LiberaGrade(g);
+}
+
+// ---- SINTEGRA 60 ------------------------------------------------------------------
+
+void TFrIniImportaECF::Button8Click() {
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(DBGrid3);
+    DBGrid3->setDataSource(m.SintegraR60M(TextoData(DateTimePicker1), TextoData(DateTimePicker2)));
+    MostraConsulta(TabSheet4_3);
+    PageControlTab4_3->setActivePage(TabSheet4_3_1);
+    GravaDatasReg60();
+}
+
+void TFrIniImportaECF::Button9Click() { MontaReg60A(); }
+
+void TFrIniImportaECF::MontaReg60A() {
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(DBGrid4);
+    DBGrid4->setDataSource(m.SintegraR60A(TextoData(DateTimePicker1), TextoData(DateTimePicker2), CheckBox1->isChecked()));
+    MostraConsulta(TabSheet4_3);
+    PageControlTab4_3->setActivePage(TabSheet4_3_2);
+    GravaDatasReg60();
+}
+
+void TFrIniImportaECF::Button10Click() {
+    // Every month from the initial date's to the final date's.
+    Tdmecf& m = dmecf();
+    m.LiberaGrade(DBGrid5);
+    DBGrid5->setDataSource(m.SintegraR60R(TextoData(DateTimePicker1), TextoData(DateTimePicker2)));
+    MostraConsulta(TabSheet4_3);
+    PageControlTab4_3->setActivePage(TabSheet4_3_3);
+    GravaDatasReg60();
+}
+
+void TFrIniImportaECF::GravaDatasReg60() { ini_->GravaDatasReg60(DateTimePicker1->date(), DateTimePicker2->date()); }
+
+void TFrIniImportaECF::FechaReg60(ui::DBGrid* grade) {
+    dmecf().LiberaGrade(grade);
+    MostraConsulta(TabSheet4_1);
+}
+
+namespace {
+// The rows of the grid, from the first; none when nothing is bound.
+fb::Query& DadosDaGrade(ui::DBGrid* grade) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active()) throw std::runtime_error("nenhum registro encontrado na DataSet");
+    q->First();
+    return *q;
+}
+}  // namespace
+
+void TFrIniImportaECF::ExportaReg60Html(ui::DBGrid* grade, char registro) {
+    ui::FileDialog& dlg = dmecf().SaveDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaExportaHtml();
+    dlg.FileName = QDir(dlg.InitialDir).filePath(S("ExpTdmRegSint60%1.html").arg(QLatin1Char(registro)));
+    if (!dlg.Execute()) return;
+    const QString titulo = S("EXPORTA HTML Registro 60 %1 - Sintegra").arg(QLatin1Char(registro));
+    Rotinasgerais::ExportaHtml(dlg.FileName, DadosDaGrade(grade), titulo, titulo);
+}
+
+void TFrIniImportaECF::ExportaReg60Txt(ui::DBGrid* grade, char registro) {
+    ui::FileDialog& dlg = dmecf().SaveDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dlg.FileName = QDir(dlg.InitialDir).filePath(S("ExpTdmRegSint60%1.txt").arg(QLatin1Char(registro)));
+    if (!dlg.Execute()) return;
+    Rotinasgerais::ExportaDataSetTxt(dlg.FileName, DadosDaGrade(grade), false);
+}
+
+#undef S

@@ -1,0 +1,376 @@
+// The ECF import window offscreen, dialogs scripted, on a store in a
+// temporary folder and a program folder of its own: the entry, the pickers
+// from the settings file, and the queries pages over the corpus dump.
+
+#include "TestSupport.h"
+#include "app/IniAplicacao.h"
+#include "app/Rotinasgerais.h"
+#include "ini/IniFile.h"
+#include "fb/Query.h"
+#include "imports/ecf/TFrIniImportaECF.h"
+#include "imports/ecf/TIniImportaEcf.h"
+#include "imports/ecf/Tdmecf.h"
+#include "records/TVarDb.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString kCnpj = QStringLiteral("18219329000103");
+
+class JanelaImportaEcf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarDbImpEcf.Limpa();
+        VarDbImpEcf.diretorio = pasta.path();
+        VarDbImpEcf.arquivo = QStringLiteral("ECF.FDB");
+        VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
+        VarDbImpEcf.cnpj = kCnpj;
+        VarDbImpEcf.titulo = QStringLiteral("AUDITORIA EMPRESA DE TESTE 2015");
+    }
+    void TearDown() override {
+        w.reset();
+        dmecf().FechaBancoDeDados();
+        VarDbImpEcf.Limpa();
+    }
+    void ImportaCorpus() {
+        const QString destino = pasta.file(QStringLiteral("01_arquivo.tdm"));
+        ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), destino));
+        ASSERT_TRUE(dmecf().AbreTdmEcfTxt(destino)) << dmecf().Log.join(u'\n').toStdString();
+    }
+    // Makes the row whose column holds the value current and double-clicks it.
+    void DuploClique(ui::DBGrid* g, const QString& coluna, const QString& valor) {
+        fb::Query* q = g->DataSet();
+        ASSERT_TRUE(q);
+        int linha = -1, i = 0;
+        for (q->First(); !q->Eof(); q->Next(), ++i)
+            if (linha < 0 && q->FieldByName(coluna).AsString().trimmed() == valor) linha = i;
+        ASSERT_GE(linha, 0) << coluna.toStdString() << " " << valor.toStdString();
+        q->First();
+        for (int k = 0; k < linha; ++k) q->Next();
+        const QModelIndex idx = g->model()->index(linha, 0);
+        g->setCurrentIndex(idx);
+        emit g->doubleClicked(idx);
+    }
+    int Linhas(ui::DBGrid* g) { return g->dataSource() ? g->DataSet()->RecordCount() : -1; }
+    QStringList Erros() const {
+        QStringList r;
+        for (const auto& m : dialogos.shown())
+            if (m.icon == ui::Dialogs::Icon::Error) r << m.text;
+        return r;
+    }
+
+    testsupport::ProgramFolder programa;
+    testsupport::TempFolder pasta;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    std::unique_ptr<TFrIniImportaECF> w = std::make_unique<TFrIniImportaECF>();
+};
+
+}  // namespace
+
+TEST_F(JanelaImportaEcf, AnIncompleteStoreRecordIsRefusedAndNothingIsShownOrOpened) {
+    VarDbImpEcf.usuario.clear();
+    try {
+        w->Execute();
+        FAIL() << "nothing raised";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("ERRO ROTINA TFrIniImportaECF::Execute: \n\nVariáveis da classe VarDbImpEcf, em "
+                                 "classe_TVarDbImpEcf não preenchidas"));
+    }
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(dmecf().BancoConectado());
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+}
+
+// The heading carries the audit, the store is open, and the pickers come
+// from the settings file: the saved period, or today for a date that is no
+// date.
+TEST_F(JanelaImportaEcf, ThePreparedWindowShowsTheAuditOpensTheStoreAndRestoresThePeriod) {
+    TIniImportaEcf ini;
+    ini.GravaIniImportaEcf("DATAS", "INICIAL_REG60", "01/04/2015");
+    ini.GravaIniImportaEcf("DATAS", "FINAL_REG60", "31/04/2015");
+    w->Prepara();
+    EXPECT_EQ(w->LabelTitulo->text(), QStringLiteral("    AUDITORIA EMPRESA DE TESTE 2015"));
+    EXPECT_TRUE(dmecf().BancoConectado());
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
+    EXPECT_EQ(w->DateTimePicker1->date(), QDate(2015, 4, 1));
+    EXPECT_EQ(w->DateTimePicker2->date(), QDate::currentDate());
+    for (QPushButton* b : {w->BotaoImportaTdm, w->BotaoVerDb, w->BotaoNaoFiscais})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+}
+
+// Reduction 2017 of the dump: gross sale 8.614,82; its partial totalizers
+// DT 134,50 and 01T1800 8.480,32 add up to it; no non-fiscal total; its
+// payments 1.300,00 + 3.745,61 + 3.434,71; two SINTEGRA 60A rows. Coupon
+// 017250: two items, one payment.
+TEST_F(JanelaImportaEcf, TheQueriesPagesShowTheReductionAndCouponDetailsOfTheDump) {
+    w->Prepara();
+    ImportaCorpus();
+    w->BotaoConsultas->click();
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_1);
+
+    w->BotaoTotais->click();
+    ASSERT_EQ(Linhas(w->GradeTotais), 1);
+    EXPECT_EQ(w->GradeTotais->DataSet()->FieldByName(QStringLiteral("TOTAL_LIQUIDO")).AsDecimal(),
+              (fb::Decimal{22283369, 0}));
+
+    w->BotaoReducoes->click();
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_4);
+    EXPECT_EQ(Linhas(w->GradeReducoes), 20);
+    DuploClique(w->GradeReducoes, QStringLiteral("CRZ"), QStringLiteral("2017"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(w->PaginasReducoes->ActivePageIndex(), 1);
+    fb::Query k(dmecf().db, &dmecf().tr);
+    k.setSql(QStringLiteral("SELECT CODIGO FROM A112_REGE12 WHERE CRZ = 2017"));
+    k.Open();
+    EXPECT_EQ(w->LabelChaveReducao->text(), k.Fields(0).AsString());
+    k.Close();
+    EXPECT_EQ(w->LabelVendaBruta->text(), QStringLiteral("8.614,82"));
+    EXPECT_EQ(w->TotaisDetalheReducao[0]->text(), QStringLiteral("8.614,82"));
+    EXPECT_EQ(w->TotaisDetalheReducao[1]->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->TotaisDetalheReducao[2]->text(), QStringLiteral("8.480,32"));
+    EXPECT_EQ(Linhas(w->GradesDetalheReducao[0]), 2);
+    EXPECT_EQ(Linhas(w->GradesDetalheReducao[1]), 2);
+    EXPECT_EQ(Linhas(w->GradesDetalheReducao[2]), 7);
+    EXPECT_EQ(Linhas(w->GradesDetalheReducao[3]), 2);
+
+    w->findChild<QPushButton*>(QStringLiteral("BitBtnRetornaDetalheReducao"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("BitBtnRetornaReducoes"))->click();
+    EXPECT_EQ(w->GradeReducoes->dataSource(), nullptr);
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_1);
+
+    w->BotaoCupons->click();
+    EXPECT_EQ(Linhas(w->GradeCupons), 136);
+    DuploClique(w->GradeCupons, QStringLiteral("NUMDOCTO"), QStringLiteral("017250"));
+    EXPECT_EQ(w->PaginasCupons->ActivePageIndex(), 1);
+    EXPECT_EQ(Linhas(w->GradeItens), 2);
+    EXPECT_EQ(Linhas(w->GradePagamentos), 1);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+}
+
+// The three SINTEGRA 60 buttons over April 2015 of the dump: each shows its
+// page, and the period is saved once the rows are there.
+TEST_F(JanelaImportaEcf, TheSintegra60ButtonsShowTheirRowsAndSaveThePeriod) {
+    w->Prepara();
+    ImportaCorpus();
+    w->BotaoConsultas->click();
+    w->DateTimePicker1->setDate(QDate(2015, 4, 1));
+    w->DateTimePicker2->setDate(QDate(2015, 4, 30));
+    w->Button8->click();
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_3);
+    EXPECT_EQ(w->PageControlTab4_3->ActivePage(), w->TabSheet4_3_1);
+    EXPECT_EQ(Linhas(w->DBGrid3), 20);
+    TIniImportaEcf ini;
+    EXPECT_EQ(ini.LeIniImportaEcf("DATAS", "INICIAL_REG60", ""), QStringLiteral("01/04/2015"));
+    EXPECT_EQ(ini.LeIniImportaEcf("DATAS", "FINAL_REG60", ""), QStringLiteral("30/04/2015"));
+
+    w->Button9->click();
+    EXPECT_EQ(w->PageControlTab4_3->ActivePage(), w->TabSheet4_3_2);
+    EXPECT_EQ(Linhas(w->DBGrid4), 40);
+    w->CheckBox1->click();
+    EXPECT_TRUE(w->CheckBox1->isChecked());
+    EXPECT_EQ(Linhas(w->DBGrid4), 40);
+    w->Button10->click();
+    EXPECT_EQ(w->PageControlTab4_3->ActivePage(), w->TabSheet4_3_3);
+    EXPECT_GT(Linhas(w->DBGrid5), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+
+    w->BitBtn10->click();
+    EXPECT_EQ(w->DBGrid5->dataSource(), nullptr);
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_1);
+
+    // A period the other way round: no rows, and it is saved as chosen.
+    w->DateTimePicker1->setDate(QDate(2015, 5, 1));
+    w->Button8->click();
+    EXPECT_EQ(Linhas(w->DBGrid3), 0);
+    EXPECT_EQ(ini.LeIniImportaEcf("DATAS", "INICIAL_REG60", ""), QStringLiteral("01/05/2015"));
+}
+
+// One hand-made reduction Z exported from the 60M page: the text file holds
+// the column names and the row, each between quotes, joined by ";", as
+// written out below; the question to open it comes after. The 60A page
+// without rows says so and writes no question; the HTML export carries its
+// title and the row's cells.
+TEST_F(JanelaImportaEcf, TheSintegra60ExportsWriteTheGridsRowsUnderTheirNames) {
+    w->Prepara();
+    dmecf().EnviaComandoDb(QStringLiteral(
+        "INSERT INTO A112_REGE12 (CODIGO, CODIGOIMP, TIPO, NUMFAB, NUMUSUARIO, CRZ, COO, CRO, DATAMOVIM, DATAEMISSAO, "
+        "VENDABRUDIA) VALUES (1, 1, 'E12', 'FAB1', 1, 7, 100, 2, '2015-04-30', '2015-05-01', 861482)"));
+    w->BotaoConsultas->click();
+    w->DateTimePicker1->setDate(QDate(2015, 5, 1));
+    w->DateTimePicker2->setDate(QDate(2015, 5, 1));
+    w->Button8->click();
+    ASSERT_EQ(Linhas(w->DBGrid3), 1);
+
+    QStringList abertos;
+    const auto anterior = Rotinasgerais::DefineAbridorArquivo([&abertos](const QString& a) { abertos << a; });
+    const QString txt = pasta.file(QStringLiteral("60m.txt"));
+    dialogos.answerSaveFile(txt).answerYes();
+    w->Button20->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(dmecf().SaveDialog1.InitialDir).absoluteFilePath()),
+              QDir::cleanPath(QFileInfo(Rotinasgerais::PastaExportaTxt()).absoluteFilePath()));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("\"CODIGO\";\"TIPO\";\"SUBTIPO\";\"DATAEMISSAO\";\"DATAMOVIM\";\"NUMFAB\";\"NUMUSUARIO\";"
+                         "\"MODELO\";\"COO_INICIAL\";\"COO_FINAL\";\"CRZ\";\"CRO\";\"VENDABRUDIA\";\"ACUM_GERAL\"\r\n"
+                         "\"1\";\"60\";\"M\";\"01/05/2015\";\"30/04/2015\";\"FAB1\";\"1\";\"D2\";\"100\";\"100\";"
+                         "\"7\";\"2\";\"861482\";\"861482\"\r\n"));
+    f.close();
+    EXPECT_EQ(abertos, QStringList{txt});
+    bool perguntou = false;
+    for (const QString& q : dialogos.questions())
+        perguntou = perguntou || q.startsWith(QStringLiteral("exportado para ") + txt + QStringLiteral(". Quer vê-lo"));
+    EXPECT_TRUE(perguntou);
+
+    const QString html = pasta.file(QStringLiteral("60m.html"));
+    dialogos.answerSaveFile(html).answerNo();
+    w->Button19->click();
+    QFile h(html);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QString pagina = QString::fromLatin1(h.readAll());
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<title>EXPORTA HTML Registro 60 M - Sintegra</title>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<h4 align=\"center\">EXPORTA HTML Registro 60 M - Sintegra</h4>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<th>ACUM_GERAL</th>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("FAB1")));
+    EXPECT_EQ(abertos.size(), 1) << "No: not opened";
+
+    // 60A of that day: the reduction has no totalizer.
+    w->Button9->click();
+    ASSERT_EQ(Linhas(w->DBGrid4), 0);
+    dialogos.clear();
+    dialogos.answerSaveFile(pasta.file(QStringLiteral("60a.txt")));
+    w->Button22->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    bool disse = false;
+    for (const auto& m : dialogos.shown()) disse = disse || m.text == QStringLiteral("nenhum registro encontrado na DataSet");
+    EXPECT_TRUE(disse);
+    Rotinasgerais::DefineAbridorArquivo(anterior);
+}
+
+// The table viewer on "E12 - Relação de Reduções Z;" shows A112_REGE12;
+// "Exclui Tabela" asks naming it and its rows: No keeps it, Yes drops it,
+// and the next look at it finds it created again, empty.
+TEST_F(JanelaImportaEcf, TheTableViewerShowsAStoreTableAndExcluiTabelaDropsItAfterAsking) {
+    w->Prepara();
+    ImportaCorpus();
+    w->BotaoConsultas->click();
+    w->BotaoTodasTabelas->click();
+    ASSERT_EQ(w->ListaTipos->count(), 21);
+    const auto abre = [this](int linha) {
+        w->ListaTipos->setCurrentRow(linha);
+        emit w->ListaTipos->itemDoubleClicked(w->ListaTipos->currentItem());
+    };
+    abre(11);
+    EXPECT_EQ(w->LabelTipo->text(), QStringLiteral("E12 - Relação de Reduções Z;"));
+    EXPECT_EQ(w->LabelTabela->text(), QStringLiteral("A112_REGE12"));
+    EXPECT_EQ(w->PaginasTabelas->ActivePageIndex(), 1);
+    EXPECT_EQ(Linhas(w->GradeTabela), 20);
+
+    dialogos.answerNo();
+    w->BotaoExcluiTabela->click();
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions().first().startsWith(QStringLiteral("exclui a tabela A112_REGE12 com 20 registro(s)")))
+        << dialogos.questions().first().toStdString();
+    EXPECT_EQ(Linhas(w->GradeTabela), 20) << "No: nothing dropped, the grid kept";
+
+    dialogos.answerYes();
+    w->BotaoExcluiTabela->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(w->GradeTabela->dataSource(), nullptr);
+    EXPECT_FALSE(dmecf().BancoConectado());
+    abre(11);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(w->GradeTabela), 0);
+    EXPECT_EQ(dmecf().PegaGenProcedure(QStringLiteral("A112_REGE12")), 1) << "its generator was dropped with it";
+    // The other tables keep their rows.
+    abre(13);
+    EXPECT_EQ(w->LabelTabela->text(), QStringLiteral("A114_REGE14"));
+    EXPECT_EQ(Linhas(w->GradeTabela), 136);
+    w->findChild<QPushButton*>(QStringLiteral("BitBtnRetornarTabelas"))->click();
+    EXPECT_EQ(w->PaginasTabelas->ActivePageIndex(), 0);
+}
+
+// The high-risk routines open only for the maintenance access code, then
+// ask four times; emptying leaves every table empty with its next key 1;
+// dropping is refused while rows remain and done once the store is empty.
+TEST_F(JanelaImportaEcf, TheHighRiskRoutinesNeedTheAccessCodeAndFourYes) {
+    auto* anterior = IniAplicacao;
+    ini::IniFile cfg(pasta.file(QStringLiteral("Brevanton2.cfg")));
+    IniAplicacao = &cfg;
+    w->Prepara();
+    ImportaCorpus();
+    const auto reducoes = [] {
+        fb::Query q(dmecf().db, &dmecf().tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM A112_REGE12"));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    const auto mensagens = [this] {
+        QStringList r;
+        for (const auto& m : dialogos.shown())
+            if (m.kind == ui::ScriptedDialogs::Kind::Message) r << m.text;
+        return r;
+    };
+
+    // No code set: a message naming the key, nothing asked.
+    dialogos.clear();
+    w->BotaoEsvazia->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(mensagens().join(u'\n').contains(QStringLiteral("SENHA_MANUTENCAO"))) << mensagens().join(u'\n').toStdString();
+
+    cfg.WriteString(QStringLiteral("PARAMETROS"), QStringLiteral("SENHA_MANUTENCAO"), QStringLiteral("Manut#1"));
+    // A wrong code: silence; the right one with a No at the second question.
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("manut#1"));
+    w->BotaoEsvazia->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'\n').toStdString();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerNo();
+    w->BotaoEsvazia->click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{QStringLiteral("ISSO PODE SER DESASTROSO. vai cometer esse desatino.?"),
+                                                 QStringLiteral("ESVAZIA todos os dados?")}));
+    dmecf().AbreBancoDeDados();
+    EXPECT_EQ(reducoes(), 20);
+
+    // Dropping while rows remain is refused.
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerYes().answerYes().answerYes();
+    w->BotaoExcluiTodas->click();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Operação de exclusão de tabelas não pode ser realizada")));
+    EXPECT_EQ(dialogos.questions().at(1), QStringLiteral("EXCLUI TODAS AS TABELAS E SEUS DADOS?"));
+    dmecf().AbreBancoDeDados();
+    EXPECT_EQ(reducoes(), 20);
+
+    // Emptying, then dropping.
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerYes().answerYes().answerYes();
+    w->BotaoEsvazia->click();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Não tem mais jeito. TODAS os DADOS foram apagados")));
+    EXPECT_EQ(reducoes(), 0);
+    EXPECT_EQ(dmecf().PegaGenProcedure(QStringLiteral("A114_REGE14")), 1);
+    dialogos.clear();
+    dialogos.answerPassword(QStringLiteral("Manut#1")).answerYes().answerYes().answerYes().answerYes();
+    w->BotaoExcluiTodas->click();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Não tem mais jeito. Todas as tabelas foram excluídas")))
+        << mensagens().join(u'\n').toStdString();
+    EXPECT_FALSE(dmecf().BancoConectado());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    IniAplicacao = anterior;
+}
