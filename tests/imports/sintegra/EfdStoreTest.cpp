@@ -431,4 +431,19 @@ TEST_F(LojaEfd, TheButtonsMoveBetweenThePagesAndEscOrReturnCloses) {
     EXPECT_EQ(inicio, QStringLiteral("TabSheet1"));
 }
 
+TEST_F(LojaEfd, PicturesOfTheThreePages) {
+    const QString pasta = testsupport::pagesForReview();
+    Abre([&] {
+        w->resize(900, 600);
+        w->show();
+        for (QPushButton* b : {w->BitBtn3, w->Button1, w->Button2}) {
+            b->click();
+            QApplication::processEvents();
+            const QString nome = w->PageControl1->ActivePage()->objectName();
+            EXPECT_TRUE(w->grab().save(pasta + "/efd_janela_" + nome + ".png")) << nome.toStdString();
+        }
+        w->hide();
+    });
+}
+
 }  // namespace
