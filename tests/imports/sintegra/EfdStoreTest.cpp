@@ -9,6 +9,7 @@
 #include "SintegraImportFixture.h"
 
 #include "app/Rotinasgerais.h"
+#include "fb/Query.h"
 #include "imports/TVarDbImpEfd.h"
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/Tdmdbefd.h"
@@ -187,6 +188,43 @@ TEST_F(LojaEfd, TheFirstOpeningCreatesTheTablesInPositionOrderWithTheirKeysAndNo
     EXPECT_EQ(loja.Coluna(kTabelasEfd), NomesEsperados());
     EXPECT_EQ(loja.Valor("SELECT NUMERO FROM EFD_TIPO50"), QStringLiteral("55"));
     EXPECT_EQ(Gen("EFD_TIPO50"), QStringLiteral("9"));
+}
+
+TEST_F(LojaEfd, ADatabaseWithoutTheDomainsGetsThemAndTheTablesAlone) {
+    // A bare database file: no domain, no SINTEGRA table.
+    testsupport::TempFolder outra;
+    fb::ConnectParams p = loja.params;
+    p.databaseName = outra.file(QStringLiteral("NUA.GDB"));
+    {
+        fb::Database db(p);
+        db.Create();
+        db.Close();
+    }
+    VarDbImpEfd.Diretorio = outra.path();
+    VarDbImpEfd.Arquivo = QStringLiteral("NUA.GDB");
+    auto coluna = [&p](const QString& sql) {
+        QStringList r;
+        fb::Database db(p);
+        db.Open();
+        {
+            fb::Query q(db, &db.DefaultTransaction());
+            q.setSql(sql);
+            q.Open();
+            for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString().trimmed();
+        }
+        db.DefaultTransaction().Commit();
+        db.Close();
+        return r;
+    };
+    const QString dominios = QStringLiteral(
+        "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$FIELDS WHERE RDB$FIELD_NAME IN ('CAMPOVALOR', 'CAMPOALIQUOTA') ORDER BY 1");
+    ASSERT_EQ(coluna(dominios), QStringList());
+    Abre();
+    EXPECT_EQ(coluna(dominios), QStringList({"CAMPOALIQUOTA", "CAMPOVALOR"}));
+    EXPECT_EQ(coluna(kTabelasEfd), NomesEsperados());
+    // The SINTEGRA store's own tables are not the EFD store's to make.
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TIPO10'"), QStringList{"0"});
+    EXPECT_TRUE(script.shown().isEmpty());
 }
 
 TEST_F(LojaEfd, ADatabaseLackingOneTableGetsThatTableAlone) {
