@@ -294,6 +294,29 @@ TEST_F(LojaEfd, AnIncompleteRecordOpensNothingAndAnEmptyServerOrPasswordIsLocal)
     EXPECT_FALSE(dmdbefd().db.Connected());
 }
 
+TEST_F(LojaEfd, ThroughTheServerTheRightPasswordOpensAndAWrongOneChangesNothing) {
+    const QString servidor = testsupport::serverAddress();
+    if (servidor.isEmpty()) GTEST_SKIP() << "no private server";
+    VarDbImpEfd.Servidor = servidor;
+    VarDbImpEfd.Senha = QStringLiteral("senha-errada");
+    std::string erro;
+    try {
+        Abre();
+    } catch (const std::exception& e) {
+        erro = e.what();
+    }
+    EXPECT_NE(erro.find("password"), std::string::npos) << erro;
+    EXPECT_EQ(mostras, 0);
+    EXPECT_FALSE(dmdbefd().db.Connected());
+    EXPECT_EQ(loja.Coluna(kTabelasEfd), QStringList());
+
+    VarDbImpEfd.Senha = testsupport::serverPassword();
+    QString nome;
+    Abre([&] { nome = dmdbefd().db.params().databaseName; });
+    EXPECT_EQ(nome, servidor + QLatin1Char(':') + loja.pasta.file(loja.arquivo));
+    EXPECT_EQ(loja.Coluna(kTabelasEfd), NomesEsperados());
+}
+
 TEST_F(LojaEfd, AMissingFileIsReportedAndNeverCreated) {
     VarDbImpEfd.Arquivo = QStringLiteral("AUD00000000000000_2011.GDB");
     const QString caminho = loja.pasta.file(VarDbImpEfd.Arquivo);
