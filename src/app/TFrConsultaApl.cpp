@@ -5,6 +5,8 @@
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicialControles.h"
+#include "app/Triagemrelatorios2.h"
+#include "app/Geralbrevanton.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/RegistrosReferencia.h"
 #include "records/TInfCadContrib.h"
@@ -20,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -169,9 +172,51 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             }
             dono = PageControl2->Pages(0);
             ConstroiDetalhesOs(PageControl2->Pages(1));
+            ConstroiIntimacaoOs(PageControl2->Pages(2));
+        }
+        // Page 8: the orders, then the taxpayers of one.
+        if (n == 8) {
+            auto* l8 = new QVBoxLayout(pagina);
+            PageControl8 = new ui::PageControl(pagina);
+            PageControl8->setObjectName(QStringLiteral("PageControl8"));
+            l8->addWidget(PageControl8);
+            for (const char* s : {"TabSheet8_1", "TabSheet8_2"}) {
+                auto* w = new QWidget;
+                w->setObjectName(QString::fromLatin1(s));
+                PageControl8->addPage(w, QString::fromLatin1(s));
+            }
+            dono = PageControl8->Pages(0);
+            ConstroiContribuintesOs(PageControl8->Pages(1));
+        }
+        // Page 28: the entry groups beside the association table, then the
+        // MVAs of one group.
+        if (n == 28) {
+            auto* l28 = new QVBoxLayout(pagina);
+            PageControl28 = new ui::PageControl(pagina);
+            PageControl28->setObjectName(QStringLiteral("PageControl28"));
+            l28->addWidget(PageControl28);
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("TabSheet28_1"));
+            PageControl28->addPage(w, QStringLiteral("AGRUPADO DE ENTRADAS"));
+            dono = w;
+        }
+        // Page 4: the ZUF menu, then one result sub-page per query.
+        if (n == 4) {
+            auto* l4 = new QVBoxLayout(pagina);
+            PageControl4 = new ui::PageControl(pagina);
+            PageControl4->setObjectName(QStringLiteral("PageControl4"));
+            l4->addWidget(PageControl4);
+            auto* menu = new QWidget;
+            menu->setObjectName(QStringLiteral("TabSheet4_Menu"));
+            PageControl4->addPage(menu, QStringLiteral("MENU"));
+            dono = menu;
         }
         auto* l = new QVBoxLayout(dono);
-        auto* titulo = inicial::Titulo(dono, def ? QString::fromUtf8(def->titulo) : QString());
+        const char* tituloProprio = n == 4    ? "CONSULTAS ZUF"
+                                    : n == 29 ? "AUTOS E DENUNCIAS PELO ZUF"
+                                    : n == 28 ? "TRATA DAS MVAs DOS NCMs DAS ENTRADAS"
+                                              : "";
+        auto* titulo = inicial::Titulo(dono, QString::fromUtf8(def ? def->titulo : tituloProprio));
         titulo->setObjectName(QStringLiteral("LabelTitulo%1").arg(n));
         l->addWidget(titulo);
         if (n == 7) {
@@ -201,12 +246,38 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             CheckSomenteSemAcoes->setChecked(true);
             botoesTopo->addWidget(CheckSomenteSemAcoes);
         }
+        if (n == 26) {
+            auto* grupo = new QGroupBox(QStringLiteral(" Atribui NCM "), dono);
+            grupo->setObjectName(QStringLiteral("GroupBoxAtribuiNcm"));
+            auto* lg = new QHBoxLayout(grupo);
+            EditAtribuiNcm = new QLineEdit(grupo);
+            EditAtribuiNcm->setObjectName(QStringLiteral("EditAtribuiNcm"));
+            BtAtribuiNcm = inicial::Botao(grupo, QStringLiteral("BtAtribuiNcm"), QStringLiteral("ATRIBUI"));
+            lg->addWidget(EditAtribuiNcm);
+            lg->addWidget(BtAtribuiNcm);
+            botoesTopo->addWidget(grupo);
+            connect(BtAtribuiNcm, &QPushButton::clicked, this,
+                    [this] { janela::Protege([this] { AtribuiNcmClick(); }); });
+        }
         botoesTopo->addStretch(1);
         l->addLayout(botoesTopo);
-        auto* grade = new ui::DBGrid(dono);
-        grade->setObjectName(QStringLiteral("DBGrid%1").arg(n));
-        if (def && def->confirma == C::Marcadas) grade->setMultiSelect(true);
-        l->addWidget(grade, 1);
+        // Pages 4 and 29 hold page controls of their own in place of a list;
+        // page 28 has its list beside the association table.
+        ui::DBGrid* grade = nullptr;
+        if (n == 4) {
+            ConstroiZuf(l);
+        } else if (n == 29) {
+            ConstroiAutos(l, dono);
+        } else if (n == 28) {
+            grade = new ui::DBGrid(dono);
+            grade->setObjectName(QStringLiteral("DBGrid28"));
+            ConstroiMvasEntradas(l, dono, grade);
+        } else {
+            grade = new ui::DBGrid(dono);
+            grade->setObjectName(QStringLiteral("DBGrid%1").arg(n));
+            if (def && def->confirma == C::Marcadas) grade->setMultiSelect(true);
+            l->addWidget(grade, 1);
+        }
         auto* botoes = new QHBoxLayout;
         if (n == 7 || n == 14 || n == 15) {
             auto* b = inicial::Botao(dono, QStringLiteral("BtSeleciona%1").arg(n),
@@ -223,16 +294,31 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
             exportas_[n] = b;
             connect(b, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { ExportaClick(n); }); });
         }
+        if (n == 27) {
+            // What the CEST spreadsheet should hold is still open.
+            BtExportaCest = inicial::Botao(dono, QStringLiteral("BtExporta27"), QStringLiteral("Exporta Planilha"));
+            botoes->addWidget(BtExportaCest);
+            connect(BtExportaCest, &QPushButton::clicked, this,
+                    [] { janela::Protege([] { Geralbrevanton::RotinaEmElaboracao(); }); });
+        }
+        if (n == 1 || n == 18) {
+            auto* b = inicial::Botao(dono, QStringLiteral("BtImprime%1").arg(n), QStringLiteral("Imprime"));
+            botoes->addWidget(b);
+            imprimes_[n] = b;
+            connect(b, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { ImprimeClick(n); }); });
+        }
         auto* retorna = inicial::Botao(dono, QStringLiteral("BtRetorna%1").arg(n),
                                        n == 7 ? QStringLiteral("&Desiste") : QStringLiteral("&Retorna"));
         botoes->addWidget(retorna);
         botoes->addStretch(1);
         l->addLayout(botoes);
         connect(retorna, &QPushButton::clicked, this, [this, n] { janela::Protege([this, n] { RetornaClick(n); }); });
-        connect(grade, &ui::DBGrid::titleClicked, this,
-                [this, n](int coluna) { janela::Protege([this, n, coluna] { TituloClicado(n, coluna); }); });
-        connect(grade, &QAbstractItemView::doubleClicked, this,
-                [this, n] { janela::Protege([this, n] { DuploClique(n); }); });
+        if (grade) {
+            connect(grade, &ui::DBGrid::titleClicked, this,
+                    [this, n](int coluna) { janela::Protege([this, n, coluna] { TituloClicado(n, coluna); }); });
+            connect(grade, &QAbstractItemView::doubleClicked, this,
+                    [this, n] { janela::Protege([this, n] { DuploClique(n); }); });
+        }
         paginas_.push_back(pagina);
         grades_.push_back(grade);
         titulos_.push_back(titulo);
@@ -245,6 +331,8 @@ TFrConsultaApl::TFrConsultaApl(QWidget* parent) : QDialog(parent) {
 
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControl2);
+    Rotinasgerais::EscondeAbas(PageControl8);
+    Rotinasgerais::EscondeAbas(PageControl4);
     MostraModal = [this] { return exec(); };
 }
 
@@ -281,6 +369,8 @@ void TFrConsultaApl::Preenche(int pagina, const QString& ordem) {
     if (def->largura > 0) Rotinasgerais::LimitaLarguraColsDBGrid(grade, def->largura);
     PageControl1->setActivePage(TabSheet(pagina));
     if (pagina == 1) PageControl2->setActivePageIndex(0);
+    if (pagina == 8) PageControl8->setActivePageIndex(0);
+    if (pagina == 7) btSeleciona7_->setDefault(true);
 }
 
 void TFrConsultaApl::TituloClicado(int pagina, int coluna) {
@@ -294,11 +384,16 @@ void TFrConsultaApl::TituloClicado(int pagina, int coluna) {
         Preenche(pagina, campo);
         return;
     }
+    ReabreMantendoPosicao(pagina, campo);
+}
+
+void TFrConsultaApl::ReabreMantendoPosicao(int pagina, const QString& ordem) {
     // Keeps the row number (not the record) and the selected column.
+    ui::DBGrid* grade = Grade(pagina);
     const int colunaSelecionada = grade->SelectedIndex();
     fb::Query* q = LinhaAtual(grade);
     const int linha = q ? q->RecNo() : 0;
-    Preenche(pagina, campo);
+    Preenche(pagina, ordem);
     fb::Query* novo = LinhaAtual(grade);
     if (novo && linha > 0) novo->setRecNo(qMin(linha, novo->RecordCount()));
     grade->setSelectedIndex(colunaSelecionada);
@@ -310,6 +405,10 @@ void TFrConsultaApl::DuploClique(int pagina) {
     if (pagina == 11) {
         ui::dialogs().Message(QStringLiteral("clique em um dos botões acima: \n\t[EMPRESA] para selecionar empresa\n\t"
                                              "[ORD. SERV.] para selecionar Ordem de Serviço"));
+        return;
+    }
+    if (pagina == 8) {
+        ContribuintesDaOs();
         return;
     }
     fb::Query* q = LinhaAtual(Grade(pagina));
@@ -384,8 +483,11 @@ R TFrConsultaApl::Escolhe(int pagina, R vazio, Le le) {
         ~Libera() {
             if (!dmarquivosapl) return;
             dmarquivosapl->LiberaGrade(j->Grade(p));
-            if (p == 1)
+            if (p == 1) {
                 for (ui::DBGrid* g : j->GradesDetalheOs) dmarquivosapl->LiberaGrade(g);
+                dmarquivosapl->LiberaGrade(j->GradeIntimacaoOs);
+            }
+            if (p == 8) dmarquivosapl->LiberaGrade(j->GradeContribuintesOs);
         }
     };
     R r = vazio;
@@ -447,6 +549,7 @@ TInfNcm TFrConsultaApl::SelecionaNcm() {
 
 TInfRegReuneNcm TFrConsultaApl::SelecionaReuneNcm(const QString& prefixo) {
     prefixoReuneNcm = prefixo;
+    EditAtribuiNcm->clear();
     return Escolhe(26, TInfRegReuneNcm(), [](const fb::Query& q) {
         TInfRegReuneNcm r;
         r.CarregaDados(q);
@@ -572,6 +675,10 @@ void TFrConsultaApl::ConstroiDetalhesOs(QWidget* pagina) {
     PageControlEmpresasOs = new ui::PageControl(empresas);
     PageControlEmpresasOs->setObjectName(QStringLiteral("PageControlEmpresasOs"));
     le->addWidget(PageControlEmpresasOs);
+    BtIntimaDetalhes = inicial::Botao(empresas, QStringLiteral("BtIntimaDetalhes"), QStringLiteral("Intima"));
+    le->addWidget(BtIntimaDetalhes, 0, Qt::AlignLeft);
+    connect(BtIntimaDetalhes, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { AbreIntimacaoOsClick(); }); });
     auto grade = [](const QString& nome) {
         auto* g = new ui::DBGrid;
         g->setObjectName(nome);
@@ -616,4 +723,135 @@ void TFrConsultaApl::VerDetalhesOsClick() {
 void TFrConsultaApl::RetornaDetalhesOsClick() {
     for (ui::DBGrid* g : GradesDetalheOs) Consultas().LiberaGrade(g);
     PageControl2->setActivePageIndex(0);
+}
+
+void TFrConsultaApl::ImprimeClick(int pagina) {
+    ui::DataSource* ds = Grade(pagina)->dataSource();
+    fb::Query* q = ds ? ds->DataSet() : nullptr;
+    if (!q) return;
+    if (pagina == 1)
+        ImprimeRelatOrdensServico(q);
+    else if (pagina == 18)
+        ImprimeRelatOsContribuintes(q);
+}
+
+void TFrConsultaApl::ConstroiIntimacaoOs(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(inicial::Titulo(pagina, QStringLiteral("INTIMAÇÃO DAS EMPRESAS DA ORDEM DE SERVIÇO")));
+    GradeIntimacaoOs = new ui::DBGrid(pagina);
+    GradeIntimacaoOs->setObjectName(QStringLiteral("DBGridOsIntima"));
+    l->addWidget(GradeIntimacaoOs, 1);
+    auto* botoes = new QHBoxLayout;
+    BtIntimaOs = inicial::Botao(pagina, QStringLiteral("BtIntimaOs"), QStringLiteral("Intima"));
+    BtRetornaIntimacaoOs = inicial::Botao(pagina, QStringLiteral("BtRetornaIntimacaoOs"), QStringLiteral("&Retorna"));
+    botoes->addWidget(BtIntimaOs);
+    botoes->addWidget(BtRetornaIntimacaoOs);
+    botoes->addStretch(1);
+    l->addLayout(botoes);
+    connect(BtIntimaOs, &QPushButton::clicked, this, [this] { janela::Protege([this] { IntimaOsClick(); }); });
+    connect(BtRetornaIntimacaoOs, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { RetornaIntimacaoOsClick(); }); });
+}
+
+void TFrConsultaApl::AbreIntimacaoOsClick() {
+    Consultas().LiberaGrade(GradeIntimacaoOs);
+    PageControl2->setActivePageIndex(2);
+}
+
+void TFrConsultaApl::IntimaOsClick() {
+    ui::dialogs().Message(
+        QStringLiteral("resolver problema de um forma chama o outro e o outro chama de volta o um"));
+}
+
+void TFrConsultaApl::RetornaIntimacaoOsClick() {
+    Consultas().LiberaGrade(GradeIntimacaoOs);
+    PageControl2->setActivePageIndex(1);
+}
+
+void TFrConsultaApl::ConstroiContribuintesOs(QWidget* pagina) {
+    auto* l = new QVBoxLayout(pagina);
+    l->addWidget(inicial::Titulo(pagina, QStringLiteral("CONTRIBUINTES DA ORDEM DE SERVIÇO")));
+    auto* grupo = new QGroupBox(QStringLiteral(" DADOS DA OS "), pagina);
+    grupo->setObjectName(QStringLiteral("GroupBoxDadosOs"));
+    auto* lg = new QHBoxLayout(grupo);
+    const char* rotulos[] = {"CÓDIGO IMPORT.:", "NÚMERO:", "DATA:", "PERÍODO:"};
+    for (int i = 0; i < 4; ++i) {
+        lg->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), grupo));
+        DadosOs8[i] = inicial::Rotulo(grupo, QStringLiteral("LabelDadosOs%1").arg(i + 1));
+        lg->addWidget(DadosOs8[i]);
+    }
+    lg->addStretch(1);
+    l->addWidget(grupo);
+    GradeContribuintesOs = new ui::DBGrid(pagina);
+    GradeContribuintesOs->setObjectName(QStringLiteral("DBGridContribuintesOs"));
+    GradeContribuintesOs->setMultiSelect(true);
+    l->addWidget(GradeContribuintesOs, 1);
+    auto* botoes = new QHBoxLayout;
+    BtSelecionaContribuintesOs =
+        inicial::Botao(pagina, QStringLiteral("BtSelecionaContribuintesOs"), QStringLiteral("&Seleciona"));
+    BtRetornaContribuintesOs =
+        inicial::Botao(pagina, QStringLiteral("BtRetornaContribuintesOs"), QStringLiteral("&Retorna"));
+    botoes->addWidget(BtSelecionaContribuintesOs);
+    botoes->addWidget(BtRetornaContribuintesOs);
+    botoes->addStretch(1);
+    l->addLayout(botoes);
+    connect(BtSelecionaContribuintesOs, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { SelecionaContribuintesOsClick(); }); });
+    connect(BtRetornaContribuintesOs, &QPushButton::clicked, this,
+            [this] { janela::Protege([this] { RetornaContribuintesOsClick(); }); });
+}
+
+void TFrConsultaApl::ContribuintesDaOs() {
+    fb::Query* q = LinhaAtual(Grade(8));
+    if (!q) return;
+    auto campo = [q](const char* c) { return q->FieldByName(QString::fromLatin1(c)).AsString(); };
+    const QString lote = campo("CODIGOIMP"), numero = campo("NUMERO");
+    DadosOs8[0]->setText(lote);
+    DadosOs8[1]->setText(numero);
+    DadosOs8[2]->setText(campo("DATA"));
+    DadosOs8[3]->setText(campo("PERIODO_INI") + QStringLiteral(" a ") + campo("PERIODO_FIM"));
+    Tdmarquivosapl& m = Consultas();
+    m.LiberaGrade(GradeContribuintesOs);
+    GradeContribuintesOs->setDataSource(m.OsContribuintesDaOs(numero, lote, QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(GradeContribuintesOs, 400);
+    PageControl8->setActivePageIndex(1);
+    // The window has one default button at a time: the shown page's.
+    BtSelecionaContribuintesOs->setDefault(true);
+}
+
+void TFrConsultaApl::SelecionaContribuintesOsClick() {
+    fb::Query* q = LinhaAtual(GradeContribuintesOs);
+    if (!q) return;
+    // Every row from the first, marked or not, one box after the other.
+    for (q->First(); !q->Eof(); q->Next()) {
+        TInfCadContrib c;
+        c.Limpa();
+        c.CarregaDados(*q);
+        c.MostraDados();
+    }
+}
+
+void TFrConsultaApl::RetornaContribuintesOsClick() {
+    Consultas().LiberaGrade(GradeContribuintesOs);
+    PageControl8->setActivePageIndex(0);
+}
+
+void TFrConsultaApl::AtribuiNcmClick() {
+    fb::Query* q = LinhaAtual(Grade(26));
+    if (!q) return;
+    const int codTabela = q->FieldByName(QStringLiteral("COD_TABELA")).AsInteger();
+    const QString codigo = q->FieldByName(QStringLiteral("CODIGO_NA_TAB")).AsString();
+    using namespace Geralbrevanton;
+    const QString* tabelas[] = {&AA0121NCM_CAPITULOS, &AA0122NCM_POSICOES, &AA0123NCM_SUBPOSICOES, &AA0124NCM_ITENS,
+                                &AA0125NCM_SUBITENS};
+    if (codTabela < 1 || codTabela > 5)
+        throw Rotinasgerais::Erro(
+            QStringLiteral("ERRO ROTINA TFrConsultaApl::Button24Click: VALOR CODIGO TABELA NÃO PREVISTO (") +
+            QString::number(codTabela) + QLatin1Char(')'));
+    const QStringList comando{QStringLiteral("UPDATE ") + *tabelas[codTabela - 1] + QStringLiteral(" SET COD_NCM = ") +
+                              Rotinasgerais::TrataStringFirebird(EditAtribuiNcm->text()) +
+                              QStringLiteral(" WHERE CODIGO = ") + Rotinasgerais::TrataNumeroFirebird(codigo)};
+    if (!Rotinasgerais::Pergunta(comando.join(QLatin1Char('\n')))) return;
+    Consultas().EnviaComandoDb(comando);
+    ReabreMantendoPosicao(26, QString());
 }

@@ -6,6 +6,7 @@
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "app/TFrDlgMesAnoFis2.h"
 #include "app/TFrInicial.h"
 #include "db/audit/TFrAlertaDepend.h"
@@ -475,6 +476,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
              fb::Query* q = w->DBGrid34->DataSet();
              if (!q || !q->Active() || q->Eof()) return;
              const TInfNcm n = dmarquivosapl->ObtemNcmCompletoSubItem(Campo(*q, "NCM"));
+             if (n.Localizado()) n.ExibeEstrutura();
+         }},
+        // The application's NCM structure for a choice, its levels shown.
+        {"Button272", [] {
+             const TInfNcm n = FrConsultaAplJanela().SelecionaNcm();
              if (n.Localizado()) n.ExibeEstrutura();
          }},
         {"Button259", [w] { w->ExecutaHandler(QStringLiteral("DetalhesdaLinhaRegistro1Click")); }},

@@ -322,7 +322,8 @@ const W::Handler kHandlers[] = {
     {"TabelasOSImportados1Click", "TFrConsultas::ListaTabelasOs", nullptr},
     {"ConsultaOSrelativaaestecontribuinte1Click", "TFrAuditorias: ordens de serviço do contribuinte",
      [](W& w) { w.ConsultaOSrelativaaestecontribuinte1Click(); }},
-    {"AutosDenunciasNoZUF1Click", "TFrConsultaApl::ConsultaAutosDenuncias", nullptr},
+    {"AutosDenunciasNoZUF1Click", "TFrConsultaApl::ConsultaAutosDenuncias",
+     [](W&) { FrConsultaAplJanela().ConsultaAutosDenuncias(); }},
     {"ConsultasECFs1Click", "TFrAuditorias: documentos fiscais do contribuinte",
      [](W& w) { w.ConsultasECFs1Click(); }},
     {"ECFsdoContribuinteAtual1Click", "TFrAuditorias: ECFs do contribuinte",
@@ -388,7 +389,8 @@ const W::Handler kHandlers[] = {
     {"Button210Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"Button25Click", "TFrAuditorias: exame da EFD", [](W& w) { w.PaginaSintegra->Button25Click(); }},
     {"Button93Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
-    {"Button158Click", "TFrConsultaApl::ConsultaZufContribuinteAtual", nullptr},
+    {"Button158Click", "TFrConsultaApl::ConsultaZufContribuinteAtual",
+     [](W&) { FrConsultaAplJanela().ConsultaZufContribuinteAtual(servico); }},
     // The Simples Nacional tables window has no action of its own until its
     // register exists: the button waits for it.
     {"Button212Click", "TFrSimplesNacional::Execute", nullptr},

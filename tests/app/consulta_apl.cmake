@@ -1,5 +1,6 @@
 brevanton_test(consulta_apl_tests LABEL app
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConsultaAplTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConsultaAplTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ConsultaAplZufTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ConsultaAplMvaEntradasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
   LIBS brevanton_core)
 target_include_directories(consulta_apl_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common)

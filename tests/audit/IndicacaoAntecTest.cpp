@@ -11,6 +11,7 @@
 
 #include <QPlainTextEdit>
 
+#include "app/TFrConsultaApl.h"
 #include "app/TFrDlgMesAnoFis2.h"
 #include "app/TFrInicial.h"
 #include "audit/TFrAuditoriasIndicacao.h"
@@ -226,16 +227,16 @@ TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisab
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
     // Windows of other parts still to come: the MVA register by entry date,
-    // the NCM lookups, the layout window, the item lists with MVA and with
+    // the NCM register, the layout window, the item lists with MVA and with
     // reduction, joining products.
-    for (const char* b : {"Button68", "Button271", "Button272", "Button10", "Button197",
+    for (const char* b : {"Button68", "Button271", "Button10", "Button197",
                           "Button199", "Button159", "Button292", "Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
     for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
-                          "Button259", "Button261", "Button112", "Button113", "Button264", "Button265"}) {
+                          "Button259", "Button261", "Button112", "Button113", "Button264", "Button265", "Button272"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
@@ -296,6 +297,34 @@ TEST_F(IndicacaoBancada, NcmLookupsOfTheRowDescribeItsLevelsOrRunNothingOnAnEmpt
         w->findChild<QPushButton*>(QLatin1String(b))->click();
         EXPECT_TRUE(dialogos.messages().isEmpty()) << b;
     }
+    // "NCM Consulta": the application's NCM list for a choice, whatever the
+    // grid holds; the chosen sub-item's levels are shown, a cancelled
+    // choice shows nothing.
+    TFrConsultaApl consulta;
+    TFrConsultaApl* anterior = FrConsultaApl;
+    FrConsultaApl = &consulta;
+    QStringList titulos;
+    for (bool escolhe : {true, false}) {
+        consulta.MostraModal = [&] {
+            titulos << consulta.Titulo(consulta.PageControl1->ActivePageIndex() + 1)->text();
+            fb::Query* q = consulta.Grade(25)->dataSource()->DataSet();
+            EXPECT_TRUE(q->Locate(QStringLiteral("COD_NCM_SUBITEM"), QStringLiteral("09012100")));
+            if (escolhe) consulta.DuploClique(25);
+            return consulta.result();
+        };
+        dialogos.clear();
+        w->findChild<QPushButton*>(QStringLiteral("Button272"))->click();
+        const QString texto = dialogos.messages().join(QLatin1Char('\n'));
+        if (escolhe) {
+            for (const char* n : {"-> NCM Consultado: 09012100", "-> Posicao: 0901 - CAFE - [901]",
+                                  "-> SubItem: 09012100 - TORRADO EM GRAO - [3]"})
+                EXPECT_TRUE(texto.contains(U(n))) << n << "\n" << texto.toStdString();
+        } else {
+            EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
+        }
+    }
+    FrConsultaApl = anterior;
+    EXPECT_EQ(titulos, QStringList(2, U("CONSULTA NCM´s CADASTRADOS TODOS")));
 }
 
 TEST_F(IndicacaoBancada, TheRowLookupsOpenTheirWindowsAndTheTaxationPageReturnsHere) {

@@ -572,3 +572,28 @@ TEST_F(Lancadores, BothServiceOrderLaunchersOpenTheImportedOrdersPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Autos e Denuncias no ZUF" opens the imported notices of the application
+// query window, "consulta ZUF - contribuinte atual" its ZUF menu headed by
+// the current service; the scripted Cancel comes back through both.
+TEST_F(Lancadores, TheZufLaunchersOpenTheNoticesAndTheZufMenu) {
+    TFrConsultaApl consulta;
+    FrConsultaApl = &consulta;
+    QStringList vistos;
+    consulta.MostraModal = [&] {
+        const int pagina = consulta.PageControl1->ActivePageIndex() + 1;
+        vistos << consulta.Titulo(pagina)->text();
+        consulta.Retorna(pagina)->click();
+        return consulta.result();
+    };
+    Menu("AutosDenunciasNoZUF1Click");
+    Painel("Button158");
+    FrConsultaApl = nullptr;
+    EXPECT_EQ(vistos, QStringList({QStringLiteral("AUTOS E DENUNCIAS PELO ZUF"), QStringLiteral("CONSULTAS ZUF")}));
+    EXPECT_EQ(consulta.LabelCabecalho->text(), servico.TextoServico());
+    EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "app/TFrInicialControles.h"
 #include "calc/anticipation/TFrAntecipUnifComum.h"
 #include "db/query/QueryPool.h"
@@ -315,9 +316,24 @@ void TFrAntecipUnif::ConstroiVisoes() {
     };
     consultaNcm(Button12, DBGrid5);
     consultaNcm(Button17, DBGrid6);
-    // The picker of MVA items by NCM and the NCM register windows are not
-    // part of the program yet.
-    for (QPushButton* b : {Button10, Button13, Button14, Button15}) Indisponivel(b);
+    // The MVA items whose NCM begins with the row's, its trailing zeros
+    // dropped, after a question; the picked code is not used.
+    const auto ncmsDoMva = [this](QPushButton* b, ui::DBGrid* grade) {
+        connect(b, &QPushButton::clicked, this, [grade] {
+            Protege([grade] {
+                const QString ncm = Campo(grade, "NCM");
+                if (ncm.isEmpty()) return;
+                const QString prefixo = Geralbrevanton::RetiraCaractereFinal(ncm, QLatin1Char('0'));
+                if (Rotinasgerais::Pergunta(QStringLiteral("localica NCM ") + prefixo +
+                                            QStringLiteral(" na tabela de NCMs dos Ítens de MVAs")))
+                    FrConsultaAplJanela().SelecionaItemMvaPorNcm(prefixo);
+            });
+        });
+    };
+    ncmsDoMva(Button10, DBGrid5);
+    ncmsDoMva(Button15, DBGrid6);
+    // The NCM register windows are not part of the program yet.
+    for (QPushButton* b : {Button13, Button14}) Indisponivel(b);
 }
 
 void TFrAntecipUnif::ConstroiNotaEmpresa() {

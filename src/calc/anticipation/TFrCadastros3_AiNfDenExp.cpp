@@ -16,6 +16,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Table.h"
@@ -95,6 +96,17 @@ QPushButton* BotaoIndisponivel(const char* nome, const char* texto, QWidget* pai
     return b;
 }
 
+// "Consulta ZUF": the notices and denunciations imported from ZUF, in the
+// application query window.
+QPushButton* BotaoConsultaZuf(const char* nome, QWidget* pai) {
+    auto* b = new QPushButton(QStringLiteral("Consulta ZUF"), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b,
+                     [] { registros::ExecutaTratando([] { FrConsultaAplJanela().ConsultaAutosDenuncias(); }); });
+    return b;
+}
+
 bool ConsisteDocumento(CadastroPagina* p) {
     using namespace deducoes;
     const QList<registros::Coluna>& c = p->definicao().colunas;
@@ -170,7 +182,7 @@ void TFrCadastros3::MontaAiNfDenExp() {
             connect(Button77, &QPushButton::clicked, this, [] {
                 registros::ExecutaTratando([] { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); });
             });
-            Button90 = BotaoIndisponivel("Button90", "Consulta ZUF", doc);
+            Button90 = BotaoConsultaZuf("Button90", doc);
             doc->BarraBotoes->insertWidget(fim, Button90);
             doc->BarraBotoes->insertWidget(fim, Button77);
             doc->BarraBotoes->insertWidget(fim, Button41);
@@ -242,7 +254,7 @@ void TFrCadastros3::MontaAiNfDenExp() {
                 p->AreaExtra->addWidget(mesAno);
             }
             if (total && !de) {
-                Button89 = BotaoIndisponivel("Button89", "Consulta ZUF", p->Painel);
+                Button89 = BotaoConsultaZuf("Button89", p->Painel);
                 p->AreaExtra->addWidget(Button89, 0, Qt::AlignLeft);
             }
             lado->addWidget(p, 1);

@@ -6,6 +6,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
@@ -104,10 +105,14 @@ AssociacaoNcmMva::AssociacaoNcmMva(TFrConsultas2* janela, AtribuicaoMvaAgrupada*
     DBGrid54 = Grade(TabSheet5_7, "DBGrid54");
     l7->addWidget(DBGrid54, 1);
 
-    // The application's NCM table is still to come. "Ainda não definid" is
-    // the grouping test page's (TFrConsultas2_TesteAgrup). The company's MVA
-    // tables: a sub-item, or any item, chosen there is shown in summary.
-    SemAcao(Button57);
+    // The application's NCM structure for a choice, its levels shown. "Ainda
+    // não definid" is the grouping test page's (TFrConsultas2_TesteAgrup).
+    // The company's MVA tables: a sub-item, or any item, chosen there is
+    // shown in summary.
+    AoClicar(this, Button57, [] {
+        const TInfNcm ncm = FrConsultaAplJanela().SelecionaNcm();
+        if (ncm.Localizado()) ncm.ExibeEstrutura();
+    });
     AoClicar(this, Button58, [] {
         const TInfMva mva = JanelaSobDemanda(FrConsultas4).SelecionaMva();
         if (mva.Ok()) mva.MostraResumo();

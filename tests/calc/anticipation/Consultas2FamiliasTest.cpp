@@ -5,6 +5,7 @@
 // buttons open the company settings.
 
 #include "Consultas2Teste.h"
+#include "app/TFrConsultaApl.h"
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -214,8 +216,7 @@ namespace {
 
 // "MVAs Empresa" and "MVAs Empresa 2" of the association table open the
 // company MVA tables window, the first on its sub-items, the second on its
-// items; closed without a choice, nothing more is shown. The application's
-// NCM table is not in the program: "NCMs Aplicação" stays disabled.
+// items; closed without a choice, nothing more is shown.
 TEST_F(Consultas2, TheCompanyMvaButtonsOfTheAssociationTableOpenTheMvaTablesWindow) {
     // The items' list is of the audit's year.
     const TInfExerc exercicio = servico.Exerc;
@@ -248,9 +249,57 @@ TEST_F(Consultas2, TheCompanyMvaButtonsOfTheAssociationTableOpenTheMvaTablesWind
         EXPECT_EQ(tabelas.DBGrid1->dataSource(), nullptr);
         EXPECT_EQ(tabelas.DBGrid6->dataSource(), nullptr);
     }
-    EXPECT_FALSE(janela->AssocMva->Button57->isEnabled());
     FrConsultas4 = anterior;
     servico.Exerc = exercicio;
+}
+
+// "NCMs Aplicação" of the association table: the application's NCM list for
+// a choice; the chosen sub-item's levels are shown, nothing when the list is
+// left without one.
+TEST_F(Consultas2, TheApplicationNcmsButtonShowsTheChosenNcmsStructure) {
+    for (const char* s : {
+             "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
+             "VALUES (4, 'IV', 'BEBIDAS', 16, 24)",
+             "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (22, 4, '22', 'BEBIDAS')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (2201, 22, '2201', 'AGUAS')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_5 (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 2201, '22011', "
+             "'MINERAIS')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_6 (CODIGO, COD_SUBPOSIC_5, COD_NCM, DESCRICAO) VALUES (1, 1, '220110', "
+             "'MINERAIS')",
+             "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (2, 1, '2201100', "
+             "'GASEIFICADAS')",
+             "INSERT INTO AA0125NCM_SUBITENS (CODIGO, COD_ITEM, COD_NCM, DESCRICAO) VALUES (3, 2, '22011000', "
+             "'COM GAS')",
+         })
+        Sql(apl, QString::fromUtf8(s));
+    Tdmarquivosapl* moduloAnterior = dmarquivosapl;
+    dmarquivosapl = &dmApl;
+    TFrConsultaApl consulta;
+    TFrConsultaApl* anterior = FrConsultaApl;
+    FrConsultaApl = &consulta;
+    QStringList titulos;
+    for (bool escolhe : {true, false}) {
+        consulta.MostraModal = [&] {
+            titulos << consulta.Titulo(consulta.PageControl1->ActivePageIndex() + 1)->text();
+            if (escolhe) consulta.DuploClique(25);
+            return consulta.result();
+        };
+        dialogos.clear();
+        ASSERT_TRUE(janela->AssocMva->Button57->isEnabled());
+        janela->AssocMva->Button57->click();
+        const QString texto = dialogos.messages().join(QLatin1Char('\n'));
+        if (escolhe) {
+            for (const char* n : {"-> NCM Consultado: 22011000", "-> Capitulo: 22 - BEBIDAS - [22]",
+                                  "-> SubItem: 22011000 - COM GAS - [3]"})
+                EXPECT_TRUE(texto.contains(QString::fromUtf8(n))) << n << "\n" << texto.toStdString();
+        } else {
+            EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
+        }
+    }
+    FrConsultaApl = anterior;
+    dmarquivosapl = moduloAnterior;
+    EXPECT_EQ(titulos, QStringList(2, QString::fromUtf8("CONSULTA NCM´s CADASTRADOS TODOS")));
+    EXPECT_EQ(dmApl.pool().Ocupados(), 0);
 }
 
 TEST_F(Consultas2, TheCompanyMvaItemsAreShownAndGivenBack) {

@@ -5,6 +5,7 @@
 // register unit. Each page is also kept as a picture for review.
 
 #include "DeducoesTeste.h"
+#include "app/TFrConsultaApl.h"
 
 #include "calc/anticipation/TFrConsultas2.h"
 
@@ -142,12 +143,36 @@ TEST_F(JanelaDeducoes, EscClosesAsCancelledAndAPanelLeftOpenCompletesItsOperatio
 }
 
 TEST_F(JanelaDeducoes, ButtonsToWindowsNotBuiltAreShownDisabled) {
-    for (const char* nome : {"Button41", "Button90", "Button89"}) {
+    QPushButton* b = Botao("Button41");
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(b->text().isEmpty());
+}
+
+// Both "Consulta ZUF" (list sub-page and total statement panel) open the
+// imported notices of the application query window.
+TEST_F(JanelaDeducoes, BothZufButtonsOpenTheImportedNoticesPage) {
+    TFrConsultaApl consulta;
+    TFrConsultaApl* anterior = FrConsultaApl;
+    FrConsultaApl = &consulta;
+    QStringList vistos;
+    consulta.MostraModal = [&] {
+        const int pagina = consulta.PageControl1->ActivePageIndex() + 1;
+        vistos << consulta.Titulo(pagina)->text();
+        consulta.Retorna(pagina)->click();
+        return consulta.result();
+    };
+    for (const char* nome : {"Button90", "Button89"}) {
         QPushButton* b = Botao(nome);
-        ASSERT_NE(b, nullptr);
-        EXPECT_FALSE(b->isEnabled()) << nome;
-        EXPECT_FALSE(b->text().isEmpty()) << nome;
+        ASSERT_NE(b, nullptr) << nome;
+        ASSERT_TRUE(b->isEnabled()) << nome;
+        EXPECT_EQ(b->text(), "Consulta ZUF");
+        b->click();
     }
+    FrConsultaApl = anterior;
+    EXPECT_EQ(vistos, QStringList(2, QStringLiteral("AUTOS E DENUNCIAS PELO ZUF")));
+    EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 TEST_F(JanelaDeducoes, ConsultaTodosDemDebListsEveryDebitStatementInTheQueryWindow) {

@@ -1,4 +1,5 @@
 #include "AntecipUnifTeste.h"
+#include "app/TFrConsultaApl.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -304,6 +305,52 @@ TEST_F(AntecipUnifJanela, NcmLookupOfAGroupOrItemRowDescribesItsLevelsFromTheNcm
     dialogos.clear();
     antecip->Button17->click();
     EXPECT_TRUE(dialogos.messages().isEmpty());
+}
+
+// "Consulta NCMs do MVA" of the groups and of a group's items: the row's
+// NCM without its trailing zeros, asked about, then the application's MVA
+// items by that NCM; No shows nothing, a row without NCM asks nothing.
+TEST_F(AntecipUnifJanela, MvaNcmLookupAsksAboutTheNcmWithoutTrailingZerosThenOpensTheMvaItems) {
+    TFrConsultaApl consulta;
+    TFrConsultaApl* anterior = FrConsultaApl;
+    FrConsultaApl = &consulta;
+    QStringList vistos;
+    consulta.MostraModal = [&] {
+        const int pagina = consulta.PageControl1->ActivePageIndex() + 1;
+        vistos << consulta.Titulo(pagina)->text() + QStringLiteral(" [") + consulta.prefixoNcmItensMva + QLatin1Char(']');
+        consulta.Retorna(pagina)->click();
+        return consulta.result();
+    };
+    const QString pergunta = QString::fromUtf8("localica NCM 22011 na tabela de NCMs dos Ítens de MVAs?");
+    antecip->Button3->click();
+    antecip->ComboBox1->setCurrentIndex(3);
+    ASSERT_TRUE(antecip->Button10->isEnabled());
+    Posiciona(antecip->DBGrid5, Grupo(QStringLiteral("22011000|SP|12|2024|7")));
+    dialogos.answerNo();
+    antecip->Button10->click();
+    EXPECT_EQ(dialogos.questions(), QStringList{pergunta});
+    EXPECT_TRUE(vistos.isEmpty());
+    dialogos.clear();
+    dialogos.answerYes();
+    antecip->Button10->click();
+    EXPECT_EQ(dialogos.questions(), QStringList{pergunta});
+    // A group without NCM: nothing asked.
+    dialogos.clear();
+    Posiciona(antecip->DBGrid5, Grupo(QStringLiteral("||12||0")));
+    antecip->Button10->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    // The items of the 22011000 group.
+    Posiciona(antecip->DBGrid5, Grupo(QStringLiteral("22011000|SP|12|2024|7")));
+    antecip->DBGrid5DblClick();
+    ASSERT_TRUE(antecip->Button15->isEnabled());
+    antecip->DBGrid6->DataSet()->First();
+    dialogos.answerYes();
+    antecip->Button15->click();
+    EXPECT_EQ(dialogos.questions(), QStringList{pergunta});
+    FrConsultaApl = anterior;
+    EXPECT_EQ(vistos, QStringList(2, QStringLiteral("CONSULTA NCM DOS ITENS MVAs TODOS [22011]")));
+    EXPECT_FALSE(antecip->Button13->isEnabled());
+    EXPECT_FALSE(antecip->Button14->isEnabled());
 }
 
 TEST_F(AntecipUnifJanela, OriginsPageFindsTheEstablishmentByCodeOrByFileNameAndCorrectsTheRow) {

@@ -1,0 +1,5 @@
+#include "app/Triagemconsultasapl.h"
+
+#include "app/TFrConsultaApl.h"
+
+QString SelecionaInscricaoContribOs() { return FrConsultaAplJanela().SelecionaContribOs(); }
