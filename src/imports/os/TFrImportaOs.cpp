@@ -100,7 +100,7 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
         // Nothing in the program shows these.
         for (QPushButton* b : {BitBtn19, BitBtn1, Button1, Button3, Button5}) b->setVisible(false);
         // Pages of parts of the window still to come.
-        for (QPushButton* b : {BitBtn12, Button45, BitBtn28}) b->setEnabled(false);
+        for (QPushButton* b : {Button45, BitBtn28}) b->setEnabled(false);
         ButtonCancela->setVisible(false);
         l->addLayout(menu);
         auto* direita = new QVBoxLayout;
@@ -116,8 +116,8 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
     TabSheet2 = PaginaVazia(QStringLiteral("TabSheet2"), QString());
     TabSheet3 = PaginaVazia(QStringLiteral("TabSheet3"), QString());
-    TabSheet4 = PaginaVazia(QStringLiteral("TabSheet4"), QString());
-    TabSheet5 = PaginaVazia(QStringLiteral("TabSheet5"), QString());
+    ConstroiPaginaExame();
+    ConstroiPaginaSelecao();
     PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));
     PageControl1->addPage(TabSheet3, QStringLiteral("TabSheet3"));
     PageControl1->addPage(TabSheet4, QStringLiteral("TabSheet4"));
@@ -134,18 +134,18 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
         auto* memos = new QHBoxLayout;
         auto* g1 = new QGroupBox(QStringLiteral("RESUMIDO"), TabSheet6);
         auto* l1 = new QVBoxLayout(g1);
-        Memo2 = new QPlainTextEdit(g1);
-        Memo2->setObjectName(QStringLiteral("Memo2"));
-        Memo2->setReadOnly(true);
-        Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-        l1->addWidget(Memo2);
+        MemoResumido = new QPlainTextEdit(g1);
+        MemoResumido->setObjectName(QStringLiteral("Memo4"));
+        MemoResumido->setReadOnly(true);
+        MemoResumido->setLineWrapMode(QPlainTextEdit::NoWrap);
+        l1->addWidget(MemoResumido);
         auto* g2 = new QGroupBox(QStringLiteral("DETALHADO"), TabSheet6);
         auto* l2 = new QVBoxLayout(g2);
-        Memo3 = new QPlainTextEdit(g2);
-        Memo3->setObjectName(QStringLiteral("Memo3"));
-        Memo3->setReadOnly(true);
-        Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
-        l2->addWidget(Memo3);
+        MemoDetalhado = new QPlainTextEdit(g2);
+        MemoDetalhado->setObjectName(QStringLiteral("Memo5"));
+        MemoDetalhado->setReadOnly(true);
+        MemoDetalhado->setLineWrapMode(QPlainTextEdit::NoWrap);
+        l2->addWidget(MemoDetalhado);
         memos->addWidget(g1, 1);
         memos->addWidget(g2, 2);
         l->addLayout(memos, 1);
@@ -175,6 +175,113 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     connect(BitBtn22, &QPushButton::clicked, this, [this] { AbreArquivoVerificacao(); });
     connect(BitBtn17, &QPushButton::clicked, this, [this] { BitBtn17Click(); });
     connect(ButtonCancela, &QPushButton::clicked, this, [this] { ButtonCancelaClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+    connect(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
+    connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
+    connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
+    connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
+}
+
+void TFrImportaOs::ConstroiPaginaExame() {
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    auto* l = new QVBoxLayout(TabSheet4);
+    auto* topo = new QHBoxLayout;
+    BitBtn13 = Botao(TabSheet4, QStringLiteral("BitBtn13"), QStringLiteral("&Retorna"));
+    Button11 = Botao(TabSheet4, QStringLiteral("Button11"), QStringLiteral("ABRE ARQUIVO - Principais Informações"));
+    topo->addWidget(BitBtn13);
+    topo->addWidget(Button11);
+    topo->addStretch(1);
+    l->addLayout(topo);
+    PageControlTab4 = new ui::PageControl(TabSheet4);
+    PageControlTab4->setObjectName(QStringLiteral("PageControlTab4"));
+    l->addWidget(PageControlTab4, 1);
+
+    Folha1 = new QWidget;
+    Folha1->setObjectName(QStringLiteral("TabSheet8"));
+    {
+        auto* f = new QVBoxLayout(Folha1);
+        auto* barra = new QHBoxLayout;
+        Button6 = Botao(Folha1, QStringLiteral("Button6"), QStringLiteral("Linhas Irregulares"));
+        Button7 = Botao(Folha1, QStringLiteral("Button7"), QStringLiteral("somente Irregulares"));
+        Button8 = Botao(Folha1, QStringLiteral("Button8"), QStringLiteral("Registros 1"));
+        Button12 = Botao(Folha1, QStringLiteral("Button12"), QStringLiteral("Titulos reg lista"));
+        Button9 = Botao(Folha1, QStringLiteral("Button9"), QStringLiteral("Titulos reg 1"));
+        Button10 = Botao(Folha1, QStringLiteral("Button10"), QStringLiteral("VERSÃO"));
+        for (QPushButton* b : {Button6, Button7, Button8, Button12, Button9, Button10}) barra->addWidget(b);
+        barra->addStretch(1);
+        f->addLayout(barra);
+        auto* memos = new QHBoxLayout;
+        Memo2 = new QPlainTextEdit(Folha1);
+        Memo2->setObjectName(QStringLiteral("Memo2"));
+        Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+        Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Memo3 = new QPlainTextEdit(Folha1);
+        Memo3->setObjectName(QStringLiteral("Memo3"));
+        Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memos->addWidget(Memo2, 1);
+        memos->addWidget(Memo3, 1);
+        f->addLayout(memos, 1);
+    }
+    PageControlTab4->addPage(Folha1, QStringLiteral(" FOLHA 1 "));
+
+    Folha2 = new QWidget;
+    Folha2->setObjectName(QStringLiteral("TabSheet9"));
+    {
+        auto* f = new QVBoxLayout(Folha2);
+        Label7 = new QLabel(Folha2);
+        Label7->setObjectName(QStringLiteral("Label7"));
+        f->addWidget(Label7);
+        auto* sub = new ui::PageControl(Folha2);
+        sub->setObjectName(QStringLiteral("PageControl2"));
+        auto* resumo = new QWidget;
+        resumo->setObjectName(QStringLiteral("TabSheet10"));
+        auto* r = new QVBoxLayout(resumo);
+        Memo13 = new QPlainTextEdit(resumo);
+        Memo13->setObjectName(QStringLiteral("Memo13"));
+        Memo13->setLineWrapMode(QPlainTextEdit::NoWrap);
+        r->addWidget(Memo13);
+        sub->addPage(resumo, QStringLiteral("        FOLHA 2 - 3  resumo      "));
+        f->addWidget(sub, 1);
+    }
+    PageControlTab4->addPage(Folha2, QStringLiteral(" FOLHA 2 "));
+    PageControlTab4->setActivePage(Folha1);
+}
+
+void TFrImportaOs::ConstroiPaginaSelecao() {
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    auto* l = new QHBoxLayout(TabSheet5);
+    ListBox3 = new QListWidget(TabSheet5);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3->setSortingEnabled(true);
+    ListBox4 = new QListWidget(TabSheet5);
+    ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    ListBox4->setSortingEnabled(true);
+    auto* meio = new QVBoxLayout;
+    Button13 = Botao(TabSheet5, QStringLiteral("Button13"), QStringLiteral("--->>>"));
+    Button14 = Botao(TabSheet5, QStringLiteral("Button14"), QStringLiteral("<<<---"));
+    Button16 = Botao(TabSheet5, QStringLiteral("Button16"), QStringLiteral("Principais"));
+    Button15 = Botao(TabSheet5, QStringLiteral("Button15"), QStringLiteral("Importa OS"));
+    BitBtn18 = Botao(TabSheet5, QStringLiteral("BitBtn18"), QStringLiteral("&Retorna"));
+    meio->addStretch(1);
+    for (QPushButton* b : {Button13, Button14, Button16, Button15}) meio->addWidget(b);
+    meio->addStretch(1);
+    meio->addWidget(BitBtn18);
+    l->addWidget(ListBox3, 1);
+    l->addLayout(meio);
+    l->addWidget(ListBox4, 1);
 }
 
 TFrImportaOs::~TFrImportaOs() = default;
@@ -415,8 +522,8 @@ void TFrImportaOs::AbreArquivoVerificacao() {
     Label1->setText(arquivo);
     QStringList resumo, detalhe;
     VerificaDadosArquivoOs(arquivo, resumo, detalhe);
-    Memo2->setPlainText(resumo.join(QLatin1Char('\n')));
-    Memo3->setPlainText(detalhe.join(QLatin1Char('\n')));
+    MemoResumido->setPlainText(resumo.join(QLatin1Char('\n')));
+    MemoDetalhado->setPlainText(detalhe.join(QLatin1Char('\n')));
     PageControl1->setActivePage(TabSheet6);
     ui::ShowMessage(QStringLiteral("operação concluída"));
 }
@@ -481,3 +588,208 @@ void TFrImportaOs::Bairros(const QStringList& c) { Grava("Bairros", c); }
 void TFrImportaOs::GrupoLocalizacao(const QStringList& c) { Grava("GrupoLocalizacao", c); }
 void TFrImportaOs::ItemLocalizacao(const QStringList& c) { Grava("ItemLocalizacao", c); }
 void TFrImportaOs::RoteiroCargo(const QStringList& c) { Grava("RoteiroCargo", c); }
+
+// ========================================== page 4: examination of a file
+
+namespace {
+
+// The main records the summary lists.
+const QString kCodigosPrincipais =
+    QStringLiteral("1000 2032 2042 2112 2122 2162 2172 2252 2262 2272 2282 2322 2332");
+// The captions "Principais" moves to the right list.
+const QStringList kTitulosPrincipais = {
+    QStringLiteral("1000"), QStringLiteral("2031"), QStringLiteral("2041"), QStringLiteral("2111"),
+    QStringLiteral("2121"), QStringLiteral("2161"), QStringLiteral("2171"), QStringLiteral("2251"),
+    QStringLiteral("2261"), QStringLiteral("2271"), QStringLiteral("2281"), QStringLiteral("2321"),
+    QStringLiteral("2331"), QStringLiteral("2341"), QStringLiteral("2351")};
+
+void Totais(int lidos, int captados, QStringList& saida) {
+    saida << Rotinasgerais::Str(lidos) + QStringLiteral(" registros lidos")
+          << Rotinasgerais::Str(captados) + QStringLiteral(" registros captados");
+}
+
+// Line number with six digits, a blank and the lines listed so far with four.
+QString Posicao(int numero, int captados) {
+    return Rotinasgerais::IntComZeros(numero, 6) + QLatin1Char(' ') + Rotinasgerais::IntComZeros(captados, 4);
+}
+
+void MoveSelecionado(QListWidget* de, QListWidget* para) {
+    QListWidgetItem* item = de->currentItem();
+    if (!item || !item->isSelected()) return;
+    para->addItem(de->takeItem(de->row(item))->text());
+}
+
+}  // namespace
+
+QString TFrImportaOs::EscolheArquivoExame() {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), QString(), kFiltroOs);
+    if (arquivo.isEmpty()) return QString();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+        return QString();
+    }
+    return arquivo;
+}
+
+void TFrImportaOs::LeArquivoExame(const QString& arquivo, const std::function<void(const QString&, int)>& cada) {
+    LeitorArquivoOs leitor(arquivo);
+    QString linha;
+    try {
+        while (leitor.Proxima(linha)) cada(linha, leitor.NumeroLinha());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("erro em TFrImportaOs::ImportaOs registro [") + linha + QStringLiteral("] --> ") +
+                        mensagem(e));
+    }
+}
+
+void TFrImportaOs::BitBtn12Click() {
+    PageControl1->setActivePage(TabSheet4);
+    PageControlTab4->setActivePage(Folha1);
+}
+
+void TFrImportaOs::BitBtn13Click() { PageControl1->setActivePage(TabSheet1); }
+
+void TFrImportaOs::Button6Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo3->clear();
+    QStringList saida;
+    QString anterior;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int) {
+        ++lidos;
+        const QString prefixo = linha.left(6);
+        if (prefixo == anterior) return;
+        saida << Rotinasgerais::IntComZeros(captados, 4) + QStringLiteral(" -> ") + prefixo;
+        ++captados;
+        anterior = prefixo;
+    });
+    Totais(lidos, captados, saida);
+    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrImportaOs::Button7Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo3->clear();
+    QStringList saida;
+    QString anterior, ultimoConhecido;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int numero) {
+        ++lidos;
+        const QString codigo = CodigoDaLinhaOs(linha);
+        if (codigo == anterior) return;
+        if (CodigosRegistros.contains(codigo)) {
+            ultimoConhecido = codigo;
+            return;
+        }
+        saida << Posicao(numero, captados) + QStringLiteral(" - ") + ultimoConhecido + QStringLiteral(" -> ") + codigo;
+        ++captados;
+        anterior = codigo;
+    });
+    Totais(lidos, captados, saida);
+    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrImportaOs::Button8Click() { Memo2->setPlainText(CodigosCabecalhos.join(QLatin1Char('\n'))); }
+
+void TFrImportaOs::Button12Click() { Memo3->setPlainText(TitulosRegistros.join(QLatin1Char('\n'))); }
+
+void TFrImportaOs::Button9Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo2->clear();
+    QStringList saida;
+    QString anterior;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int numero) {
+        ++lidos;
+        const QString codigo = CodigoDaLinhaOs(linha);
+        if (codigo == anterior || !CodigosCabecalhos.contains(codigo)) return;
+        saida << Posicao(numero, captados) + QStringLiteral(" - ") + codigo + QStringLiteral(" -> ") + linha;
+        ++captados;
+        anterior = codigo;
+    });
+    Totais(lidos, captados, saida);
+    Memo2->setPlainText(saida.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrImportaOs::Button10Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo3->clear();
+    QStringList saida;
+    LeitorArquivoOs leitor(arquivo);
+    QString linha;
+    try {
+        while (leitor.Proxima(linha)) {
+            const QStringList campos = SeparaCamposOs(linha);
+            if (campos.isEmpty() || campos.at(0) != QStringLiteral("1000")) continue;
+            static const char* const kRotulos[] = {"CODIGO DO REGISTRO: ", "VERSAO 1: ", "VERSÃO 2: ", "DATA E HORA: ",
+                                                   "QUANTIDADE: "};
+            for (int i = 0; i < 5; ++i) {
+                if (i >= campos.size())
+                    throw ErroArquivoOs(QStringLiteral("índice de lista fora dos limites (%1)").arg(i));
+                saida << QString::fromUtf8(kRotulos[i]) + campos.at(i);
+            }
+            break;
+        }
+    } catch (const std::exception& e) {
+        Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+        ui::ShowMessage(QStringLiteral("erro em TFrImportaOs::Button10Click:\n") + mensagem(e));
+        return;
+    }
+    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+}
+
+void TFrImportaOs::Button11Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Label7->setText(arquivo);
+    Memo13->clear();
+    QStringList saida;
+    QString anterior;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int numero) {
+        ++lidos;
+        const QString codigo = CodigoDaLinhaOs(linha);
+        if (codigo.isEmpty() || !kCodigosPrincipais.contains(codigo)) return;
+        if (codigo != anterior) saida << QString() << TituloRegistroOs(codigo);
+        saida << Posicao(numero, captados) + QStringLiteral(" - ") + codigo + QStringLiteral(" -> ") + linha;
+        ++captados;
+        anterior = codigo;
+    });
+    Totais(lidos, captados, saida);
+    Memo13->setPlainText(saida.join(QLatin1Char('\n')));
+    PageControl1->setActivePage(TabSheet4);
+    PageControlTab4->setActivePage(Folha2);
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+// ============================================ page 5: record-type selection
+
+void TFrImportaOs::BitBtn1Click() {
+    ListBox3->clear();
+    ListBox3->addItems(TitulosRegistros);
+    ListBox4->clear();
+    PageControl1->setActivePage(TabSheet5);
+}
+
+void TFrImportaOs::Button13Click() { MoveSelecionado(ListBox3, ListBox4); }
+
+void TFrImportaOs::Button14Click() { MoveSelecionado(ListBox4, ListBox3); }
+
+// Nothing reads the right list: the selection has no import behind it.
+void TFrImportaOs::Button15Click() {}
+
+void TFrImportaOs::Button16Click() {
+    for (int i = ListBox3->count() - 1; i >= 0; --i) {
+        if (kTitulosPrincipais.contains(ListBox3->item(i)->text().left(4))) ListBox4->addItem(ListBox3->takeItem(i)->text());
+    }
+}
+
+void TFrImportaOs::BitBtn18Click() { PageControl1->setActivePage(TabSheet1); }

@@ -58,6 +58,24 @@ public:
     // Page 6 "Abre Arquivo".
     void AbreArquivoVerificacao();
 
+    // ---- page 4: tools that read a file without importing it, and page 5:
+    // the record-type selection (no import behind it) -------------------------
+    void BitBtn12Click();
+    void BitBtn13Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button12Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void BitBtn1Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void BitBtn18Click();
+
     // ---- record writers: each writes one split data line through the one
     // routine, into DestinoRegistros, under the batch CodigoImportacao ---------
     void AtribuiTipoAcaoFiscal(const QStringList& campos);
@@ -139,9 +157,34 @@ public:
     QListWidget* ListBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;
+    // Page 6: the "RESUMIDO" and "DETALHADO" memos.
+    QPlainTextEdit* MemoResumido = nullptr;
+    QPlainTextEdit* MemoDetalhado = nullptr;
+    QPushButton* BitBtn22 = nullptr;
+    // Page 4.
+    QPushButton* BitBtn13 = nullptr;
+    QPushButton* Button11 = nullptr;
+    ui::PageControl* PageControlTab4 = nullptr;
+    QWidget* Folha1 = nullptr;
+    QWidget* Folha2 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
-    QPushButton* BitBtn22 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPlainTextEdit* Memo13 = nullptr;
+    // Page 5.
+    QListWidget* ListBox3 = nullptr;
+    QListWidget* ListBox4 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* BitBtn18 = nullptr;
     QPushButton* BitBtn17 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
@@ -156,6 +199,14 @@ private:
     void MostraFimImportacao(const QString& rotina);
     void Grava(const char* metodo, const QStringList& campos);
     void AtualizaBarraStatus();
+    void ConstroiPaginaExame();
+    void ConstroiPaginaSelecao();
+    // Asks for a file for a page-4 tool; empty when cancelled or when the
+    // file cannot be opened (then said).
+    QString EscolheArquivoExame();
+    // Reads every line of the file through cada (line, its number from 1);
+    // an exception names the line and ends the reading. The lines listed stay.
+    void LeArquivoExame(const QString& arquivo, const std::function<void(const QString&, int)>& cada);
     ImportacaoOs* importacao_ = nullptr;
 };
 
