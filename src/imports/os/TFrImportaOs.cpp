@@ -9,9 +9,17 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "ui/Dialogs.h"
+#include "app/TFrConsultaApl.h"
+#include "db/query/OsImportacoesSql.h"
+#include "db/query/RotinasConsulta.h"
+#include "db/query/Tdmarquivos.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
 #include <QShowEvent>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -60,6 +68,17 @@ QWidget* PaginaVazia(const QString& nome, const QString& texto) {
     return p;
 }
 
+// Runs a handler of page 3; a failure the query module did not show is shown
+// here, and never leaves the event loop.
+template <class F>
+void Protege(F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(mensagem(e));
+    }
+}
+
 }  // namespace
 
 TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
@@ -100,7 +119,7 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
         // Nothing in the program shows these.
         for (QPushButton* b : {BitBtn19, BitBtn1, Button1, Button3, Button5}) b->setVisible(false);
         // Pages of parts of the window still to come.
-        for (QPushButton* b : {Button45, BitBtn28}) b->setEnabled(false);
+        for (QPushButton* b : {BitBtn28}) b->setEnabled(false);
         ButtonCancela->setVisible(false);
         l->addLayout(menu);
         auto* direita = new QVBoxLayout;
@@ -115,7 +134,7 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     }
     PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
     TabSheet2 = PaginaVazia(QStringLiteral("TabSheet2"), QString());
-    TabSheet3 = PaginaVazia(QStringLiteral("TabSheet3"), QString());
+    ConstroiPaginaConsultas();
     ConstroiPaginaExame();
     ConstroiPaginaSelecao();
     PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));
@@ -190,6 +209,164 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
     connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
     connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
+    connect(Button45, &QPushButton::clicked, this, [this] { Button45Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn6Click(); }); });
+    connect(BitBtn14, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn14Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn2Click(); }); });
+    connect(BitBtn24, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn24Click(); }); });
+    connect(BitBtn29, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn29Click(); }); });
+    connect(BitBtn26, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn26Click(); }); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
+    connect(BitBtn23, &QPushButton::clicked, this, [this] { BitBtn23Click(); });
+    connect(BitBtn27, &QPushButton::clicked, this, [this] { BitBtn27Click(); });
+    connect(Button17, &QPushButton::clicked, this, [this] { Protege([&] { Button17Click(); }); });
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Protege([&] { ExibeTabelaOs(QString()); }); });
+    connect(DBGrid1, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeTabelaOs(DBGrid1->Column(c).FieldName()); }); });
+    connect(DBGrid5, &QAbstractItemView::doubleClicked, this, [this] { Protege([&] { ExibeOsDaImportacao(QString()); }); });
+    connect(DBGrid5, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeImportacoesOs(DBGrid5->Column(c).FieldName()); }); });
+    connect(DBGrid6, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeOsDaImportacao(DBGrid6->Column(c).FieldName()); }); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { Protege([&] { ExibeEmpresasOsDuplicidade(QString()); }); });
+    connect(DBGrid8, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeEmpresasOsDuplicidade(DBGrid8->Column(c).FieldName()); }); });
+}
+
+void TFrImportaOs::ConstroiPaginaConsultas() {
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto* raiz = new QVBoxLayout(TabSheet3);
+    PageControl3 = new ui::PageControl(TabSheet3);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    raiz->addWidget(PageControl3);
+
+    TabSheet3_1 = new QWidget;
+    TabSheet3_1->setObjectName(QStringLiteral("TabSheet3_1"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_1);
+        BitBtn6 = Botao(TabSheet3_1, QStringLiteral("BitBtn6"), QStringLiteral("Consulta Todas as Tabelas OS Importadas"));
+        BitBtn14 = Botao(TabSheet3_1, QStringLiteral("BitBtn14"), QStringLiteral("Consulta OS"));
+        BitBtn2 = Botao(TabSheet3_1, QStringLiteral("BitBtn2"), QStringLiteral("Consulta  / exclui importações"));
+        BitBtn24 = Botao(TabSheet3_1, QStringLiteral("BitBtn24"),
+                         QStringLiteral("Consulta empresas / OS's - Tabela Contrib. 2"));
+        BitBtn29 = Botao(TabSheet3_1, QStringLiteral("BitBtn29"),
+                         QStringLiteral("Consulta empresas / OS's - Tabela Contribuintes 1"));
+        BitBtn26 = Botao(TabSheet3_1, QStringLiteral("BitBtn26"), QStringLiteral("EMPRESA / OS em duplicidade"));
+        BitBtn4 = Botao(TabSheet3_1, QStringLiteral("BitBtn4"), QStringLiteral("&Retorna"));
+        for (QPushButton* b : {BitBtn6, BitBtn14, BitBtn2, BitBtn24, BitBtn29, BitBtn26}) l->addWidget(b);
+        l->addStretch(1);
+        l->addWidget(BitBtn4);
+    }
+    PageControl3->addPage(TabSheet3_1, QStringLiteral("TabSheet3_1"));
+
+    TabSheet3_2 = new QWidget;
+    TabSheet3_2->setObjectName(QStringLiteral("TabSheet3_2"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_2);
+        auto* h = new QHBoxLayout;
+        ListBox2 = new QListWidget(TabSheet3_2);
+        ListBox2->setObjectName(QStringLiteral("ListBox2"));
+        DBGrid1 = new ui::DBGrid(TabSheet3_2);
+        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        h->addWidget(ListBox2, 1);
+        h->addWidget(DBGrid1, 4);
+        l->addLayout(h, 1);
+        BitBtn5 = Botao(TabSheet3_2, QStringLiteral("BitBtn5"), QStringLiteral("&Retorna"));
+        l->addWidget(BitBtn5, 0, Qt::AlignRight);
+    }
+    PageControl3->addPage(TabSheet3_2, QStringLiteral("TabSheet3_2"));
+
+    TabSheet3_3 = new QWidget;
+    TabSheet3_3->setObjectName(QStringLiteral("TabSheet3_3"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_3);
+        PageControl33 = new ui::PageControl(TabSheet3_3);
+        PageControl33->setObjectName(QStringLiteral("PageControl33"));
+        l->addWidget(PageControl33);
+        TabSheet3_3_1 = new QWidget;
+        TabSheet3_3_1->setObjectName(QStringLiteral("TabSheet3_3_1"));
+        {
+            auto* p = new QVBoxLayout(TabSheet3_3_1);
+            DBGrid5 = new ui::DBGrid(TabSheet3_3_1);
+            DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
+            p->addWidget(DBGrid5, 1);
+            auto* b = new QHBoxLayout;
+            Button17 = Botao(TabSheet3_3_1, QStringLiteral("Button17"), QStringLiteral("Exclui a importação abaixo selecionada"));
+            BitBtn15 = Botao(TabSheet3_3_1, QStringLiteral("BitBtn15"), QStringLiteral("&Retornar"));
+            b->addWidget(Button17);
+            b->addStretch(1);
+            b->addWidget(BitBtn15);
+            p->insertLayout(0, b);
+        }
+        PageControl33->addPage(TabSheet3_3_1, QStringLiteral("TabSheet3_3_1"));
+        TabSheet3_3_2 = new QWidget;
+        TabSheet3_3_2->setObjectName(QStringLiteral("TabSheet3_3_2"));
+        {
+            auto* p = new QVBoxLayout(TabSheet3_3_2);
+            auto* topo = new QHBoxLayout;
+            GroupBoxImportacao = new QGroupBox(QStringLiteral(" Dados da importação "), TabSheet3_3_2);
+            auto* g = new QGridLayout(GroupBoxImportacao);
+            LabelCodigoImp = new QLabel(GroupBoxImportacao);
+            LabelDescricaoImp = new QLabel(GroupBoxImportacao);
+            LabelDataImp = new QLabel(GroupBoxImportacao);
+            LabelHoraImp = new QLabel(GroupBoxImportacao);
+            const QStringList rotulos = {QStringLiteral("CODIGO:"), QStringLiteral("DESCRIÇÃO:"), QStringLiteral("DATA:"),
+                                         QStringLiteral("HORA:")};
+            const QList<QLabel*> valores = {LabelCodigoImp, LabelDescricaoImp, LabelDataImp, LabelHoraImp};
+            for (int i = 0; i < 4; ++i) {
+                g->addWidget(new QLabel(rotulos.at(i), GroupBoxImportacao), i, 0);
+                g->addWidget(valores.at(i), i, 1);
+            }
+            RadioGroup1 = new QGroupBox(QStringLiteral(" Qual tabela OS "), TabSheet3_3_2);
+            auto* r = new QVBoxLayout(RadioGroup1);
+            RadioTabela1 = new QRadioButton(QStringLiteral("Tabela 1"), RadioGroup1);
+            RadioTabela2 = new QRadioButton(QStringLiteral("Tabela 2"), RadioGroup1);
+            RadioTabela1->setChecked(true);
+            r->addWidget(RadioTabela1);
+            r->addWidget(RadioTabela2);
+            BitBtn23 = Botao(TabSheet3_3_2, QStringLiteral("BitBtn23"), QStringLiteral("&Retornar"));
+            topo->addWidget(GroupBoxImportacao, 1);
+            topo->addWidget(RadioGroup1);
+            topo->addWidget(BitBtn23, 0, Qt::AlignTop);
+            p->addLayout(topo);
+            DBGrid6 = new ui::DBGrid(TabSheet3_3_2);
+            DBGrid6->setObjectName(QStringLiteral("DBGrid6"));
+            p->addWidget(DBGrid6, 1);
+        }
+        PageControl33->addPage(TabSheet3_3_2, QStringLiteral("TabSheet3_3_2"));
+        Rotinasgerais::EscondeAbas(PageControl33);
+    }
+    PageControl3->addPage(TabSheet3_3, QStringLiteral("TabSheet3_3"));
+
+    TabSheet3_4 = PaginaVazia(QStringLiteral("TabSheet3_4"), QStringLiteral("aguardando uso"));
+    PageControl3->addPage(TabSheet3_4, QStringLiteral("TabSheet3_4"));
+    TabSheet3_5 = PaginaVazia(QStringLiteral("TabSheet3_5"), QString());
+    PageControl3->addPage(TabSheet3_5, QStringLiteral("TabSheet3_5"));
+
+    TabSheet3_6 = new QWidget;
+    TabSheet3_6->setObjectName(QStringLiteral("TabSheet3_6"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_6);
+        auto* topo = new QHBoxLayout;
+        CheckBox1 = new QCheckBox(QStringLiteral("Somente Duplicidades"), TabSheet3_6);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        CheckBox1->setChecked(true);
+        BitBtn27 = Botao(TabSheet3_6, QStringLiteral("BitBtn27"), QStringLiteral("&Retorna"));
+        topo->addWidget(CheckBox1);
+        topo->addStretch(1);
+        topo->addWidget(BitBtn27);
+        l->addLayout(topo);
+        DBGrid8 = new ui::DBGrid(TabSheet3_6);
+        DBGrid8->setObjectName(QStringLiteral("DBGrid8"));
+        l->addWidget(DBGrid8, 1);
+    }
+    PageControl3->addPage(TabSheet3_6, QStringLiteral("TabSheet3_6"));
+    TabSheet3_7 = PaginaVazia(QStringLiteral("TabSheet3_7"), QString());
+    PageControl3->addPage(TabSheet3_7, QStringLiteral("TabSheet3_7"));
+    Rotinasgerais::EscondeAbas(PageControl3);
 }
 
 void TFrImportaOs::ConstroiPaginaExame() {
@@ -793,3 +970,162 @@ void TFrImportaOs::Button16Click() {
 }
 
 void TFrImportaOs::BitBtn18Click() { PageControl1->setActivePage(TabSheet1); }
+
+// ===================================== page 3: consultations, batch deletion
+
+consulta::ModuloConsulta& TFrImportaOs::ModuloDoModo() const {
+    if (ModoAplicacao()) {
+        if (!dmarquivosapl) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da aplicação não criado"));
+        return *dmarquivosapl;
+    }
+    if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da auditoria não criado"));
+    return *dmarquivos;
+}
+
+void TFrImportaOs::LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
+
+fb::Query* TFrImportaOs::LinhaImportacao() const {
+    fb::Query* q = DBGrid5->dataSource() ? DBGrid5->DataSet() : nullptr;
+    return q && q->Active() && !q->IsEmpty() ? q : nullptr;
+}
+
+int TFrImportaOs::RadioGroup1ItemIndex() const { return RadioTabela2->isChecked() ? 1 : 0; }
+
+void TFrImportaOs::Button45Click() {
+    PageControl1->setActivePage(TabSheet3);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::BitBtn4Click() { PageControl1->setActivePage(TabSheet1); }
+
+void TFrImportaOs::BitBtn6Click() {
+    QStringList tabelas;
+    ListaTabelasOs(tabelas);
+    ListBox2->clear();
+    for (const QString& t : tabelas)
+        if (t.left(2) == QStringLiteral("OS")) ListBox2->addItem(t);
+    PageControl3->setActivePage(TabSheet3_2);
+}
+
+void TFrImportaOs::BitBtn14Click() { FrConsultaAplJanela().SelecionaOsImportada(); }
+void TFrImportaOs::BitBtn24Click() { FrConsultaAplJanela().SelecionaNumeroOs(); }
+void TFrImportaOs::BitBtn29Click() { FrConsultaAplJanela().SelecionaOsContribuinte(); }
+void TFrImportaOs::BitBtn2Click() { ExibeImportacoesOs(QString()); }
+void TFrImportaOs::BitBtn26Click() { ExibeEmpresasOsDuplicidade(QString()); }
+
+void TFrImportaOs::BitBtn5Click() {
+    LiberaGrade(DBGrid1);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::BitBtn15Click() {
+    LiberaGrade(DBGrid5);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::BitBtn23Click() {
+    LiberaGrade(DBGrid6);
+    PageControl33->setActivePage(TabSheet3_3_1);
+}
+
+void TFrImportaOs::BitBtn27Click() {
+    LiberaGrade(DBGrid8);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::ExibeTabelaOs(const QString& coluna) {
+    ModuloDoModo();
+    QListWidgetItem* item = ListBox2->currentItem();
+    if (!item) return;
+    const QString tabela = item->text();
+    LiberaGrade(DBGrid1);
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->AbreTabela(tabela, coluna) : dmarquivos->AbreTabela(tabela, coluna);
+    DBGrid1->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid1, 200);
+}
+
+void TFrImportaOs::ExibeImportacoesOs(const QString& coluna) {
+    ModuloDoModo();
+    LiberaGrade(DBGrid5);
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->OsCadImportacoes(coluna) : consulta::OsCadImportacoesAuditoria(*dmarquivos, coluna);
+    DBGrid5->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid5, 250);
+    PageControl1->setActivePage(TabSheet3);
+    PageControl3->setActivePage(TabSheet3_3);
+    PageControl33->setActivePage(TabSheet3_3_1);
+}
+
+void TFrImportaOs::ExibeOsDaImportacao(const QString& coluna) {
+    ModuloDoModo();
+    fb::Query* q = LinhaImportacao();
+    if (!q) return;
+    const QString codigo = q->FieldByName(QStringLiteral("CODIGO")).AsString();
+    LabelCodigoImp->setText(codigo);
+    LabelDescricaoImp->setText(q->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    LabelDataImp->setText(q->FieldByName(QStringLiteral("DATA")).AsString());
+    LabelHoraImp->setText(q->FieldByName(QStringLiteral("HORA")).AsString());
+    LiberaGrade(DBGrid6);
+    // "Tabela 1" lists the first order table, with its CAMPO2.
+    const int seletor = RadioGroup1ItemIndex() == 0 ? 1 : 0;
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->CsOsDaImportacao(codigo, seletor, coluna)
+                                         : consulta::CsOsDaImportacaoAuditoria(*dmarquivos, codigo, seletor, coluna);
+    DBGrid6->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid6, 300);
+    PageControl33->setActivePage(TabSheet3_3_2);
+}
+
+void TFrImportaOs::ExibeEmpresasOsDuplicidade(const QString& coluna) {
+    ModuloDoModo();
+    LiberaGrade(DBGrid8);
+    const bool so = CheckBox1->isChecked();
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->OsContribOsDuplicidade(so, coluna)
+                                         : consulta::OsContribOsDuplicidadeAuditoria(*dmarquivos, so, coluna);
+    DBGrid8->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid8, 300);
+    PageControl1->setActivePage(TabSheet3);
+    PageControl3->setActivePage(TabSheet3_6);
+}
+
+bool TFrImportaOs::ExcluiImportacaoOs(QStringList& lista) {
+    lista.clear();
+    fb::Query* q = LinhaImportacao();
+    if (!q) return false;
+    lista = consulta::ComandosExclusaoImportacaoOs(
+        consulta::DigitosSql(q->FieldByName(QStringLiteral("CODIGO")).AsString()));
+    return true;
+}
+
+void TFrImportaOs::Button17Click() {
+    fb::Query* q = LinhaImportacao();
+    if (!q) {
+        ui::ShowMessage(QStringLiteral("selecione a importação a excluir"));
+        return;
+    }
+    const QString codigo = q->FieldByName(QStringLiteral("CODIGO")).AsString();
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui a importação código ") + codigo)) return;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("VOU PERGUNTAR NOVAMENTE:\n\nexclui a importação código ") + codigo))
+        return;
+    ExcluiImportacaoOs(ListaExclusao);
+    consulta::ModuloConsulta& m = ModuloDoModo();
+    // The grid's query reads the rows being deleted: it goes back first.
+    LiberaGrade(DBGrid5);
+    QString atual;
+    try {
+        // One unit: a statement that fails leaves every table as it was.
+        m.Unidade([&] {
+            for (const QString& c : ListaExclusao) {
+                atual = c;
+                m.ComandoNaUnidade({c});
+            }
+        });
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("ERRO ROTINA ") +
+                        (ModoAplicacao() ? QStringLiteral("Tdmarquivosapl") : QStringLiteral("Tdmarquivos")) +
+                        QStringLiteral("::EnviaComandoDb( const AnsiString& : \n") + mensagem(e) + QStringLiteral("\n\n") +
+                        atual);
+        ExibeImportacoesOs(QString());
+        return;
+    }
+    ExibeImportacoesOs(QString());
+    ui::ShowMessage(QStringLiteral("OS código ") + codigo + QStringLiteral(" excluida"));
+}

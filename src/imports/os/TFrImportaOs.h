@@ -15,12 +15,22 @@
 
 #include <functional>
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
+class QRadioButton;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+namespace consulta {
+class ModuloConsulta;
+}
+namespace fb {
+class Query;
+}
 namespace ui {
+class DBGrid;
 class PageControl;
 }
 
@@ -75,6 +85,34 @@ public:
     void Button15Click();
     void Button16Click();
     void BitBtn18Click();
+
+    // ---- page 3: consultations and the deletion of a batch. The table list,
+    // a table's rows, the batches, their orders and the deletion all use the
+    // database of the window's mode -------------------------------------------
+    void Button45Click();
+    void BitBtn4Click();
+    void BitBtn6Click();
+    void BitBtn14Click();
+    void BitBtn2Click();
+    void BitBtn24Click();
+    void BitBtn29Click();
+    void BitBtn26Click();
+    void BitBtn5Click();
+    void BitBtn15Click();
+    void BitBtn23Click();
+    void BitBtn27Click();
+    void Button17Click();
+    void ExibeTabelaOs(const QString& coluna);
+    void ExibeImportacoesOs(const QString& coluna);
+    void ExibeOsDaImportacao(const QString& coluna);
+    void ExibeEmpresasOsDuplicidade(const QString& coluna);
+    // Fills lista with the statements that delete the batch selected in the
+    // batch grid; false (lista empty) when no batch row is selected.
+    bool ExcluiImportacaoOs(QStringList& lista);
+    // 0 for "Tabela 1", 1 for "Tabela 2".
+    int RadioGroup1ItemIndex() const;
+    // The statements of the last deletion.
+    QStringList ListaExclusao;
 
     // ---- record writers: each writes one split data line through the one
     // routine, into DestinoRegistros, under the batch CodigoImportacao ---------
@@ -185,6 +223,44 @@ public:
     QPushButton* Button15 = nullptr;
     QPushButton* Button16 = nullptr;
     QPushButton* BitBtn18 = nullptr;
+    // Page 3.
+    ui::PageControl* PageControl3 = nullptr;
+    ui::PageControl* PageControl33 = nullptr;
+    QWidget* TabSheet3_1 = nullptr;
+    QWidget* TabSheet3_2 = nullptr;
+    QWidget* TabSheet3_3 = nullptr;
+    QWidget* TabSheet3_3_1 = nullptr;
+    QWidget* TabSheet3_3_2 = nullptr;
+    QWidget* TabSheet3_4 = nullptr;
+    QWidget* TabSheet3_5 = nullptr;
+    QWidget* TabSheet3_6 = nullptr;
+    QWidget* TabSheet3_7 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn14 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn24 = nullptr;
+    QPushButton* BitBtn29 = nullptr;
+    QPushButton* BitBtn26 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* BitBtn15 = nullptr;
+    QGroupBox* GroupBoxImportacao = nullptr;
+    QLabel* LabelCodigoImp = nullptr;
+    QLabel* LabelDescricaoImp = nullptr;
+    QLabel* LabelDataImp = nullptr;
+    QLabel* LabelHoraImp = nullptr;
+    ui::DBGrid* DBGrid6 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioTabela1 = nullptr;
+    QRadioButton* RadioTabela2 = nullptr;
+    QPushButton* BitBtn23 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;
+    QPushButton* BitBtn27 = nullptr;
     QPushButton* BitBtn17 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
@@ -201,6 +277,12 @@ private:
     void AtualizaBarraStatus();
     void ConstroiPaginaExame();
     void ConstroiPaginaSelecao();
+    void ConstroiPaginaConsultas();
+    // The query module of the database of the mode.
+    consulta::ModuloConsulta& ModuloDoModo() const;
+    void LiberaGrade(ui::DBGrid* grade);
+    // The batch grid's query on a row; nullptr otherwise.
+    fb::Query* LinhaImportacao() const;
     // Asks for a file for a page-4 tool; empty when cancelled or when the
     // file cannot be opened (then said).
     QString EscolheArquivoExame();
