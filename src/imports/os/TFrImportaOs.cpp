@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -118,8 +119,6 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
         menu->addWidget(BitBtn7);
         // Nothing in the program shows these.
         for (QPushButton* b : {BitBtn19, BitBtn1, Button1, Button3, Button5}) b->setVisible(false);
-        // Pages of parts of the window still to come.
-        for (QPushButton* b : {BitBtn28}) b->setEnabled(false);
         ButtonCancela->setVisible(false);
         l->addLayout(menu);
         auto* direita = new QVBoxLayout;
@@ -222,6 +221,15 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     connect(BitBtn23, &QPushButton::clicked, this, [this] { BitBtn23Click(); });
     connect(BitBtn27, &QPushButton::clicked, this, [this] { BitBtn27Click(); });
     connect(Button17, &QPushButton::clicked, this, [this] { Protege([&] { Button17Click(); }); });
+    connect(BitBtn28, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn28Click(); }); });
+    connect(DBGrid7, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeEmpresasDasOs(DBGrid7->Column(c).FieldName()); }); });
+    connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    connect(Button21, &QPushButton::clicked, this, [this] { Protege([&] { Button21Click(); }); });
+    connect(Button18, &QPushButton::clicked, this, [this] { Protege([&] { Button18Click(); }); });
+    connect(Button20, &QPushButton::clicked, this, [this] { Protege([&] { Button20Click(); }); });
+    connect(BitBtn16, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn16Click(); }); });
+    connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Protege([&] { ExibeTabelaOs(QString()); }); });
     connect(DBGrid1, &ui::DBGrid::titleClicked, this,
             [this](int c) { Protege([&] { ExibeTabelaOs(DBGrid1->Column(c).FieldName()); }); });
@@ -343,7 +351,7 @@ void TFrImportaOs::ConstroiPaginaConsultas() {
 
     TabSheet3_4 = PaginaVazia(QStringLiteral("TabSheet3_4"), QStringLiteral("aguardando uso"));
     PageControl3->addPage(TabSheet3_4, QStringLiteral("TabSheet3_4"));
-    TabSheet3_5 = PaginaVazia(QStringLiteral("TabSheet3_5"), QString());
+    ConstroiPaginasTermos();
     PageControl3->addPage(TabSheet3_5, QStringLiteral("TabSheet3_5"));
 
     TabSheet3_6 = new QWidget;
@@ -364,7 +372,6 @@ void TFrImportaOs::ConstroiPaginaConsultas() {
         l->addWidget(DBGrid8, 1);
     }
     PageControl3->addPage(TabSheet3_6, QStringLiteral("TabSheet3_6"));
-    TabSheet3_7 = PaginaVazia(QStringLiteral("TabSheet3_7"), QString());
     PageControl3->addPage(TabSheet3_7, QStringLiteral("TabSheet3_7"));
     Rotinasgerais::EscondeAbas(PageControl3);
 }
@@ -434,6 +441,88 @@ void TFrImportaOs::ConstroiPaginaExame() {
     }
     PageControlTab4->addPage(Folha2, QStringLiteral(" FOLHA 2 "));
     PageControlTab4->setActivePage(Folha1);
+}
+
+void TFrImportaOs::ConstroiPaginasTermos() {
+    TabSheet3_5 = new QWidget;
+    TabSheet3_5->setObjectName(QStringLiteral("TabSheet3_5"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_5);
+        auto* titulo = new QLabel(QStringLiteral("EMPRESAS DAS OS's"), TabSheet3_5);
+        l->addWidget(titulo);
+        auto* barra = new QHBoxLayout;
+        BitBtn25 = Botao(TabSheet3_5, QStringLiteral("BitBtn25"), QStringLiteral("&Retorna"));
+        Button21 = Botao(TabSheet3_5, QStringLiteral("Button21"), QStringLiteral("Exporta Planilha"));
+        Button18 = Botao(TabSheet3_5, QStringLiteral("Button18"), QStringLiteral("Imprime Termo de Início de Fiscalização"));
+        auto* caixa = new QGroupBox(QStringLiteral("Imprime Termo de Início de Fiscalização "), TabSheet3_5);
+        auto* c = new QHBoxLayout(caixa);
+        MaskEdit2 = new QLineEdit(caixa);
+        MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+        MaskEdit2->setInputMask(QStringLiteral("99/99/9999"));
+        Button20 = Botao(caixa, QStringLiteral("Button20"), QStringLiteral("Imprime Direto"));
+        c->addWidget(MaskEdit2);
+        c->addWidget(Button20);
+        barra->addWidget(BitBtn25);
+        barra->addWidget(Button21);
+        barra->addWidget(Button18);
+        barra->addWidget(caixa);
+        barra->addStretch(1);
+        l->addLayout(barra);
+        DBGrid7 = new ui::DBGrid(TabSheet3_5);
+        DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
+        DBGrid7->setMultiSelect(true);
+        l->addWidget(DBGrid7, 1);
+    }
+
+    TabSheet3_7 = new QWidget;
+    TabSheet3_7->setObjectName(QStringLiteral("TabSheet3_7"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_7);
+        l->addWidget(new QLabel(QStringLiteral(" DADOS DO TERMO "), TabSheet3_7));
+        auto* topo = new QGridLayout;
+        MaskEdit1 = new QLineEdit(TabSheet3_7);
+        MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+        MaskEdit1->setInputMask(QStringLiteral("99/99/9999"));
+        Edit3 = new QLineEdit(TabSheet3_7);
+        Edit3->setObjectName(QStringLiteral("Edit3"));
+        Edit3->setReadOnly(true);
+        topo->addWidget(new QLabel(QStringLiteral("DATA DO TERMO:"), TabSheet3_7), 0, 0);
+        topo->addWidget(MaskEdit1, 0, 1);
+        topo->addWidget(new QLabel(QStringLiteral("ORDEM DE SERVIÇO:"), TabSheet3_7), 1, 0);
+        topo->addWidget(Edit3, 1, 1);
+        l->addLayout(topo);
+        auto caixaDeRotulos = [this](const QString& titulo, const QStringList& rotulos, const QList<QLabel**>& valores) {
+            auto* g = new QGroupBox(titulo, TabSheet3_7);
+            auto* grade = new QGridLayout(g);
+            for (int i = 0; i < rotulos.size(); ++i) {
+                grade->addWidget(new QLabel(rotulos.at(i), g), i, 0);
+                *valores.at(i) = new QLabel(g);
+                grade->addWidget(*valores.at(i), i, 1);
+            }
+            grade->setColumnStretch(1, 1);
+            return g;
+        };
+        l->addWidget(caixaDeRotulos(QStringLiteral(" USUÁRIO "),
+                                    {QStringLiteral("NOME:"), QStringLiteral("FUNÇÃO:"), QStringLiteral("CÓDIGO:")},
+                                    {&LabelNomeUsuario, &LabelFuncaoUsuario, &LabelCodigoUsuario}));
+        l->addWidget(caixaDeRotulos(QStringLiteral(" CONTRIBUINTE "),
+                                    {QStringLiteral("NOME:"), QStringLiteral("ENDEREÇO:"),
+                                     QStringLiteral("INSCRIÇÃO ESTADUAL:"), QStringLiteral("CNPJ:")},
+                                    {&LabelNomeContrib, &LabelEnderecoContrib, &LabelInscricaoContrib, &LabelCnpjContrib}));
+        auto* texto = new QGroupBox(QStringLiteral(" TEXTO "), TabSheet3_7);
+        auto* t = new QVBoxLayout(texto);
+        Memo14 = new QPlainTextEdit(texto);
+        Memo14->setObjectName(QStringLiteral("Memo14"));
+        t->addWidget(Memo14);
+        l->addWidget(texto, 1);
+        auto* botoes = new QHBoxLayout;
+        BitBtn16 = Botao(TabSheet3_7, QStringLiteral("BitBtn16"), QStringLiteral("Imprime"));
+        Button19 = Botao(TabSheet3_7, QStringLiteral("Button19"), QStringLiteral("Monta Texto"));
+        botoes->addWidget(BitBtn16);
+        botoes->addWidget(Button19);
+        botoes->addStretch(1);
+        l->addLayout(botoes);
+    }
 }
 
 void TFrImportaOs::ConstroiPaginaSelecao() {

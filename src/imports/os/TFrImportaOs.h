@@ -18,6 +18,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QPlainTextEdit;
@@ -113,6 +114,19 @@ public:
     int RadioGroup1ItemIndex() const;
     // The statements of the last deletion.
     QStringList ListaExclusao;
+
+    // ---- sub-pages 3_5 and 3_7: the taxpayers of the service orders (always
+    // of the application database) and their start-of-audit terms ----------
+    void BitBtn28Click();
+    void ExibeEmpresasDasOs(const QString& coluna);
+    // The address of the current row of the taxpayer list.
+    QString EnderecoContribuinte() const;
+    void BitBtn25Click();
+    void Button21Click();
+    void Button18Click();
+    void BitBtn16Click();
+    void Button19Click();
+    void Button20Click();
 
     // ---- record writers: each writes one split data line through the one
     // routine, into DestinoRegistros, under the batch CodigoImportacao ---------
@@ -261,6 +275,24 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     ui::DBGrid* DBGrid8 = nullptr;
     QPushButton* BitBtn27 = nullptr;
+    ui::DBGrid* DBGrid7 = nullptr;
+    QPushButton* BitBtn25 = nullptr;
+    QPushButton* Button21 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QLineEdit* MaskEdit2 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QLineEdit* MaskEdit1 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLabel* LabelNomeUsuario = nullptr;
+    QLabel* LabelFuncaoUsuario = nullptr;
+    QLabel* LabelCodigoUsuario = nullptr;
+    QLabel* LabelNomeContrib = nullptr;
+    QLabel* LabelEnderecoContrib = nullptr;
+    QLabel* LabelInscricaoContrib = nullptr;
+    QLabel* LabelCnpjContrib = nullptr;
+    QPlainTextEdit* Memo14 = nullptr;
+    QPushButton* BitBtn16 = nullptr;
+    QPushButton* Button19 = nullptr;
     QPushButton* BitBtn17 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
@@ -278,6 +310,9 @@ private:
     void ConstroiPaginaExame();
     void ConstroiPaginaSelecao();
     void ConstroiPaginaConsultas();
+    void ConstroiPaginasTermos();
+    // The date of a term box read strictly; a bad or empty date is named.
+    bool DataDoTermoValida(const QLineEdit* campo) const;
     // The query module of the database of the mode.
     consulta::ModuloConsulta& ModuloDoModo() const;
     void LiberaGrade(ui::DBGrid* grade);
@@ -291,6 +326,12 @@ private:
     void LeArquivoExame(const QString& arquivo, const std::function<void(const QString&, int)>& cada);
     ImportacaoOs* importacao_ = nullptr;
 };
+
+// The address of a taxpayer: street type, name and number joined by blanks,
+// then district and UF, each part only when it is not empty, the three
+// groups joined by ", ".
+QString EnderecoContribuinteOs(const QString& tipo, const QString& nome, const QString& numero, const QString& bairro,
+                               const QString& uf);
 
 // The program's one service-order window, made on first use.
 extern TFrImportaOs* FrImportaOs;

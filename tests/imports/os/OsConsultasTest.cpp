@@ -4,6 +4,11 @@
 
 #include "OsFixture.h"
 #include "app/TFrMensBrevanton2.h"
+#include "app/Triagemrelatorios.h"
+#include "records/TInfOrgao.h"
+#include "records/TInfUsuario.h"
+#include "report/Preview.h"
+#include "reports/TFrRelatorios2.h"
 #include "db/application/Tdmdbapl.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
@@ -15,7 +20,10 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -360,5 +368,191 @@ TEST_P(ExclusaoOs, WithNoBatchSelectedNothingIsAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, ExclusaoOs, ::testing::Values(1, 2));
+
+// ------------------------------------------------------ start-of-audit terms
+
+TEST(EnderecoContribuinteOs, JoinsThePartsThatAreThere) {
+    struct Caso {
+        const char *tipo, *nome, *numero, *bairro, *uf, *esperado;
+    };
+    const Caso casos[] = {
+        {"RUA", "DAS FLORES", "10", "CENTRO", "TO", "RUA DAS FLORES 10, CENTRO, TO"},
+        {"RUA", "", "", "CENTRO", "TO", "RUA, CENTRO, TO"},
+        {"", "DAS FLORES", "10", "CENTRO", "TO", "DAS FLORES 10, CENTRO, TO"},
+        {"AV", "GOIAS", "S/N", "", "TO", "AV GOIAS S/N, TO"},
+        {"AV", "GOIAS", "7", "SETOR SUL", "", "AV GOIAS 7, SETOR SUL"},
+        {"", "", "", "", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(EnderecoContribuinteOs(QString::fromUtf8(c.tipo), QString::fromUtf8(c.nome), QString::fromUtf8(c.numero),
+                                         QString::fromUtf8(c.bairro), QString::fromUtf8(c.uf)),
+                  QString::fromUtf8(c.esperado))
+            << c.esperado;
+}
+
+class TermosOs : public ConsultasOs {
+protected:
+    void SetUp() override {
+        ConsultasOs::SetUp();
+        usuarioAntes = UsuarioAtual;
+        orgaoAntes = OrgaoAtual;
+        UsuarioAtual.CODIGO = QStringLiteral("0042");
+        UsuarioAtual.NOME = QStringLiteral("ANA AUDITORA");
+        UsuarioAtual.FUNCAO = QStringLiteral("AUDITORA FISCAL");
+        OrgaoAtual.QUZ = QStringLiteral("DIRETORIA DE FISCALIZAÇÃO");
+        // Three taxpayers of three orders of batch 5, named against their
+        // order numbers; only ALFA has an address. The audit database holds
+        // one more that the list never shows.
+        const struct {
+            int os, inscricao;
+            const char* nome;
+        } linhas[] = {{123, 290000001, "GAMA"}, {124, 290000002, "BETA"}, {125, 290000003, "ALFA"}};
+        for (const auto& l : linhas) {
+            Executa(bancoApl, QStringLiteral("INSERT INTO OS_ORDEM_DE_SERVICO_1 (NUMERO, CODIGOIMP) VALUES (%1, 5)").arg(l.os));
+            Executa(bancoApl, QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (%1, %2, 5)")
+                                  .arg(l.os)
+                                  .arg(l.inscricao));
+            Executa(bancoApl, QStringLiteral("INSERT INTO OS_CONTRIB_INSCRITO_1 (INSCRICAO, CNPJ_BASE, CNPJ_FILIAL, CNPJ_DIG, "
+                                             "NOME, CODIGOIMP) VALUES (%1, %2, 1, %2, '%3', 5)")
+                                  .arg(l.inscricao)
+                                  .arg(l.inscricao - 290000000)
+                                  .arg(QLatin1String(l.nome)));
+        }
+        Executa(bancoApl, QStringLiteral("UPDATE OS_CONTRIB_INSCRITO_1 SET END_LOGRAD_TIPO = 'RUA', END_LOGRAD_NOME = "
+                                         "'DAS FLORES', END_NUMERO = '10', END_BAIRRO = 'CENTRO', END_UF = 'TO' "
+                                         "WHERE NOME = 'ALFA'"));
+        Executa(bancoAud, QStringLiteral("INSERT INTO OS_CONTRIB_OS (OS, INSCRICAO, CODIGOIMP) VALUES (900, 1, 1)"));
+        // The window in the workbench's mode: the list is the application's all the same.
+        w->DefineModo(2);
+    }
+    void TearDown() override {
+        delete FrRelatorios2;
+        FrRelatorios2 = nullptr;
+        LiberaJanelaRelatorios();
+        UsuarioAtual = usuarioAntes;
+        OrgaoAtual = orgaoAntes;
+        ConsultasOs::TearDown();
+    }
+    // The text of every page of the term shown n-th, joined by blanks.
+    QString Termo(int n) const {
+        QStringList todas;
+        for (const QStringList& p : testsupport::PdfPages(previews.pdfs().at(n))) todas << p;
+        return todas.join(QLatin1Char(' '));
+    }
+    static QString Padrao(const char* data, int os) {
+        return QStringLiteral("AOS %1, atendendo à Ordem de Serviço número %2 iniciamos a fiscalização do contribuinte "
+                              "acima, coletando exclusivamente as informações eletrônicas da mesma junto aos Sistemas Sefaz.")
+            .arg(QString::fromUtf8(data))
+            .arg(os);
+    }
+    report::RecordingPreviews previews{programa.path()};
+    report::PreviewsScope escopoPreviews{previews};
+    TInfUsuario usuarioAntes;
+    TInfOrgao orgaoAntes;
+};
+
+TEST_F(TermosOs, TheReviewPageTakesTheCurrentRowAndPrintsTheStandardOrTheTypedText) {
+    w->BitBtn28->click();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
+    EXPECT_EQ(w->PageControl3->ActivePage(), w->TabSheet3_5);
+    EXPECT_EQ(Linhas(w->DBGrid7, {QStringLiteral("OS"), QStringLiteral("NOME")}),
+              QStringList({"123|GAMA", "124|BETA", "125|ALFA"}));
+    ASSERT_TRUE(VaiPara(w->DBGrid7, QStringLiteral("OS"), QStringLiteral("125")));
+    w->Memo14->setPlainText(QStringLiteral("sobra de antes"));
+    w->Button18->click();
+    EXPECT_EQ(w->PageControl3->ActivePage(), w->TabSheet3_7);
+    EXPECT_EQ(w->Edit3->text(), QStringLiteral("125"));
+    EXPECT_EQ(w->LabelNomeUsuario->text(), QStringLiteral("ANA AUDITORA"));
+    EXPECT_EQ(w->LabelFuncaoUsuario->text(), QStringLiteral("AUDITORA FISCAL"));
+    EXPECT_EQ(w->LabelCodigoUsuario->text(), QStringLiteral("0042"));
+    EXPECT_EQ(w->LabelNomeContrib->text(), QStringLiteral("ALFA"));
+    EXPECT_EQ(w->LabelEnderecoContrib->text(), QStringLiteral("RUA DAS FLORES 10, CENTRO, TO"));
+    EXPECT_EQ(w->LabelInscricaoContrib->text(), QStringLiteral("290000003"));
+    EXPECT_EQ(w->LabelCnpjContrib->text(), QStringLiteral("00000003/0001-03"));
+    EXPECT_TRUE(w->Memo14->toPlainText().isEmpty());
+
+    w->MaskEdit1->setText(QStringLiteral("05/03/2021"));
+    w->BitBtn16->click();
+    ASSERT_EQ(previews.count(), 1);
+    const QString termo = Termo(0);
+    EXPECT_TRUE(termo.contains(Padrao("05 de marco de 2021", 125))) << termo.toStdString();
+    for (const char* t : {"ALFA", "RUA DAS FLORES 10, CENTRO, TO", "00000003/0001-03", "290000003", "ANA AUDITORA"})
+        EXPECT_TRUE(termo.contains(QString::fromUtf8(t))) << t;
+
+    w->Memo14->setPlainText(QStringLiteral("Texto do termo escrito pelo auditor."));
+    w->BitBtn16->click();
+    ASSERT_EQ(previews.count(), 2);
+    EXPECT_TRUE(Termo(1).contains(QStringLiteral("Texto do termo escrito pelo auditor.")));
+    EXPECT_FALSE(Termo(1).contains(QStringLiteral("AOS 05")));
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+}
+
+TEST_F(TermosOs, PrintingDirectlyGivesOneTermPerSelectedRowWithTheBoxsDateAndTheCurrentUser) {
+    w->BitBtn28->click();
+    // No selection: said, nothing shown.
+    w->MaskEdit2->setText(QStringLiteral("10/03/2021"));
+    w->Button20->click();
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("selecione uma ou mais linhas abaixo")}));
+    EXPECT_EQ(previews.count(), 0);
+
+    for (int linha = 1; linha <= 3; ++linha) {
+        w->DBGrid7->DataSet()->setRecNo(linha);
+        w->DBGrid7->setCurrentRowSelected(true);
+    }
+    ASSERT_EQ(w->DBGrid7->SelectedRows().size(), 3);
+    w->Button20->click();
+    ASSERT_EQ(previews.count(), 3);
+    const char* nomes[] = {"GAMA", "BETA", "ALFA"};
+    for (int i = 0; i < 3; ++i) {
+        const QString termo = Termo(i);
+        EXPECT_TRUE(termo.contains(Padrao("10 de marco de 2021", 123 + i))) << termo.toStdString();
+        EXPECT_TRUE(termo.contains(QString::fromLatin1(nomes[i]))) << i;
+        EXPECT_TRUE(termo.contains(QStringLiteral("ANA AUDITORA"))) << i;
+    }
+    EXPECT_EQ(dialogos.messages().size(), 1);
+}
+
+TEST_F(TermosOs, ABadOrEmptyDateIsNamedAndNoTermIsShown) {
+    w->BitBtn28->click();
+    w->Button18->click();
+    w->DBGrid7->DataSet()->setRecNo(1);
+    w->DBGrid7->setCurrentRowSelected(true);
+    struct Caso {
+        QLineEdit* data;
+        QPushButton* botao;
+    };
+    QStringList esperadas;
+    for (const Caso& c : {Caso{w->MaskEdit1, w->BitBtn16}, Caso{w->MaskEdit2, w->Button20}}) {
+        c.data->setText(QStringLiteral("31/02/2021"));
+        c.botao->click();
+        c.data->clear();
+        c.botao->click();
+        esperadas << QStringLiteral("data do termo inválida: [31/02/2021]") << QStringLiteral("data do termo inválida: []");
+    }
+    EXPECT_EQ(dialogos.messages(), esperadas);
+    EXPECT_EQ(previews.count(), 0);
+}
+
+TEST_F(TermosOs, TheExportWritesTheListInTheClickedOrder) {
+    w->BitBtn28->click();
+    emit w->DBGrid7->titleClicked(ColunaDe(w->DBGrid7, QStringLiteral("NOME")));
+    const QString destino = pasta.file(QStringLiteral("EMPRESAS_DAS_OSs.CSV"));
+    dialogos.answerSaveFile(destino).answerNo();
+    w->Button21->click();
+    EXPECT_EQ(dialogos.questions(), QStringList({QStringLiteral("exportado para ") + destino + QStringLiteral(". Quer vê-lo?")}));
+    auto linhasDe = [](const QString& caminho) {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        QStringList r = QString::fromUtf8(f.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+        while (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+        return r;
+    };
+    const QStringList feito = linhasDe(destino);
+    const QStringList esperado = linhasDe(testsupport::fixturePath(QStringLiteral("os/EMPRESAS_DAS_OSs.CSV")));
+    EXPECT_EQ(feito.join('\n').toStdString(), esperado.join('\n').toStdString());
+    w->BitBtn25->click();
+    EXPECT_EQ(w->DBGrid7->dataSource(), nullptr);
+    EXPECT_EQ(w->PageControl3->ActivePage(), w->TabSheet3_1);
+}
 
 }  // namespace

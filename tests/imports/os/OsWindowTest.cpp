@@ -98,14 +98,14 @@ protected:
 
 const QString kPerguntaJaImportadas = QStringLiteral("ORDENS DE SERVIÇOS JÁ IMPORTADAS:\n5001 \nContinua?");
 
-TEST_F(JanelaOs, TheFrameShowsPageOneWithTheHiddenAndTheDisabledButtonsAndEscCloses) {
+TEST_F(JanelaOs, TheFrameShowsPageOneWithTheHiddenButtonsAndEscCloses) {
     EXPECT_FALSE(w->PageControl1->TabsVisible());
     EXPECT_EQ(w->PageControl1->PageCount(), 7);
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
     for (QPushButton* b : {w->BitBtn19, w->BitBtn1, w->Button1, w->Button3, w->Button5, w->ButtonCancela})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-    for (QPushButton* b : {w->Button45, w->BitBtn28}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QPushButton* b : {w->Button46, w->BitBtn3, w->BitBtn7}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b : {w->Button46, w->BitBtn3, w->BitBtn12, w->Button45, w->BitBtn28, w->BitBtn7})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(w->Button46->text(), QStringLiteral("IMPORTA ORDENS DE SERVIÇOS"));
     EXPECT_EQ(w->CodigosAceitos.size(), 118);
     EXPECT_EQ(w->TituloRegistroOs(QStringLiteral("2399")), QStringLiteral("2391 - roteiro_cargo"));
