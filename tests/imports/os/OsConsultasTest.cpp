@@ -20,6 +20,7 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,13 @@ QStringList Linhas(ui::DBGrid* g, const QStringList& campos) {
     }
     q->First();
     return r;
+}
+
+// A picture of the window for review.
+void Fotografa(QWidget* w, const QString& nome) {
+    w->resize(1100, 700);
+    const QString arquivo = QDir(testsupport::pagesForReview()).filePath(nome + QStringLiteral(".png"));
+    EXPECT_TRUE(w->grab().save(arquivo)) << arquivo.toStdString();
 }
 
 int ColunaDe(ui::DBGrid* g, const QString& campo) {
@@ -208,6 +216,7 @@ TEST_P(ConsultasOsModo, BatchesAreTheModesInTheClickedOrderAndABatchListsItsOrde
     // "Tabela 1": the first order table, with its CAMPO2.
     EXPECT_EQ(Linhas(w->DBGrid6, {QStringLiteral("NUMERO"), QStringLiteral("CAMPO2"), QStringLiteral("DESCRICAO")}),
               QStringList({"101|41|B", "102|42|B"}));
+    if (modo == 1) Fotografa(w.get(), QStringLiteral("os_subpagina_3_3_2"));
     // Choosing the other table does not rebuild the list; a title click does.
     w->RadioTabela2->setChecked(true);
     EXPECT_EQ(Linhas(w->DBGrid6, {QStringLiteral("NUMERO")}), QStringList({"101", "102"}));
@@ -472,6 +481,7 @@ TEST_F(TermosOs, TheReviewPageTakesTheCurrentRowAndPrintsTheStandardOrTheTypedTe
     EXPECT_TRUE(w->Memo14->toPlainText().isEmpty());
 
     w->MaskEdit1->setText(QStringLiteral("05/03/2021"));
+    Fotografa(w.get(), QStringLiteral("os_termo_revisao"));
     w->BitBtn16->click();
     ASSERT_EQ(previews.count(), 1);
     const QString termo = Termo(0);

@@ -7,6 +7,7 @@
 #include "ui/PageControl.h"
 #include "ui/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +28,13 @@ bool GravaArquivo(const QString& caminho, const QList<QByteArray>& linhas) {
 QStringList LinhasDe(const QPlainTextEdit* m) {
     const QString t = m->toPlainText();
     return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
+
+// A picture of the window for review.
+void Fotografa(QWidget* w, const QString& nome) {
+    w->resize(1100, 700);
+    const QString arquivo = QDir(testsupport::pagesForReview()).filePath(nome + QStringLiteral(".png"));
+    EXPECT_TRUE(w->grab().save(arquivo)) << arquivo.toStdString();
 }
 
 QStringList Itens(const QListWidget* l) {
@@ -113,6 +121,9 @@ TEST_F(ExameOs, ALineBreakInAFieldIsItsOwnRunAndIrregularUnderTheLastKnownCode) 
                            QStringLiteral("0002 -> \"2322\""), QStringLiteral("0003 -> contin"),
                            QStringLiteral("0004 -> \"2322\""), QStringLiteral("5 registros lidos"),
                            QStringLiteral("5 registros captados")}));
+    w->BitBtn12->click();
+    Aplica(w->Button9, kQuebrado);
+    Fotografa(w.get(), QStringLiteral("os_folha1"));
     Aplica(w->Button7, kQuebrado);
     EXPECT_EQ(LinhasDe(w->Memo3), QStringList({QStringLiteral("000004 0000 - 2322 -> onti"),
                                                QStringLiteral("5 registros lidos"), QStringLiteral("1 registros captados")}));
