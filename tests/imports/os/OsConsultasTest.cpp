@@ -519,6 +519,14 @@ TEST_F(TermosOs, PrintingDirectlyGivesOneTermPerSelectedRowWithTheBoxsDateAndThe
         EXPECT_TRUE(termo.contains(QString::fromLatin1(nomes[i]))) << i;
         EXPECT_TRUE(termo.contains(QStringLiteral("ANA AUDITORA"))) << i;
     }
+    // Of the review page only its text is taken.
+    w->Memo14->setPlainText(QStringLiteral("Texto comum aos termos."));
+    w->Button20->click();
+    ASSERT_EQ(previews.count(), 6);
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_TRUE(Termo(i).contains(QStringLiteral("Texto comum aos termos."))) << i;
+        EXPECT_FALSE(Termo(i).contains(QStringLiteral("AOS 10"))) << i;
+    }
     EXPECT_EQ(dialogos.messages().size(), 1);
 }
 
