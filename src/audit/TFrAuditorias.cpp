@@ -3,6 +3,7 @@
 #include "audit/TFrAuditoriasApuracao.h"
 #include "audit/TFrAuditoriasAssociaNcm.h"
 #include "audit/TFrAuditoriasEfd.h"
+#include "audit/TFrAuditoriasSintegra.h"
 #include "audit/TFrAuditoriasIcmsRetido.h"
 #include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasTef.h"
@@ -333,6 +334,7 @@ void TFrAuditorias::ConstroiPaginas() {
     TotaisCompras = new TotaisMensais(this, true);
     TotaisVendas = new TotaisMensais(this, false);
     ArquivoEfd = new Efd(this);
+    PaginaSintegra = new Sintegra(this);
     Aidfs = new Aidf(this);
     PaginaTef = new Tef(this);
     Indicacao = new IndicacaoAntec(this);

@@ -134,6 +134,9 @@ public:
     // ---- EFD ICMS/IPI file (TFrAuditoriasEfd.cpp)
     class Efd;
     Efd* ArquivoEfd = nullptr;
+    // ---- SINTEGRA examination page, SINTEGRA and EFD launchers (TFrAuditoriasSintegra.cpp)
+    class Sintegra;
+    Sintegra* PaginaSintegra = nullptr;
     // ---- anticipation indication and the newer tab (TFrAuditoriasIndicacao.cpp)
     class IndicacaoAntec;
     IndicacaoAntec* Indicacao = nullptr;

@@ -14,6 +14,7 @@
 #include "audit/TFrAuditoriasIcmsRetido.h"
 #include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasEfd.h"
+#include "audit/TFrAuditoriasSintegra.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
 #include "audit/TFrAuditoriasPlanilhas.h"
@@ -219,7 +220,7 @@ const W::Handler kHandlers[] = {
     {"ImportaZUF1Click", "TFrImportaZufApl::Execute", [](W&) { FrImportaZufAplJanela().Execute(); }},
     {"ImportaXMLs1Click", "TFrIniDllXmlNfe2::Execute", &ImportaXmls},
     {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", nullptr},
-    {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", nullptr},
+    {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", [](W& w) { w.PaginaSintegra->ImportaSintegra1Click(); }},
     {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", [](W& w) { w.ArquivoEfd->Mostra(); }},
     // ---- Operacoes
     {"ExaminaXmlRequisitados1Click", "TFrAuditorias: arquivo XML", [](W& w) { w.ExaminaXmlRequisitados1Click(); }},
@@ -409,7 +410,7 @@ const W::Handler kHandlers[] = {
     {"Button91Click", "TFrAuditorias: tributação na vigência da entrada",
      [](W& w) { w.TributacaoVigente->AbreItensProdTrib(QString(), 2); }},
     {"Button210Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
-    {"Button25Click", "TFrAuditorias: exame da EFD", nullptr},
+    {"Button25Click", "TFrAuditorias: exame da EFD", [](W& w) { w.PaginaSintegra->Button25Click(); }},
     {"Button93Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"Button158Click", "TFrConsultaApl::ConsultaZufContribuinteAtual",
      [](W&) { FrConsultaAplJanela().ConsultaZufContribuinteAtual(servico); }},

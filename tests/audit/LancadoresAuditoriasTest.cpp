@@ -25,6 +25,10 @@
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "imports/os/TFrImportaOs.h"
 #include "imports/zuf/TFrImportaZufApl.h"
+#include "imports/sintegra/TFrIniImportaSintegra.h"
+#include "imports/sintegra/TFrInicialEfd.h"
+#include "imports/sintegra/Tdmdbefd.h"
+#include "imports/sintegra/Tdmdbsint.h"
 #include "app/JanelaSobDemanda.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
@@ -107,6 +111,13 @@ protected:
         delete FrImportaOs;
         delete FrImportaZufApl;
         delete FrCadNcm;
+        delete FrInicialEfd;
+        delete FrIniImportaSintegra;
+        if (dmdbefd().db.Connected()) dmdbefd().FechaBancoDados();
+        if (dmdbsint().db.Connected()) {
+            if (dmdbsint().tr.InTransaction()) dmdbsint().tr.Commit();
+            dmdbsint().db.Close();
+        }
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
         Bancada::TearDown();
     }
@@ -179,6 +190,8 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button1", "Intimação 1", true},
         {"Button2", "Apuração do ICMS", true},
         {"Button54", "TEF", true},
+        {"ButtonExaminaSintegras", "Examina Sintegras", true},
+        {"Button25", "Examina EFD", true},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
         {"Button288", "Cadastro de MVA´s da EMPRESA", false},
     };
@@ -216,6 +229,7 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         {"OutrasConsultasXMLsImportados1Click", nullptr, "FrIniDllXmlNfe2", {}},
         {"ImportaOS1Click", nullptr, "FrImportaOs", {}},
         {nullptr, "Button58", "FrIniDllXmlNfe2", {}},
+        {nullptr, "Button25", "FrInicialEfd", {}},
         {"NotasdeEntradas3Click", nullptr, "FrEditaNotaEnt", {}},
         {"NotasdeSaidas1Click", nullptr, "FrEditaNotaSai", {}},
         {"ESTOQUE1Click", nullptr, "FrEstoques", {}},

@@ -15,6 +15,7 @@
 #include "db/query/Tdmarquivosapl.h"
 
 #include "app/Geralbrevanton.h"
+#include "db/query/OsImportacoesSql.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
 
@@ -348,53 +349,22 @@ ui::DataSource* Tdmarquivosapl::AaContribDaOs(const QString& codOs, const QStrin
 // ===================================================== service-order queries
 
 ui::DataSource* Tdmarquivosapl::OsCadImportacoes(const QString& ordem) {
-    return Consulta(
-        OperacaoR(FormaA("OsCadImportacoes")), [](QStringList& l) { Tudo(l, OS_CADIMPORTA); }, ordem,
-        QStringLiteral("ORDER BY CODIGO"));
+    return Consulta(OperacaoR(FormaA("OsCadImportacoes")), [](QStringList& l) { consulta::MontaOsCadImportacoes(l); },
+                    ordem, QStringLiteral("ORDER BY CODIGO"));
 }
 
 ui::DataSource* Tdmarquivosapl::CsOsDaImportacao(const QString& codImp, int seletor, const QString& ordem) {
     return Consulta(
         OperacaoM(FormaB("CsOsDaImportacao")),
-        [&](QStringList& l) {
-            const QString lote = DigitosSql(codImp);
-            QStringList itens{QStringLiteral("A.NUMERO"), QStringLiteral("A.DATA"), QStringLiteral("A.PERIODO_INI"),
-                              QStringLiteral("A.PERIODO_FIM"), QStringLiteral("A.CAMPO1")};
-            if (seletor != 0) itens << QStringLiteral("A.CAMPO2");
-            itens << QStringList{QStringLiteral("A.CODIGOIMP"),   QStringLiteral("B.DESCRICAO"),
-                                 QStringLiteral("B.DATA DATAIMP"), QStringLiteral("B.HORA HORAIMP"),
-                                 QStringLiteral("B.OBS"),         QStringLiteral("B.ARQ_VERSAO1"),
-                                 QStringLiteral("B.ARQ_VERSAO2"), QStringLiteral("B.ARQ_DATAHORA"),
-                                 QStringLiteral("B.ARQ_QTE")};
-            Selecao(l, itens);
-            l << Tabela(seletor != 0 ? OS_ORDEM_DE_SERVICO_1 : OS_ORDEM_DE_SERVICO_2, "A");
-            l << Junta(OS_CADIMPORTA, "B") << QStringLiteral("    ON ( B.CODIGO = A.CODIGOIMP )");
-            l << QStringLiteral("WHERE A.CODIGOIMP = ") + lote;
-        },
-        ordem, QStringLiteral("ORDER BY NUMERO"));
+        [&](QStringList& l) { consulta::MontaCsOsDaImportacao(l, DigitosSql(codImp), seletor); }, ordem,
+        QStringLiteral("ORDER BY NUMERO"));
 }
 
 ui::DataSource* Tdmarquivosapl::OsContribOsDuplicidade(bool soRepetidos, const QString& ordem) {
     return Consulta(
         OperacaoM(FormaB("OsContribOsDuplicidade")),
-        [&](QStringList& l) {
-            QStringList itens{QStringLiteral("A.INSCRICAO"), QStringLiteral("A.OS"), QStringLiteral("A.QTE")};
-            static const char* const colunas[] = {
-                "NOME",      "CNPJ",    "INSCRICAO", "NUMERO_OS", "END_LOGRAD_TIPO", "END_LOGRAD_NOME",
-                "END_NUMERO", "END_BAIRRO", "END_CEP", "END_CODIGO", "END_UF",        "DDD",
-                "FONES",     "CAMPO1",  "CAMPO2",    "CAMPO3",    "CAMPO4",          "NOME_FANTASIA",
-                "CAMPO5",    "CAMPO6",  "EMAIL",     "ATIVIDADE_DESCR", "FAX_DDD",   "FAX_NUMERO",
-                "END_COMPLEM", "CAMPO7", "CODIGOIMP"};
-            for (const char* c : colunas) itens << QStringLiteral("B.") + QLatin1String(c);
-            Selecao(l, itens);
-            l << QStringLiteral("FROM (") << QStringLiteral("SELECT ") << QStringLiteral("INSCRICAO,")
-              << QStringLiteral("OS,") << QStringLiteral("count(*) QTE") << QStringLiteral("FROM ") + OS_CONTRIB_OS
-              << QStringLiteral("group by INSCRICAO,OS") << QStringLiteral(") A");
-            l << Junta(OS_CONTRIB_INSCRITO_2, "B")
-              << QStringLiteral("    ON ( B.INSCRICAO = A.INSCRICAO AND B.NUMERO_OS = A.OS )");
-            if (soRepetidos) l << QStringLiteral("WHERE A.QTE > 1");
-        },
-        ordem, QStringLiteral("ORDER BY NOME"));
+        [&](QStringList& l) { consulta::MontaOsContribOsDuplicidade(l, soRepetidos); }, ordem,
+        QStringLiteral("ORDER BY NOME"));
 }
 
 ui::DataSource* Tdmarquivosapl::OsContribuintesDaOs(const QString& numOs, const QString& codImp,

@@ -9,9 +9,17 @@
 #include "fb/BoundCommand.h"
 #include "fb/Error.h"
 #include "ui/Dialogs.h"
+#include "app/TFrConsultaApl.h"
+#include "db/query/OsImportacoesSql.h"
+#include "db/query/RotinasConsulta.h"
+#include "db/query/Tdmarquivos.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
 #include <QShowEvent>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -19,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -60,6 +69,17 @@ QWidget* PaginaVazia(const QString& nome, const QString& texto) {
     return p;
 }
 
+// Runs a handler of page 3; a failure the query module did not show is shown
+// here, and never leaves the event loop.
+template <class F>
+void Protege(F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(mensagem(e));
+    }
+}
+
 }  // namespace
 
 TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
@@ -99,8 +119,6 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
         menu->addWidget(BitBtn7);
         // Nothing in the program shows these.
         for (QPushButton* b : {BitBtn19, BitBtn1, Button1, Button3, Button5}) b->setVisible(false);
-        // Pages of parts of the window still to come.
-        for (QPushButton* b : {BitBtn12, Button45, BitBtn28}) b->setEnabled(false);
         ButtonCancela->setVisible(false);
         l->addLayout(menu);
         auto* direita = new QVBoxLayout;
@@ -115,9 +133,9 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     }
     PageControl1->addPage(TabSheet1, QStringLiteral("TabSheet1"));
     TabSheet2 = PaginaVazia(QStringLiteral("TabSheet2"), QString());
-    TabSheet3 = PaginaVazia(QStringLiteral("TabSheet3"), QString());
-    TabSheet4 = PaginaVazia(QStringLiteral("TabSheet4"), QString());
-    TabSheet5 = PaginaVazia(QStringLiteral("TabSheet5"), QString());
+    ConstroiPaginaConsultas();
+    ConstroiPaginaExame();
+    ConstroiPaginaSelecao();
     PageControl1->addPage(TabSheet2, QStringLiteral("TabSheet2"));
     PageControl1->addPage(TabSheet3, QStringLiteral("TabSheet3"));
     PageControl1->addPage(TabSheet4, QStringLiteral("TabSheet4"));
@@ -134,18 +152,18 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
         auto* memos = new QHBoxLayout;
         auto* g1 = new QGroupBox(QStringLiteral("RESUMIDO"), TabSheet6);
         auto* l1 = new QVBoxLayout(g1);
-        Memo2 = new QPlainTextEdit(g1);
-        Memo2->setObjectName(QStringLiteral("Memo2"));
-        Memo2->setReadOnly(true);
-        Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-        l1->addWidget(Memo2);
+        MemoResumido = new QPlainTextEdit(g1);
+        MemoResumido->setObjectName(QStringLiteral("Memo4"));
+        MemoResumido->setReadOnly(true);
+        MemoResumido->setLineWrapMode(QPlainTextEdit::NoWrap);
+        l1->addWidget(MemoResumido);
         auto* g2 = new QGroupBox(QStringLiteral("DETALHADO"), TabSheet6);
         auto* l2 = new QVBoxLayout(g2);
-        Memo3 = new QPlainTextEdit(g2);
-        Memo3->setObjectName(QStringLiteral("Memo3"));
-        Memo3->setReadOnly(true);
-        Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
-        l2->addWidget(Memo3);
+        MemoDetalhado = new QPlainTextEdit(g2);
+        MemoDetalhado->setObjectName(QStringLiteral("Memo5"));
+        MemoDetalhado->setReadOnly(true);
+        MemoDetalhado->setLineWrapMode(QPlainTextEdit::NoWrap);
+        l2->addWidget(MemoDetalhado);
         memos->addWidget(g1, 1);
         memos->addWidget(g2, 2);
         l->addLayout(memos, 1);
@@ -175,6 +193,361 @@ TFrImportaOs::TFrImportaOs(QWidget* parent) : QDialog(parent) {
     connect(BitBtn22, &QPushButton::clicked, this, [this] { AbreArquivoVerificacao(); });
     connect(BitBtn17, &QPushButton::clicked, this, [this] { BitBtn17Click(); });
     connect(ButtonCancela, &QPushButton::clicked, this, [this] { ButtonCancelaClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+    connect(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
+    connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
+    connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
+    connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
+    connect(Button45, &QPushButton::clicked, this, [this] { Button45Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn6Click(); }); });
+    connect(BitBtn14, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn14Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn2Click(); }); });
+    connect(BitBtn24, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn24Click(); }); });
+    connect(BitBtn29, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn29Click(); }); });
+    connect(BitBtn26, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn26Click(); }); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
+    connect(BitBtn23, &QPushButton::clicked, this, [this] { BitBtn23Click(); });
+    connect(BitBtn27, &QPushButton::clicked, this, [this] { BitBtn27Click(); });
+    connect(Button17, &QPushButton::clicked, this, [this] { Protege([&] { Button17Click(); }); });
+    connect(BitBtn28, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn28Click(); }); });
+    connect(DBGrid7, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeEmpresasDasOs(DBGrid7->Column(c).FieldName()); }); });
+    connect(BitBtn25, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
+    connect(Button21, &QPushButton::clicked, this, [this] { Protege([&] { Button21Click(); }); });
+    connect(Button18, &QPushButton::clicked, this, [this] { Protege([&] { Button18Click(); }); });
+    connect(Button20, &QPushButton::clicked, this, [this] { Protege([&] { Button20Click(); }); });
+    connect(BitBtn16, &QPushButton::clicked, this, [this] { Protege([&] { BitBtn16Click(); }); });
+    connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Protege([&] { ExibeTabelaOs(QString()); }); });
+    connect(DBGrid1, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeTabelaOs(DBGrid1->Column(c).FieldName()); }); });
+    connect(DBGrid5, &QAbstractItemView::doubleClicked, this, [this] { Protege([&] { ExibeOsDaImportacao(QString()); }); });
+    connect(DBGrid5, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeImportacoesOs(DBGrid5->Column(c).FieldName()); }); });
+    connect(DBGrid6, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeOsDaImportacao(DBGrid6->Column(c).FieldName()); }); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { Protege([&] { ExibeEmpresasOsDuplicidade(QString()); }); });
+    connect(DBGrid8, &ui::DBGrid::titleClicked, this,
+            [this](int c) { Protege([&] { ExibeEmpresasOsDuplicidade(DBGrid8->Column(c).FieldName()); }); });
+}
+
+void TFrImportaOs::ConstroiPaginaConsultas() {
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto* raiz = new QVBoxLayout(TabSheet3);
+    PageControl3 = new ui::PageControl(TabSheet3);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    raiz->addWidget(PageControl3);
+
+    TabSheet3_1 = new QWidget;
+    TabSheet3_1->setObjectName(QStringLiteral("TabSheet3_1"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_1);
+        BitBtn6 = Botao(TabSheet3_1, QStringLiteral("BitBtn6"), QStringLiteral("Consulta Todas as Tabelas OS Importadas"));
+        BitBtn14 = Botao(TabSheet3_1, QStringLiteral("BitBtn14"), QStringLiteral("Consulta OS"));
+        BitBtn2 = Botao(TabSheet3_1, QStringLiteral("BitBtn2"), QStringLiteral("Consulta  / exclui importações"));
+        BitBtn24 = Botao(TabSheet3_1, QStringLiteral("BitBtn24"),
+                         QStringLiteral("Consulta empresas / OS's - Tabela Contrib. 2"));
+        BitBtn29 = Botao(TabSheet3_1, QStringLiteral("BitBtn29"),
+                         QStringLiteral("Consulta empresas / OS's - Tabela Contribuintes 1"));
+        BitBtn26 = Botao(TabSheet3_1, QStringLiteral("BitBtn26"), QStringLiteral("EMPRESA / OS em duplicidade"));
+        BitBtn4 = Botao(TabSheet3_1, QStringLiteral("BitBtn4"), QStringLiteral("&Retorna"));
+        for (QPushButton* b : {BitBtn6, BitBtn14, BitBtn2, BitBtn24, BitBtn29, BitBtn26}) l->addWidget(b);
+        l->addStretch(1);
+        l->addWidget(BitBtn4);
+    }
+    PageControl3->addPage(TabSheet3_1, QStringLiteral("TabSheet3_1"));
+
+    TabSheet3_2 = new QWidget;
+    TabSheet3_2->setObjectName(QStringLiteral("TabSheet3_2"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_2);
+        auto* h = new QHBoxLayout;
+        ListBox2 = new QListWidget(TabSheet3_2);
+        ListBox2->setObjectName(QStringLiteral("ListBox2"));
+        DBGrid1 = new ui::DBGrid(TabSheet3_2);
+        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        h->addWidget(ListBox2, 1);
+        h->addWidget(DBGrid1, 4);
+        l->addLayout(h, 1);
+        BitBtn5 = Botao(TabSheet3_2, QStringLiteral("BitBtn5"), QStringLiteral("&Retorna"));
+        l->addWidget(BitBtn5, 0, Qt::AlignRight);
+    }
+    PageControl3->addPage(TabSheet3_2, QStringLiteral("TabSheet3_2"));
+
+    TabSheet3_3 = new QWidget;
+    TabSheet3_3->setObjectName(QStringLiteral("TabSheet3_3"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_3);
+        PageControl33 = new ui::PageControl(TabSheet3_3);
+        PageControl33->setObjectName(QStringLiteral("PageControl33"));
+        l->addWidget(PageControl33);
+        TabSheet3_3_1 = new QWidget;
+        TabSheet3_3_1->setObjectName(QStringLiteral("TabSheet3_3_1"));
+        {
+            auto* p = new QVBoxLayout(TabSheet3_3_1);
+            DBGrid5 = new ui::DBGrid(TabSheet3_3_1);
+            DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
+            p->addWidget(DBGrid5, 1);
+            auto* b = new QHBoxLayout;
+            Button17 = Botao(TabSheet3_3_1, QStringLiteral("Button17"), QStringLiteral("Exclui a importação abaixo selecionada"));
+            BitBtn15 = Botao(TabSheet3_3_1, QStringLiteral("BitBtn15"), QStringLiteral("&Retornar"));
+            b->addWidget(Button17);
+            b->addStretch(1);
+            b->addWidget(BitBtn15);
+            p->insertLayout(0, b);
+        }
+        PageControl33->addPage(TabSheet3_3_1, QStringLiteral("TabSheet3_3_1"));
+        TabSheet3_3_2 = new QWidget;
+        TabSheet3_3_2->setObjectName(QStringLiteral("TabSheet3_3_2"));
+        {
+            auto* p = new QVBoxLayout(TabSheet3_3_2);
+            auto* topo = new QHBoxLayout;
+            GroupBoxImportacao = new QGroupBox(QStringLiteral(" Dados da importação "), TabSheet3_3_2);
+            auto* g = new QGridLayout(GroupBoxImportacao);
+            LabelCodigoImp = new QLabel(GroupBoxImportacao);
+            LabelDescricaoImp = new QLabel(GroupBoxImportacao);
+            LabelDataImp = new QLabel(GroupBoxImportacao);
+            LabelHoraImp = new QLabel(GroupBoxImportacao);
+            const QStringList rotulos = {QStringLiteral("CODIGO:"), QStringLiteral("DESCRIÇÃO:"), QStringLiteral("DATA:"),
+                                         QStringLiteral("HORA:")};
+            const QList<QLabel*> valores = {LabelCodigoImp, LabelDescricaoImp, LabelDataImp, LabelHoraImp};
+            for (int i = 0; i < 4; ++i) {
+                g->addWidget(new QLabel(rotulos.at(i), GroupBoxImportacao), i, 0);
+                g->addWidget(valores.at(i), i, 1);
+            }
+            RadioGroup1 = new QGroupBox(QStringLiteral(" Qual tabela OS "), TabSheet3_3_2);
+            auto* r = new QVBoxLayout(RadioGroup1);
+            RadioTabela1 = new QRadioButton(QStringLiteral("Tabela 1"), RadioGroup1);
+            RadioTabela2 = new QRadioButton(QStringLiteral("Tabela 2"), RadioGroup1);
+            RadioTabela1->setChecked(true);
+            r->addWidget(RadioTabela1);
+            r->addWidget(RadioTabela2);
+            BitBtn23 = Botao(TabSheet3_3_2, QStringLiteral("BitBtn23"), QStringLiteral("&Retornar"));
+            topo->addWidget(GroupBoxImportacao, 1);
+            topo->addWidget(RadioGroup1);
+            topo->addWidget(BitBtn23, 0, Qt::AlignTop);
+            p->addLayout(topo);
+            DBGrid6 = new ui::DBGrid(TabSheet3_3_2);
+            DBGrid6->setObjectName(QStringLiteral("DBGrid6"));
+            p->addWidget(DBGrid6, 1);
+        }
+        PageControl33->addPage(TabSheet3_3_2, QStringLiteral("TabSheet3_3_2"));
+        Rotinasgerais::EscondeAbas(PageControl33);
+    }
+    PageControl3->addPage(TabSheet3_3, QStringLiteral("TabSheet3_3"));
+
+    TabSheet3_4 = PaginaVazia(QStringLiteral("TabSheet3_4"), QStringLiteral("aguardando uso"));
+    PageControl3->addPage(TabSheet3_4, QStringLiteral("TabSheet3_4"));
+    ConstroiPaginasTermos();
+    PageControl3->addPage(TabSheet3_5, QStringLiteral("TabSheet3_5"));
+
+    TabSheet3_6 = new QWidget;
+    TabSheet3_6->setObjectName(QStringLiteral("TabSheet3_6"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_6);
+        auto* topo = new QHBoxLayout;
+        CheckBox1 = new QCheckBox(QStringLiteral("Somente Duplicidades"), TabSheet3_6);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        CheckBox1->setChecked(true);
+        BitBtn27 = Botao(TabSheet3_6, QStringLiteral("BitBtn27"), QStringLiteral("&Retorna"));
+        topo->addWidget(CheckBox1);
+        topo->addStretch(1);
+        topo->addWidget(BitBtn27);
+        l->addLayout(topo);
+        DBGrid8 = new ui::DBGrid(TabSheet3_6);
+        DBGrid8->setObjectName(QStringLiteral("DBGrid8"));
+        l->addWidget(DBGrid8, 1);
+    }
+    PageControl3->addPage(TabSheet3_6, QStringLiteral("TabSheet3_6"));
+    PageControl3->addPage(TabSheet3_7, QStringLiteral("TabSheet3_7"));
+    Rotinasgerais::EscondeAbas(PageControl3);
+}
+
+void TFrImportaOs::ConstroiPaginaExame() {
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    auto* l = new QVBoxLayout(TabSheet4);
+    auto* topo = new QHBoxLayout;
+    BitBtn13 = Botao(TabSheet4, QStringLiteral("BitBtn13"), QStringLiteral("&Retorna"));
+    Button11 = Botao(TabSheet4, QStringLiteral("Button11"), QStringLiteral("ABRE ARQUIVO - Principais Informações"));
+    topo->addWidget(BitBtn13);
+    topo->addWidget(Button11);
+    topo->addStretch(1);
+    l->addLayout(topo);
+    PageControlTab4 = new ui::PageControl(TabSheet4);
+    PageControlTab4->setObjectName(QStringLiteral("PageControlTab4"));
+    l->addWidget(PageControlTab4, 1);
+
+    Folha1 = new QWidget;
+    Folha1->setObjectName(QStringLiteral("TabSheet8"));
+    {
+        auto* f = new QVBoxLayout(Folha1);
+        auto* barra = new QHBoxLayout;
+        Button6 = Botao(Folha1, QStringLiteral("Button6"), QStringLiteral("Linhas Irregulares"));
+        Button7 = Botao(Folha1, QStringLiteral("Button7"), QStringLiteral("somente Irregulares"));
+        Button8 = Botao(Folha1, QStringLiteral("Button8"), QStringLiteral("Registros 1"));
+        Button12 = Botao(Folha1, QStringLiteral("Button12"), QStringLiteral("Titulos reg lista"));
+        Button9 = Botao(Folha1, QStringLiteral("Button9"), QStringLiteral("Titulos reg 1"));
+        Button10 = Botao(Folha1, QStringLiteral("Button10"), QStringLiteral("VERSÃO"));
+        for (QPushButton* b : {Button6, Button7, Button8, Button12, Button9, Button10}) barra->addWidget(b);
+        barra->addStretch(1);
+        f->addLayout(barra);
+        auto* memos = new QHBoxLayout;
+        Memo2 = new QPlainTextEdit(Folha1);
+        Memo2->setObjectName(QStringLiteral("Memo2"));
+        Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+        Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Memo3 = new QPlainTextEdit(Folha1);
+        Memo3->setObjectName(QStringLiteral("Memo3"));
+        Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memos->addWidget(Memo2, 1);
+        memos->addWidget(Memo3, 1);
+        f->addLayout(memos, 1);
+    }
+    PageControlTab4->addPage(Folha1, QStringLiteral(" FOLHA 1 "));
+
+    Folha2 = new QWidget;
+    Folha2->setObjectName(QStringLiteral("TabSheet9"));
+    {
+        auto* f = new QVBoxLayout(Folha2);
+        Label7 = new QLabel(Folha2);
+        Label7->setObjectName(QStringLiteral("Label7"));
+        f->addWidget(Label7);
+        auto* sub = new ui::PageControl(Folha2);
+        sub->setObjectName(QStringLiteral("PageControl2"));
+        auto* resumo = new QWidget;
+        resumo->setObjectName(QStringLiteral("TabSheet10"));
+        auto* r = new QVBoxLayout(resumo);
+        Memo13 = new QPlainTextEdit(resumo);
+        Memo13->setObjectName(QStringLiteral("Memo13"));
+        Memo13->setLineWrapMode(QPlainTextEdit::NoWrap);
+        r->addWidget(Memo13);
+        sub->addPage(resumo, QStringLiteral("        FOLHA 2 - 3  resumo      "));
+        f->addWidget(sub, 1);
+    }
+    PageControlTab4->addPage(Folha2, QStringLiteral(" FOLHA 2 "));
+    PageControlTab4->setActivePage(Folha1);
+}
+
+void TFrImportaOs::ConstroiPaginasTermos() {
+    TabSheet3_5 = new QWidget;
+    TabSheet3_5->setObjectName(QStringLiteral("TabSheet3_5"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_5);
+        auto* titulo = new QLabel(QStringLiteral("EMPRESAS DAS OS's"), TabSheet3_5);
+        l->addWidget(titulo);
+        auto* barra = new QHBoxLayout;
+        BitBtn25 = Botao(TabSheet3_5, QStringLiteral("BitBtn25"), QStringLiteral("&Retorna"));
+        Button21 = Botao(TabSheet3_5, QStringLiteral("Button21"), QStringLiteral("Exporta Planilha"));
+        Button18 = Botao(TabSheet3_5, QStringLiteral("Button18"), QStringLiteral("Imprime Termo de Início de Fiscalização"));
+        auto* caixa = new QGroupBox(QStringLiteral("Imprime Termo de Início de Fiscalização "), TabSheet3_5);
+        auto* c = new QHBoxLayout(caixa);
+        MaskEdit2 = new QLineEdit(caixa);
+        MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+        MaskEdit2->setInputMask(QStringLiteral("99/99/9999"));
+        Button20 = Botao(caixa, QStringLiteral("Button20"), QStringLiteral("Imprime Direto"));
+        c->addWidget(MaskEdit2);
+        c->addWidget(Button20);
+        barra->addWidget(BitBtn25);
+        barra->addWidget(Button21);
+        barra->addWidget(Button18);
+        barra->addWidget(caixa);
+        barra->addStretch(1);
+        l->addLayout(barra);
+        DBGrid7 = new ui::DBGrid(TabSheet3_5);
+        DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
+        DBGrid7->setMultiSelect(true);
+        l->addWidget(DBGrid7, 1);
+    }
+
+    TabSheet3_7 = new QWidget;
+    TabSheet3_7->setObjectName(QStringLiteral("TabSheet3_7"));
+    {
+        auto* l = new QVBoxLayout(TabSheet3_7);
+        l->addWidget(new QLabel(QStringLiteral(" DADOS DO TERMO "), TabSheet3_7));
+        auto* topo = new QGridLayout;
+        MaskEdit1 = new QLineEdit(TabSheet3_7);
+        MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+        MaskEdit1->setInputMask(QStringLiteral("99/99/9999"));
+        Edit3 = new QLineEdit(TabSheet3_7);
+        Edit3->setObjectName(QStringLiteral("Edit3"));
+        Edit3->setReadOnly(true);
+        topo->addWidget(new QLabel(QStringLiteral("DATA DO TERMO:"), TabSheet3_7), 0, 0);
+        topo->addWidget(MaskEdit1, 0, 1);
+        topo->addWidget(new QLabel(QStringLiteral("ORDEM DE SERVIÇO:"), TabSheet3_7), 1, 0);
+        topo->addWidget(Edit3, 1, 1);
+        l->addLayout(topo);
+        auto caixaDeRotulos = [this](const QString& titulo, const QStringList& rotulos, const QList<QLabel**>& valores) {
+            auto* g = new QGroupBox(titulo, TabSheet3_7);
+            auto* grade = new QGridLayout(g);
+            for (int i = 0; i < rotulos.size(); ++i) {
+                grade->addWidget(new QLabel(rotulos.at(i), g), i, 0);
+                *valores.at(i) = new QLabel(g);
+                grade->addWidget(*valores.at(i), i, 1);
+            }
+            grade->setColumnStretch(1, 1);
+            return g;
+        };
+        l->addWidget(caixaDeRotulos(QStringLiteral(" USUÁRIO "),
+                                    {QStringLiteral("NOME:"), QStringLiteral("FUNÇÃO:"), QStringLiteral("CÓDIGO:")},
+                                    {&LabelNomeUsuario, &LabelFuncaoUsuario, &LabelCodigoUsuario}));
+        l->addWidget(caixaDeRotulos(QStringLiteral(" CONTRIBUINTE "),
+                                    {QStringLiteral("NOME:"), QStringLiteral("ENDEREÇO:"),
+                                     QStringLiteral("INSCRIÇÃO ESTADUAL:"), QStringLiteral("CNPJ:")},
+                                    {&LabelNomeContrib, &LabelEnderecoContrib, &LabelInscricaoContrib, &LabelCnpjContrib}));
+        auto* texto = new QGroupBox(QStringLiteral(" TEXTO "), TabSheet3_7);
+        auto* t = new QVBoxLayout(texto);
+        Memo14 = new QPlainTextEdit(texto);
+        Memo14->setObjectName(QStringLiteral("Memo14"));
+        t->addWidget(Memo14);
+        l->addWidget(texto, 1);
+        auto* botoes = new QHBoxLayout;
+        BitBtn16 = Botao(TabSheet3_7, QStringLiteral("BitBtn16"), QStringLiteral("Imprime"));
+        Button19 = Botao(TabSheet3_7, QStringLiteral("Button19"), QStringLiteral("Monta Texto"));
+        botoes->addWidget(BitBtn16);
+        botoes->addWidget(Button19);
+        botoes->addStretch(1);
+        l->addLayout(botoes);
+    }
+}
+
+void TFrImportaOs::ConstroiPaginaSelecao() {
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    auto* l = new QHBoxLayout(TabSheet5);
+    ListBox3 = new QListWidget(TabSheet5);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3->setSortingEnabled(true);
+    ListBox4 = new QListWidget(TabSheet5);
+    ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    ListBox4->setSortingEnabled(true);
+    auto* meio = new QVBoxLayout;
+    Button13 = Botao(TabSheet5, QStringLiteral("Button13"), QStringLiteral("--->>>"));
+    Button14 = Botao(TabSheet5, QStringLiteral("Button14"), QStringLiteral("<<<---"));
+    Button16 = Botao(TabSheet5, QStringLiteral("Button16"), QStringLiteral("Principais"));
+    Button15 = Botao(TabSheet5, QStringLiteral("Button15"), QStringLiteral("Importa OS"));
+    BitBtn18 = Botao(TabSheet5, QStringLiteral("BitBtn18"), QStringLiteral("&Retorna"));
+    meio->addStretch(1);
+    for (QPushButton* b : {Button13, Button14, Button16, Button15}) meio->addWidget(b);
+    meio->addStretch(1);
+    meio->addWidget(BitBtn18);
+    l->addWidget(ListBox3, 1);
+    l->addLayout(meio);
+    l->addWidget(ListBox4, 1);
 }
 
 TFrImportaOs::~TFrImportaOs() = default;
@@ -415,8 +788,8 @@ void TFrImportaOs::AbreArquivoVerificacao() {
     Label1->setText(arquivo);
     QStringList resumo, detalhe;
     VerificaDadosArquivoOs(arquivo, resumo, detalhe);
-    Memo2->setPlainText(resumo.join(QLatin1Char('\n')));
-    Memo3->setPlainText(detalhe.join(QLatin1Char('\n')));
+    MemoResumido->setPlainText(resumo.join(QLatin1Char('\n')));
+    MemoDetalhado->setPlainText(detalhe.join(QLatin1Char('\n')));
     PageControl1->setActivePage(TabSheet6);
     ui::ShowMessage(QStringLiteral("operação concluída"));
 }
@@ -481,3 +854,367 @@ void TFrImportaOs::Bairros(const QStringList& c) { Grava("Bairros", c); }
 void TFrImportaOs::GrupoLocalizacao(const QStringList& c) { Grava("GrupoLocalizacao", c); }
 void TFrImportaOs::ItemLocalizacao(const QStringList& c) { Grava("ItemLocalizacao", c); }
 void TFrImportaOs::RoteiroCargo(const QStringList& c) { Grava("RoteiroCargo", c); }
+
+// ========================================== page 4: examination of a file
+
+namespace {
+
+// The main records the summary lists.
+const QString kCodigosPrincipais =
+    QStringLiteral("1000 2032 2042 2112 2122 2162 2172 2252 2262 2272 2282 2322 2332");
+// The captions "Principais" moves to the right list.
+const QStringList kTitulosPrincipais = {
+    QStringLiteral("1000"), QStringLiteral("2031"), QStringLiteral("2041"), QStringLiteral("2111"),
+    QStringLiteral("2121"), QStringLiteral("2161"), QStringLiteral("2171"), QStringLiteral("2251"),
+    QStringLiteral("2261"), QStringLiteral("2271"), QStringLiteral("2281"), QStringLiteral("2321"),
+    QStringLiteral("2331"), QStringLiteral("2341"), QStringLiteral("2351")};
+
+void Totais(int lidos, int captados, QStringList& saida) {
+    saida << Rotinasgerais::Str(lidos) + QStringLiteral(" registros lidos")
+          << Rotinasgerais::Str(captados) + QStringLiteral(" registros captados");
+}
+
+// Line number with six digits, a blank and the lines listed so far with four.
+QString Posicao(int numero, int captados) {
+    return Rotinasgerais::IntComZeros(numero, 6) + QLatin1Char(' ') + Rotinasgerais::IntComZeros(captados, 4);
+}
+
+void MoveSelecionado(QListWidget* de, QListWidget* para) {
+    QListWidgetItem* item = de->currentItem();
+    if (!item || !item->isSelected()) return;
+    para->addItem(de->takeItem(de->row(item))->text());
+}
+
+}  // namespace
+
+QString TFrImportaOs::EscolheArquivoExame() {
+    const QString arquivo = ui::dialogs().OpenFile(QStringLiteral("arquivos OS"), QString(), kFiltroOs);
+    if (arquivo.isEmpty()) return QString();
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::ShowMessage(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
+        return QString();
+    }
+    return arquivo;
+}
+
+void TFrImportaOs::LeArquivoExame(const QString& arquivo, const std::function<void(const QString&, int)>& cada) {
+    LeitorArquivoOs leitor(arquivo);
+    QString linha;
+    try {
+        while (leitor.Proxima(linha)) cada(linha, leitor.NumeroLinha());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("erro em TFrImportaOs::ImportaOs registro [") + linha + QStringLiteral("] --> ") +
+                        mensagem(e));
+    }
+}
+
+void TFrImportaOs::BitBtn12Click() {
+    PageControl1->setActivePage(TabSheet4);
+    PageControlTab4->setActivePage(Folha1);
+}
+
+void TFrImportaOs::BitBtn13Click() { PageControl1->setActivePage(TabSheet1); }
+
+void TFrImportaOs::Button6Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo3->clear();
+    QStringList saida;
+    QString anterior;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int) {
+        ++lidos;
+        const QString prefixo = linha.left(6);
+        if (prefixo == anterior) return;
+        saida << Rotinasgerais::IntComZeros(captados, 4) + QStringLiteral(" -> ") + prefixo;
+        ++captados;
+        anterior = prefixo;
+    });
+    Totais(lidos, captados, saida);
+    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrImportaOs::Button7Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo3->clear();
+    QStringList saida;
+    QString anterior, ultimoConhecido;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int numero) {
+        ++lidos;
+        const QString codigo = CodigoDaLinhaOs(linha);
+        if (codigo == anterior) return;
+        if (CodigosRegistros.contains(codigo)) {
+            ultimoConhecido = codigo;
+            return;
+        }
+        saida << Posicao(numero, captados) + QStringLiteral(" - ") + ultimoConhecido + QStringLiteral(" -> ") + codigo;
+        ++captados;
+        anterior = codigo;
+    });
+    Totais(lidos, captados, saida);
+    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrImportaOs::Button8Click() { Memo2->setPlainText(CodigosCabecalhos.join(QLatin1Char('\n'))); }
+
+void TFrImportaOs::Button12Click() { Memo3->setPlainText(TitulosRegistros.join(QLatin1Char('\n'))); }
+
+void TFrImportaOs::Button9Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo2->clear();
+    QStringList saida;
+    QString anterior;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int numero) {
+        ++lidos;
+        const QString codigo = CodigoDaLinhaOs(linha);
+        if (codigo == anterior || !CodigosCabecalhos.contains(codigo)) return;
+        saida << Posicao(numero, captados) + QStringLiteral(" - ") + codigo + QStringLiteral(" -> ") + linha;
+        ++captados;
+        anterior = codigo;
+    });
+    Totais(lidos, captados, saida);
+    Memo2->setPlainText(saida.join(QLatin1Char('\n')));
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+void TFrImportaOs::Button10Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Memo3->clear();
+    QStringList saida;
+    LeitorArquivoOs leitor(arquivo);
+    QString linha;
+    try {
+        while (leitor.Proxima(linha)) {
+            const QStringList campos = SeparaCamposOs(linha);
+            if (campos.isEmpty() || campos.at(0) != QStringLiteral("1000")) continue;
+            static const char* const kRotulos[] = {"CODIGO DO REGISTRO: ", "VERSAO 1: ", "VERSÃO 2: ", "DATA E HORA: ",
+                                                   "QUANTIDADE: "};
+            for (int i = 0; i < 5; ++i) {
+                if (i >= campos.size())
+                    throw ErroArquivoOs(QStringLiteral("índice de lista fora dos limites (%1)").arg(i));
+                saida << QString::fromUtf8(kRotulos[i]) + campos.at(i);
+            }
+            break;
+        }
+    } catch (const std::exception& e) {
+        Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+        ui::ShowMessage(QStringLiteral("erro em TFrImportaOs::Button10Click:\n") + mensagem(e));
+        return;
+    }
+    Memo3->setPlainText(saida.join(QLatin1Char('\n')));
+}
+
+void TFrImportaOs::Button11Click() {
+    const QString arquivo = EscolheArquivoExame();
+    if (arquivo.isEmpty()) return;
+    Label7->setText(arquivo);
+    Memo13->clear();
+    QStringList saida;
+    QString anterior;
+    int lidos = 0, captados = 0;
+    LeArquivoExame(arquivo, [&](const QString& linha, int numero) {
+        ++lidos;
+        const QString codigo = CodigoDaLinhaOs(linha);
+        if (codigo.isEmpty() || !kCodigosPrincipais.contains(codigo)) return;
+        if (codigo != anterior) saida << QString() << TituloRegistroOs(codigo);
+        saida << Posicao(numero, captados) + QStringLiteral(" - ") + codigo + QStringLiteral(" -> ") + linha;
+        ++captados;
+        anterior = codigo;
+    });
+    Totais(lidos, captados, saida);
+    Memo13->setPlainText(saida.join(QLatin1Char('\n')));
+    PageControl1->setActivePage(TabSheet4);
+    PageControlTab4->setActivePage(Folha2);
+    ui::ShowMessage(QStringLiteral("operação concluída"));
+}
+
+// ============================================ page 5: record-type selection
+
+void TFrImportaOs::BitBtn1Click() {
+    ListBox3->clear();
+    ListBox3->addItems(TitulosRegistros);
+    ListBox4->clear();
+    PageControl1->setActivePage(TabSheet5);
+}
+
+void TFrImportaOs::Button13Click() { MoveSelecionado(ListBox3, ListBox4); }
+
+void TFrImportaOs::Button14Click() { MoveSelecionado(ListBox4, ListBox3); }
+
+// Nothing reads the right list: the selection has no import behind it.
+void TFrImportaOs::Button15Click() {}
+
+void TFrImportaOs::Button16Click() {
+    for (int i = ListBox3->count() - 1; i >= 0; --i) {
+        if (kTitulosPrincipais.contains(ListBox3->item(i)->text().left(4))) ListBox4->addItem(ListBox3->takeItem(i)->text());
+    }
+}
+
+void TFrImportaOs::BitBtn18Click() { PageControl1->setActivePage(TabSheet1); }
+
+// ===================================== page 3: consultations, batch deletion
+
+consulta::ModuloConsulta& TFrImportaOs::ModuloDoModo() const {
+    if (ModoAplicacao()) {
+        if (!dmarquivosapl) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da aplicação não criado"));
+        return *dmarquivosapl;
+    }
+    if (!dmarquivos) throw Rotinasgerais::Erro(QStringLiteral("módulo de consultas da auditoria não criado"));
+    return *dmarquivos;
+}
+
+void TFrImportaOs::LiberaGrade(ui::DBGrid* grade) { consulta::QueryPool::LiberaGrade(grade); }
+
+fb::Query* TFrImportaOs::LinhaImportacao() const {
+    fb::Query* q = DBGrid5->dataSource() ? DBGrid5->DataSet() : nullptr;
+    return q && q->Active() && !q->IsEmpty() ? q : nullptr;
+}
+
+int TFrImportaOs::RadioGroup1ItemIndex() const { return RadioTabela2->isChecked() ? 1 : 0; }
+
+void TFrImportaOs::Button45Click() {
+    PageControl1->setActivePage(TabSheet3);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::BitBtn4Click() { PageControl1->setActivePage(TabSheet1); }
+
+void TFrImportaOs::BitBtn6Click() {
+    QStringList tabelas;
+    ListaTabelasOs(tabelas);
+    ListBox2->clear();
+    for (const QString& t : tabelas)
+        if (t.left(2) == QStringLiteral("OS")) ListBox2->addItem(t);
+    PageControl3->setActivePage(TabSheet3_2);
+}
+
+void TFrImportaOs::BitBtn14Click() { FrConsultaAplJanela().SelecionaOsImportada(); }
+void TFrImportaOs::BitBtn24Click() { FrConsultaAplJanela().SelecionaNumeroOs(); }
+void TFrImportaOs::BitBtn29Click() { FrConsultaAplJanela().SelecionaOsContribuinte(); }
+void TFrImportaOs::BitBtn2Click() { ExibeImportacoesOs(QString()); }
+void TFrImportaOs::BitBtn26Click() { ExibeEmpresasOsDuplicidade(QString()); }
+
+void TFrImportaOs::BitBtn5Click() {
+    LiberaGrade(DBGrid1);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::BitBtn15Click() {
+    LiberaGrade(DBGrid5);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::BitBtn23Click() {
+    LiberaGrade(DBGrid6);
+    PageControl33->setActivePage(TabSheet3_3_1);
+}
+
+void TFrImportaOs::BitBtn27Click() {
+    LiberaGrade(DBGrid8);
+    PageControl3->setActivePage(TabSheet3_1);
+}
+
+void TFrImportaOs::ExibeTabelaOs(const QString& coluna) {
+    ModuloDoModo();
+    QListWidgetItem* item = ListBox2->currentItem();
+    if (!item) return;
+    const QString tabela = item->text();
+    LiberaGrade(DBGrid1);
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->AbreTabela(tabela, coluna) : dmarquivos->AbreTabela(tabela, coluna);
+    DBGrid1->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid1, 200);
+}
+
+void TFrImportaOs::ExibeImportacoesOs(const QString& coluna) {
+    ModuloDoModo();
+    LiberaGrade(DBGrid5);
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->OsCadImportacoes(coluna) : consulta::OsCadImportacoesAuditoria(*dmarquivos, coluna);
+    DBGrid5->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid5, 250);
+    PageControl1->setActivePage(TabSheet3);
+    PageControl3->setActivePage(TabSheet3_3);
+    PageControl33->setActivePage(TabSheet3_3_1);
+}
+
+void TFrImportaOs::ExibeOsDaImportacao(const QString& coluna) {
+    ModuloDoModo();
+    fb::Query* q = LinhaImportacao();
+    if (!q) return;
+    const QString codigo = q->FieldByName(QStringLiteral("CODIGO")).AsString();
+    LabelCodigoImp->setText(codigo);
+    LabelDescricaoImp->setText(q->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    LabelDataImp->setText(q->FieldByName(QStringLiteral("DATA")).AsString());
+    LabelHoraImp->setText(q->FieldByName(QStringLiteral("HORA")).AsString());
+    LiberaGrade(DBGrid6);
+    // "Tabela 1" lists the first order table, with its CAMPO2.
+    const int seletor = RadioGroup1ItemIndex() == 0 ? 1 : 0;
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->CsOsDaImportacao(codigo, seletor, coluna)
+                                         : consulta::CsOsDaImportacaoAuditoria(*dmarquivos, codigo, seletor, coluna);
+    DBGrid6->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid6, 300);
+    PageControl33->setActivePage(TabSheet3_3_2);
+}
+
+void TFrImportaOs::ExibeEmpresasOsDuplicidade(const QString& coluna) {
+    ModuloDoModo();
+    LiberaGrade(DBGrid8);
+    const bool so = CheckBox1->isChecked();
+    ui::DataSource* ds = ModoAplicacao() ? dmarquivosapl->OsContribOsDuplicidade(so, coluna)
+                                         : consulta::OsContribOsDuplicidadeAuditoria(*dmarquivos, so, coluna);
+    DBGrid8->setDataSource(ds);
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid8, 300);
+    PageControl1->setActivePage(TabSheet3);
+    PageControl3->setActivePage(TabSheet3_6);
+}
+
+bool TFrImportaOs::ExcluiImportacaoOs(QStringList& lista) {
+    lista.clear();
+    fb::Query* q = LinhaImportacao();
+    if (!q) return false;
+    lista = consulta::ComandosExclusaoImportacaoOs(
+        consulta::DigitosSql(q->FieldByName(QStringLiteral("CODIGO")).AsString()));
+    return true;
+}
+
+void TFrImportaOs::Button17Click() {
+    fb::Query* q = LinhaImportacao();
+    if (!q) {
+        ui::ShowMessage(QStringLiteral("selecione a importação a excluir"));
+        return;
+    }
+    const QString codigo = q->FieldByName(QStringLiteral("CODIGO")).AsString();
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui a importação código ") + codigo)) return;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("VOU PERGUNTAR NOVAMENTE:\n\nexclui a importação código ") + codigo))
+        return;
+    ExcluiImportacaoOs(ListaExclusao);
+    consulta::ModuloConsulta& m = ModuloDoModo();
+    // The grid's query reads the rows being deleted: it goes back first.
+    LiberaGrade(DBGrid5);
+    QString atual;
+    try {
+        // One unit: a statement that fails leaves every table as it was.
+        m.Unidade([&] {
+            for (const QString& c : ListaExclusao) {
+                atual = c;
+                m.ComandoNaUnidade({c});
+            }
+        });
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("ERRO ROTINA ") +
+                        (ModoAplicacao() ? QStringLiteral("Tdmarquivosapl") : QStringLiteral("Tdmarquivos")) +
+                        QStringLiteral("::EnviaComandoDb( const AnsiString& : \n") + mensagem(e) + QStringLiteral("\n\n") +
+                        atual);
+        ExibeImportacoesOs(QString());
+        return;
+    }
+    ExibeImportacoesOs(QString());
+    ui::ShowMessage(QStringLiteral("OS código ") + codigo + QStringLiteral(" excluida"));
+}

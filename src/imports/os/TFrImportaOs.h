@@ -15,12 +15,23 @@
 
 #include <functional>
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QRadioButton;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+namespace consulta {
+class ModuloConsulta;
+}
+namespace fb {
+class Query;
+}
 namespace ui {
+class DBGrid;
 class PageControl;
 }
 
@@ -57,6 +68,65 @@ public:
     bool OsJaImportadaNaLista(const QString& numero) const { return OsJaImportadas.contains(numero); }
     // Page 6 "Abre Arquivo".
     void AbreArquivoVerificacao();
+
+    // ---- page 4: tools that read a file without importing it, and page 5:
+    // the record-type selection (no import behind it) -------------------------
+    void BitBtn12Click();
+    void BitBtn13Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button12Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void BitBtn1Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void BitBtn18Click();
+
+    // ---- page 3: consultations and the deletion of a batch. The table list,
+    // a table's rows, the batches, their orders and the deletion all use the
+    // database of the window's mode -------------------------------------------
+    void Button45Click();
+    void BitBtn4Click();
+    void BitBtn6Click();
+    void BitBtn14Click();
+    void BitBtn2Click();
+    void BitBtn24Click();
+    void BitBtn29Click();
+    void BitBtn26Click();
+    void BitBtn5Click();
+    void BitBtn15Click();
+    void BitBtn23Click();
+    void BitBtn27Click();
+    void Button17Click();
+    void ExibeTabelaOs(const QString& coluna);
+    void ExibeImportacoesOs(const QString& coluna);
+    void ExibeOsDaImportacao(const QString& coluna);
+    void ExibeEmpresasOsDuplicidade(const QString& coluna);
+    // Fills lista with the statements that delete the batch selected in the
+    // batch grid; false (lista empty) when no batch row is selected.
+    bool ExcluiImportacaoOs(QStringList& lista);
+    // 0 for "Tabela 1", 1 for "Tabela 2".
+    int RadioGroup1ItemIndex() const;
+    // The statements of the last deletion.
+    QStringList ListaExclusao;
+
+    // ---- sub-pages 3_5 and 3_7: the taxpayers of the service orders (always
+    // of the application database) and their start-of-audit terms ----------
+    void BitBtn28Click();
+    void ExibeEmpresasDasOs(const QString& coluna);
+    // The address of the current row of the taxpayer list.
+    QString EnderecoContribuinte() const;
+    void BitBtn25Click();
+    void Button21Click();
+    void Button18Click();
+    void BitBtn16Click();
+    void Button19Click();
+    void Button20Click();
 
     // ---- record writers: each writes one split data line through the one
     // routine, into DestinoRegistros, under the batch CodigoImportacao ---------
@@ -139,9 +209,90 @@ public:
     QListWidget* ListBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;
+    // Page 6: the "RESUMIDO" and "DETALHADO" memos.
+    QPlainTextEdit* MemoResumido = nullptr;
+    QPlainTextEdit* MemoDetalhado = nullptr;
+    QPushButton* BitBtn22 = nullptr;
+    // Page 4.
+    QPushButton* BitBtn13 = nullptr;
+    QPushButton* Button11 = nullptr;
+    ui::PageControl* PageControlTab4 = nullptr;
+    QWidget* Folha1 = nullptr;
+    QWidget* Folha2 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
-    QPushButton* BitBtn22 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPlainTextEdit* Memo13 = nullptr;
+    // Page 5.
+    QListWidget* ListBox3 = nullptr;
+    QListWidget* ListBox4 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* BitBtn18 = nullptr;
+    // Page 3.
+    ui::PageControl* PageControl3 = nullptr;
+    ui::PageControl* PageControl33 = nullptr;
+    QWidget* TabSheet3_1 = nullptr;
+    QWidget* TabSheet3_2 = nullptr;
+    QWidget* TabSheet3_3 = nullptr;
+    QWidget* TabSheet3_3_1 = nullptr;
+    QWidget* TabSheet3_3_2 = nullptr;
+    QWidget* TabSheet3_4 = nullptr;
+    QWidget* TabSheet3_5 = nullptr;
+    QWidget* TabSheet3_6 = nullptr;
+    QWidget* TabSheet3_7 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn14 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn24 = nullptr;
+    QPushButton* BitBtn29 = nullptr;
+    QPushButton* BitBtn26 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* BitBtn15 = nullptr;
+    QGroupBox* GroupBoxImportacao = nullptr;
+    QLabel* LabelCodigoImp = nullptr;
+    QLabel* LabelDescricaoImp = nullptr;
+    QLabel* LabelDataImp = nullptr;
+    QLabel* LabelHoraImp = nullptr;
+    ui::DBGrid* DBGrid6 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioTabela1 = nullptr;
+    QRadioButton* RadioTabela2 = nullptr;
+    QPushButton* BitBtn23 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;
+    QPushButton* BitBtn27 = nullptr;
+    ui::DBGrid* DBGrid7 = nullptr;
+    QPushButton* BitBtn25 = nullptr;
+    QPushButton* Button21 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QLineEdit* MaskEdit2 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QLineEdit* MaskEdit1 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLabel* LabelNomeUsuario = nullptr;
+    QLabel* LabelFuncaoUsuario = nullptr;
+    QLabel* LabelCodigoUsuario = nullptr;
+    QLabel* LabelNomeContrib = nullptr;
+    QLabel* LabelEnderecoContrib = nullptr;
+    QLabel* LabelInscricaoContrib = nullptr;
+    QLabel* LabelCnpjContrib = nullptr;
+    QPlainTextEdit* Memo14 = nullptr;
+    QPushButton* BitBtn16 = nullptr;
+    QPushButton* Button19 = nullptr;
     QPushButton* BitBtn17 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
@@ -156,8 +307,31 @@ private:
     void MostraFimImportacao(const QString& rotina);
     void Grava(const char* metodo, const QStringList& campos);
     void AtualizaBarraStatus();
+    void ConstroiPaginaExame();
+    void ConstroiPaginaSelecao();
+    void ConstroiPaginaConsultas();
+    void ConstroiPaginasTermos();
+    // The date of a term box read strictly; a bad or empty date is named.
+    bool DataDoTermoValida(const QLineEdit* campo) const;
+    // The query module of the database of the mode.
+    consulta::ModuloConsulta& ModuloDoModo() const;
+    void LiberaGrade(ui::DBGrid* grade);
+    // The batch grid's query on a row; nullptr otherwise.
+    fb::Query* LinhaImportacao() const;
+    // Asks for a file for a page-4 tool; empty when cancelled or when the
+    // file cannot be opened (then said).
+    QString EscolheArquivoExame();
+    // Reads every line of the file through cada (line, its number from 1);
+    // an exception names the line and ends the reading. The lines listed stay.
+    void LeArquivoExame(const QString& arquivo, const std::function<void(const QString&, int)>& cada);
     ImportacaoOs* importacao_ = nullptr;
 };
+
+// The address of a taxpayer: street type, name and number joined by blanks,
+// then district and UF, each part only when it is not empty, the three
+// groups joined by ", ".
+QString EnderecoContribuinteOs(const QString& tipo, const QString& nome, const QString& numero, const QString& bairro,
+                               const QString& uf);
 
 // The program's one service-order window, made on first use.
 extern TFrImportaOs* FrImportaOs;

@@ -98,14 +98,14 @@ protected:
 
 const QString kPerguntaJaImportadas = QStringLiteral("ORDENS DE SERVIÇOS JÁ IMPORTADAS:\n5001 \nContinua?");
 
-TEST_F(JanelaOs, TheFrameShowsPageOneWithTheHiddenAndTheDisabledButtonsAndEscCloses) {
+TEST_F(JanelaOs, TheFrameShowsPageOneWithTheHiddenButtonsAndEscCloses) {
     EXPECT_FALSE(w->PageControl1->TabsVisible());
     EXPECT_EQ(w->PageControl1->PageCount(), 7);
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
     for (QPushButton* b : {w->BitBtn19, w->BitBtn1, w->Button1, w->Button3, w->Button5, w->ButtonCancela})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-    for (QPushButton* b : {w->BitBtn12, w->Button45, w->BitBtn28}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QPushButton* b : {w->Button46, w->BitBtn3, w->BitBtn7}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b : {w->Button46, w->BitBtn3, w->BitBtn12, w->Button45, w->BitBtn28, w->BitBtn7})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(w->Button46->text(), QStringLiteral("IMPORTA ORDENS DE SERVIÇOS"));
     EXPECT_EQ(w->CodigosAceitos.size(), 118);
     EXPECT_EQ(w->TituloRegistroOs(QStringLiteral("2399")), QStringLiteral("2391 - roteiro_cargo"));
@@ -319,11 +319,11 @@ TEST_F(JanelaOs, TheVerificationPageShowsSummaryAndDetailOfTheChosenFile) {
     w->BitBtn22->click();
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet6);
     EXPECT_EQ(w->Label1->text(), verificacao);
-    const QStringList resumo = w->Memo2->toPlainText().split('\n');
+    const QStringList resumo = w->MemoResumido->toPlainText().split('\n');
     ASSERT_EQ(resumo.size(), 14);
     EXPECT_EQ(resumo[9], QStringLiteral("5001  '03/15/2012'  '01/01/2011'  NULL   1  0"));
     EXPECT_EQ(resumo[13], QStringLiteral("5001  11.222.333/0001-81  290.000.001  EMPRESA A"));
-    const QStringList detalhe = w->Memo3->toPlainText().split('\n');
+    const QStringList detalhe = w->MemoDetalhado->toPlainText().split('\n');
     ASSERT_FALSE(detalhe.isEmpty());
     EXPECT_EQ(detalhe.last(), QStringLiteral("4 registros captados"));
     EXPECT_EQ(dialogos.messages().last(), QStringLiteral("operação concluída"));
