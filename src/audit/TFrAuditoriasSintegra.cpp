@@ -10,7 +10,7 @@
 #include "audit/PaginasBancada.h"
 #include "db/audit/Tdmdbemp.h"
 #include "fb/Query.h"
-#include "imports/TVarDbImpEfd.h"
+#include "records/TVarDb.h"
 #include "imports/sintegra/TFrIniImportaSintegra.h"
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/TVarDbImpSinte.h"
@@ -164,11 +164,11 @@ void TFrAuditorias::Sintegra::ImportaSintegra1Click() {
 
 void TFrAuditorias::Sintegra::Button25Click() {
     Tdmdbemp& emp = Dmdbemp();
-    VarDbImpEfd.Diretorio = emp.PastaBancoDeDados();
-    VarDbImpEfd.Arquivo = emp.NomeArquivoBancoDeDados();
-    VarDbImpEfd.Servidor = emp.Servidor();
-    VarDbImpEfd.Usuario = emp.Usuario();
-    VarDbImpEfd.Senha = emp.Senha();
+    VarDbImpEfd.diretorio = emp.PastaBancoDeDados();
+    VarDbImpEfd.arquivo = emp.NomeArquivoBancoDeDados();
+    VarDbImpEfd.servidor = emp.Servidor();
+    VarDbImpEfd.usuario = emp.Usuario();
+    VarDbImpEfd.senha = emp.Senha();
     JanelaSobDemanda(FrInicialEfd).Execute();
 }
 

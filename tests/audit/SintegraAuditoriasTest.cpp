@@ -11,7 +11,7 @@
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
 #include "audit/TFrAuditoriasSintegra.h"
-#include "imports/TVarDbImpEfd.h"
+#include "records/TVarDb.h"
 #include "imports/sintegra/TFrIniImportaSintegra.h"
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/TVarDbImpSinte.h"
@@ -108,7 +108,7 @@ TEST_F(PaginaSintegra, TheLaunchersPointBothStoresAtTheAuditInHandAndAtTheNextOn
     QStringList efd;
     QString aberto;
     JanelaSobDemanda(FrInicialEfd).MostraModal = [&] {
-        efd = {VarDbImpEfd.Diretorio, VarDbImpEfd.Arquivo, VarDbImpEfd.Servidor, VarDbImpEfd.Usuario, VarDbImpEfd.Senha};
+        efd = {VarDbImpEfd.diretorio, VarDbImpEfd.arquivo, VarDbImpEfd.servidor, VarDbImpEfd.usuario, VarDbImpEfd.senha};
         aberto = dmdbefd().db.params().databaseName;
         return 0;
     };

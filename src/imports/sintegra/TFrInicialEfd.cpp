@@ -3,7 +3,7 @@
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
 #include "fb/Error.h"
-#include "imports/TVarDbImpEfd.h"
+#include "records/TVarDb.h"
 #include "imports/sintegra/Tdmdbefd.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"

@@ -2,7 +2,7 @@
 
 #include "app/Rotinasfirebird.h"
 #include "fb/Error.h"
-#include "imports/TVarDbImpEfd.h"
+#include "records/TVarDb.h"
 #include "imports/sintegra/TIbTabelasEfd.h"
 
 #include <functional>
@@ -34,11 +34,11 @@ void Tdmdbefd::AbreBancoDados() {
     TIbTabelasEfd& g = IbTabelasEfd();
     g.AtribuiDb(&db);
     g.AtribuiTr(&tr);
-    g.AtribuiDirBancoDeDados(VarDbImpEfd.Diretorio);
-    g.AtribuiNomeBancoDeDados(VarDbImpEfd.Arquivo);
-    g.AtribuiHost(VarDbImpEfd.Servidor);
-    g.AtribuiUsuarioNome(VarDbImpEfd.Usuario);
-    g.AtribuiUsuarioSenha(VarDbImpEfd.Senha);
+    g.AtribuiDirBancoDeDados(VarDbImpEfd.diretorio);
+    g.AtribuiNomeBancoDeDados(VarDbImpEfd.arquivo);
+    g.AtribuiHost(VarDbImpEfd.servidor);
+    g.AtribuiUsuarioNome(VarDbImpEfd.usuario);
+    g.AtribuiUsuarioSenha(VarDbImpEfd.senha);
     g.AbreBancoDeDados();
 }
 

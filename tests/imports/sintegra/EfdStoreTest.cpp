@@ -10,7 +10,7 @@
 
 #include "app/Rotinasgerais.h"
 #include "fb/Query.h"
-#include "imports/TVarDbImpEfd.h"
+#include "records/TVarDb.h"
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/Tdmdbefd.h"
 #include "ui/PageControl.h"
@@ -84,9 +84,9 @@ class LojaEfd : public ::testing::Test {
 protected:
     void SetUp() override {
         VarDbImpEfd.Limpa();
-        VarDbImpEfd.Diretorio = loja.pasta.path();
-        VarDbImpEfd.Arquivo = loja.arquivo;
-        VarDbImpEfd.Usuario = QStringLiteral("SYSDBA");
+        VarDbImpEfd.diretorio = loja.pasta.path();
+        VarDbImpEfd.arquivo = loja.arquivo;
+        VarDbImpEfd.usuario = QStringLiteral("SYSDBA");
         // An empty server and password: the local engine, which asks none.
         w = std::make_unique<TFrInicialEfd>();
     }
@@ -200,8 +200,8 @@ TEST_F(LojaEfd, ADatabaseWithoutTheDomainsGetsThemAndTheTablesAlone) {
         db.Create();
         db.Close();
     }
-    VarDbImpEfd.Diretorio = outra.path();
-    VarDbImpEfd.Arquivo = QStringLiteral("NUA.GDB");
+    VarDbImpEfd.diretorio = outra.path();
+    VarDbImpEfd.arquivo = QStringLiteral("NUA.GDB");
     auto coluna = [&p](const QString& sql) {
         QStringList r;
         fb::Database db(p);
@@ -253,19 +253,19 @@ TEST_F(LojaEfd, AnIncompleteRecordOpensNothingAndAnEmptyServerOrPasswordIsLocal)
         bool abre;
     };
     const Caso casos[] = {
-        {"pasta vazia", [] { VarDbImpEfd.Diretorio.clear(); }, false},
-        {"arquivo vazio", [] { VarDbImpEfd.Arquivo.clear(); }, false},
-        {"usuário vazio", [] { VarDbImpEfd.Usuario.clear(); }, false},
+        {"pasta vazia", [] { VarDbImpEfd.diretorio.clear(); }, false},
+        {"arquivo vazio", [] { VarDbImpEfd.arquivo.clear(); }, false},
+        {"usuário vazio", [] { VarDbImpEfd.usuario.clear(); }, false},
         {"servidor e senha vazios", [] {}, true},
-        {"servidor localhost", [] { VarDbImpEfd.Servidor = QStringLiteral("localhost"); }, true},
+        {"servidor localhost", [] { VarDbImpEfd.servidor = QStringLiteral("localhost"); }, true},
     };
-    const QString pasta = VarDbImpEfd.Diretorio, arquivo = VarDbImpEfd.Arquivo;
+    const QString pasta = VarDbImpEfd.diretorio, arquivo = VarDbImpEfd.arquivo;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         VarDbImpEfd.Limpa();
-        VarDbImpEfd.Diretorio = pasta;
-        VarDbImpEfd.Arquivo = arquivo;
-        VarDbImpEfd.Usuario = QStringLiteral("SYSDBA");
+        VarDbImpEfd.diretorio = pasta;
+        VarDbImpEfd.arquivo = arquivo;
+        VarDbImpEfd.usuario = QStringLiteral("SYSDBA");
         c.ajusta();
         mostras = 0;
         QString erro;
@@ -274,7 +274,7 @@ TEST_F(LojaEfd, AnIncompleteRecordOpensNothingAndAnEmptyServerOrPasswordIsLocal)
         } catch (const std::exception& e) {
             erro = QString::fromUtf8(e.what());
         }
-        EXPECT_EQ(VarDbImpEfd.Ok, c.abre);
+        EXPECT_EQ(VarDbImpEfd.ok, c.abre);
         EXPECT_EQ(mostras, c.abre ? 1 : 0);
         EXPECT_EQ(erro, c.abre ? QString()
                                : QStringLiteral("ERRO ROTINA TFrInicialEfd::Execute\n\nVARIÁVEIS DO OBJETO VarDbImpEfd "
@@ -283,7 +283,7 @@ TEST_F(LojaEfd, AnIncompleteRecordOpensNothingAndAnEmptyServerOrPasswordIsLocal)
         EXPECT_EQ(loja.Coluna(kTabelasEfd).size(), c.abre ? 22 : 0);
     }
     // The data module called by itself says it in its own words.
-    VarDbImpEfd.Usuario.clear();
+    VarDbImpEfd.usuario.clear();
     try {
         dmdbefd().AbreBancoDados();
         ADD_FAILURE() << "opened with an incomplete record";
@@ -297,8 +297,8 @@ TEST_F(LojaEfd, AnIncompleteRecordOpensNothingAndAnEmptyServerOrPasswordIsLocal)
 TEST_F(LojaEfd, ThroughTheServerTheRightPasswordOpensAndAWrongOneChangesNothing) {
     const QString servidor = testsupport::serverAddress();
     if (servidor.isEmpty()) GTEST_SKIP() << "no private server";
-    VarDbImpEfd.Servidor = servidor;
-    VarDbImpEfd.Senha = QStringLiteral("senha-errada");
+    VarDbImpEfd.servidor = servidor;
+    VarDbImpEfd.senha = QStringLiteral("senha-errada");
     std::string erro;
     try {
         Abre();
@@ -310,7 +310,7 @@ TEST_F(LojaEfd, ThroughTheServerTheRightPasswordOpensAndAWrongOneChangesNothing)
     EXPECT_FALSE(dmdbefd().db.Connected());
     EXPECT_EQ(loja.Coluna(kTabelasEfd), QStringList());
 
-    VarDbImpEfd.Senha = testsupport::serverPassword();
+    VarDbImpEfd.senha = testsupport::serverPassword();
     QString nome;
     Abre([&] { nome = dmdbefd().db.params().databaseName; });
     EXPECT_EQ(nome, servidor + QLatin1Char(':') + loja.pasta.file(loja.arquivo));
@@ -318,8 +318,8 @@ TEST_F(LojaEfd, ThroughTheServerTheRightPasswordOpensAndAWrongOneChangesNothing)
 }
 
 TEST_F(LojaEfd, AMissingFileIsReportedAndNeverCreated) {
-    VarDbImpEfd.Arquivo = QStringLiteral("AUD00000000000000_2011.GDB");
-    const QString caminho = loja.pasta.file(VarDbImpEfd.Arquivo);
+    VarDbImpEfd.arquivo = QStringLiteral("AUD00000000000000_2011.GDB");
+    const QString caminho = loja.pasta.file(VarDbImpEfd.arquivo);
     QString erro;
     try {
         Abre();
