@@ -344,13 +344,15 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"ZUF", U("Estruturas de NCM´s"), U("Tab. Unica de NCM´s"), "Cadastro de CFOPs",
-                                        "NOVO CADASTRO DE Empresas", U("Cadastro de MVA´s Da Aplicação"),
-                                        "CADASTRO DE ANEXOS AO PAF", "Consulta Todos os Exercicios",
+        EXPECT_EQ(ligados, QStringList({"Cadastro de CFOPs", "ZUF", "NOVO CADASTRO DE Empresas",
+                                        U("Cadastro de MVA´s Da Aplicação"), U("Estruturas de NCM´s"),
+                                        "CADASTRO DE ANEXOS AO PAF", U("Tab. Unica de NCM´s"),
+                                        "Consulta Todos os Exercicios",
                                         U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn",
-                                        "Monta Importa NCM SubPosi", U("Monta Importa NCM Ítens"),
-                                        U("Monta Imp NCM SUB-ÍTENSs"), U("Codigos Infrações SEFAZ"),
+                                        U("Codigos Infrações SEFAZ"), "Monta Importa NCM SubPosi",
+                                        U("Monta Importa NCM Ítens"), U("Monta Imp NCM SUB-ÍTENSs"),
                                         U("Códigos de DARF's")}));
+
         ASSERT_TRUE(exercicios);
         exercicios->click();
     }

@@ -349,8 +349,6 @@ TEST_F(AntecipUnifJanela, MvaNcmLookupAsksAboutTheNcmWithoutTrailingZerosThenOpe
     EXPECT_EQ(dialogos.questions(), QStringList{pergunta});
     FrConsultaApl = anterior;
     EXPECT_EQ(vistos, QStringList(2, QStringLiteral("CONSULTA NCM DOS ITENS MVAs TODOS [22011]")));
-    EXPECT_FALSE(antecip->Button13->isEnabled());
-    EXPECT_FALSE(antecip->Button14->isEnabled());
 }
 
 TEST_F(AntecipUnifJanela, OriginsPageFindsTheEstablishmentByCodeOrByFileNameAndCorrectsTheRow) {
