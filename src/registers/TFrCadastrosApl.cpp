@@ -75,6 +75,9 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     MontaPaginasDocumentos();
     MontaPaginasSimplesNacional();
     MontaPaginaAssPadraoRels();
+    MontaPaginaCadContrib();
+    MontaPaginaOsApl();
+    MontaPaginaMunicipios();
     PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
     PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
 

@@ -366,6 +366,79 @@ public:
     void Button205Click();   // "Exporta Txt"
     void Button206Click();   // "Importa Txt"
 
+    // ------------- application taxpayers, service orders and municipalities
+    // (TFrCadastrosAplContribuintes.cpp)
+    // Taxpayers: the register keyed by INSCRICAO, the taxpayers of imported
+    // service orders (several rows selectable) and the take-over of an
+    // audited establishment.
+    registros::CadastroPagina* PaginaCadContrib = nullptr;  // TabSheet2_6_1
+    QWidget* TabSheet2_6_2 = nullptr;                       // imported taxpayers
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid7 = nullptr;
+    QLineEdit *EditFaxDdd = nullptr, *EditFaxFone = nullptr;  // cleared, never saved
+    void PreparaTelaCadContrib(const QString& ordem);
+    void Button46Click(), Button47Click(), Button48Click();  // "&Adiciona", "Altera", "Exclui"
+    void BitBtn25Click();   // "&Salva"
+    void BitBtn26Click();   // "&Desiste"
+    void BitBtn6Click();    // "&Retorna"
+    void Button1Click();    // "Pega da OS importada"
+    void Button117Click();  // "Pega das Auditorias"
+    void Button189Click();  // "Cs empresas Auditorias"
+    void DBGrid6DblClick();
+    void DBGrid6TitleClick(int coluna);
+    void BitBtn7Click();    // imported taxpayers: "&Desiste"
+    void Button7Click();    // imported taxpayers: "Transporta"
+    void DBGrid7DblClick(); // the current imported taxpayer into VIST_CONTRIB
+    int& OpCadContrib() { return PaginaCadContrib->Op; }
+    // The inscription of the row the panel was filled from.
+    QString InscricaoPainelContrib;
+
+    // Service orders: the register, its companies, routes and auditors, and
+    // the take-over of an imported order with its companies.
+    registros::CadastroPagina* PaginaOsApl = nullptr;  // TabSheet11_1
+    QWidget *TabSheet11_2 = nullptr, *TabSheet11_3 = nullptr, *TabSheet11_4 = nullptr;
+    ui::DBGrid *DBGrid22 = nullptr, *DBGrid24 = nullptr, *DBGrid25 = nullptr, *DBGrid26 = nullptr;
+    // " DADOS DA OS " of each sub-page: CODIGO, DATA, PERIODO_INI,
+    // PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP.
+    QLabel* LabelsDadosOs[3][7] = {};
+    void PreparaTelaOsApl(const QString& ordem);
+    void PreparaTelaOsAplContrib(const QString& ordem);
+    void PreparaTelaOsAplRoteiros(const QString& ordem);
+    void PreparaTelaOsAplAuditores(const QString& ordem);
+    void Button53Click(), Button54Click(), Button55Click();  // companies, routes, auditors
+    void Button56Click(), Button57Click(), Button58Click();  // "&Adiciona", "Altera", "Exclui"
+    void BitBtn65Click();   // "&Salva"
+    void BitBtn66Click();   // "&Desiste"
+    void BitBtn61Click();   // "&Retorna"
+    void Button62Click();   // "CONSULTA OS's"
+    void Button63Click();   // "Pega das OS´s Importadas"
+    void DBGrid22DblClick();
+    void BitBtn62Click(), BitBtn63Click(), BitBtn64Click();  // sub-pages' "&Retorna"
+    void DBGrid24DblClick();
+    int& OpOsApl() { return PaginaOsApl->Op; }
+
+    // Municipalities: the register, the take-over from a service-order
+    // batch and the text file.
+    registros::CadastroPagina* PaginaMunicipios = nullptr;  // TabSheet9_1_1
+    QWidget *TabSheet9_1_2 = nullptr, *TabSheet9_1_3 = nullptr;
+    ui::DBGrid *DBGrid29 = nullptr, *DBGrid30 = nullptr, *DBGrid31 = nullptr;
+    void PreparaTelaMunicipios(const QString& ordem);
+    // Reads a municipality text file into the table: every line checked and
+    // no key of it already present, then all of it in one unit of work, the
+    // table's generator left at its highest CODIGO.
+    void ImportaTxtMunicipios(const QString& arquivo, const QString& tabela);
+    // Makes the register's sub-page the one shown.
+    void MostraMunicipios();
+    void DBGrid29DblClick();
+    void DBGrid29TitleClick(int coluna);
+    void BitBtn36Click();   // "&Retornar"
+    void Button11Click();   // "Importa da OS"
+    void Button21Click();   // "Exporta TXT"
+    void Button123Click();  // "IMporta TXT"
+    void DBGrid30DblClick();
+    void BitBtn39Click();
+    void Button12Click();   // "Transporta"
+    void BitBtn40Click();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -381,6 +454,10 @@ private:
     // False, after saying so, when the file cannot be read.
     bool ImportaRegistrosSn(const QString& arquivo, bool txt);
     void MontaPaginaAssPadraoRels();
+    void MontaPaginaCadContrib();
+    void MontaPaginaOsApl();
+    void MontaPaginaMunicipios();
+    std::function<void()> ativaMunicipios_;  // shows the municipalities' register sub-page
     QStringList LinhasRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio);
     QImage fotoAssPadrao_;
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
