@@ -541,7 +541,9 @@ void TFrCadastrosApl::Button117Click() {
     TInfServico s = FrSelServico->SelecionaServico();
     if (!s.ServicoValido()) return;
     Tdmarquivosapl& dm = Modulo();
-    if (dm.ContribAplJaExiste(s.Estab.CNPJ)) {
+    const fb::Value cnpj = NumeroDe(s.Estab.CNPJ, QStringLiteral("CNPJ do estabelecimento"));
+    if (cnpj.storage().index() == 0) throw ErroCadastro(QStringLiteral("estabelecimento sem CNPJ"));
+    if (dm.ContribAplJaExiste(QString::number(std::get<int64_t>(cnpj.storage())))) {
         ui::dialogs().Message(kJaCadastrado);
         return;
     }
@@ -555,7 +557,7 @@ void TFrCadastrosApl::Button117Click() {
                               QStringLiteral("END_DISTRITO"),  QStringLiteral("END_MUNICIPIO"),
                               QStringLiteral("END_UF")};
     std::vector<fb::Value> v = ChavesNovoContrib(dm, emp, estab);
-    const std::vector<fb::Value> resto{NumeroDe(s.Estab.CNPJ, QStringLiteral("CNPJ do estabelecimento")),
+    const std::vector<fb::Value> resto{cnpj,
                                        Texto(s.Empresa.nome),
                                        NumeroDe(s.Estab.INSCRICAOESTADUAL, QStringLiteral("inscrição do estabelecimento")),
                                        Nulo(),
