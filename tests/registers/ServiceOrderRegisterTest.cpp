@@ -210,4 +210,22 @@ TEST_F(ServiceOrderRegister, TakeOverThatFailsOnATaxpayerLeavesNoOrderAndNoCompa
     EXPECT_EQ(dm->pool().Ocupados(), 1);
 }
 
+TEST_F(ServiceOrderRegister, ConsultaOssOnlyShowsTheImportedOrders) {
+    ImportaOs77();
+    w->PreparaTelaOsApl(QString());
+    int mostrada = 0;
+    EscolheOs77(2);
+    TFrConsultaApl& j = FrConsultaAplJanela();
+    const auto roteiro = j.MostraModal;
+    j.MostraModal = [&] {
+        ++mostrada;
+        return roteiro();
+    };
+    w->Button62Click();
+    EXPECT_EQ(mostrada, 1);
+    EXPECT_EQ(dialogs.questions(), QStringList{"seleciona a OS 77?"});
+    EXPECT_EQ(Conta("AA101_OSAPL"), 0);
+    EXPECT_EQ(Conta("AA102_OSAPLCONTRIB"), 0);
+}
+
 }  // namespace

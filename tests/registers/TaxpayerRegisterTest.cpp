@@ -8,6 +8,7 @@
 #include "records/TInfServico.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 using registros::CadastroPagina;
 
@@ -303,6 +304,32 @@ TEST_F(TaxpayerRegister, PegaDasAuditoriasRegistersTheChosenEstablishmentWithIts
     w->Button117Click();
     EXPECT_EQ(dialogs.messages(), QStringList{"contribuinte Já Cadastrado"});
     EXPECT_EQ(Conta("AA000_CADCONTRIB"), 1);
+}
+
+TEST_F(TaxpayerRegister, CsEmpresasAuditoriasShowsTheCodesOfTheMarkedEstablishmentsAndWritesNothing) {
+    Sql("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME) VALUES (100, 1, 'MATRIZ')");
+    Sql("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME) VALUES (200, 1, 'FILIAL')");
+    w->PreparaTelaCadContrib(QString());
+    bool marca = true;
+    Consulta([&marca](TFrConsultaApl& j) {
+        if (marca)
+            for (int codigo : {100, 200}) {
+                ASSERT_TRUE(j.Grade(14)->DataSet()->Locate("CODIGO", codigo));
+                j.Grade(14)->setCurrentRowSelected(true);
+            }
+        j.BotaoSeleciona(14)->click();
+    });
+    w->Button189Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    QStringList codigos = dialogs.messages()[0].split(", ");
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{"100", "200"}));
+    // Nothing marked: nothing shown.
+    marca = false;
+    dialogs.clear();
+    w->Button189Click();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(Conta("AA000_CADCONTRIB"), 0);
 }
 
 }  // namespace
