@@ -78,6 +78,7 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     MontaPaginaCadContrib();
     MontaPaginaOsApl();
     MontaPaginaMunicipios();
+    MontaPaginasAssinaturasAvulsas();
     PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
     PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
 
@@ -515,9 +516,9 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
     DBGrid11 = PaginaUsuarios->Grade;
     PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirUsuario(chave); };
 
-    // Taking a user from the service orders and the three signature
-    // registers of the selected user: their windows are not built, so the
-    // buttons are there, disabled.
+    // Taking a user from the service orders (not built: the button is
+    // there, disabled) and the three signature registers of the selected
+    // user.
     int posicao = PaginaUsuarios->BarraBotoes->count() - 1;  // before the stretch
     for (const auto& [nome, rotulo] :
          {std::pair{"Button131", "Importa da Os"}, std::pair{"Button207", "Assinaturas Avulsas para Relatórios"},
@@ -531,6 +532,16 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
             b->setEnabled(true);
             connect(b, &QPushButton::clicked, this,
                     [this] { registros::ExecutaTratando([this] { Button193Click(); }); });
+        }
+        if (b->objectName() == QLatin1String("Button207")) {
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, this,
+                    [this] { registros::ExecutaTratando([this] { Button207Click(); }); });
+        }
+        if (b->objectName() == QLatin1String("Button192")) {
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, this,
+                    [this] { registros::ExecutaTratando([this] { Button192Click(); }); });
         }
     }
 

@@ -439,6 +439,36 @@ public:
     void Button12Click();   // "Transporta"
     void BitBtn40Click();
 
+    // --------------- loose signature profiles and additional signature sets
+    // of the selected user (TFrCadastrosAplAssinaturasAvulsas.cpp)
+    registros::CadastroPagina* PaginaUsuariosAssina = nullptr;       // TabSheet16_2
+    registros::CadastroPagina* PaginaAssAdicionais = nullptr;        // TabSheet16_4_1
+    registros::CadastroPagina* PaginaAssAdicionaisRelats = nullptr;  // TabSheet16_4_2
+    ui::DBGrid *DBGrid59 = nullptr, *DBGrid60 = nullptr, *DBGrid61 = nullptr;
+    // The " DADOS DO USUÁRIO " blocks and the user whose rows the pages list.
+    QGroupBox *GroupBoxUsuarioAssina = nullptr, *GroupBoxUsuarioAssAdicionais = nullptr;
+    QString CodUsuarioAssina;
+    QLabel* ImageUsuarioAssina = nullptr;
+    QCheckBox* CheckBox7 = nullptr;  // "Strech"
+    void PreparaTelaUsuariosAssina(const QString& ordem);
+    void AtualizaTelaUsuariosAssina(const QString& ordem);
+    void PreparaTelaAssAdicionais(const QString& ordem);
+    void PreparaTelaAssAdicionaisRelats(const QString& ordem);
+    void EditaDados_OpUsuarioAss();
+    void Button207Click();  // users page: "Assinaturas Avulsas para Relatórios"
+    void Button192Click();  // users page: "Assinaturas Pré-Estabelecidas para Cada Relatório"
+    void Button208Click(), Button209Click(), Button210Click(), Button211Click();
+    void BitBtn149Click();  // "&Salva"
+    void BitBtn148Click();  // "&Desiste"
+    void BitBtn150Click();  // "&Retornar"
+    void DBGrid61DblClick();
+    void Button212Click();  // "Carrega"
+    void Button213Click();  // "Apaga"
+    void CheckBox7Click();
+    void DBGrid59DblClick();
+    void BitBtn142Click(), BitBtn143Click();  // the sets' "&Retornar"
+    int& OpUsuarioAss() { return PaginaUsuariosAssina->Op; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -458,6 +488,10 @@ private:
     void MontaPaginaOsApl();
     void MontaPaginaMunicipios();
     std::function<void()> ativaMunicipios_;  // shows the municipalities' register sub-page
+    void MontaPaginasAssinaturasAvulsas();
+    bool PegaUsuarioAssina(QGroupBox* bloco);
+    void MostraFotoUsuarioAssina();
+    QImage fotoUsuarioAssina_;
     QStringList LinhasRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio);
     QImage fotoAssPadrao_;
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
