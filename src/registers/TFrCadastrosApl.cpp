@@ -79,6 +79,7 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     MontaPaginaOsApl();
     MontaPaginaMunicipios();
     MontaPaginasAssinaturasAvulsas();
+    MontaPaginasAreasTrabalho();
     PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
     PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
 

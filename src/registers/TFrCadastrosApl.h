@@ -19,6 +19,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -469,6 +471,43 @@ public:
     void BitBtn142Click(), BitBtn143Click();  // the sets' "&Retornar"
     int& OpUsuarioAss() { return PaginaUsuariosAssina->Op; }
 
+    // ------------------------------------------------------- grid layouts
+    // (TFrCadastrosAplAreasTrabalho.cpp): mode 0 or less defines a layout
+    // from the grid's current columns, 1 chooses and applies a saved one, 2
+    // shows the active one; any other mode raises before anything is shown.
+    void AaCadAreasTrabalho(ui::DBGrid* grade, int modo);
+    void PreparaTelaAreasTrabalho(ui::DBGrid* grade);
+    void PreparaTelaConfigGrid(const QString& ordem);
+    void PreparaTelaCfgGridDt(const QString& ordem);
+    void PreparaTelaUltimaCfgGrid();
+    void EditaDados_OpCfgGridDt();
+    int& OpCfgGridDt() { return PaginaCfgGridDt->Op; }
+    ui::DBGrid* GradeAreasTrabalho = nullptr;  // the grid of the last call
+    registros::CadastroPagina *PaginaConfigGrid = nullptr,     // TabSheet9_4_1
+        *PaginaCfgGridDt = nullptr,                            // TabSheet9_4_2
+        *PaginaUltimaCfgGrid = nullptr;                        // TabSheet9_4_5
+    QWidget *TabSheet9_4_3 = nullptr, *TabSheet9_4_4 = nullptr;
+    ui::DBGrid *DBGrid40 = nullptr, *DBGrid41 = nullptr, *DBGrid42 = nullptr;
+    QLabel *LabelGradeConfig = nullptr, *LabelGradeDefine = nullptr;
+    QLabel* LabelsCfgGrid[5] = {};  // CODIGO, NOME_DBGRID, DESCRICAO, DATA, HORA
+    QCheckBox *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;  // "inclui tamanho", "Ocultar", "Somente visíveis"
+    QLineEdit* EditDescricaoGrid = nullptr;
+    QListWidget *CheckListBox1 = nullptr, *ListBox1 = nullptr;
+    QLabel *LabelQtdeDisponiveis = nullptr, *LabelQtdeSelecionadas = nullptr;
+    QTableWidget *StringGridColunas = nullptr, *StringGridColunasOrig = nullptr;
+    void CheckListBox1ClickCheck(QListWidgetItem* item);
+    void Button70Click(), Button71Click(), Button72Click();  // "Todos", "Nenhum", "Inverte"
+    void BitBtn76Click(), BitBtn77Click();                   // up, down
+    void ListBox1DblClick();
+    void BitBtn75Click();   // "&SALVAR"
+    void DBGrid40DblClick();
+    void Button69Click();   // "Exclui" a layout
+    void Button76Click();   // "aplica"
+    void Button75Click();   // "Exclui" a column row
+    void BitBtn80Click();   // the column row's "&Salva"
+    void Button77Click();   // "colunas orig"
+    void BitBtn79Click(), BitBtn83Click();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -489,6 +528,7 @@ private:
     void MontaPaginaMunicipios();
     std::function<void()> ativaMunicipios_;  // shows the municipalities' register sub-page
     void MontaPaginasAssinaturasAvulsas();
+    void MontaPaginasAreasTrabalho();
     bool PegaUsuarioAssina(QGroupBox* bloco);
     void MostraFotoUsuarioAssina();
     QImage fotoUsuarioAssina_;
