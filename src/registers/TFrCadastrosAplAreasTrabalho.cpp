@@ -71,6 +71,9 @@ int AlinhamentoDoCampo(const fb::FieldDef& d) {
     }
 }
 
+// The system colour of window backgrounds as a saved layout stores it.
+constexpr qint64 kCorFundoJanela = -2147483643;
+
 Qt::Alignment Alinhamento(int a) { return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft; }
 
 // A Windows colour value (0x00BBGGRR); a system colour (negative) is the
@@ -450,9 +453,13 @@ void TFrCadastrosApl::BitBtn75Click() {
         Tdmarquivosapl& dm = Modulo();
         if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
         dm.tr()->EnsureStarted();
+        // The time of saving goes as a literal: the prepared statement takes
+        // no time value.
+        const QString hora = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
         fb::BoundCommand layout(*dm.db(), *dm.tr(),
                                 QStringLiteral("INSERT INTO ") + Geralbrevanton::AA005_CONFIG_GRID +
-                                    QStringLiteral(" (CODIGO, NOME_DBGRID, DATA, HORA, DESCRICAO) VALUES (?, ?, ?, ?, ?)"));
+                                    QStringLiteral(" (CODIGO, NOME_DBGRID, DATA, HORA, DESCRICAO) VALUES (?, ?, ?, ") +
+                                    Rotinasgerais::TrataStringFirebird(hora) + QStringLiteral(", ?)"));
         fb::BoundCommand coluna(*dm.db(), *dm.tr(),
                                 QStringLiteral("INSERT INTO ") + Geralbrevanton::AA006_CFG_GRID_DT +
                                     QStringLiteral(" (CODIGO, COD_GRID, QRY_POSICAO, QRY_NOME_CPO, USU_POSICAO, "
@@ -462,7 +469,6 @@ void TFrCadastrosApl::BitBtn75Click() {
         dm.Unidade([&] {
             const int chave = dm.ProximoCodigo(Geralbrevanton::AA005_CONFIG_GRID);
             layout.Execute({Inteiro(chave), Texto(nomeGrade), fb::Value(fb::Value::Storage(QDate::currentDate())),
-                            Texto(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))),
                             Texto(EditDescricaoGrid->text())});
             for (int i = 0; i < dados.FieldCount(); ++i) {
                 const fb::FieldDef& f = dados.FieldDefs(i);
@@ -478,7 +484,7 @@ void TFrCadastrosApl::BitBtn75Click() {
                 const int posicao = int(selecionadas.indexOf(f.name));
                 coluna.Execute({Inteiro(dm.ProximoCodigo(Geralbrevanton::AA006_CFG_GRID_DT)), Inteiro(chave), Inteiro(i),
                                 Texto(f.name), Inteiro(posicao), Texto(f.name), Inteiro(largura),
-                                Inteiro(AlinhamentoDoCampo(f)), Inteiro(TInfColDbGrid::CorPadraoGrade), Texto(QString()),
+                                Inteiro(AlinhamentoDoCampo(f)), Inteiro(kCorFundoJanela), Texto(QString()),
                                 Inteiro(posicao >= 0 ? 1 : 0)});
             }
         });
