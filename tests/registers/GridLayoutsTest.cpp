@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 
 using registros::CadastroPagina;
 
@@ -238,6 +240,26 @@ TEST_F(GridLayouts, AModeAboveTwoRaisesBeforeShowingAnything) {
               "ERRO ROTINA TFrCadastrosApl::PreparaTelaAreasTrabalho:\n nome coluna \"SEM_CAMPO\" não encontrado no "
               "CheckListBox");
     EXPECT_EQ(mostrada, 0);
+}
+
+TEST_F(GridLayouts, ColunasOrigShowsTheGridsBaseColumnsKeptByTheModule) {
+    dm->GuardaColunasGrid(grade.get());
+    DefineNomeCodigo("base");
+    roteiro = [this] {
+        w->DBGrid40DblClick();
+        w->Button77Click();
+        auto* c = w->findChild<ui::PageControl*>("PageControlTab9_4");
+        EXPECT_EQ(c->ActivePage(), w->TabSheet9_4_4);
+        // The header row, then CODIGO and NOME as the grid had them.
+        ASSERT_EQ(w->StringGridColunasOrig->rowCount(), 3);
+        EXPECT_EQ(w->StringGridColunasOrig->item(0, 3)->text(), "QRY_NOME_CPO");
+        EXPECT_EQ(w->StringGridColunasOrig->item(1, 3)->text(), "CODIGO");
+        EXPECT_EQ(w->StringGridColunasOrig->item(2, 3)->text(), "NOME");
+        w->findChild<QPushButton*>("BitBtn82")->click();
+        EXPECT_EQ(c->ActivePage()->objectName(), "TabSheet9_4_2");
+    };
+    w->AaCadAreasTrabalho(grade.get(), 1);
+    EXPECT_EQ(mostrada, 2);
 }
 
 }  // namespace
