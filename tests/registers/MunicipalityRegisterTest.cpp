@@ -156,4 +156,27 @@ TEST_F(MunicipalityRegister, AnImportThatCannotStandWhollyWritesNothing) {
     EXPECT_EQ(dialogs.messages(), QStringList{"arquivo [" + programa->file("nao-existe.txt") + "] não pode ser aberto"});
 }
 
+TEST_F(MunicipalityRegister, TheExportFollowsTheGridsOrderAndAFileThatCannotBeCreatedIsNamed) {
+    Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, COD_SEFAZ, UF) VALUES (1, 'SOUSA', 300, 'PB')");
+    Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, COD_SEFAZ, UF) VALUES (2, 'ANGICOS', 100, 'RN')");
+    w->PreparaTelaMunicipios(QString());
+    EXPECT_EQ(Lista(w->DBGrid29, "CODIGO"), (QStringList{"2", "1"}));
+    int coluna = -1;
+    for (int i = 0; i < w->DBGrid29->ColumnCount(); ++i)
+        if (w->DBGrid29->Column(i).FieldName() == "COD_SEFAZ") coluna = i;
+    ASSERT_GE(coluna, 0);
+    w->DBGrid29TitleClick(coluna);
+    const QString arquivo = programa->file("ordem.txt");
+    dialogs.answerSaveFile(arquivo);
+    w->Button21Click();
+    EXPECT_EQ(Le(arquivo), QByteArray("2;ANGICOS;;100;RN;\r\n1;SOUSA;;300;PB;\r\n"));
+
+    const QString impossivel = programa->file("nao-ha/pasta/ordem.txt");
+    dialogs.clear();
+    dialogs.answerSaveFile(impossivel);
+    w->Button21Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"não foi possível criar o arquivos " + impossivel});
+    EXPECT_FALSE(QFile::exists(impossivel));
+}
+
 }  // namespace
