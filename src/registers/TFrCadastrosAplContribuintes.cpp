@@ -301,36 +301,35 @@ void TFrCadastrosApl::Button46Click() {
     EditFaxFone->clear();
 }
 
+namespace {
+
 // Altera and Exclui: a row is found by its inscription, so a row without
-// one is refused here.
-void TFrCadastrosApl::Button47Click() {
-    CadastroPagina* p = PaginaCadContrib;
+// one is refused here. True when the panel may be filled from the row.
+bool LinhaComInscricao(CadastroPagina* p) {
     if (p->GradeVazia() || std::as_const(*p->Dados()).FieldByName(QStringLiteral("CNPJ")).IsNull()) {
         ui::dialogs().Message(kVazia);
-        return;
+        return false;
     }
     if (p->ChaveAtual().isEmpty()) {
         ui::dialogs().Message(
             QStringLiteral("contribuinte sem inscrição estadual: não pode ser alterado nem excluído neste cadastro"));
-        return;
+        return false;
     }
-    InscricaoPainelContrib = p->ChaveAtual();
-    p->Operacao(2);
+    return true;
+}
+
+}  // namespace
+
+void TFrCadastrosApl::Button47Click() {
+    if (!LinhaComInscricao(PaginaCadContrib)) return;
+    InscricaoPainelContrib = PaginaCadContrib->ChaveAtual();
+    PaginaCadContrib->Operacao(2);
 }
 
 void TFrCadastrosApl::Button48Click() {
-    CadastroPagina* p = PaginaCadContrib;
-    if (p->GradeVazia() || std::as_const(*p->Dados()).FieldByName(QStringLiteral("CNPJ")).IsNull()) {
-        ui::dialogs().Message(kVazia);
-        return;
-    }
-    if (p->ChaveAtual().isEmpty()) {
-        ui::dialogs().Message(
-            QStringLiteral("contribuinte sem inscrição estadual: não pode ser alterado nem excluído neste cadastro"));
-        return;
-    }
-    InscricaoPainelContrib = p->ChaveAtual();
-    p->Operacao(3);
+    if (!LinhaComInscricao(PaginaCadContrib)) return;
+    InscricaoPainelContrib = PaginaCadContrib->ChaveAtual();
+    PaginaCadContrib->Operacao(3);
 }
 
 void TFrCadastrosApl::BitBtn26Click() { PaginaCadContrib->Desiste(); }

@@ -130,6 +130,14 @@ TEST_F(ServiceOrderRegister, AnOrderWithACompanyIsKeptAtDeleteAndItsCompaniesAre
     EXPECT_EQ(w->PageControl1->findChild<ui::PageControl*>("PageControlTab11")->ActivePage()->objectName(),
               "TabSheet11_1");
 
+    // A double-click on a company confirms the window on the order.
+    w->Button53Click();
+    w->setResult(0);
+    w->DBGrid24DblClick();
+    EXPECT_EQ(w->result(), 1);
+    EXPECT_EQ(w->DBGrid24->dataSource(), nullptr);
+    EXPECT_EQ(p()->ChaveAtual(), "5");
+
     VaiPara(w->DBGrid22, "CODIGO", "5");
     w->Button58Click();
     dialogs.answerYes();

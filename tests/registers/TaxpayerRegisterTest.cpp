@@ -204,6 +204,14 @@ TEST_F(TaxpayerRegister, TransportaInsertsTheSelectedTaxpayersTheRegisterLacks) 
     EXPECT_EQ(dialogs.messages(), QStringList{"nenhuma linha selecionada"});
     EXPECT_EQ(w->DBGrid7->dataSource(), nullptr);
     EXPECT_EQ(Lista(w->DBGrid6, "INSCRICAO"), (QStringList{"2001", "2002", "2003"}));
+
+    // A click on a title orders the register by that column.
+    int coluna = -1;
+    for (int i = 0; i < w->DBGrid6->ColumnCount(); ++i)
+        if (w->DBGrid6->Column(i).FieldName() == "CNPJ") coluna = i;
+    ASSERT_GE(coluna, 0);
+    w->DBGrid6TitleClick(coluna);
+    EXPECT_EQ(Lista(w->DBGrid6, "CNPJ"), (QStringList{"2002", "11222333000181", "55444333000122"}));
 }
 
 TEST_F(TaxpayerRegister, TransportaThatFailsOnTheSecondTaxpayerLeavesTheRegisterAsItWas) {
