@@ -240,6 +240,14 @@ TEST_F(GridLayouts, AModeAboveTwoRaisesBeforeShowingAnything) {
               "ERRO ROTINA TFrCadastrosApl::PreparaTelaAreasTrabalho:\n nome coluna \"SEM_CAMPO\" não encontrado no "
               "CheckListBox");
     EXPECT_EQ(mostrada, 0);
+    // A grid without data: the window shows, the definition page unprepared.
+    ui::DBGrid semDados;
+    semDados.setObjectName("DBGridVazia");
+    w->CheckListBox1->clear();
+    w->AaCadAreasTrabalho(&semDados, 0);
+    EXPECT_EQ(mostrada, 1);
+    EXPECT_EQ(w->CheckListBox1->count(), 0);
+    EXPECT_EQ(w->LabelGradeDefine->text(), "DBGridVazia");
 }
 
 TEST_F(GridLayouts, ColunasOrigShowsTheGridsBaseColumnsKeptByTheModule) {
