@@ -5,6 +5,7 @@
 // register protocol of CadastroPagina (operation buttons, edit panel,
 // consistency, confirmation, key, write, refresh).
 
+#include "records/Geralbrevanton_0.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "registers/CadastroPagina.h"
@@ -470,6 +471,9 @@ public:
     void DBGrid59DblClick();
     void BitBtn142Click(), BitBtn143Click();  // the sets' "&Retornar"
     int& OpUsuarioAss() { return PaginaUsuariosAssina->Op; }
+    // The loose profile double-clicked on the chosen user's profiles page; a
+    // cleared record (not loaded) when the window closed otherwise.
+    TInfUsuarioAssinatura SelecionaAssinatura();
 
     // ------------------------------------------------------- grid layouts
     // (TFrCadastrosAplAreasTrabalho.cpp): mode 0 or less defines a layout

@@ -170,4 +170,32 @@ TEST_F(LooseSignatures, TheAdditionalSetsAreListedWithTheirPlacementsPerReport) 
     EXPECT_EQ(dm->pool().Ocupados(), 0);  // the users grid reads its table, not a pooled query
 }
 
+TEST_F(LooseSignatures, ThePickerReturnsTheDoubleClickedProfileAndNothingFromAnEmptyGrid) {
+    Sql("INSERT INTO AA003_01USUARIOS_ASS (CODIGO, CODUSUARIO, CODRELATORIO, PATH_ASSINA, LARGURA_ASSINA) "
+        "VALUES (5, 2, 7, 'carimbo.bmp', 90)");
+    struct Caso {
+        const char* usuario;
+        const char* esperado;  // loaded|CODIGO|CODRELATORIO|PATH_ASSINA|LARGURA_ASSINA
+    } const casos[] = {{"2", "1|5|7|carimbo.bmp|90"}, {"1", "0|0|0||0"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.usuario);
+        w->MostraModal = [this, &c] {
+            EXPECT_EQ(w->PageControl1->findChild<ui::PageControl*>("PageControlTab16")->ActivePage()->objectName(),
+                      "TabSheet16_1");
+            VaiPara(w->DBGrid11, "CODIGO", QString::fromLatin1(c.usuario));
+            w->findChild<QPushButton*>("Button207")->click();
+            w->DBGrid61DblClick();
+            return w->result();
+        };
+        w->setResult(0);
+        const TInfUsuarioAssinatura a = w->SelecionaAssinatura();
+        EXPECT_EQ(QStringList({a.ok ? "1" : "0", QString::number(a.CODIGO), QString::number(a.CODRELATORIO),
+                               a.PATH_ASSINA, QString::number(a.LARGURA_ASSINA)})
+                      .join('|'),
+                  QString::fromLatin1(c.esperado));
+        EXPECT_EQ(w->DBGrid61->dataSource(), nullptr);
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+    }
+}
+
 }  // namespace
