@@ -5,8 +5,15 @@
 // register protocol of CadastroPagina (operation buttons, edit panel,
 // consistency, confirmation, key, write, refresh).
 
+#include "app/Triagemdmdbapl.h"
+#include "calc/stock/TIntIntimaDocLivro.h"
 #include "records/Geralbrevanton_0.h"
+#include "records/TInfAutoridade.h"
+#include "records/TInfCadContrib.h"
+#include "records/TInfCadSocio.h"
+#include "records/TInfCadastros.h"
 #include "records/TInfOrgao.h"
+#include "records/TInfVistorias.h"
 #include "records/TInfUsuario.h"
 #include "registers/CadastroPagina.h"
 
@@ -512,6 +519,36 @@ public:
     void Button77Click();   // "colunas orig"
     void BitBtn79Click(), BitBtn83Click();
 
+    // ------------------------- openers and pickers of the other registers
+    // (TFrCadastrosAplSeletores.cpp). Each prepares its register page, shows
+    // the window and, confirmed over a row of the grid of the choice, loads
+    // that row; every grid the entry may have bound is released on every
+    // path. Not confirmed: the cleared record (not loaded), or 0.
+    TInfInfFisFecham SelecionaInfFiscalFecham();
+    TInfInfFisIntrod SelecionaInfFiscalIntrod();
+    TInfInfFisTitulos SelecionaInfFiscalTitulo();
+    TInfCadSocio SelecionaSocio();
+    int MostraDocumentosExigiveis();  // 0
+    void MostraNcmsAntecipar();
+    TInfMotIndefer SelecionaMotivoIndeferimento();
+    TInfMotCancel SelecionaMotivoCancelamento();
+    TInfTitPareceres SelecionaTituloParecer();
+    int MostraTabelasSimplesNacional();  // the modal result
+    TInfCadContrib SelecionaContribuinte();
+    int SelecionaDivisoriaAnexo();    // CODIGO, or 0
+    int SelecionaMunicipio();         // CODIGO, or 0
+    TInfProcTipo SelecionaProcTipo();
+    TInfProcFormato SelecionaProcFormato();
+    TInfVistProcCateg SelecionaProcCateg();
+    TInfServidor SelecionaServidor();
+    TInfOsApl SelecionaOsApl();
+    TInfTipoParecer SelecionaTipoParecer();
+    TInfParecerPadrao SelecionaParecerPadrao();
+    // The item double-clicked on the items level with its subgroup and group.
+    TIntIntimaDocLivro SelecionaDocLivro();
+    TInfAutoridade SelecionaAutoridade();
+    int SelecionaTipoAnexoParecer();  // CODIGO, or 0
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -540,6 +577,14 @@ private:
     QImage fotoAssPadrao_;
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
     int Mostra();
+    // Runs the entry of that name: prepares, shows, and when confirmed over a
+    // row of the grid of the choice calls carrega on it; releases the
+    // entry's grids on every path. Returns the modal result.
+    int ExecutaEntrada(const char* nome, const std::function<void(const fb::Query&)>& carrega);
+    // The entry's record loaded from the chosen row, and the chosen CODIGO.
+    template <class R>
+    R RegistroDaEntrada(const char* nome);
+    int ChaveDaEntrada(const char* nome);
     void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);
     void InsereOrgaoParcial(const TInfOrgao& o);
     void MostraFoto(const QImage& foto);

@@ -338,22 +338,3 @@ void TFrCadastrosApl::BitBtn143Click() {
         if (auto* c = findChild<ui::PageControl*>(QStringLiteral("PageControlTab16_4"))) c->setActivePage(aba);
 }
 
-// ================================================================ picker
-
-TInfUsuarioAssinatura TFrCadastrosApl::SelecionaAssinatura() {
-    TInfUsuarioAssinatura assinatura;
-    PreparaTelaUsuarios(QString());
-    const auto libera = [this] {
-        PaginaUsuariosAssina->Libera();
-        PaginaUsuarios->Libera();
-    };
-    try {
-        if (Mostra() == 1 && PaginaUsuariosAssina->Grade->dataSource() && !PaginaUsuariosAssina->GradeVazia())
-            assinatura.CarregaDados(*PaginaUsuariosAssina->Dados());
-    } catch (...) {
-        libera();
-        throw;
-    }
-    libera();
-    return assinatura;
-}

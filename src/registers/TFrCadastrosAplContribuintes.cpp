@@ -226,7 +226,6 @@ void TFrCadastrosApl::MontaPaginaCadContrib() {
     d.forma = Forma::A;
     d.consistencia = false;
     d.larguraMaxima = 300;
-    d.duploCliqueSoComLinhas = false;
     d.consulta = [](const QString& ordem) { return Modulo().AaCadContrib(ordem); };
     d.nomePagina = QStringLiteral("TabSheet2_6_1_Pagina");
     d.nomeGrade = QStringLiteral("DBGrid6");
@@ -595,7 +594,6 @@ void TFrCadastrosApl::MontaPaginaOsApl() {
     d.consistencia = false;
     d.perguntaComando = true;
     d.larguraMaxima = 250;
-    d.duploCliqueSoComLinhas = false;
     d.tituloPainel = QString();
     d.consulta = [](const QString& ordem) { return Modulo().CadOsApl(ordem); };
     d.nomePagina = QStringLiteral("TabSheet11_1_Pagina");
@@ -852,7 +850,6 @@ void TFrCadastrosApl::MontaPaginaMunicipios() {
     d.forma = Forma::B;
     d.consistencia = false;
     d.larguraMaxima = 200;
-    d.duploCliqueSoComLinhas = false;
     d.rotuloRetorna = QStringLiteral("&Retornar");
     d.consulta = [](const QString& ordem) { return Modulo().Aa_CsCadMunicipios(ordem); };
     d.nomePagina = QStringLiteral("TabSheet9_1_1_Pagina");

@@ -1,0 +1,228 @@
+// The openers and pickers of the registers other than the offices and the
+// users: what each returns for a double-clicked row, for Esc and for a
+// double-click on an empty grid, and that no grid keeps a pooled query.
+
+#include "ApplicationRegisters.h"
+
+#include <QPushButton>
+
+using registros::CadastroPagina;
+
+namespace {
+
+class RegisterPickers : public ApplicationRegisters {
+protected:
+    // Shows the window through a script: the script acts on the page; the
+    // window's result at its end is the modal result.
+    void Roteiro(const std::function<void()>& acao) {
+        w->MostraModal = [this, acao] {
+            w->setResult(0);
+            acao();
+            return w->result();
+        };
+    }
+    static void DuploClique(CadastroPagina* p) { emit p->Grade->doubleClicked(p->Grade->currentIndex()); }
+    // Esc closes the window as not confirmed.
+    void Esc() { w->done(2); }
+};
+
+QString Ok(bool ok) { return ok ? QStringLiteral("1") : QStringLiteral("0"); }
+QString Une(const QStringList& l) { return l.join(QLatin1Char('|')); }
+QString N(int n) { return QString::number(n); }
+
+struct Caso {
+    const char* entrada;
+    QStringList linhas;       // two rows of the register; the second is chosen
+    CadastroPagina* TFrCadastrosApl::*pagina;
+    const char* coluna;       // the column that finds the chosen row
+    const char* valor;
+    std::function<QString(TFrCadastrosApl&)> chama;  // the entry, its result as text
+    const char* escolhido;    // result over the chosen row
+    const char* vazio;        // result when nothing was chosen
+};
+
+using T = TFrCadastrosApl;
+
+const std::vector<Caso>& Casos() {
+    static const std::vector<Caso> c{
+        {"SelecionaInfFiscalFecham",
+         {"INSERT INTO AA0428_INFFIS_FECHAM (CODIGO, DESCRICAO, TEXTO) VALUES (1, 'A', 'x')",
+          "INSERT INTO AA0428_INFFIS_FECHAM (CODIGO, DESCRICAO, TEXTO) VALUES (2, 'FIM', 'atenciosamente')"},
+         &T::PaginaInfFiscalFecham, "CODIGO", "2",
+         [](T& w) { auto r = w.SelecionaInfFiscalFecham(); return Une({Ok(r.ok), N(r.CODIGO), r.DESCRICAO, r.TEXTO}); },
+         "1|2|FIM|atenciosamente", "0|0||"},
+        {"SelecionaInfFiscalIntrod",
+         {"INSERT INTO AA0427_INFFIS_INTROD (CODIGO, DESCRICAO, TEXTO) VALUES (1, 'A', 'x')",
+          "INSERT INTO AA0427_INFFIS_INTROD (CODIGO, DESCRICAO, TEXTO) VALUES (3, 'INTRO', 'senhor')"},
+         &T::PaginaInfFiscalIntrod, "CODIGO", "3",
+         [](T& w) { auto r = w.SelecionaInfFiscalIntrod(); return Une({Ok(r.ok), N(r.CODIGO), r.DESCRICAO, r.TEXTO}); },
+         "1|3|INTRO|senhor", "0|0||"},
+        {"SelecionaInfFiscalTitulo",
+         {"INSERT INTO AA0426_INFFIS_TITULOS (CODIGO, DESCRICAO, TITULO1, TITULO2, TITULO3, TITULO4) "
+          "VALUES (1, 'A', 'a', 'b', 'c', 'd')",
+          "INSERT INTO AA0426_INFFIS_TITULOS (CODIGO, DESCRICAO, TITULO1, TITULO2, TITULO3, TITULO4) "
+          "VALUES (4, 'PADRAO', 'UM', 'DOIS', 'TRES', 'QUATRO')"},
+         &T::PaginaInfFiscalTitulos, "CODIGO", "4",
+         [](T& w) {
+             auto r = w.SelecionaInfFiscalTitulo();
+             return Une({Ok(r.ok), N(r.CODIGO), r.DESCRICAO, r.TITULO1, r.TITULO4});
+         },
+         "1|4|PADRAO|UM|QUATRO", "0|0|||"},
+        {"SelecionaSocio",
+         {"INSERT INTO AA0110_CAD_SOCIOS VALUES (111, 'Beltrano', 'F', NULL)",
+          "INSERT INTO AA0110_CAD_SOCIOS VALUES (22333444000155, 'Firma', 'J', NULL)"},
+         &T::PaginaCadSocios, "NOME", "Firma",
+         [](T& w) { auto r = w.SelecionaSocio(); return Une({Ok(r.ok), r.CPF_CNPJ, r.NOME, r.TIPO}); },
+         "1|22333444000155|Firma|J", "0|||"},
+        {"SelecionaMotivoIndeferimento",
+         {"INSERT INTO VIST_MOTIVOS_INDEF (CODIGO, DESCRICAO) VALUES (1, 'PRAZO')",
+          "INSERT INTO VIST_MOTIVOS_INDEF (CODIGO, DESCRICAO, TEXTO_LEGAL) VALUES (2, 'FALTA DOC', 'art. 5')"},
+         &T::PaginaMotivosIndef, "CODIGO", "2",
+         [](T& w) {
+             auto r = w.SelecionaMotivoIndeferimento();
+             return Une({Ok(r.ok), N(r.CODIGO), r.DESCRICAO, r.TEXTO_LEGAL});
+         },
+         "1|2|FALTA DOC|art. 5", "0|0||"},
+        {"SelecionaMotivoCancelamento",
+         {"INSERT INTO VIST_MOTIVOS_CANC (CODIGO, DESCRICAO) VALUES (1, 'DUPLICIDADE')",
+          "INSERT INTO VIST_MOTIVOS_CANC (CODIGO, DESCRICAO, TEXTO_PARECER) VALUES (7, 'ERRO', 'cancela-se')"},
+         &T::PaginaMotivosCanc, "CODIGO", "7",
+         [](T& w) {
+             auto r = w.SelecionaMotivoCancelamento();
+             return Une({Ok(r.ok), N(r.CODIGO), r.DESCRICAO, r.TEXTO_PARECER});
+         },
+         "1|7|ERRO|cancela-se", "0|0||"},
+        {"SelecionaTituloParecer",
+         {"INSERT INTO AA020_TITULO_PARECERES (CODIGO, DESCRICAO) VALUES (1, 'A')",
+          "INSERT INTO AA020_TITULO_PARECERES (CODIGO, DESCRICAO, OBSERVACOES) VALUES (2, 'PARECER', 'obs')"},
+         &T::PaginaTitulosPareceres, "CODIGO", "2",
+         [](T& w) {
+             auto r = w.SelecionaTituloParecer();
+             return Une({Ok(r.ok), N(r.CODIGO), r.DESCRICAO, r.OBSERVACOES});
+         },
+         "1|2|PARECER|obs", "0|0||"},
+        {"SelecionaContribuinte",
+         {"INSERT INTO AA000_CADCONTRIB (CODIGO, ANTCOD_EMP, ANTCOD_ESTAB, INSCRICAO, CNPJ, NOME) "
+          "VALUES (1, 0, 0, 1001, 11222333000181, 'ALFA')",
+          "INSERT INTO AA000_CADCONTRIB (CODIGO, ANTCOD_EMP, ANTCOD_ESTAB, INSCRICAO, CNPJ, NOME) "
+          "VALUES (2, 0, 0, 2002, 44555666000199, 'BETA')"},
+         &T::PaginaCadContrib, "INSCRICAO", "2002",
+         [](T& w) { auto r = w.SelecionaContribuinte(); return Une({Ok(r.ok), N(r.INSCRICAO), r.CNPJ, r.NOME}); },
+         "1|2002|44555666000199|BETA", "0|0||"},
+        {"SelecionaDivisoriaAnexo",
+         {"INSERT INTO AA_021DIV_ANEXOS VALUES (1, 'ANEXO I', 'NOTAS', 1, NULL)",
+          "INSERT INTO AA_021DIV_ANEXOS VALUES (6, 'ANEXO II', 'LIVROS', 2, NULL)"},
+         &T::PaginaDivAnexos, "CODIGO", "6", [](T& w) { return N(w.SelecionaDivisoriaAnexo()); }, "6", "0"},
+        {"SelecionaMunicipio",
+         {"INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, COD_SEFAZ, UF) VALUES (7, 'PATOS', 1, 'PB')",
+          "INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, COD_SEFAZ, UF) VALUES (9, 'SOUSA', 2, 'PB')"},
+         &T::PaginaMunicipios, "CODIGO", "9", [](T& w) { return N(w.SelecionaMunicipio()); }, "9", "0"},
+        {"SelecionaProcTipo",
+         {"INSERT INTO VIST_PROC_TIPOS (CODIGO, DESCRICAO) VALUES (1, 'A')",
+          "INSERT INTO VIST_PROC_TIPOS (CODIGO, DESCRICAO) VALUES (12, 'RESTITUICAO')"},
+         &T::PaginaProcTipos, "CODIGO", "12",
+         [](T& w) { auto r = w.SelecionaProcTipo(); return Une({Ok(r.ok), r.codigo, r.descricao}); },
+         "1|12|RESTITUICAO", "0|0|"},
+        {"SelecionaProcFormato",
+         {"INSERT INTO VIST_PROC_FORMATOS (CODIGO, DESCRICAO) VALUES (1, 'A')",
+          "INSERT INTO VIST_PROC_FORMATOS (CODIGO, DESCRICAO) VALUES (3, 'DIGITAL')"},
+         &T::PaginaProcFormatos, "CODIGO", "3",
+         [](T& w) { auto r = w.SelecionaProcFormato(); return Une({Ok(r.ok), r.codigo, r.descricao}); },
+         "1|3|DIGITAL", "0|0|"},
+        {"SelecionaProcCateg",
+         {"INSERT INTO VIST_PROC_CATEG (CODIGO, DESCRICAO) VALUES (1, 'A')",
+          "INSERT INTO VIST_PROC_CATEG (CODIGO, DESCRICAO) VALUES (5, 'URGENTE')"},
+         &T::PaginaProcCateg, "CODIGO", "5",
+         [](T& w) { auto r = w.SelecionaProcCateg(); return Une({Ok(r.ok), r.codigo, r.descricao}); },
+         "1|5|URGENTE", "0|0|"},
+        {"SelecionaServidor",
+         {"INSERT INTO VIST_SERVIDOR (CADASTRO, NOME, CARGO) VALUES (10, 'CARLA', 'AFRE')",
+          "INSERT INTO VIST_SERVIDOR (CADASTRO, NOME, CARGO) VALUES (20, 'DAVI', 'AUDITOR')"},
+         &T::PaginaServidores, "CADASTRO", "20",
+         [](T& w) { auto r = w.SelecionaServidor(); return Une({Ok(r.ok), r.cadastro, r.nome, r.cargo}); },
+         "1|20|DAVI|AUDITOR", "0|0||"},
+        {"SelecionaOsApl",
+         {"INSERT INTO AA101_OSAPL (CODIGO, DATA, CAMPO1) VALUES (5, '2021-02-01', 7)",
+          "INSERT INTO AA101_OSAPL (CODIGO, DATA, CAMPO1, CODIGOIMP) VALUES (8, '2022-03-04', 9, 2)"},
+         &T::PaginaOsApl, "CODIGO", "8",
+         [](T& w) {
+             auto r = w.SelecionaOsApl();
+             return Une({Ok(r.ok), r.codigo, r.data, N(r.CAMPO1), N(r.CODIGOIMP)});
+         },
+         "1|8|04/03/2022|9|2", "0|0||0|0"},
+        {"SelecionaTipoParecer",
+         {"INSERT INTO VIST_PARECER_TIPO (CODIGO, DESCRICAO, DEFERE) VALUES (1, 'A', 'N')",
+          "INSERT INTO VIST_PARECER_TIPO (CODIGO, DESCRICAO, DEFERE) VALUES (3, 'FAVORAVEL', 'S')"},
+         &T::PaginaTiposParecer, "CODIGO", "3",
+         [](T& w) { auto r = w.SelecionaTipoParecer(); return Une({Ok(r.ok), N(r.CODIGO), r.descricao, r.defere}); },
+         "1|3|FAVORAVEL|S", "0|0||"},
+        {"SelecionaParecerPadrao",
+         {"INSERT INTO VIST_PARECERES_PADRAO (CODIGO, DESCRICAO, TEXTO, DEFERE, TIPO_PARECER) "
+          "VALUES (1, 'A', 'um', 'N', 1)",
+          "INSERT INTO VIST_PARECERES_PADRAO (CODIGO, DESCRICAO, TEXTO, DEFERE, TIPO_PARECER) "
+          "VALUES (4, 'B', 'defere-se', 'S', 3)"},
+         &T::PaginaPareceresPadrao, "CODIGO", "4",
+         [](T& w) {
+             auto r = w.SelecionaParecerPadrao();
+             return Une({Ok(r.ok), N(r.CODIGO), r.TEXTO, r.DEFERE, N(r.TIPO_PARECER)});
+         },
+         "1|4|defere-se|S|3", "0|0|||0"},
+        {"SelecionaAutoridade",
+         {"INSERT INTO VIST_AUTORIDADES (CODIGO, NOME, CADASTRO, SETOR, CARGO) VALUES (1, 'A', '1', 'S', 'C')",
+          "INSERT INTO VIST_AUTORIDADES (CODIGO, NOME, CADASTRO, SETOR, CARGO) "
+          "VALUES (5, 'EVA', '77', 'GERENCIA', 'GERENTE')"},
+         &T::PaginaAutoridades, "CODIGO", "5",
+         [](T& w) {
+             auto r = w.SelecionaAutoridade();
+             return Une({Ok(r.ok), r.CODIGO, r.NOME, r.CADASTRO, r.SETOR, r.CARGO});
+         },
+         "1|5|EVA|77|GERENCIA|GERENTE", "0|||||"},
+        {"SelecionaTipoAnexoParecer",
+         {"INSERT INTO VIST_CAD_ANEXOS (CODIGO, DESCRICAO) VALUES (1, 'PROCURACAO')",
+          "INSERT INTO VIST_CAD_ANEXOS (CODIGO, DESCRICAO) VALUES (4, 'CONTRATO')"},
+         &T::PaginaTiposAnexosParecer, "CODIGO", "4", [](T& w) { return N(w.SelecionaTipoAnexoParecer()); }, "4",
+         "0"},
+    };
+    return c;
+}
+
+TEST_F(RegisterPickers, EachEntryReturnsTheDoubleClickedRowAndNothingOnEscOrOnAnEmptyGrid) {
+    for (const Caso& c : Casos()) {
+        SCOPED_TRACE(c.entrada);
+        CadastroPagina* p = w.get()->*c.pagina;
+        // Empty register: the double-click leaves the window open; Esc.
+        bool ficouAberta = false;
+        Roteiro([&] {
+            DuploClique(p);
+            ficouAberta = w->result() == 0;
+            Esc();
+        });
+        EXPECT_EQ(c.chama(*w), QString::fromLatin1(c.vazio));
+        EXPECT_TRUE(ficouAberta);
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+
+        for (const QString& s : c.linhas) Sql(s);
+        // Esc over rows.
+        Roteiro([&] { Esc(); });
+        EXPECT_EQ(c.chama(*w), QString::fromLatin1(c.vazio));
+        EXPECT_EQ(p->Grade->dataSource(), nullptr);
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+
+        // The chosen row, twice in a row: each time the register is shown
+        // anew from its first row.
+        for (int vez = 0; vez < 2; ++vez) {
+            QString primeira;
+            Roteiro([&] {
+                primeira = std::as_const(*p->Dados()).FieldByName(QLatin1String(c.coluna)).AsString();
+                VaiPara(p->Grade, c.coluna, QString::fromLatin1(c.valor));
+                DuploClique(p);
+            });
+            EXPECT_EQ(c.chama(*w), QString::fromUtf8(c.escolhido));
+            EXPECT_NE(primeira, QString::fromLatin1(c.valor));
+            EXPECT_EQ(p->Grade->dataSource(), nullptr);
+            EXPECT_EQ(dm->pool().Ocupados(), 0);
+        }
+    }
+}
+
+}  // namespace
