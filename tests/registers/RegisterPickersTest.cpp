@@ -4,6 +4,7 @@
 
 #include "ApplicationRegisters.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using registros::CadastroPagina;
@@ -223,6 +224,139 @@ TEST_F(RegisterPickers, EachEntryReturnsTheDoubleClickedRowAndNothingOnEscOrOnAn
             EXPECT_EQ(dm->pool().Ocupados(), 0);
         }
     }
+}
+
+TEST_F(RegisterPickers, TheDocumentPickerReturnsTheItemWithItsSubgroupAndGroupAndReleasesTheThreeLevels) {
+    Sql("INSERT INTO AA_INTIMA_DOC01_GRUPO VALUES (1, 'CONTABEIS')");
+    Sql("INSERT INTO AA_INTIMA_DOC01_GRUPO VALUES (2, 'LIVROS')");
+    Sql("INSERT INTO AA_INTIMA_DOC02_SUBGR VALUES (4, 2, 'Saídas')");
+    Sql("INSERT INTO AA_INTIMA_DOC02_SUBGR VALUES (5, 2, 'Entradas')");
+    Sql("INSERT INTO AA_INTIMA_DOC02_SUBGR VALUES (6, 1, 'Balanços')");
+    Sql("INSERT INTO AA_INTIMA_DOC03_ITEM VALUES (11, 5, 'Registro de entradas')");
+    Sql("INSERT INTO AA_INTIMA_DOC03_ITEM VALUES (12, 5, 'Notas de entrada')");
+    Sql("INSERT INTO AA_INTIMA_DOC03_ITEM VALUES (13, 4, 'Notas de saída')");
+    const auto desce = [this](int ate) {
+        VaiPara(w->DBGrid15, "CODIGO", "2");
+        DuploClique(w->PaginaIntimaDocGrupo);
+        VaiPara(w->DBGrid16, "CODIGO", "5");
+        DuploClique(w->PaginaIntimaDocSubGrupo);
+        EXPECT_EQ(Lista(w->DBGrid17, "CODIGO"), (QStringList{"11", "12"}));
+        if (ate == 0) return Esc();
+        VaiPara(w->DBGrid17, "CODIGO", QString::number(ate));
+        DuploClique(w->PaginaIntimaDocItem);
+    };
+    const auto texto = [](const TIntIntimaDocLivro& r) {
+        return Une({Ok(r.Pronto()), N(r.Grupo.CODIGO), r.Grupo.DESCRICAO, N(r.SubGrupo.CODIGO),
+                    N(r.SubGrupo.CODIGO_GRUPO), r.SubGrupo.DESCRICAO, N(r.Item.CODIGO), N(r.Item.CODIGO_SUBGRUPO),
+                    r.Item.DESCRICAO});
+    };
+    struct {
+        int item;  // 0: Esc from the items level
+        QString esperado;
+    } const casos[] = {{12, "1|2|LIVROS|5|2|Entradas|12|5|Notas de entrada"}, {0, "0|0||0|0||0|0|"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        Roteiro([&] { desce(c.item); });
+        EXPECT_EQ(texto(w->SelecionaDocLivro()), c.esperado);
+        for (ui::DBGrid* g : {w->DBGrid15, w->DBGrid16, w->DBGrid17}) EXPECT_EQ(g->dataSource(), nullptr);
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+    }
+}
+
+TEST_F(RegisterPickers, TheSignaturePickerReturnsTheChosenUsersProfileAndReleasesBothGrids) {
+    Sql("INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO) VALUES (1, 'ANA', 'AUDITORA')");
+    Sql("INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO) VALUES (3, 'CAIO', 'AUDITOR')");
+    Sql("INSERT INTO AA003_01USUARIOS_ASS (CODIGO, CODUSUARIO, CODRELATORIO, PATH_ASSINA, LARGURA_ASSINA, "
+        "ALTURA_ASSINA, POS_TOPO_ASSINA, POS_ESQ_ASSINA) VALUES (4, 1, 2, 'ana.bmp', 1, 1, 1, 1)");
+    Sql("INSERT INTO AA003_01USUARIOS_ASS (CODIGO, CODUSUARIO, CODRELATORIO, PATH_ASSINA, LARGURA_ASSINA, "
+        "ALTURA_ASSINA, POS_TOPO_ASSINA, POS_ESQ_ASSINA) VALUES (7, 3, 2, 'caio1.bmp', 10, 20, 30, 40)");
+    Sql("INSERT INTO AA003_01USUARIOS_ASS (CODIGO, CODUSUARIO, CODRELATORIO, PATH_ASSINA, LARGURA_ASSINA, "
+        "ALTURA_ASSINA, POS_TOPO_ASSINA, POS_ESQ_ASSINA) VALUES (8, 3, 6, 'caio2.bmp', 50, 60, 70, 80)");
+    struct {
+        const char* perfil;  // nullptr: Esc on the profiles page
+        QString esperado;    // loaded|CODIGO|CODUSUARIO|CODRELATORIO|path|width|height|top|left
+    } const casos[] = {{"8", "1|8|3|6|caio2.bmp|50|60|70|80"}, {nullptr, "0|0|0|0||0|0|0|0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.perfil ? c.perfil : "Esc");
+        Roteiro([&] {
+            VaiPara(w->DBGrid11, "CODIGO", "3");
+            w->findChild<QPushButton*>("Button207")->click();
+            EXPECT_EQ(Lista(w->DBGrid61, "CODIGO"), (QStringList{"7", "8"}));
+            if (!c.perfil) return Esc();
+            VaiPara(w->DBGrid61, "CODIGO", QString::fromLatin1(c.perfil));
+            DuploClique(w->PaginaUsuariosAssina);
+        });
+        const TInfUsuarioAssinatura a = w->SelecionaAssinatura();
+        EXPECT_EQ(Une({Ok(a.ok), N(a.CODIGO), N(a.CODUSUARIO), N(a.CODRELATORIO), a.PATH_ASSINA, N(a.LARGURA_ASSINA),
+                       N(a.ALTURA_ASSINA), N(a.POS_TOPO_ASSINA), N(a.POS_ESQ_ASSINA)}),
+                  c.esperado);
+        EXPECT_EQ(w->DBGrid61->dataSource(), nullptr);
+        EXPECT_EQ(w->DBGrid11->dataSource(), nullptr);
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+    }
+}
+
+TEST_F(RegisterPickers, LeavingFromADetailLevelFreesEveryPooledQuery) {
+    Sql("INSERT INTO AA000_CADCONTRIB (CODIGO, ANTCOD_EMP, ANTCOD_ESTAB, INSCRICAO, CNPJ, NOME) "
+        "VALUES (1, 0, 0, 1001, 11222333000181, 'ALFA')");
+    Sql("INSERT INTO AA101_OSAPL (CODIGO, DATA, CAMPO1) VALUES (5, '2021-02-01', 7)");
+    Sql("INSERT INTO AA102_OSAPLCONTRIB (CODIGO, CODOS, CODESTAB) VALUES (1, 5, 1001)");
+    Sql("INSERT INTO AA010_SN_VIGENCIAS (CODIGO, DESCRICAO, DATAINICIO) VALUES (3, 'ANEXOS 2018', '2018-01-01')");
+    Sql("INSERT INTO AA011_SN_VIGTABELAS (CODIGO, COD_VIGENCIA, DESCRICAO) VALUES (5, 3, 'ANEXO I')");
+    Sql("INSERT INTO AA012_SN_FAIXAS (CODIGO, COD_VIGTABELA, LIMITE_INICIAL, LIMITE_FINAL) VALUES (9, 5, 0, 180000)");
+    Sql("INSERT INTO AA0100_DOC_EXIG_GR VALUES (5, 'Balanços', NULL, NULL)");
+    Sql("INSERT INTO AA0101_DOC_EXIG_IT VALUES (50, 5, 'Balanço patrimonial', NULL)");
+
+    // A service order's companies.
+    Roteiro([this] {
+        w->Button53Click();
+        EXPECT_EQ(Lista(w->DBGrid24, "CODESTAB"), QStringList{"1001"});
+        Esc();
+    });
+    EXPECT_FALSE(w->SelecionaOsApl().ok);
+    EXPECT_EQ(w->DBGrid24->dataSource(), nullptr);
+    EXPECT_EQ(dm->pool().Ocupados(), 0);
+
+    // A Simples Nacional band: the modal result comes back.
+    for (const int resultado : {2, 1}) {
+        Roteiro([this, resultado] {
+            w->DBGrid43DblClick();
+            w->DBGrid44DblClick();
+            EXPECT_EQ(Lista(w->DBGrid45, "CODIGO"), QStringList{"9"});
+            w->done(resultado);
+        });
+        EXPECT_EQ(w->MostraTabelasSimplesNacional(), resultado);
+        for (ui::DBGrid* g : {w->DBGrid43, w->DBGrid44, w->DBGrid45, w->DBGrid46}) EXPECT_EQ(g->dataSource(), nullptr);
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+    }
+
+    // A required-document group's items.
+    Roteiro([this] {
+        DuploClique(w->PaginaDocExigGrupos);
+        EXPECT_EQ(Lista(w->DBGrid52, "CODIGO"), QStringList{"50"});
+        Esc();
+    });
+    EXPECT_EQ(w->MostraDocumentosExigiveis(), 0);
+    EXPECT_EQ(w->DBGrid51->dataSource(), nullptr);
+    EXPECT_EQ(w->DBGrid52->dataSource(), nullptr);
+    EXPECT_EQ(dm->pool().Ocupados(), 0);
+}
+
+TEST_F(RegisterPickers, TheStandardOpinionMemoLetsGoOfTheGridAndPassarEsteConfirms) {
+    Sql("INSERT INTO VIST_PARECERES_PADRAO (CODIGO, DESCRICAO, TEXTO, DEFERE, TIPO_PARECER) VALUES (1, 'A', 'um', 'N', 1)");
+    Sql("INSERT INTO VIST_PARECERES_PADRAO (CODIGO, DESCRICAO, TEXTO, DEFERE, TIPO_PARECER) "
+        "VALUES (2, 'B', 'defere-se', 'S', 3)");
+    Roteiro([this] {
+        VaiPara(w->DBGrid14, "CODIGO", "2");
+        EXPECT_EQ(w->DBMemo1->toPlainText(), "defere-se");
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == "<<---- Passar este") b->click();
+    });
+    const TInfParecerPadrao r = w->SelecionaParecerPadrao();
+    EXPECT_EQ(Une({Ok(r.ok), N(r.CODIGO), r.TEXTO}), "1|2|defere-se");
+    EXPECT_EQ(w->DBMemo1->toPlainText(), "");
+    EXPECT_EQ(w->DBGrid14->dataSource(), nullptr);
+    EXPECT_EQ(dm->pool().Ocupados(), 0);
 }
 
 }  // namespace
