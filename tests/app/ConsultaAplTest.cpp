@@ -330,8 +330,10 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"Consulta Todos os Exercicios", U("Cadastro de Usuários e Definições de Relatórios"),
-                                        "Importa DADOS do Vorn"}));
+        EXPECT_EQ(ligados, QStringList({U("CAD. DE MUNICÍPIOS"), "Cadastro de tabelas do SIMPLES NACIONAL",
+                                        "NCM ANEXO 1 - NCM ANTECIPAR", U("CADASTRO DE DOCUMENTOS EXIGÍVEIS"),
+                                        U("CADASTRO DE SÓCIOS"), "Consulta Todos os Exercicios",
+                                        U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn"}));
         ASSERT_TRUE(exercicios);
         exercicios->click();
     }

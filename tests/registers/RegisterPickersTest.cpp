@@ -4,6 +4,9 @@
 
 #include "ApplicationRegisters.h"
 
+#include "app/TFrInicial.h"
+#include "app/Triagemcadastrosapl.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -25,6 +28,13 @@ protected:
     static void DuploClique(CadastroPagina* p) { emit p->Grade->doubleClicked(p->Grade->currentIndex()); }
     // Esc closes the window as not confirmed.
     void Esc() { w->done(2); }
+    // Whether every page control above the page shows the page's branch.
+    bool Mostrada(QWidget* pagina) const {
+        for (ui::PageControl* c : w->findChildren<ui::PageControl*>())
+            if (c->isAncestorOf(pagina) && !(c->ActivePage() == pagina || c->ActivePage()->isAncestorOf(pagina)))
+                return false;
+        return true;
+    }
 };
 
 QString Ok(bool ok) { return ok ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -357,6 +367,66 @@ TEST_F(RegisterPickers, TheStandardOpinionMemoLetsGoOfTheGridAndPassarEsteConfir
     EXPECT_EQ(w->DBMemo1->toPlainText(), "");
     EXPECT_EQ(w->DBGrid14->dataSource(), nullptr);
     EXPECT_EQ(dm->pool().Ocupados(), 0);
+}
+
+TEST_F(RegisterPickers, TheFacadesReachTheirEntries) {
+    FrCadastrosApl = w.get();
+    Sql("INSERT INTO AA0110_CAD_SOCIOS VALUES (111, 'Beltrano', 'F', NULL)");
+    Sql("INSERT INTO AA0110_CAD_SOCIOS VALUES (222, 'Ciclano', 'J', NULL)");
+    Roteiro([this] {
+        VaiPara(w->DBGrid54, "CPF_CNPJ", "222");
+        DuploClique(w->PaginaCadSocios);
+    });
+    const TInfCadSocio s = SelecionaSocio();
+    EXPECT_EQ(Une({Ok(s.Valido()), s.CPF_CNPJ, s.NOME, s.TIPO}), "1|222|Ciclano|J");
+    bool mostrou = false;
+    Roteiro([&] {
+        mostrou = Mostrada(w->PaginaDocExigGrupos);
+        w->done(1);
+    });
+    EXPECT_EQ(MostraDocumentosExigiveisApl(), 0);
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(dm->pool().Ocupados(), 0);
+    FrCadastrosApl = nullptr;
+}
+
+TEST_F(RegisterPickers, TheMainWindowsRegisterLaunchersOpenTheirPagesAndTheWindowStaysOnItsPage) {
+    FrCadastrosApl = w.get();
+    TFrInicial inicial;
+    inicial.ButtonOutrasTabelas->click();
+    ASSERT_EQ(inicial.PaginaAtual(), "TabSheet8_7");
+    const struct {
+        const char* rotulo;
+        CadastroPagina* TFrCadastrosApl::*pagina;
+    } casos[] = {
+        {"CAD. DE MUNICÍPIOS", &T::PaginaMunicipios},
+        {"Cadastro de tabelas do SIMPLES NACIONAL", &T::PaginaSnVigencias},
+        {"NCM ANEXO 1 - NCM ANTECIPAR", &T::PaginaNcmsAntecipar},
+        {"CADASTRO DE DOCUMENTOS EXIGÍVEIS", &T::PaginaDocExigGrupos},
+        {"CADASTRO DE SÓCIOS", &T::PaginaCadSocios},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        QPushButton* botao = nullptr;
+        for (QPushButton* b : inicial.LancadoresOutrasTabelas)
+            if (b->text() == QString::fromUtf8(c.rotulo)) botao = b;
+        ASSERT_TRUE(botao);
+        EXPECT_TRUE(botao->isEnabled());
+        int vezes = 0;
+        bool mostrou = false;
+        Roteiro([&] {
+            ++vezes;
+            mostrou = Mostrada(w.get()->*c.pagina) && (w.get()->*c.pagina)->Grade->dataSource();
+            Esc();
+        });
+        botao->click();
+        EXPECT_EQ(vezes, 1);
+        EXPECT_TRUE(mostrou);
+        EXPECT_EQ(inicial.PaginaAtual(), "TabSheet8_7");
+        EXPECT_EQ(dm->pool().Ocupados(), 0);
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    FrCadastrosApl = nullptr;
 }
 
 }  // namespace
