@@ -100,6 +100,7 @@ public:
     void CheckBox1Click();  // the picture area stretches its picture
     void CheckBox5Click();  // STRETCH ASSINA follows "ATRIBUI STRETCH"
     void Button214Click();  // standard signature settings
+    void Button131Click();  // "Importa da Os": a user from the imported service orders
 
     // ------------------------------------------------------------ widgets
     ui::PageControl* PageControl1 = nullptr;

@@ -429,4 +429,42 @@ TEST_F(RegisterPickers, TheMainWindowsRegisterLaunchersOpenTheirPagesAndTheWindo
     FrCadastrosApl = nullptr;
 }
 
+TEST_F(RegisterPickers, ImportaDaOsAddsANewServantAsAUserAndNeverASecondTime) {
+    Sql("INSERT INTO OS_SERVIDOR_1 (CADASTRO, NOME, FUNCAO, CODIGOIMP) VALUES (10, 'CARLOS', 501, 1)");
+    Sql("INSERT INTO OS_SERVIDOR_1 (CADASTRO, NOME, FUNCAO, CODIGOIMP) VALUES (20, 'DORA', 2, 1)");
+    Sql("INSERT INTO AA002_CADUSUARIOS (CODIGO, NOME, FUNCAO) VALUES (10, 'CARLOS S', 'AUDITOR')");
+    struct {
+        int cadastro;  // 0: the pick is cancelled
+        QString mensagem;
+        QStringList usuarios;  // CODIGO|NOME|FUNCAO|CADASTRO|PATH_ASSINA after it
+    } const casos[] = {
+        {10, "USUÁRIO CARLOS, cadastro 10, Já consta do cadastro de usuários.", {"10|CARLOS S|AUDITOR||"}},
+        {0, "", {"10|CARLOS S|AUDITOR||"}},
+        {20, "usuario DORA importado de Ordem de Serviço", {"10|CARLOS S|AUDITOR||", "20|DORA|Z.O.Z.||"}},
+    };
+    w->PreparaTelaUsuarios(QString());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cadastro);
+        dialogs.clear();
+        Consulta([&c](TFrConsultaApl& j) {
+            if (c.cadastro == 0) return j.Retorna(2)->click();
+            ASSERT_TRUE(j.Grade(2)->DataSet()->Locate("CADASTRO", c.cadastro));
+            j.DuploClique(2);
+        });
+        w->findChild<QPushButton*>("Button131")->click();
+        EXPECT_EQ(dialogs.messages(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(Valor("SELECT COUNT(*) N FROM AA002_CADUSUARIOS", "N"), QString::number(c.usuarios.size()));
+        for (const QString& l : c.usuarios)
+            EXPECT_EQ(Valor("SELECT CODIGO || '|' || NOME || '|' || FUNCAO || '|' || COALESCE(CADASTRO, '') || '|' || "
+                            "COALESCE(PATH_ASSINA, '') L FROM AA002_CADUSUARIOS WHERE CODIGO = " + l.section('|', 0, 0),
+                            "L"),
+                      l);
+        // The users grid shows the register as it now is.
+        QStringList codigos;
+        for (const QString& l : c.usuarios) codigos << l.section('|', 0, 0);
+        EXPECT_EQ(Lista(w->DBGrid11, "CODIGO"), codigos);
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) N FROM AA004_01USUAR_ASSPAD WHERE CODUSUARIO = 20", "N"), "0");
+}
+
 }  // namespace

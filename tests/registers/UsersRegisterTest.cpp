@@ -186,11 +186,10 @@ TEST_F(UsersRegister, ANameLeftEmptyFailsTheSaveWithThePagesPrefix) {
 
 }  // namespace
 
-// "Importa da Os", whose window is not built, is there, visibly disabled;
-// the signature launchers are enabled; "&Adiciona" puts the focus on
-// CADASTRO, "Altera" on NOME.
-TEST_F(UsersRegister, UnbuiltLaunchersAreDisabledAndAddFocusesTheRegistrationNumber) {
-    for (const auto& [nome, ativo] : {std::pair{"Button131", false}, std::pair{"Button207", true},
+// "Importa da Os" and the signature launchers are enabled; "&Adiciona" puts
+// the focus on CADASTRO, "Altera" on NOME.
+TEST_F(UsersRegister, TheLaunchersAreEnabledAndAddFocusesTheRegistrationNumber) {
+    for (const auto& [nome, ativo] : {std::pair{"Button131", true}, std::pair{"Button207", true},
                                       std::pair{"Button192", true}}) {
         auto* b = w->findChild<QPushButton*>(nome);
         ASSERT_NE(b, nullptr) << nome;
