@@ -567,6 +567,20 @@ void TFrInicial::constroiPaginaConfiguracoes() {
     connect(BitBtn9, &QPushButton::clicked, this, [this] { protege([this] { BitBtn9Click(); }); });
 }
 
+namespace {
+// The other-tables launchers that open a register of the register window;
+// what the entry returns is not used.
+std::function<void()> AbreCadastroApl(const QString& texto) {
+    if (texto == QStringLiteral("CAD. DE MUNICÍPIOS")) return [] { FrCadastrosApl->SelecionaMunicipio(); };
+    if (texto == QStringLiteral("Cadastro de tabelas do SIMPLES NACIONAL"))
+        return [] { FrCadastrosApl->MostraTabelasSimplesNacional(); };
+    if (texto == QStringLiteral("NCM ANEXO 1 - NCM ANTECIPAR")) return [] { FrCadastrosApl->MostraNcmsAntecipar(); };
+    if (texto == QStringLiteral("CADASTRO DE DOCUMENTOS EXIGÍVEIS")) return [] { MostraDocumentosExigiveisApl(); };
+    if (texto == QStringLiteral("CADASTRO DE SÓCIOS")) return [] { SelecionaSocio(); };
+    return {};
+}
+}  // namespace
+
 void TFrInicial::constroiPaginaOutrasTabelas() {
     TabSheet8_7 = new QWidget;
     TabSheet8_7->setObjectName(QStringLiteral("TabSheet8_7"));
@@ -630,6 +644,8 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
         } else if (textos.at(i) == QStringLiteral("Importa DADOS do Vorn")) {
             connect(b, &QPushButton::clicked, this,
                     [this] { protege([] { JanelaSobDemanda(FrImportaRelatVorn).Execute(); }); });
+        } else if (const std::function<void()> abre = AbreCadastroApl(textos.at(i))) {
+            connect(b, &QPushButton::clicked, this, [this, abre] { protege(abre); });
         } else {
             // Their registers and windows are still to come.
             Indisponivel(b);

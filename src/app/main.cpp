@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
         FrAlertaDepend = alertaDepend.get();
         auto simplesNacional = std::make_unique<TFrSimplesNacional>(nullptr, dmarquivos);
         FrSimplesNacional = simplesNacional.get();
+        // Its register button opens the Simples Nacional page of the register window.
+        FrSimplesNacional->MostraTabelasSimplesNacional = [] { return FrCadastrosApl->MostraTabelasSimplesNacional(); };
         auto mensEcf = std::make_unique<TFrMensEcf>();
         FrMensEcf = mensEcf.get();
         auto xmlExibeErro2 = std::make_unique<TFrXmlExibeErro2>();

@@ -22,6 +22,7 @@
 #include "records/TInfCadastros.h"
 #include "records/TInfMva.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -493,6 +494,16 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
         {"Button261", [w] { w->ExecutaHandler(QStringLiteral("TextoDadosdaEmpresa1Click")); }},
         {"Button112", [this] { VerNotaImportada(); }},
         {"Button113", [this] { VerArquivoXml(); }},
+        // The layout dialog on the indication grid: define, apply (the
+        // grid's next reload lays it out by the applied layout), view.
+        {"Button10", [w] { JanelaSobDemanda(FrCadastrosApl).AaCadAreasTrabalho(w->DBGrid34, 0); }},
+        {"Button197", [w] {
+             TFrCadastrosApl& c = JanelaSobDemanda(FrCadastrosApl);
+             c.setResult(0);
+             c.AaCadAreasTrabalho(w->DBGrid34, 1);
+             if (c.result() == 1) w->ColunasNormais = false;
+         }},
+        {"Button199", [w] { JanelaSobDemanda(FrCadastrosApl).AaCadAreasTrabalho(w->DBGrid34, 2); }},
         {"Button198", [this, w] {
              w->DBGrid34->ClearColumns();
              w->ColunasNormais = true;

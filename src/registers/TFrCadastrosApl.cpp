@@ -2,6 +2,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "records/TListaColGrid.h"
@@ -75,6 +76,11 @@ TFrCadastrosApl::TFrCadastrosApl(QWidget* parent) : QDialog(parent) {
     MontaPaginasDocumentos();
     MontaPaginasSimplesNacional();
     MontaPaginaAssPadraoRels();
+    MontaPaginaCadContrib();
+    MontaPaginaOsApl();
+    MontaPaginaMunicipios();
+    MontaPaginasAssinaturasAvulsas();
+    MontaPaginasAreasTrabalho();
     PageControlTab9 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab9")));
     PageControlTab16 = qobject_cast<ui::PageControl*>(findChild<QWidget*>(QStringLiteral("PageControlTab16")));
 
@@ -512,9 +518,9 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
     DBGrid11 = PaginaUsuarios->Grade;
     PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirUsuario(chave); };
 
-    // Taking a user from the service orders and the three signature
-    // registers of the selected user: their windows are not built, so the
-    // buttons are there, disabled.
+    // Taking a user from the service orders (not built: the button is
+    // there, disabled) and the three signature registers of the selected
+    // user.
     int posicao = PaginaUsuarios->BarraBotoes->count() - 1;  // before the stretch
     for (const auto& [nome, rotulo] :
          {std::pair{"Button131", "Importa da Os"}, std::pair{"Button207", "Assinaturas Avulsas para Relatórios"},
@@ -528,6 +534,21 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
             b->setEnabled(true);
             connect(b, &QPushButton::clicked, this,
                     [this] { registros::ExecutaTratando([this] { Button193Click(); }); });
+        }
+        if (b->objectName() == QLatin1String("Button131")) {
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, this,
+                    [this] { registros::ExecutaTratando([this] { Button131Click(); }); });
+        }
+        if (b->objectName() == QLatin1String("Button207")) {
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, this,
+                    [this] { registros::ExecutaTratando([this] { Button207Click(); }); });
+        }
+        if (b->objectName() == QLatin1String("Button192")) {
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, this,
+                    [this] { registros::ExecutaTratando([this] { Button192Click(); }); });
         }
     }
 
@@ -678,6 +699,38 @@ void TFrCadastrosApl::GravaFotoAssinaUsuario(const QString& codUsuario) {
     sql.ExecSQL();
     sql.transaction().CommitRetaining();
     sql.SQL().clear();
+}
+
+// A servant of the imported service orders becomes a user keyed by the
+// servant's registration number, unless a user of that key exists. The
+// user gets no per-report rows here.
+void TFrCadastrosApl::Button131Click() {
+    const TInfServidor servidor = FrConsultaAplJanela().SelecionaAuditorOs();
+    if (!servidor.ok) return;
+    Tdmarquivosapl& dm = Modulo();
+    if (dm.AaUsuarioCadastrado(servidor.cadastro)) {
+        ui::dialogs().Message(QStringLiteral("USUÁRIO ") + servidor.nome + QStringLiteral(", cadastro ") +
+                              servidor.cadastro + QStringLiteral(", Já consta do cadastro de usuários."));
+        return;
+    }
+    fb::Query& sql = dm.ibsql();
+    sql.Close();
+    sql.SQL().clear();
+    sql.SQL() << QStringLiteral("INSERT INTO ") + Geralbrevanton::AA002_CADUSUARIOS +
+                     QStringLiteral(" ( CODIGO, NOME, FUNCAO ) VALUES ( :CODIGO, :NOME, :FUNCAO )");
+    try {
+        sql.ParamByName(QStringLiteral("CODIGO")).setAsInteger(servidor.cadastro.toInt());
+        sql.ParamByName(QStringLiteral("NOME")).setAsString(servidor.nome);
+        sql.ParamByName(QStringLiteral("FUNCAO")).setAsString(servidor.cargo);
+        sql.ExecSQL();
+        sql.transaction().CommitRetaining();
+    } catch (...) {
+        sql.SQL().clear();
+        throw;
+    }
+    sql.SQL().clear();
+    PreparaTelaUsuarios(QString());
+    ui::dialogs().Message(QStringLiteral("usuario ") + servidor.nome + QStringLiteral(" importado de Ordem de Serviço"));
 }
 
 void TFrCadastrosApl::InsereRelatoriosPrevistos(const QString& codUsuario) {

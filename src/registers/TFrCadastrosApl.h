@@ -5,7 +5,15 @@
 // register protocol of CadastroPagina (operation buttons, edit panel,
 // consistency, confirmation, key, write, refresh).
 
+#include "app/Triagemdmdbapl.h"
+#include "calc/stock/TIntIntimaDocLivro.h"
+#include "records/Geralbrevanton_0.h"
+#include "records/TInfAutoridade.h"
+#include "records/TInfCadContrib.h"
+#include "records/TInfCadSocio.h"
+#include "records/TInfCadastros.h"
 #include "records/TInfOrgao.h"
+#include "records/TInfVistorias.h"
 #include "records/TInfUsuario.h"
 #include "registers/CadastroPagina.h"
 
@@ -19,6 +27,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -90,6 +100,7 @@ public:
     void CheckBox1Click();  // the picture area stretches its picture
     void CheckBox5Click();  // STRETCH ASSINA follows "ATRIBUI STRETCH"
     void Button214Click();  // standard signature settings
+    void Button131Click();  // "Importa da Os": a user from the imported service orders
 
     // ------------------------------------------------------------ widgets
     ui::PageControl* PageControl1 = nullptr;
@@ -366,6 +377,179 @@ public:
     void Button205Click();   // "Exporta Txt"
     void Button206Click();   // "Importa Txt"
 
+    // ------------- application taxpayers, service orders and municipalities
+    // (TFrCadastrosAplContribuintes.cpp)
+    // Taxpayers: the register keyed by INSCRICAO, the taxpayers of imported
+    // service orders (several rows selectable) and the take-over of an
+    // audited establishment.
+    registros::CadastroPagina* PaginaCadContrib = nullptr;  // TabSheet2_6_1
+    QWidget* TabSheet2_6_2 = nullptr;                       // imported taxpayers
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid7 = nullptr;
+    QLineEdit *EditFaxDdd = nullptr, *EditFaxFone = nullptr;  // cleared, never saved
+    void PreparaTelaCadContrib(const QString& ordem);
+    void Button46Click(), Button47Click(), Button48Click();  // "&Adiciona", "Altera", "Exclui"
+    void BitBtn25Click();   // "&Salva"
+    void BitBtn26Click();   // "&Desiste"
+    void BitBtn6Click();    // "&Retorna"
+    void Button1Click();    // "Pega da OS importada"
+    void Button117Click();  // "Pega das Auditorias"
+    void Button189Click();  // "Cs empresas Auditorias"
+    void DBGrid6DblClick();
+    void DBGrid6TitleClick(int coluna);
+    void BitBtn7Click();    // imported taxpayers: "&Desiste"
+    void Button7Click();    // imported taxpayers: "Transporta"
+    void DBGrid7DblClick(); // the current imported taxpayer into VIST_CONTRIB
+    int& OpCadContrib() { return PaginaCadContrib->Op; }
+    // The inscription of the row the panel was filled from.
+    QString InscricaoPainelContrib;
+
+    // Service orders: the register, its companies, routes and auditors, and
+    // the take-over of an imported order with its companies.
+    registros::CadastroPagina* PaginaOsApl = nullptr;  // TabSheet11_1
+    QWidget *TabSheet11_2 = nullptr, *TabSheet11_3 = nullptr, *TabSheet11_4 = nullptr;
+    ui::DBGrid *DBGrid22 = nullptr, *DBGrid24 = nullptr, *DBGrid25 = nullptr, *DBGrid26 = nullptr;
+    // " DADOS DA OS " of each sub-page: CODIGO, DATA, PERIODO_INI,
+    // PERIODO_FIM, CAMPO1, CAMPO2, CODIGOIMP.
+    QLabel* LabelsDadosOs[3][7] = {};
+    void PreparaTelaOsApl(const QString& ordem);
+    void PreparaTelaOsAplContrib(const QString& ordem);
+    void PreparaTelaOsAplRoteiros(const QString& ordem);
+    void PreparaTelaOsAplAuditores(const QString& ordem);
+    void Button53Click(), Button54Click(), Button55Click();  // companies, routes, auditors
+    void Button56Click(), Button57Click(), Button58Click();  // "&Adiciona", "Altera", "Exclui"
+    void BitBtn65Click();   // "&Salva"
+    void BitBtn66Click();   // "&Desiste"
+    void BitBtn61Click();   // "&Retorna"
+    void Button62Click();   // "CONSULTA OS's"
+    void Button63Click();   // "Pega das OS´s Importadas"
+    void DBGrid22DblClick();
+    void BitBtn62Click(), BitBtn63Click(), BitBtn64Click();  // sub-pages' "&Retorna"
+    void DBGrid24DblClick();
+    int& OpOsApl() { return PaginaOsApl->Op; }
+
+    // Municipalities: the register, the take-over from a service-order
+    // batch and the text file.
+    registros::CadastroPagina* PaginaMunicipios = nullptr;  // TabSheet9_1_1
+    QWidget *TabSheet9_1_2 = nullptr, *TabSheet9_1_3 = nullptr;
+    ui::DBGrid *DBGrid29 = nullptr, *DBGrid30 = nullptr, *DBGrid31 = nullptr;
+    void PreparaTelaMunicipios(const QString& ordem);
+    // Reads a municipality text file into the table: every line checked and
+    // no key of it already present, then all of it in one unit of work, the
+    // table's generator left at its highest CODIGO.
+    void ImportaTxtMunicipios(const QString& arquivo, const QString& tabela);
+    // Makes the register's sub-page the one shown.
+    void MostraMunicipios();
+    void DBGrid29DblClick();
+    void DBGrid29TitleClick(int coluna);
+    void BitBtn36Click();   // "&Retornar"
+    void Button11Click();   // "Importa da OS"
+    void Button21Click();   // "Exporta TXT"
+    void Button123Click();  // "IMporta TXT"
+    void DBGrid30DblClick();
+    void BitBtn39Click();
+    void Button12Click();   // "Transporta"
+    void BitBtn40Click();
+
+    // --------------- loose signature profiles and additional signature sets
+    // of the selected user (TFrCadastrosAplAssinaturasAvulsas.cpp)
+    registros::CadastroPagina* PaginaUsuariosAssina = nullptr;       // TabSheet16_2
+    registros::CadastroPagina* PaginaAssAdicionais = nullptr;        // TabSheet16_4_1
+    registros::CadastroPagina* PaginaAssAdicionaisRelats = nullptr;  // TabSheet16_4_2
+    ui::DBGrid *DBGrid59 = nullptr, *DBGrid60 = nullptr, *DBGrid61 = nullptr;
+    // The " DADOS DO USUÁRIO " blocks and the user whose rows the pages list.
+    QGroupBox *GroupBoxUsuarioAssina = nullptr, *GroupBoxUsuarioAssAdicionais = nullptr;
+    QString CodUsuarioAssina;
+    QLabel* ImageUsuarioAssina = nullptr;
+    QCheckBox* CheckBox7 = nullptr;  // "Strech"
+    void PreparaTelaUsuariosAssina(const QString& ordem);
+    void AtualizaTelaUsuariosAssina(const QString& ordem);
+    void PreparaTelaAssAdicionais(const QString& ordem);
+    void PreparaTelaAssAdicionaisRelats(const QString& ordem);
+    void EditaDados_OpUsuarioAss();
+    void Button207Click();  // users page: "Assinaturas Avulsas para Relatórios"
+    void Button192Click();  // users page: "Assinaturas Pré-Estabelecidas para Cada Relatório"
+    void Button208Click(), Button209Click(), Button210Click(), Button211Click();
+    void BitBtn149Click();  // "&Salva"
+    void BitBtn148Click();  // "&Desiste"
+    void BitBtn150Click();  // "&Retornar"
+    void DBGrid61DblClick();
+    void Button212Click();  // "Carrega"
+    void Button213Click();  // "Apaga"
+    void CheckBox7Click();
+    void DBGrid59DblClick();
+    void BitBtn142Click(), BitBtn143Click();  // the sets' "&Retornar"
+    int& OpUsuarioAss() { return PaginaUsuariosAssina->Op; }
+    // The loose profile double-clicked on the chosen user's profiles page; a
+    // cleared record (not loaded) when the window closed otherwise.
+    TInfUsuarioAssinatura SelecionaAssinatura();
+
+    // ------------------------------------------------------- grid layouts
+    // (TFrCadastrosAplAreasTrabalho.cpp): mode 0 or less defines a layout
+    // from the grid's current columns, 1 chooses and applies a saved one, 2
+    // shows the active one; any other mode raises before anything is shown.
+    void AaCadAreasTrabalho(ui::DBGrid* grade, int modo);
+    void PreparaTelaAreasTrabalho(ui::DBGrid* grade);
+    void PreparaTelaConfigGrid(const QString& ordem);
+    void PreparaTelaCfgGridDt(const QString& ordem);
+    void PreparaTelaUltimaCfgGrid();
+    void EditaDados_OpCfgGridDt();
+    int& OpCfgGridDt() { return PaginaCfgGridDt->Op; }
+    ui::DBGrid* GradeAreasTrabalho = nullptr;  // the grid of the last call
+    registros::CadastroPagina *PaginaConfigGrid = nullptr,     // TabSheet9_4_1
+        *PaginaCfgGridDt = nullptr,                            // TabSheet9_4_2
+        *PaginaUltimaCfgGrid = nullptr;                        // TabSheet9_4_5
+    QWidget *TabSheet9_4_3 = nullptr, *TabSheet9_4_4 = nullptr;
+    ui::DBGrid *DBGrid40 = nullptr, *DBGrid41 = nullptr, *DBGrid42 = nullptr;
+    QLabel *LabelGradeConfig = nullptr, *LabelGradeDefine = nullptr;
+    QLabel* LabelsCfgGrid[5] = {};  // CODIGO, NOME_DBGRID, DESCRICAO, DATA, HORA
+    QCheckBox *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;  // "inclui tamanho", "Ocultar", "Somente visíveis"
+    QLineEdit* EditDescricaoGrid = nullptr;
+    QListWidget *CheckListBox1 = nullptr, *ListBox1 = nullptr;
+    QLabel *LabelQtdeDisponiveis = nullptr, *LabelQtdeSelecionadas = nullptr;
+    QTableWidget *StringGridColunas = nullptr, *StringGridColunasOrig = nullptr;
+    void CheckListBox1ClickCheck(QListWidgetItem* item);
+    void Button70Click(), Button71Click(), Button72Click();  // "Todos", "Nenhum", "Inverte"
+    void BitBtn76Click(), BitBtn77Click();                   // up, down
+    void ListBox1DblClick();
+    void BitBtn75Click();   // "&SALVAR"
+    void DBGrid40DblClick();
+    void Button69Click();   // "Exclui" a layout
+    void Button76Click();   // "aplica"
+    void Button75Click();   // "Exclui" a column row
+    void BitBtn80Click();   // the column row's "&Salva"
+    void Button77Click();   // "colunas orig"
+    void BitBtn79Click(), BitBtn83Click();
+
+    // ------------------------- openers and pickers of the other registers
+    // (TFrCadastrosAplSeletores.cpp). Each prepares its register page, shows
+    // the window and, confirmed over a row of the grid of the choice, loads
+    // that row; every grid the entry may have bound is released on every
+    // path. Not confirmed: the cleared record (not loaded), or 0.
+    TInfInfFisFecham SelecionaInfFiscalFecham();
+    TInfInfFisIntrod SelecionaInfFiscalIntrod();
+    TInfInfFisTitulos SelecionaInfFiscalTitulo();
+    TInfCadSocio SelecionaSocio();
+    int MostraDocumentosExigiveis();  // 0
+    void MostraNcmsAntecipar();
+    TInfMotIndefer SelecionaMotivoIndeferimento();
+    TInfMotCancel SelecionaMotivoCancelamento();
+    TInfTitPareceres SelecionaTituloParecer();
+    int MostraTabelasSimplesNacional();  // the modal result
+    TInfCadContrib SelecionaContribuinte();
+    int SelecionaDivisoriaAnexo();    // CODIGO, or 0
+    int SelecionaMunicipio();         // CODIGO, or 0
+    TInfProcTipo SelecionaProcTipo();
+    TInfProcFormato SelecionaProcFormato();
+    TInfVistProcCateg SelecionaProcCateg();
+    TInfServidor SelecionaServidor();
+    TInfOsApl SelecionaOsApl();
+    TInfTipoParecer SelecionaTipoParecer();
+    TInfParecerPadrao SelecionaParecerPadrao();
+    // The item double-clicked on the items level with its subgroup and group.
+    TIntIntimaDocLivro SelecionaDocLivro();
+    TInfAutoridade SelecionaAutoridade();
+    int SelecionaTipoAnexoParecer();  // CODIGO, or 0
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -381,10 +565,27 @@ private:
     // False, after saying so, when the file cannot be read.
     bool ImportaRegistrosSn(const QString& arquivo, bool txt);
     void MontaPaginaAssPadraoRels();
+    void MontaPaginaCadContrib();
+    void MontaPaginaOsApl();
+    void MontaPaginaMunicipios();
+    std::function<void()> ativaMunicipios_;  // shows the municipalities' register sub-page
+    void MontaPaginasAssinaturasAvulsas();
+    void MontaPaginasAreasTrabalho();
+    bool PegaUsuarioAssina(QGroupBox* bloco);
+    void MostraFotoUsuarioAssina();
+    QImage fotoUsuarioAssina_;
     QStringList LinhasRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio);
     QImage fotoAssPadrao_;
     void ImportaMotivos(registros::CadastroPagina* pagina, const QString& arquivo, bool exportacaoCsv);
     int Mostra();
+    // Runs the entry of that name: prepares, shows, and when confirmed over a
+    // row of the grid of the choice calls carrega on it; releases the
+    // entry's grids on every path. Returns the modal result.
+    int ExecutaEntrada(const char* nome, const std::function<void(const fb::Query&)>& carrega);
+    // The entry's record loaded from the chosen row, and the chosen CODIGO.
+    template <class R>
+    R RegistroDaEntrada(const char* nome);
+    int ChaveDaEntrada(const char* nome);
     void ImportaOrgaos(const QString& arquivoProposto, QChar separador, bool txt);
     void InsereOrgaoParcial(const TInfOrgao& o);
     void MostraFoto(const QImage& foto);

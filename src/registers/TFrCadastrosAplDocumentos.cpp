@@ -222,7 +222,6 @@ Definicao DefinicaoDe(TFrCadastrosApl& w, const LinhaPagina& l) {
     d.comVer = l.comVer;
     d.consistencia = false;
     d.larguraMaxima = l.largura;
-    d.duploCliqueSoComLinhas = false;
     d.rotuloChave = QString::fromUtf8(l.rotuloChave);
     d.tituloPainel = QString::fromUtf8(l.tituloPainel);
     d.rotuloRetorna = QString::fromUtf8(l.rotuloRetorna);

@@ -225,7 +225,6 @@ Definicao DefinicaoDe(const LinhaPagina& l) {
     d.comVer = l.comVer;
     d.consistencia = false;  // no register here checks its fields
     d.larguraMaxima = l.largura;
-    d.duploCliqueSoComLinhas = false;
     d.rotuloChave = QString::fromUtf8(l.rotuloChave);
     d.tituloPainel = QString::fromUtf8(l.tituloPainel);
     d.rotuloRetorna = QString::fromUtf8(l.rotuloRetorna);

@@ -1,5 +1,6 @@
 #include "registers/Triagemcadastrosapl.h"
 
+#include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 
 bool SelecionaCfopApl() { return FrCadastrosApl2Janela().SelecionaCfop().Ok(); }
@@ -7,3 +8,7 @@ bool SelecionaCfopApl() { return FrCadastrosApl2Janela().SelecionaCfop().Ok(); }
 int SelecionaAtividadeEmpresa(const QString& codEmpresa) {
     return FrCadastrosApl2Janela().SelecionaAtividadeEmpresa(codEmpresa);
 }
+
+TInfCadSocio SelecionaSocio() { return FrCadastrosApl->SelecionaSocio(); }
+
+int MostraDocumentosExigiveisApl() { return FrCadastrosApl->MostraDocumentosExigiveis(); }

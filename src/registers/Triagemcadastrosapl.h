@@ -3,6 +3,8 @@
 // Facades through which other windows open the application registers
 // without including their windows.
 
+#include "records/TInfCadSocio.h"
+
 #include <QString>
 
 // Opens the application's CFOP register; true when a CFOP was chosen (the
@@ -11,3 +13,8 @@ bool SelecionaCfopApl();
 // Opens the activities of the company of that CODIGO; the CODIGO of the
 // chosen activity, 0 when none.
 int SelecionaAtividadeEmpresa(const QString& codEmpresa);
+// The partner chosen on the partners register; a cleared record (not
+// loaded) when none was chosen.
+TInfCadSocio SelecionaSocio();
+// Shows the required-documents register; returns 0.
+int MostraDocumentosExigiveisApl();

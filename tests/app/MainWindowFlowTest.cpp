@@ -402,6 +402,12 @@ TEST(MainWindowLaunchers, EveryEnabledLauncherOfTheMenuLeadsSomewhere) {
     w.Button46->click();
     w.Button48->click();
     ASSERT_EQ(w.PaginaAtual(), "TabSheet8_4") << p.dialogos.messages().join(" | ").toStdString();
+    // The register window the program creates at start, for the launchers
+    // of the registers.
+    TFrCadastrosApl cadastros;
+    FrCadastrosApl = &cadastros;
+    const std::unique_ptr<TFrCadastrosApl*, void (*)(TFrCadastrosApl**)> solta(&FrCadastrosApl,
+                                                                             [](TFrCadastrosApl** g) { *g = nullptr; });
 
     QTimer fechador;
     fechador.setInterval(5);

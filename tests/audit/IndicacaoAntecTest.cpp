@@ -20,6 +20,9 @@
 #include "calc/anticipation/TFrExibeCalcula.h"
 #include "imports/nfe/Tdmxmlfb2.h"
 #include "editors/TFrCadProd.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastrosApl.h"
+#include "ui/PageControl.h"
 #include "ui/DBGrid.h"
 
 #include <QButtonGroup>
@@ -227,21 +230,47 @@ TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisab
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
     // Windows of other parts still to come: the MVA register by entry date,
-    // the layout window, the item lists with MVA and with reduction, joining
-    // products.
-    for (const char* b : {"Button68", "Button10", "Button197",
-                          "Button199", "Button159", "Button292", "Button87", "ButtonPega"}) {
+    // the item lists with MVA and with reduction, joining products.
+    for (const char* b : {"Button68", "Button159", "Button292", "Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
     for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
                           "Button259", "Button261", "Button112", "Button113", "Button264", "Button265",
-                          "Button271", "Button272"}) {
+                          "Button271", "Button272", "Button10", "Button197", "Button199"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_TRUE(botao->isEnabled()) << b;
     }
+}
+
+TEST_F(IndicacaoBancada, TheLayoutButtonsOpenTheLayoutDialogOnTheIndicationGridInTheirModes) {
+    Grade("2010", "3");
+    I()->MostraNovaIndicacaoAntec(QString());
+    TFrCadastrosApl& c = JanelaSobDemanda(FrCadastrosApl);
+    QStringList paginas;
+    int resultado = 2;
+    c.MostraModal = [&] {
+        EXPECT_EQ(c.GradeAreasTrabalho, w->DBGrid34);
+        paginas << c.findChild<ui::PageControl*>(U("PageControlTab9_4"))->ActivePage()->objectName();
+        c.setResult(resultado);
+        return resultado;
+    };
+    w->ColunasNormais = true;
+    const int antes = dmarquivosapl->pool().Ocupados();
+    for (const char* b : {"Button10", "Button197", "Button199"}) w->findChild<QPushButton*>(QLatin1String(b))->click();
+    EXPECT_EQ(paginas, (QStringList{U("TabSheet9_4_3"), U("TabSheet9_4_1"), U("TabSheet9_4_5")}));
+    // Left without applying, the grid keeps its normal columns; applied, its
+    // next reload takes the layout.
+    EXPECT_TRUE(w->ColunasNormais);
+    resultado = 1;
+    w->findChild<QPushButton*>(U("Button197"))->click();
+    EXPECT_FALSE(w->ColunasNormais);
+    // The dialog gave back every list it took.
+    EXPECT_EQ(dmarquivosapl->pool().Ocupados(), antes);
+    delete FrCadastrosApl;
+    FrCadastrosApl = nullptr;
 }
 
 TEST_F(IndicacaoBancada, NcmLookupsOfTheRowDescribeItsLevelsOrRunNothingOnAnEmptyGrid) {

@@ -102,9 +102,7 @@ protected:
 const QStringList kUsuario2 = {"2|(31) ANTECIPAÇÃO - RESUMO|1|31|velha.bmp|11|12|13|14|0|-999",
                                "2|(7) TERMO - INÍCIO|2|7|<nulo>|21|22|23|24|1|7"};
 
-TEST_F(ReportSignatures, TheUsersPageOpensTheSelectedUsersRowsAndTheOtherLaunchersStayDisabled) {
-    for (const char* nome : {"Button131", "Button207", "Button192"})
-        EXPECT_FALSE(w->findChild<QPushButton*>(nome)->isEnabled()) << nome;
+TEST_F(ReportSignatures, TheUsersPageOpensTheSelectedUsersRows) {
     EXPECT_TRUE(w->findChild<QPushButton*>("Button193")->isEnabled());
     AbrePara(2);
     ASSERT_NE(P().Dados(), nullptr);

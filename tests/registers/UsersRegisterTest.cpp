@@ -186,13 +186,14 @@ TEST_F(UsersRegister, ANameLeftEmptyFailsTheSaveWithThePagesPrefix) {
 
 }  // namespace
 
-// The three buttons whose windows are not built are there, visibly disabled;
-// "&Adiciona" puts the focus on CADASTRO, "Altera" on NOME.
-TEST_F(UsersRegister, UnbuiltLaunchersAreDisabledAndAddFocusesTheRegistrationNumber) {
-    for (const char* nome : {"Button131", "Button207", "Button192"}) {
+// "Importa da Os" and the signature launchers are enabled; "&Adiciona" puts
+// the focus on CADASTRO, "Altera" on NOME.
+TEST_F(UsersRegister, TheLaunchersAreEnabledAndAddFocusesTheRegistrationNumber) {
+    for (const auto& [nome, ativo] : {std::pair{"Button131", true}, std::pair{"Button207", true},
+                                      std::pair{"Button192", true}}) {
         auto* b = w->findChild<QPushButton*>(nome);
         ASSERT_NE(b, nullptr) << nome;
-        EXPECT_FALSE(b->isEnabled()) << nome;
+        EXPECT_EQ(b->isEnabled(), ativo) << nome;
         EXPECT_FALSE(b->text().isEmpty()) << nome;
     }
     EXPECT_EQ(w->findChild<QPushButton*>("Button131")->text(), "Importa da Os");

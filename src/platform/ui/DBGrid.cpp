@@ -86,6 +86,8 @@ void DBGrid::setDataSource(DataSource* source) {
     model_->setQuery(source_ ? source_->DataSet() : nullptr);
 }
 
+int DBGrid::DisplayChars(const fb::FieldDef& field) { return displayChars(field); }
+
 int DBGrid::DefaultColumnWidth(int column) const {
     const int field = model_->FieldIndexOf(column);
     const fb::Query* q = DataSet();

@@ -40,6 +40,8 @@ public:
     // Width a column gets when nobody gave it one: room for the field's
     // display width in digits, and at least for its title.
     int DefaultColumnWidth(int column) const;
+    // How many characters wide a field shows by default.
+    static int DisplayChars(const fb::FieldDef& field);
 
     // Position of the grid's current column; 0 when there is none.
     int SelectedIndex() const;
