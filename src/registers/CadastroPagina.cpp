@@ -476,6 +476,12 @@ void CadastroPagina::Operacao(int op) {
             return;
         }
     }
+    // An operation on a row needs one: without it the operation in progress,
+    // the panel and its captions stay as they were.
+    if (op >= 2 && op <= 4 && ChaveAtual().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
     if (def_.forma == Forma::C && op >= 1 && op <= 4) {
         BotaoOk->setText(def_.rotulosOk.value(op - 1));
         RotuloOperacao->setText(def_.cabecalhos.value(op - 1));

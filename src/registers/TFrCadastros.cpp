@@ -1,0 +1,681 @@
+// The audit register window: its frame (title, page controls, status bar,
+// Esc), the table of its register pages and the binding of every page to
+// the audit database (its connection, the key procedures of the audit query
+// module, its deletion guards). The entry and list operations are in
+// TFrCadastrosEntradas.cpp, the municipality import in
+// TFrCadastrosMunicipios.cpp.
+//
+// Every page is one row of the table below: where it sits, its title, the
+// grid's query, the width cap, what its "&Retornar" does and what a double
+// click on its grid does. A page whose register editing is built here also
+// names its table, columns and guard; the others show their list only (their
+// operation buttons are hidden until their registers are built).
+
+#include "registers/TFrCadastros.h"
+
+#include "app/Rotinasgerais.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "fb/Table.h"
+#include "records/TInfServico.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+TFrCadastros* FrCadastros = nullptr;
+
+using registros::CadastroPagina;
+using registros::Coluna;
+using registros::Definicao;
+using registros::Literal;
+
+namespace {
+
+Tdmarquivos& Modulo() {
+    if (!dmarquivos) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da auditoria inexistente"));
+    return *dmarquivos;
+}
+
+Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Texto) {
+    return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
+}
+
+QStringList Caminho(const char* texto) { return QString::fromLatin1(texto).split(QLatin1Char('/')); }
+
+}  // namespace
+
+// What "&Retornar" of a page does.
+enum class Retorno {
+    Fecha,          // a close button: the window closes as cancelled, nothing else runs
+    Cancela,        // closes the window as cancelled
+    LiberaCancela,  // gives the grid's query back, then closes as cancelled
+    Volta,          // gives the grid's query back and shows the page it came from
+};
+
+// What a double click on a page's grid does (an empty grid does nothing).
+enum class Duplo { Nada, Confirma, Proprio };
+
+struct TFrCadastros::LinhaPagina {
+    CadastroPagina* TFrCadastros::*pagina;
+    ui::DBGrid* TFrCadastros::*grade;
+    const char* caminho;  // page / page control / page ...
+    const char* titulo;
+    std::function<ui::DataSource*(TFrCadastros&, const QString& ordem)> consulta;
+    int largura;
+    // Grid, "&Retornar" and, for a register, Adiciona, Altera, Exclui, the
+    // panel, its confirm and cancel buttons, the operation label, the key
+    // edit and the column edits, separated by blanks.
+    const char* nomes;
+    Retorno retorno;
+    Duplo duplo = Duplo::Nada;
+    // The page "&Retornar" goes back to (Volta).
+    CadastroPagina* TFrCadastros::*volta = nullptr;
+    // A register: its table, columns, save prefix and guard.
+    QString tabela;
+    QList<Coluna> colunas;
+    const char* prefixo = nullptr;
+    int (Tdmarquivos::*guarda)(const QString&) const = nullptr;
+    // The list operation shows the page (false: the callers do).
+    bool ativa = true;
+};
+
+TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrCadastros"));
+    setWindowTitle(QStringLiteral("cadastros"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    auto* raiz = new QVBoxLayout(this);
+    Label242 = new QLabel(this);
+    Label242->setObjectName(QStringLiteral("Label242"));
+    QFont f = Label242->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    Label242->setFont(f);
+    raiz->addWidget(Label242);
+    PageControl1 = new ui::PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    raiz->addWidget(PageControl1, 1);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    raiz->addWidget(StatusBar1);
+
+    MontaPaginas();
+    MontaExtras();
+    // The user never switches pages: every tab is hidden.
+    Rotinasgerais::EscondeAbas(PageControl1);
+    for (ui::PageControl* c : findChildren<ui::PageControl*>()) Rotinasgerais::EscondeAbas(c);
+
+    MostraModal = [this] { return exec(); };
+}
+
+TFrCadastros::~TFrCadastros() {
+    for (CadastroPagina* p : findChildren<CadastroPagina*>()) p->Libera();
+}
+
+// ------------------------------------------------------------- the pages
+
+void TFrCadastros::MontaPaginas() {
+    using T = TFrCadastros;
+    using D = Tdmarquivos;
+    const auto q = [](ui::DataSource* (D::*op)(const QString&)) {
+        return [op](T&, const QString& ordem) { return (Modulo().*op)(ordem); };
+    };
+    Coluna dc = Col("DC", "Débito / Crédito / Redução saldo devedor", Literal::Caractere);
+    dc.somenteLeitura = true;
+    const QList<LinhaPagina> linhas = {
+        // UFs
+        {&T::PaginaUfs, &T::DBGrid20, "TabSheet4/PageControlTab4/TabSheet4_1", "CADASTRO DE UF's", q(&D::Aa_CsUfs),
+         200, "DBGrid20 BitBtn13", Retorno::Fecha},
+        // company MVA tables
+        {&T::PaginaVigenciasMva, &T::DBGrid44, "TabSheet5/PageControlTab5/TabSheet5_1",
+         "VIGÊNCIA DAS TABELAS DE MVA´s", q(&D::CsVigenciaMva), 350, "DBGrid44 BitBtnRetVigenciasMva",
+         Retorno::LiberaCancela, Duplo::Proprio},
+        {&T::PaginaGruposMva, &T::DBGrid21, "TabSheet5/PageControlTab5/TabSheet5_2", "GRUPOS DE MVA´s",
+         [](T& w, const QString&) { return Modulo().CsGruposMva(CodigoAtual(w.DBGrid44), QString()); }, 500,
+         "DBGrid21 BitBtnRetGruposMva", Retorno::Volta, Duplo::Proprio, &T::PaginaVigenciasMva, {}, {}, nullptr,
+         nullptr, false},
+        {&T::PaginaSubgruposMva, &T::DBGrid22, "TabSheet5/PageControlTab5/TabSheet5_3", "SUBGRUPOS DE MVA´s",
+         [](T& w, const QString& o) { return Modulo().CsSubgruposMva(CodigoAtual(w.DBGrid21), o); }, 800,
+         "DBGrid22 BitBtnRetSubgruposMva", Retorno::Volta, Duplo::Proprio, &T::PaginaGruposMva, {}, {}, nullptr,
+         nullptr, false},
+        {&T::PaginaItensMva, &T::DBGrid23, "TabSheet5/PageControlTab5/TabSheet5_4", "ITENS DE MVA´s",
+         [](T& w, const QString& o) { return Modulo().CsItensMva(CodigoAtual(w.DBGrid22), o); }, 500,
+         "DBGrid23 BitBtnRetItensMva", Retorno::Volta, Duplo::Proprio, &T::PaginaSubgruposMva, {}, {}, nullptr,
+         nullptr, false},
+        {&T::PaginaSubitensMva, &T::DBGrid24, "TabSheet5/PageControlTab5/TabSheet5_5", "SUBITENS DE MVA´s",
+         [](T& w, const QString& o) { return Modulo().CsSubitensMva(CodigoAtual(w.DBGrid23), o); }, 500,
+         "DBGrid24 BitBtnRetSubitensMva", Retorno::Volta, Duplo::Confirma, &T::PaginaItensMva},
+        // emitters and recipients
+        {&T::PaginaEmitDestin, &T::DBGrid27, "TabSheet7/PageControlTab7/TabSheet7_1",
+         "CADASTRO DE EMITENTES / REMETENTES", q(&D::AuditCsCadContrib), 200, "DBGrid27 BitBtnRetEmitDestin",
+         Retorno::Cancela, Duplo::Confirma},
+        // product groups
+        {&T::PaginaGruposProd, &T::DBGrid34, "TabSheet8/PageControlTab8/TabSheet8_1", "CADASTRO DE GRUPOS",
+         [](T&, const QString&) { return Modulo().Aud_CsCadGruProds(QString()); }, 300, "DBGrid34 BitBtn48",
+         Retorno::LiberaCancela, Duplo::Proprio},
+        {&T::PaginaSubGruposProd, &T::DBGrid35, "TabSheet8/PageControlTab8/TabSheet8_2", "SUBGRUPOS DE PRODUTOS",
+         [](T& w, const QString&) { return Modulo().Aud_CsCadSubGruProds(CodigoAtual(w.DBGrid34), QString()); }, 300,
+         "DBGrid35 BitBtnRetSubGruposProd", Retorno::Volta, Duplo::Proprio, &T::PaginaGruposProd, {}, {}, nullptr,
+         nullptr, false},
+        {&T::PaginaSubSubGruposProd, &T::DBGrid36, "TabSheet8/PageControlTab8/TabSheet8_3",
+         "SUB-SUBGRUPOS DE PRODUTOS",
+         [](T& w, const QString& o) {
+             const QString ordem = o.trimmed().isEmpty() ? w.OrdemSubSubGruposProd : o;
+             return Modulo().Aud_CsCadSubSubGruProds(CodigoAtual(w.DBGrid35), ordem);
+         },
+         300, "DBGrid36 BitBtnRetSubSubGruposProd", Retorno::Volta, Duplo::Confirma, &T::PaginaSubGruposProd, {}, {},
+         nullptr, nullptr, false},
+        // municipalities and routes
+        {&T::PaginaMunicipios, &T::DBGrid29, "TabSheet9/PageControlTab9/TabSheet9_1/PageControlTab9_1/TabSheet9_1_1",
+         "CAD. MUNICIPIOS", q(&D::Aa_CsCadMunicipios), 200, "DBGrid29 BitBtn36", Retorno::Cancela, Duplo::Confirma,
+         nullptr, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaDistancias, &T::DBGrid45, "TabSheet9/PageControlTab9/TabSheet9_2/PageControlTab9_2/TabSheet9_2_1",
+         "CADASTRO DE DISTÂNCIAS",
+         [](T& w, const QString& o) {
+             return w.distanciasAlfa_ ? Modulo().Aud_MunicDistAlfa(o) : Modulo().Aud_MunicDistAlfa2(o);
+         },
+         200, "DBGrid45 BitBtnRetDistancias", Retorno::Cancela},
+        // CFOP and the filtered conversion sub-page
+        {&T::PaginaCfop, &T::DBGrid47,
+         "TabSheet10/PageControlTab10/TabSheet10_1/PageControlTab10_1/TabSheet10_1_1", "CADASTRO DE CFOP´s",
+         [](T& w, const QString& o) { return Modulo().Aud_AbreCadCfop(o, w.FiltroDe(w.ComboBox4, w.Edit185)); }, 500,
+         "DBGrid47 BitBtn76", Retorno::Fecha, Duplo::Proprio},
+        {&T::PaginaConverteCfopFiltro, &T::DBGrid62,
+         "TabSheet10/PageControlTab10/TabSheet10_1/PageControlTab10_1/TabSheet10_1_2",
+         "CADASTRO DE CONVERSÕES DE CFOP",
+         [](T& w, const QString& o) { return Modulo().Aud_CsConverteCfop(o, w.FiltroDe(w.ComboBox5, w.Edit186)); },
+         300,
+         "DBGrid62 BitBtn104 ButtonAdConverteCfop ButtonAltConverteCfop ButtonExConverteCfop GroupBoxConverteCfop "
+         "BitBtnSalvaConverteCfop BitBtnDesisteConverteCfop LabelOpConverteCfop EditCfopOrigem EditCfopDestino",
+         Retorno::Volta, Duplo::Nada, &T::PaginaCfop, QStringLiteral("AUD_15_CONVERTE_CFOP"),
+         {Col("CFOP_DESTINO", "CFOP DESTINO:", Literal::Inteiro)},
+         "ERRO ROTINA TFrCadastros::BitBtnSalvaConverteCfopClick: ", nullptr, false},
+        // general registers of tab 10
+        {&T::PaginaVendasMensais, &T::DBGrid58, "TabSheet10/PageControlTab10/TabSheet10_4",
+         "CADASTRO DE VENDAS MENSAIS", q(&D::AudCsVendasMensais), 300, "DBGrid58 BitBtnRetVendasMensais",
+         Retorno::Cancela},
+        {&T::PaginaGruposTipoDocto, &T::DBGrid61,
+         "TabSheet10/PageControlTab10/TabSheet10_7/PageControlTab10_7/TabSheet10_7_1",
+         "CADASTRO DE TIPOS DE DOCUMENTOS", q(&D::AaTipoDocGrupo), 300, "DBGrid61 BitBtn103", Retorno::LiberaCancela,
+         Duplo::Proprio},
+        {&T::PaginaSubgruposTipoDocto, &T::DBGrid63,
+         "TabSheet10/PageControlTab10/TabSheet10_7/PageControlTab10_7/TabSheet10_7_2",
+         "SUBGRUPOS DE TIPOS DE DOCUMENTOS",
+         [](T& w, const QString& o) { return Modulo().AaTipoDocSubGrupos(CodigoAtual(w.DBGrid61), o); }, 300,
+         "DBGrid63 BitBtn109", Retorno::Volta, Duplo::Proprio, &T::PaginaGruposTipoDocto},
+        {&T::PaginaItensTipoDocto, &T::DBGrid64,
+         "TabSheet10/PageControlTab10/TabSheet10_7/PageControlTab10_7/TabSheet10_7_3", "ITENS DE TIPOS DE DOCUMENTOS",
+         [](T& w, const QString& o) { return Modulo().AaTipoDocItens(CodigoAtual(w.DBGrid63), o); }, 300,
+         "DBGrid64 BitBtn112", Retorno::Volta, Duplo::Confirma, &T::PaginaSubgruposTipoDocto},
+        {&T::PaginaCatApuIcms, &T::DBGrid65, "TabSheet10/PageControlTab10/TabSheet10_8",
+         "CADASTRO DE CATEGORIAS DE LANÇAMENTOS NA APURAÇÃO DO ICMS", q(&D::AudCsCategApuraIcms), 300,
+         "DBGrid65 BitBtn115 Button133 Button134 Button135 GroupBox44 BitBtn116 BitBtn117 Label257 Edit131 Edit132 "
+         "Edit133",
+         Retorno::LiberaCancela, Duplo::Confirma, nullptr, QStringLiteral("AUD031_APUICMS_CAT"),
+         {Col("DESCRICAO", "Descrição"), dc}, "ERRO ROTINA TFrCadastros::BitBtn116Click: "},
+        {&T::PaginaLimitesMensais, &T::DBGrid67, "TabSheet10/PageControlTab10/TabSheet10_10",
+         "CADASTRO DE VALORES LIMITES MENSAIS PARA ANTECIPAÇÕES", q(&D::AbreLimitesMensaisAntecip), 300,
+         "DBGrid67 BitBtn121 Button136 Button138 Button139 GroupBox46 BitBtn122 BitBtn123 Label267 Edit137 Edit138 "
+         "Edit139 Edit140",
+         Retorno::LiberaCancela, Duplo::Nada, nullptr, QStringLiteral("AUD016_LIM_MENS_ANT"),
+         {Col("ANO", "ANO:", Literal::Inteiro), Col("MES", "MES:", Literal::Inteiro),
+          Col("VLR_LIMITE", "VALOR LIMITE MENSAL:", Literal::Numero)},
+         "ERRO ROTINA TFrCadastros::BitBtn122Click: ", &D::MotivoNaoExcluirGenerico},
+        // DAEs, revenue codes, agents
+        {&T::PaginaDaes, &T::DBGrid38, "TabSheet11/PageControlTab11/TabSheet11_1", "CADASTRO DE DAES",
+         [](T& w, const QString& o) {
+             const QString ano = w.ComboBox2->currentIndex() > 0 ? w.ComboBox2->currentText() : QString();
+             return Modulo().Aud_CadDaes(ano, o, std::max(0, w.RadioGroup2->checkedId()));
+         },
+         150, "DBGrid38 BitBtn58", Retorno::Cancela, Duplo::Confirma},
+        {&T::PaginaReceitas, &T::DBGrid40, "TabSheet12/PageControlTab12/TabSheet12_1",
+         "CADASTRO DE RECEITAS ESTADUAIS",
+         [](T& w, const QString& o) { return Modulo().AudCadReceitasQz(std::max(0, w.RadioGroup1->checkedId()), o); },
+         200, "DBGrid40 BitBtnRetReceitas", Retorno::Cancela, Duplo::Confirma},
+        {&T::PaginaAgentes, &T::DBGrid42, "TabSheet13/PageControlTab13/TabSheet13_1",
+         "CADASTRO DE AGENTES ARRECADADORES", q(&D::Aa_CadAgentesArrecQz), 200, "DBGrid42 BitBtnRetAgentes",
+         Retorno::Cancela, Duplo::Confirma, nullptr, {}, {}, nullptr, nullptr, false},
+        // ECFs, assessments, denunciations, reductions, GNRE, conversions
+        {&T::PaginaEcfs, &T::DBGrid69,
+         "TabSheet14/PageControlTab14/TabSheet14_1/PageControlTab14_1/TabSheet14_1_1", "CADASTRO DE ECF´s",
+         q(&D::AudCadEcfs), 300, "DBGrid69 BitBtn127", Retorno::Cancela},
+        {&T::PaginaAutos, &T::DBGrid80, "TabSheet15/PageControlTab15/TabSheet15_1",
+         "CADASTRO DE AUTOS / NOTIFICAÇÕES FISCAIS", q(&D::AudCadAiNf), 300, "DBGrid80 BitBtnRetAutos",
+         Retorno::Cancela, Duplo::Proprio},
+        {&T::PaginaDemonstAiNf, &T::DBGrid81, "TabSheet15/PageControlTab15/TabSheet15_2",
+         "DEMONSTRATIVO DE DÉBITOS DO AUTO / NOTIFICAÇÃO",
+         [](T& w, const QString& o) { return Modulo().AudCadAiNfDemDeb(CodigoAtual(w.DBGrid80), o); }, 300,
+         "DBGrid81 BitBtnRetDemonstAiNf", Retorno::Volta, Duplo::Nada, &T::PaginaAutos},
+        {&T::PaginaDenuncias, &T::DBGrid82, "TabSheet16/PageControlTab16/TabSheet16_1",
+         "CADASTRO DE DENUNCIAS EXPONTÂNEAS", q(&D::AudCadDenExpont), 300, "DBGrid82 BitBtnRetDenuncias",
+         Retorno::Cancela, Duplo::Proprio},
+        {&T::PaginaDemonstDenuncia, &T::DBGrid83, "TabSheet16/PageControlTab16/TabSheet16_2",
+         "DEMONSTRATIVO DE DÉBITOS DA DENÚNCIA EXPONTÂNEA",
+         [](T& w, const QString& o) { return Modulo().AudCadDenExpDemDeb(CodigoAtual(w.DBGrid82), o); }, 300,
+         "DBGrid83 BitBtnRetDemonstDenuncia", Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias},
+        {&T::PaginaReducoes, &T::DBGrid90, "TabSheet17", "Cadastro de Reduções Mensais da Antecipação Parcial",
+         q(&D::CadReducAntParc), 300, "DBGrid90 BitBtnRetReducoes", Retorno::Cancela},
+        {&T::PaginaGnres, &T::DBGrid91, "TabSheet18/PageControlTab18/TabSheet18_1", "CADASTRO DE GNRE's",
+         q(&D::CadGnres), 300, "DBGrid91 BitBtn166", Retorno::Cancela},
+        {&T::PaginaConversoesCfop, &T::DBGrid94, "TabSheet19",
+         "CADASTRO DE CONVERSÕES DE CFOP DE ENTRADA PARA CFOP DE SAÍDA",
+         [](T&, const QString& o) { return Modulo().Aud_CsConverteCfop(o, TInfFiltro()); }, 500,
+         "DBGrid94 BitBtnRetConversoesCfop", Retorno::Cancela},
+    };
+    for (const LinhaPagina& l : linhas) Instala(l);
+}
+
+CadastroPagina* TFrCadastros::Instala(const LinhaPagina& l) {
+    const QStringList n = QString::fromLatin1(l.nomes).split(QLatin1Char(' '));
+    const bool registro = !l.tabela.isEmpty();
+    Definicao d;
+    d.titulo = QString::fromUtf8(l.titulo);
+    d.tabela = l.tabela;
+    d.colunas = l.colunas;
+    d.forma = registros::Forma::B;
+    d.consistencia = false;
+    d.larguraMaxima = l.largura;
+    d.tituloPainel = QStringLiteral("  EDITA DADOS  ");
+    d.rotuloRetorna = QStringLiteral("&Retornar");
+    d.nomeGrade = n.value(0);
+    d.nomeRetorna = n.value(1);
+    d.nomePagina = QStringLiteral("Pagina") + n.value(0);
+    if (registro) {
+        d.nomeAdiciona = n.value(2);
+        d.nomeAltera = n.value(3);
+        d.nomeExclui = n.value(4);
+        d.nomePainel = n.value(5);
+        d.nomeOk = n.value(6);
+        d.nomeDesiste = n.value(7);
+        d.prefixoErroSalva = QString::fromUtf8(l.prefixo);
+        d.textoErroPainel = QStringLiteral("ERRO TFrCadastros::EditaDados_Op: valor do parâmetro operação (");
+        d.textoErroOperacao = QStringLiteral("ERRO ROTINA ") + QString::fromUtf8(l.prefixo).mid(11).chopped(2) +
+                              QStringLiteral(": conteúdo da variável da operação inválida: (");
+    }
+    const auto consulta = l.consulta;
+    d.consulta = [this, consulta](const QString& ordem) { return consulta(*this, ordem); };
+    // The filtered conversions are keyed by the pair of codes, both typed.
+    if (l.pagina == &TFrCadastros::PaginaConverteCfopFiltro) {
+        d.chave = QStringLiteral("CFOP_ORIGEM");
+        d.rotuloChave = QStringLiteral("CFOP ORIGEM:");
+        d.chaveDigitada = true;
+        d.chaveMudaNaAlteracao = true;
+        d.outrasChaves = {QStringLiteral("CFOP_DESTINO")};
+    }
+
+    auto* p = new CadastroPagina(d);
+    this->*l.pagina = p;
+    this->*l.grade = p->Grade;
+    if (registro) {
+        p->RotuloOperacao->setObjectName(n.value(8));
+        p->EditChave->setObjectName(n.value(9));
+        for (int i = 0; i < p->Edits.size() && 10 + i < n.size(); ++i) p->Edits[i]->setObjectName(n[10 + i]);
+    } else {
+        // Lists only: their registers are built with their own pages.
+        for (QPushButton* b : {p->BotaoAdiciona, p->BotaoAltera, p->BotaoExclui}) b->setVisible(false);
+    }
+    // The audit database: its connection, key procedures and guards.
+    p->BancoDeDados = [] { return Modulo().db(); };
+    p->Transacao = [] { return Modulo().tr(); };
+    p->ProximoCodigo = [](const QString& tabela) { return Modulo().PegaGenProcedure(tabela); };
+    if (l.guarda) {
+        const auto guarda = l.guarda;
+        p->MotivoNaoExcluir = [guarda](const QString& chave) { return (Modulo().*guarda)(chave); };
+    }
+
+    // Its place: every page and page control on the path, made when missing.
+    const QStringList caminho = Caminho(l.caminho);
+    QList<QPair<ui::PageControl*, QWidget*>> niveis;
+    ui::PageControl* controle = PageControl1;
+    QWidget* folha = nullptr;
+    for (int i = 0; i < caminho.size(); i += 2) {
+        if (i > 0) {
+            auto* sub = folha->findChild<ui::PageControl*>(caminho[i - 1], Qt::FindDirectChildrenOnly);
+            if (!sub) {
+                sub = new ui::PageControl(folha);
+                sub->setObjectName(caminho[i - 1]);
+                folha->layout()->addWidget(sub);
+            }
+            controle = sub;
+        }
+        QWidget* proxima = controle->pageByName(caminho[i]);
+        if (!proxima) {
+            proxima = new QWidget;
+            proxima->setObjectName(caminho[i]);
+            new QVBoxLayout(proxima);
+            controle->addPage(proxima, caminho[i]);
+        }
+        folha = proxima;
+        niveis << qMakePair(controle, folha);
+    }
+    folha->layout()->addWidget(p);
+    const auto mostra = [niveis] {
+        for (const auto& [c, f] : niveis) c->setActivePage(f);
+    };
+    p->setProperty("caminho", caminho.join(QLatin1Char('/')));
+    ativacoes_.insert(p, mostra);
+    if (l.ativa) p->AtivaPagina = mostra;
+
+    // "&Retornar".
+    CadastroPagina* volta = l.volta ? this->*l.volta : nullptr;
+    const Retorno retorno = l.retorno;
+    p->setProperty("botaoCancela", retorno != Retorno::Fecha);
+    connect(p, &CadastroPagina::retorna, this, [this, p, retorno, volta] {
+        registros::ExecutaTratando([&] {
+            switch (retorno) {
+            case Retorno::Fecha:
+            case Retorno::Cancela:
+                done(2);
+                break;
+            case Retorno::LiberaCancela:
+                p->Libera();
+                done(2);
+                break;
+            case Retorno::Volta:
+                p->Libera();
+                MostraPagina(volta);
+                break;
+            }
+        });
+    });
+    // A double click on a row.
+    if (l.duplo == Duplo::Confirma) connect(p, &CadastroPagina::escolhe, this, [this] { done(1); });
+    return p;
+}
+
+void TFrCadastros::MostraPagina(CadastroPagina* p) {
+    const auto i = ativacoes_.constFind(p);
+    if (i != ativacoes_.constEnd()) i.value()();
+}
+
+// Controls of the pages beyond their grids and panels.
+void TFrCadastros::MontaExtras() {
+    const auto botao = [](QWidget* pai, const char* nome, const QString& rotulo) {
+        auto* b = new QPushButton(rotulo, pai);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto rotulo = [](QWidget* pai, const char* nome) {
+        auto* r = new QLabel(pai);
+        r->setObjectName(QString::fromLatin1(nome));
+        return r;
+    };
+    const auto acima = [](CadastroPagina* p, QWidget* w) {
+        qobject_cast<QVBoxLayout*>(p->layout())->insertWidget(1, w);
+    };
+
+    // CFOP: the filter (field and value) and the conversion sub-page.
+    {
+        CadastroPagina* p = PaginaCfop;
+        ComboBox4 = new QComboBox(p);
+        ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+        Edit185 = new QLineEdit(p);
+        Edit185->setObjectName(QStringLiteral("Edit185"));
+        Button117 = botao(p, "Button117", QStringLiteral("Tabela de Conversão de CFOP´s"));
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, new QLabel(QStringLiteral(" FILTRO DE DADOS "), p));
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, ComboBox4);
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, Edit185);
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, Button117);
+        connect(Edit185, &QLineEdit::returnPressed, this, [this] { registros::ExecutaTratando([this] { Edit185Enter(); }); });
+        connect(Button117, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button117Click(); }); });
+        connect(p, &CadastroPagina::escolhe, this, [this] { registros::ExecutaTratando([this] { DBGrid47DblClick(); }); });
+        connect(DBGrid47, &ui::DBGrid::titleClicked, this, [this](int coluna) {
+            registros::ExecutaTratando([this, coluna] { AbreCadCfop(DBGrid47->Column(coluna).FieldName()); });
+        });
+
+        CadastroPagina* c = PaginaConverteCfopFiltro;
+        ComboBox5 = new QComboBox(c);
+        ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
+        Edit186 = new QLineEdit(c);
+        Edit186->setObjectName(QStringLiteral("Edit186"));
+        c->BarraBotoes->insertWidget(c->BarraBotoes->count() - 1, ComboBox5);
+        c->BarraBotoes->insertWidget(c->BarraBotoes->count() - 1, Edit186);
+        connect(Edit186, &QLineEdit::returnPressed, this, [this] { registros::ExecutaTratando([this] { Edit186Enter(); }); });
+        // Every change of the conversion table seen here reloads the
+        // conversion list once the CFOP picker closes.
+        c->DepoisDeGravar = [this](int, const QString&) { ConverteCfopAlterada = true; };
+        connect(c->BotaoOk, &QPushButton::clicked, this, [this, c] {
+            if (c->Op == 3 && !c->Painel->isVisibleTo(c)) ConverteCfopAlterada = true;
+        });
+    }
+
+    // Categories: the kind combo fills the DC field.
+    {
+        CadastroPagina* p = PaginaCatApuIcms;
+        Edit133 = p->Edit(QStringLiteral("DC"));
+        ComboBox3 = new QComboBox(p->Painel);
+        ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+        ComboBox3->addItems({QStringLiteral("D - Débito"), QStringLiteral("C - Crédito"),
+                             QStringLiteral("X - Redução do saldo devedor")});
+        p->AreaExtra->addWidget(ComboBox3);
+        p->AreaExtra->addWidget(
+            new QLabel(QStringLiteral("D - para débito, C- para crédito e X - redução saldo devedor"), p->Painel));
+        connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+    }
+
+    // Routes: the audit's title above the list.
+    Panel37 = rotulo(PaginaDistancias, "Panel37");
+    Panel37->setText(QStringLiteral("CADASTROS GERAIS - USO DE TODO ESTE SISTEMA"));
+    acima(PaginaDistancias, Panel37);
+
+    // Municipalities: "IMporta TXT".
+    Button21 = botao(PaginaMunicipios, "Button21", QStringLiteral("IMporta TXT"));
+    PaginaMunicipios->BarraBotoes->insertWidget(PaginaMunicipios->BarraBotoes->count() - 1, Button21);
+    connect(Button21, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button21Click(); }); });
+
+    // MVA: the context line above the levels, the titles of the sub-item
+    // page and the rate boxes of TabSheet5_7; the walk down the levels.
+    {
+        QWidget* tab5 = PageControl1->pageByName(QStringLiteral("TabSheet5"));
+        Label265 = rotulo(tab5, "Label265");
+        qobject_cast<QVBoxLayout*>(tab5->layout())->insertWidget(0, Label265);
+        auto* titulos = new QWidget(PaginaSubitensMva);
+        auto* lt = new QVBoxLayout(titulos);
+        for (auto [membro, nome] : {std::pair{&Label158, "Label158"}, std::pair{&Label32, "Label32"},
+                                    std::pair{&Label34, "Label34"}, std::pair{&Label35, "Label35"},
+                                    std::pair{&Label407, "Label407"}}) {
+            *membro = rotulo(titulos, nome);
+            lt->addWidget(*membro);
+        }
+        acima(PaginaSubitensMva, titulos);
+        ui::PageControl* pc5 = Controle(QStringLiteral("PageControlTab5"));
+        auto* tab57 = new QWidget;
+        tab57->setObjectName(QStringLiteral("TabSheet5_7"));
+        auto* l57 = new QVBoxLayout(tab57);
+        for (auto [membro, nome, legenda] :
+             {std::tuple{&Edit194, "Edit194", "Com Alíquota de 4%"}, std::tuple{&Edit195, "Edit195", "Com Alíquota de 7%"},
+              std::tuple{&Edit196, "Edit196", "Com Alíquota de 12%"}}) {
+            l57->addWidget(new QLabel(QString::fromUtf8(legenda), tab57));
+            *membro = new QLineEdit(tab57);
+            (*membro)->setObjectName(QString::fromLatin1(nome));
+            l57->addWidget(*membro);
+        }
+        l57->addStretch();
+        pc5->addPage(tab57, QStringLiteral("TabSheet5_7"));
+        // A level opens on the current row of the level above; a grid
+        // without a row opens nothing.
+        const auto desce = [this](CadastroPagina* de, void (TEstrutTitMva::*titulo)(const fb::Query&),
+                                  void (TFrCadastros::*abre)(const QString&), CadastroPagina* para) {
+            connect(de, &CadastroPagina::escolhe, this, [this, de, titulo, abre, para] {
+                registros::ExecutaTratando([=, this] {
+                    if (CodigoAtual(de->Grade).isEmpty())
+                        throw registros::ErroCadastro(QStringLiteral("nenhum registro selecionado"));
+                    if (titulo) (TitulosMva.*titulo)(*de->Dados());
+                    (this->*abre)(QString());
+                    if (para) MostraPagina(para);
+                });
+            });
+        };
+        desce(PaginaVigenciasMva, &TEstrutTitMva::CarregaTituloVigencia, &TFrCadastros::AbreGruposMva, PaginaGruposMva);
+        desce(PaginaGruposMva, &TEstrutTitMva::CarregaTituloGrupo, &TFrCadastros::AbreSubgruposMva, PaginaSubgruposMva);
+        desce(PaginaSubgruposMva, &TEstrutTitMva::CarregaTituloSubgrupo, &TFrCadastros::AbreItensMva, PaginaItensMva);
+        desce(PaginaItensMva, nullptr, &TFrCadastros::AbreSubitensMva, nullptr);
+        // Product groups: group, subgroups, sub-subgroups.
+        desce(PaginaGruposProd, nullptr, &TFrCadastros::AbreSubGruposProd, PaginaSubGruposProd);
+        desce(PaginaSubGruposProd, nullptr, &TFrCadastros::AbreSubSubGruposProd, PaginaSubSubGruposProd);
+    }
+
+    // Document types: group, sub-groups, items.
+    connect(PaginaGruposTipoDocto, &CadastroPagina::escolhe, this,
+            [this] { registros::ExecutaTratando([this] { DBGrid61DblClick(); }); });
+    connect(PaginaSubgruposTipoDocto, &CadastroPagina::escolhe, this,
+            [this] { registros::ExecutaTratando([this] { DBGrid63DblClick(); }); });
+
+    // Assessments and denunciations: the statements of the current row,
+    // under a header of its code, number, description and date.
+    const auto cabecalho = [&](CadastroPagina* p, std::initializer_list<std::pair<QLabel**, const char*>> rotulos) {
+        auto* faixa = new QWidget(p);
+        auto* lf = new QHBoxLayout(faixa);
+        for (auto [membro, nome] : rotulos) {
+            *membro = rotulo(faixa, nome);
+            lf->addWidget(*membro);
+        }
+        acima(p, faixa);
+    };
+    cabecalho(PaginaDemonstAiNf, {{&Label342, "Label342"}, {&Label343, "Label343"}, {&Label344, "Label344"},
+                                  {&Label352, "Label352"}});
+    cabecalho(PaginaDemonstDenuncia, {{&Label348, "Label348"}, {&Label349, "Label349"}, {&Label350, "Label350"},
+                                      {&Label351, "Label351"}});
+    connect(PaginaAutos, &CadastroPagina::escolhe, this,
+            [this] { registros::ExecutaTratando([this] { AbreDemonstAiNf(QString()); }); });
+    connect(PaginaDenuncias, &CadastroPagina::escolhe, this,
+            [this] { registros::ExecutaTratando([this] { AbreDemonstDenuncia(QString()); }); });
+
+    // Filters of the DAE and revenue-code lists.
+    const auto radios = [&](CadastroPagina* p, QButtonGroup*& grupo, const char* nome, const QString& titulo,
+                            const QStringList& itens) {
+        auto* caixa = new QGroupBox(titulo, p);
+        caixa->setObjectName(QString::fromLatin1(nome));
+        auto* lc = new QHBoxLayout(caixa);
+        grupo = new QButtonGroup(caixa);
+        for (int i = 0; i < itens.size(); ++i) {
+            auto* r = new QRadioButton(itens[i], caixa);
+            grupo->addButton(r, i);
+            lc->addWidget(r);
+        }
+        grupo->button(0)->setChecked(true);
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, caixa);
+    };
+    ComboBox2 = new QComboBox(PaginaDaes);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    PaginaDaes->BarraBotoes->insertWidget(PaginaDaes->BarraBotoes->count() - 1, ComboBox2);
+    radios(PaginaDaes, RadioGroup2, "RadioGroup2", QStringLiteral(" FILTRO "),
+           {QStringLiteral("Todos os DAEs"), QStringLiteral("Somente Acatados"), QStringLiteral("Somente NÃO Acatados")});
+    connect(ComboBox2, &QComboBox::activated, this,
+            [this] { registros::ExecutaTratando([this] { AbreCadDaes(OrdemCadDaes); }); });
+    connect(RadioGroup2, &QButtonGroup::idClicked, this,
+            [this] { registros::ExecutaTratando([this] { AbreCadDaes(OrdemCadDaes); }); });
+    radios(PaginaReceitas, RadioGroup1, "RadioGroup1", QStringLiteral(" FILTROS "),
+           {QStringLiteral("Todas"), QStringLiteral("Somente de antecipações PARCIAIS"),
+            QStringLiteral("Somente de antecipações TOTAIS")});
+    connect(RadioGroup1, &QButtonGroup::idClicked, this,
+            [this] { registros::ExecutaTratando([this] { AbreCadReceitasEstaduais(QString()); }); });
+}
+
+// ------------------------------------------------------------- the frame
+
+ui::PageControl* TFrCadastros::Controle(const QString& nome) const {
+    return findChild<ui::PageControl*>(nome);
+}
+
+CadastroPagina* TFrCadastros::PaginaVisivel() const {
+    QWidget* folha = PageControl1->ActivePage();
+    while (folha) {
+        if (auto* sub = folha->findChild<ui::PageControl*>(QString(), Qt::FindDirectChildrenOnly)) {
+            folha = sub->ActivePage();
+            continue;
+        }
+        return folha->findChild<CadastroPagina*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
+}
+
+void TFrCadastros::FormShow() {
+    Label242->setText(servico.TextoServico());
+    StatusBar1->showMessage(dmarquivos ? dmarquivos->NomeBancoDeDados() : QString());
+    setWindowTitle(Rotinasgerais::TextoVersao());
+}
+
+void TFrCadastros::showEvent(QShowEvent* e) {
+    FormShow();
+    QDialog::showEvent(e);
+}
+
+void TFrCadastros::FormKeyPress(QChar tecla) {
+    if (tecla == QChar(27)) done(2);
+}
+
+// Esc clicks the "&Retornar" of the page on show when it is the page's
+// cancel button (every one but the two close buttons); otherwise the window
+// closes as cancelled.
+void TFrCadastros::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        CadastroPagina* p = PaginaVisivel();
+        if (p && p->property("botaoCancela").toBool() && p->BotaoRetorna->isVisibleTo(p) && p->BotaoRetorna->isEnabled())
+            p->BotaoRetorna->click();
+        else
+            FormKeyPress(QChar(27));
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+int TFrCadastros::Mostra() {
+    setResult(0);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return MostraModal ? MostraModal() : exec();
+}
+
+QString TFrCadastros::CodigoAtual(ui::DBGrid* grade) {
+    fb::Query* q = grade && grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty() || (q->Eof() && q->Bof())) return QString();
+    const fb::Field f = std::as_const(*q).FieldByName(QStringLiteral("CODIGO"));
+    return f.IsNull() ? QString() : f.AsString();
+}
+
+int TFrCadastros::CodigoInteiro(ui::DBGrid* grade) {
+    const QString c = CodigoAtual(grade);
+    bool ok = false;
+    const int v = c.toInt(&ok);
+    return ok ? v : 0;
+}
+
+TInfFiltro TFrCadastros::FiltroDe(QComboBox* campo, QLineEdit* valor) const {
+    TInfFiltro filtro;
+    if (campo && valor && !valor->text().isEmpty()) filtro.FiltroUnico(campo->currentText(), QStringLiteral("LIKE"), valor->text());
+    return filtro;
+}
+
+void TFrCadastros::Atualiza(CadastroPagina* p, const QString& ordem, bool comColuna) {
+    p->AtualizaTela(ordem);
+    if (!comColuna) p->Grade->setSelectedIndex(0);
+}
+
+int TFrCadastros::Entrada(const std::function<void()>& abre, const QList<CadastroPagina*>& libera,
+                          const std::function<void(int)>& le) {
+    // The lists of the entry go back to the pool however it ends.
+    struct Devolve {
+        const QList<CadastroPagina*>& paginas;
+        ~Devolve() {
+            for (CadastroPagina* p : paginas) p->Libera();
+        }
+    } devolve{libera};
+    abre();
+    const int resultado = Mostra();
+    if (le) le(resultado);
+    return resultado;
+}
