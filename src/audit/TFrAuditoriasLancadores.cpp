@@ -46,6 +46,7 @@
 #include "mva/TFrConsultas4.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastros.h"
 #include "registers/TFrCadastrosApl.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -157,7 +158,8 @@ void ConstrutorDeConsultas(W&) {
 const W::Handler kHandlers[] = {
     // ---- Cadastros
     {"CadastrodeUFs1Click", "TFrCadastros::MostraCadastroUf", nullptr},
-    {"CadastrodeMunicipios1Click", "TFrCadastros::MostraCadastroMunicipios", nullptr},
+    {"CadastrodeMunicipios1Click", "TFrCadastros::MostraCadastroMunicipios",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMunicipios(); }},
     {"CadastrodeDistancias1Click", "AbreCadastrosGerais", nullptr},
     {"ItensdeProdutos3Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"GruposdeProdutos1Click", "TFrCadastros::MostraGruposProdutos", nullptr},

@@ -12,6 +12,7 @@
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
+#include "registers/TFrCadastros.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -92,6 +93,7 @@ protected:
         delete FrExibeCalcula;
         delete FrCadastrosApl;
         delete FrCadastros3;
+        delete FrCadastros;
         delete FrEstoques;
         FrEstoques = nullptr;
         delete FrOpIndustria;
@@ -260,6 +262,31 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
     }
+}
+
+// "Cadastro de Municipios": the municipality page of the audit register
+// window, and "&Retornar" there brings the workbench back on the page it
+// showed, with the page remembered for the return.
+TEST_F(Lancadores, TheMunicipalityEntryOpensItsPageAndRetornarBringsTheWorkbenchPageBack) {
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    QString pagina;
+    bool ligada = false;
+    cadastros.MostraModal = [&] {
+        pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+        ligada = cadastros.DBGrid29->dataSource() != nullptr;
+        cadastros.findChild<QPushButton*>(QStringLiteral("BitBtn36"))->click();
+        return cadastros.result();
+    };
+    w->PageControl1->setActivePage(w->TabSheet9);
+    w->PaginaRetorno = -1;
+    Menu("CadastrodeMunicipios1Click");
+    EXPECT_EQ(pagina, QStringLiteral("TabSheet9_1_1"));
+    EXPECT_TRUE(ligada);
+    EXPECT_EQ(cadastros.result(), 2);
+    EXPECT_EQ(cadastros.DBGrid29->dataSource(), nullptr);
+    EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
+    EXPECT_EQ(w->PaginaRetorno, w->PageControl1->indexOf(w->TabSheet9));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 // Every enabled entry of the menus and button of the panel, taken from the
