@@ -418,6 +418,11 @@ void TFrCadastros::MontaExtras() {
         qobject_cast<QVBoxLayout*>(p->layout())->insertWidget(1, w);
     };
 
+    // The close buttons of the UF and CFOP pages and the conversion
+    // sub-page's return read "&Retorna".
+    for (CadastroPagina* p : {PaginaUfs, PaginaCfop, PaginaConverteCfopFiltro})
+        p->BotaoRetorna->setText(QStringLiteral("&Retorna"));
+
     // CFOP: the filter (field and value) and the conversion sub-page.
     {
         CadastroPagina* p = PaginaCfop;

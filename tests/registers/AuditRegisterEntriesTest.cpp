@@ -8,6 +8,8 @@
 #include "CadastrosAuditoriaTeste.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/JanelaSobDemanda.h"
+#include "app/Triagemcadastrosemp.h"
 #include "app/TFrAguarde.h"
 #include "calc/anticipation/TCadGnre.h"
 #include "calc/anticipation/TCadReduAntParc.h"
@@ -339,6 +341,85 @@ TEST_F(EntradasAuditoria, RoutesRecomputeTheConfirmedDatesOnlyWhenTheirDependenc
         EXPECT_EQ(janela->DBGrid45->dataSource(), nullptr);
     }
     FrAguarde = anterior;
+}
+
+TEST_F(EntradasAuditoria, OpenersReturnTheCodeOfTheDoubleClickedRowAndZeroAfterRetornar) {
+    Sql("INSERT INTO AA021_AGENTE_ARREC_QZ (CODIGO, DESCRICAO) VALUES (4, 'BANCO')");
+    Sql("INSERT INTO AA021_AGENTE_ARREC_QZ (CODIGO, DESCRICAO) VALUES (5, 'CAIXA')");
+    Sql("DELETE FROM AA_010CAD_MUNIC");
+    Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, UF) VALUES (8, 'ILHEUS', 'BA')");
+    Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, UF) VALUES (9, 'ITABUNA', 'BA')");
+    // Product groups: group 1, its subgroups 11 and 12, 12's sub-subgroups 121 and 122.
+    Sql("INSERT INTO AUD_110PROD_GR (CODIGO, DESCRICAO) VALUES (1, 'ALIMENTOS')");
+    Sql("INSERT INTO AUD_111PROD_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (11, 1, 'BEBIDAS')");
+    Sql("INSERT INTO AUD_111PROD_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 1, 'GRAOS')");
+    Sql("INSERT INTO AUD_112PROD_SUBSUBGR (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (121, 12, 'ARROZ')");
+    Sql("INSERT INTO AUD_112PROD_SUBSUBGR (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (122, 12, 'FEIJAO')");
+    struct Caso {
+        const char* nome;
+        std::function<int()> entrada;
+        std::function<void()> escolhe;  // walks to the row and double-clicks it
+        const char* retornar;
+        int codigo;
+        QList<ui::DBGrid*> grades;      // free afterwards
+    };
+    TFrCadastros& w = *janela;
+    const Caso casos[] = {
+        {"agentes", [&] { return w.MostraAgentesArrecadadores(); },
+         [&] { Linha(w.DBGrid42, 5); DuploClique(w.DBGrid42); }, "BitBtnRetAgentes", 5, {w.DBGrid42}},
+        {"municípios", [&] { return w.MostraCadastroMunicipios(); },
+         [&] { Linha(w.DBGrid29, 9); DuploClique(w.DBGrid29); }, "BitBtn36", 9, {w.DBGrid29}},
+        {"grupos de produtos", [&] { return w.MostraGruposProdutos(); },
+         [&] {
+             DuploClique(w.DBGrid34);
+             EXPECT_EQ(Pagina(), QStringLiteral("TabSheet8_2"));
+             Linha(w.DBGrid35, 12);
+             DuploClique(w.DBGrid35);
+             EXPECT_EQ(Pagina(), QStringLiteral("TabSheet8_3"));
+             Linha(w.DBGrid36, 122);
+             DuploClique(w.DBGrid36);
+         },
+         "BitBtn48", 122, {w.DBGrid34, w.DBGrid35, w.DBGrid36}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela->MostraModal = [&] {
+            c.escolhe();
+            return janela->result();
+        };
+        EXPECT_EQ(c.entrada(), c.codigo);
+        janela->MostraModal = [&] {
+            Clica(c.retornar);
+            return janela->result();
+        };
+        EXPECT_EQ(c.entrada(), 0);
+        for (ui::DBGrid* g : c.grades) EXPECT_EQ(g->dataSource(), nullptr) << g->objectName().toStdString();
+        EXPECT_EQ(Livres(), dm.pool().Quantidade());
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(EntradasAuditoria, TheFacadesOpenTheProgramsWindowAndGiveBackItsChoice) {
+    TFrCadastros& w = JanelaSobDemanda(FrCadastros);
+    w.MostraModal = [&w] {
+        emit w.DBGrid44->doubleClicked(w.DBGrid44->currentIndex());
+        emit w.DBGrid21->doubleClicked(w.DBGrid21->currentIndex());
+        emit w.DBGrid22->doubleClicked(w.DBGrid22->currentIndex());
+        emit w.DBGrid23->doubleClicked(w.DBGrid23->currentIndex());
+        emit w.DBGrid24->doubleClicked(w.DBGrid24->currentIndex());
+        return w.result();
+    };
+    const TInfMva mva = SelecionaMvaItem();
+    EXPECT_TRUE(mva.Ok());
+    EXPECT_EQ(mva.SubItem.CODIGO, 501);
+    // No product group: the window closes as cancelled and gives 0.
+    w.MostraModal = [&w] {
+        w.findChild<QPushButton*>(QStringLiteral("BitBtn48"))->click();
+        return w.result();
+    };
+    EXPECT_EQ(MostraGruposProdutosCad(), 0);
+    delete FrCadastros;
+    EXPECT_EQ(FrCadastros, nullptr);
 }
 
 TEST_F(EntradasAuditoria, PickersConfirmOnlyOnARowAndAnEmptyGridDoesNotClose) {
