@@ -90,7 +90,28 @@ struct TFrCadastros::LinhaPagina {
     int (Tdmarquivos::*guarda)(const QString&) const = nullptr;
     // The list operation shows the page (false: the callers do).
     bool ativa = true;
+    // What else the register's definition needs.
+    void (*ajuste)(Definicao&) = nullptr;
 };
+
+namespace {
+
+// The CFOP register: keyed by the CFOP typed (a whole number, which an
+// alteration may change), four operations with "Ver", the statement asked
+// a second time.
+void RegistroCfop(Definicao& d) {
+    d.forma = registros::Forma::C;
+    d.comVer = true;
+    d.nomeVer = QStringLiteral("Button197");
+    d.consistencia = true;
+    d.chaveDigitada = true;
+    d.literalChave = Literal::Inteiro;
+    d.chaveMudaNaAlteracao = true;
+    d.perguntaComando = true;
+    d.rotuloRetorna = QStringLiteral("&Retorna");
+}
+
+}  // namespace
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -135,6 +156,9 @@ void TFrCadastros::MontaPaginas() {
     };
     Coluna dc = Col("DC", "Débito / Crédito / Redução saldo devedor", Literal::Caractere);
     dc.somenteLeitura = true;
+    Coluna tipoCfop = Col("TIPO", "TIPO:");
+    tipoCfop.maximo = 2;
+    tipoCfop.maiusculas = true;
     const QList<LinhaPagina> linhas = {
         // UFs
         {&T::PaginaUfs, &T::DBGrid20, "TabSheet4/PageControlTab4/TabSheet4_1", "CADASTRO DE UF's", q(&D::Aa_CsUfs),
@@ -192,7 +216,11 @@ void TFrCadastros::MontaPaginas() {
         {&T::PaginaCfop, &T::DBGrid47,
          "TabSheet10/PageControlTab10/TabSheet10_1/PageControlTab10_1/TabSheet10_1_1", "CADASTRO DE CFOP´s",
          [](T& w, const QString& o) { return Modulo().Aud_AbreCadCfop(o, w.FiltroDe(w.ComboBox4, w.Edit185)); }, 500,
-         "DBGrid47 BitBtn76", Retorno::Fecha, Duplo::Proprio},
+         "DBGrid47 BitBtn76 Button88 Button89 Button90 GroupBoxCadCfop BitBtn77 BitBtn78 LabelOpCadCfop EditCfopCodigo "
+         "EditCfopTipo EditCfopDescricao EditCfopExplicacao",
+         Retorno::Fecha, Duplo::Proprio, nullptr, QStringLiteral("AUD_14_CAD_CFOP"),
+         {tipoCfop, Col("DESCRICAO", "DESCRIÇÃO:"), Col("EXPLICACAO", "EXPLICAÇÃO:")},
+         "ERRO ROTINA FrCadastros::BitBtn77: ", &D::MotivoNaoExcluirCfop, true, RegistroCfop},
         {&T::PaginaConverteCfopFiltro, &T::DBGrid62,
          "TabSheet10/PageControlTab10/TabSheet10_1/PageControlTab10_1/TabSheet10_1_2",
          "CADASTRO DE CONVERSÕES DE CFOP",
@@ -305,6 +333,7 @@ CadastroPagina* TFrCadastros::Instala(const LinhaPagina& l) {
         d.textoErroOperacao = QStringLiteral("ERRO ROTINA ") + QString::fromUtf8(l.prefixo).mid(11).chopped(2) +
                               QStringLiteral(": conteúdo da variável da operação inválida: (");
     }
+    if (l.ajuste) l.ajuste(d);
     const auto consulta = l.consulta;
     d.consulta = [this, consulta](const QString& ordem) { return consulta(*this, ordem); };
     // The filtered conversions are keyed by the pair of codes, both typed.
@@ -438,6 +467,19 @@ void TFrCadastros::MontaExtras() {
         connect(Edit185, &QLineEdit::returnPressed, this, [this] { registros::ExecutaTratando([this] { Edit185Enter(); }); });
         connect(Button117, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button117Click(); }); });
         connect(p, &CadastroPagina::escolhe, this, [this] { registros::ExecutaTratando([this] { DBGrid47DblClick(); }); });
+        // The register: its code takes four digits; the check before a
+        // save knows the code the operation started on.
+        p->EditChave->setMaxLength(4);
+        p->Consistencia = [this] { return ConsisteCadCfop(); };
+        p->DepoisDePreencher = [this, p](int op) {
+            CodigoCfopLembrado = op == 1 ? QString() : p->EditChave->text();
+        };
+        auto* exporta = botao(p, "Button190", QStringLiteral("Exporta TXT"));
+        auto* importa = botao(p, "Button191", QStringLiteral("IMporta TXT"));
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, exporta);
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, importa);
+        connect(exporta, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button190Click(); }); });
+        connect(importa, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button191Click(); }); });
         connect(DBGrid47, &ui::DBGrid::titleClicked, this, [this](int coluna) {
             registros::ExecutaTratando([this, coluna] { AbreCadCfop(DBGrid47->Column(coluna).FieldName()); });
         });

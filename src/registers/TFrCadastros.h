@@ -176,6 +176,20 @@ public:
     void DBGrid61DblClick() { AbreSubgruposTipoDocto(QString()); }
     void DBGrid63DblClick() { AbreItensTipoDocto(QString()); }
     void Button21Click();  // "IMporta TXT" of the municipalities
+    // CFOP register: the check before adding or altering (a code already
+    // registered is refused, naming the registered row), "Exporta TXT" and
+    // "IMporta TXT" (CODIGO;TIPO;DESCRICAO a line).
+    bool ConsisteCadCfop();
+    void Button190Click();
+    void Button191Click();
+    // Writes the whole CFOP register to the file in the import's format.
+    void ExportaCadCfop(const QString& arquivo);
+    // Adds the CFOPs of the file: codes already registered are skipped and
+    // counted; any other bad line refuses the file and nothing is written.
+    // Returns the number skipped.
+    int ImportaCadCfop(const QString& arquivo);
+    // The code of the CFOP row the alteration or deletion started on.
+    QString CodigoCfopLembrado;
 
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
