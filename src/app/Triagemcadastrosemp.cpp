@@ -5,4 +5,6 @@
 
 TInfMva SelecionaMvaItem(const fb::Query* item) { return JanelaSobDemanda(FrCadastros).MostraCadastroMva(item); }
 
+bool SelecionaCfopCadastros() { return JanelaSobDemanda(FrCadastros).SelecionaCfop().Ok(); }
+
 int MostraGruposProdutosCad() { return JanelaSobDemanda(FrCadastros).MostraGruposProdutos(); }

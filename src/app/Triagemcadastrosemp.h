@@ -14,6 +14,9 @@ class Query;
 // sub-item with its levels, a record not loaded when none was chosen. item:
 // the entry item the choice is for (its row describes it), or none.
 TInfMva SelecionaMvaItem(const fb::Query* item = nullptr);
+// The CFOP register of the audit database shown for a choice; true when a
+// CFOP was chosen (the record itself is not kept).
+bool SelecionaCfopCadastros();
 // The product groups shown for a choice; the CODIGO of the chosen
 // sub-subgroup, 0 when none.
 int MostraGruposProdutosCad();

@@ -24,6 +24,7 @@
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "ui/PageControl.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemcadastrosemp.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
@@ -175,7 +176,7 @@ const W::Handler kHandlers[] = {
          w.PaginaRetorno = w.PageControl1->ActivePageIndex();
          w.Ecf->MostraCadastroEcfs(QString());
      }},
-    {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", nullptr},
+    {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", [](W&) { SelecionaCfopCadastros(); }},
     {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop", nullptr},
     {"CadastrodeECFs2Click", "TFrCadastros::MostraCadastroEcfs", nullptr},
     {"CadastrosdeAutosouNotificacoes1Click", "TFrCadastros::MostraAutosNotificacoes", nullptr},

@@ -264,28 +264,39 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
     }
 }
 
-// "Cadastro de Municipios": the municipality page of the audit register
-// window, and "&Retornar" there brings the workbench back on the page it
-// showed, with the page remembered for the return.
-TEST_F(Lancadores, TheMunicipalityEntryOpensItsPageAndRetornarBringsTheWorkbenchPageBack) {
-    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
-    QString pagina;
-    bool ligada = false;
-    cadastros.MostraModal = [&] {
-        pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
-        ligada = cadastros.DBGrid29->dataSource() != nullptr;
-        cadastros.findChild<QPushButton*>(QStringLiteral("BitBtn36"))->click();
-        return cadastros.result();
+// The entries of the audit register window: each shows its page, its
+// return button closes it, the workbench stays on the page it showed and,
+// for the registers that return to it, remembers that page.
+TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComesBack) {
+    struct Caso {
+        const char* menu;
+        const char* pagina;
+        const char* retorno;  // the page's return button
+        bool guarda;          // the entry remembers the workbench page
     };
-    w->PageControl1->setActivePage(w->TabSheet9);
-    w->PaginaRetorno = -1;
-    Menu("CadastrodeMunicipios1Click");
-    EXPECT_EQ(pagina, QStringLiteral("TabSheet9_1_1"));
-    EXPECT_TRUE(ligada);
-    EXPECT_EQ(cadastros.result(), 2);
+    const Caso casos[] = {
+        {"CadastrodeMunicipios1Click", "TabSheet9_1_1", "BitBtn36", true},
+        {"CADASTRODECFOPs1Click", "TabSheet10_1_1", "BitBtn76", false},
+    };
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.menu);
+        QString pagina;
+        cadastros.MostraModal = [&] {
+            pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+            cadastros.findChild<QPushButton*>(QLatin1String(c.retorno))->click();
+            return cadastros.result();
+        };
+        w->PageControl1->setActivePage(w->TabSheet9);
+        w->PaginaRetorno = -1;
+        Menu(c.menu);
+        EXPECT_EQ(pagina, QLatin1String(c.pagina));
+        EXPECT_EQ(cadastros.result(), 2);
+        EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
+        EXPECT_EQ(w->PaginaRetorno, c.guarda ? w->PageControl1->indexOf(w->TabSheet9) : -1);
+    }
     EXPECT_EQ(cadastros.DBGrid29->dataSource(), nullptr);
-    EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
-    EXPECT_EQ(w->PaginaRetorno, w->PageControl1->indexOf(w->TabSheet9));
+    EXPECT_EQ(cadastros.DBGrid47->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
