@@ -111,6 +111,18 @@ void RegistroCfop(Definicao& d) {
     d.rotuloRetorna = QStringLiteral("&Retorna");
 }
 
+// The conversions of the CFOP page: keyed by the pair of codes, both typed
+// whole numbers; after a save the list stays on its row.
+void ConversaoCfop(Definicao& d) {
+    d.chave = QStringLiteral("CFOP_ORIGEM");
+    d.rotuloChave = QStringLiteral("CFOP ORIGEM:");
+    d.chaveDigitada = true;
+    d.chaveMudaNaAlteracao = true;
+    d.outrasChaves = {QStringLiteral("CFOP_DESTINO")};
+    d.atualizaMantendoLinha = true;
+    d.rotuloRetorna = QStringLiteral("&Retorna");
+}
+
 }  // namespace
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
@@ -223,14 +235,14 @@ void TFrCadastros::MontaPaginas() {
          "ERRO ROTINA FrCadastros::BitBtn77: ", &D::MotivoNaoExcluirCfop, true, RegistroCfop},
         {&T::PaginaConverteCfopFiltro, &T::DBGrid62,
          "TabSheet10/PageControlTab10/TabSheet10_1/PageControlTab10_1/TabSheet10_1_2",
-         "CADASTRO DE CONVERSÕES DE CFOP",
+         "CONVERTE CFOP ORIGEM EM CFOP DO CONTRIBUINTE",
          [](T& w, const QString& o) { return Modulo().Aud_CsConverteCfop(o, w.FiltroDe(w.ComboBox5, w.Edit186)); },
          300,
-         "DBGrid62 BitBtn104 ButtonAdConverteCfop ButtonAltConverteCfop ButtonExConverteCfop GroupBoxConverteCfop "
-         "BitBtnSalvaConverteCfop BitBtnDesisteConverteCfop LabelOpConverteCfop EditCfopOrigem EditCfopDestino",
+         "DBGrid62 BitBtn104 Button114 Button115 Button116 GroupBoxConverteCfop BitBtn105 BitBtn106 "
+         "LabelOpConverteCfop EditCfopOrigem EditCfopDestino",
          Retorno::Volta, Duplo::Nada, &T::PaginaCfop, QStringLiteral("AUD_15_CONVERTE_CFOP"),
          {Col("CFOP_DESTINO", "CFOP DESTINO:", Literal::Inteiro)},
-         "ERRO ROTINA TFrCadastros::BitBtnSalvaConverteCfopClick: ", nullptr, false},
+         "ERRO ROTINA TFrCadastros::BitBtn105Click: ", nullptr, false, ConversaoCfop},
         // general registers of tab 10
         {&T::PaginaVendasMensais, &T::DBGrid58, "TabSheet10/PageControlTab10/TabSheet10_4",
          "CADASTRO DE VENDAS MENSAIS", q(&D::AudCsVendasMensais), 300, "DBGrid58 BitBtnRetVendasMensais",
@@ -336,14 +348,6 @@ CadastroPagina* TFrCadastros::Instala(const LinhaPagina& l) {
     if (l.ajuste) l.ajuste(d);
     const auto consulta = l.consulta;
     d.consulta = [this, consulta](const QString& ordem) { return consulta(*this, ordem); };
-    // The filtered conversions are keyed by the pair of codes, both typed.
-    if (l.pagina == &TFrCadastros::PaginaConverteCfopFiltro) {
-        d.chave = QStringLiteral("CFOP_ORIGEM");
-        d.rotuloChave = QStringLiteral("CFOP ORIGEM:");
-        d.chaveDigitada = true;
-        d.chaveMudaNaAlteracao = true;
-        d.outrasChaves = {QStringLiteral("CFOP_DESTINO")};
-    }
 
     auto* p = new CadastroPagina(d);
     this->*l.pagina = p;
@@ -493,11 +497,45 @@ void TFrCadastros::MontaExtras() {
         c->BarraBotoes->insertWidget(c->BarraBotoes->count() - 1, Edit186);
         connect(Edit186, &QLineEdit::returnPressed, this, [this] { registros::ExecutaTratando([this] { Edit186Enter(); }); });
         // Every change of the conversion table seen here reloads the
-        // conversion list once the CFOP picker closes.
+        // conversion list once the CFOP picker closes: a written add or
+        // alteration, and a deletion confirmed (the pairs have no guard: the
+        // deletion always goes ahead).
         c->DepoisDeGravar = [this](int, const QString&) { ConverteCfopAlterada = true; };
-        connect(c->BotaoOk, &QPushButton::clicked, this, [this, c] {
-            if (c->Op == 3 && !c->Painel->isVisibleTo(c)) ConverteCfopAlterada = true;
+        c->MotivoNaoExcluir = [this](const QString&) {
+            ConverteCfopAlterada = true;
+            return 0;
+        };
+        // The descriptions of the codes beside the panel's boxes.
+        LabelDescOrigem = rotulo(c->Painel, "LabelDescOrigem");
+        LabelDescDestino = rotulo(c->Painel, "LabelDescDestino");
+        for (QLabel* r : {LabelDescOrigem, LabelDescDestino}) {
+            QFont fr = r->font();
+            fr.setBold(true);
+            r->setFont(fr);
+            c->AreaExtra->addWidget(r);
+        }
+        c->DepoisDePreencher = [this, c](int op) {
+            const bool linha = op != 1 && !c->GradeVazia();
+            const auto campo = [c](const char* nome) {
+                return std::as_const(*c->Dados()).FieldByName(QLatin1String(nome)).AsString();
+            };
+            LabelDescOrigem->setText(linha ? campo("DESCRICAO_ORIGEM") : QString());
+            LabelDescDestino->setText(linha ? campo("DESCRICAO_DESTINO") : QString());
+        };
+        connect(DBGrid62, &ui::DBGrid::titleClicked, this, [this](int coluna) {
+            registros::ExecutaTratando([this, coluna] { AbreConverteCfop(DBGrid62->Column(coluna).FieldName()); });
         });
+        const std::pair<const char*, const char*> transferencias[] = {
+            {"Button118", "Exporta Comando SQL"}, {"Button119", "IMPORTA Comando SQL"},
+            {"Button120", "Exporta TXT"}, {"Button121", "IMPORTA TXT"}};
+        const std::function<void()> acoes[] = {[this] { Button118Click(); }, [this] { Button119Click(); },
+                                               [this] { Button120Click(); }, [this] { Button121Click(); }};
+        for (int i = 0; i < 4; ++i) {
+            auto* b = botao(c, transferencias[i].first, QString::fromUtf8(transferencias[i].second));
+            c->BarraBotoes->insertWidget(c->BarraBotoes->count() - 1, b);
+            const std::function<void()> acao = acoes[i];
+            connect(b, &QPushButton::clicked, this, [acao] { registros::ExecutaTratando(acao); });
+        }
     }
 
     // Categories: the kind combo fills the DC field.

@@ -188,6 +188,19 @@ public:
     // counted; any other bad line refuses the file and nothing is written.
     // Returns the number skipped.
     int ImportaCadCfop(const QString& arquivo);
+    // Conversions of the CFOP page: the SQL command file and the text file
+    // of the pairs the list shows (its filter and order), and their imports,
+    // which replace the whole table in one transaction once every line of
+    // the file is checked.
+    void Button118Click();  // "Exporta Comando SQL"
+    void Button119Click();  // "IMPORTA Comando SQL"
+    void Button120Click();  // "Exporta TXT"
+    void Button121Click();  // "IMPORTA TXT"
+    void ExportaConverteCfop(const QString& arquivo, bool comandoSql);
+    // The lines of the SQL file that are not of its form are skipped;
+    // returns their number (always 0 for the text file).
+    int ImportaConverteCfop(const QString& arquivo, bool comandoSql);
+    QLabel *LabelDescOrigem = nullptr, *LabelDescDestino = nullptr;
     // The code of the CFOP row the alteration or deletion started on.
     QString CodigoCfopLembrado;
 
