@@ -342,7 +342,7 @@ CadastroPagina* TFrCadastros::Instala(const LinhaPagina& l) {
         d.nomeDesiste = n.value(7);
         d.prefixoErroSalva = QString::fromUtf8(l.prefixo);
         d.textoErroPainel = QStringLiteral("ERRO TFrCadastros::EditaDados_Op: valor do parâmetro operação (");
-        d.textoErroOperacao = QStringLiteral("ERRO ROTINA ") + QString::fromUtf8(l.prefixo).mid(11).chopped(2) +
+        d.textoErroOperacao = QStringLiteral("ERRO ROTINA ") + QString::fromUtf8(l.prefixo).mid(12).chopped(2) +
                               QStringLiteral(": conteúdo da variável da operação inválida: (");
     }
     if (l.ajuste) l.ajuste(d);
