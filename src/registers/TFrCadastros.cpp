@@ -123,6 +123,23 @@ void ConversaoCfop(Definicao& d) {
     d.rotuloRetorna = QStringLiteral("&Retorna");
 }
 
+// The entry-to-exit conversions: the pair chosen through the CFOP pickers,
+// four operations with "Ver", checked before adding or altering, the list
+// kept on its row after a save.
+void ConversoesCfop(Definicao& d) {
+    ConversaoCfop(d);
+    d.rotuloRetorna = QStringLiteral("&Retornar");
+    d.forma = registros::Forma::C;
+    d.comVer = true;
+    d.nomeVer = QStringLiteral("Button284");
+    d.consistencia = true;
+    d.tituloPainel = QStringLiteral("  EDITA DADOS ");
+    d.cabecalhos = {QStringLiteral("ADICIONA"), QStringLiteral("ALTERA DADOS"), QStringLiteral("EXCLUI DADOS"),
+                    QStringLiteral("CONSULTA DADOS")};
+    d.rotulosDesiste = {QStringLiteral("Desiste"), QStringLiteral("Desiste"), QStringLiteral("Desiste"),
+                        QStringLiteral("Volta")};
+}
+
 }  // namespace
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
@@ -168,6 +185,9 @@ void TFrCadastros::MontaPaginas() {
     };
     Coluna dc = Col("DC", "Débito / Crédito / Redução saldo devedor", Literal::Caractere);
     dc.somenteLeitura = true;
+    // The entry-to-exit conversions: the destination comes from its picker.
+    Coluna destinoEscolhido = Col("CFOP_DESTINO", "CFOP DESTINO:", Literal::Inteiro);
+    destinoEscolhido.somenteLeitura = true;
     Coluna tipoCfop = Col("TIPO", "TIPO:");
     tipoCfop.maximo = 2;
     tipoCfop.maiusculas = true;
@@ -313,7 +333,10 @@ void TFrCadastros::MontaPaginas() {
         {&T::PaginaConversoesCfop, &T::DBGrid94, "TabSheet19",
          "CADASTRO DE CONVERSÕES DE CFOP DE ENTRADA PARA CFOP DE SAÍDA",
          [](T&, const QString& o) { return Modulo().Aud_CsConverteCfop(o, TInfFiltro()); }, 500,
-         "DBGrid94 BitBtnRetConversoesCfop", Retorno::Cancela},
+         "DBGrid94 BitBtn173 Button281 Button282 Button283 GroupBoxConversoesCfop BitBtn174 BitBtn175 "
+         "LabelOpConversoesCfop EditConvOrigem EditConvDestino",
+         Retorno::Cancela, Duplo::Nada, nullptr, QStringLiteral("AUD_15_CONVERTE_CFOP"), {destinoEscolhido},
+         "ERRO ROTINA FrCadastros::BitBtn174: ", nullptr, true, ConversoesCfop},
     };
     for (const LinhaPagina& l : linhas) Instala(l);
 }
@@ -530,6 +553,51 @@ void TFrCadastros::MontaExtras() {
             {"Button120", "Exporta TXT"}, {"Button121", "IMPORTA TXT"}};
         const std::function<void()> acoes[] = {[this] { Button118Click(); }, [this] { Button119Click(); },
                                                [this] { Button120Click(); }, [this] { Button121Click(); }};
+        for (int i = 0; i < 4; ++i) {
+            auto* b = botao(c, transferencias[i].first, QString::fromUtf8(transferencias[i].second));
+            c->BarraBotoes->insertWidget(c->BarraBotoes->count() - 1, b);
+            const std::function<void()> acao = acoes[i];
+            connect(b, &QPushButton::clicked, this, [acao] { registros::ExecutaTratando(acao); });
+        }
+    }
+
+    // Entry-to-exit conversions: both codes come from the CFOP pickers, with
+    // their descriptions beside; the in-memory list follows a change once
+    // the window closes.
+    {
+        CadastroPagina* c = PaginaConversoesCfop;
+        LabelConvOrigem = rotulo(c->Painel, "LabelConvOrigem");
+        LabelConvDestino = rotulo(c->Painel, "LabelConvDestino");
+        Button285 = botao(c->Painel, "Button285", QStringLiteral("<<<"));
+        Button286 = botao(c->Painel, "Button286", QStringLiteral("<<<"));
+        // Disabled until the audit query window plugs its picker in.
+        for (QPushButton* b : {Button285, Button286}) b->setEnabled(false);
+        for (QWidget* w : {static_cast<QWidget*>(Button285), static_cast<QWidget*>(LabelConvOrigem),
+                           static_cast<QWidget*>(Button286), static_cast<QWidget*>(LabelConvDestino)})
+            c->AreaExtra->addWidget(w);
+        c->Consistencia = [this] { return ConsisteConverteCfop(); };
+        c->DepoisDePreencher = [this, c](int op) {
+            c->EditChave->setReadOnly(true);
+            const bool linha = op != 1 && !c->GradeVazia();
+            const auto campo = [c](const char* nome) {
+                return std::as_const(*c->Dados()).FieldByName(QLatin1String(nome)).AsString();
+            };
+            LabelConvOrigem->setText(linha ? campo("DESCRICAO_ORIGEM") : QString());
+            LabelConvDestino->setText(linha ? campo("DESCRICAO_DESTINO") : QString());
+            for (QPushButton* b : {Button285, Button286}) b->setEnabled(op != 4 && EscolheCfopConsulta);
+        };
+        c->DepoisDeGravar = [this](int, const QString&) { ConversoesAlteradas = true; };
+        c->MotivoNaoExcluir = [this](const QString&) {
+            ConversoesAlteradas = true;
+            return 0;
+        };
+        connect(Button285, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button285Click(); }); });
+        connect(Button286, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button286Click(); }); });
+        const std::pair<const char*, const char*> transferencias[] = {
+            {"Button287", "EXPORTA SQL"}, {"Button288", "Importa SQL"}, {"Button289", "EXPORTA TXT"},
+            {"Button290", "Importa TXT"}};
+        const std::function<void()> acoes[] = {[this] { Button287Click(); }, [this] { Button288Click(); },
+                                               [this] { Button289Click(); }, [this] { Button290Click(); }};
         for (int i = 0; i < 4; ++i) {
             auto* b = botao(c, transferencias[i].first, QString::fromUtf8(transferencias[i].second));
             c->BarraBotoes->insertWidget(c->BarraBotoes->count() - 1, b);

@@ -196,11 +196,30 @@ public:
     void Button119Click();  // "IMPORTA Comando SQL"
     void Button120Click();  // "Exporta TXT"
     void Button121Click();  // "IMPORTA TXT"
-    void ExportaConverteCfop(const QString& arquivo, bool comandoSql);
+    // The pairs the grid shows; false when the file could not be created
+    // (said to the user). rotina names the handler in a write error.
+    bool ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo, bool comandoSql, const QString& rotina);
     // The lines of the SQL file that are not of its form are skipped;
-    // returns their number (always 0 for the text file).
-    int ImportaConverteCfop(const QString& arquivo, bool comandoSql);
+    // returns their number (always 0 for the text file). The page's list
+    // is reopened on its row afterwards.
+    int ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina);
     QLabel *LabelDescOrigem = nullptr, *LabelDescDestino = nullptr;
+    // Entry-to-exit conversions: the check before adding or altering, the
+    // two pickers, and the transfers (an export offers to open its file).
+    bool ConsisteConverteCfop();
+    void Button285Click();  // "<<<" of the origin
+    void Button286Click();  // "<<<" of the destination
+    void Button287Click();  // "EXPORTA SQL"
+    void Button288Click();  // "Importa SQL"
+    void Button289Click();  // "EXPORTA TXT"
+    void Button290Click();  // "Importa TXT"
+    QLabel *LabelConvOrigem = nullptr, *LabelConvDestino = nullptr;
+    QPushButton *Button285 = nullptr, *Button286 = nullptr;
+    // The CFOP picker of the audit query window, which its window plugs in;
+    // without one the "<<<" buttons stay disabled.
+    static inline std::function<TInfCfop()> EscolheCfopConsulta;
+    // A change of the entry-to-exit conversions during the showing.
+    bool ConversoesAlteradas = false;
     // The code of the CFOP row the alteration or deletion started on.
     QString CodigoCfopLembrado;
 

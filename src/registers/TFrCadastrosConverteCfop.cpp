@@ -21,6 +21,8 @@
 #include "ui/Dialogs.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -56,16 +58,16 @@ QString Escolhe(ui::FileDialog& dialogo, const QString& nome) {
 
 void TFrCadastros::Button118Click() {
     const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoSql);
-    if (!arquivo.isEmpty()) ExportaConverteCfop(arquivo, true);
+    if (!arquivo.isEmpty()) ExportaConverteCfop(DBGrid62, arquivo, true, QStringLiteral("Button118Click"));
 }
 
 void TFrCadastros::Button120Click() {
     const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoTxt);
-    if (!arquivo.isEmpty()) ExportaConverteCfop(arquivo, false);
+    if (!arquivo.isEmpty()) ExportaConverteCfop(DBGrid62, arquivo, false, QStringLiteral("Button120Click"));
 }
 
-void TFrCadastros::ExportaConverteCfop(const QString& arquivo, bool comandoSql) {
-    fb::Query* q = DBGrid62->dataSource() ? DBGrid62->DataSet() : nullptr;
+bool TFrCadastros::ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo, bool comandoSql, const QString& rotina) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
     QByteArray conteudo;
     if (q && q->Active()) {
         for (q->First(); !q->Eof(); q->Next()) {
@@ -80,12 +82,12 @@ void TFrCadastros::ExportaConverteCfop(const QString& arquivo, bool comandoSql) 
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
-        return;
+        return false;
     }
     if (f.write(conteudo) != conteudo.size())
-        throw registros::ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::") +
-                                      (comandoSql ? QStringLiteral("Button118Click") : QStringLiteral("Button120Click")) +
-                                      QStringLiteral(": arquivo ") + arquivo + QStringLiteral(" não pode ser gravado"));
+        throw registros::ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::") + rotina + QStringLiteral(": arquivo ") +
+                                      arquivo + QStringLiteral(" não pode ser gravado"));
+    return true;
 }
 
 void TFrCadastros::Button119Click() {
@@ -98,7 +100,7 @@ void TFrCadastros::Button119Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
                                  arquivo))
         return;
-    const int puladas = ImportaConverteCfop(arquivo, true);
+    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConverteCfopFiltro);
     QString texto = QStringLiteral("registros importados de \n") + arquivo;
     if (puladas > 0)
         texto += QStringLiteral("\n") + QString::number(puladas) +
@@ -116,11 +118,11 @@ void TFrCadastros::Button121Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
                                  arquivo))
         return;
-    ImportaConverteCfop(arquivo, false);
+    ImportaConverteCfop(arquivo, false, PaginaConverteCfopFiltro);
     ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
 }
 
-int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql) {
+int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina) {
     Tdmarquivos& dm = *dmarquivos;
     LinhasImporta.clear();
     if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta)) {
@@ -174,7 +176,92 @@ int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql) {
         for (const auto& [origem, destino] : std::as_const(pares))
             insere.Execute({fb::Value(fb::Value::Storage(int64_t(origem))), fb::Value(fb::Value::Storage(int64_t(destino)))});
     });
-    ConverteCfopAlterada = true;
-    ReabreConverteCfop(QString());
+    if (pagina == PaginaConverteCfopFiltro) {
+        ConverteCfopAlterada = true;
+        ReabreConverteCfop(QString());
+    } else {
+        ConversoesAlteradas = true;
+        ReabreConversoesCfop(QString());
+    }
     return puladas;
+}
+
+// ------------------------------------------ entry-to-exit conversions
+
+bool TFrCadastros::ConsisteConverteCfop() {
+    registros::CadastroPagina* p = PaginaConversoesCfop;
+    if (p->Op != 1 && p->Op != 2) return true;
+    const QString origem = p->EditChave->text().trimmed();
+    const QString destino = p->Edit(QStringLiteral("CFOP_DESTINO"))->text().trimmed();
+    if (origem.isEmpty() || destino.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("falta definir CFOP ORIGEM e/ou falta definir CFOP_destino"));
+        return false;
+    }
+    qint64 o = 0, d = 0;
+    // Codes that are no whole numbers are refused by the save itself.
+    if (!Inteiro(origem, o) || !Inteiro(destino, d)) return true;
+    if (dmarquivos->ExisteCfopOrigemCfopDestino(int(o), int(d))) {
+        ui::dialogs().Message(QStringLiteral("CFOP_ORIGEM (") + origem + QStringLiteral(") com CFOP_DESTINO (") + destino +
+                              QStringLiteral(") já têm conversão cadastradas"));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A CFOP from the audit query window's picker into the box and the label.
+void Escolhe(QLineEdit* caixa, QLabel* rotulo) {
+    if (!TFrCadastros::EscolheCfopConsulta) return;
+    const TInfCfop cfop = TFrCadastros::EscolheCfopConsulta();
+    if (!cfop.Ok()) return;
+    caixa->setText(cfop.CODIGO);
+    rotulo->setText(cfop.DESCRICAO);
+}
+
+}  // namespace
+
+void TFrCadastros::Button285Click() { Escolhe(PaginaConversoesCfop->EditChave, LabelConvOrigem); }
+void TFrCadastros::Button286Click() { Escolhe(PaginaConversoesCfop->Edit(QStringLiteral("CFOP_DESTINO")), LabelConvDestino); }
+
+void TFrCadastros::Button287Click() {
+    const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoSql);
+    if (arquivo.isEmpty() || !ExportaConverteCfop(DBGrid94, arquivo, true, QStringLiteral("Button287Click"))) return;
+    if (Rotinasgerais::Pergunta(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo")))
+        Rotinasgerais::AbreArquivo(arquivo);
+}
+
+void TFrCadastros::Button289Click() {
+    const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoTxt);
+    if (arquivo.isEmpty() || !ExportaConverteCfop(DBGrid94, arquivo, false, QStringLiteral("Button289Click"))) return;
+    if (Rotinasgerais::Pergunta(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo")))
+        Rotinasgerais::AbreArquivo(arquivo);
+}
+
+void TFrCadastros::Button288Click() {
+    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoSql);
+    if (arquivo.isEmpty()) return;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 arquivo))
+        return;
+    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConversoesCfop);
+    if (puladas > 0)
+        ui::dialogs().Message(QString::number(puladas) + QStringLiteral(" linha(s) fora do formato do arquivo, ignorada(s)"));
+}
+
+void TFrCadastros::Button290Click() {
+    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoTxt);
+    if (arquivo.isEmpty()) return;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 arquivo))
+        return;
+    ImportaConverteCfop(arquivo, false, PaginaConversoesCfop);
 }

@@ -249,7 +249,10 @@ QString TFrCadastros::SelecionaEmitDestin() {
 }
 
 int TFrCadastros::MostraConverteCfop() {
+    ConversoesAlteradas = false;
     Entrada([this] { AbreConversoesCfop(QString()); }, {PaginaConversoesCfop});
+    // The conversions the rest of the audit applies follow a change.
+    if (ConversoesAlteradas) Modulo().CarregaListaConverteCfop();
     return 0;
 }
 

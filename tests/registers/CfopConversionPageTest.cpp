@@ -6,6 +6,9 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -173,6 +176,147 @@ TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
     Clica("Button119");
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo ") + ausente + QStringLiteral(" não existe")});
     EXPECT_EQ(Pares(), (QStringList{"7101|1101", "7102|1102"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The entry-to-exit conversion page, its CFOP pickers scripted: each "<<<"
+// answers the next code of the list (an empty code: nothing chosen).
+class ConversoesEntradaSaida : public ConversaoCfop {
+protected:
+    void SetUp() override {
+        ConversaoCfop::SetUp();
+        listaAnterior = Geralbrevanton::ListaConverteCfop;
+        Geralbrevanton::ListaConverteCfop = &lista;
+        TFrCadastros::EscolheCfopConsulta = [this] {
+            TInfCfop cfop;
+            const QString codigo = escolhas.isEmpty() ? QString() : escolhas.takeFirst();
+            if (!codigo.isEmpty()) {
+                fb::Query q(aud, &aud.DefaultTransaction());
+                q.setSql(QStringLiteral("SELECT * FROM AUD_14_CAD_CFOP WHERE CODIGO = ") + codigo);
+                q.Open();
+                cfop.PreencheDoDataSet(q);
+            }
+            return cfop;
+        };
+        janela->AbreConversoesCfop(QString());
+    }
+    void TearDown() override {
+        TFrCadastros::EscolheCfopConsulta = nullptr;
+        Geralbrevanton::ListaConverteCfop = listaAnterior;
+        ConversaoCfop::TearDown();
+    }
+    CadastroPagina* P() { return janela->PaginaConversoesCfop; }
+    void VaiPara(int origem) {
+        ASSERT_TRUE(janela->DBGrid94->DataSet()->Locate(QStringLiteral("CFOP_ORIGEM"), origem)) << origem;
+    }
+    QStringList escolhas;
+    QStringList lista;
+    QStringList* listaAnterior = nullptr;
+};
+
+TEST_F(ConversoesEntradaSaida, PairsComeFromThePickersAndAreCheckedBeforeAnyStatement) {
+    struct Caso {
+        const char* nome;
+        const char* botao;   // Adiciona or Altera
+        int linha;           // the row Altera starts on
+        QStringList escolhas;
+        const char* recusa;  // empty: saved
+    };
+    const Caso casos[] = {
+        {"outro destino da mesma origem", "Button281", 0, {"5102", "1403"}, ""},
+        {"par existente", "Button281", 0, {"5405", "1403"},
+         "CFOP_ORIGEM (5405) com CFOP_DESTINO (1403) já têm conversão cadastradas"},
+        {"alteração sem mudança", "Button282", 6102, {}, "CFOP_ORIGEM (6102) com CFOP_DESTINO (2102) já têm conversão cadastradas"},
+        {"sem destino", "Button281", 0, {"5102", ""}, "falta definir CFOP ORIGEM e/ou falta definir CFOP_destino"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        if (c.linha) VaiPara(c.linha);
+        Clica(c.botao);
+        EXPECT_TRUE(P()->EditChave->isReadOnly());
+        EXPECT_FALSE(P()->Edit(QStringLiteral("CFOP_DESTINO"))->isEnabled());
+        escolhas = c.escolhas;
+        if (!escolhas.isEmpty()) {
+            Clica("Button285");
+            Clica("Button286");
+        }
+        if (!*c.recusa) dialogos.answerYes();
+        Clica("BitBtn174");
+        if (*c.recusa) {
+            EXPECT_EQ(Mensagens(), (QStringList{QString::fromUtf8(c.recusa), QStringLiteral("Não passou na consistência")}));
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+            Clica("BitBtn175");
+        } else {
+            EXPECT_EQ(janela->LabelConvDestino->text(), QStringLiteral("Compra com ST"));
+        }
+    }
+    EXPECT_EQ(Pares(), (QStringList{"5102|1102", "5102|1403", "5405|1403", "6102|2102"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ConversoesEntradaSaida, AChangeReachesTheConversionLookupOnceTheWindowCloses) {
+    janela->MostraModal = [&] {
+        VaiPara(6102);
+        Clica("Button282");
+        escolhas = {"6102", "1102"};
+        Clica("Button285");
+        Clica("Button286");
+        dialogos.answerYes();
+        Clica("BitBtn174");
+        // The list has not followed yet.
+        EXPECT_EQ(Geralbrevanton::CfopConvertido(QStringLiteral("6102")), QString());
+        return 2;
+    };
+    janela->MostraConverteCfop();
+    EXPECT_EQ(Pares(), (QStringList{"5102|1102", "5405|1403", "6102|1102"}));
+    EXPECT_EQ(Geralbrevanton::CfopConvertido(QStringLiteral("6102")), QStringLiteral("1102"));
+    EXPECT_EQ(janela->DBGrid94->dataSource(), nullptr);
+    // Opened and closed without a change: the list is not read again.
+    lista = QStringList{"antes"};
+    janela->MostraModal = [] { return 2; };
+    janela->MostraConverteCfop();
+    EXPECT_EQ(lista, QStringList{"antes"});
+}
+
+TEST_F(ConversoesEntradaSaida, VerShowsTheRowWithVoltaAndADeclinedExportStaysUnopened) {
+    VaiPara(5405);
+    Clica("Button284");
+    EXPECT_EQ(P()->RotuloOperacao->text(), QStringLiteral("CONSULTA DADOS"));
+    EXPECT_EQ(P()->BotaoDesiste->text(), QStringLiteral("Volta"));
+    EXPECT_FALSE(P()->BotaoOk->isVisibleTo(P()));
+    EXPECT_EQ(P()->EditChave->text(), QStringLiteral("5405"));
+    EXPECT_FALSE(janela->Button285->isEnabled());
+    Clica("BitBtn175");
+
+    QStringList abertos;
+    Rotinasgerais::AbridorArquivo anterior =
+        Rotinasgerais::DefineAbridorArquivo([&abertos](const QString& c) { abertos << c; });
+    const QString txt = pasta.file(QStringLiteral("ExportaTxtConverteCFOP.txt"));
+    for (bool ver : {false, true}) {
+        dialogos.answerSaveFile(txt);
+        if (ver) dialogos.answerYes();
+        else dialogos.answerNo();
+        Clica("Button289");
+    }
+    Rotinasgerais::DefineAbridorArquivo(anterior);
+    EXPECT_EQ(abertos, QStringList{txt});
+    EXPECT_EQ(Conteudo(txt), QByteArray("5102;1102\r\n5405;1403\r\n6102;2102\r\n"));
+    EXPECT_EQ(dialogos.questions().value(0),
+              QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + txt + QStringLiteral(". Quer vê-lo?"));
+
+    // The text file back, less one line: the list shows the new contents.
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("5102;1102\r\n6102;2102\r\n");
+    f.close();
+    dialogos.answerOpenFile(txt).answerYes();
+    Clica("Button290");
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid94->dataSource(), {"CFOP_ORIGEM"}), (QStringList{"5102", "6102"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 }  // namespace
