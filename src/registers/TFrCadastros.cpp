@@ -535,8 +535,17 @@ void TFrCadastros::MontaExtras() {
             QFont fr = r->font();
             fr.setBold(true);
             r->setFont(fr);
-            c->AreaExtra->addWidget(r);
         }
+        // The codes are typed, or picked by the "<<<" beside them once the
+        // audit query window has plugged its picker in.
+        Button122 = botao(c->Painel, "Button122", QStringLiteral("<<<"));
+        Button123 = botao(c->Painel, "Button123", QStringLiteral("<<<"));
+        for (QWidget* w : {static_cast<QWidget*>(Button122), static_cast<QWidget*>(LabelDescOrigem),
+                           static_cast<QWidget*>(Button123), static_cast<QWidget*>(LabelDescDestino)})
+            c->AreaExtra->addWidget(w);
+        for (QPushButton* b : {Button122, Button123}) b->setEnabled(false);
+        connect(Button122, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button122Click(); }); });
+        connect(Button123, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button123Click(); }); });
         c->DepoisDePreencher = [this, c](int op) {
             const bool linha = op != 1 && !c->GradeVazia();
             const auto campo = [c](const char* nome) {
@@ -544,6 +553,7 @@ void TFrCadastros::MontaExtras() {
             };
             LabelDescOrigem->setText(linha ? campo("DESCRICAO_ORIGEM") : QString());
             LabelDescDestino->setText(linha ? campo("DESCRICAO_DESTINO") : QString());
+            for (QPushButton* b : {Button122, Button123}) b->setEnabled(bool(EscolheCfopConsulta));
         };
         connect(DBGrid62, &ui::DBGrid::titleClicked, this, [this](int coluna) {
             registros::ExecutaTratando([this, coluna] { AbreConverteCfop(DBGrid62->Column(coluna).FieldName()); });

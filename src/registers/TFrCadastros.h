@@ -204,6 +204,9 @@ public:
     // is reopened on its row afterwards.
     int ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina);
     QLabel *LabelDescOrigem = nullptr, *LabelDescDestino = nullptr;
+    void Button122Click();  // "<<<" of the origin
+    void Button123Click();  // "<<<" of the destination
+    QPushButton *Button122 = nullptr, *Button123 = nullptr;
     // Entry-to-exit conversions: the check before adding or altering, the
     // two pickers, and the transfers (an export offers to open its file).
     bool ConsisteConverteCfop();

@@ -221,6 +221,11 @@ void Escolhe(QLineEdit* caixa, QLabel* rotulo) {
 
 }  // namespace
 
+void TFrCadastros::Button122Click() { Escolhe(PaginaConverteCfopFiltro->EditChave, LabelDescOrigem); }
+void TFrCadastros::Button123Click() {
+    Escolhe(PaginaConverteCfopFiltro->Edit(QStringLiteral("CFOP_DESTINO")), LabelDescDestino);
+}
+
 void TFrCadastros::Button285Click() { Escolhe(PaginaConversoesCfop->EditChave, LabelConvOrigem); }
 void TFrCadastros::Button286Click() { Escolhe(PaginaConversoesCfop->Edit(QStringLiteral("CFOP_DESTINO")), LabelConvDestino); }
 

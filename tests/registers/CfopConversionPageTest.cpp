@@ -320,3 +320,33 @@ TEST_F(ConversoesEntradaSaida, VerShowsTheRowWithVoltaAndADeclinedExportStaysUno
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConversoesEntradaSaida, TheSubPagePickersFillTheBoxesWithTheirDescriptions) {
+    Clica("Button114");
+    escolhas = {"5405", "2102"};
+    Clica("Button122");
+    Clica("Button123");
+    CadastroPagina* s = janela->PaginaConverteCfopFiltro;
+    EXPECT_EQ(s->EditChave->text(), QStringLiteral("5405"));
+    EXPECT_EQ(s->Edit(QStringLiteral("CFOP_DESTINO"))->text(), QStringLiteral("2102"));
+    EXPECT_EQ(janela->LabelDescOrigem->text(), QStringLiteral("Venda de mercadoria com ST"));
+    EXPECT_EQ(janela->LabelDescDestino->text(), QStringLiteral("Compra interestadual"));
+    // Nothing chosen: the boxes stay.
+    escolhas = {QString()};
+    Clica("Button122");
+    EXPECT_EQ(s->EditChave->text(), QStringLiteral("5405"));
+    dialogos.answerYes();
+    Clica("BitBtn105");
+    EXPECT_TRUE(Pares().contains(QStringLiteral("5405|2102")));
+}
+
+TEST_F(ConversaoCfop, WithoutTheQueryWindowsPickerTheCodesAreTypedOnly) {
+    Clica("Button114");
+    EXPECT_FALSE(janela->Button122->isEnabled());
+    EXPECT_FALSE(janela->Button123->isEnabled());
+    EXPECT_FALSE(P()->EditChave->isReadOnly());
+}
+
+}  // namespace
