@@ -177,7 +177,8 @@ const W::Handler kHandlers[] = {
          w.Ecf->MostraCadastroEcfs(QString());
      }},
     {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", [](W&) { SelecionaCfopCadastros(); }},
-    {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop", nullptr},
+    {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraConverteCfop(); }},
     {"CadastrodeECFs2Click", "TFrCadastros::MostraCadastroEcfs", nullptr},
     {"CadastrosdeAutosouNotificacoes1Click", "TFrCadastros::MostraAutosNotificacoes", nullptr},
     {"CadastrosdeDenunciasExpontneas1Click", "TFrCadastros::SelecionaDenunciaEspontanea", nullptr},

@@ -277,6 +277,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     const Caso casos[] = {
         {"CadastrodeMunicipios1Click", "TabSheet9_1_1", "BitBtn36", true},
         {"CADASTRODECFOPs1Click", "TabSheet10_1_1", "BitBtn76", false},
+        {"CADASTRODECONVERSODECFOPs1Click", "TabSheet19", "BitBtn173", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -297,6 +298,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     }
     EXPECT_EQ(cadastros.DBGrid29->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid47->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
