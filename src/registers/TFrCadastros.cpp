@@ -3,7 +3,9 @@
 // the audit database (its connection, the key procedures of the audit query
 // module, its deletion guards). The entry and list operations are in
 // TFrCadastrosEntradas.cpp, the municipality import in
-// TFrCadastrosMunicipios.cpp.
+// TFrCadastrosMunicipios.cpp, the CFOP register's check and file in
+// TFrCadastrosCfop.cpp, the conversion files and the entry-to-exit
+// conversion page's handlers in TFrCadastrosConverteCfop.cpp.
 //
 // Every page is one row of the table below: where it sits, its title, the
 // grid's query, the width cap, what its "&Retornar" does and what a double
