@@ -737,6 +737,7 @@ void CadastroPagina::Salva() {
             Painel->setVisible(false);
             return;
         }
+        if (AntesDeGravar) AntesDeGravar(Op);
         // The keys of the row the panel was filled from: a key nobody types
         // is the one the key box shows.
         QStringList chaves = chavesPainel_;

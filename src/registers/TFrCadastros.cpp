@@ -3,7 +3,7 @@
 // the audit database (its connection, the key procedures of the audit query
 // module, its deletion guards). The entry and list operations are in
 // TFrCadastrosEntradas.cpp, the municipality import in
-// TFrCadastrosMunicipios.cpp, the CFOP register's check and file in
+// TFrCadastrosMunicipios.cpp, the UF pages in TFrCadastrosUfs.cpp, the CFOP register's check and file in
 // TFrCadastrosCfop.cpp, the conversion files and the entry-to-exit
 // conversion page's handlers in TFrCadastrosConverteCfop.cpp.
 //
@@ -142,6 +142,26 @@ void ConversoesCfop(Definicao& d) {
                         QStringLiteral("Volta")};
 }
 
+// The UF register: keyed by the SIGLA typed, which an alteration may change.
+void RegistroUf(Definicao& d) {
+    d.chave = QStringLiteral("SIGLA");
+    d.rotuloChave = QStringLiteral("SIGLA");
+    d.chaveDigitada = true;
+    d.literalChave = Literal::Texto;
+    d.chaveMudaNaAlteracao = true;
+    d.tituloPainel = QStringLiteral(" dados do grupo ");
+    d.rotuloRetorna = QStringLiteral("&Retorna");
+}
+
+// The hours between UFs: keyed by origin, destination and itinerary; the
+// origin comes from the UF list on an inclusion.
+void DistanciaUf(Definicao& d) {
+    RegistroUf(d);
+    d.chave = QStringLiteral("SIGLA_ORIGEM");
+    d.rotuloChave = QStringLiteral("UF ORIGEM:");
+    d.outrasChaves = {QStringLiteral("SIGLA_DESTINO"), QStringLiteral("COD_ITINERARIO")};
+}
+
 }  // namespace
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
@@ -193,10 +213,29 @@ void TFrCadastros::MontaPaginas() {
     Coluna tipoCfop = Col("TIPO", "TIPO:");
     tipoCfop.maximo = 2;
     tipoCfop.maiusculas = true;
+    // The hours between UFs: the destination in capitals, two letters.
+    Coluna destinoUf = Col("SIGLA_DESTINO", "UF DESTINO:");
+    destinoUf.maximo = 2;
+    destinoUf.maiusculas = true;
     const QList<LinhaPagina> linhas = {
         // UFs
         {&T::PaginaUfs, &T::DBGrid20, "TabSheet4/PageControlTab4/TabSheet4_1", "CADASTRO DE UF's", q(&D::Aa_CsUfs),
-         200, "DBGrid20 BitBtn13", Retorno::Fecha},
+         200,
+         "DBGrid20 BitBtn13 Button13 Button14 Button15 GroupBoxCadUf BitBtn41 BitBtn42 LabelOpCadUf EditUfSigla "
+         "EditUfNome EditUfCapital EditUfAliquota",
+         Retorno::Fecha, Duplo::Nada, nullptr, QStringLiteral("AA_009CAD_UF"),
+         {Col("NOME", "NOME:"), Col("CAPITAL", "CAPITAL:"), Col("ALIQUOTA_INTER", "ALÍQUOTA CRÉDITO:", Literal::Numero)},
+         "ERRO ROTINA TFrCadastros::BitBtn41Click: ", &D::MotivoNaoExcluirUf, true, RegistroUf},
+        {&T::PaginaDistanciasUf, &T::DBGrid25, "TabSheet4/PageControlTab4/TabSheet4_2", "CADASTRO DE DISTÂNCIAS",
+         [](T& w, const QString& o) { return Modulo().Aa_CsDistanciasUfs(w.ufDistancias_, o); }, 200,
+         "DBGrid25 BitBtn43 Button17 Button18 Button19 GroupBoxDistanciaUf BitBtn44 BitBtn45 LabelOpDistanciaUf "
+         "EditUfOrigem EditUfDestino EditItinerario EditQteHoras",
+         Retorno::Volta, Duplo::Nada, &T::PaginaUfs, QStringLiteral("AA_011DISTA_UF"),
+         {destinoUf, Col("COD_ITINERARIO", "COD.ITINERÁRIO:", Literal::Inteiro),
+          Col("QTE_HORAS", "QTE. HORAS:", Literal::Inteiro)},
+         "ERRO ROTINA TFrCadastros::BitBtn44Click:\n", &D::MotivoNaoExcluirDistanciaUf, true, DistanciaUf},
+        {&T::PaginaUfsDistancias, &T::DBGrid26, "TabSheet4/PageControlTab4/TabSheet4_3", "UF's e distâncias",
+         q(&D::Aa_UfsSemDistancias), 300, "DBGrid26 BitBtn46", Retorno::Volta, Duplo::Nada, &T::PaginaUfs},
         // company MVA tables
         {&T::PaginaVigenciasMva, &T::DBGrid44, "TabSheet5/PageControlTab5/TabSheet5_1",
          "VIGÊNCIA DAS TABELAS DE MVA´s", q(&D::CsVigenciaMva), 350, "DBGrid44 BitBtnRetVigenciasMva",
@@ -480,6 +519,8 @@ void TFrCadastros::MontaExtras() {
     // sub-page's return read "&Retorna".
     for (CadastroPagina* p : {PaginaUfs, PaginaCfop, PaginaConverteCfopFiltro})
         p->BotaoRetorna->setText(QStringLiteral("&Retorna"));
+    // UFs and the hours between them.
+    MontaExtrasUfs();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

@@ -16,6 +16,7 @@
 // the chosen row, or the empty value.
 
 #include "records/TEstrutTitMva.h"
+#include "records/TInfCadastros.h"
 #include "records/TInfFiltro.h"
 #include "records/TInfMva.h"
 #include "records/TInfOrgao.h"
@@ -226,6 +227,27 @@ public:
     // The code of the CFOP row the alteration or deletion started on.
     QString CodigoCfopLembrado;
 
+    // UFs and the hours between them (tab 4): the register of UFs keyed by
+    // SIGLA, the hours of one origin UF keyed by origin, destination and
+    // itinerary, and the list of every UF with its hours.
+    void AbreDistanciasUf(const QString& ufOrigem, const QString& ordem);
+    void Button16Click();   // "Distâncias": the hours of the current UF
+    void Button20Click();   // "CONSULTA": every UF with its hours
+    void BitBtn171Click();  // "&Imprime": the UF report of the list in its order
+    void Button193Click();  // "<<<" of the origin UF
+    void Button194Click();  // "<<<" of the destination UF
+    // The operations of the two panels in progress (1 add, 2 alter, 3 delete).
+    int OpCadUf() const;
+    int OpDistanciaUf() const;
+    // The UF picker of the audit query window, which its window plugs in;
+    // without one the "<<<" buttons stay disabled.
+    static inline std::function<TInfCadUf()> SelecionaUfConsulta;
+    registros::CadastroPagina *PaginaDistanciasUf = nullptr, *PaginaUfsDistancias = nullptr;
+    ui::DBGrid *DBGrid25 = nullptr, *DBGrid26 = nullptr;
+    QLabel *LabelUfOrigem = nullptr, *LabelUfDestino = nullptr;
+    QPushButton *Button16 = nullptr, *Button20 = nullptr, *BitBtn171 = nullptr, *Button193 = nullptr,
+                *Button194 = nullptr;
+
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
     TInfMva MvaSelecionado;
@@ -299,6 +321,7 @@ private:
     void MostraPagina(registros::CadastroPagina* p);
     void MontaPaginas();
     void MontaExtras();
+    void MontaExtrasUfs();
     registros::CadastroPagina* Instala(const LinhaPagina& l);
     int Mostra();
     // The code of a grid's current row as text (empty without a row).
@@ -313,6 +336,8 @@ private:
                 const std::function<void(int resultado)>& le = {});
     TInfFiltro FiltroDe(QComboBox* campo, QLineEdit* valor) const;
     bool distanciasAlfa_ = false;
+    // The origin UF whose hours the distance page lists.
+    QString ufDistancias_;
     QHash<registros::CadastroPagina*, std::function<void()>> ativacoes_;
 };
 
