@@ -8,3 +8,8 @@ TInfMva SelecionaMvaItem(const fb::Query* item) { return JanelaSobDemanda(FrCada
 bool SelecionaCfopCadastros() { return JanelaSobDemanda(FrCadastros).SelecionaCfop().Ok(); }
 
 int MostraGruposProdutosCad() { return JanelaSobDemanda(FrCadastros).MostraGruposProdutos(); }
+
+int AbreCadastrosGerais() {
+    JanelaSobDemanda(FrCadastros).MostraDistancias();
+    return 0;
+}

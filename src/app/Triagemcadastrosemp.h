@@ -20,3 +20,5 @@ bool SelecionaCfopCadastros();
 // The product groups shown for a choice; the CODIGO of the chosen
 // sub-subgroup, 0 when none.
 int MostraGruposProdutosCad();
+// The general registers (routes of the entry notes) shown; always 0.
+int AbreCadastrosGerais();

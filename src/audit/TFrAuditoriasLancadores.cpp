@@ -158,10 +158,11 @@ void ConstrutorDeConsultas(W&) {
 // it calls. nullptr: the entry stays disabled.
 const W::Handler kHandlers[] = {
     // ---- Cadastros
-    {"CadastrodeUFs1Click", "TFrCadastros::MostraCadastroUf", nullptr},
+    {"CadastrodeUFs1Click", "TFrCadastros::MostraCadastroUf",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroUf(); }},
     {"CadastrodeMunicipios1Click", "TFrCadastros::MostraCadastroMunicipios",
      [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMunicipios(); }},
-    {"CadastrodeDistancias1Click", "AbreCadastrosGerais", nullptr},
+    {"CadastrodeDistancias1Click", "AbreCadastrosGerais", [](W&) { AbreCadastrosGerais(); }},
     {"ItensdeProdutos3Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"GruposdeProdutos1Click", "TFrCadastros::MostraGruposProdutos", nullptr},
     {"FormasdePagamentos1Click", "TFrCadastros2::SelecionaFormaPgto", nullptr},

@@ -278,6 +278,8 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"CadastrodeMunicipios1Click", "TabSheet9_1_1", "BitBtn36", true},
         {"CADASTRODECFOPs1Click", "TabSheet10_1_1", "BitBtn76", false},
         {"CADASTRODECONVERSODECFOPs1Click", "TabSheet19", "BitBtn173", false},
+        {"CadastrodeUFs1Click", "TabSheet4_1", "BitBtn13", true},
+        {"CadastrodeDistancias1Click", "TabSheet9_2_1", "BitBtnRetDistancias", true},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -299,6 +301,8 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid29->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid47->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
