@@ -6,6 +6,10 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
+#include "TestSupport.h"
+#include "report/Preview.h"
+#include "reports/TFrRelatorios3.h"
+
 #include <QGroupBox>
 #include <QLabel>
 
@@ -263,6 +267,26 @@ TEST_F(RegistroUfs, ThePickersFillTheBoxAndTheNameOnlyWhenAUfIsChosen) {
     EXPECT_EQ(D()->Edit(QStringLiteral("SIGLA_DESTINO"))->text(), QStringLiteral("RJ"));
     EXPECT_EQ(janela->LabelUfDestino->text(), QStringLiteral("RIO DE JANEIRO"));
     TFrCadastros::SelecionaUfConsulta = {};
+}
+
+TEST_F(RegistroUfs, ThePrintHoldsTheTitleAndOneLinePerUfInTheListsOrder) {
+    Sql("INSERT INTO AA_009CAD_UF (SIGLA, NOME, CAPITAL, ALIQUOTA_INTER) VALUES ('BA', 'BAHIA', 'SALVADOR', 4.5)");
+    janela->AbreCadastroUf(QStringLiteral("NOME DESC"));
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopo(previews);
+    TFrRelatorios3 relatorios;
+    TFrRelatorios3* antes = FrRelatorios3;
+    FrRelatorios3 = &relatorios;
+    Clica("BitBtn171");
+    FrRelatorios3 = antes;
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_EQ(previews.pdfs().size(), 1);
+    const QStringList linhas = testsupport::PdfPages(previews.pdfs()[0]).value(0);
+    EXPECT_EQ(linhas.mid(0, 5), (QStringList{"UNIDADES DA FEDERAÇÃO - CAPITAIS - ALÍQUOTAS INTERESTADUAIS",
+                                             "SIGLA U.F. ALIQ. INTER. CAPITAL", "SP SAO PAULO 7 SAO PAULO",
+                                             "RJ RIO DE JANEIRO 12 RIO", "BA BAHIA 4,5 SALVADOR"}))
+        << linhas.join(" / ").toStdString();
 }
 
 }  // namespace
