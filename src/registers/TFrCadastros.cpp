@@ -284,7 +284,14 @@ void TFrCadastros::MontaPaginas() {
          [](T& w, const QString& o) {
              return w.distanciasAlfa_ ? Modulo().Aud_MunicDistAlfa(o) : Modulo().Aud_MunicDistAlfa2(o);
          },
-         200, "DBGrid45 BitBtnRetDistancias", Retorno::Cancela},
+         200,
+         "DBGrid45 BitBtnRetDistancias Button85 Button86 Button87 GroupBox29 BitBtn74 BitBtn75 Label164 "
+         "EditCodigoDistancia Edit85 Edit86 Edit87 Edit88 Edit89 Edit90",
+         Retorno::Cancela, Duplo::Nada, nullptr, QStringLiteral("AUD_120_DISTA"),
+         {Col("ORIG_UF", "UF ORIGEM:"), Col("ORIG_MUNIC", "MUNICÍPIO ORIGEM:"), Col("DEST_UF", "UF DESTINO:"),
+          Col("DEST_MUNIC", "MUNICÍPIO DESTINO:"), Col("COD_ITINERARIO", "COD. ITINERÁRIO:", Literal::Inteiro),
+          Col("TEMPO_PERCURSO", "TEMPO DE VIAGEM (em horas):", Literal::Inteiro)},
+         "ERRO ROTINA TFrCadastros::BitBtn74Click: "},
         // CFOP and the filtered conversion sub-page
         {&T::PaginaCfop, &T::DBGrid47,
          "TabSheet10/PageControlTab10/TabSheet10_1/PageControlTab10_1/TabSheet10_1_1", "CADASTRO DE CFOP´s",
@@ -521,6 +528,7 @@ void TFrCadastros::MontaExtras() {
         p->BotaoRetorna->setText(QStringLiteral("&Retorna"));
     // UFs and the hours between them.
     MontaExtrasUfs();
+    MontaExtrasPercursos();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

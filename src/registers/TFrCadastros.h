@@ -322,6 +322,7 @@ private:
     void MontaPaginas();
     void MontaExtras();
     void MontaExtrasUfs();
+    void MontaExtrasPercursos();
     registros::CadastroPagina* Instala(const LinhaPagina& l);
     int Mostra();
     // The code of a grid's current row as text (empty without a row).
