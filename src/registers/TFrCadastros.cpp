@@ -292,6 +292,16 @@ void TFrCadastros::MontaPaginas() {
           Col("DEST_MUNIC", "MUNICÍPIO DESTINO:"), Col("COD_ITINERARIO", "COD. ITINERÁRIO:", Literal::Inteiro),
           Col("TEMPO_PERCURSO", "TEMPO DE VIAGEM (em horas):", Literal::Inteiro)},
          "ERRO ROTINA TFrCadastros::BitBtn74Click: "},
+        {&T::PaginaOrigensDist, &T::DBGrid46,
+         "TabSheet9/PageControlTab9/TabSheet9_2/PageControlTab9_2/TabSheet9_2_2", "MONTA DISTÂNCIAS",
+         [](T& w, const QString& o) {
+             return w.origensAlfa_ ? Modulo().Aud_MunicOrigensDist(o) : Modulo().Aud_MunicOrigensDist2(o);
+         },
+         300, "DBGrid46 BitBtn73", Retorno::Volta, Duplo::Nada, &T::PaginaDistancias},
+        {&T::PaginaTabelaDistancias, &T::DBGrid92,
+         "TabSheet9/PageControlTab9/TabSheet9_2/PageControlTab9_2/TabSheet9_2_4", "TABELA DE DISTÂNCIAS",
+         [](T&, const QString&) { return Modulo().Aud_MunicDistAlfa2(QString()); }, 300, "DBGrid92 BitBtn170",
+         Retorno::Volta, Duplo::Nada, &T::PaginaOrigensDist},
         // CFOP and the filtered conversion sub-page
         {&T::PaginaCfop, &T::DBGrid47,
          "TabSheet10/PageControlTab10/TabSheet10_1/PageControlTab10_1/TabSheet10_1_1", "CADASTRO DE CFOP´s",

@@ -242,6 +242,24 @@ public:
     // The UF picker of the audit query window, which its window plugs in;
     // without one the "<<<" buttons stay disabled.
     static inline std::function<TInfCadUf()> SelecionaUfConsulta;
+    // Routes of the entry notes (tab 9_2): the origins missing from the
+    // route table, their transfer into it, the table on its own page.
+    void AbreOrigensDistancias(const QString& ordem);
+    void AbreOrigensDistancias2(const QString& ordem);
+    void Button83Click() { AbreOrigensDistancias(QString()); }   // "Monta Origens"
+    void Button93Click() { AbreOrigensDistancias2(QString()); }  // "Monta Origens 2"
+    // "Transporta 2": the listed origins that have UF, municipality and
+    // hours become routes to the establishment, itinerary 1, all in one
+    // transaction; the others are named in one message. Dependency 1 is
+    // marked satisfied only when every listed place got its route.
+    void Button92Click();
+    // "Transporta": the listed origins into the older table, a statement a row.
+    void Button84Click();
+    void Button273Click();  // "Tabela distancias"
+    registros::CadastroPagina *PaginaOrigensDist = nullptr, *PaginaTabelaDistancias = nullptr;
+    ui::DBGrid *DBGrid46 = nullptr, *DBGrid92 = nullptr;
+    QPushButton *Button83 = nullptr, *Button93 = nullptr, *Button92 = nullptr, *Button84 = nullptr,
+                *Button273 = nullptr;
     registros::CadastroPagina *PaginaDistanciasUf = nullptr, *PaginaUfsDistancias = nullptr;
     ui::DBGrid *DBGrid25 = nullptr, *DBGrid26 = nullptr;
     QLabel *LabelUfOrigem = nullptr, *LabelUfDestino = nullptr;
@@ -339,6 +357,7 @@ private:
     bool distanciasAlfa_ = false;
     // The origin UF whose hours the distance page lists.
     QString ufDistancias_;
+    bool origensAlfa_ = false;
     QHash<registros::CadastroPagina*, std::function<void()>> ativacoes_;
 };
 

@@ -88,18 +88,6 @@ void TFrCadastros::MontaExtrasUfs() {
     };
 }
 
-void TFrCadastros::MontaExtrasPercursos() {
-    // A route that entry notes use is never opened for a deletion; the save
-    // asks again, in case a note was linked in between.
-    CadastroPagina* p = PaginaDistancias;
-    p->MotivoNaoExcluirAoAbrir = [](const QString& codigo) { return ModuloUfs().MotivoNaoExcluirDistancia(codigo); };
-    p->MotivoNaoExcluir = [](const QString& codigo) { return ModuloUfs().MotivoNaoExcluirDistancia(codigo); };
-    p->TextoRecusa = [](int motivo, bool aoSalvar) {
-        return aoSalvar ? QStringLiteral("registro não pode ser excluido por motivo ") + QString::number(motivo)
-                        : QStringLiteral("ESTE REGISTRO NÃO PODE SER EXCLUÍDO POIS TEM NOTA DE ENTRADA VINCULADO A ELE");
-    };
-}
-
 void TFrCadastros::AbreDistanciasUf(const QString& ufOrigem, const QString& ordem) {
     ufDistancias_ = ufOrigem;
     PaginaDistanciasUf->PreparaTela(ordem);

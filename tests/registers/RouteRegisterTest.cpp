@@ -5,6 +5,9 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
+#include "db/audit/Criatriggers.h"
+#include "records/TInfServico.h"
+
 namespace {
 
 using registros::CadastroPagina;
@@ -106,6 +109,136 @@ TEST_F(RegistroPercursos, ARouteUsedByANoteIsNotOpenedForADeletion) {
     Clica("BitBtn74");
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Percursos(), QStringList{"1|SP|SAO PAULO|QZ|CAPITAL|1|47"});
+}
+
+// Origins of the entry notes and their routes, on a hand table: SP has
+// three rows of hours (48 and 60 towards QZ, 12 towards RJ), BA none.
+class OrigensPercursos : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        for (const char* t : {"AUD_ENT000_NOTAS", "AUD_120_DISTA", "AA_011DISTA_UF", "AUD_04_EMIT_DESTIN"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        Sql("ALTER SEQUENCE GEN_AUD_120_DISTA RESTART WITH 0");
+        Sql("INSERT INTO AA_011DISTA_UF VALUES ('SP', 'QZ', 1, 48)");
+        Sql("INSERT INTO AA_011DISTA_UF VALUES ('SP', 'RJ', 1, 12)");
+        Sql("INSERT INTO AA_011DISTA_UF VALUES ('SP', 'QZ', 2, 60)");
+        Sql("INSERT INTO AA_011DISTA_UF VALUES ('RJ', 'QZ', 1, 10)");
+        Emitente(1, "SP", "'SAO PAULO'");
+        Emitente(2, "MG", "NULL");
+        Emitente(3, "BA", "'SALVADOR'");
+        Emitente(4, "RJ", "'NITEROI'");
+        Sql("DELETE FROM AA_014_DEPEND WHERE CODIGO = 1");
+        Sql("INSERT INTO AA_014_DEPEND (CODIGO, TITULO, DESCRICAO, SOLUCAO, ESTADO) VALUES (1, 'ROTAS', 'D', 'S', 1)");
+        // A change of the routes marks dependency 1 pending.
+        TextoTriggerDista();
+        Sql(TriggerDista().Comando.join(QLatin1Char('\n')));
+        estabAntes = servico.Estab;
+        servico.Estab.UF = QStringLiteral("QZ");
+        servico.Estab.MUNICIPIO = QStringLiteral("CAPITAL");
+    }
+    void TearDown() override {
+        servico.Estab = estabAntes;
+        CadastrosAuditoria::TearDown();
+    }
+    void Emitente(int codigo, const char* uf, const char* municipio) {
+        Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, END_UF, END_MUNICIPIO) VALUES (%1, %1, '%2', %3)")
+                .arg(codigo)
+                .arg(QLatin1String(uf), QLatin1String(municipio)));
+    }
+    void Notas(int primeiro, int quantas, int remetente) {
+        for (int i = 0; i < quantas; ++i)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO) VALUES (%1, %2, '2020-03-10')")
+                    .arg(primeiro + i)
+                    .arg(remetente));
+    }
+    QStringList Percursos() {
+        return Linhas("SELECT CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO "
+                      "FROM AUD_120_DISTA ORDER BY CODIGO");
+    }
+    QString Dependencia() { return Linhas("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO = 1").value(0); }
+    TInfEstab estabAntes;
+};
+
+TEST_F(OrigensPercursos, TransportaWritesTheRoutablePlacesAndNamesTheOthers) {
+    Notas(1, 3, 1);   // SP / SAO PAULO
+    Notas(4, 1, 2);   // MG without municipality
+    Notas(5, 1, 3);   // BA / SALVADOR, no hours
+    Notas(6, 1, 99);  // a sender not registered: the empty place
+    janela->AbreDistancias(QString());
+    Clica("Button93");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_2"));
+    QStringList origens = consultateste::Linhas(janela->DBGrid46->dataSource(), {"END_UF", "END_MUNICIPIO", "QTE_NOTAS", "QTE_HORAS"});
+    origens.sort();
+    EXPECT_EQ(origens, (QStringList{"BA|SALVADOR|1|", "MG||1|", "SP|SAO PAULO|3|60", "||1|"}));
+
+    Clica("Button92");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Percursos(), QStringList{"1|SP|SAO PAULO|QZ|CAPITAL|1|60"});
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("MG / (sem município)"))) << Mensagens()[0].toStdString();
+    EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("BA / SALVADOR"))) << Mensagens()[0].toStdString();
+    EXPECT_FALSE(Mensagens()[0].contains(QStringLiteral("SAO PAULO")));
+    // Places are left without a route: the entry dates stay pending.
+    EXPECT_EQ(Dependencia(), QStringLiteral("0"));
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_1"));
+    EXPECT_EQ(janela->DBGrid46->dataSource(), nullptr);
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid45->dataSource(), {"ORIG_MUNIC"}), QStringList{"SAO PAULO"});
+
+    // A second run lists only what is still missing.
+    Clica("Button93");
+    origens = consultateste::Linhas(janela->DBGrid46->dataSource(), {"END_UF"});
+    origens.sort();
+    EXPECT_EQ(origens, (QStringList{"", "BA", "MG"}));
+}
+
+TEST_F(OrigensPercursos, AFullTransferSatisfiesTheRoutesAndAFailureWritesNone) {
+    Notas(1, 2, 1);  // SP / SAO PAULO
+    Notas(3, 1, 4);  // RJ / NITEROI
+    // An insert refused for NITEROI, which comes after SAO PAULO.
+    Sql("CREATE EXCEPTION RECUSA_TESTE 'recusado pelo teste'");
+    Sql("CREATE TRIGGER RECUSA_NITEROI FOR AUD_120_DISTA BEFORE INSERT AS BEGIN "
+        "IF (NEW.ORIG_MUNIC = 'NITEROI') THEN EXCEPTION RECUSA_TESTE; END");
+    janela->AbreOrigensDistancias2(QStringLiteral("END_UF DESC"));
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid46->dataSource(), {"END_UF"}), (QStringList{"SP", "RJ"}));
+    Clica("Button92");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("recusado pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_TRUE(Percursos().isEmpty());
+    EXPECT_EQ(Dependencia(), QStringLiteral("1"));
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_2"));
+
+    // Without the refusal both places get their route and nothing is pending.
+    dialogos.clear();
+    Sql("DROP TRIGGER RECUSA_NITEROI");
+    Sql("UPDATE AA_014_DEPEND SET ESTADO = 0 WHERE CODIGO = 1");
+    Clica("Button92");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    const QStringList percursos = Percursos();
+    ASSERT_EQ(percursos.size(), 2);
+    EXPECT_TRUE(percursos[0].endsWith(QStringLiteral("|SP|SAO PAULO|QZ|CAPITAL|1|60"))) << percursos[0].toStdString();
+    EXPECT_TRUE(percursos[1].endsWith(QStringLiteral("|RJ|NITEROI|QZ|CAPITAL|1|10"))) << percursos[1].toStdString();
+    EXPECT_EQ(Dependencia(), QStringLiteral("1"));
+}
+
+TEST_F(OrigensPercursos, TheOlderTablesButtonsStayDisabledAndTheTableHasItsOwnPage) {
+    Notas(1, 1, 1);
+    Sql("INSERT INTO AUD_120_DISTA VALUES (7, 'RJ', 'NITEROI', 'QZ', 'CAPITAL', 1, 10)");
+    janela->AbreDistancias(QString());
+    EXPECT_FALSE(janela->Button83->isEnabled());
+    Clica("Button93");
+    EXPECT_FALSE(janela->Button84->isEnabled());
+    Clica("Button273");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_4"));
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid92->dataSource(), {"CODIGO", "ORIG_MUNIC"}), QStringList{"7|NITEROI"});
+    // Back to the origins, which stayed open, then to the register.
+    Clica("BitBtn170");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_2"));
+    EXPECT_EQ(janela->DBGrid92->dataSource(), nullptr);
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid46->dataSource(), {"END_MUNICIPIO"}), QStringList{"SAO PAULO"});
+    Clica("BitBtn73");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_1"));
 }
 
 }  // namespace
