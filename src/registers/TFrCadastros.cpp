@@ -298,6 +298,13 @@ void TFrCadastros::MontaPaginas() {
              return w.origensAlfa_ ? Modulo().Aud_MunicOrigensDist(o) : Modulo().Aud_MunicOrigensDist2(o);
          },
          300, "DBGrid46 BitBtn73", Retorno::Volta, Duplo::Nada, &T::PaginaDistancias},
+        {&T::PaginaNotasPercurso, &T::DBGrid50,
+         "TabSheet9/PageControlTab9/TabSheet9_2/PageControlTab9_2/TabSheet9_2_3", "Notas do Percurso",
+         [](T& w, const QString& o) {
+             const QStringList& r = w.percursoNotas_;
+             return Modulo().Aud_CsNotasDoPercurso(r.value(0), r.value(1), r.value(2), r.value(3), o);
+         },
+         300, "DBGrid50 BitBtn82", Retorno::Volta, Duplo::Nada, &T::PaginaDistancias},
         {&T::PaginaTabelaDistancias, &T::DBGrid92,
          "TabSheet9/PageControlTab9/TabSheet9_2/PageControlTab9_2/TabSheet9_2_4", "TABELA DE DISTÂNCIAS",
          [](T&, const QString&) { return Modulo().Aud_MunicDistAlfa2(QString()); }, 300, "DBGrid92 BitBtn170",

@@ -256,8 +256,17 @@ public:
     // "Transporta": the listed origins into the older table, a statement a row.
     void Button84Click();
     void Button273Click();  // "Tabela distancias"
-    registros::CadastroPagina *PaginaOrigensDist = nullptr, *PaginaTabelaDistancias = nullptr;
-    ui::DBGrid *DBGrid46 = nullptr, *DBGrid92 = nullptr;
+    // The notes whose sender lies at the current route's origin, and the
+    // route's code given to all of them ("Atribui o código"): one unit of
+    // work however many notes, which marks the routes pending.
+    void MostraNotasDoPercurso();
+    void Button91Click() { MostraNotasDoPercurso(); }  // "Ver notas do trajeto"
+    void Button94Click();
+    registros::CadastroPagina *PaginaOrigensDist = nullptr, *PaginaTabelaDistancias = nullptr,
+                              *PaginaNotasPercurso = nullptr;
+    ui::DBGrid *DBGrid46 = nullptr, *DBGrid92 = nullptr, *DBGrid50 = nullptr;
+    QLabel *Label181 = nullptr, *Label182 = nullptr, *Label183 = nullptr, *Label184 = nullptr, *Label186 = nullptr;
+    QPushButton *Button91 = nullptr, *Button94 = nullptr;
     QPushButton *Button83 = nullptr, *Button93 = nullptr, *Button92 = nullptr, *Button84 = nullptr,
                 *Button273 = nullptr;
     registros::CadastroPagina *PaginaDistanciasUf = nullptr, *PaginaUfsDistancias = nullptr;
@@ -358,6 +367,10 @@ private:
     // The origin UF whose hours the distance page lists.
     QString ufDistancias_;
     bool origensAlfa_ = false;
+    // Origin UF and municipality, destination UF and municipality of the
+    // route whose notes are listed, and its code.
+    QStringList percursoNotas_;
+    QString codigoPercursoNotas_;
     QHash<registros::CadastroPagina*, std::function<void()>> ativacoes_;
 };
 

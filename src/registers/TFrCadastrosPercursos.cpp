@@ -6,6 +6,7 @@
 #include "registers/TFrCadastros.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
@@ -14,8 +15,14 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <tuple>
 
 using registros::CadastroPagina;
 
@@ -57,6 +64,25 @@ void TFrCadastros::MontaExtrasPercursos() {
     Button84 = botao(PaginaOrigensDist, "Button84", "Transporta", [this] { Button84Click(); });
     Button84->setEnabled(false);
     Button273 = botao(PaginaOrigensDist, "Button273", "Tabela distancias", [this] { Button273Click(); });
+    Button91 = botao(p, "Button91", "Ver notas do trajeto", [this] { Button91Click(); });
+    Button94 = botao(PaginaNotasPercurso, "Button94", "Atribui o código", [this] { Button94Click(); });
+    Button94->setToolTip(QStringLiteral("Atribui o código do percurso ao lado a todas as notas  abaixo"));
+    {
+        auto* grupo = new QGroupBox(QStringLiteral(" Dados do Percurso "), PaginaNotasPercurso);
+        auto* lg = new QGridLayout(grupo);
+        const std::tuple<QLabel**, const char*, const char*> rotulos[] = {
+            {&Label181, "Label181", "ORIGEM:"}, {&Label183, "Label183", "ITINERÁRIO"},
+            {&Label182, "Label182", "DESTINO:"}, {&Label184, "Label184", "TEMPO DE VIAGEM (em horas):"},
+            {&Label186, "Label186", ""}};
+        int linha = 0;
+        for (auto [membro, nome, legenda] : rotulos) {
+            lg->addWidget(new QLabel(QString::fromUtf8(legenda), grupo), linha, 0);
+            *membro = new QLabel(grupo);
+            (*membro)->setObjectName(QString::fromLatin1(nome));
+            lg->addWidget(*membro, linha++, 1);
+        }
+        qobject_cast<QVBoxLayout*>(PaginaNotasPercurso->layout())->insertWidget(1, grupo);
+    }
     // A title click orders the route table by its column.
     connect(DBGrid45, &ui::DBGrid::titleClicked, this, [this](int coluna) {
         registros::ExecutaTratando([this, coluna] { AbreDistancias(DBGrid45->Column(coluna).FieldName()); });
@@ -161,4 +187,55 @@ void TFrCadastros::Button84Click() {
     }
     PaginaOrigensDist->Libera();
     AbreDistanciasMunicAlfa(QString());
+}
+
+void TFrCadastros::MostraNotasDoPercurso() {
+    fb::Query* q = PaginaDistancias->GradeVazia() ? nullptr : PaginaDistancias->Dados();
+    const auto campo = [q](const char* nome) { return std::as_const(*q).FieldByName(QLatin1String(nome)); };
+    if (!q || (campo("ORIG_UF").IsNull() && campo("ORIG_MUNIC").IsNull() && campo("DEST_UF").IsNull() &&
+               campo("DEST_MUNIC").IsNull() && campo("COD_ITINERARIO").IsNull())) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    const fb::Field codigo = std::as_const(*q).FieldByName(QStringLiteral("CODIGO"));
+    codigoPercursoNotas_ = codigo.IsNull() ? QString() : codigo.AsString();
+    percursoNotas_ = {campo("ORIG_UF").AsString(), campo("ORIG_MUNIC").AsString(), campo("DEST_UF").AsString(),
+                      campo("DEST_MUNIC").AsString()};
+    Label186->setText(QStringLiteral("CÓDIGO: ") + codigoPercursoNotas_);
+    Label181->setText(percursoNotas_[0] + QStringLiteral(" - ") + percursoNotas_[1]);
+    Label182->setText(percursoNotas_[2] + QStringLiteral(" - ") + percursoNotas_[3]);
+    Label183->setText(campo("COD_ITINERARIO").AsString());
+    Label184->setText(campo("TEMPO_PERCURSO").AsString());
+    PaginaNotasPercurso->PreparaTela(QString());
+}
+
+void TFrCadastros::Button94Click() {
+    Tdmarquivos& dm = ModuloPercursos();
+    // The route whose notes are listed (the older table has no code).
+    bool ok = false;
+    const qlonglong codigo = codigoPercursoNotas_.toLongLong(&ok);
+    if (!ok) throw registros::ErroCadastro(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+    QList<int64_t> notas;
+    fb::Query* q = PaginaNotasPercurso->GradeVazia() ? nullptr : PaginaNotasPercurso->Dados();
+    if (q) {
+        for (q->First(); !q->Eof(); q->Next()) notas << std::as_const(*q).FieldByName(QStringLiteral("CODIGONOTA")).AsInt64();
+    }
+    if (notas.isEmpty()) return;
+    QStringList lista;
+    for (int64_t n : std::as_const(notas)) lista << QString::number(n);
+    LinhasSql = {QStringLiteral("UPDATE ") + Geralbrevanton::AUD_ENT000_NOTAS,
+                 QStringLiteral("SET CODDISTA = ") + QString::number(codigo),
+                 QStringLiteral("WHERE CODIGO IN ( ") + lista.join(QLatin1Char(',')) + QStringLiteral(" )")};
+    if (Rotinasgerais::Pergunta(LinhasSql.join(QLatin1Char('\n')))) {
+        // Every note or none, in blocks the server takes; no trigger watches
+        // CODDISTA, so the routes are marked pending here.
+        const QString comando = QStringLiteral("UPDATE ") + Geralbrevanton::AUD_ENT000_NOTAS +
+                                QStringLiteral(" SET CODDISTA = ") + QString::number(codigo) +
+                                QStringLiteral(" WHERE CODIGO IN (") + Rotinasfirebird::MarcaChaves + QLatin1Char(')');
+        dm.Unidade([&] {
+            Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, notas);
+            dm.ComandoNaUnidade({QStringLiteral("UPDATE AA_014_DEPEND SET ESTADO = 0 WHERE CODIGO = 1")});
+        });
+    }
+    MostraNotasDoPercurso();
 }

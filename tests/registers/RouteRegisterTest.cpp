@@ -8,6 +8,8 @@
 #include "db/audit/Criatriggers.h"
 #include "records/TInfServico.h"
 
+#include <QLabel>
+
 namespace {
 
 using registros::CadastroPagina;
@@ -239,6 +241,115 @@ TEST_F(OrigensPercursos, TheOlderTablesButtonsStayDisabledAndTheTableHasItsOwnPa
     EXPECT_EQ(consultateste::Linhas(janela->DBGrid46->dataSource(), {"END_MUNICIPIO"}), QStringList{"SAO PAULO"});
     Clica("BitBtn73");
     EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_1"));
+}
+
+// The route code given to the notes of a route, and the confirmed entry
+// dates the window brings up to date as it closes.
+class NotasDoPercurso : public OrigensPercursos {
+protected:
+    void SetUp() override {
+        OrigensPercursos::SetUp();
+        Emitente(5, "MG", "'UBERABA'");
+        Sql("INSERT INTO AUD_120_DISTA VALUES (1, 'SP', 'SAO PAULO', 'QZ', 'CAPITAL', 1, 60)");
+        Sql("INSERT INTO AUD_120_DISTA VALUES (2, 'RJ', 'NITEROI', 'QZ', 'CAPITAL', 1, 48)");
+        Sql("INSERT INTO AUD_120_DISTA VALUES (3, 'MG', 'UBERABA', 'QZ', 'CAPITAL', 1, 23)");
+        Sql("INSERT INTO AUD_120_DISTA VALUES (4, 'BA', 'SALVADOR', 'QZ', 'CAPITAL', 1, 47)");
+        Sql("UPDATE AA_014_DEPEND SET ESTADO = 1 WHERE CODIGO = 1");
+    }
+    // "Ver notas do trajeto" of a route, then "Atribui o código" answered Yes.
+    void Atribui(int percurso) {
+        Linha(janela->DBGrid45, percurso);
+        Clica("Button91");
+        dialogos.answerYes();
+        Clica("Button94");
+    }
+    int ComCodigo(int percurso) {
+        return Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_ENT000_NOTAS WHERE CODDISTA = %1").arg(percurso)).value(0).toInt();
+    }
+};
+
+TEST_F(NotasDoPercurso, TheAssignedRoutesMoveTheConfirmedDatesOnceTheWindowCloses) {
+    struct Caso {
+        int nota, remetente, percurso;
+        const char* emissao;
+        const char* confirmada;  // worked out: emission + whole days of the hours
+    };
+    const Caso casos[] = {
+        {1, 1, 1, "2020-03-10", "2020-03-12"},  // 60 h: two days
+        {2, 4, 2, "2021-01-31", "2021-02-02"},  // 48 h across the month's end
+        {3, 5, 3, "2020-02-28", "2020-02-28"},  // 23 h: no whole day
+        {4, 3, 4, "2020-02-28", "2020-02-29"},  // 47 h: one day, a leap year
+    };
+    for (const Caso& c : casos)
+        Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO, DATAENT_CONFIRM) "
+                           "VALUES (%1, %2, '%3', '%3')")
+                .arg(c.nota)
+                .arg(c.remetente)
+                .arg(QLatin1String(c.emissao)));
+    QString estadoAberto;
+    janela->MostraModal = [&] {
+        for (const Caso& c : casos) {
+            Atribui(c.percurso);
+            EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_3"));
+            EXPECT_EQ(consultateste::Linhas(janela->DBGrid50->dataSource(), {"CODIGONOTA", "CODDISTA"}),
+                      QStringList{QStringLiteral("%1|%2").arg(c.nota).arg(c.percurso)});
+            Clica("BitBtn82");
+        }
+        estadoAberto = Dependencia();
+        Clica("BitBtnRetDistancias");
+        return janela->result();
+    };
+    janela->MostraDistancias();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // The change of the notes' routes left the routes pending.
+    EXPECT_EQ(estadoAberto, QStringLiteral("0"));
+    EXPECT_EQ(janela->Label181->text(), QStringLiteral("BA - SALVADOR"));
+    EXPECT_EQ(janela->Label184->text(), QStringLiteral("47"));
+    for (const Caso& c : casos)
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT CAST(DATAENT_CONFIRM AS VARCHAR(10)) FROM AUD_ENT000_NOTAS WHERE CODIGO = %1")
+                             .arg(c.nota)),
+                  QStringList{QLatin1String(c.confirmada)})
+            << c.nota;
+}
+
+TEST_F(NotasDoPercurso, TwoThousandNotesGetTheCodeTogetherOrNotAtAll) {
+    // Notes 1 to 2000 of SAO PAULO, by emission date the last is note 2000.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2000) DO BEGIN "
+        "INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO) VALUES (:I, 1, DATE '2020-01-01' + :I / 100); "
+        "I = I + 1; END END");
+    Sql("CREATE EXCEPTION RECUSA_TESTE 'recusado pelo teste'");
+    Sql("CREATE TRIGGER RECUSA_ULTIMA FOR AUD_ENT000_NOTAS BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 2000 AND NEW.CODDISTA IS NOT NULL) THEN EXCEPTION RECUSA_TESTE; END");
+    janela->AbreDistancias(QString());
+    Atribui(1);
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("recusado pelo teste"))) << Erros()[0].left(300).toStdString();
+    EXPECT_EQ(ComCodigo(1), 0);
+    EXPECT_EQ(Dependencia(), QStringLiteral("1"));
+
+    dialogos.clear();
+    Sql("DROP TRIGGER RECUSA_ULTIMA");
+    dialogos.answerYes();
+    Clica("Button94");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").left(300).toStdString();
+    EXPECT_EQ(ComCodigo(1), 2000);
+    EXPECT_EQ(Dependencia(), QStringLiteral("0"));
+    // The question shows the statement over every listed note.
+    ASSERT_EQ(dialogos.questions().size(), 1);
+    EXPECT_TRUE(dialogos.questions()[0].startsWith(QStringLiteral("UPDATE AUD_ENT000_NOTAS\nSET CODDISTA = 1\nWHERE CODIGO IN ( ")));
+    EXPECT_TRUE(dialogos.questions()[0].contains(QStringLiteral(",1999,2000 )"))) << dialogos.questions()[0].right(40).toStdString();
+}
+
+TEST_F(NotasDoPercurso, ARouteWithoutNotesAsksNothing) {
+    janela->AbreDistancias(QString());
+    Linha(janela->DBGrid45, 2);
+    Clica("Button91");
+    EXPECT_EQ(janela->Label186->text(), QStringLiteral("CÓDIGO: 2"));
+    EXPECT_EQ(janela->Label182->text(), QStringLiteral("QZ - CAPITAL"));
+    Clica("Button94");
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Dependencia(), QStringLiteral("1"));
 }
 
 }  // namespace
