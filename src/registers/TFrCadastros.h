@@ -133,6 +133,7 @@ public:
     void AbreDistanciasMunic(const QString& ordem) { AbreDistancias(ordem); }
     // The older route table AA_018DISTA_MUN_ALFA on the same grid.
     void AbreDistanciasMunicAlfa(const QString& ordem);
+    void AbreDistMunicAlfa(const QString& ordem) { AbreDistanciasMunicAlfa(ordem); }
     // MVA levels.
     void AbreVigenciasMva(const QString& ordem);
     void AbreGruposMva(const QString& ordem);

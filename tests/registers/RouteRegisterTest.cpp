@@ -87,6 +87,29 @@ TEST_F(RegistroPercursos, TravelTimeAndItineraryAreWholeNumbersOnAddAndAlter) {
     EXPECT_EQ(Percursos().mid(0, 2), (QStringList{"1|SP|SAO PAULO|QZ|CAPITAL|1|47", "2|RJ|NITEROI|QZ|CAPITAL|1|30"}));
 }
 
+TEST_F(RegistroPercursos, ATitleClickOrdersTheRouteTableByItsColumn) {
+    // The older table first: a title click brings the route table back.
+    Sql("DELETE FROM AA_018DISTA_MUN_ALFA");
+    janela->AbreDistMunicAlfa(QString());
+    EXPECT_TRUE(consultateste::Linhas(janela->DBGrid45->dataSource(), {"ORIG_UF"}).isEmpty());
+    janela->AbreDistancias(QString());
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid45->dataSource(), {"CODIGO"}), (QStringList{"2", "1"}));
+    int coluna = -1;
+    for (int i = 0; i < janela->DBGrid45->ColumnCount(); ++i)
+        if (janela->DBGrid45->Column(i).FieldName() == QLatin1String("CODIGO")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    emit janela->DBGrid45->titleClicked(coluna);
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid45->dataSource(), {"CODIGO", "TEMPO_PERCURSO"}),
+              (QStringList{"1|47", "2|20"}));
+    // From the older table, a click on its first title shows the route table
+    // ordered by that column.
+    janela->AbreDistMunicAlfa(QString());
+    ASSERT_EQ(janela->DBGrid45->Column(0).FieldName(), QStringLiteral("ORIG_UF"));
+    emit janela->DBGrid45->titleClicked(0);
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid45->dataSource(), {"CODIGO", "ORIG_UF"}), (QStringList{"2|RJ", "1|SP"}));
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet9_2_1"));
+}
+
 TEST_F(RegistroPercursos, ARouteUsedByANoteIsNotOpenedForADeletion) {
     Linha(janela->DBGrid45, 1);
     Clica("Button87");
