@@ -240,6 +240,8 @@ public:
     // The operations of the two panels in progress (1 add, 2 alter, 3 delete).
     int OpCadUf() const;
     int OpDistanciaUf() const;
+    // The operation of the route register's panel in progress.
+    int OperacaoDistancia() const { return PaginaDistancias->Op; }
     // The UF picker of the audit query window, which its window plugs in;
     // without one the "<<<" buttons stay disabled.
     static inline std::function<TInfCadUf()> SelecionaUfConsulta;
