@@ -5,7 +5,9 @@
 #include "audit/TFrAuditoriasDuplicatas.h"
 
 #include "audit/PaginasBancada.h"
+#include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "registers/TFrCadastros.h"
 #include "db/query/QueryPool.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/Tdmarquivos.h"
@@ -113,12 +115,12 @@ TFrAuditorias::Duplicatas::Duplicatas(TFrAuditorias* janela) : QObject(janela), 
                      {QStringLiteral("CODIGO"), QStringLiteral("CODIGOPARCEL"), QStringLiteral("CODIGO_TPDOC"),
                       QStringLiteral("VALOR"), QStringLiteral("DATAPAGTO")});
     Pagamentos.Painel->setTitle(QStringLiteral(" EDITA DADOS "));
-    // The document-type register is not part of the program: the code is typed.
+    // The document type chosen in the audit register window.
     auto* b176 = new QPushButton(QStringLiteral("<<<"), Pagamentos.Painel);
     b176->setObjectName(QStringLiteral("Button176"));
-    b176->setEnabled(false);
-    b176->setToolTip(QStringLiteral("indisponível nesta versão"));
     static_cast<QFormLayout*>(Pagamentos.Painel->layout())->addRow(b176);
+    QObject::connect(b176, &QPushButton::clicked, this,
+                     [this] { registros::ExecutaTratando([this] { Button176Click(); }); });
     Pagamentos.Recarrega = [this] { MostraPgtosDuplicata(QString()); };
 
     // Page 3: one child list of the payment, with the payment's data.
@@ -249,6 +251,11 @@ void TFrAuditorias::Duplicatas::MostraPagina(int indice) {
 }
 
 void TFrAuditorias::Duplicatas::Mostra() { MostraPagina(kInicio); }
+
+void TFrAuditorias::Duplicatas::Button176Click() {
+    const int codigo = JanelaSobDemanda(FrCadastros).SelecionaTipoDocto();
+    if (codigo != 0) Pagamentos.Tipo->setText(QString::number(codigo));
+}
 
 void TFrAuditorias::Duplicatas::Button172Click() {
     dmarquivos->LiberaGrade(DBGrid91);

@@ -54,6 +54,7 @@ public:
     void Mostra();
     void Button172Click();    // "Seleciona Duplicata"
     void DBGrid91DblClick();  // a duplicate chosen
+    void Button176Click();    // "<<<": the payment's document type
     void MostraPgtosDuplicata(const QString& ordem);
     void MostraAcrescimosPgto(const QString& ordem);
     void MostraDescontosPgto(const QString& ordem);

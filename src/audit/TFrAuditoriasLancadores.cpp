@@ -26,6 +26,7 @@
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "ui/PageControl.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemcadastrosemp.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
@@ -48,6 +49,7 @@
 #include "mva/TFrConsultas4.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastros.h"
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
@@ -178,9 +180,11 @@ void CadastroNcmsAplicacao(W& w) {
 // it calls. nullptr: the entry stays disabled.
 const W::Handler kHandlers[] = {
     // ---- Cadastros
-    {"CadastrodeUFs1Click", "TFrCadastros::MostraCadastroUf", nullptr},
-    {"CadastrodeMunicipios1Click", "TFrCadastros::MostraCadastroMunicipios", nullptr},
-    {"CadastrodeDistancias1Click", "AbreCadastrosGerais", nullptr},
+    {"CadastrodeUFs1Click", "TFrCadastros::MostraCadastroUf",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroUf(); }},
+    {"CadastrodeMunicipios1Click", "TFrCadastros::MostraCadastroMunicipios",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMunicipios(); }},
+    {"CadastrodeDistancias1Click", "AbreCadastrosGerais", [](W&) { AbreCadastrosGerais(); }},
     {"ItensdeProdutos3Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"GruposdeProdutos1Click", "TFrCadastros::MostraGruposProdutos", nullptr},
     {"FormasdePagamentos1Click", "TFrCadastros2::SelecionaFormaPgto", nullptr},
@@ -195,8 +199,9 @@ const W::Handler kHandlers[] = {
          w.PaginaRetorno = w.PageControl1->ActivePageIndex();
          w.Ecf->MostraCadastroEcfs(QString());
      }},
-    {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", nullptr},
-    {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop", nullptr},
+    {"CADASTRODECFOPs1Click", "SelecionaCfopCadastros", [](W&) { SelecionaCfopCadastros(); }},
+    {"CADASTRODECONVERSODECFOPs1Click", "TFrCadastros::MostraConverteCfop",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraConverteCfop(); }},
     {"CadastrodeECFs2Click", "TFrCadastros::MostraCadastroEcfs", nullptr},
     {"CadastrosdeAutosouNotificacoes1Click", "TFrCadastros::MostraAutosNotificacoes", nullptr},
     {"CadastrosdeDenunciasExpontneas1Click", "TFrCadastros::SelecionaDenunciaEspontanea", nullptr},

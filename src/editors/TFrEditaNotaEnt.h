@@ -132,6 +132,7 @@ public:
     void Button37Click();  // Adiciona installment
     void Button38Click();  // Altera installment
     void Button39Click();  // Exclui installment
+    void Button40Click();  // "<<<": the installment's document type
     void BitBtn21Click();  // Salva installment
     void BitBtn22Click();  // Desiste installment
     // Item edit page.

@@ -9,6 +9,8 @@
 #include "editors/TFrEditaNotaEnt.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
 #include "app/Rotinasfirebird.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
@@ -286,9 +288,9 @@ void TFrEditaNotaEnt::ConstroiParcelas(QWidget* pagina) {
     EditParcCodigo = cadprod::Caixa(GroupBoxParcela, "EditParcCodigo", QStringLiteral("CÓDIGO"), form, true);
     EditParcNota = cadprod::Caixa(GroupBoxParcela, "EditParcNota", QStringLiteral("CÓDIGO DA NOTA"), form, true);
     EditParcTipo = cadprod::Caixa(GroupBoxParcela, "EditParcTipo", QStringLiteral("TIPO DE DOCTO"), form);
-    // The document-type register's picker is not part of the program yet.
+    // The document type chosen in the audit register window.
     Button40 = Botao(GroupBoxParcela, QStringLiteral("Button40"), QStringLiteral("<<<"));
-    Indisponivel(Button40);
+    AoClicar(Button40, &TFrEditaNotaEnt::Button40Click);
     form->addRow(QString(), Button40);
     EditParcValor = cadprod::Caixa(GroupBoxParcela, "EditParcValor", QStringLiteral("VALOR"), form);
     EditParcNumero = cadprod::Caixa(GroupBoxParcela, "EditParcNumero", QStringLiteral("NUMERO DOCTO"), form);
@@ -564,6 +566,11 @@ void TFrEditaNotaEnt::GravaPagamento() {
 void TFrEditaNotaEnt::Button37Click() { AbreParcela(1); }
 void TFrEditaNotaEnt::Button38Click() { AbreParcela(2); }
 void TFrEditaNotaEnt::Button39Click() { AbreParcela(3); }
+
+void TFrEditaNotaEnt::Button40Click() {
+    const int codigo = JanelaSobDemanda(FrCadastros).SelecionaTipoDocto();
+    if (codigo != 0) EditParcTipo->setText(QString::number(codigo));
+}
 void TFrEditaNotaEnt::BitBtn22Click() { GroupBoxParcela->hide(); }
 
 void TFrEditaNotaEnt::AbreParcela(int operacao) {

@@ -121,6 +121,7 @@ public:
     void Button13Click();
     void Button14Click();
     void Button15Click();
+    void Button21Click();  // "<<<": the installment's document type
     void BitBtn9Click();
     void BitBtn10Click();
     void Button26Click();  // Caixa Sim

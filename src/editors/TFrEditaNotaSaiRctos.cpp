@@ -5,6 +5,8 @@
 #include "editors/TFrEditaNotaSai.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
 #include "app/Rotinasfirebird.h"
 #include "app/TFrInicialControles.h"
 #include "editors/TFrCadProdComum.h"
@@ -115,8 +117,8 @@ void TFrEditaNotaSai::ConstroiPagamentos() {
     ParcCodigoNota = Caixa(PanelParcela, "ParcCodigoNota", QStringLiteral("CÓDIGO DA NOTA"), g, true);
     ParcTipoDocto = Caixa(PanelParcela, "ParcTipoDocto", QStringLiteral("TIPO DE DOCTO"), g);
     Button21 = Botao(PanelParcela, QStringLiteral("Button21"), QStringLiteral("<<<"));
-    // The register of document types is not part of the program yet.
-    Indisponivel(Button21);
+    // The document type chosen in the audit register window.
+    AoClicar(Button21, &TFrEditaNotaSai::Button21Click);
     g->addRow(QString(), Button21);
     ParcValor = Caixa(PanelParcela, "ParcValor", QStringLiteral("VALOR"), g);
     ParcVencimento = Caixa(PanelParcela, "ParcVencimento", QStringLiteral("VENCIMENTO"), g);
@@ -295,6 +297,11 @@ void TFrEditaNotaSai::AbrePainelParcela(int modo) {
 void TFrEditaNotaSai::Button13Click() { AbrePainelParcela(1); }
 void TFrEditaNotaSai::Button14Click() { AbrePainelParcela(2); }
 void TFrEditaNotaSai::Button15Click() { AbrePainelParcela(3); }
+
+void TFrEditaNotaSai::Button21Click() {
+    const int codigo = JanelaSobDemanda(FrCadastros).SelecionaTipoDocto();
+    if (codigo != 0) ParcTipoDocto->setText(QString::number(codigo));
+}
 void TFrEditaNotaSai::BitBtn10Click() { PanelParcela->hide(); }
 
 bool TFrEditaNotaSai::GravaParcela() {

@@ -476,6 +476,12 @@ void CadastroPagina::Operacao(int op) {
             return;
         }
     }
+    // An operation on a row needs one: without it the operation in progress,
+    // the panel and its captions stay as they were.
+    if (op >= 2 && op <= 4 && ChaveAtual().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
     if (def_.forma == Forma::C && op >= 1 && op <= 4) {
         BotaoOk->setText(def_.rotulosOk.value(op - 1));
         RotuloOperacao->setText(def_.cabecalhos.value(op - 1));
@@ -731,6 +737,7 @@ void CadastroPagina::Salva() {
             Painel->setVisible(false);
             return;
         }
+        if (AntesDeGravar) AntesDeGravar(Op);
         // The keys of the row the panel was filled from: a key nobody types
         // is the one the key box shows.
         QStringList chaves = chavesPainel_;

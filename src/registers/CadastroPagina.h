@@ -196,6 +196,9 @@ public:
     std::function<void(fb::Table& tabela)> AntesDeAbrir;
     // Runs once the panel is filled for an operation, before it is shown.
     std::function<void(int op)> DepoisDePreencher;
+    // Runs once the operation is confirmed, before anything is written; a
+    // failure it raises stops the save like a failure of the write.
+    std::function<void(int op)> AntesDeGravar;
     // Runs after a written add or alteration, with the row's key, before the
     // refresh.
     std::function<void(int op, const QString& chave)> DepoisDeGravar;

@@ -4,6 +4,7 @@
 // box stops), and the deletion of a payment with what hangs on it.
 
 #include "BancadaTeste.h"
+#include "TipoDoctoTeste.h"
 
 #include "audit/TFrAuditoriasDuplicatas.h"
 #include "ui/DBGrid.h"
@@ -94,6 +95,28 @@ TEST_F(PagamentoDuplicatas, ADuplicateWithoutPaymentsShowsZeroTotalsAndLetsTheUs
     Clica(QStringLiteral("BitBtn102"));
     EXPECT_EQ(Pagina18_5(), QStringLiteral("TabSheet18_5_2"));
     EXPECT_FALSE(D()->Pagamentos.Grade->dataSource());
+}
+
+TEST_F(PagamentoDuplicatas, TheDocumentTypePickerWritesAPickedCodeIntoThePayment) {
+    tipodoctoteste::Semeia([this](const QString& s) { Sql(s); });
+    AbreDuplicata("70");
+    struct Caso {
+        int item;            // 0: Esc
+        const char* caixa;   // the box afterwards (it held "7")
+    };
+    for (const Caso c : {Caso{101, "101"}, Caso{0, "7"}}) {
+        SCOPED_TRACE(c.item);
+        Clica(QStringLiteral("Button173"));
+        Edit("Edit117")->setText(QStringLiteral("7"));
+        QString pagina;
+        tipodoctoteste::Roteiro(c.item, &pagina);
+        Clica(QStringLiteral("Button176"));
+        EXPECT_EQ(pagina, QStringLiteral("TabSheet10_7_1"));
+        EXPECT_EQ(Edit("Edit117")->text(), QLatin1String(c.caixa));
+        Clica(QStringLiteral("BitBtn104"));
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros;
 }
 
 TEST_F(PagamentoDuplicatas, PrincipalPlusSurchargeMinusDiscountAgainstTheFormsGivesTheDifference) {

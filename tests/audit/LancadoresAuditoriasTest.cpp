@@ -12,6 +12,7 @@
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
+#include "registers/TFrCadastros.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -100,6 +101,7 @@ protected:
         delete FrCadastrosApl;
         delete FrCadastrosApl2;
         delete FrCadastros3;
+        delete FrCadastros;
         delete FrEstoques;
         FrEstoques = nullptr;
         delete FrOpIndustria;
@@ -289,6 +291,48 @@ TEST_F(Lancadores, EveryLauncherThatRunsOpensItsWindowAndTheWorkbenchStaysOnItsP
         EXPECT_EQ(dialogos.pendingAnswers(), 0);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
     }
+}
+
+// The entries of the audit register window: each shows its page, its
+// return button closes it, the workbench stays on the page it showed and,
+// for the registers that return to it, remembers that page.
+TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComesBack) {
+    struct Caso {
+        const char* menu;
+        const char* pagina;
+        const char* retorno;  // the page's return button
+        bool guarda;          // the entry remembers the workbench page
+    };
+    const Caso casos[] = {
+        {"CadastrodeMunicipios1Click", "TabSheet9_1_1", "BitBtn36", true},
+        {"CADASTRODECFOPs1Click", "TabSheet10_1_1", "BitBtn76", false},
+        {"CADASTRODECONVERSODECFOPs1Click", "TabSheet19", "BitBtn173", false},
+        {"CadastrodeUFs1Click", "TabSheet4_1", "BitBtn13", true},
+        {"CadastrodeDistancias1Click", "TabSheet9_2_1", "BitBtnRetDistancias", true},
+    };
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.menu);
+        QString pagina;
+        cadastros.MostraModal = [&] {
+            pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+            cadastros.findChild<QPushButton*>(QLatin1String(c.retorno))->click();
+            return cadastros.result();
+        };
+        w->PageControl1->setActivePage(w->TabSheet9);
+        w->PaginaRetorno = -1;
+        Menu(c.menu);
+        EXPECT_EQ(pagina, QLatin1String(c.pagina));
+        EXPECT_EQ(cadastros.result(), 2);
+        EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
+        EXPECT_EQ(w->PaginaRetorno, c.guarda ? w->PageControl1->indexOf(w->TabSheet9) : -1);
+    }
+    EXPECT_EQ(cadastros.DBGrid29->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid47->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 // Every enabled entry of the menus and button of the panel, taken from the

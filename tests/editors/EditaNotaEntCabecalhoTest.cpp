@@ -323,10 +323,11 @@ TEST_F(Ferramentas, PickersOfRegistersNotBuiltAreDisabledAndTheirBoxesTakeTyping
         if (!b->isEnabledTo(janela.get())) desabilitados << b->objectName() + QLatin1Char(' ') + b->text();
     desabilitados.sort();
     EXPECT_EQ(desabilitados, (QStringList{"BitBtn32 +", "Button10 << REMET", "Button13 Adiciona", "Button14 Altera",
-                                          "Button16 Exclui", "Button18 Exporta HTML", "Button36 <<<", "Button40 <<<",
+                                          "Button16 Exclui", "Button18 Exporta HTML", "Button36 <<<",
                                           "Button55 << 1", "Button56 <<2",
                                           "Button69 Salva Texto", "ButtonInterrompe Interromper"}));
-    // What those pickers would fill is typed instead.
+    // What those pickers would fill is typed instead (the document type
+    // also comes from its picker).
     for (QLineEdit* e : {janela->Edit8, janela->EditPgtoForma, janela->EditParcTipo, janela->Edit187, janela->Edit171})
         EXPECT_TRUE(e->isEnabledTo(janela.get()) && !e->isReadOnly()) << e->objectName().toStdString();
     EXPECT_TRUE(janela->Button50->isHidden());

@@ -5,6 +5,7 @@
 
 #include "EditaNotaEntTeste.h"
 #include "RateioCasos.h"
+#include "TipoDoctoTeste.h"
 #include "app/EncerraPorSinal.h"
 #include "calc/stock/TFrConverteMovimProd.h"
 #include "ui/CloseRequest.h"
@@ -336,6 +337,29 @@ TEST_F(Detalhe, PaymentsAndInstallmentsAreCheckedFirstAndSaveTheRowTheyLoaded) {
     janela->BitBtn21->click();
     EXPECT_EQ(Linhas("SELECT CODIGO FROM AUD_ENT004_PARCEL"), QStringList{"5001"});
     EXPECT_EQ(janela->LabelTotAPrazo->text(), QStringLiteral("50,00"));
+}
+
+TEST_F(Detalhe, TheDocumentTypePickerWritesAPickedCodeIntoTheInstallment) {
+    tipodoctoteste::Semeia([this](const QString& s) { Sql(s); });
+    AbreDetalhe("2");
+    struct Caso {
+        int item;            // 0: Esc
+        const char* caixa;   // the box afterwards (it held "7")
+    };
+    for (const Caso c : {Caso{101, "101"}, Caso{0, "7"}}) {
+        SCOPED_TRACE(c.item);
+        janela->Button37->click();
+        janela->EditParcTipo->setText(QStringLiteral("7"));
+        QString pagina;
+        tipodoctoteste::Roteiro(c.item, &pagina);
+        ASSERT_TRUE(janela->Button40->isEnabled());
+        janela->Button40->click();
+        EXPECT_EQ(pagina, QStringLiteral("TabSheet10_7_1"));
+        EXPECT_EQ(janela->EditParcTipo->text(), QLatin1String(c.caixa));
+        janela->BitBtn22->click();
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros;
 }
 
 TEST_F(Detalhe, TheAnticipationMarkReachesTheSelectedItemsOnly) {

@@ -3,6 +3,7 @@
 // payments, the items with the product pick, the receipts and installments,
 // the cash marks and the transfer run from the window.
 
+#include "TipoDoctoTeste.h"
 #include "EditaNotaSaiTeste.h"
 #include "RateioCasos.h"
 
@@ -274,9 +275,9 @@ TEST_F(ListaNotas, EveryControlShowsItsCaptionAndThePickersNotBuiltAreDisabled) 
         if ((qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->text().trimmed().isEmpty())
             semRotulo << b->objectName();
     EXPECT_TRUE(semRotulo.isEmpty()) << semRotulo.join(QStringLiteral(", ")).toStdString();
-    // "<< DEST" and the receipt-form and document-type "<<<" open registers
-    // the program does not have: shown, disabled; their boxes are typed.
-    for (QPushButton* b : {janela->Button10, janela->Button37, janela->Button21}) {
+    // "<< DEST" and the receipt-form "<<<" open registers the program does
+    // not have: shown, disabled; their boxes are typed.
+    for (QPushButton* b : {janela->Button10, janela->Button37}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName();
         EXPECT_FALSE(b->isHidden()) << b->objectName();
     }
@@ -572,6 +573,29 @@ TEST_F(ItensNota, AnApportionmentFailingAtOneItemChangesNoItem) {
 }
 
 // ==================================================== receipts and marks
+
+TEST_F(ItensNota, TheDocumentTypePickerWritesAPickedCodeIntoTheInstallment) {
+    tipodoctoteste::Semeia([this](const QString& s) { Sql(s); });
+    AbreNota(100);
+    struct Caso {
+        int item;            // 0: Esc
+        const char* caixa;   // the box afterwards (it held "7")
+    };
+    for (const Caso c : {Caso{101, "101"}, Caso{0, "7"}}) {
+        SCOPED_TRACE(c.item);
+        janela->Button13->click();
+        janela->ParcTipoDocto->setText(QStringLiteral("7"));
+        QString pagina;
+        tipodoctoteste::Roteiro(c.item, &pagina);
+        ASSERT_TRUE(janela->Button21->isEnabled());
+        janela->Button21->click();
+        EXPECT_EQ(pagina, QStringLiteral("TabSheet10_7_1"));
+        EXPECT_EQ(janela->ParcTipoDocto->text(), QLatin1String(c.caixa));
+        janela->BitBtn10->click();
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros;
+}
 
 TEST_F(ItensNota, ReceiptsAndInstallmentsAreWrittenAndTheirTotalsMatchTheNote) {
     Sql("INSERT INTO AUD_SAI001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, VALORPRODUTO) VALUES (1, 100, 50, 200)");

@@ -8,6 +8,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
+#include "app/Triagemcadastrosemp.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
@@ -185,10 +186,12 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     Metades->addWidget(DBGrid12, 1);
     l->addLayout(Metades, 1);
 
-    // Windows of parts still to come: the report of grouped items, the CFOP
-    // and MVA pickers. "NOVO" opens the grouping test page
-    // (TFrConsultas2_TesteAgrup).
-    for (QPushButton* b : {BitBtn28, Button94, Button23, Button24}) SemAcao(b);
+    // Windows of parts still to come: the report of grouped items and the
+    // MVA pickers. "NOVO" opens the grouping test page
+    // (TFrConsultas2_TesteAgrup). "CFOP" opens the CFOP register (the
+    // choice is not used).
+    for (QPushButton* b : {BitBtn28, Button23, Button24}) SemAcao(b);
+    AoClicar(this, Button94, [] { SelecionaCfopCadastros(); });
     AoClicar(this, BitBtn73, [this] { AssociacaoNcmMva::MostraEstruturaNcm(Campo(DBGrid12, "NCM")); });
     AoClicar(this, Button59, [this] {
         // Direct mode has no code column: the missing field is the error.

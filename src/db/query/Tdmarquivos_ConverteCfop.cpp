@@ -91,17 +91,22 @@ ui::DataSource* Tdmarquivos::Aud_CsConverteCfop(const QString& ordem, TInfFiltro
         ordem.isEmpty() || ordem == QStringLiteral("CFOP_ORIGEM") || ordem == QStringLiteral("CFOP_DESTINO");
     return Consulta(consulta::OperacaoErroRotina("Aud_CsConverteCfop"), [&](QStringList& l) {
         const QStringList colunas = {QStringLiteral("A.CFOP_ORIGEM"), QStringLiteral("B.DESCRICAO AS DESCRICAO_ORIGEM"),
-                                     QStringLiteral("B.TIPO"), QStringLiteral("A.CFOP_DESTINO"),
-                                     QStringLiteral("C.DESCRICAO AS DESCRICAO_DESTINO"), QStringLiteral("C.TIPO")};
+                                     QStringLiteral("B.TIPO AS TIPO_ORIGEM"), QStringLiteral("A.CFOP_DESTINO"),
+                                     QStringLiteral("C.DESCRICAO AS DESCRICAO_DESTINO"),
+                                     QStringLiteral("C.TIPO AS TIPO_DESTINO")};
         Selecao(l, colunas);
         l << QStringLiteral("FROM ") + AUD_15_CONVERTE_CFOP + QStringLiteral(" A");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_14_CAD_CFOP + QStringLiteral(" B ON B.CODIGO = A.CFOP_ORIGEM");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD_14_CAD_CFOP + QStringLiteral(" C ON C.CODIGO = A.CFOP_DESTINO");
         if (filtro.TemFiltro()) {
-            filtro.VerificaColunas({QStringLiteral("CFOP_ORIGEM"), QStringLiteral("DESCRICAO_ORIGEM"), QStringLiteral("TIPO"),
-                                    QStringLiteral("CFOP_DESTINO"), QStringLiteral("DESCRICAO_DESTINO")});
+            filtro.VerificaColunas({QStringLiteral("CFOP_ORIGEM"), QStringLiteral("DESCRICAO_ORIGEM"),
+                                    QStringLiteral("TIPO_ORIGEM"), QStringLiteral("CFOP_DESTINO"),
+                                    QStringLiteral("DESCRICAO_DESTINO"), QStringLiteral("TIPO_DESTINO")});
+            // Each column the list names is the joined register's own.
             filtro.TrocaNomeCampo(QStringLiteral("B.DESCRICAO"), QStringLiteral("DESCRICAO_ORIGEM"));
             filtro.TrocaNomeCampo(QStringLiteral("C.DESCRICAO"), QStringLiteral("DESCRICAO_DESTINO"));
+            filtro.TrocaNomeCampo(QStringLiteral("B.TIPO"), QStringLiteral("TIPO_ORIGEM"));
+            filtro.TrocaNomeCampo(QStringLiteral("C.TIPO"), QStringLiteral("TIPO_DESTINO"));
             l << QStringLiteral("WHERE ") + filtro.TextoFiltro();
         }
         if (ordemDosCodigos) l << QStringLiteral("ORDER BY A.CFOP_ORIGEM, A.CFOP_DESTINO");

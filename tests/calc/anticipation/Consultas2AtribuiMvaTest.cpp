@@ -4,6 +4,8 @@
 
 #include "AtribuiMvaTeste.h"
 #include "TestSupport.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -25,6 +27,24 @@ struct Caso {
     QList<int> itens;
     const char* gravado;
 };
+
+// "CFOP" of the " CADASTROS " group opens the CFOP register of the audit
+// register window.
+TEST_F(AtribuiMva, TheCfopButtonOpensTheAuditCfopRegister) {
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    QString pagina;
+    cadastros.MostraModal = [&] {
+        pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+        return 2;
+    };
+    auto* b = janela->findChild<QPushButton*>(QStringLiteral("Button94"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+    EXPECT_EQ(pagina, QStringLiteral("TabSheet10_1_1"));
+    EXPECT_EQ(cadastros.DBGrid47->dataSource(), nullptr);
+    delete FrCadastros;
+}
 
 TEST_F(AtribuiMva, EachCommandChangesExactlyTheItemsItsRowsCount) {
     const QString g6102 = QStringLiteral("01012100|2024|6102|060|");

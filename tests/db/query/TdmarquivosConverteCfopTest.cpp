@@ -135,11 +135,19 @@ TEST_F(ConverteCfop, ConversionPairsWithTheirDescriptionsOrderedAndFiltered) {
     EXPECT_EQ(Le(dm.Aud_CsConverteCfop("DESCRICAO_DESTINO", TInfFiltro()), {"CFOP_DESTINO"}),
               (QStringList{"2949", "1102", "1401", "1403"}));
 
-    // Both type columns come through; the register's types.
+    // Both type columns come through under names of their own; the
+    // register's types.
     fb::Query& q = *dm.Aud_CsConverteCfop("", TInfFiltro())->DataSet();
     q.First();
     EXPECT_EQ(q.Fields(2).AsString() + "|" + q.Fields(5).AsString(), QStringLiteral("|E"));
+    EXPECT_EQ(q.FieldDefs(2).name + "|" + q.FieldDefs(5).name, QStringLiteral("TIPO_ORIGEM|TIPO_DESTINO"));
     dm.FechaQueryGenerico(&q);
+    {
+        TInfFiltro tipo;
+        tipo.FiltroUnico(QStringLiteral("TIPO_DESTINO"), QStringLiteral("LIKE"), QStringLiteral("e"));
+        // The three destinations of the register (2949 is not in it).
+        EXPECT_EQ(Le(dm.Aud_CsConverteCfop("", tipo), {"CFOP_DESTINO"}), (QStringList{"1102", "1403", "1401"}));
+    }
 
     TInfFiltro filtro;
     filtro.FiltroUnico(QStringLiteral("DESCRICAO_ORIGEM"), QStringLiteral("LIKE"), QStringLiteral("venda st"));

@@ -1,0 +1,381 @@
+#pragma once
+
+// The register window of the audit database: the registers of the audited
+// company and year (UFs, municipalities and routes, emitters, CFOP and its
+// conversions, monthly sales, document types, apportionment categories,
+// monthly limits, revenue codes, agents, DAEs, ECFs, assessments,
+// denunciations, reductions, GNRE, the company's MVA tables and product
+// groups). Every page is a register page (CadastroPagina) whose grid shows
+// a pooled query of the audit query module and whose panel writes the audit
+// database; the tabs are hidden, so the page on show is the one the last
+// entry operation or handler made active.
+//
+// Other windows come in only through the entry operations: each binds its
+// page's lists, shows the window modally and, once it closes, gives every
+// pooled query it bound back (on every path, a failure included) and returns
+// the chosen row, or the empty value.
+
+#include "records/TEstrutTitMva.h"
+#include "records/TInfCadastros.h"
+#include "records/TInfFiltro.h"
+#include "records/TInfMva.h"
+#include "records/TInfOrgao.h"
+#include "records/TInfUsuario.h"
+#include "registers/CadastroPagina.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class TCadGnre;
+class TCadReduAntParc;
+namespace fb {
+class Query;
+}
+namespace ui {
+class DBGrid;
+class PageControl;
+}  // namespace ui
+
+class TFrCadastros : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrCadastros(QWidget* parent = nullptr);
+    ~TFrCadastros() override;
+
+    // How the window is shown modally: exec() unless a test puts another
+    // showing in its place (it returns the modal result).
+    std::function<int()> MostraModal;
+
+    // ------------------------------------------------- entry operations
+    TCadGnre SelecionaGnre();
+    TCadReduAntParc SelecionaReduAntParc();
+    int SelecionaDenunciaEspontanea();
+    int MostraAutosNotificacoes();
+    int MostraCadastroEcfs();
+    int MostraLimitesMensaisAntecip();
+    int MostraLimitesMensais() { return MostraLimitesMensaisAntecip(); }
+    TInfCatApuIcms SelecionaCatApuIcms();
+    int SelecionaTipoDocto();
+    int MostraVendasMensais();
+    QString SelecionaEmitDestin();
+    int MostraConverteCfop();
+    TInfCfop SelecionaCfop();
+    int SelecionaReceitaEstadual();
+    // The chosen sub-item with all its levels read from the database; a
+    // cleared record when the window closed otherwise. item: a row of an
+    // entry item (CODPRODSERV, DESCRICAO, END_UF, DATAENT_CONFIRM) that the
+    // context line describes, or none.
+    TInfMva MostraCadastroMva(const fb::Query* item = nullptr);
+    int SelecionaDocIntimacao() { return 0; }
+    int CadastraDocumentosIntimacao() { return SelecionaDocIntimacao(); }
+    QString MostraCadastroUf();
+    int MostraDistancias();
+    int MostraAgentesArrecadadores();
+    int MostraCadastroDaes();
+    int MostraGruposProdutos();
+    int MostraCadastroMunicipios();
+
+    // --------------------------------------------------- list operations
+    // Abre...: gives the grid's query back, binds the grid to a new pooled
+    // query in the given order (empty: the query's own), narrows its columns
+    // and shows its page. Atualiza... / Reabre...: the same, back on the row
+    // and column that were current.
+    void AbreCadGnres(const QString& ordem);
+    void AtualizaCadGnres(const QString& ordem);
+    void ReabreCadGnres(const QString& ordem) { AtualizaCadGnres(ordem); }
+    void AbreReduAntParc(const QString& ordem);
+    void AtualizaReduAntParc(const QString& ordem);
+    void ReabreReduAntParc(const QString& ordem) { AtualizaReduAntParc(ordem); }
+    void AbreDenunciasEspontaneas(const QString& ordem);
+    void AtualizaDenunciasEspontaneas(const QString& ordem);
+    void ReabreDenunciasEspontaneas(const QString& ordem) { AtualizaDenunciasEspontaneas(ordem); }
+    void AbreDemonstDenuncia(const QString& ordem);
+    void AtualizaDemonstDenuncia(const QString& ordem);
+    void AbreDemDebDenExp(const QString& ordem) { AbreDemonstDenuncia(ordem); }
+    void ReabreDemDebDenExp(const QString& ordem) { AtualizaDemonstDenuncia(ordem); }
+    void AbreAutosNotificacoes(const QString& ordem);
+    void AbreDemonstAiNf(const QString& ordem);
+    void AbreDemDebAiNf(const QString& ordem) { AbreDemonstAiNf(ordem); }
+    void AbreCadEcfs(const QString& ordem);
+    void AbreLimitesMensais(const QString& ordem);
+    void AbreLimitesMensaisAntecip(const QString& ordem) { AbreLimitesMensais(ordem); }
+    void AbreCatApuIcms(const QString& ordem);
+    void AbreGruposTipoDocto(const QString& ordem);
+    void AbreSubgruposTipoDocto(const QString& ordem);
+    void AbreItensTipoDocto(const QString& ordem);
+    void AbreVendasMensais(const QString& ordem);
+    void AbreEmitDestin(const QString& ordem);
+    void AbreCadEmitDestin(const QString& ordem) { AbreEmitDestin(ordem); }
+    // The entry-to-exit conversion page (DBGrid94).
+    void AbreConversoesCfop(const QString& ordem);
+    void ReabreConversoesCfop(const QString& ordem);
+    // The filtered conversion sub-page of the CFOP page (DBGrid62).
+    void AbreConverteCfop(const QString& ordem);
+    void ReabreConverteCfop(const QString& ordem);
+    void AbreConverteCfopFiltro(const QString& ordem) { AbreConverteCfop(ordem); }
+    void AtualizaConverteCfopFiltro(const QString& ordem) { ReabreConverteCfop(ordem); }
+    void AtualizaConverteCfop(const QString& ordem) { ReabreConverteCfop(ordem); }
+    void AbreCadCfop(const QString& ordem);
+    void AbreCadReceitasEstaduais(const QString& ordem);
+    void AbreCadastroUf(const QString& ordem);
+    void AbreCadUfs(const QString& ordem) { AbreCadastroUf(ordem); }
+    void AbreDistancias(const QString& ordem);
+    void AbreDistanciasMunic(const QString& ordem) { AbreDistancias(ordem); }
+    // The older route table AA_018DISTA_MUN_ALFA on the same grid.
+    void AbreDistanciasMunicAlfa(const QString& ordem);
+    void AbreDistMunicAlfa(const QString& ordem) { AbreDistanciasMunicAlfa(ordem); }
+    // MVA levels.
+    void AbreVigenciasMva(const QString& ordem);
+    void AbreGruposMva(const QString& ordem);
+    void AbreSubgruposMva(const QString& ordem);
+    void AtualizaSubgruposMva(const QString& ordem);
+    void ReabreSubgruposMva(const QString& ordem) { AtualizaSubgruposMva(ordem); }
+    void AbreItensMva(const QString& ordem);
+    void AtualizaItensMva(const QString& ordem);
+    void ReabreItensMva(const QString& ordem) { AtualizaItensMva(ordem); }
+    // Raises "nenhum registro selecionado" when the item grid has no row.
+    void AbreSubitensMva(const QString& ordem);
+    void AtualizaSubitensMva(const QString& ordem);
+    void ReabreSubitensMva(const QString& ordem) { AtualizaSubitensMva(ordem); }
+    // Agents, DAEs, product groups, municipalities.
+    void AbreAgentesArrecadadores(const QString& ordem);
+    void AbreCadAgentesArrec(const QString& ordem) { AbreAgentesArrecadadores(ordem); }
+    void AbreCadDaes(const QString& ordem);
+    void AtualizaCadDaes(const QString& ordem);
+    void ReabreCadDaes(const QString& ordem) { AtualizaCadDaes(ordem); }
+    void AbreGruposProd(const QString& ordem);
+    void AbreSubGruposProd(const QString& ordem);
+    void AbreSubSubGruposProd(const QString& ordem);
+    void AbreMunicipios(const QString& ordem);
+    void AbreCadMunicipios(const QString& ordem) { AbreMunicipios(ordem); }
+
+    // Municipalities from the application's export file (one a line:
+    // CODIGO;NOME;COD_IBGE;COD_SEFAZ;UF;...): the file is checked whole
+    // first and written in one transaction; a code already in the table
+    // refuses the file, naming the first such code. Afterwards the key
+    // generator stands at the highest code. The mode is not used.
+    void ImportaMunicipiosTxt(const QString& arquivoPadrao, const QString& tabela, int modo);
+
+    // ------------------------------------------------------------ handlers
+    void FormShow();
+    void FormKeyPress(QChar tecla);
+    void DBGrid47DblClick();
+    void Button117Click();
+    void Edit185Enter();  // Enter in the CFOP filter box
+    void Edit186Enter();  // Enter in the conversion filter box
+    void ComboBox3Change();
+    void ComboBox3Click() { ComboBox3Change(); }
+    void DBGrid61DblClick() { AbreSubgruposTipoDocto(QString()); }
+    void DBGrid63DblClick() { AbreItensTipoDocto(QString()); }
+    void Button21Click();  // "IMporta TXT" of the municipalities
+    // CFOP register: the check before adding or altering (a code already
+    // registered is refused, naming the registered row), "Exporta TXT" and
+    // "IMporta TXT" (CODIGO;TIPO;DESCRICAO a line).
+    bool ConsisteCadCfop();
+    void Button190Click();
+    void Button191Click();
+    // Writes the whole CFOP register to the file in the import's format.
+    void ExportaCadCfop(const QString& arquivo);
+    // Adds the CFOPs of the file: codes already registered are skipped and
+    // counted; any other bad line refuses the file and nothing is written.
+    // Returns the number skipped.
+    int ImportaCadCfop(const QString& arquivo);
+    // Conversions of the CFOP page: the SQL command file and the text file
+    // of the pairs the list shows (its filter and order), and their imports,
+    // which replace the whole table in one transaction once every line of
+    // the file is checked.
+    void Button118Click();  // "Exporta Comando SQL"
+    void Button119Click();  // "IMPORTA Comando SQL"
+    void Button120Click();  // "Exporta TXT"
+    void Button121Click();  // "IMPORTA TXT"
+    // The pairs the grid shows; false when the file could not be created
+    // (said to the user). rotina names the handler in a write error.
+    bool ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo, bool comandoSql, const QString& rotina);
+    // The lines of the SQL file that are not of its form are skipped;
+    // returns their number (always 0 for the text file). The page's list
+    // is reopened on its row afterwards.
+    int ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina);
+    QLabel *LabelDescOrigem = nullptr, *LabelDescDestino = nullptr;
+    void Button122Click();  // "<<<" of the origin
+    void Button123Click();  // "<<<" of the destination
+    QPushButton *Button122 = nullptr, *Button123 = nullptr;
+    // Entry-to-exit conversions: the check before adding or altering, the
+    // two pickers, and the transfers (an export offers to open its file).
+    bool ConsisteConverteCfop();
+    void Button285Click();  // "<<<" of the origin
+    void Button286Click();  // "<<<" of the destination
+    void Button287Click();  // "EXPORTA SQL"
+    void Button288Click();  // "Importa SQL"
+    void Button289Click();  // "EXPORTA TXT"
+    void Button290Click();  // "Importa TXT"
+    QLabel *LabelConvOrigem = nullptr, *LabelConvDestino = nullptr;
+    QPushButton *Button285 = nullptr, *Button286 = nullptr;
+    // The CFOP picker of the audit query window, which its window plugs in;
+    // without one the "<<<" buttons stay disabled.
+    static inline std::function<TInfCfop()> EscolheCfopConsulta;
+    // A change of the entry-to-exit conversions during the showing.
+    bool ConversoesAlteradas = false;
+    // The code of the CFOP row the alteration or deletion started on.
+    QString CodigoCfopLembrado;
+
+    // UFs and the hours between them (tab 4): the register of UFs keyed by
+    // SIGLA, the hours of one origin UF keyed by origin, destination and
+    // itinerary, and the list of every UF with its hours.
+    void AbreDistanciasUf(const QString& ufOrigem, const QString& ordem);
+    void Button16Click();   // "Distâncias": the hours of the current UF
+    void Button20Click();   // "CONSULTA": every UF with its hours
+    void BitBtn171Click();  // "&Imprime": the UF report of the list in its order
+    void Button193Click();  // "<<<" of the origin UF
+    void Button194Click();  // "<<<" of the destination UF
+    // The operations of the two panels in progress (1 add, 2 alter, 3 delete).
+    int OpCadUf() const;
+    int OpDistanciaUf() const;
+    // The operation of the route register's panel in progress.
+    int OperacaoDistancia() const { return PaginaDistancias->Op; }
+    // The UF picker of the audit query window, which its window plugs in;
+    // without one the "<<<" buttons stay disabled.
+    static inline std::function<TInfCadUf()> SelecionaUfConsulta;
+    // Routes of the entry notes (tab 9_2): the origins missing from the
+    // route table, their transfer into it, the table on its own page.
+    void AbreOrigensDistancias(const QString& ordem);
+    void AbreOrigensDistancias2(const QString& ordem);
+    void Button83Click() { AbreOrigensDistancias(QString()); }   // "Monta Origens"
+    void Button93Click() { AbreOrigensDistancias2(QString()); }  // "Monta Origens 2"
+    // "Transporta 2": the listed origins that have UF, municipality and
+    // hours become routes to the establishment, itinerary 1, all in one
+    // transaction; the others are named in one message. Dependency 1 is
+    // marked satisfied only when every listed place got its route.
+    void Button92Click();
+    // "Transporta": the listed origins into the older table, a statement a row.
+    void Button84Click();
+    void Button273Click();  // "Tabela distancias"
+    // The notes whose sender lies at the current route's origin, and the
+    // route's code given to all of them ("Atribui o código"): one unit of
+    // work however many notes, which marks the routes pending.
+    void MostraNotasDoPercurso();
+    void Button91Click() { MostraNotasDoPercurso(); }  // "Ver notas do trajeto"
+    void Button94Click();
+    registros::CadastroPagina *PaginaOrigensDist = nullptr, *PaginaTabelaDistancias = nullptr,
+                              *PaginaNotasPercurso = nullptr;
+    ui::DBGrid *DBGrid46 = nullptr, *DBGrid92 = nullptr, *DBGrid50 = nullptr;
+    QLabel *Label181 = nullptr, *Label182 = nullptr, *Label183 = nullptr, *Label184 = nullptr, *Label186 = nullptr;
+    QPushButton *Button91 = nullptr, *Button94 = nullptr;
+    QPushButton *Button83 = nullptr, *Button93 = nullptr, *Button92 = nullptr, *Button84 = nullptr,
+                *Button273 = nullptr;
+    registros::CadastroPagina *PaginaDistanciasUf = nullptr, *PaginaUfsDistancias = nullptr;
+    ui::DBGrid *DBGrid25 = nullptr, *DBGrid26 = nullptr;
+    QLabel *LabelUfOrigem = nullptr, *LabelUfDestino = nullptr;
+    QPushButton *Button16 = nullptr, *Button20 = nullptr, *BitBtn171 = nullptr, *Button193 = nullptr,
+                *Button194 = nullptr;
+
+    // ------------------------------------------------------------ members
+    QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
+    TInfMva MvaSelecionado;
+    TInfCfop CfopSelecionado;
+    TEstrutTitMva TitulosMva;
+    bool ConverteCfopAlterada = false;
+    QString OrdemCadDaes, OrdemSubSubGruposProd, OrdemSubSubGrupoProd;
+    int MvaConsulta1 = 0, MvaConsulta2 = 0, MvaConsulta3 = 0, MvaConsulta4 = 0;
+
+    // ------------------------------------------------------------- widgets
+    QLabel* Label242 = nullptr;  // title of the audit in hand
+    ui::PageControl* PageControl1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    // The register pages, one per grid.
+    registros::CadastroPagina *PaginaUfs = nullptr, *PaginaVigenciasMva = nullptr, *PaginaGruposMva = nullptr,
+                              *PaginaSubgruposMva = nullptr, *PaginaItensMva = nullptr, *PaginaSubitensMva = nullptr,
+                              *PaginaEmitDestin = nullptr, *PaginaGruposProd = nullptr, *PaginaSubGruposProd = nullptr,
+                              *PaginaSubSubGruposProd = nullptr, *PaginaMunicipios = nullptr,
+                              *PaginaDistancias = nullptr, *PaginaCfop = nullptr, *PaginaConverteCfopFiltro = nullptr,
+                              *PaginaVendasMensais = nullptr, *PaginaGruposTipoDocto = nullptr,
+                              *PaginaSubgruposTipoDocto = nullptr, *PaginaItensTipoDocto = nullptr,
+                              *PaginaCatApuIcms = nullptr, *PaginaLimitesMensais = nullptr, *PaginaDaes = nullptr,
+                              *PaginaReceitas = nullptr, *PaginaAgentes = nullptr, *PaginaEcfs = nullptr,
+                              *PaginaAutos = nullptr, *PaginaDemonstAiNf = nullptr, *PaginaDenuncias = nullptr,
+                              *PaginaDemonstDenuncia = nullptr, *PaginaReducoes = nullptr, *PaginaGnres = nullptr,
+                              *PaginaConversoesCfop = nullptr;
+    ui::DBGrid *DBGrid20 = nullptr, *DBGrid44 = nullptr, *DBGrid21 = nullptr, *DBGrid22 = nullptr,
+               *DBGrid23 = nullptr, *DBGrid24 = nullptr, *DBGrid27 = nullptr, *DBGrid34 = nullptr,
+               *DBGrid35 = nullptr, *DBGrid36 = nullptr, *DBGrid29 = nullptr, *DBGrid45 = nullptr,
+               *DBGrid47 = nullptr, *DBGrid62 = nullptr, *DBGrid58 = nullptr, *DBGrid61 = nullptr,
+               *DBGrid63 = nullptr, *DBGrid64 = nullptr, *DBGrid65 = nullptr, *DBGrid67 = nullptr,
+               *DBGrid38 = nullptr, *DBGrid40 = nullptr, *DBGrid42 = nullptr, *DBGrid69 = nullptr,
+               *DBGrid80 = nullptr, *DBGrid81 = nullptr, *DBGrid82 = nullptr, *DBGrid83 = nullptr,
+               *DBGrid90 = nullptr, *DBGrid91 = nullptr, *DBGrid94 = nullptr;
+
+    // CFOP page: filter box and field combo; conversion sub-page likewise.
+    QLineEdit *Edit185 = nullptr, *Edit186 = nullptr;
+    QComboBox *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+    QPushButton* Button117 = nullptr;
+    // Categories: the kind combo and the DC field it fills.
+    QComboBox* ComboBox3 = nullptr;
+    QLineEdit* Edit133 = nullptr;
+    // Routes: the panel with the audit's title.
+    QLabel* Panel37 = nullptr;
+    // MVA: context line, titles of the sub-item page, the three rate boxes.
+    QLabel *Label265 = nullptr, *Label158 = nullptr, *Label32 = nullptr, *Label34 = nullptr, *Label35 = nullptr,
+           *Label407 = nullptr;
+    QLineEdit *Edit194 = nullptr, *Edit195 = nullptr, *Edit196 = nullptr;
+    // Assessment and denunciation headers of their statement sub-pages.
+    QLabel *Label342 = nullptr, *Label343 = nullptr, *Label344 = nullptr, *Label352 = nullptr;
+    QLabel *Label348 = nullptr, *Label349 = nullptr, *Label350 = nullptr, *Label351 = nullptr;
+    // DAEs: year box and filter; revenue codes: filter.
+    QComboBox* ComboBox2 = nullptr;
+    QButtonGroup *RadioGroup2 = nullptr, *RadioGroup1 = nullptr;
+    // Municipalities: "IMporta TXT".
+    QPushButton* Button21 = nullptr;
+
+    // The page on show: the register page of the deepest active page.
+    registros::CadastroPagina* PaginaVisivel() const;
+    // The page controls of the window by name (nullptr when none).
+    ui::PageControl* Controle(const QString& nome) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct LinhaPagina;
+    // Makes the page active along its path of page controls.
+    void MostraPagina(registros::CadastroPagina* p);
+    void MontaPaginas();
+    void MontaExtras();
+    void MontaExtrasUfs();
+    void MontaExtrasPercursos();
+    registros::CadastroPagina* Instala(const LinhaPagina& l);
+    int Mostra();
+    // The code of a grid's current row as text (empty without a row).
+    static QString CodigoAtual(ui::DBGrid* grade);
+    static int CodigoInteiro(ui::DBGrid* grade);
+    // A refresh of a page that comes back to its row and column.
+    static void Atualiza(registros::CadastroPagina* p, const QString& ordem, bool comColuna = true);
+    // Runs the entry: caption, lists, modal showing, then the result read
+    // while the window's lists are still bound; the grids named are given
+    // back on every path.
+    int Entrada(const std::function<void()>& abre, const QList<registros::CadastroPagina*>& libera,
+                const std::function<void(int resultado)>& le = {});
+    TInfFiltro FiltroDe(QComboBox* campo, QLineEdit* valor) const;
+    bool distanciasAlfa_ = false;
+    // The origin UF whose hours the distance page lists.
+    QString ufDistancias_;
+    bool origensAlfa_ = false;
+    // Origin UF and municipality, destination UF and municipality of the
+    // route whose notes are listed, and its code.
+    QStringList percursoNotas_;
+    QString codigoPercursoNotas_;
+    QHash<registros::CadastroPagina*, std::function<void()>> ativacoes_;
+};
+
+// The one audit register window.
+extern TFrCadastros* FrCadastros;

@@ -1,0 +1,272 @@
+// The files of the CFOP conversions (AUD_15_CONVERTE_CFOP) on the CFOP
+// page's conversion sub-page: the SQL command file, one
+// "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES
+// ( origin, destination )" a line, and the text file, "origin;destination"
+// a line, both CR LF. An export writes the pairs the list shows; an import
+// replaces the whole table: every line is checked first, then the old pairs
+// go and the new ones come in one transaction, each bound to one prepared
+// INSERT (the file's own text never runs), so a failure leaves the table as
+// it was.
+
+#include "registers/TFrCadastros.h"
+
+#include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/BoundCommand.h"
+#include "fb/Query.h"
+#include "records/Geralbrevanton_4.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+const QString kArquivoSql = QStringLiteral("exporta converte cfop.sql");
+const QString kArquivoTxt = QStringLiteral("ExportaTxtConverteCFOP.txt");
+
+QString LinhaSql(const QString& origem, const QString& destino) {
+    return QStringLiteral("INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( ") + origem +
+           QStringLiteral(", ") + destino + QStringLiteral(" )");
+}
+
+bool Inteiro(const QString& texto, qint64& valor) {
+    static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,9}$"));
+    const QString t = texto.trimmed();
+    if (!forma.match(t).hasMatch()) return false;
+    valor = t.toLongLong();
+    return true;
+}
+
+// The file the dialog gives, offered under its default name in the
+// program's tmp folder; empty when cancelled.
+QString Escolhe(ui::FileDialog& dialogo, const QString& nome) {
+    dialogo.InitialDir = Rotinasgerais::PastaTmp();
+    dialogo.FileName = MontaCaminho(Rotinasgerais::PastaTmp(), nome);
+    dialogo.Filter = QStringLiteral("todos os arquivos (*.*)");
+    return dialogo.Execute() ? dialogo.FileName : QString();
+}
+
+}  // namespace
+
+void TFrCadastros::Button118Click() {
+    const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoSql);
+    if (!arquivo.isEmpty()) ExportaConverteCfop(DBGrid62, arquivo, true, QStringLiteral("Button118Click"));
+}
+
+void TFrCadastros::Button120Click() {
+    const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoTxt);
+    if (!arquivo.isEmpty()) ExportaConverteCfop(DBGrid62, arquivo, false, QStringLiteral("Button120Click"));
+}
+
+bool TFrCadastros::ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo, bool comandoSql, const QString& rotina) {
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    QByteArray conteudo;
+    if (q && q->Active()) {
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString origem = std::as_const(*q).FieldByName(QStringLiteral("CFOP_ORIGEM")).AsString();
+            const QString destino = std::as_const(*q).FieldByName(QStringLiteral("CFOP_DESTINO")).AsString();
+            conteudo += text::Cp1252::encode(comandoSql ? LinhaSql(origem, destino)
+                                                        : origem + QLatin1Char(';') + destino) +
+                        "\r\n";
+        }
+        q->First();
+    }
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
+        return false;
+    }
+    if (f.write(conteudo) != conteudo.size())
+        throw registros::ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::") + rotina + QStringLiteral(": arquivo ") +
+                                      arquivo + QStringLiteral(" não pode ser gravado"));
+    return true;
+}
+
+void TFrCadastros::Button119Click() {
+    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoSql);
+    if (arquivo.isEmpty()) return;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 arquivo))
+        return;
+    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConverteCfopFiltro);
+    QString texto = QStringLiteral("registros importados de \n") + arquivo;
+    if (puladas > 0)
+        texto += QStringLiteral("\n") + QString::number(puladas) +
+                 QStringLiteral(" linha(s) fora do formato do arquivo, ignorada(s)");
+    ui::dialogs().Message(texto);
+}
+
+void TFrCadastros::Button121Click() {
+    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoTxt);
+    if (arquivo.isEmpty()) return;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 arquivo))
+        return;
+    ImportaConverteCfop(arquivo, false, PaginaConverteCfopFiltro);
+    ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
+}
+
+int TFrCadastros::ImportaConverteCfop(const QString& arquivo, bool comandoSql, registros::CadastroPagina* pagina) {
+    Tdmarquivos& dm = *dmarquivos;
+    LinhasImporta.clear();
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta)) {
+        ui::dialogs().Message(QStringLiteral("não foi possível abrir o arquivo ") + arquivo);
+        return 0;
+    }
+    const auto recusa = [&arquivo](int linha, const QString& motivo) {
+        return registros::ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") +
+                                       arquivo + QStringLiteral("]: ") + motivo +
+                                       QStringLiteral("; a tabela ficou como estava"));
+    };
+    static const QRegularExpression formaSql(
+        QStringLiteral("^\\s*INSERT\\s+INTO\\s+AUD_15_CONVERTE_CFOP\\s*\\(\\s*CFOP_ORIGEM\\s*,\\s*CFOP_DESTINO\\s*\\)\\s*"
+                       "VALUES\\s*\\(\\s*(-?[0-9]{1,9})\\s*,\\s*(-?[0-9]{1,9})\\s*\\)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<std::pair<qint64, qint64>> pares;
+    QSet<QPair<qint64, qint64>> vistos;
+    int puladas = 0;
+    for (int i = 0; i < LinhasImporta.size(); ++i) {
+        const QString& linha = LinhasImporta[i];
+        qint64 origem = 0, destino = 0;
+        if (comandoSql) {
+            const QRegularExpressionMatch m = formaSql.match(linha);
+            if (!m.hasMatch()) {
+                ++puladas;
+                continue;
+            }
+            origem = m.captured(1).toLongLong();
+            destino = m.captured(2).toLongLong();
+        } else {
+            if (linha.trimmed().isEmpty()) continue;
+            Rotinasgerais::SeparaTexto(CamposLinha, linha, QLatin1Char(';'));
+            if (CamposLinha.size() < 2) throw recusa(i + 1, QStringLiteral("falta o CFOP destino"));
+            if (!Inteiro(CamposLinha[0], origem))
+                throw recusa(i + 1, QStringLiteral("CFOP origem inválido (") + CamposLinha[0] + QLatin1Char(')'));
+            if (!Inteiro(CamposLinha[1], destino))
+                throw recusa(i + 1, QStringLiteral("CFOP destino inválido (") + CamposLinha[1] + QLatin1Char(')'));
+        }
+        if (vistos.contains(qMakePair(origem, destino)))
+            throw recusa(i + 1, QStringLiteral("par repetido no arquivo (") + QString::number(origem) + QStringLiteral(", ") +
+                                    QString::number(destino) + QLatin1Char(')'));
+        vistos.insert(qMakePair(origem, destino));
+        pares.push_back({origem, destino});
+    }
+    if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
+    dm.tr()->EnsureStarted();
+    fb::BoundCommand insere(*dm.db(), *dm.tr(),
+                            QStringLiteral("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (?, ?)"));
+    dm.Unidade([&] {
+        dm.ComandoNaUnidade({QStringLiteral("DELETE FROM AUD_15_CONVERTE_CFOP")});
+        for (const auto& [origem, destino] : std::as_const(pares))
+            insere.Execute({fb::Value(fb::Value::Storage(int64_t(origem))), fb::Value(fb::Value::Storage(int64_t(destino)))});
+    });
+    if (pagina == PaginaConverteCfopFiltro) {
+        ConverteCfopAlterada = true;
+        ReabreConverteCfop(QString());
+    } else {
+        ConversoesAlteradas = true;
+        ReabreConversoesCfop(QString());
+    }
+    return puladas;
+}
+
+// ------------------------------------------ entry-to-exit conversions
+
+bool TFrCadastros::ConsisteConverteCfop() {
+    registros::CadastroPagina* p = PaginaConversoesCfop;
+    if (p->Op != 1 && p->Op != 2) return true;
+    const QString origem = p->EditChave->text().trimmed();
+    const QString destino = p->Edit(QStringLiteral("CFOP_DESTINO"))->text().trimmed();
+    if (origem.isEmpty() || destino.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("falta definir CFOP ORIGEM e/ou falta definir CFOP_destino"));
+        return false;
+    }
+    qint64 o = 0, d = 0;
+    // Codes that are no whole numbers are refused by the save itself.
+    if (!Inteiro(origem, o) || !Inteiro(destino, d)) return true;
+    if (dmarquivos->ExisteCfopOrigemCfopDestino(int(o), int(d))) {
+        ui::dialogs().Message(QStringLiteral("CFOP_ORIGEM (") + origem + QStringLiteral(") com CFOP_DESTINO (") + destino +
+                              QStringLiteral(") já têm conversão cadastradas"));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A CFOP from the audit query window's picker into the box and the label.
+void Escolhe(QLineEdit* caixa, QLabel* rotulo) {
+    if (!TFrCadastros::EscolheCfopConsulta) return;
+    const TInfCfop cfop = TFrCadastros::EscolheCfopConsulta();
+    if (!cfop.Ok()) return;
+    caixa->setText(cfop.CODIGO);
+    rotulo->setText(cfop.DESCRICAO);
+}
+
+}  // namespace
+
+void TFrCadastros::Button122Click() { Escolhe(PaginaConverteCfopFiltro->EditChave, LabelDescOrigem); }
+void TFrCadastros::Button123Click() {
+    Escolhe(PaginaConverteCfopFiltro->Edit(QStringLiteral("CFOP_DESTINO")), LabelDescDestino);
+}
+
+void TFrCadastros::Button285Click() { Escolhe(PaginaConversoesCfop->EditChave, LabelConvOrigem); }
+void TFrCadastros::Button286Click() { Escolhe(PaginaConversoesCfop->Edit(QStringLiteral("CFOP_DESTINO")), LabelConvDestino); }
+
+void TFrCadastros::Button287Click() {
+    const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoSql);
+    if (arquivo.isEmpty() || !ExportaConverteCfop(DBGrid94, arquivo, true, QStringLiteral("Button287Click"))) return;
+    if (Rotinasgerais::Pergunta(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo")))
+        Rotinasgerais::AbreArquivo(arquivo);
+}
+
+void TFrCadastros::Button289Click() {
+    const QString arquivo = Escolhe(dmarquivos->SaveDialog1, kArquivoTxt);
+    if (arquivo.isEmpty() || !ExportaConverteCfop(DBGrid94, arquivo, false, QStringLiteral("Button289Click"))) return;
+    if (Rotinasgerais::Pergunta(QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + arquivo + QStringLiteral(". Quer vê-lo")))
+        Rotinasgerais::AbreArquivo(arquivo);
+}
+
+void TFrCadastros::Button288Click() {
+    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoSql);
+    if (arquivo.isEmpty()) return;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 arquivo))
+        return;
+    const int puladas = ImportaConverteCfop(arquivo, true, PaginaConversoesCfop);
+    if (puladas > 0)
+        ui::dialogs().Message(QString::number(puladas) + QStringLiteral(" linha(s) fora do formato do arquivo, ignorada(s)"));
+}
+
+void TFrCadastros::Button290Click() {
+    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoTxt);
+    if (arquivo.isEmpty()) return;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 arquivo))
+        return;
+    ImportaConverteCfop(arquivo, false, PaginaConversoesCfop);
+}

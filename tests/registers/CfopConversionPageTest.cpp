@@ -1,0 +1,352 @@
+// The CFOP conversions on the CFOP page's conversion sub-page: a change or
+// deletion acts on the pair it was started on, a pair already there is
+// refused, the exports hold the pairs the filtered list shows (byte for byte
+// against files written by hand), and an import replaces the table whole or
+// leaves it as it was.
+
+#include "CadastrosAuditoriaTeste.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+using registros::CadastroPagina;
+
+class ConversaoCfop : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        Sql("DELETE FROM AUD_15_CONVERTE_CFOP");
+        Sql("DELETE FROM AUD_14_CAD_CFOP");
+        // Two origins described as "mercadoria", one not.
+        const char* cfops[][2] = {{"5102", "Venda de mercadoria"}, {"5405", "Venda de mercadoria com ST"},
+                                  {"6102", "Venda interestadual"}, {"1102", "Compra para comercializacao"},
+                                  {"1403", "Compra com ST"},       {"2102", "Compra interestadual"}};
+        for (const auto& c : cfops)
+            Sql(QStringLiteral("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (%1, 'SS', '%2')")
+                    .arg(QLatin1String(c[0]), QLatin1String(c[1])));
+        for (const char* par : {"5102, 1102", "5405, 1403", "6102, 2102"})
+            Sql(QStringLiteral("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (%1)").arg(QLatin1String(par)));
+        janela->AbreCadCfop(QString());
+        janela->Button117Click();
+    }
+    CadastroPagina* P() { return janela->PaginaConverteCfopFiltro; }
+    QStringList Pares() {
+        return Linhas("SELECT CFOP_ORIGEM, CFOP_DESTINO FROM AUD_15_CONVERTE_CFOP ORDER BY CFOP_ORIGEM, CFOP_DESTINO");
+    }
+    void VaiPara(int origem) {
+        ASSERT_TRUE(janela->DBGrid62->DataSet()->Locate(QStringLiteral("CFOP_ORIGEM"), origem)) << origem;
+    }
+    static QByteArray Conteudo(const QString& arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+    }
+    QString Arquivo(const char* nome, const QByteArray& conteudo) {
+        const QString caminho = pasta.file(QLatin1String(nome));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        return caminho;
+    }
+};
+
+TEST_F(ConversaoCfop, ChangesAndDeletionsActOnThePairTheyWereStartedOn) {
+    EXPECT_EQ(janela->ComboBox5->currentText(), QStringLiteral("DESCRICAO_ORIGEM"));
+    // Alteration started on 5102, saved after the cursor went to 6102.
+    VaiPara(5102);
+    Clica("Button115");
+    EXPECT_EQ(P()->RotuloOperacao->text(), QStringLiteral("ALTERACÃO"));
+    EXPECT_EQ(janela->LabelDescOrigem->text(), QStringLiteral("Venda de mercadoria"));
+    Digita(P(), "CFOP_DESTINO", "1403");
+    VaiPara(6102);
+    dialogos.answerYes();
+    Clica("BitBtn105");
+    EXPECT_EQ(Pares(), (QStringList{"5102|1403", "5405|1403", "6102|2102"}));
+    // Deletion started on 5405, saved after the cursor went to 5102.
+    VaiPara(5405);
+    Clica("Button116");
+    EXPECT_EQ(P()->RotuloOperacao->text(), QStringLiteral("EXCLUSÃO"));
+    VaiPara(5102);
+    dialogos.answerYes();
+    Clica("BitBtn105");
+    EXPECT_EQ(Pares(), (QStringList{"5102|1403", "6102|2102"}));
+    EXPECT_TRUE(janela->ConverteCfopAlterada);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ConversaoCfop, APairAlreadyThereIsRefusedAndASecondDestinationIsAdded) {
+    struct Caso {
+        const char* origem;
+        const char* destino;
+        bool aceito;
+    };
+    for (const Caso c : {Caso{"5102", "1102", false}, Caso{"5102", "2102", true}}) {
+        SCOPED_TRACE(c.destino);
+        dialogos.clear();
+        Clica("Button114");
+        EXPECT_EQ(janela->LabelDescOrigem->text(), QString());
+        P()->EditChave->setText(QLatin1String(c.origem));
+        Digita(P(), "CFOP_DESTINO", c.destino);
+        dialogos.answerYes();
+        Clica("BitBtn105");
+        EXPECT_EQ(Erros().isEmpty(), c.aceito) << Erros().join(" | ").toStdString();
+        if (!c.aceito) {
+            EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrCadastros::BitBtn105Click: ")));
+            EXPECT_TRUE(P()->Painel->isVisibleTo(P()));
+            Clica("BitBtn106");
+        }
+    }
+    EXPECT_EQ(Pares(), (QStringList{"5102|1102", "5102|2102", "5405|1403", "6102|2102"}));
+}
+
+TEST_F(ConversaoCfop, ExportsHoldTheFilteredPairsAndTheirImportLeavesOnlyThose) {
+    janela->Edit186->setText(QStringLiteral("mercadoria"));
+    janela->Edit186Enter();
+    const QString sql = pasta.file(QStringLiteral("exporta converte cfop.sql"));
+    const QString txt = pasta.file(QStringLiteral("ExportaTxtConverteCFOP.txt"));
+    dialogos.answerSaveFile(sql);
+    Clica("Button118");
+    dialogos.answerSaveFile(txt);
+    Clica("Button120");
+    EXPECT_EQ(Conteudo(sql), Conteudo(testsupport::fixturePath(QStringLiteral("registers/converte_cfop_filtrado.sql"))));
+    EXPECT_EQ(Conteudo(txt), Conteudo(testsupport::fixturePath(QStringLiteral("registers/converte_cfop_filtrado.txt"))));
+    EXPECT_EQ(Pares().size(), 3);
+    // The SQL file back: the table holds only its pairs.
+    janela->ConverteCfopAlterada = false;
+    dialogos.answerOpenFile(sql).answerYes();
+    Clica("Button119");
+    EXPECT_EQ(dialogos.questions().value(0),
+              QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") + sql +
+                  QLatin1Char('?'));
+    EXPECT_EQ(Pares(), (QStringList{"5102|1102", "5405|1403"}));
+    EXPECT_TRUE(janela->ConverteCfopAlterada);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ConversaoCfop, ImportsReplaceTheTableWholeOrLeaveItAsItWas) {
+    const QByteArray linha1 = "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( 7101, 1101 )\r\n";
+    const QByteArray linha2 = "INSERT INTO AUD_15_CONVERTE_CFOP ( CFOP_ORIGEM, CFOP_DESTINO ) VALUES ( 7102, 1102 )\r\n";
+    struct Caso {
+        const char* nome;
+        const char* botao;
+        QByteArray conteudo;
+        QStringList pares;     // the table afterwards
+        const char* mensagem;  // the end of the last message; empty: an error
+    };
+    const QStringList antes{"5102|1102", "5405|1403", "6102|2102"};
+    const Caso casos[] = {
+        {"SQL com linha vazia", "Button119", linha1 + "\r\n" + linha2, {"7101|1101", "7102|1102"},
+         "\n1 linha(s) fora do formato do arquivo, ignorada(s)"},
+        {"TXT com linha de um código", "Button121", "7101;1101\r\n7102;1102\r\n5102\r\n", antes, ""},
+        {"TXT com código sem dígitos", "Button121", "7101;1101\r\nX;1102\r\n", antes, ""},
+        {"TXT válido", "Button121", "7101;1101\r\n7102;1102", {"7101|1101", "7102|1102"}, "ExportaTxtConverteCFOP.txt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD_15_CONVERTE_CFOP");
+        for (const char* par : {"5102, 1102", "5405, 1403", "6102, 2102"})
+            Sql(QStringLiteral("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (%1)").arg(QLatin1String(par)));
+        dialogos.clear();
+        const QString arquivo = Arquivo(QLatin1String(c.botao) == QLatin1String("Button119") ? "exporta converte cfop.sql"
+                                                                                             : "ExportaTxtConverteCFOP.txt",
+                                        c.conteudo);
+        dialogos.answerOpenFile(arquivo).answerYes();
+        Clica(c.botao);
+        EXPECT_EQ(Pares(), c.pares);
+        if (*c.mensagem) {
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+            EXPECT_TRUE(Mensagens().value(0).endsWith(QString::fromUtf8(c.mensagem))) << Mensagens().value(0).toStdString();
+        } else {
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("; a tabela ficou como estava"))) << Erros()[0].toStdString();
+        }
+    }
+    // A refused question and a missing file change nothing.
+    dialogos.clear();
+    dialogos.answerOpenFile(pasta.file(QStringLiteral("ExportaTxtConverteCFOP.txt"))).answerNo();
+    Clica("Button121");
+    const QString ausente = pasta.file(QStringLiteral("nao_existe.sql"));
+    dialogos.answerOpenFile(ausente);
+    Clica("Button119");
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo ") + ausente + QStringLiteral(" não existe")});
+    EXPECT_EQ(Pares(), (QStringList{"7101|1101", "7102|1102"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The entry-to-exit conversion page, its CFOP pickers scripted: each "<<<"
+// answers the next code of the list (an empty code: nothing chosen).
+class ConversoesEntradaSaida : public ConversaoCfop {
+protected:
+    void SetUp() override {
+        ConversaoCfop::SetUp();
+        listaAnterior = Geralbrevanton::ListaConverteCfop;
+        Geralbrevanton::ListaConverteCfop = &lista;
+        TFrCadastros::EscolheCfopConsulta = [this] {
+            TInfCfop cfop;
+            const QString codigo = escolhas.isEmpty() ? QString() : escolhas.takeFirst();
+            if (!codigo.isEmpty()) {
+                fb::Query q(aud, &aud.DefaultTransaction());
+                q.setSql(QStringLiteral("SELECT * FROM AUD_14_CAD_CFOP WHERE CODIGO = ") + codigo);
+                q.Open();
+                cfop.PreencheDoDataSet(q);
+            }
+            return cfop;
+        };
+        janela->AbreConversoesCfop(QString());
+    }
+    void TearDown() override {
+        TFrCadastros::EscolheCfopConsulta = nullptr;
+        Geralbrevanton::ListaConverteCfop = listaAnterior;
+        ConversaoCfop::TearDown();
+    }
+    CadastroPagina* P() { return janela->PaginaConversoesCfop; }
+    void VaiPara(int origem) {
+        ASSERT_TRUE(janela->DBGrid94->DataSet()->Locate(QStringLiteral("CFOP_ORIGEM"), origem)) << origem;
+    }
+    QStringList escolhas;
+    QStringList lista;
+    QStringList* listaAnterior = nullptr;
+};
+
+TEST_F(ConversoesEntradaSaida, PairsComeFromThePickersAndAreCheckedBeforeAnyStatement) {
+    struct Caso {
+        const char* nome;
+        const char* botao;   // Adiciona or Altera
+        int linha;           // the row Altera starts on
+        QStringList escolhas;
+        const char* recusa;  // empty: saved
+    };
+    const Caso casos[] = {
+        {"outro destino da mesma origem", "Button281", 0, {"5102", "1403"}, ""},
+        {"par existente", "Button281", 0, {"5405", "1403"},
+         "CFOP_ORIGEM (5405) com CFOP_DESTINO (1403) já têm conversão cadastradas"},
+        {"alteração sem mudança", "Button282", 6102, {}, "CFOP_ORIGEM (6102) com CFOP_DESTINO (2102) já têm conversão cadastradas"},
+        {"sem destino", "Button281", 0, {"5102", ""}, "falta definir CFOP ORIGEM e/ou falta definir CFOP_destino"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        if (c.linha) VaiPara(c.linha);
+        Clica(c.botao);
+        EXPECT_TRUE(P()->EditChave->isReadOnly());
+        EXPECT_FALSE(P()->Edit(QStringLiteral("CFOP_DESTINO"))->isEnabled());
+        escolhas = c.escolhas;
+        if (!escolhas.isEmpty()) {
+            Clica("Button285");
+            Clica("Button286");
+        }
+        if (!*c.recusa) dialogos.answerYes();
+        Clica("BitBtn174");
+        if (*c.recusa) {
+            EXPECT_EQ(Mensagens(), (QStringList{QString::fromUtf8(c.recusa), QStringLiteral("Não passou na consistência")}));
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+            Clica("BitBtn175");
+        } else {
+            EXPECT_EQ(janela->LabelConvDestino->text(), QStringLiteral("Compra com ST"));
+        }
+    }
+    EXPECT_EQ(Pares(), (QStringList{"5102|1102", "5102|1403", "5405|1403", "6102|2102"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(ConversoesEntradaSaida, AChangeReachesTheConversionLookupOnceTheWindowCloses) {
+    janela->MostraModal = [&] {
+        VaiPara(6102);
+        Clica("Button282");
+        escolhas = {"6102", "1102"};
+        Clica("Button285");
+        Clica("Button286");
+        dialogos.answerYes();
+        Clica("BitBtn174");
+        // The list has not followed yet.
+        EXPECT_EQ(Geralbrevanton::CfopConvertido(QStringLiteral("6102")), QString());
+        return 2;
+    };
+    janela->MostraConverteCfop();
+    EXPECT_EQ(Pares(), (QStringList{"5102|1102", "5405|1403", "6102|1102"}));
+    EXPECT_EQ(Geralbrevanton::CfopConvertido(QStringLiteral("6102")), QStringLiteral("1102"));
+    EXPECT_EQ(janela->DBGrid94->dataSource(), nullptr);
+    // Opened and closed without a change: the list is not read again.
+    lista = QStringList{"antes"};
+    janela->MostraModal = [] { return 2; };
+    janela->MostraConverteCfop();
+    EXPECT_EQ(lista, QStringList{"antes"});
+}
+
+TEST_F(ConversoesEntradaSaida, VerShowsTheRowWithVoltaAndADeclinedExportStaysUnopened) {
+    VaiPara(5405);
+    Clica("Button284");
+    EXPECT_EQ(P()->RotuloOperacao->text(), QStringLiteral("CONSULTA DADOS"));
+    EXPECT_EQ(P()->BotaoDesiste->text(), QStringLiteral("Volta"));
+    EXPECT_FALSE(P()->BotaoOk->isVisibleTo(P()));
+    EXPECT_EQ(P()->EditChave->text(), QStringLiteral("5405"));
+    EXPECT_FALSE(janela->Button285->isEnabled());
+    Clica("BitBtn175");
+
+    QStringList abertos;
+    Rotinasgerais::AbridorArquivo anterior =
+        Rotinasgerais::DefineAbridorArquivo([&abertos](const QString& c) { abertos << c; });
+    const QString txt = pasta.file(QStringLiteral("ExportaTxtConverteCFOP.txt"));
+    for (bool ver : {false, true}) {
+        dialogos.answerSaveFile(txt);
+        if (ver) dialogos.answerYes();
+        else dialogos.answerNo();
+        Clica("Button289");
+    }
+    Rotinasgerais::DefineAbridorArquivo(anterior);
+    EXPECT_EQ(abertos, QStringList{txt});
+    EXPECT_EQ(Conteudo(txt), QByteArray("5102;1102\r\n5405;1403\r\n6102;2102\r\n"));
+    EXPECT_EQ(dialogos.questions().value(0),
+              QStringLiteral("REGISTROS EXPORTADOS PARA O ARQUIVO ") + txt + QStringLiteral(". Quer vê-lo?"));
+
+    // The text file back, less one line: the list shows the new contents.
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("5102;1102\r\n6102;2102\r\n");
+    f.close();
+    dialogos.answerOpenFile(txt).answerYes();
+    Clica("Button290");
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid94->dataSource(), {"CFOP_ORIGEM"}), (QStringList{"5102", "6102"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConversoesEntradaSaida, TheSubPagePickersFillTheBoxesWithTheirDescriptions) {
+    Clica("Button114");
+    escolhas = {"5405", "2102"};
+    Clica("Button122");
+    Clica("Button123");
+    CadastroPagina* s = janela->PaginaConverteCfopFiltro;
+    EXPECT_EQ(s->EditChave->text(), QStringLiteral("5405"));
+    EXPECT_EQ(s->Edit(QStringLiteral("CFOP_DESTINO"))->text(), QStringLiteral("2102"));
+    EXPECT_EQ(janela->LabelDescOrigem->text(), QStringLiteral("Venda de mercadoria com ST"));
+    EXPECT_EQ(janela->LabelDescDestino->text(), QStringLiteral("Compra interestadual"));
+    // Nothing chosen: the boxes stay.
+    escolhas = {QString()};
+    Clica("Button122");
+    EXPECT_EQ(s->EditChave->text(), QStringLiteral("5405"));
+    dialogos.answerYes();
+    Clica("BitBtn105");
+    EXPECT_TRUE(Pares().contains(QStringLiteral("5405|2102")));
+}
+
+TEST_F(ConversaoCfop, WithoutTheQueryWindowsPickerTheCodesAreTypedOnly) {
+    Clica("Button114");
+    EXPECT_FALSE(janela->Button122->isEnabled());
+    EXPECT_FALSE(janela->Button123->isEnabled());
+    EXPECT_FALSE(P()->EditChave->isReadOnly());
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The CFOP register page of the audit register window on the 619 built-in
+// rows: a code already registered is refused naming the registered row, a
+// code changes to a free one only, "Ver" shows read-only, a No to the
+// statement writes nothing and still reopens, the default order, and the
+// text file written whole and read back whole.
+
+#include "CadastrosAuditoriaTeste.h"
+
+#include "seed/Preenchecadcfop.h"
+#include "text/Cp1252.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+using registros::CadastroPagina;
+
+class RegistroCfop : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        Sql("DELETE FROM AUD_14_CAD_CFOP");
+        QStringList lista;
+        Preenchecadcfop::PreencheCadCfopTexto(lista);
+        for (const QString& s : std::as_const(lista)) Sql(s);
+        janela->AbreCadCfop(QString());
+    }
+    CadastroPagina* P() { return janela->PaginaCfop; }
+    static bool Aberto(CadastroPagina* p) { return p->Painel->isVisibleTo(p); }
+    int Conta() { return Linhas("SELECT COUNT(*) FROM AUD_14_CAD_CFOP").value(0).toInt(); }
+    QString Linha(int codigo) {
+        return Linhas(QStringLiteral("SELECT CODIGO, TIPO, DESCRICAO FROM AUD_14_CAD_CFOP WHERE CODIGO = %1").arg(codigo)).value(0);
+    }
+    QString Arquivo(const char* nome, const QByteArray& conteudo) {
+        const QString caminho = pasta.file(QLatin1String(nome));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        return caminho;
+    }
+    QStringList Codigos() { return consultateste::Linhas(janela->DBGrid47->dataSource(), {"CODIGO"}); }
+};
+
+TEST_F(RegistroCfop, ARegisteredCodeIsRefusedNamingTheRegisteredRow) {
+    Clica("Button88");
+    EXPECT_EQ(P()->RotuloOperacao->text(), QStringLiteral("ADICIONA DADOS"));
+    P()->EditChave->setText(QStringLiteral("5102"));
+    Digita(P(), "TIPO", "SS");
+    Digita(P(), "DESCRICAO", "OUTRA");
+    Clica("BitBtn77");
+    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("CFOP 5102 não pode ser incluso pois JÁ ESTÁ CADASTRADO.\nvide dados "
+                                                       "cadastrado\n\nCODIGO: 5102\nTIPO: SS\nDESCRICAO: Venda de mercadoria "
+                                                       "adquirida ou recebida de terceiros\nEXPLICACAO: "),
+                                        QStringLiteral("Não passou na consistência")}));
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(Aberto(P()));
+    EXPECT_EQ(Conta(), 619);
+}
+
+TEST_F(RegistroCfop, ACodeChangesToAFreeCodeOnlyAndAnUnchangedCodeIsNotChecked) {
+    // 5949 to the free 5950: the row moves.
+    CadastrosAuditoria::Linha(janela->DBGrid47, 5949);
+    Clica("Button89");
+    P()->EditChave->setText(QStringLiteral("5950"));
+    dialogos.answerYes().answerYes();
+    Clica("BitBtn77");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linha(5949), QString());
+    EXPECT_EQ(Linha(5950), QStringLiteral("5950|SS|Outra saida de mercadoria ou prestacao de servico nao especificado"));
+    // The statement asked second changes the code of the row it started on.
+    EXPECT_TRUE(dialogos.questions().value(1).contains(QStringLiteral("WHERE CODIGO = 5949"))) << dialogos.questions().value(1).toStdString();
+    // 5950 to the registered 5102: refused, naming both.
+    dialogos.clear();
+    CadastrosAuditoria::Linha(janela->DBGrid47, 5950);
+    Clica("Button89");
+    P()->EditChave->setText(QStringLiteral("5102"));
+    Clica("BitBtn77");
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens()[0].startsWith(
+        QStringLiteral("CFOP 5950 não pode ser alterado para 5102 pois este JÁ ESTÁ CADASTRADO.\nvide dados\n\nCODIGO: 5102\n")))
+        << Mensagens()[0].toStdString();
+    EXPECT_EQ(Linha(5950).left(5), QStringLiteral("5950|"));
+    // The description alone: no check, the row written.
+    dialogos.clear();
+    P()->EditChave->setText(QStringLiteral("5950"));
+    Digita(P(), "DESCRICAO", "OUTRAS SAIDAS");
+    dialogos.answerYes().answerYes();
+    Clica("BitBtn77");
+    EXPECT_EQ(Mensagens(), QStringList());
+    EXPECT_EQ(Linha(5950), QStringLiteral("5950|SS|OUTRAS SAIDAS"));
+    EXPECT_EQ(Conta(), 619);
+}
+
+TEST_F(RegistroCfop, VerShowsReadOnlyAndANoToTheStatementWritesNothingButReopens) {
+    CadastrosAuditoria::Linha(janela->DBGrid47, 5102);
+    Clica("Button197");
+    EXPECT_EQ(P()->RotuloOperacao->text(), QStringLiteral("CONSULTA DADOS"));
+    EXPECT_TRUE(P()->Edit(QStringLiteral("DESCRICAO"))->isReadOnly());
+    EXPECT_TRUE(P()->EditChave->isReadOnly());
+    EXPECT_FALSE(P()->BotaoOk->isVisibleTo(P()));
+    Clica("BitBtn78");
+    EXPECT_FALSE(Aberto(P()));
+
+    CadastrosAuditoria::Linha(janela->DBGrid47, 5102);
+    Clica("Button89");
+    EXPECT_FALSE(P()->Edit(QStringLiteral("DESCRICAO"))->isReadOnly());
+    Digita(P(), "DESCRICAO", "NADA");
+    dialogos.answerYes().answerNo();
+    Clica("BitBtn77");
+    EXPECT_EQ(dialogos.questions().size(), 2);
+    EXPECT_FALSE(Aberto(P()));
+    EXPECT_EQ(Linha(5102), QStringLiteral("5102|SS|Venda de mercadoria adquirida ou recebida de terceiros"));
+    // Reopened on its first row.
+    EXPECT_EQ(janela->DBGrid47->DataSet()->RecNo(), 1);
+}
+
+TEST_F(RegistroCfop, TheDefaultOrderIsTheCodeAsTextAndATitleClickOnCodigoKeepsIt) {
+    Sql("INSERT INTO AUD_14_CAD_CFOP (CODIGO, TIPO, DESCRICAO) VALUES (999, 'SS', 'TRES DIGITOS')");
+    janela->Edit185Enter();
+    QStringList c = Codigos();
+    ASSERT_EQ(c.size(), 620);
+    EXPECT_EQ(c.mid(0, 3), (QStringList{"1000", "1100", "1101"}));
+    EXPECT_EQ(c.mid(618), (QStringList{"7949", "999"}));
+    janela->AbreCadCfop(QStringLiteral("CODIGO"));
+    EXPECT_EQ(Codigos(), c);
+    janela->AbreCadCfop(QStringLiteral("DESCRICAO"));
+    EXPECT_NE(Codigos(), c);
+}
+
+TEST_F(RegistroCfop, AnImportAddsTheNewCodesAndSkipsTheRegisteredOnes) {
+    const QString bom = Arquivo("ExportaCFOPs.txt", "5102;SS;OUTRA\r\n9001;SN;NOVO UM\r\n9002;SN;  NOVO DOIS  \r\n");
+    dialogos.answerOpenFile(bom);
+    Clica("Button191");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("registros importados de \n") + bom +
+                                       QStringLiteral("\n1 CFOP(s) já cadastrado(s), não importado(s)")});
+    EXPECT_EQ(Linha(9001), QStringLiteral("9001|SN|NOVO UM"));
+    EXPECT_EQ(Linha(9002), QStringLiteral("9002|SN|NOVO DOIS"));
+    EXPECT_EQ(Linha(5102), QStringLiteral("5102|SS|Venda de mercadoria adquirida ou recebida de terceiros"));
+    EXPECT_EQ(Conta(), 621);
+
+    // A line of one piece refuses the whole file.
+    dialogos.clear();
+    const QString ruim = Arquivo("ruim.txt", "9003;SN;TRES\r\n9004;SN;QUATRO\r\n9003\r\n");
+    dialogos.answerOpenFile(ruim);
+    Clica("Button191");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Erros()[0], QStringLiteral("linha 3 do arquivo [") + ruim +
+                              QStringLiteral("]: menos de três campos; nenhum CFOP foi importado"));
+    EXPECT_EQ(Conta(), 621);
+}
+
+TEST_F(RegistroCfop, AnExportedRegisterImportedIntoAnEmptyTableComesBackWhole) {
+    const QStringList antes = Linhas("SELECT CODIGO, TIPO, DESCRICAO FROM AUD_14_CAD_CFOP ORDER BY CODIGO");
+    const QString arquivo = pasta.file(QStringLiteral("ExportaCFOPs.txt"));
+    dialogos.answerSaveFile(arquivo);
+    Clica("Button190");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 619);
+    const QStringList linhas = text::Cp1252::decode(bytes).split(QStringLiteral("\r\n"));
+    QFile g(testsupport::fixturePath(QStringLiteral("registers/cfops_exportados_inicio.txt")));
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    const QStringList esperadas = QString::fromUtf8(g.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas.mid(0, 4), esperadas);
+
+    Sql("DELETE FROM AUD_14_CAD_CFOP");
+    dialogos.answerOpenFile(arquivo);
+    Clica("Button191");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, TIPO, DESCRICAO FROM AUD_14_CAD_CFOP ORDER BY CODIGO"), antes);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The municipality import of the audit register window: a file as the
+// application's municipality export writes it (a name holding ";" quoted, a
+// last line without line end) comes in whole, with the key generator above
+// the imported codes; a file that cannot come in whole writes nothing.
+
+#include "CadastrosAuditoriaTeste.h"
+
+#include "app/Geralbrevanton.h"
+
+#include <QFile>
+
+namespace {
+
+class ImportaMunicipios : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        Sql("DELETE FROM AA_010CAD_MUNIC");
+        Sql("SET GENERATOR GEN_AA_010CAD_MUNIC TO 0");
+    }
+    QString Arquivo(const QByteArray& conteudo) {
+        const QString caminho = pasta.file(QStringLiteral("ExportaMunicApl.txt"));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        return caminho;
+    }
+    void Importa(const QString& arquivo) {
+        dialogos.answerOpenFile(arquivo);
+        registros::ExecutaTratando(
+            [&] { janela->ImportaMunicipiosTxt(arquivo, Geralbrevanton::AA_010CAD_MUNIC, 2); });
+    }
+    QStringList Municipios() {
+        return Linhas("SELECT CODIGO, NOME, COD_IBGE, COD_SEFAZ, UF FROM AA_010CAD_MUNIC ORDER BY CODIGO");
+    }
+};
+
+// Three municipalities, as the export writes them: every field followed by
+// ";", a name with ";" between quotes, a cp1252 letter, no line end at the end.
+const QByteArray kExportacao = "1;ABAIRA;2900108;101;BA;\r\n"
+                               "2;\"SANTA RITA; DE CASSIA\";2928109;;BA;\r\n"
+                               "3;S\xC3O DESID\xC9RIO;2928703;103;BA;";
+
+TEST_F(ImportaMunicipios, AnExportedFileComesInWholeWithTheGeneratorAboveItsCodes) {
+    const QString arquivo = Arquivo(kExportacao);
+    Importa(arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Municipios(), (QStringList{QStringLiteral("1|ABAIRA|2900108|101|BA"),
+                                         QStringLiteral("2|SANTA RITA; DE CASSIA|2928109||BA"),
+                                         QStringLiteral("3|SÃO DESIDÉRIO|2928703|103|BA")}));
+    EXPECT_EQ(Mensagens().value(0), QStringLiteral("registros importados de \n") + arquivo);
+    // The list shows the register as it now is.
+    EXPECT_EQ(consultateste::Linhas(janela->DBGrid29->dataSource(), {"CODIGO"}), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(dm.PegaGenProcedure(Geralbrevanton::AA_010CAD_MUNIC), 4);
+}
+
+TEST_F(ImportaMunicipios, AFileThatCannotComeInWholeWritesNothing) {
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        const char* trecho;  // of the refusal
+    };
+    const Caso casos[] = {
+        {"código já cadastrado", kExportacao, "linha 2 do arquivo ["},
+        {"linha de quatro campos", "5;ITABUNA;2914802;105;BA;\r\n6;ILHEUS;2913606;106\r\n", "menos de cinco campos"},
+        {"código sem dígitos", "X;ITABUNA;2914802;105;BA;\r\n", "CODIGO inválido (X)"},
+        {"UF de três letras", "5;ITABUNA;2914802;105;BAH;\r\n", "UF com mais de dois caracteres (BAH)"},
+        {"código repetido no arquivo", "5;ITABUNA;1;1;BA;\r\n5;ILHEUS;2;2;BA;\r\n", "CODIGO 5 repetido no arquivo"},
+    };
+    // The register holds code 2 already.
+    Sql("INSERT INTO AA_010CAD_MUNIC (CODIGO, NOME, UF) VALUES (2, 'JA CADASTRADO', 'BA')");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.clear();
+        Importa(Arquivo(c.conteudo));
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.trecho))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Erros()[0].endsWith(QStringLiteral("nenhum município foi importado"))) << Erros()[0].toStdString();
+        EXPECT_EQ(Municipios(), QStringList{QStringLiteral("2|JA CADASTRADO|||BA")});
+    }
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
+TEST_F(ImportaMunicipios, ACancelledChoiceOrAnUnreadableFileImportsNothing) {
+    dialogos.answerOpenFile(QString());  // the chooser cancelled
+    registros::ExecutaTratando([&] {
+        janela->ImportaMunicipiosTxt(pasta.file(QStringLiteral("x.txt")), Geralbrevanton::AA_010CAD_MUNIC, 2);
+    });
+    EXPECT_TRUE(Mensagens().isEmpty());
+    const QString ausente = pasta.file(QStringLiteral("nao_existe.txt"));
+    Importa(ausente);
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + ausente + QStringLiteral("] não pode ser aberto")});
+    EXPECT_TRUE(Municipios().isEmpty());
+}
+
+}  // namespace
