@@ -344,16 +344,17 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
             if (b->isEnabled()) ligados << b->text();
             if (b->text() == "Consulta Todos os Exercicios") exercicios = b;
         }
-        EXPECT_EQ(ligados, QStringList({"Cadastro de CFOPs", "ZUF", "NOVO CADASTRO DE Empresas",
-                                        U("Cadastro de MVA´s Da Aplicação"), U("Estruturas de NCM´s"),
-                                        "CADASTRO DE ANEXOS AO PAF", U("Tab. Unica de NCM´s"),
-                                        U("CAD. DE MUNICÍPIOS"), "Cadastro de tabelas do SIMPLES NACIONAL",
-                                        "NCM ANEXO 1 - NCM ANTECIPAR", U("CADASTRO DE DOCUMENTOS EXIGÍVEIS"),
-                                        U("CADASTRO DE SÓCIOS"), "Consulta Todos os Exercicios",
+        EXPECT_EQ(ligados, QStringList({U("CAD. DE MUNICÍPIOS"), "Cadastro de tabelas do SIMPLES NACIONAL",
+                                        "Cadastro de CFOPs", "NCM ANEXO 1 - NCM ANTECIPAR",
+                                        U("CADASTRO DE DOCUMENTOS EXIGÍVEIS"), "ZUF", U("CADASTRO DE SÓCIOS"),
+                                        "NOVO CADASTRO DE Empresas", U("Cadastro de MVA´s Da Aplicação"),
+                                        U("Estruturas de NCM´s"), "CADASTRO DE ANEXOS AO PAF", U("Tab. Unica de NCM´s"),
+                                        "Consulta Todos os Exercicios",
                                         U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn",
                                         U("Codigos Infrações SEFAZ"), "Monta Importa NCM SubPosi",
                                         U("Monta Importa NCM Ítens"), U("Monta Imp NCM SUB-ÍTENSs"),
                                         U("Códigos de DARF's")}));
+
 
         ASSERT_TRUE(exercicios);
         exercicios->click();
