@@ -818,6 +818,8 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
         for (; contados < imp.Resultados.size(); ++contados)
             if (imp.Resultados.at(contados).situacao == ecf::SituacaoEcf::Importado)
                 anteriores += imp.Resultados.at(contados).linhas;
+        // The labels follow every hundredth line; the end sets the final counts.
+        if (linhas != 1 && linhas % 100 != 0) return;
         const int ate = anteriores;
         QMetaObject::invokeMethod(
             &contexto,
