@@ -482,13 +482,17 @@ TEST_F(JanelaImportaEcf, ImportaArquivoShowsTheE02OnceAsksAndImportsTheDumpInThe
     EXPECT_EQ(ini.LeIniImportaEcf("NOMES_ARQUIVOS", "ARQ_IMPORTA_ECF", QString()), QStringLiteral("/nao/existe.tdm"));
 
     dialogos.clear();
-    bool cancelaAtivo = false, outrosAtivos = true;
+    bool cancelaAtivo = false, outrosAtivos = true, fechou = true;
     w->AoIniciarImportacao = [&](ImportacaoEcf& imp) {
         imp.AoLerLinha = [&](int, int linha) {
             if (linha != 10) return;
             QMetaObject::invokeMethod(
                 w.get(),
                 [&] {
+                    // Closing is refused while the run goes on.
+                    w->setResult(42);
+                    static_cast<QDialog*>(w.get())->reject();
+                    fechou = w->result() != 42;
                     cancelaAtivo = w->BotaoCancela->isEnabled();
                     outrosAtivos = w->BotaoImportaPasta->isEnabled() || w->BotaoRetornaImporta->isEnabled();
                 },
@@ -501,6 +505,7 @@ TEST_F(JanelaImportaEcf, ImportaArquivoShowsTheE02OnceAsksAndImportsTheDumpInThe
     EXPECT_EQ(dialogos.messages().size(), 1);  // the E02, nothing after the question
     EXPECT_TRUE(cancelaAtivo);
     EXPECT_FALSE(outrosAtivos);
+    EXPECT_FALSE(fechou);
     EXPECT_FALSE(w->BotaoCancela->isEnabled());
     EXPECT_TRUE(w->BotaoImportaPasta->isEnabled());
     EXPECT_EQ(w->Label1->text(), QStringLiteral("1 / 1"));
@@ -588,6 +593,8 @@ TEST_F(JanelaImportaEcf, ImportaDaPastaOffersEveryFileAndImportsOnlyTheAuditedTa
                           "06_SINTEGRA_EXEMPLO_SINTETICO.TXT"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(n))) << n;
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
+    for (const char* linha : {"arquivos lidos: 9", "arquivos importados: 1", "arquivos recusados (outro contribuinte): 8"})
+        EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(QString::fromUtf8(linha))) << linha;
 
     w->BotaoRetornaResumo->click();
     const int cupons = ContaLinhas(QStringLiteral("A114_REGE14"));
