@@ -853,7 +853,10 @@ void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& p
     int linhas = 0, ultimo = 0;
     for (const ecf::ResultadoEcf& r : imp.Resultados)
         if (r.situacao == ecf::SituacaoEcf::Importado) linhas += r.linhas;
-    if (!imp.Resultados.isEmpty()) ultimo = imp.Resultados.back().linhas;
+    if (!imp.Resultados.isEmpty()) {
+        ultimo = imp.Resultados.back().linhas;
+        Label2->setText(QDir::toNativeSeparators(arquivos.at(imp.Resultados.size() - 1)));
+    }
     Label1->setText(QStringLiteral("%1 / %2").arg(total).arg(imp.Resultados.size()));
     Label3->setText(QString::number(linhas));
     Label4->setText(QString::number(ultimo));

@@ -642,6 +642,7 @@ TEST_F(JanelaImportaEcf, CancelaDuringAFolderRunKeepsTheFilesBeforeAndLeavesNoth
     EXPECT_TRUE(pedido.load());
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
     EXPECT_EQ(w->Label1->text(), QStringLiteral("3 / 2"));
+    EXPECT_EQ(w->Label2->text(), QDir::toNativeSeparators(origem.file(QStringLiteral("b.tdm"))));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("888"));
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);  // the run's and a.tdm's
     EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
