@@ -558,6 +558,18 @@ TEST_F(JanelaImportaEcf, ImportaDaPastaOffersEveryFileAndImportsOnlyTheAuditedTa
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
     dialogos.clear();
 
+    // A cancelled box adds nothing and keeps the setting.
+    {
+        TFrDlgDiretorioImpEcf& dlg = JanelaSobDemanda(FrDlgDiretorioImpEcf);
+        QTimer::singleShot(0, &dlg, [&dlg, &origem] {
+            dlg.MostraPasta(origem.ecf);
+            dlg.BitBtn2->click();
+        });
+        w->BotaoDiretorios->click();
+        EXPECT_EQ(w->ListBox1->count(), 0);
+        EXPECT_EQ(TIniImportaEcf().LeIniImportaEcf("DIRETORIOS", "DIR_IMPORTA_ECF", QStringLiteral("nenhuma")),
+                  QStringLiteral("nenhuma"));
+    }
     EscolhePasta(*w, origem.raiz.path());
     const QStringList todas{origem.raiz.path(), origem.ecf, origem.efd, origem.sintegra};
     EXPECT_EQ(Itens(w->ListBox1), todas);
