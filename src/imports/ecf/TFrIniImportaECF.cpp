@@ -4,9 +4,15 @@
 #include "app/Rotinasgerais.h"
 #include "app/TFrPergunta.h"
 #include "fb/Query.h"
+#include "imports/ecf/ImportacaoEcf.h"
+#include "imports/ecf/RegistrosEcf.h"
 #include "imports/ecf/TIniImportaEcf.h"
 #include "imports/ecf/Tdmecf.h"
+#include "records/Geralbrevanton_4.h"
+#include "records/TParamImporta.h"
 #include "records/TVarDb.h"
+#include "app/JanelaSobDemanda.h"
+#include "app/TFrDlgDiretorio.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -14,7 +20,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QThread>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -105,6 +116,7 @@ TFrIniImportaECF::TFrIniImportaECF(QWidget* parent) : QDialog(parent), ini_(Cria
     principal->addWidget(PageControl1, 1);
     MontaPaginaPrincipal();
     MontaConsultas();
+    MontaImportacao();
     Rotinasgerais::EscondeAbas(PageControl1);
     PageControl1->setActivePage(TabSheet1);
 }
@@ -113,7 +125,7 @@ TFrIniImportaECF::~TFrIniImportaECF() = default;
 
 void TFrIniImportaECF::MontaPaginaPrincipal() {
     TabSheet1 = Pagina(PageControl1, "TabSheet1");
-    TabSheet2 = Pagina(PageControl1, "TabSheet2");  // the import page, still to come
+    TabSheet2 = Pagina(PageControl1, "TabSheet2");
     auto* b = new QHBoxLayout;
     Layout(TabSheet1)->addLayout(b);
     BotaoAbreDb = Botao(TabSheet1, b, "BotaoAbreDb", S("AbreDb"));
@@ -128,7 +140,8 @@ void TFrIniImportaECF::MontaPaginaPrincipal() {
     BotaoEsvazia = Botao(risco, lr, "BotaoEsvazia", S("Esvazia Tabelas TDM"));
     Layout(TabSheet1)->addWidget(risco);
     Layout(TabSheet1)->addStretch(1);
-    for (QPushButton* p : {BotaoImportaTdm, BotaoVerDb}) p->setEnabled(false);
+    BotaoVerDb->setEnabled(false);
+    connect(BotaoImportaTdm, &QPushButton::clicked, this, [this] { janela::Protege([this] { ImportaTdmClick(); }); });
     connect(BotaoExcluiTodas, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(true); }); });
     connect(BotaoEsvazia, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(false); }); });
     connect(BotaoAbreDb, &QPushButton::clicked, this, [this] { janela::Protege([this] { AbreDbClick(); }); });
@@ -385,6 +398,12 @@ void TFrIniImportaECF::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void TFrIniImportaECF::reject() {
+    // A run in progress is stopped with "Cancela", never by closing.
+    if (importacao_) return;
+    QDialog::reject();
+}
+
 void TFrIniImportaECF::MostraConsulta(QWidget* pagina) {
     PageControl1->setActivePage(TabSheet4);
     PageControlTab4->setActivePage(pagina);
@@ -592,6 +611,275 @@ void TFrIniImportaECF::ExportaReg60Txt(ui::DBGrid* grade, char registro) {
     dlg.FileName = QDir(dlg.InitialDir).filePath(S("ExpTdmRegSint60%1.txt").arg(QLatin1Char(registro)));
     if (!dlg.Execute()) return;
     Rotinasgerais::ExportaDataSetTxt(dlg.FileName, DadosDaGrade(grade), false);
+}
+
+#undef S
+
+// ---- import page ------------------------------------------------------------------
+
+#define S QStringLiteral
+
+namespace {
+
+const QString kPastaLog = S("LOG_IMPORTA_ECF");
+
+QStringList Itens(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+void PoeOrdenado(QListWidget* l, const QString& texto) {
+    l->addItem(texto);
+    l->sortItems();
+}
+
+// The run's own A100_CADIMPORTA row, apart from each file's.
+void GravaRegistroDaCarga() {
+    TParamCriaRegImpEcf r;
+    r.DESCRICAO = S("A DEFINIR DESCRIÇÃO");
+    r.NOME = S("A DEFINIR NOME");
+    r.CNPJ = S("A DEFINIR cnpj");
+    r.INSCESTAD = S("A DEFINIR inscest");
+    r.ARQUIVO = S("A DEFINIR arquivo");
+    dmecf().CriaRegTabCadImporta(r);
+    dmecf().CommitRetaining();
+}
+
+}  // namespace
+
+const QString TFrIniImportaECF::FiltroArquivos =
+    S("ARQUIVOS TEXTO (*.[tT][xX][tT]);;ARQUIVOS TDM (*.[tT][dD][mM]);;TODOS OS ARQUIVOS (*)");
+
+void TFrIniImportaECF::MontaImportacao() {
+    auto* topo = new QHBoxLayout;
+    Layout(TabSheet2)->addLayout(topo);
+    auto* rotulos = new QVBoxLayout;
+    topo->addLayout(rotulos);
+    const auto rotulo = [&](const char* nome, const QString& texto) {
+        auto* l = new QLabel(texto, TabSheet2);
+        l->setObjectName(QLatin1String(nome));
+        rotulos->addWidget(l);
+        return l;
+    };
+    Label1 = rotulo("Label1", S("Quantidade de arquivos"));
+    Label2 = rotulo("Label2", S("Nome do Arquivos Atual"));
+    Label3 = rotulo("Label3", S("Total de registros lidos"));
+    Label4 = rotulo("Label4", S("Registros arquivos atual"));
+    auto* b = new QHBoxLayout;
+    Layout(TabSheet2)->addLayout(b);
+    BotaoDiretorios = Botao(TabSheet2, b, "BotaoDiretorios", S("Diretorios origens"));
+    BotaoImportaPasta = Botao(TabSheet2, b, "BotaoImportaPasta", S("Importa da Pasta"));
+    BotaoImportaArquivo = Botao(TabSheet2, b, "BotaoImportaArquivo", S("Importa Arquivo"));
+    BotaoApagaDados = Botao(TabSheet2, b, "BotaoApagaDados", S("Apaga Dados Atuais"));
+    BotaoCancela = Botao(TabSheet2, b, "BotaoCancela", S("Cancela"));
+    BotaoRetornaImporta = Botao(TabSheet2, b, "BotaoRetornaImporta", S("&Retorna"));
+    b->addStretch(1);
+    BotaoCancela->setEnabled(false);
+    ListBox1 = new QListWidget(TabSheet2);
+    ListBox1->setObjectName(S("ListBox1"));
+    ListBox1->setSortingEnabled(true);
+    Layout(TabSheet2)->addWidget(ListBox1, 1);
+    ListBox2 = new QListWidget(TabSheet2);
+    ListBox2->setObjectName(S("ListBox2"));
+    ListBox2->setSortingEnabled(true);
+    Layout(TabSheet2)->addWidget(ListBox2, 1);
+
+    TabSheet3 = Pagina(PageControl1, "TabSheet3");
+    LabelResumo = Rotulo(TabSheet3, "LabelResumo", QString());
+    LabelResumo->setWordWrap(true);
+    MemoLog = new QPlainTextEdit(TabSheet3);
+    MemoLog->setObjectName(S("MemoLog"));
+    MemoLog->setReadOnly(true);
+    Layout(TabSheet3)->addWidget(MemoLog, 1);
+    auto* br = new QHBoxLayout;
+    Layout(TabSheet3)->addLayout(br);
+    BotaoRetornaResumo = Botao(TabSheet3, br, "BotaoRetornaResumo", S("&Retorna"));
+    br->addStretch(1);
+
+    const auto ligar = [this](QPushButton* p, std::function<void()> f) {
+        connect(p, &QPushButton::clicked, this, [f] { janela::Protege(f); });
+    };
+    ligar(BotaoDiretorios, [this] { DiretoriosClick(); });
+    ligar(BotaoImportaPasta, [this] { ImportaPastaClick(); });
+    ligar(BotaoImportaArquivo, [this] { ImportaArquivoClick(); });
+    ligar(BotaoApagaDados, [this] { ApagaDadosClick(); });
+    connect(BotaoCancela, &QPushButton::clicked, this, [this] { CancelaClick(); });
+    connect(BotaoRetornaImporta, &QPushButton::clicked, this, [this] { PageControl1->setActivePage(TabSheet1); });
+    connect(BotaoRetornaResumo, &QPushButton::clicked, this, [this] { PageControl1->setActivePage(TabSheet2); });
+}
+
+void TFrIniImportaECF::ImportaTdmClick() {
+    ListBox1->clear();
+    ListBox2->clear();
+    PageControl1->setActivePage(TabSheet2);
+}
+
+void TFrIniImportaECF::DiretoriosClick() {
+    const QString inicio = ini_->LeIniImportaEcf(S("DIRETORIOS"), S("DIR_IMPORTA_ECF"), Rotinasgerais::DiretorioAplicacao());
+    TFrDlgDiretorioImpEcf& dlg = JanelaSobDemanda(FrDlgDiretorioImpEcf);
+    if (!dlg.Execute(inicio)) return;
+    const QString pasta = dlg.Diretorio();
+    ini_->GravaIniImportaEcf(S("DIRETORIOS"), S("DIR_IMPORTA_ECF"), pasta);
+    QStringList pastas;
+    Rotinasgerais::ListaSubdiretorios(pasta, pastas, 0);
+    QStringList repetidas;
+    for (const QString& p : pastas) {
+        if (!ListBox1->findItems(p, Qt::MatchExactly).isEmpty()) repetidas << p;
+        else PoeOrdenado(ListBox1, p);
+    }
+    if (!repetidas.isEmpty()) ui::ShowMessage(S("Diretorio já foi incluído:\n\n") + repetidas.join(u'\n'));
+}
+
+void TFrIniImportaECF::ImportaPastaClick() {
+    if (ListBox1->count() == 0) {
+        ui::ShowMessage(S("antes, selecione o diretório (pasta)"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(S("IMPORTA ARQUIVO DIR-UVI-TXT DA PASTA"))) return;
+    QStringList arquivos, pastasDosArquivos;
+    for (const QString& pasta : Itens(ListBox1)) {
+        QStringList nomes;
+        Rotinasgerais::ListaArquivos(S("*.*"), pasta, nomes);
+        // Name order, whatever order the file system keeps.
+        std::sort(nomes.begin(), nomes.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        for (const QString& n : nomes) {
+            arquivos << MontaCaminho(pasta, n);
+            pastasDosArquivos << pasta;
+        }
+    }
+    try {
+        GravaRegistroDaCarga();
+        Importa(arquivos, pastasDosArquivos, Itens(ListBox1));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            (S("ERRO ROTINA TFrIniImportaECF::Button5Click\n") + QString::fromUtf8(e.what())).toStdString());
+    }
+    Label4->setVisible(false);
+}
+
+void TFrIniImportaECF::ImportaArquivoClick() {
+    const QString anterior = ini_->LeIniImportaEcf(S("NOMES_ARQUIVOS"), S("ARQ_IMPORTA_ECF"), QString());
+    const QString inicio = !anterior.isEmpty() && Rotinasgerais::ExisteArquivo(anterior) ? anterior : QString();
+    const QString arquivo = ui::dialogs().OpenFile(S("arquivo ECF-TDM"), inicio, FiltroArquivos);
+    if (arquivo.isEmpty()) return;
+    // The file's E02 once, then the check on it.
+    TRegE02 e02 = dmecf().ContribDoArquivoTdm(arquivo);
+    e02.MostraDados();
+    if (!dmecf().ArquivoDoContribuinte(arquivo)) {
+        ui::ShowMessage(dmecf().Log.last());
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(S("importa arquivo TDM [") + arquivo + S("]"))) return;
+    ini_->GravaIniImportaEcf(S("NOMES_ARQUIVOS"), S("ARQ_IMPORTA_ECF"), arquivo);
+    GravaRegistroDaCarga();
+    Importa({arquivo}, {}, {});
+}
+
+void TFrIniImportaECF::ApagaDadosClick() {
+    for (const QString& q : {S("Esta operação vai excluir todos os registros importados anteriormente"),
+                             S("Pretende apagar todos os dados"), S("tem certeza")})
+        if (!Rotinasgerais::Pergunta(q)) return;
+    dmecf().ApagaDadosAtuais();
+    ui::ShowMessage(S("FEITO. TODAS AS TABELAS ESTÃO VAZIAS AGORA"));
+}
+
+void TFrIniImportaECF::CancelaClick() {
+    if (importacao_) importacao_->Interrompe.store(true);
+}
+
+void TFrIniImportaECF::Importando(bool sim) {
+    if (sim) {
+        desativados_.clear();
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b != BotaoCancela && b->isEnabled()) {
+                b->setEnabled(false);
+                desativados_ << b;
+            }
+    } else {
+        for (QPushButton* b : desativados_) b->setEnabled(true);
+        desativados_.clear();
+    }
+    BotaoCancela->setEnabled(sim);
+}
+
+void TFrIniImportaECF::Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens) {
+    std::unique_ptr<ImportacaoEcf> run = dmecf().ImportacaoSeparada(arquivos);
+    ImportacaoEcf& imp = *run;
+    const int total = int(arquivos.size());
+    Label4->setVisible(true);
+    Label3->setText(S("0"));
+    // Lines of the files already imported; kept by the worker, which alone
+    // sees the results as they come.
+    int anteriores = 0, contados = 0;
+    QObject contexto;
+    imp.Progresso = [&, this](int ordinal, int linhas) {
+        for (; contados < imp.Resultados.size(); ++contados)
+            if (imp.Resultados.at(contados).situacao == ecf::SituacaoEcf::Importado)
+                anteriores += imp.Resultados.at(contados).linhas;
+        // The labels follow every hundredth line; the end sets the final counts.
+        if (linhas != 1 && linhas % 100 != 0) return;
+        const int ate = anteriores;
+        QMetaObject::invokeMethod(
+            &contexto,
+            [this, ordinal, linhas, ate, total, &arquivos, &pastas] {
+                const QString arquivo = arquivos.at(ordinal - 1);
+                Label1->setText(QStringLiteral("%1 / %2").arg(total).arg(ordinal));
+                Label2->setText(QDir::toNativeSeparators(arquivo));
+                Label4->setText(QString::number(linhas));
+                Label3->setText(QString::number(ate + linhas));
+                if (!pastas.isEmpty() && ListBox2->findItems(pastas.at(ordinal - 1), Qt::MatchExactly).isEmpty())
+                    PoeOrdenado(ListBox2, pastas.at(ordinal - 1));
+            },
+            Qt::QueuedConnection);
+    };
+    if (AoIniciarImportacao) AoIniciarImportacao(imp);
+    importacao_ = &imp;
+    Importando(true);
+    std::unique_ptr<QThread> fio(QThread::create([&imp] { imp.Executa(); }));
+    QEventLoop espera;
+    connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+    fio->start();
+    espera.exec();
+    fio->wait();
+    // The queued label updates first, then the final counts over them.
+    QCoreApplication::sendPostedEvents(&contexto);
+    importacao_ = nullptr;
+    Importando(false);
+    // The module's transaction sees the rows the run committed.
+    dmecf().CommitRetaining();
+
+    int linhas = 0, ultimo = 0;
+    for (const ecf::ResultadoEcf& r : imp.Resultados)
+        if (r.situacao == ecf::SituacaoEcf::Importado) linhas += r.linhas;
+    if (!imp.Resultados.isEmpty()) {
+        ultimo = imp.Resultados.back().linhas;
+        Label2->setText(QDir::toNativeSeparators(arquivos.at(imp.Resultados.size() - 1)));
+    }
+    Label1->setText(QStringLiteral("%1 / %2").arg(total).arg(imp.Resultados.size()));
+    Label3->setText(QString::number(linhas));
+    Label4->setText(QString::number(ultimo));
+    // Every origin folder the run got to, those without files included.
+    const bool inteira = !imp.Interrompida && imp.Falha.isEmpty();
+    int antes = 0;
+    for (const QString& origem : origens) {
+        if ((inteira || antes < imp.Resultados.size()) && ListBox2->findItems(origem, Qt::MatchExactly).isEmpty())
+            PoeOrdenado(ListBox2, origem);
+        antes += int(pastas.count(origem));
+    }
+
+    const QString pastaLog = MontaCaminho(Rotinasgerais::DiretorioAplicacao(), kPastaLog);
+    QDir().mkpath(pastaLog);
+    UltimoLog = MontaCaminho(pastaLog, S("importa_ecf_") +
+                                           QDateTime::currentDateTime().toString(S("yyyyMMdd_hhmmss_zzz")) + S(".txt"));
+    Rotinasgerais::GravaLinhasTexto(UltimoLog, imp.Log);
+    QStringList resumo = ecf::ResumoImportacoesEcf(imp.Resultados, imp.Interrompida);
+    if (!imp.Falha.isEmpty()) resumo.prepend(imp.Falha);
+    resumo << S("log gravado em ") + QDir::toNativeSeparators(UltimoLog);
+    LabelResumo->setText(resumo.join(u'\n'));
+    MemoLog->setPlainText(imp.Log.join(u'\n'));
+    PageControl1->setActivePage(TabSheet3);
 }
 
 #undef S

@@ -5,17 +5,29 @@
 // taxpayer, reductions Z with their details, fiscal coupons with their items
 // and payments, and the SINTEGRA 60M, 60A and 60R rows of a period. Pages
 // are chosen by buttons (tabs hidden); Esc closes the window. The buttons of
-// the pages still to come (import, query builder, non-fiscal documents)
-// stay disabled.
+// the pages still to come (query builder, non-fiscal documents) stay
+// disabled.
+//
+// The import page reads one chosen file or every file of the origin folders
+// into the store in a worker thread on an attachment of its own
+// (Tdmecf::ImportacaoSeparada); its four labels are fed from queued calls
+// while the window's event loop runs, and "Cancela" stops the run before the
+// next line: the file being read leaves nothing, the files before it stay.
+// Each run ends on the summary page with the per-file log, which is also
+// saved as text under the program folder.
 
 #include <QDialog>
+#include <QList>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
+class ImportacaoEcf;
 class QPushButton;
 class TIniImportaEcf;
 namespace ui {
@@ -48,6 +60,24 @@ public:
     // TDM", refused while any holds rows) or emptied ("Esvazia Tabelas TDM").
     // A wrong code stops without a word.
     void RotinaAltoRisco(bool excluiTabelas);
+    // ---- import page
+    void ImportaTdmClick();     // "Importa TDM": the import page, both folder lists cleared
+    // "Diretorios origens": the chosen folder and every folder below it
+    // added to the origin list; those already there named in one message.
+    void DiretoriosClick();
+    void ImportaPastaClick();   // "Importa da Pasta"
+    void ImportaArquivoClick(); // "Importa Arquivo"
+    void ApagaDadosClick();     // "Apaga Dados Atuais"
+    void CancelaClick();        // "Cancela"
+    // The file box's filters: text, memory-dump and all files, whatever the
+    // case of the extension.
+    static const QString FiltroArquivos;
+    // Called in the user-interface thread with the run just before its
+    // worker starts (tests act on it there).
+    std::function<void(ImportacaoEcf&)> AoIniciarImportacao;
+    // The log file the last run wrote.
+    QString UltimoLog;
+
     // ---- queries menu
     void TotaisClick();       // "TOTAIS": the audited taxpayer's years
     void ReducoesClick();     // "Reduções Z"
@@ -77,6 +107,17 @@ public:
     void ExportaReg60Txt(ui::DBGrid* grade, char registro);
 
     // ---- controls
+    // Import page: file count, current file, lines of all files, lines of
+    // the current file; origin folders and folders worked through.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QPushButton *BotaoDiretorios = nullptr, *BotaoImportaPasta = nullptr, *BotaoImportaArquivo = nullptr,
+                *BotaoApagaDados = nullptr, *BotaoRetornaImporta = nullptr, *BotaoCancela = nullptr;
+    QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
+    // Summary page of the last run.
+    QWidget* TabSheet3 = nullptr;
+    QLabel* LabelResumo = nullptr;
+    QPlainTextEdit* MemoLog = nullptr;
+    QPushButton* BotaoRetornaResumo = nullptr;
     QLabel* LabelTitulo = nullptr;
     ui::PageControl* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet4 = nullptr;
@@ -116,11 +157,22 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void MontaPaginaPrincipal();
     void MontaConsultas();
+    void MontaImportacao();
+    // The files in a worker thread, the labels fed as it goes; then the
+    // summary page and the saved log. pastas: the folder of each file and
+    // origens the origin folders, for the list of folders worked through
+    // (both empty for a single file).
+    void Importa(const QStringList& arquivos, const QStringList& pastas, const QStringList& origens);
+    // While a run goes on only "Cancela" answers.
+    void Importando(bool sim);
+    ImportacaoEcf* importacao_ = nullptr;
+    QList<QPushButton*> desativados_;
     void MostraConsulta(QWidget* pagina);
     // Every grid of the window given back to the store's pool.
     void LiberaGrades();

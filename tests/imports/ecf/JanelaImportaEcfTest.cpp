@@ -25,7 +25,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include "app/JanelaSobDemanda.h"
+#include "app/TFrDlgDiretorio.h"
+#include "imports/ecf/ImportacaoEcf.h"
+#include "text/Cp1252.h"
 
 namespace {
 
@@ -110,8 +119,7 @@ TEST_F(JanelaImportaEcf, ThePreparedWindowShowsTheAuditOpensTheStoreAndRestoresT
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2015, 4, 1));
     EXPECT_EQ(w->DateTimePicker2->date(), QDate::currentDate());
-    for (QPushButton* b : {w->BotaoImportaTdm, w->BotaoVerDb, w->BotaoNaoFiscais})
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    for (QPushButton* b : {w->BotaoVerDb, w->BotaoNaoFiscais}) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 
 // Reduction 2017 of the dump: gross sale 8.614,82; its partial totalizers
@@ -373,4 +381,309 @@ TEST_F(JanelaImportaEcf, TheHighRiskRoutinesNeedTheAccessCodeAndFourYes) {
     EXPECT_FALSE(dmecf().BancoConectado());
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
     IniAplicacao = anterior;
+}
+
+// ---- the import page ------------------------------------------------------------
+
+namespace {
+
+int ContaLinhas(const QString& tabela) {
+    fb::Query k(dmecf().db, &dmecf().tr);
+    k.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+    k.Open();
+    return k.Fields(0).AsInteger();
+}
+
+QStringList Itens(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+// A text file as the program writes them: Windows-1252, CR LF.
+QString Texto(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return text::Cp1252::decode(f.readAll()).remove(u'\r');
+}
+
+// The corpus folders ecf/, efd/ and sintegra/ copied under one origin
+// folder: 1 + 2 + 6 files, the dump the only one of the audited taxpayer.
+struct Origem {
+    testsupport::TempFolder raiz;
+    QString ecf = raiz.file(QStringLiteral("ecf")), efd = raiz.file(QStringLiteral("efd")),
+            sintegra = raiz.file(QStringLiteral("sintegra"));
+    Origem() {
+        for (const char* sub : {"ecf", "efd", "sintegra"}) {
+            const QDir de(testsupport::corpusPath(QString::fromLatin1(sub)));
+            QDir().mkpath(raiz.file(QString::fromLatin1(sub)));
+            for (const QString& n : de.entryList(QDir::Files))
+                QFile::copy(de.filePath(n), raiz.file(QString::fromLatin1(sub) + u'/' + n));
+        }
+    }
+};
+
+// Chooses the folder in the window's folder box and confirms it.
+void EscolhePasta(TFrIniImportaECF& w, const QString& pasta) {
+    TFrDlgDiretorioImpEcf& dlg = JanelaSobDemanda(FrDlgDiretorioImpEcf);
+    QTimer::singleShot(0, &dlg, [&dlg, pasta] {
+        dlg.MostraPasta(pasta);
+        dlg.BitBtn1->click();
+    });
+    w.BotaoDiretorios->click();
+}
+
+}  // namespace
+
+// The file box offers text files, memory dumps and everything, each whatever
+// the case of its extension.
+TEST(FiltroImportaEcf, TheFiltersTakeTheirExtensionsInAnyCase) {
+    const QStringList filtros = TFrIniImportaECF::FiltroArquivos.split(QStringLiteral(";;"));
+    ASSERT_EQ(filtros.size(), 3);
+    const auto aceita = [&](int filtro, const QString& nome) {
+        const QString f = filtros.at(filtro);
+        const QString padrao = f.mid(f.indexOf(u'(') + 1).chopped(1);
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(padrao)).match(nome).hasMatch();
+    };
+    const struct {
+        int filtro;
+        const char* nome;
+        bool aceito;
+    } casos[] = {
+        {0, "01_SINTEGRA.TXT", true}, {0, "03_sintegra.txt", true}, {0, "x.Txt", true},  {0, "01_arquivo.tdm", false},
+        {1, "01_arquivo.tdm", true},  {1, "DUMP.TDM", true},        {1, "a.TXT", false}, {1, "a.tdm.bak", false},
+        {2, "01_arquivo.tdm", true},  {2, "sem_extensao", true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(aceita(c.filtro, QString::fromLatin1(c.nome)), c.aceito) << c.filtro << " " << c.nome;
+}
+
+// One file: its E02 shown once, the question, the run; No writes nothing and
+// keeps the setting. The dump's 888 lines all counted; A100 gains the run's
+// row and the file's.
+TEST_F(JanelaImportaEcf, ImportaArquivoShowsTheE02OnceAsksAndImportsTheDumpInTheBackground) {
+    w->Prepara();
+    dialogos.clear();  // the store's creation
+    const QString dump = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), dump));
+    TIniImportaEcf ini;
+    ini.GravaIniImportaEcf("NOMES_ARQUIVOS", "ARQ_IMPORTA_ECF", QStringLiteral("/nao/existe.tdm"));
+    w->BotaoImportaTdm->click();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet2);
+
+    dialogos.answerOpenFile(dump).answerNo();
+    w->BotaoImportaArquivo->click();
+    ASSERT_EQ(dialogos.shown().size(), 3);
+    EXPECT_EQ(dialogos.shown().at(0).folder, QString());  // a file that no longer exists: the box's own place
+    EXPECT_TRUE(dialogos.shown().at(1).text.contains(QStringLiteral("CnpjUsuario     = 18219329000103")))
+        << dialogos.shown().at(1).text.toStdString();
+    EXPECT_EQ(dialogos.shown().at(2).text, QStringLiteral("importa arquivo TDM [") + dump + QStringLiteral("]?"));
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
+    EXPECT_EQ(ini.LeIniImportaEcf("NOMES_ARQUIVOS", "ARQ_IMPORTA_ECF", QString()), QStringLiteral("/nao/existe.tdm"));
+
+    dialogos.clear();
+    bool cancelaAtivo = false, outrosAtivos = true, fechou = true;
+    w->AoIniciarImportacao = [&](ImportacaoEcf& imp) {
+        imp.AoLerLinha = [&](int, int linha) {
+            if (linha != 10) return;
+            QMetaObject::invokeMethod(
+                w.get(),
+                [&] {
+                    // Closing is refused while the run goes on.
+                    w->setResult(42);
+                    static_cast<QDialog*>(w.get())->reject();
+                    fechou = w->result() != 42;
+                    cancelaAtivo = w->BotaoCancela->isEnabled();
+                    outrosAtivos = w->BotaoImportaPasta->isEnabled() || w->BotaoRetornaImporta->isEnabled();
+                },
+                Qt::BlockingQueuedConnection);
+        };
+    };
+    dialogos.answerOpenFile(dump).answerYes();
+    w->BotaoImportaArquivo->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(dialogos.messages().size(), 1);  // the E02, nothing after the question
+    EXPECT_TRUE(cancelaAtivo);
+    EXPECT_FALSE(outrosAtivos);
+    EXPECT_FALSE(fechou);
+    EXPECT_FALSE(w->BotaoCancela->isEnabled());
+    EXPECT_TRUE(w->BotaoImportaPasta->isEnabled());
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("888"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("888"));
+    EXPECT_FALSE(w->Label4->isHidden());
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
+    EXPECT_EQ(ini.LeIniImportaEcf("NOMES_ARQUIVOS", "ARQ_IMPORTA_ECF", QString()), dump);
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
+    ASSERT_TRUE(QFileInfo(w->UltimoLog).isFile());
+    EXPECT_TRUE(QFileInfo(w->UltimoLog).absolutePath().startsWith(QFileInfo(programa.path()).absoluteFilePath()));
+    EXPECT_TRUE(Texto(w->UltimoLog).contains(QStringLiteral("01_arquivo.tdm")));
+    EXPECT_EQ(w->MemoLog->toPlainText().trimmed(), Texto(w->UltimoLog).trimmed());
+
+    // The next box starts at the file imported.
+    dialogos.clear();
+    dialogos.answerOpenFile(QString());
+    w->BotaoImportaArquivo->click();
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_EQ(dialogos.shown().at(0).folder, dump);
+}
+
+// A file of another taxpayer is refused after its E02 and nothing is asked.
+TEST_F(JanelaImportaEcf, ImportaArquivoRefusesAFileOfAnotherTaxpayerWithoutAsking) {
+    w->Prepara();
+    dialogos.clear();  // the store's creation
+    VarDbImpEcf.cnpj = QStringLiteral("11222333000181");
+    const QString dump = pasta.file(QStringLiteral("DUMP.TDM"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), dump));
+    dialogos.answerOpenFile(dump);
+    w->BotaoImportaArquivo->click();
+    const QStringList m = dialogos.messages();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_TRUE(m.at(1).contains(QStringLiteral("não pertence a este contribuinte"))) << m.at(1).toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
+}
+
+// Folders: chosen twice, the second choice names every folder already there
+// in one message; the run offers all 9 files, imports the dump alone (888
+// lines) and names the 8 others in the log; a second run adds no reduction.
+TEST_F(JanelaImportaEcf, ImportaDaPastaOffersEveryFileAndImportsOnlyTheAuditedTaxpayersDump) {
+    w->Prepara();
+    dialogos.clear();  // the store's creation
+    Origem origem;
+    w->BotaoImportaTdm->click();
+    w->BotaoImportaPasta->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("antes, selecione o diretório (pasta)")});
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
+    dialogos.clear();
+
+    // A cancelled box adds nothing and keeps the setting.
+    {
+        TFrDlgDiretorioImpEcf& dlg = JanelaSobDemanda(FrDlgDiretorioImpEcf);
+        QTimer::singleShot(0, &dlg, [&dlg, &origem] {
+            dlg.MostraPasta(origem.ecf);
+            dlg.BitBtn2->click();
+        });
+        w->BotaoDiretorios->click();
+        EXPECT_EQ(w->ListBox1->count(), 0);
+        EXPECT_EQ(TIniImportaEcf().LeIniImportaEcf("DIRETORIOS", "DIR_IMPORTA_ECF", QStringLiteral("nenhuma")),
+                  QStringLiteral("nenhuma"));
+    }
+    EscolhePasta(*w, origem.raiz.path());
+    const QStringList todas{origem.raiz.path(), origem.ecf, origem.efd, origem.sintegra};
+    EXPECT_EQ(Itens(w->ListBox1), todas);
+    EXPECT_TRUE(dialogos.messages().isEmpty());
+    EscolhePasta(*w, origem.ecf);
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("Diretorio já foi incluído:\n\n") + origem.ecf});
+    dialogos.clear();
+    EscolhePasta(*w, origem.raiz.path());
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("Diretorio já foi incluído:\n\n") + todas.join(u'\n')});
+    EXPECT_EQ(Itens(w->ListBox1), todas);
+    TIniImportaEcf ini;
+    EXPECT_EQ(ini.DiretorioImportacao(), origem.raiz.path());
+    dialogos.clear();
+
+    dialogos.answerNo();
+    w->BotaoImportaPasta->click();
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
+
+    dialogos.clear();
+    dialogos.answerYes();
+    w->BotaoImportaPasta->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join(u'\n').toStdString();
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("9 / 9"));
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("888"));
+    EXPECT_TRUE(w->Label4->isHidden());
+    EXPECT_EQ(Itens(w->ListBox2), todas);  // the root, which holds no file, included
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
+    const QString log = Texto(w->UltimoLog);
+    for (const char* n : {"01_sped-icms-ipi-modelo.efd", "02_Arquivoexemplo.TXT", "01_SINTEGRA.TXT", "02_sef.txt",
+                          "03_sintegra.txt", "04_sintegra.txt", "05_CFOP_DE_TRANSPORTE_com_erro.txt",
+                          "06_SINTEGRA_EXEMPLO_SINTETICO.TXT"})
+        EXPECT_TRUE(log.contains(QString::fromLatin1(n))) << n;
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
+    for (const char* linha : {"arquivos lidos: 9", "arquivos importados: 1", "arquivos recusados (outro contribuinte): 8"})
+        EXPECT_TRUE(w->LabelResumo->text().split(u'\n').contains(QString::fromUtf8(linha))) << linha;
+
+    w->BotaoRetornaResumo->click();
+    const int cupons = ContaLinhas(QStringLiteral("A114_REGE14"));
+    EXPECT_GT(cupons, 0);
+    dialogos.clear();
+    dialogos.answerYes();
+    w->BotaoImportaPasta->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A114_REGE14")), cupons);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 4);  // one more run row and one more file row
+
+    // "Importa TDM" starts again with both lists empty.
+    w->BotaoRetornaImporta->click();
+    w->BotaoImportaTdm->click();
+    EXPECT_EQ(w->ListBox1->count(), 0);
+    EXPECT_EQ(w->ListBox2->count(), 0);
+}
+
+// "Cancela" pressed while the second copy of the dump is read: the first
+// copy stays whole, the second leaves no row (not even its A100 row) and the
+// third file is never read.
+TEST_F(JanelaImportaEcf, CancelaDuringAFolderRunKeepsTheFilesBeforeAndLeavesNothingOfTheFileInHand) {
+    w->Prepara();
+    dialogos.clear();  // the store's creation
+    testsupport::TempFolder origem;
+    for (const char* n : {"a.tdm", "b.tdm", "c.tdm"})
+        ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")),
+                                origem.file(QString::fromLatin1(n))));
+    w->BotaoImportaTdm->click();
+    EscolhePasta(*w, origem.path());
+    std::atomic<bool> pedido{false};
+    w->AoIniciarImportacao = [&](ImportacaoEcf& imp) {
+        imp.AoLerLinha = [&](int arquivo, int linha) {
+            if (arquivo != 2 || linha != 400) return;
+            // The click reaches the window through its event loop; the
+            // worker waits for it before reading on.
+            QMetaObject::invokeMethod(w->BotaoCancela, [&] { w->BotaoCancela->click(); }, Qt::QueuedConnection);
+            for (int i = 0; i < 500 && !imp.Interrompe.load(); ++i) QThread::msleep(10);
+            pedido = imp.Interrompe.load();
+        };
+    };
+    dialogos.answerYes();
+    w->BotaoImportaPasta->click();
+    EXPECT_TRUE(pedido.load());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("3 / 2"));
+    EXPECT_EQ(w->Label2->text(), QDir::toNativeSeparators(origem.file(QStringLiteral("b.tdm"))));
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("888"));
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);  // the run's and a.tdm's
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20);
+    EXPECT_FALSE(w->BotaoCancela->isEnabled());
+    EXPECT_TRUE(w->BotaoImportaPasta->isEnabled());
+    const QString log = Texto(w->UltimoLog);
+    EXPECT_TRUE(log.contains(QStringLiteral("b.tdm")));
+    EXPECT_FALSE(log.contains(QStringLiteral("c.tdm")));
+    EXPECT_EQ(Itens(w->ListBox2), QStringList{origem.path()});
+}
+
+// "Apaga Dados Atuais": three questions, a No to any stops; three Yes empty
+// the store.
+TEST_F(JanelaImportaEcf, ApagaDadosAtuaisEmptiesTheStoreOnlyAfterThreeYes) {
+    w->Prepara();
+    dialogos.clear();  // the store's creation
+    ImportaCorpus();
+    for (int nao = 0; nao < 3; ++nao) {
+        dialogos.clear();
+        for (int i = 0; i < nao; ++i) dialogos.answerYes();
+        dialogos.answerNo();
+        w->BotaoApagaDados->click();
+        EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 20) << nao;
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << nao;
+    }
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerYes();
+    w->BotaoApagaDados->click();
+    EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("FEITO. TODAS AS TABELAS ESTÃO VAZIAS AGORA")});
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 0);
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
 }
