@@ -8,6 +8,9 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Catalog.h"
+#include "imports/zuf/LinhasZuf.h"
+#include "imports/zuf/TabelasOrigemZuf.h"
+#include "text/Cp1252.h"
 #include "fb/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -21,6 +24,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTextStream>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -90,8 +96,10 @@ void TFrImportaZufApl::MontaJanela() {
     BtCancela->setVisible(false);
     BitBtn40 = Botao(TabSheet1, "BitBtn40", QStringLiteral("Examina Registros não Importados"));
     BitBtn3 = Botao(TabSheet1, "BitBtn3", QStringLiteral("CONSULTAS DADOS IMPORTAOS"));
+    Button3 = Botao(TabSheet1, "Button3", QStringLiteral("mostra registro de cabeçalho"));
+    BitBtn28 = Botao(TabSheet1, "BitBtn28", QStringLiteral("Examina Texto Arquivo ZUF"));
     BitBtn21 = Botao(TabSheet1, "BitBtn21", QStringLiteral("&Retorna"));
-    for (QPushButton* b : {Button1, BitBtn3, BitBtn1, Button11, BitBtn40, BtCancela, BitBtn21}) botoes->addWidget(b);
+    for (QPushButton* b : {Button1, BitBtn3, Button3, BitBtn1, BitBtn28, Button11, BitBtn40, BtCancela, BitBtn21}) botoes->addWidget(b);
     botoes->addStretch(1);
     l1->addLayout(botoes);
     auto* estado = new QHBoxLayout;
@@ -125,6 +133,7 @@ void TFrImportaZufApl::MontaJanela() {
     PageControl1->addPage(TabSheet2, QStringLiteral("Campos"));
 
     MontaConsultas();
+    MontaExame();
 
     // Page 5: the lines the imports kept raw.
     TabSheet5 = new QWidget;
@@ -144,6 +153,7 @@ void TFrImportaZufApl::MontaJanela() {
     Rotinasgerais::EscondeAbas(PageControl2);
     Rotinasgerais::EscondeAbas(PageControl3);
     Rotinasgerais::EscondeAbas(PageControl4);
+    Rotinasgerais::EscondeAbas(PageControl5);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Protege([this] { Button1Click(); }); });
     connect(BtCancela, &QPushButton::clicked, this, [this] { CancelaClick(); });
@@ -506,6 +516,303 @@ void TFrImportaZufApl::Button2Click() {
     ExcluiLoteZuf(Banco(), lote);
     MostraImportacoes(QString());
     ui::ShowMessage(QStringLiteral("Feito. Impostação excluída"));
+}
+
+void TFrImportaZufApl::MontaExame() {
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    auto* l4 = new QVBoxLayout(TabSheet4);
+    l4->addWidget(Titulo(TabSheet4, QStringLiteral("EXAMINA ARQUIVO ZUF")));
+    PageControl5 = new ui::PageControl(TabSheet4);
+    PageControl5->setObjectName(QStringLiteral("PageControl5"));
+    l4->addWidget(PageControl5, 1);
+    PageControl1->addPage(TabSheet4, QStringLiteral("Examina"));
+
+    TabSheet4_1 = new QWidget;
+    TabSheet4_1->setObjectName(QStringLiteral("TabSheet4_1"));
+    auto* l41 = new QVBoxLayout(TabSheet4_1);
+    Button4 = Botao(TabSheet4_1, "Button4", QStringLiteral("mostra registros Inicio Bloco"));
+    BitBtn30 = Botao(TabSheet4_1, "BitBtn30", QStringLiteral("&Retorna"));
+    l41->addWidget(Button4, 0, Qt::AlignLeft);
+    l41->addWidget(BitBtn30, 0, Qt::AlignLeft);
+    l41->addStretch(1);
+    PageControl5->addPage(TabSheet4_1, QStringLiteral("Menu"));
+
+    TabSheet4_2 = new QWidget;
+    TabSheet4_2->setObjectName(QStringLiteral("TabSheet4_2"));
+    auto* l42 = new QVBoxLayout(TabSheet4_2);
+    l42->addWidget(Titulo(TabSheet4_2, QStringLiteral("mostra registros Inicio Bloco")));
+    auto* topo = new QHBoxLayout;
+    LabelArquivoZuf = new QLabel(QStringLiteral("Arquivo ZUF aberto"), TabSheet4_2);
+    LabelArquivoZuf->setObjectName(QStringLiteral("LabelArquivoZuf"));
+    BitBtn29 = Botao(TabSheet4_2, "BitBtn29", QStringLiteral("&Retorna"));
+    Button5 = Botao(TabSheet4_2, "Button5", QStringLiteral("Abre ZUF"));
+    topo->addWidget(LabelArquivoZuf, 1);
+    topo->addWidget(BitBtn29);
+    topo->addWidget(Button5);
+    l42->addLayout(topo);
+    auto* divisor = new QSplitter(TabSheet4_2);
+    auto coluna = [divisor](QListWidget*& lista, const char* nome, QPushButton*& salvar, const char* nomeSalvar) {
+        auto* c = new QWidget(divisor);
+        auto* l = new QVBoxLayout(c);
+        lista = new QListWidget(c);
+        lista->setObjectName(QString::fromLatin1(nome));
+        salvar = Botao(c, nomeSalvar, QStringLiteral("Salvar"));
+        l->addWidget(lista, 1);
+        l->addWidget(salvar, 0, Qt::AlignLeft);
+        divisor->addWidget(c);
+        return l;
+    };
+    QVBoxLayout* c1 = coluna(ListBox4, "ListBox4", Button7, "Button7");
+    auto* localiza = new QGroupBox(QStringLiteral(" Localiza "), TabSheet4_2);
+    auto* ll = new QHBoxLayout(localiza);
+    Edit1 = new QLineEdit(localiza);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Button6 = Botao(localiza, "Button6", QStringLiteral("Localizar"));
+    ll->addWidget(Edit1, 1);
+    ll->addWidget(Button6);
+    c1->insertWidget(1, localiza);
+    coluna(ListBox5, "ListBox5", Button8, "Button8");
+    coluna(ListBox6, "ListBox6", Button9, "Button9");
+    l42->addWidget(divisor, 1);
+    PageControl5->addPage(TabSheet4_2, QStringLiteral("Inicio Bloco"));
+
+    TabSheet4_3 = new QWidget;
+    TabSheet4_3->setObjectName(QStringLiteral("TabSheet4_3"));
+    auto* l43 = new QVBoxLayout(TabSheet4_3);
+    l43->addWidget(Titulo(TabSheet4_3, QStringLiteral("Desmonta linha ZUF")));
+    LabelInicioBloco = new QLabel(TabSheet4_3);
+    LabelInicioBloco->setObjectName(QStringLiteral("LabelInicioBloco"));
+    l43->addWidget(LabelInicioBloco);
+    auto* nav = new QHBoxLayout;
+    BitBtn31 = Botao(TabSheet4_3, "BitBtn31", QStringLiteral("&Retorna"));
+    auto* navega = new QGroupBox(QStringLiteral(" Navega nas linhas "), TabSheet4_3);
+    auto* ln = new QHBoxLayout(navega);
+    BitBtn32 = Botao(navega, "BitBtn32", QStringLiteral("Sobe"));
+    BitBtn33 = Botao(navega, "BitBtn33", QStringLiteral("Desce"));
+    ln->addWidget(BitBtn32);
+    ln->addWidget(BitBtn33);
+    Button10 = Botao(TabSheet4_3, "Button10", QStringLiteral("Salvar"));
+    nav->addWidget(BitBtn31);
+    nav->addWidget(navega);
+    nav->addWidget(Button10);
+    nav->addStretch(1);
+    l43->addLayout(nav);
+    Memo3 = new QPlainTextEdit(TabSheet4_3);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    l43->addWidget(Memo3, 1);
+    PageControl5->addPage(TabSheet4_3, QStringLiteral("Desmonta"));
+
+    auto liga = [this](QPushButton* b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [f] { Protege(f); });
+    };
+    liga(Button3, [this] { Button3Click(); });
+    liga(BitBtn28, [this] {
+        PageControl5->setActivePage(TabSheet4_1);
+        PageControl1->setActivePage(TabSheet4);
+    });
+    liga(Button4, [this] { PageControl5->setActivePage(TabSheet4_2); });
+    liga(BitBtn30, [this] { PageControl1->setActivePage(TabSheet1); });
+    liga(BitBtn29, [this] { PageControl5->setActivePage(TabSheet4_1); });
+    liga(BitBtn31, [this] { PageControl5->setActivePage(TabSheet4_2); });
+    liga(Button5, [this] { Button5Click(); });
+    liga(Button6, [this] { Button6Click(); });
+    connect(ListBox5, &QListWidget::itemDoubleClicked, this, [this] { Protege([this] { ListBox5DblClick(); }); });
+    connect(ListBox6, &QListWidget::itemDoubleClicked, this, [this] { Protege([this] { ListBox6DblClick(); }); });
+    liga(BitBtn32, [this] { BitBtn32Click(); });
+    liga(BitBtn33, [this] { BitBtn33Click(); });
+    liga(Button7, [this] { SalvaLista(ListBox4, QStringLiteral("TipoRegistroZUF.txt")); });
+    liga(Button8, [this] { SalvaLista(ListBox5, QStringLiteral("TipoRegistroZUF_2.txt")); });
+    liga(Button9, [this] { SalvaLista(ListBox6, QStringLiteral("TipoRegistroZUF_3.txt")); });
+    liga(Button10, [this] { Button10Click(); });
+}
+
+QString TFrImportaZufApl::LinhaInicioBloco(const QString& linha) {
+    if (linha.mid(1, 4).contains(QLatin1Char('"'))) return QString();
+    return linha.mid(2, 6).contains(QLatin1String("1\",")) ? linha : QString();
+}
+
+QString TFrImportaZufApl::LinhaComCodigo(const QString& linha) {
+    if (linha.mid(1, 4).contains(QLatin1Char('"'))) return QString();
+    return linha.mid(2, 5).contains(QLatin1String("\",")) ? linha : QString();
+}
+
+QString TFrImportaZufApl::CodigoDaLinha(const QString& linha) {
+    if (LinhaComCodigo(linha).isEmpty()) return QString();
+    const int aspas = linha.mid(1, 6).indexOf(QLatin1Char('"'));
+    if (aspas < 0) return QString();
+    return Rotinasgerais::RetiraAspas(linha.left(aspas + 1));
+}
+
+void TFrImportaZufApl::ListaCamposCabecalho(const QString& linha) {
+    ListBox1->addItems(SeparaCamposZuf(linha));
+    repaint();
+}
+
+namespace {
+
+// The file's lines, decoded as the import decodes them, without line ends;
+// false when it cannot be read.
+bool CarregaLinhas(const QString& arquivo, QStringList& linhas) {
+    QFile f(arquivo);
+    linhas.clear();
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    LeitorLinhasZuf leitor(f);
+    QString linha;
+    while (leitor.Proxima(linha)) {
+        if (linha.endsWith(QLatin1Char('\n'))) linha.chop(1);
+        linhas << linha;
+    }
+    return true;
+}
+
+void GravaLinhas(const QString& arquivo, const QStringList& linhas) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Rotinasgerais::Erro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser criado"));
+    for (const QString& l : linhas) f.write(text::Cp1252::encode(l + QStringLiteral("\r\n")));
+}
+
+QStringList Itens(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+}  // namespace
+
+void TFrImportaZufApl::Button3Click() {
+    Tdmarquivosapl& dm = Consultas();
+    ui::FileDialog& dlg = dm.OpenDialog1;
+    dlg.Filter = QStringLiteral("ARQUIVOS TXT (*.txt);;arquivos OS (*.OS);;todos os arquivos (*.*)");
+    dlg.FileName.clear();
+    if (!dlg.Execute()) return;
+    QFile f(dlg.FileName);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    ListBox1->clear();
+    Memo1->clear();
+    LeitorLinhasZuf leitor(f);
+    QString linha;
+    try {
+        while (leitor.Proxima(linha)) {
+            const QStringList campos = SeparaCamposZuf(linha);
+            if (campos.isEmpty()) continue;
+            if (campos[0] == QLatin1String("1000")) {
+                ListaCamposCabecalho(linha);
+                continue;
+            }
+            if (linha.left(15).toUpper().contains(QLatin1String("TABELA")) &&
+                !linha.toUpper().contains(QLatin1String("FIM DA"))) {
+                if (campos.size() < 2) throw Rotinasgerais::Erro(QStringLiteral("a linha não traz o campo 1"));
+                ListBox1->addItem(JuntaCamposZuf(campos) + MarcaNaoProcessadaZuf());
+                Memo1->appendPlainText(Rotinasgerais::RetiraAspas(campos[0]) + QLatin1Char(',') +
+                                       Rotinasgerais::RetiraAspas(campos[1]));
+            }
+        }
+    } catch (const std::exception& e) {
+        throw Rotinasgerais::Erro(QStringLiteral("erro rotina TFrImportaZufApl::Button3Click: linha \n") +
+                                  QString::number(leitor.NumeroLinha()) + QLatin1Char('\n') +
+                                  QString::fromUtf8(e.what()));
+    }
+}
+
+void TFrImportaZufApl::Button5Click() {
+    Tdmarquivosapl& dm = Consultas();
+    ui::FileDialog& dlg = dm.OpenDialog1;
+    // Where the imports come from.
+    dlg.InitialDir = dm.LeIni(QStringLiteral("DIRETORIOS"), QStringLiteral("IMPORTA_ZUF"), QString());
+    dlg.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
+    dlg.FileName.clear();
+    if (!dlg.Execute()) return;
+    LabelArquivoZuf->setText(dlg.FileName);
+    ListBox4->clear();
+    ListBox5->clear();
+    CarregaLinhas(dlg.FileName, LinhasArquivo);
+    for (const QString& l : LinhasArquivo)
+        if (!LinhaInicioBloco(l).isEmpty()) ListBox4->addItem(l);
+}
+
+void TFrImportaZufApl::Button6Click() {
+    ListBox5->clear();
+    const QString alvo = Edit1->text().toUpper();
+    if (alvo.isEmpty()) return;
+    for (const QString& l : Itens(ListBox4))
+        if (l.toUpper().contains(alvo)) ListBox5->addItem(l);
+}
+
+void TFrImportaZufApl::ListBox5DblClick() {
+    QListWidgetItem* item = ListBox5->currentItem();
+    if (!item) return;
+    QStringList pecas;
+    Rotinasgerais::SeparaTexto(pecas, item->text(), QLatin1Char(','));
+    if (pecas.isEmpty()) return;
+    bool ok = false;
+    const int inicio = Rotinasgerais::RetiraAspas(pecas[0]).toInt(&ok);
+    if (!ok) throw Rotinasgerais::Erro(QStringLiteral("'") + pecas[0] + QStringLiteral("' não é um número"));
+    ListBox6->clear();
+    const int dados = inicio + 1, fim = inicio + 8;
+    for (int c : {inicio, dados, fim}) ListBox6->addItem(QString::number(c));
+    CarregaLinhas(LabelArquivoZuf->text(), LinhasArquivo);
+    for (int i = 1; i < LinhasArquivo.size(); ++i) {
+        const QString codigo = CodigoDaLinha(LinhasArquivo[i]);
+        if (codigo.isEmpty()) continue;
+        const int c = codigo.toInt(&ok);
+        if (ok && (c == inicio || c == dados || c == fim))
+            ListBox6->addItem(QStringLiteral("%1").arg(c, 6, 10, QLatin1Char('0')) + QStringLiteral(" -> ") +
+                              LinhasArquivo[i]);
+    }
+    ListBox6->addItem(QString::number(fim));
+}
+
+void TFrImportaZufApl::ListBox6DblClick() {
+    if (QListWidgetItem* item = ListBox6->currentItem()) DesmontaLinha(item->text());
+}
+
+void TFrImportaZufApl::BitBtn32Click() {
+    // Nothing to move to: nothing happens.
+    const int i = ListBox6->currentRow();
+    if (i < 0) return;
+    ListBox6->setCurrentRow(std::max(0, i - 1));
+    DesmontaLinha(ListBox6->currentItem()->text());
+}
+
+void TFrImportaZufApl::BitBtn33Click() {
+    if (ListBox6->count() == 0) return;
+    ListBox6->setCurrentRow(std::min(ListBox6->count() - 1, ListBox6->currentRow() + 1));
+    DesmontaLinha(ListBox6->currentItem()->text());
+}
+
+void TFrImportaZufApl::DesmontaLinha(const QString& item) {
+    if (item.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("linha vazia [") + item + QStringLiteral("]"));
+        return;
+    }
+    // Without a found line there is no begin line to name.
+    QListWidgetItem* bloco = ListBox5->currentItem();
+    if (!bloco) return;
+    LabelInicioBloco->setText(bloco->text());
+    const QString resto = item.mid(10);
+    QStringList pecas;
+    Rotinasgerais::SeparaTexto(pecas, resto, QLatin1Char(','));
+    Memo3->setPlainText((QStringList{item, QString(), resto, QString()} + pecas).join(QLatin1Char('\n')));
+    PageControl5->setActivePage(TabSheet4_3);
+}
+
+void TFrImportaZufApl::SalvaLista(QListWidget* lista, const QString& nome) {
+    Tdmarquivosapl& dm = Consultas();
+    ui::FileDialog& dlg = dm.SaveDialog1;
+    dlg.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dlg.Filter = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
+    dlg.FileName = nome;
+    if (!dlg.Execute()) return;
+    GravaLinhas(dlg.FileName, Itens(lista));
+    if (Rotinasgerais::Pergunta(QStringLiteral("conteudo salvo. Quer Vvê-lo"))) Rotinasgerais::AbreArquivo(dlg.FileName);
+}
+
+void TFrImportaZufApl::Button10Click() {
+    ui::FileDialog& dlg = Consultas().SaveDialog1;
+    if (!dlg.Execute()) return;
+    GravaLinhas(dlg.FileName, Memo3->toPlainText().split(QLatin1Char('\n')));
 }
 
 void TFrImportaZufApl::MostraNaoImportados(const QString& ordem) {

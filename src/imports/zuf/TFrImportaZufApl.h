@@ -20,6 +20,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -133,6 +134,37 @@ public:
     // Gives back the query of every grid of the window.
     void LiberaGrades();
 
+    // Page 4: looking into an extract file without importing it.
+    QPushButton *Button3 = nullptr, *BitBtn28 = nullptr;  // page 1
+    QWidget* TabSheet4 = nullptr;
+    ui::PageControl* PageControl5 = nullptr;
+    QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr;
+    QPushButton *Button4 = nullptr, *BitBtn30 = nullptr, *BitBtn29 = nullptr, *Button5 = nullptr,
+                *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr,
+                *BitBtn31 = nullptr, *BitBtn32 = nullptr, *BitBtn33 = nullptr, *Button10 = nullptr;
+    QLabel* LabelArquivoZuf = nullptr;
+    QLabel* LabelInicioBloco = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QListWidget *ListBox4 = nullptr, *ListBox5 = nullptr, *ListBox6 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    // The whole file examined, one line per item.
+    QStringList LinhasArquivo;
+
+    static QString LinhaInicioBloco(const QString& linha);
+    static QString LinhaComCodigo(const QString& linha);
+    static QString CodigoDaLinha(const QString& linha);
+    void ListaCamposCabecalho(const QString& linha);
+    void Button3Click();
+    void Button5Click();
+    void Button6Click();
+    void ListBox5DblClick();
+    void ListBox6DblClick();
+    void BitBtn32Click();
+    void BitBtn33Click();
+    void DesmontaLinha(const QString& item);
+    void SalvaLista(QListWidget* lista, const QString& nome);
+    void Button10Click();
+
     // The decimal text of the current batch's CODIGO, written into
     // CODIGOIMP of every row; empty until a batch is registered.
     QString CodigoImp;
@@ -190,6 +222,7 @@ protected:
 private:
     void MontaJanela();
     void MontaConsultas();
+    void MontaExame();
     void Preenche(ui::DBGrid* grade, ui::DataSource* ds, int largura);
     GravacaoZuf Grava(const char* codigo, const QStringList& campos);
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -463,6 +464,104 @@ TEST_F(JanelaZuf, TheRegisterConsultationsFillTheirGridsAndRevenueShowsGroupZero
     janela->BitBtn9->click();
     janela->reject();
     EXPECT_EQ(janela->DBGrid3->dataSource(), nullptr);
+}
+
+TEST(ExameZuf, BeginLinesAndRecordCodesAreToldByTheirFirstCharacters) {
+    struct Caso {
+        const char* linha;
+        bool inicio;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"\"2011\",\"TABELA 1\"", true, "2011"},    {"\"2012\",\"111\"", false, "2012"},
+        {"\"2019\",\"FIM\"", false, "2019"},        {"\"1000\",\"CAB\"", false, "1000"},
+        {"\"21241\",\"T124\"", true, ""},           {"\"21242\",\"Q\"", false, ""},
+        {"2011,SEM ASPAS", false, ""},              {"", false, ""},
+    };
+    for (const Caso& c : casos) {
+        const QString l = QString::fromUtf8(c.linha);
+        EXPECT_EQ(TFrImportaZufApl::LinhaInicioBloco(l), c.inicio ? l : QString()) << c.linha;
+        EXPECT_EQ(TFrImportaZufApl::CodigoDaLinha(l), QString::fromUtf8(c.codigo)) << c.linha;
+    }
+}
+
+TEST_F(JanelaZuf, TheHeaderListingShowsTheHeaderFieldsAndTheBeginLines) {
+    janela->ListBox1->addItem(QStringLiteral("de antes"));
+    dialogos.answerOpenFile(testsupport::fixturePath(QStringLiteral("zuf/exame_extrato.txt")));
+    janela->Button3->click();
+    // Fields with blanks go back between quotes, as in the import's listing.
+    EXPECT_EQ(Lista(), QStringList({"1000", "CAB", "ZUF-9", "2011,\"TABELA 1 CONTRIBUINTES\" --> não proc",
+                                    "2021,\"TABELA 2\" --> não proc", "21001,\"TABELA 100\" --> não proc"}));
+    EXPECT_EQ(janela->Memo1->toPlainText(),
+              QStringLiteral("2011,TABELA 1 CONTRIBUINTES\n2021,TABELA 2\n21001,TABELA 100"));
+    EXPECT_EQ(Conta("ZUF00_CADIMPORTA"), 0);
+}
+
+TEST_F(JanelaZuf, TheExaminationPageListsBeginLinesFindsThemAndTakesATableApart) {
+    const QString extrato = testsupport::fixturePath(QStringLiteral("zuf/exame_extrato.txt"));
+    janela->BitBtn28->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet4);
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_1);
+    janela->Button4->click();
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_2);
+    dialogos.answerOpenFile(extrato);
+    janela->Button5->click();
+    EXPECT_EQ(janela->LabelArquivoZuf->text(), extrato);
+    auto itens = [](QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    };
+    EXPECT_EQ(itens(janela->ListBox4), QStringList({"\"2011\",\"TABELA 1 CONTRIBUINTES\"", "\"2021\",\"TABELA 2\"",
+                                                    "\"21001\",\"TABELA 100\""}));
+    // An empty search finds nothing; "tabela 1" finds tables 1 and 100.
+    janela->Button6->click();
+    EXPECT_EQ(janela->ListBox5->count(), 0);
+    janela->Edit1->setText(QStringLiteral("tabela 1"));
+    janela->Button6->click();
+    EXPECT_EQ(itens(janela->ListBox5),
+              QStringList({"\"2011\",\"TABELA 1 CONTRIBUINTES\"", "\"21001\",\"TABELA 100\""}));
+
+    // Table 100's five-digit codes are never found.
+    Escolhe(janela->ListBox5, QStringLiteral("\"21001\",\"TABELA 100\""));
+    EXPECT_EQ(itens(janela->ListBox6), QStringList({"21001", "21002", "21009", "21009"}));
+    // Table 1: the first line of the file is never looked at.
+    Escolhe(janela->ListBox5, QStringLiteral("\"2011\",\"TABELA 1 CONTRIBUINTES\""));
+    EXPECT_EQ(itens(janela->ListBox6),
+              QStringList({"2011", "2012", "2019", "002011 -> \"2011\",\"TABELA 1 CONTRIBUINTES\"",
+                           "002012 -> \"2012\",\"111\",\"NOME A\"", "002012 -> \"2012\",\"222\",\"NOME B\"",
+                           "002019 -> \"2019\",\"FIM DA TABELA 1\"", "2019"}));
+
+    // The saved list, byte for byte; No to opening it.
+    const QString salvo = pasta.file(QStringLiteral("tabela1.txt"));
+    dialogos.clear();
+    dialogos.answerSaveFile(salvo).answerNo();
+    janela->Button9->click();
+    ASSERT_EQ(dialogos.shown().size(), 2);
+    EXPECT_EQ(dialogos.shown()[0].defaultName, QStringLiteral("TipoRegistroZUF_3.txt"));
+    EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.path() + QStringLiteral("/ExportaTxt")));
+    EXPECT_EQ(dialogos.shown()[1].text, QStringLiteral("conteudo salvo. Quer Vvê-lo?"));
+    QFile gravado(salvo), esperado(testsupport::fixturePath(QStringLiteral("zuf/exame_linhas_tabela1.txt")));
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll(), esperado.readAll());
+
+    // The line view, and moving up and down the list.
+    Escolhe(janela->ListBox6, QStringLiteral("002012 -> \"2012\",\"111\",\"NOME A\""));
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_3);
+    EXPECT_EQ(janela->LabelInicioBloco->text(), QStringLiteral("\"2011\",\"TABELA 1 CONTRIBUINTES\""));
+    EXPECT_EQ(janela->Memo3->toPlainText(),
+              QStringLiteral("002012 -> \"2012\",\"111\",\"NOME A\"\n\n\"2012\",\"111\",\"NOME A\"\n\n\"2012\"\n\"111\"\n\"NOME A\""));
+    janela->BitBtn32->click();
+    EXPECT_TRUE(janela->Memo3->toPlainText().startsWith(QStringLiteral("002011 -> ")));
+    janela->BitBtn33->click();
+    janela->BitBtn33->click();
+    EXPECT_TRUE(janela->Memo3->toPlainText().startsWith(QStringLiteral("002012 -> \"2012\",\"222\"")));
+    janela->BitBtn31->click();
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_2);
+    janela->BitBtn29->click();
+    janela->BitBtn30->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
 }
 
 }  // namespace
