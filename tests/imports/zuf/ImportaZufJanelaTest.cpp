@@ -564,4 +564,33 @@ TEST_F(JanelaZuf, TheExaminationPageListsBeginLinesFindsThemAndTakesATableApart)
     EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
 }
 
+TEST_F(JanelaZuf, AnAidfOfTheListOpensItsOwnDocumentsBySeries) {
+    Sql("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO, USO) VALUES ('A-2', 12, 'SEGUNDA')");
+    Sql("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO, USO) VALUES ('A-1', 11, 'PRIMEIRA')");
+    Sql("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE, NUM_INICIAL) VALUES ('A-1', 'B', 1)");
+    Sql("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE, NUM_INICIAL) VALUES ('A-2', 'C', 5)");
+    Sql("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE, NUM_INICIAL) VALUES ('A-1', 'A', 9)");
+    janela->BitBtn3->click();
+    janela->BitBtn25->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_8);
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet3_8_1);
+    EXPECT_TRUE(janela->LabelDicaAidf->text().startsWith(QStringLiteral("para AIDF de determinado contribuinte")));
+    EXPECT_EQ(Linhas(janela->DBGrid11, {"NUMERO_AIDF", "INSCRICAO"}), QStringList({"A-1|11", "A-2|12"}));
+
+    fb::Query& aidfs = *janela->DBGrid11->dataSource()->DataSet();
+    aidfs.First();
+    emit janela->DBGrid11->doubleClicked(janela->DBGrid11->model()->index(0, 0));
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet3_8_2);
+    EXPECT_EQ(janela->LabelAidf->text(), QStringLiteral("A-1 - 11"));
+    EXPECT_EQ(Linhas(janela->DBGrid12, {"SERIE", "NUM_INICIAL"}), QStringList({"A|9", "B|1"}));
+    janela->BitBtn27->click();
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet3_8_1);
+    EXPECT_EQ(janela->DBGrid12->dataSource(), nullptr);
+
+    aidfs.Last();
+    emit janela->DBGrid11->doubleClicked(janela->DBGrid11->model()->index(1, 0));
+    EXPECT_EQ(janela->LabelAidf->text(), QStringLiteral("A-2 - 12"));
+    EXPECT_EQ(Linhas(janela->DBGrid12, {"SERIE", "NUM_INICIAL"}), QStringList({"C|5"}));
+}
+
 }  // namespace
