@@ -413,7 +413,23 @@ TEST_F(JanelaZuf, DeletingABatchAsksTwiceTakesItFromEveryTableAndLetsTheFileInAg
     EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabSheet3_7_1);
     EXPECT_EQ(Linhas(janela->DBGrid9, {"CODIGO"}), QStringList({"2"}));
 
+    // A failure in the last delete (the batch row) leaves batch 2 whole and
+    // ends in the error box.
+    Sql("CREATE EXCEPTION E_TESTE_LOTE 'lote preso'");
+    Sql("CREATE TRIGGER T_TESTE_LOTE FOR ZUF00_CADIMPORTA BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_LOTE; END");
+    janela->DBGrid9->dataSource()->DataSet()->First();
+    emit janela->DBGrid9->doubleClicked(janela->DBGrid9->model()->index(0, 0));
+    ASSERT_EQ(janela->LabelCodigo->text(), QStringLiteral("2"));
+    dialogos.clear();
+    dialogos.answerYes().answerYes();
+    janela->Button2->click();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages()[0].contains(QStringLiteral("lote preso"))) << dialogos.messages()[0].toStdString();
+    EXPECT_EQ(porLote(2), 3);
+    Sql("DROP TRIGGER T_TESTE_LOTE");
+
     // The same file imports again.
+    janela->BitBtn24->click();
     janela->BitBtn23->click();
     janela->BitBtn4->click();
     dialogos.clear();
