@@ -573,8 +573,28 @@ TEST_F(JanelaZuf, TheExaminationPageListsBeginLinesFindsThemAndTakesATableApart)
     janela->BitBtn33->click();
     janela->BitBtn33->click();
     EXPECT_TRUE(janela->Memo3->toPlainText().startsWith(QStringLiteral("002012 -> \"2012\",\"222\"")));
+    // The memo is saved as it stands, with no question.
+    const QString memo = pasta.file(QStringLiteral("memo.txt"));
+    dialogos.clear();
+    dialogos.answerSaveFile(memo);
+    janela->Button10->click();
+    EXPECT_EQ(dialogos.shown().size(), 1);
+    QFile m(memo);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll(), QByteArray("002012 -> \"2012\",\"222\",\"NOME B\"\r\n\r\n\"2012\",\"222\",\"NOME B\"\r\n\r\n"
+                                      "\"2012\"\r\n\"222\"\r\n\"NOME B\"\r\n"));
+
     janela->BitBtn31->click();
     EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_2);
+    // The other two lists propose their own names.
+    for (const auto& [botao, nome] : {std::pair{janela->Button7, "TipoRegistroZUF.txt"},
+                                      std::pair{janela->Button8, "TipoRegistroZUF_2.txt"}}) {
+        dialogos.clear();
+        dialogos.answerSaveFile(QString());
+        botao->click();
+        ASSERT_EQ(dialogos.shown().size(), 1);
+        EXPECT_EQ(dialogos.shown()[0].defaultName, QLatin1String(nome));
+    }
     janela->BitBtn29->click();
     janela->BitBtn30->click();
     EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
