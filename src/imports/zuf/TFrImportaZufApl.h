@@ -20,6 +20,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,6 +29,7 @@ class QWidget;
 class SinkLinhasZuf;
 namespace ui {
 class DBGrid;
+class DataSource;
 class PageControl;
 }
 
@@ -44,6 +46,9 @@ public:
     std::function<int()> MostraModal;
     // The connection the run attaches with: the application database's.
     std::function<fb::ConnectParams()> ParametrosBanco;
+    // The application database the consultations list and a batch is
+    // deleted from.
+    std::function<fb::Database&()> Banco;
     // Called in the run's thread before each line, for tests.
     std::function<void(ImportacaoZuf&, int numeroLinha)> AoLerLinha;
 
@@ -76,8 +81,89 @@ public:
     ui::DBGrid* DBGrid17 = nullptr;
     QPushButton* BitBtn41 = nullptr;
     void MostraNaoImportados(const QString& ordem);
+
+    // Page 3: what the imports stored, batch by batch and table by table.
+    QPushButton* BitBtn3 = nullptr;  // page 1: to the consultations
+    QWidget* TabSheet3 = nullptr;
+    ui::PageControl* PageControl2 = nullptr;
+    QWidget* TabSheet3_1 = nullptr;  // the menu
+    QWidget* TabSheet3_2 = nullptr;  // the tables
+    QWidget* TabSheet3_3 = nullptr;
+    QWidget* TabSheet3_4 = nullptr;
+    QWidget* TabSheet3_5 = nullptr;
+    QWidget* TabSheet3_6 = nullptr;
+    QWidget* TabSheet3_7 = nullptr;  // the batches
+    QWidget* TabSheet3_8 = nullptr;  // the AIDFs
+    QWidget* TabSheet3_9 = nullptr;
+    QWidget* TabSheet3_10 = nullptr;
+    ui::PageControl* PageControl3 = nullptr;  // batches / one batch
+    QWidget* TabSheet3_7_1 = nullptr;
+    QWidget* TabSheet3_7_2 = nullptr;
+    ui::PageControl* PageControl4 = nullptr;  // AIDFs / one AIDF's documents
+    QWidget* TabSheet3_8_1 = nullptr;
+    QWidget* TabSheet3_8_2 = nullptr;
+    QPushButton *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr,
+                *BitBtn9 = nullptr, *BitBtn10 = nullptr, *BitBtn11 = nullptr, *BitBtn12 = nullptr,
+                *BitBtn13 = nullptr, *BitBtn14 = nullptr, *BitBtn15 = nullptr, *BitBtn19 = nullptr,
+                *BitBtn20 = nullptr, *BitBtn22 = nullptr, *BitBtn23 = nullptr, *BitBtn24 = nullptr,
+                *BitBtn25 = nullptr, *BitBtn26 = nullptr, *BitBtn27 = nullptr, *BitBtn34 = nullptr,
+                *BitBtn35 = nullptr, *BitBtn36 = nullptr, *BitBtn38 = nullptr, *Button2 = nullptr,
+                *Button12 = nullptr;
+    QLabel* LabelTabela = nullptr;  // page 3.2's title
+    QLabel *LabelCodigo = nullptr, *LabelDescricao = nullptr, *LabelData = nullptr, *LabelHora = nullptr;
+    QLabel* LabelDicaAidf = nullptr;
+    QLabel* LabelAidf = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    ui::DBGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGrid3 = nullptr, *DBGrid4 = nullptr, *DBGrid8 = nullptr,
+               *DBGrid9 = nullptr, *DBGrid10 = nullptr, *DBGrid11 = nullptr, *DBGrid12 = nullptr,
+               *DBGrid13 = nullptr, *DBGrid15 = nullptr;
+
+    void BitBtn3Click();
+    void PreencheListaTabelasZuf(QListWidget* lista);
+    void ListBox2DblClick();
+    void Button12Click();
+    void MostraImportacoes(const QString& ordem);
+    void DBGrid9DblClick();
+    void MostraTabelaDaImportacao(const QString& ordem);
+    void MostraContadoresContrib(const QString& ordem);
+    void MostraResponsaveisContrib(const QString& ordem);
+    void DBGrid11DblClick();
+    // The batch under DBGrid9's cursor, after two questions.
+    void Button2Click();
     // Gives back the query of every grid of the window.
     void LiberaGrades();
+
+    // Page 4: looking into an extract file without importing it.
+    QPushButton *Button3 = nullptr, *BitBtn28 = nullptr;  // page 1
+    QWidget* TabSheet4 = nullptr;
+    ui::PageControl* PageControl5 = nullptr;
+    QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr;
+    QPushButton *Button4 = nullptr, *BitBtn30 = nullptr, *BitBtn29 = nullptr, *Button5 = nullptr,
+                *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr,
+                *BitBtn31 = nullptr, *BitBtn32 = nullptr, *BitBtn33 = nullptr, *Button10 = nullptr;
+    QLabel* LabelArquivoZuf = nullptr;
+    QLabel* LabelInicioBloco = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QListWidget *ListBox4 = nullptr, *ListBox5 = nullptr, *ListBox6 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    // The whole file examined, one line per item.
+    QStringList LinhasArquivo;
+
+    static QString LinhaInicioBloco(const QString& linha);
+    static QString LinhaComCodigo(const QString& linha);
+    static QString CodigoDaLinha(const QString& linha);
+    void ListaCamposCabecalho(const QString& linha);
+    void Button3Click();
+    void Button5Click();
+    void Button6Click();
+    void ListBox5DblClick();
+    void ListBox6DblClick();
+    void BitBtn32Click();
+    void BitBtn33Click();
+    void DesmontaLinha(const QString& item);
+    void SalvaLista(QListWidget* lista, const QString& nome);
+    void Button10Click();
 
     // The decimal text of the current batch's CODIGO, written into
     // CODIGOIMP of every row; empty until a batch is registered.
@@ -135,6 +221,9 @@ protected:
 
 private:
     void MontaJanela();
+    void MontaConsultas();
+    void MontaExame();
+    void Preenche(ui::DBGrid* grade, ui::DataSource* ds, int largura);
     GravacaoZuf Grava(const char* codigo, const QStringList& campos);
 
     SinkLinhasZuf* destino_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +39,7 @@ protected:
         dm.AtribuiIni(ini.get());
         janela = std::make_unique<TFrImportaZufApl>();
         janela->ParametrosBanco = [this] { return apl.params(); };
+        janela->Banco = [this]() -> fb::Database& { return apl; };
         arquivo = pasta.file(QStringLiteral("extrato.txt"));
         ASSERT_TRUE(QFile::copy(testsupport::fixturePath(QStringLiteral("zuf/importacao_extrato.txt")), arquivo));
     }
@@ -65,6 +67,50 @@ protected:
         const auto& s = dialogos.shown();
         for (int i = inicio; i < s.size(); ++i) r << s[i].text;
         return r;
+    }
+
+    // One text per row of a grid: the given fields joined by '|'.
+    static QStringList Linhas(ui::DBGrid* g, const QStringList& campos) {
+        QStringList r;
+        if (!g->dataSource()) return r;
+        fb::Query& q = *g->dataSource()->DataSet();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString& c : campos) v << q.FieldByName(c).AsString();
+            r << v.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    static void Escolhe(QListWidget* l, const QString& nome) {
+        const auto achados = l->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1) << nome.toStdString();
+        l->setCurrentItem(achados.first());
+        emit l->itemDoubleClicked(achados.first());
+    }
+    static int ColunaDe(ui::DBGrid* g, const char* campo) {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Column(i).FieldName() == QLatin1String(campo)) return i;
+        return -1;
+    }
+    // Imports the fixture, then a second file of one 2072 line, through the
+    // window's button.
+    void DoisLotes() {
+        dialogos.answerOpenFile(arquivo);
+        janela->Button1->click();
+        ASSERT_TRUE(janela->Resumo.gravada) << janela->Resumo.falha.toStdString();
+        const QString outro = pasta.file(QStringLiteral("outro.txt"));
+        QFile f(outro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"1000\",\"OUTRO\",\"ZUF-0002\",\"A1\",\"A2\",\"A3\",\"A4\",\"A5\",\"A6\",\"A7\",\"A8\",\"A9\","
+                "\"B1\",\"B2\",\"B3\",\"B4\",\"B5\",\"B6\",\"B7\",\"B8\"\r\n"
+                "\"2072\",\"201\",\"ED-9\",\"2026-02-01\",\"OUTRO LOTE\"\r\n");
+        f.close();
+        dialogos.answerOpenFile(outro);
+        janela->Button1->click();
+        ASSERT_TRUE(janela->Resumo.gravada) << janela->Resumo.falha.toStdString();
+        ASSERT_EQ(janela->Resumo.lote, 2);
+        Renova();
+        dialogos.clear();
     }
 
     std::unique_ptr<TFrImportaZufApl> janela;
@@ -191,6 +237,396 @@ TEST_F(JanelaZuf, ACancelledDialogDoesNothingAndEscClosesTheWindow) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(janela.get(), &esc);
     EXPECT_EQ(janela->result(), QDialog::Rejected);
+}
+
+TEST_F(JanelaZuf, TheConsultationsMenuListsTheZufAndAssessmentTablesOnly) {
+    janela->BitBtn3->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet3);
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_1);
+    QStringList lista;
+    for (int i = 0; i < janela->ListBox2->count(); ++i) lista << janela->ListBox2->item(i)->text();
+    for (const QString& t : lista)
+        EXPECT_TRUE(t.startsWith(QLatin1String("ZUF")) || t.startsWith(QLatin1Char('I'))) << t.toStdString();
+    for (const char* t : {"ZUF00_CADIMPORTA", "ZUF01_ID_ARQ_ZUF", "ZUF_XX999_NAOIMP", "ZUF_EDITALCONTRIB",
+                          "ZUF100_SERVIDORES", "I00_AUTO_CADCTRL", "I17_RECURSO_AI_DISTRIB"})
+        EXPECT_TRUE(lista.contains(QLatin1String(t))) << t;
+    // The application database holds other tables, which stay out.
+    EXPECT_GT(Valor(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
+                                   "AND RDB$RELATION_NAME NOT STARTING WITH 'ZUF' AND RDB$RELATION_NAME NOT STARTING WITH 'I'"))
+                  .toInt(),
+              0);
+
+    // The three routines not adapted say so and change nothing.
+    for (QPushButton* b : {janela->BitBtn11, janela->BitBtn12, janela->BitBtn14}) {
+        dialogos.clear();
+        b->click();
+        EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("rotina a adaptar")}));
+        EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_1);
+    }
+    janela->BitBtn4->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+}
+
+TEST_F(JanelaZuf, ATableOfTheListShowsEveryRowAndExportsToTheProposedCsv) {
+    dialogos.answerOpenFile(arquivo);
+    janela->Button1->click();
+    ASSERT_TRUE(janela->Resumo.gravada);
+    ASSERT_EQ(janela->Resumo.lote, 1);
+    Renova();
+    janela->BitBtn3->click();
+    janela->BitBtn6->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_2);
+    // Nothing chosen: the grid stays empty.
+    emit janela->ListBox2->itemDoubleClicked(nullptr);
+    EXPECT_EQ(janela->DBGrid1->dataSource(), nullptr);
+    Escolhe(janela->ListBox2, QStringLiteral("ZUF_EDITALCONTRIB"));
+    EXPECT_EQ(janela->LabelTabela->text(), QStringLiteral("tabela ZUF_EDITALCONTRIB"));
+    EXPECT_EQ(Linhas(janela->DBGrid1, {"INSCRICAO", "EDITAL"}),
+              QStringList({"101|ED-1", "102|ED-2", "103|ED-3", "104|ED-4"}));
+
+    // Yes to the question, the proposed name taken, No to opening it.
+    dialogos.clear();
+    const QString destino = pasta.file(QStringLiteral("editais.csv"));
+    dialogos.answerYes().answerSaveFile(destino).answerNo();
+    janela->Button12->click();
+    ASSERT_EQ(dialogos.shown().size(), 3);
+    EXPECT_EQ(dialogos.shown()[0].text, QStringLiteral("exporta ZUF_EDITALCONTRIB.csv?"));
+    EXPECT_EQ(dialogos.shown()[1].kind, Kind::SaveFile);
+    EXPECT_EQ(dialogos.shown()[1].defaultName, QStringLiteral("ZUF_EDITALCONTRIB.csv"));
+    EXPECT_EQ(QDir(dialogos.shown()[1].folder), QDir(programa.path() + QStringLiteral("/ExportaEXCEL")))
+        << dialogos.shown()[1].folder.toStdString();
+    QFile gravado(destino), esperado(testsupport::fixturePath(QStringLiteral("zuf/editais_exportados.csv")));
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll(), esperado.readAll());
+
+    // No to the question writes nothing.
+    dialogos.clear();
+    const QString outro = pasta.file(QStringLiteral("nao.csv"));
+    dialogos.answerNo();
+    janela->Button12->click();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_FALSE(QFile::exists(outro));
+
+    janela->BitBtn5->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_1);
+    EXPECT_EQ(janela->DBGrid1->dataSource(), nullptr);
+}
+
+TEST_F(JanelaZuf, BatchesAndTheirRowsListAndReSortByTheClickedTitle) {
+    DoisLotes();
+    // The first batch's note sorts after the second's.
+    Sql("UPDATE ZUF00_CADIMPORTA SET OBS = 'B' WHERE CODIGO = 1");
+    Sql("UPDATE ZUF00_CADIMPORTA SET OBS = 'A' WHERE CODIGO = 2");
+    janela->BitBtn3->click();
+    janela->BitBtn22->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_7);
+    EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabSheet3_7_1);
+    EXPECT_EQ(Linhas(janela->DBGrid9, {"CODIGO", "OBS"}), QStringList({"1|B", "2|A"}));
+    const int obs = ColunaDe(janela->DBGrid9, "OBS");
+    ASSERT_GE(obs, 0);
+    emit janela->DBGrid9->titleClicked(obs);
+    EXPECT_EQ(Linhas(janela->DBGrid9, {"CODIGO", "OBS"}), QStringList({"2|A", "1|B"}));
+
+    // The first batch (now the second row) opened: its labels and its tables.
+    fb::Query& lotes = *janela->DBGrid9->dataSource()->DataSet();
+    lotes.First();
+    lotes.Next();
+    emit janela->DBGrid9->doubleClicked(janela->DBGrid9->model()->index(1, 0));
+    EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabSheet3_7_2);
+    EXPECT_EQ(janela->LabelCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela->LabelDescricao->text(), QStringLiteral("descrição a ser implementada"));
+    EXPECT_EQ(janela->ListBox3->count(), janela->ListBox2->count());
+
+    // No table chosen: the message, no grid.
+    dialogos.clear();
+    emit janela->ListBox3->itemDoubleClicked(nullptr);
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("nenhum nome de tabela presente nesta lista")}));
+    EXPECT_EQ(janela->DBGrid10->dataSource(), nullptr);
+
+    // Only batch 1's notices, by key; then by MOTIVO.
+    Escolhe(janela->ListBox3, QStringLiteral("ZUF_EDITALCONTRIB"));
+    EXPECT_EQ(Linhas(janela->DBGrid10, {"INSCRICAO", "MOTIVO"}),
+              QStringList({"101|MOTIVO A", "102|O BRIEN", "103|MOTIVO C", "104|MOTIVO D"}));
+    const int motivo = ColunaDe(janela->DBGrid10, "MOTIVO");
+    ASSERT_GE(motivo, 0);
+    emit janela->DBGrid10->titleClicked(motivo);
+    EXPECT_EQ(Linhas(janela->DBGrid10, {"INSCRICAO", "MOTIVO"}),
+              QStringList({"101|MOTIVO A", "103|MOTIVO C", "104|MOTIVO D", "102|O BRIEN"}));
+    // The batch table shows the batch row itself.
+    Escolhe(janela->ListBox3, QStringLiteral("ZUF00_CADIMPORTA"));
+    EXPECT_EQ(Linhas(janela->DBGrid10, {"CODIGO"}), QStringList({"1"}));
+
+    janela->BitBtn24->click();
+    EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabSheet3_7_1);
+    EXPECT_EQ(janela->DBGrid10->dataSource(), nullptr);
+    janela->BitBtn23->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_1);
+    EXPECT_EQ(janela->DBGrid9->dataSource(), nullptr);
+}
+
+TEST_F(JanelaZuf, DeletingABatchAsksTwiceTakesItFromEveryTableAndLetsTheFileInAgain) {
+    DoisLotes();
+    const QStringList tabelas = QStringList(TabelasDoLoteZuf()) << QStringLiteral("ZUF00_CADIMPORTA");
+    auto porLote = [&](int lote) {
+        Renova();
+        int n = 0;
+        for (const QString& t : tabelas) {
+            const char* coluna = t == QLatin1String("ZUF00_CADIMPORTA") ? "CODIGO" : "CODIGOIMP";
+            n += Valor(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE ") + QLatin1String(coluna) +
+                       QStringLiteral(" = ") + QString::number(lote))
+                     .toInt();
+        }
+        return n;
+    };
+    // Batch 1: its batch row, header, one accountant, 4 notices and 13 raw
+    // lines; batch 2: batch row, header and one notice.
+    ASSERT_EQ(porLote(1), 20);
+    ASSERT_EQ(porLote(2), 3);
+
+    janela->BitBtn3->click();
+    janela->BitBtn22->click();
+    janela->DBGrid9->dataSource()->DataSet()->First();
+    emit janela->DBGrid9->doubleClicked(janela->DBGrid9->model()->index(0, 0));
+    ASSERT_EQ(janela->LabelCodigo->text(), QStringLiteral("1"));
+
+    // No at the first, then at the second question: nothing goes.
+    for (int sims = 0; sims < 2; ++sims) {
+        dialogos.clear();
+        if (sims) dialogos.answerYes();
+        dialogos.answerNo();
+        janela->Button2->click();
+        EXPECT_EQ(dialogos.questions().size(), sims + 1);
+        EXPECT_TRUE(dialogos.messages().isEmpty());
+        EXPECT_EQ(porLote(1), 20);
+    }
+
+    dialogos.clear();
+    dialogos.answerYes().answerYes();
+    janela->Button2->click();
+    EXPECT_EQ(dialogos.questions(), QStringList({QStringLiteral("exclui esta importação?"),
+                                                 QStringLiteral("Vou perguntar novamente: Exclui esta importação de ZUF?")}));
+    EXPECT_EQ(dialogos.messages(), QStringList({QStringLiteral("Feito. Impostação excluída")}));
+    EXPECT_EQ(porLote(1), 0);
+    EXPECT_EQ(porLote(2), 3);
+    // Back on the batch list, which holds batch 2 only.
+    EXPECT_EQ(janela->PageControl3->ActivePage(), janela->TabSheet3_7_1);
+    EXPECT_EQ(Linhas(janela->DBGrid9, {"CODIGO"}), QStringList({"2"}));
+
+    // A failure in the last delete (the batch row) leaves batch 2 whole and
+    // ends in the error box.
+    Sql("CREATE EXCEPTION E_TESTE_LOTE 'lote preso'");
+    Sql("CREATE TRIGGER T_TESTE_LOTE FOR ZUF00_CADIMPORTA BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_LOTE; END");
+    janela->DBGrid9->dataSource()->DataSet()->First();
+    emit janela->DBGrid9->doubleClicked(janela->DBGrid9->model()->index(0, 0));
+    ASSERT_EQ(janela->LabelCodigo->text(), QStringLiteral("2"));
+    dialogos.clear();
+    dialogos.answerYes().answerYes();
+    janela->Button2->click();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages()[0].contains(QStringLiteral("lote preso"))) << dialogos.messages()[0].toStdString();
+    EXPECT_EQ(porLote(2), 3);
+    Sql("DROP TRIGGER T_TESTE_LOTE");
+
+    // The same file imports again.
+    janela->BitBtn24->click();
+    janela->BitBtn23->click();
+    janela->BitBtn4->click();
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    janela->Button1->click();
+    EXPECT_TRUE(janela->Resumo.gravada);
+    EXPECT_EQ(Conta("ZUF_EDITALCONTRIB"), 5);
+}
+
+TEST_F(JanelaZuf, TheRegisterConsultationsFillTheirGridsAndRevenueShowsGroupZeroOnly) {
+    DoisLotes();
+    Sql("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODRECEITA, DESCRICAO, CODIGOIMP) VALUES (0, 11, 1011, 'ZERO A', 1)");
+    Sql("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODRECEITA, DESCRICAO, CODIGOIMP) VALUES (3, 12, 1012, 'TRES', 1)");
+    Sql("INSERT INTO ZUF_CONTRIB_REC (CODGRUPO, INSCRICAO, CODRECEITA, DESCRICAO, CODIGOIMP) VALUES (0, 13, 1013, 'ZERO B', 2)");
+    janela->BitBtn3->click();
+    janela->BitBtn10->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_5);
+    QStringList receitas = Linhas(janela->DBGrid4, {"INSCRICAO", "CODGRUPO"});
+    receitas.sort();
+    EXPECT_EQ(receitas, QStringList({"11|0", "13|0"}));
+    janela->BitBtn15->click();
+    EXPECT_EQ(janela->DBGrid4->dataSource(), nullptr);
+
+    // Each of the other consultations shows its page with its grid's query.
+    struct Caso {
+        QPushButton* botao;
+        QWidget* pagina;
+        ui::DBGrid* grade;
+        QPushButton* retorna;
+    };
+    for (const Caso& c : {Caso{janela->BitBtn7, janela->TabSheet3_3, janela->DBGrid2, janela->BitBtn8},
+                          Caso{janela->BitBtn9, janela->TabSheet3_4, janela->DBGrid3, janela->BitBtn13},
+                          Caso{janela->BitBtn19, janela->TabSheet3_6, janela->DBGrid8, janela->BitBtn20},
+                          Caso{janela->BitBtn25, janela->TabSheet3_8, janela->DBGrid11, janela->BitBtn26},
+                          Caso{janela->BitBtn34, janela->TabSheet3_9, janela->DBGrid13, janela->BitBtn36},
+                          Caso{janela->BitBtn35, janela->TabSheet3_10, janela->DBGrid15, janela->BitBtn38}}) {
+        dialogos.clear();
+        c.botao->click();
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << c.botao->text().toStdString() << dialogos.messages().join('|').toStdString();
+        EXPECT_EQ(janela->PageControl2->ActivePage(), c.pagina) << c.botao->text().toStdString();
+        ASSERT_NE(c.grade->dataSource(), nullptr) << c.botao->text().toStdString();
+        EXPECT_TRUE(c.grade->dataSource()->DataSet()->Active());
+        c.retorna->click();
+        EXPECT_EQ(c.grade->dataSource(), nullptr);
+        EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_1);
+    }
+    // Closing the window gives back a grid left filled.
+    janela->BitBtn9->click();
+    janela->reject();
+    EXPECT_EQ(janela->DBGrid3->dataSource(), nullptr);
+}
+
+TEST(ExameZuf, BeginLinesAndRecordCodesAreToldByTheirFirstCharacters) {
+    struct Caso {
+        const char* linha;
+        bool inicio;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"\"2011\",\"TABELA 1\"", true, "2011"},    {"\"2012\",\"111\"", false, "2012"},
+        {"\"2019\",\"FIM\"", false, "2019"},        {"\"1000\",\"CAB\"", false, "1000"},
+        {"\"21241\",\"T124\"", true, ""},           {"\"21242\",\"Q\"", false, ""},
+        {"2011,SEM ASPAS", false, ""},              {"", false, ""},
+    };
+    for (const Caso& c : casos) {
+        const QString l = QString::fromUtf8(c.linha);
+        EXPECT_EQ(TFrImportaZufApl::LinhaInicioBloco(l), c.inicio ? l : QString()) << c.linha;
+        EXPECT_EQ(TFrImportaZufApl::CodigoDaLinha(l), QString::fromUtf8(c.codigo)) << c.linha;
+    }
+}
+
+TEST_F(JanelaZuf, TheHeaderListingShowsTheHeaderFieldsAndTheBeginLines) {
+    janela->ListBox1->addItem(QStringLiteral("de antes"));
+    dialogos.answerOpenFile(testsupport::fixturePath(QStringLiteral("zuf/exame_extrato.txt")));
+    janela->Button3->click();
+    // Fields with blanks go back between quotes, as in the import's listing.
+    EXPECT_EQ(Lista(), QStringList({"1000", "CAB", "ZUF-9", "2011,\"TABELA 1 CONTRIBUINTES\" --> não proc",
+                                    "2021,\"TABELA 2\" --> não proc", "21001,\"TABELA 100\" --> não proc"}));
+    EXPECT_EQ(janela->Memo1->toPlainText(),
+              QStringLiteral("2011,TABELA 1 CONTRIBUINTES\n2021,TABELA 2\n21001,TABELA 100"));
+    EXPECT_EQ(Conta("ZUF00_CADIMPORTA"), 0);
+}
+
+TEST_F(JanelaZuf, TheExaminationPageListsBeginLinesFindsThemAndTakesATableApart) {
+    const QString extrato = testsupport::fixturePath(QStringLiteral("zuf/exame_extrato.txt"));
+    janela->BitBtn28->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet4);
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_1);
+    janela->Button4->click();
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_2);
+    dialogos.answerOpenFile(extrato);
+    janela->Button5->click();
+    EXPECT_EQ(janela->LabelArquivoZuf->text(), extrato);
+    auto itens = [](QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    };
+    EXPECT_EQ(itens(janela->ListBox4), QStringList({"\"2011\",\"TABELA 1 CONTRIBUINTES\"", "\"2021\",\"TABELA 2\"",
+                                                    "\"21001\",\"TABELA 100\""}));
+    // An empty search finds nothing; "tabela 1" finds tables 1 and 100.
+    janela->Button6->click();
+    EXPECT_EQ(janela->ListBox5->count(), 0);
+    janela->Edit1->setText(QStringLiteral("tabela 1"));
+    janela->Button6->click();
+    EXPECT_EQ(itens(janela->ListBox5),
+              QStringList({"\"2011\",\"TABELA 1 CONTRIBUINTES\"", "\"21001\",\"TABELA 100\""}));
+
+    // Table 100's five-digit codes are never found.
+    Escolhe(janela->ListBox5, QStringLiteral("\"21001\",\"TABELA 100\""));
+    EXPECT_EQ(itens(janela->ListBox6), QStringList({"21001", "21002", "21009", "21009"}));
+    // Table 1: the first line of the file is never looked at.
+    Escolhe(janela->ListBox5, QStringLiteral("\"2011\",\"TABELA 1 CONTRIBUINTES\""));
+    EXPECT_EQ(itens(janela->ListBox6),
+              QStringList({"2011", "2012", "2019", "002011 -> \"2011\",\"TABELA 1 CONTRIBUINTES\"",
+                           "002012 -> \"2012\",\"111\",\"NOME A\"", "002012 -> \"2012\",\"222\",\"NOME B\"",
+                           "002019 -> \"2019\",\"FIM DA TABELA 1\"", "2019"}));
+
+    // The saved list, byte for byte; No to opening it.
+    const QString salvo = pasta.file(QStringLiteral("tabela1.txt"));
+    dialogos.clear();
+    dialogos.answerSaveFile(salvo).answerNo();
+    janela->Button9->click();
+    ASSERT_EQ(dialogos.shown().size(), 2);
+    EXPECT_EQ(dialogos.shown()[0].defaultName, QStringLiteral("TipoRegistroZUF_3.txt"));
+    EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.path() + QStringLiteral("/ExportaTxt")));
+    EXPECT_EQ(dialogos.shown()[1].text, QStringLiteral("conteudo salvo. Quer Vvê-lo?"));
+    QFile gravado(salvo), esperado(testsupport::fixturePath(QStringLiteral("zuf/exame_linhas_tabela1.txt")));
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll(), esperado.readAll());
+
+    // The line view, and moving up and down the list.
+    Escolhe(janela->ListBox6, QStringLiteral("002012 -> \"2012\",\"111\",\"NOME A\""));
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_3);
+    EXPECT_EQ(janela->LabelInicioBloco->text(), QStringLiteral("\"2011\",\"TABELA 1 CONTRIBUINTES\""));
+    EXPECT_EQ(janela->Memo3->toPlainText(),
+              QStringLiteral("002012 -> \"2012\",\"111\",\"NOME A\"\n\n\"2012\",\"111\",\"NOME A\"\n\n\"2012\"\n\"111\"\n\"NOME A\""));
+    janela->BitBtn32->click();
+    EXPECT_TRUE(janela->Memo3->toPlainText().startsWith(QStringLiteral("002011 -> ")));
+    janela->BitBtn33->click();
+    janela->BitBtn33->click();
+    EXPECT_TRUE(janela->Memo3->toPlainText().startsWith(QStringLiteral("002012 -> \"2012\",\"222\"")));
+    // The memo is saved as it stands, with no question.
+    const QString memo = pasta.file(QStringLiteral("memo.txt"));
+    dialogos.clear();
+    dialogos.answerSaveFile(memo);
+    janela->Button10->click();
+    EXPECT_EQ(dialogos.shown().size(), 1);
+    QFile m(memo);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll(), QByteArray("002012 -> \"2012\",\"222\",\"NOME B\"\r\n\r\n\"2012\",\"222\",\"NOME B\"\r\n\r\n"
+                                      "\"2012\"\r\n\"222\"\r\n\"NOME B\"\r\n"));
+
+    janela->BitBtn31->click();
+    EXPECT_EQ(janela->PageControl5->ActivePage(), janela->TabSheet4_2);
+    // The other two lists propose their own names.
+    for (const auto& [botao, nome] : {std::pair{janela->Button7, "TipoRegistroZUF.txt"},
+                                      std::pair{janela->Button8, "TipoRegistroZUF_2.txt"}}) {
+        dialogos.clear();
+        dialogos.answerSaveFile(QString());
+        botao->click();
+        ASSERT_EQ(dialogos.shown().size(), 1);
+        EXPECT_EQ(dialogos.shown()[0].defaultName, QLatin1String(nome));
+    }
+    janela->BitBtn29->click();
+    janela->BitBtn30->click();
+    EXPECT_EQ(janela->PageControl1->ActivePage(), janela->TabSheet1);
+}
+
+TEST_F(JanelaZuf, AnAidfOfTheListOpensItsOwnDocumentsBySeries) {
+    Sql("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO, USO) VALUES ('A-2', 12, 'SEGUNDA')");
+    Sql("INSERT INTO ZUF_AIDF (NUMERO_AIDF, INSCRICAO, USO) VALUES ('A-1', 11, 'PRIMEIRA')");
+    Sql("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE, NUM_INICIAL) VALUES ('A-1', 'B', 1)");
+    Sql("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE, NUM_INICIAL) VALUES ('A-2', 'C', 5)");
+    Sql("INSERT INTO ZUF_AIDF_DOC (NUM_AIDF, SERIE, NUM_INICIAL) VALUES ('A-1', 'A', 9)");
+    janela->BitBtn3->click();
+    janela->BitBtn25->click();
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet3_8);
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet3_8_1);
+    EXPECT_TRUE(janela->LabelDicaAidf->text().startsWith(QStringLiteral("para AIDF de determinado contribuinte")));
+    EXPECT_EQ(Linhas(janela->DBGrid11, {"NUMERO_AIDF", "INSCRICAO"}), QStringList({"A-1|11", "A-2|12"}));
+
+    fb::Query& aidfs = *janela->DBGrid11->dataSource()->DataSet();
+    aidfs.First();
+    emit janela->DBGrid11->doubleClicked(janela->DBGrid11->model()->index(0, 0));
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet3_8_2);
+    EXPECT_EQ(janela->LabelAidf->text(), QStringLiteral("A-1 - 11"));
+    EXPECT_EQ(Linhas(janela->DBGrid12, {"SERIE", "NUM_INICIAL"}), QStringList({"A|9", "B|1"}));
+    janela->BitBtn27->click();
+    EXPECT_EQ(janela->PageControl4->ActivePage(), janela->TabSheet3_8_1);
+    EXPECT_EQ(janela->DBGrid12->dataSource(), nullptr);
+
+    aidfs.Last();
+    emit janela->DBGrid11->doubleClicked(janela->DBGrid11->model()->index(1, 0));
+    EXPECT_EQ(janela->LabelAidf->text(), QStringLiteral("A-2 - 12"));
+    EXPECT_EQ(Linhas(janela->DBGrid12, {"SERIE", "NUM_INICIAL"}), QStringList({"C|5"}));
 }
 
 }  // namespace
