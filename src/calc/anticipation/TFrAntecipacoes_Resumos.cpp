@@ -14,6 +14,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfOrgao.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "records/TInfServico.h"
 #include "reports/TListRelatorios.h"
 #include "text/Cp1252.h"
@@ -151,7 +152,6 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
         Edit5 = Edicao(TabSheet1_2_3_2, "Edit5", QStringLiteral("0"), QStringLiteral("Tipo de Assinatura:"));
         rotAss->setBuddy(Edit5);
         Button39 = Botao(TabSheet1_2_3_2, "Button39", QStringLiteral("<<- Procura"));
-        SemAcao(Button39);
         ls->addLayout(Linha({rotSaldo, Edit6, Button24, rotAss, Edit5, Button39}));
         BitBtn12 = Botao(TabSheet1_2_3_2, "BitBtn12", QStringLiteral("&Retorna"));
         BitBtn13 = Botao(TabSheet1_2_3_2, "BitBtn13", QStringLiteral("IMPRIME"));
@@ -187,6 +187,7 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
     AoClicar(this, BitBtn10, [this] { ExportaResumo(1); });
     AoClicar(this, BitBtn14, [this] { ExportaResumo(2); });
     AoClicar(this, Button45, [this] { ListaParc.MostraTotaisAnuais(ListaParc.ListaTotaisAno); });
+    AoClicar(this, Button39, [this] { ProcuraAssinatura(Edit5); });
 }
 
 void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
@@ -272,7 +273,6 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         Edit4 = Edicao(Panel11, "Edit4", QStringLiteral("0"), QStringLiteral("Tipo de Assinatura:"));
         rotAss->setBuddy(Edit4);
         Button38 = Botao(Panel11, "Button38", QStringLiteral("<<- Procura"));
-        SemAcao(Button38);
         BitBtn18 = Botao(Panel11, "BitBtn18", QStringLiteral("&Retorna"));
         BitBtn19 = Botao(Panel11, "BitBtn19", QStringLiteral("IMPRIME"));
         SemAcao(BitBtn19);
@@ -302,6 +302,7 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         janela::Protege([this, r, c] { DetalhaLinhaResumo(StringGrid2, r, c); });
     });
     AoClicar(this, BitBtn20, [this] { ExportaResumo(3); });
+    AoClicar(this, Button38, [this] { ProcuraAssinatura(Edit4); });
     AoClicar(this, Button3, [this] {
         Carrega(DBGrid4, 200, [] { return dmarquivosapl->AbreCsExercicios(servico.Estab.CODIGO); });
         Mostra(TabSheet2_2_2);
@@ -466,6 +467,13 @@ void TFrAntecipacoes::DetalhaLinhaResumo(QTableWidget* grade, int linha, int col
 }
 
 // =============================================================== printing
+
+void TFrAntecipacoes::ProcuraAssinatura(QLineEdit* edit) {
+    // The box takes the report of the signature profile chosen; a cancelled
+    // pick leaves it as it was.
+    const TInfUsuarioAssinatura a = SelecionaAssinaturaApl();
+    if (a.Ok()) edit->setText(QString::number(a.CODRELATORIO));
+}
 
 namespace {
 
