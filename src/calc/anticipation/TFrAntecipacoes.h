@@ -86,9 +86,6 @@ public:
     // 1: "ResAntParc_<CNPJ>.csv"; 2: "ResAntParc_<CNPJ>_<year>.csv"; 3:
     // "ResAntTot_<CNPJ>_<year>.csv".
     void ExportaResumo(int forma);
-    // "<<- Procura" of a summary's signature type: the report of the signature
-    // profile chosen in the application registers goes into the box.
-    void ProcuraAssinatura(QLineEdit* edit);
     // What the printed summaries take once they are in the program (their
     // buttons stay disabled until then): the list with its display rows
     // (months, the year subtotals 90 and the grand total 9999/99 of the

@@ -14,7 +14,6 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfOrgao.h"
-#include "registers/Triagemcadastrosapl.h"
 #include "records/TInfServico.h"
 #include "reports/TListRelatorios.h"
 #include "text/Cp1252.h"
@@ -187,7 +186,7 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
     AoClicar(this, BitBtn10, [this] { ExportaResumo(1); });
     AoClicar(this, BitBtn14, [this] { ExportaResumo(2); });
     AoClicar(this, Button45, [this] { ListaParc.MostraTotaisAnuais(ListaParc.ListaTotaisAno); });
-    AoClicar(this, Button39, [this] { ProcuraAssinatura(Edit5); });
+    AoClicar(this, Button39, [this] { ProcuraTipoAssinatura(Edit5); });
 }
 
 void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
@@ -302,7 +301,7 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         janela::Protege([this, r, c] { DetalhaLinhaResumo(StringGrid2, r, c); });
     });
     AoClicar(this, BitBtn20, [this] { ExportaResumo(3); });
-    AoClicar(this, Button38, [this] { ProcuraAssinatura(Edit4); });
+    AoClicar(this, Button38, [this] { ProcuraTipoAssinatura(Edit4); });
     AoClicar(this, Button3, [this] {
         Carrega(DBGrid4, 200, [] { return dmarquivosapl->AbreCsExercicios(servico.Estab.CODIGO); });
         Mostra(TabSheet2_2_2);
@@ -467,13 +466,6 @@ void TFrAntecipacoes::DetalhaLinhaResumo(QTableWidget* grade, int linha, int col
 }
 
 // =============================================================== printing
-
-void TFrAntecipacoes::ProcuraAssinatura(QLineEdit* edit) {
-    // The box takes the report of the signature profile chosen; a cancelled
-    // pick leaves it as it was.
-    const TInfUsuarioAssinatura a = SelecionaAssinaturaApl();
-    if (a.Ok()) edit->setText(QString::number(a.CODRELATORIO));
-}
 
 namespace {
 
