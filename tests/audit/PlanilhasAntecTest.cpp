@@ -510,6 +510,7 @@ TEST_F(Impressoes, ASignatureProfileThatIsNoWholeNumberIsRefusedAndNothingPrints
 }
 
 TEST_F(Planilhas, SelelcionaTakesTheReportOfTheChosenSignatureProfileAndTheTotalSheetDropsItsProfileFirst) {
+    const escolhaassinatura::Guarda guarda;
     for (const QString& s : escolhaassinatura::PerfisSql()) {
         apl.ExecuteImmediate(s);
         apl.DefaultTransaction().CommitRetaining();
@@ -542,7 +543,6 @@ TEST_F(Planilhas, SelelcionaTakesTheReportOfTheChosenSignatureProfileAndTheTotal
         EXPECT_EQ(dmApl.pool().Ocupados(), 0);
     }
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
-    escolhaassinatura::Fecha();
 }
 
 TEST_F(Impressoes, TheMonthlyComparisonPrintsWithEveryColumnItsReportReads) {

@@ -66,4 +66,9 @@ inline void Escolhe(int perfil, int& vezes) {
 // Destroys the register window (its global is emptied with it).
 inline void Fecha() { delete FrCadastrosApl; }
 
+// Destroys the register window when it goes, however the test ends.
+struct Guarda {
+    ~Guarda() { Fecha(); }
+};
+
 }  // namespace escolhaassinatura

@@ -382,6 +382,7 @@ TEST_F(ResumoParcialJanela, ThePrintedSummaryWouldTakeTheDisplayRowsYearTitleAnd
 }
 
 TEST_F(ResumoParcialJanela, ProcuraWritesTheReportOfTheChosenSignatureProfileIntoItsBox) {
+    const escolhaassinatura::Guarda guarda;
     for (const QString& s : escolhaassinatura::PerfisSql()) Sql(apl, s);
     // Profile 7 of user 3 signs report 2, profile 8 report 6; 0 is a
     // cancelled pick, which leaves the box as it was.
@@ -410,7 +411,6 @@ TEST_F(ResumoParcialJanela, ProcuraWritesTheReportOfTheChosenSignatureProfileInt
         EXPECT_EQ((c.caixa == &TFrAntecipacoes::Edit4 ? janela->Edit5 : janela->Edit4)->text(), QStringLiteral("9"));
         EXPECT_EQ(dmApl.pool().Ocupados(), 0);
     }
-    escolhaassinatura::Fecha();
 }
 
 TEST_F(ResumoTotalJanela, ThePrintedSummaryWouldTakeTheRowsWithTheGrandTotal) {
