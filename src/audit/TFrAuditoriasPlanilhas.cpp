@@ -20,6 +20,7 @@
 #include "ini/IniFile.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfServico.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "reports/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -186,10 +187,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiTotal() {
     QPushButton* b78 = Botao(p, botoes, "Button78", S("Imprime"));
     QPushButton* b82 = Botao(p, botoes, "Button82", S("Apura"));
     QPushButton* b110 = Botao(p, botoes, "Button110", S("Localiza Coluna"));
-    // The signature profiles live in the application registers, whose
-    // picker is not part of this version.
     QPushButton* b253 = Botao(p, botoes, "Button253", S("Selelciona"));
-    inicial::Indisponivel(b253);
     QPushButton* ret = Botao(p, botoes, "BitBtn22", S("&Retornar"));
     botoes->addStretch(1);
     Layout(p)->addLayout(botoes);
@@ -204,6 +202,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiTotal() {
     w->AoClicar(b74, [this] { ExportaTxt(true); });
     w->AoClicar(b106, [this] { ExportaCsv(true); });
     w->AoClicar(b78, [this] { Button78Click(); });
+    w->AoClicar(b253, [this] { Button253Click(); });
     w->AoClicar(b82, [this] { Button82Click(); });
     w->AoClicar(b110, [this] { LocalizaColuna(DBGrid11); });
     w->AoClicar(ret, [this] { BitBtn22Click(); });
@@ -262,7 +261,6 @@ void TFrAuditorias::PlanilhasAntec::ConstroiParcial() {
     QPushButton* b109 = Botao(p, botoes, "Button109", S("Localiza Coluna"));
     QPushButton* b275 = Botao(p, botoes, "Button275", S("Ver Nota"));
     QPushButton* b254 = Botao(p, botoes, "Button254", S("Selelciona"));
-    inicial::Indisponivel(b254);
     QPushButton* ret = Botao(p, botoes, "BitBtn25", S("&Retornar"));
     botoes->addStretch(1);
     Layout(p)->addLayout(botoes);
@@ -278,6 +276,7 @@ void TFrAuditorias::PlanilhasAntec::ConstroiParcial() {
     w->AoClicar(b76, [this] { ExportaTxt(false); });
     w->AoClicar(b105, [this] { ExportaCsv(false); });
     w->AoClicar(b80, [this] { Button80Click(); });
+    w->AoClicar(b254, [this] { Button254Click(); });
     w->AoClicar(b83, [this] { Button83Click(); });
     w->AoClicar(b109, [this] { LocalizaColuna(DBGrid16); });
     w->AoClicar(b275, [this] { Button275Click(); });
@@ -682,6 +681,23 @@ void TFrAuditorias::PlanilhasAntec::Button80Click() {
     if (q->BookmarkValid(atual)) q->GotoBookmark(atual);
     DBGrid16->setSelectedIndex(coluna);
     DBGrid16->setFocus();
+}
+
+void TFrAuditorias::PlanilhasAntec::Button253Click() {
+    // The total sheet's profile is dropped before the pick: a cancelled pick
+    // leaves it 0 while the box keeps its text.
+    janela_->PerfilAssinatura = 0;
+    const TInfUsuarioAssinatura a = SelecionaAssinaturaApl();
+    if (!a.Ok()) return;
+    janela_->PerfilAssinatura = a.CODRELATORIO;
+    janela_->Edit152->setText(QString::number(a.CODRELATORIO));
+}
+
+void TFrAuditorias::PlanilhasAntec::Button254Click() {
+    const TInfUsuarioAssinatura a = SelecionaAssinaturaApl();
+    if (!a.Ok()) return;
+    janela_->PerfilAssinaturaParcial = a.CODRELATORIO;
+    janela_->Edit153->setText(QString::number(a.CODRELATORIO));
 }
 
 // ============================================================ payment comparison

@@ -84,6 +84,8 @@ public:
     static QStringList CabecalhoCsv();
     void Button78Click();  // "Imprime" of the total sheet
     void Button80Click();  // "Imprime" of the partial sheet
+    void Button253Click();  // "Selelciona" of the total sheet's signature profile
+    void Button254Click();  // "Selelciona" of the partial sheet's signature profile
     // The number typed in a signature-profile edit; false, after a message,
     // when it is no whole number.
     static bool LePerfil(QLineEdit* edit, int& perfil);

@@ -1,5 +1,7 @@
 #include "registers/Triagemcadastrosapl.h"
 
+#include "app/JanelaSobDemanda.h"
+
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 
@@ -12,3 +14,5 @@ int SelecionaAtividadeEmpresa(const QString& codEmpresa) {
 TInfCadSocio SelecionaSocio() { return FrCadastrosApl->SelecionaSocio(); }
 
 int MostraDocumentosExigiveisApl() { return FrCadastrosApl->MostraDocumentosExigiveis(); }
+
+TInfUsuarioAssinatura SelecionaAssinaturaApl() { return JanelaSobDemanda(FrCadastrosApl).SelecionaAssinatura(); }

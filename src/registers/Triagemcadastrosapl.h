@@ -3,6 +3,7 @@
 // Facades through which other windows open the application registers
 // without including their windows.
 
+#include "records/Geralbrevanton_0.h"
 #include "records/TInfCadSocio.h"
 
 #include <QString>
@@ -18,3 +19,6 @@ int SelecionaAtividadeEmpresa(const QString& codEmpresa);
 TInfCadSocio SelecionaSocio();
 // Shows the required-documents register; returns 0.
 int MostraDocumentosExigiveisApl();
+// The signature profile chosen on the users page (a user, then one of his
+// loose profiles); a cleared record (not loaded) when none was chosen.
+TInfUsuarioAssinatura SelecionaAssinaturaApl();

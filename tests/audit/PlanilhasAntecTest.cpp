@@ -17,6 +17,7 @@
 // and 2011/04, 7,00; all accepted.
 
 #include "BancadaTeste.h"
+#include "EscolhaAssinatura.h"
 
 #include "app/Rotinasgerais.h"
 #include "audit/TFrAuditoriasIndicacao.h"
@@ -506,6 +507,42 @@ TEST_F(Impressoes, ASignatureProfileThatIsNoWholeNumberIsRefusedAndNothingPrints
     P()->Button78Click();
     EXPECT_EQ(previas->count(), impressos + 1);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(Planilhas, SelelcionaTakesTheReportOfTheChosenSignatureProfileAndTheTotalSheetDropsItsProfileFirst) {
+    const escolhaassinatura::Guarda guarda;
+    for (const QString& s : escolhaassinatura::PerfisSql()) {
+        apl.ExecuteImmediate(s);
+        apl.DefaultTransaction().CommitRetaining();
+    }
+    // Profile 8 belongs to user 3 and signs report 6; 0 is a cancelled pick.
+    struct Caso {
+        bool total;
+        int perfil;
+        int guardado;
+        const char* caixa;
+    };
+    const Caso casos[] = {{true, 8, 6, "6"}, {true, 0, 0, "5"}, {false, 8, 6, "6"}, {false, 0, 5, "5"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.total ? "total " : "parcial ") + std::to_string(c.perfil));
+        w->PerfilAssinatura = 5;
+        w->PerfilAssinaturaParcial = 5;
+        w->Edit152->setText(U("5"));
+        w->Edit153->setText(U("5"));
+        int vezes = 0;
+        escolhaassinatura::Escolhe(c.perfil, vezes);
+        QPushButton* b = w->findChild<QPushButton*>(c.total ? U("Button253") : U("Button254"));
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isEnabled());
+        b->click();
+        EXPECT_EQ(vezes, 1);
+        EXPECT_EQ(c.total ? w->PerfilAssinatura : w->PerfilAssinaturaParcial, c.guardado);
+        EXPECT_EQ((c.total ? w->Edit152 : w->Edit153)->text(), U(c.caixa));
+        // The other sheet's profile is untouched.
+        EXPECT_EQ(c.total ? w->PerfilAssinaturaParcial : w->PerfilAssinatura, 5);
+        EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+    }
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
 }
 
 TEST_F(Impressoes, TheMonthlyComparisonPrintsWithEveryColumnItsReportReads) {

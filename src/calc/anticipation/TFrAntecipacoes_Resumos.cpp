@@ -151,7 +151,6 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
         Edit5 = Edicao(TabSheet1_2_3_2, "Edit5", QStringLiteral("0"), QStringLiteral("Tipo de Assinatura:"));
         rotAss->setBuddy(Edit5);
         Button39 = Botao(TabSheet1_2_3_2, "Button39", QStringLiteral("<<- Procura"));
-        SemAcao(Button39);
         ls->addLayout(Linha({rotSaldo, Edit6, Button24, rotAss, Edit5, Button39}));
         BitBtn12 = Botao(TabSheet1_2_3_2, "BitBtn12", QStringLiteral("&Retorna"));
         BitBtn13 = Botao(TabSheet1_2_3_2, "BitBtn13", QStringLiteral("IMPRIME"));
@@ -187,6 +186,7 @@ void TFrAntecipacoes::ConstroiResumoParcial(QWidget* pagina) {
     AoClicar(this, BitBtn10, [this] { ExportaResumo(1); });
     AoClicar(this, BitBtn14, [this] { ExportaResumo(2); });
     AoClicar(this, Button45, [this] { ListaParc.MostraTotaisAnuais(ListaParc.ListaTotaisAno); });
+    AoClicar(this, Button39, [this] { ProcuraTipoAssinatura(Edit5); });
 }
 
 void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
@@ -272,7 +272,6 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         Edit4 = Edicao(Panel11, "Edit4", QStringLiteral("0"), QStringLiteral("Tipo de Assinatura:"));
         rotAss->setBuddy(Edit4);
         Button38 = Botao(Panel11, "Button38", QStringLiteral("<<- Procura"));
-        SemAcao(Button38);
         BitBtn18 = Botao(Panel11, "BitBtn18", QStringLiteral("&Retorna"));
         BitBtn19 = Botao(Panel11, "BitBtn19", QStringLiteral("IMPRIME"));
         SemAcao(BitBtn19);
@@ -302,6 +301,7 @@ void TFrAntecipacoes::ConstroiResumoTotal(QWidget* pagina) {
         janela::Protege([this, r, c] { DetalhaLinhaResumo(StringGrid2, r, c); });
     });
     AoClicar(this, BitBtn20, [this] { ExportaResumo(3); });
+    AoClicar(this, Button38, [this] { ProcuraTipoAssinatura(Edit4); });
     AoClicar(this, Button3, [this] {
         Carrega(DBGrid4, 200, [] { return dmarquivosapl->AbreCsExercicios(servico.Estab.CODIGO); });
         Mostra(TabSheet2_2_2);

@@ -2,6 +2,7 @@
 
 #include "editors/TFrEditaNotaEntComum.h"
 #include "fb/Query.h"
+#include "registers/Triagemcadastrosapl.h"
 #include "ui/PageControl.h"
 
 #include <QButtonGroup>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -99,6 +101,11 @@ void PintaPainel(QWidget* painel, int cor) {
     p.setColor(QPalette::Window, QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
     painel->setPalette(p);
     painel->setAutoFillBackground(true);
+}
+
+void ProcuraTipoAssinatura(QLineEdit* caixa) {
+    const TInfUsuarioAssinatura a = SelecionaAssinaturaApl();
+    if (a.Ok()) caixa->setText(QString::number(a.CODRELATORIO));
 }
 
 }  // namespace consultas2

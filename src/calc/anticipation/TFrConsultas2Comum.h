@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 namespace fb {
@@ -47,5 +48,9 @@ QString SomaFormatada(fb::Query& q, const QString& coluna);
 // A colour of the program's settings (red in the low byte) as a panel's
 // background.
 void PintaPainel(QWidget* painel, int cor);
+// "<<- Procura" of a signature-type box: the report of the signature profile
+// chosen in the application registers goes into the box; a cancelled pick
+// leaves it as it was.
+void ProcuraTipoAssinatura(QLineEdit* caixa);
 
 }  // namespace consultas2

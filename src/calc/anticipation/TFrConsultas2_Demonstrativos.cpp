@@ -129,10 +129,9 @@ void TFrConsultas2::ConstroiDemonstrativos() {
         *s.caixa = new QLineEdit(QStringLiteral("0"), assina);
         (*s.caixa)->setObjectName(QLatin1String(s.edit));
         (*s.caixa)->setAccessibleName(QStringLiteral("Tipo de Assinatura"));
-        // The signature picker of the application registers is not in this
-        // program yet.
         QPushButton* procura = Botao(assina, s.procura, QStringLiteral("<<- Procura"));
-        SemAcao(procura);
+        QLineEdit* caixa = *s.caixa;
+        AoClicar(this, procura, [caixa] { ProcuraTipoAssinatura(caixa); });
         al->addWidget(*s.caixa);
         al->addWidget(procura);
         *s.imprimir = Botao(p, s.imprime, QStringLiteral("Imprime"));

@@ -36,9 +36,8 @@ constexpr int kLargura = 300;
 
 const QStringList kItensExibir{QStringLiteral("Campos selecionados"), QStringLiteral("Todos os Campos")};
 
-// The " Tipo de Assinatura " box: "0" until a signature is picked; the
-// picker of the application registers is not in this program yet, so its
-// button stays visibly disabled.
+// The " Tipo de Assinatura " box: "0" until a signature is picked with its
+// "<<- Procura".
 QGroupBox* Assinatura(QWidget* pai, const char* edit, const char* botao, QLineEdit*& caixa, QPushButton*& procura) {
     auto* g = new QGroupBox(QStringLiteral(" Tipo de Assinatura "), pai);
     auto* l = new QHBoxLayout(g);
@@ -46,7 +45,8 @@ QGroupBox* Assinatura(QWidget* pai, const char* edit, const char* botao, QLineEd
     caixa->setObjectName(QLatin1String(edit));
     caixa->setAccessibleName(QStringLiteral("Tipo de Assinatura"));
     procura = Botao(g, botao, QStringLiteral("<<- Procura"));
-    SemAcao(procura);
+    QLineEdit* c = caixa;
+    AoClicar(g, procura, [c] { ProcuraTipoAssinatura(c); });
     l->addWidget(caixa);
     l->addWidget(procura);
     return g;

@@ -5,6 +5,7 @@
 // exports against golden files.
 
 #include "AntecipacoesTeste.h"
+#include "EscolhaAssinatura.h"
 #include "ResAntecParcialTeste.h"
 #include "ResAntecTotalTeste.h"
 
@@ -378,6 +379,38 @@ TEST_F(ResumoParcialJanela, ThePrintedSummaryWouldTakeTheDisplayRowsYearTitleAnd
     EXPECT_EQ(d.tituloCompensa, 1);
     janela->Edit5->setText(QStringLiteral("x"));
     EXPECT_THROW(janela->DadosImpressaoParcial(), Rotinasgerais::Erro);
+}
+
+TEST_F(ResumoParcialJanela, ProcuraWritesTheReportOfTheChosenSignatureProfileIntoItsBox) {
+    const escolhaassinatura::Guarda guarda;
+    for (const QString& s : escolhaassinatura::PerfisSql()) Sql(apl, s);
+    // Profile 7 of user 3 signs report 2, profile 8 report 6; 0 is a
+    // cancelled pick, which leaves the box as it was.
+    struct Caso {
+        const char* botao;
+        QLineEdit* TFrAntecipacoes::*caixa;
+        int perfil;
+        const char* texto;
+    };
+    const Caso casos[] = {{"Button39", &TFrAntecipacoes::Edit5, 8, "6"}, {"Button39", &TFrAntecipacoes::Edit5, 7, "2"},
+                          {"Button39", &TFrAntecipacoes::Edit5, 0, "9"}, {"Button38", &TFrAntecipacoes::Edit4, 8, "6"},
+                          {"Button38", &TFrAntecipacoes::Edit4, 0, "9"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.botao) + " " + std::to_string(c.perfil));
+        janela->Edit4->setText(QStringLiteral("9"));
+        janela->Edit5->setText(QStringLiteral("9"));
+        int vezes = 0;
+        escolhaassinatura::Escolhe(c.perfil, vezes);
+        QPushButton* b = janela->findChild<QPushButton*>(QLatin1String(c.botao));
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isEnabled());
+        b->click();
+        EXPECT_EQ(vezes, 1);
+        EXPECT_EQ((janela.get()->*c.caixa)->text(), QLatin1String(c.texto));
+        // The other summary's box is untouched.
+        EXPECT_EQ((c.caixa == &TFrAntecipacoes::Edit4 ? janela->Edit5 : janela->Edit4)->text(), QStringLiteral("9"));
+        EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+    }
 }
 
 TEST_F(ResumoTotalJanela, ThePrintedSummaryWouldTakeTheRowsWithTheGrandTotal) {

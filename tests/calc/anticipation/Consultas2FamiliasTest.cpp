@@ -5,6 +5,7 @@
 // buttons open the company settings.
 
 #include "Consultas2Teste.h"
+#include "EscolhaAssinatura.h"
 #include "app/TFrConsultaApl.h"
 
 #include "calc/anticipation/TFrConsultas2_AtribuiMva.h"
@@ -498,19 +499,47 @@ namespace {
 // The signature picker of the application registers is not in the program:
 // every "<<- Procura" stays visibly disabled and its box keeps "0", the
 // signature type the prints read.
-TEST_F(Familias, SignatureTypeBoxesHoldZeroAndTheirPickersAreDisabled) {
+TEST_F(Familias, SignatureTypeBoxesHoldZeroUntilTheirProcuraWritesTheReportOfTheChosenProfile) {
+    // The register window works on the program's application query module;
+    // it goes, and the module is given back, however the test ends.
+    struct Restaura {
+        Tdmarquivosapl* antes;
+        ~Restaura() {
+            escolhaassinatura::Fecha();
+            dmarquivosapl = antes;
+        }
+    } restaura{dmarquivosapl};
+    dmarquivosapl = &dmApl;
+    for (const QString& s : escolhaassinatura::PerfisSql()) Sql(apl, s);
     struct Caso {
         const char* botao;
         QLineEdit* caixa;
     };
     const Caso casos[] = {{"Button5", janela->Edit1},   {"Button7", janela->Edit2},   {"Button8", janela->Edit3},
                           {"Button50", janela->Edit11}, {"Button51", janela->Edit12}};
-    for (const Caso& c : casos) {
+    for (const Caso& c : casos) EXPECT_EQ(c.caixa->text(), QStringLiteral("0")) << c.botao;
+    // Profile 8 of user 3 signs report 6, profile 7 report 2; 0 is a
+    // cancelled pick, which leaves the box as it was.
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.botao);
         auto* b = janela->findChild<QPushButton*>(QLatin1String(c.botao));
-        ASSERT_NE(b, nullptr) << c.botao;
-        EXPECT_EQ(b->text(), QStringLiteral("<<- Procura")) << c.botao;
-        EXPECT_FALSE(b->isEnabled()) << c.botao;
-        EXPECT_EQ(c.caixa->text(), QStringLiteral("0")) << c.botao;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QStringLiteral("<<- Procura"));
+        EXPECT_TRUE(b->isEnabled());
+        for (const auto& [perfil, texto] : {std::pair{8, "6"}, std::pair{0, "6"}, std::pair{7, "2"}}) {
+            SCOPED_TRACE(perfil);
+            int vezes = 0;
+            escolhaassinatura::Escolhe(perfil, vezes);
+            b->click();
+            EXPECT_EQ(vezes, 1);
+            EXPECT_EQ(c.caixa->text(), QLatin1String(texto));
+            EXPECT_EQ(dmApl.pool().Ocupados(), 0);
+        }
+        // Each button writes its own box only: the boxes of the buttons not
+        // yet clicked still hold 0.
+        for (size_t k = 0; k < std::size(casos); ++k)
+            EXPECT_EQ(casos[k].caixa->text(), k <= i ? QStringLiteral("2") : QStringLiteral("0")) << casos[k].botao;
     }
 }
 
