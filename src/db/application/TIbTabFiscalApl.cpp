@@ -119,8 +119,7 @@ QString TIbTabFiscalApl::NomeBancoDeDadosSemHost() {
 }
 
 QString TIbTabFiscalApl::NomeBancoDeDados() {
-    const QString caminho = NomeBancoDeDadosSemHost();
-    return LocalHost() ? caminho : host + QLatin1Char(':') + caminho;
+    return ComHost(NomeBancoDeDadosSemHost());
 }
 
 const std::vector<schema::DomainDef>& TIbTabFiscalApl::DomainsVerifica() {

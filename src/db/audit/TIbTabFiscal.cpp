@@ -106,8 +106,7 @@ QString TIbTabFiscal::NomeBancoDeDadosSemHost() {
 }
 
 QString TIbTabFiscal::NomeBancoDeDados() {
-    if (LocalHost()) return NomeBancoDeDadosSemHost();
-    return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
+    return ComHost(NomeBancoDeDadosSemHost());
 }
 
 void TIbTabFiscal::VerificaDomains() { TIbTabBase::VerificaDomains(audschema::DomainsVerifica()); }

@@ -92,3 +92,12 @@ void TIbTabBase::ConstroiBancoNovo(const fb::ConnectParams& params, const std::f
     }
     schema::SetForcedWrites(db->params(), true);
 }
+
+fb::ConnectParams TIbTabBase::ParametrosDoArquivo(const QString& nome) const {
+    fb::ConnectParams p = db->params();
+    p.databaseName = nome;
+    p.user = user;
+    p.password = pass;
+    p.dialect = 3;
+    return p;
+}

@@ -58,6 +58,11 @@ protected:
     // failure the transaction is rolled back and the connection closed, and
     // the failure goes on to the caller.
     void ConstroiBancoNovo(const fb::ConnectParams& params, const std::function<void()>& criaTabelas);
+    // The path with "host:" before it when the builder works through a server.
+    QString ComHost(const QString& caminho) const { return LocalHost() ? caminho : host + QLatin1Char(':') + caminho; }
+    // The lent connection's parameters on the named file, with the builder's
+    // user and password, dialect 3; a builder adds what its file needs.
+    fb::ConnectParams ParametrosDoArquivo(const QString& nome) const;
 
     fb::Database* db = nullptr;
     fb::Transaction* tr = nullptr;

@@ -31,10 +31,7 @@ QString TIbTabFiscUnif::NomeBancoDeDadosSemHost() {
 QString TIbTabFiscUnif::NomeBancoDeDados() { return NomeBancoDeDadosSemHost(); }
 
 fb::ConnectParams TIbTabFiscUnif::Parametros(const QString& arquivo) {
-    fb::ConnectParams p = db->params();
-    p.databaseName = arquivo;
-    p.user = user;
-    p.password = pass;
+    fb::ConnectParams p = ParametrosDoArquivo(arquivo);
     p.pageSize = 4096;
     p.dialect = 3;
     // No default character set: the text columns take the bytes given.

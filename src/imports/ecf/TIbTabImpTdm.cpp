@@ -35,8 +35,7 @@ QString TIbTabImpTdm::NomeBancoDeDadosSemHost() {
 }
 
 QString TIbTabImpTdm::NomeBancoDeDados() {
-    if (LocalHost()) return NomeBancoDeDadosSemHost();
-    return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
+    return ComHost(NomeBancoDeDadosSemHost());
 }
 
 bool TIbTabImpTdm::EhArquivoAuditoria(const QString& arquivo) {
@@ -46,10 +45,7 @@ bool TIbTabImpTdm::EhArquivoAuditoria(const QString& arquivo) {
 }
 
 fb::ConnectParams TIbTabImpTdm::Parametros(const QString& nome) {
-    fb::ConnectParams p = db->params();
-    p.databaseName = nome;
-    p.user = user;
-    p.password = pass;
+    fb::ConnectParams p = ParametrosDoArquivo(nome);
     p.pageSize = 4096;
     p.dialect = 3;
     p.defaultCharset = QStringLiteral("WIN1252");

@@ -54,8 +54,7 @@ QString TIbTabDllXmlNfe2::NomeBancoDeDadosSemHost() {
 }
 
 QString TIbTabDllXmlNfe2::NomeBancoDeDados() {
-    if (LocalHost()) return NomeBancoDeDadosSemHost();
-    return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
+    return ComHost(NomeBancoDeDadosSemHost());
 }
 
 fb::ConnectParams TIbTabDllXmlNfe2::Parametros() {

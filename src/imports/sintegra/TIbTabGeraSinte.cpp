@@ -29,17 +29,11 @@ QString TIbTabGeraSinte::NomeBancoDeDadosSemHost() {
 }
 
 QString TIbTabGeraSinte::NomeBancoDeDados() {
-    if (LocalHost()) return NomeBancoDeDadosSemHost();
-    return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
+    return ComHost(NomeBancoDeDadosSemHost());
 }
 
 fb::ConnectParams TIbTabGeraSinte::Parametros(const QString& nome) {
-    fb::ConnectParams p = db->params();
-    p.databaseName = nome;
-    p.user = user;
-    p.password = pass;
-    p.dialect = 3;
-    return p;
+    return ParametrosDoArquivo(nome);
 }
 
 void TIbTabGeraSinte::VerificaDomains() { TIbTabBase::VerificaDomains(sintegraschema::DomainsVerifica()); }

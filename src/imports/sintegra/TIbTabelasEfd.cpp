@@ -57,17 +57,11 @@ QString TIbTabelasEfd::NomeBancoDeDadosSemHost() {
 }
 
 QString TIbTabelasEfd::NomeBancoDeDados() {
-    if (LocalHost()) return NomeBancoDeDadosSemHost();
-    return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
+    return ComHost(NomeBancoDeDadosSemHost());
 }
 
 fb::ConnectParams TIbTabelasEfd::Parametros(const QString& nome) {
-    fb::ConnectParams p = db->params();
-    p.databaseName = nome;
-    p.user = user;
-    p.password = pass;
-    p.dialect = 3;
-    return p;
+    return ParametrosDoArquivo(nome);
 }
 
 void TIbTabelasEfd::VerificaDomains() { TIbTabBase::VerificaDomains(sintegraschema::DomainsVerifica()); }

@@ -69,8 +69,7 @@ QString TIbTabMontaSql::NomeBancoDeDadosSemHost() {
 }
 
 QString TIbTabMontaSql::NomeBancoDeDados() {
-    if (LocalHost()) return NomeBancoDeDadosSemHost();
-    return host + QLatin1Char(':') + NomeBancoDeDadosSemHost();
+    return ComHost(NomeBancoDeDadosSemHost());
 }
 
 void TIbTabMontaSql::VerificaDomains() { TIbTabBase::VerificaDomains(Domains()); }
