@@ -15,6 +15,7 @@
 #include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasSintegra.h"
+#include "audit/TFrAuditoriasEcfTdm.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
 #include "audit/TFrAuditoriasPlanilhas.h"
@@ -225,7 +226,7 @@ const W::Handler kHandlers[] = {
     {"ImportaOS1Click", "TFrImportaOs::Execute", [](W&) { JanelaSobDemanda(FrImportaOs).Execute(2); }},
     {"ImportaZUF1Click", "TFrImportaZufApl::Execute", [](W&) { FrImportaZufAplJanela().Execute(); }},
     {"ImportaXMLs1Click", "TFrIniDllXmlNfe2::Execute", &ImportaXmls},
-    {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", nullptr},
+    {"ECFTDM1Click", "TFrAuditorias: exame do ECF-TDM", [](W& w) { w.PaginaEcfTdm->ECFTDM1Click(); }},
     {"ImportaSintegra1Click", "TFrAuditorias: exame do SINTEGRA", [](W& w) { w.PaginaSintegra->ImportaSintegra1Click(); }},
     {"EFDICMSIPI1Click", "TFrAuditorias: página da EFD", [](W& w) { w.ArquivoEfd->Mostra(); }},
     // ---- Operacoes

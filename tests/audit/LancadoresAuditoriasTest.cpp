@@ -30,6 +30,7 @@
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/Tdmdbefd.h"
 #include "imports/sintegra/Tdmdbsint.h"
+#include "imports/ecf/Tdmecf.h"
 #include "app/JanelaSobDemanda.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
@@ -121,6 +122,7 @@ protected:
             dmdbsint().db.Close();
         }
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
+        dmecf().FechaBancoDeDados();
         Bancada::TearDown();
     }
     // Triggers the menu entry of the handler, with modal windows closed as
@@ -194,6 +196,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button54", "TEF", true},
         {"ButtonExaminaSintegras", "Examina Sintegras", true},
         {"Button25", "Examina EFD", true},
+        {"ButtonExaminaEcfTdm", "Examina ECF-TDM", true},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
         {"Button288", "Cadastro de MVA´s da EMPRESA", false},
     };
