@@ -5,6 +5,7 @@
 
 #include "RequisicoesFixture.h"
 
+#include "app/Rotinasgerais.h"
 #include "app/TFrInicial.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -448,7 +449,12 @@ TEST_F(JanelaRequisicoes, EachPageShowsItsListWithItsWidthLimit) {
     ASSERT_TRUE(Vai(janela->DBGrid3, "CODIGO", 20));
     janela->DBGrid3DblClick();
     EXPECT_EQ(Grade(janela->DBGrid4, {"CODIGO"}), QStringList{});
+    // Step 3 from an empty list of establishments is refused as step 2 is,
+    // through the grid's double click into the error box.
     dialogos.clear();
+    emit janela->DBGrid4->doubleClicked(QModelIndex());
+    EXPECT_EQ(Erros(), QStringList{"nenhum registro selecionado"});
+    EXPECT_EQ(janela->PageControl2->ActivePage(), janela->TabSheet6) << "step 2 stays";
     janela->BitBtn12->click();
     janela->BitBtn6->click();
     Sql("DELETE FROM AUD_01_EMPRESA");
@@ -547,6 +553,7 @@ TEST_F(JanelaRequisicoes, StatusBarCaptionsEnterAndEsc) {
     EXPECT_FALSE(janela->PageControl2->TabsVisible());
     EXPECT_TRUE(janela->PageControl3->TabsVisible());
     EXPECT_EQ(janela->Edit8->text(), "2020");
+    EXPECT_EQ(janela->windowTitle(), Rotinasgerais::TextoVersao());
 
     // Enter on the sub-page of entries without number presses "insere".
     LinhasBase();
