@@ -512,6 +512,68 @@ TEST_F(JanelaRequisicoes, ATitleClickReordersAndTheRememberedColumnWaitsForTheFi
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('|').toStdString();
 }
 
+// The lists of rows without number and without password: a row filled there
+// leaves its list when it is loaded again, and the edit is emptied.
+TEST_F(JanelaRequisicoes, ARowFilledOnTheListsOfMissingValuesLeavesThem) {
+    struct Caso {
+        const char* nome;
+        QPushButton* abre;
+        ui::DBGrid* grade;
+        int codigo;
+        QLineEdit* edit;
+        const char* texto;
+        QPushButton* botao;
+        bool pergunta;
+        QStringList ent, sai, restam;  // restam: CODIGO of the rows left in the list
+    };
+    const std::vector<Caso> casos = {
+        {"entry number", janela->Button13, janela->DBGrid9, 2, janela->Edit9, "500", janela->Button16, false,
+         Com(kEnt, 2, "2|2|1|500|"), kSai, {}},
+        {"entry without requisition", janela->Button13, janela->DBGrid9, 2, janela->Edit9, "x", janela->Button18, true,
+         Com(kEnt, 2, "2|2|1|0|"), kSai, {}},
+        {"exit number", janela->Button13, janela->DBGrid10, 2, janela->Edit11, "500", janela->Button22, false, kEnt,
+         Com(kSai, 2, "2|2|1|500|"), {}},
+        {"exit without requisition", janela->Button13, janela->DBGrid10, 2, janela->Edit11, "x", janela->Button23, true,
+         kEnt, Com(kSai, 2, "2|2|1|0|"), {}},
+        {"entry password", janela->Button14, janela->DBGrid11, 4, janela->Edit12, "PW", janela->Button24, false,
+         Com(kEnt, 4, "4|4|1|90|PW"), kSai, {"3", "2"}},
+        {"exit password", janela->Button14, janela->DBGrid12, 1, janela->Edit13, "PW", janela->Button25, false, kEnt,
+         Com(kSai, 1, "1|1|1|80|PW"), {"2"}},
+    };
+    for (const Caso& c : casos) {
+        LinhasBase();
+        dialogos.clear();
+        if (c.pergunta) dialogos.answerYes();
+        c.abre->click();
+        ASSERT_TRUE(Vai(c.grade, "CODIGO", c.codigo)) << c.nome;
+        c.edit->setText(QString::fromUtf8(c.texto));
+        c.botao->click();
+        EXPECT_TRUE(dialogos.messages().isEmpty()) << c.nome << ": " << dialogos.messages().join('|').toStdString();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0) << c.nome;
+        EXPECT_EQ(Ent(), c.ent) << c.nome;
+        EXPECT_EQ(Sai(), c.sai) << c.nome;
+        EXPECT_EQ(Grade(c.grade, {"CODIGO"}), c.restam) << c.nome;
+        EXPECT_TRUE(c.edit->text().isEmpty()) << c.nome;
+    }
+
+    // Enter in the password edit of all requisitions writes, keeps the focus
+    // there and goes on to the next row.
+    LinhasBase();
+    fb::Query* q = LinhaTodas("ENTRADAS", 4);
+    const int linha = q->RecNo();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->Button21->setFocus();
+    janela->Edit7->setText("PX");
+    QTest::keyClick(janela->Edit7, Qt::Key_Return);
+    EXPECT_EQ(Ent(), Com(kEnt, 4, "4|4|1|90|PX"));
+    EXPECT_EQ(janela->DBGrid1->DataSet()->RecNo(), linha + 1);
+    EXPECT_TRUE(janela->Edit7->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), janela->Edit7) << "the focus taken back from the button";
+    janela->hide();
+}
+
 // ============================================================= export
 
 TEST_F(JanelaRequisicoes, TheExportMatchesTheFileWrittenByHand) {
