@@ -34,7 +34,7 @@ struct TFrRequisicoes::Direcao {
 };
 
 struct TFrRequisicoes::LinhaAtual {
-    QString codigo, numero, senha, tipo;
+    QString codigo, numero, senha;
 };
 
 namespace {
@@ -74,9 +74,6 @@ TFrRequisicoes::LinhaAtual TFrRequisicoes::Atual(fb::Query* lista) const {
     l.codigo = lista->FieldByName(QStringLiteral("CODIGO")).AsString();
     l.numero = lista->FieldByName(QStringLiteral("NUM_REQUIS")).AsString();
     l.senha = lista->FieldByName(QStringLiteral("SENHA")).AsString();
-    bool temTipo = false;
-    const fb::Field tipo = lista->FindField(QStringLiteral("TIPO"), &temTipo);
-    if (temTipo) l.tipo = tipo.AsString();
     return l;
 }
 

@@ -636,9 +636,12 @@ TEST_F(JanelaRequisicoes, StatusBarCaptionsEnterAndEsc) {
     EXPECT_EQ(janela->Edit10->text(), "779");
     EXPECT_EQ(Ent(), Com(kEnt, 2, "2|2|1|777|"));
 
-    janela->show();
-    QTest::keyClick(janela->Edit10, Qt::Key_Escape);
-    EXPECT_FALSE(janela->isVisible());
+    // Esc closes the window from an edit and from a grid.
+    for (QWidget* foco : std::initializer_list<QWidget*>{janela->Edit10, janela->DBGrid1}) {
+        janela->show();
+        QTest::keyClick(foco, Qt::Key_Escape);
+        EXPECT_FALSE(janela->isVisible()) << foco->objectName().toStdString();
+    }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('|').toStdString();
 }
 
