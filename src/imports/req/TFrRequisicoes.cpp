@@ -263,7 +263,7 @@ void TFrRequisicoes::ConstroiTodas() {
 void TFrRequisicoes::ConstroiNaoCriadas() {
     TabSheet3 = Pagina(PageControl1, "TabSheet3", QStringLiteral("Não criadas"));
     auto* l = new QVBoxLayout(TabSheet3);
-    l->addWidget(Titulo(TabSheet3, QStringLiteral("REGISTROS DE REQUISIÇÕES NÃO CRIADOS")));
+    l->addWidget(Titulo(TabSheet3, QStringLiteral("Registros Requisições não Criadas")));
     DBGrid2 = ::Grade(TabSheet3, "DBGrid2");
     l->addWidget(DBGrid2, 1);
     BitBtn5 = Botao(TabSheet3, "BitBtn5", QStringLiteral("&Retorna"));
