@@ -27,6 +27,7 @@
 #include "imports/sintegra/TIbTabelas.h"
 #include "imports/sintegra/TIniLibSintegra.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
+#include "imports/req/TFrRequisicoes.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrCadastrosApl.h"
 #include "reports/TFrRelatorios3.h"
@@ -155,6 +156,9 @@ int main(int argc, char** argv) {
         auto importaRelatVorn = std::make_unique<TFrImportaRelatVorn>();
         FrImportaRelatVorn = importaRelatVorn.get();
         FrImportaRelatVorn->setAttribute(Qt::WA_QuitOnClose, false);
+        auto requisicoes = std::make_unique<TFrRequisicoes>();
+        FrRequisicoes = requisicoes.get();
+        FrRequisicoes->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
