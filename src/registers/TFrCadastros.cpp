@@ -170,6 +170,8 @@ void DistanciaUf(Definicao& d) {
 void RegistroEmitDestin(Definicao& d);
 void RegistroSitTribEmitDest(Definicao& d);
 ui::DataSource* ContribuintesVistoria(Tdmarquivos& dm, const QString& ordem);
+// The monthly sales register (TFrCadastrosLimitesVendas.cpp).
+void RegistroVendasMensais(Definicao& d);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -361,8 +363,11 @@ void TFrCadastros::MontaPaginas() {
          "ERRO ROTINA TFrCadastros::BitBtn105Click: ", nullptr, false, ConversaoCfop},
         // general registers of tab 10
         {&T::PaginaVendasMensais, &T::DBGrid58, "TabSheet10/PageControlTab10/TabSheet10_4",
-         "CADASTRO DE VENDAS MENSAIS", q(&D::AudCsVendasMensais), 300, "DBGrid58 BitBtnRetVendasMensais",
-         Retorno::Cancela},
+         "CADASTRO DE VENDAS MENSAIS", q(&D::AudCsVendasMensais), 300,
+         "DBGrid58 BitBtn94 Button101 Button102 Button103 GroupBox37 BitBtn95 BitBtn96 Label205 Edit95 Edit96 Edit97 "
+         "Edit98 Edit99",
+         Retorno::LiberaCancela, Duplo::Nada, nullptr, QStringLiteral("AUD015_VENDASMENSAIS"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn95Click: ", nullptr, true, RegistroVendasMensais},
         {&T::PaginaGruposTipoDocto, &T::DBGrid61,
          "TabSheet10/PageControlTab10/TabSheet10_7/PageControlTab10_7/TabSheet10_7_1",
          "CADASTRO DE TIPOS DE DOCUMENTOS", q(&D::AaTipoDocGrupo), 300, "DBGrid61 BitBtn103", Retorno::LiberaCancela,
@@ -590,6 +595,7 @@ void TFrCadastros::MontaExtras() {
     MontaExtrasSitTributaria();
     MontaExtrasMunicipios();
     MontaExtrasContribOs();
+    MontaExtrasLimitesVendas();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

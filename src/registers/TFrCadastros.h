@@ -328,6 +328,17 @@ public:
     ui::DBGrid *DBGrid6 = nullptr, *DBGrid7 = nullptr;
     QPushButton *Button1 = nullptr, *Button7 = nullptr;
 
+    // Monthly anticipation limits, apportionment categories and monthly
+    // sales (tab 10): one limit per year and month, a category only with
+    // its kind, a category that apportionment entries use kept, and the
+    // sales of a text file checked whole and written in one transaction.
+    void EditaDados_OpLimMensAntec() { PaginaLimitesMensais->EditaDados(); }
+    void BitBtn122Click();  // limits "&Salva"
+    void BitBtn116Click();  // categories "&Salva"
+    void Button203Click();  // sales "Importa TXT"
+    void ImportaVendasMensais(const QString& arquivo);
+    QPushButton* Button203 = nullptr;
+
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
     TInfMva MvaSelecionado;
@@ -407,6 +418,7 @@ private:
     void MontaExtrasSitTributaria();
     void MontaExtrasMunicipios();
     void MontaExtrasContribOs();
+    void MontaExtrasLimitesVendas();
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.
