@@ -150,6 +150,9 @@ TEST_F(Categorias, ACategoryIsSavedOnlyWithItsKind) {
     Linha(janela->DBGrid65, 1);
     Clica("Button134");
     EXPECT_EQ(janela->Edit133->text(), QStringLiteral("C"));
+    // The code is shown, never typed.
+    EXPECT_EQ(P()->EditChave->text(), QStringLiteral("1"));
+    EXPECT_TRUE(P()->EditChave->isReadOnly());
     Digita(P(), "DESCRICAO", "ESTORNO DE DEBITO");
     dialogos.answerYes();
     Clica("BitBtn116");
