@@ -92,6 +92,7 @@ public:
     void Button1Click();   // Transfere notas dos XML´s importados
     void Button3Click();   // &Adiciona
     void Button4Click();   // Altera
+    void Button10Click();  // "<< REMET": the sender picked in the emitter register
     void Button5Click();   // Exclui
     void Button11Click();  // Consulta
     void ComboBox1Change();

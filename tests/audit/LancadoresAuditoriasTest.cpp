@@ -312,6 +312,12 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"CADASTRODECONVERSODECFOPs1Click", "TabSheet19", "BitBtn173", false},
         {"CadastrodeUFs1Click", "TabSheet4_1", "BitBtn13", true},
         {"CadastrodeDistancias1Click", "TabSheet9_2_1", "BitBtnRetDistancias", true},
+        {"CadastrodeEmitentesDestinatarios1Click", "TabSheet7_1", "BitBtn28", false},
+        {"LimitesMensaisdeAntecipacaoPARCIAL1Click", "TabSheet10_10", "BitBtn121", false},
+        {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TabSheet10_10", "BitBtn121", false},
+        {"VendaMensais1Click", "TabSheet10_4", "BitBtn94", false},
+        // The panel's "Limites Mensais Antecipação".
+        {"Button203", "TabSheet10_10", "BitBtn121", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -324,7 +330,8 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         };
         w->PageControl1->setActivePage(w->TabSheet9);
         w->PaginaRetorno = -1;
-        Menu(c.menu);
+        if (QLatin1String(c.menu).endsWith(QLatin1String("Click"))) Menu(c.menu);
+        else Painel(c.menu);
         EXPECT_EQ(pagina, QLatin1String(c.pagina));
         EXPECT_EQ(cadastros.result(), 2);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
@@ -335,6 +342,9 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid27->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid67->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid58->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
