@@ -217,6 +217,7 @@ TFrCadNcm::TFrCadNcm(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(StatusBar1);
 
     montaNiveis();
+    montaArquivos();
     montaOutrasPaginas();
     for (ui::PageControl* c :
          {PageControl1, PageControlTab2, PageControlTab3, PageControlTab5, PageControlTab6, PageControlTab7})
@@ -340,7 +341,7 @@ void TFrCadNcm::montaNiveis() {
         const char* rotulo;
     };
     const Extra extras[] = {
-        {Capitulos, "Button45", "Exporta CSV"}, {Capitulos, "Button46", "Importa CSV"},
+        {Capitulos, "Button45Cap", "Exporta CSV"}, {Capitulos, "Button46Cap", "Importa CSV"},
         {Capitulos, "Button47", "Exporta Txt"}, {Capitulos, "Button48", "Importa Txt"},
         {Posicoes, "Button56", "Exibe Classe"}, {SubPosic5, "Button77", "Exibe Classe"},
         {SubPosic6, "Button78", "Exibe Classe"},

@@ -18,10 +18,14 @@
 #include <QList>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
+class QByteArray;
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QStatusBar;
 namespace ui {
@@ -139,6 +143,34 @@ public:
     void EditaDados_OpNcmSubItem();
     bool ConsisteDados_OpSecao();
 
+    // ---------------------------------------- files of the sections page
+    // The NCM tables text file: "Exporta Tabs NCMs" and its "Importa".
+    void Button12Click();
+    void Button13Click();
+    // "Importa tabelas NCM CSV" (the older layout).
+    void Button7Click();
+    // " Export/Importa completo ": "EXPORTA Tabelas NCM CSV", its "Importa",
+    // and "Retira Linhas Vazias" beside them.
+    void Button8Click();
+    void Button57Click();
+    void Button58Click();
+    // The list of sections: "Exporta Txt" and "Importa Txt".
+    void Button45Click();
+    void Button46Click();
+    // Asks the import under way to stop; nothing of it stays.
+    void ButtonInterrompeNcmClick();
+    QPushButton *Button7 = nullptr, *Button8 = nullptr, *Button12 = nullptr, *Button13 = nullptr,
+                *Button45 = nullptr, *Button46 = nullptr, *Button57 = nullptr, *Button58 = nullptr,
+                *ButtonInterrompeNcm = nullptr;
+    QProgressBar* ProgressBarNcm = nullptr;
+    QLabel *LabelContaLinhas = nullptr, *LabelLinhas = nullptr;
+    // The log of the last import.
+    QPlainTextEdit* MemoLogNcm = nullptr;
+    std::atomic<bool> InterrompeNcm{false};
+    // Called on the import's worker thread before each row is written, with
+    // the rows written so far (tests stop an import half-way through it).
+    std::function<void(int)> AoGravarLinhaNcm;
+
     // ------------------------------------------------------------- widgets
     ui::PageControl *PageControl1 = nullptr, *PageControlTab2 = nullptr, *PageControlTab3 = nullptr,
                     *PageControlTab5 = nullptr, *PageControlTab6 = nullptr, *PageControlTab7 = nullptr;
@@ -184,6 +216,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    struct ImportacaoNcm;
+    void montaArquivos();
+    // Reads, checks and writes one file on a worker thread, then shows the
+    // log and the summary.
+    void importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo);
     void montaNiveis();
     void montaOutrasPaginas();
     int mostra();
