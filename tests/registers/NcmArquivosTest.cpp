@@ -299,13 +299,19 @@ TEST_F(NcmArquivosTest, TheExportWritesSeparatorsAndLineBreaksOfATextSoThatTheLi
 TEST_F(NcmArquivosTest, TheCsvPipelineBringsTheTreeBackIntoTheSingleSubPositionLevel) {
     for (const char* t : kTabelas) Sql(QStringLiteral("DELETE FROM ") + t);
     InsereArvore();
+    const QString csv = programa->file(QStringLiteral("NCM_TABELAS_COMPLETO.csv"));
+    dialogs.answerSaveFile(csv).answerYes().answerNo();
+    w->Button8Click();
+    EXPECT_EQ(dialogs.questions().value(1), "7 registros exportado para " + csv + "\nQuer vê-lo?");
+    EXPECT_EQ(Le(csv), Cp1252(Arvore()));
+
     // A trailing blank is written as stored, and a section without chapters
     // is followed at once by the next section.
     Sql("UPDATE AA0124NCM_ITENS SET DESCRICAO = 'Prenhes  ' WHERE CODIGO = 1");
     Sql("INSERT INTO AA0120NCM_SECOES VALUES (2, 'II', 'PRODUTOS DO REINO VEGETAL', 6, 14)");
     Sql("INSERT INTO AA0120NCM_SECOES VALUES (3, 'III', 'GORDURAS', 15, 15)");
     Sql("INSERT INTO AA0121NCM_CAPITULOS VALUES (9, 3, '15', 'Gorduras e oleos')");
-    const QString csv = programa->file(QStringLiteral("NCM_TABELAS_COMPLETO.csv"));
+    dialogs.clear();
     dialogs.answerSaveFile(csv).answerYes().answerNo();
     w->Button8Click();
     EXPECT_EQ(dialogs.questions().value(1), "10 registros exportado para " + csv + "\nQuer vê-lo?");
@@ -486,6 +492,15 @@ TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
         EXPECT_EQ(r.vazias, c.vazias);
         EXPECT_EQ(r.ignoradas, c.ignoradas);
         EXPECT_EQ(r.erros.value(0), QString::fromUtf8(c.erro));
+    }
+    // A line is read whole, however long: a description of 8,000 characters.
+    {
+        const QString longa = QString(7999, QLatin1Char('x')) + QLatin1Char('y');
+        const NcmArquivos::Leitura r = NcmArquivos::Le(
+            NcmArquivos::TabelasTexto(), text::Cp1252::encode(QStringLiteral("00007|1|1|01012100|") + longa + "\r\n"));
+        ASSERT_EQ(r.linhas.size(), 1u);
+        EXPECT_TRUE(r.erros.isEmpty());
+        EXPECT_EQ(r.linhas[0].valores.at(3).toString(), longa);
     }
     // Values as they are stored: texts of the lower levels trimmed, the
     // section's as they stand, an empty code NULL, a quote doubled inside
