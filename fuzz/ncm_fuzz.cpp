@@ -1,10 +1,10 @@
 // Any bytes as each of the NCM files (the NCM tables text file, the older
-// CSV layout, the complete CSV layout, the list of sections), read and
-// checked without a database. Nothing may crash or do anything undefined;
-// every line is accounted for once (a row, a named error, an empty or a
-// skipped line, the header); every row carries its record's columns within
-// their kinds; and a row of the text file written back by the export's
-// value rule reads back as the same values.
+// CSV layout, the complete CSV layout, the list of sections, the unified
+// table's file), read and checked without a database. Nothing may crash or
+// do anything undefined; every line is accounted for once (a row, a named
+// error, an empty or a skipped line, the header); every row carries its
+// record's columns within their kinds; and a row of the text file written
+// back by the export's value rule reads back as the same values.
 #include "db/application/NcmArquivos.h"
 #include "text/Cp1252.h"
 
@@ -26,8 +26,8 @@ int ContaLinhas(const QByteArray& b) {
 void Confere(const NcmArquivos::Leiaute& l, const QByteArray& bytes) {
     const NcmArquivos::Leitura r = NcmArquivos::Le(l, bytes);
     const int linhas = ContaLinhas(bytes);
-    const int cabecalho = l.cabecalho && linhas > 0 ? 1 : 0;
-    if (int(r.linhas.size()) + int(r.erros.size()) + r.vazias + r.ignoradas + cabecalho != linhas) std::abort();
+    if (r.cabecalhos > 1 || (l.cabecalho && linhas > 0 && r.cabecalhos != 1)) std::abort();
+    if (int(r.linhas.size()) + int(r.erros.size()) + r.vazias + r.ignoradas + r.cabecalhos != linhas) std::abort();
     int anterior = 0;
     for (const NcmArquivos::Linha& x : r.linhas) {
         if (x.numero <= anterior || x.numero > linhas) std::abort();
@@ -79,7 +79,8 @@ void Confere(const NcmArquivos::Leiaute& l, const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const NcmArquivos::Leiaute* l : {&NcmArquivos::TabelasTexto(), &NcmArquivos::CsvAntigo(),
-                                          &NcmArquivos::CsvCompleto(), &NcmArquivos::ListaSecoes()})
+                                          &NcmArquivos::CsvCompleto(), &NcmArquivos::ListaSecoes(),
+                                          &NcmArquivos::TabelaUnica()})
         Confere(*l, bytes);
     return 0;
 }

@@ -219,6 +219,7 @@ TFrCadNcm::TFrCadNcm(QWidget* parent) : QDialog(parent) {
     montaNiveis();
     montaArquivos();
     montaOutrasPaginas();
+    montaTabUnica();
     for (ui::PageControl* c :
          {PageControl1, PageControlTab2, PageControlTab3, PageControlTab5, PageControlTab6, PageControlTab7})
         Rotinasgerais::EscondeAbas(c);
@@ -562,6 +563,7 @@ QString TFrCadNcm::SelecionaNcm() {
     QString r;
     FiltroNcmUnico.Limpa();
     setWindowTitle(Rotinasgerais::TextoVersao());
+    for (QLabel* l : {LabelLidosNcm, LabelBarraNcm, LabelTotalNcm}) l->setVisible(false);
     MostraTabUnica(QString());
     ButtonSelecionaNcm->setVisible(true);
     int rt = 0;

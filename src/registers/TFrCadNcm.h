@@ -24,9 +24,11 @@
 class QByteArray;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
 namespace ui {
 class DBGrid;
@@ -171,6 +173,18 @@ public:
     // the rows written so far (tests stop an import half-way through it).
     std::function<void(int)> AoGravarLinhaNcm;
 
+    // ---------------------------------------- the unified table page
+    // Enter in "Conteúdo": the filter item from "Campo", the text and the
+    // match mode, asked as its condition; an empty text lists every row.
+    void Edit9KeyPress(QChar tecla);
+    void Button39Click();  // "Exporta CSV"
+    void Button40Click();  // "Importa CSV"
+    QLineEdit* Edit9 = nullptr;
+    // "Ccmpo inteiro", "Inicio do campo", "Qualquer parte do campo".
+    QRadioButton* ModosFiltroNcm[3] = {};
+    QPushButton *Button39 = nullptr, *Button40 = nullptr;
+    QLabel *LabelLidosNcm = nullptr, *LabelBarraNcm = nullptr, *LabelTotalNcm = nullptr;
+
     // ------------------------------------------------------------- widgets
     ui::PageControl *PageControl1 = nullptr, *PageControlTab2 = nullptr, *PageControlTab3 = nullptr,
                     *PageControlTab5 = nullptr, *PageControlTab6 = nullptr, *PageControlTab7 = nullptr;
@@ -218,6 +232,7 @@ protected:
 private:
     struct ImportacaoNcm;
     void montaArquivos();
+    void montaTabUnica();
     // Reads, checks and writes one file on a worker thread, then shows the
     // log and the summary.
     void importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo);

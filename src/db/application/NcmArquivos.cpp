@@ -185,6 +185,18 @@ const Leiaute& ListaSecoes() {
     return l;
 }
 
+const Leiaute& TabelaUnica() {
+    static const Leiaute l = [] {
+        Leiaute r;
+        r.registros = {
+            {"", &AA0129NCM_CADNCM, {Texto("CODIGO", true, true, 10), Texto("DESCRICAO", true, false, kDescricao)}}};
+        r.semCodigo = true;
+        r.cabecalhoSeIgual = QStringLiteral("CODIGO|DESCRICAO");
+        return r;
+    }();
+    return l;
+}
+
 const QStringList& TabelasArvore() {
     static const QStringList t{AA0120NCM_SECOES,     AA0121NCM_CAPITULOS, AA0122NCM_POSICOES, AA0123NCM_SUBPOSIC_5,
                                AA0123NCM_SUBPOSIC_6, AA0124NCM_ITENS,     AA0125NCM_SUBITENS};
@@ -211,7 +223,11 @@ Leitura Le(const Leiaute& leiaute, const QByteArray& conteudo) {
         QString linha = text::Cp1252::decode(conteudo.constData() + inicio, n);
         inicio = proximo;
         ++numero;
-        if (leiaute.cabecalho && numero == 1) continue;
+        if (numero == 1 && (leiaute.cabecalho || (!leiaute.cabecalhoSeIgual.isEmpty() &&
+                                                  Rotinasgerais::Trim(linha) == leiaute.cabecalhoSeIgual))) {
+            ++r.cabecalhos;
+            continue;
+        }
         if (leiaute.aparaLinha) linha = Rotinasgerais::Trim(linha);
         if (Rotinasgerais::Trim(linha).isEmpty()) {
             ++r.vazias;

@@ -58,6 +58,8 @@ struct Leiaute {
     bool aspas = false;
     // No record code: every line is a row of the first record.
     bool semCodigo = false;
+    // A first line equal to this text (the export's header) is skipped.
+    QString cabecalhoSeIgual;
     // The message of an unknown record code: cabeca + code + cauda.
     QString cabecaPrefixo;
     QString caudaPrefixo;
@@ -76,6 +78,11 @@ const Leiaute& CsvCompleto();
 // separated by ";", each value in double quotes.
 const Leiaute& ListaSecoes();
 
+// Exporta_CAD_NCM_UNIFIC.csv: the unified table's code (at most ten
+// characters, trimmed) and description; a first line "CODIGO|DESCRICAO", as
+// the export writes it, is skipped.
+const Leiaute& TabelaUnica();
+
 // The tables the text file fills, in file order.
 const QStringList& TabelasArvore();
 // The tables the two CSV imports empty and fill, in this order.
@@ -92,6 +99,7 @@ struct Leitura {
     QStringList erros;  // one text per bad line, "linha N: ..."
     int vazias = 0;     // empty lines skipped
     int ignoradas = 0;  // lines of codes the layout skips
+    int cabecalhos = 0; // header lines skipped
     bool ok() const { return erros.isEmpty(); }
 };
 

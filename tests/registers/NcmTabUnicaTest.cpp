@@ -1,0 +1,160 @@
+// The unified NCM table page of the NCM register window on a temporary
+// application database: the filter by its three match modes and its
+// exchange with the "|" file of codes, driven through its handlers with the
+// dialogs scripted.
+
+#include "RegisterFixture.h"
+
+#include "fb/Query.h"
+#include "registers/TFrCadNcm.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+class NcmTabUnicaTest : public RegisterTest {
+protected:
+    void SetUp() override {
+        RegisterTest::SetUp();
+        Sql("DELETE FROM AA0129NCM_CADNCM");
+        Sql(QStringLiteral("INSERT INTO AA0129NCM_CADNCM VALUES ('0901', 'Café')"));
+        Sql(QStringLiteral("INSERT INTO AA0129NCM_CADNCM VALUES ('090121', 'Não descafeinado')"));
+        Sql(QStringLiteral("INSERT INTO AA0129NCM_CADNCM VALUES ('22011000', 'Águas minerais')"));
+        w = std::make_unique<TFrCadNcm>();
+        w->MostraTabUnica(QString());
+    }
+    void TearDown() override {
+        w.reset();
+        RegisterTest::TearDown();
+    }
+    // The codes the grid lists, in its order.
+    QStringList Codigos() {
+        QStringList r;
+        fb::Query* q = w->DBGrid7->DataSet();
+        if (!q) return r;
+        for (q->First(); !q->Eof(); q->Next()) r << q->FieldByName("CODIGO").AsString();
+        return r;
+    }
+    QStringList Linhas() {
+        QStringList r;
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql("SELECT CODIGO, DESCRICAO FROM AA0129NCM_CADNCM ORDER BY CODIGO");
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) r << q.Fields(0).AsString() + "|" + q.Fields(1).AsString();
+        return r;
+    }
+    QString Grava(const QString& nome, const QStringList& linhas) {
+        const QString caminho = programa->file(nome);
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
+        return caminho;
+    }
+    QString UltimaMensagem() const { return dialogs.messages().value(dialogs.messages().size() - 1); }
+
+    std::unique_ptr<TFrCadNcm> w;
+};
+
+TEST_F(NcmTabUnicaTest, TheFilterTakesTheWholeFieldItsBeginningOrAnyPart) {
+    struct Caso {
+        int modo;
+        const char* texto;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {0, "café", {"0901"}},          // equal, whatever the case
+        {0, "CAF", {}},                 // a part is not the whole field
+        {1, "NÃO", {"090121"}},         // the beginning
+        {1, "DESCAF", {}},              // inside, not at the beginning
+        {2, "MINERA", {"22011000"}},    // any part
+        {2, "a", {"0901", "090121", "22011000"}},
+    };
+    w->ComboCamposTabUnica->setCurrentText("DESCRICAO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        w->ModosFiltroNcm[c.modo]->setChecked(true);
+        w->Edit9->setText(QString::fromUtf8(c.texto));
+        dialogs.clear();
+        dialogs.answerYes();
+        w->Edit9KeyPress(QChar(13));
+        EXPECT_EQ(dialogs.questions().size(), 1);
+        EXPECT_EQ(Codigos(), c.codigos);
+        w->ComboCamposTabUnica->setCurrentText("DESCRICAO");
+    }
+    // No text: no question, and every row again.
+    w->Edit9->clear();
+    dialogs.clear();
+    w->Edit9KeyPress(QChar(13));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Codigos(), (QStringList{"0901", "090121", "22011000"}));
+}
+
+TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
+    Sql("DELETE FROM AA0129NCM_CADNCM");
+    const QStringList bom{"CODIGO|DESCRICAO", "0901|Café", "090121|Não descafeinado", "22011000|Águas minerais"};
+    const QString arquivo = Grava("Exporta_CAD_NCM_UNIFIC.csv", bom);
+
+    // A fifth line with a code of eleven characters: nothing is written.
+    Grava("ruim.csv", QStringList(bom) << "12345678901|Longo demais");
+    dialogs.answerOpenFile(programa->file("ruim.csv"));
+    w->Button40Click();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 5: CODIGO com 11 caracteres, mais que os 10 da coluna"))
+        << UltimaMensagem().toStdString();
+    EXPECT_TRUE(Linhas().isEmpty());
+
+    // The header is skipped; three rows come in.
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo);
+    w->Button40Click();
+    EXPECT_TRUE(UltimaMensagem().startsWith("operação concluída\n3 registros gravados")) << UltimaMensagem().toStdString();
+    EXPECT_EQ(Linhas(), (QStringList{"0901|Café", "090121|Não descafeinado", "22011000|Águas minerais"}));
+    EXPECT_EQ(w->LabelTotalNcm->text(), "3");
+
+    // A stored code is named and skipped; the new one comes in.
+    Grava("mais.csv", {"0901|Outro café", "0902|Chá"});
+    dialogs.clear();
+    dialogs.answerOpenFile(programa->file("mais.csv"));
+    w->Button40Click();
+    EXPECT_TRUE(UltimaMensagem().contains("1 registros gravados\nlinha 1: código 0901 já cadastrado, não importado"))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(Linhas(), (QStringList{"0901|Café", "090121|Não descafeinado", "0902|Chá", "22011000|Águas minerais"}));
+
+    // A code twice in the file, or a line of one field: named, nothing written.
+    Sql("DELETE FROM AA0129NCM_CADNCM");
+    Grava("dupla.csv", {"1001|A", "1002", "1001|B"});
+    dialogs.clear();
+    dialogs.answerOpenFile(programa->file("dupla.csv"));
+    w->Button40Click();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 2: registro com 1 campos, são necessários 2")) << UltimaMensagem().toStdString();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 3: código 1001 repetido (já na linha 1)")) << UltimaMensagem().toStdString();
+    EXPECT_TRUE(Linhas().isEmpty());
+}
+
+TEST_F(NcmTabUnicaTest, ExportThenImportIntoAnEmptyTableGivesTheSameRows) {
+    const QStringList antes = Linhas();
+    const QString arquivo = programa->file("Exporta_CAD_NCM_UNIFIC.csv");
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button39Click();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text::Cp1252::encode(QStringLiteral(
+                               "CODIGO|DESCRICAO\r\n0901|Café\r\n090121|Não descafeinado\r\n22011000|Águas minerais\r\n")));
+    Sql("DELETE FROM AA0129NCM_CADNCM");
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo);
+    w->Button40Click();
+    EXPECT_EQ(Linhas(), antes);
+    EXPECT_TRUE(w->Button39->isEnabled());
+    EXPECT_TRUE(w->Button40->isEnabled());
+}
+
+}  // namespace
