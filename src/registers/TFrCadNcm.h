@@ -179,6 +179,8 @@ public:
     void Edit9KeyPress(QChar tecla);
     void Button39Click();  // "Exporta CSV"
     void Button40Click();  // "Importa CSV"
+    // The page itself: the register of the unified table.
+    registros::CadastroPagina* PaginaTabUnica = nullptr;
     QLineEdit* Edit9 = nullptr;
     // "Ccmpo inteiro", "Inicio do campo", "Qualquer parte do campo".
     QRadioButton* ModosFiltroNcm[3] = {};

@@ -6,6 +6,7 @@
 #include "RegisterFixture.h"
 
 #include "fb/Query.h"
+#include "registers/CadastroPagina.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
@@ -96,6 +97,45 @@ TEST_F(NcmTabUnicaTest, TheFilterTakesTheWholeFieldItsBeginningOrAnyPart) {
     w->Edit9KeyPress(QChar(13));
     EXPECT_TRUE(dialogs.questions().isEmpty());
     EXPECT_EQ(Codigos(), (QStringList{"0901", "090121", "22011000"}));
+}
+
+TEST_F(NcmTabUnicaTest, TheRegisterWritesTheTypedCodeAndAltersTheRowTheBoxWasOpenedWith) {
+    registros::CadastroPagina* p = w->PaginaTabUnica;
+    EXPECT_TRUE(w->findChild<QPushButton*>("Button41")->isEnabled());
+
+    // Add: the key is the code typed.
+    p->Operacao(1);
+    p->EditChave->setText("22021000");
+    p->Edits[0]->setText("Outras bebidas");
+    dialogs.answerYes().answerYes();
+    p->Salva();
+    EXPECT_EQ(dialogs.questions().size(), 2);
+    EXPECT_TRUE(dialogs.questions().value(1).contains("22021000")) << "the second question shows the statement";
+    EXPECT_EQ(Linhas(), (QStringList{"0901|Café", "090121|Não descafeinado", "22011000|Águas minerais",
+                                     "22021000|Outras bebidas"}));
+
+    // Alter 0901 to 0902, the grid moved to another row after the box opened.
+    w->DBGrid7->DataSet()->First();
+    p->Operacao(2);
+    EXPECT_EQ(p->EditChave->text(), "0901");
+    w->DBGrid7->DataSet()->Next();
+    p->EditChave->setText("0902");
+    dialogs.clear();
+    dialogs.answerYes().answerYes();
+    p->Salva();
+    EXPECT_EQ(Linhas(), (QStringList{"090121|Não descafeinado", "0902|Café", "22011000|Águas minerais",
+                                     "22021000|Outras bebidas"}));
+
+    // No to the statement: nothing written, the box closed, the list read again.
+    w->DBGrid7->DataSet()->First();
+    p->Operacao(3);
+    dialogs.clear();
+    dialogs.answerYes().answerNo();
+    p->Salva();
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_FALSE(p->Painel->isVisibleTo(p));
+    EXPECT_EQ(Linhas().size(), 4);
+    EXPECT_EQ(Codigos(), (QStringList{"090121", "0902", "22011000", "22021000"}));
 }
 
 TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
