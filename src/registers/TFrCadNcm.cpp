@@ -220,6 +220,7 @@ TFrCadNcm::TFrCadNcm(QWidget* parent) : QDialog(parent) {
     montaArquivos();
     montaOutrasPaginas();
     montaTabUnica();
+    montaPreparacao();
     for (ui::PageControl* c :
          {PageControl1, PageControlTab2, PageControlTab3, PageControlTab5, PageControlTab6, PageControlTab7})
         Rotinasgerais::EscondeAbas(c);

@@ -187,6 +187,18 @@ public:
     QPushButton *Button39 = nullptr, *Button40 = nullptr;
     QLabel *LabelLidosNcm = nullptr, *LabelBarraNcm = nullptr, *LabelTotalNcm = nullptr;
 
+    // ---------------------------------------- the preparation pages
+    // Each routine that writes asks for the maintenance access code first.
+    void Button65Click();  // "Abre Sub 6"
+    void Button66Click();  // "Abre Sub 5"
+    void Button62Click();  // "1 - Preenche Vazios Posições"
+    void Button64Click();  // "2 - Preenche sub posições 6"
+    void Button63Click();  // "Abre Sub Posições NCM"
+    void Button67Click();  // "Esvazia Tabela NCM Sub-Posições"
+    void Button59Click();  // "Consulta" (items)
+    void Button60Click();  // "Monta Tabela Ítens"
+    void Button61Click();  // "Consulta" (sub-items)
+
     // ------------------------------------------------------------- widgets
     ui::PageControl *PageControl1 = nullptr, *PageControlTab2 = nullptr, *PageControlTab3 = nullptr,
                     *PageControlTab5 = nullptr, *PageControlTab6 = nullptr, *PageControlTab7 = nullptr;
@@ -235,6 +247,7 @@ private:
     struct ImportacaoNcm;
     void montaArquivos();
     void montaTabUnica();
+    void montaPreparacao();
     // Reads, checks and writes one file on a worker thread, then shows the
     // log and the summary.
     void importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo);
