@@ -198,6 +198,9 @@ public:
     void Button59Click();  // "Consulta" (items)
     void Button60Click();  // "Monta Tabela Ítens"
     void Button61Click();  // "Consulta" (sub-items)
+    // "Completa Lacuna Itens-Pai": the sub-position and the item that a
+    // listed sub-item lacks, asked together and written as one unit.
+    void Button69Click();
 
     // ------------------------------------------------------------- widgets
     ui::PageControl *PageControl1 = nullptr, *PageControlTab2 = nullptr, *PageControlTab3 = nullptr,

@@ -17,6 +17,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
+#include <QMap>
 #include <QPushButton>
 #include <QSet>
 
@@ -81,7 +82,7 @@ void TFrCadNcm::montaPreparacao() {
         {"Button62", &TFrCadNcm::Button62Click}, {"Button64", &TFrCadNcm::Button64Click},
         {"Button63", &TFrCadNcm::Button63Click}, {"Button67", &TFrCadNcm::Button67Click},
         {"Button59", &TFrCadNcm::Button59Click}, {"Button60", &TFrCadNcm::Button60Click},
-        {"Button61", &TFrCadNcm::Button61Click},
+        {"Button61", &TFrCadNcm::Button61Click}, {"Button69", &TFrCadNcm::Button69Click},
     };
     for (const auto& [nome, h] : botoes) {
         auto* b = findChild<QPushButton*>(QString::fromLatin1(nome));
@@ -206,4 +207,75 @@ void TFrCadNcm::Button60Click() {
                 {Inteiro(++chave), Inteiro(l.pai.toLongLong()), Texto(l.codigo), Texto(Rotinasgerais::Trim(l.descricao))});
         Rotinasfirebird::AcertaGeneratorsMaxCodigo(tr, {AA0124NCM_ITENS});
     });
+}
+
+void TFrCadNcm::Button69Click() {
+    if (!AcessoManutencaoLiberado()) return;
+    Tdmarquivosapl& dm = ModuloPrep();
+    fb::Query* q = DBGrid13->dataSource() ? DBGrid13->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    struct Insercao {
+        const QString* tabela;
+        const char* pai;
+        int chave;
+        qint64 codPai;
+        QString codNcm, descricao;
+    };
+    QList<Insercao> insercoes;
+    QStringList semPosicao;
+    // Sub-positions and items planned in this run, by their code: the key
+    // and the description an item under them takes.
+    QMap<QString, std::pair<qint64, QString>> subposicoes;
+    QSet<QString> itens;
+    fb::ForEachRow(*q, [&](const fb::Query& l) {
+        const auto campo = [&l](const char* nome) { return l.FieldByName(QLatin1String(nome)); };
+        const QString codigo = Rotinasgerais::Trim(campo("CODIGO").AsString());
+        const QString cod6 = campo("CODIGO_6").AsString(), cod7 = campo("CODIGO_7").AsString();
+        const bool faltaSub = campo("COD_EM_SUBPOS6").IsNull() && !subposicoes.contains(cod6);
+        const bool faltaItem = campo("COD_EM_ITEM").IsNull() && !itens.contains(cod7);
+        if (!faltaSub && !faltaItem) return;
+        if (faltaSub && campo("COD_EM_POSICAO").IsNull()) {
+            semPosicao << codigo;
+            return;
+        }
+        if (faltaSub) {
+            const QString descricao = campo("DESCR_EM_SUBPOS_5").IsNull() ? campo("DESCRICAO").AsString()
+                                                                          : campo("DESCR_EM_SUBPOS_5").AsString();
+            const int chave = dm.ProximoCodigo(AA0123NCM_SUBPOSICOES);
+            insercoes << Insercao{&AA0123NCM_SUBPOSICOES, "COD_POSICAO", chave,
+                                  campo("COD_EM_POSICAO").AsString().toLongLong(), cod6, Rotinasgerais::Trim(descricao)};
+            subposicoes.insert(cod6, {chave, Rotinasgerais::Trim(descricao)});
+        }
+        if (faltaItem) {
+            const auto sub = subposicoes.contains(cod6)
+                                 ? subposicoes.value(cod6)
+                                 : std::pair<qint64, QString>{campo("COD_EM_SUBPOS6").AsString().toLongLong(),
+                                                              Rotinasgerais::Trim(campo("DESCR_EM_SUBPOS6").AsString())};
+            insercoes << Insercao{&AA0124NCM_ITENS, "COD_SUBPOSIC_6", dm.ProximoCodigo(AA0124NCM_ITENS), sub.first, cod7,
+                                  sub.second};
+            itens.insert(cod7);
+        }
+    });
+    if (!semPosicao.isEmpty())
+        ui::ShowMessage(QStringLiteral("códigos sem posição cadastrada, deixados de fora: ") +
+                        semPosicao.join(QStringLiteral(", ")));
+    if (insercoes.isEmpty()) return;
+    // Every statement shown at once, for one answer.
+    QStringList comandos;
+    for (const Insercao& i : std::as_const(insercoes))
+        comandos << QStringLiteral("INSERT INTO ") + *i.tabela + QStringLiteral(" (CODIGO, ") + QLatin1String(i.pai) +
+                        QStringLiteral(", COD_NCM, DESCRICAO) VALUES (") + QString::number(i.chave) +
+                        QStringLiteral(", ") + QString::number(i.codPai) + QStringLiteral(", ") +
+                        Rotinasgerais::TrataStringFirebird(i.codNcm) + QStringLiteral(", ") +
+                        Rotinasgerais::TrataStringFirebird(i.descricao) + QLatin1Char(')');
+    if (!Rotinasgerais::Pergunta(comandos.join(QLatin1Char('\n')))) return;
+    EmUmaTransacao([&insercoes](fb::Database& db, fb::Transaction& tr) {
+        for (const Insercao& i : std::as_const(insercoes)) {
+            fb::BoundCommand c(db, tr,
+                               QStringLiteral("INSERT INTO ") + *i.tabela + QStringLiteral(" (CODIGO, ") +
+                                   QLatin1String(i.pai) + QStringLiteral(", COD_NCM, DESCRICAO) VALUES (?, ?, ?, ?)"));
+            c.Execute({Inteiro(i.chave), Inteiro(i.codPai), Texto(i.codNcm), Texto(i.descricao)});
+        }
+    });
+    MostraBaseSubItens(QString());
 }

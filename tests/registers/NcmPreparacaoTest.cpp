@@ -152,6 +152,54 @@ TEST_F(NcmPreparacaoTest, TheItemsAreRebuiltInTheConsultationsOrderOrNotAtAll) {
     EXPECT_EQ(Generator("AA0124NCM_ITENS"), 3);
 }
 
+TEST_F(NcmPreparacaoTest, TheGapsAboveTheSubItemsAreFilledTogetherOrNotAtAll) {
+    Sql("INSERT INTO AA0122NCM_POSICOES VALUES (101, 1, '0101', 'Cavalos')");
+    Sql("INSERT INTO AA0123NCM_SUBPOSICOES VALUES (7, 101, '01012', 'Cavalos reprodutores')");
+    Sql("SET GENERATOR GEN_AA0123NCM_SUBPOSICOES TO 7");
+    Sql("SET GENERATOR GEN_AA0124NCM_ITENS TO 20");
+    Unificado("01012100", "Prenhes");      // lacks sub-position 010121 and item 0101210
+    Unificado("01012110", "Com cria");     // the same sub-position, item 0101211
+    Unificado("99990000", "Sem posição");  // no position 9999: named, left out
+    const auto prepara = [this] {
+        Sql("DELETE FROM AA0123NCM_SUBPOSICOES WHERE CODIGO <> 7");
+        Sql("DELETE FROM AA0124NCM_ITENS");
+        w->MostraBaseSubItens(QString());
+    };
+    // No to the statements: nothing is written.
+    prepara();
+    dialogs.answerPassword(kCodigo).answerNo();
+    w->Button69Click();
+    ASSERT_EQ(dialogs.questions().size(), 1);
+    EXPECT_EQ(dialogs.questions().value(0).count("INSERT INTO"), 3) << dialogs.questions().value(0).toStdString();
+    EXPECT_EQ(dialogs.messages(), QStringList{"códigos sem posição cadastrada, deixados de fora: 99990000"});
+    EXPECT_EQ(Subposicoes(), QStringList{"7|101|01012|Cavalos reprodutores"});
+    EXPECT_TRUE(Itens().isEmpty());
+
+    // Yes: one sub-position under the position, described as its five-digit
+    // parent, and an item under it for each seven-digit code.
+    prepara();
+    dialogs.clear();
+    dialogs.answerPassword(kCodigo).answerYes();
+    w->Button69Click();
+    const QStringList subs = Subposicoes();
+    ASSERT_EQ(subs.size(), 2);
+    const QString chave = subs.value(1).section('|', 0, 0);
+    EXPECT_EQ(subs.value(1).section('|', 1), "101|010121|Cavalos reprodutores");
+    const QStringList itens = Itens();
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_EQ(itens.value(0).section('|', 1), chave + "|0101210|Cavalos reprodutores");
+    EXPECT_EQ(itens.value(1).section('|', 1), chave + "|0101211|Cavalos reprodutores");
+    EXPECT_GT(itens.value(0).section('|', 0, 0).toInt(), 20) << "new keys come from the items' generator";
+
+    // Nothing missing any more: nothing is asked.
+    w->MostraBaseSubItens(QString());
+    dialogs.clear();
+    dialogs.answerPassword(kCodigo);
+    w->Button69Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Itens().size(), 2);
+}
+
 TEST_F(NcmPreparacaoTest, AWrongOrMissingAccessCodeAsksNothingMoreAndChangesNothing) {
     Sql("INSERT INTO AA0122NCM_POSICOES VALUES (101, 1, '0101', 'Cavalos')");
     Sql("INSERT INTO AA0123NCM_SUBPOSICOES VALUES (7, 101, '010121', 'Reprodutores')");
@@ -160,8 +208,11 @@ TEST_F(NcmPreparacaoTest, AWrongOrMissingAccessCodeAsksNothingMoreAndChangesNoth
     w->MostraBaseSubPosicoes("6", QString());
     w->MostraBaseItens(QString());
     const QStringList antes = Posicoes() + Subposicoes() + Itens();
+    Unificado("01012100", "Prenhes");
+    w->MostraBaseSubItens(QString());
     void (TFrCadNcm::*rotinas[])() = {&TFrCadNcm::Button62Click, &TFrCadNcm::Button64Click,
-                                      &TFrCadNcm::Button67Click, &TFrCadNcm::Button60Click};
+                                      &TFrCadNcm::Button67Click, &TFrCadNcm::Button60Click,
+                                      &TFrCadNcm::Button69Click};
     for (auto rotina : rotinas) {
         dialogs.clear();
         dialogs.answerPassword("manut#1");
