@@ -5,13 +5,16 @@
 
 #include "RegisterFixture.h"
 
+#include "app/IniAplicacao.h"
 #include "fb/Query.h"
+#include "ini/IniFile.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadNcm.h"
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,10 +183,19 @@ TEST_F(NcmTabUnicaTest, TheImportChecksTheWholeFileAndSkipsStoredCodes) {
 }
 
 TEST_F(NcmTabUnicaTest, ExportThenImportIntoAnEmptyTableGivesTheSameRows) {
+    // The folders of the last export and import are kept in the settings.
+    struct Restaura {
+        ini::IniFile* anterior = IniAplicacao;
+        ~Restaura() { IniAplicacao = anterior; }
+    } restaura;
+    ini::IniFile cfg(programa->file("Brevanton2.cfg"));
+    IniAplicacao = &cfg;
     const QStringList antes = Linhas();
-    const QString arquivo = programa->file("Exporta_CAD_NCM_UNIFIC.csv");
+    QDir().mkpath(programa->file("saida"));
+    const QString arquivo = programa->file("saida/Exporta_CAD_NCM_UNIFIC.csv");
     dialogs.answerSaveFile(arquivo).answerNo();
     w->Button39Click();
+    EXPECT_EQ(cfg.ReadString("DIRETORIOS", "SALVA_NCM", ""), programa->file("saida"));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), text::Cp1252::encode(QStringLiteral(
@@ -193,6 +205,12 @@ TEST_F(NcmTabUnicaTest, ExportThenImportIntoAnEmptyTableGivesTheSameRows) {
     dialogs.answerOpenFile(arquivo);
     w->Button40Click();
     EXPECT_EQ(Linhas(), antes);
+    EXPECT_EQ(cfg.ReadString("DIRETORIOS", "OBTEM_NCM", ""), programa->file("saida"));
+    // The next import starts in that folder.
+    dialogs.clear();
+    dialogs.answerOpenFile(QString());
+    w->Button40Click();
+    EXPECT_EQ(dialogs.shown().value(0).folder, programa->file("saida"));
     EXPECT_TRUE(w->Button39->isEnabled());
     EXPECT_TRUE(w->Button40->isEnabled());
 }
