@@ -420,7 +420,6 @@ void TFrCadNcm::montaOutrasPaginas() {
         PageControl1->setActivePage(TabSheet3);
         PageControlTab3->setActivePage(TabSheet3_1);
     };
-    unica->Consistencia = [] { return true; };
     unica->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
     unica->MotivoNaoExcluirAoAbrir = unica->MotivoNaoExcluir;
     unica->AtualizaAposGravar = [this] { AtualizaTabUnica(QString()); };

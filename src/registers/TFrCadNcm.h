@@ -177,6 +177,12 @@ public:
     // Enter in "Conteúdo": the filter item from "Campo", the text and the
     // match mode, asked as its condition; an empty text lists every row.
     void Edit9KeyPress(QChar tecla);
+    // The list read again ordered by the column, under the filter in force.
+    void DBGrid7TitleClick(int coluna);
+    // The edit box of the page's operation; every addition and alteration
+    // passes the check.
+    void EditaDados_OpNcmUnico();
+    bool ConsisteDados_OpNcmUnico();
     void Button39Click();  // "Exporta CSV"
     void Button40Click();  // "Importa CSV"
     // The page itself: the register of the unified table.

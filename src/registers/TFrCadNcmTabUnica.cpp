@@ -97,12 +97,22 @@ void TFrCadNcm::montaTabUnica() {
     progresso->addStretch();
     lay->insertLayout(lay->indexOf(filtro), progresso);
 
+    connect(DBGrid7, &ui::DBGrid::titleClicked, this,
+            [this](int c) { registros::ExecutaTratando([this, c] { DBGrid7TitleClick(c); }); });
+    PaginaTabUnica->Consistencia = [this] { return ConsisteDados_OpNcmUnico(); };
+
     Button39 = TabSheet3_1->findChild<QPushButton*>(QStringLiteral("Button39"));
     Button40 = TabSheet3_1->findChild<QPushButton*>(QStringLiteral("Button40"));
     for (QPushButton* b : {Button39, Button40}) SemAcao.removeAll(b);
     connect(Button39, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button39Click(); }); });
     connect(Button40, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button40Click(); }); });
 }
+
+void TFrCadNcm::EditaDados_OpNcmUnico() { PaginaTabUnica->EditaDados(); }
+
+bool TFrCadNcm::ConsisteDados_OpNcmUnico() { return true; }
+
+void TFrCadNcm::DBGrid7TitleClick(int coluna) { AtualizaTabUnica(DBGrid7->Column(coluna).FieldName()); }
 
 void TFrCadNcm::Edit9KeyPress(QChar tecla) {
     if (tecla != QChar(13)) return;

@@ -94,6 +94,23 @@ TEST_F(NcmTabUnicaTest, TheFilterTakesTheWholeFieldItsBeginningOrAnyPart) {
         EXPECT_EQ(Codigos(), c.codigos);
         w->ComboCamposTabUnica->setCurrentText("DESCRICAO");
     }
+    // A No leaves the list as it was; the next title click reads it under
+    // the condition.
+    w->ModosFiltroNcm[2]->setChecked(true);
+    w->Edit9->setText("s");  // "Não descafeinado" and "Águas minerais"
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Edit9KeyPress(QChar(13));
+    EXPECT_EQ(Codigos(), (QStringList{"0901", "090121", "22011000"}));
+    int descricao = -1;
+    for (int i = 0; i < w->DBGrid7->ColumnCount(); ++i)
+        if (w->DBGrid7->Column(i).FieldName() == "DESCRICAO") descricao = i;
+    ASSERT_GE(descricao, 0);
+    w->DBGrid7TitleClick(descricao);
+    QStringList filtrados = Codigos();
+    filtrados.sort();
+    EXPECT_EQ(filtrados, (QStringList{"090121", "22011000"}));
+
     // No text: no question, and every row again.
     w->Edit9->clear();
     dialogs.clear();
