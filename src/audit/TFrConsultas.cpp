@@ -132,9 +132,16 @@ const std::vector<TFrConsultas::DefPagina>& TFrConsultas::Paginas() {
          [](J&, M& m, const QString& o) { return m.Aud_CsGruposProds(o); }, 200, T::Nao},
         {Os, "TabSheetOs", "Consulta Ordens de Serviços", [](J&, M& m, const QString&) { return m.Os_Cad_1(QString()); },
          200, T::Nao},
-        {TestaAntecipacao, "TabSheetTestaAntecipacao", "TESTA ANTECIPAÇÕES", {}, 300, T::Nao},
-        {Dependencias, "TabSheetDependencias", "registro de dependências", {}, 0, T::Nao},
-        {ListasAntecipacao, "TabSheetListasAntecipacao", "", {}, 300, T::Nao},
+        {TestaAntecipacao, "TabSheetTestaAntecipacao", "TESTA ANTECIPAÇÕES",
+         [](J& j, M& m, const QString& o) { return m.AudTestaRegsAntecip(j.TipoTesteAntecipacao(), o); }, 300,
+         T::Reordena},
+        {Dependencias, "TabSheetDependencias", "registro de dependências",
+         [](J&, M& m, const QString&) { return m.Aud_Dependencia(); }, 0, T::Nao},
+        {ListasAntecipacao, "TabSheetListasAntecipacao", "EMITENTES / DESTINATÁRIOS COM INSCRIÇÃO NA OSTRENA",
+         [](J& j, M& m, const QString& o) {
+             return j.demonstDebitos_ ? m.CsDemDeb_AiNf_De(o) : m.AudEmitDestComIEST_Qz(QString());
+         },
+         300, T::Reordena},
         {NotasXml, "TabSheetNotasXml", "", {}, 300, T::Nao},
         {AnoAntecipacao, "TabSheetAnoAntecipacao", "", {}, 0, T::Nao},
         {CreditoPresumido, "TabSheetCreditoPresumido", "", {}, 0, T::Nao},
@@ -240,6 +247,7 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
                 connect(CheckSomenteSemVinculos, &QCheckBox::clicked, this,
                         [this] { janela::Protege([this] { SomenteSemVinculosClick(); }); });
             }
+            if (def.pagina == TestaAntecipacao) ConstroiTestaAntecipacao(dono);
             if (def.pagina == Os) {
                 auto* dica = inicial::Rotulo(dono, S("LabelDicaOs"),
                                              S("Duplo clique na ordem de serviço para ver contribuintes"));
@@ -250,6 +258,7 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
             grade = new ui::DBGrid(dono);
             grade->setObjectName(S("DBGrid") + S(def.nome).mid(8));
             l->addWidget(grade, 1);
+            if (def.pagina == Dependencias) ConstroiDependencias(dono);
             auto* botoes = new QHBoxLayout;
             auto botao = [&](QPushButton*& b, const char* nome, const char* texto, void (TFrConsultas::*acao)()) {
                 b = inicial::Botao(dono, S(nome), S(texto));
@@ -278,6 +287,22 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
                 botao(BtExportaHtmlTodos, "BtExportaHtmlTodos", "Exporta html", &TFrConsultas::ExportaItensTodosHtml);
             if (def.pagina == ItensEntMva)
                 botao(BtExportaMva, "BtExportaMva", "Exporta Planilha", &TFrConsultas::ExportaItensMvaCsv);
+            if (def.pagina == ListasAntecipacao) {
+                botao(BtExportaEmitDest, "BtExportaEmitDest", "Exporta TXT", &TFrConsultas::ExportaEmitDestTxt);
+                botao(BtImprimeDemonst, "BtImprimeDemonst", "Imprime", &TFrConsultas::ImprimeDemonstDebitosClick);
+                auto* assinatura = new QGroupBox(S(" Tipo de Assinatura "), dono);
+                assinatura->setObjectName(S("GroupBoxAssinaturaDemonst"));
+                auto* la = new QHBoxLayout(assinatura);
+                EditAssinaturaDemonst = new QLineEdit(S("0"), assinatura);
+                EditAssinaturaDemonst->setObjectName(S("EditAssinaturaDemonst"));
+                auto* procura = inicial::Botao(assinatura, S("BtProcuraAssinaturaDemonst"), S("<<- Procura"));
+                la->addWidget(EditAssinaturaDemonst);
+                la->addWidget(procura);
+                botoes->addWidget(assinatura);
+                GrupoAssinaturaDemonst = assinatura;
+                connect(procura, &QPushButton::clicked, this,
+                        [this] { janela::Protege([this] { ProcuraTipoAssinatura(EditAssinaturaDemonst); }); });
+            }
             if (def.pagina == GruposProdutos)
                 botao(BtProdutosDoGrupo, "BtProdutosDoGrupo", "Produtos deste sub subgrupo",
                       &TFrConsultas::ProdutosDoGrupoClick);
@@ -288,7 +313,14 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
             botoes->addStretch(1);
             l->addLayout(botoes);
             connect(retorna, &QPushButton::clicked, this, [this, p] {
-                janela::Protege([this, p] { p == Contadores ? RetornaContadoresClick() : RetornaClick(p); });
+                janela::Protege([this, p] {
+                    if (p == Contadores)
+                        RetornaContadoresClick();
+                    else if (p == Dependencias)
+                        RetornaDependenciasClick();
+                    else
+                        RetornaClick(p);
+                });
             });
             connect(grade, &ui::DBGrid::titleClicked, this,
                     [this, p](int coluna) { janela::Protege([this, p, coluna] { TituloClicado(p, coluna); }); });
@@ -416,6 +448,7 @@ void TFrConsultas::TituloClicado(Pagina p, int coluna) {
     const DefPagina& def = Definicao(p);
     if (def.clique == T::Nao) return;
     if (p == Vinculos && vinculosNaoAtribuidos_) return;
+    if (p == ListasAntecipacao && !demonstDebitos_) return;
     const QString ordem = OrdemDoTitulo(p, coluna);
     if (ordem.isEmpty()) return;
     // A title click drops the MVA picker's filter from the rows; the text

@@ -26,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class Tdmarquivos;
@@ -149,6 +150,21 @@ public:
     void RetornaContribuintesClick();
     void RetornaDetalhesOsClick();
 
+    // ------------------------------------------- anticipation checks
+    void TestaRegistrosAntecipacao();
+    void ConsultaDependencias();
+    int ConsultaEmitDestComIestQz();
+    int ConsultaDemonstDebitos();
+    // The type of the pressed filter button of the test page (0: "Todos").
+    int TipoTesteAntecipacao() const;
+    // "&Retornar" of the dependencies: the grid released, the memos and the
+    // field unbound.
+    void RetornaDependenciasClick();
+    // "Exporta TXT" of the emitters and recipients; "Imprime" of the debit
+    // statements.
+    void ExportaEmitDestTxt();
+    void ImprimeDemonstDebitosClick();
+
     // ------------------------------------------------------------- the frame
     // Releases the page's grid, runs its query with the order text, binds
     // it, caps its columns and makes the page current.
@@ -217,6 +233,20 @@ public:
     QPushButton* BtRetornaContribuintes = nullptr;
     QPushButton* BtRetornaDetalhesOs = nullptr;
 
+    // The test page's seven filter buttons, "Todos" to "Não definido".
+    QPushButton* BotoesTipoTeste[7] = {};
+    // The dependencies' memos " TÍTULO ", " DESCRIÇÃO ", " SOLUÇÃO " and the
+    // state field, with the columns they follow (empty while unbound).
+    QPlainTextEdit* MemosDependencia[3] = {};
+    QLineEdit* EditEstadoDependencia = nullptr;
+    QStringList CamposDependencia;
+    // The emitters and recipients' export; the debit statements' printout
+    // and signature code.
+    QPushButton* BtExportaEmitDest = nullptr;
+    QPushButton* BtImprimeDemonst = nullptr;
+    QLineEdit* EditAssinaturaDemonst = nullptr;
+    QWidget* GrupoAssinaturaDemonst = nullptr;
+
     // The MVA picker's filter, rebuilt at each Enter; the product picker's,
     // which nothing fills.
     TInfFiltro FiltroMva;
@@ -238,6 +268,11 @@ private:
     void ConstroiAgrupados(QWidget* pagina);
     void ConstroiGrupos(QWidget* pagina);
     void ConstroiOs(QWidget* pagina);
+    void ConstroiTestaAntecipacao(QWidget* pagina);
+    void ConstroiDependencias(QWidget* pagina);
+    void ConstroiListasAntecipacao(QWidget* pagina);
+    // The memos and the field from the dependency grid's current row.
+    void MostraDependencia();
     // The imported tables of that prefix on the table page.
     void ListaImportadas(const QString& prefixo, const char* titulo);
     // Shows the window; its modal result.
@@ -259,6 +294,8 @@ private:
     bool mvaFiltrado_ = false;           // the MVA grid shows the window's filter
     bool vinculosNaoAtribuidos_ = false;  // the links page lists the unlinked products
     QString codProdutoAgrupado_;         // the grouped items' detail product
+    bool demonstDebitos_ = false;        // the anticipation list page shows the debit statements
+    QMetaObject::Connection linhaDependencia_;
 };
 
 extern TFrConsultas* FrConsultas;

@@ -152,6 +152,17 @@ protected:
         return r;
     }
     QWidget* Pagina() const { return janela->PageControl1->ActivePage(); }
+    // A picture of the window as it stands, for a person to look at; true
+    // when it was written.
+    bool Retrato(const char* nome) {
+        janela->resize(1280, 800);
+        janela->show();
+        QApplication::processEvents();
+        const bool ok = janela->grab().save(testsupport::pagesForReview() + QLatin1Char('/') + QLatin1String(nome) +
+                                            QStringLiteral(".png"));
+        janela->hide();
+        return ok;
+    }
     int Ocupados() { return dm.pool().Ocupados(); }
 
     std::unique_ptr<TFrConsultas> janela;

@@ -83,6 +83,7 @@ TEST_F(ConsultasAuditoria, TheHomePageShowsTheServiceAndTheDatabaseAndItsButtons
         ASSERT_EQ(paineis.size(), 2);
         EXPECT_EQ(paineis[0]->text(), dm.NomeServidor());
         EXPECT_EQ(paineis[1]->text(), dm.NomeBancoDeDados());
+        EXPECT_TRUE(Retrato("consultas_auditoria_inicio"));
         // The accountants: a list of its own, then back home.
         janela->BtContadores->click();
         EXPECT_EQ(Pagina(), janela->TabSheet(TFrConsultas::Contadores));
@@ -164,6 +165,7 @@ TEST_F(ConsultasAuditoria, ATableNameShowsItsRowsAndATitleClickSortsThemAscendin
         EXPECT_EQ(Coluna(g, "NOME"), (QStringList{"BETA", "ALFA", "GAMA"}));
         emit g->titleClicked(nome);
         EXPECT_EQ(Coluna(g, "ID"), (QStringList{"2", "1", "3"}));
+        EXPECT_TRUE(Retrato("consultas_auditoria_tabela_zxa"));
         EXPECT_EQ(Ocupados(), livres + 1);
         janela->RetornaTabelasClick();
         EXPECT_EQ(g->dataSource(), nullptr);
@@ -300,6 +302,7 @@ TEST_F(ConsultasAuditoria, TheCfopPickerFiltersByTheChosenFieldAndSortsTheCodeAs
         janela->EditFiltroCfop->setText(QStringLiteral("venda"));
         janela->FiltraCfop();
         EXPECT_EQ(Coluna(g, "CODIGO"), (QStringList{"5102", "5405"}));
+        EXPECT_TRUE(Retrato("consultas_auditoria_cfop"));
         // A title click keeps the filter.
         emit g->titleClicked(Posicao(g, "DESCRICAO"));
         EXPECT_EQ(Coluna(g, "CODIGO"), (QStringList{"5405", "5102"}));
