@@ -15,6 +15,7 @@
 #include "app/TFrInicialControles.h"
 #include "db/audit/Tdmdbemp.h"
 #include "db/query/Tdmarquivos.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "records/TInfServico.h"
 #include "registers/Triagemcadastrosapl.h"
 #include "ui/DBGrid.h"
@@ -142,7 +143,17 @@ const std::vector<TFrConsultas::DefPagina>& TFrConsultas::Paginas() {
              return j.demonstDebitos_ ? m.CsDemDeb_AiNf_De(o) : m.AudEmitDestComIEST_Qz(QString());
          },
          300, T::Reordena},
-        {NotasXml, "TabSheetNotasXml", "", {}, 300, T::Nao},
+        {NotasXml, "TabSheetNotasXml", "CONSULTA XML IMPORTADOS - NOTAS DE ENTRADAS",
+         [](J& j, M&, const QString& o) {
+             Tdmxmlfb2& x = Dmxmlfb2();
+             const QString cnpj = servico.Estab.CNPJ, ano = servico.Exerc.StringAno();
+             switch (j.notasXml_) {
+             case J::QualNotasXml::Entradas: return x.CsNotasEntradas(cnpj, ano, o);
+             case J::QualNotasXml::Saidas: return x.CsNotasSaidas(cnpj, ano, o);
+             default: return x.CsComparativoComprasVendas(cnpj);
+             }
+         },
+         300, T::Nao},
         {AnoAntecipacao, "TabSheetAnoAntecipacao", "", {}, 0, T::Nao},
         {CreditoPresumido, "TabSheetCreditoPresumido", "", {}, 0, T::Nao},
         {Caixa, "TabSheetCaixa", "", {}, 0, T::Nao},
@@ -248,6 +259,23 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
                         [this] { janela::Protege([this] { SomenteSemVinculosClick(); }); });
             }
             if (def.pagina == TestaAntecipacao) ConstroiTestaAntecipacao(dono);
+            if (def.pagina == NotasXml) {
+                LabelNotasXml2 = inicial::Rotulo(dono, S("LabelNotasXml2"), S("MONTA CAPTION"));
+                l->addWidget(LabelNotasXml2);
+                auto* totais = new QGroupBox(S(" TOTAIS "), dono);
+                totais->setObjectName(S("GroupBoxTotaisXml"));
+                auto* lt = new QHBoxLayout(totais);
+                const char* rotulos[] = {"ENTRADAS", "SAÍDAS", "SALDO"};
+                for (int i = 0; i < 3; ++i) {
+                    TotaisXml[i] = new QLineEdit(totais);
+                    TotaisXml[i]->setObjectName(S("EditTotalXml%1").arg(i + 1));
+                    TotaisXml[i]->setReadOnly(true);
+                    lt->addWidget(new QLabel(S(rotulos[i]), totais));
+                    lt->addWidget(TotaisXml[i]);
+                }
+                topo->addWidget(totais);
+                GrupoTotaisXml = totais;
+            }
             if (def.pagina == Os) {
                 auto* dica = inicial::Rotulo(dono, S("LabelDicaOs"),
                                              S("Duplo clique na ordem de serviço para ver contribuintes"));

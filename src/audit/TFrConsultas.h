@@ -165,6 +165,16 @@ public:
     void ExportaEmitDestTxt();
     void ImprimeDemonstDebitosClick();
 
+    // ------------------------------------------------- imported NF-e notes
+    // The notes of the current establishment and exercise, whatever the
+    // caller passes.
+    void ConsultaNotasEntradasXml(const QString& cnpj, const QString& ano);
+    void ConsultaNotasSaidasXml(const QString& cnpj, const QString& ano);
+    void ConsultaNotasEntradaXml(const QString& cnpj, const QString& ano) { ConsultaNotasEntradasXml(cnpj, ano); }
+    void ConsultaNotasSaidaXml(const QString& cnpj, const QString& ano) { ConsultaNotasSaidasXml(cnpj, ano); }
+    // Purchases against sales per month, with the sums of the three columns.
+    void ComparativoComprasVendasXml();
+
     // ------------------------------------------------------------- the frame
     // Releases the page's grid, runs its query with the order text, binds
     // it, caps its columns and makes the page current.
@@ -247,6 +257,12 @@ public:
     QLineEdit* EditAssinaturaDemonst = nullptr;
     QWidget* GrupoAssinaturaDemonst = nullptr;
 
+    // The NF-e pages' second heading and the comparison's totals
+    // "ENTRADAS", "SAÍDAS" and "SALDO".
+    QLabel* LabelNotasXml2 = nullptr;
+    QWidget* GrupoTotaisXml = nullptr;
+    QLineEdit* TotaisXml[3] = {};
+
     // The MVA picker's filter, rebuilt at each Enter; the product picker's,
     // which nothing fills.
     TInfFiltro FiltroMva;
@@ -294,6 +310,12 @@ private:
     bool mvaFiltrado_ = false;           // the MVA grid shows the window's filter
     bool vinculosNaoAtribuidos_ = false;  // the links page lists the unlinked products
     QString codProdutoAgrupado_;         // the grouped items' detail product
+    enum class QualNotasXml { Entradas, Saidas, Comparativo };
+    QualNotasXml notasXml_ = QualNotasXml::Entradas;
+    // The NF-e store open for the NF-e pages; false (after saying so) when
+    // it does not open.
+    bool ArmazemXmlPronto();
+    void MostraNotasXml(QualNotasXml qual, const char* titulo);
     bool demonstDebitos_ = false;        // the anticipation list page shows the debit statements
     QMetaObject::Connection linhaDependencia_;
 };

@@ -1,8 +1,9 @@
 // The audit query window's pages of anticipation checks: the test listing
 // of entry items by anticipation type, the register of data dependencies
 // (read only), the emitters and recipients with a home-state substitute
-// registration and the debit statements the anticipations take into
-// account.
+// registration, the debit statements the anticipations take into account,
+// and the imported NF-e notes with the purchases against sales. Totals are
+// exact decimal sums of the column values.
 
 #include "audit/TFrConsultas.h"
 
@@ -11,6 +12,9 @@
 #include "app/TFrInicialControles.h"
 #include "app/Triagemrelatanttotal.h"
 #include "db/query/Tdmarquivos.h"
+#include "imports/nfe/Tdmxmlfb2.h"
+#include "report/Generator.h"
+#include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -169,4 +173,51 @@ void TFrConsultas::ImprimeDemonstDebitosClick() {
     ui::DBGrid* g = Grade(ListasAntecipacao);
     // The old printout of the statements only points to the new reports.
     ImprimeRelatAntecObsoleto(g->dataSource() ? g->DataSet() : nullptr);
+}
+
+// ---------------------------------------------------------------- NF-e notes
+
+bool TFrConsultas::ArmazemXmlPronto() {
+    if (Dmxmlfb2().BancoConectado()) return true;
+    if (Modulo().AbreBancoXml()) return true;
+    ui::ShowMessage(S("banco de dados XML não pode ser aberto"));
+    return false;
+}
+
+void TFrConsultas::MostraNotasXml(QualNotasXml qual, const char* titulo) {
+    Dmxmlfb2().LiberaGrade(Grade(NotasXml));
+    if (!ArmazemXmlPronto()) return;
+    notasXml_ = qual;
+    Cabecalho(NotasXml)->setText(S(titulo));
+    LabelNotasXml2->clear();
+    GrupoTotaisXml->setVisible(qual == QualNotasXml::Comparativo);
+    Preenche(NotasXml);
+    if (qual == QualNotasXml::Comparativo) {
+        // Exact sums of the three columns over every row; the grid stays on
+        // the last row.
+        fb::Query& q = *Grade(NotasXml)->DataSet();
+        const QString colunas[] = {S("TOT_ENTRADAS"), S("TOT_SAIDAS"), S("SALDO")};
+        fb::Decimal somas[3] = {};
+        for (q.First(); !q.Eof(); q.Next())
+            for (int i = 0; i < 3; ++i) {
+                fb::Decimal v;
+                if (report::AmountOf(q.FieldByName(colunas[i]).value(), colunas[i], q.RecNo(), v))
+                    somas[i] = report::AddExact(somas[i], v);
+            }
+        if (!q.IsEmpty()) q.Last();
+        for (int i = 0; i < 3; ++i) TotaisXml[i]->setText(relatorios::FormataValorExato(somas[i]));
+    }
+    Mostra();
+}
+
+void TFrConsultas::ConsultaNotasEntradasXml(const QString&, const QString&) {
+    MostraNotasXml(QualNotasXml::Entradas, "CONSULTA XML IMPORTADOS - NOTAS DE ENTRADAS");
+}
+
+void TFrConsultas::ConsultaNotasSaidasXml(const QString&, const QString&) {
+    MostraNotasXml(QualNotasXml::Saidas, "CONSULTA XML IMPORTADOS - NOTAS DE SAÍDAS");
+}
+
+void TFrConsultas::ComparativoComprasVendasXml() {
+    MostraNotasXml(QualNotasXml::Comparativo, "COMPARATIVO COMPRAS E VENDAS SOBRE XML IMPORTADOS");
 }

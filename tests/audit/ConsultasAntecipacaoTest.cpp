@@ -5,6 +5,7 @@
 #include "ConsultasAuditoriaTeste.h"
 
 #include "app/Rotinasgerais.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,6 +24,47 @@ QString U(const char* t) { return QString::fromUtf8(t); }
 
 class ConsultasAntecipacao : public ConsultasAuditoria {
 protected:
+    void TearDown() override {
+        if (dmxmlfb2 && Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
+        ConsultasAuditoria::TearDown();
+    }
+    // Notes of the NF-e store of the audit, written through the store's own
+    // command (the establishment is ALFA, 11222333000181; BETA another):
+    //   1 BETA -> ALFA 10/01/2010 1.000,00   an entry of January
+    //   2 BETA -> ALFA 05/02/2010   250,50   an entry of February
+    //   3 ALFA -> BETA 20/01/2010 1.500,00   an exit of January
+    //   4 BETA -> ALFA 10/03/2011    99,00   an entry of another year (with
+    //                                         outroAno)
+    void NotasXml(bool outroAno = false) {
+        ASSERT_TRUE(dm.AbreBancoXml());
+        Tdmxmlfb2& x = Dmxmlfb2();
+        const QString alfa = QStringLiteral("11222333000181"), beta = QStringLiteral("22333444000155");
+        const struct {
+            int codigo;
+            QString emitente, destinatario;
+            const char* demi;
+            const char* vnf;
+        } notas[] = {
+            {1, beta, alfa, "2010-01-10", "1000.00"},
+            {2, beta, alfa, "2010-02-05", "250.50"},
+            {3, alfa, beta, "2010-01-20", "1500.00"},
+            {4, beta, alfa, "2011-03-10", "99.00"},
+        };
+        for (const auto& n : notas) {
+            if (n.codigo == 4 && !outroAno) continue;
+            const QString c = QString::number(n.codigo);
+            x.EnviaComandoTexto(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, NNF, TPNF, DEMI) "
+                                               "VALUES (%1, 1, 'NFe%2', '%3', '1', '%4')")
+                                    .arg(c, QStringLiteral("%1").arg(n.codigo, 44, 10, QLatin1Char('0')),
+                                         QString::number(100 + n.codigo), QLatin1String(n.demi)));
+            x.EnviaComandoTexto(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME) VALUES (%1, '%2', 'E')")
+                                    .arg(c, n.emitente));
+            x.EnviaComandoTexto(QStringLiteral("INSERT INTO X014_DEST (CODIGONFE, CNPJ, XNOME) VALUES (%1, '%2', 'D')")
+                                    .arg(c, n.destinatario));
+            x.EnviaComandoTexto(QStringLiteral("INSERT INTO X301_ICMSTOT (CODIGONFE, VNF) VALUES (%1, %2)")
+                                    .arg(c, QLatin1String(n.vnf)));
+        }
+    }
     // Entry items of establishment 101, one per kind of the test listing
     // (CODPRODSERV equals CODIGO, so the default order is the code's):
     //   1 with an MVA code                     total
@@ -127,6 +169,12 @@ TEST_F(ConsultasAntecipacao, TheDependencyMemosFollowTheGridAndAreBoundAgainAtTh
 }
 
 TEST_F(ConsultasAntecipacao, TheStPagesShowTheirHeadingsAndButtons) {
+    // BETA in the register with its ST registration, and in its two notes
+    // with the home-state one.
+    NotasXml();
+    Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF, IE_ST_QZ) "
+                       "VALUES (20, 2020, 'BETA SA', 22333444000155, 'SP', '123')"));
+    Dmxmlfb2().EnviaComandoTexto(QStringLiteral("UPDATE X010_EMIT SET IEST = '2900077' WHERE CNPJ = '22333444000155'"));
     testsupport::TempFolder saida;
     const QString arquivo = saida.file(QStringLiteral("iest.txt"));
     Mostrando([&] {
@@ -134,7 +182,7 @@ TEST_F(ConsultasAntecipacao, TheStPagesShowTheirHeadingsAndButtons) {
                   U("EMITENTES / DESTINATÁRIOS COM INSCRIÇÃO NA OSTRENA"));
         EXPECT_FALSE(janela->BtExportaEmitDest->isHidden());
         EXPECT_TRUE(janela->BtImprimeDemonst->isHidden());
-        dialogos.answerSaveFile(arquivo);
+        dialogos.answerSaveFile(arquivo).answerNo();
         janela->BtExportaEmitDest->click();
         janela->reject();
     });
@@ -142,6 +190,10 @@ TEST_F(ConsultasAntecipacao, TheStPagesShowTheirHeadingsAndButtons) {
     ASSERT_FALSE(dialogos.shown().isEmpty());
     EXPECT_EQ(dialogos.shown().first().defaultName, QStringLiteral("exporta_EmitDestComIEST_QZ.txt"));
     EXPECT_EQ(dialogos.shown().first().folder, Rotinasgerais::PastaExportaTxt());
+    QFile exportado(arquivo), golden(testsupport::fixturePath(
+                                  QStringLiteral("exports/consultas_auditoria/exporta_EmitDestComIEST_QZ.txt")));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly) && golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exportado.readAll(), golden.readAll());
     dialogos.clear();
     Mostrando([&] {
         EXPECT_EQ(janela->Cabecalho(TFrConsultas::ListasAntecipacao)->text(),
@@ -181,4 +233,55 @@ TEST_F(ConsultasAntecipacao, TheWorkbenchLaunchersOpenTheAnticipationPages) {
         EXPECT_EQ(titulo, U(c.titulo)) << c.handler;
         EXPECT_TRUE(Erros().isEmpty()) << c.handler << Erros().join('\n').toStdString();
     }
+}
+
+TEST_F(ConsultasAntecipacao, TheNfePagesListTheCurrentExercisesNotesWhateverTheCallerPasses) {
+    NotasXml(true);
+    const struct {
+        const char* nome;
+        std::function<void()> entrada;
+        const char* titulo;
+        QStringList notas;
+    } casos[] = {
+        {"entradas", [this] { janela->ConsultaNotasEntradaXml(QStringLiteral("22333444000155"), QStringLiteral("2011")); },
+         "CONSULTA XML IMPORTADOS - NOTAS DE ENTRADAS", {"101", "102"}},
+        {"saídas", [this] { janela->ConsultaNotasSaidaXml(QString(), QStringLiteral("2011")); },
+         "CONSULTA XML IMPORTADOS - NOTAS DE SAÍDAS", {"103"}},
+    };
+    for (const auto& c : casos) {
+        Mostrando([&] {
+            EXPECT_EQ(janela->Cabecalho(TFrConsultas::NotasXml)->text(), U(c.titulo)) << c.nome;
+            EXPECT_EQ(Coluna(janela->Grade(TFrConsultas::NotasXml), "NNF"), c.notas) << c.nome;
+            EXPECT_TRUE(janela->GrupoTotaisXml->isHidden()) << c.nome;
+            janela->Retorna(TFrConsultas::NotasXml)->click();
+            EXPECT_EQ(janela->Grade(TFrConsultas::NotasXml)->dataSource(), nullptr) << c.nome;
+        });
+        mostrou = false;
+        c.entrada();
+        EXPECT_TRUE(mostrou) << c.nome;
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// Entries 1.000,00 and 250,50, exits 1.500,00 and 0,00: 1.250,50, 1.500,00
+// and a balance of 500,00 - 250,50 = 249,50.
+TEST_F(ConsultasAntecipacao, TheComparisonSumsItsMonthsExactly) {
+    NotasXml();
+    Mostrando([this] {
+        ui::DBGrid* g = janela->Grade(TFrConsultas::NotasXml);
+        EXPECT_EQ(janela->Cabecalho(TFrConsultas::NotasXml)->text(), U("COMPARATIVO COMPRAS E VENDAS SOBRE XML IMPORTADOS"));
+        EXPECT_TRUE(janela->LabelNotasXml2->text().isEmpty());
+        EXPECT_EQ(Coluna(g, "MES"), (QStringList{"1", "2"}));
+        QStringList totais;
+        for (QLineEdit* e : janela->TotaisXml) totais << e->text();
+        EXPECT_EQ(totais, (QStringList{"1.250,50", "1.500,00", "249,50"}));
+        // The grid stays on the last row; a title click changes nothing.
+        EXPECT_EQ(g->DataSet()->RecNo(), 2);
+        emit g->titleClicked(Posicao(g, "TOT_SAIDAS"));
+        EXPECT_EQ(Coluna(g, "MES"), (QStringList{"1", "2"}));
+        janela->reject();
+    });
+    janela->ComparativoComprasVendasXml();
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }

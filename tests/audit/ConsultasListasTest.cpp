@@ -2,6 +2,7 @@
 // its drill-downs, its exports and its printout.
 
 #include "ConsultasAuditoriaTeste.h"
+#include "EscolhaAssinatura.h"
 
 #include "app/Rotinasgerais.h"
 #include "report/Preview.h"
@@ -317,4 +318,39 @@ TEST_F(ConsultasAuditoria, TheItemsPagePrintsItsRowsWithTheSignatureCode) {
     EXPECT_TRUE(primeira > 0 && segunda > 0 && qMax(primeira, segunda) < cafe && cafe + 1 == feijao)
         << texto.toStdString();
     EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("Página 1"))) << texto.toStdString();
+}
+
+// ------------------------------------------------------------ signature
+
+// "<<- Procura" of the print pages: the report code of the profile picked
+// in the application registers goes into the page's own box; a cancelled
+// pick leaves it. Profile 8 signs report 6, profile 7 report 2.
+TEST_F(ConsultasAuditoria, TheSignatureSearchWritesTheChosenReportCodeIntoItsPagesBoxOnly) {
+    escolhaassinatura::Guarda guarda;
+    for (const QString& s : escolhaassinatura::PerfisSql()) SqlApl(s.toUtf8().constData());
+    const struct {
+        const char* botao;
+        QLineEdit* caixa;
+        QLineEdit* outra;
+    } casos[] = {
+        {"BtProcuraAssinaturaItens", janela->EditAssinaturaItens, janela->EditAssinaturaDemonst},
+        {"BtProcuraAssinaturaDemonst", janela->EditAssinaturaDemonst, janela->EditAssinaturaItens},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        c.outra->setText(QStringLiteral("0"));
+        auto* b = janela->findChild<QPushButton*>(QLatin1String(c.botao));
+        ASSERT_TRUE(b && b->isEnabled());
+        EXPECT_EQ(b->text(), QStringLiteral("<<- Procura"));
+        for (const auto& [perfil, texto] : {std::pair{8, "6"}, std::pair{0, "6"}, std::pair{7, "2"}}) {
+            int vezes = 0;
+            escolhaassinatura::Escolhe(perfil, vezes);
+            b->click();
+            EXPECT_EQ(vezes, 1) << perfil;
+            EXPECT_EQ(c.caixa->text(), QLatin1String(texto)) << perfil;
+        }
+        EXPECT_EQ(c.outra->text(), QStringLiteral("0"));
+        // The code can also be typed.
+        EXPECT_FALSE(c.caixa->isReadOnly());
+    }
 }
