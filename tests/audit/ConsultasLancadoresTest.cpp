@@ -1,7 +1,7 @@
 // The controls of other windows that reach the audit query window: each
 // opens its page, the MVA pickers write the chosen code into their boxes and
-// nothing after a cancel, and the audit register window's UF buttons use the
-// UF picker once it is plugged in.
+// nothing after a cancel, and the audit register window's UF and CFOP
+// buttons use the query window's pickers once they are plugged in.
 
 #include "ConsultasAuditoriaTeste.h"
 
@@ -206,6 +206,129 @@ TEST_F(LancadoresConsultas, TheAuditRegistersUfButtonPicksThroughTheQueryWindow)
     });
     destino->click();
     EXPECT_TRUE(mostrou);
+    EXPECT_EQ(cadastros.PaginaDistanciasUf->Edit(QStringLiteral("SIGLA_DESTINO"))->text(), QStringLiteral("PE"));
     EXPECT_EQ(cadastros.LabelUfDestino->text(), QStringLiteral("PERNAMBUCO"));
+    // The origin: moved to another UF, then cancelled, leaves SP.
+    auto* origem = cadastros.Button193;
+    ASSERT_TRUE(origem->isEnabled());
+    mostrou = false;
+    Mostrando([this] {
+        Vai(janela->Grade(TFrConsultas::Uf), "SIGLA", "TO");
+        janela->reject();
+    });
+    origem->click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(cadastros.PaginaDistanciasUf->EditChave->text(), QStringLiteral("SP"));
     EXPECT_TRUE(bool(TFrCadastros::EscolheCfopConsulta));
+}
+
+namespace {
+
+// The audit register window with the CFOPs of the fixture and one
+// conversion, 5102 to 1102; the query window's pickers plugged in as the
+// program plugs them.
+class SeletoresCfopCadastros : public LancadoresConsultas {
+protected:
+    void SetUp() override {
+        LancadoresConsultas::SetUp();
+        if (HasFatalFailure()) return;
+        Sql(QStringLiteral("DELETE FROM AUD_15_CONVERTE_CFOP"));
+        Cfops();
+        Sql(QStringLiteral("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (5102, 1102)"));
+        LigaSeletoresConsultas();
+        cadastros = &JanelaSobDemanda(FrCadastros);
+    }
+    void Clica(const char* nome) {
+        auto* b = cadastros->findChild<QPushButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b) << nome;
+        ASSERT_TRUE(b->isEnabled()) << nome;
+        b->click();
+    }
+    // The showing of the CFOP picker: moved to the code, then OK or Cancel.
+    void Escolhe(const char* codigo, bool ok) {
+        mostrou = false;
+        Mostrando([this, codigo, ok] {
+            EXPECT_EQ(Pagina(), janela->TabSheet(TFrConsultas::Cfop));
+            Vai(janela->Grade(TFrConsultas::Cfop), "CODIGO", QLatin1String(codigo));
+            ok ? janela->accept() : janela->reject();
+        });
+    }
+    QString Pares() {
+        return ValorNoArquivo(QStringLiteral(
+            "SELECT LIST(CFOP_ORIGEM || '|' || CFOP_DESTINO, ' ') FROM "
+            "(SELECT CFOP_ORIGEM, CFOP_DESTINO FROM AUD_15_CONVERTE_CFOP ORDER BY CFOP_ORIGEM, CFOP_DESTINO)"));
+    }
+    TFrCadastros* cadastros = nullptr;
+};
+
+}  // namespace
+
+// Each "<<<" of the two conversion pages writes the code and description
+// of the row chosen in the query window, and nothing after a cancel.
+TEST_F(SeletoresCfopCadastros, TheConversionPagesCfopButtonsWriteTheChosenCodeAndNothingOnCancel) {
+    TFrCadastros& c = *cadastros;
+    const struct {
+        const char* nome;
+        std::function<void()> abre;  // the page, on an inclusion
+        const char* botao;
+        QLineEdit* caixa;
+        QLabel* rotulo;
+        const char* codigo;
+        const char* descricao;
+    } casos[] = {
+        {"subpágina, origem", [&] { c.AbreCadCfop(QString()); c.Button117Click(); Clica("Button114"); }, "Button122",
+         c.PaginaConverteCfopFiltro->EditChave, c.LabelDescOrigem, "5405", "VENDA DE MERCADORIA COM ST"},
+        {"subpágina, destino", [] {}, "Button123", c.PaginaConverteCfopFiltro->Edit(QStringLiteral("CFOP_DESTINO")),
+         c.LabelDescDestino, "1102", "COMPRA PARA COMERCIALIZACAO"},
+        {"entrada-saída, origem", [&] { c.AbreConversoesCfop(QString()); Clica("Button281"); }, "Button285",
+         c.PaginaConversoesCfop->EditChave, c.LabelConvOrigem, "6102", "REMESSA D'AGUA"},
+        {"entrada-saída, destino", [] {}, "Button286", c.PaginaConversoesCfop->Edit(QStringLiteral("CFOP_DESTINO")),
+         c.LabelConvDestino, "999", "TRES DIGITOS"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        k.abre();
+        ASSERT_NE(k.caixa, nullptr);
+        EXPECT_EQ(k.caixa->text(), QString());
+        Escolhe(k.codigo, false);
+        Clica(k.botao);
+        EXPECT_TRUE(mostrou);
+        EXPECT_EQ(k.caixa->text(), QString());
+        EXPECT_EQ(k.rotulo->text(), QString());
+        Escolhe(k.codigo, true);
+        Clica(k.botao);
+        EXPECT_TRUE(mostrou);
+        EXPECT_EQ(k.caixa->text(), QLatin1String(k.codigo));
+        EXPECT_EQ(k.rotulo->text(), U(k.descricao));
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// On the entry-to-exit page the codes come only from the picker: a pair
+// added and a pair altered through it reach the table.
+TEST_F(SeletoresCfopCadastros, EntryToExitPairsAreAddedAndAlteredThroughTheQueryWindowsPicker) {
+    cadastros->AbreConversoesCfop(QString());
+    const struct {
+        const char* nome;
+        const char* botao;    // Adiciona or Altera
+        const char* linha;    // the row Altera starts on
+        const char* origem;   // picked; empty: left as it stands
+        const char* destino;
+    } casos[] = {
+        {"outro destino de 5102", "Button281", "", "5102", "5405"},
+        {"5102-1102 passa a 6102-1102", "Button282", "1102", "6102", "1102"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        if (*k.linha) Vai(cadastros->DBGrid94, "CFOP_DESTINO", QLatin1String(k.linha));
+        Clica(k.botao);
+        Escolhe(k.origem, true);
+        Clica("Button285");
+        Escolhe(k.destino, true);
+        Clica("Button286");
+        dialogos.answerYes();
+        Clica("BitBtn174");
+    }
+    EXPECT_EQ(Pares(), QStringLiteral("5102|5405 6102|1102"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
