@@ -9,6 +9,7 @@
 #include "app/TFrLocalizaColDBGrid.h"
 #include "app/TFrMensBrevanton2.h"
 #include "app/TFrPergunta.h"
+#include "app/Triagemconsultas.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
         dmarquivos = arquivos.get();
         // Other windows open entry notes by access key through the editor.
         LigaAbreDetermNotaEnt();
+        // The audit register window's CFOP and UF buttons use the audit query
+        // window's pickers.
+        LigaSeletoresConsultas();
         auto xmlfb2 = std::make_unique<Tdmxmlfb2>();
         dmxmlfb2 = xmlfb2.get();
         auto alertaDepend = std::make_unique<TFrAlertaDepend>(nullptr, dmarquivos);

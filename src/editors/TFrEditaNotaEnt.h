@@ -139,6 +139,7 @@ public:
     // Item edit page.
     void BitBtn16Click();   // &Salva
     void BitBtn17Click();   // &Desiste
+    void Button55Click();   // "<< 1": the MVA chosen by entry date
     void Button112Click();  // <<<
     void Button52Click();   // -> ICMS CRÉDITO
     void Button53Click();   // -> CRÉDITO ADMITIDO

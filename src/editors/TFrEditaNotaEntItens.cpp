@@ -11,6 +11,8 @@
 #include "app/Geralbrevanton.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
+#include "app/ProtegeJanela.h"
+#include "app/Triagemconsultas.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
@@ -101,11 +103,11 @@ void TFrEditaNotaEnt::ConstroiItem() {
     auto* fm = new QFormLayout;
     vm->addLayout(fm);
     Edit187 = cadprod::Caixa(mva, "Edit187", QStringLiteral("CÓDIGO MVA:"), fm);
-    // The MVA pickers belong to the anticipation windows, not part of the
-    // program yet: the code is typed.
+    // "<< 1" picks by entry date; the company register's picker ("<<2") is
+    // not part of the program yet.
     Button55 = Botao(mva, QStringLiteral("Button55"), QStringLiteral("<< 1"));
     Button56 = Botao(mva, QStringLiteral("Button56"), QStringLiteral("<<2"));
-    Indisponivel(Button55);
+    connect(Button55, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button55Click(); }); });
     Indisponivel(Button56);
     cadprod::Linha(vm, {Button55, Button56});
     for (auto [rotulo, nome] : {std::pair{&Label290, "Label290"}, std::pair{&Label291, "Label291"},
@@ -238,6 +240,18 @@ void TFrEditaNotaEnt::PreparaEdicaoItem() {
     }
     PageControlTab11->setActivePage(TabSheet11_2);
     if (!avisos.isEmpty()) ui::ShowMessage(avisos.join(QLatin1Char('\n')));
+}
+
+void TFrEditaNotaEnt::Button55Click() {
+    const TInfMva m = SelecionaMvaDataEntrada(QString());
+    if (!m.Ok()) return;
+    Edit187->setText(m.Item.CODIGO);
+    Label290->setText(m.Grupo.DESCRICAO);
+    Label291->setText(m.SubGrupo.DESCRICAO);
+    Label292->setText(m.SubSubGrupo.DESCRICAO);
+    // The lines as the item shows them when it is opened again with that code.
+    Label293->setText(m.DescMva.trimmed() + QStringLiteral(" (") + Rotinasgerais::Str(int64_t(m.SubItem.MVA)) +
+                      QLatin1Char(')'));
 }
 
 void TFrEditaNotaEnt::Button112Click() {

@@ -8,6 +8,7 @@
 
 #include "app/TFrAguarde.h"
 #include "app/TFrConsultaApl.h"
+#include "audit/TFrConsultas.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
@@ -110,6 +111,7 @@ protected:
         delete FrEditaNotaEnt;
         delete FrEditaNotaSai;
         delete FrConsultas2;
+        delete FrConsultas;
         delete FrTelaOpcoesResAntec;
         delete FrImportaOs;
         delete FrImportaZufApl;
