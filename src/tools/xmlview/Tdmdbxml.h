@@ -1,0 +1,111 @@
+#pragma once
+
+// The viewer's reader: loads one NF-e XML file, gives its text, tells
+// whether it is a normal authorised NF-e (an nfeProc document element with
+// NFe and protNFe, in either order) and walks it from nfeProc down through
+// NFe and infNFe into the note, each group element to its reader.
+//
+// Names are compared upper-cased and whole, prefix included: nfe:NFe
+// matches nothing. An error met during the walk asks one question (the
+// level, the file and the message, and whether to open the file); the walk
+// stops there and the note keeps what was read.
+
+#include "tools/xmlview/TNfeMem.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace quindaral {
+
+class Tdmdbxml;
+
+// A sub-group of a group: its tag and its reader.
+struct SubGrupoXml {
+    const char* tag;
+    std::function<void(Tdmdbxml&, const pugi::xml_node&)> leitor;
+};
+
+// A group read the common way: sub-groups by tag to their readers, text
+// children into the record by AdicionaDado, anything else noted under the
+// reader's label.
+struct GrupoXml {
+    const char* leitor;
+    std::function<TXmlBaseTxt2&(TNfeMem&)> registro;
+    const char* rotulo;
+    std::vector<SubGrupoXml> subgrupos;
+};
+
+// A child of infNFe by tag: its reader, or none for a group passed over.
+struct LeitorInfNfe {
+    const char* tag;
+    std::function<void(Tdmdbxml&, const pugi::xml_node&)> leitor;
+};
+
+class Tdmdbxml {
+public:
+    // nota: the note the reads fill (NfeMem in the program).
+    explicit Tdmdbxml(TNfeMem& nota = NfeMem);
+
+    // Loads and parses the file; a missing or malformed file raises, and
+    // the document stays closed.
+    void AbreXml(const QString& arquivo);
+    bool XmlAberto() const { return aberto_; }
+    QString NomeArquivo() const { return arquivo_; }
+    // The file's text, decoded as its declaration (or byte-order mark)
+    // says, one entry per line; "documento xml não está aberto" otherwise.
+    void XmlParaLinhas(QStringList& linhas);
+
+    // The document's first node at the top (declaration, comment or
+    // element), or none when closed.
+    pugi::xml_node PegaPrimeiroNode() const;
+    // The declaration's version and encoding by name; empty when the text
+    // has no declaration or it lacks one of them.
+    TInfDocXml PegaInfDocXml();
+    // The document element when it is nfeProc, whatever precedes it.
+    pugi::xml_node PegaNodeNfeProc() const;
+    // nfeProc's xmlns and versao by name, empty when absent.
+    TInfNfeProc PegaInfNfeProc();
+
+    // Empties the note and reads the document into it; true.
+    bool CarregaNfeMem();
+    bool EhNfeNormal() const;
+
+    void PegaNfeProc();
+    void PegaNfe(const pugi::xml_node& nfe);
+    void PegaInfNfe(const pugi::xml_node& infNFe);
+    // A line for a node no reader expected: "label : text" for a text
+    // element, "label / not IsTextElement : name" for any other node.
+    void GuardaTextoNode(const QString& rotulo, const pugi::xml_node& no);
+    // The common pattern of a group reader.
+    void LeGrupo(const GrupoXml& grupo, const pugi::xml_node& no);
+
+    TNfeMem& Nota() { return nota_; }
+
+    // The readers of infNFe's children, tested in this order; the group
+    // readers fill their rows. A tag in no row is noted under "PegaInfNfe".
+    std::vector<LeitorInfNfe> LeitoresInfNfe;
+    // The reader of protNFe under nfeProc; none passes it over.
+    std::function<void(Tdmdbxml&, const pugi::xml_node&)> LeitorProtNfe;
+
+private:
+    bool AvisaFechado();
+    // Asks the question of a walk level about the error met.
+    void PerguntaErro(const char* nivel, const QString& mensagem);
+
+    TNfeMem& nota_;
+    pugi::xml_document doc_;
+    QByteArray bytes_;
+    QString arquivo_;
+    bool aberto_ = false;
+};
+
+// The program's reader.
+extern Tdmdbxml* dmdbxml;
+
+}  // namespace quindaral
