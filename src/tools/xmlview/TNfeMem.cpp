@@ -14,47 +14,6 @@ void ErroIndiceElemento(int indice, int quantidade) {
 
 QString NumeroElementoLista(int n) { return Rotinasgerais::IntComZeros(n, 3); }
 
-void TXmlTxtCobFat2::DefineCampos() {
-    Limpa();
-    AdicionaCampo(QStringLiteral("CODIGONFE"), CpoInteiro, 0);
-    AdicionaCampo(QStringLiteral("nFat"), CpoTexto, 60);
-    AdicionaCampo(QStringLiteral("vOrig"), CpoDecimal, 0);
-    AdicionaCampo(QStringLiteral("vDesc"), CpoDecimal, 0);
-    AdicionaCampo(QStringLiteral("vLiq"), CpoDecimal, 0);
-}
-
-void TXmlTxtCobDup2::DefineCampos() {
-    Limpa();
-    AdicionaCampo(QStringLiteral("CODIGONFE"), CpoInteiro, 0);
-    AdicionaCampo(QStringLiteral("nDup"), CpoTexto, 60);
-    AdicionaCampo(QStringLiteral("dVenc"), CpoData, 0);
-    AdicionaCampo(QStringLiteral("vDup"), CpoDecimal, 0);
-}
-
-namespace {
-template <class F>
-void ComErroDe(const char* classe, F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA ") + QLatin1String(classe) +
-                                  QStringLiteral("::ExibeDados: ") + QString::fromUtf8(e.what()));
-    }
-}
-}  // namespace
-
-void TXmlTxtCobFat2::ExibeDados(QStringList& linhas) const {
-    ComErroDe("TXmlTxtCobFat2", [&] {
-        linhas.append(TituloCentralizado(QStringLiteral("DADOS COB_FAT"), 60));
-        ExibeCampos(linhas);
-        linhas.append(TituloCentralizado(QStringLiteral("FIM DE DADOS COB_FAT"), 60));
-    });
-}
-
-void TXmlTxtCobDup2::ExibeDados(QStringList& linhas) const {
-    ComErroDe("TXmlTxtCobDup2", [&] { ExibeCampos(linhas); });
-}
-
 void TXmlNfeFat_lista::ExibeDados(QStringList& linhas) const {
     ExibeElementos(linhas, QStringLiteral("fatura "),
                    [](const TXmlTxtCobFat2& e, QStringList& l) { e.ExibeDados(l); });
@@ -72,6 +31,7 @@ void TNfeMem::Limpa() {
     NfeProc.Limpa();
     InfNfe.Limpa();
     VersaoProt.clear();
+    for (TXmlBaseTxt2* r : std::initializer_list<TXmlBaseTxt2*>{&Ide, &Emit, &Dest, &InfProt}) r->Limpa();
     Faturas.Limpa();
     Duplicatas.Limpa();
     NaoPrevistos.clear();

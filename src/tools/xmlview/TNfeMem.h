@@ -5,6 +5,7 @@
 // emptied and refilled for each file read.
 
 #include "tools/xmlview/TXmlBaseTxt2.h"
+#include "tools/xmlview/TXmlRegistros.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,25 +65,6 @@ QString ListaXml<T>::FechoElemento() {
     return QString(40, QLatin1Char('-'));
 }
 
-// An invoice (fat) and a duplicate (dup) of the billing group.
-class TXmlTxtCobFat2 : public TXmlBaseTxt2 {
-public:
-    TXmlTxtCobFat2() { TXmlTxtCobFat2::DefineCampos(); }
-    void DefineCampos() override;
-    void Limpa() override { ClearVlrCpos(); }
-    // Between "DADOS COB_FAT" and "FIM DE DADOS COB_FAT", centred to 60.
-    void ExibeDados(QStringList& linhas) const;
-};
-
-class TXmlTxtCobDup2 : public TXmlBaseTxt2 {
-public:
-    TXmlTxtCobDup2() { TXmlTxtCobDup2::DefineCampos(); }
-    void DefineCampos() override;
-    void Limpa() override { ClearVlrCpos(); }
-    // The fields alone: the list frames them.
-    void ExibeDados(QStringList& linhas) const;
-};
-
 class TXmlNfeFat_lista : public ListaXml<TXmlTxtCobFat2> {
 public:
     // "fatura nnn" per element.
@@ -113,6 +95,10 @@ public:
     TInfNfeProc NfeProc;
     TInfInfNfe InfNfe;
     QString VersaoProt;
+    TXmlTxtIde_x Ide;
+    TXmlTxtEmit_x Emit;
+    TXmlTxtDest_x Dest;
+    TXmlInfProt_x InfProt;
     TXmlNfeFat_lista Faturas;
     TXmlNfeDup_lista Duplicatas;
 };

@@ -22,17 +22,31 @@ const QString kFechado = QStringLiteral("documento xml não está aberto");
 // without asking again.
 struct ErroRelatado {};
 
-const char* kPassados[] = {"AVULSA", "RETIRADA", "ENTREGA", "IDE", "EMIT", "DEST", "DET",
-                           "TOTAL", "TRANSP", "COBR", "INFADIC", "EXPORTA", "COMPRA", "CANA"};
+using Metodo = void (Tdmdbxml::*)(const pugi::xml_node&);
+struct LinhaInfNfe {
+    const char* tag;
+    Metodo leitor;
+};
+// infNFe's children in the order they are tested. The groups whose readers
+// are not built yet are passed over without a line, as avulsa, retirada,
+// entrega and the groups after cobr always are.
+const LinhaInfNfe kInfNfe[] = {
+    {"IDE", &Tdmdbxml::PegaIdeNfe}, {"EMIT", &Tdmdbxml::PegaEmitNfe}, {"AVULSA", nullptr}, {"DEST", &Tdmdbxml::PegaDestNfe},
+    {"RETIRADA", nullptr},          {"ENTREGA", nullptr},             {"DET", nullptr},    {"TOTAL", nullptr},
+    {"TRANSP", nullptr},            {"COBR", nullptr},                {"INFADIC", nullptr}, {"EXPORTA", nullptr},
+    {"COMPRA", nullptr},            {"CANA", nullptr}};
 
 bool Nome(const pugi::xml_node& no, const char* tag) { return xml::MesmoNomeXml(no.name(), tag); }
 
 }  // namespace
 
 Tdmdbxml::Tdmdbxml(TNfeMem& nota) : nota_(nota) {
-    // The groups whose readers are not in the table yet are passed over
-    // without a line, as the walk passes over the groups it never reads.
-    for (const char* tag : kPassados) LeitoresInfNfe.push_back({tag, nullptr});
+    for (const LinhaInfNfe& l : kInfNfe) {
+        LeitorInfNfe leitor{l.tag, nullptr};
+        if (l.leitor) leitor.leitor = [m = l.leitor](Tdmdbxml& d, const pugi::xml_node& n) { (d.*m)(n); };
+        LeitoresInfNfe.push_back(std::move(leitor));
+    }
+    LeitorProtNfe = [](Tdmdbxml& d, const pugi::xml_node& n) { d.PegaProtNfe(n); };
 }
 
 void Tdmdbxml::AbreXml(const QString& arquivo) {

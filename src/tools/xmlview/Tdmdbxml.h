@@ -85,6 +85,17 @@ public:
     // The common pattern of a group reader.
     void LeGrupo(const GrupoXml& grupo, const pugi::xml_node& no);
 
+    // Identification, parties and protocol.
+    void PegaIdeNfe(const pugi::xml_node& no);
+    void PegaEmitNfe(const pugi::xml_node& no);
+    void PegaEndEmit(const pugi::xml_node& no);
+    void PegaDestNfe(const pugi::xml_node& no);
+    void PegaEndDest(const pugi::xml_node& no);
+    // versao to the note, infProt to its record; an error here asks its own
+    // question and the walk goes on with nfeProc's next child.
+    void PegaProtNfe(const pugi::xml_node& no);
+    void PegaProtInfProt(const pugi::xml_node& no);
+
     TNfeMem& Nota() { return nota_; }
 
     // The readers of infNFe's children, tested in this order; the group
