@@ -31,7 +31,7 @@ void TNfeMem::Limpa() {
     NfeProc.Limpa();
     InfNfe.Limpa();
     VersaoProt.clear();
-    for (TXmlBaseTxt2* r : std::initializer_list<TXmlBaseTxt2*>{&Ide, &Emit, &Dest, &InfProt}) r->Limpa();
+    for (TXmlBaseTxt2* r : std::initializer_list<TXmlBaseTxt2*>{&Ide, &Emit, &Dest, &InfProt, &TotIcms, &Transp, &TranspVol}) r->Limpa();
     Faturas.Limpa();
     Duplicatas.Limpa();
     NaoPrevistos.clear();

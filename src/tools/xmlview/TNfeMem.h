@@ -99,6 +99,9 @@ public:
     TXmlTxtEmit_x Emit;
     TXmlTxtDest_x Dest;
     TXmlInfProt_x InfProt;
+    TXmlTotIcms_x TotIcms;
+    TXmlTransp_x Transp;
+    TXmlTranspVol2 TranspVol;
     TXmlNfeFat_lista Faturas;
     TXmlNfeDup_lista Duplicatas;
 };

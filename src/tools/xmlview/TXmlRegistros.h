@@ -42,7 +42,8 @@ private:
     const DefRegistro& def_;
 };
 
-extern const DefRegistro kDefIde, kDefEmit, kDefDest, kDefInfProt, kDefCobFat, kDefCobDup;
+extern const DefRegistro kDefIde, kDefEmit, kDefDest, kDefInfProt, kDefTotIcms, kDefTransp, kDefTranspVol, kDefCobFat,
+    kDefCobDup;
 
 class TXmlTxtIde_x : public TXmlRegistroDef {
 public:
@@ -77,6 +78,23 @@ public:
 class TXmlInfProt_x : public TXmlRegistroDef {
 public:
     TXmlInfProt_x() : TXmlRegistroDef(kDefInfProt) {}
+};
+
+class TXmlTotIcms_x : public TXmlRegistroDef {
+public:
+    TXmlTotIcms_x() : TXmlRegistroDef(kDefTotIcms) {}
+};
+
+// Freight mode, carrier, vehicle, wagon and ferry.
+class TXmlTransp_x : public TXmlRegistroDef {
+public:
+    TXmlTransp_x() : TXmlRegistroDef(kDefTransp) {}
+};
+
+// One record for every vol group: a later one overwrites what it carries.
+class TXmlTranspVol2 : public TXmlRegistroDef {
+public:
+    TXmlTranspVol2() : TXmlRegistroDef(kDefTranspVol) {}
 };
 
 // An invoice (fat) and a duplicate (dup) of the billing group; the

@@ -32,8 +32,8 @@ struct LinhaInfNfe {
 // entrega and the groups after cobr always are.
 const LinhaInfNfe kInfNfe[] = {
     {"IDE", &Tdmdbxml::PegaIdeNfe}, {"EMIT", &Tdmdbxml::PegaEmitNfe}, {"AVULSA", nullptr}, {"DEST", &Tdmdbxml::PegaDestNfe},
-    {"RETIRADA", nullptr},          {"ENTREGA", nullptr},             {"DET", nullptr},    {"TOTAL", nullptr},
-    {"TRANSP", nullptr},            {"COBR", nullptr},                {"INFADIC", nullptr}, {"EXPORTA", nullptr},
+    {"RETIRADA", nullptr},          {"ENTREGA", nullptr},             {"DET", nullptr},    {"TOTAL", &Tdmdbxml::PegaTotalNfe},
+    {"TRANSP", &Tdmdbxml::PegaTranspNfe}, {"COBR", &Tdmdbxml::PegaCobrNfe},                {"INFADIC", nullptr}, {"EXPORTA", nullptr},
     {"COMPRA", nullptr},            {"CANA", nullptr}};
 
 bool Nome(const pugi::xml_node& no, const char* tag) { return xml::MesmoNomeXml(no.name(), tag); }
@@ -228,7 +228,7 @@ void Tdmdbxml::GuardaTextoNode(const QString& rotulo, const pugi::xml_node& no) 
 
 void Tdmdbxml::LeGrupo(const GrupoXml& grupo, const pugi::xml_node& no) {
     try {
-        TXmlBaseTxt2& registro = grupo.registro(nota_);
+        TXmlBaseTxt2* registro = grupo.registro ? &grupo.registro(*this) : nullptr;
         for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling()) {
             const SubGrupoXml* sub = nullptr;
             for (const SubGrupoXml& s : grupo.subgrupos)
@@ -238,9 +238,13 @@ void Tdmdbxml::LeGrupo(const GrupoXml& grupo, const pugi::xml_node& no) {
                 }
             if (sub)
                 sub->leitor(*this, c);
-            else if (xml::EhElementoTexto(c))
-                registro.AdicionaDado(QString::fromUtf8(c.name()), xml::TextoDoElemento(c));
-            else
+            else if (grupo.texto != TextoFilho::Despacha && xml::EhElementoTexto(c)) {
+                const QString nome = QLatin1String(grupo.prefixo) + QString::fromUtf8(c.name());
+                if (grupo.texto == TextoFilho::Nota)
+                    GuardaTextoNode(nome, c);
+                else
+                    registro->AdicionaDado(nome, xml::TextoDoElemento(c));
+            } else
                 GuardaTextoNode(QLatin1String(grupo.rotulo), c);
         }
     } catch (const ErroRelatado&) {

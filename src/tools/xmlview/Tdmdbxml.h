@@ -31,14 +31,26 @@ struct SubGrupoXml {
     std::function<void(Tdmdbxml&, const pugi::xml_node&)> leitor;
 };
 
-// A group read the common way: sub-groups by tag to their readers, text
-// children into the record by AdicionaDado, anything else noted under the
-// reader's label.
+// What a group does with a text child that no sub-group takes.
+enum class TextoFilho {
+    // AdicionaDado (prefix + name as written, text) into the record.
+    Registro,
+    // A line of the note labelled prefix + name.
+    Nota,
+    // A line of the note under the reader's label, as any other child.
+    Despacha,
+};
+
+// A group read the common way: sub-groups by tag to their readers (a tag
+// passed over is a sub-group that does nothing), text children as `texto`
+// says, anything else noted under the reader's label.
 struct GrupoXml {
     const char* leitor;
-    std::function<TXmlBaseTxt2&(TNfeMem&)> registro;
+    std::function<TXmlBaseTxt2&(Tdmdbxml&)> registro;
     const char* rotulo;
     std::vector<SubGrupoXml> subgrupos;
+    const char* prefixo = "";
+    TextoFilho texto = TextoFilho::Registro;
 };
 
 // A child of infNFe by tag: its reader, or none for a group passed over.
@@ -95,6 +107,24 @@ public:
     // question and the walk goes on with nfeProc's next child.
     void PegaProtNfe(const pugi::xml_node& no);
     void PegaProtInfProt(const pugi::xml_node& no);
+
+    // Totals, transport and billing.
+    void PegaTotalNfe(const pugi::xml_node& no);
+    void PegaTotalIcmsNfe(const pugi::xml_node& no);
+    void PegaTotalIssqnNfe(const pugi::xml_node& no);
+    void PegaTotalRetTribNfe(const pugi::xml_node& no);
+    void PegaTranspNfe(const pugi::xml_node& no);
+    void PegaTranspTransportaNfe(const pugi::xml_node& no);
+    void PegaTranspRetNfe(const pugi::xml_node& no);
+    void PegaTranspVeicNfe(const pugi::xml_node& no);
+    void PegaTranspReboqueNfe(const pugi::xml_node& no);
+    void PegaTranspVolNfe(const pugi::xml_node& no);
+    void PegaCobrNfe(const pugi::xml_node& no);
+    void PegaCobrFatNfe(const pugi::xml_node& no);
+    void PegaCobrDupNfe(const pugi::xml_node& no);
+    // The invoice and the duplicate being read, owned by the note's lists.
+    TXmlTxtCobFat2* FatAtual = nullptr;
+    TXmlTxtCobDup2* DupAtual = nullptr;
 
     TNfeMem& Nota() { return nota_; }
 

@@ -18,7 +18,7 @@ QString Texto(N n) { return xml::TextoDoElemento(n); }
 
 const GrupoXml kIde{
     "PegaIdeNfe",
-    [](TNfeMem& m) -> TXmlBaseTxt2& { return m.Ide; },
+    [](Tdmdbxml& d) -> TXmlBaseTxt2& { return d.Nota().Ide; },
     "PegaIdeNfe",
     {// Referenced documents leave no trace.
      {"NFREF", [](Tdmdbxml&, N) {}},
@@ -38,18 +38,18 @@ const GrupoXml kIde{
           d.Nota().Ide.AdicionaDado(QStringLiteral("DEMI"), d.Nota().Ide.DataEmissao);
       }}}};
 
-const GrupoXml kEndEmit{"PegaEndEmit", [](TNfeMem& m) -> TXmlBaseTxt2& { return m.Emit; }, "PegaAvulsaNfe", {}};
+const GrupoXml kEndEmit{"PegaEndEmit", [](Tdmdbxml& d) -> TXmlBaseTxt2& { return d.Nota().Emit; }, "PegaAvulsaNfe", {}};
 const GrupoXml kEmit{"PegaEmitNfe",
-                     [](TNfeMem& m) -> TXmlBaseTxt2& { return m.Emit; },
+                     [](Tdmdbxml& d) -> TXmlBaseTxt2& { return d.Nota().Emit; },
                      "PegaEmitNfe",
                      {{"ENDEREMIT", [](Tdmdbxml& d, N n) { d.PegaEndEmit(n); }}}};
-const GrupoXml kEndDest{"PegaEndDest", [](TNfeMem& m) -> TXmlBaseTxt2& { return m.Dest; }, "PegaEndDest", {}};
+const GrupoXml kEndDest{"PegaEndDest", [](Tdmdbxml& d) -> TXmlBaseTxt2& { return d.Nota().Dest; }, "PegaEndDest", {}};
 // A child of dest that is no text element is noted, as emit's are.
 const GrupoXml kDest{"PegaDestNfe",
-                     [](TNfeMem& m) -> TXmlBaseTxt2& { return m.Dest; },
+                     [](Tdmdbxml& d) -> TXmlBaseTxt2& { return d.Nota().Dest; },
                      "PegaDestNfe",
                      {{"ENDERDEST", [](Tdmdbxml& d, N n) { d.PegaEndDest(n); }}}};
-const GrupoXml kInfProt{"PegaProtInfProt", [](TNfeMem& m) -> TXmlBaseTxt2& { return m.InfProt; }, "PegaProtInfProt", {}};
+const GrupoXml kInfProt{"PegaProtInfProt", [](Tdmdbxml& d) -> TXmlBaseTxt2& { return d.Nota().InfProt; }, "PegaProtInfProt", {}};
 
 }  // namespace
 

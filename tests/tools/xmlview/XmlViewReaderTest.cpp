@@ -229,7 +229,7 @@ class SemCampos : public TXmlBaseTxt2 {};
 TEST_F(Leitura, AGroupRowReadsTextsIntoItsRecordSubGroupsToTheirReadersAndNotesTheRest) {
     Registro registro;
     QStringList subgrupos;
-    const GrupoXml grupo{"PegaTesteNfe", [&](TNfeMem&) -> TXmlBaseTxt2& { return registro; }, "PegaTesteNfe",
+    const GrupoXml grupo{"PegaTesteNfe", [&](Tdmdbxml&) -> TXmlBaseTxt2& { return registro; }, "PegaTesteNfe",
                          {{"ender", [&](Tdmdbxml&, const pugi::xml_node& n) { subgrupos << n.name(); }}}};
     leitor.LeitoresInfNfe.insert(leitor.LeitoresInfNfe.begin(),
                                  {"TESTE", [&](Tdmdbxml& d, const pugi::xml_node& n) { d.LeGrupo(grupo, n); }});
@@ -245,7 +245,7 @@ TEST_F(Leitura, AGroupRowReadsTextsIntoItsRecordSubGroupsToTheirReadersAndNotesT
 
 TEST_F(Leitura, AnErrorInsideInfNfeAsksOneQuestionWithItsMessageAndStopsTheWalkThere) {
     SemCampos semCampos;
-    const GrupoXml grupo{"PegaTesteNfe", [&](TNfeMem&) -> TXmlBaseTxt2& { return semCampos; }, "PegaTesteNfe", {}};
+    const GrupoXml grupo{"PegaTesteNfe", [&](Tdmdbxml&) -> TXmlBaseTxt2& { return semCampos; }, "PegaTesteNfe", {}};
     leitor.LeitoresInfNfe.insert(leitor.LeitoresInfNfe.begin(),
                                  {"TESTE", [&](Tdmdbxml& d, const pugi::xml_node& n) { d.LeGrupo(grupo, n); }});
     QStringList abertos;

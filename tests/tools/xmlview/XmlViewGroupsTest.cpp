@@ -1,6 +1,6 @@
-// Identification, parties and protocol read from files written here: the
-// dumps the display window lists, against a text written by hand, and the
-// cases of each group in tables.
+// The group readers on files written here: the dumps the display window
+// lists, against texts written by hand from the XML, and the cases of each
+// group in tables.
 
 #include "TestSupport.h"
 #include "tools/xmlview/Tdmdbxml.h"
@@ -44,6 +44,15 @@ protected:
     Tdmdbxml leitor{nota};
 };
 
+void ComparaComTexto(const QStringList& linhas, const QString& fixture) {
+    QFile esperado(testsupport::fixturePath(fixture));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << fixture.toStdString();
+    QStringList linhasEsperadas = QString::fromUtf8(esperado.readAll()).split('\n');
+    if (linhasEsperadas.last().isEmpty()) linhasEsperadas.removeLast();
+    for (qsizetype i = 0; i < std::max(linhas.size(), linhasEsperadas.size()); ++i)
+        EXPECT_EQ(linhas.value(i, "<none>"), linhasEsperadas.value(i, "<none>")) << "line " << i + 1;
+}
+
 TEST_F(Cabecalho, TheHeaderRecordsDumpAsWrittenByHand) {
     LeArquivo(testsupport::fixturePath("xmlview/cabecalho.xml"));
     QStringList linhas;
@@ -52,12 +61,7 @@ TEST_F(Cabecalho, TheHeaderRecordsDumpAsWrittenByHand) {
     nota.Dest.ExibeDados(linhas);
     nota.InfProt.ExibeDados(linhas);
     nota.ExibeNaoPrevistos(linhas);
-    QFile esperado(testsupport::fixturePath("xmlview/cabecalho.txt"));
-    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
-    QStringList linhasEsperadas = QString::fromUtf8(esperado.readAll()).split('\n');
-    if (linhasEsperadas.last().isEmpty()) linhasEsperadas.removeLast();
-    ASSERT_EQ(linhas.size(), linhasEsperadas.size());
-    for (qsizetype i = 0; i < linhas.size(); ++i) EXPECT_EQ(linhas.at(i), linhasEsperadas.at(i)) << "line " << i + 1;
+    ComparaComTexto(linhas, "xmlview/cabecalho.txt");
 
     EXPECT_EQ(nota.Ide.NumeroNota, "123");
     EXPECT_EQ(nota.Ide.DataEmissao, "2015-03-01");
@@ -117,6 +121,54 @@ TEST_F(Cabecalho, AddressTextsSkipEmptyPartsAndKeepTheStreetEvenWhenItIsMissing)
         EXPECT_EQ(nota.Dest.TextoEnderecoCompleto(), c.completo);
         EXPECT_EQ(nota.Dest.TextoEndereco(), c.rua);
     }
+}
+
+TEST_F(Cabecalho, TotalsTransportAndBillingDumpAsWrittenByHand) {
+    LeArquivo(testsupport::fixturePath("xmlview/totais.xml"));
+    QStringList linhas;
+    nota.TotIcms.ExibeDados(linhas);
+    nota.Transp.ExibeDados(linhas);
+    nota.TranspVol.ExibeDados(linhas);
+    nota.Faturas.ExibeDados(linhas);
+    nota.Duplicatas.ExibeDados(linhas);
+    nota.ExibeNaoPrevistos(linhas);
+    ComparaComTexto(linhas, "xmlview/totais.txt");
+    EXPECT_EQ(leitor.DupAtual, nota.Duplicatas.Elemento(2));
+    EXPECT_EQ(leitor.FatAtual, nota.Faturas.Elemento(0));
+}
+
+TEST_F(Cabecalho, TransportChildrenGoToTheirFieldsOrToTheirOwnLabels) {
+    struct Caso {
+        const char* transp;
+        const char* campo;
+        const char* valor;
+        QStringList linhas;
+    } casos[] = {
+        {"<modFrete/>", "MODFRETE", "", {"PegaTranspNfe::MODFRETE / not IsTextElement : modFrete"}},
+        {"<vagao>V1</vagao>", "VAGAO", "V1", {}},
+        {"<balsa>B1</balsa>", "BALSA", "B1", {}},
+        {"<balsa><id>1</id></balsa>", "BALSA", "", {"PegaTranspNfe::balsa / not IsTextElement : balsa"}},
+        {"<transporta><UF>SP</UF></transporta><reboque><UF>RJ</UF></reboque>", "UF", "SP", {}},
+        {"<veicTransp><UF>MG</UF></veicTransp>", "UF", "", {}},
+        {"<xyz>1</xyz><transporta><xNome>T</xNome><k><a/></k></transporta>", "XNOME", "T",
+         {"PegaTranspNfe : 1", "PegaTranspTransportaNfe / not IsTextElement : k"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.transp);
+        Le(Proc(QByteArray("<transp>") + c.transp + "</transp>"));
+        EXPECT_EQ(nota.Transp.PegaValor(c.campo), c.valor);
+        EXPECT_EQ(nota.NaoPrevistos, c.linhas);
+    }
+}
+
+TEST_F(Cabecalho, BillingMakesOneRecordPerElementEvenWhenEmpty) {
+    Le(Proc("<cobr><dup/><dup><vDup>10</vDup><x><y/></x></dup><fat/></cobr>"));
+    ASSERT_EQ(nota.Duplicatas.Quantidade(), 2);
+    ASSERT_EQ(nota.Faturas.Quantidade(), 1);
+    EXPECT_EQ(nota.Duplicatas.Elemento(0)->PegaValor("vDup"), "");
+    EXPECT_EQ(nota.Duplicatas.Elemento(1)->PegaValor("vDup"), "10,00");
+    EXPECT_EQ(nota.Faturas.Elemento(0)->PegaValor("nFat"), "");
+    EXPECT_EQ(nota.NaoPrevistos, QStringList{"PegaCobrDupNfe / not IsTextElement : x"});
 }
 
 }  // namespace
