@@ -26,6 +26,19 @@ void TXmlNfeDup_lista::ExibeDados(QStringList& linhas) const {
     linhas.append(TituloCentralizado(QStringLiteral("FIM DE DADOS LISTA COB_DUP"), 60));
 }
 
+void TXmlNfeDet_lista::ExibeProdutos(QStringList& linhas) const {
+    ExibeElementos(linhas, QStringLiteral("produto "), [](const TXmlNfeDet& e, QStringList& l) { e.ExibeDados(l); });
+}
+
+void TXmlNfeDet_lista::ExibeIcmsGeral(QStringList& linhas) const {
+    ExibeElementos(linhas, QStringLiteral("ICMS GERAL "),
+                   [](const TXmlNfeDet& e, QStringList& l) { e.IcmsGeral.ExibeCampos(l); });
+}
+
+void TXmlNfeDet_lista::ExibeIpi(QStringList& linhas) const {
+    ExibeElementos(linhas, QStringLiteral("IPI "), [](const TXmlNfeDet& e, QStringList& l) { e.Ipi.ExibeCampos(l); });
+}
+
 void TNfeMem::Limpa() {
     DocXml.Limpa();
     NfeProc.Limpa();
@@ -34,6 +47,7 @@ void TNfeMem::Limpa() {
     for (TXmlBaseTxt2* r : std::initializer_list<TXmlBaseTxt2*>{&Ide, &Emit, &Dest, &InfProt, &TotIcms, &Transp, &TranspVol}) r->Limpa();
     Faturas.Limpa();
     Duplicatas.Limpa();
+    Itens.Limpa();
     NaoPrevistos.clear();
 }
 

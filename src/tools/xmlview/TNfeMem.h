@@ -5,6 +5,7 @@
 // emptied and refilled for each file read.
 
 #include "tools/xmlview/TXmlBaseTxt2.h"
+#include "tools/xmlview/TXmlNfeDet.h"
 #include "tools/xmlview/TXmlRegistros.h"
 
 #include <QString>
@@ -78,6 +79,16 @@ public:
     void ExibeDados(QStringList& linhas) const;
 };
 
+class TXmlNfeDet_lista : public ListaXml<TXmlNfeDet> {
+public:
+    // "produto nnn" and the item's product fields.
+    void ExibeProdutos(QStringList& linhas) const;
+    // "ICMS GERAL nnn" and the item's general ICMS record.
+    void ExibeIcmsGeral(QStringList& linhas) const;
+    // "IPI nnn" and the item's IPI record.
+    void ExibeIpi(QStringList& linhas) const;
+};
+
 class TNfeMem {
 public:
     TNfeMem() { Limpa(); }
@@ -104,6 +115,7 @@ public:
     TXmlTranspVol2 TranspVol;
     TXmlNfeFat_lista Faturas;
     TXmlNfeDup_lista Duplicatas;
+    TXmlNfeDet_lista Itens;
 };
 
 // The note of the file on display.

@@ -32,7 +32,7 @@ struct LinhaInfNfe {
 // entrega and the groups after cobr always are.
 const LinhaInfNfe kInfNfe[] = {
     {"IDE", &Tdmdbxml::PegaIdeNfe}, {"EMIT", &Tdmdbxml::PegaEmitNfe}, {"AVULSA", nullptr}, {"DEST", &Tdmdbxml::PegaDestNfe},
-    {"RETIRADA", nullptr},          {"ENTREGA", nullptr},             {"DET", nullptr},    {"TOTAL", &Tdmdbxml::PegaTotalNfe},
+    {"RETIRADA", nullptr},          {"ENTREGA", nullptr},             {"DET", &Tdmdbxml::PegaDetNfe},    {"TOTAL", &Tdmdbxml::PegaTotalNfe},
     {"TRANSP", &Tdmdbxml::PegaTranspNfe}, {"COBR", &Tdmdbxml::PegaCobrNfe},                {"INFADIC", nullptr}, {"EXPORTA", nullptr},
     {"COMPRA", nullptr},            {"CANA", nullptr}};
 
@@ -177,9 +177,9 @@ void Tdmdbxml::PegaNfe(const pugi::xml_node& nfe) {
         for (pugi::xml_node c = nfe.first_child(); c; c = c.next_sibling()) {
             if (Nome(c, "INFNFE"))
                 PegaInfNfe(c);
-            else if (Nome(c, "SIGNATURE")) {
-                // The signature is not read.
-            } else
+            else if (Nome(c, "SIGNATURE"))
+                PegaSignatureNfe(c);
+            else
                 GuardaTextoNode(QStringLiteral("PegaNfe::"), c);
         }
     } catch (const ErroRelatado&) {
@@ -238,7 +238,8 @@ void Tdmdbxml::LeGrupo(const GrupoXml& grupo, const pugi::xml_node& no) {
                 }
             if (sub)
                 sub->leitor(*this, c);
-            else if (grupo.texto != TextoFilho::Despacha && xml::EhElementoTexto(c)) {
+            else if (grupo.texto == TextoFilho::Ignora && xml::EhElementoTexto(c)) {
+            } else if (grupo.texto != TextoFilho::Despacha && xml::EhElementoTexto(c)) {
                 const QString nome = QLatin1String(grupo.prefixo) + QString::fromUtf8(c.name());
                 if (grupo.texto == TextoFilho::Nota)
                     GuardaTextoNode(nome, c);

@@ -39,6 +39,8 @@ enum class TextoFilho {
     Nota,
     // A line of the note under the reader's label, as any other child.
     Despacha,
+    // Passed over without a trace.
+    Ignora,
 };
 
 // A group read the common way: sub-groups by tag to their readers (a tag
@@ -125,6 +127,44 @@ public:
     // The invoice and the duplicate being read, owned by the note's lists.
     TXmlTxtCobFat2* FatAtual = nullptr;
     TXmlTxtCobDup2* DupAtual = nullptr;
+
+    // Items: product, import declaration, taxes, IPI and ICMS.
+    void PegaDetNfe(const pugi::xml_node& no);
+    void PegaDetProdNfe(const pugi::xml_node& no);
+    void PegaDetProdNfeDI(const pugi::xml_node& no);
+    void PegaDetImpostoNfe(const pugi::xml_node& no);
+    void PegaDetImpostoNfeIcms(const pugi::xml_node& no);
+    void PegaDetImpostoIpiNfe(const pugi::xml_node& no);
+    void PegaDetImpostoIpiTribNfe(const pugi::xml_node& no);
+    void PegaDetImpostoIpiNtNfe(const pugi::xml_node& no);
+    // PIS, COFINS, II and the signature leave no trace.
+    void PegaDetImpostoPisNfe(const pugi::xml_node&) {}
+    void PegaDetImpostoCofinsNfe(const pugi::xml_node&) {}
+    void PegaDetImpostoIINfe(const pugi::xml_node&) {}
+    void PegaSignatureNfe(const pugi::xml_node&) {}
+    // Every text child of a situation element goes to the item's general
+    // record, then to its record of that situation.
+    void PegaDetImpostoICMS00(const pugi::xml_node& no);
+    void PegaDetImpostoICMS10(const pugi::xml_node& no);
+    void PegaDetImpostoICMS20(const pugi::xml_node& no);
+    void PegaDetImpostoICMS30(const pugi::xml_node& no);
+    void PegaDetImpostoICMS40(const pugi::xml_node& no);
+    void PegaDetImpostoICMS51(const pugi::xml_node& no);
+    void PegaDetImpostoICMS60(const pugi::xml_node& no);
+    void PegaDetImpostoICMS70(const pugi::xml_node& no);
+    void PegaDetImpostoICMS90(const pugi::xml_node& no);
+    void PegaDetImpostoICMSPART(const pugi::xml_node& no);
+    void PegaDetImpostoICMSST(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN101(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN102(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN201(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN202(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN500(const pugi::xml_node& no);
+    void PegaDetImpostoICMSSN900(const pugi::xml_node& no);
+    // The situation of row `linha` of SituacoesIcms().
+    void PegaDetImpostoSituacao(size_t linha, const pugi::xml_node& no);
+    // The item being read, owned by the note's item list.
+    TXmlNfeDet* DetAtual = nullptr;
 
     TNfeMem& Nota() { return nota_; }
 
