@@ -2,13 +2,16 @@
 // lists, against texts written by hand from the XML, and the cases of each
 // group in tables.
 
+#include "CorpusSupport.h"
 #include "TestSupport.h"
 #include "tools/xmlview/Tdmdbxml.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <ostream>
 
@@ -169,6 +172,136 @@ TEST_F(Cabecalho, BillingMakesOneRecordPerElementEvenWhenEmpty) {
     EXPECT_EQ(nota.Duplicatas.Elemento(1)->PegaValor("vDup"), "10,00");
     EXPECT_EQ(nota.Faturas.Elemento(0)->PegaValor("nFat"), "");
     EXPECT_EQ(nota.NaoPrevistos, QStringList{"PegaCobrDupNfe / not IsTextElement : x"});
+}
+
+TEST_F(Cabecalho, ItemsDumpTheirProductGeneralIcmsAndIpiAsWrittenByHand) {
+    LeArquivo(testsupport::fixturePath("xmlview/itens.xml"));
+    ASSERT_EQ(nota.Itens.Quantidade(), 3);
+    QStringList linhas;
+    nota.Itens.ExibeProdutos(linhas);
+    nota.Itens.ExibeIcmsGeral(linhas);
+    nota.Itens.ExibeIpi(linhas);
+    nota.ExibeNaoPrevistos(linhas);
+    ComparaComTexto(linhas, "xmlview/itens.txt");
+    EXPECT_EQ(leitor.DetAtual, nota.Itens.Elemento(2));
+
+    // The situation records keep their own values, empty where not given.
+    TXmlNfeDet& a = *nota.Itens.Elemento(0);
+    EXPECT_EQ(a.Situacao("ICMS00").PegaValor("orig"), "0");
+    EXPECT_EQ(a.Situacao("ICMS00").PegaValor("vBC"), "15,00");
+    EXPECT_TRUE(a.Situacao("ICMS00").LinhasNaoPrevistas().isEmpty());
+    EXPECT_EQ(a.Situacao("ICMS40").PegaValor("CST"), "");
+    TXmlNfeDet& b = *nota.Itens.Elemento(1);
+    EXPECT_EQ(b.Situacao("ICMS40").LinhasNaoPrevistas(),
+              (QStringList{"cpo: vICMSDeson - vlr: 5.00", "cpo: PegaDetImpostoICMS40:XmlNfeDetICMS40 - vlr: motDesICMS"}));
+    TXmlNfeDet& c = *nota.Itens.Elemento(2);
+    EXPECT_EQ(c.Situacao("ICMSSN102").PegaValor("ORIG"), "0");
+    EXPECT_EQ(c.Situacao("ICMSSN102").PegaValor("CSOSN"), "102");
+    EXPECT_EQ(c.Situacao("ICMS00").PegaValor("CST"), "");
+}
+
+TEST_F(Cabecalho, AnIcmsChildThatIsNoTextLeavesWhatItsSituationSays) {
+    struct Caso {
+        const char* situacao;
+        QStringList notas;
+        QStringList linhasGeral;
+        QStringList linhasSituacao;
+    } casos[] = {
+        {"ICMS00",
+         {"PegaDetImpostoICMS00:XmlICMS2 / not IsTextElement : vBC", "PegaDetImpostoICMS00:XmlNfeDetICMS00 / not IsTextElement : vBC"},
+         {},
+         {}},
+        {"ICMS10",
+         {"PegaDetImpostoICMS10:XmlICMS2 / not IsTextElement : vBC", "PegaDetImpostoICMS10:XmlNfeDetICMS10 / not IsTextElement : vBC"},
+         {},
+         {}},
+        {"ICMS20", {"PegaDetImpostoICMS20:XmlNfeDetICMS20 / not IsTextElement : vBC"}, {}, {}},
+        {"ICMS30", {"PegaDetImpostoICMS30:XmlNfeDetICMS30 / not IsTextElement : vBC"}, {}, {}},
+        {"ICMS40", {}, {"cpo: PegaDetImpostoICMS40:XmlICMS2 - vlr: vBC"}, {"cpo: PegaDetImpostoICMS40:XmlNfeDetICMS40 - vlr: vBC"}},
+        {"ICMS51", {}, {"cpo: PegaDetImpostoICMS51 - vlr: vBC"}, {"cpo: PegaDetImpostoICMS51 - vlr: vBC"}},
+        // CST is no field of a Simples Nacional situation.
+        {"ICMSSN900",
+         {},
+         {"cpo: PegaDetImpostoICMSSN900 - vlr: vBC"},
+         {"cpo: PegaDetImpostoICMSSN900 - vlr: vBC", "cpo: CST - vlr: 90"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        const QByteArray tag = c.situacao;
+        Le(Proc("<det nItem=\"1\"><imposto><ICMS><" + tag + "><vBC/><CST>90</CST></" + tag + "></ICMS></imposto></det>"));
+        ASSERT_EQ(nota.Itens.Quantidade(), 1);
+        TXmlNfeDet& item = *nota.Itens.Elemento(0);
+        EXPECT_EQ(nota.NaoPrevistos, c.notas);
+        EXPECT_EQ(item.IcmsGeral.LinhasNaoPrevistas(), c.linhasGeral);
+        EXPECT_EQ(item.Situacao(c.situacao).LinhasNaoPrevistas(), c.linhasSituacao);
+        EXPECT_EQ(item.IcmsGeral.PegaValor("VBC"), "0");
+        EXPECT_EQ(item.IcmsGeral.PegaValor("CST"), "90");
+    }
+}
+
+TEST_F(Cabecalho, AFreshItemListsItsProductWithZerosAndRefusesWhenNotReady) {
+    TXmlNfeDet item;
+    QStringList linhas;
+    item.ExibeDados(linhas);
+    ASSERT_EQ(linhas.size(), 25);
+    EXPECT_EQ(linhas.at(0), "IDDET: 0");
+    EXPECT_EQ(linhas.at(22), "nItemPed: 0");
+    EXPECT_EQ(linhas.mid(23), (QStringList{"", "NÃO PREVISTOS"}));
+    item.Pronto = false;
+    try {
+        item.ExibeDados(linhas);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "ERRO ROTINA TXmlNfeDet::ExibeDados: Objeto não está ok");
+    }
+}
+
+// Values taken by hand from the corpus files.
+TEST_F(Cabecalho, CorpusNotesGiveTheirItemsDuplicatesAndSituations) {
+    BREVANTON_REQUIRE_CORPUS("nfe");
+    const QDir origem(testsupport::corpusPath("nfe"));
+    const auto le = [&](const char* prefixo) {
+        const QStringList nomes = origem.entryList({QString(prefixo) + "_*.xml"}, QDir::Files);
+        ASSERT_EQ(nomes.size(), 1) << prefixo;
+        const QString copia = pasta.file(nomes.first());
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(origem.filePath(nomes.first()), copia));
+        LeArquivo(copia);
+    };
+    le("58");
+    ASSERT_EQ(nota.Itens.Quantidade(), 41);
+    const TXmlBaseTxt2& geral = nota.Itens.Elemento(0)->IcmsGeral;
+    EXPECT_EQ(geral.PegaValor("ORIG"), "0");
+    EXPECT_EQ(geral.PegaValor("CST"), "00");
+    EXPECT_EQ(geral.PegaValor("VBC"), "3780,00");
+    EXPECT_EQ(geral.PegaValor("PICMS"), "12,0000");
+    EXPECT_EQ(geral.PegaValor("VICMS"), "453,60");
+    ASSERT_EQ(nota.Duplicatas.Quantidade(), 12);
+    EXPECT_EQ(nota.Duplicatas.Elemento(0)->PegaValor("nDup"), "001");
+    EXPECT_EQ(nota.Duplicatas.Elemento(0)->PegaValor("dVenc"), "11/06/2025");
+    EXPECT_EQ(nota.Duplicatas.Elemento(0)->PegaValor("vDup"), "34173,69");
+
+    le("44");
+    ASSERT_EQ(nota.Itens.Quantidade(), 41);
+    QMap<QString, int> porSituacao;
+    for (int i = 0; i < nota.Itens.Quantidade(); ++i)
+        for (const char* s : {"ICMS00", "ICMS20", "ICMS40", "ICMS70"})
+            if (!nota.Itens.Elemento(i)->Situacao(s).PegaValor("CST").isEmpty()) porSituacao[s]++;
+    EXPECT_EQ(porSituacao, (QMap<QString, int>{{"ICMS00", 2}, {"ICMS20", 26}, {"ICMS40", 1}, {"ICMS70", 12}}));
+
+    le("36");
+    ASSERT_EQ(nota.Itens.Quantidade(), 27);
+    for (int i = 0; i < 27; ++i) EXPECT_EQ(nota.Itens.Elemento(i)->Prod.PegaValor("nItem"), QString::number(i + 1));
+    EXPECT_EQ(nota.Duplicatas.Quantidade(), 3);
+
+    le("27");
+    QStringList csosn;
+    for (int i = 0; i < nota.Itens.Quantidade(); ++i) csosn << nota.Itens.Elemento(i)->IcmsGeral.PegaValor("CSOSN");
+    EXPECT_EQ(csosn, (QStringList{"101", "102", "201", "202", "300", "400", "500", "900", "900"}));
+
+    le("19");
+    EXPECT_TRUE(nota.NaoPrevistos.contains("PegaDetImpostoNfeIcms / not IsTextElement : ICMS61")) << nota.NaoPrevistos.join('|').toStdString();
+    EXPECT_TRUE(dialogos.shown().isEmpty());
 }
 
 }  // namespace
