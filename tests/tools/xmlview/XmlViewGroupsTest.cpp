@@ -256,6 +256,18 @@ TEST_F(Cabecalho, AFreshItemListsItsProductWithZerosAndRefusesWhenNotReady) {
     }
 }
 
+TEST_F(Cabecalho, AnItemWithoutNumberOrIpiKeepsItsInitialValuesWithoutAnError) {
+    Le(Proc("<det><prod><cProd>X</cProd></prod><imposto><ICMS/></imposto></det><det nItem=\"2\"/>"));
+    ASSERT_EQ(nota.Itens.Quantidade(), 2);
+    const TXmlNfeDet& item = *nota.Itens.Elemento(0);
+    EXPECT_EQ(item.Prod.PegaValor("nItem"), "0");
+    EXPECT_EQ(item.Prod.PegaValor("cProd"), "X");
+    for (const auto& c : item.Ipi.CamposDeclarados()) EXPECT_EQ(c->Valor, "0") << c->Nome.toStdString();
+    EXPECT_EQ(nota.Itens.Elemento(1)->Prod.PegaValor("nItem"), "2");
+    EXPECT_TRUE(nota.NaoPrevistos.isEmpty());
+    EXPECT_TRUE(dialogos.shown().isEmpty());
+}
+
 // Values taken by hand from the corpus files.
 TEST_F(Cabecalho, CorpusNotesGiveTheirItemsDuplicatesAndSituations) {
     BREVANTON_REQUIRE_CORPUS("nfe");
