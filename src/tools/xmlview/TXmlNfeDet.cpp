@@ -7,11 +7,23 @@
 
 namespace quindaral {
 
-const DefRegistro kDefProd{"TXmlProdNovo", {{"IDDET", CpoInteiro, 0}, {"cProd", CpoTexto, 60}, {"nItem", CpoInteiro, 60}, {"cEAN", CpoTexto, 60}, {"xProd", CpoTexto, 255}, {"NCM", CpoTexto, 60}, {"EXTIPI", CpoTexto, 60}, {"CFOP", CpoTexto, 60}, {"uCom", CpoTexto, 60}, {"qCom", CpoDecimal, 0}, {"vUnCom", CpoDecimal, 0}, {"vProd", CpoDecimal, 0}, {"cEANTrib", CpoTexto, 60}, {"uTrib", CpoTexto, 60}, {"qTrib", CpoDecimal, 0}, {"vUnTrib", CpoDecimal, 0}, {"vFrete", CpoDecimal, 0}, {"vSeg", CpoDecimal, 0}, {"vDesc", CpoDecimal, 0}, {"vOutro", CpoDecimal, 0}, {"indTot", CpoTexto, 60}, {"xPed", CpoTexto, 60}, {"nItemPed", CpoDecimal, 0}}, "", "", false};
+const DefRegistro& DefProd() {
+    static const DefRegistro d{"TXmlProdNovo", {{"IDDET", CpoInteiro, 0}, {"cProd", CpoTexto, 60}, {"nItem", CpoInteiro, 60}, {"cEAN", CpoTexto, 60}, {"xProd", CpoTexto, 255}, {"NCM", CpoTexto, 60}, {"EXTIPI", CpoTexto, 60}, {"CFOP", CpoTexto, 60}, {"uCom", CpoTexto, 60}, {"qCom", CpoDecimal, 0}, {"vUnCom", CpoDecimal, 0}, {"vProd", CpoDecimal, 0}, {"cEANTrib", CpoTexto, 60}, {"uTrib", CpoTexto, 60}, {"qTrib", CpoDecimal, 0}, {"vUnTrib", CpoDecimal, 0}, {"vFrete", CpoDecimal, 0}, {"vSeg", CpoDecimal, 0}, {"vDesc", CpoDecimal, 0}, {"vOutro", CpoDecimal, 0}, {"indTot", CpoTexto, 60}, {"xPed", CpoTexto, 60}, {"nItemPed", CpoDecimal, 0}}, "", "", false};
+    return d;
+}
 // Declares nothing; no reader fills it.
-const DefRegistro kDefDetICMS{"TXmlNfeDetICMS", {}, "", "", false};
-const DefRegistro kDefDetIPI{"TXmlNfeDetIPI", {{"CODIGONFE", CpoInteiro, 0}, {"CODIGOITEM", CpoInteiro, 0}, {"IDDET", CpoInteiro, 0}, {"clEnq", CpoTexto, 5}, {"CNPJProd", CpoTexto, 20}, {"cSelo", CpoTexto, 80}, {"qSelo", CpoTexto, 20}, {"cEnq", CpoTexto, 10}, {"CST", CpoTexto, 10}, {"vBC", CpoDecimal, 0}, {"pIPI", CpoDecimal, 0}, {"qUnid", CpoDecimal, 0}, {"vUnid", CpoDecimal, 0}, {"VIPI", CpoDecimal, 0}, {"IPINT_CST", CpoTexto, 0}, {"IPITrib_CST", CpoTexto, 10}, {"IPITrib_vBC", CpoDecimal, 0}, {"IPITrib_pIPI", CpoDecimal, 0}, {"IPITrib_vIPI", CpoDecimal, 0}}, "", "", false};
-const DefRegistro kDefICMS2{"TXmlICMS2", {{"CODIGONFE", CpoInteiro, 0}, {"CODIGOITEM", CpoInteiro, 0}, {"IDDET", CpoInteiro, 0}, {"CST", CpoTexto, 6}, {"MODBC", CpoTexto, 6}, {"ORIG", CpoTexto, 0}, {"PICMS", CpoDecimal, 0}, {"VBC", CpoDecimal, 0}, {"VICMS", CpoDecimal, 0}, {"MODBCST", CpoTexto, 6}, {"PICMSST", CpoDecimal, 0}, {"PMVAST", CpoDecimal, 0}, {"PREDBCST", CpoDecimal, 0}, {"VBCST", CpoDecimal, 0}, {"VICMSST", CpoDecimal, 0}, {"PREDBC", CpoDecimal, 0}, {"MOTDESICMS", CpoTexto, 6}, {"VBCSTRET", CpoDecimal, 0}, {"VICMSSTRET", CpoDecimal, 0}, {"PBCOP", CpoDecimal, 0}, {"UFST", CpoTexto, 6}, {"VBCSTDEST", CpoDecimal, 0}, {"VICMSSTDEST", CpoDecimal, 0}, {"CSOSN", CpoTexto, 6}, {"PCREDSN", CpoDecimal, 0}, {"VCREDICMSSN", CpoDecimal, 0}}, "", "", false};
+const DefRegistro& DefDetICMS() {
+    static const DefRegistro d{"TXmlNfeDetICMS", {}, "", "", false};
+    return d;
+}
+const DefRegistro& DefDetIPI() {
+    static const DefRegistro d{"TXmlNfeDetIPI", {{"CODIGONFE", CpoInteiro, 0}, {"CODIGOITEM", CpoInteiro, 0}, {"IDDET", CpoInteiro, 0}, {"clEnq", CpoTexto, 5}, {"CNPJProd", CpoTexto, 20}, {"cSelo", CpoTexto, 80}, {"qSelo", CpoTexto, 20}, {"cEnq", CpoTexto, 10}, {"CST", CpoTexto, 10}, {"vBC", CpoDecimal, 0}, {"pIPI", CpoDecimal, 0}, {"qUnid", CpoDecimal, 0}, {"vUnid", CpoDecimal, 0}, {"VIPI", CpoDecimal, 0}, {"IPINT_CST", CpoTexto, 0}, {"IPITrib_CST", CpoTexto, 10}, {"IPITrib_vBC", CpoDecimal, 0}, {"IPITrib_pIPI", CpoDecimal, 0}, {"IPITrib_vIPI", CpoDecimal, 0}}, "", "", false};
+    return d;
+}
+const DefRegistro& DefICMS2() {
+    static const DefRegistro d{"TXmlICMS2", {{"CODIGONFE", CpoInteiro, 0}, {"CODIGOITEM", CpoInteiro, 0}, {"IDDET", CpoInteiro, 0}, {"CST", CpoTexto, 6}, {"MODBC", CpoTexto, 6}, {"ORIG", CpoTexto, 0}, {"PICMS", CpoDecimal, 0}, {"VBC", CpoDecimal, 0}, {"VICMS", CpoDecimal, 0}, {"MODBCST", CpoTexto, 6}, {"PICMSST", CpoDecimal, 0}, {"PMVAST", CpoDecimal, 0}, {"PREDBCST", CpoDecimal, 0}, {"VBCST", CpoDecimal, 0}, {"VICMSST", CpoDecimal, 0}, {"PREDBC", CpoDecimal, 0}, {"MOTDESICMS", CpoTexto, 6}, {"VBCSTRET", CpoDecimal, 0}, {"VICMSSTRET", CpoDecimal, 0}, {"PBCOP", CpoDecimal, 0}, {"UFST", CpoTexto, 6}, {"VBCSTDEST", CpoDecimal, 0}, {"VICMSSTDEST", CpoDecimal, 0}, {"CSOSN", CpoTexto, 6}, {"PCREDSN", CpoDecimal, 0}, {"VCREDICMSSN", CpoDecimal, 0}}, "", "", false};
+    return d;
+}
 
 const std::vector<SituacaoIcms>& SituacoesIcms() {
     static const std::vector<SituacaoIcms> situacoes{

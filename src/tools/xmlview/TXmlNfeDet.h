@@ -15,13 +15,16 @@
 namespace quindaral {
 
 // A record class per row of definitions.
-template <const DefRegistro& D>
+template <const DefRegistro& (*D)()>
 class TXmlRegistroDe : public TXmlRegistroDef {
 public:
-    TXmlRegistroDe() : TXmlRegistroDef(D) {}
+    TXmlRegistroDe() : TXmlRegistroDef(D()) {}
 };
 
-extern const DefRegistro kDefProd, kDefDetICMS, kDefDetIPI, kDefICMS2;
+const DefRegistro& DefProd();
+const DefRegistro& DefDetICMS();
+const DefRegistro& DefDetIPI();
+const DefRegistro& DefICMS2();
 
 // The product line: 23 fields, stored by the strict name rule and read
 // back by the lenient one.
@@ -37,12 +40,12 @@ public:
     const TXmlBaseTxt2& Registro() const { return campos_; }
 
 private:
-    TXmlRegistroDef campos_{kDefProd};
+    TXmlRegistroDef campos_{DefProd()};
 };
 
-using TXmlNfeDetICMS = TXmlRegistroDe<kDefDetICMS>;
-using TXmlNfeDetIPI = TXmlRegistroDe<kDefDetIPI>;
-using TXmlICMS2 = TXmlRegistroDe<kDefICMS2>;
+using TXmlNfeDetICMS = TXmlRegistroDe<DefDetICMS>;
+using TXmlNfeDetIPI = TXmlRegistroDe<DefDetIPI>;
+using TXmlICMS2 = TXmlRegistroDe<DefICMS2>;
 
 // What a situation element's child that is no text element leaves.
 enum class FilhoSituacao {

@@ -8,16 +8,20 @@
 namespace quindaral {
 
 namespace {
-const std::vector<CampoDef> kCamposParte{
+const std::vector<CampoDef>& CamposParte() {
+    static const std::vector<CampoDef> campos{
     {"CODIGONFE", CpoDecimal, 0}, {"CNPJ", CpoTexto, 20},  {"CPF", CpoTexto, 20},     {"XNOME", CpoTexto, 160},
     {"XFANT", CpoTexto, 160},     {"XLGR", CpoTexto, 200}, {"NRO", CpoTexto, 60},     {"XCPL", CpoTexto, 200},
     {"XBAIRRO", CpoTexto, 200},   {"CMUN", CpoDecimal, 0}, {"XMUN", CpoTexto, 200},   {"UF", CpoTexto, 2},
     {"CEP", CpoTexto, 15},        {"CPAIS", CpoTexto, 60}, {"XPAIS", CpoTexto, 60},   {"FONE", CpoTexto, 60},
     {"IE", CpoTexto, 60},         {"IEST", CpoTexto, 60},  {"IM", CpoTexto, 60},      {"CNAE", CpoTexto, 10},
     {"CRT", CpoTexto, 1},         {"EMAIL", CpoTexto, 200}};
+    return campos;
+}
 }  // namespace
 
-const DefRegistro kDefIde{"TXmlTxtIde_x",
+const DefRegistro& DefIde() {
+    static const DefRegistro d{"TXmlTxtIde_x",
                           {{"CODIGONFE", CpoInteiro, 0}, {"CodImportacao", CpoInteiro, 0}, {"ID", CpoTexto, 100},
                            {"cUF", CpoTexto, 2},         {"cNF", CpoTexto, 20},            {"natOp", CpoTexto, 60},
                            {"indPag", CpoTexto, 1},      {"mod", CpoTexto, 20},            {"serie", CpoTexto, 20},
@@ -29,9 +33,18 @@ const DefRegistro kDefIde{"TXmlTxtIde_x",
                           "DADOS IDE",
                           "FIM DE DADOS IDE",
                           false};
-const DefRegistro kDefEmit{"TXmlTxtEmit_x", kCamposParte, "DADOS EMITENTE", "FIM DE DADOS EMITENTE", false};
-const DefRegistro kDefDest{"TXmlTxtDest_x", kCamposParte, "DADOS DESTINATÁRIO", "FIM DE DADOS DESTINATÁRIO", false};
-const DefRegistro kDefInfProt{"TXmlInfProt_x",
+    return d;
+}
+const DefRegistro& DefEmit() {
+    static const DefRegistro d{"TXmlTxtEmit_x", CamposParte(), "DADOS EMITENTE", "FIM DE DADOS EMITENTE", false};
+    return d;
+}
+const DefRegistro& DefDest() {
+    static const DefRegistro d{"TXmlTxtDest_x", CamposParte(), "DADOS DESTINATÁRIO", "FIM DE DADOS DESTINATÁRIO", false};
+    return d;
+}
+const DefRegistro& DefInfProt() {
+    static const DefRegistro d{"TXmlInfProt_x",
                               {{"Id", CpoTexto, 100},
                                {"tpAmb", CpoTexto, 100},
                                {"verAplic", CpoTexto, 100},
@@ -44,7 +57,10 @@ const DefRegistro kDefInfProt{"TXmlInfProt_x",
                               "DADOS INF_PROT",
                               "FIM DE DADOS INF_PROT",
                               false};
-const DefRegistro kDefTotIcms{"TXmlTotIcms_x",
+    return d;
+}
+const DefRegistro& DefTotIcms() {
+    static const DefRegistro d{"TXmlTotIcms_x",
                               {{"CODIGONFE", CpoInteiro, 0},
                                {"VBC", CpoDecimal, 0},
                                {"VICMS", CpoDecimal, 0},
@@ -64,7 +80,10 @@ const DefRegistro kDefTotIcms{"TXmlTotIcms_x",
                               "DADOS TOTAL ICMS",
                               "FIM DE DADOS TOTAL ICMS",
                               false};
-const DefRegistro kDefTransp{"TXmlTransp_x",
+    return d;
+}
+const DefRegistro& DefTransp() {
+    static const DefRegistro d{"TXmlTransp_x",
                              {{"CODIGONFE", CpoInteiro, 0},
                               {"MODFRETE", CpoTexto, 2},
                               {"CNPJ", CpoTexto, 25},
@@ -82,7 +101,10 @@ const DefRegistro kDefTransp{"TXmlTransp_x",
                              "DADOS TRANSP",
                              "FIM DE DADOS TRANSP",
                              false};
-const DefRegistro kDefTranspVol{"TXmlTranspVol2",
+    return d;
+}
+const DefRegistro& DefTranspVol() {
+    static const DefRegistro d{"TXmlTranspVol2",
                                 {{"CODIGONFE", CpoInteiro, 0},
                                  {"qVol", CpoTexto, 20},
                                  {"esp", CpoTexto, 100},
@@ -93,7 +115,10 @@ const DefRegistro kDefTranspVol{"TXmlTranspVol2",
                                 "DADOS TRANSP VOL",
                                 "FIM DE DADOS TRANSP VOL",
                                 false};
-const DefRegistro kDefCobFat{"TXmlTxtCobFat2",
+    return d;
+}
+const DefRegistro& DefCobFat() {
+    static const DefRegistro d{"TXmlTxtCobFat2",
                              {{"CODIGONFE", CpoInteiro, 0},
                               {"nFat", CpoTexto, 60},
                               {"vOrig", CpoDecimal, 0},
@@ -102,11 +127,16 @@ const DefRegistro kDefCobFat{"TXmlTxtCobFat2",
                              "DADOS COB_FAT",
                              "FIM DE DADOS COB_FAT",
                              true};
-const DefRegistro kDefCobDup{"TXmlTxtCobDup2",
+    return d;
+}
+const DefRegistro& DefCobDup() {
+    static const DefRegistro d{"TXmlTxtCobDup2",
                              {{"CODIGONFE", CpoInteiro, 0}, {"nDup", CpoTexto, 60}, {"dVenc", CpoData, 0}, {"vDup", CpoDecimal, 0}},
                              "",
                              "",
                              true};
+    return d;
+}
 
 void TXmlRegistroDef::DefineCampos() {
     // Clearing runs before the fields exist, so it changes nothing here.

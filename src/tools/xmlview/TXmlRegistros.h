@@ -42,12 +42,21 @@ private:
     const DefRegistro& def_;
 };
 
-extern const DefRegistro kDefIde, kDefEmit, kDefDest, kDefInfProt, kDefTotIcms, kDefTransp, kDefTranspVol, kDefCobFat,
-    kDefCobDup;
+// Each row is built on first use, so that records built while the program
+// starts (the note) never meet a row not built yet.
+const DefRegistro& DefIde();
+const DefRegistro& DefEmit();
+const DefRegistro& DefDest();
+const DefRegistro& DefInfProt();
+const DefRegistro& DefTotIcms();
+const DefRegistro& DefTransp();
+const DefRegistro& DefTranspVol();
+const DefRegistro& DefCobFat();
+const DefRegistro& DefCobDup();
 
 class TXmlTxtIde_x : public TXmlRegistroDef {
 public:
-    TXmlTxtIde_x() : TXmlRegistroDef(kDefIde) {}
+    TXmlTxtIde_x() : TXmlRegistroDef(DefIde()) {}
     // nNF as read, and the date part of dhEmi; Limpa leaves both alone.
     QString NumeroNota;
     QString DataEmissao;
@@ -65,48 +74,48 @@ public:
 
 class TXmlTxtEmit_x : public TXmlTxtParte {
 public:
-    TXmlTxtEmit_x() : TXmlTxtParte(kDefEmit) {}
+    TXmlTxtEmit_x() : TXmlTxtParte(DefEmit()) {}
 };
 
 class TXmlTxtDest_x : public TXmlTxtParte {
 public:
-    TXmlTxtDest_x() : TXmlTxtParte(kDefDest) {}
+    TXmlTxtDest_x() : TXmlTxtParte(DefDest()) {}
     // The street with number and complement.
     QString TextoEndereco();
 };
 
 class TXmlInfProt_x : public TXmlRegistroDef {
 public:
-    TXmlInfProt_x() : TXmlRegistroDef(kDefInfProt) {}
+    TXmlInfProt_x() : TXmlRegistroDef(DefInfProt()) {}
 };
 
 class TXmlTotIcms_x : public TXmlRegistroDef {
 public:
-    TXmlTotIcms_x() : TXmlRegistroDef(kDefTotIcms) {}
+    TXmlTotIcms_x() : TXmlRegistroDef(DefTotIcms()) {}
 };
 
 // Freight mode, carrier, vehicle, wagon and ferry.
 class TXmlTransp_x : public TXmlRegistroDef {
 public:
-    TXmlTransp_x() : TXmlRegistroDef(kDefTransp) {}
+    TXmlTransp_x() : TXmlRegistroDef(DefTransp()) {}
 };
 
 // One record for every vol group: a later one overwrites what it carries.
 class TXmlTranspVol2 : public TXmlRegistroDef {
 public:
-    TXmlTranspVol2() : TXmlRegistroDef(kDefTranspVol) {}
+    TXmlTranspVol2() : TXmlRegistroDef(DefTranspVol()) {}
 };
 
 // An invoice (fat) and a duplicate (dup) of the billing group; the
 // duplicate's dump has no title lines, its list frames it.
 class TXmlTxtCobFat2 : public TXmlRegistroDef {
 public:
-    TXmlTxtCobFat2() : TXmlRegistroDef(kDefCobFat) {}
+    TXmlTxtCobFat2() : TXmlRegistroDef(DefCobFat()) {}
 };
 
 class TXmlTxtCobDup2 : public TXmlRegistroDef {
 public:
-    TXmlTxtCobDup2() : TXmlRegistroDef(kDefCobDup) {}
+    TXmlTxtCobDup2() : TXmlRegistroDef(DefCobDup()) {}
 };
 
 }  // namespace quindaral

@@ -129,4 +129,16 @@ TEST(XmlViewNote, ClearingTheNoteBringsItBackToNew) {
     EXPECT_TRUE(n.NaoPrevistos.isEmpty());
 }
 
+TEST(XmlViewNote, TheProgramsNoteIsBuiltWithEveryRecordsFields) {
+    // Built while the program starts, before anything else runs.
+    const struct {
+        const char* nome;
+        const TXmlBaseTxt2& registro;
+        int campos;
+    } casos[] = {{"Ide", NfeMem.Ide, 22},         {"Emit", NfeMem.Emit, 22},          {"Dest", NfeMem.Dest, 22},
+                 {"InfProt", NfeMem.InfProt, 9},  {"TotIcms", NfeMem.TotIcms, 16},    {"Transp", NfeMem.Transp, 14},
+                 {"TranspVol", NfeMem.TranspVol, 7}};
+    for (const auto& c : casos) EXPECT_EQ(c.registro.QtdeCampos(), c.campos) << c.nome;
+}
+
 }  // namespace
