@@ -21,8 +21,8 @@ QString LeIni(const QString& secao, const QString& chave, const QString& padrao)
 void GravaIni(const QString& secao, const QString& chave, const QString& valor);
 
 // Characters 9-10, "/", 6-7, "/", 1-4 of an NF-e date (yyyy-mm-dd, alone or
-// heading a date and time): dd/mm/yyyy. Not validated: a short text loses
-// the pieces it lacks, so "" gives "//".
+// heading a date and time): dd/mm/yyyy. Not validated: of a short text only
+// the characters it has are taken, so "" gives "//".
 QString DataXmlTexto(const QString& texto);
 // n hyphens, a blank, the text, a blank, n hyphens, with
 // n = (largura - length - 2) / 2 toward zero, and at least one hyphen.

@@ -27,14 +27,24 @@ struct LinhaInfNfe {
     const char* tag;
     Metodo leitor;
 };
-// infNFe's children in the order they are tested. The groups whose readers
-// are not built yet are passed over without a line, as avulsa, retirada,
-// entrega and the groups after cobr always are.
+// infNFe's children in the order they are tested; avulsa, retirada,
+// entrega and the groups after cobr are passed over without a line.
 const LinhaInfNfe kInfNfe[] = {
-    {"IDE", &Tdmdbxml::PegaIdeNfe}, {"EMIT", &Tdmdbxml::PegaEmitNfe}, {"AVULSA", nullptr}, {"DEST", &Tdmdbxml::PegaDestNfe},
-    {"RETIRADA", nullptr},          {"ENTREGA", nullptr},             {"DET", &Tdmdbxml::PegaDetNfe},    {"TOTAL", &Tdmdbxml::PegaTotalNfe},
-    {"TRANSP", &Tdmdbxml::PegaTranspNfe}, {"COBR", &Tdmdbxml::PegaCobrNfe},                {"INFADIC", nullptr}, {"EXPORTA", nullptr},
-    {"COMPRA", nullptr},            {"CANA", nullptr}};
+    {"IDE", &Tdmdbxml::PegaIdeNfe},
+    {"EMIT", &Tdmdbxml::PegaEmitNfe},
+    {"AVULSA", nullptr},
+    {"DEST", &Tdmdbxml::PegaDestNfe},
+    {"RETIRADA", nullptr},
+    {"ENTREGA", nullptr},
+    {"DET", &Tdmdbxml::PegaDetNfe},
+    {"TOTAL", &Tdmdbxml::PegaTotalNfe},
+    {"TRANSP", &Tdmdbxml::PegaTranspNfe},
+    {"COBR", &Tdmdbxml::PegaCobrNfe},
+    {"INFADIC", nullptr},
+    {"EXPORTA", nullptr},
+    {"COMPRA", nullptr},
+    {"CANA", nullptr},
+};
 
 bool Nome(const pugi::xml_node& no, const char* tag) { return xml::MesmoNomeXml(no.name(), tag); }
 

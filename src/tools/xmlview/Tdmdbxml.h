@@ -168,8 +168,9 @@ public:
 
     TNfeMem& Nota() { return nota_; }
 
-    // The readers of infNFe's children, tested in this order; the group
-    // readers fill their rows. A tag in no row is noted under "PegaInfNfe".
+    // The readers of infNFe's children, tested in this order; a row without
+    // a reader passes its group over. A tag in no row is noted under
+    // "PegaInfNfe".
     std::vector<LeitorInfNfe> LeitoresInfNfe;
     // The reader of protNFe under nfeProc; none passes it over.
     std::function<void(Tdmdbxml&, const pugi::xml_node&)> LeitorProtNfe;

@@ -25,7 +25,7 @@ TEST(XmlViewNote, TitlesAreCentredBetweenEqualRunsOfAtLeastOneHyphen) {
     EXPECT_EQ(TituloCentralizado(t54, 60), "-- " + t54 + " --");
 }
 
-TEST(XmlViewNote, NfeDatesBecomeDayMonthYearAndShortTextsLoseTheirPieces) {
+TEST(XmlViewNote, NfeDatesBecomeDayMonthYearAndShortTextsGiveWhatTheyHold) {
     struct Caso {
         const char* de;
         const char* para;
