@@ -48,6 +48,24 @@ const std::vector<SituacaoIcms>& SituacoesIcms() {
     return situacoes;
 }
 
+const DefRegistro& DefICMS00() { return SituacoesIcms().at(0).def; }
+const DefRegistro& DefICMS10() { return SituacoesIcms().at(1).def; }
+const DefRegistro& DefICMS20() { return SituacoesIcms().at(2).def; }
+const DefRegistro& DefICMS30() { return SituacoesIcms().at(3).def; }
+const DefRegistro& DefICMS40() { return SituacoesIcms().at(4).def; }
+const DefRegistro& DefICMS51() { return SituacoesIcms().at(5).def; }
+const DefRegistro& DefICMS60() { return SituacoesIcms().at(6).def; }
+const DefRegistro& DefICMS70() { return SituacoesIcms().at(7).def; }
+const DefRegistro& DefICMS90() { return SituacoesIcms().at(8).def; }
+const DefRegistro& DefICMSPART() { return SituacoesIcms().at(9).def; }
+const DefRegistro& DefICMSST() { return SituacoesIcms().at(10).def; }
+const DefRegistro& DefICMSSN101() { return SituacoesIcms().at(11).def; }
+const DefRegistro& DefICMSSN102() { return SituacoesIcms().at(12).def; }
+const DefRegistro& DefICMSSN201() { return SituacoesIcms().at(13).def; }
+const DefRegistro& DefICMSSN202() { return SituacoesIcms().at(14).def; }
+const DefRegistro& DefICMSSN500() { return SituacoesIcms().at(15).def; }
+const DefRegistro& DefICMSSN900() { return SituacoesIcms().at(16).def; }
+
 void TXmlProdNovo::ClearVlrCpos() {
     try {
         campos_.ClearVlrCpos();

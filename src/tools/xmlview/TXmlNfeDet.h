@@ -65,6 +65,42 @@ struct SituacaoIcms {
 };
 const std::vector<SituacaoIcms>& SituacoesIcms();
 
+// Each situation's row, and its record class.
+const DefRegistro& DefICMS00();
+const DefRegistro& DefICMS10();
+const DefRegistro& DefICMS20();
+const DefRegistro& DefICMS30();
+const DefRegistro& DefICMS40();
+const DefRegistro& DefICMS51();
+const DefRegistro& DefICMS60();
+const DefRegistro& DefICMS70();
+const DefRegistro& DefICMS90();
+const DefRegistro& DefICMSPART();
+const DefRegistro& DefICMSST();
+const DefRegistro& DefICMSSN101();
+const DefRegistro& DefICMSSN102();
+const DefRegistro& DefICMSSN201();
+const DefRegistro& DefICMSSN202();
+const DefRegistro& DefICMSSN500();
+const DefRegistro& DefICMSSN900();
+using TXmlNfeDetICMS00 = TXmlRegistroDe<DefICMS00>;
+using TXmlNfeDetICMS10 = TXmlRegistroDe<DefICMS10>;
+using TXmlNfeDetICMS20 = TXmlRegistroDe<DefICMS20>;
+using TXmlNfeDetICMS30 = TXmlRegistroDe<DefICMS30>;
+using TXmlNfeDetICMS40 = TXmlRegistroDe<DefICMS40>;
+using TXmlNfeDetICMS51 = TXmlRegistroDe<DefICMS51>;
+using TXmlNfeDetICMS60 = TXmlRegistroDe<DefICMS60>;
+using TXmlNfeDetICMS70 = TXmlRegistroDe<DefICMS70>;
+using TXmlNfeDetICMS90 = TXmlRegistroDe<DefICMS90>;
+using TXmlNfeDetICMSPART = TXmlRegistroDe<DefICMSPART>;
+using TXmlNfeDetICMSST = TXmlRegistroDe<DefICMSST>;
+using TXmlNfeDetICMSSN101 = TXmlRegistroDe<DefICMSSN101>;
+using TXmlNfeDetICMSSN102 = TXmlRegistroDe<DefICMSSN102>;
+using TXmlNfeDetICMSSN201 = TXmlRegistroDe<DefICMSSN201>;
+using TXmlNfeDetICMSSN202 = TXmlRegistroDe<DefICMSSN202>;
+using TXmlNfeDetICMSSN500 = TXmlRegistroDe<DefICMSSN500>;
+using TXmlNfeDetICMSSN900 = TXmlRegistroDe<DefICMSSN900>;
+
 class TXmlNfeDet {
 public:
     TXmlNfeDet();

@@ -194,6 +194,11 @@ TEST_F(Cabecalho, ItemsDumpTheirProductGeneralIcmsAndIpiAsWrittenByHand) {
     TXmlNfeDet& b = *nota.Itens.Elemento(1);
     EXPECT_EQ(b.Situacao("ICMS40").LinhasNaoPrevistas(),
               (QStringList{"cpo: vICMSDeson - vlr: 5.00", "cpo: PegaDetImpostoICMS40:XmlNfeDetICMS40 - vlr: motDesICMS"}));
+    // The item's record of a situation is a record of that situation's class.
+    TXmlNfeDetICMS40 quarenta;
+    EXPECT_EQ(b.Situacao("ICMS40").QtdeCampos(), quarenta.QtdeCampos());
+    EXPECT_EQ(quarenta.QtdeCampos(), 6);
+    EXPECT_EQ(TXmlNfeDetICMSSN900().QtdeCampos(), 17);
     TXmlNfeDet& c = *nota.Itens.Elemento(2);
     EXPECT_EQ(c.Situacao("ICMSSN102").PegaValor("ORIG"), "0");
     EXPECT_EQ(c.Situacao("ICMSSN102").PegaValor("CSOSN"), "102");
