@@ -19,6 +19,7 @@
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "imports/os/TFrImportaOs.h"
+#include "inspections/TFrAaIntima.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
 #include "imports/zuf/TFrImportaZufApl.h"
@@ -414,8 +415,10 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonIntimacoes, ButtonAcoesFiscais})
+    for (QPushButton* b : {ButtonVistorias, ButtonAcoesFiscais})
         Indisponivel(b);
+    connect(ButtonIntimacoes, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrAaIntima).Execute(1); }); });
     connect(ButtonOrdensServico, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrImportaOs).Execute(1); }); });
     connect(ButtonMontaSql, &QPushButton::clicked, this, [this] {

@@ -12,6 +12,7 @@
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
+#include "inspections/TFrAaIntima.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "db/audit/TFrAlertaDepend.h"
@@ -155,6 +156,9 @@ int main(int argc, char** argv) {
         auto importaRelatVorn = std::make_unique<TFrImportaRelatVorn>();
         FrImportaRelatVorn = importaRelatVorn.get();
         FrImportaRelatVorn->setAttribute(Qt::WA_QuitOnClose, false);
+        auto aaIntima = std::make_unique<TFrAaIntima>();
+        FrAaIntima = aaIntima.get();
+        FrAaIntima->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).
