@@ -215,7 +215,9 @@ TFrAaIntima::TFrAaIntima(QWidget* parent) : QDialog(parent) {
     ConstroiPaginasPadrao();
     ConstroiPaginaDocumentos();
     ConstroiPaginaArrecadacao();
-    for (ui::PageControl* p : {PageControl1, PageControl2, PageControl3, PageControl4}) Rotinasgerais::EscondeAbas(p);
+    ConstroiPaginasTextos();
+    for (ui::PageControl* p : {PageControl1, PageControl2, PageControl3, PageControl4, PageControl5})
+        Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
     PageControl2->setActivePage(TabSheet1_1);
 }
@@ -254,8 +256,9 @@ void TFrAaIntima::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrAaIntima::LiberaGrades() {
+    LigaDBMemo1(false);
     if (!dmarquivosapl) return;
-    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6})
+    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid8})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 

@@ -23,6 +23,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class Tdmarquivosapl;
 namespace fb {
@@ -64,6 +65,18 @@ QString NomeCaixa(const Caixa& caixa);
 // The SQL value of a box's text by its kind. A text its kind does not
 // accept is refused with Rotinasgerais::Erro naming the box and the text.
 QString LiteralDaCaixa(const Caixa& caixa, const QString& texto);
+
+// The proposed text of the intimation: the reason, the deadline clause
+// (dropped when both deadline boxes are blank), the office where the
+// documents are presented and, when the period is not empty (blanks count),
+// the period.
+QString TextoIntimacao(const QString& descricao, const QString& prazoQuant, const QString& prazoUnidade,
+                       const QString& reparticao, const QString& periodo);
+
+// The longest text the saved intimation texts hold, and the length of the
+// description taken from its start.
+constexpr int kLimiteTextoSalvo = 10000;
+constexpr int kLarguraDescricaoTexto = 199;
 
 }  // namespace aaintima
 
@@ -122,6 +135,23 @@ public:
     void BitBtn11Click();   // "&Retorna"
     void Button24Click();   // "Usar este padrão"
 
+    // ---- texts of the printouts
+    void Button8Click();    // "IMPRIME INTIMAÇÃO"
+    void Button19Click();   // "IMPRIME TERMO DE ARRECADAÇÃO"
+    void Button9Click();    // "IMPRIME TERMO DE DEVOLUÇÃO"
+    void Button20Click();   // "IMPRIME TERMO DE ENTREGA"
+    void Button32Click();   // "IMPRIME ÍNDICE DE ANEXOS"
+    void BitBtn15Click();   // "&Voltar" of the intimation text
+    void BitBtn22Click();   // "Salva Texto"
+    void BitBtn23Click();   // "Recupera Texto"
+    void DBGrid8DblClick();
+    void BitBtn30Click();   // "&Retorna" of the saved texts
+    void BitBtn17Click();   // "&Desiste" of the four other text pages
+    void BitBtn19Click();
+    void BitBtn21Click();
+    void BitBtn34Click();
+    void MostraTextosSalvos(const QString& ordem);
+
     // The box of a column in the intimation editor and in the item editor.
     QLineEdit* EditIntimacao(const char* coluna) const;
     QLineEdit* EditItem(const char* coluna) const;
@@ -167,6 +197,21 @@ public:
     QPushButton *BitBtn12 = nullptr, *BitBtn13 = nullptr, *BitBtn10 = nullptr, *BitBtn11 = nullptr,
                 *Button24 = nullptr;
 
+    // Text pages: 1_5 the intimation (1_5_1 its text, 1_5_2 the saved
+    // texts), 1_6 to 1_8 the collection, return and delivery terms, 1_9 the
+    // index of annexes.
+    QWidget *TabSheet1_5 = nullptr, *TabSheet1_6 = nullptr, *TabSheet1_7 = nullptr, *TabSheet1_8 = nullptr,
+            *TabSheet1_9 = nullptr;
+    ui::PageControl* PageControl5 = nullptr;  // inside TabSheet1_5
+    QWidget *TabSheet1_5_1 = nullptr, *TabSheet1_5_2 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr, *Memo2 = nullptr, *Memo3 = nullptr, *Memo4 = nullptr, *Memo5 = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;       // the saved texts
+    QPlainTextEdit* DBMemo1 = nullptr;   // TEXTO of the saved text under the cursor
+    QPushButton *BitBtn14 = nullptr, *BitBtn15 = nullptr, *BitBtn22 = nullptr, *BitBtn23 = nullptr,
+                *BitBtn30 = nullptr, *BitBtn16 = nullptr, *BitBtn17 = nullptr, *BitBtn18 = nullptr,
+                *BitBtn19 = nullptr, *BitBtn20 = nullptr, *BitBtn21 = nullptr, *BitBtn33 = nullptr,
+                *BitBtn34 = nullptr;
+
     // The operation of each editor: 1 insert, 2 change, 3 delete.
     int OpIntimacao = 0;
     int OpItem = 0;
@@ -186,6 +231,13 @@ private:
     void ConstroiPaginaDocumentos();
     void ConstroiPaginaArrecadacao();
     void ConstroiPaginasPadrao();
+    void ConstroiPaginasTextos();
+    // Shows a text page with its proposed text in its box.
+    void PropoeTexto(QPlainTextEdit* memo, const QString& texto, QWidget* pagina);
+    void VoltaAosItens();
+    void LigaDBMemo1(bool ligado);
+    void AtualizaDBMemo1();
+    bool dbMemo1Ligado_ = false;
     Tdmarquivosapl& Modulo() const;
     // Releases the grid's query and binds it to the data source.
     void Liga(ui::DBGrid* grade, const std::function<ui::DataSource*()>& abre, int largura);

@@ -106,19 +106,14 @@ void TFrAaIntima::ConstroiPaginaItens() {
     for (QPushButton* b : {BitBtn2, Button5, Button6, Button7, Button33, Button26, Button28, Button22}) botoes->addWidget(b);
     botoes->addStretch(1);
     l->addLayout(botoes);
-    // The printed intimation and terms come with their texts' pages; until
-    // then their buttons show, disabled.
+    // The printed intimation and terms, each through its text page.
     auto* impressos = new QHBoxLayout;
     Button8 = Botao(p, "Button8", QStringLiteral("IMPRIME INTIMAÇÃO"));
     Button19 = Botao(p, "Button19", QStringLiteral("IMPRIME TERMO DE ARRECADAÇÃO"));
     Button9 = Botao(p, "Button9", QStringLiteral("IMPRIME TERMO DE DEVOLUÇÃO"));
     Button20 = Botao(p, "Button20", QStringLiteral("IMPRIME TERMO DE ENTREGA"));
     Button32 = Botao(p, "Button32", QStringLiteral("IMPRIME ÍNDICE DE ANEXOS"));
-    for (QPushButton* b : {Button8, Button19, Button9, Button20, Button32}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("ainda não disponível"));
-        impressos->addWidget(b);
-    }
+    for (QPushButton* b : {Button8, Button19, Button9, Button20, Button32}) impressos->addWidget(b);
     impressos->addStretch(1);
     l->addLayout(impressos);
 
@@ -128,7 +123,9 @@ void TFrAaIntima::ConstroiPaginaItens() {
         {Button33, &TFrAaIntima::Button33Click}, {Button26, &TFrAaIntima::Button26Click},
         {Button28, &TFrAaIntima::Button28Click}, {Button22, &TFrAaIntima::Button22Click},
         {Button1, &TFrAaIntima::Button1Click},   {BitBtn5, &TFrAaIntima::BitBtn5Click},
-        {BitBtn6, &TFrAaIntima::BitBtn6Click},
+        {BitBtn6, &TFrAaIntima::BitBtn6Click},   {Button8, &TFrAaIntima::Button8Click},
+        {Button19, &TFrAaIntima::Button19Click}, {Button9, &TFrAaIntima::Button9Click},
+        {Button20, &TFrAaIntima::Button20Click}, {Button32, &TFrAaIntima::Button32Click},
     };
     for (const auto& [b, m] : acoes)
         connect(b, &QPushButton::clicked, this, [this, m = m] { Protege([this, m] { (this->*m)(); }); });
