@@ -4,7 +4,6 @@
 
 #include "audit/PaginasBancada.h"
 
-#include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrConsultaApl.h"
 #include "app/TFrMensBrevanton2.h"
@@ -12,9 +11,9 @@
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
-#include "ini/IniFile.h"
 #include "records/TInfServico.h"
 #include "report/Layout.h"
+#include "reports/CabecalhoTermos.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -79,27 +78,6 @@ QPlainTextEdit* Memo(QWidget* pai, const char* nome) {
 QString Texto(fb::Query* q, const char* coluna) {
     const fb::Field f = q->FieldByName(QString::fromLatin1(coluna));
     return f.IsNull() ? QString() : f.AsString();
-}
-
-// The heading lines and the emblem of the papers: settings of the office
-// that uses the system, neutral until set.
-struct Cabecalho {
-    QStringList linhas;
-    QImage emblema;
-};
-
-Cabecalho LeCabecalho() {
-    const QString padroes[] = {QStringLiteral("GOVERNO DO ESTADO"), QStringLiteral("SECRETARIA DA FAZENDA"),
-                               QStringLiteral("ADMINISTRAÇÃO TRIBUTÁRIA"), QString(), QString()};
-    Cabecalho c;
-    for (int i = 0; i < 5; ++i)
-        c.linhas << (IniAplicacao ? IniAplicacao->ReadString(QStringLiteral("TERMOS"),
-                                                              QStringLiteral("CABECALHO%1").arg(i + 1), padroes[i])
-                                  : padroes[i]);
-    const QString emblema =
-        IniAplicacao ? IniAplicacao->ReadString(QStringLiteral("TERMOS"), QStringLiteral("EMBLEMA"), QString()) : QString();
-    if (!emblema.isEmpty()) c.emblema.load(emblema);
-    return c;
 }
 
 }  // namespace
@@ -479,7 +457,7 @@ void TFrAuditorias::Intimacao::AdicionaLinhas(Colunas& c, const QPlainTextEdit* 
 
 void TFrAuditorias::Intimacao::ImprimeTermo(const QString& titulo, const QString& corpo, const Colunas& c,
                                             const TParRelIntima& par, bool blocoContribuinte) {
-    const Cabecalho cab = LeCabecalho();
+    const relatorios::CabecalhoTermos cab = relatorios::LeCabecalhoTermos();
     report::Layout l;
     l.name = titulo;
     const double largura = l.page.content().width();

@@ -76,6 +76,9 @@ QString TextoIntimacao(const QString& descricao, const QString& prazoQuant, cons
 // The longest text the saved intimation texts hold, and the length of the
 // description taken from its start.
 constexpr int kLimiteTextoSalvo = 10000;
+// The number of an item on the printouts: its code, truncated to a whole
+// number, with zeros in front up to three digits.
+QString NumeroItem(const QString& codigo);
 constexpr int kLarguraDescricaoTexto = 199;
 
 }  // namespace aaintima
@@ -151,6 +154,18 @@ public:
     void BitBtn21Click();
     void BitBtn34Click();
     void MostraTextosSalvos(const QString& ordem);
+    void BitBtn14Click();   // "&Confirma" of each text page
+    void BitBtn16Click();
+    void BitBtn18Click();
+    void BitBtn20Click();
+    void BitBtn33Click();
+    // The printouts of the intimation shown, previewed; each returns when
+    // its preview closes.
+    void ImprimeIntimacao();
+    void ImprimeTermoArrecadacao();
+    void ImprimeTermoDevolucao();
+    void ImprimeTermoEntrega();
+    void ImprimeIndiceAnexos();
 
     // The box of a column in the intimation editor and in the item editor.
     QLineEdit* EditIntimacao(const char* coluna) const;
@@ -238,6 +253,9 @@ private:
     void LigaDBMemo1(bool ligado);
     void AtualizaDBMemo1();
     bool dbMemo1Ligado_ = false;
+    // Fills the layout of an intimation's printout over the items grid and
+    // shows its preview; the index has no taxpayer's signature block.
+    void Imprime(const QString& nome, const QString& titulo, const QString& texto, bool blocoContribuinte);
     Tdmarquivosapl& Modulo() const;
     // Releases the grid's query and binds it to the data source.
     void Liga(ui::DBGrid* grade, const std::function<ui::DataSource*()>& abre, int largura);

@@ -191,14 +191,14 @@ void TFrAaIntima::ConstroiPaginasTextos() {
         b->addStretch(1);
         l->addLayout(b);
     }
-    // The printouts themselves come with their layouts.
-    for (QPushButton* c : {BitBtn14, BitBtn16, BitBtn18, BitBtn20, BitBtn33}) c->setEnabled(false);
-
     const QList<std::pair<QPushButton*, void (TFrAaIntima::*)()>> acoes = {
         {BitBtn15, &TFrAaIntima::BitBtn15Click}, {BitBtn22, &TFrAaIntima::BitBtn22Click},
         {BitBtn23, &TFrAaIntima::BitBtn23Click}, {BitBtn30, &TFrAaIntima::BitBtn30Click},
         {BitBtn17, &TFrAaIntima::BitBtn17Click}, {BitBtn19, &TFrAaIntima::BitBtn19Click},
         {BitBtn21, &TFrAaIntima::BitBtn21Click}, {BitBtn34, &TFrAaIntima::BitBtn34Click},
+        {BitBtn14, &TFrAaIntima::BitBtn14Click}, {BitBtn16, &TFrAaIntima::BitBtn16Click},
+        {BitBtn18, &TFrAaIntima::BitBtn18Click}, {BitBtn20, &TFrAaIntima::BitBtn20Click},
+        {BitBtn33, &TFrAaIntima::BitBtn33Click},
     };
     for (const auto& [b, m] : acoes)
         connect(b, &QPushButton::clicked, this, [this, m = m] { Protege([this, m] { (this->*m)(); }); });
