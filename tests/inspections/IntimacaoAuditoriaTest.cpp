@@ -90,15 +90,24 @@ protected:
     std::unique_ptr<TFrIntima> w;
 };
 
-TEST_F(IntimacaoAuditoria, TheEstablishmentFillsTheBoxesWithItsAddressAndAnEmptyPeriodWithNoYears) {
+TEST_F(IntimacaoAuditoria, TheEstablishmentFillsTheBoxesWithItsAddressAndAnEmptyPeriodWithItsYears) {
+    Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DATA_INICIO, DATA_FINAL) VALUES (1, 101, '2019-01-01', "
+        "'2019-12-31')");
+    Sql("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DATA_INICIO, DATA_FINAL) VALUES (2, 101, '2020-01-01', "
+        "'2020-12-31')");
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
+    EXPECT_EQ(w->Edit3->text(), "");
     Escolhe("101");
+    EXPECT_EQ(w->Edit3->text(), "2019, 2020");
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet2);
     const QStringList esperados = {"ALFA", "ALFA COMERCIO LTDA", "11222333000181", "161501112", "RUA X, 12", "SOUSA", "PB"};
     const QList<QLineEdit*> caixas = {w->Edit88, w->Edit8, w->Edit9, w->Edit10, w->Edit11, w->Edit12, w->Edit13};
     for (int i = 0; i < caixas.size(); ++i) EXPECT_EQ(caixas[i]->text(), esperados[i]) << i;
     // Without a number the address goes from the street to the district.
+    // A period already there stays.
+    w->Edit3->setText("2018");
     Escolhe("201");
+    EXPECT_EQ(w->Edit3->text(), "2018");
     EXPECT_EQ(w->Edit11->text(), "AV BRASIL, CENTRO");
     EXPECT_EQ(w->Edit88->text(), "");
     EXPECT_EQ(w->Edit1->text(), "48");
