@@ -19,6 +19,8 @@
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "imports/os/TFrImportaOs.h"
+#include "inspections/TFrAaIntima.h"
+#include "inspections/TFrIntima.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
 #include "imports/req/TFrRequisicoes.h"
@@ -393,6 +395,7 @@ void TFrInicial::constroiPaginaMenu() {
     ButtonAuditorias->setFont(fa);
     ButtonIntimacoes = Botao(TabSheet8_4, QStringLiteral("ButtonIntimacoes"),
                              QStringLiteral("INTIMAÇÕES, TERMOS e CAPAS PROC."));
+    ButtonIntimacoes2 = Botao(TabSheet8_4, QStringLiteral("ButtonIntimacoes2"), QStringLiteral("INTIMAÇÕES 2"));
     ButtonOutrasTabelas = Botao(TabSheet8_4, QStringLiteral("ButtonOutrasTabelas"),
                                 QStringLiteral("Outras tabelas gerais da aplicação"));
     Button18 = Botao(TabSheet8_4, QStringLiteral("Button18"), QStringLiteral("AJUSTA BANCO DE DADOS APLICAÇÃO."));
@@ -406,7 +409,8 @@ void TFrInicial::constroiPaginaMenu() {
     Button68 = Botao(TabSheet8_4, QStringLiteral("Button68"), QStringLiteral("Etiqueta de CD/DVD - CAPA DE MÍDIA"));
     BitBtn11 = Botao(TabSheet8_4, QStringLiteral("BitBtn11"), QStringLiteral("&Retornar"));
     const QList<QPushButton*> lancadores = {ButtonVistorias, ButtonOrdensServico, ButtonGerencia,   ButtonAuditorias,
-                                            ButtonIntimacoes, ButtonOutrasTabelas, Button18,        ButtonManifestacao,
+                                            ButtonIntimacoes, ButtonIntimacoes2,   ButtonOutrasTabelas, Button18,
+                                            ButtonManifestacao,
                                             ButtonDespacho,   ButtonAcoesFiscais,  ButtonConfigApl, Button71,
                                             ButtonMontaSql,   Button68};
     for (int i = 0; i < lancadores.size(); ++i) grade->addWidget(lancadores[i], i / 2, i % 2);
@@ -415,8 +419,12 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonIntimacoes, ButtonAcoesFiscais})
+    for (QPushButton* b : {ButtonVistorias, ButtonAcoesFiscais})
         Indisponivel(b);
+    connect(ButtonIntimacoes, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrAaIntima).Execute(1); }); });
+    connect(ButtonIntimacoes2, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrIntima).Execute(); }); });
     connect(ButtonOrdensServico, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrImportaOs).Execute(1); }); });
     connect(ButtonMontaSql, &QPushButton::clicked, this, [this] {

@@ -187,6 +187,8 @@ public:
                 *Button18 = nullptr, *ButtonManifestacao = nullptr, *ButtonDespacho = nullptr,
                 *ButtonAcoesFiscais = nullptr, *ButtonConfigApl = nullptr, *Button71 = nullptr,
                 *ButtonMontaSql = nullptr, *Button68 = nullptr, *BitBtn11 = nullptr;
+    // "INTIMAÇÕES 2": the intimation for audit.
+    QPushButton* ButtonIntimacoes2 = nullptr;
     // Audit page.
     QLabel *LabelEmpCodigo = nullptr, *LabelEmpNome = nullptr, *LabelEmpFantasia = nullptr;
     QLabel *LabelEstCodigo = nullptr, *LabelEstDescricao = nullptr, *LabelEstEndereco = nullptr,

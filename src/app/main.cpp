@@ -13,6 +13,8 @@
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
+#include "inspections/TFrAaIntima.h"
+#include "inspections/TFrIntima.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "db/audit/TFrAlertaDepend.h"
@@ -163,6 +165,12 @@ int main(int argc, char** argv) {
         auto requisicoes = std::make_unique<TFrRequisicoes>();
         FrRequisicoes = requisicoes.get();
         FrRequisicoes->setAttribute(Qt::WA_QuitOnClose, false);
+        auto aaIntima = std::make_unique<TFrAaIntima>();
+        FrAaIntima = aaIntima.get();
+        FrAaIntima->setAttribute(Qt::WA_QuitOnClose, false);
+        auto intima = std::make_unique<TFrIntima>();
+        FrIntima = intima.get();
+        FrIntima->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).

@@ -4,7 +4,6 @@
 
 #include "audit/PaginasBancada.h"
 
-#include "app/IniAplicacao.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrConsultaApl.h"
 #include "app/TFrMensBrevanton2.h"
@@ -12,7 +11,6 @@
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
-#include "ini/IniFile.h"
 #include "records/TInfServico.h"
 #include "report/Layout.h"
 #include "reports/RelatoriosComum.h"
@@ -38,9 +36,6 @@ namespace {
 
 using bancada::Botao;
 
-using report::Align;
-using report::FontSpec;
-
 const char* const kLivros = "            LIVROS            ";
 const char* const kDocumentos = "      DOCUMENTOS      ";
 const char* const kArquivos = "    ARQ. MAGNÉTICOS    ";
@@ -48,9 +43,6 @@ const char* const kOutros = "        OUTROS        ";
 const char* const kOutrosLivros = " Outros livros ";
 const char* const kOutrosDocumentos = " Outros documentos ";
 const char* const kOutrosArquivos = " Outros arquivos magnéticos ";
-
-// Lines in the first column of every paper.
-constexpr int kLinhasPrimeiraColuna = 23;
 
 const QString kDispensa1 = QStringLiteral(
     "Fica o contribuinte acima identificado dispensado da entrega dos livros e documentos  abaixo elencados, os "
@@ -79,27 +71,6 @@ QPlainTextEdit* Memo(QWidget* pai, const char* nome) {
 QString Texto(fb::Query* q, const char* coluna) {
     const fb::Field f = q->FieldByName(QString::fromLatin1(coluna));
     return f.IsNull() ? QString() : f.AsString();
-}
-
-// The heading lines and the emblem of the papers: settings of the office
-// that uses the system, neutral until set.
-struct Cabecalho {
-    QStringList linhas;
-    QImage emblema;
-};
-
-Cabecalho LeCabecalho() {
-    const QString padroes[] = {QStringLiteral("GOVERNO DO ESTADO"), QStringLiteral("SECRETARIA DA FAZENDA"),
-                               QStringLiteral("ADMINISTRAÇÃO TRIBUTÁRIA"), QString(), QString()};
-    Cabecalho c;
-    for (int i = 0; i < 5; ++i)
-        c.linhas << (IniAplicacao ? IniAplicacao->ReadString(QStringLiteral("TERMOS"),
-                                                              QStringLiteral("CABECALHO%1").arg(i + 1), padroes[i])
-                                  : padroes[i]);
-    const QString emblema =
-        IniAplicacao ? IniAplicacao->ReadString(QStringLiteral("TERMOS"), QStringLiteral("EMBLEMA"), QString()) : QString();
-    if (!emblema.isEmpty()) c.emblema.load(emblema);
-    return c;
 }
 
 }  // namespace
@@ -446,23 +417,17 @@ void TFrAuditorias::Intimacao::BitBtn2Click() {
 // ========================================================== item lines
 
 void TFrAuditorias::Intimacao::IniciaColunas(Colunas& c) {
-    c.primeira.clear();
-    c.segunda.clear();
-    janela_->ContadorDocumentos = 1;
-    janela_->LinhasColuna1 = 0;
-    janela_->LinhasColuna2 = 0;
+    c.Inicia(1);
+    janela_->ContadorDocumentos = c.NumeroItem;
+    janela_->LinhasColuna1 = c.LinhasColuna1;
+    janela_->LinhasColuna2 = c.LinhasColuna2;
 }
 
 void TFrAuditorias::Intimacao::AdicionaLinhaTermo(Colunas& c, const QString& texto) {
-    const QString linha = Rotinasgerais::IntComZeros(janela_->ContadorDocumentos, 2) + QStringLiteral(" - ") + texto;
-    ++janela_->ContadorDocumentos;
-    if (janela_->LinhasColuna1 < kLinhasPrimeiraColuna) {
-        c.primeira << linha;
-        ++janela_->LinhasColuna1;
-    } else {
-        c.segunda << linha;
-        ++janela_->LinhasColuna2;
-    }
+    c.AcrescentaLinha(texto);
+    janela_->ContadorDocumentos = c.NumeroItem;
+    janela_->LinhasColuna1 = c.LinhasColuna1;
+    janela_->LinhasColuna2 = c.LinhasColuna2;
 }
 
 void TFrAuditorias::Intimacao::AdicionaOpcao(Colunas& c, const QCheckBox* caixa) {
@@ -479,82 +444,8 @@ void TFrAuditorias::Intimacao::AdicionaLinhas(Colunas& c, const QPlainTextEdit* 
 
 void TFrAuditorias::Intimacao::ImprimeTermo(const QString& titulo, const QString& corpo, const Colunas& c,
                                             const TParRelIntima& par, bool blocoContribuinte) {
-    const Cabecalho cab = LeCabecalho();
-    report::Layout l;
-    l.name = titulo;
-    const double largura = l.page.content().width();
-
-    report::Band& h = l.pageHeader;
-    double esquerda = 0;
-    if (!cab.emblema.isNull()) {
-        h.add(report::Image(cab.emblema, {0, 0, 20, 20}, true, QStringLiteral("emblema")));
-        esquerda = 22;
-    }
-    for (int i = 0; i < cab.linhas.size(); ++i)
-        if (!cab.linhas[i].isEmpty())
-            h.add(report::Text(cab.linhas[i], {esquerda, i * 4.5, largura - esquerda, 4.5}, FontSpec(9, true), Align::Center));
-    h.height = 24;
-    h.enabled = true;
-
-    report::Band& d = l.detail;
-    d.add(report::Text(titulo, {0, 0, largura, 6}, FontSpec(12, true), Align::Center));
-    d.add(report::Frame({0, 8, largura, 5}));
-    d.add(report::Text(QStringLiteral("IDENTIFICAÇÃO DA INTIMADA"), {2, 8.5, largura - 4, 4}, FontSpec(9, true)));
-    d.add(report::Text(QStringLiteral("Nome"), {2, 14, 20, 4}, FontSpec(7)));
-    d.add(report::Text(par.Nome, {2, 17.5, largura - 4, 4.5}, FontSpec(9)));
-    const struct {
-        const char* rotulo;
-        QString valor;
-        double x, w;
-    } caixas[] = {{"Inscrição Estadual", par.Inscricao, 0, 45},
-                  {"CNPJ", par.Cnpj, 45, 50},
-                  {"Município", par.Municipio, 95, 75},
-                  {"UF", par.Uf, 170, largura - 170}};
-    for (const auto& k : caixas) {
-        d.add(report::Frame({k.x, 23, k.w, 9}));
-        d.add(report::Text(QString::fromUtf8(k.rotulo), {k.x + 1, 23.5, k.w - 2, 3.5}, FontSpec(7)));
-        d.add(report::Text(k.valor, {k.x + 1, 27, k.w - 2, 4.5}, FontSpec(9)));
-    }
-    d.add(report::Text(QStringLiteral("Enderêço"), {2, 33, 20, 4}, FontSpec(7)));
-    d.add(report::Text(par.Endereco, {2, 36.5, largura - 4, 4.5}, FontSpec(9)));
-    d.add(report::Frame({0, 42, largura, 26}));
-    report::Element texto = report::Text(corpo, {2, 43, largura - 4, 4.5}, FontSpec(9));
-    texto.wrap = true;
-    d.add(texto);
-    const double topo = 70, passo = 4.5;
-    const int linhas = int(std::max(c.primeira.size(), c.segunda.size()));
-    d.add(report::Frame({0, topo - 1, largura, std::max(1, linhas) * passo + 2}));
-    const double meia = largura / 2;
-    for (int i = 0; i < c.primeira.size(); ++i)
-        d.add(report::Text(c.primeira[i], {2, topo + i * passo, meia - 4, passo}, FontSpec(7)));
-    for (int i = 0; i < c.segunda.size(); ++i)
-        d.add(report::Text(c.segunda[i], {meia + 2, topo + i * passo, meia - 4, passo}, FontSpec(7)));
-    d.height = topo + std::max(1, linhas) * passo + 4;
-
-    report::Band& f = l.pageFooter;
-    f.add(report::Frame({0, 0, largura, 5}));
-    f.add(report::Text(QStringLiteral("IDENTIFICAÇÃO DOS PREPOSTOS FISCAIS"), {2, 0.5, largura - 4, 4}, FontSpec(9, true)));
-    f.add(report::Text(QStringLiteral("Nome"), {2, 6, 90, 4}, FontSpec(7, true)));
-    f.add(report::Text(QStringLiteral("Cadastro"), {95, 6, 30, 4}, FontSpec(7, true)));
-    f.add(report::Text(QStringLiteral("Assinatura"), {128, 6, 60, 4}, FontSpec(7, true)));
-    f.add(report::Text(par.Preposto1Nome, {2, 11, 90, 4.5}, FontSpec(9)));
-    f.add(report::Text(par.Preposto1Matricula, {95, 11, 30, 4.5}, FontSpec(9)));
-    f.add(report::Text(par.Preposto2Nome, {2, 17, 90, 4.5}, FontSpec(9)));
-    f.add(report::Text(par.Preposto2Matricula, {95, 17, 30, 4.5}, FontSpec(9)));
-    f.add(report::Line({0, 16}, {largura, 16}));
-    f.add(report::Line({0, 22}, {largura, 22}));
-    f.height = 24;
-    if (blocoContribuinte) {
-        f.add(report::Frame({0, 25, largura, 5}));
-        f.add(report::Text(QStringLiteral("ASSINATURA DO CONTRIBUINTE"), {2, 25.5, largura - 4, 4}, FontSpec(9, true)));
-        const char* const campos[] = {"Nome:", "Cargo:", "Data:", "Hora:", "Assinatura:"};
-        for (int i = 0; i < 5; ++i)
-            f.add(report::Text(QString::fromLatin1(campos[i]), {2 + (i % 2) * 95.0, 31 + (i / 2) * 6.0, 90, 4.5},
-                               FontSpec(8)));
-        f.height = 50;
-    }
-    f.enabled = true;
-    relatorios::VisualizaDocumento(l);
+    relatorios::ImprimeTermoIntimacao(titulo, corpo, c, par,
+                                      blocoContribuinte ? QStringLiteral("ASSINATURA DO CONTRIBUINTE") : QString());
 }
 
 TParRelIntima TFrAuditorias::Intimacao::ParDaJanela() const {
@@ -578,13 +469,7 @@ TParRelIntima TFrAuditorias::Intimacao::ParDaJanela() const {
 void TFrAuditorias::Intimacao::Button5Click() { ImprimeIntimacao(ParDaJanela()); }
 
 void TFrAuditorias::Intimacao::ImprimeIntimacao(TParRelIntima par) {
-    const QString texto = QStringLiteral("Pela presente, fica o contribuinte acima identificado, ") +
-                          QStringLiteral("INTIMADO a apresentar, ") + QStringLiteral("no prazo máximo de ") +
-                          par.PrazoQuant + QLatin1Char(' ') + par.PrazoUnidade + QStringLiteral(", ") +
-                          QStringLiteral("a contar do recebimento desta, a documentação abaixo indicada, ") +
-                          QStringLiteral("relativa ao período ") + par.Periodo + QStringLiteral(", ") +
-                          QStringLiteral("sob pena multa, arbitramento e cancelamento de sua inscrição na forma "
-                                         "regulamentar.");
+    const QString texto = relatorios::TextoIntimacaoAuditoria(par);
     Colunas c;
     IniciaColunas(c);
     for (const QCheckBox* b : CheckBox) AdicionaOpcao(c, b);
@@ -593,10 +478,7 @@ void TFrAuditorias::Intimacao::ImprimeIntimacao(TParRelIntima par) {
 }
 
 void TFrAuditorias::Intimacao::Button50Click() {
-    const QString texto = QStringLiteral("Em atendimento a intimação, o contribuinte acima identificado ") +
-                          QStringLiteral("apresenta, nesta data/hota, a documentação abaixo indicada relativa a0(s) "
-                                         "período(s) ") +
-                          Edit3->text();
+    const QString texto = relatorios::TextoArrecadacaoAuditoria(Edit3->text());
     Colunas c;
     IniciaColunas(c);
     for (const QCheckBox* b : CheckBox) AdicionaOpcao(c, b);

@@ -9,6 +9,7 @@
 
 #include "audit/TFrAuditorias.h"
 #include "records/TParRelIntima.h"
+#include "reports/TermosIntimacao.h"
 
 #include <QObject>
 #include <QString>
@@ -38,9 +39,7 @@ public:
     static const std::vector<Opcao>& Opcoes();
 
     // The item columns of one paper being filled.
-    struct Colunas {
-        QStringList primeira, segunda;
-    };
+    using Colunas = relatorios::ListaTermo;
 
     explicit Intimacao(TFrAuditorias* janela);
 

@@ -39,6 +39,7 @@
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaSai.h"
 #include "imports/os/TFrImportaOs.h"
+#include "inspections/TFrAaIntima.h"
 #include "calc/anticipation/TFrConfigApl.h"
 #include "calc/anticipation/TFrConfigEmp.h"
 #include "calc/anticipation/TFrConsultas2.h"
@@ -403,7 +404,7 @@ const W::Handler kHandlers[] = {
          ui::ShowMessage(QStringLiteral("Vá a [ORDENS DE SERVICOS], [CONSULTA ORDENS DE SERVIÇOS], [TERMOS DE ...], a "
                                         "partir da janela inicial deste programa"));
      }},
-    {"TermodeEntrega1Click", "TFrAaIntima::Execute", nullptr},
+    {"TermodeEntrega1Click", "TFrAaIntima::Execute", [](W&) { JanelaSobDemanda(FrAaIntima).Execute(); }},
     {"CriarPastas1Click", "Tdmarquivosapl::CriaPastasEmpresasAuditadas", &CriaPastas},
     {"TextoDadosdaEmpresa1Click", "TFrConsultas2::MostraTextoDadosEmpresa",
      [](W&) { JanelaConsultas2().MostraTextoDadosEmpresa(); }},

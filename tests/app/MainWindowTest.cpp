@@ -286,7 +286,7 @@ TEST(MainWindowLaunchers, WindowsNotYetInTheProgramAreShownDisabled) {
     ui::DialogsScope scope(d);
     TFrInicial w;
     w.show();
-    for (QPushButton* b : {w.ButtonVistorias, w.ButtonIntimacoes, w.ButtonAcoesFiscais}) {
+    for (QPushButton* b : {w.ButtonVistorias, w.ButtonAcoesFiscais}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->text().isEmpty());
     }
@@ -294,7 +294,8 @@ TEST(MainWindowLaunchers, WindowsNotYetInTheProgramAreShownDisabled) {
                            w.ButtonDespacho, w.Button68, w.BitBtn11, w.Button67, w.Button18, w.Button69, w.Button70,
                            w.Button71, w.Button76, w.Button77, w.Button78, w.Button79, w.Button84, w.Button87, w.Button89,
                            w.Button91, w.ButtonGerencia, w.ButtonGerenciaEmp, w.ButtonConfigApl, w.Button27,
-                           w.ButtonEntraAuditorias, w.ButtonOrdensServico, w.ButtonMontaSql})
+                           w.ButtonEntraAuditorias, w.ButtonOrdensServico, w.ButtonMontaSql, w.ButtonIntimacoes,
+                           w.ButtonIntimacoes2})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     // The pickers of office and user are the registers'.
     EXPECT_TRUE(w.Button45->isEnabled());
@@ -333,7 +334,7 @@ TEST(MainWindowPages, ShowTheirCaptions) {
         {w.TabSheet8_4,
          {U(" dados do usuário selecionado "), U(" dados da repartição selecionada "), "VISTORIAS",
           U("ORDENS DE SERVIÇOS / Termos Inicio Fiscal."), U("GERENCIA APLICAÇÃO"), "AUDITORIAS",
-          U("INTIMAÇÕES, TERMOS e CAPAS PROC."), U("Outras tabelas gerais da aplicação"),
+          U("INTIMAÇÕES, TERMOS e CAPAS PROC."), U("INTIMAÇÕES 2"), U("Outras tabelas gerais da aplicação"),
           U("AJUSTA BANCO DE DADOS APLICAÇÃO."), U("MANIFESTAÇÃO - CONTESTAÇÕES"), "Despacho em processos",
           U("AÇÕES FISCAIS"), U("Configurações da Aplicação"), U("Calculos Antecipações - Método Unificado"),
           "MONTA SQL", U("Etiqueta de CD/DVD - CAPA DE MÍDIA"), "&Retornar"}},

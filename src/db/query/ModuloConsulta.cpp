@@ -2,6 +2,9 @@
 
 #include "app/TFrMensBrevanton2.h"
 #include "db/query/RotinasConsulta.h"
+#include "db/query/UnidadeTrabalho.h"
+
+#include <QHash>
 
 namespace consulta {
 
@@ -162,11 +165,32 @@ void ModuloConsulta::PontoDaUnidade(PontoUnidade qual) {
     q->ExecSQL();
 }
 
+namespace {
+
+// The modules whose unit of work is running, with its depth.
+QHash<const ModuloConsulta*, int>& UnidadesEmCurso() {
+    static QHash<const ModuloConsulta*, int> unidades;
+    return unidades;
+}
+
+struct MarcaUnidade {
+    const ModuloConsulta* modulo;
+    explicit MarcaUnidade(const ModuloConsulta* m) : modulo(m) { ++UnidadesEmCurso()[m]; }
+    ~MarcaUnidade() {
+        if (--UnidadesEmCurso()[modulo] <= 0) UnidadesEmCurso().remove(modulo);
+    }
+};
+
+}  // namespace
+
+bool UnidadeEmCurso(const ModuloConsulta& modulo) { return UnidadesEmCurso().contains(&modulo); }
+
 void ModuloConsulta::Unidade(const std::function<void()>& corpo, bool confirma) {
     if (!db_ || !tr_) throw ErroConsulta(nome_ + QStringLiteral(": banco de dados ") + banco_ + QStringLiteral(" não atribuído"));
     tr_->EnsureStarted();
     PontoDaUnidade(Marca);
     try {
+        const MarcaUnidade emCurso(this);
         corpo();
     } catch (...) {
         ibsql().Close();

@@ -6,6 +6,7 @@
 #include "db/application/Tdmdbapl.h"
 #include "db/query/RotinasConsulta.h"
 #include "db/query/TdmarquivosaplFormas.h"
+#include "db/query/UnidadeTrabalho.h"
 #include "fb/Catalog.h"
 #include "fb/Error.h"
 #include "ini/IniFile.h"
@@ -71,6 +72,11 @@ ui::DataSource* Tdmarquivosapl::AbreTabela(const QString& tabela, const QString&
 }
 
 void Tdmarquivosapl::ExecutaComando(const QString& texto) {
+    // Inside a unit of work the command waits for the unit's commit.
+    if (consulta::UnidadeEmCurso(*this)) {
+        ComandoNaUnidade(QStringList{texto});
+        return;
+    }
     if (modulo_) {
         modulo_->EnviaComando(texto);
         modulo_->CommitRetaining();
