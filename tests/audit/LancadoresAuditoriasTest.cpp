@@ -309,6 +309,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"CADASTRODECONVERSODECFOPs1Click", "TabSheet19", "BitBtn173", false},
         {"CadastrodeUFs1Click", "TabSheet4_1", "BitBtn13", true},
         {"CadastrodeDistancias1Click", "TabSheet9_2_1", "BitBtnRetDistancias", true},
+        {"CadastrodeECFs2Click", "TabSheet14_1_1", "BitBtn127", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -332,6 +333,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid69->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
