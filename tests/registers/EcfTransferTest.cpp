@@ -6,7 +6,11 @@
 #include "AuditoriaTeste.h"
 
 #include "ArmazemEcfTeste.h"
+#include "imports/ecf/Tdmecf.h"
+#include "records/TVarDb.h"
 #include "registers/TransfereEcfs.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -19,7 +23,7 @@ protected:
         servico.Estab.CODIGO = QStringLiteral("7");
         // The service holds the CNPJ as a number, without its leading zero.
         servico.Estab.CNPJ = QStringLiteral("3182193290001");
-        CriaArmazemEcf([this](const char* sql) { Sql(sql); });
+        if (armazemManual) CriaArmazemEcf([this](const char* sql) { Sql(sql); });
     }
     void TearDown() override {
         servico.Estab.CNPJ = cnpjAnterior;
@@ -91,6 +95,8 @@ protected:
         return r;
     }
     QString cnpjAnterior;
+    // The store made here; false: the ECF import makes it.
+    bool armazemManual = true;
 };
 
 TEST_F(TransfEcfs, EquipmentOfTheEstablishmentBecomesOneEcf) {
@@ -221,6 +227,49 @@ TEST_F(TransfEcfs, InterruptedRunKeepsTheCouponsWrittenAndListsTheRest) {
     // The products met again in later coupons were created once.
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_11_CADPROD"), QStringList{"2"});
     EXPECT_EQ(CuponsListados(), (QStringList{"804", "805"}));
+}
+
+
+// The corpus dump imported into the audit file by the ECF import, then
+// transferred whole: its one ECF, 136 coupons and 259 items.
+class TransfEcfsImportados : public TransfEcfs {
+protected:
+    TransfEcfsImportados() { armazemManual = false; }
+};
+
+TEST_F(TransfEcfsImportados, TheCorpusDumpIsTransferredWholeAndNothingStaysListed) {
+    const QString arquivo = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), arquivo));
+    servico.Estab.CNPJ = QStringLiteral("18219329000103");
+    {
+        VarDbImpEcf.Limpa();
+        VarDbImpEcf.diretorio = pasta.path();
+        VarDbImpEcf.arquivo = QStringLiteral("AUD.GDB");
+        VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
+        VarDbImpEcf.cnpj = servico.Estab.CNPJ;
+        Tdmecf importa;
+        ASSERT_TRUE(importa.AbreBancoDeDados());
+        QLabel rotulo;
+        ASSERT_TRUE(importa.AbreTdmEcfTxt(arquivo, &rotulo)) << importa.Log.join(u'\n').toStdString();
+        importa.FechaBancoDeDados();
+    }
+    // The audit connection sees the store's tables in a new transaction.
+    aud.DefaultTransaction().Commit();
+    aud.DefaultTransaction().StartTransaction();
+    dialogos.clear();
+
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf ecfs = Equipamentos(t);
+    EXPECT_EQ(ecfs.escritos, 1);
+    const ResumoTransfEcf cupons = Cupons(t);
+    EXPECT_TRUE(cupons.falhas.isEmpty()) << (cupons.falhas.isEmpty() ? QString() : cupons.falhas[0].second).toStdString();
+    EXPECT_EQ(cupons.escritos, 136);
+    EXPECT_EQ(cupons.itens, 259);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD050_ECF_CAD"), QStringList{"1"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD051_ECF_CUPONS"), QStringList{"136"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD"), QStringList{"259"});
+    EXPECT_TRUE(Le(dm.AudImportaEcfsDoTdm(QString()), {"CODIGO"}).isEmpty());
+    EXPECT_TRUE(CuponsListados().isEmpty());
 }
 
 }  // namespace
