@@ -4,6 +4,7 @@
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
+#include "editors/TransfXmlComum.h"
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
@@ -146,22 +147,25 @@ fb::BoundCommand& TransfereEcfs::Comando(const QString& nome, const QString& sql
     return *c;
 }
 
-int TransfereEcfs::ProximaChave(const QString& tabela) {
-    const std::vector<fb::Value> r =
-        Comando(QStringLiteral("chave ") + tabela,
-                QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(tabela))
-            .FirstRow({});
+int TransfereEcfs::Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores,
+                          bool devolveChave) {
+    // The key from the table's generator, drawn by the INSERT itself (as the
+    // table's key procedure would draw it).
+    QStringList marcas{QStringLiteral("GEN_ID( \"") + Rotinasfirebird::NomeGenerator(tabela) + QStringLiteral("\", 1 )")};
+    for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
+    fb::BoundCommand& c =
+        Comando(QStringLiteral("insere ") + tabela,
+                QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( CODIGO, ") +
+                    colunas.join(QStringLiteral(", ")) + QStringLiteral(" ) VALUES ( ") +
+                    marcas.join(QStringLiteral(", ")) + QStringLiteral(" )") +
+                    (devolveChave ? QStringLiteral(" RETURNING CODIGO") : QString()));
+    if (!devolveChave) {
+        c.Execute(valores);
+        return 0;
+    }
+    const std::vector<fb::Value> r = c.FirstRow(valores);
     if (r.empty()) throw ErroConsulta(QStringLiteral("nenhuma chave nova para ") + tabela);
     return int(r.front().toInt64());
-}
-
-void TransfereEcfs::Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores) {
-    QStringList marcas;
-    for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
-    Comando(QStringLiteral("insere ") + tabela, QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" ( ") +
-                                                    colunas.join(QStringLiteral(", ")) + QStringLiteral(" ) VALUES ( ") +
-                                                    marcas.join(QStringLiteral(", ")) + QStringLiteral(" )"))
-        .Execute(valores);
 }
 
 int TransfereEcfs::EcfCadastrada(const QString& numFab) {
@@ -226,14 +230,14 @@ ResumoTransfEcf TransfereEcfs::TransfereEquipamentos(fb::Query& lista) {
             } else {
                 int codigo = 0;
                 dm_.Unidade([&] {
-                    codigo = ProximaChave(kEcfs);
-                    Insere(kEcfs,
-                           {QStringLiteral("CODIGO"), QStringLiteral("CODESTAB"), QStringLiteral("NUMFAB"),
+                    codigo = Insere(kEcfs,
+                           {QStringLiteral("CODESTAB"), QStringLiteral("NUMFAB"),
                             QStringLiteral("MFADIC"), QStringLiteral("TIPOECF"), QStringLiteral("MARCA"),
                             QStringLiteral("MODELO"), QStringLiteral("VERSAOSB"), QStringLiteral("NUMUSUARIO")},
-                           {fb::Value(int64_t(codigo)), fb::Value(int64_t(CodigoEstab.trimmed().toLongLong())),
+                           {fb::Value(int64_t(CodigoEstab.trimmed().toLongLong())),
                             fb::Value(numFab), Texto(l["MFADIC"]), Texto(l["TIPOECF"]), Texto(l["MARCA"]),
-                            Texto(l["MODELO"]), Texto(l["VERSAOSB"]), Texto(l["NUMUSUARIO"])});
+                            Texto(l["MODELO"]), Texto(l["VERSAOSB"]), Texto(l["NUMUSUARIO"])},
+                           true);
                 });
                 ecfs_.insert(numFab, codigo);
                 ++r.escritos;
@@ -250,6 +254,9 @@ ResumoTransfEcf TransfereEcfs::TransfereCupons(fb::Query& lista) {
     ResumoTransfEcf r;
     const std::vector<Linha> linhas = LeLinhas<Linha>(lista);
     int ordinal = 0;
+    // Each coupon is its own unit of work; the coupons written are committed
+    // in groups, and at the end of the run however it ends.
+    ConfirmacaoAgrupada grupos([this] { return dm_.tr(); }, CuponsPorConfirmacao, SegundosPorConfirmacao);
     for (size_t i = 0; i < linhas.size();) {
         // The items of one coupon follow each other.
         size_t fim = i + 1;
@@ -267,11 +274,14 @@ ResumoTransfEcf TransfereEcfs::TransfereCupons(fb::Query& lista) {
         r.processados = ++ordinal;
         try {
             TransfereCupom(itens, r);
+            grupos.Conta();
         } catch (const std::exception& e) {
             r.falhas.append({cupom, consulta::TextoDoErro(e)});
         }
+        grupos.ConfirmaSeDevido();
         if (Progresso) Progresso(ordinal, r);
     }
+    grupos.Confirma();
     return r;
 }
 
@@ -288,24 +298,25 @@ void TransfereEcfs::TransfereCupom(const std::vector<Linha>& itens, ResumoTransf
     // What this coupon teaches the run, kept only once it is committed.
     QHash<QString, int> novos;
     int escritos = 0;
-    dm_.Unidade([&] {
+    dm_.Unidade(
+        [&] {
         const int casasVlrCupom = Casas(c["DECIMAISVLR"], 2, "DECIMAISVLR");
-        const int codigoCupom = ProximaChave(kCupons);
-        Insere(kCupons,
-               {QStringLiteral("CODIGO"), QStringLiteral("CODECF"), QStringLiteral("TDM_CODCUPOM"),
+        const int codigoCupom = Insere(kCupons,
+               {QStringLiteral("CODECF"), QStringLiteral("TDM_CODCUPOM"),
                 QStringLiteral("NUMFAB"), QStringLiteral("MFADIC"), QStringLiteral("MODELO"),
                 QStringLiteral("NUMUSUARIO"), QStringLiteral("NUMDOCTO"), QStringLiteral("COO"),
                 QStringLiteral("DATAINIEMISSAO"), QStringLiteral("SUBTOTDOCTO"), QStringLiteral("DESCSUBTOTDOCTO"),
                 QStringLiteral("TIPODESCDOCTO"), QStringLiteral("ACRESSUBTOTDOCTO"), QStringLiteral("TIPOACRESDOCTO"),
                 QStringLiteral("TOTLIQUIDO"), QStringLiteral("INDICACANCELA"), QStringLiteral("ORDEMDESCACRES"),
                 QStringLiteral("NOMEADQUIR"), QStringLiteral("CPFCNPJADQUIR")},
-               {fb::Value(int64_t(codigoCupom)), fb::Value(int64_t(ecf)), c["CODCUPOM"], Texto(c["NUMFAB"]),
+               {fb::Value(int64_t(ecf)), c["CODCUPOM"], Texto(c["NUMFAB"]),
                 Texto(c["MFADIC"]), Texto(c["MODELO"]), Texto(c["NUMUSUARIO"]), Texto(c["NUMDOCTO"]), c["COO"],
                 c["DATAINIEMISSAO"], Divide(c["SUBTOTDOCTO"], casasVlrCupom, 2),
                 Divide(c["DESCSUBTOTDOCTO"], casasVlrCupom, 2), Texto(c["TIPODESCDOCTO"]),
                 Divide(c["ACRESSUBTOTDOCTO"], casasVlrCupom, 2), Texto(c["TIPOACRESDOCTO"]),
                 Divide(c["TOTLIQUIDO"], casasVlrCupom, 2), Texto(c["INDICACANCELA"]), Texto(c["ORDEMDESCACRES"]),
-                Texto(c["NOMEADQUIR"]), Texto(c["CPFCNPJADQUIR"])});
+                Texto(c["NOMEADQUIR"]), Texto(c["CPFCNPJADQUIR"])},
+               true);
         for (const Linha& l : itens) {
             const int casasQte = Casas(l["DECIMAISQTE"], 3, "DECIMAISQTE");
             const int casasVlr = Casas(l["DECIMAISVLR"], 2, "DECIMAISVLR");
@@ -315,28 +326,27 @@ void TransfereEcfs::TransfereCupom(const std::vector<Linha>& itens, ResumoTransf
             int produto = novos.value(chave);
             if (produto == 0) produto = ProdutoCadastrado(descricao, unidade);
             if (produto == 0) {
-                produto = ProximaChave(kProdutos);
-                Insere(kProdutos, {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE")},
-                       {fb::Value(int64_t(produto)), fb::Value(descricao),
-                        unidade.isEmpty() ? fb::Value() : fb::Value(unidade)});
+                produto = Insere(kProdutos, {QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE")},
+                                 {fb::Value(descricao), unidade.isEmpty() ? fb::Value() : fb::Value(unidade)}, true);
                 Insere(kTributacao,
-                       {QStringLiteral("CODIGO"), QStringLiteral("CODPRODSERV"), QStringLiteral("DATA_INI_VIG")},
-                       {fb::Value(int64_t(ProximaChave(kTributacao))), fb::Value(int64_t(produto)),
+                       {QStringLiteral("CODPRODSERV"), QStringLiteral("DATA_INI_VIG")},
+                       {fb::Value(int64_t(produto)),
                         fb::Value(QDate(1900, 1, 1))});
                 novos.insert(chave, produto);
             }
             Insere(kItens,
-                   {QStringLiteral("CODIGO"), QStringLiteral("CODCUPOM"), QStringLiteral("TIPO"),
+                   {QStringLiteral("CODCUPOM"), QStringLiteral("TIPO"),
                     QStringLiteral("NUMFAB"), QStringLiteral("MODELO"), QStringLiteral("NUMUSUARIO"),
                     QStringLiteral("COO"), QStringLiteral("CCF_CVC_CBP"), QStringLiteral("CODPRODSERV"),
                     QStringLiteral("QUANTIDADE"), QStringLiteral("VLRUNITARIO"), QStringLiteral("VLRTOTLIQ")},
-                   {fb::Value(int64_t(ProximaChave(kItens))), fb::Value(int64_t(codigoCupom)), Texto(l["TIPO"]),
+                   {fb::Value(int64_t(codigoCupom)), Texto(l["TIPO"]),
                     Texto(l["NUMFAB"]), Texto(l["MODELO"]), l["NUMUSUARIO"], l["COO"], l["CCF_CVC_CBP"],
                     fb::Value(int64_t(produto)), Divide(l["QUANTIDADE"], casasQte, -1),
                     Divide(l["VLRUNITARIO"], casasVlr, 2), Divide(l["VLRTOTLIQ"], casasVlr, casasVlr)});
             ++escritos;
         }
-    });
+        },
+        false);
     for (auto n = novos.constBegin(); n != novos.constEnd(); ++n) produtos_.insert(n.key(), n.value());
     ++r.escritos;
     r.itens += escritos;

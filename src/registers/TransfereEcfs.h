@@ -11,9 +11,12 @@
 //   number, is the establishment's CNPJ (the service holds it without its
 //   leading zeros) and its manufacturing number is not yet registered;
 // - one coupon is one unit of work: its new products, their taxation rows,
-//   the coupon and its items are committed together or not at all; a coupon
+//   the coupon and its items are written together or not at all; a coupon
 //   that fails leaves no row, is named with its reason and stays listed; the
 //   run goes on with the next coupon;
+// - coupons are committed in groups (every 300 coupons or 5 seconds, and at
+//   the end of the run, also an interrupted one), so a run cut short by the
+//   system loses only whole coupons, which stay listed;
 // - a coupon whose ECF is not registered is not written: the log names its
 //   manufacturing number (the ECFs are transferred first) and it stays listed;
 // - the store's quantities and values are whole numbers, divided exactly by
@@ -32,6 +35,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -77,6 +81,9 @@ public:
     std::function<void(int ordinal, const ResumoTransfEcf&)> Progresso;
     // Asked before each coupon: true stops the run there.
     std::function<bool()> Interrompe;
+    // Coupons and seconds after which the coupons written are committed.
+    int CuponsPorConfirmacao = 300;
+    int SegundosPorConfirmacao = 5;
 
     // The store's E01 rows listed for transfer (the equipment list), from its
     // first row; the dataset is left on its first row.
@@ -91,9 +98,11 @@ private:
     int EcfCadastrada(const QString& numFab);
     // The registered product of a description and unit, 0 when none.
     int ProdutoCadastrado(const QString& descricao, const QString& unidade);
-    int ProximaChave(const QString& tabela);
     fb::BoundCommand& Comando(const QString& nome, const QString& sql);
-    void Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores);
+    // One row, its key drawn from the table's generator by the INSERT;
+    // returns the key when asked (else 0).
+    int Insere(const QString& tabela, const QStringList& colunas, const std::vector<fb::Value>& valores,
+               bool devolveChave = false);
     void TransfereCupom(const std::vector<Linha>& itens, ResumoTransfEcf& r);
 
     Tdmarquivos& dm_;
