@@ -422,6 +422,36 @@ void TFrCadastros::MontaPaginas() {
         {&T::PaginaEcfs, &T::DBGrid69,
          "TabSheet14/PageControlTab14/TabSheet14_1/PageControlTab14_1/TabSheet14_1_1", "CADASTRO DE ECF´s",
          q(&D::AudCadEcfs), 300, "DBGrid69 BitBtn127", Retorno::Cancela},
+        {&T::PaginaEcfsImportadas, &T::DBGrid70,
+         "TabSheet14/PageControlTab14/TabSheet14_1/PageControlTab14_1/TabSheet14_1_2",
+         "ECF´s DOS ARQUIVOS TCM IMPORTADOS AINDA NÃO TRANSPORTADOS", q(&D::AudImportaEcfsDoTdm), 300,
+         "DBGrid70 BitBtn130", Retorno::Volta, Duplo::Nada, &T::PaginaEcfs},
+        {&T::PaginaCuponsDaEcf, &T::DBGrid74,
+         "TabSheet14/PageControlTab14/TabSheet14_1/PageControlTab14_1/TabSheet14_1_3", "CUPONS DE DETERMINADA ECF",
+         [](T& w, const QString& o) { return Modulo().AudCadEcfCupons(CodigoAtual(w.DBGrid69), o); }, 300,
+         "DBGrid74 BitBtn138", Retorno::Volta, Duplo::Proprio, &T::PaginaEcfs},
+        {&T::PaginaProdutosCupom, &T::DBGrid76,
+         "TabSheet14/PageControlTab14/TabSheet14_1/PageControlTab14_1/TabSheet14_1_4",
+         "PRODUTOS DE DETERMINADO CUPOM",
+         [](T& w, const QString& o) { return Modulo().AudCadEcfCuponsProd(w.codigoCupomProdutos_, o); }, 300,
+         "DBGrid76 BitBtn140", Retorno::Volta, Duplo::Nada, &T::PaginaCuponsDaEcf},
+        {&T::PaginaCupons, &T::DBGrid71,
+         "TabSheet14/PageControlTab14/TabSheet14_2/PageControlTab14_2/TabSheet14_2_1", "CADASTRO DE CUPONS DE ECF´s",
+         [](T&, const QString& o) { return Modulo().AudCadEcfCupons(QString(), o); }, 300, "DBGrid71 BitBtn131",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaEcfs},
+        {&T::PaginaCuponsImportados, &T::DBGrid73,
+         "TabSheet14/PageControlTab14/TabSheet14_2/PageControlTab14_2/TabSheet14_2_2",
+         "CUPONS DOS ARQUIVOS TDM´s IMPORTADOS AINDA NÃO TRANSPORTADOS para auditoria", q(&D::AudImpEcfCupDoTdm_2),
+         300, "DBGrid73 BitBtn137", Retorno::Volta, Duplo::Nada, &T::PaginaCupons},
+        {&T::PaginaProdutosCupons, &T::DBGrid72,
+         "TabSheet14/PageControlTab14/TabSheet14_3/PageControlTab14_3/TabSheet14_3_1", "CADASTRO DE CUPONS DE ECF´s",
+         [](T& w, const QString& o) { return Modulo().AudCadEcfCuponsProd(CodigoAtual(w.DBGrid71), o); }, 300,
+         "DBGrid72 BitBtn134", Retorno::Volta, Duplo::Proprio, &T::PaginaCupons},
+        {&T::PaginaProdutosImportados, &T::DBGrid75,
+         "TabSheet14/PageControlTab14/TabSheet14_3/PageControlTab14_3/TabSheet14_3_2",
+         "PRODUTOS DOS CUPONS DE ECFs IMPORTADOS DO DIR-UVI, ainda não transportados para auditoria",
+         q(&D::AudImpEcfCupProdDoTdm), 300, "DBGrid75 BitBtn139", Retorno::Volta, Duplo::Nada,
+         &T::PaginaProdutosCupons},
         {&T::PaginaAutos, &T::DBGrid80, "TabSheet15/PageControlTab15/TabSheet15_1",
          "CADASTRO DE AUTOS / NOTIFICAÇÕES FISCAIS", q(&D::AudCadAiNf), 300, "DBGrid80 BitBtnRetAutos",
          Retorno::Cancela, Duplo::Proprio},
@@ -596,6 +626,7 @@ void TFrCadastros::MontaExtras() {
     MontaExtrasMunicipios();
     MontaExtrasContribOs();
     MontaExtrasLimitesVendas();
+    MontaExtrasEcfs();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

@@ -22,6 +22,7 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "registers/CadastroPagina.h"
+#include "registers/TransfereEcfs.h"
 
 #include <QDialog>
 #include <QHash>
@@ -338,6 +339,39 @@ public:
     void Button203Click();  // sales "Importa TXT"
     void ImportaVendasMensais(const QString& arquivo);
     QPushButton* Button203 = nullptr;
+    // ECFs, their coupons and coupon items (tab 14), filled only by the
+    // transfers from the ECF import store. The openers read the current row
+    // of the grid they start from (none: every value empty) and show their
+    // page; an empty order is the list's own.
+    void AbreCuponsDaEcf(const QString& ordem);       // the coupons of DBGrid69's ECF
+    void AbreProdutosCupomEcf(const QString& ordem);  // the items of DBGrid74's coupon
+    void AbreProdutosCupom(const QString& ordem);     // the items of DBGrid71's coupon
+    void AbreCadCuponsEcf(const QString& ordem);      // every coupon
+    void AbreCadProdCupons(const QString& ordem);     // the items of DBGrid71's coupon, page 14_3_1
+    void Button146Click();  // "Importa do DIR-UVI": the store's ECFs not yet registered
+    void Button151Click();  // "Importa do DIR-UVI": the store's coupon items not yet transferred
+    void Button156Click();  // "Importa do DIR-UVI": the store's coupon items (page 14_3_2)
+    // "transporta para AUD ECF": the listed ECFs, the listed coupons. The
+    // summary goes to the message window; the register page follows.
+    void Button150Click();
+    void Button158Click();
+    // "Interromper": the coupon transfer stops before its next coupon.
+    void ButtonInterrompeEcfClick() { interrompeEcf_ = true; }
+    ResumoTransfEcf UltimaTransfEcf;
+    registros::CadastroPagina *PaginaEcfsImportadas = nullptr, *PaginaCuponsDaEcf = nullptr,
+                              *PaginaProdutosCupom = nullptr, *PaginaCupons = nullptr,
+                              *PaginaCuponsImportados = nullptr, *PaginaProdutosCupons = nullptr,
+                              *PaginaProdutosImportados = nullptr;
+    ui::DBGrid *DBGrid70 = nullptr, *DBGrid74 = nullptr, *DBGrid76 = nullptr, *DBGrid71 = nullptr,
+               *DBGrid73 = nullptr, *DBGrid72 = nullptr, *DBGrid75 = nullptr;
+    // The value labels of " DADOS DA ECF " (pages 14_1_3 and 14_1_4) and of
+    // " DADOS DO CUPOM " (page 14_1_4).
+    QLabel *LabelEcfCodigo = nullptr, *LabelEcfNumFab = nullptr, *LabelEcfCodigo2 = nullptr,
+           *LabelEcfNumFab2 = nullptr, *LabelCupomCodigo = nullptr, *LabelCupomNumFab = nullptr,
+           *LabelCupomEmissao = nullptr, *LabelCupomSubTotal = nullptr, *LabelCupomTotLiq = nullptr;
+    QPushButton *Button146 = nullptr, *Button152 = nullptr, *Button159 = nullptr, *Button150 = nullptr,
+                *Button151 = nullptr, *Button160 = nullptr, *Button162 = nullptr, *Button158 = nullptr,
+                *Button156 = nullptr, *Button161 = nullptr, *Button157 = nullptr, *ButtonInterrompeEcf = nullptr;
 
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
@@ -423,6 +457,9 @@ private:
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.
     QString loteMunicipiosOs_;
+    void MontaExtrasEcfs();
+    QString codigoCupomProdutos_;
+    bool interrompeEcf_ = false;
     registros::CadastroPagina* Instala(const LinhaPagina& l);
     int Mostra();
     // The code of a grid's current row as text (empty without a row).

@@ -320,6 +320,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"VendaMensais1Click", "TabSheet10_4", "BitBtn94", false},
         // The panel's "Limites Mensais Antecipação".
         {"Button203", "TabSheet10_10", "BitBtn121", false},
+        {"CadastrodeECFs2Click", "TabSheet14_1_1", "BitBtn127", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -347,6 +348,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid27->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid67->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid58->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid69->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -1,0 +1,275 @@
+// The transfers of the ECF memory-dump store into the audit's ECF registers:
+// which equipment records become ECFs, the coupon and item values divided
+// exactly, the products met, and what a coupon that cannot be written, a
+// failing coupon and an interrupted run leave behind.
+
+#include "AuditoriaTeste.h"
+
+#include "ArmazemEcfTeste.h"
+#include "imports/ecf/Tdmecf.h"
+#include "records/TVarDb.h"
+#include "registers/TransfereEcfs.h"
+
+#include <QLabel>
+
+namespace {
+
+class TransfEcfs : public Auditoria {
+protected:
+    void SetUp() override {
+        Auditoria::SetUp();
+        if (HasFatalFailure()) return;
+        cnpjAnterior = servico.Estab.CNPJ;
+        servico.Estab.CODIGO = QStringLiteral("7");
+        // The service holds the CNPJ as a number, without its leading zero.
+        servico.Estab.CNPJ = QStringLiteral("3182193290001");
+        if (armazemManual) CriaArmazemEcf([this](const char* sql) { Sql(sql); });
+    }
+    void TearDown() override {
+        servico.Estab.CNPJ = cnpjAnterior;
+        Auditoria::TearDown();
+    }
+    void Ecf(int codigo, const char* numFab) {
+        Sql(QStringLiteral("INSERT INTO AUD050_ECF_CAD (CODIGO, CODESTAB, NUMFAB) VALUES (%1, 7, '%2')")
+                .arg(codigo)
+                .arg(QLatin1String(numFab)));
+    }
+    void Cupom(int codigo, const char* numFab, int subtotal, int desconto, int total) {
+        Sql(QStringLiteral("INSERT INTO A114_REGE14 (CODIGO, CODIGOIMP, NUMFAB, NUMDOCTO, COO, DATAINIEMISSAO, "
+                           "SUBTOTDOCTO, DESCSUBTOTDOCTO, TIPODESCDOCTO, TOTLIQUIDO) "
+                           "VALUES (%1, 1, '%2', 'D%1', %1, '2021-03-15', %3, %4, 'V', %5)")
+                .arg(codigo)
+                .arg(QLatin1String(numFab))
+                .arg(subtotal)
+                .arg(desconto)
+                .arg(total));
+    }
+    void Item(int codigo, int cupom, const char* numFab, const char* descricao, const char* unidade, qint64 qte,
+              int casasQte, qint64 unitario, qint64 total, int casasVlr) {
+        Sql(QStringLiteral("INSERT INTO A115_REGE15 (CODIGO, CODIGOIMP, CODCUPOM, NUMFAB, COO, DESCRICAO, UNIDADE, "
+                           "QUANTIDADE, DECIMAISQTE, VLRUNITARIO, VLRTOTLIQ, DECIMAISVLR) "
+                           "VALUES (%1, 1, %2, '%3', %2, %4, '%5', %6, %7, %8, %9, %10)")
+                .arg(codigo)
+                .arg(cupom)
+                .arg(QLatin1String(numFab))
+                .arg(*descricao ? QStringLiteral("'%1'").arg(QString::fromUtf8(descricao)) : QStringLiteral("''"))
+                .arg(QLatin1String(unidade))
+                .arg(qte)
+                .arg(casasQte)
+                .arg(unitario)
+                .arg(total)
+                .arg(casasVlr));
+    }
+    // Every row of a select, its columns as text joined by '|'.
+    QStringList Linhas(const QString& sql) {
+        fb::Query q(aud, &aud.DefaultTransaction());
+        q.setSql(sql);
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+            r << l.join(QLatin1Char('|'));
+        }
+        q.Close();
+        return r;
+    }
+    ResumoTransfEcf Equipamentos(TransfereEcfs& t) {
+        ui::DataSource* ds = dm.AudImportaEcfsDoTdm(QString());
+        const ResumoTransfEcf r = t.TransfereEquipamentos(*ds->DataSet());
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+    ResumoTransfEcf Cupons(TransfereEcfs& t) {
+        ui::DataSource* ds = dm.AudImpEcfCupDoTdm_2(QString());
+        const ResumoTransfEcf r = t.TransfereCupons(*ds->DataSet());
+        dm.FechaQueryGenerico(ds);
+        return r;
+    }
+    // The store coupons still listed for transfer, each once.
+    QStringList CuponsListados() {
+        QStringList r;
+        for (const QString& c : Le(dm.AudImpEcfCupDoTdm_2(QString()), {"CODCUPOM"}))
+            if (!r.contains(c)) r << c;
+        return r;
+    }
+    QString cnpjAnterior;
+    // The store made here; false: the ECF import makes it.
+    bool armazemManual = true;
+};
+
+TEST_F(TransfEcfs, EquipmentOfTheEstablishmentBecomesOneEcf) {
+    Sql("INSERT INTO A101_REGE01 (CODIGO, CODIGOIMP, NUMFAB, MFADIC, TIPOECF, MARCA, MODELO, VERSAOSB, NUMUSUARIO, "
+        "CNPJUSUARIO) VALUES (1, 1, 'BE0001', 'A', 'ECF-IF', 'BEMATECH', 'MP-4000', '01.00.02', '1', '03182193290001')");
+    Sql("INSERT INTO A101_REGE01 (CODIGO, CODIGOIMP, NUMFAB, CNPJUSUARIO) VALUES (2, 1, 'DR0002', '11222333000181')");
+    Sql("INSERT INTO A101_REGE01 (CODIGO, CODIGOIMP, NUMFAB, MARCA, CNPJUSUARIO) "
+        "VALUES (3, 1, 'BE0001', 'OUTRA', '03182193290001')");
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf r = Equipamentos(t);
+    EXPECT_EQ(Linhas("SELECT CODESTAB, NUMFAB, MFADIC, TIPOECF, MARCA, MODELO, VERSAOSB, NUMUSUARIO "
+                     "FROM AUD050_ECF_CAD"),
+              QStringList{"7|BE0001|A|ECF-IF|BEMATECH|MP-4000|01.00.02|1"});
+    EXPECT_EQ(r.escritos, 1);
+    EXPECT_EQ(r.ignorados, 2);
+    EXPECT_TRUE(r.falhas.isEmpty());
+    ASSERT_EQ(r.log.size(), 2);
+    EXPECT_TRUE(r.log[0].contains(QLatin1String("DR0002"))) << r.log[0];
+    EXPECT_TRUE(r.log[1].contains(QLatin1String("BE0001"))) << r.log[1];
+    // The other establishment's record stays listed; a second run writes nothing.
+    EXPECT_EQ(Le(dm.AudImportaEcfsDoTdm(QString()), {"CODIGO"}), QStringList{"2"});
+    TransfereEcfs outra(dm);
+    EXPECT_EQ(Equipamentos(outra).escritos, 0);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD050_ECF_CAD"), QStringList{"1"});
+}
+
+TEST_F(TransfEcfs, CouponValuesAreDividedExactlyAndProductsFoundOrCreated) {
+    Ecf(1, "BE0001");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (40, 'Brinco de Ouro', 'PC')");
+    Cupom(501, "BE0001", 12500, 155, 12345);
+    Item(1, 501, "BE0001", "Anel de Ouro", "GR", 2100, 3, 26799, 56277, 2);
+    Item(2, 501, "BE0001", "Brinco de Ouro", "PC", 1000, 0, 2515, 2515, 0);
+    // A coupon of values at three decimals; its items: the unit and total
+    // rounded half away from zero (1.005 is 1.01, which binary floating
+    // point gives as 1.00), a quantity at two decimals.
+    Cupom(502, "BE0001", 1234567, 0, 1234567);
+    Item(3, 502, "BE0001", "Corrente", "UN", 1000, 3, 1234567, 1234567, 3);
+    Item(4, 502, "BE0001", "Pingente", "UN", 250, 2, 1005, 1005, 3);
+    // The same new product in a later coupon of the run.
+    Cupom(503, "BE0001", 100, 0, 100);
+    Item(5, 503, "BE0001", "Anel de Ouro", "GR", 1000, 3, 100, 100, 2);
+
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf r = Cupons(t);
+    EXPECT_TRUE(r.falhas.isEmpty()) << (r.falhas.isEmpty() ? QString() : r.falhas[0].second).toStdString();
+    EXPECT_EQ(r.escritos, 3);
+    EXPECT_EQ(r.itens, 5);
+    EXPECT_EQ(r.produtos, 3);
+    EXPECT_EQ(Linhas("SELECT CODECF, TDM_CODCUPOM, NUMFAB, NUMDOCTO, COO, DATAINIEMISSAO, "
+                     "CAST(SUBTOTDOCTO AS VARCHAR(20)), CAST(DESCSUBTOTDOCTO AS VARCHAR(20)), TIPODESCDOCTO, "
+                     "CAST(TOTLIQUIDO AS VARCHAR(20)) FROM AUD051_ECF_CUPONS ORDER BY TDM_CODCUPOM"),
+              (QStringList{"1|501|BE0001|D501|501|15/03/2021|125.00|1.55|V|123.45",
+                           "1|502|BE0001|D502|502|15/03/2021|1234.57|0.00|V|1234.57",
+                           "1|503|BE0001|D503|503|15/03/2021|1.00|0.00|V|1.00"}));
+    EXPECT_EQ(Linhas("SELECT C.TDM_CODCUPOM, P.DESCRICAO, P.UNIDADE, CAST(I.QUANTIDADE AS VARCHAR(20)), "
+                     "CAST(I.VLRUNITARIO AS VARCHAR(20)), CAST(I.VLRTOTLIQ AS VARCHAR(20)) "
+                     "FROM AUD052_ECF_CUPONS_PROD I JOIN AUD051_ECF_CUPONS C ON C.CODIGO = I.CODCUPOM "
+                     "JOIN AUD_11_CADPROD P ON P.CODIGO = I.CODPRODSERV ORDER BY I.CODIGO"),
+              (QStringList{"501|Anel de Ouro|GR|2.10|267.99|562.77", "501|Brinco de Ouro|PC|1.00|25.15|25.15",
+                           "502|Corrente|UN|1.00|1234.57|1234.57", "502|Pingente|UN|2.50|1.01|1.01",
+                           "503|Anel de Ouro|GR|1.00|1.00|1.00"}));
+    // Brinco de Ouro stays product 40 without a taxation row; each new
+    // product has one, valid from 01/01/1900.
+    EXPECT_EQ(Linhas("SELECT I.CODPRODSERV FROM AUD052_ECF_CUPONS_PROD I JOIN AUD_11_CADPROD P "
+                     "ON P.CODIGO = I.CODPRODSERV WHERE P.DESCRICAO = 'Brinco de Ouro'"),
+              QStringList{"40"});
+    EXPECT_EQ(Linhas("SELECT P.DESCRICAO, T.DATA_INI_VIG FROM AUD_11_CADPROD P LEFT JOIN AUD_11_CADPRODTRIB T "
+                     "ON T.CODPRODSERV = P.CODIGO ORDER BY P.DESCRICAO"),
+              (QStringList{"Anel de Ouro|01/01/1900", "Brinco de Ouro|<null>", "Corrente|01/01/1900",
+                           "Pingente|01/01/1900"}));
+    EXPECT_TRUE(CuponsListados().isEmpty());
+}
+
+TEST_F(TransfEcfs, CouponThatCannotBeWrittenLeavesNoRowAndStaysListed) {
+    Ecf(1, "BE0001");
+    Cupom(601, "BE0001", 100, 0, 100);
+    Item(1, 601, "BE0001", "Anel", "UN", 1000, 3, 100, 100, 2);
+    // Its second item has no description: the coupon fails whole.
+    Cupom(602, "BE0001", 300, 0, 300);
+    Item(2, 602, "BE0001", "Colar", "UN", 1000, 3, 100, 100, 2);
+    Item(3, 602, "BE0001", "", "UN", 1000, 3, 200, 200, 2);
+    Cupom(603, "BE0001", 100, 0, 100);
+    Item(4, 603, "BE0001", "Anel", "UN", 1000, 3, 100, 100, 2);
+    // Its ECF is not registered.
+    Cupom(700, "ZZ9999", 100, 0, 100);
+    Item(5, 700, "ZZ9999", "Anel", "UN", 1000, 3, 100, 100, 2);
+
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf r = Cupons(t);
+    EXPECT_EQ(r.escritos, 2);
+    EXPECT_EQ(r.itens, 2);
+    EXPECT_EQ(r.ignorados, 1);
+    ASSERT_EQ(r.log.size(), 1);
+    EXPECT_TRUE(r.log[0].contains(QLatin1String("ZZ9999"))) << r.log[0];
+    ASSERT_EQ(r.falhas.size(), 1);
+    EXPECT_EQ(r.falhas[0].first, QStringLiteral("602"));
+    EXPECT_TRUE(r.falhas[0].second.contains(QString::fromUtf8("DESCRIÇÃO DO PRODUTO NÃO PODE SER VAZIO")))
+        << r.falhas[0].second;
+    EXPECT_EQ(Linhas("SELECT TDM_CODCUPOM, CODECF FROM AUD051_ECF_CUPONS ORDER BY TDM_CODCUPOM"),
+              (QStringList{"601|1", "603|1"}));
+    // Nothing of the failed coupon: no item, and its new product undone.
+    EXPECT_EQ(Linhas("SELECT DESCRICAO FROM AUD_11_CADPROD ORDER BY DESCRICAO"), QStringList{"Anel"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_11_CADPRODTRIB"), QStringList{"1"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD"), QStringList{"2"});
+    EXPECT_EQ(CuponsListados(), (QStringList{"602", "700"}));
+}
+
+TEST_F(TransfEcfs, InterruptedRunKeepsTheCouponsWrittenAndListsTheRest) {
+    Ecf(1, "BE0001");
+    for (int c = 1; c <= 5; ++c) {
+        Cupom(800 + c, "BE0001", 100, 0, 100);
+        Item(2 * c, 800 + c, "BE0001", "Colar", "UN", 1000, 3, 60, 60, 2);
+        Item(2 * c + 1, 800 + c, "BE0001", "Brinco", "PC", 1000, 3, 40, 40, 2);
+    }
+    TransfereEcfs t(dm);
+    int perguntas = 0;
+    t.Interrompe = [&] { return ++perguntas > 3; };
+    QList<int> ordinais;
+    t.Progresso = [&](int ordinal, const ResumoTransfEcf&) { ordinais << ordinal; };
+    const ResumoTransfEcf r = Cupons(t);
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.escritos, 3);
+    EXPECT_EQ(ordinais, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(Linhas("SELECT C.TDM_CODCUPOM, COUNT(I.CODIGO) FROM AUD051_ECF_CUPONS C "
+                     "LEFT JOIN AUD052_ECF_CUPONS_PROD I ON I.CODCUPOM = C.CODIGO "
+                     "GROUP BY C.TDM_CODCUPOM ORDER BY 1"),
+              (QStringList{"801|2", "802|2", "803|2"}));
+    // The products met again in later coupons were created once.
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD_11_CADPROD"), QStringList{"2"});
+    EXPECT_EQ(CuponsListados(), (QStringList{"804", "805"}));
+}
+
+
+// The corpus dump imported into the audit file by the ECF import, then
+// transferred whole: its one ECF, 136 coupons and 259 items.
+class TransfEcfsImportados : public TransfEcfs {
+protected:
+    TransfEcfsImportados() { armazemManual = false; }
+};
+
+TEST_F(TransfEcfsImportados, TheCorpusDumpIsTransferredWholeAndNothingStaysListed) {
+    const QString arquivo = pasta.file(QStringLiteral("01_arquivo.tdm"));
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), arquivo));
+    servico.Estab.CNPJ = QStringLiteral("18219329000103");
+    {
+        VarDbImpEcf.Limpa();
+        VarDbImpEcf.diretorio = pasta.path();
+        VarDbImpEcf.arquivo = QStringLiteral("AUD.GDB");
+        VarDbImpEcf.usuario = QStringLiteral("SYSDBA");
+        VarDbImpEcf.cnpj = servico.Estab.CNPJ;
+        Tdmecf importa;
+        ASSERT_TRUE(importa.AbreBancoDeDados());
+        QLabel rotulo;
+        ASSERT_TRUE(importa.AbreTdmEcfTxt(arquivo, &rotulo)) << importa.Log.join(u'\n').toStdString();
+        importa.FechaBancoDeDados();
+    }
+    // The audit connection sees the store's tables in a new transaction.
+    aud.DefaultTransaction().Commit();
+    aud.DefaultTransaction().StartTransaction();
+    dialogos.clear();
+
+    TransfereEcfs t(dm);
+    const ResumoTransfEcf ecfs = Equipamentos(t);
+    EXPECT_EQ(ecfs.escritos, 1);
+    const ResumoTransfEcf cupons = Cupons(t);
+    EXPECT_TRUE(cupons.falhas.isEmpty()) << (cupons.falhas.isEmpty() ? QString() : cupons.falhas[0].second).toStdString();
+    EXPECT_EQ(cupons.escritos, 136);
+    EXPECT_EQ(cupons.itens, 259);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD050_ECF_CAD"), QStringList{"1"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD051_ECF_CUPONS"), QStringList{"136"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUD052_ECF_CUPONS_PROD"), QStringList{"259"});
+    EXPECT_TRUE(Le(dm.AudImportaEcfsDoTdm(QString()), {"CODIGO"}).isEmpty());
+    EXPECT_TRUE(CuponsListados().isEmpty());
+}
+
+}  // namespace
