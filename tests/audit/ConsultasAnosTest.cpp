@@ -1,0 +1,205 @@
+// The year-filtered anticipation pages of the audit query window: the year
+// list, the exact totals of the DAE pages (re-summed after a re-sort and a
+// year change), the page left usable when no revenue code is configured,
+// and the print without a year, which names every exercise year.
+//
+// Exercises 2010 and 2011. DAEs of total anticipation (revenue 1372):
+// 1.234,56 in 2010/03, 0,44 in 2010/05, 100,00 in 2011/02; of partial
+// anticipation (revenue 2175): 0,10 three times in 2010.
+
+#include "ConsultasAuditoriaTeste.h"
+
+#include "app/Geralbrevanton.h"
+#include "records/TInfServico.h"
+#include "records/TInfUsuario.h"
+#include "report/Preview.h"
+#include "reports/TListRelatorios.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace consultasteste;
+
+namespace {
+
+QString U(const char* t) { return QString::fromUtf8(t); }
+// A value of the grid as a plain number ("1234.56", "0.1").
+QString Numero(QString v) { return QString::number(v.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 'g', 10); }
+
+class AnosAntecipacao : public ConsultasAuditoria {
+protected:
+    void SetUp() override {
+        ConsultasAuditoria::SetUp();
+        if (HasFatalFailure()) return;
+        Geralbrevanton::ReceitasAntecTotal = U("1372");
+        Geralbrevanton::ReceitasAntecParcial = U("2175");
+        servico.PeriodoAnos = U("2010, 2011");
+        const char* daes[][4] = {
+            {"1", "1372", "2010/03", "1234.56"}, {"2", "1372", "2010/05", "0.44"}, {"3", "1372", "2011/02", "100"},
+            {"4", "2175", "2010/03", "0.10"},    {"5", "2175", "2010/04", "0.10"}, {"6", "2175", "2010/06", "0.10"},
+        };
+        for (const auto& d : daes)
+            Sql(U("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, TIPO_DAE, COMPETENCIA, DATA, CODRECEITA, "
+                  "VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL, ACATADO) VALUES (%1, %1, 290000001, '1', '%2', "
+                  "'2010-07-01', %3, %4, 0, 0, 0, %4, 1)")
+                    .arg(QLatin1String(d[0]), QLatin1String(d[2]), QLatin1String(d[1]), QLatin1String(d[3])));
+    }
+    ui::DBGrid* G() { return janela->Grade(TFrConsultas::AnoAntecipacao); }
+    QStringList Anos() {
+        QStringList r;
+        for (int i = 0; i < janela->ComboAnos->count(); ++i) r << janela->ComboAnos->itemText(i);
+        return r;
+    }
+    void EscolheAno(int indice) {
+        janela->ComboAnos->setCurrentIndex(indice);
+        emit janela->ComboAnos->activated(indice);
+    }
+};
+
+// Each case opens a DAE page with a year argument and reads, while it is
+// shown, the year chosen, the values of the rows and the total.
+TEST_F(AnosAntecipacao, TheDaePagesListTheChosenYearAndSumItExactly) {
+    struct Caso {
+        const char* nome;
+        bool parcial;
+        const char* ano;
+        const char* escolhido;
+        QStringList valores;
+        const char* total;
+        QColor cor;
+    };
+    const QColor amarelo(255, 255, 0), lima(0, 255, 0);
+    const Caso casos[] = {
+        {"total, every year", false, "", "SELECIONE O ANO", {"1234.56", "0.44", "100"}, "Total Valor Princ.: 1.335,00",
+         amarelo},
+        {"total, 2010", false, "2010", "2010", {"1234.56", "0.44"}, "Total Valor Princ.: 1.235,00", amarelo},
+        {"total, a year that is no exercise", false, "2009", "SELECIONE O ANO", {"1234.56", "0.44", "100"},
+         "Total Valor Princ.: 1.335,00", amarelo},
+        {"partial, every year", true, "", "SELECIONE O ANO", {"0.1", "0.1", "0.1"}, "TOTAL: 0,30", lima},
+        {"partial, 2011 without DAEs", true, "2011", "2011", {}, "TOTAL: 0,00", lima},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList valores;
+        QString total, escolhido, titulo;
+        QStringList anos;
+        QColor cor;
+        mostrou = false;
+        Mostrando([&] {
+            EXPECT_EQ(Pagina(), janela->TabSheet(TFrConsultas::AnoAntecipacao));
+            anos = Anos();
+            escolhido = janela->ComboAnos->currentText();
+            for (const QString& v : Coluna(G(), "VALOR_PRINC")) valores << Numero(v);
+            total = janela->TotaisAno[0]->text();
+            titulo = janela->Cabecalho(TFrConsultas::AnoAntecipacao)->text();
+            cor = janela->PainelCabecalhoAno->palette().color(QPalette::Window);
+            janela->reject();
+        });
+        const QString r = c.parcial ? janela->ConsultaDaesAntParcial(QLatin1String(c.ano))
+                                    : janela->ConsultaDaesAntTotal(QLatin1String(c.ano));
+        EXPECT_TRUE(mostrou);
+        EXPECT_EQ(r, QString());
+        EXPECT_EQ(anos, (QStringList{"SELECIONE O ANO", "2010", "2011"}));
+        EXPECT_EQ(escolhido, U(c.escolhido));
+        EXPECT_EQ(valores, c.valores);
+        EXPECT_EQ(total, U(c.total));
+        EXPECT_EQ(titulo, c.parcial ? U("DAES DE PAGAMENTO DE ANTECIPAÇÃO PARCIAL")
+                                    : U("DAES DE PAGAMENTO DE ANTECIPAÇÃO TOTAL"));
+        EXPECT_EQ(cor, c.cor);
+        // The window gives its query back when it closes.
+        EXPECT_EQ(G()->dataSource(), nullptr);
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(Ocupados(), 0);
+}
+
+TEST_F(AnosAntecipacao, TheTotalFollowsAReSortAndAYearChange) {
+    QStringList passos;
+    Mostrando([&] {
+        const int coluna = Posicao(G(), "VALOR_PRINC");
+        ASSERT_GE(coluna, 0);
+        emit G()->titleClicked(coluna);
+        QStringList ordem;
+        for (const QString& v : Coluna(G(), "VALOR_PRINC")) ordem << Numero(v);
+        passos << ordem.join(' ') + U(" | ") + janela->TotaisAno[0]->text();
+        EscolheAno(1);
+        passos << QString::number(Coluna(G(), "VALOR_PRINC").size()) + U(" | ") + janela->TotaisAno[0]->text();
+        EscolheAno(0);
+        passos << QString::number(Coluna(G(), "VALOR_PRINC").size()) + U(" | ") + janela->TotaisAno[0]->text();
+        janela->reject();
+    });
+    janela->ConsultaDaesAntTotal(QString());
+    EXPECT_EQ(passos, (QStringList{"0.44 100 1234.56 | Total Valor Princ.: 1.335,00",
+                                   "2 | Total Valor Princ.: 1.235,00", "3 | Total Valor Princ.: 1.335,00"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// Without revenue codes the page says so, stays open, and fills once the
+// company settings set them.
+TEST_F(AnosAntecipacao, WithoutRevenueCodesThePageStaysUsableThroughTheSettings) {
+    Geralbrevanton::ReceitasAntecParcial.clear();
+    int configuracoes = 0;
+    janela->AbreConfigEmp = [&] {
+        ++configuracoes;
+        Geralbrevanton::ReceitasAntecParcial = U("2175");
+    };
+    QString antes, depois;
+    Mostrando([&] {
+        antes = janela->TotaisAno[0]->text();
+        EXPECT_TRUE(janela->BtConfiguraReceitas->isVisibleTo(janela.get()));
+        janela->BtConfiguraReceitas->click();
+        depois = janela->TotaisAno[0]->text();
+        janela->reject();
+    });
+    janela->ConsultaDaesAntParcial(QString());
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(configuracoes, 1);
+    EXPECT_EQ(antes, QString());
+    EXPECT_EQ(depois, U("TOTAL: 0,30"));
+    const QStringList erros = Erros();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains(U("nenhum código de receita definido para antecipações parcial")))
+        << erros.first().toStdString();
+}
+
+// "IMPRIME" with "SELECIONE O ANO" chosen names every exercise year; the
+// grid has its rows back afterwards.
+TEST_F(AnosAntecipacao, APrintWithoutAYearNamesEveryExerciseYear) {
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopo(previews);
+    // The report reads the catalogue and the acting user's signature.
+    MontaCatalogoRelatorios();
+    const TInfUsuario usuarioAntes = UsuarioAtual;
+    UsuarioAtual.CODIGO = U("1");
+    apl.ExecuteImmediate(U("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
+                           "PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, STRETCH_ASSINA) "
+                           "VALUES (34, 1, 'R', 1, '34', 'C:\\ASSINA\\assina.png', 120, 40, 1)"));
+    apl.DefaultTransaction().CommitRetaining();
+    ASSERT_TRUE(QDir(pasta.path()).mkpath(U("Imagens")));
+    QImage figura(60, 20, QImage::Format_RGB32);
+    figura.fill(Qt::blue);
+    ASSERT_TRUE(figura.save(pasta.file(U("Imagens/assina.png"))));
+    bool religada = false;
+    Mostrando([&] {
+        janela->BtImprimeAno->click();
+        religada = G()->dataSource() != nullptr && G()->DataSet()->RecordCount() == 3;
+        janela->reject();
+    });
+    janela->ConsultaDaesAntTotal(QString());
+    UsuarioAtual = usuarioAntes;
+    EXPECT_TRUE(religada);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('\n').toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    ASSERT_EQ(previews.count(), 1);
+    QStringList linhas;
+    for (const QStringList& pagina : testsupport::PdfPages(previews.pdfs().last())) linhas << pagina;
+    const QString texto = linhas.join('\n');
+    EXPECT_TRUE(texto.contains(U("2010, 2011"))) << texto.toStdString();
+    for (const char* valor : {"1.234,56", "0,44", "100,00"}) EXPECT_TRUE(texto.contains(U(valor))) << valor;
+}
+
+}  // namespace
