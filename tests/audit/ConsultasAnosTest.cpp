@@ -15,6 +15,7 @@
 #include "report/Preview.h"
 #include "reports/TListRelatorios.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -200,6 +201,69 @@ TEST_F(AnosAntecipacao, APrintWithoutAYearNamesEveryExerciseYear) {
     const QString texto = linhas.join('\n');
     EXPECT_TRUE(texto.contains(U("2010, 2011"))) << texto.toStdString();
     for (const char* valor : {"1.234,56", "0,44", "100,00"}) EXPECT_TRUE(texto.contains(U(valor))) << valor;
+}
+
+// The retained-ICMS page: two items of a note from SP without a route (so
+// without an estimated entry year). Every year: the four sums; 2010: none
+// of them, 0,00. Its print wants a year.
+TEST_F(AnosAntecipacao, TheRetainedPageSumsItsFourColumnsAfterEveryFillAndWantsAYearToPrint) {
+    Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (7, 77, 'FORN SP', 7000, 'SP')"));
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, MODELO, SERIE, DATAENT_CONFIRM) "
+          "VALUES (10, 101, 7, 5010, '55', '1', '2010-03-12')"));
+    Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, VICMSST, VICMSSTRET, VICMSSTDEST, "
+          "VRET_ADMITIDA, EMIT_CNPJ_CPF, COD_PROD_TRIB, DATAENT_CONFIRM) VALUES (1, 10, 0, 10.00, 2.50, 0, 1.25, 7000, 0, "
+          "'2010-03-12')"));
+    Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, VICMSST, VICMSSTRET, VICMSSTDEST, "
+          "VRET_ADMITIDA, EMIT_CNPJ_CPF, COD_PROD_TRIB, DATAENT_CONFIRM) VALUES (2, 10, 0, 5.05, 0, 3.30, 0, 7000, 0, "
+          "'2010-03-12')"));
+    auto totais = [this] {
+        QStringList r;
+        for (QLabel* t : janela->TotaisAno) r << t->text();
+        return r.join(U(" | "));
+    };
+    const QString todos =
+        U("total ICMS ST: 15,05 | total ICMS ST RET: 2,50 | total ICMS ST DEST: 3,30 | RETENÇÃO ADMITIDA: 1,25");
+    QStringList vistos;
+    Mostrando([&] {
+        vistos << totais();
+        // The walk comes back to the first row.
+        vistos << QString::number(G()->DataSet()->RecNo());
+        emit G()->titleClicked(Posicao(G(), "VICMSST"));
+        vistos << totais();
+        janela->BtImprimeAno->click();
+        EscolheAno(1);
+        vistos << totais();
+        EscolheAno(0);
+        vistos << totais();
+        janela->reject();
+    });
+    janela->ConsultaItensComRetencao(QString());
+    EXPECT_EQ(vistos, (QStringList{todos, U("1"), todos,
+                                   U("total ICMS ST: 0,00 | total ICMS ST RET: 0,00 | total ICMS ST DEST: 0,00 | "
+                                     "RETENÇÃO ADMITIDA: 0,00"),
+                                   todos}));
+    EXPECT_EQ(Mensagens(), QStringList{U("selecione o ano")});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// The other-UF page without a year asks first; a No prints nothing.
+TEST_F(AnosAntecipacao, TheOtherUfPagePrintsNothingWhenAllYearsAreDeclined) {
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopo(previews);
+    dialogos.answerNo();
+    bool caixa = false;
+    Mostrando([&] {
+        caixa = janela->CheckSomenteOutrasUfs->isVisibleTo(janela.get()) && janela->CheckSomenteOutrasUfs->isChecked();
+        janela->BtImprimeAno->click();
+        janela->reject();
+    });
+    janela->ConsultaEntradasOutrasUfs(U("2009"));
+    EXPECT_TRUE(caixa);
+    EXPECT_EQ(dialogos.questions(), QStringList{U("Imprime todos os anos?")});
+    EXPECT_EQ(Mensagens(), QStringList{U("Então, antes, selecione o ano")});
+    EXPECT_EQ(previews.count(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
 }  // namespace
