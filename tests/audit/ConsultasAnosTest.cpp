@@ -10,6 +10,7 @@
 #include "ConsultasAuditoriaTeste.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
 #include "records/TInfServico.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -263,6 +265,28 @@ TEST_F(AnosAntecipacao, TheOtherUfPagePrintsNothingWhenAllYearsAreDeclined) {
     EXPECT_EQ(dialogos.questions(), QStringList{U("Imprime todos os anos?")});
     EXPECT_EQ(Mensagens(), QStringList{U("Então, antes, selecione o ano")});
     EXPECT_EQ(previews.count(), 0);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// "Exporta TXT" of the total DAEs of 2011 proposes its name and writes the
+// one DAE of that year, byte for byte against a file written by hand.
+TEST_F(AnosAntecipacao, TheTotalDaeExportWritesTheRowsOfTheChosenYear) {
+    testsupport::TempFolder saida;
+    const QString arquivo = saida.file(U("daes.txt"));
+    Mostrando([&] {
+        dialogos.answerSaveFile(arquivo).answerNo();
+        janela->BtExportaAnoTxt->click();
+        janela->reject();
+    });
+    janela->ConsultaDaesAntTotal(U("2011"));
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(dialogos.shown().first().defaultName, U("DaesAntecipTotal.txt"));
+    EXPECT_EQ(dialogos.shown().first().folder, Rotinasgerais::PastaExportaTxt());
+    EXPECT_EQ(dialogos.shown().first().filter, U("arquivos TXT|*.txt|todos os arquivos|*.*"));
+    QFile exportado(arquivo),
+        golden(testsupport::fixturePath(U("exports/consultas_auditoria/DaesAntecipTotal.txt")));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly) && golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exportado.readAll(), golden.readAll());
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
