@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace consultasteste;
@@ -207,7 +208,8 @@ TEST_F(AnosAntecipacao, APrintWithoutAYearNamesEveryExerciseYear) {
 
 // The retained-ICMS page: two items of a note from SP without a route (so
 // without an estimated entry year). Every year: the four sums; 2010: none
-// of them, 0,00. Its print wants a year.
+// of them, 0,00. Its print wants a year; "Ficha do Produto" and the double
+// click on the heading open the current row's product and note.
 TEST_F(AnosAntecipacao, TheRetainedPageSumsItsFourColumnsAfterEveryFillAndWantsAYearToPrint) {
     Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (7, 77, 'FORN SP', 7000, 'SP')"));
     Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, MODELO, SERIE, DATAENT_CONFIRM) "
@@ -225,9 +227,18 @@ TEST_F(AnosAntecipacao, TheRetainedPageSumsItsFourColumnsAfterEveryFillAndWantsA
     };
     const QString todos =
         U("total ICMS ST: 15,05 | total ICMS ST RET: 2,50 | total ICMS ST DEST: 3,30 | RETENÇÃO ADMITIDA: 1,25");
-    QStringList vistos;
+    QStringList vistos, abertos;
+    janela->AbreFichaProduto = [&](const QString& p) { abertos << U("produto ") + p; };
+    janela->AbreNotaEntrada = [&](int n) { abertos << U("nota ") + QString::number(n); };
+    auto drill = [this] {
+        janela->BtFichaProdutoAno->click();
+        QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(janela->PainelCabecalhoAno, &duplo);
+    };
     Mostrando([&] {
         vistos << totais();
+        drill();
         // The walk comes back to the first row.
         vistos << QString::number(G()->DataSet()->RecNo());
         emit G()->titleClicked(Posicao(G(), "VICMSST"));
@@ -235,11 +246,14 @@ TEST_F(AnosAntecipacao, TheRetainedPageSumsItsFourColumnsAfterEveryFillAndWantsA
         janela->BtImprimeAno->click();
         EscolheAno(1);
         vistos << totais();
+        // No row: the drill-downs do nothing.
+        drill();
         EscolheAno(0);
         vistos << totais();
         janela->reject();
     });
     janela->ConsultaItensComRetencao(QString());
+    EXPECT_EQ(abertos, (QStringList{U("produto 0"), U("nota 10")}));
     EXPECT_EQ(vistos, (QStringList{todos, U("1"), todos,
                                    U("total ICMS ST: 0,00 | total ICMS ST RET: 0,00 | total ICMS ST DEST: 0,00 | "
                                      "RETENÇÃO ADMITIDA: 0,00"),
