@@ -314,6 +314,10 @@ public:
     // How the entry-note editor and the product register are opened.
     std::function<void(int)> AbreNotaEntrada;
     std::function<void(const QString&)> AbreFichaProduto;
+    // How "IMPRIME" of a year page hands over its rows: the page, the
+    // detached dataset, the year text and the page's signature code (the
+    // report facades in the program).
+    std::function<void(PaginaAno, fb::Query*, const QString&, int)> ImprimeAnoAntecipacao;
 
     // The MVA picker's filter, rebuilt at each Enter; the product picker's,
     // which nothing fills.

@@ -171,6 +171,15 @@ void TFrConsultas::ConstroiAnoAntecipacao(QWidget* pagina, QHBoxLayout* topo, QH
     AbreConfigEmp = [] { JanelaSobDemanda(FrConfigEmp).Executa(); };
     AbreNotaEntrada = [](int codigo) { ExecutaEditaNotaEnt(codigo); };
     AbreFichaProduto = [](const QString& codigo) { JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(codigo); };
+    ImprimeAnoAntecipacao = [](PaginaAno qual, fb::Query* q, const QString& ano, int assinatura) {
+        switch (qual) {
+        case P::DaesTotal: ImprimeDaesAcatadosAntTotal(q, ano, assinatura); break;
+        case P::DaesParcial: ImprimeDaesAcatadosAntParcial(q, ano, assinatura); break;
+        case P::MvasAplicadas: ImprimeMvasAplicadasAntTotal(ano, q, assinatura); break;
+        case P::ItensRetencao: ImprimeRetidosOrigemAntTotal(q, ano, assinatura); break;
+        case P::EntradasOutrasUfs: ImprimeNotasOutrasUfs(q, ano, assinatura); break;
+        }
+    };
 }
 
 // ---------------------------------------------------------------- filling
@@ -306,15 +315,11 @@ void TFrConsultas::ImprimeAnoClick() {
         break;
     case P::MvasAplicadas: break;
     }
+    // The partial DAEs print with their own signature code.
+    const QLineEdit* campo = paginaAno_ == P::DaesParcial ? EditAssinaturaAnoParcial : EditAssinaturaAno;
+    const int assinatura = campo->text().trimmed().toInt();
     GradeDesligada desligada(g);
-    fb::Query* q = desligada.Dados();
-    switch (paginaAno_) {
-    case P::DaesTotal: ImprimeDaesAcatadosAntTotal(q, ano); break;
-    case P::DaesParcial: ImprimeDaesAcatadosAntParcial(q, ano); break;
-    case P::MvasAplicadas: ImprimeMvasAplicadasAntTotal(ano, q); break;
-    case P::ItensRetencao: ImprimeRetidosOrigemAntTotal(q, ano); break;
-    case P::EntradasOutrasUfs: ImprimeNotasOutrasUfs(q, ano); break;
-    }
+    if (ImprimeAnoAntecipacao) ImprimeAnoAntecipacao(paginaAno_, desligada.Dados(), ano, assinatura);
 }
 
 void TFrConsultas::ExportaAnoTxt() {
