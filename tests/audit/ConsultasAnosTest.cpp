@@ -8,6 +8,7 @@
 // anticipation (revenue 2175): 0,10 three times in 2010.
 
 #include "ConsultasAuditoriaTeste.h"
+#include "EscolhaAssinatura.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -206,6 +208,51 @@ TEST_F(AnosAntecipacao, APrintWithoutAYearNamesEveryExerciseYear) {
     for (const char* valor : {"1.234,56", "0,44", "100,00"}) EXPECT_TRUE(texto.contains(U(valor))) << valor;
 }
 
+// "IMPRIME" of the two DAE pages hands over the page's own signature code:
+// the partial page the one its "<<- Procura" picked (profile 8 signs report
+// 6), not the other page's box, and the total page its box, not the
+// partial's. The year text names every exercise; the rows are all there.
+TEST_F(AnosAntecipacao, TheDaePrintsPassThePagesOwnSignatureCode) {
+    escolhaassinatura::Guarda guarda;
+    for (const QString& s : escolhaassinatura::PerfisSql()) SqlApl(s.toUtf8().constData());
+    const struct {
+        const char* nome;
+        bool parcial;
+        const char* procura;
+        const char* outra;
+        TFrConsultas::PaginaAno pagina;
+        int linhas;
+    } casos[] = {
+        {"partial", true, "BtProcuraAssinaturaAnoParcial", "EditAssinaturaAno", TFrConsultas::PaginaAno::DaesParcial, 3},
+        {"total", false, "BtProcuraAssinaturaAno", "EditAssinaturaAnoParcial", TFrConsultas::PaginaAno::DaesTotal, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList impressos;
+        janela->ImprimeAnoAntecipacao = [&](TFrConsultas::PaginaAno p, fb::Query* q, const QString& ano, int cod) {
+            impressos << QStringLiteral("%1 | %2 | %3 | %4")
+                             .arg(p == c.pagina)
+                             .arg(ano)
+                             .arg(cod)
+                             .arg(q ? q->RecordCount() : -1);
+        };
+        Mostrando([&] {
+            janela->findChild<QLineEdit*>(QLatin1String(c.outra))->setText(QStringLiteral("9"));
+            int vezes = 0;
+            escolhaassinatura::Escolhe(8, vezes);
+            auto* b = janela->findChild<QPushButton*>(QLatin1String(c.procura));
+            ASSERT_TRUE(b && b->isVisibleTo(janela.get()));
+            b->click();
+            EXPECT_EQ(vezes, 1);
+            janela->BtImprimeAno->click();
+            janela->reject();
+        });
+        c.parcial ? janela->ConsultaDaesAntParcial(QString()) : janela->ConsultaDaesAntTotal(QString());
+        EXPECT_EQ(impressos, QStringList{QStringLiteral("1 | 2010, 2011 | 6 | %1").arg(c.linhas)});
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
 // The retained-ICMS page: two items of a note from SP without a route (so
 // without an estimated entry year). Every year: the four sums; 2010: none
 // of them, 0,00. Its print wants a year; "Ficha do Produto" and the double
@@ -259,6 +306,94 @@ TEST_F(AnosAntecipacao, TheRetainedPageSumsItsFourColumnsAfterEveryFillAndWantsA
                                      "RETENÇÃO ADMITIDA: 0,00"),
                                    todos}));
     EXPECT_EQ(Mensagens(), QStringList{U("selecione o ano")});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// The retained-ICMS page's exports of one item of a note from SP (ST 10,00,
+// ST RET 2,50, admitted 1,25; no product, route or taxation row): the text
+// file byte for byte against one written by hand, the HTML file with its
+// titles, the column names and the item's values.
+TEST_F(AnosAntecipacao, TheRetainedPageExportsItsItemsAsTextAndHtml) {
+    Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (7, 77, 'FORN SP', 7000, 'SP')"));
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, MODELO, SERIE, DATAENT_CONFIRM) "
+          "VALUES (10, 101, 7, 5010, '55', '1', '2010-03-12')"));
+    Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, VICMSST, VICMSSTRET, VICMSSTDEST, "
+          "VRET_ADMITIDA, EMIT_CNPJ_CPF, COD_PROD_TRIB, DATAENT_CONFIRM) VALUES (1, 10, 0, 10.00, 2.50, 0, 1.25, 7000, 0, "
+          "'2010-03-12')"));
+    testsupport::TempFolder saida;
+    const QString txt = saida.file(U("itens.txt")), html = saida.file(U("itens.html"));
+    Mostrando([&] {
+        dialogos.answerSaveFile(txt).answerNo().answerSaveFile(html).answerNo();
+        janela->BtExportaAnoTxt->click();
+        janela->BtExportaAnoHtml->click();
+        janela->reject();
+    });
+    janela->ConsultaItensComRetencao(QString());
+    // The save choosers, without the questions whether to open the files.
+    QList<ui::ScriptedDialogs::Shown> vistos;
+    for (const auto& d : dialogos.shown())
+        if (d.kind == ui::ScriptedDialogs::Kind::SaveFile) vistos << d;
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos[0].defaultName, U("EXP_ITENS_COM_ICMSST_NOTA.txt"));
+    EXPECT_EQ(vistos[0].folder, Rotinasgerais::PastaExportaTxt());
+    EXPECT_EQ(vistos[0].filter, U("arquivos TXT|*.txt|todos os arquivos|*.*"));
+    EXPECT_EQ(vistos[1].defaultName, U("EXP_ITENS_COM_ICMSST_NOTA.HTML"));
+    EXPECT_EQ(vistos[1].folder, Rotinasgerais::PastaExportaHtml());
+    EXPECT_EQ(vistos[1].filter, U("arquivos html|*.html;*.php|todos os arquivos|*.*"));
+    QFile exportado(txt), golden(testsupport::fixturePath(U("exports/consultas_auditoria/EXP_ITENS_COM_ICMSST_NOTA.txt")));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly) && golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exportado.readAll(), golden.readAll());
+    QFile pagina(html);
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(pagina.readAll());
+    for (const QString& trecho : {U("<title>ITENS DE ENTRADA COM RET ICMS ST</title>"),
+                                  U("ITEMS DE ENTRADA COM RETENÇÃO NA NOTA DE ORIGEM hs"), U("<th>VICMSSTRET</th>"),
+                                  U("<th>VRET_ADMITIDA</th>"), U("2,5"), U("1,25"), U("12/03/2010")})
+        EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// The other-UF page of 2010: note 10 from SP, note 12 from the seat's own
+// state QZ, note 13 from QZ in 2011. Ticked, the box lists 10 alone;
+// unticking refills with 12 as well; "Ver Nota xml importada" opens the
+// current row's note, and nothing on 2011's empty list of other UFs.
+TEST_F(AnosAntecipacao, TheOtherUfPageRefillsWithItsBoxAndOpensTheCurrentNote) {
+    Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (7, 77, 'FORN SP', 7000, 'SP')"));
+    Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (8, 88, 'FORN QZ', 8000, 'QZ')"));
+    const char* notas[] = {"10, 101, 7, 5010, '2010-03-12'", "12, 101, 8, 5012, '2010-05-02'",
+                           "13, 101, 8, 5013, '2011-01-20'"};
+    for (const char* n : notas)
+        Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, DATAENT_CONFIRM) VALUES (") +
+            QLatin1String(n) + U(")"));
+    QList<int> abertas;
+    janela->AbreNotaEntrada = [&](int n) { abertas << n; };
+    auto codigos = [this] {
+        QStringList c = Coluna(G(), "CODIGO");
+        for (QString& v : c) v = v.trimmed();
+        c.sort();
+        return c.join(U(" "));
+    };
+    QStringList vistos;
+    QString atual;
+    Mostrando([&] {
+        vistos << codigos();
+        janela->CheckSomenteOutrasUfs->click();
+        vistos << codigos();
+        atual = G()->DataSet()->FieldByName(U("CODIGO")).AsString().trimmed();
+        janela->BtVerNotaAno->click();
+        janela->CheckSomenteOutrasUfs->click();
+        EscolheAno(2);
+        vistos << codigos();
+        // No row: nothing opens.
+        janela->BtVerNotaAno->click();
+        janela->CheckSomenteOutrasUfs->click();
+        vistos << codigos();
+        janela->reject();
+    });
+    janela->ConsultaEntradasOutrasUfs(U("2010"));
+    EXPECT_EQ(vistos, (QStringList{U("10"), U("10 12"), QString(), U("13")}));
+    ASSERT_EQ(abertas.size(), 1);
+    EXPECT_EQ(QString::number(abertas.first()), atual);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
