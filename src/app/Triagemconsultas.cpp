@@ -9,6 +9,10 @@ TInfCadUf SelecionaUfConsulta() { return FrConsultasJanela().SelecionaUf(); }
 TInfMva SelecionaMvaDataEntrada(const QString& dataEntrada) {
     return FrConsultasJanela().SelecionaMvaDataEntrada(dataEntrada);
 }
+QString ConsultaDaesAntTotal(const QString& ano) { return FrConsultasJanela().ConsultaDaesAntTotal(ano); }
+QString ConsultaDaesAntParcial(const QString& ano) { return FrConsultasJanela().ConsultaDaesAntParcial(ano); }
+void ConsultaMvasAplicadasAntTotal(const QString& ano) { FrConsultasJanela().ConsultaMvasAplicadasAntTotal(ano); }
+void ConsultaEntradasOutrasUfs(const QString& ano) { FrConsultasJanela().ConsultaEntradasOutrasUfs(ano); }
 void ConsultaNotasEntrada() { FrConsultasJanela().ConsultaNotasEntrada(); }
 
 void LigaSeletoresConsultas() {

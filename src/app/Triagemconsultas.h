@@ -15,6 +15,11 @@ void ExecutaConsultas();
 TInfCfop SelecionaCfopConsulta();
 TInfCadUf SelecionaUfConsulta();
 TInfMva SelecionaMvaDataEntrada(const QString& dataEntrada);
+// The year-filtered anticipation pages; the DAE pages return an empty text.
+QString ConsultaDaesAntTotal(const QString& ano);
+QString ConsultaDaesAntParcial(const QString& ano);
+void ConsultaMvasAplicadasAntTotal(const QString& ano);
+void ConsultaEntradasOutrasUfs(const QString& ano);
 // The audit's entry notes.
 void ConsultaNotasEntrada();
 // The CFOP and UF buttons of the audit register window, plugged into this

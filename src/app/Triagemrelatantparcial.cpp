@@ -13,6 +13,6 @@ void ImprimeResumoMensalAntParcial(const TListaResAntParc& lista, const QString&
 
 void ImprimeApagarDaesAntParcial(fb::Query* dados) { JanelaRelatorios().ImprimeApagarDaesAntParcial(dados, 42); }
 
-void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano) {
+void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano, int /*assinatura*/) {
     JanelaRelatorios().ImprimeDaesAcatadosAntParcial(dados, ano, 44);
 }

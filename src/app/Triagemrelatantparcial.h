@@ -21,5 +21,6 @@ void ImprimeTotaisPorNotaAntParcial(fb::Query* dados, const QString& ano);
 
 // Anticipation due, paid and to pay per month (kept; number 42 passed, not used).
 void ImprimeApagarDaesAntParcial(fb::Query* dados);
-// Report 44, DAEs paid and accepted (kept).
-void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano);
+// Report 44, DAEs paid and accepted (kept); the signature code the screen
+// passes is not used.
+void ImprimeDaesAcatadosAntParcial(fb::Query* dados, const QString& ano, int assinatura = 0);

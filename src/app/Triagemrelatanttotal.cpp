@@ -21,14 +21,14 @@ void ImprimeTotaisPorNotaAntTotal(fb::Query* dados, const QString& ano, int /*nu
 
 void ImprimeApagarDaesAntTotal(fb::Query* dados) { JanelaRelatorios().ImprimeApagarDaesAntTotal(dados, 32); }
 
-void ImprimeDaesAcatadosAntTotal(fb::Query* dados, const QString& ano) {
+void ImprimeDaesAcatadosAntTotal(fb::Query* dados, const QString& ano, int /*assinatura*/) {
     RelatorioLiberado(false, [&](TFrRelatorios& j) { j.ImprimeDaesAcatadosAntTotal(dados, ano, 34); });
 }
 
-void ImprimeRetidosOrigemAntTotal(fb::Query* dados, const QString& ano) {
+void ImprimeRetidosOrigemAntTotal(fb::Query* dados, const QString& ano, int /*assinatura*/) {
     RelatorioLiberado(false, [&](TFrRelatorios& j) { j.ImprimeRetidosOrigemAntTotal(dados, ano, 35); });
 }
 
-void ImprimeMvasAplicadasAntTotal(const QString& ano, fb::Query* dados) {
+void ImprimeMvasAplicadasAntTotal(const QString& ano, fb::Query* dados, int /*assinatura*/) {
     RelatorioLiberado(false, [&](TFrRelatorios& j) { j.ImprimeMvasAplicadasAntTotal(ano, dados, 38); });
 }

@@ -25,9 +25,12 @@ void ImprimeCalculosItensAntTotalNovo(fb::Query* dados, int numero = 0);
 void ImprimeTotaisPorNotaAntTotal(fb::Query* dados, const QString& ano, int numero = 0);
 // Anticipation due, paid and to pay per month (kept; number 32 passed, not used).
 void ImprimeApagarDaesAntTotal(fb::Query* dados);
-// Report 34, DAEs paid and accepted; the window is freed afterwards.
-void ImprimeDaesAcatadosAntTotal(fb::Query* dados, const QString& ano);
-// Report 35, items with ICMS-ST retained at origin; the window is freed afterwards.
-void ImprimeRetidosOrigemAntTotal(fb::Query* dados, const QString& ano);
-// Report 38, MVAs applied; the window is freed afterwards.
-void ImprimeMvasAplicadasAntTotal(const QString& ano, fb::Query* dados);
+// Report 34, DAEs paid and accepted; the window is freed afterwards. The
+// signature code the screen passes is not used.
+void ImprimeDaesAcatadosAntTotal(fb::Query* dados, const QString& ano, int assinatura = 0);
+// Report 35, items with ICMS-ST retained at origin; the window is freed
+// afterwards. The signature code the screen passes is not used.
+void ImprimeRetidosOrigemAntTotal(fb::Query* dados, const QString& ano, int assinatura = 0);
+// Report 38, MVAs applied; the window is freed afterwards. The signature
+// code the screen passes is not used.
+void ImprimeMvasAplicadasAntTotal(const QString& ano, fb::Query* dados, int assinatura = 0);

@@ -17,6 +17,6 @@ void ImprimeItensEntrada(fb::Query* dados, int numero) {
 
 void ImprimeComparativoTefEcfNf(fb::Query* dados) { JanelaRelatorios().ImprimeComparativoTefEcfNf(dados); }
 
-void ImprimeNotasOutrasUfs(fb::Query* dados, const QString& ano) {
+void ImprimeNotasOutrasUfs(fb::Query* dados, const QString& ano, int /*assinatura*/) {
     JanelaRelatorios().ImprimeNotasOutrasUfs(dados, ano, 21);
 }

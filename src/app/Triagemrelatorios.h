@@ -35,5 +35,6 @@ void ImprimeAiNfTe(TInfCadAiNfTe aiNfTe);
 void ImprimeItensEntrada(fb::Query* dados, int numero);
 // Daily card sales against ECF and note sales (kept).
 void ImprimeComparativoTefEcfNf(fb::Query* dados);
-// Report 21, entry notes from other UFs, for the year text (kept).
-void ImprimeNotasOutrasUfs(fb::Query* dados, const QString& ano);
+// Report 21, entry notes from other UFs, for the year text (kept); the
+// signature code the screen passes is not used.
+void ImprimeNotasOutrasUfs(fb::Query* dados, const QString& ano, int assinatura = 0);

@@ -315,7 +315,11 @@ const W::Handler kHandlers[] = {
      }},
     // The hint, then the DAEs paid for partial anticipation, as the caption
     // says (the old screen opened the assessments and notifications).
-    {"DAEsdeAntecipaoPARCIAL1Click", "ConsultaDaesAntParcial", nullptr},
+    {"DAEsdeAntecipaoPARCIAL1Click", "ConsultaDaesAntParcial",
+     [](W& w) {
+         Dica(w);
+         ConsultaDaesAntParcial(QString());
+     }},
     {"AntParcJaCobradaAiNf11Click", "TFrConsultas2::MostraAutosNotifAntParcial",
      [](W&) { JanelaConsultas2().MostraAutosNotifAntParcial(QString(), QString()); }},
     {"AntecJCobradaemDenuncExpontAntPARCIAL1Click", "TFrConsultas2::MostraDenunExpAntParcial",

@@ -15,6 +15,7 @@
 #include "app/Triagemrelatorios2.h"
 #include "audit/PaginasBancada.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
+#include "audit/TFrConsultas.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
 #include "calc/anticipation/TListaResAntTotal.h"
@@ -75,7 +76,8 @@ const std::vector<R::Relatorio>& R::Tabela() {
     };
     static const std::vector<Relatorio> tabela = {
         divisoria(20, 3),
-        {21, nullptr, nullptr,
+        {21, "TFrConsultas::ConsultaEntradasOutrasUfs",
+         [](R&, const QString& ano) { FrConsultasJanela().ConsultaEntradasOutrasUfs(ano); },
          [](R&) {
              return Lote(dmarquivos->Aud_EntDeOutrasUfs(Estab(), QString(), true, QString()),
                          [](fb::Query* q) { ImprimeNotasOutrasUfs(q, QString()); });
@@ -107,12 +109,14 @@ const std::vector<R::Relatorio>& R::Tabela() {
              return Lote(dmarquivos->AudAntTotalTotNota(Estab(), QString(), QStringLiteral("0"), QString()),
                          [](fb::Query* q) { ImprimeTotaisPorNotaAntTotal(q, QString()); });
          }},
-        {34, nullptr, nullptr,
+        {34, "TFrConsultas::ConsultaDaesAntTotal",
+         [](R&, const QString& ano) { FrConsultasJanela().ConsultaDaesAntTotal(ano); },
          [](R&) {
              return Lote(dmarquivos->DaesAntecTotalMes(QString(), QString(), QString()),
                          [](fb::Query* q) { ImprimeDaesAcatadosAntTotal(q, QString()); });
          }},
-        {35, nullptr, nullptr,
+        {35, "TFrConsultas::ConsultaItensComRetencao",
+         [](R&, const QString& ano) { FrConsultasJanela().ConsultaItensComRetencao(ano); },
          [](R&) {
              return Lote(dmarquivos->AudItensComRetNaNota(false, QString(), TInfFiltro(), QString()),
                          [](fb::Query* q) { ImprimeRetidosOrigemAntTotal(q, QString()); });
@@ -129,7 +133,8 @@ const std::vector<R::Relatorio>& R::Tabela() {
              return Lote(dmarquivos->CsATot_DenunExpAnoMes(QString(), QString(), QString()),
                          [](fb::Query* q) { ImprimeDenunciasEspAntTotal(q, QString()); });
          }},
-        {38, nullptr, nullptr,
+        {38, "TFrConsultas::ConsultaMvasAplicadasAntTotal",
+         [](R&, const QString& ano) { FrConsultasJanela().ConsultaMvasAplicadasAntTotal(ano); },
          [](R&) {
              return Lote(dmarquivos->Aud_MvaAplicadasAntecTotal(QString(), QString()),
                          [](fb::Query* q) { ImprimeMvasAplicadasAntTotal(QString(), q); });
@@ -155,7 +160,8 @@ const std::vector<R::Relatorio>& R::Tabela() {
              return Lote(dmarquivos->AudAntParcTotNota(Estab(), QString(), QStringLiteral("1"), QString()),
                          [](fb::Query* q) { ImprimeTotaisPorNotaAntParcial(q, QString()); });
          }},
-        {44, nullptr, nullptr,
+        {44, "TFrConsultas::ConsultaDaesAntParcial",
+         [](R&, const QString& ano) { FrConsultasJanela().ConsultaDaesAntParcial(ano); },
          [](R&) {
              return Lote(dmarquivos->DaesAntecParcialMes(QString(), QString(), QString()),
                          [](fb::Query* q) { ImprimeDaesAcatadosAntParcial(q, QString()); });

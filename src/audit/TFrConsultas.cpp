@@ -154,7 +154,8 @@ const std::vector<TFrConsultas::DefPagina>& TFrConsultas::Paginas() {
              }
          },
          300, T::Nao},
-        {AnoAntecipacao, "TabSheetAnoAntecipacao", "", {}, 0, T::Nao},
+        {AnoAntecipacao, "TabSheetAnoAntecipacao", "DAES DE PAGAMENTO DE ANTECIPAÇÃO TOTAL",
+         [](J& j, M& m, const QString& o) { return j.ConsultaDoAno(m, o); }, 0, T::Reordena},
         {CreditoPresumido, "TabSheetCreditoPresumido", "", {}, 0, T::Nao},
         {Caixa, "TabSheetCaixa", "", {}, 0, T::Nao},
         {SimplesNacional, "TabSheetSimplesNacional", "", {}, 0, T::Nao},
@@ -331,6 +332,7 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
                 connect(procura, &QPushButton::clicked, this,
                         [this] { janela::Protege([this] { ProcuraTipoAssinatura(EditAssinaturaDemonst); }); });
             }
+            if (def.pagina == AnoAntecipacao) ConstroiAnoAntecipacao(dono, topo, botoes);
             if (def.pagina == GruposProdutos)
                 botao(BtProdutosDoGrupo, "BtProdutosDoGrupo", "Produtos deste sub subgrupo",
                       &TFrConsultas::ProdutosDoGrupoClick);
@@ -479,6 +481,10 @@ void TFrConsultas::TituloClicado(Pagina p, int coluna) {
     if (p == ListasAntecipacao && !demonstDebitos_) return;
     const QString ordem = OrdemDoTitulo(p, coluna);
     if (ordem.isEmpty()) return;
+    if (p == AnoAntecipacao) {
+        PreencheAno(ordem);
+        return;
+    }
     // A title click drops the MVA picker's filter from the rows; the text
     // and the window's filter stay for the next Enter.
     if (p == Mva) mvaFiltrado_ = false;

@@ -23,6 +23,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +31,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class Tdmarquivos;
+namespace fb {
+class Query;
+}
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -175,6 +179,32 @@ public:
     // Purchases against sales per month, with the sums of the three columns.
     void ComparativoComprasVendasXml();
 
+    // ------------------------------------- year-filtered anticipation pages
+    // Five members of one page: a year list, the rows of the chosen year
+    // (every exercise year while "SELECIONE O ANO" is chosen), totals where
+    // the audit needs them, a print and an export.
+    enum class PaginaAno { DaesTotal, DaesParcial, MvasAplicadas, ItensRetencao, EntradasOutrasUfs };
+    QString ConsultaDaesAntTotal(const QString& ano);
+    QString ConsultaDaesAntParcial(const QString& ano);
+    void ConsultaMvasAplicadasAntTotal(const QString& ano);
+    void ConsultaItensComRetencao(const QString& ano);
+    void ConsultaEntradasOutrasUfs(const QString& ano);
+    PaginaAno PaginaAnoAtual() const { return paginaAno_; }
+    // The chosen item of the year list, empty for its first item.
+    QString AnoEscolhido() const;
+    // Fills the current member again with that order.
+    void PreencheAno(const QString& ordem = QString());
+    // "IMPRIME", "Exporta TXT" (or "Exporta em TXT"), "Exporta em HTML",
+    // "Configura cod. Receitas", "Ficha do Produto", "Ver Nota xml
+    // importada" and the double click on the heading.
+    void ImprimeAnoClick();
+    void ExportaAnoTxt();
+    void ExportaAnoHtml();
+    void ConfiguraReceitasClick();
+    void FichaProdutoAnoClick();
+    void VerNotaAnoClick();
+    void CabecalhoAnoDuploClique();
+
     // ------------------------------------------------------------- the frame
     // Releases the page's grid, runs its query with the order text, binds
     // it, caps its columns and makes the page current.
@@ -263,6 +293,32 @@ public:
     QWidget* GrupoTotaisXml = nullptr;
     QLineEdit* TotaisXml[3] = {};
 
+    // The year pages: the list, the heading panel, up to four totals, the
+    // buttons each member shows, the only-other-UFs box and the signature
+    // fields (one of the partial DAEs, one of the other members).
+    QComboBox* ComboAnos = nullptr;
+    QWidget* PainelCabecalhoAno = nullptr;
+    QLabel* TotaisAno[4] = {};
+    QPushButton* BtImprimeAno = nullptr;
+    QPushButton* BtExportaAnoTxt = nullptr;
+    QPushButton* BtExportaAnoHtml = nullptr;
+    QPushButton* BtConfiguraReceitas = nullptr;
+    QPushButton* BtFichaProdutoAno = nullptr;
+    QPushButton* BtVerNotaAno = nullptr;
+    QCheckBox* CheckSomenteOutrasUfs = nullptr;
+    QLineEdit* EditAssinaturaAno = nullptr;
+    QLineEdit* EditAssinaturaAnoParcial = nullptr;
+    // How "Configura cod. Receitas" opens the company settings (the
+    // settings window in the program).
+    std::function<void()> AbreConfigEmp;
+    // How the entry-note editor and the product register are opened.
+    std::function<void(int)> AbreNotaEntrada;
+    std::function<void(const QString&)> AbreFichaProduto;
+    // How "IMPRIME" of a year page hands over its rows: the page, the
+    // detached dataset, the year text and the page's signature code (the
+    // report facades in the program).
+    std::function<void(PaginaAno, fb::Query*, const QString&, int)> ImprimeAnoAntecipacao;
+
     // The MVA picker's filter, rebuilt at each Enter; the product picker's,
     // which nothing fills.
     TInfFiltro FiltroMva;
@@ -287,6 +343,13 @@ private:
     void ConstroiTestaAntecipacao(QWidget* pagina);
     void ConstroiDependencias(QWidget* pagina);
     void ConstroiListasAntecipacao(QWidget* pagina);
+    void ConstroiAnoAntecipacao(QWidget* pagina, QHBoxLayout* topo, QHBoxLayout* botoes);
+    // Shows the member with the year argument.
+    void MostraAno(PaginaAno qual, const QString& ano);
+    // The current member's query.
+    ui::DataSource* ConsultaDoAno(Tdmarquivos& m, const QString& ordem);
+    // The current row of the year grid, null when it has none.
+    fb::Query* LinhaAno() const;
     // The memos and the field from the dependency grid's current row.
     void MostraDependencia();
     // The imported tables of that prefix on the table page.
@@ -318,6 +381,7 @@ private:
     void MostraNotasXml(QualNotasXml qual, const char* titulo);
     bool demonstDebitos_ = false;        // the anticipation list page shows the debit statements
     QMetaObject::Connection linhaDependencia_;
+    PaginaAno paginaAno_ = PaginaAno::DaesTotal;
 };
 
 extern TFrConsultas* FrConsultas;

@@ -5,7 +5,9 @@
 
 #include "ConsultasAuditoriaTeste.h"
 
+#include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
+#include "records/TInfServico.h"
 #include "app/Triagemconsultas.h"
 #include "audit/TFrAuditoriasIndicacao.h"
 #include "calc/anticipation/TFrConsultas2.h"
@@ -73,7 +75,10 @@ TEST_F(LancadoresConsultas, EveryLauncherOfTheWorkbenchOpensItsPage) {
         {"ItensProdutosAgrupados1Click", "ÍTENS DE ENTRADAS - AGRUPADOS"},
         {"ItensdeEntradascomMVAAtribuido1Click", "Itens de entrada com mva"},
         {"Button159", "Itens de entrada com mva"},
+        {"DAEsdeAntecipaoPARCIAL1Click", "DAES DE PAGAMENTO DE ANTECIPAÇÃO PARCIAL"},
     };
+    Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
+    servico.PeriodoAnos = QStringLiteral("2010, 2011");
     for (const auto& c : casos) {
         QAction* a = w->AcaoMenu(QLatin1String(c.handler));
         auto* b = a ? nullptr : w->findChild<QPushButton*>(QLatin1String(c.handler));

@@ -6,7 +6,9 @@
 
 #include "BancadaTeste.h"
 
+#include "app/Geralbrevanton.h"
 #include "audit/TFrAuditoriasPlanilhas.h"
+#include "audit/TFrConsultas.h"
 #include "audit/TFrAuditoriasRelatAntec.h"
 #include "calc/anticipation/TListaResAntTotal.h"
 #include "report/Preview.h"
@@ -17,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -139,30 +142,57 @@ TEST_F(RelatoriosAntec, ConsultationListsHoldTheCatalogueLinesWithTheirCodesAndT
     EXPECT_EQ(Linhas(r->ListBox4), (QStringList{"SELECIONE O ANO", "2010", "2011"}));
     EXPECT_TRUE(r->ListasRelatAntecPreenchidas());
 
-    // The lines whose consultation window is still to come are disabled.
-    struct C {
-        QListWidget* lista;
-        int codigo;
-        bool habilitada;
-    };
-    const C casos[] = {{r->ListBox1, 20, true},  {r->ListBox1, 21, false}, {r->ListBox2, 30, true},
-                       {r->ListBox2, 31, true},  {r->ListBox2, 32, true}, {r->ListBox2, 33, true},
-                       {r->ListBox2, 34, false}, {r->ListBox2, 35, false}, {r->ListBox2, 36, true},
-                       {r->ListBox2, 37, true},  {r->ListBox2, 38, false}, {r->ListBox2, 39, true},
-                       {r->ListBox3, 40, true},  {r->ListBox3, 41, true},  {r->ListBox3, 42, true},
-                       {r->ListBox3, 43, true},  {r->ListBox3, 44, false}, {r->ListBox3, 45, true},
-                       {r->ListBox3, 46, true},  {r->ListBox3, 47, true}};
-    for (const C& c : casos) {
-        QListWidgetItem* l = LinhaDoCodigo(c.lista, c.codigo);
-        ASSERT_TRUE(l) << c.codigo;
-        EXPECT_EQ(bool(l->flags() & Qt::ItemIsEnabled), c.habilitada) << c.codigo;
-    }
+    // Every line has its consultation window.
+    for (QListWidget* lista : {r->ListBox1, r->ListBox2, r->ListBox3})
+        for (int i = 0; i < lista->count(); ++i)
+            EXPECT_TRUE(lista->item(i)->flags() & Qt::ItemIsEnabled) << lista->item(i)->text().toStdString();
 
     // A second opening keeps the lists as they are.
     r->ListBox4->setCurrentRow(2);
     r->MostraTelaRelatoriosAntecip();
     EXPECT_EQ(r->ListBox2->count(), 10);
     EXPECT_EQ(r->ListBox4->currentRow(), 2);
+}
+
+// The lines of the audit query window's year pages open their page on the
+// chosen year, under the report's heading.
+TEST_F(RelatoriosAntec, TheYearPageLinesOpenTheirPageForTheChosenYear) {
+    Geralbrevanton::ReceitasAntecTotal = QStringLiteral("1372");
+    Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
+    servico.PeriodoAnos = QStringLiteral("2010, 2011");
+    TFrConsultas consultas;
+    TFrConsultas* anterior = FrConsultas;
+    FrConsultas = &consultas;
+    QString visto;
+    consultas.MostraModal = [&] {
+        visto = consultas.ComboAnos->currentText() + QLatin1Char('|') +
+                consultas.Cabecalho(TFrConsultas::AnoAntecipacao)->text();
+        return 0;
+    };
+    r->MostraTelaRelatoriosAntecip();
+    r->ListBox4->setCurrentRow(2);
+    const struct {
+        QListWidget* lista;
+        int codigo;
+        TFrConsultas::PaginaAno pagina;
+    } casos[] = {{r->ListBox1, 21, TFrConsultas::PaginaAno::EntradasOutrasUfs},
+                 {r->ListBox2, 34, TFrConsultas::PaginaAno::DaesTotal},
+                 {r->ListBox2, 35, TFrConsultas::PaginaAno::ItensRetencao},
+                 {r->ListBox2, 38, TFrConsultas::PaginaAno::MvasAplicadas},
+                 {r->ListBox3, 44, TFrConsultas::PaginaAno::DaesParcial}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        visto.clear();
+        c.lista->setCurrentItem(LinhaDoCodigo(c.lista, c.codigo));
+        if (c.lista == r->ListBox1) r->ListBox1DblClick();
+        else if (c.lista == r->ListBox2) r->ListBox2DblClick();
+        else r->ListBox3DblClick();
+        EXPECT_EQ(consultas.PaginaAnoAtual(), c.pagina);
+        EXPECT_EQ(visto, QStringLiteral("2011|") + ListaRelatorios.TituloRelatorio(c.codigo));
+    }
+    FrConsultas = anterior;
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    EXPECT_EQ(previews.count(), 0);
 }
 
 TEST_F(RelatoriosAntec, ConsultationListsAskForTheYearAndALineAndPrintDividersOfTheChosenYear) {
@@ -233,11 +263,13 @@ TEST_F(RelatoriosAntec, ConsultationLinesOpenTheirWindowForTheYearOrPrintTheYear
     EXPECT_EQ(previews.count(), 1);
     EXPECT_EQ(dm.pool().Ocupados(), ocupadas);
 
-    // A disabled line run anyway only says so.
+    // Report 21: the entries from other UFs of the audit query window.
+    abertas.clear();
+    FechaJanelasModais(true);
     r->ListBox1->setCurrentRow(1);
     r->ListBox1DblClick();
-    EXPECT_EQ(Mensagens().value(0),
-              U("(21) ANTECIPAÇÃO AMBAS - Relatório Notas Oriundas de outras UFs: indisponível nesta versão"));
+    FechaJanelasModais(false);
+    EXPECT_EQ(abertas, QStringList{"FrConsultas"});
     EXPECT_EQ(previews.count(), 1);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 

@@ -275,7 +275,7 @@ protected:
 TEST_F(AcceptedDaes, CompetenceTotalsTransportLegendAndYearLabels) {
     auto q = Abre("SELECT * FROM DAES ORDER BY ANO_COMPET, MES_COMPET, CODRECEITA, CODIGO");
     struct Caso {
-        void (*imprime)(fb::Query*, const QString&);
+        void (*imprime)(fb::Query*, const QString&, int);
         QStringList cabecalho;
         QString anos, principal;
         bool janelaFica;
@@ -290,7 +290,8 @@ TEST_F(AcceptedDaes, CompetenceTotalsTransportLegendAndYearLabels) {
          "ANO: 2019 (44) ANTECIPAÇÃO PARCIAL - Daes Pagos e Acatados ANO: 2019", "", true},
     };
     for (const Caso& c : casos) {
-        c.imprime(q.get(), "2019");
+        // The screen's signature code 6 leaves the report's own number.
+        c.imprime(q.get(), "2019", 6);
         ASSERT_EQ(Pdf().size(), 1);
         QStringList esperado = {"GOVERNO DO ESTADO", "SECRETARIA DE ESTADO DA FAZENDA",
                                 "SUPERINTENDÊNCIA DE GESTÃO TRIBUTÁRIA", "DRC", "GERÊNCIA DE FISCALIZAÇÃO"};
@@ -321,7 +322,7 @@ TEST_F(AcceptedDaes, CompetenceTotalsTransportLegendAndYearLabels) {
 TEST_F(AcceptedDaes, NoRowsSayNoDaesWerePaid) {
     auto q = Abre("SELECT * FROM DAES WHERE CODIGO = 0");
     for (auto imprime : {ImprimeDaesAcatadosAntTotal, ImprimeDaesAcatadosAntParcial}) {
-        imprime(q.get(), "2020");
+        imprime(q.get(), "2020", 0);
         ASSERT_EQ(Pdf().size(), 1);
         const QStringList pagina = Pdf().value(0);
         EXPECT_TRUE(pagina.contains("TOTAIS / TRANSPORTE 0,00 0,00 0,00 0,00 0,00"));
