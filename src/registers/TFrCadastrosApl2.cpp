@@ -133,6 +133,28 @@ const OperacaoLista kListas[] = {
     {"MostraProtocolosItemMva", "AtualizaProtocolosItemMva", &W::DBGrid16, &W::PaginaItemProtoc,
      [](W& w, const QString& ordem) { return Modulo().CsProtocolosItemMva(w.CodigoItemProtoc, ordem); }, 150,
      "TabSheet5 PageControlTab5 TabSheet5_16", false, nullptr},
+    // The interstate agreements, the signatories of one of them and the UFs
+    // to pick as signatories.
+    {"MostraAcordosInter", "AtualizaAcordosInter", &W::DBGrid17, &W::PaginaAcordos,
+     [](W&, const QString& ordem) { return Modulo().AbreCadAcordosInter(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_17 PageControlTab5_17 TabSheet5_17_1", false, nullptr},
+    {"MostraSignatariosAcordo", "AtualizaSignatariosAcordo", &W::DBGrid18, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().AbreSignatAcordoInter(w.CodigoAcordoSignat, ordem); }, 300,
+     "TabSheet5 PageControlTab5 TabSheet5_17 PageControlTab5_17 TabSheet5_17_2", false, nullptr},
+    {"MostraUfsParaSignatarios", "AtualizaUfsParaSignatarios", &W::DBGrid19, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreCadUfsApl(ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_17 PageControlTab5_17 TabSheet5_17_3", false, nullptr},
+    // The reuse sets: the table page, the list of the values page and the
+    // reuse query of one item.
+    {"MostraReusoConjMva", "", &W::DBGrid84, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsCadReusoConjMva(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_8", false, nullptr},
+    {"MostraReusoConjMvaItem", "", &W::DBGrid30, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsCadReusoConjMva(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_7", false, nullptr},
+    {"MostraReusoSubItensItem", "", &W::DBGrid31, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsCadReusoConjMva(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_18", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -255,8 +277,11 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginaDarf();
     MontaPaginasAnexosPaf();
     MontaPaginasMva();
+    MontaPaginasAcordos();
+    MontaPaginasReuso();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
+    Rotinasgerais::EscondeAbas(PageControlTab5_17);
     Rotinasgerais::EscondeAbas(PageControlTab6);
     Rotinasgerais::EscondeAbas(PageControlTab1);
 
@@ -477,6 +502,19 @@ void TFrCadastrosApl2::MostraProtocolosItemMva(int volta, const QString& codItem
 }
 void TFrCadastrosApl2::AtualizaProtocolosItemMva(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaProtocolosItemMva"), ordem);
+}
+void TFrCadastrosApl2::MostraAcordosInter(int volta, const QString& ordem) {
+    VoltaAcordo = volta;
+    ExecutaLista(QStringLiteral("MostraAcordosInter"), ordem);
+}
+void TFrCadastrosApl2::AtualizaAcordosInter(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaAcordosInter"), ordem);
+}
+void TFrCadastrosApl2::AtualizaSignatariosAcordo(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaSignatariosAcordo"), ordem);
+}
+void TFrCadastrosApl2::AtualizaUfsParaSignatarios(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaUfsParaSignatarios"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

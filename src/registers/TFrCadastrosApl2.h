@@ -299,6 +299,58 @@ public:
     ui::DBGrid* DBGrid16 = nullptr;
     QLabel* LabelAcordoProtoc = nullptr;  // the agreement's text beside its code
     QPushButton* Button65 = nullptr;
+    // "<<--- Atribui": the agreement register opened to pick the protocol's
+    // agreement; "Consulta Acordos": the same after "rotina em elaboração".
+    void Button84Click();
+    void Button83Click();
+    QPushButton *Button83 = nullptr, *Button84 = nullptr;
+
+    // ------------------------------------ interstate agreements (page 5_17)
+    // The agreement register (the return page kept in VoltaAcordo: 1 the
+    // vigencies, 2 the protocols of an item), the signatories of the
+    // agreement list's current row and the UFs to pick as signatories.
+    void MostraAcordosInter(int volta, const QString& ordem);
+    void AtualizaAcordosInter(const QString& ordem);
+    void MostraSignatariosAcordo(const QString& ordem);
+    void AtualizaSignatariosAcordo(const QString& ordem);
+    void MostraUfsParaSignatarios(const QString& ordem);
+    void AtualizaUfsParaSignatarios(const QString& ordem);
+    void Button88Click();  // the vigency page's "Cadastro de Acordos Interestaduais"
+    // The register writes without a question; an agreement goes with its
+    // signatories in one transaction, and one that protocol rows name stays.
+    void Button75Click(), Button76Click(), Button77Click(), Button78Click();
+    void BitBtn45Click(), BitBtn46Click();
+    void EditaDados_OpCadAcordos();
+    bool ConsisteDados_OpCadAcordos() { return true; }
+    void DBGrid17TitleClick(int coluna);
+    void DBGrid17DblClick();  // the signatories of the current row
+    void Button89Click();     // "Seleciona Acordo Abaixo"
+    void BitBtn47Click();     // "&Retornar": RetornaDoCadAcordos
+    void RetornaDoCadAcordos();
+    // The signatory box: a code must be a UF of AA019_CAD_UFSAPL, and
+    // "&Adiciona" refuses one that already signs the agreement.
+    void Button85Click(), Button86Click(), Button87Click();
+    void Button90Click();  // "Obtem UFs"
+    void DBGrid18TitleClick(int coluna);
+    void BitBtn50Click();
+    // "SELECIONA UFs ABAIXO": the selected UFs that do not sign the
+    // agreement yet become its signatories.
+    void Button91Click();
+    void DBGrid19TitleClick(int coluna);
+    void BitBtn51Click();
+    int VoltaAcordo = 0;
+    QString CodigoAcordoSignat;
+    QWidget *TabSheet5_17 = nullptr, *TabSheet5_17_1 = nullptr, *TabSheet5_17_2 = nullptr, *TabSheet5_17_3 = nullptr;
+    ui::PageControl* PageControlTab5_17 = nullptr;
+    registros::CadastroPagina* PaginaAcordos = nullptr;
+    ui::DBGrid *DBGrid17 = nullptr, *DBGrid18 = nullptr, *DBGrid19 = nullptr;
+    // The agreement's CODIGO, PROTOC_NUM, PROTOC_DATA, PROTOC_VIG_INI and
+    // PROTOC_VIG_FIM on the signatory page and on the UF page.
+    QLabel *DadosAcordoSignat[5] = {}, *DadosAcordoUfs[5] = {};
+    QLineEdit* EditSignat = nullptr;
+    QPushButton *Button85 = nullptr, *Button86 = nullptr, *Button87 = nullptr, *Button88 = nullptr,
+                *Button89 = nullptr, *Button90 = nullptr, *Button91 = nullptr, *BitBtn50 = nullptr,
+                *BitBtn51 = nullptr;
     int VoltaSelecionaMudaGrupo = 0;
     int CodigoSelecionadoMudaGrupo = 0;
     QString GrupoMudaSubGrupos;  // the group of the bulk page's list
@@ -328,6 +380,64 @@ public:
     QPushButton *Button156 = nullptr, *Button224 = nullptr, *Button61 = nullptr, *Button62 = nullptr,
                 *Button209 = nullptr, *Button152 = nullptr, *Button142 = nullptr;
     QLineEdit *Edit194 = nullptr, *Edit195 = nullptr, *Edit196 = nullptr, *Edit89 = nullptr;  // rates
+
+    // ------------------------------- MVA values of an item and reuse sets
+    // The values page (5_7) for the item list's current row, Retornar going
+    // to the items (mode 1) or to the subitems; the reuse list of the values
+    // page and the reuse table (5_8) in the mode kept in VoltaReusoConjMva
+    // (1 from the values page, 2 from the subitems, 3 from the vigencies or
+    // after the import); the reuse query of the current item (5_18).
+    void MostraEditaMvasItem(int volta);
+    void MostraReusoConjMva(int volta, const QString& ordem);
+    void MostraReusoConjMvaItem(int volta, const QString& ordem);
+    void MostraReusoSubItensItem(int volta, const QString& ordem);
+    // Asks the UPDATE of one subitem's MVA, as it reads, and runs it on Yes.
+    void AlteraMvaSubItem(const QString& valor, const QString& codigo);
+    // The current row of the reuse list into the four boxes, after its question.
+    void ReusaConjMva();
+    void LocalizaReusoCom4Perc();
+    // The subitem page's "Adiciona Subitens Padrão", "Salvar para Reuso"
+    // (the boxes take the MVA of the item's first four subitems, a box
+    // without its subitem empty), "Consulta Reuso 1" and "Consulta Reuso 2".
+    void Button216Click(), Button222Click(), Button223Click(), Button92Click();
+    void BitBtn39Click();
+    // "SQL &Adiciona": the four boxes read as typed amounts (none empty),
+    // then the item's four standard subitems in one transaction.
+    void Button218Click();
+    // "SQL Al&tera": the four subitems from the current one on, each update
+    // asked; with fewer than four from there on, nothing is asked.
+    void Button144Click();
+    void Button143Click();  // "Apaga Valores"
+    void Button219Click();  // "Salvar para Reuso": the four values as a set
+    void DBGrid30DblClick();
+    void DBGrid30TitleClick(int coluna);
+    void Button221Click();  // "Consulta a Dados Reusáveis"
+    void Button158Click();  // "LOCALIZA"
+    void BitBtn40Click();
+    void DBGrid84DblClick();
+    void Button146Click();  // "Exporta Planilha"
+    void Button147Click();  // "Exporta SQL"
+    // "Importa SQL": every line must read as the export writes it; the whole
+    // file is checked first (a bad line is named and nothing changes), then
+    // the table is emptied and the sets inserted in one transaction, the
+    // generator left at the highest CODIGO.
+    void Button148Click();
+    void BitBtn52Click();
+    void Button131Click();  // the vigency page's "Tabela SubItens Padrão ( REUSO)"
+    int VoltaEditaMva = 0, VoltaReusoConjMva = 0, VoltaReusoSubItem = 0;
+    QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
+    ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
+    // The current item's lines on the values page: vigency description,
+    // start, end, item CODIGO, ITEM_ANEXO1, DESCRICAO and NCM_ANEXO1.
+    QLabel* DadosItemEditaMva[7] = {};
+    // The item's CODIGO, DESCRICAO and ITEM_ANEXO1 on the reuse query page.
+    QLabel* DadosItemReuso[3] = {};
+    QLineEdit* Edit105 = nullptr;
+    QPushButton *Button216 = nullptr, *Button222 = nullptr, *Button223 = nullptr, *Button92 = nullptr,
+                *Button218 = nullptr, *Button144 = nullptr, *Button143 = nullptr, *Button219 = nullptr,
+                *Button221 = nullptr, *Button158 = nullptr, *Button146 = nullptr, *Button147 = nullptr,
+                *Button148 = nullptr, *Button149 = nullptr, *Button150 = nullptr, *Button131 = nullptr,
+                *BitBtn39 = nullptr, *BitBtn40 = nullptr, *BitBtn52 = nullptr;
 
     // ------------------------------------------------------------ widgets
     ui::PageControl* PageControl1 = nullptr;
@@ -387,7 +497,8 @@ public:
     int& OperacaoMvaItem() { return PaginaMvaItem->Op; }
     int& OperacaoMvaSubItem() { return PaginaMvaSubItem->Op; }
     int& OperacaoItemProtoc() { return PaginaItemProtoc->Op; }
-    int OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
+    int& OperacaoAcordos() { return PaginaAcordos->Op; }
+    int OperacaoMvaItNcm = 0;
 
     TInfMva MvaSelecionado;              // the result of the MVA picker
     TInfEmpresa EmpresaAtivid;           // the company of the activities page
@@ -423,6 +534,8 @@ private:
     void MontaPaginasAnexosPaf();
     void MontaPaginaNovoCadContrib();
     void MontaPaginasMva();
+    void MontaPaginasAcordos();
+    void MontaPaginasReuso();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

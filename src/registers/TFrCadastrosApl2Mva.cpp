@@ -342,36 +342,14 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         }
     }
 
-    // Subitems: "Exibe MVA_2" and the operations still to come.
+    // Subitems: "Exibe MVA_2" (the values and reuse buttons are those of
+    // TFrCadastrosApl2Reuso.cpp).
     {
         QHBoxLayout* barra = PaginaMvaSubItem->BarraBotoes;
         Button62 = Botao(PaginaMvaSubItem, "Button62", QStringLiteral("Exibe MVA_2"));
         barra->insertWidget(barra->count() - 1, Button62);
         connect(Button62, &QPushButton::clicked, this,
                 [this] { registros::ExecutaTratando([this] { Button62Click(); }); });
-        for (const auto& [nome, rotulo] : {std::pair{"Button216", "Adiciona Subitens Padrão"},
-                                           std::pair{"Button222", "Salvar para Reuso"},
-                                           std::pair{"Button223", "Consulta Reuso 1"},
-                                           std::pair{"Button92", "Consulta Reuso 2"}})
-            barra->insertWidget(barra->count() - 1, SemAcao(PaginaMvaSubItem, nome, QString::fromUtf8(rotulo)));
-        // The rate boxes of the MVA values of an item, emptied by the picker.
-        auto* g = new QGroupBox(QStringLiteral(" MVA´s do Ítem "), TabSheet5_5);
-        g->setObjectName(QStringLiteral("GroupBoxTaxasMva"));
-        auto* h = new QHBoxLayout(g);
-        const std::pair<QLineEdit* T::*, const char*> taxas[] = {{&T::Edit194, "Com Alíquota de 4%"},
-                                                                {&T::Edit195, "Com Alíquota de 7%"},
-                                                                {&T::Edit196, "Com Alíquota de 12%"},
-                                                                {&T::Edit89, "Com Alíquota Interna"}};
-        const char* nomes[] = {"Edit194", "Edit195", "Edit196", "Edit89"};
-        for (int i = 0; i < 4; ++i) {
-            h->addWidget(new QLabel(QString::fromUtf8(taxas[i].second), g));
-            auto* e = new QLineEdit(g);
-            e->setObjectName(QLatin1String(nomes[i]));
-            h->addWidget(e);
-            this->*taxas[i].first = e;
-        }
-        g->setEnabled(false);
-        qobject_cast<QVBoxLayout*>(TabSheet5_5->layout())->addWidget(g);
     }
 
     // The change of parent: "< Altera" beside each panel's parent field.
@@ -473,10 +451,13 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         LabelAcordoProtoc = new QLabel(p->Painel);
         LabelAcordoProtoc->setObjectName(QStringLiteral("LabelAcordoProtoc"));
         p->AreaExtra->addWidget(LabelAcordoProtoc);
-        // Picking the agreement waits for the agreement register.
-        p->AreaExtra->addWidget(SemAcao(p->Painel, "Button84", QStringLiteral("<<--- Atribui")));
-        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1,
-                                     SemAcao(p, "Button83", QStringLiteral("Consulta Acordos")));
+        // The agreement is picked in the agreement register.
+        Button84 = Botao(p->Painel, "Button84", QStringLiteral("<<--- Atribui"));
+        p->AreaExtra->addWidget(Button84);
+        Button83 = Botao(p, "Button83", QStringLiteral("Consulta Acordos"));
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, Button83);
+        connect(Button84, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button84Click(); }); });
+        connect(Button83, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button83Click(); }); });
         p->DepoisDePreencher = [this, p](int op) {
             if (op == 1) {
                 p->Edit(QStringLiteral("CODITEM"))->setText(CampoDaLinha(DBGrid23, "CODIGO"));

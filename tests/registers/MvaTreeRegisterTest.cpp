@@ -165,7 +165,7 @@ TEST_F(MvaTree, WalkingDownWritesThePathIntoTheHeadersOfTheLowerPages) {
     EXPECT_EQ(Folha(), "TabSheet5_2");
 
     // The pages still to come show their buttons disabled.
-    for (const char* nome : {"Button60", "Button64", "Button83", "Button84", "Button216", "Button222", "Button223", "Button92"}) {
+    for (const char* nome : {"Button60", "Button64"}) {
         auto* b = w->findChild<QPushButton*>(nome);
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
@@ -643,6 +643,253 @@ TEST_F(MvaTree, AnItemsProtocolsNameExistingAgreements) {
     w->BitBtn44Click();
     EXPECT_EQ(Folha(), "TabSheet5_4");
     EXPECT_EQ(w->DBGrid16->dataSource(), nullptr);
+}
+
+// ------------------------------------------------- interstate agreements
+
+class Acordos : public MvaTree {
+protected:
+    void SetUp() override {
+        MvaTree::SetUp();
+        Sql("DELETE FROM AA019_CAD_UFSAPL");
+        for (const char* uf : {"SP", "MG", "RJ", "BA"})
+            Sql(QString("INSERT INTO AA019_CAD_UFSAPL (SIGLA, NOME) VALUES ('") + uf + "', 'UF " + uf + "')");
+        Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_VIG_INI) VALUES (40, 'PROTOCOLO ICMS 41/08', "
+            "'2008-04-04')");
+        Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_DATA, PROTOC_VIG_INI, PROTOC_VIG_FIM) VALUES "
+            "(41, 'PROTOCOLO ICMS 97/10', '2010-07-01', '2010-07-09', '2015-12-31')");
+        // Agreement 40 signed by SP, 41 by BA and named by a protocol row of
+        // item 14.
+        Sql("INSERT INTO AA0149MVA_ACORDOS_SIG (CODIGO, CODACORDO, SIGNAT) VALUES (1, 40, 'SP')");
+        Sql("INSERT INTO AA0149MVA_ACORDOS_SIG (CODIGO, CODACORDO, SIGNAT) VALUES (2, 41, 'BA')");
+        Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (1, 14, 41)");
+        for (const char* t : {"AA0148MVA_ACORDOS", "AA0149MVA_ACORDOS_SIG"})
+            Sql(QString("SET GENERATOR GEN_") + t + " TO 100");
+    }
+    QString Pagina17() const { return w->PageControlTab5_17->ActivePage()->objectName(); }
+    QStringList Signatarios(int acordo) {
+        return Coluna("SELECT SIGNAT FROM AA0149MVA_ACORDOS_SIG WHERE CODACORDO = " + QString::number(acordo) +
+                          " ORDER BY CODIGO",
+                      "SIGNAT");
+    }
+    QStringList Lidos(ui::DBGrid* g, const char* campo) {
+        QStringList r;
+        fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
+        if (!q) return {"<sem lista>"};
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName(campo).AsString();
+        return r;
+    }
+};
+
+TEST_F(Acordos, TheRegisterWritesWithoutAQuestionAndReadsItsDatesStrictly) {
+    w->MostraVigenciasMva(QString());
+    w->Button88Click();
+    EXPECT_EQ(Folha(), "TabSheet5_17");
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_1");
+    EXPECT_EQ(w->VoltaAcordo, 1);
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"40", "41"}));
+    CadastroPagina* p = w->PaginaAcordos;
+
+    w->Button75Click();
+    p->Edit("PROTOC_NUM")->setText("CONVENIO ICMS 142/18");
+    p->Edit("PROTOC_DATA")->setText("14/12/2018");
+    p->Edit("PROTOC_VIG_FIM")->setText("");
+    // A date that is no day of the calendar, or not in day/month/year, is
+    // named and nothing is written.
+    for (const char* inicio : {"31/02/2019", "2019-01-01", "1/13/2019"}) {
+        p->Edit("PROTOC_VIG_INI")->setText(inicio);
+        EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn45Click(); }),
+                  U("ERRO ROTINA FrCadastrosApl2::BitBtn45: DATA INVÁLIDA no campo DATA INICIO VIGÊNCIA: '") + inicio +
+                      "'")
+            << inicio;
+    }
+    EXPECT_EQ(Conta("AA0148MVA_ACORDOS"), 2);
+    p->Edit("PROTOC_VIG_INI")->setText("01/01/2019");
+    dialogs.clear();
+    w->BitBtn45Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Valor("SELECT PROTOC_NUM || '|' || PROTOC_DATA || '|' || PROTOC_VIG_INI || '|' || "
+                    "COALESCE(PROTOC_VIG_FIM, 'NULL') X FROM AA0148MVA_ACORDOS WHERE CODIGO = 101",
+                    "X"),
+              "CONVENIO ICMS 142/18|2018-12-14|2019-01-01|NULL");
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"40", "41", "101"}));
+
+    // A title click orders by its column; a save goes back to the codes.
+    int coluna = -1;
+    for (int c = 0; c < w->DBGrid17->ColumnCount(); ++c)
+        if (w->DBGrid17->Column(c).FieldName() == "PROTOC_VIG_INI") coluna = c;
+    ASSERT_GE(coluna, 0);
+    Sql("UPDATE AA0148MVA_ACORDOS SET PROTOC_VIG_INI = '2012-01-01' WHERE CODIGO = 40");
+    w->DBGrid17TitleClick(coluna);
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"41", "40", "101"}));
+    Escolhe(w->DBGrid17, 41);
+    w->Button76Click();
+    EXPECT_EQ(p->Edit("PROTOC_VIG_FIM")->text(), "31/12/2015");
+    p->Edit("PROTOC_VIG_FIM")->setText("");
+    w->BitBtn45Click();
+    EXPECT_EQ(Valor("SELECT COALESCE(PROTOC_VIG_FIM, 'NULL') X FROM AA0148MVA_ACORDOS WHERE CODIGO = 41", "X"), "NULL");
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"40", "41", "101"}));
+
+    // Retornar by the mode: the vigencies, the protocols, an error otherwise.
+    w->BitBtn47Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid17->dataSource(), nullptr);
+    w->MostraAcordosInter(7, QString());
+    EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn47Click(); }),
+              U("ERRO void __fastcall TFrCadastrosApl2::BitBtn47Click( void ): valor da variável VoltaAcordo não "
+                "previsto (7)"));
+}
+
+TEST_F(Acordos, AnAgreementGoesWithItsSignatoriesUnlessAProtocolNamesIt) {
+    w->MostraAcordosInter(1, QString());
+    // Named by a protocol row: refused before the panel opens, and by the
+    // save should the panel be open.
+    Escolhe(w->DBGrid17, 41);
+    dialogs.clear();
+    w->Button77Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{U("registro não pode ser excluido por motivo 1")});
+    EXPECT_FALSE(w->PaginaAcordos->Painel->isVisibleTo(w->PaginaAcordos));
+
+    Escolhe(w->DBGrid17, 40);
+    w->Button77Click();
+    dialogs.clear();
+    w->BitBtn45Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Coluna("SELECT CODIGO FROM AA0148MVA_ACORDOS ORDER BY CODIGO", "CODIGO"), QStringList{"41"});
+    EXPECT_EQ(Signatarios(40), QStringList{});
+    EXPECT_EQ(Signatarios(41), QStringList{"BA"});
+    EXPECT_EQ(Codigos(w->DBGrid17), QStringList{"41"});
+}
+
+TEST_F(Acordos, SignatoriesAreRegisteredUfsThatSignOnce) {
+    w->MostraAcordosInter(1, QString());
+    Escolhe(w->DBGrid17, 41);
+    w->DBGrid17DblClick();
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_2");
+    EXPECT_EQ(w->CodigoAcordoSignat, "41");
+    QStringList dados;
+    for (QLabel* l : w->DadosAcordoSignat) dados << l->text();
+    EXPECT_EQ(dados, (QStringList{"41", "PROTOCOLO ICMS 97/10", "01/07/2010", "09/07/2010", "31/12/2015"}));
+    EXPECT_EQ(Lidos(w->DBGrid18, "SIGNAT"), QStringList{"BA"});
+    EXPECT_EQ(w->EditSignat->maxLength(), 2);
+
+    // A code that is no UF of the register, or one that already signs.
+    struct Caso {
+        const char* digitado;
+        const char* recusa;
+    } recusados[] = {
+        {"XX", "a UF 'XX' não está no cadastro de UFs AA019_CAD_UFSAPL"},
+        {"", "a UF '' não está no cadastro de UFs AA019_CAD_UFSAPL"},
+        {"sp", "a UF 'sp' não está no cadastro de UFs AA019_CAD_UFSAPL"},
+        {"BA", "a UF BA já é signatária do acordo 41"},
+    };
+    for (const Caso& c : recusados) {
+        w->EditSignat->setText(c.digitado);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button85Click(); }), U(c.recusa)) << c.digitado;
+    }
+    EXPECT_EQ(Signatarios(41), QStringList{"BA"});
+    w->EditSignat->setText("SP");
+    w->Button85Click();
+    EXPECT_EQ(Signatarios(41), (QStringList{"BA", "SP"}));
+    EXPECT_EQ(Lidos(w->DBGrid18, "SIGNAT"), (QStringList{"BA", "SP"}));
+    EXPECT_TRUE(w->EditSignat->text().isEmpty());
+
+    // Altera and Exclui act on the current signatory row.
+    Escolhe(w->DBGrid18, 101);
+    w->EditSignat->setText("XX");
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button86Click(); }), U("a UF 'XX' não está no cadastro de UFs AA019_CAD_UFSAPL"));
+    w->EditSignat->setText("RJ");
+    w->Button86Click();
+    EXPECT_EQ(Signatarios(41), (QStringList{"BA", "RJ"}));
+    Escolhe(w->DBGrid18, 2);
+    w->Button87Click();
+    EXPECT_EQ(Signatarios(41), QStringList{"RJ"});
+    EXPECT_EQ(Signatarios(40), QStringList{"SP"});
+
+    w->BitBtn50Click();
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_1");
+    EXPECT_EQ(w->DBGrid18->dataSource(), nullptr);
+}
+
+TEST_F(Acordos, PickedUfsThatDoNotSignYetBecomeSignatories) {
+    w->MostraAcordosInter(1, QString());
+    Escolhe(w->DBGrid17, 40);
+    w->DBGrid17DblClick();
+    w->Button90Click();
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_3");
+    EXPECT_EQ(Lidos(w->DBGrid19, "SIGLA"), (QStringList{"BA", "MG", "RJ", "SP"}));
+    QStringList dados;
+    for (QLabel* l : w->DadosAcordoUfs) dados << l->text();
+    EXPECT_EQ(dados, (QStringList{"40", "PROTOCOLO ICMS 41/08", "", "04/04/2008", ""}));
+
+    // None picked.
+    dialogs.clear();
+    w->DBGrid19->ClearSelectedRows();
+    w->Button91Click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"", "SELECIONE uma ou mais linha abaixo"}));
+    EXPECT_EQ(Signatarios(40), QStringList{"SP"});
+
+    // BA, RJ and SP, SP already signing: two rows.
+    fb::Query* q = w->DBGrid19->DataSet();
+    for (q->First(); !q->Eof(); q->Next())
+        if (std::as_const(*q).FieldByName("SIGLA").AsString() != "MG") w->DBGrid19->setCurrentRowSelected(true);
+    dialogs.clear();
+    w->Button91Click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"BA, RJ, SP", U("concluído")}));
+    EXPECT_EQ(Signatarios(40), (QStringList{"SP", "BA", "RJ"}));
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_2");
+    EXPECT_EQ(Lidos(w->DBGrid18, "SIGNAT"), (QStringList{"SP", "BA", "RJ"}));
+    EXPECT_EQ(w->DBGrid19->dataSource(), nullptr);
+    EXPECT_EQ(Signatarios(41), QStringList{"BA"});
+}
+
+TEST_F(Acordos, TheProtocolsAgreementIsPickedInTheRegister) {
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->Button65Click();
+    CadastroPagina* p = w->PaginaItemProtoc;
+    w->Button71Click();
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+
+    // "<<--- Atribui" and "Seleciona Acordo Abaixo": the field and its text,
+    // nothing written until Salva.
+    w->Button84Click();
+    EXPECT_EQ(Folha(), "TabSheet5_17");
+    EXPECT_EQ(w->VoltaAcordo, 2);
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "acordo nao localizado");
+    Escolhe(w->DBGrid17, 41);
+    w->Button89Click();
+    EXPECT_EQ(Folha(), "TabSheet5_16");
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "41");
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "41 PROTOCOLO ICMS 97/10 01/07/2010 09/07/2010 31/12/2015");
+    EXPECT_EQ(Conta("AA0147MVA_IT_PROTOC"), 1);
+    EXPECT_TRUE(p->Painel->isVisibleTo(p));
+    EXPECT_EQ(w->DBGrid17->dataSource(), nullptr);
+
+    // Leaving "<<--- Atribui" by Retornar changes nothing but the text.
+    w->Button84Click();
+    w->BitBtn47Click();
+    EXPECT_EQ(Folha(), "TabSheet5_16");
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "41");
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "acordo nao localizado");
+
+    // "Consulta Acordos" says so first; its Retornar carries the agreement
+    // picked last.
+    dialogs.clear();
+    w->Button83Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{U("rotina em elaboração")});
+    EXPECT_EQ(Folha(), "TabSheet5_17");
+    Escolhe(w->DBGrid17, 40);
+    w->Button89Click();
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "40");
+    p->Edit("CODACORDO")->setText("41");
+    w->Button83Click();
+    w->BitBtn47Click();
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "40");
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "40 PROTOCOLO ICMS 41/08  04/04/2008");
+
+    w->BitBtn48Click();
+    EXPECT_EQ(Valor("SELECT CODITEM || '|' || CODACORDO X FROM AA0147MVA_IT_PROTOC WHERE CODIGO = 101", "X"), "14|40");
 }
 
 }  // namespace
