@@ -892,4 +892,365 @@ TEST_F(Acordos, TheProtocolsAgreementIsPickedInTheRegister) {
     EXPECT_EQ(Valor("SELECT CODITEM || '|' || CODACORDO X FROM AA0147MVA_IT_PROTOC WHERE CODIGO = 101", "X"), "14|40");
 }
 
+// ------------------------------------------- MVA values of an item and reuse sets
+
+class Valores : public MvaTree {
+protected:
+    void SetUp() override {
+        MvaTree::SetUp();
+        Sql("SET GENERATOR GEN_AA0150MVA_SUBIT_REUSO TO 6");
+    }
+    // The values page of item 14, reached from its subitems.
+    void AteValores() {
+        AteItens();
+        Escolhe(w->DBGrid23, 14);
+        w->DBGrid23DblClick();
+        w->Button216Click();
+    }
+    void Taxas(const QStringList& v) {
+        QLineEdit* const e[4] = {w->Edit194, w->Edit195, w->Edit196, w->Edit89};
+        for (int i = 0; i < 4; ++i) e[i]->setText(v.value(i));
+    }
+    QStringList Taxas() const { return {w->Edit194->text(), w->Edit195->text(), w->Edit196->text(), w->Edit89->text()}; }
+    // The four values of every set, "|"-joined, by CODIGO.
+    QStringList Conjuntos() {
+        QStringList r;
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql("SELECT * FROM AA0150MVA_SUBIT_REUSO ORDER BY CODIGO");
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (const char* c : {"CODIGO", "COD_ITEM", "COM_4_PERC", "COM_7_PERC", "COM_12_PERC", "COM_ALIQ_INTERNA"})
+                l << (q.FieldByName(c).IsNull() ? QString("NULL") : q.FieldByName(c).AsString());
+            r << l.join('|');
+        }
+        return r;
+    }
+    QStringList Mvas(int item) {
+        return Coluna("SELECT MVA FROM AA0144MVA_SUBITENS WHERE CODITEM = " + QString::number(item) + " ORDER BY CODIGO",
+                      "MVA");
+    }
+    // Subitems 21 to 23 beside subitem 20 of item 14, MVA 1 to 4.
+    void QuatroSubitens() {
+        Sql("UPDATE AA0144MVA_SUBITENS SET MVA = 1 WHERE CODIGO = 20");
+        for (int c = 21; c <= 23; ++c)
+            Sql(QString("INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (%1, 14, 'S%1', %2)")
+                    .arg(c)
+                    .arg(c - 19));
+    }
+};
+
+TEST_F(Valores, SqlAdicionaWritesTheFourStandardSubitemsOnlyWhenEveryBoxIsAnAmount) {
+    AteValores();
+    EXPECT_EQ(Folha(), "TabSheet5_7");
+    EXPECT_EQ(w->VoltaEditaMva, 2);
+    QStringList item;
+    for (QLabel* l : w->DadosItemEditaMva) item << l->text();
+    EXPECT_EQ(item, (QStringList{"TABELA 2020", "01/01/2020", "31/12/2020", "14", "14.1.3", "PASTILHAS", "6813"}));
+
+    struct Caso {
+        QStringList taxas;
+        const char* recusa;
+    } recusados[] = {
+        {{"40,5", "38,2", "", "54,3"}, "VALOR INVÁLIDO no campo Com Alíquota de 12%: ''"},
+        {{"40,5", "38.2", "33,1", "54,3"}, "VALOR INVÁLIDO no campo Com Alíquota de 7%: '38.2'"},
+        {{"40,5", "38,2", "33,1", "5x"}, "VALOR INVÁLIDO no campo Com Alíquota Interna: '5x'"},
+    };
+    for (const Caso& c : recusados) {
+        Taxas(c.taxas);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button218Click(); }), U(c.recusa)) << c.recusa;
+    }
+    EXPECT_EQ(Mvas(14), QStringList{"71,78"});
+    EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 100);
+
+    Taxas({"40,5", "38,2", "33,1", "54,3"});
+    dialogs.clear();
+    w->Button218Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Coluna("SELECT CODIGO || '|' || CODITEM || '|' || DESCRICAO || '|' || ITEM_ANEXO1 X FROM "
+                     "AA0144MVA_SUBITENS WHERE CODIGO > 100 ORDER BY CODIGO",
+                     "X"),
+              (QStringList{U("101|14|Com Alíquota de 4%|14.1.3"), U("102|14|Com Alíquota de 7%|14.1.3"),
+                           U("103|14|Com Alíquota de 12%|14.1.3"), U("104|14|Com Alíquota Interna|14.1.3")}));
+    EXPECT_EQ(Mvas(14), (QStringList{"71,78", "40,5", "38,2", "33,1", "54,3"}));
+    EXPECT_EQ(Folha(), "TabSheet5_5");
+    EXPECT_EQ(Codigos(w->DBGrid24), (QStringList{"20", "101", "102", "103", "104"}));
+}
+
+TEST_F(Valores, SqlAlteraAsksForFourSubitemsFromTheCurrentOne) {
+    QuatroSubitens();
+    AteValores();
+    Taxas({"45", "40", "35", "60"});
+    Escolhe(w->DBGrid24, 20);
+    dialogs.clear();
+    dialogs.answerYes().answerYes().answerYes().answerYes();
+    w->Button144Click();
+    EXPECT_EQ(dialogs.questions(), (QStringList{"UPDATE AA0144MVA_SUBITENS SET MVA = 45 WHERE CODIGO = 20?",
+                                                "UPDATE AA0144MVA_SUBITENS SET MVA = 40 WHERE CODIGO = 21?",
+                                                "UPDATE AA0144MVA_SUBITENS SET MVA = 35 WHERE CODIGO = 22?",
+                                                "UPDATE AA0144MVA_SUBITENS SET MVA = 60 WHERE CODIGO = 23?"}));
+    EXPECT_EQ(Mvas(14), (QStringList{"45", "40", "35", "60"}));
+    EXPECT_EQ(Folha(), "TabSheet5_5");
+
+    // A No skips only its row.
+    Taxas({"50,5", "41", "36", "61"});
+    Escolhe(w->DBGrid24, 20);
+    dialogs.clear();
+    dialogs.answerYes().answerNo().answerYes().answerYes();
+    w->Button144Click();
+    EXPECT_EQ(Mvas(14), (QStringList{"50,5", "40", "36", "61"}));
+
+    // From the second subitem only three remain: nothing is asked.
+    Escolhe(w->DBGrid24, 21);
+    dialogs.clear();
+    w->Button144Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{U("do sub-ítem atual ao fim da lista há 3 sub-ítens; são necessários 4, um por alíquota: nada "
+                            "foi alterado")});
+    // An empty box is refused before any question.
+    w->Edit89->clear();
+    Escolhe(w->DBGrid24, 20);
+    dialogs.clear();
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button144Click(); }), U("VALOR INVÁLIDO no campo Com Alíquota Interna: ''"));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Mvas(14), (QStringList{"50,5", "40", "36", "61"}));
+}
+
+TEST_F(Valores, TheSubitemsFillTheBoxesAndApagaValoresAsksFirst) {
+    // One subitem: the other boxes stay empty; the item lines follow the
+    // current item even though the page was not opened for it.
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    Taxas({"9", "9", "9", "9"});
+    w->Button222Click();
+    EXPECT_EQ(Folha(), "TabSheet5_7");
+    EXPECT_EQ(Taxas(), (QStringList{"71,78", "", "", ""}));
+    EXPECT_EQ(w->DadosItemEditaMva[3]->text(), "14");
+    EXPECT_EQ(w->VoltaEditaMva, 0);
+    EXPECT_TRUE(Conjuntos().isEmpty());
+
+    // Four subitems, in the list's order, whatever the current row.
+    QuatroSubitens();
+    Sql("UPDATE AA0144MVA_SUBITENS SET MVA = 7.25 WHERE CODIGO = 22");
+    w->MostraSubItensMva(QString());
+    Escolhe(w->DBGrid24, 22);
+    w->Button222Click();
+    EXPECT_EQ(Taxas(), (QStringList{"1", "2", "7,25", "4"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid24->DataSet()).FieldByName("CODIGO").AsString(), "22");
+
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button143Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("APAGA os conteúdos abaixo?\n1\n2\n7,25\n4?")});
+    EXPECT_EQ(Taxas(), (QStringList{"1", "2", "7,25", "4"}));
+    dialogs.answerYes();
+    w->Button143Click();
+    EXPECT_EQ(Taxas(), (QStringList{"", "", "", ""}));
+}
+
+TEST_F(Valores, SetsAreStoredAsTypedAndLocatedByTheirShownFourPercentValue) {
+    AteValores();
+    Taxas({"40,5", "38,2", "33,1", "54,3"});
+    dialogs.clear();
+    w->Button219Click();
+    w->Button219Click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"gravado", "gravado"}));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    // Only the 4 % box is required.
+    Taxas({"12", "", "", ""});
+    w->Button219Click();
+    Taxas({"", "1", "1", "1"});
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button219Click(); }), U("VALOR INVÁLIDO no campo Com Alíquota de 4%: ''"));
+    EXPECT_EQ(Conjuntos(), (QStringList{"7|14|40,5|38,2|33,1|54,3", "8|14|40,5|38,2|33,1|54,3", "9|14|12|NULL|NULL|NULL"}));
+    EXPECT_EQ(w->VoltaEditaMva, 1);
+    // The list is sorted by the 4 % value.
+    EXPECT_EQ(Codigos(w->DBGrid30), (QStringList{"9", "7", "8"}));
+
+    // LOCALIZA compares the shown text exactly.
+    w->Edit105->clear();
+    dialogs.clear();
+    w->Button158Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"indique o conteudo a localizar"});
+    Taxas({"1", "2", "3", "4"});
+    w->Edit105->setText("40");
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button158Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("Não localizado. Cadastra?")});
+    EXPECT_EQ(Taxas(), (QStringList{"1", "2", "3", "4"}));
+    dialogs.answerYes();
+    w->Button158Click();
+    EXPECT_EQ(Taxas(), (QStringList{"40", "", "", ""}));
+
+    w->Edit105->setText("40,5");
+    dialogs.clear();
+    dialogs.answerYes();
+    w->Button158Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"40,5\n38,2\n33,1\n54,3\n\nREUSA ESTES DADOS?"});
+    EXPECT_EQ(Taxas(), (QStringList{"40,5", "38,2", "33,1", "54,3"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid30->DataSet()).FieldByName("CODIGO").AsString(), "7");
+
+    // The double-click asks the same; No keeps the boxes.
+    Escolhe(w->DBGrid30, 9);
+    dialogs.clear();
+    dialogs.answerNo();
+    w->DBGrid30DblClick();
+    EXPECT_EQ(dialogs.questions(), QStringList{"12\n\n\n\n\nREUSA ESTES DADOS?"});
+    EXPECT_EQ(Taxas(), (QStringList{"40,5", "38,2", "33,1", "54,3"}));
+
+    w->BitBtn39Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+}
+
+TEST_F(Valores, TheSqlExportReadsBackAsTheSameSetsAndTheNextSetFollowsThem) {
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (9, 88, 12, NULL, NULL, -1.25)");
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    w->Button223Click();
+    EXPECT_EQ(Folha(), "TabSheet5_8");
+    EXPECT_EQ(w->VoltaReusoConjMva, 2);
+
+    const QString arquivo = programa->file("reuso.txt");
+    dialogs.clear();
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button147Click();
+    ASSERT_GE(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].defaultName, "exportaREUSO.TXT");
+    EXPECT_EQ(QDir(dialogs.shown()[0].folder).canonicalPath(), QDir(programa->file("TextosSql")).canonicalPath());
+    EXPECT_EQ(dialogs.questions(), QStringList{U("exportaçao concluída. Quer ver o arquivo?")});
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 7, 14, 40.5, 38.2, 33.1, 54.3 );\r\n"
+                                      "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 9, 88, 12, NULL, NULL, -1.25 );\r\n"));
+    f.close();
+
+    // Replaced by the file: the sets come back as they were.
+    Sql("DELETE FROM AA0150MVA_SUBIT_REUSO WHERE CODIGO = 7");
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (3, 14, 1, 1, 1, 1)");
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button148Click();
+    EXPECT_EQ(dialogs.questions(),
+              (QStringList{"importa dados de " + arquivo + "?",
+                           U("todos os ítens atuais de REUSO de Sub-ítens de MVA serão substituídos. CONCORDA?")}));
+    EXPECT_EQ(dialogs.messages(), QStringList{U("operação concluída")});
+    EXPECT_EQ(Conjuntos(), (QStringList{"7|14|40,5|38,2|33,1|54,3", "9|88|12|NULL|NULL|-1,25"}));
+    EXPECT_EQ(Generator("AA0150MVA_SUBIT_REUSO"), 9);
+    EXPECT_EQ(w->VoltaReusoConjMva, 3);
+    EXPECT_EQ(Codigos(w->DBGrid84), (QStringList{"7", "9"}));
+
+    // Either question answered No leaves the table.
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (5, 14, 2, 2, 2, 2)");
+    for (int nao = 0; nao < 2; ++nao) {
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        if (nao == 1) dialogs.answerYes();
+        dialogs.answerNo();
+        w->Button148Click();
+        EXPECT_EQ(Conjuntos().size(), 3) << nao;
+    }
+
+    w->Button131Click();
+    w->BitBtn40Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    AteValores();
+    Taxas({"3", "", "", ""});
+    w->Button219Click();
+    EXPECT_EQ(Conjuntos().last(), "10|14|3|NULL|NULL|NULL");
+}
+
+TEST_F(Valores, AnImportFileWithAnyOtherLineIsRefusedWhole) {
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    const QByteArray boa = "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 1, 14, 2, 3, 4, 5 );\r\n";
+    const char* ruins[] = {
+        "DELETE FROM AA0143MVA_ITENS",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, 5 ); DELETE FROM AA0143MVA_ITENS",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, NULL, 3, 4, 5 );",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2.5, 14, 2, 3, 4, 5 );",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4 );",
+        "INSERT INTO AA0143MVA_ITENS VALUES ( 2, 14, 2, 3, 4, 5 );",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, (SELECT 1 FROM RDB$DATABASE) );",
+    };
+    AteItens();
+    w->MostraReusoConjMva(3, QString());
+    for (const char* ruim : ruins) {
+        const QString arquivo = Escreve("ruim.txt", boa + ruim + "\r\n");
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo).answerYes();
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button148Click(); }),
+                  "linha 2 do arquivo " + arquivo +
+                      U(" não é uma inclusão de conjunto de REUSO como a exportação a escreve; nada foi importado:\n") +
+                      ruim);
+        EXPECT_EQ(dialogs.questions(), QStringList{"importa dados de " + arquivo + "?"}) << ruim;
+        EXPECT_EQ(Conjuntos(), QStringList{"7|14|40,5|38,2|33,1|54,3"}) << ruim;
+    }
+    EXPECT_EQ(Conta("AA0143MVA_ITENS"), 1);
+
+    // A missing file.
+    dialogs.clear();
+    dialogs.answerOpenFile(programa->file("nenhum.txt"));
+    w->Button148Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"arquivo " + programa->file("nenhum.txt") + U(" não existe")});
+}
+
+TEST_F(Valores, TheReuseListsReturnAndCopyByTheirMode) {
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    AteValores();
+    // From the values page a double-click copies without a question.
+    w->Button221Click();
+    EXPECT_EQ(Folha(), "TabSheet5_8");
+    Escolhe(w->DBGrid84, 7);
+    dialogs.clear();
+    w->DBGrid84DblClick();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Taxas(), (QStringList{"40,5", "38,2", "33,1", "54,3"}));
+    EXPECT_EQ(Folha(), "TabSheet5_7");
+
+    // Opened from the subitems or the vigencies it copies nothing.
+    struct Caso {
+        std::function<void()> abre;
+        const char* volta;
+    } casos[] = {
+        {[&] { w->Button223Click(); }, "TabSheet5_5"},
+        {[&] { w->Button131Click(); }, "TabSheet5_1"},
+        {[&] { w->Button221Click(); }, "TabSheet5_7"},
+    };
+    for (const Caso& c : casos) {
+        Taxas({"1", "2", "3", "4"});
+        c.abre();
+        EXPECT_EQ(Folha(), "TabSheet5_8");
+        Escolhe(w->DBGrid84, 7);
+        if (QString(c.volta) != "TabSheet5_7") {
+            w->DBGrid84DblClick();
+            EXPECT_EQ(Folha(), "TabSheet5_8") << c.volta;
+            EXPECT_EQ(Taxas(), (QStringList{"1", "2", "3", "4"})) << c.volta;
+        }
+        w->BitBtn40Click();
+        EXPECT_EQ(Folha(), c.volta);
+        EXPECT_EQ(w->DBGrid84->dataSource(), nullptr);
+    }
+
+    // The reuse query of the current item.
+    w->MostraSubItensMva(QString());
+    w->Button92Click();
+    EXPECT_EQ(Folha(), "TabSheet5_18");
+    EXPECT_EQ(w->DadosItemReuso[0]->text(), "14");
+    EXPECT_EQ(w->DadosItemReuso[1]->text(), "PASTILHAS");
+    EXPECT_EQ(w->DadosItemReuso[2]->text(), "14.1.3");
+    EXPECT_EQ(Codigos(w->DBGrid31), QStringList{"7"});
+    w->BitBtn52Click();
+    EXPECT_EQ(Folha(), "TabSheet5_5");
+    EXPECT_EQ(w->DBGrid31->dataSource(), nullptr);
+
+    // "Exporta txt" and "Importa txt" only say so.
+    dialogs.clear();
+    w->Button149->click();
+    w->Button150->click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{U("rotina em elaboração"), U("rotina em elaboração")}));
+}
+
 }  // namespace
