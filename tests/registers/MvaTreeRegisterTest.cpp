@@ -963,6 +963,15 @@ TEST_F(Valores, SqlAdicionaWritesTheFourStandardSubitemsOnlyWhenEveryBoxIsAnAmou
     EXPECT_EQ(Mvas(14), QStringList{"71,78"});
     EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 100);
 
+    // The third subitem refused by the database: the first two go too.
+    Sql("CREATE TRIGGER RECUSA_103 FOR AA0144MVA_SUBITENS BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODIGO = 103) THEN NEW.MVA = NULL; END");
+    Taxas({"40,5", "38,2", "33,1", "54,3"});
+    EXPECT_NE(TextoDaExcecao([&] { w->Button218Click(); }), "<nada lançado>");
+    EXPECT_EQ(Mvas(14), QStringList{"71,78"});
+    Sql("DROP TRIGGER RECUSA_103");
+    Sql("SET GENERATOR GEN_AA0144MVA_SUBITENS TO 100");
+
     Taxas({"40,5", "38,2", "33,1", "54,3"});
     dialogs.clear();
     w->Button218Click();
@@ -1189,6 +1198,14 @@ TEST_F(Valores, AnImportFileWithAnyOtherLineIsRefusedWhole) {
         EXPECT_EQ(Conjuntos(), QStringList{"7|14|40,5|38,2|33,1|54,3"}) << ruim;
     }
     EXPECT_EQ(Conta("AA0143MVA_ITENS"), 1);
+
+    // Lines of the right form whose sets the table refuses (the same code
+    // twice): the table stays as it was.
+    const QString repetido = Escreve("repetido.txt", boa + boa);
+    dialogs.clear();
+    dialogs.answerOpenFile(repetido).answerYes().answerYes();
+    EXPECT_NE(TextoDaExcecao([&] { w->Button148Click(); }), "<nada lançado>");
+    EXPECT_EQ(Conjuntos(), QStringList{"7|14|40,5|38,2|33,1|54,3"});
 
     // A missing file.
     dialogs.clear();
