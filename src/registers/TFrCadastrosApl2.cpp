@@ -155,6 +155,13 @@ const OperacaoLista kListas[] = {
     {"MostraReusoSubItensItem", "", &W::DBGrid31, nullptr,
      [](W&, const QString& ordem) { return Modulo().CsCadReusoConjMva(ordem); }, 200,
      "TabSheet5 PageControlTab5 TabSheet5_18", false, nullptr},
+    // The NCM and CEST codes of one item (the field emptied by every load).
+    {"MostraNcmsItemMva", "AtualizaNcmsItemMva", &W::DBGridNcmsItem, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().CsNcmsItemMva(w.CodigoItemNcm, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_12", false, [](W& w) { w.Edit199->clear(); }},
+    {"MostraCestsItemMva", "AtualizaCestsItemMva", &W::DBGridCestsItem, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().CsCestsItemMva(w.CodigoItemCest, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_15", false, [](W& w) { w.EditCestItem->clear(); }},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -279,6 +286,7 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginasMva();
     MontaPaginasAcordos();
     MontaPaginasReuso();
+    MontaPaginasCodigosItem();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab5_17);
@@ -515,6 +523,12 @@ void TFrCadastrosApl2::AtualizaSignatariosAcordo(const QString& ordem) {
 }
 void TFrCadastrosApl2::AtualizaUfsParaSignatarios(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaUfsParaSignatarios"), ordem);
+}
+void TFrCadastrosApl2::AtualizaNcmsItemMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaNcmsItemMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaCestsItemMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaCestsItemMva"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

@@ -25,6 +25,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -425,6 +426,33 @@ public:
     void BitBtn52Click();
     void Button131Click();  // the vigency page's "Tabela SubItens Padrão ( REUSO)"
     int VoltaEditaMva = 0, VoltaReusoConjMva = 0, VoltaReusoSubItem = 0;
+
+    // ------------------------------------- NCM and CEST codes of one item
+    // The NCM page (5_12) and the CEST page (5_15) of an item, both from one
+    // definition: a code field, "&Adiciona", "Altera", "Apaga" and the list
+    // of the item's rows. An empty field and Altera or Apaga without a
+    // current row are refused before any statement.
+    void MostraNcmsItemMva(int volta, const QString& codItem, const QString& ordem);
+    void AtualizaNcmsItemMva(const QString& ordem);
+    void MostraCestsItemMva(int volta, const QString& codItem, const QString& ordem);
+    void AtualizaCestsItemMva(const QString& ordem);
+    void Button60Click();  // the item page's "&NCMs Deste Item"
+    void Button64Click();  // the item page's "&CESTs Deste Item"
+    // A new NCM row of the item; the list then goes to its last row while
+    // "Vai ao fim" is ticked. Enter in the field does the same.
+    void AdicionaNcmItem();
+    void Button228Click(), Button229Click(), Button230Click(), BitBtn34Click();
+    void Button66Click(), Button67Click(), Button68Click(), BitBtn43Click();
+    int VoltaNcmItem = 0, VoltaCestItem = 0;
+    QString CodigoItemNcm, CodigoItemCest;
+    QWidget *TabSheet5_12 = nullptr, *TabSheet5_15 = nullptr;
+    ui::DBGrid *DBGridNcmsItem = nullptr, *DBGridCestsItem = nullptr;
+    QLineEdit *Edit199 = nullptr, *EditCestItem = nullptr;
+    QCheckBox* CheckBoxVaiAoFim = nullptr;
+    // The header of each page: the vigency's CODIGO, DESCRICAO, DATA_INICIO
+    // and DATA_FIM, then the group, subgroup, item and the item's annex.
+    QLabel *CabecalhoNcmsItem[8] = {}, *CabecalhoCestsItem[8] = {};
+    QPushButton *Button60 = nullptr, *Button64 = nullptr;
     QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
     ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
     // The current item's lines on the values page: vigency description,
@@ -536,6 +564,7 @@ private:
     void MontaPaginasMva();
     void MontaPaginasAcordos();
     void MontaPaginasReuso();
+    void MontaPaginasCodigosItem();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

@@ -315,10 +315,6 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         for (QPushButton* b : {Button142, Button61, Button209, Button152}) barra->insertWidget(barra->count() - 1, b);
         Button65 = Botao(PaginaMvaItem, "Button65", QStringLiteral("&Protocolos Deste Item"));
         barra->insertWidget(barra->count() - 1, Button65);
-        // Their pages are not part of the program yet.
-        for (const auto& [nome, rotulo] : {std::pair{"Button60", "&NCMs Deste Item"},
-                                           std::pair{"Button64", "&CESTs Deste Item"}})
-            barra->insertWidget(barra->count() - 1, SemAcao(PaginaMvaItem, nome, QString::fromUtf8(rotulo)));
         auto* g = new QGroupBox(QStringLiteral(" Altera Subgrupo "), PaginaMvaItem);
         g->setObjectName(QStringLiteral("GroupBoxAlteraSubgrupo"));
         auto* h = new QHBoxLayout(g);

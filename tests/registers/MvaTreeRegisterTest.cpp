@@ -11,6 +11,7 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -164,12 +165,6 @@ TEST_F(MvaTree, WalkingDownWritesThePathIntoTheHeadersOfTheLowerPages) {
     w->BitBtn16Click();
     EXPECT_EQ(Folha(), "TabSheet5_2");
 
-    // The pages still to come show their buttons disabled.
-    for (const char* nome : {"Button60", "Button64"}) {
-        auto* b = w->findChild<QPushButton*>(nome);
-        ASSERT_NE(b, nullptr) << nome;
-        EXPECT_FALSE(b->isEnabled()) << nome;
-    }
 }
 
 TEST_F(MvaTree, NewRowsTakeTheCurrentParentAndParentsWithChildrenStay) {
@@ -1268,6 +1263,107 @@ TEST_F(Valores, TheReuseListsReturnAndCopyByTheirMode) {
     w->Button149->click();
     w->Button150->click();
     EXPECT_EQ(dialogs.messages(), (QStringList{U("rotina em elaboração"), U("rotina em elaboração")}));
+}
+
+// ------------------------------------------------ NCM and CEST codes of an item
+
+class CodigosItem : public MvaTree {
+protected:
+    void SetUp() override {
+        MvaTree::SetUp();
+        for (const char* t : {"AA0145MVA_IT_NCM", "AA0146MVA_IT_CEST"}) Sql(QString("SET GENERATOR GEN_") + t + " TO 100");
+        AteItens();
+        Escolhe(w->DBGrid23, 14);
+    }
+    QStringList Ncms() { return Coluna("SELECT CODIGO || '=' || NCM X FROM AA0145MVA_IT_NCM ORDER BY CODIGO", "X"); }
+    QString Atual(ui::DBGrid* g) { return std::as_const(*g->DataSet()).FieldByName("CODIGO").AsString(); }
+};
+
+TEST_F(CodigosItem, EnterAddsOneNcmAfterAnotherAndTheListFollowsTheLastWhileVaiAoFimIsTicked) {
+    w->Button60Click();
+    EXPECT_EQ(Folha(), "TabSheet5_12");
+    EXPECT_EQ(w->VoltaNcmItem, 1);
+    QStringList cabecalho;
+    for (QLabel* l : w->CabecalhoNcmsItem) cabecalho << l->text();
+    EXPECT_EQ(cabecalho, (QStringList{"2", "TABELA 2020", "01/01/2020", "31/12/2020", "AUTOPECAS", "FREIOS", "PASTILHAS",
+                                      "14.1.3"}));
+    EXPECT_TRUE(w->CheckBoxVaiAoFim->isChecked());
+
+    dialogs.clear();
+    for (const char* ncm : {"6813", "6813.10.00", "68132000"}) {
+        w->Edit199->setText(ncm);
+        emit w->Edit199->returnPressed();
+    }
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Ncms(), (QStringList{"101=6813", "102=6813.10.00", "103=68132000"}));
+    EXPECT_EQ(Codigos(w->DBGridNcmsItem), (QStringList{"101", "102", "103"}));
+    EXPECT_EQ(Atual(w->DBGridNcmsItem), "103");
+    EXPECT_TRUE(w->Edit199->text().isEmpty());
+
+    // Unticked, the cursor stays where it was.
+    w->CheckBoxVaiAoFim->setChecked(false);
+    Escolhe(w->DBGridNcmsItem, 101);
+    w->Edit199->setText("6813.90");
+    w->Button228Click();
+    EXPECT_EQ(Atual(w->DBGridNcmsItem), "101");
+
+    // Altera and Apaga act on the current row at once.
+    w->Edit199->setText("6813.11");
+    w->Button229Click();
+    Escolhe(w->DBGridNcmsItem, 102);
+    w->Button230Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Ncms(), (QStringList{"101=6813.11", "103=68132000", "104=6813.90"}));
+
+    // An empty field is refused before anything is written or a key taken.
+    for (const char* vazio : {"", "   "}) {
+        w->Edit199->setText(vazio);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button228Click(); }), "digite o NCM");
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button229Click(); }), "digite o NCM");
+    }
+    EXPECT_EQ(Ncms().size(), 3);
+    EXPECT_EQ(Generator("AA0145MVA_IT_NCM"), 104);
+
+    w->BitBtn34Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    EXPECT_EQ(w->DBGridNcmsItem->dataSource(), nullptr);
+}
+
+TEST_F(CodigosItem, TheCestPageAddsWithoutEnterAndRefusesWhatWouldReachTheDatabaseWithoutAValue) {
+    w->Button64Click();
+    EXPECT_EQ(Folha(), "TabSheet5_15");
+    EXPECT_EQ(w->CabecalhoCestsItem[6]->text(), "PASTILHAS");
+    EXPECT_EQ(Codigos(w->DBGridCestsItem), QStringList{});
+
+    // Without a row, Altera and Apaga have nothing to act on.
+    w->EditCestItem->setText("01.001.00");
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button67Click(); }), "tabela vazia ou nenhum registro selecionado");
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button68Click(); }), "tabela vazia ou nenhum registro selecionado");
+    // Enter does not add here.
+    emit w->EditCestItem->returnPressed();
+    EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 0);
+
+    w->Button66Click();
+    EXPECT_EQ(Valor("SELECT CODIGO || '|' || CODITEM || '|' || CEST || '|' || COALESCE(OBS, 'NULL') || '|' || "
+                    "COALESCE(CONTROLE, -1) X FROM AA0146MVA_IT_CEST",
+                    "X"),
+              "101|14|01.001.00|NULL|-1");
+    EXPECT_TRUE(w->EditCestItem->text().isEmpty());
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button66Click(); }), "digite o CEST");
+    w->EditCestItem->setText("01.002.00");
+    w->Button67Click();
+    EXPECT_EQ(Valor("SELECT CEST FROM AA0146MVA_IT_CEST WHERE CODIGO = 101", "CEST"), "01.002.00");
+    w->Button68Click();
+    EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 0);
+
+    w->VoltaCestItem = 2;
+    EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn43Click(); }),
+              U("ERRO ROTINA TFrCadastrosApl2::BitBtn43Click(TObject *): Variável \"VoltaCestItem\" com conteúdo não "
+                "previsto (2)"));
+    w->VoltaCestItem = 1;
+    w->BitBtn43Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    EXPECT_EQ(w->DBGridCestsItem->dataSource(), nullptr);
 }
 
 }  // namespace
