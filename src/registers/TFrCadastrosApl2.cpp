@@ -162,6 +162,10 @@ const OperacaoLista kListas[] = {
     {"MostraCestsItemMva", "AtualizaCestsItemMva", &W::DBGridCestsItem, nullptr,
      [](W& w, const QString& ordem) { return Modulo().CsCestsItemMva(w.CodigoItemCest, ordem); }, 150,
      "TabSheet5 PageControlTab5 TabSheet5_15", false, [](W& w) { w.EditCestItem->clear(); }},
+    // The NCM rows of every item of the vigency list's current row.
+    {"MostraItNcmsMvaVigencia", "AtualizaItNcmsMvaVigencia", &W::DBGrid25, &W::PaginaMvaItNcm,
+     [](W& w, const QString& ordem) { return Modulo().CsTodosNcmsMvaDaVigencia_2(CodigoDaLinha(w.DBGrid44), ordem); },
+     200, "TabSheet5 PageControlTab5 TabSheet5_19", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -287,6 +291,7 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginasAcordos();
     MontaPaginasReuso();
     MontaPaginasCodigosItem();
+    MontaPaginaNcmsItens();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab5_17);
@@ -529,6 +534,9 @@ void TFrCadastrosApl2::AtualizaNcmsItemMva(const QString& ordem) {
 }
 void TFrCadastrosApl2::AtualizaCestsItemMva(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaCestsItemMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaItNcmsMvaVigencia(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaItNcmsMvaVigencia"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

@@ -453,6 +453,34 @@ public:
     // and DATA_FIM, then the group, subgroup, item and the item's annex.
     QLabel *CabecalhoNcmsItem[8] = {}, *CabecalhoCestsItem[8] = {};
     QPushButton *Button60 = nullptr, *Button64 = nullptr;
+
+    // ------------------------------------- NCM rows of a vigency's items
+    // The register of the NCM rows of every item of the vigency list's
+    // current row (page 5_19), with its question; the item code must name
+    // an MVA item. The quick operations act on the current row's item.
+    void MostraItNcmsMvaVigencia(const QString& ordem);
+    void AtualizaItNcmsMvaVigencia(const QString& ordem);
+    void Button96Click();  // the vigency page's "Edita NCMs dos Ítens"
+    void Button103Click(), Button104Click(), Button105Click(), Button106Click();
+    void BitBtn54Click(), BitBtn55Click(), BitBtn53Click();
+    void EditaDados_OpMvaItNcm();
+    bool ConsisteDados_OpMvaItNcm();
+    void Button102Click();  // the item picker of the vigency
+    void Button109Click();  // the REUNE_NCM picker
+    void Button97Click(), Button98Click(), Button99Click();  // quick Adiciona, Altera, Apaga
+    void Button107Click();  // "Ver NCM da linha abaixo"
+    void Button108Click();  // "Consulta NCMs"
+    void Button110Click();  // "Consulta REUNE_NCM"
+    void DBGrid25TitleClick(int coluna);
+    QWidget* TabSheet5_19 = nullptr;
+    registros::CadastroPagina* PaginaMvaItNcm = nullptr;
+    ui::DBGrid* DBGrid25 = nullptr;
+    QLineEdit* EditNcmRapido = nullptr;
+    // The vigency's CODIGO, DESCRICAO, DATA_INICIO and DATA_FIM; the item's
+    // CODIGO, CODSUBGRUPO, DESCRICAO and annex with its NCMs; the group's and
+    // the subgroup's CODIGO and DESCRICAO.
+    QLabel *VigenciaItNcm[4] = {}, *ItemItNcm[4] = {}, *GrupoItNcm[2] = {}, *SubGrupoItNcm[2] = {};
+    QPushButton *Button96 = nullptr, *Button102 = nullptr, *Button109 = nullptr;
     QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
     ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
     // The current item's lines on the values page: vigency description,
@@ -526,7 +554,7 @@ public:
     int& OperacaoMvaSubItem() { return PaginaMvaSubItem->Op; }
     int& OperacaoItemProtoc() { return PaginaItemProtoc->Op; }
     int& OperacaoAcordos() { return PaginaAcordos->Op; }
-    int OperacaoMvaItNcm = 0;
+    int& OperacaoMvaItNcm() { return PaginaMvaItNcm->Op; }
 
     TInfMva MvaSelecionado;              // the result of the MVA picker
     TInfEmpresa EmpresaAtivid;           // the company of the activities page
@@ -565,6 +593,7 @@ private:
     void MontaPaginasAcordos();
     void MontaPaginasReuso();
     void MontaPaginasCodigosItem();
+    void MontaPaginaNcmsItens();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

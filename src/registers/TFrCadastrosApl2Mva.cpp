@@ -143,9 +143,9 @@ bool LeCodigo(const QString& texto, qint64& codigo) {
     return ok;
 }
 
-// The refusal of a parent code that names no row of its table; empty when
-// it names one. A text that is no whole number is left to the field check.
-QString RecusaPai(const char* tabela, const QString& rotulo, const QString& texto) {
+}  // namespace
+
+QString cadastrosapl2::RecusaPai(const char* tabela, const QString& rotulo, const QString& texto) {
     qint64 codigo = 0;
     if (!LeCodigo(texto, codigo)) {
         if (Rotinasgerais::Trim(texto).isEmpty())
@@ -157,6 +157,8 @@ QString RecusaPai(const char* tabela, const QString& rotulo, const QString& text
     return QStringLiteral("o código ") + QString::number(codigo) + QStringLiteral(" do campo ") + rotulo +
            QStringLiteral(" não existe na tabela ") + QLatin1String(tabela);
 }
+
+namespace {
 
 // Moves the rows of the keys listed to the parent typed: the parent must
 // exist; the statement, as it reads with the keys, is the question; Yes runs

@@ -1366,4 +1366,97 @@ TEST_F(CodigosItem, TheCestPageAddsWithoutEnterAndRefusesWhatWouldReachTheDataba
     EXPECT_EQ(w->DBGridCestsItem->dataSource(), nullptr);
 }
 
+// ------------------------------------------------- NCM rows of a vigency's items
+
+// The rows of one item come in no set order within the item.
+QStringList Ordenados(QStringList l) {
+    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return l;
+}
+
+TEST_F(MvaTree, TheNcmRowsOfAVigencysItemsAreEditedWithTheirQuestion) {
+    // Item 15 in vigency 3; two NCM rows of item 14.
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 12, 'LATA')");
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')");
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1) VALUES (2, 14, '6813.10.00', 'A1')");
+    Sql("SET GENERATOR GEN_AA0145MVA_IT_NCM TO 100");
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button96Click();
+    EXPECT_EQ(Folha(), "TabSheet5_19");
+    QStringList vigencia;
+    for (QLabel* l : w->VigenciaItNcm) vigencia << l->text();
+    EXPECT_EQ(vigencia, (QStringList{"2", "TABELA 2020", "01/01/2020", "31/12/2020"}));
+    EXPECT_EQ(Ordenados(Codigos(w->DBGrid25)), (QStringList{"1", "2"}));
+    CadastroPagina* p = w->PaginaMvaItNcm;
+    const auto linha = [&](int c) {
+        return Valor("SELECT CODITEM || '|' || NCM || '|' || COALESCE(ITEM_ANEXO1, 'NULL') X FROM AA0145MVA_IT_NCM "
+                     "WHERE CODIGO = " + QString::number(c),
+                     "X");
+    };
+
+    // An item code that is no MVA item is refused before the question.
+    w->Button103Click();
+    p->Edit("CODITEM")->setText("999");
+    p->Edit("NCM")->setText("6813.20");
+    dialogs.clear();
+    EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn54Click(); }),
+              U("ERRO ROTINA FrCadastrosApl2::BitBtn54: o código 999 do campo CÓDIGO DO ÍTEM: não existe na tabela "
+                "AA0143MVA_ITENS"));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    p->Edit("CODITEM")->setText("14");
+    dialogs.answerYes();
+    w->BitBtn54Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("você está propondo uma ADICIONA. Confirma esta operação?")});
+    EXPECT_EQ(linha(101), "14|6813.20|NULL");
+
+    // Altera shows the row's item with its group and subgroup; a row moved
+    // to an item of another vigency leaves the list.
+    Escolhe(w->DBGrid25, 2);
+    w->Button104Click();
+    EXPECT_EQ(p->Edit("ITEM_ANEXO1")->text(), "A1");
+    EXPECT_EQ(w->ItemItNcm[3]->text(), "14.1.3  / (6813)");
+    EXPECT_EQ(w->GrupoItNcm[1]->text(), "AUTOPECAS");
+    EXPECT_EQ(w->SubGrupoItNcm[1]->text(), "FREIOS");
+    p->Edit("CODITEM")->setText("15");
+    dialogs.answerYes();
+    w->BitBtn54Click();
+    EXPECT_EQ(linha(2), "15|6813.10.00|A1");
+    EXPECT_EQ(Ordenados(Codigos(w->DBGrid25)), (QStringList{"1", "101"}));
+
+    // Ver shows without saving; Exclui deletes after its question.
+    Escolhe(w->DBGrid25, 1);
+    w->Button106Click();
+    EXPECT_FALSE(p->BotaoOk->isVisibleTo(p));
+    EXPECT_EQ(p->BotaoDesiste->text(), "Volta");
+    w->BitBtn55Click();
+    w->Button105Click();
+    dialogs.answerYes();
+    w->BitBtn54Click();
+    EXPECT_EQ(Codigos(w->DBGrid25), QStringList{"101"});
+
+    // The quick Apaga names the NCM row's own code; No keeps it.
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button99Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("EXCLUI o NCM 6813.20 ao ítem de MVA código 101 ?")});
+    EXPECT_EQ(linha(101), "14|6813.20|NULL");
+    // The quick Adiciona answered No spends its key.
+    w->EditNcmRapido->setText("2203");
+    dialogs.clear();
+    dialogs.answerNo().answerYes();
+    w->Button97Click();
+    w->Button97Click();
+    EXPECT_EQ(dialogs.questions().value(0), U("Adiciona o NCM 2203 ao ítem de MVA 14 ?"));
+    EXPECT_EQ(linha(103), "14|2203|NULL");
+    EXPECT_EQ(linha(102), "");
+    EXPECT_EQ(w->EditNcmRapido->text(), "2203");
+
+    w->BitBtn53Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid25->dataSource(), nullptr);
+}
+
 }  // namespace
