@@ -166,6 +166,11 @@ const OperacaoLista kListas[] = {
     {"MostraItNcmsMvaVigencia", "AtualizaItNcmsMvaVigencia", &W::DBGrid25, &W::PaginaMvaItNcm,
      [](W& w, const QString& ordem) { return Modulo().CsTodosNcmsMvaDaVigencia_2(CodigoDaLinha(w.DBGrid44), ordem); },
      200, "TabSheet5 PageControlTab5 TabSheet5_19", false, nullptr},
+    {"MostraNcmsMvaVigencia", "AtualizaNcmsMvaVigencia", &W::DBGrid7, nullptr,
+     [](W& w, const QString& ordem) {
+         return Modulo().CsTodosNcmsMvaDaVigencia(CodigoDaLinha(w.DBGrid44), QString(), ordem);
+     },
+     150, "TabSheet5 PageControlTab5 TabSheet5_10", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -292,6 +297,7 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginasReuso();
     MontaPaginasCodigosItem();
     MontaPaginaNcmsItens();
+    MontaPaginaNcmsVigencia();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab5_17);
@@ -537,6 +543,9 @@ void TFrCadastrosApl2::AtualizaCestsItemMva(const QString& ordem) {
 }
 void TFrCadastrosApl2::AtualizaItNcmsMvaVigencia(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaItNcmsMvaVigencia"), ordem);
+}
+void TFrCadastrosApl2::AtualizaNcmsMvaVigencia(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaNcmsMvaVigencia"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

@@ -481,6 +481,22 @@ public:
     // the subgroup's CODIGO and DESCRICAO.
     QLabel *VigenciaItNcm[4] = {}, *ItemItNcm[4] = {}, *GrupoItNcm[2] = {}, *SubGrupoItNcm[2] = {};
     QPushButton *Button96 = nullptr, *Button102 = nullptr, *Button109 = nullptr;
+
+    // ------------------------------------------ NCM rows of a whole vigency
+    // Every NCM row of the vigency list's current row (page 5_10) and the
+    // locate by NCM: a row matches when its NCM, read as digits, is the
+    // sought code or a prefix of it; each match is said, the list unmoved.
+    void MostraNcmsMvaVigencia(const QString& ordem);
+    void AtualizaNcmsMvaVigencia(const QString& ordem);
+    void Button14Click();   // the vigency page's "&Consulta NCMs (10)"
+    void Button126Click();  // "Localiza"
+    void DBGrid7TitleClick(int coluna);
+    void BitBtn11Click();
+    QWidget* TabSheet5_10 = nullptr;
+    ui::DBGrid* DBGrid7 = nullptr;
+    QLineEdit* EditLocalizaNcm = nullptr;
+    QLabel* VigenciaNcms[4] = {};
+    QPushButton *Button14 = nullptr, *Button126 = nullptr, *BitBtn11 = nullptr;
     QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
     ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
     // The current item's lines on the values page: vigency description,
@@ -594,6 +610,7 @@ private:
     void MontaPaginasReuso();
     void MontaPaginasCodigosItem();
     void MontaPaginaNcmsItens();
+    void MontaPaginaNcmsVigencia();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

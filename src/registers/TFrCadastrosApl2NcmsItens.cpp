@@ -243,3 +243,77 @@ void TFrCadastrosApl2::Button110Click() {
     const TInfRegReuneNcm ncm = FrConsultaAplJanela().SelecionaReuneNcm(QString());
     if (ncm.Ok()) ncm.MostraDados();
 }
+
+// ------------------------------------------------ NCM rows of a whole vigency
+
+void TFrCadastrosApl2::MontaPaginaNcmsVigencia() {
+    TabSheet5_10 = new QWidget;
+    TabSheet5_10->setObjectName(QStringLiteral("TabSheet5_10"));
+    auto* l = new QVBoxLayout(TabSheet5_10);
+    PageControlTab5->addPage(TabSheet5_10, QStringLiteral("TabSheet5_10"));
+    l->addWidget(Titulo(TabSheet5_10, QStringLiteral("NCM's DA VIGÊNCIA ATUAL")));
+    l->addWidget(Caixa(TabSheet5_10, QStringLiteral(" DADOS DA VIGÊNCIA CONSULTADA "),
+                       {QStringLiteral("CÓDIGO:"), QStringLiteral("DESCRIÇÃO:"), QStringLiteral("DATA INICIAL:"),
+                        QStringLiteral("DATA FINAL:")},
+                       VigenciaNcms, QStringLiteral("LabelVigenciaNcms")));
+    auto* h = new QHBoxLayout;
+    EditLocalizaNcm = new QLineEdit(TabSheet5_10);
+    EditLocalizaNcm->setObjectName(QStringLiteral("EditLocalizaNcm"));
+    Button126 = Botao(TabSheet5_10, "Button126", QStringLiteral("Localiza"));
+    BitBtn11 = Botao(TabSheet5_10, "BitBtn11", QStringLiteral("&Retornar"));
+    h->addWidget(BitBtn11);
+    h->addWidget(EditLocalizaNcm);
+    h->addWidget(Button126);
+    h->addStretch(1);
+    l->addLayout(h);
+    DBGrid7 = new ui::DBGrid(TabSheet5_10);
+    DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
+    l->addWidget(DBGrid7, 1);
+
+    Button14 = Botao(PaginaMvaVigencia, "Button14", QStringLiteral("&Consulta NCMs (10)"));
+    PaginaMvaVigencia->BarraBotoes->insertWidget(PaginaMvaVigencia->BarraBotoes->count() - 1, Button14);
+    const std::pair<QPushButton*, void (T::*)()> acoes[] = {
+        {Button14, &T::Button14Click}, {Button126, &T::Button126Click}, {BitBtn11, &T::BitBtn11Click}};
+    for (const auto& [b, acao] : acoes) {
+        const auto a = acao;
+        connect(b, &QPushButton::clicked, this, [this, a] { registros::ExecutaTratando([this, a] { (this->*a)(); }); });
+    }
+    connect(DBGrid7, &ui::DBGrid::titleClicked, this,
+            [this](int c) { registros::ExecutaTratando([this, c] { DBGrid7TitleClick(c); }); });
+}
+
+void TFrCadastrosApl2::MostraNcmsMvaVigencia(const QString& ordem) {
+    ExecutaLista(QStringLiteral("MostraNcmsMvaVigencia"), ordem);
+    const char* campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
+    for (int i = 0; i < 4; ++i) VigenciaNcms[i]->setText(CampoDaLinha(DBGrid44, campos[i]));
+}
+
+void TFrCadastrosApl2::Button14Click() {
+    if (CampoDaLinha(DBGrid44, "CODIGO").isEmpty())
+        throw registros::ErroCadastro(QStringLiteral("nenhum registro selecionado"));
+    MostraNcmsMvaVigencia(QString());
+}
+
+void TFrCadastrosApl2::DBGrid7TitleClick(int c) { AtualizaNcmsMvaVigencia(DBGrid7->Column(c).FieldName()); }
+
+void TFrCadastrosApl2::BitBtn11Click() {
+    Modulo().LiberaGrade(DBGrid7);
+    PageControlTab5->setActivePage(TabSheet5_1);
+}
+
+void TFrCadastrosApl2::Button126Click() {
+    fb::Query* q = DBGrid7->dataSource() ? DBGrid7->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    // A row's NCM covers every code that begins with its digits.
+    const QString procurado = Rotinasgerais::SoDigitos(EditLocalizaNcm->text());
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString linha = Rotinasgerais::SoDigitos(std::as_const(*q).FieldByName(QStringLiteral("NCM")).AsString());
+        const QString inicio = procurado.left(linha.size());
+        if (inicio == linha)
+            ui::dialogs().Message(QStringLiteral("achei (") + inicio + QStringLiteral(") igual a (") + linha +
+                                  QStringLiteral(") no registro codigo ") +
+                                  std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsString());
+    }
+    q->First();
+    ui::dialogs().Message(QStringLiteral("concluída a busca"));
+}

@@ -1459,4 +1459,48 @@ TEST_F(MvaTree, TheNcmRowsOfAVigencysItemsAreEditedWithTheirQuestion) {
     EXPECT_EQ(w->DBGrid25->dataSource(), nullptr);
 }
 
+TEST_F(MvaTree, TheLocateByNcmNamesEveryRowWhoseDigitsBeginTheSoughtCode) {
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 12, 'LATA')");
+    struct Linha {
+        int codigo, item;
+        const char* ncm;
+    } linhas[] = {{1, 14, "2203"}, {2, 14, "2203.00.00"}, {3, 14, "220300001"}, {4, 14, "NCM"}, {5, 15, "2203"}};
+    for (const Linha& l : linhas)
+        Sql(QString("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (%1, %2, '%3')")
+                .arg(l.codigo)
+                .arg(l.item)
+                .arg(l.ncm));
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button14Click();
+    EXPECT_EQ(Folha(), "TabSheet5_10");
+    EXPECT_EQ(w->VigenciaNcms[1]->text(), "TABELA 2020");
+    EXPECT_EQ(Codigos(w->DBGrid7), (QStringList{"1", "2", "3", "4"}));
+
+    struct Caso {
+        const char* procurado;
+        QStringList achados;
+    } casos[] = {
+        {"2203.00.00",
+         {"achei (2203) igual a (2203) no registro codigo 1", "achei (22030000) igual a (22030000) no registro codigo 2",
+          "achei () igual a () no registro codigo 4"}},
+        {"", {"achei () igual a () no registro codigo 4"}},
+        {"2204", {"achei () igual a () no registro codigo 4"}},
+    };
+    for (const Caso& c : casos) {
+        Escolhe(w->DBGrid7, 3);
+        w->EditLocalizaNcm->setText(c.procurado);
+        dialogs.clear();
+        w->Button126Click();
+        EXPECT_EQ(dialogs.messages(), c.achados + QStringList{U("concluída a busca")}) << c.procurado;
+        EXPECT_EQ(std::as_const(*w->DBGrid7->DataSet()).FieldByName("CODIGO").AsString(), "1") << c.procurado;
+    }
+
+    w->BitBtn11Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid7->dataSource(), nullptr);
+}
+
 }  // namespace
