@@ -171,6 +171,21 @@ const OperacaoLista kListas[] = {
          return Modulo().CsTodosNcmsMvaDaVigencia(CodigoDaLinha(w.DBGrid44), QString(), ordem);
      },
      150, "TabSheet5 PageControlTab5 TabSheet5_10", false, nullptr},
+    // The items of a vigency and the subitems of one of them.
+    {"MostraItensMvaVigencia", "AtualizaItensMvaVigencia", &W::DBGrid4, nullptr,
+     [](W& w, const QString& ordem) {
+         return Modulo().CsItensMvaDaVigencia(CodigoDaLinha(w.DBGrid44), w.CondicaoItensVigencia, ordem);
+     },
+     150, "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_1", false, nullptr},
+    {"MostraNcmsItemVigencia_2", "", &W::DBGrid6, nullptr,
+     [](W& w, const QString& ordem) {
+         fb::Query* q = w.DBGrid4->dataSource() ? w.DBGrid4->DataSet() : nullptr;
+         const QString item = q && q->Active() && !q->IsEmpty()
+                                  ? std::as_const(*q).FieldByName(QStringLiteral("CODIGO_ITEM")).AsString()
+                                  : QString();
+         return Modulo().NCsSubitensMva(item, ordem);
+     },
+     150, "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_3", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -298,9 +313,11 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginasCodigosItem();
     MontaPaginaNcmsItens();
     MontaPaginaNcmsVigencia();
+    MontaPaginaItensVigencia();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab5_17);
+    Rotinasgerais::EscondeAbas(PageControlTab5_9);
     Rotinasgerais::EscondeAbas(PageControlTab6);
     Rotinasgerais::EscondeAbas(PageControlTab1);
 
@@ -546,6 +563,9 @@ void TFrCadastrosApl2::AtualizaItNcmsMvaVigencia(const QString& ordem) {
 }
 void TFrCadastrosApl2::AtualizaNcmsMvaVigencia(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaNcmsMvaVigencia"), ordem);
+}
+void TFrCadastrosApl2::AtualizaItensMvaVigencia(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaItensMvaVigencia"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

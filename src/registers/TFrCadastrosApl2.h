@@ -26,6 +26,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -497,6 +498,34 @@ public:
     QLineEdit* EditLocalizaNcm = nullptr;
     QLabel* VigenciaNcms[4] = {};
     QPushButton *Button14 = nullptr, *Button126 = nullptr, *BitBtn11 = nullptr;
+
+    // ------------------------------------------------ items of a vigency
+    // The items of the vigency list's current row (page 5_9, sub-page 9_1)
+    // under the condition kept in CondicaoItensVigencia (empty: all), and
+    // the subitems of the item list's current row (sub-page 9_3).
+    void MostraItensMvaVigencia(const QString& condicao, const QString& ordem);
+    void AtualizaItensMvaVigencia(const QString& ordem);
+    void MostraNcmsItemVigencia_2(const QString& ordem);
+    // The column and text of " LOCALIZA ÍTEM " as a condition; empty without
+    // a text.
+    QString TextoFiltroItensVigencia();
+    void Button82Click();   // the vigency page's "&Consulta ítens (9)"
+    void Button140Click();  // "Filtra"
+    void Button141Click();  // "Sem filtro"
+    void Button10Click();   // "Ver Sub ítens": nothing without a current item
+    void DBGrid4TitleClick(int coluna);
+    void BitBtn8Click(), BitBtn10Click();
+    QString CondicaoItensVigencia;
+    QWidget *TabSheet5_9 = nullptr, *TabSheet9_1 = nullptr, *TabSheet9_3 = nullptr;
+    ui::PageControl* PageControlTab5_9 = nullptr;
+    ui::DBGrid *DBGrid4 = nullptr, *DBGrid6 = nullptr;
+    QComboBox* ComboColunaItens = nullptr;
+    QLineEdit* EditConteudoItens = nullptr;
+    // The vigency box of each sub-page; the item box of 9_3 (GRUPO, SUB_GRUPO,
+    // ITEM, ITEM_ANEXO1 of the item row).
+    QLabel *VigenciaItens[4] = {}, *VigenciaSubItens[4] = {}, *ItemSubItens[4] = {};
+    QPushButton *Button82 = nullptr, *Button140 = nullptr, *Button141 = nullptr, *Button10 = nullptr,
+                *BitBtn8 = nullptr, *BitBtn10 = nullptr;
     QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
     ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
     // The current item's lines on the values page: vigency description,
@@ -611,6 +640,7 @@ private:
     void MontaPaginasCodigosItem();
     void MontaPaginaNcmsItens();
     void MontaPaginaNcmsVigencia();
+    void MontaPaginaItensVigencia();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

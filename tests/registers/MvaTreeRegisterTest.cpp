@@ -12,6 +12,7 @@
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1501,6 +1502,75 @@ TEST_F(MvaTree, TheLocateByNcmNamesEveryRowWhoseDigitsBeginTheSoughtCode) {
     w->BitBtn11Click();
     EXPECT_EQ(Folha(), "TabSheet5_1");
     EXPECT_EQ(w->DBGrid7->dataSource(), nullptr);
+}
+
+TEST_F(MvaTree, TheItemsOfAVigencyAreFilteredByAColumnAndShowTheirSubitems) {
+    // Vigency 2: groups AUTOPECAS (item 14), "Bebidas Quentes" (item 16) and
+    // SUCOS (item 18); vigency 3: group BEBIDAS (item 15).
+    for (const char* s : {
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (15, 12, 'LATA', '3.1')",
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (7, 2, 'Bebidas Quentes')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (13, 7, 'CAFES')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (16, 13, 'CAFE', '2.1')",
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (8, 2, 'SUCOS')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (17, 8, 'UVA')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (18, 17, 'UVA', '1.1')",
+         })
+        Sql(s);
+    const auto itens = [&] {
+        QStringList r;
+        fb::Query* q = w->DBGrid4->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName("CODIGO_ITEM").AsString();
+        return r;
+    };
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button82Click();
+    EXPECT_EQ(Folha(), "TabSheet5_9");
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+    EXPECT_EQ(w->VigenciaItens[1]->text(), "TABELA 2020");
+    // By the annex reference, as text: 1.1, 14.1.3, 2.1.
+    EXPECT_EQ(itens(), (QStringList{"18", "14", "16"}));
+    EXPECT_EQ(w->ComboColunaItens->itemText(0), "ITEM");
+
+    w->ComboColunaItens->setCurrentText("GRUPO");
+    w->EditConteudoItens->setText("bebidas");
+    w->Button140Click();
+    EXPECT_EQ(itens(), QStringList{"16"});
+    // The box starts again; a title click drops the filter.
+    EXPECT_TRUE(w->EditConteudoItens->text().isEmpty());
+    int coluna = -1;
+    for (int c = 0; c < w->DBGrid4->ColumnCount(); ++c)
+        if (w->DBGrid4->Column(c).FieldName() == "CODIGO_ITEM") coluna = c;
+    ASSERT_GE(coluna, 0);
+    w->DBGrid4TitleClick(coluna);
+    EXPECT_EQ(itens(), (QStringList{"14", "16", "18"}));
+
+    // "Ver Sub ítens" lists the subitems of the current item.
+    ASSERT_TRUE(w->DBGrid4->DataSet()->Locate("CODIGO_ITEM", QVariant(14)));
+    w->Button10Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_3);
+    EXPECT_EQ(Codigos(w->DBGrid6), QStringList{"20"});
+    QStringList item;
+    for (QLabel* l : w->ItemSubItens) item << l->text();
+    EXPECT_EQ(item, (QStringList{"AUTOPECAS", "FREIOS", "PASTILHAS", "14.1.3"}));
+    w->BitBtn10Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+    EXPECT_EQ(w->DBGrid6->dataSource(), nullptr);
+
+    // Without items nothing is shown.
+    w->ComboColunaItens->setCurrentText("ITEM");
+    w->EditConteudoItens->setText("nada assim");
+    w->Button140Click();
+    EXPECT_EQ(itens(), QStringList{});
+    w->Button10Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+
+    w->BitBtn8Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid4->dataSource(), nullptr);
 }
 
 }  // namespace
