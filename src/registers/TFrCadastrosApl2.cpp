@@ -186,6 +186,10 @@ const OperacaoLista kListas[] = {
          return Modulo().NCsSubitensMva(item, ordem);
      },
      150, "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_3", false, nullptr},
+    {"MostraNcmsItemVigencia", "AtualizaNcmsItemVigencia", &W::DBGrid5, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().CsNcmsItemMva(w.CodigoItemNcmVigencia, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_2", false,
+     [](W& w) { w.EditNcmItemVigencia->clear(); }},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -310,10 +314,10 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginasMva();
     MontaPaginasAcordos();
     MontaPaginasReuso();
-    MontaPaginasCodigosItem();
     MontaPaginaNcmsItens();
     MontaPaginaNcmsVigencia();
     MontaPaginaItensVigencia();
+    MontaPaginasCodigosItem();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab5_17);

@@ -526,6 +526,18 @@ public:
     QLabel *VigenciaItens[4] = {}, *VigenciaSubItens[4] = {}, *ItemSubItens[4] = {};
     QPushButton *Button82 = nullptr, *Button140 = nullptr, *Button141 = nullptr, *Button10 = nullptr,
                 *BitBtn8 = nullptr, *BitBtn10 = nullptr;
+    // The NCM sub-page of the items (9_2), of the small code-page family,
+    // each command asked first: a double-click on an item opens it.
+    void MostraNcmsItemVigencia(const QString& ordem);
+    void AtualizaNcmsItemVigencia(const QString& ordem);
+    void DBGrid4DblClick();
+    void Button11Click(), Button12Click(), Button13Click(), BitBtn9Click();
+    int VoltaNcmItemVigencia = 0;
+    QString CodigoItemNcmVigencia;
+    QWidget* TabSheet9_2 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
+    QLineEdit* EditNcmItemVigencia = nullptr;
+    QLabel* CabecalhoNcmsItemVigencia[8] = {};
     QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
     ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
     // The current item's lines on the values page: vigency description,

@@ -1,7 +1,8 @@
 // The NCM and CEST codes of one MVA item in the second application
-// register window: two small pages of one family, each a code field, the
-// buttons "&Adiciona", "Altera" and "Apaga" without a question, and the
-// list of the item's rows. What tells the pages apart is one row of the
+// register window: small pages of one family, each a code field, the
+// buttons "&Adiciona", "Altera" and "Apaga" and the list of the item's rows
+// (the item page's NCM and CEST pages, without a question; the NCM
+// sub-page of a vigency's items, each command asked first). What tells the pages apart is one row of the
 // table below (table and column written, captions, the Enter key, "Vai ao
 // fim", the list operation and the page's state).
 //
@@ -40,6 +41,10 @@ struct PaginaCodigos {
     const char* vazio;   // refusal of an empty field
     bool comEnter;       // Enter in the field adds
     bool comVaiAoFim;    // "Vai ao fim" after an add
+    // Each command is asked first (the key of an add taken before its
+    // question) and the list is reloaded whatever the answer; the page is a
+    // sub-page of the vigency's items, Retornar going back to them.
+    bool daVigencia;
     const char* controles;  // field, Adiciona, Altera, Apaga, Retornar
     QLineEdit* T::*campo;
     ui::DBGrid* T::*grade;
@@ -55,18 +60,23 @@ struct PaginaCodigos {
 
 const PaginaCodigos kPaginas[] = {
     {"TabSheet5_12", "NCM´s DO ÍTEM ATUALMENTE SELECIONADO", "AA0145MVA_IT_NCM", "NCM", "A&diciona NCM ",
-     "digite [ENTER] para adicionar", "digite o NCM", true, true, "Edit199 Button228 Button229 Button230 BitBtn34",
+     "digite [ENTER] para adicionar", "digite o NCM", true, true, false, "Edit199 Button228 Button229 Button230 BitBtn34",
      &T::Edit199, &T::DBGridNcmsItem, &T::CabecalhoNcmsItem, &T::TabSheet5_12, &T::VoltaNcmItem, &T::CodigoItemNcm,
      "MostraNcmsItemMva", "AtualizaNcmsItemMva", "BitBtn34Click", "VoltaNcmItem"},
     {"TabSheet5_15", "CEST´s DO ÍTEM ", "AA0146MVA_IT_CEST", "CEST", "Adiciona CEST ", nullptr, "digite o CEST", false,
-     false, "EditCestItem Button66 Button67 Button68 BitBtn43", &T::EditCestItem, &T::DBGridCestsItem,
+     false, false, "EditCestItem Button66 Button67 Button68 BitBtn43", &T::EditCestItem, &T::DBGridCestsItem,
      &T::CabecalhoCestsItem, &T::TabSheet5_15, &T::VoltaCestItem, &T::CodigoItemCest, "MostraCestsItemMva",
      "AtualizaCestsItemMva",
      "BitBtn43Click", "VoltaCestItem"},
+    {"TabSheet9_2", "NCM´s DO ÍTEM ATUALMENTE SELECIONADO", "AA0145MVA_IT_NCM", "NCM", "Adiciona NCM ", nullptr,
+     "digite o NCM", false, false, true, "Edit9_2 Button11 Button12 Button13 BitBtn9", &T::EditNcmItemVigencia,
+     &T::DBGrid5, &T::CabecalhoNcmsItemVigencia, &T::TabSheet9_2, &T::VoltaNcmItemVigencia, &T::CodigoItemNcmVigencia,
+     "MostraNcmsItemVigencia", "AtualizaNcmsItemVigencia", "BitBtn9Click", "VoltaNcmItemVigencia"},
 };
 
 const PaginaCodigos& Ncms() { return kPaginas[0]; }
 const PaginaCodigos& Cests() { return kPaginas[1]; }
+const PaginaCodigos& NcmsDaVigencia() { return kPaginas[2]; }
 
 QString CodigoDaLinha(ui::DBGrid* g) {
     fb::Query* q = g && g->dataSource() ? g->DataSet() : nullptr;
@@ -94,11 +104,28 @@ void Adiciona(T& w, const PaginaCodigos& p) {
     const QString codigo = CodigoDigitado(w, p);
     Tdmarquivosapl& dm = Modulo();
     const int chave = dm.ProximoCodigo(QLatin1String(p.tabela));
-    dm.EnviaComandoDb(QStringList{
-        QStringLiteral("INSERT INTO ") + QLatin1String(p.tabela),
-        QStringLiteral("( CODIGO, CODITEM, ") + QLatin1String(p.coluna) + QStringLiteral(" )"), QStringLiteral("VALUES ("),
-        QString::number(chave) + QLatin1Char(','), Rotinasgerais::TrataNumeroFirebird(w.*p.codigoItem) + QLatin1Char(','),
-        Rotinasgerais::TrataStringFirebird(codigo), QStringLiteral(")")});
+    const QString valores[3] = {QString::number(chave) + QLatin1Char(','),
+                                Rotinasgerais::TrataNumeroFirebird(w.*p.codigoItem) + QLatin1Char(','),
+                                Rotinasgerais::TrataStringFirebird(codigo)};
+    if (p.daVigencia) {
+        const QStringList comando{QStringLiteral("INSERT INTO ") + QLatin1String(p.tabela),
+                                  QStringLiteral("("),
+                                  QStringLiteral("CODIGO,"),
+                                  QStringLiteral("CODITEM,"),
+                                  QLatin1String(p.coluna),
+                                  QStringLiteral(")"),
+                                  QStringLiteral("VALUES ("),
+                                  valores[0],
+                                  valores[1],
+                                  valores[2],
+                                  QStringLiteral(")")};
+        if (Rotinasgerais::Pergunta(comando.join(QLatin1Char('\n')))) dm.EnviaComandoDb(comando);
+        Atualiza(w, p);
+        return;
+    }
+    dm.EnviaComandoDb(QStringList{QStringLiteral("INSERT INTO ") + QLatin1String(p.tabela),
+                                  QStringLiteral("( CODIGO, CODITEM, ") + QLatin1String(p.coluna) + QStringLiteral(" )"),
+                                  QStringLiteral("VALUES ("), valores[0], valores[1], valores[2], QStringLiteral(")")});
     Atualiza(w, p);
     if (p.comVaiAoFim && w.CheckBoxVaiAoFim->isChecked())
         if (fb::Query* q = (w.*p.grade)->DataSet(); q && q->Active()) q->Last();
@@ -108,6 +135,11 @@ void Adiciona(T& w, const PaginaCodigos& p) {
 void Altera(T& w, const PaginaCodigos& p) {
     const QString codigo = CodigoDigitado(w, p);
     const QString linha = LinhaAtual(w, p);
+    if (p.daVigencia &&
+        !Rotinasgerais::Pergunta(QStringLiteral("já existe um nem atribuido ao registro atual. Deseja Substituí-lo"))) {
+        Atualiza(w, p);
+        return;
+    }
     Modulo().EnviaComandoDb(QStringList{QStringLiteral("UPDATE ") + QLatin1String(p.tabela),
                                         QStringLiteral("SET ") + QLatin1String(p.coluna) + QStringLiteral(" = ") +
                                             Rotinasgerais::TrataStringFirebird(codigo),
@@ -117,12 +149,21 @@ void Altera(T& w, const PaginaCodigos& p) {
 
 void Apaga(T& w, const PaginaCodigos& p) {
     const QString linha = LinhaAtual(w, p);
+    if (p.daVigencia && !Rotinasgerais::Pergunta(QStringLiteral("Apaga Registro"))) {
+        Atualiza(w, p);
+        return;
+    }
     Modulo().EnviaComandoDb(
         QStringList{QStringLiteral("DELETE FROM ") + QLatin1String(p.tabela), QStringLiteral("WHERE CODIGO = ") + linha});
     Atualiza(w, p);
 }
 
 void Retorna(T& w, const PaginaCodigos& p) {
+    if (p.daVigencia) {
+        Modulo().LiberaGrade(w.*p.grade);
+        w.PageControlTab5_9->setActivePage(w.TabSheet9_1);
+        return;
+    }
     if (w.*p.volta != 1)
         throw registros::ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastrosApl2::") + QLatin1String(p.erroVolta) +
                                       QStringLiteral("(TObject *): Variável \"") + QLatin1String(p.nomeVolta) +
@@ -157,7 +198,7 @@ void TFrCadastrosApl2::MontaPaginasCodigosItem() {
         auto* folha = new QWidget;
         folha->setObjectName(QLatin1String(p.folha));
         auto* l = new QVBoxLayout(folha);
-        PageControlTab5->addPage(folha, QLatin1String(p.folha));
+        (p.daVigencia ? PageControlTab5_9 : PageControlTab5)->addPage(folha, QLatin1String(p.folha));
         this->*p.pagina = folha;
         l->addWidget(Titulo(folha, QString::fromUtf8(p.titulo)));
 
@@ -190,6 +231,7 @@ void TFrCadastrosApl2::MontaPaginasCodigosItem() {
         auto* lc = new QVBoxLayout;
         lc->addWidget(campo);
         if (p.dica) lc->addWidget(new QLabel(QString::fromUtf8(p.dica), g));
+        if (p.comEnter) h->addWidget(SemAcao(g, "ButtonConsultaNcmItem", QStringLiteral("Consulta NCM")));
         h->addLayout(lc);
         QPushButton* adiciona = Botao(g, nomes[1].toLatin1().constData(), QStringLiteral("&Adiciona"));
         QPushButton* altera = Botao(g, nomes[2].toLatin1().constData(), QStringLiteral("Altera"));
@@ -237,6 +279,28 @@ void TFrCadastrosApl2::MostraNcmsItemMva(int volta, const QString& codItem, cons
 void TFrCadastrosApl2::MostraCestsItemMva(int volta, const QString& codItem, const QString& ordem) {
     MostraPagina(*this, Cests(), volta, codItem, ordem);
 }
+
+void TFrCadastrosApl2::MostraNcmsItemVigencia(const QString& ordem) {
+    fb::Query* q = DBGrid4->dataSource() ? DBGrid4->DataSet() : nullptr;
+    const QString item = q && q->Active() && !q->IsEmpty()
+                             ? std::as_const(*q).FieldByName(QStringLiteral("CODIGO_ITEM")).AsString()
+                             : QString();
+    MostraPagina(*this, NcmsDaVigencia(), 1, item, ordem);
+}
+void TFrCadastrosApl2::AtualizaNcmsItemVigencia(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaNcmsItemVigencia"), ordem);
+}
+
+void TFrCadastrosApl2::DBGrid4DblClick() {
+    fb::Query* q = DBGrid4->dataSource() ? DBGrid4->DataSet() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    MostraNcmsItemVigencia(QString());
+    EditNcmItemVigencia->setFocus();
+}
+void TFrCadastrosApl2::Button11Click() { Adiciona(*this, NcmsDaVigencia()); }
+void TFrCadastrosApl2::Button12Click() { Altera(*this, NcmsDaVigencia()); }
+void TFrCadastrosApl2::Button13Click() { Apaga(*this, NcmsDaVigencia()); }
+void TFrCadastrosApl2::BitBtn9Click() { Retorna(*this, NcmsDaVigencia()); }
 
 void TFrCadastrosApl2::Button60Click() {
     const QString item = CodigoDaLinha(DBGrid23);

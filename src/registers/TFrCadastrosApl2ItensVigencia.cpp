@@ -132,6 +132,8 @@ void TFrCadastrosApl2::MontaPaginaItensVigencia() {
         const auto a = acao;
         connect(b, &QPushButton::clicked, this, [this, a] { registros::ExecutaTratando([this, a] { (this->*a)(); }); });
     }
+    connect(DBGrid4, &QAbstractItemView::doubleClicked, this,
+            [this] { registros::ExecutaTratando([this] { DBGrid4DblClick(); }); });
     connect(DBGrid4, &ui::DBGrid::titleClicked, this,
             [this](int c) { registros::ExecutaTratando([this, c] { DBGrid4TitleClick(c); }); });
 }

@@ -1573,4 +1573,54 @@ TEST_F(MvaTree, TheItemsOfAVigencyAreFilteredByAColumnAndShowTheirSubitems) {
     EXPECT_EQ(w->DBGrid4->dataSource(), nullptr);
 }
 
+TEST_F(MvaTree, TheNcmSubPageOfAVigencysItemsAsksEachCommandFirst) {
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')");
+    Sql("SET GENERATOR GEN_AA0145MVA_IT_NCM TO 100");
+    const auto ncms = [&] { return Coluna("SELECT CODIGO || '=' || NCM X FROM AA0145MVA_IT_NCM ORDER BY CODIGO", "X"); };
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button82Click();
+    w->DBGrid4DblClick();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_2);
+    EXPECT_EQ(w->CabecalhoNcmsItemVigencia[6]->text(), "PASTILHAS");
+    EXPECT_EQ(Codigos(w->DBGrid5), QStringList{"1"});
+
+    // Adiciona takes its key before the question: No spends it.
+    w->EditNcmItemVigencia->setText("6813.20");
+    dialogs.clear();
+    dialogs.answerNo().answerYes();
+    w->Button11Click();
+    w->EditNcmItemVigencia->setText("6813.20");
+    w->Button11Click();
+    EXPECT_EQ(dialogs.questions().value(0),
+              "INSERT INTO AA0145MVA_IT_NCM\n(\nCODIGO,\nCODITEM,\nNCM\n)\nVALUES (\n101,\n14,\n'6813.20'\n)?");
+    EXPECT_EQ(ncms(), (QStringList{"1=6813", "102=6813.20"}));
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button11Click(); }), "digite o NCM");
+
+    // Altera and Apaga ask their own questions.
+    Escolhe(w->DBGrid5, 1);
+    w->EditNcmItemVigencia->setText("6813.10");
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button12Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("já existe um nem atribuido ao registro atual. Deseja Substituí-lo?")});
+    EXPECT_EQ(ncms().first(), "1=6813");
+    EXPECT_TRUE(w->EditNcmItemVigencia->text().isEmpty());
+    Escolhe(w->DBGrid5, 1);
+    w->EditNcmItemVigencia->setText("6813.10");
+    dialogs.answerYes();
+    w->Button12Click();
+    EXPECT_EQ(ncms().first(), "1=6813.10");
+    Escolhe(w->DBGrid5, 102);
+    dialogs.clear();
+    dialogs.answerYes();
+    w->Button13Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"Apaga Registro?"});
+    EXPECT_EQ(ncms(), QStringList{"1=6813.10"});
+
+    w->BitBtn9Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+    EXPECT_EQ(w->DBGrid5->dataSource(), nullptr);
+}
+
 }  // namespace
