@@ -190,6 +190,9 @@ const OperacaoLista kListas[] = {
      [](W& w, const QString& ordem) { return Modulo().CsNcmsItemMva(w.CodigoItemNcmVigencia, ordem); }, 150,
      "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_2", false,
      [](W& w) { w.EditNcmItemVigencia->clear(); }},
+    {"MostraTodosNcmsMva", "AtualizaTodosNcmsMva", &W::DBGrid8, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsTodosNcmsMva(QString(), ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_11", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -318,6 +321,7 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginaNcmsVigencia();
     MontaPaginaItensVigencia();
     MontaPaginasCodigosItem();
+    MontaPaginaTodosNcms();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab5_17);
@@ -570,6 +574,9 @@ void TFrCadastrosApl2::AtualizaNcmsMvaVigencia(const QString& ordem) {
 }
 void TFrCadastrosApl2::AtualizaItensMvaVigencia(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaItensMvaVigencia"), ordem);
+}
+void TFrCadastrosApl2::AtualizaTodosNcmsMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaTodosNcmsMva"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

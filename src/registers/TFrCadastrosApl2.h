@@ -27,6 +27,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -538,6 +540,26 @@ public:
     ui::DBGrid* DBGrid5 = nullptr;
     QLineEdit* EditNcmItemVigencia = nullptr;
     QLabel* CabecalhoNcmsItemVigencia[8] = {};
+
+    // ---------------------------------------- NCM rows of every vigency
+    // Every NCM row (page 5_11); " VER DADOS " shows the long texts of the
+    // current row while it is on, following the cursor.
+    void MostraTodosNcmsMva(const QString& ordem);
+    void AtualizaTodosNcmsMva(const QString& ordem);
+    void MostraDadosNcmMva(bool mostra);
+    void Button15Click();   // the vigency page's "&Consulta NCMs"
+    void Button151Click();  // "Ver Dados"
+    void Button160Click();  // "Oculta Dados"
+    void DBGrid8TitleClick(int coluna);
+    void BitBtn12Click();
+    QWidget* TabSheet5_11 = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;
+    QGroupBox* GroupBoxVerDados = nullptr;
+    // GRUPO, SUB_GRUPO and ITEM in memos; NCM and VIGENCIA in lines.
+    QPlainTextEdit *MemoGrupoNcm = nullptr, *MemoSubGrupoNcm = nullptr, *MemoItemNcm = nullptr;
+    QLineEdit *EditNcmTodos = nullptr, *EditVigenciaTodos = nullptr;
+    bool DadosNcmVisiveis = false;
+    QPushButton *Button15 = nullptr, *BitBtn12 = nullptr;
     QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
     ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
     // The current item's lines on the values page: vigency description,
@@ -653,6 +675,7 @@ private:
     void MontaPaginaNcmsItens();
     void MontaPaginaNcmsVigencia();
     void MontaPaginaItensVigencia();
+    void MontaPaginaTodosNcms();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 using namespace cadastrosapl2;
@@ -191,4 +192,88 @@ void TFrCadastrosApl2::BitBtn8Click() {
 void TFrCadastrosApl2::BitBtn10Click() {
     Modulo().LiberaGrade(DBGrid6);
     PageControlTab5_9->setActivePage(TabSheet9_1);
+}
+
+// ------------------------------------------------ NCM rows of every vigency
+
+void TFrCadastrosApl2::MontaPaginaTodosNcms() {
+    TabSheet5_11 = Folha(PageControlTab5, "TabSheet5_11");
+    auto* l = qobject_cast<QVBoxLayout*>(TabSheet5_11->layout());
+    l->addWidget(Titulo(TabSheet5_11, QStringLiteral("NCM's DE TODAS AS VIGÊNCIAS")));
+    auto* h = new QHBoxLayout;
+    BitBtn12 = Botao(TabSheet5_11, "BitBtn12", QStringLiteral("&Retornar"));
+    QPushButton* ver = Botao(TabSheet5_11, "Button151", QStringLiteral("Ver Dados"));
+    QPushButton* oculta = Botao(TabSheet5_11, "Button160", QStringLiteral("Oculta Dados"));
+    for (QPushButton* b : {BitBtn12, ver, oculta}) h->addWidget(b);
+    h->addStretch(1);
+    l->addLayout(h);
+    GroupBoxVerDados = new QGroupBox(QStringLiteral(" VER DADOS "), TabSheet5_11);
+    GroupBoxVerDados->setObjectName(QStringLiteral("GroupBoxVerDados"));
+    auto* grade = new QGridLayout(GroupBoxVerDados);
+    const std::pair<const char*, QPlainTextEdit* T::*> memos[] = {
+        {"GRUPO:", &T::MemoGrupoNcm}, {"SUB GRUPO:", &T::MemoSubGrupoNcm}, {"ITEM:", &T::MemoItemNcm}};
+    int linha = 0;
+    for (const auto& [legenda, membro] : memos) {
+        grade->addWidget(new QLabel(QString::fromUtf8(legenda), GroupBoxVerDados), linha, 0);
+        auto* m = new QPlainTextEdit(GroupBoxVerDados);
+        m->setReadOnly(true);
+        grade->addWidget(m, linha++, 1);
+        this->*membro = m;
+    }
+    const std::pair<const char*, QLineEdit* T::*> linhas[] = {{"NCM:", &T::EditNcmTodos},
+                                                              {"VIGÊNCIA:", &T::EditVigenciaTodos}};
+    for (const auto& [legenda, membro] : linhas) {
+        grade->addWidget(new QLabel(QString::fromUtf8(legenda), GroupBoxVerDados), linha, 0);
+        auto* e = new QLineEdit(GroupBoxVerDados);
+        e->setReadOnly(true);
+        grade->addWidget(e, linha++, 1);
+        this->*membro = e;
+    }
+    GroupBoxVerDados->setVisible(false);
+    l->addWidget(GroupBoxVerDados);
+    DBGrid8 = new ui::DBGrid(TabSheet5_11);
+    DBGrid8->setObjectName(QStringLiteral("DBGrid8"));
+    l->addWidget(DBGrid8, 1);
+
+    Button15 = Botao(PaginaMvaVigencia, "Button15", QStringLiteral("&Consulta NCMs"));
+    PaginaMvaVigencia->BarraBotoes->insertWidget(PaginaMvaVigencia->BarraBotoes->count() - 1, Button15);
+    const std::pair<QPushButton*, void (T::*)()> acoes[] = {
+        {Button15, &T::Button15Click}, {ver, &T::Button151Click}, {oculta, &T::Button160Click}, {BitBtn12, &T::BitBtn12Click}};
+    for (const auto& [b, acao] : acoes) {
+        const auto a = acao;
+        connect(b, &QPushButton::clicked, this, [this, a] { registros::ExecutaTratando([this, a] { (this->*a)(); }); });
+    }
+    connect(DBGrid8, &ui::DBGrid::titleClicked, this,
+            [this](int c) { registros::ExecutaTratando([this, c] { DBGrid8TitleClick(c); }); });
+    // The shown texts follow the cursor.
+    connect(DBGrid8->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (DadosNcmVisiveis) MostraDadosNcmMva(true);
+    });
+}
+
+void TFrCadastrosApl2::MostraDadosNcmMva(bool mostra) {
+    DadosNcmVisiveis = mostra;
+    const auto campo = [this, mostra](const char* c) { return mostra ? CampoDaLinha(DBGrid8, c) : QString(); };
+    MemoGrupoNcm->setPlainText(campo("GRUPO"));
+    MemoSubGrupoNcm->setPlainText(campo("SUB_GRUPO"));
+    MemoItemNcm->setPlainText(campo("ITEM"));
+    EditNcmTodos->setText(campo("NCM"));
+    EditVigenciaTodos->setText(campo("VIGENCIA"));
+    GroupBoxVerDados->setVisible(mostra);
+}
+
+void TFrCadastrosApl2::MostraTodosNcmsMva(const QString& ordem) {
+    MostraDadosNcmMva(false);
+    ExecutaLista(QStringLiteral("MostraTodosNcmsMva"), ordem);
+}
+
+void TFrCadastrosApl2::Button15Click() { MostraTodosNcmsMva(QString()); }
+void TFrCadastrosApl2::Button151Click() { MostraDadosNcmMva(true); }
+void TFrCadastrosApl2::Button160Click() { MostraDadosNcmMva(false); }
+void TFrCadastrosApl2::DBGrid8TitleClick(int c) { AtualizaTodosNcmsMva(DBGrid8->Column(c).FieldName()); }
+
+void TFrCadastrosApl2::BitBtn12Click() {
+    MostraDadosNcmMva(false);
+    Modulo().LiberaGrade(DBGrid8);
+    PageControlTab5->setActivePage(TabSheet5_1);
 }

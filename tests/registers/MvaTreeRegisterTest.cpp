@@ -12,6 +12,8 @@
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -1621,6 +1623,39 @@ TEST_F(MvaTree, TheNcmSubPageOfAVigencysItemsAsksEachCommandFirst) {
     w->BitBtn9Click();
     EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
     EXPECT_EQ(w->DBGrid5->dataSource(), nullptr);
+}
+
+TEST_F(MvaTree, TheNcmRowsOfEveryVigencyShowTheLongTextsOfTheCurrentRow) {
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')");
+    // Its item is gone: the row stays, the hierarchy empty.
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 77, '2203')");
+    w->MostraVigenciasMva(QString());
+    w->Button15Click();
+    EXPECT_EQ(Folha(), "TabSheet5_11");
+    EXPECT_EQ(Ordenados(Codigos(w->DBGrid8)), (QStringList{"1", "2"}));
+    EXPECT_FALSE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
+
+    ASSERT_TRUE(w->DBGrid8->DataSet()->Locate("CODIGO", QVariant(1)));
+    w->Button151Click();
+    EXPECT_TRUE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
+    EXPECT_EQ(w->MemoGrupoNcm->toPlainText(), "AUTOPECAS");
+    EXPECT_EQ(w->MemoItemNcm->toPlainText(), "PASTILHAS");
+    EXPECT_EQ(w->EditNcmTodos->text(), "6813");
+    EXPECT_EQ(w->EditVigenciaTodos->text(), "TABELA 2020");
+    // The texts follow the cursor.
+    ASSERT_TRUE(w->DBGrid8->DataSet()->Locate("CODIGO", QVariant(2)));
+    EXPECT_EQ(w->EditNcmTodos->text(), "2203");
+    EXPECT_EQ(w->MemoGrupoNcm->toPlainText(), "");
+    w->Button160Click();
+    EXPECT_FALSE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
+
+    // Opening again hides the box; Retornar gives the list back.
+    w->Button151Click();
+    w->BitBtn12Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid8->dataSource(), nullptr);
+    w->Button15Click();
+    EXPECT_FALSE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
 }
 
 }  // namespace
