@@ -5,6 +5,9 @@
 
 #include "RegisterFixture.h"
 
+#include "app/Criaviewsbrevanton.h"
+#include "app/TFrConsultaApl.h"
+
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -1460,6 +1464,148 @@ TEST_F(MvaTree, TheNcmRowsOfAVigencysItemsAreEditedWithTheirQuestion) {
     w->BitBtn53Click();
     EXPECT_EQ(Folha(), "TabSheet5_1");
     EXPECT_EQ(w->DBGrid25->dataSource(), nullptr);
+}
+
+// The item and NCM "<<<" of the vigency NCM register fill their fields from
+// the application query window; the look-ups show what they find and write
+// nothing; a title click sorts by its column from the first row.
+TEST_F(MvaTree, TheVigencyNcmRegistersPickersFillItsFieldsAndItsLookUpsOnlyShow) {
+    // Item 15 in vigency 3 must not be offered for vigency 2.
+    for (const char* s : {
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 12, 'LATA')",
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')",
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 14, '2203')",
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (3, 14, '4011')",
+             "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
+             "VALUES (2, 'II', 'PRODUTOS DO REINO VEGETAL', 6, 14)",
+             "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (9, 2, '09', 'CAFE')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (901, 9, '0901', "
+             "'CAFE CRU')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (902, 9, '0902', 'CHA')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_5 (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 901, '09012', "
+             "'TORRADO')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_6 (CODIGO, COD_SUBPOSIC_5, COD_NCM, DESCRICAO) VALUES (1, 1, '090121', "
+             "'NAO DESCAFEINADO')",
+             "INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 901, '090121', "
+             "'NAO DESCAFEINADO')",
+             "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (2, 1, '0901210', "
+             "'EM GRAO')",
+             "INSERT INTO AA0125NCM_SUBITENS (CODIGO, COD_ITEM, COD_NCM, DESCRICAO) VALUES (3, 2, '09012100', "
+             "'EM GRAO TORRADO')"})
+        Sql(s);
+    // The view as the application database module makes it on opening.
+    Sql(LinhasViewReuneNcm().join('\n'));
+    const QString antes = Valor("SELECT LIST(CODIGO || ':' || CODITEM || ':' || NCM, ',') X FROM AA0145MVA_IT_NCM", "X");
+
+    // The window's script: the page it showed, its rows' codes in one column,
+    // and a double click on the row whose column holds the value (an empty
+    // value cancels).
+    int pagina = 0;
+    QStringList linhas;
+    const char* coluna = "";
+    QString escolha;
+    const char* lista = "";
+    FrConsultaAplJanela().MostraModal = [&] {
+        TFrConsultaApl& j = FrConsultaAplJanela();
+        pagina = j.PageControl1->ActivePageIndex() + 1;
+        linhas.clear();
+        fb::Query* q = j.Grade(pagina)->DataSet();
+        if (!q) return 2;
+        for (q->First(); !q->Eof(); q->Next()) linhas << std::as_const(*q).FieldByName(lista).AsString();
+        if (escolha.isEmpty()) return 2;
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName(coluna).AsString() == escolha) {
+                j.DuploClique(pagina);
+                return j.result();
+            }
+        ADD_FAILURE() << "linha " << escolha.toStdString() << " ausente";
+        return 2;
+    };
+    const auto escolhe = [&](const char* l, const char* c, const QString& valor) {
+        lista = l;
+        coluna = c;
+        escolha = valor;
+    };
+
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button96Click();
+    CadastroPagina* p = w->PaginaMvaItNcm;
+    w->Button103Click();
+    p->Edit("ITEM_ANEXO1")->setText("A9");
+
+    // The item picker lists the items of the current vigency; Cancel keeps
+    // the empty field, a choice fills it and the item box, the group and
+    // subgroup boxes keep what they showed.
+    escolhe("CODIGO_ITEM", "CODIGO_ITEM", QString());
+    w->Button102Click();
+    EXPECT_EQ(pagina, 24);
+    EXPECT_EQ(linhas, QStringList{"14"});
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "");
+    EXPECT_EQ(w->ItemItNcm[0]->text(), "");
+    escolhe("CODIGO_ITEM", "CODIGO_ITEM", "14");
+    w->Button102Click();
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+    QStringList item;
+    for (QLabel* l : w->ItemItNcm) item << l->text();
+    EXPECT_EQ(item, (QStringList{"14", "9", "PASTILHAS", "14.1.3  / (6813)"}));
+    EXPECT_EQ(w->GrupoItNcm[1]->text(), "");
+    EXPECT_EQ(w->SubGrupoItNcm[1]->text(), "");
+
+    // The NCM picker offers every row of REUNE_NCM and fills the NCM alone.
+    escolhe("COD_NCM", "COD_NCM", "0902");
+    w->Button109Click();
+    EXPECT_EQ(pagina, 26);
+    EXPECT_EQ(Ordenados(linhas), (QStringList{"09", "0901", "0902", "090121", "0901210", "09012100"}));
+    EXPECT_EQ(p->Edit("NCM")->text(), "0902");
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+    EXPECT_EQ(p->Edit("ITEM_ANEXO1")->text(), "A9");
+    w->BitBtn55Click();
+
+    // Consulta REUNE_NCM shows the chosen row's six fields; Consulta NCMs the
+    // chosen code's levels; Cancel shows nothing.
+    dialogs.clear();
+    escolhe("COD_NCM", "COD_NCM", QString());
+    w->Button110Click();
+    EXPECT_EQ(pagina, 26);
+    escolhe("COD_NCM_SUBITEM", "COD_NCM_SUBITEM", QString());
+    w->Button108Click();
+    EXPECT_EQ(pagina, 25);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    escolhe("COD_NCM", "COD_NCM", "0902");
+    w->Button110Click();
+    escolhe("COD_NCM_SUBITEM", "COD_NCM_SUBITEM", "09012100");
+    w->Button108Click();
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{"COD_TABELA: 2\r\nNOME_TABELA: POSICAO\r\nCODIGO_NA_TAB: 902\r\nCOD_FK: 9\r\n"
+                           "COD_NCM: 0902\r\nDESCRICAO: CHA\r\n",
+                           U("-> NCM Consultado: 09012100\n-> SEÇÃO: 2 - PRODUTOS DO REINO VEGETAL\n"
+                             "-> Capitulo: 09 - CAFE - [9]\n-> Posicao: 0901 - CAFE CRU - [901]\n"
+                             "-> SubPosic_5: 09012 - TORRADO - [1]\n-> SubPosic_6: 090121 - NAO DESCAFEINADO - {1]\n"
+                             "-> Item: 0901210 - EM GRAO - [2]\n-> SubItem: 09012100 - EM GRAO TORRADO - [3]")}));
+
+    // A title click sorts by its column from the first row; Ver NCM da
+    // linha abaixo shows the current row's NCM split by its levels.
+    int ncm = -1;
+    for (int c = 0; c < w->DBGrid25->ColumnCount(); ++c)
+        if (w->DBGrid25->Column(c).FieldName() == "NCM") ncm = c;
+    ASSERT_GE(ncm, 0);
+    Escolhe(w->DBGrid25, 3);
+    w->DBGrid25TitleClick(ncm);
+    EXPECT_EQ(Codigos(w->DBGrid25), (QStringList{"2", "3", "1"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid25->DataSet()).FieldByName("CODIGO").AsString(), "2");
+    dialogs.clear();
+    w->Button107Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QStringList dados = dialogs.messages()[0].split(QRegularExpression("\r?\n"));
+    for (const char* l : {"strCapitulo: 22", "strPosicao: 03", "CodNcmRecebido: 2203", "CodNcmSemFormat: 2203"})
+        EXPECT_TRUE(dados.contains(l)) << l;
+
+    EXPECT_EQ(Valor("SELECT LIST(CODIGO || ':' || CODITEM || ':' || NCM, ',') X FROM AA0145MVA_IT_NCM", "X"), antes);
+    delete FrConsultaApl;
+    FrConsultaApl = nullptr;
 }
 
 TEST_F(MvaTree, TheLocateByNcmNamesEveryRowWhoseDigitsBeginTheSoughtCode) {
