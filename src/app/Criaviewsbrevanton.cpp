@@ -3,7 +3,7 @@
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
 
-void TextoViewReuneNcm(QStringList& lista) {
+QStringList LinhasViewReuneNcm() {
     struct Nivel {
         const char* numero;
         const char* nome;
@@ -17,7 +17,7 @@ void TextoViewReuneNcm(QStringList& lista) {
         {"4", "ITEM", "COD_SUBPOSIC_6", "AA0124NCM_ITENS"},
         {"5", "SUB_ITEM", "COD_ITEM", "AA0125NCM_SUBITENS"},
     };
-    lista.clear();
+    QStringList lista;
     lista << QStringLiteral("CREATE VIEW REUNE_NCM") << QStringLiteral("AS") << QStringLiteral("SELECT")
           << QStringLiteral("COD_TABELA,") << QStringLiteral("NOME_TABELA,") << QStringLiteral("CODIGO_NA_TAB,")
           << QStringLiteral("COD_FK,") << QStringLiteral("COD_NCM,") << QStringLiteral("DESCRICAO")
@@ -32,5 +32,10 @@ void TextoViewReuneNcm(QStringList& lista) {
               << QStringLiteral("DESCRICAO") << QStringLiteral("FROM ") + QLatin1String(n.tabela);
     }
     lista << QString() << QStringLiteral(");");
+    return lista;
+}
+
+void TextoViewReuneNcm(QStringList& lista) {
+    lista = LinhasViewReuneNcm();
     consulta::SalvaTextoSql(lista, Rotinasgerais::PastaExportaTxt(), QStringLiteral("REUNE_NCM.txt"));
 }

@@ -11,3 +11,6 @@
 // position, sub-position, item and sub-item levels of the NCM tree side by
 // side (UNION ALL), each row tagged with its level's number and name.
 void TextoViewReuneNcm(QStringList& lista);
+// The same lines, neither saved nor run (the application database's
+// adaptation creates the view from them where it is missing).
+QStringList LinhasViewReuneNcm();

@@ -627,7 +627,10 @@ void CadastroPagina::preenchePainel() {
     const fb::Query& q = *Dados();
     chavesPainel_ = chavesDaLinha();
     EditChave->setText(q.FieldByName(def_.chave).AsString());
-    for (int i = 0; i < def_.colunas.size(); ++i) DefineTextoCampo(i, q.FieldByName(def_.colunas[i].nome).AsString());
+    for (int i = 0; i < def_.colunas.size(); ++i) {
+        const Coluna& c = def_.colunas[i];
+        DefineTextoCampo(i, q.FieldByName(c.campoGrade.isEmpty() ? c.nome : c.campoGrade).AsString());
+    }
 }
 
 void CadastroPagina::Desiste() { Painel->setVisible(false); }

@@ -66,6 +66,9 @@ struct Coluna {
     bool maiusculas = false;
     bool somenteLeitura = false;  // shown, never typed (changed by the page's own controls)
     bool naoGrava = false;        // shown read-only and never written (the table's own value stays)
+    // The field of the grid's query the panel reads the column from, when
+    // the query names it otherwise (empty: the column's own name).
+    QString campoGrade;
     // A text column's edit also never takes more characters than the column
     // holds (read from the table when the page is prepared).
 };

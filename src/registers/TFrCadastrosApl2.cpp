@@ -133,6 +133,66 @@ const OperacaoLista kListas[] = {
     {"MostraProtocolosItemMva", "AtualizaProtocolosItemMva", &W::DBGrid16, &W::PaginaItemProtoc,
      [](W& w, const QString& ordem) { return Modulo().CsProtocolosItemMva(w.CodigoItemProtoc, ordem); }, 150,
      "TabSheet5 PageControlTab5 TabSheet5_16", false, nullptr},
+    // The interstate agreements, the signatories of one of them and the UFs
+    // to pick as signatories.
+    {"MostraAcordosInter", "AtualizaAcordosInter", &W::DBGrid17, &W::PaginaAcordos,
+     [](W&, const QString& ordem) { return Modulo().AbreCadAcordosInter(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_17 PageControlTab5_17 TabSheet5_17_1", false, nullptr},
+    {"MostraSignatariosAcordo", "AtualizaSignatariosAcordo", &W::DBGrid18, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().AbreSignatAcordoInter(w.CodigoAcordoSignat, ordem); }, 300,
+     "TabSheet5 PageControlTab5 TabSheet5_17 PageControlTab5_17 TabSheet5_17_2", false, nullptr},
+    {"MostraUfsParaSignatarios", "AtualizaUfsParaSignatarios", &W::DBGrid19, nullptr,
+     [](W&, const QString& ordem) { return Modulo().AbreCadUfsApl(ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_17 PageControlTab5_17 TabSheet5_17_3", false, nullptr},
+    // The reuse sets: the table page, the list of the values page and the
+    // reuse query of one item.
+    {"MostraReusoConjMva", "", &W::DBGrid84, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsCadReusoConjMva(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_8", false, nullptr},
+    {"MostraReusoConjMvaItem", "", &W::DBGrid30, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsCadReusoConjMva(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_7", false, nullptr},
+    {"MostraReusoSubItensItem", "", &W::DBGrid31, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsCadReusoConjMva(ordem); }, 200,
+     "TabSheet5 PageControlTab5 TabSheet5_18", false, nullptr},
+    // The NCM and CEST codes of one item (the field emptied by every load).
+    {"MostraNcmsItemMva", "AtualizaNcmsItemMva", &W::DBGridNcmsItem, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().CsNcmsItemMva(w.CodigoItemNcm, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_12", false, [](W& w) { w.Edit199->clear(); }},
+    {"MostraCestsItemMva", "AtualizaCestsItemMva", &W::DBGridCestsItem, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().CsCestsItemMva(w.CodigoItemCest, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_15", false, [](W& w) { w.EditCestItem->clear(); }},
+    // The NCM rows of every item of the vigency list's current row.
+    {"MostraItNcmsMvaVigencia", "AtualizaItNcmsMvaVigencia", &W::DBGrid25, &W::PaginaMvaItNcm,
+     [](W& w, const QString& ordem) { return Modulo().CsTodosNcmsMvaDaVigencia_2(CodigoDaLinha(w.DBGrid44), ordem); },
+     200, "TabSheet5 PageControlTab5 TabSheet5_19", false, nullptr},
+    {"MostraNcmsMvaVigencia", "AtualizaNcmsMvaVigencia", &W::DBGrid7, nullptr,
+     [](W& w, const QString& ordem) {
+         return Modulo().CsTodosNcmsMvaDaVigencia(CodigoDaLinha(w.DBGrid44), QString(), ordem);
+     },
+     150, "TabSheet5 PageControlTab5 TabSheet5_10", false, nullptr},
+    // The items of a vigency and the subitems of one of them.
+    {"MostraItensMvaVigencia", "AtualizaItensMvaVigencia", &W::DBGrid4, nullptr,
+     [](W& w, const QString& ordem) {
+         return Modulo().CsItensMvaDaVigencia(CodigoDaLinha(w.DBGrid44), w.CondicaoItensVigencia, ordem);
+     },
+     150, "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_1", false, nullptr},
+    {"MostraNcmsItemVigencia_2", "", &W::DBGrid6, nullptr,
+     [](W& w, const QString& ordem) {
+         fb::Query* q = w.DBGrid4->dataSource() ? w.DBGrid4->DataSet() : nullptr;
+         const QString item = q && q->Active() && !q->IsEmpty()
+                                  ? std::as_const(*q).FieldByName(QStringLiteral("CODIGO_ITEM")).AsString()
+                                  : QString();
+         return Modulo().NCsSubitensMva(item, ordem);
+     },
+     150, "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_3", false, nullptr},
+    {"MostraNcmsItemVigencia", "AtualizaNcmsItemVigencia", &W::DBGrid5, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().CsNcmsItemMva(w.CodigoItemNcmVigencia, ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_9 PageControlTab5_9 TabSheet9_2", false,
+     [](W& w) { w.EditNcmItemVigencia->clear(); }},
+    {"MostraTodosNcmsMva", "AtualizaTodosNcmsMva", &W::DBGrid8, nullptr,
+     [](W&, const QString& ordem) { return Modulo().CsTodosNcmsMva(QString(), ordem); }, 150,
+     "TabSheet5 PageControlTab5 TabSheet5_11", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -255,8 +315,17 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginaDarf();
     MontaPaginasAnexosPaf();
     MontaPaginasMva();
+    MontaPaginasAcordos();
+    MontaPaginasReuso();
+    MontaPaginaNcmsItens();
+    MontaPaginaNcmsVigencia();
+    MontaPaginaItensVigencia();
+    MontaPaginasCodigosItem();
+    MontaPaginaTodosNcms();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
+    Rotinasgerais::EscondeAbas(PageControlTab5_17);
+    Rotinasgerais::EscondeAbas(PageControlTab5_9);
     Rotinasgerais::EscondeAbas(PageControlTab6);
     Rotinasgerais::EscondeAbas(PageControlTab1);
 
@@ -477,6 +546,37 @@ void TFrCadastrosApl2::MostraProtocolosItemMva(int volta, const QString& codItem
 }
 void TFrCadastrosApl2::AtualizaProtocolosItemMva(const QString& ordem) {
     ExecutaAtualiza(QStringLiteral("AtualizaProtocolosItemMva"), ordem);
+}
+void TFrCadastrosApl2::MostraAcordosInter(int volta, const QString& ordem) {
+    VoltaAcordo = volta;
+    ExecutaLista(QStringLiteral("MostraAcordosInter"), ordem);
+}
+void TFrCadastrosApl2::AtualizaAcordosInter(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaAcordosInter"), ordem);
+}
+void TFrCadastrosApl2::AtualizaSignatariosAcordo(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaSignatariosAcordo"), ordem);
+}
+void TFrCadastrosApl2::AtualizaUfsParaSignatarios(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaUfsParaSignatarios"), ordem);
+}
+void TFrCadastrosApl2::AtualizaNcmsItemMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaNcmsItemMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaCestsItemMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaCestsItemMva"), ordem);
+}
+void TFrCadastrosApl2::AtualizaItNcmsMvaVigencia(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaItNcmsMvaVigencia"), ordem);
+}
+void TFrCadastrosApl2::AtualizaNcmsMvaVigencia(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaNcmsMvaVigencia"), ordem);
+}
+void TFrCadastrosApl2::AtualizaItensMvaVigencia(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaItensMvaVigencia"), ordem);
+}
+void TFrCadastrosApl2::AtualizaTodosNcmsMva(const QString& ordem) {
+    ExecutaAtualiza(QStringLiteral("AtualizaTodosNcmsMva"), ordem);
 }
 void TFrCadastrosApl2::MostraMudaGrupoSubGrupos(const QString& codGrupo, const QString& ordem) {
     GrupoMudaSubGrupos = codGrupo;

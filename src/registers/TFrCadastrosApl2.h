@@ -25,6 +25,10 @@
 
 #include <functional>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -299,6 +303,58 @@ public:
     ui::DBGrid* DBGrid16 = nullptr;
     QLabel* LabelAcordoProtoc = nullptr;  // the agreement's text beside its code
     QPushButton* Button65 = nullptr;
+    // "<<--- Atribui": the agreement register opened to pick the protocol's
+    // agreement; "Consulta Acordos": the same after "rotina em elaboração".
+    void Button84Click();
+    void Button83Click();
+    QPushButton *Button83 = nullptr, *Button84 = nullptr;
+
+    // ------------------------------------ interstate agreements (page 5_17)
+    // The agreement register (the return page kept in VoltaAcordo: 1 the
+    // vigencies, 2 the protocols of an item), the signatories of the
+    // agreement list's current row and the UFs to pick as signatories.
+    void MostraAcordosInter(int volta, const QString& ordem);
+    void AtualizaAcordosInter(const QString& ordem);
+    void MostraSignatariosAcordo(const QString& ordem);
+    void AtualizaSignatariosAcordo(const QString& ordem);
+    void MostraUfsParaSignatarios(const QString& ordem);
+    void AtualizaUfsParaSignatarios(const QString& ordem);
+    void Button88Click();  // the vigency page's "Cadastro de Acordos Interestaduais"
+    // The register writes without a question; an agreement goes with its
+    // signatories in one transaction, and one that protocol rows name stays.
+    void Button75Click(), Button76Click(), Button77Click(), Button78Click();
+    void BitBtn45Click(), BitBtn46Click();
+    void EditaDados_OpCadAcordos();
+    bool ConsisteDados_OpCadAcordos() { return true; }
+    void DBGrid17TitleClick(int coluna);
+    void DBGrid17DblClick();  // the signatories of the current row
+    void Button89Click();     // "Seleciona Acordo Abaixo"
+    void BitBtn47Click();     // "&Retornar": RetornaDoCadAcordos
+    void RetornaDoCadAcordos();
+    // The signatory box: a code must be a UF of AA019_CAD_UFSAPL, and
+    // "&Adiciona" refuses one that already signs the agreement.
+    void Button85Click(), Button86Click(), Button87Click();
+    void Button90Click();  // "Obtem UFs"
+    void DBGrid18TitleClick(int coluna);
+    void BitBtn50Click();
+    // "SELECIONA UFs ABAIXO": the selected UFs that do not sign the
+    // agreement yet become its signatories.
+    void Button91Click();
+    void DBGrid19TitleClick(int coluna);
+    void BitBtn51Click();
+    int VoltaAcordo = 0;
+    QString CodigoAcordoSignat;
+    QWidget *TabSheet5_17 = nullptr, *TabSheet5_17_1 = nullptr, *TabSheet5_17_2 = nullptr, *TabSheet5_17_3 = nullptr;
+    ui::PageControl* PageControlTab5_17 = nullptr;
+    registros::CadastroPagina* PaginaAcordos = nullptr;
+    ui::DBGrid *DBGrid17 = nullptr, *DBGrid18 = nullptr, *DBGrid19 = nullptr;
+    // The agreement's CODIGO, PROTOC_NUM, PROTOC_DATA, PROTOC_VIG_INI and
+    // PROTOC_VIG_FIM on the signatory page and on the UF page.
+    QLabel *DadosAcordoSignat[5] = {}, *DadosAcordoUfs[5] = {};
+    QLineEdit* EditSignat = nullptr;
+    QPushButton *Button85 = nullptr, *Button86 = nullptr, *Button87 = nullptr, *Button88 = nullptr,
+                *Button89 = nullptr, *Button90 = nullptr, *Button91 = nullptr, *BitBtn50 = nullptr,
+                *BitBtn51 = nullptr;
     int VoltaSelecionaMudaGrupo = 0;
     int CodigoSelecionadoMudaGrupo = 0;
     QString GrupoMudaSubGrupos;  // the group of the bulk page's list
@@ -328,6 +384,195 @@ public:
     QPushButton *Button156 = nullptr, *Button224 = nullptr, *Button61 = nullptr, *Button62 = nullptr,
                 *Button209 = nullptr, *Button152 = nullptr, *Button142 = nullptr;
     QLineEdit *Edit194 = nullptr, *Edit195 = nullptr, *Edit196 = nullptr, *Edit89 = nullptr;  // rates
+
+    // ------------------------------- MVA values of an item and reuse sets
+    // The values page (5_7) for the item list's current row, Retornar going
+    // to the items (mode 1) or to the subitems; the reuse list of the values
+    // page and the reuse table (5_8) in the mode kept in VoltaReusoConjMva
+    // (1 from the values page, 2 from the subitems, 3 from the vigencies or
+    // after the import); the reuse query of the current item (5_18).
+    void MostraEditaMvasItem(int volta);
+    void MostraReusoConjMva(int volta, const QString& ordem);
+    void MostraReusoConjMvaItem(int volta, const QString& ordem);
+    void MostraReusoSubItensItem(int volta, const QString& ordem);
+    // Asks the UPDATE of one subitem's MVA, as it reads, and runs it on Yes.
+    void AlteraMvaSubItem(const QString& valor, const QString& codigo);
+    // The current row of the reuse list into the four boxes, after its question.
+    void ReusaConjMva();
+    void LocalizaReusoCom4Perc();
+    // The subitem page's "Adiciona Subitens Padrão", "Salvar para Reuso"
+    // (the boxes take the MVA of the item's first four subitems, a box
+    // without its subitem empty), "Consulta Reuso 1" and "Consulta Reuso 2".
+    void Button216Click(), Button222Click(), Button223Click(), Button92Click();
+    void BitBtn39Click();
+    // "SQL &Adiciona": the four boxes read as typed amounts (none empty),
+    // then the item's four standard subitems in one transaction.
+    void Button218Click();
+    // "SQL Al&tera": the four subitems from the current one on, each update
+    // asked; with fewer than four from there on, nothing is asked.
+    void Button144Click();
+    void Button143Click();  // "Apaga Valores"
+    void Button219Click();  // "Salvar para Reuso": the four values as a set
+    void DBGrid30DblClick();
+    void DBGrid30TitleClick(int coluna);
+    void Button221Click();  // "Consulta a Dados Reusáveis"
+    void Button158Click();  // "LOCALIZA"
+    void BitBtn40Click();
+    void DBGrid84DblClick();
+    void Button146Click();  // "Exporta Planilha"
+    void Button147Click();  // "Exporta SQL"
+    // "Importa SQL": every line must read as the export writes it; the whole
+    // file is checked first (a bad line is named and nothing changes), then
+    // the table is emptied and the sets inserted in one transaction, the
+    // generator left at the highest CODIGO.
+    void Button148Click();
+    void BitBtn52Click();
+    void Button131Click();  // the vigency page's "Tabela SubItens Padrão ( REUSO)"
+    int VoltaEditaMva = 0, VoltaReusoConjMva = 0, VoltaReusoSubItem = 0;
+
+    // ------------------------------------- NCM and CEST codes of one item
+    // The NCM page (5_12) and the CEST page (5_15) of an item, both from one
+    // definition: a code field, "&Adiciona", "Altera", "Apaga" and the list
+    // of the item's rows. An empty field and Altera or Apaga without a
+    // current row are refused before any statement.
+    void MostraNcmsItemMva(int volta, const QString& codItem, const QString& ordem);
+    void AtualizaNcmsItemMva(const QString& ordem);
+    void MostraCestsItemMva(int volta, const QString& codItem, const QString& ordem);
+    void AtualizaCestsItemMva(const QString& ordem);
+    void Button60Click();  // the item page's "&NCMs Deste Item"
+    void Button64Click();  // the item page's "&CESTs Deste Item"
+    // A new NCM row of the item; the list then goes to its last row while
+    // "Vai ao fim" is ticked. Enter in the field does the same.
+    void AdicionaNcmItem();
+    void Button228Click(), Button229Click(), Button230Click(), BitBtn34Click();
+    void Button66Click(), Button67Click(), Button68Click(), BitBtn43Click();
+    int VoltaNcmItem = 0, VoltaCestItem = 0;
+    QString CodigoItemNcm, CodigoItemCest;
+    QWidget *TabSheet5_12 = nullptr, *TabSheet5_15 = nullptr;
+    ui::DBGrid *DBGridNcmsItem = nullptr, *DBGridCestsItem = nullptr;
+    QLineEdit *Edit199 = nullptr, *EditCestItem = nullptr;
+    QCheckBox* CheckBoxVaiAoFim = nullptr;
+    // The header of each page: the vigency's CODIGO, DESCRICAO, DATA_INICIO
+    // and DATA_FIM, then the group, subgroup, item and the item's annex.
+    QLabel *CabecalhoNcmsItem[8] = {}, *CabecalhoCestsItem[8] = {};
+    QPushButton *Button60 = nullptr, *Button64 = nullptr;
+
+    // ------------------------------------- NCM rows of a vigency's items
+    // The register of the NCM rows of every item of the vigency list's
+    // current row (page 5_19), with its question; the item code must name
+    // an MVA item. The quick operations act on the current row's item.
+    void MostraItNcmsMvaVigencia(const QString& ordem);
+    void AtualizaItNcmsMvaVigencia(const QString& ordem);
+    void Button96Click();  // the vigency page's "Edita NCMs dos Ítens"
+    void Button103Click(), Button104Click(), Button105Click(), Button106Click();
+    void BitBtn54Click(), BitBtn55Click(), BitBtn53Click();
+    void EditaDados_OpMvaItNcm();
+    bool ConsisteDados_OpMvaItNcm();
+    void Button102Click();  // the item picker of the vigency
+    void Button109Click();  // the REUNE_NCM picker
+    void Button97Click(), Button98Click(), Button99Click();  // quick Adiciona, Altera, Apaga
+    void Button107Click();  // "Ver NCM da linha abaixo"
+    void Button108Click();  // "Consulta NCMs"
+    void Button110Click();  // "Consulta REUNE_NCM"
+    void DBGrid25TitleClick(int coluna);
+    QWidget* TabSheet5_19 = nullptr;
+    registros::CadastroPagina* PaginaMvaItNcm = nullptr;
+    ui::DBGrid* DBGrid25 = nullptr;
+    QLineEdit* EditNcmRapido = nullptr;
+    // The vigency's CODIGO, DESCRICAO, DATA_INICIO and DATA_FIM; the item's
+    // CODIGO, CODSUBGRUPO, DESCRICAO and annex with its NCMs; the group's and
+    // the subgroup's CODIGO and DESCRICAO.
+    QLabel *VigenciaItNcm[4] = {}, *ItemItNcm[4] = {}, *GrupoItNcm[2] = {}, *SubGrupoItNcm[2] = {};
+    QPushButton *Button96 = nullptr, *Button102 = nullptr, *Button109 = nullptr;
+
+    // ------------------------------------------ NCM rows of a whole vigency
+    // Every NCM row of the vigency list's current row (page 5_10) and the
+    // locate by NCM: a row matches when its NCM, read as digits, is the
+    // sought code or a prefix of it; each match is said, the list unmoved.
+    void MostraNcmsMvaVigencia(const QString& ordem);
+    void AtualizaNcmsMvaVigencia(const QString& ordem);
+    void Button14Click();   // the vigency page's "&Consulta NCMs (10)"
+    void Button126Click();  // "Localiza"
+    void DBGrid7TitleClick(int coluna);
+    void BitBtn11Click();
+    QWidget* TabSheet5_10 = nullptr;
+    ui::DBGrid* DBGrid7 = nullptr;
+    QLineEdit* EditLocalizaNcm = nullptr;
+    QLabel* VigenciaNcms[4] = {};
+    QPushButton *Button14 = nullptr, *Button126 = nullptr, *BitBtn11 = nullptr;
+
+    // ------------------------------------------------ items of a vigency
+    // The items of the vigency list's current row (page 5_9, sub-page 9_1)
+    // under the condition kept in CondicaoItensVigencia (empty: all), and
+    // the subitems of the item list's current row (sub-page 9_3).
+    void MostraItensMvaVigencia(const QString& condicao, const QString& ordem);
+    void AtualizaItensMvaVigencia(const QString& ordem);
+    void MostraNcmsItemVigencia_2(const QString& ordem);
+    // The column and text of " LOCALIZA ÍTEM " as a condition; empty without
+    // a text.
+    QString TextoFiltroItensVigencia();
+    void Button82Click();   // the vigency page's "&Consulta ítens (9)"
+    void Button140Click();  // "Filtra"
+    void Button141Click();  // "Sem filtro"
+    void Button10Click();   // "Ver Sub ítens": nothing without a current item
+    void DBGrid4TitleClick(int coluna);
+    void BitBtn8Click(), BitBtn10Click();
+    QString CondicaoItensVigencia;
+    QWidget *TabSheet5_9 = nullptr, *TabSheet9_1 = nullptr, *TabSheet9_3 = nullptr;
+    ui::PageControl* PageControlTab5_9 = nullptr;
+    ui::DBGrid *DBGrid4 = nullptr, *DBGrid6 = nullptr;
+    QComboBox* ComboColunaItens = nullptr;
+    QLineEdit* EditConteudoItens = nullptr;
+    // The vigency box of each sub-page; the item box of 9_3 (GRUPO, SUB_GRUPO,
+    // ITEM, ITEM_ANEXO1 of the item row).
+    QLabel *VigenciaItens[4] = {}, *VigenciaSubItens[4] = {}, *ItemSubItens[4] = {};
+    QPushButton *Button82 = nullptr, *Button140 = nullptr, *Button141 = nullptr, *Button10 = nullptr,
+                *BitBtn8 = nullptr, *BitBtn10 = nullptr;
+    // The NCM sub-page of the items (9_2), of the small code-page family,
+    // each command asked first: a double-click on an item opens it.
+    void MostraNcmsItemVigencia(const QString& ordem);
+    void AtualizaNcmsItemVigencia(const QString& ordem);
+    void DBGrid4DblClick();
+    void Button11Click(), Button12Click(), Button13Click(), BitBtn9Click();
+    int VoltaNcmItemVigencia = 0;
+    QString CodigoItemNcmVigencia;
+    QWidget* TabSheet9_2 = nullptr;
+    ui::DBGrid* DBGrid5 = nullptr;
+    QLineEdit* EditNcmItemVigencia = nullptr;
+    QLabel* CabecalhoNcmsItemVigencia[8] = {};
+
+    // ---------------------------------------- NCM rows of every vigency
+    // Every NCM row (page 5_11); " VER DADOS " shows the long texts of the
+    // current row while it is on, following the cursor.
+    void MostraTodosNcmsMva(const QString& ordem);
+    void AtualizaTodosNcmsMva(const QString& ordem);
+    void MostraDadosNcmMva(bool mostra);
+    void Button15Click();   // the vigency page's "&Consulta NCMs"
+    void Button151Click();  // "Ver Dados"
+    void Button160Click();  // "Oculta Dados"
+    void DBGrid8TitleClick(int coluna);
+    void BitBtn12Click();
+    QWidget* TabSheet5_11 = nullptr;
+    ui::DBGrid* DBGrid8 = nullptr;
+    QGroupBox* GroupBoxVerDados = nullptr;
+    // GRUPO, SUB_GRUPO and ITEM in memos; NCM and VIGENCIA in lines.
+    QPlainTextEdit *MemoGrupoNcm = nullptr, *MemoSubGrupoNcm = nullptr, *MemoItemNcm = nullptr;
+    QLineEdit *EditNcmTodos = nullptr, *EditVigenciaTodos = nullptr;
+    bool DadosNcmVisiveis = false;
+    QPushButton *Button15 = nullptr, *BitBtn12 = nullptr;
+    QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_18 = nullptr;
+    ui::DBGrid *DBGrid30 = nullptr, *DBGrid84 = nullptr, *DBGrid31 = nullptr;
+    // The current item's lines on the values page: vigency description,
+    // start, end, item CODIGO, ITEM_ANEXO1, DESCRICAO and NCM_ANEXO1.
+    QLabel* DadosItemEditaMva[7] = {};
+    // The item's CODIGO, DESCRICAO and ITEM_ANEXO1 on the reuse query page.
+    QLabel* DadosItemReuso[3] = {};
+    QLineEdit* Edit105 = nullptr;
+    QPushButton *Button216 = nullptr, *Button222 = nullptr, *Button223 = nullptr, *Button92 = nullptr,
+                *Button218 = nullptr, *Button144 = nullptr, *Button143 = nullptr, *Button219 = nullptr,
+                *Button221 = nullptr, *Button158 = nullptr, *Button146 = nullptr, *Button147 = nullptr,
+                *Button148 = nullptr, *Button149 = nullptr, *Button150 = nullptr, *Button131 = nullptr,
+                *BitBtn39 = nullptr, *BitBtn40 = nullptr, *BitBtn52 = nullptr;
 
     // ------------------------------------------------------------ widgets
     ui::PageControl* PageControl1 = nullptr;
@@ -387,7 +632,8 @@ public:
     int& OperacaoMvaItem() { return PaginaMvaItem->Op; }
     int& OperacaoMvaSubItem() { return PaginaMvaSubItem->Op; }
     int& OperacaoItemProtoc() { return PaginaItemProtoc->Op; }
-    int OperacaoAcordos = 0, OperacaoMvaItNcm = 0;
+    int& OperacaoAcordos() { return PaginaAcordos->Op; }
+    int& OperacaoMvaItNcm() { return PaginaMvaItNcm->Op; }
 
     TInfMva MvaSelecionado;              // the result of the MVA picker
     TInfEmpresa EmpresaAtivid;           // the company of the activities page
@@ -423,6 +669,13 @@ private:
     void MontaPaginasAnexosPaf();
     void MontaPaginaNovoCadContrib();
     void MontaPaginasMva();
+    void MontaPaginasAcordos();
+    void MontaPaginasReuso();
+    void MontaPaginasCodigosItem();
+    void MontaPaginaNcmsItens();
+    void MontaPaginaNcmsVigencia();
+    void MontaPaginaItensVigencia();
+    void MontaPaginaTodosNcms();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

@@ -143,9 +143,9 @@ bool LeCodigo(const QString& texto, qint64& codigo) {
     return ok;
 }
 
-// The refusal of a parent code that names no row of its table; empty when
-// it names one. A text that is no whole number is left to the field check.
-QString RecusaPai(const char* tabela, const QString& rotulo, const QString& texto) {
+}  // namespace
+
+QString cadastrosapl2::RecusaPai(const char* tabela, const QString& rotulo, const QString& texto) {
     qint64 codigo = 0;
     if (!LeCodigo(texto, codigo)) {
         if (Rotinasgerais::Trim(texto).isEmpty())
@@ -157,6 +157,8 @@ QString RecusaPai(const char* tabela, const QString& rotulo, const QString& text
     return QStringLiteral("o código ") + QString::number(codigo) + QStringLiteral(" do campo ") + rotulo +
            QStringLiteral(" não existe na tabela ") + QLatin1String(tabela);
 }
+
+namespace {
 
 // Moves the rows of the keys listed to the parent typed: the parent must
 // exist; the statement, as it reads with the keys, is the question; Yes runs
@@ -315,10 +317,6 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         for (QPushButton* b : {Button142, Button61, Button209, Button152}) barra->insertWidget(barra->count() - 1, b);
         Button65 = Botao(PaginaMvaItem, "Button65", QStringLiteral("&Protocolos Deste Item"));
         barra->insertWidget(barra->count() - 1, Button65);
-        // Their pages are not part of the program yet.
-        for (const auto& [nome, rotulo] : {std::pair{"Button60", "&NCMs Deste Item"},
-                                           std::pair{"Button64", "&CESTs Deste Item"}})
-            barra->insertWidget(barra->count() - 1, SemAcao(PaginaMvaItem, nome, QString::fromUtf8(rotulo)));
         auto* g = new QGroupBox(QStringLiteral(" Altera Subgrupo "), PaginaMvaItem);
         g->setObjectName(QStringLiteral("GroupBoxAlteraSubgrupo"));
         auto* h = new QHBoxLayout(g);
@@ -342,36 +340,14 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         }
     }
 
-    // Subitems: "Exibe MVA_2" and the operations still to come.
+    // Subitems: "Exibe MVA_2" (the values and reuse buttons are those of
+    // TFrCadastrosApl2Reuso.cpp).
     {
         QHBoxLayout* barra = PaginaMvaSubItem->BarraBotoes;
         Button62 = Botao(PaginaMvaSubItem, "Button62", QStringLiteral("Exibe MVA_2"));
         barra->insertWidget(barra->count() - 1, Button62);
         connect(Button62, &QPushButton::clicked, this,
                 [this] { registros::ExecutaTratando([this] { Button62Click(); }); });
-        for (const auto& [nome, rotulo] : {std::pair{"Button216", "Adiciona Subitens Padrão"},
-                                           std::pair{"Button222", "Salvar para Reuso"},
-                                           std::pair{"Button223", "Consulta Reuso 1"},
-                                           std::pair{"Button92", "Consulta Reuso 2"}})
-            barra->insertWidget(barra->count() - 1, SemAcao(PaginaMvaSubItem, nome, QString::fromUtf8(rotulo)));
-        // The rate boxes of the MVA values of an item, emptied by the picker.
-        auto* g = new QGroupBox(QStringLiteral(" MVA´s do Ítem "), TabSheet5_5);
-        g->setObjectName(QStringLiteral("GroupBoxTaxasMva"));
-        auto* h = new QHBoxLayout(g);
-        const std::pair<QLineEdit* T::*, const char*> taxas[] = {{&T::Edit194, "Com Alíquota de 4%"},
-                                                                {&T::Edit195, "Com Alíquota de 7%"},
-                                                                {&T::Edit196, "Com Alíquota de 12%"},
-                                                                {&T::Edit89, "Com Alíquota Interna"}};
-        const char* nomes[] = {"Edit194", "Edit195", "Edit196", "Edit89"};
-        for (int i = 0; i < 4; ++i) {
-            h->addWidget(new QLabel(QString::fromUtf8(taxas[i].second), g));
-            auto* e = new QLineEdit(g);
-            e->setObjectName(QLatin1String(nomes[i]));
-            h->addWidget(e);
-            this->*taxas[i].first = e;
-        }
-        g->setEnabled(false);
-        qobject_cast<QVBoxLayout*>(TabSheet5_5->layout())->addWidget(g);
     }
 
     // The change of parent: "< Altera" beside each panel's parent field.
@@ -473,10 +449,13 @@ void TFrCadastrosApl2::MontaPaginasMva() {
         LabelAcordoProtoc = new QLabel(p->Painel);
         LabelAcordoProtoc->setObjectName(QStringLiteral("LabelAcordoProtoc"));
         p->AreaExtra->addWidget(LabelAcordoProtoc);
-        // Picking the agreement waits for the agreement register.
-        p->AreaExtra->addWidget(SemAcao(p->Painel, "Button84", QStringLiteral("<<--- Atribui")));
-        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1,
-                                     SemAcao(p, "Button83", QStringLiteral("Consulta Acordos")));
+        // The agreement is picked in the agreement register.
+        Button84 = Botao(p->Painel, "Button84", QStringLiteral("<<--- Atribui"));
+        p->AreaExtra->addWidget(Button84);
+        Button83 = Botao(p, "Button83", QStringLiteral("Consulta Acordos"));
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, Button83);
+        connect(Button84, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button84Click(); }); });
+        connect(Button83, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button83Click(); }); });
         p->DepoisDePreencher = [this, p](int op) {
             if (op == 1) {
                 p->Edit(QStringLiteral("CODITEM"))->setText(CampoDaLinha(DBGrid23, "CODIGO"));

@@ -54,6 +54,12 @@ inline QPushButton* SemAcao(QWidget* pai, const char* nome, const QString& rotul
     return b;
 }
 
+// The refusal of a code typed for a row of another table (a parent) that
+// names no row of it, naming the code, the field's caption and the table;
+// empty when it names one. A text that is no whole number is left to the
+// field check; an empty one is refused.
+QString RecusaPai(const char* tabela, const QString& rotulo, const QString& texto);
+
 // The definition of a register page of the window: the four operations
 // with "Ver", the operation label "ADICIONA" on an inclusion, a
 // confirmation for every operation, a consistency check.

@@ -5,18 +5,26 @@
 
 #include "RegisterFixture.h"
 
+#include "app/Criaviewsbrevanton.h"
+#include "app/TFrConsultaApl.h"
+
 #include "fb/Query.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -164,12 +172,6 @@ TEST_F(MvaTree, WalkingDownWritesThePathIntoTheHeadersOfTheLowerPages) {
     w->BitBtn16Click();
     EXPECT_EQ(Folha(), "TabSheet5_2");
 
-    // The pages still to come show their buttons disabled.
-    for (const char* nome : {"Button60", "Button64", "Button83", "Button84", "Button216", "Button222", "Button223", "Button92"}) {
-        auto* b = w->findChild<QPushButton*>(nome);
-        ASSERT_NE(b, nullptr) << nome;
-        EXPECT_FALSE(b->isEnabled()) << nome;
-    }
 }
 
 TEST_F(MvaTree, NewRowsTakeTheCurrentParentAndParentsWithChildrenStay) {
@@ -643,6 +645,1163 @@ TEST_F(MvaTree, AnItemsProtocolsNameExistingAgreements) {
     w->BitBtn44Click();
     EXPECT_EQ(Folha(), "TabSheet5_4");
     EXPECT_EQ(w->DBGrid16->dataSource(), nullptr);
+}
+
+// ------------------------------------------------- interstate agreements
+
+class Acordos : public MvaTree {
+protected:
+    void SetUp() override {
+        MvaTree::SetUp();
+        Sql("DELETE FROM AA019_CAD_UFSAPL");
+        for (const char* uf : {"SP", "MG", "RJ", "BA"})
+            Sql(QString("INSERT INTO AA019_CAD_UFSAPL (SIGLA, NOME) VALUES ('") + uf + "', 'UF " + uf + "')");
+        Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_VIG_INI) VALUES (40, 'PROTOCOLO ICMS 41/08', "
+            "'2008-04-04')");
+        Sql("INSERT INTO AA0148MVA_ACORDOS (CODIGO, PROTOC_NUM, PROTOC_DATA, PROTOC_VIG_INI, PROTOC_VIG_FIM) VALUES "
+            "(41, 'PROTOCOLO ICMS 97/10', '2010-07-01', '2010-07-09', '2015-12-31')");
+        // Agreement 40 signed by SP, 41 by BA and named by a protocol row of
+        // item 14.
+        Sql("INSERT INTO AA0149MVA_ACORDOS_SIG (CODIGO, CODACORDO, SIGNAT) VALUES (1, 40, 'SP')");
+        Sql("INSERT INTO AA0149MVA_ACORDOS_SIG (CODIGO, CODACORDO, SIGNAT) VALUES (2, 41, 'BA')");
+        Sql("INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (1, 14, 41)");
+        for (const char* t : {"AA0148MVA_ACORDOS", "AA0149MVA_ACORDOS_SIG"})
+            Sql(QString("SET GENERATOR GEN_") + t + " TO 100");
+    }
+    QString Pagina17() const { return w->PageControlTab5_17->ActivePage()->objectName(); }
+    QStringList Signatarios(int acordo) {
+        return Coluna("SELECT SIGNAT FROM AA0149MVA_ACORDOS_SIG WHERE CODACORDO = " + QString::number(acordo) +
+                          " ORDER BY CODIGO",
+                      "SIGNAT");
+    }
+    QStringList Lidos(ui::DBGrid* g, const char* campo) {
+        QStringList r;
+        fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
+        if (!q) return {"<sem lista>"};
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName(campo).AsString();
+        return r;
+    }
+};
+
+TEST_F(Acordos, TheRegisterWritesWithoutAQuestionAndReadsItsDatesStrictly) {
+    w->MostraVigenciasMva(QString());
+    w->Button88Click();
+    EXPECT_EQ(Folha(), "TabSheet5_17");
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_1");
+    EXPECT_EQ(w->VoltaAcordo, 1);
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"40", "41"}));
+    CadastroPagina* p = w->PaginaAcordos;
+
+    w->Button75Click();
+    p->Edit("PROTOC_NUM")->setText("CONVENIO ICMS 142/18");
+    p->Edit("PROTOC_DATA")->setText("14/12/2018");
+    p->Edit("PROTOC_VIG_FIM")->setText("");
+    // A date that is no day of the calendar, or not in day/month/year, is
+    // named and nothing is written.
+    for (const char* inicio : {"31/02/2019", "2019-01-01", "1/13/2019"}) {
+        p->Edit("PROTOC_VIG_INI")->setText(inicio);
+        EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn45Click(); }),
+                  U("ERRO ROTINA FrCadastrosApl2::BitBtn45: DATA INVÁLIDA no campo DATA INICIO VIGÊNCIA: '") + inicio +
+                      "'")
+            << inicio;
+    }
+    EXPECT_EQ(Conta("AA0148MVA_ACORDOS"), 2);
+    p->Edit("PROTOC_VIG_INI")->setText("01/01/2019");
+    dialogs.clear();
+    w->BitBtn45Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Valor("SELECT PROTOC_NUM || '|' || PROTOC_DATA || '|' || PROTOC_VIG_INI || '|' || "
+                    "COALESCE(PROTOC_VIG_FIM, 'NULL') X FROM AA0148MVA_ACORDOS WHERE CODIGO = 101",
+                    "X"),
+              "CONVENIO ICMS 142/18|2018-12-14|2019-01-01|NULL");
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"40", "41", "101"}));
+
+    // A title click orders by its column; a save goes back to the codes.
+    int coluna = -1;
+    for (int c = 0; c < w->DBGrid17->ColumnCount(); ++c)
+        if (w->DBGrid17->Column(c).FieldName() == "PROTOC_VIG_INI") coluna = c;
+    ASSERT_GE(coluna, 0);
+    Sql("UPDATE AA0148MVA_ACORDOS SET PROTOC_VIG_INI = '2012-01-01' WHERE CODIGO = 40");
+    w->DBGrid17TitleClick(coluna);
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"41", "40", "101"}));
+    Escolhe(w->DBGrid17, 41);
+    w->Button76Click();
+    EXPECT_EQ(p->Edit("PROTOC_VIG_FIM")->text(), "31/12/2015");
+    p->Edit("PROTOC_VIG_FIM")->setText("");
+    w->BitBtn45Click();
+    EXPECT_EQ(Valor("SELECT COALESCE(PROTOC_VIG_FIM, 'NULL') X FROM AA0148MVA_ACORDOS WHERE CODIGO = 41", "X"), "NULL");
+    EXPECT_EQ(Codigos(w->DBGrid17), (QStringList{"40", "41", "101"}));
+
+    // Retornar by the mode: the vigencies, the protocols, an error otherwise.
+    w->BitBtn47Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid17->dataSource(), nullptr);
+    w->MostraAcordosInter(7, QString());
+    EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn47Click(); }),
+              U("ERRO void __fastcall TFrCadastrosApl2::BitBtn47Click( void ): valor da variável VoltaAcordo não "
+                "previsto (7)"));
+}
+
+TEST_F(Acordos, AnAgreementGoesWithItsSignatoriesUnlessAProtocolNamesIt) {
+    w->MostraAcordosInter(1, QString());
+    // Named by a protocol row: refused before the panel opens, and by the
+    // save should the panel be open.
+    Escolhe(w->DBGrid17, 41);
+    dialogs.clear();
+    w->Button77Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{U("registro não pode ser excluido por motivo 1")});
+    EXPECT_FALSE(w->PaginaAcordos->Painel->isVisibleTo(w->PaginaAcordos));
+
+    Escolhe(w->DBGrid17, 40);
+    w->Button77Click();
+    dialogs.clear();
+    w->BitBtn45Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Coluna("SELECT CODIGO FROM AA0148MVA_ACORDOS ORDER BY CODIGO", "CODIGO"), QStringList{"41"});
+    EXPECT_EQ(Signatarios(40), QStringList{});
+    EXPECT_EQ(Signatarios(41), QStringList{"BA"});
+    EXPECT_EQ(Codigos(w->DBGrid17), QStringList{"41"});
+}
+
+TEST_F(Acordos, SignatoriesAreRegisteredUfsThatSignOnce) {
+    w->MostraAcordosInter(1, QString());
+    Escolhe(w->DBGrid17, 41);
+    w->DBGrid17DblClick();
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_2");
+    EXPECT_EQ(w->CodigoAcordoSignat, "41");
+    QStringList dados;
+    for (QLabel* l : w->DadosAcordoSignat) dados << l->text();
+    EXPECT_EQ(dados, (QStringList{"41", "PROTOCOLO ICMS 97/10", "01/07/2010", "09/07/2010", "31/12/2015"}));
+    EXPECT_EQ(Lidos(w->DBGrid18, "SIGNAT"), QStringList{"BA"});
+    EXPECT_EQ(w->EditSignat->maxLength(), 2);
+
+    // A code that is no UF of the register, or one that already signs.
+    struct Caso {
+        const char* digitado;
+        const char* recusa;
+    } recusados[] = {
+        {"XX", "a UF 'XX' não está no cadastro de UFs AA019_CAD_UFSAPL"},
+        {"", "a UF '' não está no cadastro de UFs AA019_CAD_UFSAPL"},
+        {"sp", "a UF 'sp' não está no cadastro de UFs AA019_CAD_UFSAPL"},
+        {"BA", "a UF BA já é signatária do acordo 41"},
+    };
+    for (const Caso& c : recusados) {
+        w->EditSignat->setText(c.digitado);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button85Click(); }), U(c.recusa)) << c.digitado;
+    }
+    EXPECT_EQ(Signatarios(41), QStringList{"BA"});
+    w->EditSignat->setText("SP");
+    w->Button85Click();
+    EXPECT_EQ(Signatarios(41), (QStringList{"BA", "SP"}));
+    EXPECT_EQ(Lidos(w->DBGrid18, "SIGNAT"), (QStringList{"BA", "SP"}));
+    EXPECT_TRUE(w->EditSignat->text().isEmpty());
+
+    // Altera and Exclui act on the current signatory row.
+    Escolhe(w->DBGrid18, 101);
+    w->EditSignat->setText("XX");
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button86Click(); }), U("a UF 'XX' não está no cadastro de UFs AA019_CAD_UFSAPL"));
+    w->EditSignat->setText("RJ");
+    w->Button86Click();
+    EXPECT_EQ(Signatarios(41), (QStringList{"BA", "RJ"}));
+    Escolhe(w->DBGrid18, 2);
+    w->Button87Click();
+    EXPECT_EQ(Signatarios(41), QStringList{"RJ"});
+    EXPECT_EQ(Signatarios(40), QStringList{"SP"});
+
+    w->BitBtn50Click();
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_1");
+    EXPECT_EQ(w->DBGrid18->dataSource(), nullptr);
+}
+
+TEST_F(Acordos, PickedUfsThatDoNotSignYetBecomeSignatories) {
+    w->MostraAcordosInter(1, QString());
+    Escolhe(w->DBGrid17, 40);
+    w->DBGrid17DblClick();
+    w->Button90Click();
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_3");
+    EXPECT_EQ(Lidos(w->DBGrid19, "SIGLA"), (QStringList{"BA", "MG", "RJ", "SP"}));
+    QStringList dados;
+    for (QLabel* l : w->DadosAcordoUfs) dados << l->text();
+    EXPECT_EQ(dados, (QStringList{"40", "PROTOCOLO ICMS 41/08", "", "04/04/2008", ""}));
+
+    // None picked.
+    dialogs.clear();
+    w->DBGrid19->ClearSelectedRows();
+    w->Button91Click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"", "SELECIONE uma ou mais linha abaixo"}));
+    EXPECT_EQ(Signatarios(40), QStringList{"SP"});
+
+    // BA, RJ and SP, SP already signing: two rows.
+    fb::Query* q = w->DBGrid19->DataSet();
+    for (q->First(); !q->Eof(); q->Next())
+        if (std::as_const(*q).FieldByName("SIGLA").AsString() != "MG") w->DBGrid19->setCurrentRowSelected(true);
+    dialogs.clear();
+    w->Button91Click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"BA, RJ, SP", U("concluído")}));
+    EXPECT_EQ(Signatarios(40), (QStringList{"SP", "BA", "RJ"}));
+    EXPECT_EQ(Pagina17(), "TabSheet5_17_2");
+    EXPECT_EQ(Lidos(w->DBGrid18, "SIGNAT"), (QStringList{"SP", "BA", "RJ"}));
+    EXPECT_EQ(w->DBGrid19->dataSource(), nullptr);
+    EXPECT_EQ(Signatarios(41), QStringList{"BA"});
+}
+
+TEST_F(Acordos, TheProtocolsAgreementIsPickedInTheRegister) {
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->Button65Click();
+    CadastroPagina* p = w->PaginaItemProtoc;
+    w->Button71Click();
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+
+    // "<<--- Atribui" and "Seleciona Acordo Abaixo": the field and its text,
+    // nothing written until Salva.
+    w->Button84Click();
+    EXPECT_EQ(Folha(), "TabSheet5_17");
+    EXPECT_EQ(w->VoltaAcordo, 2);
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "acordo nao localizado");
+    Escolhe(w->DBGrid17, 41);
+    w->Button89Click();
+    EXPECT_EQ(Folha(), "TabSheet5_16");
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "41");
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "41 PROTOCOLO ICMS 97/10 01/07/2010 09/07/2010 31/12/2015");
+    EXPECT_EQ(Conta("AA0147MVA_IT_PROTOC"), 1);
+    EXPECT_TRUE(p->Painel->isVisibleTo(p));
+    EXPECT_EQ(w->DBGrid17->dataSource(), nullptr);
+
+    // Leaving "<<--- Atribui" by Retornar changes nothing but the text.
+    w->Button84Click();
+    w->BitBtn47Click();
+    EXPECT_EQ(Folha(), "TabSheet5_16");
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "41");
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "acordo nao localizado");
+
+    // "Consulta Acordos" says so first; its Retornar carries the agreement
+    // picked last.
+    dialogs.clear();
+    w->Button83Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{U("rotina em elaboração")});
+    EXPECT_EQ(Folha(), "TabSheet5_17");
+    Escolhe(w->DBGrid17, 40);
+    w->Button89Click();
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "40");
+    p->Edit("CODACORDO")->setText("41");
+    w->Button83Click();
+    w->BitBtn47Click();
+    EXPECT_EQ(p->Edit("CODACORDO")->text(), "40");
+    EXPECT_EQ(w->LabelAcordoProtoc->text(), "40 PROTOCOLO ICMS 41/08  04/04/2008");
+
+    w->BitBtn48Click();
+    EXPECT_EQ(Valor("SELECT CODITEM || '|' || CODACORDO X FROM AA0147MVA_IT_PROTOC WHERE CODIGO = 101", "X"), "14|40");
+}
+
+// ------------------------------------------- MVA values of an item and reuse sets
+
+class Valores : public MvaTree {
+protected:
+    void SetUp() override {
+        MvaTree::SetUp();
+        Sql("SET GENERATOR GEN_AA0150MVA_SUBIT_REUSO TO 6");
+    }
+    // The values page of item 14, reached from its subitems.
+    void AteValores() {
+        AteItens();
+        Escolhe(w->DBGrid23, 14);
+        w->DBGrid23DblClick();
+        w->Button216Click();
+    }
+    void Taxas(const QStringList& v) {
+        QLineEdit* const e[4] = {w->Edit194, w->Edit195, w->Edit196, w->Edit89};
+        for (int i = 0; i < 4; ++i) e[i]->setText(v.value(i));
+    }
+    QStringList Taxas() const { return {w->Edit194->text(), w->Edit195->text(), w->Edit196->text(), w->Edit89->text()}; }
+    // The four values of every set, "|"-joined, by CODIGO.
+    QStringList Conjuntos() {
+        QStringList r;
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql("SELECT * FROM AA0150MVA_SUBIT_REUSO ORDER BY CODIGO");
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (const char* c : {"CODIGO", "COD_ITEM", "COM_4_PERC", "COM_7_PERC", "COM_12_PERC", "COM_ALIQ_INTERNA"})
+                l << (q.FieldByName(c).IsNull() ? QString("NULL") : q.FieldByName(c).AsString());
+            r << l.join('|');
+        }
+        return r;
+    }
+    QStringList Mvas(int item) {
+        return Coluna("SELECT MVA FROM AA0144MVA_SUBITENS WHERE CODITEM = " + QString::number(item) + " ORDER BY CODIGO",
+                      "MVA");
+    }
+    // Subitems 21 to 23 beside subitem 20 of item 14, MVA 1 to 4.
+    void QuatroSubitens() {
+        Sql("UPDATE AA0144MVA_SUBITENS SET MVA = 1 WHERE CODIGO = 20");
+        for (int c = 21; c <= 23; ++c)
+            Sql(QString("INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (%1, 14, 'S%1', %2)")
+                    .arg(c)
+                    .arg(c - 19));
+    }
+};
+
+TEST_F(Valores, SqlAdicionaWritesTheFourStandardSubitemsOnlyWhenEveryBoxIsAnAmount) {
+    AteValores();
+    EXPECT_EQ(Folha(), "TabSheet5_7");
+    EXPECT_EQ(w->VoltaEditaMva, 2);
+    QStringList item;
+    for (QLabel* l : w->DadosItemEditaMva) item << l->text();
+    EXPECT_EQ(item, (QStringList{"TABELA 2020", "01/01/2020", "31/12/2020", "14", "14.1.3", "PASTILHAS", "6813"}));
+
+    struct Caso {
+        QStringList taxas;
+        const char* recusa;
+    } recusados[] = {
+        {{"40,5", "38,2", "", "54,3"}, "VALOR INVÁLIDO no campo Com Alíquota de 12%: ''"},
+        {{"40,5", "38.2", "33,1", "54,3"}, "VALOR INVÁLIDO no campo Com Alíquota de 7%: '38.2'"},
+        {{"40,5", "38,2", "33,1", "5x"}, "VALOR INVÁLIDO no campo Com Alíquota Interna: '5x'"},
+    };
+    for (const Caso& c : recusados) {
+        Taxas(c.taxas);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button218Click(); }), U(c.recusa)) << c.recusa;
+    }
+    EXPECT_EQ(Mvas(14), QStringList{"71,78"});
+    EXPECT_EQ(Generator("AA0144MVA_SUBITENS"), 100);
+
+    // The third subitem refused by the database: the first two go too.
+    Sql("CREATE TRIGGER RECUSA_103 FOR AA0144MVA_SUBITENS BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODIGO = 103) THEN NEW.MVA = NULL; END");
+    Taxas({"40,5", "38,2", "33,1", "54,3"});
+    EXPECT_NE(TextoDaExcecao([&] { w->Button218Click(); }), "<nada lançado>");
+    EXPECT_EQ(Mvas(14), QStringList{"71,78"});
+    Sql("DROP TRIGGER RECUSA_103");
+    Sql("SET GENERATOR GEN_AA0144MVA_SUBITENS TO 100");
+
+    Taxas({"40,5", "38,2", "33,1", "54,3"});
+    dialogs.clear();
+    w->Button218Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Coluna("SELECT CODIGO || '|' || CODITEM || '|' || DESCRICAO || '|' || ITEM_ANEXO1 X FROM "
+                     "AA0144MVA_SUBITENS WHERE CODIGO > 100 ORDER BY CODIGO",
+                     "X"),
+              (QStringList{U("101|14|Com Alíquota de 4%|14.1.3"), U("102|14|Com Alíquota de 7%|14.1.3"),
+                           U("103|14|Com Alíquota de 12%|14.1.3"), U("104|14|Com Alíquota Interna|14.1.3")}));
+    EXPECT_EQ(Mvas(14), (QStringList{"71,78", "40,5", "38,2", "33,1", "54,3"}));
+    EXPECT_EQ(Folha(), "TabSheet5_5");
+    EXPECT_EQ(Codigos(w->DBGrid24), (QStringList{"20", "101", "102", "103", "104"}));
+}
+
+TEST_F(Valores, SqlAlteraAsksForFourSubitemsFromTheCurrentOne) {
+    QuatroSubitens();
+    AteValores();
+    Taxas({"45", "40", "35", "60"});
+    Escolhe(w->DBGrid24, 20);
+    dialogs.clear();
+    dialogs.answerYes().answerYes().answerYes().answerYes();
+    w->Button144Click();
+    EXPECT_EQ(dialogs.questions(), (QStringList{"UPDATE AA0144MVA_SUBITENS SET MVA = 45 WHERE CODIGO = 20?",
+                                                "UPDATE AA0144MVA_SUBITENS SET MVA = 40 WHERE CODIGO = 21?",
+                                                "UPDATE AA0144MVA_SUBITENS SET MVA = 35 WHERE CODIGO = 22?",
+                                                "UPDATE AA0144MVA_SUBITENS SET MVA = 60 WHERE CODIGO = 23?"}));
+    EXPECT_EQ(Mvas(14), (QStringList{"45", "40", "35", "60"}));
+    EXPECT_EQ(Folha(), "TabSheet5_5");
+
+    // A No skips only its row.
+    Taxas({"50,5", "41", "36", "61"});
+    Escolhe(w->DBGrid24, 20);
+    dialogs.clear();
+    dialogs.answerYes().answerNo().answerYes().answerYes();
+    w->Button144Click();
+    EXPECT_EQ(Mvas(14), (QStringList{"50,5", "40", "36", "61"}));
+
+    // From the second subitem only three remain: nothing is asked.
+    Escolhe(w->DBGrid24, 21);
+    dialogs.clear();
+    w->Button144Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{U("do sub-ítem atual ao fim da lista há 3 sub-ítens; são necessários 4, um por alíquota: nada "
+                            "foi alterado")});
+    // An empty box is refused before any question.
+    w->Edit89->clear();
+    Escolhe(w->DBGrid24, 20);
+    dialogs.clear();
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button144Click(); }), U("VALOR INVÁLIDO no campo Com Alíquota Interna: ''"));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Mvas(14), (QStringList{"50,5", "40", "36", "61"}));
+}
+
+TEST_F(Valores, TheSubitemsFillTheBoxesAndApagaValoresAsksFirst) {
+    // One subitem: the other boxes stay empty; the item lines follow the
+    // current item even though the page was not opened for it.
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    Taxas({"9", "9", "9", "9"});
+    w->Button222Click();
+    EXPECT_EQ(Folha(), "TabSheet5_7");
+    EXPECT_EQ(Taxas(), (QStringList{"71,78", "", "", ""}));
+    EXPECT_EQ(w->DadosItemEditaMva[3]->text(), "14");
+    EXPECT_EQ(w->VoltaEditaMva, 0);
+    EXPECT_TRUE(Conjuntos().isEmpty());
+
+    // Four subitems, in the list's order, whatever the current row.
+    QuatroSubitens();
+    Sql("UPDATE AA0144MVA_SUBITENS SET MVA = 7.25 WHERE CODIGO = 22");
+    w->MostraSubItensMva(QString());
+    Escolhe(w->DBGrid24, 22);
+    w->Button222Click();
+    EXPECT_EQ(Taxas(), (QStringList{"1", "2", "7,25", "4"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid24->DataSet()).FieldByName("CODIGO").AsString(), "22");
+
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button143Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("APAGA os conteúdos abaixo?\n1\n2\n7,25\n4?")});
+    EXPECT_EQ(Taxas(), (QStringList{"1", "2", "7,25", "4"}));
+    dialogs.answerYes();
+    w->Button143Click();
+    EXPECT_EQ(Taxas(), (QStringList{"", "", "", ""}));
+}
+
+TEST_F(Valores, SetsAreStoredAsTypedAndLocatedByTheirShownFourPercentValue) {
+    AteValores();
+    Taxas({"40,5", "38,2", "33,1", "54,3"});
+    dialogs.clear();
+    w->Button219Click();
+    w->Button219Click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"gravado", "gravado"}));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    // Only the 4 % box is required.
+    Taxas({"12", "", "", ""});
+    w->Button219Click();
+    Taxas({"", "1", "1", "1"});
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button219Click(); }), U("VALOR INVÁLIDO no campo Com Alíquota de 4%: ''"));
+    EXPECT_EQ(Conjuntos(), (QStringList{"7|14|40,5|38,2|33,1|54,3", "8|14|40,5|38,2|33,1|54,3", "9|14|12|NULL|NULL|NULL"}));
+    EXPECT_EQ(w->VoltaEditaMva, 1);
+    // The list is sorted by the 4 % value.
+    EXPECT_EQ(Codigos(w->DBGrid30), (QStringList{"9", "7", "8"}));
+
+    // LOCALIZA compares the shown text exactly.
+    w->Edit105->clear();
+    dialogs.clear();
+    w->Button158Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"indique o conteudo a localizar"});
+    Taxas({"1", "2", "3", "4"});
+    w->Edit105->setText("40");
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button158Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("Não localizado. Cadastra?")});
+    EXPECT_EQ(Taxas(), (QStringList{"1", "2", "3", "4"}));
+    dialogs.answerYes();
+    w->Button158Click();
+    EXPECT_EQ(Taxas(), (QStringList{"40", "", "", ""}));
+
+    w->Edit105->setText("40,5");
+    dialogs.clear();
+    dialogs.answerYes();
+    w->Button158Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"40,5\n38,2\n33,1\n54,3\n\nREUSA ESTES DADOS?"});
+    EXPECT_EQ(Taxas(), (QStringList{"40,5", "38,2", "33,1", "54,3"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid30->DataSet()).FieldByName("CODIGO").AsString(), "7");
+
+    // The double-click asks the same; No keeps the boxes.
+    Escolhe(w->DBGrid30, 9);
+    dialogs.clear();
+    dialogs.answerNo();
+    w->DBGrid30DblClick();
+    EXPECT_EQ(dialogs.questions(), QStringList{"12\n\n\n\n\nREUSA ESTES DADOS?"});
+    EXPECT_EQ(Taxas(), (QStringList{"40,5", "38,2", "33,1", "54,3"}));
+
+    w->BitBtn39Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+}
+
+TEST_F(Valores, TheSqlExportReadsBackAsTheSameSetsAndTheNextSetFollowsThem) {
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (9, 88, 12, NULL, NULL, -1.25)");
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    w->Button223Click();
+    EXPECT_EQ(Folha(), "TabSheet5_8");
+    EXPECT_EQ(w->VoltaReusoConjMva, 2);
+
+    const QString arquivo = programa->file("reuso.txt");
+    dialogs.clear();
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button147Click();
+    ASSERT_GE(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].defaultName, "exportaREUSO.TXT");
+    EXPECT_EQ(QDir(dialogs.shown()[0].folder).canonicalPath(), QDir(programa->file("TextosSql")).canonicalPath());
+    EXPECT_EQ(dialogs.questions(), QStringList{U("exportaçao concluída. Quer ver o arquivo?")});
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 7, 14, 40.5, 38.2, 33.1, 54.3 );\r\n"
+                                      "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 9, 88, 12, NULL, NULL, -1.25 );\r\n"));
+    f.close();
+
+    // Replaced by the file: the sets come back as they were.
+    Sql("DELETE FROM AA0150MVA_SUBIT_REUSO WHERE CODIGO = 7");
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (3, 14, 1, 1, 1, 1)");
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button148Click();
+    EXPECT_EQ(dialogs.questions(),
+              (QStringList{"importa dados de " + arquivo + "?",
+                           U("todos os ítens atuais de REUSO de Sub-ítens de MVA serão substituídos. CONCORDA?")}));
+    EXPECT_EQ(dialogs.messages(), QStringList{U("operação concluída")});
+    EXPECT_EQ(Conjuntos(), (QStringList{"7|14|40,5|38,2|33,1|54,3", "9|88|12|NULL|NULL|-1,25"}));
+    EXPECT_EQ(Generator("AA0150MVA_SUBIT_REUSO"), 9);
+    EXPECT_EQ(w->VoltaReusoConjMva, 3);
+    EXPECT_EQ(Codigos(w->DBGrid84), (QStringList{"7", "9"}));
+
+    // Either question answered No leaves the table.
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (5, 14, 2, 2, 2, 2)");
+    for (int nao = 0; nao < 2; ++nao) {
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo);
+        if (nao == 1) dialogs.answerYes();
+        dialogs.answerNo();
+        w->Button148Click();
+        EXPECT_EQ(Conjuntos().size(), 3) << nao;
+    }
+
+    w->Button131Click();
+    w->BitBtn40Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    AteValores();
+    Taxas({"3", "", "", ""});
+    w->Button219Click();
+    EXPECT_EQ(Conjuntos().last(), "10|14|3|NULL|NULL|NULL");
+}
+
+TEST_F(Valores, AnImportFileWithAnyOtherLineIsRefusedWhole) {
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    const QByteArray boa = "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 1, 14, 2, 3, 4, 5 );\r\n";
+    const char* ruins[] = {
+        "DELETE FROM AA0143MVA_ITENS",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, 5 ); DELETE FROM AA0143MVA_ITENS",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, NULL, 3, 4, 5 );",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2.5, 14, 2, 3, 4, 5 );",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4 );",
+        "INSERT INTO AA0143MVA_ITENS VALUES ( 2, 14, 2, 3, 4, 5 );",
+        "INSERT INTO AA0150MVA_SUBIT_REUSO VALUES ( 2, 14, 2, 3, 4, (SELECT 1 FROM RDB$DATABASE) );",
+    };
+    AteItens();
+    w->MostraReusoConjMva(3, QString());
+    for (const char* ruim : ruins) {
+        const QString arquivo = Escreve("ruim.txt", boa + ruim + "\r\n");
+        dialogs.clear();
+        dialogs.answerOpenFile(arquivo).answerYes();
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button148Click(); }),
+                  "linha 2 do arquivo " + arquivo +
+                      U(" não é uma inclusão de conjunto de REUSO como a exportação a escreve; nada foi importado:\n") +
+                      ruim);
+        EXPECT_EQ(dialogs.questions(), QStringList{"importa dados de " + arquivo + "?"}) << ruim;
+        EXPECT_EQ(Conjuntos(), QStringList{"7|14|40,5|38,2|33,1|54,3"}) << ruim;
+    }
+    EXPECT_EQ(Conta("AA0143MVA_ITENS"), 1);
+
+    // Lines of the right form whose sets the table refuses (the same code
+    // twice): the table stays as it was.
+    const QString repetido = Escreve("repetido.txt", boa + boa);
+    dialogs.clear();
+    dialogs.answerOpenFile(repetido).answerYes().answerYes();
+    EXPECT_NE(TextoDaExcecao([&] { w->Button148Click(); }), "<nada lançado>");
+    EXPECT_EQ(Conjuntos(), QStringList{"7|14|40,5|38,2|33,1|54,3"});
+
+    // A missing file.
+    dialogs.clear();
+    dialogs.answerOpenFile(programa->file("nenhum.txt"));
+    w->Button148Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"arquivo " + programa->file("nenhum.txt") + U(" não existe")});
+}
+
+TEST_F(Valores, TheReuseListsReturnAndCopyByTheirMode) {
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    AteValores();
+    // From the values page a double-click copies without a question.
+    w->Button221Click();
+    EXPECT_EQ(Folha(), "TabSheet5_8");
+    Escolhe(w->DBGrid84, 7);
+    dialogs.clear();
+    w->DBGrid84DblClick();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Taxas(), (QStringList{"40,5", "38,2", "33,1", "54,3"}));
+    EXPECT_EQ(Folha(), "TabSheet5_7");
+
+    // Opened from the subitems or the vigencies it copies nothing.
+    struct Caso {
+        std::function<void()> abre;
+        const char* volta;
+    } casos[] = {
+        {[&] { w->Button223Click(); }, "TabSheet5_5"},
+        {[&] { w->Button131Click(); }, "TabSheet5_1"},
+        {[&] { w->Button221Click(); }, "TabSheet5_7"},
+    };
+    for (const Caso& c : casos) {
+        Taxas({"1", "2", "3", "4"});
+        c.abre();
+        EXPECT_EQ(Folha(), "TabSheet5_8");
+        Escolhe(w->DBGrid84, 7);
+        if (QString(c.volta) != "TabSheet5_7") {
+            w->DBGrid84DblClick();
+            EXPECT_EQ(Folha(), "TabSheet5_8") << c.volta;
+            EXPECT_EQ(Taxas(), (QStringList{"1", "2", "3", "4"})) << c.volta;
+        }
+        w->BitBtn40Click();
+        EXPECT_EQ(Folha(), c.volta);
+        EXPECT_EQ(w->DBGrid84->dataSource(), nullptr);
+    }
+
+    // The reuse query of the current item.
+    w->MostraSubItensMva(QString());
+    w->Button92Click();
+    EXPECT_EQ(Folha(), "TabSheet5_18");
+    EXPECT_EQ(w->DadosItemReuso[0]->text(), "14");
+    EXPECT_EQ(w->DadosItemReuso[1]->text(), "PASTILHAS");
+    EXPECT_EQ(w->DadosItemReuso[2]->text(), "14.1.3");
+    EXPECT_EQ(Codigos(w->DBGrid31), QStringList{"7"});
+    w->BitBtn52Click();
+    EXPECT_EQ(Folha(), "TabSheet5_5");
+    EXPECT_EQ(w->DBGrid31->dataSource(), nullptr);
+
+    // "Exporta txt" and "Importa txt" only say so.
+    dialogs.clear();
+    w->Button149->click();
+    w->Button150->click();
+    EXPECT_EQ(dialogs.messages(), (QStringList{U("rotina em elaboração"), U("rotina em elaboração")}));
+}
+
+// ------------------------------------------------ NCM and CEST codes of an item
+
+class CodigosItem : public MvaTree {
+protected:
+    void SetUp() override {
+        MvaTree::SetUp();
+        for (const char* t : {"AA0145MVA_IT_NCM", "AA0146MVA_IT_CEST"}) Sql(QString("SET GENERATOR GEN_") + t + " TO 100");
+        AteItens();
+        Escolhe(w->DBGrid23, 14);
+    }
+    QStringList Ncms() { return Coluna("SELECT CODIGO || '=' || NCM X FROM AA0145MVA_IT_NCM ORDER BY CODIGO", "X"); }
+    QString Atual(ui::DBGrid* g) { return std::as_const(*g->DataSet()).FieldByName("CODIGO").AsString(); }
+};
+
+TEST_F(CodigosItem, EnterAddsOneNcmAfterAnotherAndTheListFollowsTheLastWhileVaiAoFimIsTicked) {
+    w->Button60Click();
+    EXPECT_EQ(Folha(), "TabSheet5_12");
+    EXPECT_EQ(w->VoltaNcmItem, 1);
+    QStringList cabecalho;
+    for (QLabel* l : w->CabecalhoNcmsItem) cabecalho << l->text();
+    EXPECT_EQ(cabecalho, (QStringList{"2", "TABELA 2020", "01/01/2020", "31/12/2020", "AUTOPECAS", "FREIOS", "PASTILHAS",
+                                      "14.1.3"}));
+    EXPECT_TRUE(w->CheckBoxVaiAoFim->isChecked());
+
+    dialogs.clear();
+    for (const char* ncm : {"6813", "6813.10.00", "68132000"}) {
+        w->Edit199->setText(ncm);
+        emit w->Edit199->returnPressed();
+    }
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Ncms(), (QStringList{"101=6813", "102=6813.10.00", "103=68132000"}));
+    EXPECT_EQ(Codigos(w->DBGridNcmsItem), (QStringList{"101", "102", "103"}));
+    EXPECT_EQ(Atual(w->DBGridNcmsItem), "103");
+    EXPECT_TRUE(w->Edit199->text().isEmpty());
+
+    // Unticked, the cursor stays where it was.
+    w->CheckBoxVaiAoFim->setChecked(false);
+    Escolhe(w->DBGridNcmsItem, 101);
+    w->Edit199->setText("6813.90");
+    w->Button228Click();
+    EXPECT_EQ(Atual(w->DBGridNcmsItem), "101");
+
+    // Altera and Apaga act on the current row at once.
+    w->Edit199->setText("6813.11");
+    w->Button229Click();
+    Escolhe(w->DBGridNcmsItem, 102);
+    w->Button230Click();
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Ncms(), (QStringList{"101=6813.11", "103=68132000", "104=6813.90"}));
+
+    // An empty field is refused before anything is written or a key taken.
+    for (const char* vazio : {"", "   "}) {
+        w->Edit199->setText(vazio);
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button228Click(); }), "digite o NCM");
+        EXPECT_EQ(TextoDaExcecao([&] { w->Button229Click(); }), "digite o NCM");
+    }
+    EXPECT_EQ(Ncms().size(), 3);
+    EXPECT_EQ(Generator("AA0145MVA_IT_NCM"), 104);
+
+    w->BitBtn34Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    EXPECT_EQ(w->DBGridNcmsItem->dataSource(), nullptr);
+}
+
+TEST_F(CodigosItem, TheCestPageAddsWithoutEnterAndRefusesWhatWouldReachTheDatabaseWithoutAValue) {
+    w->Button64Click();
+    EXPECT_EQ(Folha(), "TabSheet5_15");
+    EXPECT_EQ(w->CabecalhoCestsItem[6]->text(), "PASTILHAS");
+    EXPECT_EQ(Codigos(w->DBGridCestsItem), QStringList{});
+
+    // Without a row, Altera and Apaga have nothing to act on.
+    w->EditCestItem->setText("01.001.00");
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button67Click(); }), "tabela vazia ou nenhum registro selecionado");
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button68Click(); }), "tabela vazia ou nenhum registro selecionado");
+    // Enter does not add here.
+    emit w->EditCestItem->returnPressed();
+    EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 0);
+
+    w->Button66Click();
+    EXPECT_EQ(Valor("SELECT CODIGO || '|' || CODITEM || '|' || CEST || '|' || COALESCE(OBS, 'NULL') || '|' || "
+                    "COALESCE(CONTROLE, -1) X FROM AA0146MVA_IT_CEST",
+                    "X"),
+              "101|14|01.001.00|NULL|-1");
+    EXPECT_TRUE(w->EditCestItem->text().isEmpty());
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button66Click(); }), "digite o CEST");
+    w->EditCestItem->setText("01.002.00");
+    w->Button67Click();
+    EXPECT_EQ(Valor("SELECT CEST FROM AA0146MVA_IT_CEST WHERE CODIGO = 101", "CEST"), "01.002.00");
+    w->Button68Click();
+    EXPECT_EQ(Conta("AA0146MVA_IT_CEST"), 0);
+
+    w->VoltaCestItem = 2;
+    EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn43Click(); }),
+              U("ERRO ROTINA TFrCadastrosApl2::BitBtn43Click(TObject *): Variável \"VoltaCestItem\" com conteúdo não "
+                "previsto (2)"));
+    w->VoltaCestItem = 1;
+    w->BitBtn43Click();
+    EXPECT_EQ(Folha(), "TabSheet5_4");
+    EXPECT_EQ(w->DBGridCestsItem->dataSource(), nullptr);
+}
+
+// ------------------------------------------------- NCM rows of a vigency's items
+
+// The rows of one item come in no set order within the item.
+QStringList Ordenados(QStringList l) {
+    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return l;
+}
+
+TEST_F(MvaTree, TheNcmRowsOfAVigencysItemsAreEditedWithTheirQuestion) {
+    // Item 15 in vigency 3; two NCM rows of item 14.
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 12, 'LATA')");
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')");
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1) VALUES (2, 14, '6813.10.00', 'A1')");
+    Sql("SET GENERATOR GEN_AA0145MVA_IT_NCM TO 100");
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button96Click();
+    EXPECT_EQ(Folha(), "TabSheet5_19");
+    QStringList vigencia;
+    for (QLabel* l : w->VigenciaItNcm) vigencia << l->text();
+    EXPECT_EQ(vigencia, (QStringList{"2", "TABELA 2020", "01/01/2020", "31/12/2020"}));
+    EXPECT_EQ(Ordenados(Codigos(w->DBGrid25)), (QStringList{"1", "2"}));
+    CadastroPagina* p = w->PaginaMvaItNcm;
+    const auto linha = [&](int c) {
+        return Valor("SELECT CODITEM || '|' || NCM || '|' || COALESCE(ITEM_ANEXO1, 'NULL') X FROM AA0145MVA_IT_NCM "
+                     "WHERE CODIGO = " + QString::number(c),
+                     "X");
+    };
+
+    // An item code that is no MVA item is refused before the question.
+    w->Button103Click();
+    p->Edit("CODITEM")->setText("999");
+    p->Edit("NCM")->setText("6813.20");
+    dialogs.clear();
+    EXPECT_EQ(TextoDaExcecao([&] { w->BitBtn54Click(); }),
+              U("ERRO ROTINA FrCadastrosApl2::BitBtn54: o código 999 do campo CÓDIGO DO ÍTEM: não existe na tabela "
+                "AA0143MVA_ITENS"));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    p->Edit("CODITEM")->setText("14");
+    dialogs.answerYes();
+    w->BitBtn54Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("você está propondo uma ADICIONA. Confirma esta operação?")});
+    EXPECT_EQ(linha(101), "14|6813.20|NULL");
+
+    // Altera shows the row's item with its group and subgroup; a row moved
+    // to an item of another vigency leaves the list.
+    Escolhe(w->DBGrid25, 2);
+    w->Button104Click();
+    EXPECT_EQ(p->Edit("ITEM_ANEXO1")->text(), "A1");
+    EXPECT_EQ(w->ItemItNcm[3]->text(), "14.1.3  / (6813)");
+    EXPECT_EQ(w->GrupoItNcm[1]->text(), "AUTOPECAS");
+    EXPECT_EQ(w->SubGrupoItNcm[1]->text(), "FREIOS");
+    p->Edit("CODITEM")->setText("15");
+    dialogs.answerYes();
+    w->BitBtn54Click();
+    EXPECT_EQ(linha(2), "15|6813.10.00|A1");
+    EXPECT_EQ(Ordenados(Codigos(w->DBGrid25)), (QStringList{"1", "101"}));
+
+    // Ver shows without saving; Exclui deletes after its question.
+    Escolhe(w->DBGrid25, 1);
+    w->Button106Click();
+    EXPECT_FALSE(p->BotaoOk->isVisibleTo(p));
+    EXPECT_EQ(p->BotaoDesiste->text(), "Volta");
+    w->BitBtn55Click();
+    w->Button105Click();
+    dialogs.answerYes();
+    w->BitBtn54Click();
+    EXPECT_EQ(Codigos(w->DBGrid25), QStringList{"101"});
+
+    // The quick Apaga names the NCM row's own code; No keeps it.
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button99Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("EXCLUI o NCM 6813.20 ao ítem de MVA código 101 ?")});
+    EXPECT_EQ(linha(101), "14|6813.20|NULL");
+    // The quick Adiciona answered No spends its key.
+    w->EditNcmRapido->setText("2203");
+    dialogs.clear();
+    dialogs.answerNo().answerYes();
+    w->Button97Click();
+    w->Button97Click();
+    EXPECT_EQ(dialogs.questions().value(0), U("Adiciona o NCM 2203 ao ítem de MVA 14 ?"));
+    EXPECT_EQ(linha(103), "14|2203|NULL");
+    EXPECT_EQ(linha(102), "");
+    EXPECT_EQ(w->EditNcmRapido->text(), "2203");
+
+    w->BitBtn53Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid25->dataSource(), nullptr);
+}
+
+// The item and NCM "<<<" of the vigency NCM register fill their fields from
+// the application query window; the look-ups show what they find and write
+// nothing; a title click sorts by its column from the first row.
+TEST_F(MvaTree, TheVigencyNcmRegistersPickersFillItsFieldsAndItsLookUpsOnlyShow) {
+    // Item 15 in vigency 3 must not be offered for vigency 2.
+    for (const char* s : {
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 12, 'LATA')",
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')",
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 14, '2203')",
+             "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (3, 14, '4011')",
+             "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
+             "VALUES (2, 'II', 'PRODUTOS DO REINO VEGETAL', 6, 14)",
+             "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (9, 2, '09', 'CAFE')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (901, 9, '0901', "
+             "'CAFE CRU')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (902, 9, '0902', 'CHA')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_5 (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 901, '09012', "
+             "'TORRADO')",
+             "INSERT INTO AA0123NCM_SUBPOSIC_6 (CODIGO, COD_SUBPOSIC_5, COD_NCM, DESCRICAO) VALUES (1, 1, '090121', "
+             "'NAO DESCAFEINADO')",
+             "INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) VALUES (1, 901, '090121', "
+             "'NAO DESCAFEINADO')",
+             "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (2, 1, '0901210', "
+             "'EM GRAO')",
+             "INSERT INTO AA0125NCM_SUBITENS (CODIGO, COD_ITEM, COD_NCM, DESCRICAO) VALUES (3, 2, '09012100', "
+             "'EM GRAO TORRADO')"})
+        Sql(s);
+    // The view as the application database module makes it on opening.
+    Sql(LinhasViewReuneNcm().join('\n'));
+    const QString antes = Valor("SELECT LIST(CODIGO || ':' || CODITEM || ':' || NCM, ',') X FROM AA0145MVA_IT_NCM", "X");
+
+    // The window's script: the page it showed, its rows' codes in one column,
+    // and a double click on the row whose column holds the value (an empty
+    // value cancels).
+    int pagina = 0;
+    QStringList linhas;
+    const char* coluna = "";
+    QString escolha;
+    const char* lista = "";
+    FrConsultaAplJanela().MostraModal = [&] {
+        TFrConsultaApl& j = FrConsultaAplJanela();
+        pagina = j.PageControl1->ActivePageIndex() + 1;
+        linhas.clear();
+        fb::Query* q = j.Grade(pagina)->DataSet();
+        if (!q) return 2;
+        for (q->First(); !q->Eof(); q->Next()) linhas << std::as_const(*q).FieldByName(lista).AsString();
+        if (escolha.isEmpty()) return 2;
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName(coluna).AsString() == escolha) {
+                j.DuploClique(pagina);
+                return j.result();
+            }
+        ADD_FAILURE() << "linha " << escolha.toStdString() << " ausente";
+        return 2;
+    };
+    const auto escolhe = [&](const char* l, const char* c, const QString& valor) {
+        lista = l;
+        coluna = c;
+        escolha = valor;
+    };
+
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button96Click();
+    CadastroPagina* p = w->PaginaMvaItNcm;
+    w->Button103Click();
+    p->Edit("ITEM_ANEXO1")->setText("A9");
+
+    // The item picker lists the items of the current vigency; Cancel keeps
+    // the empty field, a choice fills it and the item box, the group and
+    // subgroup boxes keep what they showed.
+    escolhe("CODIGO_ITEM", "CODIGO_ITEM", QString());
+    w->Button102Click();
+    EXPECT_EQ(pagina, 24);
+    EXPECT_EQ(linhas, QStringList{"14"});
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "");
+    EXPECT_EQ(w->ItemItNcm[0]->text(), "");
+    escolhe("CODIGO_ITEM", "CODIGO_ITEM", "14");
+    w->Button102Click();
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+    QStringList item;
+    for (QLabel* l : w->ItemItNcm) item << l->text();
+    EXPECT_EQ(item, (QStringList{"14", "9", "PASTILHAS", "14.1.3  / (6813)"}));
+    EXPECT_EQ(w->GrupoItNcm[1]->text(), "");
+    EXPECT_EQ(w->SubGrupoItNcm[1]->text(), "");
+
+    // The NCM picker offers every row of REUNE_NCM and fills the NCM alone.
+    escolhe("COD_NCM", "COD_NCM", "0902");
+    w->Button109Click();
+    EXPECT_EQ(pagina, 26);
+    EXPECT_EQ(Ordenados(linhas), (QStringList{"09", "0901", "0902", "090121", "0901210", "09012100"}));
+    EXPECT_EQ(p->Edit("NCM")->text(), "0902");
+    EXPECT_EQ(p->Edit("CODITEM")->text(), "14");
+    EXPECT_EQ(p->Edit("ITEM_ANEXO1")->text(), "A9");
+    w->BitBtn55Click();
+
+    // Consulta REUNE_NCM shows the chosen row's six fields; Consulta NCMs the
+    // chosen code's levels; Cancel shows nothing.
+    dialogs.clear();
+    escolhe("COD_NCM", "COD_NCM", QString());
+    w->Button110Click();
+    EXPECT_EQ(pagina, 26);
+    escolhe("COD_NCM_SUBITEM", "COD_NCM_SUBITEM", QString());
+    w->Button108Click();
+    EXPECT_EQ(pagina, 25);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('|').toStdString();
+    escolhe("COD_NCM", "COD_NCM", "0902");
+    w->Button110Click();
+    escolhe("COD_NCM_SUBITEM", "COD_NCM_SUBITEM", "09012100");
+    w->Button108Click();
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{"COD_TABELA: 2\r\nNOME_TABELA: POSICAO\r\nCODIGO_NA_TAB: 902\r\nCOD_FK: 9\r\n"
+                           "COD_NCM: 0902\r\nDESCRICAO: CHA\r\n",
+                           U("-> NCM Consultado: 09012100\n-> SEÇÃO: 2 - PRODUTOS DO REINO VEGETAL\n"
+                             "-> Capitulo: 09 - CAFE - [9]\n-> Posicao: 0901 - CAFE CRU - [901]\n"
+                             "-> SubPosic_5: 09012 - TORRADO - [1]\n-> SubPosic_6: 090121 - NAO DESCAFEINADO - {1]\n"
+                             "-> Item: 0901210 - EM GRAO - [2]\n-> SubItem: 09012100 - EM GRAO TORRADO - [3]")}));
+
+    // A title click sorts by its column from the first row; Ver NCM da
+    // linha abaixo shows the current row's NCM split by its levels.
+    int ncm = -1;
+    for (int c = 0; c < w->DBGrid25->ColumnCount(); ++c)
+        if (w->DBGrid25->Column(c).FieldName() == "NCM") ncm = c;
+    ASSERT_GE(ncm, 0);
+    Escolhe(w->DBGrid25, 3);
+    w->DBGrid25TitleClick(ncm);
+    EXPECT_EQ(Codigos(w->DBGrid25), (QStringList{"2", "3", "1"}));
+    EXPECT_EQ(std::as_const(*w->DBGrid25->DataSet()).FieldByName("CODIGO").AsString(), "2");
+    dialogs.clear();
+    w->Button107Click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const QStringList dados = dialogs.messages()[0].split(QRegularExpression("\r?\n"));
+    for (const char* l : {"strCapitulo: 22", "strPosicao: 03", "CodNcmRecebido: 2203", "CodNcmSemFormat: 2203"})
+        EXPECT_TRUE(dados.contains(l)) << l;
+
+    EXPECT_EQ(Valor("SELECT LIST(CODIGO || ':' || CODITEM || ':' || NCM, ',') X FROM AA0145MVA_IT_NCM", "X"), antes);
+    delete FrConsultaApl;
+    FrConsultaApl = nullptr;
+}
+
+TEST_F(MvaTree, TheLocateByNcmNamesEveryRowWhoseDigitsBeginTheSoughtCode) {
+    Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')");
+    Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')");
+    Sql("INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 12, 'LATA')");
+    struct Linha {
+        int codigo, item;
+        const char* ncm;
+    } linhas[] = {{1, 14, "2203"}, {2, 14, "2203.00.00"}, {3, 14, "220300001"}, {4, 14, "NCM"}, {5, 15, "2203"}};
+    for (const Linha& l : linhas)
+        Sql(QString("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (%1, %2, '%3')")
+                .arg(l.codigo)
+                .arg(l.item)
+                .arg(l.ncm));
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button14Click();
+    EXPECT_EQ(Folha(), "TabSheet5_10");
+    EXPECT_EQ(w->VigenciaNcms[1]->text(), "TABELA 2020");
+    EXPECT_EQ(Codigos(w->DBGrid7), (QStringList{"1", "2", "3", "4"}));
+
+    struct Caso {
+        const char* procurado;
+        QStringList achados;
+    } casos[] = {
+        {"2203.00.00",
+         {"achei (2203) igual a (2203) no registro codigo 1", "achei (22030000) igual a (22030000) no registro codigo 2",
+          "achei () igual a () no registro codigo 4"}},
+        {"", {"achei () igual a () no registro codigo 4"}},
+        {"2204", {"achei () igual a () no registro codigo 4"}},
+    };
+    for (const Caso& c : casos) {
+        Escolhe(w->DBGrid7, 3);
+        w->EditLocalizaNcm->setText(c.procurado);
+        dialogs.clear();
+        w->Button126Click();
+        EXPECT_EQ(dialogs.messages(), c.achados + QStringList{U("concluída a busca")}) << c.procurado;
+        EXPECT_EQ(std::as_const(*w->DBGrid7->DataSet()).FieldByName("CODIGO").AsString(), "1") << c.procurado;
+    }
+
+    w->BitBtn11Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid7->dataSource(), nullptr);
+}
+
+TEST_F(MvaTree, TheItemsOfAVigencyAreFilteredByAColumnAndShowTheirSubitems) {
+    // Vigency 2: groups AUTOPECAS (item 14), "Bebidas Quentes" (item 16) and
+    // SUCOS (item 18); vigency 3: group BEBIDAS (item 15).
+    for (const char* s : {
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (15, 12, 'LATA', '3.1')",
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (7, 2, 'Bebidas Quentes')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (13, 7, 'CAFES')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (16, 13, 'CAFE', '2.1')",
+             "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (8, 2, 'SUCOS')",
+             "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (17, 8, 'UVA')",
+             "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (18, 17, 'UVA', '1.1')",
+         })
+        Sql(s);
+    const auto itens = [&] {
+        QStringList r;
+        fb::Query* q = w->DBGrid4->DataSet();
+        for (q->First(); !q->Eof(); q->Next()) r << std::as_const(*q).FieldByName("CODIGO_ITEM").AsString();
+        return r;
+    };
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button82Click();
+    EXPECT_EQ(Folha(), "TabSheet5_9");
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+    EXPECT_EQ(w->VigenciaItens[1]->text(), "TABELA 2020");
+    // By the annex reference, as text: 1.1, 14.1.3, 2.1.
+    EXPECT_EQ(itens(), (QStringList{"18", "14", "16"}));
+    EXPECT_EQ(w->ComboColunaItens->itemText(0), "ITEM");
+
+    w->ComboColunaItens->setCurrentText("GRUPO");
+    w->EditConteudoItens->setText("bebidas");
+    w->Button140Click();
+    EXPECT_EQ(itens(), QStringList{"16"});
+    // The box starts again; a title click drops the filter.
+    EXPECT_TRUE(w->EditConteudoItens->text().isEmpty());
+    int coluna = -1;
+    for (int c = 0; c < w->DBGrid4->ColumnCount(); ++c)
+        if (w->DBGrid4->Column(c).FieldName() == "CODIGO_ITEM") coluna = c;
+    ASSERT_GE(coluna, 0);
+    w->DBGrid4TitleClick(coluna);
+    EXPECT_EQ(itens(), (QStringList{"14", "16", "18"}));
+
+    // "Ver Sub ítens" lists the subitems of the current item.
+    ASSERT_TRUE(w->DBGrid4->DataSet()->Locate("CODIGO_ITEM", QVariant(14)));
+    w->Button10Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_3);
+    EXPECT_EQ(Codigos(w->DBGrid6), QStringList{"20"});
+    QStringList item;
+    for (QLabel* l : w->ItemSubItens) item << l->text();
+    EXPECT_EQ(item, (QStringList{"AUTOPECAS", "FREIOS", "PASTILHAS", "14.1.3"}));
+    w->BitBtn10Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+    EXPECT_EQ(w->DBGrid6->dataSource(), nullptr);
+
+    // Without items nothing is shown.
+    w->ComboColunaItens->setCurrentText("ITEM");
+    w->EditConteudoItens->setText("nada assim");
+    w->Button140Click();
+    EXPECT_EQ(itens(), QStringList{});
+    w->Button10Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+
+    w->BitBtn8Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid4->dataSource(), nullptr);
+}
+
+TEST_F(MvaTree, TheNcmSubPageOfAVigencysItemsAsksEachCommandFirst) {
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')");
+    Sql("SET GENERATOR GEN_AA0145MVA_IT_NCM TO 100");
+    const auto ncms = [&] { return Coluna("SELECT CODIGO || '=' || NCM X FROM AA0145MVA_IT_NCM ORDER BY CODIGO", "X"); };
+    w->MostraVigenciasMva(QString());
+    Escolhe(w->DBGrid44, 2);
+    w->Button82Click();
+    w->DBGrid4DblClick();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_2);
+    EXPECT_EQ(w->CabecalhoNcmsItemVigencia[6]->text(), "PASTILHAS");
+    EXPECT_EQ(Codigos(w->DBGrid5), QStringList{"1"});
+
+    // Adiciona takes its key before the question: No spends it.
+    w->EditNcmItemVigencia->setText("6813.20");
+    dialogs.clear();
+    dialogs.answerNo().answerYes();
+    w->Button11Click();
+    w->EditNcmItemVigencia->setText("6813.20");
+    w->Button11Click();
+    EXPECT_EQ(dialogs.questions().value(0),
+              "INSERT INTO AA0145MVA_IT_NCM\n(\nCODIGO,\nCODITEM,\nNCM\n)\nVALUES (\n101,\n14,\n'6813.20'\n)?");
+    EXPECT_EQ(ncms(), (QStringList{"1=6813", "102=6813.20"}));
+    EXPECT_EQ(TextoDaExcecao([&] { w->Button11Click(); }), "digite o NCM");
+
+    // Altera and Apaga ask their own questions.
+    Escolhe(w->DBGrid5, 1);
+    w->EditNcmItemVigencia->setText("6813.10");
+    dialogs.clear();
+    dialogs.answerNo();
+    w->Button12Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{U("já existe um nem atribuido ao registro atual. Deseja Substituí-lo?")});
+    EXPECT_EQ(ncms().first(), "1=6813");
+    EXPECT_TRUE(w->EditNcmItemVigencia->text().isEmpty());
+    Escolhe(w->DBGrid5, 1);
+    w->EditNcmItemVigencia->setText("6813.10");
+    dialogs.answerYes();
+    w->Button12Click();
+    EXPECT_EQ(ncms().first(), "1=6813.10");
+    Escolhe(w->DBGrid5, 102);
+    dialogs.clear();
+    dialogs.answerYes();
+    w->Button13Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"Apaga Registro?"});
+    EXPECT_EQ(ncms(), QStringList{"1=6813.10"});
+
+    w->BitBtn9Click();
+    EXPECT_EQ(w->PageControlTab5_9->ActivePage(), w->TabSheet9_1);
+    EXPECT_EQ(w->DBGrid5->dataSource(), nullptr);
+}
+
+TEST_F(MvaTree, TheNcmRowsOfEveryVigencyShowTheLongTextsOfTheCurrentRow) {
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (1, 14, '6813')");
+    // Its item is gone: the row stays, the hierarchy empty.
+    Sql("INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (2, 77, '2203')");
+    w->MostraVigenciasMva(QString());
+    w->Button15Click();
+    EXPECT_EQ(Folha(), "TabSheet5_11");
+    EXPECT_EQ(Ordenados(Codigos(w->DBGrid8)), (QStringList{"1", "2"}));
+    EXPECT_FALSE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
+
+    ASSERT_TRUE(w->DBGrid8->DataSet()->Locate("CODIGO", QVariant(1)));
+    w->Button151Click();
+    EXPECT_TRUE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
+    EXPECT_EQ(w->MemoGrupoNcm->toPlainText(), "AUTOPECAS");
+    EXPECT_EQ(w->MemoItemNcm->toPlainText(), "PASTILHAS");
+    EXPECT_EQ(w->EditNcmTodos->text(), "6813");
+    EXPECT_EQ(w->EditVigenciaTodos->text(), "TABELA 2020");
+    // The texts follow the cursor.
+    ASSERT_TRUE(w->DBGrid8->DataSet()->Locate("CODIGO", QVariant(2)));
+    EXPECT_EQ(w->EditNcmTodos->text(), "2203");
+    EXPECT_EQ(w->MemoGrupoNcm->toPlainText(), "");
+    w->Button160Click();
+    EXPECT_FALSE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
+
+    // Opening again hides the box; Retornar gives the list back.
+    w->Button151Click();
+    w->BitBtn12Click();
+    EXPECT_EQ(Folha(), "TabSheet5_1");
+    EXPECT_EQ(w->DBGrid8->dataSource(), nullptr);
+    w->Button15Click();
+    EXPECT_FALSE(w->GroupBoxVerDados->isVisibleTo(w->TabSheet5_11));
 }
 
 }  // namespace

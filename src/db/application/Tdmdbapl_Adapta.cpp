@@ -14,6 +14,7 @@
 
 #include "db/application/Tdmdbapl.h"
 
+#include "app/Criaviewsbrevanton.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "db/schema/Adaptacao.h"
@@ -40,6 +41,7 @@ enum class Acao {
     ProcedureNome,     // the key procedure of a generator named by itself
     Alarga,            // widen a VARCHAR
     Commit,
+    ViewReuneNcm,      // the view REUNE_NCM where it is missing
 };
 
 // How the rows of a table get a value in a column that has just been added.
@@ -208,6 +210,9 @@ const std::vector<Passo>& Passos() {
         v.push_back(Simples(65, Acao::DescartaTabela, "ZZ_PRODS"));
         v.push_back(Simples(66, Acao::DescartaTabela, "ZZ_NOTAS"));
         v.push_back(Simples(67, Acao::Commit));
+        // The NCM levels side by side, which the NCM pickers read: made here
+        // once the levels have the columns it names.
+        v.push_back(Simples(68, Acao::ViewReuneNcm));
         return v;
     }();
     return passos;
@@ -310,6 +315,21 @@ void Tdmdbapl::AdaptaBancoDeDados() {
                 break;
             case Acao::Alarga: PassoAlarga(*this, p); break;
             case Acao::Commit: CommitRetaining(); break;
+            case Acao::ViewReuneNcm:
+                if (!ExisteView(ibsql, QStringLiteral("REUNE_NCM"))) {
+                    // Nothing else needs the view to open the database: a
+                    // refusal is reported and the open goes on without it.
+                    try {
+                        adaptacao::Alvo a = AlvoDe(*this);
+                        adaptacao::ExecutaUnidade(a, {LinhasViewReuneNcm().join(QLatin1Char('\n'))});
+                    } catch (const std::exception& e) {
+                        if (RelataErro)
+                            RelataErro(QStringLiteral("erro rotina Tdmdbapl::AdaptaBancoDeDados: view REUNE_NCM não "
+                                                      "criada: ") +
+                                       MensagemDe(e));
+                    }
+                }
+                break;
         }
     }
 }

@@ -283,6 +283,11 @@ public:
     bool ExcluiNcmItemMva(const QString& codigo, const QString& ncm);
     // Empties the reuse table and sets its generator to 0, in one unit.
     bool ZeraReusoSubitensMva();
+    // Asks whether every reuse set may be replaced; on Yes empties the reuse
+    // table through ComandoNaUnidade, so the delete stays with the unit of
+    // work in progress (the import that refills the table), and answers
+    // true. The generator is the caller's, once the new sets are in.
+    bool LimpaReusoConjMva();
 
     // ------------------------------- exercises and periods of an establishment
     // One establishment's exercises with ANO, the year of DATA_INICIO.

@@ -317,3 +317,11 @@ bool Tdmarquivosapl::ZeraReusoSubitensMva() {
                             QStringLiteral("SET GENERATOR GEN_") + AA0150MVA_SUBIT_REUSO + QStringLiteral(" TO 0")});
     return true;
 }
+
+bool Tdmarquivosapl::LimpaReusoConjMva() {
+    if (!Rotinasgerais::Pergunta(
+            S("todos os ítens atuais de REUSO de Sub-ítens de MVA serão substituídos. CONCORDA")))
+        return false;
+    ComandoNaUnidade({QStringLiteral("DELETE FROM ") + AA0150MVA_SUBIT_REUSO});
+    return true;
+}

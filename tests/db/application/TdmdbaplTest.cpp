@@ -240,6 +240,39 @@ TEST_F(DmdbaplTest, FirstOpenCreatesAndAdaptsSecondOpenChangesNothing) {
     if (fillFalhou) std::cout << "[ note ] reference fills not complete in this build; checked up to them\n";
 }
 
+TEST_F(DmdbaplTest, TheReuneNcmViewIsMadeWhereItIsMissingAndListsEveryLevelByItsPrefix) {
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    ASSERT_TRUE(fb::catalog::ViewExists(m->db, "REUNE_NCM"));
+    for (const char* s : {"INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (1, 4, '22', "
+                          "'BEBIDAS')",
+                          "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (7, 5, "
+                          "'22030000', 'CERVEJA')"})
+        m->db.ExecuteImmediate(QString::fromUtf8(s), &m->tr);
+    const auto busca = [&](const QString& prefixo) {
+        QStringList r;
+        fb::Query q(m->db, &m->tr);
+        q.setSql("SELECT COD_TABELA, NOME_TABELA, CODIGO_NA_TAB, COD_FK FROM REUNE_NCM WHERE COD_NCM LIKE '" + prefixo +
+                 "%' ORDER BY COD_TABELA");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0).AsString() + "|" + q.Fields(1).AsString() + "|" + q.Fields(2).AsString() + "|" +
+                     q.Fields(3).AsString();
+        return r;
+    };
+    EXPECT_EQ(busca("22"), (QStringList{"1|CAPITULO|1|4", "4|ITEM|7|5"}));
+    EXPECT_EQ(busca("2203"), QStringList{"4|ITEM|7|5"});
+    m->tr.CommitRetaining();
+
+    // Opened again with the view in place, and after it was dropped: made
+    // once more, nothing reported.
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    m->db.ExecuteImmediate(QStringLiteral("DROP VIEW REUNE_NCM"), &m->tr);
+    m->tr.CommitRetaining();
+    ASSERT_NO_FATAL_FAILURE(Abre());
+    EXPECT_EQ(busca("2203"), QStringList{"4|ITEM|7|5"});
+    EXPECT_TRUE(relatos.isEmpty()) << relatos.join("\n").toStdString();
+}
+
 TEST_F(DmdbaplTest, AdaptingANewDatabaseAddsOnlyWhatTheBuilderLeavesOut) {
     PoeModelo();
     ui::ScriptedDialogs d;
