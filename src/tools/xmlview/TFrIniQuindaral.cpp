@@ -2,7 +2,7 @@
 
 #include "app/Rotinasgerais.h"
 #include "tools/xmlview/Geralquindaral.h"
-#include "tools/xmlview/Tdmdbxml.h"
+#include "tools/xmlview/TFrExibeXml.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -106,10 +106,7 @@ void TFrIniQuindaral::Button1Click() {
     if (!d.Execute()) return;
     const qsizetype barra = d.FileName.lastIndexOf(QDir::separator());
     GravaIni(QStringLiteral("DIRETORIOS"), QStringLiteral("ABRE_XML"), barra < 0 ? QString() : d.FileName.left(barra));
-    // The display window takes the file from here once it exists; until
-    // then the file is read into the note.
-    dmdbxml->AbreXml(d.FileName);
-    dmdbxml->CarregaNfeMem();
+    FrExibeXml->ExibeXml(d.FileName);
 }
 
 void TFrIniQuindaral::Button2Click() {}

@@ -1,6 +1,7 @@
 // Quindaral: shows one NF-e XML file and the note read from it. Its windows
 // and modules are made at start and live until the start window closes.
 
+#include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
 #include "tools/xmlview/Tdmdbxml.h"
 
@@ -28,8 +29,16 @@ int main(int argc, char** argv) {
         quindaral::dmarquivos = arquivos.get();
         auto leitor = std::make_unique<quindaral::Tdmdbxml>();
         quindaral::dmdbxml = leitor.get();
+        auto exibe = std::make_unique<quindaral::TFrExibeXml>();
+        quindaral::FrExibeXml = exibe.get();
+        auto dados = std::make_unique<quindaral::TFrExibeDados>();
+        quindaral::FrExibeDados = dados.get();
         janela->showMaximized();
         QApplication::exec();
+        quindaral::FrExibeDados = nullptr;
+        dados.reset();
+        quindaral::FrExibeXml = nullptr;
+        exibe.reset();
         quindaral::dmdbxml = nullptr;
         quindaral::dmarquivos = nullptr;
         quindaral::dmdbemp = nullptr;
