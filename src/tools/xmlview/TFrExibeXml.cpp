@@ -1,6 +1,7 @@
 #include "tools/xmlview/TFrExibeXml.h"
 
 #include "app/Rotinasgerais.h"
+#include "tools/xmlview/TFrRelXmls.h"
 #include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
 
@@ -71,7 +72,6 @@ TFrExibeXml::TFrExibeXml(QWidget* parent) : QDialog(parent) {
     BitBtn1->setFixedSize(113, 25);
     Button1 = Nomeado(new QPushButton(QStringLiteral("Relatório DANFE Quindar"), Panel1), "Button1");
     Button1->setFixedSize(161, 25);
-    Button1->setEnabled(false);
     BitBtn2 = Nomeado(new QPushButton(QStringLiteral("Ver XML"), Panel1), "BitBtn2");
     BitBtn2->setFixedSize(137, 25);
     for (QPushButton* b : {BitBtn1, Button1, BitBtn2}) {
@@ -220,7 +220,6 @@ void TFrExibeXml::ExibeXml(const QString& fileName) {
     PoeLinhas(Memo8, l8);
 
     PageControl1->setCurrentIndex(1);
-    Button1->setEnabled(static_cast<bool>(AbreRelatorio));
     if (MostraModal)
         MostraModal();
     else
@@ -229,9 +228,7 @@ void TFrExibeXml::ExibeXml(const QString& fileName) {
 
 void TFrExibeXml::BitBtn1Click() { done(QDialog::Rejected); }
 
-void TFrExibeXml::Button1Click() {
-    if (AbreRelatorio) AbreRelatorio();
-}
+void TFrExibeXml::Button1Click() { FrRelXmls->PreencheRelatorio(); }
 
 void TFrExibeXml::BitBtn2Click() {
     if (Rotinasgerais::Pergunta(QStringLiteral("quer ver o arquivo \n") + ArquivoXml)) Rotinasgerais::AbreArquivo(ArquivoXml);

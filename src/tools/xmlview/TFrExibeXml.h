@@ -31,8 +31,7 @@ public:
     void ExibeXml(const QString& fileName);
 
     void BitBtn1Click();
-    // The report of the note read; returns when its preview closes. Unset
-    // while the program has no report.
+    // The report of the note read; returns when its preview closes.
     void Button1Click();
     // Asks, then opens the file with the desktop's program for it.
     void BitBtn2Click();
@@ -40,8 +39,6 @@ public:
     // How the window is shown modally: exec() unless a test puts another
     // showing in its place (it must return the modal result).
     std::function<int()> MostraModal;
-    // The report's fill and preview; Button1 is enabled only when it is set.
-    std::function<void()> AbreRelatorio;
 
     QString ArquivoXml;
 

@@ -3,6 +3,7 @@
 #include "app/Rotinasgerais.h"
 #include "tools/xmlview/Geralquindaral.h"
 #include "tools/xmlview/TFrExibeXml.h"
+#include "tools/xmlview/TFrRelXmls.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -65,8 +66,6 @@ TFrIniQuindaral::TFrIniQuindaral(QWidget* parent) : QMainWindow(parent) {
     Button2 = new QPushButton(QStringLiteral("Relatório DANFE Osmerio"), centro);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(176, 224, 161, 25);
-    // The report this button shows is not built yet.
-    Button2->setEnabled(false);
     setTabOrder(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, [this] {
         try {
@@ -109,6 +108,6 @@ void TFrIniQuindaral::Button1Click() {
     FrExibeXml->ExibeXml(d.FileName);
 }
 
-void TFrIniQuindaral::Button2Click() {}
+void TFrIniQuindaral::Button2Click() { FrRelXmls->PreencheRelatorio(); }
 
 }  // namespace quindaral

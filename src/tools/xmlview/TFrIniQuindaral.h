@@ -48,7 +48,7 @@ public:
     // hands it to the display window; returns when that window closes.
     // Failures of the reading raise to the caller.
     void Button1Click();
-    // The report of the note; disabled until the report exists.
+    // The report of whatever the note holds.
     void Button2Click();
 
     QLabel* Label1 = nullptr;

@@ -3,6 +3,8 @@
 
 #include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
+#include "tools/xmlview/TFrRelXmls.h"
+#include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
 
 #include <QApplication>
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
         quindaral::dmdbemp = emp.get();
         auto arquivos = std::make_unique<quindaral::Tdmarquivos>();
         quindaral::dmarquivos = arquivos.get();
+        auto relatorio = std::make_unique<quindaral::TFrRelXmls>(quindaral::NfeMem);
+        quindaral::FrRelXmls = relatorio.get();
         auto leitor = std::make_unique<quindaral::Tdmdbxml>();
         quindaral::dmdbxml = leitor.get();
         auto exibe = std::make_unique<quindaral::TFrExibeXml>();
@@ -40,6 +44,8 @@ int main(int argc, char** argv) {
         quindaral::FrExibeXml = nullptr;
         exibe.reset();
         quindaral::dmdbxml = nullptr;
+        quindaral::FrRelXmls = nullptr;
+        relatorio.reset();
         quindaral::dmarquivos = nullptr;
         quindaral::dmdbemp = nullptr;
         janela.reset();

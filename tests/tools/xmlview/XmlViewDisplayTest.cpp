@@ -168,7 +168,6 @@ TEST_F(Exibicao, ASecondFileReplacesTheTextAndEveryMemo) {
     janela.ExibeXml(segundo);
     EXPECT_EQ(exibicoes, 2);
     EXPECT_EQ(janela.Label1->text(), segundo);
-    EXPECT_FALSE(janela.Button1->isEnabled()) << "no report is given";
     EXPECT_EQ(janela.RichEdit1->toPlainText().trimmed(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\">\n<NFe><infNFe versao=\"4.00\" "
               "Id=\"NFe1\"><ide><nNF>7</nNF></ide><zz>q</zz></infNFe></NFe>\n<protNFe/></nfeProc>");
@@ -178,14 +177,6 @@ TEST_F(Exibicao, ASecondFileReplacesTheTextAndEveryMemo) {
     EXPECT_TRUE(ComPrefixo(Linhas(janela.Memo4), "duplicata ").isEmpty());
     EXPECT_EQ(Linhas(janela.Memo4).last(), "PegaInfNfe : q");
     for (const QPlainTextEdit* m : {janela.Memo5, janela.Memo7, janela.Memo8}) EXPECT_EQ(m->toPlainText(), "");
-
-    // Given a report, the button opens it on the note just read.
-    QStringList relatorios;
-    janela.AbreRelatorio = [&] { relatorios << nota.InfNfe.Atributo2; };
-    janela.ExibeXml(segundo);
-    ASSERT_TRUE(janela.Button1->isEnabled());
-    janela.Button1->click();
-    EXPECT_EQ(relatorios, QStringList{"NFe1"});
 }
 
 TEST_F(Exibicao, AFileThatDoesNotLoadRaisesBeforeTheWindowIsShown) {

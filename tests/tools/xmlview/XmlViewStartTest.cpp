@@ -75,7 +75,7 @@ TEST_F(Inicio, TheWindowShowsItsTitleAndButtonsAndBindsTheSettingsFileBesideTheP
     EXPECT_EQ(janela->Button1->text(), "Relatório DANFE Quindar");
     EXPECT_EQ(janela->Button2->text(), "Relatório DANFE Osmerio");
     EXPECT_TRUE(janela->Button1->isEnabled());
-    EXPECT_FALSE(janela->Button2->isEnabled()) << "the report does not exist yet";
+    EXPECT_TRUE(janela->Button2->isEnabled());
 
     janela->show();
     janela->activateWindow();

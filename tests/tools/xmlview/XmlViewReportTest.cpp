@@ -1,0 +1,142 @@
+// The DANFE-like report read back from its PDF with pdftotext: the header's
+// values, the item rows spread over pages of 24 with "Folha n/m", the
+// duplicates beyond the slots, an empty note's fixed texts, two notes in a
+// row, and both buttons that open it.
+
+#include "CorpusSupport.h"
+#include "TestSupport.h"
+#include "report/Preview.h"
+#include "tools/xmlview/TFrExibeXml.h"
+#include "tools/xmlview/TFrIniQuindaral.h"
+#include "tools/xmlview/TFrRelXmls.h"
+#include "tools/xmlview/TNfeMem.h"
+#include "tools/xmlview/Tdmdbxml.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+using namespace quindaral;
+
+QString Junta(const QStringList& linhas) { return linhas.join('\n'); }
+
+class Relatorio : public ::testing::Test {
+protected:
+    Relatorio() { dmdbxml = &leitor; }
+    ~Relatorio() override { dmdbxml = nullptr; }
+    void LeCorpus(const QString& nome) {
+        const QString copia = dados.file(nome);
+        ASSERT_TRUE(QFile::copy(QDir(testsupport::corpusPath("nfe")).filePath(nome), copia));
+        leitor.AbreXml(copia);
+        leitor.CarregaNfeMem();
+    }
+    QList<QStringList> Paginas() {
+        rel.PreencheRelatorio();
+        return testsupport::PdfPages(previas.pdfs().last());
+    }
+    testsupport::TempFolder dados;
+    testsupport::TempFolder pdfs;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    report::RecordingPreviews previas{pdfs.path()};
+    report::PreviewsScope escopoPrevias{previas};
+    TNfeMem nota;
+    Tdmdbxml leitor{nota};
+    TFrRelXmls rel{nota};
+};
+
+TEST_F(Relatorio, FortyOneItemsGoOnTwoPagesOfTwentyFourRowsWithTheHeaderRepeated) {
+    BREVANTON_REQUIRE_CORPUS("nfe");
+    LeCorpus("58_nfe_com_12_duplicatas.xml");
+    const QList<QStringList> p = Paginas();
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(testsupport::PdfPageCount(previas.pdfs().last()), 2);
+    const QString p1 = Junta(p[0]), p2 = Junta(p[1]);
+    EXPECT_TRUE(p1.contains("Folha 1/2"));
+    EXPECT_TRUE(p2.contains("Folha 2/2"));
+    for (const QString& pagina : {p1, p2}) {
+        EXPECT_TRUE(pagina.contains("Série 1"));
+        EXPECT_TRUE(pagina.contains("69916"));
+        EXPECT_TRUE(pagina.contains("12345561576807000161550010000699161000436194"));
+        EXPECT_TRUE(pagina.contains("135259806782559 - 12/05/2025 13:59:47"));
+        EXPECT_TRUE(pagina.contains("90.954.334/0001-97"));
+    }
+    EXPECT_TRUE(p1.contains("RECEBEMOS DE FULANO & DE TAL LTDA, CNPJ/CPF 90.954.334/0001-97"));
+    EXPECT_TRUE(p1.contains("EMISSÃO: 12/05/2025;"));
+    EXPECT_TRUE(p1.contains("VALOR TOTAL: 238643,07;"));
+    EXPECT_TRUE(p1.contains("Numero: 001"));
+    EXPECT_TRUE(p1.contains("Venc.: 11/06/2025")) << "blanks come out as one";
+    EXPECT_TRUE(p1.contains("Valor: 34173,69"));
+
+    // Item 1's row: code, description, NCM, CST 000, CFOP, unit and
+    // quantity; its unit value is wider than its column, so pdftotext puts
+    // the values from there on a line of their own.
+    EXPECT_TRUE(p1.contains("/136520 FRIGIDEIRA RETA ALTA 20 SEM TPA - CEREJA 76151000 000 6101 PC 200,0000"));
+    EXPECT_TRUE(p1.contains("18,9000000000 3780,00 3780,00 453,60 245,70 12,0000 6,5000"));
+    // Items 1-24 on page 1, 25-41 on page 2.
+    EXPECT_TRUE(p1.contains("425003"));
+    EXPECT_FALSE(p1.contains("425004"));
+    EXPECT_TRUE(p2.contains("425004"));
+    EXPECT_TRUE(p2.contains("885600"));
+    EXPECT_FALSE(p2.contains("/136520"));
+    // The duplicates after the eighth, at the foot of the last page.
+    EXPECT_FALSE(p1.contains("Numero: 009"));
+    for (const char* d : {"Numero: 009 Venc.: 09/11/2025 Valor: 34078,23", "Numero: 012 Venc.: 09/02/2025 Valor: 34078,23"})
+        EXPECT_TRUE(p2.contains(d)) << d;
+    EXPECT_TRUE(p2.contains("INFORMAÇÕES COMPLEMENTARES"));
+    EXPECT_TRUE(rel.QRepDanfe.pageHeader.enabled);
+    const QString png = testsupport::RenderFirstPage(previas.pdfs().last(), "xmlview_danfe_58");
+    EXPECT_FALSE(png.isEmpty());
+}
+
+TEST_F(Relatorio, BeforeAnyFileOnlyTheFixedTextsPrintOnOnePage) {
+    const QList<QStringList> p = Paginas();
+    ASSERT_EQ(p.size(), 1);
+    const QString t = Junta(p[0]);
+    EXPECT_TRUE(t.contains("Folha 1/1"));
+    EXPECT_TRUE(p[0].contains("Série")) << "the series alone, on its own line";
+    EXPECT_TRUE(t.contains("- //"));
+    EXPECT_TRUE(t.contains("RECEBEMOS DE , CNPJ/CPF , OS PRODUTOS E/OU SERVIÇOS CONSTANTES DA NOTA FISCAL"));
+    EXPECT_TRUE(t.contains("EMISSÃO: ; VALOR TOTAL: ; DESTINATÁRIO: ; ENDEREÇO DO DESTINATÁRIO:"));
+    EXPECT_FALSE(t.contains("Numero:"));
+    EXPECT_EQ(rel.QtdeItens, 0);
+}
+
+TEST_F(Relatorio, ASecondNoteReplacesTheFirstInTheNextPreview) {
+    BREVANTON_REQUIRE_CORPUS("nfe");
+    LeCorpus("58_nfe_com_12_duplicatas.xml");
+    const QString primeiro = Junta(Paginas().value(0));
+    ASSERT_TRUE(primeiro.contains("FULANO & DE TAL LTDA"));
+    LeCorpus("44_35180834128745000152550010000476861118934859-nfe.xml");
+    const QList<QStringList> p = Paginas();
+    EXPECT_EQ(p.size(), 2) << "41 items";
+    const QString segundo = Junta(p.value(0));
+    EXPECT_FALSE(segundo.contains("FULANO & DE TAL LTDA"));
+    EXPECT_FALSE(segundo.contains("69916"));
+    EXPECT_TRUE(Junta(p.value(1)).contains("Folha 2/2"));
+    EXPECT_EQ(previas.count(), 2);
+}
+
+TEST_F(Relatorio, BothReportButtonsOpenThePreview) {
+    FrRelXmls = &rel;
+    TFrExibeXml exibe;
+    exibe.Button1->click();
+    EXPECT_EQ(previas.count(), 1);
+    Tdmarquivos arquivos;
+    dmarquivos = &arquivos;
+    {
+        TFrIniQuindaral inicio;
+        ASSERT_TRUE(inicio.Button2->isEnabled());
+        inicio.Button2->click();
+    }
+    EXPECT_EQ(previas.count(), 2);
+    dmarquivos = nullptr;
+    FrRelXmls = nullptr;
+}
+
+}  // namespace
