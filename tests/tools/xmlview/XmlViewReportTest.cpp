@@ -17,7 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -120,6 +122,67 @@ TEST_F(Relatorio, ASecondNoteReplacesTheFirstInTheNextPreview) {
     EXPECT_FALSE(segundo.contains("69916"));
     EXPECT_TRUE(Junta(p.value(1)).contains("Folha 2/2"));
     EXPECT_EQ(previas.count(), 2);
+}
+
+TEST_F(Relatorio, ThreeItemsLeaveTheOtherRowsEmptyAndANoteWithoutItemsItsTransportBoxesEmpty) {
+    const QString xml = dados.file("tres.xml");
+    QFile f(xml);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe1\"><emit><CPF>12345678901</CPF></emit>"
+            "<det nItem=\"1\"><prod><cProd>AAA1</cProd></prod></det><det nItem=\"2\"><prod><cProd>BBB2</cProd></prod></det>"
+            "<det nItem=\"3\"><prod><cProd>CCC3</cProd></prod><imposto><ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN>"
+            "</ICMSSN102></ICMS></imposto></det>"
+            "<transp><transporta><xNome>LEVA TUDO</xNome></transporta></transp></infNFe></NFe><protNFe/></nfeProc>");
+    f.close();
+    leitor.AbreXml(xml);
+    leitor.CarregaNfeMem();
+    QList<QStringList> p = Paginas();
+    ASSERT_EQ(p.size(), 1);
+    QStringList itens;
+    for (const QString& l : p[0])
+        if (l.startsWith("AAA1") || l.startsWith("BBB2") || l.startsWith("CCC3")) itens << l;
+    // No IPI group: both IPI columns print "0", as every value never read.
+    EXPECT_EQ(Junta(itens).toStdString(), "AAA1 0 0 00 0 0 0 0 0 0 0 0 0 0\nBBB2 0 0 00 0 0 0 0 0 0 0 0 0 0\n"
+                                          "CCC3 0 0 0102 0 0 0 0 0 0 0 0 0 0");
+    const QString t = Junta(p[0]);
+    EXPECT_TRUE(t.contains("CNPJ/CPF 12345678901,"));
+    EXPECT_TRUE(t.contains("LEVA TUDO"));
+    EXPECT_TRUE(t.contains("Folha 1/1"));
+
+    // Without items the transport boxes print empty.
+    nota.Itens.Limpa();
+    p = Paginas();
+    EXPECT_FALSE(Junta(p.value(0)).contains("LEVA TUDO"));
+    EXPECT_FALSE(Junta(p.value(0)).contains("AAA1"));
+}
+
+TEST_F(Relatorio, APrintFromThePreviewListsTheSameRows) {
+    BREVANTON_REQUIRE_CORPUS("nfe");
+    LeCorpus("58_nfe_com_12_duplicatas.xml");
+    const QList<QStringList> previa = Paginas();
+    const QString impresso = pdfs.file("impresso.pdf");
+    report::PreviewDialog janela(previas.last());
+    janela.setPrinterChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(impresso);
+        return true;
+    });
+    janela.Imprimir();
+    const QList<QStringList> papel = testsupport::PdfPages(impresso);
+    ASSERT_EQ(papel.size(), previa.size());
+    // An item row reads "... NCM CST CFOP ..."; the print's device may
+    // group the header's texts otherwise, so the rows are compared.
+    const auto linhasDeItem = [](const QStringList& pagina) {
+        static const QRegularExpression ncmCstCfop(QStringLiteral(" \\d{8} \\d{3} \\d{4} "));
+        QStringList r;
+        for (const QString& l : pagina)
+            if (ncmCstCfop.match(l).hasMatch()) r << l;
+        return r;
+    };
+    EXPECT_EQ(linhasDeItem(previa[0]).size(), 24);
+    EXPECT_EQ(linhasDeItem(previa[1]).size(), 17);
+    for (int i = 0; i < previa.size(); ++i)
+        EXPECT_EQ(Junta(linhasDeItem(papel[i])).toStdString(), Junta(linhasDeItem(previa[i])).toStdString());
 }
 
 TEST_F(Relatorio, BothReportButtonsOpenThePreview) {
