@@ -14,7 +14,6 @@ namespace quindaral {
 
 class TNfeMem;
 class TXmlNfeDet;
-class TXmlTxtCobDup2;
 
 class TFrRelXmls {
 public:
@@ -26,10 +25,10 @@ public:
     // read: the fixed texts print with empty values.
     void PreencheRelatorio();
 
+    // The note's item count, the index of the row printing and its item.
     int QtdeItens = 0;
     int IndiceItem = 0;
     const TXmlNfeDet* ItemAtual = nullptr;
-    const TXmlTxtCobDup2* DupAtual = nullptr;
 
     // The layout as the last fill left it.
     report::Layout QRepDanfe;
