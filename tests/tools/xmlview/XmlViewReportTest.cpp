@@ -156,6 +156,17 @@ TEST_F(Relatorio, ThreeItemsLeaveTheOtherRowsEmptyAndANoteWithoutItemsItsTranspo
     EXPECT_FALSE(Junta(p.value(0)).contains("AAA1"));
 }
 
+TEST_F(Relatorio, ASimplesNacionalNotePrintsEachItemsCsosnAfterItsOrigin) {
+    BREVANTON_REQUIRE_CORPUS("nfe");
+    LeCorpus("27_nfe_simples_nacional_authorized.xml");
+    const QList<QStringList> p = Paginas();
+    ASSERT_EQ(p.size(), 1);
+    const QString t = Junta(p[0]);
+    for (const char* cst : {" 0101 ", " 0102 ", " 0201 ", " 0202 ", " 0300 ", " 0400 ", " 0500 ", " 0900 "})
+        EXPECT_TRUE(t.contains(cst)) << cst;
+    EXPECT_FALSE(t.contains(" 00 ")) << "no item prints orig and the initial CST";
+}
+
 TEST_F(Relatorio, APrintFromThePreviewListsTheSameRows) {
     BREVANTON_REQUIRE_CORPUS("nfe");
     LeCorpus("58_nfe_com_12_duplicatas.xml");

@@ -132,10 +132,9 @@ TEST_F(TextosRelatorio, ANoteWithTwelveDuplicatesFillsTheHeaderTheEightSlotsAndL
 TEST_F(TextosRelatorio, ASimplesNacionalNotePrintsOrigAndCsosnInTheCstColumn) {
     BREVANTON_REQUIRE_CORPUS("nfe");
     LeCorpus("27_nfe_simples_nacional_authorized.xml");
-    ASSERT_GE(nota.Itens.Quantidade(), 3);
     QStringList cst;
     for (int i = 0; i < nota.Itens.Quantidade(); ++i) cst << TextoColunaItem(*nota.Itens.Elemento(i), 3);
-    EXPECT_EQ(cst.mid(0, 3), (QStringList{"0101", "0102", "0201"}));
+    EXPECT_EQ(cst, (QStringList{"0101", "0102", "0201", "0202", "0300", "0400", "0500", "0900", "0900"}));
 }
 
 TEST_F(TextosRelatorio, ACpfEmitterAndCarrierStayUnformattedAndAnItemWithoutIpiPrintsZeros) {
