@@ -148,6 +148,7 @@ TEST_F(Relatorio, ThreeItemsLeaveTheOtherRowsEmptyAndANoteWithoutItemsItsTranspo
     EXPECT_TRUE(t.contains("CNPJ/CPF 12345678901,"));
     EXPECT_TRUE(t.contains("LEVA TUDO"));
     EXPECT_TRUE(t.contains("Folha 1/1"));
+    EXPECT_FALSE(testsupport::RenderFirstPage(previas.pdfs().last(), "xmlview_danfe_tres_itens").isEmpty());
 
     // Without items the transport boxes print empty.
     nota.Itens.Limpa();
