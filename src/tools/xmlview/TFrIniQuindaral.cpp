@@ -2,7 +2,8 @@
 
 #include "app/Rotinasgerais.h"
 #include "tools/xmlview/Geralquindaral.h"
-#include "tools/xmlview/Tdmdbxml.h"
+#include "tools/xmlview/TFrExibeXml.h"
+#include "tools/xmlview/TFrRelXmls.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -65,8 +66,6 @@ TFrIniQuindaral::TFrIniQuindaral(QWidget* parent) : QMainWindow(parent) {
     Button2 = new QPushButton(QStringLiteral("Relatório DANFE Osmerio"), centro);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(176, 224, 161, 25);
-    // The report this button shows is not built yet.
-    Button2->setEnabled(false);
     setTabOrder(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, [this] {
         try {
@@ -106,12 +105,9 @@ void TFrIniQuindaral::Button1Click() {
     if (!d.Execute()) return;
     const qsizetype barra = d.FileName.lastIndexOf(QDir::separator());
     GravaIni(QStringLiteral("DIRETORIOS"), QStringLiteral("ABRE_XML"), barra < 0 ? QString() : d.FileName.left(barra));
-    // The display window takes the file from here once it exists; until
-    // then the file is read into the note.
-    dmdbxml->AbreXml(d.FileName);
-    dmdbxml->CarregaNfeMem();
+    FrExibeXml->ExibeXml(d.FileName);
 }
 
-void TFrIniQuindaral::Button2Click() {}
+void TFrIniQuindaral::Button2Click() { FrRelXmls->PreencheRelatorio(); }
 
 }  // namespace quindaral

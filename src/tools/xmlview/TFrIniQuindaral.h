@@ -45,9 +45,10 @@ public:
     ~TFrIniQuindaral() override;
 
     // Chooses an XML file, from the folder of the one chosen last, and
-    // reads it into the note. Failures raise to the caller.
+    // hands it to the display window; returns when that window closes.
+    // Failures of the reading raise to the caller.
     void Button1Click();
-    // The report of the note; disabled until the report exists.
+    // The report of whatever the note holds.
     void Button2Click();
 
     QLabel* Label1 = nullptr;

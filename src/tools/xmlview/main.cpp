@@ -1,7 +1,10 @@
 // Quindaral: shows one NF-e XML file and the note read from it. Its windows
 // and modules are made at start and live until the start window closes.
 
+#include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
+#include "tools/xmlview/TFrRelXmls.h"
+#include "tools/xmlview/TNfeMem.h"
 #include "tools/xmlview/Tdmdbxml.h"
 
 #include <QApplication>
@@ -26,11 +29,23 @@ int main(int argc, char** argv) {
         quindaral::dmdbemp = emp.get();
         auto arquivos = std::make_unique<quindaral::Tdmarquivos>();
         quindaral::dmarquivos = arquivos.get();
+        auto relatorio = std::make_unique<quindaral::TFrRelXmls>(quindaral::NfeMem);
+        quindaral::FrRelXmls = relatorio.get();
         auto leitor = std::make_unique<quindaral::Tdmdbxml>();
         quindaral::dmdbxml = leitor.get();
+        auto exibe = std::make_unique<quindaral::TFrExibeXml>();
+        quindaral::FrExibeXml = exibe.get();
+        auto dados = std::make_unique<quindaral::TFrExibeDados>();
+        quindaral::FrExibeDados = dados.get();
         janela->showMaximized();
         QApplication::exec();
+        quindaral::FrExibeDados = nullptr;
+        dados.reset();
+        quindaral::FrExibeXml = nullptr;
+        exibe.reset();
         quindaral::dmdbxml = nullptr;
+        quindaral::FrRelXmls = nullptr;
+        relatorio.reset();
         quindaral::dmarquivos = nullptr;
         quindaral::dmdbemp = nullptr;
         janela.reset();

@@ -6,6 +6,7 @@
 #include "app/Rotinasgerais.h"
 #include "ini/IniFile.h"
 #include "tools/xmlview/Geralquindaral.h"
+#include "tools/xmlview/TFrExibeXml.h"
 #include "tools/xmlview/TFrIniQuindaral.h"
 #include "tools/xmlview/Tdmdbxml.h"
 #include "ui/ScriptedDialogs.h"
@@ -34,10 +35,16 @@ protected:
     Inicio() {
         dmarquivos = &arquivos;
         dmdbxml = &leitor;
+        exibe.MostraModal = [this] {
+            exibidos << exibe.ArquivoXml;
+            return int(QDialog::Rejected);
+        };
+        FrExibeXml = &exibe;
         janela = std::make_unique<TFrIniQuindaral>();
     }
     ~Inicio() override {
         janela.reset();
+        FrExibeXml = nullptr;
         dmdbxml = nullptr;
         dmarquivos = nullptr;
     }
@@ -54,6 +61,8 @@ protected:
     Tdmarquivos arquivos;
     TNfeMem nota;
     Tdmdbxml leitor{nota};
+    TFrExibeXml exibe;
+    QStringList exibidos;
     std::unique_ptr<TFrIniQuindaral> janela;
 };
 
@@ -66,7 +75,7 @@ TEST_F(Inicio, TheWindowShowsItsTitleAndButtonsAndBindsTheSettingsFileBesideTheP
     EXPECT_EQ(janela->Button1->text(), "Relatório DANFE Quindar");
     EXPECT_EQ(janela->Button2->text(), "Relatório DANFE Osmerio");
     EXPECT_TRUE(janela->Button1->isEnabled());
-    EXPECT_FALSE(janela->Button2->isEnabled()) << "the report does not exist yet";
+    EXPECT_TRUE(janela->Button2->isEnabled());
 
     janela->show();
     janela->activateWindow();
@@ -89,6 +98,7 @@ TEST_F(Inicio, AFirstRunOpensTheChooserInTheProgramsXmlFolderAndACancelWritesNot
     EXPECT_EQ(dialogos.shown().last().filter, "arquivos xmls (*.xml);;todos os arquivos (*.*)");
     EXPECT_FALSE(QFileInfo::exists(ArquivoIni->FileName()));
     EXPECT_FALSE(leitor.XmlAberto());
+    EXPECT_TRUE(exibidos.isEmpty());
 }
 
 TEST_F(Inicio, AChosenFileIsRememberedByItsFolderAndReadIntoTheNote) {
@@ -108,6 +118,7 @@ TEST_F(Inicio, AChosenFileIsRememberedByItsFolderAndReadIntoTheNote) {
     EXPECT_EQ(nota.InfNfe.Atributo1, "NFe7");
     EXPECT_EQ(nota.NaoPrevistos, QStringList{"PegaInfNfe : 1"});
     EXPECT_TRUE(leitor.EhNfeNormal());
+    EXPECT_EQ(exibidos, QStringList{nota1}) << "the display window was shown with the file";
 
     // The next click starts there; a cancel keeps the key as it was.
     dialogos.answerOpenFile(QString());
@@ -129,6 +140,7 @@ TEST_F(Inicio, AFileThatDoesNotLoadHasItsFolderWrittenAndTheErrorRaisedToTheCall
     EXPECT_THROW(janela->Button1Click(), std::exception);
     EXPECT_EQ(Ini(), QDir::toNativeSeparators(dados.path()));
     EXPECT_FALSE(leitor.XmlAberto());
+    EXPECT_TRUE(exibidos.isEmpty());
 }
 
 TEST(XmlViewProgram, StartsAndRunsUntilEndedWithoutTouchingItsSettingsFile) {
