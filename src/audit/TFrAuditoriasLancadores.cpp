@@ -50,6 +50,7 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
@@ -187,8 +188,10 @@ const W::Handler kHandlers[] = {
     {"CadastrodeDistancias1Click", "AbreCadastrosGerais", [](W&) { AbreCadastrosGerais(); }},
     {"ItensdeProdutos3Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"GruposdeProdutos1Click", "TFrCadastros::MostraGruposProdutos", nullptr},
-    {"FormasdePagamentos1Click", "TFrCadastros2::SelecionaFormaPgto", nullptr},
-    {"FormasdeRecebimentos1Click", "TFrCadastros2::SelecionaFormaRcto", nullptr},
+    {"FormasdePagamentos1Click", "TFrCadastros2::SelecionaFormaPgto",
+     [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaFormaPgto(); }},
+    {"FormasdeRecebimentos1Click", "TFrCadastros2::SelecionaFormaRcto",
+     [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaFormaRcto(); }},
     {"CadastrodeEmitentesDestinatarios1Click", "TFrCadastros::SelecionaEmitDestin", nullptr},
     {"CadastrodeDaes2Click", "TFrCadastros::MostraCadastroDaes", nullptr},
     {"CadastrodeAgentesArrecadadores1Click", "TFrCadastros::MostraAgentesArrecadadores", nullptr},
@@ -217,8 +220,10 @@ const W::Handler kHandlers[] = {
     {"ConfiguracoesDaEmpresa1Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"ConfiguraesdaAPLICACAO1Click", "TFrConfigApl::Executa", [](W&) { JanelaSobDemanda(FrConfigApl).Executa(); }},
     {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
-    {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual", nullptr},
-    {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa", nullptr},
+    {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual",
+     [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual(); }},
+    {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa",
+     [](W&) { JanelaSobDemanda(FrCadastros2).MostraNcmVigencias(); }},
     {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", &CadastroNcmsAplicacao},
     {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
     // ---- Importações

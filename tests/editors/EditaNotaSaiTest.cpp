@@ -275,12 +275,12 @@ TEST_F(ListaNotas, EveryControlShowsItsCaptionAndThePickersNotBuiltAreDisabled) 
         if ((qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->text().trimmed().isEmpty())
             semRotulo << b->objectName();
     EXPECT_TRUE(semRotulo.isEmpty()) << semRotulo.join(QStringLiteral(", ")).toStdString();
-    // "<< DEST" and the receipt-form "<<<" open registers the program does
-    // not have: shown, disabled; their boxes are typed.
-    for (QPushButton* b : {janela->Button10, janela->Button37}) {
-        EXPECT_FALSE(b->isEnabled()) << b->objectName();
-        EXPECT_FALSE(b->isHidden()) << b->objectName();
-    }
+    // "<< DEST" opens a register the program does not have: shown,
+    // disabled; the receipt-form "<<<" picks from its register. Their boxes
+    // are typed too.
+    EXPECT_FALSE(janela->Button10->isEnabled());
+    EXPECT_FALSE(janela->Button10->isHidden());
+    EXPECT_TRUE(janela->Button37->isEnabled());
     EXPECT_EQ(janela->Button10->text(), QStringLiteral("<< DEST"));
     for (QLineEdit* e : {janela->Edit8, janela->RctoForma, janela->ParcTipoDocto}) {
         EXPECT_TRUE(e->isEnabled()) << e->objectName();
