@@ -13,6 +13,7 @@
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -102,6 +103,7 @@ protected:
         delete FrCadastrosApl2;
         delete FrCadastros3;
         delete FrCadastros;
+        delete FrCadastros2;
         delete FrEstoques;
         FrEstoques = nullptr;
         delete FrOpIndustria;
@@ -332,6 +334,34 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// The entries of the older audit register window open its pages; the
+// revenue codes under Daes belong to the audit register window and stay.
+TEST_F(Lancadores, TheOlderAuditRegisterEntriesOpenTheirPages) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"FormasdePagamentos1Click", "TabSheet10_6"},
+        {"FormasdeRecebimentos1Click", "TabSheet10_5"},
+        {"CadastrodeNCMsDaEmp1Click", "TabSheet10_3_1"},
+        {"CadastrodeReceitasEstaduais2Click", "TabSheet15_1"},
+    };
+    TFrCadastros2& cadastros = JanelaSobDemanda(FrCadastros2);
+    for (const auto& [menu, esperada] : casos) {
+        SCOPED_TRACE(menu);
+        QString pagina;
+        cadastros.MostraModal = [&] {
+            pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+            cadastros.reject();
+            return cadastros.result();
+        };
+        Menu(menu);
+        EXPECT_EQ(pagina, QLatin1String(esperada));
+        EXPECT_EQ(cadastros.result(), 2);
+    }
+    QAction* daes = w->AcaoMenu(QStringLiteral("CadastrodeReceitasEstaduais1Click"));
+    ASSERT_TRUE(daes);
+    EXPECT_FALSE(daes->isEnabled());
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -589,6 +589,19 @@ TEST_F(ReceitasEstaduais, ACodeNamedByADaeAGnreOrADebitStatementIsNotDeleted) {
     Clica("BitBtn145");
     EXPECT_EQ(dialogos.questions().value(0), QStringLiteral("você está propondo uma EXCLUI DADOS. Confirma esta operação?"));
     EXPECT_EQ(Linhas("SELECT CODIGO FROM AUD090_CADRECEITAS_QZ ORDER BY CODIGO"), (QStringList{"1145", "1187", "2175"}));
+    // The list, read again, stands on the row now at the deleted one's place
+    // (the third); after the last row goes, on the new last one.
+    const auto atual = [this] {
+        return std::as_const(*janela->DBGrid80->DataSet()).FieldByName(QStringLiteral("CODIGO")).AsString();
+    };
+    EXPECT_EQ(atual(), QStringLiteral("2175"));
+    Sql("DELETE FROM AUD000_DAE");
+    Sql("DELETE FROM AUD005_GNRE");
+    Sql("DELETE FROM AUD061_AI_NF_DEMONS");
+    Clica("Button179");
+    dialogos.answerYes();
+    Clica("BitBtn145");
+    EXPECT_EQ(atual(), QStringLiteral("1187"));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
