@@ -51,6 +51,7 @@
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
+#include "queries/TFrCorrigeErros.h"
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
@@ -395,7 +396,8 @@ const W::Handler kHandlers[] = {
     {"TextoDadosdaEmpresa1Click", "TFrConsultas2::MostraTextoDadosEmpresa",
      [](W&) { JanelaConsultas2().MostraTextoDadosEmpresa(); }},
     // ---- Ferramentas
-    {"CorrigeInconsistencias1Click", "TFrCorrigeErros::Execute", nullptr},
+    {"CorrigeInconsistencias1Click", "TFrCorrigeErros::Execute",
+     [](W&) { JanelaSobDemanda(FrCorrigeErros).Execute(); }},
     {"AdministraBancodeDados1Click", "TFrAjustaDbEmp::Execute", [](W&) { JanelaSobDemanda(FrAjustaDbEmp).Execute(); }},
     {"AdministraBancoDeDadosaDaAplicacao1Click", "TFrAjustaDbApl::Execute",
      [](W&) { JanelaSobDemanda(FrAjustaDbApl).Execute(); }},

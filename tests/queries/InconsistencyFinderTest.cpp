@@ -1,0 +1,294 @@
+// The inconsistency finder on a new audit database: the menus and the check
+// pages as one table, the refusal without an open audit, and the payment and
+// receipt corrections (what they write, when they ask, all or nothing).
+
+#include "JanelasAntecTeste.h"
+
+#include "app/JanelaSobDemanda.h"
+#include "db/audit/RegistroObjetosAud.h"
+#include "queries/TFrCorrigeErros.h"
+#include "registers/TFrCadastros2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class CorrigeErros : public JanelaAntec {
+protected:
+    void SetUp() override {
+        JanelaAntec::SetUp();
+        // The entry-note and entry-item procedures that some lists read.
+        MontaAudNotasEntradas();
+        Sql(CmdSqlAudNotasEntradas.TextoComando());
+        MontaAudItensEntradas();
+        Sql(CmdSqlAudItensEntradas.TextoComando());
+        janela = std::make_unique<TFrCorrigeErros>();
+    }
+    void TearDown() override {
+        janela.reset();
+        delete FrCadastros2;
+        JanelaAntec::TearDown();
+    }
+    void Esc() {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(janela.get(), &e);
+    }
+    void Clica(const QString& nome) {
+        auto* b = janela->findChild<QPushButton*>(nome);
+        ASSERT_NE(b, nullptr) << nome.toStdString();
+        b->click();
+    }
+    ui::DBGrid* Lista(int pagina) { return janela->PaginaDe(pagina)->grades.value(0); }
+    int Livres() { return dm.pool().Quantidade() - dm.pool().Ocupados(); }
+    std::unique_ptr<TFrCorrigeErros> janela;
+};
+
+TEST_F(CorrigeErros, EveryMenuButtonLeadsToItsPageAndRetornarAndEscGoBackALevel) {
+    struct Caso {
+        const char* botao;
+        int menu;    // the sub-menu the button sits on (0: main menu)
+        int pagina;  // the check page it opens; -1: its list fails here
+    };
+    const Caso casos[] = {
+        {"ButtonPagina2", 1, 2},   {"ButtonPagina11", 1, 11}, {"ButtonPagina14", 1, 14}, {"ButtonPagina7", 1, 7},
+        {"ButtonPagina16", 1, 16}, {"ButtonPagina17", 1, 17}, {"ButtonPagina12", 2, 12}, {"ButtonPagina13", 2, 13},
+        {"ButtonPagina8", 2, 8},   {"ButtonPagina18", 2, 18}, {"ButtonPagina6", 3, 6},   {"ButtonPagina3", 6, 3},
+        {"ButtonPagina15", 6, 15},
+        // These read the XML store, which is not open here.
+        {"ButtonPagina4", 4, -1}, {"ButtonPagina5", 4, -1}, {"ButtonPagina9", 6, -1},
+        {"ButtonNotasDuplicadas", 0, 19},
+    };
+    const char* submenus[] = {nullptr, "ButtonNotasEnt", "ButtonItensEnt", "ButtonProdutos", "ButtonFornecedores",
+                              "ButtonEmitentes", "ButtonOutros"};
+    const int livres = Livres();
+    bool mostrou = false;
+    janela->MostraModal = [&] {
+        mostrou = true;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.botao);
+            for (bool porEsc : {false, true}) {
+                janela->MostraMenu(0);
+                if (c.menu > 0) {
+                    Clica(QLatin1String(submenus[c.menu]));
+                    EXPECT_EQ(janela->MenuAtual(), c.menu);
+                }
+                dialogos.clear();
+                Clica(QLatin1String(c.botao));
+                if (c.pagina < 0) {
+                    // A list the database cannot give: the error is shown,
+                    // the menu stays, no query is kept.
+                    EXPECT_EQ(Erros().size(), 1);
+                    EXPECT_EQ(janela->PaginaAtual(), 1);
+                    EXPECT_EQ(janela->MenuAtual(), c.menu);
+                    EXPECT_EQ(Livres(), livres);
+                    continue;
+                }
+                EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+                EXPECT_EQ(janela->PaginaAtual(), c.pagina);
+                if (janela->PaginaAtual() != c.pagina) continue;
+                const int abertas = Livres();
+                EXPECT_LT(abertas, livres);
+                // Opened again, the page holds the same number of queries.
+                janela->AbrePagina(c.pagina);
+                EXPECT_EQ(Livres(), abertas);
+                if (porEsc) Esc();
+                else janela->PaginaDe(c.pagina)->retornar->click();
+                EXPECT_EQ(janela->PaginaAtual(), 1);
+                EXPECT_EQ(janela->MenuAtual(), c.menu);
+                EXPECT_EQ(Livres(), livres);
+            }
+        }
+        // Esc on a sub-menu shows the main menu; on the main menu it closes.
+        Clica(QStringLiteral("ButtonOutros"));
+        Esc();
+        EXPECT_EQ(janela->MenuAtual(), 0);
+        EXPECT_EQ(janela->result(), 0);
+        Esc();
+        return janela->result();
+    };
+    janela->Execute();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(janela->result(), 2);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // The checks whose lists or actions come with the register checks wait.
+    for (const char* b : {"ButtonPagina10", "ButtonSituacaoTrib", "ButtonDataBaseAntec"})
+        EXPECT_FALSE(janela->BotaoMenu(QLatin1String(b))->isEnabled()) << b;
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonDefineAntec"));
+    EXPECT_EQ(Mensagens(), QStringList{"rotina em análise"});
+}
+
+TEST_F(CorrigeErros, WithoutAnOpenAuditTheWindowIsNotShown) {
+    Tdmarquivos semBanco;
+    dmarquivos = &semBanco;
+    bool mostrou = false;
+    janela->MostraModal = [&] {
+        mostrou = true;
+        return 2;
+    };
+    janela->Execute();
+    dmarquivos = &dm;
+    EXPECT_FALSE(mostrou);
+    EXPECT_EQ(Mensagens(),
+              QStringList{"nenhuma auditoria aberta: abra a auditoria antes de corrigir inconsistências"});
+}
+
+// ------------------------------------------------- payment divergences
+
+class Divergencias : public CorrigeErros {
+protected:
+    void SetUp() override {
+        CorrigeErros::SetUp();
+        for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS",
+                              "AUD_SAI003_RCTOS", "AUD_SAI004_PARCEL", "AUD_SAI001_ITENS", "AUD_SAI000_NOTAS",
+                              "AUD040_FORMASPGTOS", "AUD041_FORMASRCTOS"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        for (const char* t : {"AUD040_FORMASPGTOS", "AUD041_FORMASRCTOS"}) {
+            Sql(QStringLiteral("INSERT INTO %1 (CODIGO, DESCRICAO) VALUES ('1', 'DINHEIRO')").arg(QLatin1String(t)));
+            Sql(QStringLiteral("INSERT INTO %1 (CODIGO, DESCRICAO) VALUES ('2', 'CARTAO')").arg(QLatin1String(t)));
+        }
+        // Entry notes: total; installments; payments.
+        struct Nota {
+            int codigo;
+            const char *total, *parcelas, *pagamentos;  // nullptr: none
+        };
+        const Nota notas[] = {
+            {1, "100.00", nullptr, "60.00"},  {2, "1900.00", "1400.00", "500.00"}, {3, "2000.00", "1400.00", "500.00"},
+            {4, "100.10", nullptr, "60.05"},  {5, "100.00", nullptr, "120.00"},
+        };
+        int chave = 100;
+        for (const Nota& n : notas) {
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, VLRTOTNOTA) VALUES (%1, %2)")
+                    .arg(n.codigo)
+                    .arg(QLatin1String(n.total)));
+            if (n.parcelas)
+                Sql(QStringLiteral("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) "
+                                   "VALUES (%1, %2, 1, %3, '2024-01-10')")
+                        .arg(++chave)
+                        .arg(n.codigo)
+                        .arg(QLatin1String(n.parcelas)));
+            if (n.pagamentos)
+                Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) "
+                                   "VALUES (%1, %2, 1, %3)")
+                        .arg(++chave)
+                        .arg(n.codigo)
+                        .arg(QLatin1String(n.pagamentos)));
+        }
+        // A payment of a note that is gone.
+        Sql("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (190, 6, 1, 30)");
+    }
+    QStringList Corrigidos(const char* tabela = "AUD_ENT003_PGTOS") {
+        return Linhas(QStringLiteral("SELECT CODIGONOTA, CODIGOFORMA, VALOR, OBS FROM %1 WHERE OBS = 'corrigido' "
+                                     "ORDER BY CODIGONOTA")
+                          .arg(QLatin1String(tabela)));
+    }
+};
+
+TEST_F(Divergencias, EachNoteReceivesWhatNeitherInstallmentsNorPaymentsCover) {
+    janela->AbrePagina(14);
+    EXPECT_EQ(Grade(Lista(14), {"CODIGONOTA"}), (QStringList{"1", "3", "4", "5", "6"}));
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige14"));
+    EXPECT_EQ(dialogos.questions(), QStringList{"corrige a pendência de todos os registros abaixo?"});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Corrigidos(), (QStringList{"1|1|40|corrigido", "3|1|100|corrigido", "4|1|40,05|corrigido"}));
+    // The list read again holds what is left.
+    EXPECT_EQ(Grade(Lista(14), {"CODIGONOTA"}), (QStringList{"5", "6"}));
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().last().startsWith(QStringLiteral("CONCLUÍDO\nAUD_ENT003_PGTOS: 3 gravado(s) (notas 1, 3, 4)")))
+        << Mensagens().last().toStdString();
+
+    // Every row, the covered ones too: nothing more to write.
+    janela->PaginaDe(14)->filtro->click();
+    EXPECT_EQ(Grade(Lista(14), {"CODIGONOTA"}).size(), 6);
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige14"));
+    EXPECT_EQ(Corrigidos().size(), 3);
+}
+
+TEST_F(Divergencias, TheFormMustBeARegisteredWholeNumberAndThePickerReplacesIt) {
+    janela->AbrePagina(14);
+    for (const char* forma : {"", "99", "1a"}) {
+        SCOPED_TRACE(forma);
+        dialogos.clear();
+        janela->EditFormaPgto->setText(QLatin1String(forma));
+        Clica(QStringLiteral("ButtonCorrige14"));
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_EQ(Erros().size(), 1);
+        EXPECT_EQ(Corrigidos(), QStringList{});
+    }
+    // "<<<": a chosen form replaces the code; a cancelled pick keeps it.
+    TFrCadastros2& formas = JanelaSobDemanda(FrCadastros2);
+    for (const auto& [escolhe, esperado] : {std::pair{true, "2"}, std::pair{false, "2"}}) {
+        formas.MostraModal = [&, escolhe = escolhe] {
+            if (!escolhe) return 2;
+            EXPECT_TRUE(formas.DBGrid60->DataSet()->Locate(QStringLiteral("CODIGO"), QStringLiteral("2")));
+            emit formas.DBGrid60->doubleClicked(formas.DBGrid60->currentIndex());
+            return formas.result();
+        };
+        Clica(QStringLiteral("ButtonFormaPgto"));
+        EXPECT_EQ(janela->EditFormaPgto->text(), QLatin1String(esperado));
+    }
+    // Only the selected notes, with the picked form.
+    Marca(Lista(14), "CODIGONOTA", {"1", "4"});
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige14"));
+    EXPECT_EQ(dialogos.questions(), QStringList{"corrige forma de pagamento de (1, 4)?"});
+    EXPECT_EQ(Corrigidos(), (QStringList{"1|2|40|corrigido", "4|2|40,05|corrigido"}));
+}
+
+TEST_F(Divergencias, AFailureOnTheThirdInsertLeavesNoRowOfTheRun) {
+    Sql("CREATE EXCEPTION E_TESTE_PGTO 'pagamento recusado pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_PGTO FOR AUD_ENT003_PGTOS BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODIGONOTA = 4) THEN EXCEPTION E_TESTE_PGTO; END");
+    janela->AbrePagina(14);
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige14"));
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("nota 4: "))) << Erros()[0].toStdString();
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("pagamento recusado pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_EQ(Corrigidos(), QStringList{});
+    EXPECT_FALSE(Mensagens().contains(QStringLiteral("CONCLUÍDO")));
+}
+
+TEST_F(Divergencias, TheReceiptQuestionsDecideWhichNotesAreCorrected) {
+    // Output notes: 11 short of 40, 12 short of its whole total.
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, VLRTOTNOTA) VALUES (11, 100)");
+    Sql("INSERT INTO AUD_SAI000_NOTAS (CODIGO, VLRTOTNOTA) VALUES (12, 50)");
+    Sql("INSERT INTO AUD_SAI003_RCTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (300, 11, 1, 60)");
+    struct Caso {
+        const char* nome;
+        QStringList selecionadas;
+        QList<bool> respostas;
+        QStringList escritas;
+        bool concluido;
+    };
+    const Caso casos[] = {
+        {"none selected, Yes", {}, {true}, {"11|1|40|corrigido", "12|1|50|corrigido"}, true},
+        {"none selected, No", {}, {false}, {}, false},
+        {"one selected, Yes", {"11"}, {true}, {"11|1|40|corrigido"}, true},
+        {"one selected, No then Yes", {"11"}, {false, true}, {"11|1|40|corrigido", "12|1|50|corrigido"}, true},
+        {"one selected, No twice", {"11"}, {false, false}, {}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql("DELETE FROM AUD_SAI003_RCTOS WHERE OBS = 'corrigido'");
+        dialogos.clear();
+        janela->AbrePagina(15);
+        if (!c.selecionadas.isEmpty()) Marca(Lista(15), "CODIGONOTA", c.selecionadas);
+        for (bool r : c.respostas) dialogos.answerQuestion(r);
+        Clica(QStringLiteral("ButtonCorrige15"));
+        EXPECT_EQ(dialogos.questions().size(), c.respostas.size());
+        EXPECT_EQ(Corrigidos("AUD_SAI003_RCTOS"), c.escritas);
+        const QStringList m = Mensagens();
+        EXPECT_EQ(!m.isEmpty() && m.last().startsWith(QStringLiteral("CONCLUÍDO")), c.concluido);
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+}  // namespace
