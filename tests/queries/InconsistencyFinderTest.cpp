@@ -5,6 +5,7 @@
 #include "JanelasAntecTeste.h"
 
 #include "app/JanelaSobDemanda.h"
+#include "editors/TFrEditaNotaEnt.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "queries/TFrCorrigeErros.h"
 #include "registers/TFrCadastros2.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -288,6 +290,156 @@ TEST_F(Divergencias, TheReceiptQuestionsDecideWhichNotesAreCorrected) {
         const QStringList m = Mensagens();
         EXPECT_EQ(!m.isEmpty() && m.last().startsWith(QStringLiteral("CONCLUÍDO")), c.concluido);
     }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// ------------------------------------------------ duplicated entry notes
+
+class Duplicadas : public CorrigeErros {
+protected:
+    void SetUp() override {
+        CorrigeErros::SetUp();
+        for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        Sql("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 1");
+        Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (1, 11, 'FORN A', 123, 'SP')");
+        // 21 and 22: one note stored twice, without series; 23 the same
+        // number on another day; 24 another number.
+        const char* notas[] = {
+            "(21, 1, '55', NULL, 100, '2024-01-05')", "(22, 1, '55', NULL, 100, '2024-01-05')",
+            "(23, 1, '55', NULL, 100, '2024-02-01')", "(24, 1, '55', NULL, 200, '2024-01-05')"};
+        for (const char* n : notas)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, MODELO, SERIE, NUMERO, DATAEMISSAO) VALUES ") +
+                QLatin1String(n));
+        for (int nota : {21, 22}) {
+            Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, EMIT_CNPJ_CPF) VALUES (%1, %2, 1, 123)")
+                    .arg(nota * 10)
+                    .arg(nota));
+            Sql(QStringLiteral("INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (%1, %2, 1, 5)")
+                    .arg(nota * 10)
+                    .arg(nota));
+            Sql(QStringLiteral("INSERT INTO AUD_ENT004_PARCEL (CODIGO, CODIGONOTA, CODIGODOCTO, VALOR, VENCIMENTO) "
+                               "VALUES (%1, %2, 1, 5, '2024-02-05')")
+                    .arg(nota * 10)
+                    .arg(nota));
+        }
+    }
+    QStringList Restantes() {
+        QStringList r;
+        for (const char* t : {"AUD_ENT000_NOTAS", "AUD_ENT001_ITENS", "AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL"})
+            r << QLatin1String(t) + QLatin1Char('=') +
+                     Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)).value(0);
+        return r;
+    }
+    // Opens the group of note 21 on page 17 and selects both of its notes.
+    void SelecionaGrupo() {
+        janela->AbrePagina(17);
+        ui::DBGrid* grupos = Lista(17);
+        ASSERT_TRUE(grupos->DataSet()->Locate(QStringLiteral("NUMERO"), 100));
+        emit grupos->doubleClicked(grupos->currentIndex());
+        ASSERT_TRUE(janela->DetalheAtual());
+        Marca(janela->PaginaDe(17)->detalhe, "CODIGO", {"21", "22"});
+    }
+};
+
+TEST_F(Duplicadas, GroupsAreTheSameNoteOnTheSameDayOrOnAnyDay) {
+    janela->AbrePagina(17);
+    EXPECT_EQ(Grade(Lista(17), {"REMETENTE", "NUMERO", "DATAEMISSAO", "QTE"}),
+              QStringList{"1|100|05/01/2024|2"});
+    janela->PaginaDe(17)->filtro->click();
+    // Ordered by the emission date (the order of two groups of one day is
+    // the database's).
+    QStringList todos = Grade(Lista(17), {"NUMERO", "DATAEMISSAO", "QTE"});
+    EXPECT_EQ(todos.value(2), QStringLiteral("100|01/02/2024|1"));
+    todos.sort();
+    EXPECT_EQ(todos, (QStringList{"100|01/02/2024|1", "100|05/01/2024|2", "200|05/01/2024|1"}));
+    // The group without series shows its two notes; Esc goes back to the
+    // groups, giving the notes' query back.
+    janela->PaginaDe(17)->filtro->click();
+    const int livres = Livres();
+    emit Lista(17)->doubleClicked(Lista(17)->currentIndex());
+    EXPECT_TRUE(janela->DetalheAtual());
+    EXPECT_EQ(Grade(janela->PaginaDe(17)->detalhe, {"CODIGO", "NOME"}), (QStringList{"21|FORN A", "22|FORN A"}));
+    Esc();
+    EXPECT_FALSE(janela->DetalheAtual());
+    EXPECT_EQ(janela->PaginaAtual(), 17);
+    EXPECT_EQ(Livres(), livres);
+    // Whatever the day: one group of three.
+    janela->AbrePagina(19);
+    EXPECT_EQ(Grade(Lista(19), {"REMETENTE", "NUMERO", "QTE"}), QStringList{"1|100|3"});
+    EXPECT_EQ(janela->PaginaDe(19)->titulo->text(), QStringLiteral("Notas de Entradas Duplicadas"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(Duplicadas, TheSelectedNotesGoWithEverythingBelowThemAndAFailureKeepsThemAll) {
+    // Nothing selected: said, nothing asked.
+    SelecionaGrupo();
+    janela->PaginaDe(17)->detalhe->ClearSelectedRows();
+    Clica(QStringLiteral("ButtonCorrige17"));
+    EXPECT_EQ(Mensagens(), QStringList{"Nenhum registro selecionado"});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+
+    // A failure at the second note keeps both.
+    Sql("CREATE EXCEPTION E_TESTE_NOTA 'nota recusada pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_NOTA FOR AUD_ENT000_NOTAS BEFORE DELETE AS BEGIN "
+        "IF (OLD.CODIGO = 22) THEN EXCEPTION E_TESTE_NOTA; END");
+    const QStringList todas{"AUD_ENT000_NOTAS=4", "AUD_ENT001_ITENS=2", "AUD_ENT003_PGTOS=2", "AUD_ENT004_PARCEL=2"};
+    SelecionaGrupo();
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige17"));
+    EXPECT_EQ(dialogos.questions(), QStringList{"Exclui as notas códigos 21, 22?"});
+    ASSERT_FALSE(Erros().isEmpty());
+    EXPECT_TRUE(Erros().last().startsWith(QStringLiteral("nota 22: "))) << Erros().last().toStdString();
+    EXPECT_EQ(Restantes(), todas);
+
+    // Without the failure both go, with their items, payments and
+    // installments; both lists are read again.
+    Sql("DROP TRIGGER T_TESTE_NOTA");
+    SelecionaGrupo();
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige17"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Restantes(),
+              (QStringList{"AUD_ENT000_NOTAS=2", "AUD_ENT001_ITENS=0", "AUD_ENT003_PGTOS=0", "AUD_ENT004_PARCEL=0"}));
+    EXPECT_EQ(Linhas("SELECT CODIGO FROM AUD_ENT000_NOTAS ORDER BY CODIGO"), (QStringList{"23", "24"}));
+    EXPECT_EQ(Grade(Lista(17), {"QTE"}), QStringList{});
+}
+
+TEST_F(Duplicadas, AGroupOfOneNoteOpensTheEditorOnItWhenAsked) {
+    janela->AbrePagina(17);
+    janela->PaginaDe(17)->filtro->click();
+    ASSERT_TRUE(Lista(17)->DataSet()->Locate(QStringLiteral("NUMERO"), 200));
+    TFrEditaNotaEnt& editor = FrEditaNotaEntJanela();
+    int aberturas = 0;
+    editor.MostraModal = [&] {
+        ++aberturas;
+        return 2;
+    };
+    for (bool sim : {false, true}) {
+        dialogos.clear();
+        dialogos.answerQuestion(sim);
+        emit Lista(17)->doubleClicked(Lista(17)->currentIndex());
+        EXPECT_EQ(dialogos.questions(), QStringList{"ESTA NOTA NÃO TEM DUPLICIDADE. Quer ver os detalhes desta nota?"});
+        EXPECT_FALSE(janela->DetalheAtual());
+    }
+    EXPECT_EQ(aberturas, 1);
+    delete FrEditaNotaEnt;
+}
+
+TEST_F(Duplicadas, ErasingEveryEntryNoteTakesTwoYes) {
+    for (const QList<bool>& respostas : {QList<bool>{false}, QList<bool>{true, false}}) {
+        dialogos.clear();
+        for (bool r : respostas) dialogos.answerQuestion(r);
+        Clica(QStringLiteral("ButtonApagaNotas"));
+        EXPECT_EQ(Restantes().value(0), QStringLiteral("AUD_ENT000_NOTAS=4"));
+    }
+    dialogos.clear();
+    dialogos.answerYes().answerYes();
+    Clica(QStringLiteral("ButtonApagaNotas"));
+    EXPECT_EQ(Restantes(),
+              (QStringList{"AUD_ENT000_NOTAS=0", "AUD_ENT001_ITENS=0", "AUD_ENT003_PGTOS=0", "AUD_ENT004_PARCEL=0"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
