@@ -17,6 +17,7 @@
 #include "registers/TFrCadastros2.h"
 #include "app/JanelaSobDemanda.h"
 #include "editors/TFrEditaNotaEnt.h"
+#include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -63,7 +64,7 @@ QString LiteralValor(const fb::Decimal& d) {
 
 }  // namespace
 
-using Consulta = std::function<ui::DataSource*(Tdmarquivos&, bool filtro)>;
+using Consulta = std::function<ui::DataSource*(Tdmarquivos&, bool filtro, const QString& ordem)>;
 using Detalhe = std::function<ui::DataSource*(Tdmarquivos&, const fb::Query& linha)>;
 
 struct TFrCorrigeErros::LinhaPagina {
@@ -207,7 +208,12 @@ void TFrCorrigeErros::MontaMenus() {
             break;
         case Alvo::Pagina:
             connect(b, &QPushButton::clicked, this,
-                    [this, n = e.numero] { registros::ExecutaTratando([this, n] { AbrePagina(n); }); });
+                    [this, n = e.numero] {
+                        registros::ExecutaTratando([this, n] {
+                            pagina(n).ordem.clear();
+                            AbrePagina(n);
+                        });
+                    });
             break;
         case Alvo::Acao:
             connect(b, &QPushButton::clicked, this,
@@ -230,53 +236,53 @@ void TFrCorrigeErros::MontaPaginas() {
     const auto linha = [](const fb::Query& q, const char* c) { return Campo(q, c); };
     linhas_ = new QList<LinhaPagina>{
         {2, "Notas de entradas sem distâncias cadastradas", "Somente os sem distância",
-         {[](D& d, bool f) { return d.Aud_EntSemDistancias(f, QString()); }}, 0, 1},
+         {[](D& d, bool f, const QString&) { return d.Aud_EntSemDistancias(f, QString()); }}, 0, 1},
         {3, "subítens sem ítens", nullptr,
-         {[](D& d, bool) { return d.VerCmvSubitensSemItens(QString()); },
-          [](D& d, bool) { return d.VerCmvItensSemSubgrupos(QString()); },
-          [](D& d, bool) { return d.VerCmvSubgruposSemGrupos(QString()); }},
+         {[](D& d, bool, const QString&) { return d.VerCmvSubitensSemItens(QString()); },
+          [](D& d, bool, const QString&) { return d.VerCmvItensSemSubgrupos(QString()); },
+          [](D& d, bool, const QString&) { return d.VerCmvSubgruposSemGrupos(QString()); }},
          200, 6},
         {4, "Fornecedores com diversos produtos usando o mesmo código", nullptr,
-         {[](D& d, bool) { return d.Xml_EmitDivProdsMesmoCodigo1(); },
-          [](D& d, bool) { return d.Xml_EmitDivProdsMesmoCodigo2(); }},
+         {[](D& d, bool, const QString&) { return d.Xml_EmitDivProdsMesmoCodigo1(); },
+          [](D& d, bool, const QString&) { return d.Xml_EmitDivProdsMesmoCodigo2(); }},
          200, 4},
         {5, "Fornecedores usando o mesmo produtos com diversos códigos", nullptr,
-         {[](D& d, bool) { return d.Xml_EmitMesmoProdDivCodigo1(); }}, 300, 4},
-        {6, "PRODUTOS SEM TRIBUTAÇÃO ATRIBUÍDA", nullptr, {[](D& d, bool) { return d.Aud_ProdsSemTribut(true, QString()); }},
+         {[](D& d, bool, const QString&) { return d.Xml_EmitMesmoProdDivCodigo1(); }}, 300, 4},
+        {6, "PRODUTOS SEM TRIBUTAÇÃO ATRIBUÍDA", nullptr, {[](D& d, bool, const QString&) { return d.Aud_ProdsSemTribut(true, QString()); }},
          0, 3},
         {7, "Notas de entradas sem código de distância para cálculo da provável data de entrada",
-         "Somente inconsistêntes", {[](D& d, bool f) { return d.AudCsNotasEntAgrupSemCodDist(f); }}, 250, 1,
+         "Somente inconsistêntes", {[](D& d, bool f, const QString&) { return d.AudCsNotasEntAgrupSemCodDist(f); }}, 250, 1,
          [linha](D& d, const fb::Query& q) {
              return d.AudNotasEntOrigemUfMunic(linha(q, "ORIG_UF"), linha(q, "ORIG_MUNIC"), QString());
          },
          300},
         {8, "Ìtens de entradas sem código de tributação do produto", "Somente inconsistentes",
-         {[](D& d, bool f) { return d.ItensEntSemCodProdTrib(f, QString()); }}, 0, 2},
+         {[](D& d, bool f, const QString&) { return d.ItensEntSemCodProdTrib(f, QString()); }}, 0, 2},
         {9, "Registros duplicados de arquivos XMLs importados - registros com a mesma chave", nullptr,
-         {[](D& d, bool) { return d.XmlImportadosChaveDuplicada(); }}, 400, 6,
+         {[](D& d, bool, const QString&) { return d.XmlImportadosChaveDuplicada(); }}, 400, 6,
          [linha](D& d, const fb::Query& q) { return d.XmlImportadosPeloNomeArq(linha(q, "NOMEARQ")); }, 400},
         {11, "Notas Fiscais sem DATA DE ENTRADA confirmada", "Somente Campos Vazios",
-         {[](D& d, bool) { return d.AudNotasEntSemDataEntConfim(QString()); }}, 200, 1},
+         {[](D& d, bool, const QString&) { return d.AudNotasEntSemDataEntConfim(QString()); }}, 200, 1},
         {12, "Itens de entrada sem crédito admitido", "Somente os vazios",
-         {[](D& d, bool f) { return d.AudItensEntSemCredAdmitido(f, QString()); }}, 200, 2},
+         {[](D& d, bool f, const QString&) { return d.AudItensEntSemCredAdmitido(f, QString()); }}, 200, 2},
         {13, "Itens de entrada sem cfop convertido", nullptr,
-         {[](D& d, bool) { return d.AudItensEntSemCfopConvertido(QString()); }}, 200, 2},
+         {[](D& d, bool, const QString&) { return d.AudItensEntSemCfopConvertido(QString()); }}, 200, 2},
         {14, "NOTAS DE ENTRADAS com DIVERGÊNCIAS no pagamentos", "Somente pendentes",
-         {[](D& d, bool f) { return d.AudNotasEntSemPgtos(f); }}, 300, 1, {}, 0, true},
+         {[](D& d, bool f, const QString&) { return d.AudNotasEntSemPgtos(f); }}, 300, 1, {}, 0, true},
         {15, "NOTAS DE SAÍDAS com DIVERGÊNCIAS no recebimento", "somente pendentes",
-         {[](D& d, bool f) { return d.AudNotasSaiSemRctos(f, QString()); }}, 300, 6, {}, 0, true},
+         {[](D& d, bool f, const QString& o) { return d.AudNotasSaiSemRctos(f, o); }}, 300, 6, {}, 0, true},
         {16, "Notas com DATA_ENT_CONF divergente de DATA_ENT_ESTIM", "Somente os divergentes",
-         {[](D& d, bool f) { return d.DtaConfirmDivergDtaEstim(f, QString()); }}, 200, 1},
+         {[](D& d, bool f, const QString&) { return d.DtaConfirmDivergDtaEstim(f, QString()); }}, 200, 1},
         {17, "NOTAS DE ENTRADAS em duplicidade", "Somente as duplicidades",
-         {[](D& d, bool f) { return d.AudNotasEntDuplic(f, QString()); }}, 200, 1,
+         {[](D& d, bool f, const QString&) { return d.AudNotasEntDuplic(f, QString()); }}, 200, 1,
          [linha](D& d, const fb::Query& q) {
              return d.AudCsNotasEnt(linha(q, "REMETENTE"), linha(q, "MODELO"), linha(q, "SERIE"), linha(q, "NUMERO"),
                                     linha(q, "DATAEMISSAO"));
          },
          200},
         {18, "Ìtens de entradas sem DATAENT_CONFIRM", "Somente com Erros",
-         {[](D& d, bool f) { return d.AbreItensSemDataEntConfirm(QString(), f); }}, 200, 2},
-        {19, "Notas de Entradas Duplicadas", nullptr, {[](D& d, bool) { return d.NotasEntDuplicadas(); }}, 0, 0},
+         {[](D& d, bool f, const QString&) { return d.AbreItensSemDataEntConfirm(QString(), f); }}, 200, 2},
+        {19, "Notas de Entradas Duplicadas", nullptr, {[](D& d, bool, const QString&) { return d.NotasEntDuplicadas(); }}, 0, 0},
     };
     // Every page in its place among the 19, page 10 included (its list is
     // the register checks' own).
@@ -383,7 +389,7 @@ void TFrCorrigeErros::AbrePagina(int numero) {
     Tdmarquivos& dm = Modulo();
     const bool filtro = p.filtro && p.filtro->isChecked();
     for (int i = 0; i < p.grades.size(); ++i) {
-        p.grades[i]->setDataSource(l->listas[i](dm, filtro));
+        p.grades[i]->setDataSource(l->listas[i](dm, filtro, p.ordem));
         if (l->largura > 0) Rotinasgerais::LimitaLarguraColsDBGrid(p.grades[i], l->largura);
     }
     if (numero == 19) p.titulo->setText(QStringLiteral("Notas de Entradas Duplicadas"));
@@ -511,6 +517,30 @@ void TFrCorrigeErros::MontaCorrecoes() {
     connect(ButtonFormaRcto, &QPushButton::clicked, this,
             [this] { registros::ExecutaTratando([this] { EscolheFormaRcto(); }); });
 
+    // Page 15's list is ordered by the column whose title was clicked.
+    Pagina& p15 = pagina(15);
+    connect(p15.grades[0], &ui::DBGrid::titleClicked, this, [this](int coluna) {
+        registros::ExecutaTratando([this, coluna] {
+            Pagina& p = pagina(15);
+            p.ordem = p.grades[0]->Column(coluna).FieldName();
+            AbrePagina(15);
+        });
+    });
+
+    // Page 9's detail: "Ver XML" shows the note of the current row.
+    Pagina& p9 = pagina(9);
+    QPushButton* verXml = Botao(p9.detalhe->parentWidget(), QStringLiteral("ButtonVerXml9"), QStringLiteral("Ver XML"));
+    qobject_cast<QVBoxLayout*>(p9.detalhe->parentWidget()->layout())->insertWidget(1, verXml);
+    connect(verXml, &QPushButton::clicked, this, [this] {
+        registros::ExecutaTratando([this] {
+            ui::DBGrid* g = pagina(9).detalhe;
+            fb::Query* q = g->dataSource() ? g->DataSet() : nullptr;
+            // On an empty grid it does nothing.
+            if (!q || !q->Active() || q->IsEmpty() || (q->Eof() && q->Bof())) return;
+            JanelaSobDemanda(FrExibeNfeFbTxt2).ExecutePeloCodigo(Campo(*q, "CODIGONFE"));
+        });
+    });
+
     // Page 17's detail: "Corrige" deletes the selected notes.
     Pagina& p17 = pagina(17);
     p17.corrige = Botao(p17.detalhe->parentWidget(), QStringLiteral("ButtonCorrige17"), QStringLiteral("Corrige"));
@@ -599,6 +629,7 @@ void TFrCorrigeErros::CorrigeDivergencias(int numero, bool todas) {
         throw registros::ErroCadastro(QStringLiteral("nota ") + atual + QStringLiteral(": ") + registros::TextoFalha(e) +
                                       QStringLiteral("\nnada foi gravado em ") + tabela);
     }
+    p.ordem.clear();
     AbrePagina(numero);
     QString texto = QStringLiteral("CONCLUÍDO\n") + tabela + QStringLiteral(": ") + QString::number(gravadas.size()) +
                     QStringLiteral(" gravado(s)");

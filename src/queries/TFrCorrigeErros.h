@@ -53,6 +53,8 @@ public:
         ui::DBGrid* detalhe = nullptr;
         QPushButton* retornarDetalhe = nullptr;
         int menu = 0;
+        // The column the list is ordered by (page 15; empty: its own order).
+        QString ordem;
     };
 
     // Opens the check page (releases its lists, reads them again with the

@@ -291,6 +291,30 @@ TEST_F(Divergencias, TheReceiptQuestionsDecideWhichNotesAreCorrected) {
         EXPECT_EQ(!m.isEmpty() && m.last().startsWith(QStringLiteral("CONCLUÍDO")), c.concluido);
     }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+
+    // A click on a column title orders the list by that column.
+    Sql("DELETE FROM AUD_SAI003_RCTOS WHERE OBS = 'corrigido'");
+    janela->AbrePagina(15);
+    EXPECT_EQ(Grade(Lista(15), {"CODIGONOTA"}), (QStringList{"11", "12"}));
+    ui::DBGrid* g = Lista(15);
+    int coluna = -1;
+    for (int i = 0; i < g->ColumnCount(); ++i)
+        if (g->Column(i).FieldName() == QLatin1String("TOT_RCTOS")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    emit g->titleClicked(coluna);
+    EXPECT_EQ(Grade(Lista(15), {"CODIGONOTA", "TOT_RCTOS"}), (QStringList{"12|0", "11|60"}));
+}
+
+TEST_F(Divergencias, ClosingTheWindowGivesTheListsOfThePageShownBack) {
+    const int livres = Livres();
+    janela->MostraModal = [&] {
+        janela->AbrePagina(14);
+        EXPECT_LT(Livres(), livres);
+        janela->reject();
+        return janela->result();
+    };
+    janela->Execute();
+    EXPECT_EQ(Livres(), livres);
 }
 
 // ------------------------------------------------ duplicated entry notes
