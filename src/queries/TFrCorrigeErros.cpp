@@ -56,11 +56,6 @@ QPushButton* Botao(QWidget* pai, const QString& nome, const QString& rotulo) {
 
 QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
-// An exact amount as an SQL number literal ("40.05").
-QString LiteralValor(const fb::Decimal& d) {
-    const fb::Decimal c = d.rescaled(std::min(d.scale, -2));
-    return text::FormatFloat(QStringLiteral("0.00"), c.value, c.scale).replace(QLatin1Char(','), QLatin1Char('.'));
-}
 
 }  // namespace
 
@@ -604,6 +599,14 @@ void TFrCorrigeErros::CorrigeDivergencias(int numero, bool todas) {
     QString atual;
     try {
         dm.Unidade([&] {
+            // One prepared statement for every row, on the unit's transaction;
+            // each new key is the next value of the table's key generator,
+            // the one its key procedure advances.
+            fb::Query insere(*dm.db(), dm.tr());
+            insere.SQL() << QStringLiteral("INSERT INTO ") + tabela
+                         << QStringLiteral("( CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS )")
+                         << QStringLiteral("VALUES ( GEN_ID( GEN_") + tabela +
+                                QStringLiteral(", 1 ), :CODIGONOTA, :CODIGOFORMA, :VALOR, 'corrigido' )");
             for (int b : linhas) {
                 q->GotoBookmark(b);
                 const fb::Query& c = *q;
@@ -613,15 +616,10 @@ void TFrCorrigeErros::CorrigeDivergencias(int numero, bool todas) {
                     deixadas << atual;
                     continue;
                 }
-                const fb::Decimal falta{-diferenca.value, diferenca.scale};
-                const int chave = dm.PegaGenProcedure(tabela);
-                dm.ComandoNaUnidade({QStringLiteral("INSERT INTO ") + tabela, QStringLiteral("( "),
-                                     QStringLiteral("CODIGO,"), QStringLiteral("CODIGONOTA,"),
-                                     QStringLiteral("CODIGOFORMA,"), QStringLiteral("VALOR,"), QStringLiteral("OBS  "),
-                                     QStringLiteral(") VALUES ("), QString::number(chave) + QLatin1Char(','),
-                                     consulta::InteiroSql(atual) + QLatin1Char(','), forma + QLatin1Char(','),
-                                     LiteralValor(falta) + QLatin1Char(','), QStringLiteral("'corrigido'"),
-                                     QStringLiteral(")")});
+                insere.ParamByName(QStringLiteral("CODIGONOTA")).setAsInteger(c.FieldByName(QStringLiteral("CODIGONOTA")).AsInteger());
+                insere.ParamByName(QStringLiteral("CODIGOFORMA")).setAsInteger(forma.toLongLong());
+                insere.ParamByName(QStringLiteral("VALOR")).setAsDecimal(-diferenca.value, diferenca.scale);
+                insere.ExecSQL();
                 gravadas << atual;
             }
         });
