@@ -14,6 +14,7 @@
 #include "calc/anticipation/TFrCadastros3.h"
 #include "registers/TFrCadastros.h"
 #include "registers/TFrCadastros2.h"
+#include "queries/TFrCorrigeErros.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -104,6 +105,7 @@ protected:
         delete FrCadastros3;
         delete FrCadastros;
         delete FrCadastros2;
+        delete FrCorrigeErros;
         delete FrEstoques;
         FrEstoques = nullptr;
         delete FrOpIndustria;
@@ -362,6 +364,27 @@ TEST_F(Lancadores, TheOlderAuditRegisterEntriesOpenTheirPages) {
     QAction* daes = w->AcaoMenu(QStringLiteral("CadastrodeReceitasEstaduais1Click"));
     ASSERT_TRUE(daes);
     EXPECT_FALSE(daes->isEnabled());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// "Corrige Inconsistencias" opens the finder on its main menu; the batch
+// entry beside it has no target and stays disabled.
+TEST_F(Lancadores, TheInconsistencyFinderOpensOnItsMainMenu) {
+    TFrCorrigeErros& finder = JanelaSobDemanda(FrCorrigeErros);
+    int pagina = 0, menu = -1;
+    finder.MostraModal = [&] {
+        pagina = finder.PaginaAtual();
+        menu = finder.MenuAtual();
+        finder.reject();
+        return finder.result();
+    };
+    Menu("CorrigeInconsistencias1Click");
+    EXPECT_EQ(pagina, 1);
+    EXPECT_EQ(menu, 0);
+    QStringList lote;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Notas de Entradas sem Forma de Pagamento")) lote << (a->isEnabled() ? "1" : "0");
+    EXPECT_EQ(lote, QStringList{"0"});
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -104,7 +104,11 @@ TEST_F(CorrigeErros, EveryMenuButtonLeadsToItsPageAndRetornarAndEscGoBackALevel)
                 EXPECT_EQ(Livres(), livres);
             }
         }
-        // Esc on a sub-menu shows the main menu; on the main menu it closes.
+        // A sub-menu's "&Retornar" and Esc show the main menu; on the main
+        // menu Esc closes.
+        Clica(QStringLiteral("ButtonItensEnt"));
+        Clica(QStringLiteral("BitBtnMenu2"));
+        EXPECT_EQ(janela->MenuAtual(), 0);
         Clica(QStringLiteral("ButtonOutros"));
         Esc();
         EXPECT_EQ(janela->MenuAtual(), 0);
