@@ -536,6 +536,30 @@ void TFrCorrigeErros::MontaCorrecoes() {
         });
     });
 
+    // Page 7: "Corrige" gives every note of a place its distance code,
+    // without a question, and reads the list again; "Corrige 2" on the
+    // detail opens the divergent entry dates.
+    Pagina& p7 = pagina(7);
+    p7.corrige = Botao(p7.folha, QStringLiteral("ButtonCorrige7"), QStringLiteral("Corrige"));
+    qobject_cast<QVBoxLayout*>(p7.grades[0]->parentWidget()->layout())->insertWidget(2, p7.corrige);
+    connect(p7.corrige, &QPushButton::clicked, this, [this] {
+        registros::ExecutaTratando([this] {
+            Tdmarquivos& dm = Modulo();
+            dm.Unidade([&dm] { dm.AtribuiCodDistNotasEnt(dm.tr()); });
+            AbrePagina(7);
+        });
+    });
+    QPushButton* corrige2 = Botao(p7.detalhe->parentWidget(), QStringLiteral("ButtonCorrige7_2"), QStringLiteral("Corrige 2"));
+    qobject_cast<QVBoxLayout*>(p7.detalhe->parentWidget()->layout())->insertWidget(1, corrige2);
+    connect(corrige2, &QPushButton::clicked, this, [this] {
+        registros::ExecutaTratando([this] {
+            Pagina& p = pagina(7);
+            consulta::QueryPool::LiberaGrade(p.detalhe);
+            for (ui::DBGrid* g : std::as_const(p.grades)) consulta::QueryPool::LiberaGrade(g);
+            AbrePagina(16);
+        });
+    });
+
     // Page 17's detail: "Corrige" deletes the selected notes.
     Pagina& p17 = pagina(17);
     p17.corrige = Botao(p17.detalhe->parentWidget(), QStringLiteral("ButtonCorrige17"), QStringLiteral("Corrige"));
@@ -616,7 +640,7 @@ void TFrCorrigeErros::CorrigeDivergencias(int numero, bool todas) {
                     deixadas << atual;
                     continue;
                 }
-                insere.ParamByName(QStringLiteral("CODIGONOTA")).setAsInteger(c.FieldByName(QStringLiteral("CODIGONOTA")).AsInteger());
+                insere.ParamByName(QStringLiteral("CODIGONOTA")).setAsInteger(c.FieldByName(QStringLiteral("CODIGONOTA")).AsInt64());
                 insere.ParamByName(QStringLiteral("CODIGOFORMA")).setAsInteger(forma.toLongLong());
                 insere.ParamByName(QStringLiteral("VALOR")).setAsDecimal(-diferenca.value, diferenca.scale);
                 insere.ExecSQL();

@@ -143,6 +143,33 @@ TEST_F(CorrigeErros, WithoutAnOpenAuditTheWindowIsNotShown) {
               QStringList{"nenhuma auditoria aberta: abra a auditoria antes de corrigir inconsistências"});
 }
 
+TEST_F(CorrigeErros, TheDistanceCorrectionGivesEveryNoteOfAPlaceItsCodeInOneGo) {
+    for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS"})
+        Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    // Santos has its distance row (written in another case); Manaus none.
+    Sql("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO IN (910, 911)");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_MUNICIPIO, END_UF) "
+        "VALUES (910, 240000910, 'FORN SANTOS', 'SANTOS', 'SP')");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_MUNICIPIO, END_UF) "
+        "VALUES (911, 240000911, 'FORN MANAUS', 'Manaus', 'AM')");
+    Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO = 920");
+    Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (920, 'sp', 'Santos', 'QZ', 'CAPITAL QZ', 1, 24)");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE) VALUES (930, 910)");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE) VALUES (931, 910)");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE) VALUES (932, 911)");
+    janela->AbrePagina(7);
+    EXPECT_EQ(Grade(Lista(7), {"END_UF"}).size(), 2);
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonCorrige7"));
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODDISTA FROM AUD_ENT000_NOTAS ORDER BY CODIGO"),
+              (QStringList{"930|920", "931|920", "932|"}));
+    // Read again: only the place without a distance row is left.
+    EXPECT_EQ(Grade(Lista(7), {"END_UF"}), QStringList{"AM"});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
 // ------------------------------------------------- payment divergences
 
 class Divergencias : public CorrigeErros {
