@@ -7,6 +7,8 @@
 #include "app/JanelaSobDemanda.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "db/audit/RegistroObjetosAud.h"
+#include "db/audit/TIbTabFiscal.h"
+#include "imports/nfe/Tdmxmlfb2.h"
 #include "queries/TFrCorrigeErros.h"
 #include "registers/TFrCadastros2.h"
 
@@ -495,6 +497,63 @@ TEST_F(Duplicadas, ErasingEveryEntryNoteTakesTwoYes) {
     Clica(QStringLiteral("ButtonApagaNotas"));
     EXPECT_EQ(Restantes(),
               (QStringList{"AUD_ENT000_NOTAS=0", "AUD_ENT001_ITENS=0", "AUD_ENT003_PGTOS=0", "AUD_ENT004_PARCEL=0"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// Page 9 on an XML store opened on the audit database's file.
+class ArquivosXml : public CorrigeErros {
+protected:
+    void SetUp() override {
+        CorrigeErros::SetUp();
+        TIbTabFiscal& t = IbTabFiscal();
+        t.AtribuiDirBancoDeDados(pasta.path());
+        t.AtribuiNomeBancoDeDados(QStringLiteral("AUD.GDB"));
+        t.AtribuiHost(QString());
+        t.AtribuiUsuarioNome(QStringLiteral("SYSDBA"));
+        t.AtribuiUsuarioSenha(QStringLiteral("masterkey"));
+        inicioAnterior = servico.Exerc.DATAINICIO;
+        servico.Exerc.DATAINICIO = QStringLiteral("01/01/2024");
+        ASSERT_TRUE(dm.AbreBancoXml()) << Dmxmlfb2().MensagemFalha.toStdString();
+        // a.xml stored three times, b.xml once, c.xml twice.
+        const std::pair<int, const char*> arquivos[] = {{1, "a.xml"}, {2, "b.xml"}, {3, "a.xml"},
+                                                        {4, "c.xml"}, {5, "a.xml"}, {6, "c.xml"}};
+        for (const auto& [codigo, nome] : arquivos)
+            Dmxmlfb2().EnviaComandoTexto(
+                QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, CODIGOIMP, NOMEARQ) VALUES (%1, 1, '%2')")
+                    .arg(codigo)
+                    .arg(QLatin1String(nome)));
+    }
+    void TearDown() override {
+        dm.FechaBancoXml();
+        servico.Exerc.DATAINICIO = inicioAnterior;
+        CorrigeErros::TearDown();
+    }
+    QString inicioAnterior;
+};
+
+TEST_F(ArquivosXml, AFileStoredSeveralTimesIsListedWithItsCountAndOpensItsRecords) {
+    janela->AbrePagina(9);
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(janela->PaginaAtual(), 9);
+    EXPECT_EQ(Grade(Lista(9), {"NOMEARQ", "QTE"}), (QStringList{"a.xml|3", "c.xml|2"}));
+    const int livres = Livres();
+    ASSERT_TRUE(Lista(9)->DataSet()->Locate(QStringLiteral("NOMEARQ"), QStringLiteral("a.xml")));
+    emit Lista(9)->doubleClicked(Lista(9)->currentIndex());
+    ASSERT_TRUE(janela->DetalheAtual());
+    QStringList detalhe = Grade(janela->PaginaDe(9)->detalhe, {"CODIGONFE", "NOMEARQ"});
+    detalhe.sort();
+    EXPECT_EQ(detalhe, (QStringList{"1|a.xml", "3|a.xml", "5|a.xml"}));
+    // The detail's "&Retornar" gives its query back and shows the list.
+    janela->PaginaDe(9)->retornarDetalhe->click();
+    EXPECT_FALSE(janela->DetalheAtual());
+    EXPECT_EQ(janela->PaginaAtual(), 9);
+    EXPECT_EQ(Livres(), livres);
+    // The other file opens its own two records.
+    ASSERT_TRUE(Lista(9)->DataSet()->Locate(QStringLiteral("NOMEARQ"), QStringLiteral("c.xml")));
+    emit Lista(9)->doubleClicked(Lista(9)->currentIndex());
+    detalhe = Grade(janela->PaginaDe(9)->detalhe, {"CODIGONFE"});
+    detalhe.sort();
+    EXPECT_EQ(detalhe, (QStringList{"4", "6"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
