@@ -560,6 +560,19 @@ void TFrCorrigeErros::MontaCorrecoes() {
         });
     });
 
+    // Pages 8 and 18: "Corrige" without a question.
+    for (int n : {8, 18}) {
+        Pagina& p = pagina(n);
+        p.corrige = Botao(p.folha, QStringLiteral("ButtonCorrige%1").arg(n), QStringLiteral("Corrige"));
+        qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
+        connect(p.corrige, &QPushButton::clicked, this, [this, n] {
+            registros::ExecutaTratando([this, n] {
+                if (n == 8) CorrigeCodProdTrib();
+                else CorrigeDataItens();
+            });
+        });
+    }
+
     // Page 17's detail: "Corrige" deletes the selected notes.
     Pagina& p17 = pagina(17);
     p17.corrige = Botao(p17.detalhe->parentWidget(), QStringLiteral("ButtonCorrige17"), QStringLiteral("Corrige"));
@@ -727,4 +740,75 @@ void TFrCorrigeErros::ExcluiNotasDuplicadas() {
     }
     ui::ShowMessage(QStringLiteral("AUD_ENT000_NOTAS: excluídas as notas ") + chaves +
                     QStringLiteral(" com seus itens, pagamentos e parcelas"));
+}
+
+QStringList TFrCorrigeErros::AtualizaListadas(int numero, const QString& tabela, const QString& coluna, const char* chave,
+                                              const std::function<bool(const fb::Query&, fb::Param&, bool&)>& valor,
+                                              int dependencia) {
+    ui::DBGrid* grade = pagina(numero).grades[0];
+    const QList<int> linhas = LinhasCorrigidas(grade, true);
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    Tdmarquivos& dm = Modulo();
+    QStringList contadas;
+    QString atual;
+    try {
+        dm.Unidade([&] {
+            contadas.clear();
+            fb::Query atualiza(*dm.db(), dm.tr());
+            atualiza.SQL() << QStringLiteral("UPDATE ") + tabela << QStringLiteral("SET ") + coluna + QStringLiteral(" = :VALOR")
+                           << QStringLiteral("WHERE CODIGO = :CODIGO");
+            for (int b : linhas) {
+                q->GotoBookmark(b);
+                const fb::Query& c = *q;
+                atual = Campo(c, chave);
+                bool conta = false;
+                const bool grava = valor(c, atualiza.ParamByName(QStringLiteral("VALOR")), conta);
+                if (conta) contadas << atual;
+                if (!grava) continue;
+                atualiza.ParamByName(QStringLiteral("CODIGO")).setAsInteger(c.FieldByName(QLatin1String(chave)).AsInt64());
+                atualiza.ExecSQL();
+            }
+            if (dependencia > 0) dm.RegistraDependenciaOk(dependencia, dm.tr());
+        });
+    } catch (const std::exception& e) {
+        throw registros::ErroCadastro(QStringLiteral("registro ") + atual + QStringLiteral(": ") + registros::TextoFalha(e) +
+                                      QStringLiteral("\nnada foi gravado em ") + tabela);
+    }
+    AbrePagina(numero);
+    return contadas;
+}
+
+void TFrCorrigeErros::CorrigeCodProdTrib() {
+    // COD_PROD_TRIB takes no NULL: an item with no taxation row in force
+    // gets 0, as the note transfer gives it.
+    const QStringList semLinha = AtualizaListadas(
+        8, QStringLiteral("AUD_ENT001_ITENS"), QStringLiteral("COD_PROD_TRIB"), "CODIGO_ITEM",
+        [](const fb::Query& c, fb::Param& v, bool& conta) {
+            const fb::Field& f = c.FieldByName(QStringLiteral("CODIGO_EM_CADPRODTRIB"));
+            conta = f.IsNull();
+            v.setAsInteger(conta ? 0 : f.AsInt64());
+            return true;
+        },
+        3);
+    QString texto = QStringLiteral("operação concluída");
+    if (!semLinha.isEmpty())
+        texto += QStringLiteral("\nsem tributação vigente na data de entrada (código 0): ") + QString::number(semLinha.size()) +
+                 QStringLiteral(" item(ns): ") + semLinha.join(QStringLiteral(", "));
+    ui::ShowMessage(texto);
+}
+
+void TFrCorrigeErros::CorrigeDataItens() {
+    // An item of a note without a confirmed date keeps its own.
+    const QStringList semData = AtualizaListadas(
+        18, QStringLiteral("AUD_ENT001_ITENS"), QStringLiteral("DATAENT_CONFIRM"), "CODIGO",
+        [](const fb::Query& c, fb::Param& v, bool& conta) {
+            const fb::Field& f = c.FieldByName(QStringLiteral("DATAENT_CONFIRM_NOTA"));
+            conta = f.IsNull();
+            if (conta) return false;
+            v.setAsDate(f.AsDate());
+            return true;
+        });
+    if (!semData.isEmpty())
+        ui::ShowMessage(QStringLiteral("nota sem data de entrada confirmada, data do item mantida: ") +
+                        QString::number(semData.size()) + QStringLiteral(" item(ns): ") + semData.join(QStringLiteral(", ")));
 }

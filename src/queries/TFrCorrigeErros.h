@@ -20,6 +20,10 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QWidget;
+namespace fb {
+class Param;
+class Query;
+}  // namespace fb
 namespace ui {
 class DBGrid;
 class PageControl;
@@ -82,6 +86,11 @@ public:
     // Page 17's detail: deletes the selected notes with everything below
     // them, all in one unit.
     void ExcluiNotasDuplicadas();
+    // Page 8: each listed item takes the key of its product's taxation row
+    // in force on the confirmed entry date, 0 when there is none.
+    void CorrigeCodProdTrib();
+    // Page 18: each listed item takes its note's confirmed entry date.
+    void CorrigeDataItens();
 
     // ------------------------------------------------------------- widgets
     QLabel* Label1 = nullptr;  // title of the audit in hand
@@ -112,6 +121,13 @@ private:
     QString FormaValida(QLineEdit* edit, bool pagamento) const;
     // Writes the missing amount of each row as a payment or receipt.
     void CorrigeDivergencias(int numero, bool todas);
+    // One prepared UPDATE of `coluna` of `tabela` per row of the page's list,
+    // keyed by the row's `chave`, all in one unit; `valor` binds the row's
+    // new value or answers false to leave the row as it is. Returns the keys
+    // of the rows `conta` picked out.
+    QStringList AtualizaListadas(int numero, const QString& tabela, const QString& coluna, const char* chave,
+                                 const std::function<bool(const fb::Query&, fb::Param&, bool& conta)>& valor,
+                                 int dependencia = 0);
 
     QHash<int, Pagina> paginas_;
     QList<QWidget*> menus_;

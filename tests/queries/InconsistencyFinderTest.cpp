@@ -4,6 +4,7 @@
 
 #include "JanelasAntecTeste.h"
 
+#include "app/GeralbrevantonInserts.h"
 #include "app/JanelaSobDemanda.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "db/audit/RegistroObjetosAud.h"
@@ -555,6 +556,111 @@ TEST_F(ArquivosXml, AFileStoredSeveralTimesIsListedWithItsCountAndOpensItsRecord
     detalhe.sort();
     EXPECT_EQ(detalhe, (QStringList{"4", "6"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// ------------------------------------------------ entry-item corrections
+
+class CorrecaoItens : public CorrigeErros {
+protected:
+    void SetUp() override {
+        CorrigeErros::SetUp();
+        for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS",
+                              "AUD_11_CADPRODTRIB", "AA_014_DEPEND"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        QStringList dependencia;
+        Geralbrevanton::MontaInsertDependencia3(dependencia, QStringLiteral("AA_014_DEPEND"));
+        Sql(dependencia.join(QLatin1Char('\n')));
+        Sql("UPDATE AA_014_DEPEND SET ESTADO = 0");
+        // Product 10: row 50 up to 31/03, row 51 from 01/04; product 11 only
+        // from June.
+        Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, DATA_FIM_VIG, RED_BC, ALIQUOTA) "
+            "VALUES (50, 10, '2024-01-01', '2024-03-31', 0, 17)");
+        Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) VALUES (51, 10, '2024-04-01', 0, 17)");
+        Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) VALUES (52, 11, '2024-06-01', 0, 17)");
+        const char* notas[] = {"(41, '2024-03-31')", "(42, '2024-04-01')", "(43, '2024-02-10')", "(44, NULL)"};
+        for (const char* n : notas)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAENT_CONFIRM) VALUES ") + QLatin1String(n));
+        // item, note, product, taxation key, the item's own confirmed date
+        const char* itens[] = {"(401, 41, 10, 50, NULL)", "(402, 42, 10, 50, '2024-01-01')", "(403, 43, 11, 52, NULL)",
+                               "(404, 41, 10, 51, NULL)", "(405, 44, 10, 51, '2024-05-05')", "(406, 44, 10, 51, NULL)"};
+        for (const char* i : itens)
+            Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, DATAENT_CONFIRM, "
+                               "EMIT_CNPJ_CPF) VALUES ") +
+                QString::fromLatin1(i).chopped(1) + QStringLiteral(", 123)"));
+    }
+    QStringList Itens(const char* coluna) {
+        return Linhas(QStringLiteral("SELECT CODIGO, %1 FROM AUD_ENT001_ITENS ORDER BY CODIGO").arg(QLatin1String(coluna)));
+    }
+    QString Dependencia3() { return Linhas("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO = 3").value(0); }
+    void FalhaNoItem(int codigo) {
+        Sql("CREATE EXCEPTION E_TESTE_ITEM 'item recusado pelo teste'");
+        Sql(QStringLiteral("CREATE TRIGGER T_TESTE_ITEM FOR AUD_ENT001_ITENS BEFORE UPDATE AS BEGIN "
+                           "IF (NEW.CODIGO = %1) THEN EXCEPTION E_TESTE_ITEM; END")
+                .arg(codigo));
+    }
+};
+
+TEST_F(CorrecaoItens, EachItemTakesTheTaxationRowInForceOnItsEntryDateOrZero) {
+    janela->AbrePagina(8);
+    // Ticked: 401 already names its row.
+    QStringList listados = Grade(Lista(8), {"CODIGO_ITEM"});
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{"402", "403", "404", "405", "406"}));
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonCorrige8"));
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // 402 from 01/04 and 404 up to 31/03 (the validities' own days count);
+    // 403 has no row in force on 10/02; 405 and 406 have no entry date.
+    EXPECT_EQ(Itens("COD_PROD_TRIB"), (QStringList{"401|50", "402|51", "403|0", "404|50", "405|0", "406|0"}));
+    EXPECT_EQ(Mensagens(), QStringList{"operação concluída\nsem tributação vigente na data de entrada (código 0): "
+                                       "3 item(ns): 403, 405, 406"});
+    EXPECT_EQ(Dependencia3(), QStringLiteral("1"));
+    // Read again: only the items without a row in force are left.
+    listados = Grade(Lista(8), {"CODIGO_ITEM"});
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{"403", "405", "406"}));
+}
+
+TEST_F(CorrecaoItens, EachItemTakesItsNotesConfirmedDateAndKeepsItsOwnWhenTheNoteHasNone) {
+    janela->AbrePagina(18);
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonCorrige18"));
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // Ticked: only the items without a date; 406's note has none either.
+    EXPECT_EQ(Itens("DATAENT_CONFIRM"), (QStringList{"401|31/03/2024", "402|01/01/2024", "403|10/02/2024", "404|31/03/2024",
+                                                     "405|05/05/2024", "406|"}));
+    EXPECT_EQ(Mensagens(), QStringList{"nota sem data de entrada confirmada, data do item mantida: 1 item(ns): 406"});
+    EXPECT_EQ(Grade(Lista(18), {"CODIGO"}), QStringList{"406"});
+    // Unticked: every item; 405 keeps its own date.
+    janela->PaginaDe(18)->filtro->click();
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonCorrige18"));
+    EXPECT_EQ(Itens("DATAENT_CONFIRM"), (QStringList{"401|31/03/2024", "402|01/04/2024", "403|10/02/2024", "404|31/03/2024",
+                                                     "405|05/05/2024", "406|"}));
+    EXPECT_EQ(Mensagens(), QStringList{"nota sem data de entrada confirmada, data do item mantida: 2 item(ns): 405, 406"});
+}
+
+TEST_F(CorrecaoItens, AFailingItemLeavesEveryItemAndTheFlagAsTheyWere) {
+    FalhaNoItem(404);
+    const QStringList codigos = Itens("COD_PROD_TRIB"), datas = Itens("DATAENT_CONFIRM");
+    struct Caso {
+        int pagina;
+    };
+    for (const Caso& c : {Caso{8}, Caso{18}}) {
+        SCOPED_TRACE(c.pagina);
+        janela->AbrePagina(c.pagina);
+        dialogos.clear();
+        Clica(QStringLiteral("ButtonCorrige%1").arg(c.pagina));
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("registro 404: "))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("item recusado pelo teste"))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty());
+        EXPECT_EQ(Itens("COD_PROD_TRIB"), codigos);
+        EXPECT_EQ(Itens("DATAENT_CONFIRM"), datas);
+        EXPECT_EQ(Dependencia3(), QStringLiteral("0"));
+    }
 }
 
 }  // namespace
