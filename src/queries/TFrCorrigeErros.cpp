@@ -6,6 +6,7 @@
 #include "queries/TFrCorrigeErros.h"
 
 #include "app/Rotinasfirebird.h"
+#include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "db/query/QueryPool.h"
 #include "db/query/RotinasConsulta.h"
@@ -561,13 +562,16 @@ void TFrCorrigeErros::MontaCorrecoes() {
     });
 
     // Pages 8 and 18: "Corrige" without a question.
-    for (int n : {8, 18}) {
+    // Pages 12 and 13 ask first.
+    for (int n : {8, 12, 13, 18}) {
         Pagina& p = pagina(n);
         p.corrige = Botao(p.folha, QStringLiteral("ButtonCorrige%1").arg(n), QStringLiteral("Corrige"));
         qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
         connect(p.corrige, &QPushButton::clicked, this, [this, n] {
             registros::ExecutaTratando([this, n] {
                 if (n == 8) CorrigeCodProdTrib();
+                else if (n == 12) AdmiteCreditos();
+                else if (n == 13) CorrigeCfopItens();
                 else CorrigeDataItens();
             });
         });
@@ -811,4 +815,41 @@ void TFrCorrigeErros::CorrigeDataItens() {
     if (!semData.isEmpty())
         ui::ShowMessage(QStringLiteral("nota sem data de entrada confirmada, data do item mantida: ") +
                         QString::number(semData.size()) + QStringLiteral(" item(ns): ") + semData.join(QStringLiteral(", ")));
+}
+
+void TFrCorrigeErros::AdmiteCreditos() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("admite os créditos constantes das notas fiscais"))) return;
+    Tdmarquivos& dm = Modulo();
+    try {
+        dm.Unidade([&dm] {
+            dm.ComandoNaUnidade({QStringLiteral("UPDATE AUD_ENT001_ITENS"), QStringLiteral("SET VLRCRED_ADMITIDO = CREDICMS_VLR"),
+                                 QStringLiteral("WHERE VLRCRED_ADMITIDO IS NULL")});
+            dm.ComandoNaUnidade({QStringLiteral("UPDATE AUD_ENT001_ITENS"), QStringLiteral("SET ALIQCRED_ADMITIDA = CREDICMS_PERC"),
+                                 QStringLiteral("WHERE ALIQCRED_ADMITIDA IS NULL")});
+        });
+    } catch (const std::exception& e) {
+        throw registros::ErroCadastro(registros::TextoFalha(e) + QStringLiteral("\nnada foi gravado em AUD_ENT001_ITENS"));
+    }
+    AbrePagina(12);
+}
+
+void TFrCorrigeErros::CorrigeCfopItens() {
+    if (!Rotinasgerais::Pergunta(
+            QStringLiteral("refaz conversão de CFOP de ORIGEM em CFOP da empresa para os registros sem CFOP")))
+        return;
+    // The pairs as the conversion register holds them now.
+    Modulo().CarregaListaConverteCfop();
+    // An origin without a pair is left without CFOP.
+    const QStringList semPar = AtualizaListadas(
+        13, QStringLiteral("AUD_ENT001_ITENS"), QStringLiteral("CFOP"), "V_CODIGO",
+        [](const fb::Query& c, fb::Param& v, bool& conta) {
+            const QString cfop = Geralbrevanton::CfopConvertido(Campo(c, "V_CFOP_ORIGEM").trimmed());
+            conta = cfop.isEmpty();
+            if (conta) return false;
+            v.setAsString(cfop);
+            return true;
+        });
+    if (!semPar.isEmpty())
+        ui::ShowMessage(QStringLiteral("CFOP de origem sem conversão cadastrada, CFOP não gravado: ") +
+                        QString::number(semPar.size()) + QStringLiteral(" item(ns): ") + semPar.join(QStringLiteral(", ")));
 }

@@ -91,6 +91,11 @@ public:
     void CorrigeCodProdTrib();
     // Page 18: each listed item takes its note's confirmed entry date.
     void CorrigeDataItens();
+    // Page 12: every item without an admitted credit or rate takes the
+    // note's, over the whole items table.
+    void AdmiteCreditos();
+    // Page 13: each listed item takes the converted CFOP of its origin CFOP.
+    void CorrigeCfopItens();
 
     // ------------------------------------------------------------- widgets
     QLabel* Label1 = nullptr;  // title of the audit in hand

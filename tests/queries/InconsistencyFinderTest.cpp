@@ -663,4 +663,74 @@ TEST_F(CorrecaoItens, AFailingItemLeavesEveryItemAndTheFlagAsTheyWere) {
     }
 }
 
+TEST_F(CorrecaoItens, AdmittedCreditsComeFromTheNotesOnlyWhereTheyAreEmpty) {
+    // 401: a value admitted earlier, no rate; 402: neither; 403 unlisted
+    // when ticked (its value is admitted), only its rate is empty.
+    Sql("UPDATE AUD_ENT001_ITENS SET CREDICMS_VLR = 10.50, CREDICMS_PERC = 12, VLRCRED_ADMITIDO = 3 WHERE CODIGO = 401");
+    Sql("UPDATE AUD_ENT001_ITENS SET CREDICMS_VLR = 7.25, CREDICMS_PERC = 7 WHERE CODIGO = 402");
+    Sql("UPDATE AUD_ENT001_ITENS SET CREDICMS_VLR = 1, CREDICMS_PERC = 4, VLRCRED_ADMITIDO = 0.99 WHERE CODIGO = 403");
+    janela->AbrePagina(12);
+    const QString creditos = QStringLiteral(
+        "SELECT CODIGO, CAST(VLRCRED_ADMITIDO * 100 AS INTEGER), CAST(ALIQCRED_ADMITIDA AS INTEGER) FROM AUD_ENT001_ITENS "
+        "WHERE CODIGO <= 403 ORDER BY CODIGO");
+    const QStringList antes = Linhas(creditos);
+    EXPECT_EQ(antes, (QStringList{"401|300|", "402||", "403|99|"}));
+    // No: nothing written.
+    dialogos.clear();
+    dialogos.answerNo();
+    Clica(QStringLiteral("ButtonCorrige12"));
+    EXPECT_EQ(dialogos.questions(), QStringList{"admite os créditos constantes das notas fiscais?"});
+    EXPECT_EQ(Linhas(creditos), antes);
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige12"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(creditos), (QStringList{"401|300|12", "402|725|7", "403|99|4"}));
+    // Read again: the items without a credit on the note stay empty.
+    QStringList vazios = Grade(Lista(12), {"V_CODIGO"});
+    vazios.sort();
+    EXPECT_EQ(vazios, (QStringList{"404", "405", "406"}));
+    // A failing item undoes both commands.
+    Sql("UPDATE AUD_ENT001_ITENS SET VLRCRED_ADMITIDO = NULL, ALIQCRED_ADMITIDA = NULL WHERE CODIGO = 402");
+    FalhaNoItem(404);
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige12"));
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("item recusado pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(creditos), (QStringList{"401|300|12", "402||", "403|99|4"}));
+}
+
+TEST_F(CorrecaoItens, TheOriginCfopIsConvertedThroughTheRegisteredPairs) {
+    Sql("DELETE FROM AUD_15_CONVERTE_CFOP");
+    Sql("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (6102, 2102)");
+    Sql("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (5102, 1102)");
+    // 401 converts; 402's origin has no pair; 403 has its CFOP already.
+    Sql("UPDATE AUD_ENT001_ITENS SET CFOP_ORIGEM = '6102' WHERE CODIGO IN (401, 403)");
+    Sql("UPDATE AUD_ENT001_ITENS SET CFOP_ORIGEM = '5405' WHERE CODIGO = 402");
+    Sql("UPDATE AUD_ENT001_ITENS SET CFOP = '1102' WHERE CODIGO = 403");
+    janela->AbrePagina(13);
+    QStringList listados = Grade(Lista(13), {"V_CODIGO"});
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{"401", "402", "404", "405", "406"}));
+    const QString cfops = QStringLiteral("SELECT CODIGO, CFOP FROM AUD_ENT001_ITENS WHERE CODIGO <= 403 ORDER BY CODIGO");
+    dialogos.clear();
+    dialogos.answerNo();
+    Clica(QStringLiteral("ButtonCorrige13"));
+    EXPECT_EQ(Linhas(cfops), (QStringList{"401|", "402|", "403|1102"}));
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige13"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(cfops), (QStringList{"401|2102", "402|", "403|1102"}));
+    EXPECT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().value(0).startsWith(
+        QStringLiteral("CFOP de origem sem conversão cadastrada, CFOP não gravado: 4 item(ns): ")))
+        << Mensagens().value(0).toStdString();
+    // Read again: 401 is no longer listed.
+    listados = Grade(Lista(13), {"V_CODIGO"});
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{"402", "404", "405", "406"}));
+}
+
 }  // namespace
