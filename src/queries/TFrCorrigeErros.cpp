@@ -381,6 +381,18 @@ void TFrCorrigeErros::AbrePagina(int numero) {
     const LinhaPagina* l = nullptr;
     for (const LinhaPagina& x : std::as_const(*linhas_))
         if (x.numero == numero) l = &x;
+    // Page 11 estimates entry dates towards the establishment's address:
+    // without its UF or municipality the page is not opened.
+    if (numero == 11) {
+        if (servico.Estab.Uf().trimmed().isEmpty()) {
+            ui::ShowMessage(QStringLiteral("endereço no cadastro do empresa está sem UF"));
+            return;
+        }
+        if (servico.Estab.Municipio().trimmed().isEmpty()) {
+            ui::ShowMessage(QStringLiteral("endereço no cadastro do empresa está sem MUNICÍPIO"));
+            return;
+        }
+    }
     Libera(p);
     Tdmarquivos& dm = Modulo();
     const bool filtro = p.filtro && p.filtro->isChecked();
@@ -563,13 +575,14 @@ void TFrCorrigeErros::MontaCorrecoes() {
 
     // Pages 8 and 18: "Corrige" without a question.
     // Pages 12 and 13 ask first.
-    for (int n : {8, 12, 13, 18}) {
+    for (int n : {8, 11, 12, 13, 18}) {
         Pagina& p = pagina(n);
         p.corrige = Botao(p.folha, QStringLiteral("ButtonCorrige%1").arg(n), QStringLiteral("Corrige"));
         qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
         connect(p.corrige, &QPushButton::clicked, this, [this, n] {
             registros::ExecutaTratando([this, n] {
                 if (n == 8) CorrigeCodProdTrib();
+                else if (n == 11) ConfirmaDatasEstimadas();
                 else if (n == 12) AdmiteCreditos();
                 else if (n == 13) CorrigeCfopItens();
                 else CorrigeDataItens();
@@ -852,4 +865,23 @@ void TFrCorrigeErros::CorrigeCfopItens() {
     if (!semPar.isEmpty())
         ui::ShowMessage(QStringLiteral("CFOP de origem sem conversão cadastrada, CFOP não gravado: ") +
                         QString::number(semPar.size()) + QStringLiteral(" item(ns): ") + semPar.join(QStringLiteral(", ")));
+}
+
+void TFrCorrigeErros::ConfirmaDatasEstimadas() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("passa as datas estimadas para datas confirmadas"))) return;
+    const bool somenteVazios = pagina(11).filtro->isChecked();
+    const QStringList semEstimativa = AtualizaListadas(
+        11, QStringLiteral("AUD_ENT000_NOTAS"), QStringLiteral("DATAENT_CONFIRM"), "V_CODIGO",
+        [somenteVazios](const fb::Query& c, fb::Param& v, bool& conta) {
+            if (somenteVazios && !c.FieldByName(QStringLiteral("V_DATAENT_CONFIRM")).IsNull()) return false;
+            const fb::Field& f = c.FieldByName(QStringLiteral("C_DATAENT_ESTIM"));
+            conta = f.IsNull();
+            if (conta) return false;
+            v.setAsDate(f.AsDate());
+            return true;
+        });
+    if (!semEstimativa.isEmpty())
+        ui::ShowMessage(QStringLiteral("nota sem data de entrada estimada, data confirmada não gravada: ") +
+                        QString::number(semEstimativa.size()) + QStringLiteral(" nota(s): ") +
+                        semEstimativa.join(QStringLiteral(", ")));
 }

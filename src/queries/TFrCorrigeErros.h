@@ -94,6 +94,9 @@ public:
     // Page 12: every item without an admitted credit or rate takes the
     // note's, over the whole items table.
     void AdmiteCreditos();
+    // Page 11: each listed note takes its estimated entry date as its
+    // confirmed one; a note without an estimate is counted and left.
+    void ConfirmaDatasEstimadas();
     // Page 13: each listed item takes the converted CFOP of its origin CFOP.
     void CorrigeCfopItens();
 

@@ -31,10 +31,14 @@ protected:
         Sql(CmdSqlAudNotasEntradas.TextoComando());
         MontaAudItensEntradas();
         Sql(CmdSqlAudItensEntradas.TextoComando());
+        estabAnterior = servico.Estab;
+        servico.Estab.UF = QStringLiteral("QZ");
+        servico.Estab.MUNICIPIO = QStringLiteral("CAPITAL QZ");
         janela = std::make_unique<TFrCorrigeErros>();
     }
     void TearDown() override {
         janela.reset();
+        servico.Estab = estabAnterior;
         delete FrCadastros2;
         JanelaAntec::TearDown();
     }
@@ -50,6 +54,7 @@ protected:
     ui::DBGrid* Lista(int pagina) { return janela->PaginaDe(pagina)->grades.value(0); }
     int Livres() { return dm.pool().Quantidade() - dm.pool().Ocupados(); }
     std::unique_ptr<TFrCorrigeErros> janela;
+    TInfEstab estabAnterior;
 };
 
 TEST_F(CorrigeErros, EveryMenuButtonLeadsToItsPageAndRetornarAndEscGoBackALevel) {
@@ -731,6 +736,67 @@ TEST_F(CorrecaoItens, TheOriginCfopIsConvertedThroughTheRegisteredPairs) {
     listados = Grade(Lista(13), {"V_CODIGO"});
     listados.sort();
     EXPECT_EQ(listados, (QStringList{"402", "404", "405", "406"}));
+}
+
+// ------------------------------------------------ entry-note corrections
+
+TEST_F(CorrigeErros, TheEstimatedEntryDateBecomesTheConfirmedOneWhereThereIsOne) {
+    for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS"})
+        Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO = 921");
+    Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (921, 'SP', 'SANTOS', 'QZ', 'CAPITAL QZ', 1, 48)");
+    // 61: two days on the road; 62 without a distance row; 63 confirmed.
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAEMISSAO, CODDISTA) VALUES (61, '2024-03-10', 921)");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAEMISSAO) VALUES (62, '2024-03-10')");
+    Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAEMISSAO, CODDISTA, DATAENT_CONFIRM) VALUES (63, '2024-03-10', 921, "
+        "'2024-01-01')");
+    const QString datas = QStringLiteral("SELECT CODIGO, DATAENT_CONFIRM FROM AUD_ENT000_NOTAS ORDER BY CODIGO");
+    // Without the establishment's UF or municipality the page stays shut,
+    // the UF said first.
+    struct Endereco {
+        const char* uf;
+        const char* municipio;
+        const char* mensagem;
+    };
+    const Endereco enderecos[] = {
+        {"", "", "endereço no cadastro do empresa está sem UF"},
+        {"QZ", " ", "endereço no cadastro do empresa está sem MUNICÍPIO"},
+    };
+    for (const Endereco& e : enderecos) {
+        SCOPED_TRACE(e.mensagem);
+        servico.Estab.UF = QLatin1String(e.uf);
+        servico.Estab.MUNICIPIO = QLatin1String(e.municipio);
+        dialogos.clear();
+        janela->MostraMenu(1);
+        janela->AbrePagina(11);
+        EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8(e.mensagem)});
+        EXPECT_EQ(janela->PaginaAtual(), 1);
+    }
+    servico.Estab.UF = QStringLiteral("QZ");
+    servico.Estab.MUNICIPIO = QStringLiteral("CAPITAL QZ");
+    for (bool somenteVazios : {true, false}) {
+        SCOPED_TRACE(somenteVazios);
+        Sql("UPDATE AUD_ENT000_NOTAS SET DATAENT_CONFIRM = NULL WHERE CODIGO = 61");
+        dialogos.clear();
+        janela->AbrePagina(11);
+        ASSERT_EQ(janela->PaginaAtual(), 11);
+        janela->PaginaDe(11)->filtro->setChecked(somenteVazios);
+        QStringList listadas = Grade(Lista(11), {"V_CODIGO", "C_DATAENT_ESTIM"});
+        listadas.sort();
+        EXPECT_EQ(listadas, (QStringList{"61|12/03/2024", "62|"}));
+        dialogos.answerNo();
+        Clica(QStringLiteral("ButtonCorrige11"));
+        EXPECT_EQ(Linhas(datas), (QStringList{"61|", "62|", "63|01/01/2024"}));
+        dialogos.clear();
+        dialogos.answerYes();
+        Clica(QStringLiteral("ButtonCorrige11"));
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.questions(), QStringList{"passa as datas estimadas para datas confirmadas?"});
+        EXPECT_EQ(Linhas(datas), (QStringList{"61|12/03/2024", "62|", "63|01/01/2024"}));
+        EXPECT_EQ(Mensagens(), QStringList{"nota sem data de entrada estimada, data confirmada não gravada: 1 nota(s): 62"});
+        EXPECT_EQ(Grade(Lista(11), {"V_CODIGO"}), QStringList{"62"});
+    }
 }
 
 }  // namespace
