@@ -575,13 +575,14 @@ void TFrCorrigeErros::MontaCorrecoes() {
 
     // Pages 8 and 18: "Corrige" without a question.
     // Pages 12 and 13 ask first.
-    for (int n : {8, 11, 12, 13, 18}) {
+    for (int n : {6, 8, 11, 12, 13, 18}) {
         Pagina& p = pagina(n);
         p.corrige = Botao(p.folha, QStringLiteral("ButtonCorrige%1").arg(n), QStringLiteral("Corrige"));
         qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
         connect(p.corrige, &QPushButton::clicked, this, [this, n] {
             registros::ExecutaTratando([this, n] {
-                if (n == 8) CorrigeCodProdTrib();
+                if (n == 6) CriaTributacaoProdutos();
+                else if (n == 8) CorrigeCodProdTrib();
                 else if (n == 11) ConfirmaDatasEstimadas();
                 else if (n == 12) AdmiteCreditos();
                 else if (n == 13) CorrigeCfopItens();
@@ -884,4 +885,45 @@ void TFrCorrigeErros::ConfirmaDatasEstimadas() {
         ui::ShowMessage(QStringLiteral("nota sem data de entrada estimada, data confirmada não gravada: ") +
                         QString::number(semEstimativa.size()) + QStringLiteral(" nota(s): ") +
                         semEstimativa.join(QStringLiteral(", ")));
+}
+
+void TFrCorrigeErros::CriaTributacaoProdutos() {
+    const QDate inicio = QDate::fromString(servico.Exerc.DATAINICIO.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!inicio.isValid())
+        throw registros::ErroCadastro(QStringLiteral("início do exercício inválido: '") + servico.Exerc.DATAINICIO +
+                                      QStringLiteral("'"));
+    ui::DBGrid* grade = pagina(6).grades[0];
+    const QList<int> linhas = LinhasCorrigidas(grade, true);
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    Tdmarquivos& dm = Modulo();
+    int criadas = 0;
+    QString atual;
+    try {
+        dm.Unidade([&] {
+            criadas = 0;
+            // The key from the table's generator, the one its key procedure
+            // advances, taken only for a product that still has no row.
+            fb::Query insere(*dm.db(), dm.tr());
+            insere.SQL() << QStringLiteral("INSERT INTO AUD_11_CADPRODTRIB ( CODIGO, CODPRODSERV, DATA_INI_VIG )")
+                         << QStringLiteral("SELECT GEN_ID( GEN_AUD_11_CADPRODTRIB, 1 ), :PRODUTO, :INICIO FROM RDB$DATABASE")
+                         << QStringLiteral("WHERE NOT EXISTS ( SELECT 1 FROM AUD_11_CADPRODTRIB WHERE CODPRODSERV = :PRODUTO2 )");
+            for (int b : linhas) {
+                q->GotoBookmark(b);
+                const fb::Query& c = *q;
+                atual = Campo(c, "CODIGO");
+                const int64_t produto = c.FieldByName(QStringLiteral("CODIGO")).AsInt64();
+                insere.ParamByName(QStringLiteral("PRODUTO")).setAsInteger(produto);
+                insere.ParamByName(QStringLiteral("PRODUTO2")).setAsInteger(produto);
+                insere.ParamByName(QStringLiteral("INICIO")).setAsDate(inicio);
+                insere.ExecSQL();
+                criadas += insere.RowsAffected();
+            }
+        });
+    } catch (const std::exception& e) {
+        throw registros::ErroCadastro(QStringLiteral("produto ") + atual + QStringLiteral(": ") + registros::TextoFalha(e) +
+                                      QStringLiteral("\nnada foi gravado em AUD_11_CADPRODTRIB"));
+    }
+    AbrePagina(6);
+    ui::ShowMessage(QStringLiteral("operação concluída\nAUD_11_CADPRODTRIB: ") + QString::number(criadas) +
+                    QStringLiteral(" gravado(s)"));
 }

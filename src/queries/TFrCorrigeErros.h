@@ -97,6 +97,10 @@ public:
     // Page 11: each listed note takes its estimated entry date as its
     // confirmed one; a note without an estimate is counted and left.
     void ConfirmaDatasEstimadas();
+    // Page 6: each listed product without a taxation row receives one,
+    // valid from the exercise's start; a product given one meanwhile is
+    // skipped.
+    void CriaTributacaoProdutos();
     // Page 13: each listed item takes the converted CFOP of its origin CFOP.
     void CorrigeCfopItens();
 

@@ -799,4 +799,45 @@ TEST_F(CorrigeErros, TheEstimatedEntryDateBecomesTheConfirmedOneWhereThereIsOne)
     }
 }
 
+// ---------------------------------------------------- register corrections
+
+TEST_F(CorrigeErros, EachProductWithoutTaxationReceivesOneRowFromTheExerciseStart) {
+    const QString inicioAnterior = servico.Exerc.DATAINICIO;
+    servico.Exerc.DATAINICIO = QStringLiteral("01/01/2024");
+    Sql("DELETE FROM AUD_11_CADPRODTRIB");
+    Sql("DELETE FROM AUD_11_CADPROD");
+    Sql("SET GENERATOR GEN_AUD_11_CADPRODTRIB TO 70");
+    // 10 has its row; 11 and 12 none; 12 gets one behind the list's back.
+    for (int p : {10, 11, 12})
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (%1, 'PRODUTO %1', 'UN')").arg(p));
+    Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) VALUES (50, 10, '2020-01-01', 0, 17)");
+    janela->AbrePagina(6);
+    EXPECT_EQ(Grade(Lista(6), {"CODIGO"}), (QStringList{"11", "12"}));
+    Sql("INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) VALUES (60, 12, '2023-05-01', 0, 12)");
+    const QString linhas = QStringLiteral("SELECT CODIGO, CODPRODSERV, DATA_INI_VIG FROM AUD_11_CADPRODTRIB ORDER BY CODIGO");
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonCorrige6"));
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(linhas), (QStringList{"50|10|01/01/2020", "60|12|01/05/2023", "71|11|01/01/2024"}));
+    EXPECT_EQ(Mensagens(), QStringList{"operação concluída\nAUD_11_CADPRODTRIB: 1 gravado(s)"});
+    EXPECT_TRUE(Grade(Lista(6), {"CODIGO"}).isEmpty());
+    // Pressed again: nothing to add.
+    Clica(QStringLiteral("ButtonCorrige6"));
+    EXPECT_EQ(Linhas(linhas).size(), 3);
+    // A failing insert leaves no row of the run.
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (13, 'PRODUTO 13', 'UN')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (14, 'PRODUTO 14', 'UN')");
+    Sql("CREATE EXCEPTION E_TESTE_TRIB 'tributação recusada pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_TRIB FOR AUD_11_CADPRODTRIB BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODPRODSERV = 14) THEN EXCEPTION E_TESTE_TRIB; END");
+    janela->AbrePagina(6);
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonCorrige6"));
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("produto 14: "))) << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(linhas).size(), 3);
+    servico.Exerc.DATAINICIO = inicioAnterior;
+}
+
 }  // namespace
