@@ -574,6 +574,16 @@ void TFrCorrigeErros::MontaCorrecoes() {
     });
 
     // Pages 8 and 18: "Corrige" without a question.
+    // Page 3: one "Corrige" per orphan list.
+    Pagina& p3 = pagina(3);
+    auto* barra3 = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = Botao(p3.folha, QStringLiteral("ButtonCorrige3_%1").arg(i + 1), QStringLiteral("Corrige"));
+        barra3->addWidget(b, 1);
+        connect(b, &QPushButton::clicked, this, [this, i] { registros::ExecutaTratando([this, i] { ExcluiOrfaos(i); }); });
+    }
+    qobject_cast<QVBoxLayout*>(p3.folha->layout())->insertLayout(2, barra3);
+
     // Pages 12 and 13 ask first.
     for (int n : {6, 8, 11, 12, 13, 18}) {
         Pagina& p = pagina(n);
@@ -926,4 +936,49 @@ void TFrCorrigeErros::CriaTributacaoProdutos() {
     AbrePagina(6);
     ui::ShowMessage(QStringLiteral("operação concluída\nAUD_11_CADPRODTRIB: ") + QString::number(criadas) +
                     QStringLiteral(" gravado(s)"));
+}
+
+void TFrCorrigeErros::ExcluiOrfaos(int lista) {
+    static const char* const tabelas[] = {"AUD_103MVA_SUBITENS", "AUD_103MVA_ITENS", "AUD_102MVA_SUBGR"};
+    static const char* const perguntas[] = {"exlui subitens sem ítens correspondentes", "exlui itens sem subgrupos correspondentes",
+                                            "exlui subgrupos sem grupos correspondentes"};
+    if (lista < 0 || lista > 2) return;
+    if (!Rotinasgerais::Pergunta(S(perguntas[lista]))) return;
+    const QString tabela = QLatin1String(tabelas[lista]);
+    Pagina& p = pagina(3);
+    ui::DBGrid* grade = p.grades[lista];
+    const QList<int> linhas = LinhasCorrigidas(grade, true);
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    Tdmarquivos& dm = Modulo();
+    QString atual;
+    try {
+        dm.Unidade([&] {
+            fb::Query exclui(*dm.db(), dm.tr());
+            exclui.SQL() << QStringLiteral("DELETE FROM ") + tabela << QStringLiteral("WHERE CODIGO = :CODIGO");
+            // The orphan's own key: its columns come before its missing
+            // parent's, which has a CODIGO of its own.
+            int coluna = -1;
+            for (int i = 0; i < q->FieldCount() && coluna < 0; ++i)
+                if (std::as_const(*q).Fields(i).FieldName().compare(QStringLiteral("CODIGO"), Qt::CaseInsensitive) == 0)
+                    coluna = i;
+            if (coluna < 0) throw registros::ErroCadastro(QStringLiteral("lista sem a coluna CODIGO"));
+            for (int b : linhas) {
+                q->GotoBookmark(b);
+                const fb::Field codigo = std::as_const(*q).Fields(coluna);
+                atual = codigo.AsString();
+                exclui.ParamByName(QStringLiteral("CODIGO")).setAsInteger(codigo.AsInt64());
+                exclui.ExecSQL();
+            }
+        });
+    } catch (const std::exception& e) {
+        throw registros::ErroCadastro(QStringLiteral("registro ") + atual + QStringLiteral(": ") + registros::TextoFalha(e) +
+                                      QStringLiteral("\nnada foi excluído de ") + tabela);
+    }
+    // Only this list is read again.
+    const LinhaPagina* l = nullptr;
+    for (const LinhaPagina& x : std::as_const(*linhas_))
+        if (x.numero == 3) l = &x;
+    consulta::QueryPool::LiberaGrade(grade);
+    grade->setDataSource(l->listas[lista](dm, false, QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(grade, l->largura);
 }

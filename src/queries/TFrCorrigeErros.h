@@ -101,6 +101,9 @@ public:
     // valid from the exercise's start; a product given one meanwhile is
     // skipped.
     void CriaTributacaoProdutos();
+    // Page 3: deletes the rows of one of its three orphan lists (0 sub-items,
+    // 1 items, 2 subgroups) in one unit and reads that list again.
+    void ExcluiOrfaos(int lista);
     // Page 13: each listed item takes the converted CFOP of its origin CFOP.
     void CorrigeCfopItens();
 

@@ -840,4 +840,54 @@ TEST_F(CorrigeErros, EachProductWithoutTaxationReceivesOneRowFromTheExerciseStar
     servico.Exerc.DATAINICIO = inicioAnterior;
 }
 
+TEST_F(CorrigeErros, EachOrphanListIsDeletedOnItsOwn) {
+    for (const char* t : {"AUD_103MVA_SUBITENS", "AUD_103MVA_ITENS", "AUD_102MVA_SUBGR", "AUD_101MVA_GR"})
+        Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    // Group 1; subgroup 11 under it, 12 under the missing group 9; item 21
+    // under 11, 22 under the missing 19; sub-item 31 under 21, 32 under the
+    // missing 29.
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA) VALUES (1, 1)");
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO) VALUES (11, 1)");
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO) VALUES (12, 9)");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO) VALUES (21, 11)");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO) VALUES (22, 19)");
+    Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (31, 21, 'SUBITEM', 40)");
+    Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (32, 29, 'SUBITEM', 40)");
+    const auto restantes = [this] {
+        return Linhas("SELECT (SELECT LIST(CODIGO) FROM AUD_103MVA_SUBITENS), (SELECT LIST(CODIGO) FROM AUD_103MVA_ITENS), "
+                      "(SELECT LIST(CODIGO) FROM AUD_102MVA_SUBGR) FROM RDB$DATABASE")
+            .value(0);
+    };
+    janela->AbrePagina(3);
+    struct Caso {
+        const char* botao;
+        bool sim;
+        const char* pergunta;
+        const char* depois;  // sub-items | items | subgroups
+    };
+    const Caso casos[] = {
+        {"ButtonCorrige3_2", false, "exlui itens sem subgrupos correspondentes?", "31,32|21,22|11,12"},
+        {"ButtonCorrige3_2", true, "exlui itens sem subgrupos correspondentes?", "31,32|21|11,12"},
+        {"ButtonCorrige3_1", true, "exlui subitens sem ítens correspondentes?", "31|21|11,12"},
+        {"ButtonCorrige3_3", true, "exlui subgrupos sem grupos correspondentes?", "31|21|11"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        dialogos.clear();
+        dialogos.answerQuestion(c.sim);
+        Clica(QLatin1String(c.botao));
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.questions(), QStringList{QString::fromUtf8(c.pergunta)});
+        QStringList r = restantes().split(QLatin1Char('|'));
+        for (QString& x : r) {
+            QStringList v = x.split(QLatin1Char(','));
+            v.sort();
+            x = v.join(QLatin1Char(','));
+        }
+        EXPECT_EQ(r.join(QLatin1Char('|')), QLatin1String(c.depois));
+    }
+    // Each deleted list was read again, empty.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Grade(janela->PaginaDe(3)->grades[i], {"CODIGO"}).isEmpty()) << i;
+}
+
 }  // namespace
