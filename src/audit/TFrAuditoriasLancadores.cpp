@@ -54,6 +54,8 @@
 #include "queries/builder/TFrMontaSql.h"
 #include "records/TInfServico.h"
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
+#include "queries/TFrCorrigeErros.h"
 #include "registers/TFrCadastrosApl.h"
 #include "registers/TFrCadastrosApl2.h"
 #include "registers/Triagemcadastrosapl.h"
@@ -191,8 +193,10 @@ const W::Handler kHandlers[] = {
     {"CadastrodeDistancias1Click", "AbreCadastrosGerais", [](W&) { AbreCadastrosGerais(); }},
     {"ItensdeProdutos3Click", "TFrCadProd::SelecionaProduto", [](W&) { JanelaSobDemanda(FrCadProd).SelecionaProduto(); }},
     {"GruposdeProdutos1Click", "TFrCadastros::MostraGruposProdutos", nullptr},
-    {"FormasdePagamentos1Click", "TFrCadastros2::SelecionaFormaPgto", nullptr},
-    {"FormasdeRecebimentos1Click", "TFrCadastros2::SelecionaFormaRcto", nullptr},
+    {"FormasdePagamentos1Click", "TFrCadastros2::SelecionaFormaPgto",
+     [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaFormaPgto(); }},
+    {"FormasdeRecebimentos1Click", "TFrCadastros2::SelecionaFormaRcto",
+     [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaFormaRcto(); }},
     {"CadastrodeEmitentesDestinatarios1Click", "TFrCadastros::SelecionaEmitDestin",
      [](W&) { JanelaSobDemanda(FrCadastros).SelecionaEmitDestin(); }},
     {"CadastrodeDaes2Click", "TFrCadastros::MostraCadastroDaes", nullptr},
@@ -224,8 +228,10 @@ const W::Handler kHandlers[] = {
     {"ConfiguracoesDaEmpresa1Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"ConfiguraesdaAPLICACAO1Click", "TFrConfigApl::Executa", [](W&) { JanelaSobDemanda(FrConfigApl).Executa(); }},
     {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
-    {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual", nullptr},
-    {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa", nullptr},
+    {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual",
+     [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual(); }},
+    {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa",
+     [](W&) { JanelaSobDemanda(FrCadastros2).MostraNcmVigencias(); }},
     {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", &CadastroNcmsAplicacao},
     {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
     // ---- Importações
@@ -414,7 +420,8 @@ const W::Handler kHandlers[] = {
     {"TextoDadosdaEmpresa1Click", "TFrConsultas2::MostraTextoDadosEmpresa",
      [](W&) { JanelaConsultas2().MostraTextoDadosEmpresa(); }},
     // ---- Ferramentas
-    {"CorrigeInconsistencias1Click", "TFrCorrigeErros::Execute", nullptr},
+    {"CorrigeInconsistencias1Click", "TFrCorrigeErros::Execute",
+     [](W&) { JanelaSobDemanda(FrCorrigeErros).Execute(); }},
     {"AdministraBancodeDados1Click", "TFrAjustaDbEmp::Execute", [](W&) { JanelaSobDemanda(FrAjustaDbEmp).Execute(); }},
     {"AdministraBancoDeDadosaDaAplicacao1Click", "TFrAjustaDbApl::Execute",
      [](W&) { JanelaSobDemanda(FrAjustaDbApl).Execute(); }},

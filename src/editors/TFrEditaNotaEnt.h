@@ -134,6 +134,7 @@ public:
     void Button38Click();  // Altera installment
     void Button39Click();  // Exclui installment
     void Button40Click();  // "<<<": the installment's document type
+    void Button36Click();  // "<<<": the payment form
     void BitBtn21Click();  // Salva installment
     void BitBtn22Click();  // Desiste installment
     // Item edit page.

@@ -11,6 +11,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
 #include "app/Rotinasfirebird.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
@@ -41,7 +42,6 @@ using editanotaent::LinhaAtual;
 using editanotaent::Protege;
 using editornota::Literal;
 using inicial::Botao;
-using inicial::Indisponivel;
 using inicial::Titulo;
 using namespace Geralbrevanton;
 
@@ -240,11 +240,10 @@ void TFrEditaNotaEnt::ConstroiPagamentos(QWidget* pagina) {
                                               QStringLiteral("operação"));
     EditPgtoCodigo = cadprod::Caixa(GroupBoxPgto, "EditPgtoCodigo", QStringLiteral("CÓDIGO"), form, true);
     EditPgtoNota = cadprod::Caixa(GroupBoxPgto, "EditPgtoNota", QStringLiteral("CÓDIGO DA NOTA"), form, true);
-    // The payment-form register's picker is not part of the program yet:
-    // the form's code is typed.
+    // The form's code is typed, or picked in the payment-form register.
     EditPgtoForma = cadprod::Caixa(GroupBoxPgto, "EditPgtoForma", QStringLiteral("CÓDIGO FORMA"), form);
     Button36 = Botao(GroupBoxPgto, QStringLiteral("Button36"), QStringLiteral("<<<"));
-    Indisponivel(Button36);
+    AoClicar(Button36, &TFrEditaNotaEnt::Button36Click);
     LabelFormaPgto = new QLabel(GroupBoxPgto);
     LabelFormaPgto->setObjectName(QStringLiteral("LabelFormaPgto"));
     auto* hf = new QHBoxLayout;
@@ -566,6 +565,13 @@ void TFrEditaNotaEnt::GravaPagamento() {
 void TFrEditaNotaEnt::Button37Click() { AbreParcela(1); }
 void TFrEditaNotaEnt::Button38Click() { AbreParcela(2); }
 void TFrEditaNotaEnt::Button39Click() { AbreParcela(3); }
+
+void TFrEditaNotaEnt::Button36Click() {
+    const TInfFormaPgto forma = JanelaSobDemanda(FrCadastros2).SelecionaFormaPgto();
+    if (!forma.Ok()) return;
+    EditPgtoForma->setText(forma.CODIGO);
+    LabelFormaPgto->setText(forma.DESCRICAO);
+}
 
 void TFrEditaNotaEnt::Button40Click() {
     const int codigo = JanelaSobDemanda(FrCadastros).SelecionaTipoDocto();

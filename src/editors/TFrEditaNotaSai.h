@@ -123,6 +123,7 @@ public:
     void Button14Click();
     void Button15Click();
     void Button21Click();  // "<<<": the installment's document type
+    void Button37Click();  // "<<<": the receipt form
     void BitBtn9Click();
     void BitBtn10Click();
     void Button26Click();  // Caixa Sim

@@ -7,6 +7,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
 #include "app/Rotinasfirebird.h"
 #include "app/TFrInicialControles.h"
 #include "editors/TFrCadProdComum.h"
@@ -24,7 +25,6 @@ using cadprod::Linha;
 using cadprod::LinhaAtual;
 using editornota::Literal;
 using inicial::Botao;
-using inicial::Indisponivel;
 using namespace Geralbrevanton;
 
 namespace {
@@ -71,10 +71,9 @@ void TFrEditaNotaSai::ConstroiPagamentos() {
     RctoCodigo = Caixa(PanelRcto, "RctoCodigo", QStringLiteral("CÓDIGO"), f, true);
     RctoCodigoNota = Caixa(PanelRcto, "RctoCodigoNota", QStringLiteral("CÓDIGO DA NOTA"), f, true);
     RctoForma = Caixa(PanelRcto, "RctoForma", QStringLiteral("CÓDIGO FORMA"), f);
+    // The form's code is typed, or picked in the receipt-form register.
     Button37 = Botao(PanelRcto, QStringLiteral("Button37"), QStringLiteral("<<<"));
-    // The register of receipt forms is not part of the program yet: the
-    // form's code is typed.
-    Indisponivel(Button37);
+    AoClicar(Button37, &TFrEditaNotaSai::Button37Click);
     RctoFormaDescricao = new QLabel(PanelRcto);
     RctoFormaDescricao->setObjectName(QStringLiteral("RctoFormaDescricao"));
     auto* fl = new QHBoxLayout;
@@ -297,6 +296,13 @@ void TFrEditaNotaSai::AbrePainelParcela(int modo) {
 void TFrEditaNotaSai::Button13Click() { AbrePainelParcela(1); }
 void TFrEditaNotaSai::Button14Click() { AbrePainelParcela(2); }
 void TFrEditaNotaSai::Button15Click() { AbrePainelParcela(3); }
+
+void TFrEditaNotaSai::Button37Click() {
+    const TInfFormaRcto forma = JanelaSobDemanda(FrCadastros2).SelecionaFormaRcto();
+    if (!forma.Ok()) return;
+    RctoForma->setText(forma.CODIGO);
+    RctoFormaDescricao->setText(forma.DESCRICAO);
+}
 
 void TFrEditaNotaSai::Button21Click() {
     const int codigo = JanelaSobDemanda(FrCadastros).SelecionaTipoDocto();

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace registros {
 
 QString TextoFalha(const std::exception& e) {
@@ -78,10 +80,16 @@ bool LeInteiro(const QString& texto, qlonglong& valor) {
     return ok;
 }
 
+// A box left blank: nothing typed, or a date box whose mask holds no digit.
+bool EmBranco(Literal literal, const QString& texto) {
+    if (Rotinasgerais::Trim(texto).isEmpty()) return true;
+    return literal == Literal::Data && std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 // The refusal of a box whose text does not read as its kind; empty when it
 // reads (a blank box always reads: it gives NULL).
 QString RecusaDoCampo(Literal literal, const QString& rotulo, const QString& texto) {
-    if (Rotinasgerais::Trim(texto).isEmpty()) return QString();
+    if (EmBranco(literal, texto)) return QString();
     const QString campo = NomeCampo(rotulo);
     switch (literal) {
     case Literal::Numero:
@@ -122,7 +130,7 @@ QString RecusaDoCampo(Literal literal, const QString& rotulo, const QString& tex
 // the text in the form the column's kind asks for. A number must be a whole
 // typed amount; anything else is refused naming the column's caption.
 void AtribuiCampo(fb::TableField f, const QString& texto, Literal literal, const QString& rotulo) {
-    if (Rotinasgerais::Trim(texto).isEmpty()) {
+    if (EmBranco(literal, texto)) {
         f.Clear();
         return;
     }
@@ -733,6 +741,10 @@ void CadastroPagina::Salva() {
         if (Op == 1 || Op == 2) {
             const QString invalido = CampoInvalido();
             if (!invalido.isEmpty()) throw ErroCadastro(invalido);
+            if (ValidaCampos) {
+                const QString recusa = ValidaCampos();
+                if (!recusa.isEmpty()) throw ErroCadastro(recusa);
+            }
         }
         if (def_.confirma && Op >= 1 && Op <= 3 &&
             !Rotinasgerais::Pergunta(QStringLiteral("você está propondo uma ") + TextoOperacao() +

@@ -52,7 +52,8 @@ enum class Forma { A, B, C };
 // caption) or a date dd/mm/yyyy (blank gives NULL).
 // Further kinds: one character, always in capitals (Caractere); a text of
 // several lines, typed in a memo (Memo); a whole number, an optional leading
-// minus and digits (Inteiro). Every kind is checked before any question: a
+// minus and digits (Inteiro). A date box whose mask holds no digit counts
+// as blank. Every kind is checked before any question: a
 // box that does not read as its kind is named and nothing is written.
 // A rate typed as a percentage (Percentual): the strict amount check, at
 // most two decimals; stored exactly as the fraction ("4,5" stores 0.0450).
@@ -186,6 +187,10 @@ public:
     std::function<int(const QString& tabela)> ProximoCodigo;
     // Form C: the register's consistency check before adding or altering.
     std::function<bool()> Consistencia;
+    // A check of the boxes taken together, in every form, after each box
+    // reads as its kind and before any question: a text other than empty
+    // refuses the save with that text (the panel stays open).
+    std::function<QString()> ValidaCampos;
     // The delete guard: 0 lets the row go, any other number is the reason
     // it stays.
     std::function<int(const QString& chave)> MotivoNaoExcluir;

@@ -198,13 +198,13 @@ TEST_F(IndicacaoBancada, OpeningAsksTheMonthAndYearAndAStaleDependencyStopsWithI
     I()->IndicaAntecipacoesPorItem();
     FechaJanelasModais(false);
     EXPECT_EQ(abertas, QStringList({U("FrAlertaDepend")}));
-    // The inconsistency fixer its solution names is not part of this build:
-    // the alert says so and names what is missing instead.
+    // The inconsistency finder its solution names is there: the stored
+    // solution stands.
     ASSERT_TRUE(FrAlertaDepend);
     const QString solucao = FrAlertaDepend->Memo3->toPlainText();
-    EXPECT_FALSE(solucao.contains(U("CORRIGE INCONSISTÊNCIAS"))) << solucao.toStdString();
-    EXPECT_TRUE(solucao.startsWith(U("A entrada do menu que faz esta correção ainda não está disponível")))
+    EXPECT_TRUE(solucao.startsWith(U("1) entrar no menu [FERRAMENTAS]/[CORRIGE INCONSISTÊNCIAS];")))
         << solucao.toStdString();
+    EXPECT_FALSE(solucao.contains(U("ainda não está disponível"))) << solucao.toStdString();
     EXPECT_EQ(w->DBGrid34->dataSource(), nullptr);
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }

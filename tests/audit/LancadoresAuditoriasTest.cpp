@@ -14,6 +14,8 @@
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
+#include "queries/TFrCorrigeErros.h"
 #include "calc/stock/TFrEstoques.h"
 #include "calc/stock/TFrOpIndustria.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -104,6 +106,8 @@ protected:
         delete FrCadastrosApl2;
         delete FrCadastros3;
         delete FrCadastros;
+        delete FrCadastros2;
+        delete FrCorrigeErros;
         delete FrEstoques;
         FrEstoques = nullptr;
         delete FrOpIndustria;
@@ -349,6 +353,55 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid67->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid58->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid69->dataSource(), nullptr);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// The entries of the older audit register window open its pages; the
+// revenue codes under Daes belong to the audit register window and stay.
+TEST_F(Lancadores, TheOlderAuditRegisterEntriesOpenTheirPages) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"FormasdePagamentos1Click", "TabSheet10_6"},
+        {"FormasdeRecebimentos1Click", "TabSheet10_5"},
+        {"CadastrodeNCMsDaEmp1Click", "TabSheet10_3_1"},
+        {"CadastrodeReceitasEstaduais2Click", "TabSheet15_1"},
+    };
+    TFrCadastros2& cadastros = JanelaSobDemanda(FrCadastros2);
+    for (const auto& [menu, esperada] : casos) {
+        SCOPED_TRACE(menu);
+        QString pagina;
+        cadastros.MostraModal = [&] {
+            pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+            cadastros.reject();
+            return cadastros.result();
+        };
+        Menu(menu);
+        EXPECT_EQ(pagina, QLatin1String(esperada));
+        EXPECT_EQ(cadastros.result(), 2);
+    }
+    QAction* daes = w->AcaoMenu(QStringLiteral("CadastrodeReceitasEstaduais1Click"));
+    ASSERT_TRUE(daes);
+    EXPECT_FALSE(daes->isEnabled());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+// "Corrige Inconsistencias" opens the finder on its main menu; the batch
+// entry beside it has no target and stays disabled.
+TEST_F(Lancadores, TheInconsistencyFinderOpensOnItsMainMenu) {
+    TFrCorrigeErros& finder = JanelaSobDemanda(FrCorrigeErros);
+    int pagina = 0, menu = -1;
+    finder.MostraModal = [&] {
+        pagina = finder.PaginaAtual();
+        menu = finder.MenuAtual();
+        finder.reject();
+        return finder.result();
+    };
+    Menu("CorrigeInconsistencias1Click");
+    EXPECT_EQ(pagina, 1);
+    EXPECT_EQ(menu, 0);
+    QStringList lote;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Notas de Entradas sem Forma de Pagamento")) lote << (a->isEnabled() ? "1" : "0");
+    EXPECT_EQ(lote, QStringList{"0"});
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -8,9 +8,13 @@
 #include "TipoDoctoTeste.h"
 #include "app/EncerraPorSinal.h"
 #include "calc/stock/TFrConverteMovimProd.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros2.h"
 #include "ui/CloseRequest.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <csignal>
@@ -360,6 +364,46 @@ TEST_F(Detalhe, TheDocumentTypePickerWritesAPickedCodeIntoTheInstallment) {
     }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     delete FrCadastros;
+}
+
+// The payment form picked in the older audit register window fills the
+// form's code and description; a picker left without a choice changes
+// nothing.
+TEST_F(Detalhe, ThePaymentFormPickerFillsCodeAndDescriptionOnlyWhenAFormIsChosen) {
+    Sql("DELETE FROM AUD040_FORMASPGTOS WHERE CODIGO = '9'");
+    Sql("INSERT INTO AUD040_FORMASPGTOS (CODIGO, DESCRICAO) VALUES ('9', 'CARTAO')");
+    AbreDetalhe("2");
+    janela->Button33->click();
+    janela->EditPgtoForma->setText(QStringLiteral("1"));
+    janela->LabelFormaPgto->setText(QStringLiteral("DINHEIRO"));
+    TFrCadastros2& formas = JanelaSobDemanda(FrCadastros2);
+    struct Caso {
+        const char* escolhido;  // nullptr: Esc
+        const char *codigo, *descricao;
+    };
+    for (const Caso c : {Caso{nullptr, "1", "DINHEIRO"}, Caso{"9", "9", "CARTAO"}}) {
+        SCOPED_TRACE(c.codigo);
+        QString pagina;
+        formas.MostraModal = [&] {
+            pagina = formas.PaginaVisivel()->parentWidget()->objectName();
+            if (c.escolhido) {
+                EXPECT_TRUE(formas.DBGrid60->DataSet()->Locate(QStringLiteral("CODIGO"), QLatin1String(c.escolhido)));
+                emit formas.DBGrid60->doubleClicked(formas.DBGrid60->currentIndex());
+            } else {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&formas, &esc);
+            }
+            return formas.result();
+        };
+        ASSERT_TRUE(janela->Button36->isEnabled());
+        janela->Button36->click();
+        EXPECT_EQ(pagina, QStringLiteral("TabSheet10_6"));
+        EXPECT_EQ(janela->EditPgtoForma->text(), QLatin1String(c.codigo));
+        EXPECT_EQ(janela->LabelFormaPgto->text(), QLatin1String(c.descricao));
+        EXPECT_EQ(formas.DBGrid60->dataSource(), nullptr);
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros2;
 }
 
 TEST_F(Detalhe, TheAnticipationMarkReachesTheSelectedItemsOnly) {

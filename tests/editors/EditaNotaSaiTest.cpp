@@ -6,6 +6,8 @@
 #include "TipoDoctoTeste.h"
 #include "EditaNotaSaiTeste.h"
 #include "RateioCasos.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros2.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
@@ -313,11 +315,10 @@ TEST_F(ListaNotas, EveryControlShowsItsCaptionAndThePickersNotBuiltAreDisabled) 
         if ((qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->text().trimmed().isEmpty())
             semRotulo << b->objectName();
     EXPECT_TRUE(semRotulo.isEmpty()) << semRotulo.join(QStringLiteral(", ")).toStdString();
-    // The receipt-form "<<<" opens a register the program does not have:
-    // shown, disabled; its box is typed, as the recipient's may be.
-    EXPECT_FALSE(janela->Button37->isEnabled());
-    EXPECT_FALSE(janela->Button37->isHidden());
+    // "<< DEST" and the receipt-form "<<<" pick from their registers; their
+    // boxes are typed too.
     EXPECT_TRUE(janela->Button10->isEnabled());
+    EXPECT_TRUE(janela->Button37->isEnabled());
     EXPECT_EQ(janela->Button10->text(), QStringLiteral("<< DEST"));
     for (QLineEdit* e : {janela->Edit8, janela->RctoForma, janela->ParcTipoDocto}) {
         EXPECT_TRUE(e->isEnabled()) << e->objectName();
@@ -632,6 +633,43 @@ TEST_F(ItensNota, TheDocumentTypePickerWritesAPickedCodeIntoTheInstallment) {
     }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     delete FrCadastros;
+}
+
+// The receipt form picked in the older audit register window fills the
+// form's code and description; a picker left without a choice changes
+// nothing.
+TEST_F(ItensNota, TheReceiptFormPickerFillsCodeAndDescriptionOnlyWhenAFormIsChosen) {
+    Sql("UPDATE OR INSERT INTO AUD041_FORMASRCTOS (CODIGO, DESCRICAO) VALUES ('77', 'CARTAO DE TESTE') MATCHING (CODIGO)");
+    AbreNota(100);
+    janela->Button9->click();
+    janela->RctoForma->setText(QStringLiteral("5"));
+    TFrCadastros2& formas = JanelaSobDemanda(FrCadastros2);
+    struct Caso {
+        const char* escolhido;  // nullptr: "&Retornar"
+        const char *codigo, *descricao;
+    };
+    for (const Caso c : {Caso{nullptr, "5", ""}, Caso{"77", "77", "CARTAO DE TESTE"}}) {
+        SCOPED_TRACE(c.codigo);
+        QString pagina;
+        formas.MostraModal = [&] {
+            pagina = formas.PaginaVisivel()->parentWidget()->objectName();
+            if (c.escolhido) {
+                EXPECT_TRUE(formas.DBGrid59->DataSet()->Locate(QStringLiteral("CODIGO"), QLatin1String(c.escolhido)));
+                emit formas.DBGrid59->doubleClicked(formas.DBGrid59->currentIndex());
+            } else {
+                formas.BitBtn97Click();
+            }
+            return formas.result();
+        };
+        ASSERT_TRUE(janela->Button37->isEnabled());
+        janela->Button37->click();
+        EXPECT_EQ(pagina, QStringLiteral("TabSheet10_5"));
+        EXPECT_EQ(janela->RctoForma->text(), QLatin1String(c.codigo));
+        EXPECT_EQ(janela->RctoFormaDescricao->text(), QString::fromUtf8(c.descricao));
+        EXPECT_EQ(formas.DBGrid59->dataSource(), nullptr);
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros2;
 }
 
 TEST_F(ItensNota, ReceiptsAndInstallmentsAreWrittenAndTheirTotalsMatchTheNote) {

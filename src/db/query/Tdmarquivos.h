@@ -1543,7 +1543,8 @@ public:
     // refused before any SQL). An order text names result columns.
     //
     // Revenue codes: selector 1 those of partial anticipation, 2 those of
-    // total anticipation, any other value all; default order CODIGO.
+    // total anticipation, any other value all; default order CODIGO. An
+    // empty list of the settings gives no row.
     ui::DataSource* AudCadReceitasQz(int selector, const QString& ordem);
     // Reductions of partial anticipation of the current establishment.
     ui::DataSource* CadReducAntParc(const QString& ordem);

@@ -48,11 +48,15 @@ void LinhasMensais(QStringList& l, const QString& tabela, const char* ligacao, c
 ui::DataSource* Tdmarquivos::AudCadReceitasQz(int selector, const QString& ordem) {
     return Consulta(OperacaoM(S("erro rotina Tdmarquivos::AudCadReceitasQz: ")), [selector](QStringList& l) {
         l << QStringLiteral("SELECT ") << QStringLiteral("*") << QStringLiteral("FROM ") + AUD090_CADRECEITAS_QZ;
-        if (selector == 1 || selector == 2)
-            l << QStringLiteral("WHERE CODIGO IN ( ") +
-                     consulta::CodigosReceitas(selector == 1 ? ReceitasAntecParcial : ReceitasAntecTotal, selector == 1)
-                         .join(QStringLiteral(", ")) +
-                     QStringLiteral(" )");
+        if (selector == 1 || selector == 2) {
+            const QString& lista = selector == 1 ? ReceitasAntecParcial : ReceitasAntecTotal;
+            // An empty list of the settings names no code: no row.
+            if (lista.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QString()).trimmed().isEmpty())
+                l << QStringLiteral("WHERE 1 = 0");
+            else
+                l << QStringLiteral("WHERE CODIGO IN ( ") +
+                         consulta::CodigosReceitas(lista, selector == 1).join(QStringLiteral(", ")) + QStringLiteral(" )");
+        }
     }, ordem, QStringLiteral("ORDER BY CODIGO"));
 }
 

@@ -149,12 +149,12 @@ TEST_F(Deducoes, RefusesValuesThatAreNoNumbersAndAnEmptyRevenueList) {
         ASSERT_EQ(relatos.size(), 1u) << c.nome;
         EXPECT_EQ(relatos[0].mensagem, erro) << c.nome;
     }
-    // An empty list of total codes is refused before any statement is sent.
+    // An empty list of total codes names no code: the list is empty, and
+    // nothing is reported.
     Geralbrevanton::ReceitasAntecTotal = QStringLiteral(" , ");
-    const QString vazio = Erro([&] { dm.AudCadReceitasQz(2, QString()); });
-    EXPECT_EQ(vazio, QStringLiteral("erro rotina Tdmarquivos::AudCadReceitasQz: parametros códigos de receitas relativos "
-                                    "à antecipação total está vazio. Entre no Menu/Parametros e informe os códigos de "
-                                    "receitas correspondentes à antecipação total"));
+    relatos.clear();
+    EXPECT_EQ(Le(dm.AudCadReceitasQz(2, QString()), {"CODIGO"}), QStringList{});
+    EXPECT_TRUE(relatos.empty());
     Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175,21x5");
     EXPECT_TRUE(Erro([&] { dm.AudCadReceitasQz(1, QString()); }).contains(QStringLiteral("'21x5'")));
     EXPECT_EQ(dm.pool().Ocupados(), 0);

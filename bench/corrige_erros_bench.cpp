@@ -1,0 +1,103 @@
+// The inconsistency finder's payment correction (page 14) over 5,000 entry
+// notes, each short of 40,00, beside the bare prepared inserts of the same
+// rows in one transaction, on the same audit database (built by the audit
+// schema builder). Goal: the correction within twice the bare inserts.
+#include "AuditoriaBench.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "queries/TFrCorrigeErros.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kNotas = 5000;
+
+struct Base {
+    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
+    fb::Database db;
+    Tdmarquivos dm;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    Base() {
+        escopo = std::make_unique<ui::DialogsScope>(dialogos);
+        CriaAuditoriaBench(db, dir.path());
+        db.ExecuteImmediate("INSERT INTO AUD040_FORMASPGTOS (CODIGO, DESCRICAO) VALUES ('1', 'DINHEIRO')");
+        db.ExecuteImmediate(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO AUD_ENT000_NOTAS (CODIGO, VLRTOTNOTA) VALUES (:I, 100); "
+            "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1000000 + :I, :I, 1, 60); "
+            "I = I + 1; END END").arg(kNotas));
+        db.DefaultTransaction().CommitRetaining();
+        dm.AtribuiDb(&db, &db.DefaultTransaction());
+        dmarquivos = &dm;
+    }
+    void Limpa() {
+        db.ExecuteImmediate("DELETE FROM AUD_ENT003_PGTOS WHERE OBS = 'corrigido'");
+        db.DefaultTransaction().CommitRetaining();
+    }
+};
+
+Base& base() {
+    static Base b;
+    return b;
+}
+
+void CorrecaoPelaJanela(benchmark::State& state) {
+    Base& b = base();
+    TFrCorrigeErros janela;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.Limpa();
+        janela.AbrePagina(14);
+        b.dialogos.clear();
+        b.dialogos.answerYes();
+        state.ResumeTiming();
+        janela.CorrigePagamentos();
+    }
+    state.counters["notas"] = kNotas;
+}
+
+// The share of the correction that reads the list again afterwards.
+void ReleituraDaLista(benchmark::State& state) {
+    Base& b = base();
+    TFrCorrigeErros janela;
+    b.Limpa();
+    janela.AbrePagina(14);
+    b.dialogos.clear();
+    b.dialogos.answerYes();
+    janela.CorrigePagamentos();
+    for (auto _ : state) janela.AbrePagina(14);
+}
+
+void InsercoesPreparadas(benchmark::State& state) {
+    Base& b = base();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.Limpa();
+        state.ResumeTiming();
+        fb::Query q(b.db, &b.db.DefaultTransaction());
+        q.SQL() << "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR, OBS) "
+                   "VALUES (:CODIGO, :NOTA, 1, :VALOR, 'corrigido')";
+        for (int i = 1; i <= kNotas; ++i) {
+            q.ParamByName("CODIGO").setAsInteger(2000000 + i);
+            q.ParamByName("NOTA").setAsInteger(i);
+            q.ParamByName("VALOR").setAsDecimal(4000, -2);
+            q.ExecSQL();
+        }
+        b.db.DefaultTransaction().CommitRetaining();
+    }
+    state.counters["notas"] = kNotas;
+}
+
+}  // namespace
+
+BENCHMARK(CorrecaoPelaJanela)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReleituraDaLista)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(InsercoesPreparadas)->Unit(benchmark::kMillisecond)->Iterations(5);
