@@ -7,10 +7,8 @@
 #include "EditaNotaSaiTeste.h"
 #include "RateioCasos.h"
 #include "app/JanelaSobDemanda.h"
-#include "registers/TFrCadastros2.h"
-
-#include "app/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastros2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
