@@ -57,7 +57,7 @@ TEST_F(Reducoes, TheOperationsWriteOnlyTheEstablishmentInHandAndNoWritesNothing)
     Preenche("DECRETO B", "2021", "5", "12,5");
     Salva(true);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Tabela(), (QStringList{"1|1|DECRETO A|2020|3|10", "2|2|OUTRO ESTAB|2020|3|20|7", "3|1|DECRETO B|2021|5|12,5|"}));
+    EXPECT_EQ(Tabela(), (QStringList{"1|1|DECRETO A|2020|3|10|", "2|2|OUTRO ESTAB|2020|3|20|7", "3|1|DECRETO B|2021|5|12,5|"}));
     EXPECT_FALSE(Aberto());
 
     // A second reduction of the same month is kept beside the first.
@@ -100,7 +100,7 @@ TEST_F(Reducoes, TheOperationsWriteOnlyTheEstablishmentInHandAndNoWritesNothing)
     EXPECT_EQ(P()->RotuloOperacao->text(), QStringLiteral("EXCLUI DADOS"));
     Salva(true);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    EXPECT_EQ(Tabela(), (QStringList{"1|1|DECRETO A|2020|3|10", outro, "3|1|DECRETO B|2005|1|100|"}));
+    EXPECT_EQ(Tabela(), (QStringList{"1|1|DECRETO A|2020|3|10|", outro, "3|1|DECRETO B|2005|1|100|"}));
     EXPECT_EQ(Grade(janela->DBGrid90, {"CODIGO"}), (QStringList{"1", "3"}));
 }
 
@@ -130,8 +130,8 @@ TEST_F(Reducoes, AlterDeleteAndViewNeedARowOfTheEstablishment) {
         SCOPED_TRACE(botao);
         dialogos.clear();
         Clica(botao);
-        ASSERT_EQ(Erros().size(), 1);
-        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("tabela vazia ou nenhum registro selecionado"))) << Erros()[0].toStdString();
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("tabela vazia ou nenhum registro selecionado")});
+        EXPECT_TRUE(Erros().isEmpty());
         EXPECT_FALSE(Aberto());
     }
     EXPECT_EQ(Tabela(), QStringList{outro});
