@@ -32,6 +32,7 @@
 #include "app/Triagemcadastrosemp.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/anticipation/TCadReduAntParc.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
 #include "calc/stock/TFrEstoques.h"
@@ -227,7 +228,8 @@ const W::Handler kHandlers[] = {
      [](W& w) { w.Aidfs->MostraAidfsContrib(); }},
     {"ConfiguracoesDaEmpresa1Click", "TFrConfigEmp::Executa", [](W&) { JanelaSobDemanda(FrConfigEmp).Executa(); }},
     {"ConfiguraesdaAPLICACAO1Click", "TFrConfigApl::Executa", [](W&) { JanelaSobDemanda(FrConfigApl).Executa(); }},
-    {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
+    {"CadastrosdeReduesemAntecipaesParciais1Click", "TFrCadastros::SelecionaReduAntParc",
+     [](W&) { JanelaSobDemanda(FrCadastros).SelecionaReduAntParc(); }},
     {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual",
      [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual(); }},
     {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa",
@@ -283,7 +285,8 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaSobDemanda(FrCadastros3).MostraDenunciasApresentadas(); }},
     {"OutrosValoresdeAbatimentosAcatados1Click", "TFrCadastros3::MostraOutrosAbatimentos",
      [](W&) { JanelaSobDemanda(FrCadastros3).MostraOutrosAbatimentos(); }},
-    {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TFrCadastros::SelecionaReduAntParc", nullptr},
+    {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TFrCadastros::SelecionaReduAntParc",
+     [](W&) { JanelaSobDemanda(FrCadastros).SelecionaReduAntParc(); }},
     {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TFrCadastros::MostraLimitesMensais",
      [](W&) { JanelaSobDemanda(FrCadastros).MostraLimitesMensais(); }},
     {"RemetentesdeoutrasUFs1Click", "TFrConsultas3::SelecionaRemetenteOutrasUfs",

@@ -172,6 +172,8 @@ void RegistroSitTribEmitDest(Definicao& d);
 ui::DataSource* ContribuintesVistoria(Tdmarquivos& dm, const QString& ordem);
 // The monthly sales register (TFrCadastrosLimitesVendas.cpp).
 void RegistroVendasMensais(Definicao& d);
+// The monthly reductions of the partial anticipation (TFrCadastrosReducoes.cpp).
+void RegistroReducoes(Definicao& d);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -467,7 +469,11 @@ void TFrCadastros::MontaPaginas() {
          [](T& w, const QString& o) { return Modulo().AudCadDenExpDemDeb(CodigoAtual(w.DBGrid82), o); }, 300,
          "DBGrid83 BitBtnRetDemonstDenuncia", Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias},
         {&T::PaginaReducoes, &T::DBGrid90, "TabSheet17", "Cadastro de Reduções Mensais da Antecipação Parcial",
-         q(&D::CadReducAntParc), 300, "DBGrid90 BitBtnRetReducoes", Retorno::Cancela},
+         q(&D::CadReducAntParc), 300,
+         "DBGrid90 BitBtn163 Button251 Button252 Button253 GroupBoxReducoes BitBtn164 BitBtn165 LabelOpReducoes "
+         "EditReducCodigo EditReducControle EditReducEstab EditReducDescricao EditReducAno EditReducMes EditReducPercent",
+         Retorno::Cancela, Duplo::Nada, nullptr, QStringLiteral("AUD067_REDU_ANTPARC"), {},
+         "ERRO ROTINA FrCadastros::BitBtn164: ", &D::MotivoNaoExcluirReducAntParc, true, RegistroReducoes},
         {&T::PaginaGnres, &T::DBGrid91, "TabSheet18/PageControlTab18/TabSheet18_1", "CADASTRO DE GNRE's",
          q(&D::CadGnres), 300, "DBGrid91 BitBtn166", Retorno::Cancela},
         {&T::PaginaConversoesCfop, &T::DBGrid94, "TabSheet19",
@@ -627,6 +633,7 @@ void TFrCadastros::MontaExtras() {
     MontaExtrasContribOs();
     MontaExtrasLimitesVendas();
     MontaExtrasEcfs();
+    MontaExtrasReducoes();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

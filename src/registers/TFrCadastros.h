@@ -373,6 +373,12 @@ public:
                 *Button151 = nullptr, *Button160 = nullptr, *Button162 = nullptr, *Button158 = nullptr,
                 *Button156 = nullptr, *Button161 = nullptr, *Button157 = nullptr, *ButtonInterrompeEcf = nullptr;
 
+    // Monthly reductions of the partial anticipation (tab 17): the rows of
+    // the establishment in hand, each a year from 2005 to the current one, a
+    // month of twelve, a percentage above 0 up to 100 and a description.
+    void EditaDados_OpRedAbtParc() { PaginaReducoes->EditaDados(); }
+    void BitBtn164Click();  // reductions "&Salva"
+
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
     TInfMva MvaSelecionado;
@@ -453,6 +459,7 @@ private:
     void MontaExtrasMunicipios();
     void MontaExtrasContribOs();
     void MontaExtrasLimitesVendas();
+    void MontaExtrasReducoes();
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.

@@ -322,6 +322,8 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"LimitesMensaisdeAntecipacaoPARCIAL1Click", "TabSheet10_10", "BitBtn121", false},
         {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TabSheet10_10", "BitBtn121", false},
         {"VendaMensais1Click", "TabSheet10_4", "BitBtn94", false},
+        {"CadastrosdeReduesemAntecipaesParciais1Click", "TabSheet17", "BitBtn163", false},
+        {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TabSheet17", "BitBtn163", false},
         // The panel's "Limites Mensais Antecipação".
         {"Button203", "TabSheet10_10", "BitBtn121", false},
         {"CadastrodeECFs2Click", "TabSheet14_1_1", "BitBtn127", false},
