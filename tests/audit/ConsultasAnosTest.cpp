@@ -56,16 +56,17 @@ protected:
                     .arg(QLatin1String(d[0]), QLatin1String(d[2]), QLatin1String(d[1]), QLatin1String(d[3])));
     }
     ui::DBGrid* G() { return janela->Grade(TFrConsultas::AnoAntecipacao); }
-    // The catalogue, and user 1's signature of the report of that number
+    // The catalogue, and user 1's signature of the reports of those numbers
     // (an image under the data folder); the user acts until the test ends.
-    void AssinaturaDoRelatorio(int numero) {
+    void AssinaturaDoRelatorio(std::initializer_list<int> numeros) {
         MontaCatalogoRelatorios();
         usuarioAntes_ = UsuarioAtual;
         UsuarioAtual.CODIGO = U("1");
-        apl.ExecuteImmediate(U("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
-                               "PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, STRETCH_ASSINA) "
-                               "VALUES (%1, 1, 'R', 1, '%1', 'C:\\ASSINA\\assina.png', 120, 40, 1)")
-                                 .arg(numero));
+        for (int numero : numeros)
+            apl.ExecuteImmediate(U("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
+                                   "PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, STRETCH_ASSINA) "
+                                   "VALUES (%1, 1, 'R', 1, '%1', 'C:\\ASSINA\\assina.png', 120, 40, 1)")
+                                     .arg(numero));
         apl.DefaultTransaction().CommitRetaining();
         ASSERT_TRUE(QDir(pasta.path()).mkpath(U("Imagens")));
         QImage figura(60, 20, QImage::Format_RGB32);
@@ -201,7 +202,7 @@ TEST_F(AnosAntecipacao, APrintWithoutAYearNamesEveryExerciseYear) {
     report::RecordingPreviews previews{saida.path()};
     report::PreviewsScope escopo(previews);
     // The report reads the catalogue and the acting user's signature.
-    AssinaturaDoRelatorio(34);
+    AssinaturaDoRelatorio({34});
     if (HasFatalFailure()) return;
     bool religada = false;
     Mostrando([&] {
@@ -285,7 +286,7 @@ TEST_F(AnosAntecipacao, TheAppliedMvaPageListsEachMvaOnceAndPrintsTheChosenYear)
     testsupport::TempFolder saida;
     report::RecordingPreviews previews{saida.path()};
     report::PreviewsScope escopo(previews);
-    AssinaturaDoRelatorio(38);
+    AssinaturaDoRelatorio({38});
     if (HasFatalFailure()) return;
     auto linhas = [this] {
         QStringList r;
@@ -462,6 +463,55 @@ TEST_F(AnosAntecipacao, TheOtherUfPageRefillsWithItsBoxAndOpensTheCurrentNote) {
     EXPECT_EQ(vistos, (QStringList{U("10"), U("10 12"), QString(), U("13")}));
     ASSERT_EQ(abertas.size(), 1);
     EXPECT_EQ(QString::number(abertas.first()), atual);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// The prints of the retained-ICMS and other-UF pages for 2010: note 5010
+// from SP, issued on 10/03/2010 and two days on the road (entry estimated
+// 12/03/2010), with one item of ST 10,00, ST RET 2,50 and admitted 1,25.
+// Each report shows the note or its item; the grid has its row back
+// afterwards.
+TEST_F(AnosAntecipacao, TheRetainedAndOtherUfPrintsShowTheYearsNote) {
+    Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (7, 77, 'FORN SP', 7000, 'SP')"));
+    Sql(U("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+          "VALUES (1, 'SP', 'A', 'QZ', 'B', 1, 48)"));
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, MODELO, SERIE, DATAEMISSAO, CODDISTA, "
+          "DATAENT_CONFIRM) VALUES (10, 101, 7, 5010, '55', '1', '2010-03-10', 1, '2010-03-12')"));
+    Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, VICMSST, VICMSSTRET, VICMSSTDEST, "
+          "VRET_ADMITIDA, EMIT_CNPJ_CPF, COD_PROD_TRIB, DATAENT_CONFIRM) VALUES (1, 10, 0, 10.00, 2.50, 0, 1.25, 7000, 0, "
+          "'2010-03-12')"));
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopo(previews);
+    AssinaturaDoRelatorio({21, 35});
+    if (HasFatalFailure()) return;
+    const struct {
+        const char* nome;
+        void (TFrConsultas::*entrada)(const QString&);
+        QStringList trechos;
+    } casos[] = {
+        // Entry date, note and item codes, UF, CNPJ, product, value, ST retained, admitted.
+        {"retained", &TFrConsultas::ConsultaItensComRetencao,
+         {U("12/03/2010 10 1 SP 7000 0 0,00 10,00 1,25"), U("TOTAIS OU SUBTOTAIS DO RELATÓRIO: 0,00 10,00 1,25")}},
+        {"other UFs", &TFrConsultas::ConsultaEntradasOutrasUfs, {U("5010"), U("FORN SP"), U("10/03/2010")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = previews.count();
+        bool religada = false;
+        Mostrando([&] {
+            janela->BtImprimeAno->click();
+            religada = G()->dataSource() != nullptr && G()->DataSet()->RecordCount() == 1;
+            janela->reject();
+        });
+        (janela.get()->*c.entrada)(U("2010"));
+        EXPECT_TRUE(religada);
+        ASSERT_EQ(previews.count(), antes + 1);
+        QStringList paginas;
+        for (const QStringList& pagina : testsupport::PdfPages(previews.pdfs().last())) paginas << pagina;
+        const QString texto = paginas.join('\n');
+        for (const QString& t : c.trechos) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
