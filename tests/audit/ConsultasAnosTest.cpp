@@ -27,6 +27,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <optional>
+
 using namespace consultasteste;
 
 namespace {
@@ -54,6 +56,28 @@ protected:
                     .arg(QLatin1String(d[0]), QLatin1String(d[2]), QLatin1String(d[1]), QLatin1String(d[3])));
     }
     ui::DBGrid* G() { return janela->Grade(TFrConsultas::AnoAntecipacao); }
+    // The catalogue, and user 1's signature of the reports of those numbers
+    // (an image under the data folder); the user acts until the test ends.
+    void AssinaturaDoRelatorio(std::initializer_list<int> numeros) {
+        MontaCatalogoRelatorios();
+        usuarioAntes_ = UsuarioAtual;
+        UsuarioAtual.CODIGO = U("1");
+        for (int numero : numeros)
+            apl.ExecuteImmediate(U("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
+                                   "PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, STRETCH_ASSINA) "
+                                   "VALUES (%1, 1, 'R', 1, '%1', 'C:\\ASSINA\\assina.png', 120, 40, 1)")
+                                     .arg(numero));
+        apl.DefaultTransaction().CommitRetaining();
+        ASSERT_TRUE(QDir(pasta.path()).mkpath(U("Imagens")));
+        QImage figura(60, 20, QImage::Format_RGB32);
+        figura.fill(Qt::blue);
+        ASSERT_TRUE(figura.save(pasta.file(U("Imagens/assina.png"))));
+    }
+    void TearDown() override {
+        if (usuarioAntes_) UsuarioAtual = *usuarioAntes_;
+        ConsultasAuditoria::TearDown();
+    }
+    std::optional<TInfUsuario> usuarioAntes_;
     QStringList Anos() {
         QStringList r;
         for (int i = 0; i < janela->ComboAnos->count(); ++i) r << janela->ComboAnos->itemText(i);
@@ -178,17 +202,8 @@ TEST_F(AnosAntecipacao, APrintWithoutAYearNamesEveryExerciseYear) {
     report::RecordingPreviews previews{saida.path()};
     report::PreviewsScope escopo(previews);
     // The report reads the catalogue and the acting user's signature.
-    MontaCatalogoRelatorios();
-    const TInfUsuario usuarioAntes = UsuarioAtual;
-    UsuarioAtual.CODIGO = U("1");
-    apl.ExecuteImmediate(U("INSERT INTO AA004_01USUAR_ASSPAD (CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, "
-                           "PATH_ASSINA, LARGURA_ASSINA, ALTURA_ASSINA, STRETCH_ASSINA) "
-                           "VALUES (34, 1, 'R', 1, '34', 'C:\\ASSINA\\assina.png', 120, 40, 1)"));
-    apl.DefaultTransaction().CommitRetaining();
-    ASSERT_TRUE(QDir(pasta.path()).mkpath(U("Imagens")));
-    QImage figura(60, 20, QImage::Format_RGB32);
-    figura.fill(Qt::blue);
-    ASSERT_TRUE(figura.save(pasta.file(U("Imagens/assina.png"))));
+    AssinaturaDoRelatorio({34});
+    if (HasFatalFailure()) return;
     bool religada = false;
     Mostrando([&] {
         janela->BtImprimeAno->click();
@@ -196,7 +211,6 @@ TEST_F(AnosAntecipacao, APrintWithoutAYearNamesEveryExerciseYear) {
         janela->reject();
     });
     janela->ConsultaDaesAntTotal(QString());
-    UsuarioAtual = usuarioAntes;
     EXPECT_TRUE(religada);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join('\n').toStdString();
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
@@ -251,6 +265,61 @@ TEST_F(AnosAntecipacao, TheDaePrintsPassThePagesOwnSignatureCode) {
         EXPECT_EQ(impressos, QStringList{QStringLiteral("1 | 2010, 2011 | 6 | %1").arg(c.linhas)});
     }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// The applied-MVA page: items of MVA 40 twice in 2010, of MVA 41 in 2011
+// and one without MVA. Every year lists each MVA once with its year and
+// sub-item; 2010 only MVA 40. Its print of 2010 shows that row.
+TEST_F(AnosAntecipacao, TheAppliedMvaPageListsEachMvaOnceAndPrintsTheChosenYear) {
+    Mvas();
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, NUMERO, DATAENT_CONFIRM) VALUES (10, 101, 5010, "
+          "'2010-03-12')"));
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, NUMERO, DATAENT_CONFIRM) VALUES (11, 101, 5011, "
+          "'2011-02-01')"));
+    const char* itens[] = {"1, 10, 0, 0, 7000, 40, '2010-03-12'", "2, 10, 0, 0, 7000, 40, '2010-03-20'",
+                           "3, 11, 0, 0, 7000, 41, '2011-02-01'",
+                           "4, 10, 0, 0, 7000, 0, '2010-03-12'"};
+    for (const char* i : itens)
+        Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, COD_PROD_TRIB, CODPRODSERV, EMIT_CNPJ_CPF, COD_MVA, "
+              "DATAENT_CONFIRM) VALUES (") +
+            QLatin1String(i) + U(")"));
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopo(previews);
+    AssinaturaDoRelatorio({38});
+    if (HasFatalFailure()) return;
+    auto linhas = [this] {
+        QStringList r;
+        const QStringList mva = Coluna(G(), "COD_MVA"), ano = Coluna(G(), "ANO"), sub = Coluna(G(), "SUB_ITEM"),
+                          p = Coluna(G(), "MVA");
+        for (qsizetype i = 0; i < mva.size(); ++i)
+            r << mva[i].trimmed() + U(" ") + ano.value(i).trimmed() + U(" ") + sub.value(i).trimmed() + U(" ") +
+                     Numero(p.value(i));
+        r.sort();
+        return r;
+    };
+    QList<QStringList> vistos;
+    bool religada = false;
+    Mostrando([&] {
+        vistos << linhas();
+        EscolheAno(1);
+        vistos << linhas();
+        janela->BtImprimeAno->click();
+        religada = G()->dataSource() != nullptr && G()->DataSet()->RecordCount() == 1;
+        janela->reject();
+    });
+    janela->ConsultaMvasAplicadasAntTotal(QString());
+    EXPECT_EQ(vistos, (QList<QStringList>{{U("40 2010 ARROZ TIPO 1 35.5"), U("41 2011 FEIJAO CARIOCA 40")},
+                                          {U("40 2010 ARROZ TIPO 1 35.5")}}));
+    EXPECT_TRUE(religada);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+    ASSERT_EQ(previews.count(), 1);
+    QStringList paginas;
+    for (const QStringList& pagina : testsupport::PdfPages(previews.pdfs().last())) paginas << pagina;
+    const QString texto = paginas.join('\n');
+    for (const char* trecho : {"ALIMENTOS", "CEREAIS", "ARROZ E FEIJAO", "ARROZ TIPO 1", "2010"})
+        EXPECT_TRUE(texto.contains(U(trecho))) << trecho << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(U("FEIJAO CARIOCA"))) << texto.toStdString();
 }
 
 // The retained-ICMS page: two items of a note from SP without a route (so
@@ -394,6 +463,55 @@ TEST_F(AnosAntecipacao, TheOtherUfPageRefillsWithItsBoxAndOpensTheCurrentNote) {
     EXPECT_EQ(vistos, (QStringList{U("10"), U("10 12"), QString(), U("13")}));
     ASSERT_EQ(abertas.size(), 1);
     EXPECT_EQ(QString::number(abertas.first()), atual);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
+}
+
+// The prints of the retained-ICMS and other-UF pages for 2010: note 5010
+// from SP, issued on 10/03/2010 and two days on the road (entry estimated
+// 12/03/2010), with one item of ST 10,00, ST RET 2,50 and admitted 1,25.
+// Each report shows the note or its item; the grid has its row back
+// afterwards.
+TEST_F(AnosAntecipacao, TheRetainedAndOtherUfPrintsShowTheYearsNote) {
+    Sql(U("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (7, 77, 'FORN SP', 7000, 'SP')"));
+    Sql(U("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+          "VALUES (1, 'SP', 'A', 'QZ', 'B', 1, 48)"));
+    Sql(U("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODIGOESTAB, REMETENTE, NUMERO, MODELO, SERIE, DATAEMISSAO, CODDISTA, "
+          "DATAENT_CONFIRM) VALUES (10, 101, 7, 5010, '55', '1', '2010-03-10', 1, '2010-03-12')"));
+    Sql(U("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, VICMSST, VICMSSTRET, VICMSSTDEST, "
+          "VRET_ADMITIDA, EMIT_CNPJ_CPF, COD_PROD_TRIB, DATAENT_CONFIRM) VALUES (1, 10, 0, 10.00, 2.50, 0, 1.25, 7000, 0, "
+          "'2010-03-12')"));
+    testsupport::TempFolder saida;
+    report::RecordingPreviews previews{saida.path()};
+    report::PreviewsScope escopo(previews);
+    AssinaturaDoRelatorio({21, 35});
+    if (HasFatalFailure()) return;
+    const struct {
+        const char* nome;
+        void (TFrConsultas::*entrada)(const QString&);
+        QStringList trechos;
+    } casos[] = {
+        // Entry date, note and item codes, UF, CNPJ, product, value, ST retained, admitted.
+        {"retained", &TFrConsultas::ConsultaItensComRetencao,
+         {U("12/03/2010 10 1 SP 7000 0 0,00 10,00 1,25"), U("TOTAIS OU SUBTOTAIS DO RELATÓRIO: 0,00 10,00 1,25")}},
+        {"other UFs", &TFrConsultas::ConsultaEntradasOutrasUfs, {U("5010"), U("FORN SP"), U("10/03/2010")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = previews.count();
+        bool religada = false;
+        Mostrando([&] {
+            janela->BtImprimeAno->click();
+            religada = G()->dataSource() != nullptr && G()->DataSet()->RecordCount() == 1;
+            janela->reject();
+        });
+        (janela.get()->*c.entrada)(U("2010"));
+        EXPECT_TRUE(religada);
+        ASSERT_EQ(previews.count(), antes + 1);
+        QStringList paginas;
+        for (const QStringList& pagina : testsupport::PdfPages(previews.pdfs().last())) paginas << pagina;
+        const QString texto = paginas.join('\n');
+        for (const QString& t : c.trechos) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 
