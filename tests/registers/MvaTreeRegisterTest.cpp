@@ -1608,6 +1608,30 @@ TEST_F(MvaTree, TheVigencyNcmRegistersPickersFillItsFieldsAndItsLookUpsOnlyShow)
     FrConsultaApl = nullptr;
 }
 
+// The vigency page's openers of the item and NCM pages are live; its
+// "&Consulta CESTs" has no CEST list to open and stays disabled.
+TEST_F(MvaTree, TheVigencyPageOpensItsItemAndNcmPagesButNotACestList) {
+    w->MostraVigenciasMva(QString());
+    const struct {
+        const char* rotulo;
+        bool ativo;
+    } casos[] = {{"&Consulta ítens (9)", true},
+                 {"&Consulta NCMs (10)", true},
+                 {"Edita NCMs dos Ítens", true},
+                 {"&Consulta CESTs", false}};
+    for (const auto& c : casos) {
+        QList<QPushButton*> achados;
+        for (QPushButton* b : w->PaginaMvaVigencia->findChildren<QPushButton*>())
+            if (b->text() == U(c.rotulo)) achados << b;
+        ASSERT_EQ(achados.size(), 1) << c.rotulo;
+        EXPECT_EQ(achados[0]->isEnabled(), c.ativo) << c.rotulo;
+        if (c.ativo) continue;
+        Escolhe(w->DBGrid44, 2);
+        achados[0]->click();
+        EXPECT_EQ(Folha(), "TabSheet5_1") << c.rotulo;
+    }
+}
+
 TEST_F(MvaTree, TheLocateByNcmNamesEveryRowWhoseDigitsBeginTheSoughtCode) {
     Sql("INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (6, 3, 'BEBIDAS')");
     Sql("INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (12, 6, 'CERVEJAS')");
