@@ -500,6 +500,9 @@ public:
     QLineEdit* EditLocalizaNcm = nullptr;
     QLabel* VigenciaNcms[4] = {};
     QPushButton *Button14 = nullptr, *Button126 = nullptr, *BitBtn11 = nullptr;
+    // The vigency page's "&Consulta CESTs": no list of a vigency's CESTs
+    // exists for it to show, so it stays disabled.
+    QPushButton* Button101 = nullptr;
 
     // ------------------------------------------------ items of a vigency
     // The items of the vigency list's current row (page 5_9, sub-page 9_1)

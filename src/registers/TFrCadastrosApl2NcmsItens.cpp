@@ -272,6 +272,9 @@ void TFrCadastrosApl2::MontaPaginaNcmsVigencia() {
 
     Button14 = Botao(PaginaMvaVigencia, "Button14", QStringLiteral("&Consulta NCMs (10)"));
     PaginaMvaVigencia->BarraBotoes->insertWidget(PaginaMvaVigencia->BarraBotoes->count() - 1, Button14);
+    Button101 = Botao(PaginaMvaVigencia, "Button101", QStringLiteral("&Consulta CESTs"));
+    Button101->setEnabled(false);
+    PaginaMvaVigencia->BarraBotoes->insertWidget(PaginaMvaVigencia->BarraBotoes->count() - 1, Button101);
     const std::pair<QPushButton*, void (T::*)()> acoes[] = {
         {Button14, &T::Button14Click}, {Button126, &T::Button126Click}, {BitBtn11, &T::BitBtn11Click}};
     for (const auto& [b, acao] : acoes) {

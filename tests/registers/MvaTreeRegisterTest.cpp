@@ -1115,6 +1115,46 @@ TEST_F(Valores, SetsAreStoredAsTypedAndLocatedByTheirShownFourPercentValue) {
     EXPECT_EQ(Folha(), "TabSheet5_4");
 }
 
+// "Exporta Planilha" of the reuse list writes its rows through the shared
+// spreadsheet export: the field names, then each row quoted, ";" between.
+TEST_F(Valores, TheSpreadsheetExportWritesTheReuseListQuoted) {
+    AteItens();
+    Escolhe(w->DBGrid23, 14);
+    w->DBGrid23DblClick();
+    w->Button223Click();
+    ASSERT_EQ(Folha(), "TabSheet5_8");
+    const QString arquivo = programa->file("reuso.csv");
+
+    // An empty list writes nothing and says so.
+    dialogs.clear();
+    dialogs.answerSaveFile(arquivo);
+    w->Button146Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"nenhum registro encontrado na DataSet"});
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
+    Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (9, 88, 12, NULL, NULL, -1.25)");
+    w->Button223Click();
+    dialogs.clear();
+    dialogs.answerSaveFile(arquivo).answerNo();
+    w->Button146Click();
+    ASSERT_GE(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].defaultName, "MVA_SUBITENS.csv");
+    EXPECT_EQ(QDir(dialogs.shown()[0].folder).canonicalPath(), QDir(programa->file("ExportaEXCEL")).canonicalPath());
+    EXPECT_EQ(dialogs.questions(), QStringList{U("exportado para ") + arquivo + U(". Quer vê-lo?")});
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Every field of the list: the set, then its item, subgroup and group
+    // (empty for item 88, which is no MVA item).
+    EXPECT_EQ(f.readAll(),
+              QByteArray("CODIGO;COD_ITEM;COM_4_PERC;COM_7_PERC;COM_12_PERC;COM_ALIQ_INTERNA;CODIGO1;CODSUBGRUPO;"
+                         "DESCRICAO;ITEM_ANEXO1;NCM_ANEXO1;CODIGO2;CODGRUPO;DESCRICAO1;ITEM_ANEXO11;CODIGO3;"
+                         "CODVIGENCIA;DESCRICAO2;ITEM_ANEXO12\r\n"
+                         "\"7\";\"14\";\"40,5\";\"38,2\";\"33,1\";\"54,3\";\"14\";\"9\";\"PASTILHAS\";\"14.1.3\";\"6813\";"
+                         "\"9\";\"5\";\"FREIOS\";\"14.1\";\"5\";\"2\";\"AUTOPECAS\";\"XIV\"\r\n"
+                         "\"9\";\"88\";\"12\";\"\";\"\";\"-1,25\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"));
+}
+
 TEST_F(Valores, TheSqlExportReadsBackAsTheSameSetsAndTheNextSetFollowsThem) {
     Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (7, 14, 40.5, 38.2, 33.1, 54.3)");
     Sql("INSERT INTO AA0150MVA_SUBIT_REUSO VALUES (9, 88, 12, NULL, NULL, -1.25)");
@@ -1606,6 +1646,30 @@ TEST_F(MvaTree, TheVigencyNcmRegistersPickersFillItsFieldsAndItsLookUpsOnlyShow)
     EXPECT_EQ(Valor("SELECT LIST(CODIGO || ':' || CODITEM || ':' || NCM, ',') X FROM AA0145MVA_IT_NCM", "X"), antes);
     delete FrConsultaApl;
     FrConsultaApl = nullptr;
+}
+
+// The vigency page's openers of the item and NCM pages are live; its
+// "&Consulta CESTs" has no CEST list to open and stays disabled.
+TEST_F(MvaTree, TheVigencyPageOpensItsItemAndNcmPagesButNotACestList) {
+    w->MostraVigenciasMva(QString());
+    const struct {
+        const char* rotulo;
+        bool ativo;
+    } casos[] = {{"&Consulta ítens (9)", true},
+                 {"&Consulta NCMs (10)", true},
+                 {"Edita NCMs dos Ítens", true},
+                 {"&Consulta CESTs", false}};
+    for (const auto& c : casos) {
+        QList<QPushButton*> achados;
+        for (QPushButton* b : w->PaginaMvaVigencia->findChildren<QPushButton*>())
+            if (b->text() == U(c.rotulo)) achados << b;
+        ASSERT_EQ(achados.size(), 1) << c.rotulo;
+        EXPECT_EQ(achados[0]->isEnabled(), c.ativo) << c.rotulo;
+        if (c.ativo) continue;
+        Escolhe(w->DBGrid44, 2);
+        achados[0]->click();
+        EXPECT_EQ(Folha(), "TabSheet5_1") << c.rotulo;
+    }
 }
 
 TEST_F(MvaTree, TheLocateByNcmNamesEveryRowWhoseDigitsBeginTheSoughtCode) {
