@@ -278,6 +278,23 @@ public:
     QPushButton *Button16 = nullptr, *Button20 = nullptr, *BitBtn171 = nullptr, *Button193 = nullptr,
                 *Button194 = nullptr;
 
+    // Company MVA tables, validity to subitem (TFrCadastrosMva.cpp): the
+    // definitions of the five levels, their checks and questions, "Passa
+    // TXT" and the subitem pick. The export file holds the current
+    // validity's tree, '|'-separated, cp1252, CR LF; false when nothing was
+    // written (no validity, or the file could not be created).
+    static void DefineVigenciasMva(registros::Definicao& d);
+    static void DefineGruposMva(registros::Definicao& d);
+    static void DefineSubgruposMva(registros::Definicao& d);
+    static void DefineItensMva(registros::Definicao& d);
+    static void DefineSubitensMva(registros::Definicao& d);
+    void MontaExtrasMva();
+    void Button81Click();  // "Passa TXT"
+    bool ExportaVigenciaMva(const QString& arquivo);
+    void DBGrid24DblClick();  // the subitem chosen
+    QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
+                *Button206 = nullptr;
+
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
     TInfMva MvaSelecionado;
