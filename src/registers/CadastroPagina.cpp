@@ -686,7 +686,7 @@ void CadastroPagina::gravaCampos(fb::Table& t, bool comChave) {
         const Coluna& c = def_.colunas[i];
         if (c.naoGrava) continue;
         if (c.vazioComoTexto && c.literal == Literal::Texto && Rotinasgerais::Trim(TextoCampo(i)).isEmpty()) {
-            t.FieldByName(c.nome).setAsString(TextoCampo(i));
+            t.FieldByName(c.nome).setValue(fb::Value(TextoCampo(i)));
             continue;
         }
         AtribuiCampo(t.FieldByName(c.nome), TextoCampo(i), c.literal, c.rotulo);
