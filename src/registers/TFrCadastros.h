@@ -294,6 +294,22 @@ public:
     void DBGrid24DblClick();  // the subitem chosen
     QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
                 *Button206 = nullptr;
+    // The list files of groups, subgroups, items and subitems (";", a
+    // header line; the items import reads "|" unless ComboBox6 says ";").
+    // An import checks every line first (a line with fewer fields, or a
+    // margin that is no typed amount, is named and nothing is written),
+    // then writes every row under the current parent in one unit of work;
+    // returns the rows written. nivel: 1 groups ... 4 subitems.
+    void ExportaListaMva(int nivel);
+    void ImportaListaMva(int nivel);
+    int ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador);
+    // "Altera" of " Altera Subgrupo ": the selected items under the subgroup
+    // of Edit198, all of them or none.
+    void Button224Click();
+    // "Salvar para Reuso": the first three subitems' margins as a reuse set.
+    void Button222Click();
+    QLineEdit* Edit198 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
 
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;

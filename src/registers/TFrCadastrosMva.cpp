@@ -9,9 +9,12 @@
 
 #include "registers/TFrCadastros.h"
 
+#include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
+#include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
@@ -20,6 +23,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -206,6 +210,35 @@ void TFrCadastros::MontaExtrasMva() {
     PaginaVigenciasMva->BarraBotoes->insertWidget(PaginaVigenciasMva->BarraBotoes->count() - 1, Button81);
     connect(Button81, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button81Click(); }); });
 
+    // The list files, moving items, the reuse set.
+    const auto botao = [this](CadastroPagina* p, const char* nome, const char* rotulo, std::function<void()> acao) {
+        auto* b = new QPushButton(QString::fromUtf8(rotulo), p);
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, b);
+        connect(b, &QPushButton::clicked, this, [acao] { registros::ExecutaTratando(acao); });
+        return b;
+    };
+    botao(PaginaGruposMva, "Button215", "Exporta CSV", [this] { ExportaListaMva(1); });
+    botao(PaginaGruposMva, "Button214", "Importa CSV", [this] { ImportaListaMva(1); });
+    botao(PaginaSubgruposMva, "Button212", "Exporta CSV", [this] { ExportaListaMva(2); });
+    botao(PaginaSubgruposMva, "Button213", "Importa CSV", [this] { ImportaListaMva(2); });
+    botao(PaginaItensMva, "Button210", "Exporta CSV", [this] { ExportaListaMva(3); });
+    botao(PaginaItensMva, "Button209", "Importa", [this] { ImportaListaMva(3); });
+    DBGrid23->setMultiSelect(true);
+    ComboBox6 = new QComboBox(PaginaItensMva);
+    ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    ComboBox6->addItems({QStringLiteral("'|'"), QStringLiteral("';'")});
+    PaginaItensMva->BarraBotoes->insertWidget(PaginaItensMva->BarraBotoes->count() - 1, ComboBox6);
+    Edit198 = new QLineEdit(PaginaItensMva);
+    Edit198->setObjectName(QStringLiteral("Edit198"));
+    Edit198->setPlaceholderText(QStringLiteral("Cod. Novo Subgrupo"));
+    PaginaItensMva->BarraBotoes->insertWidget(PaginaItensMva->BarraBotoes->count() - 1, Edit198);
+    botao(PaginaItensMva, "Button224", "Altera", [this] { Button224Click(); });
+    botao(PaginaSubitensMva, "Button207", "Exporta CSV", [this] { ExportaListaMva(4); });
+    botao(PaginaSubitensMva, "Button208", "Importa CSV", [this] { ImportaListaMva(4); });
+    botao(PaginaSubitensMva, "Button222", "Salvar para Reuso", [this] { Button222Click(); });
+
     // The subitem chosen.
     connect(PaginaSubitensMva, &CadastroPagina::escolhe, this,
             [this] { registros::ExecutaTratando([this] { DBGrid24DblClick(); }); });
@@ -319,4 +352,212 @@ bool TFrCadastros::ExportaVigenciaMva(const QString& arquivo) {
         return false;
     }
     return true;
+}
+
+// --------------------------------------------------------- the list files
+
+namespace {
+
+// One level's list file: its default name, its table and parent column,
+// and what the pieces of a line give (the first two, the old key and the
+// old parent, are not read).
+struct ListaMva {
+    const char* arquivo;
+    const char* tabela;
+    const char* colunaPai;
+    bool comMva;  // subitems: the fifth piece is the margin
+    const char* cabecalho;
+};
+
+const ListaMva kListas[] = {
+    {"EXPORTA_GRUPOS_MVA.CSV", "AUD_101MVA_GR", "CODVIGENCIA", false, "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1"},
+    {"EXPORTA_SUBGRUPOS_MVA.CSV", "AUD_102MVA_SUBGR", "CODGRUPO", false, "CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1"},
+    {"EXPORTA_ITENS_MVA.CSV", "AUD_103MVA_ITENS", "CODSUBGRUPO", false,
+     "CODIGO;CODSUBGRUPO;DESCRICAO;ITEM_ANEXO1;NCM_ANEXO1"},
+    {"EXPORTA_SUB_ITENS_MVA.CSV", "AUD_103MVA_SUBITENS", "CODITEM", true,
+     "CODIGO;CODITEM;DESCRICAO;ITEM_ANEXO1;MVA"},
+};
+
+fb::Value Texto(const QString& t) {
+    return Rotinasgerais::Trim(t).isEmpty() ? fb::Value() : fb::Value(fb::Value::Storage(t));
+}
+
+}  // namespace
+
+void TFrCadastros::ExportaListaMva(int nivel) {
+    const ListaMva& l = kListas[nivel - 1];
+    ui::DBGrid* grade = nivel == 1 ? DBGrid21 : nivel == 2 ? DBGrid22 : nivel == 3 ? DBGrid23 : DBGrid24;
+    if (!grade->dataSource() || !grade->DataSet()->Active()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    ui::FileDialog& dialogo = Modulo().SaveDialog1;
+    dialogo.InitialDir = Rotinasgerais::PastaExportaExcel();
+    dialogo.FileName = MontaCaminho(dialogo.InitialDir, QLatin1String(l.arquivo));
+    if (!dialogo.Execute()) return;
+    Rotinasgerais::ExportaCsvSemAspas(dialogo.FileName, *grade->DataSet(), false);
+}
+
+void TFrCadastros::ImportaListaMva(int nivel) {
+    const ListaMva& l = kListas[nivel - 1];
+    ui::DBGrid* gradePai = nivel == 1 ? DBGrid44 : nivel == 2 ? DBGrid21 : nivel == 3 ? DBGrid22 : DBGrid23;
+    const QString pai = CodigoAtual(gradePai);
+    if (pai.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return;
+    }
+    const QChar separador = nivel == 3 && ComboBox6->currentIndex() != 1 ? QLatin1Char('|') : QLatin1Char(';');
+    const QString pasta = nivel == 3 ? LeDirObtemMvaEmp() : Rotinasgerais::PastaExportaExcel();
+    ui::FileDialog& dialogo = Modulo().OpenDialog1;
+    dialogo.InitialDir = pasta;
+    dialogo.FileName = MontaCaminho(pasta, QLatin1String(l.arquivo));
+    if (!dialogo.Execute()) return;
+    const QString arquivo = dialogo.FileName;
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return;
+    }
+    if (nivel == 3) GravaDirObtemMvaEmp(QFileInfo(arquivo).absolutePath());
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa dados de ") + arquivo)) return;
+    const int n = ImportaArquivoListaMva(nivel, arquivo, pai, separador);
+    CadastroPagina* paginas[] = {PaginaGruposMva, PaginaSubgruposMva, PaginaItensMva, PaginaSubitensMva};
+    paginas[nivel - 1]->PreparaTela(QString());
+    ui::dialogs().Message(QStringLiteral("Operação concluída. Importado ") + QString::number(n) +
+                          QStringLiteral(" registros"));
+}
+
+int TFrCadastros::ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador) {
+    const ListaMva& l = kListas[nivel - 1];
+    LinhasImporta.clear();
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta))
+        throw ErroCadastro(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não pode ser lido"));
+    const auto recusa = [&arquivo](int linha, const QString& motivo) {
+        return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo ") + arquivo +
+                            QStringLiteral(": ") + motivo + QStringLiteral("; nenhum registro foi importado"));
+    };
+    // The header: always the first line of the ';' files; in the items
+    // file read with '|', only when it is the export's own header.
+    const QString cabecalho = QString::fromLatin1(l.cabecalho);
+    const int campos = l.comMva ? 5 : 4;
+    struct Registro {
+        QString descricao, anexo;
+        fb::Decimal mva;
+    };
+    QList<Registro> registros;
+    for (int i = 0; i < LinhasImporta.size(); ++i) {
+        const QString& linha = LinhasImporta[i];
+        if (i == 0 && (nivel != 3 || linha.trimmed() == cabecalho)) continue;
+        if (linha.isEmpty()) continue;
+        if (!Rotinasgerais::SeparaCamposCsv(CamposLinha, linha, separador))
+            throw recusa(i + 1, QStringLiteral("aspas sem fechamento"));
+        if (CamposLinha.size() < campos)
+            throw recusa(i + 1, QString::number(CamposLinha.size()) + QStringLiteral(" campo(s), são necessários ") +
+                                    QString::number(campos));
+        Registro r{CamposLinha[2], CamposLinha[3], {}};
+        if (l.comMva) {
+            if (Rotinasgerais::Trim(r.descricao).isEmpty()) throw recusa(i + 1, QStringLiteral("DESCRICAO vazia"));
+            try {
+                r.mva = Rotinasgerais::ValidaValorDigitado(QStringLiteral("MVA"), CamposLinha[4]);
+            } catch (const std::exception& e) {
+                throw recusa(i + 1, registros::TextoFalha(e));
+            }
+        }
+        registros << r;
+    }
+    Tdmarquivos& dm = Modulo();
+    if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
+    const QString tabela = QLatin1String(l.tabela);
+    dm.tr()->EnsureStarted();
+    fb::BoundCommand insere(*dm.db(), *dm.tr(),
+                            QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (CODIGO, ") +
+                                QLatin1String(l.colunaPai) +
+                                (l.comMva ? QStringLiteral(", DESCRICAO, ITEM_ANEXO1, MVA) VALUES (?, ?, ?, ?, ?)")
+                                          : QStringLiteral(", DESCRICAO, ITEM_ANEXO1) VALUES (?, ?, ?, ?)")));
+    const fb::Value valorPai(fb::Value::Storage(int64_t(pai.toLongLong())));
+    dm.Unidade([&] {
+        for (const Registro& r : std::as_const(registros)) {
+            std::vector<fb::Value> v{fb::Value(fb::Value::Storage(int64_t(dm.PegaGenProcedure(tabela)))), valorPai,
+                                     Texto(r.descricao), Texto(r.anexo)};
+            if (l.comMva) v.push_back(fb::Value(fb::Value::Storage(r.mva)));
+            insere.Execute(v);
+        }
+    });
+    return int(registros.size());
+}
+
+// ------------------------------------------------------- moving the items
+
+void TFrCadastros::Button224Click() {
+    const QString codigo = Rotinasgerais::Trim(Edit198->text());
+    if (codigo.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("indique o novo codigo de subgrupo"));
+        Edit198->setFocus();
+        return;
+    }
+    bool ok = false;
+    codigo.toLongLong(&ok);
+    if (!ok || !Existe(QStringLiteral("AUD_102MVA_SUBGR"), codigo)) {
+        ui::dialogs().Message(QStringLiteral("Cod. Novo Subgrupo ") + codigo + QStringLiteral(" não existe"));
+        Edit198->setFocus();
+        return;
+    }
+    QStringList chaves;
+    const QString lista = Rotinasfirebird::MontaFiltroLinhasGrid(DBGrid23, QStringLiteral("CODIGO"), chaves);
+    if (chaves.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("selecione uma ou mais linha abaixo para nele aplicar a alteração"));
+        return;
+    }
+    const QString comando = QStringLiteral("UPDATE AUD_103MVA_ITENS SET CODSUBGRUPO = ") + consulta::InteiroSql(codigo);
+    bool gravou = false;
+    if (Rotinasgerais::Pergunta(comando + QStringLiteral("\nWHERE CODIGO IN( ") + lista + QStringLiteral(" )"))) {
+        Tdmarquivos& dm = Modulo();
+        dm.Unidade([&] {
+            fb::Query q(*dm.db(), dm.tr());
+            Rotinasfirebird::AplicaListaChavesEmBlocos(q, comando + QStringLiteral(" WHERE CODIGO IN (") +
+                                                              Rotinasfirebird::MarcaChaves + QStringLiteral(")"),
+                                                       chaves);
+        });
+        gravou = true;
+    }
+    AbreItensMva(QString());
+    if (gravou) ui::dialogs().Message(QStringLiteral("concluído"));
+}
+
+// ------------------------------------------------------ "Salvar para Reuso"
+
+void TFrCadastros::Button222Click() {
+    fb::Query* q = DBGrid24->dataSource() ? DBGrid24->DataSet() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty()) {
+        ui::dialogs().Message(QStringLiteral("nenhum subítem para gravar como conjunto de reuso"));
+        return;
+    }
+    // The first three subitems in the list's order: 4 %, 7 % and 12 %.
+    const int marca = q->RecNo();
+    QString item;
+    std::vector<fb::Value> margens;
+    q->First();
+    for (int i = 0; i < 3; ++i) {
+        if (q->Eof()) {
+            margens.push_back(fb::Value());
+            continue;
+        }
+        if (i == 0) item = std::as_const(*q).FieldByName(QStringLiteral("CODITEM")).AsString();
+        const fb::Field f = std::as_const(*q).FieldByName(QStringLiteral("MVA"));
+        // The margin as its general decimal text, read back exactly.
+        margens.push_back(f.IsNull() ? fb::Value()
+                                     : fb::Value(fb::Value::Storage(Rotinasgerais::ValidaValorDigitado(
+                                           QStringLiteral("MVA"), f.AsString()))));
+        q->Next();
+    }
+    if (marca > 0) q->setRecNo(marca);
+    Tdmarquivos& dm = Modulo();
+    dm.tr()->EnsureStarted();
+    fb::BoundCommand insere(*dm.db(), *dm.tr(),
+                            QStringLiteral("INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, "
+                                           "COM_12_PERC) VALUES (?, ?, ?, ?, ?)"));
+    dm.Unidade([&] {
+        insere.Execute({fb::Value(fb::Value::Storage(int64_t(dm.PegaGenProcedure(QStringLiteral("AUD_106MVA_CONJUNTO"))))),
+                        fb::Value(fb::Value::Storage(int64_t(item.toLongLong()))), margens[0], margens[1], margens[2]});
+    });
+    ui::dialogs().Message(QStringLiteral("gravado"));
 }

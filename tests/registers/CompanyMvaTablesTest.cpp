@@ -9,6 +9,7 @@
 #include "records/Geralbrevanton_2.h"
 #include "text/Cp1252.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -387,4 +388,173 @@ TEST_F(MvaEmpresa, PassaTxtWritesTheValidityTreeLineByLine) {
         // The folder is remembered for the next export.
         EXPECT_EQ(LeDirSalvaMvaEmp(), QFileInfo(arquivo).absolutePath());
     }
+}
+
+// ------------------------------------------------------- the list files
+
+namespace {
+
+void Grava(const QString& arquivo, const QStringList& linhas) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
+}
+
+}  // namespace
+
+TEST_F(MvaEmpresa, GroupsExportedFromOneValidityComeBackUnderAnotherWithNewKeys) {
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (6, 3, 'CARNES', '3')");
+    Desce(1);
+    const QString arquivo = pasta.file(QStringLiteral("grupos.csv"));
+    dialogos.answerSaveFile(arquivo);
+    dialogos.answerNo();  // the export's offer to open the file
+    Clica("Button215");
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    Clica("BitBtn15");
+    Linha(janela->DBGrid44, 4);
+    DuploClique(janela->DBGrid44);
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    dialogos.answerYes();
+    Clica("Button214");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{"Operação concluída. Importado 3 registros"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO, ITEM_ANEXO1 FROM AUD_101MVA_GR WHERE CODVIGENCIA = 4 "
+                                    "AND CODIGO NOT IN (6, 7, 8) ORDER BY ITEM_ANEXO1")),
+              (QStringList{"BEBIDAS|1", "DOCES|2", "CARNES|3"}));
+    EXPECT_EQ(Grade(janela->DBGrid21, {QStringLiteral("DESCRICAO")}).size(), 3);
+}
+
+TEST_F(MvaEmpresa, TheItemsFileReadsBackWithItsHeaderSkipped) {
+    Desce(3);
+    const QString arquivo = pasta.file(QStringLiteral("itens.csv"));
+    dialogos.answerSaveFile(arquivo);
+    dialogos.answerNo();
+    Clica("Button210");
+    janela->ComboBox6->setCurrentIndex(1);  // ';'
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    dialogos.answerYes();
+    Clica("Button209");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{"Operação concluída. Importado 1 registros"});
+    // The copy has the description and annex item; its NCM list stays empty.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1 IS NULL FROM AUD_103MVA_ITENS "
+                                    "WHERE CODSUBGRUPO = 9 ORDER BY 3")),
+              (QStringList{"AGUA MINERAL|1.1.1|False", "AGUA MINERAL|1.1.1|True"}));
+    // The folder of the file is remembered for the next items import.
+    EXPECT_EQ(LeDirObtemMvaEmp(), QFileInfo(arquivo).absolutePath());
+}
+
+TEST_F(MvaEmpresa, AListFileWithABadLineWritesNothingAndNamesTheLine) {
+    struct Caso {
+        int nivel;             // 2 subgroups, 3 items ('|'), 4 subitems
+        const char* botao;
+        QStringList linhas;
+        const char* nomeado;
+    };
+    const Caso casos[] = {
+        {2, "Button213", {"CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1", "1;7;SUCOS;1.2", "2;7;REFRIGERANTES"}, "linha 3"},
+        {3, "Button209", {"1|9|GASEIFICADA|1.1.2", "2|9"}, "linha 2"},
+        {4, "Button208", {"CODIGO;CODITEM;DESCRICAO;ITEM_ANEXO1;MVA", "1;12;Com 7%;;120", "2;12;Com 12%;;12.5"},
+         "12.5"},
+        {4, "Button208", {"CODIGO;CODITEM;DESCRICAO;ITEM_ANEXO1;MVA", "1;12;;;120"}, "linha 2"},
+    };
+    const char* const tabelas[] = {"", "", "AUD_102MVA_SUBGR", "AUD_103MVA_ITENS", "AUD_103MVA_SUBITENS"};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        const QString antes = Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabelas[c.nivel]))[0];
+        const QString arquivo = pasta.file(QStringLiteral("ruim.csv"));
+        Grava(arquivo, c.linhas);
+        Desce(c.nivel);
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        dialogos.answerYes();
+        Clica(c.botao);
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].contains(QLatin1String(c.nomeado))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty());
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabelas[c.nivel]))[0], antes);
+        Clica(c.nivel == 2 ? "BitBtn16" : c.nivel == 3 ? "BitBtn17" : "BitBtn18");
+    }
+}
+
+TEST_F(MvaEmpresa, SelectedItemsMoveToAnotherSubgroupAllOrNone) {
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (10, 7, 'LOTE')");
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I <= 3000) DO BEGIN "
+        "INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (:I, 10, 'ITEM ' || :I); "
+        "I = I + 1; END END");
+    Sql("CREATE EXCEPTION ITEM_PRESO 'item preso'");
+    Sql("CREATE TRIGGER PRENDE_ITEM FOR AUD_103MVA_ITENS BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 3000 AND NEW.CODSUBGRUPO = 9) THEN EXCEPTION ITEM_PRESO; END");
+    Linha(janela->DBGrid44, 3);
+    DuploClique(janela->DBGrid44);
+    Linha(janela->DBGrid21, 7);
+    DuploClique(janela->DBGrid21);
+    Linha(janela->DBGrid22, 10);
+    DuploClique(janela->DBGrid22);
+    QStringList todos;
+    for (int i = 1001; i <= 3000; ++i) todos << QString::number(i);
+    const auto marca = [&] { Marca(janela->DBGrid23, "CODIGO", todos); };
+    const auto emNove = [&] {
+        return Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_103MVA_ITENS WHERE CODSUBGRUPO = 9"))[0];
+    };
+
+    // A subgroup code that names no subgroup, or none at all, is refused.
+    for (const char* codigo : {"77", ""}) {
+        dialogos.clear();
+        marca();
+        janela->Edit198->setText(QLatin1String(codigo));
+        Clica("Button224");
+        EXPECT_EQ(Mensagens(), QStringList{*codigo ? QStringLiteral("Cod. Novo Subgrupo 77 não existe")
+                                                   : QStringLiteral("indique o novo codigo de subgrupo")});
+    }
+    // The last block fails: nothing moved.
+    dialogos.clear();
+    marca();
+    janela->Edit198->setText(QStringLiteral("9"));
+    dialogos.answerYes();
+    Clica("Button224");
+    ASSERT_EQ(Erros().size(), 1) << Mensagens().join(" | ").toStdString() << emNove().toStdString();
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("item preso"))) << Erros()[0].toStdString();
+    EXPECT_EQ(emNove(), QStringLiteral("1"));
+    // No moves nothing and says nothing.
+    dialogos.clear();
+    marca();
+    dialogos.answerNo();
+    Clica("Button224");
+    EXPECT_TRUE(Perguntas().value(0).startsWith(QStringLiteral("UPDATE AUD_103MVA_ITENS SET CODSUBGRUPO = 9")));
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(emNove(), QStringLiteral("1"));
+    // Without the trigger all 2,000 move together.
+    Sql("DROP TRIGGER PRENDE_ITEM");
+    dialogos.clear();
+    marca();
+    dialogos.answerYes();
+    Clica("Button224");
+    EXPECT_EQ(Mensagens(), QStringList{"concluído"});
+    EXPECT_EQ(emNove(), QStringLiteral("2001"));
+}
+
+TEST_F(MvaEmpresa, TheFirstThreeSubitemsBecomeAReuseSet) {
+    Sql(QString::fromUtf8("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) "
+                          "VALUES (21, 12, 'Com Alíquota de 7%', 120.5)"));
+    Sql("DELETE FROM AUD_106MVA_CONJUNTO");
+    Desce(4);
+    Clica("Button222");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{"gravado"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COD_ITEM, CAST(COM_4_PERC * 100 AS INTEGER), "
+                                    "CAST(COM_7_PERC * 100 AS INTEGER), COM_12_PERC IS NULL FROM AUD_106MVA_CONJUNTO")),
+              QStringList{"12|14252|12050|True"});
+    // An item without subitems writes no set.
+    Clica("BitBtn18");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (13, 9, 'VAZIO')");
+    janela->AtualizaItensMva(QString());
+    Linha(janela->DBGrid23, 13);
+    DuploClique(janela->DBGrid23);
+    dialogos.clear();
+    Clica("Button222");
+    EXPECT_EQ(Mensagens(), QStringList{"nenhum subítem para gravar como conjunto de reuso"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_106MVA_CONJUNTO")), QStringList{"1"});
 }
