@@ -220,7 +220,8 @@ const W::Handler kHandlers[] = {
     {"CadastrodeReceitasEstaduais2Click", "TFrCadastros2::SelecionaReceitaEstadual", nullptr},
     {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa", nullptr},
     {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", &CadastroNcmsAplicacao},
-    {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMva(); }},
     // ---- Importações
     {"ImportaOS1Click", "TFrImportaOs::Execute", [](W&) { JanelaSobDemanda(FrImportaOs).Execute(2); }},
     {"ImportaZUF1Click", "TFrImportaZufApl::Execute", [](W&) { FrImportaZufAplJanela().Execute(); }},
@@ -313,7 +314,8 @@ const W::Handler kHandlers[] = {
      [](W& w) { w.Indicacao->TesteNovoResumoAntParcial(); }},
     {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
      [](W&) { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); }},
-    {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMva(); }},
     {"CadastrosdeNCMsdaAplicacao1Click", "TFrCadNcm::Execute", &EstruturaNcmsAplicacao},
     {"comparaoporitens1Click", "TFrConsultas4::ComparacaoPorItens",
      [](W&) { JanelaSobDemanda(FrConsultas4).ComparacaoPorItens(); }},
@@ -432,7 +434,8 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaConsultas2().MostraResumoAntParcialAnos(); }},
     {"Button287Click", "TFrConsultas2::MostraResumoAntTotalAnos",
      [](W&) { JanelaConsultas2().MostraResumoAntTotalAnos(); }},
-    {"Button288Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    {"Button288Click", "TFrCadastros::MostraCadastroMva",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMva(); }},
 };
 
 // The main menu in menu order: path (menus separated by '|'), caption,

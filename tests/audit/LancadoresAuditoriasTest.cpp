@@ -195,7 +195,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"ButtonExaminaSintegras", "Examina Sintegras", true},
         {"Button25", "Examina EFD", true},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
-        {"Button288", "Cadastro de MVA´s da EMPRESA", false},
+        {"Button288", "Cadastro de MVA´s da EMPRESA", true},
     };
     for (const Caso& c : casos) {
         auto* b = w->findChild<QPushButton*>(QString::fromLatin1(c.nome));
@@ -309,6 +309,8 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"CADASTRODECONVERSODECFOPs1Click", "TabSheet19", "BitBtn173", false},
         {"CadastrodeUFs1Click", "TabSheet4_1", "BitBtn13", true},
         {"CadastrodeDistancias1Click", "TabSheet9_2_1", "BitBtnRetDistancias", true},
+        {"CadastrodeMVAs1Click", "TabSheet5_1", "BitBtn70", false},
+        {"CadastrosdeMVAs1Click", "TabSheet5_1", "BitBtn70", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -332,6 +334,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid44->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
