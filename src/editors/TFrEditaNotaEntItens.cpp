@@ -11,6 +11,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
+#include "app/Triagemcadastrosemp.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
@@ -106,7 +107,7 @@ void TFrEditaNotaEnt::ConstroiItem() {
     Button55 = Botao(mva, QStringLiteral("Button55"), QStringLiteral("<< 1"));
     Button56 = Botao(mva, QStringLiteral("Button56"), QStringLiteral("<<2"));
     Indisponivel(Button55);
-    Indisponivel(Button56);
+    AoClicar(Button56, &TFrEditaNotaEnt::Button56Click);
     cadprod::Linha(vm, {Button55, Button56});
     for (auto [rotulo, nome] : {std::pair{&Label290, "Label290"}, std::pair{&Label291, "Label291"},
                                 std::pair{&Label292, "Label292"}, std::pair{&Label293, "Label293"}}) {
@@ -238,6 +239,19 @@ void TFrEditaNotaEnt::PreparaEdicaoItem() {
     }
     PageControlTab11->setActivePage(TabSheet11_2);
     if (!avisos.isEmpty()) ui::ShowMessage(avisos.join(QLatin1Char('\n')));
+}
+
+// "<<2": the subitem picked in the company MVA tables, its code in the box
+// and its levels beside it.
+void TFrEditaNotaEnt::Button56Click() {
+    const TInfMva m = SelecionaMvaItem();
+    if (!m.Ok()) return;
+    Edit187->setText(QString::number(m.SubItem.CODIGO));
+    Label290->setText(m.Grupo.DESCRICAO);
+    Label291->setText(m.SubGrupo.DESCRICAO);
+    Label292->setText(m.Item2.DESCRICAO);
+    Label293->setText(m.SubItem.DESCRICAO.trimmed() + QStringLiteral(" (") + Rotinasgerais::Str(int64_t(m.SubItem.MVA)) +
+                      QLatin1Char(')'));
 }
 
 void TFrEditaNotaEnt::Button112Click() {
