@@ -190,7 +190,12 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     // MVA pickers. "NOVO" opens the grouping test page
     // (TFrConsultas2_TesteAgrup). "CFOP" opens the CFOP register (the
     // choice is not used).
-    for (QPushButton* b : {BitBtn28, Button23, Button24}) SemAcao(b);
+    for (QPushButton* b : {BitBtn28, Button24}) SemAcao(b);
+    // "<<< Tabelas": the subitem picked in the company's MVA tables.
+    AoClicar(this, Button23, [this] {
+        const TInfMva m = SelecionaMvaItem();
+        if (m.Ok()) Edit4->setText(QString::number(m.SubItem.CODIGO));
+    });
     AoClicar(this, Button94, [] { SelecionaCfopCadastros(); });
     AoClicar(this, BitBtn73, [this] { AssociacaoNcmMva::MostraEstruturaNcm(Campo(DBGrid12, "NCM")); });
     AoClicar(this, Button59, [this] {
@@ -428,7 +433,11 @@ void AtribuicaoMvaAgrupada::ConstroiDetalhe() {
 
     // The report of the detail has no action; the MVA pickers come with
     // their windows.
-    for (QPushButton* b : {BitBtn31, Button26, Button27}) SemAcao(b);
+    for (QPushButton* b : {BitBtn31, Button27}) SemAcao(b);
+    AoClicar(this, Button26, [this] {
+        const TInfMva m = SelecionaMvaItem();
+        if (m.Ok()) Edit5->setText(QString::number(m.SubItem.CODIGO));
+    });
     AoClicar(this, Button28, [this] { Button28Click(); });
     AoClicar(this, Button32, [this] { Button32Click(); });
     AoClicar(this, Button37, [this] { MarcaNaoAntecipaDetalhe(true); });
