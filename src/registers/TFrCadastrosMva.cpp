@@ -9,12 +9,16 @@
 
 #include "registers/TFrCadastros.h"
 
+#include "app/Geralbrevanton.h"
+#include "app/JanelaSobDemanda.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "db/query/QueryPool.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/BoundCommand.h"
+#include "mva/TFrConsultas4.h"
 #include "fb/Query.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
@@ -235,9 +239,39 @@ void TFrCadastros::MontaExtrasMva() {
     Edit198->setPlaceholderText(QStringLiteral("Cod. Novo Subgrupo"));
     PaginaItensMva->BarraBotoes->insertWidget(PaginaItensMva->BarraBotoes->count() - 1, Edit198);
     botao(PaginaItensMva, "Button224", "Altera", [this] { Button224Click(); });
+    // Going down to another subgroup's items clears the box.
+    connect(PaginaSubgruposMva, &CadastroPagina::escolhe, Edit198, &QLineEdit::clear);
     botao(PaginaSubitensMva, "Button207", "Exporta CSV", [this] { ExportaListaMva(4); });
     botao(PaginaSubitensMva, "Button208", "Importa CSV", [this] { ImportaListaMva(4); });
     botao(PaginaSubitensMva, "Button222", "Salvar para Reuso", [this] { Button222Click(); });
+
+    // The lists of every company subitem and item (the choice made there is
+    // not used), the two pages still being written, and the buttons to the
+    // other MVA tabs, which stay disabled until those tabs are built.
+    botao(PaginaVigenciasMva, "Button231", "Consulta SUBÍTENS Todos", [] { JanelaSobDemanda(FrConsultas4).SelecionaMva(); });
+    botao(PaginaVigenciasMva, "Button232", "Consulta ÍTENS Todos", [] { JanelaConsultas2().SelecionaItemMvaTodos(); });
+    botao(PaginaVigenciasMva, "Button245", "&Consulta Subítens", [] { Geralbrevanton::RotinaEmElaboracao(); });
+    botao(PaginaVigenciasMva, "Button246", "Consulta CESTs", [] { Geralbrevanton::RotinaEmElaboracao(); });
+    const struct {
+        CadastroPagina* pagina;
+        const char* nome;
+        const char* rotulo;
+    } adiante[] = {
+        {PaginaVigenciasMva, "Button192", "Obtem TXT"},
+        {PaginaVigenciasMva, "Button226", "&Consulta ítens"},
+        {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
+        {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
+        {PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs"},
+        {PaginaGruposMva, "Button57", "&Consulta"},
+        {PaginaGruposMva, "Button44", "Exporta / Importa"},
+        {PaginaItensMva, "Button220", "Mudar SubGrupo em Lotes"},
+        {PaginaItensMva, "Button217", "Adiciona Subitens Padrão"},
+        {PaginaItensMva, "Button233", "NCMs DO Ítem"},
+        {PaginaItensMva, "Button280", "CESTs DO Ítem"},
+        {PaginaSubitensMva, "Button216", "Adiciona Subitens Padrão"},
+        {PaginaSubitensMva, "Button223", "Consulta Reuso"},
+    };
+    for (const auto& a : adiante) botao(a.pagina, a.nome, a.rotulo, [] {})->setEnabled(false);
 
     // The subitem chosen.
     connect(PaginaSubitensMva, &CadastroPagina::escolhe, this,

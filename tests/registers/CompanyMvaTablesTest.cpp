@@ -4,6 +4,9 @@
 
 #include "CadastrosAuditoriaTeste.h"
 #include "app/IniAplicacao.h"
+#include "app/JanelaSobDemanda.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "mva/TFrConsultas4.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_2.h"
@@ -557,4 +560,34 @@ TEST_F(MvaEmpresa, TheFirstThreeSubitemsBecomeAReuseSet) {
     Clica("Button222");
     EXPECT_EQ(Mensagens(), QStringList{"nenhum subítem para gravar como conjunto de reuso"});
     EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_106MVA_CONJUNTO")), QStringList{"1"});
+}
+
+TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherTabsWait) {
+    // The two lists are shown modally; what is chosen there is not used.
+    QStringList abertas;
+    JanelaSobDemanda(FrConsultas4).MostraModal = [&] {
+        abertas << QStringLiteral("FrConsultas4");
+        return int(QDialog::Rejected);
+    };
+    JanelaConsultas2().MostraModal = [&] {
+        abertas << QStringLiteral("FrConsultas2");
+        return int(QDialog::Rejected);
+    };
+    Clica("Button231");
+    Clica("Button232");
+    EXPECT_EQ(abertas, (QStringList{"FrConsultas4", "FrConsultas2"}));
+    Clica("Button245");
+    Clica("Button246");
+    EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    for (const char* nome : {"Button192", "Button226", "Button225", "Button227", "Button239", "Button57", "Button44",
+                             "Button220", "Button217", "Button233", "Button280", "Button216", "Button223"}) {
+        auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_FALSE(b->isEnabled()) << nome;
+    }
+    delete FrConsultas4;
+    FrConsultas4 = nullptr;
+    delete FrConsultas2;
+    FrConsultas2 = nullptr;
 }
