@@ -393,13 +393,13 @@ bool TFrCadastros::ExportaVigenciaMva(const QString& arquivo) {
 namespace {
 
 // One level's list file: its default name, its table and parent column,
-// and what the pieces of a line give (the first two, the old key and the
+// and what the fields of a line give (the first two, the old key and the
 // old parent, are not read).
 struct ListaMva {
     const char* arquivo;
     const char* tabela;
     const char* colunaPai;
-    bool comMva;  // subitems: the fifth piece is the margin
+    bool comMva;  // subitems: the fifth field is the margin
     const char* cabecalho;
 };
 
