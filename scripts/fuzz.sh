@@ -24,6 +24,7 @@ TARGETS=(
     "os_fuzz 65536 tests/fixtures/os/*.OS ../shared/corpus/*/*"
     "vorn_fuzz 65536 tests/fixtures/vorn/*.txt"
     "danfe_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml"
+    "ncm_fuzz 65536 tests/fixtures/ncm/*"
 )
 
 bash scripts/install-deps.sh

@@ -1,6 +1,7 @@
 #include "app/Geralbrevanton.h"
 
 #include "app/IniAplicacao.h"
+#include "app/PastasComFalhas.h"
 #include "app/Rotinasgerais.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
@@ -45,6 +46,13 @@ using namespace Rotinasgerais;
 // not the creation succeeded (CriaDiretorio reports a failure itself).
 QString Garante(const QString& pasta) {
     if (!ExisteDiretorio(pasta)) CriaDiretorio(pasta);
+    return pasta;
+}
+
+// The same, the failures appended to falhas when it is given.
+QString Garante(const QString& pasta, QStringList* falhas) {
+    if (!falhas) return Garante(pasta);
+    if (!ExisteDiretorio(pasta)) CriaDiretorio(pasta, *falhas);
     return pasta;
 }
 
@@ -99,17 +107,32 @@ void GravaSaldoInicialCaixa(const fb::Decimal& valor) {
 
 QString PastaTextosSql() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("TextosSql"))); }
 
-QString PastaDadosPastas() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DADOS_PASTAS"))); }
+namespace {
+QString PastaDadosPastas(QStringList* falhas) {
+    return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DADOS_PASTAS")), falhas);
+}
+QString PastaDadosContribuinte(const QString& nome, QStringList* falhas) {
+    return Garante(MontaCaminho(PastaDadosPastas(falhas), NomeCurtoContribuinte(nome, 30)), falhas);
+}
+QString PastaReq(const QString& nome, QStringList* falhas) {
+    return Garante(MontaCaminho(PastaDadosContribuinte(nome, falhas), QStringLiteral("req")), falhas);
+}
+QString PastaDadosOrigensRequis(QStringList* falhas) {
+    const QString origens = Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DADOS_ORIGENS")), falhas);
+    return Garante(MontaCaminho(origens, QStringLiteral("3_Requis")), falhas);
+}
+}  // namespace
+
+QString PastaDadosPastas() { return PastaDadosPastas(nullptr); }
 
 QString NomeCurtoContribuinte(const QString& nome, int n) {
     return SomenteAlfanumericos(Trim(nome).left(n));
 }
 
-QString PastaDadosContribuinte(const QString& nome) {
-    return Garante(MontaCaminho(PastaDadosPastas(), NomeCurtoContribuinte(nome, 30)));
-}
+QString PastaDadosContribuinte(const QString& nome) { return PastaDadosContribuinte(nome, nullptr); }
 
-QString PastaReq(const QString& nome) { return Garante(MontaCaminho(PastaDadosContribuinte(nome), QStringLiteral("req"))); }
+QString PastaReq(const QString& nome) { return PastaReq(nome, nullptr); }
+QString PastaReq(const QString& nome, QStringList& falhas) { return PastaReq(nome, &falhas); }
 
 QString PastaDteParaEnviar() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DTE_PARA_ENVIAR"))); }
 
@@ -129,10 +152,8 @@ QString PastaPafContribuinte(const QString& nome, const QString& texto) {
     return Garante(MontaCaminho(resultados, QStringLiteral("PAF_") + texto));
 }
 
-QString PastaDadosOrigensRequis() {
-    const QString origens = Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DADOS_ORIGENS")));
-    return Garante(MontaCaminho(origens, QStringLiteral("3_Requis")));
-}
+QString PastaDadosOrigensRequis() { return PastaDadosOrigensRequis(nullptr); }
+QString PastaDadosOrigensRequis(QStringList& falhas) { return PastaDadosOrigensRequis(&falhas); }
 
 QString PastaExportaEfd() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("ExportaEfd"))); }
 

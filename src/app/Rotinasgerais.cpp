@@ -1,6 +1,8 @@
 #include "app/Rotinasgerais.h"
 #include "app/RotinasgeraisArquivos.h"
+#include "app/PastasComFalhas.h"
 
+#include <functional>
 #include <vector>
 
 #include <QComboBox>
@@ -540,7 +542,9 @@ bool ExisteDiretorio(const QString& caminho) { return !caminho.isEmpty() && QFil
 
 bool ExisteArquivo(const QString& caminho) { return !caminho.isEmpty() && QFileInfo::exists(caminho); }
 
-bool CriaDiretorio(const QString& caminho) {
+namespace {
+// The creation walk; every failure goes to relata.
+bool CriaDiretorioRelatando(const QString& caminho, const std::function<void(const QString&)>& relata) {
     QString c = caminho;
     c.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (c.isEmpty()) return false;
@@ -557,18 +561,27 @@ bool CriaDiretorio(const QString& caminho) {
         if (comp.contains(QLatin1Char(':'))) comp += QLatin1Char('/');
         if (!QFileInfo::exists(comp)) {
             if (!QDir().mkdir(comp)) {
-                ui::ShowMessage(QStringLiteral("diretorio ") + comp + QStringLiteral(" não pode ser criado"));
+                relata(QStringLiteral("diretorio ") + comp + QStringLiteral(" não pode ser criado"));
                 return false;
             }
             criou = true;
         }
         if (!QDir::setCurrent(comp)) {
             // Going on would create the rest of the path in the wrong place.
-            ui::ShowMessage(QStringLiteral("falha na mudança para o diretorio ") + comp);
+            relata(QStringLiteral("falha na mudança para o diretorio ") + comp);
             return false;
         }
     }
     return criou;
+}
+}  // namespace
+
+bool CriaDiretorio(const QString& caminho) {
+    return CriaDiretorioRelatando(caminho, [](const QString& m) { ui::ShowMessage(m); });
+}
+
+bool CriaDiretorio(const QString& caminho, QStringList& falhas) {
+    return CriaDiretorioRelatando(caminho, [&falhas](const QString& m) { falhas << m; });
 }
 
 namespace {

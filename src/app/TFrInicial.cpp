@@ -21,6 +21,7 @@
 #include "imports/os/TFrImportaOs.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
+#include "imports/req/TFrRequisicoes.h"
 #include "imports/zuf/TFrImportaZufApl.h"
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
@@ -673,6 +674,13 @@ void TFrInicial::constroiPaginaOutrasTabelas() {
                 b->setToolTip(QString());
                 connect(b, &QPushButton::clicked, this, [this, abre = registro.second] { protege(abre); });
             }
+    // The requisitions window.
+    for (QPushButton* b : std::as_const(LancadoresOutrasTabelas))
+        if (b->text() == QStringLiteral("Requisições de XMLs e Doctos Origens")) {
+            b->setEnabled(true);
+            b->setToolTip(QString());
+            connect(b, &QPushButton::clicked, this, [this] { protege([] { JanelaSobDemanda(FrRequisicoes).Execute(); }); });
+        }
     l->addLayout(grade);
     l->addStretch(1);
     BitBtnRetornarOutras = Botao(TabSheet8_7, QStringLiteral("BitBtnRetornarOutras"), QStringLiteral("&Retornar"));

@@ -9,6 +9,7 @@
 #include "app/TFrLocalizaColDBGrid.h"
 #include "app/TFrMensBrevanton2.h"
 #include "app/TFrPergunta.h"
+#include "app/Triagemconsultas.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
@@ -27,6 +28,7 @@
 #include "imports/sintegra/TIbTabelas.h"
 #include "imports/sintegra/TIniLibSintegra.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
+#include "imports/req/TFrRequisicoes.h"
 #include "records/TFrSelExercicio.h"
 #include "registers/TFrCadastrosApl.h"
 #include "reports/TFrRelatorios3.h"
@@ -118,6 +120,9 @@ int main(int argc, char** argv) {
         dmarquivos = arquivos.get();
         // Other windows open entry notes by access key through the editor.
         LigaAbreDetermNotaEnt();
+        // The audit register window's CFOP and UF buttons use the audit query
+        // window's pickers.
+        LigaSeletoresConsultas();
         auto xmlfb2 = std::make_unique<Tdmxmlfb2>();
         dmxmlfb2 = xmlfb2.get();
         auto alertaDepend = std::make_unique<TFrAlertaDepend>(nullptr, dmarquivos);
@@ -155,6 +160,9 @@ int main(int argc, char** argv) {
         auto importaRelatVorn = std::make_unique<TFrImportaRelatVorn>();
         FrImportaRelatVorn = importaRelatVorn.get();
         FrImportaRelatVorn->setAttribute(Qt::WA_QuitOnClose, false);
+        auto requisicoes = std::make_unique<TFrRequisicoes>();
+        FrRequisicoes = requisicoes.get();
+        FrRequisicoes->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).

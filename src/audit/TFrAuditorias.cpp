@@ -4,6 +4,7 @@
 #include "audit/TFrAuditoriasAssociaNcm.h"
 #include "audit/TFrAuditoriasEfd.h"
 #include "audit/TFrAuditoriasSintegra.h"
+#include "audit/TFrAuditoriasEcfTdm.h"
 #include "audit/TFrAuditoriasIcmsRetido.h"
 #include "audit/TFrAuditoriasProdTrib.h"
 #include "audit/TFrAuditoriasTef.h"
@@ -335,6 +336,7 @@ void TFrAuditorias::ConstroiPaginas() {
     TotaisVendas = new TotaisMensais(this, false);
     ArquivoEfd = new Efd(this);
     PaginaSintegra = new Sintegra(this);
+    PaginaEcfTdm = new EcfTdm(this);
     Aidfs = new Aidf(this);
     PaginaTef = new Tef(this);
     Indicacao = new IndicacaoAntec(this);

@@ -137,6 +137,9 @@ public:
     // ---- SINTEGRA examination page, SINTEGRA and EFD launchers (TFrAuditoriasSintegra.cpp)
     class Sintegra;
     Sintegra* PaginaSintegra = nullptr;
+    // ---- ECF memory-dump examination page (TFrAuditoriasEcfTdm.cpp)
+    class EcfTdm;
+    EcfTdm* PaginaEcfTdm = nullptr;
     // ---- anticipation indication and the newer tab (TFrAuditoriasIndicacao.cpp)
     class IndicacaoAntec;
     IndicacaoAntec* Indicacao = nullptr;

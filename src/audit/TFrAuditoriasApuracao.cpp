@@ -13,6 +13,7 @@
 #include "fb/Query.h"
 #include "mva/TFrApuraIcms.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastros.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -315,16 +316,15 @@ TFrAuditorias::ApuracaoIcms::ApuracaoIcms(TFrAuditorias* janela) : QObject(janel
         Edit133 = edit("Edit133", "Código do Estab.:");
         Edit133->setReadOnly(true);
         Edit134 = edit("Edit134", "Código Categoria:");
-        // The category register is not part of the program: the code is typed.
+        // The category is typed or picked.
         auto* b193 = new QPushButton(QStringLiteral("<<<"), GroupBox71);
         b193->setObjectName(QStringLiteral("Button193"));
-        b193->setEnabled(false);
-        b193->setToolTip(QStringLiteral("indisponível nesta versão"));
-        auto* l340 = new QLabel(QStringLiteral("Descrição categoria"), GroupBox71);
-        l340->setObjectName(QStringLiteral("Label340"));
+        Label340 = new QLabel(QStringLiteral("Descrição categoria"), GroupBox71);
+        Label340->setObjectName(QStringLiteral("Label340"));
         auto* lcat = new QHBoxLayout;
         lcat->addWidget(b193);
-        lcat->addWidget(l340);
+        lcat->addWidget(Label340);
+        w->AoClicar(b193, [this] { Button193Click(); });
         f->addRow(lcat);
         Edit135 = edit("Edit135", "Data:");
         Edit135->setInputMask(QStringLiteral("99/99/9999;_"));
@@ -653,6 +653,13 @@ void TFrAuditorias::ApuracaoIcms::BitBtn122Click() {
 }
 
 // ---------------------------------------------------------------- postings
+
+void TFrAuditorias::ApuracaoIcms::Button193Click() {
+    const TInfCatApuIcms categoria = JanelaSobDemanda(FrCadastros).SelecionaCatApuIcms();
+    if (!categoria.Ok()) return;
+    Edit134->setText(categoria.CODIGO);
+    Label340->setText(categoria.DESCRICAO + QStringLiteral(" (") + categoria.DC + QLatin1Char(')'));
+}
 
 void TFrAuditorias::ApuracaoIcms::Adiciona() {
     Operacao = 1;

@@ -59,6 +59,9 @@ public:
     void MostraTotMensalXmlSaidas();
     void Button194Click();  // previous-balance test
     void BitBtn122Click();  // its TXT export
+    // "<<<" beside "Código Categoria:": the category picked in the audit
+    // register window, its code into the box and its description beside.
+    void Button193Click();
     // The postings register.
     void Adiciona();
     void Altera();
@@ -82,6 +85,7 @@ public:
     QGroupBox* GroupBox71 = nullptr;
     QLineEdit *Edit132 = nullptr, *Edit133 = nullptr, *Edit134 = nullptr, *Edit135 = nullptr, *Edit136 = nullptr,
               *Edit137 = nullptr;
+    QLabel* Label340 = nullptr;
     int Operacao = 0;
     // The figures of the last period, in cents.
     Resumo UltimoResumo;

@@ -7,6 +7,7 @@
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "audit/PaginasBancada.h"
+#include "audit/TFrConsultas.h"
 #include "db/query/Tdmarquivos.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -149,9 +150,7 @@ TFrAuditorias::IcmsRetido::IcmsRetido(TFrAuditorias* janela) : QObject(janela), 
     QPushButton* b204 = Botao(p, botoes, "Button204", QStringLiteral("VER XML"));
     QPushButton* b205 = Botao(p, botoes, "Button205", QStringLiteral("Ver XML imp"));
     QPushButton* b206 = Botao(p, botoes, "Button206", QStringLiteral("Com IEST QZ"));
-    // The query of senders with a home-state ST registration is not built yet.
-    b206->setEnabled(false);
-    b206->setToolTip(QStringLiteral("indisponível nesta versão"));
+    w->AoClicar(b206, [] { FrConsultasJanela().ConsultaEmitDestComIestQz(); });
     QPushButton* b273 = Botao(p, botoes, "Button273", QStringLiteral("Localiza Coluna"));
     QPushButton* b214 = Botao(p, botoes, "Button214", QStringLiteral("Exporta TXT"));
     QPushButton* ret = Botao(p, botoes, "BitBtn85", QStringLiteral("&Retornar"));

@@ -9,6 +9,8 @@
 #include "app/TFrConsultaApl.h"
 #include "app/TFrDlgMesAnoFis2.h"
 #include "app/TFrInicial.h"
+#include "app/Triagemconsultas.h"
+#include "audit/TFrConsultas.h"
 #include "db/audit/TFrAlertaDepend.h"
 #include "db/query/QueryPool.h"
 #include "db/query/RotinasConsulta.h"
@@ -463,6 +465,11 @@ void TFrAuditorias::IndicacaoAntec::ConstroiPrincipal() {
                  JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(Campo(*q, "CODPRODSERV"));
          }},
         {"Button72", [this] { AtribuiMvaEscolhido(Grade::Principal); }},
+        {"Button68", [this] {
+             const TInfMva mva = SelecionaMvaDataEntrada(QString());
+             if (mva.Ok()) AtribuiCodMvaItens(QString::number(mva.SubItem.CODIGO), Grade::Principal);
+         }},
+        {"Button159", [] { FrConsultasJanela().ExibeItensEntMva(); }},
         {"Button200", [this] { ConsultaPorTipoDefAntec(QString()); }},
         {"Button86", [w] { w->TributacaoVigente->AbreItensProdTrib(QString(), 1); }},
         // The row's NCM in the flat table's terms, level by level, and as a

@@ -9,6 +9,8 @@
 #include "app/Rotinasfirebird.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
+#include "audit/TFrConsultas.h"
+#include "calc/anticipation/TFrConsultas2.h"
 #include "editors/TFrCadProdComum.h"
 #include "records/TInfServico.h"
 #include "text/BrFormat.h"
@@ -376,8 +378,7 @@ void TFrCadProd::ConstroiLista() {
                           Item{&Button38, "Button38", "Altera para varejo", &TFrCadProd::Button38Click}})
         poe(op2, l2, i);
     Button5->setToolTip(QStringLiteral("Cria novos produtos a partir dos produtos oriundo dos XML´s e vincula com os mesmos"));
-    // The query windows are not part of the program yet.
-    Indisponivel(Button34);
+    connect(Button34, &QPushButton::clicked, this, [] { Protege([] { JanelaConsultas2().MostraProdutosSemGrupos(); }); });
     l2->addStretch(1);
 
     DBGrid1 = Grade(TabLista, "DBGrid1", true);
@@ -533,9 +534,14 @@ void TFrCadProd::ConstroiConsultas() {
     Button9 = Botao(TabConsultas, QStringLiteral("Button9"), QStringLiteral("Produtos Vínculos não atribuído"));
     Button35 = Botao(TabConsultas, QStringLiteral("Button35"), QStringLiteral("Produtos Sem Grupos"));
     Button36 = Botao(TabConsultas, QStringLiteral("Button36"), QStringLiteral("Grupos de Produtos"));
-    // The query windows are not part of the program yet.
-    for (QPushButton* b : {Button8, Button9, Button35, Button36}) {
-        Indisponivel(b);
+    const std::pair<QPushButton*, std::function<void()>> consultas[] = {
+        {Button8, [] { FrConsultasJanela().ConsultaVinculosProdutos(); }},
+        {Button9, [] { FrConsultasJanela().ConsultaVinculosNaoAtribuidos(); }},
+        {Button35, [] { JanelaConsultas2().MostraProdutosSemGrupos(); }},
+        {Button36, [] { FrConsultasJanela().ConsultaGruposProdutos(); }},
+    };
+    for (const auto& [b, acao] : consultas) {
+        connect(b, &QPushButton::clicked, this, [acao = acao] { Protege(acao); });
         l->addWidget(b, 0, Qt::AlignLeft);
     }
     l->addStretch(1);

@@ -140,6 +140,7 @@ public:
     // MVA of the links.
     void Button11Click();  // MVA vínc
     void Button17Click();  // atribui
+    void Button18Click();  // "Pega": the MVA chosen by entry date into the three boxes
     void BitBtn11Click();  // &Retornar
     // Bulk changes.
     void Button28Click();  // Desagrupar produtos

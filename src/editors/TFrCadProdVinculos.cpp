@@ -11,6 +11,8 @@
 #include "app/Rotinasfirebird.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
+#include "app/Triagemconsultas.h"
+#include "text/ValueText.h"
 #include "editors/TFrCadProd.h"
 #include "db/query/RotinasConsulta.h"
 #include "editors/TFrCadProdComum.h"
@@ -179,8 +181,7 @@ void TFrCadProd::ConstroiVincMva() {
     for (QLineEdit* e : {EditMvaCodigo, EditMvaPercentual, EditMvaDescricao}) e->setText(QStringLiteral("17"));
     Button18 = Botao(box, QStringLiteral("Button18"), QStringLiteral("Pega"));
     Button17 = Botao(box, QStringLiteral("Button17"), QStringLiteral("atribui"));
-    // The MVA picker is not part of the program yet: the code is typed.
-    Indisponivel(Button18);
+    AoClicar(Button18, &TFrCadProd::Button18Click);
     bl->addWidget(Button18);
     bl->addWidget(Button17);
     auto* h = cadprod::Linha(l, {BitBtn11});
@@ -469,6 +470,14 @@ void TFrCadProd::Button11Click() {
 void TFrCadProd::BitBtn11Click() {
     Dm().LiberaGrade(DBGridVincMva);
     Mostra(TabLista);
+}
+
+void TFrCadProd::Button18Click() {
+    const TInfMva mva = SelecionaMvaDataEntrada(QString());
+    if (!mva.Ok()) return;
+    EditMvaCodigo->setText(mva.CodMva);
+    EditMvaPercentual->setText(text::FloatToStr(mva.SubItem.MVA));
+    EditMvaDescricao->setText(mva.DescMva);
 }
 
 void TFrCadProd::Button17Click() {

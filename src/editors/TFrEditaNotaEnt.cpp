@@ -19,6 +19,7 @@
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
 #include "records/TInfNotas.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastros.h"
 #include "ui/CloseRequest.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -237,9 +238,7 @@ void TFrEditaNotaEnt::ConstroiCabecalho(QWidget* pagina, QBoxLayout* coluna) {
     Edit156 = Data(GroupBox1, "Edit156", QStringLiteral("Data Entrada:Confirmada:"), form);
     Edit8 = cadprod::Caixa(GroupBox1, "Edit8", QStringLiteral("Remetente:"), form);
     Button10 = Botao(GroupBox1, QStringLiteral("Button10"), QStringLiteral("<< REMET"));
-    // The emitter register's picker is not part of the program yet: the code
-    // is typed.
-    Indisponivel(Button10);
+    AoClicar(Button10, &TFrEditaNotaEnt::Button10Click);
     form->addRow(QString(), Button10);
     Edit9 = cadprod::Caixa(GroupBox1, "Edit9", QStringLiteral("Modelo:"), form);
     Edit10 = cadprod::Caixa(GroupBox1, "Edit10", QStringLiteral("Série:"), form);
@@ -602,4 +601,16 @@ void TFrEditaNotaEnt::BitBtn4Click() {
     }
     GroupBox1->hide();
     Button3->setFocus();
+}
+
+// "<< REMET": the sender chosen in the emitter register goes into its box
+// and the focus moves on; nothing chosen leaves the box to be typed.
+void TFrEditaNotaEnt::Button10Click() {
+    const QString codigo = JanelaSobDemanda(FrCadastros).SelecionaEmitDestin();
+    if (codigo.isEmpty()) {
+        Edit8->setFocus();
+        return;
+    }
+    Edit8->setText(codigo);
+    Edit9->setFocus();
 }

@@ -92,6 +92,7 @@ public:
     void Button1Click();   // Transfere notas dos XML´s importados
     void Button3Click();   // &Adiciona
     void Button4Click();   // Altera
+    void Button10Click();  // "<< REMET": the sender picked in the emitter register
     void Button5Click();   // Exclui
     void Button11Click();  // Consulta
     void ComboBox1Change();
@@ -138,6 +139,7 @@ public:
     // Item edit page.
     void BitBtn16Click();   // &Salva
     void BitBtn17Click();   // &Desiste
+    void Button55Click();   // "<< 1": the MVA chosen by entry date
     void Button112Click();  // <<<
     void Button52Click();   // -> ICMS CRÉDITO
     void Button53Click();   // -> CRÉDITO ADMITIDO

@@ -11,7 +11,9 @@
 #include "app/Geralbrevanton.h"
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
+#include "app/ProtegeJanela.h"
 #include "app/Triagemcadastrosemp.h"
+#include "app/Triagemconsultas.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "text/BrFormat.h"
 #include "ui/Dialogs.h"
@@ -102,11 +104,10 @@ void TFrEditaNotaEnt::ConstroiItem() {
     auto* fm = new QFormLayout;
     vm->addLayout(fm);
     Edit187 = cadprod::Caixa(mva, "Edit187", QStringLiteral("CÓDIGO MVA:"), fm);
-    // The MVA pickers belong to the anticipation windows, not part of the
-    // program yet: the code is typed.
+    // "<< 1" picks by entry date, "<<2" in the company MVA tables.
     Button55 = Botao(mva, QStringLiteral("Button55"), QStringLiteral("<< 1"));
     Button56 = Botao(mva, QStringLiteral("Button56"), QStringLiteral("<<2"));
-    Indisponivel(Button55);
+    connect(Button55, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button55Click(); }); });
     AoClicar(Button56, &TFrEditaNotaEnt::Button56Click);
     cadprod::Linha(vm, {Button55, Button56});
     for (auto [rotulo, nome] : {std::pair{&Label290, "Label290"}, std::pair{&Label291, "Label291"},
@@ -251,6 +252,18 @@ void TFrEditaNotaEnt::Button56Click() {
     Label291->setText(m.SubGrupo.DESCRICAO);
     Label292->setText(m.Item2.DESCRICAO);
     Label293->setText(m.SubItem.DESCRICAO.trimmed() + QStringLiteral(" (") + Rotinasgerais::Str(int64_t(m.SubItem.MVA)) +
+                      QLatin1Char(')'));
+}
+
+void TFrEditaNotaEnt::Button55Click() {
+    const TInfMva m = SelecionaMvaDataEntrada(QString());
+    if (!m.Ok()) return;
+    Edit187->setText(m.Item.CODIGO);
+    Label290->setText(m.Grupo.DESCRICAO);
+    Label291->setText(m.SubGrupo.DESCRICAO);
+    Label292->setText(m.SubSubGrupo.DESCRICAO);
+    // The lines as the item shows them when it is opened again with that code.
+    Label293->setText(m.DescMva.trimmed() + QStringLiteral(" (") + Rotinasgerais::Str(int64_t(m.SubItem.MVA)) +
                       QLatin1Char(')'));
 }
 

@@ -10,6 +10,7 @@
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastros.h"
 #include "reports/RelatoriosComum.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -229,9 +230,7 @@ void TFrEditaNotaSai::ConstroiLista() {
         if (t != t.toUpper()) Edit66->setText(t.toUpper());
     });
     Button10 = Botao(PanelNota, QStringLiteral("Button10"), QStringLiteral("<< DEST"));
-    // The register of emitters and recipients is not part of the program
-    // yet: the recipient is typed.
-    Indisponivel(Button10);
+    AoClicar(Button10, &TFrEditaNotaSai::Button10Click);
     forms[0]->addRow(QString(), Button10);
     // The hidden sub-panel: order, batch and discount are written; the audit
     // columns are only cleared.
@@ -661,4 +660,10 @@ fb::Decimal TFrEditaNotaSai::SomaValor(ui::DBGrid* grade, QLabel* rotulo) {
     const fb::Decimal total = Soma(grade->DataSet(), QStringLiteral("VALOR"));
     rotulo->setText(relatorios::FormataValorExato(total));
     return total;
+}
+
+// "<< DEST": the recipient chosen in the emitter register goes into its box.
+void TFrEditaNotaSai::Button10Click() {
+    const QString codigo = JanelaSobDemanda(FrCadastros).SelecionaEmitDestin();
+    if (!codigo.isEmpty()) Edit8->setText(codigo);
 }

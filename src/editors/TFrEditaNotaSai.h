@@ -91,6 +91,7 @@ public:
     void BitBtn1Click();   // &Retornar
     void Button3Click();   // &Adiciona
     void Button4Click();   // Altera
+    void Button10Click();  // "<< DEST": the recipient picked in the emitter register
     void Button5Click();   // Exclui
     void BitBtn4Click();   // &Salva
     void BitBtn5Click();   // &Desiste

@@ -80,7 +80,9 @@ QString TInfItemFiltro::TextoFiltro() const {
         }
     }
     if (op == QStringLiteral("LIKE")) {
-        const QString padrao = entreApostrofos(QLatin1Char('%') + Valor.toUpper() + QLatin1Char('%'));
+        // Match mode 1 takes the beginning of the field; any other, any part.
+        const QString padrao = entreApostrofos((ModoBusca == 1 ? QString() : QStringLiteral("%")) + Valor.toUpper() +
+                                               QLatin1Char('%'));
         switch (Tipo) {
             case 1:
                 return QStringLiteral("CAST( UPPER( ") + Campo + QStringLiteral(" ) AS VARCHAR( 10000 ) CHARACTER SET ") +

@@ -14,7 +14,7 @@ public:
     QString Operador;    // LIKE, IS NULL, IS NOT NULL, =, >=, <, <=, <>
     QString Valor;       // the typed value
     int Tipo = 0;        // 1 text, 2 number, 3 date; 0 not set
-    int ModoBusca = 0;
+    int ModoBusca = 0;   // 1: a LIKE on a text matches the beginning of the field, else any part
     int LigaComE = 0;    // non-zero: joined to the previous condition with AND, else OR
 
     TInfItemFiltro() = default;

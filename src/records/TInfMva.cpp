@@ -149,6 +149,12 @@ bool TInfMva::CarregaDaConsulta(const fb::Query& q) {
     return ok;
 }
 
+bool TInfMva::CarregaDoCsMva(const fb::Query& q) {
+    // The audit's MVA list names its columns as the company-MVA picker does.
+    Limpa();
+    return CarregaDaConsulta(q);
+}
+
 void TInfMva::DescreveEmLista(QStringList& linhas) const {
     linhas << QStringLiteral("DADOS DO ANEXO I") << QString() << QStringLiteral("CodMva = ") + CodMva
            << QStringLiteral("SemCodMva = ") + Str(SemCodMva) << QStringLiteral("MarcaAntecipar = ") + Str(MarcaAntecipar)

@@ -135,6 +135,10 @@ public:
     bool CarregaItem(const fb::Query& q);
     // Fills the company path from one row of the company-MVA picker.
     bool CarregaDaConsulta(const fb::Query& q);
+    // The same from one row of the audit's MVA list (Tdmarquivos::CsMva),
+    // on a cleared record: CodMva, Item and SubItem hold the sub-item's
+    // code. Marks the record loaded whatever the row holds.
+    bool CarregaDoCsMva(const fb::Query& q);
 
     // Appends the full dump (twelve lines) without clearing the list.
     void DescreveEmLista(QStringList& linhas) const;

@@ -479,7 +479,7 @@ void CadastroPagina::Operacao(int op) {
     // An operation on a row needs one: without it the operation in progress,
     // the panel and its captions stay as they were.
     if (op >= 2 && op <= 4 && ChaveAtual().isEmpty()) {
-        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        ui::dialogs().Message(def_.textoSemLinha);
         return;
     }
     if (def_.forma == Forma::C && op >= 1 && op <= 4) {
@@ -597,7 +597,7 @@ void CadastroPagina::EditaDados() {
         return;
     }
     if (ChaveAtual().isEmpty()) {
-        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        ui::dialogs().Message(def_.textoSemLinha);
         return;
     }
     if (!formaC) RotuloOperacao->setText(RotulosAB()[Op - 1]);

@@ -103,6 +103,8 @@ struct Definicao {
                           QStringLiteral("CONSULTA")};
     // Cancel button's caption per operation; empty entries keep rotuloDesiste.
     QStringList rotulosDesiste;
+    // The refusal of "Altera" or "Exclui" without a current row.
+    QString textoSemLinha = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 
     // Object names of the designer's controls.
     QString nomePagina, nomeGrade, nomePainel;

@@ -217,7 +217,10 @@ TFrCadNcm::TFrCadNcm(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(StatusBar1);
 
     montaNiveis();
+    montaArquivos();
     montaOutrasPaginas();
+    montaTabUnica();
+    montaPreparacao();
     for (ui::PageControl* c :
          {PageControl1, PageControlTab2, PageControlTab3, PageControlTab5, PageControlTab6, PageControlTab7})
         Rotinasgerais::EscondeAbas(c);
@@ -340,7 +343,7 @@ void TFrCadNcm::montaNiveis() {
         const char* rotulo;
     };
     const Extra extras[] = {
-        {Capitulos, "Button45", "Exporta CSV"}, {Capitulos, "Button46", "Importa CSV"},
+        {Capitulos, "Button45Cap", "Exporta CSV"}, {Capitulos, "Button46Cap", "Importa CSV"},
         {Capitulos, "Button47", "Exporta Txt"}, {Capitulos, "Button48", "Importa Txt"},
         {Posicoes, "Button56", "Exibe Classe"}, {SubPosic5, "Button77", "Exibe Classe"},
         {SubPosic6, "Button78", "Exibe Classe"},
@@ -372,27 +375,68 @@ void TFrCadNcm::montaOutrasPaginas() {
     PageControlTab3 = new ui::PageControl(TabSheet3);
     PageControlTab3->setObjectName(QStringLiteral("PageControlTab3"));
     LayoutDe(TabSheet3)->addWidget(PageControlTab3, 1);
-    TabSheet3_1 = Folha(PageControlTab3, "TabSheet3_1", QStringLiteral("TABELA NCM"));
-    BitBtn19 = Botao(TabSheet3_1, "BitBtn19", QStringLiteral("&Retornar"));
-    ButtonSelecionaNcm = Botao(TabSheet3_1, "ButtonSelecionaNcm", QStringLiteral("Seleciona NCM"));
-    ButtonSelecionaNcm->setVisible(false);
-    ComboCamposTabUnica = new QComboBox(TabSheet3_1);
-    ComboCamposTabUnica->setObjectName(QStringLiteral("ComboBox1"));
-    QList<QPushButton*> unificada{BitBtn19, ButtonSelecionaNcm};
-    for (const auto& [nome, rotulo] : {std::pair{"Button39", "Exporta CSV"}, {"Button40", "Importa CSV"},
-                                       {"Button41", "&Adiciona"}, {"Button42", "&Altera"},
-                                       {"Button43", "&Exclui"}, {"Button44", "&Ver"}}) {
-        QPushButton* b = Botao(TabSheet3_1, nome, QString::fromUtf8(rotulo));
-        unificada << b;
-        SemAcao << b;
+    // The unified table: a register page keyed by the typed code, which an
+    // alteration may change, the statement asked a second time.
+    {
+        Definicao d;
+        d.titulo = QStringLiteral("TABELA NCM");
+        d.tabela = QStringLiteral("AA0129NCM_CADNCM");
+        d.forma = registros::Forma::C;
+        d.comVer = true;
+        d.consistencia = true;
+        d.chaveDigitada = true;
+        d.literalChave = Literal::Texto;
+        d.chaveMudaNaAlteracao = true;
+        d.perguntaComando = true;
+        d.atualizaMantendoLinha = true;
+        d.duploCliqueSoComLinhas = false;
+        d.larguraMaxima = 800;
+        d.rotuloChave = QStringLiteral("CÓDIGO NCM:");
+        d.colunas = {Col("DESCRICAO", "DESCRIÇÃO:", Literal::Texto)};
+        d.rotuloRetorna = QStringLiteral("&Retornar");
+        d.nomePagina = QStringLiteral("TabSheet3_1");
+        d.nomeGrade = QStringLiteral("DBGrid7");
+        d.nomeRetorna = QStringLiteral("BitBtn19");
+        d.nomeAdiciona = QStringLiteral("Button41");
+        d.nomeAltera = QStringLiteral("Button42");
+        d.nomeExclui = QStringLiteral("Button43");
+        d.nomeVer = QStringLiteral("Button44");
+        d.nomePainel = QStringLiteral("GroupBox7");
+        d.nomeOk = QStringLiteral("BitBtn20");
+        d.nomeDesiste = QStringLiteral("BitBtn21");
+        d.textoErroPainel =
+            QStringLiteral("ERRO void __fastcall TFrCadNcm::EditaDados_OpNcmUnico( void ): valor do parâmetro operação (");
+        d.textoErroOperacao =
+            QStringLiteral("ERRO ROTINA FrCadNcm::BitBtn20Click: conteúdo da variável da operação inválida: (");
+        d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadNcm::BitBtn20: ");
+        d.consulta = [this](const QString& ordem) { return Modulo().NcmTabUnica(ordem, FiltroNcmUnico); };
+        PaginaTabUnica = new CadastroPagina(d);
+        PaginaTabUnica->setObjectName(QStringLiteral("TabSheet3_1"));
+        PageControlTab3->addPage(PaginaTabUnica, QStringLiteral("TabSheet3_1"));
     }
-    barra(TabSheet3_1, unificada);
-    LayoutDe(TabSheet3_1)->addWidget(ComboCamposTabUnica, 0, Qt::AlignLeft);
-    DBGrid7 = grade(TabSheet3_1, "DBGrid7");
-    connect(BitBtn19, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    TabSheet3_1 = PaginaTabUnica;
+    CadastroPagina* unica = PaginaTabUnica;
+    unica->AtivaPagina = [this] {
+        PageControl1->setActivePage(TabSheet3);
+        PageControlTab3->setActivePage(TabSheet3_1);
+    };
+    unica->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
+    unica->MotivoNaoExcluirAoAbrir = unica->MotivoNaoExcluir;
+    unica->AtualizaAposGravar = [this] { AtualizaTabUnica(QString()); };
+    BitBtn19 = unica->BotaoRetorna;
+    DBGrid7 = unica->Grade;
+    ButtonSelecionaNcm = Botao(unica, "ButtonSelecionaNcm", QStringLiteral("Seleciona NCM"));
+    ButtonSelecionaNcm->setVisible(false);
+    ComboCamposTabUnica = new QComboBox(unica);
+    ComboCamposTabUnica->setObjectName(QStringLiteral("ComboBox1"));
+    unica->BarraBotoes->insertWidget(1, ButtonSelecionaNcm);
+    for (const auto& [nome, rotulo] : {std::pair{"Button39", "Exporta CSV"}, {"Button40", "Importa CSV"}})
+        unica->BarraBotoes->insertWidget(unica->BarraBotoes->count() - 1, Botao(unica, nome, QString::fromUtf8(rotulo)));
+    LayoutDe(unica)->insertWidget(LayoutDe(unica)->indexOf(DBGrid7), ComboCamposTabUnica, 0, Qt::AlignLeft);
+    connect(unica, &CadastroPagina::retorna, this, [this] { done(QDialog::Rejected); });
     connect(ButtonSelecionaNcm, &QPushButton::clicked, this,
             [this] { registros::ExecutaTratando([this] { ButtonSelecionaNcmClick(); }); });
-    connect(DBGrid7, &QAbstractItemView::doubleClicked, this,
+    connect(unica, &CadastroPagina::escolhe, this,
             [this] { registros::ExecutaTratando([this] { DBGrid7DblClick(); }); });
 
     // Unified query.
@@ -561,6 +605,7 @@ QString TFrCadNcm::SelecionaNcm() {
     QString r;
     FiltroNcmUnico.Limpa();
     setWindowTitle(Rotinasgerais::TextoVersao());
+    for (QLabel* l : {LabelLidosNcm, LabelBarraNcm, LabelTotalNcm}) l->setVisible(false);
     MostraTabUnica(QString());
     ButtonSelecionaNcm->setVisible(true);
     int rt = 0;
@@ -759,8 +804,7 @@ void TFrCadNcm::preenche(ui::DBGrid* grade, ui::DataSource* fonte, int largura, 
 }
 
 void TFrCadNcm::MostraTabUnica(const QString& ordem) {
-    consulta::QueryPool::LiberaGrade(DBGrid7);
-    preenche(DBGrid7, Modulo().NcmTabUnica(ordem, FiltroNcmUnico), 800, TabSheet3, PageControlTab3, TabSheet3_1);
+    PaginaTabUnica->PreparaTela(ordem);
     if (fb::Query* q = DBGrid7->DataSet()) Rotinasgerais::PreencheComboCampos(ComboCamposTabUnica, *q);
 }
 

@@ -18,11 +18,17 @@
 #include <QList>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
+class QByteArray;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
 namespace ui {
 class DBGrid;
@@ -139,6 +145,69 @@ public:
     void EditaDados_OpNcmSubItem();
     bool ConsisteDados_OpSecao();
 
+    // ---------------------------------------- files of the sections page
+    // The NCM tables text file: "Exporta Tabs NCMs" and its "Importa".
+    void Button12Click();
+    void Button13Click();
+    // "Importa tabelas NCM CSV" (the older layout).
+    void Button7Click();
+    // " Export/Importa completo ": "EXPORTA Tabelas NCM CSV", its "Importa",
+    // and "Retira Linhas Vazias" beside them.
+    void Button8Click();
+    void Button57Click();
+    void Button58Click();
+    // The list of sections: "Exporta Txt" and "Importa Txt".
+    void Button45Click();
+    void Button46Click();
+    // Asks the import under way to stop; nothing of it stays.
+    void ButtonInterrompeNcmClick();
+    QPushButton *Button7 = nullptr, *Button8 = nullptr, *Button12 = nullptr, *Button13 = nullptr,
+                *Button45 = nullptr, *Button46 = nullptr, *Button57 = nullptr, *Button58 = nullptr,
+                *ButtonInterrompeNcm = nullptr;
+    QProgressBar* ProgressBarNcm = nullptr;
+    QLabel *LabelContaLinhas = nullptr, *LabelLinhas = nullptr;
+    // The log of the last import.
+    QPlainTextEdit* MemoLogNcm = nullptr;
+    std::atomic<bool> InterrompeNcm{false};
+    // Called on the import's worker thread before each row is written, with
+    // the rows written so far (tests stop an import half-way through it).
+    std::function<void(int)> AoGravarLinhaNcm;
+
+    // ---------------------------------------- the unified table page
+    // Enter in "Conteúdo": the filter item from "Campo", the text and the
+    // match mode, asked as its condition; an empty text lists every row.
+    void Edit9KeyPress(QChar tecla);
+    // The list read again ordered by the column, under the filter in force.
+    void DBGrid7TitleClick(int coluna);
+    // The edit box of the page's operation; every addition and alteration
+    // passes the check.
+    void EditaDados_OpNcmUnico();
+    bool ConsisteDados_OpNcmUnico();
+    void Button39Click();  // "Exporta CSV"
+    void Button40Click();  // "Importa CSV"
+    // The page itself: the register of the unified table.
+    registros::CadastroPagina* PaginaTabUnica = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    // "Ccmpo inteiro", "Inicio do campo", "Qualquer parte do campo".
+    QRadioButton* ModosFiltroNcm[3] = {};
+    QPushButton *Button39 = nullptr, *Button40 = nullptr;
+    QLabel *LabelLidosNcm = nullptr, *LabelBarraNcm = nullptr, *LabelTotalNcm = nullptr;
+
+    // ---------------------------------------- the preparation pages
+    // Each routine that writes asks for the maintenance access code first.
+    void Button65Click();  // "Abre Sub 6"
+    void Button66Click();  // "Abre Sub 5"
+    void Button62Click();  // "1 - Preenche Vazios Posições"
+    void Button64Click();  // "2 - Preenche sub posições 6"
+    void Button63Click();  // "Abre Sub Posições NCM"
+    void Button67Click();  // "Esvazia Tabela NCM Sub-Posições"
+    void Button59Click();  // "Consulta" (items)
+    void Button60Click();  // "Monta Tabela Ítens"
+    void Button61Click();  // "Consulta" (sub-items)
+    // "Completa Lacuna Itens-Pai": the sub-position and the item that a
+    // listed sub-item lacks, asked together and written as one unit.
+    void Button69Click();
+
     // ------------------------------------------------------------- widgets
     ui::PageControl *PageControl1 = nullptr, *PageControlTab2 = nullptr, *PageControlTab3 = nullptr,
                     *PageControlTab5 = nullptr, *PageControlTab6 = nullptr, *PageControlTab7 = nullptr;
@@ -184,6 +253,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    struct ImportacaoNcm;
+    void montaArquivos();
+    void montaTabUnica();
+    void montaPreparacao();
+    // Reads, checks and writes one file on a worker thread, then shows the
+    // log and the summary.
+    void importaNcm(ImportacaoNcm& imp, const QByteArray& conteudo);
     void montaNiveis();
     void montaOutrasPaginas();
     int mostra();

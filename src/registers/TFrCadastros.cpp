@@ -164,6 +164,15 @@ void DistanciaUf(Definicao& d) {
 
 }  // namespace
 
+// The emitters' register and the tax situation of an emitter
+// (TFrCadastrosEmitentes.cpp, TFrCadastrosSitTributaria.cpp), the list of
+// the inspection taxpayers (TFrCadastrosContribOs.cpp).
+void RegistroEmitDestin(Definicao& d);
+void RegistroSitTribEmitDest(Definicao& d);
+ui::DataSource* ContribuintesVistoria(Tdmarquivos& dm, const QString& ordem);
+// The monthly sales register (TFrCadastrosLimitesVendas.cpp).
+void RegistroVendasMensais(Definicao& d);
+
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
     setWindowTitle(QStringLiteral("cadastros"));
@@ -279,8 +288,23 @@ void TFrCadastros::MontaPaginas() {
          "ERRO ROTINA TFrCadastros::BitBtn25Click: ", nullptr, true, &T::DefineSubitensMva},
         // emitters and recipients
         {&T::PaginaEmitDestin, &T::DBGrid27, "TabSheet7/PageControlTab7/TabSheet7_1",
-         "CADASTRO DE EMITENTES / REMETENTES", q(&D::AuditCsCadContrib), 200, "DBGrid27 BitBtnRetEmitDestin",
-         Retorno::Cancela, Duplo::Confirma},
+         "CADASTRO DE EMITENTES / REMETENTES", q(&D::AuditCsCadContrib), 200,
+         "DBGrid27 BitBtn28 Button4 Button5 Button6 GroupBox1 BitBtn29 BitBtn30 Label54 Edit32 Edit33 Edit34 Edit35 "
+         "Edit36 Edit37 Edit38 Edit39 Edit40 Edit41 Edit42 Edit43 Edit44 Edit45 Edit46 Edit47 Edit48 Edit49 Edit50 "
+         "Edit51 Edit52 Edit53 Edit54 Edit55 Edit56 Edit57 Edit58 Edit59 Edit60 Edit61",
+         Retorno::Cancela, Duplo::Confirma, nullptr, QStringLiteral("AUD_04_EMIT_DESTIN"), {},
+         "ERRO ROTINA TFrAuditorias::aaa: ", nullptr, true, RegistroEmitDestin},
+        {&T::PaginaXmlEmitDestin, &T::DBGrid28, "TabSheet7/PageControlTab7/TabSheet7_2",
+         "Emitentes e remetentes dos XML´s", q(&D::XmlAbreEmitRemetAgrup), 200, "DBGrid28 BitBtn34", Retorno::Volta,
+         Duplo::Nada, &T::PaginaEmitDestin},
+        {&T::PaginaSitTribEmitDest, &T::DBGridSitTribEmitDest, "TabSheet7/PageControlTab7/TabSheet7_3",
+         "SITUAÇÃO TRIBUTÁRIA DOS EMITENTES / DESTINATÁRIOS",
+         [](T& w, const QString& o) { return Modulo().AudCsSitTribEmitDest(w.emitenteSitTrib_, o); }, 250,
+         "DBGridSitTribEmitDest BitBtn79 Button140 Button141 Button142 GroupBoxSitTribEmitDest BitBtn126 BitBtn125 "
+         "LabelOpSitTribEmitDest EditSitTribCodigo EditSitTribEmitDest EditSitTribIniVig EditSitTribFimVig "
+         "EditSitTribPorte EditSitTribRegime EditSitTribSitCadastral EditSitTribInscricaoSt",
+         Retorno::Volta, Duplo::Nada, &T::PaginaEmitDestin, QStringLiteral("AUD_05_EMIT_DEST_TIPO"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn126Click: ", nullptr, true, RegistroSitTribEmitDest},
         // product groups
         {&T::PaginaGruposProd, &T::DBGrid34, "TabSheet8/PageControlTab8/TabSheet8_1", "CADASTRO DE GRUPOS",
          [](T&, const QString&) { return Modulo().Aud_CsCadGruProds(QString()); }, 300, "DBGrid34 BitBtn48",
@@ -301,6 +325,15 @@ void TFrCadastros::MontaPaginas() {
         {&T::PaginaMunicipios, &T::DBGrid29, "TabSheet9/PageControlTab9/TabSheet9_1/PageControlTab9_1/TabSheet9_1_1",
          "CAD. MUNICIPIOS", q(&D::Aa_CsCadMunicipios), 200, "DBGrid29 BitBtn36", Retorno::Cancela, Duplo::Confirma,
          nullptr, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaLotesOsMunic, &T::DBGrid30,
+         "TabSheet9/PageControlTab9/TabSheet9_1/PageControlTab9_1/TabSheet9_1_2",
+         "IMPORTA DA OS - CONSULTA ORIGEM - ESCOLHE A IMPORTAÇÃO",
+         [](T&, const QString&) { return Modulo().Os_CsAgrupaCodImpMuncip(); }, 0, "DBGrid30 BitBtn39", Retorno::Volta,
+         Duplo::Proprio, &T::PaginaMunicipios},
+        {&T::PaginaMunicipiosOs, &T::DBGrid31,
+         "TabSheet9/PageControlTab9/TabSheet9_1/PageControlTab9_1/TabSheet9_1_3", "IMPORTA DA OS - CONSULTA ORIGEM",
+         [](T& w, const QString&) { return Modulo().Os_CsMuncipios(QString(), w.loteMunicipiosOs_); }, 0,
+         "DBGrid31 BitBtn40", Retorno::Volta, Duplo::Nada, &T::PaginaLotesOsMunic},
         {&T::PaginaDistancias, &T::DBGrid45, "TabSheet9/PageControlTab9/TabSheet9_2/PageControlTab9_2/TabSheet9_2_1",
          "CADASTRO DE DISTÂNCIAS",
          [](T& w, const QString& o) {
@@ -352,8 +385,11 @@ void TFrCadastros::MontaPaginas() {
          "ERRO ROTINA TFrCadastros::BitBtn105Click: ", nullptr, false, ConversaoCfop},
         // general registers of tab 10
         {&T::PaginaVendasMensais, &T::DBGrid58, "TabSheet10/PageControlTab10/TabSheet10_4",
-         "CADASTRO DE VENDAS MENSAIS", q(&D::AudCsVendasMensais), 300, "DBGrid58 BitBtnRetVendasMensais",
-         Retorno::Cancela},
+         "CADASTRO DE VENDAS MENSAIS", q(&D::AudCsVendasMensais), 300,
+         "DBGrid58 BitBtn94 Button101 Button102 Button103 GroupBox37 BitBtn95 BitBtn96 Label205 Edit95 Edit96 Edit97 "
+         "Edit98 Edit99",
+         Retorno::LiberaCancela, Duplo::Nada, nullptr, QStringLiteral("AUD015_VENDASMENSAIS"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn95Click: ", nullptr, true, RegistroVendasMensais},
         {&T::PaginaGruposTipoDocto, &T::DBGrid61,
          "TabSheet10/PageControlTab10/TabSheet10_7/PageControlTab10_7/TabSheet10_7_1",
          "CADASTRO DE TIPOS DE DOCUMENTOS", q(&D::AaTipoDocGrupo), 300, "DBGrid61 BitBtn103", Retorno::LiberaCancela,
@@ -395,6 +431,15 @@ void TFrCadastros::MontaPaginas() {
         {&T::PaginaAgentes, &T::DBGrid42, "TabSheet13/PageControlTab13/TabSheet13_1",
          "CADASTRO DE AGENTES ARRECADADORES", q(&D::Aa_CadAgentesArrecQz), 200, "DBGrid42 BitBtnRetAgentes",
          Retorno::Cancela, Duplo::Confirma, nullptr, {}, {}, nullptr, nullptr, false},
+        // inspection taxpayers and the taxpayers of the imported service orders
+        {&T::PaginaContribVistoria, &T::DBGrid6, "TabSheet2/PageControlTab2/TabSheet2_6/PageControlTab2_6/TabSheet2_6_1",
+         "CADASTRO DE CONTRIBUINTES DE PROCESSOS",
+         [](T&, const QString& o) { return ContribuintesVistoria(Modulo(), o); }, 300, "DBGrid6 BitBtn6",
+         Retorno::Cancela},
+        {&T::PaginaContribOs, &T::DBGrid7, "TabSheet2/PageControlTab2/TabSheet2_6/PageControlTab2_6/TabSheet2_6_2",
+         "SELECIONA CONTRIBUINTE IMPORTADO COM OS´s",
+         [](T&, const QString& o) { return Modulo().Os_AbreContribInscritos2(o); }, 300, "DBGrid7 BitBtn7",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaContribVistoria},
         // ECFs, assessments, denunciations, reductions, GNRE, conversions
         {&T::PaginaEcfs, &T::DBGrid69,
          "TabSheet14/PageControlTab14/TabSheet14_1/PageControlTab14_1/TabSheet14_1_1", "CADASTRO DE ECF´s",
@@ -568,6 +613,11 @@ void TFrCadastros::MontaExtras() {
     // UFs and the hours between them.
     MontaExtrasUfs();
     MontaExtrasPercursos();
+    MontaExtrasEmitentes();
+    MontaExtrasSitTributaria();
+    MontaExtrasMunicipios();
+    MontaExtrasContribOs();
+    MontaExtrasLimitesVendas();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

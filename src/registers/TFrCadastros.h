@@ -310,6 +310,66 @@ public:
     void Button222Click();
     QLineEdit* Edit198 = nullptr;
     QComboBox* ComboBox6 = nullptr;
+    // Emitters and recipients (tab 7): the register's save, the parties of
+    // the imported NF-e notes the register lacks and their transport, the
+    // order of the list by a title, and the tax situation of one emitter by
+    // validity period.
+    int OperacaoEmitDest() const { return PaginaEmitDestin->Op; }
+    void BitBtn29Click();   // "&Salva": a CNPJ typed with its punctuation is kept as its digits
+    void BitBtn31Click();   // "Importa dos XML´s"
+    // "Transporta": the listed parties in one transaction; those without
+    // CNPJ and those whose CNPJ is already a key are named at the end.
+    void BitBtn35Click();
+    void DBGrid27TitleClick(int coluna);
+    void BitBtn124Click() { AbreSitTribEmitDest(QString()); }  // "Situação Tributária"
+    // The periods of the emitter current on page 7_1 under its header;
+    // "tabela vazia ou nenhum registro selecionado" without one.
+    void AbreSitTribEmitDest(const QString& ordem);
+    void EditaDados_OpSitTribEmitDest();
+    int OpSitTribEmitDest() const { return PaginaSitTribEmitDest->Op; }
+    void Button140Click();  // "&Adiciona": refused while a period is open
+    // "&Salva": a period that ends before it starts, shares a day with
+    // another period of the emitter or would leave two open is refused
+    // before the question.
+    void BitBtn126Click();
+    registros::CadastroPagina *PaginaXmlEmitDestin = nullptr, *PaginaSitTribEmitDest = nullptr;
+    ui::DBGrid *DBGrid28 = nullptr, *DBGridSitTribEmitDest = nullptr;
+    QLabel *LabelSitTribCodigo = nullptr, *LabelSitTribCnpj = nullptr, *LabelSitTribNome = nullptr,
+           *LabelSitTribLocal = nullptr;
+    QPushButton *BitBtn31 = nullptr, *BitBtn32 = nullptr, *BitBtn33 = nullptr, *BitBtn124 = nullptr,
+                *BitBtn35 = nullptr;
+    // Municipalities (tab 9_1): the service-order batches, the municipalities
+    // of one batch and the take-over that replaces the register with them
+    // in one transaction.
+    void Button11Click();  // "Importa da OS"
+    void DBGrid30DblClick();
+    void Button12Click();  // "Transporta"
+    void DBGrid29TitleClick(int coluna);
+    registros::CadastroPagina *PaginaLotesOsMunic = nullptr, *PaginaMunicipiosOs = nullptr;
+    ui::DBGrid *DBGrid30 = nullptr, *DBGrid31 = nullptr;
+    QPushButton *Button11 = nullptr, *Button12 = nullptr;
+    // Inspection taxpayers (tab 2_6): the register and the taxpayers of the
+    // imported service orders, copied into it by INSCRICAO.
+    void AbreContribVistoria(const QString& ordem);
+    void Button1Click();  // "Pega da OS importada"
+    // "Transporta": the selected rows in one transaction, each INSCRICAO once.
+    void Button7Click();
+    // The current row after its own question, tested as "Transporta" does.
+    void DBGrid7DblClick();
+    registros::CadastroPagina *PaginaContribVistoria = nullptr, *PaginaContribOs = nullptr;
+    ui::DBGrid *DBGrid6 = nullptr, *DBGrid7 = nullptr;
+    QPushButton *Button1 = nullptr, *Button7 = nullptr;
+
+    // Monthly anticipation limits, apportionment categories and monthly
+    // sales (tab 10): one limit per year and month, a category only with
+    // its kind, a category that apportionment entries use kept, and the
+    // sales of a text file checked whole and written in one transaction.
+    void EditaDados_OpLimMensAntec() { PaginaLimitesMensais->EditaDados(); }
+    void BitBtn122Click();  // limits "&Salva"
+    void BitBtn116Click();  // categories "&Salva"
+    void Button203Click();  // sales "Importa TXT"
+    void ImportaVendasMensais(const QString& arquivo);
+    QPushButton* Button203 = nullptr;
 
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
@@ -386,6 +446,15 @@ private:
     void MontaExtras();
     void MontaExtrasUfs();
     void MontaExtrasPercursos();
+    void MontaExtrasEmitentes();
+    void MontaExtrasSitTributaria();
+    void MontaExtrasMunicipios();
+    void MontaExtrasContribOs();
+    void MontaExtrasLimitesVendas();
+    // The emitter whose periods the tax situation page lists.
+    QString emitenteSitTrib_;
+    // The service-order batch whose municipalities are listed.
+    QString loteMunicipiosOs_;
     registros::CadastroPagina* Instala(const LinhaPagina& l);
     int Mostra();
     // The code of a grid's current row as text (empty without a row).

@@ -242,7 +242,7 @@ QString TFrCadastros::SelecionaEmitDestin() {
             AbreEmitDestin(QString());
             MostraPagina(PaginaEmitDestin);
         },
-        {PaginaEmitDestin}, [&](int r) {
+        {PaginaEmitDestin, PaginaXmlEmitDestin, PaginaSitTribEmitDest}, [&](int r) {
             if (r == 1) codigo = CodigoAtual(DBGrid27);
         });
     return codigo;
@@ -385,7 +385,7 @@ int TFrCadastros::MostraCadastroMunicipios() {
             Titulo(this);
             MostraPagina(PaginaMunicipios);
         },
-        {PaginaMunicipios}, [&](int r) {
+        {PaginaMunicipios, PaginaLotesOsMunic, PaginaMunicipiosOs}, [&](int r) {
             if (r == 1) codigo = CodigoInteiro(DBGrid29);
         });
     return codigo;

@@ -349,7 +349,7 @@ TEST_F(JanelaConsultaApl, TheLaunchersOpenTheirPagesAndTakeTheScriptedAnswer) {
                                         U("CADASTRO DE DOCUMENTOS EXIGÍVEIS"), "ZUF", U("CADASTRO DE SÓCIOS"),
                                         "NOVO CADASTRO DE Empresas", U("Cadastro de MVA´s Da Aplicação"),
                                         U("Estruturas de NCM´s"), "CADASTRO DE ANEXOS AO PAF", U("Tab. Unica de NCM´s"),
-                                        "Consulta Todos os Exercicios",
+                                        U("Requisições de XMLs e Doctos Origens"), "Consulta Todos os Exercicios",
                                         U("Cadastro de Usuários e Definições de Relatórios"), "Importa DADOS do Vorn",
                                         U("Codigos Infrações SEFAZ"), "Monta Importa NCM SubPosi",
                                         U("Monta Importa NCM Ítens"), U("Monta Imp NCM SUB-ÍTENSs"),

@@ -6,7 +6,9 @@
 
 #include "BancadaTeste.h"
 
+#include "app/JanelaSobDemanda.h"
 #include "audit/TFrAuditoriasApuracao.h"
+#include "registers/TFrCadastros.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
@@ -250,6 +252,40 @@ TEST_F(ApuracaoIcmsBancada, PostingsAreSavedOnTheRowLoadedIntoThePanelAndABadBox
     Clica(QStringLiteral("BitBtn115"));
     EXPECT_FALSE(g->dataSource());
     EXPECT_EQ(Pagina17(), QStringLiteral("TabSheet17_1"));
+}
+
+// "<<<" beside "Código Categoria:": a category double-clicked in the audit
+// register window gives its code and description; "&Retornar" changes
+// nothing.
+TEST_F(ApuracaoIcmsBancada, TheCategoryPickerWritesThePickedCategory) {
+    Sql(QStringLiteral("DELETE FROM AUD031_APUICMS_CAT"));
+    Sql(QStringLiteral("INSERT INTO AUD031_APUICMS_CAT (CODIGO, DESCRICAO, DC) VALUES (5, 'ESTORNO', 'C')"));
+    Sql(QStringLiteral("INSERT INTO AUD031_APUICMS_CAT (CODIGO, DESCRICAO, DC) VALUES (6, 'OUTROS', 'D')"));
+    w->Apuracao->Mostra();
+    Clica(QStringLiteral("Button192"));
+    Clica(QStringLiteral("Button29"));
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    QString pagina;
+    cadastros.MostraModal = [&] {
+        pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+        EXPECT_TRUE(cadastros.DBGrid65->DataSet()->Locate(QStringLiteral("CODIGO"), 5));
+        emit cadastros.DBGrid65->doubleClicked(cadastros.DBGrid65->currentIndex());
+        return cadastros.result();
+    };
+    Clica(QStringLiteral("Button193"));
+    EXPECT_EQ(pagina, QStringLiteral("TabSheet10_8"));
+    EXPECT_EQ(Edit("Edit134")->text(), QStringLiteral("5"));
+    EXPECT_EQ(A()->Label340->text(), QStringLiteral("ESTORNO (C)"));
+    cadastros.MostraModal = [&] {
+        cadastros.findChild<QPushButton*>(QStringLiteral("BitBtn115"))->click();
+        return cadastros.result();
+    };
+    Clica(QStringLiteral("Button193"));
+    EXPECT_EQ(Edit("Edit134")->text(), QStringLiteral("5"));
+    EXPECT_EQ(A()->Label340->text(), QStringLiteral("ESTORNO (C)"));
+    EXPECT_EQ(cadastros.DBGrid65->dataSource(), nullptr);
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros;
 }
 
 TEST_F(ApuracaoIcmsBancada, ThePreviousBalanceTestReturnsToTheMenuGivingItsOwnGridBack) {

@@ -142,11 +142,11 @@ TEST_F(IcmsRetidoBancada, TheFourTotalsAreTheSumsOfTheListedRows) {
     ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(R()->DBGrid84->DataSet()->RecordCount(), 0);
     for (QLabel* l : {R()->TotalSt, R()->TotalRet, R()->TotalDest, R()->TotalAdmitido}) EXPECT_EQ(l->text(), QStringLiteral("0,00"));
-    // The query of senders with a home-state ST registration is not built:
-    // its button is there, disabled.
+    // The senders with a home-state ST registration open in the audit query
+    // window.
     auto* iest = w->findChild<QPushButton*>(QStringLiteral("Button206"));
     ASSERT_TRUE(iest);
-    EXPECT_FALSE(iest->isEnabled());
+    EXPECT_TRUE(iest->isEnabled());
     EXPECT_EQ(iest->text(), QStringLiteral("Com IEST QZ"));
     // "&Retornar" gives the grid back and goes home.
     Clica("BitBtn85");

@@ -229,14 +229,14 @@ TEST_F(IndicacaoBancada, TheProductButtonsOpenTheProductRegister) {
 TEST_F(IndicacaoBancada, TheEntriesOfThePageAreLiveAndWindowsStillToComeAreDisabled) {
     EXPECT_TRUE(w->AcaoMenu(U("NovaIndicacaoparaAntecipacaoTributaria1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(U("DefineOperacoesdeAntecipacao1Click"))->isEnabled());
-    // Windows of other parts still to come: the MVA register by entry date,
-    // the item lists with MVA and with reduction, joining products.
-    for (const char* b : {"Button68", "Button159", "Button292", "Button87", "ButtonPega"}) {
+    // Windows of other parts still to come: the item list with reduction,
+    // joining products.
+    for (const char* b : {"Button292", "Button87", "ButtonPega"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));
         ASSERT_TRUE(botao) << b;
         EXPECT_FALSE(botao->isEnabled()) << b;
     }
-    for (const char* b : {"Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
+    for (const char* b : {"Button68", "Button159", "Button60", "Button69", "Button70", "Button71", "Button126", "Button219", "Button96", "Button86",
                           "Button259", "Button261", "Button112", "Button113", "Button264", "Button265",
                           "Button271", "Button272", "Button10", "Button197", "Button199"}) {
         auto* botao = w->findChild<QPushButton*>(QLatin1String(b));

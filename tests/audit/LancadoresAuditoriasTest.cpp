@@ -8,6 +8,7 @@
 
 #include "app/TFrAguarde.h"
 #include "app/TFrConsultaApl.h"
+#include "audit/TFrConsultas.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditoriasIntimacao.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
@@ -30,6 +31,7 @@
 #include "imports/sintegra/TFrInicialEfd.h"
 #include "imports/sintegra/Tdmdbefd.h"
 #include "imports/sintegra/Tdmdbsint.h"
+#include "imports/ecf/Tdmecf.h"
 #include "app/JanelaSobDemanda.h"
 #include "mva/TFrCadMva.h"
 #include "mva/TFrConsultas4.h"
@@ -109,6 +111,7 @@ protected:
         delete FrEditaNotaEnt;
         delete FrEditaNotaSai;
         delete FrConsultas2;
+        delete FrConsultas;
         delete FrTelaOpcoesResAntec;
         delete FrImportaOs;
         delete FrImportaZufApl;
@@ -121,6 +124,7 @@ protected:
             dmdbsint().db.Close();
         }
         if (Dmxmlfb2().BancoConectado()) Dmxmlfb2().FechaBancoDeDados();
+        dmecf().FechaBancoDeDados();
         Bancada::TearDown();
     }
     // Triggers the menu entry of the handler, with modal windows closed as
@@ -194,6 +198,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button54", "TEF", true},
         {"ButtonExaminaSintegras", "Examina Sintegras", true},
         {"Button25", "Examina EFD", true},
+        {"ButtonExaminaEcfTdm", "Examina ECF-TDM", true},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
         {"Button288", "Cadastro de MVA´s da EMPRESA", true},
     };
@@ -311,6 +316,12 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"CadastrodeDistancias1Click", "TabSheet9_2_1", "BitBtnRetDistancias", true},
         {"CadastrodeMVAs1Click", "TabSheet5_1", "BitBtn70", false},
         {"CadastrosdeMVAs1Click", "TabSheet5_1", "BitBtn70", false},
+        {"CadastrodeEmitentesDestinatarios1Click", "TabSheet7_1", "BitBtn28", false},
+        {"LimitesMensaisdeAntecipacaoPARCIAL1Click", "TabSheet10_10", "BitBtn121", false},
+        {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TabSheet10_10", "BitBtn121", false},
+        {"VendaMensais1Click", "TabSheet10_4", "BitBtn94", false},
+        // The panel's "Limites Mensais Antecipação".
+        {"Button203", "TabSheet10_10", "BitBtn121", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -323,7 +334,8 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         };
         w->PageControl1->setActivePage(w->TabSheet9);
         w->PaginaRetorno = -1;
-        Menu(c.menu);
+        if (QLatin1String(c.menu).endsWith(QLatin1String("Click"))) Menu(c.menu);
+        else Painel(c.menu);
         EXPECT_EQ(pagina, QLatin1String(c.pagina));
         EXPECT_EQ(cadastros.result(), 2);
         EXPECT_EQ(PaginaAtual(), QStringLiteral("TabSheet9"));
@@ -335,6 +347,9 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid44->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid27->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid67->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid58->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -3,6 +3,12 @@
 
 #include "EditaNotaEntTeste.h"
 
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
 
 class Cabecalho : public EditaNotaEnt {
@@ -50,6 +56,38 @@ TEST_F(Cabecalho, TheYearComboNarrowsTheListAndAReopeningStartsBothOnEveryYear) 
     EXPECT_EQ(Codigos(), (QStringList{"4", "3", "1", "2"}));
     janela->FormShow();
     EXPECT_EQ(Codigos(), (QStringList{"4", "3", "1", "2"}));
+}
+
+// "<< REMET" opens the emitter register: a double-clicked emitter's code
+// goes into the Remetente box, Esc leaves the box as it was.
+TEST_F(Cabecalho, RemetWritesTheEmitterPickedInTheRegister) {
+    Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (7, 77, 'FORN B')"));
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    QString pagina;
+    cadastros.MostraModal = [&] {
+        pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+        EXPECT_TRUE(cadastros.DBGrid27->DataSet()->Locate(QStringLiteral("CODIGO"), 7));
+        emit cadastros.DBGrid27->doubleClicked(cadastros.DBGrid27->currentIndex());
+        return cadastros.result();
+    };
+    AbreLista();
+    janela->Button3Click();
+    janela->Edit8->setText(QStringLiteral("1"));
+    janela->Button10->click();
+    EXPECT_EQ(pagina, QStringLiteral("TabSheet7_1"));
+    EXPECT_EQ(janela->Edit8->text(), QStringLiteral("7"));
+    EXPECT_EQ(cadastros.DBGrid27->dataSource(), nullptr);
+
+    cadastros.MostraModal = [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&cadastros, &esc);
+        return cadastros.result();
+    };
+    janela->Edit8->setText(QStringLiteral("1"));
+    janela->Button10->click();
+    EXPECT_EQ(janela->Edit8->text(), QStringLiteral("1"));
+    EXPECT_EQ(cadastros.result(), 2);
+    delete FrCadastros;
 }
 
 TEST_F(Cabecalho, OpeningOnAMissingNoteRaisesAndOnANoteShowsItsDetail) {
@@ -322,9 +360,8 @@ TEST_F(Ferramentas, PickersOfRegistersNotBuiltAreDisabledAndTheirBoxesTakeTyping
     for (QPushButton* b : janela->findChildren<QPushButton*>())
         if (!b->isEnabledTo(janela.get())) desabilitados << b->objectName() + QLatin1Char(' ') + b->text();
     desabilitados.sort();
-    EXPECT_EQ(desabilitados, (QStringList{"BitBtn32 +", "Button10 << REMET", "Button13 Adiciona", "Button14 Altera",
+    EXPECT_EQ(desabilitados, (QStringList{"BitBtn32 +", "Button13 Adiciona", "Button14 Altera",
                                           "Button16 Exclui", "Button18 Exporta HTML", "Button36 <<<",
-                                          "Button55 << 1",
                                           "Button69 Salva Texto", "ButtonInterrompe Interromper"}));
     // What those pickers would fill is typed instead (the document type
     // also comes from its picker).

@@ -7,7 +7,12 @@
 #include "EditaNotaSaiTeste.h"
 #include "RateioCasos.h"
 
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -57,6 +62,39 @@ TEST_F(ListaNotas, ANewNoteIsWrittenWithTheEstablishmentAndTheTypedValues) {
               QStringList{"1001|7|05/02/2024|06/02/2024|11222333000181|55|321||5102|1|1000|180|1234,56|N|2,5||"});
     EXPECT_TRUE(janela->PanelNota->isHidden());
     EXPECT_TRUE(Grade(janela->DBGrid1, {"CODIGO"}).contains("1001"));
+}
+
+// "<< DEST" opens the emitter register: a double-clicked recipient's code
+// goes into its box, Esc leaves the box as it was.
+TEST_F(ListaNotas, DestWritesTheRecipientPickedInTheRegister) {
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (8, 0, 'CLIENTE B')");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (9, 0, 'CLIENTE C')");
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    QString pagina;
+    cadastros.MostraModal = [&] {
+        pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+        EXPECT_TRUE(cadastros.DBGrid27->DataSet()->Locate(QStringLiteral("CODIGO"), 8));
+        emit cadastros.DBGrid27->doubleClicked(cadastros.DBGrid27->currentIndex());
+        return cadastros.result();
+    };
+    Lista();
+    janela->Button3->click();
+    janela->Edit8->setText(QStringLiteral("1"));
+    janela->Button10->click();
+    EXPECT_EQ(pagina, QStringLiteral("TabSheet7_1"));
+    EXPECT_EQ(janela->Edit8->text(), QStringLiteral("8"));
+
+    cadastros.MostraModal = [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&cadastros, &esc);
+        return cadastros.result();
+    };
+    janela->Edit8->setText(QStringLiteral("1"));
+    janela->Button10->click();
+    EXPECT_EQ(janela->Edit8->text(), QStringLiteral("1"));
+    EXPECT_EQ(cadastros.result(), 2);
+    EXPECT_EQ(cadastros.DBGrid27->dataSource(), nullptr);
+    delete FrCadastros;
 }
 
 TEST_F(ListaNotas, AnAlterationRewritesTheRowItStoodOn) {
@@ -275,12 +313,11 @@ TEST_F(ListaNotas, EveryControlShowsItsCaptionAndThePickersNotBuiltAreDisabled) 
         if ((qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->text().trimmed().isEmpty())
             semRotulo << b->objectName();
     EXPECT_TRUE(semRotulo.isEmpty()) << semRotulo.join(QStringLiteral(", ")).toStdString();
-    // "<< DEST" and the receipt-form "<<<" open registers the program does
-    // not have: shown, disabled; their boxes are typed.
-    for (QPushButton* b : {janela->Button10, janela->Button37}) {
-        EXPECT_FALSE(b->isEnabled()) << b->objectName();
-        EXPECT_FALSE(b->isHidden()) << b->objectName();
-    }
+    // The receipt-form "<<<" opens a register the program does not have:
+    // shown, disabled; its box is typed, as the recipient's may be.
+    EXPECT_FALSE(janela->Button37->isEnabled());
+    EXPECT_FALSE(janela->Button37->isHidden());
+    EXPECT_TRUE(janela->Button10->isEnabled());
     EXPECT_EQ(janela->Button10->text(), QStringLiteral("<< DEST"));
     for (QLineEdit* e : {janela->Edit8, janela->RctoForma, janela->ParcTipoDocto}) {
         EXPECT_TRUE(e->isEnabled()) << e->objectName();

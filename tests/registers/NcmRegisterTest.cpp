@@ -511,7 +511,7 @@ TEST_F(NcmRegister, ASubPosition5AlterationAnsweredNoAtTheStatementWritesNothing
 }
 
 TEST_F(NcmRegister, ButtonsWithoutActionAreShownDisabled) {
-    for (const char* nome : {"Button56", "Button45", "Button46", "Button47", "Button48"}) {
+    for (const char* nome : {"Button56", "Button45Cap", "Button46Cap", "Button47", "Button48"}) {
         auto* b = w->findChild<QPushButton*>(nome);
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;

@@ -5,6 +5,8 @@ brevanton_test(cadastrosauditoria_tests LABEL registers
     ${CMAKE_CURRENT_LIST_DIR}/MunicipalityImportTest.cpp ${CMAKE_CURRENT_LIST_DIR}/CfopRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CfopConversionPageTest.cpp ${CMAKE_CURRENT_LIST_DIR}/UfRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RouteRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CompanyMvaTablesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EmitterRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ServiceOrderTakeOverTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LimitsSalesRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
   LIBS brevanton_core)
 target_include_directories(cadastrosauditoria_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common

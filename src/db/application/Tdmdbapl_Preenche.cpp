@@ -12,9 +12,9 @@
 #include "db/application/Tdmdbapl.h"
 
 #include "app/Geralbrevanton.h"
-#include "app/GeralbrevantonInserts.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "db/application/NcmArquivos.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "fb/Error.h"
 #include "records/Geralbrevanton_4.h"
@@ -293,6 +293,7 @@ void Tdmdbapl::AcertaGeneratorsNcm() {
 void Tdmdbapl::PreencheTabelasNCM() {
     int fase = 1;
     const QString caminho = ArquivoSemente(QString(), ArqNovoNcmTabelasCompleto);
+    ListaSql.clear();
     try {
         fase = 2;
         fb::Query q(db, &tr);
@@ -305,49 +306,20 @@ void Tdmdbapl::PreencheTabelasNCM() {
         fase = 4;
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly)) return;
-        Carga carga(*this);
-        fase = 5;
-        while (!arquivo.atEnd()) {
-            const QString linha = PreencheTabelasApl::SemFimDeLinha(arquivo.readLine());
-            fase = 6;
-            if (linha.isEmpty()) continue;
-            PreencheTabelasApl::SeparaCamposArquivo(ListaAux, linha);
-            fase = 7;
-            const QString tipo = ListaAux.at(0);
-            // Numbers are read as numbers (a decimal point is a decimal point)
-            // and handed to the builders in their decimal-comma form.
-            const std::vector<int> numeros =
-                tipo == QStringLiteral("00001") ? std::vector<int>{1, 4, 5} : std::vector<int>{1, 2};
-            for (int i : numeros)
-                if (i < ListaAux.size()) ListaAux[i] = PreencheTabelasApl::NumeroArquivoVirgula(ListaAux.at(i));
-            if (tipo == QStringLiteral("00001"))
-                MontaInsertNcmSecao(ListaAux, ListaSql);
-            else if (tipo == QStringLiteral("00002"))
-                MontaInsertNcmCapitulo(ListaAux, ListaSql);
-            else if (tipo == QStringLiteral("00003"))
-                MontaInsertNcmPosicao(ListaAux, ListaSql);
-            else if (tipo == QStringLiteral("00004"))
-                MontaInsertNcmSubposicao5(ListaAux, ListaSql);
-            else if (tipo == QStringLiteral("00005"))
-                MontaInsertNcmSubposicao6(ListaAux, ListaSql);
-            else if (tipo == QStringLiteral("00006"))
-                MontaInsertNcmItem(ListaAux, ListaSql);
-            else if (tipo == QStringLiteral("00007"))
-                MontaInsertNcmSubitem(ListaAux, ListaSql);
-            else
-                throw Rotinasgerais::Erro(
-                    QStringLiteral("ERRO ROTINA Tdmdbapl::PreencheTabelasNCM (Importa Registros tabelas NCM): "
-                                   "Prefixo de registro (") +
-                    tipo + QStringLiteral(") não esperado"));
-            carga.ComandoDb(ListaSql);
-            fase = 5;
-        }
+        const QByteArray conteudo = arquivo.readAll();
         arquivo.close();
-        carga.Confirma();
+        // The whole file is read and checked before a row is written.
+        fase = 7;
+        const NcmArquivos::Leitura leitura = NcmArquivos::Le(NcmArquivos::TabelasTexto(), conteudo);
+        if (!leitura.ok()) {
+            ListaSql = leitura.erros;
+            throw Rotinasgerais::Erro(leitura.erros.join(QLatin1Char('\n')));
+        }
         // The tree keeps the file's codes: new rows of the registers continue
-        // after the highest of them.
-        fase = 8;
-        for (const QString& t : TabelasNcm()) AcertaGeneratorTabela(t);
+        // after the highest of them, set in the same unit of work.
+        Rotinasfirebird::EmTransacaoPropria(db, [&leitura](fb::Transaction& t) {
+            NcmArquivos::Grava(t, NcmArquivos::TabelasTexto(), leitura, {}, TabelasNcm());
+        });
     } catch (const std::exception& e) {
         const QString msg = QStringLiteral("ERRO rotina Tdmdbapl::PreencheTabelasNCM / fase = ") +
                             QString::number(fase) + QStringLiteral(": ") + Mensagem(e);

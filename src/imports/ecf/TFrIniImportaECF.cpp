@@ -11,6 +11,7 @@
 #include "records/Geralbrevanton_4.h"
 #include "records/TParamImporta.h"
 #include "records/TVarDb.h"
+#include "queries/builder/TFrMontaSql.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/TFrDlgDiretorio.h"
 #include "ui/DBGrid.h"
@@ -140,12 +141,12 @@ void TFrIniImportaECF::MontaPaginaPrincipal() {
     BotaoEsvazia = Botao(risco, lr, "BotaoEsvazia", S("Esvazia Tabelas TDM"));
     Layout(TabSheet1)->addWidget(risco);
     Layout(TabSheet1)->addStretch(1);
-    BotaoVerDb->setEnabled(false);
     connect(BotaoImportaTdm, &QPushButton::clicked, this, [this] { janela::Protege([this] { ImportaTdmClick(); }); });
     connect(BotaoExcluiTodas, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(true); }); });
     connect(BotaoEsvazia, &QPushButton::clicked, this, [this] { janela::Protege([this] { RotinaAltoRisco(false); }); });
     connect(BotaoAbreDb, &QPushButton::clicked, this, [this] { janela::Protege([this] { AbreDbClick(); }); });
     connect(BotaoConsultas, &QPushButton::clicked, this, [this] { janela::Protege([this] { ConsultasClick(); }); });
+    connect(BotaoVerDb, &QPushButton::clicked, this, [this] { janela::Protege([this] { VerDbClick(); }); });
     connect(BotaoLegenda, &QPushButton::clicked, this, [] { janela::Protege([] { Tdmecf::MostraTiposRegistro(); }); });
 }
 
@@ -416,6 +417,14 @@ void TFrIniImportaECF::AbreDbClick() {
     ui::ShowMessage(S("banco de dados ") + VarDbImpEcf.PathCompleto() + S(" aberto"));
 }
 
+void TFrIniImportaECF::VerDbClick() {
+    // Filled every time: a record left ready by another launcher would open
+    // that other database.
+    Tdmecf& m = dmecf();
+    ExecutaMontaSql(m.DiretorioBanco(), m.NomeArquivoBanco(), m.ServidorBanco(), m.UsuarioBanco(), m.SenhaBanco(),
+                    VarDbImpEcf.titulo);
+}
+
 void TFrIniImportaECF::ConsultasClick() {
     dmecf().AbreBancoDeDados();
     MostraConsulta(TabSheet4_1);
@@ -636,6 +645,9 @@ void PoeOrdenado(QListWidget* l, const QString& texto) {
 
 // The run's own A100_CADIMPORTA row, apart from each file's.
 void GravaRegistroDaCarga() {
+    // "Exclui Tabela" leaves the store closed: opening it creates the table
+    // dropped, and the run's row goes into it.
+    dmecf().AbreBancoDeDados();
     TParamCriaRegImpEcf r;
     r.DESCRICAO = S("A DEFINIR DESCRIÇÃO");
     r.NOME = S("A DEFINIR NOME");

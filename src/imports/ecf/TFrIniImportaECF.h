@@ -4,9 +4,9 @@
 // as the window is shown, and its queries: yearly totals of the audited
 // taxpayer, reductions Z with their details, fiscal coupons with their items
 // and payments, and the SINTEGRA 60M, 60A and 60R rows of a period. Pages
-// are chosen by buttons (tabs hidden); Esc closes the window. The buttons of
-// the pages still to come (query builder, non-fiscal documents) stay
-// disabled.
+// are chosen by buttons (tabs hidden); Esc closes the window. "VER DB" opens
+// the query builder on the store; the button of the non-fiscal documents,
+// whose page is still to come, stays disabled.
 //
 // The import page reads one chosen file or every file of the origin folders
 // into the store in a worker thread on an attachment of its own
@@ -55,6 +55,8 @@ public:
     // ---- main page
     void AbreDbClick();       // "AbreDb"
     void ConsultasClick();    // "Consultas"
+    // "VER DB": the query builder on the store, titled with the audit in hand.
+    void VerDbClick();
     // " ROTINAS DE ALTO RISCO ": the maintenance access code, four
     // questions, then every store table dropped ("Exclui Todas as Tabelas
     // TDM", refused while any holds rows) or emptied ("Esvazia Tabelas TDM").

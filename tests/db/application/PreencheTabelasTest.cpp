@@ -376,12 +376,15 @@ TEST_F(PreencheTabelasTest, NcmLoadThatFailsHalfWayLeavesTheTreeEmptyForTheNextO
         const char* mensagem;
     };
     const Caso casos[] = {
+        // The bad line is inserted as line 13 of the file and is named by it.
         {"record type outside the list", "00009|1|1|99|X",
-         "fase = 7: ERRO ROTINA Tdmdbapl::PreencheTabelasNCM (Importa Registros tabelas NCM): Prefixo de registro "
-         "(00009) não esperado"},
-        {"key that is already there", "00003|1|1|0102|Repetida", "fase = 7: ERRO ROTINA Tdmdbapl::EnviaComandoDb: "},
-        {"record with fewer fields than its type", "00006|9|1", "fase = 7: "},
-        {"number that is no number", "00007|9|1x|01022199|Outros", "fase = 7: valor numérico inválido: '1x'"},
+         "fase = 7: linha 13: ERRO ROTINA TFrCadNcm::Button13Click (Importa Registros tabelas NCM): Prefixo de "
+         "registro (00009) não esperado"},
+        {"key that is already there", "00003|1|1|0102|Repetida", "fase = 7: linha 13 (AA0122NCM_POSICOES): "},
+        {"record with fewer fields than its type", "00006|9|1",
+         "fase = 7: linha 13: registro com 3 campos, são necessários 5"},
+        {"number that is no number", "00007|9|1x|01022199|Outros",
+         "fase = 7: linha 13: COD_ITEM não é um número inteiro: '1x'"},
     };
     const QString ncm = prog.file(QStringLiteral("NOVO_NCM_TABELAS_COMPLETO.TXT"));
     const QStringList bom = LeCp1252(ncm);

@@ -10,6 +10,7 @@
 #include "imports/ecf/TFrIniImportaECF.h"
 #include "imports/ecf/TIniImportaEcf.h"
 #include "imports/ecf/Tdmecf.h"
+#include "queries/builder/TFrMontaSql.h"
 #include "records/TVarDb.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -119,7 +120,8 @@ TEST_F(JanelaImportaEcf, ThePreparedWindowShowsTheAuditOpensTheStoreAndRestoresT
     EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet1);
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2015, 4, 1));
     EXPECT_EQ(w->DateTimePicker2->date(), QDate::currentDate());
-    for (QPushButton* b : {w->BotaoVerDb, w->BotaoNaoFiscais}) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(w->BotaoVerDb->isEnabled());
+    EXPECT_FALSE(w->BotaoNaoFiscais->isEnabled());
 }
 
 // Reduction 2017 of the dump: gross sale 8.614,82; its partial totalizers
@@ -252,11 +254,9 @@ TEST_F(JanelaImportaEcf, TheSintegra60ExportsWriteTheGridsRowsUnderTheirNames) {
     w->Button19->click();
     QFile h(html);
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));
-    const QString pagina = QString::fromLatin1(h.readAll());
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<title>EXPORTA HTML Registro 60 M - Sintegra</title>")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<h4 align=\"center\">EXPORTA HTML Registro 60 M - Sintegra</h4>")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<th>ACUM_GERAL</th>")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("FAB1")));
+    QFile golden(testsupport::fixturePath(QStringLiteral("ecf/reg60m.html")));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(h.readAll(), golden.readAll());
     EXPECT_EQ(abertos.size(), 1) << "No: not opened";
 
     // 60A of that day: the reduction has no totalizer.
@@ -686,4 +686,77 @@ TEST_F(JanelaImportaEcf, ApagaDadosAtuaisEmptiesTheStoreOnlyAfterThreeYes) {
     EXPECT_EQ(dialogos.messages(), QStringList{QStringLiteral("FEITO. TODAS AS TABELAS ESTÃO VAZIAS AGORA")});
     EXPECT_EQ(ContaLinhas(QStringLiteral("A112_REGE12")), 0);
     EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 0);
+}
+
+// "VER DB" opens the query builder on the store even after another database
+// was browsed, titled with the audit in hand, with the empty password of a
+// local store; the builder is live on the store's tables.
+TEST_F(JanelaImportaEcf, VerDbOpensTheQueryBuilderOnTheStore) {
+    w->Prepara();
+    VarDbMontaSql.Limpa();
+    VarDbMontaSql.diretorio = QStringLiteral("/outro");
+    VarDbMontaSql.arquivo = QStringLiteral("OUTRO.GDB");
+    VarDbMontaSql.usuario = QStringLiteral("SYSDBA");
+    TFrMontaSql& builder = JanelaSobDemanda(FrMontaSql);
+    QString caminho, titulo;
+    bool conectado = false, temReducoes = false;
+    builder.MostraModal = [&] {
+        caminho = builder.StatusPainel1->text();
+        titulo = builder.Label8->text();
+        conectado = builder.db.Connected();
+        temReducoes = !builder.CheckListBox1->findItems(QStringLiteral("A112_REGE12"), Qt::MatchExactly).isEmpty();
+        return 0;
+    };
+    w->BotaoVerDb->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(caminho, pasta.file(QStringLiteral("ECF.FDB")));
+    EXPECT_EQ(titulo, QStringLiteral("AUDITORIA EMPRESA DE TESTE 2015"));
+    EXPECT_TRUE(conectado);
+    EXPECT_TRUE(temReducoes);
+    EXPECT_EQ(VarDbMontaSql.servidor, QStringLiteral("LOCALHOST"));
+    EXPECT_EQ(VarDbMontaSql.senha, QString());
+    EXPECT_FALSE(builder.db.Connected()) << "closed when the builder returns";
+    EXPECT_TRUE(dmecf().BancoConectado());
+    delete FrMontaSql;
+}
+
+// "Exclui Tabela" leaves the store closed: the next folder run opens it
+// again, the dropped table created anew (the run's row key 1). A store
+// that cannot open ends the run before anything is read, its error under
+// the routine's heading.
+TEST_F(JanelaImportaEcf, AFolderRunOpensTheStoreFirstAndWrapsItsErrors) {
+    w->Prepara();
+    testsupport::TempFolder origem;
+    ASSERT_TRUE(QFile::copy(testsupport::corpusPath(QStringLiteral("ecf/01_arquivo.tdm")), origem.file("01_arquivo.tdm")));
+    dmecf().ExcluiTabela(QStringLiteral("A100_CADIMPORTA"));
+    ASSERT_FALSE(dmecf().BancoConectado());
+    w->BotaoImportaTdm->click();
+    EscolhePasta(*w, origem.path());
+    dialogos.clear();
+    dialogos.answerYes();
+    w->BotaoImportaPasta->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(u'\n').toStdString();
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("888"));
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2);
+    {
+        fb::Query k(dmecf().db, &dmecf().tr);
+        k.setSql(QStringLiteral("SELECT MIN(CODIGO) FROM A100_CADIMPORTA"));
+        k.Open();
+        EXPECT_EQ(k.Fields(0).AsInteger(), 1);
+    }
+
+    // The record gone incomplete while the store is closed.
+    dmecf().FechaBancoDeDados();
+    VarDbImpEcf.arquivo.clear();
+    dialogos.clear();
+    dialogos.answerYes();
+    w->BotaoImportaPasta->click();
+    EXPECT_EQ(Erros(), QStringList{QStringLiteral("ERRO ROTINA TFrIniImportaECF::Button5Click\nERRO ROTINA (2) "
+                                                  "Tdmecf::AbreBancoDeDados\n\nERRO ROTINA Tdmecf::AbreBancoDeDados\n\n"
+                                                  "Variáveis do objeto VarDbImpEcf estão vazias")});
+    EXPECT_FALSE(dmecf().BancoConectado());
+    EXPECT_TRUE(w->BotaoImportaPasta->isEnabled()) << "the page answers again";
+    VarDbImpEcf.arquivo = QStringLiteral("ECF.FDB");
+    ASSERT_TRUE(dmecf().AbreBancoDeDados());
+    EXPECT_EQ(ContaLinhas(QStringLiteral("A100_CADIMPORTA")), 2) << "nothing written by the failed run";
 }

@@ -1,0 +1,83 @@
+// The audit query window's imported-table page on a table of 200,000 rows
+// (built in an audit database by the audit schema builder): the time from
+// the double click on the table's name to the first rows in the grid, beside
+// the bare cursor's open and first fetch of the same SELECT. Goal: within a
+// second.
+#include "AuditoriaBench.h"
+#include "audit/TFrConsultas.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "ui/DBGrid.h"
+#include "ui/QueryModel.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLinhas = 200000;
+
+struct Base {
+    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
+    fb::Database db;
+    Tdmarquivos dm;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    std::unique_ptr<TFrConsultas> janela;
+    Base() {
+        escopo = std::make_unique<ui::DialogsScope>(dialogos);
+        CriaAuditoriaBench(db, dir.path());
+        db.ExecuteImmediate("CREATE TABLE ZXBENCH (ID INTEGER, CHAVE VARCHAR(44), NOME VARCHAR(60), VALOR NUMERIC(16,2), "
+                            "DATA DATE)");
+        db.DefaultTransaction().CommitRetaining();
+        db.ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                                           "INSERT INTO ZXBENCH VALUES (:I, LPAD(:I, 44, '0'), 'PRODUTO ' || MOD(:I, 5000), "
+                                           ":I * 1.25, DATEADD(MOD(:I, 365) DAY TO DATE '2024-01-01')); "
+                                           "I = I + 1; END END")
+                                .arg(kLinhas));
+        db.DefaultTransaction().CommitRetaining();
+        dm.AtribuiDb(&db, &db.DefaultTransaction());
+        dmarquivos = &dm;
+        janela = std::make_unique<TFrConsultas>();
+        janela->ListaTabelas->addItem(QStringLiteral("ZXBENCH"));
+        janela->ListaTabelas->setCurrentRow(0);
+    }
+};
+
+Base& base() {
+    static Base b;
+    return b;
+}
+
+void PaginaDeTabela(benchmark::State& state) {
+    Base& b = base();
+    ui::DBGrid* g = b.janela->Grade(TFrConsultas::Tabelas);
+    for (auto _ : state) {
+        b.janela->TabelaClick();
+        if (g->queryModel()->rowCount() == 0) state.SkipWithError("no rows shown");
+    }
+    b.dm.LiberaGrade(g);
+}
+
+void CursorNu(benchmark::State& state) {
+    Base& b = base();
+    fb::Query q(b.db, &b.db.DefaultTransaction());
+    q.setSql(QStringLiteral("SELECT * FROM ZXBENCH"));
+    for (auto _ : state) {
+        q.Open();
+        q.First();
+        if (q.Eof()) state.SkipWithError("no rows");
+        q.Close();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(PaginaDeTabela)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CursorNu)->Iterations(5)->Unit(benchmark::kMillisecond);

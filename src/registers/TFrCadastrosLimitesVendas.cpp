@@ -1,0 +1,227 @@
+// Tab 10 of the audit register window: the monthly anticipation limits
+// (10_10), the ICMS apportionment categories (10_8) and the monthly sales
+// (10_4) with their text import.
+//
+// The monthly summaries read one limit per year and month, so a second row
+// for a year and month is refused, and so is a month outside 1 to 12. The
+// apportionment adds each entry as debit, credit or reduction by its
+// category's kind: a category is saved only with D, C or X, and one that
+// apportionment entries use is not deleted. The sales file is checked whole
+// (strict date, strict amount, a one-character flag) before one transaction
+// writes it: a bad line is named and nothing is written.
+
+#include "registers/TFrCadastros.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasgerais.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/BoundCommand.h"
+#include "fb/Query.h"
+#include "records/TInfServico.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using registros::CadastroPagina;
+using registros::Coluna;
+using registros::Definicao;
+using registros::ErroCadastro;
+using registros::Literal;
+
+namespace {
+
+Tdmarquivos& ModuloLimites() {
+    if (!dmarquivos) throw ErroCadastro(QStringLiteral("módulo de consultas da auditoria inexistente"));
+    return *dmarquivos;
+}
+
+fb::Value Inteiro(qint64 v) { return fb::Value(fb::Value::Storage(int64_t(v))); }
+
+// A whole number as typed (blanks around it allowed); false otherwise.
+bool LeInteiro(const QString& texto, qlonglong& valor) {
+    static const QRegularExpression forma(QStringLiteral("^-?[0-9]{1,18}$"));
+    const QString t = Rotinasgerais::Trim(texto);
+    if (!forma.match(t).hasMatch()) return false;
+    valor = t.toLongLong();
+    return true;
+}
+
+// dd/mm/yyyy exactly, a day of the calendar.
+bool LeDataEstrita(const QString& texto, QDate& data) {
+    static const QRegularExpression forma(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
+    const QString t = Rotinasgerais::Trim(texto);
+    if (!forma.match(t).hasMatch()) return false;
+    data = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return data.isValid();
+}
+
+}  // namespace
+
+void RegistroVendasMensais(Definicao& d) {
+    Coluna caixa{QStringLiteral("CAIXA"), QStringLiteral("Caixa?"), Literal::Caractere};
+    caixa.maiusculas = true;
+    Coluna controle{QStringLiteral("CONTROLE"), QStringLiteral("Controle"), Literal::Inteiro};
+    controle.somenteLeitura = true;
+    d.colunas = {Coluna{QStringLiteral("DATA"), QStringLiteral("Data:"), Literal::Data},
+                 Coluna{QStringLiteral("VALOR"), QStringLiteral("Valor:"), Literal::Numero}, caixa, controle};
+    d.textoErroOperacao =
+        QStringLiteral("ERRO ROTINA TFrCadastros::BitBtn95Click: conteúdo da variável da operação inválida: (");
+}
+
+void TFrCadastros::MontaExtrasLimitesVendas() {
+    const auto liga = [this](QPushButton* b, void (TFrCadastros::*acao)()) {
+        disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+        connect(b, &QPushButton::clicked, this, [this, acao] { registros::ExecutaTratando([this, acao] { (this->*acao)(); }); });
+    };
+    liga(PaginaLimitesMensais->BotaoOk, &TFrCadastros::BitBtn122Click);
+    liga(PaginaCatApuIcms->BotaoOk, &TFrCadastros::BitBtn116Click);
+    PaginaLimitesMensais->MotivoNaoExcluir = [](const QString& c) { return ModuloLimites().MotivoNaoExcluirGenerico(c); };
+
+    // A category that apportionment entries use stays.
+    PaginaCatApuIcms->MotivoNaoExcluir = [](const QString& codigo) {
+        Tdmarquivos& dm = ModuloLimites();
+        qlonglong chave = 0;
+        if (!LeInteiro(codigo, chave) || !dm.db() || !dm.tr()) return 0;
+        fb::BoundCommand usa(*dm.db(), *dm.tr(),
+                             QStringLiteral("SELECT FIRST 1 CODIGO FROM AUD030_APUICMS WHERE CODIGOCATEG = ?"));
+        return usa.FirstRow({Inteiro(chave)}).empty() ? 0 : 1;
+    };
+
+    // Sales: a new row goes through the cash register unless told otherwise.
+    CadastroPagina* v = PaginaVendasMensais;
+    v->MotivoNaoExcluir = [](const QString& c) { return ModuloLimites().MotivoNaoExcluirVendaMensal(c); };
+    v->Edit(QStringLiteral("DATA"))->setInputMask(QStringLiteral("00/00/9999;_"));
+    v->DepoisDePreencher = [v](int op) {
+        if (op == 1) v->Edit(QStringLiteral("CAIXA"))->setText(QStringLiteral("S"));
+    };
+    Button203 = new QPushButton(QStringLiteral("Importa TXT"), v);
+    Button203->setObjectName(QStringLiteral("Button203"));
+    Button203->setAutoDefault(false);
+    v->BarraBotoes->insertWidget(v->BarraBotoes->count() - 1, Button203);
+    connect(Button203, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button203Click(); }); });
+}
+
+void TFrCadastros::BitBtn122Click() {
+    CadastroPagina* p = PaginaLimitesMensais;
+    const QString prefixo = p->definicao().prefixoErroSalva;
+    if (p->Op == 1 || p->Op == 2) {
+        qlonglong ano = 0, mes = 0;
+        const bool temAno = LeInteiro(p->Edit(QStringLiteral("ANO"))->text(), ano);
+        const bool temMes = LeInteiro(p->Edit(QStringLiteral("MES"))->text(), mes);
+        if (temMes && (mes < 1 || mes > 12))
+            throw ErroCadastro(prefixo + QStringLiteral("MES inválido (") + QString::number(mes) +
+                               QStringLiteral("): o mês vai de 1 a 12"));
+        if (temAno && temMes) {
+            Tdmarquivos& dm = ModuloLimites();
+            if (!dm.db() || !dm.tr()) throw ErroCadastro(prefixo + QStringLiteral("banco de dados da auditoria não está aberto"));
+            fb::Query q(*dm.db(), dm.tr());
+            q.setSql(QStringLiteral("SELECT CODIGO FROM AUD016_LIM_MENS_ANT WHERE ANO = :ANO AND MES = :MES ORDER BY CODIGO"));
+            q.ParamByName(QStringLiteral("ANO")).setAsInteger(ano);
+            q.ParamByName(QStringLiteral("MES")).setAsInteger(mes);
+            q.Open();
+            const QString proprio = p->Op == 2 ? Rotinasgerais::Trim(p->EditChave->text()) : QString();
+            for (; !q.Eof(); q.Next()) {
+                const QString codigo = q.Fields(0).AsString();
+                if (codigo == proprio) continue;
+                throw ErroCadastro(prefixo + QStringLiteral("já existe limite mensal para ") +
+                                   QStringLiteral("%1/%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano) +
+                                   QStringLiteral(" (código ") + codigo + QLatin1Char(')'));
+            }
+        }
+    }
+    p->Salva();
+}
+
+void TFrCadastros::BitBtn116Click() {
+    CadastroPagina* p = PaginaCatApuIcms;
+    if (p->Op == 1 || p->Op == 2) {
+        const QString dc = Rotinasgerais::Trim(Edit133->text());
+        if (dc != QLatin1String("D") && dc != QLatin1String("C") && dc != QLatin1String("X"))
+            throw ErroCadastro(p->definicao().prefixoErroSalva +
+                               QStringLiteral("escolha se a categoria é de débito, crédito ou redução do saldo "
+                                              "devedor (D, C ou X)"));
+    }
+    p->Salva();
+}
+
+void TFrCadastros::Button203Click() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa vendas mensais de um arquivo TXT"))) return;
+    const QString formato =
+        QStringLiteral("o arquivo a ser importado deve um arquivo texto não formatado,\n"
+                       "com a primeira linha contendo a inscrição estadual à qual corresponde os \n"
+                       "dados, e as demais linhas contendo data, valor da venda e Caixa(\"S\" ou \"N\"),\n"
+                       "separados por ponto-e-virgula.\n"
+                       "\nVocê garante que o arquivo a ser importado está no referido formato");
+    if (!Rotinasgerais::Pergunta(formato)) return;
+    Tdmarquivos& dm = ModuloLimites();
+    dm.OpenDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dm.OpenDialog1.FileName.clear();
+    if (!dm.OpenDialog1.Execute()) return;
+    const QString arquivo = dm.OpenDialog1.FileName;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa vendas mensais do arquivo ") + arquivo)) return;
+    ImportaVendasMensais(arquivo);
+}
+
+void TFrCadastros::ImportaVendasMensais(const QString& arquivo) {
+    Tdmarquivos& dm = ModuloLimites();
+    LinhasImporta.clear();
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta) || LinhasImporta.isEmpty()) return;
+    // The registration of the first line, as text.
+    const QString doArquivo = Rotinasgerais::Trim(LinhasImporta[0].section(QLatin1Char(';'), 0, 0));
+    const QString atual = Rotinasgerais::Trim(servico.Estab.INSCRICAOESTADUAL);
+    if (doArquivo != atual) {
+        ui::dialogs().Message(QStringLiteral("inscrição estadual constante do arquivo (") + doArquivo +
+                              QStringLiteral(") DIFERE da inscrição atual (") + atual + QLatin1Char(')'));
+        return;
+    }
+
+    struct Venda {
+        QDate data;
+        fb::Decimal valor;
+        QString caixa;
+    };
+    QList<Venda> vendas;
+    const auto recusa = [&arquivo](int linha, const QString& motivo) {
+        return ErroCadastro(QStringLiteral("linha ") + QString::number(linha) + QStringLiteral(" do arquivo [") + arquivo +
+                            QStringLiteral("]: ") + motivo + QStringLiteral("; nenhuma venda foi importada"));
+    };
+    for (int i = 1; i < LinhasImporta.size(); ++i) {
+        const int numero = i + 1;
+        const QString& linha = LinhasImporta[i];
+        if (Rotinasgerais::Trim(linha).isEmpty()) continue;
+        // An empty last field counts as absent.
+        QStringList campos = linha.split(QLatin1Char(';'));
+        if (!campos.isEmpty() && campos.last().isEmpty()) campos.removeLast();
+        if (campos.size() < 3) throw recusa(numero, QStringLiteral("menos de três campos (data;valor;caixa)"));
+        Venda v;
+        if (!LeDataEstrita(campos[0], v.data))
+            throw recusa(numero, QStringLiteral("data inválida (") + campos[0] + QLatin1Char(')'));
+        try {
+            v.valor = Rotinasgerais::ValidaValorDigitado(QStringLiteral("valor"), Rotinasgerais::Trim(campos[1]));
+        } catch (const std::exception& e) {
+            throw recusa(numero, registros::TextoFalha(e));
+        }
+        v.caixa = Rotinasgerais::Trim(campos[2]);
+        if (v.caixa.size() != 1)
+            throw recusa(numero, QStringLiteral("caixa deve ter um caractere (") + campos[2] + QLatin1Char(')'));
+        vendas << v;
+    }
+
+    if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
+    fb::BoundCommand insere(*dm.db(), *dm.tr(),
+                            QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD015_VENDASMENSAIS +
+                                QStringLiteral(" ( CODIGO, DATA, VALOR, CAIXA ) VALUES (?, ?, ?, ?)"));
+    dm.Unidade([&] {
+        for (const Venda& v : std::as_const(vendas))
+            insere.Execute({Inteiro(dm.PegaGenProcedure(Geralbrevanton::AUD015_VENDASMENSAIS)),
+                            fb::Value(fb::Value::Storage(v.data)), fb::Value(fb::Value::Storage(v.valor)),
+                            fb::Value(fb::Value::Storage(v.caixa))});
+    });
+    AbreVendasMensais(QString());
+    ui::dialogs().Message(QStringLiteral("operação concluída"));
+}

@@ -1,0 +1,117 @@
+#include "tools/xmlview/TFrIniQuindaral.h"
+
+#include "app/Rotinasgerais.h"
+#include "tools/xmlview/Geralquindaral.h"
+#include "tools/xmlview/Tdmdbxml.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+namespace quindaral {
+
+Tdmdbemp* dmdbemp = nullptr;
+Tdmarquivos* dmarquivos = nullptr;
+TFrIniQuindaral* FrIniQuindaral = nullptr;
+
+namespace {
+// "a|*.x|b|*.*" as "a (*.x);;b (*.*)".
+QString FiltroQt(const QString& filtro) {
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList r;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
+        r.append(partes.at(i) + QStringLiteral(" (") + QString(partes.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                 QLatin1Char(')'));
+    return r.join(QStringLiteral(";;"));
+}
+
+QLabel* Titulo(QWidget* pai, const QString& nome, const char* cor, int x, int y) {
+    auto* l = new QLabel(QStringLiteral("Quindaral"), pai);
+    l->setObjectName(nome);
+    QFont f(QStringLiteral("Arial Narrow"));
+    f.setBold(true);
+    f.setPixelSize(96);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(cor)));
+    l->setGeometry(x, y, 435, 110);
+    return l;
+}
+}  // namespace
+
+bool DialogoArquivo::Execute() {
+    QString escolhido = ui::dialogs().OpenFile(QString(), InitialDir, FiltroQt(Filter));
+    if (escolhido.isEmpty()) return false;
+    if (!DefaultExt.isEmpty() && !escolhido.section(QDir::separator(), -1).contains(QLatin1Char('.')))
+        escolhido += QLatin1Char('.') + DefaultExt;
+    FileName = escolhido;
+    return true;
+}
+
+TFrIniQuindaral::TFrIniQuindaral(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FrIniQuindaral"));
+    auto* centro = new QWidget(this);
+    setCentralWidget(centro);
+    Label2 = Titulo(centro, QStringLiteral("Label2"), "aqua", 184, 32);
+    Label1 = Titulo(centro, QStringLiteral("Label1"), "blue", 176, 24);
+    Button1 = new QPushButton(QStringLiteral("Relatório DANFE Quindar"), centro);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(176, 176, 161, 25);
+    Button2 = new QPushButton(QStringLiteral("Relatório DANFE Osmerio"), centro);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(176, 224, 161, 25);
+    // The report this button shows is not built yet.
+    Button2->setEnabled(false);
+    setTabOrder(Button1, Button2);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        try {
+            Button1Click();
+        } catch (const std::exception& e) {
+            ui::dialogs().Message(QString::fromUtf8(e.what()), QApplication::applicationName(), ui::Dialogs::Icon::Error);
+        }
+    });
+    connect(Button2, &QPushButton::clicked, this, &TFrIniQuindaral::Button2Click);
+    CriaArquivoIni();
+}
+
+TFrIniQuindaral::~TFrIniQuindaral() { LiberaArquivoIni(); }
+
+void TFrIniQuindaral::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QMainWindow::changeEvent(e);
+}
+
+void TFrIniQuindaral::FormActivate() { setWindowTitle(Rotinasgerais::TextoVersao()); }
+
+void TFrIniQuindaral::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TFrIniQuindaral::Button1Click() {
+    DialogoArquivo& d = dmarquivos->OpenDialog1;
+    d.DefaultExt = QStringLiteral("xml");
+    d.Filter = QStringLiteral("arquivos xmls|*.xml|todos os arquivos|*.*");
+    d.InitialDir = LeIni(QStringLiteral("DIRETORIOS"), QStringLiteral("ABRE_XML"),
+                         Rotinasgerais::DiretorioAplicacao() + QDir::separator() + QStringLiteral("arquivos_xmls"));
+    if (!Rotinasgerais::ExisteDiretorio(d.InitialDir)) Rotinasgerais::CriaDiretorio(d.InitialDir);
+    if (!d.Execute()) return;
+    const qsizetype barra = d.FileName.lastIndexOf(QDir::separator());
+    GravaIni(QStringLiteral("DIRETORIOS"), QStringLiteral("ABRE_XML"), barra < 0 ? QString() : d.FileName.left(barra));
+    // The display window takes the file from here once it exists; until
+    // then the file is read into the note.
+    dmdbxml->AbreXml(d.FileName);
+    dmdbxml->CarregaNfeMem();
+}
+
+void TFrIniQuindaral::Button2Click() {}
+
+}  // namespace quindaral

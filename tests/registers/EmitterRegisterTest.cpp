@@ -1,0 +1,414 @@
+// The emitters and recipients of the audit register window (tab 7): the
+// register's panel, the transport of the parties of the imported NF-e
+// notes, and the tax situation of an emitter by validity period.
+
+#include "CadastrosAuditoriaTeste.h"
+
+#include "db/audit/Criatriggers.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+using registros::CadastroPagina;
+
+class RegistroEmitentes : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        for (const char* t : {"AUD_ENT000_NOTAS", "AUD_04_EMIT_DESTIN", "AUD_05_EMIT_DEST_TIPO"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF) "
+            "VALUES (10, 290001, 11111111000111, 'ALFA', 'PALMAS', 'TO')");
+        Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME, END_MUNICIPIO, END_UF) "
+            "VALUES (20, 290002, 22222222000122, 'BETA', 'GURUPI', 'TO')");
+        // Emitter 10 sends an entry note.
+        Sql("INSERT INTO AUD_ENT000_NOTAS (CODIGO, REMETENTE, DATAEMISSAO) VALUES (1, 10, '2020-03-10')");
+        Sql("ALTER SEQUENCE GEN_AUD_04_EMIT_DESTIN RESTART WITH 100");
+        // A new emitter or a changed place marks dependency 2 pending.
+        Sql("DELETE FROM AA_014_DEPEND WHERE CODIGO = 2");
+        Sql("INSERT INTO AA_014_DEPEND (CODIGO, TITULO, DESCRICAO, SOLUCAO, ESTADO) VALUES (2, 'EMIT', 'D', 'S', 1)");
+        TextoTriggerNotaEnt();
+        Sql(TriggerNotaEnt().Comando.join(QLatin1Char('\n')));
+        janela->AbreEmitDestin(QString());
+    }
+    CadastroPagina* P() { return janela->PaginaEmitDestin; }
+    static bool Aberto(CadastroPagina* p) { return p->Painel->isVisibleTo(p); }
+    QStringList Emitentes() {
+        return Linhas("SELECT CODIGO, INSCRICAO, CNPJ, NOME FROM AUD_04_EMIT_DESTIN ORDER BY CODIGO");
+    }
+    QString Dependencia() { return Linhas("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO = 2").value(0); }
+};
+
+TEST_F(RegistroEmitentes, InscricaoAndCnpjAreWholeNumbersCheckedBeforeTheQuestion) {
+    const struct {
+        const char* inscricao;
+        const char* cnpj;
+        const char* campo;  // the box the refusal names
+    } recusados[] = {
+        {"12a", "1", "Inscrição"},
+        {"1.234", "1", "Inscrição"},
+        {"1", "12.345.678/0001-9A", "CNPJ"},
+        {"1", "CNPJ 12345678000195", "CNPJ"},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(std::string(c.inscricao) + " / " + c.cnpj);
+        dialogos.clear();
+        Clica("Button4");
+        Digita(P(), "INSCRICAO", c.inscricao);
+        Digita(P(), "CNPJ", c.cnpj);
+        Digita(P(), "NOME", "GAMA");
+        Clica("BitBtn29");
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrAuditorias::aaa: VALOR INVÁLIDO no campo ") +
+                                          QString::fromUtf8(c.campo)))
+            << Erros()[0].toStdString();
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_TRUE(Aberto(P()));
+        Clica("BitBtn30");
+    }
+    EXPECT_EQ(Emitentes().size(), 2);
+    EXPECT_EQ(Dependencia(), QStringLiteral("1"));
+
+    // A CNPJ typed with its points, slash and dash keeps its digits; the new
+    // emitter takes a generator key and marks dependency 2 pending.
+    dialogos.clear();
+    Clica("Button4");
+    EXPECT_EQ(janela->OperacaoEmitDest(), 1);
+    EXPECT_EQ(janela->findChild<QLabel*>("Label54")->text(), QStringLiteral("INCLUSÃO"));
+    Digita(P(), "INSCRICAO", "290003");
+    Digita(P(), "CNPJ", "12.345.678/0001-95");
+    Digita(P(), "NOME", "GAMA");
+    dialogos.answerYes();
+    Clica("BitBtn29");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.questions(), QStringList{QStringLiteral("você está propondo uma INCLUSÃO. Confirma esta operação?")});
+    EXPECT_EQ(Emitentes().value(2), QStringLiteral("101|290003|12345678000195|GAMA"));
+    EXPECT_EQ(Dependencia(), QStringLiteral("0"));
+    EXPECT_FALSE(Aberto(P()));
+    // The list was rebuilt with the new row.
+    EXPECT_EQ(Grade(janela->DBGrid27, {"CODIGO"}), (QStringList{"10", "20", "101"}));
+}
+
+TEST_F(RegistroEmitentes, AlterAndDeleteWriteTheRowTheOperationStartedOn) {
+    Linha(janela->DBGrid27, 20);
+    Clica("Button5");
+    EXPECT_EQ(janela->OperacaoEmitDest(), 2);
+    EXPECT_EQ(janela->findChild<QLineEdit*>("Edit32")->text(), QStringLiteral("20"));
+    EXPECT_EQ(janela->findChild<QLineEdit*>("Edit35")->text(), QStringLiteral("BETA"));
+    Digita(P(), "NOME", "BETA NOVA");
+    Linha(janela->DBGrid27, 10);
+    dialogos.answerYes();
+    Clica("BitBtn29");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Emitentes(), (QStringList{"10|290001|11111111000111|ALFA", "20|290002|22222222000122|BETA NOVA"}));
+
+    // The sender of a note opens for a deletion but stays: motive 1 at the save.
+    dialogos.clear();
+    Linha(janela->DBGrid27, 10);
+    Clica("Button6");
+    EXPECT_TRUE(Aberto(P()));
+    dialogos.answerYes();
+    Clica("BitBtn29");
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("registro não pode ser excluido por motivo 1")});
+    EXPECT_EQ(Emitentes().size(), 2);
+
+    // An emitter without notes goes, although the list moved to the sender.
+    dialogos.clear();
+    Linha(janela->DBGrid27, 20);
+    Clica("Button6");
+    EXPECT_EQ(janela->findChild<QLabel*>("Label54")->text(), QStringLiteral("EXCLUSÃO"));
+    Linha(janela->DBGrid27, 10);
+    dialogos.answerYes();
+    Clica("BitBtn29");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Emitentes(), QStringList{"10|290001|11111111000111|ALFA"});
+
+    // With no row, "Altera" and "Exclui" open nothing.
+    Sql("DELETE FROM AUD_04_EMIT_DESTIN");
+    janela->AbreEmitDestin(QString());
+    for (const char* b : {"Button5", "Button6"}) {
+        dialogos.clear();
+        Clica(b);
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("nenhum registro selecionado")}) << b;
+        EXPECT_FALSE(Aberto(P()));
+    }
+}
+
+TEST_F(RegistroEmitentes, ATitleClickOrdersTheListAndTheUnusedImportsAreDisabled) {
+    int coluna = -1;
+    for (int i = 0; i < janela->DBGrid27->ColumnCount(); ++i)
+        if (janela->DBGrid27->Column(i).FieldName() == QLatin1String("END_MUNICIPIO")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    emit janela->DBGrid27->titleClicked(coluna);
+    EXPECT_EQ(Grade(janela->DBGrid27, {"CODIGO"}), (QStringList{"20", "10"}));  // GURUPI, PALMAS
+    EXPECT_FALSE(janela->BitBtn32->isEnabled());
+    EXPECT_FALSE(janela->BitBtn33->isEnabled());
+}
+
+// ------------------------------------------ transport from the NF-e notes
+
+class TransporteEmitentes : public RegistroEmitentes {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        // The audit database with the NF-e store.
+        dm.AtribuiDb(nullptr, nullptr);
+        aud.DefaultTransaction().Commit();
+        aud.Close();
+        ASSERT_TRUE(QFile::remove(pasta.file(QStringLiteral("AUD.GDB"))));
+        ASSERT_TRUE(CopiaAuditoriaXmlModelo(pasta.path(), QStringLiteral("AUD.GDB")));
+        Abre(aud, QStringLiteral("AUD.GDB"));
+        dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+        Sql("DELETE FROM AUD_04_EMIT_DESTIN");
+        // Three notes of one emitter: to a recipient by CNPJ (twice) and to
+        // one known by its CPF only.
+        const char* notas[][4] = {{"1", "'02222222000122'", "NULL", "'BETA'"},
+                                  {"2", "NULL", "'12345678909'", "'CLIENTE CPF'"},
+                                  {"3", "'02222222000122'", "NULL", "'BETA'"}};
+        for (const auto& n : notas) {
+            Sql(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO) VALUES (%1, 1)").arg(QLatin1String(n[0])));
+            Sql(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, IE, XNOME, XFANT, XLGR, XMUN, UF, CEP) VALUES "
+                               "(%1, '11111111000111', 'ISENTO', 'ALFA', 'FANT ALFA', 'RUA A', 'PALMAS', 'TO', "
+                               "'77000000')")
+                    .arg(QLatin1String(n[0])));
+            Sql(QStringLiteral("INSERT INTO X014_DEST (CODIGONFE, CNPJ, CPF, IE, XNOME, XMUN, UF) VALUES "
+                               "(%1, %2, %3, '29.123.456-7', %4, 'GURUPI', 'TO')")
+                    .arg(QLatin1String(n[0]), QLatin1String(n[1]), QLatin1String(n[2]), QLatin1String(n[3])));
+        }
+        janela->AbreEmitDestin(QString());
+    }
+    QStringList Transportados() {
+        return Linhas("SELECT CODIGO, INSCRICAO, CNPJ, NOME, FANTASIA, END_LOGRAD_TIPO, END_LOGRAD_NOME, END_CEP, "
+                      "END_MUNICIPIO, END_UF FROM AUD_04_EMIT_DESTIN ORDER BY CODIGO");
+    }
+};
+
+TEST_F(TransporteEmitentes, PartiesWithACnpjComeInKeyedByItAndTheOthersAreNamed) {
+    Clica("BitBtn31");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_2"));
+    QStringList lista = Grade(janela->DBGrid28, {"CNPJ_XML", "NOME"});
+    lista.sort();
+    EXPECT_EQ(lista, (QStringList{"02222222000122|BETA", "11111111000111|ALFA", "|CLIENTE CPF"}));
+
+    dialogos.answerYes();
+    Clica("BitBtn35");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.questions(),
+              QStringList{QStringLiteral("transporta emitentes e destinatários dos XML´s para o módulo auditoria?")});
+    // The CNPJ is the key, without its leading zero; "ISENTO" is 0.
+    EXPECT_EQ(Transportados(), (QStringList{"2222222000122|291234567|2222222000122|BETA|||||GURUPI|TO",
+                                            "11111111000111|0|11111111000111|ALFA|FANT ALFA||RUA A|77000000|PALMAS|TO"}));
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("operação concluida\nnão transportados:\nCLIENTE CPF - sem CNPJ")});
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_1"));
+    EXPECT_EQ(janela->DBGrid28->dataSource(), nullptr);
+    EXPECT_EQ(Grade(janela->DBGrid27, {"CODIGO"}), (QStringList{"2222222000122", "11111111000111"}));
+
+    // Listed again, only the party without CNPJ is left.
+    Clica("BitBtn31");
+    EXPECT_EQ(Grade(janela->DBGrid28, {"CNPJ_XML"}), QStringList{""});
+}
+
+TEST_F(TransporteEmitentes, ACnpjAlreadyAKeyIsLeftOutAndAFailureWritesNone) {
+    // A party registered by another number holds the emitter's CNPJ as its key.
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, CNPJ, NOME) VALUES (11111111000111, 1, 999, 'OUTRO')");
+    Clica("BitBtn31");
+    dialogos.answerYes();
+    Clica("BitBtn35");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas("SELECT CODIGO, NOME FROM AUD_04_EMIT_DESTIN ORDER BY CODIGO"),
+              (QStringList{"2222222000122|BETA", "11111111000111|OUTRO"}));
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("operação concluida\nnão transportados:\nCLIENTE CPF - sem CNPJ\n"
+                                                      "ALFA - CNPJ 11111111000111 já é código de outro registro")});
+
+    // A row refused by the database: nothing is written and the list stays
+    // on show.
+    Sql("DELETE FROM AUD_04_EMIT_DESTIN");
+    Sql("CREATE EXCEPTION E_TESTE 'recusado pelo teste'");
+    // The second insert of the transport fails, whichever party comes first.
+    Sql("CREATE TRIGGER T_TESTE FOR AUD_04_EMIT_DESTIN BEFORE INSERT AS BEGIN "
+        "IF ((SELECT COUNT(*) FROM AUD_04_EMIT_DESTIN) >= 1) THEN EXCEPTION E_TESTE; END");
+    dialogos.clear();
+    janela->AbreEmitDestin(QString());
+    Clica("BitBtn31");
+    dialogos.answerYes();
+    Clica("BitBtn35");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrCadastros::BitBtn35Click: "))) << Erros()[0].toStdString();
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("recusado pelo teste")));
+    EXPECT_TRUE(Linhas("SELECT CODIGO FROM AUD_04_EMIT_DESTIN").isEmpty());
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_2"));
+    EXPECT_EQ(Grade(janela->DBGrid28, {"CNPJ_XML"}).size(), 3);
+}
+
+// ------------------------------------------------------- tax situation
+
+// Emitter 10 has the periods 01/01/2019-31/12/2019 (row 1) and 01/01/2020
+// onwards (row 2); emitter 20 one period of its own.
+class SituacaoTributaria : public RegistroEmitentes {
+protected:
+    void SetUp() override {
+        RegistroEmitentes::SetUp();
+        Sql("INSERT INTO AUD_05_EMIT_DEST_TIPO (CODIGO, COD_EMIT_DEST, DATA_INI_VIG, DATA_FIM_VIG, PORTE, REGIME_TRIBUT, "
+            "SIT_CADASTRAL) VALUES (1, 10, '2019-01-01', '2019-12-31', 1, 1, 1)");
+        Sql("INSERT INTO AUD_05_EMIT_DEST_TIPO (CODIGO, COD_EMIT_DEST, DATA_INI_VIG, DATA_FIM_VIG, PORTE, REGIME_TRIBUT, "
+            "SIT_CADASTRAL) VALUES (2, 10, '2020-01-01', NULL, 2, 2, 2)");
+        Sql("INSERT INTO AUD_05_EMIT_DEST_TIPO (CODIGO, COD_EMIT_DEST, DATA_INI_VIG, DATA_FIM_VIG, PORTE, REGIME_TRIBUT, "
+            "SIT_CADASTRAL) VALUES (3, 20, '2018-01-01', NULL, 9, 9, 9)");
+        Sql("ALTER SEQUENCE GEN_AUD_05_EMIT_DEST_TIPO RESTART WITH 3");
+        Linha(janela->DBGrid27, 10);
+        Clica("BitBtn124");
+    }
+    CadastroPagina* S() { return janela->PaginaSitTribEmitDest; }
+    QStringList Periodos() {
+        return Linhas("SELECT CODIGO, COD_EMIT_DEST, DATA_INI_VIG, DATA_FIM_VIG, PORTE, REGIME_TRIBUT, SIT_CADASTRAL, "
+                      "INSCRICAO_ST FROM AUD_05_EMIT_DEST_TIPO WHERE COD_EMIT_DEST = 10 ORDER BY CODIGO");
+    }
+    void Datas(const char* inicio, const char* fim) {
+        Digita(S(), "DATA_INI_VIG", inicio);
+        Digita(S(), "DATA_FIM_VIG", fim);
+    }
+    void Codigos() {
+        for (const char* c : {"PORTE", "REGIME_TRIBUT", "SIT_CADASTRAL"}) Digita(S(), c, "3");
+    }
+};
+
+TEST_F(SituacaoTributaria, ThePageShowsTheCurrentEmittersPeriodsUnderItsHeader) {
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_3"));
+    EXPECT_EQ(janela->LabelSitTribCodigo->text(), QStringLiteral("10"));
+    EXPECT_EQ(janela->LabelSitTribCnpj->text(), QStringLiteral("11111111000111"));
+    EXPECT_EQ(janela->LabelSitTribNome->text(), QStringLiteral("ALFA"));
+    EXPECT_EQ(janela->LabelSitTribLocal->text(), QStringLiteral("PALMAS - TO"));
+    EXPECT_EQ(Grade(janela->DBGridSitTribEmitDest, {"CODIGO", "DATA_INI_VIG", "DATA_FIM_VIG"}),
+              (QStringList{"1|01/01/2019|31/12/2019", "2|01/01/2020|"}));
+    // "&Retornar" gives the list back and shows the register.
+    Clica("BitBtn79");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_1"));
+    EXPECT_EQ(janela->DBGridSitTribEmitDest->dataSource(), nullptr);
+
+    // Without an emitter nothing is listed.
+    Sql("DELETE FROM AUD_04_EMIT_DESTIN");
+    janela->AbreEmitDestin(QString());
+    dialogos.clear();
+    Clica("BitBtn124");
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("tabela vazia ou nenhum registro selecionado")});
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet7_1"));
+    EXPECT_EQ(janela->DBGridSitTribEmitDest->dataSource(), nullptr);
+}
+
+TEST_F(SituacaoTributaria, PeriodsNeverShareADayAndAtMostOneStaysOpen) {
+    // An open period: no new one.
+    Clica("Button140");
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("tem vigencia aberta. Não pode cadastrar nova vigência")});
+    EXPECT_FALSE(S()->Painel->isVisibleTo(S()));
+
+    // Closing the open period lets a new one follow.
+    dialogos.clear();
+    Linha(janela->DBGridSitTribEmitDest, 2);
+    Clica("Button141");
+    EXPECT_EQ(janela->OpSitTribEmitDest(), 2);
+    EXPECT_EQ(S()->Edit("DATA_INI_VIG")->text(), QStringLiteral("01/01/2020"));
+    Digita(S(), "DATA_FIM_VIG", "31/12/2020");
+    dialogos.answerYes();
+    Clica("BitBtn126");
+    EXPECT_TRUE(Erros().isEmpty() && Mensagens().isEmpty()) << (Erros() + Mensagens()).join(" | ").toStdString();
+    EXPECT_EQ(Periodos().value(1), QStringLiteral("2|10|01/01/2020|31/12/2020|2|2|2|"));
+
+    // Refused before the question: (operation, row, start, end, the refusal's beginning).
+    const struct {
+        int op;
+        int linha;
+        const char* inicio;
+        const char* fim;
+        const char* recusa;
+    } recusados[] = {
+        {1, 0, "31/12/2020", "", "a vigência de 31/12/2020 a aberta tem dias em comum com a vigência 2"},
+        {1, 0, "01/06/2019", "30/06/2019", "a vigência de 01/06/2019 a 30/06/2019 tem dias em comum com a vigência 1"},
+        {2, 1, "01/01/2019", "15/01/2020", "a vigência de 01/01/2019 a 15/01/2020 tem dias em comum com a vigência 2"},
+        {2, 1, "01/01/2019", "31/12/2018", "a data final da vigência (31/12/2018) é anterior à data inicial (01/01/2019)"},
+    };
+    const QStringList antes = Periodos();
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(std::string(c.inicio) + " - " + c.fim);
+        dialogos.clear();
+        if (c.op == 1) {
+            Clica("Button140");
+        } else {
+            Linha(janela->DBGridSitTribEmitDest, c.linha);
+            Clica("Button141");
+        }
+        ASSERT_TRUE(S()->Painel->isVisibleTo(S()));
+        Datas(c.inicio, c.fim);
+        Codigos();
+        Clica("BitBtn126");
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens()[0].startsWith(QString::fromUtf8(c.recusa))) << Mensagens()[0].toStdString();
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_TRUE(S()->Painel->isVisibleTo(S()));
+        EXPECT_EQ(Periodos(), antes);
+        Clica("BitBtn125");
+    }
+
+    // The day after the last period: accepted, with a new key.
+    dialogos.clear();
+    Clica("Button140");
+    EXPECT_EQ(S()->Edit("COD_EMIT_DEST")->text(), QStringLiteral("10"));
+    Datas("01/01/2021", "");
+    Codigos();
+    Digita(S(), "INSCRICAO_ST", "ST-9");
+    dialogos.answerYes();
+    Clica("BitBtn126");
+    EXPECT_TRUE(Erros().isEmpty() && Mensagens().isEmpty()) << (Erros() + Mensagens()).join(" | ").toStdString();
+    EXPECT_EQ(Periodos().value(2), QStringLiteral("4|10|01/01/2021||3|3|3|ST-9"));
+
+    // Clearing the end of row 2 would leave two open periods.
+    dialogos.clear();
+    Linha(janela->DBGridSitTribEmitDest, 2);
+    Clica("Button141");
+    Digita(S(), "DATA_FIM_VIG", "");
+    Linha(janela->DBGridSitTribEmitDest, 4);
+    Clica("BitBtn126");
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("a vigência 4 (desde 01/01/2021) está aberta")))
+        << Mensagens()[0].toStdString();
+    Clica("BitBtn125");
+
+    // A one-day period; the alteration writes the row it started on although
+    // the list moved.
+    dialogos.clear();
+    Linha(janela->DBGridSitTribEmitDest, 4);
+    Clica("Button141");
+    Digita(S(), "DATA_FIM_VIG", "01/01/2021");
+    Linha(janela->DBGridSitTribEmitDest, 1);
+    dialogos.answerYes();
+    Clica("BitBtn126");
+    EXPECT_TRUE(Erros().isEmpty() && Mensagens().isEmpty()) << (Erros() + Mensagens()).join(" | ").toStdString();
+    EXPECT_EQ(Periodos(), (QStringList{"1|10|01/01/2019|31/12/2019|1|1|1|", "2|10|01/01/2020|31/12/2020|2|2|2|",
+                                       "4|10|01/01/2021|01/01/2021|3|3|3|ST-9"}));
+    // The other emitter's open period never counted.
+    EXPECT_EQ(Linhas("SELECT DATA_FIM_VIG FROM AUD_05_EMIT_DEST_TIPO WHERE CODIGO = 3"), QStringList{""});
+}
+
+TEST_F(SituacaoTributaria, DeletingTheOpenPeriodAllowsANewOne) {
+    Linha(janela->DBGridSitTribEmitDest, 2);
+    Clica("Button142");
+    EXPECT_EQ(janela->OpSitTribEmitDest(), 3);
+    Linha(janela->DBGridSitTribEmitDest, 1);
+    dialogos.answerYes();
+    Clica("BitBtn126");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Periodos(), QStringList{"1|10|01/01/2019|31/12/2019|1|1|1|"});
+    dialogos.clear();
+    Clica("Button140");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_TRUE(S()->Painel->isVisibleTo(S()));
+    // A blank start is no date.
+    Datas("", "");
+    Codigos();
+    Clica("BitBtn126");
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("DATA INVÁLIDA no campo Data Inicial da Vigência"))) << Mensagens()[0].toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,523 @@
+// The NCM files of the NCM register window's sections page on a temporary
+// application database: the NCM tables text file in and out, the refusals
+// that leave every table as it was, the CSV pipeline, the older CSV layout
+// and the list of sections. Dialogs answer from the script; imports run on
+// their worker thread as in the program.
+
+#include "RegisterFixture.h"
+
+#include "db/application/NcmArquivos.h"
+#include "fb/Query.h"
+#include "registers/TFrCadNcm.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace {
+
+// The hand-written tree: one row per level, keys chosen so that a position
+// key (101) differs from its chapter's (1).
+const char* const kArvore[] = {
+    "00001|1|I|ANIMAIS VIVOS|1|5",
+    "00002|1|1|01|Animais vivos",
+    "00003|101|1|0101|Cavalos, asininos e muares vivos",
+    "00004|1|101|01012|Cavalos",
+    "00005|1|1|010121|Reprodutores de raça pura",
+    "00006|1|1|0101210|Reprodutores de raça pura",
+    "00007|1|1|01012100|Reprodutores de raça pura",
+};
+
+const char* const kTabelas[] = {"AA0120NCM_SECOES",     "AA0121NCM_CAPITULOS", "AA0122NCM_POSICOES",
+                                "AA0123NCM_SUBPOSIC_5", "AA0123NCM_SUBPOSIC_6", "AA0124NCM_ITENS",
+                                "AA0125NCM_SUBITENS",   "AA0123NCM_SUBPOSICOES", "AA0129NCM_CADNCM"};
+
+QByteArray Cp1252(const QStringList& linhas, const char* fim = "\r\n") {
+    QByteArray b;
+    for (const QString& l : linhas) b += text::Cp1252::encode(l) + fim;
+    return b;
+}
+
+QStringList Arvore() {
+    QStringList l;
+    for (const char* a : kArvore) l << QString::fromUtf8(a);
+    return l;
+}
+
+QByteArray Le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<não lido>");
+}
+
+class NcmArquivosTest : public RegisterTest {
+protected:
+    void SetUp() override {
+        RegisterTest::SetUp();
+        for (const char* t : kTabelas) Sql(QStringLiteral("DELETE FROM ") + t);
+        // What an import replaces: an older tree under other keys, and the
+        // unified table, which the text file does not carry.
+        Sql("INSERT INTO AA0120NCM_SECOES VALUES (9, 'IX', 'MADEIRA', 44, 46)");
+        Sql("INSERT INTO AA0121NCM_CAPITULOS VALUES (44, 9, '44', 'Madeira')");
+        Sql("INSERT INTO AA0123NCM_SUBPOSICOES VALUES (7, 44, '44011', 'Lenha')");
+        Sql("INSERT INTO AA0129NCM_CADNCM VALUES ('01012100', 'Cavalos reprodutores')");
+        Sql("INSERT INTO AA0129NCM_CADNCM VALUES ('44011100', 'Lenha de coníferas')");
+        for (const char* t : kTabelas)
+            if (QByteArray(t) != "AA0129NCM_CADNCM") Sql(QStringLiteral("SET GENERATOR GEN_") + t + QStringLiteral(" TO 50"));
+        w = std::make_unique<TFrCadNcm>();
+    }
+    void TearDown() override {
+        w.reset();
+        RegisterTest::TearDown();
+    }
+
+    QString Grava(const QString& nome, const QByteArray& bytes) {
+        const QString caminho = programa->file(nome);
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return caminho;
+    }
+    // Every row of a table ordered by its key, columns joined by "|".
+    QStringList Linhas(const QString& tabela) {
+        fb::Query q(db, &db.DefaultTransaction());
+        q.setSql(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY CODIGO"));
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList c;
+            for (int i = 0; i < q.FieldCount(); ++i) c << (q.Fields(i).IsNull() ? QStringLiteral("NULL") : q.Fields(i).AsString());
+            r << c.join(QLatin1Char('|'));
+        }
+        q.Close();
+        return r;
+    }
+    // Every table and every generator of the NCM tables.
+    QStringList Estado() {
+        QStringList r;
+        for (const char* t : kTabelas) {
+            r << QString::fromLatin1(t) + QStringLiteral(": ") + Linhas(QString::fromLatin1(t)).join(QStringLiteral(" / "));
+            if (QByteArray(t) != "AA0129NCM_CADNCM")
+                r << QStringLiteral("GEN ") + QString::number(Generator(QString::fromLatin1(t)));
+        }
+        return r;
+    }
+    // "Importa" of the text file, every question answered Yes.
+    void ImportaTexto(const QString& caminho) {
+        dialogs.answerYes().answerYes().answerOpenFile(caminho).answerYes();
+        w->Button13Click();
+    }
+    QString UltimaMensagem() const { return dialogs.messages().value(dialogs.messages().size() - 1); }
+    // The tree of kArvore, written row by row in place of the older one.
+    void InsereArvore() {
+        for (const char* t : kTabelas)
+            if (QByteArray(t) != "AA0129NCM_CADNCM") Sql(QStringLiteral("DELETE FROM ") + t);
+        Sql("INSERT INTO AA0120NCM_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)");
+        Sql("INSERT INTO AA0121NCM_CAPITULOS VALUES (1, 1, '01', 'Animais vivos')");
+        Sql("INSERT INTO AA0122NCM_POSICOES VALUES (101, 1, '0101', 'Cavalos, asininos e muares vivos')");
+        Sql("INSERT INTO AA0123NCM_SUBPOSIC_5 VALUES (1, 101, '01012', 'Cavalos')");
+        Sql(QStringLiteral("INSERT INTO AA0123NCM_SUBPOSIC_6 VALUES (1, 1, '010121', 'Reprodutores de raça pura')"));
+        Sql(QStringLiteral("INSERT INTO AA0124NCM_ITENS VALUES (1, 1, '0101210', 'Reprodutores de raça pura')"));
+        Sql(QStringLiteral("INSERT INTO AA0125NCM_SUBITENS VALUES (1, 1, '01012100', 'Reprodutores de raça pura')"));
+    }
+
+    std::unique_ptr<TFrCadNcm> w;
+};
+
+// ================================================== the text file, in and out
+
+TEST_F(NcmArquivosTest, TheHandWrittenTreeComesInWithItsKeysAndGoesOutAsTheSameBytes) {
+    const QByteArray bytes = Le(testsupport::fixturePath(QStringLiteral("ncm/arvore.txt")));
+    ASSERT_EQ(bytes, Cp1252(Arvore())) << "the fixture is the tree of this test";
+    const QString entrada = Grava(QStringLiteral("entrada.txt"), bytes);
+    ImportaTexto(entrada);
+    EXPECT_EQ(dialogs.questions(),
+              (QStringList{"CUIDADO !!!?",
+                           "Você pretende esvaziar as tabelas de NCMs para preenchê-las com novos registros a serem "
+                           "importados?",
+                           "IMPORTA dados para " + entrada + "?"}));
+    EXPECT_TRUE(UltimaMensagem().startsWith("importação de registros das tabelas NCMs concluída\n7 registros gravados"))
+        << UltimaMensagem().toStdString();
+
+    EXPECT_EQ(Linhas("AA0120NCM_SECOES"), QStringList{"1|I|ANIMAIS VIVOS|1|5"});
+    EXPECT_EQ(Linhas("AA0121NCM_CAPITULOS"), QStringList{"1|1|01|Animais vivos"});
+    EXPECT_EQ(Linhas("AA0122NCM_POSICOES"), QStringList{"101|1|0101|Cavalos, asininos e muares vivos"});
+    EXPECT_EQ(Linhas("AA0123NCM_SUBPOSIC_5"), QStringList{"1|101|01012|Cavalos"});
+    EXPECT_EQ(Linhas("AA0123NCM_SUBPOSIC_6"), QStringList{"1|1|010121|Reprodutores de raça pura"});
+    EXPECT_EQ(Linhas("AA0124NCM_ITENS"), QStringList{"1|1|0101210|Reprodutores de raça pura"});
+    EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
+    // Not in the file: the unified table and the single sub-position table
+    // keep their rows.
+    EXPECT_EQ(Linhas("AA0129NCM_CADNCM"), (QStringList{"01012100|Cavalos reprodutores", "44011100|Lenha de coníferas"}));
+    EXPECT_EQ(Linhas("AA0123NCM_SUBPOSICOES"), QStringList{"7|44|44011|Lenha"});
+    // Each generator at its table's highest key: the next rows follow them.
+    EXPECT_EQ(dm->ProximoCodigo("AA0121NCM_CAPITULOS"), 2);
+    EXPECT_EQ(dm->ProximoCodigo("AA0122NCM_POSICOES"), 102);
+    EXPECT_EQ(dm->ProximoCodigo("AA0125NCM_SUBITENS"), 2);
+    // The sections page shows the new tree.
+    ASSERT_NE(w->DBGrid1->DataSet(), nullptr);
+    EXPECT_EQ(w->DBGrid1->DataSet()->RecordCount(), 1);
+
+    const QString saida = programa->file(QStringLiteral("saida.txt"));
+    dialogs.clear();
+    dialogs.answerSaveFile(saida).answerYes().answerNo();
+    w->Button12Click();
+    EXPECT_EQ(dialogs.questions(),
+              (QStringList{"EXPORTA dados para " + saida + "?", "arquivo exportado para " + saida + ". quer vê-lo?"}));
+    EXPECT_EQ(Le(saida), bytes);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "no text was changed, so nothing is reported";
+}
+
+TEST_F(NcmArquivosTest, AFileWithAFaultLeavesEveryTableAsItWasAndNamesTheLine) {
+    struct Caso {
+        const char* nome;
+        int linha;             // 1-based line replaced (0: appended)
+        const char* conteudo;  // the new line
+        const char* esperado;  // in the summary
+    };
+    const Caso casos[] = {
+        {"unknown record code", 5, "00009|1|1|010121|Reprodutores",
+         "linha 5: ERRO ROTINA TFrCadNcm::Button13Click (Importa Registros tabelas NCM): Prefixo de registro (00009) "
+         "não esperado"},
+        {"chapter of three fields", 2, "00002|1|1", "linha 2: registro com 3 campos, são necessários 5"},
+        {"last chapter of the section not a whole number", 1, "00001|1|I|ANIMAIS VIVOS|1|1a",
+         "linha 1: CAPITULO_FIM não é um número inteiro: '1a'"},
+        {"empty description", 3, "00003|101|1|0101|", "linha 3: DESCRICAO vazio"},
+        {"blank before the code", 4, " 00004|1|101|01012|Cavalos", "linha 4: ERRO ROTINA TFrCadNcm::Button13Click"},
+        // Checked sound, refused by the database on the last line.
+        {"key taken by the line before", 0, "00007|1|1|01012190|Outros",
+         "linha 8 (AA0125NCM_SUBITENS): "},
+    };
+    const QStringList antes = Estado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList linhas = Arvore();
+        if (c.linha == 0) linhas << QString::fromUtf8(c.conteudo);
+        else linhas[c.linha - 1] = QString::fromUtf8(c.conteudo);
+        dialogs.clear();
+        ImportaTexto(Grava(QStringLiteral("ruim.txt"), Cp1252(linhas)));
+        EXPECT_TRUE(UltimaMensagem().contains("nenhuma tabela foi alterada")) << UltimaMensagem().toStdString();
+        EXPECT_TRUE(UltimaMensagem().contains(QString::fromUtf8(c.esperado))) << UltimaMensagem().toStdString();
+        EXPECT_TRUE(w->MemoLogNcm->toPlainText().contains(QString::fromUtf8(c.esperado)));
+        EXPECT_EQ(Estado(), antes);
+    }
+}
+
+TEST_F(NcmArquivosTest, AllBadLinesOfAFileAreNamedTogether) {
+    QStringList linhas = Arvore();
+    linhas[1] = "00002|x|1|01|Animais vivos";
+    linhas[6] = "00008|1|1|01012100|Reprodutores";
+    ImportaTexto(Grava(QStringLiteral("ruim.txt"), Cp1252(linhas)));
+    EXPECT_TRUE(UltimaMensagem().contains("linha 2: CODIGO não é um número inteiro: 'x'")) << UltimaMensagem().toStdString();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 7: ERRO ROTINA")) << UltimaMensagem().toStdString();
+}
+
+TEST_F(NcmArquivosTest, ACancelHalfWayChangesNothing) {
+    const QStringList antes = Estado();
+    int vistas = 0;
+    w->AoGravarLinhaNcm = [this, &vistas](int feitas) {
+        vistas = feitas;
+        // The cancel button, pressed after four rows went in.
+        if (feitas == 4) w->ButtonInterrompeNcmClick();
+    };
+    ImportaTexto(Grava(QStringLiteral("arvore.txt"), Cp1252(Arvore())));
+    EXPECT_EQ(vistas, 4) << "the worker stops before the fifth row";
+    EXPECT_EQ(UltimaMensagem(), "importação interrompida: nenhuma tabela foi alterada");
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(NcmArquivosTest, EmptyLinesAreSkippedAndCounted) {
+    QStringList linhas = Arvore();
+    linhas.insert(3, QString());
+    linhas << QString();  // the file ends with an empty line
+    ImportaTexto(Grava(QStringLiteral("vazias.txt"), Cp1252(linhas)));
+    EXPECT_TRUE(UltimaMensagem().contains("7 registros gravados")) << UltimaMensagem().toStdString();
+    EXPECT_TRUE(UltimaMensagem().contains("2 linha(s) vazia(s) ignorada(s)")) << UltimaMensagem().toStdString();
+    EXPECT_EQ(Conta("AA0123NCM_SUBPOSIC_5"), 1);
+}
+
+TEST_F(NcmArquivosTest, NoAnswerOrAFileThatCannotBeReadTouchesNothing) {
+    const QStringList antes = Estado();
+    const QString arquivo = Grava(QStringLiteral("arvore.txt"), Cp1252(Arvore()));
+    struct Caso {
+        const char* nome;
+        std::function<void()> roteiro;
+    };
+    const Caso casos[] = {
+        {"No to the warning", [this] { dialogs.answerNo(); }},
+        {"No to emptying", [this] { dialogs.answerYes().answerNo(); }},
+        {"dialog cancelled", [this] { dialogs.answerYes().answerYes().answerOpenFile(QString()); }},
+        {"No to the file", [this, arquivo] { dialogs.answerYes().answerYes().answerOpenFile(arquivo).answerNo(); }},
+        {"missing file",
+         [this] { dialogs.answerYes().answerYes().answerOpenFile(programa->file("nada.txt")).answerYes(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs.clear();
+        c.roteiro();
+        w->Button13Click();
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_EQ(Estado(), antes);
+    }
+}
+
+TEST_F(NcmArquivosTest, TheExportWritesSeparatorsAndLineBreaksOfATextSoThatTheLineReadsBack) {
+    struct Caso {
+        const char* nome;
+        const char* descricao;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"separator", "Café|torrado", "00002|1|1|01|Café/torrado"},
+        {"two lines", "Animais\r\nvivos", "00002|1|1|01|Animais vivos"},
+        {"blanks around", "  Animais vivos \t", "00002|1|1|01|Animais vivos"},
+    };
+    InsereArvore();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("UPDATE AA0121NCM_CAPITULOS SET DESCRICAO = '") + QString::fromUtf8(c.descricao) +
+            QStringLiteral("' WHERE CODIGO = 1"));
+        const QString saida = programa->file(QStringLiteral("saida.txt"));
+        dialogs.clear();
+        dialogs.answerSaveFile(saida).answerYes().answerNo();
+        w->Button12Click();
+        QStringList esperado = Arvore();
+        esperado[1] = QString::fromUtf8(c.linha);
+        EXPECT_EQ(Le(saida), Cp1252(esperado));
+        const bool trocado = QByteArray(c.nome) != "blanks around";
+        EXPECT_EQ(dialogs.messages().size(), trocado ? 1 : 0);
+        if (trocado) EXPECT_TRUE(dialogs.messages().value(0).startsWith("1 texto(s) com \"|\" ou quebra de linha"));
+    }
+}
+
+// ============================================================ the CSV files
+
+TEST_F(NcmArquivosTest, TheCsvPipelineBringsTheTreeBackIntoTheSingleSubPositionLevel) {
+    for (const char* t : kTabelas) Sql(QStringLiteral("DELETE FROM ") + t);
+    InsereArvore();
+    const QString csv = programa->file(QStringLiteral("NCM_TABELAS_COMPLETO.csv"));
+    dialogs.answerSaveFile(csv).answerYes().answerNo();
+    w->Button8Click();
+    EXPECT_EQ(dialogs.questions().value(1), "7 registros exportado para " + csv + "\nQuer vê-lo?");
+    EXPECT_EQ(Le(csv), Cp1252(Arvore()));
+
+    // A trailing blank is written as stored, and a section without chapters
+    // is followed at once by the next section.
+    Sql("UPDATE AA0124NCM_ITENS SET DESCRICAO = 'Prenhes  ' WHERE CODIGO = 1");
+    Sql("INSERT INTO AA0120NCM_SECOES VALUES (2, 'II', 'PRODUTOS DO REINO VEGETAL', 6, 14)");
+    Sql("INSERT INTO AA0120NCM_SECOES VALUES (3, 'III', 'GORDURAS', 15, 15)");
+    Sql("INSERT INTO AA0121NCM_CAPITULOS VALUES (9, 3, '15', 'Gorduras e oleos')");
+    dialogs.clear();
+    dialogs.answerSaveFile(csv).answerYes().answerNo();
+    w->Button8Click();
+    EXPECT_EQ(dialogs.questions().value(1), "10 registros exportado para " + csv + "\nQuer vê-lo?");
+    const QStringList exportado{"00001|1|I|ANIMAIS VIVOS|1|5",
+                                "00002|1|1|01|Animais vivos",
+                                "00003|101|1|0101|Cavalos, asininos e muares vivos",
+                                "00004|1|101|01012|Cavalos",
+                                "00005|1|1|010121|Reprodutores de raça pura",
+                                "00006|1|1|0101210|Prenhes  ",
+                                "00007|1|1|01012100|Reprodutores de raça pura",
+                                "00001|2|II|PRODUTOS DO REINO VEGETAL|6|14",
+                                "00001|3|III|GORDURAS|15|15",
+                                "00002|9|3|15|Gorduras e oleos"};
+    EXPECT_EQ(Le(csv), Cp1252(exportado));
+
+    // Blank lines, as a spreadsheet leaves them, then the copy without them.
+    QStringList comVazias = exportado;
+    comVazias.insert(7, QString());
+    comVazias.insert(3, QStringLiteral("   "));
+    Grava(QStringLiteral("NCM_TABELAS_COMPLETO.csv"), Cp1252(comVazias));
+    dialogs.clear();
+    dialogs.answerOpenFile(csv);
+    w->Button58Click();
+    const QString copia = programa->file(QStringLiteral("NCM_TABELAS_COMPLETO2.txt"));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"arquivo convertido: linhas vazias retiradas para formar o arquivo " + copia});
+    EXPECT_EQ(Le(copia), Cp1252(exportado));
+
+    // The sub-positions of five digits land in the single table; those of six
+    // are left out, and the five- and six-digit tables keep their rows.
+    dialogs.clear();
+    dialogs.answerOpenFile(copia).answerYes().answerYes();
+    w->Button57Click();
+    EXPECT_EQ(dialogs.questions(),
+              (QStringList{"importa dados de " + copia + "?",
+                           "Todos os dados das tabelas NCMs serão apagados e substituídos pelos dados importados de " +
+                               copia + ". Prossegue mesmo assim?"}));
+    EXPECT_TRUE(UltimaMensagem().contains("9 registros gravados")) << UltimaMensagem().toStdString();
+    EXPECT_TRUE(UltimaMensagem().contains("1 linha(s) de registro não importado ignorada(s)"));
+    EXPECT_EQ(Linhas("AA0120NCM_SECOES"),
+              (QStringList{"1|I|ANIMAIS VIVOS|1|5", "2|II|PRODUTOS DO REINO VEGETAL|6|14", "3|III|GORDURAS|15|15"}));
+    EXPECT_EQ(Linhas("AA0121NCM_CAPITULOS"), (QStringList{"1|1|01|Animais vivos", "9|3|15|Gorduras e oleos"}));
+    EXPECT_EQ(Linhas("AA0122NCM_POSICOES"), QStringList{"101|1|0101|Cavalos, asininos e muares vivos"});
+    EXPECT_EQ(Linhas("AA0123NCM_SUBPOSICOES"), QStringList{"1|101|01012|Cavalos"});
+    // The import trims each line: the item's trailing blanks, last on it, go.
+    EXPECT_EQ(Linhas("AA0124NCM_ITENS"), QStringList{"1|1|0101210|Prenhes"});
+    EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
+    EXPECT_EQ(Conta("AA0123NCM_SUBPOSIC_5"), 1);
+    EXPECT_EQ(Conta("AA0123NCM_SUBPOSIC_6"), 1);
+    EXPECT_EQ(Generator("AA0120NCM_SECOES"), 3);
+    EXPECT_EQ(Generator("AA0121NCM_CAPITULOS"), 9);
+}
+
+TEST_F(NcmArquivosTest, TheCopyWithoutBlankLinesKeepsACodeOnlyLineAndSaysWhenItCannotWrite) {
+    const QString csv = Grava(QStringLiteral("NCM.csv"), QByteArray("00001\r\n \t \r\n00002|1\n"));
+    dialogs.answerOpenFile(csv);
+    w->Button58Click();
+    EXPECT_EQ(Le(programa->file(QStringLiteral("NCM2.txt"))), QByteArray("00001\r\n00002|1\n"));
+
+    // A folder stands where the copy should go: it cannot be created.
+    QDir().mkpath(programa->file(QStringLiteral("d")));
+    const QString dentro = Grava(QStringLiteral("d/NCM.csv"), QByteArray("00001\r\n"));
+    QDir().mkpath(programa->file(QStringLiteral("d/NCM2.txt")));
+    dialogs.clear();
+    dialogs.answerOpenFile(dentro);
+    w->Button58Click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"arquivo " + programa->file(QStringLiteral("d/NCM2.txt")) + " não pode ser criado"});
+}
+
+TEST_F(NcmArquivosTest, TheOlderCsvLayoutFillsTheSingleSubPositionLevelAndStopsAtAFourDigitSubItem) {
+    const QByteArray antigo = Le(testsupport::fixturePath(QStringLiteral("ncm/csv_antigo.csv")));
+    const QString arquivo = Grava(QStringLiteral("NCM_exportado 3.csv"), antigo);
+    dialogs.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button7Click();
+    EXPECT_TRUE(UltimaMensagem().startsWith("Operação concluída\n6 registros gravados")) << UltimaMensagem().toStdString();
+    EXPECT_EQ(Linhas("AA0120NCM_SECOES"), QStringList{"1|I|ANIMAIS VIVOS|1|5"});
+    EXPECT_EQ(Linhas("AA0121NCM_CAPITULOS"), QStringList{"1|1|NULL|Animais vivos"});
+    EXPECT_EQ(Linhas("AA0122NCM_POSICOES"), QStringList{"101|1|NULL|Cavalos, asininos e muares vivos"});
+    EXPECT_EQ(Linhas("AA0123NCM_SUBPOSICOES"), QStringList{"1|101|NULL|Cavalos reprodutores"});
+    EXPECT_EQ(Linhas("AA0124NCM_ITENS"), QStringList{"1|1|NULL|Reprodutores de raça pura"});
+    EXPECT_EQ(Linhas("AA0125NCM_SUBITENS"), QStringList{"1|1|01012100|Reprodutores de raça pura"});
+    EXPECT_EQ(Linhas("AA0129NCM_CADNCM").size(), 2);
+
+    // Sub-items under the four-digit code: refused at that line.
+    const QStringList antes = Estado();
+    QString texto = text::Cp1252::decode(antigo);
+    texto.replace(QStringLiteral("00006|"), QStringLiteral("0006|"));
+    Grava(QStringLiteral("NCM_exportado 3.csv"), text::Cp1252::encode(texto));
+    dialogs.clear();
+    dialogs.answerOpenFile(arquivo).answerYes().answerYes();
+    w->Button7Click();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 6: ERRO ROTINA TFrCadNcm::Button7Click(TObject *Sender) --> Prefixo "
+                                          "linha com conteúdo não previsto: 0006"))
+        << UltimaMensagem().toStdString();
+    EXPECT_EQ(Estado(), antes);
+}
+
+// ====================================================== the list of sections
+
+TEST_F(NcmArquivosTest, TheSectionListGoesOutAndComesBackAndASectionThereStopsIt) {
+    Sql("INSERT INTO AA0120NCM_SECOES VALUES (1, 'I', 'ANIMAIS VIVOS', 1, 5)");
+    w->MostraSecoes(QString());
+    const QString lista = programa->file(QStringLiteral("ExportaNCM_Secoes.txt"));
+    dialogs.answerSaveFile(lista).answerNo();
+    w->Button45Click();
+    EXPECT_EQ(Le(lista), QByteArray("\"CODIGO\";\"ABREVIADO\";\"DESCRICAO\";\"CAPITULO_INI\";\"CAPITULO_FIM\"\r\n"
+                                    "\"1\";\"I\";\"ANIMAIS VIVOS\";\"1\";\"5\"\r\n"
+                                    "\"9\";\"IX\";\"MADEIRA\";\"44\";\"46\"\r\n"));
+
+    Sql("DELETE FROM AA0120NCM_SECOES");
+    dialogs.clear();
+    dialogs.answerOpenFile(lista).answerYes();
+    w->Button46Click();
+    EXPECT_EQ(dialogs.questions(), QStringList{"importa seções do arquivo " + lista + "?"});
+    EXPECT_EQ(Linhas("AA0120NCM_SECOES"), (QStringList{"1|I|ANIMAIS VIVOS|1|5", "9|IX|MADEIRA|44|46"}));
+    EXPECT_EQ(Generator("AA0120NCM_SECOES"), 9);
+
+    // A separator inside quotes belongs to the value; section 9 is there.
+    const QString outra = Grava(QStringLiteral("outra.txt"), Le(testsupport::fixturePath(QStringLiteral("ncm/secoes.txt"))) +
+                                                               QByteArray("\"9\";\"IX\";\"MADEIRA\";\"44\";\"46\"\r\n"));
+    Sql("DELETE FROM AA0120NCM_SECOES WHERE CODIGO = 1");
+    const QStringList antes = Estado();
+    dialogs.clear();
+    dialogs.answerOpenFile(outra).answerYes();
+    w->Button46Click();
+    EXPECT_TRUE(UltimaMensagem().contains("linha 4: seção 9 já cadastrada")) << UltimaMensagem().toStdString();
+    EXPECT_FALSE(UltimaMensagem().contains("seção 1 ")) << UltimaMensagem().toStdString();
+    EXPECT_EQ(Estado(), antes);
+
+    Sql("DELETE FROM AA0120NCM_SECOES");
+    dialogs.clear();
+    dialogs.answerOpenFile(outra).answerYes();
+    w->Button46Click();
+    EXPECT_EQ(Linhas("AA0120NCM_SECOES"),
+              (QStringList{"1|I|ANIMAIS VIVOS|1|5", "2|II|PRODUTOS; DO REINO VEGETAL|6|14", "9|IX|MADEIRA|44|46"}));
+}
+
+// ======================================================= the reader alone
+
+TEST(NcmArquivosLeitura, EachLayoutTakesItsCodesAndSkipsWhatItSkips) {
+    struct Caso {
+        const char* nome;
+        const NcmArquivos::Leiaute* leiaute;
+        const char* arquivo;
+        int linhas, vazias, ignoradas;
+        const char* erro;  // first error, "" when none
+    };
+    const Caso casos[] = {
+        {"text file: fields beyond the last column are ignored", &NcmArquivos::TabelasTexto(),
+         "00002|1|1|01|Animais|a mais\r\n", 1, 0, 0, ""},
+        {"text file: a line without a line end at the end", &NcmArquivos::TabelasTexto(), "00002|1|1|01|Animais", 1, 0,
+         0, ""},
+        {"text file: a line of blanks counts as empty", &NcmArquivos::TabelasTexto(), " \t \n00002|1|1||Animais\n", 1,
+         1, 0, ""},
+        {"text file: a key beyond the integer column", &NcmArquivos::TabelasTexto(), "00002|2147483648|1|01|A\n", 0, 0,
+         0, "linha 1: CODIGO não é um número inteiro: '2147483648'"},
+        {"text file: a code longer than its column", &NcmArquivos::TabelasTexto(),
+         "00002|1|1|01234567890123456|A\n", 0, 0, 0, "linha 1: COD_NCM com 17 caracteres, mais que os 16 da coluna"},
+        {"complete CSV: a sixth character after the code", &NcmArquivos::CsvCompleto(),
+         "  000011|1|I|ANIMAIS|1|5  \r\n", 1, 0, 0, ""},
+        {"complete CSV: six-digit sub-positions and strangers skipped", &NcmArquivos::CsvCompleto(),
+         "00005|1|1|010121|X\r\nABCDE\r\n\r\n", 0, 1, 2, ""},
+        {"older CSV: the five-digit sub-item code", &NcmArquivos::CsvAntigo(), "00006|1|1|01012100|Cavalos\r\n", 1, 0, 0,
+         ""},
+        {"older CSV: the export's chapter code is unknown", &NcmArquivos::CsvAntigo(), "00002|1|1|01|Animais\r\n", 0, 0,
+         0, "linha 1: ERRO ROTINA TFrCadNcm::Button7Click(TObject *Sender) --> Prefixo linha com conteúdo não previsto: "
+            "00002"},
+        {"section list: header skipped, quotes removed", &NcmArquivos::ListaSecoes(),
+         "\"CODIGO\";\"X\"\r\n\"3\";\"II\";\"A \"\"B\"\"\";\"6\";\"14\"\r\n", 1, 0, 0, ""},
+        {"section list: four columns", &NcmArquivos::ListaSecoes(), "h\r\n\"3\";\"II\";\"A\";\"6\"\r\n", 0, 0, 0,
+         "linha 2: registro com 4 campos, são necessários 5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const NcmArquivos::Leitura r = NcmArquivos::Le(*c.leiaute, QByteArray(c.arquivo));
+        EXPECT_EQ(int(r.linhas.size()), c.linhas);
+        EXPECT_EQ(r.vazias, c.vazias);
+        EXPECT_EQ(r.ignoradas, c.ignoradas);
+        EXPECT_EQ(r.erros.value(0), QString::fromUtf8(c.erro));
+    }
+    // A line is read whole, however long: a description of 8,000 characters.
+    {
+        const QString longa = QString(7999, QLatin1Char('x')) + QLatin1Char('y');
+        const NcmArquivos::Leitura r = NcmArquivos::Le(
+            NcmArquivos::TabelasTexto(), text::Cp1252::encode(QStringLiteral("00007|1|1|01012100|") + longa + "\r\n"));
+        ASSERT_EQ(r.linhas.size(), 1u);
+        EXPECT_TRUE(r.erros.isEmpty());
+        EXPECT_EQ(r.linhas[0].valores.at(3).toString(), longa);
+    }
+    // Values as they are stored: texts of the lower levels trimmed, the
+    // section's as they stand, an empty code NULL, a quote doubled inside
+    // quotes one quote.
+    const auto valores = [](const NcmArquivos::Leiaute& l, const char* arquivo) {
+        const NcmArquivos::Leitura r = NcmArquivos::Le(l, QByteArray(arquivo));
+        QStringList v;
+        if (!r.linhas.empty())
+            for (const fb::Value& x : r.linhas.front().valores) v << (x.isNull() ? QStringLiteral("NULL") : x.toString());
+        return v;
+    };
+    EXPECT_EQ(valores(NcmArquivos::TabelasTexto(), "00002| 7 |1|  |  Animais \r\n"),
+              (QStringList{"7", "1", "NULL", "Animais"}));
+    EXPECT_EQ(valores(NcmArquivos::TabelasTexto(), "00001|1| I |ANIMAIS |1|5\r\n"),
+              (QStringList{"1", " I ", "ANIMAIS ", "1", "5"}));
+    EXPECT_EQ(valores(NcmArquivos::ListaSecoes(), "h\n\"3\";\"II\";\"A \"\"B\"\"; C\";\"6\";\"14\"\n"),
+              (QStringList{"3", "II", "A \"B\"; C", "6", "14"}));
+}
+
+}  // namespace
