@@ -13,6 +13,7 @@
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemconsultas.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "db/query/QueryPool.h"
@@ -246,12 +247,14 @@ void TFrCadastros::MontaExtrasMva() {
     botao(PaginaSubitensMva, "Button222", "Salvar para Reuso", [this] { Button222Click(); });
 
     // The lists of every company subitem and item (the choice made there is
-    // not used), the two pages still being written, and the buttons to the
+    // not used; the groups' "&Consulta" lists the subitems with their
+    // validities), the two pages still being written, and the buttons to the
     // other MVA tabs, which stay disabled until those tabs are built.
     botao(PaginaVigenciasMva, "Button231", "Consulta SUBÍTENS Todos", [] { JanelaSobDemanda(FrConsultas4).SelecionaMva(); });
     botao(PaginaVigenciasMva, "Button232", "Consulta ÍTENS Todos", [] { JanelaConsultas2().SelecionaItemMvaTodos(); });
     botao(PaginaVigenciasMva, "Button245", "&Consulta Subítens", [] { Geralbrevanton::RotinaEmElaboracao(); });
     botao(PaginaVigenciasMva, "Button246", "Consulta CESTs", [] { Geralbrevanton::RotinaEmElaboracao(); });
+    botao(PaginaGruposMva, "Button57", "&Consulta", [] { SelecionaMvaDataEntrada(QString()); });
     const struct {
         CadastroPagina* pagina;
         const char* nome;
@@ -262,7 +265,6 @@ void TFrCadastros::MontaExtrasMva() {
         {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
         {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
         {PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs"},
-        {PaginaGruposMva, "Button57", "&Consulta"},
         {PaginaGruposMva, "Button44", "Exporta / Importa"},
         {PaginaItensMva, "Button220", "Mudar SubGrupo em Lotes"},
         {PaginaItensMva, "Button217", "Adiciona Subitens Padrão"},

@@ -5,6 +5,7 @@
 #include "CadastrosAuditoriaTeste.h"
 #include "app/IniAplicacao.h"
 #include "app/JanelaSobDemanda.h"
+#include "audit/TFrConsultas.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "mva/TFrConsultas4.h"
 #include "fb/Query.h"
@@ -573,14 +574,22 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
         abertas << QStringLiteral("FrConsultas2");
         return int(QDialog::Rejected);
     };
+    // The groups' "&Consulta": the query window's list of every subitem,
+    // with no entry date in its header.
+    TFrConsultas& consultas = FrConsultasJanela();
+    consultas.MostraModal = [&] {
+        abertas << QStringLiteral("FrConsultas ") + consultas.LabelDataMva->text();
+        return int(QDialog::Rejected);
+    };
     Clica("Button231");
     Clica("Button232");
-    EXPECT_EQ(abertas, (QStringList{"FrConsultas4", "FrConsultas2"}));
+    Clica("Button57");
+    EXPECT_EQ(abertas, (QStringList{"FrConsultas4", "FrConsultas2", "FrConsultas data de entrada confirmada: "}));
     Clica("Button245");
     Clica("Button246");
     EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    for (const char* nome : {"Button192", "Button226", "Button225", "Button227", "Button239", "Button57", "Button44",
+    for (const char* nome : {"Button192", "Button226", "Button225", "Button227", "Button239", "Button44",
                              "Button220", "Button217", "Button233", "Button280", "Button216", "Button223"}) {
         auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
@@ -590,4 +599,6 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     FrConsultas4 = nullptr;
     delete FrConsultas2;
     FrConsultas2 = nullptr;
+    delete FrConsultas;
+    FrConsultas = nullptr;
 }
