@@ -20,6 +20,7 @@
 #include "editors/TFrCadProdComum.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "imports/nfe/TFrExibeNfeFbTxt2.h"
+#include "app/Triagemcadastrosemp.h"
 #include "mva/TFrCadMva.h"
 #include "records/TInfCadastros.h"
 #include "records/TInfMva.h"
@@ -124,7 +125,7 @@ QString DecimalSql(const fb::Decimal& d) {
 // ============================================================ construction
 
 TFrAuditorias::IndicacaoAntec::IndicacaoAntec(TFrAuditorias* janela) : QObject(janela), janela_(janela) {
-    EscolheMva = [] { return JanelaSobDemanda(FrCadMva).SelecionaMva(); };
+    EscolheMva = [] { return SelecionaMvaItem(); };
     ConstroiPrincipal();
     ConstroiNova();
     ConstroiTesteResAntParcial();

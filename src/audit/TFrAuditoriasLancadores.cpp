@@ -235,7 +235,8 @@ const W::Handler kHandlers[] = {
     {"CadastrodeNCMsDaEmp1Click", "MostraCadastroNcmEmpresa",
      [](W&) { JanelaSobDemanda(FrCadastros2).MostraNcmVigencias(); }},
     {"CadastroNCMsdaAplicao1Click", "TFrCadNcm::SelecionaNcm", &CadastroNcmsAplicacao},
-    {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    {"CadastrodeMVAs1Click", "TFrCadastros::MostraCadastroMva",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMva(); }},
     // ---- Importações
     {"ImportaOS1Click", "TFrImportaOs::Execute", [](W&) { JanelaSobDemanda(FrImportaOs).Execute(2); }},
     {"ImportaZUF1Click", "TFrImportaZufApl::Execute", [](W&) { FrImportaZufAplJanela().Execute(); }},
@@ -337,7 +338,8 @@ const W::Handler kHandlers[] = {
      [](W& w) { w.Indicacao->TesteNovoResumoAntParcial(); }},
     {"TodososDemonstrativosdeDbitos1Click", "TFrConsultas2::MostraTodosDemonstDebito",
      [](W&) { JanelaConsultas2().MostraTodosDemonstDebito(0, 0); }},
-    {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    {"CadastrosdeMVAs1Click", "TFrCadastros::MostraCadastroMva",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMva(); }},
     {"CadastrosdeNCMsdaAplicacao1Click", "TFrCadNcm::Execute", &EstruturaNcmsAplicacao},
     {"comparaoporitens1Click", "TFrConsultas4::ComparacaoPorItens",
      [](W&) { JanelaSobDemanda(FrConsultas4).ComparacaoPorItens(); }},
@@ -468,7 +470,8 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaConsultas2().MostraResumoAntParcialAnos(); }},
     {"Button287Click", "TFrConsultas2::MostraResumoAntTotalAnos",
      [](W&) { JanelaConsultas2().MostraResumoAntTotalAnos(); }},
-    {"Button288Click", "TFrCadastros::MostraCadastroMva", nullptr},
+    {"Button288Click", "TFrCadastros::MostraCadastroMva",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroMva(); }},
 };
 
 // The main menu in menu order: path (menus separated by '|'), caption,

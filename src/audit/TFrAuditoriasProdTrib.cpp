@@ -11,6 +11,7 @@
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "fb/Query.h"
+#include "app/Triagemcadastrosemp.h"
 #include "mva/TFrCadMva.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -128,7 +129,7 @@ TFrAuditorias::ProdTrib::ProdTrib(TFrAuditorias* janela) : QObject(janela), jane
     l2->addWidget(DBGrid69, 1);
 
     FichaProduto = [](const QString& codigo) { return JanelaSobDemanda(FrCadProd).SelecionaCodigoProduto(codigo); };
-    SelecionaMvaItem = [] { return JanelaSobDemanda(FrCadMva).SelecionaMva(); };
+    SelecionaMvaItem = [] { return ::SelecionaMvaItem(); };
 
     // A title click orders the list and keeps where "&Retornar" leads.
     connect(DBGrid68, &ui::DBGrid::titleClicked, w, [this, w](int c) {

@@ -513,9 +513,8 @@ void TFrCadProd::ConstroiFicha() {
             mva->addWidget(Button41 = Botao(box, QStringLiteral("Button41"), QStringLiteral("<<<")));
             mva->addWidget(Button42 = Botao(box, QStringLiteral("Button42"), QStringLiteral("Atribui")));
             mva->addWidget(Button32 = Botao(box, QStringLiteral("Button32"), QStringLiteral("ATRIBUI direto")));
-            // The MVA picker is not part of the program yet.
-            Indisponivel(Button41);
-            Indisponivel(Button32);
+            AoClicar(Button41, &TFrCadProd::Button41Click);
+            AoClicar(Button32, &TFrCadProd::Button32Click);
             AoClicar(Button30, &TFrCadProd::Button30Click);
             AoClicar(Button31, &TFrCadProd::Button31Click);
             AoClicar(Button42, &TFrCadProd::Button42Click);

@@ -105,6 +105,11 @@ public:
     void Button30Click();  // ATRIBUI of " alíquota "
     void Button31Click();  // ATRIBUI of " Redução BC."
     void Button42Click();  // Atribui of " COD MVA "
+    // The company MVA picker: "<<<" and "ATRIBUI direto" of " COD MVA ",
+    // "Atribui código MVA" of the taxation panel.
+    void Button41Click();
+    void Button32Click();
+    void Button25Click();
     void BitBtn12Click();  // &Retornar of the sheet
     // Taxation over time.
     void Button19Click();  // Tributação Prod.
@@ -304,7 +309,8 @@ private:
     void ConfereVigencia(const QString& produto, const QString& codigo, const QString& inicio, const QString& fim);
     void MostraMva(const QString& codigo);
     // The item-taxation frame of the sheet's entry items.
-    void AtribuiItens(const QString& pergunta, const QString& atribuicao);
+    // comCodigos: the first question ends with the selected codes.
+    void AtribuiItens(const QString& pergunta, const QString& atribuicao, bool comCodigos = true);
     // The keys of the selected rows of the grid, in selection order.
     QStringList ChavesSelecionadas(ui::DBGrid* grade, const QString& campo);
     // Runs comando (with <CHAVES> for the key list) over the keys in one unit.

@@ -7,6 +7,7 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/TFrInicialControles.h"
+#include "app/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "records/TInfMva.h"
@@ -122,8 +123,7 @@ void TFrCadProd::ConstroiTributacao() {
     TribMvaMemo->setObjectName(QStringLiteral("TribMvaMemo"));
     TribMvaMemo->setReadOnly(true);
     Button25 = Botao(mva, QStringLiteral("Button25"), QStringLiteral("Atribui código MVA"));
-    // The MVA picker is not part of the program yet: the code is typed.
-    Indisponivel(Button25);
+    AoClicar(Button25, &TFrCadProd::Button25Click);
     for (QWidget* w : {static_cast<QWidget*>(rd), static_cast<QWidget*>(TribMvaDescricao), static_cast<QWidget*>(rp),
                        static_cast<QWidget*>(TribMvaPercentual), static_cast<QWidget*>(TribMvaMemo),
                        static_cast<QWidget*>(Button25)})
@@ -374,14 +374,14 @@ void TFrCadProd::GravaTributacao() {
 
 // ===================================================== item taxation (sheet)
 
-void TFrCadProd::AtribuiItens(const QString& pergunta, const QString& atribuicao) {
+void TFrCadProd::AtribuiItens(const QString& pergunta, const QString& atribuicao, bool comCodigos) {
     const QStringList codigos = ChavesSelecionadas(DBGridFichaEntradas, QStringLiteral("CODIGO"));
     if (codigos.isEmpty()) {
         ui::ShowMessage(QStringLiteral("selecione uma ou mais linhas abaixo"));
         return;
     }
     const QString lista = codigos.join(QStringLiteral(", "));
-    if (!Rotinasgerais::Pergunta(pergunta + lista)) return;
+    if (!Rotinasgerais::Pergunta(comCodigos ? pergunta + lista : pergunta)) return;
     if (Rotinasgerais::Pergunta(QStringLiteral("altera os ítens ") + lista))
         AplicaNasChaves(QStringLiteral("UPDATE ") + AUD_ENT001_ITENS + QStringLiteral("\nSET ") + atribuicao +
                             QStringLiteral("\nWHERE CODIGO IN ( ") + Rotinasfirebird::MarcaChaves + QStringLiteral(" )"),
@@ -408,4 +408,32 @@ void TFrCadProd::Button42Click() {
         Geralbrevanton::RotinaEmElaboracao();
     else
         ui::ShowMessage(QStringLiteral("CODIGO DE MVA (") + t + QStringLiteral(") inválido"));
+}
+
+// ================================================ the company MVA picker
+
+void TFrCadProd::Button25Click() {
+    const TInfMva m = SelecionaMvaItem();
+    if (m.Ok()) {
+        TribEditCodMva->setText(QString::number(m.SubItem.CODIGO));
+        MostraMva(TribEditCodMva->text());
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("Retira codigo MVA desta tributação"))) return;
+    TribEditCodMva->clear();
+    MostraMva(QString());
+}
+
+void TFrCadProd::Button41Click() {
+    const TInfMva m = SelecionaMvaItem();
+    if (m.Ok()) EditMvaItem->setText(QString::number(m.SubItem.CODIGO));
+}
+
+void TFrCadProd::Button32Click() {
+    const TInfMva m = SelecionaMvaItem();
+    if (!m.Ok()) return;
+    const QString codigo = QString::number(m.SubItem.CODIGO);
+    AtribuiItens(QStringLiteral("Atribui o codigo mva ") + codigo +
+                     QStringLiteral(" aos ítens de entradas abaixo selecionados"),
+                 QStringLiteral("COD_MVA = ") + codigo, false);
 }

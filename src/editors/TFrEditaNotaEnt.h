@@ -145,6 +145,7 @@ public:
     void Button52Click();   // -> ICMS CRÉDITO
     void Button53Click();   // -> CRÉDITO ADMITIDO
     void Button54Click();   // -> CRÉDITO PRESUMIDO
+    void Button56Click();   // <<2: the company MVA tables
     // Apportionment page.
     void Button27Click();  // Acréscimos
     void Button31Click();  // Descontos

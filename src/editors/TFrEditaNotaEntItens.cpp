@@ -12,6 +12,7 @@
 #include "app/TFrInicialControles.h"
 #include "app/TFrMensBrevanton2.h"
 #include "app/ProtegeJanela.h"
+#include "app/Triagemcadastrosemp.h"
 #include "app/Triagemconsultas.h"
 #include "editors/TFrEditaNotaEntComum.h"
 #include "text/BrFormat.h"
@@ -103,12 +104,11 @@ void TFrEditaNotaEnt::ConstroiItem() {
     auto* fm = new QFormLayout;
     vm->addLayout(fm);
     Edit187 = cadprod::Caixa(mva, "Edit187", QStringLiteral("CÓDIGO MVA:"), fm);
-    // "<< 1" picks by entry date; the company register's picker ("<<2") is
-    // not part of the program yet.
+    // "<< 1" picks by entry date, "<<2" in the company MVA tables.
     Button55 = Botao(mva, QStringLiteral("Button55"), QStringLiteral("<< 1"));
     Button56 = Botao(mva, QStringLiteral("Button56"), QStringLiteral("<<2"));
     connect(Button55, &QPushButton::clicked, this, [this] { janela::Protege([this] { Button55Click(); }); });
-    Indisponivel(Button56);
+    AoClicar(Button56, &TFrEditaNotaEnt::Button56Click);
     cadprod::Linha(vm, {Button55, Button56});
     for (auto [rotulo, nome] : {std::pair{&Label290, "Label290"}, std::pair{&Label291, "Label291"},
                                 std::pair{&Label292, "Label292"}, std::pair{&Label293, "Label293"}}) {
@@ -240,6 +240,19 @@ void TFrEditaNotaEnt::PreparaEdicaoItem() {
     }
     PageControlTab11->setActivePage(TabSheet11_2);
     if (!avisos.isEmpty()) ui::ShowMessage(avisos.join(QLatin1Char('\n')));
+}
+
+// "<<2": the subitem picked in the company MVA tables, its code in the box
+// and its levels beside it.
+void TFrEditaNotaEnt::Button56Click() {
+    const TInfMva m = SelecionaMvaItem();
+    if (!m.Ok()) return;
+    Edit187->setText(QString::number(m.SubItem.CODIGO));
+    Label290->setText(m.Grupo.DESCRICAO);
+    Label291->setText(m.SubGrupo.DESCRICAO);
+    Label292->setText(m.Item2.DESCRICAO);
+    Label293->setText(m.SubItem.DESCRICAO.trimmed() + QStringLiteral(" (") + Rotinasgerais::Str(int64_t(m.SubItem.MVA)) +
+                      QLatin1Char(')'));
 }
 
 void TFrEditaNotaEnt::Button55Click() {

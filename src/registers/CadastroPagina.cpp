@@ -696,6 +696,10 @@ void CadastroPagina::gravaCampos(fb::Table& t, bool comChave) {
     for (int i = 0; i < def_.colunas.size(); ++i) {
         const Coluna& c = def_.colunas[i];
         if (c.naoGrava) continue;
+        if (c.vazioComoTexto && c.literal == Literal::Texto && Rotinasgerais::Trim(TextoCampo(i)).isEmpty()) {
+            t.FieldByName(c.nome).setValue(fb::Value(TextoCampo(i)));
+            continue;
+        }
         AtribuiCampo(t.FieldByName(c.nome), TextoCampo(i), c.literal, c.rotulo);
     }
 }
@@ -768,6 +772,7 @@ void CadastroPagina::Salva() {
         }
         if (!tabela_ || !tabela_->Active()) throw ErroCadastro(QStringLiteral("a tabela ") + def_.tabela + QStringLiteral(" não está aberta"));
         const auto confirmaComando = [this](int op, const QString& chave) {
+            if (PerguntaPropria) return PerguntaPropria(op, chave);
             if (!def_.perguntaComando || (def_.perguntaComandoOp != 0 && op != def_.perguntaComandoOp)) return true;
             return Rotinasgerais::Pergunta(TextoComando(op, chave));
         };

@@ -70,6 +70,7 @@ struct Coluna {
     // The field of the grid's query the panel reads the column from, when
     // the query names it otherwise (empty: the column's own name).
     QString campoGrade;
+    bool vazioComoTexto = false;  // a blank text is written as typed (an empty text), not as NULL
     // A text column's edit also never takes more characters than the column
     // holds (read from the table when the page is prepared).
 };
@@ -209,6 +210,11 @@ public:
     // Runs once the operation is confirmed, before anything is written; a
     // failure it raises stops the save like a failure of the write.
     std::function<void(int op)> AntesDeGravar;
+    // The register's own question in place of the protocol's second one
+    // (set with confirma false): asked after the key of an add is drawn;
+    // false writes nothing, and the page is refreshed and the panel hidden
+    // as after a write. A failure it raises stops the save.
+    std::function<bool(int op, const QString& chave)> PerguntaPropria;
     // Runs after a written add or alteration, with the row's key, before the
     // refresh.
     std::function<void(int op, const QString& chave)> DepoisDeGravar;

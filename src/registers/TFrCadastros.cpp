@@ -249,23 +249,45 @@ void TFrCadastros::MontaPaginas() {
          q(&D::Aa_UfsSemDistancias), 300, "DBGrid26 BitBtn46", Retorno::Volta, Duplo::Nada, &T::PaginaUfs},
         // company MVA tables
         {&T::PaginaVigenciasMva, &T::DBGrid44, "TabSheet5/PageControlTab5/TabSheet5_1",
-         "VIGÊNCIA DAS TABELAS DE MVA´s", q(&D::CsVigenciaMva), 350, "DBGrid44 BitBtnRetVigenciasMva",
-         Retorno::LiberaCancela, Duplo::Proprio},
+         "VIGÊNCIA DAS TABELAS DE MVA´s", q(&D::CsVigenciaMva), 350,
+         "DBGrid44 BitBtn70 Button69 Button79 Button80 GroupBoxVigenciaMva BitBtn71 BitBtn72 LabelOpVigenciaMva "
+         "EditVigenciaCodigo EditVigenciaInicio EditVigenciaFim EditVigenciaDescricao",
+         Retorno::LiberaCancela, Duplo::Proprio, nullptr, QStringLiteral("AUD_100MVA_VIGENCIA"),
+         {Col("DATA_INICIO", "Data Início:", Literal::Data), Col("DATA_FIM", "Data Fim:", Literal::Data),
+          Col("DESCRICAO", "Descrição:")},
+         "ERRO ROTINA TFrCadastros::BitBtn71Click: ", nullptr, true, &T::DefineVigenciasMva},
         {&T::PaginaGruposMva, &T::DBGrid21, "TabSheet5/PageControlTab5/TabSheet5_2", "GRUPOS DE MVA´s",
          [](T& w, const QString&) { return Modulo().CsGruposMva(CodigoAtual(w.DBGrid44), QString()); }, 500,
-         "DBGrid21 BitBtnRetGruposMva", Retorno::Volta, Duplo::Proprio, &T::PaginaVigenciasMva, {}, {}, nullptr,
-         nullptr, false},
+         "DBGrid21 BitBtn15 Button45 Button46 Button47 GroupBoxGrupoMva BitBtn19 BitBtn20 LabelOpGrupoMva "
+         "EditGrupoCodigo EditGrupoDescricao EditGrupoVigencia EditGrupoAnexo",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaVigenciasMva, QStringLiteral("AUD_101MVA_GR"),
+         {Col("DESCRICAO", "Descrição:"), Col("CODVIGENCIA", "Código Vigencia", Literal::Inteiro),
+          Col("ITEM_ANEXO1", "Item Anexo 1")},
+         "ERRO ROTINA TFrCadastros::BitBtn19Click: ", nullptr, false, &T::DefineGruposMva},
         {&T::PaginaSubgruposMva, &T::DBGrid22, "TabSheet5/PageControlTab5/TabSheet5_3", "SUBGRUPOS DE MVA´s",
          [](T& w, const QString& o) { return Modulo().CsSubgruposMva(CodigoAtual(w.DBGrid21), o); }, 800,
-         "DBGrid22 BitBtnRetSubgruposMva", Retorno::Volta, Duplo::Proprio, &T::PaginaGruposMva, {}, {}, nullptr,
-         nullptr, false},
+         "DBGrid22 BitBtn16 Button48 Button49 Button50 GroupBoxSubgrupoMva BitBtn21 BitBtn22 LabelOpSubgrupoMva "
+         "EditSubgrupoCodigo EditSubgrupoDescricao EditSubgrupoGrupo EditSubgrupoAnexo",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaGruposMva, QStringLiteral("AUD_102MVA_SUBGR"),
+         {Col("DESCRICAO", "Descrição:"), Col("CODGRUPO", "Código Grupo", Literal::Inteiro),
+          Col("ITEM_ANEXO1", "Item do Anexo 1")},
+         "ERRO ROTINA TFrCadastros::BitBtn21Click: ", nullptr, false, &T::DefineSubgruposMva},
         {&T::PaginaItensMva, &T::DBGrid23, "TabSheet5/PageControlTab5/TabSheet5_4", "ITENS DE MVA´s",
          [](T& w, const QString& o) { return Modulo().CsItensMva(CodigoAtual(w.DBGrid22), o); }, 500,
-         "DBGrid23 BitBtnRetItensMva", Retorno::Volta, Duplo::Proprio, &T::PaginaSubgruposMva, {}, {}, nullptr,
-         nullptr, false},
+         "DBGrid23 BitBtn17 Button51 Button52 Button53 GroupBoxItemMva BitBtn23 BitBtn24 LabelOpItemMva "
+         "EditItemCodigo EditItemDescricao EditItemSubgrupo EditItemAnexo EditItemNcms",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaSubgruposMva, QStringLiteral("AUD_103MVA_ITENS"),
+         {Col("DESCRICAO", "Descrição:"), Col("CODSUBGRUPO", "Código subgrupo", Literal::Inteiro),
+          Col("ITEM_ANEXO1", "Item do Anexo 1"), Col("NCM_ANEXO1", "NCM´s do Ítem")},
+         "ERRO ROTINA TFrCadastros::BitBtn23Click: ", nullptr, false, &T::DefineItensMva},
         {&T::PaginaSubitensMva, &T::DBGrid24, "TabSheet5/PageControlTab5/TabSheet5_5", "SUBITENS DE MVA´s",
          [](T& w, const QString& o) { return Modulo().CsSubitensMva(CodigoAtual(w.DBGrid23), o); }, 500,
-         "DBGrid24 BitBtnRetSubitensMva", Retorno::Volta, Duplo::Confirma, &T::PaginaItensMva},
+         "DBGrid24 BitBtn18 Button54 Button55 Button56 GroupBoxSubitemMva BitBtn25 BitBtn26 LabelOpSubitemMva "
+         "EditSubitemCodigo EditSubitemDescricao EditSubitemItem EditSubitemMva EditSubitemAnexo",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaItensMva, QStringLiteral("AUD_103MVA_SUBITENS"),
+         {Col("DESCRICAO", "Descrição:"), Col("CODITEM", "Código ítem:", Literal::Inteiro),
+          Col("MVA", "MVA:", Literal::Numero), Col("ITEM_ANEXO1", "Ítem do Anexo 1")},
+         "ERRO ROTINA TFrCadastros::BitBtn25Click: ", nullptr, true, &T::DefineSubitensMva},
         // emitters and recipients
         {&T::PaginaEmitDestin, &T::DBGrid27, "TabSheet7/PageControlTab7/TabSheet7_1",
          "CADASTRO DE EMITENTES / REMETENTES", q(&D::AuditCsCadContrib), 200,
@@ -790,6 +812,9 @@ void TFrCadastros::MontaExtras() {
     Panel37 = rotulo(PaginaDistancias, "Panel37");
     Panel37->setText(QStringLiteral("CADASTROS GERAIS - USO DE TODO ESTE SISTEMA"));
     acima(PaginaDistancias, Panel37);
+
+    // Company MVA tables: the register editing of the five levels.
+    MontaExtrasMva();
 
     // Municipalities: "IMporta TXT".
     Button21 = botao(PaginaMunicipios, "Button21", QStringLiteral("IMporta TXT"));

@@ -279,6 +279,38 @@ public:
     QPushButton *Button16 = nullptr, *Button20 = nullptr, *BitBtn171 = nullptr, *Button193 = nullptr,
                 *Button194 = nullptr;
 
+    // Company MVA tables, validity to subitem (TFrCadastrosMva.cpp): the
+    // definitions of the five levels, their checks and questions, "Passa
+    // TXT" and the subitem pick. The export file holds the current
+    // validity's tree, '|'-separated, cp1252, CR LF; false when nothing was
+    // written (no validity, or the file could not be created).
+    static void DefineVigenciasMva(registros::Definicao& d);
+    static void DefineGruposMva(registros::Definicao& d);
+    static void DefineSubgruposMva(registros::Definicao& d);
+    static void DefineItensMva(registros::Definicao& d);
+    static void DefineSubitensMva(registros::Definicao& d);
+    void MontaExtrasMva();
+    void Button81Click();  // "Passa TXT"
+    bool ExportaVigenciaMva(const QString& arquivo);
+    void DBGrid24DblClick();  // the subitem chosen
+    QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
+                *Button206 = nullptr;
+    // The list files of groups, subgroups, items and subitems (";", a
+    // header line; the items import reads "|" unless ComboBox6 says ";").
+    // An import checks every line first (a line with fewer fields, or a
+    // margin that is no typed amount, is named and nothing is written),
+    // then writes every row under the current parent in one unit of work;
+    // returns the rows written. nivel: 1 groups ... 4 subitems.
+    void ExportaListaMva(int nivel);
+    void ImportaListaMva(int nivel);
+    int ImportaArquivoListaMva(int nivel, const QString& arquivo, const QString& pai, QChar separador);
+    // "Altera" of " Altera Subgrupo ": the selected items under the subgroup
+    // of Edit198, all of them or none.
+    void Button224Click();
+    // "Salvar para Reuso": the first three subitems' margins as a reuse set.
+    void Button222Click();
+    QLineEdit* Edit198 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
     // Emitters and recipients (tab 7): the register's save, the parties of
     // the imported NF-e notes the register lacks and their transport, the
     // order of the list by a title, and the tax situation of one emitter by

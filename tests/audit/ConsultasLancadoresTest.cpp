@@ -171,10 +171,10 @@ TEST_F(LancadoresConsultas, TheMvaPickersOfOtherWindowsWriteTheChosenCodeAndNoth
         c.botao->click();
         EXPECT_EQ(c.le(), c.caixas) << c.nome;
     }
-    // The company MVA register's pickers stay disabled.
-    EXPECT_FALSE(editor.Button56->isEnabled());
-    EXPECT_FALSE(consultas2.AtribuiMva->Button23->isEnabled());
-    EXPECT_FALSE(consultas2.AtribuiMva->Button26->isEnabled());
+    // The company MVA register's pickers beside them are live too.
+    EXPECT_TRUE(editor.Button56->isEnabled());
+    EXPECT_TRUE(consultas2.AtribuiMva->Button23->isEnabled());
+    EXPECT_TRUE(consultas2.AtribuiMva->Button26->isEnabled());
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n').toStdString();
 }
 

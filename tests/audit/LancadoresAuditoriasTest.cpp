@@ -204,7 +204,7 @@ TEST_F(Lancadores, ThePanelButtonsRunOnlyWhereTheirWindowIsBuiltAndOneStaysHidde
         {"Button25", "Examina EFD", true},
         {"ButtonExaminaEcfTdm", "Examina ECF-TDM", true},
         {"Button266", "INDICAÇÃO Por Grupo de NCM - Cod.NCM (novo)", false},
-        {"Button288", "Cadastro de MVA´s da EMPRESA", false},
+        {"Button288", "Cadastro de MVA´s da EMPRESA", true},
     };
     for (const Caso& c : casos) {
         auto* b = w->findChild<QPushButton*>(QString::fromLatin1(c.nome));
@@ -318,6 +318,8 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"CADASTRODECONVERSODECFOPs1Click", "TabSheet19", "BitBtn173", false},
         {"CadastrodeUFs1Click", "TabSheet4_1", "BitBtn13", true},
         {"CadastrodeDistancias1Click", "TabSheet9_2_1", "BitBtnRetDistancias", true},
+        {"CadastrodeMVAs1Click", "TabSheet5_1", "BitBtn70", false},
+        {"CadastrosdeMVAs1Click", "TabSheet5_1", "BitBtn70", false},
         {"CadastrodeEmitentesDestinatarios1Click", "TabSheet7_1", "BitBtn28", false},
         {"LimitesMensaisdeAntecipacaoPARCIAL1Click", "TabSheet10_10", "BitBtn121", false},
         {"AntecipacaoParcialValoresdeLimitesMensais1Click", "TabSheet10_10", "BitBtn121", false},
@@ -351,6 +353,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid94->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid20->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid45->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid44->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid27->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid67->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid58->dataSource(), nullptr);

@@ -3,6 +3,7 @@
 // the latest row and the dependency flag of the items' taxation codes.
 
 #include "CadProdTeste.h"
+#include "MvaEmpresaTeste.h"
 
 #include <QDate>
 
@@ -308,6 +309,56 @@ TEST_F(Tributacao, SelectedEntryItemsGetTheirOwnRateAndReductionAndTheSheetSaysI
     janela->EditMvaItem->setText(QStringLiteral("12"));
     janela->Button42->click();
     EXPECT_EQ(dialogos.messages(), (QStringList{"CODIGO DE MVA (0) inválido", "rotina em elaboração"}));
+}
+
+TEST_F(Tributacao, TheCompanyMvaPickerGivesTheRowAndTheSelectedItemsTheSubitemsCode) {
+    mvaempresateste::Semeia([this](const QString& s) { Sql(s); });
+    Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, DATAEMISSAO) VALUES (1, '2023-05-02')"));
+    for (int i : {1, 2})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, NUMORDEMITEM, COD_PROD_TRIB, EMIT_CNPJ_CPF, "
+                           "CODPRODSERV, COD_MVA) VALUES (%1, 1, %1, 2, 1, 10, 5)")
+                .arg(i));
+    // The taxation panel: a pick fills the code and the MVA box; Esc asks to
+    // take the code away.
+    Abre(10);
+    Posiciona(janela->DBGridTributacao, "CODIGO", QStringLiteral("2"));
+    janela->Button21->click();
+    ASSERT_TRUE(janela->Button25->isEnabled());
+    mvaempresateste::Roteiro(21);
+    janela->Button25->click();
+    EXPECT_EQ(janela->TribEditCodMva->text(), QStringLiteral("21"));
+    EXPECT_EQ(janela->TribMvaPercentual->text(), QStringLiteral("120,00"));
+    mvaempresateste::Roteiro(0);
+    dialogos.clear();
+    dialogos.answerYes();
+    janela->Button25->click();
+    EXPECT_EQ(dialogos.questions(), QStringList{"Retira codigo MVA desta tributação?"});
+    EXPECT_EQ(janela->TribEditCodMva->text(), QString());
+    EXPECT_EQ(janela->TribMvaDescricao->text(), QString());
+    janela->BitBtn16->click();
+
+    // The entries sheet: "<<<" fills the code box, "ATRIBUI direto" writes
+    // the chosen code into the selected items; Esc writes nothing.
+    janela->MostraFichaProduto(QStringLiteral("10"), QString(), 0);
+    mvaempresateste::Roteiro(20);
+    janela->Button41->click();
+    EXPECT_EQ(janela->EditMvaItem->text(), QStringLiteral("20"));
+    dialogos.clear();
+    Marca(janela->DBGridFichaEntradas, "CODIGO", {"2"});
+    mvaempresateste::Roteiro(20);
+    dialogos.answerYes().answerYes();
+    janela->Button32->click();
+    EXPECT_EQ(dialogos.questions(), (QStringList{"Atribui o codigo mva 20 aos ítens de entradas abaixo selecionados?",
+                                                 "altera os ítens 2?"}));
+    dialogos.clear();
+    Marca(janela->DBGridFichaEntradas, "CODIGO", {"1"});
+    mvaempresateste::Roteiro(0);
+    janela->Button32->click();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, COD_MVA FROM AUD_ENT001_ITENS ORDER BY CODIGO")),
+              (QStringList{"1|5", "2|20"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros;
 }
 
 }  // namespace

@@ -362,7 +362,6 @@ TEST_F(Ferramentas, PickersOfRegistersNotBuiltAreDisabledAndTheirBoxesTakeTyping
     desabilitados.sort();
     EXPECT_EQ(desabilitados, (QStringList{"BitBtn32 +", "Button13 Adiciona", "Button14 Altera",
                                           "Button16 Exclui", "Button18 Exporta HTML",
-                                          "Button56 <<2",
                                           "Button69 Salva Texto", "ButtonInterrompe Interromper"}));
     // What those pickers would fill is typed instead (the document type
     // also comes from its picker).

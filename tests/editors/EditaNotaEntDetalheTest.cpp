@@ -4,6 +4,7 @@
 // apportionment.
 
 #include "EditaNotaEntTeste.h"
+#include "MvaEmpresaTeste.h"
 #include "RateioCasos.h"
 #include "TipoDoctoTeste.h"
 #include "app/EncerraPorSinal.h"
@@ -404,6 +405,30 @@ TEST_F(Detalhe, ThePaymentFormPickerFillsCodeAndDescriptionOnlyWhenAFormIsChosen
     }
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     delete FrCadastros2;
+}
+
+TEST_F(Detalhe, TheCompanyMvaPickerWritesThePickedSubitemIntoTheItem) {
+    mvaempresateste::Semeia([this](const QString& s) { Sql(s); });
+    AbreDetalhe("1");
+    Posiciona(janela->DBGrid12, "CODIGO", QStringLiteral("1001"));
+    janela->Button29->click();
+    ASSERT_TRUE(janela->Button56->isEnabled());
+    // Esc leaves the box as it was; a pick writes the subitem and its levels.
+    mvaempresateste::Roteiro(0);
+    janela->Button56->click();
+    EXPECT_EQ(janela->Edit187->text(), QStringLiteral("0"));
+    EXPECT_EQ(janela->Label293->text(), QString());
+    mvaempresateste::Roteiro(20);
+    janela->Button56->click();
+    EXPECT_EQ(janela->Edit187->text(), QStringLiteral("20"));
+    EXPECT_EQ((QStringList{janela->Label290->text(), janela->Label291->text(), janela->Label292->text(),
+                           janela->Label293->text()}),
+              (QStringList{"BEBIDAS", "AGUAS", "AGUA MINERAL", QString::fromUtf8("Com Alíquota de 4% (142)")}));
+    dialogos.answerYes();
+    janela->BitBtn16->click();
+    EXPECT_EQ(Itens("COD_MVA", "CODIGO = 1001"), QStringList{"20"});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros;
 }
 
 TEST_F(Detalhe, TheAnticipationMarkReachesTheSelectedItemsOnly) {

@@ -13,6 +13,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "db/audit/RegistroObjetosAud.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
@@ -191,10 +192,15 @@ void TFrAntecipacoes::ConstroiAssociacao() {
         BitBtn5 = Botao(TabSheet2_3_3, "BitBtn5", QStringLiteral("&Volta"));
         l->addLayout(Linha({Button11, g, BitBtn5}));
     }
-    // The MVA picker of the audit registers is not in this program yet:
-    // codes are typed.
-    SemAcao(Button9);
-    SemAcao(Button13);
+    // "<<<": the subitem picked in the company's MVA tables into the code box.
+    const auto escolhe = [this](QLineEdit* caixa) {
+        return [caixa] {
+            const TInfMva m = SelecionaMvaItem();
+            if (m.Ok()) caixa->setText(QString::number(m.SubItem.CODIGO));
+        };
+    };
+    AoClicar(this, Button9, escolhe(Edit1));
+    AoClicar(this, Button13, escolhe(Edit2));
 
     AoClicar(this, Button7, [this] { BuscaTodos(); });
     AoClicar(this, Button10, [this] { CsGruposNcmUfAliq(QString()); });
@@ -246,7 +252,10 @@ void TFrAntecipacoes::ConstroiGrupos() {
         auto* r3 = new QLabel(QStringLiteral("Código MVA:"), gMva);
         Edit3 = Edicao(gMva, "Edit3", r3);
         Button19 = Botao(gMva, "Button19", QStringLiteral("<<<"));
-        SemAcao(Button19);
+        AoClicar(this, Button19, [this] {
+            const TInfMva m = SelecionaMvaItem();
+            if (m.Ok()) Edit3->setText(QString::number(m.SubItem.CODIGO));
+        });
         Button20 = Botao(gMva, "Button20", QStringLiteral("Atribui"));
         Button31 = Botao(gMva, "Button31", QStringLiteral("Sem MVA"));
         lm->addWidget(r3, 0, 0);

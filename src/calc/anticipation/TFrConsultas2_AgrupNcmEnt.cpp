@@ -5,6 +5,7 @@
 
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "calc/anticipation/TFrConsultas2_AssocNcmMva.h"
@@ -169,8 +170,8 @@ AssociacaoNcmEntradas::AssociacaoNcmEntradas(TFrConsultas2* janela, QWidget* pag
         lados->addWidget(w, 1);
     }
     l4->addLayout(lados, 1);
-    // The company's MVA register is a window still to come.
-    SemAcao(Button68);
+    // The company's MVA register; the MVA it returns is not used.
+    AoClicar(this, Button68, [] { SelecionaMvaItem(); });
     // The current company's activities; the choice is not used.
     AoClicar(this, Button66, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
     // The application's NCM register, opened as a register.

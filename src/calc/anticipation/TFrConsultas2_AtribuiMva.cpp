@@ -194,11 +194,15 @@ AtribuicaoMvaAgrupada::AtribuicaoMvaAgrupada(TFrConsultas2* janela, QWidget* pag
     Metades->addWidget(DBGrid12, 1);
     l->addLayout(Metades, 1);
 
-    // Windows of parts still to come: the report of grouped items and the
-    // MVA pickers. "NOVO" opens the grouping test page
+    // The report of grouped items has no window yet. "NOVO" opens the grouping test page
     // (TFrConsultas2_TesteAgrup). "CFOP" opens the CFOP register (the
     // choice is not used).
-    for (QPushButton* b : {BitBtn28, Button23}) SemAcao(b);
+    SemAcao(BitBtn28);
+    // "<<< Tabelas": the subitem picked in the company's MVA tables.
+    AoClicar(this, Button23, [this] {
+        const TInfMva m = SelecionaMvaItem();
+        if (m.Ok()) Edit4->setText(QString::number(m.SubItem.CODIGO));
+    });
     AoClicar(this, Button24, [this] { PegaMvaDataEntrada(Edit4); });
     AoClicar(this, Button94, [] { SelecionaCfopCadastros(); });
     AoClicar(this, BitBtn73, [this] { AssociacaoNcmMva::MostraEstruturaNcm(Campo(DBGrid12, "NCM")); });
@@ -437,7 +441,11 @@ void AtribuicaoMvaAgrupada::ConstroiDetalhe() {
 
     // The report of the detail has no action; the MVA pickers come with
     // their windows.
-    for (QPushButton* b : {BitBtn31, Button26}) SemAcao(b);
+    SemAcao(BitBtn31);
+    AoClicar(this, Button26, [this] {
+        const TInfMva m = SelecionaMvaItem();
+        if (m.Ok()) Edit5->setText(QString::number(m.SubItem.CODIGO));
+    });
     AoClicar(this, Button27, [this] { PegaMvaDataEntrada(Edit5); });
     AoClicar(this, Button28, [this] { Button28Click(); });
     AoClicar(this, Button32, [this] { Button32Click(); });

@@ -6,6 +6,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemcadastrosemp.h"
 #include "app/TFrAguarde.h"
 #include "calc/anticipation/TFrConsultas2.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
@@ -39,7 +40,7 @@ namespace {
 const QStringList kTipos{QStringLiteral("Todas"), QStringLiteral("Somente TOTAL"), QStringLiteral("Somente Parcial")};
 
 // " CADASTROS " with its three buttons: the application's NCM register,
-// opened as a register; the MVA register, a window still to come, disabled;
+// opened as a register; the company's MVA register;
 // the current company's activities (the choice is not used).
 QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushButton*& mva, const char* nMva,
                      QPushButton*& atividades, const char* nAtiv, const QString& legendaAtiv) {
@@ -49,7 +50,8 @@ QGroupBox* Cadastros(QWidget* pai, QPushButton*& ncm, const char* nNcm, QPushBut
     mva = Botao(g, nMva, QStringLiteral("MVAs Empresa"));
     atividades = Botao(g, nAtiv, legendaAtiv);
     for (QPushButton* b : {ncm, mva, atividades}) l->addWidget(b);
-    SemAcao(mva);
+    // The company's MVA register; the MVA it returns is not used.
+    AoClicar(g, mva, [] { SelecionaMvaItem(); });
     AoClicar(g, atividades, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });
     QObject::connect(ncm, &QPushButton::clicked, g,
                      [] { janela::Protege([] { JanelaSobDemanda(FrCadNcm).Execute(); }); });

@@ -7,6 +7,7 @@
 
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "editors/TFrEditaNotaEnt.h"
@@ -196,9 +197,9 @@ void TFrConsultas3::ConstroiConsulta() {
     DBGrid3 = Grade(produtos, "DBGrid3");
     lp->addWidget(DBGrid3, 1);
 
-    // The application's MVA register (the MVA picked is not used); the
-    // company's opens a window still to come.
-    SemAcao(Button9);
+    // The application's and the company's MVA registers (the MVA picked is
+    // not used).
+    AoClicar(this, Button9, [] { SelecionaMvaItem(); });
     AoClicar(this, Button8, [] { FrCadastrosApl2Janela().SelecionaMva(); });
     // The current company's activities; the choice is not used.
     AoClicar(this, Button4, [] { SelecionaAtividadeEmpresa(servico.Empresa.codigo); });

@@ -14,6 +14,7 @@
 
 #include "AntecipacoesTeste.h"
 #include "ItensEntradaTeste.h"
+#include "MvaEmpresaTeste.h"
 
 #include "calc/anticipation/TFrConsultas2.h"
 #include "db/audit/RegistroObjetosAud.h"
@@ -103,6 +104,25 @@ protected:
 };
 
 // ========================================================= grouping table
+
+// "<<<" beside each code box: the subitem picked in the company's MVA tables;
+// Esc leaves the box as it was.
+TEST_F(MvaJanela, TheArrowsPutThePickedSubitemsCodeIntoTheirBoxes) {
+    mvaempresateste::Semeia([this](const QString& s) { Sql(s); });
+    for (auto [botao, caixa] : {std::pair{janela->Button9, janela->Edit1}, std::pair{janela->Button13, janela->Edit2},
+                                std::pair{janela->Button19, janela->Edit3}}) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        caixa->setText(QStringLiteral("7"));
+        ASSERT_TRUE(botao->isEnabled());
+        mvaempresateste::Roteiro(0);
+        botao->click();
+        EXPECT_EQ(caixa->text(), QStringLiteral("7"));
+        mvaempresateste::Roteiro(21);
+        botao->click();
+        EXPECT_EQ(caixa->text(), QStringLiteral("21"));
+    }
+    delete FrCadastros;
+}
 
 TEST_F(MvaJanela, TheFirstOpeningAsksForAYearAndTheChosenYearFillsTheGroups) {
     bool vista = false;

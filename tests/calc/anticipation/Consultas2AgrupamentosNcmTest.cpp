@@ -3,6 +3,10 @@
 // definition page, over the audit of AgrupamentosNcmTeste.h.
 
 #include "AgrupamentosNcmTeste.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -456,8 +460,7 @@ TEST_F(AgrupamentosNcm, Page24GroupsByTheColumnsItsBoxesChooseBesideTheRegisterE
     // The first group's NCM 01012100, then 2203'00, every validity.
     EXPECT_EQ(Ordenadas(entradas), (QStringList{"0101", "0101.21"}));
     EXPECT_EQ(entradas2, QStringList{"2203"});
-    EXPECT_FALSE(janela->AssocNcmEnt->Button68->isEnabled());
-    for (QPushButton* b : {janela->AssocNcmEnt->Button66, janela->AssocNcmEnt->Button67})
+    for (QPushButton* b : {janela->AssocNcmEnt->Button66, janela->AssocNcmEnt->Button67, janela->AssocNcmEnt->Button68})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     EXPECT_EQ(janela->AssocNcmEnt->DBGrid46->dataSource(), nullptr);
     EXPECT_EQ(janela->AssocNcmEnt->DBGrid47->dataSource(), nullptr);
@@ -526,6 +529,27 @@ TEST_F(AgrupamentosNcm, Page25ListsTheItemsByTheRegisterEntriesCoveringThem) {
         EXPECT_EQ(sub, d->TabSheet25_4);
         EXPECT_EQ(rotulos, QString::fromUtf8(c.linha).split(QLatin1Char('|')) << QStringLiteral("1"));
     }
+}
+
+// "MVAs Empresa" of pages 24 and 25 opens the company's MVA tables; the
+// subitem chosen there is not used.
+TEST_F(AgrupamentosNcm, TheCompanyMvaButtonsOpenTheCompanyMvaTables) {
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    for (QPushButton* b : {janela->AssocNcmEnt->Button68, janela->DefineAntec->Button71, janela->DefineAntec->Button75,
+                           janela->DefineAntec->Button78}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        QString pagina;
+        cadastros.MostraModal = [&] {
+            pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+            return 2;
+        };
+        ASSERT_TRUE(b->isEnabled());
+        b->click();
+        EXPECT_EQ(pagina, QStringLiteral("TabSheet5_1"));
+        EXPECT_EQ(cadastros.DBGrid44->dataSource(), nullptr);
+    }
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join(" | ").toStdString();
+    delete FrCadastros;
 }
 
 TEST_F(AgrupamentosNcm, Page25SearchShowsTheAnswerAndWritesNothing) {

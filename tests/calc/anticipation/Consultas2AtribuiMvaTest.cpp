@@ -3,6 +3,7 @@
 // the one of AtribuiMvaTeste.h.
 
 #include "AtribuiMvaTeste.h"
+#include "MvaEmpresaTeste.h"
 #include "TestSupport.h"
 #include "app/JanelaSobDemanda.h"
 #include "registers/TFrCadastros.h"
@@ -43,6 +44,29 @@ TEST_F(AtribuiMva, TheCfopButtonOpensTheAuditCfopRegister) {
     b->click();
     EXPECT_EQ(pagina, QStringLiteral("TabSheet10_1_1"));
     EXPECT_EQ(cadastros.DBGrid47->dataSource(), nullptr);
+    delete FrCadastros;
+}
+
+// "<<< Tabelas" of both sub-pages: the subitem picked in the company's MVA
+// tables goes into the code box; Esc leaves the box as it was.
+TEST_F(AtribuiMva, TheTablesPickerWritesTheChosenSubitemsCode) {
+    mvaempresateste::Semeia([this](const QString& s) { Sql(s); });
+    struct Caso {
+        QPushButton* botao;
+        QLineEdit* caixa;
+        int subitem;
+        const char* esperado;
+    };
+    const Caso casos[] = {{p->Button23, p->Edit4, 21, "21"}, {p->Button23, p->Edit4, 0, "21"},
+                          {p->Button26, p->Edit5, 20, "20"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.subitem);
+        ASSERT_TRUE(c.botao->isEnabled());
+        mvaempresateste::Roteiro(c.subitem);
+        c.botao->click();
+        EXPECT_EQ(c.caixa->text(), QLatin1String(c.esperado));
+    }
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join(" | ").toStdString();
     delete FrCadastros;
 }
 

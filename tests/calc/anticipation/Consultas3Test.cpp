@@ -6,7 +6,9 @@
 #include "AtribuiMvaTeste.h"
 #include "TestSupport.h"
 
+#include "app/JanelaSobDemanda.h"
 #include "calc/anticipation/TFrConsultas3.h"
+#include "registers/TFrCadastros.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfNcm.h"
@@ -124,6 +126,23 @@ struct CasoResposta {
     int subItem;  // CODIGO of the sub-item, 0 for none
     int semCod, marca, marcaNovo;
 };
+
+// "Cadastros MVA EMPRESA" opens the company's MVA tables; the subitem chosen
+// there is not used.
+TEST_F(Consultas3Lookup, TheCompanyMvaButtonOpensTheCompanyMvaTables) {
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    QString pagina;
+    cadastros.MostraModal = [&] {
+        pagina = cadastros.PaginaVisivel()->parentWidget()->objectName();
+        return 2;
+    };
+    ASSERT_TRUE(c3->Button9->isEnabled());
+    c3->Button9->click();
+    EXPECT_EQ(pagina, QStringLiteral("TabSheet5_1"));
+    EXPECT_EQ(cadastros.DBGrid44->dataSource(), nullptr);
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join(" | ").toStdString();
+    delete FrCadastros;
+}
 
 TEST_F(Consultas3Lookup, EachAnswerOfTheLookupLoadsWhatTheCallerActsOn) {
     const std::vector<CasoResposta> casos = {

@@ -1,0 +1,604 @@
+// The company MVA tables of the audit register window, validity to subitem:
+// the walk down and the pick, the register editing of every level with its
+// guards, checks and questions, and the validity's transfer file.
+
+#include "CadastrosAuditoriaTeste.h"
+#include "app/IniAplicacao.h"
+#include "app/JanelaSobDemanda.h"
+#include "audit/TFrConsultas.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "mva/TFrConsultas4.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "records/Geralbrevanton_2.h"
+#include "text/Cp1252.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+class MvaEmpresa : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        anteriorIni = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(pasta.file(QStringLiteral("Brevanton2.cfg")));
+        IniAplicacao = ini.get();
+        for (const char* t : {"AUD_1032MVA_IT_CEST", "AUD_1031MVA_IT_NCM", "AUD_103MVA_SUBITENS", "AUD_103MVA_ITENS",
+                              "AUD_102MVA_SUBGR", "AUD_101MVA_GR", "AUD_100MVA_VIGENCIA"})
+            Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        // Validity 3 (2015) > group 7 BEBIDAS > subgroup 9 AGUAS > item 12
+        // AGUA MINERAL with subitem 20 (142.52), NCM row 30 and CEST row 31;
+        // a second validity 4 without groups, a second group 8 to move to.
+        Sql("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, DATA_INICIO, DATA_FIM, DESCRICAO) "
+            "VALUES (3, '2015-01-01', '2015-12-31', '2015')");
+        Sql("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, DATA_INICIO, DATA_FIM, DESCRICAO) "
+            "VALUES (4, '2016-01-01', NULL, 'VAZIA')");
+        Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (7, 3, 'BEBIDAS', '1')");
+        Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (8, 3, 'DOCES', '2')");
+        Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (9, 7, 'AGUAS', '1.1')");
+        Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+            "VALUES (12, 9, 'AGUA MINERAL', '1.1.1', '2201')");
+        Sql(QString::fromUtf8("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) "
+                              "VALUES (20, 12, 'Com Alíquota de 4%', NULL, 142.52)"));
+        Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE) VALUES (30, 12, '2201', NULL, NULL)");
+        Sql("INSERT INTO AUD_1032MVA_IT_CEST (CODIGO, CODITEM, CEST, OBS, CONTROLE) VALUES (31, 12, '0300100', NULL, NULL)");
+        janela->AbreVigenciasMva(QString());
+    }
+
+    void TearDown() override {
+        IniAplicacao = anteriorIni;
+        CadastrosAuditoria::TearDown();
+    }
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* anteriorIni = nullptr;
+
+    // Down from validity 3 to the level asked (0 validities ... 4 subitems).
+    void Desce(int nivel) {
+        Linha(janela->DBGrid44, 3);
+        ui::DBGrid* grades[] = {janela->DBGrid44, janela->DBGrid21, janela->DBGrid22, janela->DBGrid23};
+        const int codigos[] = {3, 7, 9, 12};
+        for (int i = 0; i < nivel; ++i) {
+            Linha(grades[i], codigos[i]);
+            DuploClique(grades[i]);
+        }
+    }
+    using CadastrosAuditoria::Pagina;
+    registros::CadastroPagina* Pagina(int nivel) const {
+        registros::CadastroPagina* p[] = {janela->PaginaVigenciasMva, janela->PaginaGruposMva,
+                                          janela->PaginaSubgruposMva, janela->PaginaItensMva,
+                                          janela->PaginaSubitensMva};
+        return p[nivel];
+    }
+    // The questions asked so far, without the question mark the box adds.
+    QStringList Perguntas() const {
+        QStringList r;
+        for (const auto& s : dialogos.shown())
+            if (s.kind == ui::ScriptedDialogs::Kind::Question) r << s.text.chopped(1);
+        return r;
+    }
+    // Saves, the failure's text when the save raises.
+    static QString Salva(registros::CadastroPagina* p) {
+        try {
+            p->Salva();
+        } catch (const std::exception& e) {
+            return registros::TextoFalha(e);
+        }
+        return QString();
+    }
+};
+
+const char* const kTabelas[] = {"AUD_100MVA_VIGENCIA", "AUD_101MVA_GR", "AUD_102MVA_SUBGR", "AUD_103MVA_ITENS",
+                                "AUD_103MVA_SUBITENS"};
+
+}  // namespace
+
+TEST_F(MvaEmpresa, TheWalkDownEndsWithTheSubitemAndEveryLevelAbove) {
+    janela->MostraModal = [&] {
+        Desce(4);
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_5"));
+        DuploClique(janela->DBGrid24);
+        return janela->result();
+    };
+    const TInfMva mva = janela->MostraCadastroMva();
+    ASSERT_TRUE(mva.Ok());
+    EXPECT_EQ(mva.SubItem.CODIGO, 20);
+    EXPECT_EQ((QStringList{mva.Item2.CODIGO, mva.SubGrupo.DESCRICAO, mva.Grupo.DESCRICAO, mva.Vigencia.DESCRICAO}),
+              (QStringList{"12", "AGUAS", "BEBIDAS", "2015"}));
+    // The subitem's fields were shown before the window closed.
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].contains(QString::fromUtf8("Com Alíquota de 4%"))) << Mensagens()[0].toStdString();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(MvaEmpresa, EachLevelAddsAltersAndDeletesUnderItsParentWithItsOwnQuestions) {
+    struct Caso {
+        int nivel;
+        const char* colunaPai;
+        int pai;
+        bool perguntaInclusao;  // the group insert asks "altera o registro"
+    };
+    const Caso casos[] = {{1, "CODVIGENCIA", 3, true}, {2, "CODGRUPO", 7, false}, {3, "CODSUBGRUPO", 9, false},
+                          {4, "CODITEM", 12, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        dialogos.clear();
+        Desce(c.nivel);
+        registros::CadastroPagina* p = Pagina(c.nivel);
+        const QString tabela = QLatin1String(kTabelas[c.nivel]);
+        p->BotaoAdiciona->click();
+        ASSERT_TRUE(p->Painel->isVisibleTo(p));
+        EXPECT_EQ(p->Edit(QLatin1String(c.colunaPai))->text(), QString::number(c.pai));
+        EXPECT_FALSE(p->Edit(QLatin1String(c.colunaPai))->isEnabled());
+        Digita(p, "DESCRICAO", "NOVO ' RAMO");
+        if (c.nivel == 4) Digita(p, "MVA", "40");
+        if (c.perguntaInclusao) dialogos.answerYes();
+        EXPECT_EQ(Salva(p), QString());
+        EXPECT_FALSE(p->Painel->isVisibleTo(p));
+        const QString novo = QString::number(p->UltimoCodigo);
+        // A blank annex item of a panel is an empty text, not NULL.
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT ") + QLatin1String(c.colunaPai) +
+                         QStringLiteral(", DESCRICAO, ITEM_ANEXO1 IS NULL, ITEM_ANEXO1 FROM ") + tabela +
+                         QStringLiteral(" WHERE CODIGO = ") + novo),
+                  QStringList{QString::number(c.pai) + QStringLiteral("|NOVO ' RAMO|False|")});
+
+        ASSERT_TRUE(p->Dados()->Locate(QStringLiteral("CODIGO"), novo));
+        p->BotaoAltera->click();
+        EXPECT_EQ(p->Edit(QStringLiteral("DESCRICAO"))->text(), QStringLiteral("NOVO ' RAMO"));
+        Digita(p, "DESCRICAO", "MUDADO");
+        dialogos.answerYes();
+        EXPECT_EQ(Salva(p), QString());
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO FROM ") + tabela + QStringLiteral(" WHERE CODIGO = ") + novo),
+                  QStringList{"MUDADO"});
+
+        // No to the deletion keeps the row and still hides the panel; Yes deletes it.
+        for (const bool sim : {false, true}) {
+            ASSERT_TRUE(p->Dados()->Locate(QStringLiteral("CODIGO"), novo));
+            p->BotaoExclui->click();
+            ASSERT_TRUE(p->Painel->isVisibleTo(p));
+            dialogos.answerQuestion(sim);
+            EXPECT_EQ(Salva(p), QString());
+            EXPECT_FALSE(p->Painel->isVisibleTo(p));
+            EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE CODIGO = ") + novo),
+                      QStringList{sim ? "0" : "1"});
+        }
+        QStringList esperadas;
+        if (c.perguntaInclusao) esperadas << QStringLiteral("altera o registro");
+        esperadas << QStringLiteral("altera o registro")
+                  << QStringLiteral("quer realmente excluir este item (CODIGO ") + novo + QStringLiteral(")")
+                  << QStringLiteral("quer realmente excluir este item (CODIGO ") + novo + QStringLiteral(")");
+        EXPECT_EQ(Perguntas(), esperadas);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        Clica(c.nivel == 1 ? "BitBtn15" : c.nivel == 2 ? "BitBtn16" : c.nivel == 3 ? "BitBtn17" : "BitBtn18");
+    }
+}
+
+TEST_F(MvaEmpresa, ValiditiesAreSavedThroughTheConfirmationAndTheirDatesAreChecked) {
+    registros::CadastroPagina* p = Pagina(0);
+    p->BotaoAdiciona->click();
+    EXPECT_EQ(p->RotuloOperacao->text(), QString::fromUtf8("INCLUSÃO"));
+    Digita(p, "DATA_INICIO", "01/01/2017");
+    Digita(p, "DESCRICAO", "2017");
+    dialogos.answerYes();
+    EXPECT_EQ(Salva(p), QString());
+    EXPECT_EQ(Perguntas(), QStringList{QString::fromUtf8("você está propondo uma INCLUSÃO. Confirma esta operação")});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DATA_INICIO, DATA_FIM IS NULL, NORDEM IS NULL FROM AUD_100MVA_VIGENCIA "
+                                    "WHERE DESCRICAO = '2017'")),
+              QStringList{"01/01/2017|True|True"});
+
+    // A date the calendar refuses, and an end before the start, are named;
+    // nothing is written and the panel stays open.
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* nomeado;
+    };
+    const Caso casos[] = {{"31/02/2015", "", "31/02/2015"}, {"01/06/2015", "31/05/2015", "31/05/2015"}};
+    for (const Caso& c : casos) {
+        Linha(janela->DBGrid44, 3);
+        p->BotaoAltera->click();
+        Digita(p, "DATA_INICIO", c.inicio);
+        Digita(p, "DATA_FIM", c.fim);
+        dialogos.answerYes();
+        const QString erro = Salva(p);
+        EXPECT_TRUE(erro.contains(QLatin1String(c.nomeado))) << erro.toStdString();
+        EXPECT_TRUE(p->Painel->isVisibleTo(p));
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT DATA_INICIO, DATA_FIM FROM AUD_100MVA_VIGENCIA WHERE CODIGO = 3")),
+                  QStringList{"01/01/2015|31/12/2015"});
+        p->Desiste();
+    }
+}
+
+TEST_F(MvaEmpresa, GuardsKeepRowsThatOthersHang) {
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (13, 9, 'SO NCM')");
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (32, 13, '2202')");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (14, 9, 'SO CEST')");
+    Sql("INSERT INTO AUD_1032MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (33, 14, '0300200')");
+    Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, COD_MVA) VALUES (40, 'AGUA 500ML', 20)");
+    struct Caso {
+        int nivel;
+        int codigo;
+        int motivo;
+    };
+    const Caso casos[] = {{0, 3, 1}, {1, 7, 1}, {2, 9, 1}, {3, 12, 1}, {3, 13, 2}, {3, 14, 3}, {4, 20, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        dialogos.clear();
+        Desce(c.nivel);
+        registros::CadastroPagina* p = Pagina(c.nivel);
+        Linha(p->Grade, c.codigo);
+        p->BotaoExclui->click();
+        EXPECT_FALSE(p->Painel->isVisibleTo(p));
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("este registro não pode ser excluido por motivo (") +
+                                           QString::number(c.motivo) + QStringLiteral(")")});
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(kTabelas[c.nivel]) +
+                         QStringLiteral(" WHERE CODIGO = ") + QString::number(c.codigo)),
+                  QStringList{"1"});
+    }
+    // A group added between "Exclui" and "&Salva" keeps the validity too.
+    dialogos.clear();
+    Linha(janela->DBGrid44, 4);
+    Pagina(0)->BotaoExclui->click();
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (50, 4, 'TARDIO')");
+    dialogos.answerYes();
+    EXPECT_EQ(Salva(Pagina(0)), QString());
+    EXPECT_EQ(Mensagens(), QStringList{"registro não pode ser excluido por motivo 1"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_100MVA_VIGENCIA WHERE CODIGO = 4")), QStringList{"1"});
+}
+
+TEST_F(MvaEmpresa, AlterAndDeleteWithoutARowSayTheListIsEmpty) {
+    Linha(janela->DBGrid44, 4);
+    DuploClique(janela->DBGrid44);  // validity 4 has no groups
+    registros::CadastroPagina* p = Pagina(1);
+    ASSERT_TRUE(p->GradeVazia());
+    for (QPushButton* b : {p->BotaoAltera, p->BotaoExclui}) {
+        dialogos.clear();
+        b->click();
+        EXPECT_FALSE(p->Painel->isVisibleTo(p));
+        EXPECT_EQ(Mensagens(), QStringList{"tabela vazia ou nenhum registro selecionado"});
+    }
+}
+
+TEST_F(MvaEmpresa, SubitemMarginsAreTypedAmounts) {
+    struct Caso {
+        const char* mva;
+        const char* gravado;  // empty: refused, nothing written
+        const char* nomeado;
+    };
+    const Caso casos[] = {
+        {"142,52", "142.52", ""}, {"40", "40", ""},          {"1.234,5", "1234.5", ""},
+        {"12.5", "", "12.5"},     {"abc", "", "abc"},        {"", "", "INFORME O MVA DESTE SUBÍTEM"},
+    };
+    Desce(4);
+    registros::CadastroPagina* p = Pagina(4);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mva);
+        Linha(janela->DBGrid24, 20);
+        p->BotaoAltera->click();
+        EXPECT_EQ(p->RotuloOperacao->text(), QStringLiteral("Altera"));
+        Digita(p, "MVA", c.mva);
+        const bool aceito = *c.gravado != 0;
+        if (aceito) dialogos.answerYes();
+        const QString erro = Salva(p);
+        if (aceito) {
+            EXPECT_EQ(erro, QString());
+            EXPECT_EQ(Linhas(QStringLiteral("SELECT CAST(MVA * 100 AS INTEGER) FROM AUD_103MVA_SUBITENS WHERE CODIGO = 20")),
+                      QStringList{QString::number(qRound(QString::fromLatin1(c.gravado).toDouble() * 100))});
+        } else {
+            EXPECT_TRUE(erro.contains(QString::fromUtf8(c.nomeado))) << erro.toStdString();
+            EXPECT_TRUE(p->Painel->isVisibleTo(p));
+            p->Desiste();
+        }
+    }
+    // The margin is asked for before a deletion too, and a description before an insert.
+    Linha(janela->DBGrid24, 20);
+    p->BotaoExclui->click();
+    Digita(p, "MVA", "");
+    EXPECT_TRUE(Salva(p).contains(QString::fromUtf8("INFORME O MVA DESTE SUBÍTEM")));
+    p->Desiste();
+    p->BotaoAdiciona->click();
+    Digita(p, "MVA", "30");
+    EXPECT_TRUE(Salva(p).contains(QString::fromUtf8("INFORME A DESCRIÇÃO DESTE SUBÍTEM")));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_103MVA_SUBITENS")), QStringList{"1"});
+}
+
+TEST_F(MvaEmpresa, AParentCodeTypedAfterUnlockingMustNameAnExistingParent) {
+    Desce(2);
+    registros::CadastroPagina* p = Pagina(2);
+    struct Caso {
+        const char* codigo;
+        bool aceito;
+    };
+    const Caso casos[] = {{"99", false}, {"7x", false}, {"", false}, {"8", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Linha(janela->DBGrid22, 9);
+        p->BotaoAltera->click();
+        Clica("Button204");
+        EXPECT_TRUE(p->Edit(QStringLiteral("CODGRUPO"))->isEnabled());
+        Digita(p, "CODGRUPO", c.codigo);
+        if (c.aceito) dialogos.answerYes();
+        const QString erro = Salva(p);
+        if (c.aceito) {
+            EXPECT_EQ(erro, QString());
+        } else {
+            EXPECT_TRUE(erro.contains(QString::fromUtf8("Código Grupo"))) << erro.toStdString();
+            if (*c.codigo) EXPECT_TRUE(erro.contains(QLatin1String(c.codigo))) << erro.toStdString();
+            p->Desiste();
+        }
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT CODGRUPO FROM AUD_102MVA_SUBGR WHERE CODIGO = 9")),
+                  QStringList{c.aceito ? "8" : "7"});
+    }
+    // Moved under group 8, the subgroup leaves group 7's list.
+    EXPECT_TRUE(p->GradeVazia());
+}
+
+TEST_F(MvaEmpresa, ThePanelWritesItsOwnRowWhenTheGridMovesMeanwhile) {
+    Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (21, 12, 'Com Alíquota de 7%', 120)");
+    Desce(4);
+    registros::CadastroPagina* p = Pagina(4);
+    Linha(janela->DBGrid24, 20);
+    p->BotaoAltera->click();
+    Linha(janela->DBGrid24, 21);
+    Digita(p, "MVA", "99");
+    dialogos.answerYes();
+    EXPECT_EQ(Salva(p), QString());
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO, MVA FROM AUD_103MVA_SUBITENS ORDER BY CODIGO")),
+              (QStringList{"20|99", "21|120"}));
+    // A deletion likewise removes the row the panel shows.
+    Linha(janela->DBGrid24, 21);
+    p->BotaoExclui->click();
+    Linha(janela->DBGrid24, 20);
+    dialogos.answerYes();
+    EXPECT_EQ(Salva(p), QString());
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT CODIGO FROM AUD_103MVA_SUBITENS")), QStringList{"20"});
+}
+
+TEST_F(MvaEmpresa, PassaTxtWritesTheValidityTreeLineByLine) {
+    struct Caso {
+        int vigencia;
+        const char* ano;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {3, "2015",
+         {"0001|3|3|01/01/2015|31/12/2015|2015", "0002|7|3|BEBIDAS|1", "0003|9|7|AGUAS|1.1",
+          "0004|12|9|AGUA MINERAL|1.1.1|2201", QString::fromUtf8("0005|20|12|Com Alíquota de 4%||142,52"),
+          "0006|30|12|2201||", "0007|31|12|0300100||", "0002|8|3|DOCES|2"}},
+        {4, "2016", {"0001|4|4|01/01/2016||VAZIA"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vigencia);
+        dialogos.clear();
+        const QString arquivo = pasta.file(QStringLiteral("vigencia%1.TXT").arg(c.vigencia));
+        Linha(janela->DBGrid44, c.vigencia);
+        dialogos.answerSaveFile(arquivo);
+        dialogos.answerNo();
+        Clica("Button81");
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        EXPECT_TRUE(dialogos.shown()[0].defaultName.endsWith(QStringLiteral("_") + QLatin1String(c.ano) +
+                                                             QStringLiteral(".TXT")))
+            << dialogos.shown()[0].defaultName.toStdString();
+        EXPECT_EQ(Perguntas(), QStringList{QString::fromUtf8("registros exportados. Quer vê-los")});
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray esperado;
+        for (const QString& l : c.linhas) esperado += text::Cp1252::encode(l) + "\r\n";
+        EXPECT_EQ(f.readAll(), esperado);
+        // The folder is remembered for the next export.
+        EXPECT_EQ(LeDirSalvaMvaEmp(), QFileInfo(arquivo).absolutePath());
+    }
+}
+
+// ------------------------------------------------------- the list files
+
+namespace {
+
+void Grava(const QString& arquivo, const QStringList& linhas) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& l : linhas) f.write(text::Cp1252::encode(l) + "\r\n");
+}
+
+}  // namespace
+
+TEST_F(MvaEmpresa, GroupsExportedFromOneValidityComeBackUnderAnotherWithNewKeys) {
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (6, 3, 'CARNES', '3')");
+    Desce(1);
+    const QString arquivo = pasta.file(QStringLiteral("grupos.csv"));
+    dialogos.answerSaveFile(arquivo);
+    dialogos.answerNo();  // the export's offer to open the file
+    Clica("Button215");
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    Clica("BitBtn15");
+    Linha(janela->DBGrid44, 4);
+    DuploClique(janela->DBGrid44);
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    dialogos.answerYes();
+    Clica("Button214");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{"Operação concluída. Importado 3 registros"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO, ITEM_ANEXO1 FROM AUD_101MVA_GR WHERE CODVIGENCIA = 4 "
+                                    "AND CODIGO NOT IN (6, 7, 8) ORDER BY ITEM_ANEXO1")),
+              (QStringList{"BEBIDAS|1", "DOCES|2", "CARNES|3"}));
+    EXPECT_EQ(Grade(janela->DBGrid21, {QStringLiteral("DESCRICAO")}).size(), 3);
+}
+
+TEST_F(MvaEmpresa, TheItemsFileReadsBackWithItsHeaderSkipped) {
+    Desce(3);
+    const QString arquivo = pasta.file(QStringLiteral("itens.csv"));
+    dialogos.answerSaveFile(arquivo);
+    dialogos.answerNo();
+    Clica("Button210");
+    janela->ComboBox6->setCurrentIndex(1);  // ';'
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    dialogos.answerYes();
+    Clica("Button209");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{"Operação concluída. Importado 1 registros"});
+    // The copy has the description and annex item; its NCM list stays empty.
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1 IS NULL FROM AUD_103MVA_ITENS "
+                                    "WHERE CODSUBGRUPO = 9 ORDER BY 3")),
+              (QStringList{"AGUA MINERAL|1.1.1|False", "AGUA MINERAL|1.1.1|True"}));
+    // The folder of the file is remembered for the next items import.
+    EXPECT_EQ(LeDirObtemMvaEmp(), QFileInfo(arquivo).absolutePath());
+}
+
+TEST_F(MvaEmpresa, AListFileWithABadLineWritesNothingAndNamesTheLine) {
+    struct Caso {
+        int nivel;             // 2 subgroups, 3 items ('|'), 4 subitems
+        const char* botao;
+        QStringList linhas;
+        const char* nomeado;
+    };
+    const Caso casos[] = {
+        {2, "Button213", {"CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1", "1;7;SUCOS;1.2", "2;7;REFRIGERANTES"}, "linha 3"},
+        {3, "Button209", {"1|9|GASEIFICADA|1.1.2", "2|9"}, "linha 2"},
+        {4, "Button208", {"CODIGO;CODITEM;DESCRICAO;ITEM_ANEXO1;MVA", "1;12;Com 7%;;120", "2;12;Com 12%;;12.5"},
+         "12.5"},
+        {4, "Button208", {"CODIGO;CODITEM;DESCRICAO;ITEM_ANEXO1;MVA", "1;12;;;120"}, "linha 2"},
+    };
+    const char* const tabelas[] = {"", "", "AUD_102MVA_SUBGR", "AUD_103MVA_ITENS", "AUD_103MVA_SUBITENS"};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        const QString antes = Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabelas[c.nivel]))[0];
+        const QString arquivo = pasta.file(QStringLiteral("ruim.csv"));
+        Grava(arquivo, c.linhas);
+        Desce(c.nivel);
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        dialogos.answerYes();
+        Clica(c.botao);
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].contains(QLatin1String(c.nomeado))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Mensagens().isEmpty());
+        EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabelas[c.nivel]))[0], antes);
+        Clica(c.nivel == 2 ? "BitBtn16" : c.nivel == 3 ? "BitBtn17" : "BitBtn18");
+    }
+}
+
+TEST_F(MvaEmpresa, SelectedItemsMoveToAnotherSubgroupAllOrNone) {
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (10, 7, 'LOTE')");
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I <= 3000) DO BEGIN "
+        "INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (:I, 10, 'ITEM ' || :I); "
+        "I = I + 1; END END");
+    Sql("CREATE EXCEPTION ITEM_PRESO 'item preso'");
+    Sql("CREATE TRIGGER PRENDE_ITEM FOR AUD_103MVA_ITENS BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 3000 AND NEW.CODSUBGRUPO = 9) THEN EXCEPTION ITEM_PRESO; END");
+    Linha(janela->DBGrid44, 3);
+    DuploClique(janela->DBGrid44);
+    Linha(janela->DBGrid21, 7);
+    DuploClique(janela->DBGrid21);
+    Linha(janela->DBGrid22, 10);
+    DuploClique(janela->DBGrid22);
+    QStringList todos;
+    for (int i = 1001; i <= 3000; ++i) todos << QString::number(i);
+    const auto marca = [&] { Marca(janela->DBGrid23, "CODIGO", todos); };
+    const auto emNove = [&] {
+        return Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_103MVA_ITENS WHERE CODSUBGRUPO = 9"))[0];
+    };
+
+    // A subgroup code that names no subgroup, or none at all, is refused.
+    for (const char* codigo : {"77", ""}) {
+        dialogos.clear();
+        marca();
+        janela->Edit198->setText(QLatin1String(codigo));
+        Clica("Button224");
+        EXPECT_EQ(Mensagens(), QStringList{*codigo ? QStringLiteral("Cod. Novo Subgrupo 77 não existe")
+                                                   : QStringLiteral("indique o novo codigo de subgrupo")});
+    }
+    // The last block fails: nothing moved.
+    dialogos.clear();
+    marca();
+    janela->Edit198->setText(QStringLiteral("9"));
+    dialogos.answerYes();
+    Clica("Button224");
+    ASSERT_EQ(Erros().size(), 1) << Mensagens().join(" | ").toStdString() << emNove().toStdString();
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("item preso"))) << Erros()[0].toStdString();
+    EXPECT_EQ(emNove(), QStringLiteral("1"));
+    // No moves nothing and says nothing.
+    dialogos.clear();
+    marca();
+    dialogos.answerNo();
+    Clica("Button224");
+    EXPECT_TRUE(Perguntas().value(0).startsWith(QStringLiteral("UPDATE AUD_103MVA_ITENS SET CODSUBGRUPO = 9")));
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(emNove(), QStringLiteral("1"));
+    // Without the trigger all 2,000 move together.
+    Sql("DROP TRIGGER PRENDE_ITEM");
+    dialogos.clear();
+    marca();
+    dialogos.answerYes();
+    Clica("Button224");
+    EXPECT_EQ(Mensagens(), QStringList{"concluído"});
+    EXPECT_EQ(emNove(), QStringLiteral("2001"));
+}
+
+TEST_F(MvaEmpresa, TheFirstThreeSubitemsBecomeAReuseSet) {
+    Sql(QString::fromUtf8("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) "
+                          "VALUES (21, 12, 'Com Alíquota de 7%', 120.5)"));
+    Sql("DELETE FROM AUD_106MVA_CONJUNTO");
+    Desce(4);
+    Clica("Button222");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{"gravado"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COD_ITEM, CAST(COM_4_PERC * 100 AS INTEGER), "
+                                    "CAST(COM_7_PERC * 100 AS INTEGER), COM_12_PERC IS NULL FROM AUD_106MVA_CONJUNTO")),
+              QStringList{"12|14252|12050|True"});
+    // An item without subitems writes no set.
+    Clica("BitBtn18");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (13, 9, 'VAZIO')");
+    janela->AtualizaItensMva(QString());
+    Linha(janela->DBGrid23, 13);
+    DuploClique(janela->DBGrid23);
+    dialogos.clear();
+    Clica("Button222");
+    EXPECT_EQ(Mensagens(), QStringList{"nenhum subítem para gravar como conjunto de reuso"});
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT COUNT(*) FROM AUD_106MVA_CONJUNTO")), QStringList{"1"});
+}
+
+TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherTabsWait) {
+    // The two lists are shown modally; what is chosen there is not used.
+    QStringList abertas;
+    JanelaSobDemanda(FrConsultas4).MostraModal = [&] {
+        abertas << QStringLiteral("FrConsultas4");
+        return int(QDialog::Rejected);
+    };
+    JanelaConsultas2().MostraModal = [&] {
+        abertas << QStringLiteral("FrConsultas2");
+        return int(QDialog::Rejected);
+    };
+    // The groups' "&Consulta": the query window's list of every subitem,
+    // with no entry date in its header.
+    TFrConsultas& consultas = FrConsultasJanela();
+    consultas.MostraModal = [&] {
+        abertas << QStringLiteral("FrConsultas ") + consultas.LabelDataMva->text();
+        return int(QDialog::Rejected);
+    };
+    Clica("Button231");
+    Clica("Button232");
+    Clica("Button57");
+    EXPECT_EQ(abertas, (QStringList{"FrConsultas4", "FrConsultas2", "FrConsultas data de entrada confirmada: "}));
+    Clica("Button245");
+    Clica("Button246");
+    EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    for (const char* nome : {"Button192", "Button226", "Button225", "Button227", "Button239", "Button44",
+                             "Button220", "Button217", "Button233", "Button280", "Button216", "Button223"}) {
+        auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_FALSE(b->isEnabled()) << nome;
+    }
+    delete FrConsultas4;
+    FrConsultas4 = nullptr;
+    delete FrConsultas2;
+    FrConsultas2 = nullptr;
+    delete FrConsultas;
+    FrConsultas = nullptr;
+}
