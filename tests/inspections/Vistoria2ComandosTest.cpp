@@ -86,8 +86,13 @@ TEST_F(Vistoria2Comandos, DeletionConclusionAndOrderNumberTouchTheNamedRowOnly) 
 TEST_F(Vistoria2Comandos, StandardKeepsTheSixCodesUnderTheDrawnKey) {
     dm.EnviaComandoDb(vistoria2::LinhasPadrao(7, Novo()));
     EXPECT_EQ(Valor("SELECT CODIGO || '|' || SERVIDOR || '|' || CATEGORIA || '|' || TIPO || '|' || FORMATO || '|' || "
-                    "OS || '|' || COD_SITUACAO || '|' || COALESCE(CONTROLE, '') FROM VIST_PROC_CADPADRAO"),
-              QStringLiteral("7|123|4|5|6|300|2|"));
+                    "OS || '|' || COD_SITUACAO FROM VIST_PROC_CADPADRAO WHERE CONTROLE IS NULL"),
+              QStringLiteral("7|123|4|5|6|300|2"));
+    // An empty situation becomes NULL, which the database refuses.
+    Caixas semSituacao = Novo();
+    semSituacao.situacao.clear();
+    EXPECT_ANY_THROW(dm.EnviaComandoDb(vistoria2::LinhasPadrao(8, semSituacao)));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VIST_PROC_CADPADRAO"), QStringLiteral("1"));
 }
 
 }  // namespace
