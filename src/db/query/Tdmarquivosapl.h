@@ -38,6 +38,8 @@
 #include "records/TInfNcm.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
+#include "records/TInfAutoridade.h"
+#include "records/TInfVistorias.h"
 #include "records/TListaColGrid.h"
 #include "report/Layout.h"
 #include "ui/DataSource.h"
@@ -641,6 +643,19 @@ public:
     // count, leading zeros do not, on either side.
     bool Vist_ExisteProcesso(const QString& numero);
     ui::DataSource* VistProcServidores(const QString& ordem);
+    // Readers of the inspection process editor: the row whose key is the
+    // code (a whole number), empty and not loaded when there is none.
+    TInfServidor VistPegaDadosServidor(const QString& cadastro);
+    TInfVistProcCateg VistPegaDadosProcCateg(const QString& codigo);
+    TInfProcTipo VistPegaProcTipo(const QString& codigo);
+    TInfProcFormato VistPegaProcFormat(const QString& codigo);
+    TInfMotCancel VistDadosMotCancela(const QString& codigo);
+    TInfOsApl PegaDadosOsApl(const QString& codigo);
+    // The taxpayers linked to a service order; the caller owns the pair.
+    ui::DataSource* VistContribOs(const QString& codigoOs);
+    // The service order of the first taxpayer link of that code (by
+    // registration), with its date and period from AA101_OSAPL.
+    TInfVistOs VistPegaDadosOs(const QString& codigoOs);
     // Every exercise with its establishment and company; a grid filter with
     // conditions narrows the list.
     ui::DataSource* Aud_PeriodosAFiscalizar(const QString& ordem, TInfFiltro filtro);
