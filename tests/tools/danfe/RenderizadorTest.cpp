@@ -2,6 +2,8 @@
 // the NF-e document component, the base print operations, and the settings
 // the main window stores for the component and both renderers.
 #include "tools/danfe/report/LmqDFeReport.h"
+#include "tools/danfe/report/LmqNFeDANFCEClass.h"
+#include "tools/danfe/report/LmqNFeDANFEClass.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -199,6 +201,28 @@ TEST(Renderizador, BindingFromEitherSide) {
     EXPECT_EQ(outro.DANFE(), &cupom);
     cupom.SetLmqNFe(nullptr);
     EXPECT_EQ(outro.DANFE(), nullptr);
+}
+
+TEST(Renderizador, TheNFeAndNFCeBasesTakeTurnsOnTheComponent) {
+    TLmqNFe lmq;
+    TLmqNFeDANFCEClass cupom;
+    cupom.SetLmqNFe(&lmq);
+    {
+        TLmqNFeDANFEClass retrato;
+        retrato.SetLmqNFe(&lmq);
+        EXPECT_EQ(lmq.DANFE(), &retrato);
+        EXPECT_EQ(cupom.LmqNFe(), nullptr);
+        EXPECT_EQ(Mensagem([&] { lmq.NotasFiscais().Imprimir(); }),
+                  QStringLiteral("ImprimirDANFE não implementado em: TLmqNFeDANFEClass"));
+        cupom.SetLmqNFe(&lmq);
+        EXPECT_EQ(lmq.DANFE(), &cupom);
+        EXPECT_EQ(retrato.LmqNFe(), nullptr);
+        retrato.SetLmqNFe(&lmq);
+    }
+    EXPECT_EQ(lmq.DANFE(), nullptr);
+    EXPECT_EQ(Mensagem([&] { cupom.ImprimirDANFECancelado(); }),
+              QStringLiteral("ImprimirDANFE não implementado em: TLmqNFeDANFCEClass"));
+    EXPECT_FALSE(cupom.Cancelada());
 }
 
 TEST(Renderizador, EitherSideDestroyedLeavesTheOtherNamingNone) {
