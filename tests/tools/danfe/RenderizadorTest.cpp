@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -177,6 +178,38 @@ TEST(Renderizador, QuantitiesAndUnitValuesInBrazilianForm) {
     EXPECT_EQ(FormatarMoeda(Moeda{23450, -4}), QStringLiteral("2,35"));
     EXPECT_EQ(FormatarMoeda(Moeda{-12345678, -4}, QStringLiteral(",0.000")), QStringLiteral("-1.234,568"));
     QLocale::setDefault(QLocale::system());
+}
+
+TEST(Renderizador, QrCodeBitmapOnePixelPerModule) {
+    QImage b(100, 50, QImage::Format_RGB32);
+    b.fill(Qt::red);
+    PintarQRCode(QStringLiteral("A"), b, TQrEncoding::qrUTF8NoBOM);
+    ASSERT_EQ(b.size(), QSize(23, 23));
+    // The quiet zone is white all round, the finder pattern starts one
+    // pixel in; nothing but black and white.
+    for (int i = 0; i < 23; ++i) {
+        EXPECT_EQ(b.pixel(i, 0), qRgb(255, 255, 255)) << i;
+        EXPECT_EQ(b.pixel(i, 22), qRgb(255, 255, 255)) << i;
+        EXPECT_EQ(b.pixel(0, i), qRgb(255, 255, 255)) << i;
+        EXPECT_EQ(b.pixel(22, i), qRgb(255, 255, 255)) << i;
+    }
+    EXPECT_EQ(b.pixel(1, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(7, 7), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(b.pixel(4, 4), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(21, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(1, 21), qRgb(0, 0, 0));
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 23; ++x)
+            ASSERT_TRUE(b.pixel(x, y) == qRgb(0, 0, 0) || b.pixel(x, y) == qRgb(255, 255, 255));
+
+    // The payload's encoding reaches the symbol.
+    QImage utf8, latin1, automatico;
+    PintarQRCode(QStringLiteral("ação"), utf8, TQrEncoding::qrUTF8NoBOM);
+    PintarQRCode(QStringLiteral("ação"), latin1, TQrEncoding::qrISO88591);
+    PintarQRCode(QStringLiteral("ação"), automatico, TQrEncoding::qrAuto);
+    EXPECT_NE(utf8, latin1);
+    EXPECT_EQ(utf8, automatico);
 }
 
 TEST(Renderizador, BindingFromEitherSide) {

@@ -1,5 +1,6 @@
 #include "tools/danfe/report/LmqDFeReport.h"
 
+#include "platform/report/Barcode.h"
 #include "platform/text/BrFormat.h"
 #include "tools/danfe/nfe/lmqValidador.h"
 
@@ -38,6 +39,29 @@ QString FormatarMoeda(const Moeda& valor, const QString& mascara) {
 
 QString FormatarNumero(double valor, const QString& mascara) {
     return text::FormatFloat(mascara.isEmpty() ? kMascaraPadrao : mascara, valor);
+}
+
+void PintarQRCode(const QString& QRCodeData, QImage& ABitMap, TQrEncoding AEncoding) {
+    QByteArray dados;
+    switch (AEncoding) {
+    case TQrEncoding::qrISO88591:
+        dados = QRCodeData.toLatin1();
+        break;
+    case TQrEncoding::qrUTF8BOM:
+        dados = QByteArrayLiteral("\xEF\xBB\xBF") + QRCodeData.toUtf8();
+        break;
+    default:
+        dados = QRCodeData.toUtf8();
+        break;
+    }
+    const report::QrMatrix m = report::qrMatrix(dados);
+    const int lado = m.size + 2;
+    QImage imagem(lado, lado, QImage::Format_RGB32);
+    imagem.fill(qRgb(255, 255, 255));
+    for (int r = 0; r < m.size; ++r)
+        for (int c = 0; c < m.size; ++c)
+            if (m.dark(r, c)) imagem.setPixel(c + 1, r + 1, qRgb(0, 0, 0));
+    ABitMap = imagem;
 }
 
 void TLmqDFeReport::SetNumCopias(int valor) {

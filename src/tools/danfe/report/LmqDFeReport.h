@@ -12,6 +12,7 @@
 #include "tools/danfe/nfe/lmqNFe.h"
 
 #include <QFont>
+#include <QImage>
 #include <QIODevice>
 #include <QString>
 
@@ -56,6 +57,17 @@ QString MascaraCasasDecimais(int casas);
 QString FormatarMoeda(const Moeda& valor, const QString& mascara = QString());
 // The same for a computed value.
 QString FormatarNumero(double valor, const QString& mascara = QString());
+
+// The text encoding of a QR code's payload.
+enum class TQrEncoding : std::uint8_t { qrAuto, qrNumeric, qrAlphanumeric, qrISO88591, qrUTF8NoBOM, qrUTF8BOM };
+
+// Draws the QR code of the text (error correction L) into the bitmap, one
+// pixel per module, black on white, with a quiet zone of one module; the
+// bitmap's size and pixels are replaced. The encoder picks the numeric,
+// alphanumeric and byte segments itself: automatic, numeric and
+// alphanumeric take the text as UTF-8 like qrUTF8NoBOM. A text the code
+// cannot hold raises report::BarcodeError and leaves the bitmap as it was.
+void PintarQRCode(const QString& QRCodeData, QImage& ABitMap, TQrEncoding AEncoding);
 
 // What every document renderer holds.
 class TLmqDFeReport {
