@@ -96,6 +96,9 @@ void Document::paintPage(QPainter& painter, int page) const {
             painter.setPen(QPen(Qt::black, it.pen * k));
             painter.drawEllipse(px(it.rect));
             break;
+        case Item::Kind::Bar:
+            painter.fillRect(px(it.rect), Qt::black);
+            break;
         case Item::Kind::Image:
             painter.save();
             if (!it.clip.isEmpty()) painter.setClipRect(px(it.clip));

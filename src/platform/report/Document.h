@@ -21,7 +21,7 @@ class QPrinter;
 namespace report {
 
 struct Item {
-    enum class Kind { Text, Line, Frame, Ellipse, Image };
+    enum class Kind { Text, Line, Frame, Ellipse, Image, Bar };  // Bar: a filled black rect
     Kind kind = Kind::Text;
     QRectF rect;       // Text: left, top, width of the text, line height; Line: from top-left to bottom-right
     QString text;

@@ -1,5 +1,7 @@
 #include "report/Generator.h"
 
+#include "report/Barcode.h"
+
 #include "text/BrFormat.h"
 
 #include <QDate>
@@ -520,6 +522,23 @@ private:
         }
     }
 
+    // One rectangle for every run of dark modules, `module` wide each.
+    static void bars(Laid& out, const std::vector<bool>& modules, double left, double top, double module, double height) {
+        for (size_t i = 0; i < modules.size();) {
+            if (!modules[i]) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < modules.size() && modules[j]) ++j;
+            Laid::Entry e;
+            e.item.kind = Item::Kind::Bar;
+            e.item.rect = QRectF(left + double(i) * module, top, double(j - i) * module, height);
+            out.entries.push_back(std::move(e));
+            i = j;
+        }
+    }
+
     Laid render(const Band& band, const Row& row) {
         Laid out;
         double height = band.height;
@@ -553,6 +572,32 @@ private:
                     e.item.clip = el.rect;
                 }
                 out.entries.push_back(std::move(e));
+                height = std::max(height, el.rect.bottom());
+                break;
+            }
+            case Element::Kind::Code128:
+            case Element::Kind::QrCode: {
+                const QString text =
+                    el.handler ? el.handler(PrintContext(row, pageNo_, totals_, &doc_.diagnostics, finishing_)) : el.text;
+                if (text.isEmpty()) break;
+                try {
+                    if (el.kind == Element::Kind::Code128) {
+                        const std::vector<bool> m = code128Modules(text);
+                        bars(out, m, el.rect.x(), el.rect.y(), el.rect.width() / double(m.size()), el.rect.height());
+                    } else {
+                        const QrMatrix q = qrMatrix(text.toUtf8());
+                        const double module = std::min(el.rect.width(), el.rect.height()) / q.size;
+                        for (int r = 0; r < q.size; ++r) {
+                            std::vector<bool> line(q.modules.begin() + std::ptrdiff_t(r) * q.size,
+                                                   q.modules.begin() + std::ptrdiff_t(r + 1) * q.size);
+                            bars(out, line, el.rect.x(), el.rect.y() + r * module, module, module);
+                        }
+                    }
+                } catch (const BarcodeError& e) {
+                    const QString note = QStringLiteral("%1: código de barras não gerado (%2)")
+                                             .arg(el.name.isEmpty() ? text : el.name, QString::fromUtf8(e.what()));
+                    if (!doc_.diagnostics.contains(note)) doc_.diagnostics << note;
+                }
                 height = std::max(height, el.rect.bottom());
                 break;
             }

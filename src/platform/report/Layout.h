@@ -88,6 +88,8 @@ struct Element {
         Frame,      // the rect's border
         Ellipse,
         Image,
+        Code128,    // the bars of the text (or the handler's), across the rect
+        QrCode,     // the QR Code of the text (or the handler's) as UTF-8, square, top-left in the rect
     };
 
     Kind kind = Kind::Text;
@@ -164,6 +166,9 @@ Element Line(QPointF from, QPointF to, double pen = 0.2);
 Element Frame(QRectF rect, double pen = 0.2);
 Element Ellipse(QRectF rect, double pen = 0.2);
 Element Image(const QImage& image, QRectF rect, bool stretch, const QString& tag = {});
+// Bar codes drawn as vector rectangles; an empty text draws nothing.
+Element Code128(const QString& text, QRectF rect);
+Element QrCode(const QString& text, QRectF rect);
 
 // Millimetres of a length given in pixels at 96 per inch.
 inline double PixelsToMm(double px) { return px * 25.4 / 96.0; }
