@@ -20,6 +20,7 @@ QSizeF PageSetup::size() const {
     case Paper::A4: s = {210.0, 297.0}; break;
     case Paper::Letter: s = {215.9, 279.4}; break;
     case Paper::Legal: s = {215.9, 355.6}; break;
+    case Paper::Custom: s = customSize; break;
     }
     return orientation == Orientation::Landscape ? s.transposed() : s;
 }
@@ -31,10 +32,12 @@ QRectF PageSetup::content() const {
 
 namespace {
 
-QPageSize pageSizeOf(Paper p) {
-    switch (p) {
+QPageSize pageSizeOf(const PageSetup& setup) {
+    switch (setup.paper) {
     case Paper::Letter: return QPageSize(QPageSize::Letter);
     case Paper::Legal: return QPageSize(QPageSize::Legal);
+    case Paper::Custom:
+        return QPageSize(setup.customSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     case Paper::A4: break;
     }
     return QPageSize(QPageSize::A4);
@@ -50,6 +53,11 @@ QFont MakeFont(const FontSpec& spec) {
     static const bool substitutes = [] {
         QFont::insertSubstitutions(QStringLiteral("Arial"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
         return true;
     }();
     (void)substitutes;
@@ -121,7 +129,7 @@ bool Document::writePdf(const QString& path) const {
     QPdfWriter writer(path);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Brevanton2"));
-    writer.setPageSize(pageSizeOf(setup.paper));
+    writer.setPageSize(pageSizeOf(setup));
     writer.setPageOrientation(orientationOf(setup.orientation));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(600);
@@ -131,9 +139,38 @@ bool Document::writePdf(const QString& path) const {
     return painter.end();
 }
 
+bool WritePdf(const std::vector<const Document*>& documents, const QString& path) {
+    std::vector<const Document*> docs;
+    for (const Document* d : documents)
+        if (d && d->pageCount() > 0) docs.push_back(d);
+    if (docs.empty()) return false;
+    QPdfWriter writer(path);
+    writer.setTitle(docs.front()->title);
+    writer.setCreator(QStringLiteral("Brevanton2"));
+    writer.setResolution(600);
+    const auto setPaper = [&writer](const PageSetup& s) {
+        writer.setPageLayout(QPageLayout(pageSizeOf(s), orientationOf(s.orientation), QMarginsF(0, 0, 0, 0)));
+    };
+    setPaper(docs.front()->setup);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    bool first = true;
+    for (const Document* d : docs) {
+        for (int p = 0; p < d->pageCount(); ++p) {
+            if (!first) {
+                if (p == 0) setPaper(d->setup);
+                writer.newPage();
+            }
+            first = false;
+            d->paintPage(painter, p);
+        }
+    }
+    return painter.end();
+}
+
 bool Document::print(QPrinter& printer) const {
     printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(setup.paper));
+    printer.setPageSize(pageSizeOf(setup));
     printer.setPageOrientation(orientationOf(setup.orientation));
     printer.setDocName(title);
     QPainter painter;

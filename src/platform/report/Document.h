@@ -70,8 +70,15 @@ public:
     bool writeText(const QString& path) const;
 };
 
+// Several documents in one PDF file, one after the other, each on its own
+// paper and with its own page numbers; false when there is no page or the
+// file cannot be written.
+bool WritePdf(const std::vector<const Document*>& documents, const QString& path);
+
 // The report fonts: "Arial" is served by Liberation Sans (same metrics), and
-// DejaVu Sans stands in when neither is installed. Hinting is off so that
+// DejaVu Sans stands in when neither is installed; "Times New Roman" by
+// Liberation Serif, "Courier New" by Liberation Mono, "Lucida Console" by
+// DejaVu Sans Mono. Hinting is off so that
 // texts measure the same on every device.
 QFont MakeFont(const FontSpec& spec);
 

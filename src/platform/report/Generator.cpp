@@ -190,7 +190,10 @@ public:
         doc_.setup = layout_.page;
         doc_.title = layout_.name;
         content_ = layout_.page.content();
-        footerHeight_ = layout_.pageFooter.enabled ? layout_.pageFooter.height : 0;
+        growing_ = layout_.page.growWithContent;
+        // A growing page never breaks and has no bottom to hold a footer.
+        if (growing_) content_.setHeight(kGrowingHeight);
+        footerHeight_ = layout_.pageFooter.enabled && !growing_ ? layout_.pageFooter.height : 0;
         const std::vector<Row> rows = source_.rows();
         const Row emptyRow;
         const Row* current = rows.empty() ? &emptyRow : &rows.front();
@@ -225,6 +228,14 @@ public:
         place(layout_.summary, *current);
         endPage(*current, true);
         resolveDeferred();
+        if (growing_) {
+            double bottom = y_;
+            for (const Item& it : doc_.pages.back().items) bottom = std::max(bottom, std::max(it.rect.top(), it.rect.bottom()));
+            doc_.setup.paper = Paper::Custom;
+            doc_.setup.customSize = QSizeF(layout_.page.size().width(), bottom + layout_.page.bottom);
+            doc_.setup.orientation = Orientation::Portrait;
+            doc_.setup.growWithContent = false;
+        }
         return std::move(doc_);
     }
 
@@ -281,7 +292,13 @@ private:
         finishing_ = last;
         Laid l = render(layout_.pageFooter, row);
         finishing_ = finishing;
-        if (l.height > 0) put(l, std::max(y_, content_.bottom() - std::max(l.height, footerHeight_)));
+        if (l.height <= 0) return;
+        if (growing_) {
+            put(l, y_);
+            y_ += l.height;
+            return;
+        }
+        put(l, std::max(y_, content_.bottom() - std::max(l.height, footerHeight_)));
     }
 
     void newPage(const Row& row) {
@@ -655,6 +672,8 @@ private:
     Document doc_;
     Measure measure_;
     QRectF content_;
+    static constexpr double kGrowingHeight = 1e6;
+    bool growing_ = false;
     double footerHeight_ = 0;
     double y_ = 0;
     double bodyTop_ = 0;
@@ -672,6 +691,11 @@ private:
 Document Generate(const Layout& layout, RowSource& source) {
     Generator g(layout, source);
     return g.run();
+}
+
+double TextWidth(const FontSpec& font, const QString& text) {
+    static Measure measure;
+    return measure.width(font, text);
 }
 
 }  // namespace report

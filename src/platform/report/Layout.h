@@ -24,13 +24,19 @@ namespace report {
 
 class PrintContext;
 
-enum class Paper { A4, Letter, Legal };
+enum class Paper { A4, Letter, Legal, Custom };
 enum class Orientation { Portrait, Landscape };
 
 struct PageSetup {
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Portrait;
     double left = 10, top = 10, right = 10, bottom = 10;  // margins, mm
+    // Paper::Custom: width and height in mm, portrait.
+    QSizeF customSize{80, 297};
+    // The page is as tall as what prints on it (a paper roll): one page,
+    // the page footer right under the last band; the generated document's
+    // paper is Custom with that height.
+    bool growWithContent = false;
 
     // Paper size in mm as oriented.
     QSizeF size() const;
