@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,44 @@ bool WritePdf(const std::vector<const Document*>& documents, const QString& path
         }
     }
     return painter.end();
+}
+
+bool Print(const std::vector<const Document*>& documents, QPrinter& printer) {
+    std::vector<const Document*> docs;
+    for (const Document* d : documents)
+        if (d && d->pageCount() > 0) docs.push_back(d);
+    if (docs.empty()) return false;
+    printer.setFullPage(true);
+    printer.setDocName(docs.front()->title);
+    const auto setPaper = [&printer](const PageSetup& s) {
+        printer.setPageSize(pageSizeOf(s));
+        printer.setPageOrientation(orientationOf(s.orientation));
+    };
+    setPaper(docs.front()->setup);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    bool first = true;
+    for (const Document* d : docs) {
+        for (int p = 0; p < d->pageCount(); ++p) {
+            if (!first) {
+                if (p == 0) setPaper(d->setup);
+                printer.newPage();
+            }
+            first = false;
+            d->paintPage(painter, p);
+        }
+    }
+    return painter.end();
+}
+
+bool PrintTo(const std::vector<const Document*>& documents, const QString& printerName, int copies) {
+    const QPrinterInfo info =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (info.isNull()) return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setCopyCount(std::max(1, copies));
+    printer.setDuplex(QPrinter::DuplexNone);
+    return Print(documents, printer);
 }
 
 bool Document::print(QPrinter& printer) const {

@@ -75,6 +75,14 @@ public:
 // file cannot be written.
 bool WritePdf(const std::vector<const Document*>& documents, const QString& path);
 
+// Prints the documents one after the other in one job on a printer the
+// caller set up, each on its own paper.
+bool Print(const std::vector<const Document*>& documents, QPrinter& printer);
+// The same on the printer of that name (the system's default when the name
+// is empty), in `copies` copies, one-sided; false for a printer the system
+// does not know, for no page, or when the job cannot start.
+bool PrintTo(const std::vector<const Document*>& documents, const QString& printerName, int copies);
+
 // The report fonts: "Arial" is served by Liberation Sans (same metrics), and
 // DejaVu Sans stands in when neither is installed; "Times New Roman" by
 // Liberation Serif, "Courier New" by Liberation Mono, "Lucida Console" by

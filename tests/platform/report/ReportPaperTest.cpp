@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QFontInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -109,6 +110,19 @@ TEST(ReportPaper, JoinedDocumentsNumberTheirOwnPages) {
     EXPECT_DOUBLE_EQ(pdfPageSize(pdf, 2).width(), 595);
     EXPECT_DOUBLE_EQ(pdfPageSize(pdf, 3).width(), 612);
     EXPECT_FALSE(WritePdf({}, tmp.file(QStringLiteral("nada.pdf"))));
+
+    // The same joined job on a printer the caller set up.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = tmp.file(QStringLiteral("impresso.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(Print({&three, &two}, printer));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {printed}).contains(QRegularExpression(QStringLiteral("Pages: +5\\n"))));
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-l"),
+                                                  QStringLiteral("4"), printed, QStringLiteral("-")})
+                    .contains(QStringLiteral("Página 1/2")));
+    // A printer the system does not know prints nothing.
+    EXPECT_FALSE(PrintTo({&two}, QStringLiteral("impressora que não existe"), 2));
 }
 
 TEST(ReportPaper, StandInTypefacesAndMeasuring) {
