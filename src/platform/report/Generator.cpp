@@ -276,6 +276,11 @@ private:
             put(l, y_);
             y_ += l.height;
         }
+        if (pageNo_ == 1 && layout_.firstPageHeader.enabled) {
+            Laid l = render(layout_.firstPageHeader, row);
+            put(l, y_);
+            y_ += l.height;
+        }
         if (pageNo_ > 1 && layout_.columnHeader.enabled) {
             Laid l = render(layout_.columnHeader, row);
             put(l, y_);

@@ -149,6 +149,7 @@ struct Layout {
     Band title;         // once, at the top of page 1
     Band pageHeader;
     bool pageHeaderOnFirstPage = true;
+    Band firstPageHeader;  // page 1 only, right under the page header, above the title
     Band columnHeader;  // under the page header on every page
     std::vector<Group> groups;  // outermost first
     Band detail;

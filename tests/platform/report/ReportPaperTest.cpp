@@ -125,6 +125,41 @@ TEST(ReportPaper, JoinedDocumentsNumberTheirOwnPages) {
     EXPECT_FALSE(PrintTo({&two}, QStringLiteral("impressora que não existe"), 2));
 }
 
+TEST(ReportPaper, FirstPageBandUnderThePageHeader) {
+    Layout l;
+    l.pageHeader.height = 17;
+    l.pageHeader.add(Text(QStringLiteral("CABEÇALHO"), {0, 0, 100, 5}));
+    l.firstPageHeader.height = 12;
+    l.firstPageHeader.add(Text(QStringLiteral("CANHOTO"), {0, 0, 100, 5}));
+    l.title.height = 8;
+    l.title.add(Text(QStringLiteral("TÍTULO"), {0, 0, 100, 5}));
+    l.detail.height = 10;
+    l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+    l.pageFooter.height = 10;
+    l.pageFooter.add(Text(QStringLiteral("RODAPÉ"), {0, 0, 100, 5}));
+    // Page 1: header at 10, the band at 27, the title at 39, rows from 47
+    // down to the footer at 277: 23 rows. Page 2: rows from 27.
+    auto thirty = rows(30);
+    const Document doc = Generate(l, *thirty);
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_NEAR(findText(doc, 0, "CABEÇALHO")->rect.top(), 10, 0.01);
+    EXPECT_NEAR(findText(doc, 0, "CANHOTO")->rect.top(), 27, 0.01);
+    EXPECT_NEAR(findText(doc, 0, "TÍTULO")->rect.top(), 39, 0.01);
+    EXPECT_NEAR(findText(doc, 0, "1")->rect.top(), 47, 0.01);
+    EXPECT_NE(findText(doc, 0, "23"), nullptr);
+    EXPECT_EQ(findText(doc, 0, "24"), nullptr);
+    EXPECT_EQ(findText(doc, 1, "CANHOTO"), nullptr);
+    EXPECT_NE(findText(doc, 1, "CABEÇALHO"), nullptr);
+    EXPECT_NEAR(findText(doc, 1, "24")->rect.top(), 27, 0.01);
+
+    // Without the page header on page 1 the band takes the top margin.
+    l.pageHeaderOnFirstPage = false;
+    auto three = rows(3);
+    const Document alone = Generate(l, *three);
+    EXPECT_EQ(findText(alone, 0, "CABEÇALHO"), nullptr);
+    EXPECT_NEAR(findText(alone, 0, "CANHOTO")->rect.top(), 10, 0.01);
+}
+
 TEST(ReportPaper, StandInTypefacesAndMeasuring) {
     const struct {
         QString asked, served;
