@@ -11,6 +11,7 @@ PACKAGES=(
   libpugixml-dev libzint-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core fonts-liberation2
+  zbar-tools
   clang-14 libclang-rt-14-dev
 )
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ QSizeF PageSetup::size() const {
     case Paper::A4: s = {210.0, 297.0}; break;
     case Paper::Letter: s = {215.9, 279.4}; break;
     case Paper::Legal: s = {215.9, 355.6}; break;
+    case Paper::Custom: s = customSize; break;
     }
     return orientation == Orientation::Landscape ? s.transposed() : s;
 }
@@ -31,10 +33,12 @@ QRectF PageSetup::content() const {
 
 namespace {
 
-QPageSize pageSizeOf(Paper p) {
-    switch (p) {
+QPageSize pageSizeOf(const PageSetup& setup) {
+    switch (setup.paper) {
     case Paper::Letter: return QPageSize(QPageSize::Letter);
     case Paper::Legal: return QPageSize(QPageSize::Legal);
+    case Paper::Custom:
+        return QPageSize(setup.customSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     case Paper::A4: break;
     }
     return QPageSize(QPageSize::A4);
@@ -50,6 +54,11 @@ QFont MakeFont(const FontSpec& spec) {
     static const bool substitutes = [] {
         QFont::insertSubstitutions(QStringLiteral("Arial"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
         return true;
     }();
     (void)substitutes;
@@ -96,6 +105,9 @@ void Document::paintPage(QPainter& painter, int page) const {
             painter.setPen(QPen(Qt::black, it.pen * k));
             painter.drawEllipse(px(it.rect));
             break;
+        case Item::Kind::Bar:
+            painter.fillRect(px(it.rect), Qt::black);
+            break;
         case Item::Kind::Image:
             painter.save();
             if (!it.clip.isEmpty()) painter.setClipRect(px(it.clip));
@@ -118,7 +130,7 @@ bool Document::writePdf(const QString& path) const {
     QPdfWriter writer(path);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Brevanton2"));
-    writer.setPageSize(pageSizeOf(setup.paper));
+    writer.setPageSize(pageSizeOf(setup));
     writer.setPageOrientation(orientationOf(setup.orientation));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(600);
@@ -128,9 +140,76 @@ bool Document::writePdf(const QString& path) const {
     return painter.end();
 }
 
+bool WritePdf(const std::vector<const Document*>& documents, const QString& path) {
+    std::vector<const Document*> docs;
+    for (const Document* d : documents)
+        if (d && d->pageCount() > 0) docs.push_back(d);
+    if (docs.empty()) return false;
+    QPdfWriter writer(path);
+    writer.setTitle(docs.front()->title);
+    writer.setCreator(QStringLiteral("Brevanton2"));
+    writer.setResolution(600);
+    const auto setPaper = [&writer](const PageSetup& s) {
+        writer.setPageLayout(QPageLayout(pageSizeOf(s), orientationOf(s.orientation), QMarginsF(0, 0, 0, 0)));
+    };
+    setPaper(docs.front()->setup);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    bool first = true;
+    for (const Document* d : docs) {
+        for (int p = 0; p < d->pageCount(); ++p) {
+            if (!first) {
+                if (p == 0) setPaper(d->setup);
+                writer.newPage();
+            }
+            first = false;
+            d->paintPage(painter, p);
+        }
+    }
+    return painter.end();
+}
+
+bool Print(const std::vector<const Document*>& documents, QPrinter& printer) {
+    std::vector<const Document*> docs;
+    for (const Document* d : documents)
+        if (d && d->pageCount() > 0) docs.push_back(d);
+    if (docs.empty()) return false;
+    printer.setFullPage(true);
+    printer.setDocName(docs.front()->title);
+    const auto setPaper = [&printer](const PageSetup& s) {
+        printer.setPageSize(pageSizeOf(s));
+        printer.setPageOrientation(orientationOf(s.orientation));
+    };
+    setPaper(docs.front()->setup);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    bool first = true;
+    for (const Document* d : docs) {
+        for (int p = 0; p < d->pageCount(); ++p) {
+            if (!first) {
+                if (p == 0) setPaper(d->setup);
+                printer.newPage();
+            }
+            first = false;
+            d->paintPage(painter, p);
+        }
+    }
+    return painter.end();
+}
+
+bool PrintTo(const std::vector<const Document*>& documents, const QString& printerName, int copies) {
+    const QPrinterInfo info =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (info.isNull()) return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setCopyCount(std::max(1, copies));
+    printer.setDuplex(QPrinter::DuplexNone);
+    return Print(documents, printer);
+}
+
 bool Document::print(QPrinter& printer) const {
     printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(setup.paper));
+    printer.setPageSize(pageSizeOf(setup));
     printer.setPageOrientation(orientationOf(setup.orientation));
     printer.setDocName(title);
     QPainter painter;

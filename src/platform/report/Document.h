@@ -21,7 +21,7 @@ class QPrinter;
 namespace report {
 
 struct Item {
-    enum class Kind { Text, Line, Frame, Ellipse, Image };
+    enum class Kind { Text, Line, Frame, Ellipse, Image, Bar };  // Bar: a filled black rect
     Kind kind = Kind::Text;
     QRectF rect;       // Text: left, top, width of the text, line height; Line: from top-left to bottom-right
     QString text;
@@ -70,8 +70,23 @@ public:
     bool writeText(const QString& path) const;
 };
 
+// Several documents in one PDF file, one after the other, each on its own
+// paper and with its own page numbers; false when there is no page or the
+// file cannot be written.
+bool WritePdf(const std::vector<const Document*>& documents, const QString& path);
+
+// Prints the documents one after the other in one job on a printer the
+// caller set up, each on its own paper.
+bool Print(const std::vector<const Document*>& documents, QPrinter& printer);
+// The same on the printer of that name (the system's default when the name
+// is empty), in `copies` copies, one-sided; false for a printer the system
+// does not know, for no page, or when the job cannot start.
+bool PrintTo(const std::vector<const Document*>& documents, const QString& printerName, int copies);
+
 // The report fonts: "Arial" is served by Liberation Sans (same metrics), and
-// DejaVu Sans stands in when neither is installed. Hinting is off so that
+// DejaVu Sans stands in when neither is installed; "Times New Roman" by
+// Liberation Serif, "Courier New" by Liberation Mono, "Lucida Console" by
+// DejaVu Sans Mono. Hinting is off so that
 // texts measure the same on every device.
 QFont MakeFont(const FontSpec& spec);
 

@@ -1,5 +1,7 @@
 #include "report/Generator.h"
 
+#include "report/Barcode.h"
+
 #include "text/BrFormat.h"
 
 #include <QDate>
@@ -188,7 +190,10 @@ public:
         doc_.setup = layout_.page;
         doc_.title = layout_.name;
         content_ = layout_.page.content();
-        footerHeight_ = layout_.pageFooter.enabled ? layout_.pageFooter.height : 0;
+        growing_ = layout_.page.growWithContent;
+        // A growing page never breaks and has no bottom to hold a footer.
+        if (growing_) content_.setHeight(kGrowingHeight);
+        footerHeight_ = layout_.pageFooter.enabled && !growing_ ? layout_.pageFooter.height : 0;
         const std::vector<Row> rows = source_.rows();
         const Row emptyRow;
         const Row* current = rows.empty() ? &emptyRow : &rows.front();
@@ -223,6 +228,14 @@ public:
         place(layout_.summary, *current);
         endPage(*current, true);
         resolveDeferred();
+        if (growing_) {
+            double bottom = y_;
+            for (const Item& it : doc_.pages.back().items) bottom = std::max(bottom, std::max(it.rect.top(), it.rect.bottom()));
+            doc_.setup.paper = Paper::Custom;
+            doc_.setup.customSize = QSizeF(layout_.page.size().width(), bottom + layout_.page.bottom);
+            doc_.setup.orientation = Orientation::Portrait;
+            doc_.setup.growWithContent = false;
+        }
         return std::move(doc_);
     }
 
@@ -263,6 +276,11 @@ private:
             put(l, y_);
             y_ += l.height;
         }
+        if (pageNo_ == 1 && layout_.firstPageHeader.enabled) {
+            Laid l = render(layout_.firstPageHeader, row);
+            put(l, y_);
+            y_ += l.height;
+        }
         if (pageNo_ > 1 && layout_.columnHeader.enabled) {
             Laid l = render(layout_.columnHeader, row);
             put(l, y_);
@@ -279,7 +297,13 @@ private:
         finishing_ = last;
         Laid l = render(layout_.pageFooter, row);
         finishing_ = finishing;
-        if (l.height > 0) put(l, std::max(y_, content_.bottom() - std::max(l.height, footerHeight_)));
+        if (l.height <= 0) return;
+        if (growing_) {
+            put(l, y_);
+            y_ += l.height;
+            return;
+        }
+        put(l, std::max(y_, content_.bottom() - std::max(l.height, footerHeight_)));
     }
 
     void newPage(const Row& row) {
@@ -520,6 +544,23 @@ private:
         }
     }
 
+    // One rectangle for every run of dark modules, `module` wide each.
+    static void bars(Laid& out, const std::vector<bool>& modules, double left, double top, double module, double height) {
+        for (size_t i = 0; i < modules.size();) {
+            if (!modules[i]) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < modules.size() && modules[j]) ++j;
+            Laid::Entry e;
+            e.item.kind = Item::Kind::Bar;
+            e.item.rect = QRectF(left + double(i) * module, top, double(j - i) * module, height);
+            out.entries.push_back(std::move(e));
+            i = j;
+        }
+    }
+
     Laid render(const Band& band, const Row& row) {
         Laid out;
         double height = band.height;
@@ -553,6 +594,32 @@ private:
                     e.item.clip = el.rect;
                 }
                 out.entries.push_back(std::move(e));
+                height = std::max(height, el.rect.bottom());
+                break;
+            }
+            case Element::Kind::Code128:
+            case Element::Kind::QrCode: {
+                const QString text =
+                    el.handler ? el.handler(PrintContext(row, pageNo_, totals_, &doc_.diagnostics, finishing_)) : el.text;
+                if (text.isEmpty()) break;
+                try {
+                    if (el.kind == Element::Kind::Code128) {
+                        const std::vector<bool> m = code128Modules(text);
+                        bars(out, m, el.rect.x(), el.rect.y(), el.rect.width() / double(m.size()), el.rect.height());
+                    } else {
+                        const QrMatrix q = qrMatrix(text.toUtf8());
+                        const double module = std::min(el.rect.width(), el.rect.height()) / q.size;
+                        for (int r = 0; r < q.size; ++r) {
+                            std::vector<bool> line(q.modules.begin() + std::ptrdiff_t(r) * q.size,
+                                                   q.modules.begin() + std::ptrdiff_t(r + 1) * q.size);
+                            bars(out, line, el.rect.x(), el.rect.y() + r * module, module, module);
+                        }
+                    }
+                } catch (const BarcodeError& e) {
+                    const QString note = QStringLiteral("%1: código de barras não gerado (%2)")
+                                             .arg(el.name.isEmpty() ? text : el.name, QString::fromUtf8(e.what()));
+                    if (!doc_.diagnostics.contains(note)) doc_.diagnostics << note;
+                }
                 height = std::max(height, el.rect.bottom());
                 break;
             }
@@ -610,6 +677,8 @@ private:
     Document doc_;
     Measure measure_;
     QRectF content_;
+    static constexpr double kGrowingHeight = 1e6;
+    bool growing_ = false;
     double footerHeight_ = 0;
     double y_ = 0;
     double bodyTop_ = 0;
@@ -627,6 +696,11 @@ private:
 Document Generate(const Layout& layout, RowSource& source) {
     Generator g(layout, source);
     return g.run();
+}
+
+double TextWidth(const FontSpec& font, const QString& text) {
+    static Measure measure;
+    return measure.width(font, text);
 }
 
 }  // namespace report

@@ -61,4 +61,8 @@ fb::Decimal AddExact(fb::Decimal a, fb::Decimal b);
 
 Document Generate(const Layout& layout, RowSource& source);
 
+// The width in mm of a single-line text in the font, as the layouts measure
+// it (the unhinted fonts of MakeFont).
+double TextWidth(const FontSpec& font, const QString& text);
+
 }  // namespace report

@@ -72,6 +72,18 @@ Element Line(QPointF from, QPointF to, double pen) { return shape(Element::Kind:
 Element Frame(QRectF rect, double pen) { return shape(Element::Kind::Frame, rect, pen); }
 Element Ellipse(QRectF rect, double pen) { return shape(Element::Kind::Ellipse, rect, pen); }
 
+Element Code128(const QString& text, QRectF rect) {
+    Element e = shape(Element::Kind::Code128, rect, 0);
+    e.text = text;
+    return e;
+}
+
+Element QrCode(const QString& text, QRectF rect) {
+    Element e = shape(Element::Kind::QrCode, rect, 0);
+    e.text = text;
+    return e;
+}
+
 Element Image(const QImage& image, QRectF rect, bool stretch, const QString& tag) {
     Element e = shape(Element::Kind::Image, rect, 0);
     e.image = image;

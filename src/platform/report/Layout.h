@@ -24,13 +24,19 @@ namespace report {
 
 class PrintContext;
 
-enum class Paper { A4, Letter, Legal };
+enum class Paper { A4, Letter, Legal, Custom };
 enum class Orientation { Portrait, Landscape };
 
 struct PageSetup {
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Portrait;
     double left = 10, top = 10, right = 10, bottom = 10;  // margins, mm
+    // Paper::Custom: width and height in mm, portrait.
+    QSizeF customSize{80, 297};
+    // The page is as tall as what prints on it (a paper roll): one page,
+    // the page footer right under the last band; the generated document's
+    // paper is Custom with that height.
+    bool growWithContent = false;
 
     // Paper size in mm as oriented.
     QSizeF size() const;
@@ -88,6 +94,8 @@ struct Element {
         Frame,      // the rect's border
         Ellipse,
         Image,
+        Code128,    // the bars of the text (or the handler's), across the rect
+        QrCode,     // the QR Code of the text (or the handler's) as UTF-8, square, top-left in the rect
     };
 
     Kind kind = Kind::Text;
@@ -141,6 +149,7 @@ struct Layout {
     Band title;         // once, at the top of page 1
     Band pageHeader;
     bool pageHeaderOnFirstPage = true;
+    Band firstPageHeader;  // page 1 only, right under the page header, above the title
     Band columnHeader;  // under the page header on every page
     std::vector<Group> groups;  // outermost first
     Band detail;
@@ -164,6 +173,9 @@ Element Line(QPointF from, QPointF to, double pen = 0.2);
 Element Frame(QRectF rect, double pen = 0.2);
 Element Ellipse(QRectF rect, double pen = 0.2);
 Element Image(const QImage& image, QRectF rect, bool stretch, const QString& tag = {});
+// Bar codes drawn as vector rectangles; an empty text draws nothing.
+Element Code128(const QString& text, QRectF rect);
+Element QrCode(const QString& text, QRectF rect);
 
 // Millimetres of a length given in pixels at 96 per inch.
 inline double PixelsToMm(double px) { return px * 25.4 / 96.0; }

@@ -39,9 +39,12 @@ PreviewDialog::PreviewDialog(const Document& doc, QWidget* parent)
     setWindowTitle(doc.title.isEmpty() ? QStringLiteral("Visualização") : doc.title);
     setModal(true);
     printer_->setFullPage(true);
-    printer_->setPageSize(QPageSize(doc.setup.paper == Paper::Letter  ? QPageSize::Letter
-                                    : doc.setup.paper == Paper::Legal ? QPageSize::Legal
-                                                                      : QPageSize::A4));
+    if (doc.setup.paper == Paper::Custom)
+        printer_->setPageSize(QPageSize(doc.setup.customSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    else
+        printer_->setPageSize(QPageSize(doc.setup.paper == Paper::Letter  ? QPageSize::Letter
+                                        : doc.setup.paper == Paper::Legal ? QPageSize::Legal
+                                                                          : QPageSize::A4));
     printer_->setPageOrientation(doc.setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                                  : QPageLayout::Portrait);
 

@@ -2,6 +2,14 @@
 // the NF-e document component, the base print operations, and the settings
 // the main window stores for the component and both renderers.
 #include "tools/danfe/report/LmqDFeReport.h"
+#include "tools/danfe/report/LmqNFeDANFCEClass.h"
+#include "tools/danfe/report/LmqNFeDANFEClass.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +61,19 @@ TEST(Renderizador, StartingSettings) {
     EXPECT_FALSE(l.Dimensionar);
     EXPECT_TRUE(l.Esticar);
     EXPECT_FALSE(r.ExpandeLogoMarca);
-    EXPECT_FALSE(r.Sistema.trimmed().isEmpty());
+    EXPECT_EQ(r.Sistema, QStringLiteral("Projeto Lumarquete"));
+    EXPECT_EQ(r.NumCopias(), 1);
+    EXPECT_TRUE(r.MostraPreview);
+    EXPECT_FALSE(r.MostraSetup);
+    EXPECT_TRUE(r.MostraStatus);
+    EXPECT_EQ(r.NovaEscala, 96);
+    EXPECT_TRUE(r.NomeDocumento().isEmpty());
+    EXPECT_TRUE(r.QuebraLinhaEmDetalhamentos);
+    EXPECT_TRUE(r.ImprimeTotalLiquido);
+    EXPECT_EQ(r.ImprimeTributos, TpcnTributos::trbNormal);
+    EXPECT_EQ(r.ExibeInforAdicProduto, TinfAdcProd::infDescricao);
+    EXPECT_TRUE(r.ImprimeInfContr);
+    EXPECT_FALSE(r.ImprimeCodigoEan);
     EXPECT_EQ(r.TipoDANFE(), TpcnTipoImpressao::tiRetrato);
     EXPECT_EQ(r.LmqNFe(), nullptr);
     EXPECT_FALSE(r.Cancelada());
@@ -70,6 +90,126 @@ TEST(Renderizador, DecimalPlacesKeptInRange) {
         EXPECT_EQ(d.qCom(), c.qCom) << c.dado;
         EXPECT_EQ(d.vUnCom(), c.vUnCom) << c.dado;
     }
+}
+
+TEST(Renderizador, CopiesIgnoreNegativeCounts) {
+    TLmqDFeDANFeReport r;
+    r.SetNumCopias(3);
+    r.SetNumCopias(-2);
+    EXPECT_EQ(r.NumCopias(), 3);
+    r.SetNumCopias(0);
+    EXPECT_EQ(r.NumCopias(), 0);
+}
+
+TEST(Renderizador, PdfFolderAndDocumentName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString t = dir.path();
+    {
+        // A name with a folder and no extension: the folder moves over.
+        TLmqDFeDANFeReport r;
+        r.SetNomeDocumento(QStringLiteral("  ") + t + QStringLiteral("/a/nota "));
+        EXPECT_EQ(r.PathPDF(), t + QStringLiteral("/a/"));
+        EXPECT_EQ(r.NomeDocumento(), QStringLiteral("nota.pdf"));
+        r.SetNomeDocumento(QStringLiteral("NOTA.PDF"));
+        EXPECT_EQ(r.NomeDocumento(), QStringLiteral("NOTA.PDF"));
+        EXPECT_EQ(r.PathPDF(), t + QStringLiteral("/a/"));
+        // Empty and blank texts change nothing.
+        for (const QString& vazio : {QString(), QStringLiteral("   ")}) {
+            r.SetNomeDocumento(vazio);
+            r.SetPathPDF(vazio);
+            EXPECT_EQ(r.NomeDocumento(), QStringLiteral("NOTA.PDF"));
+            EXPECT_EQ(r.PathPDF(), t + QStringLiteral("/a/"));
+        }
+    }
+    {
+        // A full file name: its folder stays, its name becomes the document's.
+        TLmqDFeDANFeReport r;
+        r.SetPathPDF(t + QStringLiteral("/a/b.pdf"));
+        EXPECT_EQ(r.PathPDF(), t + QStringLiteral("/a/"));
+        EXPECT_EQ(r.NomeDocumento(), QStringLiteral("b.pdf"));
+        // A folder without extension gets its closing delimiter.
+        r.SetPathPDF(t + QStringLiteral("/c"));
+        EXPECT_EQ(r.PathPDF(), t + QStringLiteral("/c/"));
+        EXPECT_EQ(r.NomeDocumento(), QStringLiteral("b.pdf"));
+        // A last folder with a dot counts as a file name.
+        r.SetPathPDF(t + QStringLiteral("/d.e"));
+        EXPECT_EQ(r.PathPDF(), t + QStringLiteral("/"));
+        EXPECT_EQ(r.NomeDocumento(), QStringLiteral("d.e"));
+    }
+    TLmqDFeDANFeReport semPasta;
+    EXPECT_EQ(semPasta.PathPDF(), QCoreApplication::applicationDirPath() + QStringLiteral("/pdf/"));
+}
+
+TEST(Renderizador, QuantitiesAndUnitValuesInBrazilianForm) {
+    // The machine's locale plays no part.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Caso {
+        TDetFormato formato;
+        int casas;
+        QString mascara;
+        double valor;
+        bool forcar;
+        QString quantidade, valorUnitario;
+    } casos[] = {
+        {TDetFormato::tdetInteger, 2, {}, 3, false, "3", "3,00"},
+        {TDetFormato::tdetInteger, 2, {}, 3, true, "3,00", "3,00"},
+        {TDetFormato::tdetInteger, 2, {}, 1234.5, false, "1.234,50", "1.234,50"},
+        {TDetFormato::tdetInteger, 2, {}, 1234.5, true, "1.234,50", "1.234,50"},
+        // A negative fraction takes the shortest form.
+        {TDetFormato::tdetInteger, 2, {}, -1.5, false, "-1,5", "-1,50"},
+        {TDetFormato::tdetInteger, 3, {}, 1.2345, true, "1,235", "1,235"},
+        // No decimal places: the mask "0", rounded half away from zero.
+        {TDetFormato::tdetInteger, 0, {}, 2.5, true, "3", "3"},
+        {TDetFormato::tdetMascara, 2, ",0.0000", 2, true, "2,0000", "2,0000"},
+        {TDetFormato::tdetMascara, 2, ",0.0000", 2, false, "2", "2,0000"},
+    };
+    for (const Caso& c : casos) {
+        TLmqDFeDANFeReport r;
+        r.CasasDecimais().Formato = c.formato;
+        r.CasasDecimais().SetqCom(c.casas);
+        r.CasasDecimais().SetvUnCom(c.casas);
+        r.CasasDecimais().MaskqCom = c.mascara;
+        r.CasasDecimais().MaskvUnCom = c.mascara;
+        EXPECT_EQ(r.FormatarQuantidade(c.valor, c.forcar), c.quantidade) << c.valor << " " << c.forcar;
+        EXPECT_EQ(r.FormatarValorUnitario(c.valor), c.valorUnitario) << c.valor;
+    }
+    // Currency from its exact digits.
+    EXPECT_EQ(FormatarMoeda(Moeda{23450, -4}), QStringLiteral("2,35"));
+    EXPECT_EQ(FormatarMoeda(Moeda{-12345678, -4}, QStringLiteral(",0.000")), QStringLiteral("-1.234,568"));
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST(Renderizador, QrCodeBitmapOnePixelPerModule) {
+    QImage b(100, 50, QImage::Format_RGB32);
+    b.fill(Qt::red);
+    PintarQRCode(QStringLiteral("A"), b, TQrEncoding::qrUTF8NoBOM);
+    ASSERT_EQ(b.size(), QSize(23, 23));
+    // The quiet zone is white all round, the finder pattern starts one
+    // pixel in; nothing but black and white.
+    for (int i = 0; i < 23; ++i) {
+        EXPECT_EQ(b.pixel(i, 0), qRgb(255, 255, 255)) << i;
+        EXPECT_EQ(b.pixel(i, 22), qRgb(255, 255, 255)) << i;
+        EXPECT_EQ(b.pixel(0, i), qRgb(255, 255, 255)) << i;
+        EXPECT_EQ(b.pixel(22, i), qRgb(255, 255, 255)) << i;
+    }
+    EXPECT_EQ(b.pixel(1, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(7, 7), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(b.pixel(4, 4), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(21, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(b.pixel(1, 21), qRgb(0, 0, 0));
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 23; ++x)
+            ASSERT_TRUE(b.pixel(x, y) == qRgb(0, 0, 0) || b.pixel(x, y) == qRgb(255, 255, 255));
+
+    // The payload's encoding reaches the symbol.
+    QImage utf8, latin1, automatico;
+    PintarQRCode(QStringLiteral("ação"), utf8, TQrEncoding::qrUTF8NoBOM);
+    PintarQRCode(QStringLiteral("ação"), latin1, TQrEncoding::qrISO88591);
+    PintarQRCode(QStringLiteral("ação"), automatico, TQrEncoding::qrAuto);
+    EXPECT_NE(utf8, latin1);
+    EXPECT_EQ(utf8, automatico);
 }
 
 TEST(Renderizador, BindingFromEitherSide) {
@@ -94,6 +234,28 @@ TEST(Renderizador, BindingFromEitherSide) {
     EXPECT_EQ(outro.DANFE(), &cupom);
     cupom.SetLmqNFe(nullptr);
     EXPECT_EQ(outro.DANFE(), nullptr);
+}
+
+TEST(Renderizador, TheNFeAndNFCeBasesTakeTurnsOnTheComponent) {
+    TLmqNFe lmq;
+    TLmqNFeDANFCEClass cupom;
+    cupom.SetLmqNFe(&lmq);
+    {
+        TLmqNFeDANFEClass retrato;
+        retrato.SetLmqNFe(&lmq);
+        EXPECT_EQ(lmq.DANFE(), &retrato);
+        EXPECT_EQ(cupom.LmqNFe(), nullptr);
+        EXPECT_EQ(Mensagem([&] { lmq.NotasFiscais().Imprimir(); }),
+                  QStringLiteral("ImprimirDANFE não implementado em: TLmqNFeDANFEClass"));
+        cupom.SetLmqNFe(&lmq);
+        EXPECT_EQ(lmq.DANFE(), &cupom);
+        EXPECT_EQ(retrato.LmqNFe(), nullptr);
+        retrato.SetLmqNFe(&lmq);
+    }
+    EXPECT_EQ(lmq.DANFE(), nullptr);
+    EXPECT_EQ(Mensagem([&] { cupom.ImprimirDANFECancelado(); }),
+              QStringLiteral("ImprimirDANFE não implementado em: TLmqNFeDANFCEClass"));
+    EXPECT_FALSE(cupom.Cancelada());
 }
 
 TEST(Renderizador, EitherSideDestroyedLeavesTheOtherNamingNone) {
@@ -139,6 +301,21 @@ TEST(Renderizador, BasePrintingAndTheCancelledMark) {
     EXPECT_TRUE(r.canceladaAoImprimir);
     EXPECT_FALSE(r.Cancelada());
     EXPECT_EQ(r.impressoes, 3);
+
+    // Every other print operation of the base names itself.
+    QBuffer saida;
+    const std::pair<QString, std::function<void()>> operacoes[] = {
+        {"ImprimirDANFEResumido", [&] { base.ImprimirDANFEResumido(); }},
+        {"ImprimirDANFEPDF", [&] { base.ImprimirDANFEPDF(); }},
+        {"StreamDANFEPDF", [&] { base.StreamDANFEPDF(saida); }},
+        {"ImprimirDANFEResumidoPDF", [&] { base.ImprimirDANFEResumidoPDF(); }},
+        {"ImprimirEVENTO", [&] { base.ImprimirEVENTO(); }},
+        {"ImprimirEVENTOPDF", [&] { base.ImprimirEVENTOPDF(); }},
+        {"ImprimirINUTILIZACAO", [&] { base.ImprimirINUTILIZACAO(); }},
+        {"ImprimirINUTILIZACAOPDF", [&] { base.ImprimirINUTILIZACAOPDF(); }},
+    };
+    for (const auto& [nome, f] : operacoes)
+        EXPECT_EQ(Mensagem(f), nome + QStringLiteral(" não implementado em: TLmqDFeDANFeReport"));
 }
 
 TEST(Renderizador, TheWindowsSettings) {

@@ -1,10 +1,126 @@
 #include "tools/danfe/report/LmqDFeReport.h"
 
+#include "platform/report/Barcode.h"
+#include "platform/text/BrFormat.h"
+#include "tools/danfe/nfe/lmqValidador.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cmath>
 
 namespace lumarquete {
 
-const QString TLmqDFeReport::kSistemaPadrao = QStringLiteral("Lumarquete - Brevanton2");
+const QString TLmqDFeReport::kSistemaPadrao = QStringLiteral("Projeto Lumarquete");
+
+namespace {
+
+const QString kMascaraPadrao = QStringLiteral(",0.00");
+
+QString ComBarraFinal(const QString& pasta) {
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+// Where the file name starts: after the last folder delimiter.
+qsizetype InicioDoNome(const QString& caminho) { return caminho.lastIndexOf(QLatin1Char('/')) + 1; }
+
+bool TemExtensao(const QString& caminho) { return caminho.indexOf(QLatin1Char('.'), InicioDoNome(caminho)) >= 0; }
+
+}  // namespace
+
+QString MascaraCasasDecimais(int casas) {
+    if (casas <= 0) return QStringLiteral("0");
+    return QStringLiteral(",0.") + QString(casas, QLatin1Char('0'));
+}
+
+QString FormatarMoeda(const Moeda& valor, const QString& mascara) {
+    return text::FormatFloat(mascara.isEmpty() ? kMascaraPadrao : mascara, valor.value, valor.scale);
+}
+
+QString FormatarNumero(double valor, const QString& mascara) {
+    return text::FormatFloat(mascara.isEmpty() ? kMascaraPadrao : mascara, valor);
+}
+
+void PintarQRCode(const QString& QRCodeData, QImage& ABitMap, TQrEncoding AEncoding) {
+    QByteArray dados;
+    switch (AEncoding) {
+    case TQrEncoding::qrISO88591:
+        dados = QRCodeData.toLatin1();
+        break;
+    case TQrEncoding::qrUTF8BOM:
+        dados = QByteArrayLiteral("\xEF\xBB\xBF") + QRCodeData.toUtf8();
+        break;
+    default:
+        dados = QRCodeData.toUtf8();
+        break;
+    }
+    const report::QrMatrix m = report::qrMatrix(dados);
+    const int lado = m.size + 2;
+    QImage imagem(lado, lado, QImage::Format_RGB32);
+    imagem.fill(qRgb(255, 255, 255));
+    for (int r = 0; r < m.size; ++r)
+        for (int c = 0; c < m.size; ++c)
+            if (m.dark(r, c)) imagem.setPixel(c + 1, r + 1, qRgb(0, 0, 0));
+    ABitMap = imagem;
+}
+
+void TLmqDFeReport::SetNumCopias(int valor) {
+    if (valor >= 0) numCopias_ = valor;
+}
+
+void TLmqDFeReport::SetNomeDocumento(const QString& valor) {
+    if (valor == nomeDocumento_) return;
+    const QString texto = valor.trimmed();
+    if (texto.isEmpty()) return;
+    const qsizetype inicio = InicioDoNome(texto);
+    QString nome = texto.mid(inicio);
+    if (inicio > 0) pathPDF_ = texto.left(inicio);
+    if (!nome.isEmpty() && !TemExtensao(nome)) nome += QStringLiteral(".pdf");
+    nomeDocumento_ = nome;
+}
+
+QString TLmqDFeReport::PathPDF() const {
+    QString pasta = pathPDF_.trimmed();
+    if (pasta.isEmpty()) pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/pdf/");
+    if (UsaSeparadorPathPDF) pasta = GetSeparadorPathPDF(pasta);
+    return ComBarraFinal(pasta);
+}
+
+void TLmqDFeReport::SetPathPDF(const QString& valor) {
+    if (valor == pathPDF_) return;
+    const QString texto = valor.trimmed();
+    if (texto.isEmpty()) return;
+    QString pasta = texto;
+    QString nome;
+    if (TemExtensao(texto)) {
+        const qsizetype inicio = InicioDoNome(texto);
+        pasta = texto.left(inicio);
+        nome = texto.mid(inicio);
+    }
+    if (!pasta.isEmpty()) pathPDF_ = ComBarraFinal(pasta);
+    if (!nome.isEmpty()) SetNomeDocumento(nome);
+}
+
+QString TLmqDFeReport::GetSeparadorPathPDF(const QString& aInitialPath) const { return aInitialPath; }
+
+QString TLmqDFeReport::FormatarQuantidade(double dValor, bool dForcarDecimais) const {
+    const double inteira = std::trunc(dValor);
+    if (dValor - inteira > 0 || dForcarDecimais) {
+        const QString mascara = casasDecimais_.Formato == TDetFormato::tdetMascara
+                                    ? casasDecimais_.MaskqCom
+                                    : MascaraCasasDecimais(casasDecimais_.qCom());
+        return FormatarNumero(dValor, mascara);
+    }
+    // The shortest form, with the decimal comma of every other number here.
+    return text::FormatFloat(QString(), dValor);
+}
+
+QString TLmqDFeReport::FormatarValorUnitario(double dValor) const {
+    const QString mascara = casasDecimais_.Formato == TDetFormato::tdetMascara
+                                ? casasDecimais_.MaskvUnCom
+                                : MascaraCasasDecimais(casasDecimais_.vUnCom());
+    return FormatarNumero(dValor, mascara);
+}
 
 void TCasasDecimais::SetqCom(int valor) { qCom_ = std::clamp(valor, 0, 4); }
 
@@ -29,6 +145,120 @@ void TLmqDFeDANFeReport::ErroAbstract(const QString& operacao) const {
 }
 
 void TLmqDFeDANFeReport::ImprimirDANFE(const TNFe*) { ErroAbstract(QStringLiteral("ImprimirDANFE")); }
+
+void TLmqDFeDANFeReport::ImprimirDANFEResumido(const TNFe*) { ErroAbstract(QStringLiteral("ImprimirDANFEResumido")); }
+void TLmqDFeDANFeReport::ImprimirDANFEPDF(const TNFe*) { ErroAbstract(QStringLiteral("ImprimirDANFEPDF")); }
+void TLmqDFeDANFeReport::StreamDANFEPDF(QIODevice&, const TNFe*) { ErroAbstract(QStringLiteral("StreamDANFEPDF")); }
+void TLmqDFeDANFeReport::ImprimirDANFEResumidoPDF(const TNFe*) {
+    ErroAbstract(QStringLiteral("ImprimirDANFEResumidoPDF"));
+}
+void TLmqDFeDANFeReport::ImprimirEVENTO(const TNFe*) { ErroAbstract(QStringLiteral("ImprimirEVENTO")); }
+void TLmqDFeDANFeReport::ImprimirEVENTOPDF(const TNFe*) { ErroAbstract(QStringLiteral("ImprimirEVENTOPDF")); }
+void TLmqDFeDANFeReport::ImprimirINUTILIZACAO(const TNFe*) { ErroAbstract(QStringLiteral("ImprimirINUTILIZACAO")); }
+void TLmqDFeDANFeReport::ImprimirINUTILIZACAOPDF(const TNFe*) {
+    ErroAbstract(QStringLiteral("ImprimirINUTILIZACAOPDF"));
+}
+
+QString TLmqDFeDANFeReport::SeparadorDetalhamentos() const {
+    return QuebraLinhaEmDetalhamentos ? QStringLiteral("\r\n") : QStringLiteral(" - ");
+}
+
+QString TLmqDFeDANFeReport::ManterCodigo(const QString& scEAN, const QString& scProd) const {
+    const QString ean = scEAN.trimmed();
+    if (ImprimeCodigoEan && !ean.isEmpty() && ean != QStringLiteral("SEM GTIN")) return ean;
+    return scProd.trimmed();
+}
+
+QString TLmqDFeDANFeReport::ManterNomeImpresso(const QString& sXNome, const QString& sXFant) const {
+    return ImprimeNomeFantasia && !sXFant.isEmpty() ? sXFant : sXNome;
+}
+
+QString TLmqDFeDANFeReport::ManterUnidades(const QString& sUCom, const QString& sUTrib) const {
+    QString r = sUCom.trimmed();
+    if (!sUTrib.trimmed().isEmpty()) r += QStringLiteral("\r\n") + sUTrib.trimmed();
+    return r;
+}
+
+QString TLmqDFeDANFeReport::ManterQuantidades(double dQCom, double dQTrib) const {
+    QString r = FormatarQuantidade(dQCom, true);
+    if (dQTrib > 0) r += QStringLiteral("\r\n") + FormatarQuantidade(dQTrib, true);
+    return r;
+}
+
+QString TLmqDFeDANFeReport::ManterValoresUnitarios(double dVCom, double dVTrib) const {
+    QString r = FormatarValorUnitario(dVCom);
+    if (dVTrib > 0) r += QStringLiteral("\r\n") + FormatarValorUnitario(dVTrib);
+    return r;
+}
+
+QString TLmqDFeDANFeReport::ManterInfAdFisco(const TNFe& ANFe) const {
+    QString r = ANFe.InfAdic.infAdFisco;
+    if (r.isEmpty()) return r;
+    if (!ANFe.InfAdic.infCpl.isEmpty() && !r.endsWith(QLatin1Char(';'))) r += QStringLiteral("; ");
+    return r;
+}
+
+QString TLmqDFeDANFeReport::TrataDocumento(const QString& sCNPJCPF) const {
+    if (sCNPJCPF.isEmpty()) return QString();
+    return (sCNPJCPF.size() == 14 ? QStringLiteral(" CNPJ: ") : QStringLiteral(" CPF: ")) + FormatarCNPJouCPF(sCNPJCPF);
+}
+
+QString TLmqDFeDANFeReport::ManterinfAdProd(const TNFe& aNFE, int inItem) const {
+    if (ExibeInforAdicProduto != TinfAdcProd::infDescricao || !ItemValido(aNFE, inItem)) return QString();
+    const QString sep = SeparadorDetalhamentos();
+    QString r = aNFE.Det.Items(inItem).infAdProd.trimmed();
+    r.replace(QLatin1Char(';'), sep);
+    if (!r.isEmpty()) r.prepend(sep);
+    return r;
+}
+
+QString TLmqDFeDANFeReport::ManterXProd(const TNFe& aNFE, int inItem) const {
+    if (!ItemValido(aNFE, inItem)) return QString();
+    return aNFE.Det.Items(inItem).Prod.xProd + ManterinfAdProd(aNFE, inItem);
+}
+
+QString TLmqDFeDANFeReport::ManterInfCompl(const TNFe& ANFe) const { return ANFe.InfAdic.infCpl; }
+
+namespace {
+
+template <typename Lista>
+QString Observacoes(const Lista& lista) {
+    if (lista.Count() == 0) return QString();
+    QStringList partes;
+    for (int i = 0; i < lista.Count(); ++i)
+        partes << lista.Items(i).xCampo + QStringLiteral(": ") + lista.Items(i).xTexto;
+    return partes.join(QLatin1Char(';')) + QStringLiteral("; ");
+}
+
+}  // namespace
+
+QString TLmqDFeDANFeReport::ManterInfContr(const TNFe& ANFe) const {
+    return ImprimeInfContr ? Observacoes(ANFe.InfAdic.obsCont) : QString();
+}
+
+QString TLmqDFeDANFeReport::ManterObsFisco(const TNFe& ANFe) const { return Observacoes(ANFe.InfAdic.obsFisco); }
+
+QString TLmqDFeDANFeReport::ManterProcreferenciado(const TNFe& ANFe) const {
+    const TprocRefCollection& p = ANFe.InfAdic.procRef;
+    if (p.Count() == 0) return QString();
+    QStringList partes;
+    for (int i = 0; i < p.Count(); ++i)
+        partes << QStringLiteral("PROCESSO OU ATO CONCESSÓRIO Nº: ") + p.Items(i).nProc + QStringLiteral(" - ORIGEM: ") +
+                      indProcToDescrStr(p.Items(i).indProc);
+    return partes.join(QLatin1Char(';')) + QStringLiteral("; ");
+}
+
+QString TLmqDFeDANFeReport::ManterVprod(double dVProd, double dvDesc) const {
+    return FormatarNumero(ImprimeTotalLiquido ? dVProd - dvDesc : dVProd);
+}
+
+QString TLmqDFeDANFeReport::ManterCst(TpcnCRT dCRT, TpcnCSOSNIcms dCSOSN, TpcnCSTIcms dCST) const {
+    return dCRT == TpcnCRT::crtSimplesNacional ? CSOSNIcmsToStr(dCSOSN) : CSTICMSToStr(dCST);
+}
+
+QString TLmqDFeDANFeReport::ManterdvTotTrib(double dvTotTrib) const {
+    return ExibeTotalTributosItem ? FormatarNumero(dvTotTrib) : QStringLiteral("0,00");
+}
 
 void TLmqDFeDANFeReport::ImprimirDANFECancelado(const TNFe* NFe) {
     struct Restaura {

@@ -9,9 +9,14 @@
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 #include "tools/danfe/nfe/LmqNFeNotasFiscais.h"
 #include "tools/danfe/nfe/lmqConversao.h"
+#include "tools/danfe/nfe/lmqNFe.h"
 
 #include <QFont>
+#include <QImage>
+#include <QIODevice>
 #include <QString>
+
+#include <cstdint>
 
 namespace lumarquete {
 
@@ -45,6 +50,25 @@ struct TExpandeLogoMarcaConfig {
     bool Esticar = true;
 };
 
+// The mask of n decimal places: "0" for n <= 0, else ",0." and n zeros.
+QString MascaraCasasDecimais(int casas);
+// A currency amount with the mask, from its exact digits (an empty mask is
+// ",0.00"); decimal comma and '.' between thousands whatever the locale.
+QString FormatarMoeda(const Moeda& valor, const QString& mascara = QString());
+// The same for a computed value.
+QString FormatarNumero(double valor, const QString& mascara = QString());
+
+// The text encoding of a QR code's payload.
+enum class TQrEncoding : std::uint8_t { qrAuto, qrNumeric, qrAlphanumeric, qrISO88591, qrUTF8NoBOM, qrUTF8BOM };
+
+// Draws the QR code of the text (error correction L) into the bitmap, one
+// pixel per module, black on white, with a quiet zone of one module; the
+// bitmap's size and pixels are replaced. The encoder picks the numeric,
+// alphanumeric and byte segments itself: automatic, numeric and
+// alphanumeric take the text as UTF-8 like qrUTF8NoBOM. A text the code
+// cannot hold raises report::BarcodeError and leaves the bitmap as it was.
+void PintarQRCode(const QString& QRCodeData, QImage& ABitMap, TQrEncoding AEncoding);
+
 // What every document renderer holds.
 class TLmqDFeReport {
 public:
@@ -53,8 +77,47 @@ public:
 
     virtual ~TLmqDFeReport() = default;
 
+    QString Impressora;
+    bool MostraPreview = true;
+    bool MostraSetup = false;
+    bool MostraStatus = true;
+    bool UsaSeparadorPathPDF = false;
+    QString Logo;
     QString Sistema = kSistemaPadrao;
+    QString Usuario;
+    QString Fax;
+    QString Site;
+    QString Email;
     bool ExpandeLogoMarca = false;
+    bool AlterarEscalaPadrao = false;
+    int NovaEscala = 96;
+    bool FormularioContinuo = false;
+
+    int NumCopias() const { return numCopias_; }
+    // A negative count is ignored.
+    void SetNumCopias(int valor);
+
+    // The PDF file name. A name with a folder moves the folder into PathPDF;
+    // a name without extension gets ".pdf". Empty or blank changes nothing.
+    QString NomeDocumento() const { return nomeDocumento_; }
+    void SetNomeDocumento(const QString& valor);
+    // The folder of the PDF output, ending in '/': the stored folder, or the
+    // program's folder and "pdf/" when none is stored; with
+    // UsaSeparadorPathPDF the document's sub-folder of GetSeparadorPathPDF.
+    QString PathPDF() const;
+    // A text with an extension is split: its folder stays here, its file
+    // name goes to NomeDocumento. Empty or blank changes nothing.
+    void SetPathPDF(const QString& valor);
+    // The PDF file(s) written last, one a line.
+    QString ArquivoPDF() const { return arquivoPDF_; }
+
+    // The sub-folder of the document for the PDF output; here the path as
+    // given.
+    virtual QString GetSeparadorPathPDF(const QString& aInitialPath) const;
+    // Whole quantities without decimals unless forced; otherwise the mask
+    // of the decimals settings.
+    virtual QString FormatarQuantidade(double dValor, bool dForcarDecimais = true) const;
+    virtual QString FormatarValorUnitario(double dValor) const;
 
     // Millimetres, handed to the page unchanged.
     double MargemInferior() const { return margemInferior_; }
@@ -71,7 +134,13 @@ public:
     TExpandeLogoMarcaConfig& ExpandeLogoMarcaConfig() { return expandeLogo_; }
     const TExpandeLogoMarcaConfig& ExpandeLogoMarcaConfig() const { return expandeLogo_; }
 
+protected:
+    QString arquivoPDF_;
+
 private:
+    int numCopias_ = 1;
+    QString nomeDocumento_;
+    QString pathPDF_;
     double margemInferior_ = 8.0;
     double margemSuperior_ = 8.0;
     double margemEsquerda_ = 6.0;
@@ -79,6 +148,11 @@ private:
     TCasasDecimais casasDecimais_;
     TExpandeLogoMarcaConfig expandeLogo_;
 };
+
+// How the layouts print the approximate tax total.
+enum class TpcnTributos : std::uint8_t { trbNenhum, trbNormal, trbSeparadamente };
+// Where an item's additional information goes.
+enum class TinfAdcProd : std::uint8_t { infNenhum, infDescricao, infSeparadamente };
 
 // The DANFE renderer: bound to one NF-e document component, whose set it
 // prints. Both sides always name each other or nobody; when the component
@@ -101,13 +175,71 @@ public:
     void ImprimirDANFE(const TNFe* NFe = nullptr) override;
     // ImprimirDANFE with Cancelada set for as long as it runs, also when it
     // fails.
-    void ImprimirDANFECancelado(const TNFe* NFe = nullptr);
+    virtual void ImprimirDANFECancelado(const TNFe* NFe = nullptr);
     bool Cancelada() const { return cancelada_; }
+    // The other print operations; this base raises "<name> não implementado
+    // em: " and its class name for each.
+    virtual void ImprimirDANFEResumido(const TNFe* NFe = nullptr);
+    virtual void ImprimirDANFEPDF(const TNFe* NFe = nullptr);
+    virtual void StreamDANFEPDF(QIODevice& saida, const TNFe* NFe = nullptr);
+    virtual void ImprimirDANFEResumidoPDF(const TNFe* NFe = nullptr);
+    virtual void ImprimirEVENTO(const TNFe* NFe = nullptr);
+    virtual void ImprimirEVENTOPDF(const TNFe* NFe = nullptr);
+    virtual void ImprimirINUTILIZACAO(const TNFe* NFe = nullptr);
+    virtual void ImprimirINUTILIZACAOPDF(const TNFe* NFe = nullptr);
+
+    bool QuebraLinhaEmDetalhamentos = true;
+    bool ImprimeTotalLiquido = true;
+    TpcnTributos ImprimeTributos = TpcnTributos::trbNormal;
+    bool ExibeICMSDesoneradoComoDesconto = false;
+    bool ExibeTotalTributosItem = false;
+    TinfAdcProd ExibeInforAdicProduto = TinfAdcProd::infDescricao;
+    bool ImprimeCodigoEan = false;
+    bool ImprimeInfContr = true;
+    bool ImprimeNomeFantasia = false;
+    QString Protocolo;
+    double vTribFed = 0, vTribEst = 0, vTribMun = 0;
+    QString FonteTributos, ChaveTributos;
+
+    // The text makers of the item grid and the additional information. None
+    // changes anything; an item index outside the items gives "".
+    // "\r\n" when QuebraLinhaEmDetalhamentos, else " - ".
+    virtual QString SeparadorDetalhamentos() const;
+    // The trimmed GTIN when ImprimeCodigoEan and it is neither empty nor
+    // "SEM GTIN"; else the trimmed product code.
+    virtual QString ManterCodigo(const QString& scEAN, const QString& scProd) const;
+    virtual QString ManterNomeImpresso(const QString& sXNome, const QString& sXFant) const;
+    // The commercial unit, and the taxable one on a line of its own when
+    // there is one.
+    virtual QString ManterUnidades(const QString& sUCom, const QString& sUTrib) const;
+    virtual QString ManterQuantidades(double dQCom, double dQTrib = 0) const;
+    virtual QString ManterValoresUnitarios(double dVCom, double dVTrib = 0) const;
+    // infAdFisco, with "; " after it when infCpl follows and it does not end
+    // in ";" already.
+    virtual QString ManterInfAdFisco(const TNFe& ANFe) const;
+    // " CNPJ: " for 14 characters, else " CPF: ", and the formatted number.
+    virtual QString TrataDocumento(const QString& sCNPJCPF) const;
+    // The item's own additional information inside the description.
+    virtual QString ManterinfAdProd(const TNFe& aNFE, int inItem) const;
+    virtual QString ManterInfCompl(const TNFe& ANFe) const;
+    // The taxpayer's remarks "campo: texto" joined by ";", closed by "; ".
+    virtual QString ManterInfContr(const TNFe& ANFe) const;
+    // The same for the tax authority's remarks.
+    virtual QString ManterObsFisco(const TNFe& ANFe) const;
+    virtual QString ManterProcreferenciado(const TNFe& ANFe) const;
+    // The item total, net of its discount when ImprimeTotalLiquido.
+    virtual QString ManterVprod(double dVProd, double dvDesc) const;
+    // The CSOSN under the simple national regime, else the CST.
+    virtual QString ManterCst(TpcnCRT dCRT, TpcnCSOSNIcms dCSOSN, TpcnCSTIcms dCST) const;
+    virtual QString ManterdvTotTrib(double dvTotTrib) const;
+    // The item description: xProd and ManterinfAdProd.
+    QString ManterXProd(const TNFe& aNFE, int inItem) const;
 
 protected:
     // The name the "not implemented" error gives.
     virtual QString NomeClasse() const { return QStringLiteral("TLmqDFeDANFeReport"); }
     [[noreturn]] void ErroAbstract(const QString& operacao) const;
+    static bool ItemValido(const TNFe& aNFE, int inItem) { return inItem >= 0 && inItem < aNFE.Det.Count(); }
 
 private:
     TLmqNFe* lmqNFe_ = nullptr;
