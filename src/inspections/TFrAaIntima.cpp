@@ -397,54 +397,62 @@ void TFrAaIntima::BitBtn3Click() {
         return;
     }
     try {
-        Tdmarquivosapl& dm = Modulo();
-        const QList<Caixa>& caixas = CaixasIntimacao();
-        switch (OpIntimacao) {
-            case 1: {
-                const int chave = dm.ProximoCodigo(kIntimacoes);
-                QStringList colunas, valores;
-                for (int i = 0; i < caixas.size(); ++i) {
-                    colunas << QLatin1String(caixas.at(i).coluna);
-                    valores << (i == 0 ? QString::number(chave)
-                                       : aaintima::LiteralDaCaixa(caixas.at(i), EditsIntimacao.at(i)->text()));
-                }
-                MontaInsert(kIntimacoes, colunas, valores);
-                dm.EnviaComandoDb(Lista1);
-                break;
-            }
-            case 2: {
-                Lista1.clear();
-                Lista1 << QStringLiteral("UPDATE ") + kIntimacoes << QStringLiteral("SET");
-                for (int i = 1; i < caixas.size(); ++i)
-                    Lista1 << QLatin1String(caixas.at(i).coluna) + QStringLiteral(" = ") +
-                                  aaintima::LiteralDaCaixa(caixas.at(i), EditsIntimacao.at(i)->text()) +
-                                  (i + 1 < caixas.size() ? QStringLiteral(",") : QString());
-                Lista1 << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codIntimaEditor_);
-                dm.EnviaComandoDb(Lista1);
-                break;
-            }
-            case 3: {
-                const int motivo = dm.MotivoNaoExcluirAaIntimaCad10Cad(codIntimaEditor_);
-                if (motivo != 0) {
-                    ui::dialogs().Message(QStringLiteral("registro não pode ser excluido por motivo ") +
-                                          QString::number(motivo));
-                } else {
-                    Lista1.clear();
-                    Lista1 << QStringLiteral("DELETE FROM ") + kIntimacoes
-                           << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codIntimaEditor_);
-                    dm.EnviaComandoDb(Lista1);
-                }
-                break;
-            }
-            default:
-                throw Erro(QStringLiteral("conteúdo da variável da operação inválida: (") + QString::number(OpIntimacao) +
-                           QStringLiteral(")"));
-        }
+        if (!GravaCaixas(OpIntimacao, kIntimacoes, CaixasIntimacao(), EditsIntimacao, codIntimaEditor_,
+                         &Tdmarquivosapl::MotivoNaoExcluirAaIntimaCad10Cad))
+            throw Erro(QStringLiteral("conteúdo da variável da operação inválida: (") + QString::number(OpIntimacao) +
+                       QStringLiteral(")"));
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("ERRO ROTINA TFrAaIntima::BitBtn3Click: ") + consulta::TextoDoErro(e));
     }
     MostraIntimacoes(QString());
     Panel1->hide();
+}
+
+bool TFrAaIntima::GravaCaixas(int op, const QString& tabela, const QList<Caixa>& caixas,
+                              const QList<QLineEdit*>& edits, const QString& codigo,
+                              int (Tdmarquivosapl::*guarda)(const QString&)) {
+    Tdmarquivosapl& dm = Modulo();
+    switch (op) {
+        case 1: {
+            const int chave = dm.ProximoCodigo(tabela);
+            QStringList colunas, valores;
+            for (int i = 0; i < caixas.size(); ++i) {
+                colunas << QLatin1String(caixas.at(i).coluna);
+                valores << (i == 0 ? QString::number(chave)
+                                   : aaintima::LiteralDaCaixa(caixas.at(i), edits.at(i)->text()));
+            }
+            MontaInsert(tabela, colunas, valores);
+            dm.EnviaComandoDb(Lista1);
+            break;
+        }
+        case 2: {
+            Lista1.clear();
+            Lista1 << QStringLiteral("UPDATE ") + tabela << QStringLiteral("SET");
+            for (int i = 1; i < caixas.size(); ++i)
+                Lista1 << QLatin1String(caixas.at(i).coluna) + QStringLiteral(" = ") +
+                              aaintima::LiteralDaCaixa(caixas.at(i), edits.at(i)->text()) +
+                              (i + 1 < caixas.size() ? QStringLiteral(",") : QString());
+            Lista1 << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codigo);
+            dm.EnviaComandoDb(Lista1);
+            break;
+        }
+        case 3: {
+            const int motivo = (dm.*guarda)(codigo);
+            if (motivo != 0) {
+                ui::dialogs().Message(QStringLiteral("registro não pode ser excluido por motivo ") +
+                                      QString::number(motivo));
+            } else {
+                Lista1.clear();
+                Lista1 << QStringLiteral("DELETE FROM ") + tabela
+                       << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codigo);
+                dm.EnviaComandoDb(Lista1);
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    return true;
 }
 
 // ----------------------------------------- the taxpayer and the fiscal agents

@@ -274,6 +274,13 @@ private:
                         const fb::Query& cabecalho, ui::DBGrid* itens);
     // Builds "INSERT INTO tabela ( cols ) VALUES ( valores )" in Lista1 and Lista2.
     void MontaInsert(const QString& tabela, const QStringList& colunas, const QStringList& valores);
+    // The save of an editor built from a table of boxes: op 1 inserts the
+    // boxes under a drawn key, 2 updates row codigo with them, 3 deletes it
+    // unless motivo (the table's deletion guard) names a reason, which is
+    // shown. False for another op.
+    bool GravaCaixas(int op, const QString& tabela, const QList<aaintima::Caixa>& caixas,
+                     const QList<QLineEdit*>& edits, const QString& codigo,
+                     int (Tdmarquivosapl::*motivo)(const QString&));
 
     QString codIntimaEditor_;  // the intimation loaded into its editor
     QString codItemEditor_;    // the item loaded into its editor

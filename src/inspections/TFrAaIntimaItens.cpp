@@ -264,49 +264,10 @@ void TFrAaIntima::BitBtn5Click() {
         return;
     }
     try {
-        Tdmarquivosapl& dm = Modulo();
-        const QList<Caixa>& caixas = CaixasItem();
-        switch (OpItem) {
-            case 1: {
-                const int chave = dm.ProximoCodigo(kItens);
-                QStringList colunas, valores;
-                for (int i = 0; i < caixas.size(); ++i) {
-                    colunas << QLatin1String(caixas.at(i).coluna);
-                    valores << (i == 0 ? QString::number(chave)
-                                       : aaintima::LiteralDaCaixa(caixas.at(i), EditsItem.at(i)->text()));
-                }
-                MontaInsert(kItens, colunas, valores);
-                dm.EnviaComandoDb(Lista1);
-                break;
-            }
-            case 2: {
-                Lista1.clear();
-                Lista1 << QStringLiteral("UPDATE ") + kItens << QStringLiteral("SET");
-                for (int i = 1; i < caixas.size(); ++i)
-                    Lista1 << QLatin1String(caixas.at(i).coluna) + QStringLiteral(" = ") +
-                                  aaintima::LiteralDaCaixa(caixas.at(i), EditsItem.at(i)->text()) +
-                                  (i + 1 < caixas.size() ? QStringLiteral(",") : QString());
-                Lista1 << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codItemEditor_);
-                dm.EnviaComandoDb(Lista1);
-                break;
-            }
-            case 3: {
-                const int motivo = dm.MotivoNaoExcluirAaIntimaCad11Itens(codItemEditor_);
-                if (motivo != 0) {
-                    ui::dialogs().Message(QStringLiteral("registro não pode ser excluido por motivo ") +
-                                          QString::number(motivo));
-                } else {
-                    Lista1.clear();
-                    Lista1 << QStringLiteral("DELETE FROM ") + kItens
-                           << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codItemEditor_);
-                    dm.EnviaComandoDb(Lista1);
-                }
-                break;
-            }
-            default:
-                throw Erro(QStringLiteral("conteúdo da variável da operação inválida: (") + QString::number(OpItem) +
-                           QStringLiteral(")"));
-        }
+        if (!GravaCaixas(OpItem, kItens, CaixasItem(), EditsItem, codItemEditor_,
+                         &Tdmarquivosapl::MotivoNaoExcluirAaIntimaCad11Itens))
+            throw Erro(QStringLiteral("conteúdo da variável da operação inválida: (") + QString::number(OpItem) +
+                       QStringLiteral(")"));
     } catch (const std::exception& e) {
         throw Erro(QStringLiteral("ERRO ROTINA TFrAaIntima::BitBtn5Click: ") + consulta::TextoDoErro(e));
     }
