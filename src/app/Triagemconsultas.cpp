@@ -14,6 +14,7 @@ QString ConsultaDaesAntParcial(const QString& ano) { return FrConsultasJanela().
 void ConsultaMvasAplicadasAntTotal(const QString& ano) { FrConsultasJanela().ConsultaMvasAplicadasAntTotal(ano); }
 void ConsultaEntradasOutrasUfs(const QString& ano) { FrConsultasJanela().ConsultaEntradasOutrasUfs(ano); }
 void ConsultaNotasEntrada() { FrConsultasJanela().ConsultaNotasEntrada(); }
+int SelecionaItensAntTotRegTrib() { return FrConsultasJanela().SelecionaItensAntTotRegTrib(); }
 
 void LigaSeletoresConsultas() {
     TFrCadastros::EscolheCfopConsulta = [] { return SelecionaCfopConsulta(); };

@@ -22,6 +22,9 @@ void ConsultaMvasAplicadasAntTotal(const QString& ano);
 void ConsultaEntradasOutrasUfs(const QString& ano);
 // The audit's entry notes.
 void ConsultaNotasEntrada();
+// The presumed-credit page of the total-anticipation items; the current
+// row's CODIGO when the window closed with OK, otherwise 0.
+int SelecionaItensAntTotRegTrib();
 // The CFOP and UF buttons of the audit register window, plugged into this
 // window's pickers.
 void LigaSeletoresConsultas();

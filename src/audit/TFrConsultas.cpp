@@ -156,9 +156,11 @@ const std::vector<TFrConsultas::DefPagina>& TFrConsultas::Paginas() {
          300, T::Nao},
         {AnoAntecipacao, "TabSheetAnoAntecipacao", "DAES DE PAGAMENTO DE ANTECIPAÇÃO TOTAL",
          [](J& j, M& m, const QString& o) { return j.ConsultaDoAno(m, o); }, 0, T::Reordena},
-        {CreditoPresumido, "TabSheetCreditoPresumido", "", {}, 0, T::Nao},
+        {CreditoPresumido, "TabSheetCreditoPresumido",
+         "Produtos da antecipação total, cujos emitentes estão sem regime tributário definido",
+         [](J&, M& m, const QString& o) { return m.AudItensAntTribTotRegTrib(o); }, 300, T::Nao},
         {Caixa, "TabSheetCaixa", "", {}, 0, T::Nao},
-        {SimplesNacional, "TabSheetSimplesNacional", "", {}, 0, T::Nao},
+        {SimplesNacional, "TabSheetSimplesNacional", "CALCULA SIMPLES NACIONAL", {}, 0, T::Nao},
     };
     return p;
 }
@@ -333,6 +335,7 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
                         [this] { janela::Protege([this] { ProcuraTipoAssinatura(EditAssinaturaDemonst); }); });
             }
             if (def.pagina == AnoAntecipacao) ConstroiAnoAntecipacao(dono, topo, botoes);
+            if (def.pagina == CreditoPresumido) ConstroiCreditoPresumido(dono, topo, botoes);
             if (def.pagina == GruposProdutos)
                 botao(BtProdutosDoGrupo, "BtProdutosDoGrupo", "Produtos deste sub subgrupo",
                       &TFrConsultas::ProdutosDoGrupoClick);
@@ -356,9 +359,10 @@ TFrConsultas::TFrConsultas(QWidget* parent) : QDialog(parent) {
                     [this, p](int coluna) { janela::Protege([this, p, coluna] { TituloClicado(p, coluna); }); });
             connect(grade, &QAbstractItemView::doubleClicked, this,
                     [this, p] { janela::Protege([this, p] { DuploClique(p); }); });
+        } else if (def.pagina == SimplesNacional) {
+            ConstroiSimplesNacional(dono);
         } else {
-            // The pages of the anticipation, cash and Simples Nacional
-            // queries come with those queries.
+            // The cash printouts need no page of their own.
             l->addStretch(1);
         }
         grades_.push_back(def.pagina == Tabelas ? findChild<ui::DBGrid*>(S("DBGridTabelas")) : grade);

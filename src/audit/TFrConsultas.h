@@ -14,6 +14,8 @@
 #include "records/TInfProduto.h"
 #include "records/TInfUsuario.h"
 
+#include "fb/Value.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -30,6 +33,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QTableWidget;
 class Tdmarquivos;
 namespace fb {
 class Query;
@@ -205,6 +209,63 @@ public:
     void VerNotaAnoClick();
     void CabecalhoAnoDuploClique();
 
+    // ------------- presumed credit, cash printouts and Simples Nacional
+    // The entry items of total anticipation with their emitter's regime and
+    // the interstate rate of the emitter's UF; the selected items receive a
+    // presumed credit at that rate, or lose it. Returns the current row's
+    // CODIGO when the window closed with OK (the page has no OK of its own),
+    // otherwise 0.
+    int SelecionaItensAntTotRegTrib();
+    // "Atribui Crédito Presumido": every selected row is checked first (a
+    // row without rate is named and nothing is written); then each item gets
+    // the rate and rate x base x 0,01 in cents, rounded half away from zero,
+    // in one unit of work through one prepared statement. Returns the items
+    // written.
+    int AtribuiCreditoPresumidoClick();
+    // "Desatribui Crédito Presumido": the selected items' rate and value
+    // back to NULL, in one unit of work over the key list.
+    int DesatribuiCreditoPresumidoClick();
+    // "Define Reg.Tributário": asks, then says the routine is not ready;
+    // writes nothing.
+    void DefineRegimeTributarioClick();
+    QComboBox* ComboRegimes = nullptr;
+    QPushButton* BtDefineRegime = nullptr;
+    QPushButton* BtAtribuiCredito = nullptr;
+    QPushButton* BtDesatribuiCredito = nullptr;
+
+    // The cash movement ("MOVIMENTO APURADO DO CAIXA") and the monthly cash
+    // summary ("RESUMO APURAÇÃO SALDO DO CAIXA") of the dataset given, in the
+    // preview; both return when the preview closes. The totals below start
+    // from zero at every generation of the pages.
+    void ImprimeCaixa(fb::Query* dados);
+    void ImprimeResumoCaixa(fb::Query* dados);
+    void ImprimeTotaisMensaisNotas(fb::Query* dados) { ImprimeResumoCaixa(dados); }
+    // The running totals of the two printouts, exact.
+    struct TotaisCaixa {
+        fb::Decimal RecebimentosMes{0, -2};
+        fb::Decimal PagamentosMes{0, -2};
+        fb::Decimal Saldo{0, -2};
+        fb::Decimal SaldoAnterior{0, -2};
+        fb::Decimal SaldoAno{0, -2};
+        fb::Decimal ReceitaOmitida{0, -2};
+    };
+    TotaisCaixa TotaisImpressao;
+    void ZeraTotaisImpressao() { TotaisImpressao = TotaisCaixa(); }
+
+    // The Simples Nacional calculator: a date, the month's revenue and the
+    // revenue of the last twelve months give the band of the built-in table
+    // in force and the month's six taxes. The fields keep what was typed.
+    int CalculaSimplesNacional();
+    int MostraSimplesNacional() { return CalculaSimplesNacional(); }
+    // "Calcula": the revenues pass the strict amount check (the field is
+    // named and the grid kept); the date is read as dd/mm/yyyy.
+    void CalculaSimplesClick();
+    QDateEdit* EditDataSimples = nullptr;
+    QLineEdit* EditFaturamentoMes = nullptr;
+    QLineEdit* EditFaturamento12Meses = nullptr;
+    QPushButton* BtCalculaSimples = nullptr;
+    QTableWidget* GradeSimples = nullptr;
+
     // ------------------------------------------------------------- the frame
     // Releases the page's grid, runs its query with the order text, binds
     // it, caps its columns and makes the page current.
@@ -344,6 +405,8 @@ private:
     void ConstroiDependencias(QWidget* pagina);
     void ConstroiListasAntecipacao(QWidget* pagina);
     void ConstroiAnoAntecipacao(QWidget* pagina, QHBoxLayout* topo, QHBoxLayout* botoes);
+    void ConstroiCreditoPresumido(QWidget* pagina, QHBoxLayout* topo, QHBoxLayout* botoes);
+    void ConstroiSimplesNacional(QWidget* pagina);
     // Shows the member with the year argument.
     void MostraAno(PaginaAno qual, const QString& ano);
     // The current member's query.

@@ -9,6 +9,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemconsultas.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "db/query/QueryPool.h"
 #include "mva/JanelasMvaComum.h"
@@ -106,9 +107,8 @@ TFrAntecipacoes::TFrAntecipacoes(QWidget* parent) : QDialog(parent) {
         Button3 = Botao(TabSheet2_1, "Button3", QStringLiteral("Exibe Resumos"));
         Button5 = Botao(TabSheet2_1, "Button5", QStringLiteral("Créditos Presumidos"));
         Button6 = Botao(TabSheet2_1, "Button6", QStringLiteral("Apura NCM/UF/ALIQ"));
-        // The presumed-credit selection belongs to a window not in this
-        // program yet; "Apura NCM/UF/ALIQ" has no behaviour.
-        SemAcao(Button5);
+        // "Apura NCM/UF/ALIQ" has no behaviour.
+        AoClicar(this, Button5, [] { SelecionaItensAntTotRegTrib(); });
         SemAcao(Button6);
         for (QWidget* w : {static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(Button3),
                            static_cast<QWidget*>(Button5), static_cast<QWidget*>(Button6)})
