@@ -8,6 +8,8 @@
 #include "calc/anticipation/TFrConsultas2.h"
 
 #include "app/ProtegeJanela.h"
+#include "app/Rotinasgerais.h"
+#include "audit/TFrConsultas.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "editors/TFrEditaNotaEnt.h"
 #include "editors/TFrEditaNotaEntComum.h"
@@ -106,9 +108,6 @@ void TFrConsultas2::ConstroiTotaisNotas() {
     BitBtn57 = Botao(TabSheet12_2, "BitBtn57", QStringLiteral("&Retorna"));
     Butto5 = Botao(TabSheet12_2, "Butto5", QStringLiteral("IMPRIME"));
     Button6 = Botao(TabSheet12_2, "Button6", QStringLiteral("Caixa"));
-    // The monthly totals report of the first query window is not in this
-    // program yet.
-    SemAcao(Butto5);
     layout(TabSheet12_2)->addLayout(Linha({BitBtn57, Butto5, Button6}));
     layout(TabSheet12_2)->addWidget(CaixaTotais(TabSheet12_2, kLegendasPeriodo6, 73, TotaisMes));
     DBGrid22 = Grade(TabSheet12_2, "DBGrid22");
@@ -146,7 +145,6 @@ void TFrConsultas2::ConstroiTotaisNotas() {
     BitBtn60 = Botao(TabSheet12_5, "BitBtn60", QStringLiteral("&Retorna"));
     Button14 = Botao(TabSheet12_5, "Button14", QStringLiteral("IMPRIME"));
     Button18 = Botao(TabSheet12_5, "Button18", QStringLiteral("Exporta TXT"));
-    SemAcao(Button14);
     SemAcao(Button18);
     layout(TabSheet12_5)->addLayout(Linha({BitBtn60, Button14, Button18}));
     DBGrid27 = Grade(TabSheet12_5, "DBGrid27");
@@ -167,6 +165,16 @@ void TFrConsultas2::ConstroiTotaisNotas() {
         if (!codigo.isEmpty()) AbreDetermNotaSai(codigo);
     });
     AoClicar(this, Button6, [this] { AbreCaixaAno(QString()); });
+    // "IMPRIME" of the months and of the cash book: the first query
+    // window's printouts of the rows the grid shows.
+    const auto imprime = [this](QPushButton* b, ui::DBGrid* g, void (TFrConsultas::*relatorio)(fb::Query*)) {
+        AoClicar(this, b, [g, relatorio] {
+            if (!g->dataSource()) throw Rotinasgerais::Erro(QStringLiteral("nenhuma consulta aberta para imprimir"));
+            (FrConsultasJanela().*relatorio)(g->DataSet());
+        });
+    };
+    imprime(Butto5, DBGrid22, &TFrConsultas::ImprimeTotaisMensaisNotas);
+    imprime(Button14, DBGrid27, &TFrConsultas::ImprimeCaixa);
 }
 
 // ================================================================= entries

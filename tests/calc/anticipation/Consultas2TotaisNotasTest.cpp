@@ -16,6 +16,10 @@
 
 #include "Consultas2Teste.h"
 
+#include "TestSupport.h"
+#include "audit/TFrConsultas.h"
+#include "report/Preview.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -146,6 +150,42 @@ TEST_F(TotaisNotas, AYearRowWithoutAYearOpensNoMonths) {
     janela->MostraTotaisNotasAno();
     anos.sort();
     EXPECT_EQ(anos, (QStringList{"2024|650,75", "|7"}));
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
+}
+
+// "IMPRIME" of the months and of the cash book: the first query window's
+// summary and movement printouts of the rows their grid shows; the cash
+// book's "Exporta TXT" stays without action.
+TEST_F(TotaisNotas, TheMonthsAndTheCashBookPrintTheRowsTheirGridsShow) {
+    testsupport::TempFolder pasta;
+    report::RecordingPreviews previews(pasta.path());
+    report::PreviewsScope escopo(previews);
+    QStringList meses;
+    Mostrando([&] {
+        Posiciona(janela->DBGrid19, "ANO", QStringLiteral("2024"));
+        DuploClique(janela->DBGrid19);
+        meses = Grade(janela->DBGrid22, {"ANO", "MES"});
+        ASSERT_TRUE(janela->Butto5->isEnabled());
+        janela->Butto5->click();
+        janela->Button6->click();
+        ASSERT_TRUE(janela->Button14->isEnabled());
+        janela->Button14->click();
+        EXPECT_FALSE(janela->Button18->isEnabled());
+    });
+    janela->MostraTotaisNotasAno();
+    delete FrConsultas;
+    ASSERT_EQ(previews.count(), 2);
+    const QStringList resumo = testsupport::PdfPages(previews.pdfs()[0]).value(0);
+    const QStringList caixa = testsupport::PdfPages(previews.pdfs()[1]).value(0);
+    EXPECT_TRUE(resumo.contains(QString::fromUtf8("RESUMO APURAÇÃO SALDO DO CAIXA"))) << resumo.join('\n').toStdString();
+    EXPECT_TRUE(caixa.contains(QStringLiteral("MOVIMENTO APURADO DO CAIXA"))) << caixa.join('\n').toStdString();
+    // One summary line per month of the grid, in the grid's order.
+    QStringList linhas;
+    for (const QString& l : resumo)
+        if (l.startsWith(QStringLiteral("2024 "))) linhas << l.section(QLatin1Char(' '), 0, 1).replace(' ', '|');
+    EXPECT_EQ(meses.size(), 3);
+    EXPECT_EQ(linhas, meses);
+    EXPECT_TRUE(caixa.filter(QStringLiteral("TOTAIS DO MES")).size() >= 1);
     EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join('\n').toStdString();
 }
 
