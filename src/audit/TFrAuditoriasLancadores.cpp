@@ -264,7 +264,8 @@ const W::Handler kHandlers[] = {
     {"DigitatotaisdeVENDAS1Click", "TFrAuditorias::MostraTotaisMensaisVendas", [](W& w) { w.MostraTotaisMensaisVendas(); }},
     {"DigitaTotaisdeCOMPRAS1Click", "TFrAuditorias::MostraTotaisMensaisCompras",
      [](W& w) { w.MostraTotaisMensaisCompras(); }},
-    {"CalculaSimplesNacional1Click", "TFrConsultas::MostraSimplesNacional", nullptr},
+    {"CalculaSimplesNacional1Click", "TFrConsultas::MostraSimplesNacional",
+     [](W&) { FrConsultasJanela().MostraSimplesNacional(); }},
     // ---- Antecipações
     {"CadastrodosNCMsdaAntecipacao1Click", "TFrCadastrosApl::MostraNcmsAntecipar",
      [](W&) { JanelaSobDemanda(FrCadastrosApl).MostraNcmsAntecipar(); }},

@@ -5,6 +5,7 @@
 #include "ConsultasAuditoriaTeste.h"
 
 #include "app/Triagemconsultas.h"
+#include "calc/anticipation/TFrAntecipacoes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -233,5 +234,29 @@ TEST_F(CreditoPresumido, DefiningTheRegimeAsksAboutTheChosenIndexAndWritesNothin
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 0);
     EXPECT_EQ(Creditos(), (QStringList{"|", "|", "|", "|", "|"}));
+    EXPECT_EQ(Ocupados(), 0);
+}
+
+// "Créditos Presumidos" of the anticipation window's total side opens the
+// page; "Apura NCM/UF/ALIQ" beside it stays without action.
+TEST_F(CreditoPresumido, TheAnticipationWindowOpensThePage) {
+    Itens();
+    TFrAntecipacoes& antecipacoes = JanelaAntecipacoes();
+    QString titulo;
+    QStringList itens;
+    Mostrando([&] {
+        titulo = janela->Cabecalho(TFrConsultas::CreditoPresumido)->text();
+        EXPECT_EQ(Pagina(), janela->TabSheet(TFrConsultas::CreditoPresumido));
+        itens = Coluna(Grade(), "CODIGO");
+        janela->reject();
+    });
+    ASSERT_TRUE(antecipacoes.Button5->isEnabled());
+    antecipacoes.Button5->click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(titulo, U("Produtos da antecipação total, cujos emitentes estão sem regime tributário definido"));
+    EXPECT_EQ(itens, (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_FALSE(antecipacoes.Button6->isEnabled());
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    delete FrAntecipacoes;
     EXPECT_EQ(Ocupados(), 0);
 }

@@ -76,6 +76,7 @@ TEST_F(LancadoresConsultas, EveryLauncherOfTheWorkbenchOpensItsPage) {
         {"ItensdeEntradascomMVAAtribuido1Click", "Itens de entrada com mva"},
         {"Button159", "Itens de entrada com mva"},
         {"DAEsdeAntecipaoPARCIAL1Click", "DAES DE PAGAMENTO DE ANTECIPAÇÃO PARCIAL"},
+        {"CalculaSimplesNacional1Click", "CALCULA SIMPLES NACIONAL"},
     };
     Geralbrevanton::ReceitasAntecParcial = QStringLiteral("2175");
     servico.PeriodoAnos = QStringLiteral("2010, 2011");
