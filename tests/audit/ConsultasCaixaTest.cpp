@@ -101,6 +101,16 @@ TEST_F(ImpressaoCaixa, TheMovementCarriesAPositiveBalanceAndRestartsAfterAnOmiss
                            "TOTAIS DO MES 80,00 100,00",
                            U("Omissão de saídas detectado por SALDO CREDOR DE CAIXA neste mes: 0,00"),
                        }));
+    // Each amount stands under its own heading (all of them right-aligned):
+    // the March payment, and the balance after it.
+    const auto direita = [this](const QString& texto) {
+        for (const report::Item& i : previews.last().pages.at(0).items)
+            if (i.kind == report::Item::Kind::Text && i.text == texto) return i.rect.right();
+        return -1.0;
+    };
+    EXPECT_NEAR(direita(QStringLiteral("150,00")), direita(QStringLiteral("PAGAMENTO")), 0.01);
+    EXPECT_NEAR(direita(QStringLiteral("-50,00")), direita(QStringLiteral("SALDO")), 0.01);
+    EXPECT_LT(direita(QStringLiteral("RECEBIMENTO")), direita(QStringLiteral("PAGAMENTO")) - 10);
     // The page header: the state, the company and the title, then the
     // column headings.
     EXPECT_EQ(Linhas().mid(0, 6), (QStringList{"GOVERNO DO ESTADO", "SECRETARIA DE ESTADO DA FAZENDA",
