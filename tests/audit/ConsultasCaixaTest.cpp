@@ -85,6 +85,7 @@ TEST_F(ImpressaoCaixa, TheMovementCarriesAPositiveBalanceAndRestartsAfterAnOmiss
         "30/05/2013, COMPRA, NULL, 100.00, NFE, 23",
     }));
     ASSERT_EQ(previews.count(), 1);
+    EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("consultas_movimento_caixa")).isEmpty());
     // March ends at 100 - 150 = -50; April starts from zero and carries 20
     // into May, which ends at 20 + 80 - 100 = 0: an omission too.
     EXPECT_EQ(Corpo(), (QStringList{
@@ -142,6 +143,7 @@ TEST_F(ImpressaoCaixa, TheSummaryCarriesTheYearBalanceAndAddsUpTheOmittedRevenue
         Sql(QStringLiteral("INSERT INTO T_RESUMO VALUES (%1)").arg(QLatin1String(l)));
     janela->ImprimeTotaisMensaisNotas(Abre(QStringLiteral("SELECT * FROM T_RESUMO ORDER BY ANO, MES")));
     ASSERT_EQ(previews.count(), 1);
+    EXPECT_FALSE(testsupport::RenderFirstPage(previews.pdfs().last(), QStringLiteral("consultas_resumo_caixa")).isEmpty());
     EXPECT_EQ(Linhas().value(4), U("RESUMO APURAÇÃO SALDO DO CAIXA"));
     EXPECT_EQ(Linhas().value(5), U("ANO MES SALDO ANTERIOR RECEBIMENTO PAGAMENTO SALDO MES SALDO ANO"));
     EXPECT_EQ(Corpo(), (QStringList{

@@ -213,6 +213,7 @@ TEST_F(CreditoPresumido, DefiningTheRegimeAsksAboutTheChosenIndexAndWritesNothin
         fb::Query& q = *Grade()->DataSet();
         for (q.First(); !q.Eof(); q.Next())
             if (q.FieldByName(QStringLiteral("CODIGO")).AsInteger() >= 4) Grade()->setCurrentRowSelected(true);
+        EXPECT_TRUE(Retrato("consultas_auditoria_credito_presumido"));
         dialogos.answerYes();
         janela->BtDefineRegime->click();
         janela->ComboRegimes->setCurrentIndex(2);

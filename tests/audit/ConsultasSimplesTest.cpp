@@ -51,6 +51,7 @@ TEST_F(CalculadoraSimples, TheStartingValuesFillBandSixWithTheMonthsTaxes) {
         EXPECT_EQ(g->columnWidth(1), 400);
         for (int i = 0; i < g->rowCount(); ++i) rotulos << g->item(i, 0)->text();
         valores = Valores();
+        EXPECT_TRUE(Retrato("consultas_auditoria_simples_nacional"));
         janela->reject();
     });
     janela->MostraSimplesNacional();
