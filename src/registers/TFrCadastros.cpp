@@ -174,6 +174,8 @@ ui::DataSource* ContribuintesVistoria(Tdmarquivos& dm, const QString& ordem);
 void RegistroVendasMensais(Definicao& d);
 // The monthly reductions of the partial anticipation (TFrCadastrosReducoes.cpp).
 void RegistroReducoes(Definicao& d);
+// The agents the application's DAEs name (TFrCadastrosAgentes.cpp).
+ui::DataSource* AgentesDosDaes(const QString& ordem);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -433,6 +435,9 @@ void TFrCadastros::MontaPaginas() {
         {&T::PaginaAgentes, &T::DBGrid42, "TabSheet13/PageControlTab13/TabSheet13_1",
          "CADASTRO DE AGENTES ARRECADADORES", q(&D::Aa_CadAgentesArrecQz), 200, "DBGrid42 BitBtnRetAgentes",
          Retorno::Cancela, Duplo::Confirma, nullptr, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaAgentesZuf, &T::DBGridAgentesZuf, "TabSheet13/PageControlTab13/TabSheet13_2",
+         "AGENTES ARRECADADORES DOS DAES DO ZUF", [](T&, const QString& o) { return AgentesDosDaes(o); }, 200,
+         "DBGridAgentesZuf BitBtn69", Retorno::Volta, Duplo::Nada, &T::PaginaAgentes},
         // inspection taxpayers and the taxpayers of the imported service orders
         {&T::PaginaContribVistoria, &T::DBGrid6, "TabSheet2/PageControlTab2/TabSheet2_6/PageControlTab2_6/TabSheet2_6_1",
          "CADASTRO DE CONTRIBUINTES DE PROCESSOS",
@@ -656,6 +661,7 @@ void TFrCadastros::MontaExtras() {
     MontaExtrasLimitesVendas();
     MontaExtrasEcfs();
     MontaExtrasReducoes();
+    MontaExtrasAgentes();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

@@ -410,6 +410,15 @@ public:
     // month of twelve, a percentage above 0 up to 100 and a description.
     void EditaDados_OpRedAbtParc() { PaginaReducoes->EditaDados(); }
     void BitBtn164Click();  // reductions "&Salva"
+    // Collecting agents (tab 13): "Importa do ZUF" lists the agents the
+    // application's DAEs name (page 13_2); its transfer writes those whose
+    // code the register lacks under that code, in one transaction, and names
+    // the rows left out (no code, name too long, code registered).
+    void Button74Click();
+    void Button78Click();
+    registros::CadastroPagina* PaginaAgentesZuf = nullptr;
+    ui::DBGrid* DBGridAgentesZuf = nullptr;
+    QPushButton *Button74 = nullptr, *Button78 = nullptr, *ButtonAssociaNotasAgentes = nullptr;
 
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
@@ -497,6 +506,7 @@ private:
     // The service-order batch whose municipalities are listed.
     QString loteMunicipiosOs_;
     void MontaExtrasEcfs();
+    void MontaExtrasAgentes();
     QString codigoCupomProdutos_;
     bool interrompeEcf_ = false;
     registros::CadastroPagina* Instala(const LinhaPagina& l);
