@@ -239,6 +239,21 @@ TEST_F(ReceitasRegistro, ThePickerAnswersTheCodeOfTheRowDoubleClicked) {
     EXPECT_EQ(janela->SelecionaReceitaEstadual(), 0);
     EXPECT_EQ(janela->DBGridReceitasZuf->dataSource(), nullptr);
     EXPECT_EQ(Livres(), livres);
+
+    // Asked while the window is on show (by the company settings it
+    // opened), it answers 0 without showing it again, its grid left bound.
+    janela->AbreCadReceitasEstaduais(QString());
+    janela->show();
+    bool mostrada = false;
+    janela->MostraModal = [&mostrada] {
+        mostrada = true;
+        return 1;
+    };
+    EXPECT_EQ(janela->SelecionaReceitaEstadual(), 0);
+    janela->hide();
+    EXPECT_FALSE(mostrada);
+    EXPECT_EQ(Mensagens(), QStringList{"o cadastro de receitas estaduais já está aberto: digite o código"});
+    EXPECT_EQ(Grade(janela->DBGrid40, {"CODIGO"}), (QStringList{"1145", "2175"}));
 }
 
 }  // namespace
