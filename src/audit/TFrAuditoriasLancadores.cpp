@@ -32,6 +32,7 @@
 #include "app/Triagemcadastrosemp.h"
 #include "audit/TFrAjustaDb.h"
 #include "calc/anticipation/TFrAltDataConfNfEnt.h"
+#include "calc/anticipation/TCadGnre.h"
 #include "calc/anticipation/TCadReduAntParc.h"
 #include "calc/anticipation/TFrAntecipacoes.h"
 #include "calc/anticipation/TFrCadastros3.h"
@@ -201,9 +202,11 @@ const W::Handler kHandlers[] = {
     {"CadastrodeEmitentesDestinatarios1Click", "TFrCadastros::SelecionaEmitDestin",
      [](W&) { JanelaSobDemanda(FrCadastros).SelecionaEmitDestin(); }},
     {"CadastrodeDaes2Click", "TFrCadastros::MostraCadastroDaes", nullptr},
-    {"CadastrodeAgentesArrecadadores1Click", "TFrCadastros::MostraAgentesArrecadadores", nullptr},
-    {"CadastrodeReceitasEstaduais1Click", "TFrCadastros::SelecionaReceitaEstadual", nullptr},
-    {"GNRE1Click", "TFrCadastros::SelecionaGnre", nullptr},
+    {"CadastrodeAgentesArrecadadores1Click", "TFrCadastros::MostraAgentesArrecadadores",
+     [](W&) { JanelaSobDemanda(FrCadastros).MostraAgentesArrecadadores(); }},
+    {"CadastrodeReceitasEstaduais1Click", "TFrCadastros::SelecionaReceitaEstadual",
+     [](W&) { JanelaSobDemanda(FrCadastros).SelecionaReceitaEstadual(); }},
+    {"GNRE1Click", "TFrCadastros::SelecionaGnre", [](W&) { JanelaSobDemanda(FrCadastros).SelecionaGnre(); }},
     {"CadastrodeECFs1Click", "TFrAuditorias::MostraCadastroEcfs",
      [](W& w) {
          w.PaginaRetorno = w.PageControl1->ActivePageIndex();

@@ -174,6 +174,14 @@ ui::DataSource* ContribuintesVistoria(Tdmarquivos& dm, const QString& ordem);
 void RegistroVendasMensais(Definicao& d);
 // The monthly reductions of the partial anticipation (TFrCadastrosReducoes.cpp).
 void RegistroReducoes(Definicao& d);
+// The agents the application's DAEs name (TFrCadastrosAgentes.cpp).
+ui::DataSource* AgentesDosDaes(const QString& ordem);
+// The revenue-code register and the revenue codes of the application's
+// DAEs (TFrCadastrosReceitas.cpp).
+void RegistroReceitas(Definicao& d);
+// The GNRE register (TFrCadastrosGnre.cpp).
+void RegistroGnre(Definicao& d);
+ui::DataSource* ReceitasDosDaes(const QString& ordem);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -429,10 +437,21 @@ void TFrCadastros::MontaPaginas() {
         {&T::PaginaReceitas, &T::DBGrid40, "TabSheet12/PageControlTab12/TabSheet12_1",
          "CADASTRO DE RECEITAS ESTADUAIS",
          [](T& w, const QString& o) { return Modulo().AudCadReceitasQz(std::max(0, w.RadioGroup1->checkedId()), o); },
-         200, "DBGrid40 BitBtnRetReceitas", Retorno::Cancela, Duplo::Confirma},
+         200,
+         "DBGrid40 BitBtnRetReceitas Button64 Button65 Button66 GroupBoxReceitas BitBtn64 BitBtn65 LabelOpReceitas "
+         "EditReceitaCodigo EditReceitaDescricao",
+         Retorno::Cancela, Duplo::Confirma, nullptr, QStringLiteral("AUD090_CADRECEITAS_QZ"),
+         {Col("DESCRICAO", "Descrição:")}, "ERRO ROTINA TFrCadastros::BitBtn64Click: ", nullptr, true,
+         RegistroReceitas},
+        {&T::PaginaReceitasZuf, &T::DBGridReceitasZuf, "TabSheet12/PageControlTab12/TabSheet12_2",
+         "RECEITAS ESTADUAIS DOS DAES DO ZUF", [](T&, const QString& o) { return ReceitasDosDaes(o); }, 200,
+         "DBGridReceitasZuf BitBtn63", Retorno::Volta, Duplo::Nada, &T::PaginaReceitas},
         {&T::PaginaAgentes, &T::DBGrid42, "TabSheet13/PageControlTab13/TabSheet13_1",
          "CADASTRO DE AGENTES ARRECADADORES", q(&D::Aa_CadAgentesArrecQz), 200, "DBGrid42 BitBtnRetAgentes",
          Retorno::Cancela, Duplo::Confirma, nullptr, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaAgentesZuf, &T::DBGridAgentesZuf, "TabSheet13/PageControlTab13/TabSheet13_2",
+         "AGENTES ARRECADADORES DOS DAES DO ZUF", [](T&, const QString& o) { return AgentesDosDaes(o); }, 200,
+         "DBGridAgentesZuf BitBtn69", Retorno::Volta, Duplo::Nada, &T::PaginaAgentes},
         // inspection taxpayers and the taxpayers of the imported service orders
         {&T::PaginaContribVistoria, &T::DBGrid6, "TabSheet2/PageControlTab2/TabSheet2_6/PageControlTab2_6/TabSheet2_6_1",
          "CADASTRO DE CONTRIBUINTES DE PROCESSOS",
@@ -497,7 +516,13 @@ void TFrCadastros::MontaPaginas() {
          Retorno::Cancela, Duplo::Nada, nullptr, QStringLiteral("AUD067_REDU_ANTPARC"), {},
          "ERRO ROTINA FrCadastros::BitBtn164: ", &D::MotivoNaoExcluirReducAntParc, true, RegistroReducoes},
         {&T::PaginaGnres, &T::DBGrid91, "TabSheet18/PageControlTab18/TabSheet18_1", "CADASTRO DE GNRE's",
-         q(&D::CadGnres), 300, "DBGrid91 BitBtn166", Retorno::Cancela},
+         q(&D::CadGnres), 300,
+         "DBGrid91 BitBtn166 Button255 Button256 Button257 GroupBoxGnre BitBtn167 BitBtn168 LabelOpGnre EditGnreCodigo "
+         "EditGnreControle EditGnreCnpj EditGnreCodEmGnre EditGnreTipo EditGnreCnpjFontePg EditGnreAgente "
+         "EditGnreCompetencia EditGnreReferencia EditGnreData EditGnreCodEstab EditGnreCodReceita EditGnreValorPrinc "
+         "EditGnreJuros EditGnreAcresc EditGnreMulta EditGnreTotal EditGnreObs",
+         Retorno::Cancela, Duplo::Nada, nullptr, QStringLiteral("AUD005_GNRE"), {},
+         "ERRO ROTINA FrCadastros::BitBtn167: ", nullptr, true, RegistroGnre},
         {&T::PaginaConversoesCfop, &T::DBGrid94, "TabSheet19",
          "CADASTRO DE CONVERSÕES DE CFOP DE ENTRADA PARA CFOP DE SAÍDA",
          [](T&, const QString& o) { return Modulo().Aud_CsConverteCfop(o, TInfFiltro()); }, 500,
@@ -656,6 +681,9 @@ void TFrCadastros::MontaExtras() {
     MontaExtrasLimitesVendas();
     MontaExtrasEcfs();
     MontaExtrasReducoes();
+    MontaExtrasAgentes();
+    MontaExtrasReceitas();
+    MontaExtrasGnre();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {

@@ -410,6 +410,41 @@ public:
     // month of twelve, a percentage above 0 up to 100 and a description.
     void EditaDados_OpRedAbtParc() { PaginaReducoes->EditaDados(); }
     void BitBtn164Click();  // reductions "&Salva"
+    // Collecting agents (tab 13): "Importa do ZUF" lists the agents the
+    // application's DAEs name (page 13_2); its transfer writes those whose
+    // code the register lacks under that code, in one transaction, and names
+    // the rows left out (no code, name too long, code registered).
+    void Button74Click();
+    void Button78Click();
+    registros::CadastroPagina* PaginaAgentesZuf = nullptr;
+    ui::DBGrid* DBGridAgentesZuf = nullptr;
+    QPushButton *Button74 = nullptr, *Button78 = nullptr, *ButtonAssociaNotasAgentes = nullptr;
+    // State revenue codes (tab 12): the register keyed by the typed code,
+    // which a code in use keeps (not deleted nor changed); "Importa do ZUF"
+    // lists the revenue codes of the application's DAEs (page 12_2), whose
+    // transfer writes the new ones in one transaction and names the rest;
+    // "Config Empresa" opens the company settings.
+    void Button68Click();
+    void Button77Click();
+    void Button250Click();
+    registros::CadastroPagina* PaginaReceitasZuf = nullptr;
+    ui::DBGrid* DBGridReceitasZuf = nullptr;
+    QPushButton *Button68 = nullptr, *Button77 = nullptr, *Button250 = nullptr;
+    // GNREs (tab 18): the establishment in hand's, four operations with
+    // "Ver"; the competence from its combos, the revenue code from its
+    // picker; a save checked first, a failed one shown with its statement in
+    // the message window; a GNRE with linked notes not deleted. The notes
+    // page is there, disabled.
+    void EditaDados_OpCadGnre();
+    bool ConsisteDadosGnre();
+    int OpCadGnre() const;
+    void BitBtn167Click();  // save
+    void Button263Click();  // "<<<" of the revenue code
+    void Button265Click();  // "<<<" of the competence
+    QComboBox *ComboBoxGnreAno = nullptr, *ComboBoxGnreMes = nullptr;
+    QLabel* LabelGnreReceita = nullptr;
+    QPushButton *Button263 = nullptr, *Button265 = nullptr, *ButtonNotasGnreAdiciona = nullptr,
+                *ButtonNotasGnreAltera = nullptr, *ButtonNotasGnreExclui = nullptr, *ButtonNotasGnreVer = nullptr;
 
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
@@ -497,6 +532,12 @@ private:
     // The service-order batch whose municipalities are listed.
     QString loteMunicipiosOs_;
     void MontaExtrasEcfs();
+    void MontaExtrasAgentes();
+    void MontaExtrasReceitas();
+    // The code of the revenue-code row an alteration or deletion started on.
+    QString codigoReceitaLembrado_;
+    void MontaExtrasGnre();
+    int chaveGnreSorteada_ = 0;
     QString codigoCupomProdutos_;
     bool interrompeEcf_ = false;
     registros::CadastroPagina* Instala(const LinhaPagina& l);

@@ -11,6 +11,7 @@
 // the revenue codes).
 
 #include "registers/TFrCadastros2.h"
+#include "registers/TransfereReceitas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -142,12 +143,6 @@ void ReceitaEstadual(Definicao& d) {
 
 // A list without editing.
 void SoLista(Definicao&) {}
-
-// A text of the ZUF data that the register's integer code takes.
-bool CodigoReceitaValido(const QString& codigo) {
-    static const QRegularExpression forma(QStringLiteral("^[0-9]{1,9}$"));
-    return forma.match(codigo.trimmed()).hasMatch();
-}
 
 }  // namespace
 
@@ -660,73 +655,8 @@ void TFrCadastros2::Button183Click() {
     ListaValores.clear();
     if (!Rotinasgerais::Pergunta(QStringLiteral("transporta os registros abaixo para a tabela Receitas Estaduais Ostrena")))
         return;
-    Tdmarquivos& dm = Modulo();
-
-    // Every row checked first: the codes to insert, each once, with the
-    // description of its first row.
-    struct Nova {
-        QString codigo, descricao;
-    };
-    QList<Nova> novas;
-    QHash<QString, QString> vistas;  // code -> description registered or about to be
-    const int limite = 250;
-    for (origem->First(); !origem->Eof(); origem->Next()) {
-        const QString codigo = std::as_const(*origem).FieldByName(QStringLiteral("CODRECEITA")).AsString().trimmed();
-        const QString descricao = std::as_const(*origem).FieldByName(QStringLiteral("DESC_RECEITA")).AsString();
-        if (codigo.isEmpty()) {
-            ListaValores << QStringLiteral("receita sem código (") + descricao + QStringLiteral(") não transportada");
-            continue;
-        }
-        if (!CodigoReceitaValido(codigo)) {
-            ListaValores << QStringLiteral("receita de código inválido (") + codigo + QStringLiteral(") não transportada");
-            continue;
-        }
-        if (const auto it = vistas.constFind(codigo); it != vistas.cend()) {
-            ListaValores << QStringLiteral("receita ") + codigo + QStringLiteral(" - ") + it.value() +
-                                QStringLiteral(" JÁ existe na tabela destino");
-            continue;
-        }
-        const TCadRecEstadQzEmp registrada = dm.ObtemDadosRecEstQz(codigo);
-        if (registrada.Encontrado()) {
-            vistas.insert(codigo, registrada.DESCRICAO);
-            ListaValores << QStringLiteral("receita ") + QString::number(registrada.CODIGO) + QStringLiteral(" - ") +
-                                registrada.DESCRICAO + QStringLiteral(" JÁ existe na tabela destino");
-            continue;
-        }
-        if (descricao.trimmed().isEmpty()) {
-            ListaValores << QStringLiteral("receita ") + codigo + QStringLiteral(" sem descrição, não transportada");
-            continue;
-        }
-        if (descricao.size() > limite) {
-            ListaValores << QStringLiteral("receita ") + codigo + QStringLiteral(": descrição com mais de ") +
-                                QString::number(limite) + QStringLiteral(" caracteres, não transportada");
-            continue;
-        }
-        vistas.insert(codigo, descricao);
-        novas << Nova{codigo, descricao};
-    }
-
-    // The inserts: all or none. CONTROLE stays empty.
-    fb::Query& ibsql = dm.ibsql();
-    fb::Transaction& tr = ibsql.transaction();
-    tr.EnsureStarted();
-    tr.CommitRetaining();
-    try {
-        for (const Nova& n : std::as_const(novas)) {
-            ibsql.Close();
-            ibsql.setSql(QStringLiteral("INSERT INTO ") + Geralbrevanton::AUD090_CADRECEITAS_QZ +
-                         QStringLiteral(" ( CODIGO, DESCRICAO ) VALUES ( :CODIGO, :DESCRICAO )"));
-            ibsql.ParamByName(QStringLiteral("CODIGO")).setAsInteger(n.codigo.toLongLong());
-            ibsql.ParamByName(QStringLiteral("DESCRICAO")).setAsString(n.descricao);
-            ibsql.ExecSQL();
-        }
-        ibsql.Close();
-        tr.CommitRetaining();
-    } catch (...) {
-        ibsql.Close();
-        if (tr.InTransaction()) tr.RollbackRetaining();
-        throw;
-    }
+    // Checked row by row against the register, written together.
+    ListaValores = registros::TransfereReceitasZuf(Modulo(), *origem);
 
     PaginaReceitasZuf->Libera();
     ReabreCadReceitasEstaduais(QString());

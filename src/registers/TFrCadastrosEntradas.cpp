@@ -273,12 +273,18 @@ TInfCfop TFrCadastros::SelecionaCfop() {
 
 int TFrCadastros::SelecionaReceitaEstadual() {
     int codigo = 0;
+    // Asked again while the window is on show (the "<<<" of the company
+    // settings it opened), the window cannot be shown a second time.
+    if (isVisible()) {
+        ui::dialogs().Message(QStringLiteral("o cadastro de receitas estaduais já está aberto: digite o código"));
+        return 0;
+    }
     Entrada(
         [this] {
             Titulo(this);
             AbreCadReceitasEstaduais(QString());
         },
-        {PaginaReceitas}, [&](int r) {
+        {PaginaReceitasZuf, PaginaReceitas}, [&](int r) {
             if (r == 1) codigo = CodigoInteiro(DBGrid40);
         });
     return codigo;

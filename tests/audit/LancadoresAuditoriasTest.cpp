@@ -329,6 +329,9 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         // The panel's "Limites Mensais Antecipação".
         {"Button203", "TabSheet10_10", "BitBtn121", false},
         {"CadastrodeECFs2Click", "TabSheet14_1_1", "BitBtn127", false},
+        {"CadastrodeAgentesArrecadadores1Click", "TabSheet13_1", "BitBtnRetAgentes", false},
+        {"CadastrodeReceitasEstaduais1Click", "TabSheet12_1", "BitBtnRetReceitas", false},
+        {"GNRE1Click", "TabSheet18_1", "BitBtn166", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -358,11 +361,13 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid67->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid58->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid69->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid42->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid40->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid91->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
-// The entries of the older audit register window open its pages; the
-// revenue codes under Daes belong to the audit register window and stay.
+// The entries of the older audit register window open its pages.
 TEST_F(Lancadores, TheOlderAuditRegisterEntriesOpenTheirPages) {
     const std::pair<const char*, const char*> casos[] = {
         {"FormasdePagamentos1Click", "TabSheet10_6"},
@@ -383,9 +388,6 @@ TEST_F(Lancadores, TheOlderAuditRegisterEntriesOpenTheirPages) {
         EXPECT_EQ(pagina, QLatin1String(esperada));
         EXPECT_EQ(cadastros.result(), 2);
     }
-    QAction* daes = w->AcaoMenu(QStringLiteral("CadastrodeReceitasEstaduais1Click"));
-    ASSERT_TRUE(daes);
-    EXPECT_FALSE(daes->isEnabled());
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

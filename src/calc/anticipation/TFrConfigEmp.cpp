@@ -1,11 +1,13 @@
 #include "calc/anticipation/TFrConfigEmp.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrInicialControles.h"
 #include "db/query/Tdmarquivos.h"
 #include "records/TInfServico.h"
+#include "registers/TFrCadastros.h"
 #include "ui/Dialogs.h"
 
 #include <QGroupBox>
@@ -160,13 +162,9 @@ TFrConfigEmp::TFrConfigEmp(QWidget* parent) : QDialog(parent) {
     StatusBar1->addWidget(StatusPainel1, 1);
     raiz->addWidget(StatusBar1);
 
-    // The state revenue-code register that picks a code is not part of the
-    // program yet: the code is typed.
-    inicial::Indisponivel(Button1);
-    inicial::Indisponivel(Button5);
-
     MostraModal = [this] { return exec(); };
     const std::pair<QPushButton*, void (TFrConfigEmp::*)()> ligacoes[] = {
+        {Button1, &TFrConfigEmp::Button1Click}, {Button5, &TFrConfigEmp::Button5Click},
         {Button2, &TFrConfigEmp::Button2Click}, {Button3, &TFrConfigEmp::Button3Click},
         {Button4, &TFrConfigEmp::Button4Click}, {Button6, &TFrConfigEmp::Button6Click},
         {Button7, &TFrConfigEmp::Button7Click}, {Button8, &TFrConfigEmp::Button8Click},
@@ -316,6 +314,13 @@ void TFrConfigEmp::Inicializa(QListWidget* lista, bool total) {
     ui::ShowMessage(QStringLiteral("feito"));
 }
 
+void TFrConfigEmp::EscolheReceita(QLineEdit* edit) {
+    const int codigo = JanelaSobDemanda(FrCadastros).SelecionaReceitaEstadual();
+    if (codigo != 0) edit->setText(Rotinasgerais::IntComZeros(codigo, 4));
+}
+
+void TFrConfigEmp::Button1Click() { EscolheReceita(Edit3); }
+void TFrConfigEmp::Button5Click() { EscolheReceita(Edit4); }
 void TFrConfigEmp::Button2Click() { Adiciona(Edit3, ListBox1, ListBox2, QStringLiteral("receitas de antecipações parciais")); }
 void TFrConfigEmp::Button6Click() { Adiciona(Edit4, ListBox2, ListBox1, QStringLiteral("receitas de antecipações totais")); }
 void TFrConfigEmp::Button3Click() { Exclui(ListBox1); }

@@ -50,6 +50,10 @@ public:
     void Button6Click();  // Adicionar (partial)
     void Button7Click();  // Excluir (partial)
     void Button8Click();  // Inicializa (partial)
+    // "<<<" (total, partial): a code picked in the audit register window's
+    // revenue codes goes into the group's box as four digits.
+    void Button1Click();
+    void Button5Click();
     void BitBtn1Click();  // &OK: closes with OK only when every value passes
     void BitBtn2Click();  // &Cancela
     void FormKeyPress(QChar key);
@@ -76,6 +80,7 @@ private:
     void Adiciona(QLineEdit* edit, QListWidget* lista, QListWidget* outra, const QString& nomeOutra);
     void Exclui(QListWidget* lista);
     void Inicializa(QListWidget* lista, bool total);
+    void EscolheReceita(QLineEdit* edit);
 };
 
 extern TFrConfigEmp* FrConfigEmp;

@@ -1548,8 +1548,8 @@ public:
     ui::DataSource* AudCadReceitasQz(int selector, const QString& ordem);
     // Reductions of partial anticipation of the current establishment.
     ui::DataSource* CadReducAntParc(const QString& ordem);
-    // Every GNRE with its revenue (RECEITA_ESTADUAL) and collecting agent
-    // (AGENTE_ARRECADADOR) descriptions.
+    // The GNREs of the current establishment with their revenue
+    // (RECEITA_ESTADUAL) and collecting agent (AGENTE_ARRECADADOR) descriptions.
     ui::DataSource* CadGnres(const QString& ordem);
     // Other abatements of partial (Ap) and total (AT) anticipation of the
     // current establishment; a year narrows to the year of DATA.

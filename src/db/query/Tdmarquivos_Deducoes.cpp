@@ -85,6 +85,8 @@ ui::DataSource* Tdmarquivos::CadGnres(const QString& ordem) {
           << QStringLiteral("    ON ( B.CODIGO = A.COD_AGENTE_ARREC )");
         l << QStringLiteral("LEFT OUTER JOIN ") + AUD090_CADRECEITAS_QZ + QStringLiteral(" C")
           << QStringLiteral("    ON ( C.CODIGO = A.CODRECEITA )");
+        // The establishment in hand's, the GNREs its summaries count.
+        l << QStringLiteral("WHERE A.CODESTAB = ") + InteiroSql(servico.Estab.CODIGO);
     }, ordem, QStringLiteral("ORDER BY A.CODIGO"));
 }
 

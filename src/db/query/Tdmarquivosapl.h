@@ -573,6 +573,9 @@ public:
     ui::DataSource* Zuf_DaesAntecParcial(const QString& inscricao, const QString& ano, const QString& ordem);
     ui::DataSource* Zuf_DaesContribPorData(const QString& inscricao, const QString& ordem);
     ui::DataSource* Zuf_RecEstaduaisQzAgrup(const QString& naoUsado);
+    // The collecting agents the DAEs name: one row per pair (CAMPO1 the
+    // agent's code, AGENTE_ARREC its name), by code.
+    ui::DataSource* Zuf_AgentesArrecAgrup(const QString& ordem);
 
     // --- ZUF import batches, accountants and responsibles
     ui::DataSource* ZufTabelaImportacao(const QString& ordem);

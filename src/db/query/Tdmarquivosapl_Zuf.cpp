@@ -387,6 +387,17 @@ ui::DataSource* Tdmarquivosapl::Zuf_RecEstaduaisQzAgrup(const QString&) {
     });
 }
 
+ui::DataSource* Tdmarquivosapl::Zuf_AgentesArrecAgrup(const QString& ordem) {
+    return Consulta(
+        consulta::OperacaoM(FormaD("Zuf_AgentesArrecAgrup")),
+        [&](QStringList& l) {
+            Selecao(l, {QStringLiteral("CAMPO1"), QStringLiteral("AGENTE_ARREC")});
+            l << De(ZUF_DAE);
+            l << QStringLiteral("GROUP BY CAMPO1, AGENTE_ARREC");
+        },
+        ordem, QStringLiteral("ORDER BY CAMPO1, AGENTE_ARREC"));
+}
+
 // ============================================ import batches, accountants, responsibles
 
 ui::DataSource* Tdmarquivosapl::ZufTabelaImportacao(const QString& ordem) {

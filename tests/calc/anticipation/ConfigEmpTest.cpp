@@ -9,6 +9,9 @@
 
 #include "app/Geralbrevanton.h"
 #include "calc/anticipation/TFrConfigEmp.h"
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
+#include "ui/DBGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,9 +114,50 @@ TEST_F(ConfigEmp, OpensOnTheProgramsListsAndTheStoredBalances) {
     EXPECT_EQ(janela->windowTitle(), servico.TextoServico());
     EXPECT_EQ(janela->StatusPainel0->text(), "LOCALHOST");
     EXPECT_EQ(janela->StatusPainel1->text(), pasta.file("AUD.GDB"));
-    // The code picker is not there yet: its buttons stay visibly disabled.
-    EXPECT_FALSE(janela->Button1->isEnabled());
-    EXPECT_FALSE(janela->Button5->isEnabled());
+}
+
+// "<<<" of each group puts the code picked in the audit register window's
+// revenue codes into its own box as four digits; a pick given up leaves
+// the box as it was.
+TEST_F(ConfigEmp, ThePickerPutsTheChosenCodeIntoItsGroupsBoxAsFourDigits) {
+    Sql("DELETE FROM AUD090_CADRECEITAS_QZ");
+    Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (21, 'TAXA')");
+    Sql("INSERT INTO AUD090_CADRECEITAS_QZ (CODIGO, DESCRICAO) VALUES (1145, 'ICMS ST')");
+    TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
+    int escolhida = 0;
+    cadastros.MostraModal = [&] {
+        if (escolhida == 0) {
+            cadastros.reject();
+        } else {
+            EXPECT_TRUE(cadastros.DBGrid40->DataSet()->Locate(QStringLiteral("CODIGO"), escolhida));
+            emit cadastros.DBGrid40->doubleClicked(cadastros.DBGrid40->currentIndex());
+        }
+        return cadastros.result();
+    };
+    struct Caso {
+        QPushButton* botao;
+        QLineEdit* caixa;
+        int codigo;
+        const char* antes;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {janela->Button1, janela->Edit3, 21, "", "0021"},
+        {janela->Button5, janela->Edit4, 1145, "", "1145"},
+        {janela->Button5, janela->Edit4, 0, "2175", "2175"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        c.caixa->setText(QLatin1String(c.antes));
+        escolhida = c.codigo;
+        ASSERT_TRUE(c.botao->isEnabled());
+        c.botao->click();
+        EXPECT_EQ(c.caixa->text(), QLatin1String(c.depois));
+    }
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("0021"));
+    EXPECT_EQ(cadastros.DBGrid40->dataSource(), nullptr);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    delete FrCadastros;
 }
 
 TEST_F(ConfigEmp, AStoredCreditThatIsNoStoredAmountIsNamedAndLeftToTypeAgain) {

@@ -86,9 +86,16 @@ TEST_F(Deducoes, ListsEachRegisterWithItsFiltersAndDefaultOrder) {
          {"DESCRICAO"}, {"ANTECIPACAO PARCIAL", "ICMS NORMAL", "ST ENTRADAS", "ST INTERNA", "ST OUTRAS"}},
         {"reductions of the current establishment", [](Tdmarquivos& d) { return d.CadReducAntParc(QString()); },
          {"CODIGO", "PER_APU_MES", "PERCENT_REDU"}, {"1|4|10", "2|5|33,3333"}},
-        {"GNRE of every establishment, unknown codes without description",
-         [](Tdmarquivos& d) { return d.CadGnres(QString()); }, {"CODIGO", "CODESTAB", "RECEITA_ESTADUAL", "AGENTE_ARRECADADOR"},
-         {"1|1|ST ENTRADAS|BANCO SETE", "2|2||"}},
+        {"GNRE of the current establishment only", [](Tdmarquivos& d) { return d.CadGnres(QString()); },
+         {"CODIGO", "CODESTAB", "RECEITA_ESTADUAL", "AGENTE_ARRECADADOR"}, {"1|1|ST ENTRADAS|BANCO SETE"}},
+        {"GNRE of another establishment, unknown codes without description",
+         [](Tdmarquivos& d) {
+             servico.Estab.CODIGO = QStringLiteral("2");
+             ui::DataSource* ds = d.CadGnres(QString());
+             servico.Estab.CODIGO = QStringLiteral("1");
+             return ds;
+         },
+         {"CODIGO", "CODESTAB", "RECEITA_ESTADUAL", "AGENTE_ARRECADADOR"}, {"2|2||"}},
         {"partial abatements of every year", [](Tdmarquivos& d) { return d.CadApOutrosAbat(QString(), QString()); },
          {"CODIGO", "DATA", "VALOR"}, {"1|31/12/2023|10", "2|01/01/2024|20,5"}},
         {"partial abatements of one year", [](Tdmarquivos& d) { return d.CadApOutrosAbat(QStringLiteral("2024"), QString()); },
