@@ -858,7 +858,7 @@ void TFrVistorias2::MostraDetalhesProcesso() {
         const LinhaDetalhe& d = linhas.at(i);
         if (QByteArray(d.id).startsWith("MOT_")) continue;
         QStringList partes;
-        for (const QString& c : d.colunas) partes << q->FieldByName(c).AsString();
+        for (const QString& c : d.colunas) partes << q->FieldByName(c).AsString().trimmed();
         detalhes_.at(i)->setText(partes.join(QString::fromUtf8(d.separador)));
     }
     // A situation missing from its register leaves the lines as they were.
