@@ -1,6 +1,9 @@
 #include "app/Triagemoutros.h"
 
 #include "app/Rotinasgerais.h"
+#include "inspections/TFrVistorias2.h"
+
+#include <QApplication>
 
 namespace {
 AbridorNotaEnt& Abridor() {
@@ -20,4 +23,15 @@ AbridorNotaEnt DefineAbreDetermNotaEnt(AbridorNotaEnt abridor) {
     AbridorNotaEnt anterior = std::move(Abridor());
     Abridor() = std::move(abridor);
     return anterior;
+}
+
+void AbreVistorias2() {
+    if (!FrVistorias2) FrVistorias2 = new TFrVistorias2(qApp ? QApplication::activeWindow() : nullptr);
+    struct Destroi {
+        ~Destroi() {
+            delete FrVistorias2;
+            FrVistorias2 = nullptr;
+        }
+    } destroi;
+    FrVistorias2->Execute();
 }
