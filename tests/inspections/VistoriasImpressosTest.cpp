@@ -4,6 +4,8 @@
 
 #include "VistoriaJanela.h"
 
+#include "app/IniAplicacao.h"
+#include "ini/IniFile.h"
 #include "records/TInfOrgao.h"
 #include "report/Preview.h"
 #include "app/Rotinasgerais.h"
@@ -121,6 +123,27 @@ TEST_F(VistoriasImpressos, TheTermAndTheIntimationCarryTheProcessTheAgentAndTheO
         EXPECT_TRUE(intimacao.contains(QString::fromUtf8(t))) << t << "\n" << intimacao.toStdString();
     EXPECT_FALSE(intimacao.contains(QRegularExpression("(^|\\n)- Contrato Social")));
     EXPECT_EQ(gravados->count(), 2);
+}
+
+TEST_F(VistoriasImpressos, TheHeadingLinesAndTheOfficeOfTheParagraphComeFromTheSettings) {
+    ini::IniFile ini(QDir(programa->path()).filePath("termos.ini"));
+    ini.WriteString("TERMOS", "CABECALHO1", "ESTADO DO TOCANTINS");
+    ini.WriteString("TERMOS", "CABECALHO3", "SUPERINTENDENCIA DE ADMINISTRACAO TRIBUTARIA");
+    ini.WriteString("TERMOS", "REPARTICAO_VISTORIA", "Agencia de Atendimento de Gurupi");
+    ini::IniFile* anterior = IniAplicacao;
+    IniAplicacao = &ini;
+    Processo("12345678901");
+    AbreTermo("12345678901");
+    w->Button16Click();
+    IniAplicacao = anterior;
+    const QString texto = Texto();
+    EXPECT_TRUE(texto.contains("ESTADO DO TOCANTINS"));
+    // An unset line keeps its neutral default.
+    EXPECT_TRUE(texto.contains("SECRETARIA DA FAZENDA"));
+    EXPECT_TRUE(texto.contains("SUPERINTENDENCIA DE ADMINISTRACAO TRIBUTARIA"));
+    EXPECT_FALSE(texto.contains("GOVERNO DO ESTADO"));
+    EXPECT_TRUE(texto.contains("Agencia de Atendimento de Gurupi")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QString::fromUtf8("repartição fazendária")));
 }
 
 TEST_F(VistoriasImpressos, AProcessWhoseRegistersLackRowsPrintsEmptyValues) {
