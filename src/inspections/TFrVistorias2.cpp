@@ -209,6 +209,7 @@ TFrVistorias2::TFrVistorias2(QWidget* parent) : QDialog(parent) {
     ConstroiPaginaEditor();
     ConstroiPaginaDetalhes();
     ConstroiPaginaTermo();
+    ConstroiPaginaSocios();
     for (ui::PageControl* p : {PageControl1, PageControl2, PageControl4}) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
 }
@@ -225,7 +226,7 @@ Tdmarquivosapl& TFrVistorias2::Modulo() const {
 
 void TFrVistorias2::LiberaGrades() {
     if (!dmarquivosapl) return;
-    for (ui::DBGrid* g : {DBGrid1, DBGrid5, DBGrid7})
+    for (ui::DBGrid* g : {DBGrid1, DBGrid5, DBGrid6, DBGrid7})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 
@@ -827,14 +828,14 @@ void TFrVistorias2::ConstroiPaginaDetalhes() {
     for (QPushButton* x : {BitBtn7, Button17, Button20, Button21, Button12, Button19, Button22}) b->addWidget(x);
     b->addStretch(1);
     l->addLayout(b);
-    // The opinions and the partners come with their pages; "duplica" has no
-    // action.
-    for (QPushButton* x : {Button20, Button21, Button22}) x->setEnabled(false);
+    // The opinions come with their pages; "duplica" has no action.
+    for (QPushButton* x : {Button20, Button22}) x->setEnabled(false);
     const QList<std::pair<QPushButton*, void (TFrVistorias2::*)()>> acoes = {
         {BitBtn7, &TFrVistorias2::BitBtn7Click},
         {Button17, &TFrVistorias2::Button17Click},
         {Button12, &TFrVistorias2::Button12Click},
         {Button19, &TFrVistorias2::Button19Click},
+        {Button21, &TFrVistorias2::Button21Click},
     };
     for (const auto& [x, m] : acoes)
         connect(x, &QPushButton::clicked, this, [this, m = m] { Protege([this, m] { (this->*m)(); }); });

@@ -128,6 +128,23 @@ public:
     void Button12Click();      // "Termo de Vistoria"
     void Button19Click();      // "Intimações"
 
+    // ---- partners of the process (page 6)
+    void MostraSociosProcesso(const QString& ordem);
+    void EditaDados_OpProcSoc();
+    // The refusal of the partner editor's boxes, or an empty text.
+    QString ConsisteDados_OpProcSoc();
+    void Button21Click();      // "Sócios Proc.Inclusão"
+    void BitBtn32Click();      // "&Retorna"
+    void BitBtn33Click();      // "&NOVO"
+    void BitBtn34Click();      // "&ALTERA"
+    void BitBtn35Click();      // "&EXCLUI"
+    void BitBtn36Click();      // "&VER"
+    void Button37Click();      // "<<<"
+    void BitBtn37Click();      // confirm
+    void BitBtn38Click();      // "Cance&la"
+    void Button40Click();      // "Exporta CSV"
+    void Button42Click();      // "Imprime Rel.Posto"
+
     // ---- inspection term (page 7)
     void BitBtn28Click();      // "&Retorna"
     void Button25Click();      // "Termo de Vistoria"
@@ -171,6 +188,17 @@ public:
     ui::DBGrid* DBGrid5 = nullptr;  // " PARECERES "
     QPushButton *BitBtn7 = nullptr, *Button17 = nullptr, *Button20 = nullptr, *Button21 = nullptr,
                 *Button12 = nullptr, *Button19 = nullptr, *Button22 = nullptr;
+    // Page 6.
+    ui::DBGrid* DBGrid6 = nullptr;
+    QGroupBox* GroupBoxSocio = nullptr;  // " EDITA DADOS "
+    QLabel *LabelOpSocio = nullptr, *LabelNomeSocio = nullptr;
+    QLineEdit *EditSocioCodigo = nullptr, *EditSocioNumero = nullptr, *EditSocioCpfCnpj = nullptr,
+              *EditSocioObs = nullptr, *EditSocioControle = nullptr;
+    QPushButton *BitBtn32 = nullptr, *BitBtn33 = nullptr, *BitBtn34 = nullptr, *BitBtn35 = nullptr,
+                *BitBtn36 = nullptr, *Button37 = nullptr, *BitBtn37 = nullptr, *BitBtn38 = nullptr,
+                *Button40 = nullptr, *Button42 = nullptr;
+    // The partner operation: 1 add, 2 change, 3 delete, 4 view.
+    int OpProcSoc = 0;
     // Page 7.
     ui::DBGrid* DBGrid7 = nullptr;
     QPushButton *BitBtn28 = nullptr, *Button25 = nullptr, *Button16 = nullptr, *Button18 = nullptr;
@@ -192,6 +220,8 @@ private:
     void ConstroiPaginaEditor();
     void ConstroiPaginaDetalhes();
     void ConstroiPaginaTermo();
+    void ConstroiPaginaSocios();
+    void IniciaOpSocio(int op, const QString& botao, const QString& legenda);
     Tdmarquivosapl& Modulo() const;
     void LiberaGrades();
     // The list's dataset on a row, or nullptr when the list has none.

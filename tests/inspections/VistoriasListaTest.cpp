@@ -148,9 +148,9 @@ TEST_F(VistoriasLista, TheDetailsShowTheProcessItsRegistersAndItsSituation) {
     ASSERT_TRUE(pareceres && pareceres->Active());
     EXPECT_EQ(pareceres->RecordCount(), 1);
     EXPECT_EQ(pareceres->FieldByName("PARECER_TEXTO").AsString(), "DEFIRO");
-    // Part 2 of the window brings the opinions and partners pages.
+    // The opinions come with their own pages; "duplica" does nothing.
     EXPECT_FALSE(w->Button20->isEnabled());
-    EXPECT_FALSE(w->Button21->isEnabled());
+    EXPECT_TRUE(w->Button21->isEnabled());
     EXPECT_FALSE(w->Button22->isEnabled());
 
     w->BitBtn7Click();
