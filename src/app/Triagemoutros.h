@@ -21,5 +21,6 @@ AbridorNotaEnt DefineAbreDetermNotaEnt(AbridorNotaEnt abridor);
 
 // Opens the inspection-process window: creates it (FrVistorias2) when it
 // does not exist, runs its Execute and destroys it afterwards, also when
-// Execute raises (the failure then goes on to the caller).
+// Execute raises (the failure then goes on to the caller). The application
+// database, which the window closes, is attached again when it was open.
 void AbreVistorias2();

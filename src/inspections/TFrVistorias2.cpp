@@ -192,10 +192,6 @@ TFrVistorias2::TFrVistorias2(QWidget* parent) : QDialog(parent) {
     TabSheet7 = Pagina(PageControl1, "TabSheet7");
     TabSheet8 = Pagina(PageControl1, "TabSheet8");
     // The opinions come with their own pages inside page 4.
-    auto* l4 = new QVBoxLayout(TabSheet4);
-    PageControl4 = Paginas(TabSheet4, "PageControl4");
-    l4->addWidget(PageControl4);
-    Pagina(PageControl4, "TabSheet4_1");
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     for (const auto& [nome, largura] : {std::pair{"StatusPanel1", 150}, std::pair{"StatusPanel2", 650}}) {
@@ -210,6 +206,7 @@ TFrVistorias2::TFrVistorias2(QWidget* parent) : QDialog(parent) {
     ConstroiPaginaDetalhes();
     ConstroiPaginaTermo();
     ConstroiPaginaSocios();
+    ConstroiPaginaPareceres();
     for (ui::PageControl* p : {PageControl1, PageControl2, PageControl4}) Rotinasgerais::EscondeAbas(p);
     PageControl1->setActivePage(TabSheet1);
 }
@@ -226,7 +223,7 @@ Tdmarquivosapl& TFrVistorias2::Modulo() const {
 
 void TFrVistorias2::LiberaGrades() {
     if (!dmarquivosapl) return;
-    for (ui::DBGrid* g : {DBGrid1, DBGrid5, DBGrid6, DBGrid7})
+    for (ui::DBGrid* g : {DBGrid1, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid9})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 
@@ -299,10 +296,10 @@ void TFrVistorias2::ConstroiPaginaLista() {
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { Protege([this] { DBGrid1DblClick(); }); });
 
     BitBtn1 = Botao(TabSheet1, "BitBtn1", QStringLiteral("&Retorna"));
-    Button1 = Botao(TabSheet1, "Button1", QStringLiteral("&NOVO"));
+    Button51 = Botao(TabSheet1, "Button51", QStringLiteral("&NOVO"));
     Button2 = Botao(TabSheet1, "Button2", QStringLiteral("&ALTERA"));
-    Button3 = Botao(TabSheet1, "Button3", QStringLiteral("&EXCLUI"));
-    Button4 = Botao(TabSheet1, "Button4", QStringLiteral("Atribui próximo num. Ordem"));
+    Button53 = Botao(TabSheet1, "Button53", QStringLiteral("&EXCLUI"));
+    Button54 = Botao(TabSheet1, "Button54", QStringLiteral("Atribui próximo num. Ordem"));
     Button5 = Botao(TabSheet1, "Button5", QStringLiteral("Motivos de cancelamentos"));
     Button6 = Botao(TabSheet1, "Button6", QStringLiteral("Motivos de Indeferimento"));
     Button7 = Botao(TabSheet1, "Button7", QStringLiteral("Novo de OS´s"));
@@ -312,9 +309,9 @@ void TFrVistorias2::ConstroiPaginaLista() {
     Button39 = Botao(TabSheet1, "Button39", QStringLiteral("Exporta TXT"));
     Button43 = Botao(TabSheet1, "Button43", QStringLiteral("Exporta Excel"));
     const QList<std::pair<QPushButton*, void (TFrVistorias2::*)()>> acoes = {
-        {BitBtn1, &TFrVistorias2::BitBtn1Click},   {Button1, &TFrVistorias2::Button1Click},
-        {Button2, &TFrVistorias2::Button2Click},   {Button3, &TFrVistorias2::Button3Click},
-        {Button4, &TFrVistorias2::Button4Click},   {Button5, &TFrVistorias2::Button5Click},
+        {BitBtn1, &TFrVistorias2::BitBtn1Click},   {Button51, &TFrVistorias2::Button51Click},
+        {Button2, &TFrVistorias2::Button2Click},   {Button53, &TFrVistorias2::Button53Click},
+        {Button54, &TFrVistorias2::Button54Click},   {Button5, &TFrVistorias2::Button5Click},
         {Button6, &TFrVistorias2::Button6Click},   {Button7, &TFrVistorias2::Button7Click},
         {Button8, &TFrVistorias2::Button8Click},   {Button9, &TFrVistorias2::Button9Click},
         {Button44, &TFrVistorias2::Button44Click}, {Button39, &TFrVistorias2::Button39Click},
@@ -388,7 +385,7 @@ void TFrVistorias2::BitBtn1Click() {
     reject();
 }
 
-void TFrVistorias2::Button4Click() {
+void TFrVistorias2::Button54Click() {
     const fb::Query* q = LinhaAtual();
     if (!q) {
         ui::dialogs().Message(QStringLiteral("nenhum registro selecionado"));
@@ -476,15 +473,15 @@ void TFrVistorias2::ConstroiPaginaEditor() {
         le->addWidget(g, i / 3, i % 3);
     }
     // Beside their parts: the taxpayers' consultations and "Pega na OS?".
-    Button14 = Botao(GroupBoxEditor, "Button14", QStringLiteral("Consulta"));
-    Button15 = Botao(GroupBoxEditor, "Button15", QStringLiteral("Consulta"));
+    Button64 = Botao(GroupBoxEditor, "Button64", QStringLiteral("Consulta"));
+    Button65 = Botao(GroupBoxEditor, "Button65", QStringLiteral("Consulta"));
     CheckBox2 = new QCheckBox(QStringLiteral("Pega na OS?"), GroupBoxEditor);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setChecked(true);
     if (auto* g = qobject_cast<QGridLayout*>(caixas_.at(IndiceParte("OS"))->parentWidget()->layout()))
-        g->addWidget(Button14, 0, 2);
+        g->addWidget(Button64, 0, 2);
     if (auto* g = qobject_cast<QGridLayout*>(caixas_.at(IndiceParte("CONTRIBUINTE"))->parentWidget()->layout())) {
-        g->addWidget(Button15, 0, 2);
+        g->addWidget(Button65, 0, 2);
         g->addWidget(CheckBox2, 5, 0);
     }
     l2->addWidget(GroupBoxEditor);
@@ -493,15 +490,15 @@ void TFrVistorias2::ConstroiPaginaEditor() {
     BitBtn6 = Botao(TabSheet2_2, "BitBtn6", QStringLiteral("Cance&la"));
     Button10 = Botao(TabSheet2_2, "Button10", QStringLiteral("Já cadastrado?"));
     Button11 = Botao(TabSheet2_2, "Button11", QStringLiteral("Salva como Padrão"));
-    Button13 = Botao(TabSheet2_2, "Button13", QStringLiteral("Copia de Padrão"));
+    Button63 = Botao(TabSheet2_2, "Button63", QStringLiteral("Copia de Padrão"));
     const QList<std::pair<QPushButton*, void (TFrVistorias2::*)()>> acoes = {
         {BitBtn3, &TFrVistorias2::BitBtn3Click},   {BitBtn4, &TFrVistorias2::BitBtn4Click},
         {BitBtn5, &TFrVistorias2::BitBtn5Click},   {BitBtn6, &TFrVistorias2::BitBtn6Click},
         {Button10, &TFrVistorias2::Button10Click}, {Button11, &TFrVistorias2::Button11Click},
-        {Button13, &TFrVistorias2::Button13Click}, {Button14, &TFrVistorias2::Button14Click},
-        {Button15, &TFrVistorias2::Button15Click},
+        {Button63, &TFrVistorias2::Button63Click}, {Button64, &TFrVistorias2::Button64Click},
+        {Button65, &TFrVistorias2::Button65Click},
     };
-    for (QPushButton* b : {BitBtn5, BitBtn6, Button10, Button11, Button13}) b2->addWidget(b);
+    for (QPushButton* b : {BitBtn5, BitBtn6, Button10, Button11, Button63}) b2->addWidget(b);
     b2->addStretch(1);
     l2->addLayout(b2);
     l2->addStretch(1);
@@ -582,7 +579,7 @@ void TFrVistorias2::PoeSituacao(const QString& codigo, bool mantemCodigo) {
         Escreve("SITUACAO", mantemCodigo ? codigo : QString());
 }
 
-void TFrVistorias2::Button1Click() {
+void TFrVistorias2::Button51Click() {
     // The order number is drawn now, whether or not the process is saved.
     EditNumero->clear();
     Caixa("N_ORDEM")->setText(QString::number(Modulo().ProximoCodigoGen(QStringLiteral("N_ORDEM_VIST_PROC"))));
@@ -634,7 +631,7 @@ void TFrVistorias2::AbreEditor(int op, const QString& titulo) {
 }
 
 void TFrVistorias2::Button2Click() { AbreEditor(2, QStringLiteral("ALTERACÃO")); }
-void TFrVistorias2::Button3Click() { AbreEditor(3, QStringLiteral("EXCLUSÃO")); }
+void TFrVistorias2::Button53Click() { AbreEditor(3, QStringLiteral("EXCLUSÃO")); }
 
 void TFrVistorias2::PreencheEdicao(const fb::Query& linha) {
     const std::pair<const char*, const char*> colunas[] = {
@@ -690,8 +687,8 @@ void TFrVistorias2::Seleciona(const QString& parte) {
     }
 }
 
-void TFrVistorias2::Button14Click() { SelecionaInscricaoContribOs(); }
-void TFrVistorias2::Button15Click() { SelecionaInscricaoContribOs(); }
+void TFrVistorias2::Button64Click() { SelecionaInscricaoContribOs(); }
+void TFrVistorias2::Button65Click() { SelecionaInscricaoContribOs(); }
 
 void TFrVistorias2::Button10Click() {
     if (Operacao != 1) {
@@ -722,7 +719,7 @@ void TFrVistorias2::Button11Click() {
     ui::dialogs().Message(QStringLiteral("ok, processo salvo como padrão"));
 }
 
-void TFrVistorias2::Button13Click() {
+void TFrVistorias2::Button63Click() {
     const TInfVistCadPadrao p = FrConsultaAplJanela().SelecionaProcessoVistoria();
     if (!p.ok) return;
     PoeServidor(QString::number(p.SERVIDOR), false);
@@ -819,23 +816,24 @@ void TFrVistorias2::ConstroiPaginaDetalhes() {
     l->addWidget(DBGrid5, 1);
     auto* b = new QHBoxLayout;
     BitBtn7 = Botao(TabSheet5, "BitBtn7", QStringLiteral("&Retorna"));
-    Button17 = Botao(TabSheet5, "Button17", QStringLiteral("Concluído"));
+    Button67 = Botao(TabSheet5, "Button67", QStringLiteral("Concluído"));
     Button20 = Botao(TabSheet5, "Button20", QStringLiteral("Pareceres"));
     Button21 = Botao(TabSheet5, "Button21", QStringLiteral("Sócios Proc.Inclusão"));
     Button12 = Botao(TabSheet5, "Button12", QStringLiteral("Termo de Vistoria"));
     Button19 = Botao(TabSheet5, "Button19", QStringLiteral("Intimações"));
-    Button22 = Botao(TabSheet5, "Button22", QStringLiteral("duplica"));
-    for (QPushButton* x : {BitBtn7, Button17, Button20, Button21, Button12, Button19, Button22}) b->addWidget(x);
+    Button72 = Botao(TabSheet5, "Button72", QStringLiteral("duplica"));
+    for (QPushButton* x : {BitBtn7, Button67, Button20, Button21, Button12, Button19, Button72}) b->addWidget(x);
     b->addStretch(1);
     l->addLayout(b);
-    // The opinions come with their pages; "duplica" has no action.
-    for (QPushButton* x : {Button20, Button22}) x->setEnabled(false);
+    // "duplica" has no action.
+    Button72->setEnabled(false);
     const QList<std::pair<QPushButton*, void (TFrVistorias2::*)()>> acoes = {
         {BitBtn7, &TFrVistorias2::BitBtn7Click},
-        {Button17, &TFrVistorias2::Button17Click},
+        {Button67, &TFrVistorias2::Button67Click},
         {Button12, &TFrVistorias2::Button12Click},
         {Button19, &TFrVistorias2::Button19Click},
         {Button21, &TFrVistorias2::Button21Click},
+        {Button20, &TFrVistorias2::Button20Click},
     };
     for (const auto& [x, m] : acoes)
         connect(x, &QPushButton::clicked, this, [this, m = m] { Protege([this, m] { (this->*m)(); }); });
@@ -885,7 +883,7 @@ void TFrVistorias2::MostraPareceresDetalhe(const QString& ordem) {
 
 void TFrVistorias2::BitBtn7Click() { PageControl1->setActivePage(TabSheet1); }
 
-void TFrVistorias2::Button17Click() {
+void TFrVistorias2::Button67Click() {
     const fb::Query* q = LinhaAtual();
     if (!q) {
         ui::dialogs().Message(QStringLiteral("nenhum registro selecionado"));

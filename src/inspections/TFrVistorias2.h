@@ -15,6 +15,8 @@
 // the editor as it was.
 
 #include "inspections/Vistoria2Verifica.h"
+#include "records/TInfAutoridade.h"
+#include "records/TInfVistorias.h"
 
 #include <QDialog>
 #include <QList>
@@ -24,6 +26,8 @@
 #include <functional>
 
 class QCheckBox;
+class QDateEdit;
+class QTextEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -93,10 +97,10 @@ public:
     void DBGrid1TitleClick(int coluna);
     void DBGrid1DblClick();
     void BitBtn1Click();       // "&Retorna"
-    void Button1Click();       // "&NOVO"
+    void Button51Click();       // "&NOVO"
     void Button2Click();       // "&ALTERA"
-    void Button3Click();       // "&EXCLUI"
-    void Button4Click();       // "Atribui próximo num. Ordem"
+    void Button53Click();       // "&EXCLUI"
+    void Button54Click();       // "Atribui próximo num. Ordem"
     void Button5Click();       // "Motivos de cancelamentos"
     void Button6Click();       // "Motivos de Indeferimento"
     void Button7Click();       // "Novo de OS´s"
@@ -114,9 +118,9 @@ public:
     void BitBtn6Click();       // "Cance&la"
     void Button10Click();      // "Já cadastrado?"
     void Button11Click();      // "Salva como Padrão"
-    void Button13Click();      // "Copia de Padrão"
-    void Button14Click();      // "Consulta" of the service order
-    void Button15Click();      // "Consulta" of the taxpayer
+    void Button63Click();      // "Copia de Padrão"
+    void Button64Click();      // "Consulta" of the service order
+    void Button65Click();      // "Consulta" of the taxpayer
     // The "<<<" of a part of the editor, by the part's key.
     void Seleciona(const QString& parte);
 
@@ -124,9 +128,39 @@ public:
     void MostraDetalhesProcesso();
     void MostraPareceresDetalhe(const QString& ordem);
     void BitBtn7Click();       // "&Retorna"
-    void Button17Click();      // "Concluído"
+    void Button67Click();      // "Concluído"
     void Button12Click();      // "Termo de Vistoria"
     void Button19Click();      // "Intimações"
+
+    // ---- opinions of the process (page 4)
+    void MostraPareceres(const QString& ordem);
+    void Button20Click();      // "Pareceres" of the details page
+    void BitBtn17Click();      // "&Retorna"
+    void BitBtn18Click();      // "&NOVO"
+    void BitBtn19Click();      // "&ALTERA"
+    void BitBtn20Click();      // "&EXCLUI"
+    void Button22Click();      // "Pega o antigo"
+    void Button3Click();       // "Imprime Parecer": the preview page
+    void Button17Click();      // "<<--" authority
+    void Button15Click();      // "<<--" opinion type
+    void Button27Click();      // "<<--" title
+    void Button13Click();      // "Pega um Padrão"
+    void Button14Click();      // "Salva como Padrão"
+    void Button30Click();      // "Motivos cancel."
+    void Button34Click();      // "Motivos Indef."
+    void Button41Click();      // "ADC SÓCIOS"
+    void BitBtn30Click();      // font of the selected body text
+    void BitBtn8Click();       // "&Salva"
+    void BitBtn9Click();       // "&Desiste"
+    void BitBtn21Click();      // "&Retorna" of the preview page
+    void Button4Click();       // "Imprime Parecer": the printed opinion
+    TInfAutoridade AutoridadePadrao();
+    TInfTitPareceres TituloParecerPadrao();
+    // The refusal of the opinion editor's sheet and body, or an empty text.
+    QString ConsisteParecer() const;
+    // Chooses a font for the body's selection; false when cancelled. The
+    // program shows the font dialog; tests put a script in its place.
+    std::function<bool(QFont&)> EscolheFonte;
 
     // ---- partners of the process (page 6)
     void MostraSociosProcesso(const QString& ordem);
@@ -173,7 +207,7 @@ public:
     QGroupBox* RadioGroup1 = nullptr;
     QRadioButton *RadioNaoConcluidos = nullptr, *RadioConcluidos = nullptr, *RadioTodos = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
+    QPushButton *BitBtn1 = nullptr, *Button51 = nullptr, *Button2 = nullptr, *Button53 = nullptr, *Button54 = nullptr,
                 *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr,
                 *Button44 = nullptr, *Button39 = nullptr, *Button43 = nullptr;
     // Page 2: number entry.
@@ -182,12 +216,30 @@ public:
     // Page 2: the editor, titled by the operation.
     QGroupBox* GroupBoxEditor = nullptr;
     QCheckBox* CheckBox2 = nullptr;  // "Pega na OS?"
-    QPushButton *BitBtn5 = nullptr, *BitBtn6 = nullptr, *Button10 = nullptr, *Button11 = nullptr, *Button13 = nullptr,
-                *Button14 = nullptr, *Button15 = nullptr;
+    QPushButton *BitBtn5 = nullptr, *BitBtn6 = nullptr, *Button10 = nullptr, *Button11 = nullptr, *Button63 = nullptr,
+                *Button64 = nullptr, *Button65 = nullptr;
     // Page 5.
     ui::DBGrid* DBGrid5 = nullptr;  // " PARECERES "
-    QPushButton *BitBtn7 = nullptr, *Button17 = nullptr, *Button20 = nullptr, *Button21 = nullptr,
-                *Button12 = nullptr, *Button19 = nullptr, *Button22 = nullptr;
+    QPushButton *BitBtn7 = nullptr, *Button67 = nullptr, *Button20 = nullptr, *Button21 = nullptr,
+                *Button12 = nullptr, *Button19 = nullptr, *Button72 = nullptr;
+    // Page 4: the process heading, the opinions list, the editor and the
+    // print preview.
+    QLabel *LabelParNumero = nullptr, *LabelParOs = nullptr, *LabelParServidor = nullptr,
+           *LabelParContrib = nullptr;
+    QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr;
+    ui::DBGrid *DBGrid4 = nullptr, *DBGrid9 = nullptr;
+    QLabel* LabelOpParecer = nullptr;
+    QLineEdit *EditAutorCod = nullptr, *EditAutorCargo = nullptr, *EditFolha = nullptr, *EditTipoCod = nullptr,
+              *EditTipoDesc = nullptr, *EditTituloCod = nullptr, *EditTituloDesc = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QPushButton *BitBtn17 = nullptr, *BitBtn18 = nullptr, *BitBtn19 = nullptr, *BitBtn20 = nullptr,
+                *Button22 = nullptr, *Button1 = nullptr, *Button3 = nullptr, *Button17 = nullptr, *Button15 = nullptr,
+                *Button27 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button30 = nullptr,
+                *Button34 = nullptr, *Button41 = nullptr, *BitBtn30 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr,
+                *BitBtn21 = nullptr, *Button4 = nullptr;
+    // The opinion operation: 1 inclusion, 2 change, 3 deletion.
+    int OpParecer = 0;
     // Page 6.
     ui::DBGrid* DBGrid6 = nullptr;
     QGroupBox* GroupBoxSocio = nullptr;  // " EDITA DADOS "
@@ -221,6 +273,8 @@ private:
     void ConstroiPaginaDetalhes();
     void ConstroiPaginaTermo();
     void ConstroiPaginaSocios();
+    void ConstroiPaginaPareceres();
+    void EditaParecer(int op);
     void IniciaOpSocio(int op, const QString& botao, const QString& legenda);
     Tdmarquivosapl& Modulo() const;
     void LiberaGrades();

@@ -21,7 +21,7 @@ protected:
         for (const auto& [parte, valor] : caixas) w->Caixa(parte)->setText(valor);
     }
     void Novo(const QString& numero) {
-        w->Button1Click();
+        w->Button51Click();
         w->EditNumero->setText(numero);
         w->BitBtn3Click();
     }
@@ -33,7 +33,7 @@ TEST_F(VistoriasEditor, ANewProcessIsPickedBoxByBoxAndStoredByTheDigitsOfItsNumb
     const int antes = Gerador("N_ORDEM_VIST_PROC");
 
     // "&NOVO" draws an order number at once; giving up does not return it.
-    w->Button1Click();
+    w->Button51Click();
     EXPECT_EQ(Pagina(), "TabSheet2");
     EXPECT_EQ(w->PageControl2->ActivePage(), w->TabSheet2_1);
     EXPECT_EQ(Caixa("N_ORDEM"), QString::number(antes + 1));
@@ -187,7 +187,7 @@ TEST_F(VistoriasEditor, AChangeRewritesEveryColumnButTheNumberAndNoWritesNothing
     w->RadioConcluidos->setChecked(true);
     w->RadioGroup1Click();
     w->Button2Click();
-    w->Button3Click();
+    w->Button53Click();
     EXPECT_EQ(dialogs.messages(), (QStringList{"nenhum registro selecionado AAA", "nenhum registro selecionado"}));
     w->RadioNaoConcluidos->setChecked(true);
     w->RadioGroup1Click();
@@ -242,7 +242,7 @@ TEST_F(VistoriasEditor, ADeletionIsRefusedWhileTheProcessHasOpinionsOrPartners) 
         dialogs.clear();
         w->MostraProcessos(QString());
         VaiPara("555");
-        w->Button3Click();
+        w->Button53Click();
         EXPECT_EQ(w->GroupBoxEditor->title(), "EXCLUSÃO");
         dialogs.answerYes();
         w->BitBtn5Click();
@@ -253,11 +253,11 @@ TEST_F(VistoriasEditor, ADeletionIsRefusedWhileTheProcessHasOpinionsOrPartners) 
     }
     // No keeps it; Yes without children deletes it.
     w->MostraProcessos(QString());
-    w->Button3Click();
+    w->Button53Click();
     dialogs.answerNo();
     w->BitBtn5Click();
     EXPECT_NE(Linha("555"), "<nenhuma>");
-    w->Button3Click();
+    w->Button53Click();
     dialogs.clear();
     dialogs.answerYes();
     w->BitBtn5Click();
@@ -302,7 +302,7 @@ TEST_F(VistoriasEditor, ASaveAsStandardNamesTheFirstEmptyBoxAndACopyLeavesNumber
     w->Caixa("NUMERO")->setText("42");
     w->Caixa("N_ORDEM")->setText("17");
     EscolheNaConsulta(5, "CODIGO", "900");
-    w->Button13Click();
+    w->Button63Click();
     EXPECT_EQ(Caixa("SERVIDOR"), "");
     EXPECT_EQ(Linhas("SERVIDOR"), (QStringList{"", ""}));
     EXPECT_EQ(Caixa("CATEGORIA"), "1");
@@ -316,7 +316,7 @@ TEST_F(VistoriasEditor, ASaveAsStandardNamesTheFirstEmptyBoxAndACopyLeavesNumber
     EXPECT_EQ(Caixa("N_ORDEM"), "17");
     // Closed without a choice, the editor stays as it was.
     EscolheNaConsulta(5, "CODIGO", QString());
-    w->Button13Click();
+    w->Button63Click();
     EXPECT_EQ(Caixa("CATEGORIA"), "1");
 }
 

@@ -1,8 +1,8 @@
 // The inspection window reached from the main window's "VISTORIAS": it
 // opens the application database, shows the open processes on its list
-// page, closes the database when it closes and is destroyed; the
-// intimation window opened next from the main window attaches the closed
-// connection again and lists its intimations.
+// page, closes the database when it closes and is destroyed; the facade
+// attaches the connection again, so the intimation window opened next from
+// the main window lists its intimations.
 
 #include "ModelosBanco.h"
 #include "TestSupport.h"
@@ -111,9 +111,9 @@ TEST_F(VistoriasLancador, VistoriasOpensTheListAndClosingItClosesTheDatabaseThat
     EXPECT_EQ(numeros, (QStringList{"100", "300"}));
     EXPECT_TRUE(conectado);
     EXPECT_EQ(painel2, apl->CaminhoBancoDeDados());
-    // Destroyed, and the database closed with it.
+    // Destroyed; the database it closed is attached again for the others.
     EXPECT_EQ(FrVistorias2, nullptr);
-    EXPECT_FALSE(apl->db.Connected());
+    EXPECT_TRUE(apl->db.Connected());
     EXPECT_EQ(arq->pool().Ocupados(), 0);
 
     FrAaIntima = new TFrAaIntima;
@@ -130,7 +130,21 @@ TEST_F(VistoriasLancador, VistoriasOpensTheListAndClosingItClosesTheDatabaseThat
     EXPECT_EQ(encerramentos, 0);
 }
 
-TEST_F(VistoriasLancador, AFailureWhileTheWindowIsShownStillDestroysItAndClosesTheDatabase) {
+TEST_F(VistoriasLancador, TheWindowClosesTheApplicationDatabaseWhenItCloses) {
+    TFrVistorias2 w;
+    bool conectado = false;
+    w.MostraModal = [&] {
+        conectado = apl->db.Connected();
+        w.reject();
+        return w.result();
+    };
+    w.Execute();
+    EXPECT_TRUE(conectado);
+    EXPECT_FALSE(apl->db.Connected());
+    EXPECT_EQ(w.DBGrid1->dataSource(), nullptr);
+}
+
+TEST_F(VistoriasLancador, AFailureWhileTheWindowIsShownStillDestroysItAndGivesTheConnectionBack) {
     FrVistorias2 = new TFrVistorias2;
     FrVistorias2->MostraModal = []() -> int { throw std::runtime_error("falha na janela"); };
     try {
@@ -140,7 +154,7 @@ TEST_F(VistoriasLancador, AFailureWhileTheWindowIsShownStillDestroysItAndClosesT
         EXPECT_STREQ(e.what(), "falha na janela");
     }
     EXPECT_EQ(FrVistorias2, nullptr);
-    EXPECT_FALSE(apl->db.Connected());
+    EXPECT_TRUE(apl->db.Connected());
     EXPECT_EQ(arq->pool().Ocupados(), 0);
 }
 

@@ -26,7 +26,7 @@ TEST_F(VistoriasLista, TheNextOrderNumberGoesOnlyToARowWithoutOne) {
     const int antes = Gerador("N_ORDEM_VIST_PROC");
 
     VaiPara("200");
-    w->Button4Click();
+    w->Button54Click();
     EXPECT_EQ(dialogs.messages(), QStringList{"O registro TALPO 200 abaixo já possui o número de ordem 7"});
     EXPECT_TRUE(dialogs.questions().isEmpty());
     EXPECT_EQ(Gerador("N_ORDEM_VIST_PROC"), antes);
@@ -34,13 +34,13 @@ TEST_F(VistoriasLista, TheNextOrderNumberGoesOnlyToARowWithoutOne) {
     // No to the question draws nothing.
     VaiPara("100");
     dialogs.answerNo();
-    w->Button4Click();
+    w->Button54Click();
     EXPECT_EQ(dialogs.questions(), QStringList{"atribui o próximo número de ordem ao processo TALPO 100 abaixo?"});
     EXPECT_EQ(Gerador("N_ORDEM_VIST_PROC"), antes);
     EXPECT_EQ(Linha("100", "N_ORDEM"), "");
 
     dialogs.answerYes();
-    w->Button4Click();
+    w->Button54Click();
     EXPECT_EQ(Linha("100", "N_ORDEM"), QString::number(antes + 1));
     EXPECT_EQ(Linha("200", "N_ORDEM"), "7");
     // The list is reloaded on the same process.
@@ -56,7 +56,7 @@ TEST_F(VistoriasLista, ConcluidoTwiceReturnsTheProcessToOpen) {
     VaiPara("100");
     w->DBGrid1DblClick();
     EXPECT_EQ(Pagina(), "TabSheet5");
-    w->Button17Click();
+    w->Button67Click();
     EXPECT_EQ(Linha("100", "CONTROLE"), "1");
     EXPECT_EQ(Pagina(), "TabSheet1");
     // Not concluded only: the process left the list.
@@ -66,7 +66,7 @@ TEST_F(VistoriasLista, ConcluidoTwiceReturnsTheProcessToOpen) {
     EXPECT_EQ(Lista(), QStringList{"100"});
     EXPECT_EQ(Lista("CONCLUIDO"), QStringList{"SIM"});
     w->DBGrid1DblClick();
-    w->Button17Click();
+    w->Button67Click();
     EXPECT_EQ(Linha("100", "CONTROLE"), "");
     EXPECT_TRUE(Lista().isEmpty());
     w->RadioTodos->setChecked(true);
@@ -102,7 +102,7 @@ TEST_F(VistoriasLista, TheFilterReloadsInTheDefaultOrderAndLaterReloadsKeepTheTi
     EXPECT_EQ(ColunaDe("TALPO_FORMAT"), -1);
     // So does "Concluído", which shows the list again.
     VaiPara("300");
-    w->Button17Click();
+    w->Button67Click();
     EXPECT_EQ(Lista(), (QStringList{"300", "200", "100"}));
 }
 
@@ -148,10 +148,10 @@ TEST_F(VistoriasLista, TheDetailsShowTheProcessItsRegistersAndItsSituation) {
     ASSERT_TRUE(pareceres && pareceres->Active());
     EXPECT_EQ(pareceres->RecordCount(), 1);
     EXPECT_EQ(pareceres->FieldByName("PARECER_TEXTO").AsString(), "DEFIRO");
-    // The opinions come with their own pages; "duplica" does nothing.
-    EXPECT_FALSE(w->Button20->isEnabled());
+    // "duplica" does nothing.
+    EXPECT_TRUE(w->Button20->isEnabled());
     EXPECT_TRUE(w->Button21->isEnabled());
-    EXPECT_FALSE(w->Button22->isEnabled());
+    EXPECT_FALSE(w->Button72->isEnabled());
 
     w->BitBtn7Click();
     VaiPara("99");

@@ -45,10 +45,6 @@ Tdmarquivosapl::~Tdmarquivosapl() = default;
 
 void Tdmarquivosapl::AtribuiModuloApl(Tdmdbapl* modulo) {
     modulo_ = modulo;
-    // Windows that close the application database when they end (the
-    // inspection-process window) leave it to the next pooled query to
-    // attach it again; the open-and-prepare sequence is not repeated then.
-    pool_.DefineReconexao(modulo != nullptr);
     if (modulo)
         AtribuiDb(&modulo->db, &modulo->tr);
     else
