@@ -176,6 +176,14 @@ TEST_F(VistoriasPareceres, TheTextToolsAppendLinesAndAFontChangeStoresPlainText)
     w->Button41Click();
     EXPECT_EQ(w->RichEdit1->toPlainText().toStdString(),
               "Texto padrão.\nAGUARDA\nFalta contrato.\nANA, CPF/CNPJ 11122233344\nBETO, CPF/CNPJ 55566677788");
+    // Saved as a standard under the situation's description, without asking.
+    w->Button14Click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"ok, salvo como padrão"});
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(Coluna("SELECT DESCRICAO || '|' || TEXTO L FROM VIST_PARECERES_PADRAO WHERE CODIGO <> 8", "L")
+                  .value(0)
+                  .toStdString(),
+              "EM ANALISE|Texto padrão.\nAGUARDA\nFalta contrato.\nANA, CPF/CNPJ 11122233344\nBETO, CPF/CNPJ 55566677788");
     // A cancelled picker changes nothing.
     EscolheNoCadastro(&T::PaginaMotivosIndef, "CODIGO", QString());
     w->Button34Click();
