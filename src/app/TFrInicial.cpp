@@ -9,6 +9,7 @@
 #include "app/TFrInicialControles.h"
 #include "app/TFrInicialCorrigeErrosApl.h"
 #include "app/Triagemdmdbapl.h"
+#include "app/Triagemoutros.h"
 #include "audit/TFrAjustaDb.h"
 #include "audit/TFrAuditorias.h"
 #include "db/audit/Tdmdbemp.h"
@@ -419,8 +420,9 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonAcoesFiscais})
+    for (QPushButton* b : {ButtonAcoesFiscais})
         Indisponivel(b);
+    connect(ButtonVistorias, &QPushButton::clicked, this, [this] { protege([] { AbreVistorias2(); }); });
     connect(ButtonIntimacoes, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrAaIntima).Execute(1); }); });
     connect(ButtonIntimacoes2, &QPushButton::clicked, this,

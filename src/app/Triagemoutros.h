@@ -18,3 +18,9 @@ bool AbreDetermNotaEntDisponivel();
 using AbridorNotaEnt = std::function<bool(const QString& chave)>;
 // Puts the opener in place (an empty one takes it out); returns the previous.
 AbridorNotaEnt DefineAbreDetermNotaEnt(AbridorNotaEnt abridor);
+
+// Opens the inspection-process window: creates it (FrVistorias2) when it
+// does not exist, runs its Execute and destroys it afterwards, also when
+// Execute raises (the failure then goes on to the caller). The application
+// database, which the window closes, is attached again when it was open.
+void AbreVistorias2();

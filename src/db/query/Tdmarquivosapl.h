@@ -846,6 +846,10 @@ public:
     // The opinions of one process (the number trimmed at both ends).
     ui::DataSource* VistPareceresProcesso(const QString& numero, const QString& ordem);
     ui::DataSource* VistRelatIntimaVist(const QString& numero);
+    // The opinion an older version kept in the process record (its five
+    // PARECER_ columns) and CONVERTIDOS, how many of the process's opinions
+    // were converted from it (CONTROLE 1).
+    ui::DataSource* VistParecerAntigo(const QString& numero);
     ui::DataSource* VistProcessosCadPadrao(const QString& ordem);
     // The partners of one process; an empty number lists every process's.
     ui::DataSource* AbreCadSociosProc(const QString& ordem, const QString& numero);

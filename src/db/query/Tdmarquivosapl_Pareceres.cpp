@@ -56,6 +56,7 @@ const Membro kMembros[] = {
     {"VistProcParecer", Estilo::A, ""},
     {"VistPareceresProcesso", Estilo::A, "ORDER BY CODIGO"},
     {"VistRelatIntimaVist", Estilo::A, ""},
+    {"VistParecerAntigo", Estilo::A, ""},
     {"VistProcessosCadPadrao", Estilo::A, "ORDER BY A.CODIGO"},
     {"AbreCadSociosProc", Estilo::CMais, "ORDER BY B.NOME"},
     {"CsAnexosPaf", Estilo::C, "ORDER BY C.N_ORDEM, B.N_ORDEM, A.N_ORDEM"},
@@ -365,6 +366,23 @@ ui::DataSource* Tdmarquivosapl::VistRelatIntimaVist(const QString& numero) {
         Junta(l, VIST_PROC_CATEG, "D", "D.CODIGO = A.CATEGORIA");
         Junta(l, VIST_PROC_TIPOS, "E", "E.CODIGO = A.TIPO");
         Junta(l, VIST_SERVIDOR, "F", "F.CADASTRO = A.SERVIDOR");
+        l << QStringLiteral("WHERE A.NUMERO_TALPO = ") + Literal(numero);
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::VistParecerAntigo(const QString& numero) {
+    return Consulta(Op("VistParecerAntigo"), [&](QStringList& l) {
+        Selecao(l, {
+                       QStringLiteral("A.NUMERO_TALPO"),
+                       QStringLiteral("A.PARECER_DATA"),
+                       QStringLiteral("A.PARECER_TIPO"),
+                       QStringLiteral("A.PARECER_FOLHA"),
+                       QStringLiteral("A.PARECER_CODAUTORID"),
+                       QStringLiteral("A.PARECER_TEXTO"),
+                       QStringLiteral("( SELECT COUNT(*) FROM VIST_PROC_PARECERES P WHERE P.NUMERO_TALPO = "
+                                      "A.NUMERO_TALPO AND P.CONTROLE = 1 ) CONVERTIDOS"),
+                   });
+        l << Tabela(VIST_PROC_CAD2, "A");
         l << QStringLiteral("WHERE A.NUMERO_TALPO = ") + Literal(numero);
     });
 }
