@@ -174,6 +174,15 @@ ui::DataSource* ContribuintesVistoria(Tdmarquivos& dm, const QString& ordem);
 void RegistroVendasMensais(Definicao& d);
 // The monthly reductions of the partial anticipation (TFrCadastrosReducoes.cpp).
 void RegistroReducoes(Definicao& d);
+// Assessments and denunciations with their statements (TFrCadastrosDocumentos.cpp):
+// the registers' definitions and the lists of the establishment in hand
+// (denuncia: the denunciations' tables).
+void RegistroAutos(Definicao& d);
+void RegistroDemonstAutos(Definicao& d);
+void RegistroDenuncias(Definicao& d);
+void RegistroDemonstDenuncias(Definicao& d);
+ui::DataSource* DocumentosDoEstab(Tdmarquivos& dm, bool denuncia, const QString& ordem);
+ui::DataSource* DemonstrativosDoEstab(Tdmarquivos& dm, bool denuncia, const QString& ordem);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -476,20 +485,40 @@ void TFrCadastros::MontaPaginas() {
          "PRODUTOS DOS CUPONS DE ECFs IMPORTADOS DO DIR-UVI, ainda não transportados para auditoria",
          q(&D::AudImpEcfCupProdDoTdm), 300, "DBGrid75 BitBtn139", Retorno::Volta, Duplo::Nada,
          &T::PaginaProdutosCupons},
-        {&T::PaginaAutos, &T::DBGrid80, "TabSheet15/PageControlTab15/TabSheet15_1",
-         "CADASTRO DE AUTOS / NOTIFICAÇÕES FISCAIS", q(&D::AudCadAiNf), 300, "DBGrid80 BitBtnRetAutos",
-         Retorno::Cancela, Duplo::Proprio},
-        {&T::PaginaDemonstAiNf, &T::DBGrid81, "TabSheet15/PageControlTab15/TabSheet15_2",
-         "DEMONSTRATIVO DE DÉBITOS DO AUTO / NOTIFICAÇÃO",
+        // assessments and denunciations (TFrCadastrosDocumentos.cpp)
+        {&T::PaginaAutos, &T::DBGrid80, "TabSheet15/PageControlTab15/TabSheet15_1", "CADASTRO",
+         [](T&, const QString& o) { return DocumentosDoEstab(Modulo(), false, o); }, 300,
+         "DBGrid80 BitBtn144 Button175 Button176 Button177 GroupBoxAutos BitBtn152 BitBtn153 LabelOpAutos "
+         "EditAutoCodigo EditAutoInscricao EditAutoNumero EditAutoDescricao EditAutoData EditAutoControle",
+         Retorno::Cancela, Duplo::Proprio, nullptr, QStringLiteral("AUD060_AI_NF"), {},
+         "ERRO ROTINA FrCadastros::BitBtn152Click: ", nullptr, true, RegistroAutos},
+        {&T::PaginaDemonstAiNf, &T::DBGrid81, "TabSheet15/PageControlTab15/TabSheet15_2", "DEMONSTRATIVO DE DÉBITO",
          [](T& w, const QString& o) { return Modulo().AudCadAiNfDemDeb(CodigoAtual(w.DBGrid80), o); }, 300,
-         "DBGrid81 BitBtnRetDemonstAiNf", Retorno::Volta, Duplo::Nada, &T::PaginaAutos},
-        {&T::PaginaDenuncias, &T::DBGrid82, "TabSheet16/PageControlTab16/TabSheet16_1",
-         "CADASTRO DE DENUNCIAS EXPONTÂNEAS", q(&D::AudCadDenExpont), 300, "DBGrid82 BitBtnRetDenuncias",
-         Retorno::Cancela, Duplo::Proprio},
-        {&T::PaginaDemonstDenuncia, &T::DBGrid83, "TabSheet16/PageControlTab16/TabSheet16_2",
-         "DEMONSTRATIVO DE DÉBITOS DA DENÚNCIA EXPONTÂNEA",
+         "DBGrid81 BitBtn145 Button180 Button181 Button182 GroupBoxDemonstAiNf BitBtn154 BitBtn155 LabelOpDemonstAiNf "
+         "EditDemAiNfCodigo EditDemAiNfAuto EditDemAiNfAno EditDemAiNfMes EditDemAiNfValor EditDemAiNfReceita "
+         "EditDemAiNfControle",
+         Retorno::Volta, Duplo::Nada, &T::PaginaAutos, QStringLiteral("AUD061_AI_NF_DEMONS"), {},
+         "ERRO ROTINA FrCadastros::BitBtn154: ", nullptr, true, RegistroDemonstAutos},
+        {&T::PaginaDemDebAiNfGeral, &T::DBGridDemDebAiNfGeral, "TabSheet15/PageControlTab15/TabSheet15_3",
+         "DEMONSTRATIVOS DE DÉBITOS", [](T&, const QString& o) { return DemonstrativosDoEstab(Modulo(), false, o); }, 300,
+         "DBGridDemDebAiNfGeral BitBtn176", Retorno::Volta, Duplo::Nada, &T::PaginaAutos},
+        {&T::PaginaDenuncias, &T::DBGrid82, "TabSheet16/PageControlTab16/TabSheet16_1", "CADASTRO",
+         [](T&, const QString& o) { return DocumentosDoEstab(Modulo(), true, o); }, 300,
+         "DBGrid82 BitBtn146 Button179 Button184 Button185 GroupBoxDenuncias BitBtn148 BitBtn149 LabelOpDenuncias "
+         "EditDenCodigo EditDenInscricao EditDenNumero EditDenDescricao EditDenData EditDenControle",
+         Retorno::Cancela, Duplo::Proprio, nullptr, QStringLiteral("AUD064_DN_EXP"), {},
+         "ERRO ROTINA FrCadastros::BitBtn148: ", nullptr, true, RegistroDenuncias},
+        {&T::PaginaDemonstDenuncia, &T::DBGrid83, "TabSheet16/PageControlTab16/TabSheet16_2", "DEMONSTRATIVO DE DÉBITO",
          [](T& w, const QString& o) { return Modulo().AudCadDenExpDemDeb(CodigoAtual(w.DBGrid82), o); }, 300,
-         "DBGrid83 BitBtnRetDemonstDenuncia", Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias},
+         "DBGrid83 BitBtn147 Button187 Button188 Button189 GroupBoxDemonstDenuncia BitBtn150 BitBtn151 "
+         "LabelOpDemonstDenuncia EditDemDenCodigo EditDemDenDenuncia EditDemDenAno EditDemDenMes EditDemDenValor "
+         "EditDemDenReceita EditDemDenControle",
+         Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias, QStringLiteral("AUD065_DN_EXP_DEMONS"), {},
+         "ERRO ROTINA FrCadastros::BitBtn150: ", nullptr, true, RegistroDemonstDenuncias},
+        {&T::PaginaDemDebDenExpGeral, &T::DBGridDemDebDenExpGeral, "TabSheet16/PageControlTab16/TabSheet16_3",
+         "DEMONSTRATIVOS DE DÉBITOS DE TODAS AS DENÚNCIAS",
+         [](T&, const QString& o) { return DemonstrativosDoEstab(Modulo(), true, o); }, 300,
+         "DBGridDemDebDenExpGeral BitBtn177", Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias},
         {&T::PaginaReducoes, &T::DBGrid90, "TabSheet17", "Cadastro de Reduções Mensais da Antecipação Parcial",
          q(&D::CadReducAntParc), 300,
          "DBGrid90 BitBtn163 Button251 Button252 Button253 GroupBoxReducoes BitBtn164 BitBtn165 LabelOpReducoes "
@@ -894,10 +923,7 @@ void TFrCadastros::MontaExtras() {
                                   {&Label352, "Label352"}});
     cabecalho(PaginaDemonstDenuncia, {{&Label348, "Label348"}, {&Label349, "Label349"}, {&Label350, "Label350"},
                                       {&Label351, "Label351"}});
-    connect(PaginaAutos, &CadastroPagina::escolhe, this,
-            [this] { registros::ExecutaTratando([this] { AbreDemonstAiNf(QString()); }); });
-    connect(PaginaDenuncias, &CadastroPagina::escolhe, this,
-            [this] { registros::ExecutaTratando([this] { AbreDemonstDenuncia(QString()); }); });
+    MontaExtrasDocumentos();
 
     // Filters of the DAE and revenue-code lists.
     const auto radios = [&](CadastroPagina* p, QButtonGroup*& grupo, const char* nome, const QString& titulo,

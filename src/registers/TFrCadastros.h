@@ -411,6 +411,38 @@ public:
     void EditaDados_OpRedAbtParc() { PaginaReducoes->EditaDados(); }
     void BitBtn164Click();  // reductions "&Salva"
 
+    // Assessments and notifications (tab 15) and spontaneous denunciations
+    // (tab 16), both built from one definition (TFrCadastrosDocumentos.cpp):
+    // the establishment's documents, the debit statement of one document and
+    // every statement row with the purge of rows whose document is gone.
+    void AbreDemDebAiNfGeral(const QString& ordem);
+    void AbreDemDebDenExpGeral(const QString& ordem);
+    void DBGrid80DblClick();  // the statement of the current assessment
+    void DBGrid82DblClick();  // the statement of the current denunciation
+    void Button270Click();    // "Tabela de Infrações da SEFAZ"
+    void Button241Click();    // "Config. Receitas"
+    void Button196Click();    // "<<<" of an assessment's statement row
+    void Button249Click();    // "<<<" of a denunciation's statement row
+    void Button291Click();    // purge of the statement rows without assessment
+    void Button294Click();    // purge of the statement rows without denunciation
+    // The period check of a statement row before the question: month 1 to
+    // 12, year 2005 to the current one, each refusal shown.
+    bool ConsisteAiNfDDeb();
+    bool ConsisteDenExpDD();
+    int OpAiNf() const { return PaginaAutos->Op; }
+    int OpAiNfDemDeb() const { return PaginaDemonstAiNf->Op; }
+    int OpDenExp() const { return PaginaDenuncias->Op; }
+    int OpDenExpDemDeb() const { return PaginaDemonstDenuncia->Op; }
+    registros::CadastroPagina *PaginaDemDebAiNfGeral = nullptr, *PaginaDemDebDenExpGeral = nullptr;
+    ui::DBGrid *DBGridDemDebAiNfGeral = nullptr, *DBGridDemDebDenExpGeral = nullptr;
+    // The period boxes of the statement panels and the descriptions of
+    // their revenue codes.
+    QLineEdit *EditPeriodoAiNf = nullptr, *EditPeriodoDenExp = nullptr;
+    QLabel *LabelReceitaAiNf = nullptr, *LabelReceitaDenExp = nullptr;
+    QPushButton *Button270 = nullptr, *Button241 = nullptr, *Button241Denuncias = nullptr, *Button196 = nullptr,
+                *Button249 = nullptr, *Button291 = nullptr, *Button292 = nullptr, *Button293 = nullptr,
+                *Button294 = nullptr;
+
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
     TInfMva MvaSelecionado;
@@ -492,6 +524,7 @@ private:
     void MontaExtrasContribOs();
     void MontaExtrasLimitesVendas();
     void MontaExtrasReducoes();
+    void MontaExtrasDocumentos();
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.

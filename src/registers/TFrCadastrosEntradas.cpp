@@ -170,7 +170,7 @@ int TFrCadastros::SelecionaDenunciaEspontanea() {
     Entrada([this] {
         Titulo(this);
         AbreDenunciasEspontaneas(QString());
-    }, {PaginaDenuncias, PaginaDemonstDenuncia});
+    }, {PaginaDenuncias, PaginaDemonstDenuncia, PaginaDemDebDenExpGeral});
     return 0;
 }
 
@@ -178,7 +178,7 @@ int TFrCadastros::MostraAutosNotificacoes() {
     Entrada([this] {
         Titulo(this);
         AbreAutosNotificacoes(QString());
-    }, {PaginaAutos, PaginaDemonstAiNf});
+    }, {PaginaAutos, PaginaDemonstAiNf, PaginaDemDebAiNfGeral});
     return 0;
 }
 
