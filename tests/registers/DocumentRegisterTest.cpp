@@ -330,6 +330,14 @@ TEST_F(Documentos, ADocumentWithAStatementRowIsKeptUntilItsLastRowIsDeleted) {
         Responde(true);
         Clica(a.demSalva);
         EXPECT_TRUE(Grade(GradeDem(a), {"CODIGO"}).isEmpty());
+        // An empty statement has no row to alter or delete.
+        for (const char* botao : {a.demAltera, a.demExclui}) {
+            SCOPED_TRACE(botao);
+            dialogos.clear();
+            Clica(botao);
+            EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("tabela vazia ou nenhum registro selecionado")});
+            EXPECT_FALSE(Aberto(s));
+        }
         Clica(a.demRetorna);
         dialogos.clear();
         Linha(GradeDoc(a), 20);
@@ -351,6 +359,22 @@ TEST_F(Documentos, AStatementRowIsAddedAndAlteredWithItsPeriodAndStrictValue) {
         AbreDemonstrativo(a, 1);
         CadastroPagina* s = Dem(a);
         EXPECT_EQ(Grade(GradeDem(a), {"CODIGO"}), QStringList{"1"});
+
+        // No to the question writes nothing.
+        const QStringList antes = Dems(a);
+        for (const char* botao : {a.demAdiciona, a.demAltera, a.demExclui}) {
+            SCOPED_TRACE(botao);
+            Linha(GradeDem(a), 1);
+            Clica(botao);
+            Periodo(a)->setText(QStringLiteral("02/2010"));
+            Digita(s, "VLR_DEBITO", "9,99");
+            Digita(s, "COD_RECEITA", "1145");
+            Responde(false);
+            Clica(a.demSalva);
+            EXPECT_EQ(Dems(a), antes);
+            Clica(a.demDesiste);
+        }
+        dialogos.clear();
 
         Clica(a.demAdiciona);
         EXPECT_EQ(s->RotuloOperacao->text(), QLatin1String(a.rotuloAdiciona));
