@@ -183,6 +183,10 @@ void RegistroDenuncias(Definicao& d);
 void RegistroDemonstDenuncias(Definicao& d);
 ui::DataSource* DocumentosDoEstab(Tdmarquivos& dm, bool denuncia, const QString& ordem);
 ui::DataSource* DemonstrativosDoEstab(Tdmarquivos& dm, bool denuncia, const QString& ordem);
+// The three levels of the product classification (TFrCadastrosGruposProd.cpp).
+void RegistroGruposProd(Definicao& d);
+void RegistroSubGruposProd(Definicao& d);
+void RegistroSubSubGruposProd(Definicao& d);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -316,22 +320,28 @@ void TFrCadastros::MontaPaginas() {
          "EditSitTribPorte EditSitTribRegime EditSitTribSitCadastral EditSitTribInscricaoSt",
          Retorno::Volta, Duplo::Nada, &T::PaginaEmitDestin, QStringLiteral("AUD_05_EMIT_DEST_TIPO"), {},
          "ERRO ROTINA TFrCadastros::BitBtn126Click: ", nullptr, true, RegistroSitTribEmitDest},
-        // product groups
+        // product groups (TFrCadastrosGruposProd.cpp)
         {&T::PaginaGruposProd, &T::DBGrid34, "TabSheet8/PageControlTab8/TabSheet8_1", "CADASTRO DE GRUPOS",
-         [](T&, const QString&) { return Modulo().Aud_CsCadGruProds(QString()); }, 300, "DBGrid34 BitBtn48",
-         Retorno::LiberaCancela, Duplo::Proprio},
-        {&T::PaginaSubGruposProd, &T::DBGrid35, "TabSheet8/PageControlTab8/TabSheet8_2", "SUBGRUPOS DE PRODUTOS",
+         [](T&, const QString&) { return Modulo().Aud_CsCadGruProds(QString()); }, 300,
+         "DBGrid34 BitBtn48 Button22 Button23 Button24 GroupBox5 BitBtn49 BitBtn50 Label103 Edit9 Edit10",
+         Retorno::LiberaCancela, Duplo::Proprio, nullptr, QStringLiteral("AUD_110PROD_GR"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn49Click: ", nullptr, true, RegistroGruposProd},
+        {&T::PaginaSubGruposProd, &T::DBGrid35, "TabSheet8/PageControlTab8/TabSheet8_2", "CADASTRO DE SUBGRUPOS",
          [](T& w, const QString&) { return Modulo().Aud_CsCadSubGruProds(CodigoAtual(w.DBGrid34), QString()); }, 300,
-         "DBGrid35 BitBtnRetSubGruposProd", Retorno::Volta, Duplo::Proprio, &T::PaginaGruposProd, {}, {}, nullptr,
-         nullptr, false},
+         "DBGrid35 BitBtn47 Button25 Button26 Button27 GroupBox7 BitBtn51 BitBtn52 Label109 Edit13 Edit11 Edit12 Edit189",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaGruposProd, QStringLiteral("AUD_111PROD_SUBGR"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn51Click: ", nullptr, false, RegistroSubGruposProd},
         {&T::PaginaSubSubGruposProd, &T::DBGrid36, "TabSheet8/PageControlTab8/TabSheet8_3",
-         "SUB-SUBGRUPOS DE PRODUTOS",
+         "CADASTRO DE ÍTENS DE SUBGRUPOS",
          [](T& w, const QString& o) {
-             const QString ordem = o.trimmed().isEmpty() ? w.OrdemSubSubGruposProd : o;
+             const QString ordem = o.trimmed().isEmpty() ? w.OrdemSubSubGrupoProd : o;
              return Modulo().Aud_CsCadSubSubGruProds(CodigoAtual(w.DBGrid35), ordem);
          },
-         300, "DBGrid36 BitBtnRetSubSubGruposProd", Retorno::Volta, Duplo::Confirma, &T::PaginaSubGruposProd, {}, {},
-         nullptr, nullptr, false},
+         300,
+         "DBGrid36 BitBtn53 Button28 Button29 Button30 GroupBox9 BitBtn54 BitBtn55 Label117 Edit16 Edit14 Edit15 Edit188 "
+         "Edit187",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaSubGruposProd, QStringLiteral("AUD_112PROD_SUBSUBGR"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn54Click: ", nullptr, false, RegistroSubSubGruposProd},
         // municipalities and routes
         {&T::PaginaMunicipios, &T::DBGrid29, "TabSheet9/PageControlTab9/TabSheet9_1/PageControlTab9_1/TabSheet9_1_1",
          "CAD. MUNICIPIOS", q(&D::Aa_CsCadMunicipios), 200, "DBGrid29 BitBtn36", Retorno::Cancela, Duplo::Confirma,
@@ -897,9 +907,6 @@ void TFrCadastros::MontaExtras() {
         desce(PaginaGruposMva, &TEstrutTitMva::CarregaTituloGrupo, &TFrCadastros::AbreSubgruposMva, PaginaSubgruposMva);
         desce(PaginaSubgruposMva, &TEstrutTitMva::CarregaTituloSubgrupo, &TFrCadastros::AbreItensMva, PaginaItensMva);
         desce(PaginaItensMva, nullptr, &TFrCadastros::AbreSubitensMva, nullptr);
-        // Product groups: group, subgroups, sub-subgroups.
-        desce(PaginaGruposProd, nullptr, &TFrCadastros::AbreSubGruposProd, PaginaSubGruposProd);
-        desce(PaginaSubGruposProd, nullptr, &TFrCadastros::AbreSubSubGruposProd, PaginaSubSubGruposProd);
     }
 
     // Document types: group, sub-groups, items.
@@ -924,6 +931,7 @@ void TFrCadastros::MontaExtras() {
     cabecalho(PaginaDemonstDenuncia, {{&Label348, "Label348"}, {&Label349, "Label349"}, {&Label350, "Label350"},
                                       {&Label351, "Label351"}});
     MontaExtrasDocumentos();
+    MontaExtrasGruposProd();
 
     // Filters of the DAE and revenue-code lists.
     const auto radios = [&](CadastroPagina* p, QButtonGroup*& grupo, const char* nome, const QString& titulo,

@@ -443,6 +443,17 @@ public:
                 *Button249 = nullptr, *Button291 = nullptr, *Button292 = nullptr, *Button293 = nullptr,
                 *Button294 = nullptr;
 
+    // Product groups, subgroups and sub-subgroups (tab 8, pages 8_1 to 8_3,
+    // TFrCadastrosGruposProd.cpp): the drill-down, the sub-subgroup pick,
+    // the order of the sub-subgroup list and its export.
+    void DBGrid34DblClick();
+    void DBGrid35DblClick();
+    void DBGrid36DblClick();  // asks, then closes the window confirmed
+    void DBGrid36TitleClick(int coluna);
+    void Button200Click();    // "Exporta TXT" (EXPORTA_ITENSGR_PROD.txt)
+    // The parents above the subgroup and sub-subgroup lists.
+    QLabel *LabelGrupoProd = nullptr, *LabelGrupoSubSub = nullptr, *LabelSubGrupoSubSub = nullptr;
+
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
     TInfMva MvaSelecionado;
@@ -525,6 +536,7 @@ private:
     void MontaExtrasLimitesVendas();
     void MontaExtrasReducoes();
     void MontaExtrasDocumentos();
+    void MontaExtrasGruposProd();
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.
