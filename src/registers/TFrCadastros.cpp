@@ -342,6 +342,16 @@ void TFrCadastros::MontaPaginas() {
          "Edit187",
          Retorno::Volta, Duplo::Proprio, &T::PaginaSubGruposProd, QStringLiteral("AUD_112PROD_SUBSUBGR"), {},
          "ERRO ROTINA TFrCadastros::BitBtn54Click: ", nullptr, false, RegistroSubSubGruposProd},
+        {&T::PaginaProdsSubSubGr, &T::DBGrid37, "TabSheet8/PageControlTab8/TabSheet8_4", "produtos deste grupo",
+         [](T& w, const QString& o) { return Modulo().Aud_ProdsDeUmSubSubGr(CodigoAtual(w.DBGrid36), o); }, 300,
+         "DBGrid37 BitBtn56", Retorno::Volta, Duplo::Nada, &T::PaginaSubSubGruposProd, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaTribProdsSubSubGr, &T::DBGrid78, "TabSheet8/PageControlTab8/TabSheet8_5",
+         "TRIBUTAÇÃO DOS PRODUTOS DESTE SUB-SUB-GRUPO",
+         [](T& w, const QString& o) { return Modulo().AudCsTribProdSubSubGr(CodigoAtual(w.DBGrid36), o); }, 300,
+         "DBGrid78 BitBtn142", Retorno::Volta, Duplo::Nada, &T::PaginaSubSubGruposProd, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaItensEntSubSubGr, &T::DBGrid79, "TabSheet8/PageControlTab8/TabSheet8_6", "Ítens de entrada deste grupo",
+         [](T& w, const QString& o) { return Modulo().AudCsItemEntProdSubSubGr(CodigoAtual(w.DBGrid36), o); }, 300,
+         "DBGrid79 BitBtn143", Retorno::Volta, Duplo::Nada, &T::PaginaSubSubGruposProd, {}, {}, nullptr, nullptr, false},
         // municipalities and routes
         {&T::PaginaMunicipios, &T::DBGrid29, "TabSheet9/PageControlTab9/TabSheet9_1/PageControlTab9_1/TabSheet9_1_1",
          "CAD. MUNICIPIOS", q(&D::Aa_CsCadMunicipios), 200, "DBGrid29 BitBtn36", Retorno::Cancela, Duplo::Confirma,
@@ -932,6 +942,7 @@ void TFrCadastros::MontaExtras() {
                                       {&Label351, "Label351"}});
     MontaExtrasDocumentos();
     MontaExtrasGruposProd();
+    MontaExtrasProdutosGrupo();
 
     // Filters of the DAE and revenue-code lists.
     const auto radios = [&](CadastroPagina* p, QButtonGroup*& grupo, const char* nome, const QString& titulo,

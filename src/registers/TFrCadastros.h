@@ -453,6 +453,34 @@ public:
     void Button200Click();    // "Exporta TXT" (EXPORTA_ITENSGR_PROD.txt)
     // The parents above the subgroup and sub-subgroup lists.
     QLabel *LabelGrupoProd = nullptr, *LabelGrupoSubSub = nullptr, *LabelSubGrupoSubSub = nullptr;
+    // The products of the current sub-subgroup, their taxation rows and their
+    // entry items (pages 8_4 to 8_6, TFrCadastrosProdutosGrupo.cpp): the
+    // assignments by option, the assignments to the rows of a grid and the
+    // mark not to anticipate.
+    void AbreProdsSubSubGr(const QString& ordem);
+    void AbreTribProdsSubSubGr(const QString& ordem);
+    void AbreItensEntProdsSubSubGr(const QString& ordem);
+    void Button31Click();   // "Ver produtos deste grupo"
+    void Button163Click();  // "Ver prods TRIB deste grupo"
+    void Button168Click();  // "Ítens de entrada deste grupo"
+    void Button32Click();   // page 8_4: the rate, by the option of ComboBox1
+    void Button33Click();   // the MVA code
+    void Button34Click();   // the base reduction
+    void Button35Click();   // page 8_4 "Pega MVA"
+    void Button247Click();  // "Adiiona.Prod."
+    void Button248Click();  // "Retira Prod."
+    void Button164Click();  // page 8_5: the rate of the taxation rows
+    void Button165Click();  // the MVA code
+    void Button166Click();  // page 8_5 "Pega MVA"
+    void Button167Click();  // the base reduction
+    void MarcaItensSubSubGrAntecipar(bool marca);  // "Marca" / "DESMarca"
+    registros::CadastroPagina *PaginaProdsSubSubGr = nullptr, *PaginaTribProdsSubSubGr = nullptr,
+                              *PaginaItensEntSubSubGr = nullptr;
+    ui::DBGrid *DBGrid37 = nullptr, *DBGrid78 = nullptr, *DBGrid79 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit149 = nullptr, *Edit150 = nullptr,
+              *Edit151 = nullptr, *Edit152 = nullptr, *Edit153 = nullptr, *Edit154 = nullptr;
+    QLabel *Label121_123[3] = {}, *Label327_329[3] = {}, *Label333_335[3] = {};
 
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
@@ -537,6 +565,19 @@ private:
     void MontaExtrasReducoes();
     void MontaExtrasDocumentos();
     void MontaExtrasGruposProd();
+    void MontaExtrasProdutosGrupo();
+    // An assignment to the rows of the grid of page 8_5 or 8_6: every row
+    // when none is selected, else the selected ones.
+    struct AtribuicaoGradeDef {
+        const char* rotina;    // names the operation in a failure
+        const char* tabela;
+        const char* pergunta;  // the question's beginning (the value follows)
+        bool marca;            // the mark: its own wording and a second question
+    };
+    void AtribuiNaGrade(ui::DBGrid* grade, const AtribuicaoGradeDef& a, const QString& atribuicao,
+                        const QString& texto);
+    void AtribuiProdutos(int qual);  // 0 rate, 1 MVA code, 2 base reduction
+    void MostraAbaixoDoSubSubGrupo(registros::CadastroPagina* p, QLabel** cabecalho);
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.

@@ -371,7 +371,8 @@ int TFrCadastros::MostraGruposProdutos() {
             AbreGruposProd(QString());
             Titulo(this);
         },
-        {PaginaGruposProd, PaginaSubGruposProd, PaginaSubSubGruposProd}, [&](int r) {
+        {PaginaGruposProd, PaginaSubGruposProd, PaginaSubSubGruposProd, PaginaProdsSubSubGr, PaginaTribProdsSubSubGr,
+         PaginaItensEntSubSubGr}, [&](int r) {
             if (r == 1) codigo = CodigoInteiro(DBGrid36);
         });
     return codigo;
