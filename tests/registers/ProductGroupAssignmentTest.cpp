@@ -156,6 +156,28 @@ TEST_F(AtribuicoesGrupo, ValuesThatAreNoAmountOrNoSubitemAreRefusedBeforeAnyQues
     EXPECT_EQ(Produtos(), antes);
 }
 
+// Without a sub-subgroup there is nothing to open; without a product,
+// nothing to take out.
+TEST_F(AtribuicoesGrupo, EmptyListsAnswerThatNoRowIsSelected) {
+    Clica("Button31");
+    Sql("UPDATE AUD_11_CADPROD SET COD_SUBGRUPO = NULL");
+    janela->AbreProdsSubSubGr(QString());
+    Clica("Button248");
+    EXPECT_EQ(Erros(), QStringList{QStringLiteral("nenhum registro selecionado")});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    Clica("BitBtn56");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet8_3"));
+    Sql("DELETE FROM AUD_112PROD_SUBSUBGR");
+    janela->AbreSubSubGruposProd(QString());
+    for (const char* botao : {"Button31", "Button163", "Button168"}) {
+        SCOPED_TRACE(botao);
+        dialogos.clear();
+        Clica(botao);
+        EXPECT_EQ(Erros(), QStringList{QStringLiteral("nenhum registro selecionado")});
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet8_3"));
+    }
+}
+
 TEST_F(AtribuicoesGrupo, TheRateOfTheTaxationReachesEveryPeriodOfTheListedProductsOnly) {
     Clica("Button31");
     Opcao(4);

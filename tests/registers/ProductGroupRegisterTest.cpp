@@ -246,6 +246,20 @@ TEST_F(GruposProd, ASubSubgroupMovesToAnotherSubgroupOnlyAfterTheUnlock) {
     Linha(janela->DBGrid36, 100);
     Clica("Button29");
     EXPECT_FALSE(subgrupo->isEnabled());
+
+    // A subgroup code that names no subgroup is refused.
+    Clica("BitBtn55");
+    dialogos.clear();
+    const QStringList antes = SubSubs();
+    Linha(janela->DBGrid36, 100);
+    Clica("Button29");
+    Clica("Button63");
+    Digita(p, "CODSUBGRUPO", "999");
+    Clica("BitBtn54");
+    EXPECT_EQ(Erros(), QStringList{QStringLiteral(
+                           "ERRO ROTINA TFrCadastros::BitBtn54Click: Código subgrupo 999: nenhum subgrupo tem este código")});
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(SubSubs(), antes);
 }
 
 TEST_F(GruposProd, TheStockBoxTakesSOrNAndTheEditingKeys) {
