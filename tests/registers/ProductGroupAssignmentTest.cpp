@@ -8,7 +8,9 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
+#include "app/JanelaSobDemanda.h"
 #include "audit/TFrConsultas.h"
+#include "mva/TFrConsultas4.h"
 #include "fb/Query.h"
 
 #include <QComboBox>
@@ -271,6 +273,47 @@ TEST_F(AtribuicoesGrupo, TheTaxationRowsTakeTheValueOnTheSelectedOrOnAllRows) {
     Clica("Button167");
     EXPECT_EQ(Tributacoes(), (QStringList{"70|4|2|", "71|7|2|", "120|4|2|", "150|7|2|", "200|4||"}));
     EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// "Pega MVA" of pages 8_4 and 8_5: the company MVA picker's sub-item code
+// goes into the MVA box; a pick left without a choice leaves the box.
+TEST_F(AtribuicoesGrupo, PegaMvaPutsThePickedSubitemCodeInTheBox) {
+    Sql("DELETE FROM AUD_103MVA_ITENS WHERE CODIGO = 1");
+    Sql("DELETE FROM AUD_102MVA_SUBGR WHERE CODIGO = 1");
+    Sql("DELETE FROM AUD_101MVA_GR WHERE CODIGO = 1");
+    Sql("DELETE FROM AUD_100MVA_VIGENCIA WHERE CODIGO = 1");
+    Sql("INSERT INTO AUD_100MVA_VIGENCIA (CODIGO, DATA_INICIO, DESCRICAO) VALUES (1, '2020-01-01', 'V')");
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (1, 1, 'G')");
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (1, 1, 'S')");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (1, 1, 'I')");
+    TFrConsultas4& mvas = JanelaSobDemanda(FrConsultas4);
+    bool escolhe = false;
+    mvas.MostraModal = [&] {
+        if (!escolhe) return int(QDialog::Rejected);
+        EXPECT_TRUE(mvas.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), 2));
+        return int(QDialog::Accepted);
+    };
+    const struct {
+        const char *pagina, *botao;
+        QLineEdit* TFrCadastros::*caixa;
+    } casos[] = {{"Button31", "Button35", &TFrCadastros::Edit18}, {"Button163", "Button166", &TFrCadastros::Edit150}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        janela->AbreSubSubGruposProd(QString());
+        Linha(janela->DBGrid36, 4);
+        Clica(c.pagina);
+        QLineEdit* caixa = janela.get()->*c.caixa;
+        caixa->setText(QStringLiteral("77"));
+        escolhe = false;
+        Clica(c.botao);
+        EXPECT_EQ(caixa->text(), QStringLiteral("77"));
+        escolhe = true;
+        Clica(c.botao);
+        EXPECT_EQ(caixa->text(), QStringLiteral("2"));
+        Clica(c.pagina == std::string("Button31") ? "BitBtn56" : "BitBtn142");
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Falhas();
+    delete FrConsultas4;
 }
 
 TEST_F(AtribuicoesGrupo, TheMarkGoesOnAllItemsInOneUnitOrOnTheSelectedAfterTheSecondQuestion) {
