@@ -343,14 +343,12 @@ void TFrCadProd::ConstroiLista() {
                           Item{&Button11, "Button11", "MVA vínc", &TFrCadProd::Button11Click},
                           Item{&ButtonAtribuiCategoria, "ButtonAtribuiCategoria", "Atribuir Categoria", nullptr},
                           Item{&ButtonAtribuiNcm, "ButtonAtribuiNcm", "Atribuir NCM", nullptr},
-                          Item{&Button10, "Button10", "Agrupar produtos", nullptr},
+                          Item{&Button10, "Button10", "Agrupar produtos", &TFrCadProd::Button10Click},
                           Item{&Button28, "Button28", "Desagrupar produtos", &TFrCadProd::Button28Click}})
         poe(op1, l1, i);
-    // Buttons without behaviour, and the grouping, whose product groups
-    // register is not part of the program yet.
+    // Buttons without behaviour.
     ButtonAtribuiCategoria->setEnabled(false);
     ButtonAtribuiNcm->setEnabled(false);
-    Indisponivel(Button10);
     auto* tx = new QGroupBox(QStringLiteral(" Tx. Conversão "), op1);
     auto* txl = new QHBoxLayout(tx);
     EditTxConversao = new QLineEdit(tx);

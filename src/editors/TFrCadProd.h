@@ -110,6 +110,7 @@ public:
     void Button41Click();
     void Button32Click();
     void Button25Click();
+    void Button24Click();  // "<<-----" of the subgroup: the sub-subgroup picker
     void BitBtn12Click();  // &Retornar of the sheet
     // Taxation over time.
     void Button19Click();  // Tributação Prod.
@@ -144,6 +145,7 @@ public:
     void BitBtn11Click();  // &Retornar
     // Bulk changes.
     void Button28Click();  // Desagrupar produtos
+    void Button10Click();  // Agrupar produtos: the sub-subgroup chosen in the product groups register
     void Button37Click();  // Atribui of " Tx. Conversão "
     void Button39Click();  // NÃO
     void Button40Click();  // SIM

@@ -9,6 +9,7 @@
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasfirebird.h"
 #include "app/TFrMensBrevanton2.h"
+#include "app/Triagemcadastrosemp.h"
 #include "editors/TFrCadProd.h"
 #include "editors/TFrCadProdComum.h"
 #include "text/Cp1252.h"
@@ -56,6 +57,25 @@ void TFrCadProd::Button28Click() {
     } catch (const std::exception& e) {
         throw Rotinasgerais::Erro(QStringLiteral("ERRO ROTINA TFrCadProd::Button28Click: ") + consulta::TextoDoErro(e));
     }
+}
+
+// "Agrupar produtos": the selected products join the sub-subgroup chosen in
+// the product groups register, in one unit of work; "operação concluída"
+// also when the choice or the second question was declined.
+void TFrCadProd::Button10Click() {
+    const QStringList chaves = ChavesSelecionadas(DBGrid1, QStringLiteral("CODIGO"));
+    if (chaves.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("selecione uma ou mais linhas abaixo"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("atribui um grupo a todos os produtos abaixo selecionados"))) return;
+    const int grupo = MostraGruposProdutosCad();
+    if (grupo != 0 && Rotinasgerais::Pergunta(QStringLiteral("atribui o sub sub grupo (") + QString::number(grupo) +
+                                              QStringLiteral(") aos produtos códigos ") + chaves.join(QLatin1Char(',')))) {
+        AplicaNasChaves(ComandoProdutos(QStringLiteral("SET\nCOD_SUBGRUPO = ") + QString::number(grupo)), chaves);
+        AtualizaProdutos();
+    }
+    ui::ShowMessage(QStringLiteral("operação concluída"));
 }
 
 void TFrCadProd::Button37Click() {

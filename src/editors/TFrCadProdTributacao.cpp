@@ -98,11 +98,10 @@ void TFrCadProd::ConstroiTributacao() {
     Button23 = Botao(PanelTributacao, QStringLiteral("Button23"), QStringLiteral("<<-----"));
     Button26 = Botao(PanelTributacao, QStringLiteral("Button26"), QStringLiteral("<<-----"));
     Button24 = Botao(PanelTributacao, QStringLiteral("Button24"), QStringLiteral("<<-----"));
-    // Category and NCM have no picker; the sub-subgroup picker is not part
-    // of the program yet.
+    // Category and NCM have no picker.
     Button23->setEnabled(false);
     Button26->setEnabled(false);
-    Indisponivel(Button24);
+    AoClicar(Button24, &TFrCadProd::Button24Click);
     auto* setas = new QHBoxLayout;
     for (QPushButton* b : {Button23, Button26, Button24}) setas->addWidget(b);
     esq->addLayout(setas);
@@ -436,4 +435,11 @@ void TFrCadProd::Button32Click() {
     AtribuiItens(QStringLiteral("Atribui o codigo mva ") + codigo +
                      QStringLiteral(" aos ítens de entradas abaixo selecionados"),
                  QStringLiteral("COD_MVA = ") + codigo, false);
+}
+
+// "<<-----" of the subgroup: the sub-subgroup picked in the product groups
+// register; none picked leaves the box as it was.
+void TFrCadProd::Button24Click() {
+    const int codigo = MostraGruposProdutosCad();
+    if (codigo != 0) TribEditSubgrupo->setText(QString::number(codigo));
 }

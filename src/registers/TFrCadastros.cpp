@@ -182,6 +182,19 @@ void RegistroReceitas(Definicao& d);
 // The GNRE register (TFrCadastrosGnre.cpp).
 void RegistroGnre(Definicao& d);
 ui::DataSource* ReceitasDosDaes(const QString& ordem);
+// Assessments and denunciations with their statements (TFrCadastrosDocumentos.cpp):
+// the registers' definitions and the lists of the establishment in hand
+// (denuncia: the denunciations' tables).
+void RegistroAutos(Definicao& d);
+void RegistroDemonstAutos(Definicao& d);
+void RegistroDenuncias(Definicao& d);
+void RegistroDemonstDenuncias(Definicao& d);
+ui::DataSource* DocumentosDoEstab(Tdmarquivos& dm, bool denuncia, const QString& ordem);
+ui::DataSource* DemonstrativosDoEstab(Tdmarquivos& dm, bool denuncia, const QString& ordem);
+// The three levels of the product classification (TFrCadastrosGruposProd.cpp).
+void RegistroGruposProd(Definicao& d);
+void RegistroSubGruposProd(Definicao& d);
+void RegistroSubSubGruposProd(Definicao& d);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -315,22 +328,38 @@ void TFrCadastros::MontaPaginas() {
          "EditSitTribPorte EditSitTribRegime EditSitTribSitCadastral EditSitTribInscricaoSt",
          Retorno::Volta, Duplo::Nada, &T::PaginaEmitDestin, QStringLiteral("AUD_05_EMIT_DEST_TIPO"), {},
          "ERRO ROTINA TFrCadastros::BitBtn126Click: ", nullptr, true, RegistroSitTribEmitDest},
-        // product groups
+        // product groups (TFrCadastrosGruposProd.cpp)
         {&T::PaginaGruposProd, &T::DBGrid34, "TabSheet8/PageControlTab8/TabSheet8_1", "CADASTRO DE GRUPOS",
-         [](T&, const QString&) { return Modulo().Aud_CsCadGruProds(QString()); }, 300, "DBGrid34 BitBtn48",
-         Retorno::LiberaCancela, Duplo::Proprio},
-        {&T::PaginaSubGruposProd, &T::DBGrid35, "TabSheet8/PageControlTab8/TabSheet8_2", "SUBGRUPOS DE PRODUTOS",
+         [](T&, const QString&) { return Modulo().Aud_CsCadGruProds(QString()); }, 300,
+         "DBGrid34 BitBtn48 Button22 Button23 Button24 GroupBox5 BitBtn49 BitBtn50 Label103 Edit9 Edit10",
+         Retorno::LiberaCancela, Duplo::Proprio, nullptr, QStringLiteral("AUD_110PROD_GR"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn49Click: ", nullptr, true, RegistroGruposProd},
+        {&T::PaginaSubGruposProd, &T::DBGrid35, "TabSheet8/PageControlTab8/TabSheet8_2", "CADASTRO DE SUBGRUPOS",
          [](T& w, const QString&) { return Modulo().Aud_CsCadSubGruProds(CodigoAtual(w.DBGrid34), QString()); }, 300,
-         "DBGrid35 BitBtnRetSubGruposProd", Retorno::Volta, Duplo::Proprio, &T::PaginaGruposProd, {}, {}, nullptr,
-         nullptr, false},
+         "DBGrid35 BitBtn47 Button25 Button26 Button27 GroupBox7 BitBtn51 BitBtn52 Label109 Edit13 Edit11 Edit12 Edit189",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaGruposProd, QStringLiteral("AUD_111PROD_SUBGR"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn51Click: ", nullptr, false, RegistroSubGruposProd},
         {&T::PaginaSubSubGruposProd, &T::DBGrid36, "TabSheet8/PageControlTab8/TabSheet8_3",
-         "SUB-SUBGRUPOS DE PRODUTOS",
+         "CADASTRO DE ÍTENS DE SUBGRUPOS",
          [](T& w, const QString& o) {
-             const QString ordem = o.trimmed().isEmpty() ? w.OrdemSubSubGruposProd : o;
+             const QString ordem = o.trimmed().isEmpty() ? w.OrdemSubSubGrupoProd : o;
              return Modulo().Aud_CsCadSubSubGruProds(CodigoAtual(w.DBGrid35), ordem);
          },
-         300, "DBGrid36 BitBtnRetSubSubGruposProd", Retorno::Volta, Duplo::Confirma, &T::PaginaSubGruposProd, {}, {},
-         nullptr, nullptr, false},
+         300,
+         "DBGrid36 BitBtn53 Button28 Button29 Button30 GroupBox9 BitBtn54 BitBtn55 Label117 Edit16 Edit14 Edit15 Edit188 "
+         "Edit187",
+         Retorno::Volta, Duplo::Proprio, &T::PaginaSubGruposProd, QStringLiteral("AUD_112PROD_SUBSUBGR"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn54Click: ", nullptr, false, RegistroSubSubGruposProd},
+        {&T::PaginaProdsSubSubGr, &T::DBGrid37, "TabSheet8/PageControlTab8/TabSheet8_4", "produtos deste grupo",
+         [](T& w, const QString& o) { return Modulo().Aud_ProdsDeUmSubSubGr(CodigoAtual(w.DBGrid36), o); }, 300,
+         "DBGrid37 BitBtn56", Retorno::Volta, Duplo::Nada, &T::PaginaSubSubGruposProd, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaTribProdsSubSubGr, &T::DBGrid78, "TabSheet8/PageControlTab8/TabSheet8_5",
+         "TRIBUTAÇÃO DOS PRODUTOS DESTE SUB-SUB-GRUPO",
+         [](T& w, const QString& o) { return Modulo().AudCsTribProdSubSubGr(CodigoAtual(w.DBGrid36), o); }, 300,
+         "DBGrid78 BitBtn142", Retorno::Volta, Duplo::Nada, &T::PaginaSubSubGruposProd, {}, {}, nullptr, nullptr, false},
+        {&T::PaginaItensEntSubSubGr, &T::DBGrid79, "TabSheet8/PageControlTab8/TabSheet8_6", "Ítens de entrada deste grupo",
+         [](T& w, const QString& o) { return Modulo().AudCsItemEntProdSubSubGr(CodigoAtual(w.DBGrid36), o); }, 300,
+         "DBGrid79 BitBtn143", Retorno::Volta, Duplo::Nada, &T::PaginaSubSubGruposProd, {}, {}, nullptr, nullptr, false},
         // municipalities and routes
         {&T::PaginaMunicipios, &T::DBGrid29, "TabSheet9/PageControlTab9/TabSheet9_1/PageControlTab9_1/TabSheet9_1_1",
          "CAD. MUNICIPIOS", q(&D::Aa_CsCadMunicipios), 200, "DBGrid29 BitBtn36", Retorno::Cancela, Duplo::Confirma,
@@ -495,20 +524,40 @@ void TFrCadastros::MontaPaginas() {
          "PRODUTOS DOS CUPONS DE ECFs IMPORTADOS DO DIR-UVI, ainda não transportados para auditoria",
          q(&D::AudImpEcfCupProdDoTdm), 300, "DBGrid75 BitBtn139", Retorno::Volta, Duplo::Nada,
          &T::PaginaProdutosCupons},
-        {&T::PaginaAutos, &T::DBGrid80, "TabSheet15/PageControlTab15/TabSheet15_1",
-         "CADASTRO DE AUTOS / NOTIFICAÇÕES FISCAIS", q(&D::AudCadAiNf), 300, "DBGrid80 BitBtnRetAutos",
-         Retorno::Cancela, Duplo::Proprio},
-        {&T::PaginaDemonstAiNf, &T::DBGrid81, "TabSheet15/PageControlTab15/TabSheet15_2",
-         "DEMONSTRATIVO DE DÉBITOS DO AUTO / NOTIFICAÇÃO",
+        // assessments and denunciations (TFrCadastrosDocumentos.cpp)
+        {&T::PaginaAutos, &T::DBGrid80, "TabSheet15/PageControlTab15/TabSheet15_1", "CADASTRO",
+         [](T&, const QString& o) { return DocumentosDoEstab(Modulo(), false, o); }, 300,
+         "DBGrid80 BitBtn144 Button175 Button176 Button177 GroupBoxAutos BitBtn152 BitBtn153 LabelOpAutos "
+         "EditAutoCodigo EditAutoInscricao EditAutoNumero EditAutoDescricao EditAutoData EditAutoControle",
+         Retorno::Cancela, Duplo::Proprio, nullptr, QStringLiteral("AUD060_AI_NF"), {},
+         "ERRO ROTINA FrCadastros::BitBtn152Click: ", nullptr, true, RegistroAutos},
+        {&T::PaginaDemonstAiNf, &T::DBGrid81, "TabSheet15/PageControlTab15/TabSheet15_2", "DEMONSTRATIVO DE DÉBITO",
          [](T& w, const QString& o) { return Modulo().AudCadAiNfDemDeb(CodigoAtual(w.DBGrid80), o); }, 300,
-         "DBGrid81 BitBtnRetDemonstAiNf", Retorno::Volta, Duplo::Nada, &T::PaginaAutos},
-        {&T::PaginaDenuncias, &T::DBGrid82, "TabSheet16/PageControlTab16/TabSheet16_1",
-         "CADASTRO DE DENUNCIAS EXPONTÂNEAS", q(&D::AudCadDenExpont), 300, "DBGrid82 BitBtnRetDenuncias",
-         Retorno::Cancela, Duplo::Proprio},
-        {&T::PaginaDemonstDenuncia, &T::DBGrid83, "TabSheet16/PageControlTab16/TabSheet16_2",
-         "DEMONSTRATIVO DE DÉBITOS DA DENÚNCIA EXPONTÂNEA",
+         "DBGrid81 BitBtn145 Button180 Button181 Button182 GroupBoxDemonstAiNf BitBtn154 BitBtn155 LabelOpDemonstAiNf "
+         "EditDemAiNfCodigo EditDemAiNfAuto EditDemAiNfAno EditDemAiNfMes EditDemAiNfValor EditDemAiNfReceita "
+         "EditDemAiNfControle",
+         Retorno::Volta, Duplo::Nada, &T::PaginaAutos, QStringLiteral("AUD061_AI_NF_DEMONS"), {},
+         "ERRO ROTINA FrCadastros::BitBtn154: ", nullptr, true, RegistroDemonstAutos},
+        {&T::PaginaDemDebAiNfGeral, &T::DBGridDemDebAiNfGeral, "TabSheet15/PageControlTab15/TabSheet15_3",
+         "DEMONSTRATIVOS DE DÉBITOS", [](T&, const QString& o) { return DemonstrativosDoEstab(Modulo(), false, o); }, 300,
+         "DBGridDemDebAiNfGeral BitBtn176", Retorno::Volta, Duplo::Nada, &T::PaginaAutos},
+        {&T::PaginaDenuncias, &T::DBGrid82, "TabSheet16/PageControlTab16/TabSheet16_1", "CADASTRO",
+         [](T&, const QString& o) { return DocumentosDoEstab(Modulo(), true, o); }, 300,
+         "DBGrid82 BitBtn146 Button179 Button184 Button185 GroupBoxDenuncias BitBtn148 BitBtn149 LabelOpDenuncias "
+         "EditDenCodigo EditDenInscricao EditDenNumero EditDenDescricao EditDenData EditDenControle",
+         Retorno::Cancela, Duplo::Proprio, nullptr, QStringLiteral("AUD064_DN_EXP"), {},
+         "ERRO ROTINA FrCadastros::BitBtn148: ", nullptr, true, RegistroDenuncias},
+        {&T::PaginaDemonstDenuncia, &T::DBGrid83, "TabSheet16/PageControlTab16/TabSheet16_2", "DEMONSTRATIVO DE DÉBITO",
          [](T& w, const QString& o) { return Modulo().AudCadDenExpDemDeb(CodigoAtual(w.DBGrid82), o); }, 300,
-         "DBGrid83 BitBtnRetDemonstDenuncia", Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias},
+         "DBGrid83 BitBtn147 Button187 Button188 Button189 GroupBoxDemonstDenuncia BitBtn150 BitBtn151 "
+         "LabelOpDemonstDenuncia EditDemDenCodigo EditDemDenDenuncia EditDemDenAno EditDemDenMes EditDemDenValor "
+         "EditDemDenReceita EditDemDenControle",
+         Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias, QStringLiteral("AUD065_DN_EXP_DEMONS"), {},
+         "ERRO ROTINA FrCadastros::BitBtn150: ", nullptr, true, RegistroDemonstDenuncias},
+        {&T::PaginaDemDebDenExpGeral, &T::DBGridDemDebDenExpGeral, "TabSheet16/PageControlTab16/TabSheet16_3",
+         "DEMONSTRATIVOS DE DÉBITOS DE TODAS AS DENÚNCIAS",
+         [](T&, const QString& o) { return DemonstrativosDoEstab(Modulo(), true, o); }, 300,
+         "DBGridDemDebDenExpGeral BitBtn177", Retorno::Volta, Duplo::Nada, &T::PaginaDenuncias},
         {&T::PaginaReducoes, &T::DBGrid90, "TabSheet17", "Cadastro de Reduções Mensais da Antecipação Parcial",
          q(&D::CadReducAntParc), 300,
          "DBGrid90 BitBtn163 Button251 Button252 Button253 GroupBoxReducoes BitBtn164 BitBtn165 LabelOpReducoes "
@@ -896,9 +945,6 @@ void TFrCadastros::MontaExtras() {
         desce(PaginaGruposMva, &TEstrutTitMva::CarregaTituloGrupo, &TFrCadastros::AbreSubgruposMva, PaginaSubgruposMva);
         desce(PaginaSubgruposMva, &TEstrutTitMva::CarregaTituloSubgrupo, &TFrCadastros::AbreItensMva, PaginaItensMva);
         desce(PaginaItensMva, nullptr, &TFrCadastros::AbreSubitensMva, nullptr);
-        // Product groups: group, subgroups, sub-subgroups.
-        desce(PaginaGruposProd, nullptr, &TFrCadastros::AbreSubGruposProd, PaginaSubGruposProd);
-        desce(PaginaSubGruposProd, nullptr, &TFrCadastros::AbreSubSubGruposProd, PaginaSubSubGruposProd);
     }
 
     // Document types: group, sub-groups, items.
@@ -922,10 +968,9 @@ void TFrCadastros::MontaExtras() {
                                   {&Label352, "Label352"}});
     cabecalho(PaginaDemonstDenuncia, {{&Label348, "Label348"}, {&Label349, "Label349"}, {&Label350, "Label350"},
                                       {&Label351, "Label351"}});
-    connect(PaginaAutos, &CadastroPagina::escolhe, this,
-            [this] { registros::ExecutaTratando([this] { AbreDemonstAiNf(QString()); }); });
-    connect(PaginaDenuncias, &CadastroPagina::escolhe, this,
-            [this] { registros::ExecutaTratando([this] { AbreDemonstDenuncia(QString()); }); });
+    MontaExtrasDocumentos();
+    MontaExtrasGruposProd();
+    MontaExtrasProdutosGrupo();
 
     // Filters of the DAE and revenue-code lists.
     const auto radios = [&](CadastroPagina* p, QButtonGroup*& grupo, const char* nome, const QString& titulo,

@@ -446,6 +446,77 @@ public:
     QPushButton *Button263 = nullptr, *Button265 = nullptr, *ButtonNotasGnreAdiciona = nullptr,
                 *ButtonNotasGnreAltera = nullptr, *ButtonNotasGnreExclui = nullptr, *ButtonNotasGnreVer = nullptr;
 
+    // Assessments and notifications (tab 15) and spontaneous denunciations
+    // (tab 16), both built from one definition (TFrCadastrosDocumentos.cpp):
+    // the establishment's documents, the debit statement of one document and
+    // every statement row with the purge of rows whose document is gone.
+    void AbreDemDebAiNfGeral(const QString& ordem);
+    void AbreDemDebDenExpGeral(const QString& ordem);
+    void DBGrid80DblClick();  // the statement of the current assessment
+    void DBGrid82DblClick();  // the statement of the current denunciation
+    void Button270Click();    // "Tabela de Infrações da SEFAZ"
+    void Button241Click();    // "Config. Receitas"
+    void Button196Click();    // "<<<" of an assessment's statement row
+    void Button249Click();    // "<<<" of a denunciation's statement row
+    void Button291Click();    // purge of the statement rows without assessment
+    void Button294Click();    // purge of the statement rows without denunciation
+    // The period check of a statement row before the question: month 1 to
+    // 12, year 2005 to the current one, each refusal shown.
+    bool ConsisteAiNfDDeb();
+    bool ConsisteDenExpDD();
+    int OpAiNf() const { return PaginaAutos->Op; }
+    int OpAiNfDemDeb() const { return PaginaDemonstAiNf->Op; }
+    int OpDenExp() const { return PaginaDenuncias->Op; }
+    int OpDenExpDemDeb() const { return PaginaDemonstDenuncia->Op; }
+    registros::CadastroPagina *PaginaDemDebAiNfGeral = nullptr, *PaginaDemDebDenExpGeral = nullptr;
+    ui::DBGrid *DBGridDemDebAiNfGeral = nullptr, *DBGridDemDebDenExpGeral = nullptr;
+    // The period boxes of the statement panels and the descriptions of
+    // their revenue codes.
+    QLineEdit *EditPeriodoAiNf = nullptr, *EditPeriodoDenExp = nullptr;
+    QLabel *LabelReceitaAiNf = nullptr, *LabelReceitaDenExp = nullptr;
+    QPushButton *Button270 = nullptr, *Button241 = nullptr, *Button241Denuncias = nullptr, *Button196 = nullptr,
+                *Button249 = nullptr, *Button291 = nullptr, *Button292 = nullptr, *Button293 = nullptr,
+                *Button294 = nullptr;
+
+    // Product groups, subgroups and sub-subgroups (tab 8, pages 8_1 to 8_3,
+    // TFrCadastrosGruposProd.cpp): the drill-down, the sub-subgroup pick,
+    // the order of the sub-subgroup list and its export.
+    void DBGrid34DblClick();
+    void DBGrid35DblClick();
+    void DBGrid36DblClick();  // asks, then closes the window confirmed
+    void DBGrid36TitleClick(int coluna);
+    void Button200Click();    // "Exporta TXT" (EXPORTA_ITENSGR_PROD.txt)
+    // The parents above the subgroup and sub-subgroup lists.
+    QLabel *LabelGrupoProd = nullptr, *LabelGrupoSubSub = nullptr, *LabelSubGrupoSubSub = nullptr;
+    // The products of the current sub-subgroup, their taxation rows and their
+    // entry items (pages 8_4 to 8_6, TFrCadastrosProdutosGrupo.cpp): the
+    // assignments by option, the assignments to the rows of a grid and the
+    // mark not to anticipate.
+    void AbreProdsSubSubGr(const QString& ordem);
+    void AbreTribProdsSubSubGr(const QString& ordem);
+    void AbreItensEntProdsSubSubGr(const QString& ordem);
+    void Button31Click();   // "Ver produtos deste grupo"
+    void Button163Click();  // "Ver prods TRIB deste grupo"
+    void Button168Click();  // "Ítens de entrada deste grupo"
+    void Button32Click();   // page 8_4: the rate, by the option of ComboBox1
+    void Button33Click();   // the MVA code
+    void Button34Click();   // the base reduction
+    void Button35Click();   // page 8_4 "Pega MVA"
+    void Button247Click();  // "Adiiona.Prod."
+    void Button248Click();  // "Retira Prod."
+    void Button164Click();  // page 8_5: the rate of the taxation rows
+    void Button165Click();  // the MVA code
+    void Button166Click();  // page 8_5 "Pega MVA"
+    void Button167Click();  // the base reduction
+    void MarcaItensSubSubGrAntecipar(bool marca);  // "Marca" / "DESMarca"
+    registros::CadastroPagina *PaginaProdsSubSubGr = nullptr, *PaginaTribProdsSubSubGr = nullptr,
+                              *PaginaItensEntSubSubGr = nullptr;
+    ui::DBGrid *DBGrid37 = nullptr, *DBGrid78 = nullptr, *DBGrid79 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit149 = nullptr, *Edit150 = nullptr,
+              *Edit151 = nullptr, *Edit152 = nullptr, *Edit153 = nullptr, *Edit154 = nullptr;
+    QLabel *Label121_123[3] = {}, *Label327_329[3] = {}, *Label333_335[3] = {};
+
     // ------------------------------------------------------------ members
     QStringList LinhasSql, LinhasValores, LinhasImporta, CamposLinha;
     TInfMva MvaSelecionado;
@@ -527,6 +598,21 @@ private:
     void MontaExtrasContribOs();
     void MontaExtrasLimitesVendas();
     void MontaExtrasReducoes();
+    void MontaExtrasDocumentos();
+    void MontaExtrasGruposProd();
+    void MontaExtrasProdutosGrupo();
+    // An assignment to the rows of the grid of page 8_5 or 8_6: every row
+    // when none is selected, else the selected ones.
+    struct AtribuicaoGradeDef {
+        const char* rotina;    // names the operation in a failure
+        const char* tabela;
+        const char* pergunta;  // the question's beginning (the value follows)
+        bool marca;            // the mark: its own wording and a second question
+    };
+    void AtribuiNaGrade(ui::DBGrid* grade, const AtribuicaoGradeDef& a, const QString& atribuicao,
+                        const QString& texto);
+    void AtribuiProdutos(int qual);  // 0 rate, 1 MVA code, 2 base reduction
+    void MostraAbaixoDoSubSubGrupo(registros::CadastroPagina* p, QLabel** cabecalho);
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.

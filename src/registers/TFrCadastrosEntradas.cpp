@@ -170,7 +170,7 @@ int TFrCadastros::SelecionaDenunciaEspontanea() {
     Entrada([this] {
         Titulo(this);
         AbreDenunciasEspontaneas(QString());
-    }, {PaginaDenuncias, PaginaDemonstDenuncia});
+    }, {PaginaDenuncias, PaginaDemonstDenuncia, PaginaDemDebDenExpGeral});
     return 0;
 }
 
@@ -178,7 +178,7 @@ int TFrCadastros::MostraAutosNotificacoes() {
     Entrada([this] {
         Titulo(this);
         AbreAutosNotificacoes(QString());
-    }, {PaginaAutos, PaginaDemonstAiNf});
+    }, {PaginaAutos, PaginaDemonstAiNf, PaginaDemDebAiNfGeral});
     return 0;
 }
 
@@ -377,7 +377,8 @@ int TFrCadastros::MostraGruposProdutos() {
             AbreGruposProd(QString());
             Titulo(this);
         },
-        {PaginaGruposProd, PaginaSubGruposProd, PaginaSubSubGruposProd}, [&](int r) {
+        {PaginaGruposProd, PaginaSubGruposProd, PaginaSubSubGruposProd, PaginaProdsSubSubGr, PaginaTribProdsSubSubGr,
+         PaginaItensEntSubSubGr}, [&](int r) {
             if (r == 1) codigo = CodigoInteiro(DBGrid36);
         });
     return codigo;

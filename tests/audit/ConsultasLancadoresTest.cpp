@@ -88,8 +88,9 @@ TEST_F(LancadoresConsultas, EveryLauncherOfTheWorkbenchOpensItsPage) {
         EXPECT_EQ(PaginaAberta([&] { a ? a->trigger() : b->click(); }), U(c.pagina)) << c.handler;
         EXPECT_TRUE(Erros().isEmpty()) << c.handler << ": " << Erros().join('\n').toStdString();
     }
-    // The register entry of the same caption under "Cadastros" stays.
-    EXPECT_FALSE(w->AcaoMenu(QStringLiteral("GruposdeProdutos1Click"))->isEnabled());
+    // The register entry of the same caption under "Cadastros" is the
+    // register window's own launcher.
+    EXPECT_TRUE(w->AcaoMenu(QStringLiteral("GruposdeProdutos1Click"))->isEnabled());
     EXPECT_TRUE(w->AcaoMenu(QStringLiteral("ItensdeProdutos3Click"))->isEnabled());
 }
 

@@ -326,6 +326,9 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"VendaMensais1Click", "TabSheet10_4", "BitBtn94", false},
         {"CadastrosdeReduesemAntecipaesParciais1Click", "TabSheet17", "BitBtn163", false},
         {"AntecipacaoParcialPercentuaisdeReducaoMensal1Click", "TabSheet17", "BitBtn163", false},
+        {"CadastrosdeAutosouNotificacoes1Click", "TabSheet15_1", "BitBtn144", false},
+        {"CadastrosdeDenunciasExpontneas1Click", "TabSheet16_1", "BitBtn146", false},
+        {"GruposdeProdutos1Click", "TabSheet8_1", "BitBtn48", false},
         // The panel's "Limites Mensais Antecipação".
         {"Button203", "TabSheet10_10", "BitBtn121", false},
         {"CadastrodeECFs2Click", "TabSheet14_1_1", "BitBtn127", false},
@@ -364,6 +367,9 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid42->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid40->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid91->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid80->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid82->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid34->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

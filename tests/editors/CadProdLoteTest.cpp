@@ -3,6 +3,8 @@
 
 #include "CadProdTeste.h"
 
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
 #include "text/Cp1252.h"
 
 #include <QFile>
@@ -104,6 +106,57 @@ TEST_F(Lote, AChangeThatFailsOnOneProductChangesNoneOfThem) {
     janela->DBGrid1->ClearSelectedRows();
     janela->Button28->click();
     EXPECT_EQ(dialogos.messages(), QStringList{"selecione uma ou mais linhas abaixo"});
+}
+
+// "Agrupar produtos": the sub-subgroup picked in the audit register window
+// (group 1 / subgroup 2 / sub-subgroup 9) reaches the 2,000 selected
+// products and no other; a pick left without a choice changes nothing.
+TEST_F(Lote, GroupingPutsTheSelectedProductsInThePickedSubSubgroup) {
+    MilProdutos();
+    Sql(QStringLiteral("INSERT INTO AUD_110PROD_GR (CODIGO, DESCRICAO) VALUES (1, 'G')"));
+    Sql(QStringLiteral("INSERT INTO AUD_111PROD_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (2, 1, 'S')"));
+    Sql(QStringLiteral("INSERT INTO AUD_112PROD_SUBSUBGR (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (9, 2, 'SS')"));
+    TFrCadastros& grupos = JanelaSobDemanda(FrCadastros);
+    bool escolhe = false;
+    grupos.MostraModal = [&] {
+        if (!escolhe) {
+            grupos.reject();
+            return grupos.result();
+        }
+        emit grupos.DBGrid34->doubleClicked(grupos.DBGrid34->currentIndex());
+        emit grupos.DBGrid35->doubleClicked(grupos.DBGrid35->currentIndex());
+        EXPECT_TRUE(grupos.DBGrid36->DataSet()->Locate(QStringLiteral("CODIGO"), 9));
+        emit grupos.DBGrid36->doubleClicked(grupos.DBGrid36->currentIndex());
+        return grupos.result();
+    };
+    // Left without a choice: nothing written, the message all the same.
+    SelecionaLote();
+    dialogos.answerYes();
+    janela->Button10->click();
+    EXPECT_EQ(Contagem(QStringLiteral("COD_SUBGRUPO = 9")), QStringList{"0"});
+    EXPECT_EQ(dialogos.messages(), QStringList{"operação concluída"});
+    // Chosen, after the pick's own question and the second one.
+    SelecionaLote();
+    dialogos.clear();
+    dialogos.answerYes().answerYes().answerYes();
+    escolhe = true;
+    janela->Button10->click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join('\n');
+    EXPECT_TRUE(dialogos.questions().value(2).startsWith(
+        QStringLiteral("atribui o sub sub grupo (9) aos produtos códigos 2001,2002,")));
+    EXPECT_EQ(Contagem(QStringLiteral("COD_SUBGRUPO = 9")), QStringList{"2000"});
+    EXPECT_EQ(Contagem(QStringLiteral("COD_SUBGRUPO IS NULL")), QStringList{"5"});
+    // The taxation panel's "<<-----" takes the same pick into its box.
+    janela->TribEditSubgrupo->setText(QStringLiteral("1"));
+    escolhe = false;
+    janela->Button24->click();
+    EXPECT_EQ(janela->TribEditSubgrupo->text(), QStringLiteral("1"));
+    escolhe = true;
+    dialogos.answerYes();
+    janela->Button24->click();
+    EXPECT_EQ(janela->TribEditSubgrupo->text(), QStringLiteral("9"));
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    delete FrCadastros;
 }
 
 TEST_F(Lote, TheListingOfAFilteredListMatchesTheGoldenFile) {

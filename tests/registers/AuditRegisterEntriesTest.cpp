@@ -377,6 +377,8 @@ TEST_F(EntradasAuditoria, OpenersReturnTheCodeOfTheDoubleClickedRowAndZeroAfterR
              DuploClique(w.DBGrid35);
              EXPECT_EQ(Pagina(), QStringLiteral("TabSheet8_3"));
              Linha(w.DBGrid36, 122);
+             // The pick asks "selecionar este sub sub grupo" first.
+             dialogos.answerYes();
              DuploClique(w.DBGrid36);
          },
          "BitBtn48", 122, {w.DBGrid34, w.DBGrid35, w.DBGrid36}},

@@ -10,6 +10,9 @@ brevanton_test(cadastrosauditoria_tests LABEL registers
     ${CMAKE_CURRENT_LIST_DIR}/ReductionRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AgentRegisterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RevenueCodeRegisterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/GnreRegisterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DocumentRegisterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProductGroupRegisterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProductGroupAssignmentTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../db/common/ModelosBanco.cpp
   LIBS brevanton_core)
 target_include_directories(cadastrosauditoria_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../db/common

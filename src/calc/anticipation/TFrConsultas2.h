@@ -158,6 +158,9 @@ public:
     void AbreAntParcDetermNota(const QString& ordem);
     void AbreAntTotalDetermNota(const QString& ordem);
     void AbreProdutosSemGrupos(const QString& ordem);
+    // "Agrupar Produtos": the selected products join the sub-subgroup picked
+    // in the audit register window, in one unit of work.
+    void BitBtn38Click();
     void AbrePgtosAvistaNotEnt(const QString& ordem);
     void AbreParcelamentosNotEnt(const QString& ordem);
     void AbrePgtosParcelasNotEnt(const QString& ordem);

@@ -7,7 +7,9 @@
 
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
+#include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemcadastrosemp.h"
 #include "calc/anticipation/TFrConsultas2Comum.h"
 #include "mva/JanelasMvaComum.h"
 #include "records/TInfOrgao.h"
@@ -15,6 +17,7 @@
 #include "records/TInfUsuario.h"
 #include "reports/TListRelatorios.h"
 #include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
 #include <QCheckBox>
@@ -86,9 +89,9 @@ void TFrConsultas2::ConstroiProdutos() {
     BitBtn38 = Botao(p, "BitBtn38", QStringLiteral("Agrupar Produtos"));
     BitBtn33 = Botao(p, "BitBtn33", QStringLiteral("Exporta Excel"));
     BitBtn34 = Botao(p, "BitBtn34", QStringLiteral("Imprime"));
-    // The product-group picker of the audit registers is not in this program
-    // yet; export and print have no behaviour.
-    for (QPushButton* b : {BitBtn38, BitBtn33, BitBtn34}) SemAcao(b);
+    // Export and print have no behaviour.
+    for (QPushButton* b : {BitBtn33, BitBtn34}) SemAcao(b);
+    connect(BitBtn38, &QPushButton::clicked, this, [this] { janela::Protege([this] { BitBtn38Click(); }); });
     CheckBox4 = new QCheckBox(QStringLiteral("Somente Sem Grupos"), p);
     CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
     CheckBox4->setChecked(true);
@@ -287,6 +290,28 @@ void TFrConsultas2::AbreProdutosSemGrupos(const QString& ordem) {
     const bool somente = CheckBox4->isChecked();
     Carrega(DBGrid14, 200, [&] { return Dm().Aud_ProdsSemGrupos(somente, o); });
     Mostra(TabSheet(6));
+}
+
+void TFrConsultas2::BitBtn38Click() {
+    QStringList chaves;
+    if (DBGrid14->dataSource()) Rotinasfirebird::MontaFiltroLinhasGrid(DBGrid14, QStringLiteral("CODIGO"), chaves);
+    if (chaves.isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("selecione uma ou mais linhas abaixo"));
+        return;
+    }
+    const int grupo = MostraGruposProdutosCad();
+    if (grupo == 0) return;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("atribui o sub sub grupo (") + QString::number(grupo) +
+                                 QStringLiteral(") aos produtos códigos ") + chaves.join(QStringLiteral(", "))))
+        return;
+    Lista1 = {QStringLiteral("UPDATE ") + Geralbrevanton::AUD_11_CADPROD, QStringLiteral("SET"),
+              QStringLiteral("COD_SUBGRUPO = ") + QString::number(grupo),
+              QStringLiteral("WHERE CODIGO IN( ") + Rotinasfirebird::MarcaChaves + QStringLiteral(" )")};
+    Tdmarquivos& dm = Dm();
+    dm.Unidade([&] {
+        Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), Lista1.join(QLatin1Char('\n')), chaves);
+    });
+    AbreProdutosSemGrupos(QString());
 }
 
 void TFrConsultas2::AbrePgtosAvistaNotEnt(const QString& ordem) {

@@ -5,6 +5,9 @@
 
 #include "Consultas2Teste.h"
 
+#include "app/JanelaSobDemanda.h"
+#include "registers/TFrCadastros.h"
+
 #include "records/TInfOrgao.h"
 #include "reports/TListRelatorios.h"
 #include "records/TInfUsuario.h"
@@ -241,7 +244,62 @@ TEST_F(Consultas2Paginas, ProductsWithoutGroupKeepTheLastSortAndTheBoxWidensTheL
     EXPECT_EQ(porCodigo, (QStringList{"10||", "11||"}));
     EXPECT_EQ(reaberta, porCodigo) << "the clicked column survives the closing";
     EXPECT_EQ(todos, (QStringList{"10||", "11||", "12|ARROZ|ALIMENTOS"})) << "unticked: every product";
-    EXPECT_FALSE(janela->BitBtn38->isEnabled());
+    EXPECT_TRUE(janela->BitBtn38->isEnabled());
+}
+
+// "Agrupar Produtos": the selected products join the sub-subgroup picked in
+// the audit register window and leave the list; without a selection, with
+// no pick or with No, nothing changes.
+TEST_F(Consultas2Paginas, GroupingTheSelectedProductsTakesThemOutOfTheList) {
+    Sql("INSERT INTO AUD_110PROD_GR (CODIGO, DESCRICAO) VALUES (1, 'ALIMENTOS')");
+    Sql("INSERT INTO AUD_111PROD_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (2, 1, 'GRAOS')");
+    Sql("INSERT INTO AUD_112PROD_SUBSUBGR (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (3, 2, 'ARROZ')");
+    for (const char* p : {"10, 'BETA'", "11, 'ALFA'", "13, 'GAMA'"})
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (%1)").arg(QLatin1String(p)));
+    TFrCadastros& grupos = JanelaSobDemanda(FrCadastros);
+    bool escolhe = false;
+    grupos.MostraModal = [&] {
+        if (!escolhe) {
+            grupos.reject();
+            return grupos.result();
+        }
+        emit grupos.DBGrid34->doubleClicked(grupos.DBGrid34->currentIndex());
+        emit grupos.DBGrid35->doubleClicked(grupos.DBGrid35->currentIndex());
+        emit grupos.DBGrid36->doubleClicked(grupos.DBGrid36->currentIndex());
+        return grupos.result();
+    };
+    const auto seleciona = [this](std::initializer_list<int> codigos) {
+        janela->DBGrid14->ClearSelectedRows();
+        for (int c : codigos) {
+            ASSERT_TRUE(janela->DBGrid14->DataSet()->Locate(QStringLiteral("CODIGO"), c));
+            janela->DBGrid14->setCurrentRowSelected(true);
+        }
+    };
+    const auto agrupados = [this] { return Le(dm.Aud_CsProdsDoGrupo(QStringLiteral("3"), QString()), {"CODIGO"}); };
+    QStringList mensagens, depois;
+    Mostrando([&] {
+        janela->BitBtn38->click();
+        mensagens = Mensagens(false);
+        seleciona({10, 13});
+        janela->BitBtn38->click();  // the pick left without a choice
+        escolhe = true;
+        seleciona({10, 13});
+        dialogos.answerYes().answerNo();  // the pick's question, then No
+        janela->BitBtn38->click();
+        EXPECT_TRUE(agrupados().isEmpty());
+        seleciona({10, 13});
+        dialogos.answerYes().answerYes();
+        janela->BitBtn38->click();
+        depois = Grade(janela->DBGrid14, {"CODIGO"});
+    });
+    janela->MostraProdutosSemGrupos();
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("selecione uma ou mais linhas abaixo")});
+    EXPECT_EQ(dialogos.questions().value(1), QStringLiteral("atribui o sub sub grupo (3) aos produtos códigos 10, 13?"));
+    EXPECT_EQ(agrupados(), (QStringList{"10", "13"}));
+    EXPECT_EQ(depois, QStringList{"11"});
+    EXPECT_TRUE(Mensagens(true).isEmpty()) << Mensagens(true).join(" | ").toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    delete FrCadastros;
 }
 
 TEST_F(Consultas2Paginas, DaesAreTotalledOverTheExerciseYearsOrTheChosenOne) {
