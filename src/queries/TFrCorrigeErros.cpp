@@ -852,7 +852,6 @@ QStringList TFrCorrigeErros::AtualizaListadas(int numero, const QString& tabela,
                                               const std::function<bool(const fb::Query&, fb::Param&, bool&)>& valor,
                                               int dependencia) {
     ui::DBGrid* grade = pagina(numero).grades[0];
-    const QList<int> linhas = LinhasCorrigidas(grade, true);
     fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
     Tdmarquivos& dm = Modulo();
     QStringList contadas;
@@ -860,18 +859,25 @@ QStringList TFrCorrigeErros::AtualizaListadas(int numero, const QString& tabela,
     try {
         dm.Unidade([&] {
             contadas.clear();
+            if (!q || !q->Active()) return;
+            // Prepared once, every row of the list in one pass.
             fb::Query atualiza(*dm.db(), dm.tr());
             atualiza.SQL() << QStringLiteral("UPDATE ") + tabela << QStringLiteral("SET ") + coluna + QStringLiteral(" = :VALOR")
                            << QStringLiteral("WHERE CODIGO = :CODIGO");
-            for (int b : linhas) {
-                q->GotoBookmark(b);
-                const fb::Query& c = *q;
-                atual = Campo(c, chave);
+            atualiza.Prepare();
+            fb::Param& novo = atualiza.ParamByName(QStringLiteral("VALOR"));
+            fb::Param& codigo = atualiza.ParamByName(QStringLiteral("CODIGO"));
+            const fb::Query& c = *q;
+            const int campo = c.FieldIndex(QLatin1String(chave));
+            if (campo < 0) throw registros::ErroCadastro(QStringLiteral("lista sem a coluna ") + QLatin1String(chave));
+            for (q->First(); !q->Eof(); q->Next()) {
+                const fb::Field k = c.Fields(campo);
+                atual = k.AsString();
                 bool conta = false;
-                const bool grava = valor(c, atualiza.ParamByName(QStringLiteral("VALOR")), conta);
+                const bool grava = valor(c, novo, conta);
                 if (conta) contadas << atual;
                 if (!grava) continue;
-                atualiza.ParamByName(QStringLiteral("CODIGO")).setAsInteger(c.FieldByName(QLatin1String(chave)).AsInt64());
+                codigo.setAsInteger(k.AsInt64());
                 atualiza.ExecSQL();
             }
             if (dependencia > 0) dm.RegistraDependenciaOk(dependencia, dm.tr());
