@@ -620,7 +620,19 @@ void TFrCorrigeErros::MontaCorrecoes() {
     for (int n : {6, 8, 11, 12, 13, 16, 18}) {
         Pagina& p = pagina(n);
         p.corrige = Botao(p.folha, QStringLiteral("ButtonCorrige%1").arg(n), QStringLiteral("Corrige"));
-        qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
+        if (n >= 11 && n <= 13) {
+            // Pages 11 to 13 correct from a group, with the check box the
+            // correction or the list reads.
+            auto* g = new QGroupBox(QStringLiteral(" CORRIGE "), p.folha);
+            g->setObjectName(QStringLiteral("GroupBoxCorrige%1").arg(n));
+            auto* l = new QHBoxLayout(g);
+            if (p.filtro) l->addWidget(p.filtro);
+            l->addWidget(p.corrige);
+            l->addStretch();
+            qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, g);
+        } else {
+            qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
+        }
         connect(p.corrige, &QPushButton::clicked, this, [this, n] {
             registros::ExecutaTratando([this, n] {
                 if (n == 6) CriaTributacaoProdutos();

@@ -194,6 +194,21 @@ TEST_F(CorrigeErros, TheDistanceCorrectionGivesEveryNoteOfAPlaceItsCodeInOneGo) 
     // Read again: only the place without a distance row is left.
     EXPECT_EQ(Grade(Lista(7), {"END_UF"}), QStringList{"AM"});
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // The detail of a place, then "Corrige 2": the divergent entry dates,
+    // page 7's queries given back.
+    const int livres = Livres();
+    janela->PaginaDe(7)->filtro->click();
+    ASSERT_TRUE(Lista(7)->DataSet()->Locate(QStringLiteral("END_UF"), QStringLiteral("SP")));
+    emit Lista(7)->doubleClicked(Lista(7)->currentIndex());
+    ASSERT_TRUE(janela->DetalheAtual());
+    EXPECT_EQ(Grade(janela->PaginaDe(7)->detalhe, {"CODIGO", "CODDISTA"}), (QStringList{"930|920", "931|920"}));
+    Clica(QStringLiteral("ButtonCorrige7_2"));
+    EXPECT_EQ(janela->PaginaAtual(), 16);
+    EXPECT_EQ(janela->PaginaDe(7)->grades[0]->dataSource(), nullptr);
+    EXPECT_EQ(janela->PaginaDe(7)->detalhe->dataSource(), nullptr);
+    janela->PaginaDe(16)->retornar->click();
+    EXPECT_EQ(Livres(), livres + 1);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
 // ------------------------------------------------- payment divergences
