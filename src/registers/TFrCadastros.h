@@ -405,6 +405,16 @@ public:
                 *Button151 = nullptr, *Button160 = nullptr, *Button162 = nullptr, *Button158 = nullptr,
                 *Button156 = nullptr, *Button161 = nullptr, *Button157 = nullptr, *ButtonInterrompeEcf = nullptr;
 
+    // DAEs (tab 11, TFrCadastrosDaes.cpp): the competence button, the
+    // revenue-code picker, the acceptance of the selected rows (one unit
+    // however many) and the three exports (0 HTML, 1 text, 2 spreadsheet).
+    void Button264Click();
+    void Button76Click();
+    void AcataDaesSelecionados(bool acata);
+    void ExportaDaes(int tipo);
+    QComboBox *ComboBoxAnoCompetDae = nullptr, *ComboBoxMesCompetDae = nullptr;
+    QLabel* LabelDescReceitaDae = nullptr;
+
     // Monthly reductions of the partial anticipation (tab 17): the rows of
     // the establishment in hand, each a year from 2005 to the current one, a
     // month of twelve, a percentage above 0 up to 100 and a description.
@@ -492,6 +502,7 @@ private:
     void MontaExtrasContribOs();
     void MontaExtrasLimitesVendas();
     void MontaExtrasReducoes();
+    void MontaExtrasDaes();
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.

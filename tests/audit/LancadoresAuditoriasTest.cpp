@@ -329,6 +329,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         // The panel's "Limites Mensais Antecipação".
         {"Button203", "TabSheet10_10", "BitBtn121", false},
         {"CadastrodeECFs2Click", "TabSheet14_1_1", "BitBtn127", false},
+        {"CadastrodeDaes2Click", "TabSheet11_1", "BitBtn58", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -358,6 +359,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid67->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid58->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid69->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid38->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -1,0 +1,284 @@
+// Tab 11 of the audit register window: the DAE register of the
+// establishment in hand. A DAE is typed through the panel with its amounts
+// read by the strict amount check, its document number and acceptance as
+// whole numbers (the acceptance only 1, 0 or nothing) and its date as a real
+// date; its competence comes only from the competence button, as yyyy/mm,
+// and its revenue code only from the picker. A new DAE belongs to the
+// establishment in hand, with CONTROLE 0; an alteration never changes its
+// document number. The selected rows are accepted or withdrawn in one unit
+// however many they are; the list is exported as HTML, text or spreadsheet.
+
+#include "registers/TFrCadastros.h"
+
+#include "app/JanelaSobDemanda.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "records/TInfServico.h"
+#include "registers/TFrCadastros2.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using registros::CadastroPagina;
+using registros::Coluna;
+using registros::Definicao;
+using registros::ErroCadastro;
+using registros::Literal;
+
+namespace {
+
+Tdmarquivos& ModuloDaes() {
+    if (!dmarquivos) throw ErroCadastro(QStringLiteral("módulo de consultas da auditoria inexistente"));
+    return *dmarquivos;
+}
+
+// The establishment's state registration as the register keeps it: digits.
+QString InscricaoEstab() {
+    QString d;
+    for (QChar c : servico.Estab.INSCRICAOESTADUAL)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// Every time the observation loses the focus, the total is to be checked.
+class AvisoTotal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) ui::ShowMessage(QStringLiteral("falta conferir se total está certo"));
+        return QObject::eventFilter(o, e);
+    }
+};
+
+QPushButton* BotaoDae(QWidget* pai, const char* nome, const QString& rotulo) {
+    auto* b = new QPushButton(rotulo, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+void RegistroDaes(Definicao& d) {
+    const auto col = [](const char* nome, const char* rotulo, Literal l = Literal::Texto) {
+        return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), l};
+    };
+    Coluna inscricao = col("INSCRICAO", "INSCRICAO", Literal::Inteiro);
+    inscricao.somenteLeitura = true;
+    Coluna competencia = col("COMPETENCIA", "COMPETENCIA");
+    competencia.somenteLeitura = true;
+    Coluna receita = col("CODRECEITA", "CODRECEITA", Literal::Inteiro);
+    receita.somenteLeitura = true;
+    d.colunas = {col("CODDAE", "CODIGO:", Literal::Inteiro),
+                 inscricao,
+                 col("TIPO_DAE", "TIPO_DAE"),
+                 col("COD_AGENTE_ARREC", "COD_AGENTE_ARREC", Literal::Inteiro),
+                 competencia,
+                 col("REFERENCIA", "REFERENCIA"),
+                 col("DATA", "DATA", Literal::Data),
+                 col("ACATADO", "DAE ACATADO:", Literal::Inteiro),
+                 receita,
+                 col("VALOR_PRINC", "VALOR_PRINC", Literal::Numero),
+                 col("JUROS", "JUROS", Literal::Numero),
+                 col("ACRESC", "ACRESC", Literal::Numero),
+                 col("MULTA", "MULTA", Literal::Numero),
+                 col("TOTAL", "TOTAL", Literal::Numero),
+                 col("OBS", "OBSERVAÇÕES")};
+    d.rotuloChave = QStringLiteral("CODIGO:");
+    d.tituloPainel = QStringLiteral(" EDITA DADOS DO DAE ");
+    d.textoSemLinha = QStringLiteral("tabela vazia");
+    d.focoAdiciona = QStringLiteral("CODDAE");
+    d.focoAltera = QStringLiteral("TIPO_DAE");
+}
+
+void TFrCadastros::MontaExtrasDaes() {
+    CadastroPagina* p = PaginaDaes;
+    p->Grade->setMultiSelect(true);
+
+    // The panel: the competence from its two combos, the revenue code from
+    // its picker, the agent's code typed (its picker is the agents' page of
+    // this same window).
+    auto* linhaCompet = new QHBoxLayout;
+    linhaCompet->addWidget(new QLabel(QStringLiteral("ano"), p->Painel));
+    ComboBoxAnoCompetDae = new QComboBox(p->Painel);
+    ComboBoxAnoCompetDae->setObjectName(QStringLiteral("ComboBoxAnoCompetDae"));
+    // From 2010 to the year after the current one.
+    for (int ano = 2010; ano <= QDate::currentDate().year() + 1; ++ano) ComboBoxAnoCompetDae->addItem(QString::number(ano));
+    linhaCompet->addWidget(ComboBoxAnoCompetDae);
+    linhaCompet->addWidget(new QLabel(QStringLiteral("mês"), p->Painel));
+    ComboBoxMesCompetDae = new QComboBox(p->Painel);
+    ComboBoxMesCompetDae->setObjectName(QStringLiteral("ComboBoxMesCompetDae"));
+    for (int mes = 1; mes <= 12; ++mes) ComboBoxMesCompetDae->addItem(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')));
+    linhaCompet->addWidget(ComboBoxMesCompetDae);
+    QPushButton* compet = BotaoDae(p->Painel, "Button264", QStringLiteral("<<<"));
+    linhaCompet->addWidget(compet);
+    linhaCompet->addStretch();
+    p->AreaExtra->addLayout(linhaCompet);
+    auto* linhaReceita = new QHBoxLayout;
+    QPushButton* receita = BotaoDae(p->Painel, "Button76", QStringLiteral("<<< receita"));
+    LabelDescReceitaDae = new QLabel(p->Painel);
+    LabelDescReceitaDae->setObjectName(QStringLiteral("LabelDescReceitaDae"));
+    QPushButton* agente = BotaoDae(p->Painel, "ButtonAgenteDae", QStringLiteral("<<< agente"));
+    agente->setEnabled(false);
+    linhaReceita->addWidget(receita);
+    linhaReceita->addWidget(LabelDescReceitaDae, 1);
+    linhaReceita->addWidget(agente);
+    p->AreaExtra->addLayout(linhaReceita);
+    connect(compet, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button264Click(); }); });
+    connect(receita, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button76Click(); }); });
+    p->Edit(QStringLiteral("OBS"))->installEventFilter(new AvisoTotal(p));
+
+    p->DepoisDePreencher = [this, p](int op) {
+        LabelDescReceitaDae->clear();
+        // The document number is typed only for a new DAE.
+        p->Edit(QStringLiteral("CODDAE"))->setReadOnly(op != 1);
+        if (op == 1) {
+            p->Edit(QStringLiteral("CODDAE"))->setText(QStringLiteral("11"));
+            p->Edit(QStringLiteral("INSCRICAO"))->setText(InscricaoEstab());
+        }
+    };
+    // A DAE added through the panel is marked as such (imported ones keep
+    // an empty CONTROLE).
+    p->DepoisDeGravar = [](int op, const QString& chave) {
+        if (op != 1) return;
+        Tdmarquivos& dm = ModuloDaes();
+        fb::Query marca(*dm.db(), dm.tr());
+        marca.SQL() << QStringLiteral("UPDATE AUD000_DAE SET CONTROLE = 0 WHERE CODIGO = :CODIGO");
+        dm.Unidade([&] {
+            marca.ParamByName(QStringLiteral("CODIGO")).setAsInteger(chave.toLongLong());
+            marca.ExecSQL();
+        });
+    };
+    p->ValidaCampos = [p]() -> QString {
+        const QString acatado = Rotinasgerais::Trim(p->Edit(QStringLiteral("ACATADO"))->text());
+        if (!acatado.isEmpty() && acatado != QLatin1String("0") && acatado != QLatin1String("1"))
+            return QStringLiteral("DAE ACATADO: '") + acatado + QStringLiteral("' inválido: aceita só 1, 0 ou vazio");
+        return QString();
+    };
+    p->AtualizaAposGravar = [this] { AbreCadDaes(QString()); };
+
+    // Above the grid: the imports, acceptance, exports and totals.
+    auto* barra = new QHBoxLayout;
+    for (const auto& [nome, rotulo] : {std::pair{"Button61", "Importa do ZUF"}, std::pair{"Button198", "Importa do SITE SEFAZ 1"},
+                                       std::pair{"Button199", "Importa Txt"}, std::pair{"ButtonAssociaNotasDae", "Associa Notas Fiscais"}}) {
+        // The imports come with the DAE files; linking DAEs to notes is no
+        // part of the register.
+        QPushButton* b = BotaoDae(p, nome, QString::fromUtf8(rotulo));
+        b->setEnabled(false);
+        barra->addWidget(b);
+    }
+    auto* acata = new QGroupBox(QStringLiteral(" ACATA DAES SELECIONADOS "), p);
+    acata->setObjectName(QStringLiteral("GroupBoxAcataDaes"));
+    auto* la = new QHBoxLayout(acata);
+    QPushButton* sim = BotaoDae(acata, "Button271", QStringLiteral("Sim"));
+    QPushButton* nao = BotaoDae(acata, "Button272", QStringLiteral("Não"));
+    la->addWidget(sim);
+    la->addWidget(nao);
+    barra->addWidget(acata);
+    connect(sim, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { AcataDaesSelecionados(true); }); });
+    connect(nao, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { AcataDaesSelecionados(false); }); });
+    const struct {
+        const char* nome;
+        const char* rotulo;
+        int tipo;  // 0 HTML, 1 text, 2 spreadsheet, 3 totals
+    } botoes[] = {{"Button104", "Exporta HTML", 0}, {"Button105", "Exporta TXT", 1}, {"Button295", "Exporta Planilha", 2},
+                  {"Button202", "Consulta totais", 3}};
+    for (const auto& b : botoes) {
+        QPushButton* w = BotaoDae(p, b.nome, QString::fromUtf8(b.rotulo));
+        barra->addWidget(w);
+        connect(w, &QPushButton::clicked, this, [this, tipo = b.tipo] {
+            registros::ExecutaTratando([this, tipo] {
+                if (tipo == 3) JanelaConsultas2().MostraDaesPorReceita();
+                else ExportaDaes(tipo);
+            });
+        });
+    }
+    barra->addStretch();
+    qobject_cast<QVBoxLayout*>(p->layout())->insertLayout(2, barra);
+
+    // A title click orders the list by its column.
+    connect(p->Grade, &ui::DBGrid::titleClicked, this, [this](int coluna) {
+        registros::ExecutaTratando([this, coluna] { AbreCadDaes(DBGrid38->Column(coluna).FieldName()); });
+    });
+}
+
+void TFrCadastros::Button264Click() {
+    CadastroPagina* p = PaginaDaes;
+    const QString ano = ComboBoxAnoCompetDae->currentText(), mes = ComboBoxMesCompetDae->currentText();
+    p->Edit(QStringLiteral("COMPETENCIA"))->setText(ano + QLatin1Char('/') + mes);
+    // A reference already typed stays.
+    QLineEdit* referencia = p->Edit(QStringLiteral("REFERENCIA"));
+    if (referencia->text().isEmpty()) referencia->setText(mes + ano);
+}
+
+void TFrCadastros::Button76Click() {
+    const TCadRecEstadQzEmp r = JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual();
+    if (!r.Encontrado()) return;
+    PaginaDaes->Edit(QStringLiteral("CODRECEITA"))->setText(QString::number(r.CODIGO));
+    LabelDescReceitaDae->setText(r.DESCRICAO);
+}
+
+void TFrCadastros::AcataDaesSelecionados(bool acata) {
+    ui::DBGrid* g = DBGrid38;
+    if (!g->dataSource() || g->SelectedRows().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("selecione linha(s) abaixo"));
+        return;
+    }
+    // Collecting the keys walks the selected rows: the current row comes
+    // back before the list is read again.
+    fb::Query* q = g->DataSet();
+    const fb::Query::Bookmark atual = q->GetBookmark();
+    QStringList chaves;
+    const QString codigos = Rotinasfirebird::MontaFiltroLinhasGrid(g, QStringLiteral("CODIGO"), chaves);
+    if (q->BookmarkValid(atual)) q->GotoBookmark(atual);
+    if (codigos.isEmpty()) return;
+    try {
+        if (Rotinasgerais::Pergunta((acata ? QStringLiteral("ACATA") : QStringLiteral("NÃO acata")) +
+                                    QStringLiteral(" os DAEs selecionados abaixo, códigos \n") + codigos)) {
+            // Any number of rows, in blocks of bound keys, in one unit.
+            const QString comando = QStringLiteral("UPDATE AUD000_DAE\nSET\n") +
+                                    (acata ? QStringLiteral("ACATADO = 1") : QStringLiteral("ACATADO = NULL")) +
+                                    QStringLiteral("\nWHERE CODIGO IN( ") + Rotinasfirebird::MarcaChaves + QStringLiteral(" )");
+            Tdmarquivos& dm = ModuloDaes();
+            dm.Unidade([&] { Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, chaves); });
+        }
+    } catch (const std::exception& e) {
+        throw ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::AcataDaesSelecionados: ") + registros::TextoFalha(e));
+    }
+    // Yes or No: the list again, in its order, on its row.
+    ReabreCadDaes(OrdemCadDaes);
+}
+
+void TFrCadastros::ExportaDaes(int tipo) {
+    fb::Query* q = DBGrid38->dataSource() ? DBGrid38->DataSet() : nullptr;
+    ui::FileDialog& dlg = ModuloDaes().SaveDialog1;
+    const QString pastas[] = {Rotinasgerais::PastaExportaHtml(), Rotinasgerais::PastaExportaTxt(),
+                              Rotinasgerais::PastaExportaExcel()};
+    const char* nomes[] = {"EXP_DAES.HTML", "EXP_DAES.txt", "Exporta Planilha DAES Pagos.CSV"};
+    dlg.InitialDir = pastas[tipo];
+    dlg.FileName = QDir(dlg.InitialDir).filePath(QLatin1String(nomes[tipo]));
+    if (tipo == 0) dlg.Filter = QStringLiteral("arquivos html (*.html *.php);;todos os arquivos (*.*)");
+    if (!dlg.Execute()) return;
+    if (!q) {
+        ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
+        return;
+    }
+    if (tipo == 0) Rotinasgerais::ExportaHtml(dlg.FileName, *q, QStringLiteral("exporta DAES"), QStringLiteral("EXPORTA DAES"));
+    else if (tipo == 1) Rotinasgerais::ExportaDataSetTxt(dlg.FileName, *q, false);
+    else Rotinasgerais::ExportaCsvSemAspas(dlg.FileName, *q, false);
+}

@@ -1,0 +1,260 @@
+// Tab 11 of the audit register window: the DAE register of the
+// establishment in hand (registration 240000011) while the same database
+// holds a DAE of another establishment: the panel, the year and acceptance
+// filters, and the acceptance of the selected rows.
+
+#include "CadastrosAuditoriaTeste.h"
+
+#include "records/TInfServico.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+
+namespace {
+
+using registros::CadastroPagina;
+
+class Daes : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        inscricaoAnterior = servico.Estab.INSCRICAOESTADUAL;
+        servico.Estab.INSCRICAOESTADUAL = QStringLiteral("240000011");
+        for (const char* p : {"(1, 1, '2015-01-01', '2015-12-31', 'A')", "(2, 1, '2016-01-01', '2016-12-31', 'B')"})
+            Sql(apl, QStringLiteral("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DATA_INICIO, DATA_FINAL, DESCRICAO) "
+                                    "VALUES ") +
+                         QLatin1String(p));
+        Sql("DELETE FROM AUD000_DAE");
+        // key, number, registration, competence, date, accepted
+        const char* daes[] = {"(1, 501, 240000011, '2015/03', '2015-04-10', 1)",
+                              "(2, 502, 240000011, '2016/01', '2016-02-10', NULL)",
+                              "(3, 503, 240000011, NULL, '2016-05-01', 0)",
+                              "(4, 504, 240000022, '2015/03', '2015-04-11', NULL)"};
+        for (const char* d : daes)
+            Sql(QStringLiteral("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, COMPETENCIA, DATA, ACATADO) VALUES ") +
+                QLatin1String(d));
+        Sql("SET GENERATOR GEN_AUD000_DAE TO 10");
+    }
+    void TearDown() override {
+        servico.Estab.INSCRICAOESTADUAL = inscricaoAnterior;
+        CadastrosAuditoria::TearDown();
+    }
+    CadastroPagina* P() { return janela->PaginaDaes; }
+    bool Aberto() { return P()->Painel->isVisibleTo(P()); }
+    QStringList Codigos() { return Grade(janela->DBGrid38, {"CODIGO"}); }
+    QStringList Tabela() {
+        return Linhas("SELECT CODIGO, CODDAE, INSCRICAO, TIPO_DAE, COMPETENCIA, REFERENCIA, DATA, ACATADO, VALOR_PRINC, "
+                      "TOTAL, OBS, CONTROLE FROM AUD000_DAE ORDER BY CODIGO");
+    }
+    QStringList Acatados() { return Linhas("SELECT CODIGO, ACATADO FROM AUD000_DAE WHERE CODIGO <= 4 ORDER BY CODIGO"); }
+    void Competencia(const char* ano, const char* mes) {
+        janela->ComboBoxAnoCompetDae->setCurrentText(QLatin1String(ano));
+        janela->ComboBoxMesCompetDae->setCurrentText(QLatin1String(mes));
+        Clica("Button264");
+    }
+    void Salva() {
+        dialogos.answerYes();
+        Clica("BitBtn59");
+    }
+    QString inscricaoAnterior;
+};
+
+TEST_F(Daes, ANewDaeBelongsToTheEstablishmentAndAnAlterationKeepsItsNumber) {
+    janela->AbreCadDaes(QString());
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3"}));
+    Clica("Button58");
+    ASSERT_TRUE(Aberto());
+    EXPECT_EQ(P()->Edit(QStringLiteral("CODDAE"))->text(), QStringLiteral("11"));
+    EXPECT_EQ(P()->Edit(QStringLiteral("INSCRICAO"))->text(), QStringLiteral("240000011"));
+    // The competence from the combos; the reference only while empty.
+    Competencia("2015", "03");
+    EXPECT_EQ(P()->Edit(QStringLiteral("COMPETENCIA"))->text(), QStringLiteral("2015/03"));
+    EXPECT_EQ(P()->Edit(QStringLiteral("REFERENCIA"))->text(), QStringLiteral("032015"));
+    Competencia("2016", "04");
+    EXPECT_EQ(P()->Edit(QStringLiteral("COMPETENCIA"))->text(), QStringLiteral("2016/04"));
+    EXPECT_EQ(P()->Edit(QStringLiteral("REFERENCIA"))->text(), QStringLiteral("032015"));
+    // The year after the current one can be chosen.
+    EXPECT_EQ(janela->ComboBoxAnoCompetDae->itemText(janela->ComboBoxAnoCompetDae->count() - 1),
+              QString::number(QDate::currentDate().year() + 1));
+    Digita(P(), "DATA", "10/05/2016");
+    Digita(P(), "VALOR_PRINC", "1.234,56");
+    Digita(P(), "TOTAL", "1.300,00");
+    Digita(P(), "OBS", "PAO D'AGUA");
+    const QStringList antes = Tabela();
+    // Refused, each naming nothing written and the panel left open.
+    struct Recusa {
+        const char* coluna;
+        const char* texto;
+    };
+    const Recusa recusas[] = {{"VALOR_PRINC", "1234.56"}, {"VALOR_PRINC", "abc"}, {"ACATADO", "2"},
+                              {"DATA", "31/02/2016"},     {"CODDAE", "11A"}};
+    for (const Recusa& r : recusas) {
+        SCOPED_TRACE(r.coluna);
+        const QString valido = P()->Edit(QLatin1String(r.coluna))->text();
+        Digita(P(), r.coluna, r.texto);
+        dialogos.clear();
+        Clica("BitBtn59");
+        EXPECT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros().value(0).startsWith(QStringLiteral("ERRO ROTINA TFrCadastros::BitBtn59Click: ")))
+            << Erros().value(0).toStdString();
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_EQ(Tabela(), antes);
+        EXPECT_TRUE(Aberto());
+        P()->Edit(QLatin1String(r.coluna))->setText(valido);
+    }
+    dialogos.clear();
+    Salva();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_FALSE(Aberto());
+    EXPECT_EQ(Tabela().value(4),
+              QStringLiteral("11|11|240000011||2016/04|032015|10/05/2016||1234,56|1300|PAO D'AGUA|0"));
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3", "11"}));
+
+    // Altered: the number stays even when the box is changed; an imported
+    // row keeps its empty CONTROLE.
+    Linha(janela->DBGrid38, 1);
+    Clica("Button59");
+    EXPECT_EQ(P()->Edit(QStringLiteral("CODDAE"))->text(), QStringLiteral("501"));
+    EXPECT_TRUE(P()->Edit(QStringLiteral("CODDAE"))->isReadOnly());
+    Digita(P(), "TIPO_DAE", "X");
+    Digita(P(), "ACATADO", "");
+    Salva();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Tabela().value(0), QStringLiteral("1|501|240000011|X|2015/03||10/04/2015|||||"));
+
+    // Deleted.
+    Linha(janela->DBGrid38, 11);
+    Clica("Button60");
+    Salva();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Tabela().size(), 4);
+}
+
+TEST_F(Daes, LeavingTheObservationAsksEachTimeForTheTotalToBeChecked) {
+    janela->AbreCadDaes(QString());
+    Clica("Button58");
+    QLineEdit* obs = P()->Edit(QStringLiteral("OBS"));
+    for (int vez = 1; vez <= 2; ++vez) {
+        QFocusEvent saida(QEvent::FocusOut);
+        QApplication::sendEvent(obs, &saida);
+        EXPECT_EQ(Mensagens(), QStringList(vez, QStringLiteral("falta conferir se total está certo")));
+    }
+}
+
+TEST_F(Daes, TheYearAndTheAcceptanceFilterNarrowTheEstablishmentsDaes) {
+    struct Caso {
+        const char* ano;  // the year combo's text
+        int filtro;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"SELECIONE O ANO", 0, {"1", "2", "3"}},
+        // A DAE without competence shows under every year.
+        {"2015", 0, {"1", "3"}},
+        {"2016", 0, {"2", "3"}},
+        {"SELECIONE O ANO", 1, {"1"}},
+        // Not accepted: empty and 0.
+        {"SELECIONE O ANO", 2, {"2", "3"}},
+        {"2015", 2, {"3"}},
+    };
+    bool mostrou = false;
+    janela->MostraModal = [&] {
+        mostrou = true;
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet11_1"));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.ano) + " " + std::to_string(c.filtro));
+            janela->RadioGroup2->button(c.filtro)->click();
+            const int indice = janela->ComboBox2->findText(QLatin1String(c.ano));
+            EXPECT_GE(indice, 0);
+            janela->ComboBox2->setCurrentIndex(indice);
+            emit janela->ComboBox2->activated(indice);
+            EXPECT_EQ(Codigos(), c.codigos);
+        }
+        return 2;
+    };
+    janela->MostraCadastroDaes();
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(janela->DBGrid38->dataSource(), nullptr);
+}
+
+TEST_F(Daes, TheSelectedRowsAreAcceptedOrWithdrawnAndTheListKeepsItsOrderAndRow) {
+    janela->AbreCadDaes(QString());
+    dialogos.clear();
+    Clica("Button271");
+    EXPECT_EQ(Mensagens(), QStringList{"selecione linha(s) abaixo"});
+    // Ordered by the number, descending, through a title click.
+    janela->AbreCadDaes(QStringLiteral("CODDAE DESC"));
+    EXPECT_EQ(Codigos(), (QStringList{"3", "2", "1"}));
+    struct Caso {
+        const char* botao;
+        QStringList marcados;
+        bool sim;
+        const char* pergunta;
+        QStringList depois;
+    };
+    const Caso casos[] = {
+        {"Button271", {"3", "2", "1"}, true, "ACATA os DAEs selecionados abaixo, códigos \n3, 2, 1",
+         {"1|1", "2|1", "3|1", "4|"}},
+        // Withdrawn: NULL, never 0.
+        {"Button272", {"3", "1"}, true, "NÃO acata os DAEs selecionados abaixo, códigos \n3, 1",
+         {"1|", "2|1", "3|", "4|"}},
+        {"Button271", {"1"}, false, "ACATA os DAEs selecionados abaixo, códigos \n1", {"1|", "2|1", "3|", "4|"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pergunta);
+        Marca(janela->DBGrid38, "CODIGO", c.marcados, QStringLiteral("2"));
+        dialogos.clear();
+        dialogos.answerQuestion(c.sim);
+        Clica(c.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.questions(), QStringList{QString::fromUtf8(c.pergunta) + QLatin1Char('?')});
+        EXPECT_EQ(Acatados(), c.depois);
+        // Read again either way: the same order, on the same row.
+        EXPECT_EQ(janela->DBGrid38->DataSet()->FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("2"));
+        EXPECT_EQ(Codigos(), (QStringList{"3", "2", "1"}));
+        EXPECT_EQ(janela->OrdemCadDaes, QStringLiteral("CODDAE DESC"));
+    }
+}
+
+TEST_F(Daes, TwoThousandSelectedRowsAreAcceptedInOneUnit) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I <= 3000) DO BEGIN "
+        "INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, COMPETENCIA) VALUES (:I, :I, 240000011, '2016/02'); "
+        "I = I + 1; END END");
+    const QString contagem = QStringLiteral("SELECT COUNT(*), COUNT(ACATADO) FROM AUD000_DAE WHERE CODIGO > 1000");
+    const auto seleciona = [this] {
+        ui::DBGrid* g = janela->DBGrid38;
+        g->ClearSelectedRows();
+        fb::Query* q = g->DataSet();
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsInt64() > 1000) g->setCurrentRowSelected(true);
+        EXPECT_EQ(g->SelectedRows().size(), 2000);
+    };
+    // The last row refused: none is accepted.
+    Sql("CREATE EXCEPTION E_TESTE_DAE 'dae recusado pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_DAE FOR AUD000_DAE BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 3000 AND RDB$GET_CONTEXT('USER_SESSION', 'RECUSA') = '1') THEN EXCEPTION E_TESTE_DAE; END");
+    Linhas("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RECUSA', '1') FROM RDB$DATABASE");
+    janela->AbreCadDaes(QString());
+    seleciona();
+    dialogos.answerYes();
+    Clica("Button271");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrCadastros::AcataDaesSelecionados: ")))
+        << Erros()[0].toStdString();
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("dae recusado pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(contagem), QStringList{"2000|0"});
+    Linhas("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RECUSA', NULL) FROM RDB$DATABASE");
+    seleciona();
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica("Button271");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(contagem), QStringList{"2000|2000"});
+    EXPECT_EQ(Acatados(), (QStringList{"1|1", "2|", "3|0", "4|"}));
+}
+
+}  // namespace
