@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 
@@ -255,6 +256,68 @@ TEST_F(Daes, TwoThousandSelectedRowsAreAcceptedInOneUnit) {
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
     EXPECT_EQ(Linhas(contagem), QStringList{"2000|2000"});
     EXPECT_EQ(Acatados(), (QStringList{"1|1", "2|", "3|0", "4|"}));
+}
+
+TEST_F(Daes, TheExportsWriteTheRowsTheListShows) {
+    Sql("UPDATE AUD000_DAE SET TOTAL = 1234.56, OBS = 'A;B' WHERE CODIGO = 2");
+    janela->AbreCadDaes(QString());
+    // Not accepted: 2 and 3, in date order.
+    janela->RadioGroup2->button(2)->click();
+    const QString cabecalho = QStringLiteral(
+        "CODIGO;ANO_COMPET;ACATADO;INSCRICAO;TIPO_DAE;COMPETENCIA;REFERENCIA;DATA;CODRECEITA;DESCRICAO;VALOR_PRINC;"
+        "CODDAE;COD_AGENTE_ARREC;DESCR_AGENTE_ARREC;JUROS;ACRESC;MULTA;TOTAL;OBS");
+    // Every value between double quotes, the observation's ";" inside its own.
+    const QString dois = QStringLiteral(
+        "\"2\";\"2016\";\"\";\"240000011\";\"\";\"2016/01\";\"\";\"10/02/2016\";\"\";\"\";\"\";\"502\";\"\";\"\";\"\";\"\";\"\";"
+        "\"1234,56\";\"A;B\"");
+    const QString tres = QStringLiteral("3;;0;240000011;;;;01/05/2016;;;;503;;;;;;;");
+    struct Caso {
+        const char* botao;
+        const char* arquivo;
+        QStringList linhas;
+    };
+    QString cabecalhoAspas = cabecalho;
+    cabecalhoAspas = QLatin1Char('"') + cabecalhoAspas.replace(QLatin1Char(';'), QStringLiteral("\";\"")) + QLatin1Char('"');
+    QString tresAspas;
+    for (const QString& x : tres.split(QLatin1Char(';'))) tresAspas += (tresAspas.isEmpty() ? QString() : QStringLiteral(";")) + QLatin1Char('"') + x + QLatin1Char('"');
+    const Caso casos[] = {
+        {"Button105", "EXP_DAES.txt", {cabecalhoAspas, dois, tresAspas}},
+        {"Button295", "Exporta Planilha DAES Pagos.CSV",
+         {cabecalho, QStringLiteral("2;2016;;240000011;;2016/01;;10/02/2016;;;;502;;;;;;1234,56;\"A;B\""), tres}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const QString arquivo = pasta.file(QLatin1String(c.arquivo));
+        dialogos.clear();
+        dialogos.answerSaveFile(arquivo);
+        dialogos.answerNo();
+        Clica(c.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lidas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lidas.takeLast(), QString());
+        EXPECT_EQ(lidas, c.linhas);
+    }
+    // The page's title and its centred heading.
+    const QString html = pasta.file(QStringLiteral("EXP_DAES.HTML"));
+    dialogos.clear();
+    dialogos.answerSaveFile(html);
+    dialogos.answerNo();
+    Clica("Button104");
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("<title>exporta DAES</title>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<h4 align=\"center\">EXPORTA DAES</h4>")));
+    EXPECT_EQ(texto.count(QStringLiteral("<tr>")), 3);
+    // Cancelled: nothing is written.
+    QFile::remove(html);
+    dialogos.clear();
+    dialogos.answerSaveFile(QString());
+    Clica("Button104");
+    EXPECT_FALSE(QFile::exists(html));
 }
 
 }  // namespace
