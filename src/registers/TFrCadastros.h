@@ -412,6 +412,12 @@ public:
     void Button76Click();
     void AcataDaesSelecionados(bool acata);
     void ExportaDaes(int tipo);
+    // "Importa do SITE SEFAZ 1" (site) and "Importa Txt": the questions and
+    // the file, then the import, which checks every line first (a bad line
+    // named, nothing written), asks once whether to skip the lines equal to
+    // a stored DAE and writes the rest in one unit; returns the rows written.
+    void ImportaDaes(bool site);
+    int ImportaArquivoDaes(const QString& arquivo, bool site);
     QComboBox *ComboBoxAnoCompetDae = nullptr, *ComboBoxMesCompetDae = nullptr;
     QLabel* LabelDescReceitaDae = nullptr;
 

@@ -14,9 +14,11 @@
 #include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "calc/anticipation/TFrConsultas2.h"
+#include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
+#include "registers/ImportaDaes.h"
 #include "registers/TFrCadastros2.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 using registros::CadastroPagina;
@@ -174,13 +177,17 @@ void TFrCadastros::MontaExtrasDaes() {
 
     // Above the grid: the imports, acceptance, exports and totals.
     auto* barra = new QHBoxLayout;
-    for (const auto& [nome, rotulo] : {std::pair{"Button61", "Importa do ZUF"}, std::pair{"Button198", "Importa do SITE SEFAZ 1"},
-                                       std::pair{"Button199", "Importa Txt"}, std::pair{"ButtonAssociaNotasDae", "Associa Notas Fiscais"}}) {
-        // The imports come with the DAE files; linking DAEs to notes is no
+    for (const auto& [nome, rotulo] : {std::pair{"Button61", "Importa do ZUF"}, std::pair{"ButtonAssociaNotasDae", "Associa Notas Fiscais"}}) {
+        // The ZUF listing comes with its page; linking DAEs to notes is no
         // part of the register.
         QPushButton* b = BotaoDae(p, nome, QString::fromUtf8(rotulo));
         b->setEnabled(false);
         barra->addWidget(b);
+    }
+    for (const auto& [nome, site] : {std::pair{"Button198", true}, std::pair{"Button199", false}}) {
+        QPushButton* b = BotaoDae(p, nome, site ? QStringLiteral("Importa do SITE SEFAZ 1") : QStringLiteral("Importa Txt"));
+        barra->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, site] { registros::ExecutaTratando([this, site] { ImportaDaes(site); }); });
     }
     auto* acata = new QGroupBox(QStringLiteral(" ACATA DAES SELECIONADOS "), p);
     acata->setObjectName(QStringLiteral("GroupBoxAcataDaes"));
@@ -281,4 +288,94 @@ void TFrCadastros::ExportaDaes(int tipo) {
     if (tipo == 0) Rotinasgerais::ExportaHtml(dlg.FileName, *q, QStringLiteral("exporta DAES"), QStringLiteral("EXPORTA DAES"));
     else if (tipo == 1) Rotinasgerais::ExportaDataSetTxt(dlg.FileName, *q, false);
     else Rotinasgerais::ExportaCsvSemAspas(dlg.FileName, *q, false);
+}
+
+void TFrCadastros::ImportaDaes(bool site) {
+    const QString rotina = site ? QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \n")
+                                : QStringLiteral("ERRO ROTINA TFrCadastros::Button199Click: \n");
+    if (!Rotinasgerais::Pergunta(site ? QStringLiteral("esta rotina importa arquivo txt/csv tratado e formatado, oriundo da "
+                                                       "consulta de DAES do site da SEFAZ. Concorda")
+                                      : QStringLiteral("esta rotina importa arquivo txt/csv com todos os campos da tabela. "
+                                                       "Concorda")))
+        return;
+    Tdmarquivos& dm = ModuloDaes();
+    dm.OpenDialog1.Filter = QStringLiteral("arquivos textos (*.txt *.csv);;todos os arquivos (*.*)");
+    if (!dm.OpenDialog1.Execute()) return;
+    const QString arquivo = dm.OpenDialog1.FileName;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa o arquivo \n") + arquivo)) return;
+    try {
+        ImportaArquivoDaes(arquivo, site);
+    } catch (const std::exception& e) {
+        throw ErroCadastro(rotina + registros::TextoFalha(e));
+    }
+}
+
+int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
+    using namespace importadaes;
+    LinhasImporta.clear();
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta))
+        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido"));
+    const QString inscricao = InscricaoEstab();
+    const Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
+    // Every line checked first: one bad line, nothing written.
+    if (!lidas.recusas.isEmpty())
+        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum DAE foi importado:\n") +
+                           lidas.recusas.join(QLatin1Char('\n')));
+    Tdmarquivos& dm = ModuloDaes();
+    // Lines equal to a DAE already stored: one question for all of them.
+    QSet<QString> gravados;
+    {
+        fb::Query q(*dm.db(), dm.tr());
+        q.setSql(QStringLiteral("SELECT INSCRICAO, COMPETENCIA, DATA, CODRECEITA, TOTAL FROM AUD000_DAE"));
+        q.Open();
+        const fb::Query& c = q;
+        for (; !q.Eof(); q.Next())
+            gravados.insert(Identidade(c.Fields(0).value(), c.Fields(1).value(), c.Fields(2).value(), c.Fields(3).value(),
+                                       c.Fields(4).value()));
+        q.Close();
+    }
+    QStringList repetidas;
+    for (const LinhaDae& l : lidas.linhas)
+        if (gravados.contains(Identidade(l))) repetidas << QString::number(l.numero);
+    bool pula = false;
+    if (!repetidas.isEmpty())
+        pula = Rotinasgerais::Pergunta(QString::number(repetidas.size()) +
+                                       QStringLiteral(" linha(s) iguais a DAEs já cadastrados (linhas ") +
+                                       repetidas.join(QStringLiteral(", ")) + QStringLiteral("). Pula essas linhas"));
+    const QSet<QString> pular(repetidas.begin(), repetidas.end());
+    int gravadas = 0, outraInscricao = 0;
+    dm.Unidade([&] {
+        gravadas = outraInscricao = 0;
+        // One statement prepared once, every value bound as what it is.
+        QStringList colunas, lugares;
+        for (int c = 0; c < NumeroColunas; ++c) {
+            colunas << QLatin1String(NomeColuna(c));
+            lugares << QStringLiteral(":") + QLatin1String(NomeColuna(c));
+        }
+        fb::Query insere(*dm.db(), dm.tr());
+        insere.SQL() << QStringLiteral("INSERT INTO AUD000_DAE ( CODIGO, ") + colunas.join(QStringLiteral(", ")) +
+                            QStringLiteral(" )")
+                     << QStringLiteral("VALUES ( GEN_ID( GEN_AUD000_DAE, 1 ), ") + lugares.join(QStringLiteral(", ")) +
+                            QStringLiteral(" )");
+        insere.Prepare();
+        fb::Param* params[NumeroColunas];
+        for (int c = 0; c < NumeroColunas; ++c) params[c] = &insere.ParamByName(QLatin1String(NomeColuna(c)));
+        for (const LinhaDae& l : lidas.linhas) {
+            if (pula && pular.contains(QString::number(l.numero))) continue;
+            for (int c = 0; c < NumeroColunas; ++c) params[c]->value = l.valores[c];
+            insere.ExecSQL();
+            ++gravadas;
+            if (l.valores[INSCRICAO].isNull() || QString::number(l.valores[INSCRICAO].toInt64()) != inscricao) ++outraInscricao;
+        }
+        insere.Close();
+    });
+    AbreCadDaes(QString());
+    QString resumo = QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") + QString::number(gravadas) +
+                     QStringLiteral(" DAE(s) importado(s)");
+    if (pula) resumo += QStringLiteral("\nlinhas iguais a DAEs já cadastrados, não importadas: ") + repetidas.join(QStringLiteral(", "));
+    if (outraInscricao > 0)
+        resumo += QStringLiteral("\nde outra inscrição estadual (gravados, fora desta lista): ") + QString::number(outraInscricao);
+    for (const QString& a : lidas.avisos) resumo += QLatin1Char('\n') + a;
+    ui::ShowMessage(resumo);
+    return gravadas;
 }

@@ -5,10 +5,13 @@
 
 #include "CadastrosAuditoriaTeste.h"
 
+#include "CorpusSupport.h"
 #include "records/TInfServico.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -318,6 +321,150 @@ TEST_F(Daes, TheExportsWriteTheRowsTheListShows) {
     dialogos.answerSaveFile(QString());
     Clica("Button104");
     EXPECT_FALSE(QFile::exists(html));
+}
+
+// ------------------------------------------------------------ file imports
+
+class ImportaDaes : public Daes {
+protected:
+    QString Arquivo(const char* nome, const QStringList& linhas) {
+        const QString caminho = pasta.file(QLatin1String(nome));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        return caminho;
+    }
+    // The three questions answered Yes and the file chosen.
+    void Importa(const char* botao, const QString& arquivo) {
+        dialogos.answerYes();
+        dialogos.answerOpenFile(arquivo);
+        dialogos.answerYes();
+        Clica(botao);
+    }
+    QStringList Importados() {
+        return Linhas("SELECT CODDAE, INSCRICAO, TIPO_DAE, COD_AGENTE_ARREC, COMPETENCIA, REFERENCIA, DATA, CODRECEITA, "
+                      "VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL, OBS, ACATADO, CONTROLE FROM AUD000_DAE WHERE CODIGO > 4 "
+                      "ORDER BY CODIGO");
+    }
+};
+
+TEST_F(ImportaDaes, ASiteLineIsAPaymentOfTheEstablishmentAndTheSameFileTwiceAddsNothing) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = Arquivo("site.csv", {"01/02/2015;2175;2015/01;1.234,56", "", "10/03/2015;2175;2015/02;10,00"});
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.questions().value(0),
+              QStringLiteral("esta rotina importa arquivo txt/csv tratado e formatado, oriundo da consulta de DAES do site da "
+                             "SEFAZ. Concorda?"));
+    EXPECT_EQ(dialogos.questions().value(1), QStringLiteral("importa o arquivo \n") + arquivo + QLatin1Char('?'));
+    const QString fixa = QStringLiteral("texto tratado do importado do Site SEFAZ");
+    EXPECT_EQ(Importados(), (QStringList{"999|240000011|||2015/01|2015/01|01/02/2015|2175|1234,56||||1234,56|" + fixa + "||",
+                                         "999|240000011|||2015/02|2015/02|10/03/2015|2175|10||||10|" + fixa + "||"}));
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 2 DAE(s) importado(s)")});
+    EXPECT_EQ(Codigos().size(), 5);
+    // Again: one question for the two lines already stored; Yes skips them.
+    dialogos.clear();
+    dialogos.answerYes();
+    dialogos.answerOpenFile(arquivo);
+    dialogos.answerYes();
+    dialogos.answerYes();
+    Clica("Button198");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_EQ(dialogos.questions().value(2),
+              QStringLiteral("2 linha(s) iguais a DAEs já cadastrados (linhas 1, 3). Pula essas linhas?"));
+    EXPECT_EQ(Importados().size(), 2);
+}
+
+TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {
+    janela->AbreCadDaes(QString());
+    struct Caso {
+        const char* botao;
+        QStringList linhas;
+        const char* linha;  // the refusal's start
+    };
+    const QString completa = QStringLiteral("7001;240000011;I;;2015/01;012015;01/02/2015;2175;10,00;10,00;;;;10,00;OBS");
+    const Caso casos[] = {
+        {"Button198", {"01/02/2015;2175;2015/01;1.234,56", "01/03/2015;2175;2015/02;5,00", "01/04/2015;2175;2015/03;1234.56"},
+         "linha 3: "},
+        {"Button198", {"01/02/2015;2175;2015/01;1.234,56", "01/03/2015;2175;2015/02;"}, "linha 2: "},
+        {"Button198", {"DATA;RECEITA;COMPETENCIA;VALOR", "01/02/2015;2175;2015/01;1,00"}, "linha 1: "},
+        {"Button198", {"31/02/2015;2175;2015/01;1,00"}, "linha 1: "},
+        {"Button199", {completa, "7002;240000011;I;;2015/13;;01/02/2015;2175;1,00;1,00;;;;1,00;OBS"}, "linha 2: "},
+        {"Button199", {"abc;240000011;I;;2015/01;;01/02/2015;2175;1,00;1,00;;;;1,00;OBS", completa}, "linha 1: "},
+        {"Button199", {completa, "7003;240000011;I;;2015/01;;01/02/2015;2175;1,00"}, "linha 2: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas.join(" / ").toStdString());
+        const QString arquivo = Arquivo("ruim.txt", c.linhas);
+        dialogos.clear();
+        Importa(c.botao, arquivo);
+        ASSERT_EQ(Erros().size(), 1);
+        const QString prefixo = QLatin1String(c.botao) == QLatin1String("Button198")
+                                    ? QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \n")
+                                    : QStringLiteral("ERRO ROTINA TFrCadastros::Button199Click: \n");
+        EXPECT_TRUE(Erros()[0].startsWith(prefixo)) << Erros()[0].toStdString();
+        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("\n") + QLatin1String(c.linha))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Importados().isEmpty());
+    }
+    // No to "importa o arquivo": nothing either.
+    dialogos.clear();
+    dialogos.answerYes();
+    dialogos.answerOpenFile(Arquivo("bom.txt", {"01/02/2015;2175;2015/01;1,00"}));
+    dialogos.answerNo();
+    Clica("Button198");
+    EXPECT_TRUE(Importados().isEmpty());
+    EXPECT_TRUE(Erros().isEmpty());
+}
+
+TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = Arquivo(
+        "todos.txt",
+        {"7001;240000011;IMPORTADO;3;2015/01;012015;01/02/2015;2175;100,00;103,75;1,50;0,25;2,00;103,75;D'AGUA",
+         // An empty last field is one only when a ";" closes it.
+         "\"7002\";240000011;I;;2015/02;;01/03/2015;2175;100,00;100,00;;;;110,00;;",
+         "7003;240000099;I;;2015/03;;01/04/2015;2175;5,00;5,00;;;;5,00;OUTRO"});
+    dialogos.clear();
+    Importa("Button199", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Importados(),
+              (QStringList{"7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1,5|0,25|2|103,75|D'AGUA||",
+                           "7002|240000011|I||2015/02||01/03/2015|2175|100||||110|||",
+                           "7003|240000099|I||2015/03||01/04/2015|2175|5||||5|OUTRO||"}));
+    // The other registration is stored, not listed; line 2's first total noted.
+    EXPECT_EQ(Codigos().size(), 5);
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("arquivo [") + arquivo +
+                          QStringLiteral("]: 3 DAE(s) importado(s)\nde outra inscrição estadual (gravados, fora desta "
+                                         "lista): 1\nlinha 2: total do campo 10 (100,00) difere do TOTAL gravado, campo 14 "
+                                         "(110,00)")});
+}
+
+TEST_F(ImportaDaes, NoFileOfTheCorpusPassesForDaes) {
+    BREVANTON_REQUIRE_CORPUS(QString());
+    QStringList arquivos;
+    QDirIterator it(testsupport::corpusDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) arquivos << it.next();
+    ASSERT_FALSE(arquivos.isEmpty());
+    arquivos.sort();
+    janela->AbreCadDaes(QString());
+    for (const QString& original : arquivos) {
+        SCOPED_TRACE(original.toStdString());
+        // A copy: the corpus is never written.
+        const QString copia = pasta.file(QStringLiteral("corpus.txt"));
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(original, copia));
+        for (const char* botao : {"Button198", "Button199"}) {
+            SCOPED_TRACE(botao);
+            dialogos.clear();
+            Importa(botao, copia);
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].contains(QStringLiteral("\nlinha "))) << Erros()[0].left(300).toStdString();
+            EXPECT_TRUE(Importados().isEmpty());
+        }
+    }
 }
 
 }  // namespace
