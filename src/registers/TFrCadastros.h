@@ -418,6 +418,13 @@ public:
     // a stored DAE and writes the rest in one unit; returns the rows written.
     void ImportaDaes(bool site);
     int ImportaArquivoDaes(const QString& arquivo, bool site);
+    // Page 11_2: "Importa do ZUF" lists the establishment's ZUF DAEs,
+    // "&Retornar" gives the list back, "TRANSPORTA para o cadastro de DAES"
+    // carries every listed row into the register and shows it again.
+    void Button61Click();
+    void BitBtn61Click();
+    void Button67Click();
+    ui::DBGrid* DBGridZufDaes = nullptr;
     QComboBox *ComboBoxAnoCompetDae = nullptr, *ComboBoxMesCompetDae = nullptr;
     QLabel* LabelDescReceitaDae = nullptr;
 

@@ -21,7 +21,10 @@
 #include "registers/ImportaDaes.h"
 #include "registers/TFrCadastros2.h"
 #include "ui/DBGrid.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivosapl.h"
 #include "ui/Dialogs.h"
+#include "ui/PageControl.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -177,13 +180,13 @@ void TFrCadastros::MontaExtrasDaes() {
 
     // Above the grid: the imports, acceptance, exports and totals.
     auto* barra = new QHBoxLayout;
-    for (const auto& [nome, rotulo] : {std::pair{"Button61", "Importa do ZUF"}, std::pair{"ButtonAssociaNotasDae", "Associa Notas Fiscais"}}) {
-        // The ZUF listing comes with its page; linking DAEs to notes is no
-        // part of the register.
-        QPushButton* b = BotaoDae(p, nome, QString::fromUtf8(rotulo));
-        b->setEnabled(false);
-        barra->addWidget(b);
-    }
+    QPushButton* zuf = BotaoDae(p, "Button61", QStringLiteral("Importa do ZUF"));
+    barra->addWidget(zuf);
+    connect(zuf, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button61Click(); }); });
+    // Linking DAEs to notes is no part of the register.
+    QPushButton* associa = BotaoDae(p, "ButtonAssociaNotasDae", QStringLiteral("Associa Notas Fiscais"));
+    associa->setEnabled(false);
+    barra->addWidget(associa);
     for (const auto& [nome, site] : {std::pair{"Button198", true}, std::pair{"Button199", false}}) {
         QPushButton* b = BotaoDae(p, nome, site ? QStringLiteral("Importa do SITE SEFAZ 1") : QStringLiteral("Importa Txt"));
         barra->addWidget(b);
@@ -217,6 +220,29 @@ void TFrCadastros::MontaExtrasDaes() {
     }
     barra->addStretch();
     qobject_cast<QVBoxLayout*>(p->layout())->insertLayout(2, barra);
+
+    // Page 11_2: the ZUF DAEs of the establishment and their transfer.
+    if (ui::PageControl* tab11 = Controle(QStringLiteral("PageControlTab11"))) {
+        auto* folha = new QWidget;
+        folha->setObjectName(QStringLiteral("TabSheet11_2"));
+        auto* l = new QVBoxLayout(folha);
+        auto* titulo = new QLabel(QStringLiteral("importa do ZUF"), folha);
+        l->addWidget(titulo);
+        auto* botoes = new QHBoxLayout;
+        QPushButton* retorna = BotaoDae(folha, "BitBtn61", QStringLiteral("&Retornar"));
+        QPushButton* transporta = BotaoDae(folha, "Button67", QStringLiteral("TRANSPORTA para o cadastro de DAES"));
+        botoes->addWidget(retorna);
+        botoes->addWidget(transporta);
+        botoes->addStretch();
+        l->addLayout(botoes);
+        DBGridZufDaes = new ui::DBGrid(folha);
+        DBGridZufDaes->setObjectName(QStringLiteral("DBGridZufDaes"));
+        DBGridZufDaes->setMultiSelect(true);
+        l->addWidget(DBGridZufDaes, 1);
+        tab11->addPage(folha, folha->objectName());
+        connect(retorna, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { BitBtn61Click(); }); });
+        connect(transporta, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button67Click(); }); });
+    }
 
     // A title click orders the list by its column.
     connect(p->Grade, &ui::DBGrid::titleClicked, this, [this](int coluna) {
@@ -378,4 +404,26 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     for (const QString& a : lidas.avisos) resumo += QLatin1Char('\n') + a;
     ui::ShowMessage(resumo);
     return gravadas;
+}
+
+void TFrCadastros::Button61Click() {
+    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
+    consulta::QueryPool::LiberaGrade(DBGridZufDaes);
+    DBGridZufDaes->setDataSource(dmarquivosapl->Zuf_DaesContribPorData(InscricaoEstab(), QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGridZufDaes, 150);
+    if (ui::PageControl* tab11 = Controle(QStringLiteral("PageControlTab11"))) tab11->setActivePage(DBGridZufDaes->parentWidget());
+}
+
+void TFrCadastros::BitBtn61Click() {
+    consulta::QueryPool::LiberaGrade(DBGridZufDaes);
+    AbreCadDaes(OrdemCadDaes);
+}
+
+void TFrCadastros::Button67Click() {
+    fb::Query* q = DBGridZufDaes->dataSource() ? DBGridZufDaes->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    // Every listed row; the module says how it went.
+    ModuloDaes().PassaDaesParaEmpresa(*q);
+    consulta::QueryPool::LiberaGrade(DBGridZufDaes);
+    AbreCadDaes(QString());
 }

@@ -323,6 +323,48 @@ TEST_F(Daes, TheExportsWriteTheRowsTheListShows) {
     EXPECT_FALSE(QFile::exists(html));
 }
 
+TEST_F(Daes, TheZufDaesOfTheEstablishmentAreListedAndCarriedOnce) {
+    // Two of the establishment, one of another registration.
+    const char* zuf[] = {"(9001, 240000011, 5, 'BANCO A', '3/2015', '20/02/2015', 2175, 'ANTECIPACAO', 10, 12)",
+                         "(9002, 240000011, NULL, NULL, '12/2015', '05/03/2015', 2175, 'ANTECIPACAO', 20, 20)",
+                         "(9003, 240000099, NULL, NULL, '1/2015', '01/01/2015', 2175, 'ANTECIPACAO', 1, 1)"};
+    for (const char* z : zuf)
+        Sql(apl, QStringLiteral("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, CAMPO1, AGENTE_ARREC, COMPETENCIA, DATA1, "
+                                "CODRECEITA, DESC_RECEITA, VALOR_PRINC, VALOR_TOTAL) VALUES ") +
+                         QLatin1String(z));
+    const int livres = Livres();
+    janela->AbreCadDaes(QString());
+    Clica("Button61");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Pagina(), QString());
+    EXPECT_TRUE(janela->DBGridZufDaes->isVisibleTo(janela.get()));
+    // In the order of DATA1 as written.
+    EXPECT_EQ(Grade(janela->DBGridZufDaes, {"CODDAE", "DATA1"}), (QStringList{"9002|05/03/2015", "9001|20/02/2015"}));
+    const QString transportados = QStringLiteral(
+        "SELECT CODDAE, ACATADO, TIPO_DAE, COD_AGENTE_ARREC, COMPETENCIA, DATA, TOTAL FROM AUD000_DAE WHERE CODDAE > 9000 "
+        "ORDER BY CODDAE");
+    for (const char* inicio : {"concluído\n", "concluído, porém existem transferências feitas anteriormente\n"}) {
+        SCOPED_TRACE(inicio);
+        dialogos.clear();
+        Clica("Button67");
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens()[0].startsWith(QString::fromUtf8(inicio))) << Mensagens()[0].toStdString();
+        EXPECT_EQ(Linhas(transportados),
+                  (QStringList{"9001|1|I|5|2015/03|20/02/2015|12", "9002|1|I||2015/12|05/03/2015|20"}));
+        // Back on the register, which lists them; the ZUF list given back.
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet11_1"));
+        EXPECT_EQ(janela->DBGridZufDaes->dataSource(), nullptr);
+        EXPECT_EQ(Codigos().size(), 5);
+        Clica("Button61");
+    }
+    Clica("BitBtn61");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet11_1"));
+    EXPECT_EQ(janela->DBGridZufDaes->dataSource(), nullptr);
+    janela->PaginaDaes->Libera();
+    EXPECT_EQ(Livres(), livres);
+}
+
 // ------------------------------------------------------------ file imports
 
 class ImportaDaes : public Daes {
@@ -440,6 +482,21 @@ TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored
                           QStringLiteral("]: 3 DAE(s) importado(s)\nde outra inscrição estadual (gravados, fora desta "
                                          "lista): 1\nlinha 2: total do campo 10 (100,00) difere do TOTAL gravado, campo 14 "
                                          "(110,00)")});
+}
+
+TEST_F(ImportaDaes, ALineTheDatabaseRefusesLeavesNoLineOfTheFile) {
+    janela->AbreCadDaes(QString());
+    Sql("CREATE EXCEPTION E_TESTE_IMPORTA 'linha recusada pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_IMPORTA FOR AUD000_DAE BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODRECEITA = 9999) THEN EXCEPTION E_TESTE_IMPORTA; END");
+    const QString arquivo = Arquivo("site.txt", {"01/02/2015;2175;2015/01;1,00", "01/03/2015;2175;2015/02;2,00",
+                                                 "01/04/2015;9999;2015/03;3,00"});
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("linha recusada pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_TRUE(Importados().isEmpty());
+    EXPECT_TRUE(Mensagens().isEmpty());
 }
 
 TEST_F(ImportaDaes, NoFileOfTheCorpusPassesForDaes) {
