@@ -68,6 +68,9 @@ protected:
 TEST_F(Daes, ANewDaeBelongsToTheEstablishmentAndAnAlterationKeepsItsNumber) {
     janela->AbreCadDaes(QString());
     EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3"}));
+    // The agents' picker and the link to notes wait, shown disabled.
+    for (const char* b : {"ButtonAgenteDae", "ButtonAssociaNotasDae"})
+        EXPECT_FALSE(janela->findChild<QPushButton*>(QLatin1String(b))->isEnabled()) << b;
     Clica("Button58");
     ASSERT_TRUE(Aberto());
     EXPECT_EQ(P()->Edit(QStringLiteral("CODDAE"))->text(), QStringLiteral("11"));
