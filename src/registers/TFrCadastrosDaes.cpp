@@ -187,7 +187,8 @@ void TFrCadastros::MontaExtrasDaes() {
     QPushButton* associa = BotaoDae(p, "ButtonAssociaNotasDae", QStringLiteral("Associa Notas Fiscais"));
     associa->setEnabled(false);
     barra->addWidget(associa);
-    for (const auto& [nome, site] : {std::pair{"Button198", true}, std::pair{"Button199", false}}) {
+    for (const auto& [nome, leiauteSite] : {std::pair{"Button198", true}, std::pair{"Button199", false}}) {
+        const bool site = leiauteSite;
         QPushButton* b = BotaoDae(p, nome, site ? QStringLiteral("Importa do SITE SEFAZ 1") : QStringLiteral("Importa Txt"));
         barra->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, site] { registros::ExecutaTratando([this, site] { ImportaDaes(site); }); });
