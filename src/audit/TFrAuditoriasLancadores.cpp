@@ -202,7 +202,7 @@ const W::Handler kHandlers[] = {
      [](W&) { JanelaSobDemanda(FrCadastros2).SelecionaFormaRcto(); }},
     {"CadastrodeEmitentesDestinatarios1Click", "TFrCadastros::SelecionaEmitDestin",
      [](W&) { JanelaSobDemanda(FrCadastros).SelecionaEmitDestin(); }},
-    {"CadastrodeDaes2Click", "TFrCadastros::MostraCadastroDaes", nullptr},
+    {"CadastrodeDaes2Click", "TFrCadastros::MostraCadastroDaes", [](W&) { JanelaSobDemanda(FrCadastros).MostraCadastroDaes(); }},
     {"CadastrodeAgentesArrecadadores1Click", "TFrCadastros::MostraAgentesArrecadadores",
      [](W&) { JanelaSobDemanda(FrCadastros).MostraAgentesArrecadadores(); }},
     {"CadastrodeReceitasEstaduais1Click", "TFrCadastros::SelecionaReceitaEstadual",

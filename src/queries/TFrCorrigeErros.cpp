@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -175,14 +176,18 @@ void TFrCorrigeErros::MontaMenus() {
         {2, "ButtonPagina13", "Itens de entrada sem cfop convertido", Alvo::Pagina, 13},
         {2, "ButtonPagina8", "Ìtens de entradas sem código de tributação do produto", Alvo::Pagina, 8},
         {2, "ButtonPagina18", "Ìtens de entradas sem DATAENT_CONFIRM", Alvo::Pagina, 18},
-        // Its operation comes with the entry-item corrections.
-        {2, "ButtonDataBaseAntec", "Ìtens de entradas sem DATABASE_ANTECIPAÇÃO", Alvo::Nenhum, 0},
+        {2, "ButtonDataBaseAntec", "Ìtens de entradas sem DATABASE_ANTECIPAÇÃO", Alvo::Acao, 0,
+         [](TFrCorrigeErros& j) { j.AtribuiDataBaseAntec(); }},
         {3, "ButtonPagina6", "Produtos com entradas de outras UFs sem dados de tributação", Alvo::Pagina, 6},
         {4, "ButtonPagina4", "Fornecedores usando diversos produtos com mesmo código", Alvo::Pagina, 4},
         {4, "ButtonPagina5", "Fornecedores usando mesmo produto com diversos códigos", Alvo::Pagina, 5},
-        // The list of emitters without a name comes with the register checks.
-        {5, "ButtonPagina10", "EMITENTE / DESTINATÁRIO sem nome", Alvo::Nenhum, 10},
-        {5, "ButtonSituacaoTrib", "EMITENTE / DESTINATÁRIO Situação Tributária", Alvo::Nenhum, 0},
+        {5, "ButtonPagina10", "EMITENTE / DESTINATÁRIO sem nome", Alvo::Pagina, 10},
+        {5, "ButtonSituacaoTrib", "EMITENTE / DESTINATÁRIO Situação Tributária", Alvo::Acao, 0,
+         [](TFrCorrigeErros&) {
+             ui::ShowMessage(S("TODO EMITENTE/DESTINATÁRIO tem que ter uma situação tributária definida para que a "
+                               "procedure de antecipação tributária funcione"));
+             Geralbrevanton::RotinaEmElaboracao();
+         }},
         {6, "ButtonPagina3", "Cadastro de MVA´s - Subitens sem ítens", Alvo::Pagina, 3},
         {6, "ButtonPagina9", "Registros de arquivos XMLs importados com duplicação", Alvo::Pagina, 9},
         {6, "ButtonPagina15", "NOTAS DE SAÍDAS com DIVERGÊNCIAS recebimento", Alvo::Pagina, 15},
@@ -238,12 +243,23 @@ void TFrCorrigeErros::MontaPaginas() {
           [](D& d, bool, const QString&) { return d.VerCmvItensSemSubgrupos(QString()); },
           [](D& d, bool, const QString&) { return d.VerCmvSubgruposSemGrupos(QString()); }},
          200, 6},
+        // Pages 4 and 5: a click on the left list fills the right grid
+        // (page 5's stays empty until then), a double click opens the
+        // item rows of the pair.
         {4, "Fornecedores com diversos produtos usando o mesmo código", nullptr,
          {[](D& d, bool, const QString&) { return d.Xml_EmitDivProdsMesmoCodigo1(); },
           [](D& d, bool, const QString&) { return d.Xml_EmitDivProdsMesmoCodigo2(); }},
-         200, 4},
+         200, 4,
+         [linha](D& d, const fb::Query& q) {
+             return d.Xml_EmitDivProdsMesmoCodigoDet(linha(q, "EMIT_CNPJ"), linha(q, "CPROD"));
+         },
+         200},
         {5, "Fornecedores usando o mesmo produtos com diversos códigos", nullptr,
-         {[](D& d, bool, const QString&) { return d.Xml_EmitMesmoProdDivCodigo1(); }}, 300, 4},
+         {[](D& d, bool, const QString&) { return d.Xml_EmitMesmoProdDivCodigo1(); }}, 300, 4,
+         [linha](D& d, const fb::Query& q) {
+             return d.Xml_EmitMesmoProdDivCodigoDet(linha(q, "EMIT_CNPJ"), linha(q, "XPROD"));
+         },
+         300},
         {6, "PRODUTOS SEM TRIBUTAÇÃO ATRIBUÍDA", nullptr, {[](D& d, bool, const QString&) { return d.Aud_ProdsSemTribut(true, QString()); }},
          0, 3},
         {7, "Notas de entradas sem código de distância para cálculo da provável data de entrada",
@@ -257,6 +273,12 @@ void TFrCorrigeErros::MontaPaginas() {
         {9, "Registros duplicados de arquivos XMLs importados - registros com a mesma chave", nullptr,
          {[](D& d, bool, const QString&) { return d.XmlImportadosChaveDuplicada(); }}, 400, 6,
          [linha](D& d, const fb::Query& q) { return d.XmlImportadosPeloNomeArq(linha(q, "NOMEARQ")); }, 400},
+        {10, "EMITENTE / DESTINATÁRIO sem nome", nullptr,
+         {[](D& d, bool, const QString&) {
+             return d.AbreComandoSqlGenerico(
+                 {QStringLiteral("SELECT * FROM ") + Geralbrevanton::AUD_04_EMIT_DESTIN + QStringLiteral(" WHERE NOME IS NULL")});
+         }},
+         0, 5, {}, 0, true},
         {11, "Notas Fiscais sem DATA DE ENTRADA confirmada", "Somente Campos Vazios",
          {[](D& d, bool, const QString&) { return d.AudNotasEntSemDataEntConfim(QString()); }}, 200, 1},
         {12, "Itens de entrada sem crédito admitido", "Somente os vazios",
@@ -280,8 +302,7 @@ void TFrCorrigeErros::MontaPaginas() {
          {[](D& d, bool f, const QString&) { return d.AbreItensSemDataEntConfirm(QString(), f); }}, 200, 2},
         {19, "Notas de Entradas Duplicadas", nullptr, {[](D& d, bool, const QString&) { return d.NotasEntDuplicadas(); }}, 0, 0},
     };
-    // Every page in its place among the 19, page 10 included (its list is
-    // the register checks' own).
+    // Every page in its place among the 19.
     for (int n = 2; n <= 19; ++n) {
         auto* folha = new QWidget;
         folha->setObjectName(QStringLiteral("TabSheet%1").arg(n));
@@ -324,13 +345,23 @@ void TFrCorrigeErros::MontaPaginas() {
         }
         barra->addStretch();
         layoutLista->addLayout(barra);
+        // Pages 4 and 5 show their two grids side by side with a splitter.
+        const bool lado = l.numero == 4 || l.numero == 5;
         auto* grades = new QHBoxLayout;
-        for (int i = 0; i < l.listas.size(); ++i) {
+        QSplitter* divisor = nullptr;
+        if (lado) {
+            divisor = new QSplitter(Qt::Horizontal, lista);
+            divisor->setObjectName(QStringLiteral("Splitter%1").arg(l.numero));
+            grades->addWidget(divisor, 1);
+        }
+        const int quantas = lado ? 2 : static_cast<int>(l.listas.size());
+        for (int i = 0; i < quantas; ++i) {
             auto* g = new ui::DBGrid(lista);
-            g->setObjectName(l.listas.size() == 1 ? QStringLiteral("DBGrid%1").arg(l.numero)
-                                                  : QStringLiteral("DBGrid%1_%2").arg(l.numero).arg(i + 1));
+            g->setObjectName(quantas == 1 ? QStringLiteral("DBGrid%1").arg(l.numero)
+                                          : QStringLiteral("DBGrid%1_%2").arg(l.numero).arg(i + 1));
             if (l.multipla) g->setMultiSelect(true);
-            grades->addWidget(g, 1);
+            if (divisor) divisor->addWidget(g);
+            else grades->addWidget(g, 1);
             p.grades << g;
         }
         layoutLista->addLayout(grades, 1);
@@ -396,7 +427,8 @@ void TFrCorrigeErros::AbrePagina(int numero) {
     Libera(p);
     Tdmarquivos& dm = Modulo();
     const bool filtro = p.filtro && p.filtro->isChecked();
-    for (int i = 0; i < p.grades.size(); ++i) {
+    // A grid beyond the page's lists (page 5's right one) stays empty.
+    for (int i = 0; i < l->listas.size(); ++i) {
         p.grades[i]->setDataSource(l->listas[i](dm, filtro, p.ordem));
         if (l->largura > 0) Rotinasgerais::LimitaLarguraColsDBGrid(p.grades[i], l->largura);
     }
@@ -585,10 +617,22 @@ void TFrCorrigeErros::MontaCorrecoes() {
     qobject_cast<QVBoxLayout*>(p3.folha->layout())->insertLayout(2, barra3);
 
     // Pages 12 and 13 ask first.
-    for (int n : {6, 8, 11, 12, 13, 18}) {
+    for (int n : {6, 8, 11, 12, 13, 16, 18}) {
         Pagina& p = pagina(n);
         p.corrige = Botao(p.folha, QStringLiteral("ButtonCorrige%1").arg(n), QStringLiteral("Corrige"));
-        qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
+        if (n >= 11 && n <= 13) {
+            // Pages 11 to 13 correct from a group, with the check box the
+            // correction or the list reads.
+            auto* g = new QGroupBox(QStringLiteral(" CORRIGE "), p.folha);
+            g->setObjectName(QStringLiteral("GroupBoxCorrige%1").arg(n));
+            auto* l = new QHBoxLayout(g);
+            if (p.filtro) l->addWidget(p.filtro);
+            l->addWidget(p.corrige);
+            l->addStretch();
+            qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, g);
+        } else {
+            qobject_cast<QVBoxLayout*>(p.folha->layout())->insertWidget(2, p.corrige);
+        }
         connect(p.corrige, &QPushButton::clicked, this, [this, n] {
             registros::ExecutaTratando([this, n] {
                 if (n == 6) CriaTributacaoProdutos();
@@ -596,10 +640,56 @@ void TFrCorrigeErros::MontaCorrecoes() {
                 else if (n == 11) ConfirmaDatasEstimadas();
                 else if (n == 12) AdmiteCreditos();
                 else if (n == 13) CorrigeCfopItens();
+                else if (n == 16) ConfirmaDatasDivergentes();
                 else CorrigeDataItens();
             });
         });
     }
+
+    // Page 10: the name to give the selected emitters and "Atribui".
+    Pagina& p10 = pagina(10);
+    auto* g10 = new QGroupBox(QStringLiteral(" CORRIGE "), p10.folha);
+    auto* l10 = new QHBoxLayout(g10);
+    auto* r10 = new QLabel(QStringLiteral("atribuir o nome: "), g10);
+    EditNomeEmitente = new QLineEdit(g10);
+    EditNomeEmitente->setObjectName(QStringLiteral("EditNome10"));
+    r10->setBuddy(EditNomeEmitente);
+    p10.corrige = Botao(g10, QStringLiteral("ButtonAtribui10"), QStringLiteral("Atribui"));
+    l10->addWidget(r10);
+    l10->addWidget(EditNomeEmitente, 1);
+    l10->addWidget(p10.corrige);
+    qobject_cast<QVBoxLayout*>(p10.folha->layout())->insertWidget(2, g10);
+    connect(p10.corrige, &QPushButton::clicked, this,
+            [this] { registros::ExecutaTratando([this] { AtribuiNomeEmitentes(); }); });
+
+    // Pages 4 and 5: the titles of the details, and a click on the left
+    // list puts the pair's groups into the right grid.
+    const auto ladoALado = [this](int numero, const char* titulo,
+                                  ui::DataSource* (*grupos)(Tdmarquivos&, const fb::Query&)) {
+        Pagina& p = pagina(numero);
+        auto* t = new QLabel(S(titulo), p.detalhe->parentWidget());
+        t->setObjectName(QStringLiteral("LabelDetalhe%1").arg(numero));
+        qobject_cast<QVBoxLayout*>(p.detalhe->parentWidget()->layout())->insertWidget(0, t);
+        connect(p.grades[0], &QAbstractItemView::clicked, this, [this, numero, grupos] {
+            registros::ExecutaTratando([this, numero, grupos] {
+                Pagina& pg = pagina(numero);
+                fb::Query* q = pg.grades[0]->dataSource() ? pg.grades[0]->DataSet() : nullptr;
+                // On an empty list a click does nothing.
+                if (!q || !q->Active() || q->IsEmpty() || (q->Eof() && q->Bof())) return;
+                consulta::QueryPool::LiberaGrade(pg.grades[1]);
+                pg.grades[1]->setDataSource(grupos(Modulo(), *q));
+                Rotinasgerais::LimitaLarguraColsDBGrid(pg.grades[1], 300);
+            });
+        });
+    };
+    ladoALado(4, "detalhes de Fornecedor com diversos produtos usando o mesmo código",
+              [](Tdmarquivos& d, const fb::Query& q) {
+                  return d.Xml_EmitDivProdsMesmoCodigo3(Campo(q, "EMIT_CNPJ"), Campo(q, "CPROD"));
+              });
+    ladoALado(5, "Detalhes de Fornecedores usando o mesmo produtos com diversos códigos",
+              [](Tdmarquivos& d, const fb::Query& q) {
+                  return d.Xml_EmitMesmoProdDivCodigo3(Campo(q, "EMIT_CNPJ"), Campo(q, "XPROD"));
+              });
 
     // Page 17's detail: "Corrige" deletes the selected notes.
     Pagina& p17 = pagina(17);
@@ -774,7 +864,6 @@ QStringList TFrCorrigeErros::AtualizaListadas(int numero, const QString& tabela,
                                               const std::function<bool(const fb::Query&, fb::Param&, bool&)>& valor,
                                               int dependencia) {
     ui::DBGrid* grade = pagina(numero).grades[0];
-    const QList<int> linhas = LinhasCorrigidas(grade, true);
     fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
     Tdmarquivos& dm = Modulo();
     QStringList contadas;
@@ -782,18 +871,25 @@ QStringList TFrCorrigeErros::AtualizaListadas(int numero, const QString& tabela,
     try {
         dm.Unidade([&] {
             contadas.clear();
+            if (!q || !q->Active()) return;
+            // Prepared once, every row of the list in one pass.
             fb::Query atualiza(*dm.db(), dm.tr());
             atualiza.SQL() << QStringLiteral("UPDATE ") + tabela << QStringLiteral("SET ") + coluna + QStringLiteral(" = :VALOR")
                            << QStringLiteral("WHERE CODIGO = :CODIGO");
-            for (int b : linhas) {
-                q->GotoBookmark(b);
-                const fb::Query& c = *q;
-                atual = Campo(c, chave);
+            atualiza.Prepare();
+            fb::Param& novo = atualiza.ParamByName(QStringLiteral("VALOR"));
+            fb::Param& codigo = atualiza.ParamByName(QStringLiteral("CODIGO"));
+            const fb::Query& c = *q;
+            const int campo = c.FieldIndex(QLatin1String(chave));
+            if (campo < 0) throw registros::ErroCadastro(QStringLiteral("lista sem a coluna ") + QLatin1String(chave));
+            for (q->First(); !q->Eof(); q->Next()) {
+                const fb::Field k = c.Fields(campo);
+                atual = k.AsString();
                 bool conta = false;
-                const bool grava = valor(c, atualiza.ParamByName(QStringLiteral("VALOR")), conta);
+                const bool grava = valor(c, novo, conta);
                 if (conta) contadas << atual;
                 if (!grava) continue;
-                atualiza.ParamByName(QStringLiteral("CODIGO")).setAsInteger(c.FieldByName(QLatin1String(chave)).AsInt64());
+                codigo.setAsInteger(k.AsInt64());
                 atualiza.ExecSQL();
             }
             if (dependencia > 0) dm.RegistraDependenciaOk(dependencia, dm.tr());
@@ -981,4 +1077,57 @@ void TFrCorrigeErros::ExcluiOrfaos(int lista) {
     consulta::QueryPool::LiberaGrade(grade);
     grade->setDataSource(l->listas[lista](dm, false, QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(grade, l->largura);
+}
+
+void TFrCorrigeErros::ConfirmaDatasDivergentes() {
+    if (!Rotinasgerais::Pergunta(QStringLiteral("confirmar a data de entrada estimada"))) return;
+    ui::DBGrid* grade = pagina(16).grades[0];
+    fb::Query* q = grade->dataSource() ? grade->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    // The module writes the listed notes and marks dependency 1 in one
+    // transaction of its own; a note without an estimate keeps its date.
+    Modulo().Corrige_DtaConfirm_DtaEstim2(*q);
+    AbrePagina(16);
+    ui::ShowMessage(QStringLiteral("ok, operação realizada"));
+}
+
+void TFrCorrigeErros::AtribuiDataBaseAntec() {
+    Tdmarquivos& dm = Modulo();
+    dm.Unidade([&dm] { dm.AtribuiDataBaseAntec(dm.tr()); });
+    ui::ShowMessage(QStringLiteral("canoi \"DATABASE_ANTEC\" atualizado pelo campo \"DATAENT\""));
+}
+
+void TFrCorrigeErros::AtribuiNomeEmitentes() {
+    ui::DBGrid* grade = pagina(10).grades[0];
+    const QString nome = EditNomeEmitente->text();
+    QStringList chaves;
+    if (grade->dataSource() && grade->DataSet()) Rotinasfirebird::MontaFiltroLinhasGrid(grade, QStringLiteral("CODIGO"), chaves);
+    // A name of blanks only would be written as no name: refused as empty.
+    if (nome.trimmed().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("preencha o campo com o nome a ser atribuido aos registros abaixo selecionados"));
+        return;
+    }
+    if (chaves.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nenhum registro selecionado"));
+        return;
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("atribui o nome ") + nome + QStringLiteral(" aos registros abaixo selecionados")))
+        return;
+    // The name bound, the keys in blocks: any number of selected rows in
+    // one unit.
+    const QString comando = QStringLiteral("UPDATE ") + Geralbrevanton::AUD_04_EMIT_DESTIN +
+                            QStringLiteral("\nSET NOME = :NOME\nWHERE CODIGO IN ( ") + Rotinasfirebird::MarcaChaves +
+                            QStringLiteral(" )");
+    Tdmarquivos& dm = Modulo();
+    try {
+        dm.Unidade([&] {
+            Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, chaves, [&nome](fb::Query& q) {
+                q.ParamByName(QStringLiteral("NOME")).setAsString(nome);
+            });
+        });
+    } catch (const std::exception& e) {
+        throw registros::ErroCadastro(registros::TextoFalha(e) + QStringLiteral("\nnada foi gravado em ") +
+                                      Geralbrevanton::AUD_04_EMIT_DESTIN);
+    }
+    AbrePagina(10);
 }

@@ -106,6 +106,14 @@ public:
     void ExcluiOrfaos(int lista);
     // Page 13: each listed item takes the converted CFOP of its origin CFOP.
     void CorrigeCfopItens();
+    // Page 16: each listed note takes its estimated entry date as its
+    // confirmed one (a note without an estimate keeps its own).
+    void ConfirmaDatasDivergentes();
+    // Every entry item without an anticipation base date takes its emission
+    // date, over the whole items table.
+    void AtribuiDataBaseAntec();
+    // Page 10: the typed name goes to every selected emitter or recipient.
+    void AtribuiNomeEmitentes();
 
     // ------------------------------------------------------------- widgets
     QLabel* Label1 = nullptr;  // title of the audit in hand
@@ -114,6 +122,7 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QLineEdit *EditFormaPgto = nullptr, *EditFormaRcto = nullptr;
     QPushButton *ButtonFormaPgto = nullptr, *ButtonFormaRcto = nullptr;
+    QLineEdit* EditNomeEmitente = nullptr;  // page 10's name
     // The menu buttons by name.
     QPushButton* BotaoMenu(const QString& nome) const;
     void reject() override;

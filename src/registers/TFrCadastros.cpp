@@ -195,6 +195,8 @@ ui::DataSource* DemonstrativosDoEstab(Tdmarquivos& dm, bool denuncia, const QStr
 void RegistroGruposProd(Definicao& d);
 void RegistroSubGruposProd(Definicao& d);
 void RegistroSubSubGruposProd(Definicao& d);
+// The DAE register (TFrCadastrosDaes.cpp).
+void RegistroDaes(Definicao& d);
 
 TFrCadastros::TFrCadastros(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrCadastros"));
@@ -462,7 +464,12 @@ void TFrCadastros::MontaPaginas() {
              const QString ano = w.ComboBox2->currentIndex() > 0 ? w.ComboBox2->currentText() : QString();
              return Modulo().Aud_CadDaes(ano, o, std::max(0, w.RadioGroup2->checkedId()));
          },
-         150, "DBGrid38 BitBtn58", Retorno::Cancela, Duplo::Confirma},
+         150,
+         "DBGrid38 BitBtn58 Button58 Button59 Button60 GroupBoxDae BitBtn59 BitBtn60 LabelOpDae EditDaeCodigo "
+         "EditDaeCodDae EditDaeInscricao EditDaeTipo EditDaeAgente EditDaeCompetencia EditDaeReferencia EditDaeData "
+         "EditDaeAcatado EditDaeReceita EditDaeValorPrinc EditDaeJuros EditDaeAcresc EditDaeMulta EditDaeTotal Edit77",
+         Retorno::Cancela, Duplo::Confirma, nullptr, QStringLiteral("AUD000_DAE"), {},
+         "ERRO ROTINA TFrCadastros::BitBtn59Click: ", &D::MotivoNaoExcluirDae, true, RegistroDaes},
         {&T::PaginaReceitas, &T::DBGrid40, "TabSheet12/PageControlTab12/TabSheet12_1",
          "CADASTRO DE RECEITAS ESTADUAIS",
          [](T& w, const QString& o) { return Modulo().AudCadReceitasQz(std::max(0, w.RadioGroup1->checkedId()), o); },
@@ -733,6 +740,7 @@ void TFrCadastros::MontaExtras() {
     MontaExtrasAgentes();
     MontaExtrasReceitas();
     MontaExtrasGnre();
+    MontaExtrasDaes();
 
     // CFOP: the filter (field and value) and the conversion sub-page.
     {
@@ -992,10 +1000,11 @@ void TFrCadastros::MontaExtras() {
     PaginaDaes->BarraBotoes->insertWidget(PaginaDaes->BarraBotoes->count() - 1, ComboBox2);
     radios(PaginaDaes, RadioGroup2, "RadioGroup2", QStringLiteral(" FILTRO "),
            {QStringLiteral("Todos os DAEs"), QStringLiteral("Somente Acatados"), QStringLiteral("Somente NÃO Acatados")});
+    // A year shows the list in its own order; a filter keeps the order and row.
     connect(ComboBox2, &QComboBox::activated, this,
-            [this] { registros::ExecutaTratando([this] { AbreCadDaes(OrdemCadDaes); }); });
+            [this] { registros::ExecutaTratando([this] { AbreCadDaes(QString()); }); });
     connect(RadioGroup2, &QButtonGroup::idClicked, this,
-            [this] { registros::ExecutaTratando([this] { AbreCadDaes(OrdemCadDaes); }); });
+            [this] { registros::ExecutaTratando([this] { ReabreCadDaes(OrdemCadDaes); }); });
     radios(PaginaReceitas, RadioGroup1, "RadioGroup1", QStringLiteral(" FILTROS "),
            {QStringLiteral("Todas"), QStringLiteral("Somente de antecipações PARCIAIS"),
             QStringLiteral("Somente de antecipações TOTAIS")});

@@ -405,6 +405,29 @@ public:
                 *Button151 = nullptr, *Button160 = nullptr, *Button162 = nullptr, *Button158 = nullptr,
                 *Button156 = nullptr, *Button161 = nullptr, *Button157 = nullptr, *ButtonInterrompeEcf = nullptr;
 
+    // DAEs (tab 11, TFrCadastrosDaes.cpp): the competence button, the
+    // revenue-code picker, the acceptance of the selected rows (one unit
+    // however many) and the three exports (0 HTML, 1 text, 2 spreadsheet).
+    void Button264Click();
+    void Button76Click();
+    void AcataDaesSelecionados(bool acata);
+    void ExportaDaes(int tipo);
+    // "Importa do SITE SEFAZ 1" (site) and "Importa Txt": the questions and
+    // the file, then the import, which checks every line first (a bad line
+    // named, nothing written), asks once whether to skip the lines equal to
+    // a stored DAE and writes the rest in one unit; returns the rows written.
+    void ImportaDaes(bool site);
+    int ImportaArquivoDaes(const QString& arquivo, bool site);
+    // Page 11_2: "Importa do ZUF" lists the establishment's ZUF DAEs,
+    // "&Retornar" gives the list back, "TRANSPORTA para o cadastro de DAES"
+    // carries every listed row into the register and shows it again.
+    void Button61Click();
+    void BitBtn61Click();
+    void Button67Click();
+    ui::DBGrid* DBGridZufDaes = nullptr;
+    QComboBox *ComboBoxAnoCompetDae = nullptr, *ComboBoxMesCompetDae = nullptr;
+    QLabel* LabelDescReceitaDae = nullptr;
+
     // Monthly reductions of the partial anticipation (tab 17): the rows of
     // the establishment in hand, each a year from 2005 to the current one, a
     // month of twelve, a percentage above 0 up to 100 and a description.
@@ -613,6 +636,7 @@ private:
                         const QString& texto);
     void AtribuiProdutos(int qual);  // 0 rate, 1 MVA code, 2 base reduction
     void MostraAbaixoDoSubSubGrupo(registros::CadastroPagina* p, QLabel** cabecalho);
+    void MontaExtrasDaes();
     // The emitter whose periods the tax situation page lists.
     QString emitenteSitTrib_;
     // The service-order batch whose municipalities are listed.

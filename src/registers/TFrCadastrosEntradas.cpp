@@ -6,6 +6,8 @@
 
 #include "registers/TFrCadastros.h"
 
+#include "db/query/QueryPool.h"
+
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
 #include "app/TFrAguarde.h"
@@ -366,6 +368,8 @@ int TFrCadastros::MostraCadastroDaes() {
         },
         {PaginaDaes}, [&](int r) {
             if (r == 1) codigo = CodigoInteiro(DBGrid38);
+            // The ZUF listing, when the window closed on it.
+            consulta::QueryPool::LiberaGrade(DBGridZufDaes);
         });
     return codigo;
 }

@@ -335,6 +335,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
         {"CadastrodeAgentesArrecadadores1Click", "TabSheet13_1", "BitBtnRetAgentes", false},
         {"CadastrodeReceitasEstaduais1Click", "TabSheet12_1", "BitBtnRetReceitas", false},
         {"GNRE1Click", "TabSheet18_1", "BitBtn166", false},
+        {"CadastrodeDaes2Click", "TabSheet11_1", "BitBtn58", false},
     };
     TFrCadastros& cadastros = JanelaSobDemanda(FrCadastros);
     for (const Caso& c : casos) {
@@ -370,6 +371,7 @@ TEST_F(Lancadores, TheAuditRegisterEntriesOpenTheirPagesAndTheWorkbenchPageComes
     EXPECT_EQ(cadastros.DBGrid80->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid82->dataSource(), nullptr);
     EXPECT_EQ(cadastros.DBGrid34->dataSource(), nullptr);
+    EXPECT_EQ(cadastros.DBGrid38->dataSource(), nullptr);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 

@@ -14,6 +14,7 @@
 #include "registers/TFrCadastros2.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,19 @@ protected:
         b->click();
     }
     ui::DBGrid* Lista(int pagina) { return janela->PaginaDe(pagina)->grades.value(0); }
+    // The five dependency rows, none current.
+    void Dependencias() {
+        Sql("DELETE FROM AA_014_DEPEND");
+        using Monta = void (*)(QStringList&, const QString&);
+        for (Monta m : {Monta(Geralbrevanton::MontaInsertDependencia1), Monta(Geralbrevanton::MontaInsertDependencia2),
+                        Monta(Geralbrevanton::MontaInsertDependencia3), Monta(Geralbrevanton::MontaInsertDependencia4),
+                        Monta(Geralbrevanton::MontaInsertDependencia5)}) {
+            QStringList sql;
+            m(sql, QStringLiteral("AA_014_DEPEND"));
+            Sql(sql.join(QLatin1Char('\n')));
+        }
+        Sql("UPDATE AA_014_DEPEND SET ESTADO = 0");
+    }
     int Livres() { return dm.pool().Quantidade() - dm.pool().Ocupados(); }
     std::unique_ptr<TFrCorrigeErros> janela;
     TInfEstab estabAnterior;
@@ -67,7 +81,7 @@ TEST_F(CorrigeErros, EveryMenuButtonLeadsToItsPageAndRetornarAndEscGoBackALevel)
         {"ButtonPagina2", 1, 2},   {"ButtonPagina11", 1, 11}, {"ButtonPagina14", 1, 14}, {"ButtonPagina7", 1, 7},
         {"ButtonPagina16", 1, 16}, {"ButtonPagina17", 1, 17}, {"ButtonPagina12", 2, 12}, {"ButtonPagina13", 2, 13},
         {"ButtonPagina8", 2, 8},   {"ButtonPagina18", 2, 18}, {"ButtonPagina6", 3, 6},   {"ButtonPagina3", 6, 3},
-        {"ButtonPagina15", 6, 15},
+        {"ButtonPagina15", 6, 15}, {"ButtonPagina10", 5, 10},
         // These read the XML store, which is not open here.
         {"ButtonPagina4", 4, -1}, {"ButtonPagina5", 4, -1}, {"ButtonPagina9", 6, -1},
         {"ButtonNotasDuplicadas", 0, 19},
@@ -128,12 +142,16 @@ TEST_F(CorrigeErros, EveryMenuButtonLeadsToItsPageAndRetornarAndEscGoBackALevel)
     EXPECT_TRUE(mostrou);
     EXPECT_EQ(janela->result(), 2);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    // The checks whose lists or actions come with the register checks wait.
-    for (const char* b : {"ButtonPagina10", "ButtonSituacaoTrib", "ButtonDataBaseAntec"})
-        EXPECT_FALSE(janela->BotaoMenu(QLatin1String(b))->isEnabled()) << b;
     dialogos.clear();
     Clica(QStringLiteral("ButtonDefineAntec"));
     EXPECT_EQ(Mensagens(), QStringList{"rotina em análise"});
+    // The emitters' taxation situation only says what it will need.
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonSituacaoTrib"));
+    EXPECT_EQ(Mensagens(), (QStringList{"TODO EMITENTE/DESTINATÁRIO tem que ter uma situação tributária definida para que a "
+                                        "procedure de antecipação tributária funcione",
+                                        "rotina em elaboração"}));
+    EXPECT_EQ(janela->PaginaAtual(), 1);
 }
 
 TEST_F(CorrigeErros, WithoutAnOpenAuditTheWindowIsNotShown) {
@@ -175,6 +193,21 @@ TEST_F(CorrigeErros, TheDistanceCorrectionGivesEveryNoteOfAPlaceItsCodeInOneGo) 
               (QStringList{"930|920", "931|920", "932|"}));
     // Read again: only the place without a distance row is left.
     EXPECT_EQ(Grade(Lista(7), {"END_UF"}), QStringList{"AM"});
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    // The detail of a place, then "Corrige 2": the divergent entry dates,
+    // page 7's queries given back.
+    const int livres = Livres();
+    janela->PaginaDe(7)->filtro->click();
+    ASSERT_TRUE(Lista(7)->DataSet()->Locate(QStringLiteral("END_UF"), QStringLiteral("SP")));
+    emit Lista(7)->doubleClicked(Lista(7)->currentIndex());
+    ASSERT_TRUE(janela->DetalheAtual());
+    EXPECT_EQ(Grade(janela->PaginaDe(7)->detalhe, {"CODIGO", "CODDISTA"}), (QStringList{"930|920", "931|920"}));
+    Clica(QStringLiteral("ButtonCorrige7_2"));
+    EXPECT_EQ(janela->PaginaAtual(), 16);
+    EXPECT_EQ(janela->PaginaDe(7)->grades[0]->dataSource(), nullptr);
+    EXPECT_EQ(janela->PaginaDe(7)->detalhe->dataSource(), nullptr);
+    janela->PaginaDe(16)->retornar->click();
+    EXPECT_EQ(Livres(), livres + 1);
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
@@ -563,6 +596,129 @@ TEST_F(ArquivosXml, AFileStoredSeveralTimesIsListedWithItsCountAndOpensItsRecord
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }
 
+// Pages 4 and 5 over imported items written by hand into the XML store's
+// tables, which this audit database holds.
+class Fornecedores : public CorrigeErros {
+protected:
+    void SetUp() override {
+        CorrigeErros::SetUp();
+        dm.AtribuiDb(nullptr, nullptr);
+        aud.DefaultTransaction().Commit();
+        aud.Close();
+        ASSERT_TRUE(QFile::remove(pasta.file(QStringLiteral("AUD.GDB"))));
+        ASSERT_TRUE(CopiaAuditoriaXmlModelo(pasta.path(), QStringLiteral("AUD.GDB")));
+        Abre(aud, QStringLiteral("AUD.GDB"));
+        dm.AtribuiDb(&aud, &aud.DefaultTransaction());
+        // Notes 1 and 2 of one supplier, 3 of another.
+        const std::pair<int, const char*> notas[] = {{1, "11111111000111"}, {2, "11111111000111"}, {3, "22222222000122"}};
+        for (const auto& [codigo, cnpj] : notas) {
+            Sql(QStringLiteral("INSERT INTO X001_IDE (CODIGONFE, CODIMPORTACAO, ID, TPNF, DEMI, NNF) "
+                               "VALUES (%1, 1, 'NFe%1', '1', '2024-02-0%1', '%1')")
+                    .arg(codigo));
+            Sql(QStringLiteral("INSERT INTO X010_EMIT (CODIGONFE, CNPJ, XNOME, UF) VALUES (%1, '%2', 'EMITENTE %1', 'SP')")
+                    .arg(codigo)
+                    .arg(QLatin1String(cnpj)));
+        }
+        // ARROZ under two codes of the first supplier; C9 for two
+        // descriptions of the second; FEIJAO alone.
+        const std::tuple<int, int, const char*, const char*> itens[] = {
+            {1, 1, "A1", "ARROZ"}, {2, 2, "A2", "ARROZ"}, {3, 1, "F1", "FEIJAO"},
+            {4, 3, "C9", "CAFE"},  {5, 3, "C9", "CAFE"},  {6, 3, "C9", "CAFE MOIDO"}};
+        for (const auto& [codigo, nota, cprod, xprod] : itens)
+            Sql(QStringLiteral("INSERT INTO X111_PROD (CODIGO, CODIGONFE, EMIT_CNPJ_CPF, CPROD, XPROD, NCM, VPROD, VFRETE, "
+                               "VDESC) VALUES (%1, %2, 0, '%3', '%4', '%1', 10, 0, 0)")
+                    .arg(codigo)
+                    .arg(nota)
+                    .arg(QLatin1String(cprod), QLatin1String(xprod)));
+        // The company's products linked to A1 and C9.
+        Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (10, 'CAFE DO CADASTRO')");
+        Sql("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO) VALUES (20, 'ARROZ DO CADASTRO')");
+        Sql("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (1, 10, 22222222000122, 'C9')");
+        Sql("INSERT INTO AUD_12_VINC_PROD (CODIGO, CODPROD, CNPJ, CNPJ_CODPROD) VALUES (2, 20, 11111111000111, 'A1')");
+    }
+    static QStringList Ordenadas(QStringList l) {
+        l.sort();
+        return l;
+    }
+    ui::DBGrid* Direita(int pagina) { return janela->PaginaDe(pagina)->grades.value(1); }
+    // A click on the row whose CNPJ is given (none: wherever the list stands).
+    void Clique(int pagina, const char* cnpj = nullptr) {
+        if (cnpj) ASSERT_TRUE(Lista(pagina)->DataSet()->Locate(QStringLiteral("EMIT_CNPJ"), QLatin1String(cnpj)));
+        emit Lista(pagina)->clicked(Lista(pagina)->currentIndex());
+    }
+    void CliqueDuplo(int pagina, const char* cnpj = nullptr) {
+        if (cnpj) ASSERT_TRUE(Lista(pagina)->DataSet()->Locate(QStringLiteral("EMIT_CNPJ"), QLatin1String(cnpj)));
+        emit Lista(pagina)->doubleClicked(Lista(pagina)->currentIndex());
+    }
+};
+
+TEST_F(Fornecedores, OneCodeForSeveralDescriptionsShowsItsDescriptionsAndItsItemRows) {
+    const int livres = Livres();
+    janela->MostraMenu(4);
+    Clica(QStringLiteral("ButtonPagina4"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_EQ(janela->PaginaAtual(), 4);
+    EXPECT_EQ(Grade(Lista(4), {"EMIT_CNPJ", "CPROD", "QTECOD", "QTE"}), QStringList{"22222222000122|C9|2|3"});
+    // The right grid opens on every supplier, code and description.
+    EXPECT_EQ(Grade(Direita(4), {"EMIT_CNPJ", "CPROD", "XPROD", "QTE"}),
+              (QStringList{"11111111000111|A1|ARROZ|1", "11111111000111|A2|ARROZ|1", "11111111000111|F1|FEIJAO|1",
+                           "22222222000122|C9|CAFE|2", "22222222000122|C9|CAFE MOIDO|1"}));
+    Clique(4, "22222222000122");
+    EXPECT_EQ(Grade(Direita(4), {"XPROD", "QTE"}), (QStringList{"CAFE|2", "CAFE MOIDO|1"}));
+    CliqueDuplo(4, "22222222000122");
+    ASSERT_TRUE(janela->DetalheAtual());
+    EXPECT_EQ(Ordenadas(Grade(janela->PaginaDe(4)->detalhe, {"XPROD", "CODPROD", "DESCRICAO", "NNF"})),
+              (QStringList{"CAFE MOIDO|10|CAFE DO CADASTRO|3", "CAFE|10|CAFE DO CADASTRO|3", "CAFE|10|CAFE DO CADASTRO|3"}));
+    janela->PaginaDe(4)->retornarDetalhe->click();
+    EXPECT_FALSE(janela->DetalheAtual());
+    EXPECT_EQ(janela->PaginaAtual(), 4);
+    janela->PaginaDe(4)->retornar->click();
+    EXPECT_EQ(janela->MenuAtual(), 4);
+    EXPECT_EQ(Livres(), livres);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(Fornecedores, OneDescriptionUnderSeveralCodesShowsItsCodesOnlyAfterAClick) {
+    const int livres = Livres();
+    janela->MostraMenu(4);
+    Clica(QStringLiteral("ButtonPagina5"));
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    ASSERT_EQ(janela->PaginaAtual(), 5);
+    EXPECT_EQ(Grade(Lista(5), {"EMIT_CNPJ", "XPROD", "QTE_CPROD"}), QStringList{"11111111000111|ARROZ|2"});
+    EXPECT_EQ(Direita(5)->dataSource(), nullptr);
+    Clique(5, "11111111000111");
+    EXPECT_EQ(Grade(Direita(5), {"CPROD", "QTE"}), (QStringList{"A1|1", "A2|1"}));
+    CliqueDuplo(5, "11111111000111");
+    ASSERT_TRUE(janela->DetalheAtual());
+    // A1 is linked to the register's rice; A2 to nothing.
+    EXPECT_EQ(Ordenadas(Grade(janela->PaginaDe(5)->detalhe, {"CPROD", "CODPROD", "DESCRICAO", "NNF"})),
+              (QStringList{"A1|20|ARROZ DO CADASTRO|1", "A2|||2"}));
+    janela->PaginaDe(5)->retornarDetalhe->click();
+    janela->PaginaDe(5)->retornar->click();
+    EXPECT_EQ(janela->MenuAtual(), 4);
+    // Both grids' queries are given back.
+    EXPECT_EQ(Livres(), livres);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(Fornecedores, AClickOrDoubleClickOnAnEmptyListDoesNothing) {
+    Sql("DELETE FROM X111_PROD");
+    for (int pagina : {4, 5}) {
+        SCOPED_TRACE(pagina);
+        janela->AbrePagina(pagina);
+        ASSERT_EQ(janela->PaginaAtual(), pagina);
+        EXPECT_TRUE(Grade(Lista(pagina), {"EMIT_CNPJ"}).isEmpty());
+        const QStringList direita = Grade(Direita(pagina), {"EMIT_CNPJ"});
+        const int livres = Livres();
+        Clique(pagina);
+        CliqueDuplo(pagina);
+        EXPECT_FALSE(janela->DetalheAtual());
+        EXPECT_EQ(Grade(Direita(pagina), {"EMIT_CNPJ"}), direita);
+        EXPECT_EQ(Livres(), livres);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    }
+}
+
 // ------------------------------------------------ entry-item corrections
 
 class CorrecaoItens : public CorrigeErros {
@@ -738,7 +894,67 @@ TEST_F(CorrecaoItens, TheOriginCfopIsConvertedThroughTheRegisteredPairs) {
     EXPECT_EQ(listados, (QStringList{"402", "404", "405", "406"}));
 }
 
+TEST_F(CorrecaoItens, ItemsWithoutAnAnticipationBaseDateTakeTheirEmissionDate) {
+    // 401 takes its emission date; 402 keeps the date it has; 403 has
+    // neither and stays empty.
+    Sql("UPDATE AUD_ENT001_ITENS SET DATAEMI = '2024-02-03' WHERE CODIGO IN (401, 402)");
+    Sql("UPDATE AUD_ENT001_ITENS SET DATABASE_ANTEC = '2024-01-15' WHERE CODIGO = 402");
+    const QString datas = QStringLiteral("SELECT CODIGO, DATABASE_ANTEC FROM AUD_ENT001_ITENS WHERE CODIGO <= 403 ORDER BY CODIGO");
+    janela->MostraMenu(2);
+    dialogos.clear();
+    Clica(QStringLiteral("ButtonDataBaseAntec"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(dialogos.questions().isEmpty());
+    EXPECT_EQ(Linhas(datas), (QStringList{"401|03/02/2024", "402|15/01/2024", "403|"}));
+    EXPECT_EQ(Mensagens(), QStringList{"canoi \"DATABASE_ANTEC\" atualizado pelo campo \"DATAENT\""});
+    // No page opens.
+    EXPECT_EQ(janela->PaginaAtual(), 1);
+    EXPECT_EQ(janela->MenuAtual(), 2);
+}
+
 // ------------------------------------------------ entry-note corrections
+
+TEST_F(CorrigeErros, DivergentNotesTakeTheirEstimateAsConfirmedDateAndRestoreTheDistanceFlag) {
+    for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS", "AA_014_DEPEND"})
+        Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO IN (921, 922)");
+    Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (921, 'SP', 'SANTOS', 'QZ', 'CAPITAL QZ', 1, 48)");
+    Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (922, 'SP', 'CAMPINAS', 'QZ', 'CAPITAL QZ', 1, 30)");
+    Dependencias();
+    // note, distance row, confirmed date; all issued on 10/03/2024.
+    // 71: two days on the road, no date yet; 72 agrees already; 73 has no
+    // distance row; 74: 30 hours are one whole day.
+    const char* notas[] = {"(71, 921, NULL)", "(72, 921, '2024-03-12')", "(73, NULL, '2024-03-05')",
+                           "(74, 922, '2024-01-01')"};
+    for (const char* n : notas)
+        Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODDISTA, DATAENT_CONFIRM) VALUES ") + QLatin1String(n));
+    Sql("UPDATE AUD_ENT000_NOTAS SET DATAEMISSAO = '2024-03-10'");
+    const QString datas = QStringLiteral("SELECT CODIGO, DATAENT_CONFIRM FROM AUD_ENT000_NOTAS ORDER BY CODIGO");
+    const QString flag = QStringLiteral("SELECT ESTADO FROM AA_014_DEPEND WHERE CODIGO = 1");
+    janela->MostraMenu(1);
+    Clica(QStringLiteral("ButtonPagina16"));
+    ASSERT_EQ(janela->PaginaAtual(), 16);
+    EXPECT_EQ(Grade(Lista(16), {"CODIGO", "DATAENT_ESTIM"}), (QStringList{"71|12/03/2024", "73|", "74|11/03/2024"}));
+    // No: nothing written.
+    dialogos.clear();
+    dialogos.answerNo();
+    Clica(QStringLiteral("ButtonCorrige16"));
+    EXPECT_EQ(dialogos.questions(), QStringList{"confirmar a data de entrada estimada?"});
+    EXPECT_EQ(Linhas(datas), (QStringList{"71|", "72|12/03/2024", "73|05/03/2024", "74|01/01/2024"}));
+    EXPECT_EQ(Linhas(flag), QStringList{"0"});
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica(QStringLiteral("ButtonCorrige16"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(datas), (QStringList{"71|12/03/2024", "72|12/03/2024", "73|05/03/2024", "74|11/03/2024"}));
+    EXPECT_EQ(Linhas(flag), QStringList{"1"});
+    EXPECT_EQ(Mensagens(), QStringList{"ok, operação realizada"});
+    // Read again: the note without a distance row is left.
+    EXPECT_EQ(janela->PaginaAtual(), 16);
+    EXPECT_EQ(Grade(Lista(16), {"CODIGO"}), QStringList{"73"});
+}
 
 TEST_F(CorrigeErros, TheEstimatedEntryDateBecomesTheConfirmedOneWhereThereIsOne) {
     for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS"})
@@ -888,6 +1104,199 @@ TEST_F(CorrigeErros, EachOrphanListIsDeletedOnItsOwn) {
     }
     // Each deleted list was read again, empty.
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Grade(janela->PaginaDe(3)->grades[i], {"CODIGO"}).isEmpty()) << i;
+}
+
+// ------------------------------------------------- nameless emitters
+
+class EmitentesSemNome : public CorrigeErros {
+protected:
+    void SetUp() override {
+        CorrigeErros::SetUp();
+        Sql("DELETE FROM AUD_04_EMIT_DESTIN WHERE NOME IS NULL OR CODIGO BETWEEN 950 AND 953");
+        for (int c : {950, 951, 952})
+            Sql(QStringLiteral("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO) VALUES (%1, %1)").arg(c));
+        Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME) VALUES (953, 953, 'JA TEM NOME')");
+        janela->MostraMenu(5);
+        Clica(QStringLiteral("ButtonPagina10"));
+    }
+    QStringList Nomes() {
+        return Linhas("SELECT CODIGO, NOME FROM AUD_04_EMIT_DESTIN WHERE CODIGO BETWEEN 950 AND 953 ORDER BY CODIGO");
+    }
+    void Atribui(const QString& nome) {
+        janela->EditNomeEmitente->setText(nome);
+        Clica(QStringLiteral("ButtonAtribui10"));
+    }
+};
+
+TEST_F(EmitentesSemNome, TheTypedNameGoesToTheSelectedRowsAfterTheQuestion) {
+    ASSERT_EQ(janela->PaginaAtual(), 10);
+    QStringList listados = Grade(Lista(10), {"CODIGO"});
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{"950", "951", "952"}));
+    const QStringList semNome{"950|", "951|", "952|", "953|JA TEM NOME"};
+    struct Caso {
+        const char* nome;
+        QStringList selecionados;
+        int resposta;  // -1: no question; 0 No; 1 Yes
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"", {"950"}, -1, "preencha o campo com o nome a ser atribuido aos registros abaixo selecionados"},
+        // Blanks only are no name either.
+        {"   ", {"950"}, -1, "preencha o campo com o nome a ser atribuido aos registros abaixo selecionados"},
+        {"D'ALVA LTDA", {}, -1, "Nenhum registro selecionado"},
+        {"D'ALVA LTDA", {"950", "952"}, 0, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Marca(Lista(10), "CODIGO", c.selecionados);
+        dialogos.clear();
+        if (c.resposta >= 0) dialogos.answerQuestion(c.resposta == 1);
+        Atribui(QString::fromUtf8(c.nome));
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.questions().size(), c.resposta >= 0 ? 1 : 0);
+        EXPECT_EQ(Mensagens(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        EXPECT_EQ(Nomes(), semNome);
+    }
+    Marca(Lista(10), "CODIGO", {"950", "952"});
+    dialogos.clear();
+    dialogos.answerYes();
+    Atribui(QStringLiteral("D'ALVA LTDA"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.questions(), QStringList{"atribui o nome D'ALVA LTDA aos registros abaixo selecionados?"});
+    EXPECT_EQ(Nomes(), (QStringList{"950|D'ALVA LTDA", "951|", "952|D'ALVA LTDA", "953|JA TEM NOME"}));
+    // Read again: the named rows have left the list.
+    EXPECT_EQ(janela->PaginaAtual(), 10);
+    EXPECT_EQ(Grade(Lista(10), {"CODIGO"}), QStringList{"951"});
+}
+
+TEST_F(EmitentesSemNome, TwoThousandSelectedRowsAreNamedInOneUnit) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 10001; BEGIN WHILE (I <= 12000) DO BEGIN "
+        "INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO) VALUES (:I, :I); I = I + 1; END END");
+    const QString contagem = QStringLiteral(
+        "SELECT COUNT(*), COUNT(NOME), MIN(NOME) FROM AUD_04_EMIT_DESTIN WHERE CODIGO BETWEEN 10001 AND 12000");
+    // Selects the 2,000 new rows, 950 to 952 left out.
+    const auto seleciona = [this] {
+        janela->AbrePagina(10);
+        ui::DBGrid* g = Lista(10);
+        g->ClearSelectedRows();
+        fb::Query* q = g->DataSet();
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsInt64() > 10000) g->setCurrentRowSelected(true);
+        EXPECT_EQ(g->SelectedRows().size(), 2000);
+    };
+    // The last row refused: none of the others is named.
+    Sql("CREATE EXCEPTION E_TESTE_NOME 'nome recusado pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_NOME FOR AUD_04_EMIT_DESTIN BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 12000 AND RDB$GET_CONTEXT('USER_SESSION', 'RECUSA') = '1') THEN EXCEPTION E_TESTE_NOME; END");
+    Linhas("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RECUSA', '1') FROM RDB$DATABASE");
+    seleciona();
+    dialogos.clear();
+    dialogos.answerYes();
+    Atribui(QStringLiteral("SEM CADASTRO"));
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("nome recusado pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(contagem), QStringList{"2000|0|"});
+    Linhas("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RECUSA', NULL) FROM RDB$DATABASE");
+    seleciona();
+    dialogos.clear();
+    dialogos.answerYes();
+    Atribui(QStringLiteral("SEM CADASTRO"));
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(contagem), QStringList{"2000|2000|SEM CADASTRO"});
+    QStringList restantes = Grade(Lista(10), {"CODIGO"});
+    restantes.sort();
+    EXPECT_EQ(restantes, (QStringList{"950", "951", "952"}));
+}
+
+// ------------------------------------------------ failures in each kind
+
+// Every correction is one unit: a trigger that lets the first row through
+// and refuses the second leaves the table written and the dependency flags
+// as they were, and says so once.
+TEST_F(CorrigeErros, AFailureOnTheSecondRowOfAnyCorrectionChangesNothing) {
+    for (const char* t : {"AUD_ENT003_PGTOS", "AUD_ENT004_PARCEL", "AUD_ENT001_ITENS", "AUD_ENT000_NOTAS", "AA_014_DEPEND",
+                          "AUD_103MVA_SUBITENS", "AUD_11_CADPRODTRIB", "AUD_11_CADPROD", "AUD_15_CONVERTE_CFOP"})
+        Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    const QString inicioAnterior = servico.Exerc.DATAINICIO;
+    servico.Exerc.DATAINICIO = QStringLiteral("01/01/2024");
+    // Three notes of a sender of Santos, two with the distance row, none
+    // confirmed; two items with an origin CFOP that has its pair, a credit
+    // not yet admitted and no anticipation base date; two orphan
+    // sub-items; two products without taxation.
+    Sql("DELETE FROM AUD_04_EMIT_DESTIN WHERE CODIGO = 910");
+    Sql("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, END_MUNICIPIO, END_UF) "
+        "VALUES (910, 240000910, 'FORN SANTOS', 'SANTOS', 'SP')");
+    Sql("DELETE FROM AUD_120_DISTA WHERE CODIGO = 921");
+    Sql("INSERT INTO AUD_120_DISTA (CODIGO, ORIG_UF, ORIG_MUNIC, DEST_UF, DEST_MUNIC, COD_ITINERARIO, TEMPO_PERCURSO) "
+        "VALUES (921, 'SP', 'SANTOS', 'QZ', 'CAPITAL QZ', 1, 48)");
+    for (const char* n : {"(81, 921)", "(82, 921)", "(83, NULL)"})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT000_NOTAS (CODIGO, CODDISTA) VALUES ") + QLatin1String(n));
+    Sql("UPDATE AUD_ENT000_NOTAS SET REMETENTE = 910, DATAEMISSAO = '2024-03-10'");
+    Sql("INSERT INTO AUD_15_CONVERTE_CFOP (CFOP_ORIGEM, CFOP_DESTINO) VALUES (6102, 2102)");
+    for (int i : {801, 802})
+        Sql(QStringLiteral("INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, "
+                           "CFOP_ORIGEM, CREDICMS_VLR, CREDICMS_PERC, DATAEMI) VALUES (%1, 81, 10, 0, 123, '6102', 5, 12, "
+                           "'2024-03-10')")
+                .arg(i));
+    Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (31, 29, 'SUBITEM', 40)");
+    Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (32, 29, 'SUBITEM', 40)");
+    for (int p : {11, 12})
+        Sql(QStringLiteral("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (%1, 'PRODUTO %1', 'UN')").arg(p));
+    Dependencias();
+    Sql("CREATE EXCEPTION E_TESTE_SEGUNDA 'segunda linha recusada pelo teste'");
+
+    struct Caso {
+        const char* nome;     // of the trigger
+        int menu;             // the sub-menu the page's button sits on
+        const char* pagina;   // the button that opens the page; nullptr: the action sits on the menu
+        const char* corrige;  // the button that corrects
+        bool pergunta;        // whether it asks first
+        const char* tabela;
+        const char* evento;
+    };
+    const Caso casos[] = {
+        {"DIST", 1, "ButtonPagina7", "ButtonCorrige7", false, "AUD_ENT000_NOTAS", "UPDATE"},
+        {"CONF", 1, "ButtonPagina11", "ButtonCorrige11", true, "AUD_ENT000_NOTAS", "UPDATE"},
+        {"DIVG", 1, "ButtonPagina16", "ButtonCorrige16", true, "AUD_ENT000_NOTAS", "UPDATE"},
+        {"CRED", 2, "ButtonPagina12", "ButtonCorrige12", true, "AUD_ENT001_ITENS", "UPDATE"},
+        {"CFOP", 2, "ButtonPagina13", "ButtonCorrige13", true, "AUD_ENT001_ITENS", "UPDATE"},
+        {"ANTC", 2, nullptr, "ButtonDataBaseAntec", false, "AUD_ENT001_ITENS", "UPDATE"},
+        {"ORFA", 6, "ButtonPagina3", "ButtonCorrige3_1", true, "AUD_103MVA_SUBITENS", "DELETE"},
+        {"TRIB", 3, "ButtonPagina6", "ButtonCorrige6", false, "AUD_11_CADPRODTRIB", "INSERT"},
+    };
+    const auto contexto = [this](const QString& falha) {
+        Linhas(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FALHA', %1), "
+                              "RDB$SET_CONTEXT('USER_SESSION', 'FALHA_N', 0) FROM RDB$DATABASE")
+                   .arg(falha.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + falha + QLatin1Char('\'')));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(QStringLiteral("CREATE TRIGGER T_TESTE_%1 FOR %2 BEFORE %3 AS DECLARE VARIABLE N INTEGER; BEGIN "
+                           "IF (RDB$GET_CONTEXT('USER_SESSION', 'FALHA') = '%1') THEN BEGIN "
+                           "N = CAST(RDB$GET_CONTEXT('USER_SESSION', 'FALHA_N') AS INTEGER) + 1; "
+                           "N = N + 0 * RDB$SET_CONTEXT('USER_SESSION', 'FALHA_N', N); "
+                           "IF (N >= 2) THEN EXCEPTION E_TESTE_SEGUNDA; END END")
+                .arg(QLatin1String(c.nome), QLatin1String(c.tabela), QLatin1String(c.evento)));
+        const QString tabela = QStringLiteral("SELECT * FROM %1 ORDER BY CODIGO").arg(QLatin1String(c.tabela));
+        const QString flags = QStringLiteral("SELECT CODIGO, ESTADO FROM AA_014_DEPEND ORDER BY CODIGO");
+        const QStringList antes = Linhas(tabela), flagsAntes = Linhas(flags);
+        janela->MostraMenu(c.menu);
+        if (c.pagina) Clica(QLatin1String(c.pagina));
+        dialogos.clear();
+        ASSERT_TRUE(Erros().isEmpty());
+        if (c.pergunta) dialogos.answerYes();
+        contexto(QLatin1String(c.nome));
+        Clica(QLatin1String(c.corrige));
+        contexto(QString());
+        ASSERT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("segunda linha recusada pelo teste"))) << Erros()[0].toStdString();
+        EXPECT_EQ(Linhas(tabela), antes);
+        EXPECT_EQ(Linhas(flags), flagsAntes);
+        // Nothing says it was done.
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    }
+    servico.Exerc.DATAINICIO = inicioAnterior;
 }
 
 }  // namespace

@@ -195,6 +195,10 @@ const std::vector<Indice>& Indices() {
         // The list of ECF coupons not yet transferred joins every store item
         // to the register's coupons by the store key.
         {"IX_AUD051_ECF_CUPONS_TDM", "AUD051_ECF_CUPONS", "TDM_CODCUPOM"},
+        // Each entry item finds its product's taxation row in force by the
+        // product (the finder's check of the items' taxation keys, the
+        // note transfer).
+        {"IX_AUD_11_CADPRODTRIB_PROD", "AUD_11_CADPRODTRIB", "CODPRODSERV"},
     };
     return indices;
 }

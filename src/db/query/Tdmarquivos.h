@@ -858,8 +858,8 @@ public:
     // Copies DATAENT_ESTIM into DATAENT_CONFIRM of the notes (CODIGO) of the
     // dataset's rows, in one transaction of its own: a row without an
     // estimated date is skipped (the note keeps its confirmed date) and a
-    // note whose confirmed date already agrees is not written. Once that
-    // transaction committed, dependency 1 is marked current. Returns the
+    // note whose confirmed date already agrees is not written. Dependency 1
+    // is marked current in that same transaction, so only with the writes. Returns the
     // number of notes written; a failure writes nothing and leaves the
     // dependency as it was.
     int Corrige_DtaConfirm_DtaEstim2(fb::Query& notas);

@@ -260,6 +260,8 @@ int Tdmarquivos::Corrige_DtaConfirm_DtaEstim2(fb::Query& notas) {
             escritas += atualiza.ExecSQL();
         }
         atualiza.Close();
+        // The mark goes with the writes: set only when they commit.
+        RegistraDependenciaOk(1, &tr);
         tr.Commit();
     } catch (const std::exception& e) {
         // The transaction of the writes rolls back as it goes out of scope.
@@ -267,7 +269,6 @@ int Tdmarquivos::Corrige_DtaConfirm_DtaEstim2(fb::Query& notas) {
         TFrMensBrevanton2::Relata(texto, lista1);
         throw ErroConsulta(texto);
     }
-    RegistraDependenciaOk(1);
     if (tr_ && tr_->InTransaction()) tr_->CommitRetaining();
     return escritas;
 }

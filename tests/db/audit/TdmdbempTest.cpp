@@ -980,6 +980,8 @@ TEST_F(AuditDatabaseModule, NoteLinksToImportedNfeAreIndexed) {
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CHAVE_NFE"));
     EXPECT_TRUE(indices("AUD_ENT000_NOTAS").contains("CODIGONFE"));
     EXPECT_TRUE(indices("AUD_SAI000_NOTAS").contains("IMPXML_CODIGONFE"));
+    // So are the product-taxation rows by their product.
+    EXPECT_EQ(indices("AUD_11_CADPRODTRIB"), (QStringList{"CODIGO", "CODPRODSERV"}));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_ENT000_NOTAS_CHAVE"));
     M().EnviaComandoDb(QStringLiteral("DROP INDEX IX_AUD_SAI000_NOTAS_NFE"));
     M().EnviaComandoDb(QStringLiteral("CREATE INDEX MEU_INDICE ON AUD_SAI000_NOTAS (IMPXML_CODIGONFE)"));

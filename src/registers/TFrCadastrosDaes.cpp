@@ -1,0 +1,430 @@
+// Tab 11 of the audit register window: the DAE register of the
+// establishment in hand. A DAE is typed through the panel with its amounts
+// read by the strict amount check, its document number and acceptance as
+// whole numbers (the acceptance only 1, 0 or nothing) and its date as a real
+// date; its competence comes only from the competence button, as yyyy/mm,
+// and its revenue code only from the picker. A new DAE belongs to the
+// establishment in hand, with CONTROLE 0; an alteration never changes its
+// document number. The selected rows are accepted or withdrawn in one unit
+// however many they are; the list is exported as HTML, text or spreadsheet.
+
+#include "registers/TFrCadastros.h"
+
+#include "app/JanelaSobDemanda.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "calc/anticipation/TFrConsultas2.h"
+#include "db/application/PreencheTabelasApl.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/Query.h"
+#include "records/TInfServico.h"
+#include "registers/ImportaDaes.h"
+#include "registers/TFrCadastros2.h"
+#include "ui/DBGrid.h"
+#include "db/query/QueryPool.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+using registros::CadastroPagina;
+using registros::Coluna;
+using registros::Definicao;
+using registros::ErroCadastro;
+using registros::Literal;
+
+namespace {
+
+Tdmarquivos& ModuloDaes() {
+    if (!dmarquivos) throw ErroCadastro(QStringLiteral("módulo de consultas da auditoria inexistente"));
+    return *dmarquivos;
+}
+
+// The establishment's state registration as the register keeps it: digits.
+QString InscricaoEstab() {
+    QString d;
+    for (QChar c : servico.Estab.INSCRICAOESTADUAL)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// Every time the observation loses the focus, the total is to be checked.
+class AvisoTotal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) ui::ShowMessage(QStringLiteral("falta conferir se total está certo"));
+        return QObject::eventFilter(o, e);
+    }
+};
+
+QPushButton* BotaoDae(QWidget* pai, const char* nome, const QString& rotulo) {
+    auto* b = new QPushButton(rotulo, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+void RegistroDaes(Definicao& d) {
+    const auto col = [](const char* nome, const char* rotulo, Literal l = Literal::Texto) {
+        return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), l};
+    };
+    Coluna inscricao = col("INSCRICAO", "INSCRICAO", Literal::Inteiro);
+    inscricao.somenteLeitura = true;
+    Coluna competencia = col("COMPETENCIA", "COMPETENCIA");
+    competencia.somenteLeitura = true;
+    Coluna receita = col("CODRECEITA", "CODRECEITA", Literal::Inteiro);
+    receita.somenteLeitura = true;
+    d.colunas = {col("CODDAE", "CODIGO:", Literal::Inteiro),
+                 inscricao,
+                 col("TIPO_DAE", "TIPO_DAE"),
+                 col("COD_AGENTE_ARREC", "COD_AGENTE_ARREC", Literal::Inteiro),
+                 competencia,
+                 col("REFERENCIA", "REFERENCIA"),
+                 col("DATA", "DATA", Literal::Data),
+                 col("ACATADO", "DAE ACATADO:", Literal::Inteiro),
+                 receita,
+                 col("VALOR_PRINC", "VALOR_PRINC", Literal::Numero),
+                 col("JUROS", "JUROS", Literal::Numero),
+                 col("ACRESC", "ACRESC", Literal::Numero),
+                 col("MULTA", "MULTA", Literal::Numero),
+                 col("TOTAL", "TOTAL", Literal::Numero),
+                 col("OBS", "OBSERVAÇÕES")};
+    d.rotuloChave = QStringLiteral("CODIGO:");
+    d.tituloPainel = QStringLiteral(" EDITA DADOS DO DAE ");
+    d.textoSemLinha = QStringLiteral("tabela vazia");
+    d.focoAdiciona = QStringLiteral("CODDAE");
+    d.focoAltera = QStringLiteral("TIPO_DAE");
+}
+
+void TFrCadastros::MontaExtrasDaes() {
+    CadastroPagina* p = PaginaDaes;
+    p->Grade->setMultiSelect(true);
+
+    // The panel: the competence from its two combos, the revenue code from
+    // its picker, the agent's code typed (its picker is the agents' page of
+    // this same window).
+    auto* linhaCompet = new QHBoxLayout;
+    linhaCompet->addWidget(new QLabel(QStringLiteral("ano"), p->Painel));
+    ComboBoxAnoCompetDae = new QComboBox(p->Painel);
+    ComboBoxAnoCompetDae->setObjectName(QStringLiteral("ComboBoxAnoCompetDae"));
+    // From 2010 to the year after the current one.
+    for (int ano = 2010; ano <= QDate::currentDate().year() + 1; ++ano) ComboBoxAnoCompetDae->addItem(QString::number(ano));
+    linhaCompet->addWidget(ComboBoxAnoCompetDae);
+    linhaCompet->addWidget(new QLabel(QStringLiteral("mês"), p->Painel));
+    ComboBoxMesCompetDae = new QComboBox(p->Painel);
+    ComboBoxMesCompetDae->setObjectName(QStringLiteral("ComboBoxMesCompetDae"));
+    for (int mes = 1; mes <= 12; ++mes) ComboBoxMesCompetDae->addItem(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')));
+    linhaCompet->addWidget(ComboBoxMesCompetDae);
+    QPushButton* compet = BotaoDae(p->Painel, "Button264", QStringLiteral("<<<"));
+    linhaCompet->addWidget(compet);
+    linhaCompet->addStretch();
+    p->AreaExtra->addLayout(linhaCompet);
+    auto* linhaReceita = new QHBoxLayout;
+    QPushButton* receita = BotaoDae(p->Painel, "Button76", QStringLiteral("<<< receita"));
+    LabelDescReceitaDae = new QLabel(p->Painel);
+    LabelDescReceitaDae->setObjectName(QStringLiteral("LabelDescReceitaDae"));
+    QPushButton* agente = BotaoDae(p->Painel, "ButtonAgenteDae", QStringLiteral("<<< agente"));
+    agente->setEnabled(false);
+    linhaReceita->addWidget(receita);
+    linhaReceita->addWidget(LabelDescReceitaDae, 1);
+    linhaReceita->addWidget(agente);
+    p->AreaExtra->addLayout(linhaReceita);
+    connect(compet, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button264Click(); }); });
+    connect(receita, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button76Click(); }); });
+    p->Edit(QStringLiteral("OBS"))->installEventFilter(new AvisoTotal(p));
+
+    p->DepoisDePreencher = [this, p](int op) {
+        LabelDescReceitaDae->clear();
+        // The document number is typed only for a new DAE.
+        p->Edit(QStringLiteral("CODDAE"))->setReadOnly(op != 1);
+        if (op == 1) {
+            p->Edit(QStringLiteral("CODDAE"))->setText(QStringLiteral("11"));
+            p->Edit(QStringLiteral("INSCRICAO"))->setText(InscricaoEstab());
+        }
+    };
+    // A DAE added through the panel is marked as such (imported ones keep
+    // an empty CONTROLE).
+    p->DepoisDeGravar = [](int op, const QString& chave) {
+        if (op != 1) return;
+        Tdmarquivos& dm = ModuloDaes();
+        fb::Query marca(*dm.db(), dm.tr());
+        marca.SQL() << QStringLiteral("UPDATE AUD000_DAE SET CONTROLE = 0 WHERE CODIGO = :CODIGO");
+        dm.Unidade([&] {
+            marca.ParamByName(QStringLiteral("CODIGO")).setAsInteger(chave.toLongLong());
+            marca.ExecSQL();
+        });
+    };
+    p->ValidaCampos = [p]() -> QString {
+        const QString acatado = Rotinasgerais::Trim(p->Edit(QStringLiteral("ACATADO"))->text());
+        if (!acatado.isEmpty() && acatado != QLatin1String("0") && acatado != QLatin1String("1"))
+            return QStringLiteral("DAE ACATADO: '") + acatado + QStringLiteral("' inválido: aceita só 1, 0 ou vazio");
+        return QString();
+    };
+    p->AtualizaAposGravar = [this] { AbreCadDaes(QString()); };
+
+    // Above the grid: the imports, acceptance, exports and totals.
+    auto* barra = new QHBoxLayout;
+    QPushButton* zuf = BotaoDae(p, "Button61", QStringLiteral("Importa do ZUF"));
+    barra->addWidget(zuf);
+    connect(zuf, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button61Click(); }); });
+    // Linking DAEs to notes is no part of the register.
+    QPushButton* associa = BotaoDae(p, "ButtonAssociaNotasDae", QStringLiteral("Associa Notas Fiscais"));
+    associa->setEnabled(false);
+    barra->addWidget(associa);
+    for (const auto& [nome, leiauteSite] : {std::pair{"Button198", true}, std::pair{"Button199", false}}) {
+        const bool site = leiauteSite;
+        QPushButton* b = BotaoDae(p, nome, site ? QStringLiteral("Importa do SITE SEFAZ 1") : QStringLiteral("Importa Txt"));
+        barra->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, site] { registros::ExecutaTratando([this, site] { ImportaDaes(site); }); });
+    }
+    auto* acata = new QGroupBox(QStringLiteral(" ACATA DAES SELECIONADOS "), p);
+    acata->setObjectName(QStringLiteral("GroupBoxAcataDaes"));
+    auto* la = new QHBoxLayout(acata);
+    QPushButton* sim = BotaoDae(acata, "Button271", QStringLiteral("Sim"));
+    QPushButton* nao = BotaoDae(acata, "Button272", QStringLiteral("Não"));
+    la->addWidget(sim);
+    la->addWidget(nao);
+    barra->addWidget(acata);
+    connect(sim, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { AcataDaesSelecionados(true); }); });
+    connect(nao, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { AcataDaesSelecionados(false); }); });
+    const struct {
+        const char* nome;
+        const char* rotulo;
+        int tipo;  // 0 HTML, 1 text, 2 spreadsheet, 3 totals
+    } botoes[] = {{"Button104", "Exporta HTML", 0}, {"Button105", "Exporta TXT", 1}, {"Button295", "Exporta Planilha", 2},
+                  {"Button202", "Consulta totais", 3}};
+    for (const auto& b : botoes) {
+        QPushButton* w = BotaoDae(p, b.nome, QString::fromUtf8(b.rotulo));
+        barra->addWidget(w);
+        connect(w, &QPushButton::clicked, this, [this, tipo = b.tipo] {
+            registros::ExecutaTratando([this, tipo] {
+                if (tipo == 3) JanelaConsultas2().MostraDaesPorReceita();
+                else ExportaDaes(tipo);
+            });
+        });
+    }
+    barra->addStretch();
+    qobject_cast<QVBoxLayout*>(p->layout())->insertLayout(2, barra);
+
+    // Page 11_2: the ZUF DAEs of the establishment and their transfer.
+    if (ui::PageControl* tab11 = Controle(QStringLiteral("PageControlTab11"))) {
+        auto* folha = new QWidget;
+        folha->setObjectName(QStringLiteral("TabSheet11_2"));
+        auto* l = new QVBoxLayout(folha);
+        auto* titulo = new QLabel(QStringLiteral("importa do ZUF"), folha);
+        l->addWidget(titulo);
+        auto* botoes = new QHBoxLayout;
+        QPushButton* retorna = BotaoDae(folha, "BitBtn61", QStringLiteral("&Retornar"));
+        QPushButton* transporta = BotaoDae(folha, "Button67", QStringLiteral("TRANSPORTA para o cadastro de DAES"));
+        botoes->addWidget(retorna);
+        botoes->addWidget(transporta);
+        botoes->addStretch();
+        l->addLayout(botoes);
+        DBGridZufDaes = new ui::DBGrid(folha);
+        DBGridZufDaes->setObjectName(QStringLiteral("DBGridZufDaes"));
+        DBGridZufDaes->setMultiSelect(true);
+        l->addWidget(DBGridZufDaes, 1);
+        tab11->addPage(folha, folha->objectName());
+        connect(retorna, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { BitBtn61Click(); }); });
+        connect(transporta, &QPushButton::clicked, this, [this] { registros::ExecutaTratando([this] { Button67Click(); }); });
+    }
+
+    // A title click orders the list by its column.
+    connect(p->Grade, &ui::DBGrid::titleClicked, this, [this](int coluna) {
+        registros::ExecutaTratando([this, coluna] { AbreCadDaes(DBGrid38->Column(coluna).FieldName()); });
+    });
+}
+
+void TFrCadastros::Button264Click() {
+    CadastroPagina* p = PaginaDaes;
+    const QString ano = ComboBoxAnoCompetDae->currentText(), mes = ComboBoxMesCompetDae->currentText();
+    p->Edit(QStringLiteral("COMPETENCIA"))->setText(ano + QLatin1Char('/') + mes);
+    // A reference already typed stays.
+    QLineEdit* referencia = p->Edit(QStringLiteral("REFERENCIA"));
+    if (referencia->text().isEmpty()) referencia->setText(mes + ano);
+}
+
+void TFrCadastros::Button76Click() {
+    const TCadRecEstadQzEmp r = JanelaSobDemanda(FrCadastros2).SelecionaReceitaEstadual();
+    if (!r.Encontrado()) return;
+    PaginaDaes->Edit(QStringLiteral("CODRECEITA"))->setText(QString::number(r.CODIGO));
+    LabelDescReceitaDae->setText(r.DESCRICAO);
+}
+
+void TFrCadastros::AcataDaesSelecionados(bool acata) {
+    ui::DBGrid* g = DBGrid38;
+    if (!g->dataSource() || g->SelectedRows().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("selecione linha(s) abaixo"));
+        return;
+    }
+    // Collecting the keys walks the selected rows: the current row comes
+    // back before the list is read again.
+    fb::Query* q = g->DataSet();
+    const fb::Query::Bookmark atual = q->GetBookmark();
+    QStringList chaves;
+    const QString codigos = Rotinasfirebird::MontaFiltroLinhasGrid(g, QStringLiteral("CODIGO"), chaves);
+    if (q->BookmarkValid(atual)) q->GotoBookmark(atual);
+    if (codigos.isEmpty()) return;
+    try {
+        if (Rotinasgerais::Pergunta((acata ? QStringLiteral("ACATA") : QStringLiteral("NÃO acata")) +
+                                    QStringLiteral(" os DAEs selecionados abaixo, códigos \n") + codigos)) {
+            // Any number of rows, in blocks of bound keys, in one unit.
+            const QString comando = QStringLiteral("UPDATE AUD000_DAE\nSET\n") +
+                                    (acata ? QStringLiteral("ACATADO = 1") : QStringLiteral("ACATADO = NULL")) +
+                                    QStringLiteral("\nWHERE CODIGO IN( ") + Rotinasfirebird::MarcaChaves + QStringLiteral(" )");
+            Tdmarquivos& dm = ModuloDaes();
+            dm.Unidade([&] { Rotinasfirebird::AplicaListaChavesEmBlocos(dm.ibsql(), comando, chaves); });
+        }
+    } catch (const std::exception& e) {
+        throw ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::AcataDaesSelecionados: ") + registros::TextoFalha(e));
+    }
+    // Yes or No: the list again, in its order, on its row.
+    ReabreCadDaes(OrdemCadDaes);
+}
+
+void TFrCadastros::ExportaDaes(int tipo) {
+    fb::Query* q = DBGrid38->dataSource() ? DBGrid38->DataSet() : nullptr;
+    ui::FileDialog& dlg = ModuloDaes().SaveDialog1;
+    const QString pastas[] = {Rotinasgerais::PastaExportaHtml(), Rotinasgerais::PastaExportaTxt(),
+                              Rotinasgerais::PastaExportaExcel()};
+    const char* nomes[] = {"EXP_DAES.HTML", "EXP_DAES.txt", "Exporta Planilha DAES Pagos.CSV"};
+    dlg.InitialDir = pastas[tipo];
+    dlg.FileName = QDir(dlg.InitialDir).filePath(QLatin1String(nomes[tipo]));
+    if (tipo == 0) dlg.Filter = QStringLiteral("arquivos html (*.html *.php);;todos os arquivos (*.*)");
+    if (!dlg.Execute()) return;
+    if (!q) {
+        ui::ShowMessage(QStringLiteral("nenhum registro encontrado na DataSet"));
+        return;
+    }
+    if (tipo == 0) Rotinasgerais::ExportaHtml(dlg.FileName, *q, QStringLiteral("exporta DAES"), QStringLiteral("EXPORTA DAES"));
+    else if (tipo == 1) Rotinasgerais::ExportaDataSetTxt(dlg.FileName, *q, false);
+    else Rotinasgerais::ExportaCsvSemAspas(dlg.FileName, *q, false);
+}
+
+void TFrCadastros::ImportaDaes(bool site) {
+    const QString rotina = site ? QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \n")
+                                : QStringLiteral("ERRO ROTINA TFrCadastros::Button199Click: \n");
+    if (!Rotinasgerais::Pergunta(site ? QStringLiteral("esta rotina importa arquivo txt/csv tratado e formatado, oriundo da "
+                                                       "consulta de DAES do site da SEFAZ. Concorda")
+                                      : QStringLiteral("esta rotina importa arquivo txt/csv com todos os campos da tabela. "
+                                                       "Concorda")))
+        return;
+    Tdmarquivos& dm = ModuloDaes();
+    dm.OpenDialog1.Filter = QStringLiteral("arquivos textos (*.txt *.csv);;todos os arquivos (*.*)");
+    if (!dm.OpenDialog1.Execute()) return;
+    const QString arquivo = dm.OpenDialog1.FileName;
+    if (!Rotinasgerais::Pergunta(QStringLiteral("importa o arquivo \n") + arquivo)) return;
+    try {
+        ImportaArquivoDaes(arquivo, site);
+    } catch (const std::exception& e) {
+        throw ErroCadastro(rotina + registros::TextoFalha(e));
+    }
+}
+
+int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
+    using namespace importadaes;
+    LinhasImporta.clear();
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta))
+        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido"));
+    const QString inscricao = InscricaoEstab();
+    const Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
+    // Every line checked first: one bad line, nothing written.
+    if (!lidas.recusas.isEmpty())
+        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum DAE foi importado:\n") +
+                           lidas.recusas.join(QLatin1Char('\n')));
+    Tdmarquivos& dm = ModuloDaes();
+    // Lines equal to a DAE already stored: one question for all of them.
+    QSet<QString> gravados;
+    {
+        fb::Query q(*dm.db(), dm.tr());
+        q.setSql(QStringLiteral("SELECT INSCRICAO, COMPETENCIA, DATA, CODRECEITA, TOTAL FROM AUD000_DAE"));
+        q.Open();
+        const fb::Query& c = q;
+        for (; !q.Eof(); q.Next())
+            gravados.insert(Identidade(c.Fields(0).value(), c.Fields(1).value(), c.Fields(2).value(), c.Fields(3).value(),
+                                       c.Fields(4).value()));
+        q.Close();
+    }
+    QStringList repetidas;
+    for (const LinhaDae& l : lidas.linhas)
+        if (gravados.contains(Identidade(l))) repetidas << QString::number(l.numero);
+    bool pula = false;
+    if (!repetidas.isEmpty())
+        pula = Rotinasgerais::Pergunta(QString::number(repetidas.size()) +
+                                       QStringLiteral(" linha(s) iguais a DAEs já cadastrados (linhas ") +
+                                       repetidas.join(QStringLiteral(", ")) + QStringLiteral("). Pula essas linhas"));
+    const QSet<QString> pular(repetidas.begin(), repetidas.end());
+    int gravadas = 0, outraInscricao = 0;
+    dm.Unidade([&] {
+        gravadas = outraInscricao = 0;
+        // One statement prepared once, every value bound as what it is.
+        QStringList colunas, lugares;
+        for (int c = 0; c < NumeroColunas; ++c) {
+            colunas << QLatin1String(NomeColuna(c));
+            lugares << QStringLiteral(":") + QLatin1String(NomeColuna(c));
+        }
+        fb::Query insere(*dm.db(), dm.tr());
+        insere.SQL() << QStringLiteral("INSERT INTO AUD000_DAE ( CODIGO, ") + colunas.join(QStringLiteral(", ")) +
+                            QStringLiteral(" )")
+                     << QStringLiteral("VALUES ( GEN_ID( GEN_AUD000_DAE, 1 ), ") + lugares.join(QStringLiteral(", ")) +
+                            QStringLiteral(" )");
+        insere.Prepare();
+        fb::Param* params[NumeroColunas];
+        for (int c = 0; c < NumeroColunas; ++c) params[c] = &insere.ParamByName(QLatin1String(NomeColuna(c)));
+        for (const LinhaDae& l : lidas.linhas) {
+            if (pula && pular.contains(QString::number(l.numero))) continue;
+            for (int c = 0; c < NumeroColunas; ++c) params[c]->value = l.valores[c];
+            insere.ExecSQL();
+            ++gravadas;
+            if (l.valores[INSCRICAO].isNull() || QString::number(l.valores[INSCRICAO].toInt64()) != inscricao) ++outraInscricao;
+        }
+        insere.Close();
+    });
+    AbreCadDaes(QString());
+    QString resumo = QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") + QString::number(gravadas) +
+                     QStringLiteral(" DAE(s) importado(s)");
+    if (pula) resumo += QStringLiteral("\nlinhas iguais a DAEs já cadastrados, não importadas: ") + repetidas.join(QStringLiteral(", "));
+    if (outraInscricao > 0)
+        resumo += QStringLiteral("\nde outra inscrição estadual (gravados, fora desta lista): ") + QString::number(outraInscricao);
+    for (const QString& a : lidas.avisos) resumo += QLatin1Char('\n') + a;
+    ui::ShowMessage(resumo);
+    return gravadas;
+}
+
+void TFrCadastros::Button61Click() {
+    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
+    consulta::QueryPool::LiberaGrade(DBGridZufDaes);
+    DBGridZufDaes->setDataSource(dmarquivosapl->Zuf_DaesContribPorData(InscricaoEstab(), QString()));
+    Rotinasgerais::LimitaLarguraColsDBGrid(DBGridZufDaes, 150);
+    if (ui::PageControl* tab11 = Controle(QStringLiteral("PageControlTab11"))) tab11->setActivePage(DBGridZufDaes->parentWidget());
+}
+
+void TFrCadastros::BitBtn61Click() {
+    consulta::QueryPool::LiberaGrade(DBGridZufDaes);
+    AbreCadDaes(OrdemCadDaes);
+}
+
+void TFrCadastros::Button67Click() {
+    fb::Query* q = DBGridZufDaes->dataSource() ? DBGridZufDaes->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    // Every listed row; the module says how it went.
+    ModuloDaes().PassaDaesParaEmpresa(*q);
+    consulta::QueryPool::LiberaGrade(DBGridZufDaes);
+    AbreCadDaes(QString());
+}

@@ -1,0 +1,530 @@
+// Tab 11 of the audit register window: the DAE register of the
+// establishment in hand (registration 240000011) while the same database
+// holds a DAE of another establishment: the panel, the year and acceptance
+// filters, and the acceptance of the selected rows.
+
+#include "CadastrosAuditoriaTeste.h"
+
+#include "CorpusSupport.h"
+#include "records/TInfServico.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+
+namespace {
+
+using registros::CadastroPagina;
+
+class Daes : public CadastrosAuditoria {
+protected:
+    void SetUp() override {
+        CadastrosAuditoria::SetUp();
+        inscricaoAnterior = servico.Estab.INSCRICAOESTADUAL;
+        servico.Estab.INSCRICAOESTADUAL = QStringLiteral("240000011");
+        for (const char* p : {"(1, 1, '2015-01-01', '2015-12-31', 'A')", "(2, 1, '2016-01-01', '2016-12-31', 'B')"})
+            Sql(apl, QStringLiteral("INSERT INTO AUD_03_PERIODO (CODIGO, CODESTAB, DATA_INICIO, DATA_FINAL, DESCRICAO) "
+                                    "VALUES ") +
+                         QLatin1String(p));
+        Sql("DELETE FROM AUD000_DAE");
+        // key, number, registration, competence, date, accepted
+        const char* daes[] = {"(1, 501, 240000011, '2015/03', '2015-04-10', 1)",
+                              "(2, 502, 240000011, '2016/01', '2016-02-10', NULL)",
+                              "(3, 503, 240000011, NULL, '2016-05-01', 0)",
+                              "(4, 504, 240000022, '2015/03', '2015-04-11', NULL)"};
+        for (const char* d : daes)
+            Sql(QStringLiteral("INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, COMPETENCIA, DATA, ACATADO) VALUES ") +
+                QLatin1String(d));
+        Sql("SET GENERATOR GEN_AUD000_DAE TO 10");
+    }
+    void TearDown() override {
+        servico.Estab.INSCRICAOESTADUAL = inscricaoAnterior;
+        CadastrosAuditoria::TearDown();
+    }
+    CadastroPagina* P() { return janela->PaginaDaes; }
+    bool Aberto() { return P()->Painel->isVisibleTo(P()); }
+    QStringList Codigos() { return Grade(janela->DBGrid38, {"CODIGO"}); }
+    QStringList Tabela() {
+        return Linhas("SELECT CODIGO, CODDAE, INSCRICAO, TIPO_DAE, COMPETENCIA, REFERENCIA, DATA, ACATADO, VALOR_PRINC, "
+                      "TOTAL, OBS, CONTROLE FROM AUD000_DAE ORDER BY CODIGO");
+    }
+    QStringList Acatados() { return Linhas("SELECT CODIGO, ACATADO FROM AUD000_DAE WHERE CODIGO <= 4 ORDER BY CODIGO"); }
+    void Competencia(const char* ano, const char* mes) {
+        janela->ComboBoxAnoCompetDae->setCurrentText(QLatin1String(ano));
+        janela->ComboBoxMesCompetDae->setCurrentText(QLatin1String(mes));
+        Clica("Button264");
+    }
+    void Salva() {
+        dialogos.answerYes();
+        Clica("BitBtn59");
+    }
+    QString inscricaoAnterior;
+};
+
+TEST_F(Daes, ANewDaeBelongsToTheEstablishmentAndAnAlterationKeepsItsNumber) {
+    janela->AbreCadDaes(QString());
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3"}));
+    // The agents' picker and the link to notes wait, shown disabled.
+    for (const char* b : {"ButtonAgenteDae", "ButtonAssociaNotasDae"})
+        EXPECT_FALSE(janela->findChild<QPushButton*>(QLatin1String(b))->isEnabled()) << b;
+    Clica("Button58");
+    ASSERT_TRUE(Aberto());
+    EXPECT_EQ(P()->Edit(QStringLiteral("CODDAE"))->text(), QStringLiteral("11"));
+    EXPECT_EQ(P()->Edit(QStringLiteral("INSCRICAO"))->text(), QStringLiteral("240000011"));
+    // The competence from the combos; the reference only while empty.
+    Competencia("2015", "03");
+    EXPECT_EQ(P()->Edit(QStringLiteral("COMPETENCIA"))->text(), QStringLiteral("2015/03"));
+    EXPECT_EQ(P()->Edit(QStringLiteral("REFERENCIA"))->text(), QStringLiteral("032015"));
+    Competencia("2016", "04");
+    EXPECT_EQ(P()->Edit(QStringLiteral("COMPETENCIA"))->text(), QStringLiteral("2016/04"));
+    EXPECT_EQ(P()->Edit(QStringLiteral("REFERENCIA"))->text(), QStringLiteral("032015"));
+    // The year after the current one can be chosen.
+    EXPECT_EQ(janela->ComboBoxAnoCompetDae->itemText(janela->ComboBoxAnoCompetDae->count() - 1),
+              QString::number(QDate::currentDate().year() + 1));
+    Digita(P(), "DATA", "10/05/2016");
+    Digita(P(), "VALOR_PRINC", "1.234,56");
+    Digita(P(), "TOTAL", "1.300,00");
+    Digita(P(), "OBS", "PAO D'AGUA");
+    const QStringList antes = Tabela();
+    // Refused, each naming nothing written and the panel left open.
+    struct Recusa {
+        const char* coluna;
+        const char* texto;
+    };
+    const Recusa recusas[] = {{"VALOR_PRINC", "1234.56"}, {"VALOR_PRINC", "abc"}, {"ACATADO", "2"},
+                              {"DATA", "31/02/2016"},     {"CODDAE", "11A"}};
+    for (const Recusa& r : recusas) {
+        SCOPED_TRACE(r.coluna);
+        const QString valido = P()->Edit(QLatin1String(r.coluna))->text();
+        Digita(P(), r.coluna, r.texto);
+        dialogos.clear();
+        Clica("BitBtn59");
+        EXPECT_EQ(Erros().size(), 1);
+        EXPECT_TRUE(Erros().value(0).startsWith(QStringLiteral("ERRO ROTINA TFrCadastros::BitBtn59Click: ")))
+            << Erros().value(0).toStdString();
+        EXPECT_TRUE(dialogos.questions().isEmpty());
+        EXPECT_EQ(Tabela(), antes);
+        EXPECT_TRUE(Aberto());
+        P()->Edit(QLatin1String(r.coluna))->setText(valido);
+    }
+    dialogos.clear();
+    Salva();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_FALSE(Aberto());
+    EXPECT_EQ(Tabela().value(4),
+              QStringLiteral("11|11|240000011||2016/04|032015|10/05/2016||1234,56|1300|PAO D'AGUA|0"));
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3", "11"}));
+
+    // Altered: the number stays even when the box is changed; an imported
+    // row keeps its empty CONTROLE.
+    Linha(janela->DBGrid38, 1);
+    Clica("Button59");
+    EXPECT_EQ(P()->Edit(QStringLiteral("CODDAE"))->text(), QStringLiteral("501"));
+    EXPECT_TRUE(P()->Edit(QStringLiteral("CODDAE"))->isReadOnly());
+    Digita(P(), "TIPO_DAE", "X");
+    Digita(P(), "ACATADO", "");
+    Salva();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Tabela().value(0), QStringLiteral("1|501|240000011|X|2015/03||10/04/2015|||||"));
+
+    // Deleted.
+    Linha(janela->DBGrid38, 11);
+    Clica("Button60");
+    Salva();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Codigos(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Tabela().size(), 4);
+}
+
+TEST_F(Daes, LeavingTheObservationAsksEachTimeForTheTotalToBeChecked) {
+    janela->AbreCadDaes(QString());
+    Clica("Button58");
+    QLineEdit* obs = P()->Edit(QStringLiteral("OBS"));
+    for (int vez = 1; vez <= 2; ++vez) {
+        QFocusEvent saida(QEvent::FocusOut);
+        QApplication::sendEvent(obs, &saida);
+        EXPECT_EQ(Mensagens(), QStringList(vez, QStringLiteral("falta conferir se total está certo")));
+    }
+}
+
+TEST_F(Daes, TheYearAndTheAcceptanceFilterNarrowTheEstablishmentsDaes) {
+    struct Caso {
+        const char* ano;  // the year combo's text
+        int filtro;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"SELECIONE O ANO", 0, {"1", "2", "3"}},
+        // A DAE without competence shows under every year.
+        {"2015", 0, {"1", "3"}},
+        {"2016", 0, {"2", "3"}},
+        {"SELECIONE O ANO", 1, {"1"}},
+        // Not accepted: empty and 0.
+        {"SELECIONE O ANO", 2, {"2", "3"}},
+        {"2015", 2, {"3"}},
+    };
+    bool mostrou = false;
+    janela->MostraModal = [&] {
+        mostrou = true;
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet11_1"));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.ano) + " " + std::to_string(c.filtro));
+            janela->RadioGroup2->button(c.filtro)->click();
+            const int indice = janela->ComboBox2->findText(QLatin1String(c.ano));
+            EXPECT_GE(indice, 0);
+            janela->ComboBox2->setCurrentIndex(indice);
+            emit janela->ComboBox2->activated(indice);
+            EXPECT_EQ(Codigos(), c.codigos);
+        }
+        return 2;
+    };
+    janela->MostraCadastroDaes();
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(janela->DBGrid38->dataSource(), nullptr);
+}
+
+TEST_F(Daes, TheSelectedRowsAreAcceptedOrWithdrawnAndTheListKeepsItsOrderAndRow) {
+    janela->AbreCadDaes(QString());
+    dialogos.clear();
+    Clica("Button271");
+    EXPECT_EQ(Mensagens(), QStringList{"selecione linha(s) abaixo"});
+    // Ordered by the number, descending, through a title click.
+    janela->AbreCadDaes(QStringLiteral("CODDAE DESC"));
+    EXPECT_EQ(Codigos(), (QStringList{"3", "2", "1"}));
+    struct Caso {
+        const char* botao;
+        QStringList marcados;
+        bool sim;
+        const char* pergunta;
+        QStringList depois;
+    };
+    const Caso casos[] = {
+        {"Button271", {"3", "2", "1"}, true, "ACATA os DAEs selecionados abaixo, códigos \n3, 2, 1",
+         {"1|1", "2|1", "3|1", "4|"}},
+        // Withdrawn: NULL, never 0.
+        {"Button272", {"3", "1"}, true, "NÃO acata os DAEs selecionados abaixo, códigos \n3, 1",
+         {"1|", "2|1", "3|", "4|"}},
+        {"Button271", {"1"}, false, "ACATA os DAEs selecionados abaixo, códigos \n1", {"1|", "2|1", "3|", "4|"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pergunta);
+        Marca(janela->DBGrid38, "CODIGO", c.marcados, QStringLiteral("2"));
+        dialogos.clear();
+        dialogos.answerQuestion(c.sim);
+        Clica(c.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.questions(), QStringList{QString::fromUtf8(c.pergunta) + QLatin1Char('?')});
+        EXPECT_EQ(Acatados(), c.depois);
+        // Read again either way: the same order, on the same row.
+        EXPECT_EQ(janela->DBGrid38->DataSet()->FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("2"));
+        EXPECT_EQ(Codigos(), (QStringList{"3", "2", "1"}));
+        EXPECT_EQ(janela->OrdemCadDaes, QStringLiteral("CODDAE DESC"));
+    }
+}
+
+TEST_F(Daes, TwoThousandSelectedRowsAreAcceptedInOneUnit) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I <= 3000) DO BEGIN "
+        "INSERT INTO AUD000_DAE (CODIGO, CODDAE, INSCRICAO, COMPETENCIA) VALUES (:I, :I, 240000011, '2016/02'); "
+        "I = I + 1; END END");
+    const QString contagem = QStringLiteral("SELECT COUNT(*), COUNT(ACATADO) FROM AUD000_DAE WHERE CODIGO > 1000");
+    const auto seleciona = [this] {
+        ui::DBGrid* g = janela->DBGrid38;
+        g->ClearSelectedRows();
+        fb::Query* q = g->DataSet();
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName(QStringLiteral("CODIGO")).AsInt64() > 1000) g->setCurrentRowSelected(true);
+        EXPECT_EQ(g->SelectedRows().size(), 2000);
+    };
+    // The last row refused: none is accepted.
+    Sql("CREATE EXCEPTION E_TESTE_DAE 'dae recusado pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_DAE FOR AUD000_DAE BEFORE UPDATE AS BEGIN "
+        "IF (NEW.CODIGO = 3000 AND RDB$GET_CONTEXT('USER_SESSION', 'RECUSA') = '1') THEN EXCEPTION E_TESTE_DAE; END");
+    Linhas("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RECUSA', '1') FROM RDB$DATABASE");
+    janela->AbreCadDaes(QString());
+    seleciona();
+    dialogos.answerYes();
+    Clica("Button271");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrCadastros::AcataDaesSelecionados: ")))
+        << Erros()[0].toStdString();
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("dae recusado pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(contagem), QStringList{"2000|0"});
+    Linhas("SELECT RDB$SET_CONTEXT('USER_SESSION', 'RECUSA', NULL) FROM RDB$DATABASE");
+    seleciona();
+    dialogos.clear();
+    dialogos.answerYes();
+    Clica("Button271");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(contagem), QStringList{"2000|2000"});
+    EXPECT_EQ(Acatados(), (QStringList{"1|1", "2|", "3|0", "4|"}));
+}
+
+TEST_F(Daes, TheExportsWriteTheRowsTheListShows) {
+    Sql("UPDATE AUD000_DAE SET TOTAL = 1234.56, OBS = 'A;B' WHERE CODIGO = 2");
+    janela->AbreCadDaes(QString());
+    // Not accepted: 2 and 3, in date order.
+    janela->RadioGroup2->button(2)->click();
+    const QString cabecalho = QStringLiteral(
+        "CODIGO;ANO_COMPET;ACATADO;INSCRICAO;TIPO_DAE;COMPETENCIA;REFERENCIA;DATA;CODRECEITA;DESCRICAO;VALOR_PRINC;"
+        "CODDAE;COD_AGENTE_ARREC;DESCR_AGENTE_ARREC;JUROS;ACRESC;MULTA;TOTAL;OBS");
+    // Every value between double quotes, the observation's ";" inside its own.
+    const QString dois = QStringLiteral(
+        "\"2\";\"2016\";\"\";\"240000011\";\"\";\"2016/01\";\"\";\"10/02/2016\";\"\";\"\";\"\";\"502\";\"\";\"\";\"\";\"\";\"\";"
+        "\"1234,56\";\"A;B\"");
+    const QString tres = QStringLiteral("3;;0;240000011;;;;01/05/2016;;;;503;;;;;;;");
+    struct Caso {
+        const char* botao;
+        const char* arquivo;
+        QStringList linhas;
+    };
+    QString cabecalhoAspas = cabecalho;
+    cabecalhoAspas = QLatin1Char('"') + cabecalhoAspas.replace(QLatin1Char(';'), QStringLiteral("\";\"")) + QLatin1Char('"');
+    QString tresAspas;
+    for (const QString& x : tres.split(QLatin1Char(';'))) tresAspas += (tresAspas.isEmpty() ? QString() : QStringLiteral(";")) + QLatin1Char('"') + x + QLatin1Char('"');
+    const Caso casos[] = {
+        {"Button105", "EXP_DAES.txt", {cabecalhoAspas, dois, tresAspas}},
+        {"Button295", "Exporta Planilha DAES Pagos.CSV",
+         {cabecalho, QStringLiteral("2;2016;;240000011;;2016/01;;10/02/2016;;;;502;;;;;;1234,56;\"A;B\""), tres}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const QString arquivo = pasta.file(QLatin1String(c.arquivo));
+        dialogos.clear();
+        dialogos.answerSaveFile(arquivo);
+        dialogos.answerNo();
+        Clica(c.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(dialogos.pendingAnswers(), 0);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lidas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lidas.takeLast(), QString());
+        EXPECT_EQ(lidas, c.linhas);
+    }
+    // The page's title and its centred heading.
+    const QString html = pasta.file(QStringLiteral("EXP_DAES.HTML"));
+    dialogos.clear();
+    dialogos.answerSaveFile(html);
+    dialogos.answerNo();
+    Clica("Button104");
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("<title>exporta DAES</title>")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<h4 align=\"center\">EXPORTA DAES</h4>")));
+    EXPECT_EQ(texto.count(QStringLiteral("<tr>")), 3);
+    // Cancelled: nothing is written.
+    QFile::remove(html);
+    dialogos.clear();
+    dialogos.answerSaveFile(QString());
+    Clica("Button104");
+    EXPECT_FALSE(QFile::exists(html));
+}
+
+TEST_F(Daes, TheZufDaesOfTheEstablishmentAreListedAndCarriedOnce) {
+    // Two of the establishment, one of another registration.
+    const char* zuf[] = {"(9001, 240000011, 5, 'BANCO A', '3/2015', '20/02/2015', 2175, 'ANTECIPACAO', 10, 12)",
+                         "(9002, 240000011, NULL, NULL, '12/2015', '05/03/2015', 2175, 'ANTECIPACAO', 20, 20)",
+                         "(9003, 240000099, NULL, NULL, '1/2015', '01/01/2015', 2175, 'ANTECIPACAO', 1, 1)"};
+    for (const char* z : zuf)
+        Sql(apl, QStringLiteral("INSERT INTO ZUF_DAE (CODDAE, INSCRICAO, CAMPO1, AGENTE_ARREC, COMPETENCIA, DATA1, "
+                                "CODRECEITA, DESC_RECEITA, VALOR_PRINC, VALOR_TOTAL) VALUES ") +
+                         QLatin1String(z));
+    const int livres = Livres();
+    janela->AbreCadDaes(QString());
+    Clica("Button61");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Pagina(), QString());
+    EXPECT_TRUE(janela->DBGridZufDaes->isVisibleTo(janela.get()));
+    // In the order of DATA1 as written.
+    EXPECT_EQ(Grade(janela->DBGridZufDaes, {"CODDAE", "DATA1"}), (QStringList{"9002|05/03/2015", "9001|20/02/2015"}));
+    const QString transportados = QStringLiteral(
+        "SELECT CODDAE, ACATADO, TIPO_DAE, COD_AGENTE_ARREC, COMPETENCIA, DATA, TOTAL FROM AUD000_DAE WHERE CODDAE > 9000 "
+        "ORDER BY CODDAE");
+    for (const char* inicio : {"concluído\n", "concluído, porém existem transferências feitas anteriormente\n"}) {
+        SCOPED_TRACE(inicio);
+        dialogos.clear();
+        Clica("Button67");
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens()[0].startsWith(QString::fromUtf8(inicio))) << Mensagens()[0].toStdString();
+        EXPECT_EQ(Linhas(transportados),
+                  (QStringList{"9001|1|I|5|2015/03|20/02/2015|12", "9002|1|I||2015/12|05/03/2015|20"}));
+        // Back on the register, which lists them; the ZUF list given back.
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet11_1"));
+        EXPECT_EQ(janela->DBGridZufDaes->dataSource(), nullptr);
+        EXPECT_EQ(Codigos().size(), 5);
+        Clica("Button61");
+    }
+    Clica("BitBtn61");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet11_1"));
+    EXPECT_EQ(janela->DBGridZufDaes->dataSource(), nullptr);
+    janela->PaginaDaes->Libera();
+    EXPECT_EQ(Livres(), livres);
+}
+
+// ------------------------------------------------------------ file imports
+
+class ImportaDaes : public Daes {
+protected:
+    QString Arquivo(const char* nome, const QStringList& linhas) {
+        const QString caminho = pasta.file(QLatin1String(nome));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        return caminho;
+    }
+    // The three questions answered Yes and the file chosen.
+    void Importa(const char* botao, const QString& arquivo) {
+        dialogos.answerYes();
+        dialogos.answerOpenFile(arquivo);
+        dialogos.answerYes();
+        Clica(botao);
+    }
+    QStringList Importados() {
+        return Linhas("SELECT CODDAE, INSCRICAO, TIPO_DAE, COD_AGENTE_ARREC, COMPETENCIA, REFERENCIA, DATA, CODRECEITA, "
+                      "VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL, OBS, ACATADO, CONTROLE FROM AUD000_DAE WHERE CODIGO > 4 "
+                      "ORDER BY CODIGO");
+    }
+};
+
+TEST_F(ImportaDaes, ASiteLineIsAPaymentOfTheEstablishmentAndTheSameFileTwiceAddsNothing) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = Arquivo("site.csv", {"01/02/2015;2175;2015/01;1.234,56", "", "10/03/2015;2175;2015/02;10,00"});
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.questions().value(0),
+              QStringLiteral("esta rotina importa arquivo txt/csv tratado e formatado, oriundo da consulta de DAES do site da "
+                             "SEFAZ. Concorda?"));
+    EXPECT_EQ(dialogos.questions().value(1), QStringLiteral("importa o arquivo \n") + arquivo + QLatin1Char('?'));
+    const QString fixa = QStringLiteral("texto tratado do importado do Site SEFAZ");
+    EXPECT_EQ(Importados(), (QStringList{"999|240000011|||2015/01|2015/01|01/02/2015|2175|1234,56||||1234,56|" + fixa + "||",
+                                         "999|240000011|||2015/02|2015/02|10/03/2015|2175|10||||10|" + fixa + "||"}));
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 2 DAE(s) importado(s)")});
+    EXPECT_EQ(Codigos().size(), 5);
+    // Again: one question for the two lines already stored; Yes skips them.
+    dialogos.clear();
+    dialogos.answerYes();
+    dialogos.answerOpenFile(arquivo);
+    dialogos.answerYes();
+    dialogos.answerYes();
+    Clica("Button198");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+    EXPECT_EQ(dialogos.questions().value(2),
+              QStringLiteral("2 linha(s) iguais a DAEs já cadastrados (linhas 1, 3). Pula essas linhas?"));
+    EXPECT_EQ(Importados().size(), 2);
+}
+
+TEST_F(ImportaDaes, ABadLineIsNamedAndNothingIsWritten) {
+    janela->AbreCadDaes(QString());
+    struct Caso {
+        const char* botao;
+        QStringList linhas;
+        const char* linha;  // the refusal's start
+    };
+    const QString completa = QStringLiteral("7001;240000011;I;;2015/01;012015;01/02/2015;2175;10,00;10,00;;;;10,00;OBS");
+    const Caso casos[] = {
+        {"Button198", {"01/02/2015;2175;2015/01;1.234,56", "01/03/2015;2175;2015/02;5,00", "01/04/2015;2175;2015/03;1234.56"},
+         "linha 3: "},
+        {"Button198", {"01/02/2015;2175;2015/01;1.234,56", "01/03/2015;2175;2015/02;"}, "linha 2: "},
+        {"Button198", {"DATA;RECEITA;COMPETENCIA;VALOR", "01/02/2015;2175;2015/01;1,00"}, "linha 1: "},
+        {"Button198", {"31/02/2015;2175;2015/01;1,00"}, "linha 1: "},
+        {"Button199", {completa, "7002;240000011;I;;2015/13;;01/02/2015;2175;1,00;1,00;;;;1,00;OBS"}, "linha 2: "},
+        {"Button199", {"abc;240000011;I;;2015/01;;01/02/2015;2175;1,00;1,00;;;;1,00;OBS", completa}, "linha 1: "},
+        {"Button199", {completa, "7003;240000011;I;;2015/01;;01/02/2015;2175;1,00"}, "linha 2: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas.join(" / ").toStdString());
+        const QString arquivo = Arquivo("ruim.txt", c.linhas);
+        dialogos.clear();
+        Importa(c.botao, arquivo);
+        ASSERT_EQ(Erros().size(), 1);
+        const QString prefixo = QLatin1String(c.botao) == QLatin1String("Button198")
+                                    ? QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \n")
+                                    : QStringLiteral("ERRO ROTINA TFrCadastros::Button199Click: \n");
+        EXPECT_TRUE(Erros()[0].startsWith(prefixo)) << Erros()[0].toStdString();
+        EXPECT_TRUE(Erros()[0].contains(QStringLiteral("\n") + QLatin1String(c.linha))) << Erros()[0].toStdString();
+        EXPECT_TRUE(Importados().isEmpty());
+    }
+    // No to "importa o arquivo": nothing either.
+    dialogos.clear();
+    dialogos.answerYes();
+    dialogos.answerOpenFile(Arquivo("bom.txt", {"01/02/2015;2175;2015/01;1,00"}));
+    dialogos.answerNo();
+    Clica("Button198");
+    EXPECT_TRUE(Importados().isEmpty());
+    EXPECT_TRUE(Erros().isEmpty());
+}
+
+TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = Arquivo(
+        "todos.txt",
+        {"7001;240000011;IMPORTADO;3;2015/01;012015;01/02/2015;2175;100,00;103,75;1,50;0,25;2,00;103,75;D'AGUA",
+         // An empty last field is one only when a ";" closes it.
+         "\"7002\";240000011;I;;2015/02;;01/03/2015;2175;100,00;100,00;;;;110,00;;",
+         "7003;240000099;I;;2015/03;;01/04/2015;2175;5,00;5,00;;;;5,00;OUTRO"});
+    dialogos.clear();
+    Importa("Button199", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Importados(),
+              (QStringList{"7001|240000011|I|3|2015/01|012015|01/02/2015|2175|100|1,5|0,25|2|103,75|D'AGUA||",
+                           "7002|240000011|I||2015/02||01/03/2015|2175|100||||110|||",
+                           "7003|240000099|I||2015/03||01/04/2015|2175|5||||5|OUTRO||"}));
+    // The other registration is stored, not listed; line 2's first total noted.
+    EXPECT_EQ(Codigos().size(), 5);
+    EXPECT_EQ(Mensagens(),
+              QStringList{QStringLiteral("arquivo [") + arquivo +
+                          QStringLiteral("]: 3 DAE(s) importado(s)\nde outra inscrição estadual (gravados, fora desta "
+                                         "lista): 1\nlinha 2: total do campo 10 (100,00) difere do TOTAL gravado, campo 14 "
+                                         "(110,00)")});
+}
+
+TEST_F(ImportaDaes, ALineTheDatabaseRefusesLeavesNoLineOfTheFile) {
+    janela->AbreCadDaes(QString());
+    Sql("CREATE EXCEPTION E_TESTE_IMPORTA 'linha recusada pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_IMPORTA FOR AUD000_DAE BEFORE INSERT AS BEGIN "
+        "IF (NEW.CODRECEITA = 9999) THEN EXCEPTION E_TESTE_IMPORTA; END");
+    const QString arquivo = Arquivo("site.txt", {"01/02/2015;2175;2015/01;1,00", "01/03/2015;2175;2015/02;2,00",
+                                                 "01/04/2015;9999;2015/03;3,00"});
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("linha recusada pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_TRUE(Importados().isEmpty());
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+TEST_F(ImportaDaes, NoFileOfTheCorpusPassesForDaes) {
+    BREVANTON_REQUIRE_CORPUS(QString());
+    QStringList arquivos;
+    QDirIterator it(testsupport::corpusDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) arquivos << it.next();
+    ASSERT_FALSE(arquivos.isEmpty());
+    arquivos.sort();
+    janela->AbreCadDaes(QString());
+    for (const QString& original : arquivos) {
+        SCOPED_TRACE(original.toStdString());
+        // A copy: the corpus is never written.
+        const QString copia = pasta.file(QStringLiteral("corpus.txt"));
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(original, copia));
+        for (const char* botao : {"Button198", "Button199"}) {
+            SCOPED_TRACE(botao);
+            dialogos.clear();
+            Importa(botao, copia);
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].contains(QStringLiteral("\nlinha "))) << Erros()[0].left(300).toStdString();
+            EXPECT_TRUE(Importados().isEmpty());
+        }
+    }
+}
+
+}  // namespace
