@@ -20,6 +20,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "imports/os/TFrImportaOs.h"
 #include "inspections/TFrAaIntima.h"
+#include "inspections/TFrAcoesFiscais.h"
 #include "inspections/TFrIntima.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
@@ -419,8 +420,10 @@ void TFrInicial::constroiPaginaMenu() {
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonVistorias, ButtonAcoesFiscais})
+    for (QPushButton* b : {ButtonVistorias})
         Indisponivel(b);
+    connect(ButtonAcoesFiscais, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrAcoesFiscais).Mostra(); }); });
     connect(ButtonIntimacoes, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrAaIntima).Execute(1); }); });
     connect(ButtonIntimacoes2, &QPushButton::clicked, this,

@@ -286,7 +286,7 @@ TEST(MainWindowLaunchers, WindowsNotYetInTheProgramAreShownDisabled) {
     ui::DialogsScope scope(d);
     TFrInicial w;
     w.show();
-    for (QPushButton* b : {w.ButtonVistorias, w.ButtonAcoesFiscais}) {
+    for (QPushButton* b : {w.ButtonVistorias}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->text().isEmpty());
     }
@@ -295,7 +295,7 @@ TEST(MainWindowLaunchers, WindowsNotYetInTheProgramAreShownDisabled) {
                            w.Button71, w.Button76, w.Button77, w.Button78, w.Button79, w.Button84, w.Button87, w.Button89,
                            w.Button91, w.ButtonGerencia, w.ButtonGerenciaEmp, w.ButtonConfigApl, w.Button27,
                            w.ButtonEntraAuditorias, w.ButtonOrdensServico, w.ButtonMontaSql, w.ButtonIntimacoes,
-                           w.ButtonIntimacoes2})
+                           w.ButtonIntimacoes2, w.ButtonAcoesFiscais})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     // The pickers of office and user are the registers'.
     EXPECT_TRUE(w.Button45->isEnabled());
