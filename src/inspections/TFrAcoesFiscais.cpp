@@ -339,7 +339,7 @@ void TFrAcoesFiscais::done(int r) {
 
 void TFrAcoesFiscais::LiberaGrades() {
     if (!dmarquivosapl) return;
-    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid6, DBGrid7, DBGrid8})
+    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid8})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 

@@ -4,7 +4,8 @@
 // (AA0360_ACOESFISCAIS) with its edit panel, the data page of one action,
 // the intimations of the current action (AA0361_INTIMA_CAD) with their
 // demanded documents (AA0362_INT_CAD_ITENS), the lists of the demanded and
-// collected documents of the action and the standard intimations
+// collected documents of the action with the collection of demanded
+// documents (AA0363_INT_ITENS_ARREC) and the standard intimations
 // (AA0370_INTIMA_CADP, AA0371_INT_CADP_ITENS).
 //
 // One window for the life of the program, reached through FrAcoesFiscais.
@@ -164,6 +165,10 @@ public:
     void BitBtn15Click();   // "&Desiste"
     void BitBtn16Click();   // "<<<" document picker
     void BitBtn17Click();   // "&Retorna" of the demanded documents
+    void Button13Click();   // "Registra arrecadação de ítens da intimação"
+    void ConsultaItensParaArrecadar(const QString& lista);
+    void BitBtn18Click();   // "&Retorna" of the items to collect
+    void Button14Click();   // "Confirma a arrecadação"
     void BitBtn19Click();   // "&Retorna" of the collected documents
     void BitBtn20Click();   // "&Retorna" of the standards
     void DBGrid7DblClick();
@@ -184,7 +189,8 @@ public:
     ui::PageControl *PageControlTab2 = nullptr, *PageControlTab4 = nullptr, *PageControlTab4_7 = nullptr,
                     *PageControlTab5 = nullptr, *PageControlTab6 = nullptr;
     QWidget* TabSheet2_1 = nullptr;
-    QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr, *TabSheet4_5 = nullptr,
+    QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr, *TabSheet4_4 = nullptr,
+            *TabSheet4_5 = nullptr,
             *TabSheet4_7 = nullptr, *TabSheet4_7_1 = nullptr, *TabSheet4_7_2 = nullptr;
     QWidget *TabSheet5_1 = nullptr, *TabSheet6_1 = nullptr, *TabSheet6_2 = nullptr;
 
@@ -219,8 +225,8 @@ public:
 
     // Intimations, their items, the document lists and the standards.
     QLabel* Label80 = nullptr;
-    ui::DBGrid *DBGrid2 = nullptr, *DBGrid3 = nullptr, *DBGrid4 = nullptr, *DBGrid6 = nullptr, *DBGrid7 = nullptr,
-               *DBGrid8 = nullptr;
+    ui::DBGrid *DBGrid2 = nullptr, *DBGrid3 = nullptr, *DBGrid4 = nullptr, *DBGrid5 = nullptr, *DBGrid6 = nullptr,
+               *DBGrid7 = nullptr, *DBGrid8 = nullptr;
     QPushButton *BitBtn7 = nullptr, *Button4 = nullptr, *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr,
                 *Button12 = nullptr, *Button15 = nullptr, *Button18 = nullptr, *Button19 = nullptr,
                 *Button20 = nullptr;
@@ -233,7 +239,8 @@ public:
     QLabel* Label25 = nullptr;
     QList<QWidget*> EditsItem;
     QPushButton *BitBtn14 = nullptr, *BitBtn15 = nullptr, *BitBtn16 = nullptr;
-    QPushButton *BitBtn17 = nullptr, *Button13 = nullptr, *BitBtn19 = nullptr, *Button16 = nullptr, *Button17 = nullptr;
+    QPushButton *BitBtn17 = nullptr, *Button13 = nullptr, *BitBtn18 = nullptr, *Button14 = nullptr,
+                *BitBtn19 = nullptr, *Button16 = nullptr, *Button17 = nullptr;
     QPushButton *BitBtn20 = nullptr, *BitBtn21 = nullptr;
     QList<QPushButton*> BotoesPadrao;  // "&Adiciona", "Altera", "Exclui" of both standard pages
 

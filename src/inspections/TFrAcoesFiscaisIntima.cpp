@@ -1,16 +1,19 @@
 // The intimations of the current fiscal action with their panel, the
 // documents each intimation demands with theirs, the lists of the demanded
-// and collected documents of the action and the standard intimations.
+// and collected documents of the action, the collection of demanded
+// documents and the standard intimations.
 //
 // An intimation is always one of the current action (AcaoFiscalAtual): its
 // list, its new rows and the demanded documents of "Documentos Intimados"
 // follow it, whatever row the register list shows. "Salva como padrão"
-// writes the standard and its documents in one unit.
+// writes the standard and its documents in one unit, and a collection the
+// rows confirmed after its last question.
 
 #include "inspections/TFrAcoesFiscais.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
+#include "app/Rotinasfirebird.h"
 #include "app/Rotinasgerais.h"
 #include "calc/stock/TIntIntimaDocLivro.h"
 #include "db/query/QueryPool.h"
@@ -131,6 +134,7 @@ void TFrAcoesFiscais::ConstroiIntimacoes() {
     TabSheet4_1 = Pagina(PageControlTab4, "TabSheet4_1");
     TabSheet4_2 = Pagina(PageControlTab4, "TabSheet4_2");
     TabSheet4_3 = Pagina(PageControlTab4, "TabSheet4_3");
+    TabSheet4_4 = Pagina(PageControlTab4, "TabSheet4_4");
     TabSheet4_5 = Pagina(PageControlTab4, "TabSheet4_5");
     TabSheet4_7 = Pagina(PageControlTab4, "TabSheet4_7");
 
@@ -329,7 +333,7 @@ void TFrAcoesFiscais::Button15Click() {
 
 void TFrAcoesFiscais::ConstroiListasDocumentos() {
     BitBtn17 = Botao(TabSheet4_3, "BitBtn17", QStringLiteral("&Retorna"));
-    Button13 = BotaoIndisponivel(TabSheet4_3, "Button13", QStringLiteral("Registra arrecadação de ítens da intimação"));
+    Button13 = Botao(TabSheet4_3, "Button13", QStringLiteral("Registra arrecadação de ítens da intimação"));
     QVBoxLayout* l3 = MontaPagina(
         TabSheet4_3,
         {QStringLiteral("CONSULTA ÍTENS DA INTIMAÇÃO DA AÇÃO FISCAL"),
@@ -339,6 +343,13 @@ void TFrAcoesFiscais::ConstroiListasDocumentos() {
     DBGrid4->setMultiSelect(true);
     l3->addWidget(DBGrid4, 1);
 
+    BitBtn18 = Botao(TabSheet4_4, "BitBtn18", QStringLiteral("&Retorna"));
+    Button14 = Botao(TabSheet4_4, "Button14", QStringLiteral("Confirma a arrecadação"));
+    QVBoxLayout* l4 = MontaPagina(TabSheet4_4, {QStringLiteral("ÍTENS ARRECADADOS DAS INTIMAÇÕES DA AÇÃO FISCAL")},
+                                  {BitBtn18, Button14});
+    DBGrid5 = Grade(TabSheet4_4, "DBGrid5");
+    l4->addWidget(DBGrid5, 1);
+
     BitBtn19 = Botao(TabSheet4_5, "BitBtn19", QStringLiteral("&Retorna"));
     Button16 = BotaoIndisponivel(TabSheet4_5, "Button16", QStringLiteral("Imprime TERMO DE ARRECAÇÃO"));
     Button17 = BotaoIndisponivel(TabSheet4_5, "Button17", QStringLiteral("Imprime TERMO DE DEVOLUÇÃO"));
@@ -347,12 +358,80 @@ void TFrAcoesFiscais::ConstroiListasDocumentos() {
     DBGrid6 = Grade(TabSheet4_5, "DBGrid6");
     l5->addWidget(DBGrid6, 1);
     connect(BitBtn17, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn17Click(); }); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Protege([this] { Button13Click(); }); });
+    connect(BitBtn18, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn18Click(); }); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Protege([this] { Button14Click(); }); });
     connect(BitBtn19, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn19Click(); }); });
 }
 
 void TFrAcoesFiscais::BitBtn17Click() {
     Modulo().LiberaGrade(DBGrid4);
     MostraPaginaIntimacoes(TabSheet4_1);
+}
+
+// ------------------------------------------------ the collection of documents
+
+void TFrAcoesFiscais::Button13Click() {
+    if (DBGrid4->SelectedRows().isEmpty()) return;
+    const QString lista = Rotinasfirebird::FiltroLinhasGrid(DBGrid4, QStringLiteral("CODIGO"));
+    if (!lista.isEmpty()) ConsultaItensParaArrecadar(lista);
+}
+
+void TFrAcoesFiscais::ConsultaItensParaArrecadar(const QString& lista) {
+    if (lista.isEmpty()) return;
+    // Any number of codes: the query groups them as the database takes IN
+    // lists.
+    QStringList codigos;
+    for (const QString& c : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) codigos << c.trimmed();
+    Liga(DBGrid5, [&] { return Modulo().AbreItensIntimaAfFiltro(codigos, QString()); });
+    MostraPaginaIntimacoes(TabSheet4_4);
+}
+
+void TFrAcoesFiscais::BitBtn18Click() {
+    Modulo().LiberaGrade(DBGrid5);
+    MostraPaginaIntimacoes(TabSheet4_3);
+}
+
+void TFrAcoesFiscais::Button14Click() {
+    fb::Query* q = DBGrid5->DataSet();
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    Tdmarquivosapl& dm = Modulo();
+    // Every row is asked first; the rows answered Yes are then written in
+    // one unit. An item collected before is not collected again.
+    QStringList comandos, jaArrecadados;
+    const int linha = q->RecNo();
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString item = Campo(*q, "CODIGO");
+        if (dm.ItemIntimaAfArrecadado(item)) {
+            jaArrecadados << item;
+            continue;
+        }
+        const int chave = dm.ProximoCodigo(QStringLiteral("AA0363_INT_ITENS_ARREC"));
+        const QStringList linhas = {QStringLiteral("INSERT INTO AA0363_INT_ITENS_ARREC"),
+                                    QStringLiteral("( "),
+                                    QStringLiteral("CODIGO, "),
+                                    QStringLiteral("COD_ITEM_INTIMA, "),
+                                    QStringLiteral("OBS, "),
+                                    QStringLiteral("CONTROLE "),
+                                    QStringLiteral(")"),
+                                    QStringLiteral(" VALUES ("),
+                                    QString::number(chave) + QStringLiteral(","),
+                                    consulta::InteiroSql(item) + QStringLiteral(","),
+                                    QStringLiteral("'',"),
+                                    QStringLiteral("NULL"),
+                                    QStringLiteral(")")};
+        const QString texto = linhas.join(QLatin1Char('\n'));
+        if (Rotinasgerais::Pergunta(texto)) comandos << texto;
+    }
+    if (linha > 0) q->setRecNo(linha);
+    try {
+        dm.EnviaComandosDbUnidade(comandos);
+    } catch (const std::exception& e) {
+        throw Erro(QStringLiteral("ERRO ROTINA FrAcoesFiscais::Button14Click: ") + consulta::TextoDoErro(e));
+    }
+    if (!jaArrecadados.isEmpty())
+        ui::dialogs().Message(QStringLiteral("ítens já arrecadados, não registrados de novo: ") +
+                              jaArrecadados.join(QStringLiteral(", ")));
 }
 
 void TFrAcoesFiscais::BitBtn19Click() {
