@@ -170,6 +170,16 @@ public:
     void BitBtn18Click();   // "&Retorna" of the items to collect
     void Button14Click();   // "Confirma a arrecadação"
     void BitBtn19Click();   // "&Retorna" of the collected documents
+    void Button16Click();   // "Imprime TERMO DE ARRECAÇÃO"
+    void Button17Click();   // "Imprime TERMO DE DEVOLUÇÃO"
+    // The collection or return term of the collected documents listed, with
+    // its title and its sentence above the list, previewed; returns when the
+    // preview closes.
+    void ImprimeTermoArrecadacao(const QString& titulo, const QString& frase);
+    // The line of a collected document on the terms: group, subgroup, item,
+    // complement and remark, the empty ones left out, joined by " / ".
+    static QString LinhaDocumentoArrecadado(const QString& grupo, const QString& subgrupo, const QString& item,
+                                            const QString& complemento, const QString& obs);
     void BitBtn20Click();   // "&Retorna" of the standards
     void DBGrid7DblClick();
     void BitBtn21Click();   // "&Retorna" of the standard's items

@@ -351,8 +351,8 @@ void TFrAcoesFiscais::ConstroiListasDocumentos() {
     l4->addWidget(DBGrid5, 1);
 
     BitBtn19 = Botao(TabSheet4_5, "BitBtn19", QStringLiteral("&Retorna"));
-    Button16 = BotaoIndisponivel(TabSheet4_5, "Button16", QStringLiteral("Imprime TERMO DE ARRECAÇÃO"));
-    Button17 = BotaoIndisponivel(TabSheet4_5, "Button17", QStringLiteral("Imprime TERMO DE DEVOLUÇÃO"));
+    Button16 = Botao(TabSheet4_5, "Button16", QStringLiteral("Imprime TERMO DE ARRECAÇÃO"));
+    Button17 = Botao(TabSheet4_5, "Button17", QStringLiteral("Imprime TERMO DE DEVOLUÇÃO"));
     QVBoxLayout* l5 = MontaPagina(TabSheet4_5, {QStringLiteral("LISTA DE DOCUMENTOS ARRECADADOS NA AÇÃO FISCAL")},
                                   {BitBtn19, Button16, Button17});
     DBGrid6 = Grade(TabSheet4_5, "DBGrid6");
@@ -362,6 +362,8 @@ void TFrAcoesFiscais::ConstroiListasDocumentos() {
     connect(BitBtn18, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn18Click(); }); });
     connect(Button14, &QPushButton::clicked, this, [this] { Protege([this] { Button14Click(); }); });
     connect(BitBtn19, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn19Click(); }); });
+    connect(Button16, &QPushButton::clicked, this, [this] { Protege([this] { Button16Click(); }); });
+    connect(Button17, &QPushButton::clicked, this, [this] { Protege([this] { Button17Click(); }); });
 }
 
 void TFrAcoesFiscais::BitBtn17Click() {

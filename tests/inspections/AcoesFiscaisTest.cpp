@@ -479,8 +479,7 @@ TEST_F(AcoesFiscais, TheMenuButtonOpensTheWindowOnItsFirstPage) {
     EXPECT_EQ(w->StatusBanco->text(), dm->NomeBancoApl());
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
     // What this window does not do yet is shown disabled.
-    for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button29, w->Button7, w->Button19, w->Button11,
-                                              w->Button16, w->Button17} +
+    for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button29, w->Button7, w->Button19, w->Button11} +
                               w->BotoesDocumentos + w->BotoesPadrao)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }

@@ -1,9 +1,14 @@
 // The collection of the demanded documents of a fiscal action: the selected
 // rows of the demanded documents become the list to collect, each is asked
 // in turn and the rows answered Yes are written together, an item collected
-// before is skipped and named.
+// before is skipped and named; the collection and return terms of the
+// collected documents.
 
 #include "AcoesFiscaisJanela.h"
+
+#include "report/Preview.h"
+
+#include <array>
 
 namespace {
 
@@ -105,6 +110,133 @@ TEST_F(ArrecadacaoAcao, ThreeThousandSelectedItemsAreListed) {
     EXPECT_FALSE(lista.contains("11"));
     EXPECT_TRUE(lista.contains("1000"));
     EXPECT_TRUE(lista.contains("3999"));
+}
+
+}  // namespace
+
+namespace {
+
+// The terms through the report layer's recording double, read back from
+// their PDF files.
+class TermosArrecadacao : public AcoesFiscaisJanela {
+protected:
+    void SetUp() override {
+        AcoesFiscaisJanela::SetUp();
+        gravados = std::make_unique<report::RecordingPreviews>(programa->path());
+        escopo = std::make_unique<report::PreviewsScope>(*gravados);
+        Sql("INSERT INTO AA_INTIMA_DOC01_GRUPO VALUES (90, 'LIVROS')");
+        Sql("INSERT INTO AA_INTIMA_DOC02_SUBGR VALUES (91, 90, 'ENTRADAS')");
+        Sql("INSERT INTO AA_INTIMA_DOC03_ITEM VALUES (92, 91, 'Registro de Entradas')");
+        Sql("INSERT INTO AA_INTIMA_DOC03_ITEM VALUES (93, 91, 'Notas fiscais')");
+        // Intimation 1 of action 10 (preposto 501), intimation 2 of action 20
+        // (preposto 502).
+        Sql("INSERT INTO AA0361_INTIMA_CAD (CODIGO, COD_ACAOFISCAL, DESCRICAO, COD_PREPOSTO1) VALUES (1, 10, 'I', 501)");
+        Sql("INSERT INTO AA0361_INTIMA_CAD (CODIGO, COD_ACAOFISCAL, DESCRICAO, COD_PREPOSTO1) VALUES (2, 20, 'J', 502)");
+        Sql("INSERT INTO AA0362_INT_CAD_ITENS (CODIGO, COD_INTIMA, COD_DOCTO, COMPLEMENTO) VALUES (11, 1, 92, 'de 2019')");
+        Sql("INSERT INTO AA0362_INT_CAD_ITENS (CODIGO, COD_INTIMA, COD_DOCTO) VALUES (12, 1, 93)");
+        Sql("INSERT INTO AA0362_INT_CAD_ITENS (CODIGO, COD_INTIMA, COD_DOCTO) VALUES (21, 2, 93)");
+    }
+    void TearDown() override {
+        escopo.reset();
+        AcoesFiscaisJanela::TearDown();
+    }
+    // The collected documents of an action, as "Documentos Arrecadados"
+    // lists them.
+    void AbreArrecadados(int acao) {
+        AbreAcao(acao);
+        w->Button28Click();
+        w->Button15Click();
+        ASSERT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_5);
+    }
+    QList<QStringList> Paginas() { return testsupport::PdfPages(gravados->pdfs().back()); }
+    std::unique_ptr<report::RecordingPreviews> gravados;
+    std::unique_ptr<report::PreviewsScope> escopo;
+};
+
+TEST(LinhaDocumentoArrecadado, EmptyPartsAddNoSeparator) {
+    const std::array<std::pair<std::array<const char*, 5>, const char*>, 4> casos = {{
+        {{"G", "S", "I", "c", "o"}, "G / S / I / c / o"},
+        {{"G", "S", "I", "", ""}, "G / S / I"},
+        {{"G", "S", "I", "", "o"}, "G / S / I / o"},
+        {{"", "", "I", " ", "c"}, "I / c"},
+    }};
+    for (const auto& [p, linha] : casos)
+        EXPECT_EQ(TFrAcoesFiscais::LinhaDocumentoArrecadado(p[0], p[1], p[2], p[3], p[4]), linha) << linha;
+}
+
+TEST_F(TermosArrecadacao, BothTermsListTheSameRowsUnderTheirTitleAndSentence) {
+    Sql("INSERT INTO AA0363_INT_ITENS_ARREC (CODIGO, COD_ITEM_INTIMA, OBS) VALUES (5, 11, '')");
+    Sql("INSERT INTO AA0363_INT_ITENS_ARREC (CODIGO, COD_ITEM_INTIMA, OBS) VALUES (6, 12, 'copia')");
+    AbreArrecadados(10);
+    const struct {
+        void (TFrAcoesFiscais::*imprime)();
+        const char* titulo;
+        const char* frase;
+    } casos[] = {
+        {&TFrAcoesFiscais::Button16Click, "TERMO DE ARRECADAÇÃO DE LIVROS E DOCUMENTOS", "efetuamos a ARRECADAÇÃO dos livros"},
+        {&TFrAcoesFiscais::Button17Click, "TERMO DE DEVOLUÇÃO DE LIVROS E DOCUMENTOS", "efetuamos a DEVOLUÇÃO dos livros"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        (w.get()->*c.imprime)();
+        const QList<QStringList> paginas = Paginas();
+        ASSERT_EQ(paginas.size(), 1);
+        const QString t = paginas.first().join('\n');
+        for (const char* esperado : {c.titulo, c.frase, "IDENTIFICAÇÃO DO CONTRIBUINTE", "ALFA COMERCIO LTDA",
+                                     "RUA DO SOL, 10, CENTRO", "240000019", "12345678000190", "MACEIO",
+                                     "IDENTIFICAÇÃO DOS PREPOSTOS FISCAIS", "CARLA SOUZA", "501",
+                                     "CIÊNCIA DO CONTRIBUINTE"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
+        const QStringList linhas = paginas.first();
+        const auto linha = [&](const QString& fim) {
+            for (const QString& l : linhas)
+                if (l.trimmed().endsWith(fim)) return l.simplified();
+            return QString();
+        };
+        EXPECT_EQ(linha("de 2019"), "5 LIVROS / ENTRADAS / Registro de Entradas / de 2019") << t.toStdString();
+        EXPECT_EQ(linha("copia"), "6 LIVROS / ENTRADAS / Notas fiscais / copia") << t.toStdString();
+    }
+    EXPECT_EQ(gravados->count(), 2);
+}
+
+TEST_F(TermosArrecadacao, ManyRowsGoOnOverPagesWithTheHeadingAndTheFooterOnEach) {
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 80) DO BEGIN "
+        "INSERT INTO AA0363_INT_ITENS_ARREC (CODIGO, COD_ITEM_INTIMA, OBS) VALUES (100 + :I, 12, 'volume ' || :I); "
+        "I = I + 1; END END");
+    AbreArrecadados(10);
+    w->Button16Click();
+    const QList<QStringList> paginas = Paginas();
+    ASSERT_GE(paginas.size(), 2);
+    int linhas = 0;
+    for (const QStringList& p : paginas) {
+        const QString t = p.join('\n');
+        for (const char* esperado : {"TERMO DE ARRECADAÇÃO DE LIVROS E DOCUMENTOS", "ALFA COMERCIO LTDA",
+                                     "efetuamos a ARRECADAÇÃO", "IDENTIFICAÇÃO DOS PREPOSTOS FISCAIS", "CARLA SOUZA",
+                                     "CIÊNCIA DO CONTRIBUINTE"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado;
+        for (const QString& l : p)
+            if (l.contains("Notas fiscais / volume ")) ++linhas;
+    }
+    EXPECT_EQ(linhas, 80);
+}
+
+TEST_F(TermosArrecadacao, AnActionKeyedByStateRegistrationPrintsItsTaxpayerAndAnEmptyListPrintsTheFrame) {
+    AbreArrecadados(20);
+    w->Button16Click();
+    QString t = Paginas().first().join('\n');
+    // No collected row: the frame with the taxpayer, no preposto.
+    for (const char* esperado : {"BETA INDUSTRIA SA", "98765432000110", "240000027", "ARAPIRACA",
+                                 "IDENTIFICAÇÃO DOS PREPOSTOS FISCAIS"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("DAVI LIMA"));
+    Sql("INSERT INTO AA0363_INT_ITENS_ARREC (CODIGO, COD_ITEM_INTIMA) VALUES (7, 21)");
+    w->BitBtn19Click();
+    w->Button15Click();
+    w->Button16Click();
+    t = Paginas().first().join('\n');
+    EXPECT_TRUE(t.contains("BETA INDUSTRIA SA"));
+    EXPECT_TRUE(t.contains("DAVI LIMA")) << t.toStdString();
+    EXPECT_TRUE(t.contains("502"));
 }
 
 }  // namespace
