@@ -89,6 +89,34 @@ const QList<Caixa>& CaixasItem() {
     return caixas;
 }
 
+const QList<Caixa>& CaixasAiNf() {
+    static const QList<Caixa> caixas = {
+        {"Edit23", "CODIGO", "CÓDIGO:", false, false, Literal::Chave, 0},
+        {"Edit24", "COD_ACAOFISCAL", "CÓDIGO AÇÃO FISCAL", false, false, Literal::Inteiro, 0},
+        {"Edit25", "GR_ACAOFISCAL", "GRUPO AÇÃO FISCAL", true, false, Literal::Inteiro, 0},
+        {"Edit26", "DATA_LAVRATURA", "DATA LAVRATURA", true, false, Literal::DataObrigatoria, 0},
+        {"Edit27", "TIPO", "TIPO", true, false, Literal::TipoAiNf, 1},
+        {"Edit28", "NUMERO", "NUMERO:", true, false, Literal::TextoObrigatorio, 50},
+        {"Edit66", "TOT_PRINCIPAL", "CRÉDITO RECLAMADO:", true, false, Literal::Valor, 0},
+        {"Edit29", "CONTROLE", "CONTROLE", false, false, Literal::Inteiro, 0},
+    };
+    return caixas;
+}
+
+const QList<Caixa>& CaixasItemAiNf() {
+    static const QList<Caixa> caixas = {
+        {"Edit30", "CODIGO", "CÓDIGO:", false, false, Literal::Chave, 0},
+        {"Edit31", "COD_AI_NF", "CÓDIGO AI/NF:", false, false, Literal::Inteiro, 0},
+        {"Edit32", "ORDEM", "ORDEM:", true, false, Literal::InteiroObrigatorio, 0},
+        {"Edit33", "CODIGO_NA_SEFAZ", "CODIGO NA SEFAZ:", true, false, Literal::Texto, 20},
+        {"Edit34", "TEXTO", "TEXTO:", true, true, Literal::TextoObrigatorio, 5000},
+        {"Edit35", "VALOR_DEBITO", "VALOR DO DÉBITO:", true, false, Literal::ValorObrigatorio, 0},
+        {"Edit64", "NOVOVALOR_DEBITO", "NOVO VALOR DO DÉBITO:", true, false, Literal::Valor, 0},
+        {"Edit36", "CONTROLE", "CONTROLE", false, false, Literal::Inteiro, 0},
+    };
+    return caixas;
+}
+
 QString NomeCaixa(const Caixa& caixa) {
     QString nome = QString::fromUtf8(caixa.rotulo).trimmed();
     if (nome.endsWith(QLatin1Char(':'))) nome.chop(1);
@@ -169,6 +197,27 @@ QString LiteralDaCaixa(const Caixa& caixa, const QString& texto, Tdmarquivosapl&
             if (!QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid())
                 Recusa(caixa, texto, QStringLiteral("não é uma data dd/mm/aaaa"));
             return Rotinasgerais::TrataDataFirebird(t);
+        case Literal::DataObrigatoria: {
+            // An unfilled mask is as good as a blank.
+            QString d = t;
+            d.remove(QLatin1Char('/'));
+            d.remove(QLatin1Char('_'));
+            if (d.trimmed().isEmpty()) Recusa(caixa, texto, QStringLiteral("é obrigatória"));
+            if (!QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid())
+                Recusa(caixa, texto, QStringLiteral("não é uma data dd/mm/aaaa"));
+            return Rotinasgerais::TrataDataFirebird(t);
+        }
+        case Literal::TipoAiNf:
+            if (t != QLatin1String("1") && t != QLatin1String("2") && t != QLatin1String("3"))
+                Recusa(caixa, texto, QStringLiteral("deve ser 1, 2 ou 3"));
+            return t;
+        case Literal::Valor:
+        case Literal::ValorObrigatorio:
+            if (t.isEmpty()) {
+                if (caixa.literal == Literal::ValorObrigatorio) Recusa(caixa, texto, obrigatorio);
+                return QStringLiteral("NULL");
+            }
+            return Rotinasgerais::TextoValorGravado(Rotinasgerais::ValidaValorDigitado(NomeCaixa(caixa), t, 2));
         case Literal::Hora:
             if (t.isEmpty()) return QStringLiteral("NULL");
             if (!QTime::fromString(t, QStringLiteral("hh:mm:ss")).isValid())
@@ -267,6 +316,7 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     TabSheet2_1 = Pagina(PageControlTab2, "TabSheet2_1");
     PageControlTab5 = Paginas(TabSheet5, "PageControlTab5");
     TabSheet5_1 = Pagina(PageControlTab5, "TabSheet5_1");
+    TabSheet5_2 = Pagina(PageControlTab5, "TabSheet5_2");
     PageControlTab6 = Paginas(TabSheet6, "PageControlTab6");
     TabSheet6_1 = Pagina(PageControlTab6, "TabSheet6_1");
     TabSheet6_2 = Pagina(PageControlTab6, "TabSheet6_2");
@@ -277,6 +327,8 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     ConstroiItens();
     ConstroiListasDocumentos();
     ConstroiPadroes();
+    ConstroiAutos();
+    ConstroiItensAutos();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -339,7 +391,7 @@ void TFrAcoesFiscais::done(int r) {
 
 void TFrAcoesFiscais::LiberaGrades() {
     if (!dmarquivosapl) return;
-    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid8})
+    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid8, DBGrid10, DBGrid12})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 
@@ -369,6 +421,12 @@ QWidget* TFrAcoesFiscais::CaixaIntimacao(const char* coluna) const {
 }
 QWidget* TFrAcoesFiscais::CaixaItem(const char* coluna) const {
     return CaixaDaColuna(acoesfiscais::CaixasItem(), EditsItem, coluna);
+}
+QWidget* TFrAcoesFiscais::CaixaAiNf(const char* coluna) const {
+    return CaixaDaColuna(acoesfiscais::CaixasAiNf(), EditsAiNf, coluna);
+}
+QWidget* TFrAcoesFiscais::CaixaItemAiNf(const char* coluna) const {
+    return CaixaDaColuna(acoesfiscais::CaixasItemAiNf(), EditsItemAiNf, coluna);
 }
 
 // The boxes in a form of two columns; memos take a whole line.
@@ -835,7 +893,7 @@ void TFrAcoesFiscais::ConstroiPaginaAcao() {
     auto* botoes = new QHBoxLayout;
     BitBtn23 = Botao(TabSheet3, "BitBtn23", QStringLiteral("&Retorna"));
     Button28 = Botao(TabSheet3, "Button28", QStringLiteral("intimações da ação fiscal"));
-    Button29 = BotaoIndisponivel(TabSheet3, "Button29", QStringLiteral("Autos / Notif. da ação fiscal"));
+    Button29 = Botao(TabSheet3, "Button29", QStringLiteral("Autos / Notif. da ação fiscal"));
     for (QPushButton* b : {BitBtn23, Button28, Button29}) botoes->addWidget(b);
     botoes->addStretch(1);
     l->addLayout(botoes);
@@ -878,6 +936,7 @@ void TFrAcoesFiscais::ConstroiPaginaAcao() {
     }
     connect(BitBtn23, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn23Click(); }); });
     connect(Button28, &QPushButton::clicked, this, [this] { Protege([this] { Button28Click(); }); });
+    connect(Button29, &QPushButton::clicked, this, [this] { Protege([this] { Button29Click(); }); });
 }
 
 void TFrAcoesFiscais::MostraDadosAcaoFiscal(const QString& codAcao, int codVolta) {

@@ -56,7 +56,11 @@ enum class Literal {
     InteiroObrigatorio,
     Documento,        // a whole number that names an item of the document register
     Data,             // dd/mm/yyyy; blank gives NULL
+    DataObrigatoria,  // a real dd/mm/yyyy date; a blank or unfilled mask is refused
     Hora,             // hh:mm:ss; blank gives NULL
+    TipoAiNf,         // 1 notification, 2 infraction notice, 3 closing term
+    Valor,            // an amount as typed ("1.234,56"), by the strict check; blank gives NULL
+    ValorObrigatorio,
 };
 
 // One box of a panel: the designer's name of its edit, its column, its
@@ -78,6 +82,9 @@ struct Caixa {
 const QList<Caixa>& CaixasAcao();
 const QList<Caixa>& CaixasIntimacao();
 const QList<Caixa>& CaixasItem();
+// The boxes of the notice panel and of the notice item panel.
+const QList<Caixa>& CaixasAiNf();
+const QList<Caixa>& CaixasItemAiNf();
 // The box's name as the refusals give it (its label without the colon).
 QString NomeCaixa(const Caixa& caixa);
 // The SQL value of a box's text by its kind. A text its kind does not
@@ -184,10 +191,39 @@ public:
     void DBGrid7DblClick();
     void BitBtn21Click();   // "&Retorna" of the standard's items
 
+    // ---- notices of the current action and their items
+    void MostraAiNfAf(const QString& codigo, int volta);
+    void ConsultaAiNfAf(const QString& ordem);
+    void AtualizaConsultaAiNfAf(const QString& ordem);
+    void EditaDados_OpAfNfAi();
+    void ConsultaItensAiNf(const QString& ordem);
+    void EditaDados_OpItemAiNf();
+    void Button29Click();   // "Autos / Notif. da ação fiscal"
+    void BitBtn24Click();   // "&Retorna" of the notices
+    void Button27Click();   // "&Adiciona"
+    void Button30Click();   // "Altera"
+    void Button31Click();   // "Exclui"
+    void Button32Click();   // "Ver"
+    void BitBtn25Click();   // "&Salva" of the notice panel
+    void BitBtn26Click();   // "&Desiste"
+    void Button34Click();   // "Exporta TXT"
+    void Button35Click();   // "Exporta HTML"
+    void Button36Click();   // "Exporta CSV (excel)"
+    void DBGrid10DblClick();
+    void BitBtn30Click();   // "&Retorna" of the items
+    void Button38Click();   // "&Adiciona"
+    void Button39Click();   // "Altera"
+    void Button40Click();   // "Exclui"
+    void Button41Click();   // "Ver"
+    void BitBtn31Click();   // "&Salva" of the item panel
+    void BitBtn32Click();   // "&Desiste"
+
     // The box of a column in each panel.
     QWidget* CaixaAcao(const char* coluna) const;
     QWidget* CaixaIntimacao(const char* coluna) const;
     QWidget* CaixaItem(const char* coluna) const;
+    QWidget* CaixaAiNf(const char* coluna) const;
+    QWidget* CaixaItemAiNf(const char* coluna) const;
     // The text of a box (an edit or a memo) and its setting.
     static QString TextoCaixa(const QWidget* caixa);
     static void PoeTexto(QWidget* caixa, const QString& texto);
@@ -202,7 +238,33 @@ public:
     QWidget *TabSheet4_1 = nullptr, *TabSheet4_2 = nullptr, *TabSheet4_3 = nullptr, *TabSheet4_4 = nullptr,
             *TabSheet4_5 = nullptr,
             *TabSheet4_7 = nullptr, *TabSheet4_7_1 = nullptr, *TabSheet4_7_2 = nullptr;
-    QWidget *TabSheet5_1 = nullptr, *TabSheet6_1 = nullptr, *TabSheet6_2 = nullptr;
+    QWidget *TabSheet5_1 = nullptr, *TabSheet5_2 = nullptr, *TabSheet6_1 = nullptr, *TabSheet6_2 = nullptr;
+
+    // Notices page and its panel.
+    ui::DBGrid* DBGrid10 = nullptr;
+    QPushButton *BitBtn24 = nullptr, *Button27 = nullptr, *Button30 = nullptr, *Button31 = nullptr,
+                *Button32 = nullptr, *Button34 = nullptr, *Button35 = nullptr, *Button36 = nullptr;
+    QList<QPushButton*> BotoesAiNfOutros;  // the buttons of the later parts of this window
+    // " DADOS DA AÇÃO FISCAL ": "CODIGO CONTRIB.:", "Código Ação Fiscal: ",
+    // "Controle Ação Fiscal:"; " DADOS DO CONTRIBUINTE ": as the data page.
+    QList<QLabel*> LabelsAcaoAiNf, LabelsContribAiNf;
+    QGroupBox* GroupBox5 = nullptr;
+    QLabel* LabelOpAiNf = nullptr;
+    QList<QWidget*> EditsAiNf;
+    QPushButton *BitBtn25 = nullptr, *BitBtn26 = nullptr;
+    // Items page and its panel.
+    ui::DBGrid* DBGrid12 = nullptr;
+    QPushButton *BitBtn30 = nullptr, *Button38 = nullptr, *Button39 = nullptr, *Button40 = nullptr,
+                *Button41 = nullptr;
+    QList<QPushButton*> BotoesItemAiNfOutros;
+    // " DADOS DO AUTO/NOTIFICAÇÃO ": "CODIGO:", "DATA:", "TIPO:", "NÚMERO:",
+    // "CONTRIBUINTE:", "INSCRIÇÃO:", "CNPJ:"; " DADOS DA AÇÃO FISCAL ".
+    QList<QLabel*> LabelsAiNf, LabelsAcaoItens;
+    QLabel *LabelTotalAiNf = nullptr, *LabelNovoTotalAiNf = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QLabel* LabelOpItemAiNf = nullptr;
+    QList<QWidget*> EditsItemAiNf;
+    QPushButton *BitBtn31 = nullptr, *BitBtn32 = nullptr;
 
     // Menu page.
     QPushButton *BitBtn1 = nullptr, *BitBtn27 = nullptr, *BitBtn2 = nullptr;
@@ -266,6 +328,9 @@ public:
     TInfCadAiNfTe AiNfTeAtual;
     QString OrdemAcoesFiscais;
     int CodVoltaAcaoFiscal = 0;
+    int CodVoltaAiNfAcaoFiscal = 0;
+    int OpAfNfAi = 0;
+    int OpItemAiNf = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -281,6 +346,13 @@ private:
     void ConstroiItens();
     void ConstroiListasDocumentos();
     void ConstroiPadroes();
+    void ConstroiAutos();
+    void ConstroiItensAutos();
+    // Opens a notice or item panel for the operation: 1 cleared, 2 to 4
+    // from the grid's current row (none: the empty-list message), 4 read-only
+    // without the save button. False when the list was empty.
+    bool AbrePainel(int op, QGroupBox* painel, const QList<acoesfiscais::Caixa>& caixas,
+                    const QList<QWidget*>& edits, ui::DBGrid* grade, QPushButton* salva, QString& codigo);
     Tdmarquivosapl& Modulo() const;
     // Gives back the grid's query, binds it to what abre returns and narrows
     // its columns to 300 pixels.
@@ -313,6 +385,9 @@ private:
     QString codIntimaPainel_;   // the intimation loaded into its panel
     QString codItemPainel_;     // the item loaded into its panel
     QString codIntimaItens_;    // the intimation whose items are shown
+    QString codAiNfPainel_;     // the notice loaded into its panel
+    QString codItemAiNfPainel_; // the notice item loaded into its panel
+    QString codAiNfItens_;      // the notice whose items are shown
 };
 
 // The one fiscal-actions window.

@@ -114,6 +114,11 @@ protected:
         if (linha > 0 && !q->IsEmpty()) q->setRecNo(linha);
         return r;
     }
+    // The column at the grid's current row.
+    static QString Campo(ui::DBGrid* g, const char* coluna) {
+        fb::Query* q = g->DataSet();
+        return q && q->Active() && !q->Eof() ? std::as_const(*q).FieldByName(QLatin1String(coluna)).AsString() : QString();
+    }
     static void VaiPara(ui::DBGrid* g, const char* coluna, const QString& valor) {
         fb::Query* q = g->DataSet();
         ASSERT_TRUE(q && q->Active());

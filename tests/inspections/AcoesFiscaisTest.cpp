@@ -440,7 +440,8 @@ TEST_F(AcoesFiscais, EscClosesTheWindowFromEveryPage) {
     const QList<std::pair<QWidget*, QWidget*>> paginas = {
         {w->TabSheet1, w->BitBtn1},     {w->TabSheet2_1, w->DBGrid1},  {w->TabSheet3, w->Button28},
         {w->TabSheet4_1, w->DBGrid2},   {w->TabSheet4_2, w->DBGrid3},  {w->TabSheet4_3, w->DBGrid4},
-        {w->TabSheet4_4, w->DBGrid5},   {w->TabSheet4_5, w->DBGrid6},   {w->TabSheet4_7_1, w->DBGrid7}, {w->TabSheet4_7_2, w->DBGrid8},
+        {w->TabSheet4_4, w->DBGrid5},   {w->TabSheet4_5, w->DBGrid6},  {w->TabSheet4_7_1, w->DBGrid7},
+        {w->TabSheet4_7_2, w->DBGrid8}, {w->TabSheet5_1, w->DBGrid10}, {w->TabSheet5_2, w->DBGrid12},
     };
     for (const auto& [pagina, alvo] : paginas) {
         SCOPED_TRACE(pagina->objectName().toStdString());
@@ -479,8 +480,8 @@ TEST_F(AcoesFiscais, TheMenuButtonOpensTheWindowOnItsFirstPage) {
     EXPECT_EQ(w->StatusBanco->text(), dm->NomeBancoApl());
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
     // What this window does not do yet is shown disabled.
-    for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button29, w->Button7, w->Button19, w->Button11} +
-                              w->BotoesDocumentos + w->BotoesPadrao)
+    for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button7, w->Button19, w->Button11} +
+                              w->BotoesDocumentos + w->BotoesPadrao + w->BotoesAiNfOutros + w->BotoesItemAiNfOutros)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 
