@@ -284,3 +284,94 @@ TEST_F(AutosAcao, TheExportsWriteEveryRowOfTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutosAcao, TypedValuesOfAnItemAreCheckedAndAlterChangesTheItemLoaded) {
+    Aviso(1, "2021-03-05", 2, "AI-1");
+    ItemAviso(11, 1, 1, "600", "NULL");
+    ItemAviso(12, 1, 2, "400", "NULL");
+    AbreAutos(10);
+    w->DBGrid10DblClick();
+    struct Caso {
+        const char* coluna;
+        const char* texto;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"ORDEM", "1a", "ORDEM: '1a' não é um número inteiro"},
+        {"ORDEM", "", "ORDEM: '' é obrigatório"},
+        {"TEXTO", "  ", "TEXTO: '  ' é obrigatório"},
+        {"VALOR_DEBITO", "12.50", "VALOR INVÁLIDO no campo VALOR DO DÉBITO: '12.50'"},
+        {"NOVOVALOR_DEBITO", "abc", "VALOR INVÁLIDO no campo NOVO VALOR DO DÉBITO: 'abc'"},
+    };
+    // The memo holds any length: a history over the column's width is named
+    // by its start.
+    const std::string longo(5001, 'h');
+    const std::string recusaLonga =
+        "TEXTO: '" + std::string(40, 'h') + "...' tem 5001 caracteres e a coluna guarda até 5000";
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos.push_back({"TEXTO", longo.c_str(), recusaLonga.c_str()});
+    for (const Caso& c : todos) {
+        SCOPED_TRACE(std::string(c.coluna) + " " + std::string(c.texto).substr(0, 20));
+        VaiPara(w->DBGrid12, "CODIGO", "12");
+        w->Button39Click();
+        dialogs.clear();
+        Digita(CaixaItem(c.coluna), QString::fromUtf8(c.texto));
+        w->BitBtn31Click();
+        EXPECT_TRUE(dialogs.questions().isEmpty());
+        EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.recusa)});
+        EXPECT_TRUE(w->GroupBox6->isVisibleTo(w.get()));
+    }
+    // Altera loads 12, the list moves to 11: 12 is changed.
+    VaiPara(w->DBGrid12, "CODIGO", "12");
+    w->Button39Click();
+    VaiPara(w->DBGrid12, "CODIGO", "11");
+    Digita(CaixaItem("CODIGO_NA_SEFAZ"), "01.02'03");
+    Digita(CaixaItem("NOVOVALOR_DEBITO"), "350,5");
+    dialogs.clear();
+    dialogs.answerYes();
+    w->BitBtn31Click();
+    EXPECT_EQ(Linhas("SELECT * FROM AA0365_AI_NF_ITENS ORDER BY CODIGO",
+                     "CODIGO ORDEM CODIGO_NA_SEFAZ VALOR_DEBITO NOVOVALOR_DEBITO"),
+              (QStringList{"11|1||600|", "12|2|01.02'03|400|350,5"}));
+    // No writes nothing and hides the panel.
+    w->Button40Click();
+    dialogs.answerNo();
+    w->BitBtn31Click();
+    EXPECT_FALSE(w->GroupBox6->isVisibleTo(w.get()));
+    EXPECT_EQ(Conta("AA0365_AI_NF_ITENS"), 2);
+}
+
+// The buttons of the action's pages, pressed: each shows its page.
+TEST_F(AutosAcao, TheButtonsOfTheCasePagesLeadToTheirPages) {
+    Aviso(1, "2021-03-05", 2, "AI-1");
+    Sql("INSERT INTO AA0361_INTIMA_CAD (CODIGO, COD_ACAOFISCAL, DESCRICAO, COD_PREPOSTO1) VALUES (1, 10, 'I', 501)");
+    Sql("INSERT INTO AA0362_INT_CAD_ITENS (CODIGO, COD_INTIMA, COD_DOCTO) VALUES (11, 1, 3)");
+    AbreAcao(10);
+    w->Button29->click();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet5);
+    EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_1);
+    EXPECT_EQ(Lista(w->DBGrid10, "NUMERO"), QStringList{"AI-1"});
+    w->BitBtn24->click();
+    EXPECT_EQ(w->PageControl1->ActivePage(), w->TabSheet3);
+    EXPECT_EQ(w->DBGrid10->dataSource(), nullptr);
+    w->Button28->click();
+    w->Button12->click();
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_3);
+    VaiPara(w->DBGrid4, "CODIGO", "11");
+    w->DBGrid4->setCurrentRowSelected(true);
+    w->Button13->click();
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_4);
+    dialogs.answerYes();
+    w->Button14->click();
+    EXPECT_EQ(Conta("AA0363_INT_ITENS_ARREC"), 1);
+    w->BitBtn18->click();
+    w->BitBtn17->click();
+    w->Button15->click();
+    EXPECT_EQ(w->PageControlTab4->ActivePage(), w->TabSheet4_5);
+    EXPECT_EQ(Lista(w->DBGrid6, "COD_ITEM_INTIMA"), QStringList{"11"});
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+}
+
+}  // namespace
