@@ -21,6 +21,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "imports/os/TFrImportaOs.h"
 #include "inspections/TFrAaIntima.h"
+#include "inspections/TFrAcoesFiscais.h"
 #include "inspections/TFrIntima.h"
 #include "queries/builder/TFrMontaSql.h"
 #include "imports/vorn/TFrImportaRelatVorn.h"
@@ -419,10 +420,9 @@ void TFrInicial::constroiPaginaMenu() {
     l->addStretch(1);
     l->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
-    // Windows of parts of the program still to come.
-    for (QPushButton* b : {ButtonAcoesFiscais})
-        Indisponivel(b);
     connect(ButtonVistorias, &QPushButton::clicked, this, [this] { protege([] { AbreVistorias2(); }); });
+    connect(ButtonAcoesFiscais, &QPushButton::clicked, this,
+            [this] { protege([] { JanelaSobDemanda(FrAcoesFiscais).Mostra(); }); });
     connect(ButtonIntimacoes, &QPushButton::clicked, this,
             [this] { protege([] { JanelaSobDemanda(FrAaIntima).Execute(1); }); });
     connect(ButtonIntimacoes2, &QPushButton::clicked, this,

@@ -14,6 +14,7 @@
 #include "audit/TFrAuditorias.h"
 #include "audit/TFrSelServico.h"
 #include "inspections/TFrAaIntima.h"
+#include "inspections/TFrAcoesFiscais.h"
 #include "inspections/TFrIntima.h"
 #include "calc/anticipation/TFrAntecipUnif.h"
 #include "calc/anticipation/TFrTelaOpcoesResAntec.h"
@@ -171,6 +172,9 @@ int main(int argc, char** argv) {
         auto intima = std::make_unique<TFrIntima>();
         FrIntima = intima.get();
         FrIntima->setAttribute(Qt::WA_QuitOnClose, false);
+        auto acoesFiscais = std::make_unique<TFrAcoesFiscais>();
+        FrAcoesFiscais = acoesFiscais.get();
+        FrAcoesFiscais->setAttribute(Qt::WA_QuitOnClose, false);
 
         // Only the main window ends the program when it closes (the wait
         // window, for one, may still be on the screen).

@@ -6,8 +6,9 @@
 #include "records/TInfCadContrib.h"
 
 // One fiscal action (a row of AA0360_ACOESFISCAIS) with its taxpayer. The
-// loader leaves Contrib alone: the query routine reads the taxpayer by
-// CNPJ = CODCONTRIB and assigns it.
+// loader leaves Contrib alone: the query routine reads the taxpayer whose
+// CNPJ is CODCONTRIB, else the one whose state registration it is, and
+// assigns it.
 class TInfCadAcoesFiscais : public records::Registro<TInfCadAcoesFiscais> {
 public:
     int CODIGO = 0;

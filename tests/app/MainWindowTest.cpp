@@ -280,22 +280,18 @@ TEST(MainWindowLaunchers, TheMaintenanceLaunchersRefuseWithoutTheirDatabase) {
                                          "dados da empresa"}));
 }
 
-TEST(MainWindowLaunchers, WindowsNotYetInTheProgramAreShownDisabled) {
+TEST(MainWindowLaunchers, LaunchersOfBuiltWindowsAreEnabled) {
     testsupport::ProgramFolder folder;
     ui::ScriptedDialogs d;
     ui::DialogsScope scope(d);
     TFrInicial w;
     w.show();
-    for (QPushButton* b : {w.ButtonAcoesFiscais}) {
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-        EXPECT_FALSE(b->text().isEmpty());
-    }
     for (QPushButton* b : {w.Button26, w.Button40, w.ButtonAuditorias, w.ButtonOutrasTabelas, w.ButtonManifestacao,
                            w.ButtonDespacho, w.Button68, w.BitBtn11, w.Button67, w.Button18, w.Button69, w.Button70,
                            w.Button71, w.Button76, w.Button77, w.Button78, w.Button79, w.Button84, w.Button87, w.Button89,
                            w.Button91, w.ButtonGerencia, w.ButtonGerenciaEmp, w.ButtonConfigApl, w.Button27,
                            w.ButtonEntraAuditorias, w.ButtonOrdensServico, w.ButtonMontaSql, w.ButtonIntimacoes,
-                           w.ButtonIntimacoes2, w.ButtonVistorias})
+                           w.ButtonIntimacoes2, w.ButtonVistorias, w.ButtonAcoesFiscais})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     // The pickers of office and user are the registers'.
     EXPECT_TRUE(w.Button45->isEnabled());

@@ -401,6 +401,15 @@ void SqlAcaoFiscal(QStringList& l, const QString& coluna, const QString& valor) 
     l << QStringLiteral("SELECT * FROM ") + AA0360_ACOESFISCAIS;
     l << QStringLiteral("WHERE ") + coluna + QStringLiteral(" = ") + InteiroSql(valor);
 }
+
+// The taxpayer an action names: CODCONTRIB holds a CNPJ or a state
+// registration, so the taxpayer with that CNPJ, else the one with that
+// registration.
+TInfCadContrib ContribDaAcao(Tdmarquivosapl& m, const QString& codContrib) {
+    TInfCadContrib c = m.ObtemDadosNovoCadContrib(codContrib);
+    if (!c.Pronto()) c = m.AaPegaDadosContrib(codContrib, 1);
+    return c;
+}
 }  // namespace
 
 TInfCadAcoesFiscais Tdmarquivosapl::ObtemDadosAcaoFiscal(const QString& codAcao) {
@@ -411,7 +420,7 @@ TInfCadAcoesFiscais Tdmarquivosapl::ObtemDadosAcaoFiscal(const QString& codAcao)
         [&](fb::Query& q) {
             if (q.Eof()) return;
             r.CarregaDados(q);
-            r.Contrib = ObtemDadosNovoCadContrib(r.CODCONTRIB);
+            r.Contrib = ContribDaAcao(*this, r.CODCONTRIB);
         });
     return r;
 }
@@ -424,7 +433,7 @@ TInfCadAcoesFiscais Tdmarquivosapl::ContribTemAcaoFiscal(const QString& cnpj) {
         [&](fb::Query& q) {
             if (q.Eof()) return;
             r.CarregaDados(q);
-            r.Contrib = ObtemDadosNovoCadContrib(r.CODCONTRIB);
+            r.Contrib = ContribDaAcao(*this, r.CODCONTRIB);
         });
     return r;
 }
