@@ -37,6 +37,9 @@ class QCheckBox;
 class QStatusBar;
 class Tdmarquivosapl;
 class TInfCadContrib;
+class TInfAnexoProcAntec;
+class TInfDivAnexoRels;
+class TInfEstab_2;
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -265,6 +268,10 @@ public:
     QPlainTextEdit* Memo12 = nullptr;
     QPushButton *Button88 = nullptr, *Button98 = nullptr, *Button87 = nullptr, *BitBtn48 = nullptr;
     QPushButton *BotaoGeraTextoAr = nullptr, *BotaoImprimeAr = nullptr;
+    // The dividers of "Imprime" and "Imprime 2" from the choices of the
+    // annex-dividers page.
+    TInfAnexoProcAntec AnexoAntecEscolhido(const TInfCadAiNfTe& aiNfTe) const;
+    TInfDivAnexoRels DivisoriaEscolhida(const TInfEstab_2& estab) const;
     // The caption of the chosen button of a group; empty when none is.
     static QString ItemEscolhido(QButtonGroup* grupo);
 

@@ -323,7 +323,6 @@ void TFrAcoesFiscais::ImprimeViaContribuinteUnificada() {
             ausentes << codigo;
     }
     // The walk leaves the grid on its last row.
-    if (!q->IsEmpty()) q->Last();
     if (!ausentes.isEmpty())
         ui::dialogs().Message(QStringLiteral("sem documento cadastrado, não produzidos: ") + ausentes.join(QStringLiteral(", ")));
     if (!lista.isEmpty()) ImprimeCopiaUnicaAutos(lista);
@@ -424,6 +423,29 @@ void TFrAcoesFiscais::Button85Click() {
     PageControlTab5->setActivePage(TabSheet5_11);
 }
 
+TInfAnexoProcAntec TFrAcoesFiscais::AnexoAntecEscolhido(const TInfCadAiNfTe& aiNfTe) const {
+    TInfAnexoProcAntec anexo;
+    anexo.Titulo1 = QStringLiteral("ANTECIPAÇÃO ") + ItemEscolhido(EscolhaTipo);
+    anexo.Titulo2 = QStringLiteral("EXERCÍCIO ") + ItemEscolhido(EscolhaAno);
+    anexo.Orientacao = EscolhaOrientacao->checkedId() + 1;
+    anexo.AiNfTe = aiNfTe;
+    anexo.IncluiDemonstMva = CheckBox3->isChecked() ? 1 : 2;
+    anexo.TipoAntecipacao = EscolhaTipo->checkedId() + 1;
+    return anexo;
+}
+
+TInfDivAnexoRels TFrAcoesFiscais::DivisoriaEscolhida(const TInfEstab_2& estab) const {
+    // The MVA box is not read here.
+    TInfDivAnexoRels divisoria;
+    divisoria.Estab.Copia(estab);
+    divisoria.Titulo = QStringLiteral("ANTECIPAÇÃO ") + ItemEscolhido(EscolhaTipo);
+    divisoria.Exercicio = QStringLiteral("EXERCÍCIO ") + ItemEscolhido(EscolhaAno);
+    divisoria.Orientacao = EscolhaOrientacao->checkedId() + 1;
+    divisoria.TipoDivis = EscolhaTipo->checkedId() + 1;
+    divisoria.Ok = true;
+    return divisoria;
+}
+
 void TFrAcoesFiscais::Button88Click() {
     // The year is asked before anything is loaded.
     if (EscolhaAno->checkedId() <= 0) {
@@ -433,14 +455,7 @@ void TFrAcoesFiscais::Button88Click() {
     TInfCadAiNfTe aiNfTe;
     QString codigo;
     if (!AiNfTeDaLinha(aiNfTe, codigo)) return;
-    TInfAnexoProcAntec anexo;
-    anexo.Titulo1 = QStringLiteral("ANTECIPAÇÃO ") + ItemEscolhido(EscolhaTipo);
-    anexo.Titulo2 = QStringLiteral("EXERCÍCIO ") + ItemEscolhido(EscolhaAno);
-    anexo.Orientacao = EscolhaOrientacao->checkedId() + 1;
-    anexo.AiNfTe = aiNfTe;
-    anexo.IncluiDemonstMva = CheckBox3->isChecked() ? 1 : 2;
-    anexo.TipoAntecipacao = EscolhaTipo->checkedId() + 1;
-    ImprimeDivisoriaAnexoAntec(anexo, 0);
+    ImprimeDivisoriaAnexoAntec(AnexoAntecEscolhido(aiNfTe), 0);
 }
 
 void TFrAcoesFiscais::Button98Click() {
@@ -452,14 +467,7 @@ void TFrAcoesFiscais::Button98Click() {
     QString codigo;
     if (!AiNfTeDaLinha(aiNfTe, codigo)) return;
     const TInfEstab_2 estab = Modulo().ObtemEmpEstab_2_ViaCnpj(aiNfTe.AcaoFiscal.Contrib.CNPJ);
-    TInfDivAnexoRels divisoria;
-    divisoria.Estab.Copia(estab);
-    divisoria.Titulo = QStringLiteral("ANTECIPAÇÃO ") + ItemEscolhido(EscolhaTipo);
-    divisoria.Exercicio = QStringLiteral("EXERCÍCIO ") + ItemEscolhido(EscolhaAno);
-    divisoria.Orientacao = EscolhaOrientacao->checkedId() + 1;
-    divisoria.TipoDivis = EscolhaTipo->checkedId() + 1;
-    divisoria.Ok = true;
-    ImprimeDivisoriaAnexo(divisoria);
+    ImprimeDivisoriaAnexo(DivisoriaEscolhida(estab));
 }
 
 void TFrAcoesFiscais::Button87Click() {
