@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -173,6 +174,64 @@ TEST_F(PapeisAcao, PickedDocumentsArePrintedInPickOrderAndACodeWithoutDocumentIs
     w->Button70Click();
     EXPECT_EQ(gravados->count(), antes + 2);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(PapeisAcao, EachFirstPageButtonPrintsItsOwnDocumentOfThePickedRecord) {
+    // Each button gives the document its facade gives for the same record.
+    const TInfCadAiNfTe aiNfTe = dm->ObtemDadosAiNfTe("3");
+    ASSERT_TRUE(aiNfTe.Ok());
+    const struct {
+        const char* botao;
+        void (TFrAcoesFiscais::*clique)();
+        void (*facade)(TInfCadAiNfTe);
+        bool pergunta;  // the letter asks for its wording
+    } casos[] = {{"Button70", &TFrAcoesFiscais::Button70Click, &ImprimeAiNfTe, false},
+                 {"Button71", &TFrAcoesFiscais::Button71Click, &ImprimeCapaMidia, false},
+                 {"Button72", &TFrAcoesFiscais::Button72Click, &ImprimeTermoJuntadaMidia, false},
+                 {"Button73", &TFrAcoesFiscais::Button73Click, &ImprimeCartaIntimacao, true},
+                 {"Button74", &TFrAcoesFiscais::Button74Click, &ImprimeCapaMidia2, false}};
+    QStringList titulos;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        if (c.pergunta) dialogs.answerYes();
+        c.facade(aiNfTe);
+        const QString esperado = gravados->last().title;
+        const QStringList paginaEsperada = testsupport::PdfPages(gravados->pdfs().last()).value(0);
+        EscolheDocumentos({3});
+        if (c.pergunta) dialogs.answerYes();
+        (w.get()->*c.clique)();
+        EXPECT_EQ(gravados->last().title, esperado);
+        EXPECT_EQ(J(testsupport::PdfPages(gravados->pdfs().last()).value(0)), J(paginaEsperada));
+        titulos << esperado;
+    }
+    // Five different documents.
+    titulos.removeDuplicates();
+    EXPECT_EQ(titulos.size(), 5) << J(titulos);
+    const QStringList legendas = {"Capa de Processo", "Capa de Mídia", "Termo de Juntada de Mídia",
+                                  "Ciencia por Intimação PAF", "Etiqueta de CD/DVD",
+                                  "Exporta Texto Cabeçalho Processo"};
+    for (int i = 0; i < legendas.size(); ++i) {
+        EXPECT_EQ(w->BotoesDocumentos.at(i)->text(), legendas.at(i));
+        EXPECT_TRUE(w->BotoesDocumentos.at(i)->isEnabled());
+    }
+}
+
+TEST_F(PapeisAcao, TheCoverDataPageShowsTheFieldDumpFirstAndIsFilledFromTheRow) {
+    AbreAutos(10, 3);
+    bool mostrada = false;
+    QStringList antesDaJanela;
+    QTimer::singleShot(0, [&] {
+        mostrada = FrRelatorios2 && FrRelatorios2->isVisible();
+        antesDaJanela = dialogs.messages();
+        if (FrRelatorios2) FrRelatorios2->done(0);
+    });
+    w->Button68Click();
+    ASSERT_TRUE(mostrada);
+    ASSERT_EQ(antesDaJanela.size(), 1);
+    EXPECT_TRUE(antesDaJanela.at(0).contains("9/2021")) << antesDaJanela.at(0).toStdString();
+    EXPECT_EQ(FrRelatorios2->EditProcesso->text(), "9/2021");
+    EXPECT_EQ(FrRelatorios2->EditInteressado->text(), "ALFA COMERCIO LTDA");
+    EXPECT_EQ(gravados->count(), 0);
 }
 
 TEST_F(PapeisAcao, TheHeaderOfEachPickedDocumentProposesItsOwnTaxpayersFile) {
