@@ -284,6 +284,32 @@ TEST_F(PapeisAcao, TheCurrentDocumentIsPrintedAndTheArLetterPageShowsItsCase) {
     EXPECT_FALSE(w->BotaoImprimeAr->isEnabled());
 }
 
+TEST_F(PapeisAcao, ACurrentRowWhoseDocumentIsGoneIsNamedAndNotPrinted) {
+    AbreAutos(10, 3);
+    // Another user deletes the document after the list was read.
+    Sql("DELETE FROM AA0364_ACOESFIS_AI_NF WHERE CODIGO = 3");
+    for (auto botao : {&TFrAcoesFiscais::Button77Click, &TFrAcoesFiscais::Button78Click,
+                       &TFrAcoesFiscais::Button80Click, &TFrAcoesFiscais::Button76Click,
+                       &TFrAcoesFiscais::ImprimeViaContribuinteProcesso, &TFrAcoesFiscais::Button68Click}) {
+        dialogs.clear();
+        (w.get()->*botao)();
+        EXPECT_EQ(dialogs.messages(), QStringList{"sem documento cadastrado de código 3"});
+        EXPECT_TRUE(NomesPropostos().isEmpty());
+    }
+    EXPECT_EQ(gravados->count(), 0);
+    // The unified copy names it and prints the other three.
+    dialogs.clear();
+    w->ImprimeViaContribuinteUnificada();
+    EXPECT_EQ(dialogs.messages(), QStringList{"sem documento cadastrado, não produzidos: 3"});
+    ASSERT_EQ(gravados->count(), 1);
+    EXPECT_EQ(J(testsupport::PdfPages(gravados->pdfs().last()).value(0)),
+              J({"VIA DO CONTRIBUINTE", "COPIA ÚNICA PARA", "PROCESSOS",
+                 "AUTO DE INFRAÇÃO 123/2021, Lavrado em 05/03/2021",
+                 "NOTIFICAÇÃO FISCAL 55/2021, Lavrado em 06/03/2021",
+                 "NOTIFICAÇÃO FISCAL 60/2021, Lavrado em 08/03/2021", "ALFA COMERCIO LTDA",
+                 "Inscrição Estadual 240000019", "CNPJ 12345678000190"}));
+}
+
 TEST_F(PapeisAcao, TheTaxpayersCopyIsUnifiedOverTheActionOrSingleForTheCurrentDocument) {
     AbreAutos(10, 2);
     dialogs.answerYes();
