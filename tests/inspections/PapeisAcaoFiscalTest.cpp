@@ -38,7 +38,9 @@ protected:
         OrgaoAtual.CIDADE = QStringLiteral("CIDADE");
         UsuarioAtual.NOME = QStringLiteral("ANA SILVA");
         UsuarioAtual.FUNCAO = QStringLiteral("AUDITOR FISCAL");
+        // The header signs with the user's code, not the registration.
         UsuarioAtual.CODIGO = QStringLiteral("123");
+        UsuarioAtual.CADASTRO = QStringLiteral("31337");
         // Four documents of action 10 (ALFA), one of action 20 (BETA).
         Aviso(1, 10, "2021-03-05", 2, "123/2021");
         Aviso(2, 10, "2021-03-06", 1, "55/2021");
