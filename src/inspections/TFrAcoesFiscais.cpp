@@ -329,6 +329,7 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     ConstroiPadroes();
     ConstroiAutos();
     ConstroiItensAutos();
+    ConstroiPapeis();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -33,9 +33,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QButtonGroup;
+class QCheckBox;
 class QStatusBar;
 class Tdmarquivosapl;
 class TInfCadContrib;
+class TInfAnexoProcAntec;
+class TInfDivAnexoRels;
+class TInfEstab_2;
 namespace ui {
 class DataSource;
 class DBGrid;
@@ -218,6 +222,59 @@ public:
     void BitBtn31Click();   // "&Salva" of the item panel
     void BitBtn32Click();   // "&Desiste"
 
+    // ---- printed case papers, covers, taxpayer copies, process header and
+    // annex dividers
+    // True when the action has a case document; otherwise says so and
+    // gives false.
+    bool VerificaAcaoFiscalTemProcedimento(int codAcao);
+    // The 31 lines of the case's header text in ListaSql, offered for
+    // saving as CP1252 text and then for opening.
+    void ExportaCabecalhoProcesso(TInfCadAiNfTe aiNfTe);
+    // The lines of the header text of the case.
+    static QStringList LinhasCabecalhoProcesso(const TInfCadAiNfTe& aiNfTe, const QString& exercicios,
+                                               const QString& endereco);
+    // The proposed file of the header: "CabecalhoProcesso", the taxpayer's
+    // name with the characters a file name cannot hold turned into "_",
+    // and ".txt".
+    static QString NomeArquivoCabecalho(const QString& nome);
+    void ImprimeViaContribuinteProcesso();
+    void ImprimeViaContribuinteUnificada();
+    void Button70Click();   // "Capa de Processo" of the picked documents
+    void Button71Click();   // "Capa de Mídia"
+    void Button72Click();   // "Termo de Juntada de Mídia"
+    void Button73Click();   // "Ciencia por Intimação PAF"
+    void Button74Click();   // "Etiqueta de CD/DVD"
+    void Button75Click();   // "Exporta Texto Cabeçalho Processo"
+    void Button76Click();   // "Exporta Cabeçalho Processo" of the current notice
+    void Button77Click();   // "Capa de Processo"
+    void Button78Click();   // "Capa de Mídia"
+    void Button79Click();   // "Oficio Intima por AR"
+    void Button80Click();   // "Termo Juntada Midia"
+    void Button68Click();   // "Capa/Midia/Juntada de Processo"
+    void Button86Click();   // "Capa Via Contribuinte"
+    void Button85Click();   // "Divisórias de Anexos"
+    void Button88Click();   // "Imprime"
+    void Button98Click();   // "Imprime 2"
+    void Button87Click();   // "Imprime Divisória Oriunda da Tabela"
+    void BitBtn48Click();   // "&Retorna" of the annex dividers
+    QWidget *TabSheet5_11 = nullptr, *TabSheet5_13 = nullptr;
+    QGroupBox *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup4 = nullptr;
+    QButtonGroup *EscolhaTipo = nullptr, *EscolhaAno = nullptr, *EscolhaOrientacao = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel *Label283 = nullptr, *Label284 = nullptr, *Label285 = nullptr, *Label289 = nullptr, *Label290 = nullptr,
+           *Label291 = nullptr, *Label296 = nullptr, *Label297 = nullptr, *Label298 = nullptr, *Label299 = nullptr,
+           *Label300 = nullptr;
+    QList<QLabel*> LabelsOficioAr;  // Label311 to Label321
+    QPlainTextEdit* Memo12 = nullptr;
+    QPushButton *Button88 = nullptr, *Button98 = nullptr, *Button87 = nullptr, *BitBtn48 = nullptr;
+    QPushButton *BotaoGeraTextoAr = nullptr, *BotaoImprimeAr = nullptr;
+    // The dividers of "Imprime" and "Imprime 2" from the choices of the
+    // annex-dividers page.
+    TInfAnexoProcAntec AnexoAntecEscolhido(const TInfCadAiNfTe& aiNfTe) const;
+    TInfDivAnexoRels DivisoriaEscolhida(const TInfEstab_2& estab) const;
+    // The caption of the chosen button of a group; empty when none is.
+    static QString ItemEscolhido(QButtonGroup* grupo);
+
     // The box of a column in each panel.
     QWidget* CaixaAcao(const char* coluna) const;
     QWidget* CaixaIntimacao(const char* coluna) const;
@@ -348,6 +405,15 @@ private:
     void ConstroiPadroes();
     void ConstroiAutos();
     void ConstroiItensAutos();
+    // The paper buttons, the annex-dividers page and the AR letter page.
+    void ConstroiPapeis();
+    // The document of the current notices row loaded; empty code: none.
+    bool AiNfTeDaLinha(TInfCadAiNfTe& aiNfTe, QString& codigo);
+    // The picked case documents, each loaded and handed to faz in pick
+    // order; the codes without a document are named once at the end.
+    void ProcessaEscolhidos(const std::function<void(const TInfCadAiNfTe&)>& faz);
+    // The action check, then the current document to faz.
+    void ProcessaAtual(const std::function<void(const TInfCadAiNfTe&)>& faz);
     // Opens a notice or item panel for the operation: 1 cleared, 2 to 4
     // from the grid's current row (none: the empty-list message), 4 read-only
     // without the save button. False when the list was empty.

@@ -479,9 +479,14 @@ TEST_F(AcoesFiscais, TheMenuButtonOpensTheWindowOnItsFirstPage) {
     EXPECT_EQ(pagina, "TabSheet1");
     EXPECT_EQ(w->StatusBanco->text(), dm->NomeBancoApl());
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-    // What this window does not do yet is shown disabled.
+    // What this window does not do yet is shown disabled; the paper buttons
+    // of the notices page that are built carry their names.
+    QList<QPushButton*> avisosPorFazer;
+    for (QPushButton* b : w->BotoesAiNfOutros)
+        if (b->objectName().isEmpty()) avisosPorFazer << b;
+    EXPECT_EQ(avisosPorFazer.size(), 3);
     for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button7, w->Button19, w->Button11} +
-                              w->BotoesDocumentos + w->BotoesPadrao + w->BotoesAiNfOutros + w->BotoesItemAiNfOutros)
+                              w->BotoesPadrao + avisosPorFazer + w->BotoesItemAiNfOutros)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 
