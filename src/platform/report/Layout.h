@@ -50,6 +50,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    unsigned int color = 0xff000000;  // the text's colour, ARGB
 
     FontSpec() = default;
     FontSpec(double pt, bool b = false) : points(pt), bold(b) {}
