@@ -3,16 +3,26 @@
 // through pdftoppm and zbarimg.
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
 
+#include "report/Generator.h"
+#include "report/Preview.h"
+
 #include "CorpusSupport.h"
 #include "TestSupport.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,11 +42,16 @@ QString TextoPdf(const QString& pdf) {
         .trimmed();
 }
 
-// What zbarimg reads on page 1 rendered at 300 dpi.
-QString BarrasPdf(const QString& pdf, const testsupport::TempFolder& tmp) {
+// What zbarimg reads on page 1 rendered at 300 dpi, or on its top `altura`
+// dots.
+QString BarrasPdf(const QString& pdf, const testsupport::TempFolder& tmp, int altura = 0) {
     const QString png = tmp.file(QStringLiteral("pagina"));
-    Rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
+    QStringList args{QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-f"),
+                     QStringLiteral("1"),  QStringLiteral("-singlefile")};
+    if (altura > 0)
+        args << QStringLiteral("-x") << QStringLiteral("0") << QStringLiteral("-y") << QStringLiteral("0") << QStringLiteral("-W")
+             << QStringLiteral("2480") << QStringLiteral("-H") << QString::number(altura);
+    Rodar(QStringLiteral("pdftoppm"), args << pdf << png);
     return Rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png + QStringLiteral(".png")})
         .trimmed();
 }
@@ -112,18 +127,19 @@ struct Situacao {
     const char* xMotivo;
     const char* estado;      // the state text in the key box, "" for none
     bool protocolo;          // caption and value printed
+    int vezes;               // the state text printed: key box and banner
 };
 
 // The state table by status code, with 150 read as authorised and 303 as
 // denied.
 const Situacao kSituacoes[] = {
-    {100, "Autorizado o uso da NF-e", "", true},
-    {150, "Autorizado o uso da NF-e, autorizacao fora de prazo", "", true},
-    {101, "Cancelamento de NF-e homologado", "NF-e CANCELADA", true},
-    {302, "Uso Denegado: Irregularidade fiscal do destinatario", "NF-e DENEGADA", true},
-    {303, "Uso Denegado: Destinatario nao habilitado", "NF-e DENEGADA", true},
-    {217, "Rejeicao: NF-e nao consta na base de dados da SEFAZ", "Rejeicao: NF-e nao consta na base de dados da SEFAZ", false},
-    {0, "", "NF-E NÃO ENVIADA PARA SEFAZ", false},
+    {100, "Autorizado o uso da NF-e", "", true, 0},
+    {150, "Autorizado o uso da NF-e, autorizacao fora de prazo", "", true, 0},
+    {101, "Cancelamento de NF-e homologado", "NF-e CANCELADA", true, 1},
+    {302, "Uso Denegado: Irregularidade fiscal do destinatario", "NF-e DENEGADA", true, 2},
+    {303, "Uso Denegado: Destinatario nao habilitado", "NF-e DENEGADA", true, 2},
+    {217, "Rejeicao: NF-e nao consta na base de dados da SEFAZ", "Rejeicao: NF-e nao consta na base de dados da SEFAZ", false, 1},
+    {0, "", "NF-E NÃO ENVIADA PARA SEFAZ", false, 1},
 };
 
 TEST(DanfeRetrato, StateTextAndProtocolRowFollowTheStatusCode) {
@@ -148,6 +164,8 @@ TEST(DanfeRetrato, StateTextAndProtocolRowFollowTheStatusCode) {
         EXPECT_EQ(texto.contains(QStringLiteral("131200000000001 20/01/2020 10:15:30")), s.protocolo)
             << rotulo << "\n" << texto.toStdString();
         EXPECT_EQ(texto.contains(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e")), s.cStat > 0) << rotulo;
+        if (!estado.isEmpty())
+            EXPECT_EQ(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().count(estado), s.vezes) << rotulo;
         // The key's bars stay readable over the state text.
         EXPECT_EQ(BarrasPdf(tmp.file(QStringLiteral("danfe.pdf")), tmp),
                   QStringLiteral("31200112345678000195550010000001231000001234"))
@@ -177,6 +195,526 @@ TEST(DanfeRetrato, AFileNameIsRequiredForThePdf) {
     } catch (const ErroPDF& e) {
         EXPECT_STREQ(e.what(), "Erro ao gerar PDF. Arquivo não informado");
     }
+}
+
+// Printed in a printer's contingency form (FS-DA): the data of the note the
+// contingency key worked out by hand for these values, its bars, and the
+// notice with the entry time and reason.
+TEST(DanfeRetrato, SecurityFormContingencyPrintsItsKeyAndNotice) {
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.Ide.tpEmis = TpcnTipoEmissao::teFSDA;
+    nfe.Ide.dEmi = Em(2021, 3, 5, 8, 0, 0);
+    nfe.Ide.dhCont = Em(2021, 3, 5, 7, 45, 10);
+    nfe.Ide.xJust = QStringLiteral("Falha na conexao com a SEFAZ");
+    nfe.Dest.EnderDest.UF = QStringLiteral("SP");
+    nfe.Dest.EnderDest.cMun = 3550308;
+    nfe.Emit.EnderEmit.cMun = 4106902;
+    nfe.Dest.CNPJCPF = QStringLiteral("12345678000195");
+    nfe.Total.ICMSTot.vNF = Moeda{12345600, -4};
+    nfe.Total.ICMSTot.vICMS = Moeda{100000, -4};
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    const QString texto = TextoPdf(pdf);
+    for (const char* esperado : {
+             "DADOS DA NF-E",
+             "3551 2345 6780 0019 5000 0000 0123 4561 2055",
+             "DANFE em Contingência - Impresso em decorrência de problemas técnicos",
+             "Data / Hora da entrada em contingência: 05/03/2021 07:45:10 Motivo contingência: Falha na conexao com a SEFAZ",
+         })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")));
+    const QStringList codigos = BarrasPdf(pdf, tmp).split(QLatin1Char('\n'));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("31200112345678000195550010000001231000001234"))) << codigos.join(' ').toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("355123456780001950000000012345612055"))) << codigos.join(' ').toStdString();
+}
+
+
+// Issued through the national contingency (DPEC): the two consultation
+// lines; without an authorisation the notice and the EPEC registration from
+// the setting, with one the protocol and its time and no notice.
+TEST(DanfeRetrato, DpecPrintsTheRegistrationUntilAuthorised) {
+    const testsupport::TempFolder tmp;
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.Ide.tpEmis = TpcnTipoEmissao::teDPEC;
+    TLmqNFeDANFeRL danfe;
+    danfe.Protocolo = QStringLiteral("891200000000077");
+    QString texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    for (const char* esperado : {"DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil",
+                                 "NÚMERO DE REGISTRO DO EPEC", "891200000000077",
+                                 "Consulta de autenticidade no portal nacional da NF-e", "www.nfe.fazenda.gov.br/portal"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("ou no site da Sefaz Autorizadora")));
+
+    nfe.procNFe.cStat = 100;
+    nfe.procNFe.nProt = QStringLiteral("131200000000001");
+    nfe.procNFe.dhRecbto = Em(2020, 1, 21, 8, 5, 0);
+    texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("131200000000001 21/01/2020 08:05:00"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("DPEC regularmente recebida")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("NÚMERO DE REGISTRO DO EPEC")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("891200000000077")));
+}
+
+// The element of that name in the page-1 heading, the heading of the
+// following pages or the page footer.
+const report::Element* Elemento(const report::Layout& l, const QString& nome) {
+    for (const report::Band* b : {&l.firstPageHeader, &l.pageHeader, &l.pageFooter})
+        for (const report::Element& e : b->elements)
+            if (e.name == nome) return &e;
+    return nullptr;
+}
+
+double EmPixels(double mm) { return mm * 96.0 / 25.4; }
+
+// A PNG of the given size, as the characters of a text (one a byte).
+QString LogoComoTexto(int largura, int altura) {
+    QImage img(largura, altura, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return QString::fromLatin1(png);
+}
+
+TEST(DanfeRetrato, IssuerBoxWithAndWithoutLogo) {
+    TNFe nfe;
+    Pequena(nfe);
+    {
+        // No logo: the address takes the name's left and width, in 7 points
+        // for the size 0.
+        TLmqNFeDANFeRL danfe;
+        danfe.Fonte.TamanhoFonteEndereco = 0;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* nome = Elemento(form.Layout(), QStringLiteral("rlmEmitente"));
+        const report::Element* endereco = Elemento(form.Layout(), QStringLiteral("rlmEndereco"));
+        ASSERT_TRUE(nome && endereco);
+        EXPECT_DOUBLE_EQ(endereco->rect.left(), nome->rect.left());
+        EXPECT_DOUBLE_EQ(endereco->rect.width(), nome->rect.width());
+        EXPECT_DOUBLE_EQ(endereco->font.points, 7);
+        EXPECT_EQ(Elemento(form.Layout(), QStringLiteral("rliLogo")), nullptr);
+        // No complement: the blank after the number and the dash's.
+        EXPECT_TRUE(endereco->text.startsWith(
+            QStringLiteral("RUA A, 10  - CENTRO - CEP:30110-000 - BELO HORIZONTE - MG\nTEL: ")))
+            << endereco->text.toStdString();
+    }
+    {
+        // Picture bytes held in the setting: drawn beside a narrower address.
+        TLmqNFeDANFeRL danfe;
+        danfe.Logo = LogoComoTexto(67, 63);
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* logo = Elemento(form.Layout(), QStringLiteral("rliLogo"));
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->image.size(), QSize(67, 63));
+        EXPECT_NEAR(EmPixels(Elemento(form.Layout(), QStringLiteral("rlmEndereco"))->rect.left()), 80, 1e-9);
+        const report::Document doc = form.Gerar();
+        const auto imagens = std::count_if(doc.pages[0].items.begin(), doc.pages[0].items.end(),
+                                           [](const report::Item& i) { return i.kind == report::Item::Kind::Image; });
+        EXPECT_EQ(imagens, 1);
+    }
+    {
+        // Logo above the name: its frame at 8, 16 inside the heading (a
+        // picture of the frame's proportions fills it exactly).
+        TLmqNFeDANFeRL danfe;
+        danfe.Logo = LogoComoTexto(129, 21);
+        danfe.LogoemCima = true;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* logo = nullptr;
+        for (const report::Element& e : form.Layout().pageHeader.elements)
+            if (e.name == QLatin1String("rliLogo")) logo = &e;
+        ASSERT_NE(logo, nullptr);
+        EXPECT_NEAR(EmPixels(logo->rect.left()), 8, 1e-9);
+        EXPECT_NEAR(EmPixels(logo->rect.top()), 16, 1e-9);
+        EXPECT_NEAR(EmPixels(logo->rect.width()), 258, 1e-9);
+        EXPECT_NEAR(EmPixels(logo->rect.height()), 42, 1e-9);
+    }
+    {
+        // A text that is neither a file nor a picture: no logo, no error.
+        TLmqNFeDANFeRL danfe;
+        danfe.Logo = QStringLiteral("/nao/existe/logo.bmp");
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        EXPECT_EQ(Elemento(form.Layout(), QStringLiteral("rliLogo")), nullptr);
+        QImage img(3, 3, QImage::Format_RGB32);
+        EXPECT_FALSE(TDFeReportFortes::CarregarLogo(img, danfe.Logo));
+        EXPECT_TRUE(img.isNull());
+    }
+}
+
+TEST(DanfeRetrato, CourierNewPrintsInTheMonoFaceWithASmallerNumber) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.Fonte.Nome = TNomeFonte::nfCourierNew;
+    const TfrlDANFeRLRetrato form(nfe, danfe);
+    const report::Element* caixa = Elemento(form.Layout(), QStringLiteral("rllNumNF1"));
+    const report::Element* canhoto = Elemento(form.Layout(), QStringLiteral("rllNumNF0"));
+    ASSERT_TRUE(caixa && canhoto);
+    // Both 13 pixels bold, less a point for Courier; the box's three more.
+    EXPECT_DOUBLE_EQ(canhoto->font.points, 13 * 0.75 - 1);
+    EXPECT_DOUBLE_EQ(caixa->font.points, canhoto->font.points - 3);
+    const testsupport::TempFolder tmp;
+    const QString fontes = Rodar(QStringLiteral("pdffonts"), {Pdf(nfe, danfe, tmp)});
+    EXPECT_TRUE(fontes.contains(QStringLiteral("LiberationMono"))) << fontes.toStdString();
+    EXPECT_FALSE(fontes.contains(QStringLiteral("LiberationSerif"))) << fontes.toStdString();
+}
+
+TEST(DanfeRetrato, FormattedKeyShrinksUntilItFitsItsBox) {
+    TNFe nfe;
+    Pequena(nfe);
+    for (TNomeFonte f : {TNomeFonte::nfArial, TNomeFonte::nfTimesNewRoman, TNomeFonte::nfCourierNew}) {
+        TLmqNFeDANFeRL danfe;
+        danfe.Fonte.Nome = f;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const QString chave = QStringLiteral("3120 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234");
+        const report::Element* e = nullptr;
+        for (const report::Element& x : form.Layout().pageHeader.elements)
+            if (x.text == chave) e = &x;
+        ASSERT_NE(e, nullptr) << int(f);
+        // Its right edge plus 10 pixels stays inside the box's right edge
+        // (740), measured from its left at 436; a point more would not fit
+        // unless it kept its starting size.
+        EXPECT_LE(EmPixels(report::TextWidth(e->font, chave)) + 436 + 10, 740.0 + 1e-9) << int(f);
+        report::FontSpec maior = e->font;
+        maior.points += 1;
+        // The data values' 8 points; Courier takes a point from every value
+        // and one more from the key.
+        const double inicial = f == TNomeFonte::nfCourierNew ? 6 : 8;
+        if (e->font.points < inicial) EXPECT_GT(EmPixels(report::TextWidth(maior, chave)) + 436 + 10, 740.0) << int(f);
+    }
+    // Bold Arial at 12 points is wider than the box: it must shrink.
+    TLmqNFeDANFeRL arial;
+    arial.Fonte.Nome = TNomeFonte::nfArial;
+    arial.Fonte.Negrito = true;
+    arial.Fonte.TamanhoFonteDemaisCampos = 12;
+    const TfrlDANFeRLRetrato form(nfe, arial);
+    bool achou = false;
+    for (const report::Element& x : form.Layout().pageHeader.elements)
+        if (x.text.startsWith(QStringLiteral("3120 0112"))) {
+            achou = true;
+            EXPECT_LT(x.font.points, 12);
+            EXPECT_LE(EmPixels(report::TextWidth(x.font, x.text)) + 436 + 10, 740.0 + 1e-9);
+        }
+    EXPECT_TRUE(achou);
+}
+
+TEST(DanfeRetrato, ContinuousFormLeavesThePrintedPartsOut) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.FormularioContinuo = true;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    const QString texto = TextoPdf(pdf);
+    for (const char* fora : {"DANFE ", "DOCUMENTO AUXILIAR DA", "CHAVE DE ACESSO", "IDENTIFICAÇAO DO EMITENTE", "0 - ENTRADA",
+                             "RECEBEMOS DE"})
+        EXPECT_FALSE(texto.contains(QString::fromUtf8(fora))) << fora << "\n" << texto.toStdString();
+    for (const char* fica : {"Nº 000000123", "SÉRIE 001", "3120 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234", "REMESSA"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(fica))) << fica << "\n" << texto.toStdString();
+    EXPECT_EQ(BarrasPdf(pdf, tmp), QStringLiteral("31200112345678000195550010000001231000001234"));
+}
+
+// The stub at the page's foot: the cutting line right above it, both on
+// page 1 only; the heading then opens the page.
+TEST(DanfeRetrato, StubAtTheFootWithTheCuttingLineAboveIt) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.PosCanhoto = TPosRecibo::prRodape;
+    const TfrlDANFeRLRetrato form(nfe, danfe);
+    const report::Document doc = form.Gerar();
+    ASSERT_EQ(doc.pageCount(), 1);
+    double declaracao = -1, cabecalho = -1, corte = -1;
+    for (const report::Item& i : doc.pages[0].items) {
+        if (i.kind == report::Item::Kind::Text && i.text.startsWith(QStringLiteral("RECEBEMOS DE"))) declaracao = i.rect.top();
+        if (i.kind == report::Item::Kind::Text && i.text == QString::fromUtf8("IDENTIFICAÇAO DO EMITENTE")) cabecalho = i.rect.top();
+        // The dashes of the cutting line: short horizontal lines.
+        if (i.kind == report::Item::Kind::Line && i.rect.height() == 0 && std::abs(i.rect.width() - report::PixelsToMm(4)) < 1e-9)
+            corte = i.rect.top();
+    }
+    ASSERT_GT(declaracao, 0);
+    ASSERT_GT(corte, 0);
+    // Heading at the top margin, the stub low on the page under the line.
+    EXPECT_NEAR(cabecalho, danfe.MargemSuperior() + report::PixelsToMm(3), 0.5);
+    EXPECT_GT(corte, 200);
+    EXPECT_GT(declaracao, corte);
+    EXPECT_NEAR(declaracao - corte, report::PixelsToMm(16 - 6 + 4), 0.5);
+}
+
+TEST(DanfeRetrato, BarcodeStubCarriesTheKey) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.PosCanhotoLayout = TPosReciboLayout::prlBarra;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    // The stub alone: the top margin (8 mm) and its 85 pixels are 360 dots
+    // at 300 dpi, the heading's bars start below 410.
+    EXPECT_EQ(BarrasPdf(pdf, tmp, 400), QStringLiteral("31200112345678000195550010000001231000001234"));
+    const QString texto = TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("DATA DE RECEBIMENTO"))) << texto.toStdString();
+    EXPECT_EQ(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().count(QStringLiteral("Nº 000000123")), 2);
+}
+
+TEST(DanfeRetrato, PdfInformationOfCorpus01) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    QFile f(pasta.filePath(pasta.entryList({QStringLiteral("01_*.xml")}, QDir::Files).value(0)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TNFe nfe;
+    nfe.SetXMLString(QString::fromUtf8(f.readAll()));
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString info = Rodar(QStringLiteral("pdfinfo"), {Pdf(nfe, danfe, tmp)});
+    for (const char* esperado : {"DANFE - Nota fiscal nº 000.116.915",
+                                 "Número:000.116.915; Data de emissão: 05/07/2019; Destinatário: DISTRIBUIDORA MODENUTI "
+                                 "COM UTENS DOMEST LTDA; CNPJ: 01611823000116; Valor total: 62.086,89",
+                                 "Author:          Lumarquete", "Creator:         Lumarquete"})
+        EXPECT_TRUE(info.contains(QString::fromUtf8(esperado))) << esperado << "\n" << info.toStdString();
+    EXPECT_EQ(Rodar(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), tmp.file(QStringLiteral("danfe.pdf"))})
+                  .contains(QStringLiteral("Pages:           1")),
+              true);
+}
+
+TEST(DanfeRetrato, PdfFileNames) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    // A name without folder lands in the program's folder.
+    const QString nome = QStringLiteral("retrato_teste_%1.pdf").arg(QCoreApplication::applicationPid());
+    const QString esperado = QDir(QCoreApplication::applicationDirPath()).filePath(nome);
+    QFile::remove(esperado);
+    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, nome);
+    EXPECT_TRUE(QFileInfo::exists(esperado));
+    QFile::remove(esperado);
+    // Missing folders are made.
+    const testsupport::TempFolder tmp;
+    const QString fundo = tmp.file(QStringLiteral("a/b/c.pdf"));
+    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, fundo);
+    EXPECT_TRUE(QFileInfo::exists(fundo));
+    // A stream gets the same PDF, emptied first.
+    QBuffer buffer;
+    buffer.setData(QByteArray(100000, 'x'));
+    TfrlDANFeRLRetrato::StreamPDF(danfe, nfe, buffer);
+    EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+    EXPECT_FALSE(buffer.data().contains("xxxx"));
+}
+
+// A printer that records what the job asked of it.
+class ImpressoraGravada : public TImpressoraDANFe {
+public:
+    QString Nome() const override { return nome; }
+    void Selecionar(const QString& n) override {
+        nome = n;
+        chamadas << QStringLiteral("Selecionar ") + n;
+    }
+    bool SuportaDuplex() const override { return true; }
+    void DesligarDuplex() override { chamadas << QStringLiteral("DesligarDuplex"); }
+    int Copias() const override { return copias; }
+    void SetCopias(int c) override {
+        copias = c;
+        chamadas << QStringLiteral("SetCopias %1").arg(c);
+    }
+    bool Dialogo() override {
+        chamadas << QStringLiteral("Dialogo");
+        return true;
+    }
+    bool Imprimir(const std::vector<const report::Document*>& docs) override {
+        chamadas << QStringLiteral("Imprimir %1").arg(docs.size());
+        return true;
+    }
+    QString nome = QStringLiteral("Padrao");
+    int copias = 1;
+    QStringList chamadas;
+};
+
+struct ImpressoraScope {
+    explicit ImpressoraScope(TImpressoraDANFe& i) : antes(SetImpressoraDANFe(&i)) {}
+    ~ImpressoraScope() { SetImpressoraDANFe(antes); }
+    TImpressoraDANFe* antes;
+};
+
+// Two notes of the set in one preview: one document whose second note
+// numbers its pages from 1, the proposed PDF named after the last key.
+TEST(DanfeRetrato, TheSetPrintsInOneJob) {
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    ImpressoraGravada impressora;
+    const ImpressoraScope escopoImpressora(impressora);
+    TLmqNFe lmq;
+    TNFe& a = lmq.NotasFiscais().Add().NFe;
+    Pequena(a);
+    TNFe& b = lmq.NotasFiscais().Add().NFe;
+    Pequena(b);
+    b.Ide.nNF = 124;
+    b.infNFe.ID = QStringLiteral("NFe31200112345678000195550010000001241000001235");
+    TLmqNFeDANFeRL danfe;
+    danfe.SetLmqNFe(&lmq);
+    danfe.SetPathPDF(tmp.file(QStringLiteral("saida")));
+    danfe.ImprimirDANFE();
+    ASSERT_EQ(gravador.count(), 1);
+    const report::Document& doc = gravador.last();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_TRUE(doc.pageLines(0).join(' ').contains(QStringLiteral("Nº 000000123")));
+    EXPECT_TRUE(doc.pageLines(1).join(' ').contains(QStringLiteral("Nº 000000124")));
+    EXPECT_TRUE(doc.pageLines(1).join(' ').contains(QStringLiteral("fl. 1/1"))) << doc.pageLines(1).join('\n').toStdString();
+    EXPECT_EQ(doc.suggestedFolder, tmp.file(QStringLiteral("saida")) + QLatin1Char('/'));
+    EXPECT_EQ(doc.suggestedFileName, QStringLiteral("31200112345678000195550010000001241000001235-nfe.pdf"));
+    const QString texto = TextoPdf(gravador.pdfs().front());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nº 000000124")));
+    // With a preview neither the dialog nor the printer.
+    EXPECT_EQ(impressora.chamadas, QStringList({QStringLiteral("DesligarDuplex")}));
+
+    // One note of the set.
+    danfe.ImprimirDANFE(&b);
+    ASSERT_EQ(gravador.count(), 2);
+    EXPECT_EQ(gravador.last().pageCount(), 1);
+    EXPECT_TRUE(gravador.last().texts().contains(QStringLiteral("Nº 000000124")));
+}
+
+struct CasoImpressao {
+    bool preview, setup;
+    int copias;
+    const char* impressora;
+    QStringList chamadas;
+};
+
+TEST(DanfeRetrato, PrinterSettingsOfAJob) {
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    TNFe nfe;
+    Pequena(nfe);
+    const CasoImpressao casos[] = {
+        // No copies: the printer is left as it is.
+        {false, false, 0, "Outra", {QStringLiteral("Imprimir 1")}},
+        // The named printer, one-sided, the copies; the dialog only
+        // without preview.
+        {false, true, 2, "Outra",
+         {QStringLiteral("Selecionar Outra"), QStringLiteral("DesligarDuplex"), QStringLiteral("SetCopias 2"),
+          QStringLiteral("Dialogo"), QStringLiteral("Imprimir 1")}},
+        {true, true, 1, "", {QStringLiteral("DesligarDuplex")}},
+        {false, false, 1, "Padrao", {QStringLiteral("DesligarDuplex"), QStringLiteral("Imprimir 1")}},
+    };
+    for (const CasoImpressao& c : casos) {
+        ImpressoraGravada impressora;
+        const ImpressoraScope escopoImpressora(impressora);
+        TLmqNFeDANFeRL danfe;
+        danfe.MostraPreview = c.preview;
+        danfe.MostraSetup = c.setup;
+        danfe.SetNumCopias(c.copias);
+        danfe.Impressora = QString::fromUtf8(c.impressora);
+        const int antes = gravador.count();
+        danfe.ImprimirDANFE(&nfe);
+        EXPECT_EQ(impressora.chamadas, c.chamadas) << c.preview << c.setup << c.copias;
+        EXPECT_EQ(gravador.count() - antes, c.preview ? 1 : 0);
+    }
+}
+
+// Corpus 09 carries its own homologated cancellation: printed from the set
+// it reads as cancelled, in the key box and in the banner, as it does with
+// the renderer's mark on.
+TEST(DanfeRetrato, CancelledNotesPrintAsCancelled) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    const QString copia = tmp.file(QStringLiteral("09.xml"));
+    ASSERT_TRUE(QFile::copy(pasta.filePath(pasta.entryList({QStringLiteral("09_*.xml")}, QDir::Files).value(0)), copia));
+    TLmqNFe lmq;
+    ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(copia));
+    TLmqNFeDANFeRL danfe;
+    danfe.SetLmqNFe(&lmq);
+    danfe.ImprimirDANFE();
+    ASSERT_EQ(gravador.count(), 1);
+    QStringList textos = gravador.last().texts();
+    EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2) << textos.join('|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("NF-E NÃO ENVIADA PARA SEFAZ")));
+
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.procNFe.cStat = 100;
+    danfe.SetLmqNFe(nullptr);
+    danfe.ImprimirDANFECancelado(&nfe);
+    ASSERT_EQ(gravador.count(), 2);
+    textos = gravador.last().texts();
+    EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2);
+    // The mark is gone after the print.
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_EQ(gravador.last().texts().count(QStringLiteral("NF-e CANCELADA")), 0);
+}
+
+// A key that is not 44 digits still prints: its bars hold the digits there
+// are, and an Id without digits gives no bars.
+TEST(DanfeRetrato, ShortKeysPrintWhatTheyHold) {
+    const testsupport::TempFolder tmp;
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.infNFe.ID = QStringLiteral("NFe351907557739640001645500200011691513789985");
+    TLmqNFeDANFeRL danfe;
+    EXPECT_EQ(BarrasPdf(Pdf(nfe, danfe, tmp), tmp), QStringLiteral("351907557739640001645500200011691513789985"));
+    nfe.infNFe.ID = QStringLiteral("NFe");
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    EXPECT_EQ(std::count_if(doc.pages[0].items.begin(), doc.pages[0].items.end(),
+                            [](const report::Item& i) { return i.kind == report::Item::Kind::Bar; }),
+              0);
+    EXPECT_TRUE(doc.texts().contains(QStringLiteral("Nº 000000123")));
+}
+
+TEST(DanfeRetrato, EanColumnStaysOffInPortrait) {
+    TLmqNFeDANFeRL danfe;
+    danfe.SetExibeEAN(true);
+    EXPECT_FALSE(danfe.ExibeEAN());
+    danfe.SetTipoDANFE(TpcnTipoImpressao::tiNFCe);
+    danfe.SetExibeEAN(true);
+    EXPECT_TRUE(danfe.ExibeEAN());
+    danfe.SetTipoDANFE(TpcnTipoImpressao::tiRetrato);
+    EXPECT_FALSE(danfe.ExibeEAN());
+}
+
+struct CasoEspaco {
+    const char* texto;
+    int tamanho;
+    const char* esperado;
+};
+
+TEST(DanfeRetrato, TextFilledWithBlanks) {
+    const CasoEspaco casos[] = {
+        {"ABC", 6, "ABC   "},
+        {"ABCDEF", 4, "ABCD"},
+        // Outer blanks go, the marks share the blanks, the remainder to
+        // the last marks.
+        {" A|B|C ", 8, "A  B   C"},
+        {"A|B", 5, "A   B"},
+        {"A|B|C|D", 9, "A B  C  D"},
+    };
+    for (const CasoEspaco& c : casos)
+        EXPECT_EQ(PreencherTexto(QString::fromUtf8(c.texto), c.tamanho), QString::fromUtf8(c.esperado)) << c.texto;
+}
+
+TEST(DanfeRetrato, TextFittedToAWidth) {
+    report::FontSpec mono;
+    mono.family = QStringLiteral("Courier New");
+    mono.points = 10;
+    // Courier's characters are 0.6 em: 6 points each at 10 points.
+    const double caractere = report::TextWidth(mono, QStringLiteral("A"));
+    EXPECT_NEAR(caractere, 6 * 25.4 / 72, 0.01);
+    // Room for 10.5 characters: filled to 10.
+    EXPECT_EQ(TDFeReportFortes::EspacejarTextoGrafico(QStringLiteral("AB"), caractere * 10.5, mono),
+              QStringLiteral("AB        "));
+    // Shrinking: 20 characters into the room of 12 go down to 6 points.
+    report::FontSpec f = mono;
+    TDFeReportFortes::DiminuirFonteSeNecessario(f, QString(20, QLatin1Char('X')), caractere * 12, 0);
+    EXPECT_DOUBLE_EQ(f.points, 6);
+    // Never below the minimum.
+    f = mono;
+    TDFeReportFortes::DiminuirFonteSeNecessario(f, QString(20, QLatin1Char('X')), caractere * 12, 8);
+    EXPECT_DOUBLE_EQ(f.points, 8);
 }
 
 }  // namespace

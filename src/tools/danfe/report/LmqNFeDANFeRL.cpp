@@ -3,17 +3,26 @@
 #include "platform/text/BrFormat.h"
 #include "report/Barcode.h"
 #include "report/Generator.h"
+#include "report/Preview.h"
 #include "report/Rows.h"
 #include "tools/danfe/nfe/LmqNFeDocumento.h"
 #include "tools/danfe/nfe/lmqValidador.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace lumarquete {
 
@@ -40,6 +49,14 @@ QRectF Px(double l, double t, double w, double h) {
     return {PixelsToMm(l), PixelsToMm(t), PixelsToMm(w), PixelsToMm(h)};
 }
 
+// The access key's digits, as many as the Id holds.
+QString DigitosChave(const TNFe& nfe) {
+    QString digitos;
+    for (QChar c : nfe.infNFe.ID)
+        if (c.isDigit()) digitos += c;
+    return digitos;
+}
+
 // The tags the font pass acts on.
 enum Tag { tagOutro = 0, tagDeclaracao = 1, tagNome = 4, tagLegenda = 10, tagTitulo = 30, tagValor = 703, tagConsulta = 704 };
 
@@ -52,8 +69,8 @@ QString NumeroDANFE(int nNF) {
 
 QString SerieDANFE(int serie) { return QStringLiteral("SÉRIE ") + QStringLiteral("%1").arg(serie, 3, 10, QLatin1Char('0')); }
 
-TfrlDANFeRLRetrato::TfrlDANFeRLRetrato(const TNFe& nfe, const TLmqNFeDANFeRL& danfe, bool paraPDF)
-    : nfe_(nfe), danfe_(danfe), auxDiferencaPDF_(paraPDF ? 10 : 0) {
+TfrlDANFeRLRetrato::TfrlDANFeRLRetrato(const TNFe& nfe, const TLmqNFeDANFeRL& danfe, bool paraPDF, bool cancelada)
+    : nfe_(nfe), danfe_(danfe), auxDiferencaPDF_(paraPDF ? 10 : 0), cancelada_(cancelada || danfe.Cancelada()) {
     InicializarDados();
 }
 
@@ -88,26 +105,76 @@ void TfrlDANFeRLRetrato::InicializarDados() {
     layout_.name = QStringLiteral("Danfe Retrato");
     layout_.page.paper = report::Paper::A4;
     layout_.page.orientation = report::Orientation::Portrait;
-    layout_.page.top = danfe_.MargemSuperior();
-    layout_.page.bottom = danfe_.MargemInferior();
-    layout_.page.left = danfe_.MargemEsquerda();
-    layout_.page.right = danfe_.MargemDireita();
+    TDFeReportFortes::AjustarMargem(layout_.page, danfe_);
 
-    // Page 1 opens with the stub and the cutting line above the heading; the
-    // following pages repeat the heading alone.
-    layout_.pageHeaderOnFirstPage = false;
-    report::Band primeira;
-    DefinirCanhoto(primeira);
-    const double alturaCanhoto = primeira.height;
+    // The heading prints on every page; the stub and its cutting line on
+    // page 1 only, above the heading or at the page's foot.
     report::Band cabecalho;
     DefinirCabecalho(cabecalho);
-    layout_.pageHeader = cabecalho;
-    for (Element e : cabecalho.elements) {
-        e.rect.translate(0, alturaCanhoto);
-        primeira.add(std::move(e));
+    report::Band canhoto;
+    if (danfe_.PosCanhotoLayout == TPosReciboLayout::prlBarra)
+        DefinirCanhotoBarra(canhoto);
+    else
+        DefinirCanhoto(canhoto);
+    const double alturaCanhoto = canhoto.height;
+    const double alturaDivisao = PixelsToMm(16);
+    auto divisao = [&](report::Band& b, double topo) {
+        // The dotted cutting line, 6 pixels below the top of its own 16.
+        if (danfe_.FormularioContinuo) return;
+        for (double x = 0; x + 4 <= 740; x += 8)
+            b.add(report::Line(QPointF(PixelsToMm(x), topo + PixelsToMm(6)), QPointF(PixelsToMm(x + 4), topo + PixelsToMm(6))));
+    };
+    if (danfe_.PosCanhoto == TPosRecibo::prRodape) {
+        layout_.pageHeader = cabecalho;
+        layout_.pageHeaderOnFirstPage = true;
+        report::Band rodape;
+        divisao(rodape, 0);
+        for (Element e : canhoto.elements) {
+            e.rect.translate(0, alturaDivisao);
+            rodape.add(std::move(e));
+        }
+        for (Element& e : rodape.elements) e.printIf = [](const report::PrintContext& c) { return c.pageNumber() == 1; };
+        rodape.height = alturaDivisao + alturaCanhoto;
+        rodape.enabled = true;
+        layout_.pageFooter = std::move(rodape);
+    } else {
+        layout_.pageHeaderOnFirstPage = false;
+        report::Band primeira = std::move(canhoto);
+        divisao(primeira, alturaCanhoto);
+        for (Element e : cabecalho.elements) {
+            e.rect.translate(0, alturaCanhoto + alturaDivisao);
+            primeira.add(std::move(e));
+        }
+        primeira.height = alturaCanhoto + alturaDivisao + cabecalho.height;
+        layout_.pageHeader = std::move(cabecalho);
+        layout_.firstPageHeader = std::move(primeira);
     }
-    primeira.height = alturaCanhoto + cabecalho.height;
-    layout_.firstPageHeader = std::move(primeira);
+    DefinirAvisos(layout_.columnHeader);
+}
+
+void TfrlDANFeRLRetrato::DefinirAvisos(report::Band& b) {
+    const PassoFontes fonte{danfe_.Fonte};
+    double y = 0;
+    const FontSpec faixa = fonte(tagOutro, 16, true);
+    // The layer fills no shapes: the strip is framed, its text black.
+    auto tarja = [&](const QString& texto, double altura) {
+        b.add(report::Frame(Px(0, y, 742, 19)));
+        b.add(report::Text(texto, Px(0, y + 1, 742, 19), faixa, report::Align::Center));
+        y += altura;
+    };
+    if (!banner_.isEmpty()) tarja(banner_, 30);
+    if (!aviso_.isEmpty()) {
+        const double topo = y;
+        tarja(aviso_, 36);
+        const TIde& ide = nfe_.Ide;
+        const QString entrada = ide.dhCont > 0 && !ide.xJust.isEmpty()
+                                    ? QStringLiteral("Data / Hora da entrada em contingência: ") + DataHora(ide.dhCont) +
+                                          QStringLiteral(" Motivo contingência: ") + ide.xJust
+                                    : QString();
+        b.add(report::Text(entrada, Px(0, topo + 22, 738, 12), fonte(tagOutro, 8, false), report::Align::Center));
+    }
+    b.height = PixelsToMm(y);
+    b.enabled = y > 0;
 }
 
 void TfrlDANFeRLRetrato::DefinirCanhoto(report::Band& b) {
@@ -124,26 +191,61 @@ void TfrlDANFeRLRetrato::DefinirCanhoto(report::Band& b) {
         declaracao.replace(QStringLiteral("%s"), nfe_.Emit.xNome);
         b.add(report::Text(declaracao, Px(4, 4, 596, 10), fonte(tagDeclaracao, 7, false)));
         if (resumo) {
-            QString texto = danfe_.TextoResumoCanhoto;
-            if (texto.isEmpty())
-                texto = QStringLiteral("EMISSÃO: ") + Data(nfe_.Ide.dEmi) + QStringLiteral("  -  ") +
-                        QStringLiteral("DEST. / REM.: ") + nfe_.Dest.xNome + QStringLiteral("  -  ") +
-                        QStringLiteral("VALOR TOTAL: R$ ") + FormatarMoeda(nfe_.Total.ICMSTot.vNF);
-            b.add(report::Text(texto, Px(60, 14, 486, 11), fonte(tagOutro, 8, false), report::Align::Center));
+            b.add(report::Text(ResumoCanhoto(), Px(60, 14, 486, 11), fonte(tagOutro, 8, false), report::Align::Center));
         }
         b.add(report::Text(QStringLiteral("DATA DE RECEBIMENTO"), Px(3, superior + 3, 98, 9), fonte(tagLegenda, 7, false)));
         b.add(report::Text(QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), Px(105, superior + 3, 490, 9),
                            fonte(tagLegenda, 7, false)));
         b.add(report::Text(QStringLiteral("NF-e"), Px(608, 2, 128, 18), fonte(tagOutro, 15, false), report::Align::Center));
     }
-    b.add(report::Text(NumeroDANFE(nfe_.Ide.nNF), Px(605, 20, 134, 16), fonte(tagOutro, 13, true), report::Align::Center));
+    b.add(report::Text(NumeroDANFE(nfe_.Ide.nNF), Px(605, 20, 134, 16), fonte(tagOutro, 13, true), report::Align::Center))
+        .name = QStringLiteral("rllNumNF0");
     b.add(report::Text(SerieDANFE(nfe_.Ide.serie), Px(605, 37, 134, 16), fonte(tagOutro, 13, false), report::Align::Center));
-    // The dotted cutting line, 6 pixels below the top of its own 16.
+    b.height = PixelsToMm(57);
+}
+
+QString TfrlDANFeRLRetrato::ResumoCanhoto() const {
+    if (!danfe_.TextoResumoCanhoto.isEmpty()) return danfe_.TextoResumoCanhoto;
+    return QStringLiteral("EMISSÃO: ") + Data(nfe_.Ide.dEmi) + QStringLiteral("  -  ") + QStringLiteral("DEST. / REM.: ") +
+           nfe_.Dest.xNome + QStringLiteral("  -  ") + QStringLiteral("VALOR TOTAL: R$ ") +
+           FormatarMoeda(nfe_.Total.ICMSTot.vNF);
+}
+
+void TfrlDANFeRLRetrato::DefinirCanhotoBarra(report::Band& b) {
+    const PassoFontes fonte{danfe_.Fonte};
+    const bool continuo = danfe_.FormularioContinuo;
+    const bool resumo = danfe_.ExibeResumoCanhoto;
+    const double altura = resumo ? 85 : 65;
+    // L: the horizontal line under the texts.
+    const double topoResumo = 1 + 15;
+    const double L = resumo ? topoResumo + 20 : 10 + 10;
+    const double linhaNumero = resumo ? std::floor(L / 2) - 5 : 1;
     if (!continuo) {
-        for (double x = 0; x + 4 <= 740; x += 8)
-            b.add(report::Line(QPointF(PixelsToMm(x), PixelsToMm(57 + 6)), QPointF(PixelsToMm(x + 4), PixelsToMm(57 + 6))));
+        b.add(report::Frame(Px(0, 0, 740, altura)));
+        QString declaracao = QStringLiteral("RECEBEMOS DE %s OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL INDICADO AO LADO");
+        declaracao.replace(QStringLiteral("%s"), nfe_.Emit.xNome);
+        Element& d = b.add(report::Text(declaracao, Px(3, 1, 417, 10), fonte(tagDeclaracao, 7, false)));
+        d.wrap = true;
+        if (resumo) {
+            Element& r = b.add(report::Text(ResumoCanhoto(), Px(3, topoResumo, 417, 11), fonte(tagOutro, 8, false)));
+            r.wrap = true;
+        }
+        b.add(report::Text(QStringLiteral("DATA DE RECEBIMENTO"), Px(3, L + 1, 98, 9), fonte(tagLegenda, 7, false)));
+        b.add(report::Text(QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), Px(109, L + 1, 330, 9),
+                           fonte(tagLegenda, 7, false)));
+        b.add(report::Line(QPointF(0, PixelsToMm(L)), QPointF(PixelsToMm(740), PixelsToMm(L))));
+        b.add(report::Line(QPointF(PixelsToMm(102), PixelsToMm(L)), QPointF(PixelsToMm(102), PixelsToMm(altura))));
+        b.add(report::Line(QPointF(PixelsToMm(447), 0), QPointF(PixelsToMm(447), PixelsToMm(altura))));
+        b.add(report::Text(QStringLiteral("NF-e"), Px(450, linhaNumero, 40, 18), fonte(tagOutro, 15, false)));
     }
-    b.height = PixelsToMm(57 + 16);
+    const QString digitos = DigitosChave(nfe_);
+    const double modulos = digitos.isEmpty() ? 0 : double(report::code128Modules(digitos).size());
+    // Three quarters of a pixel a module, to leave the bars their quiet
+    // zone inside the box.
+    b.add(report::Code128(digitos, Px(454, L + 3, modulos * 0.75, 40)));
+    b.add(report::Text(NumeroDANFE(nfe_.Ide.nNF), Px(490, linhaNumero, 110, 18), fonte(tagOutro, 15, true)));
+    b.add(report::Text(SerieDANFE(nfe_.Ide.serie), Px(600, linhaNumero, 100, 18), fonte(tagOutro, 15, false)));
+    b.height = PixelsToMm(altura);
 }
 
 void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
@@ -154,24 +256,23 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
     const TIde& ide = nfe_.Ide;
     const int cStat = nfe_.procNFe.cStat;
 
-    // The key's digits, as many as the Id holds.
-    QString digitos;
-    for (QChar c : nfe_.infNFe.ID)
-        if (c.isDigit()) digitos += c;
+    const QString digitos = DigitosChave(nfe_);
 
     // Issuer box.
     QImage logo;
-    const bool temLogo = !danfe_.Logo.trimmed().isEmpty() &&
-                         (QFileInfo::exists(danfe_.Logo.trimmed()) ? logo.load(danfe_.Logo.trimmed())
-                                                                   : logo.loadFromData(danfe_.Logo.toLocal8Bit()));
+    const bool temLogo = TDFeReportFortes::CarregarLogo(logo, danfe_.Logo);
+    const bool expandido = danfe_.ExpandeLogoMarca;
+    const bool emCima = danfe_.LogoemCima;
     if (!continuo) {
         b.add(report::Frame(Px(0, 0, 273, 117)));
         b.add(report::Text(QStringLiteral("IDENTIFICAÇAO DO EMITENTE"), Px(3, 3, 200, 9), fonte(tagLegenda, 7, false)));
+    }
+    if (!continuo && !expandido) {
         FontSpec nome = fonte(tagNome, 11, true);
         nome.points = danfe_.Fonte.TamanhoFonteRazaoSocial;
         Element& n = b.add(report::Text(danfe_.ManterNomeImpresso(nfe_.Emit.xNome, nfe_.Emit.xFant),
-                                        danfe_.LogoemCima ? Px(8, 58, 255, 28) : Px(8, 18, 258, 32), nome,
-                                        report::Align::Center));
+                                        emCima ? Px(8, 58, 255, 28) : Px(8, 18, 258, 32), nome, report::Align::Center));
+        n.name = QStringLiteral("rlmEmitente");
         n.wrap = true;
         const TenderEmit& end = nfe_.Emit.EnderEmit;
         QStringList linhas;
@@ -185,15 +286,26 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
         if (!danfe_.Email.isEmpty()) linhas << danfe_.Email;
         FontSpec fe = fonte(tagValor, 9, true);
         fe.points = danfe_.Fonte.TamanhoFonteEndereco > 0 ? danfe_.Fonte.TamanhoFonteEndereco : 7;
-        QRectF area = danfe_.LogoemCima ? Px(8, 80, 255, 25) : temLogo ? Px(80, 50, 185, 117 - 50 - 15) : Px(8, 50, 258, 117 - 50 - 15);
+        // Under the name, down to 15 pixels above the box's foot; without a
+        // logo across the name's width.
+        const QRectF area = emCima    ? Px(8, 80, 255, 25)
+                            : temLogo ? Px(80, 50, 185, 117 - 50 - 15)
+                                      : Px(8, 50, 258, 117 - 50 - 15);
         Element& e = b.add(report::Text(linhas.join(QLatin1Char('\n')), area, fe, report::Align::Center));
+        e.name = QStringLiteral("rlmEndereco");
         e.wrap = true;
-        if (temLogo) {
-            Element img;
-            report::PlaceImage(img, logo, danfe_.LogoemCima ? 8 : 8, danfe_.LogoemCima ? 16 : 48,
-                               danfe_.LogoemCima ? 258 : 67, danfe_.LogoemCima ? 42 : 63, false);
-            b.add(std::move(img));
-        }
+    }
+    if (!continuo && temLogo) {
+        Element img = report::Image(logo, emCima ? Px(8, 16, 258, 42) : expandido ? Px(2, 14, 268, 101) : Px(8, 48, 67, 63),
+                                    true, QStringLiteral("logo"));
+        img.name = QStringLiteral("rliLogo");
+        // Scaled to fit, centred.
+        TExpandeLogoMarcaConfig ajuste;
+        ajuste.Dimensionar = true;
+        ajuste.Esticar = false;
+        if (expandido && !emCima) ajuste = danfe_.ExpandeLogoMarcaConfig();
+        TDFeReportFortes::AjustarLogo(img, ajuste);
+        b.add(std::move(img));
     }
 
     // DANFE box.
@@ -211,7 +323,7 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
     b.add(report::Text(tpNFToStr(ide.tpNF), Px(378, 56, 25, 20), fonte(tagOutro, 16, true), report::Align::Center));
     FontSpec fn = fonte(tagOutro, 13, true);
     if (courier) fn.points -= 3;
-    b.add(report::Text(NumeroDANFE(ide.nNF), Px(276, courier ? 83 : 82, 92, 16), fn));
+    b.add(report::Text(NumeroDANFE(ide.nNF), Px(276, courier ? 83 : 82, 92, 16), fn)).name = QStringLiteral("rllNumNF1");
     b.add(report::PageNumber(QStringLiteral("fl. %1/%2"), Px(368, 82, 60, 16), fonte(tagOutro, 15, false),
                              report::Align::Left));
     b.add(report::Text(SerieDANFE(ide.serie), Px(276, 98, 150, 16), fonte(tagOutro, 13, false), report::Align::Center));
@@ -230,7 +342,7 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
     bool mostraEstado = true;
     bool protocoloVisivel = true;
     const bool normal = ide.tpEmis == TpcnTipoEmissao::teNormal || ide.tpEmis == TpcnTipoEmissao::teSCAN;
-    if (danfe_.Cancelada()) {
+    if (cancelada_) {
         estado = QStringLiteral("NF-e CANCELADA");
     } else if (cStat <= 0) {
         if (normal) {
@@ -247,6 +359,7 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
         estado = nfe_.procNFe.xMotivo;
         protocoloVisivel = false;
     }
+    banner_ = (cancelada_ || estado == QLatin1String("NF-e DENEGADA")) ? estado : QString();
     if (mostraEstado && !estado.isEmpty()) {
         // Under the barcode, which is drawn over it.
         FontSpec fs = fonte(tagOutro, 19, true);
@@ -281,6 +394,40 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
                              ? danfe_.Protocolo
                              : nfe_.procNFe.nProt + QStringLiteral(" ") + DataHora(nfe_.procNFe.dhRecbto);
     }
+    if (ide.tpEmis == TpcnTipoEmissao::teContingencia || ide.tpEmis == TpcnTipoEmissao::teFSDA) {
+        TDadosContingencia dados;
+        dados.ufDest = nfe_.Dest.EnderDest.UF;
+        dados.cMunDest = nfe_.Dest.EnderDest.cMun;
+        dados.cMunEmit = nfe_.Emit.EnderEmit.cMun;
+        dados.tpNF = ide.tpNF;
+        dados.tpEmis = ide.tpEmis;
+        dados.CNPJCPFDest = nfe_.Dest.CNPJCPF;
+        dados.vNF = nfe_.Total.ICMSTot.vNF;
+        dados.vICMS = nfe_.Total.ICMSTot.vICMS;
+        dados.vST = nfe_.Total.ICMSTot.vST;
+        dados.dEmi = DataHoraDe(ide.dEmi).date();
+        const QString contingencia = TLmqNFe::GerarChaveContingencia(dados);
+        legendaProtocolo = QStringLiteral("DADOS DA NF-E");
+        valorProtocolo = TLmqNFe::FormatarChaveAcesso(contingencia);
+        b.add(report::Code128(contingencia, Px(512, 81, 144, 33)));
+    }
+    if (ide.tpEmis != TpcnTipoEmissao::teNormal && ide.tpEmis != TpcnTipoEmissao::teDPEC) {
+        aviso_ = QStringLiteral("DANFE em Contingência - Impresso em decorrência de problemas técnicos");
+    } else if (ide.tpEmis == TpcnTipoEmissao::teDPEC && nfe_.procNFe.nProt.isEmpty()) {
+        aviso_ = QStringLiteral("DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil");
+    }
+    if (ide.tpEmis == TpcnTipoEmissao::teDPEC) {
+        const FontSpec fc = fonte(tagConsulta, 9, false);
+        b.add(report::Text(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"), Px(436, 80, 300, 11), fc,
+                           report::Align::Center));
+        b.add(report::Text(QStringLiteral("www.nfe.fazenda.gov.br/portal"), Px(436, 91, 300, 11), fc, report::Align::Center));
+        if (!aviso_.isEmpty()) {
+            legendaProtocolo = QStringLiteral("NÚMERO DE REGISTRO DO EPEC");
+            if (!danfe_.Protocolo.isEmpty()) valorProtocolo = danfe_.Protocolo;
+        } else {
+            valorProtocolo = nfe_.procNFe.nProt + QStringLiteral(" ") + DataHora(nfe_.procNFe.dhRecbto);
+        }
+    }
 
     // Data rows: box 2A + 1 high under the issuer box.
     const double topo = 116;
@@ -310,31 +457,293 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
 
 report::Document TfrlDANFeRLRetrato::Gerar() const {
     report::Document doc = report::Generate(layout_, *report::NoRows());
-    QString digitos;
-    for (QChar c : nfe_.infNFe.ID)
-        if (c.isDigit()) digitos += c;
+    const QString digitos = DigitosChave(nfe_);
     doc.title = digitos;
     return doc;
 }
 
-QString TituloPDF(const TNFe& nfe) {
-    const QString n = QStringLiteral("%1").arg(nfe.Ide.nNF, 9, 10, QLatin1Char('0'));
-    return QStringLiteral("DANFE - Nota fiscal nº ") + n.left(n.size() - 6) + QLatin1Char('.') + n.mid(n.size() - 6, 3) +
-           QLatin1Char('.') + n.right(3);
+namespace {
+
+// "000.000.123": the number in nine digits, groups of three.
+QString NumeroEmGrupos(int nNF) {
+    const QString n = QStringLiteral("%1").arg(nNF, 9, 10, QLatin1Char('0'));
+    return n.left(n.size() - 6) + QLatin1Char('.') + n.mid(n.size() - 6, 3) + QLatin1Char('.') + n.right(3);
 }
 
-void TfrlDANFeRLRetrato::SalvarPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString& arquivo) {
-    QString nome = arquivo.trimmed();
-    if (nome.isEmpty()) throw ErroPDF("Erro ao gerar PDF. Arquivo não informado");
-    QFileInfo info(nome);
-    if (!nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')))
-        nome = QDir(QCoreApplication::applicationDirPath()).filePath(nome);
-    else if (!QDir().mkpath(info.absolutePath()))
-        throw ErroPDF(("Erro ao gerar PDF. Diretório: " + info.absolutePath() + " não pode ser criado").toStdString());
+// A PDF text string: UTF-16 with its byte-order mark, in hexadecimal.
+QByteArray TextoPdf(const QString& texto) {
+    QByteArray r = "<FEFF";
+    for (QChar c : texto) r += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return r + '>';
+}
+
+// Gives a PDF as Qt writes it (a cross-reference table, its trailer naming
+// the catalogue) a new information dictionary, appended as an update of
+// the file.
+bool GravarInformacoesPdf(QByteArray& pdf, const QString& titulo, const QString& autor, const QString& criador,
+                          const QString& palavras) {
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    const qsizetype inicioXref = pdf.lastIndexOf("startxref");
+    if (trailer < 0 || inicioXref < trailer) return false;
+    const QByteArray dic = pdf.mid(trailer, inicioXref - trailer);
+    const QRegularExpression tamanho(QStringLiteral("/Size\\s+(\\d+)"));
+    const QRegularExpression raiz(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)"));
+    const QRegularExpression anterior(QStringLiteral("startxref\\s+(\\d+)"));
+    const QString texto = QString::fromLatin1(dic);
+    const auto mTamanho = tamanho.match(texto);
+    const auto mRaiz = raiz.match(texto);
+    const auto mAnterior = anterior.match(QString::fromLatin1(pdf.mid(inicioXref)));
+    if (!mTamanho.hasMatch() || !mRaiz.hasMatch() || !mAnterior.hasMatch()) return false;
+    const int objeto = mTamanho.captured(1).toInt();
+    if (!pdf.endsWith('\n')) pdf += '\n';
+    const qsizetype posicao = pdf.size();
+    pdf += QByteArray::number(objeto) + " 0 obj\n<< /Title " + TextoPdf(titulo) + " /Author " + TextoPdf(autor) +
+           " /Creator " + TextoPdf(criador) + " /Producer " + TextoPdf(criador) + " /Keywords " + TextoPdf(palavras) +
+           " >>\nendobj\n";
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n" + QByteArray::number(objeto) + " 1\n" + QByteArray::number(posicao).rightJustified(10, '0') +
+           " 00000 n\r\ntrailer\n<< /Size " + QByteArray::number(objeto + 1) + " /Root " + mRaiz.captured(1).toLatin1() +
+           " /Info " + QByteArray::number(objeto) + " 0 R /Prev " + mAnterior.captured(1).toLatin1() + " >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return true;
+}
+
+const QString kLumarquete = QStringLiteral("Lumarquete");
+
+// The PDF of a note's DANFE, as bytes, with its title and keywords.
+QByteArray PdfDaNota(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString& temporario) {
     const TfrlDANFeRLRetrato form(nfe, danfe, true);
     report::Document doc = form.Gerar();
     doc.title = TituloPDF(nfe);
-    if (!doc.writePdf(nome)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + nome).toStdString());
+    if (!doc.writePdf(temporario)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
+    QFile f(temporario);
+    if (!f.open(QIODevice::ReadOnly)) throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + temporario).toStdString());
+    QByteArray pdf = f.readAll();
+    f.close();
+    GravarInformacoesPdf(pdf, doc.title, kLumarquete, kLumarquete, PalavrasChavePDF(nfe));
+    return pdf;
+}
+
+// The system's printers.
+class ImpressoraSistema : public TImpressoraDANFe {
+public:
+    QString Nome() const override { return printer().printerName(); }
+    void Selecionar(const QString& nome) override { printer().setPrinterName(nome); }
+    bool SuportaDuplex() const override {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printer().printerName());
+        const QList<QPrinter::DuplexMode> modos = info.supportedDuplexModes();
+        return modos.size() > 1;
+    }
+    void DesligarDuplex() override { printer().setDuplex(QPrinter::DuplexNone); }
+    int Copias() const override { return printer().copyCount(); }
+    void SetCopias(int copias) override { printer().setCopyCount(copias); }
+    bool Dialogo() override {
+        QPrintDialog dlg(&printer());
+        return dlg.exec() == QDialog::Accepted;
+    }
+    bool Imprimir(const std::vector<const report::Document*>& documentos) override {
+        return report::Print(documentos, printer());
+    }
+
+private:
+    QPrinter& printer() const {
+        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *printer_;
+    }
+    mutable std::unique_ptr<QPrinter> printer_;
+};
+
+TImpressoraDANFe* g_impressora = nullptr;
+
+}  // namespace
+
+TImpressoraDANFe& ImpressoraDANFe() {
+    static ImpressoraSistema sistema;
+    return g_impressora ? *g_impressora : sistema;
+}
+
+TImpressoraDANFe* SetImpressoraDANFe(TImpressoraDANFe* impressora) {
+    TImpressoraDANFe* antes = g_impressora;
+    g_impressora = impressora;
+    return antes;
+}
+
+QString TituloPDF(const TNFe& nfe) { return QStringLiteral("DANFE - Nota fiscal nº ") + NumeroEmGrupos(nfe.Ide.nNF); }
+
+QString PalavrasChavePDF(const TNFe& nfe) {
+    return QStringLiteral("Número:") + NumeroEmGrupos(nfe.Ide.nNF) + QStringLiteral("; Data de emissão: ") + Data(nfe.Ide.dEmi) +
+           QStringLiteral("; Destinatário: ") + nfe.Dest.xNome + QStringLiteral("; CNPJ: ") + nfe.Dest.CNPJCPF +
+           QStringLiteral("; Valor total: ") + FormatarMoeda(nfe.Total.ICMSTot.vNF);
+}
+
+void TfrlDANFeRLRetrato::SalvarPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString& arquivo) {
+    const QString nome = TDFeReportFortes::AjustarFiltroPDF(arquivo);
+    const QByteArray pdf = PdfDaNota(danfe, nfe, nome);
+    QFile f(nome);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf) != pdf.size())
+        throw ErroPDF(("Erro ao gerar PDF. Arquivo: " + nome).toStdString());
+}
+
+void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, QIODevice& saida) {
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) throw ErroPDF("Erro ao gerar PDF. Arquivo temporário não pode ser criado");
+    const QByteArray pdf = PdfDaNota(danfe, nfe, pasta.filePath(QStringLiteral("danfe.pdf")));
+    if (!saida.isOpen()) saida.open(QIODevice::ReadWrite);
+    saida.seek(0);
+    if (auto* buffer = qobject_cast<QBuffer*>(&saida)) buffer->buffer().clear();
+    else if (auto* arquivo = qobject_cast<QFile*>(&saida)) arquivo->resize(0);
+    saida.write(pdf);
+}
+
+void TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas) {
+    if (notas.empty()) return;
+    std::vector<report::Document> documentos;
+    documentos.reserve(notas.size());
+    for (const TNotaDANFe& n : notas) {
+        if (!n.NFe) continue;
+        const TfrlDANFeRLRetrato form(*n.NFe, danfe, false, n.Cancelada);
+        documentos.push_back(form.Gerar());
+    }
+    if (documentos.empty()) return;
+    TImpressoraDANFe& impressora = ImpressoraDANFe();
+    const bool dialogo = TDFeReportFortes::AjustarReport(impressora, danfe);
+    if (danfe.MostraPreview) {
+        // One document: the notes' pages one after the other, each note's
+        // page fields counting its own.
+        report::Document junto = documentos.front();
+        for (size_t i = 1; i < documentos.size(); ++i) {
+            for (const report::Page& p : documentos[i].pages) junto.pages.push_back(p);
+            for (const QString& d : documentos[i].diagnostics) junto.diagnostics << d;
+        }
+        junto.suggestedFolder = danfe.PathPDF();
+        junto.suggestedFileName = documentos.back().title + QStringLiteral("-nfe.pdf");
+        report::previews().Show(junto);
+        return;
+    }
+    if (dialogo && !impressora.Dialogo()) return;
+    std::vector<const report::Document*> ponteiros;
+    for (const report::Document& d : documentos) ponteiros.push_back(&d);
+    if (!impressora.Imprimir(ponteiros)) throw ELmqNFeException(QStringLiteral("Não foi possível imprimir o DANFE."));
+}
+
+bool TDFeReportFortes::AjustarReport(TImpressoraDANFe& impressora, const TLmqDFeReport& danfe) {
+    if (danfe.NumCopias() > 0) {
+        if (!danfe.Impressora.isEmpty() && danfe.Impressora != impressora.Nome()) impressora.Selecionar(danfe.Impressora);
+        if (impressora.SuportaDuplex()) impressora.DesligarDuplex();
+        if (impressora.Copias() != danfe.NumCopias()) impressora.SetCopias(danfe.NumCopias());
+    }
+    return danfe.MostraSetup && !danfe.MostraPreview;
+}
+
+void TDFeReportFortes::AjustarMargem(report::PageSetup& pagina, const TLmqDFeReport& danfe) {
+    pagina.top = danfe.MargemSuperior();
+    pagina.bottom = danfe.MargemInferior();
+    pagina.left = danfe.MargemEsquerda();
+    pagina.right = danfe.MargemDireita();
+}
+
+QString TDFeReportFortes::AjustarFiltroPDF(const QString& arquivo) {
+    QString nome = arquivo.trimmed();
+    if (nome.isEmpty()) throw ErroPDF("Erro ao gerar PDF. Arquivo não informado");
+    if (!nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')))
+        return QDir(QCoreApplication::applicationDirPath()).filePath(nome);
+    const QString pasta = QFileInfo(nome).absolutePath();
+    if (!QDir().mkpath(pasta))
+        throw ErroPDF(("Erro ao gerar PDF. Diretório: " + pasta + " não pode ser criado").toStdString());
+    return nome;
+}
+
+bool TDFeReportFortes::CarregarLogo(QImage& imagem, const QString& logo) {
+    imagem = QImage();
+    const QString texto = logo.trimmed();
+    if (texto.isEmpty()) return false;
+    if (!texto.contains(QChar(0)) && QFileInfo(texto).isFile()) return imagem.load(texto);
+    // The text's characters as the bytes of a picture.
+    if (!imagem.loadFromData(logo.toLatin1())) {
+        imagem = QImage();
+        return false;
+    }
+    return true;
+}
+
+void TDFeReportFortes::AjustarLogo(report::Element& imagem, const TExpandeLogoMarcaConfig& config) {
+    if (config.Altura > 0 || config.Esquerda > 0 || config.Topo > 0 || config.Largura > 0)
+        imagem.rect = Px(config.Esquerda, config.Topo, config.Largura, config.Altura);
+    if (imagem.image.isNull()) return;
+    if (config.Esticar) {
+        imagem.stretch = true;
+        return;
+    }
+    if (!config.Dimensionar) {
+        imagem.stretch = false;
+        return;
+    }
+    // Fitted in the frame, proportions kept, centred.
+    const QSizeF natural(imagem.image.width(), imagem.image.height());
+    const QSizeF ajustado = natural.scaled(imagem.rect.size(), Qt::KeepAspectRatio);
+    imagem.rect = QRectF(imagem.rect.left() + (imagem.rect.width() - ajustado.width()) / 2,
+                         imagem.rect.top() + (imagem.rect.height() - ajustado.height()) / 2, ajustado.width(),
+                         ajustado.height());
+    imagem.stretch = true;
+}
+
+void TDFeReportFortes::DiminuirFonteSeNecessario(report::FontSpec& fonte, const QString& texto, double largura, int minimo) {
+    const int limite = minimo > 0 ? minimo : 1;
+    while (fonte.points > limite && report::TextWidth(fonte, texto) > largura) fonte.points -= 1;
+}
+
+QString PreencherTexto(const QString& texto, int tamanho) {
+    QString t = texto.left(tamanho);
+    if (!t.contains(QLatin1Char('|'))) return t.leftJustified(tamanho, QLatin1Char(' '));
+    t = t.trimmed();
+    const QStringList partes = t.split(QLatin1Char('|'));
+    const int marcas = int(partes.size()) - 1;
+    qsizetype letras = 0;
+    for (const QString& p : partes) letras += p.size();
+    const int brancos = std::max<int>(0, tamanho - int(letras));
+    const int cada = brancos / marcas;
+    const int resto = brancos % marcas;
+    QString r = partes.front();
+    for (int i = 1; i <= marcas; ++i) {
+        // The remainder goes one blank each to the last marks.
+        const int n = cada + (i > marcas - resto ? 1 : 0);
+        r += QString(n, QLatin1Char(' ')) + partes[i];
+    }
+    return r;
+}
+
+QString TDFeReportFortes::EspacejarTextoGrafico(const QString& texto, double largura, const report::FontSpec& fonte) {
+    int tamanho = int(texto.size());
+    while (report::TextWidth(fonte, PreencherTexto(texto, tamanho)) < largura) ++tamanho;
+    return PreencherTexto(texto, tamanho - 1);
+}
+
+void TLmqNFeDANFeRL::SetExibeEAN(bool valor) { exibeEAN_ = TipoDANFE() == TpcnTipoImpressao::tiRetrato ? false : valor; }
+
+void TLmqNFeDANFeRL::SetTipoDANFE(TpcnTipoImpressao tipo) {
+    TLmqNFeDANFEClass::SetTipoDANFE(tipo);
+    if (tipo == TpcnTipoImpressao::tiRetrato) exibeEAN_ = false;
+}
+
+void TLmqNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
+    std::vector<TNotaDANFe> notas;
+    TLmqNFe* componente = LmqNFe();
+    auto cancelada = [](const NotaFiscal& n) { return n.Situacao == QLatin1String("CANCELADA"); };
+    if (NFe) {
+        TNotaDANFe nota{NFe, false};
+        if (componente)
+            for (int i = 0; i < componente->NotasFiscais().Count(); ++i)
+                if (&componente->NotasFiscais().Items(i).NFe == NFe) nota.Cancelada = cancelada(componente->NotasFiscais().Items(i));
+        notas.push_back(nota);
+    } else if (componente) {
+        for (int i = 0; i < componente->NotasFiscais().Count(); ++i) {
+            const NotaFiscal& n = componente->NotasFiscais().Items(i);
+            notas.push_back({&n.NFe, cancelada(n)});
+        }
+    }
+    // Landscape and simplified layouts are not kept: every kind prints the
+    // portrait one.
+    TfrlDANFeRLRetrato::Imprimir(*this, notas);
 }
 
 }  // namespace lumarquete
