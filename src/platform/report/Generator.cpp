@@ -320,7 +320,8 @@ private:
             PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics, finishing_);
             if (band.printIf && !band.printIf(ctx)) return;
         }
-        if (band.newPageBefore && y_ > bodyTop_ + kEps) newPage(row);
+        if (band.newPageOnFirstPage && pageNo_ == 1) newPage(row);
+        else if (band.newPageBefore && y_ > bodyTop_ + kEps) newPage(row);
         Laid l = render(band, row);
         if (y_ + l.height > bodyBottom() + kEps) {
             const double fresh = bodyBottomFresh(row);

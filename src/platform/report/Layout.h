@@ -125,6 +125,7 @@ struct Band {
     std::vector<Element> elements;
     bool enabled = false;        // a layout prints only the bands that are enabled
     bool newPageBefore = false;  // starts on a new page unless the page is still empty
+    bool newPageOnFirstPage = false;  // reached on page 1, starts page 2 first (even from an empty page)
     bool keepTogether = true;    // moves whole to the next page when it does not fit
     BandCondition printIf;       // print or not, per row
 

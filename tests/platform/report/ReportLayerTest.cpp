@@ -252,6 +252,33 @@ TEST(ReportGroups, GroupHeaderOnANewPageAndBandsKeptTogether) {
     EXPECT_EQ(pageTexts(d2, 1), (QStringList{"COLUNA", "Grupo B", "2"}));
 }
 
+// A band that must not print on page 1 starts page 2 when it is reached
+// there, also from an empty page; reached on a later page it stays there.
+TEST(ReportPages, ABandKeptOffPageOneStartsPageTwo) {
+    struct Caso {
+        int linhas;         // detail rows of 100 mm, two to a page
+        int paginas;        // pages of the document
+        int paginaResumo;   // where the summary prints, from 0
+        double topo;        // and its top, mm (margins of 10)
+    };
+    const Caso casos[] = {{0, 2, 1, 10}, {1, 2, 1, 10}, {3, 2, 1, 110}, {5, 3, 2, 110}};
+    for (const Caso& c : casos) {
+        Layout l;
+        l.detail.height = 100;
+        l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+        l.summary.height = 10;
+        l.summary.newPageOnFirstPage = true;
+        l.summary.add(Text(QStringLiteral("RESUMO"), {0, 0, 50, 5}));
+        std::vector<std::vector<fb::Value>> linhas;
+        for (int i = 1; i <= c.linhas; ++i) linhas.push_back({N(i)});
+        auto rows = ListSource({QStringLiteral("N")}, std::move(linhas));
+        const Document doc = Generate(l, *rows);
+        ASSERT_EQ(doc.pageCount(), c.paginas) << c.linhas;
+        EXPECT_TRUE(pageTexts(doc, c.paginaResumo).contains(QStringLiteral("RESUMO"))) << c.linhas;
+        EXPECT_NEAR(findText(doc, c.paginaResumo, "RESUMO")->rect.top(), c.topo, 0.01) << c.linhas;
+    }
+}
+
 TEST(ReportSources, AnEmptySourceStillPrintsHeadersFootersAndSummary) {
     Layout l = numbered();
     l.title.height = 8;

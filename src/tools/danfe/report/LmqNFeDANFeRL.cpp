@@ -124,20 +124,35 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         for (double x = 0; x + 4 <= 740; x += 8)
             b.add(report::Line(QPointF(PixelsToMm(x), topo + PixelsToMm(6)), QPointF(PixelsToMm(x + 4), topo + PixelsToMm(6))));
     };
+    // Page 1's foot: the ISSQN box, the additional data, and the stub when
+    // it goes there.
+    report::Band rodape;
+    auto empilha = [&rodape](const report::Band& b) {
+        for (Element e : b.elements) {
+            e.rect.translate(0, rodape.height);
+            rodape.add(std::move(e));
+        }
+        rodape.height += b.height;
+    };
+    report::Band issqn;
+    DefinirISSQN(issqn);
+    if (issqn.enabled) empilha(issqn);
+    report::Band dados;
+    DefinirDadosAdicionais(dados);
+    empilha(dados);
     if (danfe_.PosCanhoto == TPosRecibo::prRodape) {
         layout_.pageHeader = cabecalho;
         layout_.pageHeaderOnFirstPage = true;
-        report::Band rodape;
-        divisao(rodape, 0);
-        for (Element e : canhoto.elements) {
-            e.rect.translate(0, alturaDivisao);
-            rodape.add(std::move(e));
-        }
-        for (Element& e : rodape.elements) e.printIf = [](const report::PrintContext& c) { return c.pageNumber() == 1; };
-        rodape.height = alturaDivisao + alturaCanhoto;
-        rodape.enabled = true;
-        layout_.pageFooter = std::move(rodape);
-    } else {
+        report::Band corte;
+        divisao(corte, 0);
+        corte.height = alturaDivisao;
+        empilha(corte);
+        empilha(canhoto);
+    }
+    for (Element& e : rodape.elements) e.printIf = [](const report::PrintContext& c) { return c.pageNumber() == 1; };
+    rodape.enabled = true;
+    layout_.pageFooter = std::move(rodape);
+    if (danfe_.PosCanhoto != TPosRecibo::prRodape) {
         layout_.pageHeaderOnFirstPage = false;
         report::Band primeira = std::move(canhoto);
         divisao(primeira, alturaCanhoto);
@@ -460,6 +475,137 @@ report::Document TfrlDANFeRLRetrato::Gerar() const {
     const QString digitos = DigitosChave(nfe_);
     doc.title = digitos;
     return doc;
+}
+
+namespace {
+
+std::function<QDateTime()>& Relogio() {
+    static std::function<QDateTime()> relogio;
+    return relogio;
+}
+
+// The height in mm a wrapped text takes in the width, as the layer lays it.
+double AlturaTexto(const QString& texto, const FontSpec& fonte, double largura) {
+    if (texto.isEmpty()) return 0;
+    report::Layout l;
+    l.page.paper = report::Paper::Custom;
+    l.page.customSize = QSizeF(largura + 20, 297);
+    l.page.growWithContent = true;
+    l.page.left = l.page.right = l.page.top = l.page.bottom = 0;
+    Element e = report::Text(texto, QRectF(0, 0, largura, 0), fonte);
+    e.wrap = true;
+    l.detail.add(std::move(e));
+    const report::Document doc = report::Generate(l, *report::NoRows());
+    double fundo = 0;
+    for (const report::Page& p : doc.pages)
+        for (const report::Item& i : p.items) fundo = std::max(fundo, i.rect.bottom());
+    return fundo;
+}
+
+}  // namespace
+
+QDateTime AgoraDANFe() { return Relogio() ? Relogio()() : QDateTime::currentDateTime(); }
+
+void SetRelogioDANFe(std::function<QDateTime()> relogio) { Relogio() = std::move(relogio); }
+
+void TfrlDANFeRLRetrato::DefinirISSQN(report::Band& b) {
+    const TISSQNtot& t = nfe_.Total.ISSQNtot;
+    const bool mostra = danfe_.ExibeDadosISSQN ||
+                        (t.vServ.toDouble() + t.vBC.toDouble() + t.vISS.toDouble() > 0 && !nfe_.Emit.IM.isEmpty());
+    if (!mostra) return;
+    const PassoFontes fonte{danfe_.Fonte};
+    b.add(report::Text(QStringLiteral("CÁLCULO DO ISSQN"), Px(0, 3, 300, 10), fonte(tagTitulo, 8, true)));
+    b.add(report::Frame(Px(0, 17, 740, 31)));
+    const char* const legendas[] = {"INSCRIÇÃO MUNICIPAL", "VALOR TOTAL DOS SERVIÇOS", "BASE DE CÁLCULO DO ISSQN", "VALOR DO ISSQN"};
+    const QString valores[] = {nfe_.Emit.IM, FormatarMoeda(t.vServ), FormatarMoeda(t.vBC), FormatarMoeda(t.vISS)};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 185.0 * i;
+        if (i > 0) b.add(report::Line(QPointF(PixelsToMm(x), PixelsToMm(17)), QPointF(PixelsToMm(x), PixelsToMm(48))));
+        b.add(report::Text(QString::fromUtf8(legendas[i]), Px(x + 3, 18, 175, 9), fonte(tagLegenda, 7, false)));
+        b.add(report::Text(valores[i], Px(x + 8, 48 - 14, 170, 14), fonte(tagValor, 11, true),
+                           i == 0 ? report::Align::Left : report::Align::Right));
+    }
+    b.height = PixelsToMm(52);
+}
+
+void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
+    const PassoFontes fonte{danfe_.Fonte};
+    b.add(report::Text(QStringLiteral("DADOS ADICIONAIS"), Px(0, 3, 300, 10), fonte(tagTitulo, 8, true)));
+    b.add(report::Frame(Px(0, 18, 740, 136)));
+    b.add(report::Line(QPointF(PixelsToMm(468), PixelsToMm(18)), QPointF(PixelsToMm(468), PixelsToMm(154))));
+    b.add(report::Text(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), Px(3, 20, 300, 9), fonte(tagLegenda, 7, false)));
+    b.add(report::Text(QStringLiteral("RESERVADO AO FISCO"), Px(471, 20, 260, 9), fonte(tagLegenda, 7, false)));
+
+    // The memos keep Times New Roman at the additional information's size.
+    FontSpec memo(danfe_.Fonte.TamanhoFonteInformacoesComplementares);
+    memo.family = QStringLiteral("Times New Roman");
+    const QString completo = danfe_.ManterInformacoesDadosAdicionais(nfe_);
+    const double largura = PixelsToMm(458);
+    const double alturaMemo = PixelsToMm(120);
+    QString caixa = completo;
+    QString continuacao;
+    if (!danfe_.ExpandirDadosAdicionaisAuto && AlturaTexto(completo, memo, largura) > alturaMemo + 1e-6) {
+        // Cut at a blank or line break from the end until the rest fits:
+        // the longest such start that fits, found by halving.
+        std::vector<qsizetype> cortes;
+        for (qsizetype i = 0; i < completo.size(); ++i) {
+            const QChar c = completo.at(i);
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) cortes.push_back(i);
+        }
+        qsizetype corte = -1;  // position of the break; none fits: all goes on
+        qsizetype baixo = 0, alto = qsizetype(cortes.size()) - 1;
+        while (baixo <= alto) {
+            const qsizetype meio = (baixo + alto) / 2;
+            if (AlturaTexto(completo.left(cortes[size_t(meio)]), memo, largura) <= alturaMemo + 1e-6) {
+                corte = cortes[size_t(meio)];
+                baixo = meio + 1;
+            } else {
+                alto = meio - 1;
+            }
+        }
+        caixa = corte < 0 ? QString() : completo.left(corte);
+        continuacao = corte < 0 ? completo : completo.mid(corte + 1);
+    }
+    Element& info = b.add(report::Text(caixa, Px(8, 34, 458, 120), memo));
+    info.name = QStringLiteral("rlmDadosAdicionais");
+    info.wrap = true;
+    Element& fisco = b.add(report::Text(nfe_.procNFe.xMsg, Px(475, 34, 261, 120), memo));
+    fisco.wrap = true;
+    if (!continuacao.isEmpty()) DefinirContinuacao(continuacao);
+
+    const FontSpec rodape = fonte(tagOutro, 7, false);
+    if (!danfe_.Usuario.isEmpty())
+        b.add(report::Text(QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
+                               AgoraDANFe().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") +
+                               danfe_.Usuario,
+                           Px(0, 158, 540, 10), rodape));
+    if (!danfe_.Sistema.isEmpty())
+        b.add(report::Text(danfe_.Sistema, Px(562, 158, 177, 10), rodape, report::Align::Right));
+    if (nfe_.Ide.tpAmb == TpcnTipoAmbiente::taHomologacao) {
+        FontSpec aviso = fonte(tagOutro, 19, true);
+        aviso.color = 0xff808080;
+        b.add(report::Text(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"), Px(0, 75, 740, 24), aviso,
+                           report::Align::Center));
+    }
+    b.height = PixelsToMm(169);
+}
+
+void TfrlDANFeRLRetrato::DefinirContinuacao(const QString& texto) {
+    report::Band& b = layout_.summary;
+    const PassoFontes fonte{danfe_.Fonte};
+    FontSpec memo(danfe_.Fonte.TamanhoFonteInformacoesComplementares);
+    memo.family = QStringLiteral("Times New Roman");
+    b.add(report::Text(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"), Px(3, 4, 400, 9),
+                       fonte(tagLegenda, 7, false)));
+    Element& e = b.add(report::Text(texto, Px(8, 24, 673, 12), memo));
+    e.name = QStringLiteral("rlmContinuacao");
+    e.wrap = true;
+    // The frame closes 2 pixels under the text.
+    const double alto = PixelsToMm(24) + AlturaTexto(texto, memo, PixelsToMm(673)) + PixelsToMm(2);
+    b.add(report::Frame(QRectF(0, 0, PixelsToMm(740), alto)));
+    b.height = alto + PixelsToMm(2);
+    b.keepTogether = false;
+    b.newPageOnFirstPage = !danfe_.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina;
 }
 
 namespace {

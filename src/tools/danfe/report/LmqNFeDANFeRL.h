@@ -7,10 +7,13 @@
 
 #include "report/Document.h"
 #include "report/Layout.h"
+
+#include <QDateTime>
 #include "tools/danfe/report/LmqNFeDANFEClass.h"
 
 #include <cstdint>
 #include <stdexcept>
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -84,6 +87,11 @@ public:
 TImpressoraDANFe& ImpressoraDANFe();
 TImpressoraDANFe* SetImpressoraDANFe(TImpressoraDANFe* impressora);
 
+// The moment a DANFE's footer names as its print time: now, until a test
+// sets its own. Setting an empty function goes back to the system clock.
+QDateTime AgoraDANFe();
+void SetRelogioDANFe(std::function<QDateTime()> relogio);
+
 // A note to print and whether it prints as cancelled.
 struct TNotaDANFe {
     const TNFe* NFe = nullptr;
@@ -150,6 +158,14 @@ private:
     // The cancelled or denied banner and the contingency notice, above the
     // items on every page.
     void DefinirAvisos(report::Band& banda);
+    // The page-1 footer: the ISSQN box when shown, then the additional data
+    // with the complementary information (cut at a word when it does not
+    // fit), the authority's text, print time, user and system, and the
+    // homologation warning. The rest of the information goes into the
+    // summary band, on page 2 unless it may follow the items on page 1.
+    void DefinirDadosAdicionais(report::Band& banda);
+    void DefinirISSQN(report::Band& banda);
+    void DefinirContinuacao(const QString& texto);
 
     const TNFe& nfe_;
     const TLmqNFeDANFeRL& danfe_;
