@@ -565,6 +565,7 @@ private:
     Laid render(const Band& band, const Row& row) {
         Laid out;
         double height = band.height;
+        std::vector<size_t> toBottom;  // shapes that reach the band's bottom
         for (const Element& el : band.elements) {
             if (!el.visible) continue;
             if (el.printIf && !el.printIf(PrintContext(row, pageNo_, totals_, &doc_.diagnostics, finishing_))) continue;
@@ -578,6 +579,7 @@ private:
                                                                 : Item::Kind::Ellipse;
                 e.item.rect = el.rect;
                 e.item.pen = el.pen;
+                if (el.toBandBottom) toBottom.push_back(out.entries.size());
                 out.entries.push_back(std::move(e));
                 height = std::max(height, std::max(el.rect.top(), el.rect.bottom()));
                 break;
@@ -650,6 +652,12 @@ private:
                 break;
             }
             }
+        }
+        // A horizontal line moves to the bottom; other shapes stretch to it.
+        for (size_t i : toBottom) {
+            QRectF& r = out.entries[i].item.rect;
+            if (std::abs(r.height()) < kEps) r.moveTop(height);
+            else r.setBottom(height);
         }
         out.height = height;
         return out;

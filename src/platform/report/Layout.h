@@ -115,6 +115,7 @@ struct Element {
     bool visible = true;
     BandCondition printIf;  // print or not, decided at every generation
     double pen = 0.2;    // line width in mm for shapes
+    bool toBandBottom = false;  // Line, Frame: its bottom moves to the band's bottom as laid out for the row
     QImage image;
     bool stretch = false;    // image fills the rect; otherwise natural size at 96 per inch
     QString imageTag;        // what the image shows, for diagnostics and text

@@ -6,6 +6,9 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -375,9 +378,35 @@ TEST(ReportText, WrappedTextGrowsItsBand) {
     Element w = Field(QStringLiteral("TEXTO"), {0, 0, 40, 5}, mono);
     w.wrap = true;
     l.detail.add(w);
+    // A separator that follows the row's height, and one that keeps its own.
+    Element separador = Line({45, 0}, {45, 5});
+    separador.toBandBottom = true;
+    l.detail.add(separador);
+    l.detail.add(Line({50, 0}, {50, 3}));
+    // A foot line: it moves to the row's bottom.
+    Element pe = Line({0, 5}, {40, 5});
+    pe.toBandBottom = true;
+    l.detail.add(pe);
     auto rows = ListSource({QStringLiteral("TEXTO")}, {{S("aaaa bbbb cccc dddd eeee ffff")}, {S("gggg")}});
     const Document doc = Generate(l, *rows);
     EXPECT_EQ(doc.texts(), (QStringList{"aaaa bbbb cccc", "dddd eeee ffff", "gggg"}));
+    std::vector<QRectF> a45, a50, pes;
+    for (const Item& i : doc.pages[0].items) {
+        if (i.kind != Item::Kind::Line) continue;
+        (i.rect.width() > 0 ? pes : std::abs(i.rect.left() - 55) < 0.01 ? a45 : a50).push_back(i.rect);
+    }
+    // Margins of 10: row 1 two lines high, row 2 the band's 5 mm.
+    ASSERT_EQ(a45.size(), 2u);
+    ASSERT_EQ(a50.size(), 2u);
+    const double duas = 2 * findText(doc, 0, "aaaa bbbb cccc")->rect.height();
+    EXPECT_NEAR(a45[0].height(), duas, 0.001);
+    EXPECT_NEAR(a45[1].height(), 5, 0.001);
+    EXPECT_NEAR(a50[0].height(), 3, 0.001);
+    EXPECT_NEAR(a50[1].height(), 3, 0.001);
+    ASSERT_EQ(pes.size(), 2u);
+    EXPECT_NEAR(pes[0].top(), a45[0].bottom(), 0.001);
+    EXPECT_NEAR(pes[0].height(), 0, 0.001);
+    EXPECT_NEAR(pes[1].top(), a45[1].bottom(), 0.001);
     const Item* l1 = findText(doc, 0, "aaaa bbbb cccc");
     const Item* l2 = findText(doc, 0, "dddd eeee ffff");
     const Item* next = findText(doc, 0, "gggg");

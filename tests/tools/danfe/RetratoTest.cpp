@@ -56,6 +56,8 @@ QString BarrasPdf(const QString& pdf, const testsupport::TempFolder& tmp, int al
         .trimmed();
 }
 
+double EmPixels(double mm) { return mm * 96.0 / 25.4; }
+
 TDateTime Em(int ano, int mes, int dia, int h, int m, int s) {
     return double(QDate(ano, mes, dia).toJulianDay() - QDate(1899, 12, 30).toJulianDay()) + (h * 3600 + m * 60 + s) / 86400.0;
 }
@@ -111,7 +113,6 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
              "EMISSÃO: 05/07/2019 - DEST. / REM.: DISTRIBUIDORA MODENUTI COM UTENS DOMEST LTDA - VALOR TOTAL: R$ 62.086,89",
              "NF-E NÃO ENVIADA PARA SEFAZ",
              "187006530115",
-             "fl. 1/1",
          })
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     // Never sent: neither the protocol caption nor the consultation texts.
@@ -120,6 +121,22 @@ TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
     EXPECT_EQ(BarrasPdf(pdf, tmp), QStringLiteral("35190755773964000164550020001169151378998522"));
     const QString info = Rodar(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("DANFE - Nota fiscal nº 000.116.915"))) << info.toStdString();
+    // Every page's field counts to the PDF's page count; the items' codes
+    // come once each, in the note's order, across the pages.
+    const int paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    ASSERT_GE(paginas, 2);
+    for (int p = 1; p <= paginas; ++p)
+        EXPECT_TRUE(texto.contains(QStringLiteral("fl. %1/%2").arg(p).arg(paginas))) << p;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    QStringList codigos;
+    for (const report::Page& pg : doc.pages)
+        for (const report::Item& i : pg.items)
+            if (i.kind == report::Item::Kind::Text && std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda())) < 0.5 &&
+                QRegularExpression(QStringLiteral("^\\d+$")).match(i.text).hasMatch())
+                codigos << i.text;
+    QStringList esperados;
+    for (int i = 0; i < nfe.Det.Count(); ++i) esperados << nfe.Det.Items(i).Prod.cProd;
+    EXPECT_EQ(codigos, esperados);
 }
 
 struct Situacao {
@@ -268,7 +285,6 @@ const report::Element* Elemento(const report::Layout& l, const QString& nome) {
     return nullptr;
 }
 
-double EmPixels(double mm) { return mm * 96.0 / 25.4; }
 
 // A PNG of the given size, as the characters of a text (one a byte).
 QString LogoComoTexto(int largura, int altura) {
@@ -474,9 +490,6 @@ TEST(DanfeRetrato, PdfInformationOfCorpus01) {
                                  "COM UTENS DOMEST LTDA; CNPJ: 01611823000116; Valor total: 62.086,89",
                                  "Author:          Lumarquete", "Creator:         Lumarquete"})
         EXPECT_TRUE(info.contains(QString::fromUtf8(esperado))) << esperado << "\n" << info.toStdString();
-    EXPECT_EQ(Rodar(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), tmp.file(QStringLiteral("danfe.pdf"))})
-                  .contains(QStringLiteral("Pages:           1")),
-              true);
 }
 
 TEST(DanfeRetrato, PdfFileNames) {
@@ -715,6 +728,158 @@ TEST(DanfeRetrato, TextFittedToAWidth) {
     f = mono;
     TDFeReportFortes::DiminuirFonteSeNecessario(f, QString(20, QLatin1Char('X')), caractere * 12, 8);
     EXPECT_DOUBLE_EQ(f.points, 8);
+}
+
+
+QString Corpus(const char* prefixo) {
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    QFile f(pasta.filePath(pasta.entryList({QString::fromUtf8(prefixo) + QStringLiteral("_*.xml")}, QDir::Files).value(0)));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(DanfeDadosAdicionais, Corpus01PrintsItsInformationInTheBox) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    TNFe nfe;
+    nfe.SetXMLString(Corpus("01"));
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    for (const char* esperado : {"DADOS ADICIONAIS", "INFORMAÇÕES COMPLEMENTARES", "RESERVADO AO FISCO",
+                                 "ST: 10 ARTIGO 313-Z15, RICMS/SP.", "ST: 00 REDUCAO DE ICMS CONF RICMS/00",
+                                 "COD. CLIENTE: 5982", "PEDIDO: 19573",
+                                 "DEVOLUCOES NAO SERAO ACEITAS SEM PREVIA AUTORIZACAO DO DEPTO COMERCIAL",
+                                 "PEDIDO INTERNO: PED-3766 (PARCIAL)", "VAL APROX TRIBUTOS R$ 24.338,11 (39,20%) FONTE: IBPT",
+                                 "Projeto Lumarquete"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    // It fits: no continuation.
+    EXPECT_FALSE(texto.contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+}
+
+TEST(DanfeDadosAdicionais, FooterLinesFollowTheirSettings) {
+    SetRelogioDANFe([] { return QDateTime(QDate(2021, 2, 3), QTime(4, 5, 6)); });
+    struct Caso {
+        const char* usuario;
+        const char* sistema;
+        TpcnTipoAmbiente ambiente;
+    };
+    const Caso casos[] = {
+        {"MARIA", "SISTEMA X", TpcnTipoAmbiente::taHomologacao},
+        {"", "SISTEMA X", TpcnTipoAmbiente::taProducao},
+        {"MARIA", "", TpcnTipoAmbiente::taProducao},
+    };
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Ide.tpAmb = c.ambiente;
+        TLmqNFeDANFeRL danfe;
+        danfe.Usuario = QString::fromUtf8(c.usuario);
+        danfe.Sistema = QString::fromUtf8(c.sistema);
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_EQ(textos.contains(QStringLiteral("DATA / HORA DA IMPRESSÃO: 03/02/2021 04:05:06 - MARIA")), !danfe.Usuario.isEmpty())
+            << c.usuario << "|" << textos.join('|').toStdString();
+        EXPECT_EQ(textos.contains(QStringLiteral("SISTEMA X")), !danfe.Sistema.isEmpty()) << c.sistema;
+        EXPECT_EQ(textos.contains(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL")),
+                  c.ambiente == TpcnTipoAmbiente::taHomologacao);
+        EXPECT_EQ(textos.count(QStringLiteral("DADOS ADICIONAIS")), 1);
+    }
+    SetRelogioDANFe({});
+}
+
+// The words of the texts, in order, whatever the lines.
+QStringList Palavras(const QString& texto) {
+    return texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+TEST(DanfeDadosAdicionais, ALongTextGoesOnUnderItsContinuation) {
+    // About 3,000 characters: "palavra1 palavra2 ..." numbered, so that
+    // every word is told apart.
+    QStringList lista;
+    for (int i = 1; i <= 300; ++i) lista << QStringLiteral("palavra%1").arg(i);
+    const QString longo = lista.join(QLatin1Char(' '));
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.InfAdic.infCpl = longo;
+    {
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* caixa = Elemento(form.Layout(), QStringLiteral("rlmDadosAdicionais"));
+        ASSERT_NE(caixa, nullptr);
+        const report::Element* resto = nullptr;
+        for (const report::Element& e : form.Layout().summary.elements)
+            if (e.name == QLatin1String("rlmContinuacao")) resto = &e;
+        ASSERT_NE(resto, nullptr);
+        // Cut at a word: the two parts hold the words in order.
+        EXPECT_FALSE(caixa->text.isEmpty());
+        EXPECT_EQ(Palavras(caixa->text) + Palavras(resto->text), lista);
+        const report::Document doc = form.Gerar();
+        ASSERT_EQ(doc.pageCount(), 2);
+        const QString pagina2 = doc.pageLines(1).join(QLatin1Char(' '));
+        EXPECT_TRUE(pagina2.contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+        EXPECT_TRUE(pagina2.contains(QStringLiteral("palavra300")));
+        // The box's part printed on page 1 fits the box: its last word is
+        // on the page and no further.
+        const QString pagina1 = doc.pageLines(0).join(QLatin1Char(' '));
+        EXPECT_TRUE(pagina1.contains(Palavras(caixa->text).last()));
+        EXPECT_FALSE(pagina1.contains(QStringLiteral("palavra300")));
+        // Page 2 repeats the heading, without the additional data.
+        EXPECT_TRUE(pagina2.contains(QStringLiteral("fl. 2/2")));
+        EXPECT_FALSE(pagina2.contains(QStringLiteral("DADOS ADICIONAIS")));
+    }
+    {
+        // Allowed on page 1: the continuation follows there.
+        TLmqNFeDANFeRL danfe;
+        danfe.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = true;
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+        ASSERT_EQ(doc.pageCount(), 1);
+        EXPECT_TRUE(doc.texts().contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+    }
+    {
+        // Growing box: everything in it, no continuation.
+        TLmqNFeDANFeRL danfe;
+        danfe.ExpandirDadosAdicionaisAuto = true;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        EXPECT_EQ(Palavras(Elemento(form.Layout(), QStringLiteral("rlmDadosAdicionais"))->text), lista);
+        EXPECT_FALSE(form.Layout().summary.enabled);
+    }
+    {
+        // No blank to cut at: all of it goes on.
+        TNFe semBranco;
+        Pequena(semBranco);
+        semBranco.InfAdic.infCpl = QString(3000, QLatin1Char('X'));
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(semBranco, danfe);
+        EXPECT_TRUE(Elemento(form.Layout(), QStringLiteral("rlmDadosAdicionais"))->text.isEmpty());
+        bool inteiro = false;
+        for (const report::Element& e : form.Layout().summary.elements)
+            if (e.name == QLatin1String("rlmContinuacao")) inteiro = e.text == semBranco.InfAdic.infCpl;
+        EXPECT_TRUE(inteiro);
+    }
+}
+
+TEST(DanfeDadosAdicionais, IssqnBoxShowsWhenAskedOrWithTotalsAndMunicipalRegistration) {
+    struct Caso {
+        bool exibe;
+        qint64 vServ;  // in cents
+        const char* im;
+        bool mostra;
+    };
+    const Caso casos[] = {
+        {true, 0, "", true},
+        {false, 15000, "4455", true},
+        {false, 15000, "", false},
+        {false, 0, "4455", false},
+    };
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Total.ISSQNtot.vServ = Moeda{c.vServ, -2};
+        nfe.Emit.IM = QString::fromUtf8(c.im);
+        TLmqNFeDANFeRL danfe;
+        danfe.ExibeDadosISSQN = c.exibe;
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_EQ(textos.contains(QStringLiteral("CÁLCULO DO ISSQN")), c.mostra) << c.vServ << c.im;
+        if (c.mostra) EXPECT_TRUE(textos.contains(c.vServ ? QStringLiteral("150,00") : QStringLiteral("0,00")));
+    }
 }
 
 }  // namespace

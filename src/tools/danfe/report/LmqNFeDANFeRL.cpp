@@ -165,6 +165,7 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         layout_.firstPageHeader = std::move(primeira);
     }
     DefinirAvisos(layout_.columnHeader);
+    DefinirItens(layout_.columnHeader);
 }
 
 void TfrlDANFeRLRetrato::DefinirAvisos(report::Band& b) {
@@ -471,10 +472,185 @@ void TfrlDANFeRLRetrato::DefinirCabecalho(report::Band& b) {
 }
 
 report::Document TfrlDANFeRLRetrato::Gerar() const {
-    report::Document doc = report::Generate(layout_, *report::NoRows());
+    std::vector<std::vector<fb::Value>> itens;
+    for (int i = 0; i < nfe_.Det.Count(); ++i) itens.push_back({fb::Value(fb::Value::Storage(int64_t(i)))});
+    report::Document doc = report::Generate(layout_, *report::ListSource({QStringLiteral("ITEM")}, std::move(itens)));
     const QString digitos = DigitosChave(nfe_);
     doc.title = digitos;
     return doc;
+}
+
+void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
+    const int quantidade = nfe_.Det.Count();
+    if (quantidade == 0) return;
+    const PassoFontes fonte{danfe_.Fonte};
+    const double y0 = b.enabled ? b.height / (25.4 / 96.0) : 0;  // pixels
+    // Title: page 1's, or the continuation's from page 2 on.
+    b.add(report::Handler(
+        [](const report::PrintContext& c) {
+            return c.pageNumber() == 1 ? QStringLiteral("DADOS DO PRODUTO / SERVIÇOS")
+                                       : QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS");
+        },
+        Px(0, y0 + 1, 500, 10), fonte(tagTitulo, 8, true)));
+    const double topo = y0 + 12;  // the heading's box, 19 high
+
+    // Columns: left edges and widths of the cells, from the template.
+    const int codigo = danfe_.LarguraCodProd;
+    const double sepDescricao = codigo + 2;
+    const bool desconto = danfe_.ManterColunaDesconto(nfe_.Total.ICMSTot.vDesc.toDouble());
+    double qtdL = 359, qtdW = 45, unitSep = 404, unitL = 405, unitW = 50, totSep = 455, totL = 455, totW = 52;
+    if (!desconto) {
+        const int W = (553 - 359 - 12) / 3;
+        qtdW = W;
+        unitSep = qtdL + W + 2;
+        unitL = qtdL + W + 4;
+        unitW = W;
+        totSep = unitL + W + 2;
+        totL = unitL + W + 4;
+        totW = 553 - totL;
+    }
+    const bool liquido = danfe_.ImprimeTotalLiquido && !danfe_.ImprimeDescPorPercentual;
+    struct Coluna {
+        double separador;  // left line of the column in the heading and the line
+        double esquerda, largura;
+        QString cima, baixo;  // captions: upper and lower line, or one line
+    };
+    const QString cst = nfe_.Emit.CRT == TpcnCRT::crtSimplesNacional ? QStringLiteral("CSOSN") : QStringLiteral("CST");
+    std::vector<Coluna> colunas = {
+        {0, 0, double(codigo),
+         codigo < 114 ? QStringLiteral("CÓDIGO DO PROD. / SERV.") : QStringLiteral("CÓDIGO DO PRODUTO / SERVIÇO"), QString()},
+        {sepDescricao, sepDescricao + 2, 243 - 3 - (sepDescricao + 2),
+         243 - 3 - (sepDescricao + 2) < 73 ? QStringLiteral("DESCR. PROD. / SERV.") : QStringLiteral("DESCRIÇÃO DO PRODUTO / SERVIÇO"),
+         QString()},
+        {243, 244, 38, QStringLiteral("NCM / SH"), QString()},
+        {282, 283, 24, cst, QString()},
+        {307, 308, 22, QStringLiteral("CFOP"), QString()},
+        {330, 331, 28, QStringLiteral("UNID."), QString()},
+        {qtdL, qtdL + 1, qtdW - 2, qtdW < 48 ? QStringLiteral("QUANT.") : QStringLiteral("QUANTIDADE"), QString()},
+        {unitSep, unitL, unitW, unitW < 62 ? QStringLiteral("VALOR") : QStringLiteral("VALOR UNITÁRIO"),
+         unitW < 62 ? QStringLiteral("UNITÁRIO") : QString()},
+        {totSep, totL, totW, totW < 53 ? QStringLiteral("VALOR") : (liquido ? QStringLiteral("DESCONTO") : QStringLiteral("VALOR TOTAL")),
+         totW < 53 ? (liquido ? QStringLiteral("DESCONTO") : QStringLiteral("TOTAL")) : QString()},
+        {508, 509, 44, danfe_.ImprimeDescPorPercentual ? QStringLiteral("PERC.(%)") : QStringLiteral("VALOR"),
+         liquido ? QStringLiteral("LÍQUIDO") : QStringLiteral("DESCONTO")},
+        {554, 555, 53, QStringLiteral("BASE"), QStringLiteral("CÁLC. ICMS")},
+        {609, 610, 39, QStringLiteral("VALOR"), QStringLiteral("I.C.M.S.")},
+        {650, 651, 38, QStringLiteral("VALOR"), QStringLiteral("I.P.I.")},
+        {690, 691, 22, QStringLiteral("ICMS"), QString()},
+        {714, 715, 24, QStringLiteral("IPI"), QString()},
+    };
+    enum { cCodigo, cDescricao, cNCM, cCST, cCFOP, cUnid, cQtd, cUnit, cTotal, cDesconto, cBase, cICMS, cIPI, cAliqICMS, cAliqIPI };
+    const FontSpec leg = fonte(tagLegenda, 7, false);
+    b.add(report::Frame(Px(0, topo, 740, 19)));
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const Coluna& c = colunas[i];
+        if (i == cDesconto && !desconto) continue;
+        if (i == cAliqIPI) {
+            // Under "ALÍQUOTAS", split in two.
+            b.add(report::Line(QPointF(PixelsToMm(c.separador), PixelsToMm(topo + 9)), QPointF(PixelsToMm(c.separador), PixelsToMm(topo + 19))));
+        } else if (i > 0) {
+            b.add(report::Line(QPointF(PixelsToMm(c.separador), PixelsToMm(topo)), QPointF(PixelsToMm(c.separador), PixelsToMm(topo + 19))));
+        }
+        if (i >= cAliqICMS) {
+            b.add(report::Text(c.cima, Px(c.esquerda, topo + 10, c.largura, 8), leg, report::Align::Center));
+        } else if (c.baixo.isEmpty()) {
+            b.add(report::Text(c.cima, Px(c.esquerda, topo + 6, c.largura, 8), leg, report::Align::Center)).wrap = true;
+        } else {
+            b.add(report::Text(c.cima, Px(c.esquerda, topo + 1, c.largura, 8), leg, report::Align::Center));
+            b.add(report::Text(c.baixo, Px(c.esquerda, topo + 9, c.largura, 8), leg, report::Align::Center));
+        }
+    }
+    b.add(report::Text(QStringLiteral("ALÍQUOTAS"), Px(691, topo + 1, 48, 8), leg, report::Align::Center));
+    b.add(report::Line(QPointF(PixelsToMm(690), PixelsToMm(topo + 9)), QPointF(PixelsToMm(740), PixelsToMm(topo + 9))));
+    b.height = PixelsToMm(topo + 19);
+    b.enabled = true;
+
+    // The item line: Arial 8 pixels whatever the font settings.
+    report::Band& d = layout_.detail;
+    const double altura = std::max(12, danfe_.EspacoEntreProdutos);
+    FontSpec celula(8 * 0.75);
+    celula.family = QStringLiteral("Arial");
+    const TNFe& nfe = nfe_;
+    const TLmqNFeDANFeRL& danfe = danfe_;
+    auto item = [&nfe](const report::PrintContext& c) -> const TDetCollectionItem& {
+        return nfe.Det.Items(int(c.value(QStringLiteral("ITEM")).toInt64()));
+    };
+    auto cel = [&](int col, report::TextHandler h, report::Align a, bool cresce) {
+        const Coluna& c = colunas[size_t(col)];
+        Element& e = d.add(report::Handler(std::move(h), Px(c.esquerda, 1, c.largura, altura - 2), celula, a));
+        e.wrap = cresce;
+    };
+    const auto moeda = [](const Moeda& m) { return FormatarMoeda(m); };
+    cel(cCodigo, [item, &danfe](const report::PrintContext& c) {
+        const TProd& p = item(c).Prod;
+        return danfe.ManterCodigo(p.cEAN, p.cProd);
+    }, report::Align::Left, true);
+    cel(cDescricao, [&nfe, &danfe](const report::PrintContext& c) {
+        return danfe.ManterXProd(nfe, int(c.value(QStringLiteral("ITEM")).toInt64()));
+    }, report::Align::Left, true);
+    cel(cNCM, [item](const report::PrintContext& c) { return item(c).Prod.NCM; }, report::Align::Center, false);
+    cel(cCST, [item, &nfe](const report::PrintContext& c) {
+        const TDetCollectionItem& i = item(c);
+        if (!i.Imposto.ISSQN.cListServ.isEmpty()) return QString();
+        const TICMS& icms = i.Imposto.ICMS;
+        return OrigToStr(icms.orig) +
+               (nfe.Emit.CRT == TpcnCRT::crtSimplesNacional ? CSOSNIcmsToStr(icms.CSOSN) : CSTICMSToStr(icms.CST));
+    }, report::Align::Center, false);
+    cel(cCFOP, [item](const report::PrintContext& c) { return item(c).Prod.CFOP; }, report::Align::Left, false);
+    // Units, quantities and unit values by the setting.
+    enum Parte { unidade, quantidadeP, valor };
+    auto porValor = [item, &danfe](const report::PrintContext& c, Parte parte) {
+        const TProd& p = item(c).Prod;
+        const bool ambos = danfe.ImprimeValor == TImprimirUnidQtdeValor::iuComercialETributavel && p.uCom != p.uTrib;
+        const bool trib = danfe.ImprimeValor == TImprimirUnidQtdeValor::iuTributavel;
+        switch (parte) {
+            case unidade:
+                return ambos ? danfe.ManterUnidades(p.uCom, p.uTrib) : trib ? p.uTrib : p.uCom;
+            case quantidadeP:
+                return ambos ? danfe.ManterQuantidades(p.qCom.toDouble(), p.qTrib.toDouble())
+                             : danfe.FormatarQuantidade(trib ? p.qTrib.toDouble() : p.qCom.toDouble(), true);
+            case valor:
+                return ambos ? danfe.ManterValoresUnitarios(p.vUnCom, p.vUnTrib)
+                             : danfe.FormatarValorUnitario(trib ? p.vUnTrib : p.vUnCom);
+        }
+        return QString();
+    };
+    cel(cUnid, [porValor](const report::PrintContext& c) { return porValor(c, unidade); }, report::Align::Left, true);
+    cel(cQtd, [porValor](const report::PrintContext& c) { return porValor(c, quantidadeP); }, report::Align::Right, true);
+    cel(cUnit, [porValor](const report::PrintContext& c) { return porValor(c, valor); }, report::Align::Right, true);
+    // Total and discount: with the net total, the discount and the net value.
+    auto descontoItem = [item, &danfe](const report::PrintContext& c) {
+        const TProd& p = item(c).Prod;
+        return danfe.ManterVDesc(p.vDesc.toDouble(), p.vUnCom, p.qCom.toDouble());
+    };
+    cel(cTotal, [item, descontoItem, liquido](const report::PrintContext& c) {
+        return liquido ? FormatarNumero(descontoItem(c)) : FormatarMoeda(item(c).Prod.vProd);
+    }, report::Align::Right, false);
+    if (desconto)
+        cel(cDesconto, [item, descontoItem, liquido](const report::PrintContext& c) {
+            return liquido ? FormatarNumero(item(c).Prod.vProd.toDouble() - descontoItem(c)) : FormatarNumero(descontoItem(c));
+        }, report::Align::Right, false);
+    cel(cBase, [item, moeda](const report::PrintContext& c) { return moeda(item(c).Imposto.ICMS.vBC); }, report::Align::Right, false);
+    cel(cICMS, [item, moeda](const report::PrintContext& c) { return moeda(item(c).Imposto.ICMS.vICMS); }, report::Align::Right, false);
+    cel(cIPI, [item, moeda](const report::PrintContext& c) { return moeda(item(c).Imposto.IPI.vIPI); }, report::Align::Right, false);
+    cel(cAliqICMS, [item, moeda](const report::PrintContext& c) { return moeda(item(c).Imposto.ICMS.pICMS); }, report::Align::Right, false);
+    cel(cAliqIPI, [item, moeda](const report::PrintContext& c) { return moeda(item(c).Imposto.IPI.pIPI); }, report::Align::Right, false);
+    // Lines at the column boundaries and both edges, as tall as the line;
+    // one closes its foot.
+    auto vertical = [&d, altura](double x) {
+        Element l = report::Line(QPointF(PixelsToMm(x), 0), QPointF(PixelsToMm(x), PixelsToMm(altura)));
+        l.toBandBottom = true;
+        d.add(std::move(l));
+    };
+    vertical(0);
+    for (size_t i = 1; i < colunas.size(); ++i)
+        if (!(i == cDesconto && !desconto)) vertical(colunas[i].separador);
+    vertical(740);
+    Element fundo = report::Line(QPointF(0, PixelsToMm(altura)), QPointF(PixelsToMm(740), PixelsToMm(altura)));
+    fundo.toBandBottom = true;
+    d.add(std::move(fundo));
+    d.height = PixelsToMm(altura);
+    d.keepTogether = true;
 }
 
 namespace {
@@ -494,7 +670,7 @@ double AlturaTexto(const QString& texto, const FontSpec& fonte, double largura) 
     l.page.left = l.page.right = l.page.top = l.page.bottom = 0;
     Element e = report::Text(texto, QRectF(0, 0, largura, 0), fonte);
     e.wrap = true;
-    l.detail.add(std::move(e));
+    l.title.add(std::move(e));
     const report::Document doc = report::Generate(l, *report::NoRows());
     double fundo = 0;
     for (const report::Page& p : doc.pages)

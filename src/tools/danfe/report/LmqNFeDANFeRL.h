@@ -166,6 +166,9 @@ private:
     void DefinirDadosAdicionais(report::Band& banda);
     void DefinirISSQN(report::Band& banda);
     void DefinirContinuacao(const QString& texto);
+    // The items heading under the banners (its title "CONTINUAÇÃO ..." from
+    // page 2) and the item line of the detail band, one row an item.
+    void DefinirItens(report::Band& cabecalho);
 
     const TNFe& nfe_;
     const TLmqNFeDANFeRL& danfe_;
