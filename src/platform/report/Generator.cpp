@@ -263,7 +263,11 @@ private:
             doc_.diagnostics << QStringLiteral("coluna ausente: %1 (%2) imprime vazia").arg(column, element);
     }
 
-    double bodyBottom() const { return content_.bottom() - footerHeight_; }
+    // The footer's room on the current page, or on any later one.
+    double footerRoom(bool later) const {
+        return layout_.pageFooterFirstPageOnly && (later || pageNo_ > 1) ? 0 : footerHeight_;
+    }
+    double bodyBottom() const { return content_.bottom() - footerRoom(false); }
 
     void startPage(const Row& row) {
         doc_.pages.emplace_back();
@@ -291,6 +295,7 @@ private:
 
     void endPage(const Row& row, bool last) {
         if (!layout_.pageFooter.enabled || (layout_.pageFooterLastPageOnly && !last)) return;
+        if (layout_.pageFooterFirstPageOnly && pageNo_ > 1) return;
         // A summary that moves on to a new page leaves a footer behind that
         // is not the last page's.
         const bool finishing = finishing_;
@@ -367,7 +372,7 @@ private:
         double top = content_.top();
         if (layout_.pageHeader.enabled) top += render(layout_.pageHeader, row).height;
         if (layout_.columnHeader.enabled) top += render(layout_.columnHeader, row).height;
-        return bodyBottom() - top;
+        return content_.bottom() - footerRoom(true) - top;
     }
 
     void put(Laid& l, double top) {

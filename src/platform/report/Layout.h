@@ -159,6 +159,7 @@ struct Layout {
     Band summary;       // once, after the last row
     Band pageFooter;
     bool pageFooterLastPageOnly = false;
+    bool pageFooterFirstPageOnly = false;  // the later pages give its room to the body
     std::vector<TotalDef> totals;
 
     void addTotal(const QString& name, Scope scope, int level = 0) { totals.push_back({name, scope, level}); }

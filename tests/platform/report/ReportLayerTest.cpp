@@ -70,6 +70,27 @@ TEST(ReportPages, DetailBreaksToNewPagesAndPageFootersCarryTheirTotals) {
     EXPECT_NEAR(findText(doc, 0, "1,00")->rect.right(), 80, 0.01);
 }
 
+// A footer of page 1 only: the later pages hold one row more (27..287 mm
+// gives 26 rows of 10), and show no footer.
+TEST(ReportPages, AFirstPageFooterLeavesTheLaterPagesWhole) {
+    Layout l = numbered();
+    l.pageFooterFirstPageOnly = true;
+    auto rows = numberedRows(60);
+    const Document doc = Generate(l, *rows);
+    ASSERT_EQ(doc.pageCount(), 3);
+    const QStringList p1 = pageTexts(doc, 0), p2 = pageTexts(doc, 1), p3 = pageTexts(doc, 2);
+    EXPECT_TRUE(p1.contains("25"));
+    EXPECT_FALSE(p1.contains("26"));
+    EXPECT_TRUE(p1.contains("Soma da página: 325,00"));
+    EXPECT_TRUE(p2.contains("26"));
+    EXPECT_TRUE(p2.contains("51"));
+    EXPECT_FALSE(p2.contains("52"));
+    EXPECT_NEAR(findText(doc, 1, "51")->rect.top(), 27 + 25 * 10, 0.01);
+    EXPECT_TRUE(p3.contains("52"));
+    EXPECT_TRUE(p2.filter(QRegularExpression("^Soma da página")).isEmpty());
+    EXPECT_TRUE(p3.filter(QRegularExpression("^Acumulado")).isEmpty());
+}
+
 TEST(ReportPages, HeaderNotOnPageOneAndFooterOnLastPageOnly) {
     struct Case {
         const char* name;

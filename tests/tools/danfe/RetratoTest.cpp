@@ -882,4 +882,159 @@ TEST(DanfeDadosAdicionais, IssqnBoxShowsWhenAskedOrWithTotalsAndMunicipalRegistr
     }
 }
 
+
+// n items of one line each, codes "P1".."Pn".
+void ComItens(TNFe& nfe, int n) {
+    for (int i = 1; i <= n; ++i) {
+        TDetCollectionItem& d = nfe.Det.Add();
+        d.Prod.nItem = i;
+        d.Prod.cProd = QStringLiteral("P%1").arg(i);
+        d.Prod.xProd = QStringLiteral("ITEM");
+        d.Prod.NCM = QStringLiteral("39241000");
+        d.Prod.CFOP = QStringLiteral("5102");
+        d.Prod.uCom = QStringLiteral("UN");
+        d.Prod.qCom = Moeda{20000, -4};
+        d.Prod.vUnCom = 1.5;
+        d.Prod.vProd = Moeda{30000, -4};
+    }
+}
+
+// The left edges, in pixels from the band, of the heading's vertical lines
+// (its box's edges left out).
+std::vector<double> Separadores(const report::Band& b) {
+    std::vector<double> xs;
+    for (const report::Element& e : b.elements)
+        if (e.kind == report::Element::Kind::Line && e.rect.width() == 0 && e.rect.height() > 0)
+            xs.push_back(std::round(EmPixels(e.rect.left()) * 100) / 100);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+const report::Element* TextoNoCabecalho(const report::Layout& l, const QString& texto) {
+    for (const report::Element& e : l.columnHeader.elements)
+        if (e.text == texto) return &e;
+    return nullptr;
+}
+
+TEST(DanfeItens, DiscountColumnShownOrSharedOut) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 1);
+    for (TpcnImprimeDescAcrescItem modo : {TpcnImprimeDescAcrescItem::idaiSempre, TpcnImprimeDescAcrescItem::idaiNunca,
+                                           TpcnImprimeDescAcrescItem::idaiComValor}) {
+        TLmqNFeDANFeRL danfe;
+        danfe.ImprimeDescAcrescItem = modo;
+        danfe.ImprimeTotalLiquido = false;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const std::vector<double> xs = Separadores(form.Layout().columnHeader);
+        const bool mostra = modo == TpcnImprimeDescAcrescItem::idaiSempre;
+        auto tem = [&xs](double x) { return std::find(xs.begin(), xs.end(), x) != xs.end(); };
+        EXPECT_EQ(tem(508), mostra) << int(modo);
+        // Shown: the template's 404 and 455; hidden: W = (553 - 359 - 12) / 3
+        // = 60, so 359 + 60 + 2 = 421 and 423 + 60 + 2 = 485.
+        EXPECT_EQ(tem(404), mostra) << int(modo);
+        EXPECT_EQ(tem(455), mostra) << int(modo);
+        EXPECT_EQ(tem(421), !mostra) << int(modo);
+        EXPECT_EQ(tem(485), !mostra) << int(modo);
+        const report::Element* qtd = TextoNoCabecalho(form.Layout(), mostra ? QStringLiteral("QUANT.") : QStringLiteral("QUANTIDADE"));
+        ASSERT_NE(qtd, nullptr) << int(modo);
+        if (!mostra) {
+            EXPECT_NEAR(EmPixels(qtd->rect.width()), 60 - 2, 1e-9);
+            const report::Element* total = TextoNoCabecalho(form.Layout(), QStringLiteral("VALOR TOTAL"));
+            ASSERT_NE(total, nullptr);
+            EXPECT_NEAR(EmPixels(total->rect.width()), 66, 1e-9);
+            const report::Element* unit = TextoNoCabecalho(form.Layout(), QStringLiteral("UNITÁRIO"));
+            ASSERT_NE(unit, nullptr);
+            EXPECT_NEAR(EmPixels(unit->rect.width()), 60, 1e-9);
+        } else {
+            EXPECT_NE(TextoNoCabecalho(form.Layout(), QStringLiteral("DESCONTO")), nullptr);
+        }
+    }
+}
+
+TEST(DanfeItens, CellsByRegimeAndService) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 2);
+    nfe.Emit.CRT = TpcnCRT::crtSimplesNacional;
+    nfe.Det.Items(0).Imposto.ICMS.CSOSN = TpcnCSOSNIcms::csosn102;
+    nfe.Det.Items(1).Imposto.ISSQN.cListServ = QStringLiteral("14.01");
+    nfe.Det.Items(1).Imposto.ICMS.CSOSN = TpcnCSOSNIcms::csosn900;
+    TLmqNFeDANFeRL danfe;
+    const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("CSOSN")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("0102")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("0900")));
+    // Quantity 2 with decimals forced, unit value 1,5, total 3.
+    EXPECT_TRUE(textos.contains(QStringLiteral("2,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("1,50")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
+
+    nfe.Emit.CRT = TpcnCRT::crtRegimeNormal;
+    nfe.Det.Items(0).Imposto.ICMS.CST = TpcnCSTIcms::cst00;
+    const QStringList normal = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+    EXPECT_TRUE(normal.contains(QStringLiteral("CST")));
+    EXPECT_TRUE(normal.contains(QStringLiteral("000")));
+    EXPECT_EQ(normal.count(QStringLiteral("000")), 1);
+}
+
+TEST(DanfeItens, InformationLineApart) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 2);
+    nfe.Det.Items(0).infAdProd = QStringLiteral(" LOTE A;VALIDADE B ");
+    TLmqNFeDANFeRL danfe;
+    danfe.ExibeInforAdicProduto = TinfAdcProd::infSeparadamente;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    const report::Item* a = nullptr;
+    const report::Item* b = nullptr;
+    const report::Item* p2 = nullptr;
+    for (const report::Item& i : doc.pages[0].items) {
+        if (i.text == QLatin1String("LOTE A")) a = &i;
+        if (i.text == QLatin1String("VALIDADE B")) b = &i;
+        if (i.text == QLatin1String("P2")) p2 = &i;
+    }
+    ASSERT_TRUE(a && b && p2);
+    // Two lines under item 1, above item 2.
+    EXPECT_NEAR(b->rect.top(), a->rect.bottom(), 1e-6);
+    EXPECT_LT(b->rect.bottom(), p2->rect.top());
+    // Inside the description it is not repeated.
+    for (const QString& t : doc.texts()) EXPECT_FALSE(t.startsWith(QStringLiteral("ITEM ")) && t.contains(QStringLiteral("LOTE")));
+}
+
+TEST(DanfeItens, ItemsFlowOverThePages) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 150);
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    const QString info = Rodar(QStringLiteral("pdfinfo"), {pdf});
+    const int paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe, true).Gerar();
+    ASSERT_EQ(doc.pageCount(), paginas);
+    ASSERT_GE(paginas, 3);
+    QStringList codigos;
+    std::vector<int> porPagina;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        int n = 0;
+        for (const report::Item& i : doc.pages[size_t(p)].items)
+            if (i.kind == report::Item::Kind::Text && QRegularExpression(QStringLiteral("^P\\d+$")).match(i.text).hasMatch()) {
+                codigos << i.text;
+                ++n;
+            }
+        porPagina.push_back(n);
+        const QString linhas = doc.pageLines(p).join(QLatin1Char(' '));
+        EXPECT_TRUE(linhas.contains(QStringLiteral("fl. %1/%2").arg(p + 1).arg(paginas))) << p;
+        EXPECT_EQ(linhas.contains(QStringLiteral("RECEBEMOS DE")), p == 0) << p;
+        EXPECT_EQ(linhas.contains(QStringLiteral("DADOS ADICIONAIS")), p == 0) << p;
+        EXPECT_EQ(linhas.contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")), p > 0) << p;
+    }
+    QStringList esperados;
+    for (int i = 1; i <= 150; ++i) esperados << QStringLiteral("P%1").arg(i);
+    EXPECT_EQ(codigos, esperados);
+    // Without stub and additional data page 2 holds more.
+    EXPECT_GT(porPagina[1], porPagina[0]);
+}
+
 }  // namespace

@@ -149,9 +149,9 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         empilha(corte);
         empilha(canhoto);
     }
-    for (Element& e : rodape.elements) e.printIf = [](const report::PrintContext& c) { return c.pageNumber() == 1; };
     rodape.enabled = true;
     layout_.pageFooter = std::move(rodape);
+    layout_.pageFooterFirstPageOnly = true;
     if (danfe_.PosCanhoto != TPosRecibo::prRodape) {
         layout_.pageHeaderOnFirstPage = false;
         report::Band primeira = std::move(canhoto);
@@ -651,6 +651,30 @@ void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
     d.add(std::move(fundo));
     d.height = PixelsToMm(altura);
     d.keepTogether = true;
+
+    // The item's information line, after its line when the information
+    // prints apart: a group of one item whose footer it is.
+    if (danfe_.ExibeInforAdicProduto != TinfAdcProd::infSeparadamente) return;
+    report::Group g;
+    g.key = [](const report::PrintContext& c) { return c.text(QStringLiteral("ITEM")); };
+    report::Band& f = g.footer;
+    auto informacao = [item](const report::PrintContext& c) {
+        return item(c).infAdProd.trimmed().replace(QLatin1Char(';'), QLatin1Char('\n'));
+    };
+    Element memo = report::Handler(informacao, Px(2, 1, 736, 10), celula);
+    memo.wrap = true;
+    f.add(std::move(memo));
+    for (double x : {0.0, 740.0}) {
+        Element l = report::Line(QPointF(PixelsToMm(x), 0), QPointF(PixelsToMm(x), PixelsToMm(12)));
+        l.toBandBottom = true;
+        f.add(std::move(l));
+    }
+    Element pe = report::Line(QPointF(0, PixelsToMm(12)), QPointF(PixelsToMm(740), PixelsToMm(12)));
+    pe.toBandBottom = true;
+    f.add(std::move(pe));
+    f.height = PixelsToMm(12);
+    f.printIf = [informacao](const report::PrintContext& c) { return !informacao(c).isEmpty(); };
+    layout_.groups.push_back(std::move(g));
 }
 
 namespace {
