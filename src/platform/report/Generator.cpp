@@ -472,8 +472,14 @@ private:
                     if (!lineWords.empty() && width + ww > r.width() + kEps) break;
                     if (lineWords.empty() && ww > r.width() + kEps) {
                         // Cut a word that alone is wider than the line.
-                        int n = w.text.size();
-                        while (n > 1 && measure_.width(w.font, w.text.left(n)) > r.width() + kEps) --n;
+                        // The longest start that fits, at least one character.
+                        int lo = 1, hi = int(w.text.size());
+                        while (lo < hi) {
+                            const int mid = (lo + hi + 1) / 2;
+                            if (measure_.width(w.font, w.text.left(mid)) > r.width() + kEps) hi = mid - 1;
+                            else lo = mid;
+                        }
+                        const int n = lo;
                         words[i].text = w.text.mid(n);
                         words[i].spaceBefore = false;
                         w.text = w.text.left(n);

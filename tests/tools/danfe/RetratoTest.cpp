@@ -1037,4 +1037,215 @@ TEST(DanfeItens, ItemsFlowOverThePages) {
     EXPECT_GT(porPagina[1], porPagina[0]);
 }
 
+
+TEST(DanfeQuadros, Corpus01RecipientBillingTaxesTransportAndFirstItem) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    TNFe nfe;
+    nfe.SetXMLString(Corpus("01"));
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    for (const char* esperado :
+         {"DESTINATÁRIO / REMETENTE", "DISTRIBUIDORA MODENUTI COM UTENS DOMEST LTDA", "01.611.823/0001-16", "05/07/2019",
+          "R JOSE ZANETTI, 111", "CEAT", "13573-400", "08/07/2019", "SAO CARLOS", "(16)2106-6585", "637072604111", "10:23:14",
+          "DADOS DA FATURA", "116915", "62.086,89", "DUPLICATAS", "001", "16/07/2019", "CÁLCULO DO IMPOSTO", "51.778,13",
+          "9.239,87", "60.975,79", "5.197,79", "24.338,11", "5.110,97", "0 - REMETENTE", "PLASTICOS SANTANA LTDA",
+          "55.773.964/0001-64", "1490", "VOLUME(S)", "SANTANA", "3.314,018", "1011", "CAIXA DU CHEFF 11 LTS C/ TAMPA", "39249000",
+          "000", "5101", "UN", "60,00", "9,55", "572,83", "103,11", "57,28", "18,00", "10,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+}
+
+// The x of every vertical line of a band lying in the rows between two tops
+// (pixels), sorted.
+std::vector<double> Verticais(const report::Band& b, double de, double ate) {
+    std::vector<double> xs;
+    for (const report::Element& e : b.elements) {
+        if (e.kind != report::Element::Kind::Line || e.rect.width() != 0) continue;
+        const double topo = EmPixels(e.rect.top());
+        if (topo + 1e-6 >= de && topo < ate) xs.push_back(std::round(EmPixels(e.rect.left()) * 100) / 100);
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// Where a text element of the title bands starts, in pixels from the band.
+const report::Element* NoTitulo(const report::Layout& l, const QString& texto) {
+    for (const report::Element& e : l.title.elements)
+        if (e.text == texto) return &e;
+    return nullptr;
+}
+
+TEST(DanfeQuadros, TaxBoxSeparatorsFollowTheApproximateTaxes) {
+    struct Caso {
+        qint64 vTotTrib;
+        std::vector<double> separadores;
+    };
+    const Caso casos[] = {{1000, {112, 228, 344, 460, 573}}, {0, {141, 285, 429, 573}}};
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Total.ICMSTot.vTotTrib = Moeda{c.vTotTrib, -2};
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* titulo = NoTitulo(form.Layout(), QStringLiteral("CÁLCULO DO IMPOSTO"));
+        ASSERT_NE(titulo, nullptr);
+        // Row 1 of the box: from the title's top plus 11 to 11 + A.
+        const double topo = EmPixels(titulo->rect.top()) + 11;
+        EXPECT_EQ(Verticais(form.Layout().title, topo, topo + 1), c.separadores) << c.vTotTrib;
+        EXPECT_EQ(NoTitulo(form.Layout(), QStringLiteral("VALOR APROX. DOS TRIBUTOS")) != nullptr, c.vTotTrib > 0);
+    }
+}
+
+TEST(DanfeQuadros, RecipientBoxIsThreeRowsHigh) {
+    TNFe nfe;
+    Pequena(nfe);
+    for (int A : {30, 24}) {
+        TLmqNFeDANFeRL danfe;
+        danfe.AltLinhaComun = A;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* caixa = nullptr;
+        for (const report::Element& e : form.Layout().title.elements)
+            if (e.name == QLatin1String("rlbDestinatarioQuadro")) caixa = &e;
+        ASSERT_NE(caixa, nullptr);
+        EXPECT_NEAR(EmPixels(caixa->rect.height()), 3 * A + 2, 1e-9) << A;
+    }
+}
+
+TEST(DanfeQuadros, DuplicatesBoxGrowsByRowsOfFour) {
+    struct Caso {
+        int duplicatas;
+        double caixa, banda;
+    };
+    // Rows r: 27 for one, (r - 1) x 13 + 27 beyond; the band 17 more.
+    const Caso casos[] = {{1, 27, 44}, {4, 27, 44}, {5, 40, 57}, {12, 53, 70}, {60, 209, 226}, {61, 209, 226}};
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        for (int i = 1; i <= c.duplicatas; ++i) {
+            TDupCollectionItem& d = nfe.Cobr.Dup.Add();
+            d.nDup = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+            d.dVenc = Em(2020, 2, 1, 0, 0, 0) + i;
+            d.vDup = Moeda{100 * i, -2};
+        }
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        report::Band banda;
+        const report::Element* titulo = NoTitulo(form.Layout(), QStringLiteral("DUPLICATAS"));
+        ASSERT_NE(titulo, nullptr);
+        const double topo = EmPixels(titulo->rect.top());
+        const report::Element* caixa = nullptr;
+        for (const report::Element& e : form.Layout().title.elements)
+            if (e.kind == report::Element::Kind::Frame && std::abs(EmPixels(e.rect.top()) - topo - 12) < 1e-6) caixa = &e;
+        ASSERT_NE(caixa, nullptr) << c.duplicatas;
+        EXPECT_NEAR(EmPixels(caixa->rect.height()), c.caixa, 1e-9) << c.duplicatas;
+        // The next band (taxes) starts where the duplicates' band ends.
+        const report::Element* impostos = NoTitulo(form.Layout(), QStringLiteral("CÁLCULO DO IMPOSTO"));
+        EXPECT_NEAR(EmPixels(impostos->rect.top()) - topo, c.banda, 1e-6) << c.duplicatas;
+        const report::Document doc = form.Gerar();
+        const QStringList textos = doc.texts();
+        EXPECT_EQ(textos.contains(QStringLiteral("060")), c.duplicatas >= 60);
+        EXPECT_FALSE(textos.contains(QStringLiteral("061")));
+        EXPECT_EQ(doc.diagnostics.filter(QStringLiteral("1 duplicata(s) além da 60ª")).size(), c.duplicatas == 61 ? 1 : 0)
+            << doc.diagnostics.join('|').toStdString();
+    }
+}
+
+TEST(DanfeQuadros, VolumesAddLinesUnderTheFirst) {
+    TNFe nfe;
+    Pequena(nfe);
+    const double pesos[] = {0, 1234.5, 2};
+    for (int i = 0; i < 3; ++i) {
+        TVolCollectionItem& v = nfe.Transp.Vol.Add();
+        v.qVol = i + 1;
+        v.esp = QStringLiteral("ESP%1").arg(i + 1);
+        v.pesoB = Moeda{qint64(std::llround(pesos[i] * 10000)), -4};
+    }
+    TLmqNFeDANFeRL danfe;
+    const TfrlDANFeRLRetrato form(nfe, danfe);
+    const report::Element* e1 = NoTitulo(form.Layout(), QStringLiteral("ESP1"));
+    const report::Element* e2 = NoTitulo(form.Layout(), QStringLiteral("ESP2"));
+    const report::Element* e3 = NoTitulo(form.Layout(), QStringLiteral("ESP3"));
+    ASSERT_TRUE(e1 && e2 && e3);
+    EXPECT_NEAR(EmPixels(e2->rect.top() - e1->rect.top()), 14, 1e-9);
+    EXPECT_NEAR(EmPixels(e3->rect.top() - e1->rect.top()), 28, 1e-9);
+    // The box: 3A + 1 and two volume lines.
+    const report::Element* titulo = NoTitulo(form.Layout(), QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
+    ASSERT_NE(titulo, nullptr);
+    bool achou = false;
+    for (const report::Element& e : form.Layout().title.elements)
+        if (e.kind == report::Element::Kind::Frame && std::abs(EmPixels(e.rect.top() - titulo->rect.top()) - 11) < 1e-6) {
+            achou = true;
+            EXPECT_NEAR(EmPixels(e.rect.height()), 3 * 30 + 1 + 28, 1e-9);
+        }
+    EXPECT_TRUE(achou);
+    const QStringList textos = form.Gerar().texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("1.234,500")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("2,000")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("0,000")));
+}
+
+TEST(DanfeQuadros, CellsAndBandsByTheNotesGroups) {
+    {
+        // A recipient abroad, a number "0", places only with a street.
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Dest.idEstrangeiro = QStringLiteral("AB123456");
+        nfe.Dest.CNPJCPF = QStringLiteral("12345678000195");
+        nfe.Dest.EnderDest.xLgr = QStringLiteral("RUA B");
+        nfe.Dest.EnderDest.nro = QStringLiteral("0");
+        nfe.Entrega.xNome = QStringLiteral("SEM RUA");
+        nfe.Retirada.xLgr = QStringLiteral("RUA DA RETIRADA");
+        nfe.Retirada.nro = QStringLiteral("5");
+        nfe.Retirada.xCpl = QStringLiteral("FUNDOS");
+        TLmqNFeDANFeRL danfe;
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("AB123456")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("RUA B")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("INFORMAÇÕES DO LOCAL DE RETIRADA")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("RUA DA RETIRADA, 5 - FUNDOS")));
+        EXPECT_FALSE(textos.contains(QStringLiteral("INFORMAÇÕES DO LOCAL DE ENTREGA")));
+    }
+    {
+        // Invoice: a 3.10 note paid in cash; a 4.00 note without number.
+        TNFe antiga;
+        Pequena(antiga);
+        antiga.infNFe.SetVersao(3.10);
+        antiga.Ide.indPag = TpcnIndicadorPagamento::ipVista;
+        TLmqNFeDANFeRL danfe;
+        QStringList textos = TfrlDANFeRLRetrato(antiga, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("PAGAMENTO A VISTA")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("FATURA")));
+        EXPECT_FALSE(textos.contains(QStringLiteral("VALOR ORIGINAL")));
+        TNFe nova;
+        Pequena(nova);
+        nova.infNFe.SetVersao(4.0);
+        textos = TfrlDANFeRLRetrato(nova, danfe).Gerar().texts();
+        EXPECT_FALSE(textos.contains(QStringLiteral("FATURA")));
+        nova.Cobr.Fat.nFat = QStringLiteral("F-9");
+        nova.Cobr.Fat.vOrig = Moeda{12345, -2};
+        textos = TfrlDANFeRLRetrato(nova, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("DADOS DA FATURA")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("F-9")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("123,45")));
+    }
+    {
+        // Payments in their box only with eipQuadro; a long description cut.
+        TNFe nfe;
+        Pequena(nfe);
+        TpagCollectionItem& p = nfe.pag.Add();
+        p.tPag = TpcnFormaPagamento::fpOutro;
+        p.xPag = QStringLiteral("CONVENIO DA COOPERATIVA REGIONAL");
+        p.vPag = Moeda{5000, -2};
+        TLmqNFeDANFeRL danfe;
+        EXPECT_FALSE(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().contains(QStringLiteral("DESCRIÇÃO")));
+        danfe.ExibeCampoDePagamento = TpcnInformacoesDePagamento::eipQuadro;
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("DESCRIÇÃO")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("50,00")));
+        const QString completa = FormaPagamentoToDescricao(p.tPag, p.xPag);
+        ASSERT_GT(completa.size(), 22);
+        EXPECT_TRUE(textos.contains(completa.left(22))) << completa.toStdString();
+    }
+}
+
 }  // namespace

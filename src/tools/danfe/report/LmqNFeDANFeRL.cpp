@@ -166,6 +166,37 @@ void TfrlDANFeRLRetrato::InicializarDados() {
     }
     DefinirAvisos(layout_.columnHeader);
     DefinirItens(layout_.columnHeader);
+
+    // Once, under the heading of page 1.
+    report::Band& titulo = layout_.title;
+    auto junta = [&titulo](const report::Band& b) {
+        if (!b.enabled) return;
+        for (Element e : b.elements) {
+            e.rect.translate(0, titulo.height);
+            titulo.add(std::move(e));
+        }
+        titulo.height += b.height;
+    };
+    report::Band banda;
+    DefinirDestinatario(banda);
+    junta(banda);
+    if (!nfe_.Retirada.xLgr.isEmpty()) {
+        banda = report::Band();
+        DefinirLocal(banda, nfe_.Retirada, QStringLiteral("INFORMAÇÕES DO LOCAL DE RETIRADA"));
+        junta(banda);
+    }
+    if (!nfe_.Entrega.xLgr.isEmpty()) {
+        banda = report::Band();
+        DefinirLocal(banda, nfe_.Entrega, QStringLiteral("INFORMAÇÕES DO LOCAL DE ENTREGA"));
+        junta(banda);
+    }
+    for (auto passo : {&TfrlDANFeRLRetrato::AdicionarFaturaReal, &TfrlDANFeRLRetrato::AdicionarFatura,
+                       &TfrlDANFeRLRetrato::AdicionarInformacoesPagamento, &TfrlDANFeRLRetrato::DefinirImposto,
+                       &TfrlDANFeRLRetrato::DefinirTransporte}) {
+        banda = report::Band();
+        (this->*passo)(banda);
+        junta(banda);
+    }
 }
 
 void TfrlDANFeRLRetrato::DefinirAvisos(report::Band& b) {
@@ -675,6 +706,356 @@ void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
     f.height = PixelsToMm(12);
     f.printIf = [informacao](const report::PrintContext& c) { return !informacao(c).isEmpty(); };
     layout_.groups.push_back(std::move(g));
+}
+
+namespace {
+
+// The boxed areas' cells: captions 1 pixel under the row's top, values
+// ending on its bottom line.
+struct Quadro {
+    report::Band& b;
+    FontSpec legenda, valor;
+    int aux;  // pixels a left-aligned value loses when rendered for PDF
+    void titulo(const QString& texto, double y) const {
+        b.add(report::Text(texto, Px(0, y, 500, 10), FontSpec(valor.points, true)));
+    }
+    void celula(double x, double topoLinha, double fundoLinha, const QString& leg, const QString& val, double largura,
+                report::Align a = report::Align::Left, double desvioLegenda = 1) const {
+        if (!leg.isEmpty()) b.add(report::Text(leg, Px(x + 3, topoLinha + desvioLegenda, largura + 4, 9), legenda));
+        const double alto = 14;
+        b.add(report::Text(val, Px(x + 3, fundoLinha - alto, a == report::Align::Left ? largura - aux : largura, alto), valor, a));
+    }
+    void vertical(double x, double de, double ate) const {
+        b.add(report::Line(QPointF(PixelsToMm(x), PixelsToMm(de)), QPointF(PixelsToMm(x), PixelsToMm(ate))));
+    }
+    void horizontal(double y, double de = 0, double ate = 740) const {
+        b.add(report::Line(QPointF(PixelsToMm(de), PixelsToMm(y)), QPointF(PixelsToMm(ate), PixelsToMm(y))));
+    }
+};
+
+QString Endereco(const QString& xLgr, const QString& nro, const QString& xCpl, const QString& separadorCpl) {
+    QString r = xLgr;
+    if (nro != QLatin1String("0")) r += QStringLiteral(", ") + nro;
+    if (!xCpl.isEmpty()) r += separadorCpl + xCpl;
+    return r;
+}
+
+QString Hora(TDateTime valor) {
+    const double fracao = valor - std::floor(valor);
+    if (valor <= 0 && fracao <= 0) return QString();
+    return DataHoraDe(valor).toString(QStringLiteral("hh:mm:ss"));
+}
+
+}  // namespace
+
+void TfrlDANFeRLRetrato::DefinirDestinatario(report::Band& b) {
+    const PassoFontes fonte{danfe_.Fonte};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    const int A = danfe_.AltLinhaComun;
+    q.titulo(QStringLiteral("DESTINATÁRIO / REMETENTE"), 0);
+    const double topo = 11;
+    b.add(report::Frame(Px(0, topo, 740, 3 * A + 2))).name = QStringLiteral("rlbDestinatarioQuadro");
+    q.horizontal(topo + A + 1);
+    q.horizontal(topo + 2 * A + 1);
+    const double l1 = topo, l2 = topo + A + 1, l3 = topo + 2 * A + 1, fim = topo + 3 * A + 2;
+    const TDest& d = nfe_.Dest;
+    const TenderDest& e = d.EnderDest;
+    const TIde& ide = nfe_.Ide;
+    // The exit time: the time field of the layouts before 3.00, else the
+    // exit date's own time.
+    const QString hora = nfe_.infNFe.Versao() < 3 ? (ide.hSaiEnt > 0 ? Hora(ide.hSaiEnt) : QString())
+                                                  : (ide.dSaiEnt - std::floor(ide.dSaiEnt) > 0 ? Hora(ide.dSaiEnt) : QString());
+    q.celula(0, l1, l2, QStringLiteral("NOME / RAZÃO SOCIAL"), d.xNome, 510, report::Align::Left, 2);
+    q.vertical(522, l1, l2);
+    q.celula(522, l1, l2, QStringLiteral("CNPJ / CPF"),
+             d.idEstrangeiro.isEmpty() ? FormatarCNPJouCPF(d.CNPJCPF) : d.idEstrangeiro, 125, report::Align::Center, 2);
+    q.vertical(647, l1, fim - 1);
+    q.celula(647, l1, l2, QStringLiteral("DATA DA EMISSÃO"), Data(ide.dEmi), 83, report::Align::Left, 2);
+    q.celula(0, l2, l3, QStringLiteral("ENDEREÇO"), Endereco(e.xLgr, e.nro, e.xCpl, QStringLiteral(" ")), 400);
+    q.vertical(410, l2, l3);
+    q.celula(410, l2, l3, QStringLiteral("BAIRRO / DISTRITO"), e.xBairro, 152);
+    q.vertical(574, l2, l3);
+    q.celula(574, l2, l3, QStringLiteral("CEP"), FormatarCEP(qint64(e.CEP)), 73, report::Align::Center);
+    q.celula(647, l2, l3, QStringLiteral("DATA SAÍDA / ENTRADA"), Data(ide.dSaiEnt), 83);
+    q.celula(0, l3, fim, QStringLiteral("MUNICÍPIO"), e.xMun, 298);
+    q.vertical(316, l3, fim);
+    q.celula(316, l3, fim, QStringLiteral("FONE / FAX"), FormatarFone(e.fone), 146);
+    q.vertical(473, l3, fim);
+    q.celula(473, l3, fim, QStringLiteral("UF"), e.UF, 40);
+    q.vertical(522, l3, fim);
+    q.celula(522, l3, fim, QStringLiteral("INSCRIÇÃO ESTADUAL"), d.IE, 116);
+    q.celula(647, l3, fim, QStringLiteral("HORA DA SAÍDA"), hora, 83);
+    b.height = PixelsToMm(fim + 2);
+}
+
+void TfrlDANFeRLRetrato::DefinirLocal(report::Band& b, const TLocal& l, const QString& titulo) {
+    const PassoFontes fonte{danfe_.Fonte};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    q.titulo(titulo, 0);
+    const double topo = 12;
+    b.add(report::Frame(Px(0, topo, 740, 90)));
+    q.horizontal(topo + 30);
+    q.horizontal(topo + 60);
+    const double r1 = topo, r2 = topo + 30, r3 = topo + 60, fim = topo + 90;
+    q.celula(0, r1, r2, QStringLiteral("NOME / RAZÃO SOCIAL"), l.xNome, 513);
+    q.vertical(523, r1, r2);
+    q.celula(523, r1, r2, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPF(l.CNPJCPF), 118, report::Align::Center);
+    q.vertical(647, r1, fim);
+    q.celula(647, r1, r2, QStringLiteral("INSCRIÇÃO ESTADUAL"), l.IE, 87);
+    q.celula(0, r2, r3, QStringLiteral("ENDEREÇO"), Endereco(l.xLgr, l.nro, l.xCpl, QStringLiteral(" - ")), 471);
+    q.vertical(480, r2, r3);
+    q.celula(480, r2, r3, QStringLiteral("BAIRRO / DISTRITO"), l.xBairro, 155);
+    q.celula(647, r2, r3, QStringLiteral("CEP"), FormatarCEP(qint64(l.CEP)), 87);
+    q.celula(0, r3, fim, QStringLiteral("MUNICÍPIO"), l.xMun, 603);
+    q.vertical(610, r3, fim);
+    q.celula(610, r3, fim, QStringLiteral("UF"), l.UF, 31);
+    q.celula(647, r3, fim, QStringLiteral("TELEFONE / FAX"), FormatarFone(l.fone), 87);
+    b.height = PixelsToMm(112);
+}
+
+void TfrlDANFeRLRetrato::AdicionarFaturaReal(report::Band& b) {
+    if (!danfe_.ExibeCampoFatura) return;
+    const TFat& fat = nfe_.Cobr.Fat;
+    const bool v4 = nfe_.infNFe.Versao() >= 4;
+    QString pagamento;
+    if (v4) {
+        if (fat.nFat.isEmpty()) return;
+        pagamento = QStringLiteral("DADOS DA FATURA");
+    } else {
+        switch (nfe_.Ide.indPag) {
+            case TpcnIndicadorPagamento::ipVista: pagamento = QStringLiteral("PAGAMENTO A VISTA"); break;
+            case TpcnIndicadorPagamento::ipPrazo: pagamento = QStringLiteral("PAGAMENTO A PRAZO"); break;
+            case TpcnIndicadorPagamento::ipOutras:
+                if (fat.nFat.isEmpty()) return;
+                pagamento = QStringLiteral("OUTROS");
+                break;
+            default: break;
+        }
+    }
+    const PassoFontes fonte{danfe_.Fonte};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), auxDiferencaPDF_};
+    const int A = danfe_.AltLinhaComun;
+    q.titulo(QStringLiteral("FATURA"), 0);
+    const double topo = 12;
+    b.add(report::Frame(Px(0, topo, 740, A + 1)));
+    const FontSpec leg = fonte(tagLegenda, 7, false);
+    const double linhaLegendas = topo + 1 + 9;
+    q.horizontal(linhaLegendas);
+    // The values' line ends A below the box's top, never above the captions.
+    const double fundo = std::max(topo + A, linhaLegendas + 1 + 12);
+    FontSpec val = fonte(tagValor, 9, false);
+    if (!v4) b.add(report::Text(QStringLiteral("PAGAMENTO"), Px(3, topo + 1, 170, 9), leg, report::Align::Center));
+    b.add(report::Text(pagamento, Px(7, fundo - 12, 170, 12), val));
+    if (!fat.nFat.isEmpty()) {
+        const struct {
+            double x;
+            const char* legenda;
+            QString valor;
+            report::Align a;
+        } campos[] = {{264, "NÚMERO", fat.nFat, report::Align::Center},
+                      {439, "VALOR ORIGINAL", FormatarMoeda(fat.vOrig), report::Align::Right},
+                      {541, "VALOR DESCONTO", FormatarMoeda(fat.vDesc), report::Align::Right},
+                      {652, "VALOR LÍQUIDO", FormatarMoeda(fat.vLiq), report::Align::Right}};
+        for (const auto& c : campos) {
+            b.add(report::Text(QString::fromUtf8(c.legenda), Px(c.x, topo + 1, 85, 9), leg));
+            b.add(report::Text(c.valor, Px(c.x, fundo - 12, 85, 12), val, c.a));
+        }
+    }
+    b.height = PixelsToMm(topo + A + 1 + 2);
+}
+
+namespace {
+
+// The height of a box of numbered cells, four to a row, 13 pixels apart.
+double AlturaQuadroCelulas(int n) {
+    const int linhas = n / 4 + (n % 4 != 0 ? 1 : 0);
+    return linhas <= 1 ? 27 : (linhas - 1) * 13 + 27;
+}
+
+}  // namespace
+
+void TfrlDANFeRLRetrato::AdicionarFatura(report::Band& b) {
+    const TDupCollection& dups = nfe_.Cobr.Dup;
+    if (dups.Count() == 0) return;
+    const PassoFontes fonte{danfe_.Fonte};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), auxDiferencaPDF_};
+    q.titulo(QStringLiteral("DUPLICATAS"), 0);
+    const int n = std::min(60, dups.Count());
+    const double topo = 12;
+    const double alto = AlturaQuadroCelulas(n);
+    b.add(report::Frame(Px(0, topo, 740, alto)));
+    for (double x : {185.0, 370.0, 555.0}) q.vertical(x, topo, topo + alto);
+    const FontSpec leg = fonte(tagLegenda, 7, false);
+    const FontSpec val = fonte(tagValor, 9, false);
+    const double grupos[] = {3, 188, 373, 558};
+    for (double g : grupos) {
+        b.add(report::Text(QStringLiteral("Nº DUPLICATA"), Px(g, topo + 1, 66, 9), leg));
+        b.add(report::Text(QStringLiteral("VENC."), Px(g + 66, topo + 1, 53, 9), leg, report::Align::Right));
+        b.add(report::Text(QStringLiteral("VALOR"), Px(g + 119, topo + 1, 58, 9), leg, report::Align::Right));
+    }
+    q.horizontal(topo + 11);
+    for (int i = 0; i < n; ++i) {
+        const TDupCollectionItem& d = dups.Items(i);
+        const double x = grupos[i % 4];
+        const double y = 26 + (i / 4) * 13;
+        b.add(report::Text(d.nDup, Px(x, y, 66, 12), val));
+        b.add(report::Text(Data(d.dVenc), Px(x + 66, y, 53, 12), val, report::Align::Right));
+        b.add(report::Text(FormatarMoeda(d.vDup), Px(x + 119, y, 58, 12), val, report::Align::Right));
+    }
+    if (dups.Count() > 60) {
+        const int fora = dups.Count() - 60;
+        Element aviso = report::Handler(
+            [fora](const report::PrintContext& c) {
+                c.note(QStringLiteral("%1 duplicata(s) além da 60ª não impressa(s) no DANFE").arg(fora));
+                return QString();
+            },
+            Px(0, 0, 1, 1));
+        b.add(std::move(aviso));
+    }
+    b.height = PixelsToMm(alto + 17);
+}
+
+void TfrlDANFeRLRetrato::AdicionarInformacoesPagamento(report::Band& b) {
+    const TpagCollection& pags = nfe_.pag;
+    if (danfe_.ExibeCampoDePagamento != TpcnInformacoesDePagamento::eipQuadro || pags.Count() == 0) return;
+    const PassoFontes fonte{danfe_.Fonte};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), auxDiferencaPDF_};
+    q.titulo(QStringLiteral("PAGAMENTO"), 0);
+    const int n = std::min(16, pags.Count());
+    const double topo = 12;
+    const double alto = AlturaQuadroCelulas(n);
+    b.add(report::Frame(Px(0, topo, 740, alto)));
+    for (double x : {189.0, 372.0, 558.0}) q.vertical(x, topo, topo + alto);
+    const FontSpec leg = fonte(tagLegenda, 7, false);
+    const FontSpec val = fonte(tagValor, 9, false);
+    const double grupos[] = {3, 192, 375, 561};
+    for (double g : grupos) {
+        b.add(report::Text(QStringLiteral("DESCRIÇÃO"), Px(g, topo + 1, 82, 9), leg));
+        b.add(report::Text(QStringLiteral("VALOR"), Px(g + 82, topo + 1, 80, 9), leg, report::Align::Right));
+    }
+    q.horizontal(topo + 11);
+    for (int i = 0; i < n; ++i) {
+        const TpagCollectionItem& p = pags.Items(i);
+        const double x = grupos[i % 4];
+        const double y = 26 + (i / 4) * 13;
+        b.add(report::Text(FormaPagamentoToDescricao(p.tPag, p.xPag).left(22), Px(x, y, 82, 12), val));
+        b.add(report::Text(FormatarMoeda(p.vPag), Px(x + 82, y, 80, 12), val, report::Align::Right));
+    }
+    if (pags.Count() > 16) {
+        const int fora = pags.Count() - 16;
+        b.add(report::Handler(
+            [fora](const report::PrintContext& c) {
+                c.note(QStringLiteral("%1 pagamento(s) além do 16º não impresso(s) no DANFE").arg(fora));
+                return QString();
+            },
+            Px(0, 0, 1, 1)));
+    }
+    b.height = PixelsToMm(alto + 17);
+}
+
+void TfrlDANFeRLRetrato::DefinirImposto(report::Band& b) {
+    const PassoFontes fonte{danfe_.Fonte};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    const int A = danfe_.AltLinhaComun;
+    q.titulo(QStringLiteral("CÁLCULO DO IMPOSTO"), 0);
+    const double topo = 11;
+    b.add(report::Frame(Px(0, topo, 740, 2 * A + 1)));
+    q.horizontal(topo + A);
+    const TICMSTot& t = nfe_.Total.ICMSTot;
+    const bool tributos = t.vTotTrib.value > 0;
+    // Row 1 from the right: the separators lie a cell and a pixel apart.
+    const double largura = tributos ? 115 : 143;
+    std::vector<std::pair<QString, QString>> linha1 = {
+        {QStringLiteral("BASE DE CÁLCULO DO ICMS"), FormatarMoeda(t.vBC)},
+        {QStringLiteral("VALOR DO ICMS"), FormatarMoeda(t.vICMS)},
+        {QStringLiteral("BASE CÁLC. ICMS SUBST."), FormatarMoeda(t.vBCST)},
+        {QStringLiteral("VALOR DO ICMS SUBST."), FormatarMoeda(t.vST)},
+    };
+    if (tributos) linha1.push_back({QStringLiteral("VALOR APROX. DOS TRIBUTOS"), FormatarMoeda(t.vTotTrib)});
+    // The approximate taxes' separator stays at 460; the others from there.
+    std::vector<double> seps{573};
+    if (tributos) seps.insert(seps.begin(), 460);
+    while (seps.size() < linha1.size()) seps.insert(seps.begin(), seps.front() - largura - 1);
+    // seps[i] is the left of cell i + 1; cell 0 starts at the box's edge.
+    for (size_t i = 0; i < linha1.size(); ++i) {
+        const double esquerda = i == 0 ? 0 : seps[i - 1];
+        const double direita = seps[i];
+        if (i > 0) q.vertical(esquerda, topo, topo + A);
+        b.add(report::Text(linha1[i].first, Px(esquerda + 3, topo + 1, direita - esquerda - 4, 9), q.legenda));
+        b.add(report::Text(linha1[i].second, Px(esquerda + 7, topo + A - 14, direita - esquerda - 10, 14), q.valor,
+                           report::Align::Right));
+    }
+    q.vertical(573, topo, topo + A);
+    b.add(report::Text(QStringLiteral("VALOR TOTAL DOS PRODUTOS"), Px(576, topo + 1, 160, 9), q.legenda));
+    b.add(report::Text(FormatarMoeda(t.vProd), Px(580, topo + A - 14, 157, 14), q.valor, report::Align::Right));
+    const double linha2[] = {0, 112, 228, 344, 460, 573, 740};
+    const std::pair<const char*, Moeda> celulas2[] = {{"VALOR DO FRETE", t.vFrete}, {"VALOR DO SEGURO", t.vSeg},
+                                                      {"DESCONTO", t.vDesc},        {"OUTRAS DESP. ACESS.", t.vOutro},
+                                                      {"VALOR DO IPI", t.vIPI},     {"VALOR TOTAL DA NOTA", t.vNF}};
+    for (int i = 0; i < 6; ++i) {
+        const double esquerda = linha2[i], direita = linha2[i + 1];
+        if (i > 0) q.vertical(esquerda, topo + A, topo + 2 * A);
+        b.add(report::Text(QString::fromUtf8(celulas2[i].first), Px(esquerda + 3, topo + A + 1, direita - esquerda - 4, 9),
+                           q.legenda));
+        b.add(report::Text(FormatarMoeda(celulas2[i].second), Px(esquerda + 7, topo + 2 * A - 14, direita - esquerda - 10, 14),
+                           q.valor, report::Align::Right));
+    }
+    b.height = PixelsToMm(topo + 2 * A + 1 + 2);
+}
+
+void TfrlDANFeRLRetrato::DefinirTransporte(report::Band& b) {
+    const PassoFontes fonte{danfe_.Fonte};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    const int A = danfe_.AltLinhaComun;
+    q.titulo(QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"), 0);
+    const TTransp& tr = nfe_.Transp;
+    const int volumes = tr.Vol.Count();
+    const double topo = 11;
+    const double alto = 3 * A + 1 + 14.0 * std::max(0, volumes - 1);
+    b.add(report::Frame(Px(0, topo, 740, alto)));
+    q.horizontal(topo + A);
+    q.horizontal(topo + 2 * A);
+    const double r1 = topo, r2 = topo + A, r3 = topo + 2 * A, fim = topo + alto;
+    bool ok = false;
+    const TpcnVersaoDF versao = DblToVersaoDF(ok, nfe_.infNFe.Versao());
+    q.celula(0, r1, r2, QStringLiteral("RAZÃO SOCIAL"), tr.Transporta.xNome, 306);
+    q.vertical(316, r1, r2);
+    q.celula(316, r1, r2, QStringLiteral("FRETE POR CONTA"), modFreteToDesStr(tr.modFrete, versao), 98);
+    q.vertical(424, r1, r2);
+    q.celula(424, r1, r2, QStringLiteral("CÓDIGO ANTT"), tr.veicTransp.RNTC, 66);
+    q.vertical(501, r1, r2);
+    q.celula(501, r1, r2, QStringLiteral("PLACA DO VEÍCULO"), tr.veicTransp.placa, 70);
+    q.vertical(581, r1, r3);
+    q.celula(581, r1, r2, QStringLiteral("UF"), tr.veicTransp.UF, 25);
+    q.vertical(614, r1, fim);
+    q.celula(614, r1, r2, QStringLiteral("CNPJ / CPF"), FormatarCNPJouCPF(tr.Transporta.CNPJCPF), 124, report::Align::Center);
+    q.celula(0, r2, r3, QStringLiteral("ENDEREÇO"), tr.Transporta.xEnder, 370);
+    q.vertical(380, r2, r3);
+    q.celula(380, r2, r3, QStringLiteral("MUNICÍPIO"), tr.Transporta.xMun, 192);
+    q.celula(581, r2, r3, QStringLiteral("UF"), tr.Transporta.UF, 25);
+    q.celula(614, r2, r3, QStringLiteral("INSCRIÇÃO ESTADUAL"), tr.Transporta.IE, 116);
+    const struct {
+        double x;
+        const char* legenda;
+        double largura;
+        report::Align a;
+    } colunas[] = {{0, "QUANTIDADE", 79, report::Align::Right},   {91, "ESPÉCIE", 124, report::Align::Left},
+                   {226, "MARCA", 120, report::Align::Left},       {356, "NUMERAÇÃO", 118, report::Align::Left},
+                   {487, "PESO BRUTO", 114, report::Align::Right}, {614, "PESO LÍQUIDO", 114, report::Align::Right}};
+    for (const auto& c : colunas) {
+        if (c.x > 0 && c.x != 614) q.vertical(c.x, r3, fim);
+        b.add(report::Text(QString::fromUtf8(c.legenda), Px(c.x + 3, r3 + 1, c.largura, 9), q.legenda));
+    }
+    const auto peso = [](const Moeda& m) { return m.value > 0 ? FormatarMoeda(m, QStringLiteral(",0.000")) : QString(); };
+    for (int i = 0; i < volumes; ++i) {
+        const TVolCollectionItem& v = tr.Vol.Items(i);
+        const QString valores[] = {v.qVol > 0 ? QString::number(v.qVol) : QString(), v.esp, v.marca, v.nVol, peso(v.pesoB),
+                                   peso(v.pesoL)};
+        const double fundo = topo + 3 * A + 14.0 * i;
+        for (int c = 0; c < 6; ++c)
+            b.add(report::Text(valores[c], Px(colunas[c].x + 3, fundo - 14, colunas[c].largura, 14), q.valor, colunas[c].a));
+    }
+    b.height = PixelsToMm(topo + alto + 2);
 }
 
 namespace {

@@ -169,6 +169,14 @@ private:
     // The items heading under the banners (its title "CONTINUAÇÃO ..." from
     // page 2) and the item line of the detail band, one row an item.
     void DefinirItens(report::Band& cabecalho);
+    // The title bands of page 1, each appended under the one before.
+    void DefinirDestinatario(report::Band& banda);
+    void DefinirLocal(report::Band& banda, const TLocal& local, const QString& titulo);
+    void AdicionarFaturaReal(report::Band& banda);
+    void AdicionarFatura(report::Band& banda);
+    void AdicionarInformacoesPagamento(report::Band& banda);
+    void DefinirImposto(report::Band& banda);
+    void DefinirTransporte(report::Band& banda);
 
     const TNFe& nfe_;
     const TLmqNFeDANFeRL& danfe_;
