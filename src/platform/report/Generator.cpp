@@ -224,6 +224,7 @@ public:
         }
         if (!rows.empty())
             for (int lev = levels - 1; lev >= 0; --lev) groupFooter(lev, rows.back());
+        for (const Section& s : layout_.sections) section(s);
         finishing_ = true;
         place(layout_.summary, *current);
         endPage(*current, true);
@@ -256,6 +257,15 @@ private:
             const TotalDef& d = defs_[it.key()];
             if (d.scope == Scope::Group && d.level == lev) *it = fb::Decimal{0, 0};
         }
+    }
+
+    void section(const Section& s) {
+        const std::vector<Row> rows = s.rows ? s.rows->rows() : std::vector<Row>{};
+        const Row emptyRow;
+        for (const Band& b : s.headers) place(b, rows.empty() ? emptyRow : rows.front());
+        for (const Row& r : rows)
+            for (const Band& b : s.details) place(b, r);
+        for (const Band& b : s.footers) place(b, rows.empty() ? emptyRow : rows.back());
     }
 
     void missingColumn(const QString& column, const QString& element) {
