@@ -1299,4 +1299,35 @@ TEST(DanfeItens, AnItemTallerThanAPageFlowsOn) {
     EXPECT_TRUE(doc.texts().contains(QStringLiteral("P2")));
 }
 
+
+// Discounts as percentages: "PERC.(%)" over the discount column, the item's
+// total in the total column, and no net total for the later prints.
+TEST(DanfeItens, PercentDiscountsTurnTheNetTotalOff) {
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 1);
+    // 10% of 2 x 1,50.
+    nfe.Det.Items(0).Prod.vDesc = Moeda{3000, -4};
+    TLmqNFeDANFeRL danfe;
+    danfe.ImprimeDescPorPercentual = true;
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_FALSE(danfe.ImprimeTotalLiquido);
+    const QStringList textos = gravador.last().texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("PERC.(%)")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("10,00")));
+    danfe.ImprimeDescPorPercentual = false;
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_FALSE(danfe.ImprimeTotalLiquido);
+    // The columns keep their plain captions: "VALOR" / "TOTAL" and
+    // "VALOR" / "DESCONTO".
+    const QStringList depois = gravador.last().texts();
+    EXPECT_TRUE(depois.contains(QStringLiteral("TOTAL")));
+    EXPECT_TRUE(depois.contains(QStringLiteral("DESCONTO")));
+    EXPECT_FALSE(depois.contains(QStringLiteral("LÍQUIDO")));
+}
+
 }  // namespace

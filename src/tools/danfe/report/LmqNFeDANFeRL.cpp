@@ -1490,6 +1490,9 @@ void TLmqNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
             notas.push_back({&n.NFe, cancelada(n)});
         }
     }
+    // Discounts as percentages leave no net total, for this print and the
+    // later ones.
+    if (ImprimeDescPorPercentual) ImprimeTotalLiquido = false;
     // Landscape and simplified layouts are not kept: every kind prints the
     // portrait one.
     TfrlDANFeRLRetrato::Imprimir(*this, notas);
