@@ -613,6 +613,8 @@ private:
                 e.item.text = el.imageTag;
                 if (el.stretch) {
                     e.item.rect = el.rect;
+                    // A stretched picture behind a row (a shade) follows it down.
+                    if (el.toBandBottom) toBottom.push_back(out.entries.size());
                 } else {
                     e.item.rect = QRectF(el.rect.x(), el.rect.y(), PixelsToMm(el.image.width()), PixelsToMm(el.image.height()));
                     e.item.clip = el.rect;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -329,7 +330,9 @@ TEST(DanfeRetrato, IssuerBoxWithAndWithoutLogo) {
         EXPECT_NEAR(EmPixels(Elemento(form.Layout(), QStringLiteral("rlmEndereco"))->rect.left()), 80, 1e-9);
         const report::Document doc = form.Gerar();
         const auto imagens = std::count_if(doc.pages[0].items.begin(), doc.pages[0].items.end(),
-                                           [](const report::Item& i) { return i.kind == report::Item::Kind::Image; });
+                                           [](const report::Item& i) {
+                                               return i.kind == report::Item::Kind::Image && i.text == QLatin1String("logo");
+                                           });
         EXPECT_EQ(imagens, 1);
     }
     {
@@ -1246,6 +1249,85 @@ TEST(DanfeQuadros, CellsAndBandsByTheNotesGroups) {
         ASSERT_GT(completa.size(), 22);
         EXPECT_TRUE(textos.contains(completa.left(22))) << completa.toStdString();
     }
+}
+
+
+TEST(DanfeItens, EverySecondItemIsShaded) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 4);
+    TLmqNFeDANFeRL danfe;
+    danfe.AlternaCoresProdutos = true;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    std::vector<double> sombras;
+    std::map<QString, double> topos;
+    for (const report::Item& i : doc.pages[0].items) {
+        if (i.kind == report::Item::Kind::Image && std::abs(EmPixels(i.rect.height()) - 12) < 1e-6) {
+            EXPECT_EQ(i.image.pixel(0, 0), qRgb(0xE5, 0xE5, 0xE5));
+            sombras.push_back(i.rect.top());
+        }
+        if (i.kind == report::Item::Kind::Text && i.text.startsWith(QLatin1Char('P'))) topos[i.text] = i.rect.top();
+    }
+    ASSERT_EQ(sombras.size(), 2u);
+    // Each shade starts at its item line's top, one pixel above its cells.
+    EXPECT_NEAR(EmPixels(topos[QStringLiteral("P2")] - sombras[0]), 1, 1e-6);
+    EXPECT_NEAR(EmPixels(topos[QStringLiteral("P4")] - sombras[1]), 1, 1e-6);
+    danfe.AlternaCoresProdutos = false;
+    const report::Document sem = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    for (const report::Item& i : sem.pages[0].items)
+        EXPECT_FALSE(i.kind == report::Item::Kind::Image && std::abs(EmPixels(i.rect.height()) - 12) < 1e-6);
+}
+
+// An item description taller than a page flows on over the pages, whole.
+TEST(DanfeItens, AnItemTallerThanAPageFlowsOn) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 2);
+    QStringList palavras;
+    for (int i = 1; i <= 610; ++i) palavras << QStringLiteral("texto%1").arg(i, 4, 10, QLatin1Char('0'));
+    nfe.Det.Items(0).infAdProd = palavras.join(QLatin1Char(' '));
+    ASSERT_GE(nfe.Det.Items(0).infAdProd.size(), 6000);
+    TLmqNFeDANFeRL danfe;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    ASSERT_GE(doc.pageCount(), 2);
+    ASSERT_LE(doc.pageCount(), 6);
+    QStringList lidas;
+    for (const QString& t : doc.texts())
+        for (const QString& w : Palavras(t))
+            if (w.startsWith(QStringLiteral("texto"))) lidas << w;
+    EXPECT_EQ(lidas, palavras);
+    EXPECT_TRUE(doc.texts().contains(QStringLiteral("P2")));
+}
+
+
+// Discounts as percentages: "PERC.(%)" over the discount column, the item's
+// total in the total column, and no net total for the later prints.
+TEST(DanfeItens, PercentDiscountsTurnTheNetTotalOff) {
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 1);
+    // 10% of 2 x 1,50.
+    nfe.Det.Items(0).Prod.vDesc = Moeda{3000, -4};
+    TLmqNFeDANFeRL danfe;
+    danfe.ImprimeDescPorPercentual = true;
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_FALSE(danfe.ImprimeTotalLiquido);
+    const QStringList textos = gravador.last().texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("PERC.(%)")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("10,00")));
+    danfe.ImprimeDescPorPercentual = false;
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_FALSE(danfe.ImprimeTotalLiquido);
+    // The columns keep their plain captions: "VALOR" / "TOTAL" and
+    // "VALOR" / "DESCONTO".
+    const QStringList depois = gravador.last().texts();
+    EXPECT_TRUE(depois.contains(QStringLiteral("TOTAL")));
+    EXPECT_TRUE(depois.contains(QStringLiteral("DESCONTO")));
+    EXPECT_FALSE(depois.contains(QStringLiteral("LÍQUIDO")));
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ QRectF Px(double l, double t, double w, double h) {
     return {PixelsToMm(l), PixelsToMm(t), PixelsToMm(w), PixelsToMm(h)};
 }
 
+// A filled area: a one-pixel picture of the colour, stretched over it.
+Element Preenchimento(QRgb cor, QRectF area) {
+    QImage ponto(1, 1, QImage::Format_RGB32);
+    ponto.fill(cor);
+    return report::Image(ponto, area, true, QStringLiteral("preenchimento"));
+}
+
 // The access key's digits, as many as the Id holds.
 QString DigitosChave(const TNFe& nfe) {
     QString digitos;
@@ -202,10 +209,11 @@ void TfrlDANFeRLRetrato::InicializarDados() {
 void TfrlDANFeRLRetrato::DefinirAvisos(report::Band& b) {
     const PassoFontes fonte{danfe_.Fonte};
     double y = 0;
-    const FontSpec faixa = fonte(tagOutro, 16, true);
-    // The layer fills no shapes: the strip is framed, its text black.
+    FontSpec faixa = fonte(tagOutro, 16, true);
+    faixa.color = 0xffffffff;
+    // White on grey.
     auto tarja = [&](const QString& texto, double altura) {
-        b.add(report::Frame(Px(0, y, 742, 19)));
+        b.add(Preenchimento(qRgb(128, 128, 128), Px(0, y, 742, 19)));
         b.add(report::Text(texto, Px(0, y + 1, 742, 19), faixa, report::Align::Center));
         y += altura;
     };
@@ -572,6 +580,7 @@ void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
     };
     enum { cCodigo, cDescricao, cNCM, cCST, cCFOP, cUnid, cQtd, cUnit, cTotal, cDesconto, cBase, cICMS, cIPI, cAliqICMS, cAliqIPI };
     const FontSpec leg = fonte(tagLegenda, 7, false);
+    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(0, topo, 740, 19)));
     b.add(report::Frame(Px(0, topo, 740, 19)));
     for (size_t i = 0; i < colunas.size(); ++i) {
         const Coluna& c = colunas[i];
@@ -584,8 +593,11 @@ void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
         }
         if (i >= cAliqICMS) {
             b.add(report::Text(c.cima, Px(c.esquerda, topo + 10, c.largura, 8), leg, report::Align::Center));
+        } else if (c.baixo.isEmpty() && ((i == cCodigo && c.largura <= 90) || (i == cDescricao && c.largura <= 128))) {
+            // Narrow code and description captions take two lines.
+            b.add(report::Text(c.cima, Px(c.esquerda, topo + 1, c.largura, 8), leg, report::Align::Center)).wrap = true;
         } else if (c.baixo.isEmpty()) {
-            b.add(report::Text(c.cima, Px(c.esquerda, topo + 6, c.largura, 8), leg, report::Align::Center)).wrap = true;
+            b.add(report::Text(c.cima, Px(c.esquerda, topo + 6, c.largura, 8), leg, report::Align::Center));
         } else {
             b.add(report::Text(c.cima, Px(c.esquerda, topo + 1, c.largura, 8), leg, report::Align::Center));
             b.add(report::Text(c.baixo, Px(c.esquerda, topo + 9, c.largura, 8), leg, report::Align::Center));
@@ -612,6 +624,13 @@ void TfrlDANFeRLRetrato::DefinirItens(report::Band& b) {
         e.wrap = cresce;
     };
     const auto moeda = [](const Moeda& m) { return FormatarMoeda(m); };
+    if (danfe_.AlternaCoresProdutos) {
+        // Every second item (the 2nd, 4th, ...) on the light grey.
+        Element sombra = Preenchimento(qRgb(0xE5, 0xE5, 0xE5), Px(0, 0, 740, altura));
+        sombra.toBandBottom = true;
+        sombra.printIf = [](const report::PrintContext& c) { return c.value(QStringLiteral("ITEM")).toInt64() % 2 == 1; };
+        d.add(std::move(sombra));
+    }
     cel(cCodigo, [item, &danfe](const report::PrintContext& c) {
         const TProd& p = item(c).Prod;
         return danfe.ManterCodigo(p.cEAN, p.cProd);
@@ -714,11 +733,9 @@ namespace {
 // ending on its bottom line.
 struct Quadro {
     report::Band& b;
-    FontSpec legenda, valor;
+    FontSpec legenda, valor, tituloFonte;
     int aux;  // pixels a left-aligned value loses when rendered for PDF
-    void titulo(const QString& texto, double y) const {
-        b.add(report::Text(texto, Px(0, y, 500, 10), FontSpec(valor.points, true)));
-    }
+    void titulo(const QString& texto, double y) const { b.add(report::Text(texto, Px(0, y, 500, 10), tituloFonte)); }
     void celula(double x, double topoLinha, double fundoLinha, const QString& leg, const QString& val, double largura,
                 report::Align a = report::Align::Left, double desvioLegenda = 1) const {
         if (!leg.isEmpty()) b.add(report::Text(leg, Px(x + 3, topoLinha + desvioLegenda, largura + 4, 9), legenda));
@@ -750,7 +767,7 @@ QString Hora(TDateTime valor) {
 
 void TfrlDANFeRLRetrato::DefinirDestinatario(report::Band& b) {
     const PassoFontes fonte{danfe_.Fonte};
-    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
     const int A = danfe_.AltLinhaComun;
     q.titulo(QStringLiteral("DESTINATÁRIO / REMETENTE"), 0);
     const double topo = 11;
@@ -790,7 +807,7 @@ void TfrlDANFeRLRetrato::DefinirDestinatario(report::Band& b) {
 
 void TfrlDANFeRLRetrato::DefinirLocal(report::Band& b, const TLocal& l, const QString& titulo) {
     const PassoFontes fonte{danfe_.Fonte};
-    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
     q.titulo(titulo, 0);
     const double topo = 12;
     b.add(report::Frame(Px(0, topo, 740, 90)));
@@ -833,13 +850,14 @@ void TfrlDANFeRLRetrato::AdicionarFaturaReal(report::Band& b) {
         }
     }
     const PassoFontes fonte{danfe_.Fonte};
-    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), auxDiferencaPDF_};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
     const int A = danfe_.AltLinhaComun;
     q.titulo(QStringLiteral("FATURA"), 0);
     const double topo = 12;
     b.add(report::Frame(Px(0, topo, 740, A + 1)));
     const FontSpec leg = fonte(tagLegenda, 7, false);
     const double linhaLegendas = topo + 1 + 9;
+    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(1, topo + 1, 738, linhaLegendas - topo - 1)));
     q.horizontal(linhaLegendas);
     // The values' line ends A below the box's top, never above the captions.
     const double fundo = std::max(topo + A, linhaLegendas + 1 + 12);
@@ -878,11 +896,12 @@ void TfrlDANFeRLRetrato::AdicionarFatura(report::Band& b) {
     const TDupCollection& dups = nfe_.Cobr.Dup;
     if (dups.Count() == 0) return;
     const PassoFontes fonte{danfe_.Fonte};
-    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), auxDiferencaPDF_};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
     q.titulo(QStringLiteral("DUPLICATAS"), 0);
     const int n = std::min(60, dups.Count());
     const double topo = 12;
     const double alto = AlturaQuadroCelulas(n);
+    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(0, topo, 740, 11)));
     b.add(report::Frame(Px(0, topo, 740, alto)));
     for (double x : {185.0, 370.0, 555.0}) q.vertical(x, topo, topo + alto);
     const FontSpec leg = fonte(tagLegenda, 7, false);
@@ -919,11 +938,12 @@ void TfrlDANFeRLRetrato::AdicionarInformacoesPagamento(report::Band& b) {
     const TpagCollection& pags = nfe_.pag;
     if (danfe_.ExibeCampoDePagamento != TpcnInformacoesDePagamento::eipQuadro || pags.Count() == 0) return;
     const PassoFontes fonte{danfe_.Fonte};
-    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), auxDiferencaPDF_};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
     q.titulo(QStringLiteral("PAGAMENTO"), 0);
     const int n = std::min(16, pags.Count());
     const double topo = 12;
     const double alto = AlturaQuadroCelulas(n);
+    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(0, topo, 740, 11)));
     b.add(report::Frame(Px(0, topo, 740, alto)));
     for (double x : {189.0, 372.0, 558.0}) q.vertical(x, topo, topo + alto);
     const FontSpec leg = fonte(tagLegenda, 7, false);
@@ -955,10 +975,12 @@ void TfrlDANFeRLRetrato::AdicionarInformacoesPagamento(report::Band& b) {
 
 void TfrlDANFeRLRetrato::DefinirImposto(report::Band& b) {
     const PassoFontes fonte{danfe_.Fonte};
-    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
     const int A = danfe_.AltLinhaComun;
     q.titulo(QStringLiteral("CÁLCULO DO IMPOSTO"), 0);
     const double topo = 11;
+    // The grey block behind the note's total.
+    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(573, topo + A, 167, A - 1)));
     b.add(report::Frame(Px(0, topo, 740, 2 * A + 1)));
     q.horizontal(topo + A);
     const TICMSTot& t = nfe_.Total.ICMSTot;
@@ -1005,7 +1027,7 @@ void TfrlDANFeRLRetrato::DefinirImposto(report::Band& b) {
 
 void TfrlDANFeRLRetrato::DefinirTransporte(report::Band& b) {
     const PassoFontes fonte{danfe_.Fonte};
-    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), auxDiferencaPDF_};
+    const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 11, true), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
     const int A = danfe_.AltLinhaComun;
     q.titulo(QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"), 0);
     const TTransp& tr = nfe_.Transp;
@@ -1468,6 +1490,9 @@ void TLmqNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
             notas.push_back({&n.NFe, cancelada(n)});
         }
     }
+    // Discounts as percentages leave no net total, for this print and the
+    // later ones.
+    if (ImprimeDescPorPercentual) ImprimeTotalLiquido = false;
     // Landscape and simplified layouts are not kept: every kind prints the
     // portrait one.
     TfrlDANFeRLRetrato::Imprimir(*this, notas);
