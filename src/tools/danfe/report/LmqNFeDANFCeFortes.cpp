@@ -11,7 +11,9 @@
 #include "tools/danfe/nfe/lmqValidador.h"
 #include "tools/danfe/report/LmqNFeDANFeRL.h"
 
+#include <QColor>
 #include <QDate>
+#include <QImage>
 #include <QDateTime>
 #include <QTime>
 
@@ -345,8 +347,14 @@ report::Layout TLmqNFeDANFCeFortesFr::rlVenda() const {
         if (homologacao) linhas << QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO") << QStringLiteral("SEM VALOR FISCAL");
         if (contingencia && nfe.procNFe.nProt.isEmpty())
             linhas << QStringLiteral("EMITIDA EM CONTINGÊNCIA") << QStringLiteral("Pendente de Autorização");
-        // Without lines the grey band keeps its height.
-        cab.push_back(Memo(linhas.join(QLatin1Char('\n')), Arial(9, true), Align::Center, x2, w2, linhas.isEmpty() ? 12 : 0));
+        // A silver band behind the lines; without lines it keeps its height.
+        Band b = Memo(linhas.join(QLatin1Char('\n')), Arial(9, true), Align::Center, x2, w2, linhas.isEmpty() ? 12 : 0);
+        QImage prata(1, 1, QImage::Format_RGB32);
+        prata.fill(QColor(192, 192, 192));
+        Element fundo = report::Image(prata, {x2, 0, w2, PixelsToMm(1)}, true, QStringLiteral("rlbMsgContingencia"));
+        fundo.toBandBottom = true;
+        b.elements.insert(b.elements.begin(), fundo);
+        cab.push_back(b);
     }
     if (!Resumido) {
         const FontSpec f = Arial(9, true);
