@@ -23,7 +23,6 @@
 namespace report {
 
 class PrintContext;
-class RowSource;
 
 enum class Paper { A4, Letter, Legal, Custom };
 enum class Orientation { Portrait, Landscape };
@@ -147,18 +146,6 @@ struct Group {
     Band footer;
 };
 
-// A part of the report with rows of its own (a sub-report): its header bands
-// print once before its rows, its detail bands in their order once per row,
-// its footer bands once after the rows. Handlers and conditions of its bands
-// see the part's own row (the headers its first, the footers its last, the
-// empty row when it has none).
-struct Section {
-    std::shared_ptr<RowSource> rows;
-    std::vector<Band> headers;
-    std::vector<Band> details;
-    std::vector<Band> footers;
-};
-
 struct Layout {
     QString name;
     PageSetup page;
@@ -169,9 +156,6 @@ struct Layout {
     Band columnHeader;  // under the page header on every page
     std::vector<Group> groups;  // outermost first
     Band detail;
-    // After the detail rows and the group footers, before the summary, in
-    // their order.
-    std::vector<Section> sections;
     Band summary;       // once, after the last row
     Band pageFooter;
     bool pageFooterLastPageOnly = false;

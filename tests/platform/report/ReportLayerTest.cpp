@@ -4,6 +4,8 @@
 
 #include "ReportTestSupport.h"
 
+#include "report/Sections.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -360,11 +362,10 @@ TEST(ReportSources, SectionsPrintTheirOwnRowsBetweenTheDetailAndTheSummary) {
     rod.height = 4;
     rod.add(Text(QStringLiteral("fim da vazia"), {0, 0, 50, 4}));
     vazia.footers.push_back(rod);
-    l.sections = {itens, vazia};
     l.summary.height = 5;
     l.summary.add(Text(QStringLiteral("RESUMO"), {0, 0, 50, 5}));
     auto um = RecordSource({QStringLiteral("N")}, {N(1)});
-    const Document doc = Generate(l, *um);
+    const Document doc = Generate(l, *um, {itens, vazia});
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(pageTexts(doc, 0), (QStringList{"1", "ITENS desde a", "a", "b", "depois de b", "último b", "vazia: sim",
                                               "fim da vazia", "RESUMO"}));

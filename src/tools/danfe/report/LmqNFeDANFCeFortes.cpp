@@ -294,10 +294,12 @@ QString TLmqNFeDANFCeFortesFr::URLConsulta() const {
     return set ? set->GetURLConsultaNFCe(nfe_.Ide.cUF, nfe_.Ide.tpAmb, nfe_.infNFe.Versao()) : QString();
 }
 
-report::Layout TLmqNFeDANFCeFortesFr::rlVenda() const {
+TLayoutCupom TLmqNFeDANFCeFortesFr::rlVenda() const {
     const TLmqNFeDANFCeFortes& r = fLmqNFeDANFCeFortes;
     const TNFe& nfe = nfe_;
-    report::Layout l;
+    TLayoutCupom cupom;
+    report::Layout& l = cupom.Layout;
+    std::vector<report::Section>& partes = cupom.Partes;
     l.name = QStringLiteral("rlVenda");
     l.page = Pagina(302);
     const double W = l.page.content().width();
@@ -362,7 +364,7 @@ report::Layout TLmqNFeDANFCeFortesFr::rlVenda() const {
             QStringLiteral("#|Cód|Descrição|Qtd|Un|Vl Unit.|Vl Total"), w2 - PixelsToMm(10), f);
         cab.push_back(Rotulo(legenda, f, Align::Right, x2, w2, 14));
     }
-    l.sections.push_back(std::move(cabecalho));
+    partes.push_back(std::move(cabecalho));
 
     // Items: one record an item.
     if (!Resumido) {
@@ -451,7 +453,7 @@ report::Layout TLmqNFeDANFCeFortesFr::rlVenda() const {
                 });
         }
         itens.footers.push_back(Gap(2));
-        l.sections.push_back(std::move(itens));
+        partes.push_back(std::move(itens));
     }
 
     // Totals and payments: one record a payment.
@@ -498,7 +500,7 @@ report::Layout TLmqNFeDANFCeFortesFr::rlVenda() const {
             Par(b, QStringLiteral("Troco R$"), n9, fixo(Valor(troco)), n9, x2, w2, 44, 0);
             pagamentos.footers.push_back(b);
         }
-        l.sections.push_back(std::move(pagamentos));
+        partes.push_back(std::move(pagamentos));
     }
 
     // Key, consumer, messages, QR code and footer: the report's summary.
@@ -630,14 +632,16 @@ report::Layout TLmqNFeDANFCeFortesFr::rlVenda() const {
     s.push_back(Rotulo(r.Sistema.isEmpty() ? QStringLiteral("Projeto Lumarquete  ") : r.Sistema + QString(8, QLatin1Char(' ')),
                        fs, Align::Right, x2, w2, 10));
     s.push_back(Gap(r.EspacoFinal));
-    l.sections.push_back(std::move(resumo));
-    return l;
+    partes.push_back(std::move(resumo));
+    return cupom;
 }
 
-report::Layout TLmqNFeDANFCeFortesFr::rlCancelamento() const {
+TLayoutCupom TLmqNFeDANFCeFortesFr::rlCancelamento() const {
     const TLmqNFeDANFCeFortes& r = fLmqNFeDANFCeFortes;
     const TNFe& nfe = nfe_;
-    report::Layout l;
+    TLayoutCupom cupom;
+    report::Layout& l = cupom.Layout;
+    std::vector<report::Section>& partes = cupom.Partes;
     l.name = QStringLiteral("rlCancelamento");
     l.page = Pagina(280);
     const double W = l.page.content().width();
@@ -730,16 +734,16 @@ report::Layout TLmqNFeDANFCeFortesFr::rlCancelamento() const {
     s.push_back(Rotulo(r.Sistema.isEmpty() ? QStringLiteral("Projeto Lumarquete") : r.Sistema + QString(8, QLatin1Char(' ')), fs,
                        Align::Right, x, w, 10));
     s.push_back(Gap(r.EspacoFinal));
-    l.sections.push_back(std::move(sec));
-    return l;
+    partes.push_back(std::move(sec));
+    return cupom;
 }
 
 report::Document TLmqNFeDANFCeFortesFr::Gerar(bool cancelamento) const {
     TLmqNFe* set = fLmqNFeDANFCeFortes.LmqNFe();
     const qsizetype avisosAntes = set ? set->Avisos().size() : 0;
-    const report::Layout l = cancelamento ? rlCancelamento() : rlVenda();
+    const TLayoutCupom l = cancelamento ? rlCancelamento() : rlVenda();
     auto um = report::RecordSource({QStringLiteral("I")}, {fb::Value(fb::Value::Storage(int64_t(0)))});
-    report::Document doc = report::Generate(l, *um);
+    report::Document doc = report::Generate(l.Layout, *um, l.Partes);
     if (set)
         for (qsizetype i = avisosAntes; i < set->Avisos().size(); ++i)
             if (!doc.diagnostics.contains(set->Avisos()[i])) doc.diagnostics << set->Avisos()[i];

@@ -6,12 +6,14 @@
 
 #include "report/Document.h"
 #include "report/Layout.h"
+#include "report/Sections.h"
 
 #include "tools/danfe/report/LmqNFeDANFCEClass.h"
 
 #include <QFont>
 
 #include <cstdint>
+#include <vector>
 
 namespace lumarquete {
 
@@ -54,6 +56,12 @@ private:
     const TNFe* fpNFe_ = nullptr;
 };
 
+// A receipt's layout: the page and the parts it prints, top to bottom.
+struct TLayoutCupom {
+    report::Layout Layout;
+    std::vector<report::Section> Partes;
+};
+
 // The receipt template of one request: the sale receipt and the cancelled
 // receipt of the renderer's current note, with the renderer's settings.
 class TLmqNFeDANFCeFortesFr {
@@ -65,8 +73,8 @@ public:
 
     // The report laid out for the note; the page follows the renderer's
     // paper, margins and continuous-form settings.
-    report::Layout rlVenda() const;
-    report::Layout rlCancelamento() const;
+    TLayoutCupom rlVenda() const;
+    TLayoutCupom rlCancelamento() const;
     // The generated receipt, with the warnings of the document set (missing
     // consultation addresses, QR codes without the taxpayer's token) among
     // its diagnostics.
