@@ -4,6 +4,9 @@
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"
 #include "tools/danfe/app/GeralLumarquete.h"
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
+#include "tools/danfe/report/LmqNFeDANFCeFortes.h"
+#include "tools/danfe/report/LmqNFeDANFeRL.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -282,9 +285,14 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
     Memo2->setObjectName(QStringLiteral("Memo2"));
     caixa(TabSheet6)->addWidget(Memo2, 1);
 
-    // The print commands are not built yet: their controls stay disabled.
+    // The stored texts' print is not built yet: its button stays disabled.
     Button3->setEnabled(false);
-    Button5->setEnabled(false);
+
+    LmqNFe1 = std::make_unique<TLmqNFe>();
+    LmqNFeDANFeRL1 = std::make_unique<TLmqNFeDANFeRL>();
+    LmqNFeDANFCeFortes1 = std::make_unique<TLmqNFeDANFCeFortes>();
+    ConfiguraLmqNFeDaJanela(*LmqNFe1, *LmqNFeDANFeRL1, *LmqNFeDANFCeFortes1);
+    LmqNFeDANFCeFortes1->FonteLinhaItem = FonteLinhaItemDaJanela();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -306,7 +314,7 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
         {BitBtn1, &TFrLumarqueteIni::BitBtn1Click}, {BitBtn2, &TFrLumarqueteIni::BitBtn2Click},
         {BitBtn3, &TFrLumarqueteIni::BitBtn3Click}, {BitBtn4, &TFrLumarqueteIni::BitBtn4Click},
         {BitBtn5, &TFrLumarqueteIni::BitBtn5Click}, {BitBtn6, &TFrLumarqueteIni::BitBtn6Click},
-        {BitBtn8, &TFrLumarqueteIni::BitBtn8Click},
+        {BitBtn8, &TFrLumarqueteIni::BitBtn8Click}, {Button5, &TFrLumarqueteIni::Button5Click},
     };
     for (const auto& [b, h] : cliques)
         connect(b, &QPushButton::clicked, this, [this, h = h] { Protegido([this, h] { (this->*h)(); }); });
@@ -329,6 +337,62 @@ bool TFrLumarqueteIni::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+TFrLumarqueteIni::~TFrLumarqueteIni() {
+    // The renderers go before the set they are bound to.
+    LmqNFeDANFCeFortes1.reset();
+    LmqNFeDANFeRL1.reset();
+    LmqNFe1.reset();
+}
+
+void TFrLumarqueteIni::ExigeNota() const {
+    TNotasFiscais& notas = LmqNFe1->NotasFiscais();
+    if (notas.Count() > 0) return;
+    const TResultadoCargaNFe& r = notas.Resultado();
+    if (r.xmlInvalido)
+        throw ELmqNFeException(QStringLiteral("Arquivo XML inválido: %1 (posição %2)").arg(r.mensagem).arg(r.posicao));
+    if (!r.eventos.empty()) {
+        const EventoNfeXml& e = r.eventos.front();
+        bool ok = false;
+        const TpcnTpEvento tipo = StrToTpEventoDFe(ok, e.tipo, QStringLiteral("NFe"));
+        const QString descricao = ok ? TpEventoToDescStr(tipo) : QString();
+        throw ELmqNFeException(QStringLiteral("Não há NF-e neste arquivo: evento %1%2 da chave %3")
+                                   .arg(e.tipo, descricao.isEmpty() ? QString() : QStringLiteral(" (") + descricao + QLatin1Char(')'),
+                                        TLmqNFe::FormatarChaveAcesso(e.chave)));
+    }
+    throw ELmqNFeException(QStringLiteral("Não há NF-e neste arquivo: elemento raiz <%1>").arg(r.raiz));
+}
+
+void TFrLumarqueteIni::ImprimeConjunto() {
+    const TNFe& nfe = LmqNFe1->NotasFiscais().Items(0).NFe;
+    // The note's own model; the key's model digits when it has none.
+    QString chave;
+    for (QChar c : nfe.infNFe.ID)
+        if (c.isDigit()) chave += c;
+    const QString modelo = nfe.Ide.modelo > 0 ? QString::number(nfe.Ide.modelo).rightJustified(2, QLatin1Char('0')) : chave.mid(20, 2);
+    if (modelo == QLatin1String("65")) LmqNFe1->SetDANFE(LmqNFeDANFCeFortes1.get());
+    else if (modelo == QLatin1String("55")) LmqNFe1->SetDANFE(LmqNFeDANFeRL1.get());
+    else
+        throw ELmqNFeException(QStringLiteral("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (") +
+                               modelo + QStringLiteral(")desconhecido"));
+    LmqNFe1->NotasFiscais().Imprimir();
+}
+
+void TFrLumarqueteIni::Button5Click() {
+    const QString arquivo = ui::dialogs().OpenFile(QString(), QString(),
+                                                   QStringLiteral("arquivos XML´s (*.xml);;Todos os arquivos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    LmqNFe1->NotasFiscais().Clear();
+    LmqNFe1->NotasFiscais().LoadFromFile(arquivo);
+    ExigeNota();
+    if (RadioButton1->isChecked()) {
+        ImprimeConjunto();
+        return;
+    }
+    LmqNFe1->SetDANFE(RadioButton2->isChecked() ? static_cast<TLmqDANFeRenderizador*>(LmqNFeDANFeRL1.get())
+                                                : static_cast<TLmqDANFeRenderizador*>(LmqNFeDANFCeFortes1.get()));
+    LmqNFe1->NotasFiscais().Imprimir();
 }
 
 void TFrLumarqueteIni::Protegido(const std::function<void()>& acao) {

@@ -1,0 +1,191 @@
+// The main window's print of a file chosen on disk, offscreen: the dialog
+// service's script picks the file, the preview service records each job as
+// a PDF, read back with pdftotext and zbarimg. Corpus files are copied to a
+// temporary folder first.
+#include "LumarqueteFixture.h"
+#include "app/TFrMensBrevanton2.h"
+#include "report/Preview.h"
+#include "tools/danfe/app/DModDbApl.h"
+#include "tools/danfe/app/DModDbEmp.h"
+#include "tools/danfe/app/GeralLumarquete.h"
+#include "tools/danfe/app/Lumarquete_Ini.h"
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
+#include "tools/danfe/report/LmqNFeDANFCeFortes.h"
+#include "tools/danfe/report/LmqNFeDANFeRL.h"
+#include "ui/ScriptedDialogs.h"
+
+#include "CorpusSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace lumarquete;
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+QString Rodar(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(programa);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString TextoPdf(const QString& pdf) {
+    QStringList linhas;
+    for (const QStringList& p : testsupport::PdfPages(pdf)) linhas << p;
+    return linhas.join(QLatin1Char(' '));
+}
+
+QString CodigoPdf(const QString& pdf, const testsupport::TempFolder& tmp) {
+    const QString png = tmp.file(QStringLiteral("pagina"));
+    Rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
+    return Rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png + QStringLiteral(".png")}).trimmed();
+}
+
+class ImpressaoJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fixture.Pronto());
+        anterior = TFrMensBrevanton2::DefineRelator([](const QString&, const QStringList&, const QString&) {});
+        TInfServico::Limpa();
+        apl = std::make_unique<Tdmdbapl>();
+        dmdbapl = apl.get();
+        emp = std::make_unique<Tdmdbemp>();
+        dmdbemp = emp.get();
+        QFile f(executaveis.file(QStringLiteral("Brevanton2")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        janela = std::make_unique<TFrLumarqueteIni>(nullptr, executaveis.path());
+        janela->show();
+    }
+    void TearDown() override {
+        janela.reset();
+        emp.reset();
+        apl.reset();
+        TFrMensBrevanton2::DefineRelator(anterior);
+        TInfServico::Limpa();
+    }
+    // A corpus file copied into the temporary folder.
+    QString Copia(const char* prefixo) {
+        const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+        const QStringList nomes = pasta.entryList({u8(prefixo) + QStringLiteral("_*.xml")}, QDir::Files);
+        if (nomes.size() != 1) return {};
+        const QString destino = arquivos.file(nomes.front());
+        QFile::copy(pasta.filePath(nomes.front()), destino);
+        return destino;
+    }
+    // Button5 on the file; the messages its box showed.
+    QStringList Imprime(const QString& arquivo) {
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        janela->Button5->click();
+        return dialogos.messages();
+    }
+
+    LumarqueteFixture fixture;
+    testsupport::TempFolder executaveis, arquivos, pdfs;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    report::RecordingPreviews previas{pdfs.path()};
+    report::PreviewsScope escopoPrevias{previas};
+    TFrMensBrevanton2::Relator anterior;
+    std::unique_ptr<Tdmdbapl> apl;
+    std::unique_ptr<Tdmdbemp> emp;
+    std::unique_ptr<TFrLumarqueteIni> janela;
+};
+
+TEST_F(ImpressaoJanela, AnyModelPrintsTheRendererOfTheNoteOrSaysWhatTheFileHolds) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    ASSERT_TRUE(janela->Button5->isEnabled());
+    EXPECT_EQ(janela->RadioButton1->text(), u8("Qualquer um"));
+    struct Caso {
+        const char* prefixo;
+        const char* recusa;   // the box's text; none: printed
+        const char* chave;    // the key in groups on the print
+        const char* titulo;   // a text of the renderer's layout
+    };
+    const std::vector<Caso> casos{
+        {"57", nullptr, "4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496",
+         "DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA"},
+        {"01", nullptr, "3519 0755 7739 6400 0164 5500 2000 1169 1513 7899 8522", "NF-E NÃO ENVIADA PARA SEFAZ"},
+        {"10", "Não há NF-e neste arquivo: evento 110110 (CCe) da chave ", nullptr, nullptr},
+        {"25", "Não há NF-e neste arquivo: evento 110111 (Cancelamento) da chave ", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        const QString arquivo = Copia(c.prefixo);
+        ASSERT_FALSE(arquivo.isEmpty()) << c.prefixo;
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        const int jobs = previas.count();
+        const QStringList caixas = Imprime(arquivo);
+        if (c.recusa) {
+            ASSERT_EQ(caixas.size(), 1) << c.prefixo;
+            EXPECT_TRUE(caixas.front().startsWith(u8(c.recusa))) << caixas.front().toStdString();
+            EXPECT_EQ(previas.count(), jobs) << c.prefixo;
+        } else {
+            EXPECT_TRUE(caixas.isEmpty()) << c.prefixo << " " << caixas.join('\n').toStdString();
+            ASSERT_EQ(previas.count(), jobs + 1) << c.prefixo;
+            const QString texto = TextoPdf(previas.pdfs().back());
+            EXPECT_TRUE(texto.contains(u8(c.chave))) << c.prefixo << "\n" << texto.toStdString();
+            EXPECT_TRUE(texto.contains(u8(c.titulo).normalized(QString::NormalizationForm_KC))) << c.prefixo;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes) << c.prefixo;
+    }
+    // The receipt's QR code is the note's own.
+    Imprime(Copia("57"));
+    const QString qr = janela->LmqNFe1->NotasFiscais().Items(0).NFe.infNFeSupl.qrCode;
+    EXPECT_EQ(CodigoPdf(previas.pdfs().back(), pdfs), qr);
+}
+
+TEST_F(ImpressaoJanela, TestChoicesForceTheirRendererAndACancelledDialogChangesNothing) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    janela->RadioButton2->setChecked(true);
+    EXPECT_TRUE(Imprime(Copia("51")).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_FALSE(TextoPdf(previas.pdfs().back()).contains(u8("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR")));
+    EXPECT_EQ(janela->LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(janela->LmqNFeDANFeRL1.get()));
+    janela->RadioButton3->setChecked(true);
+    EXPECT_TRUE(Imprime(Copia("01")).isEmpty());
+    ASSERT_EQ(previas.count(), 2);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA")));
+    EXPECT_EQ(janela->LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(janela->LmqNFeDANFCeFortes1.get()));
+    // Cancelled: the set keeps note 01, the receipt stays bound.
+    EXPECT_TRUE(Imprime(QString()).isEmpty());
+    EXPECT_EQ(previas.count(), 2);
+    ASSERT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 1);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Items(0).NFe.infNFe.ID, u8("NFe35190755773964000164550020001169151378998522"));
+    EXPECT_EQ(janela->LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(janela->LmqNFeDANFCeFortes1.get()));
+}
+
+TEST_F(ImpressaoJanela, AnUnknownModelIsNamedAndNothingPrints) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("57"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray xml = f.readAll();
+    f.close();
+    xml.replace("<mod>65</mod>", "<mod>57</mod>");
+    const QString arquivo = arquivos.file(QStringLiteral("modelo57.xml"));
+    QFile g(arquivo);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(xml);
+    g.close();
+    const QStringList caixas = Imprime(arquivo);
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas.front(), u8("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (57)desconhecido"));
+    EXPECT_EQ(previas.count(), 0);
+}
+
+}  // namespace
