@@ -15,6 +15,9 @@
 #include "ui/ScriptedDialogs.h"
 
 #include "CorpusSupport.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "ui/DBGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,53 @@ TEST_F(ImpressaoJanela, AnUnknownModelIsNamedAndNothingPrints) {
     ASSERT_EQ(caixas.size(), 1);
     EXPECT_EQ(caixas.front(), u8("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (57)desconhecido"));
     EXPECT_EQ(previas.count(), 0);
+}
+
+// A stored text of a real note beside the fixture's two texts without one:
+// the road to the stored texts of 2020, then Button3 on each row.
+TEST_F(ImpressaoJanela, StoredTextsPrintByTheirModelOrSayTheyHoldNoNote) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("57"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    {
+        fb::ConnectParams p;
+        p.databaseName = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+        p.password = QStringLiteral("masterkey");
+        fb::Database db(p);
+        db.Open();
+        fb::Query q(db);
+        q.setSql(QStringLiteral("INSERT INTO X000_ARQXML_2 (CODIGONFE, NFE_XMLNS, INFNFE_ID, INFNFE_VERSAO, TEXTO_XML, CODIGOIMP, "
+                                "CONTROLE) VALUES (2003, 'http://www.portalfiscal.inf.br/nfe', :ID, '4.00', :T, 1, 0)"));
+        q.ParamByName(QStringLiteral("ID")).setAsString(u8("NFe41200323285089000185650010000013051817822496"));
+        q.ParamByName(QStringLiteral("T")).setAsBlob(bytes);
+        q.ExecSQL();
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    TFrLumarqueteIni& w = *janela;
+    w.Button1->click();
+    ASSERT_TRUE(w.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+    w.DBGrid1DblClick();
+    ASSERT_TRUE(w.DBGrid2->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(10)));
+    w.DBGrid2DblClick();
+    ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
+    w.DBGrid3DblClick();
+    w.Button6->click();
+    ASSERT_TRUE(w.Button3->isEnabled());
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2003)));
+    dialogos.clear();
+    w.Button3->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
+    EXPECT_EQ(w.LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(w.LmqNFeDANFCeFortes1.get()));
+    // "<NFe>2001</NFe>" holds no note: the box says so and nothing prints.
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2001)));
+    w.Button3->click();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().front().startsWith(u8("Não há NF-e neste arquivo"))) << dialogos.messages().front().toStdString();
+    EXPECT_EQ(previas.count(), 1);
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ TEST_F(JanelaLumarquete, StartedAwayFromTheMainProgramItSaysSoOnceAndShowsItsFol
     EXPECT_EQ(w.PageControl1->PageCount(), 6);
     EXPECT_EQ(w.PageControlTab5->PageCount(), 5);
     EXPECT_TRUE(w.RadioButton1->isChecked());
-    // A file on disk prints; the stored texts' print is not there yet.
-    EXPECT_FALSE(w.Button3->isEnabled());
+    // The print commands are there.
+    EXPECT_TRUE(w.Button3->isEnabled());
     EXPECT_TRUE(w.Button5->isEnabled());
     EXPECT_TRUE(w.Button1->isEnabled());
     foto("pagina0");

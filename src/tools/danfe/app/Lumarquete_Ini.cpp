@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QBuffer>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -285,9 +286,6 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
     Memo2->setObjectName(QStringLiteral("Memo2"));
     caixa(TabSheet6)->addWidget(Memo2, 1);
 
-    // The stored texts' print is not built yet: its button stays disabled.
-    Button3->setEnabled(false);
-
     LmqNFe1 = std::make_unique<TLmqNFe>();
     LmqNFeDANFeRL1 = std::make_unique<TLmqNFeDANFeRL>();
     LmqNFeDANFCeFortes1 = std::make_unique<TLmqNFeDANFCeFortes>();
@@ -315,6 +313,7 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
         {BitBtn3, &TFrLumarqueteIni::BitBtn3Click}, {BitBtn4, &TFrLumarqueteIni::BitBtn4Click},
         {BitBtn5, &TFrLumarqueteIni::BitBtn5Click}, {BitBtn6, &TFrLumarqueteIni::BitBtn6Click},
         {BitBtn8, &TFrLumarqueteIni::BitBtn8Click}, {Button5, &TFrLumarqueteIni::Button5Click},
+        {Button3, &TFrLumarqueteIni::Button3Click},
     };
     for (const auto& [b, h] : cliques)
         connect(b, &QPushButton::clicked, this, [this, h = h] { Protegido([this, h] { (this->*h)(); }); });
@@ -377,6 +376,17 @@ void TFrLumarqueteIni::ImprimeConjunto() {
         throw ELmqNFeException(QStringLiteral("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (") +
                                modelo + QStringLiteral(")desconhecido"));
     LmqNFe1->NotasFiscais().Imprimir();
+}
+
+void TFrLumarqueteIni::Button3Click() {
+    // The bytes as stored, read now.
+    QByteArray bytes = dmdbemp->TextoXmlAtual();
+    QBuffer fluxo(&bytes);
+    fluxo.open(QIODevice::ReadOnly);
+    LmqNFe1->NotasFiscais().Clear();
+    LmqNFe1->NotasFiscais().LoadFromStream(fluxo);
+    ExigeNota();
+    ImprimeConjunto();
 }
 
 void TFrLumarqueteIni::Button5Click() {

@@ -69,6 +69,8 @@ public:
     void BitBtn8Click();
     // A file chosen on disk printed as the radio choice says.
     void Button5Click();
+    // The stored text of the current row printed by its note's model.
+    void Button3Click();
 
     // Text of a status panel (0 or 1).
     QString TextoPainel(int painel) const;
