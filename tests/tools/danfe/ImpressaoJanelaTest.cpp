@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -235,6 +237,48 @@ TEST_F(ImpressaoJanela, StoredTextsPrintByTheirModelOrSayTheyHoldNoNote) {
     w.Button3->click();
     ASSERT_EQ(dialogos.messages().size(), 1);
     EXPECT_TRUE(dialogos.messages().front().startsWith(u8("Não há NF-e neste arquivo"))) << dialogos.messages().front().toStdString();
+    EXPECT_EQ(previas.count(), 1);
+}
+
+// The imported files of 2020: the fixture's row names a folder that does
+// not exist; a row of the test names a copied note in upper case.
+TEST_F(ImpressaoJanela, ImportedFilesPrintFromTheirFolderOrAreNotFound) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QString copia = Copia("57");
+    ASSERT_FALSE(copia.isEmpty());
+    {
+        fb::ConnectParams p;
+        p.databaseName = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+        p.password = QStringLiteral("masterkey");
+        fb::Database db(p);
+        db.Open();
+        fb::Query q(db);
+        q.setSql(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, CODIGOIMP) VALUES (2004, :P, :N, 1)"));
+        q.ParamByName(QStringLiteral("P")).setAsString(arquivos.path() + QLatin1Char('/'));
+        q.ParamByName(QStringLiteral("N")).setAsString(QFileInfo(copia).fileName().toUpper());
+        q.ExecSQL();
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    TFrLumarqueteIni& w = *janela;
+    w.Button1->click();
+    ASSERT_TRUE(w.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+    w.DBGrid1DblClick();
+    ASSERT_TRUE(w.DBGrid2->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(10)));
+    w.DBGrid2DblClick();
+    ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
+    w.DBGrid3DblClick();
+    w.Button7->click();
+    ASSERT_TRUE(w.DBGrid6->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2004)));
+    dialogos.clear();
+    w.DBGrid6DblClick();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(w.Label18->text(), copia);
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
+    ASSERT_TRUE(w.DBGrid6->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2001)));
+    EXPECT_THROW(w.DBGrid6DblClick(), ELmqNFeException);
+    EXPECT_EQ(w.Label18->text(), QDir::toNativeSeparators(u8("/xml/2020/nota2001.xml")));
     EXPECT_EQ(previas.count(), 1);
 }
 

@@ -1,6 +1,8 @@
 #include "tools/danfe/app/Lumarquete_Ini.h"
 
+#include "records/Geralbrevanton_4.h"
 #include "fb/Error.h"
+#include "fb/Query.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"
 #include "tools/danfe/app/GeralLumarquete.h"
@@ -13,6 +15,7 @@
 
 #include <QBuffer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -320,7 +323,7 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
     connect(DBGrid1, &ui::DBGrid::titleClicked, this, [this](int c) { Protegido([this, c] { DBGrid1TitleClick(c); }); });
     connect(DBGrid4, &ui::DBGrid::titleClicked, this, [this](int c) { Protegido([this, c] { DBGrid4TitleClick(c); }); });
     // Double clicks anywhere on a grid, an empty one too.
-    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3}) g->viewport()->installEventFilter(this);
+    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid6}) g->viewport()->installEventFilter(this);
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Protegido([this] { ListBox2DblClick(); }); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
@@ -332,6 +335,7 @@ bool TFrLumarqueteIni::eventFilter(QObject* objeto, QEvent* evento) {
         if (objeto == DBGrid1->viewport()) Protegido([this] { DBGrid1DblClick(); });
         else if (objeto == DBGrid2->viewport()) Protegido([this] { DBGrid2DblClick(); });
         else if (objeto == DBGrid3->viewport()) Protegido([this] { DBGrid3DblClick(); });
+        else if (objeto == DBGrid6->viewport()) Protegido([this] { DBGrid6DblClick(); });
         else return QMainWindow::eventFilter(objeto, evento);
         return true;
     }
@@ -385,6 +389,19 @@ void TFrLumarqueteIni::Button3Click() {
     fluxo.open(QIODevice::ReadOnly);
     LmqNFe1->NotasFiscais().Clear();
     LmqNFe1->NotasFiscais().LoadFromStream(fluxo);
+    ExigeNota();
+    ImprimeConjunto();
+}
+
+void TFrLumarqueteIni::DBGrid6DblClick() {
+    fb::Query* q = DBGrid6->DataSet();
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    const QString caminho =
+        LocalizaCaminho(q->FieldByName(QStringLiteral("PATHARQ")).AsString(), q->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+    Label18->setText(caminho);
+    if (!QFileInfo(caminho).isFile()) throw ELmqNFeException(QStringLiteral("Arquivo não encontrado: ") + caminho);
+    LmqNFe1->NotasFiscais().Clear();
+    LmqNFe1->NotasFiscais().LoadFromFile(caminho);
     ExigeNota();
     ImprimeConjunto();
 }

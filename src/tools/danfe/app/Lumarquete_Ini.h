@@ -71,6 +71,9 @@ public:
     void Button5Click();
     // The stored text of the current row printed by its note's model.
     void Button3Click();
+    // The imported file of the current row (its folder and name joined,
+    // found whatever the letter case), shown in Label18 and printed.
+    void DBGrid6DblClick();
 
     // Text of a status panel (0 or 1).
     QString TextoPainel(int painel) const;
