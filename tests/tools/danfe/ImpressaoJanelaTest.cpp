@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <map>
 #include <memory>
 
 using namespace lumarquete;
@@ -280,6 +281,43 @@ TEST_F(ImpressaoJanela, ImportedFilesPrintFromTheirFolderOrAreNotFound) {
     EXPECT_THROW(w.DBGrid6DblClick(), ELmqNFeException);
     EXPECT_EQ(w.Label18->text(), QDir::toNativeSeparators(u8("/xml/2020/nota2001.xml")));
     EXPECT_EQ(previas.count(), 1);
+}
+
+// Every real file, chosen in turn with "Qualquer um": the notes of model 55
+// print as portrait DANFEs, those of model 65 as receipts, and the files
+// holding only an event say which.
+TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QStringList recibos{"13", "17", "21", "26", "49", "51", "52", "57"};
+    const std::map<QString, QString> recusas{{"10", "110110 (CCe)"}, {"24", "110110 (CCe)"}, {"40", "110110 (CCe)"},
+                                             {"50", "110110 (CCe)"}, {"25", "110111 (Cancelamento)"},
+                                             {"28", "110111 (Cancelamento)"}};
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    int danfes = 0, cupons = 0, recusados = 0;
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString prefixo = nome.left(2);
+        const QString arquivo = arquivos.file(nome);
+        QFile::copy(pasta.filePath(nome), arquivo);
+        const int jobs = previas.count();
+        const QStringList caixas = Imprime(arquivo);
+        const auto recusa = recusas.find(prefixo);
+        if (recusa != recusas.end()) {
+            ++recusados;
+            ASSERT_EQ(caixas.size(), 1) << nome.toStdString();
+            EXPECT_TRUE(caixas.front().startsWith(u8("Não há NF-e neste arquivo: evento ") + recusa->second + u8(" da chave ")))
+                << caixas.front().toStdString();
+            EXPECT_EQ(previas.count(), jobs) << nome.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(caixas.isEmpty()) << nome.toStdString() << ": " << caixas.join('\n').toStdString();
+        ASSERT_EQ(previas.count(), jobs + 1) << nome.toStdString();
+        const bool cupom = previas.last().title.endsWith(u8("-nfe.xml"));
+        EXPECT_EQ(cupom, recibos.contains(prefixo)) << nome.toStdString() << " " << previas.last().title.toStdString();
+        ++(cupom ? cupons : danfes);
+    }
+    EXPECT_EQ(danfes, 45);
+    EXPECT_EQ(cupons, 8);
+    EXPECT_EQ(recusados, 6);
 }
 
 }  // namespace
