@@ -224,6 +224,8 @@ TEST_F(ImpressaoJanela, StoredTextsPrintByTheirModelOrSayTheyHoldNoNote) {
     w.DBGrid2DblClick();
     ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
     w.DBGrid3DblClick();
+    // No stored event of the key.
+    EXPECT_FALSE(emp->CancelamentoGravado(u8("41200323285089000185650010000013051817822496")));
     w.Button6->click();
     ASSERT_TRUE(w.Button3->isEnabled());
     ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2003)));
@@ -318,6 +320,67 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
     EXPECT_EQ(danfes, 45);
     EXPECT_EQ(cupons, 8);
     EXPECT_EQ(recusados, 6);
+}
+
+// A stored NFC-e whose cancellation the audit file stores prints the
+// cancelled receipt; an event refused by the authority changes nothing.
+TEST_F(ImpressaoJanela, AStoredCancellationPrintsTheCancelledReceipt) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("57"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QString chave = u8("41200323285089000185650010000013051817822496");
+    fb::ConnectParams p;
+    p.databaseName = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+    p.password = QStringLiteral("masterkey");
+    auto grava = [&](const QStringList& comandos, bool texto) {
+        fb::Database db(p);
+        db.Open();
+        for (const QString& c : comandos) {
+            fb::Query q(db);
+            q.setSql(c);
+            q.ExecSQL();
+            db.DefaultTransaction().Commit();
+        }
+        if (texto) {
+            fb::Query q(db);
+            q.setSql(QStringLiteral("INSERT INTO X000_ARQXML_2 (CODIGONFE, NFE_XMLNS, INFNFE_ID, INFNFE_VERSAO, TEXTO_XML, CODIGOIMP, "
+                                    "CONTROLE) VALUES (2003, 'http://www.portalfiscal.inf.br/nfe', :ID, '4.00', :T, 1, 0)"));
+            q.ParamByName(QStringLiteral("ID")).setAsString(u8("NFe") + chave);
+            q.ParamByName(QStringLiteral("T")).setAsBlob(bytes);
+            q.ExecSQL();
+            db.DefaultTransaction().Commit();
+        }
+        db.Close();
+    };
+    grava({QStringLiteral("INSERT INTO X380_EVENTOS (CODIGO, CHAVENFE, TPEVENTO, CSTAT) VALUES (1, '%1', '110111', '573')").arg(chave)},
+          true);
+    TFrLumarqueteIni& w = *janela;
+    w.Button1->click();
+    ASSERT_TRUE(w.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+    w.DBGrid1DblClick();
+    ASSERT_TRUE(w.DBGrid2->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(10)));
+    w.DBGrid2DblClick();
+    ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
+    w.DBGrid3DblClick();
+    w.Button6->click();
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2003)));
+    // Refused (573): the sale receipt.
+    w.Button3->click();
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_FALSE(TextoPdf(previas.pdfs().back()).contains(u8("DOCUMENTO CANCELADO")));
+    // Accepted (135), read by a later print: the cancelled receipt.
+    grava({QStringLiteral("INSERT INTO X380_EVENTOS (CODIGO, CHAVENFE, TPEVENTO, CSTAT) VALUES (2, '%1', '110111', '135')").arg(chave)},
+          false);
+    // The module's transaction reads committed rows.
+    EXPECT_TRUE(emp->CancelamentoGravado(chave));
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Active());
+    w.Button3->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    ASSERT_EQ(previas.count(), 2);
+    const QString texto = TextoPdf(previas.pdfs().back());
+    EXPECT_TRUE(texto.contains(u8("DOCUMENTO CANCELADO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u8("Via Estabelecimento"))) << texto.toStdString();
 }
 
 }  // namespace

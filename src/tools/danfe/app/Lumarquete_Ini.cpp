@@ -367,8 +367,21 @@ void TFrLumarqueteIni::ExigeNota() const {
     throw ELmqNFeException(QStringLiteral("Não há NF-e neste arquivo: elemento raiz <%1>").arg(r.raiz));
 }
 
-void TFrLumarqueteIni::ImprimeConjunto() {
-    const TNFe& nfe = LmqNFe1->NotasFiscais().Items(0).NFe;
+void TFrLumarqueteIni::ImprimeConjunto(bool doArmazem) {
+    TNotasFiscais& notas = LmqNFe1->NotasFiscais();
+    auto digitos = [](const QString& id) {
+        QString r;
+        for (QChar c : id)
+            if (c.isDigit()) r += c;
+        return r;
+    };
+    if (doArmazem)
+        for (int i = 0; i < notas.Count(); ++i) {
+            NotaFiscal& n = notas.Items(i);
+            if (n.Situacao != QLatin1String("CANCELADA") && dmdbemp->CancelamentoGravado(digitos(n.NFe.infNFe.ID)))
+                n.Situacao = QStringLiteral("CANCELADA");
+        }
+    const TNFe& nfe = notas.Items(0).NFe;
     // The note's own model; the key's model digits when it has none.
     QString chave;
     for (QChar c : nfe.infNFe.ID)
@@ -379,7 +392,11 @@ void TFrLumarqueteIni::ImprimeConjunto() {
     else
         throw ELmqNFeException(QStringLiteral("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (") +
                                modelo + QStringLiteral(")desconhecido"));
-    LmqNFe1->NotasFiscais().Imprimir();
+    if (modelo == QLatin1String("65") && notas.Items(0).Situacao == QLatin1String("CANCELADA")) {
+        LmqNFeDANFCeFortes1->ImprimirDANFECancelado();
+        return;
+    }
+    notas.Imprimir();
 }
 
 void TFrLumarqueteIni::Button3Click() {
@@ -390,7 +407,7 @@ void TFrLumarqueteIni::Button3Click() {
     LmqNFe1->NotasFiscais().Clear();
     LmqNFe1->NotasFiscais().LoadFromStream(fluxo);
     ExigeNota();
-    ImprimeConjunto();
+    ImprimeConjunto(true);
 }
 
 void TFrLumarqueteIni::DBGrid6DblClick() {
@@ -403,7 +420,7 @@ void TFrLumarqueteIni::DBGrid6DblClick() {
     LmqNFe1->NotasFiscais().Clear();
     LmqNFe1->NotasFiscais().LoadFromFile(caminho);
     ExigeNota();
-    ImprimeConjunto();
+    ImprimeConjunto(true);
 }
 
 void TFrLumarqueteIni::Button5Click() {

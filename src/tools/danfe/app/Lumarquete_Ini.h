@@ -122,8 +122,10 @@ private:
     // After a load: the set holds a note, else what the text held instead
     // is raised.
     void ExigeNota() const;
-    // Binds the renderer of the first note's model and prints the set.
-    void ImprimeConjunto();
+    // Binds the renderer of the first note's model and prints the set; with
+    // doArmazem the notes whose cancellation the open audit file stores
+    // print as cancelled. A cancelled NFC-e prints the cancelled receipt.
+    void ImprimeConjunto(bool doArmazem = false);
 
     QString pastaExecutavel_;
     QLabel* painel0_ = nullptr;
