@@ -62,7 +62,8 @@ class ImpressaoJanela : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fixture.Pronto());
-        anterior = TFrMensBrevanton2::DefineRelator([](const QString&, const QStringList&, const QString&) {});
+        anterior = TFrMensBrevanton2::DefineRelator(
+            [this](const QString& m, const QStringList& linhas, const QString&) { relatos.push_back({m, linhas}); });
         TInfServico::Limpa();
         apl = std::make_unique<Tdmdbapl>();
         dmdbapl = apl.get();
@@ -105,6 +106,7 @@ protected:
     report::RecordingPreviews previas{pdfs.path()};
     report::PreviewsScope escopoPrevias{previas};
     TFrMensBrevanton2::Relator anterior;
+    std::vector<std::pair<QString, QStringList>> relatos;
     std::unique_ptr<Tdmdbapl> apl;
     std::unique_ptr<Tdmdbemp> emp;
     std::unique_ptr<TFrLumarqueteIni> janela;
@@ -296,12 +298,16 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
                                              {"28", "110111 (Cancelamento)"}};
     const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
     int danfes = 0, cupons = 0, recusados = 0;
+    QStringList avisados;
     for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
         const QString prefixo = nome.left(2);
         const QString arquivo = arquivos.file(nome);
         QFile::copy(pasta.filePath(nome), arquivo);
         const int jobs = previas.count();
+        relatos.clear();
         const QStringList caixas = Imprime(arquivo);
+        for (const auto& [titulo, linhas] : relatos)
+            if (linhas.join(QLatin1Char(' ')).contains(u8("chave"), Qt::CaseInsensitive)) avisados << prefixo;
         const auto recusa = recusas.find(prefixo);
         if (recusa != recusas.end()) {
             ++recusados;
@@ -320,6 +326,8 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
     EXPECT_EQ(danfes, 45);
     EXPECT_EQ(cupons, 8);
     EXPECT_EQ(recusados, 6);
+    // The key's warnings go with the print to the message window.
+    EXPECT_EQ(avisados, (QStringList{"08", "23", "26", "27", "29", "37", "39", "54", "55", "58", "59"}));
 }
 
 // A stored NFC-e whose cancellation the audit file stores prints the

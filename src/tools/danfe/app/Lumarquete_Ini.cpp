@@ -1,6 +1,7 @@
 #include "tools/danfe/app/Lumarquete_Ini.h"
 
 #include "records/Geralbrevanton_4.h"
+#include "app/TFrMensBrevanton2.h"
 #include "fb/Error.h"
 #include "fb/Query.h"
 #include "tools/danfe/app/DModDbApl.h"
@@ -392,11 +393,21 @@ void TFrLumarqueteIni::ImprimeConjunto(bool doArmazem) {
     else
         throw ELmqNFeException(QStringLiteral("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (") +
                                modelo + QStringLiteral(")desconhecido"));
-    if (modelo == QLatin1String("65") && notas.Items(0).Situacao == QLatin1String("CANCELADA")) {
+    const qsizetype avisosAntes = LmqNFe1->Avisos().size();
+    if (modelo == QLatin1String("65") && notas.Items(0).Situacao == QLatin1String("CANCELADA"))
         LmqNFeDANFCeFortes1->ImprimirDANFECancelado();
-        return;
-    }
-    notas.Imprimir();
+    else
+        notas.Imprimir();
+    MostraAvisos(avisosAntes);
+}
+
+void TFrLumarqueteIni::MostraAvisos(qsizetype avisosAntes) {
+    TNotasFiscais& notas = LmqNFe1->NotasFiscais();
+    QStringList linhas;
+    for (int i = 0; i < notas.Count(); ++i)
+        for (const QString& a : notas.Items(i).Avisos) linhas << QStringLiteral("NF-e %1: %2").arg(i + 1).arg(a);
+    for (qsizetype i = avisosAntes; i < LmqNFe1->Avisos().size(); ++i) linhas << LmqNFe1->Avisos()[i];
+    if (!linhas.isEmpty()) TFrMensBrevanton2::Relata(QStringLiteral("Avisos da impressão do DANFE"), linhas);
 }
 
 void TFrLumarqueteIni::Button3Click() {

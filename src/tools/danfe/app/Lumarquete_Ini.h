@@ -126,6 +126,9 @@ private:
     // doArmazem the notes whose cancellation the open audit file stores
     // print as cancelled. A cancelled NFC-e prints the cancelled receipt.
     void ImprimeConjunto(bool doArmazem = false);
+    // After a print, in the message window as numbered lines: each note's
+    // warnings and those the document set gave since avisosAntes.
+    void MostraAvisos(qsizetype avisosAntes);
 
     QString pastaExecutavel_;
     QLabel* painel0_ = nullptr;
