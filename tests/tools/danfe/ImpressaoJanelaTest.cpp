@@ -297,6 +297,12 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
                                              {"50", "110110 (CCe)"}, {"25", "110111 (Cancelamento)"},
                                              {"28", "110111 (Cancelamento)"}};
     const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    // The note's state as the print shows it.
+    std::map<QString, QString> estados{{"16", u8("NF-e DENEGADA")}, {"09", u8("NF-e CANCELADA")}, {"53", u8("NF-e CANCELADA")},
+                                       {"17", u8("NFC-E NÃO ENVIADA PARA SEFAZ")},
+                                       {"49", u8("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO SEM VALOR FISCAL EMITIDA EM CONTINGÊNCIA "
+                                                 "Pendente de Autorização")}};
+    for (const char* n : {"01", "18", "22", "23", "37", "38", "39", "48", "55", "59"}) estados[u8(n)] = u8("NF-E NÃO ENVIADA PARA SEFAZ");
     int danfes = 0, cupons = 0, recusados = 0;
     QStringList avisados;
     for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
@@ -319,6 +325,12 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         }
         EXPECT_TRUE(caixas.isEmpty()) << nome.toStdString() << ": " << caixas.join('\n').toStdString();
         ASSERT_EQ(previas.count(), jobs + 1) << nome.toStdString();
+        const auto estado = estados.find(prefixo);
+        if (estado != estados.end()) {
+            const QString texto = TextoPdf(previas.pdfs().back());
+            EXPECT_TRUE(texto.contains(estado->second.normalized(QString::NormalizationForm_KC))) << nome.toStdString() << ": "
+                                                                                                  << estado->second.toStdString();
+        }
         const bool cupom = previas.last().title.endsWith(u8("-nfe.xml"));
         EXPECT_EQ(cupom, recibos.contains(prefixo)) << nome.toStdString() << " " << previas.last().title.toStdString();
         ++(cupom ? cupons : danfes);
