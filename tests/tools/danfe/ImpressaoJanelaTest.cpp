@@ -309,11 +309,17 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         const QString prefixo = nome.left(2);
         const QString arquivo = arquivos.file(nome);
         QFile::copy(pasta.filePath(nome), arquivo);
+        QFile original(pasta.filePath(nome));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
         const int jobs = previas.count();
         relatos.clear();
         const QStringList caixas = Imprime(arquivo);
         for (const auto& [titulo, linhas] : relatos)
             if (linhas.join(QLatin1Char(' ')).contains(u8("chave"), Qt::CaseInsensitive)) avisados << prefixo;
+        QFile copia(arquivo);
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copia.readAll(), bytes) << nome.toStdString();
         const auto recusa = recusas.find(prefixo);
         if (recusa != recusas.end()) {
             ++recusados;
@@ -333,6 +339,14 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         }
         const bool cupom = previas.last().title.endsWith(u8("-nfe.xml"));
         EXPECT_EQ(cupom, recibos.contains(prefixo)) << nome.toStdString() << " " << previas.last().title.toStdString();
+        // Page 1's code: the note's QR code on a receipt, the key's digits
+        // (39: its 42) in bars on a DANFE.
+        const TNFe& nfe = janela->LmqNFe1->NotasFiscais().Items(0).NFe;
+        QString digitos;
+        for (QChar ch : nfe.infNFe.ID)
+            if (ch.isDigit()) digitos += ch;
+        if (prefixo == QLatin1String("39")) EXPECT_EQ(digitos.size(), 42);
+        EXPECT_EQ(CodigoPdf(previas.pdfs().back(), pdfs), cupom ? nfe.infNFeSupl.qrCode : digitos) << nome.toStdString();
         ++(cupom ? cupons : danfes);
     }
     EXPECT_EQ(danfes, 45);
