@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <map>
 #include <memory>
@@ -348,6 +349,8 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         if (prefixo == QLatin1String("39")) EXPECT_EQ(digitos.size(), 42);
         EXPECT_EQ(CodigoPdf(previas.pdfs().back(), pdfs), cupom ? nfe.infNFeSupl.qrCode : digitos) << nome.toStdString();
         ++(cupom ? cupons : danfes);
+        if (prefixo == QLatin1String("01") || prefixo == QLatin1String("16") || prefixo == QLatin1String("51"))
+            testsupport::RenderFirstPage(previas.pdfs().back(), u8("lumarquete_corpus_") + prefixo);
     }
     EXPECT_EQ(danfes, 45);
     EXPECT_EQ(cupons, 8);
@@ -415,6 +418,45 @@ TEST_F(ImpressaoJanela, AStoredCancellationPrintsTheCancelledReceipt) {
     const QString texto = TextoPdf(previas.pdfs().back());
     EXPECT_TRUE(texto.contains(u8("DOCUMENTO CANCELADO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u8("Via Estabelecimento"))) << texto.toStdString();
+}
+
+// The notes of one file: three DANFEs in one preview, each numbered from
+// its page 1; of two NFC-e only the first one's receipt.
+TEST_F(ImpressaoJanela, AFileOfSeveralNotesPrintsTheirSet) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    auto corpo = [&](const char* prefixo) {
+        QFile f(Copia(prefixo));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray x = f.readAll();
+        // Without its declaration, to sit inside another element.
+        if (x.startsWith("<?xml")) x = x.mid(x.indexOf("?>") + 2);
+        return x;
+    };
+    auto lote = [&](const QString& nome, std::initializer_list<const char*> prefixos) {
+        QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lote>";
+        for (const char* p : prefixos) x += corpo(p);
+        x += "</lote>";
+        const QString arquivo = arquivos.file(nome);
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(x);
+        return arquivo;
+    };
+    EXPECT_TRUE(Imprime(lote(u8("tres.xml"), {"06", "07", "34"})).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 3);
+    const QString danfes = TextoPdf(previas.pdfs().back());
+    for (const char* chave : {"3526 0632 4096 2000 0175 5500 1000 0047 6614 2141 5064",
+                              "3526 0665 7985 8900 0160 5500 1000 1336 1815 6033 8290",
+                              "3525 0732 4096 2000 0175 5500 1000 0037 4710 1154 4648"})
+        EXPECT_TRUE(danfes.contains(u8(chave))) << chave;
+    EXPECT_EQ(danfes.count(QRegularExpression(u8("fl\\. 1/\\d"))), 3) << danfes.toStdString();
+    EXPECT_TRUE(Imprime(lote(u8("dois.xml"), {"57", "51"})).isEmpty());
+    ASSERT_EQ(previas.count(), 2);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 2);
+    const QString cupom = TextoPdf(previas.pdfs().back());
+    EXPECT_TRUE(cupom.contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
+    EXPECT_FALSE(cupom.contains(u8("4117 0410 4227 2400 0187 6500 1000 0000 0710 0001 2588")));
 }
 
 }  // namespace
