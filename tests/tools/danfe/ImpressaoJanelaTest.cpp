@@ -418,6 +418,7 @@ TEST_F(ImpressaoJanela, AStoredCancellationPrintsTheCancelledReceipt) {
     const QString texto = TextoPdf(previas.pdfs().back());
     EXPECT_TRUE(texto.contains(u8("DOCUMENTO CANCELADO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u8("Via Estabelecimento"))) << texto.toStdString();
+    testsupport::RenderFirstPage(previas.pdfs().back(), u8("lumarquete_57_cancelado"));
 }
 
 // The notes of one file: three DANFEs in one preview, each numbered from
