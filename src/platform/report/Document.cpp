@@ -88,7 +88,7 @@ void Document::paintPage(QPainter& painter, int page) const {
             auto f = fonts.find(key);
             if (f == fonts.end()) f = fonts.insert(key, MakeFont(it.font));
             painter.setFont(*f);
-            painter.setPen(Qt::black);
+            painter.setPen(QColor::fromRgba(it.font.color));
             painter.drawText(QPointF(it.rect.x() * k, (it.rect.y() + it.ascent) * k), it.text);
             break;
         }

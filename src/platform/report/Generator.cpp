@@ -1,6 +1,7 @@
 #include "report/Generator.h"
 
 #include "report/Barcode.h"
+#include "report/Sections.h"
 
 #include "text/BrFormat.h"
 
@@ -179,7 +180,8 @@ struct Deferred {
 
 class Generator {
 public:
-    Generator(const Layout& layout, RowSource& source) : layout_(layout), source_(source) {
+    Generator(const Layout& layout, RowSource& source, const std::vector<Section>* sections = nullptr)
+        : layout_(layout), source_(source), sections_(sections) {
         for (const TotalDef& t : layout_.totals) {
             totals_.insert(t.name, fb::Decimal{0, 0});
             defs_.insert(t.name, t);
@@ -224,6 +226,8 @@ public:
         }
         if (!rows.empty())
             for (int lev = levels - 1; lev >= 0; --lev) groupFooter(lev, rows.back());
+        if (sections_)
+            for (const Section& s : *sections_) section(s);
         finishing_ = true;
         place(layout_.summary, *current);
         endPage(*current, true);
@@ -258,12 +262,25 @@ private:
         }
     }
 
+    void section(const Section& s) {
+        const std::vector<Row> rows = s.rows ? s.rows->rows() : std::vector<Row>{};
+        const Row emptyRow;
+        for (const Band& b : s.headers) place(b, rows.empty() ? emptyRow : rows.front());
+        for (const Row& r : rows)
+            for (const Band& b : s.details) place(b, r);
+        for (const Band& b : s.footers) place(b, rows.empty() ? emptyRow : rows.back());
+    }
+
     void missingColumn(const QString& column, const QString& element) {
         if (reportedColumns_.insert(column.toUpper()).second)
             doc_.diagnostics << QStringLiteral("coluna ausente: %1 (%2) imprime vazia").arg(column, element);
     }
 
-    double bodyBottom() const { return content_.bottom() - footerHeight_; }
+    // The footer's room on the current page, or on any later one.
+    double footerRoom(bool later) const {
+        return layout_.pageFooterFirstPageOnly && (later || pageNo_ > 1) ? 0 : footerHeight_;
+    }
+    double bodyBottom() const { return content_.bottom() - footerRoom(false); }
 
     void startPage(const Row& row) {
         doc_.pages.emplace_back();
@@ -291,6 +308,7 @@ private:
 
     void endPage(const Row& row, bool last) {
         if (!layout_.pageFooter.enabled || (layout_.pageFooterLastPageOnly && !last)) return;
+        if (layout_.pageFooterFirstPageOnly && pageNo_ > 1) return;
         // A summary that moves on to a new page leaves a footer behind that
         // is not the last page's.
         const bool finishing = finishing_;
@@ -320,7 +338,8 @@ private:
             PrintContext ctx(row, pageNo_, totals_, &doc_.diagnostics, finishing_);
             if (band.printIf && !band.printIf(ctx)) return;
         }
-        if (band.newPageBefore && y_ > bodyTop_ + kEps) newPage(row);
+        if (band.newPageOnFirstPage && pageNo_ == 1) newPage(row);
+        else if (band.newPageBefore && y_ > bodyTop_ + kEps) newPage(row);
         Laid l = render(band, row);
         if (y_ + l.height > bodyBottom() + kEps) {
             const double fresh = bodyBottomFresh(row);
@@ -366,7 +385,7 @@ private:
         double top = content_.top();
         if (layout_.pageHeader.enabled) top += render(layout_.pageHeader, row).height;
         if (layout_.columnHeader.enabled) top += render(layout_.columnHeader, row).height;
-        return bodyBottom() - top;
+        return content_.bottom() - footerRoom(true) - top;
     }
 
     void put(Laid& l, double top) {
@@ -466,8 +485,14 @@ private:
                     if (!lineWords.empty() && width + ww > r.width() + kEps) break;
                     if (lineWords.empty() && ww > r.width() + kEps) {
                         // Cut a word that alone is wider than the line.
-                        int n = w.text.size();
-                        while (n > 1 && measure_.width(w.font, w.text.left(n)) > r.width() + kEps) --n;
+                        // The longest start that fits, at least one character.
+                        int lo = 1, hi = int(w.text.size());
+                        while (lo < hi) {
+                            const int mid = (lo + hi + 1) / 2;
+                            if (measure_.width(w.font, w.text.left(mid)) > r.width() + kEps) hi = mid - 1;
+                            else lo = mid;
+                        }
+                        const int n = lo;
                         words[i].text = w.text.mid(n);
                         words[i].spaceBefore = false;
                         w.text = w.text.left(n);
@@ -564,6 +589,7 @@ private:
     Laid render(const Band& band, const Row& row) {
         Laid out;
         double height = band.height;
+        std::vector<size_t> toBottom;  // shapes that reach the band's bottom
         for (const Element& el : band.elements) {
             if (!el.visible) continue;
             if (el.printIf && !el.printIf(PrintContext(row, pageNo_, totals_, &doc_.diagnostics, finishing_))) continue;
@@ -577,6 +603,7 @@ private:
                                                                 : Item::Kind::Ellipse;
                 e.item.rect = el.rect;
                 e.item.pen = el.pen;
+                if (el.toBandBottom) toBottom.push_back(out.entries.size());
                 out.entries.push_back(std::move(e));
                 height = std::max(height, std::max(el.rect.top(), el.rect.bottom()));
                 break;
@@ -589,6 +616,8 @@ private:
                 e.item.text = el.imageTag;
                 if (el.stretch) {
                     e.item.rect = el.rect;
+                    // A stretched picture behind a row (a shade) follows it down.
+                    if (el.toBandBottom) toBottom.push_back(out.entries.size());
                 } else {
                     e.item.rect = QRectF(el.rect.x(), el.rect.y(), PixelsToMm(el.image.width()), PixelsToMm(el.image.height()));
                     e.item.clip = el.rect;
@@ -650,6 +679,12 @@ private:
             }
             }
         }
+        // A horizontal line moves to the bottom; other shapes stretch to it.
+        for (size_t i : toBottom) {
+            QRectF& r = out.entries[i].item.rect;
+            if (std::abs(r.height()) < kEps) r.moveTop(height);
+            else r.setBottom(height);
+        }
         out.height = height;
         return out;
     }
@@ -674,6 +709,7 @@ private:
 
     const Layout& layout_;
     RowSource& source_;
+    const std::vector<Section>* sections_ = nullptr;
     Document doc_;
     Measure measure_;
     QRectF content_;
@@ -695,6 +731,11 @@ private:
 
 Document Generate(const Layout& layout, RowSource& source) {
     Generator g(layout, source);
+    return g.run();
+}
+
+Document Generate(const Layout& layout, RowSource& source, const std::vector<Section>& sections) {
+    Generator g(layout, source, &sections);
     return g.run();
 }
 

@@ -50,6 +50,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    unsigned int color = 0xff000000;  // the text's colour, ARGB
 
     FontSpec() = default;
     FontSpec(double pt, bool b = false) : points(pt), bold(b) {}
@@ -114,6 +115,7 @@ struct Element {
     bool visible = true;
     BandCondition printIf;  // print or not, decided at every generation
     double pen = 0.2;    // line width in mm for shapes
+    bool toBandBottom = false;  // Line, Frame: its bottom moves to the band's bottom as laid out for the row
     QImage image;
     bool stretch = false;    // image fills the rect; otherwise natural size at 96 per inch
     QString imageTag;        // what the image shows, for diagnostics and text
@@ -124,6 +126,7 @@ struct Band {
     std::vector<Element> elements;
     bool enabled = false;        // a layout prints only the bands that are enabled
     bool newPageBefore = false;  // starts on a new page unless the page is still empty
+    bool newPageOnFirstPage = false;  // reached on page 1, starts page 2 first (even from an empty page)
     bool keepTogether = true;    // moves whole to the next page when it does not fit
     BandCondition printIf;       // print or not, per row
 
@@ -156,6 +159,7 @@ struct Layout {
     Band summary;       // once, after the last row
     Band pageFooter;
     bool pageFooterLastPageOnly = false;
+    bool pageFooterFirstPageOnly = false;  // the later pages give its room to the body
     std::vector<TotalDef> totals;
 
     void addTotal(const QString& name, Scope scope, int level = 0) { totals.push_back({name, scope, level}); }

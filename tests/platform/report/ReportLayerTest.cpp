@@ -4,7 +4,12 @@
 
 #include "ReportTestSupport.h"
 
+#include "report/Sections.h"
+
 #include <QRegularExpression>
+
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,27 @@ TEST(ReportPages, DetailBreaksToNewPagesAndPageFootersCarryTheirTotals) {
     EXPECT_NEAR(findText(doc, 0, "Soma da página: 325,00")->rect.top(), 277, 0.01);
     // Amounts are right-aligned in their element (30..70 mm, plus the margin).
     EXPECT_NEAR(findText(doc, 0, "1,00")->rect.right(), 80, 0.01);
+}
+
+// A footer of page 1 only: the later pages hold one row more (27..287 mm
+// gives 26 rows of 10), and show no footer.
+TEST(ReportPages, AFirstPageFooterLeavesTheLaterPagesWhole) {
+    Layout l = numbered();
+    l.pageFooterFirstPageOnly = true;
+    auto rows = numberedRows(60);
+    const Document doc = Generate(l, *rows);
+    ASSERT_EQ(doc.pageCount(), 3);
+    const QStringList p1 = pageTexts(doc, 0), p2 = pageTexts(doc, 1), p3 = pageTexts(doc, 2);
+    EXPECT_TRUE(p1.contains("25"));
+    EXPECT_FALSE(p1.contains("26"));
+    EXPECT_TRUE(p1.contains("Soma da página: 325,00"));
+    EXPECT_TRUE(p2.contains("26"));
+    EXPECT_TRUE(p2.contains("51"));
+    EXPECT_FALSE(p2.contains("52"));
+    EXPECT_NEAR(findText(doc, 1, "51")->rect.top(), 27 + 25 * 10, 0.01);
+    EXPECT_TRUE(p3.contains("52"));
+    EXPECT_TRUE(p2.filter(QRegularExpression("^Soma da página")).isEmpty());
+    EXPECT_TRUE(p3.filter(QRegularExpression("^Acumulado")).isEmpty());
 }
 
 TEST(ReportPages, HeaderNotOnPageOneAndFooterOnLastPageOnly) {
@@ -252,6 +278,33 @@ TEST(ReportGroups, GroupHeaderOnANewPageAndBandsKeptTogether) {
     EXPECT_EQ(pageTexts(d2, 1), (QStringList{"COLUNA", "Grupo B", "2"}));
 }
 
+// A band that must not print on page 1 starts page 2 when it is reached
+// there, also from an empty page; reached on a later page it stays there.
+TEST(ReportPages, ABandKeptOffPageOneStartsPageTwo) {
+    struct Caso {
+        int linhas;         // detail rows of 100 mm, two to a page
+        int paginas;        // pages of the document
+        int paginaResumo;   // where the summary prints, from 0
+        double topo;        // and its top, mm (margins of 10)
+    };
+    const Caso casos[] = {{0, 2, 1, 10}, {1, 2, 1, 10}, {3, 2, 1, 110}, {5, 3, 2, 110}};
+    for (const Caso& c : casos) {
+        Layout l;
+        l.detail.height = 100;
+        l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+        l.summary.height = 10;
+        l.summary.newPageOnFirstPage = true;
+        l.summary.add(Text(QStringLiteral("RESUMO"), {0, 0, 50, 5}));
+        std::vector<std::vector<fb::Value>> linhas;
+        for (int i = 1; i <= c.linhas; ++i) linhas.push_back({N(i)});
+        auto rows = ListSource({QStringLiteral("N")}, std::move(linhas));
+        const Document doc = Generate(l, *rows);
+        ASSERT_EQ(doc.pageCount(), c.paginas) << c.linhas;
+        EXPECT_TRUE(pageTexts(doc, c.paginaResumo).contains(QStringLiteral("RESUMO"))) << c.linhas;
+        EXPECT_NEAR(findText(doc, c.paginaResumo, "RESUMO")->rect.top(), c.topo, 0.01) << c.linhas;
+    }
+}
+
 TEST(ReportSources, AnEmptySourceStillPrintsHeadersFootersAndSummary) {
     Layout l = numbered();
     l.title.height = 8;
@@ -270,6 +323,56 @@ TEST(ReportSources, AnEmptySourceStillPrintsHeadersFootersAndSummary) {
     EXPECT_NEAR(findText(doc, 0, "TÍTULO")->rect.top(), 27, 0.01);
     EXPECT_NEAR(findText(doc, 0, "NÚMERO")->rect.top(), 35, 0.01);
     EXPECT_TRUE(doc.diagnostics.isEmpty());
+}
+
+// Parts with rows of their own print after the detail rows and before the
+// summary: headers once, every detail band per row in order, footers once,
+// each band seeing its part's row. A4 with 10 mm margins: the body starts at
+// 10 mm.
+TEST(ReportSources, SectionsPrintTheirOwnRowsBetweenTheDetailAndTheSummary) {
+    Layout l;
+    l.detail.height = 5;
+    l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+    Section itens;
+    itens.rows = ListSource({QStringLiteral("ITEM")}, {{fb::Value(QStringLiteral("a"))}, {fb::Value(QStringLiteral("b"))}});
+    Band titulo;
+    titulo.height = 4;
+    titulo.add(Handler([](const PrintContext& c) { return "ITENS desde " + c.text("ITEM"); }, {0, 0, 50, 4}));
+    itens.headers.push_back(titulo);
+    Band linha;
+    linha.height = 6;
+    linha.add(Field(QStringLiteral("ITEM"), {0, 0, 20, 6}));
+    Band fim;
+    fim.height = 3;
+    fim.add(Text(QStringLiteral("depois de b"), {0, 0, 50, 3}));
+    fim.printIf = [](const PrintContext& c) { return c.text("ITEM") == QLatin1String("b"); };
+    itens.details = {linha, fim};
+    Band ultimo;
+    ultimo.height = 2;
+    ultimo.add(Handler([](const PrintContext& c) { return "último " + c.text("ITEM"); }, {0, 0, 50, 2}));
+    itens.footers.push_back(ultimo);
+    Section vazia;
+    vazia.rows = NoRows();
+    Band cab;
+    cab.height = 4;
+    cab.add(Handler([](const PrintContext& c) { return QStringLiteral("vazia: %1").arg(c.row().empty() ? "sim" : "não"); },
+                    {0, 0, 50, 4}));
+    vazia.headers.push_back(cab);
+    Band rod;
+    rod.height = 4;
+    rod.add(Text(QStringLiteral("fim da vazia"), {0, 0, 50, 4}));
+    vazia.footers.push_back(rod);
+    l.summary.height = 5;
+    l.summary.add(Text(QStringLiteral("RESUMO"), {0, 0, 50, 5}));
+    auto um = RecordSource({QStringLiteral("N")}, {N(1)});
+    const Document doc = Generate(l, *um, {itens, vazia});
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(pageTexts(doc, 0), (QStringList{"1", "ITENS desde a", "a", "b", "depois de b", "último b", "vazia: sim",
+                                              "fim da vazia", "RESUMO"}));
+    const std::vector<std::pair<const char*, double>> topos{{"1", 10},           {"ITENS desde a", 15}, {"a", 19},
+                                                            {"b", 25},           {"depois de b", 31},   {"último b", 34},
+                                                            {"vazia: sim", 36},  {"fim da vazia", 40},  {"RESUMO", 44}};
+    for (const auto& [texto, topo] : topos) EXPECT_NEAR(findText(doc, 0, texto)->rect.top(), topo, 0.01) << texto;
 }
 
 // What a total accepts: every number form exactly, null and an empty text as
@@ -348,9 +451,35 @@ TEST(ReportText, WrappedTextGrowsItsBand) {
     Element w = Field(QStringLiteral("TEXTO"), {0, 0, 40, 5}, mono);
     w.wrap = true;
     l.detail.add(w);
+    // A separator that follows the row's height, and one that keeps its own.
+    Element separador = Line({45, 0}, {45, 5});
+    separador.toBandBottom = true;
+    l.detail.add(separador);
+    l.detail.add(Line({50, 0}, {50, 3}));
+    // A foot line: it moves to the row's bottom.
+    Element pe = Line({0, 5}, {40, 5});
+    pe.toBandBottom = true;
+    l.detail.add(pe);
     auto rows = ListSource({QStringLiteral("TEXTO")}, {{S("aaaa bbbb cccc dddd eeee ffff")}, {S("gggg")}});
     const Document doc = Generate(l, *rows);
     EXPECT_EQ(doc.texts(), (QStringList{"aaaa bbbb cccc", "dddd eeee ffff", "gggg"}));
+    std::vector<QRectF> a45, a50, pes;
+    for (const Item& i : doc.pages[0].items) {
+        if (i.kind != Item::Kind::Line) continue;
+        (i.rect.width() > 0 ? pes : std::abs(i.rect.left() - 55) < 0.01 ? a45 : a50).push_back(i.rect);
+    }
+    // Margins of 10: row 1 two lines high, row 2 the band's 5 mm.
+    ASSERT_EQ(a45.size(), 2u);
+    ASSERT_EQ(a50.size(), 2u);
+    const double duas = 2 * findText(doc, 0, "aaaa bbbb cccc")->rect.height();
+    EXPECT_NEAR(a45[0].height(), duas, 0.001);
+    EXPECT_NEAR(a45[1].height(), 5, 0.001);
+    EXPECT_NEAR(a50[0].height(), 3, 0.001);
+    EXPECT_NEAR(a50[1].height(), 3, 0.001);
+    ASSERT_EQ(pes.size(), 2u);
+    EXPECT_NEAR(pes[0].top(), a45[0].bottom(), 0.001);
+    EXPECT_NEAR(pes[0].height(), 0, 0.001);
+    EXPECT_NEAR(pes[1].top(), a45[1].bottom(), 0.001);
     const Item* l1 = findText(doc, 0, "aaaa bbbb cccc");
     const Item* l2 = findText(doc, 0, "dddd eeee ffff");
     const Item* next = findText(doc, 0, "gggg");

@@ -141,6 +141,61 @@ TEST(Renderizador, PdfFolderAndDocumentName) {
     EXPECT_EQ(semPasta.PathPDF(), QCoreApplication::applicationDirPath() + QStringLiteral("/pdf/"));
 }
 
+// With the separator on, the PDF folder gains the sub-folders the bound
+// component's file settings ask for, from the first note of its set.
+TEST(Renderizador, PdfSubFolderFollowsTheComponentsFileSettings) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString t = dir.path() + QStringLiteral("/pdf/");
+    TLmqNFe lmq;
+    TLmqNFeDANFEClass r;
+    r.SetPathPDF(t);
+    r.UsaSeparadorPathPDF = true;
+    // Unbound, and bound to an empty set: the folder as stored.
+    EXPECT_EQ(r.PathPDF(), t);
+    r.SetLmqNFe(&lmq);
+    EXPECT_EQ(r.PathPDF(), t);
+
+    TNFe& nfe = lmq.NotasFiscais().Add().NFe;
+    nfe.Ide.modelo = 55;
+    nfe.Ide.dEmi = 43651.5;  // 05/07/2019 12:00
+    nfe.Emit.CNPJCPF = QStringLiteral("55773964000164");
+    nfe.Emit.IE = QStringLiteral("187.006.530.115");
+    TLmqNFe::TConfiguracoes::TArquivos& a = lmq.Configuracoes().Arquivos;
+    a.EmissaoPathNFe = true;
+    a.SepararPorCNPJ = true;
+    a.SepararPorIE = true;
+    a.SepararPorAno = true;
+    a.SepararPorMes = true;
+    EXPECT_EQ(r.PathPDF(), t + QStringLiteral("55773964000164/187006530115/2019/07/"));
+
+    // The literal names the note's model; model 0 takes the component's own.
+    a.SepararPorCNPJ = a.SepararPorIE = a.SepararPorMes = false;
+    a.SepararPorDia = true;
+    a.AdicionarLiteral = true;
+    struct {
+        int modelo;
+        const char* pasta;
+    } const casos[] = {{55, "2019/05/NFe/"}, {65, "2019/05/NFCe/"}, {0, "2019/05/NFe/"}, {59, "2019/05/"}};
+    for (const auto& c : casos) {
+        nfe.Ide.modelo = c.modelo;
+        EXPECT_EQ(r.PathPDF(), t + QString::fromUtf8(c.pasta)) << c.modelo;
+    }
+    lmq.Configuracoes().ModeloDF = TpcnModeloDF::moNFCe;
+    nfe.Ide.modelo = 0;
+    EXPECT_EQ(r.PathPDF(), t + QStringLiteral("2019/05/NFCe/"));
+
+    // Without the issue date, the folders are today's.
+    a.EmissaoPathNFe = false;
+    a.AdicionarLiteral = false;
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(r.PathPDF(), t + hoje.toString(QStringLiteral("yyyy/dd/")));
+
+    // Without the separator the folder stays as stored.
+    r.UsaSeparadorPathPDF = false;
+    EXPECT_EQ(r.PathPDF(), t);
+}
+
 TEST(Renderizador, QuantitiesAndUnitValuesInBrazilianForm) {
     // The machine's locale plays no part.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -232,4 +232,25 @@ QString TLmqNFe::FormatarChaveAcesso(const QString& AValue) {
     return r;
 }
 
+QString TLmqNFe::GetNomeModeloDFe() const { return ModeloDFToPrefixo(conf_.ModeloDF); }
+
+QString TLmqNFe::TConfiguracoes::TArquivos::GetPath(const QString& aPath, const QString& aLiteral, const QString& CNPJ,
+                                                    const QString& IE, const QDateTime& Data,
+                                                    const QString& ModeloDescr) const {
+    QString pasta = aPath;
+    auto junta = [&pasta](const QString& parte) {
+        if (parte.isEmpty()) return;
+        if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+        pasta += parte + QLatin1Char('/');
+    };
+    if (SepararPorCNPJ) junta(Digitos(CNPJ));
+    if (SepararPorIE) junta(Digitos(IE));
+    if (SepararPorModelo) junta(ModeloDescr);
+    if (SepararPorAno) junta(Data.toString(QStringLiteral("yyyy")));
+    if (SepararPorMes) junta(Data.toString(QStringLiteral("MM")));
+    if (SepararPorDia) junta(Data.toString(QStringLiteral("dd")));
+    if (AdicionarLiteral) junta(aLiteral);
+    return pasta;
+}
+
 }  // namespace lumarquete

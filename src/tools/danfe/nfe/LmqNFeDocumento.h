@@ -85,6 +85,27 @@ public:
         int AguardarConsultaRet = 0;
         QString QuebradeLinha;
         int IdCSRT = 0;
+        // Where the documents' files go: sub-folders of a starting folder.
+        struct TArquivos {
+            // Folders dated by the note's issue date instead of today.
+            bool EmissaoPathNFe = false;
+            // A last folder named after the document's model.
+            bool AdicionarLiteral = false;
+            bool SepararPorCNPJ = false;
+            bool SepararPorIE = false;
+            bool SepararPorModelo = false;
+            bool SepararPorAno = false;
+            bool SepararPorMes = false;
+            bool SepararPorDia = false;
+
+            // The starting folder followed, each ending in '/', by the
+            // asked sub-folders in this order: the CNPJ/CPF's digits, the
+            // IE's digits, the model's description, the year (yyyy), the
+            // month (MM), the day (dd), the literal. An empty part gives no
+            // folder.
+            QString GetPath(const QString& aPath, const QString& aLiteral, const QString& CNPJ, const QString& IE,
+                            const QDateTime& Data, const QString& ModeloDescr) const;
+        } Arquivos;
     };
 
     // Reads the services table shipped beside the program.
@@ -115,6 +136,8 @@ public:
     QString GetURLQRCode(int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& AChaveNFe, const QString& Destinatario,
                          const QDateTime& DataHoraEmissao, const fb::Decimal& ValorTotalNF,
                          const fb::Decimal& ValorTotalICMS, const QString& DigestValue, double Versao);
+    // The word of the component's own model: "NFe" or "NFCe".
+    QString GetNomeModeloDFe() const;
     // 35 digits and a check digit (one short with a one-digit municipality).
     static QString GerarChaveContingencia(const TDadosContingencia& FNFe);
     // The digits of the text in groups of four separated by single blanks.

@@ -5,6 +5,7 @@
 #include "tools/danfe/nfe/lmqValidador.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,28 @@ TLmqDFeDANFeReport::~TLmqDFeDANFeReport() {
     // The component watches this renderer and names none once it is gone;
     // telling it here keeps both sides right while this object still is one.
     SetLmqNFe(nullptr);
+}
+
+QString TLmqDFeDANFeReport::GetSeparadorPathPDF(const QString& aInitialPath) const {
+    if (!lmqNFe_ || lmqNFe_->NotasFiscais().Count() == 0) return aInitialPath;
+    const TNFe& nfe = lmqNFe_->NotasFiscais().Items(0).NFe;
+    const TLmqNFe::TConfiguracoes::TArquivos& arquivos = lmqNFe_->Configuracoes().Arquivos;
+    QDateTime data = QDateTime::currentDateTime();
+    if (arquivos.EmissaoPathNFe) {
+        const double dias = std::floor(nfe.Ide.dEmi);
+        data = QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(dias)), QTime(0, 0))
+                   .addMSecs(std::llround((nfe.Ide.dEmi - dias) * 86400000.0));
+    }
+    QString modelo;
+    if (arquivos.AdicionarLiteral) {
+        switch (nfe.Ide.modelo) {
+            case 55: modelo = QStringLiteral("NFe"); break;
+            case 65: modelo = QStringLiteral("NFCe"); break;
+            case 0: modelo = lmqNFe_->GetNomeModeloDFe(); break;
+            default: break;
+        }
+    }
+    return arquivos.GetPath(aInitialPath, modelo, nfe.Emit.CNPJCPF, nfe.Emit.IE, data, modelo);
 }
 
 void TLmqDFeDANFeReport::SetLmqNFe(TLmqNFe* componente) {

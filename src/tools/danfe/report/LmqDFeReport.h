@@ -170,6 +170,12 @@ public:
     TpcnTipoImpressao TipoDANFE() const override { return tipoDANFE_; }
     virtual void SetTipoDANFE(TpcnTipoImpressao tipo) { tipoDANFE_ = tipo; }
 
+    // With a bound component holding notes: the folder its file settings
+    // build from aInitialPath for the first note (issuer's CNPJ/CPF and
+    // IE, the model's word when a literal is asked, the issue date or
+    // today); else aInitialPath.
+    QString GetSeparadorPathPDF(const QString& aInitialPath) const override;
+
     // The renderers print; this base raises "ImprimirDANFE não implementado
     // em: " and its class name.
     void ImprimirDANFE(const TNFe* NFe = nullptr) override;

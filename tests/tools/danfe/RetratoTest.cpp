@@ -1,0 +1,1333 @@
+// The portrait DANFE's page structure, heading and receipt stub, read back
+// from the PDF it writes: texts through pdftotext, the access key's bars
+// through pdftoppm and zbarimg.
+#include "tools/danfe/report/LmqNFeDANFeRL.h"
+
+#include "report/Generator.h"
+#include "report/Preview.h"
+
+#include "CorpusSupport.h"
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QImage>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using namespace lumarquete;
+
+QString Rodar(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(programa);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The PDF's text with every run of blanks and line breaks made one blank.
+QString TextoPdf(const QString& pdf) {
+    return Rodar(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "))
+        .trimmed();
+}
+
+// What zbarimg reads on page 1 rendered at 300 dpi, or on its top `altura`
+// dots.
+QString BarrasPdf(const QString& pdf, const testsupport::TempFolder& tmp, int altura = 0) {
+    const QString png = tmp.file(QStringLiteral("pagina"));
+    QStringList args{QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-f"),
+                     QStringLiteral("1"),  QStringLiteral("-singlefile")};
+    if (altura > 0)
+        args << QStringLiteral("-x") << QStringLiteral("0") << QStringLiteral("-y") << QStringLiteral("0") << QStringLiteral("-W")
+             << QStringLiteral("2480") << QStringLiteral("-H") << QString::number(altura);
+    Rodar(QStringLiteral("pdftoppm"), args << pdf << png);
+    return Rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png + QStringLiteral(".png")})
+        .trimmed();
+}
+
+double EmPixels(double mm) { return mm * 96.0 / 25.4; }
+
+TDateTime Em(int ano, int mes, int dia, int h, int m, int s) {
+    return double(QDate(ano, mes, dia).toJulianDay() - QDate(1899, 12, 30).toJulianDay()) + (h * 3600 + m * 60 + s) / 86400.0;
+}
+
+// A note written by hand: number 123, series 1, an issuer without logo.
+void Pequena(TNFe& nfe) {
+    nfe.infNFe.ID = QStringLiteral("NFe31200112345678000195550010000001231000001234");
+    nfe.Ide.nNF = 123;
+    nfe.Ide.serie = 1;
+    nfe.Ide.natOp = QStringLiteral("REMESSA");
+    nfe.Ide.tpNF = TpcnTipoNFe::tnSaida;
+    nfe.Ide.dEmi = Em(2020, 1, 20, 9, 0, 0);
+    nfe.Emit.CNPJCPF = QStringLiteral("12345678000195");
+    nfe.Emit.xNome = QStringLiteral("FABRICA DE TESTE LTDA");
+    nfe.Emit.IE = QStringLiteral("0620012340099");
+    nfe.Emit.EnderEmit.xLgr = QStringLiteral("RUA A");
+    nfe.Emit.EnderEmit.nro = QStringLiteral("10");
+    nfe.Emit.EnderEmit.xBairro = QStringLiteral("CENTRO");
+    nfe.Emit.EnderEmit.CEP = 30110000;
+    nfe.Emit.EnderEmit.xMun = QStringLiteral("BELO HORIZONTE");
+    nfe.Emit.EnderEmit.UF = QStringLiteral("MG");
+    nfe.Dest.xNome = QStringLiteral("CLIENTE X");
+}
+
+QString Pdf(const TNFe& nfe, const TLmqNFeDANFeRL& danfe, const testsupport::TempFolder& tmp) {
+    const QString arquivo = tmp.file(QStringLiteral("danfe.pdf"));
+    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, arquivo);
+    return arquivo;
+}
+
+TEST(DanfeRetrato, Corpus01HeadingAndStubPrintTheNoteAndItsKeyBars) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    const QStringList nomes = pasta.entryList({QStringLiteral("01_*.xml")}, QDir::Files);
+    ASSERT_EQ(nomes.size(), 1);
+    QFile f(pasta.filePath(nomes.front()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TNFe nfe;
+    nfe.SetXMLString(QString::fromUtf8(f.readAll()));
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    const QString texto = TextoPdf(pdf);
+    for (const char* esperado : {
+             "Nº 000116915",
+             "SÉRIE 002",
+             "3519 0755 7739 6400 0164 5500 2000 1169 1513 7899 8522",
+             "55.773.964/0001-64",
+             "VENDA INDUSTRIALIZACAO",
+             "RODOVIA SP 107, SN, KM 32 E 800 METROS, S/N - STA CRUZ DA BOA VISTA - CEP:13160-000 - ARTUR NOGUEIRA - SP",
+             "TEL: (19)3802-1488",
+             "RECEBEMOS DE PLASTICOS SANTANA LTDA OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL INDICADO AO LADO",
+             "EMISSÃO: 05/07/2019 - DEST. / REM.: DISTRIBUIDORA MODENUTI COM UTENS DOMEST LTDA - VALOR TOTAL: R$ 62.086,89",
+             "NF-E NÃO ENVIADA PARA SEFAZ",
+             "187006530115",
+         })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    // Never sent: neither the protocol caption nor the consultation texts.
+    EXPECT_FALSE(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Consulta de autenticidade")));
+    EXPECT_EQ(BarrasPdf(pdf, tmp), QStringLiteral("35190755773964000164550020001169151378998522"));
+    const QString info = Rodar(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("DANFE - Nota fiscal nº 000.116.915"))) << info.toStdString();
+    // Every page's field counts to the PDF's page count; the items' codes
+    // come once each, in the note's order, across the pages.
+    const int paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    ASSERT_GE(paginas, 2);
+    for (int p = 1; p <= paginas; ++p)
+        EXPECT_TRUE(texto.contains(QStringLiteral("fl. %1/%2").arg(p).arg(paginas))) << p;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    QStringList codigos;
+    for (const report::Page& pg : doc.pages)
+        for (const report::Item& i : pg.items)
+            if (i.kind == report::Item::Kind::Text && std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda())) < 0.5 &&
+                QRegularExpression(QStringLiteral("^\\d+$")).match(i.text).hasMatch())
+                codigos << i.text;
+    QStringList esperados;
+    for (int i = 0; i < nfe.Det.Count(); ++i) esperados << nfe.Det.Items(i).Prod.cProd;
+    EXPECT_EQ(codigos, esperados);
+}
+
+struct Situacao {
+    int cStat;
+    const char* xMotivo;
+    const char* estado;      // the state text in the key box, "" for none
+    bool protocolo;          // caption and value printed
+    int vezes;               // the state text printed: key box and banner
+};
+
+// The state table by status code, with 150 read as authorised and 303 as
+// denied.
+const Situacao kSituacoes[] = {
+    {100, "Autorizado o uso da NF-e", "", true, 0},
+    {150, "Autorizado o uso da NF-e, autorizacao fora de prazo", "", true, 0},
+    {101, "Cancelamento de NF-e homologado", "NF-e CANCELADA", true, 1},
+    {302, "Uso Denegado: Irregularidade fiscal do destinatario", "NF-e DENEGADA", true, 2},
+    {303, "Uso Denegado: Destinatario nao habilitado", "NF-e DENEGADA", true, 2},
+    {217, "Rejeicao: NF-e nao consta na base de dados da SEFAZ", "Rejeicao: NF-e nao consta na base de dados da SEFAZ", false, 1},
+    {0, "", "NF-E NÃO ENVIADA PARA SEFAZ", false, 1},
+};
+
+TEST(DanfeRetrato, StateTextAndProtocolRowFollowTheStatusCode) {
+    const testsupport::TempFolder tmp;
+    for (const Situacao& s : kSituacoes) {
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.procNFe.cStat = s.cStat;
+        nfe.procNFe.xMotivo = QString::fromUtf8(s.xMotivo);
+        if (s.cStat > 0) {
+            nfe.procNFe.nProt = QStringLiteral("131200000000001");
+            nfe.procNFe.dhRecbto = Em(2020, 1, 20, 10, 15, 30);
+        }
+        TLmqNFeDANFeRL danfe;
+        const QString texto = TextoPdf(Pdf(nfe, danfe, tmp));
+        const std::string rotulo = std::to_string(s.cStat);
+        const QString estado = QString::fromUtf8(s.estado);
+        for (const QString& outro : {QStringLiteral("NF-e CANCELADA"), QStringLiteral("NF-e DENEGADA"),
+                                     QStringLiteral("NF-E NÃO ENVIADA PARA SEFAZ"), QStringLiteral("Rejeicao")})
+            EXPECT_EQ(texto.contains(outro), !estado.isEmpty() && estado.startsWith(outro)) << rotulo << " " << outro.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")), s.protocolo) << rotulo;
+        EXPECT_EQ(texto.contains(QStringLiteral("131200000000001 20/01/2020 10:15:30")), s.protocolo)
+            << rotulo << "\n" << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("Consulta de autenticidade no portal nacional da NF-e")), s.cStat > 0) << rotulo;
+        if (!estado.isEmpty())
+            EXPECT_EQ(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().count(estado), s.vezes) << rotulo;
+        // The key's bars stay readable over the state text.
+        EXPECT_EQ(BarrasPdf(tmp.file(QStringLiteral("danfe.pdf")), tmp),
+                  QStringLiteral("31200112345678000195550010000001231000001234"))
+            << rotulo;
+    }
+}
+
+TEST(DanfeRetrato, NumberAndSeriesAreZeroFilledInBoxAndStub) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    const QStringList textos = doc.texts();
+    EXPECT_EQ(textos.count(QStringLiteral("Nº 000000123")), 2);
+    EXPECT_EQ(textos.count(QStringLiteral("SÉRIE 001")), 2);
+    EXPECT_EQ(doc.title, QStringLiteral("31200112345678000195550010000001231000001234"));
+    EXPECT_EQ(TituloPDF(nfe), QStringLiteral("DANFE - Nota fiscal nº 000.000.123"));
+}
+
+TEST(DanfeRetrato, AFileNameIsRequiredForThePdf) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    try {
+        TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, QStringLiteral("   "));
+        ADD_FAILURE() << "no error";
+    } catch (const ErroPDF& e) {
+        EXPECT_STREQ(e.what(), "Erro ao gerar PDF. Arquivo não informado");
+    }
+}
+
+// Printed in a printer's contingency form (FS-DA): the data of the note the
+// contingency key worked out by hand for these values, its bars, and the
+// notice with the entry time and reason.
+TEST(DanfeRetrato, SecurityFormContingencyPrintsItsKeyAndNotice) {
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.Ide.tpEmis = TpcnTipoEmissao::teFSDA;
+    nfe.Ide.dEmi = Em(2021, 3, 5, 8, 0, 0);
+    nfe.Ide.dhCont = Em(2021, 3, 5, 7, 45, 10);
+    nfe.Ide.xJust = QStringLiteral("Falha na conexao com a SEFAZ");
+    nfe.Dest.EnderDest.UF = QStringLiteral("SP");
+    nfe.Dest.EnderDest.cMun = 3550308;
+    nfe.Emit.EnderEmit.cMun = 4106902;
+    nfe.Dest.CNPJCPF = QStringLiteral("12345678000195");
+    nfe.Total.ICMSTot.vNF = Moeda{12345600, -4};
+    nfe.Total.ICMSTot.vICMS = Moeda{100000, -4};
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    const QString texto = TextoPdf(pdf);
+    for (const char* esperado : {
+             "DADOS DA NF-E",
+             "3551 2345 6780 0019 5000 0000 0123 4561 2055",
+             "DANFE em Contingência - Impresso em decorrência de problemas técnicos",
+             "Data / Hora da entrada em contingência: 05/03/2021 07:45:10 Motivo contingência: Falha na conexao com a SEFAZ",
+         })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")));
+    const QStringList codigos = BarrasPdf(pdf, tmp).split(QLatin1Char('\n'));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("31200112345678000195550010000001231000001234"))) << codigos.join(' ').toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("355123456780001950000000012345612055"))) << codigos.join(' ').toStdString();
+}
+
+
+// Issued through the national contingency (DPEC): the two consultation
+// lines; without an authorisation the notice and the EPEC registration from
+// the setting, with one the protocol and its time and no notice.
+TEST(DanfeRetrato, DpecPrintsTheRegistrationUntilAuthorised) {
+    const testsupport::TempFolder tmp;
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.Ide.tpEmis = TpcnTipoEmissao::teDPEC;
+    TLmqNFeDANFeRL danfe;
+    danfe.Protocolo = QStringLiteral("891200000000077");
+    QString texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    for (const char* esperado : {"DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil",
+                                 "NÚMERO DE REGISTRO DO EPEC", "891200000000077",
+                                 "Consulta de autenticidade no portal nacional da NF-e", "www.nfe.fazenda.gov.br/portal"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("ou no site da Sefaz Autorizadora")));
+
+    nfe.procNFe.cStat = 100;
+    nfe.procNFe.nProt = QStringLiteral("131200000000001");
+    nfe.procNFe.dhRecbto = Em(2020, 1, 21, 8, 5, 0);
+    texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("131200000000001 21/01/2020 08:05:00"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("DPEC regularmente recebida")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("NÚMERO DE REGISTRO DO EPEC")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("891200000000077")));
+}
+
+// The element of that name in the page-1 heading, the heading of the
+// following pages or the page footer.
+const report::Element* Elemento(const report::Layout& l, const QString& nome) {
+    for (const report::Band* b : {&l.firstPageHeader, &l.pageHeader, &l.pageFooter})
+        for (const report::Element& e : b->elements)
+            if (e.name == nome) return &e;
+    return nullptr;
+}
+
+
+// A PNG of the given size, as the characters of a text (one a byte).
+QString LogoComoTexto(int largura, int altura) {
+    QImage img(largura, altura, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return QString::fromLatin1(png);
+}
+
+TEST(DanfeRetrato, IssuerBoxWithAndWithoutLogo) {
+    TNFe nfe;
+    Pequena(nfe);
+    {
+        // No logo: the address takes the name's left and width, in 7 points
+        // for the size 0.
+        TLmqNFeDANFeRL danfe;
+        danfe.Fonte.TamanhoFonteEndereco = 0;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* nome = Elemento(form.Layout(), QStringLiteral("rlmEmitente"));
+        const report::Element* endereco = Elemento(form.Layout(), QStringLiteral("rlmEndereco"));
+        ASSERT_TRUE(nome && endereco);
+        EXPECT_DOUBLE_EQ(endereco->rect.left(), nome->rect.left());
+        EXPECT_DOUBLE_EQ(endereco->rect.width(), nome->rect.width());
+        EXPECT_DOUBLE_EQ(endereco->font.points, 7);
+        EXPECT_EQ(Elemento(form.Layout(), QStringLiteral("rliLogo")), nullptr);
+        // No complement: the blank after the number and the dash's.
+        EXPECT_TRUE(endereco->text.startsWith(
+            QStringLiteral("RUA A, 10  - CENTRO - CEP:30110-000 - BELO HORIZONTE - MG\nTEL: ")))
+            << endereco->text.toStdString();
+    }
+    {
+        // Picture bytes held in the setting: drawn beside a narrower address.
+        TLmqNFeDANFeRL danfe;
+        danfe.Logo = LogoComoTexto(67, 63);
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* logo = Elemento(form.Layout(), QStringLiteral("rliLogo"));
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->image.size(), QSize(67, 63));
+        EXPECT_NEAR(EmPixels(Elemento(form.Layout(), QStringLiteral("rlmEndereco"))->rect.left()), 80, 1e-9);
+        const report::Document doc = form.Gerar();
+        const auto imagens = std::count_if(doc.pages[0].items.begin(), doc.pages[0].items.end(),
+                                           [](const report::Item& i) {
+                                               return i.kind == report::Item::Kind::Image && i.text == QLatin1String("logo");
+                                           });
+        EXPECT_EQ(imagens, 1);
+    }
+    {
+        // Logo above the name: its frame at 8, 16 inside the heading (a
+        // picture of the frame's proportions fills it exactly).
+        TLmqNFeDANFeRL danfe;
+        danfe.Logo = LogoComoTexto(129, 21);
+        danfe.LogoemCima = true;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* logo = nullptr;
+        for (const report::Element& e : form.Layout().pageHeader.elements)
+            if (e.name == QLatin1String("rliLogo")) logo = &e;
+        ASSERT_NE(logo, nullptr);
+        EXPECT_NEAR(EmPixels(logo->rect.left()), 8, 1e-9);
+        EXPECT_NEAR(EmPixels(logo->rect.top()), 16, 1e-9);
+        EXPECT_NEAR(EmPixels(logo->rect.width()), 258, 1e-9);
+        EXPECT_NEAR(EmPixels(logo->rect.height()), 42, 1e-9);
+    }
+    {
+        // A text that is neither a file nor a picture: no logo, no error.
+        TLmqNFeDANFeRL danfe;
+        danfe.Logo = QStringLiteral("/nao/existe/logo.bmp");
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        EXPECT_EQ(Elemento(form.Layout(), QStringLiteral("rliLogo")), nullptr);
+        QImage img(3, 3, QImage::Format_RGB32);
+        EXPECT_FALSE(TDFeReportFortes::CarregarLogo(img, danfe.Logo));
+        EXPECT_TRUE(img.isNull());
+    }
+}
+
+TEST(DanfeRetrato, CourierNewPrintsInTheMonoFaceWithASmallerNumber) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.Fonte.Nome = TNomeFonte::nfCourierNew;
+    const TfrlDANFeRLRetrato form(nfe, danfe);
+    const report::Element* caixa = Elemento(form.Layout(), QStringLiteral("rllNumNF1"));
+    const report::Element* canhoto = Elemento(form.Layout(), QStringLiteral("rllNumNF0"));
+    ASSERT_TRUE(caixa && canhoto);
+    // Both 13 pixels bold, less a point for Courier; the box's three more.
+    EXPECT_DOUBLE_EQ(canhoto->font.points, 13 * 0.75 - 1);
+    EXPECT_DOUBLE_EQ(caixa->font.points, canhoto->font.points - 3);
+    const testsupport::TempFolder tmp;
+    const QString fontes = Rodar(QStringLiteral("pdffonts"), {Pdf(nfe, danfe, tmp)});
+    EXPECT_TRUE(fontes.contains(QStringLiteral("LiberationMono"))) << fontes.toStdString();
+    EXPECT_FALSE(fontes.contains(QStringLiteral("LiberationSerif"))) << fontes.toStdString();
+}
+
+TEST(DanfeRetrato, FormattedKeyShrinksUntilItFitsItsBox) {
+    TNFe nfe;
+    Pequena(nfe);
+    for (TNomeFonte f : {TNomeFonte::nfArial, TNomeFonte::nfTimesNewRoman, TNomeFonte::nfCourierNew}) {
+        TLmqNFeDANFeRL danfe;
+        danfe.Fonte.Nome = f;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const QString chave = QStringLiteral("3120 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234");
+        const report::Element* e = nullptr;
+        for (const report::Element& x : form.Layout().pageHeader.elements)
+            if (x.text == chave) e = &x;
+        ASSERT_NE(e, nullptr) << int(f);
+        // Its right edge plus 10 pixels stays inside the box's right edge
+        // (740), measured from its left at 436; a point more would not fit
+        // unless it kept its starting size.
+        EXPECT_LE(EmPixels(report::TextWidth(e->font, chave)) + 436 + 10, 740.0 + 1e-9) << int(f);
+        report::FontSpec maior = e->font;
+        maior.points += 1;
+        // The data values' 8 points; Courier takes a point from every value
+        // and one more from the key.
+        const double inicial = f == TNomeFonte::nfCourierNew ? 6 : 8;
+        if (e->font.points < inicial) EXPECT_GT(EmPixels(report::TextWidth(maior, chave)) + 436 + 10, 740.0) << int(f);
+    }
+    // Bold Arial at 12 points is wider than the box: it must shrink.
+    TLmqNFeDANFeRL arial;
+    arial.Fonte.Nome = TNomeFonte::nfArial;
+    arial.Fonte.Negrito = true;
+    arial.Fonte.TamanhoFonteDemaisCampos = 12;
+    const TfrlDANFeRLRetrato form(nfe, arial);
+    bool achou = false;
+    for (const report::Element& x : form.Layout().pageHeader.elements)
+        if (x.text.startsWith(QStringLiteral("3120 0112"))) {
+            achou = true;
+            EXPECT_LT(x.font.points, 12);
+            EXPECT_LE(EmPixels(report::TextWidth(x.font, x.text)) + 436 + 10, 740.0 + 1e-9);
+        }
+    EXPECT_TRUE(achou);
+}
+
+TEST(DanfeRetrato, ContinuousFormLeavesThePrintedPartsOut) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.FormularioContinuo = true;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    const QString texto = TextoPdf(pdf);
+    for (const char* fora : {"DANFE ", "DOCUMENTO AUXILIAR DA", "CHAVE DE ACESSO", "IDENTIFICAÇAO DO EMITENTE", "0 - ENTRADA",
+                             "RECEBEMOS DE"})
+        EXPECT_FALSE(texto.contains(QString::fromUtf8(fora))) << fora << "\n" << texto.toStdString();
+    for (const char* fica : {"Nº 000000123", "SÉRIE 001", "3120 0112 3456 7800 0195 5500 1000 0001 2310 0000 1234", "REMESSA"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(fica))) << fica << "\n" << texto.toStdString();
+    EXPECT_EQ(BarrasPdf(pdf, tmp), QStringLiteral("31200112345678000195550010000001231000001234"));
+}
+
+// The stub at the page's foot: the cutting line right above it, both on
+// page 1 only; the heading then opens the page.
+TEST(DanfeRetrato, StubAtTheFootWithTheCuttingLineAboveIt) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.PosCanhoto = TPosRecibo::prRodape;
+    const TfrlDANFeRLRetrato form(nfe, danfe);
+    const report::Document doc = form.Gerar();
+    ASSERT_EQ(doc.pageCount(), 1);
+    double declaracao = -1, cabecalho = -1, corte = -1;
+    for (const report::Item& i : doc.pages[0].items) {
+        if (i.kind == report::Item::Kind::Text && i.text.startsWith(QStringLiteral("RECEBEMOS DE"))) declaracao = i.rect.top();
+        if (i.kind == report::Item::Kind::Text && i.text == QString::fromUtf8("IDENTIFICAÇAO DO EMITENTE")) cabecalho = i.rect.top();
+        // The dashes of the cutting line: short horizontal lines.
+        if (i.kind == report::Item::Kind::Line && i.rect.height() == 0 && std::abs(i.rect.width() - report::PixelsToMm(4)) < 1e-9)
+            corte = i.rect.top();
+    }
+    ASSERT_GT(declaracao, 0);
+    ASSERT_GT(corte, 0);
+    // Heading at the top margin, the stub low on the page under the line.
+    EXPECT_NEAR(cabecalho, danfe.MargemSuperior() + report::PixelsToMm(3), 0.5);
+    EXPECT_GT(corte, 200);
+    EXPECT_GT(declaracao, corte);
+    EXPECT_NEAR(declaracao - corte, report::PixelsToMm(16 - 6 + 4), 0.5);
+}
+
+TEST(DanfeRetrato, BarcodeStubCarriesTheKey) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    danfe.PosCanhotoLayout = TPosReciboLayout::prlBarra;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    // The stub alone: the top margin (8 mm) and its 85 pixels are 360 dots
+    // at 300 dpi, the heading's bars start below 410.
+    EXPECT_EQ(BarrasPdf(pdf, tmp, 400), QStringLiteral("31200112345678000195550010000001231000001234"));
+    const QString texto = TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("DATA DE RECEBIMENTO"))) << texto.toStdString();
+    EXPECT_EQ(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().count(QStringLiteral("Nº 000000123")), 2);
+}
+
+TEST(DanfeRetrato, PdfInformationOfCorpus01) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    QFile f(pasta.filePath(pasta.entryList({QStringLiteral("01_*.xml")}, QDir::Files).value(0)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TNFe nfe;
+    nfe.SetXMLString(QString::fromUtf8(f.readAll()));
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString info = Rodar(QStringLiteral("pdfinfo"), {Pdf(nfe, danfe, tmp)});
+    for (const char* esperado : {"DANFE - Nota fiscal nº 000.116.915",
+                                 "Número:000.116.915; Data de emissão: 05/07/2019; Destinatário: DISTRIBUIDORA MODENUTI "
+                                 "COM UTENS DOMEST LTDA; CNPJ: 01611823000116; Valor total: 62.086,89",
+                                 "Author:          Lumarquete", "Creator:         Lumarquete"})
+        EXPECT_TRUE(info.contains(QString::fromUtf8(esperado))) << esperado << "\n" << info.toStdString();
+}
+
+TEST(DanfeRetrato, PdfFileNames) {
+    TNFe nfe;
+    Pequena(nfe);
+    TLmqNFeDANFeRL danfe;
+    // A name without folder lands in the program's folder.
+    const QString nome = QStringLiteral("retrato_teste_%1.pdf").arg(QCoreApplication::applicationPid());
+    const QString esperado = QDir(QCoreApplication::applicationDirPath()).filePath(nome);
+    QFile::remove(esperado);
+    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, nome);
+    EXPECT_TRUE(QFileInfo::exists(esperado));
+    QFile::remove(esperado);
+    // Missing folders are made.
+    const testsupport::TempFolder tmp;
+    const QString fundo = tmp.file(QStringLiteral("a/b/c.pdf"));
+    TfrlDANFeRLRetrato::SalvarPDF(danfe, nfe, fundo);
+    EXPECT_TRUE(QFileInfo::exists(fundo));
+    // A stream gets the same PDF, emptied first.
+    QBuffer buffer;
+    buffer.setData(QByteArray(100000, 'x'));
+    TfrlDANFeRLRetrato::StreamPDF(danfe, nfe, buffer);
+    EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+    EXPECT_FALSE(buffer.data().contains("xxxx"));
+}
+
+// A printer that records what the job asked of it.
+class ImpressoraGravada : public TImpressoraDANFe {
+public:
+    QString Nome() const override { return nome; }
+    void Selecionar(const QString& n) override {
+        nome = n;
+        chamadas << QStringLiteral("Selecionar ") + n;
+    }
+    bool SuportaDuplex() const override { return true; }
+    void DesligarDuplex() override { chamadas << QStringLiteral("DesligarDuplex"); }
+    int Copias() const override { return copias; }
+    void SetCopias(int c) override {
+        copias = c;
+        chamadas << QStringLiteral("SetCopias %1").arg(c);
+    }
+    bool Dialogo() override {
+        chamadas << QStringLiteral("Dialogo");
+        return true;
+    }
+    bool Imprimir(const std::vector<const report::Document*>& docs) override {
+        chamadas << QStringLiteral("Imprimir %1").arg(docs.size());
+        return true;
+    }
+    QString nome = QStringLiteral("Padrao");
+    int copias = 1;
+    QStringList chamadas;
+};
+
+struct ImpressoraScope {
+    explicit ImpressoraScope(TImpressoraDANFe& i) : antes(SetImpressoraDANFe(&i)) {}
+    ~ImpressoraScope() { SetImpressoraDANFe(antes); }
+    TImpressoraDANFe* antes;
+};
+
+// Two notes of the set in one preview: one document whose second note
+// numbers its pages from 1, the proposed PDF named after the last key.
+TEST(DanfeRetrato, TheSetPrintsInOneJob) {
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    ImpressoraGravada impressora;
+    const ImpressoraScope escopoImpressora(impressora);
+    TLmqNFe lmq;
+    TNFe& a = lmq.NotasFiscais().Add().NFe;
+    Pequena(a);
+    TNFe& b = lmq.NotasFiscais().Add().NFe;
+    Pequena(b);
+    b.Ide.nNF = 124;
+    b.infNFe.ID = QStringLiteral("NFe31200112345678000195550010000001241000001235");
+    TLmqNFeDANFeRL danfe;
+    danfe.SetLmqNFe(&lmq);
+    danfe.SetPathPDF(tmp.file(QStringLiteral("saida")));
+    danfe.ImprimirDANFE();
+    ASSERT_EQ(gravador.count(), 1);
+    const report::Document& doc = gravador.last();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_TRUE(doc.pageLines(0).join(' ').contains(QStringLiteral("Nº 000000123")));
+    EXPECT_TRUE(doc.pageLines(1).join(' ').contains(QStringLiteral("Nº 000000124")));
+    EXPECT_TRUE(doc.pageLines(1).join(' ').contains(QStringLiteral("fl. 1/1"))) << doc.pageLines(1).join('\n').toStdString();
+    EXPECT_EQ(doc.suggestedFolder, tmp.file(QStringLiteral("saida")) + QLatin1Char('/'));
+    EXPECT_EQ(doc.suggestedFileName, QStringLiteral("31200112345678000195550010000001241000001235-nfe.pdf"));
+    const QString texto = TextoPdf(gravador.pdfs().front());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nº 000000124")));
+    // With a preview neither the dialog nor the printer.
+    EXPECT_EQ(impressora.chamadas, QStringList({QStringLiteral("DesligarDuplex")}));
+
+    // One note of the set.
+    danfe.ImprimirDANFE(&b);
+    ASSERT_EQ(gravador.count(), 2);
+    EXPECT_EQ(gravador.last().pageCount(), 1);
+    EXPECT_TRUE(gravador.last().texts().contains(QStringLiteral("Nº 000000124")));
+}
+
+struct CasoImpressao {
+    bool preview, setup;
+    int copias;
+    const char* impressora;
+    QStringList chamadas;
+};
+
+TEST(DanfeRetrato, PrinterSettingsOfAJob) {
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    TNFe nfe;
+    Pequena(nfe);
+    const CasoImpressao casos[] = {
+        // No copies: the printer is left as it is.
+        {false, false, 0, "Outra", {QStringLiteral("Imprimir 1")}},
+        // The named printer, one-sided, the copies; the dialog only
+        // without preview.
+        {false, true, 2, "Outra",
+         {QStringLiteral("Selecionar Outra"), QStringLiteral("DesligarDuplex"), QStringLiteral("SetCopias 2"),
+          QStringLiteral("Dialogo"), QStringLiteral("Imprimir 1")}},
+        {true, true, 1, "", {QStringLiteral("DesligarDuplex")}},
+        {false, false, 1, "Padrao", {QStringLiteral("DesligarDuplex"), QStringLiteral("Imprimir 1")}},
+    };
+    for (const CasoImpressao& c : casos) {
+        ImpressoraGravada impressora;
+        const ImpressoraScope escopoImpressora(impressora);
+        TLmqNFeDANFeRL danfe;
+        danfe.MostraPreview = c.preview;
+        danfe.MostraSetup = c.setup;
+        danfe.SetNumCopias(c.copias);
+        danfe.Impressora = QString::fromUtf8(c.impressora);
+        const int antes = gravador.count();
+        danfe.ImprimirDANFE(&nfe);
+        EXPECT_EQ(impressora.chamadas, c.chamadas) << c.preview << c.setup << c.copias;
+        EXPECT_EQ(gravador.count() - antes, c.preview ? 1 : 0);
+    }
+}
+
+// Corpus 09 carries its own homologated cancellation: printed from the set
+// it reads as cancelled, in the key box and in the banner, as it does with
+// the renderer's mark on.
+TEST(DanfeRetrato, CancelledNotesPrintAsCancelled) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    const QString copia = tmp.file(QStringLiteral("09.xml"));
+    ASSERT_TRUE(QFile::copy(pasta.filePath(pasta.entryList({QStringLiteral("09_*.xml")}, QDir::Files).value(0)), copia));
+    TLmqNFe lmq;
+    ASSERT_TRUE(lmq.NotasFiscais().LoadFromFile(copia));
+    TLmqNFeDANFeRL danfe;
+    danfe.SetLmqNFe(&lmq);
+    danfe.ImprimirDANFE();
+    ASSERT_EQ(gravador.count(), 1);
+    QStringList textos = gravador.last().texts();
+    EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2) << textos.join('|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("NF-E NÃO ENVIADA PARA SEFAZ")));
+
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.procNFe.cStat = 100;
+    danfe.SetLmqNFe(nullptr);
+    danfe.ImprimirDANFECancelado(&nfe);
+    ASSERT_EQ(gravador.count(), 2);
+    textos = gravador.last().texts();
+    EXPECT_EQ(textos.count(QStringLiteral("NF-e CANCELADA")), 2);
+    // The mark is gone after the print.
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_EQ(gravador.last().texts().count(QStringLiteral("NF-e CANCELADA")), 0);
+}
+
+// A key that is not 44 digits still prints: its bars hold the digits there
+// are, and an Id without digits gives no bars.
+TEST(DanfeRetrato, ShortKeysPrintWhatTheyHold) {
+    const testsupport::TempFolder tmp;
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.infNFe.ID = QStringLiteral("NFe351907557739640001645500200011691513789985");
+    TLmqNFeDANFeRL danfe;
+    EXPECT_EQ(BarrasPdf(Pdf(nfe, danfe, tmp), tmp), QStringLiteral("351907557739640001645500200011691513789985"));
+    nfe.infNFe.ID = QStringLiteral("NFe");
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    EXPECT_EQ(std::count_if(doc.pages[0].items.begin(), doc.pages[0].items.end(),
+                            [](const report::Item& i) { return i.kind == report::Item::Kind::Bar; }),
+              0);
+    EXPECT_TRUE(doc.texts().contains(QStringLiteral("Nº 000000123")));
+}
+
+TEST(DanfeRetrato, EanColumnStaysOffInPortrait) {
+    TLmqNFeDANFeRL danfe;
+    danfe.SetExibeEAN(true);
+    EXPECT_FALSE(danfe.ExibeEAN());
+    danfe.SetTipoDANFE(TpcnTipoImpressao::tiNFCe);
+    danfe.SetExibeEAN(true);
+    EXPECT_TRUE(danfe.ExibeEAN());
+    danfe.SetTipoDANFE(TpcnTipoImpressao::tiRetrato);
+    EXPECT_FALSE(danfe.ExibeEAN());
+}
+
+struct CasoEspaco {
+    const char* texto;
+    int tamanho;
+    const char* esperado;
+};
+
+TEST(DanfeRetrato, TextFilledWithBlanks) {
+    const CasoEspaco casos[] = {
+        {"ABC", 6, "ABC   "},
+        {"ABCDEF", 4, "ABCD"},
+        // Outer blanks go, the marks share the blanks, the remainder to
+        // the last marks.
+        {" A|B|C ", 8, "A  B   C"},
+        {"A|B", 5, "A   B"},
+        {"A|B|C|D", 9, "A B  C  D"},
+    };
+    for (const CasoEspaco& c : casos)
+        EXPECT_EQ(PreencherTexto(QString::fromUtf8(c.texto), c.tamanho), QString::fromUtf8(c.esperado)) << c.texto;
+}
+
+TEST(DanfeRetrato, TextFittedToAWidth) {
+    report::FontSpec mono;
+    mono.family = QStringLiteral("Courier New");
+    mono.points = 10;
+    // Courier's characters are 0.6 em: 6 points each at 10 points.
+    const double caractere = report::TextWidth(mono, QStringLiteral("A"));
+    EXPECT_NEAR(caractere, 6 * 25.4 / 72, 0.01);
+    // Room for 10.5 characters: filled to 10.
+    EXPECT_EQ(TDFeReportFortes::EspacejarTextoGrafico(QStringLiteral("AB"), caractere * 10.5, mono),
+              QStringLiteral("AB        "));
+    // Shrinking: 20 characters into the room of 12 go down to 6 points.
+    report::FontSpec f = mono;
+    TDFeReportFortes::DiminuirFonteSeNecessario(f, QString(20, QLatin1Char('X')), caractere * 12, 0);
+    EXPECT_DOUBLE_EQ(f.points, 6);
+    // Never below the minimum.
+    f = mono;
+    TDFeReportFortes::DiminuirFonteSeNecessario(f, QString(20, QLatin1Char('X')), caractere * 12, 8);
+    EXPECT_DOUBLE_EQ(f.points, 8);
+}
+
+
+QString Corpus(const char* prefixo) {
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    QFile f(pasta.filePath(pasta.entryList({QString::fromUtf8(prefixo) + QStringLiteral("_*.xml")}, QDir::Files).value(0)));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(DanfeDadosAdicionais, Corpus01PrintsItsInformationInTheBox) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    TNFe nfe;
+    nfe.SetXMLString(Corpus("01"));
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    for (const char* esperado : {"DADOS ADICIONAIS", "INFORMAÇÕES COMPLEMENTARES", "RESERVADO AO FISCO",
+                                 "ST: 10 ARTIGO 313-Z15, RICMS/SP.", "ST: 00 REDUCAO DE ICMS CONF RICMS/00",
+                                 "COD. CLIENTE: 5982", "PEDIDO: 19573",
+                                 "DEVOLUCOES NAO SERAO ACEITAS SEM PREVIA AUTORIZACAO DO DEPTO COMERCIAL",
+                                 "PEDIDO INTERNO: PED-3766 (PARCIAL)", "VAL APROX TRIBUTOS R$ 24.338,11 (39,20%) FONTE: IBPT",
+                                 "Projeto Lumarquete"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    // It fits: no continuation.
+    EXPECT_FALSE(texto.contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+}
+
+TEST(DanfeDadosAdicionais, FooterLinesFollowTheirSettings) {
+    SetRelogioDANFe([] { return QDateTime(QDate(2021, 2, 3), QTime(4, 5, 6)); });
+    struct Caso {
+        const char* usuario;
+        const char* sistema;
+        TpcnTipoAmbiente ambiente;
+    };
+    const Caso casos[] = {
+        {"MARIA", "SISTEMA X", TpcnTipoAmbiente::taHomologacao},
+        {"", "SISTEMA X", TpcnTipoAmbiente::taProducao},
+        {"MARIA", "", TpcnTipoAmbiente::taProducao},
+    };
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Ide.tpAmb = c.ambiente;
+        TLmqNFeDANFeRL danfe;
+        danfe.Usuario = QString::fromUtf8(c.usuario);
+        danfe.Sistema = QString::fromUtf8(c.sistema);
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_EQ(textos.contains(QStringLiteral("DATA / HORA DA IMPRESSÃO: 03/02/2021 04:05:06 - MARIA")), !danfe.Usuario.isEmpty())
+            << c.usuario << "|" << textos.join('|').toStdString();
+        EXPECT_EQ(textos.contains(QStringLiteral("SISTEMA X")), !danfe.Sistema.isEmpty()) << c.sistema;
+        EXPECT_EQ(textos.contains(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL")),
+                  c.ambiente == TpcnTipoAmbiente::taHomologacao);
+        EXPECT_EQ(textos.count(QStringLiteral("DADOS ADICIONAIS")), 1);
+    }
+    SetRelogioDANFe({});
+}
+
+// The words of the texts, in order, whatever the lines.
+QStringList Palavras(const QString& texto) {
+    return texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+TEST(DanfeDadosAdicionais, ALongTextGoesOnUnderItsContinuation) {
+    // About 3,000 characters: "palavra1 palavra2 ..." numbered, so that
+    // every word is told apart.
+    QStringList lista;
+    for (int i = 1; i <= 300; ++i) lista << QStringLiteral("palavra%1").arg(i);
+    const QString longo = lista.join(QLatin1Char(' '));
+    TNFe nfe;
+    Pequena(nfe);
+    nfe.InfAdic.infCpl = longo;
+    {
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* caixa = Elemento(form.Layout(), QStringLiteral("rlmDadosAdicionais"));
+        ASSERT_NE(caixa, nullptr);
+        const report::Element* resto = nullptr;
+        for (const report::Element& e : form.Layout().summary.elements)
+            if (e.name == QLatin1String("rlmContinuacao")) resto = &e;
+        ASSERT_NE(resto, nullptr);
+        // Cut at a word: the two parts hold the words in order.
+        EXPECT_FALSE(caixa->text.isEmpty());
+        EXPECT_EQ(Palavras(caixa->text) + Palavras(resto->text), lista);
+        const report::Document doc = form.Gerar();
+        ASSERT_EQ(doc.pageCount(), 2);
+        const QString pagina2 = doc.pageLines(1).join(QLatin1Char(' '));
+        EXPECT_TRUE(pagina2.contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+        EXPECT_TRUE(pagina2.contains(QStringLiteral("palavra300")));
+        // The box's part printed on page 1 fits the box: its last word is
+        // on the page and no further.
+        const QString pagina1 = doc.pageLines(0).join(QLatin1Char(' '));
+        EXPECT_TRUE(pagina1.contains(Palavras(caixa->text).last()));
+        EXPECT_FALSE(pagina1.contains(QStringLiteral("palavra300")));
+        // Page 2 repeats the heading, without the additional data.
+        EXPECT_TRUE(pagina2.contains(QStringLiteral("fl. 2/2")));
+        EXPECT_FALSE(pagina2.contains(QStringLiteral("DADOS ADICIONAIS")));
+    }
+    {
+        // Allowed on page 1: the continuation follows there.
+        TLmqNFeDANFeRL danfe;
+        danfe.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = true;
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+        ASSERT_EQ(doc.pageCount(), 1);
+        EXPECT_TRUE(doc.texts().contains(QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES")));
+    }
+    {
+        // Growing box: everything in it, no continuation.
+        TLmqNFeDANFeRL danfe;
+        danfe.ExpandirDadosAdicionaisAuto = true;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        EXPECT_EQ(Palavras(Elemento(form.Layout(), QStringLiteral("rlmDadosAdicionais"))->text), lista);
+        EXPECT_FALSE(form.Layout().summary.enabled);
+    }
+    {
+        // No blank to cut at: all of it goes on.
+        TNFe semBranco;
+        Pequena(semBranco);
+        semBranco.InfAdic.infCpl = QString(3000, QLatin1Char('X'));
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(semBranco, danfe);
+        EXPECT_TRUE(Elemento(form.Layout(), QStringLiteral("rlmDadosAdicionais"))->text.isEmpty());
+        bool inteiro = false;
+        for (const report::Element& e : form.Layout().summary.elements)
+            if (e.name == QLatin1String("rlmContinuacao")) inteiro = e.text == semBranco.InfAdic.infCpl;
+        EXPECT_TRUE(inteiro);
+    }
+}
+
+TEST(DanfeDadosAdicionais, IssqnBoxShowsWhenAskedOrWithTotalsAndMunicipalRegistration) {
+    struct Caso {
+        bool exibe;
+        qint64 vServ;  // in cents
+        const char* im;
+        bool mostra;
+    };
+    const Caso casos[] = {
+        {true, 0, "", true},
+        {false, 15000, "4455", true},
+        {false, 15000, "", false},
+        {false, 0, "4455", false},
+    };
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Total.ISSQNtot.vServ = Moeda{c.vServ, -2};
+        nfe.Emit.IM = QString::fromUtf8(c.im);
+        TLmqNFeDANFeRL danfe;
+        danfe.ExibeDadosISSQN = c.exibe;
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_EQ(textos.contains(QStringLiteral("CÁLCULO DO ISSQN")), c.mostra) << c.vServ << c.im;
+        if (c.mostra) EXPECT_TRUE(textos.contains(c.vServ ? QStringLiteral("150,00") : QStringLiteral("0,00")));
+    }
+}
+
+
+// n items of one line each, codes "P1".."Pn".
+void ComItens(TNFe& nfe, int n) {
+    for (int i = 1; i <= n; ++i) {
+        TDetCollectionItem& d = nfe.Det.Add();
+        d.Prod.nItem = i;
+        d.Prod.cProd = QStringLiteral("P%1").arg(i);
+        d.Prod.xProd = QStringLiteral("ITEM");
+        d.Prod.NCM = QStringLiteral("39241000");
+        d.Prod.CFOP = QStringLiteral("5102");
+        d.Prod.uCom = QStringLiteral("UN");
+        d.Prod.qCom = Moeda{20000, -4};
+        d.Prod.vUnCom = 1.5;
+        d.Prod.vProd = Moeda{30000, -4};
+    }
+}
+
+// The left edges, in pixels from the band, of the heading's vertical lines
+// (its box's edges left out).
+std::vector<double> Separadores(const report::Band& b) {
+    std::vector<double> xs;
+    for (const report::Element& e : b.elements)
+        if (e.kind == report::Element::Kind::Line && e.rect.width() == 0 && e.rect.height() > 0)
+            xs.push_back(std::round(EmPixels(e.rect.left()) * 100) / 100);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+const report::Element* TextoNoCabecalho(const report::Layout& l, const QString& texto) {
+    for (const report::Element& e : l.columnHeader.elements)
+        if (e.text == texto) return &e;
+    return nullptr;
+}
+
+TEST(DanfeItens, DiscountColumnShownOrSharedOut) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 1);
+    for (TpcnImprimeDescAcrescItem modo : {TpcnImprimeDescAcrescItem::idaiSempre, TpcnImprimeDescAcrescItem::idaiNunca,
+                                           TpcnImprimeDescAcrescItem::idaiComValor}) {
+        TLmqNFeDANFeRL danfe;
+        danfe.ImprimeDescAcrescItem = modo;
+        danfe.ImprimeTotalLiquido = false;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const std::vector<double> xs = Separadores(form.Layout().columnHeader);
+        const bool mostra = modo == TpcnImprimeDescAcrescItem::idaiSempre;
+        auto tem = [&xs](double x) { return std::find(xs.begin(), xs.end(), x) != xs.end(); };
+        EXPECT_EQ(tem(508), mostra) << int(modo);
+        // Shown: the template's 404 and 455; hidden: W = (553 - 359 - 12) / 3
+        // = 60, so 359 + 60 + 2 = 421 and 423 + 60 + 2 = 485.
+        EXPECT_EQ(tem(404), mostra) << int(modo);
+        EXPECT_EQ(tem(455), mostra) << int(modo);
+        EXPECT_EQ(tem(421), !mostra) << int(modo);
+        EXPECT_EQ(tem(485), !mostra) << int(modo);
+        const report::Element* qtd = TextoNoCabecalho(form.Layout(), mostra ? QStringLiteral("QUANT.") : QStringLiteral("QUANTIDADE"));
+        ASSERT_NE(qtd, nullptr) << int(modo);
+        if (!mostra) {
+            EXPECT_NEAR(EmPixels(qtd->rect.width()), 60 - 2, 1e-9);
+            const report::Element* total = TextoNoCabecalho(form.Layout(), QStringLiteral("VALOR TOTAL"));
+            ASSERT_NE(total, nullptr);
+            EXPECT_NEAR(EmPixels(total->rect.width()), 66, 1e-9);
+            const report::Element* unit = TextoNoCabecalho(form.Layout(), QStringLiteral("UNITÁRIO"));
+            ASSERT_NE(unit, nullptr);
+            EXPECT_NEAR(EmPixels(unit->rect.width()), 60, 1e-9);
+        } else {
+            EXPECT_NE(TextoNoCabecalho(form.Layout(), QStringLiteral("DESCONTO")), nullptr);
+        }
+    }
+}
+
+TEST(DanfeItens, CellsByRegimeAndService) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 2);
+    nfe.Emit.CRT = TpcnCRT::crtSimplesNacional;
+    nfe.Det.Items(0).Imposto.ICMS.CSOSN = TpcnCSOSNIcms::csosn102;
+    nfe.Det.Items(1).Imposto.ISSQN.cListServ = QStringLiteral("14.01");
+    nfe.Det.Items(1).Imposto.ICMS.CSOSN = TpcnCSOSNIcms::csosn900;
+    TLmqNFeDANFeRL danfe;
+    const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("CSOSN")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("0102")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("0900")));
+    // Quantity 2 with decimals forced, unit value 1,5, total 3.
+    EXPECT_TRUE(textos.contains(QStringLiteral("2,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("1,50")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
+
+    nfe.Emit.CRT = TpcnCRT::crtRegimeNormal;
+    nfe.Det.Items(0).Imposto.ICMS.CST = TpcnCSTIcms::cst00;
+    const QStringList normal = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+    EXPECT_TRUE(normal.contains(QStringLiteral("CST")));
+    EXPECT_TRUE(normal.contains(QStringLiteral("000")));
+    EXPECT_EQ(normal.count(QStringLiteral("000")), 1);
+}
+
+TEST(DanfeItens, InformationLineApart) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 2);
+    nfe.Det.Items(0).infAdProd = QStringLiteral(" LOTE A;VALIDADE B ");
+    TLmqNFeDANFeRL danfe;
+    danfe.ExibeInforAdicProduto = TinfAdcProd::infSeparadamente;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    const report::Item* a = nullptr;
+    const report::Item* b = nullptr;
+    const report::Item* p2 = nullptr;
+    for (const report::Item& i : doc.pages[0].items) {
+        if (i.text == QLatin1String("LOTE A")) a = &i;
+        if (i.text == QLatin1String("VALIDADE B")) b = &i;
+        if (i.text == QLatin1String("P2")) p2 = &i;
+    }
+    ASSERT_TRUE(a && b && p2);
+    // Two lines under item 1, above item 2.
+    EXPECT_NEAR(b->rect.top(), a->rect.bottom(), 1e-6);
+    EXPECT_LT(b->rect.bottom(), p2->rect.top());
+    // Inside the description it is not repeated.
+    for (const QString& t : doc.texts()) EXPECT_FALSE(t.startsWith(QStringLiteral("ITEM ")) && t.contains(QStringLiteral("LOTE")));
+}
+
+TEST(DanfeItens, ItemsFlowOverThePages) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 150);
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString pdf = Pdf(nfe, danfe, tmp);
+    const QString info = Rodar(QStringLiteral("pdfinfo"), {pdf});
+    const int paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe, true).Gerar();
+    ASSERT_EQ(doc.pageCount(), paginas);
+    ASSERT_GE(paginas, 3);
+    QStringList codigos;
+    std::vector<int> porPagina;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        int n = 0;
+        for (const report::Item& i : doc.pages[size_t(p)].items)
+            if (i.kind == report::Item::Kind::Text && QRegularExpression(QStringLiteral("^P\\d+$")).match(i.text).hasMatch()) {
+                codigos << i.text;
+                ++n;
+            }
+        porPagina.push_back(n);
+        const QString linhas = doc.pageLines(p).join(QLatin1Char(' '));
+        EXPECT_TRUE(linhas.contains(QStringLiteral("fl. %1/%2").arg(p + 1).arg(paginas))) << p;
+        EXPECT_EQ(linhas.contains(QStringLiteral("RECEBEMOS DE")), p == 0) << p;
+        EXPECT_EQ(linhas.contains(QStringLiteral("DADOS ADICIONAIS")), p == 0) << p;
+        EXPECT_EQ(linhas.contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")), p > 0) << p;
+    }
+    QStringList esperados;
+    for (int i = 1; i <= 150; ++i) esperados << QStringLiteral("P%1").arg(i);
+    EXPECT_EQ(codigos, esperados);
+    // Without stub and additional data page 2 holds more.
+    EXPECT_GT(porPagina[1], porPagina[0]);
+}
+
+
+TEST(DanfeQuadros, Corpus01RecipientBillingTaxesTransportAndFirstItem) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    TNFe nfe;
+    nfe.SetXMLString(Corpus("01"));
+    TLmqNFeDANFeRL danfe;
+    const testsupport::TempFolder tmp;
+    const QString texto = TextoPdf(Pdf(nfe, danfe, tmp));
+    for (const char* esperado :
+         {"DESTINATÁRIO / REMETENTE", "DISTRIBUIDORA MODENUTI COM UTENS DOMEST LTDA", "01.611.823/0001-16", "05/07/2019",
+          "R JOSE ZANETTI, 111", "CEAT", "13573-400", "08/07/2019", "SAO CARLOS", "(16)2106-6585", "637072604111", "10:23:14",
+          "DADOS DA FATURA", "116915", "62.086,89", "DUPLICATAS", "001", "16/07/2019", "CÁLCULO DO IMPOSTO", "51.778,13",
+          "9.239,87", "60.975,79", "5.197,79", "24.338,11", "5.110,97", "0 - REMETENTE", "PLASTICOS SANTANA LTDA",
+          "55.773.964/0001-64", "1490", "VOLUME(S)", "SANTANA", "3.314,018", "1011", "CAIXA DU CHEFF 11 LTS C/ TAMPA", "39249000",
+          "000", "5101", "UN", "60,00", "9,55", "572,83", "103,11", "57,28", "18,00", "10,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
+}
+
+// The x of every vertical line of a band lying in the rows between two tops
+// (pixels), sorted.
+std::vector<double> Verticais(const report::Band& b, double de, double ate) {
+    std::vector<double> xs;
+    for (const report::Element& e : b.elements) {
+        if (e.kind != report::Element::Kind::Line || e.rect.width() != 0) continue;
+        const double topo = EmPixels(e.rect.top());
+        if (topo + 1e-6 >= de && topo < ate) xs.push_back(std::round(EmPixels(e.rect.left()) * 100) / 100);
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// Where a text element of the title bands starts, in pixels from the band.
+const report::Element* NoTitulo(const report::Layout& l, const QString& texto) {
+    for (const report::Element& e : l.title.elements)
+        if (e.text == texto) return &e;
+    return nullptr;
+}
+
+TEST(DanfeQuadros, TaxBoxSeparatorsFollowTheApproximateTaxes) {
+    struct Caso {
+        qint64 vTotTrib;
+        std::vector<double> separadores;
+    };
+    const Caso casos[] = {{1000, {112, 228, 344, 460, 573}}, {0, {141, 285, 429, 573}}};
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Total.ICMSTot.vTotTrib = Moeda{c.vTotTrib, -2};
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* titulo = NoTitulo(form.Layout(), QStringLiteral("CÁLCULO DO IMPOSTO"));
+        ASSERT_NE(titulo, nullptr);
+        // Row 1 of the box: from the title's top plus 11 to 11 + A.
+        const double topo = EmPixels(titulo->rect.top()) + 11;
+        EXPECT_EQ(Verticais(form.Layout().title, topo, topo + 1), c.separadores) << c.vTotTrib;
+        EXPECT_EQ(NoTitulo(form.Layout(), QStringLiteral("VALOR APROX. DOS TRIBUTOS")) != nullptr, c.vTotTrib > 0);
+    }
+}
+
+TEST(DanfeQuadros, RecipientBoxIsThreeRowsHigh) {
+    TNFe nfe;
+    Pequena(nfe);
+    for (int A : {30, 24}) {
+        TLmqNFeDANFeRL danfe;
+        danfe.AltLinhaComun = A;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        const report::Element* caixa = nullptr;
+        for (const report::Element& e : form.Layout().title.elements)
+            if (e.name == QLatin1String("rlbDestinatarioQuadro")) caixa = &e;
+        ASSERT_NE(caixa, nullptr);
+        EXPECT_NEAR(EmPixels(caixa->rect.height()), 3 * A + 2, 1e-9) << A;
+    }
+}
+
+TEST(DanfeQuadros, DuplicatesBoxGrowsByRowsOfFour) {
+    struct Caso {
+        int duplicatas;
+        double caixa, banda;
+    };
+    // Rows r: 27 for one, (r - 1) x 13 + 27 beyond; the band 17 more.
+    const Caso casos[] = {{1, 27, 44}, {4, 27, 44}, {5, 40, 57}, {12, 53, 70}, {60, 209, 226}, {61, 209, 226}};
+    for (const Caso& c : casos) {
+        TNFe nfe;
+        Pequena(nfe);
+        for (int i = 1; i <= c.duplicatas; ++i) {
+            TDupCollectionItem& d = nfe.Cobr.Dup.Add();
+            d.nDup = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+            d.dVenc = Em(2020, 2, 1, 0, 0, 0) + i;
+            d.vDup = Moeda{100 * i, -2};
+        }
+        TLmqNFeDANFeRL danfe;
+        const TfrlDANFeRLRetrato form(nfe, danfe);
+        report::Band banda;
+        const report::Element* titulo = NoTitulo(form.Layout(), QStringLiteral("DUPLICATAS"));
+        ASSERT_NE(titulo, nullptr);
+        const double topo = EmPixels(titulo->rect.top());
+        const report::Element* caixa = nullptr;
+        for (const report::Element& e : form.Layout().title.elements)
+            if (e.kind == report::Element::Kind::Frame && std::abs(EmPixels(e.rect.top()) - topo - 12) < 1e-6) caixa = &e;
+        ASSERT_NE(caixa, nullptr) << c.duplicatas;
+        EXPECT_NEAR(EmPixels(caixa->rect.height()), c.caixa, 1e-9) << c.duplicatas;
+        // The next band (taxes) starts where the duplicates' band ends.
+        const report::Element* impostos = NoTitulo(form.Layout(), QStringLiteral("CÁLCULO DO IMPOSTO"));
+        EXPECT_NEAR(EmPixels(impostos->rect.top()) - topo, c.banda, 1e-6) << c.duplicatas;
+        const report::Document doc = form.Gerar();
+        const QStringList textos = doc.texts();
+        EXPECT_EQ(textos.contains(QStringLiteral("060")), c.duplicatas >= 60);
+        EXPECT_FALSE(textos.contains(QStringLiteral("061")));
+        EXPECT_EQ(doc.diagnostics.filter(QStringLiteral("1 duplicata(s) além da 60ª")).size(), c.duplicatas == 61 ? 1 : 0)
+            << doc.diagnostics.join('|').toStdString();
+    }
+}
+
+TEST(DanfeQuadros, VolumesAddLinesUnderTheFirst) {
+    TNFe nfe;
+    Pequena(nfe);
+    const double pesos[] = {0, 1234.5, 2};
+    for (int i = 0; i < 3; ++i) {
+        TVolCollectionItem& v = nfe.Transp.Vol.Add();
+        v.qVol = i + 1;
+        v.esp = QStringLiteral("ESP%1").arg(i + 1);
+        v.pesoB = Moeda{qint64(std::llround(pesos[i] * 10000)), -4};
+    }
+    TLmqNFeDANFeRL danfe;
+    const TfrlDANFeRLRetrato form(nfe, danfe);
+    const report::Element* e1 = NoTitulo(form.Layout(), QStringLiteral("ESP1"));
+    const report::Element* e2 = NoTitulo(form.Layout(), QStringLiteral("ESP2"));
+    const report::Element* e3 = NoTitulo(form.Layout(), QStringLiteral("ESP3"));
+    ASSERT_TRUE(e1 && e2 && e3);
+    EXPECT_NEAR(EmPixels(e2->rect.top() - e1->rect.top()), 14, 1e-9);
+    EXPECT_NEAR(EmPixels(e3->rect.top() - e1->rect.top()), 28, 1e-9);
+    // The box: 3A + 1 and two volume lines.
+    const report::Element* titulo = NoTitulo(form.Layout(), QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
+    ASSERT_NE(titulo, nullptr);
+    bool achou = false;
+    for (const report::Element& e : form.Layout().title.elements)
+        if (e.kind == report::Element::Kind::Frame && std::abs(EmPixels(e.rect.top() - titulo->rect.top()) - 11) < 1e-6) {
+            achou = true;
+            EXPECT_NEAR(EmPixels(e.rect.height()), 3 * 30 + 1 + 28, 1e-9);
+        }
+    EXPECT_TRUE(achou);
+    const QStringList textos = form.Gerar().texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("1.234,500")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("2,000")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("0,000")));
+}
+
+TEST(DanfeQuadros, CellsAndBandsByTheNotesGroups) {
+    {
+        // A recipient abroad, a number "0", places only with a street.
+        TNFe nfe;
+        Pequena(nfe);
+        nfe.Dest.idEstrangeiro = QStringLiteral("AB123456");
+        nfe.Dest.CNPJCPF = QStringLiteral("12345678000195");
+        nfe.Dest.EnderDest.xLgr = QStringLiteral("RUA B");
+        nfe.Dest.EnderDest.nro = QStringLiteral("0");
+        nfe.Entrega.xNome = QStringLiteral("SEM RUA");
+        nfe.Retirada.xLgr = QStringLiteral("RUA DA RETIRADA");
+        nfe.Retirada.nro = QStringLiteral("5");
+        nfe.Retirada.xCpl = QStringLiteral("FUNDOS");
+        TLmqNFeDANFeRL danfe;
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("AB123456")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("RUA B")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("INFORMAÇÕES DO LOCAL DE RETIRADA")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("RUA DA RETIRADA, 5 - FUNDOS")));
+        EXPECT_FALSE(textos.contains(QStringLiteral("INFORMAÇÕES DO LOCAL DE ENTREGA")));
+    }
+    {
+        // Invoice: a 3.10 note paid in cash; a 4.00 note without number.
+        TNFe antiga;
+        Pequena(antiga);
+        antiga.infNFe.SetVersao(3.10);
+        antiga.Ide.indPag = TpcnIndicadorPagamento::ipVista;
+        TLmqNFeDANFeRL danfe;
+        QStringList textos = TfrlDANFeRLRetrato(antiga, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("PAGAMENTO A VISTA")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("FATURA")));
+        EXPECT_FALSE(textos.contains(QStringLiteral("VALOR ORIGINAL")));
+        TNFe nova;
+        Pequena(nova);
+        nova.infNFe.SetVersao(4.0);
+        textos = TfrlDANFeRLRetrato(nova, danfe).Gerar().texts();
+        EXPECT_FALSE(textos.contains(QStringLiteral("FATURA")));
+        nova.Cobr.Fat.nFat = QStringLiteral("F-9");
+        nova.Cobr.Fat.vOrig = Moeda{12345, -2};
+        textos = TfrlDANFeRLRetrato(nova, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("DADOS DA FATURA")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("F-9")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("123,45")));
+    }
+    {
+        // Payments in their box only with eipQuadro; a long description cut.
+        TNFe nfe;
+        Pequena(nfe);
+        TpagCollectionItem& p = nfe.pag.Add();
+        p.tPag = TpcnFormaPagamento::fpOutro;
+        p.xPag = QStringLiteral("CONVENIO DA COOPERATIVA REGIONAL");
+        p.vPag = Moeda{5000, -2};
+        TLmqNFeDANFeRL danfe;
+        EXPECT_FALSE(TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts().contains(QStringLiteral("DESCRIÇÃO")));
+        danfe.ExibeCampoDePagamento = TpcnInformacoesDePagamento::eipQuadro;
+        const QStringList textos = TfrlDANFeRLRetrato(nfe, danfe).Gerar().texts();
+        EXPECT_TRUE(textos.contains(QStringLiteral("DESCRIÇÃO")));
+        EXPECT_TRUE(textos.contains(QStringLiteral("50,00")));
+        const QString completa = FormaPagamentoToDescricao(p.tPag, p.xPag);
+        ASSERT_GT(completa.size(), 22);
+        EXPECT_TRUE(textos.contains(completa.left(22))) << completa.toStdString();
+    }
+}
+
+
+TEST(DanfeItens, EverySecondItemIsShaded) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 4);
+    TLmqNFeDANFeRL danfe;
+    danfe.AlternaCoresProdutos = true;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    std::vector<double> sombras;
+    std::map<QString, double> topos;
+    for (const report::Item& i : doc.pages[0].items) {
+        if (i.kind == report::Item::Kind::Image && std::abs(EmPixels(i.rect.height()) - 12) < 1e-6) {
+            EXPECT_EQ(i.image.pixel(0, 0), qRgb(0xE5, 0xE5, 0xE5));
+            sombras.push_back(i.rect.top());
+        }
+        if (i.kind == report::Item::Kind::Text && i.text.startsWith(QLatin1Char('P'))) topos[i.text] = i.rect.top();
+    }
+    ASSERT_EQ(sombras.size(), 2u);
+    // Each shade starts at its item line's top, one pixel above its cells.
+    EXPECT_NEAR(EmPixels(topos[QStringLiteral("P2")] - sombras[0]), 1, 1e-6);
+    EXPECT_NEAR(EmPixels(topos[QStringLiteral("P4")] - sombras[1]), 1, 1e-6);
+    danfe.AlternaCoresProdutos = false;
+    const report::Document sem = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    for (const report::Item& i : sem.pages[0].items)
+        EXPECT_FALSE(i.kind == report::Item::Kind::Image && std::abs(EmPixels(i.rect.height()) - 12) < 1e-6);
+}
+
+// An item description taller than a page flows on over the pages, whole.
+TEST(DanfeItens, AnItemTallerThanAPageFlowsOn) {
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 2);
+    QStringList palavras;
+    for (int i = 1; i <= 610; ++i) palavras << QStringLiteral("texto%1").arg(i, 4, 10, QLatin1Char('0'));
+    nfe.Det.Items(0).infAdProd = palavras.join(QLatin1Char(' '));
+    ASSERT_GE(nfe.Det.Items(0).infAdProd.size(), 6000);
+    TLmqNFeDANFeRL danfe;
+    const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+    ASSERT_GE(doc.pageCount(), 2);
+    ASSERT_LE(doc.pageCount(), 6);
+    QStringList lidas;
+    for (const QString& t : doc.texts())
+        for (const QString& w : Palavras(t))
+            if (w.startsWith(QStringLiteral("texto"))) lidas << w;
+    EXPECT_EQ(lidas, palavras);
+    EXPECT_TRUE(doc.texts().contains(QStringLiteral("P2")));
+}
+
+
+// Discounts as percentages: "PERC.(%)" over the discount column, the item's
+// total in the total column, and no net total for the later prints.
+TEST(DanfeItens, PercentDiscountsTurnTheNetTotalOff) {
+    const testsupport::TempFolder tmp;
+    report::RecordingPreviews gravador(tmp.path());
+    const report::PreviewsScope escopo(gravador);
+    TNFe nfe;
+    Pequena(nfe);
+    ComItens(nfe, 1);
+    // 10% of 2 x 1,50.
+    nfe.Det.Items(0).Prod.vDesc = Moeda{3000, -4};
+    TLmqNFeDANFeRL danfe;
+    danfe.ImprimeDescPorPercentual = true;
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_FALSE(danfe.ImprimeTotalLiquido);
+    const QStringList textos = gravador.last().texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("PERC.(%)")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("10,00")));
+    danfe.ImprimeDescPorPercentual = false;
+    danfe.ImprimirDANFE(&nfe);
+    EXPECT_FALSE(danfe.ImprimeTotalLiquido);
+    // The columns keep their plain captions: "VALOR" / "TOTAL" and
+    // "VALOR" / "DESCONTO".
+    const QStringList depois = gravador.last().texts();
+    EXPECT_TRUE(depois.contains(QStringLiteral("TOTAL")));
+    EXPECT_TRUE(depois.contains(QStringLiteral("DESCONTO")));
+    EXPECT_FALSE(depois.contains(QStringLiteral("LÍQUIDO")));
+}
+
+}  // namespace
