@@ -296,12 +296,14 @@ void TFrAcoesFiscais::ConstroiDefesa() {
     // out there: live from here on.
     QPushButton** botoesItens[] = {&Button46, &Button47, &Button56, &Button58, &Button57, &Button45};
     const char* nomesItens[] = {"Button46", "Button47", "Button56", "Button58", "Button57", "Button45"};
-    for (int i = 0; i < 6 && i < BotoesItemAiNfOutros.size(); ++i) {
-        QPushButton* b = BotoesItemAiNfOutros.at(i);
+    const QList<QPushButton*> outros = BotoesItemAiNfOutros;
+    for (int i = 0; i < 6 && i < outros.size(); ++i) {
+        QPushButton* b = outros.at(i);
         b->setEnabled(true);
         b->setToolTip(QString());
         b->setObjectName(QLatin1String(nomesItens[i]));
         *botoesItens[i] = b;
+        BotoesItemAiNfOutros.removeAll(b);
     }
     if (auto* l = qobject_cast<QVBoxLayout*>(TabSheet5_2->layout()))
         l->insertWidget(l->indexOf(DBGrid12),

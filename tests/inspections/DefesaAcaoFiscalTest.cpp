@@ -79,7 +79,13 @@ protected:
     void AbreContestacoes() {
         AbreItens(12);
         VaiPara(w->DBGrid12, "CODIGO", "30");
-        w->DBGrid12DblClick();
+        emit w->DBGrid12->doubleClicked(w->DBGrid12->currentIndex());
+        ASSERT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_3);
+        QStringList item;
+        for (QLabel* l : w->LabelsItemContesta) item << l->text();
+        EXPECT_EQ(item, (QStringList{"30", "1", "1.2.3", "600", "Falta de recolhimento"}));
+        EXPECT_EQ(w->LabelsAiNfContesta.at(3)->text(), "123/2021");
+        EXPECT_EQ(w->LabelsAiNfContesta.at(4)->text(), "EMPRESA A");
     }
     void AbrePreliminares() {
         AbreItens(12);
@@ -410,7 +416,30 @@ TEST_F(DefesaAcao, APickedTitleSetFillsTheMemosAndACancelledPickKeepsThem) {
     Sql("INSERT INTO AA0427_INFFIS_INTROD (CODIGO, DESCRICAO, TEXTO) VALUES (3, 'I', 'senhor')");
     Sql("INSERT INTO AA0428_INFFIS_FECHAM (CODIGO, DESCRICAO, TEXTO) VALUES (2, 'F', 'atenciosamente')");
     AbreItens(12);
-    w->Button56Click();
+    // The items page's buttons reach the pages.
+    const struct {
+        QPushButton* TFrAcoesFiscais::*botao;
+        QWidget* TFrAcoesFiscais::*pagina;
+        QPushButton* TFrAcoesFiscais::*retorna;
+    } botoes[] = {
+        {&TFrAcoesFiscais::Button46, &TFrAcoesFiscais::TabSheet5_5, &TFrAcoesFiscais::BitBtn38},
+        {&TFrAcoesFiscais::Button47, &TFrAcoesFiscais::TabSheet5_6, &TFrAcoesFiscais::BitBtn40},
+        {&TFrAcoesFiscais::Button58, &TFrAcoesFiscais::TabSheet5_8, &TFrAcoesFiscais::BitBtn45},
+        {&TFrAcoesFiscais::Button57, &TFrAcoesFiscais::TabSheet5_9, &TFrAcoesFiscais::BitBtn46},
+        {&TFrAcoesFiscais::Button45, &TFrAcoesFiscais::TabSheet5_4, &TFrAcoesFiscais::BitBtn36},
+        {&TFrAcoesFiscais::Button56, &TFrAcoesFiscais::TabSheet5_7, &TFrAcoesFiscais::BitBtn44},
+    };
+    for (const auto& b : botoes) {
+        QPushButton* botao = w.get()->*b.botao;
+        SCOPED_TRACE(botao->text().toStdString());
+        ASSERT_TRUE(botao->isEnabled());
+        botao->click();
+        EXPECT_EQ(w->PageControlTab5->ActivePage(), w.get()->*b.pagina);
+        (w.get()->*b.retorna)->click();
+        EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_2);
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    w->Button56->click();
     EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_7);
     // Left without a row: the design texts stay.
     FrCadastrosApl->MostraModal = [] { return 0; };
