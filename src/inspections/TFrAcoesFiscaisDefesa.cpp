@@ -482,7 +482,12 @@ void TFrAcoesFiscais::ConstroiDefesa() {
 
 // ====================================================== item contestations
 
-void TFrAcoesFiscais::DBGrid12DblClick() { ConsultaContestaItemAiNf(QString()); }
+void TFrAcoesFiscais::DBGrid12DblClick() {
+    // A double click names the grid's item; an empty items list names none
+    // and the query refuses the empty code.
+    codItemContesta_.clear();
+    ConsultaContestaItemAiNf(QString());
+}
 
 void TFrAcoesFiscais::ConsultaContestaItemAiNf(const QString& ordem) {
     // The item of a double click, or the item already shown when the list is

@@ -408,6 +408,19 @@ TEST_F(PaineisDefesa, AnEmptyListOpensNoPanel) {
     }
 }
 
+TEST_F(DefesaAcao, ADoubleClickOnAnEmptyItemsListOpensNoContestations) {
+    // Item 30's contestations seen first; then a notice without items.
+    Sql("INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+        "VALUES (13, 10, '2021-04-01', 1, 'NF-9')");
+    AbreItens(12);
+    VaiPara(w->DBGrid12, "CODIGO", "30");
+    w->DBGrid12DblClick();
+    w->BitBtn33Click();
+    AbreItens(13);
+    EXPECT_THROW(w->DBGrid12DblClick(), std::exception);
+    EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_2);
+}
+
 // ------------------------------------------------------------ text pages
 
 TEST_F(DefesaAcao, APickedTitleSetFillsTheMemosAndACancelledPickKeepsThem) {
