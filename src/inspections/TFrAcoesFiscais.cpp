@@ -317,6 +317,12 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     PageControlTab5 = Paginas(TabSheet5, "PageControlTab5");
     TabSheet5_1 = Pagina(PageControlTab5, "TabSheet5_1");
     TabSheet5_2 = Pagina(PageControlTab5, "TabSheet5_2");
+    // The defence of a notice and its fiscal information.
+    for (auto [pagina, nome] : {std::pair{&TabSheet5_3, "TabSheet5_3"}, {&TabSheet5_4, "TabSheet5_4"},
+                                {&TabSheet5_5, "TabSheet5_5"}, {&TabSheet5_6, "TabSheet5_6"},
+                                {&TabSheet5_7, "TabSheet5_7"}, {&TabSheet5_8, "TabSheet5_8"},
+                                {&TabSheet5_9, "TabSheet5_9"}})
+        *pagina = Pagina(PageControlTab5, nome);
     PageControlTab6 = Paginas(TabSheet6, "PageControlTab6");
     TabSheet6_1 = Pagina(PageControlTab6, "TabSheet6_1");
     TabSheet6_2 = Pagina(PageControlTab6, "TabSheet6_2");
@@ -330,6 +336,7 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     ConstroiAutos();
     ConstroiItensAutos();
     ConstroiPapeis();
+    ConstroiDefesa();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -393,6 +400,8 @@ void TFrAcoesFiscais::done(int r) {
 void TFrAcoesFiscais::LiberaGrades() {
     if (!dmarquivosapl) return;
     for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid8, DBGrid10, DBGrid12})
+        if (g) dmarquivosapl->LiberaGrade(g);
+    for (ui::DBGrid* g : {DBGrid13, DBGrid14, DBGrid15, DBGrid16})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 

@@ -103,6 +103,38 @@ QList<QWidget*> MontaCaixas(QGroupBox* painel, QGridLayout* grade, const QList<C
 // The longest description a standard intimation keeps.
 constexpr int kLarguraDescricaoPadrao = 500;
 
+// ---- the defence of a notice and its fiscal information
+// The boxes of the contestation panel of a notice item, and of the
+// preliminaries and conclusions panels (one table for both).
+const QList<Caixa>& CaixasDefesaItem();
+const QList<Caixa>& CaixasDefesa();
+
+// The fiscal-information file as functions of its rows. Values are texts as
+// the data gives them ("600", "550,5"); an empty text is a value not filled.
+struct LinhaDefesa {
+    QString ordem, textoContesta, valorContesta, textoInforma, valorAceito, novoValor;
+};
+struct ItemDefesa {
+    QString ordem, codigoNaSefaz, texto, valorDebito;
+    QList<LinhaDefesa> contestacoes;
+};
+struct CabecalhoInformacao {
+    QString administracao, tipo, numero, autuante, funcao, cadastro, autuado, inscricao, cnpj;
+};
+// A memo's whole text: each of its lines ended by a line break; none for an
+// empty memo.
+QString TextoInteiro(const QString& memo);
+// The head, then the title and introduction memos.
+QString CabecalhoInformacaoFiscal(const CabecalhoInformacao& c, const QString& titulo, const QString& introducao);
+// Nothing without rows.
+QString SecaoPreliminares(const QString& titulo, const QList<LinhaDefesa>& linhas);
+QString SecaoItens(const QString& titulo, const QList<ItemDefesa>& itens);
+QString SecaoConclusoes(const QList<LinhaDefesa>& linhas);
+QString FechamentoInformacaoFiscal(const QString& fechamento);
+// The administration's name at the head: [PARAMETROS] NOME_ADMINISTRACAO of
+// the settings file, "SECRETARIA DA FAZENDA" when unset.
+QString NomeAdministracao();
+
 }  // namespace acoesfiscais
 
 class TFrAcoesFiscais : public QDialog {
@@ -274,6 +306,73 @@ public:
     TInfDivAnexoRels DivisoriaEscolhida(const TInfEstab_2& estab) const;
     // The caption of the chosen button of a group; empty when none is.
     static QString ItemEscolhido(QButtonGroup* grupo);
+    // ---- contestations of a notice item, the fiscal information, the
+    // defence preliminaries and conclusions and the information texts
+    void ConsultaContestaItemAiNf(const QString& ordem);
+    void EditaDados_OpDefesaItemAiNf();
+    void ConsultaInformacaoFiscal(const QString& ordem);
+    void ConsultaPreliminaresAiNf(const QString& ordem);
+    void ConsultaConclusoesAiNf(const QString& ordem);
+    void EditaDados_OpDefPrelim();
+    void EditaDados_OpDefConclui();
+    // Each appends one section of the fiscal-information file to texto.
+    void ExportaTxtPreliminares(QString& texto);
+    void ExportaTxtContestaItens(QString& texto);
+    void ExportaTxtConclusoes(QString& texto);
+    void DBGrid12DblClick();
+    void BitBtn33Click();   // "&Retorna" of the contestations
+    void Button37Click();   // "&Adiciona"
+    void Button42Click();   // "Altera"
+    void Button43Click();   // "Exclui"
+    void Button44Click();   // "Ver"
+    void BitBtn34Click();   // "&Salva" of the contestation panel
+    void BitBtn35Click();   // "&Desiste"
+    void Button45Click();   // "Exporta TXT" of the items page
+    void BitBtn36Click();   // "&Retorna" of the fiscal information
+    void BitBtn37Click();   // "EXPORTA TXT"
+    void Button46Click();   // "Preliminares"
+    void Button47Click();   // "Conclusões"
+    void BitBtn38Click(), BitBtn40Click();  // "&Retorna"
+    void Button48Click(), Button49Click(), Button50Click(), Button51Click();
+    void Button52Click(), Button53Click(), Button54Click(), Button55Click();
+    void BitBtn39Click(), BitBtn42Click();  // "&Salva"
+    void BitBtn41Click(), BitBtn43Click();  // "&Desiste"
+    void Button56Click();   // "Títulos da Informação"
+    void Button58Click();   // "Introdução"
+    void Button57Click();   // "Fechamento"
+    void BitBtn44Click(), BitBtn45Click(), BitBtn46Click();  // "&Retorna"
+    void Button59Click(), Button60Click(), Button61Click();  // "CADASTRO"
+    void Button63Click(), Button62Click(), Button64Click();  // "Salva no Cadastro"
+    QWidget* CaixaDefesaItem(const char* coluna) const;
+    QWidget* CaixaPrelim(const char* coluna) const;
+    QWidget* CaixaConclui(const char* coluna) const;
+    QWidget *TabSheet5_3 = nullptr, *TabSheet5_4 = nullptr, *TabSheet5_5 = nullptr, *TabSheet5_6 = nullptr,
+            *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr, *TabSheet5_9 = nullptr;
+    ui::DBGrid *DBGrid13 = nullptr, *DBGrid14 = nullptr, *DBGrid15 = nullptr, *DBGrid16 = nullptr;
+    QPushButton *Button45 = nullptr, *Button46 = nullptr, *Button47 = nullptr, *Button56 = nullptr,
+                *Button57 = nullptr, *Button58 = nullptr;
+    QPushButton *BitBtn33 = nullptr, *Button37 = nullptr, *Button42 = nullptr, *Button43 = nullptr,
+                *Button44 = nullptr, *BitBtn34 = nullptr, *BitBtn35 = nullptr, *ButtonAtualizaDebito = nullptr;
+    QPushButton *BitBtn36 = nullptr, *BitBtn37 = nullptr;
+    QPushButton *BitBtn38 = nullptr, *Button48 = nullptr, *Button49 = nullptr, *Button50 = nullptr,
+                *Button51 = nullptr, *BitBtn39 = nullptr, *BitBtn41 = nullptr;
+    QPushButton *BitBtn40 = nullptr, *Button52 = nullptr, *Button53 = nullptr, *Button54 = nullptr,
+                *Button55 = nullptr, *BitBtn42 = nullptr, *BitBtn43 = nullptr;
+    QPushButton *BitBtn44 = nullptr, *BitBtn45 = nullptr, *BitBtn46 = nullptr, *Button59 = nullptr,
+                *Button60 = nullptr, *Button61 = nullptr, *Button62 = nullptr, *Button63 = nullptr,
+                *Button64 = nullptr;
+    // The notice's seven captions on the contestation, fiscal-information,
+    // preliminaries and conclusions pages; the item's five on the first.
+    QList<QLabel*> LabelsAiNfContesta, LabelsItemContesta, LabelsAiNfInformacao, LabelsAiNfPrelim,
+        LabelsAiNfConclui;
+    QGroupBox *GroupBoxDefesaItem = nullptr, *GroupBoxPrelim = nullptr, *GroupBoxConclui = nullptr;
+    QLabel *LabelOpDefesaItem = nullptr, *LabelOpPrelim = nullptr, *LabelOpConclui = nullptr;
+    QList<QWidget*> EditsDefesaItem, EditsPrelim, EditsConclui;
+    QPlainTextEdit *Memo3 = nullptr, *Memo4 = nullptr, *Memo5 = nullptr, *Memo6 = nullptr, *Memo7 = nullptr,
+                   *Memo8 = nullptr;
+    int OpDefesaItemAiNf = 0;
+    int OpDefPrelim = 0;
+    int OpDefConclui = 0;
 
     // The box of a column in each panel.
     QWidget* CaixaAcao(const char* coluna) const;
@@ -414,6 +513,19 @@ private:
     void ProcessaEscolhidos(const std::function<void(const TInfCadAiNfTe&)>& faz);
     // The action check, then the current document to faz.
     void ProcessaAtual(const std::function<void(const TInfCadAiNfTe&)>& faz);
+    void ConstroiDefesa();
+    // The defence list pages' shared steps: the panel opened for op, and
+    // its save under the error prefix.
+    void EditaDadosDefesa(int op, QGroupBox* painel, const QList<QWidget*>& edits, QString& codigo,
+                          ui::DBGrid* grade, QPushButton* salva, const QString& codAiNf, QWidget* foco);
+    void SalvaDefesa(int op, const QString& tabela, QGroupBox* painel, QLabel* operacao,
+                     const QList<QWidget*>& edits, const QString& codigo,
+                     int (Tdmarquivosapl::*guarda)(const QString&), const char* prefixo,
+                     void (TFrAcoesFiscais::*consulta)(const QString&));
+    // Refuses an empty memo of a text page, naming its panel.
+    bool MemoPreenchido(const QPlainTextEdit* memo, const QString& painel);
+    void SalvaTextoNoCadastro(const QString& tabela, const QStringList& colunas, const QStringList& textos,
+                              bool pergunta);
     // Opens a notice or item panel for the operation: 1 cleared, 2 to 4
     // from the grid's current row (none: the empty-list message), 4 read-only
     // without the save button. False when the list was empty.
@@ -454,6 +566,10 @@ private:
     QString codAiNfPainel_;     // the notice loaded into its panel
     QString codItemAiNfPainel_; // the notice item loaded into its panel
     QString codAiNfItens_;      // the notice whose items are shown
+    QString codDefesaItemPainel_; // the contestation loaded into its panel
+    QString codPrelimPainel_;     // the preliminary loaded into its panel
+    QString codConcluiPainel_;    // the conclusion loaded into its panel
+    QString codItemContesta_;     // the item whose contestations are shown
 };
 
 // The one fiscal-actions window.
