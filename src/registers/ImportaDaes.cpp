@@ -95,7 +95,10 @@ Leitura Le(const QStringList& linhasArquivo, Leiaute leiaute, const QString& ins
     for (int n = 0; n < linhasArquivo.size(); ++n) {
         QString texto = linhasArquivo[n];
         if (texto.endsWith(QLatin1Char('\r'))) texto.chop(1);
-        if (texto.trimmed().isEmpty()) continue;
+        if (texto.trimmed().isEmpty()) {
+            ++r.vazias;
+            continue;
+        }
         const QStringList c = Campos(texto);
         LinhaDae l;
         l.numero = n + 1;

@@ -37,6 +37,7 @@ struct Leitura {
     QList<LinhaDae> linhas;
     QStringList recusas;  // "linha N: ..." for every bad line
     QStringList avisos;   // lines read with a remark (the all-fields layout's two totals)
+    int vazias = 0;       // blank lines skipped
 };
 
 // The fields of one line, as the import splits them.

@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 class QButtonGroup;
@@ -35,6 +36,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class TCadGnre;
@@ -416,8 +419,22 @@ public:
     // the file, then the import, which checks every line first (a bad line
     // named, nothing written), asks once whether to skip the lines equal to
     // a stored DAE and writes the rest in one unit; returns the rows written.
+    // The rows are written on a worker thread while the window answers:
+    // the bar and the count of rows written move, "Interrompe" stops the
+    // import before its next row and leaves nothing of the file, and the
+    // file's log (start, every refused, skipped or noted line, the outcome,
+    // end) stays on the page under the grid.
     void ImportaDaes(bool site);
     int ImportaArquivoDaes(const QString& arquivo, bool site);
+    void ButtonInterrompeDaeClick() { InterrompeDaes = true; }
+    QPushButton* ButtonInterrompeDae = nullptr;
+    QProgressBar* ProgressBarDaes = nullptr;
+    QLabel* LabelLinhasDaes = nullptr;
+    QPlainTextEdit* MemoLogDaes = nullptr;
+    std::atomic<bool> InterrompeDaes{false};
+    // Called on the import's worker thread before each row is written, with
+    // the rows written so far (tests act on the window half-way through).
+    std::function<void(int)> AoGravarLinhaDae;
     // Page 11_2: "Importa do ZUF" lists the establishment's ZUF DAEs,
     // "&Retornar" gives the list back, "TRANSPORTA para o cadastro de DAES"
     // carries every listed row into the register and shows it again.

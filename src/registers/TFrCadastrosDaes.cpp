@@ -16,6 +16,7 @@
 #include "calc/anticipation/TFrConsultas2.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "db/query/Tdmarquivos.h"
+#include "fb/Database.h"
 #include "fb/Query.h"
 #include "records/TInfServico.h"
 #include "registers/ImportaDaes.h"
@@ -27,16 +28,24 @@
 #include "ui/PageControl.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using registros::CadastroPagina;
 using registros::Coluna;
@@ -222,6 +231,28 @@ void TFrCadastros::MontaExtrasDaes() {
     barra->addStretch();
     qobject_cast<QVBoxLayout*>(p->layout())->insertLayout(2, barra);
 
+    // Under the grid: the progress of a file import and its interruption
+    // (shown while one runs) and the log of the last file imported.
+    auto* andamento = new QHBoxLayout;
+    ProgressBarDaes = new QProgressBar(p);
+    ProgressBarDaes->setObjectName(QStringLiteral("ProgressBarDaes"));
+    LabelLinhasDaes = new QLabel(p);
+    LabelLinhasDaes->setObjectName(QStringLiteral("LabelLinhasDaes"));
+    ButtonInterrompeDae = BotaoDae(p, "ButtonInterrompeDae", QStringLiteral("Interrompe"));
+    andamento->addWidget(ProgressBarDaes, 1);
+    andamento->addWidget(LabelLinhasDaes);
+    andamento->addWidget(ButtonInterrompeDae);
+    qobject_cast<QVBoxLayout*>(p->layout())->addLayout(andamento);
+    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBarDaes, LabelLinhasDaes, ButtonInterrompeDae})
+        w->setVisible(false);
+    connect(ButtonInterrompeDae, &QPushButton::clicked, this, [this] { ButtonInterrompeDaeClick(); });
+    MemoLogDaes = new QPlainTextEdit(p);
+    MemoLogDaes->setObjectName(QStringLiteral("MemoLogDaes"));
+    MemoLogDaes->setReadOnly(true);
+    MemoLogDaes->setMaximumHeight(120);
+    MemoLogDaes->setVisible(false);
+    qobject_cast<QVBoxLayout*>(p->layout())->addWidget(MemoLogDaes);
+
     // Page 11_2: the ZUF DAEs of the establishment and their transfer.
     if (ui::PageControl* tab11 = Controle(QStringLiteral("PageControlTab11"))) {
         auto* folha = new QWidget;
@@ -339,16 +370,43 @@ void TFrCadastros::ImportaDaes(bool site) {
 
 int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
     using namespace importadaes;
+    MemoLogDaes->clear();
+    MemoLogDaes->setVisible(true);
+    const auto registra = [this](const QString& t) { MemoLogDaes->appendPlainText(t); };
+    const auto agora = [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); };
+    // Every way out of the import closes the file's log.
+    struct Fim {
+        std::function<void()> f;
+        ~Fim() { f(); }
+    } fim{[&] { registra(QStringLiteral("fim ") + agora()); }};
+    registra(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" - início ") + agora());
+    registra(site ? QStringLiteral("leiaute do site da SEFAZ: data; receita; competência; valor")
+                  : QStringLiteral("leiaute com todos os campos da tabela: 15 campos"));
     LinhasImporta.clear();
-    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta))
-        throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido"));
+    if (!PreencheTabelasApl::LeLinhasArquivo(arquivo, LinhasImporta)) {
+        const QString t = QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser lido");
+        registra(t);
+        throw ErroCadastro(t);
+    }
     const QString inscricao = InscricaoEstab();
     const Leitura lidas = Le(LinhasImporta, site ? Leiaute::Site : Leiaute::Completo, inscricao);
+    registra(QString::number(LinhasImporta.size()) + QStringLiteral(" linha(s) no arquivo, ") +
+             QString::number(lidas.vazias) + QStringLiteral(" vazia(s) ignorada(s)"));
     // Every line checked first: one bad line, nothing written.
-    if (!lidas.recusas.isEmpty())
+    if (!lidas.recusas.isEmpty()) {
+        for (const QString& r : lidas.recusas) registra(r);
+        registra(QString::number(lidas.recusas.size()) + QStringLiteral(" linha(s) recusada(s): nenhum DAE foi importado"));
+        constexpr int kNaMensagem = 20;
+        QStringList mostradas = lidas.recusas.mid(0, kNaMensagem);
+        if (lidas.recusas.size() > kNaMensagem)
+            mostradas << QStringLiteral("... e mais ") + QString::number(lidas.recusas.size() - kNaMensagem) +
+                             QStringLiteral(" linha(s) recusada(s) (ver o registro do arquivo na página)");
         throw ErroCadastro(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] recusado, nenhum DAE foi importado:\n") +
-                           lidas.recusas.join(QLatin1Char('\n')));
+                           mostradas.join(QLatin1Char('\n')));
+    }
+    for (const QString& a : lidas.avisos) registra(a);
     Tdmarquivos& dm = ModuloDaes();
+    if (!dm.db()) throw ErroCadastro(QStringLiteral("banco de dados da auditoria não está aberto"));
     // Lines equal to a DAE already stored: one question for all of them.
     QSet<QString> gravados;
     {
@@ -369,40 +427,140 @@ int TFrCadastros::ImportaArquivoDaes(const QString& arquivo, bool site) {
         pula = Rotinasgerais::Pergunta(QString::number(repetidas.size()) +
                                        QStringLiteral(" linha(s) iguais a DAEs já cadastrados (linhas ") +
                                        repetidas.join(QStringLiteral(", ")) + QStringLiteral("). Pula essas linhas"));
+    for (const QString& n : std::as_const(repetidas))
+        registra(QStringLiteral("linha ") + n +
+                 (pula ? QStringLiteral(": igual a um DAE já cadastrado, não importada")
+                       : QStringLiteral(": igual a um DAE já cadastrado, importada assim mesmo")));
     const QSet<QString> pular(repetidas.begin(), repetidas.end());
+    QList<const LinhaDae*> aGravar;
+    for (const LinhaDae& l : lidas.linhas)
+        if (!pula || !pular.contains(QString::number(l.numero))) aGravar << &l;
+
+    // The rows go in on a connection of the worker's own, in one unit: an
+    // interruption or a refusal undoes every row of the file.
+    const int total = int(aGravar.size());
+    const fb::ConnectParams parametros = dm.db()->params();
     int gravadas = 0, outraInscricao = 0;
-    dm.Unidade([&] {
-        gravadas = outraInscricao = 0;
-        // One statement prepared once, every value bound as what it is.
-        QStringList colunas, lugares;
-        for (int c = 0; c < NumeroColunas; ++c) {
-            colunas << QLatin1String(NomeColuna(c));
-            lugares << QStringLiteral(":") + QLatin1String(NomeColuna(c));
+    bool interrompida = false;
+    QString falha;
+    int emGravacao = 0;  // the line whose row is being written
+    const int passo = qMax(1, total / 100);
+    const auto andamento = [this](int feitas, int de) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, feitas, de] {
+                ProgressBarDaes->setRange(0, qMax(1, de));
+                ProgressBarDaes->setValue(feitas);
+                LabelLinhasDaes->setText(QString::number(feitas) + QStringLiteral(" de ") + QString::number(de));
+            },
+            Qt::QueuedConnection);
+    };
+    const auto trabalho = [&] {
+        fb::Database db(parametros);
+        try {
+            db.Open();
+            fb::Transaction tr(db);
+            tr.StartTransaction();
+            try {
+                {
+                    // One statement prepared once, every value bound as what it is.
+                    QStringList colunas, lugares;
+                    for (int c = 0; c < NumeroColunas; ++c) {
+                        colunas << QLatin1String(NomeColuna(c));
+                        lugares << QStringLiteral(":") + QLatin1String(NomeColuna(c));
+                    }
+                    fb::Query insere(db, &tr);
+                    insere.SQL() << QStringLiteral("INSERT INTO AUD000_DAE ( CODIGO, ") + colunas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(" )")
+                                 << QStringLiteral("VALUES ( GEN_ID( GEN_AUD000_DAE, 1 ), ") +
+                                        lugares.join(QStringLiteral(", ")) + QStringLiteral(" )");
+                    insere.Prepare();
+                    fb::Param* params[NumeroColunas];
+                    for (int c = 0; c < NumeroColunas; ++c) params[c] = &insere.ParamByName(QLatin1String(NomeColuna(c)));
+                    for (const LinhaDae* l : std::as_const(aGravar)) {
+                        if (AoGravarLinhaDae) AoGravarLinhaDae(gravadas);
+                        if (InterrompeDaes.load()) {
+                            interrompida = true;
+                            break;
+                        }
+                        for (int c = 0; c < NumeroColunas; ++c) params[c]->value = l->valores[c];
+                        emGravacao = l->numero;
+                        insere.ExecSQL();
+                        emGravacao = 0;
+                        ++gravadas;
+                        const fb::Value& i = l->valores[INSCRICAO];
+                        if (i.isNull() || QString::number(i.toInt64()) != inscricao) ++outraInscricao;
+                        if (gravadas % passo == 0) andamento(gravadas, total);
+                    }
+                    insere.Close();
+                }
+                if (interrompida) tr.Rollback();
+                else tr.Commit();
+            } catch (...) {
+                if (tr.InTransaction()) tr.Rollback();
+                throw;
+            }
+        } catch (const std::exception& e) {
+            falha = (emGravacao > 0 ? QStringLiteral("linha ") + QString::number(emGravacao) + QStringLiteral(": ") : QString()) +
+                    registros::TextoFalha(e);
         }
-        fb::Query insere(*dm.db(), dm.tr());
-        insere.SQL() << QStringLiteral("INSERT INTO AUD000_DAE ( CODIGO, ") + colunas.join(QStringLiteral(", ")) +
-                            QStringLiteral(" )")
-                     << QStringLiteral("VALUES ( GEN_ID( GEN_AUD000_DAE, 1 ), ") + lugares.join(QStringLiteral(", ")) +
-                            QStringLiteral(" )");
-        insere.Prepare();
-        fb::Param* params[NumeroColunas];
-        for (int c = 0; c < NumeroColunas; ++c) params[c] = &insere.ParamByName(QLatin1String(NomeColuna(c)));
-        for (const LinhaDae& l : lidas.linhas) {
-            if (pula && pular.contains(QString::number(l.numero))) continue;
-            for (int c = 0; c < NumeroColunas; ++c) params[c]->value = l.valores[c];
-            insere.ExecSQL();
-            ++gravadas;
-            if (l.valores[INSCRICAO].isNull() || QString::number(l.valores[INSCRICAO].toInt64()) != inscricao) ++outraInscricao;
+        try {
+            if (db.Connected()) db.Close();
+        } catch (const std::exception& e) {
+            if (falha.isEmpty()) falha = registros::TextoFalha(e);
         }
-        insere.Close();
-    });
+    };
+
+    // While it runs only "Interrompe" answers on this page.
+    InterrompeDaes = false;
+    ProgressBarDaes->setRange(0, qMax(1, total));
+    ProgressBarDaes->setValue(0);
+    LabelLinhasDaes->setText(QStringLiteral("0 de ") + QString::number(total));
+    QList<QWidget*> parados;
+    for (QPushButton* b : PaginaDaes->findChildren<QPushButton*>())
+        if (b != ButtonInterrompeDae && b->isEnabled()) parados << b;
+    parados << PaginaDaes->Grade;
+    for (QWidget* w : std::as_const(parados)) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBarDaes, LabelLinhasDaes, ButtonInterrompeDae})
+        w->setVisible(true);
+    {
+        std::unique_ptr<QThread> fio(QThread::create(trabalho));
+        QEventLoop espera;
+        connect(fio.get(), &QThread::finished, &espera, &QEventLoop::quit);
+        fio->start();
+        espera.exec();
+        fio->wait();
+    }
+    // The progress the worker posted before it ended.
+    QCoreApplication::processEvents();
+    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBarDaes, LabelLinhasDaes, ButtonInterrompeDae})
+        w->setVisible(false);
+    for (QWidget* w : std::as_const(parados)) w->setEnabled(true);
+
+    if (!falha.isEmpty()) {
+        registra(falha);
+        registra(QStringLiteral("nenhum DAE do arquivo foi gravado"));
+        throw ErroCadastro(falha);
+    }
+    if (interrompida) {
+        const QString t = QStringLiteral("importação do arquivo [") + arquivo +
+                          QStringLiteral("] interrompida: nenhum DAE do arquivo foi gravado");
+        registra(QStringLiteral("interrompida antes da linha ") + QString::number(aGravar.value(gravadas)->numero) +
+                 QStringLiteral(": ") + QString::number(gravadas) + QStringLiteral(" DAE(s) enviado(s) e desfeito(s)"));
+        registra(t);
+        ui::ShowMessage(t);
+        return 0;
+    }
     AbreCadDaes(QString());
     QString resumo = QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: ") + QString::number(gravadas) +
                      QStringLiteral(" DAE(s) importado(s)");
     if (pula) resumo += QStringLiteral("\nlinhas iguais a DAEs já cadastrados, não importadas: ") + repetidas.join(QStringLiteral(", "));
     if (outraInscricao > 0)
         resumo += QStringLiteral("\nde outra inscrição estadual (gravados, fora desta lista): ") + QString::number(outraInscricao);
+    if (lidas.vazias > 0) resumo += QStringLiteral("\nlinhas vazias ignoradas: ") + QString::number(lidas.vazias);
     for (const QString& a : lidas.avisos) resumo += QLatin1Char('\n') + a;
+    for (const QString& r : resumo.split(QLatin1Char('\n')))
+        if (!lidas.avisos.contains(r)) registra(r);
     ui::ShowMessage(resumo);
     return gravadas;
 }

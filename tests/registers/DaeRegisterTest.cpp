@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 
 namespace {
 
@@ -386,6 +388,16 @@ protected:
         dialogos.answerYes();
         Clica(botao);
     }
+    // The log of the last file between its start and end lines, which
+    // carry the time.
+    QStringList Registro(const QString& arquivo) {
+        QStringList l = janela->MemoLogDaes->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_GE(l.size(), 2);
+        EXPECT_TRUE(l.value(0).startsWith(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" - início ")))
+            << l.value(0).toStdString();
+        EXPECT_TRUE(l.value(l.size() - 1).startsWith(QStringLiteral("fim "))) << l.value(l.size() - 1).toStdString();
+        return l.mid(1, l.size() - 2);
+    }
     QStringList Importados() {
         return Linhas("SELECT CODDAE, INSCRICAO, TIPO_DAE, COD_AGENTE_ARREC, COMPETENCIA, REFERENCIA, DATA, CODRECEITA, "
                       "VALOR_PRINC, JUROS, ACRESC, MULTA, TOTAL, OBS, ACATADO, CONTROLE FROM AUD000_DAE WHERE CODIGO > 4 "
@@ -406,7 +418,8 @@ TEST_F(ImportaDaes, ASiteLineIsAPaymentOfTheEstablishmentAndTheSameFileTwiceAdds
     const QString fixa = QStringLiteral("texto tratado do importado do Site SEFAZ");
     EXPECT_EQ(Importados(), (QStringList{"999|240000011|||2015/01|2015/01|01/02/2015|2175|1234,56||||1234,56|" + fixa + "||",
                                          "999|240000011|||2015/02|2015/02|10/03/2015|2175|10||||10|" + fixa + "||"}));
-    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo + QStringLiteral("]: 2 DAE(s) importado(s)")});
+    EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("arquivo [") + arquivo +
+                                       QStringLiteral("]: 2 DAE(s) importado(s)\nlinhas vazias ignoradas: 1")});
     EXPECT_EQ(Codigos().size(), 5);
     // Again: one question for the two lines already stored; Yes skips them.
     dialogos.clear();
@@ -485,6 +498,11 @@ TEST_F(ImportaDaes, AllFieldsLinesKeepTheirValuesAndTheSecondTotalIsTheOneStored
                           QStringLiteral("]: 3 DAE(s) importado(s)\nde outra inscrição estadual (gravados, fora desta "
                                          "lista): 1\nlinha 2: total do campo 10 (100,00) difere do TOTAL gravado, campo 14 "
                                          "(110,00)")});
+    EXPECT_EQ(Registro(arquivo),
+              (QStringList{"leiaute com todos os campos da tabela: 15 campos", "3 linha(s) no arquivo, 0 vazia(s) ignorada(s)",
+                           "linha 2: total do campo 10 (100,00) difere do TOTAL gravado, campo 14 (110,00)",
+                           "arquivo [" + arquivo + "]: 3 DAE(s) importado(s)",
+                           QStringLiteral("de outra inscrição estadual (gravados, fora desta lista): 1")}));
 }
 
 TEST_F(ImportaDaes, ALineTheDatabaseRefusesLeavesNoLineOfTheFile) {
@@ -500,6 +518,123 @@ TEST_F(ImportaDaes, ALineTheDatabaseRefusesLeavesNoLineOfTheFile) {
     EXPECT_TRUE(Erros()[0].contains(QStringLiteral("linha recusada pelo teste"))) << Erros()[0].toStdString();
     EXPECT_TRUE(Importados().isEmpty());
     EXPECT_TRUE(Mensagens().isEmpty());
+    // The message and the file's log name the line refused.
+    EXPECT_TRUE(Erros()[0].startsWith(QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \nlinha 3: ")))
+        << Erros()[0].toStdString();
+    const QStringList registro = Registro(arquivo);
+    ASSERT_GE(registro.size(), 4);
+    EXPECT_EQ(registro.mid(0, 2), (QStringList{QStringLiteral("leiaute do site da SEFAZ: data; receita; competência; valor"),
+                                               "3 linha(s) no arquivo, 0 vazia(s) ignorada(s)"}));
+    const QString falha = registro.mid(2, registro.size() - 3).join('\n');
+    EXPECT_TRUE(falha.startsWith(QStringLiteral("linha 3: "))) << falha.toStdString();
+    EXPECT_TRUE(falha.contains(QStringLiteral("linha recusada pelo teste"))) << falha.toStdString();
+    EXPECT_EQ(registro.last(), QStringLiteral("nenhum DAE do arquivo foi gravado"));
+}
+
+TEST_F(ImportaDaes, TheFileLogNamesEveryLineAndTheOutcome) {
+    janela->AbreCadDaes(QString());
+    const QString site = QStringLiteral("leiaute do site da SEFAZ: data; receita; competência; valor");
+    const QString arquivo = Arquivo("site.csv", {"01/02/2015;2175;2015/01;1.234,56", "", "10/03/2015;2175;2015/02;10,00"});
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(janela->MemoLogDaes->isVisibleTo(P()));
+    EXPECT_EQ(Registro(arquivo), (QStringList{site, "3 linha(s) no arquivo, 1 vazia(s) ignorada(s)",
+                                              "arquivo [" + arquivo + "]: 2 DAE(s) importado(s)",
+                                              "linhas vazias ignoradas: 1"}));
+    // The same file again, its two lines skipped: the log of this run only.
+    dialogos.clear();
+    dialogos.answerYes();
+    dialogos.answerOpenFile(arquivo);
+    dialogos.answerYes();
+    dialogos.answerYes();
+    Clica("Button198");
+    ASSERT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Registro(arquivo),
+              (QStringList{site, "3 linha(s) no arquivo, 1 vazia(s) ignorada(s)",
+                           QStringLiteral("linha 1: igual a um DAE já cadastrado, não importada"),
+                           QStringLiteral("linha 3: igual a um DAE já cadastrado, não importada"),
+                           "arquivo [" + arquivo + "]: 0 DAE(s) importado(s)",
+                           QStringLiteral("linhas iguais a DAEs já cadastrados, não importadas: 1, 3"),
+                           "linhas vazias ignoradas: 1"}));
+    EXPECT_EQ(Importados().size(), 2);
+    // A file with 25 bad lines among good ones: the message names the first
+    // 20 and sends to the log, which names all 25.
+    QStringList linhas, recusas;
+    for (int n = 1; n <= 30; ++n) {
+        const bool ruim = n > 5;
+        linhas << QStringLiteral("01/02/2016;2175;2016/01;") + (ruim ? QStringLiteral("%1.00") : QStringLiteral("%1,00")).arg(n);
+        if (ruim)
+            recusas << QStringLiteral("linha %1: VALOR não é um valor (decimal com vírgula): '%1.00'").arg(n);
+    }
+    const QString ruim = Arquivo("ruim.csv", linhas);
+    dialogos.clear();
+    Importa("Button198", ruim);
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Erros()[0], QStringLiteral("ERRO ROTINA TFrCadastros::Button198Click: \narquivo [") + ruim +
+                              QStringLiteral("] recusado, nenhum DAE foi importado:\n") + recusas.mid(0, 20).join('\n') +
+                              QStringLiteral("\n... e mais 5 linha(s) recusada(s) (ver o registro do arquivo na página)"));
+    const QStringList esperado = QStringList{site, "30 linha(s) no arquivo, 0 vazia(s) ignorada(s)"} + recusas +
+                                 QStringList{"25 linha(s) recusada(s): nenhum DAE foi importado"};
+    EXPECT_EQ(Registro(ruim), esperado);
+    EXPECT_EQ(Importados().size(), 2);
+}
+
+TEST_F(ImportaDaes, AnInterruptedImportLeavesNothingOfTheFileAndSaysSo) {
+    janela->AbreCadDaes(QString());
+    const QString arquivo = Arquivo("site.csv", {"01/02/2015;2175;2015/01;1,00", "01/03/2015;2175;2015/02;2,00", "",
+                                                 "01/04/2015;2175;2015/03;3,00", "01/05/2015;2175;2015/04;4,00",
+                                                 "01/06/2015;2175;2015/05;5,00"});
+    QPushButton* interrompe = janela->ButtonInterrompeDae;
+    int vistas = -1;
+    janela->AoGravarLinhaDae = [&](int feitas) {
+        vistas = feitas;
+        if (feitas != 2) return;
+        // On the window's thread while the worker waits: the page as the
+        // user sees it after two of five rows, then the click.
+        QMetaObject::invokeMethod(
+            janela.get(),
+            [&] {
+                EXPECT_TRUE(interrompe->isVisibleTo(P()));
+                EXPECT_TRUE(interrompe->isEnabled());
+                for (const char* b : {"Button198", "Button199", "Button61", "Button271"})
+                    EXPECT_FALSE(janela->findChild<QPushButton*>(QLatin1String(b))->isEnabled()) << b;
+                EXPECT_EQ(janela->ProgressBarDaes->maximum(), 5);
+                EXPECT_EQ(janela->ProgressBarDaes->value(), 2);
+                EXPECT_EQ(janela->LabelLinhasDaes->text(), QStringLiteral("2 de 5"));
+                interrompe->click();
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    EXPECT_EQ(vistas, 2) << "the worker stops before the third row";
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_TRUE(Importados().isEmpty());
+    const QString aviso =
+        QStringLiteral("importação do arquivo [") + arquivo + QStringLiteral("] interrompida: nenhum DAE do arquivo foi gravado");
+    EXPECT_EQ(Mensagens(), QStringList{aviso});
+    EXPECT_EQ(Registro(arquivo),
+              (QStringList{QStringLiteral("leiaute do site da SEFAZ: data; receita; competência; valor"),
+                           "6 linha(s) no arquivo, 1 vazia(s) ignorada(s)",
+                           QStringLiteral("interrompida antes da linha 4: 2 DAE(s) enviado(s) e desfeito(s)"), aviso}));
+    // The page answers again as before.
+    EXPECT_FALSE(interrompe->isVisibleTo(P()));
+    EXPECT_FALSE(janela->ProgressBarDaes->isVisibleTo(P()));
+    for (const char* b : {"Button198", "Button199", "Button61", "Button271"})
+        EXPECT_TRUE(janela->findChild<QPushButton*>(QLatin1String(b))->isEnabled()) << b;
+    for (const char* b : {"ButtonAgenteDae", "ButtonAssociaNotasDae"})
+        EXPECT_FALSE(janela->findChild<QPushButton*>(QLatin1String(b))->isEnabled()) << b;
+    // Nothing of the first run stayed: the file again asks no question about
+    // stored lines and stores all five.
+    janela->AoGravarLinhaDae = nullptr;
+    dialogos.clear();
+    Importa("Button198", arquivo);
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.questions().size(), 2);
+    EXPECT_EQ(Importados().size(), 5);
+    EXPECT_EQ(Codigos().size(), 8);
+    EXPECT_EQ(janela->ProgressBarDaes->value(), 5);
 }
 
 TEST_F(ImportaDaes, NoFileOfTheCorpusPassesForDaes) {
