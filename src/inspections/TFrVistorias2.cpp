@@ -223,7 +223,7 @@ Tdmarquivosapl& TFrVistorias2::Modulo() const {
 
 void TFrVistorias2::LiberaGrades() {
     if (!dmarquivosapl) return;
-    for (ui::DBGrid* g : {DBGrid1, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid9})
+    for (ui::DBGrid* g : {DBGrid1, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid9, DBGrid10})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 

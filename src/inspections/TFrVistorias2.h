@@ -162,6 +162,20 @@ public:
     // program shows the font dialog; tests put a script in its place.
     std::function<bool(QFont&)> EscolheFonte;
 
+    // ---- annexes of the selected opinion (sub-page of page 4)
+    void MostraAnexosParecer();
+    void Button1Click();       // "Anexos ao Parecer"
+    void BitBtn22Click();      // "&Retorna"
+    void BitBtn25Click();      // "&NOVO"
+    void BitBtn26Click();      // "&ALTERA"
+    void BitBtn27Click();      // "&EXCLUI"
+    void Button23Click();      // "<<----" document type
+    void BitBtn23Click();      // "&Confirma"
+    void BitBtn24Click();      // "Cance&la"
+    void Button24Click();      // "Imprime Termo de Juntada"
+    // The refusal of the annex editor's boxes, or an empty text.
+    QString ConsisteAnexo();
+
     // ---- partners of the process (page 6)
     void MostraSociosProcesso(const QString& ordem);
     void EditaDados_OpProcSoc();
@@ -240,6 +254,18 @@ public:
                 *BitBtn21 = nullptr, *Button4 = nullptr;
     // The opinion operation: 1 inclusion, 2 change, 3 deletion.
     int OpParecer = 0;
+    // Page 4, annexes: the opinion heading, the editor and the list.
+    QWidget* TabSheet4_4 = nullptr;
+    QLabel *LabelAnxProcesso = nullptr, *LabelAnxParecer = nullptr, *LabelAnxContrib = nullptr,
+           *LabelAnxTipo = nullptr, *LabelOpAnexo = nullptr;
+    QGroupBox* GroupBoxAnexo = nullptr;  // " EDITA DADOS "
+    QLineEdit *EditAnexoCodigo = nullptr, *EditAnexoDocto = nullptr, *EditAnexoParecer = nullptr,
+              *EditAnexoObs = nullptr;
+    ui::DBGrid* DBGrid10 = nullptr;
+    QPushButton *BitBtn22 = nullptr, *Button24 = nullptr, *BitBtn25 = nullptr, *BitBtn26 = nullptr,
+                *BitBtn27 = nullptr, *Button23 = nullptr, *BitBtn23 = nullptr, *BitBtn24 = nullptr;
+    // The annex operation: 1 inclusion, 2 change, 3 deletion.
+    int OpAnexo = 0;
     // Page 6.
     ui::DBGrid* DBGrid6 = nullptr;
     QGroupBox* GroupBoxSocio = nullptr;  // " EDITA DADOS "
@@ -275,6 +301,9 @@ private:
     void ConstroiPaginaSocios();
     void ConstroiPaginaPareceres();
     void EditaParecer(int op);
+    void ConstroiPaginaAnexos();
+    void IniciaOpAnexo(int op);
+    void ImprimeTermoJuntada();
     void IniciaOpSocio(int op, const QString& botao, const QString& legenda);
     Tdmarquivosapl& Modulo() const;
     void LiberaGrades();

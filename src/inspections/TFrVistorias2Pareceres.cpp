@@ -120,8 +120,6 @@ void TFrVistorias2::ConstroiPaginaPareceres() {
     for (QPushButton* b : {BitBtn17, BitBtn18, BitBtn19, BitBtn20, Button22, Button1, Button3}) b1->addWidget(b);
     b1->addStretch(1);
     l1->addLayout(b1);
-    // The annexes of an opinion come with their own page.
-    Button1->setEnabled(false);
 
     // The editor.
     auto* l2 = new QVBoxLayout(TabSheet4_2);
@@ -211,6 +209,7 @@ void TFrVistorias2::ConstroiPaginaPareceres() {
     };
     for (const auto& [b, m] : acoes)
         connect(b, &QPushButton::clicked, this, [this, m = m] { Protege([this, m] { (this->*m)(); }); });
+    ConstroiPaginaAnexos();
     EscolheFonte = [this](QFont& f) {
         bool ok = false;
         const QFont escolhida = QFontDialog::getFont(&ok, f, this);

@@ -850,6 +850,9 @@ public:
     // PARECER_ columns) and CONVERTIDOS, how many of the process's opinions
     // were converted from it (CONTROLE 1).
     ui::DataSource* VistParecerAntigo(const QString& numero);
+    // The annexes of one opinion with their document types and the opinion,
+    // in the database's order.
+    ui::DataSource* VistAnexosParecer3(const QString& codParecer);
     ui::DataSource* VistProcessosCadPadrao(const QString& ordem);
     // The partners of one process; an empty number lists every process's.
     ui::DataSource* AbreCadSociosProc(const QString& ordem, const QString& numero);

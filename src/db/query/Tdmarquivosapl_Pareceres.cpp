@@ -57,6 +57,7 @@ const Membro kMembros[] = {
     {"VistPareceresProcesso", Estilo::A, "ORDER BY CODIGO"},
     {"VistRelatIntimaVist", Estilo::A, ""},
     {"VistParecerAntigo", Estilo::A, ""},
+    {"VistAnexosParecer3", Estilo::A, ""},
     {"VistProcessosCadPadrao", Estilo::A, "ORDER BY A.CODIGO"},
     {"AbreCadSociosProc", Estilo::CMais, "ORDER BY B.NOME"},
     {"CsAnexosPaf", Estilo::C, "ORDER BY C.N_ORDEM, B.N_ORDEM, A.N_ORDEM"},
@@ -384,6 +385,32 @@ ui::DataSource* Tdmarquivosapl::VistParecerAntigo(const QString& numero) {
                    });
         l << Tabela(VIST_PROC_CAD2, "A");
         l << QStringLiteral("WHERE A.NUMERO_TALPO = ") + Literal(numero);
+    });
+}
+
+ui::DataSource* Tdmarquivosapl::VistAnexosParecer3(const QString& codParecer) {
+    return Consulta(Op("VistAnexosParecer3"), [&](QStringList& l) {
+        const QString c = CodigoSql(codParecer, QStringLiteral("código do parecer"));
+        Selecao(l, {
+                       QStringLiteral("A.CODIGO"),
+                       QStringLiteral("A.CODIGO_ANEXO"),
+                       QStringLiteral("A.CODPARECER"),
+                       QStringLiteral("A.OBS"),
+                       QStringLiteral("B.CODIGO"),
+                       QStringLiteral("B.DESCRICAO"),
+                       QStringLiteral("C.CODIGO"),
+                       QStringLiteral("C.NUMERO_TALPO"),
+                       QStringLiteral("C.PARECER_DATA"),
+                       QStringLiteral("C.PARECER_TIPO"),
+                       QStringLiteral("C.PARECER_FOLHA"),
+                       QStringLiteral("C.PARECER_CODAUTORID"),
+                       QStringLiteral("C.PARECER_TEXTO"),
+                       QStringLiteral("C.CONTROLE"),
+                   });
+        l << Tabela(VIST_PARECER_ANEXOS3, "A");
+        Junta(l, VIST_CAD_ANEXOS, "B", "B.CODIGO = A.CODIGO_ANEXO");
+        Junta(l, VIST_PROC_PARECERES, "C", "C.CODIGO = A.CODPARECER");
+        l << QStringLiteral("WHERE") << QStringLiteral("    ( A.CODPARECER = ") + c + QStringLiteral(" )");
     });
 }
 

@@ -232,6 +232,23 @@ TEST_F(Pareceres, OpinionOfAProcessWhoseRowsAreMissingKeepsEveryJoinedColumnEmpt
     EXPECT_EQ(dm.pool().Ocupados(), 0);
 }
 
+TEST_F(Pareceres, AnnexesOfOneOpinionCarryTheirTypeAndTheOpinionAndAMissingTypeLeavesItsDescriptionEmpty) {
+    ProcessosEPareceres();
+    Sql("INSERT INTO VIST_CAD_ANEXOS (CODIGO, DESCRICAO) VALUES (1, 'CONTRATO SOCIAL')");
+    Sql("INSERT INTO VIST_PARECER_ANEXOS3 (CODIGO, CODIGO_ANEXO, CODPARECER, OBS) VALUES (3, 1, 6, 'VIA ORIGINAL')");
+    Sql("INSERT INTO VIST_PARECER_ANEXOS3 (CODIGO, CODIGO_ANEXO, CODPARECER, OBS) VALUES (4, 9, 6, NULL)");
+    Sql("INSERT INTO VIST_PARECER_ANEXOS3 (CODIGO, CODIGO_ANEXO, CODPARECER, OBS) VALUES (8, 1, 5, 'DO OUTRO')");
+    // CODIGO is the annex's own key, the first column of that name.
+    QStringList linhas = Le(dm.VistAnexosParecer3(QStringLiteral("6")),
+                            {"CODIGO", "CODIGO_ANEXO", "CODPARECER", "OBS", "DESCRICAO", "PARECER_TEXTO", "PARECER_TIPO"});
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"3|1|6|VIA ORIGINAL|CONTRATO SOCIAL|COMPLETO|1", "4|9|6|||COMPLETO|1"}));
+    EXPECT_EQ(Le(dm.VistAnexosParecer3(QStringLiteral("5")), {"CODIGO", "OBS", "PARECER_TEXTO"}),
+              QStringList{"8|DO OUTRO|PRIMEIRO"});
+    EXPECT_TRUE(Le(dm.VistAnexosParecer3(QStringLiteral("7")), {"CODIGO"}).isEmpty());
+    EXPECT_EQ(dm.pool().Ocupados(), 0);
+}
+
 TEST_F(Pareceres, OpinionsOfAProcessGivenWithBlanksAroundItsNumber) {
     ProcessosEPareceres();
     const QStringList campos = {"CODIGO", "PARECER_TEXTO", "CARGO_AUTORID", "TIPO_PARECER", "TITULO_PARECER"};
@@ -441,6 +458,8 @@ TEST_F(Pareceres, EachFailureStyleRaisesAndShowsItsOwnText) {
     const std::vector<Caso> casos = {
         {"A", [&] { dm.TemAnexosAoParecer(QStringLiteral("x")); },
          QStringLiteral("ERRO Tdmarquivosapl::TemAnexosAoParecer\n") + inv, QString()},
+        {"A, annexes", [&] { dm.VistAnexosParecer3(QStringLiteral("x")); },
+         QStringLiteral("ERRO Tdmarquivosapl::VistAnexosParecer3\n") + inv, QString()},
         {"A, empty code", [&] { dm.VistProcParecer(QString()); },
          QStringLiteral("ERRO Tdmarquivosapl::VistProcParecer\ncódigo do parecer vazio"), QString()},
         {"A+", [&] { dm.AaCadOrgaos(QStringLiteral("QUZ;DROP")); },
@@ -537,6 +556,7 @@ TEST_F(Pareceres, WithEveryPairBusyEachMemberRaisesThePoolText) {
         {"VistProcParecer", [&] { dm.VistProcParecer(u); }},
         {"VistPareceresProcesso", [&] { dm.VistPareceresProcesso(u, QString()); }},
         {"VistRelatIntimaVist", [&] { dm.VistRelatIntimaVist(u); }},
+        {"VistAnexosParecer3", [&] { dm.VistAnexosParecer3(u); }},
         {"VistProcessosCadPadrao", [&] { dm.VistProcessosCadPadrao(QString()); }},
         {"AbreCadSociosProc", [&] { dm.AbreCadSociosProc(QString(), u); }},
         {"CsAnexosPaf", [&] { dm.CsAnexosPaf(QString()); }},
