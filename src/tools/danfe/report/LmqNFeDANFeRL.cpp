@@ -1133,18 +1133,23 @@ void TfrlDANFeRLRetrato::DefinirISSQN(report::Band& b) {
 
 void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
     const PassoFontes fonte{danfe_.Fonte};
-    b.add(report::Text(QStringLiteral("DADOS ADICIONAIS"), Px(0, 3, 300, 10), fonte(tagTitulo, 8, true)));
-    b.add(report::Frame(Px(0, 18, 740, 136)));
-    b.add(report::Line(QPointF(PixelsToMm(468), PixelsToMm(18)), QPointF(PixelsToMm(468), PixelsToMm(154))));
-    b.add(report::Text(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), Px(3, 20, 300, 9), fonte(tagLegenda, 7, false)));
-    b.add(report::Text(QStringLiteral("RESERVADO AO FISCO"), Px(471, 20, 260, 9), fonte(tagLegenda, 7, false)));
-
     // The memos keep Times New Roman at the additional information's size.
     FontSpec memo(danfe_.Fonte.TamanhoFonteInformacoesComplementares);
     memo.family = QStringLiteral("Times New Roman");
     const QString completo = danfe_.ManterInformacoesDadosAdicionais(nfe_);
     const double largura = PixelsToMm(458);
     const double alturaMemo = PixelsToMm(120);
+    // A growing box reaches 10 pixels under its text; the lines under it
+    // follow.
+    double caixaAlta = 136;
+    if (danfe_.ExpandirDadosAdicionaisAuto)
+        caixaAlta = std::max(136.0, 34 + std::ceil(AlturaTexto(completo, memo, largura) * 96 / 25.4) + 10 - 18);
+    const double baixo0 = 18 + caixaAlta;
+    b.add(report::Text(QStringLiteral("DADOS ADICIONAIS"), Px(0, 3, 300, 10), fonte(tagTitulo, 8, true)));
+    b.add(report::Frame(Px(0, 18, 740, caixaAlta))).name = QStringLiteral("rlbDadosAdicionaisQuadro");
+    b.add(report::Line(QPointF(PixelsToMm(468), PixelsToMm(18)), QPointF(PixelsToMm(468), PixelsToMm(baixo0))));
+    b.add(report::Text(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), Px(3, 20, 300, 9), fonte(tagLegenda, 7, false)));
+    b.add(report::Text(QStringLiteral("RESERVADO AO FISCO"), Px(471, 20, 260, 9), fonte(tagLegenda, 7, false)));
     QString caixa = completo;
     QString continuacao;
     if (!danfe_.ExpandirDadosAdicionaisAuto && AlturaTexto(completo, memo, largura) > alturaMemo + 1e-6) {
@@ -1169,7 +1174,7 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
         caixa = corte < 0 ? QString() : completo.left(corte);
         continuacao = corte < 0 ? completo : completo.mid(corte + 1);
     }
-    Element& info = b.add(report::Text(caixa, Px(8, 34, 458, 120), memo));
+    Element& info = b.add(report::Text(caixa, Px(8, 34, 458, caixaAlta - 16), memo));
     info.name = QStringLiteral("rlmDadosAdicionais");
     info.wrap = true;
     Element& fisco = b.add(report::Text(nfe_.procNFe.xMsg, Px(475, 34, 261, 120), memo));
@@ -1181,16 +1186,16 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
         b.add(report::Text(QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
                                AgoraDANFe().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") +
                                danfe_.Usuario,
-                           Px(0, 158, 540, 10), rodape));
+                           Px(0, baixo0 + 4, 540, 10), rodape));
     if (!danfe_.Sistema.isEmpty())
-        b.add(report::Text(danfe_.Sistema, Px(562, 158, 177, 10), rodape, report::Align::Right));
+        b.add(report::Text(danfe_.Sistema, Px(562, baixo0 + 4, 177, 10), rodape, report::Align::Right));
     if (nfe_.Ide.tpAmb == TpcnTipoAmbiente::taHomologacao) {
         FontSpec aviso = fonte(tagOutro, 19, true);
         aviso.color = 0xff808080;
         b.add(report::Text(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"), Px(0, 75, 740, 24), aviso,
                            report::Align::Center));
     }
-    b.height = PixelsToMm(169);
+    b.height = PixelsToMm(baixo0 + 15);
 }
 
 void TfrlDANFeRLRetrato::DefinirContinuacao(const QString& texto) {
