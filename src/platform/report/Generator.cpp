@@ -1,6 +1,7 @@
 #include "report/Generator.h"
 
 #include "report/Barcode.h"
+#include "report/Sections.h"
 
 #include "text/BrFormat.h"
 
@@ -179,7 +180,8 @@ struct Deferred {
 
 class Generator {
 public:
-    Generator(const Layout& layout, RowSource& source) : layout_(layout), source_(source) {
+    Generator(const Layout& layout, RowSource& source, const std::vector<Section>* sections = nullptr)
+        : layout_(layout), source_(source), sections_(sections) {
         for (const TotalDef& t : layout_.totals) {
             totals_.insert(t.name, fb::Decimal{0, 0});
             defs_.insert(t.name, t);
@@ -224,6 +226,8 @@ public:
         }
         if (!rows.empty())
             for (int lev = levels - 1; lev >= 0; --lev) groupFooter(lev, rows.back());
+        if (sections_)
+            for (const Section& s : *sections_) section(s);
         finishing_ = true;
         place(layout_.summary, *current);
         endPage(*current, true);
@@ -256,6 +260,15 @@ private:
             const TotalDef& d = defs_[it.key()];
             if (d.scope == Scope::Group && d.level == lev) *it = fb::Decimal{0, 0};
         }
+    }
+
+    void section(const Section& s) {
+        const std::vector<Row> rows = s.rows ? s.rows->rows() : std::vector<Row>{};
+        const Row emptyRow;
+        for (const Band& b : s.headers) place(b, rows.empty() ? emptyRow : rows.front());
+        for (const Row& r : rows)
+            for (const Band& b : s.details) place(b, r);
+        for (const Band& b : s.footers) place(b, rows.empty() ? emptyRow : rows.back());
     }
 
     void missingColumn(const QString& column, const QString& element) {
@@ -696,6 +709,7 @@ private:
 
     const Layout& layout_;
     RowSource& source_;
+    const std::vector<Section>* sections_ = nullptr;
     Document doc_;
     Measure measure_;
     QRectF content_;
@@ -717,6 +731,11 @@ private:
 
 Document Generate(const Layout& layout, RowSource& source) {
     Generator g(layout, source);
+    return g.run();
+}
+
+Document Generate(const Layout& layout, RowSource& source, const std::vector<Section>& sections) {
+    Generator g(layout, source, &sections);
     return g.run();
 }
 

@@ -4,6 +4,8 @@
 
 #include "ReportTestSupport.h"
 
+#include "report/Sections.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -321,6 +323,56 @@ TEST(ReportSources, AnEmptySourceStillPrintsHeadersFootersAndSummary) {
     EXPECT_NEAR(findText(doc, 0, "TÍTULO")->rect.top(), 27, 0.01);
     EXPECT_NEAR(findText(doc, 0, "NÚMERO")->rect.top(), 35, 0.01);
     EXPECT_TRUE(doc.diagnostics.isEmpty());
+}
+
+// Parts with rows of their own print after the detail rows and before the
+// summary: headers once, every detail band per row in order, footers once,
+// each band seeing its part's row. A4 with 10 mm margins: the body starts at
+// 10 mm.
+TEST(ReportSources, SectionsPrintTheirOwnRowsBetweenTheDetailAndTheSummary) {
+    Layout l;
+    l.detail.height = 5;
+    l.detail.add(Field(QStringLiteral("N"), {0, 0, 20, 5}));
+    Section itens;
+    itens.rows = ListSource({QStringLiteral("ITEM")}, {{fb::Value(QStringLiteral("a"))}, {fb::Value(QStringLiteral("b"))}});
+    Band titulo;
+    titulo.height = 4;
+    titulo.add(Handler([](const PrintContext& c) { return "ITENS desde " + c.text("ITEM"); }, {0, 0, 50, 4}));
+    itens.headers.push_back(titulo);
+    Band linha;
+    linha.height = 6;
+    linha.add(Field(QStringLiteral("ITEM"), {0, 0, 20, 6}));
+    Band fim;
+    fim.height = 3;
+    fim.add(Text(QStringLiteral("depois de b"), {0, 0, 50, 3}));
+    fim.printIf = [](const PrintContext& c) { return c.text("ITEM") == QLatin1String("b"); };
+    itens.details = {linha, fim};
+    Band ultimo;
+    ultimo.height = 2;
+    ultimo.add(Handler([](const PrintContext& c) { return "último " + c.text("ITEM"); }, {0, 0, 50, 2}));
+    itens.footers.push_back(ultimo);
+    Section vazia;
+    vazia.rows = NoRows();
+    Band cab;
+    cab.height = 4;
+    cab.add(Handler([](const PrintContext& c) { return QStringLiteral("vazia: %1").arg(c.row().empty() ? "sim" : "não"); },
+                    {0, 0, 50, 4}));
+    vazia.headers.push_back(cab);
+    Band rod;
+    rod.height = 4;
+    rod.add(Text(QStringLiteral("fim da vazia"), {0, 0, 50, 4}));
+    vazia.footers.push_back(rod);
+    l.summary.height = 5;
+    l.summary.add(Text(QStringLiteral("RESUMO"), {0, 0, 50, 5}));
+    auto um = RecordSource({QStringLiteral("N")}, {N(1)});
+    const Document doc = Generate(l, *um, {itens, vazia});
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(pageTexts(doc, 0), (QStringList{"1", "ITENS desde a", "a", "b", "depois de b", "último b", "vazia: sim",
+                                              "fim da vazia", "RESUMO"}));
+    const std::vector<std::pair<const char*, double>> topos{{"1", 10},           {"ITENS desde a", 15}, {"a", 19},
+                                                            {"b", 25},           {"depois de b", 31},   {"último b", 34},
+                                                            {"vazia: sim", 36},  {"fim da vazia", 40},  {"RESUMO", 44}};
+    for (const auto& [texto, topo] : topos) EXPECT_NEAR(findText(doc, 0, texto)->rect.top(), topo, 0.01) << texto;
 }
 
 // What a total accepts: every number form exactly, null and an empty text as

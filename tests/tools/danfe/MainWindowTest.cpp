@@ -113,9 +113,9 @@ TEST_F(JanelaLumarquete, StartedAwayFromTheMainProgramItSaysSoOnceAndShowsItsFol
     EXPECT_EQ(w.PageControl1->PageCount(), 6);
     EXPECT_EQ(w.PageControlTab5->PageCount(), 5);
     EXPECT_TRUE(w.RadioButton1->isChecked());
-    // The print commands are not there yet.
-    EXPECT_FALSE(w.Button3->isEnabled());
-    EXPECT_FALSE(w.Button5->isEnabled());
+    // The print commands are there.
+    EXPECT_TRUE(w.Button3->isEnabled());
+    EXPECT_TRUE(w.Button5->isEnabled());
     EXPECT_TRUE(w.Button1->isEnabled());
     foto("pagina0");
     // Esc on the start page closes the window.

@@ -131,4 +131,18 @@ QByteArray Tdmdbemp::TextoXmlAtual() const {
     return fb::StoredBlob(*qr6, QStringLiteral("TEXTO_XML"));
 }
 
+bool Tdmdbemp::CancelamentoGravado(const QString& chave) {
+    // A key longer than the column matches no stored event.
+    if (!db.Connected() || chave.isEmpty() || chave.size() > 44) return false;
+    if (!fb::catalog::TableNames(db).contains(QStringLiteral("X380_EVENTOS"), Qt::CaseInsensitive)) return false;
+    fb::Query q(db, &tr);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM X380_EVENTOS WHERE CHAVENFE = :CHAVE AND TPEVENTO = '110111'"
+                            " AND CSTAT IN ( '101', '135', '136', '151', '155' )"));
+    q.ParamByName(QStringLiteral("CHAVE")).setAsString(chave);
+    q.Open();
+    const bool achou = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    return achou;
+}
+
 }  // namespace lumarquete

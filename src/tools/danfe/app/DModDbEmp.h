@@ -47,6 +47,10 @@ public:
     void FechaConsulta(ui::DataSource* ds);
     // TEXTO_XML of the current stored-text row, as stored (Windows-1252).
     QByteArray TextoXmlAtual() const;
+    // Whether X380_EVENTOS of the open audit file holds an accepted
+    // cancellation of the key (event 110111 with CSTAT 101, 135, 136, 151
+    // or 155). No file open, or a file without that table: none.
+    bool CancelamentoGravado(const QString& chave);
 
     // The path the connection is open on (empty when none).
     QString ArquivoAberto() const;

@@ -1,14 +1,22 @@
 #include "tools/danfe/app/Lumarquete_Ini.h"
 
+#include "records/Geralbrevanton_4.h"
+#include "app/TFrMensBrevanton2.h"
 #include "fb/Error.h"
+#include "fb/Query.h"
 #include "tools/danfe/app/DModDbApl.h"
 #include "tools/danfe/app/DModDbEmp.h"
 #include "tools/danfe/app/GeralLumarquete.h"
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
+#include "tools/danfe/report/LmqNFeDANFCeFortes.h"
+#include "tools/danfe/report/LmqNFeDANFeRL.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
+#include <QBuffer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -282,9 +290,11 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
     Memo2->setObjectName(QStringLiteral("Memo2"));
     caixa(TabSheet6)->addWidget(Memo2, 1);
 
-    // The print commands are not built yet: their controls stay disabled.
-    Button3->setEnabled(false);
-    Button5->setEnabled(false);
+    LmqNFe1 = std::make_unique<TLmqNFe>();
+    LmqNFeDANFeRL1 = std::make_unique<TLmqNFeDANFeRL>();
+    LmqNFeDANFCeFortes1 = std::make_unique<TLmqNFeDANFCeFortes>();
+    ConfiguraLmqNFeDaJanela(*LmqNFe1, *LmqNFeDANFeRL1, *LmqNFeDANFCeFortes1);
+    LmqNFeDANFCeFortes1->FonteLinhaItem = FonteLinhaItemDaJanela();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -306,14 +316,15 @@ TFrLumarqueteIni::TFrLumarqueteIni(QWidget* parent, const QString& pastaExecutav
         {BitBtn1, &TFrLumarqueteIni::BitBtn1Click}, {BitBtn2, &TFrLumarqueteIni::BitBtn2Click},
         {BitBtn3, &TFrLumarqueteIni::BitBtn3Click}, {BitBtn4, &TFrLumarqueteIni::BitBtn4Click},
         {BitBtn5, &TFrLumarqueteIni::BitBtn5Click}, {BitBtn6, &TFrLumarqueteIni::BitBtn6Click},
-        {BitBtn8, &TFrLumarqueteIni::BitBtn8Click},
+        {BitBtn8, &TFrLumarqueteIni::BitBtn8Click}, {Button5, &TFrLumarqueteIni::Button5Click},
+        {Button3, &TFrLumarqueteIni::Button3Click},
     };
     for (const auto& [b, h] : cliques)
         connect(b, &QPushButton::clicked, this, [this, h = h] { Protegido([this, h] { (this->*h)(); }); });
     connect(DBGrid1, &ui::DBGrid::titleClicked, this, [this](int c) { Protegido([this, c] { DBGrid1TitleClick(c); }); });
     connect(DBGrid4, &ui::DBGrid::titleClicked, this, [this](int c) { Protegido([this, c] { DBGrid4TitleClick(c); }); });
     // Double clicks anywhere on a grid, an empty one too.
-    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3}) g->viewport()->installEventFilter(this);
+    for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid6}) g->viewport()->installEventFilter(this);
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Protegido([this] { ListBox2DblClick(); }); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
@@ -325,10 +336,118 @@ bool TFrLumarqueteIni::eventFilter(QObject* objeto, QEvent* evento) {
         if (objeto == DBGrid1->viewport()) Protegido([this] { DBGrid1DblClick(); });
         else if (objeto == DBGrid2->viewport()) Protegido([this] { DBGrid2DblClick(); });
         else if (objeto == DBGrid3->viewport()) Protegido([this] { DBGrid3DblClick(); });
+        else if (objeto == DBGrid6->viewport()) Protegido([this] { DBGrid6DblClick(); });
         else return QMainWindow::eventFilter(objeto, evento);
         return true;
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+TFrLumarqueteIni::~TFrLumarqueteIni() {
+    // The renderers go before the set they are bound to.
+    LmqNFeDANFCeFortes1.reset();
+    LmqNFeDANFeRL1.reset();
+    LmqNFe1.reset();
+}
+
+void TFrLumarqueteIni::ExigeNota() const {
+    TNotasFiscais& notas = LmqNFe1->NotasFiscais();
+    if (notas.Count() > 0) return;
+    const TResultadoCargaNFe& r = notas.Resultado();
+    if (r.xmlInvalido)
+        throw ELmqNFeException(QStringLiteral("Arquivo XML inválido: %1 (posição %2)").arg(r.mensagem).arg(r.posicao));
+    if (!r.eventos.empty()) {
+        const EventoNfeXml& e = r.eventos.front();
+        bool ok = false;
+        const TpcnTpEvento tipo = StrToTpEventoDFe(ok, e.tipo, QStringLiteral("NFe"));
+        const QString descricao = ok ? TpEventoToDescStr(tipo) : QString();
+        throw ELmqNFeException(QStringLiteral("Não há NF-e neste arquivo: evento %1%2 da chave %3")
+                                   .arg(e.tipo, descricao.isEmpty() ? QString() : QStringLiteral(" (") + descricao + QLatin1Char(')'),
+                                        TLmqNFe::FormatarChaveAcesso(e.chave)));
+    }
+    throw ELmqNFeException(QStringLiteral("Não há NF-e neste arquivo: elemento raiz <%1>").arg(r.raiz));
+}
+
+void TFrLumarqueteIni::ImprimeConjunto(bool doArmazem) {
+    TNotasFiscais& notas = LmqNFe1->NotasFiscais();
+    auto digitos = [](const QString& id) {
+        QString r;
+        for (QChar c : id)
+            if (c.isDigit()) r += c;
+        return r;
+    };
+    if (doArmazem)
+        for (int i = 0; i < notas.Count(); ++i) {
+            NotaFiscal& n = notas.Items(i);
+            if (n.Situacao != QLatin1String("CANCELADA") && dmdbemp->CancelamentoGravado(digitos(n.NFe.infNFe.ID)))
+                n.Situacao = QStringLiteral("CANCELADA");
+        }
+    const TNFe& nfe = notas.Items(0).NFe;
+    // The note's own model; the key's model digits when it has none.
+    QString chave;
+    for (QChar c : nfe.infNFe.ID)
+        if (c.isDigit()) chave += c;
+    const QString modelo = nfe.Ide.modelo > 0 ? QString::number(nfe.Ide.modelo).rightJustified(2, QLatin1Char('0')) : chave.mid(20, 2);
+    if (modelo == QLatin1String("65")) LmqNFe1->SetDANFE(LmqNFeDANFCeFortes1.get());
+    else if (modelo == QLatin1String("55")) LmqNFe1->SetDANFE(LmqNFeDANFeRL1.get());
+    else
+        throw ELmqNFeException(QStringLiteral("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (") +
+                               modelo + QStringLiteral(")desconhecido"));
+    const qsizetype avisosAntes = LmqNFe1->Avisos().size();
+    if (modelo == QLatin1String("65") && notas.Items(0).Situacao == QLatin1String("CANCELADA"))
+        LmqNFeDANFCeFortes1->ImprimirDANFECancelado();
+    else
+        notas.Imprimir();
+    MostraAvisos(avisosAntes);
+}
+
+void TFrLumarqueteIni::MostraAvisos(qsizetype avisosAntes) {
+    TNotasFiscais& notas = LmqNFe1->NotasFiscais();
+    QStringList linhas;
+    for (int i = 0; i < notas.Count(); ++i)
+        for (const QString& a : notas.Items(i).Avisos) linhas << QStringLiteral("NF-e %1: %2").arg(i + 1).arg(a);
+    for (qsizetype i = avisosAntes; i < LmqNFe1->Avisos().size(); ++i) linhas << LmqNFe1->Avisos()[i];
+    if (!linhas.isEmpty()) TFrMensBrevanton2::Relata(QStringLiteral("Avisos da impressão do DANFE"), linhas);
+}
+
+void TFrLumarqueteIni::Button3Click() {
+    // The bytes as stored, read now.
+    QByteArray bytes = dmdbemp->TextoXmlAtual();
+    QBuffer fluxo(&bytes);
+    fluxo.open(QIODevice::ReadOnly);
+    LmqNFe1->NotasFiscais().Clear();
+    LmqNFe1->NotasFiscais().LoadFromStream(fluxo);
+    ExigeNota();
+    ImprimeConjunto(true);
+}
+
+void TFrLumarqueteIni::DBGrid6DblClick() {
+    fb::Query* q = DBGrid6->DataSet();
+    if (!q || !q->Active() || q->IsEmpty()) return;
+    const QString caminho =
+        LocalizaCaminho(q->FieldByName(QStringLiteral("PATHARQ")).AsString(), q->FieldByName(QStringLiteral("NOMEARQ")).AsString());
+    Label18->setText(caminho);
+    if (!QFileInfo(caminho).isFile()) throw ELmqNFeException(QStringLiteral("Arquivo não encontrado: ") + caminho);
+    LmqNFe1->NotasFiscais().Clear();
+    LmqNFe1->NotasFiscais().LoadFromFile(caminho);
+    ExigeNota();
+    ImprimeConjunto(true);
+}
+
+void TFrLumarqueteIni::Button5Click() {
+    const QString arquivo = ui::dialogs().OpenFile(QString(), QString(),
+                                                   QStringLiteral("arquivos XML´s (*.xml);;Todos os arquivos (*.*)"));
+    if (arquivo.isEmpty()) return;
+    LmqNFe1->NotasFiscais().Clear();
+    LmqNFe1->NotasFiscais().LoadFromFile(arquivo);
+    ExigeNota();
+    if (RadioButton1->isChecked()) {
+        ImprimeConjunto();
+        return;
+    }
+    LmqNFe1->SetDANFE(RadioButton2->isChecked() ? static_cast<TLmqDANFeRenderizador*>(LmqNFeDANFeRL1.get())
+                                                : static_cast<TLmqDANFeRenderizador*>(LmqNFeDANFCeFortes1.get()));
+    LmqNFe1->NotasFiscais().Imprimir();
 }
 
 void TFrLumarqueteIni::Protegido(const std::function<void()>& acao) {

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -31,12 +32,17 @@ class PageControl;
 
 namespace lumarquete {
 
+class TLmqNFe;
+class TLmqNFeDANFCeFortes;
+class TLmqNFeDANFeRL;
+
 class TFrLumarqueteIni : public QMainWindow {
     Q_OBJECT
 public:
     // pastaExecutavel: where the main program's executable is looked for
     // (empty: this program's own folder).
     explicit TFrLumarqueteIni(QWidget* parent = nullptr, const QString& pastaExecutavel = QString());
+    ~TFrLumarqueteIni() override;
 
     // ---- handlers (the controls call them; tests call them too) ----------
     void FormShow();
@@ -61,6 +67,13 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn8Click();
+    // A file chosen on disk printed as the radio choice says.
+    void Button5Click();
+    // The stored text of the current row printed by its note's model.
+    void Button3Click();
+    // The imported file of the current row (its folder and name joined,
+    // found whatever the letter case), shown in Label18 and printed.
+    void DBGrid6DblClick();
 
     // Text of a status panel (0 or 1).
     QString TextoPainel(int painel) const;
@@ -86,6 +99,11 @@ public:
            *Label15 = nullptr, *Label18 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
+    // The document set and its two renderers, the receipt's bound.
+    std::unique_ptr<TLmqNFe> LmqNFe1;
+    std::unique_ptr<TLmqNFeDANFeRL> LmqNFeDANFeRL1;
+    std::unique_ptr<TLmqNFeDANFCeFortes> LmqNFeDANFCeFortes1;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -101,6 +119,16 @@ private:
     void FalhaAberturaDbEmp();
     // Runs a handler; what it raises is shown in a box.
     void Protegido(const std::function<void()>& acao);
+    // After a load: the set holds a note, else what the text held instead
+    // is raised.
+    void ExigeNota() const;
+    // Binds the renderer of the first note's model and prints the set; with
+    // doArmazem the notes whose cancellation the open audit file stores
+    // print as cancelled. A cancelled NFC-e prints the cancelled receipt.
+    void ImprimeConjunto(bool doArmazem = false);
+    // After a print, in the message window as numbered lines: each note's
+    // warnings and those the document set gave since avisosAntes.
+    void MostraAvisos(qsizetype avisosAntes);
 
     QString pastaExecutavel_;
     QLabel* painel0_ = nullptr;

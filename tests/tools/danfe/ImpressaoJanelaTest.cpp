@@ -1,0 +1,406 @@
+// The main window's print of a file chosen on disk, offscreen: the dialog
+// service's script picks the file, the preview service records each job as
+// a PDF, read back with pdftotext and zbarimg. Corpus files are copied to a
+// temporary folder first.
+#include "LumarqueteFixture.h"
+#include "app/TFrMensBrevanton2.h"
+#include "report/Preview.h"
+#include "tools/danfe/app/DModDbApl.h"
+#include "tools/danfe/app/DModDbEmp.h"
+#include "tools/danfe/app/GeralLumarquete.h"
+#include "tools/danfe/app/Lumarquete_Ini.h"
+#include "tools/danfe/nfe/LmqNFeDocumento.h"
+#include "tools/danfe/report/LmqNFeDANFCeFortes.h"
+#include "tools/danfe/report/LmqNFeDANFeRL.h"
+#include "ui/ScriptedDialogs.h"
+
+#include "CorpusSupport.h"
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "ui/DBGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+#include <memory>
+
+using namespace lumarquete;
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+QString Rodar(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(programa);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString TextoPdf(const QString& pdf) {
+    QStringList linhas;
+    for (const QStringList& p : testsupport::PdfPages(pdf)) linhas << p;
+    return linhas.join(QLatin1Char(' '));
+}
+
+QString CodigoPdf(const QString& pdf, const testsupport::TempFolder& tmp) {
+    const QString png = tmp.file(QStringLiteral("pagina"));
+    Rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
+    return Rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png + QStringLiteral(".png")}).trimmed();
+}
+
+class ImpressaoJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fixture.Pronto());
+        anterior = TFrMensBrevanton2::DefineRelator(
+            [this](const QString& m, const QStringList& linhas, const QString&) { relatos.push_back({m, linhas}); });
+        TInfServico::Limpa();
+        apl = std::make_unique<Tdmdbapl>();
+        dmdbapl = apl.get();
+        emp = std::make_unique<Tdmdbemp>();
+        dmdbemp = emp.get();
+        QFile f(executaveis.file(QStringLiteral("Brevanton2")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        janela = std::make_unique<TFrLumarqueteIni>(nullptr, executaveis.path());
+        janela->show();
+    }
+    void TearDown() override {
+        janela.reset();
+        emp.reset();
+        apl.reset();
+        TFrMensBrevanton2::DefineRelator(anterior);
+        TInfServico::Limpa();
+    }
+    // A corpus file copied into the temporary folder.
+    QString Copia(const char* prefixo) {
+        const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+        const QStringList nomes = pasta.entryList({u8(prefixo) + QStringLiteral("_*.xml")}, QDir::Files);
+        if (nomes.size() != 1) return {};
+        const QString destino = arquivos.file(nomes.front());
+        QFile::copy(pasta.filePath(nomes.front()), destino);
+        return destino;
+    }
+    // Button5 on the file; the messages its box showed.
+    QStringList Imprime(const QString& arquivo) {
+        dialogos.clear();
+        dialogos.answerOpenFile(arquivo);
+        janela->Button5->click();
+        return dialogos.messages();
+    }
+
+    LumarqueteFixture fixture;
+    testsupport::TempFolder executaveis, arquivos, pdfs;
+    ui::ScriptedDialogs dialogos;
+    ui::DialogsScope escopo{dialogos};
+    report::RecordingPreviews previas{pdfs.path()};
+    report::PreviewsScope escopoPrevias{previas};
+    TFrMensBrevanton2::Relator anterior;
+    std::vector<std::pair<QString, QStringList>> relatos;
+    std::unique_ptr<Tdmdbapl> apl;
+    std::unique_ptr<Tdmdbemp> emp;
+    std::unique_ptr<TFrLumarqueteIni> janela;
+};
+
+TEST_F(ImpressaoJanela, AnyModelPrintsTheRendererOfTheNoteOrSaysWhatTheFileHolds) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    ASSERT_TRUE(janela->Button5->isEnabled());
+    EXPECT_EQ(janela->RadioButton1->text(), u8("Qualquer um"));
+    struct Caso {
+        const char* prefixo;
+        const char* recusa;   // the box's text; none: printed
+        const char* chave;    // the key in groups on the print
+        const char* titulo;   // a text of the renderer's layout
+    };
+    const std::vector<Caso> casos{
+        {"57", nullptr, "4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496",
+         "DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA"},
+        {"01", nullptr, "3519 0755 7739 6400 0164 5500 2000 1169 1513 7899 8522", "NF-E NÃO ENVIADA PARA SEFAZ"},
+        {"10", "Não há NF-e neste arquivo: evento 110110 (CCe) da chave ", nullptr, nullptr},
+        {"25", "Não há NF-e neste arquivo: evento 110111 (Cancelamento) da chave ", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        const QString arquivo = Copia(c.prefixo);
+        ASSERT_FALSE(arquivo.isEmpty()) << c.prefixo;
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        const int jobs = previas.count();
+        const QStringList caixas = Imprime(arquivo);
+        if (c.recusa) {
+            ASSERT_EQ(caixas.size(), 1) << c.prefixo;
+            EXPECT_TRUE(caixas.front().startsWith(u8(c.recusa))) << caixas.front().toStdString();
+            EXPECT_EQ(previas.count(), jobs) << c.prefixo;
+        } else {
+            EXPECT_TRUE(caixas.isEmpty()) << c.prefixo << " " << caixas.join('\n').toStdString();
+            ASSERT_EQ(previas.count(), jobs + 1) << c.prefixo;
+            const QString texto = TextoPdf(previas.pdfs().back());
+            EXPECT_TRUE(texto.contains(u8(c.chave))) << c.prefixo << "\n" << texto.toStdString();
+            EXPECT_TRUE(texto.contains(u8(c.titulo).normalized(QString::NormalizationForm_KC))) << c.prefixo;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes) << c.prefixo;
+    }
+    // The receipt's QR code is the note's own.
+    Imprime(Copia("57"));
+    const QString qr = janela->LmqNFe1->NotasFiscais().Items(0).NFe.infNFeSupl.qrCode;
+    EXPECT_EQ(CodigoPdf(previas.pdfs().back(), pdfs), qr);
+}
+
+TEST_F(ImpressaoJanela, TestChoicesForceTheirRendererAndACancelledDialogChangesNothing) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    janela->RadioButton2->setChecked(true);
+    EXPECT_TRUE(Imprime(Copia("51")).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_FALSE(TextoPdf(previas.pdfs().back()).contains(u8("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR")));
+    EXPECT_EQ(janela->LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(janela->LmqNFeDANFeRL1.get()));
+    janela->RadioButton3->setChecked(true);
+    EXPECT_TRUE(Imprime(Copia("01")).isEmpty());
+    ASSERT_EQ(previas.count(), 2);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA")));
+    EXPECT_EQ(janela->LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(janela->LmqNFeDANFCeFortes1.get()));
+    // Cancelled: the set keeps note 01, the receipt stays bound.
+    EXPECT_TRUE(Imprime(QString()).isEmpty());
+    EXPECT_EQ(previas.count(), 2);
+    ASSERT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 1);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Items(0).NFe.infNFe.ID, u8("NFe35190755773964000164550020001169151378998522"));
+    EXPECT_EQ(janela->LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(janela->LmqNFeDANFCeFortes1.get()));
+}
+
+TEST_F(ImpressaoJanela, AnUnknownModelIsNamedAndNothingPrints) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("57"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray xml = f.readAll();
+    f.close();
+    xml.replace("<mod>65</mod>", "<mod>57</mod>");
+    const QString arquivo = arquivos.file(QStringLiteral("modelo57.xml"));
+    QFile g(arquivo);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(xml);
+    g.close();
+    const QStringList caixas = Imprime(arquivo);
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas.front(), u8("ERRO ROTINA TFrLumarqueteIni.Button5Click(Sender --> modelo de nota fiscal (57)desconhecido"));
+    EXPECT_EQ(previas.count(), 0);
+}
+
+// A stored text of a real note beside the fixture's two texts without one:
+// the road to the stored texts of 2020, then Button3 on each row.
+TEST_F(ImpressaoJanela, StoredTextsPrintByTheirModelOrSayTheyHoldNoNote) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("57"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    {
+        fb::ConnectParams p;
+        p.databaseName = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+        p.password = QStringLiteral("masterkey");
+        fb::Database db(p);
+        db.Open();
+        fb::Query q(db);
+        q.setSql(QStringLiteral("INSERT INTO X000_ARQXML_2 (CODIGONFE, NFE_XMLNS, INFNFE_ID, INFNFE_VERSAO, TEXTO_XML, CODIGOIMP, "
+                                "CONTROLE) VALUES (2003, 'http://www.portalfiscal.inf.br/nfe', :ID, '4.00', :T, 1, 0)"));
+        q.ParamByName(QStringLiteral("ID")).setAsString(u8("NFe41200323285089000185650010000013051817822496"));
+        q.ParamByName(QStringLiteral("T")).setAsBlob(bytes);
+        q.ExecSQL();
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    TFrLumarqueteIni& w = *janela;
+    w.Button1->click();
+    ASSERT_TRUE(w.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+    w.DBGrid1DblClick();
+    ASSERT_TRUE(w.DBGrid2->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(10)));
+    w.DBGrid2DblClick();
+    ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
+    w.DBGrid3DblClick();
+    // No stored event of the key.
+    EXPECT_FALSE(emp->CancelamentoGravado(u8("41200323285089000185650010000013051817822496")));
+    w.Button6->click();
+    ASSERT_TRUE(w.Button3->isEnabled());
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2003)));
+    dialogos.clear();
+    w.Button3->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
+    EXPECT_EQ(w.LmqNFe1->DANFE(), static_cast<TLmqDANFeRenderizador*>(w.LmqNFeDANFCeFortes1.get()));
+    // "<NFe>2001</NFe>" holds no note: the box says so and nothing prints.
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2001)));
+    w.Button3->click();
+    ASSERT_EQ(dialogos.messages().size(), 1);
+    EXPECT_TRUE(dialogos.messages().front().startsWith(u8("Não há NF-e neste arquivo"))) << dialogos.messages().front().toStdString();
+    EXPECT_EQ(previas.count(), 1);
+}
+
+// The imported files of 2020: the fixture's row names a folder that does
+// not exist; a row of the test names a copied note in upper case.
+TEST_F(ImpressaoJanela, ImportedFilesPrintFromTheirFolderOrAreNotFound) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QString copia = Copia("57");
+    ASSERT_FALSE(copia.isEmpty());
+    {
+        fb::ConnectParams p;
+        p.databaseName = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+        p.password = QStringLiteral("masterkey");
+        fb::Database db(p);
+        db.Open();
+        fb::Query q(db);
+        q.setSql(QStringLiteral("INSERT INTO X000_ARQXML (CODIGONFE, PATHARQ, NOMEARQ, CODIGOIMP) VALUES (2004, :P, :N, 1)"));
+        q.ParamByName(QStringLiteral("P")).setAsString(arquivos.path() + QLatin1Char('/'));
+        q.ParamByName(QStringLiteral("N")).setAsString(QFileInfo(copia).fileName().toUpper());
+        q.ExecSQL();
+        db.DefaultTransaction().Commit();
+        db.Close();
+    }
+    TFrLumarqueteIni& w = *janela;
+    w.Button1->click();
+    ASSERT_TRUE(w.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+    w.DBGrid1DblClick();
+    ASSERT_TRUE(w.DBGrid2->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(10)));
+    w.DBGrid2DblClick();
+    ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
+    w.DBGrid3DblClick();
+    w.Button7->click();
+    ASSERT_TRUE(w.DBGrid6->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2004)));
+    dialogos.clear();
+    w.DBGrid6DblClick();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    EXPECT_EQ(w.Label18->text(), copia);
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_TRUE(TextoPdf(previas.pdfs().back()).contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
+    ASSERT_TRUE(w.DBGrid6->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2001)));
+    EXPECT_THROW(w.DBGrid6DblClick(), ELmqNFeException);
+    EXPECT_EQ(w.Label18->text(), QDir::toNativeSeparators(u8("/xml/2020/nota2001.xml")));
+    EXPECT_EQ(previas.count(), 1);
+}
+
+// Every real file, chosen in turn with "Qualquer um": the notes of model 55
+// print as portrait DANFEs, those of model 65 as receipts, and the files
+// holding only an event say which.
+TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QStringList recibos{"13", "17", "21", "26", "49", "51", "52", "57"};
+    const std::map<QString, QString> recusas{{"10", "110110 (CCe)"}, {"24", "110110 (CCe)"}, {"40", "110110 (CCe)"},
+                                             {"50", "110110 (CCe)"}, {"25", "110111 (Cancelamento)"},
+                                             {"28", "110111 (Cancelamento)"}};
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    // The note's state as the print shows it.
+    std::map<QString, QString> estados{{"16", u8("NF-e DENEGADA")}, {"09", u8("NF-e CANCELADA")}, {"53", u8("NF-e CANCELADA")},
+                                       {"17", u8("NFC-E NÃO ENVIADA PARA SEFAZ")},
+                                       {"49", u8("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO SEM VALOR FISCAL EMITIDA EM CONTINGÊNCIA "
+                                                 "Pendente de Autorização")}};
+    for (const char* n : {"01", "18", "22", "23", "37", "38", "39", "48", "55", "59"}) estados[u8(n)] = u8("NF-E NÃO ENVIADA PARA SEFAZ");
+    int danfes = 0, cupons = 0, recusados = 0;
+    QStringList avisados;
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString prefixo = nome.left(2);
+        const QString arquivo = arquivos.file(nome);
+        QFile::copy(pasta.filePath(nome), arquivo);
+        const int jobs = previas.count();
+        relatos.clear();
+        const QStringList caixas = Imprime(arquivo);
+        for (const auto& [titulo, linhas] : relatos)
+            if (linhas.join(QLatin1Char(' ')).contains(u8("chave"), Qt::CaseInsensitive)) avisados << prefixo;
+        const auto recusa = recusas.find(prefixo);
+        if (recusa != recusas.end()) {
+            ++recusados;
+            ASSERT_EQ(caixas.size(), 1) << nome.toStdString();
+            EXPECT_TRUE(caixas.front().startsWith(u8("Não há NF-e neste arquivo: evento ") + recusa->second + u8(" da chave ")))
+                << caixas.front().toStdString();
+            EXPECT_EQ(previas.count(), jobs) << nome.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(caixas.isEmpty()) << nome.toStdString() << ": " << caixas.join('\n').toStdString();
+        ASSERT_EQ(previas.count(), jobs + 1) << nome.toStdString();
+        const auto estado = estados.find(prefixo);
+        if (estado != estados.end()) {
+            const QString texto = TextoPdf(previas.pdfs().back());
+            EXPECT_TRUE(texto.contains(estado->second.normalized(QString::NormalizationForm_KC))) << nome.toStdString() << ": "
+                                                                                                  << estado->second.toStdString();
+        }
+        const bool cupom = previas.last().title.endsWith(u8("-nfe.xml"));
+        EXPECT_EQ(cupom, recibos.contains(prefixo)) << nome.toStdString() << " " << previas.last().title.toStdString();
+        ++(cupom ? cupons : danfes);
+    }
+    EXPECT_EQ(danfes, 45);
+    EXPECT_EQ(cupons, 8);
+    EXPECT_EQ(recusados, 6);
+    // The key's warnings go with the print to the message window.
+    EXPECT_EQ(avisados, (QStringList{"08", "23", "26", "27", "29", "37", "39", "54", "55", "58", "59"}));
+}
+
+// A stored NFC-e whose cancellation the audit file stores prints the
+// cancelled receipt; an event refused by the authority changes nothing.
+TEST_F(ImpressaoJanela, AStoredCancellationPrintsTheCancelledReceipt) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile f(Copia("57"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QString chave = u8("41200323285089000185650010000013051817822496");
+    fb::ConnectParams p;
+    p.databaseName = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+    p.password = QStringLiteral("masterkey");
+    auto grava = [&](const QStringList& comandos, bool texto) {
+        fb::Database db(p);
+        db.Open();
+        for (const QString& c : comandos) {
+            fb::Query q(db);
+            q.setSql(c);
+            q.ExecSQL();
+            db.DefaultTransaction().Commit();
+        }
+        if (texto) {
+            fb::Query q(db);
+            q.setSql(QStringLiteral("INSERT INTO X000_ARQXML_2 (CODIGONFE, NFE_XMLNS, INFNFE_ID, INFNFE_VERSAO, TEXTO_XML, CODIGOIMP, "
+                                    "CONTROLE) VALUES (2003, 'http://www.portalfiscal.inf.br/nfe', :ID, '4.00', :T, 1, 0)"));
+            q.ParamByName(QStringLiteral("ID")).setAsString(u8("NFe") + chave);
+            q.ParamByName(QStringLiteral("T")).setAsBlob(bytes);
+            q.ExecSQL();
+            db.DefaultTransaction().Commit();
+        }
+        db.Close();
+    };
+    grava({QStringLiteral("INSERT INTO X380_EVENTOS (CODIGO, CHAVENFE, TPEVENTO, CSTAT) VALUES (1, '%1', '110111', '573')").arg(chave)},
+          true);
+    TFrLumarqueteIni& w = *janela;
+    w.Button1->click();
+    ASSERT_TRUE(w.DBGrid1->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(1)));
+    w.DBGrid1DblClick();
+    ASSERT_TRUE(w.DBGrid2->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(10)));
+    w.DBGrid2DblClick();
+    ASSERT_TRUE(w.DBGrid3->DataSet()->Locate(QStringLiteral("CODIGO"), QVariant(101)));
+    w.DBGrid3DblClick();
+    w.Button6->click();
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Locate(QStringLiteral("CODIGONFE"), QVariant(2003)));
+    // Refused (573): the sale receipt.
+    w.Button3->click();
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_FALSE(TextoPdf(previas.pdfs().back()).contains(u8("DOCUMENTO CANCELADO")));
+    // Accepted (135), read by a later print: the cancelled receipt.
+    grava({QStringLiteral("INSERT INTO X380_EVENTOS (CODIGO, CHAVENFE, TPEVENTO, CSTAT) VALUES (2, '%1', '110111', '135')").arg(chave)},
+          false);
+    // The module's transaction reads committed rows.
+    EXPECT_TRUE(emp->CancelamentoGravado(chave));
+    ASSERT_TRUE(w.DBGrid5->DataSet()->Active());
+    w.Button3->click();
+    EXPECT_TRUE(dialogos.messages().isEmpty()) << dialogos.messages().join('\n').toStdString();
+    ASSERT_EQ(previas.count(), 2);
+    const QString texto = TextoPdf(previas.pdfs().back());
+    EXPECT_TRUE(texto.contains(u8("DOCUMENTO CANCELADO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u8("Via Estabelecimento"))) << texto.toStdString();
+}
+
+}  // namespace
