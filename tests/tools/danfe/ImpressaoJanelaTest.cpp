@@ -403,4 +403,92 @@ TEST_F(ImpressaoJanela, AStoredCancellationPrintsTheCancelledReceipt) {
     EXPECT_TRUE(texto.contains(u8("Via Estabelecimento"))) << texto.toStdString();
 }
 
+// The duplicates the DANFE's box cannot hold are listed with the print's
+// warnings, under the note's number, whichever choice bound the renderer;
+// a note whose duplicates fit has no such line.
+TEST_F(ImpressaoJanela, DuplicatesBeyondTheBoxAreShownWithThePrintsWarnings) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QString original = Copia("58");
+    QFile f(original);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    // 12 duplicates of its own and 50 more: 62, two beyond the box's 60.
+    const qsizetype fim = bytes.lastIndexOf("</dup>");
+    ASSERT_GT(fim, 0);
+    QByteArray mais;
+    for (int i = 1; i <= 50; ++i)
+        mais += "<dup><nDup>" + QByteArray::number(100 + i) + "</nDup><dVenc>2020-03-01</dVenc><vDup>1.00</vDup></dup>";
+    bytes.insert(fim + 6, mais);
+    const QString muitas = arquivos.file(QStringLiteral("62_duplicatas.xml"));
+    QFile g(muitas);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(bytes);
+    g.close();
+    const QString linha = u8("NF-e 1: 2 duplicata(s) além da 60ª não impressa(s) no DANFE");
+    struct Caso {
+        QString arquivo;
+        QRadioButton* escolha;
+        bool aviso;
+    };
+    const Caso casos[] = {{muitas, janela->RadioButton1, true}, {muitas, janela->RadioButton2, true},
+                          {original, janela->RadioButton1, false}};
+    for (const Caso& c : casos) {
+        c.escolha->setChecked(true);
+        relatos.clear();
+        const int jobs = previas.count();
+        EXPECT_TRUE(Imprime(c.arquivo).isEmpty()) << c.escolha->text().toStdString();
+        ASSERT_EQ(previas.count(), jobs + 1);
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        EXPECT_EQ(dialogos.shown().front().filter, u8("arquivos XML´s (*.xml);;Todos os arquivos (*.*)"));
+        QStringList linhas;
+        for (const auto& [titulo, l] : relatos) linhas << l;
+        EXPECT_EQ(linhas.count(linha), c.aviso ? 1 : 0) << c.escolha->text().toStdString() << ": " << linhas.join('|').toStdString();
+        EXPECT_EQ(linhas.filter(u8("duplicata(s)")).size(), c.aviso ? 1 : 0);
+    }
+}
+
+// Every corpus file chosen in turn: the file's bytes stay as they were, page
+// 1 of a DANFE decodes to the access key's digits as its Id writes them, a
+// receipt's to the note's QR code text, and the external entity of 39 is
+// never read into the print.
+TEST_F(ImpressaoJanela, EveryPrintedCorpusFileCarriesItsCodeAndStaysAsItWas) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
+    QFile senhas(QStringLiteral("/etc/passwd"));
+    ASSERT_TRUE(senhas.open(QIODevice::ReadOnly));
+    const QString primeiraLinha = QString::fromUtf8(senhas.readLine()).trimmed();
+    ASSERT_FALSE(primeiraLinha.isEmpty());
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString arquivo = arquivos.file(nome);
+        QFile::copy(pasta.filePath(nome), arquivo);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        const int jobs = previas.count();
+        Imprime(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes) << nome.toStdString();
+        f.close();
+        if (previas.count() == jobs) continue;
+        const TNFe& nfe = janela->LmqNFe1->NotasFiscais().Items(0).NFe;
+        const QString codigo = CodigoPdf(previas.pdfs().back(), pdfs);
+        if (janela->LmqNFe1->DANFE() == janela->LmqNFeDANFeRL1.get()) {
+            QString digitos;
+            for (QChar c : nfe.infNFe.ID)
+                if (c.isDigit()) digitos += c;
+            EXPECT_EQ(codigo, digitos) << nome.toStdString();
+        } else if (!nfe.infNFeSupl.qrCode.isEmpty()) {
+            EXPECT_EQ(codigo, nfe.infNFeSupl.qrCode) << nome.toStdString();
+        } else {
+            EXPECT_TRUE(codigo.startsWith(QStringLiteral("http"))) << nome.toStdString() << ": " << codigo.toStdString();
+        }
+        if (nome.startsWith(QStringLiteral("39_"))) {
+            EXPECT_EQ(codigo.size(), 42) << codigo.toStdString();
+            EXPECT_FALSE(TextoPdf(previas.pdfs().back()).contains(primeiraLinha));
+        }
+    }
+}
+
 }  // namespace

@@ -1349,16 +1349,19 @@ void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe,
     saida.write(pdf);
 }
 
-void TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas) {
-    if (notas.empty()) return;
+std::vector<QStringList> TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas) {
+    std::vector<QStringList> avisos(notas.size());
+    if (notas.empty()) return avisos;
     std::vector<report::Document> documentos;
     documentos.reserve(notas.size());
-    for (const TNotaDANFe& n : notas) {
-        if (!n.NFe) continue;
-        const TfrlDANFeRLRetrato form(*n.NFe, danfe, false, n.Cancelada);
+    for (size_t i = 0; i < notas.size(); ++i) {
+        if (!notas[i].NFe) continue;
+        const TfrlDANFeRLRetrato form(*notas[i].NFe, danfe, false, notas[i].Cancelada);
         documentos.push_back(form.Gerar());
+        avisos[i] = documentos.back().diagnostics;
+        avisos[i].removeDuplicates();
     }
-    if (documentos.empty()) return;
+    if (documentos.empty()) return avisos;
     TImpressoraDANFe& impressora = ImpressoraDANFe();
     const bool dialogo = TDFeReportFortes::AjustarReport(impressora, danfe);
     if (danfe.MostraPreview) {
@@ -1372,12 +1375,13 @@ void TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector
         junto.suggestedFolder = danfe.PathPDF();
         junto.suggestedFileName = documentos.back().title + QStringLiteral("-nfe.pdf");
         report::previews().Show(junto);
-        return;
+        return avisos;
     }
-    if (dialogo && !impressora.Dialogo()) return;
+    if (dialogo && !impressora.Dialogo()) return avisos;
     std::vector<const report::Document*> ponteiros;
     for (const report::Document& d : documentos) ponteiros.push_back(&d);
     if (!impressora.Imprimir(ponteiros)) throw ELmqNFeException(QStringLiteral("Não foi possível imprimir o DANFE."));
+    return avisos;
 }
 
 bool TDFeReportFortes::AjustarReport(TImpressoraDANFe& impressora, const TLmqDFeReport& danfe) {
@@ -1500,7 +1504,16 @@ void TLmqNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
     if (ImprimeDescPorPercentual) ImprimeTotalLiquido = false;
     // Landscape and simplified layouts are not kept: every kind prints the
     // portrait one.
-    TfrlDANFeRLRetrato::Imprimir(*this, notas);
+    avisosImpressao_.clear();
+    const std::vector<QStringList> avisos = TfrlDANFeRLRetrato::Imprimir(*this, notas);
+    for (size_t i = 0; i < notas.size(); ++i)
+        if (!avisos[i].isEmpty()) avisosImpressao_.emplace_back(notas[i].NFe, avisos[i]);
+}
+
+QStringList TLmqNFeDANFeRL::AvisosImpressao(const TNFe& nfe) const {
+    for (const auto& [nota, avisos] : avisosImpressao_)
+        if (nota == &nfe) return avisos;
+    return {};
 }
 
 }  // namespace lumarquete
