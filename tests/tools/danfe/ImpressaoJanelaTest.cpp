@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <map>
 #include <memory>
@@ -489,6 +490,75 @@ TEST_F(ImpressaoJanela, EveryPrintedCorpusFileCarriesItsCodeAndStaysAsItWas) {
             EXPECT_FALSE(TextoPdf(previas.pdfs().back()).contains(primeiraLinha));
         }
     }
+}
+
+// A file of several notes: three NF-e print in one preview, each note's pages
+// numbered from 1 and in the file's order; of two NFC-e only the first's
+// receipt prints.
+TEST_F(ImpressaoJanela, SeveralNotesOfAFilePrintAsTheirRendererDoes) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    // The NFe element of a corpus file and its key.
+    auto nota = [&](const char* prefixo, QString& chave) {
+        QFile f(Copia(prefixo));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray xml = f.readAll();
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<NFe[ >].*</NFe>"),
+                                                             QRegularExpression::DotMatchesEverythingOption)
+                                              .match(QString::fromUtf8(xml));
+        const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(QString::fromUtf8(xml));
+        chave = id.captured(1);
+        return m.captured(0).toUtf8();
+    };
+    auto lote = [&](const QList<QByteArray>& nfes, const QString& nome) {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                         "versao=\"4.00\"><idLote>1</idLote><indSinc>0</indSinc>";
+        for (const QByteArray& n : nfes) xml += n;
+        xml += "</enviNFe>";
+        QFile f(arquivos.file(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        return f.fileName();
+    };
+    QStringList chaves(3);
+    const QString tres = lote({nota("01", chaves[0]), nota("05", chaves[1]), nota("14", chaves[2])}, QStringLiteral("tres.xml"));
+    for (const QString& c : chaves) ASSERT_EQ(c.size(), 44);
+    EXPECT_TRUE(Imprime(tres).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 3);
+    const QList<QStringList> paginas = testsupport::PdfPages(previas.pdfs().back());
+    // Each note: a page "fl. 1/n" with its key, then pages 2 to n.
+    int p = 0;
+    for (const QString& chave : chaves) {
+        ASSERT_LT(p, paginas.size());
+        const QString primeira = paginas[p].join(QLatin1Char(' '));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("fl\\. 1/(\\d+)")).match(primeira);
+        ASSERT_TRUE(m.hasMatch()) << p << ": " << primeira.toStdString();
+        EXPECT_TRUE(primeira.contains(TLmqNFe::FormatarChaveAcesso(chave))) << chave.toStdString();
+        const int n = m.captured(1).toInt();
+        for (int k = 2; k <= n; ++k)
+            EXPECT_TRUE(paginas.value(p + k - 1).join(QLatin1Char(' ')).contains(QStringLiteral("fl. %1/%2").arg(k).arg(n)))
+                << chave.toStdString() << " " << k;
+        p += n;
+    }
+    EXPECT_EQ(p, paginas.size());
+    // 01 has 57 items: more than one page of its own.
+    EXPECT_FALSE(paginas[0].join(QLatin1Char(' ')).contains(QStringLiteral("fl. 1/1")));
+
+    QString c51, c52;
+    const QString duas = lote({nota("51", c51), nota("52", c52)}, QStringLiteral("duas.xml"));
+    ASSERT_EQ(c51.size(), 44);
+    EXPECT_TRUE(Imprime(duas).isEmpty());
+    ASSERT_EQ(previas.count(), 2);
+    ASSERT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 2);
+    // Without their protocols the receipts show no key: the numbers tell
+    // them apart.
+    auto numero = [&](int i) {
+        return QStringLiteral("%1").arg(janela->LmqNFe1->NotasFiscais().Items(i).NFe.Ide.nNF, 9, 10, QLatin1Char('0'));
+    };
+    ASSERT_NE(numero(0), numero(1));
+    const QString texto = TextoPdf(previas.pdfs().back());
+    EXPECT_TRUE(texto.contains(numero(0))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(numero(1)));
 }
 
 }  // namespace
