@@ -153,6 +153,10 @@ TEST(ImpressaoArmazem, StoredTextsOfTheImportedCorpusPrintAndStoredCancellations
         const QString id = textos->FieldByName(QStringLiteral("INFNFE_ID")).AsString();
         if (id.endsWith(chave26)) {
             viu26 = true;
+            // For a person to look at.
+            const QString foto = testsupport::pagesForReview() + QStringLiteral("/lumarquete_impressao_26_cancelada.pdf");
+            QFile::remove(foto);
+            QFile::copy(previas.pdfs().back(), foto);
             const QString texto = TextoPdf(previas.pdfs().back());
             EXPECT_TRUE(texto.contains(u8("DOCUMENTO CANCELADO"))) << texto.toStdString();
         } else if (id.endsWith(chave27)) {

@@ -475,6 +475,12 @@ TEST_F(ImpressaoJanela, EveryPrintedCorpusFileCarriesItsCodeAndStaysAsItWas) {
         if (previas.count() == jobs) continue;
         const TNFe& nfe = janela->LmqNFe1->NotasFiscais().Items(0).NFe;
         const QString codigo = CodigoPdf(previas.pdfs().back(), pdfs);
+        // Pages for a person to look at.
+        if (QStringList{"01", "16", "51"}.contains(nome.left(2))) {
+            const QString foto = testsupport::pagesForReview() + QStringLiteral("/lumarquete_impressao_") + nome.left(2) + ".png";
+            QFile::remove(foto);
+            QFile::copy(pdfs.file(QStringLiteral("pagina.png")), foto);
+        }
         if (janela->LmqNFe1->DANFE() == janela->LmqNFeDANFeRL1.get()) {
             QString digitos;
             for (QChar c : nfe.infNFe.ID)
