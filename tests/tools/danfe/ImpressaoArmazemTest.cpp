@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <iterator>
 #include <memory>
 
 using namespace lumarquete;
@@ -196,4 +197,50 @@ TEST(ImpressaoArmazem, StoredTextsOfTheImportedCorpusPrintAndStoredCancellations
     apl.reset();
     TFrMensBrevanton2::DefineRelator(anterior);
     TInfServico::Limpa();
+}
+
+// The store's rule for a cancelled note: an event 110111 of the key that the
+// authority accepted (101, 135, 136, 151, 155); a refused one, another event
+// type, another key or a key longer than the column count for nothing. An
+// older audit file without the events table reads as having none.
+TEST(ImpressaoArmazem, OnlyAnAcceptedCancellationOfTheKeyCountsAndAFileWithoutEventsHasNone) {
+    LumarqueteFixture fixture;
+    ASSERT_TRUE(fixture.Pronto());
+    const QString arquivo = fixture.ArquivoAuditoria(QStringLiteral("12345678000195"), 2020);
+    struct Caso {
+        const char* cstat;
+        const char* tipo;
+        bool cancela;
+    };
+    const Caso casos[] = {{"101", "110111", true},  {"135", "110111", true},  {"136", "110111", true},
+                          {"151", "110111", true},  {"155", "110111", true},  {"573", "110111", false},
+                          {"135", "110110", false}, {"100", "110111", false}};
+    // One key a case: 43 digits ending in the case's number, and a last 9.
+    auto chave = [](int i) { return QStringLiteral("3520011234567800019555001%1").arg(i, 18, 10, QLatin1Char('0')) + "9"; };
+    QStringList comandos;
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        comandos << QStringLiteral("INSERT INTO X380_EVENTOS (CODIGO, CHAVENFE, TPEVENTO, CSTAT) VALUES (%1, '%2', '%3', '%4')")
+                        .arg(100 + i)
+                        .arg(chave(i), QString::fromLatin1(casos[i].tipo), QString::fromLatin1(casos[i].cstat));
+    LumarqueteFixture::Executa(arquivo, comandos);
+
+    Tdmdbemp emp;
+    emp.db.setParams(Tdmdbapl::Parametros(arquivo));
+    emp.db.Open();
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        ASSERT_EQ(chave(i).size(), 44);
+        EXPECT_EQ(emp.CancelamentoGravado(chave(i)), casos[i].cancela) << casos[i].cstat << " " << casos[i].tipo;
+    }
+    EXPECT_FALSE(emp.CancelamentoGravado(chave(99)));
+    EXPECT_FALSE(emp.CancelamentoGravado(chave(0) + "1"));
+    emp.db.Close();
+
+    // An older file: no events table.
+    testsupport::TempFolder antiga;
+    const QString semEventos = antiga.file(QStringLiteral("ANTIGO.GDB"));
+    xmlteste::CriaArquivo(semEventos);
+    emp.db.setParams(Tdmdbapl::Parametros(semEventos));
+    emp.db.Open();
+    EXPECT_FALSE(emp.CancelamentoGravado(chave(1)));
+    emp.db.Close();
 }
