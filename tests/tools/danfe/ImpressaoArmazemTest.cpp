@@ -3,7 +3,8 @@
 // window from the audit file: every stored text through "Exibe DANFE", and an
 // imported file through a double click on its row. The import runs on a store
 // of its own; its file then takes the place of the 2020 audit file of the
-// printer's program folder.
+// printer's program folder. Also the audit module's rule for a stored
+// cancellation.
 #include "CorpusSupport.h"
 #include "ImportWindowFixture.h"
 #include "LumarqueteFixture.h"
