@@ -310,11 +310,17 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         const QString prefixo = nome.left(2);
         const QString arquivo = arquivos.file(nome);
         QFile::copy(pasta.filePath(nome), arquivo);
+        QFile original(pasta.filePath(nome));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
         const int jobs = previas.count();
         relatos.clear();
         const QStringList caixas = Imprime(arquivo);
         for (const auto& [titulo, linhas] : relatos)
             if (linhas.join(QLatin1Char(' ')).contains(u8("chave"), Qt::CaseInsensitive)) avisados << prefixo;
+        QFile copia(arquivo);
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copia.readAll(), bytes) << nome.toStdString();
         const auto recusa = recusas.find(prefixo);
         if (recusa != recusas.end()) {
             ++recusados;
@@ -334,7 +340,17 @@ TEST_F(ImpressaoJanela, EveryCorpusFilePrintsOrIsRefusedNamingItsEvent) {
         }
         const bool cupom = previas.last().title.endsWith(u8("-nfe.xml"));
         EXPECT_EQ(cupom, recibos.contains(prefixo)) << nome.toStdString() << " " << previas.last().title.toStdString();
+        // Page 1's code: the note's QR code on a receipt, the key's digits
+        // (39: its 42) in bars on a DANFE.
+        const TNFe& nfe = janela->LmqNFe1->NotasFiscais().Items(0).NFe;
+        QString digitos;
+        for (QChar ch : nfe.infNFe.ID)
+            if (ch.isDigit()) digitos += ch;
+        if (prefixo == QLatin1String("39")) EXPECT_EQ(digitos.size(), 42);
+        EXPECT_EQ(CodigoPdf(previas.pdfs().back(), pdfs), cupom ? nfe.infNFeSupl.qrCode : digitos) << nome.toStdString();
         ++(cupom ? cupons : danfes);
+        if (prefixo == QLatin1String("01") || prefixo == QLatin1String("16") || prefixo == QLatin1String("51"))
+            testsupport::RenderFirstPage(previas.pdfs().back(), u8("lumarquete_corpus_") + prefixo);
     }
     EXPECT_EQ(danfes, 45);
     EXPECT_EQ(cupons, 8);
@@ -402,6 +418,46 @@ TEST_F(ImpressaoJanela, AStoredCancellationPrintsTheCancelledReceipt) {
     const QString texto = TextoPdf(previas.pdfs().back());
     EXPECT_TRUE(texto.contains(u8("DOCUMENTO CANCELADO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u8("Via Estabelecimento"))) << texto.toStdString();
+    testsupport::RenderFirstPage(previas.pdfs().back(), u8("lumarquete_57_cancelado"));
+}
+
+// The notes of one file: three DANFEs in one preview, each numbered from
+// its page 1; of two NFC-e only the first one's receipt.
+TEST_F(ImpressaoJanela, AFileOfSeveralNotesPrintsTheirSet) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    auto corpo = [&](const char* prefixo) {
+        QFile f(Copia(prefixo));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray x = f.readAll();
+        // Without its declaration, to sit inside another element.
+        if (x.startsWith("<?xml")) x = x.mid(x.indexOf("?>") + 2);
+        return x;
+    };
+    auto lote = [&](const QString& nome, std::initializer_list<const char*> prefixos) {
+        QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lote>";
+        for (const char* p : prefixos) x += corpo(p);
+        x += "</lote>";
+        const QString arquivo = arquivos.file(nome);
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(x);
+        return arquivo;
+    };
+    EXPECT_TRUE(Imprime(lote(u8("tres.xml"), {"06", "07", "34"})).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 3);
+    const QString danfes = TextoPdf(previas.pdfs().back());
+    for (const char* chave : {"3526 0632 4096 2000 0175 5500 1000 0047 6614 2141 5064",
+                              "3526 0665 7985 8900 0160 5500 1000 1336 1815 6033 8290",
+                              "3525 0732 4096 2000 0175 5500 1000 0037 4710 1154 4648"})
+        EXPECT_TRUE(danfes.contains(u8(chave))) << chave;
+    EXPECT_EQ(danfes.count(QRegularExpression(u8("fl\\. 1/\\d"))), 3) << danfes.toStdString();
+    EXPECT_TRUE(Imprime(lote(u8("dois.xml"), {"57", "51"})).isEmpty());
+    ASSERT_EQ(previas.count(), 2);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 2);
+    const QString cupom = TextoPdf(previas.pdfs().back());
+    EXPECT_TRUE(cupom.contains(u8("4120 0323 2850 8900 0185 6500 1000 0013 0518 1782 2496")));
+    EXPECT_FALSE(cupom.contains(u8("4117 0410 4227 2400 0187 6500 1000 0000 0710 0001 2588")));
 }
 
 // The duplicates the DANFE's box cannot hold are listed with the print's
