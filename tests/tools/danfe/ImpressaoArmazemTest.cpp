@@ -156,9 +156,7 @@ TEST(ImpressaoArmazem, StoredTextsOfTheImportedCorpusPrintAndStoredCancellations
         if (id.endsWith(chave26)) {
             viu26 = true;
             // For a person to look at.
-            const QString foto = testsupport::pagesForReview() + QStringLiteral("/lumarquete_impressao_26_cancelada.pdf");
-            QFile::remove(foto);
-            QFile::copy(previas.pdfs().back(), foto);
+            testsupport::RenderFirstPage(previas.pdfs().back(), u8("lumarquete_26_cancelado"));
             const QString texto = TextoPdf(previas.pdfs().back());
             EXPECT_TRUE(texto.contains(u8("DOCUMENTO CANCELADO"))) << texto.toStdString();
         } else if (id.endsWith(chave27)) {

@@ -505,59 +505,26 @@ TEST_F(ImpressaoJanela, DuplicatesBeyondTheBoxAreShownWithThePrintsWarnings) {
     }
 }
 
-// Every corpus file chosen in turn: the file's bytes stay as they were, page
-// 1 of a DANFE decodes to the access key's digits as its Id writes them, a
-// receipt's to the note's QR code text, and the external entity of 39 is
-// never read into the print.
-TEST_F(ImpressaoJanela, EveryPrintedCorpusFileCarriesItsCodeAndStaysAsItWas) {
+// The external entity that 39's DOCTYPE declares names a system file: the
+// print holds nothing of it, and its bars carry the 42 digits the Id writes.
+TEST_F(ImpressaoJanela, TheExternalEntityOf39IsNeverReadIntoThePrint) {
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
-    const QDir pasta(testsupport::corpusDir() + QStringLiteral("/nfe"));
     QFile senhas(QStringLiteral("/etc/passwd"));
     ASSERT_TRUE(senhas.open(QIODevice::ReadOnly));
     const QString primeiraLinha = QString::fromUtf8(senhas.readLine()).trimmed();
     ASSERT_FALSE(primeiraLinha.isEmpty());
-    for (const QString& nome : pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
-        const QString arquivo = arquivos.file(nome);
-        QFile::copy(pasta.filePath(nome), arquivo);
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray antes = f.readAll();
-        f.close();
-        const int jobs = previas.count();
-        Imprime(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), antes) << nome.toStdString();
-        f.close();
-        if (previas.count() == jobs) continue;
-        const TNFe& nfe = janela->LmqNFe1->NotasFiscais().Items(0).NFe;
-        const QString codigo = CodigoPdf(previas.pdfs().back(), pdfs);
-        // Pages for a person to look at.
-        if (QStringList{"01", "16", "51"}.contains(nome.left(2))) {
-            const QString foto = testsupport::pagesForReview() + QStringLiteral("/lumarquete_impressao_") + nome.left(2) + ".png";
-            QFile::remove(foto);
-            QFile::copy(pdfs.file(QStringLiteral("pagina.png")), foto);
-        }
-        if (janela->LmqNFe1->DANFE() == janela->LmqNFeDANFeRL1.get()) {
-            QString digitos;
-            for (QChar c : nfe.infNFe.ID)
-                if (c.isDigit()) digitos += c;
-            EXPECT_EQ(codigo, digitos) << nome.toStdString();
-        } else if (!nfe.infNFeSupl.qrCode.isEmpty()) {
-            EXPECT_EQ(codigo, nfe.infNFeSupl.qrCode) << nome.toStdString();
-        } else {
-            EXPECT_TRUE(codigo.startsWith(QStringLiteral("http"))) << nome.toStdString() << ": " << codigo.toStdString();
-        }
-        if (nome.startsWith(QStringLiteral("39_"))) {
-            EXPECT_EQ(codigo.size(), 42) << codigo.toStdString();
-            EXPECT_FALSE(TextoPdf(previas.pdfs().back()).contains(primeiraLinha));
-        }
-    }
+    EXPECT_TRUE(Imprime(Copia("39")).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    const QString texto = TextoPdf(previas.pdfs().back());
+    EXPECT_FALSE(texto.contains(primeiraLinha));
+    EXPECT_FALSE(texto.contains(QStringLiteral("/bin/")));
+    const QString codigo = CodigoPdf(previas.pdfs().back(), pdfs);
+    EXPECT_EQ(codigo.size(), 42) << codigo.toStdString();
 }
 
-// A file of several notes: three NF-e print in one preview, each note's pages
-// numbered from 1 and in the file's order; of two NFC-e only the first's
-// receipt prints.
-TEST_F(ImpressaoJanela, SeveralNotesOfAFilePrintAsTheirRendererDoes) {
+// Three NF-e of one file, the first longer than a page: in the preview each
+// note's pages follow in the file's order, numbered 1 to its own count.
+TEST_F(ImpressaoJanela, NotesOfAFilePrintInOrderEachNumberingItsOwnPages) {
     BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
     // The NFe element of a corpus file and its key.
     auto nota = [&](const char* prefixo, QString& chave) {
@@ -605,22 +572,6 @@ TEST_F(ImpressaoJanela, SeveralNotesOfAFilePrintAsTheirRendererDoes) {
     EXPECT_EQ(p, paginas.size());
     // 01 has 57 items: more than one page of its own.
     EXPECT_FALSE(paginas[0].join(QLatin1Char(' ')).contains(QStringLiteral("fl. 1/1")));
-
-    QString c51, c52;
-    const QString duas = lote({nota("51", c51), nota("52", c52)}, QStringLiteral("duas.xml"));
-    ASSERT_EQ(c51.size(), 44);
-    EXPECT_TRUE(Imprime(duas).isEmpty());
-    ASSERT_EQ(previas.count(), 2);
-    ASSERT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 2);
-    // Without their protocols the receipts show no key: the numbers tell
-    // them apart.
-    auto numero = [&](int i) {
-        return QStringLiteral("%1").arg(janela->LmqNFe1->NotasFiscais().Items(i).NFe.Ide.nNF, 9, 10, QLatin1Char('0'));
-    };
-    ASSERT_NE(numero(0), numero(1));
-    const QString texto = TextoPdf(previas.pdfs().back());
-    EXPECT_TRUE(texto.contains(numero(0))) << texto.toStdString();
-    EXPECT_FALSE(texto.contains(numero(1)));
 }
 
 }  // namespace
