@@ -460,4 +460,118 @@ TEST_F(ImpressaoJanela, AFileOfSeveralNotesPrintsTheirSet) {
     EXPECT_FALSE(cupom.contains(u8("4117 0410 4227 2400 0187 6500 1000 0000 0710 0001 2588")));
 }
 
+// The duplicates the DANFE's box cannot hold are listed with the print's
+// warnings, under the note's number, whichever choice bound the renderer;
+// a note whose duplicates fit has no such line.
+TEST_F(ImpressaoJanela, DuplicatesBeyondTheBoxAreShownWithThePrintsWarnings) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    const QString original = Copia("58");
+    QFile f(original);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    // 12 duplicates of its own and 50 more: 62, two beyond the box's 60.
+    const qsizetype fim = bytes.lastIndexOf("</dup>");
+    ASSERT_GT(fim, 0);
+    QByteArray mais;
+    for (int i = 1; i <= 50; ++i)
+        mais += "<dup><nDup>" + QByteArray::number(100 + i) + "</nDup><dVenc>2020-03-01</dVenc><vDup>1.00</vDup></dup>";
+    bytes.insert(fim + 6, mais);
+    const QString muitas = arquivos.file(QStringLiteral("62_duplicatas.xml"));
+    QFile g(muitas);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(bytes);
+    g.close();
+    const QString linha = u8("NF-e 1: 2 duplicata(s) além da 60ª não impressa(s) no DANFE");
+    struct Caso {
+        QString arquivo;
+        QRadioButton* escolha;
+        bool aviso;
+    };
+    const Caso casos[] = {{muitas, janela->RadioButton1, true}, {muitas, janela->RadioButton2, true},
+                          {original, janela->RadioButton1, false}};
+    for (const Caso& c : casos) {
+        c.escolha->setChecked(true);
+        relatos.clear();
+        const int jobs = previas.count();
+        EXPECT_TRUE(Imprime(c.arquivo).isEmpty()) << c.escolha->text().toStdString();
+        ASSERT_EQ(previas.count(), jobs + 1);
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        EXPECT_EQ(dialogos.shown().front().filter, u8("arquivos XML´s (*.xml);;Todos os arquivos (*.*)"));
+        QStringList linhas;
+        for (const auto& [titulo, l] : relatos) linhas << l;
+        EXPECT_EQ(linhas.count(linha), c.aviso ? 1 : 0) << c.escolha->text().toStdString() << ": " << linhas.join('|').toStdString();
+        EXPECT_EQ(linhas.filter(u8("duplicata(s)")).size(), c.aviso ? 1 : 0);
+    }
+}
+
+// The external entity that 39's DOCTYPE declares names a system file: the
+// print holds nothing of it, and its bars carry the 42 digits the Id writes.
+TEST_F(ImpressaoJanela, TheExternalEntityOf39IsNeverReadIntoThePrint) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    QFile senhas(QStringLiteral("/etc/passwd"));
+    ASSERT_TRUE(senhas.open(QIODevice::ReadOnly));
+    const QString primeiraLinha = QString::fromUtf8(senhas.readLine()).trimmed();
+    ASSERT_FALSE(primeiraLinha.isEmpty());
+    EXPECT_TRUE(Imprime(Copia("39")).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    const QString texto = TextoPdf(previas.pdfs().back());
+    EXPECT_FALSE(texto.contains(primeiraLinha));
+    EXPECT_FALSE(texto.contains(QStringLiteral("/bin/")));
+    const QString codigo = CodigoPdf(previas.pdfs().back(), pdfs);
+    EXPECT_EQ(codigo.size(), 42) << codigo.toStdString();
+}
+
+// Three NF-e of one file, the first longer than a page: in the preview each
+// note's pages follow in the file's order, numbered 1 to its own count.
+TEST_F(ImpressaoJanela, NotesOfAFilePrintInOrderEachNumberingItsOwnPages) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    // The NFe element of a corpus file and its key.
+    auto nota = [&](const char* prefixo, QString& chave) {
+        QFile f(Copia(prefixo));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray xml = f.readAll();
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<NFe[ >].*</NFe>"),
+                                                             QRegularExpression::DotMatchesEverythingOption)
+                                              .match(QString::fromUtf8(xml));
+        const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(QString::fromUtf8(xml));
+        chave = id.captured(1);
+        return m.captured(0).toUtf8();
+    };
+    auto lote = [&](const QList<QByteArray>& nfes, const QString& nome) {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                         "versao=\"4.00\"><idLote>1</idLote><indSinc>0</indSinc>";
+        for (const QByteArray& n : nfes) xml += n;
+        xml += "</enviNFe>";
+        QFile f(arquivos.file(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        return f.fileName();
+    };
+    QStringList chaves(3);
+    const QString tres = lote({nota("01", chaves[0]), nota("05", chaves[1]), nota("14", chaves[2])}, QStringLiteral("tres.xml"));
+    for (const QString& c : chaves) ASSERT_EQ(c.size(), 44);
+    EXPECT_TRUE(Imprime(tres).isEmpty());
+    ASSERT_EQ(previas.count(), 1);
+    EXPECT_EQ(janela->LmqNFe1->NotasFiscais().Count(), 3);
+    const QList<QStringList> paginas = testsupport::PdfPages(previas.pdfs().back());
+    // Each note: a page "fl. 1/n" with its key, then pages 2 to n.
+    int p = 0;
+    for (const QString& chave : chaves) {
+        ASSERT_LT(p, paginas.size());
+        const QString primeira = paginas[p].join(QLatin1Char(' '));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("fl\\. 1/(\\d+)")).match(primeira);
+        ASSERT_TRUE(m.hasMatch()) << p << ": " << primeira.toStdString();
+        EXPECT_TRUE(primeira.contains(TLmqNFe::FormatarChaveAcesso(chave))) << chave.toStdString();
+        const int n = m.captured(1).toInt();
+        for (int k = 2; k <= n; ++k)
+            EXPECT_TRUE(paginas.value(p + k - 1).join(QLatin1Char(' ')).contains(QStringLiteral("fl. %1/%2").arg(k).arg(n)))
+                << chave.toStdString() << " " << k;
+        p += n;
+    }
+    EXPECT_EQ(p, paginas.size());
+    // 01 has 57 items: more than one page of its own.
+    EXPECT_FALSE(paginas[0].join(QLatin1Char(' ')).contains(QStringLiteral("fl. 1/1")));
+}
+
 }  // namespace

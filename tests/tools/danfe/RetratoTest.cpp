@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -585,11 +586,13 @@ TEST(DanfeRetrato, TheSetPrintsInOneJob) {
     // With a preview neither the dialog nor the printer.
     EXPECT_EQ(impressora.chamadas, QStringList({QStringLiteral("DesligarDuplex")}));
 
-    // One note of the set.
+    // One note of the set; any layout kind prints the portrait one.
+    danfe.SetTipoDANFE(TpcnTipoImpressao::tiNFCe);
     danfe.ImprimirDANFE(&b);
     ASSERT_EQ(gravador.count(), 2);
     EXPECT_EQ(gravador.last().pageCount(), 1);
     EXPECT_TRUE(gravador.last().texts().contains(QStringLiteral("Nº 000000124")));
+    EXPECT_EQ(gravador.last().title, QStringLiteral("31200112345678000195550010000001241000001235"));
 }
 
 struct CasoImpressao {
@@ -843,6 +846,20 @@ TEST(DanfeDadosAdicionais, ALongTextGoesOnUnderItsContinuation) {
         const TfrlDANFeRLRetrato form(nfe, danfe);
         EXPECT_EQ(Palavras(Elemento(form.Layout(), QStringLiteral("rlmDadosAdicionais"))->text), lista);
         EXPECT_FALSE(form.Layout().summary.enabled);
+        // The box outgrows its 136 pixels and still holds the text: its
+        // last word prints above the box's foot.
+        const report::Element* quadro = Elemento(form.Layout(), QStringLiteral("rlbDadosAdicionaisQuadro"));
+        ASSERT_NE(quadro, nullptr);
+        EXPECT_GT(EmPixels(quadro->rect.height()), 136);
+        const report::Document doc = form.Gerar();
+        double fundoTexto = 0, fundoQuadro = 0;
+        for (const report::Item& i : doc.pages[0].items) {
+            if (i.kind == report::Item::Kind::Text && i.text.contains(QStringLiteral("palavra300"))) fundoTexto = i.rect.bottom();
+            if (i.kind == report::Item::Kind::Frame && std::abs(i.rect.height() - quadro->rect.height()) < 1e-6)
+                fundoQuadro = i.rect.bottom();
+        }
+        EXPECT_GT(fundoTexto, 0);
+        EXPECT_LT(fundoTexto, fundoQuadro);
     }
     {
         // No blank to cut at: all of it goes on.
@@ -1328,6 +1345,46 @@ TEST(DanfeItens, PercentDiscountsTurnTheNetTotalOff) {
     EXPECT_TRUE(depois.contains(QStringLiteral("TOTAL")));
     EXPECT_TRUE(depois.contains(QStringLiteral("DESCONTO")));
     EXPECT_FALSE(depois.contains(QStringLiteral("LÍQUIDO")));
+}
+
+
+// Corpus notes over several pages: the code column, read down the pages,
+// holds every item's code once and in order; page 1 alone has the stub and
+// the additional data, the next pages the continuation title, and the last
+// page number is the document's page count.
+TEST(DanfeItens, CorpusNotesFlowInOrder) {
+    BREVANTON_REQUIRE_CORPUS(QStringLiteral("nfe"));
+    for (const char* prefixo : {"01", "44", "58"}) {
+        TNFe nfe;
+        nfe.SetXMLString(Corpus(prefixo));
+        ASSERT_EQ(nfe.Det.Count(), std::strcmp(prefixo, "01") == 0 ? 57 : 41) << prefixo;
+        TLmqNFeDANFeRL danfe;
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe).Gerar();
+        ASSERT_GE(doc.pageCount(), 2) << prefixo;
+        QString coluna;
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            const report::Item* titulo = nullptr;
+            for (const report::Item& i : doc.pages[size_t(p)].items)
+                if (i.text.contains(QStringLiteral("DADOS DO PRODUTO / SERVIÇOS"))) titulo = &i;
+            ASSERT_NE(titulo, nullptr) << prefixo << " " << p;
+            for (const report::Item& i : doc.pages[size_t(p)].items)
+                if (i.kind == report::Item::Kind::Text && i.rect.top() > titulo->rect.top() + 4 &&
+                    std::abs(EmPixels(i.rect.left() - danfe.MargemEsquerda())) < 0.5 &&
+                    i.text != QLatin1String("DADOS ADICIONAIS"))  // the footer's title, under the items
+                    coluna += i.text;
+            const QString linhas = doc.pageLines(p).join(QLatin1Char(' '));
+            EXPECT_EQ(linhas.contains(QStringLiteral("RECEBEMOS DE")), p == 0) << prefixo << " " << p;
+            EXPECT_EQ(linhas.contains(QStringLiteral("DADOS ADICIONAIS")), p == 0) << prefixo << " " << p;
+            EXPECT_EQ(linhas.contains(QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")), p > 0) << prefixo << " " << p;
+            EXPECT_TRUE(linhas.contains(QStringLiteral("fl. %1/%2").arg(p + 1).arg(doc.pageCount()))) << prefixo << " " << p;
+        }
+        QString codigos;
+        for (int i = 0; i < nfe.Det.Count(); ++i) {
+            const TProd& pr = nfe.Det.Items(i).Prod;
+            codigos += danfe.ManterCodigo(pr.cEAN, pr.cProd);
+        }
+        EXPECT_EQ(coluna.remove(QLatin1Char(' ')).toStdString(), codigos.remove(QLatin1Char(' ')).toStdString()) << prefixo;
+    }
 }
 
 }  // namespace

@@ -404,8 +404,13 @@ void TFrLumarqueteIni::ImprimeConjunto(bool doArmazem) {
 void TFrLumarqueteIni::MostraAvisos(qsizetype avisosAntes) {
     TNotasFiscais& notas = LmqNFe1->NotasFiscais();
     QStringList linhas;
-    for (int i = 0; i < notas.Count(); ++i)
-        for (const QString& a : notas.Items(i).Avisos) linhas << QStringLiteral("NF-e %1: %2").arg(i + 1).arg(a);
+    // The DANFE's own, when it printed: what its boxes could not hold.
+    const bool danfe = LmqNFe1->DANFE() == LmqNFeDANFeRL1.get();
+    for (int i = 0; i < notas.Count(); ++i) {
+        QStringList avisos = notas.Items(i).Avisos;
+        if (danfe) avisos << LmqNFeDANFeRL1->AvisosImpressao(notas.Items(i).NFe);
+        for (const QString& a : avisos) linhas << QStringLiteral("NF-e %1: %2").arg(i + 1).arg(a);
+    }
     for (qsizetype i = avisosAntes; i < LmqNFe1->Avisos().size(); ++i) linhas << LmqNFe1->Avisos()[i];
     if (!linhas.isEmpty()) TFrMensBrevanton2::Relata(QStringLiteral("Avisos da impressão do DANFE"), linhas);
 }
@@ -447,7 +452,9 @@ void TFrLumarqueteIni::Button5Click() {
     }
     LmqNFe1->SetDANFE(RadioButton2->isChecked() ? static_cast<TLmqDANFeRenderizador*>(LmqNFeDANFeRL1.get())
                                                 : static_cast<TLmqDANFeRenderizador*>(LmqNFeDANFCeFortes1.get()));
+    const qsizetype avisosAntes = LmqNFe1->Avisos().size();
     LmqNFe1->NotasFiscais().Imprimir();
+    MostraAvisos(avisosAntes);
 }
 
 void TFrLumarqueteIni::Protegido(const std::function<void()>& acao) {

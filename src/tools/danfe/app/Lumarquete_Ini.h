@@ -127,7 +127,8 @@ private:
     // print as cancelled. A cancelled NFC-e prints the cancelled receipt.
     void ImprimeConjunto(bool doArmazem = false);
     // After a print, in the message window as numbered lines: each note's
-    // warnings and those the document set gave since avisosAntes.
+    // warnings with what the DANFE's boxes could not hold of it, and those
+    // the document set gave since avisosAntes.
     void MostraAvisos(qsizetype avisosAntes);
 
     QString pastaExecutavel_;

@@ -1133,18 +1133,23 @@ void TfrlDANFeRLRetrato::DefinirISSQN(report::Band& b) {
 
 void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
     const PassoFontes fonte{danfe_.Fonte};
-    b.add(report::Text(QStringLiteral("DADOS ADICIONAIS"), Px(0, 3, 300, 10), fonte(tagTitulo, 8, true)));
-    b.add(report::Frame(Px(0, 18, 740, 136)));
-    b.add(report::Line(QPointF(PixelsToMm(468), PixelsToMm(18)), QPointF(PixelsToMm(468), PixelsToMm(154))));
-    b.add(report::Text(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), Px(3, 20, 300, 9), fonte(tagLegenda, 7, false)));
-    b.add(report::Text(QStringLiteral("RESERVADO AO FISCO"), Px(471, 20, 260, 9), fonte(tagLegenda, 7, false)));
-
     // The memos keep Times New Roman at the additional information's size.
     FontSpec memo(danfe_.Fonte.TamanhoFonteInformacoesComplementares);
     memo.family = QStringLiteral("Times New Roman");
     const QString completo = danfe_.ManterInformacoesDadosAdicionais(nfe_);
     const double largura = PixelsToMm(458);
     const double alturaMemo = PixelsToMm(120);
+    // A growing box reaches 10 pixels under its text; the lines under it
+    // follow.
+    double caixaAlta = 136;
+    if (danfe_.ExpandirDadosAdicionaisAuto)
+        caixaAlta = std::max(136.0, 34 + std::ceil(AlturaTexto(completo, memo, largura) * 96 / 25.4) + 10 - 18);
+    const double baixo0 = 18 + caixaAlta;
+    b.add(report::Text(QStringLiteral("DADOS ADICIONAIS"), Px(0, 3, 300, 10), fonte(tagTitulo, 8, true)));
+    b.add(report::Frame(Px(0, 18, 740, caixaAlta))).name = QStringLiteral("rlbDadosAdicionaisQuadro");
+    b.add(report::Line(QPointF(PixelsToMm(468), PixelsToMm(18)), QPointF(PixelsToMm(468), PixelsToMm(baixo0))));
+    b.add(report::Text(QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), Px(3, 20, 300, 9), fonte(tagLegenda, 7, false)));
+    b.add(report::Text(QStringLiteral("RESERVADO AO FISCO"), Px(471, 20, 260, 9), fonte(tagLegenda, 7, false)));
     QString caixa = completo;
     QString continuacao;
     if (!danfe_.ExpandirDadosAdicionaisAuto && AlturaTexto(completo, memo, largura) > alturaMemo + 1e-6) {
@@ -1169,7 +1174,7 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
         caixa = corte < 0 ? QString() : completo.left(corte);
         continuacao = corte < 0 ? completo : completo.mid(corte + 1);
     }
-    Element& info = b.add(report::Text(caixa, Px(8, 34, 458, 120), memo));
+    Element& info = b.add(report::Text(caixa, Px(8, 34, 458, caixaAlta - 16), memo));
     info.name = QStringLiteral("rlmDadosAdicionais");
     info.wrap = true;
     Element& fisco = b.add(report::Text(nfe_.procNFe.xMsg, Px(475, 34, 261, 120), memo));
@@ -1181,16 +1186,16 @@ void TfrlDANFeRLRetrato::DefinirDadosAdicionais(report::Band& b) {
         b.add(report::Text(QStringLiteral("DATA / HORA DA IMPRESSÃO: ") +
                                AgoraDANFe().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" - ") +
                                danfe_.Usuario,
-                           Px(0, 158, 540, 10), rodape));
+                           Px(0, baixo0 + 4, 540, 10), rodape));
     if (!danfe_.Sistema.isEmpty())
-        b.add(report::Text(danfe_.Sistema, Px(562, 158, 177, 10), rodape, report::Align::Right));
+        b.add(report::Text(danfe_.Sistema, Px(562, baixo0 + 4, 177, 10), rodape, report::Align::Right));
     if (nfe_.Ide.tpAmb == TpcnTipoAmbiente::taHomologacao) {
         FontSpec aviso = fonte(tagOutro, 19, true);
         aviso.color = 0xff808080;
         b.add(report::Text(QStringLiteral("AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL"), Px(0, 75, 740, 24), aviso,
                            report::Align::Center));
     }
-    b.height = PixelsToMm(169);
+    b.height = PixelsToMm(baixo0 + 15);
 }
 
 void TfrlDANFeRLRetrato::DefinirContinuacao(const QString& texto) {
@@ -1344,16 +1349,19 @@ void TfrlDANFeRLRetrato::StreamPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe,
     saida.write(pdf);
 }
 
-void TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas) {
-    if (notas.empty()) return;
+std::vector<QStringList> TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas) {
+    std::vector<QStringList> avisos(notas.size());
+    if (notas.empty()) return avisos;
     std::vector<report::Document> documentos;
     documentos.reserve(notas.size());
-    for (const TNotaDANFe& n : notas) {
-        if (!n.NFe) continue;
-        const TfrlDANFeRLRetrato form(*n.NFe, danfe, false, n.Cancelada);
+    for (size_t i = 0; i < notas.size(); ++i) {
+        if (!notas[i].NFe) continue;
+        const TfrlDANFeRLRetrato form(*notas[i].NFe, danfe, false, notas[i].Cancelada);
         documentos.push_back(form.Gerar());
+        avisos[i] = documentos.back().diagnostics;
+        avisos[i].removeDuplicates();
     }
-    if (documentos.empty()) return;
+    if (documentos.empty()) return avisos;
     TImpressoraDANFe& impressora = ImpressoraDANFe();
     const bool dialogo = TDFeReportFortes::AjustarReport(impressora, danfe);
     if (danfe.MostraPreview) {
@@ -1367,12 +1375,13 @@ void TfrlDANFeRLRetrato::Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector
         junto.suggestedFolder = danfe.PathPDF();
         junto.suggestedFileName = documentos.back().title + QStringLiteral("-nfe.pdf");
         report::previews().Show(junto);
-        return;
+        return avisos;
     }
-    if (dialogo && !impressora.Dialogo()) return;
+    if (dialogo && !impressora.Dialogo()) return avisos;
     std::vector<const report::Document*> ponteiros;
     for (const report::Document& d : documentos) ponteiros.push_back(&d);
     if (!impressora.Imprimir(ponteiros)) throw ELmqNFeException(QStringLiteral("Não foi possível imprimir o DANFE."));
+    return avisos;
 }
 
 bool TDFeReportFortes::AjustarReport(TImpressoraDANFe& impressora, const TLmqDFeReport& danfe) {
@@ -1495,7 +1504,16 @@ void TLmqNFeDANFeRL::ImprimirDANFE(const TNFe* NFe) {
     if (ImprimeDescPorPercentual) ImprimeTotalLiquido = false;
     // Landscape and simplified layouts are not kept: every kind prints the
     // portrait one.
-    TfrlDANFeRLRetrato::Imprimir(*this, notas);
+    avisosImpressao_.clear();
+    const std::vector<QStringList> avisos = TfrlDANFeRLRetrato::Imprimir(*this, notas);
+    for (size_t i = 0; i < notas.size(); ++i)
+        if (!avisos[i].isEmpty()) avisosImpressao_.emplace_back(notas[i].NFe, avisos[i]);
+}
+
+QStringList TLmqNFeDANFeRL::AvisosImpressao(const TNFe& nfe) const {
+    for (const auto& [nota, avisos] : avisosImpressao_)
+        if (nota == &nfe) return avisos;
+    return {};
 }
 
 }  // namespace lumarquete

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -59,12 +60,17 @@ public:
     // order, in one preview or print job. Every layout prints the portrait
     // one. A note the set holds as cancelled prints as cancelled.
     void ImprimirDANFE(const TNFe* NFe = nullptr) override;
+    // What the last print job's layout of the note could not show
+    // (duplicates and payments beyond the box's cells), each once; nothing
+    // for a note the job did not print.
+    QStringList AvisosImpressao(const TNFe& nfe) const;
 
 protected:
     QString NomeClasse() const override { return QStringLiteral("TLmqNFeDANFeRL"); }
 
 private:
     bool exibeEAN_ = false;
+    std::vector<std::pair<const TNFe*, QStringList>> avisosImpressao_;
 };
 
 // Where a job without preview is printed. The tests put a recording one in.
@@ -141,8 +147,8 @@ public:
 
     // One preview (the last note's PathPDF and key name the proposed PDF) or
     // one print job over the notes, each numbering its own pages. Nothing
-    // for no note.
-    static void Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas);
+    // for no note. The warnings of each note's layout, in the notes' order.
+    static std::vector<QStringList> Imprimir(const TLmqNFeDANFeRL& danfe, const std::vector<TNotaDANFe>& notas);
     // Writes the note's DANFE as a PDF file (AjustarFiltroPDF's rules) with
     // its title and keywords; author and creator "Lumarquete".
     static void SalvarPDF(const TLmqNFeDANFeRL& danfe, const TNFe& nfe, const QString& arquivo);
