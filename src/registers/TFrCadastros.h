@@ -291,6 +291,7 @@ public:
     static void DefineSubitensMva(registros::Definicao& d);
     void MontaExtrasMva();
     void Button81Click();  // "Passa TXT"
+    void Button192Click();  // "Obtem TXT": a transfer file read into the company MVA tables
     bool ExportaVigenciaMva(const QString& arquivo);
     void DBGrid24DblClick();  // the subitem chosen
     QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,

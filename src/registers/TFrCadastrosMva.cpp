@@ -24,6 +24,7 @@
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
+#include "registers/Dmodarquivoscomum.h"
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -250,6 +251,8 @@ void TFrCadastros::MontaExtrasMva() {
     // not used; the groups' "&Consulta" lists the subitems with their
     // validities), the two pages still being written, and the buttons to the
     // other MVA tabs, which stay disabled until those tabs are built.
+    // "Obtem TXT": a transfer file into the company tables.
+    botao(PaginaVigenciasMva, "Button192", "Obtem TXT", [this] { Button192Click(); });
     botao(PaginaVigenciasMva, "Button231", "Consulta SUBÍTENS Todos", [] { JanelaSobDemanda(FrConsultas4).SelecionaMva(); });
     botao(PaginaVigenciasMva, "Button232", "Consulta ÍTENS Todos", [] { JanelaConsultas2().SelecionaItemMvaTodos(); });
     botao(PaginaVigenciasMva, "Button245", "&Consulta Subítens", [] { Geralbrevanton::RotinaEmElaboracao(); });
@@ -260,7 +263,6 @@ void TFrCadastros::MontaExtrasMva() {
         const char* nome;
         const char* rotulo;
     } adiante[] = {
-        {PaginaVigenciasMva, "Button192", "Obtem TXT"},
         {PaginaVigenciasMva, "Button226", "&Consulta ítens"},
         {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
         {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
@@ -285,6 +287,14 @@ void TFrCadastros::DBGrid24DblClick() {
     if (codigo.isEmpty()) throw ErroCadastro(QStringLiteral("nenhum registro selecionado"));
     Modulo().Aud_ObtemDadosSubItemMva(codigo).MostraDados();
     done(1);
+}
+
+// ------------------------------------------------------------- "Obtem TXT"
+
+void TFrCadastros::Button192Click() {
+    if (!ModuloArquivosComum().ImportaCadMvaApl(2)) return;
+    AbreVigenciasMva(QString());
+    ui::dialogs().Message(QString::fromUtf8("concluído"));
 }
 
 // ------------------------------------------------------------- "Passa TXT"

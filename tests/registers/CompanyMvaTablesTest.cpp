@@ -394,6 +394,38 @@ TEST_F(MvaEmpresa, PassaTxtWritesTheValidityTreeLineByLine) {
     }
 }
 
+TEST_F(MvaEmpresa, ObtemTxtReadsTheValidityFileBackUnderNewKeys) {
+    const QString arquivo = pasta.file(QStringLiteral("vigencia3.TXT"));
+    Linha(janela->DBGrid44, 3);
+    dialogos.answerSaveFile(arquivo).answerNo();
+    Clica("Button81");
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    Clica("Button192");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), (QStringList{QString::fromUtf8("operação bem sucedida"), QString::fromUtf8("concluído")}));
+    const QStringList novas = Linhas("SELECT CODIGO FROM AUD_100MVA_VIGENCIA WHERE CODIGO NOT IN (3, 4)");
+    ASSERT_EQ(novas.size(), 1);
+    const QString nova = novas.first();
+    const QString sob = QStringLiteral(" JOIN AUD_102MVA_SUBGR S ON S.CODIGO = I.CODSUBGRUPO JOIN AUD_101MVA_GR G ON "
+                                       "G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = ") + nova;
+    EXPECT_EQ(Linhas("SELECT DATA_INICIO, DATA_FIM, DESCRICAO FROM AUD_100MVA_VIGENCIA WHERE CODIGO = " + nova),
+              QStringList{"01/01/2015|31/12/2015|2015"});
+    EXPECT_EQ(Linhas("SELECT DESCRICAO, ITEM_ANEXO1 FROM AUD_101MVA_GR WHERE CODVIGENCIA = " + nova + " ORDER BY CODIGO"),
+              (QStringList{"BEBIDAS|1", "DOCES|2"}));
+    EXPECT_EQ(Linhas("SELECT S.DESCRICAO, I.DESCRICAO, I.NCM_ANEXO1 FROM AUD_103MVA_ITENS I" + sob),
+              QStringList{"AGUAS|AGUA MINERAL|2201"});
+    EXPECT_EQ(Linhas("SELECT U.DESCRICAO, U.MVA FROM AUD_103MVA_SUBITENS U JOIN AUD_103MVA_ITENS I ON I.CODIGO = "
+                     "U.CODITEM" + sob),
+              QStringList{QString::fromUtf8("Com Alíquota de 4%|142,52")});
+    EXPECT_EQ(Linhas("SELECT N.NCM FROM AUD_1031MVA_IT_NCM N JOIN AUD_103MVA_ITENS I ON I.CODIGO = N.CODITEM" + sob),
+              QStringList{"2201"});
+    EXPECT_EQ(Linhas("SELECT C.CEST FROM AUD_1032MVA_IT_CEST C JOIN AUD_103MVA_ITENS I ON I.CODIGO = C.CODITEM" + sob),
+              QStringList{"0300100"});
+    // The list shows the new validity.
+    EXPECT_EQ(Grade(janela->DBGrid44, {"CODIGO"}).size(), 3);
+}
+
 // ------------------------------------------------------- the list files
 
 namespace {
@@ -589,7 +621,7 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     Clica("Button246");
     EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    for (const char* nome : {"Button192", "Button226", "Button225", "Button227", "Button239", "Button44",
+    for (const char* nome : {"Button226", "Button225", "Button227", "Button239", "Button44",
                              "Button220", "Button217", "Button233", "Button280", "Button216", "Button223"}) {
         auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
