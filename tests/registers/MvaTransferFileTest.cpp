@@ -7,6 +7,8 @@
 #include "JanelasAntecTeste.h"
 
 #include "app/IniAplicacao.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
 #include "fb/Query.h"
 #include "ini/IniFile.h"
 #include "records/Geralbrevanton_2.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 #include <memory>
 
@@ -455,4 +458,113 @@ TEST_F(MvaTransferencia, TheSubitemsOfAVigencyCarryItsHeader) {
     w->BitBtn41Click();
     EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_1);
     EXPECT_EQ(w->DBGrid13->dataSource(), nullptr);
+}
+
+TEST_F(MvaTransferencia, PassaTxtOfAllVigenciesOffersOneDialogPerVigencyInTheListsOrder) {
+    Sql(apl, "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DESCRICAO) VALUES (2, 2, '2021-03-01', 'B')");
+    Sql(apl, "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DESCRICAO) VALUES (3, 3, 'SEM INICIO')");
+    w->MostraVigenciasMva(QString());
+    const QString a = pasta.file("a.TXT"), c = pasta.file("c.TXT");
+    // The second dialog is cancelled: only that vigency is skipped.
+    dialogos.answerSaveFile(a).answerNo().answerSaveFile(QString()).answerSaveFile(c).answerNo();
+    w->Button94Click();
+    QStringList nomes;
+    for (const auto& s : dialogos.shown())
+        if (s.kind == ui::ScriptedDialogs::Kind::SaveFile) nomes << s.defaultName;
+    EXPECT_EQ(nomes, (QStringList{"ExportaCadMvaApl_2020.TXT", "ExportaCadMvaApl_2021.TXT", "ExportaCadMvaApl_-1.TXT"}));
+    EXPECT_EQ(Le(a), Bytes(LinhasArquivo()));
+    EXPECT_EQ(Le(c), Bytes({"0001|3|3|||SEM INICIO"}));
+    // The vigency without a start said why its year is -1.
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(U("erro função Year("))) << Mensagens()[0].toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+TEST_F(MvaTransferencia, TheButtonsStillBeingWrittenSaySoAndEditaNcmsHasNoAction) {
+    w->Button95Click();
+    w->Button157Click();
+    EXPECT_EQ(Mensagens(), (QStringList{U("rotina em elaboração"), U("rotina em elaboração")}));
+    EXPECT_FALSE(w->ButtonEditaNcms->isEnabled());
+    for (QPushButton* b : {w->Button81, w->Button192, w->Button63, w->Button16, w->Button232, w->Button94,
+                           w->Button100, w->Button125, w->Button130, w->Button139, w->Button138})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST_F(MvaTransferencia, TheQueryWindowsPickersOpenFromTheVigencyPage) {
+    // The picker's script: the rows it lists by CODIGO, a double click on
+    // the row of `escolha` (none: cancel).
+    QStringList abertas;
+    QString escolha;
+    FrConsultaAplJanela().MostraModal = [&] {
+        TFrConsultaApl& j = FrConsultaAplJanela();
+        const int pagina = j.PageControl1->ActivePageIndex() + 1;
+        abertas << QString::number(pagina);
+        fb::Query* q = j.Grade(pagina)->DataSet();
+        if (!q || escolha.isEmpty()) return 2;
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName("CODIGO").AsString() == escolha) {
+                j.DuploClique(pagina);
+                return j.result();
+            }
+        ADD_FAILURE() << "linha " << escolha.toStdString() << " ausente";
+        return 2;
+    };
+    w->Button16Click();
+    w->Button232Click();
+    w->Button125Click();
+    w->Button100Click();
+    EXPECT_EQ(abertas.size(), 4);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    // A CEST row chosen shows its fields.
+    escolha = "9";
+    w->Button100Click();
+    ASSERT_EQ(Mensagens().size(), 1);
+    for (const char* l : {"CODIGO: 9", "CODITEM: 5", "CEST: 0300100", "OBS: AGUA", "CONTROLE: 1"})
+        EXPECT_TRUE(Mensagens()[0].contains(l)) << l << " em " << Mensagens()[0].toStdString();
+    delete FrConsultaApl;
+    FrConsultaApl = nullptr;
+}
+
+TEST_F(MvaTransferencia, TheSubgroupFilesGoUnderTheCurrentGroupAndComeOutWhole) {
+    Vigencia(1);
+    w->DBGrid44DblClick();
+    ASSERT_TRUE(w->DBGrid21->DataSet()->Locate("CODIGO", 3));
+    const QString csv = Escreve("EXPORTA_SUBGRUPOS_MVA.CSV",
+                                "CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1\r\n50;60;SUCOS;;X\r\n51;60;CHAS\r\n");
+    dialogos.answerOpenFile(csv).answerYes();
+    w->Button213Click();
+    EXPECT_EQ(Mensagens(), QStringList{U("Operação concluída. Importado 2 registros")});
+    EXPECT_EQ(Linhas(apl, "SELECT DESCRICAO, COALESCE(ITEM_ANEXO1, '<nulo>') FROM AA0142MVA_SUBGR "
+                          "WHERE CODGRUPO = 3 ORDER BY CODIGO"),
+              (QStringList{"AGUAS|1.1", "SUCOS|<nulo>", "CHAS|<nulo>"}));
+    Sql(apl, "DELETE FROM AA0142MVA_SUBGR WHERE CODIGO <> 4");
+
+    // "Passa TXT Único": the file is whole when the user is offered to see it.
+    const QString arquivo = pasta.file("exportaMvaSubGRUPO.txt");
+    QByteArray visto;
+    const Rotinasgerais::AbridorArquivo anterior =
+        Rotinasgerais::DefineAbridorArquivo([&](const QString& caminho) { visto = Le(caminho); });
+    dialogos.clear();
+    dialogos.answerSaveFile(arquivo).answerYes();
+    w->Button159Click();
+    Rotinasgerais::DefineAbridorArquivo(anterior);
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "exportaMvaSubGRUPO.txt");
+    EXPECT_EQ(Perguntas().value(0).chopped(1),
+              U("exportação concluída para o arquivo ") + arquivo + U(". Quer vê-lo"));
+    EXPECT_EQ(visto, Bytes({"0003|4|3||AGUAS|1.1", "0004|5|4||AGUA MINERAL|1.1.1",
+                            U("0005|6|5|Com Alíquota de 4%|1.1.1|40,5"), U("0005|7|5|Com Alíquota de 7%|1.1.1|40"),
+                            "0006|8|5|2201|"}));
+}
+
+TEST_F(MvaTransferencia, TheSingleFileExportsProposeTheirNames) {
+    GravaDirExportaMvaApl(pasta.path());
+    const QString um = pasta.file("um.TXT");
+    dialogos.answerSaveFile(um).answerNo();
+    w->Button130Click();
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "ANEXO_I_COMPLETO.TXT");
+    EXPECT_TRUE(Le(um).startsWith("0001|1|01/01/2020||TABELA 2020\r\n0002|3|1|BEBIDAS\r\n")) << Le(um).left(80).toStdString();
+    dialogos.clear();
+    dialogos.answerSaveFile(QString());
+    w->Button139Click();
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "ANEXO_I_COMPLETO_2.TXT");
 }
