@@ -26,10 +26,13 @@
 #include "ui/PageControl.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <array>
 
 using namespace cadastrosapl2;
 using namespace Geralbrevanton;
@@ -49,20 +52,6 @@ QString CampoAtual(ui::DBGrid* g, const char* campo) {
 
 [[noreturn]] void SemLinha() {
     throw registros::ErroCadastro(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
-}
-
-// Every row of a borrowed list, the pair given back after the last one or
-// on failure.
-template <class F>
-void Percorre(Tdmarquivosapl& dm, ui::DataSource* ds, F porLinha) {
-    try {
-        fb::Query* q = ds->DataSet();
-        for (q->First(); !q->Eof(); q->Next()) porLinha(std::as_const(*q));
-    } catch (...) {
-        dm.FechaQueryGenerico(ds);
-        throw;
-    }
-    dm.FechaQueryGenerico(ds);
 }
 
 QString Codigo(const fb::Query& q) { return q.FieldByName(QStringLiteral("CODIGO")).AsString(); }
@@ -140,6 +129,33 @@ int ImportaCsv(T& w, const ImportaNivel& n, const QString& pai) {
             insere.Execute({Inteiro(dm.ProximoCodigo(n.tabela)), Inteiro(codigoPai), Texto(descricao), Texto(anexo)});
     });
     return int(linhasValidas.size());
+}
+
+const char* const kCaminhoItem =
+    "JOIN AA0143MVA_ITENS I ON I.CODIGO = X.CODITEM JOIN AA0142MVA_SUBGR S ON S.CODIGO = I.CODSUBGRUPO "
+    "JOIN AA0141MVA_GR G ON G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = ";
+
+// Each level of a vigency's tree: its table, its parent column and the
+// joins that lead from its rows to the vigency's code.
+struct NivelArquivo {
+    const QString& tabela;
+    const char* colunaPai;
+    const char* caminho;
+};
+
+const std::array<NivelArquivo, TransfereMva::NumeroTipos>& NiveisArquivo() {
+    static const std::array<NivelArquivo, TransfereMva::NumeroTipos> n = {{
+        {AA0140MVA_VIGENCIA, "CODIGO", "WHERE X.CODIGO = "},
+        {AA0141MVA_GR, "CODVIGENCIA", "WHERE X.CODVIGENCIA = "},
+        {AA0142MVA_SUBGR, "CODGRUPO", "JOIN AA0141MVA_GR G ON G.CODIGO = X.CODGRUPO WHERE G.CODVIGENCIA = "},
+        {AA0143MVA_ITENS, "CODSUBGRUPO",
+         "JOIN AA0142MVA_SUBGR S ON S.CODIGO = X.CODSUBGRUPO JOIN AA0141MVA_GR G ON G.CODIGO = S.CODGRUPO "
+         "WHERE G.CODVIGENCIA = "},
+        {AA0144MVA_SUBITENS, "CODITEM", kCaminhoItem},
+        {AA0145MVA_IT_NCM, "CODITEM", kCaminhoItem},
+        {AA0146MVA_IT_CEST, "CODITEM", kCaminhoItem},
+    }};
+    return n;
 }
 
 }  // namespace
@@ -249,27 +265,41 @@ void TFrCadastrosApl2::ExportaCadMvaApl(const QString& sufixo) {
     if (!dialogo.Execute()) return;
     ArquivoImporta = dialogo.FileName;
 
-    // Each line is built whole as the tree is walked, each list given back
-    // once its rows are written; the file is put in place once complete.
+    // Each level of the vigency is read once, in ascending CODIGO, each row
+    // made its line at once and kept under its parent's key; the walk then
+    // puts every row after its parent (a list per parent row would open a
+    // query for every item). The file is put in place once complete.
     QStringList linhas;
     TransfereMva::Substituicoes subst;
     linhas << TransfereMva::Registro(0, std::as_const(*vigencia), subst);
-    Percorre(dm, dm.NCsGruposMva(codigo, QString()), [&](const fb::Query& g) {
-        linhas << TransfereMva::Registro(1, g, subst);
-        Percorre(dm, dm.NCsSubgruposMva(Codigo(g), QString()), [&](const fb::Query& sg) {
-            linhas << TransfereMva::Registro(2, sg, subst);
-            Percorre(dm, dm.NCsItensMva(Codigo(sg), QString()), [&](const fb::Query& it) {
-                linhas << TransfereMva::Registro(3, it, subst);
-                const QString item = Codigo(it);
-                Percorre(dm, dm.NCsSubitensMva(item, QString()),
-                         [&](const fb::Query& q) { linhas << TransfereMva::Registro(4, q, subst); });
-                Percorre(dm, dm.CadNcmItemMva(item, QString()),
-                         [&](const fb::Query& q) { linhas << TransfereMva::Registro(5, q, subst); });
-                Percorre(dm, dm.CadCestItemMva(item, QString()),
-                         [&](const fb::Query& q) { linhas << TransfereMva::Registro(6, q, subst); });
-            });
-        });
-    });
+    std::array<QHash<QString, QList<std::pair<QString, QString>>>, TransfereMva::NumeroTipos> porPai;
+    const QString v = QString::number(codigo.toLongLong());
+    if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
+    dm.tr()->EnsureStarted();
+    for (int tipo = 1; tipo < TransfereMva::NumeroTipos; ++tipo) {
+        const NivelArquivo& n = NiveisArquivo()[size_t(tipo)];
+        fb::Query q(*dm.db(), dm.tr());
+        q.setUniDirectional(true);
+        q.setSql(QStringLiteral("SELECT X.* FROM ") + n.tabela + QStringLiteral(" X ") + QLatin1String(n.caminho) +
+                 v + QStringLiteral(" ORDER BY X.CODIGO"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            porPai[size_t(tipo)][q.FieldByName(QLatin1String(n.colunaPai)).AsString()].append(
+                {Codigo(q), TransfereMva::Registro(tipo, q, subst)});
+        q.Close();
+    }
+    const auto filhos = [&porPai](int tipo, const QString& pai) { return porPai[size_t(tipo)].value(pai); };
+    for (const auto& [g, lg] : filhos(1, codigo)) {
+        linhas << lg;
+        for (const auto& [sg, lsg] : filhos(2, g)) {
+            linhas << lsg;
+            for (const auto& [it, lit] : filhos(3, sg)) {
+                linhas << lit;
+                for (int tipo = 4; tipo < TransfereMva::NumeroTipos; ++tipo)
+                    for (const auto& f : filhos(tipo, it)) linhas << f.second;
+            }
+        }
+    }
     Rotinasgerais::GravaLinhasTexto(ArquivoImporta, linhas);
     GravaDirExportaMvaApl(QFileInfo(ArquivoImporta).absolutePath());
     const bool ver = Rotinasgerais::Pergunta(QStringLiteral("registros exportados. Quer vê-los"));

@@ -243,6 +243,19 @@ TEST_F(MvaTransferencia, PassaTxtWritesTheVigencyLineByLineUnderItsYear) {
     QFile::remove(segundo);
     w->Button81Click();
     EXPECT_FALSE(QFile::exists(segundo));
+
+    // A second group and a second item: each row comes after its parent's
+    // other children, whatever the order of the keys.
+    Sql(apl, "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (11, 1, 'DOCES', '2')");
+    Sql(apl, "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (12, 4, 'AGUA TONICA', '1.1.2')");
+    Sql(apl, "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (13, 12, '0300200')");
+    Sql(apl, "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (2, 12, '0300300')");
+    Vigencia(1);
+    dialogos.clear();
+    dialogos.answerSaveFile(arquivo).answerNo();
+    w->Button81Click();
+    EXPECT_EQ(Le(arquivo), Bytes(LinhasArquivo() + QStringList{"0004|12|4|AGUA TONICA|1.1.2|", "0007|2|12|0300300||",
+                                                               "0007|13|12|0300200||", "0002|11|1|DOCES|2"}));
 }
 
 TEST_F(MvaTransferencia, ObtemTxtAddsACopyOfTheTreeUnderNewKeys) {
