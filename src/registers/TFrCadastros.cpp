@@ -968,6 +968,11 @@ void TFrCadastros::FormKeyPress(QChar tecla) {
 // closes as cancelled.
 void TFrCadastros::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        // The seed-line tab's "&Retornar" is its cancel button.
+        if (BitBtn57 && BitBtn57->isVisibleTo(this)) {
+            BitBtn57->click();
+            return;
+        }
         CadastroPagina* p = PaginaVisivel();
         if (p && p->property("botaoCancela").toBool() && p->BotaoRetorna->isVisibleTo(p) && p->BotaoRetorna->isEnabled())
             p->BotaoRetorna->click();

@@ -293,6 +293,18 @@ public:
     void Button81Click();  // "Passa TXT"
     void Button192Click();  // "Obtem TXT": a transfer file read into the company MVA tables
     bool ExportaVigenciaMva(const QString& arquivo);
+    // Tab 5_6 (TFrCadastrosMvaSementes.cpp): groups, subgroups, items and
+    // subitems written as seed lines, one INSERT of the program's own source
+    // per row (the PreencheTabelas folder, rows by CODIGO, cp1252, CR LF),
+    // and the groups import guard; the other imports have no action.
+    void MontaSementesMva();
+    void Button44Click();  // the groups' "Exporta / Importa"
+    void Button38Click(), Button39Click(), Button37Click(), Button36Click();
+    void Button40Click();
+    void BitBtn57Click();
+    void ExportaSementesMva(int tabela);
+    QWidget* TabSheet5_6 = nullptr;
+    QPushButton* BitBtn57 = nullptr;
     void DBGrid24DblClick();  // the subitem chosen
     QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
                 *Button206 = nullptr;

@@ -267,7 +267,6 @@ void TFrCadastros::MontaExtrasMva() {
         {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
         {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
         {PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs"},
-        {PaginaGruposMva, "Button44", "Exporta / Importa"},
         {PaginaItensMva, "Button220", "Mudar SubGrupo em Lotes"},
         {PaginaItensMva, "Button217", "Adiciona Subitens Padrão"},
         {PaginaItensMva, "Button233", "NCMs DO Ítem"},
@@ -276,6 +275,9 @@ void TFrCadastros::MontaExtrasMva() {
         {PaginaSubitensMva, "Button223", "Consulta Reuso"},
     };
     for (const auto& a : adiante) botao(a.pagina, a.nome, a.rotulo, [] {})->setEnabled(false);
+    // The groups' "Exporta / Importa": the seed-line tab.
+    botao(PaginaGruposMva, "Button44", "Exporta / Importa", [this] { Button44Click(); });
+    MontaSementesMva();
 
     // The subitem chosen.
     connect(PaginaSubitensMva, &CadastroPagina::escolhe, this,

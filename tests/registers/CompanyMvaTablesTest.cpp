@@ -14,6 +14,7 @@
 #include "text/Cp1252.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -621,7 +622,7 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     Clica("Button246");
     EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    for (const char* nome : {"Button226", "Button225", "Button227", "Button239", "Button44",
+    for (const char* nome : {"Button226", "Button225", "Button227", "Button239",
                              "Button220", "Button217", "Button233", "Button280", "Button216", "Button223"}) {
         auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
@@ -633,4 +634,78 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     FrConsultas2 = nullptr;
     delete FrConsultas;
     FrConsultas = nullptr;
+}
+
+// ------------------------------------------------------- the seed lines
+
+TEST_F(MvaEmpresa, SeedLinesWriteOneInsertOfTheProgramsSourcePerRow) {
+    Sql(QString::fromUtf8("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (5, 3, 'D''Água', '9')"));
+    Sql("UPDATE AUD_103MVA_SUBITENS SET MVA = 126.89 WHERE CODIGO = 20");
+    Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) VALUES (21, 12, '', '1.1.1', 140)");
+    Linha(janela->DBGrid44, 3);
+    DuploClique(janela->DBGrid44);
+    Clica("Button44");
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_6);
+    const QString e = QStringLiteral("        dmarquivos->EnviaComandoDb( \"INSERT INTO ");
+    struct Caso {
+        const char* botao;
+        const char* arquivo;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"Button38", "RegsMvaGrupos.txt",
+         {e + QString::fromUtf8("AUD_101MVA_GR ( CODIGO, DESCRICAO ) VALUES ( 5,'D''Água' ); \" );"),
+          e + "AUD_101MVA_GR ( CODIGO, DESCRICAO ) VALUES ( 7,'BEBIDAS' ); \" );",
+          e + "AUD_101MVA_GR ( CODIGO, DESCRICAO ) VALUES ( 8,'DOCES' ); \" );"}},
+        {"Button39", "RegsMvaSubGrupos.txt",
+         {e + "AUD_102MVA_SUBGR ( CODIGO, CODGRUPO, DESCRICAO ) VALUES ( 9,7,'AGUAS' ); \" );"}},
+        {"Button37", "RegsMvaItens.txt",
+         {e + "AUD_103MVA_ITENS ( CODIGO, CODSUBGRUPO, DESCRICAO ) VALUES ( 12,9,'AGUA MINERAL' ); \" );"}},
+        {"Button36", "RegsMvaSubItens.txt",
+         {e + QString::fromUtf8("AUD_103MVA_SUBITENS ( CODIGO, CODITEM, DESCRICAO, MVA ) VALUES ( 20,12,'Com Alíquota de "
+                                "4%',126.89 ); \" );"),
+          e + "AUD_103MVA_SUBITENS ( CODIGO, CODITEM, DESCRICAO, MVA ) VALUES ( 21,12,NULL,140 ); \" );"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        dialogos.clear();
+        const QString arquivo = pasta.file(QLatin1String(c.arquivo));
+        dialogos.answerSaveFile(arquivo);
+        Clica(c.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        EXPECT_EQ(dialogos.shown()[0].defaultName, QLatin1String(c.arquivo));
+        EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.file("PreencheTabelas")));
+        EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("operação concluída")});
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray esperado;
+        for (const QString& l : c.linhas) esperado += text::Cp1252::encode(l) + "\r\n";
+        EXPECT_EQ(f.readAll(), esperado);
+    }
+
+    // An empty table: an empty file, written again over the older one.
+    Sql("DELETE FROM AUD_103MVA_SUBITENS");
+    dialogos.clear();
+    dialogos.answerSaveFile(pasta.file("RegsMvaSubItens.txt"));
+    Clica("Button36");
+    EXPECT_EQ(QFileInfo(pasta.file("RegsMvaSubItens.txt")).size(), 0);
+    EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("operação concluída")});
+
+    // The groups import only says that the groups are there; the other
+    // imports are not offered. "&Retornar" goes back to the validities.
+    dialogos.clear();
+    Clica("Button40");
+    EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("tabela de grupos mva já contem registros")});
+    for (const char* t : {"AUD_1032MVA_IT_CEST", "AUD_1031MVA_IT_NCM", "AUD_103MVA_ITENS", "AUD_102MVA_SUBGR",
+                          "AUD_101MVA_GR"})
+        Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    dialogos.clear();
+    Clica("Button40");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const char* nome : {"Button41", "Button42", "Button43"})
+        EXPECT_FALSE(janela->findChild<QPushButton*>(QLatin1String(nome))->isEnabled()) << nome;
+    Esc();
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage()->objectName(), "TabSheet5_1");
+    EXPECT_EQ(janela->result(), 0);
 }
