@@ -850,6 +850,9 @@ void TFrCadastros::MontaExtras() {
         }
         l57->addStretch();
         pc5->addPage(tab57, QStringLiteral("TabSheet5_7"));
+        TabSheet5_7 = tab57;
+        // Its subitems and the reuse sets of their margins.
+        MontaReusoMva();
         // A level opens on the current row of the level above; a grid
         // without a row opens nothing.
         const auto desce = [this](CadastroPagina* de, void (TEstrutTitMva::*titulo)(const fb::Query&),

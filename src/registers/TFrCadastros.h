@@ -305,6 +305,35 @@ public:
     void ExportaSementesMva(int tabela);
     QWidget* TabSheet5_6 = nullptr;
     QPushButton* BitBtn57 = nullptr;
+    // Tabs 5_7 and 5_8 (TFrCadastrosMvaReuso.cpp): the three standard
+    // subitems of the item current on the items tab, by origin rate, and
+    // the reuse sets of their margins. Margins are typed amounts (the 4 %
+    // one and, for the subitems, all three required), checked before
+    // anything is written; each operation writes in one transaction.
+    void MontaReusoMva();
+    // Fills tab 5_7 from the items tab's current row and shows it; volta 1
+    // returns to the items tab, any other value to the subitems tab.
+    void AbreSubitensPadrao(int volta);
+    // The reuse sets on tab 5_8; volta 1 tab 5_7, 2 the subitems tab, 3 the
+    // validities tab.
+    void AbreConjuntosMva(int volta, const QString& ordem);
+    void Button218Click();  // "&Gera SQL"
+    void Button219Click();  // "Salvar para Reuso" of tab 5_7
+    void Button221Click();  // "Obter do Reuso"
+    void BitBtn156Click();
+    void DBGrid84TitleClick(int coluna);
+    void DBGrid84DblClick();
+    // "Exporta CSV": CODIGO|COD_ITEM|COM_4_PERC|COM_7_PERC|COM_12_PERC per set.
+    void Button237Click();
+    // "Importa CSV": the export's lines (a missing last field is NULL), every
+    // line checked first, each set with a new key.
+    void Button238Click();
+    void BitBtn157Click();
+    int VoltaSubitensPadrao = 0, VoltaReuso = 0;
+    QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr;
+    ui::DBGrid* DBGrid84 = nullptr;
+    // The item's ITEM_ANEXO1, CODIGO, DESCRICAO and NCM_ANEXO1 on tab 5_7.
+    QLabel* DadosItemPadrao[4] = {};
     void DBGrid24DblClick();  // the subitem chosen
     QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
                 *Button206 = nullptr;

@@ -266,18 +266,19 @@ void TFrCadastros::MontaExtrasMva() {
         {PaginaVigenciasMva, "Button226", "&Consulta ítens"},
         {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
         {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
-        {PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs"},
         {PaginaItensMva, "Button220", "Mudar SubGrupo em Lotes"},
-        {PaginaItensMva, "Button217", "Adiciona Subitens Padrão"},
         {PaginaItensMva, "Button233", "NCMs DO Ítem"},
         {PaginaItensMva, "Button280", "CESTs DO Ítem"},
-        {PaginaSubitensMva, "Button216", "Adiciona Subitens Padrão"},
-        {PaginaSubitensMva, "Button223", "Consulta Reuso"},
     };
     for (const auto& a : adiante) botao(a.pagina, a.nome, a.rotulo, [] {})->setEnabled(false);
     // The groups' "Exporta / Importa": the seed-line tab.
     botao(PaginaGruposMva, "Button44", "Exporta / Importa", [this] { Button44Click(); });
     MontaSementesMva();
+    // The standard subitems and the reuse sets.
+    botao(PaginaItensMva, "Button217", "Adiciona Subitens Padrão", [this] { AbreSubitensPadrao(1); });
+    botao(PaginaSubitensMva, "Button216", "Adiciona Subitens Padrão", [this] { AbreSubitensPadrao(2); });
+    botao(PaginaSubitensMva, "Button223", "Consulta Reuso", [this] { AbreConjuntosMva(2, QString()); });
+    botao(PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs", [this] { AbreConjuntosMva(3, QString()); });
 
     // The subitem chosen.
     connect(PaginaSubitensMva, &CadastroPagina::escolhe, this,

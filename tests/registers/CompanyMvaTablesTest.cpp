@@ -622,8 +622,7 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     Clica("Button246");
     EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    for (const char* nome : {"Button226", "Button225", "Button227", "Button239",
-                             "Button220", "Button217", "Button233", "Button280", "Button216", "Button223"}) {
+    for (const char* nome : {"Button226", "Button225", "Button227", "Button220", "Button233", "Button280"}) {
         auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
@@ -708,4 +707,130 @@ TEST_F(MvaEmpresa, SeedLinesWriteOneInsertOfTheProgramsSourcePerRow) {
     Esc();
     EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage()->objectName(), "TabSheet5_1");
     EXPECT_EQ(janela->result(), 0);
+}
+
+// ----------------------------------------- standard subitems and reuse sets
+
+TEST_F(MvaEmpresa, GeraSqlGivesTheItemItsThreeSubitemsOrNoneAtAll) {
+    Sql("SET GENERATOR GEN_AUD_103MVA_SUBITENS TO 30");
+    Desce(3);
+    struct Caso {
+        const char* nome;
+        const char* m4;
+        const char* m7;
+        const char* m12;
+        const char* recusa;  // nullptr: written
+    };
+    const Caso casos[] = {
+        {"a margin with a decimal point", "142,52", "12.5", "126,89", "VALOR INVÁLIDO no campo Com Alíquota de 7%: '12.5'"},
+        {"an empty 7 % margin", "142,52", "", "126,89", "informe a margem de Com Alíquota de 7%"},
+        {"three typed margins", "142,52", "139,78", "126,89", nullptr},
+    };
+    const QString subitens =
+        "SELECT CODIGO, DESCRICAO, CODITEM, ITEM_ANEXO1, MVA FROM AUD_103MVA_SUBITENS ORDER BY CODIGO";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Linha(janela->DBGrid23, 12);
+        Clica("Button217");
+        EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_7);
+        QStringList dados;
+        for (QLabel* l : janela->DadosItemPadrao) dados << l->text();
+        EXPECT_EQ(dados, (QStringList{"1.1.1", "12", "AGUA MINERAL", "2201"}));
+        janela->Edit194->setText(c.m4);
+        janela->Edit195->setText(c.m7);
+        janela->Edit196->setText(c.m12);
+        dialogos.clear();
+        Clica("Button218");
+        if (c.recusa) {
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.recusa))) << Erros()[0].toStdString();
+            EXPECT_EQ(Linhas(subitens), QStringList{QString::fromUtf8("20|Com Alíquota de 4%|12||142,52")});
+            continue;
+        }
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Linhas(subitens), (QStringList{QString::fromUtf8("20|Com Alíquota de 4%|12||142,52"),
+                                                 QString::fromUtf8("31|Com Alíquota de 4%|12|1.1.1|142,52"),
+                                                 QString::fromUtf8("32|Com Alíquota de 7%|12|1.1.1|139,78"),
+                                                 QString::fromUtf8("33|Com Alíquota de 12%|12|1.1.1|126,89")}));
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_5"));
+        EXPECT_EQ(Grade(janela->DBGrid24, {"CODIGO"}).size(), 4);
+    }
+}
+
+TEST_F(MvaEmpresa, ReuseSetsTravelThroughTheirFileAndFillTheThreeMargins) {
+    Sql("DELETE FROM AUD_106MVA_CONJUNTO");
+    Sql("INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) VALUES (1, 7, 40, 30, 20)");
+    Sql("INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) "
+        "VALUES (2, 7, 40.5, 35, NULL)");
+    Sql("SET GENERATOR GEN_AUD_106MVA_CONJUNTO TO 10");
+    const QString conjuntos = "SELECT CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC FROM AUD_106MVA_CONJUNTO "
+                              "ORDER BY CODIGO";
+    GravaDirObtemConjMva(pasta.path());
+    janela->AbreConjuntosMva(3, QString());
+    const QString arquivo = pasta.file("conjuntos/EXPORTA_CONJUNTO_MVA.CSV");
+    QDir().mkpath(QFileInfo(arquivo).path());
+    dialogos.answerSaveFile(arquivo).answerNo();
+    Clica("Button237");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "EXPORTA_CONJUNTO_MVA.CSV");
+    EXPECT_EQ(QDir(dialogos.shown().value(0).folder), QDir(pasta.path()));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1|7|40|30|20\r\n2|7|40,5|35|\r\n"));
+    f.close();
+    EXPECT_EQ(QDir(LeDirObtemConjMva()), QDir(QFileInfo(arquivo).path()));
+
+    // Read back: two more sets with new keys and the same values.
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    Clica("Button238");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("Operação concluída.")});
+    EXPECT_EQ(Linhas(conjuntos), (QStringList{"1|7|40|30|20", "2|7|40,5|35|", "11|7|40|30|20", "12|7|40,5|35|"}));
+
+    // A bad line refuses the file.
+    const QString ruim = pasta.file("ruim.CSV");
+    {
+        QFile r(ruim);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write("5|7|40|30|20\r\n6|7|12.5|30|20\r\n");
+    }
+    dialogos.clear();
+    dialogos.answerOpenFile(ruim).answerYes();
+    Clica("Button238");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8("linha 2 do arquivo ")) &&
+                Erros()[0].contains(QString::fromUtf8("VALOR INVÁLIDO no campo COM_4_PERC: '12.5'")))
+        << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(conjuntos).size(), 4);
+
+    // From the validities the double click does nothing; from tab 5_7 it
+    // fills the three margins and goes back there.
+    ASSERT_NE(janela->DBGrid84->dataSource(), nullptr);
+    ASSERT_TRUE(janela->DBGrid84->DataSet()->Locate("CODIGO", 2));
+    DuploClique(janela->DBGrid84);
+    EXPECT_EQ(janela->Edit194->text(), "");
+    Desce(3);
+    Linha(janela->DBGrid23, 12);
+    Clica("Button217");
+    Clica("Button221");
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_8);
+    ASSERT_TRUE(janela->DBGrid84->DataSet()->Locate("CODIGO", 2));
+    DuploClique(janela->DBGrid84);
+    EXPECT_EQ((QStringList{janela->Edit194->text(), janela->Edit195->text(), janela->Edit196->text()}),
+              (QStringList{"40,5", "35", ""}));
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_7);
+
+    // "Salvar para Reuso" keeps them as a set of the item; an empty 4 %
+    // margin is refused.
+    janela->Edit196->setText("20,25");
+    dialogos.clear();
+    Clica("Button219");
+    EXPECT_EQ(Mensagens(), QStringList{"gravado"});
+    EXPECT_EQ(Linhas(conjuntos).last(), "13|12|40,5|35|20,25");
+    janela->Edit194->clear();
+    dialogos.clear();
+    Clica("Button219");
+    EXPECT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Linhas(conjuntos).size(), 5);
 }
