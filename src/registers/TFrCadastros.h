@@ -334,6 +334,35 @@ public:
     ui::DBGrid* DBGrid84 = nullptr;
     // The item's ITEM_ANEXO1, CODIGO, DESCRICAO and NCM_ANEXO1 on tab 5_7.
     QLabel* DadosItemPadrao[4] = {};
+    // Tabs 5_12 and 5_13 (TFrCadastrosMvaNcms.cpp): the NCM rows and the
+    // CEST rows of one item, added, changed and deleted without a question;
+    // an empty code, a code of more than 20 characters, and a change or a
+    // deletion without a current row are refused before any statement.
+    void MontaNcmsItemMva();
+    // Tab 5_12 for that item (volta 1 the items tab, 2 the items of the
+    // validity); a level of the item that is missing raises its lookup's
+    // error and the tab is not opened.
+    void AbreNcmsItemMva(int volta, const QString& codItem, const QString& ordem);
+    void ReabreNcmsItemMva(const QString& ordem);
+    // Tab 5_13: the item's CEST rows by CODIGO, with its structure titles.
+    void AbreCestsItemMva(int modo, const QString& codItem, const QString& ordem);
+    void Button233Click();  // the items tab's "NCMs DO Ítem"
+    void Button280Click();  // the items tab's "CESTs DO Ítem"
+    void Button228Click(), Button229Click(), Button230Click();  // NCM: Adiciona, Altera, Apaga
+    void Button236Click();  // "Consulta NCM" of the current row
+    void BitBtn159Click();
+    void AdicionaCestItemMva(), AlteraCestItemMva(), ApagaCestItemMva();  // its "&Adiciona", "Altera", "Apaga"
+    void BitBtn172Click();
+    int VoltaNcmsItem = 0;
+    QString CodigoItemNcms, CodigoItemCests;
+    QWidget *TabSheet5_12 = nullptr, *TabSheet5_13 = nullptr;
+    ui::DBGrid *DBGrid86 = nullptr, *DBGrid93 = nullptr;
+    QLineEdit *EditNcmItemMva = nullptr, *EditCestItemMva = nullptr;
+    // GRUPO, SUB GRUPO, ITEM and ITEM DO ANEXO of the item; the validity
+    // line under them; the validity of the validities tab (CODIGO,
+    // DESCRICAO, DATA_INICIO, DATA_FIM); the four titles of tab 5_13.
+    QLabel *DadosItemNcms[4] = {}, *VigenciaItemNcms = nullptr, *VigenciaConsultadaNcms[4] = {};
+    QLabel *Label516 = nullptr, *Label517 = nullptr, *Label518 = nullptr, *Label519 = nullptr;
     void DBGrid24DblClick();  // the subitem chosen
     QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
                 *Button206 = nullptr;

@@ -267,8 +267,6 @@ void TFrCadastros::MontaExtrasMva() {
         {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
         {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
         {PaginaItensMva, "Button220", "Mudar SubGrupo em Lotes"},
-        {PaginaItensMva, "Button233", "NCMs DO Ítem"},
-        {PaginaItensMva, "Button280", "CESTs DO Ítem"},
     };
     for (const auto& a : adiante) botao(a.pagina, a.nome, a.rotulo, [] {})->setEnabled(false);
     // The groups' "Exporta / Importa": the seed-line tab.
@@ -279,6 +277,10 @@ void TFrCadastros::MontaExtrasMva() {
     botao(PaginaSubitensMva, "Button216", "Adiciona Subitens Padrão", [this] { AbreSubitensPadrao(2); });
     botao(PaginaSubitensMva, "Button223", "Consulta Reuso", [this] { AbreConjuntosMva(2, QString()); });
     botao(PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs", [this] { AbreConjuntosMva(3, QString()); });
+    // The NCM and CEST rows of the current item.
+    botao(PaginaItensMva, "Button233", "NCMs DO Ítem", [this] { Button233Click(); });
+    botao(PaginaItensMva, "Button280", "CESTs DO Ítem", [this] { Button280Click(); });
+    MontaNcmsItemMva();
 
     // The subitem chosen.
     connect(PaginaSubitensMva, &CadastroPagina::escolhe, this,

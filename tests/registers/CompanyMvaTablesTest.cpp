@@ -622,7 +622,7 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     Clica("Button246");
     EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    for (const char* nome : {"Button226", "Button225", "Button227", "Button220", "Button233", "Button280"}) {
+    for (const char* nome : {"Button226", "Button225", "Button227", "Button220"}) {
         auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
@@ -833,4 +833,99 @@ TEST_F(MvaEmpresa, ReuseSetsTravelThroughTheirFileAndFillTheThreeMargins) {
     Clica("Button219");
     EXPECT_EQ(Erros().size(), 1);
     EXPECT_EQ(Linhas(conjuntos).size(), 5);
+}
+
+// ------------------------------------------ NCM and CEST rows of one item
+
+TEST_F(MvaEmpresa, TheNcmRowsOfAnItemAreKeptAsTyped) {
+    Sql("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 40");
+    Desce(3);
+    Linha(janela->DBGrid23, 12);
+    Clica("Button233");
+    ui::PageControl* pc5 = janela->findChild<ui::PageControl*>("PageControlTab5");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_12);
+    QStringList item;
+    for (QLabel* l : janela->DadosItemNcms) item << l->text();
+    EXPECT_EQ(item, (QStringList{"7 - BEBIDAS", "9 - AGUAS", "12 - AGUA MINERAL", "1.1.1"}));
+    EXPECT_EQ(janela->VigenciaItemNcms->text(), "3 - 2015");
+    QStringList vigencia;
+    for (QLabel* l : janela->VigenciaConsultadaNcms) vigencia << l->text();
+    EXPECT_EQ(vigencia, (QStringList{"3", "2015", "01/01/2015", "31/12/2015"}));
+    const QString ncms = "SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO";
+    EXPECT_EQ(Grade(janela->DBGrid86, {"CODIGO", "NCM"}), QStringList{"30|2201"});
+
+    // Twice the same NCM, with its dots: two rows, as typed.
+    for (int i = 0; i < 2; ++i) {
+        janela->EditNcmItemMva->setText("2201.10.00");
+        Clica("Button228");
+        EXPECT_EQ(janela->EditNcmItemMva->text(), "");
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(ncms), (QStringList{"30|12|2201", "41|12|2201.10.00", "42|12|2201.10.00"}));
+    EXPECT_EQ(Grade(janela->DBGrid86, {"CODIGO"}), (QStringList{"30", "41", "42"}));
+
+    // Altera changes the current row and the list stays on it; Apaga
+    // deletes it.
+    Linha(janela->DBGrid86, 41);
+    janela->EditNcmItemMva->setText("2202");
+    Clica("Button229");
+    EXPECT_EQ(Linhas(ncms), (QStringList{"30|12|2201", "41|12|2202", "42|12|2201.10.00"}));
+    EXPECT_EQ(std::as_const(*janela->DBGrid86->DataSet()).FieldByName("CODIGO").AsString(), "41");
+    Clica("Button230");
+    EXPECT_EQ(Linhas(ncms), (QStringList{"30|12|2201", "42|12|2201.10.00"}));
+
+    // Refused before any statement: an empty NCM, one too long, and a change
+    // or a deletion without a current row.
+    dialogos.clear();
+    janela->EditNcmItemMva->setText("  ");
+    Clica("Button228");
+    janela->EditNcmItemMva->setText("123456789012345678901");
+    Clica("Button228");
+    EXPECT_EQ(Erros().size(), 2);
+    Sql("DELETE FROM AUD_1031MVA_IT_NCM WHERE CODITEM = 12");
+    janela->ReabreNcmsItemMva(QString());
+    janela->EditNcmItemMva->setText("2203");
+    dialogos.clear();
+    Clica("Button229");
+    Clica("Button230");
+    EXPECT_EQ(Erros(), (QStringList{"tabela vazia ou nenhum registro selecionado",
+                                     "tabela vazia ou nenhum registro selecionado"}));
+    EXPECT_TRUE(Linhas(ncms).isEmpty());
+
+    // Opened from the items tab, "&Retornar" goes back there.
+    Clica("BitBtn159");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_4"));
+    EXPECT_EQ(janela->DBGrid86->dataSource(), nullptr);
+}
+
+TEST_F(MvaEmpresa, TheCestRowsOfAnItemAreAddedChangedAndDeletedThere) {
+    Sql("DELETE FROM AUD_1032MVA_IT_CEST");
+    Sql("SET GENERATOR GEN_AUD_1032MVA_IT_CEST TO 50");
+    Desce(3);
+    Linha(janela->DBGrid23, 12);
+    Clica("Button280");
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_13);
+    EXPECT_FALSE(janela->Label519->text().isEmpty());
+    const QString cests = "SELECT CODIGO, CODITEM, CEST FROM AUD_1032MVA_IT_CEST ORDER BY CODIGO";
+    const QStringList ncms = Linhas("SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO");
+    janela->EditCestItemMva->setText("0300100");
+    Clica("ButtonAdicionaCestMva");
+    EXPECT_EQ(Linhas(cests), QStringList{"51|12|0300100"});
+    EXPECT_EQ(Grade(janela->DBGrid93, {"CODIGO", "CEST"}), QStringList{"51|0300100"});
+    Linha(janela->DBGrid93, 51);
+    janela->EditCestItemMva->setText("0300200");
+    Clica("ButtonAlteraCestMva");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(cests), QStringList{"51|12|0300200"});
+    dialogos.clear();
+    janela->EditCestItemMva->clear();
+    Clica("ButtonAdicionaCestMva");
+    Clica("ButtonAlteraCestMva");
+    EXPECT_EQ(Erros().size(), 2);
+    EXPECT_EQ(Linhas(cests), QStringList{"51|12|0300200"});
+    Clica("ButtonApagaCestMva");
+    EXPECT_TRUE(Linhas(cests).isEmpty());
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO"), ncms);
+    Clica("BitBtn172");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_4"));
 }
