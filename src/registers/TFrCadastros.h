@@ -363,6 +363,36 @@ public:
     // DESCRICAO, DATA_INICIO, DATA_FIM); the four titles of tab 5_13.
     QLabel *DadosItemNcms[4] = {}, *VigenciaItemNcms = nullptr, *VigenciaConsultadaNcms[4] = {};
     QLabel *Label516 = nullptr, *Label517 = nullptr, *Label518 = nullptr, *Label519 = nullptr;
+    // Tabs 5_9 to 5_11 (TFrCadastrosMvaNcmsVigencia.cpp): the items of the
+    // validities tab's current validity (page 5_9_1) and the subitems of
+    // one of them (5_9_2); the NCM rows of that validity's items (5_10),
+    // added and deleted after the query module's question; every NCM row
+    // (5_11). A reopening keeps the grid's row and column.
+    void MontaNcmsVigenciaMva();
+    void AbreItensMvaDaVigencia(int modo, const QString& ordem);
+    void ReabreItensMvaDaVigencia(const QString& ordem);
+    void AbreSubitensItemVigencia(const QString& ordem);
+    void AbreNcmsVigenciaMva(int modo, const QString& ordem);
+    void ReabreNcmsVigenciaMva(const QString& ordem);
+    void AbreNcmsTodos(int modo, const QString& ordem);
+    void ReabreNcmsTodos(const QString& ordem);
+    void Button226Click(), Button225Click(), Button227Click();  // the validities tab's openers
+    void DBGrid85DblClick(), DBGrid85TitleClick(int coluna);
+    void Button82Click();   // "Ver Sub ítens"
+    void BitBtn158Click();
+    void Button274Click();  // 5_10 "&Adiciona"
+    void Button276Click();  // 5_10 "Apaga"
+    void Button234Click(), Button235Click();  // "Consulta NCM" of 5_10 and 5_11
+    void DBGrid88TitleClick(int coluna), DBGrid89TitleClick(int coluna);
+    void BitBtn161Click(), BitBtn162Click();
+    int ModoNcmsVigencia = 0, ModoNcmsTodos = 0;
+    QWidget *TabSheet5_9 = nullptr, *TabSheet5_9_1 = nullptr, *TabSheet5_9_2 = nullptr, *TabSheet5_10 = nullptr,
+            *TabSheet5_11 = nullptr;
+    ui::DBGrid *DBGrid85 = nullptr, *DBGrid87 = nullptr, *DBGrid88 = nullptr, *DBGrid89 = nullptr;
+    QLineEdit* EditNcmVigenciaMva = nullptr;
+    // CODIGO, DESCRICAO, DATA_INICIO and DATA_FIM of the validity on 5_10
+    // and on 5_9_2.
+    QLabel *VigenciaNcms[4] = {}, *VigenciaSubitens92[4] = {};
     void DBGrid24DblClick();  // the subitem chosen
     QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
                 *Button206 = nullptr;

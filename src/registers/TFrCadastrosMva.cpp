@@ -263,9 +263,6 @@ void TFrCadastros::MontaExtrasMva() {
         const char* nome;
         const char* rotulo;
     } adiante[] = {
-        {PaginaVigenciasMva, "Button226", "&Consulta ítens"},
-        {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
-        {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
         {PaginaItensMva, "Button220", "Mudar SubGrupo em Lotes"},
     };
     for (const auto& a : adiante) botao(a.pagina, a.nome, a.rotulo, [] {})->setEnabled(false);
@@ -281,6 +278,11 @@ void TFrCadastros::MontaExtrasMva() {
     botao(PaginaItensMva, "Button233", "NCMs DO Ítem", [this] { Button233Click(); });
     botao(PaginaItensMva, "Button280", "CESTs DO Ítem", [this] { Button280Click(); });
     MontaNcmsItemMva();
+    // The items and the NCM rows of a validity, and every NCM row.
+    botao(PaginaVigenciasMva, "Button226", "&Consulta ítens", [this] { Button226Click(); });
+    botao(PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens", [this] { Button225Click(); });
+    botao(PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências", [this] { Button227Click(); });
+    MontaNcmsVigenciaMva();
 
     // The subitem chosen.
     connect(PaginaSubitensMva, &CadastroPagina::escolhe, this,

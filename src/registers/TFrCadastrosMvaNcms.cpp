@@ -261,11 +261,9 @@ void TFrCadastros::BitBtn159Click() {
         MostraPagina(PaginaItensMva);
         return;
     case 2:
-        if (QWidget* p = pc5->pageByName(QStringLiteral("TabSheet5_9"))) {
-            pc5->setActivePage(p);
-            return;
-        }
-        [[fallthrough]];
+        pc5->setActivePage(TabSheet5_9);
+        Controle(QStringLiteral("PageControlTab5_9"))->setActivePage(TabSheet5_9_1);
+        return;
     default:
         throw ErroCadastro(QStringLiteral("ERRO ROTINA TFrCadastros::BitBtn159Click: variável VoltaNcmsItem não previsto (") +
                            QString::number(VoltaNcmsItem) + QLatin1Char(')'));

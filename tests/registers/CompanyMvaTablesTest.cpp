@@ -622,7 +622,7 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     Clica("Button246");
     EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    for (const char* nome : {"Button226", "Button225", "Button227", "Button220"}) {
+    for (const char* nome : {"Button220"}) {
         auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
@@ -928,4 +928,79 @@ TEST_F(MvaEmpresa, TheCestRowsOfAnItemAreAddedChangedAndDeletedThere) {
     EXPECT_EQ(Linhas("SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO"), ncms);
     Clica("BitBtn172");
     EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_4"));
+}
+
+// ------------------------------------ the items and NCM rows of a validity
+
+TEST_F(MvaEmpresa, TheItemsOfAValidityLeadToTheirNcmRowsAndSubitems) {
+    ui::PageControl* pc5 = janela->findChild<ui::PageControl*>("PageControlTab5");
+    ui::PageControl* pc9 = janela->findChild<ui::PageControl*>("PageControlTab5_9");
+    Linha(janela->DBGrid44, 3);
+    Clica("Button226");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_9);
+    EXPECT_EQ(pc9->ActivePage(), janela->TabSheet5_9_1);
+    EXPECT_EQ(Grade(janela->DBGrid85, {"CODIGO_ITEM", "ITEM"}), QStringList{"12|AGUA MINERAL"});
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    DuploClique(janela->DBGrid85);
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_12);
+    EXPECT_EQ(janela->DadosItemNcms[2]->text(), "12 - AGUA MINERAL");
+    Clica("BitBtn159");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_9);
+    EXPECT_EQ(pc9->ActivePage(), janela->TabSheet5_9_1);
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    Clica("Button82");
+    EXPECT_EQ(pc9->ActivePage(), janela->TabSheet5_9_2);
+    EXPECT_EQ(Grade(janela->DBGrid87, {"CODIGO"}), QStringList{"20"});
+    EXPECT_EQ(janela->VigenciaSubitens92[1]->text(), "2015");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(MvaEmpresa, TheNcmRowsOfAValidityChangeOnlyAfterTheirQuestion) {
+    Sql("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 40");
+    ui::PageControl* pc5 = janela->findChild<ui::PageControl*>("PageControlTab5");
+    const QString ncms = "SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO";
+    Linha(janela->DBGrid44, 3);
+    Clica("Button225");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_10);
+    EXPECT_EQ(janela->VigenciaNcms[0]->text(), "3");
+    ASSERT_EQ(Grade(janela->DBGrid88, {"CODIGO", "NCM"}), QStringList{"30|2201"});
+    Linha(janela->DBGrid88, 30);
+    // No: nothing written; Yes: a row of the current row's item.
+    janela->EditNcmVigenciaMva->setText("2202.10.00");
+    dialogos.answerNo();
+    Clica("Button274");
+    EXPECT_EQ(Linhas(ncms), QStringList{"30|12|2201"});
+    dialogos.answerYes();
+    Clica("Button274");
+    EXPECT_EQ(Linhas(ncms).size(), 2);
+    EXPECT_EQ(Linhas(ncms).last().section('|', 1), "12|2202.10.00");
+    EXPECT_EQ(Grade(janela->DBGrid88, {"NCM"}).size(), 2);
+    // Apaga: No keeps it, Yes deletes the current row.
+    Linha(janela->DBGrid88, 30);
+    dialogos.answerNo();
+    Clica("Button276");
+    EXPECT_EQ(Linhas(ncms).size(), 2);
+    Linha(janela->DBGrid88, 30);
+    dialogos.answerYes();
+    Clica("Button276");
+    EXPECT_EQ(Linhas(ncms).size(), 1);
+    EXPECT_EQ(Linhas(ncms).first().section('|', 1), "12|2202.10.00");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+
+    // Every validity's NCM rows; a title click keeps the current row.
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (35, 12, '0101')");
+    Clica("BitBtn161");
+    Clica("Button227");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_11);
+    const QStringList todos = Grade(janela->DBGrid89, {"NCM"});
+    EXPECT_EQ(todos.size(), 2);
+    Linha(janela->DBGrid89, 35);
+    int coluna = -1;
+    for (int c = 0; c < janela->DBGrid89->ColumnCount(); ++c)
+        if (janela->DBGrid89->Column(c).FieldName() == "NCM") coluna = c;
+    ASSERT_GE(coluna, 0);
+    janela->DBGrid89TitleClick(coluna);
+    EXPECT_EQ(std::as_const(*janela->DBGrid89->DataSet()).FieldByName("CODIGO").AsString(), "35");
+    EXPECT_EQ(Grade(janela->DBGrid89, {"NCM"}), (QStringList{"0101", "2202.10.00"}));
 }
