@@ -35,6 +35,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 class QPushButton;
 class QStatusBar;
 class TCadGnre;
@@ -334,6 +335,9 @@ public:
     ui::DBGrid* DBGrid84 = nullptr;
     // The item's ITEM_ANEXO1, CODIGO, DESCRICAO and NCM_ANEXO1 on tab 5_7.
     QLabel* DadosItemPadrao[4] = {};
+    // " ESTRUTURA DO ÍTEM " of tab 5_7: the validity, group, subgroup and item
+    // titles of the item, one row each.
+    QTableWidget* StringGrid1 = nullptr;
     // Tabs 5_12 and 5_13 (TFrCadastrosMvaNcms.cpp): the NCM rows and the
     // CEST rows of one item, added, changed and deleted without a question;
     // an empty code, a code of more than 20 characters, and a change or a

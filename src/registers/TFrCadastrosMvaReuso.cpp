@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 using registros::ErroCadastro;
@@ -77,6 +78,18 @@ void TFrCadastros::MontaReusoMva() {
         ld->addWidget(DadosItemPadrao[i], i, 1);
     }
     l57->insertWidget(0, dados);
+    auto* estrutura = new QGroupBox(QString::fromUtf8(" ESTRUTURA DO ÍTEM "), TabSheet5_7);
+    auto* le = new QVBoxLayout(estrutura);
+    StringGrid1 = new QTableWidget(4, 2, estrutura);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const char* const niveis[4] = {"VIGÊNCIA", "GRUPO", "SUBGRUPO", "ÍTEM"};
+    for (int i = 0; i < 4; ++i) {
+        StringGrid1->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(niveis[i])));
+        StringGrid1->setItem(i, 1, new QTableWidgetItem);
+    }
+    le->addWidget(StringGrid1);
+    l57->insertWidget(1, estrutura);
     auto* botoes = new QHBoxLayout;
     QPushButton* gera = Botao(TabSheet5_7, "Button218", QStringLiteral("&Gera SQL"));
     QPushButton* salva = Botao(TabSheet5_7, "Button219", QStringLiteral("Salvar para Reuso"));
@@ -130,6 +143,10 @@ void TFrCadastros::AbreSubitensPadrao(int volta) {
     const char* const campos[4] = {"ITEM_ANEXO1", "CODIGO", "DESCRICAO", "NCM_ANEXO1"};
     for (int i = 0; i < 4; ++i)
         DadosItemPadrao[i]->setText(std::as_const(*item).FieldByName(QLatin1String(campos[i])).AsString());
+    TitulosMva.CarregaTituloItem(*item);
+    const QString titulos[4] = {TitulosMva.TituloVigencia, TitulosMva.TituloGrupo, TitulosMva.TituloSubgrupo,
+                                TitulosMva.TituloItem};
+    for (int i = 0; i < 4; ++i) StringGrid1->item(i, 1)->setText(titulos[i]);
     VoltaSubitensPadrao = volta;
     PageControl1->setActivePage(PageControl1->pageByName(QStringLiteral("TabSheet5")));
     Controle(QStringLiteral("PageControlTab5"))->setActivePage(TabSheet5_7);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTableWidget>
 
 namespace {
 
@@ -736,6 +737,11 @@ TEST_F(MvaEmpresa, GeraSqlGivesTheItemItsThreeSubitemsOrNoneAtAll) {
         QStringList dados;
         for (QLabel* l : janela->DadosItemPadrao) dados << l->text();
         EXPECT_EQ(dados, (QStringList{"1.1.1", "12", "AGUA MINERAL", "2201"}));
+        // The item's structure, one level a row.
+        const char* const niveis[4] = {"2015", "BEBIDAS", "AGUAS", "AGUA MINERAL"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(janela->StringGrid1->item(i, 1)->text().contains(niveis[i]))
+                << janela->StringGrid1->item(i, 1)->text().toStdString();
         janela->Edit194->setText(c.m4);
         janela->Edit195->setText(c.m7);
         janela->Edit196->setText(c.m12);
