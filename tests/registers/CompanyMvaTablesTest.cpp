@@ -1010,3 +1010,146 @@ TEST_F(MvaEmpresa, TheNcmRowsOfAValidityChangeOnlyAfterTheirQuestion) {
     EXPECT_EQ(std::as_const(*janela->DBGrid89->DataSet()).FieldByName("CODIGO").AsString(), "35");
     EXPECT_EQ(Grade(janela->DBGrid89, {"NCM"}), (QStringList{"0101", "2202.10.00"}));
 }
+
+TEST_F(MvaEmpresa, ConsultaNcmShowsTheLevelsOfTheCurrentRowFromTheApplicationsNcmTables) {
+    // 0901.21.00 down to its subitem in the application's NCM tables; 2202
+    // has no chapter there.
+    for (const char* s : {
+             "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
+             "VALUES (2, 'II', 'PRODUTOS DO REINO VEGETAL', 6, 14)",
+             "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (9, 2, '09', 'CAFE, CHA')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (901, 9, '0901', 'CAFE')",
+             "INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) "
+             "VALUES (1, 901, '090121', 'NAO DESCAFEINADO')",
+             "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (2, 1, '0901210', 'EM GRAO')",
+             "INSERT INTO AA0125NCM_SUBITENS (CODIGO, COD_ITEM, COD_NCM, DESCRICAO) "
+             "VALUES (3, 2, '09012100', 'EM GRAO TORRADO')"})
+        Sql(apl, QLatin1String(s));
+    // The lines of the message under "codigos nas Tabelas".
+    const auto niveis = [](const QString& texto) {
+        const QStringList l = texto.split(QStringLiteral("\r\n"));
+        const qsizetype i = l.indexOf(QStringLiteral("codigos nas Tabelas"));
+        return i < 0 ? QStringList() : l.mid(i + 1, 5);
+    };
+    const QStringList cafe{"CodCapitulo: 09 - CAFE, CHA", "CodPosicao: 0901 - CAFE",
+                           "CodSubPosicao: 090121 - NAO DESCAFEINADO", "CodItem: 0901210 - EM GRAO",
+                           "CodSubItem: 09012100 - EM GRAO TORRADO"};
+    const QStringList semCapitulo{QString::fromUtf8("CodCapitulo: 22 - Capitulo não localizado"),
+                                  QString::fromUtf8("CodPosicao: 2202 - Posicao não localizado"),
+                                  "CodSubPosicao:  - ", "CodItem:  - ", "CodSubItem:  - "};
+    struct Caso {
+        const char* aba;
+        std::function<void()> abre;
+        const char* botao;
+    };
+    const Caso casos[] = {
+        {"5_10", [&] { Linha(janela->DBGrid44, 3); Clica("Button225"); }, "Button234"},
+        {"5_11", [&] { Clica("Button227"); }, "Button235"},
+        {"5_12", [&] { Desce(3); Linha(janela->DBGrid23, 12); Clica("Button233"); }, "Button236"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aba);
+        struct Ncm {
+            const char* ncm;
+            const QStringList* esperado;
+        };
+        for (const Ncm& n : {Ncm{"0901.21.00", &cafe}, Ncm{"2202", &semCapitulo}}) {
+            SCOPED_TRACE(n.ncm);
+            Sql(QStringLiteral("UPDATE AUD_1031MVA_IT_NCM SET NCM = '") + QLatin1String(n.ncm) +
+                QStringLiteral("' WHERE CODIGO = 30"));
+            c.abre();
+            dialogos.clear();
+            Clica(c.botao);
+            ASSERT_EQ(Mensagens().size(), 1);
+            EXPECT_EQ(niveis(Mensagens()[0]), *n.esperado) << Mensagens()[0].toStdString();
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        }
+        // An empty list: nothing is shown.
+        Sql("DELETE FROM AUD_1031MVA_IT_NCM WHERE CODIGO = 30");
+        c.abre();
+        dialogos.clear();
+        Clica(c.botao);
+        EXPECT_TRUE(dialogos.shown().empty());
+        Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (30, 12, '2201')");
+        janela->AbreVigenciasMva(QString());
+    }
+}
+
+TEST_F(MvaEmpresa, RetornarOfTheSubitemsOfAValidityItemClosesTheWindowAsACancel) {
+    int antes = -1;
+    janela->MostraModal = [&] {
+        Linha(janela->DBGrid44, 3);
+        Clica("Button226");
+        EXPECT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+        Clica("Button82");
+        EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5_9")->ActivePage(), janela->TabSheet5_9_2);
+        antes = janela->result();
+        Clica("BitBtn10");
+        return janela->result();
+    };
+    const TInfMva mva = janela->MostraCadastroMva();
+    EXPECT_EQ(antes, 0);
+    EXPECT_EQ(janela->result(), 2);
+    EXPECT_FALSE(mva.Ok());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(MvaEmpresa, TitleClicksOrderTheItemsAndTheNcmRowsOfAValidity) {
+    // A second item of validity 3, after item 12 by annex item and before it
+    // by description, with its own NCM row; one item of another validity.
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+        "VALUES (13, 9, 'AGUA COM GAS', '1.1.2', '2201')");
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (15, 4, 'OUTRA', '9')");
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (16, 15, 'OUTRO', '9.1')");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+        "VALUES (17, 16, 'AAA FORA', '0.0.1', '0101')");
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (32, 13, '0101')");
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (33, 17, '0000')");
+    const auto coluna = [](ui::DBGrid* g, const char* campo) {
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            if (g->Column(c).FieldName() == QLatin1String(campo)) return c;
+        return -1;
+    };
+    const auto atual = [](ui::DBGrid* g, const char* campo) {
+        return std::as_const(*g->DataSet()).FieldByName(QLatin1String(campo)).AsString();
+    };
+
+    // Page 5_9_1: by annex item, then by the clicked column; the row and
+    // the column stay.
+    Linha(janela->DBGrid44, 3);
+    Clica("Button226");
+    EXPECT_EQ(Grade(janela->DBGrid85, {"CODIGO_ITEM"}), (QStringList{"12", "13"}));
+    const int item = coluna(janela->DBGrid85, "ITEM");
+    ASSERT_GE(item, 0);
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    janela->DBGrid85->setSelectedIndex(item);
+    janela->DBGrid85TitleClick(item);
+    EXPECT_EQ(janela->DBGrid85->DataSet()->RecNo(), 2);
+    EXPECT_EQ(atual(janela->DBGrid85, "CODIGO_ITEM"), "12");
+    EXPECT_EQ(janela->DBGrid85->SelectedIndex(), item);
+    EXPECT_EQ(Grade(janela->DBGrid85, {"CODIGO_ITEM"}), (QStringList{"13", "12"}));
+    // Still the items of validity 3, whose double click still opens tab 5_12.
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    DuploClique(janela->DBGrid85);
+    EXPECT_EQ(janela->DadosItemNcms[2]->text(), "12 - AGUA MINERAL");
+    Clica("BitBtn159");
+    Clica("BitBtn158");
+
+    // Tab 5_10: by item, then by the clicked column, on the first row.
+    Linha(janela->DBGrid44, 3);
+    Clica("Button225");
+    EXPECT_EQ(Grade(janela->DBGrid88, {"CODIGO", "NCM"}), (QStringList{"30|2201", "32|0101"}));
+    Linha(janela->DBGrid88, 32);
+    const int ncm = coluna(janela->DBGrid88, "NCM");
+    ASSERT_GE(ncm, 0);
+    janela->DBGrid88TitleClick(ncm);
+    EXPECT_EQ(Grade(janela->DBGrid88, {"CODIGO", "NCM"}), (QStringList{"32|0101", "30|2201"}));
+    Linha(janela->DBGrid88, 30);
+    janela->DBGrid88TitleClick(coluna(janela->DBGrid88, "CODIGO"));
+    EXPECT_EQ(Grade(janela->DBGrid88, {"CODIGO"}), (QStringList{"30", "32"}));
+    Linha(janela->DBGrid88, 30);
+    janela->DBGrid88TitleClick(ncm);
+    EXPECT_EQ(atual(janela->DBGrid88, "CODIGO"), "32");
+    EXPECT_EQ(janela->VigenciaNcms[1]->text(), "2015");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
