@@ -25,6 +25,7 @@ TARGETS=(
     "vorn_fuzz 65536 tests/fixtures/vorn/*.txt"
     "danfe_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml"
     "ncm_fuzz 65536 tests/fixtures/ncm/*"
+    "mva_transfer_fuzz 65536 tests/fixtures/mva_transfer/*"
 )
 
 bash scripts/install-deps.sh
