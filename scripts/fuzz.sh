@@ -26,6 +26,7 @@ TARGETS=(
     "danfe_fuzz 262144 tests/fixtures/nfe/*.xml tests/fixtures/nfe/*/*.xml ../shared/corpus/nfe/*.xml"
     "ncm_fuzz 65536 tests/fixtures/ncm/*"
     "dae_fuzz 65536 tests/fixtures/dae/* ../shared/corpus/*/*"
+    "mva_transfer_fuzz 65536 tests/fixtures/mva_transfer/*"
 )
 
 bash scripts/install-deps.sh

@@ -33,6 +33,7 @@
 #include "imports/vorn/TFrImportaRelatVorn.h"
 #include "imports/req/TFrRequisicoes.h"
 #include "records/TFrSelExercicio.h"
+#include "registers/Dmodarquivoscomum.h"
 #include "registers/TFrCadastrosApl.h"
 #include "reports/TFrRelatorios3.h"
 #include "records/Tdmdbemp_2.h"
@@ -121,6 +122,9 @@ int main(int argc, char** argv) {
         dmdbunif = dbunif.get();
         auto arquivos = std::make_unique<Tdmarquivos>();
         dmarquivos = arquivos.get();
+        // Reads the MVA transfer files for the register windows.
+        auto arquivosComum = std::make_unique<TdmarquivosComum>();
+        dmarquivosComum = arquivosComum.get();
         // Other windows open entry notes by access key through the editor.
         LigaAbreDetermNotaEnt();
         // The audit register window's CFOP and UF buttons use the audit query

@@ -935,6 +935,9 @@ void TFrCadastros::MontaExtras() {
         }
         l57->addStretch();
         pc5->addPage(tab57, QStringLiteral("TabSheet5_7"));
+        TabSheet5_7 = tab57;
+        // Its subitems and the reuse sets of their margins.
+        MontaReusoMva();
         // A level opens on the current row of the level above; a grid
         // without a row opens nothing.
         const auto desce = [this](CadastroPagina* de, void (TEstrutTitMva::*titulo)(const fb::Query&),
@@ -1050,6 +1053,11 @@ void TFrCadastros::FormKeyPress(QChar tecla) {
 // closes as cancelled.
 void TFrCadastros::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        // The seed-line tab's "&Retornar" is its cancel button.
+        if (BitBtn57 && BitBtn57->isVisibleTo(this)) {
+            BitBtn57->click();
+            return;
+        }
         CadastroPagina* p = PaginaVisivel();
         if (p && p->property("botaoCancela").toBool() && p->BotaoRetorna->isVisibleTo(p) && p->BotaoRetorna->isEnabled())
             p->BotaoRetorna->click();

@@ -38,6 +38,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
+class QTableWidget;
 class QPushButton;
 class QStatusBar;
 class TCadGnre;
@@ -294,7 +295,111 @@ public:
     static void DefineSubitensMva(registros::Definicao& d);
     void MontaExtrasMva();
     void Button81Click();  // "Passa TXT"
+    void Button192Click();  // "Obtem TXT": a transfer file read into the company MVA tables
     bool ExportaVigenciaMva(const QString& arquivo);
+    // Tab 5_6 (TFrCadastrosMvaSementes.cpp): groups, subgroups, items and
+    // subitems written as seed lines, one INSERT of the program's own source
+    // per row (the PreencheTabelas folder, rows by CODIGO, cp1252, CR LF),
+    // and the groups import guard; the other imports have no action.
+    void MontaSementesMva();
+    void Button44Click();  // the groups' "Exporta / Importa"
+    void Button38Click(), Button39Click(), Button37Click(), Button36Click();
+    void Button40Click();
+    void BitBtn57Click();
+    void ExportaSementesMva(int tabela);
+    QWidget* TabSheet5_6 = nullptr;
+    QPushButton* BitBtn57 = nullptr;
+    // Tabs 5_7 and 5_8 (TFrCadastrosMvaReuso.cpp): the three standard
+    // subitems of the item current on the items tab, by origin rate, and
+    // the reuse sets of their margins. Margins are typed amounts (the 4 %
+    // one and, for the subitems, all three required), checked before
+    // anything is written; each operation writes in one transaction.
+    void MontaReusoMva();
+    // Fills tab 5_7 from the items tab's current row and shows it; volta 1
+    // returns to the items tab, any other value to the subitems tab.
+    void AbreSubitensPadrao(int volta);
+    // The reuse sets on tab 5_8; volta 1 tab 5_7, 2 the subitems tab, 3 the
+    // validities tab.
+    void AbreConjuntosMva(int volta, const QString& ordem);
+    void Button218Click();  // "&Gera SQL"
+    void Button219Click();  // "Salvar para Reuso" of tab 5_7
+    void Button221Click();  // "Obter do Reuso"
+    void BitBtn156Click();
+    void DBGrid84TitleClick(int coluna);
+    void DBGrid84DblClick();
+    // "Exporta CSV": CODIGO|COD_ITEM|COM_4_PERC|COM_7_PERC|COM_12_PERC per set.
+    void Button237Click();
+    // "Importa CSV": the export's lines (a missing last field is NULL), every
+    // line checked first, each set with a new key.
+    void Button238Click();
+    void BitBtn157Click();
+    int VoltaSubitensPadrao = 0, VoltaReuso = 0;
+    QWidget *TabSheet5_7 = nullptr, *TabSheet5_8 = nullptr;
+    ui::DBGrid* DBGrid84 = nullptr;
+    // The item's ITEM_ANEXO1, CODIGO, DESCRICAO and NCM_ANEXO1 on tab 5_7.
+    QLabel* DadosItemPadrao[4] = {};
+    // " ESTRUTURA DO ÍTEM " of tab 5_7: the validity, group, subgroup and item
+    // titles of the item, one row each.
+    QTableWidget* StringGrid1 = nullptr;
+    // Tabs 5_12 and 5_13 (TFrCadastrosMvaNcms.cpp): the NCM rows and the
+    // CEST rows of one item, added, changed and deleted without a question;
+    // an empty code, a code of more than 20 characters, and a change or a
+    // deletion without a current row are refused before any statement.
+    void MontaNcmsItemMva();
+    // Tab 5_12 for that item (volta 1 the items tab, 2 the items of the
+    // validity); a level of the item that is missing raises its lookup's
+    // error and the tab is not opened.
+    void AbreNcmsItemMva(int volta, const QString& codItem, const QString& ordem);
+    void ReabreNcmsItemMva(const QString& ordem);
+    // Tab 5_13: the item's CEST rows by CODIGO, with its structure titles.
+    void AbreCestsItemMva(int modo, const QString& codItem, const QString& ordem);
+    void Button233Click();  // the items tab's "NCMs DO Ítem"
+    void Button280Click();  // the items tab's "CESTs DO Ítem"
+    void Button228Click(), Button229Click(), Button230Click();  // NCM: Adiciona, Altera, Apaga
+    void Button236Click();  // "Consulta NCM" of the current row
+    void BitBtn159Click();
+    void AdicionaCestItemMva(), AlteraCestItemMva(), ApagaCestItemMva();  // its "&Adiciona", "Altera", "Apaga"
+    void BitBtn172Click();
+    int VoltaNcmsItem = 0;
+    QString CodigoItemNcms, CodigoItemCests;
+    QWidget *TabSheet5_12 = nullptr, *TabSheet5_13 = nullptr;
+    ui::DBGrid *DBGrid86 = nullptr, *DBGrid93 = nullptr;
+    QLineEdit *EditNcmItemMva = nullptr, *EditCestItemMva = nullptr;
+    // GRUPO, SUB GRUPO, ITEM and ITEM DO ANEXO of the item; the validity
+    // line under them; the validity of the validities tab (CODIGO,
+    // DESCRICAO, DATA_INICIO, DATA_FIM); the four titles of tab 5_13.
+    QLabel *DadosItemNcms[4] = {}, *VigenciaItemNcms = nullptr, *VigenciaConsultadaNcms[4] = {};
+    QLabel *Label516 = nullptr, *Label517 = nullptr, *Label518 = nullptr, *Label519 = nullptr;
+    // Tabs 5_9 to 5_11 (TFrCadastrosMvaNcmsVigencia.cpp): the items of the
+    // validities tab's current validity (page 5_9_1) and the subitems of
+    // one of them (5_9_2); the NCM rows of that validity's items (5_10),
+    // added and deleted after the query module's question; every NCM row
+    // (5_11). A reopening keeps the grid's row and column.
+    void MontaNcmsVigenciaMva();
+    void AbreItensMvaDaVigencia(int modo, const QString& ordem);
+    void ReabreItensMvaDaVigencia(const QString& ordem);
+    void AbreSubitensItemVigencia(const QString& ordem);
+    void AbreNcmsVigenciaMva(int modo, const QString& ordem);
+    void ReabreNcmsVigenciaMva(const QString& ordem);
+    void AbreNcmsTodos(int modo, const QString& ordem);
+    void ReabreNcmsTodos(const QString& ordem);
+    void Button226Click(), Button225Click(), Button227Click();  // the validities tab's openers
+    void DBGrid85DblClick(), DBGrid85TitleClick(int coluna);
+    void Button82Click();   // "Ver Sub ítens"
+    void BitBtn158Click();
+    void Button274Click();  // 5_10 "&Adiciona"
+    void Button276Click();  // 5_10 "Apaga"
+    void Button234Click(), Button235Click();  // "Consulta NCM" of 5_10 and 5_11
+    void DBGrid88TitleClick(int coluna), DBGrid89TitleClick(int coluna);
+    void BitBtn161Click(), BitBtn162Click();
+    int ModoNcmsVigencia = 0, ModoNcmsTodos = 0;
+    QWidget *TabSheet5_9 = nullptr, *TabSheet5_9_1 = nullptr, *TabSheet5_9_2 = nullptr, *TabSheet5_10 = nullptr,
+            *TabSheet5_11 = nullptr;
+    ui::DBGrid *DBGrid85 = nullptr, *DBGrid87 = nullptr, *DBGrid88 = nullptr, *DBGrid89 = nullptr;
+    QLineEdit* EditNcmVigenciaMva = nullptr;
+    // CODIGO, DESCRICAO, DATA_INICIO and DATA_FIM of the validity on 5_10
+    // and on 5_9_2.
+    QLabel *VigenciaNcms[4] = {}, *VigenciaSubitens92[4] = {};
     void DBGrid24DblClick();  // the subitem chosen
     QPushButton *Button81 = nullptr, *Button211 = nullptr, *Button204 = nullptr, *Button205 = nullptr,
                 *Button206 = nullptr;

@@ -193,6 +193,10 @@ const OperacaoLista kListas[] = {
     {"MostraTodosNcmsMva", "AtualizaTodosNcmsMva", &W::DBGrid8, nullptr,
      [](W&, const QString& ordem) { return Modulo().CsTodosNcmsMva(QString(), ordem); }, 150,
      "TabSheet5 PageControlTab5 TabSheet5_11", false, nullptr},
+    // Every subitem of the vigency list's current row.
+    {"MostraSubItensVigencia", "AtualizaSubItensVigencia", &W::DBGrid13, nullptr,
+     [](W& w, const QString& ordem) { return Modulo().CsSubitensMvaDaVigencia(CodigoDaLinha(w.DBGrid44), ordem); },
+     200, "TabSheet5 PageControlTab5 TabSheet5_13", false, nullptr},
     {"MostraMudaGrupoSubGrupos", "", &W::DBGridMudaGrupo, nullptr,
      [](W& w, const QString& ordem) { return Modulo().NCsSubgruposMva(w.GrupoMudaSubGrupos, ordem); }, 400,
      "TabSheet5 PageControlTab5 TabSheet5_21", false, nullptr},
@@ -322,6 +326,7 @@ TFrCadastrosApl2::TFrCadastrosApl2(QWidget* parent) : QDialog(parent) {
     MontaPaginaItensVigencia();
     MontaPaginasCodigosItem();
     MontaPaginaTodosNcms();
+    MontaPaginasTransfereMva();
     Rotinasgerais::EscondeAbas(PageControl1);
     Rotinasgerais::EscondeAbas(PageControlTab5);
     Rotinasgerais::EscondeAbas(PageControlTab5_17);

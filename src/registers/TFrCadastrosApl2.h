@@ -577,6 +577,61 @@ public:
                 *Button148 = nullptr, *Button149 = nullptr, *Button150 = nullptr, *Button131 = nullptr,
                 *BitBtn39 = nullptr, *BitBtn40 = nullptr, *BitBtn52 = nullptr;
 
+    // ------------------------------ whole vigencies and the MVA transfer file
+    // The vigency of the vigency list's current row, with its whole tree, to
+    // ExportaCadMvaApl_<sufixo>.TXT in the OBTEM_MVA folder (its save
+    // dialog asks before overwriting; the folder chosen is kept). A "|" in a
+    // text is written "/", a line break one blank, both counted and reported
+    // after the question.
+    void ExportaCadMvaApl(const QString& sufixo);
+    // Removes that vigency with its groups, subgroups, items and the items'
+    // subitems, NCM, CEST and protocol rows, in one transaction; reloads the
+    // vigency list and reports the end.
+    void ExcluiCadMvaApl(const QString& codigo);
+    // The subitems of the vigency list's current row (page 5_13) with the
+    // vigency in the page's header.
+    void MostraSubItensVigencia(const QString& ordem);
+    void AtualizaSubItensVigencia(const QString& ordem);
+    // " Operações da Vigência Abaixo Selecionada ".
+    void Button81Click();   // "Passa TXT"
+    void Button192Click();  // "Obtem TXT": the file into the application's tables
+    void Button63Click();   // "&Consulta Sub-ítens"
+    // " Operações com Base em Todas as Vigências ".
+    void Button16Click();   // "Consulta SUBÍTENS": the subitem picker as a browser
+    void Button232Click();  // "Consulta ÍTENS": the item picker as a browser
+    void Button94Click();   // "Passa TXT": every vigency of the list, each to its file
+    void Button95Click();   // "Obtem TXT": "rotina em elaboração"
+    void Button100Click();  // "Consulta CESTs Todos": the chosen row's fields
+    void Button125Click();  // "Consulta NCMs Todos": the chosen NCM's place in the NCM tree
+    void Button130Click();  // "Passa TXT Único"
+    void Button139Click();  // "Passa TXT Único 2"
+    void Button157Click();  // "Passa TXT Único 3": "rotina em elaboração"
+    void PassaTxtUnico(), PassaTxtUnico2(), PassaTxtUnico3();
+    // "Excluir Todos os Registros da Vigencia Abaixo", after its question.
+    void Button138Click();
+    // Page 5_13: Retornar, "Exporta Planilha" and the title click.
+    void BitBtn41Click();
+    void Button145Click();
+    void DBGrid13TitleClick(int coluna);
+    // "Importa CSV" of the group and subgroup pages: lines after a header,
+    // DESCRICAO and ITEM_ANEXO1 in pieces 2 and 3 (missing trailing pieces
+    // empty), under the current vigency or group; every line checked first,
+    // then all of them in one transaction.
+    void Button214Click();
+    void Button213Click();
+    // "Passa TXT Único" of the subgroup page; true when a file was written.
+    void Button159Click();
+    bool ExportaMvaSubGrupoTxt(const QString& codGrupo);
+    QWidget* TabSheet5_13 = nullptr;
+    ui::DBGrid* DBGrid13 = nullptr;
+    // CODIGO, DESCRICAO, DATA_INICIO and DATA_FIM of the vigency of page 5_13.
+    QLabel* VigenciaSubItens13[4] = {};
+    QPushButton *Button81 = nullptr, *Button192 = nullptr, *Button63 = nullptr, *ButtonEditaNcms = nullptr,
+                *Button16 = nullptr, *Button232 = nullptr, *Button94 = nullptr, *Button95 = nullptr,
+                *Button100 = nullptr, *Button125 = nullptr, *Button130 = nullptr, *Button139 = nullptr,
+                *Button157 = nullptr, *Button138 = nullptr, *BitBtn41 = nullptr, *Button145 = nullptr,
+                *Button214 = nullptr, *Button213 = nullptr, *Button159 = nullptr;
+
     // ------------------------------------------------------------ widgets
     ui::PageControl* PageControl1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -679,6 +734,7 @@ private:
     void MontaPaginaNcmsVigencia();
     void MontaPaginaItensVigencia();
     void MontaPaginaTodosNcms();
+    void MontaPaginasTransfereMva();
     // Puts a page of PageControl1 in place (its tab hidden).
     QWidget* NovaPagina(const QString& nome);
     // The infraction of a dotted code, asked, read and shown; the text when

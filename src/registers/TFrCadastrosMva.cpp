@@ -24,6 +24,7 @@
 #include "records/Geralbrevanton_2.h"
 #include "records/Geralbrevanton_4.h"
 #include "records/TInfServico.h"
+#include "registers/Dmodarquivoscomum.h"
 #include "text/BrFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -250,6 +251,8 @@ void TFrCadastros::MontaExtrasMva() {
     // not used; the groups' "&Consulta" lists the subitems with their
     // validities), the two pages still being written, and the buttons to the
     // other MVA tabs, which stay disabled until those tabs are built.
+    // "Obtem TXT": a transfer file into the company tables.
+    botao(PaginaVigenciasMva, "Button192", "Obtem TXT", [this] { Button192Click(); });
     botao(PaginaVigenciasMva, "Button231", "Consulta SUBÍTENS Todos", [] { JanelaSobDemanda(FrConsultas4).SelecionaMva(); });
     botao(PaginaVigenciasMva, "Button232", "Consulta ÍTENS Todos", [] { JanelaConsultas2().SelecionaItemMvaTodos(); });
     botao(PaginaVigenciasMva, "Button245", "&Consulta Subítens", [] { Geralbrevanton::RotinaEmElaboracao(); });
@@ -260,20 +263,26 @@ void TFrCadastros::MontaExtrasMva() {
         const char* nome;
         const char* rotulo;
     } adiante[] = {
-        {PaginaVigenciasMva, "Button192", "Obtem TXT"},
-        {PaginaVigenciasMva, "Button226", "&Consulta ítens"},
-        {PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens"},
-        {PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências"},
-        {PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs"},
-        {PaginaGruposMva, "Button44", "Exporta / Importa"},
         {PaginaItensMva, "Button220", "Mudar SubGrupo em Lotes"},
-        {PaginaItensMva, "Button217", "Adiciona Subitens Padrão"},
-        {PaginaItensMva, "Button233", "NCMs DO Ítem"},
-        {PaginaItensMva, "Button280", "CESTs DO Ítem"},
-        {PaginaSubitensMva, "Button216", "Adiciona Subitens Padrão"},
-        {PaginaSubitensMva, "Button223", "Consulta Reuso"},
     };
     for (const auto& a : adiante) botao(a.pagina, a.nome, a.rotulo, [] {})->setEnabled(false);
+    // The groups' "Exporta / Importa": the seed-line tab.
+    botao(PaginaGruposMva, "Button44", "Exporta / Importa", [this] { Button44Click(); });
+    MontaSementesMva();
+    // The standard subitems and the reuse sets.
+    botao(PaginaItensMva, "Button217", "Adiciona Subitens Padrão", [this] { AbreSubitensPadrao(1); });
+    botao(PaginaSubitensMva, "Button216", "Adiciona Subitens Padrão", [this] { AbreSubitensPadrao(2); });
+    botao(PaginaSubitensMva, "Button223", "Consulta Reuso", [this] { AbreConjuntosMva(2, QString()); });
+    botao(PaginaVigenciasMva, "Button239", "Consulta Tabela de Reuso de MVAs", [this] { AbreConjuntosMva(3, QString()); });
+    // The NCM and CEST rows of the current item.
+    botao(PaginaItensMva, "Button233", "NCMs DO Ítem", [this] { Button233Click(); });
+    botao(PaginaItensMva, "Button280", "CESTs DO Ítem", [this] { Button280Click(); });
+    MontaNcmsItemMva();
+    // The items and the NCM rows of a validity, and every NCM row.
+    botao(PaginaVigenciasMva, "Button226", "&Consulta ítens", [this] { Button226Click(); });
+    botao(PaginaVigenciasMva, "Button225", "&Edita NCMs dos Itens", [this] { Button225Click(); });
+    botao(PaginaVigenciasMva, "Button227", "&Consulta NCMs Todas as Vigências", [this] { Button227Click(); });
+    MontaNcmsVigenciaMva();
 
     // The subitem chosen.
     connect(PaginaSubitensMva, &CadastroPagina::escolhe, this,
@@ -285,6 +294,14 @@ void TFrCadastros::DBGrid24DblClick() {
     if (codigo.isEmpty()) throw ErroCadastro(QStringLiteral("nenhum registro selecionado"));
     Modulo().Aud_ObtemDadosSubItemMva(codigo).MostraDados();
     done(1);
+}
+
+// ------------------------------------------------------------- "Obtem TXT"
+
+void TFrCadastros::Button192Click() {
+    if (!ModuloArquivosComum().ImportaCadMvaApl(2)) return;
+    AbreVigenciasMva(QString());
+    ui::dialogs().Message(QString::fromUtf8("concluído"));
 }
 
 // ------------------------------------------------------------- "Passa TXT"

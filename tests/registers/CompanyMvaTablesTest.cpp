@@ -14,9 +14,11 @@
 #include "text/Cp1252.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTableWidget>
 
 namespace {
 
@@ -394,6 +396,38 @@ TEST_F(MvaEmpresa, PassaTxtWritesTheValidityTreeLineByLine) {
     }
 }
 
+TEST_F(MvaEmpresa, ObtemTxtReadsTheValidityFileBackUnderNewKeys) {
+    const QString arquivo = pasta.file(QStringLiteral("vigencia3.TXT"));
+    Linha(janela->DBGrid44, 3);
+    dialogos.answerSaveFile(arquivo).answerNo();
+    Clica("Button81");
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo);
+    Clica("Button192");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), (QStringList{QString::fromUtf8("operação bem sucedida"), QString::fromUtf8("concluído")}));
+    const QStringList novas = Linhas("SELECT CODIGO FROM AUD_100MVA_VIGENCIA WHERE CODIGO NOT IN (3, 4)");
+    ASSERT_EQ(novas.size(), 1);
+    const QString nova = novas.first();
+    const QString sob = QStringLiteral(" JOIN AUD_102MVA_SUBGR S ON S.CODIGO = I.CODSUBGRUPO JOIN AUD_101MVA_GR G ON "
+                                       "G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = ") + nova;
+    EXPECT_EQ(Linhas("SELECT DATA_INICIO, DATA_FIM, DESCRICAO FROM AUD_100MVA_VIGENCIA WHERE CODIGO = " + nova),
+              QStringList{"01/01/2015|31/12/2015|2015"});
+    EXPECT_EQ(Linhas("SELECT DESCRICAO, ITEM_ANEXO1 FROM AUD_101MVA_GR WHERE CODVIGENCIA = " + nova + " ORDER BY CODIGO"),
+              (QStringList{"BEBIDAS|1", "DOCES|2"}));
+    EXPECT_EQ(Linhas("SELECT S.DESCRICAO, I.DESCRICAO, I.NCM_ANEXO1 FROM AUD_103MVA_ITENS I" + sob),
+              QStringList{"AGUAS|AGUA MINERAL|2201"});
+    EXPECT_EQ(Linhas("SELECT U.DESCRICAO, U.MVA FROM AUD_103MVA_SUBITENS U JOIN AUD_103MVA_ITENS I ON I.CODIGO = "
+                     "U.CODITEM" + sob),
+              QStringList{QString::fromUtf8("Com Alíquota de 4%|142,52")});
+    EXPECT_EQ(Linhas("SELECT N.NCM FROM AUD_1031MVA_IT_NCM N JOIN AUD_103MVA_ITENS I ON I.CODIGO = N.CODITEM" + sob),
+              QStringList{"2201"});
+    EXPECT_EQ(Linhas("SELECT C.CEST FROM AUD_1032MVA_IT_CEST C JOIN AUD_103MVA_ITENS I ON I.CODIGO = C.CODITEM" + sob),
+              QStringList{"0300100"});
+    // The list shows the new validity.
+    EXPECT_EQ(Grade(janela->DBGrid44, {"CODIGO"}).size(), 3);
+}
+
 // ------------------------------------------------------- the list files
 
 namespace {
@@ -589,8 +623,7 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     Clica("Button246");
     EXPECT_EQ(Mensagens(), (QStringList{"rotina em elaboração", "rotina em elaboração"}));
     EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
-    for (const char* nome : {"Button192", "Button226", "Button225", "Button227", "Button239", "Button44",
-                             "Button220", "Button217", "Button233", "Button280", "Button216", "Button223"}) {
+    for (const char* nome : {"Button220"}) {
         auto* b = janela->findChild<QPushButton*>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
         EXPECT_FALSE(b->isEnabled()) << nome;
@@ -601,4 +634,522 @@ TEST_F(MvaEmpresa, TheValidityPageOpensTheListsOfEverySubitemAndItemAndTheOtherT
     FrConsultas2 = nullptr;
     delete FrConsultas;
     FrConsultas = nullptr;
+}
+
+// ------------------------------------------------------- the seed lines
+
+TEST_F(MvaEmpresa, SeedLinesWriteOneInsertOfTheProgramsSourcePerRow) {
+    Sql(QString::fromUtf8("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (5, 3, 'D''Água', '9')"));
+    Sql("UPDATE AUD_103MVA_SUBITENS SET MVA = 126.89 WHERE CODIGO = 20");
+    Sql("INSERT INTO AUD_103MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) VALUES (21, 12, '', '1.1.1', 140)");
+    Linha(janela->DBGrid44, 3);
+    DuploClique(janela->DBGrid44);
+    Clica("Button44");
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_6);
+    const QString e = QStringLiteral("        dmarquivos->EnviaComandoDb( \"INSERT INTO ");
+    struct Caso {
+        const char* botao;
+        const char* arquivo;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"Button38", "RegsMvaGrupos.txt",
+         {e + QString::fromUtf8("AUD_101MVA_GR ( CODIGO, DESCRICAO ) VALUES ( 5,'D''Água' ); \" );"),
+          e + "AUD_101MVA_GR ( CODIGO, DESCRICAO ) VALUES ( 7,'BEBIDAS' ); \" );",
+          e + "AUD_101MVA_GR ( CODIGO, DESCRICAO ) VALUES ( 8,'DOCES' ); \" );"}},
+        {"Button39", "RegsMvaSubGrupos.txt",
+         {e + "AUD_102MVA_SUBGR ( CODIGO, CODGRUPO, DESCRICAO ) VALUES ( 9,7,'AGUAS' ); \" );"}},
+        {"Button37", "RegsMvaItens.txt",
+         {e + "AUD_103MVA_ITENS ( CODIGO, CODSUBGRUPO, DESCRICAO ) VALUES ( 12,9,'AGUA MINERAL' ); \" );"}},
+        {"Button36", "RegsMvaSubItens.txt",
+         {e + QString::fromUtf8("AUD_103MVA_SUBITENS ( CODIGO, CODITEM, DESCRICAO, MVA ) VALUES ( 20,12,'Com Alíquota de "
+                                "4%',126.89 ); \" );"),
+          e + "AUD_103MVA_SUBITENS ( CODIGO, CODITEM, DESCRICAO, MVA ) VALUES ( 21,12,NULL,140 ); \" );"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        dialogos.clear();
+        const QString arquivo = pasta.file(QLatin1String(c.arquivo));
+        dialogos.answerSaveFile(arquivo);
+        Clica(c.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        EXPECT_EQ(dialogos.shown()[0].defaultName, QLatin1String(c.arquivo));
+        EXPECT_EQ(QDir(dialogos.shown()[0].folder), QDir(programa.file("PreencheTabelas")));
+        EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("operação concluída")});
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray esperado;
+        for (const QString& l : c.linhas) esperado += text::Cp1252::encode(l) + "\r\n";
+        EXPECT_EQ(f.readAll(), esperado);
+    }
+
+    // An empty table: an empty file, written again over the older one.
+    Sql("DELETE FROM AUD_103MVA_SUBITENS");
+    dialogos.clear();
+    dialogos.answerSaveFile(pasta.file("RegsMvaSubItens.txt"));
+    Clica("Button36");
+    EXPECT_EQ(QFileInfo(pasta.file("RegsMvaSubItens.txt")).size(), 0);
+    EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("operação concluída")});
+
+    // The groups import only says that the groups are there; the other
+    // imports are not offered. "&Retornar" goes back to the validities.
+    dialogos.clear();
+    Clica("Button40");
+    EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("tabela de grupos mva já contem registros")});
+    for (const char* t : {"AUD_1032MVA_IT_CEST", "AUD_1031MVA_IT_NCM", "AUD_103MVA_ITENS", "AUD_102MVA_SUBGR",
+                          "AUD_101MVA_GR"})
+        Sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    dialogos.clear();
+    Clica("Button40");
+    EXPECT_TRUE(Mensagens().isEmpty());
+    for (const char* nome : {"Button41", "Button42", "Button43"})
+        EXPECT_FALSE(janela->findChild<QPushButton*>(QLatin1String(nome))->isEnabled()) << nome;
+    Esc();
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage()->objectName(), "TabSheet5_1");
+    EXPECT_EQ(janela->result(), 0);
+}
+
+// ----------------------------------------- standard subitems and reuse sets
+
+TEST_F(MvaEmpresa, GeraSqlGivesTheItemItsThreeSubitemsOrNoneAtAll) {
+    Sql("SET GENERATOR GEN_AUD_103MVA_SUBITENS TO 30");
+    Desce(3);
+    struct Caso {
+        const char* nome;
+        const char* m4;
+        const char* m7;
+        const char* m12;
+        const char* recusa;  // nullptr: written
+    };
+    const Caso casos[] = {
+        {"a margin with a decimal point", "142,52", "12.5", "126,89", "VALOR INVÁLIDO no campo Com Alíquota de 7%: '12.5'"},
+        {"an empty 7 % margin", "142,52", "", "126,89", "informe a margem de Com Alíquota de 7%"},
+        {"three typed margins", "142,52", "139,78", "126,89", nullptr},
+    };
+    const QString subitens =
+        "SELECT CODIGO, DESCRICAO, CODITEM, ITEM_ANEXO1, MVA FROM AUD_103MVA_SUBITENS ORDER BY CODIGO";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Linha(janela->DBGrid23, 12);
+        Clica("Button217");
+        EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_7);
+        QStringList dados;
+        for (QLabel* l : janela->DadosItemPadrao) dados << l->text();
+        EXPECT_EQ(dados, (QStringList{"1.1.1", "12", "AGUA MINERAL", "2201"}));
+        // The item's structure, one level a row.
+        const char* const niveis[4] = {"2015", "BEBIDAS", "AGUAS", "AGUA MINERAL"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(janela->StringGrid1->item(i, 1)->text().contains(niveis[i]))
+                << janela->StringGrid1->item(i, 1)->text().toStdString();
+        janela->Edit194->setText(c.m4);
+        janela->Edit195->setText(c.m7);
+        janela->Edit196->setText(c.m12);
+        dialogos.clear();
+        Clica("Button218");
+        if (c.recusa) {
+            ASSERT_EQ(Erros().size(), 1);
+            EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8(c.recusa))) << Erros()[0].toStdString();
+            EXPECT_EQ(Linhas(subitens), QStringList{QString::fromUtf8("20|Com Alíquota de 4%|12||142,52")});
+            continue;
+        }
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        EXPECT_EQ(Linhas(subitens), (QStringList{QString::fromUtf8("20|Com Alíquota de 4%|12||142,52"),
+                                                 QString::fromUtf8("31|Com Alíquota de 4%|12|1.1.1|142,52"),
+                                                 QString::fromUtf8("32|Com Alíquota de 7%|12|1.1.1|139,78"),
+                                                 QString::fromUtf8("33|Com Alíquota de 12%|12|1.1.1|126,89")}));
+        EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_5"));
+        EXPECT_EQ(Grade(janela->DBGrid24, {"CODIGO"}).size(), 4);
+    }
+}
+
+TEST_F(MvaEmpresa, ReuseSetsTravelThroughTheirFileAndFillTheThreeMargins) {
+    Sql("DELETE FROM AUD_106MVA_CONJUNTO");
+    Sql("INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) VALUES (1, 7, 40, 30, 20)");
+    Sql("INSERT INTO AUD_106MVA_CONJUNTO (CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC) "
+        "VALUES (2, 7, 40.5, 35, NULL)");
+    Sql("SET GENERATOR GEN_AUD_106MVA_CONJUNTO TO 10");
+    const QString conjuntos = "SELECT CODIGO, COD_ITEM, COM_4_PERC, COM_7_PERC, COM_12_PERC FROM AUD_106MVA_CONJUNTO "
+                              "ORDER BY CODIGO";
+    GravaDirObtemConjMva(pasta.path());
+    janela->AbreConjuntosMva(3, QString());
+    const QString arquivo = pasta.file("conjuntos/EXPORTA_CONJUNTO_MVA.CSV");
+    QDir().mkpath(QFileInfo(arquivo).path());
+    dialogos.answerSaveFile(arquivo).answerNo();
+    Clica("Button237");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "EXPORTA_CONJUNTO_MVA.CSV");
+    EXPECT_EQ(QDir(dialogos.shown().value(0).folder), QDir(pasta.path()));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1|7|40|30|20\r\n2|7|40,5|35|\r\n"));
+    f.close();
+    EXPECT_EQ(QDir(LeDirObtemConjMva()), QDir(QFileInfo(arquivo).path()));
+
+    // Read back: two more sets with new keys and the same values.
+    dialogos.clear();
+    dialogos.answerOpenFile(arquivo).answerYes();
+    Clica("Button238");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList{QString::fromUtf8("Operação concluída.")});
+    EXPECT_EQ(Linhas(conjuntos), (QStringList{"1|7|40|30|20", "2|7|40,5|35|", "11|7|40|30|20", "12|7|40,5|35|"}));
+
+    // A bad line refuses the file.
+    const QString ruim = pasta.file("ruim.CSV");
+    {
+        QFile r(ruim);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write("5|7|40|30|20\r\n6|7|12.5|30|20\r\n");
+    }
+    dialogos.clear();
+    dialogos.answerOpenFile(ruim).answerYes();
+    Clica("Button238");
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QString::fromUtf8("linha 2 do arquivo ")) &&
+                Erros()[0].contains(QString::fromUtf8("VALOR INVÁLIDO no campo COM_4_PERC: '12.5'")))
+        << Erros()[0].toStdString();
+    EXPECT_EQ(Linhas(conjuntos).size(), 4);
+
+    // From the validities the double click does nothing; from tab 5_7 it
+    // fills the three margins and goes back there.
+    ASSERT_NE(janela->DBGrid84->dataSource(), nullptr);
+    ASSERT_TRUE(janela->DBGrid84->DataSet()->Locate("CODIGO", 2));
+    DuploClique(janela->DBGrid84);
+    EXPECT_EQ(janela->Edit194->text(), "");
+    Desce(3);
+    Linha(janela->DBGrid23, 12);
+    Clica("Button217");
+    Clica("Button221");
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_8);
+    ASSERT_TRUE(janela->DBGrid84->DataSet()->Locate("CODIGO", 2));
+    DuploClique(janela->DBGrid84);
+    EXPECT_EQ((QStringList{janela->Edit194->text(), janela->Edit195->text(), janela->Edit196->text()}),
+              (QStringList{"40,5", "35", ""}));
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_7);
+
+    // "Salvar para Reuso" keeps them as a set of the item; an empty 4 %
+    // margin is refused.
+    janela->Edit196->setText("20,25");
+    dialogos.clear();
+    Clica("Button219");
+    EXPECT_EQ(Mensagens(), QStringList{"gravado"});
+    EXPECT_EQ(Linhas(conjuntos).last(), "13|12|40,5|35|20,25");
+    janela->Edit194->clear();
+    dialogos.clear();
+    Clica("Button219");
+    EXPECT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Linhas(conjuntos).size(), 5);
+}
+
+// ------------------------------------------ NCM and CEST rows of one item
+
+TEST_F(MvaEmpresa, TheNcmRowsOfAnItemAreKeptAsTyped) {
+    Sql("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 40");
+    Desce(3);
+    Linha(janela->DBGrid23, 12);
+    Clica("Button233");
+    ui::PageControl* pc5 = janela->findChild<ui::PageControl*>("PageControlTab5");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_12);
+    QStringList item;
+    for (QLabel* l : janela->DadosItemNcms) item << l->text();
+    EXPECT_EQ(item, (QStringList{"7 - BEBIDAS", "9 - AGUAS", "12 - AGUA MINERAL", "1.1.1"}));
+    EXPECT_EQ(janela->VigenciaItemNcms->text(), "3 - 2015");
+    QStringList vigencia;
+    for (QLabel* l : janela->VigenciaConsultadaNcms) vigencia << l->text();
+    EXPECT_EQ(vigencia, (QStringList{"3", "2015", "01/01/2015", "31/12/2015"}));
+    const QString ncms = "SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO";
+    EXPECT_EQ(Grade(janela->DBGrid86, {"CODIGO", "NCM"}), QStringList{"30|2201"});
+
+    // Twice the same NCM, with its dots: two rows, as typed.
+    for (int i = 0; i < 2; ++i) {
+        janela->EditNcmItemMva->setText("2201.10.00");
+        Clica("Button228");
+        EXPECT_EQ(janela->EditNcmItemMva->text(), "");
+    }
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(ncms), (QStringList{"30|12|2201", "41|12|2201.10.00", "42|12|2201.10.00"}));
+    EXPECT_EQ(Grade(janela->DBGrid86, {"CODIGO"}), (QStringList{"30", "41", "42"}));
+
+    // Altera changes the current row and the list stays on it; Apaga
+    // deletes it.
+    Linha(janela->DBGrid86, 41);
+    janela->EditNcmItemMva->setText("2202");
+    Clica("Button229");
+    EXPECT_EQ(Linhas(ncms), (QStringList{"30|12|2201", "41|12|2202", "42|12|2201.10.00"}));
+    EXPECT_EQ(std::as_const(*janela->DBGrid86->DataSet()).FieldByName("CODIGO").AsString(), "41");
+    Clica("Button230");
+    EXPECT_EQ(Linhas(ncms), (QStringList{"30|12|2201", "42|12|2201.10.00"}));
+
+    // Refused before any statement: an empty NCM, one too long, and a change
+    // or a deletion without a current row.
+    dialogos.clear();
+    janela->EditNcmItemMva->setText("  ");
+    Clica("Button228");
+    janela->EditNcmItemMva->setText("123456789012345678901");
+    Clica("Button228");
+    EXPECT_EQ(Erros().size(), 2);
+    Sql("DELETE FROM AUD_1031MVA_IT_NCM WHERE CODITEM = 12");
+    janela->ReabreNcmsItemMva(QString());
+    janela->EditNcmItemMva->setText("2203");
+    dialogos.clear();
+    Clica("Button229");
+    Clica("Button230");
+    EXPECT_EQ(Erros(), (QStringList{"tabela vazia ou nenhum registro selecionado",
+                                     "tabela vazia ou nenhum registro selecionado"}));
+    EXPECT_TRUE(Linhas(ncms).isEmpty());
+
+    // Opened from the items tab, "&Retornar" goes back there.
+    Clica("BitBtn159");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_4"));
+    EXPECT_EQ(janela->DBGrid86->dataSource(), nullptr);
+}
+
+TEST_F(MvaEmpresa, TheCestRowsOfAnItemAreAddedChangedAndDeletedThere) {
+    Sql("DELETE FROM AUD_1032MVA_IT_CEST");
+    Sql("SET GENERATOR GEN_AUD_1032MVA_IT_CEST TO 50");
+    Desce(3);
+    Linha(janela->DBGrid23, 12);
+    Clica("Button280");
+    EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5")->ActivePage(), janela->TabSheet5_13);
+    EXPECT_FALSE(janela->Label519->text().isEmpty());
+    const QString cests = "SELECT CODIGO, CODITEM, CEST FROM AUD_1032MVA_IT_CEST ORDER BY CODIGO";
+    const QStringList ncms = Linhas("SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO");
+    janela->EditCestItemMva->setText("0300100");
+    Clica("ButtonAdicionaCestMva");
+    EXPECT_EQ(Linhas(cests), QStringList{"51|12|0300100"});
+    EXPECT_EQ(Grade(janela->DBGrid93, {"CODIGO", "CEST"}), QStringList{"51|0300100"});
+    Linha(janela->DBGrid93, 51);
+    janela->EditCestItemMva->setText("0300200");
+    Clica("ButtonAlteraCestMva");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Linhas(cests), QStringList{"51|12|0300200"});
+    dialogos.clear();
+    janela->EditCestItemMva->clear();
+    Clica("ButtonAdicionaCestMva");
+    Clica("ButtonAlteraCestMva");
+    EXPECT_EQ(Erros().size(), 2);
+    EXPECT_EQ(Linhas(cests), QStringList{"51|12|0300200"});
+    Clica("ButtonApagaCestMva");
+    EXPECT_TRUE(Linhas(cests).isEmpty());
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO"), ncms);
+    Clica("BitBtn172");
+    EXPECT_EQ(Pagina(), QStringLiteral("TabSheet5_4"));
+}
+
+// ------------------------------------ the items and NCM rows of a validity
+
+TEST_F(MvaEmpresa, TheItemsOfAValidityLeadToTheirNcmRowsAndSubitems) {
+    ui::PageControl* pc5 = janela->findChild<ui::PageControl*>("PageControlTab5");
+    ui::PageControl* pc9 = janela->findChild<ui::PageControl*>("PageControlTab5_9");
+    Linha(janela->DBGrid44, 3);
+    Clica("Button226");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_9);
+    EXPECT_EQ(pc9->ActivePage(), janela->TabSheet5_9_1);
+    EXPECT_EQ(Grade(janela->DBGrid85, {"CODIGO_ITEM", "ITEM"}), QStringList{"12|AGUA MINERAL"});
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    DuploClique(janela->DBGrid85);
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_12);
+    EXPECT_EQ(janela->DadosItemNcms[2]->text(), "12 - AGUA MINERAL");
+    Clica("BitBtn159");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_9);
+    EXPECT_EQ(pc9->ActivePage(), janela->TabSheet5_9_1);
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    Clica("Button82");
+    EXPECT_EQ(pc9->ActivePage(), janela->TabSheet5_9_2);
+    EXPECT_EQ(Grade(janela->DBGrid87, {"CODIGO"}), QStringList{"20"});
+    EXPECT_EQ(janela->VigenciaSubitens92[1]->text(), "2015");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(MvaEmpresa, TheNcmRowsOfAValidityChangeOnlyAfterTheirQuestion) {
+    Sql("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 40");
+    ui::PageControl* pc5 = janela->findChild<ui::PageControl*>("PageControlTab5");
+    const QString ncms = "SELECT CODIGO, CODITEM, NCM FROM AUD_1031MVA_IT_NCM ORDER BY CODIGO";
+    Linha(janela->DBGrid44, 3);
+    Clica("Button225");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_10);
+    EXPECT_EQ(janela->VigenciaNcms[0]->text(), "3");
+    ASSERT_EQ(Grade(janela->DBGrid88, {"CODIGO", "NCM"}), QStringList{"30|2201"});
+    Linha(janela->DBGrid88, 30);
+    // No: nothing written; Yes: a row of the current row's item.
+    janela->EditNcmVigenciaMva->setText("2202.10.00");
+    dialogos.answerNo();
+    Clica("Button274");
+    EXPECT_EQ(Linhas(ncms), QStringList{"30|12|2201"});
+    dialogos.answerYes();
+    Clica("Button274");
+    EXPECT_EQ(Linhas(ncms).size(), 2);
+    EXPECT_EQ(Linhas(ncms).last().section('|', 1), "12|2202.10.00");
+    EXPECT_EQ(Grade(janela->DBGrid88, {"NCM"}).size(), 2);
+    // Apaga: No keeps it, Yes deletes the current row.
+    Linha(janela->DBGrid88, 30);
+    dialogos.answerNo();
+    Clica("Button276");
+    EXPECT_EQ(Linhas(ncms).size(), 2);
+    Linha(janela->DBGrid88, 30);
+    dialogos.answerYes();
+    Clica("Button276");
+    EXPECT_EQ(Linhas(ncms).size(), 1);
+    EXPECT_EQ(Linhas(ncms).first().section('|', 1), "12|2202.10.00");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+
+    // Every validity's NCM rows; a title click keeps the current row.
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (35, 12, '0101')");
+    Clica("BitBtn161");
+    Clica("Button227");
+    EXPECT_EQ(pc5->ActivePage(), janela->TabSheet5_11);
+    const QStringList todos = Grade(janela->DBGrid89, {"NCM"});
+    EXPECT_EQ(todos.size(), 2);
+    Linha(janela->DBGrid89, 35);
+    int coluna = -1;
+    for (int c = 0; c < janela->DBGrid89->ColumnCount(); ++c)
+        if (janela->DBGrid89->Column(c).FieldName() == "NCM") coluna = c;
+    ASSERT_GE(coluna, 0);
+    janela->DBGrid89TitleClick(coluna);
+    EXPECT_EQ(std::as_const(*janela->DBGrid89->DataSet()).FieldByName("CODIGO").AsString(), "35");
+    EXPECT_EQ(Grade(janela->DBGrid89, {"NCM"}), (QStringList{"0101", "2202.10.00"}));
+}
+
+TEST_F(MvaEmpresa, ConsultaNcmShowsTheLevelsOfTheCurrentRowFromTheApplicationsNcmTables) {
+    // 0901.21.00 down to its subitem in the application's NCM tables; 2202
+    // has no chapter there.
+    for (const char* s : {
+             "INSERT INTO AA0120NCM_SECOES (CODIGO, ABREVIADO, DESCRICAO, CAPITULO_INI, CAPITULO_FIM) "
+             "VALUES (2, 'II', 'PRODUTOS DO REINO VEGETAL', 6, 14)",
+             "INSERT INTO AA0121NCM_CAPITULOS (CODIGO, COD_SECAO, COD_NCM, DESCRICAO) VALUES (9, 2, '09', 'CAFE, CHA')",
+             "INSERT INTO AA0122NCM_POSICOES (CODIGO, COD_CAPITULO, COD_NCM, DESCRICAO) VALUES (901, 9, '0901', 'CAFE')",
+             "INSERT INTO AA0123NCM_SUBPOSICOES (CODIGO, COD_POSICAO, COD_NCM, DESCRICAO) "
+             "VALUES (1, 901, '090121', 'NAO DESCAFEINADO')",
+             "INSERT INTO AA0124NCM_ITENS (CODIGO, COD_SUBPOSIC_6, COD_NCM, DESCRICAO) VALUES (2, 1, '0901210', 'EM GRAO')",
+             "INSERT INTO AA0125NCM_SUBITENS (CODIGO, COD_ITEM, COD_NCM, DESCRICAO) "
+             "VALUES (3, 2, '09012100', 'EM GRAO TORRADO')"})
+        Sql(apl, QLatin1String(s));
+    // The lines of the message under "codigos nas Tabelas".
+    const auto niveis = [](const QString& texto) {
+        const QStringList l = texto.split(QStringLiteral("\r\n"));
+        const qsizetype i = l.indexOf(QStringLiteral("codigos nas Tabelas"));
+        return i < 0 ? QStringList() : l.mid(i + 1, 5);
+    };
+    const QStringList cafe{"CodCapitulo: 09 - CAFE, CHA", "CodPosicao: 0901 - CAFE",
+                           "CodSubPosicao: 090121 - NAO DESCAFEINADO", "CodItem: 0901210 - EM GRAO",
+                           "CodSubItem: 09012100 - EM GRAO TORRADO"};
+    const QStringList semCapitulo{QString::fromUtf8("CodCapitulo: 22 - Capitulo não localizado"),
+                                  QString::fromUtf8("CodPosicao: 2202 - Posicao não localizado"),
+                                  "CodSubPosicao:  - ", "CodItem:  - ", "CodSubItem:  - "};
+    struct Caso {
+        const char* aba;
+        std::function<void()> abre;
+        const char* botao;
+    };
+    const Caso casos[] = {
+        {"5_10", [&] { Linha(janela->DBGrid44, 3); Clica("Button225"); }, "Button234"},
+        {"5_11", [&] { Clica("Button227"); }, "Button235"},
+        {"5_12", [&] { Desce(3); Linha(janela->DBGrid23, 12); Clica("Button233"); }, "Button236"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aba);
+        struct Ncm {
+            const char* ncm;
+            const QStringList* esperado;
+        };
+        for (const Ncm& n : {Ncm{"0901.21.00", &cafe}, Ncm{"2202", &semCapitulo}}) {
+            SCOPED_TRACE(n.ncm);
+            Sql(QStringLiteral("UPDATE AUD_1031MVA_IT_NCM SET NCM = '") + QLatin1String(n.ncm) +
+                QStringLiteral("' WHERE CODIGO = 30"));
+            c.abre();
+            dialogos.clear();
+            Clica(c.botao);
+            ASSERT_EQ(Mensagens().size(), 1);
+            EXPECT_EQ(niveis(Mensagens()[0]), *n.esperado) << Mensagens()[0].toStdString();
+            EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        }
+        // An empty list: nothing is shown.
+        Sql("DELETE FROM AUD_1031MVA_IT_NCM WHERE CODIGO = 30");
+        c.abre();
+        dialogos.clear();
+        Clica(c.botao);
+        EXPECT_TRUE(dialogos.shown().empty());
+        Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (30, 12, '2201')");
+        janela->AbreVigenciasMva(QString());
+    }
+}
+
+TEST_F(MvaEmpresa, RetornarOfTheSubitemsOfAValidityItemClosesTheWindowAsACancel) {
+    int antes = -1;
+    janela->MostraModal = [&] {
+        Linha(janela->DBGrid44, 3);
+        Clica("Button226");
+        EXPECT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+        Clica("Button82");
+        EXPECT_EQ(janela->findChild<ui::PageControl*>("PageControlTab5_9")->ActivePage(), janela->TabSheet5_9_2);
+        antes = janela->result();
+        Clica("BitBtn10");
+        return janela->result();
+    };
+    const TInfMva mva = janela->MostraCadastroMva();
+    EXPECT_EQ(antes, 0);
+    EXPECT_EQ(janela->result(), 2);
+    EXPECT_FALSE(mva.Ok());
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+}
+
+TEST_F(MvaEmpresa, TitleClicksOrderTheItemsAndTheNcmRowsOfAValidity) {
+    // A second item of validity 3, after item 12 by annex item and before it
+    // by description, with its own NCM row; one item of another validity.
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+        "VALUES (13, 9, 'AGUA COM GAS', '1.1.2', '2201')");
+    Sql("INSERT INTO AUD_101MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (15, 4, 'OUTRA', '9')");
+    Sql("INSERT INTO AUD_102MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (16, 15, 'OUTRO', '9.1')");
+    Sql("INSERT INTO AUD_103MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+        "VALUES (17, 16, 'AAA FORA', '0.0.1', '0101')");
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (32, 13, '0101')");
+    Sql("INSERT INTO AUD_1031MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (33, 17, '0000')");
+    const auto coluna = [](ui::DBGrid* g, const char* campo) {
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            if (g->Column(c).FieldName() == QLatin1String(campo)) return c;
+        return -1;
+    };
+    const auto atual = [](ui::DBGrid* g, const char* campo) {
+        return std::as_const(*g->DataSet()).FieldByName(QLatin1String(campo)).AsString();
+    };
+
+    // Page 5_9_1: by annex item, then by the clicked column; the row and
+    // the column stay.
+    Linha(janela->DBGrid44, 3);
+    Clica("Button226");
+    EXPECT_EQ(Grade(janela->DBGrid85, {"CODIGO_ITEM"}), (QStringList{"12", "13"}));
+    const int item = coluna(janela->DBGrid85, "ITEM");
+    ASSERT_GE(item, 0);
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    janela->DBGrid85->setSelectedIndex(item);
+    janela->DBGrid85TitleClick(item);
+    EXPECT_EQ(janela->DBGrid85->DataSet()->RecNo(), 2);
+    EXPECT_EQ(atual(janela->DBGrid85, "CODIGO_ITEM"), "12");
+    EXPECT_EQ(janela->DBGrid85->SelectedIndex(), item);
+    EXPECT_EQ(Grade(janela->DBGrid85, {"CODIGO_ITEM"}), (QStringList{"13", "12"}));
+    // Still the items of validity 3, whose double click still opens tab 5_12.
+    ASSERT_TRUE(janela->DBGrid85->DataSet()->Locate("CODIGO_ITEM", 12));
+    DuploClique(janela->DBGrid85);
+    EXPECT_EQ(janela->DadosItemNcms[2]->text(), "12 - AGUA MINERAL");
+    Clica("BitBtn159");
+    Clica("BitBtn158");
+
+    // Tab 5_10: by item, then by the clicked column, on the first row.
+    Linha(janela->DBGrid44, 3);
+    Clica("Button225");
+    EXPECT_EQ(Grade(janela->DBGrid88, {"CODIGO", "NCM"}), (QStringList{"30|2201", "32|0101"}));
+    Linha(janela->DBGrid88, 32);
+    const int ncm = coluna(janela->DBGrid88, "NCM");
+    ASSERT_GE(ncm, 0);
+    janela->DBGrid88TitleClick(ncm);
+    EXPECT_EQ(Grade(janela->DBGrid88, {"CODIGO", "NCM"}), (QStringList{"32|0101", "30|2201"}));
+    Linha(janela->DBGrid88, 30);
+    janela->DBGrid88TitleClick(coluna(janela->DBGrid88, "CODIGO"));
+    EXPECT_EQ(Grade(janela->DBGrid88, {"CODIGO"}), (QStringList{"30", "32"}));
+    Linha(janela->DBGrid88, 30);
+    janela->DBGrid88TitleClick(ncm);
+    EXPECT_EQ(atual(janela->DBGrid88, "CODIGO"), "32");
+    EXPECT_EQ(janela->VigenciaNcms[1]->text(), "2015");
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
 }

@@ -1,0 +1,141 @@
+// Any bytes as the MVA transfer file, read and checked without a database.
+// Nothing may crash or do anything undefined; every line that is not blank
+// is accounted for once (a row or a named error, by its number, in file
+// order); every row has its record type's fields within their kinds, the
+// fields that cannot be NULL filled, and a line of its parent's type before
+// it; and the same bytes with LF for CR LF read the same.
+#include "registers/ArquivoTransfereMva.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QRegularExpression>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// Per record type "0001" ... "0007": its fields after the two keys, the
+// type of its parent (-1 for the vigency) and which fields are required.
+constexpr int kCampos[TransfereMva::NumeroTipos] = {3, 2, 2, 3, 3, 3, 3};
+constexpr int kPai[TransfereMva::NumeroTipos] = {-1, 0, 1, 2, 3, 3, 3};
+
+bool Branca(const QByteArray& linha) {
+    for (char c : linha)
+        if (static_cast<unsigned char>(c) > 32) return false;
+    return true;
+}
+
+// The lines that are not blank: their numbers and their first fields.
+std::vector<std::pair<int, QByteArray>> Preenchidas(const QByteArray& b) {
+    std::vector<std::pair<int, QByteArray>> r;
+    int numero = 0;
+    qsizetype inicio = 0;
+    while (inicio < b.size()) {
+        qsizetype fim = b.indexOf('\n', inicio);
+        if (fim < 0) fim = b.size();
+        ++numero;
+        const QByteArray linha = b.mid(inicio, fim - inicio);
+        if (!Branca(linha)) r.emplace_back(numero, linha.left(linha.indexOf('|')));
+        inicio = fim + 1;
+    }
+    return r;
+}
+
+template <typename T>
+bool E(const fb::Value& v) {
+    return std::holds_alternative<T>(v.storage());
+}
+
+void Confere(const QByteArray& bytes) {
+    const TransfereMva::Leitura r = TransfereMva::Le(bytes);
+    static const QRegularExpression numerada(QStringLiteral("^linha (\\d+): "));
+    std::vector<int> numeros;
+    size_t i = 0;
+    std::array<int, TransfereMva::NumeroTipos> primeira{};
+    for (const QString& e : r.erros) {
+        const QRegularExpressionMatch m = numerada.match(e);
+        if (!m.hasMatch()) std::abort();
+        const int n = m.captured(1).toInt();
+        // Rows and errors merged in line order.
+        while (i < r.linhas.size() && r.linhas[i].numero < n) numeros.push_back(r.linhas[i++].numero);
+        numeros.push_back(n);
+    }
+    while (i < r.linhas.size()) numeros.push_back(r.linhas[i++].numero);
+    const std::vector<std::pair<int, QByteArray>> preenchidas = Preenchidas(bytes);
+    if (numeros.size() != preenchidas.size()) std::abort();
+    for (size_t k = 0; k < numeros.size(); ++k)
+        if (numeros[k] != preenchidas[k].first) std::abort();
+    // The first line of each record type in the file, taken or not.
+    std::array<int, TransfereMva::NumeroTipos> noArquivo{};
+    const std::map<int, QByteArray> primeiroCampo(preenchidas.begin(), preenchidas.end());
+    for (const auto& [n, tipo] : preenchidas)
+        for (int t = 0; t < TransfereMva::NumeroTipos; ++t)
+            if (noArquivo[size_t(t)] == 0 && tipo == QByteArray("000") + char('1' + t)) noArquivo[size_t(t)] = n;
+
+    for (const TransfereMva::Linha& l : r.linhas) {
+        if (l.tipo < 0 || l.tipo >= TransfereMva::NumeroTipos) std::abort();
+        if (int(l.valores.size()) != kCampos[l.tipo]) std::abort();
+        // The record type is the line's first field.
+        if (primeiroCampo.at(l.numero) != QByteArray("000") + char('1' + l.tipo)) std::abort();
+        if (primeira[size_t(l.tipo)] == 0) primeira[size_t(l.tipo)] = l.numero;
+        // A line of its parent's type comes before it; in a file without
+        // errors that line was taken too (a refused parent is named once,
+        // its children are not named again).
+        const int pai = kPai[l.tipo];
+        if (pai >= 0 && (noArquivo[size_t(pai)] == 0 || noArquivo[size_t(pai)] >= l.numero)) std::abort();
+        if (pai >= 0 && r.ok() && (primeira[size_t(pai)] == 0 || primeira[size_t(pai)] >= l.numero)) std::abort();
+        const std::vector<fb::Value>& v = l.valores;
+        for (const fb::Value& x : v)
+            if (!x.isNull() && !E<QString>(x) && !E<QDate>(x) && !E<fb::Decimal>(x) && !E<int64_t>(x)) std::abort();
+        switch (l.tipo) {
+        case 0:
+            for (int c = 0; c < 2; ++c)
+                if (!v[size_t(c)].isNull() && !(E<QDate>(v[size_t(c)]) && v[size_t(c)].toDate().isValid()))
+                    std::abort();
+            if (!v[2].isNull() && !E<QString>(v[2])) std::abort();
+            break;
+        case 4:
+            // The description and the margin are required.
+            if (!E<QString>(v[0]) || !E<fb::Decimal>(v[2])) std::abort();
+            break;
+        case 5:
+        case 6:
+            // NCM or CEST required, at most 20 characters; CONTROLE whole.
+            if (!E<QString>(v[0]) || v[0].toString().size() > 20) std::abort();
+            if (!v[2].isNull()) {
+                if (!E<int64_t>(v[2])) std::abort();
+                const int64_t n = v[2].toInt64();
+                if (n < INT32_MIN || n > INT32_MAX) std::abort();
+            }
+            break;
+        default:
+            for (const fb::Value& x : v)
+                if (!x.isNull() && !E<QString>(x)) std::abort();
+        }
+    }
+
+    // CR LF and LF end lines alike (a CR before a CR LF stays in its line).
+    if (bytes.contains("\r\n") && !bytes.contains("\r\r")) {
+        QByteArray lf = bytes;
+        lf.replace("\r\n", "\n");
+        const TransfereMva::Leitura s = TransfereMva::Le(lf);
+        if (s.erros != r.erros || s.linhas.size() != r.linhas.size()) std::abort();
+        for (size_t k = 0; k < s.linhas.size(); ++k)
+            if (s.linhas[k].numero != r.linhas[k].numero || s.linhas[k].tipo != r.linhas[k].tipo) std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Confere(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return 0;
+}

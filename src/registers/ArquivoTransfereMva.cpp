@@ -1,0 +1,300 @@
+#include "registers/ArquivoTransfereMva.h"
+
+#include "app/Geralbrevanton.h"
+#include "app/Rotinasfirebird.h"
+#include "app/Rotinasgerais.h"
+#include "db/application/Tdmdbapl.h"
+#include "db/query/Tdmarquivos.h"
+#include "fb/BoundCommand.h"
+#include "fb/Error.h"
+#include "text/BrFormat.h"
+#include "text/Cp1252.h"
+
+#include <QRegularExpression>
+
+#include <cstdint>
+#include <memory>
+
+using namespace Geralbrevanton;
+
+namespace TransfereMva {
+
+namespace {
+
+enum class Tipo { Texto, Data, Numero, Inteiro };
+
+// A field from position 3 of a record on: its column, its kind, whether the
+// column takes no NULL, the most characters of a text (0: not a text), and
+// whether the writer trims it.
+struct Campo {
+    const char* coluna;
+    Tipo tipo;
+    bool exigido;
+    int largura;
+    bool apara;
+};
+
+struct Registro_ {
+    const char* codigo;
+    const char* colunaPai;  // nullptr: the vigency
+    int pai;                // the record type of the parent, -1 for the vigency
+    std::vector<Campo> campos;
+};
+
+constexpr int kDescricao = 1000;
+constexpr int kAnexo = 100;
+
+const std::vector<Registro_>& Registros() {
+    static const std::vector<Registro_> r = {
+        {"0001", nullptr, -1,
+         {{"DATA_INICIO", Tipo::Data, false, 0, false},
+          {"DATA_FIM", Tipo::Data, false, 0, false},
+          {"DESCRICAO", Tipo::Texto, false, kDescricao, true}}},
+        {"0002", "CODVIGENCIA", 0,
+         {{"DESCRICAO", Tipo::Texto, false, kDescricao, true}, {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, true}}},
+        {"0003", "CODGRUPO", 1,
+         {{"DESCRICAO", Tipo::Texto, false, kDescricao, true}, {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, true}}},
+        {"0004", "CODSUBGRUPO", 2,
+         {{"DESCRICAO", Tipo::Texto, false, kDescricao, false},
+          {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, false},
+          {"NCM_ANEXO1", Tipo::Texto, false, kDescricao, true}}},
+        {"0005", "CODITEM", 3,
+         {{"DESCRICAO", Tipo::Texto, true, kDescricao, false},
+          {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, false},
+          {"MVA", Tipo::Numero, true, 0, true}}},
+        {"0006", "CODITEM", 3,
+         {{"NCM", Tipo::Texto, true, 20, false},
+          {"ITEM_ANEXO1", Tipo::Texto, false, kAnexo, false},
+          {"CONTROLE", Tipo::Inteiro, false, 0, true}}},
+        {"0007", "CODITEM", 3,
+         {{"CEST", Tipo::Texto, true, 20, false},
+          {"OBS", Tipo::Texto, false, kAnexo, false},
+          {"CONTROLE", Tipo::Inteiro, false, 0, true}}},
+    };
+    return r;
+}
+
+QString Aparado(const QString& texto) { return Rotinasgerais::Trim(texto); }
+
+// The value of one field, or the reason it cannot be taken.
+bool LeCampo(const Campo& c, const QString& texto, fb::Value& valor, QString& erro) {
+    const QString nome = QLatin1String(c.coluna);
+    if (Aparado(texto).isEmpty()) {
+        if (c.exigido) {
+            erro = nome + QStringLiteral(" vazio");
+            return false;
+        }
+        valor = fb::Value();
+        return true;
+    }
+    switch (c.tipo) {
+    case Tipo::Texto:
+        if (texto.size() > c.largura) {
+            erro = nome + QStringLiteral(" com ") + QString::number(texto.size()) +
+                   QStringLiteral(" caracteres, mais que os ") + QString::number(c.largura) +
+                   QStringLiteral(" da coluna");
+            return false;
+        }
+        valor = fb::Value(fb::Value::Storage(texto));
+        return true;
+    case Tipo::Data: {
+        static const QRegularExpression forma(QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"));
+        QDate d;
+        if (!forma.match(texto).hasMatch() || !text::TryStrToDate(texto, d)) {
+            erro = nome + QStringLiteral(" não é uma data: '") + texto + QLatin1Char('\'');
+            return false;
+        }
+        valor = fb::Value(fb::Value::Storage(d));
+        return true;
+    }
+    case Tipo::Numero:
+    case Tipo::Inteiro: {
+        fb::Decimal n;
+        try {
+            n = Rotinasgerais::ValidaValorDigitado(nome, texto);
+        } catch (const Rotinasgerais::Erro& e) {
+            erro = e.message();
+            return false;
+        }
+        if (c.tipo == Tipo::Numero) {
+            valor = fb::Value(fb::Value::Storage(n));
+            return true;
+        }
+        const fb::Decimal inteiro = n.rescaled(0);
+        if (!(inteiro == n) || inteiro.value < INT32_MIN || inteiro.value > INT32_MAX) {
+            erro = nome + QStringLiteral(" não é um número inteiro: '") + texto + QLatin1Char('\'');
+            return false;
+        }
+        valor = fb::Value(fb::Value::Storage(int64_t(inteiro.value)));
+        return true;
+    }
+    }
+    return false;
+}
+
+QString Numerada(int numero, const QString& texto) {
+    return QStringLiteral("linha ") + QString::number(numero) + QStringLiteral(": ") + texto;
+}
+
+}  // namespace
+
+const QStringList& Tabelas(int modo) {
+    static const QStringList apl{AA0140MVA_VIGENCIA, AA0141MVA_GR,      AA0142MVA_SUBGR,  AA0143MVA_ITENS,
+                                 AA0144MVA_SUBITENS, AA0145MVA_IT_NCM, AA0146MVA_IT_CEST};
+    static const QStringList aud{AUD_100MVA_VIGENCIA, AUD_101MVA_GR,      AUD_102MVA_SUBGR,   AUD_103MVA_ITENS,
+                                 AUD_103MVA_SUBITENS, AUD_1031MVA_IT_NCM, AUD_1032MVA_IT_CEST};
+    return modo == 1 ? apl : aud;
+}
+
+const QStringList& TabelasGenerators(int modo) {
+    return modo == 1 ? Tdmdbapl::TabelasMva() : Tdmarquivos::TabelasMvaEmpresa();
+}
+
+QString TextoTipoNaoPrevisto(const QString& tipo) {
+    return QStringLiteral("ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (") + tipo +
+           QStringLiteral(") não previsto");
+}
+
+Leitura Le(const QByteArray& conteudo) {
+    Leitura r;
+    const std::vector<Registro_>& registros = Registros();
+    std::array<bool, NumeroTipos> lido{};
+    qsizetype inicio = 0;
+    int numero = 0;
+    const qsizetype total = conteudo.size();
+    while (inicio < total) {
+        qsizetype fim = conteudo.indexOf('\n', inicio);
+        const qsizetype proximo = fim < 0 ? total : fim + 1;
+        if (fim < 0) fim = total;
+        qsizetype n = fim - inicio;
+        if (n > 0 && conteudo.at(inicio + n - 1) == '\r') --n;
+        const QString linha = text::Cp1252::decode(conteudo.constData() + inicio, n);
+        inicio = proximo;
+        ++numero;
+        if (Aparado(linha).isEmpty()) continue;
+        const QStringList campos = linha.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+        int tipo = -1;
+        for (size_t i = 0; i < registros.size(); ++i)
+            if (campos.at(0) == QLatin1String(registros[i].codigo)) tipo = int(i);
+        if (tipo < 0) {
+            r.erros << Numerada(numero, TextoTipoNaoPrevisto(campos.at(0)));
+            continue;
+        }
+        const Registro_& reg = registros[size_t(tipo)];
+        const int esperados = 3 + int(reg.campos.size());
+        if (campos.size() != esperados) {
+            r.erros << Numerada(numero, QStringLiteral("registro ") + campos.at(0) + QStringLiteral(" com ") +
+                                            QString::number(campos.size()) + QStringLiteral(" campos, e não ") +
+                                            QString::number(esperados));
+            continue;
+        }
+        if (reg.pai >= 0 && !lido[size_t(reg.pai)]) {
+            r.erros << Numerada(numero, QStringLiteral("registro ") + campos.at(0) +
+                                            QStringLiteral(" sem um registro ") +
+                                            QLatin1String(registros[size_t(reg.pai)].codigo) +
+                                            QStringLiteral(" antes dele"));
+            continue;
+        }
+        lido[size_t(tipo)] = true;
+        Linha l;
+        l.numero = numero;
+        l.tipo = tipo;
+        bool boa = true;
+        for (size_t c = 0; c < reg.campos.size(); ++c) {
+            fb::Value v;
+            QString erro;
+            if (!LeCampo(reg.campos[c], campos.at(int(c) + 3), v, erro)) {
+                r.erros << Numerada(numero, erro);
+                boa = false;
+                break;
+            }
+            l.valores.push_back(v);
+        }
+        if (boa) r.linhas.push_back(std::move(l));
+    }
+    return r;
+}
+
+Gravacao Grava(fb::Database& db, fb::Transaction& tr, int modo, const Leitura& leitura,
+               const std::function<bool(int)>& aCadaLinha) {
+    const std::vector<Registro_>& registros = Registros();
+    const QStringList& tabelas = Tabelas(modo);
+    std::vector<std::unique_ptr<fb::BoundCommand>> insere, chave;
+    for (size_t t = 0; t < registros.size(); ++t) {
+        const Registro_& reg = registros[t];
+        QStringList colunas{QStringLiteral("CODIGO")};
+        if (reg.colunaPai) colunas << QLatin1String(reg.colunaPai);
+        for (const Campo& c : reg.campos) colunas << QLatin1String(c.coluna);
+        QStringList marcas;
+        for (qsizetype i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
+        insere.push_back(std::make_unique<fb::BoundCommand>(
+            db, tr,
+            QStringLiteral("INSERT INTO ") + tabelas.at(int(t)) + QStringLiteral(" (") +
+                colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) +
+                QLatin1Char(')')));
+        chave.push_back(std::make_unique<fb::BoundCommand>(
+            db, tr, QStringLiteral("EXECUTE PROCEDURE ") + Rotinasfirebird::NomeProcedureGenerator(tabelas.at(int(t)))));
+    }
+    Gravacao g;
+    // The new key last given to a vigency, a group, a subgroup and an item.
+    std::array<int64_t, 4> ultimo{};
+    std::vector<fb::Value> valores;
+    for (const Linha& l : leitura.linhas) {
+        if (aCadaLinha && !aCadaLinha(g.total)) throw Interrompida();
+        const Registro_& reg = registros[size_t(l.tipo)];
+        try {
+            const std::vector<fb::Value> k = chave[size_t(l.tipo)]->FirstRow({});
+            if (k.empty()) throw Rotinasgerais::Erro(QStringLiteral("o procedimento de chaves não deu valor"));
+            const int64_t codigo = k.front().toInt64();
+            valores.clear();
+            valores.push_back(fb::Value(fb::Value::Storage(codigo)));
+            if (reg.pai >= 0) valores.push_back(fb::Value(fb::Value::Storage(ultimo[size_t(reg.pai)])));
+            valores.insert(valores.end(), l.valores.begin(), l.valores.end());
+            insere[size_t(l.tipo)]->Execute(valores);
+            if (l.tipo < 4) ultimo[size_t(l.tipo)] = codigo;
+        } catch (const fb::Error& e) {
+            throw Rotinasgerais::Erro(Numerada(l.numero, e.message()));
+        }
+        ++g.porTipo[size_t(l.tipo)];
+        ++g.total;
+    }
+    Rotinasfirebird::AcertaGeneratorsMaxCodigo(tr, TabelasGenerators(modo));
+    return g;
+}
+
+// ----------------------------------------------------------------- writing
+
+QString Substituicoes::Limpo(const QString& texto) {
+    if (!texto.contains(QLatin1Char('|')) && !texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n')))
+        return texto;
+    QString r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('|')) {
+            r += QLatin1Char('/');
+            ++barras;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) ++i;
+            r += QLatin1Char(' ');
+            ++quebras;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+QString Registro(int tipo, const fb::Query& q, Substituicoes& subst) {
+    const Registro_& reg = Registros().at(size_t(tipo));
+    const QString codigo = q.FieldByName(QStringLiteral("CODIGO")).AsString();
+    QString linha = QLatin1String(reg.codigo) + QLatin1Char('|') + codigo + QLatin1Char('|') +
+                    (reg.colunaPai ? q.FieldByName(QLatin1String(reg.colunaPai)).AsString() : codigo);
+    for (const Campo& c : reg.campos) {
+        const QString valor = q.FieldByName(QLatin1String(c.coluna)).AsString();
+        linha += QLatin1Char('|') + subst.Limpo(c.apara ? Aparado(valor) : valor);
+    }
+    return linha;
+}
+
+}  // namespace TransfereMva

@@ -1,0 +1,101 @@
+#pragma once
+
+// The MVA transfer file: one vigency with its whole tree, one record a line,
+// fields separated by "|" ("0001" vigency, "0002" group, "0003" subgroup,
+// "0004" item, "0005" subitem, "0006" NCM row and "0007" CEST row of an
+// item). Field 0 is the record type, field 1 the row's key in the database
+// that wrote it and field 2 its parent's key (the vigency's own key again);
+// the reader uses neither: every row gets a key of the target database and
+// hangs under the row last read of its parent's type.
+//
+// The reader reads and checks the whole file before anything is written:
+// each bad line is named by its number and nothing of the file is taken.
+// The checked rows are then written with one prepared, parameter-bound
+// INSERT per table, all in the caller's transaction, and the key generators
+// set to the tables' highest keys in that same transaction.
+
+#include "fb/Database.h"
+#include "fb/Query.h"
+#include "fb/Value.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace TransfereMva {
+
+constexpr int NumeroTipos = 7;
+
+// The seven tables the records go to, in record-type order: the
+// application's MVA tables (modo 1) or the audit database's company MVA
+// tables (any other modo).
+const QStringList& Tabelas(int modo);
+// The tables whose key generators the reader sets afterwards: the twelve of
+// the application's MVA structure or the eight company MVA tables.
+const QStringList& TabelasGenerators(int modo);
+
+struct Linha {
+    int numero = 0;  // 1-based line number in the file
+    int tipo = 0;    // 0 for "0001" ... 6 for "0007"
+    std::vector<fb::Value> valores;  // the columns after CODIGO and the parent key
+};
+
+struct Leitura {
+    std::vector<Linha> linhas;
+    QStringList erros;  // one text per bad line, "linha N: ..."
+    bool ok() const { return erros.isEmpty(); }
+};
+
+// The text of a record type nobody knows, as the reader always gave it.
+QString TextoTipoNaoPrevisto(const QString& tipo);
+
+// Reads and checks the bytes of a file (code page 1252; lines end at LF, a
+// CR before it dropped; blank lines skipped). Per line: a known record
+// type, its number of fields, a line of its parent's type before it, dates
+// by the strict reading (dd/mm/yyyy of a real day), the MVA by the strict
+// amount check, CONTROLE a whole number, the columns that cannot be NULL
+// filled and no text longer than its column. Never touches a database.
+Leitura Le(const QByteArray& conteudo);
+
+// Raised by Grava when the caller asked it to stop.
+class Interrompida : public std::runtime_error {
+public:
+    Interrompida() : std::runtime_error("interrompida") {}
+};
+
+struct Gravacao {
+    std::array<int, NumeroTipos> porTipo{};
+    int total = 0;
+};
+
+// In tr: every row of the reading, each with a new key from its table's key
+// procedure and its parent's new key, then the key generators of
+// TabelasGenerators(modo) set to their tables' highest keys. aCadaLinha,
+// when given, is called before each row with the number of rows written so
+// far; false stops the work with Interrompida. A row the database refuses
+// raises an error naming its line. Commits nothing.
+Gravacao Grava(fb::Database& db, fb::Transaction& tr, int modo, const Leitura& leitura,
+               const std::function<bool(int)>& aCadaLinha = {});
+
+// ----------------------------------------------------------------- writing
+
+// What a line cannot hold: a "|" is written "/", a line break (CR LF, CR or
+// LF) one blank; both counted.
+struct Substituicoes {
+    int barras = 0;
+    int quebras = 0;
+    QString Limpo(const QString& texto);
+};
+
+// The record of the current row of q (a row of the table of that record
+// type): its type, then the fields as the database shows them as text, "|"
+// between them, the fields the file keeps trimmed without their blanks at
+// both ends.
+QString Registro(int tipo, const fb::Query& q, Substituicoes& subst);
+
+}  // namespace TransfereMva

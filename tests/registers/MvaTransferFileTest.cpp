@@ -1,0 +1,583 @@
+// The MVA transfer file of the second application register window: one
+// vigency written with its whole tree, read back into the application's
+// tables or into an audit database's company tables, refused whole when a
+// line is bad or the user stops; the removal of a vigency with its tree;
+// the group CSV import and the subitems of a vigency.
+
+#include "JanelasAntecTeste.h"
+
+#include "app/IniAplicacao.h"
+#include "app/Rotinasgerais.h"
+#include "app/TFrConsultaApl.h"
+#include "fb/Query.h"
+#include "ini/IniFile.h"
+#include "records/Geralbrevanton_2.h"
+#include "registers/CadastroPagina.h"
+#include "registers/Dmodarquivoscomum.h"
+#include "registers/TFrCadastrosApl2.h"
+#include "text/Cp1252.h"
+#include "ui/DBGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// The file of the tree below, as written by hand (cp1252, CR LF).
+const char* const kArquivo[] = {
+    "0001|1|1|01/01/2020||TABELA 2020",
+    "0002|3|1|BEBIDAS|1",
+    "0003|4|3|AGUAS|1.1",
+    "0004|5|4|AGUA MINERAL|1.1.1|2201",
+    "0005|6|5|Com Alíquota de 4%|1.1.1|40,5",
+    "0005|7|5|Com Alíquota de 7%|1.1.1|40",
+    "0006|8|5|2201||",
+    "0007|9|5|0300100|AGUA|1",
+};
+
+QStringList LinhasArquivo() {
+    QStringList r;
+    for (const char* l : kArquivo) r << U(l);
+    return r;
+}
+
+QByteArray Bytes(const QStringList& linhas) {
+    QByteArray b;
+    for (const QString& l : linhas) b += text::Cp1252::encode(l) + "\r\n";
+    return b;
+}
+
+// The tree of one vigency as its rows' texts, the parents followed through
+// the keys: vigency, then group, subgroup, item, each subitem, NCM and CEST
+// row under the path that leads to it.
+const char* const kArvore =
+    "SELECT 'V' || '|' || COALESCE(CAST(V.DATA_INICIO AS VARCHAR(10)), '') || '|' || "
+    "COALESCE(CAST(V.DATA_FIM AS VARCHAR(10)), '') || '|' || COALESCE(V.DESCRICAO, '<nulo>') L, 0 O "
+    "FROM %1 V WHERE V.CODIGO = %8 "
+    "UNION ALL SELECT 'G|' || G.DESCRICAO || '|' || COALESCE(G.ITEM_ANEXO1, '<nulo>'), 1 FROM %2 G "
+    "WHERE G.CODVIGENCIA = %8 "
+    "UNION ALL SELECT 'S|' || G.DESCRICAO || '>' || S.DESCRICAO || '|' || COALESCE(S.ITEM_ANEXO1, '<nulo>'), 2 "
+    "FROM %3 S JOIN %2 G ON G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = %8 "
+    "UNION ALL SELECT 'I|' || S.DESCRICAO || '>' || I.DESCRICAO || '|' || I.ITEM_ANEXO1 || '|' || I.NCM_ANEXO1, 3 "
+    "FROM %4 I JOIN %3 S ON S.CODIGO = I.CODSUBGRUPO JOIN %2 G ON G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = %8 "
+    "UNION ALL SELECT 'U|' || I.DESCRICAO || '>' || U.DESCRICAO || '|' || U.ITEM_ANEXO1 || '|' || "
+    "CAST(U.MVA AS NUMERIC(9,2)), 4 "
+    "FROM %5 U JOIN %4 I ON I.CODIGO = U.CODITEM JOIN %3 S ON S.CODIGO = I.CODSUBGRUPO "
+    "JOIN %2 G ON G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = %8 "
+    "UNION ALL SELECT 'N|' || I.DESCRICAO || '>' || N.NCM || '|' || COALESCE(N.ITEM_ANEXO1, '<nulo>') || '|' || "
+    "COALESCE(CAST(N.CONTROLE AS VARCHAR(11)), '<nulo>'), 5 "
+    "FROM %6 N JOIN %4 I ON I.CODIGO = N.CODITEM JOIN %3 S ON S.CODIGO = I.CODSUBGRUPO "
+    "JOIN %2 G ON G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = %8 "
+    "UNION ALL SELECT 'C|' || I.DESCRICAO || '>' || C.CEST || '|' || COALESCE(C.OBS, '<nulo>') || '|' || "
+    "COALESCE(CAST(C.CONTROLE AS VARCHAR(11)), '<nulo>'), 6 "
+    "FROM %7 C JOIN %4 I ON I.CODIGO = C.CODITEM JOIN %3 S ON S.CODIGO = I.CODSUBGRUPO "
+    "JOIN %2 G ON G.CODIGO = S.CODGRUPO WHERE G.CODVIGENCIA = %8 "
+    "ORDER BY 2, 1";
+
+const QStringList kArvoreEsperada{
+    "V|2020-01-01||TABELA 2020",
+    "G|BEBIDAS|1",
+    "S|BEBIDAS>AGUAS|1.1",
+    "I|AGUAS>AGUA MINERAL|1.1.1|2201",
+    U("U|AGUA MINERAL>Com Alíquota de 4%|1.1.1|40.50"),
+    U("U|AGUA MINERAL>Com Alíquota de 7%|1.1.1|40.00"),
+    "N|AGUA MINERAL>2201|<nulo>|<nulo>",
+    "C|AGUA MINERAL>0300100|AGUA|1",
+};
+
+const QStringList kTabelasApl{"AA0140MVA_VIGENCIA", "AA0141MVA_GR",       "AA0142MVA_SUBGR",  "AA0143MVA_ITENS",
+                              "AA0144MVA_SUBITENS", "AA0145MVA_IT_NCM",   "AA0146MVA_IT_CEST"};
+const QStringList kTabelasAud{"AUD_100MVA_VIGENCIA", "AUD_101MVA_GR",      "AUD_102MVA_SUBGR",  "AUD_103MVA_ITENS",
+                              "AUD_103MVA_SUBITENS", "AUD_1031MVA_IT_NCM", "AUD_1032MVA_IT_CEST"};
+
+class MvaTransferencia : public JanelaAntec {
+protected:
+    void SetUp() override {
+        JanelaAntec::SetUp();
+        anteriorIni = IniAplicacao;
+        ini = std::make_unique<ini::IniFile>(pasta.file(QStringLiteral("Brevanton2.cfg")));
+        IniAplicacao = ini.get();
+        anteriorComum = dmarquivosComum;
+        comum = std::make_unique<TdmarquivosComum>();
+        dmarquivosComum = comum.get();
+        for (const char* t : {"AA0147MVA_IT_PROTOC", "AA0146MVA_IT_CEST", "AA0145MVA_IT_NCM", "AA0144MVA_SUBITENS",
+                              "AA0143MVA_ITENS", "AA0142MVA_SUBGR", "AA0141MVA_GR", "AA0140MVA_VIGENCIA"})
+            Sql(apl, QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        // Vigency 1 "TABELA 2020" > group 3 > subgroup 4 > item 5 with
+        // subitems 6 and 7, NCM row 8, CEST row 9 and protocol row 10.
+        Sql(apl, "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+                 "VALUES (1, 1, '2020-01-01', NULL, 'TABELA 2020')");
+        Sql(apl, "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (3, 1, 'BEBIDAS', '1')");
+        Sql(apl, "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (4, 3, 'AGUAS', '1.1')");
+        Sql(apl, "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1, NCM_ANEXO1) "
+                 "VALUES (5, 4, 'AGUA MINERAL', '1.1.1', '2201')");
+        Sql(apl, U("INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) "
+                   "VALUES (6, 5, 'Com Alíquota de 4%', '1.1.1', 40.5)"));
+        Sql(apl, U("INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, ITEM_ANEXO1, MVA) "
+                   "VALUES (7, 5, 'Com Alíquota de 7%', '1.1.1', 40)"));
+        Sql(apl, "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM, ITEM_ANEXO1, CONTROLE) VALUES (8, 5, '2201', NULL, NULL)");
+        Sql(apl, "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST, OBS, CONTROLE) VALUES (9, 5, '0300100', 'AGUA', 1)");
+        Sql(apl, "INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO, CONTROLE) VALUES (10, 5, 1, NULL)");
+        for (const QString& t : kTabelasApl) Sql(apl, QStringLiteral("SET GENERATOR GEN_") + t + QStringLiteral(" TO 20"));
+        w = std::make_unique<TFrCadastrosApl2>();
+        w->MostraModal = [] { return 2; };
+        w->MostraVigenciasMva(QString());
+    }
+    void TearDown() override {
+        w.reset();
+        dmarquivosComum = anteriorComum;
+        comum.reset();
+        IniAplicacao = anteriorIni;
+        JanelaAntec::TearDown();
+    }
+    QString Escreve(const QString& nome, const QByteArray& conteudo) {
+        const QString caminho = pasta.file(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        return caminho;
+    }
+    QByteArray Le(const QString& caminho) {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        return f.readAll();
+    }
+    QStringList Arvore(fb::Database& db, const QStringList& tabelas, int vigencia) {
+        QString sql = QLatin1String(kArvore);
+        for (const QString& t : tabelas) sql = sql.arg(t);
+        sql = sql.arg(vigencia);
+        QStringList r;
+        for (const QString& l : Linhas(db, sql)) r << l.section(QLatin1Char('|'), 0, -2);
+        return r;
+    }
+    int Conta(fb::Database& db, const QString& tabela) {
+        return Linhas(db, QStringLiteral("SELECT COUNT(*) FROM ") + tabela).value(0).toInt();
+    }
+    QStringList Codigos(fb::Database& db, const QString& tabela) {
+        return Linhas(db, QStringLiteral("SELECT CODIGO FROM ") + tabela + QStringLiteral(" ORDER BY CODIGO"));
+    }
+    // The value of the table's key generator next to its highest CODIGO.
+    QString GeneratorEMaximo(fb::Database& db, const QString& tabela) {
+        return Linhas(db, QStringLiteral("SELECT GEN_ID(GEN_") + tabela + QStringLiteral(", 0) || '/' || "
+                                                                               "COALESCE(MAX(CODIGO), 0) FROM ") + tabela)
+            .value(0);
+    }
+    // Every row of the seven application tables, to see that nothing moved.
+    QStringList Tudo(fb::Database& db, const QStringList& tabelas) {
+        QStringList r;
+        for (const QString& t : tabelas) r << t + QLatin1Char(':') + Codigos(db, t).join(QLatin1Char(','));
+        return r;
+    }
+    void Vigencia(int codigo) {
+        ASSERT_NE(w->DBGrid44->dataSource(), nullptr);
+        ASSERT_TRUE(w->DBGrid44->DataSet()->Locate(QStringLiteral("CODIGO"), codigo)) << codigo;
+    }
+    QStringList Perguntas() const {
+        QStringList r;
+        for (const auto& s : dialogos.shown())
+            if (s.kind == ui::ScriptedDialogs::Kind::Question) r << s.text;
+        return r;
+    }
+    // Runs f, the text of what it raised ("" when nothing).
+    template <class F>
+    static QString Falha(F f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            return registros::TextoFalha(e);
+        }
+        return QString();
+    }
+
+    std::unique_ptr<ini::IniFile> ini;
+    ini::IniFile* anteriorIni = nullptr;
+    std::unique_ptr<TdmarquivosComum> comum;
+    TdmarquivosComum* anteriorComum = nullptr;
+    std::unique_ptr<TFrCadastrosApl2> w;
+};
+
+}  // namespace
+
+TEST_F(MvaTransferencia, PassaTxtWritesTheVigencyLineByLineUnderItsYear) {
+    GravaDirExportaMvaApl(pasta.path());
+    const QString arquivo = pasta.file("saida/ExportaCadMvaApl_2020.TXT");
+    QDir().mkpath(QFileInfo(arquivo).path());
+    dialogos.answerSaveFile(arquivo).answerNo();
+    Vigencia(1);
+    w->Button81Click();
+    EXPECT_EQ(Le(arquivo), Bytes(LinhasArquivo()));
+    const auto& shown = dialogos.shown();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[0].kind, ui::ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(shown[0].defaultName, "ExportaCadMvaApl_2020.TXT");
+    EXPECT_EQ(QDir(shown[0].folder), QDir(pasta.path()));
+    EXPECT_TRUE(Perguntas().value(0).startsWith(U("registros exportados. Quer vê-los")));
+    // The folder chosen is the one the next dialog starts in.
+    EXPECT_EQ(QDir(LeDirObtemMva()), QDir(QFileInfo(arquivo).path()));
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+
+    // A vigency without groups is its own line alone; a text holding "|"
+    // or a line break is written as the file can carry it, and said so.
+    Sql(apl, "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DATA_FIM, DESCRICAO) "
+             "VALUES (2, 2, '2021-03-01', '2021-12-31', ' A|B' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'C ')");
+    w->MostraVigenciasMva(QString());
+    Vigencia(2);
+    const QString segundo = pasta.file("saida/2021.TXT");
+    dialogos.clear();
+    dialogos.answerSaveFile(segundo).answerNo();
+    w->Button81Click();
+    EXPECT_EQ(Le(segundo), Bytes({"0001|2|2|01/03/2021|31/12/2021|A/B C"}));
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "ExportaCadMvaApl_2021.TXT");
+    EXPECT_EQ(Mensagens(), QStringList{U("1 \"|\" gravado(s) como \"/\" e 1 quebra(s) de linha gravada(s) como um espaço")});
+
+    // A cancelled dialog writes nothing.
+    dialogos.clear();
+    dialogos.answerSaveFile(QString());
+    QFile::remove(segundo);
+    w->Button81Click();
+    EXPECT_FALSE(QFile::exists(segundo));
+
+    // A second group and a second item: each row comes after its parent's
+    // other children, whatever the order of the keys.
+    Sql(apl, "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO, ITEM_ANEXO1) VALUES (11, 1, 'DOCES', '2')");
+    Sql(apl, "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO, ITEM_ANEXO1) VALUES (12, 4, 'AGUA TONICA', '1.1.2')");
+    Sql(apl, "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (13, 12, '0300200')");
+    Sql(apl, "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (2, 12, '0300300')");
+    Vigencia(1);
+    dialogos.clear();
+    dialogos.answerSaveFile(arquivo).answerNo();
+    w->Button81Click();
+    EXPECT_EQ(Le(arquivo), Bytes(LinhasArquivo() + QStringList{"0004|12|4|AGUA TONICA|1.1.2|", "0007|2|12|0300300||",
+                                                               "0007|13|12|0300200||", "0002|11|1|DOCES|2"}));
+}
+
+TEST_F(MvaTransferencia, ObtemTxtAddsACopyOfTheTreeUnderNewKeys) {
+    const QString arquivo = Escreve("ExportaCadMvaApl.TXT", Bytes(LinhasArquivo()));
+    ASSERT_EQ(Arvore(apl, kTabelasApl, 1), kArvoreEsperada);
+    dialogos.answerOpenFile(arquivo);
+    w->Button192Click();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), (QStringList{U("operação bem sucedida"), U("concluído")}));
+    // The new keys come after the generators' 20; the generators are left
+    // at the highest keys.
+    EXPECT_EQ(Codigos(apl, "AA0140MVA_VIGENCIA"), (QStringList{"1", "21"}));
+    EXPECT_EQ(Codigos(apl, "AA0144MVA_SUBITENS"), (QStringList{"6", "7", "21", "22"}));
+    EXPECT_EQ(Arvore(apl, kTabelasApl, 21), kArvoreEsperada);
+    EXPECT_EQ(Arvore(apl, kTabelasApl, 1), kArvoreEsperada);
+    for (const char* t : {"AA0140MVA_VIGENCIA", "AA0141MVA_GR", "AA0142MVA_SUBGR", "AA0143MVA_ITENS"})
+        EXPECT_EQ(GeneratorEMaximo(apl, t), "21/21") << t;
+    EXPECT_EQ(GeneratorEMaximo(apl, "AA0144MVA_SUBITENS"), "22/22");
+    // The protocols do not travel; NORDEM comes back empty.
+    EXPECT_EQ(Codigos(apl, "AA0147MVA_IT_PROTOC"), QStringList{"10"});
+    EXPECT_EQ(Linhas(apl, "SELECT COALESCE(NORDEM, -1) FROM AA0140MVA_VIGENCIA WHERE CODIGO = 21"), QStringList{"-1"});
+    // The list shows both vigencies again; the folder is kept.
+    EXPECT_EQ(w->DBGrid44->DataSet()->RecordCount(), 2);
+    EXPECT_EQ(QDir(LeDirObtemMva()), QDir(pasta.path()));
+}
+
+TEST_F(MvaTransferencia, ObtemTxtOfTheAuditFillsTheCompanyTablesAndSetsTheirGenerators) {
+    for (int i = kTabelasAud.size() - 1; i >= 0; --i) Sql(aud, QStringLiteral("DELETE FROM ") + kTabelasAud[i]);
+    Sql(aud, "DELETE FROM AUD_106MVA_CONJUNTO");
+    for (const QString& t : kTabelasAud) Sql(aud, QStringLiteral("SET GENERATOR GEN_") + t + QStringLiteral(" TO 40"));
+    dialogos.answerOpenFile(Escreve("f.TXT", Bytes(LinhasArquivo())));
+    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(2));
+    EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida")});
+    EXPECT_EQ(Codigos(aud, "AUD_100MVA_VIGENCIA"), QStringList{"41"});
+    EXPECT_EQ(Arvore(aud, kTabelasAud, 41), kArvoreEsperada);
+    for (const QString& t : kTabelasAud)
+        EXPECT_EQ(GeneratorEMaximo(aud, t), t == "AUD_103MVA_SUBITENS" ? "42/42" : "41/41") << t.toStdString();
+    // The rate sets, untouched and empty, have their generator at 0.
+    EXPECT_EQ(GeneratorEMaximo(aud, "AUD_106MVA_CONJUNTO"), "0/0");
+    // Nothing went to the application's tables.
+    EXPECT_EQ(Codigos(apl, "AA0140MVA_VIGENCIA"), QStringList{"1"});
+}
+
+TEST_F(MvaTransferencia, ABadLineRefusesTheWholeFileAndIsNamed) {
+    struct Caso {
+        const char* nome;
+        std::function<void(QStringList&)> muda;
+        const char* trecho;  // in the refusal
+    };
+    const Caso casos[] = {
+        {"an MVA with a decimal point", [](QStringList& l) { l[4] = U("0005|6|5|X|1.1.1|40.5"); },
+         "linha 5: VALOR INVÁLIDO no campo MVA: '40.5'"},
+        {"an unknown record type", [](QStringList& l) { l.insert(6, "0009|1|2|3"); },
+         "linha 7: ERRO ROTINA TFrCadastros::Button192Click: \n tipo de linha (0009) não previsto"},
+        {"a subgroup without its group", [](QStringList& l) { l.removeAt(1); },
+         "linha 2: registro 0003 sem um registro 0002 antes dele"},
+        {"a field too few", [](QStringList& l) { l[6] = "0006|8|5|2201|"; },
+         "linha 7: registro 0006 com 5 campos, e não 6"},
+        {"a date that is no day", [](QStringList& l) { l[0] = "0001|1|1|31/02/2020||X"; },
+         "linha 1: DATA_INICIO não é uma data: '31/02/2020'"},
+        {"a CONTROLE with decimals", [](QStringList& l) { l[7] = "0007|9|5|0300100|AGUA|1,5"; },
+         "linha 8: CONTROLE não é um número inteiro: '1,5'"},
+        {"a subitem without its description", [](QStringList& l) { l[5] = "0005|7|5| |1.1.1|40"; },
+         "linha 6: DESCRICAO vazio"},
+    };
+    const QStringList antes = Tudo(apl, kTabelasApl);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList linhas = LinhasArquivo();
+        c.muda(linhas);
+        dialogos.clear();
+        dialogos.answerOpenFile(Escreve("ruim.TXT", Bytes(linhas)));
+        const QString falha = Falha([&] { w->Button192Click(); });
+        EXPECT_TRUE(falha.contains(U(c.trecho))) << falha.toStdString();
+        EXPECT_TRUE(falha.contains(U("não foi importado, nada foi gravado"))) << falha.toStdString();
+        EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+        EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "20/1");
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    }
+}
+
+TEST_F(MvaTransferencia, AStopOrARefusedRowWritesNothing) {
+    const QStringList antes = Tudo(apl, kTabelasApl);
+    // Stopped before the third row.
+    dmarquivosComum->AoGravarLinha = [](int feitas) {
+        if (feitas == 2) dmarquivosComum->Interrompe();
+    };
+    dialogos.answerOpenFile(Escreve("a.TXT", Bytes(LinhasArquivo())));
+    EXPECT_FALSE(dmarquivosComum->ImportaCadMvaApl(1));
+    EXPECT_EQ(Mensagens(), QStringList{U("importação interrompida: nada foi gravado")});
+    EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+    dmarquivosComum->AoGravarLinha = {};
+
+    // The database refuses the CEST row: the rows before it are undone.
+    Sql(apl, "CREATE EXCEPTION E_RECUSA_CEST 'CEST recusado'");
+    Sql(apl, "CREATE TRIGGER T_RECUSA_CEST FOR AA0146MVA_IT_CEST BEFORE INSERT AS BEGIN EXCEPTION E_RECUSA_CEST; END");
+    dialogos.clear();
+    dialogos.answerOpenFile(Escreve("b.TXT", Bytes(LinhasArquivo())));
+    const QString falha = Falha([&] { dmarquivosComum->ImportaCadMvaApl(1); });
+    EXPECT_TRUE(falha.contains("linha 8: ")) << falha.toStdString();
+    EXPECT_TRUE(falha.contains("CEST recusado")) << falha.toStdString();
+    EXPECT_EQ(Tudo(apl, kTabelasApl), antes);
+
+    // A cancelled dialog does nothing.
+    dialogos.clear();
+    dialogos.answerOpenFile(QString());
+    EXPECT_FALSE(dmarquivosComum->ImportaCadMvaApl(1));
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+TEST_F(MvaTransferencia, ObtemTxtOfAnEmptyFileAddsNothingAndStillSetsTheGenerators) {
+    dialogos.answerOpenFile(Escreve("vazio.TXT", QByteArray()));
+    EXPECT_TRUE(dmarquivosComum->ImportaCadMvaApl(1));
+    EXPECT_EQ(Mensagens(), QStringList{U("operação bem sucedida")});
+    EXPECT_EQ(GeneratorEMaximo(apl, "AA0140MVA_VIGENCIA"), "1/1");
+    EXPECT_EQ(GeneratorEMaximo(apl, "AA0144MVA_SUBITENS"), "7/7");
+}
+
+TEST_F(MvaTransferencia, RemovingAVigencyTakesItsWholeTreeAndNothingElse) {
+    // Vigency 2 with a tree of its own: group 13 > subgroup 14 > item 15
+    // with subitem 16, NCM row 17, CEST row 18 and protocol row 19.
+    Sql(apl, "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DESCRICAO) VALUES (2, 2, '2021-01-01', 'OUTRA')");
+    Sql(apl, "INSERT INTO AA0141MVA_GR (CODIGO, CODVIGENCIA, DESCRICAO) VALUES (13, 2, 'G2')");
+    Sql(apl, "INSERT INTO AA0142MVA_SUBGR (CODIGO, CODGRUPO, DESCRICAO) VALUES (14, 13, 'S2')");
+    Sql(apl, "INSERT INTO AA0143MVA_ITENS (CODIGO, CODSUBGRUPO, DESCRICAO) VALUES (15, 14, 'I2')");
+    Sql(apl, "INSERT INTO AA0144MVA_SUBITENS (CODIGO, CODITEM, DESCRICAO, MVA) VALUES (16, 15, 'U2', 10)");
+    Sql(apl, "INSERT INTO AA0145MVA_IT_NCM (CODIGO, CODITEM, NCM) VALUES (17, 15, '22')");
+    Sql(apl, "INSERT INTO AA0146MVA_IT_CEST (CODIGO, CODITEM, CEST) VALUES (18, 15, '03')");
+    Sql(apl, "INSERT INTO AA0147MVA_IT_PROTOC (CODIGO, CODITEM, CODACORDO) VALUES (19, 15, 1)");
+    const QStringList tabelas = kTabelasApl + QStringList{"AA0147MVA_IT_PROTOC"};
+    const QStringList segunda{"AA0140MVA_VIGENCIA:2", "AA0141MVA_GR:13",      "AA0142MVA_SUBGR:14",
+                              "AA0143MVA_ITENS:15",   "AA0144MVA_SUBITENS:16", "AA0145MVA_IT_NCM:17",
+                              "AA0146MVA_IT_CEST:18", "AA0147MVA_IT_PROTOC:19"};
+    const QStringList tudo = Tudo(apl, tabelas);
+    w->MostraVigenciasMva(QString());
+
+    // Answered No: nothing.
+    Vigencia(1);
+    dialogos.answerNo();
+    w->Button138Click();
+    EXPECT_EQ(Perguntas().value(0).chopped(1),
+              U("exclui registros da vigência (1) TABELA 2020 iniciada em 01/01/2020 e finalizada em "));
+    EXPECT_EQ(Tudo(apl, tabelas), tudo);
+
+    // A failure on the last delete, the vigency's own, leaves every row.
+    Sql(apl, "CREATE EXCEPTION E_RECUSA_VIG 'vigencia presa'");
+    Sql(apl, "CREATE TRIGGER T_RECUSA_VIG FOR AA0140MVA_VIGENCIA BEFORE DELETE AS BEGIN EXCEPTION E_RECUSA_VIG; END");
+    dialogos.clear();
+    dialogos.answerYes();
+    const QString falha = Falha([&] { w->Button138Click(); });
+    EXPECT_TRUE(falha.startsWith("ERRO ROTINA FrCadastrosApl2::ExcluiCadMvaApl: ")) << falha.toStdString();
+    EXPECT_TRUE(falha.contains("vigencia presa")) << falha.toStdString();
+    EXPECT_EQ(Tudo(apl, tabelas), tudo);
+    Sql(apl, "DROP TRIGGER T_RECUSA_VIG");
+
+    // Yes: vigency 1 and every row below it go; vigency 2 stays whole.
+    Vigencia(1);
+    dialogos.clear();
+    dialogos.answerYes();
+    w->Button138Click();
+    EXPECT_EQ(Tudo(apl, tabelas), segunda);
+    EXPECT_EQ(Mensagens(), QStringList{U("Operação de exclusão dos registros da vigência concluída")});
+    EXPECT_EQ(w->DBGrid44->DataSet()->RecordCount(), 1);
+}
+
+TEST_F(MvaTransferencia, AGroupFileGoesUnderTheCurrentVigency) {
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        QStringList grupos;  // DESCRICAO|ITEM_ANEXO1 of the groups of vigency 1 afterwards
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"three lines, the last without its annex",
+         "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n70;9;SUCOS;2\r\n71;9;CERVEJAS;3\r\n72;9;REFRIGERANTES;\r\n",
+         {"BEBIDAS|1", "SUCOS|2", "CERVEJAS|3", "REFRIGERANTES|<nulo>"}, "Operação concluída. Importado 3 registros"},
+        {"a header alone", "CODIGO;CODVIGENCIA;DESCRICAO;ITEM_ANEXO1\r\n", {"BEBIDAS|1"},
+         "Operação concluída. Importado 0 registros"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(apl, "DELETE FROM AA0141MVA_GR WHERE CODIGO <> 3");
+        w->MostraVigenciasMva(QString());
+        Vigencia(1);
+        dialogos.clear();
+        const QString arquivo = Escreve("EXPORTA_GRUPOS_MVA.CSV", c.conteudo);
+        dialogos.answerOpenFile(arquivo).answerYes();
+        w->Button214Click();
+        EXPECT_EQ(Perguntas().value(0).chopped(1), QStringLiteral("importa dados de ") + arquivo);
+        EXPECT_EQ(Linhas(apl, "SELECT DESCRICAO, COALESCE(ITEM_ANEXO1, '<nulo>') FROM AA0141MVA_GR "
+                              "WHERE CODVIGENCIA = 1 ORDER BY CODIGO"),
+                  c.grupos);
+        EXPECT_EQ(Mensagens(), QStringList{U(c.mensagem)});
+    }
+    // Answered No: nothing, and no count.
+    Sql(apl, "DELETE FROM AA0141MVA_GR WHERE CODIGO <> 3");
+    dialogos.clear();
+    dialogos.answerOpenFile(Escreve("g.CSV", casos[0].conteudo)).answerNo();
+    w->Button214Click();
+    EXPECT_EQ(Conta(apl, "AA0141MVA_GR"), 1);
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+TEST_F(MvaTransferencia, TheSubitemsOfAVigencyCarryItsHeader) {
+    Vigencia(1);
+    w->Button63Click();
+    EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_13);
+    EXPECT_EQ(Grade(w->DBGrid13, {"CODIGO", "DESCR_SUBITEM", "MVA", "DESCR_GRUPO"}),
+              (QStringList{U("6|Com Alíquota de 4%|40,5|BEBIDAS"), U("7|Com Alíquota de 7%|40|BEBIDAS")}));
+    QStringList cabecalho;
+    for (QLabel* l : w->VigenciaSubItens13) cabecalho << l->text();
+    EXPECT_EQ(cabecalho, (QStringList{"1", "TABELA 2020", "01/01/2020", ""}));
+    w->BitBtn41Click();
+    EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_1);
+    EXPECT_EQ(w->DBGrid13->dataSource(), nullptr);
+}
+
+TEST_F(MvaTransferencia, PassaTxtOfAllVigenciesOffersOneDialogPerVigencyInTheListsOrder) {
+    Sql(apl, "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DATA_INICIO, DESCRICAO) VALUES (2, 2, '2021-03-01', 'B')");
+    Sql(apl, "INSERT INTO AA0140MVA_VIGENCIA (CODIGO, NORDEM, DESCRICAO) VALUES (3, 3, 'SEM INICIO')");
+    w->MostraVigenciasMva(QString());
+    const QString a = pasta.file("a.TXT"), c = pasta.file("c.TXT");
+    // The second dialog is cancelled: only that vigency is skipped.
+    dialogos.answerSaveFile(a).answerNo().answerSaveFile(QString()).answerSaveFile(c).answerNo();
+    w->Button94Click();
+    QStringList nomes;
+    for (const auto& s : dialogos.shown())
+        if (s.kind == ui::ScriptedDialogs::Kind::SaveFile) nomes << s.defaultName;
+    EXPECT_EQ(nomes, (QStringList{"ExportaCadMvaApl_2020.TXT", "ExportaCadMvaApl_2021.TXT", "ExportaCadMvaApl_-1.TXT"}));
+    EXPECT_EQ(Le(a), Bytes(LinhasArquivo()));
+    EXPECT_EQ(Le(c), Bytes({"0001|3|3|||SEM INICIO"}));
+    // The vigency without a start said why its year is -1.
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(U("erro função Year("))) << Mensagens()[0].toStdString();
+    EXPECT_EQ(dialogos.pendingAnswers(), 0);
+}
+
+TEST_F(MvaTransferencia, TheButtonsStillBeingWrittenSaySoAndEditaNcmsHasNoAction) {
+    w->Button95Click();
+    w->Button157Click();
+    EXPECT_EQ(Mensagens(), (QStringList{U("rotina em elaboração"), U("rotina em elaboração")}));
+    EXPECT_FALSE(w->ButtonEditaNcms->isEnabled());
+    for (QPushButton* b : {w->Button81, w->Button192, w->Button63, w->Button16, w->Button232, w->Button94,
+                           w->Button100, w->Button125, w->Button130, w->Button139, w->Button138})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST_F(MvaTransferencia, TheQueryWindowsPickersOpenFromTheVigencyPage) {
+    // The picker's script: the rows it lists by CODIGO, a double click on
+    // the row of `escolha` (none: cancel).
+    QStringList abertas;
+    QString escolha;
+    FrConsultaAplJanela().MostraModal = [&] {
+        TFrConsultaApl& j = FrConsultaAplJanela();
+        const int pagina = j.PageControl1->ActivePageIndex() + 1;
+        abertas << QString::number(pagina);
+        fb::Query* q = j.Grade(pagina)->DataSet();
+        if (!q || escolha.isEmpty()) return 2;
+        for (q->First(); !q->Eof(); q->Next())
+            if (std::as_const(*q).FieldByName("CODIGO").AsString() == escolha) {
+                j.DuploClique(pagina);
+                return j.result();
+            }
+        ADD_FAILURE() << "linha " << escolha.toStdString() << " ausente";
+        return 2;
+    };
+    w->Button16Click();
+    w->Button232Click();
+    w->Button125Click();
+    w->Button100Click();
+    EXPECT_EQ(abertas.size(), 4);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+    // A CEST row chosen shows its fields.
+    escolha = "9";
+    w->Button100Click();
+    ASSERT_EQ(Mensagens().size(), 1);
+    for (const char* l : {"CODIGO: 9", "CODITEM: 5", "CEST: 0300100", "OBS: AGUA", "CONTROLE: 1"})
+        EXPECT_TRUE(Mensagens()[0].contains(l)) << l << " em " << Mensagens()[0].toStdString();
+    delete FrConsultaApl;
+    FrConsultaApl = nullptr;
+}
+
+TEST_F(MvaTransferencia, TheSubgroupFilesGoUnderTheCurrentGroupAndComeOutWhole) {
+    Vigencia(1);
+    w->DBGrid44DblClick();
+    ASSERT_TRUE(w->DBGrid21->DataSet()->Locate("CODIGO", 3));
+    const QString csv = Escreve("EXPORTA_SUBGRUPOS_MVA.CSV",
+                                "CODIGO;CODGRUPO;DESCRICAO;ITEM_ANEXO1\r\n50;60;SUCOS;;X\r\n51;60;CHAS\r\n");
+    dialogos.answerOpenFile(csv).answerYes();
+    w->Button213Click();
+    EXPECT_EQ(Mensagens(), QStringList{U("Operação concluída. Importado 2 registros")});
+    EXPECT_EQ(Linhas(apl, "SELECT DESCRICAO, COALESCE(ITEM_ANEXO1, '<nulo>') FROM AA0142MVA_SUBGR "
+                          "WHERE CODGRUPO = 3 ORDER BY CODIGO"),
+              (QStringList{"AGUAS|1.1", "SUCOS|<nulo>", "CHAS|<nulo>"}));
+    Sql(apl, "DELETE FROM AA0142MVA_SUBGR WHERE CODIGO <> 4");
+
+    // "Passa TXT Único": the file is whole when the user is offered to see it.
+    const QString arquivo = pasta.file("exportaMvaSubGRUPO.txt");
+    QByteArray visto;
+    const Rotinasgerais::AbridorArquivo anterior =
+        Rotinasgerais::DefineAbridorArquivo([&](const QString& caminho) { visto = Le(caminho); });
+    dialogos.clear();
+    dialogos.answerSaveFile(arquivo).answerYes();
+    w->Button159Click();
+    Rotinasgerais::DefineAbridorArquivo(anterior);
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "exportaMvaSubGRUPO.txt");
+    EXPECT_EQ(Perguntas().value(0).chopped(1),
+              U("exportação concluída para o arquivo ") + arquivo + U(". Quer vê-lo"));
+    EXPECT_EQ(visto, Bytes({"0003|4|3||AGUAS|1.1", "0004|5|4||AGUA MINERAL|1.1.1",
+                            U("0005|6|5|Com Alíquota de 4%|1.1.1|40,5"), U("0005|7|5|Com Alíquota de 7%|1.1.1|40"),
+                            "0006|8|5|2201|"}));
+}
+
+TEST_F(MvaTransferencia, TheSingleFileExportsProposeTheirNames) {
+    GravaDirExportaMvaApl(pasta.path());
+    const QString um = pasta.file("um.TXT");
+    dialogos.answerSaveFile(um).answerNo();
+    w->Button130Click();
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "ANEXO_I_COMPLETO.TXT");
+    EXPECT_TRUE(Le(um).startsWith("0001|1|01/01/2020||TABELA 2020\r\n0002|3|1|BEBIDAS\r\n")) << Le(um).left(80).toStdString();
+    dialogos.clear();
+    dialogos.answerSaveFile(QString());
+    w->Button139Click();
+    EXPECT_EQ(dialogos.shown().value(0).defaultName, "ANEXO_I_COMPLETO_2.TXT");
+}
