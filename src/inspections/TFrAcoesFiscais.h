@@ -488,6 +488,18 @@ public:
     int OpAfNfAi = 0;
     int OpItemAiNf = 0;
 
+    // ---- generated case texts: the AR letter
+    // The letter asking the office to serve the intimation by registered
+    // mail, for wording 0 to 3 of " TIPO DE TEXTO " (Modelo 1, 2, 3 and
+    // Personalizado), from the document, the current office and the user.
+    static QStringList LinhasOficioAr(const TInfCadAiNfTe& aiNfTe, int modelo);
+    // "notificado", "autuado" or empty, by the document's kind.
+    static QString TextoParteAiNf(int tipo);
+    QButtonGroup* RadioGroup5 = nullptr;
+    void ConstroiTextos();
+    void Button100Click();  // "GERAR TEXTO"
+    void Button101Click();  // "&Imprimir"
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
