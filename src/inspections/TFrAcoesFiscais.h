@@ -495,6 +495,11 @@ public:
     static QStringList LinhasOficioAr(const TInfCadAiNfTe& aiNfTe, int modelo);
     // "notificado", "autuado" or empty, by the document's kind.
     static QString TextoParteAiNf(int tipo);
+    // The index of the reports annexed to a notice's process: the sections
+    // of the partial and total anticipation reports of the catalogue, as
+    // ticked, and with model 2 the total anticipation's period reports.
+    static QStringList LinhasIndiceProcesso(const TInfCadAiNfTe& aiNfTe, const QString& endereco,
+                                            const QString& exercicios, bool parcial, bool total, int modelo);
     QButtonGroup* RadioGroup5 = nullptr;
     void ConstroiTextos();
     void Button100Click();  // "GERAR TEXTO"

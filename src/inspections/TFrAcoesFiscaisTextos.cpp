@@ -11,6 +11,7 @@
 #include "fb/Query.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
+#include "reports/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
@@ -77,6 +78,54 @@ QStringList TFrAcoesFiscais::LinhasOficioAr(const TInfCadAiNfTe& aiNfTe, int mod
     l << OrgaoAtual.CIDADE + QLatin1Char('-') + OrgaoAtual.UF + QStringLiteral(", ") +
              Rotinasgerais::TextoDataPorExtenso(aiNfTe.DATA_LAVRATURA);
     for (int i = 0; i < 4; ++i) l << QString();
+    l << UsuarioAtual.NOME;
+    l << UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") + UsuarioAtual.CODIGO;
+    return l;
+}
+
+QStringList TFrAcoesFiscais::LinhasIndiceProcesso(const TInfCadAiNfTe& aiNfTe, const QString& endereco,
+                                                  const QString& exercicios, bool parcial, bool total, int modelo) {
+    const TInfCadContrib& c = aiNfTe.AcaoFiscal.Contrib;
+    const QString tres(3, QLatin1Char(' '));
+    int n = 1;
+    QStringList l;
+    l << aiNfTe.TextoTipo() + QLatin1Char(' ') + aiNfTe.NUMERO;
+    l << QString();
+    l << QStringLiteral("CONTRIBUINTE ") + c.NOME;
+    l << QStringLiteral("INSCRIÇÃO ") + QString::number(c.INSCRICAO);
+    // The stored number has lost its leading zeros.
+    l << QStringLiteral("CNPJ ") + Rotinasgerais::FormataCnpj14(c.CNPJ);
+    l << QStringLiteral("ENDEREÇO: ") + endereco;
+    l << QString();
+    l << QStringLiteral("Exercicios fiscalizados: ") + exercicios;
+    l << QString() << QString() << QStringLiteral("ÍNDICE DE RELATÓRIOS ANEXOS A ESTE PROCESSO");
+    l << QString() << QString() << QString();
+    const QString conjunto = QStringLiteral(". CONJUNTO DE ANEXOS para CADA EXERCÍCIO FISCALIZADO");
+    if (parcial) {
+        l << QStringLiteral("ANTECIPAÇÃO PARCIAL") << QString() << tres + QString::number(n) + conjunto << QString();
+        ListaAnexosAntParcial(l, 2, n);
+        l << QString() << QString();
+        ++n;
+    }
+    l << QString();
+    if (total) {
+        l << QStringLiteral("ANTECIPAÇÃO TRIBUTÁRIA TOTAL") << QString() << tres + QString::number(n) + conjunto
+          << QString();
+        ListaAnexosAntTotal(l, 2, n);
+        l << QString() << QString();
+        ++n;
+        if (modelo == 2) {
+            l << tres + QString::number(n) +
+                     QStringLiteral(". RELATÓRIOS DE ANTECIPAÇÃO TOTAL PARA TODO O PERÍODO FISCALIZADO");
+            l << QString();
+            l << QString(6, QLatin1Char(' ')) + QString::number(n) +
+                     QStringLiteral(".1 - Relatório de MVA's Adotadas nos Cálculos");
+            l << QString();
+        }
+    }
+    l << QString() << QString() << QString();
+    l << OrgaoAtual.CIDADE + QStringLiteral(", ") + Rotinasgerais::TextoDataPorExtenso(aiNfTe.DATA_LAVRATURA);
+    l << QString() << QString() << QString(59, QLatin1Char('_'));
     l << UsuarioAtual.NOME;
     l << UsuarioAtual.FUNCAO + QStringLiteral(", cadastro ") + UsuarioAtual.CODIGO;
     return l;

@@ -11,6 +11,7 @@
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "report/Preview.h"
+#include "reports/TListRelatorios.h"
 #include "reports/TFrRelatorios2.h"
 
 #include <QButtonGroup>
@@ -48,6 +49,7 @@ protected:
         a.DATA_LAVRATURA = QStringLiteral("05/03/2021");
         TInfCadContrib& c = a.AcaoFiscal.Contrib;
         c.NOME = QStringLiteral("EMPRESA A");
+        c.INSCRICAO = 240000035;
         c.CNPJ = QStringLiteral("1234567000189");
         c.END_LOGRAD_TIPO = QStringLiteral("RUA");
         c.END_LOGRAD_NOME = QStringLiteral("DAS FLORES");
@@ -105,6 +107,73 @@ TEST_F(OficioAr, EachWordingOpensTheParagraphAndTheKindNamesTheParty) {
     // A closing term leaves no word between "do" and the comma.
     EXPECT_TRUE(TFrAcoesFiscais::LinhasOficioAr(Aviso(3), 2).at(14).contains(
         ", venho solicitar que se digne obter a ciencia do , no presente processo"));
+}
+
+QString Arquivo(const char* nome) {
+    QFile f(QStringLiteral(TEXTOS_DIR "/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    QString t = QString::fromUtf8(f.readAll());
+    t.chop(1);  // the file's final line break
+    return t;
+}
+
+TEST_F(OficioAr, TheIndexOfBothKindsWithModelTwoIsTheHandWrittenIndex) {
+    PreencheListaRelatorios();
+    const QStringList l = TFrAcoesFiscais::LinhasIndiceProcesso(Aviso(2), "RUA DAS FLORES, 10, CENTRO", "2019, 2020",
+                                                                true, true, 2);
+    EXPECT_EQ(J(l), Arquivo("indice_processo_ambas_modelo2.txt").toStdString());
+}
+
+TEST_F(OficioAr, TheIndexNumbersOnlyTheTickedSections) {
+    PreencheListaRelatorios();
+    // The numbered headings (three or six blanks, then a digit) and the
+    // first and last catalogue line of each section.
+    const auto resumo = [](const QStringList& l) {
+        QStringList r;
+        for (int i = 0; i < l.size(); ++i) {
+            const QString& s = l.at(i);
+            const bool indice = s.startsWith("        ") && s.at(8).isDigit();
+            const bool titulo = (s.startsWith("   ") && s.size() > 3 && s.at(3).isDigit()) ||
+                                (s.startsWith("      ") && s.size() > 6 && s.at(6).isDigit());
+            const bool primeiro = indice && !(i > 0 && l.at(i - 1).startsWith("        "));
+            const bool ultimo = indice && !(i + 1 < l.size() && l.at(i + 1).startsWith("        "));
+            if (titulo || primeiro || ultimo) r << s.trimmed();
+        }
+        return r.join(" | ").toStdString();
+    };
+    const std::string p1 = "1. CONJUNTO DE ANEXOS para CADA EXERCÍCIO FISCALIZADO | "
+                           "1.(41) ANTECIPAÇÃO PARCIAL - Resumo Mensal | "
+                           "1.(47) ANTECIPAÇÃO PARCIAL - Valores Outros Abatimentos";
+    const std::string t1 = "1. CONJUNTO DE ANEXOS para CADA EXERCÍCIO FISCALIZADO | "
+                           "1.(31) ANTECIPAÇÃO TOTAL - Resumo Mensal | "
+                           "1.(39) ANTECIPAÇÃO TOTAL - Valores Outros Abatimentos";
+    const std::string t2 = "2. CONJUNTO DE ANEXOS para CADA EXERCÍCIO FISCALIZADO | "
+                           "2.(31) ANTECIPAÇÃO TOTAL - Resumo Mensal | "
+                           "2.(39) ANTECIPAÇÃO TOTAL - Valores Outros Abatimentos";
+    struct Combinacao {
+        bool parcial, total;
+        int modelo;
+        std::string esperado;
+    } combinacoes[] = {
+        {true, true, 1, p1 + " | " + t2},
+        {true, true, 2, p1 + " | " + t2 + " | 3. RELATÓRIOS DE ANTECIPAÇÃO TOTAL PARA TODO O PERÍODO FISCALIZADO | "
+                                          "3.1 - Relatório de MVA's Adotadas nos Cálculos"},
+        {false, true, 2, t1 + " | 2. RELATÓRIOS DE ANTECIPAÇÃO TOTAL PARA TODO O PERÍODO FISCALIZADO | "
+                              "2.1 - Relatório de MVA's Adotadas nos Cálculos"},
+        {false, true, 1, t1},
+        {true, false, 1, p1},
+        {true, false, 2, p1},
+        {false, false, 2, ""},
+    };
+    for (const Combinacao& c : combinacoes) {
+        SCOPED_TRACE(testing::Message() << c.parcial << c.total << c.modelo);
+        const QStringList l = TFrAcoesFiscais::LinhasIndiceProcesso(Aviso(2), "", "", c.parcial, c.total, c.modelo);
+        EXPECT_EQ(resumo(l), c.esperado);
+        EXPECT_EQ(l.contains(QStringLiteral("ANTECIPAÇÃO PARCIAL")), c.parcial);
+        EXPECT_EQ(l.contains(QStringLiteral("ANTECIPAÇÃO TRIBUTÁRIA TOTAL")), c.total);
+        EXPECT_TRUE(l.contains(QStringLiteral("ÍNDICE DE RELATÓRIOS ANEXOS A ESTE PROCESSO")));
+        EXPECT_EQ(l.last(), "AUDITOR FISCAL, cadastro 123");
+    }
 }
 
 // The letter page of the window.
