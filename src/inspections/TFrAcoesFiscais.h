@@ -504,6 +504,15 @@ public:
     void ConstroiTextos();
     void Button100Click();  // "GERAR TEXTO"
     void Button101Click();  // "&Imprimir"
+    // The process index page.
+    QWidget* TabSheet5_10 = nullptr;
+    QList<QLabel*> LabelsIndice;  // the action's code and description, the document's seven values
+    QButtonGroup* RadioGroup3 = nullptr;  // " MODELO ": id 1 or 2
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+    QPlainTextEdit* Memo9 = nullptr;
+    void Button84Click();  // "Gera Texto Indice Processo"
+    void Button82Click();  // "Gera Texto"
+    void GeraTextoIndiceProcesso(const TInfCadAiNfTe& aiNfTe);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

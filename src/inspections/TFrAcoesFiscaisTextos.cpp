@@ -9,13 +9,19 @@
 #include "app/Triagemrelatorios2.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
+#include "records/TInfEstab.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
 #include "reports/TListRelatorios.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/PageControl.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,6 +150,68 @@ void TFrAcoesFiscais::ConstroiTextos() {
         gl->addWidget(r);
     }
     if (auto* la = qobject_cast<QVBoxLayout*>(TabSheet5_13->layout())) la->insertWidget(la->indexOf(Memo12), g);
+
+    // The process index page.
+    TabSheet5_10 = new QWidget;
+    TabSheet5_10->setObjectName(QStringLiteral("TabSheet5_10"));
+    PageControlTab5->addPage(TabSheet5_10, QStringLiteral("TabSheet5_10"));
+    auto* li = new QVBoxLayout(TabSheet5_10);
+    li->addWidget(new QLabel(QStringLiteral("GERA TEXTO INDICE DO PROCESSO"), TabSheet5_10));
+    const auto grupo = [this, li](const QString& titulo, const QStringList& rotulos) {
+        auto* gb = new QGroupBox(titulo, TabSheet5_10);
+        auto* f = new QFormLayout(gb);
+        for (const QString& r : rotulos) {
+            auto* rotulo = new QLabel(gb);
+            f->addRow(r, rotulo);
+            LabelsIndice << rotulo;
+        }
+        li->addWidget(gb);
+    };
+    grupo(QStringLiteral(" DADOS DA AÇÃO FISCAL "), {"CODIGO:", "DESCRIÇÃO:"});
+    grupo(QStringLiteral(" DADOS DO AUTO/NOTIFICAÇÃO "),
+          {"CODIGO:", "DATA:", "TIPO:", "NÚMERO:", "CONTRIBUINTE:", "INSCRIÇÃO:", "CNPJ:"});
+    auto* opcoes = new QHBoxLayout;
+    auto* gm = new QGroupBox(QStringLiteral(" MODELO "), TabSheet5_10);
+    gm->setObjectName(QStringLiteral("RadioGroup3"));
+    auto* gml = new QVBoxLayout(gm);
+    RadioGroup3 = new QButtonGroup(gm);
+    for (int m : {1, 2}) {
+        auto* r = new QRadioButton(QString::number(m), gm);
+        RadioGroup3->addButton(r, m);
+        gml->addWidget(r);
+        r->setChecked(m == 1);
+    }
+    opcoes->addWidget(gm);
+    CheckBox1 = new QCheckBox(QStringLiteral("Tem Antecipação Parcial"), TabSheet5_10);
+    CheckBox2 = new QCheckBox(QStringLiteral("Tem Antecipação Total"), TabSheet5_10);
+    for (QCheckBox* cb : {CheckBox1, CheckBox2}) {
+        cb->setChecked(true);
+        opcoes->addWidget(cb);
+    }
+    opcoes->addStretch(1);
+    li->addLayout(opcoes);
+    Memo9 = new QPlainTextEdit(TabSheet5_10);
+    Memo9->setObjectName(QStringLiteral("Memo9"));
+    li->addWidget(Memo9, 1);
+    auto* bi = new QHBoxLayout;
+    auto* geraIndice = new QPushButton(QStringLiteral("Gera Texto"), TabSheet5_10);
+    geraIndice->setObjectName(QStringLiteral("Button82"));
+    auto* retornaIndice = new QPushButton(QStringLiteral("&Retorna"), TabSheet5_10);
+    retornaIndice->setObjectName(QStringLiteral("BitBtn47"));
+    bi->addWidget(geraIndice);
+    bi->addWidget(retornaIndice);
+    bi->addStretch(1);
+    li->addLayout(bi);
+    connect(geraIndice, &QPushButton::clicked, this, [this] { Protege([this] { Button82Click(); }); });
+    connect(retornaIndice, &QPushButton::clicked, this, [this] { PageControlTab5->setActivePage(TabSheet5_1); });
+    for (QPushButton* b : BotoesAiNfOutros) {
+        if (b->text() != QStringLiteral("Gera Texto Indice Processo")) continue;
+        b->setObjectName(QStringLiteral("Button84"));
+        b->setEnabled(true);
+        b->setToolTip(QString());
+        connect(b, &QPushButton::clicked, this, [this] { Protege([this] { Button84Click(); }); });
+    }
+
     connect(BotaoGeraTextoAr, &QPushButton::clicked, this, [this] { Protege([this] { Button100Click(); }); });
     connect(BotaoImprimeAr, &QPushButton::clicked, this, [this] { Protege([this] { Button101Click(); }); });
 }
@@ -172,4 +240,36 @@ void TFrAcoesFiscais::Button101Click() {
         return;
     }
     ImprimeTextoLivre(texto.split(QLatin1Char('\n')));
+}
+
+void TFrAcoesFiscais::GeraTextoIndiceProcesso(const TInfCadAiNfTe& aiNfTe) {
+    AiNfTeAtual = aiNfTe;
+    Tdmarquivosapl& dm = Modulo();
+    // The address and the audit years come from the establishment of the
+    // taxpayer's CNPJ in the audit registers.
+    const TInfEstab estab = dm.ObtemDadosEmpEstab(aiNfTe.AcaoFiscal.Contrib.CNPJ);
+    const QString exercicios = estab.ok ? dm.StringExercFiscalizar(estab.CODIGO) : QString();
+    const QString endereco = estab.ok ? estab.TextoEndereco() : QString();
+    ListaSql.clear();
+    ListaSql = LinhasIndiceProcesso(aiNfTe, endereco, exercicios, CheckBox1->isChecked(), CheckBox2->isChecked(),
+                                    RadioGroup3->checkedId());
+    Memo9->setPlainText(ListaSql.join(QLatin1Char('\n')));
+}
+
+void TFrAcoesFiscais::Button84Click() {
+    if (!VerificaAcaoFiscalTemProcedimento(AcaoFiscalAtual.CODIGO)) return;
+    const TInfCadAiNfTe a = Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10));
+    const TInfCadContrib& c = a.AcaoFiscal.Contrib;
+    const QStringList valores = {QString::number(AcaoFiscalAtual.CODIGO), AcaoFiscalAtual.DESCRICAO,
+                                 QString::number(a.CODIGO), a.DATA_LAVRATURA, QString::number(a.TIPO), a.NUMERO,
+                                 c.NOME, QString::number(c.INSCRICAO), c.CNPJ};
+    for (int i = 0; i < LabelsIndice.size(); ++i) LabelsIndice.at(i)->setText(valores.value(i));
+    Memo9->clear();
+    PageControlTab5->setActivePage(TabSheet5_10);
+}
+
+void TFrAcoesFiscais::Button82Click() {
+    if (!VerificaAcaoFiscalTemProcedimento(AcaoFiscalAtual.CODIGO)) return;
+    Memo9->clear();
+    GeraTextoIndiceProcesso(Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10)));
 }

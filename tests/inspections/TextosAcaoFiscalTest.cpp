@@ -15,6 +15,7 @@
 #include "reports/TFrRelatorios2.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFile>
 
 namespace {
@@ -290,6 +291,53 @@ TEST_F(OficioArJanela, MissingWordingCaseOrTextIsRefusedAndTheMemoKept) {
     EXPECT_EQ(dialogs.messages(), (QStringList{"ação fiscal não tem nenhum procedimento cadastrado (AI, NF ou TE)",
                                                "não tem PAF cadastrado para esta ação fiscal"}));
     EXPECT_EQ(w->Memo12->toPlainText(), "texto anterior");
+}
+
+TEST_F(OficioArJanela, TheIndexPageShowsTheCaseAndGeneratesTheTickedSectionsForTheCurrentRow) {
+    PreencheListaRelatorios();
+    AbreCadastro();
+    VaiPara(w->DBGrid1, "CODIGO", "10");
+    w->DBGrid1DblClick();
+    w->Button29Click();
+    VaiPara(w->DBGrid10, "CODIGO", "1");
+    auto* b84 = w->findChild<QPushButton*>("Button84");
+    ASSERT_TRUE(b84 && b84->isEnabled());
+    w->Memo9->setPlainText("anterior");
+    b84->click();
+    ASSERT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_10);
+    QStringList rotulos;
+    for (QLabel* l : w->LabelsIndice) rotulos << l->text();
+    EXPECT_EQ(J(rotulos), J({"10", "FISCALIZACAO ALFA", "1", "05/03/2021", "2", "123/2021", "ALFA COMERCIO LTDA",
+                             "240000019", "12345678000190"}));
+    EXPECT_TRUE(w->Memo9->toPlainText().isEmpty());
+
+    // Only total anticipation with model 2: sections 1 and 2, with 2.1.
+    w->CheckBox1->setChecked(false);
+    w->RadioGroup3->button(2)->setChecked(true);
+    w->findChild<QPushButton*>("Button82")->click();
+    const QStringList l = w->Memo9->toPlainText().split('\n');
+    EXPECT_EQ(l.value(0), "AUTO DE INFRAÇÃO 123/2021");
+    EXPECT_EQ(l.value(2), "CONTRIBUINTE ALFA COMERCIO LTDA");
+    EXPECT_EQ(l.value(4), "CNPJ 12.345.678/0001-90");
+    EXPECT_FALSE(l.contains(QStringLiteral("ANTECIPAÇÃO PARCIAL")));
+    EXPECT_TRUE(l.contains(QStringLiteral("   1. CONJUNTO DE ANEXOS para CADA EXERCÍCIO FISCALIZADO")));
+    EXPECT_TRUE(l.contains(QStringLiteral("        1.(39) ANTECIPAÇÃO TOTAL - Valores Outros Abatimentos")));
+    EXPECT_TRUE(l.contains(QStringLiteral("      2.1 - Relatório de MVA's Adotadas nos Cálculos")));
+    EXPECT_TRUE(l.contains(QStringLiteral("CIDADE, 05 de marco de 2021")));
+    EXPECT_EQ(w->AiNfTeAtual.NUMERO, "123/2021");
+
+    w->findChild<QPushButton*>("BitBtn47")->click();
+    EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_1);
+
+    // An action without case documents: the check's message and no page.
+    AbreCadastro();
+    VaiPara(w->DBGrid1, "CODIGO", "50");
+    w->DBGrid1DblClick();
+    w->Button29Click();
+    dialogs.clear();
+    b84->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"ação fiscal não tem nenhum procedimento cadastrado (AI, NF ou TE)"});
+    EXPECT_NE(w->PageControlTab5->ActivePage(), w->TabSheet5_10);
 }
 
 }  // namespace
