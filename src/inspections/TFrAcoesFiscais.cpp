@@ -336,6 +336,7 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     ConstroiAutos();
     ConstroiItensAutos();
     ConstroiPapeis();
+    ConstroiTextos();
     ConstroiDefesa();
 
     StatusBar1 = new QStatusBar(this);

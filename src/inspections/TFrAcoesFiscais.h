@@ -488,6 +488,32 @@ public:
     int OpAfNfAi = 0;
     int OpItemAiNf = 0;
 
+    // ---- generated case texts: the AR letter
+    // The letter asking the office to serve the intimation by registered
+    // mail, for wording 0 to 3 of " TIPO DE TEXTO " (Modelo 1, 2, 3 and
+    // Personalizado), from the document, the current office and the user.
+    static QStringList LinhasOficioAr(const TInfCadAiNfTe& aiNfTe, int modelo);
+    // "notificado", "autuado" or empty, by the document's kind.
+    static QString TextoParteAiNf(int tipo);
+    // The index of the reports annexed to a notice's process: the sections
+    // of the partial and total anticipation reports of the catalogue, as
+    // ticked, and with model 2 the total anticipation's period reports.
+    static QStringList LinhasIndiceProcesso(const TInfCadAiNfTe& aiNfTe, const QString& endereco,
+                                            const QString& exercicios, bool parcial, bool total, int modelo);
+    QButtonGroup* RadioGroup5 = nullptr;
+    void ConstroiTextos();
+    void Button100Click();  // "GERAR TEXTO"
+    void Button101Click();  // "&Imprimir"
+    // The process index page.
+    QWidget* TabSheet5_10 = nullptr;
+    QList<QLabel*> LabelsIndice;  // the action's code and description, the document's seven values
+    QButtonGroup* RadioGroup3 = nullptr;  // " MODELO ": id 1 or 2
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+    QPlainTextEdit* Memo9 = nullptr;
+    void Button84Click();  // "Gera Texto Indice Processo"
+    void Button82Click();  // "Gera Texto"
+    void GeraTextoIndiceProcesso(const TInfCadAiNfTe& aiNfTe);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;

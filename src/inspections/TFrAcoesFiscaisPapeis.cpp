@@ -173,8 +173,8 @@ void TFrAcoesFiscais::ConstroiPapeis() {
              {Button87, &TFrAcoesFiscais::Button87Click}, {BitBtn48, &TFrAcoesFiscais::BitBtn48Click}})
         connect(b, &QPushButton::clicked, this, [this, m = m] { Protege([this, m] { (this->*m)(); }); });
 
-    // The AR letter page: its text and print come with the generated case
-    // texts; until then the page shows the case and can be left.
+    // The AR letter page; its wordings, text and print are wired by
+    // ConstroiTextos.
     TabSheet5_13 = new QWidget;
     TabSheet5_13->setObjectName(QStringLiteral("TabSheet5_13"));
     PageControlTab5->addPage(TabSheet5_13, QStringLiteral("TabSheet5_13"));
@@ -192,11 +192,7 @@ void TFrAcoesFiscais::ConstroiPapeis() {
     auto* ba = new QHBoxLayout;
     BotaoGeraTextoAr = new QPushButton(QStringLiteral("GERAR TEXTO"), TabSheet5_13);
     BotaoImprimeAr = new QPushButton(QStringLiteral("&Imprimir"), TabSheet5_13);
-    for (QPushButton* b : {BotaoGeraTextoAr, BotaoImprimeAr}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("indisponível nesta versão"));
-        ba->addWidget(b);
-    }
+    for (QPushButton* b : {BotaoGeraTextoAr, BotaoImprimeAr}) ba->addWidget(b);
     auto* retornaAr = new QPushButton(QStringLiteral("&Retorna"), TabSheet5_13);
     ba->addWidget(retornaAr);
     ba->addStretch(1);

@@ -484,7 +484,7 @@ TEST_F(AcoesFiscais, TheMenuButtonOpensTheWindowOnItsFirstPage) {
     QList<QPushButton*> avisosPorFazer;
     for (QPushButton* b : w->BotoesAiNfOutros)
         if (b->objectName().isEmpty()) avisosPorFazer << b;
-    EXPECT_EQ(avisosPorFazer.size(), 3);
+    EXPECT_EQ(avisosPorFazer.size(), 2);
     for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button7, w->Button19, w->Button11} +
                               w->BotoesPadrao + avisosPorFazer + w->BotoesItemAiNfOutros)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();

@@ -282,8 +282,8 @@ TEST_F(PapeisAcao, TheCurrentDocumentIsPrintedAndTheArLetterPageShowsItsCase) {
     EXPECT_EQ(w->LabelsOficioAr.at(3)->text(), "9/2021");
     EXPECT_EQ(w->LabelsOficioAr.at(4)->text(), "ALFA COMERCIO LTDA");
     EXPECT_TRUE(w->Memo12->toPlainText().isEmpty());
-    EXPECT_FALSE(w->BotaoGeraTextoAr->isEnabled());
-    EXPECT_FALSE(w->BotaoImprimeAr->isEnabled());
+    EXPECT_TRUE(w->BotaoGeraTextoAr->isEnabled());
+    EXPECT_TRUE(w->BotaoImprimeAr->isEnabled());
 }
 
 TEST_F(PapeisAcao, ACurrentRowWhoseDocumentIsGoneIsNamedAndNotPrinted) {
