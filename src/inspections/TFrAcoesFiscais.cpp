@@ -7,6 +7,7 @@
 // name and leaves the panel open as well.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
@@ -45,6 +46,8 @@ TFrAcoesFiscais* FrAcoesFiscais = nullptr;
 
 using janela::Protege;
 using Rotinasgerais::Erro;
+
+using namespace acoesfiscais::controles;
 
 namespace acoesfiscais {
 
@@ -236,47 +239,11 @@ namespace {
 const QString kAcoes = QStringLiteral("AA0360_ACOESFISCAIS");
 const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
-// A button of a later part of the window: shown, disabled and saying why.
-QPushButton* BotaoIndisponivel(QWidget* pai, const char* nome, const QString& legenda) {
-    QPushButton* b = Botao(pai, nome, legenda);
-    b->setEnabled(false);
-    b->setToolTip(QStringLiteral("indisponível nesta versão"));
-    return b;
-}
 
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
-ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
 
-QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
-}
 
-ui::PageControl* Paginas(QWidget* pai, const char* nome) {
-    auto* p = new ui::PageControl(pai);
-    p->setObjectName(QLatin1String(nome));
-    if (pai->layout()) pai->layout()->addWidget(p);
-    return p;
-}
 
 QWidget* CaixaDaColuna(const QList<Caixa>& caixas, const QList<QWidget*>& edits, const char* coluna) {
     for (int i = 0; i < caixas.size(); ++i)
@@ -286,13 +253,6 @@ QWidget* CaixaDaColuna(const QList<Caixa>& caixas, const QList<QWidget*>& edits,
 
 // The current row of a grid, or none for an unbound or empty list or a row
 // without CODIGO.
-const fb::Query* LinhaAtual(ui::DBGrid* grade) {
-    fb::Query* q = grade->DataSet();
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof()) return nullptr;
-    const fb::Query& linha = *q;
-    if (linha.FieldByName(QStringLiteral("CODIGO")).IsNull()) return nullptr;
-    return &linha;
-}
 
 QString Campo(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
 

@@ -7,6 +7,7 @@
 // The totals are summed exactly in cents.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
@@ -33,17 +34,14 @@ using acoesfiscais::Caixa;
 using janela::Protege;
 using Rotinasgerais::Erro;
 
+using namespace acoesfiscais::controles;
+
 namespace {
 
 const QString kAiNf = QStringLiteral("AA0364_ACOESFIS_AI_NF");
 const QString kItensAiNf = QStringLiteral("AA0365_AI_NF_ITENS");
 const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QPushButton* BotaoIndisponivel(QWidget* pai, const QString& legenda) {
     auto* b = new QPushButton(legenda, pai);
@@ -52,21 +50,7 @@ QPushButton* BotaoIndisponivel(QWidget* pai, const QString& legenda) {
     return b;
 }
 
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
-const fb::Query* LinhaAtual(ui::DBGrid* grade) {
-    fb::Query* q = grade->DataSet();
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof()) return nullptr;
-    const fb::Query& linha = *q;
-    if (linha.FieldByName(QStringLiteral("CODIGO")).IsNull()) return nullptr;
-    return &linha;
-}
 
 QString Campo(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
 

@@ -9,6 +9,7 @@
 // failure while reading its rows leaves no file that reads as complete.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "app/IniAplicacao.h"
 #include "app/ProtegeJanela.h"
@@ -37,6 +38,8 @@ using acoesfiscais::Caixa;
 using acoesfiscais::Literal;
 using janela::Protege;
 using Rotinasgerais::Erro;
+
+using namespace acoesfiscais::controles;
 
 namespace acoesfiscais {
 
@@ -167,27 +170,8 @@ const QString kDefesaConclui = QStringLiteral("AA0424_DEFESA_CONCLUI");
 const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 const char* const kOperacao[] = {"", "ADICIONA", "ALTERA", "EXCLUI", "CONSULTA"};
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
-const fb::Query* LinhaAtual(ui::DBGrid* grade) {
-    fb::Query* q = grade->DataSet();
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof()) return nullptr;
-    const fb::Query& linha = *q;
-    if (linha.FieldByName(QStringLiteral("CODIGO")).IsNull()) return nullptr;
-    return &linha;
-}
 
 QString Campo(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
 

@@ -10,6 +10,7 @@
 // rows confirmed after its last question.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "inspections/TFrAcoesFiscaisControles.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
@@ -37,6 +38,8 @@ using acoesfiscais::Caixa;
 using janela::Protege;
 using Rotinasgerais::Erro;
 
+using namespace acoesfiscais::controles;
+
 namespace {
 
 const QString kIntimacoes = QStringLiteral("AA0361_INTIMA_CAD");
@@ -45,47 +48,11 @@ const QString kPadroes = QStringLiteral("AA0370_INTIMA_CADP");
 const QString kItensPadrao = QStringLiteral("AA0371_INT_CADP_ITENS");
 const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
-QPushButton* BotaoIndisponivel(QWidget* pai, const char* nome, const QString& legenda) {
-    QPushButton* b = Botao(pai, nome, legenda);
-    b->setEnabled(false);
-    b->setToolTip(QStringLiteral("indisponível nesta versão"));
-    return b;
-}
 
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
-ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
 
-QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
-}
 
-const fb::Query* LinhaAtual(ui::DBGrid* grade) {
-    fb::Query* q = grade->DataSet();
-    if (!q || !q->Active() || q->IsEmpty() || q->Eof()) return nullptr;
-    const fb::Query& linha = *q;
-    if (linha.FieldByName(QStringLiteral("CODIGO")).IsNull()) return nullptr;
-    return &linha;
-}
 
 QString Campo(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
 
