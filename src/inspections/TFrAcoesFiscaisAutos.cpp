@@ -55,46 +55,8 @@ QPushButton* BotaoIndisponivel(QWidget* pai, const QString& legenda) {
 QString Campo(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
 
 // A group of captioned value labels.
-QList<QLabel*> Valores(QWidget* pai, QVBoxLayout* l, const QString& titulo, const QStringList& rotulos,
-                       const QString& prefixo) {
-    auto* g = new QGroupBox(titulo, pai);
-    auto* f = new QFormLayout(g);
-    QList<QLabel*> r;
-    for (int i = 0; i < rotulos.size(); ++i) {
-        auto* v = new QLabel(g);
-        v->setObjectName(prefixo + QString::number(i + 1));
-        f->addRow(rotulos.at(i), v);
-        r << v;
-    }
-    l->addWidget(g);
-    return r;
-}
 
-QGroupBox* Painel(QWidget* pagina, const char* nome, QLabel*& operacao, QList<QWidget*>& edits,
-                  const QList<Caixa>& caixas, QPushButton*& salva, QPushButton*& desiste, const char* nomeSalva,
-                  const char* nomeDesiste) {
-    auto* g = new QGroupBox(QStringLiteral(" EDITA DADOS "), pagina);
-    g->setObjectName(QLatin1String(nome));
-    auto* l = new QVBoxLayout(g);
-    operacao = Titulo(g, QString());
-    l->addWidget(operacao);
-    auto* grade = new QGridLayout;
-    edits = acoesfiscais::MontaCaixas(g, grade, caixas);
-    l->addLayout(grade);
-    auto* botoes = new QHBoxLayout;
-    salva = Botao(g, nomeSalva, QStringLiteral("&Salva"));
-    salva->setDefault(true);
-    desiste = Botao(g, nomeDesiste, QStringLiteral("&Desiste"));
-    botoes->addWidget(salva);
-    botoes->addWidget(desiste);
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-    g->hide();
-    return g;
-}
 
-// The caption of the save button and of the panel for an operation.
-const char* const kBotaoOperacao[] = {"", "ADICIONA", "ALTERA", "EXCLUI", "CONSULTA"};
 
 }  // namespace
 
@@ -254,10 +216,6 @@ void TFrAcoesFiscais::EditaDados_OpAfNfAi() {
     if (OpAfNfAi == 1 || OpAfNfAi == 2) CaixaAiNf("GR_ACAOFISCAL")->setFocus();
 }
 
-static void Operacao(QPushButton* salva, QLabel* rotulo, int op) {
-    salva->setText(QLatin1String(kBotaoOperacao[op]));
-    rotulo->setText(QLatin1String(kBotaoOperacao[op]) + QStringLiteral(" DADOS"));
-}
 
 void TFrAcoesFiscais::Button27Click() {
     OpAfNfAi = 1;

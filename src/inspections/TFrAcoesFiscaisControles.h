@@ -4,14 +4,22 @@
 // its designer name, so tests and assistive tools find it.
 
 #include "fb/Query.h"
+#include "inspections/TFrAcoesFiscais.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QBoxLayout>
 #include <QFont>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace acoesfiscais::controles {
@@ -65,6 +73,57 @@ inline const fb::Query* LinhaAtual(ui::DBGrid* grade) {
     const fb::Query& linha = *q;
     if (linha.FieldByName(QStringLiteral("CODIGO")).IsNull()) return nullptr;
     return &linha;
+}
+
+// A box of captioned values under its title, the value labels named
+// prefixo + 1, 2, ...; quebraLinha lets long values wrap.
+inline QList<QLabel*> Valores(QWidget* pai, QBoxLayout* l, const QString& titulo, const QStringList& rotulos,
+                              const QString& prefixo, bool quebraLinha = false) {
+    auto* g = new QGroupBox(titulo, pai);
+    auto* f = new QFormLayout(g);
+    QList<QLabel*> r;
+    for (int i = 0; i < rotulos.size(); ++i) {
+        auto* v = new QLabel(g);
+        v->setObjectName(prefixo + QString::number(i + 1));
+        if (quebraLinha) v->setWordWrap(true);
+        f->addRow(rotulos.at(i), v);
+        r << v;
+    }
+    l->addWidget(g);
+    return r;
+}
+
+// The hidden " EDITA DADOS " panel of a page: the operation's caption, the
+// boxes of its table and its save and give-up buttons.
+inline QGroupBox* Painel(QWidget* pagina, const char* nome, QLabel*& operacao, QList<QWidget*>& edits,
+                  const QList<Caixa>& caixas, QPushButton*& salva, QPushButton*& desiste, const char* nomeSalva,
+                  const char* nomeDesiste) {
+    auto* g = new QGroupBox(QStringLiteral(" EDITA DADOS "), pagina);
+    g->setObjectName(QLatin1String(nome));
+    auto* l = new QVBoxLayout(g);
+    operacao = Titulo(g, QString());
+    l->addWidget(operacao);
+    auto* grade = new QGridLayout;
+    edits = acoesfiscais::MontaCaixas(g, grade, caixas);
+    l->addLayout(grade);
+    auto* botoes = new QHBoxLayout;
+    salva = Botao(g, nomeSalva, QStringLiteral("&Salva"));
+    salva->setDefault(true);
+    desiste = Botao(g, nomeDesiste, QStringLiteral("&Desiste"));
+    botoes->addWidget(salva);
+    botoes->addWidget(desiste);
+    botoes->addStretch(1);
+    l->addLayout(botoes);
+    g->hide();
+    return g;
+}
+
+// The caption of the save button and of the panel for an operation
+// (1 add, 2 alter, 3 delete, 4 view).
+inline void Operacao(QPushButton* salva, QLabel* rotulo, int op) {
+    static const char* const kOperacao[] = {"", "ADICIONA", "ALTERA", "EXCLUI", "CONSULTA"};
+    salva->setText(QLatin1String(kOperacao[op]));
+    rotulo->setText(QLatin1String(kOperacao[op]) + QStringLiteral(" DADOS"));
 }
 
 }  // namespace acoesfiscais::controles

@@ -168,68 +168,26 @@ const QString kDefesaItem = QStringLiteral("AA0422_DEFESA_ITEM");
 const QString kDefesaPrelim = QStringLiteral("AA0420_DEFESA_PRELIM");
 const QString kDefesaConclui = QStringLiteral("AA0424_DEFESA_CONCLUI");
 const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
-const char* const kOperacao[] = {"", "ADICIONA", "ALTERA", "EXCLUI", "CONSULTA"};
 
 
 
 
 QString Campo(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }
 
-QList<QLabel*> Valores(QWidget* pai, QBoxLayout* l, const QString& titulo, const QStringList& rotulos,
-                       const QString& prefixo) {
-    auto* g = new QGroupBox(titulo, pai);
-    auto* f = new QFormLayout(g);
-    QList<QLabel*> r;
-    for (int i = 0; i < rotulos.size(); ++i) {
-        auto* v = new QLabel(g);
-        v->setObjectName(prefixo + QString::number(i + 1));
-        v->setWordWrap(true);
-        f->addRow(rotulos.at(i), v);
-        r << v;
-    }
-    l->addWidget(g);
-    return r;
-}
 
 QList<QLabel*> CabecalhoAiNf(QWidget* pai, QBoxLayout* l, const QString& prefixo) {
     return Valores(pai, l, QStringLiteral(" DADOS DO AUTO/NOTIFICAÇÃO "),
                    {QStringLiteral("CODIGO:"), QStringLiteral("DATA:"), QStringLiteral("TIPO:"),
                     QStringLiteral("NÚMERO:"), QStringLiteral("CONTRIBUINTE:"), QStringLiteral("INSCRIÇÃO:"),
                     QStringLiteral("CNPJ:")},
-                   prefixo);
+                   prefixo, true);
 }
 
 void CopiaTextos(const QList<QLabel*>& de, const QList<QLabel*>& para) {
     for (int i = 0; i < para.size() && i < de.size(); ++i) para.at(i)->setText(de.at(i)->text());
 }
 
-QGroupBox* Painel(QWidget* pagina, const char* nome, QLabel*& operacao, QList<QWidget*>& edits,
-                  const QList<Caixa>& caixas, QPushButton*& salva, QPushButton*& desiste, const char* nomeSalva,
-                  const char* nomeDesiste) {
-    auto* g = new QGroupBox(QStringLiteral(" EDITA DADOS "), pagina);
-    g->setObjectName(QLatin1String(nome));
-    auto* l = new QVBoxLayout(g);
-    operacao = Titulo(g, QString());
-    l->addWidget(operacao);
-    auto* grade = new QGridLayout;
-    edits = acoesfiscais::MontaCaixas(g, grade, caixas);
-    l->addLayout(grade);
-    auto* botoes = new QHBoxLayout;
-    salva = Botao(g, nomeSalva, QStringLiteral("&Salva"));
-    salva->setDefault(true);
-    desiste = Botao(g, nomeDesiste, QStringLiteral("&Desiste"));
-    botoes->addWidget(salva);
-    botoes->addWidget(desiste);
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-    g->hide();
-    return g;
-}
 
-void Operacao(QPushButton* salva, QLabel* rotulo, int op) {
-    salva->setText(QLatin1String(kOperacao[op]));
-    rotulo->setText(QLatin1String(kOperacao[op]) + QStringLiteral(" DADOS"));
-}
 
 QWidget* CaixaDaColuna(const QList<Caixa>& caixas, const QList<QWidget*>& edits, const char* coluna) {
     for (int i = 0; i < caixas.size(); ++i)
@@ -305,7 +263,7 @@ void TFrAcoesFiscais::ConstroiDefesa() {
                                      {QStringLiteral("CODIGO:"), QStringLiteral("ORDEM:"),
                                       QStringLiteral("CODIGO NA SEFAZ:"), QStringLiteral("VALOR DO DÉBITO:"),
                                       QStringLiteral("HISTÓRICO:")},
-                                     QStringLiteral("LabelItemContesta"));
+                                     QStringLiteral("LabelItemContesta"), true);
         l->addLayout(dados);
         auto* botoes = new QHBoxLayout;
         BitBtn33 = Botao(TabSheet5_3, "BitBtn33", QStringLiteral("&Retorna"));
