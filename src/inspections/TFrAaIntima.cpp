@@ -7,6 +7,7 @@
 // cannot be filled one way and written another.
 
 #include "inspections/TFrAaIntima.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -43,6 +44,8 @@ TFrAaIntima* FrAaIntima = nullptr;
 
 using janela::Protege;
 using Rotinasgerais::Erro;
+
+using namespace inspecoes::controles;
 
 namespace aaintima {
 
@@ -137,33 +140,6 @@ using aaintima::CaixasItem;
 namespace {
 
 const QString& kIntimacoes = Geralbrevanton::AA_INTIMA_CAD10_CAD;
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
-
-QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
-}
 
 ui::PageControl* Paginas(QWidget* pai, const char* nome) {
     auto* p = new ui::PageControl(pai);

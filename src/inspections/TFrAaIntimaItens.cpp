@@ -8,6 +8,7 @@
 // stays open with what was typed.
 
 #include "inspections/TFrAaIntima.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/JanelaSobDemanda.h"
@@ -36,15 +37,11 @@ using Rotinasgerais::Erro;
 using aaintima::Caixa;
 using aaintima::CaixasItem;
 
+using namespace inspecoes::controles;
+
 namespace {
 
 const QString& kItens = Geralbrevanton::AA_INTIMA_CAD11_ITENS;
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, bool negrito) {
     auto* l = new QLabel(texto, pai);
@@ -55,19 +52,6 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, bool negrit
         l->setFont(f);
     }
     return l;
-}
-
-ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
-
-QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
 }
 
 // The grid's dataset when it holds a current row.

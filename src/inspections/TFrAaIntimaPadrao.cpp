@@ -9,6 +9,7 @@
 // header row to the other in the form each column is written in.
 
 #include "inspections/TFrAaIntima.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
@@ -30,37 +31,12 @@ using Rotinasgerais::Erro;
 using aaintima::Caixa;
 using aaintima::CaixasIntimacao;
 
+using namespace inspecoes::controles;
+
 namespace {
 
 // The width of the standard's address: a longer address cannot be kept.
 constexpr int kLarguraEnderecoPadrao = 100;
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
-
-QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
-}
 
 const fb::Query* LinhaAtual(ui::DBGrid* grade) {
     const fb::Query* q = grade->DataSet();

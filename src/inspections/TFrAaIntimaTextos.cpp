@@ -9,6 +9,7 @@
 // is written, and the box keeps it.
 
 #include "inspections/TFrAaIntima.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/ProtegeJanela.h"
@@ -32,6 +33,8 @@
 using janela::Protege;
 using Rotinasgerais::Erro;
 
+using namespace inspecoes::controles;
+
 namespace aaintima {
 
 QString TextoIntimacao(const QString& descricao, const QString& prazoQuant, const QString& prazoUnidade,
@@ -52,19 +55,6 @@ QString TextoIntimacao(const QString& descricao, const QString& prazoQuant, cons
 }  // namespace aaintima
 
 namespace {
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
-}
 
 // A heading panel above a text page.
 QLabel* Cabecalho(QWidget* pai, const QString& texto) {

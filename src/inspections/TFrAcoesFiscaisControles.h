@@ -1,9 +1,10 @@
 #pragma once
 
-// Controls shared by the pages of the fiscal-actions window: each made with
-// its designer name, so tests and assistive tools find it.
+// Helpers of the fiscal-actions window's pages, beside the common controls of
+// inspections/ControlesJanela.h.
 
 #include "fb/Query.h"
+#include "inspections/ControlesJanela.h"
 #include "inspections/TFrAcoesFiscais.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
@@ -24,40 +25,11 @@
 
 namespace acoesfiscais::controles {
 
-inline QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-// A button of a later part of the window: shown, disabled and saying why.
-inline QPushButton* BotaoIndisponivel(QWidget* pai, const char* nome, const QString& legenda) {
-    QPushButton* b = Botao(pai, nome, legenda);
-    b->setEnabled(false);
-    b->setToolTip(QStringLiteral("indisponível nesta versão"));
-    return b;
-}
-
-inline QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-inline ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
-
-inline QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
-}
+using inspecoes::controles::Botao;
+using inspecoes::controles::BotaoIndisponivel;
+using inspecoes::controles::Grade;
+using inspecoes::controles::Pagina;
+using inspecoes::controles::Titulo;
 
 inline ui::PageControl* Paginas(QWidget* pai, const char* nome) {
     auto* p = new ui::PageControl(pai);

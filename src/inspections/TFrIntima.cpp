@@ -7,6 +7,7 @@
 // establishment fills an empty period with the years of its exercises.
 
 #include "inspections/TFrIntima.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
@@ -66,13 +67,9 @@ const std::vector<TFrIntima::Opcao>& TFrIntima::Opcoes() {
     return opcoes;
 }
 
-namespace {
+using namespace inspecoes::controles;
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
+namespace {
 
 QLineEdit* Caixa(QFormLayout* f, QWidget* pai, const char* nome, const QString& rotulo, const QString& texto = {}) {
     auto* e = new QLineEdit(texto, pai);

@@ -8,6 +8,7 @@
 // a refusal names the box and leaves the editor open as it was.
 
 #include "inspections/TFrVistorias2.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
@@ -47,6 +48,8 @@ TFrVistorias2* FrVistorias2 = nullptr;
 
 using janela::Protege;
 using Rotinasgerais::Erro;
+
+using namespace inspecoes::controles;
 
 namespace vistoria2 {
 
@@ -121,37 +124,10 @@ using vistoria2::PartesEditor;
 
 namespace {
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-ui::DBGrid* Grade(QWidget* pai, const char* nome) {
-    auto* g = new ui::DBGrid(pai);
-    g->setObjectName(QLatin1String(nome));
-    return g;
-}
-
-QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
-    auto* p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    paginas->addPage(p, QLatin1String(nome));
-    return p;
-}
-
 ui::PageControl* Paginas(QWidget* pai, const char* nome) {
     auto* p = new ui::PageControl(pai);
     p->setObjectName(QLatin1String(nome));
     return p;
-}
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 QString Texto(const fb::Query& q, const char* coluna) { return q.FieldByName(QLatin1String(coluna)).AsString(); }

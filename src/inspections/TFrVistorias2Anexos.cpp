@@ -10,6 +10,7 @@
 // as it needs, the place, date and signature following it.
 
 #include "inspections/TFrVistorias2.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
@@ -40,16 +41,12 @@ using report::Align;
 using report::FontSpec;
 using Rotinasgerais::Erro;
 
+using namespace inspecoes::controles;
+
 namespace {
 
 const QString kAnexos = QStringLiteral("VIST_PARECER_ANEXOS3");
 constexpr int kLimiteObs = 200;
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QLineEdit* NovaCaixa(QWidget* pai, const char* nome) {
     auto* e = new QLineEdit(pai);

@@ -11,6 +11,7 @@
 // signature following it.
 
 #include "inspections/TFrVistorias2.h"
+#include "inspections/ControlesJanela.h"
 
 #include "app/JanelaSobDemanda.h"
 #include "app/ProtegeJanela.h"
@@ -46,16 +47,12 @@ using report::Align;
 using report::FontSpec;
 using Rotinasgerais::Erro;
 
+using namespace inspecoes::controles;
+
 namespace {
 
 const QString kPareceres = QStringLiteral("VIST_PROC_PARECERES");
 constexpr int kLimiteTexto = 5000;
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
-    auto* b = new QPushButton(legenda, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QLineEdit* NovaCaixa(QWidget* pai, const char* nome, bool leitura = false) {
     auto* e = new QLineEdit(pai);
