@@ -514,6 +514,24 @@ public:
     void Button82Click();  // "Gera Texto"
     void GeraTextoIndiceProcesso(const TInfCadAiNfTe& aiNfTe);
 
+    // ---- the DTE message of a notice
+    // The message file of a notice: "MensPAF_", NUMERO, "-", the taxpayer's
+    // name without points and ".TXT", each name part made safe.
+    QString NomeArqMensagemPaf(const TInfCadAiNfTe& aiNfTe) const;
+    // Clears linhas and fills them with the letter notifying the taxpayer of
+    // the notice through the DTE: 28 lines, from the notice, the current
+    // office, the acting user and the three letter settings.
+    void TextoNotificaLavratura(QStringList& linhas, const TInfCadAiNfTe& aiNfTe) const;
+    // One part of a file name with "/", "\", ":", "*", "?", '"', "<", ">"
+    // and "|" turned into "_", so that it cannot name a folder or be refused.
+    static QString ParteNomeArquivo(const QString& parte);
+    // The letter's settings, [PARAMETROS] of the settings file: NOME_ESTADO
+    // ("GOVERNO DO ESTADO" when unset), NOME_SECRETARIA ("SECRETARIA DA
+    // FAZENDA") and ENDERECO_REPARTICAO, the office's postal address (empty).
+    static QString NomeEstadoMensagem();
+    static QString NomeSecretariaMensagem();
+    static QString EnderecoReparticaoMensagem();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;

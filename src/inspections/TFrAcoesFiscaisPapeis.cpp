@@ -359,9 +359,7 @@ QStringList TFrAcoesFiscais::LinhasCabecalhoProcesso(const TInfCadAiNfTe& aiNfTe
 }
 
 QString TFrAcoesFiscais::NomeArquivoCabecalho(const QString& nome) {
-    QString n = nome;
-    for (QChar ch : QStringLiteral("/\\:*?\"<>|")) n.replace(ch, QLatin1Char('_'));
-    return QStringLiteral("CabecalhoProcesso") + n + QStringLiteral(".txt");
+    return QStringLiteral("CabecalhoProcesso") + ParteNomeArquivo(nome) + QStringLiteral(".txt");
 }
 
 void TFrAcoesFiscais::ExportaCabecalhoProcesso(TInfCadAiNfTe aiNfTe) {
