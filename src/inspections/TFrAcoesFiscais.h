@@ -531,6 +531,19 @@ public:
     static QString NomeEstadoMensagem();
     static QString NomeSecretariaMensagem();
     static QString EnderecoReparticaoMensagem();
+    // The DTE message page of the current notice: its identification, the
+    // letter in Memo10 and the proposed name in Edit65 (" NOME PARA ARQUIVO
+    // TXT "); the letter is saved into the notice's DTE folder.
+    QWidget* TabSheet5_12 = nullptr;
+    QLabel* LabelAiNfMensagem = nullptr;
+    QPlainTextEdit* Memo10 = nullptr;
+    QLineEdit* Edit65 = nullptr;
+    void ConstroiMensagens();
+    void Button92Click();   // "Notifica Lavratura Intima Pagamento"
+    void Button93Click();   // "Salvar --->"
+    void BitBtn49Click();   // "&Retorna" of the message page
+    void Button83Click();   // "Salva Texto" of the process index
+    void Button99Click();   // "DTE Não Cadastrado"
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -3,13 +3,42 @@
 // its file, and the settings the letter reads.
 
 #include "inspections/TFrAcoesFiscais.h"
+#include "inspections/TFrAcoesFiscaisControles.h"
 
+#include "app/Geralbrevanton.h"
 #include "app/IniAplicacao.h"
+#include "app/ProtegeJanela.h"
 #include "app/Rotinasgerais.h"
+#include "app/Triagemrelatorios2.h"
+#include "db/query/Tdmarquivosapl.h"
+#include "fb/Query.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/PageControl.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using acoesfiscais::controles::Botao;
+using acoesfiscais::controles::LinhaAtual;
+using acoesfiscais::controles::Titulo;
+using janela::Protege;
+using Rotinasgerais::Erro;
 
 namespace {
+
+// The CODIGO of the grid's current row; empty when there is none.
+QString CodigoDaLinha(ui::DBGrid* grade) {
+    const fb::Query* linha = LinhaAtual(grade);
+    return linha ? linha->FieldByName(QStringLiteral("CODIGO")).AsString() : QString();
+}
 
 // A [PARAMETROS] text of the settings file; padrao when unset or blank.
 QString Parametro(const char* chave, const QString& padrao) {
@@ -92,4 +121,85 @@ void TFrAcoesFiscais::TextoNotificaLavratura(QStringList& linhas, const TInfCadA
     linhas << QString() << QString() << QString();
     linhas << UsuarioAtual.NOME;
     linhas << UsuarioAtual.FUNCAO;
+}
+
+// ------------------------------------------------------------ the message page
+
+void TFrAcoesFiscais::ConstroiMensagens() {
+    TabSheet5_12 = new QWidget;
+    TabSheet5_12->setObjectName(QStringLiteral("TabSheet5_12"));
+    PageControlTab5->addPage(TabSheet5_12, QStringLiteral("TabSheet5_12"));
+    auto* l = new QVBoxLayout(TabSheet5_12);
+    l->addWidget(Titulo(TabSheet5_12, QStringLiteral("Notifica Lavratura Intima Pagamento")));
+    LabelAiNfMensagem = new QLabel(TabSheet5_12);
+    LabelAiNfMensagem->setObjectName(QStringLiteral("LabelAiNfMensagem"));
+    l->addWidget(LabelAiNfMensagem);
+    Memo10 = new QPlainTextEdit(TabSheet5_12);
+    Memo10->setObjectName(QStringLiteral("Memo10"));
+    l->addWidget(Memo10, 1);
+    auto* linha = new QHBoxLayout;
+    auto* grupo = new QGroupBox(QStringLiteral(" NOME PARA ARQUIVO TXT "), TabSheet5_12);
+    auto* gl = new QHBoxLayout(grupo);
+    Edit65 = new QLineEdit(grupo);
+    Edit65->setObjectName(QStringLiteral("Edit65"));
+    gl->addWidget(Edit65);
+    QPushButton* salva = Botao(TabSheet5_12, "Button93", QStringLiteral("Salvar --->"));
+    QPushButton* retorna = Botao(TabSheet5_12, "BitBtn49", QStringLiteral("&Retorna"));
+    linha->addWidget(salva);
+    linha->addWidget(grupo, 1);
+    linha->addWidget(retorna);
+    l->addLayout(linha);
+    connect(salva, &QPushButton::clicked, this, [this] { Protege([this] { Button93Click(); }); });
+    connect(retorna, &QPushButton::clicked, this, [this] { Protege([this] { BitBtn49Click(); }); });
+
+    const struct {
+        const char *legenda, *nome;
+        void (TFrAcoesFiscais::*metodo)();
+    } botoes[] = {
+        {"Notifica Lavratura Intima Pagamento", "Button92", &TFrAcoesFiscais::Button92Click},
+        {"DTE Não Cadastrado", "Button99", &TFrAcoesFiscais::Button99Click},
+    };
+    for (QPushButton* b : BotoesAiNfOutros) {
+        for (const auto& [legenda, nome, m] : botoes) {
+            if (b->text() != QString::fromUtf8(legenda)) continue;
+            b->setObjectName(QLatin1String(nome));
+            b->setEnabled(true);
+            b->setToolTip(QString());
+            connect(b, &QPushButton::clicked, this, [this, m = m] { Protege([this, m] { (this->*m)(); }); });
+        }
+    }
+}
+
+void TFrAcoesFiscais::Button92Click() {
+    if (!VerificaAcaoFiscalTemProcedimento(AcaoFiscalAtual.CODIGO)) return;
+    const TInfCadAiNfTe aiNfTe = Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10));
+    QStringList linhas;
+    TextoNotificaLavratura(linhas, aiNfTe);
+    LabelAiNfMensagem->setText(aiNfTe.TextoIdentificacao());
+    Memo10->setPlainText(linhas.join(QLatin1Char('\n')));
+    Edit65->setText(NomeArqMensagemPaf(aiNfTe));
+    PageControlTab5->setActivePage(TabSheet5_12);
+}
+
+void TFrAcoesFiscais::Button93Click() {
+    const TInfCadAiNfTe aiNfTe = Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10));
+    if (!aiNfTe.Ok())
+        throw Erro(QStringLiteral("ERRO FrAcoesFiscais::Button93Click(TObject *): objeto TInfCadAiNfTe processo não "
+                                  "está OK"));
+    Tdmarquivosapl& dm = Modulo();
+    dm.SaveDialog1.InitialDir = Geralbrevanton::PastaPaf(aiNfTe.AcaoFiscal.Contrib.NOME, aiNfTe.NUMERO);
+    dm.SaveDialog1.FileName = QStringLiteral("Mens_DTE_") + ParteNomeArquivo(Edit65->text());
+    dm.SaveDialog1.Filter = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
+    if (!dm.SaveDialog1.Execute()) return;
+    const QString arquivo = dm.SaveDialog1.FileName;
+    Rotinasgerais::GravaLinhasTexto(arquivo, Memo10->toPlainText().split(QLatin1Char('\n')));
+    if (Rotinasgerais::Pergunta(QStringLiteral("Texto salvo em ") + arquivo + QStringLiteral(".\nQuer vê-lo")))
+        Rotinasgerais::AbreArquivo(arquivo);
+}
+
+void TFrAcoesFiscais::BitBtn49Click() { PageControlTab5->setActivePage(TabSheet5_1); }
+
+void TFrAcoesFiscais::Button99Click() {
+    const fb::Query* linha = LinhaAtual(DBGrid10);
+    ImprimeDteNaoCadastrado(linha ? linha->FieldByName(QStringLiteral("CNPJ")).AsString() : QString());
 }

@@ -198,11 +198,15 @@ void TFrAcoesFiscais::ConstroiTextos() {
     geraIndice->setObjectName(QStringLiteral("Button82"));
     auto* retornaIndice = new QPushButton(QStringLiteral("&Retorna"), TabSheet5_10);
     retornaIndice->setObjectName(QStringLiteral("BitBtn47"));
+    auto* salvaIndice = new QPushButton(QStringLiteral("Salva Texto"), TabSheet5_10);
+    salvaIndice->setObjectName(QStringLiteral("Button83"));
     bi->addWidget(geraIndice);
+    bi->addWidget(salvaIndice);
     bi->addWidget(retornaIndice);
     bi->addStretch(1);
     li->addLayout(bi);
     connect(geraIndice, &QPushButton::clicked, this, [this] { Protege([this] { Button82Click(); }); });
+    connect(salvaIndice, &QPushButton::clicked, this, [this] { Protege([this] { Button83Click(); }); });
     connect(retornaIndice, &QPushButton::clicked, this, [this] { PageControlTab5->setActivePage(TabSheet5_1); });
     for (QPushButton* b : BotoesAiNfOutros) {
         if (b->text() != QStringLiteral("Gera Texto Indice Processo")) continue;
@@ -214,6 +218,8 @@ void TFrAcoesFiscais::ConstroiTextos() {
 
     connect(BotaoGeraTextoAr, &QPushButton::clicked, this, [this] { Protege([this] { Button100Click(); }); });
     connect(BotaoImprimeAr, &QPushButton::clicked, this, [this] { Protege([this] { Button101Click(); }); });
+
+    ConstroiMensagens();
 }
 
 void TFrAcoesFiscais::Button100Click() {
@@ -272,4 +278,18 @@ void TFrAcoesFiscais::Button82Click() {
     if (!VerificaAcaoFiscalTemProcedimento(AcaoFiscalAtual.CODIGO)) return;
     Memo9->clear();
     GeraTextoIndiceProcesso(Modulo().ObtemDadosAiNfTe(CodigoDaLinha(DBGrid10)));
+}
+
+void TFrAcoesFiscais::Button83Click() {
+    // The taxpayer of the last generated index; none yet gives
+    // "CabecalhoProcesso.txt".
+    Tdmarquivosapl& dm = Modulo();
+    dm.SaveDialog1.InitialDir = Rotinasgerais::PastaExportaTxt();
+    dm.SaveDialog1.FileName = NomeArquivoCabecalho(AiNfTeAtual.AcaoFiscal.Contrib.NOME);
+    dm.SaveDialog1.Filter = QStringLiteral("arquivos TXT (*.txt);;todos os arquivos (*.*)");
+    if (!dm.SaveDialog1.Execute()) return;
+    const QString arquivo = dm.SaveDialog1.FileName;
+    Rotinasgerais::GravaLinhasTexto(arquivo, Memo9->toPlainText().split(QLatin1Char('\n')));
+    if (Rotinasgerais::Pergunta(QStringLiteral("Dados exportados para ") + arquivo + QStringLiteral(". Quer Vê-lo")))
+        Rotinasgerais::AbreArquivo(arquivo);
 }

@@ -479,12 +479,15 @@ TEST_F(AcoesFiscais, TheMenuButtonOpensTheWindowOnItsFirstPage) {
     EXPECT_EQ(pagina, "TabSheet1");
     EXPECT_EQ(w->StatusBanco->text(), dm->NomeBancoApl());
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-    // What this window does not do yet is shown disabled; the paper buttons
-    // of the notices page that are built carry their names.
+    // What this window does not do yet is shown disabled; every paper,
+    // text and message button of the notices page is built, named and
+    // enabled.
     QList<QPushButton*> avisosPorFazer;
-    for (QPushButton* b : w->BotoesAiNfOutros)
+    for (QPushButton* b : w->BotoesAiNfOutros) {
         if (b->objectName().isEmpty()) avisosPorFazer << b;
-    EXPECT_EQ(avisosPorFazer.size(), 2);
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    }
+    EXPECT_TRUE(avisosPorFazer.isEmpty());
     for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button7, w->Button19, w->Button11} +
                               w->BotoesPadrao + avisosPorFazer + w->BotoesItemAiNfOutros)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();

@@ -1,15 +1,22 @@
 // The DTE message of a notice: the notification letter as a function of the
 // notice, the office, the user and the settings, checked against a
 // hand-written file and a table of kinds; the message file's name and the
-// safe file-name part.
+// safe file-name part. Then, on a temporary application database and program
+// folder with the dialogs scripted, the message page and its save, the
+// process index's save and "DTE Não Cadastrado".
 
 #include "AcoesFiscaisJanela.h"
 
 #include "TestSupport.h"
 #include "app/IniAplicacao.h"
+#include "app/Rotinasgerais.h"
 #include "records/TInfOrgao.h"
 #include "records/TInfUsuario.h"
+#include "report/Preview.h"
+#include "reports/TFrRelatorios2.h"
+#include "reports/TListRelatorios.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -153,6 +160,178 @@ TEST_F(MensagemDte, TheMessageFileNameHoldsNoPointOfTheNameAndNoFolderSeparator)
         EXPECT_EQ(w->NomeArqMensagemPaf(a), QString::fromUtf8(c.arquivo)) << c.numero << " " << c.nome;
     }
     EXPECT_EQ(TFrAcoesFiscais::ParteNomeArquivo("a/b\\c:d*e?f\"g<h>i|j k.l"), "a_b_c_d_e_f_g_h_i_j k.l");
+}
+
+// ------------------------------------------------------------ the window
+
+QByteArray Bytes(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Arquivos(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Action 10 of ALFA COMERCIO LTDA with its infraction notice 1, 123/2021 of
+// 05/03/2021; the files the program opens are recorded, not opened.
+class MensagemDteJanela : public AcoesFiscaisJanela {
+protected:
+    void SetUp() override {
+        AcoesFiscaisJanela::SetUp();
+        orgaoAntes = OrgaoAtual;
+        usuarioAntes = UsuarioAtual;
+        OrgaoAtual.MURZA = QStringLiteral("INSPETORIA REGIONAL DE CIDADE");
+        OrgaoAtual.CIDADE = QStringLiteral("CIDADE");
+        UsuarioAtual.NOME = QStringLiteral("ANA SILVA");
+        UsuarioAtual.FUNCAO = QStringLiteral("AUDITOR FISCAL");
+        UsuarioAtual.CODIGO = QStringLiteral("123");
+        anterior = Rotinasgerais::DefineAbridorArquivo([this](const QString& c) { abertos << c; });
+        Sql("INSERT INTO AA0364_ACOESFIS_AI_NF (CODIGO, COD_ACAOFISCAL, DATA_LAVRATURA, TIPO, NUMERO) "
+            "VALUES (1, 10, '2021-03-05', 2, '123/2021')");
+    }
+    void TearDown() override {
+        Rotinasgerais::DefineAbridorArquivo(anterior);
+        w.reset();
+        delete FrRelatorios2;
+        FrRelatorios2 = nullptr;
+        OrgaoAtual = orgaoAntes;
+        UsuarioAtual = usuarioAntes;
+        AcoesFiscaisJanela::TearDown();
+    }
+    // The notices page of an action.
+    void AbreAvisos(int acao) {
+        AbreCadastro();
+        VaiPara(w->DBGrid1, "CODIGO", QString::number(acao));
+        w->DBGrid1DblClick();
+        w->Button29Click();
+    }
+    QPushButton* Botao(const char* nome) const {
+        auto* b = w->findChild<QPushButton*>(QLatin1String(nome));
+        EXPECT_TRUE(b) << nome;
+        return b;
+    }
+    const ui::ScriptedDialogs::Shown* UltimoSalvar() const {
+        const ui::ScriptedDialogs::Shown* r = nullptr;
+        for (const auto& d : dialogs.shown())
+            if (d.kind == ui::ScriptedDialogs::Kind::SaveFile) r = &d;
+        return r;
+    }
+    QString PastaDte() const {
+        return QDir(programa->path()).filePath("DTE_PARA_ENVIAR/PARA_DTE_ALFA COMERCIO LTDA/PAF_1232021");
+    }
+    TInfOrgao orgaoAntes;
+    TInfUsuario usuarioAntes;
+    Rotinasgerais::AbridorArquivo anterior;
+    QStringList abertos;
+};
+
+TEST_F(MensagemDteJanela, TheNoticeButtonFillsThePageAndSaveWritesTheEditedMemoInTheNoticesDteFolder) {
+    AbreAvisos(10);
+    QPushButton* b92 = Botao("Button92");
+    ASSERT_TRUE(b92 && b92->isEnabled());
+    b92->click();
+    ASSERT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_12);
+    EXPECT_EQ(w->LabelAiNfMensagem->text().toStdString(), "AUTO DE INFRAÇÃO 123/2021, lavrado em 05/03/2021");
+    EXPECT_EQ(w->Edit65->text(), "MensPAF_123_2021-ALFA COMERCIO LTDA.TXT");
+    const QStringList l = w->Memo10->toPlainText().split('\n');
+    ASSERT_EQ(l.size(), 28);
+    EXPECT_EQ(l.at(2), "INSPETORIA REGIONAL DE CIDADE");
+    EXPECT_EQ(l.at(4).toStdString(), "PAF: AUTO DE INFRAÇÃO 123/2021, lavrado em 05/03/2021");
+    EXPECT_EQ(l.at(6), "CONTRIBUINTE: ALFA COMERCIO LTDA");
+    EXPECT_EQ(l.at(7).toStdString(), "INCRIÇÃO ESTADUAL: 240000019");
+    EXPECT_EQ(l.at(8), "CNPJ: 12345678000190");
+    EXPECT_EQ(l.at(27), "AUDITOR FISCAL");
+
+    // The auditor edits the text and the name, then saves and opens it.
+    w->Memo10->setPlainText("PAF: AUTO DE INFRAÇÃO 123/2021\nTexto revisto pelo auditor\n\nAtenciosamente,");
+    w->Edit65->setText("MensPAF_123/2021.TXT");
+    const QString arquivo = QDir(PastaDte()).filePath("mensagem.txt");
+    dialogs.answerSaveFile(arquivo).answerYes();
+    Botao("Button93")->click();
+    const auto* d = UltimoSalvar();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(QDir::cleanPath(d->folder), QDir::cleanPath(PastaDte()));
+    EXPECT_TRUE(QFileInfo(PastaDte()).isDir());
+    EXPECT_EQ(d->defaultName, "Mens_DTE_MensPAF_123_2021.TXT");
+    EXPECT_EQ(Bytes(arquivo), QByteArray("PAF: AUTO DE INFRA\xC7\xC3O 123/2021\r\nTexto revisto pelo auditor\r\n\r\n"
+                                         "Atenciosamente,\r\n"));
+    EXPECT_EQ(dialogs.questions(), QStringList{"Texto salvo em " + arquivo + ".\nQuer vê-lo?"});
+    EXPECT_EQ(abertos, QStringList{arquivo});
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << J(dialogs.messages());
+
+    Botao("BitBtn49")->click();
+    EXPECT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_1);
+}
+
+TEST_F(MensagemDteJanela, ACancelledSaveWritesNothingAndAnUnloadedNoticeIsRefused) {
+    AbreAvisos(10);
+    Botao("Button92")->click();
+    dialogs.answerSaveFile(QString());
+    Botao("Button93")->click();
+    ASSERT_TRUE(UltimoSalvar());
+    EXPECT_TRUE(Arquivos(PastaDte()).isEmpty()) << J(Arquivos(PastaDte()));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_TRUE(abertos.isEmpty());
+
+    // The notice is gone from the register while its row is still listed.
+    Sql("DELETE FROM AA0364_ACOESFIS_AI_NF WHERE CODIGO = 1");
+    dialogs.clear();
+    Botao("Button93")->click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"ERRO FrAcoesFiscais::Button93Click(TObject *): objeto TInfCadAiNfTe processo não está OK"});
+    EXPECT_FALSE(UltimoSalvar());
+    EXPECT_TRUE(Arquivos(PastaDte()).isEmpty());
+}
+
+TEST_F(MensagemDteJanela, AnActionWithoutNoticesGetsTheChecksMessageAndNoPage) {
+    AbreAvisos(20);
+    dialogs.clear();
+    Botao("Button92")->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"ação fiscal não tem nenhum procedimento cadastrado (AI, NF ou TE)"});
+    EXPECT_NE(w->PageControlTab5->ActivePage(), w->TabSheet5_12);
+}
+
+TEST_F(MensagemDteJanela, SaveTextWritesTheIndexMemoUnderTheNameOfTheLastGeneratedTaxpayer) {
+    PreencheListaRelatorios();
+    AbreAvisos(10);
+    Botao("Button84")->click();
+    ASSERT_EQ(w->PageControlTab5->ActivePage(), w->TabSheet5_10);
+    // Before any "Gera Texto" the name has no taxpayer.
+    dialogs.answerSaveFile(QString());
+    Botao("Button83")->click();
+    ASSERT_TRUE(UltimoSalvar());
+    EXPECT_EQ(UltimoSalvar()->defaultName, "CabecalhoProcesso.txt");
+    EXPECT_EQ(QDir::cleanPath(UltimoSalvar()->folder), QDir::cleanPath(QDir(programa->path()).filePath("ExportaTxt")));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+
+    Botao("Button82")->click();
+    w->Memo9->setPlainText("ÍNDICE REVISTO\n   1. anexo");
+    const QString arquivo = programa->file("indice.txt");
+    dialogs.clear();
+    dialogs.answerSaveFile(arquivo).answerNo();
+    Botao("Button83")->click();
+    EXPECT_EQ(UltimoSalvar()->defaultName, "CabecalhoProcessoALFA COMERCIO LTDA.txt");
+    EXPECT_EQ(Bytes(arquivo), QByteArray("\xCDNDICE REVISTO\r\n   1. anexo\r\n"));
+    EXPECT_EQ(dialogs.questions(), QStringList{"Dados exportados para " + arquivo + ". Quer Vê-lo?"});
+    EXPECT_TRUE(abertos.isEmpty());
+}
+
+TEST_F(MensagemDteJanela, DteNotRegisteredPrintsTheEstablishmentOfTheRowsCnpj) {
+    Sql("INSERT INTO AUD_01_EMPRESA (CODIGO, NOME, FANTASIA, INSCRICAO) VALUES (10, 'ALFA COMERCIO', 'ALFA', 1)");
+    Sql("INSERT INTO AUD_02_ESTAB (CODIGO, CODEMPRESA, NOME, INSCRICAO, CNPJ, END_LOGRAD_TIPO, END_LOGRAD_NOME, "
+        "END_MUNICIPIO, END_UF) VALUES (100, 10, 'ALFA LOJA', 240000019, 12345678000190, 'RUA', 'DO SOL', "
+        "'MACEIO', 'AL')");
+    report::RecordingPreviews gravados(programa->path());
+    report::PreviewsScope escopo(gravados);
+    AbreAvisos(10);
+    QPushButton* b99 = Botao("Button99");
+    ASSERT_TRUE(b99 && b99->isEnabled());
+    b99->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << J(dialogs.messages());
+    ASSERT_EQ(gravados.count(), 1);
+    EXPECT_EQ(J(testsupport::PdfPages(gravados.pdfs().last()).value(0)),
+              "DTE NÃO\nCADASTRADO\nNOME: ALFA COMERCIO\nCNPJ: 12345678000190\nENDEREÇO: RUA, DO SOL, MACEIO - AL");
 }
 
 }  // namespace
