@@ -134,22 +134,42 @@ QString PastaDadosContribuinte(const QString& nome) { return PastaDadosContribui
 QString PastaReq(const QString& nome) { return PastaReq(nome, nullptr); }
 QString PastaReq(const QString& nome, QStringList& falhas) { return PastaReq(nome, &falhas); }
 
-QString PastaDteParaEnviar() { return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DTE_PARA_ENVIAR"))); }
-
-QString PastaParaDteContribuinte(const QString& nome) {
-    return Garante(MontaCaminho(PastaDteParaEnviar(), QStringLiteral("PARA_DTE_") + NomeCurtoContribuinte(nome, 30)));
+namespace {
+QString PastaDteParaEnviar(QStringList* falhas) {
+    return Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DTE_PARA_ENVIAR")), falhas);
 }
+QString PastaParaDteContribuinte(const QString& nome, QStringList* falhas) {
+    return Garante(
+        MontaCaminho(PastaDteParaEnviar(falhas), QStringLiteral("PARA_DTE_") + NomeCurtoContribuinte(nome, 30)),
+        falhas);
+}
+QString PastaPaf(const QString& nome, const QString& numero, QStringList* falhas) {
+    return Garante(MontaCaminho(PastaParaDteContribuinte(nome, falhas), QStringLiteral("PAF_") + SoDigitos(numero)),
+                   falhas);
+}
+QString PastaPafContribuinte(const QString& nome, const QString& texto, QStringList* falhas) {
+    // The taxpayer's results folder of the reports, level by level.
+    const QString pn = Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DADOS_PN")), falhas);
+    const QString contrib = Garante(MontaCaminho(pn, NomeCurtoContribuinte(nome, 20)), falhas);
+    const QString resultados = Garante(MontaCaminho(contrib, QStringLiteral("resultados")), falhas);
+    return Garante(MontaCaminho(resultados, QStringLiteral("PAF_") + texto), falhas);
+}
+}  // namespace
 
-QString PastaPaf(const QString& nome, const QString& numero) {
-    return Garante(MontaCaminho(PastaParaDteContribuinte(nome), QStringLiteral("PAF_") + SoDigitos(numero)));
+QString PastaDteParaEnviar() { return PastaDteParaEnviar(nullptr); }
+
+QString PastaParaDteContribuinte(const QString& nome) { return PastaParaDteContribuinte(nome, nullptr); }
+
+QString PastaPaf(const QString& nome, const QString& numero) { return PastaPaf(nome, numero, nullptr); }
+QString PastaPaf(const QString& nome, const QString& numero, QStringList& falhas) {
+    return PastaPaf(nome, numero, &falhas);
 }
 
 QString PastaPafContribuinte(const QString& nome, const QString& texto) {
-    // The taxpayer's results folder of the reports, level by level.
-    const QString pn = Garante(MontaCaminho(DiretorioAplicacao(), QStringLiteral("DADOS_PN")));
-    const QString contrib = Garante(MontaCaminho(pn, NomeCurtoContribuinte(nome, 20)));
-    const QString resultados = Garante(MontaCaminho(contrib, QStringLiteral("resultados")));
-    return Garante(MontaCaminho(resultados, QStringLiteral("PAF_") + texto));
+    return PastaPafContribuinte(nome, texto, nullptr);
+}
+QString PastaPafContribuinte(const QString& nome, const QString& texto, QStringList& falhas) {
+    return PastaPafContribuinte(nome, texto, &falhas);
 }
 
 QString PastaDadosOrigensRequis() { return PastaDadosOrigensRequis(nullptr); }

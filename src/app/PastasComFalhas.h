@@ -17,4 +17,8 @@ namespace Geralbrevanton {
 // folders that cannot be created appended to falhas.
 QString PastaReq(const QString& nome, QStringList& falhas);
 QString PastaDadosOrigensRequis(QStringList& falhas);
+// As PastaPaf(nome, numero) and PastaPafContribuinte(nome, texto), the same
+// way.
+QString PastaPaf(const QString& nome, const QString& numero, QStringList& falhas);
+QString PastaPafContribuinte(const QString& nome, const QString& texto, QStringList& falhas);
 }  // namespace Geralbrevanton

@@ -1,6 +1,7 @@
 #include "reports/TListRelatorios.h"
 
 #include "app/Geralbrevanton.h"
+#include "app/PastasComFalhas.h"
 #include "app/Rotinasgerais.h"
 #include "db/application/PreencheTabelasApl.h"
 #include "records/Geralbrevanton_4.h"
@@ -27,6 +28,13 @@ bool CategoriaValida(int categoria) { return categoria >= 0 && categoria <= Ulti
 // The folder, created when missing; the path returns either way.
 QString Garante(const QString& pasta) {
     if (!Rotinasgerais::ExisteDiretorio(pasta)) Rotinasgerais::CriaDiretorio(pasta);
+    return pasta;
+}
+
+// The same, the failures appended to falhas when it is given.
+QString Garante(const QString& pasta, QStringList* falhas) {
+    if (!falhas) return Garante(pasta);
+    if (!Rotinasgerais::ExisteDiretorio(pasta)) Rotinasgerais::CriaDiretorio(pasta, *falhas);
     return pasta;
 }
 
@@ -290,18 +298,30 @@ QString SegmentoNomeContribuinte(const QString& nome) {
     return Geralbrevanton::SomenteAlfanumericos(nome.trimmed().left(20));
 }
 
-QString PastaDadosPn() { return Garante(MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("DADOS_PN"))); }
-
-QString PastaDadosPnContribuinte(const QString& nome) {
-    return Garante(MontaCaminho(PastaDadosPn(), SegmentoNomeContribuinte(nome)));
+namespace {
+QString PastaDadosPn(QStringList* falhas) {
+    return Garante(MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("DADOS_PN")), falhas);
 }
-
-QString PastaResultadosContribuinte(const QString& nome) {
-    return Garante(MontaCaminho(PastaDadosPnContribuinte(nome), QStringLiteral("resultados")));
+QString PastaDadosPnContribuinte(const QString& nome, QStringList* falhas) {
+    return Garante(MontaCaminho(PastaDadosPn(falhas), SegmentoNomeContribuinte(nome)), falhas);
 }
+QString PastaResultadosContribuinte(const QString& nome, QStringList* falhas) {
+    return Garante(MontaCaminho(PastaDadosPnContribuinte(nome, falhas), QStringLiteral("resultados")), falhas);
+}
+QString PastaPafResultados(const QString& nome, const QString& texto, QStringList* falhas) {
+    return Garante(MontaCaminho(PastaResultadosContribuinte(nome, falhas), QStringLiteral("PAF_") + texto), falhas);
+}
+}  // namespace
 
-QString PastaPafResultados(const QString& nome, const QString& texto) {
-    return Garante(MontaCaminho(PastaResultadosContribuinte(nome), QStringLiteral("PAF_") + texto));
+QString PastaDadosPn() { return PastaDadosPn(nullptr); }
+
+QString PastaDadosPnContribuinte(const QString& nome) { return PastaDadosPnContribuinte(nome, nullptr); }
+
+QString PastaResultadosContribuinte(const QString& nome) { return PastaResultadosContribuinte(nome, nullptr); }
+
+QString PastaPafResultados(const QString& nome, const QString& texto) { return PastaPafResultados(nome, texto, nullptr); }
+QString PastaPafResultados(const QString& nome, const QString& texto, QStringList& falhas) {
+    return PastaPafResultados(nome, texto, &falhas);
 }
 
 QString PastaRelatPdfs() { return Garante(MontaCaminho(Rotinasgerais::DiretorioAplicacao(), QStringLiteral("Relat_PDFs"))); }

@@ -131,6 +131,9 @@ QString PastaDadosPn();
 QString PastaDadosPnContribuinte(const QString& nome);
 QString PastaResultadosContribuinte(const QString& nome);
 QString PastaPafResultados(const QString& nome, const QString& texto);
+// The same, the messages of the levels that cannot be created appended to
+// falhas instead of shown.
+QString PastaPafResultados(const QString& nome, const QString& texto, QStringList& falhas);
 QString PastaRelatPdfs();
 QString PastaRelatContribuinte(const QString& nome);
 QString PastaTodosOsAnos(const QString& nome);
