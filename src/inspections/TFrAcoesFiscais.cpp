@@ -298,6 +298,7 @@ TFrAcoesFiscais::TFrAcoesFiscais(QWidget* parent) : QDialog(parent) {
     ConstroiPapeis();
     ConstroiTextos();
     ConstroiDefesa();
+    ConstroiConsultas();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -362,7 +363,7 @@ void TFrAcoesFiscais::LiberaGrades() {
     if (!dmarquivosapl) return;
     for (ui::DBGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5, DBGrid6, DBGrid7, DBGrid8, DBGrid10, DBGrid12})
         if (g) dmarquivosapl->LiberaGrade(g);
-    for (ui::DBGrid* g : {DBGrid13, DBGrid14, DBGrid15, DBGrid16})
+    for (ui::DBGrid* g : {DBGrid11, DBGrid13, DBGrid14, DBGrid15, DBGrid16})
         if (g) dmarquivosapl->LiberaGrade(g);
 }
 
@@ -518,7 +519,7 @@ void TFrAcoesFiscais::ConstroiMenu() {
     auto* l = new QVBoxLayout(TabSheet1);
     l->addWidget(Titulo(TabSheet1, QStringLiteral("AÇÕES FISCAIS")));
     BitBtn1 = Botao(TabSheet1, "BitBtn1", QStringLiteral("VER AÇÕES FISCAIS"));
-    BitBtn27 = BotaoIndisponivel(TabSheet1, "BitBtn27", QStringLiteral("CONSULTAS AÇÕES FISCAIS"));
+    BitBtn27 = Botao(TabSheet1, "BitBtn27", QStringLiteral("CONSULTAS AÇÕES FISCAIS"));
     BitBtn2 = Botao(TabSheet1, "BitBtn2", QStringLiteral("&Retornar"));
     for (QPushButton* b : {BitBtn1, BitBtn27}) l->addWidget(b, 0, Qt::AlignLeft);
     // The case documents printed from the menu come with the printed papers.

@@ -23,6 +23,7 @@
 
 #include <functional>
 
+#include "inspections/TFrAcoesFiscaisConsultas.h"
 #include "records/TInfAcoesFiscais.h"
 
 class QGridLayout;
@@ -253,6 +254,41 @@ public:
     void Button41Click();   // "Ver"
     void BitBtn31Click();   // "&Salva" of the item panel
     void BitBtn32Click();   // "&Desiste"
+
+    // ---- consultations: the notices drawn up in every action, their
+    // export and printout, their case and DTE folders and DTE messages
+    void BitBtn27Click();   // "CONSULTAS AÇÕES FISCAIS"
+    void Button33Click();   // "Notificações e Autos Lavrados"
+    void Button69Click();   // "Notificações e Autos Lavrados 2"
+    void Button81Click();   // "Contribuintes Sem Ação Fiscal"
+    void BitBtn28Click();   // "&Retornar" of the consultations menu
+    // Gives back DBGrid11's query, binds it to the notices of every action
+    // in that order (empty: the query's own), narrows its columns to 300
+    // pixels and shows the list.
+    void ConsultaAiNfLavrados(const QString& ordem);
+    void BitBtn29Click();   // "&Retorna" of the list
+    void DBGrid11TitleClick(int coluna);
+    void DBGrid11DblClick();
+    void Button67Click();   // "Exporta Planilha"
+    void Button89Click();   // "Imprime"
+    void Button90Click();   // "Cria Pastas"
+    void Button91Click();   // "Cria Pastas Novo"
+    void Button94Click();   // "Cria Pastas DTE PAFs"
+    void Button95Click();   // "Cria Mensagens DTE PAFs"
+    void Button97Click();   // "Exibe Texto DTE/PAF"
+    void BitBtn50Click();   // "&Retorna" of the letter page
+    // The DTE message of every row: the notice loaded, its letter written
+    // whole into its DTE folder under NomeArqMensagemPaf. A row whose notice
+    // is missing or whose file cannot be written is named and the walk goes
+    // on; a failing query stops it.
+    acoesfiscais::ResultadoLaco CriaMensagensDtePafs(const QList<acoesfiscais::LinhaAviso>& linhas);
+    ui::DBGrid* DBGrid11 = nullptr;
+    QLabel *LabelAiNfLavrados = nullptr, *LabelTextoDtePaf = nullptr;
+    QPushButton *Button33 = nullptr, *Button69 = nullptr, *Button81 = nullptr, *BitBtn28 = nullptr,
+                *BitBtn29 = nullptr, *Button67 = nullptr, *Button89 = nullptr, *Button90 = nullptr,
+                *Button91 = nullptr, *Button94 = nullptr, *Button95 = nullptr, *Button97 = nullptr,
+                *BitBtn50 = nullptr;
+    QPlainTextEdit* Memo11 = nullptr;  // the letter of TabSheet7
 
     // ---- printed case papers, covers, taxpayer copies, process header and
     // annex dividers
@@ -571,6 +607,10 @@ private:
     // The action check, then the current document to faz.
     void ProcessaAtual(const std::function<void(const TInfCadAiNfTe&)>& faz);
     void ConstroiDefesa();
+    // The consultation pages TabSheet6_1, TabSheet6_2 and TabSheet7.
+    void ConstroiConsultas();
+    // A folder walk over the list, then its closing message.
+    void CriaPastasDaLista(acoesfiscais::RegraPasta regra, const QString& titulo);
     // The defence list pages' shared steps: the panel opened for op, and
     // its save under the error prefix.
     void EditaDadosDefesa(int op, QGroupBox* painel, const QList<QWidget*>& edits, QString& codigo,

@@ -481,14 +481,15 @@ TEST_F(AcoesFiscais, TheMenuButtonOpensTheWindowOnItsFirstPage) {
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
     // What this window does not do yet is shown disabled; every paper,
     // text and message button of the notices page is built, named and
-    // enabled.
+    // enabled, and so are the consultations.
+    EXPECT_TRUE(w->BitBtn27->isEnabled());
     QList<QPushButton*> avisosPorFazer;
     for (QPushButton* b : w->BotoesAiNfOutros) {
         if (b->objectName().isEmpty()) avisosPorFazer << b;
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     }
     EXPECT_TRUE(avisosPorFazer.isEmpty());
-    for (QPushButton* b : QList<QPushButton*>{w->BitBtn27, w->Button7, w->Button19, w->Button11} +
+    for (QPushButton* b : QList<QPushButton*>{w->Button7, w->Button19, w->Button11} +
                               w->BotoesPadrao + avisosPorFazer + w->BotoesItemAiNfOutros)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
