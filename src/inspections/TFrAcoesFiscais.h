@@ -561,9 +561,9 @@ public:
     // One part of a file name with "/", "\", ":", "*", "?", '"', "<", ">"
     // and "|" turned into "_", so that it cannot name a folder or be refused.
     static QString ParteNomeArquivo(const QString& parte);
-    // The letter's settings, [PARAMETROS] of the settings file: NOME_ESTADO
-    // ("GOVERNO DO ESTADO" when unset), NOME_SECRETARIA ("SECRETARIA DA
-    // FAZENDA") and ENDERECO_REPARTICAO, the office's postal address (empty).
+    // The letter's settings: the state's and the secretariat's names are
+    // [TERMOS] CABECALHO1 and CABECALHO2 (the terms' heading), the office's
+    // postal address [PARAMETROS] ENDERECO_REPARTICAO (empty when unset).
     static QString NomeEstadoMensagem();
     static QString NomeSecretariaMensagem();
     static QString EnderecoReparticaoMensagem();

@@ -13,6 +13,7 @@
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
 #include "records/TInfOrgao.h"
+#include "reports/CabecalhoTermos.h"
 #include "records/TInfUsuario.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -50,13 +51,11 @@ QString Parametro(const char* chave, const QString& padrao) {
 
 }  // namespace
 
-QString TFrAcoesFiscais::NomeEstadoMensagem() {
-    return Parametro("NOME_ESTADO", QStringLiteral("GOVERNO DO ESTADO"));
-}
+// The state's and the secretariat's names are the first two heading lines of
+// the office's terms: one setting serves the terms and the letter.
+QString TFrAcoesFiscais::NomeEstadoMensagem() { return relatorios::LeCabecalhoTermos().linhas.value(0); }
 
-QString TFrAcoesFiscais::NomeSecretariaMensagem() {
-    return Parametro("NOME_SECRETARIA", QStringLiteral("SECRETARIA DA FAZENDA"));
-}
+QString TFrAcoesFiscais::NomeSecretariaMensagem() { return relatorios::LeCabecalhoTermos().linhas.value(1); }
 
 QString TFrAcoesFiscais::EnderecoReparticaoMensagem() { return Parametro("ENDERECO_REPARTICAO", QString()); }
 

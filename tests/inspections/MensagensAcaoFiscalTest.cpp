@@ -61,8 +61,8 @@ protected:
         UsuarioAtual.CODIGO = QStringLiteral("123");
         ASSERT_TRUE(pasta.isValid());
         ini = std::make_unique<ini::IniFile>(pasta.filePath(QStringLiteral("Brevanton2.cfg")));
-        ini->WriteString("PARAMETROS", "NOME_ESTADO", "ESTADO DE QZ");
-        ini->WriteString("PARAMETROS", "NOME_SECRETARIA", "SECRETARIA DA FAZENDA DE QZ");
+        ini->WriteString("TERMOS", "CABECALHO1", "ESTADO DE QZ");
+        ini->WriteString("TERMOS", "CABECALHO2", "SECRETARIA DA FAZENDA DE QZ");
         ini->WriteString("PARAMETROS", "ENDERECO_REPARTICAO", "AV. CENTRAL, 100, CENTRO, CIDADE-QZ, 77000-000");
         IniAplicacao = ini.get();
         w = std::make_unique<TFrAcoesFiscais>();
@@ -136,10 +136,10 @@ TEST_F(MensagemDte, UnsetSettingsGiveNeutralTextsAndTheOfficeAndUserAreTheCurren
     EXPECT_EQ(l.at(26), "BRUNO COSTA");
     EXPECT_EQ(l.at(27), "FISCAL DE TRIBUTOS");
 
-    // A blank setting counts as unset.
-    ini->WriteString("PARAMETROS", "NOME_ESTADO", "   ");
+    // The names are the terms' heading lines: a change there reaches the letter.
+    ini->WriteString("TERMOS", "CABECALHO1", "ESTADO DO QZ");
     IniAplicacao = ini.get();
-    EXPECT_EQ(Carta(2).at(0), "GOVERNO DO ESTADO");
+    EXPECT_EQ(Carta(2).at(0), "ESTADO DO QZ");
     EXPECT_EQ(Carta(2).at(1), "SECRETARIA DA FAZENDA DE QZ");
 }
 
