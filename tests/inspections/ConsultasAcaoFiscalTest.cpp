@@ -63,8 +63,8 @@ protected:
         UsuarioAtual.FUNCAO = QStringLiteral("AUDITOR FISCAL");
         UsuarioAtual.CADASTRO = QStringLiteral("31337");
         ini = std::make_unique<ini::IniFile>(programa->file(QStringLiteral("Brevanton2.cfg")));
-        ini->WriteString("PARAMETROS", "NOME_ESTADO", "ESTADO DE QZ");
-        ini->WriteString("PARAMETROS", "NOME_SECRETARIA", "SECRETARIA DA FAZENDA DE QZ");
+        ini->WriteString("TERMOS", "CABECALHO1", "ESTADO DE QZ");
+        ini->WriteString("TERMOS", "CABECALHO2", "SECRETARIA DA FAZENDA DE QZ");
         ini->WriteString("PARAMETROS", "ENDERECO_REPARTICAO", "AV. CENTRAL, 100, CENTRO, CIDADE-QZ, 77000-000");
         IniAplicacao = ini.get();
         gravados = std::make_unique<report::RecordingPreviews>(programa->path());
