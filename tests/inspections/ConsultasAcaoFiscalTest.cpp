@@ -190,6 +190,12 @@ TEST_F(ConsultasAcao, ADoubleClickOpensTheRowsActionWhoseRetornaBringsBackTheSam
 
 TEST_F(ConsultasAcao, ExportaPlanilhaWritesTheListAsTheHandWrittenFileWithoutAsking) {
     AbreLista();
+    // Cancelled: nothing is written.
+    dialogs.answerSaveFile(QString());
+    w->Button67Click();
+    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(QDir(Rotinasgerais::PastaExportaExcel()).entryList(QDir::Files).isEmpty());
+    dialogs.clear();
     const QString arquivo = programa->file(QStringLiteral("lista.csv"));
     dialogs.answerSaveFile(arquivo);
     w->Button67Click();
