@@ -434,6 +434,20 @@ TEST_F(ConsultasAcao, AMessageThatCannotBeWrittenIsNamedAtTheEndAndLeavesNoFile)
     EXPECT_EQ(Bytes(Pasta(gama)), "ocupado");
 }
 
+TEST_F(ConsultasAcao, ANoticeGoneSinceTheListWasDrawnIsNamedAndTheOthersAreWritten) {
+    AbreLista();
+    Sql("DELETE FROM AA0364_ACOESFIS_AI_NF WHERE CODIGO = 1");
+    w->Button95Click();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"Mensagens DTE PAFs criadas\n3 linha(s): 2 com êxito, 1 com falha\n"
+                          "123/2021 - ALFA COMERCIO LTDA: sem documento cadastrado de código 1"});
+    const QString alfa = "PARA_DTE_" + kAlfa, gama = "PARA_DTE_" + kGama30;
+    EXPECT_EQ(J(Arvore("DTE_PARA_ENVIAR")),
+              J({alfa + "/", alfa + "/PAF_552021/", alfa + "/PAF_552021/MensPAF_55_2021-ALFA COMERCIO LTDA.TXT",
+                 gama + "/", gama + "/PAF_123456201/",
+                 gama + "/PAF_123456201/MensPAF_123.456_20-1-GAMA & FILHOS DISTRIB DE ALIMENTOS LTDA.TXT"}));
+}
+
 TEST_F(ConsultasAcao, ExibeTextoShowsTheFieldDumpThenTheLetterOnItsOwnPage) {
     AbreLista();
     VaiPara(w->DBGrid11, "CODIGO", "2");
