@@ -64,6 +64,11 @@ QString DigitosChave(const TNFe& nfe) {
     return digitos;
 }
 
+// The bands the watermark is placed by on page 1: the banners with the items
+// heading under them, and page 1's footer with the additional data.
+const QString kBandaItens = QStringLiteral("rlbCabecalhoItens");
+const QString kBandaRodape = QStringLiteral("rodapePrimeiraPagina");
+
 // The tags the font pass acts on.
 enum Tag { tagOutro = 0, tagDeclaracao = 1, tagNome = 4, tagLegenda = 10, tagTitulo = 30, tagValor = 703, tagConsulta = 704 };
 
@@ -144,6 +149,7 @@ void TfrlDANFeRLRetrato::InicializarDados() {
     report::Band issqn;
     DefinirISSQN(issqn);
     if (issqn.enabled) empilha(issqn);
+    const double alturaISSQN = issqn.enabled ? issqn.height : 0;
     report::Band dados;
     DefinirDadosAdicionais(dados);
     empilha(dados);
@@ -157,6 +163,7 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         empilha(canhoto);
     }
     rodape.enabled = true;
+    rodape.name = kBandaRodape;
     layout_.pageFooter = std::move(rodape);
     layout_.pageFooterFirstPageOnly = true;
     if (danfe_.PosCanhoto != TPosRecibo::prRodape) {
@@ -172,7 +179,10 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         layout_.firstPageHeader = std::move(primeira);
     }
     DefinirAvisos(layout_.columnHeader);
+    const double alturaAvisos = layout_.columnHeader.enabled ? layout_.columnHeader.height : 0;
     DefinirItens(layout_.columnHeader);
+    layout_.columnHeader.name = kBandaItens;
+    DefinirMarcaDagua(alturaAvisos, alturaISSQN);
 
     // Once, under the heading of page 1.
     report::Band& titulo = layout_.title;
@@ -204,6 +214,34 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         (this->*passo)(banda);
         junta(banda);
     }
+}
+
+void TfrlDANFeRLRetrato::DefinirMarcaDagua(double avisos, double issqn) {
+    const QString& arquivo = danfe_.MarcadAgua;
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile()) return;
+    QImage imagem;
+    // A file that is not a picture leaves the watermark out.
+    if (!imagem.load(arquivo)) return;
+    // Fitted in its 327 by 234 frame at 241, proportions kept, centred.
+    Element marca = report::Image(imagem, Px(241, 0, 327, 234), true, QStringLiteral("rliMarcaDagua1"));
+    TExpandeLogoMarcaConfig ajuste;
+    ajuste.Dimensionar = true;
+    ajuste.Esticar = false;
+    TDFeReportFortes::AjustarLogo(marca, ajuste);
+    const QRectF noTopo = marca.rect;  // the picture with its frame at the top
+    auto posicao = [noTopo, avisos, issqn](const report::PageContext& c) {
+        auto pixels = [](double mm) { return mm * 96.0 / 25.4; };
+        double topo = 300;
+        const QRectF itens = c.band(kBandaItens);
+        const QRectF rodape = c.band(kBandaRodape);
+        if (c.pageNumber() == 1 && !itens.isNull() && !rodape.isNull()) {
+            const double cabecalho = pixels(itens.top() + avisos);
+            const double dados = pixels(rodape.top() + issqn);
+            topo = cabecalho + std::trunc((dados - cabecalho) / 2) - 234 / 2;
+        }
+        return noTopo.translated(0, PixelsToMm(topo));
+    };
+    layout_.pageElements.push_back({std::move(marca), std::move(posicao)});
 }
 
 void TfrlDANFeRLRetrato::DefinirAvisos(report::Band& b) {
