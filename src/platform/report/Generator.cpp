@@ -30,6 +30,12 @@ void PrintContext::note(const QString& text) const {
     if (diagnostics_ && !diagnostics_->contains(text)) diagnostics_->append(text);
 }
 
+QRectF PageContext::band(const QString& name) const {
+    for (const Landed& l : bands_)
+        if (l.band == name) return l.rect;
+    return {};
+}
+
 fb::Decimal AddExact(fb::Decimal a, fb::Decimal b) {
     const int s = std::min(a.scale, b.scale);
     return fb::Decimal{a.rescaled(s).value + b.rescaled(s).value, s};
@@ -285,28 +291,34 @@ private:
     void startPage(const Row& row) {
         doc_.pages.emplace_back();
         ++pageNo_;
+        landed_.clear();
         y_ = content_.top();
         for (auto it = totals_.begin(); it != totals_.end(); ++it)
             if (defs_[it.key()].scope == Scope::Page) *it = fb::Decimal{0, 0};
         if (layout_.pageHeader.enabled && (pageNo_ > 1 || layout_.pageHeaderOnFirstPage)) {
             Laid l = render(layout_.pageHeader, row);
-            put(l, y_);
+            put(l, y_, &layout_.pageHeader);
             y_ += l.height;
         }
         if (pageNo_ == 1 && layout_.firstPageHeader.enabled) {
             Laid l = render(layout_.firstPageHeader, row);
-            put(l, y_);
+            put(l, y_, &layout_.firstPageHeader);
             y_ += l.height;
         }
         if (pageNo_ > 1 && layout_.columnHeader.enabled) {
             Laid l = render(layout_.columnHeader, row);
-            put(l, y_);
+            put(l, y_, &layout_.columnHeader);
             y_ += l.height;
         }
         bodyTop_ = y_;
     }
 
     void endPage(const Row& row, bool last) {
+        footer(row, last);
+        behind(row);
+    }
+
+    void footer(const Row& row, bool last) {
         if (!layout_.pageFooter.enabled || (layout_.pageFooterLastPageOnly && !last)) return;
         if (layout_.pageFooterFirstPageOnly && pageNo_ > 1) return;
         // A summary that moves on to a new page leaves a footer behind that
@@ -317,11 +329,45 @@ private:
         finishing_ = finishing;
         if (l.height <= 0) return;
         if (growing_) {
-            put(l, y_);
+            put(l, y_, &layout_.pageFooter);
             y_ += l.height;
             return;
         }
-        put(l, std::max(y_, content_.bottom() - std::max(l.height, footerHeight_)));
+        put(l, std::max(y_, content_.bottom() - std::max(l.height, footerHeight_)), &layout_.pageFooter);
+    }
+
+    // The page's own elements, placed now that its bands are down, go in
+    // front of its items so that everything else is drawn over them.
+    void behind(const Row& row) {
+        if (layout_.pageElements.empty()) return;
+        const PageContext ctx(pageNo_, landed_);
+        Band b;
+        for (const PageElement& pe : layout_.pageElements) {
+            Element e = pe.element;
+            if (pe.place) {
+                const QRectF r = pe.place(ctx);
+                if (r.isNull()) continue;
+                e.rect = r;
+            }
+            b.elements.push_back(std::move(e));
+        }
+        Laid l = render(b, row);
+        if (l.entries.empty()) return;
+        const int page = int(doc_.pages.size()) - 1;
+        const int n = int(l.entries.size());
+        for (DeferredAt& d : deferredAt_)
+            if (d.page == page) d.item += n;
+        std::vector<Item> items;
+        for (auto& e : l.entries) {
+            Item it = std::move(e.item);
+            it.rect.translate(content_.topLeft());
+            if (!it.clip.isEmpty()) it.clip.translate(content_.topLeft());
+            if (e.deferred >= 0) deferredAt_.push_back({page, int(items.size()), e.deferred, content_.top()});
+            if (!e.overflow.isEmpty()) doc_.diagnostics << e.overflow + QStringLiteral(" (página %1)").arg(pageNo_);
+            items.push_back(std::move(it));
+        }
+        std::vector<Item>& all = doc_.pages.back().items;
+        all.insert(all.begin(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     }
 
     void newPage(const Row& row) {
@@ -368,7 +414,8 @@ private:
                     first.entries.push_back(std::move(e));
                 }
             }
-            put(first, y_);
+            first.height = cut;
+            put(first, y_, &band);
             rest.height = l.height - cut;
             rest.sums = std::move(l.sums);
             l = std::move(rest);
@@ -376,7 +423,7 @@ private:
         }
         for (const auto& [names, amount] : l.sums)
             for (const QString& n : names) totals_[n] = AddExact(totals_[n], amount);
-        put(l, y_);
+        put(l, y_, &band);
         y_ += l.height;
     }
 
@@ -388,7 +435,10 @@ private:
         return content_.bottom() - footerRoom(true) - top;
     }
 
-    void put(Laid& l, double top) {
+    // A named band's place is kept for the page's own elements.
+    void put(Laid& l, double top, const Band* band = nullptr) {
+        if (band && !band->name.isEmpty())
+            landed_.push_back({band->name, QRectF(0, top - content_.top(), content_.width(), l.height)});
         Page& page = doc_.pages.back();
         for (auto& e : l.entries) {
             Item it = e.item;
@@ -725,6 +775,7 @@ private:
     std::set<QString> reportedColumns_;
     std::vector<Deferred> deferred_;
     std::vector<DeferredAt> deferredAt_;
+    std::vector<PageContext::Landed> landed_;  // the current page's named bands
 };
 
 }  // namespace

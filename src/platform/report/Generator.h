@@ -10,8 +10,10 @@
 #include "report/Rows.h"
 
 #include <QHash>
+#include <QRectF>
 
 #include <stdexcept>
+#include <vector>
 
 namespace report {
 
@@ -49,6 +51,28 @@ private:
     const QHash<QString, fb::Decimal>& totals_;
     QStringList* diagnostics_;
     bool lastPage_;
+};
+
+// What the placement of a page's own element sees once the page is
+// complete: its number and where its named bands printed.
+class PageContext {
+public:
+    struct Landed {
+        QString band;
+        QRectF rect;  // mm from the printable area's corner, across its width
+    };
+    PageContext(int page, const std::vector<Landed>& bands) : page_(page), bands_(bands) {}
+    int pageNumber() const { return page_; }
+    // The named bands in the order they printed; a band that flows over
+    // pages lands on each with the piece it printed there.
+    const std::vector<Landed>& bands() const { return bands_; }
+    // Where the band of that name first printed on the page; a null rect
+    // when it did not print there.
+    QRectF band(const QString& name) const;
+
+private:
+    int page_;
+    const std::vector<Landed>& bands_;
 };
 
 // A number a total can add: null and an empty text add nothing (false);

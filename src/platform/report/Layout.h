@@ -23,6 +23,7 @@
 namespace report {
 
 class PrintContext;
+class PageContext;
 
 enum class Paper { A4, Letter, Legal, Custom };
 enum class Orientation { Portrait, Landscape };
@@ -129,6 +130,7 @@ struct Band {
     bool newPageOnFirstPage = false;  // reached on page 1, starts page 2 first (even from an empty page)
     bool keepTogether = true;    // moves whole to the next page when it does not fit
     BandCondition printIf;       // print or not, per row
+    QString name;  // a named band tells the page's elements where it printed (PageContext)
 
     Element& add(Element e) {
         elements.push_back(std::move(e));
@@ -146,6 +148,16 @@ struct Group {
     Band footer;
 };
 
+// Where an element of the page itself goes on a finished page: its rect in mm
+// from the printable area's corner, or a null rect to leave it off that page.
+using PagePlacement = std::function<QRectF(const PageContext&)>;
+
+// Drawn behind everything else of every page, once the page is complete.
+struct PageElement {
+    Element element;
+    PagePlacement place;  // none: the element's own rect on every page
+};
+
 struct Layout {
     QString name;
     PageSetup page;
@@ -161,6 +173,7 @@ struct Layout {
     bool pageFooterLastPageOnly = false;
     bool pageFooterFirstPageOnly = false;  // the later pages give its room to the body
     std::vector<TotalDef> totals;
+    std::vector<PageElement> pageElements;  // in drawing order, all behind the bands
 
     void addTotal(const QString& name, Scope scope, int level = 0) { totals.push_back({name, scope, level}); }
 };

@@ -625,3 +625,92 @@ TEST(ReportElements, LegalLandscapeUsesTheWholeWidth) {
 }
 
 }  // namespace
+
+// The page's own elements: placed once the page is complete, from where its
+// named bands printed (mm from the printable area's corner, 190 mm wide),
+// and drawn before everything else. Page numbers among them, and the bands'
+// own, are filled in their places.
+TEST(ReportPageElements, PlacedByTheBandsOfTheirPageAndDrawnFirst) {
+    Layout l = numbered();
+    l.pageHeader.name = QStringLiteral("cab");
+    l.detail.name = QStringLiteral("linha");
+    l.pageFooter.name = QStringLiteral("rod");
+    l.pageHeader.add(PageNumber(QStringLiteral("PÁGINA %1 de %2"), {150, 0, 40, 5}));
+    struct Seen {
+        int page;
+        QRectF cab, linha, rod;
+        size_t bands;
+    };
+    std::vector<Seen> seen;
+    l.pageElements.push_back({Text(QStringLiteral("MARCA"), {0, 0, 40, 5}), [&seen](const PageContext& c) {
+                                  seen.push_back({c.pageNumber(), c.band("cab"), c.band("linha"), c.band("rod"),
+                                                  c.bands().size()});
+                                  // Page 1: 6 mm above the footer; left off the later pages.
+                                  return c.pageNumber() == 1 ? QRectF(50, c.band("rod").top() - 6, 40, 5) : QRectF();
+                              }});
+    l.pageElements.push_back({PageNumber(QStringLiteral("fundo %1 de %2"), {0, 100, 50, 5}, {}, Align::Left), {}});
+    auto rows = numberedRows(30);  // 25 + 5
+    const Document doc = Generate(l, *rows);
+    ASSERT_EQ(doc.pageCount(), 2);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.cab, QRectF(0, 0, 190, 17)) << s.page;
+        EXPECT_EQ(s.linha, QRectF(0, 17, 190, 10)) << s.page;  // the page's first row
+        EXPECT_EQ(s.rod, QRectF(0, 267, 190, 10)) << s.page;   // at 277 on the paper, less the top margin
+    }
+    EXPECT_EQ(seen[0].page, 1);
+    EXPECT_EQ(seen[0].bands, 27u);  // header, 25 rows, footer
+    EXPECT_EQ(seen[1].page, 2);
+    EXPECT_EQ(seen[1].bands, 7u);
+    // Drawn first: 10 + 50, 10 + 267 - 6.
+    const std::vector<Item>& p1 = doc.pages[0].items;
+    ASSERT_GE(p1.size(), 2u);
+    EXPECT_EQ(p1[0].text, QStringLiteral("MARCA"));
+    EXPECT_NEAR(p1[0].rect.left(), 60, 1e-9);
+    EXPECT_NEAR(p1[0].rect.top(), 271, 1e-9);
+    EXPECT_EQ(p1[1].text, QStringLiteral("fundo 1 de 2"));
+    EXPECT_NEAR(p1[1].rect.left(), 10, 1e-9);
+    EXPECT_NEAR(p1[1].rect.top(), 110, 1e-9);
+    const std::vector<Item>& p2 = doc.pages[1].items;
+    EXPECT_EQ(p2.front().text, QStringLiteral("fundo 2 de 2"));
+    EXPECT_EQ(findText(doc, 1, "MARCA"), nullptr);
+    // The header's page numbers still in the header's place.
+    for (int p = 0; p < 2; ++p) {
+        const Item* n = findText(doc, p, QStringLiteral("PÁGINA %1 de 2").arg(p + 1));
+        ASSERT_NE(n, nullptr) << p;
+        EXPECT_NEAR(n->rect.top(), 10, 1e-9) << p;
+        EXPECT_NEAR(n->rect.right(), 200, 0.01) << p;
+    }
+    EXPECT_NE(findText(doc, 0, "CABEÇALHO"), nullptr);
+    EXPECT_NE(findText(doc, 1, "30"), nullptr);
+}
+
+// A band that flows over pages lands on each with the piece printed there.
+TEST(ReportPageElements, ABandFlowingOverPagesLandsOnEachWithItsPiece) {
+    Layout l;
+    QStringList text;
+    for (int i = 1; i <= 90; ++i) text << QStringLiteral("Linha %1").arg(i);
+    Element t = Text(text.join('\n'), {0, 0, 190, 5});
+    t.wrap = true;
+    l.title.add(t);
+    l.title.name = QStringLiteral("texto");
+    // A frame around the piece on every page.
+    l.pageElements.push_back({Frame({0, 0, 1, 1}), [](const PageContext& c) { return c.band("texto"); }});
+    auto none = NoRows();
+    const Document doc = Generate(l, *none);
+    ASSERT_EQ(doc.pageCount(), 2);
+    for (int p = 0; p < 2; ++p) {
+        const std::vector<Item>& items = doc.pages[size_t(p)].items;
+        ASSERT_EQ(items.front().kind, Item::Kind::Frame) << p;
+        double last = 0;
+        for (const Item& it : items)
+            if (it.kind == Item::Kind::Text) last = std::max(last, it.rect.bottom());
+        // From the top margin to the page's last line, across the width.
+        EXPECT_NEAR(items.front().rect.top(), 10, 1e-9) << p;
+        EXPECT_NEAR(items.front().rect.bottom(), last, 1e-6) << p;
+        EXPECT_NEAR(items.front().rect.left(), 10, 1e-9) << p;
+        EXPECT_NEAR(items.front().rect.width(), 190, 1e-9) << p;
+    }
+    EXPECT_NE(findText(doc, 0, "Linha 1"), nullptr);
+    EXPECT_NE(findText(doc, 1, "Linha 90"), nullptr);
+}

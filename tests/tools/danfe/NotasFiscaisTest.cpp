@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -246,6 +248,44 @@ TEST(NotasFiscais, TextsWithoutANoteSayWhatTheyHold) {
     EXPECT_FALSE(set.Resultado().mensagem.isEmpty());
     EXPECT_EQ(set.Resultado().posicao, 16);  // the name of "</nfeProc>", where </NFe> was due
     EXPECT_EQ(set.Count(), 0);
+}
+
+// A text the XML layer cannot read, by each of the three loaders: the
+// outcome names the fault and its place, the notes already held stay and
+// make the load true; with none it is false.
+TEST(NotasFiscais, AnUnreadableTextKeepsTheNotesHeldByEveryLoader) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QByteArray quebrado("<nfeProc><NFe></nfeProc>");
+    const QString arquivo = pasta.filePath(QStringLiteral("quebrado.xml"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(quebrado);
+    }
+    const std::pair<const char*, std::function<bool(TNotasFiscais&)>> carregas[] = {
+        {"texto", [&](TNotasFiscais& s) { return s.LoadFromString(QString::fromLatin1(quebrado)); }},
+        {"fluxo",
+         [&](TNotasFiscais& s) {
+             QByteArray bytes = quebrado;
+             QBuffer b(&bytes);
+             b.open(QIODevice::ReadOnly);
+             return s.LoadFromStream(b);
+         }},
+        {"arquivo", [&](TNotasFiscais& s) { return s.LoadFromFile(arquivo); }},
+    };
+    for (const auto& [nome, carrega] : carregas) {
+        for (const bool comNota : {false, true}) {
+            TLmqNFe lmq;
+            TNotasFiscais& set = lmq.NotasFiscais();
+            if (comNota) ASSERT_TRUE(set.LoadFromString(Nfe(Chave(1), Ide(1)))) << nome;
+            EXPECT_EQ(carrega(set), comNota) << nome;
+            EXPECT_EQ(set.Count(), comNota ? 1 : 0) << nome;
+            EXPECT_TRUE(set.Resultado().xmlInvalido) << nome;
+            EXPECT_FALSE(set.Resultado().mensagem.isEmpty()) << nome;
+            EXPECT_EQ(set.Resultado().posicao, 16) << nome;  // the name of "</nfeProc>"
+        }
+    }
 }
 
 TEST(NotasFiscais, StartingValuesOfANewNote) {

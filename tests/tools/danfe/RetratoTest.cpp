@@ -1388,3 +1388,138 @@ TEST(DanfeItens, CorpusNotesFlowInOrder) {
 }
 
 }  // namespace
+
+// The watermark: a 109 by 52 picture of pure green, fitted in its 327 by 234
+// frame at three times its size (327 by 156), 39 pixels under the frame's
+// top. The margins are whole pixels: 30 at the top and the bottom, 24 at the
+// left, so the frame's left edge lies at 24 + 241 = 265 on the paper.
+namespace marca {
+
+QString Figura(const testsupport::TempFolder& tmp) {
+    QImage img(109, 52, QImage::Format_RGB32);
+    img.fill(qRgb(0, 255, 0));
+    const QString arquivo = tmp.file(QStringLiteral("marca.png"));
+    img.save(arquivo);
+    return arquivo;
+}
+
+// A note of 80 items: two pages.
+void Nota(TNFe& nfe) {
+    Pequena(nfe);
+    ComItens(nfe, 80);
+}
+
+void Margens(TLmqNFeDANFeRL& danfe) {
+    danfe.SetMargemSuperior(report::PixelsToMm(30));
+    danfe.SetMargemInferior(report::PixelsToMm(30));
+    danfe.SetMargemEsquerda(report::PixelsToMm(24));
+}
+
+// The green pixels' box on the page rendered at 96 dpi, in pixels from the
+// paper's corner; an empty rect when the page has none.
+QRect Verde(const QString& pdf, int pagina, const testsupport::TempFolder& tmp) {
+    const QString png = tmp.file(QStringLiteral("marca-%1").arg(pagina));
+    Rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                       QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
+                                       QStringLiteral("-singlefile"), pdf, png});
+    const QImage img(png + QStringLiteral(".png"));
+    if (img.isNull()) return QRect(-1, -1, 1, 1);  // no page: never the expected box
+    QRect caixa;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qGreen(c) > 200 && qRed(c) < 80 && qBlue(c) < 80) caixa |= QRect(x, y, 1, 1);
+        }
+    return caixa;
+}
+
+void PertoDe(const QRect& visto, int esquerda, int topo, int largura, int altura, const std::string& rotulo) {
+    EXPECT_NEAR(visto.left(), esquerda, 2) << rotulo;
+    EXPECT_NEAR(visto.top(), topo, 2) << rotulo;
+    EXPECT_NEAR(visto.right() + 1, esquerda + largura, 2) << rotulo;
+    EXPECT_NEAR(visto.bottom() + 1, topo + altura, 2) << rotulo;
+}
+
+}  // namespace marca
+
+// Page 1: the items heading lies under the margin (30), the stub (57), the
+// cutting line (16), the heading (179), the recipient (105), the invoice box
+// of a cash sale (45), the taxes (74) and the transport (104): at 610. The
+// additional data (169 high) ends at the bottom margin: 1122.52 - 30 - 169
+// = 923.52. The watermark's top is 610 + trunc(313.52 / 2) - 117 = 649, its
+// picture 39 lower: 688. An ISSQN box above the additional data moves
+// neither; the denial banner (30) moves the heading to 640: 640 +
+// trunc(283.52 / 2) - 117 = 664, the picture at 703.
+// Page 2: 300 under the top margin, the picture at 30 + 300 + 39 = 369.
+TEST(DanfeMarcaDagua, DrawnBehindEveryPageWhereTheRuleSaysEvenWithIssqnOrABanner) {
+    const testsupport::TempFolder tmp;
+    const struct {
+        const char* nome;
+        bool issqn;
+        int cStat;
+        int topo1;
+    } casos[] = {
+        {"simples", false, 0, 688},
+        {"com ISSQN", true, 0, 688},
+        {"denegada", false, 302, 703},
+    };
+    for (const auto& c : casos) {
+        TNFe nfe;
+        marca::Nota(nfe);
+        nfe.procNFe.cStat = c.cStat;
+        TLmqNFeDANFeRL danfe;
+        marca::Margens(danfe);
+        danfe.ExibeDadosISSQN = c.issqn;
+        danfe.MarcadAgua = marca::Figura(tmp);
+        const QString pdf = Pdf(nfe, danfe, tmp);
+        ASSERT_EQ(TfrlDANFeRLRetrato(nfe, danfe).Gerar().pageCount(), 2) << c.nome;
+        marca::PertoDe(marca::Verde(pdf, 1, tmp), 265, c.topo1, 327, 156, std::string(c.nome) + " p1");
+        marca::PertoDe(marca::Verde(pdf, 2, tmp), 265, 369, 327, 156, std::string(c.nome) + " p2");
+        // Behind everything: the first thing each page draws.
+        const report::Document doc = TfrlDANFeRLRetrato(nfe, danfe, true).Gerar();
+        for (const report::Page& p : doc.pages) {
+            ASSERT_FALSE(p.items.empty());
+            EXPECT_EQ(p.items.front().kind, report::Item::Kind::Image) << c.nome;
+            EXPECT_EQ(p.items.front().text, QStringLiteral("rliMarcaDagua1")) << c.nome;
+        }
+    }
+}
+
+// Without a setting, with a file that does not exist and with one that is
+// not a picture: no watermark, no error, the same text; with the watermark
+// the text and the key's bars read back as without it.
+TEST(DanfeMarcaDagua, LeftOutWithoutAPictureAndTextAndBarsReadBackWithIt) {
+    const testsupport::TempFolder tmp;
+    TNFe nfe;
+    marca::Nota(nfe);
+    nfe.procNFe.cStat = 100;
+    nfe.procNFe.nProt = QStringLiteral("131200000000001");
+    nfe.procNFe.dhRecbto = Em(2020, 1, 20, 10, 15, 30);
+    QFile texto(tmp.file(QStringLiteral("nao-e-figura.png")));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("isto nao e uma figura\n");
+    texto.close();
+    TLmqNFeDANFeRL sem;
+    marca::Margens(sem);
+    const QString semTexto = TextoPdf(Pdf(nfe, sem, tmp));
+    ASSERT_TRUE(semTexto.contains(QStringLiteral("DADOS DO PRODUTO / SERVIÇOS")));
+    const QString casos[] = {QString(), tmp.file(QStringLiteral("nao-existe.png")), texto.fileName(), tmp.path()};
+    for (const QString& arquivo : casos) {
+        TLmqNFeDANFeRL danfe;
+        marca::Margens(danfe);
+        danfe.MarcadAgua = arquivo;
+        const QString pdf = Pdf(nfe, danfe, tmp);
+        const std::string rotulo = arquivo.toStdString();
+        EXPECT_TRUE(marca::Verde(pdf, 1, tmp).isEmpty()) << rotulo;
+        EXPECT_TRUE(marca::Verde(pdf, 2, tmp).isEmpty()) << rotulo;
+        EXPECT_EQ(TextoPdf(pdf), semTexto) << rotulo;
+        EXPECT_TRUE(TfrlDANFeRLRetrato(nfe, danfe).Layout().pageElements.empty()) << rotulo;
+    }
+    TLmqNFeDANFeRL com;
+    marca::Margens(com);
+    com.MarcadAgua = marca::Figura(tmp);
+    const QString pdf = Pdf(nfe, com, tmp);
+    EXPECT_FALSE(marca::Verde(pdf, 1, tmp).isEmpty());
+    EXPECT_EQ(TextoPdf(pdf), semTexto);
+    EXPECT_EQ(BarrasPdf(pdf, tmp), QStringLiteral("31200112345678000195550010000001231000001234"));
+}

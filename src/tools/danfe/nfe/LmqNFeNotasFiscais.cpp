@@ -66,6 +66,16 @@ QStringList AvisosDaNota(const NotaNfeXml& n, const TNFe& nfe, const std::vector
     return a;
 }
 
+// A text the XML layer could not read: the outcome says so, with the
+// layer's message and position.
+bool Recusado(const xml::ResultadoXml& lido, TResultadoCargaNFe& resultado) {
+    if (lido) return false;
+    resultado.xmlInvalido = true;
+    resultado.mensagem = lido.mensagem;
+    resultado.posicao = lido.posicao;
+    return true;
+}
+
 }  // namespace
 
 bool XmlEstaAssinado(const QString& texto) {
@@ -152,12 +162,7 @@ bool TNotasFiscais::LoadFromString(const QString& texto) {
     resultado_ = {};
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaTextoXml(doc, texto);
-    if (!r) {
-        resultado_.xmlInvalido = true;
-        resultado_.mensagem = r.mensagem;
-        resultado_.posicao = r.posicao;
-        return !notas_.empty();
-    }
+    if (Recusado(r, resultado_)) return !notas_.empty();
     return Carrega(doc, QString());
 }
 
@@ -167,12 +172,7 @@ bool TNotasFiscais::LoadFromStream(QIODevice& stream) {
     resultado_ = {};
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
-    if (!r) {
-        resultado_.xmlInvalido = true;
-        resultado_.mensagem = r.mensagem;
-        resultado_.posicao = r.posicao;
-        return !notas_.empty();
-    }
+    if (Recusado(r, resultado_)) return !notas_.empty();
     return Carrega(doc, QString());
 }
 
@@ -184,12 +184,7 @@ bool TNotasFiscais::LoadFromFile(const QString& caminho) {
     resultado_ = {};
     pugi::xml_document doc;
     const xml::ResultadoXml r = xml::CarregaXml(doc, bytes);
-    if (!r) {
-        resultado_.xmlInvalido = true;
-        resultado_.mensagem = r.mensagem;
-        resultado_.posicao = r.posicao;
-        return !notas_.empty();
-    }
+    if (Recusado(r, resultado_)) return !notas_.empty();
     return Carrega(doc, caminho);
 }
 

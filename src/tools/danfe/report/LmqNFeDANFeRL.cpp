@@ -64,6 +64,11 @@ QString DigitosChave(const TNFe& nfe) {
     return digitos;
 }
 
+// The bands the watermark is placed by on page 1: the banners with the items
+// heading under them, and page 1's footer with the additional data.
+const QString kBandaItens = QStringLiteral("rlbCabecalhoItens");
+const QString kBandaRodape = QStringLiteral("rodapePrimeiraPagina");
+
 // The tags the font pass acts on.
 enum Tag { tagOutro = 0, tagDeclaracao = 1, tagNome = 4, tagLegenda = 10, tagTitulo = 30, tagValor = 703, tagConsulta = 704 };
 
@@ -144,6 +149,7 @@ void TfrlDANFeRLRetrato::InicializarDados() {
     report::Band issqn;
     DefinirISSQN(issqn);
     if (issqn.enabled) empilha(issqn);
+    const double alturaISSQN = issqn.enabled ? issqn.height : 0;
     report::Band dados;
     DefinirDadosAdicionais(dados);
     empilha(dados);
@@ -157,6 +163,7 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         empilha(canhoto);
     }
     rodape.enabled = true;
+    rodape.name = kBandaRodape;
     layout_.pageFooter = std::move(rodape);
     layout_.pageFooterFirstPageOnly = true;
     if (danfe_.PosCanhoto != TPosRecibo::prRodape) {
@@ -172,7 +179,10 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         layout_.firstPageHeader = std::move(primeira);
     }
     DefinirAvisos(layout_.columnHeader);
+    const double alturaAvisos = layout_.columnHeader.enabled ? layout_.columnHeader.height : 0;
     DefinirItens(layout_.columnHeader);
+    layout_.columnHeader.name = kBandaItens;
+    DefinirMarcaDagua(alturaAvisos, alturaISSQN);
 
     // Once, under the heading of page 1.
     report::Band& titulo = layout_.title;
@@ -204,6 +214,34 @@ void TfrlDANFeRLRetrato::InicializarDados() {
         (this->*passo)(banda);
         junta(banda);
     }
+}
+
+void TfrlDANFeRLRetrato::DefinirMarcaDagua(double avisos, double issqn) {
+    const QString& arquivo = danfe_.MarcadAgua;
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile()) return;
+    QImage imagem;
+    // A file that is not a picture leaves the watermark out.
+    if (!imagem.load(arquivo)) return;
+    // Fitted in its 327 by 234 frame at 241, proportions kept, centred.
+    Element marca = report::Image(imagem, Px(241, 0, 327, 234), true, QStringLiteral("rliMarcaDagua1"));
+    TExpandeLogoMarcaConfig ajuste;
+    ajuste.Dimensionar = true;
+    ajuste.Esticar = false;
+    TDFeReportFortes::AjustarLogo(marca, ajuste);
+    const QRectF noTopo = marca.rect;  // the picture with its frame at the top
+    auto posicao = [noTopo, avisos, issqn](const report::PageContext& c) {
+        auto pixels = [](double mm) { return mm * 96.0 / 25.4; };
+        double topo = 300;
+        const QRectF itens = c.band(kBandaItens);
+        const QRectF rodape = c.band(kBandaRodape);
+        if (c.pageNumber() == 1 && !itens.isNull() && !rodape.isNull()) {
+            const double cabecalho = pixels(itens.top() + avisos);
+            const double dados = pixels(rodape.top() + issqn);
+            topo = cabecalho + std::trunc((dados - cabecalho) / 2) - 234 / 2;
+        }
+        return noTopo.translated(0, PixelsToMm(topo));
+    };
+    layout_.pageElements.push_back({std::move(marca), std::move(posicao)});
 }
 
 void TfrlDANFeRLRetrato::DefinirAvisos(report::Band& b) {
@@ -890,6 +928,56 @@ double AlturaQuadroCelulas(int n) {
     return linhas <= 1 ? 27 : (linhas - 1) * 13 + 27;
 }
 
+// A column of a box's cell: its caption, its left from the cell's left, its
+// width and alignment (caption and value alike).
+struct ColunaCelula {
+    const char* legenda;
+    double desvio, largura;
+    report::Align alinhamento;
+};
+
+// A box of cells four to a row under its title and a grey caption strip: the
+// frame with the lines between the cells at `separadores`, each cell's
+// captions at the lefts `cedulas`, then the first `limite` of `total` cells
+// with the texts `textos` gives for each (one per column). The cells left out
+// are listed in the document's warnings by `aviso` (%1 their count). The
+// band's height.
+double QuadroCelulas(const Quadro& q, const QString& titulo, int total, int limite, const double (&separadores)[3],
+                     const double (&cedulas)[4], const std::vector<ColunaCelula>& colunas,
+                     const std::function<QStringList(int)>& textos, const QString& aviso) {
+    report::Band& b = q.b;
+    q.titulo(titulo, 0);
+    const int n = std::min(limite, total);
+    const double topo = 12;
+    const double alto = AlturaQuadroCelulas(n);
+    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(0, topo, 740, 11)));
+    b.add(report::Frame(Px(0, topo, 740, alto)));
+    for (double x : separadores) q.vertical(x, topo, topo + alto);
+    for (double g : cedulas)
+        for (const ColunaCelula& c : colunas)
+            b.add(report::Text(QString::fromUtf8(c.legenda), Px(g + c.desvio, topo + 1, c.largura, 9), q.legenda,
+                               c.alinhamento));
+    q.horizontal(topo + 11);
+    for (int i = 0; i < n; ++i) {
+        const double x = cedulas[i % 4];
+        const double y = 26 + (i / 4) * 13;
+        const QStringList valores = textos(i);
+        for (size_t c = 0; c < colunas.size(); ++c)
+            b.add(report::Text(valores.value(qsizetype(c)), Px(x + colunas[c].desvio, y, colunas[c].largura, 12), q.valor,
+                               colunas[c].alinhamento));
+    }
+    if (total > limite) {
+        const QString fora = aviso.arg(total - limite);
+        b.add(report::Handler(
+            [fora](const report::PrintContext& c) {
+                c.note(fora);
+                return QString();
+            },
+            Px(0, 0, 1, 1)));
+    }
+    return alto + 17;
+}
+
 }  // namespace
 
 void TfrlDANFeRLRetrato::AdicionarFatura(report::Band& b) {
@@ -897,41 +985,17 @@ void TfrlDANFeRLRetrato::AdicionarFatura(report::Band& b) {
     if (dups.Count() == 0) return;
     const PassoFontes fonte{danfe_.Fonte};
     const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
-    q.titulo(QStringLiteral("DUPLICATAS"), 0);
-    const int n = std::min(60, dups.Count());
-    const double topo = 12;
-    const double alto = AlturaQuadroCelulas(n);
-    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(0, topo, 740, 11)));
-    b.add(report::Frame(Px(0, topo, 740, alto)));
-    for (double x : {185.0, 370.0, 555.0}) q.vertical(x, topo, topo + alto);
-    const FontSpec leg = fonte(tagLegenda, 7, false);
-    const FontSpec val = fonte(tagValor, 9, false);
-    const double grupos[] = {3, 188, 373, 558};
-    for (double g : grupos) {
-        b.add(report::Text(QStringLiteral("Nº DUPLICATA"), Px(g, topo + 1, 66, 9), leg));
-        b.add(report::Text(QStringLiteral("VENC."), Px(g + 66, topo + 1, 53, 9), leg, report::Align::Right));
-        b.add(report::Text(QStringLiteral("VALOR"), Px(g + 119, topo + 1, 58, 9), leg, report::Align::Right));
-    }
-    q.horizontal(topo + 11);
-    for (int i = 0; i < n; ++i) {
-        const TDupCollectionItem& d = dups.Items(i);
-        const double x = grupos[i % 4];
-        const double y = 26 + (i / 4) * 13;
-        b.add(report::Text(d.nDup, Px(x, y, 66, 12), val));
-        b.add(report::Text(Data(d.dVenc), Px(x + 66, y, 53, 12), val, report::Align::Right));
-        b.add(report::Text(FormatarMoeda(d.vDup), Px(x + 119, y, 58, 12), val, report::Align::Right));
-    }
-    if (dups.Count() > 60) {
-        const int fora = dups.Count() - 60;
-        Element aviso = report::Handler(
-            [fora](const report::PrintContext& c) {
-                c.note(QStringLiteral("%1 duplicata(s) além da 60ª não impressa(s) no DANFE").arg(fora));
-                return QString();
-            },
-            Px(0, 0, 1, 1));
-        b.add(std::move(aviso));
-    }
-    b.height = PixelsToMm(alto + 17);
+    const double altura = QuadroCelulas(
+        q, QStringLiteral("DUPLICATAS"), dups.Count(), 60, {185, 370, 555}, {3, 188, 373, 558},
+        {{"Nº DUPLICATA", 0, 66, report::Align::Left},
+         {"VENC.", 66, 53, report::Align::Right},
+         {"VALOR", 119, 58, report::Align::Right}},
+        [&dups](int i) {
+            const TDupCollectionItem& d = dups.Items(i);
+            return QStringList{d.nDup, Data(d.dVenc), FormatarMoeda(d.vDup)};
+        },
+        QStringLiteral("%1 duplicata(s) além da 60ª não impressa(s) no DANFE"));
+    b.height = PixelsToMm(altura);
 }
 
 void TfrlDANFeRLRetrato::AdicionarInformacoesPagamento(report::Band& b) {
@@ -939,38 +1003,15 @@ void TfrlDANFeRLRetrato::AdicionarInformacoesPagamento(report::Band& b) {
     if (danfe_.ExibeCampoDePagamento != TpcnInformacoesDePagamento::eipQuadro || pags.Count() == 0) return;
     const PassoFontes fonte{danfe_.Fonte};
     const Quadro q{b, fonte(tagLegenda, 7, false), fonte(tagValor, 9, false), fonte(tagTitulo, 8, true), auxDiferencaPDF_};
-    q.titulo(QStringLiteral("PAGAMENTO"), 0);
-    const int n = std::min(16, pags.Count());
-    const double topo = 12;
-    const double alto = AlturaQuadroCelulas(n);
-    b.add(Preenchimento(qRgb(0xDD, 0xDD, 0xDD), Px(0, topo, 740, 11)));
-    b.add(report::Frame(Px(0, topo, 740, alto)));
-    for (double x : {189.0, 372.0, 558.0}) q.vertical(x, topo, topo + alto);
-    const FontSpec leg = fonte(tagLegenda, 7, false);
-    const FontSpec val = fonte(tagValor, 9, false);
-    const double grupos[] = {3, 192, 375, 561};
-    for (double g : grupos) {
-        b.add(report::Text(QStringLiteral("DESCRIÇÃO"), Px(g, topo + 1, 82, 9), leg));
-        b.add(report::Text(QStringLiteral("VALOR"), Px(g + 82, topo + 1, 80, 9), leg, report::Align::Right));
-    }
-    q.horizontal(topo + 11);
-    for (int i = 0; i < n; ++i) {
-        const TpagCollectionItem& p = pags.Items(i);
-        const double x = grupos[i % 4];
-        const double y = 26 + (i / 4) * 13;
-        b.add(report::Text(FormaPagamentoToDescricao(p.tPag, p.xPag).left(22), Px(x, y, 82, 12), val));
-        b.add(report::Text(FormatarMoeda(p.vPag), Px(x + 82, y, 80, 12), val, report::Align::Right));
-    }
-    if (pags.Count() > 16) {
-        const int fora = pags.Count() - 16;
-        b.add(report::Handler(
-            [fora](const report::PrintContext& c) {
-                c.note(QStringLiteral("%1 pagamento(s) além do 16º não impresso(s) no DANFE").arg(fora));
-                return QString();
-            },
-            Px(0, 0, 1, 1)));
-    }
-    b.height = PixelsToMm(alto + 17);
+    const double altura = QuadroCelulas(
+        q, QStringLiteral("PAGAMENTO"), pags.Count(), 16, {189, 372, 558}, {3, 192, 375, 561},
+        {{"DESCRIÇÃO", 0, 82, report::Align::Left}, {"VALOR", 82, 80, report::Align::Right}},
+        [&pags](int i) {
+            const TpagCollectionItem& p = pags.Items(i);
+            return QStringList{FormaPagamentoToDescricao(p.tPag, p.xPag).left(22), FormatarMoeda(p.vPag)};
+        },
+        QStringLiteral("%1 pagamento(s) além do 16º não impresso(s) no DANFE"));
+    b.height = PixelsToMm(altura);
 }
 
 void TfrlDANFeRLRetrato::DefinirImposto(report::Band& b) {

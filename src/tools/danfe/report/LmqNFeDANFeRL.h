@@ -183,6 +183,11 @@ private:
     void AdicionarInformacoesPagamento(report::Band& banda);
     void DefinirImposto(report::Band& banda);
     void DefinirTransporte(report::Band& banda);
+    // The watermark behind every page, when MarcadAgua names a picture's
+    // file: on page 1 halfway between the items heading (`avisos` mm under
+    // the column header's top) and the additional data (`issqn` mm under
+    // the footer's top); from page 2 on 300 pixels from the top.
+    void DefinirMarcaDagua(double avisos, double issqn);
 
     const TNFe& nfe_;
     const TLmqNFeDANFeRL& danfe_;
