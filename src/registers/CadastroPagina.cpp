@@ -655,14 +655,19 @@ QString CadastroPagina::TextoComando(int op, const QString& chave) const {
     QStringList l;
     switch (op) {
     case 1: {
-        l << QStringLiteral("INSERT INTO ") + def_.tabela + QStringLiteral(" ( ") << def_.chave + QLatin1Char(',');
-        for (int n = 0; n < gravadas.size(); ++n)
-            l << def_.colunas[gravadas[n]].nome + (n + 1 < gravadas.size() ? QStringLiteral(",") : QString());
-        l << QStringLiteral(") VALUES (") << literalChave(chave) + QLatin1Char(',');
-        for (int n = 0; n < gravadas.size(); ++n) {
-            const Coluna& c = def_.colunas[gravadas[n]];
-            l << LiteralSql(c.literal, TextoCampo(gravadas[n])) + (n + 1 < gravadas.size() ? QStringLiteral(",") : QString());
+        QStringList nomes, valores;
+        for (int i : std::as_const(gravadas)) {
+            nomes << def_.colunas[i].nome;
+            valores << LiteralSql(def_.colunas[i].literal, TextoCampo(i));
         }
+        for (const ValorFixo& f : def_.fixosNaInclusao) {
+            nomes << f.coluna;
+            valores << LiteralSql(f.literal, f.texto);
+        }
+        l << QStringLiteral("INSERT INTO ") + def_.tabela + QStringLiteral(" ( ") << def_.chave + QLatin1Char(',');
+        for (int n = 0; n < nomes.size(); ++n) l << nomes[n] + (n + 1 < nomes.size() ? QStringLiteral(",") : QString());
+        l << QStringLiteral(") VALUES (") << literalChave(chave) + QLatin1Char(',');
+        for (int n = 0; n < valores.size(); ++n) l << valores[n] + (n + 1 < valores.size() ? QStringLiteral(",") : QString());
         l << QStringLiteral(")");
         break;
     }
@@ -792,6 +797,8 @@ void CadastroPagina::Salva() {
             try {
                 if (!def_.chaveDigitada) tabela_->FieldByName(def_.chave).setAsInteger(codigo);
                 gravaCampos(*tabela_, def_.chaveDigitada);
+                for (const ValorFixo& f : def_.fixosNaInclusao)
+                    AtribuiCampo(tabela_->FieldByName(f.coluna), f.texto, f.literal, f.coluna);
                 tabela_->Post();
             } catch (...) {
                 tabela_->Cancel();

@@ -75,12 +75,23 @@ struct Coluna {
     // holds (read from the table when the page is prepared).
 };
 
+// A column every add writes with the same value, whatever the panel shows:
+// the typed text of its kind, read as a panel column's would be.
+struct ValorFixo {
+    QString coluna;
+    Literal literal = Literal::Texto;
+    QString texto;
+};
+
 struct Definicao {
     QString titulo;       // page title, in capitals
     QString tabela;       // the register's table
     QString chave = QStringLiteral("CODIGO");
     QString rotuloChave = QStringLiteral("CÓDIGO:");
     QList<Coluna> colunas;  // every column but the key, in the register's order
+    // Columns outside the panel that an add writes in its own row, bound
+    // like the typed values (one statement, one unit).
+    QList<ValorFixo> fixosNaInclusao;
     Forma forma = Forma::C;
     bool comVer = false;         // form C with "Ver"
     bool confirma = true;        // false: the save writes without a question
