@@ -9,6 +9,7 @@
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/PageControl.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -35,6 +36,50 @@ void ExecutaTratando(const std::function<void()>& acao) {
     } catch (const std::exception& e) {
         ui::dialogs().Message(TextoFalha(e), QStringLiteral("Erro"), ui::Dialogs::Icon::Error);
     }
+}
+
+std::function<void()> InstalaNoCaminho(ui::PageControl* raiz, const QStringList& caminho, QWidget* pagina,
+                                       bool escondeAbas) {
+    QList<QPair<ui::PageControl*, QWidget*>> niveis;
+    ui::PageControl* controle = raiz;
+    QWidget* folha = nullptr;
+    for (int i = 0; i < caminho.size(); i += 2) {
+        if (i > 0) {
+            auto* sub = folha->findChild<ui::PageControl*>(caminho[i - 1], Qt::FindDirectChildrenOnly);
+            if (!sub) {
+                sub = new ui::PageControl(folha);
+                sub->setObjectName(caminho[i - 1]);
+                folha->layout()->addWidget(sub);
+            }
+            controle = sub;
+        }
+        QWidget* proxima = controle->pageByName(caminho[i]);
+        if (!proxima) {
+            proxima = new QWidget;
+            proxima->setObjectName(caminho[i]);
+            new QVBoxLayout(proxima);
+            controle->addPage(proxima, caminho[i]);
+            if (escondeAbas) Rotinasgerais::EscondeAbas(controle);
+        }
+        folha = proxima;
+        niveis << qMakePair(controle, folha);
+    }
+    folha->layout()->addWidget(pagina);
+    return [niveis] {
+        for (const auto& [c, f] : niveis) c->setActivePage(f);
+    };
+}
+
+CadastroPagina* PaginaVisivelEm(ui::PageControl* raiz) {
+    QWidget* folha = raiz ? raiz->ActivePage() : nullptr;
+    while (folha) {
+        if (auto* sub = folha->findChild<ui::PageControl*>(QString(), Qt::FindDirectChildrenOnly)) {
+            folha = sub->ActivePage();
+            continue;
+        }
+        return folha->findChild<CadastroPagina*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
 }
 
 namespace {
