@@ -1,5 +1,9 @@
 #include "registers/TFrCadastrosAplPaginas.h"
 
+#include "ui/Dialogs.h"
+
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace cadastrosapl {
@@ -54,7 +58,47 @@ void NomeiaEdits(registros::CadastroPagina* p, const LinhaPagina& l) {
     for (int i = 0; i < p->Edits.size() && 10 + i < n.size(); ++i) p->Edits[i]->setObjectName(n[10 + i]);
 }
 
+const QStringList& CaptionsUsuario() {
+    static const QStringList c{QStringLiteral("CÓDIGO:"), QStringLiteral("NOME:"), QStringLiteral("FUNÇÃO:"),
+                               QStringLiteral("ARQUIVO ASSINATURA:"), QStringLiteral("ALTURA:"),
+                               QStringLiteral("LARGURA:"), QStringLiteral("TOPO:"), QStringLiteral("ESQUERDA:"),
+                               QStringLiteral("STRETCH:")};
+    return c;
+}
+const QStringList& CamposUsuario() {
+    static const QStringList c{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("FUNCAO"),
+                               QStringLiteral("PATH_ASSINA"), QStringLiteral("ALTURA_ASSINA"),
+                               QStringLiteral("LARGURA_ASSINA"), QStringLiteral("POS_TOPO_ASSINA"),
+                               QStringLiteral("POS_ESQ_ASSINA"), QStringLiteral("STRETCH_ASSINA")};
+    return c;
+}
+
 }  // namespace
+
+QGroupBox* BlocoUsuario(QWidget* pai, const QString& nome) {
+    auto* g = new QGroupBox(QStringLiteral(" DADOS DO USUÁRIO "), pai);
+    g->setObjectName(nome);
+    auto* gl = new QGridLayout(g);
+    for (int i = 0; i < CamposUsuario().size(); ++i) {
+        gl->addWidget(new QLabel(CaptionsUsuario()[i], g), i / 3, (i % 3) * 2);
+        auto* valor = new QLabel(g);
+        valor->setObjectName(QStringLiteral("LabelUsuario") + CamposUsuario()[i]);
+        gl->addWidget(valor, i / 3, (i % 3) * 2 + 1);
+    }
+    return g;
+}
+
+bool PegaUsuario(registros::CadastroPagina* usuarios, QGroupBox* bloco, QString& codigo) {
+    if (usuarios->ChaveAtual().isEmpty()) {
+        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
+        return false;
+    }
+    const fb::Query& u = *usuarios->Dados();
+    codigo = usuarios->ChaveAtual();
+    for (const QString& campo : CamposUsuario())
+        bloco->findChild<QLabel*>(QStringLiteral("LabelUsuario") + campo)->setText(u.FieldByName(campo).AsString());
+    return true;
+}
 
 ui::DataSource* ConsultaPagina::operator()(TFrCadastrosApl& w, const QString& ordem) const {
     return janela_ ? janela_(w, ordem) : (Modulo().*modulo_)(ordem);

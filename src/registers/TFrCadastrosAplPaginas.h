@@ -3,12 +3,14 @@
 // What the page files of the first application register window share: a row
 // of their tables of register pages (texts, designer names, the grid's query,
 // the delete guard) and the one routine that makes the page of each row and
-// puts it in its place.
+// puts it in its place; the block of a selected user's data that the
+// signature pages show.
 
 #include "db/query/Tdmarquivosapl.h"
 #include "registers/CadastroPagina.h"
 #include "registers/TFrCadastrosApl.h"
 
+#include <QGroupBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,5 +66,13 @@ struct LinhaPagina {
 // checks its fields), its controls named, its member pointers set, its
 // delete guard, and its place on its path in the window.
 void InstalaPaginas(TFrCadastrosApl& w, const QList<LinhaPagina>& linhas);
+
+// " DADOS DO USUÁRIO ", named nome: the caption and value of each of a
+// user's data (code, name, function, signature file and placement), each
+// value named "LabelUsuario" + its column.
+QGroupBox* BlocoUsuario(QWidget* pai, const QString& nome);
+// The users page's current row into a user block and its key into codigo;
+// without a row, false after "tabela vazia ou nenhum registro selecionado".
+bool PegaUsuario(registros::CadastroPagina* usuarios, QGroupBox* bloco, QString& codigo);
 
 }  // namespace cadastrosapl
