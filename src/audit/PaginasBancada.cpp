@@ -66,6 +66,13 @@ QLabel* Titulo(QWidget* pai, const QString& texto) {
     return l;
 }
 
+QLabel* Cabecalho(QWidget* pagina, const char* nome, const QString& texto) {
+    QLabel* l = Titulo(pagina, texto);
+    l->setObjectName(QString::fromLatin1(nome));
+    static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(0, l);
+    return l;
+}
+
 void Menu(QWidget* pagina, std::initializer_list<QPushButton*> opcoes, QPushButton* retorna) {
     auto* l = static_cast<QVBoxLayout*>(pagina->layout());
     for (QPushButton* b : opcoes) {

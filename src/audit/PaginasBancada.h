@@ -35,6 +35,8 @@ QGroupBox* PainelEdicao(QWidget* pai, const char* nome, const char* nomeOperacao
 QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice);
 // A page's heading: bold, two points above the font, centred.
 QLabel* Titulo(QWidget* pai, const QString& texto);
+// That heading, named nome, at the top of a page's vertical layout.
+QLabel* Cabecalho(QWidget* pagina, const char* nome, const QString& texto);
 // A menu page: the choices one under another, centred, each at least
 // 320 by 32, then the return button at the bottom left.
 void Menu(QWidget* pagina, std::initializer_list<QPushButton*> opcoes, QPushButton* retorna);

@@ -156,9 +156,7 @@ TFrAuditorias::EcfTdm::EcfTdm(TFrAuditorias* janela) : QObject(janela), janela_(
     QWidget* pagina = janela->TabSheet15;
     PageControlTab15 = janela->findChild<ui::PageControl*>(S("PageControlTab15"));
     PageControlTab15_2 = janela->findChild<ui::PageControl*>(S("PageControlTab15_2"));
-    Label142 = Titulo(pagina, S("OPERAÇÕES SOBRE REGISTROS ECF-TDM IMPORTADOS"));
-    Label142->setObjectName(S("Label142"));
-    static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(0, Label142);
+    Label142 = bancada::Cabecalho(pagina, "Label142", S("OPERAÇÕES SOBRE REGISTROS ECF-TDM IMPORTADOS"));
 
     TabSheet15_1 = bancada::Pagina(PageControlTab15, S("TabSheet15_1"), 0);
     TabSheet15_2 = bancada::Pagina(PageControlTab15, S("TabSheet15_2"), 1);

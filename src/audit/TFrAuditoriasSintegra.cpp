@@ -57,9 +57,7 @@ TFrAuditorias::Sintegra::Sintegra(TFrAuditorias* janela) : QObject(janela), jane
     PageControlTab14 = janela->findChild<ui::PageControl*>(QStringLiteral("PageControlTab14"));
     PageControlTab14_3 = janela->findChild<ui::PageControl*>(QStringLiteral("PageControlTab14_3"));
     // The heading over the inner page control.
-    Label140 = Titulo(pagina, QStringLiteral("OPERAÇÕES SOBRE REGISTROS SINTEGRA IMPORTADOS"));
-    Label140->setObjectName(QStringLiteral("Label140"));
-    static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(0, Label140);
+    Label140 = bancada::Cabecalho(pagina, "Label140", QStringLiteral("OPERAÇÕES SOBRE REGISTROS SINTEGRA IMPORTADOS"));
 
     TabSheet14_1 = bancada::Pagina(PageControlTab14, QStringLiteral("TabSheet14_1"), 0);
     TabSheet14_2 = bancada::Pagina(PageControlTab14, QStringLiteral("TabSheet14_2"), 1);
