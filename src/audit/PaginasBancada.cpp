@@ -6,6 +6,7 @@
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -53,6 +54,33 @@ QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice) {
     new QVBoxLayout(p);
     controle->insertTab(indice, p, nome);
     return p;
+}
+
+QLabel* Titulo(QWidget* pai, const QString& texto) {
+    auto* l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel* Cabecalho(QWidget* pagina, const char* nome, const QString& texto) {
+    QLabel* l = Titulo(pagina, texto);
+    l->setObjectName(QString::fromLatin1(nome));
+    static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(0, l);
+    return l;
+}
+
+void Menu(QWidget* pagina, std::initializer_list<QPushButton*> opcoes, QPushButton* retorna) {
+    auto* l = static_cast<QVBoxLayout*>(pagina->layout());
+    for (QPushButton* b : opcoes) {
+        b->setMinimumSize(320, 32);
+        l->addWidget(b, 0, Qt::AlignHCenter);
+    }
+    l->addStretch(1);
+    l->addWidget(retorna, 0, Qt::AlignLeft);
 }
 
 bool TemLinha(ui::DBGrid* grade) {

@@ -1,10 +1,12 @@
 #pragma once
 
-// Small pieces the workbench's cash and apportionment pages build with: a
-// named button put in a row, a page of a page control found or added at its
-// index, and the current row's text of a grid column.
+// Small pieces the workbench's pages build with: a named button put in a
+// row, a page of a page control found or added at its index, a heading, a
+// menu page, and the current row's text of a grid column.
 
 #include <QString>
+
+#include <initializer_list>
 
 class QGroupBox;
 class QLabel;
@@ -31,6 +33,13 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* parceiro);
 QGroupBox* PainelEdicao(QWidget* pai, const char* nome, const char* nomeOperacao, QLabel*& operacao);
 // The page of that name, or a new one (with a vertical layout) inserted at the index.
 QWidget* Pagina(ui::PageControl* controle, const QString& nome, int indice);
+// A page's heading: bold, two points above the font, centred.
+QLabel* Titulo(QWidget* pai, const QString& texto);
+// That heading, named nome, at the top of a page's vertical layout.
+QLabel* Cabecalho(QWidget* pagina, const char* nome, const QString& texto);
+// A menu page: the choices one under another, centred, each at least
+// 320 by 32, then the return button at the bottom left.
+void Menu(QWidget* pagina, std::initializer_list<QPushButton*> opcoes, QPushButton* retorna);
 // The current row's text of a column; empty when the grid has no rows or the value is null.
 QString TextoAtual(ui::DBGrid* grade, const QString& coluna);
 // Whether the grid shows an open dataset with at least one row.

@@ -32,6 +32,7 @@
 namespace {
 
 using bancada::Botao;
+using bancada::Titulo;
 
 #define S QStringLiteral
 
@@ -42,16 +43,6 @@ enum class Escala {
     Unidades,   // currency units
     Centesimos, // hundredths: multiplied by 0.01
 };
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
 
 QLabel* Total(QWidget* pai, const char* nome) {
     auto* l = new QLabel(S("0,00"), pai);
@@ -165,9 +156,7 @@ TFrAuditorias::EcfTdm::EcfTdm(TFrAuditorias* janela) : QObject(janela), janela_(
     QWidget* pagina = janela->TabSheet15;
     PageControlTab15 = janela->findChild<ui::PageControl*>(S("PageControlTab15"));
     PageControlTab15_2 = janela->findChild<ui::PageControl*>(S("PageControlTab15_2"));
-    Label142 = Titulo(pagina, S("OPERAÇÕES SOBRE REGISTROS ECF-TDM IMPORTADOS"));
-    Label142->setObjectName(S("Label142"));
-    static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(0, Label142);
+    Label142 = bancada::Cabecalho(pagina, "Label142", S("OPERAÇÕES SOBRE REGISTROS ECF-TDM IMPORTADOS"));
 
     TabSheet15_1 = bancada::Pagina(PageControlTab15, S("TabSheet15_1"), 0);
     TabSheet15_2 = bancada::Pagina(PageControlTab15, S("TabSheet15_2"), 1);
@@ -179,18 +168,10 @@ TFrAuditorias::EcfTdm::EcfTdm(TFrAuditorias* janela) : QObject(janela), janela_(
     TabSheet15_2_6 = bancada::Pagina(PageControlTab15_2, S("TabSheet15_2_6"), 5);
 
     // Menu.
-    {
-        auto* l = static_cast<QVBoxLayout*>(TabSheet15_1->layout());
-        Button49 = Botao(TabSheet15_1, "Button49", S("JANELA INICIAL DO ECF-TDM"));
-        Button53 = Botao(TabSheet15_1, "Button53", S("TOTAIS ECF-TDM"));
-        BitBtn51 = Botao(TabSheet15_1, "BitBtn51", S("&Retornar"));
-        for (QPushButton* b : {Button49, Button53}) {
-            b->setMinimumSize(320, 32);
-            l->addWidget(b, 0, Qt::AlignHCenter);
-        }
-        l->addStretch(1);
-        l->addWidget(BitBtn51, 0, Qt::AlignLeft);
-    }
+    Button49 = Botao(TabSheet15_1, "Button49", S("JANELA INICIAL DO ECF-TDM"));
+    Button53 = Botao(TabSheet15_1, "Button53", S("TOTAIS ECF-TDM"));
+    BitBtn51 = Botao(TabSheet15_1, "BitBtn51", S("&Retornar"));
+    bancada::Menu(TabSheet15_1, {Button49, Button53}, BitBtn51);
     MontaSub(TabSheet15_2_1, S("totais anuais - clique no ano para ver detalhes"), BitBtn52, "BitBtn52", DBGrid51,
              "DBGrid51", TotalAnos, "TotalAnos", S("TOTAL"));
     MontaSub(TabSheet15_2_2, S("totais mensais - clique no mês para ver detalhes"), BitBtn53, "BitBtn53", DBGrid52,

@@ -30,21 +30,12 @@
 namespace {
 
 using bancada::Botao;
+using bancada::Titulo;
 
 constexpr int kLarguraMaxima = 250;
 
 const QString kFiltroHtml = QStringLiteral("arquivos html (*.html *.php);;todos os arquivos (*.*)");
 const QString kFiltroTxt = QStringLiteral("arquivos txt (*.txt);;todos os arquivos (*.*)");
-
-QLabel* Titulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
 
 ui::DBGrid* Grade(QWidget* pai, const char* nome) {
     auto* g = new ui::DBGrid(pai);
@@ -66,9 +57,7 @@ TFrAuditorias::Sintegra::Sintegra(TFrAuditorias* janela) : QObject(janela), jane
     PageControlTab14 = janela->findChild<ui::PageControl*>(QStringLiteral("PageControlTab14"));
     PageControlTab14_3 = janela->findChild<ui::PageControl*>(QStringLiteral("PageControlTab14_3"));
     // The heading over the inner page control.
-    Label140 = Titulo(pagina, QStringLiteral("OPERAÇÕES SOBRE REGISTROS SINTEGRA IMPORTADOS"));
-    Label140->setObjectName(QStringLiteral("Label140"));
-    static_cast<QVBoxLayout*>(pagina->layout())->insertWidget(0, Label140);
+    Label140 = bancada::Cabecalho(pagina, "Label140", QStringLiteral("OPERAÇÕES SOBRE REGISTROS SINTEGRA IMPORTADOS"));
 
     TabSheet14_1 = bancada::Pagina(PageControlTab14, QStringLiteral("TabSheet14_1"), 0);
     TabSheet14_2 = bancada::Pagina(PageControlTab14, QStringLiteral("TabSheet14_2"), 1);
@@ -78,23 +67,15 @@ TFrAuditorias::Sintegra::Sintegra(TFrAuditorias* janela) : QObject(janela), jane
     TabSheet14_3_2 = bancada::Pagina(PageControlTab14_3, QStringLiteral("TabSheet14_3_2"), 1);
 
     // Menu.
-    {
-        auto* l = static_cast<QVBoxLayout*>(TabSheet14_1->layout());
-        Button32 = Botao(TabSheet14_1, "Button32", QStringLiteral("VAI PARA JANELA DO INISINTEGRA"));
-        Button33 = Botao(TabSheet14_1, "Button33", QStringLiteral("Notas de Entradas"));
-        Button35 = Botao(TabSheet14_1, "Button35", QStringLiteral("Notas de Saídas"));
-        Button36 = Botao(TabSheet14_1, "Button36", QStringLiteral("Saídas por Cupons Fiscais"));
-        Button38 = Botao(TabSheet14_1, "Button38", QStringLiteral("Confere totais registro 60"));
-        Button39 = Botao(TabSheet14_1, "Button39", QStringLiteral("Apura estoque"));
-        Button45 = Botao(TabSheet14_1, "Button45", QStringLiteral("Estimativa caixa"));
-        BitBtn46 = Botao(TabSheet14_1, "BitBtn46", QStringLiteral("&Retornar"));
-        for (QPushButton* b : {Button32, Button33, Button35, Button36, Button38, Button39, Button45}) {
-            b->setMinimumSize(320, 32);
-            l->addWidget(b, 0, Qt::AlignHCenter);
-        }
-        l->addStretch(1);
-        l->addWidget(BitBtn46, 0, Qt::AlignLeft);
-    }
+    Button32 = Botao(TabSheet14_1, "Button32", QStringLiteral("VAI PARA JANELA DO INISINTEGRA"));
+    Button33 = Botao(TabSheet14_1, "Button33", QStringLiteral("Notas de Entradas"));
+    Button35 = Botao(TabSheet14_1, "Button35", QStringLiteral("Notas de Saídas"));
+    Button36 = Botao(TabSheet14_1, "Button36", QStringLiteral("Saídas por Cupons Fiscais"));
+    Button38 = Botao(TabSheet14_1, "Button38", QStringLiteral("Confere totais registro 60"));
+    Button39 = Botao(TabSheet14_1, "Button39", QStringLiteral("Apura estoque"));
+    Button45 = Botao(TabSheet14_1, "Button45", QStringLiteral("Estimativa caixa"));
+    BitBtn46 = Botao(TabSheet14_1, "BitBtn46", QStringLiteral("&Retornar"));
+    bancada::Menu(TabSheet14_1, {Button32, Button33, Button35, Button36, Button38, Button39, Button45}, BitBtn46);
     // Records.
     {
         auto* l = static_cast<QVBoxLayout*>(TabSheet14_2->layout());

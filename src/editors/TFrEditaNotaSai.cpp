@@ -280,27 +280,9 @@ void TFrEditaNotaSai::ConstroiExibicao() {
         return sl;
     };
     auto* li = sub(TabVerItens, "TabVerItens", QStringLiteral(" ÍTENS PRODUTOS "), DBGrid8, "DBGrid8");
-    auto* totais = new QGroupBox(QStringLiteral(" TOTAIS "), TabVerItens);
-    auto* tl = new QHBoxLayout(totais);
-    const struct {
-        QLabel** rotulo;
-        const char* nome;
-        const char* legenda;
-    } tots[] = {{&VerValorContabil, "VerValorContabil", "Valor Contábil"}, {&VerBaseCalculo, "VerBaseCalculo", "Base Cálculo"},
-                {&VerIcms, "VerIcms", "ICMS"},
-                {&VerIsentas, "VerIsentas", "Isentas"},
-                {&VerOutras, "VerOutras", "Outras"},
-                {&VerIcmsRetido, "VerIcmsRetido", "ICMS Retido"},
-                {&VerDiferenca, "VerDiferenca", "Diferença"}};
-    for (const auto& t : tots) {
-        *t.rotulo = new QLabel(QStringLiteral("0,00"), totais);
-        (*t.rotulo)->setObjectName(QLatin1String(t.nome));
-        auto* r = new QLabel(QString::fromUtf8(t.legenda), totais);
-        r->setBuddy(*t.rotulo);
-        tl->addWidget(r);
-        tl->addWidget(*t.rotulo);
-    }
-    li->addWidget(totais);
+    li->addWidget(CaixaTotais(TabVerItens, "Ver",
+                              {&VerValorContabil, &VerBaseCalculo, &VerIcms, &VerIsentas, &VerOutras, &VerIcmsRetido,
+                               &VerDiferenca}));
     auto* lr = sub(TabVerAVista, "TabVerAVista", QStringLiteral(" A VISTA "), DBGrid9, "DBGrid9");
     VerTotRctos = new QLabel(QStringLiteral("0,00"), TabVerAVista);
     VerTotRctos->setObjectName(QStringLiteral("VerTotRctos"));
@@ -654,6 +636,25 @@ void TFrEditaNotaSai::SomaItens(ui::DBGrid* grade, const std::vector<QLabel*>& r
     const fb::Decimal diferenca{contabil.value - base.value - isentas.value - outras.value - retido.value, -2};
     const fb::Decimal valores[] = {contabil, base, icms, isentas, outras, retido, diferenca};
     for (size_t i = 0; i < rotulos.size() && i < 7; ++i) rotulos[i]->setText(relatorios::FormataValorExato(valores[i]));
+}
+
+QGroupBox* TFrEditaNotaSai::CaixaTotais(QWidget* pai, const char* prefixo, const std::vector<QLabel**>& rotulos) {
+    static const char* const somas[][2] = {{"ValorContabil", "Valor Contábil"}, {"BaseCalculo", "Base Cálculo"},
+                                           {"Icms", "ICMS"},                    {"Isentas", "Isentas"},
+                                           {"Outras", "Outras"},                {"IcmsRetido", "ICMS Retido"},
+                                           {"Diferenca", "Diferença"}};
+    auto* totais = new QGroupBox(QStringLiteral(" TOTAIS "), pai);
+    auto* tl = new QHBoxLayout(totais);
+    for (size_t i = 0; i < rotulos.size() && i < std::size(somas); ++i) {
+        QLabel*& valor = *rotulos[i];
+        valor = new QLabel(QStringLiteral("0,00"), totais);
+        valor->setObjectName(QLatin1String(prefixo) + QLatin1String(somas[i][0]));
+        auto* r = new QLabel(QString::fromUtf8(somas[i][1]), totais);
+        r->setBuddy(valor);
+        tl->addWidget(r);
+        tl->addWidget(valor);
+    }
+    return totais;
 }
 
 fb::Decimal TFrEditaNotaSai::SomaValor(ui::DBGrid* grade, QLabel* rotulo) {

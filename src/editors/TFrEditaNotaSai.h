@@ -270,6 +270,9 @@ private:
     // The sums of the items grid's money columns, in the order of the totals
     // group.
     void SomaItens(ui::DBGrid* grade, const std::vector<QLabel*>& rotulos);
+    // The totals group of a note's items: a caption and a value ("0,00")
+    // for each sum, in SomaItens' order, each value named prefixo + its sum.
+    QGroupBox* CaixaTotais(QWidget* pai, const char* prefixo, const std::vector<QLabel**>& rotulos);
     fb::Decimal SomaValor(ui::DBGrid* grade, QLabel* rotulo);
 };
 

@@ -88,27 +88,10 @@ void TFrEditaNotaSai::ConstroiNota() {
     AoClicar(Button7, &TFrEditaNotaSai::Button7Click);
     AoClicar(Button8, &TFrEditaNotaSai::Button8Click);
     AoClicar(Button17, &TFrEditaNotaSai::Button17Click);
-    auto* totais = new QGroupBox(QStringLiteral(" TOTAIS "), TabItens);
+    auto* totais = CaixaTotais(TabItens, "Tot",
+                               {&TotValorContabil, &TotBaseCalculo, &TotIcms, &TotIsentas, &TotOutras, &TotIcmsRetido,
+                                &TotDiferenca});
     totais->setObjectName(QStringLiteral("GroupBoxTotais"));
-    auto* tl = new QHBoxLayout(totais);
-    const struct {
-        QLabel** rotulo;
-        const char* nome;
-        const char* legenda;
-    } tots[] = {{&TotValorContabil, "TotValorContabil", "Valor Contábil"}, {&TotBaseCalculo, "TotBaseCalculo", "Base Cálculo"},
-                {&TotIcms, "TotIcms", "ICMS"},
-                {&TotIsentas, "TotIsentas", "Isentas"},
-                {&TotOutras, "TotOutras", "Outras"},
-                {&TotIcmsRetido, "TotIcmsRetido", "ICMS Retido"},
-                {&TotDiferenca, "TotDiferenca", "Diferença"}};
-    for (const auto& t : tots) {
-        *t.rotulo = new QLabel(QStringLiteral("0,00"), totais);
-        (*t.rotulo)->setObjectName(QLatin1String(t.nome));
-        auto* r = new QLabel(QString::fromUtf8(t.legenda), totais);
-        r->setBuddy(*t.rotulo);
-        tl->addWidget(r);
-        tl->addWidget(*t.rotulo);
-    }
     li->addWidget(totais);
     DBGrid3 = new ui::DBGrid(TabItens);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));

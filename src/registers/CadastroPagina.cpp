@@ -9,6 +9,7 @@
 #include "text/Cp1252.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/PageControl.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -35,6 +36,50 @@ void ExecutaTratando(const std::function<void()>& acao) {
     } catch (const std::exception& e) {
         ui::dialogs().Message(TextoFalha(e), QStringLiteral("Erro"), ui::Dialogs::Icon::Error);
     }
+}
+
+std::function<void()> InstalaNoCaminho(ui::PageControl* raiz, const QStringList& caminho, QWidget* pagina,
+                                       bool escondeAbas) {
+    QList<QPair<ui::PageControl*, QWidget*>> niveis;
+    ui::PageControl* controle = raiz;
+    QWidget* folha = nullptr;
+    for (int i = 0; i < caminho.size(); i += 2) {
+        if (i > 0) {
+            auto* sub = folha->findChild<ui::PageControl*>(caminho[i - 1], Qt::FindDirectChildrenOnly);
+            if (!sub) {
+                sub = new ui::PageControl(folha);
+                sub->setObjectName(caminho[i - 1]);
+                folha->layout()->addWidget(sub);
+            }
+            controle = sub;
+        }
+        QWidget* proxima = controle->pageByName(caminho[i]);
+        if (!proxima) {
+            proxima = new QWidget;
+            proxima->setObjectName(caminho[i]);
+            new QVBoxLayout(proxima);
+            controle->addPage(proxima, caminho[i]);
+            if (escondeAbas) Rotinasgerais::EscondeAbas(controle);
+        }
+        folha = proxima;
+        niveis << qMakePair(controle, folha);
+    }
+    folha->layout()->addWidget(pagina);
+    return [niveis] {
+        for (const auto& [c, f] : niveis) c->setActivePage(f);
+    };
+}
+
+CadastroPagina* PaginaVisivelEm(ui::PageControl* raiz) {
+    QWidget* folha = raiz ? raiz->ActivePage() : nullptr;
+    while (folha) {
+        if (auto* sub = folha->findChild<ui::PageControl*>(QString(), Qt::FindDirectChildrenOnly)) {
+            folha = sub->ActivePage();
+            continue;
+        }
+        return folha->findChild<CadastroPagina*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
 }
 
 namespace {
@@ -655,14 +700,19 @@ QString CadastroPagina::TextoComando(int op, const QString& chave) const {
     QStringList l;
     switch (op) {
     case 1: {
-        l << QStringLiteral("INSERT INTO ") + def_.tabela + QStringLiteral(" ( ") << def_.chave + QLatin1Char(',');
-        for (int n = 0; n < gravadas.size(); ++n)
-            l << def_.colunas[gravadas[n]].nome + (n + 1 < gravadas.size() ? QStringLiteral(",") : QString());
-        l << QStringLiteral(") VALUES (") << literalChave(chave) + QLatin1Char(',');
-        for (int n = 0; n < gravadas.size(); ++n) {
-            const Coluna& c = def_.colunas[gravadas[n]];
-            l << LiteralSql(c.literal, TextoCampo(gravadas[n])) + (n + 1 < gravadas.size() ? QStringLiteral(",") : QString());
+        QStringList nomes, valores;
+        for (int i : std::as_const(gravadas)) {
+            nomes << def_.colunas[i].nome;
+            valores << LiteralSql(def_.colunas[i].literal, TextoCampo(i));
         }
+        for (const ValorFixo& f : def_.fixosNaInclusao) {
+            nomes << f.coluna;
+            valores << LiteralSql(f.literal, f.texto);
+        }
+        l << QStringLiteral("INSERT INTO ") + def_.tabela + QStringLiteral(" ( ") << def_.chave + QLatin1Char(',');
+        for (int n = 0; n < nomes.size(); ++n) l << nomes[n] + (n + 1 < nomes.size() ? QStringLiteral(",") : QString());
+        l << QStringLiteral(") VALUES (") << literalChave(chave) + QLatin1Char(',');
+        for (int n = 0; n < valores.size(); ++n) l << valores[n] + (n + 1 < valores.size() ? QStringLiteral(",") : QString());
         l << QStringLiteral(")");
         break;
     }
@@ -792,6 +842,8 @@ void CadastroPagina::Salva() {
             try {
                 if (!def_.chaveDigitada) tabela_->FieldByName(def_.chave).setAsInteger(codigo);
                 gravaCampos(*tabela_, def_.chaveDigitada);
+                for (const ValorFixo& f : def_.fixosNaInclusao)
+                    AtribuiCampo(tabela_->FieldByName(f.coluna), f.texto, f.literal, f.coluna);
                 tabela_->Post();
             } catch (...) {
                 tabela_->Cancel();

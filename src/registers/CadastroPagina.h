@@ -35,6 +35,7 @@ class QVBoxLayout;
 class QGridLayout;
 namespace ui {
 class DBGrid;
+class PageControl;
 }
 
 namespace registros {
@@ -75,12 +76,23 @@ struct Coluna {
     // holds (read from the table when the page is prepared).
 };
 
+// A column every add writes with the same value, whatever the panel shows:
+// the typed text of its kind, read as a panel column's would be.
+struct ValorFixo {
+    QString coluna;
+    Literal literal = Literal::Texto;
+    QString texto;
+};
+
 struct Definicao {
     QString titulo;       // page title, in capitals
     QString tabela;       // the register's table
     QString chave = QStringLiteral("CODIGO");
     QString rotuloChave = QStringLiteral("CÓDIGO:");
     QList<Coluna> colunas;  // every column but the key, in the register's order
+    // Columns outside the panel that an add writes in its own row, bound
+    // like the typed values (one statement, one unit).
+    QList<ValorFixo> fixosNaInclusao;
     Forma forma = Forma::C;
     bool comVer = false;         // form C with "Ver"
     bool confirma = true;        // false: the save writes without a question
@@ -170,6 +182,19 @@ QString TextoFalha(const std::exception& e);
 // Runs a handler the way the application's default error handler would:
 // a failure is shown in an error box and goes no further.
 void ExecutaTratando(const std::function<void()>& acao);
+
+// Puts a page at the end of a path below a page control (page, page
+// control, page, ...), making each page (with a vertical layout) and page
+// control of the path that is missing; with escondeAbas a page control that
+// gains a page shows no tabs. Gives back what makes every level of the path
+// the active one.
+std::function<void()> InstalaNoCaminho(ui::PageControl* raiz, const QStringList& caminho, QWidget* pagina,
+                                       bool escondeAbas = false);
+
+class CadastroPagina;
+// The register page on show below a page control: down through the active
+// page of each page control, the page in the last one (null when none).
+CadastroPagina* PaginaVisivelEm(ui::PageControl* raiz);
 
 class CadastroPagina : public QWidget {
     Q_OBJECT

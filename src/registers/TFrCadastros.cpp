@@ -643,33 +643,7 @@ CadastroPagina* TFrCadastros::Instala(const LinhaPagina& l) {
 
     // Its place: every page and page control on the path, made when missing.
     const QStringList caminho = Caminho(l.caminho);
-    QList<QPair<ui::PageControl*, QWidget*>> niveis;
-    ui::PageControl* controle = PageControl1;
-    QWidget* folha = nullptr;
-    for (int i = 0; i < caminho.size(); i += 2) {
-        if (i > 0) {
-            auto* sub = folha->findChild<ui::PageControl*>(caminho[i - 1], Qt::FindDirectChildrenOnly);
-            if (!sub) {
-                sub = new ui::PageControl(folha);
-                sub->setObjectName(caminho[i - 1]);
-                folha->layout()->addWidget(sub);
-            }
-            controle = sub;
-        }
-        QWidget* proxima = controle->pageByName(caminho[i]);
-        if (!proxima) {
-            proxima = new QWidget;
-            proxima->setObjectName(caminho[i]);
-            new QVBoxLayout(proxima);
-            controle->addPage(proxima, caminho[i]);
-        }
-        folha = proxima;
-        niveis << qMakePair(controle, folha);
-    }
-    folha->layout()->addWidget(p);
-    const auto mostra = [niveis] {
-        for (const auto& [c, f] : niveis) c->setActivePage(f);
-    };
+    const auto mostra = registros::InstalaNoCaminho(PageControl1, caminho, p);
     p->setProperty("caminho", caminho.join(QLatin1Char('/')));
     ativacoes_.insert(p, mostra);
     if (l.ativa) p->AtivaPagina = mostra;
@@ -1021,17 +995,7 @@ ui::PageControl* TFrCadastros::Controle(const QString& nome) const {
     return findChild<ui::PageControl*>(nome);
 }
 
-CadastroPagina* TFrCadastros::PaginaVisivel() const {
-    QWidget* folha = PageControl1->ActivePage();
-    while (folha) {
-        if (auto* sub = folha->findChild<ui::PageControl*>(QString(), Qt::FindDirectChildrenOnly)) {
-            folha = sub->ActivePage();
-            continue;
-        }
-        return folha->findChild<CadastroPagina*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-    return nullptr;
-}
+CadastroPagina* TFrCadastros::PaginaVisivel() const { return registros::PaginaVisivelEm(PageControl1); }
 
 void TFrCadastros::FormShow() {
     Label242->setText(servico.TextoServico());

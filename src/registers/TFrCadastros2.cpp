@@ -314,34 +314,8 @@ CadastroPagina* TFrCadastros2::Instala(const LinhaPagina& l) {
     }
 
     // Its place: every page and page control on the path, made when missing.
-    const QStringList caminho = QString::fromLatin1(l.caminho).split(QLatin1Char('/'));
-    QList<QPair<ui::PageControl*, QWidget*>> niveis;
-    ui::PageControl* controle = PageControl1;
-    QWidget* folha = nullptr;
-    for (int i = 0; i < caminho.size(); i += 2) {
-        if (i > 0) {
-            auto* sub = folha->findChild<ui::PageControl*>(caminho[i - 1], Qt::FindDirectChildrenOnly);
-            if (!sub) {
-                sub = new ui::PageControl(folha);
-                sub->setObjectName(caminho[i - 1]);
-                folha->layout()->addWidget(sub);
-            }
-            controle = sub;
-        }
-        QWidget* proxima = controle->pageByName(caminho[i]);
-        if (!proxima) {
-            proxima = new QWidget;
-            proxima->setObjectName(caminho[i]);
-            new QVBoxLayout(proxima);
-            controle->addPage(proxima, caminho[i]);
-        }
-        folha = proxima;
-        niveis << qMakePair(controle, folha);
-    }
-    folha->layout()->addWidget(p);
-    const auto mostra = [niveis] {
-        for (const auto& [c, f] : niveis) c->setActivePage(f);
-    };
+    const auto mostra =
+        registros::InstalaNoCaminho(PageControl1, QString::fromLatin1(l.caminho).split(QLatin1Char('/')), p);
     ativacoes_.insert(p, mostra);
     p->AtivaPagina = mostra;
 
@@ -460,17 +434,7 @@ void TFrCadastros2::MostraPagina(CadastroPagina* p) {
     if (const auto it = ativacoes_.constFind(p); it != ativacoes_.cend()) it.value()();
 }
 
-CadastroPagina* TFrCadastros2::PaginaVisivel() const {
-    QWidget* folha = PageControl1->ActivePage();
-    while (folha) {
-        if (auto* sub = folha->findChild<ui::PageControl*>(QString(), Qt::FindDirectChildrenOnly)) {
-            folha = sub->ActivePage();
-            continue;
-        }
-        return folha->findChild<CadastroPagina*>(QString(), Qt::FindDirectChildrenOnly);
-    }
-    return nullptr;
-}
+CadastroPagina* TFrCadastros2::PaginaVisivel() const { return registros::PaginaVisivelEm(PageControl1); }
 
 void TFrCadastros2::FormShow() { Label242->setText(servico.TextoServico()); }
 

@@ -103,37 +103,8 @@ void TFrCadastrosApl::AdicionaPagina(CadastroPagina* pagina, const QString& aba,
 }
 
 void TFrCadastrosApl::AdicionaPagina(CadastroPagina* pagina, const QStringList& caminho) {
-    // Each level: the page of the current page control (made when missing,
-    // its tab hidden), then the page control inside it, if the path goes on.
-    QList<QPair<ui::PageControl*, QWidget*>> niveis;
-    ui::PageControl* controle = PageControl1;
-    QWidget* folha = nullptr;
-    for (int i = 0; i < caminho.size(); i += 2) {
-        if (i > 0) {
-            const QString& nomeControle = caminho[i - 1];
-            auto* sub = folha->findChild<ui::PageControl*>(nomeControle, Qt::FindDirectChildrenOnly);
-            if (!sub) {
-                sub = new ui::PageControl(folha);
-                sub->setObjectName(nomeControle);
-                folha->layout()->addWidget(sub);
-            }
-            controle = sub;
-        }
-        QWidget* proxima = controle->pageByName(caminho[i]);
-        if (!proxima) {
-            proxima = new QWidget;
-            proxima->setObjectName(caminho[i]);
-            new QVBoxLayout(proxima);
-            controle->addPage(proxima, caminho[i]);
-            Rotinasgerais::EscondeAbas(controle);
-        }
-        folha = proxima;
-        niveis << qMakePair(controle, folha);
-    }
-    folha->layout()->addWidget(pagina);
-    pagina->AtivaPagina = [niveis] {
-        for (const auto& [c, f] : niveis) c->setActivePage(f);
-    };
+    // Each level's page control shows no tabs.
+    pagina->AtivaPagina = registros::InstalaNoCaminho(PageControl1, caminho, pagina, true);
     connect(pagina, &CadastroPagina::retorna, this, [this, pagina] {
         // A detail level goes back to its parent page as it stands.
         if (pagina->Pai && pagina->Pai->AtivaPagina) pagina->Pai->AtivaPagina();

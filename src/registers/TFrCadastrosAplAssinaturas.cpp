@@ -4,6 +4,7 @@
 // and writes them to and reads them from a text file.
 
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosAplPaginas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,14 +42,6 @@ Tdmarquivosapl& Modulo() {
 }
 
 const QString kTituloAssPadrao = QStringLiteral("Assinatura Padrão, Única, Pré-Estabelecidas para Cada Relatório");
-const QStringList kCaptionsUsuario{QStringLiteral("CÓDIGO:"), QStringLiteral("NOME:"), QStringLiteral("FUNÇÃO:"),
-                                   QStringLiteral("ARQUIVO ASSINATURA:"), QStringLiteral("ALTURA:"),
-                                   QStringLiteral("LARGURA:"), QStringLiteral("TOPO:"), QStringLiteral("ESQUERDA:"),
-                                   QStringLiteral("STRETCH:")};
-const QStringList kCamposUsuario{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("FUNCAO"),
-                                 QStringLiteral("PATH_ASSINA"), QStringLiteral("ALTURA_ASSINA"),
-                                 QStringLiteral("LARGURA_ASSINA"), QStringLiteral("POS_TOPO_ASSINA"),
-                                 QStringLiteral("POS_ESQ_ASSINA"), QStringLiteral("STRETCH_ASSINA")};
 const QStringList kPosicao{QStringLiteral("LARGURA_ASSINA"), QStringLiteral("ALTURA_ASSINA"),
                            QStringLiteral("POS_TOPO_ASSINA"), QStringLiteral("POS_ESQ_ASSINA"),
                            QStringLiteral("STRETCH_ASSINA")};
@@ -126,15 +118,7 @@ void TFrCadastrosApl::MontaPaginaAssPadraoRels() {
     p->Titulo->setToolTip(QStringLiteral("    Duplo clique na linha abaixo para alterar os dados do registro"));
 
     // The user whose rows are listed.
-    GroupBoxUsuarioAssPadrao = new QGroupBox(QStringLiteral(" DADOS DO USUÁRIO "), p);
-    GroupBoxUsuarioAssPadrao->setObjectName(QStringLiteral("GroupBoxUsuarioAssPadrao"));
-    auto* gu = new QGridLayout(GroupBoxUsuarioAssPadrao);
-    for (int i = 0; i < kCamposUsuario.size(); ++i) {
-        gu->addWidget(new QLabel(kCaptionsUsuario[i], GroupBoxUsuarioAssPadrao), i / 3, (i % 3) * 2);
-        auto* valor = new QLabel(GroupBoxUsuarioAssPadrao);
-        valor->setObjectName(QStringLiteral("LabelUsuario") + kCamposUsuario[i]);
-        gu->addWidget(valor, i / 3, (i % 3) * 2 + 1);
-    }
+    GroupBoxUsuarioAssPadrao = cadastrosapl::BlocoUsuario(p, QStringLiteral("GroupBoxUsuarioAssPadrao"));
     p->BarraBotoes->parentWidget()->layout()->addWidget(GroupBoxUsuarioAssPadrao);
 
     // The panel's stretch box and picture area.
@@ -202,15 +186,7 @@ void TFrCadastrosApl::PreparaTelaAssPadraoRels(const QString& ordem) { PaginaAss
 void TFrCadastrosApl::AtualizaTelaAssPadraoRels(const QString& ordem) { PaginaAssPadraoRels->AtualizaTela(ordem); }
 
 void TFrCadastrosApl::Button193Click() {
-    if (PaginaUsuarios->ChaveAtual().isEmpty()) {
-        ui::dialogs().Message(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
-        return;
-    }
-    const fb::Query& u = *PaginaUsuarios->Dados();
-    CodUsuarioAssPadrao = PaginaUsuarios->ChaveAtual();
-    for (const QString& campo : kCamposUsuario)
-        GroupBoxUsuarioAssPadrao->findChild<QLabel*>(QStringLiteral("LabelUsuario") + campo)
-            ->setText(u.FieldByName(campo).AsString());
+    if (!cadastrosapl::PegaUsuario(PaginaUsuarios, GroupBoxUsuarioAssPadrao, CodUsuarioAssPadrao)) return;
     PaginaAssPadraoRels->Painel->setVisible(false);
     PreparaTelaAssPadraoRels(QString());
 }

@@ -3,6 +3,7 @@
 // user's additional signature sets with their placements per report.
 
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosAplPaginas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,34 +36,10 @@ Tdmarquivosapl& Modulo() {
     return *dmarquivosapl;
 }
 
-const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
-
-// The selected user's data each page shows, caption and column.
-const QStringList kCaptionsUsuario{QStringLiteral("CÓDIGO:"), QStringLiteral("NOME:"), QStringLiteral("FUNÇÃO:"),
-                                   QStringLiteral("ARQUIVO ASSINATURA:"), QStringLiteral("ALTURA:"),
-                                   QStringLiteral("LARGURA:"), QStringLiteral("TOPO:"), QStringLiteral("ESQUERDA:"),
-                                   QStringLiteral("STRETCH:")};
-const QStringList kCamposUsuario{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("FUNCAO"),
-                                 QStringLiteral("PATH_ASSINA"), QStringLiteral("ALTURA_ASSINA"),
-                                 QStringLiteral("LARGURA_ASSINA"), QStringLiteral("POS_TOPO_ASSINA"),
-                                 QStringLiteral("POS_ESQ_ASSINA"), QStringLiteral("STRETCH_ASSINA")};
 // The user's own signature file and placement a new profile starts with.
 const QStringList kAssinaturaUsuario{QStringLiteral("PATH_ASSINA"),     QStringLiteral("LARGURA_ASSINA"),
                                      QStringLiteral("ALTURA_ASSINA"),   QStringLiteral("POS_TOPO_ASSINA"),
                                      QStringLiteral("POS_ESQ_ASSINA"),  QStringLiteral("STRETCH_ASSINA")};
-
-QGroupBox* BlocoUsuario(QWidget* pai, const QString& prefixo) {
-    auto* g = new QGroupBox(QStringLiteral(" DADOS DO USUÁRIO "), pai);
-    g->setObjectName(prefixo);
-    auto* gl = new QGridLayout(g);
-    for (int i = 0; i < kCamposUsuario.size(); ++i) {
-        gl->addWidget(new QLabel(kCaptionsUsuario[i], g), i / 3, (i % 3) * 2);
-        auto* valor = new QLabel(g);
-        valor->setObjectName(QStringLiteral("LabelUsuario") + kCamposUsuario[i]);
-        gl->addWidget(valor, i / 3, (i % 3) * 2 + 1);
-    }
-    return g;
-}
 
 void Botao(QPushButton* b, const char* nome) {
     b->setObjectName(QString::fromLatin1(nome));
@@ -132,7 +108,7 @@ void TFrCadastrosApl::MontaPaginasAssinaturasAvulsas() {
     CadastroPagina* p = PaginaUsuariosAssina;
     DBGrid61 = p->Grade;
 
-    GroupBoxUsuarioAssina = BlocoUsuario(p, QStringLiteral("GroupBoxUsuarioAssina"));
+    GroupBoxUsuarioAssina = cadastrosapl::BlocoUsuario(p, QStringLiteral("GroupBoxUsuarioAssina"));
     p->BarraBotoes->parentWidget()->layout()->addWidget(GroupBoxUsuarioAssina);
 
     // A new profile starts from the user's own signature.
@@ -214,7 +190,7 @@ void TFrCadastrosApl::MontaPaginasAssinaturasAvulsas() {
     auto* controle16_4 = findChild<ui::PageControl*>(QStringLiteral("PageControlTab16_4"));
     controle16_4->setTabsVisible(true);
     QWidget* aba16_4 = controle16_4->parentWidget();
-    GroupBoxUsuarioAssAdicionais = BlocoUsuario(aba16_4, QStringLiteral("GroupBoxUsuarioAssAdicionais"));
+    GroupBoxUsuarioAssAdicionais = cadastrosapl::BlocoUsuario(aba16_4, QStringLiteral("GroupBoxUsuarioAssAdicionais"));
     auto* cabecalho = new QLabel(QStringLiteral("CADASTRO DE PERFIS DE ASSINATURAS DO USUÁRIO (chancela mecânica)"), aba16_4);
     qobject_cast<QVBoxLayout*>(aba16_4->layout())->insertWidget(0, cabecalho);
     qobject_cast<QVBoxLayout*>(aba16_4->layout())->insertWidget(1, GroupBoxUsuarioAssAdicionais);
@@ -241,15 +217,7 @@ void TFrCadastrosApl::PreparaTelaAssAdicionaisRelats(const QString& ordem) {
 
 // The selected user into a page's block; false when the users grid has no row.
 bool TFrCadastrosApl::PegaUsuarioAssina(QGroupBox* bloco) {
-    if (PaginaUsuarios->ChaveAtual().isEmpty()) {
-        ui::dialogs().Message(kVazia);
-        return false;
-    }
-    const fb::Query& u = *PaginaUsuarios->Dados();
-    CodUsuarioAssina = PaginaUsuarios->ChaveAtual();
-    for (const QString& campo : kCamposUsuario)
-        bloco->findChild<QLabel*>(QStringLiteral("LabelUsuario") + campo)->setText(u.FieldByName(campo).AsString());
-    return true;
+    return cadastrosapl::PegaUsuario(PaginaUsuarios, bloco, CodUsuarioAssina);
 }
 
 void TFrCadastrosApl::Button207Click() {

@@ -8,6 +8,7 @@
 // dividers, the type check of the partners, the transfers) follows it.
 
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosAplPaginas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -52,34 +53,7 @@ Coluna NaoGrava(Coluna c) {
     return c;
 }
 
-using Consulta = ui::DataSource* (*)(TFrCadastrosApl&, const QString&);
-using GuardaModulo = int (Tdmarquivosapl::*)(const QString&);
-
-// One register page.
-struct LinhaPagina {
-    CadastroPagina* TFrCadastrosApl::*pagina;
-    ui::DBGrid* TFrCadastrosApl::*grade;
-    QStringList caminho;  // page, page control, page, ...
-    const char* titulo;
-    QString tabela;
-    QList<Coluna> colunas;  // after the key
-    Forma forma;
-    bool comVer;
-    Consulta consulta;
-    GuardaModulo guarda;  // nullptr: every row may go
-    int largura;          // grid column limit
-    // Names: grid, Retorna, Adiciona, Altera, Exclui, Ver, panel, confirm,
-    // Desiste, then the key edit and the column edits ("-": none).
-    const char* nomes;
-    const char* rotuloChave;
-    const char* tituloPainel;
-    const char* rotuloRetorna;
-    const char* rotuloOk;
-    const char* erroPainel;    // without the operation and ") não previsto"
-    const char* erroOperacao;  // without the value and ")"
-    const char* prefixoErro;
-    void (*ajuste)(Definicao&) = nullptr;
-};
+using cadastrosapl::LinhaPagina;
 
 // The key of a page's current row as text; empty when there is none.
 QString Chave(CadastroPagina* p) { return p ? p->ChaveAtual() : QString(); }
@@ -213,48 +187,6 @@ QList<LinhaPagina> Paginas() {
     };
 }
 
-Definicao DefinicaoDe(TFrCadastrosApl& w, const LinhaPagina& l) {
-    Definicao d;
-    d.titulo = QString::fromUtf8(l.titulo);
-    d.tabela = l.tabela;
-    d.colunas = l.colunas;
-    d.forma = l.forma;
-    d.comVer = l.comVer;
-    d.consistencia = false;
-    d.larguraMaxima = l.largura;
-    d.rotuloChave = QString::fromUtf8(l.rotuloChave);
-    d.tituloPainel = QString::fromUtf8(l.tituloPainel);
-    d.rotuloRetorna = QString::fromUtf8(l.rotuloRetorna);
-    d.rotuloOk = QString::fromUtf8(l.rotuloOk);
-    d.textoErroPainel = QString::fromUtf8(l.erroPainel);
-    d.textoErroOperacao = QString::fromUtf8(l.erroOperacao);
-    d.prefixoErroSalva = QString::fromUtf8(l.prefixoErro);
-    const QStringList n = QString::fromLatin1(l.nomes).split(QLatin1Char(' '));
-    const auto nome = [&n](int i) { return n.value(i) == QLatin1String("-") ? QString() : n.value(i); };
-    d.nomeGrade = nome(0);
-    d.nomeRetorna = nome(1);
-    d.nomeAdiciona = nome(2);
-    d.nomeAltera = nome(3);
-    d.nomeExclui = nome(4);
-    d.nomeVer = nome(5);
-    d.nomePainel = nome(6);
-    d.nomeOk = nome(7);
-    d.nomeDesiste = nome(8);
-    d.nomePagina = l.caminho.last() + QStringLiteral("_Pagina");
-    const Consulta consulta = l.consulta;
-    TFrCadastrosApl* janela = &w;
-    d.consulta = [consulta, janela](const QString& ordem) { return consulta(*janela, ordem); };
-    if (l.ajuste) l.ajuste(d);
-    return d;
-}
-
-void NomeiaEdits(CadastroPagina* p, const LinhaPagina& l) {
-    const QStringList n = QString::fromLatin1(l.nomes).split(QLatin1Char(' '));
-    if (n.size() <= 9) return;
-    p->EditChave->setObjectName(n[9]);
-    for (int i = 0; i < p->Edits.size() && 10 + i < n.size(); ++i) p->Edits[i]->setObjectName(n[10 + i]);
-}
-
 // A button runs the window's handler instead of the page's own action.
 void Religa(QPushButton* botao, CadastroPagina* pagina, TFrCadastrosApl* w, void (TFrCadastrosApl::*acao)()) {
     QObject::disconnect(botao, &QPushButton::clicked, pagina, nullptr);
@@ -316,17 +248,7 @@ const QString kArquivoNcms = QStringLiteral("NCM_ANTECIPAR.txt");
 
 void TFrCadastrosApl::MontaPaginasDocumentos() {
     using T = TFrCadastrosApl;
-    for (const LinhaPagina& l : Paginas()) {
-        auto* p = new CadastroPagina(DefinicaoDe(*this, l));
-        NomeiaEdits(p, l);
-        this->*l.pagina = p;
-        this->*l.grade = p->Grade;
-        if (l.guarda) {
-            const GuardaModulo guarda = l.guarda;
-            p->MotivoNaoExcluir = [guarda](const QString& chave) { return (Modulo().*guarda)(chave); };
-        }
-        AdicionaPagina(p, l.caminho);
-    }
+    cadastrosapl::InstalaPaginas(*this, Paginas());
     PaginaIntimaDocSubGrupo->Pai = PaginaIntimaDocGrupo;
     PaginaIntimaDocItem->Pai = PaginaIntimaDocSubGrupo;
     PaginaDocExigItens->Pai = PaginaDocExigGrupos;

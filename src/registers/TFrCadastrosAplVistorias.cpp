@@ -12,6 +12,7 @@
 // the motives) follows the table.
 
 #include "registers/TFrCadastrosApl.h"
+#include "registers/TFrCadastrosAplPaginas.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -46,36 +47,7 @@ Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Text
     return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
 }
 
-using ConsultaModulo = ui::DataSource* (Tdmarquivosapl::*)(const QString&);
-using GuardaModulo = int (Tdmarquivosapl::*)(const QString&);
-
-// One register page.
-struct LinhaPagina {
-    CadastroPagina* TFrCadastrosApl::*pagina;
-    ui::DBGrid* TFrCadastrosApl::*grade;
-    QStringList caminho;     // page, page control, page, ...
-    const char* titulo;
-    QString tabela;
-    QList<Coluna> colunas;   // after the key
-    Forma forma;
-    bool comVer;
-    ConsultaModulo consulta;
-    GuardaModulo guarda;     // nullptr: every row may go
-    int largura;             // grid column limit (0: none)
-    // Names: grid, Retorna, Adiciona, Altera, Exclui, Ver, panel, confirm,
-    // Desiste, then the key edit and the column edits, separated by blanks
-    // ("-" for a control the page does not have).
-    const char* nomes;
-    const char* rotuloChave;
-    const char* tituloPainel;
-    const char* rotuloRetorna;
-    const char* rotuloOk;
-    const char* erroPainel;    // without the operation and ") não previsto"
-    const char* erroOperacao;  // without the value and ")"
-    const char* prefixoErro;
-    // What else the page needs (a typed key, a second question, ...).
-    void (*ajuste)(Definicao&) = nullptr;
-};
+using cadastrosapl::LinhaPagina;
 
 // Servants: the registration number is typed and an alteration may change it.
 void Servidores(Definicao& d) {
@@ -215,49 +187,6 @@ QList<LinhaPagina> Paginas() {
     };
 }
 
-// The definition of a row of the table.
-Definicao DefinicaoDe(const LinhaPagina& l) {
-    Definicao d;
-    d.titulo = QString::fromUtf8(l.titulo);
-    d.tabela = l.tabela;
-    d.colunas = l.colunas;
-    d.forma = l.forma;
-    d.comVer = l.comVer;
-    d.consistencia = false;  // no register here checks its fields
-    d.larguraMaxima = l.largura;
-    d.rotuloChave = QString::fromUtf8(l.rotuloChave);
-    d.tituloPainel = QString::fromUtf8(l.tituloPainel);
-    d.rotuloRetorna = QString::fromUtf8(l.rotuloRetorna);
-    d.rotuloOk = QString::fromUtf8(l.rotuloOk);
-    d.textoErroPainel = QString::fromUtf8(l.erroPainel);
-    d.textoErroOperacao = QString::fromUtf8(l.erroOperacao);
-    d.prefixoErroSalva = QString::fromUtf8(l.prefixoErro);
-    const QStringList n = QString::fromLatin1(l.nomes).split(QLatin1Char(' '));
-    const auto nome = [&n](int i) { return n.value(i) == QLatin1String("-") ? QString() : n.value(i); };
-    d.nomeGrade = nome(0);
-    d.nomeRetorna = nome(1);
-    d.nomeAdiciona = nome(2);
-    d.nomeAltera = nome(3);
-    d.nomeExclui = nome(4);
-    d.nomeVer = nome(5);
-    d.nomePainel = nome(6);
-    d.nomeOk = nome(7);
-    d.nomeDesiste = nome(8);
-    d.nomePagina = l.caminho.last() + QStringLiteral("_Pagina");
-    const ConsultaModulo consulta = l.consulta;
-    d.consulta = [consulta](const QString& ordem) { return (Modulo().*consulta)(ordem); };
-    if (l.ajuste) l.ajuste(d);
-    return d;
-}
-
-// A page's key edit and column edits take the designer's names.
-void NomeiaEdits(CadastroPagina* p, const LinhaPagina& l) {
-    const QStringList n = QString::fromLatin1(l.nomes).split(QLatin1Char(' '));
-    if (n.size() <= 9) return;
-    p->EditChave->setObjectName(n[9]);
-    for (int i = 0; i < p->Edits.size() && 10 + i < n.size(); ++i) p->Edits[i]->setObjectName(n[10 + i]);
-}
-
 // A value of a rejection-motive line: quoted, its quotes doubled, only when
 // it holds the separator, a quote or a line break, so that the import reads
 // every text back as it was.
@@ -277,17 +206,7 @@ const QString kFiltroTxt = QStringLiteral("arquivos TXT (*.txt);;todos os arquiv
 // ================================================================ building
 
 void TFrCadastrosApl::MontaPaginasVistorias() {
-    for (const LinhaPagina& l : Paginas()) {
-        auto* p = new CadastroPagina(DefinicaoDe(l));
-        NomeiaEdits(p, l);
-        this->*l.pagina = p;
-        this->*l.grade = p->Grade;
-        if (l.guarda) {
-            const GuardaModulo guarda = l.guarda;
-            p->MotivoNaoExcluir = [guarda](const QString& chave) { return (Modulo().*guarda)(chave); };
-        }
-        AdicionaPagina(p, l.caminho);
-    }
+    cadastrosapl::InstalaPaginas(*this, Paginas());
 
     // The authorities sit under a heading strip of their own.
     auto* faixa = new QLabel(QStringLiteral("CADASTROS DE AUDITORIA"), PaginaAutoridades);

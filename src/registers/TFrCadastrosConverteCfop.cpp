@@ -54,6 +54,22 @@ QString Escolhe(ui::FileDialog& dialogo, const QString& nome) {
     return dialogo.Execute() ? dialogo.FileName : QString();
 }
 
+// The file an import reads: chosen under its default name, present (a
+// missing one is named) and its replacing every row of the table confirmed;
+// empty otherwise.
+QString ArquivoParaImportar(const QString& nome) {
+    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, nome);
+    if (arquivo.isEmpty()) return QString();
+    if (!QFileInfo::exists(arquivo)) {
+        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
+        return QString();
+    }
+    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
+                                 arquivo))
+        return QString();
+    return arquivo;
+}
+
 }  // namespace
 
 void TFrCadastros::Button118Click() {
@@ -91,15 +107,8 @@ bool TFrCadastros::ExportaConverteCfop(ui::DBGrid* grade, const QString& arquivo
 }
 
 void TFrCadastros::Button119Click() {
-    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoSql);
+    const QString arquivo = ArquivoParaImportar(kArquivoSql);
     if (arquivo.isEmpty()) return;
-    if (!QFileInfo::exists(arquivo)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
-        return;
-    }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
-                                 arquivo))
-        return;
     const int puladas = ImportaConverteCfop(arquivo, true, PaginaConverteCfopFiltro);
     QString texto = QStringLiteral("registros importados de \n") + arquivo;
     if (puladas > 0)
@@ -109,15 +118,8 @@ void TFrCadastros::Button119Click() {
 }
 
 void TFrCadastros::Button121Click() {
-    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoTxt);
+    const QString arquivo = ArquivoParaImportar(kArquivoTxt);
     if (arquivo.isEmpty()) return;
-    if (!QFileInfo::exists(arquivo)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
-        return;
-    }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
-                                 arquivo))
-        return;
     ImportaConverteCfop(arquivo, false, PaginaConverteCfopFiltro);
     ui::dialogs().Message(QStringLiteral("registros importados de \n") + arquivo);
 }
@@ -244,29 +246,15 @@ void TFrCadastros::Button289Click() {
 }
 
 void TFrCadastros::Button288Click() {
-    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoSql);
+    const QString arquivo = ArquivoParaImportar(kArquivoSql);
     if (arquivo.isEmpty()) return;
-    if (!QFileInfo::exists(arquivo)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
-        return;
-    }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
-                                 arquivo))
-        return;
     const int puladas = ImportaConverteCfop(arquivo, true, PaginaConversoesCfop);
     if (puladas > 0)
         ui::dialogs().Message(QString::number(puladas) + QStringLiteral(" linha(s) fora do formato do arquivo, ignorada(s)"));
 }
 
 void TFrCadastros::Button290Click() {
-    const QString arquivo = Escolhe(dmarquivos->OpenDialog1, kArquivoTxt);
+    const QString arquivo = ArquivoParaImportar(kArquivoTxt);
     if (arquivo.isEmpty()) return;
-    if (!QFileInfo::exists(arquivo)) {
-        ui::dialogs().Message(QStringLiteral("arquivo ") + arquivo + QStringLiteral(" não existe"));
-        return;
-    }
-    if (!Rotinasgerais::Pergunta(QStringLiteral("exclui todos os registros desta tabela e importa os registros do arquivo ") +
-                                 arquivo))
-        return;
     ImportaConverteCfop(arquivo, false, PaginaConversoesCfop);
 }

@@ -114,6 +114,9 @@ void RegistroDaes(Definicao& d) {
                  col("MULTA", "MULTA", Literal::Numero),
                  col("TOTAL", "TOTAL", Literal::Numero),
                  col("OBS", "OBSERVAÇÕES")};
+    // A DAE added through the panel is marked as such in its own row
+    // (imported ones keep an empty CONTROLE).
+    d.fixosNaInclusao = {{QStringLiteral("CONTROLE"), Literal::Inteiro, QStringLiteral("0")}};
     d.rotuloChave = QStringLiteral("CODIGO:");
     d.tituloPainel = QStringLiteral(" EDITA DADOS DO DAE ");
     d.textoSemLinha = QStringLiteral("tabela vazia");
@@ -166,18 +169,6 @@ void TFrCadastros::MontaExtrasDaes() {
             p->Edit(QStringLiteral("CODDAE"))->setText(QStringLiteral("11"));
             p->Edit(QStringLiteral("INSCRICAO"))->setText(InscricaoEstab());
         }
-    };
-    // A DAE added through the panel is marked as such (imported ones keep
-    // an empty CONTROLE).
-    p->DepoisDeGravar = [](int op, const QString& chave) {
-        if (op != 1) return;
-        Tdmarquivos& dm = ModuloDaes();
-        fb::Query marca(*dm.db(), dm.tr());
-        marca.SQL() << QStringLiteral("UPDATE AUD000_DAE SET CONTROLE = 0 WHERE CODIGO = :CODIGO");
-        dm.Unidade([&] {
-            marca.ParamByName(QStringLiteral("CODIGO")).setAsInteger(chave.toLongLong());
-            marca.ExecSQL();
-        });
     };
     p->ValidaCampos = [p]() -> QString {
         const QString acatado = Rotinasgerais::Trim(p->Edit(QStringLiteral("ACATADO"))->text());

@@ -4,6 +4,7 @@
 // is checked before its statement and written by itself.
 
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastrosMvaComum.h"
 
 #include "app/Geralbrevanton.h"
 #include "app/Rotinasgerais.h"
@@ -14,7 +15,6 @@
 #include "fb/BoundCommand.h"
 #include "fb/Query.h"
 #include "records/TInfMva.h"
-#include "records/TInfNcm.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
@@ -56,12 +56,7 @@ fb::Value Inteiro(qint64 n) { return fb::Value(fb::Value::Storage(int64_t(n))); 
 
 // The code typed for a row: required, at most the column's 20 characters.
 fb::Value Codigo(const char* coluna, const QString& texto) {
-    if (Rotinasgerais::Trim(texto).isEmpty())
-        throw ErroCadastro(QStringLiteral("informe o ") + QLatin1String(coluna) + QStringLiteral(" do ítem"));
-    if (texto.size() > 20)
-        throw ErroCadastro(QLatin1String(coluna) + QStringLiteral(" com ") + QString::number(texto.size()) +
-                           QStringLiteral(" caracteres, mais que os 20 da coluna"));
-    return fb::Value(fb::Value::Storage(texto));
+    return fb::Value(fb::Value::Storage(cadastrosmva::CodigoDigitado(coluna, texto)));
 }
 
 // The CODIGO of the grid's current row; refused without one.
@@ -109,12 +104,8 @@ void TFrCadastros::MontaNcmsItemMva() {
     VigenciaItemNcms = new QLabel(TabSheet5_12);
     VigenciaItemNcms->setObjectName(QStringLiteral("LabelVigenciaItemNcms"));
     l->addWidget(VigenciaItemNcms);
-    auto* vig = new QGroupBox(QString::fromUtf8(" DADOS DA VIGÊNCIA CONSULTADA "), TabSheet5_12);
-    auto* lv = new QGridLayout(vig);
-    const char* const campos[4] = {"CÓDIGO:", "DESCRIÇÃO:", "DATA INICIAL:", "DATA FINAL:"};
-    for (int i = 0; i < 4; ++i)
-        VigenciaConsultadaNcms[i] = Valor(vig, lv, i, campos[i], QStringLiteral("LabelVigenciaNcms%1").arg(i + 1));
-    l->addWidget(vig);
+    l->addWidget(
+        cadastrosmva::CaixaVigencia(TabSheet5_12, VigenciaConsultadaNcms, QStringLiteral("LabelVigenciaNcms")));
     auto* adiciona = new QGroupBox(QStringLiteral("Adiciona NCM "), TabSheet5_12);
     auto* la = new QHBoxLayout(adiciona);
     EditNcmItemMva = new QLineEdit(adiciona);
@@ -202,12 +193,7 @@ void TFrCadastros::AbreNcmsItemMva(int volta, const QString& codItem, const QStr
     VigenciaItemNcms->setText(nivel(vigencia.ok, QString::number(vigencia.CODIGO), vigencia.DESCRICAO));
     VoltaNcmsItem = volta;
     CodigoItemNcms = codItem;
-    fb::Query* v = DBGrid44->dataSource() ? DBGrid44->DataSet() : nullptr;
-    const char* const campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i)
-        VigenciaConsultadaNcms[i]->setText(v && v->Active() && !v->IsEmpty()
-                                               ? std::as_const(*v).FieldByName(QLatin1String(campos[i])).AsString()
-                                               : QString());
+    cadastrosmva::MostraVigencia(VigenciaConsultadaNcms, DBGrid44);
     dm.LiberaGrade(DBGrid86);
     DBGrid86->setDataSource(dm.CsNcmsDoItemMva(codItem, ordem));
     if (fb::Query* q = DBGrid86->DataSet(); q && q->Active()) q->First();
@@ -244,14 +230,7 @@ void TFrCadastros::Button230Click() {
     ReabreNcmsItemMva(QString());
 }
 
-void TFrCadastros::Button236Click() {
-    fb::Query* q = DBGrid86->dataSource() ? DBGrid86->DataSet() : nullptr;
-    if (!q || !q->Active() || q->IsEmpty()) return;
-    TInfNcmCodigo c(std::as_const(*q).FieldByName(QStringLiteral("NCM")).AsString());
-    if (!c.Ok()) return;
-    if (dmarquivosapl) dmarquivosapl->InfNcmTabUnica(c);
-    c.MostraDados();
-}
+void TFrCadastros::Button236Click() { cadastrosmva::ConsultaNcm(DBGrid86); }
 
 void TFrCadastros::BitBtn159Click() {
     Modulo().LiberaGrade(DBGrid86);

@@ -4,16 +4,15 @@
 // and every NCM row of every validity.
 
 #include "registers/TFrCadastros.h"
+#include "registers/TFrCadastrosMvaComum.h"
 
 #include "app/Rotinasgerais.h"
 #include "db/query/Tdmarquivos.h"
 #include "db/query/Tdmarquivosapl.h"
 #include "fb/Query.h"
-#include "records/TInfNcm.h"
 #include "ui/DBGrid.h"
 #include "ui/PageControl.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,31 +76,6 @@ void Reabre(ui::DBGrid* g, const char* chave, const std::function<void()>& abre)
     g->setSelectedIndex(coluna);
 }
 
-void ConsultaNcm(ui::DBGrid* g) {
-    fb::Query* q = Dados(g);
-    if (!q) return;
-    TInfNcmCodigo c(std::as_const(*q).FieldByName(QStringLiteral("NCM")).AsString());
-    if (!c.Ok()) return;
-    if (dmarquivosapl) dmarquivosapl->InfNcmTabUnica(c);
-    c.MostraDados();
-}
-
-QLabel* Valor(QWidget* pai, QGridLayout* l, int linha, const char* legenda, const QString& nome) {
-    l->addWidget(new QLabel(QString::fromUtf8(legenda), pai), linha, 0);
-    auto* r = new QLabel(pai);
-    r->setObjectName(nome);
-    l->addWidget(r, linha, 1);
-    return r;
-}
-
-QGroupBox* CaixaVigencia(QWidget* pai, QLabel* (&rotulos)[4], const QString& prefixo) {
-    auto* g = new QGroupBox(QString::fromUtf8(" DADOS DA VIGÊNCIA CONSULTADA "), pai);
-    auto* l = new QGridLayout(g);
-    const char* const legendas[4] = {"CÓDIGO:", "DESCRIÇÃO:", "DATA INICIAL:", "DATA FINAL:"};
-    for (int i = 0; i < 4; ++i) rotulos[i] = Valor(g, l, i, legendas[i], prefixo + QString::number(i + 1));
-    return g;
-}
-
 }  // namespace
 
 void TFrCadastros::MontaNcmsVigenciaMva() {
@@ -133,7 +107,8 @@ void TFrCadastros::MontaNcmsVigenciaMva() {
     TabSheet5_9_2->setObjectName(QStringLiteral("TabSheet5_9_2"));
     auto* l92 = new QVBoxLayout(TabSheet5_9_2);
     l92->addWidget(new QLabel(QString::fromUtf8("SUBÍTENS DO ÍTEM ATUALMENTE SELECIONADO"), TabSheet5_9_2));
-    l92->addWidget(CaixaVigencia(TabSheet5_9_2, VigenciaSubitens92, QStringLiteral("LabelVigenciaSubitens92_")));
+    l92->addWidget(
+        cadastrosmva::CaixaVigencia(TabSheet5_9_2, VigenciaSubitens92, QStringLiteral("LabelVigenciaSubitens92_")));
     QPushButton* b10 = Botao(TabSheet5_9_2, "BitBtn10", QStringLiteral("&Retornar"));
     l92->addWidget(b10, 0, Qt::AlignLeft);
     DBGrid87 = Grade(TabSheet5_9_2, "DBGrid87");
@@ -149,7 +124,7 @@ void TFrCadastros::MontaNcmsVigenciaMva() {
     TabSheet5_10->setObjectName(QStringLiteral("TabSheet5_10"));
     auto* l10 = new QVBoxLayout(TabSheet5_10);
     l10->addWidget(new QLabel(QStringLiteral("NCM's DA VIGÊNCIA ATUAL"), TabSheet5_10));
-    l10->addWidget(CaixaVigencia(TabSheet5_10, VigenciaNcms, QStringLiteral("LabelVigenciaNcms10_")));
+    l10->addWidget(cadastrosmva::CaixaVigencia(TabSheet5_10, VigenciaNcms, QStringLiteral("LabelVigenciaNcms10_")));
     auto* caixa = new QGroupBox(QString::fromUtf8(" NCM do Ítem Atual  "), TabSheet5_10);
     auto* lc = new QHBoxLayout(caixa);
     EditNcmVigenciaMva = new QLineEdit(caixa);
@@ -241,8 +216,7 @@ void TFrCadastros::AbreSubitensItemVigencia(const QString& ordem) {
     if (item.isEmpty()) throw ErroCadastro(QStringLiteral("nenhum registro selecionado"));
     Liga(DBGrid87, Modulo().CsSubitensMva(item, ordem), 500);
     // The validity of the list, as tab 5_10 shows it.
-    const char* const campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i) VigenciaSubitens92[i]->setText(Campo(DBGrid44, campos[i]));
+    cadastrosmva::MostraVigencia(VigenciaSubitens92, DBGrid44);
     Controle(QStringLiteral("PageControlTab5_9"))->setActivePage(TabSheet5_9_2);
 }
 
@@ -258,8 +232,7 @@ void TFrCadastros::AbreNcmsVigenciaMva(int modo, const QString& ordem) {
     if (vigencia.isEmpty()) throw ErroCadastro(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
     ModoNcmsVigencia = modo;
     Liga(DBGrid88, Modulo().CsNcmsItemMva(vigencia, ordem), 150);
-    const char* const campos[4] = {"CODIGO", "DESCRICAO", "DATA_INICIO", "DATA_FIM"};
-    for (int i = 0; i < 4; ++i) VigenciaNcms[i]->setText(Campo(DBGrid44, campos[i]));
+    cadastrosmva::MostraVigencia(VigenciaNcms, DBGrid44);
     PageControl1->setActivePage(PageControl1->pageByName(QStringLiteral("TabSheet5")));
     Controle(QStringLiteral("PageControlTab5"))->setActivePage(TabSheet5_10);
 }
@@ -273,11 +246,7 @@ void TFrCadastros::DBGrid88TitleClick(int c) { AbreNcmsVigenciaMva(1, DBGrid88->
 void TFrCadastros::Button274Click() {
     const QString item = Campo(DBGrid88, "CODITEM");
     if (item.isEmpty()) throw ErroCadastro(QStringLiteral("tabela vazia ou nenhum registro selecionado"));
-    const QString ncm = EditNcmVigenciaMva->text();
-    if (Rotinasgerais::Trim(ncm).isEmpty()) throw ErroCadastro(QStringLiteral("informe o NCM do ítem"));
-    if (ncm.size() > 20)
-        throw ErroCadastro(QStringLiteral("NCM com ") + QString::number(ncm.size()) +
-                           QStringLiteral(" caracteres, mais que os 20 da coluna"));
+    const QString ncm = cadastrosmva::CodigoDigitado("NCM", EditNcmVigenciaMva->text());
     if (Modulo().AdicionaNcmItemMva(item, ncm)) ReabreNcmsVigenciaMva(QString());
 }
 
@@ -287,7 +256,7 @@ void TFrCadastros::Button276Click() {
     if (Modulo().ExcluiNcmItemMva(codigo, Campo(DBGrid88, "NCM"))) ReabreNcmsVigenciaMva(QString());
 }
 
-void TFrCadastros::Button234Click() { ConsultaNcm(DBGrid88); }
+void TFrCadastros::Button234Click() { cadastrosmva::ConsultaNcm(DBGrid88); }
 
 void TFrCadastros::BitBtn161Click() {
     Modulo().LiberaGrade(DBGrid88);
@@ -308,7 +277,7 @@ void TFrCadastros::ReabreNcmsTodos(const QString& ordem) {
 }
 
 void TFrCadastros::DBGrid89TitleClick(int c) { ReabreNcmsTodos(DBGrid89->Column(c).FieldName()); }
-void TFrCadastros::Button235Click() { ConsultaNcm(DBGrid89); }
+void TFrCadastros::Button235Click() { cadastrosmva::ConsultaNcm(DBGrid89); }
 
 void TFrCadastros::BitBtn162Click() {
     Modulo().LiberaGrade(DBGrid89);

@@ -1011,6 +1011,61 @@ TEST_F(MvaEmpresa, TheNcmRowsOfAValidityChangeOnlyAfterTheirQuestion) {
     EXPECT_EQ(Grade(janela->DBGrid89, {"NCM"}), (QStringList{"0101", "2202.10.00"}));
 }
 
+TEST_F(MvaEmpresa, ATypedNcmOrCestIsRequiredAndTakesAtMostTwentyCharactersOnEveryPage) {
+    Sql("SET GENERATOR GEN_AUD_1031MVA_IT_NCM TO 40");
+    Sql("SET GENERATOR GEN_AUD_1032MVA_IT_CEST TO 50");
+    const QString linhas = "SELECT 'N', CODITEM, NCM FROM AUD_1031MVA_IT_NCM WHERE CODIGO > 40 UNION ALL "
+                           "SELECT 'C', CODITEM, CEST FROM AUD_1032MVA_IT_CEST WHERE CODIGO > 50";
+    struct Caso {
+        const char* pagina;
+        std::function<void()> abre;
+        QLineEdit* caixa;
+        const char* botao;
+        const char* coluna;
+    };
+    const Caso casos[] = {
+        {"5_12", [&] { Desce(3); Linha(janela->DBGrid23, 12); Clica("Button233"); }, janela->EditNcmItemMva,
+         "Button228", "NCM"},
+        {"5_13", [&] { Desce(3); Linha(janela->DBGrid23, 12); Clica("Button280"); }, janela->EditCestItemMva,
+         "ButtonAdicionaCestMva", "CEST"},
+        {"5_10", [&] { Linha(janela->DBGrid44, 3); Clica("Button225"); Linha(janela->DBGrid88, 30); },
+         janela->EditNcmVigenciaMva, "Button274", "NCM"},
+    };
+    const QString vinte = "1234.56.78.90-123456";  // exactly the column's 20 characters
+    const auto ordenadas = [&] {
+        QStringList l = Linhas(linhas);
+        l.sort();
+        return l;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        ASSERT_NE(c.caixa, nullptr);
+        janela->AbreVigenciasMva(QString());
+        c.abre();
+        const QStringList antes = ordenadas();
+        const QString coluna = QLatin1String(c.coluna);
+        for (const char* texto : {"", "   ", "1234.56.78.90-1234567"}) {
+            SCOPED_TRACE(texto);
+            dialogos.clear();
+            c.caixa->setText(QLatin1String(texto));
+            Clica(c.botao);
+            EXPECT_EQ(Erros(), QStringList{QString::fromLatin1(texto).size() == 21
+                                               ? coluna + QStringLiteral(" com 21 caracteres, mais que os 20 da coluna")
+                                               : QStringLiteral("informe o ") + coluna + QString::fromUtf8(" do ítem")});
+            EXPECT_TRUE(dialogos.questions().isEmpty());
+            EXPECT_EQ(ordenadas(), antes);
+        }
+        dialogos.clear();
+        dialogos.answerYes();  // the validity page asks before it adds
+        c.caixa->setText(vinte);
+        Clica(c.botao);
+        EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+        QStringList depois = antes + QStringList{coluna.left(1) + QStringLiteral("|12|") + vinte};
+        depois.sort();
+        EXPECT_EQ(ordenadas(), depois);
+    }
+}
+
 TEST_F(MvaEmpresa, ConsultaNcmShowsTheLevelsOfTheCurrentRowFromTheApplicationsNcmTables) {
     // 0901.21.00 down to its subitem in the application's NCM tables; 2202
     // has no chapter there.

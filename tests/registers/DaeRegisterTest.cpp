@@ -142,6 +142,38 @@ TEST_F(Daes, ANewDaeBelongsToTheEstablishmentAndAnAlterationKeepsItsNumber) {
     EXPECT_EQ(Tabela().size(), 4);
 }
 
+TEST_F(Daes, ANewDaesMarkIsWrittenByItsOwnInsertAndARefusedInsertLeavesNoRow) {
+    // Any update of the table is refused, and an insert whose observation
+    // says so: the add must write its row, mark included, in one statement.
+    Sql("CREATE EXCEPTION E_TESTE_DAE 'dae recusado pelo teste'");
+    Sql("CREATE TRIGGER T_TESTE_DAE_ALTERA FOR AUD000_DAE BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_DAE; END");
+    Sql("CREATE TRIGGER T_TESTE_DAE_INSERE FOR AUD000_DAE BEFORE INSERT AS BEGIN "
+        "IF (NEW.OBS = 'RECUSA') THEN EXCEPTION E_TESTE_DAE; END");
+    janela->AbreCadDaes(QString());
+    const QStringList antes = Tabela();
+
+    // Refused by the database: nothing of it stays, the panel keeps what was typed.
+    Clica("Button58");
+    Digita(P(), "OBS", "RECUSA");
+    dialogos.clear();
+    Salva();
+    ASSERT_EQ(Erros().size(), 1);
+    EXPECT_TRUE(Erros()[0].contains(QStringLiteral("dae recusado pelo teste"))) << Erros()[0].toStdString();
+    EXPECT_TRUE(Aberto());
+    EXPECT_EQ(P()->Edit(QStringLiteral("OBS"))->text(), QStringLiteral("RECUSA"));
+    EXPECT_EQ(Tabela(), antes);
+
+    // Accepted: the row comes with its mark although no update can run.
+    Digita(P(), "OBS", "ACEITO");
+    dialogos.clear();
+    Salva();
+    EXPECT_TRUE(Erros().isEmpty()) << Erros().join(" | ").toStdString();
+    EXPECT_FALSE(Aberto());
+    // The refused add spent key 11; the accepted one takes 12.
+    EXPECT_EQ(Linhas("SELECT CODIGO, CODDAE, INSCRICAO, OBS, CONTROLE FROM AUD000_DAE WHERE CODIGO > 4"),
+              QStringList{"12|11|240000011|ACEITO|0"});
+}
+
 TEST_F(Daes, LeavingTheObservationAsksEachTimeForTheTotalToBeChecked) {
     janela->AbreCadDaes(QString());
     Clica("Button58");

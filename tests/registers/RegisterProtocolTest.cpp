@@ -212,6 +212,35 @@ TEST_F(RegisterProtocol, AFailedAddKeepsThePanelAndTheTypedValuesAndConsumesAKey
     EXPECT_FALSE(p.Tabela()->Editing());
 }
 
+TEST_F(RegisterProtocol, AFixedColumnIsWrittenByTheAddItselfAndNeverByAnAlteration) {
+    // The state is no panel column: every add writes 'PA' (shown in the
+    // statement), an alteration leaves the row's own state.
+    Definicao d = Municipios(Forma::B);
+    d.colunas.removeLast();
+    d.fixosNaInclusao = {{QStringLiteral("UF"), Literal::Texto, QStringLiteral("PA")}};
+    d.perguntaComando = true;
+    Sql("UPDATE AA_010CAD_MUNIC SET UF = 'AM' WHERE CODIGO = 1");
+    CadastroPagina p(d);
+    p.PreparaTela(QString());
+
+    p.Operacao(1);
+    Digita(p, {"MARABÁ", "1.504.208", ""});
+    dialogs.answerYes().answerYes();
+    p.Salva();
+    ASSERT_EQ(dialogs.questions().size(), 2);
+    EXPECT_EQ(dialogs.questions()[1], "INSERT INTO AA_010CAD_MUNIC ( \nCODIGO,\nNOME,\nCOD_IBGE,\nCOD_SEFAZ,\nUF\n) VALUES "
+                                      "(\n11,\n'MARABÁ',\n1504208,\nNULL,\n'PA'\n)?");
+    EXPECT_EQ(Valor("SELECT * FROM AA_010CAD_MUNIC WHERE CODIGO = 11", "UF"), "PA");
+
+    ASSERT_TRUE(p.Tabela()->Locate(QStringLiteral("CODIGO"), 1));
+    p.Operacao(2);
+    p.Edits[0]->setText("BELÉM");
+    dialogs.answerYes().answerYes();
+    p.Salva();
+    EXPECT_EQ(Valor("SELECT * FROM AA_010CAD_MUNIC WHERE CODIGO = 1", "NOME"), "BELÉM");
+    EXPECT_EQ(Valor("SELECT * FROM AA_010CAD_MUNIC WHERE CODIGO = 1", "UF"), "AM");
+}
+
 TEST_F(RegisterProtocol, ANumberColumnRefusesTextThatIsNoAmountAndWritesNothing) {
     CadastroPagina p(Municipios(Forma::B));
     p.PreparaTela(QString());
