@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 class AcoesFiscaisJanela : public RegisterTest {
@@ -168,6 +169,24 @@ protected:
             VaiPara(grade, coluna, valor);
             emit grade->doubleClicked(grade->currentIndex());
             return FrCadastrosApl->result();
+        };
+    }
+    // The notices picker: the rows of those codes marked and confirmed,
+    // then depois; no codes: closed unconfirmed.
+    void EscolheDocumentos(const QList<int>& codigos, std::function<void()> depois = {}) {
+        TFrConsultaApl& j = FrConsultaAplJanela();
+        j.MostraModal = [&j, codigos, depois] {
+            j.setResult(0);
+            if (codigos.isEmpty()) return 0;
+            ui::DBGrid* g = j.Grade(15);
+            fb::Query& q = *g->dataSource()->DataSet();
+            for (int c : codigos) {
+                EXPECT_TRUE(q.Locate(QStringLiteral("CODIGO"), c)) << c;
+                g->setCurrentRowSelected(true);
+            }
+            j.BotaoSeleciona(15)->click();
+            if (depois) depois();
+            return j.result();
         };
     }
 

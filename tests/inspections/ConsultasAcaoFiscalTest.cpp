@@ -227,24 +227,12 @@ TEST_F(ConsultasAcao, TheMenusPickersShowThePickedCodesOrNothing) {
     TFrConsultaApl& j = FrConsultaAplJanela();
     // The notices picker: rows 1 and 3 marked and confirmed, then closed
     // unconfirmed.
-    QList<int> marcar = {1, 3};
-    j.MostraModal = [&] {
-        j.setResult(0);
-        if (marcar.isEmpty()) return 0;
-        ui::DBGrid* g = j.Grade(15);
-        fb::Query& q = *g->dataSource()->DataSet();
-        for (int c : marcar) {
-            EXPECT_TRUE(q.Locate(QStringLiteral("CODIGO"), c)) << c;
-            g->setCurrentRowSelected(true);
-        }
-        j.BotaoSeleciona(15)->click();
-        return j.result();
-    };
+    EscolheDocumentos({1, 3});
     w->BitBtn27Click();
     w->Button69Click();
     EXPECT_EQ(dialogs.messages(), QStringList{"1, 3"});
     dialogs.clear();
-    marcar.clear();
+    EscolheDocumentos({});
     w->Button69Click();
     EXPECT_TRUE(dialogs.messages().isEmpty());
 

@@ -96,24 +96,6 @@ protected:
         w->Button29Click();
         if (documento) VaiPara(w->DBGrid10, "CODIGO", QString::number(documento));
     }
-    // The case-document picker: the rows of those codes marked and
-    // confirmed, then depois; no codes: closed unconfirmed.
-    void EscolheDocumentos(const QList<int>& codigos, std::function<void()> depois = {}) {
-        TFrConsultaApl& j = FrConsultaAplJanela();
-        j.MostraModal = [&j, codigos, depois] {
-            j.setResult(0);
-            if (codigos.isEmpty()) return 0;
-            ui::DBGrid* g = j.Grade(15);
-            fb::Query& q = *g->dataSource()->DataSet();
-            for (int c : codigos) {
-                EXPECT_TRUE(q.Locate(QStringLiteral("CODIGO"), c)) << c;
-                g->setCurrentRowSelected(true);
-            }
-            j.BotaoSeleciona(15)->click();
-            if (depois) depois();
-            return j.result();
-        };
-    }
     // The first page's text of every document printed since antes.
     QStringList Textos(int antes) const {
         QStringList r;
