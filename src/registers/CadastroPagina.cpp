@@ -228,13 +228,17 @@ QString LiteralSql(Literal literal, const QString& texto) {
 
 }  // namespace
 
+Tdmarquivosapl& ModuloAplicacao() {
+    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
+    return *dmarquivosapl;
+}
+
 CadastroPagina::CadastroPagina(const Definicao& definicao, QWidget* parent) : QWidget(parent), def_(definicao) {
     setObjectName(def_.nomePagina);
     BancoDeDados = [] { return dmarquivosapl ? dmarquivosapl->db() : nullptr; };
     Transacao = [] { return dmarquivosapl ? dmarquivosapl->tr() : nullptr; };
     ProximoCodigo = [](const QString& tabela) {
-        if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-        return Rotinasfirebird::ProximoCodigo(dmarquivosapl->proc(), tabela);
+        return Rotinasfirebird::ProximoCodigo(ModuloAplicacao().proc(), tabela);
     };
     monta();
 }

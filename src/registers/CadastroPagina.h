@@ -33,6 +33,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class QGridLayout;
+class Tdmarquivosapl;
+
 namespace ui {
 class DBGrid;
 class PageControl;
@@ -175,6 +177,10 @@ public:
 private:
     QString texto_;
 };
+
+// The application's query module; ErroCadastro while the application
+// database is not open.
+Tdmarquivosapl& ModuloAplicacao();
 
 // The text of any caught failure (database, module or protocol).
 QString TextoFalha(const std::exception& e);

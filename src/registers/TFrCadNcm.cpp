@@ -28,6 +28,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+using registros::ModuloAplicacao;
+
 TFrCadNcm* FrCadNcm = nullptr;
 
 using registros::CadastroPagina;
@@ -36,11 +38,6 @@ using registros::Definicao;
 using registros::Literal;
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 const QString kNenhum = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 
@@ -253,9 +250,11 @@ void TFrCadNcm::montaNiveis() {
             // The rows under the current row of the level above.
             const ListaNivel lista = l.lista;
             CadastroPagina* pai = Paginas[n - 1];
-            d.consulta = [lista, pai](const QString& ordem) { return (Modulo().*lista)(pai->ChaveAtual(), ordem); };
+            d.consulta = [lista, pai](const QString& ordem) {
+                return (ModuloAplicacao().*lista)(pai->ChaveAtual(), ordem);
+            };
         } else {
-            d.consulta = [](const QString& ordem) { return Modulo().NcmCadSecoes(ordem); };
+            d.consulta = [](const QString& ordem) { return ModuloAplicacao().NcmCadSecoes(ordem); };
         }
         // Sub-positions 5: an alteration also asks the statement itself.
         if (n == SubPosic5) {
@@ -276,7 +275,7 @@ void TFrCadNcm::montaNiveis() {
         const auto nivel = Nivel(n);
         p->AtivaPagina = [this, nivel] { ativaNivel(nivel); };
         const GuardaNivel guarda = l.guarda;
-        p->MotivoNaoExcluir = [guarda](const QString& chave) { return (Modulo().*guarda)(chave); };
+        p->MotivoNaoExcluir = [guarda](const QString& chave) { return (ModuloAplicacao().*guarda)(chave); };
         p->MotivoNaoExcluirAoAbrir = p->MotivoNaoExcluir;
 
         // The header lines, one per level above, in a box over the buttons.
@@ -409,7 +408,7 @@ void TFrCadNcm::montaOutrasPaginas() {
         d.textoErroOperacao =
             QStringLiteral("ERRO ROTINA FrCadNcm::BitBtn20Click: conteúdo da variável da operação inválida: (");
         d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadNcm::BitBtn20: ");
-        d.consulta = [this](const QString& ordem) { return Modulo().NcmTabUnica(ordem, FiltroNcmUnico); };
+        d.consulta = [this](const QString& ordem) { return ModuloAplicacao().NcmTabUnica(ordem, FiltroNcmUnico); };
         PaginaTabUnica = new CadastroPagina(d);
         PaginaTabUnica->setObjectName(QStringLiteral("TabSheet3_1"));
         PageControlTab3->addPage(PaginaTabUnica, QStringLiteral("TabSheet3_1"));
@@ -420,7 +419,7 @@ void TFrCadNcm::montaOutrasPaginas() {
         PageControl1->setActivePage(TabSheet3);
         PageControlTab3->setActivePage(TabSheet3_1);
     };
-    unica->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirGenerico(chave); };
+    unica->MotivoNaoExcluir = [](const QString& chave) { return ModuloAplicacao().MotivoNaoExcluirGenerico(chave); };
     unica->MotivoNaoExcluirAoAbrir = unica->MotivoNaoExcluir;
     unica->AtualizaAposGravar = [this] { AtualizaTabUnica(QString()); };
     BitBtn19 = unica->BotaoRetorna;
@@ -587,7 +586,7 @@ TInfNcm TFrCadNcm::Execute() {
             QStringLiteral("ERRO ROTINA TFrCadNcm::Execute: varoável rtExecute retornou valor não previsto (") +
             QString::number(rt) + QStringLiteral(")"));
     if (rt >= 1000) {
-        Tdmarquivosapl& dm = Modulo();
+        Tdmarquivosapl& dm = ModuloAplicacao();
         r.Secao = dm.ObtemNcmSecao(Paginas[Secoes]->ChaveAtual());
         if (rt >= 1001) r.Capitulo = dm.ObtemNcmCapitulo(Paginas[Capitulos]->ChaveAtual());
         if (rt >= 1002) r.Posicao = dm.ObtemNcmPosicao(Paginas[Posicoes]->ChaveAtual());
@@ -664,7 +663,7 @@ void TFrCadNcm::AtualizaItens(const QString& ordem) { Paginas[Itens]->AtualizaTe
 void TFrCadNcm::AtualizaSubItens(const QString& ordem) { Paginas[SubItens]->AtualizaTela(ordem); }
 
 void TFrCadNcm::ExibeCabecalhoSecao(QLabel* rotulo) {
-    const TInfNcmSecao s = Modulo().ObtemNcmSecao(Paginas[Secoes]->ChaveAtual());
+    const TInfNcmSecao s = ModuloAplicacao().ObtemNcmSecao(Paginas[Secoes]->ChaveAtual());
     if (!s.ok) return;
     rotulo->setText(QStringLiteral("SEÇÃO: ") + Rotinasgerais::Str(s.CODIGO) + QStringLiteral(" - ") + s.DESCRICAO +
                     QStringLiteral(" / POS_INI/FIM: ") + Rotinasfirebird::IntComZeros(s.CAPITULO_INI, 2) +
@@ -672,7 +671,7 @@ void TFrCadNcm::ExibeCabecalhoSecao(QLabel* rotulo) {
 }
 
 void TFrCadNcm::ExibeCabecalhoCapitulo(QLabel* rotulo) {
-    const TInfNcmCapitulo c = Modulo().ObtemNcmCapitulo(Paginas[Capitulos]->ChaveAtual());
+    const TInfNcmCapitulo c = ModuloAplicacao().ObtemNcmCapitulo(Paginas[Capitulos]->ChaveAtual());
     if (!c.ok) return;
     rotulo->setText(QStringLiteral("CAPÍTULO: ") + c.COD_NCM + QStringLiteral(" / CÓDIGO ") +
                     Rotinasgerais::Str(c.CODIGO) + QStringLiteral("  /  DESCR.: ") + c.DESCRICAO);
@@ -687,22 +686,22 @@ QString LinhaNivelNcm(const char* nome, const R& r) {
 }  // namespace
 
 void TFrCadNcm::ExibeCabecalhoPosicao(QLabel* rotulo) {
-    const TInfNcmPosicao p = Modulo().ObtemNcmPosicao(Paginas[Posicoes]->ChaveAtual());
+    const TInfNcmPosicao p = ModuloAplicacao().ObtemNcmPosicao(Paginas[Posicoes]->ChaveAtual());
     if (p.ok) rotulo->setText(LinhaNivelNcm("POSIÇÃO", p));
 }
 
 void TFrCadNcm::ExibeCabecalhoSubPosic_5(QLabel* rotulo) {
-    const TCadNcmSubPosic_5 s = Modulo().ObtemNcmSubPosic_5(Paginas[SubPosic5]->ChaveAtual());
+    const TCadNcmSubPosic_5 s = ModuloAplicacao().ObtemNcmSubPosic_5(Paginas[SubPosic5]->ChaveAtual());
     if (s.ok) rotulo->setText(LinhaNivelNcm("SUB-POSIÇÃO 5", s));
 }
 
 void TFrCadNcm::ExibeCabecalhoSubPosic_6(QLabel* rotulo) {
-    const TCadNcmSubPosic_6 s = Modulo().ObtemNcmSubPosic_6(Paginas[SubPosic6]->ChaveAtual());
+    const TCadNcmSubPosic_6 s = ModuloAplicacao().ObtemNcmSubPosic_6(Paginas[SubPosic6]->ChaveAtual());
     if (s.ok) rotulo->setText(LinhaNivelNcm("SUB-POSIÇÃO 6", s));
 }
 
 void TFrCadNcm::ExibeCabecalhoItem(QLabel* rotulo) {
-    const TInfNcmItem i = Modulo().ObtemNcmItem(Paginas[Itens]->ChaveAtual());
+    const TInfNcmItem i = ModuloAplicacao().ObtemNcmItem(Paginas[Itens]->ChaveAtual());
     if (i.ok) rotulo->setText(LinhaNivelNcm("ÍTEM", i));
 }
 
@@ -722,7 +721,7 @@ void TFrCadNcm::desce(Nivel nivel) {
                                     &TFrCadNcm::ExibeCabecalhoSubPosic_6, &TFrCadNcm::ExibeCabecalhoItem};
     for (int k = 0; k <= nivel; ++k) (this->*cabecalhos[k])(Cabecalhos[abaixo][k]);
     if (nivel == Itens) {
-        ItemSelecionado = Modulo().ObtemNcmItem(Paginas[Itens]->ChaveAtual());
+        ItemSelecionado = ModuloAplicacao().ObtemNcmItem(Paginas[Itens]->ChaveAtual());
         if (ItemSelecionado.ok) {
             LabelItemCodigo->setText(Rotinasgerais::Str(ItemSelecionado.CODIGO));
             LabelItemDescricao->setText(ItemSelecionado.DESCRICAO);
@@ -820,38 +819,39 @@ void TFrCadNcm::AtualizaTabUnica(const QString& ordem) {
 
 void TFrCadNcm::MostraConsultaUnificada(const QString& ordem) {
     consulta::QueryPool::LiberaGrade(DBGrid8);
-    preenche(DBGrid8, Modulo().CsUnifTabelasNcm(ordem), 300, TabSheet4, nullptr, nullptr);
+    preenche(DBGrid8, ModuloAplicacao().CsUnifTabelasNcm(ordem), 300, TabSheet4, nullptr, nullptr);
 }
 
 void TFrCadNcm::MostraBaseSubPosicoes(const QString& digitos, const QString& ordem) {
     consulta::QueryPool::LiberaGrade(DBGrid9);
-    preenche(DBGrid9, Modulo().CsComparaNcmUnicoComSubpos(digitos, ordem), 350, TabSheet5, PageControlTab5, TabSheet5_1);
+    preenche(DBGrid9, ModuloAplicacao().CsComparaNcmUnicoComSubpos(digitos, ordem), 350, TabSheet5, PageControlTab5,
+             TabSheet5_1);
 }
 
 void TFrCadNcm::MostraSubPosicoesTodas(const QString& ordem) {
     consulta::QueryPool::LiberaGrade(DBGrid10);
-    preenche(DBGrid10, Modulo().CsNcmSubPosQteDig(QStringLiteral("6"), ordem), 350, TabSheet5, PageControlTab5,
+    preenche(DBGrid10, ModuloAplicacao().CsNcmSubPosQteDig(QStringLiteral("6"), ordem), 350, TabSheet5, PageControlTab5,
              TabSheet5_2);
 }
 
 void TFrCadNcm::MostraBaseItens(const QString& texto) {
     consulta::QueryPool::LiberaGrade(DBGrid11);
-    preenche(DBGrid11, Modulo().CsBaseMontaNcmItens(texto), 300, TabSheet6, PageControlTab6, TabSheet6_1);
+    preenche(DBGrid11, ModuloAplicacao().CsBaseMontaNcmItens(texto), 300, TabSheet6, PageControlTab6, TabSheet6_1);
 }
 
 void TFrCadNcm::MostraItensTodos(const QString& ordem) {
     consulta::QueryPool::LiberaGrade(DBGrid12);
-    preenche(DBGrid12, Modulo().CsItensNcmTodos(ordem), 400, TabSheet6, PageControlTab6, TabSheet6_2);
+    preenche(DBGrid12, ModuloAplicacao().CsItensNcmTodos(ordem), 400, TabSheet6, PageControlTab6, TabSheet6_2);
 }
 
 void TFrCadNcm::MostraBaseSubItens(const QString& texto) {
     consulta::QueryPool::LiberaGrade(DBGrid13);
-    preenche(DBGrid13, Modulo().CsNcmSubItensSemItem(texto), 300, TabSheet7, PageControlTab7, TabSheet7_1);
+    preenche(DBGrid13, ModuloAplicacao().CsNcmSubItensSemItem(texto), 300, TabSheet7, PageControlTab7, TabSheet7_1);
 }
 
 void TFrCadNcm::MostraSubItensTodos(const QString& ordem) {
     consulta::QueryPool::LiberaGrade(DBGrid14);
-    preenche(DBGrid14, Modulo().CsNcmSubItensTodos(ordem), 400, TabSheet7, PageControlTab7, TabSheet7_2);
+    preenche(DBGrid14, ModuloAplicacao().CsNcmSubItensTodos(ordem), 400, TabSheet7, PageControlTab7, TabSheet7_2);
 }
 
 void TFrCadNcm::BitBtn22Click() {
@@ -884,5 +884,6 @@ void TFrCadNcm::DBGrid7DblClick() {
         ui::dialogs().Message(kNenhum);
         return;
     }
-    Modulo().ObtemNcmCodigo(std::as_const(*DBGrid7->DataSet()).FieldByName(QStringLiteral("CODIGO")).AsString());
+    ModuloAplicacao().ObtemNcmCodigo(
+        std::as_const(*DBGrid7->DataSet()).FieldByName(QStringLiteral("CODIGO")).AsString());
 }

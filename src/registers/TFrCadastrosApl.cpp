@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+using registros::ModuloAplicacao;
+
 TFrCadastrosApl* FrCadastrosApl = nullptr;
 
 using registros::CadastroPagina;
@@ -39,11 +41,6 @@ Coluna Texto(const char* nome, const char* rotulo) {
 }
 Coluna Numero(const char* nome, const char* rotulo) {
     return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), Literal::Numero};
-}
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
 }
 
 QString Caminho(const QString& pasta, const QString& arquivo) { return pasta + QLatin1Char('/') + arquivo; }
@@ -212,7 +209,9 @@ void TFrCadastrosApl::MontaPaginaOrgaos() {
         QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn69Click: conteúdo da variável da operação inválida: (");
     d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn69Click: ");
     PaginaOrgaos = new CadastroPagina(d);
-    PaginaOrgaos->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirOrgao(chave); };
+    PaginaOrgaos->MotivoNaoExcluir = [](const QString& chave) {
+        return ModuloAplicacao().MotivoNaoExcluirOrgao(chave);
+    };
     DBGrid10 = PaginaOrgaos->Grade;
 
     struct Extra {
@@ -264,7 +263,7 @@ void TFrCadastrosApl::Button128Click() {
                  << Rotinasgerais::TrataStringFirebird(o.RESUMIDO) + QStringLiteral(",")
                  << QStringLiteral("'completar aqui',") << QStringLiteral("'', '', '', '' );");
     const bool roda = Rotinasgerais::Pergunta(ListaComando.join(QLatin1Char('\n')));
-    if (roda) Modulo().EnviaComandoDb(ListaComando);
+    if (roda) ModuloAplicacao().EnviaComandoDb(ListaComando);
     PreparaTelaOrgaos(QString());
     if (roda) ui::dialogs().Message(QStringLiteral("registro duplicado"));
 }
@@ -292,7 +291,7 @@ void TFrCadastrosApl::InsereOrgaoParcial(const TInfOrgao& o) {
                         opcional(o.TITULAR_NOME) + QStringLiteral(", ") + opcional(o.TITULAR_FUNCAO) +
                         QStringLiteral(", ") + opcional(o.CIDADE) + QStringLiteral(", ") + opcional(o.UF)
                  << QStringLiteral(" )");
-    Modulo().EnviaComandoDb(ListaComando);
+    ModuloAplicacao().EnviaComandoDb(ListaComando);
 }
 
 void TFrCadastrosApl::Button129Click() {
@@ -318,7 +317,7 @@ void TFrCadastrosApl::Button129Click() {
             throw registros::ErroCadastro(QStringLiteral("linha ") + QString::number(lidos) +
                                           QStringLiteral(" com campos de menos: ") + linha);
         }
-        if (Modulo().AaOrgaoCadastrado(o)) {
+        if (ModuloAplicacao().AaOrgaoCadastrado(o)) {
             ++existentes;
             continue;
         }
@@ -487,7 +486,9 @@ void TFrCadastrosApl::MontaPaginaUsuarios() {
     d.prefixoErroSalva = QStringLiteral("ERRO ROTINA FrCadastrosApl::BitBtn72: ");
     PaginaUsuarios = new CadastroPagina(d);
     DBGrid11 = PaginaUsuarios->Grade;
-    PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirUsuario(chave); };
+    PaginaUsuarios->MotivoNaoExcluir = [](const QString& chave) {
+        return ModuloAplicacao().MotivoNaoExcluirUsuario(chave);
+    };
 
     // Taking a user from the service orders (not built: the button is
     // there, disabled) and the three signature registers of the selected
@@ -661,7 +662,7 @@ void TFrCadastrosApl::GravaFotoAssinaUsuario(const QString& codUsuario) {
         buffer.open(QIODevice::WriteOnly);
         bitmap.save(&buffer, "BMP");
     }
-    fb::Query& sql = Modulo().ibsql();
+    fb::Query& sql = ModuloAplicacao().ibsql();
     sql.Close();
     sql.SQL().clear();
     sql.SQL() << QStringLiteral("UPDATE ") + Geralbrevanton::AA002_CADUSUARIOS +
@@ -678,7 +679,7 @@ void TFrCadastrosApl::GravaFotoAssinaUsuario(const QString& codUsuario) {
 void TFrCadastrosApl::Button131Click() {
     const TInfServidor servidor = FrConsultaAplJanela().SelecionaAuditorOs();
     if (!servidor.ok) return;
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (dm.AaUsuarioCadastrado(servidor.cadastro)) {
         ui::dialogs().Message(QStringLiteral("USUÁRIO ") + servidor.nome + QStringLiteral(", cadastro ") +
                               servidor.cadastro + QStringLiteral(", Já consta do cadastro de usuários."));
@@ -706,12 +707,12 @@ void TFrCadastrosApl::Button131Click() {
 
 void TFrCadastrosApl::InsereRelatoriosPrevistos(const QString& codUsuario) {
     for (const QString& codigo : PreencheTabelasApl::ListaCodigosRelatorios())
-        if (!Modulo().ExisteRelotPreviPrefixo(codUsuario, codigo)) InsereRelatorioPrevisto(codUsuario, codigo);
+        if (!ModuloAplicacao().ExisteRelotPreviPrefixo(codUsuario, codigo)) InsereRelatorioPrevisto(codUsuario, codigo);
 }
 
 void TFrCadastrosApl::InsereRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio) {
     ListaComando = LinhasRelatorioPrevisto(codUsuario, codRelatorio);
-    Modulo().EnviaComandoDb(ListaComando);
+    ModuloAplicacao().EnviaComandoDb(ListaComando);
 }
 
 QStringList TFrCadastrosApl::LinhasRelatorioPrevisto(const QString& codUsuario, const QString& codRelatorio) {
@@ -721,7 +722,7 @@ QStringList TFrCadastrosApl::LinhasRelatorioPrevisto(const QString& codUsuario, 
             QStringLiteral("ERRO ROTINA TFrCadastrosApl::InsereRelatorioPrevisto( AnsiString, AnsiString ): PrefixoRelat (") +
             codRelatorio + QStringLiteral(") não localizado"));
     const int codigo = PaginaUsuarios->ProximoCodigo(Geralbrevanton::AA004_01USUAR_ASSPAD);
-    const TInfUsuario u = Modulo().AaObtemDadosCadUsuario(codUsuario);
+    const TInfUsuario u = ModuloAplicacao().AaObtemDadosCadUsuario(codUsuario);
     using Rotinasgerais::TrataNumeroFirebird;
     using Rotinasgerais::TrataStringFirebird;
     QStringList ListaComando;

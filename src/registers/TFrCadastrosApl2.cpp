@@ -36,10 +36,8 @@ using W = TFrCadastrosApl2;
 
 namespace {
 
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
+// The table rows below name the module by this short name.
+Tdmarquivosapl& Modulo() { return registros::ModuloAplicacao(); }
 
 // The CODIGO of a grid's current row; empty without one.
 QString CodigoDaLinha(ui::DBGrid* grade) {

@@ -20,10 +20,7 @@ using registros::Definicao;
 using registros::Forma;
 using registros::Literal;
 
-inline Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
+inline Tdmarquivosapl& Modulo() { return registros::ModuloAplicacao(); }
 
 inline Coluna Col(const char* nome, const char* rotulo, Literal literal, bool somenteLeitura = false) {
     Coluna c{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};

@@ -35,13 +35,9 @@ using registros::Coluna;
 using registros::Definicao;
 using registros::ErroCadastro;
 using registros::Literal;
+using registros::ModuloAplicacao;
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 
@@ -106,7 +102,7 @@ void TFrCadastrosApl::MontaPaginasAreasTrabalho() {
     d1.tabela = Geralbrevanton::AA005_CONFIG_GRID;
     d1.nomeExclui = QStringLiteral("Button69");
     d1.duploCliqueSoComLinhas = false;
-    d1.consulta = [this](const QString&) { return Modulo().AaCadConfigGrid(LabelGradeConfig->text()); };
+    d1.consulta = [this](const QString&) { return ModuloAplicacao().AaCadConfigGrid(LabelGradeConfig->text()); };
     PaginaConfigGrid = new CadastroPagina(d1);
     DBGrid40 = PaginaConfigGrid->Grade;
     PaginaConfigGrid->BotaoAdiciona->setVisible(false);
@@ -138,8 +134,8 @@ void TFrCadastrosApl::MontaPaginasAreasTrabalho() {
     d2.prefixoErroSalva = QStringLiteral("ERRO ROTINA TFrCadastrosApl::aaa: ");
     d2.consulta = [this](const QString& ordem) {
         const QString codigo = PaginaConfigGrid->ChaveAtual();
-        return Modulo().AaAbre_CFG_GRID_DT(codigo.isEmpty() ? QStringLiteral("0") : codigo, CheckBox4->isChecked(),
-                                           ordem);
+        return ModuloAplicacao().AaAbre_CFG_GRID_DT(codigo.isEmpty() ? QStringLiteral("0") : codigo,
+                                                    CheckBox4->isChecked(), ordem);
     };
     PaginaCfgGridDt = new CadastroPagina(d2);
     CadastroPagina* p2 = PaginaCfgGridDt;
@@ -175,7 +171,8 @@ void TFrCadastrosApl::MontaPaginasAreasTrabalho() {
     Definicao d5 = lista("CONFIGURAÇÃO GRADE - DETALHES COLUNAS", "PaginaUltimaCfgGrid", "DBGrid42", "BitBtn83");
     d5.tabela = Geralbrevanton::AA006_CFG_GRID_DT;
     d5.consulta = [this](const QString&) {
-        return Modulo().AaAbreUltimoCfgGridDt(GradeAreasTrabalho ? GradeAreasTrabalho->objectName() : QString());
+        return ModuloAplicacao().AaAbreUltimoCfgGridDt(GradeAreasTrabalho ? GradeAreasTrabalho->objectName()
+                                                                          : QString());
     };
     PaginaUltimaCfgGrid = new CadastroPagina(d5);
     DBGrid42 = PaginaUltimaCfgGrid->Grade;
@@ -450,7 +447,7 @@ void TFrCadastrosApl::BitBtn75Click() {
         QStringList selecionadas;
         for (int i = 0; i < ListBox1->count(); ++i) selecionadas << ListBox1->item(i)->text();
 
-        Tdmarquivosapl& dm = Modulo();
+        Tdmarquivosapl& dm = ModuloAplicacao();
         if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
         dm.tr()->EnsureStarted();
         // The time of saving goes as a literal: the prepared statement takes
@@ -509,7 +506,7 @@ void TFrCadastrosApl::Button69Click() {
     if (chave.isEmpty()) return;
     if (!Rotinasgerais::Pergunta(QStringLiteral("EXCLUI A CONFIGURAÇÃO DE GRADE ABAIXO SELECIONADA"))) return;
     try {
-        Tdmarquivosapl& dm = Modulo();
+        Tdmarquivosapl& dm = ModuloAplicacao();
         dm.tr()->EnsureStarted();
         fb::BoundCommand colunas(*dm.db(), *dm.tr(),
                                  QStringLiteral("DELETE FROM ") + Geralbrevanton::AA006_CFG_GRID_DT +
@@ -545,7 +542,7 @@ void TFrCadastrosApl::Button76Click() {
         c.setColor(Cor(r.FieldByName(QStringLiteral("USU_COR")).AsInteger()));
         c.setVisible(visivel);
     }
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     dm.tr()->EnsureStarted();
     fb::BoundCommand zera(*dm.db(), *dm.tr(),
                           QStringLiteral("UPDATE ") + Geralbrevanton::AA005_CONFIG_GRID +
@@ -568,7 +565,7 @@ void TFrCadastrosApl::EditaDados_OpCfgGridDt() { PaginaCfgGridDt->EditaDados(); 
 void TFrCadastrosApl::BitBtn80Click() { PaginaCfgGridDt->Salva(); }
 
 void TFrCadastrosApl::Button77Click() {
-    Modulo().ColunasGridGuardadas.MostraNaGrade(StringGridColunasOrig);
+    ModuloAplicacao().ColunasGridGuardadas.MostraNaGrade(StringGridColunasOrig);
     if (auto* c = findChild<ui::PageControl*>(QStringLiteral("PageControlTab9_4"))) c->setActivePage(TabSheet9_4_4);
 }
 

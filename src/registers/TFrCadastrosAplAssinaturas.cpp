@@ -33,13 +33,9 @@ using registros::Coluna;
 using registros::Definicao;
 using registros::ErroCadastro;
 using registros::Literal;
+using registros::ModuloAplicacao;
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 const QString kTituloAssPadrao = QStringLiteral("Assinatura Padrão, Única, Pré-Estabelecidas para Cada Relatório");
 const QStringList kPosicao{QStringLiteral("LARGURA_ASSINA"), QStringLiteral("ALTURA_ASSINA"),
@@ -96,8 +92,8 @@ void TFrCadastrosApl::MontaPaginaAssPadraoRels() {
     d.focoAltera = QStringLiteral("LARGURA_ASSINA");
     d.rotuloRetorna = QStringLiteral("&Retornar");
     d.consulta = [this](const QString& ordem) {
-        return Modulo().AssPadraoUsuarioRels(CodUsuarioAssPadrao.isEmpty() ? QStringLiteral("0") : CodUsuarioAssPadrao,
-                                              ordem);
+        return ModuloAplicacao().AssPadraoUsuarioRels(
+            CodUsuarioAssPadrao.isEmpty() ? QStringLiteral("0") : CodUsuarioAssPadrao, ordem);
     };
     d.nomePagina = QStringLiteral("PaginaAssPadraoRels");
     d.nomeGrade = QStringLiteral("DBGrid58");
@@ -217,7 +213,7 @@ void TFrCadastrosApl::BitBtn140Click() {
         ListaComando << Alinhado(kPosicao[i]) + TrataNumeroFirebird(p->Edit(kPosicao[i])->text()) +
                             (i + 1 < kPosicao.size() ? QStringLiteral(",") : QString());
     ListaComando << QStringLiteral("WHERE CODIGO = ") + consulta::InteiroSql(codigo);
-    Modulo().EnviaComandoDb(ListaComando);
+    ModuloAplicacao().EnviaComandoDb(ListaComando);
     p->Painel->setVisible(false);
     AtualizaTelaAssPadraoRels(QString());
 }
@@ -282,7 +278,7 @@ void TFrCadastrosApl::Button204Click() {
     if (!Rotinasgerais::Pergunta(QStringLiteral("você já reparou se tem registros abaixo com valores diferentes do padrão")))
         return;
     const QString usuario = consulta::InteiroSql(CodUsuarioAssPadrao);
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     // The delete and the new rows go in together, or not at all.
     dm.Unidade([&] {
         dm.ComandoNaUnidade(QStringList{QStringLiteral("DELETE FROM ") + Geralbrevanton::AA004_01USUAR_ASSPAD +
@@ -303,7 +299,7 @@ void TFrCadastrosApl::Button205Click() {
     if (arquivo.isEmpty()) return;
     // The listed rows, in the list's order; FOTO_ASSINA holds a picture, not
     // text, so its field is written empty.
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     fb::Query q(*dm.db(), dm.tr());
     q.SQL() << QStringLiteral("SELECT CODIGO, CODUSUARIO, RELATORIO, N_ORDEM, PREFIXO, CAST(NULL AS VARCHAR(1)) AS "
@@ -357,7 +353,7 @@ void TFrCadastrosApl::Button206Click() {
         registros << r;
     }
 
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     const qint64 usuario = consulta::InteiroSql(CodUsuarioAssPadrao).toLongLong();
     dm.tr()->EnsureStarted();

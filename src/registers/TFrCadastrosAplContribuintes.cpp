@@ -54,13 +54,9 @@ using registros::Definicao;
 using registros::ErroCadastro;
 using registros::Forma;
 using registros::Literal;
+using registros::ModuloAplicacao;
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 const QString kVazia = QStringLiteral("tabela vazia ou nenhum registro selecionado");
 const QString kJaCadastrado = QStringLiteral("contribuinte Já Cadastrado");
@@ -116,7 +112,7 @@ QString Campo(const fb::Query& q, const char* nome) { return q.FieldByName(QLati
 // A prepared statement of the application database on the module's
 // transaction.
 std::unique_ptr<fb::BoundCommand> Prepara(const QString& sql) {
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
     return std::make_unique<fb::BoundCommand>(*dm.db(), *dm.tr(), sql);
@@ -226,7 +222,7 @@ void TFrCadastrosApl::MontaPaginaCadContrib() {
     d.forma = Forma::A;
     d.consistencia = false;
     d.larguraMaxima = 300;
-    d.consulta = [](const QString& ordem) { return Modulo().AaCadContrib(ordem); };
+    d.consulta = [](const QString& ordem) { return ModuloAplicacao().AaCadContrib(ordem); };
     d.nomePagina = QStringLiteral("TabSheet2_6_1_Pagina");
     d.nomeGrade = QStringLiteral("DBGrid6");
     d.nomePainel = QStringLiteral("GroupBoxCadContrib");
@@ -364,7 +360,7 @@ void TFrCadastrosApl::BitBtn25Click() {
             p->Painel->setVisible(false);
             return;
         }
-        Tdmarquivosapl& dm = Modulo();
+        Tdmarquivosapl& dm = ModuloAplicacao();
         const auto valores = [p](qint64 inscricao) {
             std::vector<fb::Value> v{Inteiro(inscricao)};
             for (const QString& c : ColunasContrib().mid(1)) {
@@ -451,7 +447,7 @@ void TFrCadastrosApl::BitBtn25Click() {
 // ------------------------------------------------ imported taxpayers
 
 void TFrCadastrosApl::Button1Click() {
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     dm.LiberaGrade(DBGrid7);
     DBGrid7->setDataSource(dm.Os_CsContribInscrito2(QString()));
     Rotinasgerais::LimitaLarguraColsDBGrid(DBGrid7, 300);
@@ -459,7 +455,7 @@ void TFrCadastrosApl::Button1Click() {
 }
 
 void TFrCadastrosApl::BitBtn7Click() {
-    Modulo().LiberaGrade(DBGrid7);
+    ModuloAplicacao().LiberaGrade(DBGrid7);
     PaginaCadContrib->AtivaPagina();
 }
 
@@ -470,7 +466,7 @@ void TFrCadastrosApl::Button7Click() {
         ui::dialogs().Message(QStringLiteral("nenhuma linha selecionada"));
         return;
     }
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (Rotinasgerais::Pergunta(QStringLiteral("transporta contribuintes para contribuintes_vistoria "))) {
         // The same-named columns of the imported row, INSCRICAO first.
         const QStringList colunas = ColunasContrib().mid(0, 9) + ColunasContrib().mid(10);  // no END_MUNICIPIO
@@ -501,7 +497,7 @@ void TFrCadastrosApl::Button7Click() {
 void TFrCadastrosApl::DBGrid7DblClick() {
     fb::Query* q = DBGrid7->DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     const fb::Query& linha = *q;
     if (!Rotinasgerais::Pergunta(QStringLiteral("importa contribuinte ") + Campo(linha, "NOME") + QStringLiteral(" / ") +
                                  Campo(linha, "CNPJ"))) {
@@ -538,7 +534,7 @@ void TFrCadastrosApl::Button117Click() {
     if (!FrSelServico) throw ErroCadastro(QStringLiteral("janela de seleção das auditorias inexistente"));
     TInfServico s = FrSelServico->SelecionaServico();
     if (!s.ServicoValido()) return;
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     const fb::Value cnpj = NumeroDe(s.Estab.CNPJ, QStringLiteral("CNPJ do estabelecimento"));
     if (cnpj.storage().index() == 0) throw ErroCadastro(QStringLiteral("estabelecimento sem CNPJ"));
     if (dm.ContribAplJaExiste(QString::number(std::get<int64_t>(cnpj.storage())))) {
@@ -595,7 +591,7 @@ void TFrCadastrosApl::MontaPaginaOsApl() {
     d.perguntaComando = true;
     d.larguraMaxima = 250;
     d.tituloPainel = QString();
-    d.consulta = [](const QString& ordem) { return Modulo().CadOsApl(ordem); };
+    d.consulta = [](const QString& ordem) { return ModuloAplicacao().CadOsApl(ordem); };
     d.nomePagina = QStringLiteral("TabSheet11_1_Pagina");
     d.nomeGrade = QStringLiteral("DBGrid22");
     d.nomePainel = QStringLiteral("GroupBoxOsApl");
@@ -612,7 +608,7 @@ void TFrCadastrosApl::MontaPaginaOsApl() {
     PaginaOsApl = new CadastroPagina(d);
     CadastroPagina* p = PaginaOsApl;
     DBGrid22 = p->Grade;
-    p->MotivoNaoExcluir = [](const QString& chave) { return Modulo().MotivoNaoExcluirOsApl(chave); };
+    p->MotivoNaoExcluir = [](const QString& chave) { return ModuloAplicacao().MotivoNaoExcluirOsApl(chave); };
 
     int posicao = p->BarraBotoes->count() - 1;
     struct Extra {
@@ -703,7 +699,7 @@ static bool PreparaSubPaginaOs(TFrCadastrosApl& w, int i, ui::DBGrid* grade, QWi
         ui::dialogs().Message(kVazia);
         return false;
     }
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     dm.LiberaGrade(grade);
     grade->setDataSource((dm.*lista)(chave, ordem));
     Rotinasgerais::LimitaLarguraColsDBGrid(grade, 250);
@@ -741,20 +737,20 @@ void TFrCadastrosApl::BitBtn61Click() {
 void TFrCadastrosApl::DBGrid22DblClick() { done(1); }
 
 void TFrCadastrosApl::BitBtn62Click() {
-    Modulo().LiberaGrade(DBGrid24);
+    ModuloAplicacao().LiberaGrade(DBGrid24);
     PaginaOsApl->AtivaPagina();
 }
 void TFrCadastrosApl::BitBtn63Click() {
-    Modulo().LiberaGrade(DBGrid25);
+    ModuloAplicacao().LiberaGrade(DBGrid25);
     PaginaOsApl->AtivaPagina();
 }
 void TFrCadastrosApl::BitBtn64Click() {
-    Modulo().LiberaGrade(DBGrid26);
+    ModuloAplicacao().LiberaGrade(DBGrid26);
     PaginaOsApl->AtivaPagina();
 }
 
 void TFrCadastrosApl::DBGrid24DblClick() {
-    Modulo().LiberaGrade(DBGrid24);
+    ModuloAplicacao().LiberaGrade(DBGrid24);
     done(1);
 }
 
@@ -764,7 +760,7 @@ void TFrCadastrosApl::Button63Click() {
     const TInfOsImp os = FrConsultaAplJanela().SelecionaOsImportada();
     if (!os.Valido()) return;
     const QString n = os.numero;
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (dm.OsAplJaCadastrada(n)) {
         ui::dialogs().Message(QStringLiteral("OS ") + n + QStringLiteral(" já cadastrada/transportsda"));
         return;
@@ -851,7 +847,7 @@ void TFrCadastrosApl::MontaPaginaMunicipios() {
     d.consistencia = false;
     d.larguraMaxima = 200;
     d.rotuloRetorna = QStringLiteral("&Retornar");
-    d.consulta = [](const QString& ordem) { return Modulo().Aa_CsCadMunicipios(ordem); };
+    d.consulta = [](const QString& ordem) { return ModuloAplicacao().Aa_CsCadMunicipios(ordem); };
     d.nomePagina = QStringLiteral("TabSheet9_1_1_Pagina");
     d.nomeGrade = QStringLiteral("DBGrid29");
     d.nomeRetorna = QStringLiteral("BitBtn36");
@@ -916,7 +912,7 @@ void TFrCadastrosApl::BitBtn36Click() { done(2); }
 void TFrCadastrosApl::DBGrid29TitleClick(int coluna) { PreparaTelaMunicipios(DBGrid29->Column(coluna).FieldName()); }
 
 void TFrCadastrosApl::Button11Click() {
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     dm.LiberaGrade(DBGrid30);
     DBGrid30->setDataSource(dm.Os_CsAgrupaCodImpMuncip());
     Ativa(TabSheet9_1_2);
@@ -926,26 +922,26 @@ void TFrCadastrosApl::DBGrid30DblClick() {
     fb::Query* q = DBGrid30->DataSet();
     if (!q || !q->Active() || q->IsEmpty()) return;
     const QString codImp = Campo(*q, "CODIGOIMP");
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     dm.LiberaGrade(DBGrid31);
     DBGrid31->setDataSource(dm.Os_CsMuncipios(QString(), codImp));
     Ativa(TabSheet9_1_3);
 }
 
 void TFrCadastrosApl::BitBtn39Click() {
-    Modulo().LiberaGrade(DBGrid30);
+    ModuloAplicacao().LiberaGrade(DBGrid30);
     MostraMunicipios();
 }
 
 void TFrCadastrosApl::BitBtn40Click() {
-    Modulo().LiberaGrade(DBGrid31);
+    ModuloAplicacao().LiberaGrade(DBGrid31);
     Ativa(TabSheet9_1_2);
 }
 
 void TFrCadastrosApl::Button12Click() {
     try {
         if (!Rotinasgerais::Pergunta(QStringLiteral("importa municipios da os"))) return;
-        Tdmarquivosapl& dm = Modulo();
+        Tdmarquivosapl& dm = ModuloAplicacao();
         const bool substitui = dm.AaTemMunicipios() != 0;
         if (substitui &&
             !Rotinasgerais::Pergunta(
@@ -989,7 +985,7 @@ void TFrCadastrosApl::Button12Click() {
 }
 
 void TFrCadastrosApl::Button21Click() {
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     dm.SaveDialog1.Title = QStringLiteral("Exporta TXT");
     dm.SaveDialog1.InitialDir = Geralbrevanton::PastaPreencheTabelas();
     dm.SaveDialog1.FileName = QStringLiteral("ExportaMunicApl.txt");
@@ -1019,7 +1015,7 @@ void TFrCadastrosApl::Button21Click() {
 }
 
 void TFrCadastrosApl::Button123Click() {
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     dm.OpenDialog1.Title = QStringLiteral("IMporta TXT");
     dm.OpenDialog1.InitialDir = Geralbrevanton::PastaPreencheTabelas();
     dm.OpenDialog1.FileName = QStringLiteral("ExportaMunicApl.txt");
@@ -1034,7 +1030,7 @@ void TFrCadastrosApl::ImportaTxtMunicipios(const QString& arquivo, const QString
         ui::dialogs().Message(QStringLiteral("arquivo [") + arquivo + QStringLiteral("] não pode ser aberto"));
         return;
     }
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     // The table is one of the database's own: its name goes into the
     // statements only once the catalogue knows it.
     if (!dm.db()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));

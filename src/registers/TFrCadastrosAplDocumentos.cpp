@@ -31,13 +31,9 @@ using registros::Definicao;
 using registros::ErroCadastro;
 using registros::Forma;
 using registros::Literal;
+using registros::ModuloAplicacao;
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Texto) {
     return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
@@ -58,21 +54,27 @@ using cadastrosapl::LinhaPagina;
 // The key of a page's current row as text; empty when there is none.
 QString Chave(CadastroPagina* p) { return p ? p->ChaveAtual() : QString(); }
 
-ui::DataSource* IntimaGrupos(TFrCadastrosApl&, const QString& ordem) { return Modulo().CsAaIntimaDocGrupo(ordem); }
+ui::DataSource* IntimaGrupos(TFrCadastrosApl&, const QString& ordem) {
+    return ModuloAplicacao().CsAaIntimaDocGrupo(ordem);
+}
 ui::DataSource* IntimaSubGrupos(TFrCadastrosApl& w, const QString& ordem) {
-    return Modulo().CsAaIntimaDocSubGrupo(Chave(w.PaginaIntimaDocGrupo), ordem);
+    return ModuloAplicacao().CsAaIntimaDocSubGrupo(Chave(w.PaginaIntimaDocGrupo), ordem);
 }
 ui::DataSource* IntimaItens(TFrCadastrosApl& w, const QString& ordem) {
-    return Modulo().CsAaIntimaDocItem(Chave(w.PaginaIntimaDocSubGrupo), ordem);
+    return ModuloAplicacao().CsAaIntimaDocItem(Chave(w.PaginaIntimaDocSubGrupo), ordem);
 }
-ui::DataSource* DivAnexos(TFrCadastrosApl&, const QString& ordem) { return Modulo().AbreDivAnexos(ordem); }
-ui::DataSource* DocExigGrupos(TFrCadastrosApl&, const QString& ordem) { return Modulo().AbreDocExigGrupos(ordem); }
+ui::DataSource* DivAnexos(TFrCadastrosApl&, const QString& ordem) { return ModuloAplicacao().AbreDivAnexos(ordem); }
+ui::DataSource* DocExigGrupos(TFrCadastrosApl&, const QString& ordem) {
+    return ModuloAplicacao().AbreDocExigGrupos(ordem);
+}
 ui::DataSource* DocExigItens(TFrCadastrosApl& w, const QString& ordem) {
     const QString grupo = Chave(w.PaginaDocExigGrupos);
-    return Modulo().AbreDocExigItens(grupo.isEmpty() ? QStringLiteral("0") : grupo, ordem);
+    return ModuloAplicacao().AbreDocExigItens(grupo.isEmpty() ? QStringLiteral("0") : grupo, ordem);
 }
-ui::DataSource* CadSocios(TFrCadastrosApl&, const QString& ordem) { return Modulo().AbreCadSocios(ordem); }
-ui::DataSource* NcmsAntecipar(TFrCadastrosApl&, const QString& ordem) { return Modulo().AudAbreNCMAntecipar(ordem); }
+ui::DataSource* CadSocios(TFrCadastrosApl&, const QString& ordem) { return ModuloAplicacao().AbreCadSocios(ordem); }
+ui::DataSource* NcmsAntecipar(TFrCadastrosApl&, const QString& ordem) {
+    return ModuloAplicacao().AudAbreNCMAntecipar(ordem);
+}
 
 void Nivel(Definicao& d) { d.duploCliqueSoComLinhas = true; }
 void SubGrupo(Definicao& d) {
@@ -484,7 +486,7 @@ void TFrCadastrosApl::Button153Click() {
         divisorias << Divisoria{numero, ListaAux[1], ListaAux[2], tipo.toInt()};
     }
 
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
@@ -515,7 +517,7 @@ void TFrCadastrosApl::Button154Click() {
     const QString titulo = campo("TITULO"), descricao = campo("DESCRICAO");
     const QString tipo = campo("TIPO_PAGINA"), controle = campo("CONTROLE");
     if (!Rotinasgerais::Pergunta(QStringLiteral("REPETE ") + titulo + QStringLiteral(" - ") + descricao)) return;
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     const int codigo = dm.ProximoCodigo(Geralbrevanton::AA_021DIV_ANEXOS);
     ListaComando.clear();
     ListaComando << QStringLiteral("INSERT INTO ") + Geralbrevanton::AA_021DIV_ANEXOS
@@ -639,7 +641,7 @@ void TFrCadastrosApl::Button143Click() {
         ncms << n;
     }
 
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),

@@ -6,14 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using registros::ModuloAplicacao;
+
 namespace cadastrosapl {
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 registros::Definicao DefinicaoDe(TFrCadastrosApl& w, const LinhaPagina& l) {
     registros::Definicao d;
@@ -101,7 +98,7 @@ bool PegaUsuario(registros::CadastroPagina* usuarios, QGroupBox* bloco, QString&
 }
 
 ui::DataSource* ConsultaPagina::operator()(TFrCadastrosApl& w, const QString& ordem) const {
-    return janela_ ? janela_(w, ordem) : (Modulo().*modulo_)(ordem);
+    return janela_ ? janela_(w, ordem) : (ModuloAplicacao().*modulo_)(ordem);
 }
 
 void InstalaPaginas(TFrCadastrosApl& w, const QList<LinhaPagina>& linhas) {
@@ -112,7 +109,7 @@ void InstalaPaginas(TFrCadastrosApl& w, const QList<LinhaPagina>& linhas) {
         w.*l.grade = p->Grade;
         if (l.guarda) {
             const GuardaModulo guarda = l.guarda;
-            p->MotivoNaoExcluir = [guarda](const QString& chave) { return (Modulo().*guarda)(chave); };
+            p->MotivoNaoExcluir = [guarda](const QString& chave) { return (ModuloAplicacao().*guarda)(chave); };
         }
         w.AdicionaPagina(p, l.caminho);
     }

@@ -41,13 +41,9 @@ using registros::Definicao;
 using registros::ErroCadastro;
 using registros::Forma;
 using registros::Literal;
+using registros::ModuloAplicacao;
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Texto) {
     return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
@@ -175,7 +171,7 @@ QString Linha(const char* tipo, const fb::Query& q, std::initializer_list<const 
 // The bands of a table and each band's rates (as stored), in order of
 // CODIGO, as record lines of the given types.
 void LinhasDasFaixas(QStringList& linhas, const QString& codTabela, const char* tipoFaixa, const char* tipoAliq) {
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     ui::DataSource* faixas = dm.AaAbreCadFaixasSn(codTabela, QString());
     try {
         fb::Query& f = *faixas->DataSet();
@@ -262,26 +258,28 @@ void TFrCadastrosApl::MontaPaginasSimplesNacional() {
         CadastroPagina* pai = i > 0 ? *paginas[i - 1] : nullptr;
         switch (i) {
         case 0:
-            d.consulta = [](const QString& ordem) { return Modulo().AaAbreCadSimpesNacional(ordem); };
+            d.consulta = [](const QString& ordem) { return ModuloAplicacao().AaAbreCadSimpesNacional(ordem); };
             break;
         case 1:
             d.consulta = [pai](const QString& ordem) {
-                return Modulo().AaAbreCadVibTabelasSn(CampoAtual(pai, "CODIGO"), ordem);
+                return ModuloAplicacao().AaAbreCadVibTabelasSn(CampoAtual(pai, "CODIGO"), ordem);
             };
             break;
         case 2:
             d.consulta = [pai](const QString& ordem) {
-                return Modulo().AaAbreCadFaixasSn(CampoAtual(pai, "CODIGO"), ordem);
+                return ModuloAplicacao().AaAbreCadFaixasSn(CampoAtual(pai, "CODIGO"), ordem);
             };
             break;
         default:
-            d.consulta = [this](const QString& ordem) { return Modulo().AaAbreCadAliquotasSn(CodFaixaSn, ordem); };
+            d.consulta = [this](const QString& ordem) {
+                return ModuloAplicacao().AaAbreCadAliquotasSn(CodFaixaSn, ordem);
+            };
             break;
         }
         auto* p = new CadastroPagina(d);
         p->Pai = pai;
         const Guarda g = guardas[i];
-        p->MotivoNaoExcluir = [g](const QString& chave) { return (Modulo().*g)(chave); };
+        p->MotivoNaoExcluir = [g](const QString& chave) { return (ModuloAplicacao().*g)(chave); };
         if (p->BotaoVer) p->BotaoVer->setText(QStringLiteral("Consulta"));
         *paginas[i] = p;
         *grades[i] = p->Grade;
@@ -317,7 +315,7 @@ void TFrCadastrosApl::MontaPaginasSimplesNacional() {
         PaginaSnAliquotas->DepoisDePreencher = [this](int op) {
             EditControleAliq->clear();
             if (op == 1) return;
-            fb::Query q(*Modulo().db(), Modulo().tr());
+            fb::Query q(*ModuloAplicacao().db(), ModuloAplicacao().tr());
             q.setSql(QStringLiteral("SELECT CONTROLE FROM AA013_SN_ALIQUOTAS WHERE CODIGO = ") +
                      QString::number(PaginaSnAliquotas->EditChave->text().toLongLong()));
             q.Open();
@@ -580,7 +578,7 @@ void TFrCadastrosApl::Button90Click() {
             if (StringGrid1->rowCount() < linha + 1) StringGrid1->setRowCount(linha + 1);
             const fb::Query& f = *faixas;
             ui::DataSource* aliq =
-                Modulo().AaAbreCadAliquotasSn(f.FieldByName(QStringLiteral("CODIGO")).AsString(), QString());
+                ModuloAplicacao().AaAbreCadAliquotasSn(f.FieldByName(QStringLiteral("CODIGO")).AsString(), QString());
             try {
                 fb::Query& a = *aliq->DataSet();
                 if (linha == 1) {
@@ -622,7 +620,8 @@ void TFrCadastrosApl::Button118Click() {
     if (arquivo.isEmpty()) return;
     const fb::Query& v = *PaginaSnVigencias->Dados();
     QStringList linhas{Linha("0001", v, {"CODIGO", "DESCRICAO", "DATAINICIO", "DATAFIM", "LEGISLACAO", "CONTROLE"})};
-    ui::DataSource* tabelas = Modulo().AaAbreCadVibTabelasSn(v.FieldByName(QStringLiteral("CODIGO")).AsString(), QString());
+    ui::DataSource* tabelas =
+        ModuloAplicacao().AaAbreCadVibTabelasSn(v.FieldByName(QStringLiteral("CODIGO")).AsString(), QString());
     try {
         fb::Query& t = *tabelas->DataSet();
         for (t.First(); !t.Eof(); t.Next()) {
@@ -766,7 +765,7 @@ bool TFrCadastrosApl::ImportaRegistrosSn(const QString& arquivo, bool txt) {
         ultimoNivel = nivel;
     }
 
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     // Every row takes its key first; a CSV table hangs under the current validity.
     int64_t pais[4] = {0, 0, 0, 0};
@@ -862,7 +861,7 @@ void TFrCadastrosApl::Button150Click() {
         }
         faixas << f;
     }
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     QList<std::pair<int64_t, QList<int64_t>>> chaves;
     for (const Faixa& f : std::as_const(faixas)) {
         QList<int64_t> aliq;

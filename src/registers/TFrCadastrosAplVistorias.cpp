@@ -35,13 +35,9 @@ using registros::Coluna;
 using registros::Definicao;
 using registros::Forma;
 using registros::Literal;
+using registros::ModuloAplicacao;
 
 namespace {
-
-Tdmarquivosapl& Modulo() {
-    if (!dmarquivosapl) throw registros::ErroCadastro(QStringLiteral("módulo de consultas da aplicação inexistente"));
-    return *dmarquivosapl;
-}
 
 Coluna Col(const char* nome, const char* rotulo, Literal literal = Literal::Texto) {
     return Coluna{QString::fromLatin1(nome), QString::fromUtf8(rotulo), literal};
@@ -515,7 +511,7 @@ void TFrCadastrosApl::ImportaMotivos(CadastroPagina* pagina, const QString& arqu
     }
 
     const QStringList colunas{QStringLiteral("DESCRICAO"), QStringLiteral("TEXTO_LEGAL"), QStringLiteral("TEXTO_PARECER")};
-    Tdmarquivosapl& dm = Modulo();
+    Tdmarquivosapl& dm = ModuloAplicacao();
     if (!dm.db() || !dm.tr()) throw registros::ErroCadastro(QStringLiteral("banco de dados da aplicação não está aberto"));
     dm.tr()->EnsureStarted();
     fb::BoundCommand insere(*dm.db(), *dm.tr(),
