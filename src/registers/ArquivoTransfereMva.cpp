@@ -264,27 +264,6 @@ Gravacao Grava(fb::Database& db, fb::Transaction& tr, int modo, const Leitura& l
 
 // ----------------------------------------------------------------- writing
 
-QString Substituicoes::Limpo(const QString& texto) {
-    if (!texto.contains(QLatin1Char('|')) && !texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n')))
-        return texto;
-    QString r;
-    r.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c == QLatin1Char('|')) {
-            r += QLatin1Char('/');
-            ++barras;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) ++i;
-            r += QLatin1Char(' ');
-            ++quebras;
-        } else {
-            r += c;
-        }
-    }
-    return r;
-}
-
 QString Registro(int tipo, const fb::Query& q, Substituicoes& subst) {
     const Registro_& reg = Registros().at(size_t(tipo));
     const QString codigo = q.FieldByName(QStringLiteral("CODIGO")).AsString();

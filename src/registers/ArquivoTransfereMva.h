@@ -14,6 +14,7 @@
 // INSERT per table, all in the caller's transaction, and the key generators
 // set to the tables' highest keys in that same transaction.
 
+#include "db/query/RotinasConsulta.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
 #include "fb/Value.h"
@@ -84,13 +85,7 @@ Gravacao Grava(fb::Database& db, fb::Transaction& tr, int modo, const Leitura& l
 
 // ----------------------------------------------------------------- writing
 
-// What a line cannot hold: a "|" is written "/", a line break (CR LF, CR or
-// LF) one blank; both counted.
-struct Substituicoes {
-    int barras = 0;
-    int quebras = 0;
-    QString Limpo(const QString& texto);
-};
+using consulta::Substituicoes;
 
 // The record of the current row of q (a row of the table of that record
 // type): its type, then the fields as the database shows them as text, "|"

@@ -209,4 +209,25 @@ QStringList CodigosReceitas(const QString& lista, bool parcial) {
     return codigos;
 }
 
+QString Substituicoes::Limpo(const QString& texto) {
+    if (!texto.contains(QLatin1Char('|')) && !texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n')))
+        return texto;
+    QString r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('|')) {
+            r += QLatin1Char('/');
+            ++barras;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) ++i;
+            r += QLatin1Char(' ');
+            ++quebras;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
 }  // namespace consulta

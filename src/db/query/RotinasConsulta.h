@@ -141,4 +141,12 @@ QString CodigoSql(const QString& valor, const QString& oque);
 // SQL is sent.
 QStringList CodigosReceitas(const QString& lista, bool parcial);
 
+// What a line of a "|"-separated file cannot hold: a "|" is written "/", a
+// line break (CR LF, CR or LF) one blank; both counted.
+struct Substituicoes {
+    int barras = 0;
+    int quebras = 0;
+    QString Limpo(const QString& texto);
+};
+
 }  // namespace consulta

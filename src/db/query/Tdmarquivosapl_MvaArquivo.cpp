@@ -18,6 +18,7 @@
 
 using consulta::ErroConsulta;
 using consulta::InteiroSql;
+using consulta::Substituicoes;
 using namespace Geralbrevanton;
 
 namespace {
@@ -67,36 +68,7 @@ const Leiaute kSubSubitem{"0005",
                            {"MVA", false}}};
 const Leiaute kSubNcm{"0006", {{"CODIGO", false}, {"CODITEM", false}, {"NCM", false}, {"ITEM_ANEXO1", false}}};
 
-QString Aparado(const QString& texto) {
-    qsizetype i = 0, f = texto.size();
-    while (i < f && texto.at(i).unicode() <= 0x20) ++i;
-    while (f > i && texto.at(f - 1).unicode() <= 0x20) --f;
-    return texto.mid(i, f - i);
-}
-
-// What the file cannot hold, replaced and counted.
-struct Substituicoes {
-    int barras = 0;
-    int quebras = 0;
-    QString Limpo(const QString& texto) {
-        QString r;
-        r.reserve(texto.size());
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            const QChar c = texto.at(i);
-            if (c == QLatin1Char('|')) {
-                r += QLatin1Char('/');
-                ++barras;
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) ++i;
-                r += QLatin1Char(' ');
-                ++quebras;
-            } else {
-                r += c;
-            }
-        }
-        return r;
-    }
-};
+QString Aparado(const QString& texto) { return Rotinasgerais::Trim(texto); }
 
 // Writes the records of the levels into a list of lines.
 struct Escritor {
