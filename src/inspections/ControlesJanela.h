@@ -8,10 +8,15 @@
 #include "ui/PageControl.h"
 
 #include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+
+#include <initializer_list>
+#include <utility>
 
 namespace inspecoes::controles {
 
@@ -48,6 +53,21 @@ inline QWidget* Pagina(ui::PageControl* paginas, const char* nome) {
     p->setObjectName(QLatin1String(nome));
     paginas->addPage(p, QLatin1String(nome));
     return p;
+}
+
+// A group of caption lines: each caption on the left, beside a new label put
+// into the member it names, which the page fills later.
+inline QGroupBox* GrupoLegendas(QWidget* pai, const QString& titulo,
+                                std::initializer_list<std::pair<const char*, QLabel**>> linhas) {
+    auto* grupo = new QGroupBox(titulo, pai);
+    auto* l = new QGridLayout(grupo);
+    int n = 0;
+    for (const auto& [rotulo, alvo] : linhas) {
+        l->addWidget(new QLabel(QString::fromUtf8(rotulo), grupo), n, 0);
+        *alvo = new QLabel(grupo);
+        l->addWidget(*alvo, n++, 1);
+    }
+    return grupo;
 }
 
 }  // namespace inspecoes::controles

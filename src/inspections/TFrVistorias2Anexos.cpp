@@ -82,20 +82,13 @@ void TFrVistorias2::ConstroiPaginaAnexos() {
     auto* l = new QVBoxLayout(TabSheet4_4);
     l->addWidget(new QLabel(QStringLiteral("Anexos ao parecer"), TabSheet4_4));
 
-    auto* cab = new QGroupBox(QStringLiteral(" DADOS DO PARECER "), TabSheet4_4);
-    auto* lc = new QGridLayout(cab);
-    const std::pair<const char*, QLabel**> linhas[] = {
-        {"PROCESSO TALPO:", &LabelAnxProcesso},
-        {"CODIGO DO PARECER:", &LabelAnxParecer},
-        {"CONTRIBUINTE:", &LabelAnxContrib},
-        {"TIPO DE PARECER", &LabelAnxTipo},
-    };
-    int n = 0;
-    for (const auto& [rotulo, alvo] : linhas) {
-        lc->addWidget(new QLabel(QString::fromUtf8(rotulo), cab), n, 0);
-        *alvo = new QLabel(cab);
-        lc->addWidget(*alvo, n++, 1);
-    }
+    QGroupBox* cab = GrupoLegendas(TabSheet4_4, QStringLiteral(" DADOS DO PARECER "),
+                                   {
+                                       {"PROCESSO TALPO:", &LabelAnxProcesso},
+                                       {"CODIGO DO PARECER:", &LabelAnxParecer},
+                                       {"CONTRIBUINTE:", &LabelAnxContrib},
+                                       {"TIPO DE PARECER", &LabelAnxTipo},
+                                   });
     l->addWidget(cab);
 
     auto* b1 = new QHBoxLayout;

@@ -72,20 +72,13 @@ fb::Query* Atual(ui::DBGrid* g) {
 
 void TFrVistorias2::ConstroiPaginaPareceres() {
     auto* l = new QVBoxLayout(TabSheet4);
-    auto* cab = new QGroupBox(QStringLiteral(" DADOS DO PROCESSO "), TabSheet4);
-    auto* lc = new QGridLayout(cab);
-    const std::pair<const char*, QLabel**> linhas[] = {
-        {"NÚMERO TALPO:", &LabelParNumero},
-        {"ORDEM DE SERVIÇO :", &LabelParOs},
-        {"SERVIDOR CÓDIGO / NOME:", &LabelParServidor},
-        {"CONTRIBUINTE :", &LabelParContrib},
-    };
-    int n = 0;
-    for (const auto& [rotulo, alvo] : linhas) {
-        lc->addWidget(new QLabel(QString::fromUtf8(rotulo), cab), n, 0);
-        *alvo = new QLabel(cab);
-        lc->addWidget(*alvo, n++, 1);
-    }
+    QGroupBox* cab = GrupoLegendas(TabSheet4, QStringLiteral(" DADOS DO PROCESSO "),
+                                   {
+                                       {"NÚMERO TALPO:", &LabelParNumero},
+                                       {"ORDEM DE SERVIÇO :", &LabelParOs},
+                                       {"SERVIDOR CÓDIGO / NOME:", &LabelParServidor},
+                                       {"CONTRIBUINTE :", &LabelParContrib},
+                                   });
     l->addWidget(cab);
     PageControl4 = new ui::PageControl(TabSheet4);
     PageControl4->setObjectName(QStringLiteral("PageControl4"));
