@@ -4,10 +4,16 @@
 // BENCH.GDB in the given folder, left open with its transaction started; and
 // the reading of a result to its last row.
 #include "db/audit/TIbTabFiscal.h"
+#include "db/query/Tdmarquivos.h"
 #include "fb/Database.h"
 #include "fb/Query.h"
+#include "ui/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 inline void CriaAuditoriaBench(fb::Database& db, const QString& pasta) {
     TIbTabFiscal fiscal;
@@ -19,6 +25,23 @@ inline void CriaAuditoriaBench(fb::Database& db, const QString& pasta) {
     fiscal.AbreBancoDeDados();
     if (!db.DefaultTransaction().InTransaction()) db.DefaultTransaction().StartTransaction();
 }
+
+// A benchmark's audit database in a folder of its own, with scripted
+// dialogs in place; LigaModulo commits what was filled and gives the
+// database to the audit query module.
+struct BaseAuditoriaBench {
+    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
+    fb::Database db;
+    Tdmarquivos dm;
+    ui::ScriptedDialogs dialogos;
+    std::unique_ptr<ui::DialogsScope> escopo;
+    BaseAuditoriaBench() : escopo(std::make_unique<ui::DialogsScope>(dialogos)) { CriaAuditoriaBench(db, dir.path()); }
+    void LigaModulo() {
+        db.DefaultTransaction().CommitRetaining();
+        dm.AtribuiDb(&db, &db.DefaultTransaction());
+        dmarquivos = &dm;
+    }
+};
 
 // Goes through every row of an open query; returns how many there were.
 inline int LeTudo(fb::Query& q) {

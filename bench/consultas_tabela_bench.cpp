@@ -23,16 +23,9 @@ namespace {
 
 constexpr int kLinhas = 200000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    fb::Database db;
-    Tdmarquivos dm;
-    ui::ScriptedDialogs dialogos;
-    std::unique_ptr<ui::DialogsScope> escopo;
+struct Base : BaseAuditoriaBench {
     std::unique_ptr<TFrConsultas> janela;
     Base() {
-        escopo = std::make_unique<ui::DialogsScope>(dialogos);
-        CriaAuditoriaBench(db, dir.path());
         db.ExecuteImmediate("CREATE TABLE ZXBENCH (ID INTEGER, CHAVE VARCHAR(44), NOME VARCHAR(60), VALOR NUMERIC(16,2), "
                             "DATA DATE)");
         db.DefaultTransaction().CommitRetaining();
@@ -41,9 +34,7 @@ struct Base {
                                            ":I * 1.25, DATEADD(MOD(:I, 365) DAY TO DATE '2024-01-01')); "
                                            "I = I + 1; END END")
                                 .arg(kLinhas));
-        db.DefaultTransaction().CommitRetaining();
-        dm.AtribuiDb(&db, &db.DefaultTransaction());
-        dmarquivos = &dm;
+        LigaModulo();
         janela = std::make_unique<TFrConsultas>();
         janela->ListaTabelas->addItem(QStringLiteral("ZXBENCH"));
         janela->ListaTabelas->setCurrentRow(0);

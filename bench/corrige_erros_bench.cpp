@@ -19,24 +19,15 @@ namespace {
 
 constexpr int kNotas = 5000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    fb::Database db;
-    Tdmarquivos dm;
-    ui::ScriptedDialogs dialogos;
-    std::unique_ptr<ui::DialogsScope> escopo;
+struct Base : BaseAuditoriaBench {
     Base() {
-        escopo = std::make_unique<ui::DialogsScope>(dialogos);
-        CriaAuditoriaBench(db, dir.path());
         db.ExecuteImmediate("INSERT INTO AUD040_FORMASPGTOS (CODIGO, DESCRICAO) VALUES ('1', 'DINHEIRO')");
         db.ExecuteImmediate(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
             "INSERT INTO AUD_ENT000_NOTAS (CODIGO, VLRTOTNOTA) VALUES (:I, 100); "
             "INSERT INTO AUD_ENT003_PGTOS (CODIGO, CODIGONOTA, CODIGOFORMA, VALOR) VALUES (1000000 + :I, :I, 1, 60); "
             "I = I + 1; END END").arg(kNotas));
-        db.DefaultTransaction().CommitRetaining();
-        dm.AtribuiDb(&db, &db.DefaultTransaction());
-        dmarquivos = &dm;
+        LigaModulo();
     }
     void Limpa() {
         db.ExecuteImmediate("DELETE FROM AUD_ENT003_PGTOS WHERE OBS = 'corrigido'");

@@ -29,15 +29,8 @@ constexpr int kProdutos = 100;
 // Item i (1 to kItens) belongs to note (i - 1) / 10 + 1 and to product
 // (i - 1) % 100 + 1, whose only taxation row, in force from 01/01/2024, has
 // the product's key; every note was confirmed on 01/03/2024.
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    fb::Database db;
-    Tdmarquivos dm;
-    ui::ScriptedDialogs dialogos;
-    std::unique_ptr<ui::DialogsScope> escopo;
+struct Base : BaseAuditoriaBench {
     Base() {
-        escopo = std::make_unique<ui::DialogsScope>(dialogos);
-        CriaAuditoriaBench(db, dir.path());
         db.ExecuteImmediate(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
             "INSERT INTO AUD_11_CADPRODTRIB (CODIGO, CODPRODSERV, DATA_INI_VIG, RED_BC, ALIQUOTA) "
@@ -56,9 +49,7 @@ struct Base {
         db.DefaultTransaction().CommitRetaining();
         // The index an opened audit database has.
         db.ExecuteImmediate("CREATE INDEX IX_AUD_11_CADPRODTRIB_PROD ON AUD_11_CADPRODTRIB (CODPRODSERV)");
-        db.DefaultTransaction().CommitRetaining();
-        dm.AtribuiDb(&db, &db.DefaultTransaction());
-        dmarquivos = &dm;
+        LigaModulo();
     }
     // Every item wrong again: no taxation key, no confirmed date.
     void Desfaz() {

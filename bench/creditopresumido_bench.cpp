@@ -23,16 +23,9 @@ namespace {
 
 constexpr int kItens = 20000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    fb::Database db;
-    Tdmarquivos dm;
-    ui::ScriptedDialogs dialogos;
-    std::unique_ptr<ui::DialogsScope> escopo;
+struct Base : BaseAuditoriaBench {
     std::unique_ptr<TFrConsultas> janela;
     Base() {
-        escopo = std::make_unique<ui::DialogsScope>(dialogos);
-        CriaAuditoriaBench(db, dir.path());
         db.ExecuteImmediate("INSERT INTO AA_009CAD_UF (SIGLA, NOME, ALIQUOTA_INTER) VALUES ('SP', 'SAO PAULO', 12)");
         db.ExecuteImmediate("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (1, 1, 'R', 1, 'SP')");
         db.ExecuteImmediate(
@@ -43,9 +36,7 @@ struct Base {
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 20000) DO BEGIN "
             "INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, COD_MVA, "
             "CREDICMS_BC) VALUES (:I, 1 + MOD(:I, 200), 1, 0, 1, 40, 100 + MOD(:I, 97) * 0.37); I = I + 1; END END");
-        db.DefaultTransaction().CommitRetaining();
-        dm.AtribuiDb(&db, &db.DefaultTransaction());
-        dmarquivos = &dm;
+        LigaModulo();
         janela = std::make_unique<TFrConsultas>();
     }
 };

@@ -25,18 +25,10 @@ namespace {
 
 constexpr int kLinhas = 10000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    fb::Database db;
-    Tdmarquivos dm;
-    ui::ScriptedDialogs dialogos;
-    std::unique_ptr<ui::DialogsScope> escopo;
+struct Base : BaseAuditoriaBench {
     QString arquivo;
     Base() {
-        escopo = std::make_unique<ui::DialogsScope>(dialogos);
-        CriaAuditoriaBench(db, dir.path());
-        dm.AtribuiDb(&db, &db.DefaultTransaction());
-        dmarquivos = &dm;
+        LigaModulo();
         servico.Estab.INSCRICAOESTADUAL = QStringLiteral("240000011");
         // Line i: document 100000 + i, a month of 2015, the amounts in cents.
         arquivo = QDir(dir.path()).filePath("daes.txt");

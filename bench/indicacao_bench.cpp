@@ -27,17 +27,10 @@ namespace {
 constexpr int kItens = 50000;
 constexpr int kSelecionados = 5000;
 
-struct Base {
-    QTemporaryDir dir{QDir::tempPath() + "/brevanton-bench-XXXXXX"};
-    fb::Database db;
-    Tdmarquivos dm;
-    ui::ScriptedDialogs dialogos;
-    std::unique_ptr<ui::DialogsScope> escopo;
+struct Base : BaseAuditoriaBench {
     std::unique_ptr<TFrAuditorias> w;
     QString sqlGrade;
     Base() {
-        escopo = std::make_unique<ui::DialogsScope>(dialogos);
-        CriaAuditoriaBench(db, dir.path());
         db.ExecuteImmediate("INSERT INTO AUD_04_EMIT_DESTIN (CODIGO, INSCRICAO, NOME, CNPJ, END_UF) VALUES (1, 1, 'R', 1, 'SP')");
         db.ExecuteImmediate("INSERT INTO AUD_11_CADPROD (CODIGO, DESCRICAO, UNIDADE) VALUES (1, 'ARROZ', 'KG')");
         db.ExecuteImmediate(
@@ -48,9 +41,7 @@ struct Base {
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 50000) DO BEGIN "
             "INSERT INTO AUD_ENT001_ITENS (CODIGO, CODIGONOTA, CODPRODSERV, COD_PROD_TRIB, EMIT_CNPJ_CPF, VALORPRODUTO, "
             "CREDICMS_BC, ICMS) VALUES (:I, 1 + MOD(:I, 500), 1, 0, 1, 100, 100, 7); I = I + 1; END END");
-        db.DefaultTransaction().CommitRetaining();
-        dm.AtribuiDb(&db, &db.DefaultTransaction());
-        dmarquivos = &dm;
+        LigaModulo();
         w = std::make_unique<TFrAuditorias>();
         w->AnoIndicaAntec = QStringLiteral("2010");
         w->MesIndicaAntec = QStringLiteral("3");
