@@ -243,6 +243,15 @@ CadastroPagina::CadastroPagina(const Definicao& definicao, QWidget* parent) : QW
     monta();
 }
 
+QPushButton* CadastroPagina::AdicionaBotao(const char* nome, const char* rotulo, std::function<void()> acao) {
+    auto* b = new QPushButton(QString::fromUtf8(rotulo), this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    BarraBotoes->insertWidget(BarraBotoes->count() - 1, b);
+    connect(b, &QPushButton::clicked, this, [acao = std::move(acao)] { ExecutaTratando(acao); });
+    return b;
+}
+
 CadastroPagina::~CadastroPagina() {
     if (Grade) {
         if (def_.consulta) consulta::QueryPool::LiberaGrade(Grade);

@@ -290,6 +290,10 @@ public:
     // The last key written by an add (0 before the first).
     int UltimoCodigo = 0;
 
+    // A button of the register's own, named nome, put on the button bar
+    // before its last control; a press runs acao through ExecutaTratando.
+    QPushButton* AdicionaBotao(const char* nome, const char* rotulo, std::function<void()> acao);
+
     // ------------------------------------------------------------ widgets
     QLabel* Titulo = nullptr;
     QHBoxLayout* BarraBotoes = nullptr;  // registers add their own buttons here

@@ -55,17 +55,9 @@ void TFrCadastros::MontaExtrasAgentes() {
     ButtonAssociaNotasAgentes->setEnabled(false);
     p->BarraBotoes->insertWidget(p->BarraBotoes->count() - 1, ButtonAssociaNotasAgentes);
 
-    const auto botao = [this](CadastroPagina* pagina, QPushButton*& membro, const char* nome, const char* rotulo,
-                              std::function<void()> acao) {
-        membro = new QPushButton(QString::fromUtf8(rotulo), pagina);
-        membro->setObjectName(QString::fromLatin1(nome));
-        membro->setAutoDefault(false);
-        pagina->BarraBotoes->insertWidget(pagina->BarraBotoes->count() - 1, membro);
-        connect(membro, &QPushButton::clicked, this, [acao] { registros::ExecutaTratando(acao); });
-    };
-    botao(p, Button74, "Button74", "Importa do ZUF", [this] { Button74Click(); });
-    botao(PaginaAgentesZuf, Button78, "Button78", "Transporta para Agentes Arrecadadores",
-          [this] { Button78Click(); });
+    Button74 = p->AdicionaBotao("Button74", "Importa do ZUF", [this] { Button74Click(); });
+    Button78 = PaginaAgentesZuf->AdicionaBotao("Button78", "Transporta para Agentes Arrecadadores",
+                                               [this] { Button78Click(); });
 }
 
 void TFrCadastros::Button74Click() { PaginaAgentesZuf->PreparaTela(QString()); }

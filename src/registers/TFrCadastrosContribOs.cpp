@@ -80,16 +80,8 @@ ui::DataSource* ContribuintesVistoria(Tdmarquivos& dm, const QString& ordem) {
 }
 
 void TFrCadastros::MontaExtrasContribOs() {
-    const auto botao = [this](CadastroPagina* pagina, QPushButton*& membro, const char* nome, const char* rotulo,
-                              std::function<void()> acao) {
-        membro = new QPushButton(QString::fromUtf8(rotulo), pagina);
-        membro->setObjectName(QString::fromLatin1(nome));
-        membro->setAutoDefault(false);
-        pagina->BarraBotoes->insertWidget(pagina->BarraBotoes->count() - 1, membro);
-        connect(membro, &QPushButton::clicked, this, [acao] { registros::ExecutaTratando(acao); });
-    };
-    botao(PaginaContribVistoria, Button1, "Button1", "Pega da OS importada", [this] { Button1Click(); });
-    botao(PaginaContribOs, Button7, "Button7", "Transporta", [this] { Button7Click(); });
+    Button1 = PaginaContribVistoria->AdicionaBotao("Button1", "Pega da OS importada", [this] { Button1Click(); });
+    Button7 = PaginaContribOs->AdicionaBotao("Button7", "Transporta", [this] { Button7Click(); });
     PaginaContribOs->BotaoRetorna->setText(QStringLiteral("&Desiste"));
     DBGrid7->setMultiSelect(true);
     connect(PaginaContribOs, &CadastroPagina::escolhe, this,

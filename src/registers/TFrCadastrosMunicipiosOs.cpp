@@ -33,16 +33,8 @@ Tdmarquivos& ModuloMunicipios() {
 }  // namespace
 
 void TFrCadastros::MontaExtrasMunicipios() {
-    const auto botao = [this](CadastroPagina* pagina, QPushButton*& membro, const char* nome, const char* rotulo,
-                              std::function<void()> acao) {
-        membro = new QPushButton(QString::fromUtf8(rotulo), pagina);
-        membro->setObjectName(QString::fromLatin1(nome));
-        membro->setAutoDefault(false);
-        pagina->BarraBotoes->insertWidget(pagina->BarraBotoes->count() - 1, membro);
-        connect(membro, &QPushButton::clicked, this, [acao] { registros::ExecutaTratando(acao); });
-    };
-    botao(PaginaMunicipios, Button11, "Button11", "Importa da OS", [this] { Button11Click(); });
-    botao(PaginaMunicipiosOs, Button12, "Button12", "Transporta", [this] { Button12Click(); });
+    Button11 = PaginaMunicipios->AdicionaBotao("Button11", "Importa da OS", [this] { Button11Click(); });
+    Button12 = PaginaMunicipiosOs->AdicionaBotao("Button12", "Transporta", [this] { Button12Click(); });
     connect(PaginaLotesOsMunic, &CadastroPagina::escolhe, this,
             [this] { registros::ExecutaTratando([this] { DBGrid30DblClick(); }); });
     connect(DBGrid29, &ui::DBGrid::titleClicked, this,

@@ -69,17 +69,10 @@ void TFrCadastros::MontaExtrasReceitas() {
         return QStringLiteral("registro não pode ter o código alterado por motivo ") + QString::number(motivo);
     };
 
-    const auto botao = [this](CadastroPagina* pagina, QPushButton*& membro, const char* nome, const char* rotulo,
-                              std::function<void()> acao) {
-        membro = new QPushButton(QString::fromUtf8(rotulo), pagina);
-        membro->setObjectName(QString::fromLatin1(nome));
-        membro->setAutoDefault(false);
-        pagina->BarraBotoes->insertWidget(pagina->BarraBotoes->count() - 1, membro);
-        connect(membro, &QPushButton::clicked, this, [acao] { registros::ExecutaTratando(acao); });
-    };
-    botao(p, Button68, "Button68", "Importa do ZUF", [this] { Button68Click(); });
-    botao(p, Button250, "Button250", "Config Empresa", [this] { Button250Click(); });
-    botao(PaginaReceitasZuf, Button77, "Button77", "Transporta para Receitas Estaduais", [this] { Button77Click(); });
+    Button68 = p->AdicionaBotao("Button68", "Importa do ZUF", [this] { Button68Click(); });
+    Button250 = p->AdicionaBotao("Button250", "Config Empresa", [this] { Button250Click(); });
+    Button77 =
+        PaginaReceitasZuf->AdicionaBotao("Button77", "Transporta para Receitas Estaduais", [this] { Button77Click(); });
 }
 
 void TFrCadastros::Button68Click() { PaginaReceitasZuf->PreparaTela(QString()); }
